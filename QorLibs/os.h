@@ -1,0 +1,89 @@
+// The OS layer: the one place where portable code meets the system. Heap,
+// files, time, code-page conversion, beep and trace output. One Windows
+// implementation (os_win.cpp) and one POSIX implementation (os_posix.cpp);
+// portable code includes this header and never the system's own.
+//
+// Errors are Windows error codes on both platforms (2 file not found,
+// 3 path not found, 5 access denied, 32 sharing violation, 19 write protected,
+// 21 not ready, 112 disk full, ...); the POSIX side maps errno onto them.
+//
+// Fault injection: Os_Fault_Set(kind, n) makes the n-th following call of
+// that kind fail (1 = the next one), the way a full disk or an exhausted heap
+// would; tests use it to prove that nothing is lost when the system refuses.
+#pragma once
+
+#include "qtypes.h"
+
+// ---- heap -----------------------------------------------------------------
+void *Os_Heap_Alloc(size_t aSize, bool aZero);     // null when refused
+void *Os_Heap_Realloc(void *aPtr, size_t aSize);   // null when refused; aPtr stays valid
+void Os_Heap_Free(void *aPtr);
+
+// ---- files ----------------------------------------------------------------
+typedef struct OsFileRec *OsFile;   // null = no file
+
+enum OsOpenMode : int {
+  Os_Open_Read = 1,        // existing file, read only
+  Os_Open_ReadWrite = 2,   // existing file, read and write
+  Os_Open_Create = 3,      // create or truncate, read and write
+  Os_Open_CreateNew = 4,   // create, fail when it exists (80 = file exists)
+};
+enum OsShareMode : int {
+  Os_Share_All = 0,        // others may read and write
+  Os_Share_Read = 1,       // others may only read
+  Os_Share_None = 2,
+};
+
+int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile);
+int Os_File_Read(OsFile aFile, void *aBuf, size_t aSize, size_t *aGot);
+int Os_File_Write(OsFile aFile, const void *aBuf, size_t aSize, size_t *aPut);
+int Os_File_Seek(OsFile aFile, int64_t aPos);
+int Os_File_Tell(OsFile aFile, int64_t *aPos);
+int Os_File_Size(OsFile aFile, int64_t *aSize);
+int Os_File_Truncate(OsFile aFile);                // at the current position
+int Os_File_Flush(OsFile aFile);                   // to the disk, not only the cache
+int Os_File_Close(OsFile aFile);
+int Os_File_Delete(const UniChar *aPath);
+int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo);   // atomic rename over aTo
+bool Os_File_Exists(const UniChar *aPath);
+bool Os_Dir_Exists(const UniChar *aPath);
+int Os_Dir_Create(const UniChar *aPath);
+UniChar Os_Path_Sep();                              // '\\' on Windows, '/' elsewhere
+// A folder for scratch files of this process (ends with the separator).
+int Os_Temp_Dir(UniChar *aOut, size_t aCap);
+
+// ---- time -----------------------------------------------------------------
+struct OsTime {
+  int16_t mYear, mMonth, mDay, mHour, mMinute, mSecond, mWeekDay;   // weekday 0 = Sunday
+};
+uint32_t Os_Tick_Count();         // milliseconds since some start
+void Os_Local_Time(OsTime *aTime);
+
+// ---- text -----------------------------------------------------------------
+// The system's 8-bit code page to 2-byte text and back. Both answer the
+// characters written (at most aCap, no terminator added).
+size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t aCap);
+size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t aCap);
+// Locale comparison of 2-byte texts: -1, 0 or 1.
+int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen, bool aIgnoreCase);
+
+// ---- sound and trace ------------------------------------------------------
+void Os_Beep(unsigned aKind);
+void Os_Trace_Out(const char *aLine);   // the debugger's output, or stderr
+// Tests count beeps; every beep passes through here.
+long Os_Beep_Count();
+
+// ---- fault injection --------------------------------------------------------
+enum OsFault : int {
+  Os_Fault_Alloc = 0,
+  Os_Fault_Read = 1,
+  Os_Fault_Write = 2,
+  Os_Fault_Flush = 3,
+  Os_Fault_Rename = 4,
+  Os_Fault_Kinds = 5,
+};
+void Os_Fault_Set(int aKind, long aNth);    // 0 turns it off
+void Os_Fault_Clear();                      // every kind off
+long Os_Fault_Calls(int aKind);             // calls of that kind so far
+// Used by the implementations: true when this call must fail.
+bool Os_Fault_Hit(int aKind);

@@ -1,0 +1,293 @@
+// The OS layer on POSIX systems, for the native build of the portable code.
+// Paths are 2-byte texts converted to UTF-8; errno maps onto the Windows error
+// codes the rest of the program expects.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwctype>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "os.h"
+
+void Os_Beep_Counted();
+
+namespace {
+
+struct FileRec {
+  int mFd;
+};
+
+int Map_Errno(int e) {
+  switch (e) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return 5;
+    case EBUSY: return 32;
+    case EROFS: return 19;
+    case ENOSPC: return 112;
+    case EEXIST: return 80;
+    case ENOMEM: return 8;
+    default: return 31;   // a device attached to the system is not functioning
+  }
+}
+
+std::string To_Utf8(const UniChar *aPath) {
+  std::string out;
+  if (!aPath) return out;
+  for (const UniChar *p = aPath; *p; ++p) {
+    uint32_t c = *p;
+    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
+      ++p;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c == '\\' ? '/' : c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Windows-1252's characters 0x80..0x9F; the rest of the code page is Latin-1.
+const uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+void *Os_Heap_Alloc(size_t aSize, bool aZero) {
+  if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
+  if (aSize == 0) aSize = 1;
+  return aZero ? calloc(1, aSize) : malloc(aSize);
+}
+
+void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
+  if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
+  return realloc(aPtr, aSize ? aSize : 1);
+}
+
+void Os_Heap_Free(void *aPtr) { free(aPtr); }
+
+int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
+  *aFile = nullptr;
+  int flags = O_RDWR;
+  switch (aMode) {
+    case Os_Open_Read: flags = O_RDONLY; break;
+    case Os_Open_ReadWrite: flags = O_RDWR; break;
+    case Os_Open_Create: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+    case Os_Open_CreateNew: flags = O_RDWR | O_CREAT | O_EXCL; break;
+    default: return 87;
+  }
+  int fd = open(To_Utf8(aPath).c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return Map_Errno(errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return 5;
+  }
+  FileRec *rec = static_cast<FileRec *>(malloc(sizeof(FileRec)));
+  if (!rec) {
+    close(fd);
+    return 8;
+  }
+  rec->mFd = fd;
+  *aFile = reinterpret_cast<OsFile>(rec);
+  return 0;
+}
+
+static int Fd_Of(OsFile aFile) { return aFile ? reinterpret_cast<FileRec *>(aFile)->mFd : -1; }
+
+int Os_File_Read(OsFile aFile, void *aBuf, size_t aSize, size_t *aGot) {
+  *aGot = 0;
+  if (!aFile) return 6;
+  if (Os_Fault_Hit(Os_Fault_Read)) return 30;   // the system cannot read from the device
+  size_t got = 0;
+  while (got < aSize) {
+    ssize_t n = read(Fd_Of(aFile), static_cast<char *>(aBuf) + got, aSize - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *aGot = got;
+      return Map_Errno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  *aGot = got;
+  return 0;
+}
+
+int Os_File_Write(OsFile aFile, const void *aBuf, size_t aSize, size_t *aPut) {
+  *aPut = 0;
+  if (!aFile) return 6;
+  if (Os_Fault_Hit(Os_Fault_Write)) return 112;   // the disk is full
+  size_t put = 0;
+  while (put < aSize) {
+    ssize_t n = write(Fd_Of(aFile), static_cast<const char *>(aBuf) + put, aSize - put);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *aPut = put;
+      return Map_Errno(errno);
+    }
+    put += static_cast<size_t>(n);
+  }
+  *aPut = put;
+  return 0;
+}
+
+int Os_File_Seek(OsFile aFile, int64_t aPos) {
+  if (!aFile) return 6;
+  return lseek(Fd_Of(aFile), aPos, SEEK_SET) < 0 ? Map_Errno(errno) : 0;
+}
+
+int Os_File_Tell(OsFile aFile, int64_t *aPos) {
+  if (!aFile) return 6;
+  off_t at = lseek(Fd_Of(aFile), 0, SEEK_CUR);
+  if (at < 0) return Map_Errno(errno);
+  *aPos = at;
+  return 0;
+}
+
+int Os_File_Size(OsFile aFile, int64_t *aSize) {
+  struct stat st;
+  if (!aFile) return 6;
+  if (fstat(Fd_Of(aFile), &st) != 0) return Map_Errno(errno);
+  *aSize = st.st_size;
+  return 0;
+}
+
+int Os_File_Truncate(OsFile aFile) {
+  int64_t at = 0;
+  int err = Os_File_Tell(aFile, &at);
+  if (err) return err;
+  return ftruncate(Fd_Of(aFile), at) != 0 ? Map_Errno(errno) : 0;
+}
+
+int Os_File_Flush(OsFile aFile) {
+  if (!aFile) return 6;
+  if (Os_Fault_Hit(Os_Fault_Flush)) return 29;   // the system cannot write to the device
+  return fsync(Fd_Of(aFile)) != 0 ? Map_Errno(errno) : 0;
+}
+
+int Os_File_Close(OsFile aFile) {
+  if (!aFile) return 6;
+  int fd = Fd_Of(aFile);
+  free(reinterpret_cast<FileRec *>(aFile));
+  return close(fd) != 0 ? Map_Errno(errno) : 0;
+}
+
+int Os_File_Delete(const UniChar *aPath) {
+  return unlink(To_Utf8(aPath).c_str()) != 0 ? Map_Errno(errno) : 0;
+}
+
+int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo) {
+  if (Os_Fault_Hit(Os_Fault_Rename)) return 5;
+  return rename(To_Utf8(aFrom).c_str(), To_Utf8(aTo).c_str()) != 0 ? Map_Errno(errno) : 0;
+}
+
+bool Os_File_Exists(const UniChar *aPath) {
+  struct stat st;
+  return stat(To_Utf8(aPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Os_Dir_Exists(const UniChar *aPath) {
+  struct stat st;
+  return stat(To_Utf8(aPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int Os_Dir_Create(const UniChar *aPath) {
+  return mkdir(To_Utf8(aPath).c_str(), 0755) != 0 ? Map_Errno(errno) : 0;
+}
+
+UniChar Os_Path_Sep() { return u'/'; }
+
+int Os_Temp_Dir(UniChar *aOut, size_t aCap) {
+  const char *dir = getenv("TMPDIR");
+  if (!dir || !*dir) dir = "/tmp";
+  size_t n = strlen(dir);
+  if (n + 2 > aCap) return 122;   // the buffer is too small
+  for (size_t i = 0; i < n; ++i) aOut[i] = static_cast<unsigned char>(dir[i]);
+  if (aOut[n - 1] != u'/') aOut[n++] = u'/';
+  aOut[n] = 0;
+  return 0;
+}
+
+uint32_t Os_Tick_Count() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint32_t>(ts.tv_sec * 1000u + ts.tv_nsec / 1000000u);
+}
+
+void Os_Local_Time(OsTime *aTime) {
+  time_t now = time(nullptr);
+  struct tm tmv;
+  localtime_r(&now, &tmv);
+  aTime->mYear = static_cast<int16_t>(tmv.tm_year + 1900);
+  aTime->mMonth = static_cast<int16_t>(tmv.tm_mon + 1);
+  aTime->mDay = static_cast<int16_t>(tmv.tm_mday);
+  aTime->mHour = static_cast<int16_t>(tmv.tm_hour);
+  aTime->mMinute = static_cast<int16_t>(tmv.tm_min);
+  aTime->mSecond = static_cast<int16_t>(tmv.tm_sec);
+  aTime->mWeekDay = static_cast<int16_t>(tmv.tm_wday);
+}
+
+size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t aCap) {
+  size_t n = aLen < aCap ? aLen : aCap;
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(aText[i]);
+    aOut[i] = (c >= 0x80 && c < 0xA0) ? kCp1252High[c - 0x80] : c;
+  }
+  return n;
+}
+
+size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t aCap) {
+  size_t n = aLen < aCap ? aLen : aCap;
+  for (size_t i = 0; i < n; ++i) {
+    UniChar c = aText[i];
+    char out = '?';
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+      out = static_cast<char>(c);
+    } else {
+      for (int k = 0; k < 32; ++k)
+        if (kCp1252High[k] == c) out = static_cast<char>(0x80 + k);
+    }
+    aOut[i] = out;
+  }
+  return n;
+}
+
+int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen,
+                    bool aIgnoreCase) {
+  size_t n = aLen < bLen ? aLen : bLen;
+  for (size_t i = 0; i < n; ++i) {
+    wint_t ca = a[i], cb = b[i];
+    if (aIgnoreCase) {
+      ca = towlower(ca);
+      cb = towlower(cb);
+    }
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return aLen == bLen ? 0 : (aLen < bLen ? -1 : 1);
+}
+
+void Os_Beep(unsigned) { Os_Beep_Counted(); }
+
+void Os_Trace_Out(const char *aLine) { fprintf(stderr, "%s\n", aLine ? aLine : ""); }

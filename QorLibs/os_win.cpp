@@ -1,0 +1,213 @@
+// The OS layer on Windows: the process heap, wide-character file calls,
+// the system code page, the locale comparison, MessageBeep and the
+// debugger's output.
+#include <windows.h>
+
+#include "os.h"
+
+void Os_Beep_Counted();
+
+namespace {
+HANDLE Heap() {
+  static HANDLE heap = GetProcessHeap();
+  return heap;
+}
+HANDLE Handle_Of(OsFile aFile) { return reinterpret_cast<HANDLE>(aFile); }
+int Last_Err() {
+  DWORD e = GetLastError();
+  return e ? static_cast<int>(e) : 31;
+}
+}  // namespace
+
+void *Os_Heap_Alloc(size_t aSize, bool aZero) {
+  if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
+  return HeapAlloc(Heap(), aZero ? HEAP_ZERO_MEMORY : 0, aSize ? aSize : 1);
+}
+
+void *Os_Heap_Realloc(void *aPtr, size_t aSize) {
+  if (Os_Fault_Hit(Os_Fault_Alloc)) return nullptr;
+  if (!aPtr) return HeapAlloc(Heap(), 0, aSize ? aSize : 1);
+  return HeapReAlloc(Heap(), 0, aPtr, aSize ? aSize : 1);
+}
+
+void Os_Heap_Free(void *aPtr) {
+  if (aPtr) HeapFree(Heap(), 0, aPtr);
+}
+
+int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
+  *aFile = nullptr;
+  DWORD access = GENERIC_READ | GENERIC_WRITE, disp = OPEN_EXISTING;
+  switch (aMode) {
+    case Os_Open_Read: access = GENERIC_READ; break;
+    case Os_Open_ReadWrite: break;
+    case Os_Open_Create: disp = CREATE_ALWAYS; break;
+    case Os_Open_CreateNew: disp = CREATE_NEW; break;
+    default: return ERROR_INVALID_PARAMETER;
+  }
+  DWORD share = aShare == Os_Share_All ? (FILE_SHARE_READ | FILE_SHARE_WRITE)
+                : aShare == Os_Share_Read ? FILE_SHARE_READ : 0;
+  HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(aPath), access, share, nullptr, disp,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Last_Err();
+  *aFile = reinterpret_cast<OsFile>(h);
+  return 0;
+}
+
+int Os_File_Read(OsFile aFile, void *aBuf, size_t aSize, size_t *aGot) {
+  *aGot = 0;
+  if (!aFile) return ERROR_INVALID_HANDLE;
+  if (Os_Fault_Hit(Os_Fault_Read)) return ERROR_READ_FAULT;
+  size_t got = 0;
+  while (got < aSize) {
+    DWORD chunk = static_cast<DWORD>(aSize - got > 0x40000000 ? 0x40000000 : aSize - got), n = 0;
+    if (!ReadFile(Handle_Of(aFile), static_cast<char *>(aBuf) + got, chunk, &n, nullptr)) {
+      *aGot = got;
+      return Last_Err();
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  *aGot = got;
+  return 0;
+}
+
+int Os_File_Write(OsFile aFile, const void *aBuf, size_t aSize, size_t *aPut) {
+  *aPut = 0;
+  if (!aFile) return ERROR_INVALID_HANDLE;
+  if (Os_Fault_Hit(Os_Fault_Write)) return ERROR_DISK_FULL;
+  size_t put = 0;
+  while (put < aSize) {
+    DWORD chunk = static_cast<DWORD>(aSize - put > 0x40000000 ? 0x40000000 : aSize - put), n = 0;
+    if (!WriteFile(Handle_Of(aFile), static_cast<const char *>(aBuf) + put, chunk, &n, nullptr)) {
+      *aPut = put;
+      return Last_Err();
+    }
+    if (n == 0) break;
+    put += n;
+  }
+  *aPut = put;
+  return 0;
+}
+
+int Os_File_Seek(OsFile aFile, int64_t aPos) {
+  LARGE_INTEGER at;
+  at.QuadPart = aPos;
+  return SetFilePointerEx(Handle_Of(aFile), at, nullptr, FILE_BEGIN) ? 0 : Last_Err();
+}
+
+int Os_File_Tell(OsFile aFile, int64_t *aPos) {
+  LARGE_INTEGER zero, at;
+  zero.QuadPart = 0;
+  if (!SetFilePointerEx(Handle_Of(aFile), zero, &at, FILE_CURRENT)) return Last_Err();
+  *aPos = at.QuadPart;
+  return 0;
+}
+
+int Os_File_Size(OsFile aFile, int64_t *aSize) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(Handle_Of(aFile), &size)) return Last_Err();
+  *aSize = size.QuadPart;
+  return 0;
+}
+
+int Os_File_Truncate(OsFile aFile) { return SetEndOfFile(Handle_Of(aFile)) ? 0 : Last_Err(); }
+
+int Os_File_Flush(OsFile aFile) {
+  if (!aFile) return ERROR_INVALID_HANDLE;
+  if (Os_Fault_Hit(Os_Fault_Flush)) return ERROR_WRITE_FAULT;
+  return FlushFileBuffers(Handle_Of(aFile)) ? 0 : Last_Err();
+}
+
+int Os_File_Close(OsFile aFile) {
+  if (!aFile) return ERROR_INVALID_HANDLE;
+  return CloseHandle(Handle_Of(aFile)) ? 0 : Last_Err();
+}
+
+int Os_File_Delete(const UniChar *aPath) {
+  return DeleteFileW(reinterpret_cast<const wchar_t *>(aPath)) ? 0 : Last_Err();
+}
+
+int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo) {
+  if (Os_Fault_Hit(Os_Fault_Rename)) return ERROR_ACCESS_DENIED;
+  return MoveFileExW(reinterpret_cast<const wchar_t *>(aFrom), reinterpret_cast<const wchar_t *>(aTo),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+             ? 0
+             : Last_Err();
+}
+
+bool Os_File_Exists(const UniChar *aPath) {
+  DWORD attr = GetFileAttributesW(reinterpret_cast<const wchar_t *>(aPath));
+  return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Os_Dir_Exists(const UniChar *aPath) {
+  DWORD attr = GetFileAttributesW(reinterpret_cast<const wchar_t *>(aPath));
+  return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+int Os_Dir_Create(const UniChar *aPath) {
+  return CreateDirectoryW(reinterpret_cast<const wchar_t *>(aPath), nullptr) ? 0 : Last_Err();
+}
+
+UniChar Os_Path_Sep() { return u'\\'; }
+
+int Os_Temp_Dir(UniChar *aOut, size_t aCap) {
+  DWORD n = GetTempPathW(static_cast<DWORD>(aCap), reinterpret_cast<wchar_t *>(aOut));
+  if (n == 0) return Last_Err();
+  return n >= aCap ? ERROR_INSUFFICIENT_BUFFER : 0;
+}
+
+uint32_t Os_Tick_Count() { return GetTickCount(); }
+
+void Os_Local_Time(OsTime *aTime) {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  aTime->mYear = static_cast<int16_t>(st.wYear);
+  aTime->mMonth = static_cast<int16_t>(st.wMonth);
+  aTime->mDay = static_cast<int16_t>(st.wDay);
+  aTime->mHour = static_cast<int16_t>(st.wHour);
+  aTime->mMinute = static_cast<int16_t>(st.wMinute);
+  aTime->mSecond = static_cast<int16_t>(st.wSecond);
+  aTime->mWeekDay = static_cast<int16_t>(st.wDayOfWeek);
+}
+
+size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t aCap) {
+  if (aLen == 0 || aCap == 0) return 0;
+  if (aLen > 0x7FFFFFFF) aLen = 0x7FFFFFFF;
+  int n = MultiByteToWideChar(CP_ACP, 0, aText, static_cast<int>(aLen),
+                              reinterpret_cast<wchar_t *>(aOut), static_cast<int>(aCap));
+  if (n > 0) return static_cast<size_t>(n);
+  // The output was too short: convert what fits, one character at a time.
+  size_t done = 0;
+  for (size_t i = 0; i < aLen && done < aCap; ++i) {
+    wchar_t c = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, aText + i, 1, &c, 1) == 1) aOut[done++] = c;
+  }
+  return done;
+}
+
+size_t Os_Wide_To_Narrow(const UniChar *aText, size_t aLen, char *aOut, size_t aCap) {
+  if (aLen == 0 || aCap == 0) return 0;
+  size_t n = aLen < aCap ? aLen : aCap;
+  int got = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t *>(aText),
+                                static_cast<int>(n), aOut, static_cast<int>(aCap), nullptr, nullptr);
+  return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+int Os_Compare_Text(const UniChar *a, size_t aLen, const UniChar *b, size_t bLen,
+                    bool aIgnoreCase) {
+  int r = CompareStringW(LOCALE_SYSTEM_DEFAULT, aIgnoreCase ? NORM_IGNORECASE : 0,
+                         reinterpret_cast<const wchar_t *>(a), static_cast<int>(aLen),
+                         reinterpret_cast<const wchar_t *>(b), static_cast<int>(bLen));
+  return r == CSTR_LESS_THAN ? -1 : r == CSTR_GREATER_THAN ? 1 : 0;
+}
+
+void Os_Beep(unsigned aKind) {
+  Os_Beep_Counted();
+  MessageBeep(aKind);
+}
+
+void Os_Trace_Out(const char *aLine) {
+  OutputDebugStringA(aLine ? aLine : "");
+  OutputDebugStringA("\n");
+}
