@@ -77,8 +77,17 @@ function(varnel_fuzzers dir)
     target_link_libraries(${n} PRIVATE ${ARGN})
     target_compile_options(${n} PRIVATE -fsanitize=fuzzer)
     target_link_options(${n} PRIVATE -fsanitize=fuzzer)
-    add_test(NAME ${n} COMMAND ${n} -max_total_time=${VARNEL_FUZZ_SECONDS} -rss_limit_mb=2048
-             -timeout=10 -print_final_stats=0)
+    # New inputs go to a corpus folder in the build tree; committed seeds
+    # (fuzz-seeds/<unit>/ beside the target) are read but never written.
+    string(REGEX REPLACE "_fuzz$" "" unit ${n})
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus-${n})
+    file(MAKE_DIRECTORY ${corpus})
+    set(seeds "")
+    if(IS_DIRECTORY ${dir}/fuzz-seeds/${unit})
+      set(seeds ${dir}/fuzz-seeds/${unit})
+    endif()
+    add_test(NAME ${n} COMMAND ${n} ${corpus} ${seeds} -max_total_time=${VARNEL_FUZZ_SECONDS}
+             -rss_limit_mb=2048 -timeout=10 -print_final_stats=0)
     set_tests_properties(${n} PROPERTIES LABELS fuzz TIMEOUT 300)
   endforeach()
 endfunction()

@@ -1,0 +1,154 @@
+// Memory blocks, arrays in blocks, line searches and typed comparison.
+#include "mem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "os.h"
+
+TEST(Mem, BlockOfZeroBytesIsUsable) {
+  Hdl h = Hdl_New(0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Hdl_Size(h), 32);
+  memset(h, 0xAB, 32);
+  h = Hdl_Resize(h, 100);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Hdl_Size(h), 100);
+  EXPECT_EQ(h[31], 0xAB);
+  Disp_Hdl(h);
+}
+
+TEST(Mem, FailedResizeKeepsTheOldBlock) {
+  Hdl h = Hdl_New(8);
+  memcpy(h, "abcdefgh", 8);
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  EXPECT_EQ(Hdl_Resize(h, 1 << 20), nullptr);
+  EXPECT_EQ(Hdl_Size(h), 8);
+  EXPECT_EQ(memcmp(h, "abcdefgh", 8), 0);
+  // an append that cannot grow leaves the count alone
+  int32_t count = 2;
+  int32_t elem = 7;
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  Hdl same = Mem_Set_Elem(h, 4, &count, 0, &elem, false);
+  EXPECT_EQ(same, h);
+  EXPECT_EQ(count, 2);
+  Disp_Hdl(h);
+}
+
+TEST(Mem, SetElemAppendsInsertsAndOverwrites) {
+  int32_t count = 0;
+  Hdl h = Hdl_New(0);
+  for (int16_t v : {10, 20, 30}) h = Mem_Set_Elem(h, 2, &count, 0, &v, false);
+  int16_t v = 40;
+  h = Mem_Set_Elem(h, 2, &count, 0, &v, false);   // index 0 appends
+  EXPECT_EQ(count, 4);
+  v = 15;
+  h = Mem_Set_Elem(h, 2, &count, 2, &v, true);     // insert before element 2
+  v = 99;
+  h = Mem_Set_Elem(h, 2, &count, 1, &v, false);    // overwrite element 1
+  const int16_t want[] = {99, 15, 20, 30, 40};
+  ASSERT_EQ(count, 5);
+  EXPECT_EQ(memcmp(h, want, sizeof want), 0);
+  h = Mem_Delete_Elem(h, 2, &count, 2);
+  h = Mem_Delete_Elem(h, 2, &count, 9);   // out of range: nothing
+  const int16_t after[] = {99, 20, 30, 40};
+  ASSERT_EQ(count, 4);
+  EXPECT_EQ(memcmp(h, after, sizeof after), 0);
+  Disp_Hdl(h);
+}
+
+TEST(Mem, BinarySearchAnswersInsertionLine) {
+  const int16_t lines[] = {2, 4, 6};
+  Hdl h = Hdl_New_From_Ptr(lines, sizeof lines);
+  struct Case {
+    int16_t key;
+    bool found;
+    int32_t line;
+  } cases[] = {{5, false, 3}, {1, false, 1}, {7, false, 4}, {4, true, 2}, {2, true, 1}, {6, true, 3}};
+  for (const Case &c : cases) {
+    int32_t line = -5;
+    EXPECT_EQ(Mem_Find_Line_Binary(h, 2, 3, &c.key, KeyKind_Short, 0, &line), c.found) << c.key;
+    EXPECT_EQ(line, c.line) << c.key;
+  }
+  int32_t line = -5;
+  EXPECT_FALSE(Mem_Find_Line_Binary(h, 2, 3, &cases[0].key, 9, 0, &line));
+  EXPECT_EQ(line, 1);
+  EXPECT_FALSE(Mem_Find_Line_Binary(nullptr, 2, 3, &cases[0].key, 1, 0, &line));
+  EXPECT_EQ(line, 0);
+  Disp_Hdl(h);
+}
+
+TEST(Mem, LinearAndTwoKeySearches) {
+  struct Line {
+    int16_t a;
+    int16_t pad;
+    int32_t b;
+  } lines[] = {{1, 0, 10}, {1, 0, 20}, {2, 0, 10}, {2, 0, 20}};
+  Hdl h = Hdl_New_From_Ptr(lines, sizeof lines);
+  int32_t line = 0;
+  int16_t a = 2;
+  int32_t b = 20;
+  EXPECT_TRUE(Mem_Find_Line(h, 8, 4, &a, KeyKind_Short, 0, 1, &line));
+  EXPECT_EQ(line, 3);
+  EXPECT_TRUE(Mem_Find_Line_2Keys(h, 8, 4, &a, KeyKind_Short, 0, &b, KeyKind_Long, 4, 1, &line));
+  EXPECT_EQ(line, 4);
+  EXPECT_TRUE(Mem_Find_Line_2Keys_Binary(h, 8, 4, &a, KeyKind_Short, 0, &b, KeyKind_Long, 4, &line));
+  EXPECT_EQ(line, 4);
+  b = 15;
+  EXPECT_FALSE(Mem_Find_Line_2Keys_Binary(h, 8, 4, &a, KeyKind_Short, 0, &b, KeyKind_Long, 4, &line));
+  EXPECT_EQ(line, 4);
+  EXPECT_FALSE(Mem_Find_Line(h, 8, 4, &a, 5, 0, 1, &line));   // kind 5 never matches
+  EXPECT_EQ(line, 5);
+  Disp_Hdl(h);
+}
+
+TEST(Mem, TypedComparison) {
+  const UniChar a[] = {u'a'};
+  double nil = NilDouble, big = -1e300;
+  EXPECT_EQ(DTyp_Compare(DTyp_Text, nullptr, 0, a, 2, false, false), -1);
+  EXPECT_EQ(DTyp_Compare(DTyp_Text, nullptr, 0, a, 2, true, false), 1);
+  EXPECT_EQ(DTyp_Compare(DTyp_Text, nullptr, 0, nullptr, 0, true, false), 0);
+  EXPECT_EQ(DTyp_Compare(DTyp_Double, &nil, 8, &big, 8, false, false), -1);
+  EXPECT_EQ(DTyp_Compare(DTyp_Double, nullptr, 0, &nil, 8, false, false), 0);
+  uint8_t t = 1, f = 0;
+  EXPECT_EQ(DTyp_Compare(DTyp_Bool, &t, 1, &f, 1, false, false), 2);
+  EXPECT_EQ(DTyp_Compare(9, &t, 1, &f, 1, false, false), 2);
+  int16_t x = -5, y = 3;
+  EXPECT_EQ(DTyp_Compare(DTyp_Short, &x, 2, &y, 2, false, false), -1);
+  EXPECT_EQ(DTyp_Compare(DTyp_UShort, &x, 2, &y, 2, false, false), 1);   // 65531 > 3
+  EXPECT_TRUE(DTyp_Is_Equal_Narrow(DTyp_Text, "ABC", 3, "abc", 3, true));
+  EXPECT_FALSE(DTyp_Is_Equal_Narrow(DTyp_Text, "ABC", 3, "abc", 3, false));
+}
+
+TEST(Mem, NarrowTextSearchModes) {
+  int32_t pos = 0;
+  EXPECT_TRUE(Text_Find_Narrow("concat cat", 10, "cat", 3, 0, false, &pos));
+  EXPECT_EQ(pos, 3);
+  EXPECT_TRUE(Text_Find_Narrow("concat cat", 10, "cat", 3, 1, false, &pos));
+  EXPECT_EQ(pos, 7);
+  EXPECT_FALSE(Text_Find_Narrow("concat cat", 10, "cat", 3, 2, false, &pos));
+  EXPECT_TRUE(Text_Find_Narrow("Concat", 6, "con", 3, 2, true, &pos));
+  EXPECT_EQ(pos, 0);
+}
+
+namespace {
+struct Counter : c_Itr {
+  int n = 0, limit;
+  explicit Counter(int aLimit) : limit(aLimit) {}
+  bool Iterator_More() override { return n < limit; }
+  bool Iterator_Do() override { return true; }
+  bool Iterator_Next() override {
+    ++n;
+    return true;
+  }
+};
+}  // namespace
+
+TEST(Mem, IteratorRunsUntilMoreSaysNo) {
+  Counter c(5);
+  Iterator_Run(&c);
+  EXPECT_EQ(c.n, 5);
+  c_Itr base;   // Do answers false: stops after one step
+  Iterator_Run(&base);
+}

@@ -1,0 +1,28 @@
+// Arbitrary bytes as a document: a header, then objects of any class until
+// the stream fails. Every read must end cleanly and leave nothing behind.
+#include <cstddef>
+#include <cstdint>
+
+#include "obj_testkit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
+  static cTestApp app;
+  wApp = &app;
+  wApp->UApp_DocHdr_Defaults();
+  cMemRWBf *buf = MemRWBf_Make(64, false);
+  if (!buf) return 0;
+  if (aSize > 0) {
+    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
+    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
+  }
+  if (wApp->UApp_DocHdr_Read(buf) == 0) {
+    for (int i = 0; i < 64; ++i) {
+      cObj *obj = buf->RWBf_Get_New_Obj();
+      if (!obj) break;
+      Disp_Obj(obj);
+    }
+  }
+  Disp_Obj(buf);
+  wApp->UApp_DocHdr_Defaults();
+  return 0;
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both trees and runs every test: the native
+# tree's tests under AddressSanitizer and UBSan and its fuzz targets for a few
+# seconds each, then the win tree's tests under Wine on a virtual display of
+# its own. CTest's summary of the win tree is the last output.
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/setup.sh" || exit 1
+bash "$top/scripts/build.sh" native || exit 1
+bash "$top/scripts/build.sh" win || exit 1
+
+. "$top/scripts/wine-env.sh"
+VARNEL_OWN_DISPLAY=1 varnel_wine_start || exit 1
+
+jobs=$(nproc)
+status=0
+echo "== native tree: unit tests under the sanitizers, fuzz targets"
+(cd "$top/build/native" && ctest -j "$jobs" --output-on-failure) || status=1
+echo "== win tree: tests under Wine"
+(cd "$top/build/win" && ctest -j "$jobs" --output-on-failure) || status=1
+exit $status

@@ -1,0 +1,42 @@
+# Sourced by the scripts that run Windows programs: starts one Xvfb on a free
+# display (unless one is given) and one fresh Wine prefix, and stops both by
+# their own ids when the calling script exits, pass or fail.
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+varnel_wine_stop() {
+  if [ -n "${VARNEL_WINEPREFIX:-}" ]; then
+    WINEPREFIX="$VARNEL_WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$VARNEL_WINEPREFIX"
+  fi
+  if [ -n "${VARNEL_XVFB_PID:-}" ]; then
+    kill "$VARNEL_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$VARNEL_XVFB_PID" 2>/dev/null || true
+  fi
+}
+
+varnel_wait_for() {   # varnel_wait_for SECONDS COMMAND...: polls until it succeeds
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    if [ $SECONDS -ge $end ]; then return 1; fi
+    sleep 0.2
+  done
+}
+
+varnel_wine_start() {
+  trap varnel_wine_stop EXIT
+  if [ -z "${DISPLAY:-}" ] || [ "${VARNEL_OWN_DISPLAY:-0}" = 1 ]; then
+    local n=90
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    VARNEL_XVFB_PID=$!
+    export DISPLAY=":$n"
+    varnel_wait_for 30 test -e "/tmp/.X11-unix/X$n" || { echo "Xvfb did not start" >&2; return 1; }
+  fi
+  VARNEL_WINEPREFIX=$(mktemp -d /tmp/varnel-wine.XXXXXX)
+  export WINEPREFIX="$VARNEL_WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+}
