@@ -83,7 +83,7 @@ ErrCd NumFmt_Get_Syms(cRWBf *aBuf) {
   cStr read[6];
   for (int i = 0; !err && i < 6; ++i) err = read[i].Str_GetFrom_RWBf(aBuf);
   if (err) return err;
-  for (int i = 0; i < 6; ++i) Syms_In_Order(i)->Str_Set(&read[i]);
+  for (int i = 0; i < 6; ++i) Syms_In_Order(i)->Str_Exchange(&read[i]);
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bugstr.h"
+#include "os.h"
 #include "rwbf.h"
 #include "swap.h"
 
@@ -246,6 +247,37 @@ TEST_F(NumFmtTest, SymbolsRecordGoldenBytesAndErrors) {
   cStr text;
   NumFmt_Format_Num(1234.5, Fmt(2, true, true), true, &text);
   EXPECT_EQ(U(text), u"1 234,50kr");
+}
+
+// The heap refusing any one allocation leaves the symbols all old or all new.
+TEST_F(NumFmtTest, SymbolsRecordIsReadWholeOrNotAtAll) {
+  std::vector<uint8_t> user = {0, 0};
+  for (const char *s : {",", ",", ".", "|", "EUR", "x"}) {
+    std::vector<uint8_t> b = Str_Bytes(s);
+    user.insert(user.end(), b.begin(), b.end());
+  }
+  bool sawFailure = false, sawSuccess = false;
+  for (long n = 1; n <= 12; ++n) {
+    NumFmt_Set_Dflt_Syms();
+    cMemRWBf *in = Buf_With(user);
+    Os_Fault_Set(Os_Fault_Alloc, n);
+    ErrCd err = NumFmt_Get_Syms(in);
+    Os_Fault_Clear();
+    Disp_Obj(in);
+    if (err) {
+      sawFailure = true;
+      EXPECT_EQ(U(mDecSep), u".") << n;
+      EXPECT_EQ(U(mThouSep), u",") << n;
+      EXPECT_EQ(U(mCurSep[1]), u"") << n;
+    } else {
+      sawSuccess = true;
+      EXPECT_EQ(U(mDecSep), u",") << n;
+      EXPECT_EQ(U(mCurSep[0]), u"EUR") << n;
+      EXPECT_EQ(U(mCurSep[1]), u"x") << n;
+    }
+  }
+  EXPECT_TRUE(sawFailure);
+  EXPECT_TRUE(sawSuccess);
 }
 
 TEST_F(NumFmtTest, ScaleAndDump) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "bugstr.h"
 #include "bytes.h"
@@ -216,6 +217,18 @@ cStr *cStr::Str_Ref_Str(const cStr *aSource) {
   if (!aSource || aSource == this) return this;
   if (aSource->mOwner) return Str_Ref_Data(2, aSource->mText, 0, nullptr, aSource->mBytes);
   return Str_Ref_Data(aSource->mWidth, aSource->mText, aSource->mOffset, aSource->mPtr, aSource->mBytes);
+}
+
+void cStr::Str_Exchange(cStr *aOther) {
+  if (!aOther || aOther == this) return;
+  cStr *a = this, *b = aOther;
+  std::swap(a->mText, b->mText);
+  std::swap(a->mOffset, b->mOffset);
+  std::swap(a->mPtr, b->mPtr);
+  std::swap(a->mBytes, b->mBytes);
+  std::swap(a->mLen, b->mLen);
+  std::swap(a->mWidth, b->mWidth);
+  std::swap(a->mOwner, b->mOwner);
 }
 
 int32_t cStr::Str_Get_Data(Hdl *aBlock, int32_t *aOffset, const void **aPtr, int32_t *aBytes) const {
@@ -473,109 +486,78 @@ int32_t cStr::Str_Tail_From_Str_NoCase(const cStr *aOther, cStr *aDest) const {
 
 // ---- comparison and search ------------------------------------------------------------------
 
-int32_t cStr::Copy_Prefix(UniChar aOut[Str_Cmp_Max]) const {
-  int32_t n = mLen < Str_Cmp_Max ? mLen : Str_Cmp_Max;
-  const uint8_t *p = Bytes();
-  if (!p) return 0;
-  int32_t size = Str_Char_Size();
-  for (int32_t i = 0; i < n; ++i) aOut[i] = Char_At(p, i, size);
-  return n;
+namespace {
+
+// The first 255 characters of a text, 2-byte, on the stack.
+struct Prefix {
+  UniChar c[Str_Cmp_Max];
+  int32_t n = 0;
+  explicit Prefix(const cStr *s) {
+    if (s) n = s->Str_Copy_To_Wide(c, Str_Cmp_Max, false);
+  }
+  explicit Prefix(const char *t) { n = Prefix_CStr(t, c); }
+  explicit Prefix(const UniChar *t) { n = Prefix_WStr(t, c); }
+};
+
+template <typename T>
+int Cmp_Ord(const cStr *a, T b) {
+  Prefix x(a), y(b);
+  return Cmp_Ordinal(x.c, x.n, y.c, y.n);
 }
 
-#define STR_TWO_PREFIXES(other_fill)  \
-  UniChar a[Str_Cmp_Max], b[Str_Cmp_Max]; \
-  int32_t na = Copy_Prefix(a);         \
-  int32_t nb = other_fill;
-
-int cStr::Str_Cmp(const cStr *aOther) const {
-  STR_TWO_PREFIXES(aOther ? aOther->Copy_Prefix(b) : 0)
-  return Cmp_Ordinal(a, na, b, nb);
+template <typename T>
+int Cmp_N(const cStr *a, T b, int32_t n, bool aFold) {
+  Prefix x(a), y(b);
+  return Cmp_Diff(x.c, x.n, y.c, y.n, n, aFold);
 }
 
-int cStr::Str_Cmp_CStr(const char *aText) const {
-  STR_TWO_PREFIXES(Prefix_CStr(aText, b))
-  return Cmp_Ordinal(a, na, b, nb);
-}
+}  // namespace
 
-int cStr::Str_Cmp_WStr(const UniChar *aText) const {
-  STR_TWO_PREFIXES(Prefix_WStr(aText, b))
-  return Cmp_Ordinal(a, na, b, nb);
-}
-
-int cStr::Str_CmpN(const cStr *aOther, int32_t n) const {
-  STR_TWO_PREFIXES(aOther ? aOther->Copy_Prefix(b) : 0)
-  return Cmp_Diff(a, na, b, nb, n, false);
-}
-
-int cStr::Str_CmpN_CStr(const char *aText, int32_t n) const {
-  STR_TWO_PREFIXES(Prefix_CStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, n, false);
-}
-
-int cStr::Str_CmpN_WStr(const UniChar *aText, int32_t n) const {
-  STR_TWO_PREFIXES(Prefix_WStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, n, false);
-}
-
-int cStr::Str_Cmp_NoCase(const cStr *aOther) const {
-  STR_TWO_PREFIXES(aOther ? aOther->Copy_Prefix(b) : 0)
-  return Cmp_Diff(a, na, b, nb, Str_Cmp_Max, true);
-}
-
-int cStr::Str_Cmp_NoCase_CStr(const char *aText) const {
-  STR_TWO_PREFIXES(Prefix_CStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, Str_Cmp_Max, true);
-}
-
+int cStr::Str_Cmp(const cStr *aOther) const { return Cmp_Ord(this, aOther); }
+int cStr::Str_Cmp_CStr(const char *aText) const { return Cmp_Ord(this, aText); }
+int cStr::Str_Cmp_WStr(const UniChar *aText) const { return Cmp_Ord(this, aText); }
+int cStr::Str_CmpN(const cStr *aOther, int32_t n) const { return Cmp_N(this, aOther, n, false); }
+int cStr::Str_CmpN_CStr(const char *aText, int32_t n) const { return Cmp_N(this, aText, n, false); }
+int cStr::Str_CmpN_WStr(const UniChar *aText, int32_t n) const { return Cmp_N(this, aText, n, false); }
+int cStr::Str_Cmp_NoCase(const cStr *aOther) const { return Cmp_N(this, aOther, Str_Cmp_Max, true); }
+int cStr::Str_Cmp_NoCase_CStr(const char *aText) const { return Cmp_N(this, aText, Str_Cmp_Max, true); }
 int cStr::Str_Cmp_NoCase_WStr(const UniChar *aText) const {
-  STR_TWO_PREFIXES(Prefix_WStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, Str_Cmp_Max, true);
+  return Cmp_N(this, aText, Str_Cmp_Max, true);
 }
-
-int cStr::Str_CmpN_NoCase(const cStr *aOther, int32_t n) const {
-  STR_TWO_PREFIXES(aOther ? aOther->Copy_Prefix(b) : 0)
-  return Cmp_Diff(a, na, b, nb, n, true);
-}
-
+int cStr::Str_CmpN_NoCase(const cStr *aOther, int32_t n) const { return Cmp_N(this, aOther, n, true); }
 int cStr::Str_CmpN_NoCase_CStr(const char *aText, int32_t n) const {
-  STR_TWO_PREFIXES(Prefix_CStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, n, true);
+  return Cmp_N(this, aText, n, true);
 }
-
 int cStr::Str_CmpN_NoCase_WStr(const UniChar *aText, int32_t n) const {
-  STR_TWO_PREFIXES(Prefix_WStr(aText, b))
-  return Cmp_Diff(a, na, b, nb, n, true);
+  return Cmp_N(this, aText, n, true);
 }
-
-#undef STR_TWO_PREFIXES
 
 int32_t cStr::Str_Find_Char(UniChar aChar) const {
-  UniChar a[Str_Cmp_Max];
-  int32_t n = Copy_Prefix(a);
-  for (int32_t i = 0; i < n; ++i)
-    if (a[i] == aChar) return i;
+  Prefix x(this);
+  for (int32_t i = 0; i < x.n; ++i)
+    if (x.c[i] == aChar) return i;
   return -1;
 }
 
 int32_t cStr::Str_Find_Last_Char(UniChar aChar) const {
-  UniChar a[Str_Cmp_Max];
-  for (int32_t i = Copy_Prefix(a) - 1; i >= 0; --i)
-    if (a[i] == aChar) return i;
+  Prefix x(this);
+  for (int32_t i = x.n - 1; i >= 0; --i)
+    if (x.c[i] == aChar) return i;
   return -1;
 }
 
 int32_t cStr::Str_Find_Str(const cStr *aOther) const {
   if (!aOther) return -1;
-  UniChar a[Str_Cmp_Max], b[Str_Cmp_Max];
-  int32_t na = Copy_Prefix(a), nb = aOther->Copy_Prefix(b), at = -1;
-  return Text_Find(a, na, b, nb, 0, false, &at) ? at : -1;
+  Prefix x(this), y(aOther);
+  int32_t at = -1;
+  return Text_Find(x.c, x.n, y.c, y.n, 0, false, &at) ? at : -1;
 }
 
 int32_t cStr::Str_Find_Str_NoCase(const cStr *aOther) const {
   if (!aOther) return -1;
-  UniChar a[Str_Cmp_Max], b[Str_Cmp_Max];
-  int32_t na = Copy_Prefix(a), nb = aOther->Copy_Prefix(b), at = -1;
-  return Text_Find(a, na, b, nb, 0, true, &at) ? at : -1;
+  Prefix x(this), y(aOther);
+  int32_t at = -1;
+  return Text_Find(x.c, x.n, y.c, y.n, 0, true, &at) ? at : -1;
 }
 
 int cStr::Str_Compare_Locale(const cStr *aOther, bool aIgnoreCase) const {

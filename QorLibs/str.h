@@ -60,6 +60,8 @@ class cStr {
   cStr *Str_Set_Data(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aBytes, uint8_t aWidth);
   cStr *Str_Ref_Data(uint8_t aWidth, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aBytes);
   cStr *Str_Ref_Str(const cStr *aSource);
+  // Exchanges the two strings' contents; allocates nothing.
+  void Str_Exchange(cStr *aOther);
   int32_t Str_Get_Data(Hdl *aBlock, int32_t *aOffset, const void **aPtr, int32_t *aBytes) const;
   const void *Str_Text_Ptr() const;
   int32_t Str_Char_Size() const { return mWidth ? 2 : 1; }
@@ -167,7 +169,6 @@ class cStr {
   const uint8_t *Bytes() const;
   UniChar *Own_Chars() const { return reinterpret_cast<UniChar *>(mText); }
   bool Own_Resize(int32_t aLen);
-  int32_t Copy_Prefix(UniChar aOut[Str_Cmp_Max]) const;
 };
 
 // ---- raw character functions (arrays of n characters) ----------------------------------

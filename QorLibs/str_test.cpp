@@ -124,6 +124,19 @@ TEST(Str, ReferenceIsReadOnlyUntilAssigned) {
   EXPECT_EQ(U(r), U("own"));
 }
 
+TEST(Str, ExchangeSwapsOwnedAndReferencedText) {
+  static const char kText[] = "ref";
+  cStr a("owned"), b;
+  b.Str_Ref_Data(0, nullptr, 0, kText, 3);
+  a.Str_Exchange(&b);
+  EXPECT_EQ(a.mOwner, 0);
+  EXPECT_EQ(U(a), U("ref"));
+  EXPECT_EQ(b.mOwner, 1);
+  EXPECT_EQ(U(b), U("owned"));
+  a.Str_Exchange(&a);
+  EXPECT_EQ(U(a), U("ref"));
+}
+
 TEST(Str, SetFromTextInsideItselfIsSafe) {
   cStr s("abcdef");
   cStr part;
