@@ -179,8 +179,8 @@ cObj *cRWBf::RWBf_Get_New_Obj() {
   if (!image) return nullptr;
   cObj *obj = nullptr;
   if (VerNum == DocHdr_VerNum) {
-    uint16_t tag = Bytes_Get_U16(image, Byte_Little);
-    obj = len >= 2 ? wApp->UApp_New_Obj(static_cast<int16_t>(tag)) : wApp->UApp_New_Obj(0);
+    uint16_t tag = len >= 2 ? Bytes_Get_U16(image, Byte_Little) : 0;
+    obj = wApp->UApp_New_Obj(static_cast<int16_t>(tag));
   } else {
     obj = wApp->UApp_New_Obj_ByTag(image, len);
   }
