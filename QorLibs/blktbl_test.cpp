@@ -96,7 +96,7 @@ TEST(BlkTbl, EditsFollowTheirNumbering) {
     EXPECT_EQ(t->BlkTbl_Data_Len(), static_cast<int32_t>(Offsets_Of(t).back())) << c.name;
     Disp_Obj(t);
   }
-  // The specification's move: an empty first block of three moves to 2.
+  // An empty first block of three moved to 2 keeps the count.
   cBlkTbl *t = Table_Of({"", "b", "c"});
   t->BlkTbl_Move_Blk(1, 2);
   EXPECT_EQ(Blocks_Of(t), (Blocks{"b", "", "c"}));
