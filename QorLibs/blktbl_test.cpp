@@ -195,6 +195,17 @@ TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   Disp_Obj(t);
 }
 
+TEST(BlkTbl, DumpTracesEveryOffset) {
+  cBlkTbl *t = Table_Of({"ab", "", "xyz"});
+  TraceCapture trace;
+  t->BlkTbl_Dump("Blocks");
+  const std::vector<std::string> &lines = TraceCapture::Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "NumBlks, BlkSize = 3, 5");
+  EXPECT_NE(lines[5].find(" Line #3"), std::string::npos);
+  Disp_Obj(t);
+}
+
 // ---- stored form ------------------------------------------------------------
 
 // Blocks "ab", empty, "xyz" padded to 4 bytes.

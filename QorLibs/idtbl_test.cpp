@@ -298,6 +298,19 @@ TEST(ObjSrv, MultiUserRemovalLeavesHolesUntilCompacted) {
   Disp_Obj(s);
 }
 
+TEST(ObjSrv, DumpNamesEveryField) {
+  cObjSrv *s = ObjSrv_New(new cObjSrv, 2, 100, false);
+  for (int32_t id : {1, 3}) s->ObjSrv_Store(id, id, Tag(1));
+  TraceCapture trace;
+  s->KeyTbl_Dump();
+  std::string all;
+  for (const std::string &line : TraceCapture::Lines()) all += line + "\n";
+  for (const char *want : {"ValType = 2", "ValSize = 2", "MaxVal = 100", "MultiUser = 0", "KeyType = 2", "LastID = 3",
+                           "RsrvVLT = ", "FreeVLT = ", "DelVLT = ", "IOT = ", "PosSr", "LastPos = 3", "PosVLT = "})
+    EXPECT_NE(all.find(want), std::string::npos) << want;
+  Disp_Obj(s);
+}
+
 // ---- stored form ----------------------------------------------------------
 
 // A single-user ID table (ValType 2, MaxVal 100) with 1 and 3 used.
