@@ -316,6 +316,28 @@ TEST(BlkTblStream, StoredOffsetsAreCheckedBeforeUse) {
   }
 }
 
+TEST(BlkTblStream, FailedAllocationsDuringARead) {
+  DocState doc;
+  Bytes s = Golden(false);
+  int failed = 0;
+  for (long nth = 1; nth < 20; ++nth) {
+    cBlkTbl *storage = new cBlkTbl;
+    cMemRWBf *buf = Reader_Of(s);
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    cBlkTbl *t = static_cast<cBlkTbl *>(buf->RWBf_Get_Obj(storage));
+    Os_Fault_Clear();
+    if (t) {
+      EXPECT_EQ(Stream_Of(t), s) << nth;
+    } else {
+      EXPECT_NE(buf->mErr, 0) << nth;
+      ++failed;
+    }
+    Disp_Obj(buf);
+    Disp_Obj(t);
+  }
+  EXPECT_GT(failed, 0);
+}
+
 TEST(BlkTblStream, HostileStreamsFailCleanly) {
   Bytes s = Golden(false);
   DocState doc;
