@@ -170,6 +170,14 @@ TEST(BlkTbl, RandomEditsMatchTheModel) {
   Disp_Obj(t);
 }
 
+TEST(BlkTbl, ReservedRoomKeepsBytesAndZeroesTheRest) {
+  cBlkTbl *t = Table_Of({"ab", "cd"});
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(1, false, nullptr, 0, nullptr, 4));
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(4, true, nullptr, 0, nullptr, 3));
+  EXPECT_EQ(Blocks_Of(t), (Blocks{std::string("ab\0\0", 4), "cd", "", std::string(4, '\0')}));
+  Disp_Obj(t);
+}
+
 TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   cBlkTbl *t = Table_Of({"hello", "", "abc"}, true);
   char dest[8] = "-------";
