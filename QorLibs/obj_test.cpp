@@ -256,3 +256,13 @@ TEST_F(ObjStream, FactoryByTagOnOlderFormats) {
   Disp_Obj(obj);
   Disp_Obj(buf);
 }
+
+TEST_F(ObjStream, KnownClassWithoutMemoryIsNoObject) {
+  UApp base;
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  EXPECT_EQ(base.UApp_New_Obj(10), nullptr);   // a table, but the heap refused
+  Os_Fault_Clear();
+  cObj *bare = base.UApp_New_Obj(12345);
+  ASSERT_NE(bare, nullptr);
+  Disp_Obj(bare);
+}

@@ -40,17 +40,19 @@ void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aH
   for (int16_t &v : aHdr->LibVers) v = r.Get_I16();
 }
 
-cObj *UApp_New_Framework_Obj(int16_t aTag) {
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) {
+  *aKnown = true;
   switch (aTag) {
     case VLT_Type: return new cVLT;
-    default: return nullptr;
+    default: *aKnown = false; return nullptr;
   }
 }
 
 cObj *UApp::UApp_New_Obj(int16_t aTag) {
   if (wSwap) aTag = static_cast<int16_t>(Bytes_Get_U16(reinterpret_cast<uint8_t *>(&aTag), Byte_Big));
-  cObj *obj = UApp_New_Framework_Obj(aTag);
-  return obj ? obj : new cObj;
+  bool known = false;
+  cObj *obj = UApp_New_Framework_Obj(aTag, &known);
+  return known ? obj : new cObj;   // a known class whose storage was refused is null
 }
 
 cObj *UApp::UApp_New_Obj_ByTag(const uint8_t *aImage, int32_t aLen) {

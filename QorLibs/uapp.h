@@ -51,5 +51,6 @@ class UApp : public cObj {
 extern UApp *wApp;          // the one application object
 extern DocHdr wDocHdr;      // the current header
 
-// The framework's own tags, answered by the base factory.
-cObj *UApp_New_Framework_Obj(int16_t aTag);
+// The framework's own tags, answered by the base factory: new storage of the
+// class (null when memory runs out) and *aKnown true, or *aKnown false.
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown);

@@ -4,18 +4,19 @@
 #include "bytes.h"
 #include "swap.h"
 
-cObj *IMApp_New_Appl_Obj(int16_t aTag) {
+cObj *IMApp_New_Appl_Obj(int16_t aTag, bool *aKnown) {
+  *aKnown = true;
   switch (aTag) {
-    default: return nullptr;
+    default: *aKnown = false; return nullptr;
   }
 }
 
 cObj *cIMApp::UApp_New_Obj(int16_t aTag) {
   int16_t tag = aTag;
   if (wSwap) tag = static_cast<int16_t>(Bytes_Get_U16(reinterpret_cast<uint8_t *>(&aTag), Byte_Big));
-  if (tag >= 1000) {
-    if (cObj *obj = IMApp_New_Appl_Obj(tag)) return obj;
-  }
+  bool known = false;
+  cObj *obj = tag >= 1000 ? IMApp_New_Appl_Obj(tag, &known) : nullptr;
+  if (known) return obj;
   return UApp::UApp_New_Obj(aTag);
 }
 

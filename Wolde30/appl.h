@@ -12,5 +12,6 @@ class cIMApp : public UApp {
   void UApp_DocHdr_Defaults() override;
 };
 
-// The application's own tags (1000 and up).
-cObj *IMApp_New_Appl_Obj(int16_t aTag);
+// The application's own tags (1000 and up): new storage (null when memory
+// runs out) and *aKnown true, or *aKnown false for a tag it does not know.
+cObj *IMApp_New_Appl_Obj(int16_t aTag, bool *aKnown);
