@@ -6,6 +6,7 @@
 #include "bug.h"
 #include "bytes.h"
 #include "rwbf.h"
+#include "str.h"
 #include "vlt.h"
 
 namespace {
@@ -350,4 +351,34 @@ ErrCd cBlkTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (err) return Fail(err);
   mNumBlks = n;
   return mErr = 0;
+}
+
+bool cBlkTbl::BlkTbl_Get_Str(int32_t aBlk, cStr *aStr) {
+  int32_t offset = 0, len = 0;
+  uint8_t *addr = nullptr;
+  if (!BlkTbl_Get_Blk(aBlk, false, &offset, &addr, &len) || len <= 0) {
+    aStr->Str_Clear();
+    return false;
+  }
+  aStr->Str_Set_Data(nullptr, 0, addr, len & ~1, 2);
+  return true;
+}
+
+bool cBlkTbl::BlkTbl_Ref_Str(int32_t aBlk, cStr *aStr) {
+  int32_t offset = 0, len = 0;
+  uint8_t *addr = nullptr;
+  if (!BlkTbl_Get_Blk(aBlk, false, &offset, &addr, &len) || len <= 0) {
+    aStr->Str_Clear();
+    return false;
+  }
+  aStr->Str_Ref_Data(2, nullptr, 0, addr, len & ~1);
+  return true;
+}
+
+bool cBlkTbl::BlkTbl_Set_Str(int32_t aBlk, const cStr *aStr) {
+  Hdl block = nullptr;
+  int32_t offset = 0, bytes = 0;
+  const void *ptr = nullptr;
+  aStr->Str_Get_Data(&block, &offset, &ptr, &bytes);
+  return BlkTbl_Set_Blk(aBlk, false, block, offset, ptr, bytes);
 }

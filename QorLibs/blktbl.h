@@ -23,6 +23,8 @@
 
 constexpr int32_t BlkTbl_Image_Size = 16;
 
+class cStr;
+
 class cBlkTbl : public cObj {
  public:
   int32_t mNumBlks = 0;
@@ -49,6 +51,11 @@ class cBlkTbl : public cObj {
   bool BlkTbl_Get_Blk(int32_t aBlk, bool aStrip, int32_t *aOffset, uint8_t **aAddr, int32_t *aLen);
   bool BlkTbl_Has_Blk(int32_t aBlk);
   bool BlkTbl_Copy_Blk(int32_t aBlk, bool aStrip, void *aDest, int32_t aMax);
+  // Block bytes as 2-byte text: copied, referred to (valid until the table
+  // changes), or set from a string's stored bytes without padding.
+  bool BlkTbl_Get_Str(int32_t aBlk, cStr *aStr);
+  bool BlkTbl_Ref_Str(int32_t aBlk, cStr *aStr);
+  bool BlkTbl_Set_Str(int32_t aBlk, const cStr *aStr);
   int32_t BlkTbl_Find_First_Empty();
   bool BlkTbl_Copy_To(cBlkTbl *aDest);
   bool BlkTbl_ByteSwap_Blks(const char *aLayout, SwapSkipProc aSkip);

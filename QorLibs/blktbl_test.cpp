@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "str.h"
 #include "vlt_testutil.h"
 
 namespace {
@@ -370,3 +371,21 @@ TEST(BlkTblStream, HostileStreamsFailCleanly) {
 }
 
 }  // namespace
+
+TEST(BlkTbl, StringsInAndOutOfBlocks) {
+  cBlkTbl *t = BlkTbl_New(new cBlkTbl);
+  cStr in(u"Shop drawings");
+  ASSERT_TRUE(t->BlkTbl_Set_Str(2, &in));
+  cStr copy, ref;
+  EXPECT_TRUE(t->BlkTbl_Get_Str(2, &copy));
+  EXPECT_TRUE(t->BlkTbl_Ref_Str(2, &ref));
+  EXPECT_EQ(copy.mLen, 13);
+  EXPECT_EQ(ref.mOwner, 0);
+  EXPECT_EQ(copy.Str_Cmp(&in), 0);
+  EXPECT_EQ(ref.Str_Cmp(&in), 0);
+  EXPECT_FALSE(t->BlkTbl_Get_Str(1, &copy));   // an empty block
+  EXPECT_TRUE(copy.Str_Is_Empty());
+  EXPECT_FALSE(t->BlkTbl_Get_Str(9, &copy));   // out of range
+  ref.Str_Clear();
+  Disp_Obj(t);
+}
