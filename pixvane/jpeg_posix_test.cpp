@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "jpegdec.h"
+#include "jpegenc.h"
 #include "tooltest.h"
 
 using namespace tooltest;
@@ -120,6 +121,50 @@ TEST(JpegTools, ArithmeticCodedAndOtherFramesAreRefused) {
   std::vector<uint8_t> f = Load(dir + "ar.jpg");
   ImgDib dib;
   EXPECT_EQ(ImgErr_Unsupported, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &dib));
+}
+
+void Dib_Of(const Pnm &aPic, ImgDib &d) {
+  d.mHdr.mWidth = aPic.mW;
+  d.mHdr.mHeight = aPic.mH;
+  d.mHdr.mBits = aPic.mChan == 1 ? 8 : 24;
+  Img_Grey_Palette(&d.mHdr);
+  d.mRowBytes = Img_Row_Bytes(aPic.mW, d.mHdr.mBits);
+  d.mPix.Alloc(d.mRowBytes * aPic.mH, true);
+  for (int y = 0; y < aPic.mH; y++)
+    for (int x = 0; x < aPic.mW; x++)
+      for (int c = 0; c < aPic.mChan; c++)
+        d.Row(y)[x * aPic.mChan + (aPic.mChan == 1 ? 0 : 2 - c)] = uint8_t(aPic.At(x, y, c));
+}
+
+TEST(JpegTools, DjpegReadsOurFilesCleanlyAtEveryQuality) {
+  std::string dir = Scratch();
+  struct Case {
+    int mW, mH, mChan, mQuality;
+    bool mPhoto;
+  } cases[] = {{1, 1, 3, 90, true},     {31, 17, 3, 75, true},  {200, 120, 3, 99, true},
+               {200, 120, 3, 99, false}, {64, 64, 1, 50, true},  {123, 45, 1, 99, false},
+               {77, 33, 3, 10, true},    {16, 8, 3, 100, false}};
+  for (auto &c : cases) {
+    Pnm pic = Picture(c.mW, c.mH, c.mChan, c.mPhoto);
+    if (!c.mPhoto && c.mQuality == 99)   // hard edges of full contrast: the largest coefficients
+      for (size_t i = 0; i < pic.mS.size(); i++) pic.mS[i] = ((i / c.mChan) % 2) ? 255 : 0;
+    ImgDib src;
+    Dib_Of(pic, src);
+    img_jpeg_set_quality(c.mQuality);
+    ImgSink out;
+    ASSERT_EQ(0, img_jpeg_write_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::string f = dir + "ours_" + std::to_string(c.mW) + "_" + std::to_string(c.mQuality) +
+                    (c.mPhoto ? "p" : "d") + ".jpg";
+    Save(f, out.Data(), out.Size());
+    // djpeg says nothing on stderr for a clean stream
+    ASSERT_EQ(0, std::system(("djpeg -dct int -nosmooth -pnm " + f + " > " + f + ".pnm 2> " + f +
+                              ".err").c_str()));
+    EXPECT_TRUE(Load(f + ".err").empty()) << f;
+    bool ok;
+    Diff d = Decode_Both(f, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_LE(d.mMax, 4) << f;
+  }
 }
 
 }  // namespace
