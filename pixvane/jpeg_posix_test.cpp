@@ -94,7 +94,9 @@ TEST(JpegTools, CjpegAndJpegtranStreamsMatchDjpeg) {
       Diff d = Decode_Both(out, &ok);
       if (!ok) continue;
       EXPECT_LE(d.mMax, 4) << out;
-      if (sz[0] * sz[1] >= 100) EXPECT_LE(d.mMean, 0.8) << out;   // a mean of few pixels says little
+      if (sz[0] * sz[1] >= 100) {   // a mean of few pixels says little
+        EXPECT_LE(d.mMean, 0.8) << out;
+      }
       if (getenv("VARNEL_SHOW_DIFF")) printf("%-40s max %d mean %.3f\n", out.c_str(), d.mMax, d.mMean);
     }
   }

@@ -148,7 +148,9 @@ TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
   size_t sos = Find_Marker(f, 0xDA);
   ASSERT_NE(0u, sos);
   for (size_t p = sos + 2 + (f[sos + 2] << 8 | f[sos + 3]); p + 2 < f.size(); p++) {
-    if (f[p] == 0xFF) EXPECT_EQ(0, f[p + 1]) << p;
+    if (f[p] == 0xFF) {
+      EXPECT_EQ(0, f[p + 1]) << p;
+    }
   }
 }
 
