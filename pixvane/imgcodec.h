@@ -61,6 +61,14 @@ class ImgBuf {
   ImgBuf &operator=(const ImgBuf &) = delete;
   bool Alloc(size_t aSize, bool aZero = false);   // false when refused
   void Free();
+  void Swap(ImgBuf &aOther) {
+    uint8_t *d = mData;
+    size_t n = mSize;
+    mData = aOther.mData;
+    mSize = aOther.mSize;
+    aOther.mData = d;
+    aOther.mSize = n;
+  }
   uint8_t *Data() const { return mData; }
   size_t Size() const { return mSize; }
   template <class T> T *As() const { return reinterpret_cast<T *>(mData); }
