@@ -74,8 +74,11 @@ TEST(Octree, ManyColoursGiveABoundedPaletteCloseToTheImage) {
       for (int x = 0; x < 97; x++) sumMapped += (Mapped(d, x, y) >> 8) & 255;
     EXPECT_NEAR(double(sumOrig) / (97 * 61), double(sumMapped) / (97 * 61), c.mMaxPal <= 8 ? 8.0 : 3.0)
         << c.mWant;
-    if (c.mDepth == 4)   // odd width: the last byte's low half is 0
-      for (int y = 0; y < 61; y++) EXPECT_EQ(0, d.mPix.Data()[y * d.mRowBytes + 48] & 15);
+    if (c.mDepth == 4) {   // odd width: the last byte's low half is 0
+      for (int y = 0; y < 61; y++) {
+        EXPECT_EQ(0, d.mPix.Data()[y * d.mRowBytes + 48] & 15);
+      }
+    }
   }
 }
 
