@@ -497,6 +497,29 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
   return 0;
 }
 
+// Luma at full width with chroma at a whole fraction of it, the usual case.
+template <int R>
+void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const uint8_t *cr,
+                 uint32_t aW, uint8_t *o) {
+  uint32_t x = 0;
+  for (uint32_t cx = 0; x + R <= aW; cx++) {
+    int u = cb[cx], v = cr[cx];
+    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
+    for (int i = 0; i < R; i++, x++, o += 3) {
+      int l = y[x];
+      o[0] = t.Range(l + bt);
+      o[1] = t.Range(l + gt);
+      o[2] = t.Range(l + rt);
+    }
+  }
+  for (; x < aW; x++, o += 3) {
+    int l = y[x], u = cb[x / R], v = cr[x / R];
+    o[0] = t.Range(l + t.mB[u]);
+    o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
+    o[2] = t.Range(l + t.mR[v]);
+  }
+}
+
 void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   const JpgComp *c = d.mComp;
   const uint8_t *y = c[0].mPlane + size_t(aLine * c[0].mV / d.mVMax) * c[0].mStride;
@@ -506,11 +529,16 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
                  *m2 = c[2].mXMap.As<uint32_t>();
   const JpgColour &t = d.mColour;
   if (d.mNComp == 3) {
+    if (c[0].mH == d.mHMax && c[1].mH == c[2].mH) {
+      int r = d.mHMax / c[1].mH;
+      if (r == 1) return Jpg_Ycc_Row<1>(t, y, cb, cr, d.mWidth, o);
+      if (r == 2) return Jpg_Ycc_Row<2>(t, y, cb, cr, d.mWidth, o);
+    }
     for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
       int l = y[m0[x]], u = cb[m1[x]], v = cr[m2[x]];
-      o[0] = Jpg_Clamp(l + t.mB[u]);
-      o[1] = Jpg_Clamp(l - t.mGb[u] - t.mGr[v]);
-      o[2] = Jpg_Clamp(l + t.mR[v]);
+      o[0] = t.Range(l + t.mB[u]);
+      o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
+      o[2] = t.Range(l + t.mR[v]);
     }
     return;
   }

@@ -92,7 +92,8 @@ struct JpgComp {
   int mH;                 // horizontal factor (vertical is 1)
   int16_t *mPlane;        // 8 rows of the padded width / (2 / mH) samples
   size_t mStride;
-  const uint8_t *mQ;      // natural order
+  uint32_t mDiv[64];      // 8 x the table entry, zigzag order
+  uint64_t mRecip[64];    // ceil(2^32 / mDiv): exact quotients for every DCT value
   const HuffCode *mDc, *mAc;
   int mPred;
 };
@@ -149,9 +150,9 @@ void img_jpeg_encode_block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_
   int f[64], q[64];
   img_jpeg_fdct(in, f);
   for (int k = 0; k < 64; k++) {   // quantize, in zigzag order
-    int z = kJpgZigzag[k], div = 8 * c.mQ[z];
-    int a = f[z] < 0 ? -f[z] : f[z];
-    int v = (a + div / 2) / div;
+    int z = kJpgZigzag[k];
+    uint32_t a = uint32_t(f[z] < 0 ? -f[z] : f[z]);
+    int v = int((uint64_t(a + c.mDiv[k] / 2) * c.mRecip[k]) >> 32);
     if (k && v > 1023) v = 1023;   // the AC tables end at magnitude 1023
     q[k] = f[z] < 0 ? -v : v;
   }
@@ -273,7 +274,11 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
     c.mH = i ? 1 : h1;
     c.mStride = i && h1 == 2 ? e.mPadW / 2 : e.mPadW;
     c.mPlane = e.mPlanes.As<int16_t>() + e.mPadW * 8 * i;
-    c.mQ = i ? gWork.mChrom : gWork.mLum;
+    const uint8_t *q = i ? gWork.mChrom : gWork.mLum;
+    for (int k = 0; k < 64; k++) {
+      c.mDiv[k] = 8u * q[kJpgZigzag[k]];
+      c.mRecip[k] = ((uint64_t(1) << 32) + c.mDiv[k] - 1) / c.mDiv[k];
+    }
     c.mDc = i ? &e.mDcC : &e.mDcL;
     c.mAc = i ? &e.mAcC : &e.mAcL;
     c.mPred = 0;

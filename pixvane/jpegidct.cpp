@@ -22,9 +22,19 @@ const IdctTable kT;
 
 inline int Clamp_Int(int v, int lim) { return v < -lim ? -lim : v > lim ? lim : v; }
 
-// One 8-point inverse transform: in[k * aStep], results via aPut(y, value).
+// One 8-point inverse transform, results via aPut(y, value). With aHalf the
+// inputs 4..7 are known to be zero, which halves the products.
 template <class Put>
-inline void Idct_1d(const int *in, Put aPut) {
+inline void Idct_1d(const int *in, Put aPut, bool aHalf) {
+  if (aHalf) {
+    for (int y = 0; y < 4; y++) {
+      int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2];
+      int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3];
+      aPut(y, even + odd);
+      aPut(7 - y, even - odd);
+    }
+    return;
+  }
   for (int y = 0; y < 4; y++) {
     int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2] + kT.mC[4][y] * in[4] + kT.mC[6][y] * in[6];
     int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3] + kT.mC[5][y] * in[5] + kT.mC[7][y] * in[7];
@@ -47,7 +57,8 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
     }
     int in[8];
     for (int u = 0; u < 8; u++) in[u] = c[u * 8];
-    Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Clamp_Int((s + 128) >> 8, 1 << 17); });
+    Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Clamp_Int((s + 128) >> 8, 1 << 17); },
+            !(c[32] | c[40] | c[48] | c[56]));
   }
   for (int y = 0; y < 8; y++) {
     const int *r = tmp + y * 8;
@@ -57,11 +68,13 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
       for (int x = 0; x < 8; x++) o[x] = uint8_t(v);
       continue;
     }
-    Idct_1d(r, [&](int x, int s) { o[x] = uint8_t(Clamp_Int((s + (1 << 13)) >> 14, 127) + 128); });
+    Idct_1d(r, [&](int x, int s) { o[x] = uint8_t(Clamp_Int((s + (1 << 13)) >> 14, 127) + 128); },
+            !(r[4] | r[5] | r[6] | r[7]));
   }
 }
 
 void JpgColour::Init() {
+  for (int k = 0; k < 1024; k++) mRange[k] = uint8_t(k < 384 ? 0 : k > 384 + 255 ? 255 : k - 384);
   for (int c = 0; c < 256; c++) {
     int s = int8_t(uint8_t(c ^ 0x80));   // the sample as a signed chroma value
     mR[c] = int(1.402 * s);

@@ -13,6 +13,8 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride);
 // Per-pixel chroma terms and the clamp, made once per decode.
 struct JpgColour {
   int mR[256], mGb[256], mGr[256], mB[256];
+  uint8_t mRange[1024];   // value v at v + 384, clamped to 0..255
+  uint8_t Range(int v) const { return mRange[(v + 384) & 1023]; }
   void Init();
 };
 inline uint8_t Jpg_Clamp(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
