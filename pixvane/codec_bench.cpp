@@ -217,18 +217,21 @@ void BM_Turbo_Jpeg_Decode(benchmark::State &st) {
 void BM_Ours_Jpeg_Encode(benchmark::State &st) {
   ImgDib &d = Imgs().mDib[st.range(0)];
   img_jpeg_set_quality(90);
+  size_t bytes = 0;
   for (auto _ : st) {
     ImgSink out;
+    out.Reserve(size_t(kW) * kH);
     if (img_jpeg_write_mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
-    benchmark::DoNotOptimize(out.Size());
+    bytes = out.Size();
   }
-  st.SetLabel(Kind(int(st.range(0))));
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
 }
 
 void BM_Turbo_Jpeg_Encode(benchmark::State &st) {   // 4:2:2 like ours
   const std::vector<uint8_t> &rgb = Imgs().mRgb[st.range(0)];
-  for (auto _ : st) benchmark::DoNotOptimize(Turbo_Encode(rgb, 90, 1).size());
-  st.SetLabel(Kind(int(st.range(0))));
+  size_t bytes = 0;
+  for (auto _ : st) bytes = Turbo_Encode(rgb, 90, 1).size();
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
 }
 
 void BM_Ours_Png_Decode(benchmark::State &st) {
@@ -259,18 +262,21 @@ void BM_Lpng_Png_Decode(benchmark::State &st) {
 
 void BM_Ours_Png_Encode(benchmark::State &st) {
   ImgDib &d = Imgs().mDib[st.range(0)];
+  size_t bytes = 0;
   for (auto _ : st) {
     ImgSink out;
+    out.Reserve(size_t(kW) * kH);   // as the peer's output vector
     if (img_write_png_mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
-    benchmark::DoNotOptimize(out.Size());
+    bytes = out.Size();
   }
-  st.SetLabel(Kind(int(st.range(0))));
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
 }
 
 void BM_Lpng_Png_Encode(benchmark::State &st) {
   const std::vector<uint8_t> &rgb = Imgs().mRgb[st.range(0)];
-  for (auto _ : st) benchmark::DoNotOptimize(Lpng_Encode(rgb, false).size());
-  st.SetLabel(Kind(int(st.range(0))));
+  size_t bytes = 0;
+  for (auto _ : st) bytes = Lpng_Encode(rgb, false).size();
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
 }
 
 }  // namespace

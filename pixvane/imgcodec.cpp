@@ -62,6 +62,15 @@ bool ImgSink::Put(const void *aData, size_t aLen) {
   return true;
 }
 
+bool ImgSink::Reserve(size_t aCap) {
+  if (aCap <= mAlloc) return true;
+  void *p = mData ? Os_Heap_Realloc(mData, aCap) : Os_Heap_Alloc(aCap, false);
+  if (!p) return false;
+  mData = static_cast<uint8_t *>(p);
+  mAlloc = aCap;
+  return true;
+}
+
 bool ImgSink::Put_BE16(uint16_t v) {
   uint8_t b[2] = {uint8_t(v >> 8), uint8_t(v)};
   return Put(b, 2);

@@ -83,6 +83,7 @@ class ImgSink {
  public:
   ~ImgSink() { Os_Free(); }
   bool Put(const void *aData, size_t aLen);   // false when memory runs out
+  bool Reserve(size_t aCap);                  // room for aCap bytes in all
   bool Put_U8(uint8_t v) { return Put(&v, 1); }
   bool Put_BE16(uint16_t v);
   bool Put_BE32(uint32_t v);

@@ -15,15 +15,19 @@ namespace {
 
 constexpr size_t kIdatSize = 8192;
 
-uint32_t gCrcTable[256];
+// Eight tables: eight bytes are folded into the register per step.
+uint32_t gCrcTable[8][256];
 bool gCrcReady = false;
 
 void Png_Crc_Init() {
   for (uint32_t n = 0; n < 256; n++) {
     uint32_t c = n;
     for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    gCrcTable[n] = c;
+    gCrcTable[0][n] = c;
   }
+  for (uint32_t n = 0; n < 256; n++)
+    for (int t = 1; t < 8; t++)
+      gCrcTable[t][n] = (gCrcTable[t - 1][n] >> 8) ^ gCrcTable[0][gCrcTable[t - 1][n] & 0xFF];
   gCrcReady = true;
 }
 
@@ -161,7 +165,15 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
 
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
   if (!gCrcReady) Png_Crc_Init();
-  for (size_t i = 0; i < aLen; i++) aCrc = gCrcTable[(aCrc ^ aData[i]) & 0xFF] ^ (aCrc >> 8);
+  const uint32_t(*t)[256] = gCrcTable;
+  size_t i = 0;
+  for (; i + 8 <= aLen; i += 8) {
+    const uint8_t *p = aData + i;
+    uint32_t lo = aCrc ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    aCrc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+           t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+  }
+  for (; i < aLen; i++) aCrc = t[0][(aCrc ^ aData[i]) & 0xFF] ^ (aCrc >> 8);
   return aCrc;
 }
 
