@@ -125,6 +125,38 @@ TEST(JpegTools, ArithmeticCodedAndOtherFramesAreRefused) {
   EXPECT_EQ(ImgErr_Unsupported, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &dib));
 }
 
+TEST(JpegTools, HostileProgressiveStreams) {
+  std::string dir = Scratch();
+  Pnm pic = Picture(50, 40, 3, true);
+  Pnm_Write(dir + "hp.ppm", pic);
+  ASSERT_EQ(0, Shell("cjpeg -quality 80 -progressive " + dir + "hp.ppm > " + dir + "hp.jpg"));
+  const std::vector<uint8_t> good = Load(dir + "hp.jpg");
+  ImgDib d;
+  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, good.data(), good.size(), &d));
+  ImgLimits lim;
+  lim.mMaxScans = 3;   // the file has ten
+  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, good.data(), good.size(), &d, false, &lim));
+  // the second scan (an AC band of one component) given a band that ends before it starts
+  std::vector<size_t> sos;
+  for (size_t p = 0; p + 1 < good.size(); p++)
+    if (good[p] == 0xFF && good[p + 1] == 0xDA) sos.push_back(p);
+  ASSERT_GE(sos.size(), 3u);
+  std::vector<uint8_t> f = good;
+  size_t ns = f[sos[1] + 4];
+  f[sos[1] + 5 + 2 * ns] = 9;       // Ss
+  f[sos[1] + 6 + 2 * ns] = 4;       // Se
+  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d));
+  f = good;
+  f[sos[1] + 7 + 2 * ns] = 0xEE;    // Ah and Al beyond 13
+  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d));
+  // cut inside any scan: an error; cut between scans: the scans so far
+  for (size_t n = sos[0] + 20; n < good.size(); n += 7) {
+    std::vector<uint8_t> cut(good.begin(), good.begin() + long(n));
+    int32_t rc = Img_Dib_Decode(img_jpeg_read_mem, cut.data(), cut.size(), &d);
+    EXPECT_TRUE(rc == 0 || rc == ImgErr_Read) << n << " " << rc;
+  }
+}
+
 void Dib_Of(const Pnm &aPic, ImgDib &d) {
   d.mHdr.mWidth = aPic.mW;
   d.mHdr.mHeight = aPic.mH;
