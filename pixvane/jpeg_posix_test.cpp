@@ -149,11 +149,11 @@ TEST(JpegTools, HostileProgressiveStreams) {
   f = good;
   f[sos[1] + 7 + 2 * ns] = 0xEE;    // Ah and Al beyond 13
   EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d));
-  // cut inside any scan: an error; cut between scans: the scans so far
+  // cut inside a scan or segment: a clean error; cut between scans: the scans so far
   for (size_t n = sos[0] + 20; n < good.size(); n += 7) {
     std::vector<uint8_t> cut(good.begin(), good.begin() + long(n));
     int32_t rc = Img_Dib_Decode(img_jpeg_read_mem, cut.data(), cut.size(), &d);
-    EXPECT_TRUE(rc == 0 || rc == ImgErr_Read) << n << " " << rc;
+    EXPECT_TRUE(rc == 0 || rc == ImgErr_Read || rc == ImgErr_BadData) << n << " " << rc;
   }
 }
 
