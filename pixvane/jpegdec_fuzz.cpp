@@ -2,6 +2,7 @@
 #include "fuzzseed.h"
 #include "jpegdec.h"
 #include "jpegenc.h"
+#include "jpegseed_fuzz.h"
 
 static std::vector<uint8_t> Seed() {
   ImgDib d;
@@ -14,8 +15,10 @@ static std::vector<uint8_t> Seed() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aLen) {
   static const std::vector<uint8_t> seed = Seed();
+  static const std::vector<uint8_t> prog(kProgressiveSeed, kProgressiveSeed + sizeof kProgressiveSeed);
   static const ImgLimits lim = Fuzz_Limits();
-  std::vector<uint8_t> f = Fuzz_Input(aData, aLen, seed);
+  // the second byte's low bit picks the seed the patches go to
+  std::vector<uint8_t> f = Fuzz_Input(aData, aLen, aLen > 1 && (aData[1] & 8) ? prog : seed);
   ImgDib d;
   Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d, false, &lim);
   img_jpeg_orientation_mem(f.data(), f.size());

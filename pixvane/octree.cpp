@@ -199,15 +199,15 @@ uint32_t img_octree_lookup(const ColorOctree &t, int b, int g, int r) {
 }
 
 struct OctMap {
-  const ImgDib *mSrc;
+  const ImgView *mSrc;
   ImgBuf mErr;   // two rows of (width + 4) x 3 values, two spare pixels at each end
   int32_t *mCur, *mNext;
 };
 
 void img_octree_load_row(const OctMap &m, int32_t aRow, int32_t *aOut) {
-  const ImgDib &s = *m.mSrc;
+  const ImgView &s = *m.mSrc;
   int32_t h = s.mHdr.mHeight;
-  const uint8_t *p = s.mPix.Data() + size_t(aRow < h ? aRow : h - 1) * s.mRowBytes;
+  const uint8_t *p = s.mBits + size_t(aRow < h ? aRow : h - 1) * s.mRowBytes;
   for (int32_t x = 0; x < s.mHdr.mWidth; x++) {
     const uint8_t *c = s.mHdr.mBits == 24 ? p + 3 * x : s.mHdr.mPal[p[x]];
     aOut[3 * (x + 2)] = c[0];
@@ -241,14 +241,14 @@ void img_octree_map_row(const ColorOctree &t, OctMap &m, int32_t aRow, uint8_t *
   }
 }
 
-int32_t Oct_Fill(ColorOctree &t, const ImgDib &s, const uint8_t (*aPal)[4], int32_t aColours,
+int32_t Oct_Fill(ColorOctree &t, const ImgView &s, const uint8_t (*aPal)[4], int32_t aColours,
                  ImgProgressFn aProgress, void *aCtx) {
   if (aPal) {
     for (int32_t i = 0; i < aColours; i++) img_octree_add(t, aPal[i][0], aPal[i][1], aPal[i][2]);
     return 0;
   }
   for (int32_t y = 0; y < s.mHdr.mHeight; y++) {
-    const uint8_t *p = s.mPix.Data() + size_t(y) * s.mRowBytes;
+    const uint8_t *p = s.mBits + size_t(y) * s.mRowBytes;
     for (int32_t x = 0; x < s.mHdr.mWidth; x++) {
       const uint8_t *c = s.mHdr.mBits == 24 ? p + 3 * x : s.mHdr.mPal[p[x]];
       img_octree_add(t, c[0], c[1], c[2]);
@@ -261,9 +261,8 @@ int32_t Oct_Fill(ColorOctree &t, const ImgDib &s, const uint8_t (*aPal)[4], int3
   return 0;
 }
 
-int32_t Oct_Reduce(ColorOctree &t, ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
-                   int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
-  const ImgDib &s = *aDib;
+int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDepth,
+                   const uint8_t (*aPal)[4], int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
   int32_t w = s.mHdr.mWidth, h = s.mHdr.mHeight;
   int outBits = aDepth == 4 ? 4 : 8;
   size_t outRow = Img_Row_Bytes(w, outBits), total, errLen;
@@ -290,22 +289,22 @@ int32_t Oct_Reduce(ColorOctree &t, ImgDib *aDib, int32_t aDepth, const uint8_t (
     img_octree_load_row(m, r + 2, m.mNext);
     if (aProgress && (rc = aProgress(aCtx, 2 * h)) < 0) return rc;
   }
-  // success: the new bits, header and palette replace the old ones
-  aDib->mHdr.mBits = outBits;
-  aDib->mHdr.mPalCount = cap;
-  memset(aDib->mHdr.mPal, 0, sizeof aDib->mHdr.mPal);
-  memcpy(aDib->mHdr.mPal, t.mPal, size_t(t.mCount) * 4);
-  aDib->mRowBytes = outRow;
-  aDib->mPix.Swap(out);
+  aOut->mHdr = s.mHdr;
+  aOut->mHdr.mBits = outBits;
+  aOut->mHdr.mPalCount = cap;
+  memset(aOut->mHdr.mPal, 0, sizeof aOut->mHdr.mPal);
+  memcpy(aOut->mHdr.mPal, t.mPal, size_t(t.mCount) * 4);
+  aOut->mRowBytes = outRow;
+  aOut->mPix.Swap(out);
   return t.mCount;
 }
 
 }  // namespace
 
-int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
-                             int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
-  if (aDib->mHdr.mBits != 8 && aDib->mHdr.mBits != 24) return ImgErr_Unsupported;
-  if (aPal && aColours < 0) return ImgErr_BadData;
+int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+                         int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress, void *aCtx) {
+  if (aSrc.mHdr.mBits != 8 && aSrc.mHdr.mBits != 24) return ImgErr_Unsupported;
+  if (aSrc.mHdr.mWidth < 1 || aSrc.mHdr.mHeight < 1 || (aPal && aColours < 0)) return ImgErr_BadData;
   ColorOctree *t = static_cast<ColorOctree *>(Os_Heap_Alloc(sizeof(ColorOctree), true));
   if (!t) return ImgErr_NoMem;
   int32_t want = aColours < 8 ? 8 : aColours > 256 ? 256 : aColours;
@@ -313,7 +312,20 @@ int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)
   t->mMax = want;
   t->mLeafLevel = 7;
   t->mRoot = Oct_Take(*t, -1);
-  int32_t rc = Oct_Reduce(*t, aDib, aDepth, aPal, aColours > 256 ? 256 : aColours, aProgress, aCtx);
+  int32_t rc = Oct_Reduce(*t, aSrc, aOut, aDepth, aPal, aColours > 256 ? 256 : aColours, aProgress, aCtx);
   Os_Heap_Free(t);
+  return rc;
+}
+
+int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
+                             int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
+  ImgView v{aDib->mHdr, aDib->mPix.Data(), aDib->mRowBytes};
+  ImgDib out;
+  out.mTopDown = aDib->mTopDown;
+  int32_t rc = img_octree_color(v, aDepth, aPal, aColours, &out, aProgress, aCtx);
+  if (rc < 0) return rc;
+  aDib->mHdr = out.mHdr;
+  aDib->mRowBytes = out.mRowBytes;
+  aDib->mPix.Swap(out.mPix);
   return rc;
 }
