@@ -284,6 +284,10 @@ TEST(Png, HostileFilesEndInCleanErrors) {
          m.Ihdr(0x7FFFFFFF, 0x7FFFFFFF, 8, 0);
          m.Chunk("IDAT", Zlib({0, 1}));
        }), ImgErr_NoMem},
+      {"data far too short for the size", file([](PngMaker &m) {
+         m.Ihdr(15000, 15000, 8, 6);
+         m.Chunk("IDAT", Zlib({0, 1, 2, 3}));
+       }), ImgErr_Read},
       {"corrupt deflate", file([](PngMaker &m) {
          m.Ihdr(2, 2, 8, 0);
          m.Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF});

@@ -308,6 +308,11 @@ int32_t Png_Make_Header(PngChunks &c, const ImgLimits &aLim) {
   h.mBits = Png_Out_Bits(c.mType, c.mDepth);
   size_t px;
   if (!Chk_Mul_Size(c.mWidth, c.mHeight, &px) || px > aLim.mMaxPixels) return ImgErr_NoMem;
+  // DEFLATE cannot expand beyond about 1032 to 1: data that cannot hold the
+  // image are refused before anything is allocated for it.
+  int channels = c.mType == 2 ? 3 : c.mType == 4 ? 2 : c.mType == 6 ? 4 : 1;
+  uint64_t raw = uint64_t(px) / 8 * uint64_t(channels * c.mDepth);
+  if (raw / 1032 > c.mIdatLen + 64) return ImgErr_Read;
   if (c.mType == 3) {
     h.mPalCount = 1 << h.mBits;
   } else if (h.mBits <= 8) {
