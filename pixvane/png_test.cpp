@@ -240,6 +240,21 @@ TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
   EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
 }
 
+TEST(Png, UndefinedFilterTypesReadAsNone) {
+  ImgDib a, b;
+  PngMaker m0, m7;
+  m0.Ihdr(5, 3, 8, 2);
+  m7.Ihdr(5, 3, 8, 2);
+  m0.Chunk("IDAT", Zlib(Rows(5, 3, 3, 0)));
+  m7.Chunk("IDAT", Zlib(Rows(5, 3, 3, 7)));
+  m0.Chunk("IEND", {});
+  m7.Chunk("IEND", {});
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m0.mBytes.data(), m0.mBytes.size(), &a));
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m7.mBytes.data(), m7.mBytes.size(), &b));
+  EXPECT_EQ(0, memcmp(a.mPix.Data(), b.mPix.Data(), a.mPix.Size()));
+  EXPECT_EQ(22, a.Row(2)[0]);   // blue of pixel 0 in row 2 is PNG byte 2: 2 x 10 + 2
+}
+
 TEST(Png, HostileFilesEndInCleanErrors) {
   auto file = [](auto build) {
     PngMaker m;
