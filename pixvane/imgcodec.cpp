@@ -44,9 +44,18 @@ void ImgSink::Os_Free() {
   mData = nullptr;
 }
 
+bool ImgSink::Flush() {
+  if (!mFlush || !mSize) return true;
+  bool ok = mFlush(mFlushCtx, mData, mSize);
+  mTotal += mSize;
+  mSize = 0;
+  return ok;
+}
+
 bool ImgSink::Put(const void *aData, size_t aLen) {
-  size_t need;
-  if (!Chk_Add_Size(mSize, aLen, &need) || need > mCap) return false;
+  size_t need, all;
+  if (!Chk_Add_Size(mSize, aLen, &need) || !Chk_Add_Size(need, mTotal, &all) || all > mCap)
+    return false;
   if (need > mAlloc) {
     size_t grow = mAlloc < 4096 ? 4096 : mAlloc;
     size_t cap;
@@ -59,7 +68,7 @@ bool ImgSink::Put(const void *aData, size_t aLen) {
   }
   if (aLen) memcpy(mData + mSize, aData, aLen);
   mSize = need;
-  return true;
+  return !mFlush || mSize < mThreshold || Flush();
 }
 
 bool ImgSink::Reserve(size_t aCap) {

@@ -78,10 +78,22 @@ class ImgBuf {
   size_t mSize = 0;
 };
 
-// Growable output of the encoders.
+// Hands on aLen bytes of encoder output (to a file, say); false when they
+// could not all be written.
+typedef bool (*ImgFlushFn)(void *aCtx, const uint8_t *aData, size_t aLen);
+
+// Output of the encoders: held in memory, or with a flush function handed
+// on in pieces of about the threshold, so that a writer never holds its
+// whole file. Flush() hands on what is left; the encoders call it last.
 class ImgSink {
  public:
   ~ImgSink() { Os_Free(); }
+  void Set_Flush(ImgFlushFn aFn, void *aCtx, size_t aThreshold) {
+    mFlush = aFn;
+    mFlushCtx = aCtx;
+    mThreshold = aThreshold;
+  }
+  bool Flush();
   bool Put(const void *aData, size_t aLen);   // false when memory runs out
   bool Reserve(size_t aCap);                  // room for aCap bytes in all
   bool Put_U8(uint8_t v) { return Put(&v, 1); }
@@ -99,6 +111,10 @@ class ImgSink {
   size_t mSize = 0;
   size_t mAlloc = 0;
   size_t mCap = SIZE_MAX;
+  size_t mTotal = 0;   // bytes handed on by the flush function
+  ImgFlushFn mFlush = nullptr;
+  void *mFlushCtx = nullptr;
+  size_t mThreshold = 0;
 };
 
 // A whole decoded image as a packed DIB body: rows bottom-up (or top-down),

@@ -308,7 +308,8 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
     }
   }
   if (e.mBits) e.Put((1u << (8 - e.mBits)) - 1, 8 - e.mBits);   // pad with one bits
-  if (!e.mOut->Put(e.mBuf, e.mN) || !e.mOut->Put_BE16(0xFFD9)) return ImgErr_Write;
+  if (!e.mOut->Put(e.mBuf, e.mN) || !e.mOut->Put_BE16(0xFFD9) || !e.mOut->Flush())
+    return ImgErr_Write;
   return 0;
 }
 

@@ -158,7 +158,7 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   }
   rc = Png_Compress(s, nullptr, 0, Z_FINISH);
   if (rc < 0) return rc;
-  return img_png_chunk(s.mOut, "IEND", nullptr, 0) ? 0 : ImgErr_Write;
+  return img_png_chunk(s.mOut, "IEND", nullptr, 0) && s.mOut->Flush() ? 0 : ImgErr_Write;
 }
 
 }  // namespace
