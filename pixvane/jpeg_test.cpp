@@ -247,6 +247,35 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
   EXPECT_EQ(0, Decode(good, &lim));
 }
 
+TEST(Jpeg, DensitiesAndOrientation) {
+  img_jpeg_set_quality(80);
+  ImgDib src, back;
+  Make_Dib(&src, 12, 12, 24);
+  src.mHdr.mXRes = 300;
+  src.mHdr.mYRes = 200;
+  Bytes f = Encode(src);
+  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  EXPECT_EQ(300, back.mHdr.mXRes);
+  EXPECT_EQ(200, back.mHdr.mYRes);
+  src.mHdr.mXRes = 0;   // none given: 96 by 96
+  f = Encode(src);
+  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  EXPECT_EQ(96, back.mHdr.mYRes);
+  EXPECT_EQ(0, img_jpeg_orientation_mem(f.data(), f.size()));
+  const struct {
+    uint8_t mByte;
+    int32_t mDegrees;
+  } cases[] = {{3, 90}, {5, 180}, {7, 270}, {6, 0}, {1, 0}};
+  for (auto &c : cases) {
+    Bytes g = f;
+    const uint8_t app1[14] = {0xFF, 0xE1, 0, 12, 'E', 'x', 'i', 'f', 0, 0, 'I', c.mByte, 0, 0};
+    g.insert(g.begin() + 2, app1, app1 + 14);
+    EXPECT_EQ(c.mDegrees, img_jpeg_orientation_mem(g.data(), g.size())) << int(c.mByte);
+    ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, g.data(), g.size(), &back));
+  }
+  EXPECT_EQ(ImgErr_BadData, img_jpeg_orientation_mem(Bytes(1200, 0).data(), 1200));
+}
+
 TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
   const Bytes good = Good_File();
   struct Rows {
