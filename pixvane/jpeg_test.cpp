@@ -240,6 +240,20 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
     EXPECT_EQ(lead == 1000 ? 0 : ImgErr_BadData, Decode(f)) << lead;
   }
   EXPECT_EQ(ImgErr_Read, Decode(Bytes{0xFF}));
+  // a small file that claims a huge image is refused before the header is reported
+  Bytes huge = good;
+  size_t sof = Find_Marker(huge, 0xC0);
+  huge[sof + 5] = huge[sof + 7] = 0x3E;   // 15900 x 15900
+  struct Hdr {
+    static int32_t Fn(const ImgHeader *, void *aCalled) {
+      *static_cast<bool *>(aCalled) = true;
+      return 1;
+    }
+    static int32_t Row(const uint8_t *, void *, int32_t, int32_t) { return 0; }
+  };
+  bool called = false;
+  EXPECT_EQ(ImgErr_Read, img_jpeg_read_mem(huge.data(), huge.size(), Hdr::Row, &called, Hdr::Fn, nullptr));
+  EXPECT_FALSE(called);
   ImgLimits lim;
   lim.mMaxPixels = 36 * 21;
   EXPECT_EQ(ImgErr_NoMem, Decode(good, &lim));

@@ -693,6 +693,14 @@ int32_t Jpg_Decode(JpgDec &d, ImgHdrFn aHdr) {
     }
     d.mQuantDef[0] = d.mQuantDef[1] = d.mQuantDef[2] = d.mQuantDef[3] = true;
   }
+  // Every block of a component's first scan costs at least one bit: data
+  // too short for that cannot hold the image, and nothing is made for it.
+  uint64_t minBlocks = UINT64_MAX;
+  for (int i = 0; i < d.mNComp; i++) {
+    uint64_t n = uint64_t(d.mComp[i].mCw) * d.mComp[i].mCh;
+    minBlocks = n < minBlocks ? n : minBlocks;
+  }
+  if (minBlocks / 8 > d.mLen - d.mPos + 64) return ImgErr_Read;
   ImgHeader h;
   h.mWidth = int32_t(d.mWidth);
   h.mHeight = int32_t(d.mHeight);
