@@ -1,0 +1,772 @@
+// JPEG decoding: marker parse, Huffman tables, the bit reader, sequential
+// and progressive scans, and the assembly of rows. A sequential stream whose
+// first scan holds every component is decoded one row of MCUs at a time;
+// every other stream (progressive, or one scan per component) is first
+// gathered as coefficients and then transformed row of MCUs by row.
+#include "jpegdec.h"
+
+#include <cstring>
+#include <new>
+
+#include "bytes.h"
+#include "jpegidct.h"
+#include "jpegtab.h"
+#include "os.h"
+
+namespace {
+
+struct JpgHuff {
+  bool mDefined;
+  uint16_t mLut[512];   // 9-bit lookahead: symbol | length << 8; 0 = longer code
+  int32_t mMaxCode[18];
+  int32_t mMinCode[17];
+  int32_t mValPtr[17];
+  uint8_t mVals[256];
+};
+
+bool Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
+  memset(h, 0, sizeof *h);
+  memcpy(h->mVals, aVals, size_t(aCount));
+  int32_t code = 0, k = 0;
+  for (int l = 1; l <= 16; l++) {
+    h->mValPtr[l] = k;
+    h->mMinCode[l] = code;
+    code += aBits[l - 1];
+    k += aBits[l - 1];
+    if (code > (1 << l)) return false;   // more codes than the length can hold
+    h->mMaxCode[l] = aBits[l - 1] ? code - 1 : -1;
+    if (l <= 9)
+      for (int32_t c = h->mMinCode[l]; c < code; c++) {
+        uint16_t e = uint16_t(h->mVals[h->mValPtr[l] + c - h->mMinCode[l]] | (l << 8));
+        for (int j = 0; j < 1 << (9 - l); j++) h->mLut[(c << (9 - l)) + j] = e;
+      }
+    code <<= 1;
+  }
+  h->mMaxCode[17] = 0x7FFFFFFF;
+  h->mDefined = true;
+  return true;
+}
+
+struct JpgComp {
+  uint8_t mId, mH, mV, mTq;
+  uint8_t mTd, mTa;
+  int32_t mPred;
+  uint32_t mBw, mBh;   // blocks in the coefficient store (whole MCUs)
+  uint32_t mCw, mCh;   // blocks that cover the image (one-component scans)
+  int16_t *mCoef;
+  uint8_t *mPlane;     // one row of MCUs of samples
+  size_t mStride;
+  ImgBuf mCoefBuf, mPlaneBuf;
+  ImgBuf mXMap;        // output column -> sample column
+};
+
+struct JpgBits {
+  const uint8_t *mD;
+  size_t mLen, mPos;
+  uint64_t mBuf;
+  int mCnt, mPad;
+  bool mMarker;
+
+  void Reset(size_t aPos) {
+    mPos = aPos;
+    mBuf = 0;
+    mCnt = mPad = 0;
+    mMarker = false;
+  }
+  void Fill() {
+    while (mCnt <= 56) {
+      uint8_t b = 0;
+      if (mMarker || mPos >= mLen) {
+        mPad += 8;
+      } else if (mD[mPos] != 0xFF) {
+        b = mD[mPos++];
+      } else if (mPos + 1 < mLen && mD[mPos + 1] == 0) {
+        b = 0xFF;
+        mPos += 2;
+      } else {
+        mMarker = true;
+        mPad += 8;
+      }
+      mBuf |= uint64_t(b) << (56 - mCnt);
+      mCnt += 8;
+    }
+  }
+  uint32_t Get(int n) {   // 0..16 bits
+    if (!n) return 0;
+    if (mCnt < n) Fill();
+    uint32_t v = uint32_t(mBuf >> (64 - n));
+    mBuf <<= n;
+    mCnt -= n;
+    return v;
+  }
+  int Extend(int s) {
+    if (!s) return 0;
+    int v = int(Get(s));
+    return v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
+  }
+  int Decode(const JpgHuff &h) {
+    if (mCnt < 16) Fill();
+    uint16_t e = h.mLut[mBuf >> 55];
+    if (e) {
+      int l = e >> 8;
+      mBuf <<= l;
+      mCnt -= l;
+      return e & 0xFF;
+    }
+    for (int l = 10; l <= 16; l++) {
+      int32_t code = int32_t(mBuf >> (64 - l));
+      if (code <= h.mMaxCode[l]) {
+        mBuf <<= l;
+        mCnt -= l;
+        return h.mVals[(h.mValPtr[l] + code - h.mMinCode[l]) & 0xFF];
+      }
+    }
+    return -1;
+  }
+  bool Overrun() const { return mPad > mCnt; }
+};
+
+struct JpgDec {
+  const uint8_t *mData;
+  size_t mLen;
+  ImgLimits mLim;
+  ImgRowFn mRow;
+  void *mCtx;
+  // frame
+  bool mHaveFrame, mProgressive;
+  uint32_t mWidth, mHeight;
+  int mNComp;
+  JpgComp mComp[4];
+  int mHMax, mVMax;
+  uint32_t mMcuX, mMcuY;
+  // tables
+  uint16_t mQuant[4][64];   // natural order
+  bool mQuantDef[4];
+  bool mAnyQuant;
+  JpgHuff mDc[4], mAc[4];
+  uint32_t mRestart;
+  int32_t mXDens, mYDens;
+  bool mJfif;
+  // scan
+  int mNs;
+  JpgComp *mScan[4];
+  int mSs, mSe, mAh, mAl;
+  uint32_t mEobRun;
+  JpgBits mBits;
+  size_t mPos;   // marker parse position
+  uint32_t mScans;
+  JpgColour mColour;
+  ImgBuf mRowBuf;
+  size_t mRowBytes;
+};
+
+constexpr uint16_t kUnitQuant[64] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+inline int16_t Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
+// ---- markers ---------------------------------------------------------------
+
+int32_t Jpg_Read_Sof(JpgDec &d, ByteRdr &r, uint8_t aMarker) {
+  if (d.mHaveFrame) return ImgErr_BadData;
+  d.mHaveFrame = true;
+  d.mProgressive = aMarker == 0xC2;
+  uint8_t prec = r.Get_U8();
+  d.mHeight = r.Get_U16();
+  d.mWidth = r.Get_U16();
+  d.mNComp = r.Get_U8();
+  if (r.Failed()) return ImgErr_BadData;
+  if (prec != 8) return ImgErr_Read;
+  if (d.mNComp != 1 && d.mNComp != 3 && d.mNComp != 4) return ImgErr_Unsupported;
+  if (d.mWidth == 0 || d.mHeight == 0) return ImgErr_BadData;
+  d.mHMax = d.mVMax = 1;
+  for (int i = 0; i < d.mNComp; i++) {
+    JpgComp &c = d.mComp[i];
+    c.mId = r.Get_U8();
+    uint8_t hv = r.Get_U8();
+    c.mTq = r.Get_U8();
+    c.mH = hv >> 4;
+    c.mV = hv & 15;
+    if (r.Failed() || c.mTq > 3) return ImgErr_BadData;
+    if (c.mH < 1 || c.mH > 4 || c.mV < 1 || c.mV > 4) return ImgErr_Read;
+    for (int j = 0; j < i; j++)
+      if (d.mComp[j].mId == c.mId) return ImgErr_BadData;
+    if (d.mNComp == 1) c.mH = c.mV = 1;   // one component: one block per MCU
+    if (c.mH > d.mHMax) d.mHMax = c.mH;
+    if (c.mV > d.mVMax) d.mVMax = c.mV;
+  }
+  for (int i = 0; i < d.mNComp; i++)
+    if (d.mHMax % d.mComp[i].mH || d.mVMax % d.mComp[i].mV) return ImgErr_Read;
+  if (uint64_t(d.mWidth) * d.mHeight > d.mLim.mMaxPixels) return ImgErr_NoMem;
+  d.mMcuX = (d.mWidth + 8 * d.mHMax - 1) / (8 * d.mHMax);
+  d.mMcuY = (d.mHeight + 8 * d.mVMax - 1) / (8 * d.mVMax);
+  for (int i = 0; i < d.mNComp; i++) {
+    JpgComp &c = d.mComp[i];
+    c.mBw = d.mMcuX * c.mH;
+    c.mBh = d.mMcuY * c.mV;
+    uint32_t cw = (d.mWidth * c.mH + d.mHMax - 1) / d.mHMax;
+    uint32_t ch = (d.mHeight * c.mV + d.mVMax - 1) / d.mVMax;
+    c.mCw = (cw + 7) / 8;
+    c.mCh = (ch + 7) / 8;
+  }
+  return 0;
+}
+
+int32_t Jpg_Read_Dqt(JpgDec &d, ByteRdr &r, size_t aEnd) {
+  while (r.Offset() < aEnd) {
+    uint8_t pt = r.Get_U8();
+    int prec = pt >> 4, t = pt & 15;
+    if (prec > 1 || t > 3) return ImgErr_BadData;
+    for (int k = 0; k < 64; k++)
+      d.mQuant[t][kJpgZigzag[k]] = prec ? r.Get_U16() : r.Get_U8();
+    if (r.Failed() || r.Offset() > aEnd) return ImgErr_BadData;
+    d.mQuantDef[t] = d.mAnyQuant = true;
+  }
+  return 0;
+}
+
+int32_t Jpg_Read_Dht(JpgDec &d, ByteRdr &r, size_t aEnd) {
+  while (r.Offset() < aEnd) {
+    uint8_t ct = r.Get_U8();
+    int cls = ct >> 4, t = ct & 15;
+    if (cls > 1 || t > 3) return ImgErr_BadData;
+    uint8_t bits[16], vals[256];
+    int total = 0;
+    for (int i = 0; i < 16; i++) total += bits[i] = r.Get_U8();
+    if (total > 256 || !r.Get_Bytes(vals, size_t(total)) || r.Offset() > aEnd)
+      return ImgErr_BadData;
+    if (!Huff_Build(cls ? &d.mAc[t] : &d.mDc[t], bits, vals, total)) return ImgErr_BadData;
+  }
+  return 0;
+}
+
+void Jpg_Read_App0(JpgDec &d, ByteRdr &r, size_t aLen) {
+  if (aLen < 12) return;
+  uint8_t id[5];
+  r.Get_Bytes(id, 5);
+  r.Skip(3);
+  d.mXDens = r.Get_U16();
+  d.mYDens = r.Get_U16();
+  d.mJfif = id[0] == 'J' && id[1] == 'F';
+}
+
+// Finds the next marker at or after aPos: skips fill bytes and garbage.
+bool Jpg_Next_Marker(const JpgDec &d, size_t *aPos, uint8_t *aMarker) {
+  for (size_t p = *aPos; p + 1 < d.mLen; p++) {
+    if (d.mData[p] == 0xFF && d.mData[p + 1] != 0xFF && d.mData[p + 1] != 0) {
+      *aMarker = d.mData[p + 1];
+      *aPos = p + 2;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Parses segments from d.mPos up to and including the next SOS header.
+// Answers 1 at an SOS, 0 at EOI or the end of the data.
+int32_t Jpg_Parse_To_Sos(JpgDec &d) {
+  for (;;) {
+    uint8_t m;
+    size_t p = d.mPos;
+    if (!Jpg_Next_Marker(d, &p, &m)) return 0;
+    if (m == 0xD9) return 0;
+    if ((m >= 0xD0 && m <= 0xD7) || m == 0x01 || m == 0xD8) {   // no length
+      d.mPos = p;
+      continue;
+    }
+    ByteRdr r(d.mData, d.mLen, Byte_Big);
+    r.Seek(p);
+    uint16_t len = r.Get_U16();
+    if (r.Failed() || len < 2 || !Chk_Range(p, len, d.mLen)) return ImgErr_BadData;
+    size_t end = p + len;
+    d.mPos = end;
+    int32_t rc = 0;
+    if (m == 0xC0 || m == 0xC1 || m == 0xC2) rc = Jpg_Read_Sof(d, r, m);
+    else if (m == 0xDB) rc = Jpg_Read_Dqt(d, r, end);
+    else if (m == 0xC4) rc = Jpg_Read_Dht(d, r, end);
+    else if (m == 0xDD) d.mRestart = len >= 4 ? r.Get_U16() : 0;
+    else if (m == 0xE0) Jpg_Read_App0(d, r, len);
+    else if (m == 0xDA) {
+      d.mPos = p;   // the scan header is read by the scan
+      return 1;
+    }
+    if (rc < 0) return rc;
+  }
+}
+
+// ---- scans -----------------------------------------------------------------
+
+const JpgHuff *Jpg_Table(JpgDec &d, bool aAc, int t) {
+  JpgHuff *h = aAc ? &d.mAc[t] : &d.mDc[t];
+  if (h->mDefined) return h;
+  if (t > 1) return nullptr;   // the standard's example tables stand in for 0 and 1
+  const JpgHuffSpec &s = aAc ? (t ? kJpgAcChrom : kJpgAcLum) : (t ? kJpgDcChrom : kJpgDcLum);
+  return Huff_Build(h, s.mBits, s.mVals, s.mCount) ? h : nullptr;
+}
+
+int32_t Jpg_Read_Sos(JpgDec &d) {
+  ByteRdr r(d.mData, d.mLen, Byte_Big);
+  r.Seek(d.mPos);
+  uint16_t len = r.Get_U16();
+  d.mNs = r.Get_U8();
+  if (r.Failed()) return ImgErr_Read;
+  if (d.mNs < 1 || d.mNs > d.mNComp || len != 6 + 2 * d.mNs) return ImgErr_BadData;
+  int last = -1;
+  for (int i = 0; i < d.mNs; i++) {
+    uint8_t id = r.Get_U8(), t = r.Get_U8();
+    int k = 0;
+    while (k < d.mNComp && d.mComp[k].mId != id) k++;
+    if (k == d.mNComp || k <= last) return ImgErr_BadData;   // unknown, repeated or out of order
+    last = k;
+    d.mScan[i] = &d.mComp[k];
+    d.mScan[i]->mTd = t >> 4;
+    d.mScan[i]->mTa = t & 15;
+    if ((t >> 4) > 3 || (t & 15) > 3) return ImgErr_BadData;
+  }
+  d.mSs = r.Get_U8();
+  d.mSe = r.Get_U8();
+  uint8_t a = r.Get_U8();
+  d.mAh = a >> 4;
+  d.mAl = a & 15;
+  if (r.Failed()) return ImgErr_Read;
+  if (d.mProgressive) {
+    if (d.mSs > d.mSe || d.mSe > 63 || d.mAh > 13 || d.mAl > 13) return ImgErr_BadData;
+    if ((d.mSs == 0) != (d.mSe == 0) || (d.mSs > 0 && d.mNs != 1)) return ImgErr_BadData;
+  } else {
+    d.mSs = 0;
+    d.mSe = 63;
+    d.mAh = d.mAl = 0;
+  }
+  for (int i = 0; i < d.mNs; i++) {
+    JpgComp &c = *d.mScan[i];
+    bool needDc = d.mSs == 0 && d.mAh == 0, needAc = d.mSe > 0;
+    if ((needDc && !Jpg_Table(d, false, c.mTd)) || (needAc && !Jpg_Table(d, true, c.mTa)))
+      return ImgErr_BadData;
+    c.mPred = 0;
+  }
+  d.mEobRun = 0;
+  d.mBits.mD = d.mData;
+  d.mBits.mLen = d.mLen;
+  d.mBits.Reset(r.Offset());
+  return 0;
+}
+
+// Sequential block: coefficients times aQ, natural order.
+int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
+  JpgBits &b = d.mBits;
+  int s = b.Decode(d.mDc[c.mTd]);
+  if (s < 0 || s > 16) return ImgErr_BadData;
+  c.mPred = int16_t(c.mPred + b.Extend(s));
+  aBlk[0] = Sat16(c.mPred * int32_t(aQ[0]));
+  const JpgHuff &ac = d.mAc[c.mTa];
+  for (int k = 1; k < 64;) {
+    int rs = b.Decode(ac);
+    if (rs < 0) return ImgErr_BadData;
+    int run = rs >> 4;
+    s = rs & 15;
+    if (s) {
+      k += run;
+      if (k > 63) return ImgErr_BadData;
+      int z = kJpgZigzag[k];
+      aBlk[z] = Sat16(b.Extend(s) * int32_t(aQ[z]));
+      k++;
+    } else {
+      if (run != 15) break;
+      k += 16;
+    }
+  }
+  return 0;
+}
+
+int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+  int s = d.mBits.Decode(d.mDc[c.mTd]);
+  if (s < 0 || s > 16) return ImgErr_BadData;
+  c.mPred = int16_t(c.mPred + d.mBits.Extend(s));
+  aBlk[0] = int16_t(uint32_t(c.mPred) << d.mAl);
+  return 0;
+}
+
+int32_t Jpg_Ac_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+  if (d.mEobRun) {
+    d.mEobRun--;
+    return 0;
+  }
+  JpgBits &b = d.mBits;
+  const JpgHuff &ac = d.mAc[c.mTa];
+  for (int k = d.mSs; k <= d.mSe;) {
+    int rs = b.Decode(ac);
+    if (rs < 0) return ImgErr_BadData;
+    int run = rs >> 4, s = rs & 15;
+    if (s) {
+      k += run;
+      if (k > d.mSe) return ImgErr_BadData;
+      aBlk[kJpgZigzag[k]] = int16_t(uint32_t(b.Extend(s)) << d.mAl);
+      k++;
+    } else if (run == 15) {
+      k += 16;
+    } else {
+      d.mEobRun = (1u << run) + b.Get(run) - 1;
+      break;
+    }
+  }
+  return 0;
+}
+
+int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+  JpgBits &b = d.mBits;
+  const int p1 = 1 << d.mAl, m1 = -p1;
+  int k = d.mSs;
+  auto correct = [&](int16_t *co) {
+    if (b.Get(1) && !(*co & p1)) *co = int16_t(*co + (*co >= 0 ? p1 : m1));
+  };
+  if (!d.mEobRun) {
+    const JpgHuff &ac = d.mAc[c.mTa];
+    for (; k <= d.mSe; k++) {
+      int rs = b.Decode(ac);
+      if (rs < 0) return ImgErr_BadData;
+      int run = rs >> 4, s = rs & 15, val = 0;
+      if (s) {
+        if (s != 1) return ImgErr_BadData;
+        val = b.Get(1) ? p1 : m1;
+      } else if (run != 15) {
+        d.mEobRun = (1u << run) + b.Get(run);
+        break;
+      }
+      for (; k <= d.mSe; k++) {
+        int16_t *co = &aBlk[kJpgZigzag[k]];
+        if (*co) correct(co);
+        else if (--run < 0) break;
+      }
+      if (val) {
+        if (k > d.mSe) return ImgErr_BadData;
+        aBlk[kJpgZigzag[k]] = int16_t(val);
+      }
+    }
+  }
+  if (d.mEobRun) {
+    for (; k <= d.mSe; k++) {
+      int16_t *co = &aBlk[kJpgZigzag[k]];
+      if (*co) correct(co);
+    }
+    d.mEobRun--;
+  }
+  return 0;
+}
+
+int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
+  if (!d.mProgressive) return Jpg_Block_Seq(d, c, aBlk, kUnitQuant);
+  if (d.mSs == 0) {
+    if (d.mAh == 0) return Jpg_Dc_First(d, c, aBlk);
+    if (d.mBits.Get(1)) aBlk[0] = int16_t(aBlk[0] | (1 << d.mAl));
+    return 0;
+  }
+  return d.mAh == 0 ? Jpg_Ac_First(d, c, aBlk) : Jpg_Ac_Refine(d, c, aBlk);
+}
+
+// At a restart point: skip to after the RSTn marker (looked for within 50
+// bytes when it is not where it should be) and reset the predictors.
+void Jpg_Restart(JpgDec &d) {
+  JpgBits &b = d.mBits;
+  for (size_t p = b.mPos; p + 1 < d.mLen && p < b.mPos + 50; p++) {
+    if (d.mData[p] == 0xFF && d.mData[p + 1] >= 0xD0 && d.mData[p + 1] <= 0xD7) {
+      b.Reset(p + 2);
+      for (int i = 0; i < d.mNs; i++) d.mScan[i]->mPred = 0;
+      d.mEobRun = 0;
+      return;
+    }
+  }
+}
+
+// ---- output ------------------------------------------------------------------
+
+int32_t Jpg_Alloc_Planes(JpgDec &d) {
+  for (int i = 0; i < d.mNComp; i++) {
+    JpgComp &c = d.mComp[i];
+    c.mStride = size_t(c.mBw) * 8;
+    if (!c.mPlaneBuf.Alloc(c.mStride * c.mV * 8)) return ImgErr_NoMem;
+    c.mPlane = c.mPlaneBuf.Data();
+    if (!c.mXMap.Alloc(size_t(d.mWidth) * sizeof(uint32_t))) return ImgErr_NoMem;
+    uint32_t *xm = c.mXMap.As<uint32_t>();
+    for (uint32_t x = 0; x < d.mWidth; x++) xm[x] = x * c.mH / d.mHMax;
+  }
+  d.mRowBytes = Img_Row_Bytes(d.mWidth, d.mNComp == 1 ? 8 : 24);
+  if (!d.mRowBuf.Alloc(d.mRowBytes, true)) return ImgErr_NoMem;
+  d.mColour.Init();
+  return 0;
+}
+
+// Luma at full width with chroma at a whole fraction of it, the usual case.
+template <int R>
+void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const uint8_t *cr,
+                 uint32_t aW, uint8_t *o) {
+  uint32_t x = 0;
+  for (uint32_t cx = 0; x + R <= aW; cx++) {
+    int u = cb[cx], v = cr[cx];
+    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
+    for (int i = 0; i < R; i++, x++, o += 3) {
+      int l = y[x];
+      o[0] = t.Range(l + bt);
+      o[1] = t.Range(l + gt);
+      o[2] = t.Range(l + rt);
+    }
+  }
+  for (; x < aW; x++, o += 3) {
+    int l = y[x], u = cb[x / R], v = cr[x / R];
+    o[0] = t.Range(l + t.mB[u]);
+    o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
+    o[2] = t.Range(l + t.mR[v]);
+  }
+}
+
+void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
+  const JpgComp *c = d.mComp;
+  const uint8_t *y = c[0].mPlane + size_t(aLine * c[0].mV / d.mVMax) * c[0].mStride;
+  const uint8_t *cb = c[1].mPlane + size_t(aLine * c[1].mV / d.mVMax) * c[1].mStride;
+  const uint8_t *cr = c[2].mPlane + size_t(aLine * c[2].mV / d.mVMax) * c[2].mStride;
+  const uint32_t *m0 = c[0].mXMap.As<uint32_t>(), *m1 = c[1].mXMap.As<uint32_t>(),
+                 *m2 = c[2].mXMap.As<uint32_t>();
+  const JpgColour &t = d.mColour;
+  if (d.mNComp == 3) {
+    if (c[0].mH == d.mHMax && c[1].mH == c[2].mH) {
+      int r = d.mHMax / c[1].mH;
+      if (r == 1) return Jpg_Ycc_Row<1>(t, y, cb, cr, d.mWidth, o);
+      if (r == 2) return Jpg_Ycc_Row<2>(t, y, cb, cr, d.mWidth, o);
+    }
+    for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
+      int l = y[m0[x]], u = cb[m1[x]], v = cr[m2[x]];
+      o[0] = t.Range(l + t.mB[u]);
+      o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
+      o[2] = t.Range(l + t.mR[v]);
+    }
+    return;
+  }
+  const uint8_t *k = c[3].mPlane + size_t(aLine * c[3].mV / d.mVMax) * c[3].mStride;
+  const uint32_t *m3 = c[3].mXMap.As<uint32_t>();
+  for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
+    int l = y[m0[x]] - 128, u = cb[m1[x]], v = cr[m2[x]], kk = k[m3[x]];
+    o[0] = Jpg_Clamp(kk - (l + t.mB[u] + 128));
+    o[1] = Jpg_Clamp(kk - (l - t.mGb[u] - t.mGr[v] + 128));
+    o[2] = Jpg_Clamp(kk - (l + t.mR[v] + 128));
+  }
+}
+
+int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
+  uint32_t rows = 8u * d.mVMax;
+  for (uint32_t i = 0; i < rows; i++) {
+    uint32_t line = aMcuRow * rows + i;
+    if (line >= d.mHeight) break;
+    if (d.mNComp == 1) {
+      memcpy(d.mRowBuf.Data(), d.mComp[0].mPlane + i * d.mComp[0].mStride, d.mWidth);
+    } else {
+      Jpg_Colour_Row(d, int(i), d.mRowBuf.Data());
+    }
+    int32_t rc = d.mRow(d.mRowBuf.Data(), d.mCtx, int32_t(line), int32_t(d.mRowBytes));
+    if (rc < 0) return rc;
+  }
+  return 0;
+}
+
+// Interleaved sequential scan holding every component, a row of MCUs at a time.
+int32_t Jpg_Decode_Stream(JpgDec &d) {
+  alignas(16) int16_t blk[64];
+  uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
+  for (uint32_t my = 0; my < d.mMcuY; my++) {
+    for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
+      for (int i = 0; i < d.mNs; i++) {
+        JpgComp &c = *d.mScan[i];
+        const uint16_t *q = d.mQuant[c.mTq];
+        for (int v = 0; v < c.mV; v++)
+          for (int h = 0; h < c.mH; h++) {
+            memset(blk, 0, sizeof blk);
+            int32_t rc = Jpg_Block_Seq(d, c, blk, q);
+            if (rc < 0) return rc;
+            img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8,
+                          c.mStride);
+          }
+      }
+      if (d.mBits.Overrun()) return ImgErr_Read;
+      if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) Jpg_Restart(d);
+    }
+    int32_t rc = Jpg_Emit_Rows(d, my);
+    if (rc < 0) return rc;
+  }
+  return 0;
+}
+
+int32_t Jpg_Coef_Scan(JpgDec &d) {
+  uint32_t n = 0;
+  auto block = [&](JpgComp &c, uint32_t bx, uint32_t by) {
+    return Jpg_Coef_Block(d, c, c.mCoef + (size_t(by) * c.mBw + bx) * 64);
+  };
+  auto after = [&](uint32_t total) -> int32_t {
+    if (d.mBits.Overrun()) return ImgErr_Read;
+    if (d.mRestart && ++n % d.mRestart == 0 && n < total) Jpg_Restart(d);
+    return 0;
+  };
+  if (d.mNs == 1) {
+    JpgComp &c = *d.mScan[0];
+    for (uint32_t by = 0; by < c.mCh; by++)
+      for (uint32_t bx = 0; bx < c.mCw; bx++) {
+        int32_t rc = block(c, bx, by);
+        if (rc >= 0) rc = after(c.mCw * c.mCh);
+        if (rc < 0) return rc;
+      }
+    return 0;
+  }
+  for (uint32_t my = 0; my < d.mMcuY; my++)
+    for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
+      for (int i = 0; i < d.mNs; i++) {
+        JpgComp &c = *d.mScan[i];
+        for (int v = 0; v < c.mV; v++)
+          for (int h = 0; h < c.mH; h++) {
+            int32_t rc = block(c, mx * c.mH + h, my * c.mV + v);
+            if (rc < 0) return rc;
+          }
+      }
+      int32_t rc = after(d.mMcuX * d.mMcuY);
+      if (rc < 0) return rc;
+    }
+  return 0;
+}
+
+int32_t Jpg_Coef_Output(JpgDec &d) {
+  alignas(16) int16_t blk[64];
+  for (int i = 0; i < d.mNComp; i++)
+    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_BadData;
+  for (uint32_t my = 0; my < d.mMcuY; my++) {
+    for (int i = 0; i < d.mNComp; i++) {
+      JpgComp &c = d.mComp[i];
+      const uint16_t *q = d.mQuant[c.mTq];
+      for (int v = 0; v < c.mV; v++)
+        for (uint32_t bx = 0; bx < c.mBw; bx++) {
+          const int16_t *src = c.mCoef + ((size_t(my) * c.mV + v) * c.mBw + bx) * 64;
+          for (int k = 0; k < 64; k++) blk[k] = Sat16(src[k] * int32_t(q[k]));
+          img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + size_t(bx) * 8, c.mStride);
+        }
+    }
+    int32_t rc = Jpg_Emit_Rows(d, my);
+    if (rc < 0) return rc;
+  }
+  return 0;
+}
+
+int32_t Jpg_Decode_Coef(JpgDec &d) {
+  size_t total = 0;
+  for (int i = 0; i < d.mNComp; i++) {
+    JpgComp &c = d.mComp[i];
+    size_t n;
+    if (!Chk_Mul_Size(size_t(c.mBw) * c.mBh, 128, &n) || !Chk_Add_Size(total, n, &total) ||
+        total > d.mLim.mMaxBytes || !c.mCoefBuf.Alloc(n, true))
+      return ImgErr_NoMem;
+    c.mCoef = c.mCoefBuf.As<int16_t>();
+  }
+  for (;;) {
+    if (++d.mScans > d.mLim.mMaxScans) return ImgErr_BadData;
+    int32_t rc = Jpg_Read_Sos(d);
+    if (rc >= 0) rc = Jpg_Coef_Scan(d);
+    if (rc < 0) return rc;
+    d.mPos = d.mBits.mPos;
+    rc = Jpg_Parse_To_Sos(d);   // tables between scans apply to the next ones
+    if (rc < 0) return rc;
+    if (rc == 0) break;
+  }
+  return Jpg_Coef_Output(d);
+}
+
+int32_t Jpg_Decode(JpgDec &d, ImgHdrFn aHdr) {
+  if (d.mLen < 2) return ImgErr_Read;
+  size_t start = 0;
+  while (start <= 1000 && !(start + 1 < d.mLen && d.mData[start] == 0xFF && d.mData[start + 1] == 0xD8))
+    start++;
+  if (start > 1000) return ImgErr_BadData;
+  d.mPos = start + 2;
+  int32_t rc = Jpg_Parse_To_Sos(d);
+  if (rc < 0) return rc;
+  if (!d.mHaveFrame) return ImgErr_Unsupported;
+  if (rc == 0) return ImgErr_BadData;   // no scan
+  if (!d.mAnyQuant) {   // streams without DQT use the standard's example tables
+    for (int k = 0; k < 64; k++) {
+      d.mQuant[0][k] = kJpgLumQuant[k];
+      d.mQuant[1][k] = d.mQuant[2][k] = d.mQuant[3][k] = kJpgChromQuant[k];
+    }
+    d.mQuantDef[0] = d.mQuantDef[1] = d.mQuantDef[2] = d.mQuantDef[3] = true;
+  }
+  // Every block of a component's first scan costs at least one bit: data
+  // too short for that cannot hold the image, and nothing is made for it.
+  uint64_t minBlocks = UINT64_MAX;
+  for (int i = 0; i < d.mNComp; i++) {
+    uint64_t n = uint64_t(d.mComp[i].mCw) * d.mComp[i].mCh;
+    minBlocks = n < minBlocks ? n : minBlocks;
+  }
+  if (minBlocks / 8 > d.mLen - d.mPos + 64) return ImgErr_Read;
+  ImgHeader h;
+  h.mWidth = int32_t(d.mWidth);
+  h.mHeight = int32_t(d.mHeight);
+  h.mBits = d.mNComp == 1 ? 8 : 24;
+  if (d.mJfif) {
+    h.mXRes = d.mXDens;
+    h.mYRes = d.mYDens;
+  }
+  if (h.mBits == 8) {
+    Img_Grey_Palette(&h);
+  }
+  rc = Jpg_Alloc_Planes(d);
+  if (rc < 0) return rc;
+  rc = aHdr(&h, d.mCtx);
+  if (rc < 0) return rc;
+  if (d.mProgressive) return Jpg_Decode_Coef(d);
+  size_t save = d.mPos;
+  rc = Jpg_Read_Sos(d);
+  if (rc < 0) return rc;
+  if (d.mNs != d.mNComp) {
+    d.mPos = save;
+    return Jpg_Decode_Coef(d);
+  }
+  for (int i = 0; i < d.mNComp; i++)
+    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_BadData;
+  return Jpg_Decode_Stream(d);
+}
+
+}  // namespace
+
+bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen) {
+  return aLen >= 2 && aFirst[0] == 0xFF && aFirst[1] == 0xD8;
+}
+
+int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+                          ImgHdrFn aHdr, const ImgLimits *aLim) {
+  JpgDec *d = static_cast<JpgDec *>(Os_Heap_Alloc(sizeof(JpgDec), true));
+  if (!d) return ImgErr_NoMem;
+  new (d) JpgDec();
+  d->mData = aData;
+  d->mLen = aData ? aLen : 0;
+  d->mLim = aLim ? *aLim : ImgLimits();
+  d->mRow = aRow;
+  d->mCtx = aCtx;
+  int32_t rc = Jpg_Decode(*d, aHdr);
+  d->~JpgDec();
+  Os_Heap_Free(d);
+  return rc < 0 ? rc : 0;
+}
+
+int32_t img_jpeg_orientation_mem(const uint8_t *aData, size_t aLen) {
+  if (aLen < 2) return ImgErr_Read;
+  size_t p = 0;
+  while (p <= 1000 && !(p + 1 < aLen && aData[p] == 0xFF && aData[p + 1] == 0xD8)) p++;
+  if (p > 1000) return ImgErr_BadData;
+  ByteRdr r(aData, aLen, Byte_Big);
+  r.Seek(p + 2);
+  for (;;) {
+    uint8_t ff = r.Get_U8(), m = r.Get_U8();
+    uint16_t len = r.Get_U16();
+    if (r.Failed() || ff != 0xFF || m == 0xDA || len < 2) return 0;
+    if (m == 0xE1) {
+      uint8_t b[10];
+      if (len < 12 || !r.Get_Bytes(b, 10)) return 0;
+      return b[7] == 3 ? 90 : b[7] == 5 ? 180 : b[7] == 7 ? 270 : 0;
+    }
+    if (!r.Skip(len - 2u)) return 0;
+  }
+}

@@ -1,0 +1,85 @@
+// Inverse DCT by rows and columns with the even/odd split (four products
+// per output pair), all in fixed point; colour terms of the conversion.
+#include "jpegidct.h"
+
+#include <cmath>
+
+namespace {
+
+// kC[u][y] = c(u)/2 * cos((2y+1)u pi/16) * 2^11, for y = 0..3.
+struct IdctTable {
+  int mC[8][4];
+  IdctTable() {
+    const double pi = 3.14159265358979323846;
+    for (int u = 0; u < 8; u++)
+      for (int y = 0; y < 4; y++) {
+        double cu = u == 0 ? std::sqrt(0.5) : 1.0;
+        mC[u][y] = int(std::lround(cu / 2 * std::cos((2 * y + 1) * u * pi / 16) * 2048));
+      }
+  }
+};
+const IdctTable kT;
+
+inline int Clamp_Int(int v, int lim) { return v < -lim ? -lim : v > lim ? lim : v; }
+
+// One 8-point inverse transform, results via aPut(y, value). With aHalf the
+// inputs 4..7 are known to be zero, which halves the products.
+template <class Put>
+inline void Idct_1d(const int *in, Put aPut, bool aHalf) {
+  if (aHalf) {
+    for (int y = 0; y < 4; y++) {
+      int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2];
+      int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3];
+      aPut(y, even + odd);
+      aPut(7 - y, even - odd);
+    }
+    return;
+  }
+  for (int y = 0; y < 4; y++) {
+    int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2] + kT.mC[4][y] * in[4] + kT.mC[6][y] * in[6];
+    int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3] + kT.mC[5][y] * in[5] + kT.mC[7][y] * in[7];
+    aPut(y, even + odd);
+    aPut(7 - y, even - odd);
+  }
+}
+
+}  // namespace
+
+void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
+  int tmp[64];
+  // columns: outputs keep 3 fractional bits and are bounded so the rows cannot overflow
+  for (int x = 0; x < 8; x++) {
+    const int16_t *c = aBlk + x;
+    if (!(c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56])) {
+      int v = Clamp_Int((c[0] * kT.mC[0][0] + 128) >> 8, 1 << 17);
+      for (int y = 0; y < 8; y++) tmp[y * 8 + x] = v;
+      continue;
+    }
+    int in[8];
+    for (int u = 0; u < 8; u++) in[u] = c[u * 8];
+    Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Clamp_Int((s + 128) >> 8, 1 << 17); },
+            !(c[32] | c[40] | c[48] | c[56]));
+  }
+  for (int y = 0; y < 8; y++) {
+    const int *r = tmp + y * 8;
+    uint8_t *o = aOut + y * aStride;
+    if (!(r[1] | r[2] | r[3] | r[4] | r[5] | r[6] | r[7])) {
+      int v = Clamp_Int((r[0] * kT.mC[0][0] + (1 << 13)) >> 14, 127) + 128;
+      for (int x = 0; x < 8; x++) o[x] = uint8_t(v);
+      continue;
+    }
+    Idct_1d(r, [&](int x, int s) { o[x] = uint8_t(Clamp_Int((s + (1 << 13)) >> 14, 127) + 128); },
+            !(r[4] | r[5] | r[6] | r[7]));
+  }
+}
+
+void JpgColour::Init() {
+  for (int k = 0; k < 1024; k++) mRange[k] = uint8_t(k < 384 ? 0 : k > 384 + 255 ? 255 : k - 384);
+  for (int c = 0; c < 256; c++) {
+    int s = int8_t(uint8_t(c ^ 0x80));   // the sample as a signed chroma value
+    mR[c] = int(1.402 * s);
+    mGb[c] = int(0.34414 * s);
+    mGr[c] = int(0.71414 * s);
+    mB[c] = int(1.772 * s);
+  }
+}

@@ -1,0 +1,35 @@
+// Octree colour reduction: a bitmap of 8 or 24 bits per pixel becomes an
+// 8-bit (or 4-bit) bitmap with a palette of at most the wanted number of
+// colours (clamped to 8..256, and to 16 for 4-bit results), mapped with
+// serpentine Floyd-Steinberg error diffusion. Rows are processed in storage
+// order (for a bottom-up bitmap the bottom row first).
+//
+// img_octree_color reads a source bitmap in place and makes the reduced one
+// in aOut (same size and row order, rows padded to 4, palette of 16 or 256
+// entries of which the answered count are used); img_octree_color_dib
+// replaces aDib's bits, header and palette with it. Both answer the number
+// of palette colours, or on any error (the source unchanged):
+// ImgErr_Unsupported for 1- and 4-bit sources, ImgErr_BadData for an empty
+// one, ImgErr_NoMem, or the progress callback's negative code.
+#pragma once
+
+#include "imgcodec.h"
+
+// Called once per row with twice the height as the total; a negative answer stops.
+typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotal);
+
+// A bitmap that the caller owns: header, rows in storage order.
+struct ImgView {
+  const ImgHeader &mHdr;
+  const uint8_t *mBits;
+  size_t mRowBytes;
+};
+
+// aPal, when not null, holds aColours entries (blue, green, red, reserved)
+// from which the tree is built in place of the image's own colours.
+int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+                         int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress = nullptr,
+                         void *aCtx = nullptr);
+int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
+                             int32_t aColours, ImgProgressFn aProgress = nullptr,
+                             void *aCtx = nullptr);

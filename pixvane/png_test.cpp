@@ -1,0 +1,352 @@
+// PNG writer and reader against each other, the inflater on hand-made
+// streams, and hostile PNG files.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
+#include "inflate.h"
+#include "pngread.h"
+#include "pngwrite.h"
+
+namespace {
+
+std::vector<uint8_t> Zlib(const std::vector<uint8_t> &aRaw, int aLevel = 6) {
+  uLongf n = compressBound(uLong(aRaw.size()));
+  std::vector<uint8_t> out(n);
+  compress2(out.data(), &n, aRaw.data(), uLong(aRaw.size()), aLevel);
+  out.resize(n);
+  return out;
+}
+
+int32_t Collect(void *aCtx, const uint8_t *aData, size_t aLen) {
+  auto *v = static_cast<std::vector<uint8_t> *>(aCtx);
+  v->insert(v->end(), aData, aData + aLen);
+  return 0;
+}
+
+void Fill_Dib(ImgDib *d, int w, int h, int bits, uint32_t seed) {
+  d->mHdr.mWidth = w;
+  d->mHdr.mHeight = h;
+  d->mHdr.mBits = bits;
+  d->mRowBytes = Img_Row_Bytes(w, bits);
+  d->mPix.Alloc(d->mRowBytes * h, true);
+  for (int i = 0; i < 256; i++) {
+    d->mHdr.mPal[i][0] = uint8_t(i * 7);
+    d->mHdr.mPal[i][1] = uint8_t(i * 13);
+    d->mHdr.mPal[i][2] = uint8_t(255 - i);
+  }
+  d->mHdr.mPalCount = bits <= 8 ? 1 << bits : 0;
+  size_t used = (size_t(w) * bits + 7) / 8;
+  for (int y = 0; y < h; y++)
+    for (size_t x = 0; x < used; x++) {
+      seed = seed * 1103515245u + 12345u;
+      // smooth gradients with some noise, so that the compressor has work
+      d->Row(y)[x] = uint8_t((x * 3 + y * 5) ^ ((seed >> 16) & 7));
+    }
+  if ((size_t(w) * bits) % 8)   // keep the bits past the last pixel clear
+    for (int y = 0; y < h; y++) d->Row(y)[used - 1] &= uint8_t(0xFF << (8 - (size_t(w) * bits) % 8));
+}
+
+TEST(Inflate, StoredFixedAndDynamicBlocksMatchTheInput) {
+  std::vector<uint8_t> raw(200000);
+  for (size_t i = 0; i < raw.size(); i++) raw[i] = uint8_t((i * i) >> 7 ^ (i % 251));
+  for (int level : {0, 1, 9}) {   // 0 gives stored blocks, 1 fixed and dynamic
+    std::vector<uint8_t> z = Zlib(raw, level), got;
+    ASSERT_EQ(0, Infl_Run_Zlib(z.data(), z.size(), Collect, &got)) << level;
+    EXPECT_EQ(raw, got) << level;
+  }
+}
+
+TEST(Inflate, HostileStreamsEndInCleanErrors) {
+  struct Case {
+    std::vector<uint8_t> mIn;
+    int32_t mRc;
+  } cases[] = {
+      {{0x07}, ImgErr_BadData},                                     // reserved block type 3
+      {{0x01, 0x05, 0x00, 0xFA, 0xFE}, ImgErr_BadData},             // stored, NLEN wrong
+      {{0x01, 0x05, 0x00, 0xFA, 0xFF, 'a'}, ImgErr_Read},           // stored, short
+      {{0x63, 0x00, 0x42, 0x00}, ImgErr_BadData},   // fixed: distance 1 before any output... see below
+      {{}, ImgErr_Read},
+      {{0xFD, 0xFF}, ImgErr_BadData},   // dynamic: HLIT 31 > 29
+  };
+  for (auto &c : cases) {
+    std::vector<uint8_t> got;
+    int32_t rc = Infl_Run(c.mIn.data(), c.mIn.size(), Collect, &got);
+    EXPECT_LT(rc, 0);
+  }
+  // A truncation of a real stream at every length is an error, never a read past the end.
+  std::vector<uint8_t> raw(5000);
+  for (size_t i = 0; i < raw.size(); i++) raw[i] = uint8_t(i * 31 / 7);
+  std::vector<uint8_t> z = Zlib(raw, 9);
+  for (size_t n = 2; n + 4 < z.size(); n++) {
+    std::vector<uint8_t> cut(z.begin(), z.begin() + long(n)), got;
+    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib(cut.data(), cut.size(), Collect, &got)) << n;
+  }
+}
+
+TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
+  // fixed block: literal 'a', then length 3 distance 2 (only one byte written)
+  // bits: BFINAL 1, BTYPE 01; 'a' = 0x61 -> code 0x30+0x61 (8 bits); len 3 = 257 -> 7-bit 0000001;
+  // distance code 1 (dist 2) -> 5 bits 00001; then end 0000000.
+  std::vector<int> bits = {1, 1, 0};
+  auto put = [&](int code, int n) {
+    for (int i = n - 1; i >= 0; i--) bits.push_back((code >> i) & 1);
+  };
+  put(0x30 + 0x61, 8);
+  put(1, 7);
+  put(1, 5);
+  put(0, 7);
+  std::vector<uint8_t> in((bits.size() + 7) / 8);
+  for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
+  std::vector<uint8_t> got;
+  EXPECT_EQ(ImgErr_BadData, Infl_Run(in.data(), in.size(), Collect, &got));
+  // the same with distance 1 is fine: "aaaa"
+  bits.resize(3 + 8 + 7);
+  put(0, 5);
+  put(0, 7);
+  std::fill(in.begin(), in.end(), 0);
+  in.resize((bits.size() + 7) / 8);
+  for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
+  got.clear();
+  ASSERT_EQ(0, Infl_Run(in.data(), in.size(), Collect, &got));
+  EXPECT_EQ(std::vector<uint8_t>({'a', 'a', 'a', 'a'}), got);
+}
+
+struct RoundCase {
+  int mW, mH, mBits;
+};
+
+TEST(Png, WrittenImagesReadBackExactly) {
+  const RoundCase cases[] = {{1, 1, 24}, {3, 2, 24}, {17, 9, 1}, {33, 7, 4}, {100, 61, 8},
+                             {513, 300, 24}, {1, 300, 8}, {7, 1, 1}, {4097, 3, 24}};
+  for (auto &c : cases) {
+    ImgDib src, back;
+    Fill_Dib(&src, c.mW, c.mH, c.mBits, 99);
+    ImgSink out;
+    ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, out.Data(), out.Size(), &back));
+    EXPECT_EQ(c.mBits, back.mHdr.mBits);
+    ASSERT_EQ(src.mPix.Size(), back.mPix.Size());
+    EXPECT_EQ(0, memcmp(src.mPix.Data(), back.mPix.Data(), src.mPix.Size())) << c.mW << "x" << c.mH;
+    if (c.mBits <= 8) {   // palettes survive, 1-bit ones included
+      for (int i = 0; i < 1 << c.mBits; i++)
+        EXPECT_EQ(0, memcmp(src.mHdr.mPal[i], back.mHdr.mPal[i], 3)) << i;
+    }
+  }
+}
+
+TEST(Png, WriterLayoutAndErrors) {
+  ImgDib src;
+  Fill_Dib(&src, 3, 2, 24, 1);
+  ImgSink out;
+  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  const uint8_t *p = out.Data();
+  EXPECT_EQ(0, memcmp(p, "\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(0, memcmp(p + 12, "IHDR", 4));
+  EXPECT_EQ(8, p[24]);   // depth
+  EXPECT_EQ(2, p[25]);   // truecolour
+  EXPECT_EQ(0, memcmp(out.Data() + out.Size() - 8, "IEND", 4));
+  // CRC of IEND is the format's well-known AE 42 60 82
+  EXPECT_EQ(0, memcmp(out.Data() + out.Size() - 4, "\xAE\x42\x60\x82", 4));
+
+  ImgHeader bad = src.mHdr;
+  bad.mBits = 16;
+  ImgSink o2;
+  EXPECT_EQ(ImgErr_Depth, img_write_png_mem(&bad, Img_Dib_Source, &src, &o2));
+  // a full disk is reported, not hidden
+  ImgDib big;
+  Fill_Dib(&big, 300, 300, 24, 5);
+  for (size_t cap : {size_t(0), size_t(20), size_t(100), size_t(9000)}) {
+    ImgSink o3;
+    o3.Set_Cap(cap);
+    EXPECT_EQ(ImgErr_Write, img_write_png_mem(&big.mHdr, Img_Dib_Source, &big, &o3)) << cap;
+  }
+  // the row source's refusal ends the write with its code
+  struct Stop {
+    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? -18 : 0; }
+  };
+  ImgSink o4;
+  EXPECT_EQ(-18, img_write_png_mem(&big.mHdr, Stop::Src, nullptr, &o4));
+}
+
+// A PNG file from raw chunks, for the hostile cases.
+struct PngMaker {
+  std::vector<uint8_t> mBytes;
+  PngMaker() {
+    static const uint8_t kSig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    mBytes.assign(kSig, kSig + 8);
+  }
+  void Chunk(const char *aType, const std::vector<uint8_t> &aData) {
+    uint32_t n = uint32_t(aData.size());
+    for (int i = 3; i >= 0; i--) mBytes.push_back(uint8_t(n >> (8 * i)));
+    std::vector<uint8_t> td(aType, aType + 4);
+    td.insert(td.end(), aData.begin(), aData.end());
+    mBytes.insert(mBytes.end(), td.begin(), td.end());
+    uint32_t crc = img_png_crc(0xFFFFFFFFu, td.data(), td.size()) ^ 0xFFFFFFFFu;
+    for (int i = 3; i >= 0; i--) mBytes.push_back(uint8_t(crc >> (8 * i)));
+  }
+  void Ihdr(uint32_t w, uint32_t h, uint8_t depth, uint8_t type, uint8_t il = 0) {
+    Chunk("IHDR", {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                   uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h), depth, type, 0,
+                   0, il});
+  }
+};
+
+std::vector<uint8_t> Rows(int w, int h, int bytesPerPixel, uint8_t aFilter = 0) {
+  std::vector<uint8_t> raw;
+  for (int y = 0; y < h; y++) {
+    raw.push_back(aFilter);
+    for (int x = 0; x < w * bytesPerPixel; x++) raw.push_back(uint8_t(x * 10 + y));
+  }
+  return raw;
+}
+
+TEST(Png, AlphaAndSixteenBitSamplesBecomeTheAnnouncedDepth) {
+  PngMaker m;
+  m.Ihdr(2, 1, 16, 6);   // 16-bit RGBA
+  m.Chunk("IDAT", Zlib({0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xFF, 0xFF,
+                        0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00, 0x00}));
+  m.Chunk("IEND", {});
+  ImgDib d;
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m.mBytes.data(), m.mBytes.size(), &d, true));
+  EXPECT_EQ(24, d.mHdr.mBits);
+  const uint8_t want[6] = {0x9A, 0x56, 0x12, 0x05, 0x03, 0x01};
+  EXPECT_EQ(0, memcmp(d.Row(0), want, 6));
+
+  PngMaker g;
+  g.Ihdr(3, 1, 8, 4);   // grey + alpha
+  g.Chunk("IDAT", Zlib({0, 10, 255, 20, 0, 30, 128}));
+  g.Chunk("IEND", {});
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, g.mBytes.data(), g.mBytes.size(), &d, true));
+  EXPECT_EQ(8, d.mHdr.mBits);
+  EXPECT_EQ(0, memcmp(d.Row(0), "\x0a\x14\x1e", 3));
+}
+
+TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
+  PngMaker m;
+  m.Ihdr(4, 1, 2, 0);
+  m.Chunk("pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1});
+  m.Chunk("gAMA", {0, 0, 0xB1, 0x8F});
+  std::vector<uint8_t> z = Zlib({0, 0x1B});   // samples 0, 1, 2, 3
+  m.Chunk("IDAT", std::vector<uint8_t>(z.begin(), z.begin() + 3));
+  m.Chunk("IDAT", std::vector<uint8_t>(z.begin() + 3, z.end()));
+  m.Chunk("IEND", {});
+  ImgDib d;
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m.mBytes.data(), m.mBytes.size(), &d));
+  EXPECT_EQ(8, d.mHdr.mBits);
+  EXPECT_EQ(72, d.mHdr.mXRes);
+  EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
+}
+
+TEST(Png, UndefinedFilterTypesReadAsNone) {
+  ImgDib a, b;
+  PngMaker m0, m7;
+  m0.Ihdr(5, 3, 8, 2);
+  m7.Ihdr(5, 3, 8, 2);
+  m0.Chunk("IDAT", Zlib(Rows(5, 3, 3, 0)));
+  m7.Chunk("IDAT", Zlib(Rows(5, 3, 3, 7)));
+  m0.Chunk("IEND", {});
+  m7.Chunk("IEND", {});
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m0.mBytes.data(), m0.mBytes.size(), &a));
+  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m7.mBytes.data(), m7.mBytes.size(), &b));
+  EXPECT_EQ(0, memcmp(a.mPix.Data(), b.mPix.Data(), a.mPix.Size()));
+  EXPECT_EQ(22, a.Row(2)[0]);   // blue of pixel 0 in row 2 is PNG byte 2: 2 x 10 + 2
+}
+
+TEST(Png, HostileFilesEndInCleanErrors) {
+  auto file = [](auto build) {
+    PngMaker m;
+    build(m);
+    return m.mBytes;
+  };
+  struct Case {
+    const char *mName;
+    std::vector<uint8_t> mBytes;
+    int32_t mRc;
+  } cases[] = {
+      {"short signature", {137, 80, 78}, ImgErr_Read},
+      {"no chunks", file([](PngMaker &) {}), ImgErr_Read},
+      {"IDAT before IHDR", file([](PngMaker &m) { m.Chunk("IDAT", Zlib({0, 1})); }), ImgErr_BadData},
+      {"zero width", file([](PngMaker &m) { m.Ihdr(0, 1, 8, 0); m.Chunk("IDAT", Zlib({0})); }),
+       ImgErr_BadData},
+      {"bad depth", file([](PngMaker &m) { m.Ihdr(1, 1, 3, 0); m.Chunk("IDAT", Zlib({0, 1})); }),
+       ImgErr_BadData},
+      {"RGB 4-bit", file([](PngMaker &m) { m.Ihdr(1, 1, 4, 2); m.Chunk("IDAT", Zlib({0, 1})); }),
+       ImgErr_BadData},
+      {"PLTE of 257", file([](PngMaker &m) {
+         m.Ihdr(1, 1, 8, 3);
+         m.Chunk("PLTE", std::vector<uint8_t>(771, 1));
+         m.Chunk("IDAT", Zlib({0, 1}));
+       }), ImgErr_BadData},
+      {"tRNS longer than PLTE", file([](PngMaker &m) {
+         m.Ihdr(1, 1, 8, 3);
+         m.Chunk("PLTE", std::vector<uint8_t>(6, 1));
+         m.Chunk("tRNS", {1, 2, 3});
+         m.Chunk("IDAT", Zlib({0, 1}));
+       }), ImgErr_BadData},
+      {"chunk length past the end", file([](PngMaker &m) {
+         m.Ihdr(1, 1, 8, 0);
+         m.mBytes.insert(m.mBytes.end(), {0x7F, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2});
+       }), ImgErr_Read},
+      {"too few rows", file([](PngMaker &m) {
+         m.Ihdr(4, 4, 8, 0);
+         m.Chunk("IDAT", Zlib(Rows(4, 3, 1)));
+         m.Chunk("IEND", {});
+       }), ImgErr_Read},
+      {"huge image", file([](PngMaker &m) {
+         m.Ihdr(0x7FFFFFFF, 0x7FFFFFFF, 8, 0);
+         m.Chunk("IDAT", Zlib({0, 1}));
+       }), ImgErr_NoMem},
+      {"data far too short for the size", file([](PngMaker &m) {
+         m.Ihdr(15000, 15000, 8, 6);
+         m.Chunk("IDAT", Zlib({0, 1, 2, 3}));
+       }), ImgErr_Read},
+      {"corrupt deflate", file([](PngMaker &m) {
+         m.Ihdr(2, 2, 8, 0);
+         m.Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF});
+       }), ImgErr_BadData},
+  };
+  for (auto &c : cases) {
+    ImgDib d;
+    EXPECT_EQ(c.mRc, Img_Dib_Decode(img_read_png_mem, c.mBytes.data(), c.mBytes.size(), &d))
+        << c.mName;
+  }
+  // every truncation and every flipped byte of a real file ends cleanly
+  ImgDib src;
+  Fill_Dib(&src, 23, 11, 24, 3);
+  ImgSink out;
+  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  std::vector<uint8_t> good(out.Data(), out.Data() + out.Size());
+  // the last 20 bytes are the zlib and chunk checks and IEND, which add no pixels
+  for (size_t n = 0; n + 20 < good.size(); n++) {
+    ImgDib d;
+    EXPECT_LT(Img_Dib_Decode(img_read_png_mem, good.data(), n, &d), 0) << n;
+  }
+  for (size_t i = 0; i < good.size(); i++) {
+    std::vector<uint8_t> f = good;
+    f[i] ^= 0x5A;
+    ImgDib d;
+    Img_Dib_Decode(img_read_png_mem, f.data(), f.size(), &d);   // any result, no fault
+  }
+}
+
+TEST(Png, RowCallbackRefusalStopsAtOnce) {
+  ImgDib src;
+  Fill_Dib(&src, 10, 10, 8, 3);
+  ImgSink out;
+  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  struct Count {
+    int mRows = 0;
+    static int32_t Hdr(const ImgHeader *, void *) { return 1; }
+    static int32_t Row(const uint8_t *, void *c, int32_t aRow, int32_t) {
+      static_cast<Count *>(c)->mRows++;
+      return aRow == 3 ? -18 : 0;
+    }
+  } cnt;
+  EXPECT_EQ(-18, img_read_png_mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
+  EXPECT_EQ(4, cnt.mRows);
+}
+
+}  // namespace
