@@ -92,6 +92,8 @@ class UApp : public cObj {
   ErrCd UApp_Write_ResData(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t aId,
                            uint8_t aFlag, const UniChar *aFolder);
   void UApp_Init_ResLibs();
+  // Loads the libraries of a folder, case-blind name order, after those loaded.
+  void UApp_Load_ResLib_Dir(const UniChar *aFolder);
   void UApp_Free_ResLibs();
   int UApp_Load_ResLib(const UniChar *aFolder, const UniChar *aName);
   OsModule UApp_Get_ResLib(int32_t aIndex);
