@@ -9,6 +9,7 @@
 #include "bug.h"
 #include "editres.h"
 #include "fs_testutil.h"
+#include "rwbf.h"
 #include "strlist.h"
 #include "uapp.h"
 
@@ -151,6 +152,70 @@ TEST(ResSearch, ResourceFilesAreWrittenIntoTheGivenFolder) {
   ASSERT_EQ(wApp->UApp_Write_ResData(data, sizeof data, 6, 4321, 0, s.Dir().c_str()), 0);
   EXPECT_EQ(fstest::Read_File(s.Path("StrL4321.rz")), std::vector<uint8_t>(data, data + sizeof data));
   EXPECT_NE(wApp->UApp_Write_ResData(data, sizeof data, 6, 1, 0, s.Path("missing/").c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MouseApp : public UApp {
+ public:
+  Pt mMouse = {1500, 400};
+  bool UApp_Get_Mouse(Pt *aPt) override {
+    *aPt = mMouse;
+    return true;
+  }
+};
+
+bool Same(const Rect &a, const Rect &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(UAppEssentials, PlacingOnADisplay) {
+  MouseApp app;
+  UApp *saved = wApp;
+  wApp = &app;
+  Display_Free_Tbl();
+  Rect r = {5000, 5000, 5100, 5100};
+  wApp->UApp_Place_On_Display(&r, 0, false);
+  EXPECT_TRUE(Same(r, Rect{5000, 5000, 5100, 5100})) << "no display table: nothing moves";
+  wApp->UApp_Get_MainDisplayRect(&r);
+  EXPECT_TRUE(Same(r, Rect{0, 0, 0, 0}));
+  EXPECT_EQ(wApp->UApp_Get_MonColorType(), 0);
+
+  ASSERT_TRUE(Display_Add(1024, 0, 2048, 768, false, false));
+  ASSERT_TRUE(Display_Add(0, 0, 1024, 768, true, true));
+  wApp->UApp_Get_MainDisplayRect(&r);
+  EXPECT_TRUE(Same(r, Rect{0, 0, 1024, 768}));
+  EXPECT_EQ(wApp->UApp_Get_MonColorType(), 0) << "the first line's palette flag";
+
+  struct Row {
+    Rect mIn;
+    int16_t mMargin;
+    bool mUnderMouse;
+    Rect mOut;
+  } rows[] = {
+      {{100, 100, 300, 300}, 10, false, {100, 100, 300, 300}},        // inside the primary display
+      {{1100, 100, 1300, 300}, 10, false, {1100, 100, 1300, 300}},    // inside the other one
+      {{1000, 100, 1300, 300}, 10, false, {1034, 100, 1334, 300}},    // mostly on the other one
+      {{2000, 100, 2200, 300}, 0, false, {1848, 100, 2048, 300}},     // off its right edge
+      {{3000, 3000, 3100, 3100}, 0, false, {923, 668, 1023, 768}},    // on none: the primary, from 1
+      {{-50, -50, 1200, 900}, 0, false, {1, 0, 1251, 950}},           // larger than the area
+      {{100, 100, 300, 300}, 5, true, {1029, 100, 1229, 300}},        // under the mouse
+  };
+  for (const Row &row : rows) {
+    Rect got = row.mIn;
+    wApp->UApp_Place_On_Display(&got, row.mMargin, row.mUnderMouse);
+    EXPECT_TRUE(Same(got, row.mOut)) << row.mIn.left << "," << row.mIn.top << " -> " << got.left << ","
+                                     << got.top << "," << got.right << "," << got.bottom;
+  }
+  app.mMouse = Pt{-500, -500};   // outside every display: the primary
+  Rect got = {1100, 100, 1300, 300};
+  wApp->UApp_Place_On_Display(&got, 0, true);
+  EXPECT_TRUE(Same(got, Rect{823, 100, 1023, 300}));
+
+  Display_Free_Tbl();
+  wApp = saved;
 }
 
 }  // namespace

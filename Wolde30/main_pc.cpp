@@ -11,12 +11,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!app) return 1;
   wApp = app;
   UApp_Detect_OS();
+  wApp->UApp_Build_Displays();
   wApp->UApp_DocHdr_Defaults();
   AppData_Init_Dirs();
   wApp->UApp_Init_ResLibs();
 
   wApp->UApp_Free_ResLibs();
   AppData_Free_Dirs();
+  Display_Free_Tbl();
   delete app;
   return 0;
 }

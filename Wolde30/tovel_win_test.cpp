@@ -108,6 +108,17 @@ TEST(Tovel, ExportsAndVersionRecord) {
   EXPECT_EQ(describe(buf), 16u);
   EXPECT_STREQ(buf, "Tovel Resources");
   EXPECT_EQ(buf[16], 0x55) << "nothing past the terminating 0";
+
+  HMENU db = LoadMenuW(lib, MAKEINTRESOURCEW(510)), rpt = LoadMenuW(lib, MAKEINTRESOURCEW(520));
+  ASSERT_NE(db, nullptr);
+  ASSERT_NE(rpt, nullptr);
+  EXPECT_EQ(GetMenuItemCount(db), 2);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 0), 0), 2001u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 1), 3), 2069u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(rpt, 0), 0), 2100u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(GetSubMenu(rpt, 1), 0), 0), 2150u);
+  DestroyMenu(db);
+  DestroyMenu(rpt);
   FreeLibrary(lib);
 
   DWORD handle = 0, bytes = GetFileVersionInfoSizeW(reinterpret_cast<LPCWSTR>(path.c_str()), &handle);
