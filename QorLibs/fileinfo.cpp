@@ -368,13 +368,7 @@ int Build_FileInfoVLT_Hk(cFileInfo *aLoc, const UniChar *aName, bool aIsDir, voi
     Disp_Obj(copy);
     return err;
   }
-  int32_t line = b.mList->mNumLines + 1;
-  b.mList->ObjVLT_Set_Obj(line, copy);
-  if (b.mList->ObjVLT_Get_Obj(line) != copy) {
-    Disp_Obj(copy);
-    return ErrStream;
-  }
-  return 0;
+  return FileInfoVLT_Append(b.mList, copy) ? 0 : ErrStream;
 }
 
 cObjVLT *Build_List(const cFileInfo *aDir, bool aRecurse, bool aFiles) {
@@ -412,6 +406,33 @@ cObjVLT *Build_New_Dir_FileInfoVLT(const cFileInfo *aDir, bool aRecurse) {
 
 cFileInfo *FileInfoVLT_Get(cObjVLT *aList, int32_t aLine) {
   return aList ? static_cast<cFileInfo *>(aList->ObjVLT_Get_Obj(aLine)) : nullptr;
+}
+
+bool FileInfoVLT_Set(cObjVLT *aList, int32_t aLine, cFileInfo *aLoc) {
+  aList->ObjVLT_Set_Obj(aLine, aLoc);
+  if (aList->ObjVLT_Get_Obj(aLine) == aLoc) return true;
+  if (aLoc) Disp_Obj(aLoc);
+  return false;
+}
+
+bool FileInfoVLT_Append(cObjVLT *aList, cFileInfo *aLoc) {
+  return FileInfoVLT_Set(aList, aList->mNumLines + 1, aLoc);
+}
+
+int FileInfoVLT_Iterate(cObjVLT *aList, FileInfoIterProc aProc, void *aArg, bool aStopOnErr) {
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    int r = aProc(FileInfoVLT_Get(aList, i), aArg);
+    if (r && aStopOnErr) return r;
+  }
+  return 0;
+}
+
+void FileInfoVLT_Dump(cObjVLT *aList, const char *aTitle) {
+  Bug_Str(aTitle);
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    const UniChar *path = FileInfo_Get_Path(FileInfoVLT_Get(aList, i));
+    Bug_Str_WText("  ", path, static_cast<size_t>(WText_Len(path)));
+  }
 }
 
 namespace {

@@ -81,11 +81,20 @@ int FileInfo_Walk_Dir(const cFileInfo *aDir, bool aRecurse, FileInfoWalkHk aHook
 cObjVLT *Build_New_File_FileInfoVLT(const cFileInfo *aDir, bool aRecurse);
 cObjVLT *Build_New_Dir_FileInfoVLT(const cFileInfo *aDir, bool aRecurse);
 cFileInfo *FileInfoVLT_Get(cObjVLT *aList, int32_t aLine);
+// Sets line aLine (the list takes the location; a previous one is disposed),
+// appends; false when memory runs out (the location is then disposed).
+bool FileInfoVLT_Set(cObjVLT *aList, int32_t aLine, cFileInfo *aLoc);
+bool FileInfoVLT_Append(cObjVLT *aList, cFileInfo *aLoc);
+// Calls aProc for each location; with aStopOnErr, the first non-zero answer ends it.
+typedef int (*FileInfoIterProc)(cFileInfo *aLoc, void *aArg);
+int FileInfoVLT_Iterate(cObjVLT *aList, FileInfoIterProc aProc, void *aArg, bool aStopOnErr);
+void FileInfoVLT_Dump(cObjVLT *aList, const char *aTitle);
 int DIR_Nuke(const cFileInfo *aDir, const UniChar *aName, bool aSubDirs, bool aDirItself);
 
 // Shell services (Windows; natively they answer empty texts and errors).
 void AppData_Special_Dir(UniChar *aOut, int32_t aCap, int aFolderId);
 void FileInfo_Get_Desktop_Dir(UniChar *aOut, int32_t aCap);
 void FileInfo_Get_Documents_Dir(UniChar *aOut, int32_t aCap);
+cFileInfo *AppData_Windows_Dir();   // the Windows folder (natively null)
 int FileInfo_Mail_File(const cFileInfo *aLoc, const UniChar *aName, const UniChar *aDisplayName,
                        bool aDeleteAfter);

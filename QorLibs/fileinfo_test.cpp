@@ -73,6 +73,14 @@ TEST(FileInfo, WalksInEachMode) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->mNumLines, 2);
   EXPECT_EQ(std::u16string(FileInfo_Get_Path(FileInfoVLT_Get(list, 1))), c);
+  ASSERT_TRUE(FileInfoVLT_Append(list, FileInfo_New(u"x")));
+  int seen = 0;
+  auto count = [](cFileInfo *aLoc, void *aArg) {
+    ++*static_cast<int *>(aArg);
+    return FileInfo_Get_Path(aLoc)[0] == u'x' ? 5 : 0;
+  };
+  EXPECT_EQ(FileInfoVLT_Iterate(list, count, &seen, true), 5);
+  EXPECT_EQ(seen, 3);
   Disp_Obj(list);
 
   // A hook's positive answer stops the walk with it.
