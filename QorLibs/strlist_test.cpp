@@ -212,6 +212,12 @@ TEST_F(StrListTest, ShippedLists) {
   } counts[] = {{150, 5}, {155, 18}, {850, 5}, {851, 66}, {852, 5}, {853, 66}, {2000, 2}, {2001, 11},
                 {2002, 13}, {2003, 13}, {2004, 21}, {2005, 1}, {2006, 5}, {3256, 4}, {3258, 10}};
   for (const Count &c : counts) EXPECT_EQ(StrList_Get_Res_Count(6, c.mId), c.mItems) << c.mId;
+  struct KindCount {
+    int16_t mKind;
+    uint16_t mId;
+    int32_t mItems;
+  } kinds[] = {{7, 715, 12}, {7, 871, 2}, {7, 3150, 20}, {8, 9930, 14}, {8, 872, 7}, {9, 150, 7}, {9, 3075, 2}, {10, 5070, 5}};
+  for (const KindCount &k : kinds) EXPECT_EQ(StrList_Get_Res_Count(k.mKind, k.mId), k.mItems) << k.mKind << "/" << k.mId;
 
   // A resource buffer ends at the resource's real end.
   cResRWBf *buf = ResRWBf_New(0, false);
