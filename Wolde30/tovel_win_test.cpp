@@ -72,7 +72,8 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
 TEST_F(ResSearch, TheFirstLibraryInNameOrderWins) {
   UniChar tmp[UApp_Path_Max];
   Os_Temp_Dir(tmp, UApp_Path_Max);
-  std::u16string dir = std::u16string(tmp) + u"reslibs-" + std::u16string(1, u'0' + GetCurrentProcessId() % 10) + u"\\";
+  std::wstring stamp = std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount());
+  std::u16string dir = std::u16string(tmp) + u"reslibs-" + std::u16string(stamp.begin(), stamp.end()) + u"\\";
   CreateDirectoryW(reinterpret_cast<LPCWSTR>(dir.c_str()), nullptr);
   std::u16string tovel = Bin_Path(u"Tovel.dll");
   const char16_t *names[] = {u"zz-last.dll", u"AA-first.DLL.old", u"notes.txt"};
