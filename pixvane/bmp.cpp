@@ -419,9 +419,9 @@ int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, Im
   int32_t r = Read_Info_Hdr(in, aFd, &st, masks);
   if (r < 0) return r;
   if (in->mHdrSize != 40) return Img_Err_Invalid;
-  // The stored height counts the mask rows, except in square 1-bit icons
-  // written without a mask.
-  if (aIcon && st.mHeight > 0 && st.mHeight != st.mWidth) st.mHeight /= 2;
+  // The stored height counts the mask rows, except in the square 1-bit
+  // icons without a mask that earlier versions of this library wrote.
+  if (aIcon && st.mHeight > 0 && !(st.mBits == 1 && st.mHeight == st.mWidth)) st.mHeight /= 2;
   if ((r = Take_Geometry(in, st, masks)) < 0) return r;
   if (in->mComp != Comp_None && !(in->mComp == Comp_Rle8 && in->mFileBits == 8) &&
       !(in->mComp == Comp_Rle4 && in->mFileBits == 4))
@@ -596,6 +596,22 @@ int32_t Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, in
   return r;
 }
 
+// Readers check the file size against the file: once the rows are written,
+// the file and image sizes become the compressed ones. An output that
+// cannot seek back keeps the uncompressed sizes.
+int32_t Patch_Rle_Sizes(ImgFd aFd, int64_t aStart, uint32_t aPixOffset) {
+  int64_t end = img_seek(aFd, 0, 1);
+  if (aStart < 0 || end < aStart + aPixOffset || end - aStart > int64_t(UINT32_MAX)) return 0;
+  uint8_t v[4];
+  Bytes_Put_U32(v, uint32_t(end - aStart), Byte_Little);
+  if (img_seek(aFd, aStart + 2, 0) != aStart + 2) return 0;
+  int32_t r = img_write_all(aFd, v, 4);
+  Bytes_Put_U32(v, uint32_t(end - aStart - aPixOffset), Byte_Little);
+  if (r == 0 && img_seek(aFd, aStart + 34, 0) == aStart + 34) r = img_write_all(aFd, v, 4);
+  img_seek(aFd, end, 0);
+  return r;
+}
+
 }  // namespace
 
 int32_t img_rle8_row(ImgFd aFd, const uint8_t *aRow, int32_t aCount) { return Rle_Row(aFd, aRow, aCount, 255, 1); }
@@ -610,6 +626,7 @@ int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *a
   if (r < 0) return r;
   if (g.mHdr.mBits == 1 || g.mHdr.mBits == 24) return Img_Err_Depth;
   bool four = g.mHdr.mBits == 4;
+  int64_t start = img_seek(aFd, 0, 1);
   if ((r = Write_File_Hdr(aFd, g)) < 0 || (r = Write_Info_Hdr(aFd, aHdr, g, four ? 2 : 1)) < 0) return r;
   int32_t w = g.mHdr.mWidth;
   r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) {
@@ -618,7 +635,8 @@ int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *a
   });
   if (r < 0) return r;
   static const uint8_t kEnd[2] = {0, 1};
-  return img_write_all(aFd, kEnd, 2);
+  if ((r = img_write_all(aFd, kEnd, 2)) < 0) return r;
+  return Patch_Rle_Sizes(aFd, start, 54 + uint32_t(g.mTable));
 }
 
 int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
@@ -628,7 +646,9 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   const DibHdr &h = g.mHdr;
   if (h.mBits >= 8) return Img_Err_Depth;
   if (h.mWidth != 16 && h.mWidth != 32 && h.mWidth != 64) return Img_Err_Type;
-  int32_t maskRow = h.mBits == 1 ? 0 : img_bytes_per_row(h.mWidth, 1);
+  // Every icon carries its mask rows (all 0: opaque) and counts them in the
+  // stored height, as icon readers expect.
+  int32_t maskRow = img_bytes_per_row(h.mWidth, 1);
   uint8_t d[22];
   ByteWtr w(d, sizeof d);
   w.Put_U16(0);
@@ -645,7 +665,7 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   if ((r = img_write_all(aFd, d, 22)) < 0) return r;
   DibHdr ih = h;
   ih.mSize = 40;
-  ih.mHeight = h.mBits == 1 ? h.mHeight : 2 * h.mWidth;
+  ih.mHeight = 2 * h.mHeight;
   ih.mPlanes = 1;
   ih.mCompression = 0;
   ih.mSizeImage = uint32_t(g.mRowBytes + maskRow) * uint32_t(h.mHeight);
@@ -658,9 +678,8 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   DibHdr_Write(ih, b);
   if ((r = img_write_all(aFd, b, 40)) < 0 || (r = img_write_all(aFd, aHdr + Dib_Hdr_Size, g.mTable)) < 0) return r;
   r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return img_write_all(aFd, aRow, g.mRowBytes); });
-  if (r < 0 || maskRow == 0) return r;
-  uint8_t mask[16];
-  memset(mask, 0xFF, sizeof mask);
+  if (r < 0) return r;
+  uint8_t mask[16] = {};
   for (int32_t i = 0; i < h.mHeight; ++i)
     if ((r = img_write_all(aFd, mask, maskRow)) < 0) return r;
   return 0;
