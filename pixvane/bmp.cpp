@@ -154,9 +154,13 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
     int32_t n = aIn.mHeight - done < perChunk ? aIn.mHeight - done : perChunk;
     if (!img_read_all(aFd, buf, n * aIn.mFileRow)) return Img_Err_Unsupported;
     for (int32_t i = 0; i < n; ++i, ++done) {
-      Convert_Row(aIn, buf + size_t(i) * size_t(aIn.mFileRow), out);
+      uint8_t *row = buf + size_t(i) * size_t(aIn.mFileRow);
+      if (aIn.mConv != Conv_None || aIn.mInvert) {
+        Convert_Row(aIn, row, out);
+        row = out;
+      }
       int32_t rowNum = aIn.mTopDown ? done : aIn.mHeight - 1 - done;
-      int32_t r = aRow(out, aCtx, rowNum, outBytes);
+      int32_t r = aRow(row, aCtx, rowNum, outBytes);
       if (r < 0) return r;
     }
   }

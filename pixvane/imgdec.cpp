@@ -200,9 +200,14 @@ int32_t img_store_row(uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes
   int32_t r = img_progress(in.mHeight);
   if (r < 0) return r;
   if (aRowNum < 0 || aRowNum >= in.mHeight) return Img_Err_Invalid;
+  int32_t inBytes = img_bytes_per_row(in.mWidth, in.mBits);
+  uint8_t *dst = img_dib_pixels(rec);
+  if (!ctx->mDepth && !Squeezes(in) && aBytes >= inBytes) {
+    memcpy(dst + size_t(rec->mHeight - aRowNum - 1) * size_t(rec->mRowBytes), aRow, size_t(rec->mRowBytes));
+    return 0;
+  }
   // Work on a copy of the row, cut or padded to the reader's row bytes, so
   // that nothing reads past what the reader handed over.
-  int32_t inBytes = img_bytes_per_row(in.mWidth, in.mBits);
   uint8_t *row = ctx->mScratch;
   memcpy(row, aRow, size_t(aBytes < inBytes ? (aBytes > 0 ? aBytes : 0) : inBytes));
   if (aBytes < inBytes) memset(row + (aBytes > 0 ? aBytes : 0), 0, size_t(inBytes - (aBytes > 0 ? aBytes : 0)));
@@ -223,7 +228,7 @@ int32_t img_store_row(uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes
   }
   if (dest >= rec->mHeight) return 0;
   int32_t n = img_bytes_per_row(rec->mWidth, depth);
-  memcpy(img_dib_pixels(rec) + size_t(rec->mHeight - dest - 1) * size_t(rec->mRowBytes), row, size_t(n));
+  memcpy(dst + size_t(rec->mHeight - dest - 1) * size_t(rec->mRowBytes), row, size_t(n));
   return 0;
 }
 
