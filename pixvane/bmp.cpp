@@ -362,7 +362,7 @@ int32_t img_bmp_subtype(ImgFd aFd) {
 }
 
 int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_Type;
+  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return Img_Err_Memory;
   new (in) DibIn();
@@ -430,9 +430,11 @@ int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, Im
   if (in->mComp != Comp_None && !(in->mComp == Comp_Rle8 && in->mFileBits == 8) &&
       !(in->mComp == Comp_Rle4 && in->mFileBits == 4))
     return Img_Err_Invalid;
+  // A clipboard DIB stores as many entries as it uses (at most 256); the
+  // pixels follow them.
   int32_t entries = Table_Entries(*in);
   if (!aIcon && entries && in->mClrUsed) {
-    if (in->mClrUsed > uint32_t(entries)) return Img_Err_Invalid;
+    if (in->mClrUsed > 256) return Img_Err_Invalid;
     entries = int32_t(in->mClrUsed);
   }
   if (img_seek(aFd, aAt + 40, 0) < 0 || !Read_Table(in, aFd, entries, 4, true)) return Img_Err_Unsupported;
@@ -455,7 +457,7 @@ bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
 }
 
 int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_Type;
+  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   uint8_t d[22];
   if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return Img_Err_Unsupported;
   if (Bytes_Get_U16(d + 4, Byte_Little) == 0) return Img_Err_Invalid;
@@ -466,7 +468,7 @@ int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, I
 bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] == 0x50 && aFirst[1] == 0xC3; }
 
 int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_Type;
+  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   uint8_t h[4];
   if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return Img_Err_Unsupported;
   uint16_t count = Bytes_Get_U16(h + 2, Byte_Little);

@@ -219,6 +219,26 @@ TEST(Bmp, SubtypeAndGoldenHeader) {
   EXPECT_EQ(plain.size(), 1086u);
 }
 
+TEST(Bmp, PagesAndOldMasklessIcons) {
+  Bytes b = Make_Bmp(Make_Pic(4, 4, 8));
+  img_mem_stream_open_read(b.data(), b.size());
+  ImgDecodeCtx ctx;
+  EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), Img_Err_No_Page);
+  // A 1-bit icon whose stored height equals its width and has no mask rows.
+  Pic p = Make_Pic(16, 16, 1, 9);
+  Bytes dib = Make_Bmp(p, BmpOpts{false});
+  Bytes ico(22, 0);
+  ico[2] = 1;
+  ico[4] = 1;
+  ico[6] = 16;
+  ico[7] = 16;
+  ico[18] = 22;
+  ico.insert(ico.end(), dib.begin(), dib.end());
+  Guard h(Decode(ico));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Compare_Rgb(h.mH, p), "");
+}
+
 TEST(Bmp, ClipboardFileWithTooManyColoursIsRefused) {
   Guard h(Decode(Make_Bmp(Make_Pic(4, 4, 8))));
   Bytes clp = Save_Mem(h.mH, 27);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "imgtype.h"
+#include "os.h"
 #include "pixtest_util.h"
 
 using namespace pixtest;
@@ -134,6 +135,32 @@ TEST(ImgDec, KeepHandleUsesTheCallersBitmap) {
   EXPECT_EQ(Compare_Rgb(h, p), "");
   EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
   EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), Img_Err_Invalid);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImgDec, EveryFailedAllocationLeavesNothingBehind) {
+  Bytes b = Make_Bmp(Make_Pic(20, 10, 24));
+  for (int32_t depth : {0, 8}) {
+    Reduce r(depth);
+    bool reachedEnd = false;
+    for (long nth = 1; nth < 40 && !reachedEnd; ++nth) {
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      ImgHdl h = Decode(b);
+      reachedEnd = h >= 0;
+      Os_Fault_Clear();
+      if (h >= 0) {
+        IMG_delete_bitmap(h);
+      } else {
+        EXPECT_EQ(h, Img_Err_Memory) << nth;
+      }
+      EXPECT_EQ(img_handle_slots(), 0) << nth;
+      EXPECT_EQ(img_temp_count(), 0) << nth;
+    }
+    EXPECT_TRUE(reachedEnd);
+  }
 }
 
 }  // namespace

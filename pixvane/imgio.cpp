@@ -3,6 +3,8 @@
 // block table.
 #include "imgio.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "os.h"
@@ -288,4 +290,29 @@ void img_swap32(void *aPtr, size_t aCount) {
     p[2] = b;
     p[3] = a;
   }
+}
+
+void img_from_le16(void *aPtr, size_t aCount) {
+  uint8_t *p = static_cast<uint8_t *>(aPtr);
+  for (size_t i = 0; i < aCount; ++i, p += 2) {
+    uint16_t v = uint16_t(p[0] | (p[1] << 8));
+    memcpy(p, &v, 2);
+  }
+}
+
+void img_from_le32(void *aPtr, size_t aCount) {
+  uint8_t *p = static_cast<uint8_t *>(aPtr);
+  for (size_t i = 0; i < aCount; ++i, p += 4) {
+    uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    memcpy(p, &v, 4);
+  }
+}
+
+int32_t img_sprintf(char *aBuf, size_t aCap, const char *aFmt, ...) {
+  if (!aBuf || aCap == 0) return -1;
+  va_list ap;
+  va_start(ap, aFmt);
+  int n = vsnprintf(aBuf, aCap, aFmt, ap);
+  va_end(ap);
+  return n < 0 || size_t(n) >= aCap ? -1 : n;
 }

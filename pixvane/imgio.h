@@ -75,3 +75,9 @@ int img_temp_count();
 
 void img_swap16(void *aPtr, size_t aCount);
 void img_swap32(void *aPtr, size_t aCount);
+// aCount little-endian values, as stored, into the host's order in place.
+void img_from_le16(void *aPtr, size_t aCount);
+void img_from_le32(void *aPtr, size_t aCount);
+// Bounded formatting for the text-based writers; the output always ends in
+// a zero. Answers the characters written, or -1 when they did not fit.
+int32_t img_sprintf(char *aBuf, size_t aCap, const char *aFmt, ...);

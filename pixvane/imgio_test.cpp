@@ -105,6 +105,20 @@ TEST(ImgIo, ByteOrder) {
   EXPECT_EQ(b[3], 1);
   img_swap16(b + 4, 1);
   EXPECT_EQ(b[4], 6);
+  uint8_t le[6] = {0x34, 0x12, 0x78, 0x56, 0x34, 0x12};
+  img_from_le16(le, 1);
+  img_from_le32(le + 2, 1);
+  uint16_t v16;
+  uint32_t v32;
+  memcpy(&v16, le, 2);
+  memcpy(&v32, le + 2, 4);
+  EXPECT_EQ(v16, 0x1234);
+  EXPECT_EQ(v32, 0x12345678u);
+  char text[8];
+  EXPECT_EQ(img_sprintf(text, sizeof text, "%d-%s", 42, "ab"), 5);
+  EXPECT_STREQ(text, "42-ab");
+  EXPECT_EQ(img_sprintf(text, sizeof text, "%s", "far too long"), -1);
+  EXPECT_EQ(text[7], 0);
 }
 
 }  // namespace
