@@ -74,7 +74,13 @@ int32_t Check_Geometry(DibIn *aIn, const uint32_t *aMasks) {
     case 16:
       aIn->mConv = (aIn->mComp == Comp_Fields && !(aMasks && aMasks[1] == 0x3E0)) ? Conv_565 : Conv_555;
       break;
-    case 32: aIn->mConv = Conv_32; break;
+    case 32:
+      // Bit fields other than blue, green, red bytes are not read.
+      if (aIn->mComp == Comp_Fields && aMasks &&
+          !(aMasks[0] == 0xFF0000 && aMasks[1] == 0xFF00 && aMasks[2] == 0xFF))
+        return Img_Err_Unsupported;
+      aIn->mConv = Conv_32;
+      break;
     default: return Img_Err_Unsupported;
   }
   int32_t r = img_check_decode_size(aIn->mWidth, aIn->mHeight, aIn->mFileBits);
@@ -324,6 +330,9 @@ int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]
   int32_t more = size >= 52 ? 52 : 40;
   if (!img_read_all(aFd, b + 4, more - 4)) return Img_Err_Unsupported;
   DibHdr_Read(b, aStored);
+  // A 40-byte header with bit fields has its three masks right after it.
+  if (size == 40 && aStored->mCompression == Comp_Fields && !img_read_all(aFd, b + 40, 12))
+    return Img_Err_Unsupported;
   ByteRdr r(b + 40, 12);
   for (int i = 0; i < 3; ++i) aMasks[i] = r.Get_U32();
   return 0;

@@ -232,6 +232,39 @@ TEST_F(BmpDiff, ImageMagickRunLength8DecodesToTheSamePixels) {
   }
 }
 
+TEST_F(BmpDiff, ImageMagickLongHeadersAndDeepPixels) {
+  Pic p = Palette_Pic(13, 6, 24, 11);
+  Write_Ppm(p, Path("src.ppm"));
+  struct Case {
+    const char *args;
+    uint32_t hdrSize;
+    int bits;
+  } cases[] = {{"", 124, 24}, {"-alpha on", 124, 32}, {"-define bmp:subtype=RGB555", 124, 16},
+               {"-define bmp:subtype=RGB565", 124, 16}};
+  for (const Case &c : cases) {
+    ASSERT_EQ(Shell("convert " + Path("src.ppm") + " " + c.args + " BMP:" + Path("im.bmp")), 0) << c.args;
+    Bytes file = Read_File(Path("im.bmp"));
+    ASSERT_EQ(Bytes_Get_U32(file.data() + 14, Byte_Little), c.hdrSize) << c.args;
+    ASSERT_EQ(Bytes_Get_U16(file.data() + 28, Byte_Little), c.bits) << c.args;
+    ImgHdl h = Decode(file);
+    ASSERT_GE(h, 0) << c.args;
+    // The peer's own reading of its file is the reference.
+    ASSERT_EQ(Shell("convert " + Path("im.bmp") + " -alpha off -depth 8 ppm:" + Path("im.ppm")), 0);
+    int32_t w = 0, ht = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(Read_Pnm(Path("im.ppm"), &w, &ht, &px));
+    // Five- and six-bit channels: the peer widens them by repeating their
+    // high bits, this library by shifting, so only those bits compare.
+    uint32_t mask = c.bits == 16 ? 0xF8F8F8 : 0xFFFFFF;
+    bool same = w == 13 && ht == 6;
+    for (int32_t y = 0; same && y < ht; ++y)
+      for (int32_t x = 0; x < w; ++x)
+        same = same && (Hdl_Pixel(h, x, y) & mask) == (px[size_t(y * w + x)] & mask);
+    EXPECT_TRUE(same) << c.args;
+    IMG_delete_bitmap(h);
+  }
+}
+
 TEST_F(BmpDiff, IconsAgreeWithIcoutils) {
   // Icons written here, taken apart by icotool.
   for (const Geometry &g : {Geometry{32, 32, 1}, Geometry{16, 16, 4}, Geometry{64, 64, 4}}) {

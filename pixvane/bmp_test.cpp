@@ -117,6 +117,11 @@ TEST(Bmp, DeepPixelsBecome24Bits) {
   EXPECT_EQ(Hdl_Pixel(a.mH, 2, 0), 0x000008u);
   Guard b(Decode(Deep_Bmp(1, 1, 16, 3, {0xF800, 0x07E0, 0x001F}, {0x07E0})));
   EXPECT_EQ(Hdl_Pixel(b.mH, 0, 0), 0x00FC00u);
+  Guard b5(Decode(Deep_Bmp(1, 1, 16, 3, {0x7C00, 0x03E0, 0x001F}, {0x03E0})));
+  EXPECT_EQ(Hdl_Pixel(b5.mH, 0, 0), 0x00F800u);
+  Guard f32(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF}, {0x123456})));
+  EXPECT_EQ(Hdl_Pixel(f32.mH, 0, 0), 0x123456u);
+  EXPECT_EQ(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF, 0xFF00, 0xFF0000}, {0x123456})), Img_Err_Unsupported);
   Guard c(Decode(Deep_Bmp(2, 2, 32, 0, {}, {0x80112233, 0x445566, 0x778899, 0xFFAABBCC})));
   EXPECT_EQ(Hdl_Pixel(c.mH, 0, 0), 0x112233u);
   EXPECT_EQ(Hdl_Pixel(c.mH, 1, 1), 0xAABBCCu);
