@@ -34,7 +34,8 @@ ImgFd Os_Ops_Open(const char *aPath, int aMode) {
   size_t w = Os_Narrow_To_Wide(aPath, n, wide, 1023);
   wide[w] = 0;
   int mode = aMode == Img_Open_Read ? Os_Open_Read
-             : aMode == Img_Open_ReadWrite ? Os_Open_ReadWrite : Os_Open_Create;
+             : aMode == Img_Open_ReadWrite ? Os_Open_ReadWrite
+             : aMode == Img_Open_CreateNew ? Os_Open_CreateNew : Os_Open_Create;
   OsFile f = nullptr;
   if (Os_File_Open(wide, mode, aMode == Img_Open_Read ? Os_Share_Read : Os_Share_None, &f) != 0 || !f)
     return Img_No_Fd;
@@ -83,8 +84,19 @@ int Os_Ops_Delete(const char *aPath) {
   return Wide_Path(aPath, w, 1024) ? Os_File_Delete(w) : 3;
 }
 
-const ImgFileOps kOsOps = {Os_Ops_Open,  Os_Ops_Close,  Os_Ops_Read,    Os_Ops_Write,
-                           Os_Ops_Seek,  Os_Ops_Exists, Os_Ops_Replace, Os_Ops_Delete};
+bool Os_Ops_Temp_Dir(char *aOut, size_t aCap) {
+  UniChar w[512];
+  if (aCap < 2 || Os_Temp_Dir(w, 512) != 0) return false;
+  size_t n = 0;
+  while (n < 511 && w[n]) ++n;
+  size_t got = Os_Wide_To_Narrow(w, n, aOut, aCap - 1);
+  aOut[got] = 0;
+  return got > 0 && got < aCap - 1;
+}
+
+const ImgFileOps kOsOps = {Os_Ops_Open,   Os_Ops_Close,   Os_Ops_Read,   Os_Ops_Write,   Os_Ops_Seek,
+                           Os_Ops_Exists, Os_Ops_Replace, Os_Ops_Delete, Os_Ops_Temp_Dir};
+uint32_t wTempSerial;
 const ImgFileOps *wOps = &kOsOps;
 
 void Scramble(void *aBuf, int32_t aCount) {
@@ -224,6 +236,25 @@ ImgFd img_open(const char *aPath, int aMode) {
 
 void img_close(ImgFd aFd) {
   if (aFd != Img_No_Fd && aFd != Img_Mem_Fd) wOps->mClose(aFd);
+}
+
+ImgFd img_open_temp(char *aName, int aMode) {
+  if (!aName) return Img_No_Fd;
+  if (aMode == 1) return img_open(aName, Img_Open_Read);
+  if (aMode != 0) return Img_No_Fd;
+  char dir[Img_Temp_Name_Size - 40];
+  if (!wOps->mTempDir(dir, sizeof dir)) return Img_No_Fd;
+  // A new name for every call, and a file that did not exist before, so
+  // neither two decodes nor two processes share a temporary file.
+  for (int tries = 0; tries < 100; ++tries) {
+    uint32_t serial = ++wTempSerial;
+    if (img_sprintf(aName, Img_Temp_Name_Size, "%simg%08lx%04lx.tmp", dir,
+                    static_cast<unsigned long>(Os_Tick_Count()), static_cast<unsigned long>(serial & 0xFFFF)) < 0)
+      return Img_No_Fd;
+    ImgFd fd = wOps->mOpen(aName, Img_Open_CreateNew);
+    if (fd != Img_No_Fd) return fd;
+  }
+  return Img_No_Fd;
 }
 
 void img_mem_stream_open(void *aBase, size_t aSize) {

@@ -36,8 +36,9 @@ struct ImgFileOps {
   bool (*mExists)(const char *aPath);
   int (*mReplace)(const char *aFrom, const char *aTo);        // 0 or an error
   int (*mDelete)(const char *aPath);
+  bool (*mTempDir)(char *aOut, size_t aCap);   // ends with the separator
 };
-enum : int { Img_Open_Read = 1, Img_Open_ReadWrite = 2, Img_Open_Create = 3 };
+enum : int { Img_Open_Read = 1, Img_Open_ReadWrite = 2, Img_Open_Create = 3, Img_Open_CreateNew = 4 };
 
 void Img_Set_File_Ops(const ImgFileOps *aOps);   // null restores the default
 const ImgFileOps *Img_Get_File_Ops();
@@ -60,6 +61,11 @@ int64_t img_stream_length(ImgFd aFd);
 
 ImgFd img_open(const char *aPath, int aMode);
 void img_close(ImgFd aFd);
+// Mode 0 makes a new temporary file whose name (unique to this call) is
+// written into aName; mode 1 opens the file named there for reading.
+// Answers the descriptor or -1.
+constexpr size_t Img_Temp_Name_Size = 300;
+ImgFd img_open_temp(char *aName, int aMode);
 
 // The memory stream.
 void img_mem_stream_open(void *aBase, size_t aSize);

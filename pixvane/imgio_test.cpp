@@ -122,3 +122,27 @@ TEST(ImgIo, ByteOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImgIo, TemporaryFilesHaveNamesOfTheirOwn) {
+  char a[Img_Temp_Name_Size], b[Img_Temp_Name_Size];
+  ImgFd fa = img_open_temp(a, 0), fb = img_open_temp(b, 0);
+  ASSERT_NE(fa, Img_No_Fd);
+  ASSERT_NE(fb, Img_No_Fd);
+  EXPECT_STRNE(a, b);
+  EXPECT_EQ(img_write(fa, "abc", 3), 3);
+  img_close(fa);
+  img_close(fb);
+  ImgFd again = img_open_temp(a, 1);
+  char got[4] = {};
+  EXPECT_EQ(img_read(again, got, 3), 3);
+  EXPECT_STREQ(got, "abc");
+  img_close(again);
+  EXPECT_EQ(img_open_temp(a, 2), Img_No_Fd);
+  Img_Get_File_Ops()->mDelete(a);
+  Img_Get_File_Ops()->mDelete(b);
+  EXPECT_FALSE(Img_Get_File_Ops()->mExists(a));
+}
+
+}  // namespace

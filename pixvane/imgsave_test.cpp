@@ -85,6 +85,28 @@ TEST(ImgSave, MemoryTooSmallIsAShortWrite) {
   IMG_delete_bitmap(h);
 }
 
+int32_t wSaveCalls;
+int32_t Cancel_Second(void *, int32_t aTotal) {
+  EXPECT_EQ(aTotal, 6);
+  return ++wSaveCalls == 2 ? -5 : 0;
+}
+
+TEST(ImgSave, CancelIsAnErrorAndKeepsTheOldFile) {
+  TempDir d;
+  ImgHdl h = Decode(Make_Bmp(Make_Pic(5, 6, 8)));
+  std::string path = d.Path("old.bmp");
+  Bytes old = {'o', 'l', 'd'};
+  Write_File(path, old);
+  IMG_set_statusbar(nullptr, Cancel_Second, 1);
+  EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), -5);
+  wSaveCalls = 0;
+  Bytes mem(100000);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, mem.data(), mem.size(), 12), -5);
+  IMG_set_statusbar(nullptr, nullptr, 0);
+  EXPECT_EQ(Read_File(path), old);
+  IMG_delete_bitmap(h);
+}
+
 TEST(ImgSave, NamedFiles) {
   TempDir d;
   Pic p = Make_Pic(9, 7, 4);

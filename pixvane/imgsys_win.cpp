@@ -11,7 +11,7 @@ namespace {
 
 ImgFd Win_Open(const char *aPath, int aMode) {
   DWORD access = aMode == Img_Open_Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-  DWORD disp = aMode == Img_Open_Create ? CREATE_ALWAYS : OPEN_EXISTING;
+  DWORD disp = aMode == Img_Open_Create ? CREATE_ALWAYS : aMode == Img_Open_CreateNew ? CREATE_NEW : OPEN_EXISTING;
   DWORD share = aMode == Img_Open_Read ? FILE_SHARE_READ : 0;
   HANDLE h = CreateFileA(aPath, access, share, nullptr, disp, FILE_ATTRIBUTE_NORMAL, nullptr);
   return h == INVALID_HANDLE_VALUE ? Img_No_Fd : reinterpret_cast<ImgFd>(h);
@@ -52,7 +52,13 @@ int Win_Replace(const char *aFrom, const char *aTo) {
 
 int Win_Delete(const char *aPath) { return DeleteFileA(aPath) ? 0 : int(GetLastError()); }
 
-const ImgFileOps kWinOps = {Win_Open, Win_Close, Win_Read, Win_Write, Win_Seek, Win_Exists, Win_Replace, Win_Delete};
+bool Win_Temp_Dir(char *aOut, size_t aCap) {
+  DWORD n = GetTempPathA(DWORD(aCap), aOut);
+  return n > 0 && n < aCap;
+}
+
+const ImgFileOps kWinOps = {Win_Open,   Win_Close,  Win_Read,   Win_Write,   Win_Seek,
+                            Win_Exists, Win_Replace, Win_Delete, Win_Temp_Dir};
 
 uint8_t *Global_Alloc(size_t aSize, intptr_t *aMem) {
   HGLOBAL h = GlobalAlloc(GHND, aSize);

@@ -20,6 +20,7 @@ typedef int32_t(__cdecl *CreateFn)(const void *);
 typedef int32_t(__cdecl *QualityFn)(int32_t);
 typedef int32_t(__cdecl *SaveFdFn)(int32_t, intptr_t, int32_t);
 typedef int32_t(__cdecl *OctreeFn)(int32_t, int32_t, int32_t, int32_t);
+typedef intptr_t(__cdecl *InfoFn)(int32_t, int32_t *, int32_t *, int32_t *);
 
 int wPassed, wFailed;
 
@@ -102,6 +103,16 @@ int main() {
   Check(Read_All(out) == bmp, "the saved BMP equals the one decoded");
   Check(save(h, named, -1) == 0 && Read_All(named) == bmp, "save by name, type from the ending");
   Check(save(h, "x.unknown", -1) == -7, "an unknown ending answers -7");
+
+  // The bitmap's global block, handed out pointer-sized, can be locked.
+  auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void *>(GetProcAddress(lib, "IMG_bitmap_info")));
+  int32_t w = 0, ht = 0, bits = 0;
+  intptr_t mem = info ? info(h, &w, &ht, &bits) : -1;
+  Check(mem > 0 && w == 5 && ht == 3 && bits == 24, "IMG_bitmap_info answers the block and the size");
+  const uint8_t *dib = mem > 0 ? static_cast<const uint8_t *>(GlobalLock(reinterpret_cast<HGLOBAL>(mem))) : nullptr;
+  Check(dib && memcmp(dib, bmp.data() + 14, 12) == 0 && memcmp(dib + 40, bmp.data() + 54, 15) == 0,
+        "the locked block holds the header and the rows");
+  if (dib) GlobalUnlock(reinterpret_cast<HGLOBAL>(mem));
 
   HGLOBAL g = GlobalAlloc(GHND, bmp.size() - 14);
   void *p = GlobalLock(g);
