@@ -193,77 +193,104 @@ struct RleIn {
   }
 };
 
-// Pixel placement of the run-length decoders; pixels past the row drop.
-struct RleRow {
+// The run-length decoders' state: the row being built (zeroed once, not
+// between rows), its number counted from the top and the column. Pixels
+// past the row drop; deltas never move past the top row.
+struct RleDec {
+  const DibIn *mIn;
+  RleIn *mSrc;
   uint8_t *mRow;
-  int32_t mWidth;
   bool mNibbles;
-  void Put(int32_t aCol, int aV) {
-    if (aCol < 0 || aCol >= mWidth) return;
+  ImgRowFn mRowFn;
+  void *mCtx;
+  int32_t mCur;
+  int64_t mCol = 0;
+
+  void Put(int aV) {
+    int64_t c = mCol++;
+    if (c < 0 || c >= mIn->mWidth) return;
     if (!mNibbles) {
-      mRow[aCol] = uint8_t(aV);
-    } else if (aCol & 1) {
-      mRow[aCol >> 1] = uint8_t((mRow[aCol >> 1] & 0xF0) | (aV & 0x0F));
+      mRow[c] = uint8_t(aV);
+    } else if (c & 1) {
+      mRow[c >> 1] = uint8_t((mRow[c >> 1] & 0xF0) | (aV & 0x0F));
     } else {
-      mRow[aCol >> 1] = uint8_t((aV & 0x0F) << 4);
+      mRow[c >> 1] = uint8_t((aV & 0x0F) << 4);
     }
+  }
+  int32_t Deliver(int32_t aRowNum) { return mRowFn(mRow, mCtx, aRowNum, mIn->mFileRow); }
+  void Run(int aN, int aV) {
+    for (int i = 0; i < aN; ++i) Put(mNibbles ? ((i & 1) ? aV & 15 : aV >> 4) : aV);
+  }
+  // 0 when the data ended inside the literal.
+  bool Literal(int aN) {
+    int32_t bytes = mNibbles ? (aN + 1) / 2 : aN;
+    for (int32_t i = 0; i < bytes; ++i) {
+      int b = mSrc->Get();
+      if (b < 0) return false;
+      if (!mNibbles) {
+        Put(b);
+        continue;
+      }
+      Put(b >> 4);
+      if (2 * i + 1 < aN) Put(b & 15);
+    }
+    return !(bytes & 1) || mSrc->Get() >= 0;
+  }
+  // 8-bit rows repeat the row for every row skipped; 4-bit rows deliver it once.
+  int32_t Delta(int aDx, int aDy) {
+    mCol = mCol + aDx > mIn->mWidth ? mIn->mWidth : mCol + aDx;
+    if (aDy == 0) return 0;
+    int32_t times = mNibbles ? 1 : aDy;
+    for (int32_t k = 0; k < times && mCur - k >= 0; ++k) {
+      int32_t r = Deliver(mCur - k);
+      if (r < 0) return r;
+    }
+    mCur -= aDy;
+    return 0;
+  }
+  // Answers 1 at the end of the bitmap or of the data, or a negative code.
+  int32_t Decode() {
+    while (mCur >= 0) {
+      int n = mSrc->Get(), v = mSrc->Get();
+      if (n < 0 || v < 0) return 1;
+      int32_t r = 0;
+      if (n > 0) {
+        Run(n, v);
+      } else if (v == 0 || v == 1) {
+        r = Deliver(mCur--);
+        mCol = 0;
+        if (v == 1) return r < 0 ? r : 1;
+      } else if (v == 2) {
+        int dx = mSrc->Get(), dy = mSrc->Get();
+        if (dx < 0 || dy < 0) return 1;
+        r = Delta(dx, dy);
+      } else if (!Literal(v)) {
+        return 1;
+      }
+      if (r < 0) return r;
+    }
+    return 1;
   }
 };
 
-// 8-bit and 4-bit run-length rows. The end of the data ends the decode
-// with the rows so far; a delta never moves past the top row.
-int32_t img_bmp_rle(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
-  int32_t rowBytes = aIn.mFileRow;
+int32_t Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
   RleIn *in = static_cast<RleIn *>(img_temp_alloc(sizeof(RleIn)));
-  uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
+  uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aIn.mFileRow)));
   if (!in || !row) return Img_Err_Memory;
   new (in) RleIn();
   in->mFd = aFd;
-  memset(row, 0, size_t(rowBytes));
-  RleRow put{row, aIn.mWidth, aNibbles};
-  int32_t cur = aIn.mHeight - 1, col = 0;
-  while (cur >= 0) {
-    int n = in->Get(), v = in->Get();
-    if (n < 0 || v < 0) return 1;
-    if (n > 0) {
-      for (int i = 0; i < n; ++i, ++col) put.Put(col, aNibbles ? ((i & 1) ? v & 15 : v >> 4) : v);
-      continue;
-    }
-    if (v == 0 || v == 1) {
-      int32_t r = aRow(row, aCtx, cur, rowBytes);
-      if (v == 1) return 1;
-      if (r < 0) return r;
-      --cur;
-      col = 0;
-      continue;
-    }
-    if (v == 2) {
-      int dx = in->Get(), dy = in->Get();
-      if (dx < 0 || dy < 0) return 1;
-      col += dx;
-      if (dy == 0) continue;
-      int32_t times = aNibbles ? 1 : dy;
-      for (int32_t k = 0; k < times && cur - k >= 0; ++k) {
-        int32_t r = aRow(row, aCtx, cur - k, rowBytes);
-        if (r < 0) return r;
-      }
-      cur -= dy;
-      continue;
-    }
-    int32_t bytes = aNibbles ? (v + 1) / 2 : v;
-    for (int32_t i = 0; i < bytes; ++i) {
-      int b = in->Get();
-      if (b < 0) return 1;
-      if (!aNibbles) {
-        put.Put(col++, b);
-      } else {
-        put.Put(col++, b >> 4);
-        if (2 * i + 1 < v) put.Put(col++, b & 15);
-      }
-    }
-    if ((bytes & 1) && in->Get() < 0) return 1;
-  }
-  return 1;
+  memset(row, 0, size_t(aIn.mFileRow));
+  RleDec dec{&aIn, in, row, aNibbles, aRow, aCtx, aIn.mHeight - 1};
+  return dec.Decode();
+}
+
+// 8-bit and 4-bit run-length rows. The end of the data ends the decode
+// with the rows delivered so far.
+int32_t img_bmp_rle8(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
+  return Rle_Rows(aIn, aFd, aRow, aCtx, false);
+}
+int32_t img_bmp_rle4(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
+  return Rle_Rows(aIn, aFd, aRow, aCtx, true);
 }
 
 // Compression 99: each row a 16-bit length (counting itself) and its bytes,
@@ -291,8 +318,8 @@ int32_t img_bmp_records(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) 
 
 // Rows by the stored compression, once the header was delivered.
 int32_t Decode_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
-  if (aIn.mComp == Comp_Rle8 && aIn.mFileBits == 8) return img_bmp_rle(aIn, aFd, aRow, aCtx, false);
-  if (aIn.mComp == Comp_Rle4 && aIn.mFileBits == 4) return img_bmp_rle(aIn, aFd, aRow, aCtx, true);
+  if (aIn.mComp == Comp_Rle8 && aIn.mFileBits == 8) return img_bmp_rle8(aIn, aFd, aRow, aCtx);
+  if (aIn.mComp == Comp_Rle4 && aIn.mFileBits == 4) return img_bmp_rle4(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_Records) return img_bmp_records(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_None || aIn.mComp == Comp_Fields) return img_bmp_rows(aIn, aFd, aRow, aCtx);
   return Img_Err_Unsupported;
@@ -370,48 +397,67 @@ int32_t img_bmp_subtype(ImgFd aFd) {
   return comp ? 12 : 1;
 }
 
+namespace {
+
+// The file header (when the data begin with "BM"), the information header
+// and the image's geometry, from aStart on.
+int32_t Read_Bmp_Headers(DibIn *aIn, int32_t aStart, ImgFd aFd, DibHdr *aSt) {
+  uint8_t fh[14];
+  aIn->mStart = aStart;
+  if (img_seek(aFd, aStart, 0) != aStart) return Img_Err_Open;
+  if (img_read_all(aFd, fh, 14) && fh[0] == 'B' && fh[1] == 'M') {
+    aIn->mFileHdr = true;
+    aIn->mPixOffset = Bytes_Get_U32(fh + 10, Byte_Little);
+  } else if (img_seek(aFd, aStart, 0) != aStart) {
+    return Img_Err_Open;
+  }
+  uint32_t masks[3] = {};
+  int32_t r = Read_Info_Hdr(aIn, aFd, aSt, masks);
+  return r < 0 ? r : Take_Geometry(aIn, *aSt, masks);
+}
+
+// The colour table and the header to deliver. A table shorter than 2^bits
+// (colours used) ends there: reading further would take pixels, or bytes
+// past the end of a packed DIB, for colours.
+int32_t Read_Bmp_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
+  int64_t hdrEnd = aIn->mStart + (aIn->mFileHdr ? 14 : 0) + int64_t(aIn->mHdrSize);
+  bool fields = aIn->mComp == Comp_Fields && aIn->mHdrSize == 40;
+  int32_t entries = Table_Entries(*aIn);
+  if (aIn->mClrUsed && aIn->mClrUsed < uint32_t(entries)) entries = int32_t(aIn->mClrUsed);
+  if (img_seek(aFd, hdrEnd + (fields ? 12 : 0), 0) < 0 ||
+      !Read_Table(aIn, aFd, entries, aIn->mHdrSize == 12 ? 3 : 4))
+    return Img_Err_Unsupported;
+  bool dpi = aSt.mXRes && aSt.mYRes && (aIn->mFileHdr || aSt.mXRes > 2000);
+  Fill_Delivered(aIn, dpi ? Round_Dpi(aSt.mXRes, true) : aSt.mXRes, dpi ? Round_Dpi(aSt.mYRes, true) : aSt.mYRes);
+  return 0;
+}
+
+// A JPEG stream in place of the rows goes to the JPEG reader, which
+// reports its own header.
+int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+  ImgReaderFn jpeg = img_reader_for_type(13);
+  int64_t at = aIn.mStart + int64_t(aIn.mPixOffset);
+  if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return Img_Err_Unsupported;
+  return jpeg(int32_t(at), aRow, aCtx, aHdr, aFd);
+}
+
+}  // namespace
+
 int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return Img_Err_Memory;
   new (in) DibIn();
-  in->mStart = aStart;
-  uint8_t fh[14];
-  if (img_seek(aFd, aStart, 0) != aStart) return Img_Err_Open;
-  if (img_read_all(aFd, fh, 14) && fh[0] == 'B' && fh[1] == 'M') {
-    in->mFileHdr = true;
-    in->mPixOffset = Bytes_Get_U32(fh + 10, Byte_Little);
-  } else if (img_seek(aFd, aStart, 0) != aStart) {
-    return Img_Err_Open;
-  }
   DibHdr st;
-  uint32_t masks[3] = {};
-  int32_t r = Read_Info_Hdr(in, aFd, &st, masks);
-  if (r == 0) r = Take_Geometry(in, st, masks);
+  int32_t r = Read_Bmp_Headers(in, aStart, aFd, &st);
   if (r < 0) return r;
-  if (in->mComp == Comp_Jpeg) {
-    ImgReaderFn jpeg = img_reader_for_type(13);
-    int64_t at = int64_t(aStart) + in->mPixOffset;
-    if (!jpeg || !in->mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return Img_Err_Unsupported;
-    return jpeg(int32_t(at), aRow, aCtx, aHdr, aFd);
-  }
-  int64_t hdrEnd = aStart + (in->mFileHdr ? 14 : 0) + int64_t(in->mHdrSize);
-  bool fields = in->mComp == Comp_Fields && in->mHdrSize == 40;
-  int entry = in->mHdrSize == 12 ? 3 : 4;
-  // A table shorter than 2^bits (colours used) ends there: reading further
-  // would take pixels, or bytes past the end of a packed DIB, for colours.
-  int32_t entries = Table_Entries(*in);
-  if (in->mClrUsed && in->mClrUsed < uint32_t(entries)) entries = int32_t(in->mClrUsed);
-  if (img_seek(aFd, hdrEnd + (fields ? 12 : 0), 0) < 0 || !Read_Table(in, aFd, entries, entry))
-    return Img_Err_Unsupported;
-  bool convert = st.mXRes && st.mYRes && (in->mFileHdr || st.mXRes > 2000);
-  Fill_Delivered(in, convert ? Round_Dpi(st.mXRes, true) : st.mXRes, convert ? Round_Dpi(st.mYRes, true) : st.mYRes);
+  if (in->mComp == Comp_Jpeg) return Read_Bmp_Jpeg(*in, aRow, aCtx, aHdr, aFd);
+  if ((r = Read_Bmp_Table(in, st, aFd)) < 0) return r;
+  if (in->mClrUsed > 256 && !in->mFileHdr) return Img_Err_Invalid;
   int64_t pix = in->mFileHdr ? aStart + int64_t(in->mPixOffset)
                 : in->mClrUsed ? aStart + 40 + 4 * int64_t(in->mClrUsed)
                                : img_seek(aFd, 0, 1);
-  if (in->mClrUsed > 256 && !in->mFileHdr) return Img_Err_Invalid;
-  if ((r = Check_Length(*in, aFd, pix)) < 0) return r;
-  if ((r = aHdr(in->mBlock, aCtx)) < 0) return r;
+  if ((r = Check_Length(*in, aFd, pix)) < 0 || (r = aHdr(in->mBlock, aCtx)) < 0) return r;
   if (img_seek(aFd, pix, 0) != pix) return Img_Err_Unsupported;
   r = Decode_Rows(*in, aFd, aRow, aCtx);
   img_temp_free(in);
@@ -654,16 +700,11 @@ int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *a
   return Patch_Rle_Sizes(aFd, start, 54 + uint32_t(g.mTable));
 }
 
-int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  WriteGeom g;
-  int32_t r = Writer_Geometry(aHdr, &g);
-  if (r < 0) return r;
-  const DibHdr &h = g.mHdr;
-  if (h.mBits >= 8) return Img_Err_Depth;
-  if (h.mWidth != 16 && h.mWidth != 32 && h.mWidth != 64) return Img_Err_Type;
-  // Every icon carries its mask rows (all 0: opaque) and counts them in the
-  // stored height, as icon readers expect.
-  int32_t maskRow = img_bytes_per_row(h.mWidth, 1);
+namespace {
+
+// The icon directory of one entry and the entry's information header.
+int32_t Write_Ico_Hdrs(ImgFd aFd, const uint8_t *aHdr, const WriteGeom &aG, int32_t aMaskRow) {
+  const DibHdr &h = aG.mHdr;
   uint8_t d[22];
   ByteWtr w(d, sizeof d);
   w.Put_U16(0);
@@ -675,15 +716,16 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   w.Put_U8(0);
   w.Put_U16(0);
   w.Put_U16(0);
-  w.Put_U32(g.mPixBytes + uint32_t(g.mTable) + uint32_t(maskRow) * uint32_t(h.mHeight) + 40);
+  w.Put_U32(aG.mPixBytes + uint32_t(aG.mTable) + uint32_t(aMaskRow) * uint32_t(h.mHeight) + 40);
   w.Put_U32(22);
-  if ((r = img_write_all(aFd, d, 22)) < 0) return r;
+  int32_t r = img_write_all(aFd, d, 22);
+  if (r < 0) return r;
   DibHdr ih = h;
   ih.mSize = 40;
   ih.mHeight = 2 * h.mHeight;
   ih.mPlanes = 1;
   ih.mCompression = 0;
-  ih.mSizeImage = uint32_t(g.mRowBytes + maskRow) * uint32_t(h.mHeight);
+  ih.mSizeImage = uint32_t(aG.mRowBytes + aMaskRow) * uint32_t(h.mHeight);
   bool res = h.mXRes && h.mYRes;
   ih.mXRes = res ? To_Ppm(h.mXRes, false) : 0;
   ih.mYRes = res ? To_Ppm(h.mYRes, false) : 0;
@@ -691,11 +733,26 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   ih.mClrImportant = 0;
   uint8_t b[Dib_Hdr_Size];
   DibHdr_Write(ih, b);
-  if ((r = img_write_all(aFd, b, 40)) < 0 || (r = img_write_all(aFd, aHdr + Dib_Hdr_Size, g.mTable)) < 0) return r;
+  if ((r = img_write_all(aFd, b, 40)) < 0) return r;
+  return img_write_all(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
+}
+
+}  // namespace
+
+int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
+  WriteGeom g;
+  int32_t r = Writer_Geometry(aHdr, &g);
+  if (r < 0) return r;
+  if (g.mHdr.mBits >= 8) return Img_Err_Depth;
+  if (g.mHdr.mWidth != 16 && g.mHdr.mWidth != 32 && g.mHdr.mWidth != 64) return Img_Err_Type;
+  // Every icon carries its mask rows (all 0: opaque) and counts them in the
+  // stored height, as icon readers expect.
+  int32_t maskRow = img_bytes_per_row(g.mHdr.mWidth, 1);
+  if ((r = Write_Ico_Hdrs(aFd, aHdr, g, maskRow)) < 0) return r;
   r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return img_write_all(aFd, aRow, g.mRowBytes); });
   if (r < 0) return r;
   uint8_t mask[16] = {};
-  for (int32_t i = 0; i < h.mHeight; ++i)
+  for (int32_t i = 0; i < g.mHdr.mHeight; ++i)
     if ((r = img_write_all(aFd, mask, maskRow)) < 0) return r;
   return 0;
 }

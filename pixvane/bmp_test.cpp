@@ -179,6 +179,16 @@ TEST(Bmp, RunLengthCodes) {
   EXPECT_EQ(Hdl_Pixel(d.mH, 1, 2), 6u);
 }
 
+int32_t wRows;
+int32_t Stop_Third_Row(void *, int32_t) { return ++wRows == 3 ? -4 : 0; }
+
+TEST(Bmp, CancelAtTheEndOfTheBitmapIsAnError) {
+  IMG_set_statusbar(nullptr, Stop_Third_Row, 1);
+  EXPECT_EQ(Decode(Rle_Bmp(4, 4, 8, {2, 5, 0, 2, 0, 2, 0, 1})), -4);
+  IMG_set_statusbar(nullptr, nullptr, 0);
+  EXPECT_EQ(img_handle_slots(), 0);
+}
+
 TEST(Bmp, Rle8EncoderRuns) {
   uint8_t row[300];
   memset(row, 42, sizeof row);

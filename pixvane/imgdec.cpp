@@ -112,6 +112,18 @@ int32_t Alloc_Dib(ImgHdlRec *aRec, int32_t aBits) {
   return aRec->mDib ? 0 : Img_Err_Memory;
 }
 
+// The record's drawing state as a decode leaves it.
+void Init_Record(ImgHdlRec *aRec, const DibHdr &aIn) {
+  aRec->mRop = Img_Rop_SrcCopy;
+  aRec->mTranspDraw = 0;
+  aRec->mGamma = 150;
+  aRec->mRowMark = -1;
+  if (aIn.mClrUsed & Dib_Transp_Flag) {
+    aRec->mTranspColor = int32_t(aIn.mClrUsed & 0xFFF);
+    aRec->mTranspSet = 1;
+  }
+}
+
 ImgHdl Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, size_t aMemSize) {
   ImgHdl h = img_new_handle();
   if (h < 0) return h;
@@ -146,14 +158,7 @@ int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx) {
   if (in.mWidth < 1 || in.mHeight < 1 || !img_depth_is_held(in.mBits)) return Img_Err_Invalid;
   int32_t r = img_check_decode_size(in.mWidth, in.mHeight, in.mBits);
   if (r < 0) return r;
-  rec->mRop = Img_Rop_SrcCopy;
-  rec->mTranspDraw = 0;
-  rec->mGamma = 150;
-  rec->mRowMark = -1;
-  if (in.mClrUsed & Dib_Transp_Flag) {
-    rec->mTranspColor = int32_t(in.mClrUsed & 0xFFF);
-    rec->mTranspSet = 1;
-  }
+  Init_Record(rec, in);
   int32_t depth = Output_Depth(in.mBits, &ctx->mDepth);
   bool squeeze = Squeezes(in);
   rec->mWidth = squeeze ? wMaxWidth : in.mWidth;
@@ -298,13 +303,7 @@ ImgHdl IMG_create_handle_keep(uint8_t *aDib, size_t aSize, intptr_t aMem) {
   if (hdl < 0) return hdl;
   // The caller's bitmap is used as it stands: no squeeze, no reduction.
   ImgHdlRec *rec = img_handle_rec(hdl);
-  rec->mRop = Img_Rop_SrcCopy;
-  rec->mGamma = 150;
-  rec->mRowMark = -1;
-  if (h.mClrUsed & Dib_Transp_Flag) {
-    rec->mTranspColor = int32_t(h.mClrUsed & 0xFFF);
-    rec->mTranspSet = 1;
-  }
+  Init_Record(rec, h);
   rec->mWidth = h.mWidth;
   rec->mHeight = h.mHeight;
   rec->mRowBytes = img_bytes_per_row(h.mWidth, h.mBits);
