@@ -434,7 +434,7 @@ int32_t Read_Bmp_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
 
 // A JPEG stream in place of the rows goes to the JPEG reader, which
 // reports its own header.
-int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   ImgReaderFn jpeg = img_reader_for_type(13);
   int64_t at = aIn.mStart + int64_t(aIn.mPixOffset);
   if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return Img_Err_Unsupported;
@@ -443,7 +443,7 @@ int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr
 
 }  // namespace
 
-int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return Img_Err_Memory;
@@ -468,7 +468,7 @@ namespace {
 
 // Icons and clipboard files: a DIB header at aAt. Rows as for BMP files;
 // the icon's stored height counts the mask rows too.
-int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return Img_Err_Memory;
   new (in) DibIn();
@@ -511,7 +511,7 @@ bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
          (w == 16 || w == 32 || w == 48 || w == 64);
 }
 
-int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   uint8_t d[22];
   if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return Img_Err_Unsupported;
@@ -522,7 +522,7 @@ int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, I
 
 bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] == 0x50 && aFirst[1] == 0xC3; }
 
-int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd) {
+int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
   uint8_t h[4];
   if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return Img_Err_Unsupported;

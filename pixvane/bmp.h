@@ -10,9 +10,9 @@ bool img_detect_bmp(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 bool img_detect_ico(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 bool img_detect_clp(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 
-int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd);
-int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd);
-int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd);
+int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
+int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
+int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
 
 int32_t img_write_bmp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);

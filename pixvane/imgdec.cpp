@@ -196,7 +196,7 @@ void img_reduce_row(const uint8_t *aHdr, uint8_t *aRow, int32_t aDepth, int32_t 
   else if (aDepth == 1) Reduce_Row_1(tbl, h.mBits, aRow, h.mWidth, th);
 }
 
-int32_t img_store_row(uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes) {
+int32_t img_store_row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes) {
   ImgDecodeCtx *ctx = static_cast<ImgDecodeCtx *>(aCtx);
   ImgHdlRec *rec = img_handle_rec(ctx->mHdl);
   if (!rec || !rec->mDib || !ctx->mHdr) return Img_Err_Invalid;
@@ -323,7 +323,7 @@ int32_t Info_Hdr(const uint8_t *aHdr, void *aCtx) {
   memcpy(static_cast<InfoCtx *>(aCtx)->mOut, aHdr, Dib_Hdr_Size);
   return Img_Err_Stopped;
 }
-int32_t Info_Row(uint8_t *, void *, int32_t, int32_t) { return Img_Err_Stopped; }
+int32_t Info_Row(const uint8_t *, void *, int32_t, int32_t) { return Img_Err_Stopped; }
 }  // namespace
 
 int32_t IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdrOut) {

@@ -35,7 +35,7 @@ int32_t IMGLOW_set_decomp_reduction(int32_t aDepth);
 int32_t IMG_set_statusbar(void *aCtx, ImgProgressFn aFn, int32_t aSwitch);
 
 int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx);
-int32_t img_store_row(uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes);
+int32_t img_store_row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes);
 // Reduces one row of aWidth pixels in place to aDepth.
 void img_reduce_row(const uint8_t *aHdr, uint8_t *aRow, int32_t aDepth, int32_t aRowNum);
 void img_default_palette(uint8_t *aHdr, const char *aMethod);

@@ -164,3 +164,22 @@ TEST(ImgDec, EveryFailedAllocationLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImgDec, ImageAtAnOffsetInsideAFile) {
+  Pic p = Make_Pic(6, 5, 4);
+  Bytes inner = Make_Bmp(p);
+  Bytes outer(100, 0xEE);
+  outer.insert(outer.end(), inner.begin(), inner.end());
+  img_mem_stream_open_read(outer.data(), outer.size());
+  ImgHdl h = IMG_decompress_bitmap_fd(Img_Mem_Fd, 100, 0);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(Compare_Rgb(h, p), "");
+  IMG_delete_bitmap(h);
+  img_mem_stream_open_read(outer.data(), outer.size());
+  EXPECT_EQ(IMG_decompress_bitmap_fd(Img_Mem_Fd, int32_t(outer.size()) + 1, 0), Img_Err_Open);
+  EXPECT_EQ(img_handle_slots(), 0);
+}
+
+}  // namespace

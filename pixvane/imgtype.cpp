@@ -281,7 +281,7 @@ bool img_type_appends(int32_t aType) {
 }
 
 int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgRowFn aRow, void *aCtx,
-                                 ImgHdrFn aHdr) {
+                                 ImgDibHdrFn aHdr) {
   if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return Img_Err_Open;
   char name[4];
   img_detect_type(aFd, name);
@@ -297,7 +297,7 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
 }
 
 int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
-                                     void *aCtx, ImgHdrFn aHdr) {
+                                     void *aCtx, ImgDibHdrFn aHdr) {
   if (!aAddr) return Img_Err_Open;
   img_mem_stream_open_read(aAddr, aSize);
   return IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, aPage, aRow, aCtx, aHdr);

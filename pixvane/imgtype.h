@@ -24,10 +24,10 @@
 
 #include "imgio.h"
 
-typedef int32_t (*ImgHdrFn)(const uint8_t *aHdr, void *aCtx);
-typedef int32_t (*ImgRowFn)(uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes);
+typedef int32_t (*ImgDibHdrFn)(const uint8_t *aHdr, void *aCtx);
+typedef int32_t (*ImgRowFn)(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes);
 typedef int32_t (*ImgSrcFn)(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes);
-typedef int32_t (*ImgReaderFn)(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr, ImgFd aFd);
+typedef int32_t (*ImgReaderFn)(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
 typedef int32_t (*ImgWriterFn)(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 // Detectors see the first 10 bytes (zero-filled past the end); the few that
 // read further get the descriptor too.
@@ -38,10 +38,10 @@ constexpr int Img_Detect_Bytes = 10;
 constexpr int Img_Type_Switches = 60;
 
 int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgRowFn aRow, void *aCtx,
-                                 ImgHdrFn aHdr);
+                                 ImgDibHdrFn aHdr);
 // Decodes from the memory stream opened on (address, size).
 int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
-                                     void *aCtx, ImgHdrFn aHdr);
+                                     void *aCtx, ImgDibHdrFn aHdr);
 int32_t IMGLOW_save_bitmap(ImgFd aFd, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc, void *aCtx);
 // Bytes written into (address, size), or a negative code.
 int32_t IMGLOW_save_bitmap_mem(void *aAddr, size_t aSize, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,

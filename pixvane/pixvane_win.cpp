@@ -124,11 +124,11 @@ PIX_EXPORT int32_t PixExp_IMG_set_encrypt(int32_t aSwitch, int32_t aKey) { retur
 
 // ---- low-level decoding and encoding, file types ------------------------------
 PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap(intptr_t aFile, int32_t aOffset, int32_t aPage, ImgRowFn aRow,
-                                                   void *aCtx, ImgHdrFn aHdr) {
+                                                   void *aCtx, ImgDibHdrFn aHdr) {
   return IMGLOW_decompress_bitmap(aFile, aOffset, aPage, aRow, aCtx, aHdr);
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap_mem(const void *aAddr, int32_t aPage, ImgRowFn aRow, void *aCtx,
-                                                       ImgHdrFn aHdr) {
+                                                       ImgDibHdrFn aHdr) {
   size_t n = Image_Size(aAddr);
   return n ? IMGLOW_decompress_bitmap_mem(aAddr, n, aPage, aRow, aCtx, aHdr) : Img_Err_Open;
 }
