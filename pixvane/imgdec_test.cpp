@@ -170,8 +170,8 @@ namespace {
 TEST(ImgDec, ImageAtAnOffsetInsideAFile) {
   Pic p = Make_Pic(6, 5, 4);
   Bytes inner = Make_Bmp(p);
-  Bytes outer(100, 0xEE);
-  outer.insert(outer.end(), inner.begin(), inner.end());
+  Bytes outer(100 + inner.size(), 0xEE);
+  memcpy(outer.data() + 100, inner.data(), inner.size());
   img_mem_stream_open_read(outer.data(), outer.size());
   ImgHdl h = IMG_decompress_bitmap_fd(Img_Mem_Fd, 100, 0);
   ASSERT_GE(h, 0);
