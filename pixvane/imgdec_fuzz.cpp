@@ -1,0 +1,28 @@
+// Fuzz target: any bytes through detection and the decode dispatch into a
+// handle, under small decode limits; a decoded image is written again as
+// BMP (plain and run-length) and decoded back.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "imgdec.h"
+#include "imghdl.h"
+#include "imgsave.h"
+#include "imgtype.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
+  Img_Set_Decode_Limits(1 << 20, 16 << 20);
+  IMGLOW_get_filetype_mem(aData, aSize);
+  ImgHdl h = IMG_create_handle(aData, aSize);
+  if (h < 0) return 0;
+  static std::vector<uint8_t> out(8 << 20);
+  for (int32_t type : {1, 12}) {
+    int32_t n = IMG_save_bitmap_mem(h, out.data(), out.size(), type);
+    if (n <= 0) continue;
+    ImgHdl back = IMG_create_handle(out.data(), size_t(n));
+    if (back < 0) __builtin_trap();   // what was written must read back
+    IMG_delete_bitmap(back);
+  }
+  IMG_delete_bitmap(h);
+  return 0;
+}

@@ -1,0 +1,206 @@
+// The handle table, the bitmap record and the DIB size rules.
+// The table never holds trailing empty slots: a new handle takes the lowest
+// free slot, and freeing the highest one drops the count past every empty
+// slot below it; an empty table is freed.
+#include "imghdl.h"
+
+#include <cstring>
+#include <new>
+
+#include "bytes.h"
+#include "os.h"
+
+namespace {
+
+ImgHdlRec **wTbl;
+int32_t wSlots;
+// The decode path carries handles as 16 bits.
+constexpr int32_t Max_Handles = 65536;
+
+uint8_t *Heap_Dib_Alloc(size_t aSize, intptr_t *aMem) {
+  uint8_t *p = static_cast<uint8_t *>(Os_Heap_Alloc(aSize, true));
+  *aMem = reinterpret_cast<intptr_t>(p);
+  return p;
+}
+void Heap_Dib_Free(intptr_t aMem) { Os_Heap_Free(reinterpret_cast<void *>(aMem)); }
+const ImgDibOps kHeapDib = {Heap_Dib_Alloc, Heap_Dib_Free};
+const ImgDibOps *wDibOps = &kHeapDib;
+
+void Shrink_Table() {
+  while (wSlots > 0 && !wTbl[wSlots - 1]) --wSlots;
+  if (wSlots == 0 && wTbl) {
+    Os_Heap_Free(wTbl);
+    wTbl = nullptr;
+  }
+}
+
+void Free_Rec(ImgHdl aHdl) {
+  ImgHdlRec *rec = wTbl[aHdl];
+  rec->~ImgHdlRec();
+  Os_Heap_Free(rec);
+  wTbl[aHdl] = nullptr;
+  Shrink_Table();
+}
+
+}  // namespace
+
+void DibHdr_Read(const uint8_t *aBytes, DibHdr *aHdr) {
+  ByteRdr r(aBytes, Dib_Hdr_Size);
+  aHdr->mSize = r.Get_U32();
+  aHdr->mWidth = r.Get_I32();
+  aHdr->mHeight = r.Get_I32();
+  aHdr->mPlanes = r.Get_U16();
+  aHdr->mBits = r.Get_U16();
+  aHdr->mCompression = r.Get_U32();
+  aHdr->mSizeImage = r.Get_U32();
+  aHdr->mXRes = r.Get_I32();
+  aHdr->mYRes = r.Get_I32();
+  aHdr->mClrUsed = r.Get_U32();
+  aHdr->mClrImportant = r.Get_U32();
+}
+
+void DibHdr_Write(const DibHdr &aHdr, uint8_t *aBytes) {
+  ByteWtr w(aBytes, Dib_Hdr_Size);
+  w.Put_U32(aHdr.mSize);
+  w.Put_I32(aHdr.mWidth);
+  w.Put_I32(aHdr.mHeight);
+  w.Put_U16(aHdr.mPlanes);
+  w.Put_U16(aHdr.mBits);
+  w.Put_U32(aHdr.mCompression);
+  w.Put_U32(aHdr.mSizeImage);
+  w.Put_I32(aHdr.mXRes);
+  w.Put_I32(aHdr.mYRes);
+  w.Put_U32(aHdr.mClrUsed);
+  w.Put_U32(aHdr.mClrImportant);
+}
+
+int32_t img_bytes_per_row(int32_t aWidth, int32_t aBits) {
+  if (aWidth < 0) return 0;
+  int64_t w = aWidth, n;
+  switch (aBits) {
+    case 1: n = (w + 7) / 8; break;
+    case 4: n = (w + 1) / 2; break;
+    case 24: n = 3 * w; break;
+    case 32: n = 4 * w; break;
+    default: n = w; break;
+  }
+  n = (n + 3) & ~int64_t(3);
+  return n > INT32_MAX ? 0 : int32_t(n);
+}
+
+int32_t img_table_size(int32_t aBits) {
+  if (aBits < 1 || aBits > 8) return 0;
+  return 4 << aBits;
+}
+
+int32_t img_palette_size(const uint8_t *aHdr) {
+  return img_table_size(Bytes_Get_U16(aHdr + 14, Byte_Little));
+}
+
+bool img_depth_is_held(int32_t aBits) { return aBits == 1 || aBits == 4 || aBits == 8 || aBits == 24; }
+
+bool img_pixel_bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOut) {
+  *aOut = 0;
+  if (aWidth < 1 || aHeight < 1) return false;
+  int32_t rb = img_bytes_per_row(aWidth, aBits);
+  return rb > 0 && Chk_Mul_Size(size_t(rb), size_t(aHeight), aOut);
+}
+
+void Img_Set_Dib_Ops(const ImgDibOps *aOps) { wDibOps = aOps ? aOps : &kHeapDib; }
+uint8_t *img_dib_alloc(size_t aSize, intptr_t *aMem) {
+  return wDibOps->mAlloc(aSize, aMem);
+}
+void img_dib_free(intptr_t aMem) {
+  if (aMem) wDibOps->mFree(aMem);
+}
+
+ImgHdl img_new_handle() {
+  int32_t slot = 0;
+  while (slot < wSlots && wTbl[slot]) ++slot;
+  if (slot == wSlots) {
+    if (wSlots >= Max_Handles) return Img_Err_Memory;
+    void *grown = wTbl ? Os_Heap_Realloc(wTbl, sizeof(ImgHdlRec *) * size_t(wSlots + 1))
+                       : Os_Heap_Alloc(sizeof(ImgHdlRec *), false);
+    if (!grown) return Img_Err_Memory;
+    wTbl = static_cast<ImgHdlRec **>(grown);
+    wTbl[wSlots++] = nullptr;
+  }
+  void *mem = Os_Heap_Alloc(sizeof(ImgHdlRec), true);
+  if (!mem) {
+    Shrink_Table();
+    return Img_Err_Memory;
+  }
+  wTbl[slot] = new (mem) ImgHdlRec();
+  return slot;
+}
+
+int32_t img_check_handle(ImgHdl aHdl) {
+  return aHdl >= 0 && aHdl < wSlots && wTbl[aHdl] ? 0 : Img_Err_Handle;
+}
+
+ImgHdlRec *img_handle_rec(ImgHdl aHdl) { return img_check_handle(aHdl) == 0 ? wTbl[aHdl] : nullptr; }
+
+int32_t img_handle_slots() { return wSlots; }
+
+int32_t img_free_handle(ImgHdl aHdl) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  if (!rec->mKeep) img_dib_free(rec->mDibMem);
+  Free_Rec(aHdl);
+  return 0;
+}
+
+int32_t img_free_handle_keep(ImgHdl aHdl) {
+  if (!img_handle_rec(aHdl)) return Img_Err_Handle;
+  Free_Rec(aHdl);
+  return 0;
+}
+
+uint8_t *img_dib_pixels(ImgHdlRec *aRec) {
+  return aRec->mDib + Dib_Hdr_Size + img_palette_size(aRec->mDib);
+}
+
+int32_t img_palette_has_color(ImgHdl aHdl) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec || !rec->mDib) return 0;
+  int32_t n = img_palette_size(rec->mDib) / 4;
+  if (n == 0) return 1;
+  const uint8_t *t = rec->mDib + Dib_Hdr_Size;
+  for (int32_t i = 0; i < n; ++i, t += 4)
+    if (t[0] != t[1] || t[1] != t[2]) return 1;
+  return 0;
+}
+
+void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+  memcpy(aBuf, aBase + size_t(aRow) * size_t(aBytes), size_t(aBytes));
+}
+
+int32_t IMG_delete_bitmap(ImgHdl aHdl) { return img_free_handle(aHdl); }
+
+int32_t IMG_delete_bitmap_keep(ImgHdl aHdl) { return img_free_handle_keep(aHdl); }
+
+intptr_t IMG_bitmap_info(ImgHdl aHdl, int32_t *aWidth, int32_t *aHeight, int32_t *aBits) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  if (!rec->mDib) return Img_Err_Memory;
+  DibHdr h;
+  DibHdr_Read(rec->mDib, &h);
+  if (aWidth) *aWidth = h.mWidth;
+  if (aHeight) *aHeight = h.mHeight;
+  if (aBits) *aBits = h.mBits;
+  return rec->mDibMem;
+}
+
+int32_t IMGLOW_get_bitmap_header(ImgHdl aHdl, uint8_t *aBuf) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  if (!rec->mDib) return Img_Err_Memory;
+  memcpy(aBuf, rec->mDib, Dib_Hdr_Size + size_t(img_palette_size(rec->mDib)));
+  return 0;
+}
+
+int32_t IMG_ifl_version(int32_t *aMajor, int32_t *aMinor) {
+  if (aMajor) *aMajor = 8;
+  if (aMinor) *aMinor = 2;
+  return 0;
+}

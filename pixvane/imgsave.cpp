@@ -1,0 +1,124 @@
+// Saving a handle through the encode dispatch.
+#include "imgsave.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "imgdec.h"
+#include "imgerr.h"
+#include "imgrow.h"
+#include "imgtype.h"
+#include "os.h"
+
+namespace {
+
+// The header handed to the writer: the handle's header and table with the
+// crop rectangle's size and the transparent colour's flag.
+int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
+  if (!aRec->mDib) return Img_Err_Memory;
+  DibHdr h;
+  DibHdr_Read(aRec->mDib, &h);
+  ImgRect c = aRec->mCropRect;
+  // The crop rectangle is kept inside the bitmap, so no row is read outside it.
+  if (c.mX < 0 || c.mY < 0 || c.mX >= h.mWidth || c.mY >= h.mHeight) c = ImgRect{0, 0, h.mWidth, h.mHeight};
+  if (c.mW < 1 || c.mW > h.mWidth - c.mX) c.mW = h.mWidth - c.mX;
+  if (c.mH < 1 || c.mH > h.mHeight - c.mY) c.mH = h.mHeight - c.mY;
+  int32_t off = h.mBits == 1 ? (c.mX + 7) / 8 : h.mBits == 4 ? (c.mX + 1) / 2 : h.mBits == 8 ? c.mX : 3 * c.mX;
+  int32_t rowBytes = img_bytes_per_row(h.mWidth, h.mBits);
+  // Whole bytes only: a 1- or 4-bit crop starts at the next byte, and the
+  // saved width must still fit the row from there.
+  int32_t maxW = h.mBits == 1 ? (rowBytes - off) * 8 : h.mBits == 4 ? (rowBytes - off) * 2
+                 : h.mBits == 8 ? rowBytes - off : (rowBytes - off) / 3;
+  if (c.mW > maxW) c.mW = maxW;
+  if (c.mW < 1) return Img_Err_Invalid;
+  memcpy(aHdr, aRec->mDib, Dib_Hdr_Size + size_t(img_palette_size(aRec->mDib)));
+  h.mWidth = c.mW;
+  h.mHeight = c.mH;
+  if (aRec->mTranspSet == 1) h.mClrUsed = uint32_t(aRec->mTranspColor) | Dib_Transp_Flag;
+  DibHdr_Write(h, aHdr);
+  aCtx->mPixels = img_dib_pixels(aRec);
+  aCtx->mHeight = aRec->mHeight;
+  aCtx->mRowBytes = aRec->mRowBytes;
+  aCtx->mCropOffset = off;
+  aCtx->mCropTop = c.mY;
+  return 0;
+}
+
+// Opens the target of a named save; aTemp gets the scratch name when the
+// file is written beside the target.
+ImgFd Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCap) {
+  const ImgFileOps *ops = Img_Get_File_Ops();
+  aTemp[0] = 0;
+  if (img_type_appends(aType)) {
+    ImgFd fd = ops->mExists(aPath) ? img_open(aPath, Img_Open_ReadWrite) : Img_No_Fd;
+    return fd != Img_No_Fd ? fd : img_open(aPath, Img_Open_Create);
+  }
+  if (!ops->mExists(aPath)) return img_open(aPath, Img_Open_Create);
+  for (int i = 0; i < 100; ++i) {
+    if (snprintf(aTemp, aCap, "%s.%lx~%d", aPath, static_cast<unsigned long>(Os_Tick_Count()), i) >= int(aCap))
+      break;
+    if (ops->mExists(aTemp)) continue;
+    ImgFd fd = img_open(aTemp, Img_Open_Create);
+    if (fd != Img_No_Fd) return fd;
+  }
+  aTemp[0] = 0;
+  return Img_No_Fd;
+}
+
+}  // namespace
+
+int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes) {
+  ImgFetchCtx *c = static_cast<ImgFetchCtx *>(aCtx);
+  int32_t r = img_progress(c->mHeight);
+  if (r < 0) return r;
+  int32_t src = c->mHeight - c->mCropTop - aRowNum - 1;
+  if (src < 0 || src >= c->mHeight || aBytes < 0) return Img_Err_Invalid;
+  // A writer may ask for the padded row: copy what the row holds, zero the rest.
+  int32_t have = c->mRowBytes - c->mCropOffset;
+  int32_t n = aBytes < have ? aBytes : have;
+  memcpy(aBuf, c->mPixels + size_t(src) * size_t(c->mRowBytes) + size_t(c->mCropOffset), size_t(n));
+  if (n < aBytes) memset(aBuf + n, 0, size_t(aBytes - n));
+  if (c->mTone) img_xlat_bytes(aBuf, c->mTone, aBytes);
+  return 0;
+}
+
+int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  uint8_t hdr[Dib_Hdr_Block];
+  ImgFetchCtx ctx;
+  ctx.mHdl = aHdl;
+  int32_t r = Prepare(rec, hdr, &ctx);
+  return r < 0 ? r : IMGLOW_save_bitmap(aFd, hdr, aType, img_fetch_row, &ctx);
+}
+
+int32_t IMG_save_bitmap_mem(ImgHdl aHdl, void *aAddr, size_t aSize, int32_t aType) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  uint8_t hdr[Dib_Hdr_Block];
+  ImgFetchCtx ctx;
+  ctx.mHdl = aHdl;
+  int32_t r = Prepare(rec, hdr, &ctx);
+  return r < 0 ? r : IMGLOW_save_bitmap_mem(aAddr, aSize, hdr, aType, img_fetch_row, &ctx);
+}
+
+int32_t IMG_save_bitmap(ImgHdl aHdl, const char *aPath, int32_t aType) {
+  if (img_check_handle(aHdl) < 0) return Img_Err_Handle;
+  if (!aPath || !*aPath) return Img_Err_Create;
+  if (aType == -1) aType = img_type_of_path(aPath);
+  if (!img_writer_for_type(aType)) return Img_Err_Type;
+  char temp[1200];
+  const ImgFileOps *ops = Img_Get_File_Ops();
+  bool fresh = !ops->mExists(aPath);
+  ImgFd fd = Open_Target(aPath, aType, temp, sizeof temp);
+  if (fd == Img_No_Fd) return Img_Err_Create;
+  int32_t r = IMG_save_bitmap_fd(aHdl, fd, aType);
+  img_close(fd);
+  if (!temp[0]) {
+    if (r < 0 && fresh) ops->mDelete(aPath);   // nothing half-made stays behind
+    return r;
+  }
+  if (r >= 0 && ops->mReplace(temp, aPath) != 0) r = Img_Err_Create;
+  if (r < 0) ops->mDelete(temp);
+  return r;
+}

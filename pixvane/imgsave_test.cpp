@@ -1,0 +1,170 @@
+// Saving a handle: crop rectangles, named files and what a failed save
+// leaves behind.
+#include "imgsave.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "imgtype.h"
+#include "os.h"
+#include "pixtest_util.h"
+
+using namespace pixtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path mDir;
+  TempDir() {
+    mDir = fs::temp_directory_path() / ("pixsave_" + std::to_string(Os_Tick_Count()));
+    fs::create_directories(mDir);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(mDir, ec);
+  }
+  std::string Path(const char *aName) const { return (mDir / aName).string(); }
+};
+
+Bytes Read_File(const std::string &aPath) {
+  std::ifstream f(aPath, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void Write_File(const std::string &aPath, const Bytes &aB) {
+  std::ofstream f(aPath, std::ios::binary);
+  f.write(reinterpret_cast<const char *>(aB.data()), std::streamsize(aB.size()));
+}
+
+TEST(ImgSave, CropRectangle) {
+  Pic p = Make_Pic(120, 80, 8);
+  ImgHdl h = Decode(Make_Bmp(p));
+  img_handle_rec(h)->mCropRect = ImgRect{10, 20, 100, 50};
+  ImgHdl back = Decode(Save_Mem(h, 1));
+  ASSERT_GE(back, 0);
+  EXPECT_EQ(Hdl_Hdr(back).mWidth, 100);
+  EXPECT_EQ(Hdl_Hdr(back).mHeight, 50);
+  EXPECT_EQ(Hdl_Pixel(back, 0, 0), p.At(10, 20));
+  EXPECT_EQ(Hdl_Pixel(back, 99, 49), p.At(109, 69));
+  IMG_delete_bitmap(back);
+  // A crop reaching past the image is cut to it.
+  img_handle_rec(h)->mCropRect = ImgRect{100, 70, 500, 500};
+  back = Decode(Save_Mem(h, 1));
+  EXPECT_EQ(Hdl_Hdr(back).mWidth, 20);
+  EXPECT_EQ(Hdl_Hdr(back).mHeight, 10);
+  IMG_delete_bitmap(back);
+  IMG_delete_bitmap(h);
+  Pic b = Make_Pic(40, 4, 1);
+  h = Decode(Make_Bmp(b));
+  img_handle_rec(h)->mCropRect = ImgRect{3, 0, 16, 4};
+  back = Decode(Save_Mem(h, 1));
+  EXPECT_EQ(Hdl_Pixel(back, 0, 0), b.At(8, 0)) << "a 1-bit crop starts at the next byte";
+  IMG_delete_bitmap(back);
+  IMG_delete_bitmap(h);
+}
+
+TEST(ImgSave, TransparentIndexTravelsInColoursUsed) {
+  ImgHdl h = Decode(Make_Bmp(Make_Pic(4, 4, 8)));
+  img_handle_rec(h)->mTranspSet = 1;
+  img_handle_rec(h)->mTranspColor = 7;
+  Bytes dib = Save_Mem(h, 48);
+  EXPECT_EQ(Bytes_Get_U32(dib.data() + 32, Byte_Little), 0u) << "BMP files store no flag";
+  IMG_delete_bitmap(h);
+}
+
+TEST(ImgSave, MemoryTooSmallIsAShortWrite) {
+  ImgHdl h = Decode(Make_Bmp(Make_Pic(100, 100, 24)));
+  Bytes small(10000);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), Img_Err_Short_Write);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), Img_Err_Type);
+  EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), Img_Err_Handle);
+  EXPECT_EQ(img_temp_count(), 0);
+  IMG_delete_bitmap(h);
+}
+
+int32_t wSaveCalls;
+int32_t Cancel_Second(void *, int32_t aTotal) {
+  EXPECT_EQ(aTotal, 6);
+  return ++wSaveCalls == 2 ? -5 : 0;
+}
+
+TEST(ImgSave, CancelIsAnErrorAndKeepsTheOldFile) {
+  TempDir d;
+  ImgHdl h = Decode(Make_Bmp(Make_Pic(5, 6, 8)));
+  std::string path = d.Path("old.bmp");
+  Bytes old = {'o', 'l', 'd'};
+  Write_File(path, old);
+  IMG_set_statusbar(nullptr, Cancel_Second, 1);
+  EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), -5);
+  wSaveCalls = 0;
+  Bytes mem(100000);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, mem.data(), mem.size(), 12), -5);
+  IMG_set_statusbar(nullptr, nullptr, 0);
+  EXPECT_EQ(Read_File(path), old);
+  IMG_delete_bitmap(h);
+}
+
+TEST(ImgSave, NamedFiles) {
+  TempDir d;
+  Pic p = Make_Pic(9, 7, 4);
+  ImgHdl h = Decode(Make_Bmp(p));
+  std::string bmp = d.Path("pic.BMP");
+  EXPECT_EQ(IMG_save_bitmap(h, bmp.c_str(), -1), 0);
+  EXPECT_EQ(IMGLOW_get_filetype(bmp.c_str()), 1);
+  uint8_t info[40];
+  EXPECT_EQ(IMGLOW_get_fileinfo(bmp.c_str(), info), 0);
+  EXPECT_EQ(Bytes_Get_U32(info + 4, Byte_Little), 9u);
+  ImgHdl back = IMG_decompress_bitmap(bmp.c_str());
+  EXPECT_EQ(Compare_Rgb(back, p), "");
+  IMG_delete_bitmap(back);
+  // Saving twice gives one BMP, not two.
+  size_t once = Read_File(bmp).size();
+  EXPECT_EQ(IMG_save_bitmap(h, bmp.c_str(), 1), 0);
+  EXPECT_EQ(Read_File(bmp).size(), once);
+  EXPECT_EQ(IMGLOW_get_pages(bmp.c_str()), 1);
+  IMG_delete_bitmap(h);
+}
+
+TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
+  TempDir d;
+  ImgHdl h = Decode(Make_Bmp(Make_Pic(30, 20, 24)));
+  Bytes old = {'k', 'e', 'e', 'p'};
+  struct Case {
+    const char *name;
+    int32_t type;
+    int32_t want;
+  } cases[] = {{"a.xyz", -1, Img_Err_Type}, {"b.gif", -1, Img_Err_Type}, {"c.bmp", 45, Img_Err_Type},
+               {"d.ico", -1, Img_Err_Depth}};
+  for (const Case &c : cases) {
+    std::string path = d.Path(c.name);
+    Write_File(path, old);
+    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), c.type), c.want) << c.name;
+    EXPECT_EQ(Read_File(path), old) << c.name;
+  }
+  // A write that fails on the disk is -9, and the old file stays whole.
+  std::string path = d.Path("e.bmp");
+  Write_File(path, old);
+  for (long nth = 1; nth <= 3; ++nth) {
+    Os_Fault_Set(Os_Fault_Write, nth);
+    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), Img_Err_Short_Write) << nth;
+    Os_Fault_Clear();
+    EXPECT_EQ(Read_File(path), old) << nth;
+  }
+  size_t files = 0;
+  for (auto &e : fs::directory_iterator(d.mDir)) files += e.is_regular_file();
+  EXPECT_EQ(files, 5u) << "no scratch file left behind";
+  // A new file that fails is not left half-written.
+  std::string fresh = d.Path("f.bmp");
+  Os_Fault_Set(Os_Fault_Write, 2);
+  EXPECT_EQ(IMG_save_bitmap(h, fresh.c_str(), 1), Img_Err_Short_Write);
+  Os_Fault_Clear();
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_EQ(IMG_save_bitmap(h, "", 1), Img_Err_Create);
+  EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), Img_Err_Create);
+  IMG_delete_bitmap(h);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// The Windows side of the library's system access (imgsys_win.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Installs the file-handle descriptors and the global-memory DIB blocks.
+void Img_Win_Install();
+// The bytes from aAddr to the end of the global block holding it (0 when it
+// lies in none); aMem gets the block's handle.
+size_t Img_Win_Block_Left(const void *aAddr, intptr_t *aMem);

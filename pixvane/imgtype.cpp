@@ -1,0 +1,416 @@
+// The file type table, detection and the decode and encode dispatch.
+#include "imgtype.h"
+
+#include <cstring>
+
+#include "bmp.h"
+#include "bytes.h"
+#include "imgerr.h"
+
+namespace {
+
+bool Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
+
+bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "II") || Starts(p, "MM"); }
+bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GIF"); }
+bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xC5\xD0\xD3\xC6"); }
+bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xB1\x68\xDE\x3A"); }
+bool Det_Jpg(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xFF && p[1] == 0xD8; }
+bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "WPC"); }
+bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "src"); }
+bool Det_Png(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "PNG"); }
+bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, ".KF"); }
+bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "'C1") && p[3] == 0; }
+bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "FORM"); }
+bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
+bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GX2"); }
+bool Det_Lsd(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xDC && p[1] == 0xDC; }
+bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1; }
+bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
+  int id = p[0], map = p[1], kind = p[2];
+  if ((kind == 1 || kind == 9) && map == 1) return true;
+  if ((kind == 2 || kind == 3 || kind == 10 || kind == 11) && map == 0) return true;
+  return kind == 156 && id >= 24 && id <= 69;
+}
+bool Det_Wmf(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD7\xCD\xC6\x9A"); }
+bool Det_Pcd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xFF\xFF\xFF\xFF"); }
+bool Det_Img(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0 && p[1] == 1 && p[2] == 0 && (p[3] == 8 || p[3] == 9); }
+bool Det_Btr(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xBB && p[3] == 1; }
+bool Det_Msp(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "Lin") || Starts(p, "DanM"); }
+bool Det_Xpm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
+  uint8_t b[9];
+  return Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && img_read_all(aFd, b, 9) &&
+         memcmp(b, "/* XPM */", 9) == 0;
+}
+bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7; }
+bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\x59\xA6\x6A\x95"); }
+bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
+bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
+  int16_t w = int16_t(Bytes_Get_U16(p, Byte_Little)), h = int16_t(Bytes_Get_U16(p + 2, Byte_Little));
+  return p[4] == 0 && p[5] == 0 && w != 0 && Bytes_Get_U16(p + 6, Byte_Little) != 0 && w >= 0 && w <= 4999 &&
+         h >= 0 && h <= 4999;
+}
+bool Det_Txt(const uint8_t *p, ImgFd, int64_t) { return memchr(p, 0, Img_Detect_Bytes) == nullptr; }
+bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "8BPS"); }
+bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
+  if (!Starts(p, "#define")) return false;
+  uint8_t more[200];
+  if (img_seek(aFd, aBase + Img_Detect_Bytes, 0) < 0) return false;
+  int32_t n = img_read(aFd, more, 200);
+  return n > 0 && memchr(more, '\n', size_t(n)) != nullptr;
+}
+// Reads aLen bytes at aBase + aOff; false when they are not all there.
+bool Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
+  return img_seek(aFd, aBase + aOff, 0) == aBase + aOff && img_read_all(aFd, aOut, aLen);
+}
+bool Det_Pct(const uint8_t *, ImgFd aFd, int64_t aBase) {
+  uint8_t b[10];
+  return Read_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
+}
+bool Det_Mac(const uint8_t *, ImgFd aFd, int64_t aBase) {
+  uint8_t b[10];
+  if (Read_At(aFd, aBase, 65, b, 10) && (Starts(b, "PNT") || Starts(b, "PICT"))) return true;
+  return Read_At(aFd, aBase, 512, b, 4) && Starts(b, "\xB9\x00\xB9\x00");
+}
+
+struct ImgFormat {
+  const char *mName;
+  int32_t mType;
+  ImgDetectFn mDetect;
+  ImgReaderFn mRead;   // null until the format's codec is in
+};
+
+// In detection order: the first match wins.
+const ImgFormat kFormats[] = {
+    {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
+    {"bmp", 1, img_detect_bmp, img_read_bmp},
+    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Det_Jpg, nullptr},
+    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Det_Png, nullptr},
+    {"kfx", 23, Det_Kfx, nullptr},  {"imt", 42, Det_Imt, nullptr},  {"iff", 26, Det_Iff, nullptr},
+    {"fpx", 54, Det_Fpx, nullptr},  {"gx2", 22, Det_Gx2, nullptr},  {"lsd", 19, Det_Lsd, nullptr},
+    {"pcx", 2, Det_Pcx, nullptr},
+    {"ico", 25, img_detect_ico, img_read_ico},
+    {"tga", 3, Det_Tga, nullptr},   {"wmf", 6, Det_Wmf, nullptr},   {"pcd", 39, Det_Pcd, nullptr},
+    {"clp", 27, img_detect_clp, img_read_clp},
+    {"img", 28, Det_Img, nullptr},  {"btr", 29, Det_Btr, nullptr},  {"msp", 30, Det_Msp, nullptr},
+    {"xbm", 20, Det_Xbm, nullptr},  {"xpm", 35, Det_Xpm, nullptr},  {"xwd", 36, Det_Xwd, nullptr},
+    {"ras", 37, Det_Ras, nullptr},  {"fxs", 58, Det_Fxs, nullptr},  {"cut", 31, Det_Cut, nullptr},
+    {"txt", 38, Det_Txt, nullptr},  {"psd", 41, Det_Psd, nullptr},  {"pct", 15, Det_Pct, nullptr},
+    {"mac", 21, Det_Mac, nullptr},
+};
+
+struct ImgWriterEntry {
+  int32_t mType;
+  ImgWriterFn mWrite;
+};
+const ImgWriterEntry kWriters[] = {
+    {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
+    {25, img_write_ico}, {27, img_write_clp},
+};
+
+// The types the encode dispatch knows; those without a writer yet answer -7.
+struct SaveName {
+  const char *mExt;
+  int32_t mType;
+};
+const SaveName kSaveNames[] = {
+    {"tif", 0},  {"bmp", 1},  {"dib", 48}, {"pcx", 2},  {"tga", 3},  {"gif", 4},  {"wpg", 5},
+    {"wmf", 6},  {"dcx", 11}, {"jpg", 13}, {"pct", 15}, {"eps", 14}, {"cal", 18}, {"ico", 25},
+    {"clp", 27}, {"xbm", 20}, {"xpm", 35}, {"xwd", 36}, {"ras", 37}, {"psd", 41}, {"imt", 42},
+    {"btr", 29}, {"iff", 26}, {"png", 43},
+};
+
+uint8_t wSwitch[Img_Type_Switches];
+bool wSwitchInit;
+char wArtist[Img_Artist_Size] = "Image written by the pixvane imaging library";
+char wDate[Img_Date_Size] = "11-24-1992";
+
+uint8_t *Switches() {
+  if (!wSwitchInit) {
+    memset(wSwitch, 1, sizeof wSwitch);
+    wSwitch[38] = 0;
+    wSwitch[59] = 0;
+    wSwitchInit = true;
+  }
+  return wSwitch;
+}
+
+const ImgFormat *Format_Of_Name(const char *aName) {
+  for (const ImgFormat &f : kFormats)
+    if (strcmp(f.mName, aName) == 0) return &f;
+  return nullptr;
+}
+
+// The first image's TIFF compression, mapped to its file type; -7 for others.
+int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
+  uint8_t h[8];
+  if (!Read_At(aFd, aBase, 0, h, 8)) return Img_Err_Type;
+  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
+  uint32_t ifd = Bytes_Get_U32(h + 4, bo);
+  uint8_t cnt[2];
+  if (!Read_At(aFd, aBase, ifd, cnt, 2)) return Img_Err_Type;
+  uint32_t comp = 1;
+  for (uint16_t i = 0, n = Bytes_Get_U16(cnt, bo); i < n; ++i) {
+    uint8_t e[12];
+    if (!img_read_all(aFd, e, 12)) return Img_Err_Type;
+    if (Bytes_Get_U16(e, bo) != 259) continue;
+    comp = Bytes_Get_U16(e + 2, bo) == 3 ? Bytes_Get_U16(e + 8, bo) : Bytes_Get_U32(e + 8, bo);
+    break;
+  }
+  static const uint32_t kComp[][2] = {{1, 0},  {2, 7},      {3, 8},  {5, 9},      {4, 10},
+                                      {32773, 16}, {45, 17}, {6, 40}, {32010, 46}, {32008, 47}};
+  for (const auto &c : kComp)
+    if (c[0] == comp) return int32_t(c[1]);
+  return Img_Err_Type;
+}
+
+int32_t Filetype_From(ImgFd aFd, bool aNamed) {
+  int64_t base = img_seek(aFd, 0, 1);
+  if (base < 0) return Img_Err_Open;
+  char name[4];
+  img_detect_type(aFd, name);
+  static const char *const kFdUnknown[] = {"xbm", "xpm", "xwd", "ras", "txt", "imt"};
+  if (!*name || strcmp(name, "imt") == 0) return Img_Err_Type;
+  if (!aNamed)
+    for (const char *n : kFdUnknown)
+      if (strcmp(name, n) == 0) return Img_Err_Type;
+  int32_t type = img_type_of_name(name);
+  if (type == 0) return Tiff_Subtype(aFd, base);
+  if (type == 1) {
+    img_seek(aFd, base, 0);
+    return img_bmp_subtype(aFd);
+  }
+  return type;
+}
+
+// Counts the images of a TIFF; a directory chain that loops ends the count.
+int32_t Tiff_Pages(ImgFd aFd) {
+  uint8_t h[8];
+  if (!Read_At(aFd, 0, 0, h, 8)) return 1;
+  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
+  uint32_t seen[1024];
+  int32_t pages = 0;
+  for (uint32_t ifd = Bytes_Get_U32(h + 4, bo); ifd && pages < 1024; ++pages) {
+    for (int32_t i = 0; i < pages; ++i)
+      if (seen[i] == ifd) return pages;
+    seen[pages] = ifd;
+    uint8_t cnt[2], next[4];
+    if (!Read_At(aFd, 0, ifd, cnt, 2)) break;
+    if (!Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(Bytes_Get_U16(cnt, bo)), next, 4)) {
+      ++pages;
+      break;
+    }
+    ifd = Bytes_Get_U32(next, bo);
+  }
+  return pages > 0 ? pages : 1;
+}
+
+int32_t Dcx_Pages(ImgFd aFd) {
+  uint8_t b[4];
+  int32_t n = 0;
+  if (!Read_At(aFd, 0, 4, b, 4)) return 1;
+  do {
+    if (Bytes_Get_U32(b, Byte_Little) == 0) break;
+    ++n;
+  } while (n < 1023 && img_read_all(aFd, b, 4));
+  return n > 0 ? n : 1;
+}
+
+}  // namespace
+
+int32_t img_detect_slot(int32_t aType) {
+  switch (aType) {
+    case 7: case 8: case 9: case 10: case 16: case 17: case 40: return 0;
+    case 12: return 1;
+    default: return aType;
+  }
+}
+
+void img_detect_type(ImgFd aFd, char aName[4]) {
+  aName[0] = 0;
+  int64_t base = img_seek(aFd, 0, 1);
+  uint8_t first[Img_Detect_Bytes] = {};
+  if (base < 0) return;
+  for (int32_t got = 0, n; got < Img_Detect_Bytes; got += n)
+    if ((n = img_read(aFd, first + got, Img_Detect_Bytes - got)) <= 0) break;
+  const uint8_t *sw = Switches();
+  for (const ImgFormat &f : kFormats) {
+    if (!sw[img_detect_slot(f.mType)] || !f.mDetect(first, aFd, base)) continue;
+    memcpy(aName, f.mName, 4);
+    break;
+  }
+  img_seek(aFd, base, 0);
+}
+
+int32_t img_type_of_name(const char *aName) {
+  const ImgFormat *f = Format_Of_Name(aName);
+  return f ? f->mType : Img_Err_Type;
+}
+
+int32_t img_type_of_path(const char *aPath) {
+  size_t n = aPath ? strlen(aPath) : 0;
+  if (n < 3) return -1;
+  char ext[4];
+  for (int i = 0; i < 3; ++i) {
+    char c = aPath[n - 3 + i];
+    ext[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+  }
+  ext[3] = 0;
+  for (const SaveName &s : kSaveNames)
+    if (strcmp(s.mExt, ext) == 0) return s.mType;
+  return -1;
+}
+
+ImgReaderFn img_reader_for_type(int32_t aType) {
+  for (const ImgFormat &f : kFormats)
+    if (f.mType == aType) return f.mRead;
+  return nullptr;
+}
+
+ImgWriterFn img_writer_for_type(int32_t aType) {
+  for (const ImgWriterEntry &w : kWriters)
+    if (w.mType == aType) return w.mWrite;
+  return nullptr;
+}
+
+bool img_type_appends(int32_t aType) {
+  switch (aType) {
+    case 0: case 7: case 8: case 9: case 10: case 11: case 16: case 40: case 46: case 47: return true;
+    default: return false;
+  }
+}
+
+int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgRowFn aRow, void *aCtx,
+                                 ImgDibHdrFn aHdr) {
+  if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return Img_Err_Open;
+  char name[4];
+  img_detect_type(aFd, name);
+  img_seek(aFd, aOffset, 0);
+  const ImgFormat *f = *name ? Format_Of_Name(name) : nullptr;
+  int32_t r = Img_Err_Type;
+  if (f && f->mRead) {
+    int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
+    r = f->mRead(start, aRow, aCtx, aHdr, aFd);
+  }
+  img_temp_free_all();
+  return r >= 0 ? 0 : r;
+}
+
+int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
+                                     void *aCtx, ImgDibHdrFn aHdr) {
+  if (!aAddr) return Img_Err_Open;
+  img_mem_stream_open_read(aAddr, aSize);
+  return IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, aPage, aRow, aCtx, aHdr);
+}
+
+int32_t IMGLOW_save_bitmap(ImgFd aFd, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc, void *aCtx) {
+  ImgWriterFn w = img_writer_for_type(aType);
+  int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : Img_Err_Type;
+  img_temp_free_all();
+  return r;
+}
+
+int32_t IMGLOW_save_bitmap_mem(void *aAddr, size_t aSize, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
+                               void *aCtx) {
+  if (!aAddr) return Img_Err_Create;
+  img_mem_stream_open(aAddr, aSize);
+  int32_t r = IMGLOW_save_bitmap(Img_Mem_Fd, aHdr, aType, aSrc, aCtx);
+  if (r < 0) return r;
+  size_t pos = img_mem_stream_pos();
+  return pos > size_t(INT32_MAX) ? Img_Err_Short_Write : int32_t(pos);
+}
+
+int32_t IMGLOW_get_filetype(const char *aPath) {
+  ImgFd fd = img_open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return Img_Err_Open;
+  int32_t r = Filetype_From(fd, true);
+  img_close(fd);
+  return r;
+}
+
+int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Filetype_From(aFd, false); }
+
+int32_t IMGLOW_get_filetype_mem(const void *aAddr, size_t aSize) {
+  if (!aAddr) return Img_Err_Open;
+  img_mem_stream_open_read(aAddr, aSize);
+  return Filetype_From(Img_Mem_Fd, false);
+}
+
+int32_t IMGLOW_get_pages(const char *aPath) {
+  ImgFd fd = img_open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return Img_Err_Open;
+  char name[4];
+  img_detect_type(fd, name);
+  int32_t r = 1;
+  if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
+  else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
+  else if (strcmp(name, "gif") == 0) r = Img_Err_No_Lzw;
+  img_close(fd);
+  return r;
+}
+
+int32_t IMGLOW_set_auto_detect(int32_t aType) {
+  int32_t s = img_detect_slot(aType);
+  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  int32_t old = Switches()[s];
+  wSwitch[s] = 1;
+  return old;
+}
+
+int32_t IMGLOW_unset_auto_detect(int32_t aType) {
+  int32_t s = img_detect_slot(aType);
+  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  int32_t old = Switches()[s];
+  wSwitch[s] = 0;
+  return old;
+}
+
+int32_t IMGLOW_get_auto_detect(int32_t aType) {
+  int32_t s = img_detect_slot(aType);
+  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  return Switches()[s];
+}
+
+namespace {
+// Bounded copy that always terminates.
+void Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
+  size_t n = aSrc ? strnlen(aSrc, aCap - 1) : 0;
+  if (n) memcpy(aDst, aSrc, n);
+  aDst[n] = 0;
+}
+}  // namespace
+
+int32_t IMGLOW_set_bitmap_name(const char *aArtist, const char *aDate) {
+  Copy_Text(wArtist, sizeof wArtist, aArtist);
+  Copy_Text(wDate, sizeof wDate, aDate);
+  return 0;
+}
+
+int32_t IMGLOW_get_bitmap_name(char *aArtist, char *aDate) {
+  if (aArtist) memcpy(aArtist, wArtist, sizeof wArtist);
+  if (aDate) memcpy(aDate, wDate, sizeof wDate);
+  return 0;
+}
+
+namespace {
+constexpr uint64_t Dflt_Max_Pixels = uint64_t(1) << 28;
+constexpr uint64_t Dflt_Max_Bytes = uint64_t(1) << 30;
+uint64_t wMaxPixels = Dflt_Max_Pixels;
+uint64_t wMaxBytes = Dflt_Max_Bytes;
+}  // namespace
+
+void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes) {
+  wMaxPixels = aMaxPixels ? aMaxPixels : Dflt_Max_Pixels;
+  wMaxBytes = aMaxBytes ? aMaxBytes : Dflt_Max_Bytes;
+}
+
+int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
+  if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return Img_Err_Invalid;
+  if (aBits < 1 || aBits > 32) return Img_Err_Invalid;
+  size_t px = 0, bytes = 0;
+  uint64_t rowBits = uint64_t(aWidth) * uint64_t(aBits < 24 ? aBits : 32);
+  uint64_t rowBytes = (rowBits + 31) / 32 * 4;
+  if (!Chk_Mul_Size(size_t(aWidth), size_t(aHeight), &px) || px > wMaxPixels) return Img_Err_Memory;
+  if (!Chk_Mul_Size(size_t(rowBytes), size_t(aHeight), &bytes) || bytes > wMaxBytes) return Img_Err_Memory;
+  return 0;
+}

@@ -1,0 +1,172 @@
+// The flat exports of pixvane.dll. Every export is a thin wrapper over the
+// portable core; pixvane.def gives the names (and the ordinals the program
+// binds) for these PixExp_ functions.
+//
+// On x86-64, values stay 32-bit where the exports carry numbers (handles,
+// counts, types, error codes); file handles, addresses, callbacks and
+// contexts are pointer-sized, and IMG_bitmap_info answers the DIB's global
+// memory handle as a pointer-sized integer (negative for an error).
+//
+// Exports that take only an address find the image's size from the global
+// block holding it; an address outside any global block is taken as far as
+// the image's own header says (a packed DIB, or a BMP file's size field),
+// and otherwise refused, never read without a bound.
+#include <windows.h>
+
+#include <cstring>
+
+#include "bytes.h"
+#include "imgdec.h"
+#include "imgerr.h"
+#include "imghdl.h"
+#include "imgio.h"
+#include "imgsave.h"
+#include "imgsys_win.h"
+#include "imgtype.h"
+
+#define PIX_EXPORT extern "C"
+
+namespace {
+
+// The size an image at aAddr may be read to; 0 when it cannot be known.
+size_t Image_Size(const void *aAddr) {
+  size_t left = Img_Win_Block_Left(aAddr, nullptr);
+  if (left || !aAddr) return left;
+  const uint8_t *p = static_cast<const uint8_t *>(aAddr);
+  if (p[0] == 'B' && p[1] == 'M') return Bytes_Get_U32(p + 2, Byte_Little);
+  DibHdr h;
+  DibHdr_Read(p, &h);
+  int64_t rows = h.mHeight < 0 ? -int64_t(h.mHeight) : h.mHeight;
+  if (h.mSize != 40 || h.mWidth < 1 || rows < 1 || h.mBits < 1 || h.mBits > 32) return 0;
+  size_t px = 0, total = 0;
+  uint64_t rowBytes = (uint64_t(h.mWidth) * h.mBits + 31) / 32 * 4;
+  if (h.mCompression == 0 || h.mCompression == 3) {
+    if (!Chk_Mul_Size(size_t(rowBytes), size_t(rows), &px)) return 0;
+  } else {
+    px = h.mSizeImage;
+  }
+  size_t table = h.mBits <= 8 ? size_t(4) << h.mBits : 0;
+  if (h.mCompression == 3) table += 12;
+  return Chk_Add_Size(px, 40 + table, &total) ? total : 0;
+}
+
+}  // namespace
+
+// ---- handles ----------------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_delete_bitmap(int32_t aHdl) { return IMG_delete_bitmap(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_delete_bitmap_keep(int32_t aHdl) { return IMG_delete_bitmap_keep(aHdl); }
+PIX_EXPORT intptr_t PixExp_IMG_bitmap_info(int32_t aHdl, int32_t *aW, int32_t *aH, int32_t *aBits) {
+  return IMG_bitmap_info(aHdl, aW, aH, aBits);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_bitmap_header(int32_t aHdl, uint8_t *aBuf) {
+  return IMGLOW_get_bitmap_header(aHdl, aBuf);
+}
+PIX_EXPORT int32_t PixExp_IMG_ifl_version(int32_t *aMajor, int32_t *aMinor) { return IMG_ifl_version(aMajor, aMinor); }
+PIX_EXPORT int32_t PixExp_WEP(int32_t) { return 1; }
+
+// ---- decoding into handles ----------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffset, int32_t aPage) {
+  return IMG_decompress_bitmap_fd(aFile, aOffset, aPage);
+}
+PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_mem(const void *aAddr, int32_t aPage) {
+  size_t n = Image_Size(aAddr);
+  return n ? IMG_decompress_bitmap_mem(aAddr, n, aPage) : Img_Err_Open;
+}
+PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap(const char *aPath) { return IMG_decompress_bitmap(aPath); }
+PIX_EXPORT int32_t PixExp_IMG_create_handle(const void *aAddr) { return PixExp_IMG_decompress_bitmap_mem(aAddr, 0); }
+PIX_EXPORT int32_t PixExp_IMG_create_handle_keep(void *aAddr) {
+  intptr_t mem = 0;
+  size_t n = Img_Win_Block_Left(aAddr, &mem);
+  return n ? IMG_create_handle_keep(static_cast<uint8_t *>(aAddr), n, mem) : Img_Err_Invalid;
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdr) { return IMGLOW_get_fileinfo(aPath, aHdr); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_decompsize(int32_t aW, int32_t aH) { return IMGLOW_set_decompsize(aW, aH); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_decomp_reduction(int32_t aDepth) { return IMGLOW_set_decomp_reduction(aDepth); }
+PIX_EXPORT int32_t PixExp_IMG_set_statusbar(void *aCtx, ImgProgressFn aFn, int32_t aSwitch) {
+  return IMG_set_statusbar(aCtx, aFn, aSwitch);
+}
+
+// ---- saving handles ---------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_save_bitmap(int32_t aHdl, const char *aPath, int32_t aType) {
+  return IMG_save_bitmap(aHdl, aPath, aType);
+}
+PIX_EXPORT int32_t PixExp_IMG_save_bitmap_fd(int32_t aHdl, intptr_t aFile, int32_t aType) {
+  return IMG_save_bitmap_fd(aHdl, aFile, aType);
+}
+PIX_EXPORT int32_t PixExp_IMG_save_bitmap_mem(int32_t aHdl, void *aAddr, int32_t aType) {
+  if (img_check_handle(aHdl) < 0) return Img_Err_Handle;
+  size_t n = Img_Win_Block_Left(aAddr, nullptr);
+  return n ? IMG_save_bitmap_mem(aHdl, aAddr, n, aType) : Img_Err_Create;
+}
+
+// The clipboard's bitmap (a packed DIB; the system supplies one for a
+// device-dependent bitmap too) written to a BMP file: 1, or -2 / -1.
+PIX_EXPORT int32_t PixExp_IMG_save_clipboard(const char *aPath, HWND aWnd) {
+  if (!OpenClipboard(aWnd)) return Img_Err_Open;
+  HANDLE data = GetClipboardData(CF_DIB);
+  const void *dib = data ? GlobalLock(data) : nullptr;
+  int32_t r = Img_Err_Open;
+  if (dib) {
+    ImgHdl h = IMG_create_handle(dib, GlobalSize(data));
+    GlobalUnlock(data);
+    r = h < 0 ? Img_Err_Memory : IMG_save_bitmap(h, aPath, 1) < 0 ? Img_Err_Memory : 1;
+    if (h >= 0) IMG_delete_bitmap(h);
+  }
+  CloseClipboard();
+  return r;
+}
+
+// ---- the I/O layer -----------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMGLOW_set_fileio(ImgReadFn aRead, ImgWriteFn aWrite, ImgSeekFn aSeek) {
+  return IMGLOW_set_fileio(aRead, aWrite, aSeek);
+}
+PIX_EXPORT int32_t PixExp_IMG_set_encrypt(int32_t aSwitch, int32_t aKey) { return IMG_set_encrypt(aSwitch, aKey); }
+
+// ---- low-level decoding and encoding, file types ------------------------------
+PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap(intptr_t aFile, int32_t aOffset, int32_t aPage, ImgRowFn aRow,
+                                                   void *aCtx, ImgDibHdrFn aHdr) {
+  return IMGLOW_decompress_bitmap(aFile, aOffset, aPage, aRow, aCtx, aHdr);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap_mem(const void *aAddr, int32_t aPage, ImgRowFn aRow, void *aCtx,
+                                                       ImgDibHdrFn aHdr) {
+  size_t n = Image_Size(aAddr);
+  return n ? IMGLOW_decompress_bitmap_mem(aAddr, n, aPage, aRow, aCtx, aHdr) : Img_Err_Open;
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap(intptr_t aFile, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
+                                             void *aCtx) {
+  return IMGLOW_save_bitmap(aFile, aHdr, aType, aSrc, aCtx);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap_mem(void *aAddr, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
+                                                 void *aCtx) {
+  size_t n = Img_Win_Block_Left(aAddr, nullptr);
+  return n ? IMGLOW_save_bitmap_mem(aAddr, n, aHdr, aType, aSrc, aCtx) : Img_Err_Create;
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype(const char *aPath) { return IMGLOW_get_filetype(aPath); }
+PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_fd(intptr_t aFile) { return IMGLOW_get_filetype_fd(aFile); }
+PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_mem(const void *aAddr) {
+  size_t n = Image_Size(aAddr);
+  return n ? IMGLOW_get_filetype_mem(aAddr, n) : Img_Err_Open;
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_pages(const char *aPath) { return IMGLOW_get_pages(aPath); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_auto_detect(int32_t aType) { return IMGLOW_set_auto_detect(aType); }
+PIX_EXPORT int32_t PixExp_IMGLOW_unset_auto_detect(int32_t aType) { return IMGLOW_unset_auto_detect(aType); }
+PIX_EXPORT int32_t PixExp_IMGLOW_get_auto_detect(int32_t aType) { return IMGLOW_get_auto_detect(aType); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_bitmap_name(const char *aArtist, const char *aDate) {
+  return IMGLOW_set_bitmap_name(aArtist, aDate);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_bitmap_name(char *aArtist, char *aDate) {
+  return IMGLOW_get_bitmap_name(aArtist, aDate);
+}
+
+// ---- bound by the program, served by codecs still to come ----------------------
+// The JPEG encoder and the octree reduction replace these two bodies.
+namespace {
+int32_t wCompQuality = 75;
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_set_comp_quality(int32_t aQuality) {
+  wCompQuality = aQuality < 1 ? 1 : aQuality > 100 ? 100 : aQuality;
+  return 0;
+}
+PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t, int32_t, int32_t) {
+  return img_check_handle(aHdl) < 0 ? Img_Err_Handle : Img_Err_Type;
+}
