@@ -11,9 +11,11 @@ namespace {
 constexpr int16_t kPtrLine = static_cast<int16_t>(sizeof(cObj *));
 constexpr int16_t kStoredObjLine = 4;
 
-// Grows a block to hold aNeed bytes; the growth is geometric so that a
-// table built line by line moves its data a logarithmic number of times.
-bool Grow_Block(Hdl *aBlock, size_t aNeed) {
+}  // namespace
+
+// The growth is geometric so that a table built line by line moves its data
+// a logarithmic number of times.
+bool VLT_Grow_Block(Hdl *aBlock, size_t aNeed) {
   if (aNeed > static_cast<size_t>(MaxLong)) return false;
   size_t have = *aBlock ? static_cast<size_t>(Hdl_Size(*aBlock)) : 0;
   if (*aBlock && have >= aNeed) return true;
@@ -27,6 +29,7 @@ bool Grow_Block(Hdl *aBlock, size_t aNeed) {
   return true;
 }
 
+namespace {
 // Checks a stored line count and size; answers the bytes of the lines.
 bool Stored_Bytes(int32_t aCount, int16_t aSize, bool aObjs, size_t *aBytes) {
   *aBytes = 0;
@@ -126,7 +129,7 @@ cVLT *cVLT::VLT_Clone(cVLT *aStorage) {
 bool cVLT::VLT_Reserve(int32_t aLines) {
   size_t need = 0;
   if (aLines < 0 || !Chk_Mul_Size(static_cast<size_t>(aLines), static_cast<size_t>(mSizeLine), &need) ||
-      !Grow_Block(&mData, need)) {
+      !VLT_Grow_Block(&mData, need)) {
     mErr = ErrStream;
     return false;
   }
@@ -157,7 +160,7 @@ bool cVLT::VLT_Set_SizeLine(int16_t aSize) {
   if (aSize < 0 || VLT_Holds_Objs()) return false;
   size_t need = 0;
   if (!Chk_Mul_Size(static_cast<size_t>(mNumLines), static_cast<size_t>(aSize), &need) ||
-      !Grow_Block(&mData, need)) {
+      !VLT_Grow_Block(&mData, need)) {
     mErr = ErrStream;
     return false;
   }
