@@ -1,6 +1,7 @@
 // Date and time styles, their display and parsing, and their file.
 #include "datestl.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "bug.h"
@@ -9,12 +10,13 @@
 #include "os.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "txtscan.h"
 
 uint16_t wDateOrder = 0;
 DateStl wDateStl[3];
 TimeStl wTimeStl;
 
-static UText gStlsPath;
+static cStr gStlsPath;
 
 // ---- name lists --------------------------------------------------------------
 // The date-name lists as the base resources hold them; looked up by list and
@@ -49,59 +51,70 @@ const NameList kLists[] = {
 };
 }  // namespace
 
-UText Date_Get_Name(int16_t aItem, int16_t aList) {
+// A translated resource list takes the place of the built-in names.
+void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut) {
+  if (aOut->Str_Get_ResStr(aList, aItem) && !aOut->Str_Is_Empty()) return;
+  aOut->Str_Clear();
   for (const NameList &l : kLists)
-    if (l.mList == aList) return aItem >= 1 && aItem <= l.mCount ? UText_From_Ascii(l.mItems[aItem - 1]) : UText();
-  return UText();
+    if (l.mList == aList && aItem >= 1 && aItem <= l.mCount) aOut->Str_Set_CStr(l.mItems[aItem - 1]);
 }
 
-UText Date_Get_Weekday_Name(int32_t aDay, int16_t aList) {
-  return Date_Get_Name(Date_Day_Of_Week(aDay), aList);
+void Date_Get_Weekday_Name(int32_t aDay, int16_t aList, cStr *aOut) {
+  Date_Get_Name(Date_Day_Of_Week(aDay), aList, aOut);
 }
 
 // ---- styles ------------------------------------------------------------------
 
-static void Stl_Copy_Text(UniChar *aOut, size_t aRoom, const UText &aText) {
-  size_t n = aText.size() < aRoom - 1 ? aText.size() : aRoom - 1;
-  for (size_t i = 0; i < aRoom; ++i) aOut[i] = i < n ? aText[i] : 0;
+static void Stl_Copy_Text(UniChar *aOut, int32_t aRoom, const cStr *aText) {
+  for (int32_t i = 0; i < aRoom; ++i) aOut[i] = 0;
+  int32_t n = aText->mLen < aRoom - 1 ? aText->mLen : aRoom - 1;
+  for (int32_t i = 0; i < n; ++i) aOut[i] = aText->Str_Get_Char(i);
 }
 
-static UText Stl_Text(const UniChar *aText, size_t aRoom) {
-  size_t n = 0;
+static int32_t Stl_Text_Len(const UniChar *aText, int32_t aRoom) {
+  int32_t n = 0;
   while (n < aRoom && aText[n]) ++n;
-  return UText(aText, n);
+  return n;
+}
+
+static void Stl_Append_Text(cStr *aOut, const UniChar *aText, int32_t aRoom) {
+  cStr t;
+  t.Str_Set_WChars(aText, Stl_Text_Len(aText, aRoom));
+  aOut->Str_Append(&t);
 }
 
 void DateStl_Set(DateStl *aStl, uint16_t aOrder, uint8_t aWeekday, uint8_t aMonth, uint8_t aDay,
-                 uint8_t aYear, const UText aSeps[3]) {
+                 uint8_t aYear, const cStr aSeps[3]) {
   aStl->mOrder = aOrder;
   aStl->mWeekday = aWeekday;
   aStl->mMonth = aMonth;
   aStl->mDay = aDay;
   aStl->mYear = aYear;
-  for (int k = 0; k < 3; ++k) Stl_Copy_Text(aStl->mSep[k], 3, aSeps[k]);
+  for (int k = 0; k < 3; ++k) Stl_Copy_Text(aStl->mSep[k], 3, &aSeps[k]);
 }
 
 void TimeStl_Set(TimeStl *aStl, uint16_t aClock, uint16_t aHourDigits, uint16_t aMinsKind,
-                 uint16_t aFourth, const UText aTexts[5]) {
+                 uint16_t aFourth, const cStr aTexts[5]) {
   aStl->mClock = aClock;
   aStl->mHourDigits = aHourDigits;
   aStl->mMinsKind = aMinsKind;
   aStl->mFourth = aFourth;
-  for (int k = 0; k < 5; ++k) Stl_Copy_Text(aStl->mText[k], 6, aTexts[k]);
+  for (int k = 0; k < 5; ++k) Stl_Copy_Text(aStl->mText[k], 6, &aTexts[k]);
 }
 
-UText TimeStl_Get_Text(const TimeStl &aStl, int16_t aWhich) {
-  if (aWhich < 0 || aWhich > 4) return UText();
-  return Stl_Text(aStl.mText[aWhich], 6);
+void TimeStl_Get_Text(const TimeStl &aStl, int16_t aWhich, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aWhich >= 0 && aWhich <= 4) aOut->Str_Set_WChars(aStl.mText[aWhich], Stl_Text_Len(aStl.mText[aWhich], 6));
 }
 
 void TimeStl_Dump(const TimeStl &aStl) {
   static const char *const kLabels[] = {"TStl_HrMinSep: ", "TStl_MorningStr: ", "TStl_AfterNoonStr: ",
                                         "TStl_MidnightStr: ", "TStl_Int24Hr: "};
   for (int16_t k = 0; k < 5; ++k) {
+    cStr t;
+    TimeStl_Get_Text(aStl, k, &t);
     char text[16];
-    UText_To_CStr(TimeStl_Get_Text(aStl, k), text, sizeof text);
+    t.Str_To_ANSI(text, sizeof text);
     char line[64];
     snprintf(line, sizeof line, "%s%s", kLabels[k], text);
     Bug_Str(line);
@@ -110,18 +123,25 @@ void TimeStl_Dump(const TimeStl &aStl) {
 
 void DateTime_Set_Dflts() {
   wDateOrder = 0;
-  const UText s1[3] = {UText(), u"/", u"/"};
-  const UText s2[3] = {UText(), u" ", u", "};
-  const UText s3[3] = {u", ", u" ", u", "};
-  DateStl_Set(&wDateStl[0], 0, 0, 1, 1, 1, s1);
-  DateStl_Set(&wDateStl[1], 0, 0, 5, 1, 2, s2);
-  DateStl_Set(&wDateStl[2], 0, 3, 5, 2, 2, s3);
-  UText texts[5];
-  for (int16_t k = 0; k < 5; ++k) texts[k] = Date_Get_Name(k + 1, 1018);
+  static const char *const kSeps[3][3] = {{"", "/", "/"}, {"", " ", ", "}, {", ", " ", ", "}};
+  static const uint8_t kKinds[3][4] = {{0, 1, 1, 1}, {0, 5, 1, 2}, {3, 5, 2, 2}};
+  for (int i = 0; i < 3; ++i) {
+    cStr seps[3];
+    for (int k = 0; k < 3; ++k) seps[k].Str_Set_CStr(kSeps[i][k]);
+    DateStl_Set(&wDateStl[i], 0, kKinds[i][0], kKinds[i][1], kKinds[i][2], kKinds[i][3], seps);
+  }
+  cStr texts[5];
+  for (int16_t k = 0; k < 5; ++k) Date_Get_Name(static_cast<int16_t>(k + 1), 1018, &texts[k]);
   TimeStl_Set(&wTimeStl, Clock_12, 1, 2, 0, texts);
 }
 
 // ---- the styles file ---------------------------------------------------------
+
+static ErrCd Stl_Put_Text(cRWBf *aBuf, const UniChar *aText, int32_t aRoom) {
+  cStr t;
+  t.Str_Set_WChars(aText, Stl_Text_Len(aText, aRoom));
+  return t.Str_PutTo_RWBf(aBuf);
+}
 
 ErrCd DateTime_Put_Stls(cRWBf *aBuf) {
   ErrCd err = aBuf->RWBf_Put_UShort(1);
@@ -132,13 +152,13 @@ ErrCd DateTime_Put_Stls(cRWBf *aBuf) {
     const uint8_t kinds[4] = {s.mWeekday, s.mMonth, s.mDay, s.mYear};
     for (uint8_t k : kinds)
       if (!err) err = aBuf->RWBf_Put_UChar(k);
-    for (int k = 0; k < 3 && !err; ++k) err = UText_Put_RWBf(aBuf, Stl_Text(s.mSep[k], 3));
+    for (int k = 0; k < 3 && !err; ++k) err = Stl_Put_Text(aBuf, s.mSep[k], 3);
   }
   if (!err) err = aBuf->RWBf_Put_UShort(1);
   const uint16_t words[4] = {wTimeStl.mClock, wTimeStl.mHourDigits, wTimeStl.mMinsKind, wTimeStl.mFourth};
   for (uint16_t w : words)
     if (!err) err = aBuf->RWBf_Put_UShort(w);
-  for (int16_t k = 0; k < 5 && !err; ++k) err = UText_Put_RWBf(aBuf, TimeStl_Get_Text(wTimeStl, k));
+  for (int k = 0; k < 5 && !err; ++k) err = Stl_Put_Text(aBuf, wTimeStl.mText[k], 6);
   return err;
 }
 
@@ -151,21 +171,21 @@ ErrCd DateTime_Get_Stls(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Get_UShort(&order);
   for (DateStl &s : dates) {
     uint8_t kinds[4] = {};
-    UText seps[3];
+    cStr seps[3];
     uint16_t sOrder = 0;
     if (!err) err = aBuf->RWBf_Get_UShort(&version);
     if (!err) err = aBuf->RWBf_Get_UShort(&sOrder);
     for (uint8_t &k : kinds)
       if (!err) err = aBuf->RWBf_Get_UChar(&k);
-    for (int k = 0; k < 3 && !err; ++k) err = UText_Get_RWBf(aBuf, &seps[k], 2);
+    for (int k = 0; k < 3 && !err; ++k) err = seps[k].Str_GetFrom_RWBf(aBuf);
     if (!err) DateStl_Set(&s, sOrder, kinds[0], kinds[1], kinds[2], kinds[3], seps);
   }
   uint16_t words[4] = {};
-  UText texts[5];
+  cStr texts[5];
   if (!err) err = aBuf->RWBf_Get_UShort(&version);
   for (uint16_t &w : words)
     if (!err) err = aBuf->RWBf_Get_UShort(&w);
-  for (int k = 0; k < 5 && !err; ++k) err = UText_Get_RWBf(aBuf, &texts[k], 5);
+  for (int k = 0; k < 5 && !err; ++k) err = texts[k].Str_GetFrom_RWBf(aBuf);
   if (err) return err;
   TimeStl_Set(&time, words[0], words[1], words[2], words[3], texts);
   wDateOrder = order;
@@ -174,14 +194,25 @@ ErrCd DateTime_Get_Stls(cRWBf *aBuf) {
   return 0;
 }
 
-void DateTime_Set_Stls_Path(const UText &aPath) { gStlsPath = aPath; }
+void DateTime_Set_Stls_Path(const UniChar *aPath) {
+  if (aPath) gStlsPath.Str_Set_WStr(aPath);
+  else gStlsPath.Str_Clear();
+}
 
-// The whole file into a new block; the one place that touches the file.
+// The file's path as a terminated text; false when there is none.
+static bool Stls_Path(UniChar *aOut, int32_t aCap) {
+  if (gStlsPath.Str_Is_Empty() || gStlsPath.mLen >= aCap) return false;
+  gStlsPath.Str_Copy_To_Wide(aOut, aCap - 1, true);
+  return true;
+}
+
+// The whole file into a new block; with Stls_File_Write the only place that
+// touches the file.
 static Hdl Stls_File_Read(int32_t *aSize) {
   *aSize = 0;
-  if (gStlsPath.empty()) return nullptr;
+  UniChar path[1024];
   OsFile file = nullptr;
-  if (Os_File_Open(gStlsPath.c_str(), Os_Open_Read, Os_Share_Read, &file)) return nullptr;
+  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Read, Os_Share_Read, &file)) return nullptr;
   int64_t size = 0;
   Hdl data = nullptr;
   if (!Os_File_Size(file, &size) && size > 0 && size < 65536) {
@@ -198,9 +229,9 @@ static Hdl Stls_File_Read(int32_t *aSize) {
 }
 
 static bool Stls_File_Write(const uint8_t *aData, int32_t aSize) {
-  if (gStlsPath.empty()) return false;
+  UniChar path[1024];
   OsFile file = nullptr;
-  if (Os_File_Open(gStlsPath.c_str(), Os_Open_Create, Os_Share_None, &file)) return false;
+  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Create, Os_Share_None, &file)) return false;
   size_t put = 0;
   int err = Os_File_Write(file, aData, static_cast<size_t>(aSize), &put);
   if (!err) err = Os_File_Flush(file);
@@ -257,44 +288,51 @@ ErrCd ShortFmt_Get_RWBf(cRWBf *aBuf, int16_t *aFirst, int16_t *aSecond) {
 
 // ---- display -----------------------------------------------------------------
 
-static UText Num_Text(int32_t aValue, int aMinDigits) {
+static void Append_Num(cStr *aOut, int32_t aValue, int aMinDigits) {
   char text[16];
   snprintf(text, sizeof text, "%0*ld", aMinDigits, static_cast<long>(aValue));
-  return UText_From_Ascii(text);
+  aOut->Str_Append_CStr(text);
 }
 
-static UText Date_Part_Text(int aPart, const DateStl &aStl, int32_t aDay, int16_t aMonth,
-                            int16_t aDom, int32_t aYear) {
+static void Append_Name(cStr *aOut, int16_t aItem, int16_t aList) {
+  cStr name;
+  Date_Get_Name(aItem, aList, &name);
+  aOut->Str_Append(&name);
+}
+
+static void Append_Date_Part(cStr *aOut, int aPart, const DateStl &aStl, int32_t aDay, int16_t aMonth,
+                             int16_t aDom, int32_t aYear) {
   switch (aPart) {
-    case 0: return Date_Get_Weekday_Name(aDay, static_cast<int16_t>(1007 + aStl.mWeekday));
+    case 0: Append_Name(aOut, Date_Day_Of_Week(aDay), static_cast<int16_t>(1007 + aStl.mWeekday)); break;
     case 1:
-      if (aStl.mMonth <= 2) return Num_Text(aMonth, aStl.mMonth == 2 ? 2 : 1);
-      return Date_Get_Name(aMonth, static_cast<int16_t>(1002 + aStl.mMonth));
-    case 2: return Num_Text(aDom, aStl.mDay == 2 ? 2 : 1);
+      if (aStl.mMonth <= 2) Append_Num(aOut, aMonth, aStl.mMonth == 2 ? 2 : 1);
+      else Append_Name(aOut, aMonth, static_cast<int16_t>(1002 + aStl.mMonth));
+      break;
+    case 2: Append_Num(aOut, aDom, aStl.mDay == 2 ? 2 : 1); break;
     default:
-      if (aStl.mYear == 1) return Num_Text(((aYear % 100) + 100) % 100, 2);
-      return aYear >= 0 ? Num_Text(aYear, 4) : Num_Text(aYear, 1);
+      if (aStl.mYear == 1) Append_Num(aOut, ((aYear % 100) + 100) % 100, 2);
+      else Append_Num(aOut, aYear, aYear >= 0 ? 4 : 1);
+      break;
   }
 }
 
-UText DateStl_Format_Date(int32_t aDay, const DateStl &aStl) {
-  if (aDay == NilLong) return UText();
+void DateStl_Format_Date(int32_t aDay, const DateStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aDay == NilLong) return;
   int16_t month = 0, dom = 0;
   int32_t year = 0;
   Date_DayNum_To_MDY(aDay, &month, &dom, &year);
   static const int kOrders[3][3] = {{1, 2, 3}, {2, 1, 3}, {3, 1, 2}};
   const int *order = kOrders[aStl.mOrder <= 2 ? aStl.mOrder : 0];
   const uint8_t kinds[4] = {aStl.mWeekday, aStl.mMonth, aStl.mDay, aStl.mYear};
-  UText out;
   int lastPos = -1;
   for (int pos = 0; pos < 4; ++pos) {
     int part = pos == 0 ? 0 : order[pos - 1];
     if (kinds[part] == 0) continue;
-    if (lastPos >= 0 && lastPos < 3) out += Stl_Text(aStl.mSep[lastPos], 3);
-    out += Date_Part_Text(part, aStl, aDay, month, dom, year);
+    if (lastPos >= 0 && lastPos < 3) Stl_Append_Text(aOut, aStl.mSep[lastPos], 3);
+    Append_Date_Part(aOut, part, aStl, aDay, month, dom, year);
     lastPos = pos;
   }
-  return out;
 }
 
 DateStl Date_Code_Stl(int16_t aMask, int16_t aCode) {
@@ -313,33 +351,42 @@ DateStl Date_Code_Stl(int16_t aMask, int16_t aCode) {
   return stl;
 }
 
-UText Date_To_Str(int32_t aDay, int16_t aMask, int16_t aCode) {
-  return DateStl_Format_Date(aDay, Date_Code_Stl(aMask, aCode));
+void Date_To_Str(int32_t aDay, cStr *aOut, int16_t aMask, int16_t aCode) {
+  DateStl_Format_Date(aDay, Date_Code_Stl(aMask, aCode), aOut);
 }
 
-UText Date_To_Str_By_Fmt(int32_t aDay, int16_t aFmt, bool aFourDigitYear) {
+void Date_To_Str_By_Fmt(int32_t aDay, cStr *aOut, int16_t aFmt, bool aFourDigitYear) {
   DateStl stl = aFmt >= 4 ? wDateStl[2] : aFmt >= 2 ? wDateStl[1] : wDateStl[0];
   if (aFmt >= 2) stl.mMonth = 4;
   if (aFmt >= 4) stl.mWeekday = 2;
   if (aFourDigitYear) stl.mYear = 2;
   stl.mOrder = wDateOrder;
-  return DateStl_Format_Date(aDay, stl);
+  DateStl_Format_Date(aDay, stl, aOut);
 }
 
-UText Date_Today_To_Str(int16_t aMask, int16_t aCode) { return Date_To_Str(Date_Get_Today(), aMask, aCode); }
+void Date_Today_To_Str(cStr *aOut, int16_t aMask, int16_t aCode) {
+  Date_To_Str(Date_Get_Today(), aOut, aMask, aCode);
+}
 
-UText Date_Month_Year_To_Str(int32_t aDay, int16_t aCode) {
-  if (aDay == NilLong) return UText();
+void Date_Month_Year_To_Str(int32_t aDay, int16_t aCode, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aDay == NilLong) return;
   int16_t month = 0, dom = 0;
   int32_t year = 0;
   Date_DayNum_To_MDY(aDay, &month, &dom, &year);
-  if (aCode <= 1) return Num_Text(month, 1) + Stl_Text(wDateStl[0].mSep[2], 3) + Num_Text(year, 1);
-  if (aCode <= 3) return Date_Get_Name(month, 1006) + u" '" + Num_Text(year, 1);
-  return Date_Get_Name(month, 1007) + u" " + Num_Text(year, 1);
+  if (aCode <= 1) {
+    Append_Num(aOut, month, 1);
+    Stl_Append_Text(aOut, wDateStl[0].mSep[2], 3);
+  } else {
+    Append_Name(aOut, month, aCode <= 3 ? 1006 : 1007);
+    aOut->Str_Append_CStr(aCode <= 3 ? " '" : " ");
+  }
+  Append_Num(aOut, year, 1);
 }
 
-UText TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl) {
-  if (aMins == NilShort || aMins < 0 || aMins > MinsPerDay) return UText();
+void TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aMins == NilShort || aMins < 0 || aMins > MinsPerDay) return;
   int hour = aMins / 60;
   int16_t suffix = TStl_Int24Hr;
   if (aStl.mClock != Clock_24) {
@@ -348,86 +395,80 @@ UText TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl) {
     else if (hour < 12) hour = hour == 0 ? 12 : hour, suffix = TStl_MorningStr;
     else hour -= 12, suffix = TStl_AfterNoonStr;
   }
-  UText out = Num_Text(hour, aStl.mHourDigits == 2 ? 2 : 1);
+  Append_Num(aOut, hour, aStl.mHourDigits == 2 ? 2 : 1);
   if (aStl.mMinsKind != 0) {
-    out += TimeStl_Get_Text(aStl, TStl_HrMinSep);
-    out += Num_Text(aMins % 60, aStl.mMinsKind == 2 ? 2 : 1);
+    Stl_Append_Text(aOut, aStl.mText[TStl_HrMinSep], 6);
+    Append_Num(aOut, aMins % 60, aStl.mMinsKind == 2 ? 2 : 1);
   }
-  return out + TimeStl_Get_Text(aStl, suffix);
+  Stl_Append_Text(aOut, aStl.mText[suffix], 6);
 }
 
-UText Time_To_Str(int16_t aMins, int16_t aClock) {
+void Time_To_Str(int16_t aMins, cStr *aOut, int16_t aClock) {
   TimeStl stl = wTimeStl;
   if (aClock > 0) stl.mClock = static_cast<uint16_t>(aClock);
-  return TimeStl_Format_Time(aMins, stl);
+  TimeStl_Format_Time(aMins, stl, aOut);
 }
 
 int16_t Time_Get_Now_Mins() { return DateTime_Get_Now().mMins; }
-UText Time_Now_To_Str(int16_t aClock) { return Time_To_Str(Time_Get_Now_Mins(), aClock); }
+void Time_Now_To_Str(cStr *aOut, int16_t aClock) { Time_To_Str(Time_Get_Now_Mins(), aOut, aClock); }
 
 void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode) {
-  UText_To_CStr(Date_To_Str(aDay, aMask, aCode), aOut, DateStl_CStr_Cap);
+  cStr t;
+  Date_To_Str(aDay, &t, aMask, aCode);
+  t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
 }
 
 void Time_To_CStr(int16_t aMins, char *aOut, int16_t aClock) {
-  UText_To_CStr(Time_To_Str(aMins, aClock), aOut, DateStl_CStr_Cap);
+  cStr t;
+  Time_To_Str(aMins, &t, aClock);
+  t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
 }
 
 // ---- parsing -----------------------------------------------------------------
 
 namespace {
-// One number (a run of digits) or word (a run of letters) of a typed text.
+// One number (a run of digits) or word (a run of letters) of a typed text,
+// cut by the string class's number-or-word scanner.
 struct Token {
   bool mIsNum;
-  int mDigits;      // digits of a number; more than 9 keep the value at 999999999
+  int32_t mDigits;   // digits of a number; more than 9 keep the value at 999999999
   int32_t mValue;
-  UText mWord;
+  cStr mWord;
 };
 
-bool Is_Digit(UniChar c) { return c >= u'0' && c <= u'9'; }
-bool Is_Letter(UniChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c >= 0xC0; }
-UniChar Lower(UniChar c) { return c >= u'A' && c <= u'Z' ? static_cast<UniChar>(c + 32) : c; }
-
-// The next token from aPos on; false at the end of the text.
-bool Next_Token(const UText &aText, size_t *aPos, Token *aTok) {
-  size_t i = *aPos;
-  while (i < aText.size() && !Is_Digit(aText[i]) && !Is_Letter(aText[i])) ++i;
-  if (i >= aText.size()) return false;
-  aTok->mIsNum = Is_Digit(aText[i]);
-  aTok->mDigits = 0;
+bool Next_Token(const cStr *aText, int32_t *aPos, Token *aTok) {
+  int16_t r = Str_Next_Token(aText, aPos, 4, false, false, false, false, &aTok->mWord);
+  if (r == Tok_None || aTok->mWord.Str_Is_Empty()) return false;
+  aTok->mIsNum = Char_Is_Digit(aTok->mWord.Str_Get_Char(0));
+  aTok->mDigits = aTok->mIsNum ? aTok->mWord.mLen : 0;
   aTok->mValue = 0;
-  aTok->mWord.clear();
-  while (i < aText.size() && (aTok->mIsNum ? Is_Digit(aText[i]) : Is_Letter(aText[i]))) {
-    if (aTok->mIsNum) {
-      ++aTok->mDigits;
-      aTok->mValue = aTok->mDigits > 9 ? 999999999 : aTok->mValue * 10 + (aText[i] - u'0');
-    } else {
-      aTok->mWord.push_back(aText[i]);
-    }
-    ++i;
+  for (int32_t i = 0; i < aTok->mDigits; ++i)
+    aTok->mValue = i >= 9 ? 999999999 : aTok->mValue * 10 + (aTok->mWord.Str_Get_Char(i) - u'0');
+  return true;
+}
+
+bool Is_Blank(const cStr *aText) {
+  for (int32_t i = 0; aText && i < aText->mLen; ++i)
+    if (aText->Str_Get_Char(i) != u' ') return false;
+  return true;
+}
+
+// The word matches the name, blanks trimmed, on their first aCount characters.
+bool Word_Matches(const cStr *aWord, const cStr *aName, int32_t aCount) {
+  int32_t a = 0;
+  while (a < aName->mLen && aName->Str_Get_Char(a) == u' ') ++a;
+  if (aWord->mLen < aCount || aName->mLen - a < aCount) return false;
+  cStr trimmed;
+  aName->Str_Get_Substr(&trimmed, a, Str_End);
+  return aWord->Str_CmpN_NoCase(&trimmed, aCount) == 0;
+}
+
+int16_t Find_Name(const cStr *aWord, int16_t aList, int16_t aCount, int32_t aChars) {
+  for (int16_t n = 1; n <= aCount; ++n) {
+    cStr name;
+    Date_Get_Name(n, aList, &name);
+    if (Word_Matches(aWord, &name, aChars)) return n;
   }
-  *aPos = i;
-  return true;
-}
-
-UText Trim_Blanks(const UText &aText) {
-  size_t a = 0, b = aText.size();
-  while (a < b && aText[a] == u' ') ++a;
-  while (b > a && aText[b - 1] == u' ') --b;
-  return aText.substr(a, b - a);
-}
-
-// The word matches the name on its first aCount characters, ignoring case.
-bool Word_Matches(const UText &aWord, const UText &aName, size_t aCount) {
-  if (aWord.size() < aCount || aName.size() < aCount) return false;
-  for (size_t i = 0; i < aCount; ++i)
-    if (Lower(aWord[i]) != Lower(aName[i])) return false;
-  return true;
-}
-
-int16_t Find_Name(const UText &aWord, int16_t aList, int16_t aCount, size_t aChars) {
-  for (int16_t n = 1; n <= aCount; ++n)
-    if (Word_Matches(aWord, Trim_Blanks(Date_Get_Name(n, aList)), aChars)) return n;
   return 0;
 }
 
@@ -467,7 +508,7 @@ bool Take_Short_Number(DateParts *aP, int32_t v, bool *aFirstOrder2) {
   }
 }
 
-bool Take_Date_Word(DateParts *aP, const UText &aWord) {
+bool Take_Date_Word(DateParts *aP, const cStr *aWord) {
   int16_t month = Find_Name(aWord, 1006, 12, 3);
   if (month) {
     if (aP->mMonth && aP->mDay) return false;
@@ -485,21 +526,19 @@ int32_t Date_Expand_Year(int32_t aYear) {
   return aYear < 75 ? 2000 + aYear : 1900 + aYear;
 }
 
-bool Date_From_Str(const UText &aText, int32_t *aDay) {
+bool Date_From_Str(const cStr *aText, int32_t *aDay) {
+  if (Is_Blank(aText)) return *aDay = NilLong, true;
   DateParts p;
   bool firstOrder2 = true;
-  size_t pos = 0;
+  int32_t pos = 0;
   Token tok;
-  bool any = false;
   while (Next_Token(aText, &pos, &tok)) {
-    any = true;
     bool ok;
-    if (!tok.mIsNum) ok = Take_Date_Word(&p, tok.mWord);
+    if (!tok.mIsNum) ok = Take_Date_Word(&p, &tok.mWord);
     else if (tok.mDigits >= 3) ok = Take_Year(&p, tok.mValue);
     else ok = Take_Short_Number(&p, tok.mValue, &firstOrder2);
     if (!ok) return false;
   }
-  if (!any && Trim_Blanks(aText).empty()) return *aDay = NilLong, true;
   if (!p.mMonth || !p.mDay) return false;
   if (p.mYear == NilLong) p.mYear = Date_Get_This_Year();
   if (!Date_Is_Valid(static_cast<int16_t>(p.mMonth), static_cast<int16_t>(p.mDay), p.mYear)) return false;
@@ -508,41 +547,48 @@ bool Date_From_Str(const UText &aText, int32_t *aDay) {
 }
 
 namespace {
-bool Take_Time_Word(const UText &aWord, uint16_t aClock, int16_t *aSuffix) {
-  if (aClock == Clock_24) return Word_Matches(aWord, Trim_Blanks(TimeStl_Get_Text(wTimeStl, TStl_Int24Hr)), 1);
+bool Take_Time_Word(const cStr *aWord, uint16_t aClock, int16_t *aSuffix) {
+  cStr text;
+  if (aClock == Clock_24) {
+    TimeStl_Get_Text(wTimeStl, TStl_Int24Hr, &text);
+    return Word_Matches(aWord, &text, 1);
+  }
   static const int16_t kSuffixes[3] = {TStl_MorningStr, TStl_AfterNoonStr, TStl_MidnightStr};
   for (int16_t s : kSuffixes) {
-    if (!Word_Matches(aWord, Trim_Blanks(TimeStl_Get_Text(wTimeStl, s)), 1)) continue;
+    TimeStl_Get_Text(wTimeStl, s, &text);
+    if (!Word_Matches(aWord, &text, 1)) continue;
     if (*aSuffix >= 0) return false;
     *aSuffix = s;
     return true;
   }
   return false;
 }
+
+bool Take_Time_Number(const Token &aTok, uint16_t aClock, int32_t *aHour, int32_t *aMinute) {
+  if (aTok.mDigits > 2 || *aMinute >= 0) return false;
+  if (*aHour < 0) {
+    if (aTok.mValue > (aClock == Clock_24 ? 24 : 12)) return false;
+    *aHour = aTok.mValue;
+    return true;
+  }
+  if (aTok.mValue > 60 || (aTok.mValue > 0 && *aHour == 24)) return false;
+  *aMinute = aTok.mValue;
+  return true;
+}
 }  // namespace
 
-bool Time_From_Str(const UText &aText, int16_t *aMins, int16_t aClock) {
+bool Time_From_Str(const cStr *aText, int16_t *aMins, int16_t aClock) {
+  if (Is_Blank(aText)) return *aMins = NilShort, true;
   uint16_t clock = aClock == NilShort || aClock <= 0 ? wTimeStl.mClock : static_cast<uint16_t>(aClock);
   int32_t hour = -1, minute = -1;
   int16_t suffix = -1;
-  size_t pos = 0;
+  int32_t pos = 0;
   Token tok;
-  bool any = false;
   while (Next_Token(aText, &pos, &tok)) {
-    any = true;
-    if (!tok.mIsNum) {
-      if (!Take_Time_Word(tok.mWord, clock, &suffix)) return false;
-    } else if (tok.mDigits > 2 || minute >= 0) {
-      return false;
-    } else if (hour < 0) {
-      if (tok.mValue > (clock == Clock_24 ? 24 : 12)) return false;
-      hour = tok.mValue;
-    } else {
-      if (tok.mValue > 60 || (tok.mValue > 0 && hour == 24)) return false;
-      minute = tok.mValue;
-    }
+    bool ok = tok.mIsNum ? Take_Time_Number(tok, clock, &hour, &minute)
+                         : Take_Time_Word(&tok.mWord, clock, &suffix);
+    if (!ok) return false;
   }
-  if (!any && Trim_Blanks(aText).empty()) return *aMins = NilShort, true;
   if (hour < 0) return false;
   if (minute < 0) minute = 0;
   if (clock != Clock_24) {
@@ -556,9 +602,13 @@ bool Time_From_Str(const UText &aText, int16_t *aMins, int16_t aClock) {
 }
 
 bool Date_From_CStr(const char *aText, int32_t *aDay) {
-  return Date_From_Str(UText_From_CStr(aText, DateStl_CStr_Cap - 1), aDay);
+  cStr t;
+  t.Str_Set_ANSI(aText);
+  return Date_From_Str(&t, aDay);
 }
 
 bool Time_From_CStr(const char *aText, int16_t *aMins, int16_t aClock) {
-  return Time_From_Str(UText_From_CStr(aText, DateStl_CStr_Cap - 1), aMins, aClock);
+  cStr t;
+  t.Str_Set_ANSI(aText);
+  return Time_From_Str(&t, aMins, aClock);
 }

@@ -11,7 +11,9 @@
 #pragma once
 
 #include "qtypes.h"
-#include "ustr.h"
+#include "str.h"
+
+class cRWBf;
 
 struct DateStl {
   uint16_t mOrder;     // 0 month-day-year, 1 day-month-year, 2 year-month-day
@@ -40,10 +42,10 @@ extern TimeStl wTimeStl;
 
 // ---- styles and their file --------------------------------------------------
 void DateStl_Set(DateStl *aStl, uint16_t aOrder, uint8_t aWeekday, uint8_t aMonth, uint8_t aDay,
-                 uint8_t aYear, const UText aSeps[3]);
+                 uint8_t aYear, const cStr aSeps[3]);
 void TimeStl_Set(TimeStl *aStl, uint16_t aClock, uint16_t aHourDigits, uint16_t aMinsKind,
-                 uint16_t aFourth, const UText aTexts[5]);
-UText TimeStl_Get_Text(const TimeStl &aStl, int16_t aWhich);
+                 uint16_t aFourth, const cStr aTexts[5]);
+void TimeStl_Get_Text(const TimeStl &aStl, int16_t aWhich, cStr *aOut);
 void TimeStl_Dump(const TimeStl &aStl);
 void DateTime_Set_Dflts();
 bool DateTime_Load_Stls();
@@ -51,7 +53,7 @@ bool DateTime_Save_Stls();
 void Dates_Init();
 // Where the styles file lives; the empty path has no file (load fails,
 // save is refused).
-void DateTime_Set_Stls_Path(const UText &aPath);
+void DateTime_Set_Stls_Path(const UniChar *aPath);
 // The file's content to and from a memory buffer, field by field.
 ErrCd DateTime_Put_Stls(cRWBf *aBuf);
 ErrCd DateTime_Get_Stls(cRWBf *aBuf);
@@ -62,17 +64,17 @@ ErrCd ShortFmt_Get_RWBf(cRWBf *aBuf, int16_t *aFirst, int16_t *aSecond);
 // ---- display ----------------------------------------------------------------
 // Item n of a date-name list: 1005..1007 months, 1008..1010 weekdays,
 // 1011, 1012 ordinals, 1014 duration units, 1017 week labels, 1018 time texts.
-UText Date_Get_Name(int16_t aItem, int16_t aList);
-UText Date_Get_Weekday_Name(int32_t aDay, int16_t aList);
-UText DateStl_Format_Date(int32_t aDay, const DateStl &aStl);
+void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut);
+void Date_Get_Weekday_Name(int32_t aDay, int16_t aList, cStr *aOut);
+void DateStl_Format_Date(int32_t aDay, const DateStl &aStl, cStr *aOut);
 DateStl Date_Code_Stl(int16_t aMask, int16_t aCode);
-UText Date_To_Str(int32_t aDay, int16_t aMask, int16_t aCode);
-UText Date_To_Str_By_Fmt(int32_t aDay, int16_t aFmt, bool aFourDigitYear);
-UText Date_Today_To_Str(int16_t aMask, int16_t aCode);
-UText Date_Month_Year_To_Str(int32_t aDay, int16_t aCode);
-UText TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl);
-UText Time_To_Str(int16_t aMins, int16_t aClock);
-UText Time_Now_To_Str(int16_t aClock);
+void Date_To_Str(int32_t aDay, cStr *aOut, int16_t aMask, int16_t aCode);
+void Date_To_Str_By_Fmt(int32_t aDay, cStr *aOut, int16_t aFmt, bool aFourDigitYear);
+void Date_Today_To_Str(cStr *aOut, int16_t aMask, int16_t aCode);
+void Date_Month_Year_To_Str(int32_t aDay, int16_t aCode, cStr *aOut);
+void TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl, cStr *aOut);
+void Time_To_Str(int16_t aMins, cStr *aOut, int16_t aClock);
+void Time_Now_To_Str(cStr *aOut, int16_t aClock);
 int16_t Time_Get_Now_Mins();
 
 // 8-bit versions into a caller's buffer of 256 bytes (255 characters).
@@ -81,8 +83,8 @@ void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode);
 void Time_To_CStr(int16_t aMins, char *aOut, int16_t aClock);
 
 // ---- parsing ----------------------------------------------------------------
-bool Date_From_Str(const UText &aText, int32_t *aDay);
-bool Time_From_Str(const UText &aText, int16_t *aMins, int16_t aClock);
+bool Date_From_Str(const cStr *aText, int32_t *aDay);
+bool Time_From_Str(const cStr *aText, int16_t *aMins, int16_t aClock);
 bool Date_From_CStr(const char *aText, int32_t *aDay);
 bool Time_From_CStr(const char *aText, int16_t *aMins, int16_t aClock);
 int32_t Date_Expand_Year(int32_t aYear);

@@ -19,10 +19,49 @@ struct Styles : ::testing::Test {
   void TearDown() override { DateTime_Set_Dflts(); }
 };
 
-std::string Narrow(const UText &t) {
+std::string Narrow(const cStr &t) {
   char buf[DateStl_CStr_Cap];
-  UText_To_CStr(t, buf, sizeof buf);
+  t.Str_To_ANSI(buf, sizeof buf);
   return buf;
+}
+
+std::string Narrow(const char16_t *t) {
+  cStr s(reinterpret_cast<const UniChar *>(t));
+  return Narrow(s);
+}
+
+std::string DateText(int32_t aDay, int16_t aMask, int16_t aCode) {
+  cStr s;
+  Date_To_Str(aDay, &s, aMask, aCode);
+  return Narrow(s);
+}
+
+std::string TimeText(int16_t aMins, int16_t aClock) {
+  cStr s;
+  Time_To_Str(aMins, &s, aClock);
+  return Narrow(s);
+}
+
+std::string StlText(int32_t aDay, const DateStl &aStl) {
+  cStr s;
+  DateStl_Format_Date(aDay, aStl, &s);
+  return Narrow(s);
+}
+
+std::string MonthYear(int32_t aDay, int16_t aCode) {
+  cStr s;
+  Date_Month_Year_To_Str(aDay, aCode, &s);
+  return Narrow(s);
+}
+
+bool ParseDate(const char16_t *aText, int32_t *aDay) {
+  cStr s(reinterpret_cast<const UniChar *>(aText));
+  return Date_From_Str(&s, aDay);
+}
+
+bool ParseTime(const char16_t *aText, int16_t *aMins, int16_t aClock) {
+  cStr s(reinterpret_cast<const UniChar *>(aText));
+  return Time_From_Str(&s, aMins, aClock);
 }
 
 int32_t Day(int16_t m, int16_t d, int32_t y) { return Date_MDY_To_DayNum(m, d, y); }
@@ -38,24 +77,24 @@ TEST_F(Styles, DateDisplayByCodeAndMask) {
       {2, 1, "1/5"},
       {1, 3, "5"},
   };
-  for (const Case &c : cases) EXPECT_EQ(Narrow(Date_To_Str(jan5, c.mask, c.code)), c.want) << c.code;
-  EXPECT_EQ(Narrow(Date_To_Str(NilLong, 3, 1)), "");
+  for (const Case &c : cases) EXPECT_EQ(DateText(jan5, c.mask, c.code), c.want) << c.code;
+  EXPECT_EQ(DateText(NilLong, 3, 1), "");
   wDateOrder = 1;
-  EXPECT_EQ(Narrow(Date_To_Str(jan5, 3, 1)), "5/1/98");
+  EXPECT_EQ(DateText(jan5, 3, 1), "5/1/98");
   wDateOrder = 2;
-  EXPECT_EQ(Narrow(Date_To_Str(jan5, 3, 1)), "98/1/5");
+  EXPECT_EQ(DateText(jan5, 3, 1), "98/1/5");
 }
 
 TEST_F(Styles, YearsArePaddedToFourDigits) {
   DateStl s = wDateStl[0];
   s.mYear = 2;
-  EXPECT_EQ(Narrow(DateStl_Format_Date(Day(3, 1, 98), s)), "3/1/0098");
-  EXPECT_EQ(Narrow(DateStl_Format_Date(Day(3, 1, 5), s)), "3/1/0005");
+  EXPECT_EQ(StlText(Day(3, 1, 98), s), "3/1/0098");
+  EXPECT_EQ(StlText(Day(3, 1, 5), s), "3/1/0005");
   s.mYear = 1;
-  EXPECT_EQ(Narrow(DateStl_Format_Date(Day(3, 1, 2005), s)), "3/1/05");
-  EXPECT_EQ(Narrow(Date_Month_Year_To_Str(Day(3, 1, 2005), 1)), "3/2005");
-  EXPECT_EQ(Narrow(Date_Month_Year_To_Str(Day(3, 1, 2005), 2)), "Mar '2005");
-  EXPECT_EQ(Narrow(Date_Month_Year_To_Str(Day(3, 1, 2005), 4)), "March 2005");
+  EXPECT_EQ(StlText(Day(3, 1, 2005), s), "3/1/05");
+  EXPECT_EQ(MonthYear(Day(3, 1, 2005), 1), "3/2005");
+  EXPECT_EQ(MonthYear(Day(3, 1, 2005), 2), "Mar '2005");
+  EXPECT_EQ(MonthYear(Day(3, 1, 2005), 4), "March 2005");
 }
 
 TEST_F(Styles, TimeDisplay) {
@@ -63,11 +102,13 @@ TEST_F(Styles, TimeDisplay) {
       {0, 0, "12:00 AM"},   {720, 0, "12:00 PM"}, {1440, 0, "12:00 Mid"}, {930, 0, "3:30 PM"},
       {65, 0, "1:05 AM"},   {1440, 2, "24:00 hr"}, {930, 2, "15:30 hr"},  {NilShort, 0, ""},
   };
-  for (const Case &c : cases) EXPECT_EQ(Narrow(Time_To_Str(c.mins, c.clock)), c.want) << c.mins;
+  for (const Case &c : cases) EXPECT_EQ(TimeText(c.mins, c.clock), c.want) << c.mins;
   TimeStl s = wTimeStl;
   s.mHourDigits = 2;
   s.mMinsKind = 0;
-  EXPECT_EQ(Narrow(TimeStl_Format_Time(65, s)), "01 AM");
+  cStr out;
+  TimeStl_Format_Time(65, s, &out);
+  EXPECT_EQ(Narrow(out), "01 AM");
 }
 
 TEST_F(Styles, DateParsingTieBreaks) {
@@ -100,11 +141,11 @@ TEST_F(Styles, DateParsingTieBreaks) {
   for (const Case &c : cases) {
     wDateOrder = c.order;
     int32_t day = 12345;
-    EXPECT_EQ(Date_From_Str(c.text, &day), c.ok) << Narrow(c.text);
+    EXPECT_EQ(ParseDate(c.text, &day), c.ok) << Narrow(c.text);
     EXPECT_EQ(day, c.ok ? c.day : 12345) << Narrow(c.text);
   }
   int32_t day = 0;
-  EXPECT_TRUE(Date_From_Str(u"", &day));
+  EXPECT_TRUE(ParseDate(u"", &day));
   EXPECT_EQ(day, NilLong);
 }
 
@@ -119,11 +160,11 @@ TEST_F(Styles, TimeParsing) {
   };
   for (const Case &c : cases) {
     int16_t mins = 777;
-    EXPECT_EQ(Time_From_Str(c.text, &mins, c.clock), c.ok) << Narrow(c.text);
+    EXPECT_EQ(ParseTime(c.text, &mins, c.clock), c.ok) << Narrow(c.text);
     EXPECT_EQ(mins, c.ok ? c.mins : 777) << Narrow(c.text);
   }
   int16_t mins = 0;
-  EXPECT_TRUE(Time_From_Str(u" ", &mins, NilShort));
+  EXPECT_TRUE(ParseTime(u" ", &mins, NilShort));
   EXPECT_EQ(mins, NilShort);
 }
 
@@ -134,8 +175,9 @@ TEST_F(Styles, DatesRoundTripThroughEveryCode) {
     for (int16_t code = 1; code <= 5; ++code) {
       for (int32_t d = Day(1, 1, 1975); d <= Day(12, 31, 2074); d += 37) {
         int32_t back = 0;
-        UText shown = Date_To_Str(d, 3, code);
-        ASSERT_TRUE(Date_From_Str(shown, &back)) << Narrow(shown);
+        cStr shown;
+        Date_To_Str(d, &shown, 3, code);
+        ASSERT_TRUE(Date_From_Str(&shown, &back)) << Narrow(shown);
         ASSERT_EQ(back, d) << Narrow(shown) << " order " << order;
       }
     }
@@ -147,23 +189,29 @@ TEST_F(Styles, TimesRoundTripOnBothClocks) {
     for (int16_t m = 0; m <= 1440; ++m) {
       if (clock == 1 && m == 0) continue;   // 12:00 AM parses as 0, shown the same
       int16_t back = -1;
-      UText shown = Time_To_Str(m, clock);
-      ASSERT_TRUE(Time_From_Str(shown, &back, clock)) << Narrow(shown);
+      cStr shown;
+      Time_To_Str(m, &shown, clock);
+      ASSERT_TRUE(Time_From_Str(&shown, &back, clock)) << Narrow(shown);
       ASSERT_EQ(back, m) << Narrow(shown);
     }
 }
 
 TEST_F(Styles, SeparatorsAndTextsAreCutToTheirRoom) {
   DateStl d = {};
-  const UText seps[3] = {u"abcdef", u"-", u""};
+  cStr seps[3];
+  seps[0].Str_Set_CStr("abcdef");
+  seps[1].Str_Set_CStr("-");
   DateStl_Set(&d, 0, 0, 1, 1, 2, seps);
   EXPECT_EQ(d.mSep[0][1], u'b');
   EXPECT_EQ(d.mSep[0][2], 0);
-  EXPECT_EQ(Narrow(DateStl_Format_Date(Day(1, 5, 1998), d)), "1-51998");
+  EXPECT_EQ(StlText(Day(1, 5, 1998), d), "1-51998");
   TimeStl t;
-  const UText texts[5] = {u"::::::::", u"a", u"p", u"m", u"h"};
+  cStr texts[5];
+  texts[0].Str_Set_CStr("::::::::");
   TimeStl_Set(&t, 1, 1, 1, 0, texts);
-  EXPECT_EQ(Narrow(TimeStl_Get_Text(t, TStl_HrMinSep)), ":::::");
+  cStr sep;
+  TimeStl_Get_Text(t, TStl_HrMinSep, &sep);
+  EXPECT_EQ(Narrow(sep), ":::::");
 }
 
 Bytes Stls_Bytes() {
@@ -209,20 +257,23 @@ TEST_F(Styles, TruncatedStylesChangeNothing) {
 TEST_F(Styles, StylesFileMissingGivesDefaultsWhichAreSaved) {
   UniChar dir[512];
   ASSERT_EQ(Os_Temp_Dir(dir, 512), 0);
-  UText path = UText(dir) + Os_Path_Sep() + u"DNFM1010-test.ApD";
-  Os_File_Delete(path.c_str());
+  std::u16string p(reinterpret_cast<const char16_t *>(dir));
+  p += static_cast<char16_t>(Os_Path_Sep());
+  p += u"DNFM1010-test.ApD";
+  const UniChar *path = reinterpret_cast<const UniChar *>(p.c_str());
+  Os_File_Delete(path);
   DateTime_Set_Stls_Path(path);
   wDateOrder = 2;
   Dates_Init();
   EXPECT_EQ(wDateOrder, 0);
-  EXPECT_TRUE(Os_File_Exists(path.c_str()));
+  EXPECT_TRUE(Os_File_Exists(path));
   wDateOrder = 1;
   ASSERT_TRUE(DateTime_Save_Stls());
   wDateOrder = 0;
   EXPECT_TRUE(DateTime_Load_Stls());
   EXPECT_EQ(wDateOrder, 1);
-  Os_File_Delete(path.c_str());
-  DateTime_Set_Stls_Path(UText());
+  Os_File_Delete(path);
+  DateTime_Set_Stls_Path(nullptr);
   EXPECT_FALSE(DateTime_Load_Stls());
 }
 
