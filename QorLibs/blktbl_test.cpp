@@ -96,7 +96,7 @@ TEST(BlkTbl, EditsFollowTheirNumbering) {
     EXPECT_EQ(t->BlkTbl_Data_Len(), static_cast<int32_t>(Offsets_Of(t).back())) << c.name;
     Disp_Obj(t);
   }
-  // The specification's move: an empty first block of three moves to 2.
+  // An empty first block of three moved to 2 keeps the count.
   cBlkTbl *t = Table_Of({"", "b", "c"});
   t->BlkTbl_Move_Blk(1, 2);
   EXPECT_EQ(Blocks_Of(t), (Blocks{"b", "", "c"}));
@@ -192,6 +192,17 @@ TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   EXPECT_EQ(Blocks_Of(copy), Blocks_Of(t));
   EXPECT_EQ(Offsets_Of(copy), (std::vector<uint32_t>{0, 6, 6, 10}));
   Disp_Obj(copy);
+  Disp_Obj(t);
+}
+
+TEST(BlkTbl, DumpTracesEveryOffset) {
+  cBlkTbl *t = Table_Of({"ab", "", "xyz"});
+  TraceCapture trace;
+  t->BlkTbl_Dump("Blocks");
+  const std::vector<std::string> &lines = TraceCapture::Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "NumBlks, BlkSize = 3, 5");
+  EXPECT_NE(lines[5].find(" Line #3"), std::string::npos);
   Disp_Obj(t);
 }
 

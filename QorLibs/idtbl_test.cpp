@@ -298,6 +298,19 @@ TEST(ObjSrv, MultiUserRemovalLeavesHolesUntilCompacted) {
   Disp_Obj(s);
 }
 
+TEST(ObjSrv, DumpNamesEveryField) {
+  cObjSrv *s = ObjSrv_New(new cObjSrv, 2, 100, false);
+  for (int32_t id : {1, 3}) s->ObjSrv_Store(id, id, Tag(1));
+  TraceCapture trace;
+  s->KeyTbl_Dump();
+  std::string all;
+  for (const std::string &line : TraceCapture::Lines()) all += line + "\n";
+  for (const char *want : {"ValType = 2", "ValSize = 2", "MaxVal = 100", "MultiUser = 0", "KeyType = 2", "LastID = 3",
+                           "RsrvVLT = ", "FreeVLT = ", "DelVLT = ", "IOT = ", "PosSr", "LastPos = 3", "PosVLT = "})
+    EXPECT_NE(all.find(want), std::string::npos) << want;
+  Disp_Obj(s);
+}
+
 // ---- stored form ----------------------------------------------------------
 
 // A single-user ID table (ValType 2, MaxVal 100) with 1 and 3 used.
@@ -346,6 +359,39 @@ TEST(IDTblStream, GoldenBytesInBothOrders) {
     EXPECT_EQ(Stream_Of(pos), Golden_PosSr(false));
     Disp_Obj(back);
     Disp_Obj(pos);
+  }
+}
+
+// A single-user server (ValType 2, MaxVal 100) holding two empty tables:
+// ID 2 at position 1, ID 1 at position 2.
+Bytes Golden_ObjSrv(bool aBig) {
+  Fixture f(aBig);
+  f.U32(40).U16(0).U16(0).U16(2).U16(2).U32(100).U8(0).U8(0).U16(2).U32(2).U32(0).U32(1).U32(0).U32(1).U32(1);
+  f.U32(14).U16(10).U16(0).U32(0).U16(2).U32(1).U32(0);                   // FreeVLT
+  f.U32(14).U16(10).U16(0).U32(2).U16(4).U32(1).U32(8).U32(1).U32(1);     // IOT
+  for (int i = 0; i < 2; ++i) f.U32(14).U16(10).U16(0).U32(0).U16(2).U32(1).U32(0);
+  f.U32(24).U16(0).U16(0).U16(2).U16(2).U32(100).U8(0).U8(0).U16(2).U32(2).U32(1);
+  f.U32(14).U16(10).U16(0).U32(2).U16(2).U32(1).U32(4).U16(2).U16(1);     // PosVLT
+  return f.mB;
+}
+
+TEST(ObjSrvStream, GoldenBytesInBothOrders) {
+  DocState doc;
+  cObjSrv *s = ObjSrv_New(new cObjSrv, 2, 100, false);
+  s->ObjSrv_Add_Obj(VLT_New(new cVLT, 2), 0);
+  s->ObjSrv_Add_Obj(VLT_New(new cVLT, 2), 1);
+  EXPECT_EQ(Stream_Of(s), Golden_ObjSrv(false));
+  Disp_Obj(s);
+  for (bool big : {false, true}) {
+    wSwap = big;
+    cObjSrv *back = Read_As(Golden_ObjSrv(big), new cObjSrv);
+    wSwap = 0;
+    ASSERT_NE(back, nullptr) << big;
+    EXPECT_EQ(Order_Of(back), (Ids{2, 1}));
+    EXPECT_NE(back->ObjSrv_Get_Obj(1), nullptr);
+    EXPECT_NE(back->ObjSrv_Get_Obj(2), nullptr);
+    EXPECT_EQ(Stream_Of(back), Golden_ObjSrv(false));
+    Disp_Obj(back);
   }
 }
 
