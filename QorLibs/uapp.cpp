@@ -5,6 +5,8 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "db.h"
+#include "dbrpt.h"
 #include "rwbf.h"
 #include "swap.h"
 #include "fldlink.h"
@@ -63,6 +65,9 @@ cObj *UApp_New_Framework_Obj(int16_t aTag) {
     case FldTag_Link: return new cLinkFld;
     case FldTag_Calc: return new cCalcFld;
     case FldTag_RevLink: return new cRevLinkFld;
+    case DB_Type: return new cDB;
+    case DBFile_Type: return new cDBFile;
+    case DBRpt_Type: return new cDBRpt;
     default: return nullptr;
   }
 }
