@@ -1,0 +1,160 @@
+// The stored document of a small database pinned by golden bytes in both
+// byte orders: two files, a Link field between them (so a linked-by line),
+// Long Integer values, a text value. The little-endian bytes are what the
+// writer produces; the big-endian ones, a document from a machine of the
+// other byte order, read back to the same values and are written again as
+// the little-endian document.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "db_testkit.h"
+
+namespace {
+
+struct DocBytes {
+  Fixture mF;
+  Bytes &mB = mF.mB;
+  explicit DocBytes(bool aBig) : mF(aBig) {}
+  DocBytes &U8(uint8_t v) {
+    mF.U8(v);
+    return *this;
+  }
+  DocBytes &U16(uint32_t v) {
+    mF.U16(v);
+    return *this;
+  }
+  DocBytes &U32(uint32_t v) {
+    mF.U32(v);
+    return *this;
+  }
+  DocBytes &Raw(std::initializer_list<uint8_t> aBytes) {
+    mF.Raw(aBytes);
+    return *this;
+  }
+  DocBytes &Tag(uint16_t aTag) {
+    U32(2).U16(aTag);
+    return *this;
+  }
+  DocBytes &CText(const char *aText) {
+    U32(static_cast<uint32_t>(std::strlen(aText) + 1));
+    for (const char *p = aText; *p; ++p) U8(static_cast<uint8_t>(*p));
+    U8(0);
+    return *this;
+  }
+  DocBytes &WText(const char *aText) {   // a string record
+    U16(1).U32(static_cast<uint32_t>(2 * std::strlen(aText)));
+    for (const char *p = aText; *p; ++p) U16(static_cast<uint8_t>(*p));
+    return *this;
+  }
+  DocBytes &Table(int16_t aSize, std::vector<uint32_t> aLines) {
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLines.size())).U16(static_cast<uint16_t>(aSize)).U32(1);
+    U32(static_cast<uint32_t>(aLines.size() * static_cast<size_t>(aSize)));
+    for (uint32_t v : aLines) aSize == 2 ? mF.U16(v) : mF.U32(v);
+    return *this;
+  }
+  DocBytes &Key(int32_t aImage) {   // the key-table part of an image
+    U32(static_cast<uint32_t>(aImage)).U16(0).U16(0).U16(2).U16(2).U32(65535).U8(0).U8(0).U16(2);
+    return *this;
+  }
+  DocBytes &IDs(uint32_t aLast) {   // a record server, no free IDs
+    Key(32).U32(aLast).U32(0).U32(1).U32(0);
+    return Table(2, {});
+  }
+  // An object server's image, free list and line words; the objects follow.
+  DocBytes &Srv_Head(uint32_t aLast) {
+    Key(40).U32(aLast).U32(0).U32(1).U32(0).U32(1).U32(1);
+    Table(2, {});
+    return Table(4, std::vector<uint32_t>(aLast, 1));
+  }
+  DocBytes &Srv_Tail(std::vector<uint32_t> aOrder) {
+    Key(24).U32(static_cast<uint32_t>(aOrder.size())).U32(1);
+    return Table(2, aOrder);
+  }
+  DocBytes &Fld(uint16_t aTag, const char *aName, uint16_t aFldID) {
+    Tag(aTag).U32(3).WText(aName).U16(aFldID).U32(0).Raw({1, 1, 0, 0}).U32(0).U32(0);
+    return *this;
+  }
+  DocBytes &File_Head(const char *aName, uint16_t aFileID, std::vector<uint32_t> aLinkedBy) {
+    Tag(DBFile_Type).CText(aName).U16(aFileID).Raw({1, 1, 0, 0});
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLinkedBy.size() / 2)).U16(4).U32(1);
+    U32(static_cast<uint32_t>(aLinkedBy.size() * 2));
+    for (uint32_t v : aLinkedBy) U16(v);
+    return *this;
+  }
+};
+
+// Projects "P" (1): Long "n" = 5, -2. Tasks "T" (2): Link "p" to P
+// (dependent) = 2, Text "t" = "Hi".
+Bytes Golden_Doc(bool aBig) {
+  DocBytes d(aBig);
+  d.U32(28).U32(133).U8(aBig ? 0 : 1).U8(0).U32(0x80000001).U16(10);
+  for (int i = 1; i < 7; ++i) d.U16(0);
+  d.Tag(DB_Type);
+  d.Srv_Head(2);
+  d.File_Head("P", 1, {2, 1});
+  d.Srv_Head(1).Fld(FldTag_Long, "n", 1).Table(4, {5, 0xFFFFFFFE}).Srv_Tail({1});
+  d.IDs(2);
+  d.File_Head("T", 2, {});
+  d.Srv_Head(2);
+  d.Fld(FldTag_Link, "p", 1).Table(2, {2}).U16(1).U8(1).U8(0);
+  d.Fld(FldTag_Text, "t", 2);
+  d.U32(16).U16(0).U16(0).U32(1).U32(1).U32(1);      // one block
+  d.U32(8).U32(0).U32(4).U32(4).U16('H').U16('i');   // the text column: offsets, data
+  d.U32(1);                                            // the text version
+  d.Srv_Tail({1, 2});
+  d.IDs(1);
+  d.Srv_Tail({1, 2});
+  d.Srv_Head(0).Srv_Tail({});
+  d.U32(0).U32(0).U32(0);
+  return d.mB;
+}
+
+cDB *Golden_DB() {
+  NumFmt_Set_Dflt_Syms();
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  for (const char *n : {"P", "T"}) {
+    cStr s(n);
+    db->DB_Add_File(0, new cDBFile, &s, true, true);
+  }
+  Add_Fld(db, 1, FldType_Long, "n");
+  Add_Link(db, 2, "p", 1, true);
+  Add_Fld(db, 2, FldType_Text, "t");
+  New_Rec(db, 1);
+  New_Rec(db, 1);
+  New_Rec(db, 2);
+  Put_Text(db, 1, 1, 1, "5");
+  Put_Text(db, 1, 1, 2, "-2");
+  Put_Link(db, 2, 1, 1, 2);
+  Put_Text(db, 2, 2, 1, "Hi");
+  return db;
+}
+
+TEST(DBDocGolden, BothByteOrders) {
+  DocState doc;
+  cDB *db = Golden_DB();
+  Bytes little = Doc_Of(db);
+  ASSERT_EQ(little, Golden_Doc(false));
+  Snapshot want = Snapshot_Of(db);
+  Disp_Obj(db);
+
+  for (bool big : {false, true}) {
+    ErrCd err = -9;
+    cDB *back = DB_Of_Doc(Golden_Doc(big), &err);
+    ASSERT_EQ(err, 0) << big;
+    ASSERT_NE(back, nullptr) << big;
+    EXPECT_EQ(wSwap, 0) << "the reader restores the defaults";
+    EXPECT_EQ(Snapshot_Of(back), want) << big;
+    EXPECT_EQ(back->DB_Get_FldVal_Long(2, 1, 1, 1), -2);   // through the link
+    uint16_t lby[2] = {};
+    back->DB_Get_File(1)->mLByTbl->VLT_Get_Line(1, lby);
+    EXPECT_EQ(lby[0], 2);
+    EXPECT_EQ(lby[1], 1);
+    EXPECT_EQ(Doc_Of(back), little) << "converted to this machine's order on save";
+    Disp_Obj(back);
+  }
+}
+
+}  // namespace
