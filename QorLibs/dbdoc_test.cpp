@@ -86,20 +86,40 @@ struct DocBytes {
   }
 };
 
+// Ways a hostile document lies, each built into the golden structure.
+enum Lie {
+  Lie_None,
+  Lie_LByMissing,     // a linked-by line names a file and field that do not exist
+  Lie_SelfCycle,      // the Link field points at its own file, which lists it
+  Lie_LinkToFree,     // a Link value names record 65535, never used
+  Lie_NotAField,      // the field server holds a table instead of a field
+  Lie_HugeColumn,     // a value column claims more lines than bytes follow
+  Lie_LinkFileHuge,   // the Link field names file 65535
+};
+
 // Projects "P" (1): Long "n" = 5, -2. Tasks "T" (2): Link "p" to P
 // (dependent) = 2, Text "t" = "Hi".
-Bytes Golden_Doc(bool aBig) {
+Bytes Golden_Doc(bool aBig, Lie aLie = Lie_None) {
   DocBytes d(aBig);
   d.U32(28).U32(133).U8(aBig ? 0 : 1).U8(0).U32(0x80000001).U16(10);
   for (int i = 1; i < 7; ++i) d.U16(0);
   d.Tag(DB_Type);
   d.Srv_Head(2);
-  d.File_Head("P", 1, {2, 1});
-  d.Srv_Head(1).Fld(FldTag_Long, "n", 1).Table(4, {5, 0xFFFFFFFE}).Srv_Tail({1});
+  d.File_Head("P", 1, aLie == Lie_LByMissing ? std::vector<uint32_t>{2, 1, 99, 99} : std::vector<uint32_t>{2, 1});
+  d.Srv_Head(1);
+  if (aLie == Lie_NotAField) {
+    d.Table(2, {});   // a table's stream begins with its tag
+  } else if (aLie == Lie_HugeColumn) {
+    d.Fld(FldTag_Long, "n", 1).U32(14).U16(10).U16(0).U32(0x7FFFFFF).U16(4).U32(1).U32(8).U32(5).U32(0xFFFFFFFE);
+  } else {
+    d.Fld(FldTag_Long, "n", 1).Table(4, {5, 0xFFFFFFFE});
+  }
+  d.Srv_Tail({1});
   d.IDs(2);
-  d.File_Head("T", 2, {});
+  d.File_Head("T", 2, aLie == Lie_SelfCycle ? std::vector<uint32_t>{2, 1} : std::vector<uint32_t>{});
   d.Srv_Head(2);
-  d.Fld(FldTag_Link, "p", 1).Table(2, {2}).U16(1).U8(1).U8(0);
+  uint16_t linkFile = aLie == Lie_SelfCycle ? 2 : aLie == Lie_LinkFileHuge ? 0xFFFF : 1;
+  d.Fld(FldTag_Link, "p", 1).Table(2, {aLie == Lie_LinkToFree ? 0xFFFFu : 2u}).U16(linkFile).U8(1).U8(0);
   d.Fld(FldTag_Text, "t", 2);
   d.U32(16).U16(0).U16(0).U32(1).U32(1).U32(1);      // one block
   d.U32(8).U32(0).U32(4).U32(4).U16('H').U16('i');   // the text column: offsets, data
@@ -155,6 +175,45 @@ TEST(DBDocGolden, BothByteOrders) {
     EXPECT_EQ(Doc_Of(back), little) << "converted to this machine's order on save";
     Disp_Obj(back);
   }
+}
+
+// Each lie either opens a database whose every walk ends and answers sane
+// values, or fails cleanly with an error and nothing left behind.
+TEST(DBDocGolden, HostileDocuments) {
+  struct { Lie mLie; bool mOpens; } cases[] = {
+      {Lie_LByMissing, true}, {Lie_SelfCycle, true}, {Lie_LinkToFree, true},
+      {Lie_NotAField, false}, {Lie_HugeColumn, false}, {Lie_LinkFileHuge, true},
+  };
+  NumFmt_Set_Dflt_Syms();
+  for (auto &c : cases) {
+    for (bool big : {false, true}) {
+      DocState doc;
+      ErrCd err = 0;
+      cDB *db = DB_Of_Doc(Golden_Doc(big, c.mLie), &err);
+      EXPECT_EQ(db != nullptr, c.mOpens) << c.mLie << " " << big;
+      EXPECT_EQ(err == 0, c.mOpens) << c.mLie << " " << big;
+      EXPECT_EQ(wSwap, 0);
+      if (!db) continue;
+      EXPECT_EQ(Get_Text(db, 1, 1, 1, 2), "-2");
+      Get_Text(db, 2, 1, 1, 1);
+      Get_Text(db, 1, 2, 2, 1);
+      cVLT *t = db->DB_Build_FldTbl(nullptr, 0, 2, 1, 0, false, 100, nullptr);
+      EXPECT_NE(t, nullptr);
+      Disp_Obj(t);
+      db->DB_Delete_Rec(1, 2, nullptr, nullptr, nullptr);
+      db->DB_Delete_Rec(2, 1, nullptr, nullptr, nullptr);
+      EXPECT_TRUE(db->DB_Is_RecID_Free(2, 1));
+      Disp_Obj(db);
+    }
+  }
+  // The cycle: from T through its own Link field the walk stays in T.
+  cDB *db = DB_Of_Doc(Golden_Doc(false, Lie_SelfCycle));
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(Get_Text(db, 2, 2, 2, 1), "Hi");
+  cVLT *t = db->DB_Build_FldTbl(nullptr, 0, 2, 1, 0, false, 100, nullptr);
+  EXPECT_EQ(t->mNumLines, 1);   // "t"; the Link field leads back to T and stops
+  Disp_Obj(t);
+  Disp_Obj(db);
 }
 
 }  // namespace
