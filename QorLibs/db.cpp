@@ -83,6 +83,7 @@ DBFmt cDB::DB_Get_Dflt_Fmt(int16_t aFldType) {
       break;
     case FldType_Number: {
       NumFmt num;
+      memset(&num, 0, sizeof num);   // no stray padding in the record
       NumFmt_Init_Dflt(&num, 2);
       static_assert(sizeof num <= sizeof fmt.mW, "a number format fits the format record");
       memcpy(fmt.mW, &num, sizeof num);

@@ -227,6 +227,36 @@ TEST_F(DBTest, FieldNamesAndTypeChanges) {
   EXPECT_EQ(mDB->DB_Get_File(kProjects)->mLByTbl->mNumLines, 0);
 }
 
+TEST_F(DBTest, WorkingFieldsAndDefaultFormats) {
+  // A copy of a field for the setup dialogs, outside the file's server.
+  cFld *copy = mDB->DB_New_BfFld(mDB->DB_Get_Fld(kTasks, kHours), 0, 0, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->mFldType, FldType_Long);
+  EXPECT_EQ(Text_Of(copy->mName), "Hours");
+  Disp_Obj(copy);
+  cFld *fresh = mDB->DB_New_BfFld(nullptr, kTasks, 0, FldType_Date);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(Text_Of(fresh->mName), "BfFld");
+  EXPECT_EQ(fresh->mFldID, 4);   // the ID the file would give next, not taken
+  EXPECT_EQ(mDB->DB_Get_Fld(kTasks, 4), nullptr);
+  EXPECT_NE(Add_Fld(mDB, kTasks, FldType_Long, "Next")->mFldID, 0);
+  Disp_Obj(fresh);
+
+  struct { int16_t mType; int16_t mW0, mW1; } fmts[] = {
+      {FldType_Date, 3, 2}, {FldType_Duration, 3, 2}, {FldType_Time, 1, 0}, {FldType_Text, 0, 0}, {FldType_Link, 0, 0}};
+  for (auto &f : fmts) {
+    DBFmt fmt = mDB->DB_Get_Dflt_Fmt(f.mType);
+    EXPECT_EQ(fmt.mW[0], f.mW0) << f.mType;
+    EXPECT_EQ(fmt.mW[1], f.mW1) << f.mType;
+  }
+  NumFmt want, got;
+  NumFmt_Init_Dflt(&want, 2);
+  DBFmt fmt = mDB->DB_Get_Dflt_Fmt(FldType_Number);
+  std::memcpy(&got, fmt.mW, sizeof got);
+  EXPECT_EQ(got.decimals, 2);
+  EXPECT_EQ(got.thousands, want.thousands);
+}
+
 TEST_F(DBTest, FullServersRefuseWithError600AndKeepEveryValue) {
   cDBFile *tasks = mDB->DB_Get_File(kTasks);
   tasks->mRecSrv->mMaxVal = 4;
@@ -302,6 +332,7 @@ TEST(DBDoc, LibraryVersionGates) {
     EXPECT_EQ(err, 0) << c.mLib;
     ASSERT_NE(back, nullptr) << c.mLib;
     EXPECT_EQ(back->mFileSrv->mLastID, 0);
+    EXPECT_EQ(Doc_Of(back), full) << "saved in the current form";
     Disp_Obj(back);
   }
   // Cut off anywhere, the same document fails cleanly.
