@@ -54,7 +54,8 @@ bool Path_Has_File(cVLT *aPath, uint16_t aFileID) {
 // frame's cursor on; advances the cursor. False when the frame is done.
 bool Next_Linking(cDB *aDB, cVLT *aStack, int32_t aLine, uint16_t *aFileID, uint16_t *aFldID,
                   uint16_t *aRec) {
-  Pair at = Pair_At(aStack, aLine);
+  Pair at = Pair_At(aStack, aLine);   // a frame begins {FileID, RecID}
+  uint16_t recID = at.mFldID;
   cDBFile *file = aDB->DB_Get_File(at.mFileID);
   int32_t lby = I32_At(aStack, aLine, 4), word = I32_At(aStack, aLine, 8);
   while (file && file->mLByTbl && lby <= file->mLByTbl->mNumLines) {
@@ -62,7 +63,7 @@ bool Next_Linking(cDB *aDB, cVLT *aStack, int32_t aLine, uint16_t *aFileID, uint
     cDBFile *linking = aDB->DB_Get_File(l.mFileID);
     cLinkFld *link = linking ? DBFile_As_LinkFld(linking->DBFile_Get_Fld(l.mFldID)) : nullptr;
     int32_t hit = 0;
-    if (link && VLT_Find_U16(link->mVals, word, at.mFldID, &hit) && hit <= DB_Max_ID) {
+    if (link && VLT_Find_U16(link->mVals, word, recID, &hit) && hit <= DB_Max_ID) {
       I32_Put(aStack, aLine, 4, lby);
       I32_Put(aStack, aLine, 8, hit + 1);
       *aFileID = l.mFileID;
