@@ -170,6 +170,14 @@ TEST(BlkTbl, RandomEditsMatchTheModel) {
   Disp_Obj(t);
 }
 
+TEST(BlkTbl, ReservedRoomKeepsBytesAndZeroesTheRest) {
+  cBlkTbl *t = Table_Of({"ab", "cd"});
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(1, false, nullptr, 0, nullptr, 4));
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(4, true, nullptr, 0, nullptr, 3));
+  EXPECT_EQ(Blocks_Of(t), (Blocks{std::string("ab\0\0", 4), "cd", "", std::string(4, '\0')}));
+  Disp_Obj(t);
+}
+
 TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   cBlkTbl *t = Table_Of({"hello", "", "abc"}, true);
   char dest[8] = "-------";
@@ -314,6 +322,28 @@ TEST(BlkTblStream, StoredOffsetsAreCheckedBeforeUse) {
     EXPECT_EQ(Read_Table(f.mB, &err), nullptr) << c.name;
     EXPECT_EQ(err, ErrStream) << c.name;
   }
+}
+
+TEST(BlkTblStream, FailedAllocationsDuringARead) {
+  DocState doc;
+  Bytes s = Golden(false);
+  int failed = 0;
+  for (long nth = 1; nth < 20; ++nth) {
+    cBlkTbl *storage = new cBlkTbl;
+    cMemRWBf *buf = Reader_Of(s);
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    cBlkTbl *t = static_cast<cBlkTbl *>(buf->RWBf_Get_Obj(storage));
+    Os_Fault_Clear();
+    if (t) {
+      EXPECT_EQ(Stream_Of(t), s) << nth;
+    } else {
+      EXPECT_NE(buf->mErr, 0) << nth;
+      ++failed;
+    }
+    Disp_Obj(buf);
+    Disp_Obj(t);
+  }
+  EXPECT_GT(failed, 0);
 }
 
 TEST(BlkTblStream, HostileStreamsFailCleanly) {

@@ -488,6 +488,37 @@ TEST(ObjSrvStream, InvalidImagesAreRefused) {
   }
 }
 
+// Tables whose members are read into given storage: a failed allocation
+// ends in a clean failure or a whole table.
+TEST(IDTblStream, FailedAllocationsDuringARead) {
+  DocState doc;
+  cIDTbl *multi = IDTbl_New(new cIDTbl, 2, 100, true);
+  multi->IDTbl_Use_ID(4);
+  multi->IDTbl_Reserve_New_ID();
+  multi->IDTbl_Mark(multi->mDelVLT, 2, true);
+  const Bytes streams[] = {Stream_Of(multi), Golden_PosSr(false)};
+  Disp_Obj(multi);
+  for (int kind = 0; kind < 2; ++kind) {
+    int failed = 0;
+    for (long nth = 1; nth < 30; ++nth) {
+      cKeyTbl *storage = kind ? static_cast<cKeyTbl *>(new cPosSr) : new cIDTbl;
+      cMemRWBf *buf = Reader_Of(streams[kind]);
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      cObj *t = buf->RWBf_Get_Obj(storage);
+      Os_Fault_Clear();
+      if (t) {
+        EXPECT_EQ(Stream_Of(t), streams[kind]) << kind << " " << nth;
+      } else {
+        EXPECT_NE(buf->mErr, 0) << kind << " " << nth;
+        ++failed;
+      }
+      Disp_Obj(buf);
+      Disp_Obj(t);
+    }
+    EXPECT_GT(failed, 0) << kind;
+  }
+}
+
 TEST(ObjSrvStream, HostileStreamsFailCleanly) {
   DocState doc;
   cObjSrv *s = Sample_Server(true);
