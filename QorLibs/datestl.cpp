@@ -41,13 +41,16 @@ const char *const kOrd[] = {"1st", "2nd", "3rd", "4th"};
 const char *const kOrdWord[] = {"First", "Second", "Third", "Fourth", "Q", "Quarter"};
 const char *const kUnits[] = {"Generic", "Hours",  "Work Hours", "Days", "Work Days",
                               "Weeks",   "Months", "Quarters",   "Years"};
-const char *const kWeek[] = {"W", "Wk", "Week", "st", "nd", "rd", "th"};
+const char *const kWeek[] = {"W", "Wk", "Week", "st", "nd", "rd", "th", " of 52"};
+const char *const kFQuarter[] = {"FQ", "Fiscal Quarter"};
+const char *const kFYear[] = {"FY", "Fiscal Year"};
 const char *const kTime[] = {":", " AM", " PM", " Mid", " hr"};
 
 const NameList kLists[] = {
     {1005, kMonthInit, 12}, {1006, kMonthShort, 12}, {1007, kMonthFull, 12}, {1008, kDayInit, 7},
     {1009, kDayShort, 7},   {1010, kDayFull, 7},     {1011, kOrd, 4},        {1012, kOrdWord, 6},
-    {1014, kUnits, 9},      {1017, kWeek, 7},        {1018, kTime, 5},
+    {1014, kUnits, 9},      {1015, kFQuarter, 2},    {1016, kFYear, 2},      {1017, kWeek, 8},
+    {1018, kTime, 5},
 };
 }  // namespace
 
@@ -411,6 +414,79 @@ void Time_To_Str(int16_t aMins, cStr *aOut, int16_t aClock) {
 
 int16_t Time_Get_Now_Mins() { return DateTime_Get_Now().mMins; }
 void Time_Now_To_Str(cStr *aOut, int16_t aClock) { Time_To_Str(Time_Get_Now_Mins(), aOut, aClock); }
+
+// ---- time-scale labels --------------------------------------------------------
+
+static void Append_Year(cStr *aOut, int32_t aYear, int16_t aKind) {
+  if (aKind == 1) Append_Num(aOut, ((aYear % 100) + 100) % 100, 2);
+  else Append_Num(aOut, aYear, 1);
+}
+
+// The ordinal suffix: "st", "nd", "rd" for 1, 2, 3 at the end, except 11 to 13.
+static int16_t Ordinal_Item(int32_t aNum) {
+  int32_t tens = aNum % 100, last = aNum % 10;
+  if (tens >= 11 && tens <= 13) return 7;
+  return last >= 1 && last <= 3 ? static_cast<int16_t>(3 + last) : 7;
+}
+
+void Date_Week_Label(int32_t aWeek, int32_t aDay, const WeekLblStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aStl.mPrefix >= 1 && aStl.mPrefix <= 3) Append_Name(aOut, aStl.mPrefix, 1017);
+  Stl_Append_Text(aOut, aStl.mSep1, 3);
+  int16_t style = aStl.mNumStyle > 3 ? static_cast<int16_t>(aStl.mNumStyle - 3) : aStl.mNumStyle;
+  Append_Num(aOut, aWeek, style == 2 ? 2 : 1);
+  if (style == 3) Append_Name(aOut, Ordinal_Item(aWeek), 1017);
+  if (aStl.mNumStyle >= 4 && aStl.mNumStyle <= 6) Append_Name(aOut, 8, 1017);
+  Stl_Append_Text(aOut, aStl.mSep2, 3);
+  if (aStl.mYearKind == 0 || aDay == NilLong) return;
+  int16_t month = 0, dom = 0;
+  int32_t year = 0;
+  Date_DayNum_To_MDY(aDay, &month, &dom, &year);
+  if (month == 12 && dom >= 29) year = Date_Year_Step(year, 1);
+  Append_Year(aOut, year, aStl.mYearKind);
+}
+
+void Date_Quarter_Num_Label(int16_t aQuarter, int16_t aStyle, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aQuarter < 1) return;
+  if (aStyle == 2 || aStyle == 3) Date_Get_Name(aQuarter, aStyle == 2 ? 1011 : 1012, aOut);
+  else Append_Num(aOut, aQuarter, 1);
+}
+
+static void Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, int16_t aList, int16_t aFirstItem,
+                          cStr *aOut) {
+  cStr prefix, num;
+  if (aStl.mPrefix == 1 || aStl.mPrefix == 2) Date_Get_Name(static_cast<int16_t>(aFirstItem + aStl.mPrefix - 1), aList, &prefix);
+  Date_Quarter_Num_Label(aQuarter, aStl.mNumStyle, &num);
+  aOut->Str_Clear();
+  if (aStl.mNumStyle <= 1) {
+    aOut->Str_Append(&prefix);
+    if (!prefix.Str_Is_Empty()) aOut->Str_Append_CStr(" ");
+    aOut->Str_Append(&num);
+    return;
+  }
+  aOut->Str_Append(&num);
+  if (prefix.Str_Is_Empty()) return;
+  aOut->Str_Append_CStr(" ");
+  aOut->Str_Append(&prefix);
+}
+
+void Date_Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
+  Quarter_Label(aQuarter, aStl, 1012, 5, aOut);
+}
+
+void Date_FiscalQuarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
+  Quarter_Label(aQuarter, aStl, 1015, 1, aOut);
+}
+
+void Date_FiscalYear_Label(int32_t aYear, const FYearLblStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aStl.mPrefix == 1 || aStl.mPrefix == 2) {
+    Append_Name(aOut, aStl.mPrefix, 1016);
+    aOut->Str_Append_CStr(" ");
+  }
+  if (aStl.mYearKind != 0) Append_Year(aOut, aYear, aStl.mYearKind);
+}
 
 void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode) {
   cStr t;

@@ -290,4 +290,40 @@ TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {
   EXPECT_FALSE(Date_From_CStr(longText.c_str(), &day));
 }
 
+TEST_F(Styles, TimeScaleLabels) {
+  int32_t dec30 = Day(12, 30, 2003), jun1 = Day(6, 1, 2003);
+  struct WeekCase { WeekLblStl stl; int32_t week, day; const char *want; } weeks[] = {
+      {{1, 1, 0, {0}, {0}}, 5, jun1, "W5"},
+      {{3, 2, 2, {u' '}, {u' '}}, 5, jun1, "Week 05 2003"},
+      {{2, 3, 1, {u' '}, {u','}}, 1, dec30, "Wk 1st,04"},
+      {{0, 3, 0, {0}, {0}}, 12, jun1, "12th"},
+      {{0, 6, 0, {0}, {0}}, 22, jun1, "22nd of 52"},
+      {{0, 4, 0, {0}, {0}}, 13, jun1, "13 of 52"},
+  };
+  for (const WeekCase &c : weeks) {
+    cStr s;
+    Date_Week_Label(c.week, c.day, c.stl, &s);
+    EXPECT_EQ(Narrow(s), c.want);
+  }
+  struct QCase { int16_t q, num, prefix; bool fiscal; const char *want; } quarters[] = {
+      {1, 1, 1, false, "Q 1"},        {1, 1, 2, false, "Quarter 1"}, {1, 1, 0, false, "1"},
+      {1, 2, 2, false, "1st Quarter"}, {1, 3, 1, false, "First Q"},  {3, 2, 1, true, "3rd FQ"},
+      {4, 1, 2, true, "Fiscal Quarter 4"}, {0, 1, 1, false, "Q "},
+  };
+  for (const QCase &c : quarters) {
+    cStr s;
+    QuarterLblStl stl = {c.num, c.prefix};
+    if (c.fiscal) Date_FiscalQuarter_Label(c.q, stl, &s);
+    else Date_Quarter_Label(c.q, stl, &s);
+    EXPECT_EQ(Narrow(s), c.want);
+  }
+  cStr s;
+  Date_FiscalYear_Label(2005, FYearLblStl{1, 1}, &s);
+  EXPECT_EQ(Narrow(s), "FY 05");
+  Date_FiscalYear_Label(2000, FYearLblStl{2, 2}, &s);
+  EXPECT_EQ(Narrow(s), "Fiscal Year 2000");
+  Date_FiscalYear_Label(2000, FYearLblStl{0, 0}, &s);
+  EXPECT_EQ(Narrow(s), "");
+}
+
 }  // namespace
