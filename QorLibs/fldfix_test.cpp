@@ -104,10 +104,14 @@ TEST_F(FixedFlds, NumbersBecomeWholeNumbersByRoundingOrNothing) {
   for (const Case &c : cases) {
     FldValRef r16 = i->Fld_Num_To_Val(c.num);
     ASSERT_EQ(r16.mLen, c.ok16 ? 2 : 0) << c.num;
-    if (c.ok16) EXPECT_EQ(*static_cast<const int16_t *>(r16.mPtr), c.v16) << c.num;
+    if (c.ok16) {
+      EXPECT_EQ(*static_cast<const int16_t *>(r16.mPtr), c.v16) << c.num;
+    }
     FldValRef r32 = l->Fld_Num_To_Val(c.num);
     ASSERT_EQ(r32.mLen, c.ok32 ? 4 : 0) << c.num;
-    if (c.ok32) EXPECT_EQ(*static_cast<const int32_t *>(r32.mPtr), c.v32) << c.num;
+    if (c.ok32) {
+      EXPECT_EQ(*static_cast<const int32_t *>(r32.mPtr), c.v32) << c.num;
+    }
   }
   Disp_Obj(i);
   Disp_Obj(l);
@@ -567,7 +571,9 @@ TEST_F(FixedFlds, ReverseLinkGathersTheLinkingRecords) {
   for (bool bigOrder : {false, true}) {
     Fixture fx(bigOrder);
     Fx_Fld_Head(fx, 117, "Tasks", 0, 0, 1, 1).U16(3).U16(1).U16(2);
-    if (!bigOrder) EXPECT_EQ(Stream_Of(rev), fx.mB);
+    if (!bigOrder) {
+      EXPECT_EQ(Stream_Of(rev), fx.mB);
+    }
     FldDoc doc(bigOrder);
     cRevLinkFld *back = static_cast<cRevLinkFld *>(Fld_Read(fx.mB));
     ASSERT_TRUE(back);
