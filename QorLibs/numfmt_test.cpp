@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,33 @@ TEST_F(NumFmtTest, FormatsWithTheUsersSymbols) {
   mDecSep.Str_Clear();   // an empty symbol from a damaged record keeps the point
   NumFmt_Format_Num(1.25, Fmt(2, false), true, &out);
   EXPECT_EQ(U(out), u"1.25");
+}
+
+// The standard library's grouping facet is an independent peer for fixed
+// notation with separators.
+TEST_F(NumFmtTest, GroupingAgreesWithTheStandardLibrary) {
+  struct Punct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  mDecSep.Str_Set_CStr(",");
+  mThouSep.Str_Set_CStr(".");
+  uint32_t seed = 7;
+  for (int i = 0; i < 2000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    double mag = static_cast<double>(seed % 100000) * (i % 2 ? 1e-3 : 1.0);
+    for (int k = 0; k < i % 9; ++k) mag *= 10;
+    double x = (seed & 0x10000) ? -mag : mag;
+    if (x >= 1e14 || x <= -1e14) continue;
+    int16_t dec = static_cast<int16_t>(seed % 5);
+    std::ostringstream peer;
+    peer.imbue(std::locale(std::locale::classic(), new Punct));
+    peer << std::fixed << std::setprecision(dec) << x;
+    cStr out;
+    NumFmt_Format_Num(x, Fmt(dec, true), true, &out);
+    ASSERT_EQ(U(out), U(peer.str())) << x << " decimals " << dec;
+  }
 }
 
 TEST_F(NumFmtTest, ParsesTypedNumbers) {

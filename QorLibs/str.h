@@ -125,6 +125,8 @@ class cStr {
   // aBuf holds aSize + 1 slots when aTerminate is set.
   int32_t Str_Copy_To_Bytes(char *aBuf, int32_t aSize, bool aTerminate) const;
   int32_t Str_Copy_To_Wide(UniChar *aBuf, int32_t aSize, bool aTerminate) const;
+  // The text in aBlock resized (or a new block), not terminated; null when the
+  // heap refuses, aBlock then left as it was.
   Hdl Str_To_Wide_Block(Hdl aBlock) const;
   Hdl Str_To_Byte_Block(Hdl aBlock) const;
   // aSize is the buffer's whole size in bytes, terminator included.

@@ -91,6 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   }
   NumFmt r{};
   NumFmt_GetFrom_RWBf(buf, &r);
+  // The same bytes as a symbols record: format and parse with whatever it holds.
+  Hdl again = Hdl_Clone(h, NilLong);
+  cMemRWBf *syms = again ? MemRWBf_Make(64, false) : nullptr;
+  if (syms) {
+    syms->RWBf_Attach_Data(again, static_cast<int32_t>(aSize - 1));
+    again = nullptr;
+    if (NumFmt_Get_Syms(syms) == 0) {
+      cStr sample("(1,234.50)%");
+      Exercise(sample);
+      Exercise(mThouSep);
+    }
+    NumFmt_Set_Dflt_Syms();
+    Disp_Obj(syms);
+  }
+  Disp_Hdl(again);
   // The raw bytes as text with a byte-order mark, copied and referenced.
   Hdl raw = Hdl_New(static_cast<int32_t>(aSize));
   if (raw) {

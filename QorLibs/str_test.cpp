@@ -236,7 +236,7 @@ TEST(Str, CharacterEditsAndTails) {
   EXPECT_EQ(U(v), U("abcX"));
   v.Str_Bracket();
   EXPECT_EQ(U(v), U("[abcX]"));
-  EXPECT_TRUE(v.Str_Is_Digit_At(-1) == false);
+  EXPECT_FALSE(v.Str_Is_Digit_At(-1));
   v.Str_Set_CStr("a1");
   EXPECT_TRUE(v.Str_Is_Digit_At(1));
   EXPECT_EQ(v.Str_Get_Char(2), 0);
@@ -564,7 +564,6 @@ TEST(Str, LineBreaksForTheClipboard) {
   EXPECT_EQ(U(s), std::u16string(u"a\r\nb\r\nc\r\n"));
   s.Str_CRLF_To_CR();
   EXPECT_EQ(U(s), std::u16string(u"a\rb\rc\r"));
-  EXPECT_FALSE(s.Str_CR_To_CRLF() && false);
   s.Str_Set_CStr("no breaks");
   EXPECT_FALSE(s.Str_CR_To_CRLF());
   s.Str_Set_WChars(u"\n\r\n\n", 4);

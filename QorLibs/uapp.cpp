@@ -10,12 +10,14 @@
 #include "fldlink.h"
 #include "fldvar.h"
 #include "vlt.h"
+#include "wtext.h"
 
 namespace {
 UApp gBaseApp;   // serves until the application installs its own object
 }
 
 UApp *wApp = &gBaseApp;
+uint16_t wOSFlags = 0;
 DocHdr wDocHdr = {DocHdr_Size, DocHdr_VerNum, 1, 0, NilLong, {0, 0, 0, 0, 0, 0, 0}};
 
 // The newest library versions this program writes; a document with a higher
@@ -133,4 +135,49 @@ ErrCd UApp::UApp_DocHdr_Write(cRWBf *aBuf) {
   uint8_t raw[DocHdr_Size];
   DocHdr_To_Bytes(wDocHdr, raw);
   return aBuf->RWBf_Put_Bytes(nullptr, 0, raw, DocHdr_Size);
+}
+
+// ---- essentials ---------------------------------------------------------------
+
+void UApp_Set_OS(int16_t aPlatform, int32_t aMajor, int32_t aMinor) {
+  uint16_t kind = OS_Win95, bits = wOSFlags & 0xFF;
+  bits &= static_cast<uint16_t>(~(OSBit_Unicode | OSBit_NewShell));
+  if (aPlatform == OSPlat_Win32s) {
+    kind = OS_Win32s;
+  } else if (aPlatform == OSPlat_NT) {
+    kind = aMajor * 100 + aMinor < 400 ? OS_NT3 : OS_NT4;
+    bits |= OSBit_Unicode;
+  } else {
+    if (aPlatform != OSPlat_Windows) {
+      Os_Beep(64);
+      Bug_Str("Invalid OS");
+    }
+    kind = aMinor == 10 ? OS_Win98 : OS_Win95;
+  }
+  if (kind == OS_Win95 || kind == OS_NT4 || kind == OS_Win98) bits |= OSBit_NewShell;
+  wOSFlags = static_cast<uint16_t>(kind << 8 | bits);
+}
+
+void UApp_Detect_OS() {
+  int16_t platform = 0;
+  int32_t major = 0, minor = 0;
+  if (Os_Version(&platform, &major, &minor) == 0) UApp_Set_OS(platform, major, minor);
+}
+
+bool UApp::UApp_Unicode() const { return (wOSFlags & OSBit_Unicode) != 0; }
+
+uint32_t UApp::UApp_Get_ScrapFmt(int16_t aIndex) const {
+  return aIndex >= 0 && aIndex < UApp_NumScrapFmts ? mScrapFmts[aIndex] : 0;
+}
+
+int UApp::UApp_Get_ProgramPath(const UniChar *aName, UniChar *aOut, int32_t aCap) {
+  int err = Os_Program_Path(aOut, static_cast<size_t>(aCap));
+  if (err || !aName || !aName[0]) return err;
+  int32_t sep = WText_Last_Sep(aOut);
+  aOut[sep + 1] = 0;
+  return WText_Append(aOut, aCap, aName) ? 0 : 122;
+}
+
+void UApp::UApp_Get_AppDataName(UniChar *aOut, int32_t aCap, int16_t, int16_t) {
+  if (aCap > 0) aOut[0] = 0;
 }

@@ -265,6 +265,19 @@ TEST(VLT, ObjectTableOwnsItsObjects) {
   Disp_Obj(o);                                   // disposes b (LeakSanitizer checks)
 }
 
+TEST(VLT, DumpTracesSizesAndFirstWords) {
+  cVLT *t = Table_Of({7, -2});
+  TraceCapture trace;
+  t->VLT_Dump_Shorts("Title", nullptr);
+  const std::vector<std::string> &lines = TraceCapture::Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Title");
+  EXPECT_EQ(lines[1], "BlockSize, NumLines, SizeLine = " + std::to_string(Hdl_Size(t->mData)) + ", 2, 2");
+  EXPECT_NE(lines[2].find(" Line #1"), std::string::npos);
+  EXPECT_NE(lines[3].find("-2"), std::string::npos);
+  Disp_Obj(t);
+}
+
 // ---- stored form ----------------------------------------------------------
 
 Bytes Golden_Shorts(bool aBig) {
@@ -381,6 +394,20 @@ TEST(VLTStream, StoredCountsAreCheckedBeforeUse) {
     EXPECT_EQ(Read_Table(f.mB, storage, &err), nullptr) << c.name;
     EXPECT_EQ(err, ErrStream) << c.name;
   }
+}
+
+// An object image shorter than a type tag is an object of no known class;
+// its tag is not read past the image (the sanitizers check).
+TEST(VLTStream, ObjectImageShorterThanItsTag) {
+  DocState doc;
+  Fixture f(false);
+  f.U32(14).U16(10).U16(0).U32(1).U16(4).U32(1).U32(4).U32(1);
+  f.U32(1).U8(10);
+  cObjVLT *t = static_cast<cObjVLT *>(Read_Table(f.mB, new cObjVLT));
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->ObjVLT_Get_Obj(1), nullptr);
+  EXPECT_EQ(t->ObjVLT_Get_Obj(1)->mType, 0);
+  Disp_Obj(t);
 }
 
 // Every truncation and every flipped bit of a stream of nested tables ends
