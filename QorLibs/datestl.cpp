@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appdata.h"
 #include "bug.h"
 #include "datetime.h"
 #include "mem.h"
@@ -11,12 +12,12 @@
 #include "rwbf.h"
 #include "swap.h"
 #include "txtscan.h"
+#include "uapp.h"
 
 uint16_t wDateOrder = 0;
 DateStl wDateStl[3];
 TimeStl wTimeStl;
 
-static cStr gStlsPath;
 
 // ---- name lists --------------------------------------------------------------
 // The date-name lists as the base resources hold them; looked up by list and
@@ -54,9 +55,14 @@ const NameList kLists[] = {
 };
 }  // namespace
 
-// A translated resource list takes the place of the built-in names.
+// The resource lists come first, so that a translated resource takes the
+// place of the built-in names.
 void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut) {
-  if (aOut->Str_Get_ResStr(aList, aItem) && !aOut->Str_Is_Empty()) return;
+  UniChar text[64];
+  if (aItem >= 1 && UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, 64) > 0) {
+    aOut->Str_Set_WStr(text);
+    return;
+  }
   aOut->Str_Clear();
   for (const NameList &l : kLists)
     if (l.mList == aList && aItem >= 1 && aItem <= l.mCount) aOut->Str_Set_CStr(l.mItems[aItem - 1]);
@@ -197,73 +203,27 @@ ErrCd DateTime_Get_Stls(cRWBf *aBuf) {
   return 0;
 }
 
-void DateTime_Set_Stls_Path(const UniChar *aPath) {
-  if (aPath) gStlsPath.Str_Set_WStr(aPath);
-  else gStlsPath.Str_Clear();
-}
-
-// The file's path as a terminated text; false when there is none.
-static bool Stls_Path(UniChar *aOut, int32_t aCap) {
-  if (gStlsPath.Str_Is_Empty() || gStlsPath.mLen >= aCap) return false;
-  gStlsPath.Str_Copy_To_Wide(aOut, aCap - 1, true);
-  return true;
-}
-
-// The whole file into a new block; with Stls_File_Write the only place that
-// touches the file.
-static Hdl Stls_File_Read(int32_t *aSize) {
-  *aSize = 0;
-  UniChar path[1024];
-  OsFile file = nullptr;
-  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Read, Os_Share_Read, &file)) return nullptr;
-  int64_t size = 0;
-  Hdl data = nullptr;
-  if (!Os_File_Size(file, &size) && size > 0 && size < 65536) {
-    data = Hdl_New(static_cast<int32_t>(size));
-    size_t got = 0;
-    if (data && (Os_File_Read(file, data, static_cast<size_t>(size), &got) || got != static_cast<size_t>(size))) {
-      Disp_Hdl(data);
-      data = nullptr;
-    }
-  }
-  Os_File_Close(file);
-  if (data) *aSize = static_cast<int32_t>(size);
-  return data;
-}
-
-static bool Stls_File_Write(const uint8_t *aData, int32_t aSize) {
-  UniChar path[1024];
-  OsFile file = nullptr;
-  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Create, Os_Share_None, &file)) return false;
-  size_t put = 0;
-  int err = Os_File_Write(file, aData, static_cast<size_t>(aSize), &put);
-  if (!err) err = Os_File_Flush(file);
-  int closeErr = Os_File_Close(file);
-  return !err && !closeErr && put == static_cast<size_t>(aSize);
-}
+// The styles file: folder 1, type 4 ("DNFM^.ApD"), number 1010.
+constexpr int16_t kStlsDir = 1, kStlsType = 4, kStlsNumber = 1010;
 
 bool DateTime_Load_Stls() {
-  int32_t size = 0;
-  Hdl data = Stls_File_Read(&size);
-  if (!data) return false;
-  cMemRWBf *buf = MemRWBf_Make(64, false);
-  if (!buf) {
-    Disp_Hdl(data);
-    return false;
+  cAppDataRWBf *buf = AppDataRWBf_New(kStlsDir, kStlsType, kStlsNumber);
+  if (!buf) return false;
+  bool ok = false;
+  if (AppDataRWBf_Set_Keys(buf, kStlsDir, kStlsType, kStlsNumber, true) == 0) {
+    uint8_t swap = wSwap;
+    wSwap = 0;   // the file is always this machine's own
+    ok = DateTime_Get_Stls(buf) == 0;
+    wSwap = swap;
   }
-  buf->RWBf_Attach_Data(data, size);
-  uint8_t swap = wSwap;
-  wSwap = 0;   // the file is always this machine's own
-  ErrCd err = DateTime_Get_Stls(buf);
-  wSwap = swap;
   Disp_Obj(buf);
-  return err == 0;
+  return ok;
 }
 
 bool DateTime_Save_Stls() {
-  cMemRWBf *buf = MemRWBf_Make(256, true);
+  cAppDataRWBf *buf = AppDataRWBf_New(kStlsDir, kStlsType, kStlsNumber);
   if (!buf) return false;
-  bool ok = DateTime_Put_Stls(buf) == 0 && Stls_File_Write(buf->mData, buf->mEnd);
+  bool ok = buf->RWBf_Alloc_Data() == 0 && DateTime_Put_Stls(buf) == 0 && AppDataRWBf_Save(buf);
   Disp_Obj(buf);
   return ok;
 }

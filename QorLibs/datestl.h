@@ -51,9 +51,6 @@ void DateTime_Set_Dflts();
 bool DateTime_Load_Stls();
 bool DateTime_Save_Stls();
 void Dates_Init();
-// Where the styles file lives; the empty path has no file (load fails,
-// save is refused).
-void DateTime_Set_Stls_Path(const UniChar *aPath);
 // The file's content to and from a memory buffer, field by field.
 ErrCd DateTime_Put_Stls(cRWBf *aBuf);
 ErrCd DateTime_Get_Stls(cRWBf *aBuf);

@@ -254,27 +254,15 @@ TEST_F(Styles, TruncatedStylesChangeNothing) {
   }
 }
 
-TEST_F(Styles, StylesFileMissingGivesDefaultsWhichAreSaved) {
-  UniChar dir[512];
-  ASSERT_EQ(Os_Temp_Dir(dir, 512), 0);
-  std::u16string p(reinterpret_cast<const char16_t *>(dir));
-  p += static_cast<char16_t>(Os_Path_Sep());
-  p += u"DNFM1010-test.ApD";
-  const UniChar *path = reinterpret_cast<const UniChar *>(p.c_str());
-  Os_File_Delete(path);
-  DateTime_Set_Stls_Path(path);
+// Without application-data folders there is no styles file: the defaults
+// hold, whatever was set before.
+TEST_F(Styles, MissingStylesFileGivesTheDefaults) {
   wDateOrder = 2;
+  wTimeStl.mClock = Clock_24;
+  EXPECT_FALSE(DateTime_Load_Stls());
   Dates_Init();
   EXPECT_EQ(wDateOrder, 0);
-  EXPECT_TRUE(Os_File_Exists(path));
-  wDateOrder = 1;
-  ASSERT_TRUE(DateTime_Save_Stls());
-  wDateOrder = 0;
-  EXPECT_TRUE(DateTime_Load_Stls());
-  EXPECT_EQ(wDateOrder, 1);
-  Os_File_Delete(path);
-  DateTime_Set_Stls_Path(nullptr);
-  EXPECT_FALSE(DateTime_Load_Stls());
+  EXPECT_EQ(wTimeStl.mClock, Clock_12);
 }
 
 TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {

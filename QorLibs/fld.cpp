@@ -10,6 +10,7 @@
 #include "dfltval.h"
 #include "numfmt.h"
 #include "rwbf.h"
+#include "strlist.h"
 #include "swap.h"
 #include "uapp.h"
 
@@ -91,11 +92,11 @@ cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntr
   return fld;
 }
 
+// The copy is written in this machine's order, so it is read back with the
+// document state of this machine, whatever document was read last.
 cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
   if (!aNew) return nullptr;
-  cMemRWBf *buf = MemRWBf_Make(512, true);
-  if (!aSource || !buf) {
-    Disp_Obj(buf);
+  if (!aSource) {
     Obj_Free_Storage(aNew);
     return nullptr;
   }
@@ -106,13 +107,10 @@ cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
   VerNum = DocHdr_VerNum;
   wApp->UApp_DocHdr_Defaults();
   wDocHdr.LibVers[0] = Fld_LibVers_Now;
-  cObj *copy = nullptr;
-  if (aSource->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) copy = buf->RWBf_Get_Obj(aNew);
-  else Obj_Free_Storage(aNew);
+  cObj *copy = Obj_Copy_Via_Stream(aSource, aNew);
   wSwap = swap;
   VerNum = verNum;
   wDocHdr = hdr;
-  Disp_Obj(buf);
   return copy;
 }
 
@@ -228,14 +226,18 @@ static const char *const kTypeNames[19] = {
     "Date",   "Time",  "Number",  "Duration", "Unit",      "Link",        "Calc",
     "Reverse Link", "Calculation", "OneToMany", "Object", "Hyperlink"};
 
-void cFld::Fld_Get_TypeName(cStr *aStr) {
-  if (aStr->Str_Get_ResStr(135, mFldType) && !aStr->Str_Is_Empty()) return;
-  if (mFldType >= 1 && mFldType <= 19) aStr->Str_Set_CStr(kTypeNames[mFldType - 1]);
-  else aStr->Str_Set_CStr("cFld");
+// A resource text, or the built-in one when the resources lack it.
+static void Fld_Res_Text(int16_t aList, int16_t aItem, const char *aDflt, cStr *aStr) {
+  UniChar text[128];
+  if (aItem >= 1 && UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, 128) > 0)
+    aStr->Str_Set_WStr(text);
+  else
+    aStr->Str_Set_CStr(aDflt);
 }
 
-static void Fld_Res_Text(int16_t aList, int16_t aItem, const char *aDflt, cStr *aStr) {
-  if (!aStr->Str_Get_ResStr(aList, aItem) || aStr->Str_Is_Empty()) aStr->Str_Set_CStr(aDflt);
+void cFld::Fld_Get_TypeName(cStr *aStr) {
+  if (mFldType >= 1 && mFldType <= 19) Fld_Res_Text(135, mFldType, kTypeNames[mFldType - 1], aStr);
+  else aStr->Str_Set_CStr("cFld");
 }
 
 void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
