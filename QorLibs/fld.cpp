@@ -7,6 +7,7 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "choiclmgr.h"
 #include "dfltval.h"
 #include "numfmt.h"
 #include "rwbf.h"
@@ -147,16 +148,19 @@ ErrCd cFld::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return Fld_Keep(err);
 }
 
-// A present default value is read into a new object; a failed read leaves
-// the member null.
-static ErrCd Fld_Get_DfltVal_Obj(cRWBf *aBuf, cDBDflVal **aDflt) {
+// A present choice-list manager or default value is read into new storage
+// of its class; a failed read leaves the member null.
+template <class T>
+static ErrCd Fld_Get_Sub_Obj(cRWBf *aBuf, T *aNew, T **aMember) {
   uint32_t present = 0;
   ErrCd err = aBuf->RWBf_Get_Ptr(&present);
-  if (err || !present) return err;
-  cDBDflVal *dflt = new cDBDflVal;
-  if (!dflt) return ErrStream;
-  *aDflt = static_cast<cDBDflVal *>(aBuf->RWBf_Get_Obj(dflt));
-  if (*aDflt) return 0;
+  if (err || !present) {
+    Obj_Free_Storage(aNew);
+    return err;
+  }
+  if (!aNew) return ErrStream;
+  *aMember = static_cast<T *>(aBuf->RWBf_Get_Obj(aNew));
+  if (*aMember) return 0;
   return aBuf->mErr ? aBuf->mErr : ErrStream;
 }
 
@@ -179,12 +183,8 @@ ErrCd cFld::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   uint8_t *flags[4] = {&mListed, &mUserEntry, &mFlag3, &mFlag4};
   for (uint8_t *f : flags)
     if (!err) err = aBuf->RWBf_Get_UChar(f);
-  uint32_t present = 0;
-  if (!err && Fld_Lib_Vers() > 6) err = aBuf->RWBf_Get_Ptr(&present);
-  // Choice lists are read by their own class once it stands; until then a
-  // field that has one cannot be read.
-  if (!err && present) err = ErrStream;
-  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_DfltVal_Obj(aBuf, &mDfltVal);
+  if (!err && Fld_Lib_Vers() > 6) err = Fld_Get_Sub_Obj(aBuf, new ChoicLMgr, &mChoicLMgr);
+  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_Sub_Obj(aBuf, new cDBDflVal, &mDfltVal);
   return Fld_Keep(err);
 }
 
@@ -325,6 +325,12 @@ bool cFld::Fld_Str_To_Val(const cStr *, const FldFmt *, FldValRef *aRef) {
 }
 
 // ---- choice list and default value ------------------------------------------------------
+
+void cFld::Fld_Set_ChoicLMgr(ChoicLMgr *aMgr, bool aDispSource) {
+  Fld_Disp_ChoicLMgr();
+  if (aMgr) mChoicLMgr = ChoicLMgr_Copy(aMgr, new ChoicLMgr);
+  if (aDispSource) Disp_Obj(aMgr);
+}
 
 void cFld::Fld_Disp_ChoicLMgr() {
   Disp_Obj(mChoicLMgr);
