@@ -591,6 +591,49 @@ TEST_F(FixedFlds, ReverseLinkGathersTheLinkingRecords) {
   Disp_Obj(linkedBy);
 }
 
+TEST_F(FixedFlds, CalcFieldsStoreOnlyTheirRecord) {
+  cCalcFld *made = Fld_Make<cCalcFld>("Sum");
+  made->mFldID = 2;
+  for (bool bigOrder : {false, true}) {
+    Fixture fx(bigOrder);
+    Fx_Fld_Head(fx, 116, "Sum", 2, 0, 1, 1);
+    if (!bigOrder) {
+      EXPECT_EQ(Stream_Of(made), fx.mB);
+    }
+    FldDoc doc(bigOrder);
+    cFld *back = Fld_Read(fx.mB);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->mFldType, FldType_Calc);
+    EXPECT_TRUE(back->Fld_Is_Computed());
+    EXPECT_EQ(back->Fld_Get_Val(1, false).mLen, 0);
+    Disp_Obj(back);
+  }
+  Disp_Obj(made);
+}
+
+// Images before format 101 carry 16 more bytes at 58..73.
+TEST_F(FixedFlds, OldReverseLinkImagesDropSixteenBytes) {
+  for (bool bigOrder : {false, true}) {
+    Fixture fx(bigOrder);
+    fx.U32(82).U16(117).U16(0).Raw({'R', 0});
+    for (int i = 2; i < Fld_Old_Name_Size; ++i) fx.U8(0);
+    fx.U32(0).U16(6).U16(15).U32(0).U8(1).U8(1).U8(0).U8(0).U16(0);
+    fx.U16(3);
+    for (int i = 0; i < 16; ++i) fx.U8(0xEE);
+    fx.U16(1).U16(2).U32(0xDEADBEEF);
+    FldDoc doc(bigOrder, 2, 100);
+    ErrCd err = 0;
+    cRevLinkFld *f = static_cast<cRevLinkFld *>(Fld_Read(fx.mB, &err));
+    ASSERT_TRUE(f) << err;
+    EXPECT_EQ(f->mFldID, 6);
+    EXPECT_EQ(f->mSourceFileID, 3);
+    EXPECT_EQ(f->mShownFldID, 1);
+    EXPECT_EQ(f->mLinkFldID, 2);
+    EXPECT_TRUE(f->mWorkTbl);
+    Disp_Obj(f);
+  }
+}
+
 TEST_F(FixedFlds, FieldListsFindAndDeletePairs) {
   cFldRefTbl *t = FldRefTbl_New(new cFldRefTbl, 6, 4);
   ASSERT_TRUE(t);

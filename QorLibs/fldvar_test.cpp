@@ -7,6 +7,8 @@
 #include "fld_testkit.h"
 #include "numfmt.h"
 
+#include <vector>
+
 namespace {
 
 struct VarFlds : ::testing::Test {
@@ -123,6 +125,57 @@ TEST_F(VarFlds, TextStoredFormInBothOrders) {
     }
   }
   Disp_Obj(made);
+}
+
+// Raw bytes as the blocks of a value-block column, in the order given.
+Fixture &Fx_Raw_Blocks(Fixture &f, const std::vector<std::vector<uint8_t>> &aBlocks) {
+  std::vector<uint32_t> offs(1, 0);
+  for (const auto &b : aBlocks) offs.push_back(offs.back() + static_cast<uint32_t>(b.size()));
+  f.U32(16).U16(0).U16(0).U32(static_cast<uint32_t>(aBlocks.size())).U32(1).U32(1);
+  f.U32(static_cast<uint32_t>(offs.size() * 4));
+  for (uint32_t o : offs) f.U32(o);
+  f.U32(offs.back());
+  for (const auto &b : aBlocks) f.mB.insert(f.mB.end(), b.begin(), b.end());
+  return f;
+}
+
+// Var and Table values are bytes the field does not convert: a Table read
+// from the other byte order is swapped by its owner's layout.
+TEST_F(VarFlds, VarAndTableStoredFormsInBothOrders) {
+  cTableFld *made = Fld_Make<cTableFld>("Parts");
+  made->mFldID = 9;
+  for (uint16_t v : {0x0102, 0x0304}) made->mWorkTbl->VLT_Insert_Value(made->mWorkTbl->mNumLines + 1, v);
+  made->TableFld_Save_RecTbl(2, nullptr, true);
+  cVarFld *var = Fld_Make<cVarFld>("Blob");
+  var->Fld_Put_Val(1, FldValRef_Make(nullptr, 0, "\x01\x02\x03", 3));
+  for (bool bigOrder : {false, true}) {
+    Fixture tbl(bigOrder), raw(bigOrder);
+    Fx_Fld_Head(tbl, 106, "Parts", 9, 0, 1, 1);
+    Fx_Raw_Blocks(tbl, {{}, bigOrder ? std::vector<uint8_t>{1, 2, 3, 4} : std::vector<uint8_t>{2, 1, 4, 3}});
+    Fx_Fld_Head(raw, 103, "Blob", 0, 0, 1, 1);
+    Fx_Raw_Blocks(raw, {{1, 2, 3}});
+    if (!bigOrder) {
+      EXPECT_EQ(Stream_Of(made), tbl.mB);
+      EXPECT_EQ(Stream_Of(var), raw.mB);
+    }
+    FldDoc doc(bigOrder);
+    cTableFld *back = static_cast<cTableFld *>(Fld_Read(tbl.mB));
+    ASSERT_TRUE(back);
+    if (bigOrder) EXPECT_TRUE(back->TableFld_Swap_Vals("i", nullptr));
+    uint16_t v = 0;
+    ASSERT_TRUE(back->TableFld_Get_Line(2, 2));
+    memcpy(&v, back->TableFld_Get_Line(2, 2), 2);
+    EXPECT_EQ(v, 0x0304);
+    EXPECT_EQ(back->Fld_Get_Num(2), 2);
+    Disp_Obj(back);
+    cFld *blob = Fld_Read(raw.mB);
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(blob->mFldType, FldType_Var);
+    EXPECT_EQ(blob->Fld_Get_Val(1, false).mLen, 3);
+    Disp_Obj(blob);
+  }
+  Disp_Obj(made);
+  Disp_Obj(var);
 }
 
 // Field version 1 (library 8): 8-bit texts, widened on reading; no text
