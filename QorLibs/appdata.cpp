@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t kPathMax = UApp_Path_Max;
 constexpr int32_t kNameMax = 260;
 
-const UniChar kSep[2] = {u'\\', 0};
+struct Sep {
+  UniChar mText[2] = {Os_Path_Sep(), 0};
+};
 
 bool Program_Dir(UniChar *aOut, int32_t aCap) {
   if (Os_Program_Path(aOut, static_cast<size_t>(aCap))) return false;
@@ -75,7 +77,7 @@ bool AppData_Is_Enabled() {
 cFileInfo *AppData_Make_Dir(const UniChar *aBase, bool aCreate, const UniChar *aName) {
   UniChar path[kPathMax];
   if (!WText_Copy(path, kPathMax, aBase) || !WText_Append(path, kPathMax, aName) ||
-      !WText_Append(path, kPathMax, kSep))
+      !WText_Append(path, kPathMax, Sep().mText))
     return nullptr;
   if (aCreate) Os_Dir_Create(path);
   return FileInfo_New(path);
@@ -83,7 +85,7 @@ cFileInfo *AppData_Make_Dir(const UniChar *aBase, bool aCreate, const UniChar *a
 
 cFileInfo *AppData_Profile_Dir(bool aCreate) {
   UniChar base[kPathMax], maker[kNameMax];
-  if (Os_Profile_Dir(base, kPathMax) || !WText_Append(base, kPathMax, kSep)) return nullptr;
+  if (Os_Profile_Dir(base, kPathMax) || !WText_Append(base, kPathMax, Sep().mText)) return nullptr;
   AppData_Get_Str(131, 2, maker, kNameMax);
   return AppData_Make_Dir(base, aCreate, maker);
 }

@@ -77,6 +77,7 @@ int Os_Profile_Dir(UniChar *aOut, size_t aCap);
 typedef struct OsModuleRec *OsModule;
 OsModule Os_Res_Program();
 int Os_Res_Lib_Load(const UniChar *aPath, OsModule *aModule);   // 126 when it cannot
+void Os_Res_Lib_Free(OsModule aModule);
 // The data of resource (type, id) in place and its real size; 1814 when the
 // module has none, 1812 when it was found but could not be loaded.
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,

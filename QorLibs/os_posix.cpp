@@ -317,6 +317,8 @@ int Os_Res_Lib_Load(const UniChar *, OsModule *aModule) {
   return 126;
 }
 
+void Os_Res_Lib_Free(OsModule) {}
+
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
                 uint32_t *aSize) {
   *aData = nullptr;

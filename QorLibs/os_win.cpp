@@ -219,6 +219,10 @@ int Os_Res_Lib_Load(const UniChar *aPath, OsModule *aModule) {
   return m ? 0 : Last_Err();
 }
 
+void Os_Res_Lib_Free(OsModule aModule) {
+  if (aModule) FreeLibrary(reinterpret_cast<HMODULE>(aModule));
+}
+
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
                 uint32_t *aSize) {
   *aData = nullptr;

@@ -15,6 +15,8 @@
 
 class cRWBf;
 class cVLT;
+struct Rect;
+struct Pt;
 
 constexpr int32_t DocHdr_Size = 28;
 constexpr int32_t DocHdr_VerNum = 133;
@@ -83,6 +85,18 @@ class UApp : public cObj {
   int UApp_Get_ProgramPath(const UniChar *aName, UniChar *aOut, int32_t aCap);
   // File name of an application-data file of type 0 or less; the base empties it.
   virtual void UApp_Get_AppDataName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t aNumber);
+  // The system's names (at most aCap - 1 characters; empty, with a trace, on failure).
+  void UApp_Get_UserName(UniChar *aOut, int32_t aCap);
+  void UApp_Get_ComputerName(UniChar *aOut, int32_t aCap);
+  void UApp_Get_ProcessorName(UniChar *aOut, int32_t aCap);
+  bool UApp_Can_Draw_Offscreen();
+  // Displays: the work area of the first primary display (empty when none),
+  // the first display's palette flag, and moving a rectangle onto a display.
+  void UApp_Build_Displays();
+  void UApp_Get_MainDisplayRect(Rect *aRect);
+  uint8_t UApp_Get_MonColorType();
+  void UApp_Place_On_Display(Rect *aRect, int16_t aMargin, bool aUnderMouse);
+  virtual bool UApp_Get_Mouse(Pt *aPt);
 
   // ---- resources ----
   const uint8_t *UApp_Get_Res(int16_t aMode, int16_t aKind, uint16_t aId, uint32_t *aSize = nullptr);
@@ -92,6 +106,8 @@ class UApp : public cObj {
   ErrCd UApp_Write_ResData(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t aId,
                            uint8_t aFlag, const UniChar *aFolder);
   void UApp_Init_ResLibs();
+  // Loads the libraries of a folder, case-blind name order, after those loaded.
+  void UApp_Load_ResLib_Dir(const UniChar *aFolder);
   void UApp_Free_ResLibs();
   int UApp_Load_ResLib(const UniChar *aFolder, const UniChar *aName);
   OsModule UApp_Get_ResLib(int32_t aIndex);
@@ -114,6 +130,19 @@ class UApp : public cObj {
 
 extern UApp *wApp;          // the one application object
 extern uint16_t wOSFlags;   // high byte: OS kind; low byte: feature bits
+extern cVLT *wDisplayTbl;   // one line per display (DisplayLine), null until built
+
+// A display: its work area, whether it is a palette device, whether it is
+// the primary one (14 bytes in the table).
+struct DisplayLine {
+  int16_t mLeft, mTop, mRight, mBottom;
+  int16_t mZero;
+  uint8_t mPalette;
+  uint8_t mPrimary;
+  uint8_t mPad[2];
+};
+bool Display_Add(int16_t aLeft, int16_t aTop, int16_t aRight, int16_t aBottom, bool aPalette, bool aPrimary);
+void Display_Free_Tbl();
 
 // Operating-system detection from the version record: sets the kind and
 // the wide-character and newer-shell bits; an unknown platform beeps, traces

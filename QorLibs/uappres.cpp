@@ -126,14 +126,18 @@ ErrCd UApp::UApp_Write_ResData(const uint8_t *aData, int32_t aLen, int16_t aKind
 }
 
 // Every file of "Bin" whose name contains ".dll", in case-blind name order so
-// that the search order does not depend on the file system; loaded as data.
+// that the search order does not depend on the file system; loaded as data,
+// so no code of a library placed there ever runs.
 void UApp::UApp_Init_ResLibs() {
   UApp_Free_ResLibs();
   ResDLLInstTbl = VLT_New(new cVLT, kLibLine);
-  const cFileInfo *bin = AppData_Bin_Dir();
-  if (!ResDLLInstTbl || !bin) return;
+  if (const cFileInfo *bin = AppData_Bin_Dir()) UApp_Load_ResLib_Dir(FileInfo_Get_Path(bin));
+}
+
+void UApp::UApp_Load_ResLib_Dir(const UniChar *aFolder) {
+  if (!ResDLLInstTbl) return;
   NameList list;
-  Os_Dir_List(FileInfo_Get_Path(bin), Collect_Dll, &list);
+  Os_Dir_List(aFolder, Collect_Dll, &list);
   for (int32_t i = 1; i < list.mCount; ++i)   // insertion sort: a handful of names
     for (int32_t k = i; k > 0 && WText_Cmp_NoCase(list.mNames[k - 1], list.mNames[k]) > 0; --k) {
       UniChar *t = list.mNames[k - 1];
@@ -141,23 +145,31 @@ void UApp::UApp_Init_ResLibs() {
       list.mNames[k] = t;
     }
   for (int32_t i = 0; i < list.mCount; ++i)
-    if (UApp_Load_ResLib(FileInfo_Get_Path(bin), list.mNames[i]) != 0)
-      Disp_Hdl(reinterpret_cast<Hdl>(list.mNames[i]));
+    if (UApp_Load_ResLib(aFolder, list.mNames[i]) != 0) Disp_Hdl(reinterpret_cast<Hdl>(list.mNames[i]));
 }
 
 // Takes the name's block on success.
 int UApp::UApp_Load_ResLib(const UniChar *aFolder, const UniChar *aName) {
   UniChar path[UApp_Path_Max];
-  if (!ResDLLInstTbl || !WText_Copy(path, UApp_Path_Max, aFolder) || !WText_Append(path, UApp_Path_Max, aName))
+  const UniChar sep[2] = {Os_Path_Sep(), 0};
+  int32_t len = WText_Len(aFolder);
+  bool hasSep = len > 0 && (aFolder[len - 1] == u'\\' || aFolder[len - 1] == u'/');
+  if (!ResDLLInstTbl || !WText_Copy(path, UApp_Path_Max, aFolder) ||
+      (!hasSep && !WText_Append(path, UApp_Path_Max, sep)) || !WText_Append(path, UApp_Path_Max, aName))
     return -1;
   LibLine line = {nullptr, const_cast<UniChar *>(aName)};
   if (Os_Res_Lib_Load(path, &line.mModule) != 0) return -1;
-  return ResDLLInstTbl->VLT_Insert_Line(ResDLLInstTbl->mNumLines + 1, &line) ? 0 : -1;
+  if (ResDLLInstTbl->VLT_Insert_Line(ResDLLInstTbl->mNumLines + 1, &line)) return 0;
+  Os_Res_Lib_Free(line.mModule);
+  return -1;
 }
 
 void UApp::UApp_Free_ResLibs() {
   LibLine line;
-  for (int32_t i = 1; Lib_Line(ResDLLInstTbl, i, &line); ++i) Disp_Hdl(reinterpret_cast<Hdl>(line.mName));
+  for (int32_t i = 1; Lib_Line(ResDLLInstTbl, i, &line); ++i) {
+    Os_Res_Lib_Free(line.mModule);
+    Disp_Hdl(reinterpret_cast<Hdl>(line.mName));
+  }
   if (ResDLLInstTbl) Disp_Obj(ResDLLInstTbl);
   ResDLLInstTbl = nullptr;
 }
