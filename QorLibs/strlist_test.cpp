@@ -10,6 +10,7 @@
 
 #include "bytes.h"
 #include "resrwbf.h"
+#include "str.h"
 #include "swap.h"
 #include "uapp.h"
 
@@ -248,5 +249,25 @@ TEST_F(StrListTest, EveryShippedListIsConsumedToItsEnd) {
   EXPECT_GT(lists, 10);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+TEST(StrListStrings, ThroughTheStringClass) {
+  cStrList *list = StrList_New();
+  cStr narrow("Plan"), wide(u"\u03A9"), got;
+  EXPECT_EQ(StrList_Insert_Str(list, 0, &narrow), 1);
+  EXPECT_EQ(StrList_Insert_Str(list, 0, &wide), 2);
+  EXPECT_EQ(StrList_Get_Str(list, 1, &got), 4);
+  EXPECT_EQ(got.Str_Cmp_CStr("Plan"), 0);
+  EXPECT_EQ(StrList_Get_Str(list, 2, &got), 1);
+  EXPECT_EQ(got.Str_Get_Char(0), u'\u03A9');
+  EXPECT_EQ(StrList_Get_Str(list, 3, &got), 0);
+  EXPECT_TRUE(got.Str_Is_Empty());
+  Disp_Obj(list);
+  EXPECT_EQ(StrList_Get_Res_Str(&got, 6, 852, 2), 14);
+  EXPECT_EQ(got.Str_Cmp_CStr("Text Functions"), 0);
+}
 
 }  // namespace

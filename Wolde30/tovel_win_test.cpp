@@ -59,6 +59,11 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   EXPECT_EQ(std::u16string(text), u"Hyperlink");
   EXPECT_EQ(StrList_Get_Res_Count(6, 155), 18);
   EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
+  HMENU menu = reinterpret_cast<HMENU>(const_cast<uint8_t *>(wApp->UApp_Get_Res(ResMode_Menu, 0, 510)));
+  ASSERT_NE(menu, nullptr) << "the developer menu comes from the library";
+  EXPECT_EQ(GetMenuItemCount(menu), 2);
+  DestroyMenu(menu);
+  EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Menu, 0, 511), nullptr);
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
 }
 
