@@ -9,7 +9,7 @@ PACKAGES=(
   libz-mingw-w64-dev zlib1g-dev googletest libbenchmark-dev
   wine wine64 xvfb xauth
   python3 netpbm imagemagick libjpeg-turbo-progs libtiff-tools pngcheck
-  libpng-dev libjpeg62-turbo-dev icoutils
+  libpng-dev libjpeg62-turbo-dev icoutils libsqlite3-dev
 )
 
 missing=()

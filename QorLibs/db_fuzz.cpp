@@ -1,0 +1,86 @@
+// Arbitrary bytes as a whole document: the header, then the root database
+// with its files, fields, value columns and reports. A document that reads
+// is then walked the way the program would: every value of every record,
+// values across Link fields between every pair of files, field tables and
+// a record deletion, and it is written and read back. Every path must end
+// cleanly, however the IDs, counts and Link fields of the document lie.
+#include <cstddef>
+#include <cstdint>
+
+#include "db.h"
+#include "dbfpkg.h"
+#include "numfmt.h"
+#include "rwbf.h"
+#include "uapp.h"
+
+namespace {
+
+void Walk_Values(cDB *aDB) {
+  cStr text;
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t fid = 1; fid <= lastFile && fid <= 8; ++fid) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
+    if (!file) continue;
+    int32_t lastFld = file->mFldSrv ? file->mFldSrv->mLastID : 0;
+    int32_t lastRec = file->mRecSrv ? file->mRecSrv->mLastID : 0;
+    for (int32_t base = 1; base <= lastFile && base <= 8; ++base)
+      for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
+        for (int32_t r = 1; r <= lastRec && r <= 16; ++r)
+          aDB->DB_Get_FldVal_Str(static_cast<uint16_t>(base), static_cast<uint16_t>(fid), static_cast<uint16_t>(f),
+                                 static_cast<uint16_t>(r), nullptr, &text);
+    cVLT *tbl = aDB->DB_Build_FldTbl(nullptr, 0, static_cast<uint16_t>(fid), 1, 0, false, 100, nullptr);
+    Disp_Obj(tbl);
+    cVLT *flds = VLT_New(new cVLT, 4);
+    aDB->DB_Collect_FldTbl(static_cast<uint16_t>(fid), 1, flds, 0, nullptr);
+    aDB->DB_Collect_Linked_FileIDs(static_cast<uint16_t>(fid), flds, 0, nullptr);
+    Disp_Obj(flds);
+  }
+}
+
+void Delete_First_Recs(cDB *aDB) {
+  cObjVLT *aff = aDB->DB_New_RecTbl(), *del = aDB->DB_New_RecTbl();
+  cVLT *vals = VLT_New(new cVLT, 4);
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t fid = 1; fid <= lastFile && fid <= 8; ++fid)
+    aDB->DB_Delete_Rec(static_cast<uint16_t>(fid), 1, aff, vals, del);
+  Disp_Obj(aff);
+  Disp_Obj(del);
+  Disp_Obj(vals);
+}
+
+void Write_And_Read(cDB *aDB) {
+  cMemRWBf *buf = MemRWBf_Make(1024, true);
+  if (!buf) return;
+  if (DBFPkg_Write_Doc(buf, aDB) == 0 && buf->RWBf_Fill() == 0) {
+    cObj *again = nullptr;
+    DBFPkg_Read_Doc(buf, &again);
+    Disp_Obj(again);
+  }
+  Disp_Obj(buf);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
+  static bool once = (NumFmt_Set_Dflt_Syms(), true);
+  (void)once;
+  wApp->UApp_DocHdr_Defaults();
+  cMemRWBf *buf = MemRWBf_Make(64, false);
+  if (!buf) return 0;
+  if (aSize > 0) {
+    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
+    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
+  }
+  cObj *root = nullptr;
+  DBFPkg_Read_Doc(buf, &root);
+  Disp_Obj(buf);
+  cDB *db = DBFPkg_As_DB(root);
+  if (db) {
+    Walk_Values(db);
+    Write_And_Read(db);
+    Delete_First_Recs(db);
+  }
+  Disp_Obj(root);
+  wApp->UApp_DocHdr_Defaults();
+  return 0;
+}

@@ -1,0 +1,383 @@
+// Tests of the database: values across Link fields, the deletion cascade,
+// cycles of Link fields, field type changes and tables, the ID limits, the
+// document in memory with its older forms, and hostile documents.
+#include "db.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "db_testkit.h"
+#include "dbrpt.h"
+
+namespace {
+
+struct DBTest : ::testing::Test {
+  DocState mDoc;
+  cDB *mDB = Sample_DB();
+  ~DBTest() override { Disp_Obj(mDB); }
+};
+
+TEST_F(DBTest, ValuesFollowLinkFieldsFromTheBaseRecord) {
+  struct { uint16_t mBase, mFile, mFld, mRec; const char *mWant; } cases[] = {
+      {kNotes, kNotes, kNote, 1, "check rebar"},
+      {kNotes, kTasks, kTitle, 2, "Deck"},         // note 2 -> task 2
+      {kNotes, kProjects, kName, 3, "Bridge"},     // note 3 -> task 1 -> project 1
+      {kTasks, kProjects, kName, 3, "Tunnel"},
+      {kProjects, kTasks, kTitle, 1, ""},          // no path from projects to tasks
+      {kNotes, kProjects, 99, 1, ""},              // no such field
+  };
+  for (auto &c : cases)
+    EXPECT_EQ(Get_Text(mDB, c.mBase, c.mFile, c.mFld, c.mRec), c.mWant) << c.mBase << " " << c.mFile;
+  EXPECT_EQ(mDB->DB_Get_FldVal_Long(kNotes, kTasks, kHours, 2), 120);
+  EXPECT_DOUBLE_EQ(mDB->DB_Get_FldVal_Double(kNotes, kProjects, kBudget, 1), 1200.5);
+  EXPECT_EQ(mDB->DB_Get_FldVal_Short(kNotes, kProjects, kBudget, 1), NilShort);   // not 2 bytes
+  // The plain accessors do not follow links.
+  EXPECT_EQ(mDB->DB_Get_FldVal_Num(kTasks, kTasks, kHours, 3), 300);
+  EXPECT_EQ(mDB->DB_Get_FldVal_Num(kProjects, kTasks, kBudget, 1), NilDouble);
+  EXPECT_TRUE(mDB->DB_Is_FldVal_Nil(kProjects, kTasks, kBudget, 1));
+}
+
+TEST_F(DBTest, PutValueNeedsFileAndField) {
+  EXPECT_EQ(Put_Text(mDB, 9, 1, 1, "x"), -1);
+  EXPECT_EQ(mDB->DB_Put_FldVal(kTasks, 9, 1, FldValRef{}), -1);
+  // RecID 0 makes a new record.
+  EXPECT_EQ(Put_Text(mDB, kTasks, kTitle, 0, "Paint"), 0);
+  EXPECT_EQ(mDB->DB_Get_NumRecs(kTasks), 4);
+  EXPECT_EQ(Get_Text(mDB, kTasks, kTasks, kTitle, 4), "Paint");
+}
+
+TEST_F(DBTest, DeletingAProjectCascadesWithoutDanglingLinks) {
+  cObjVLT *aff = mDB->DB_New_RecTbl(), *del = mDB->DB_New_RecTbl();
+  cVLT *vals = VLT_New(new cVLT, 4);
+  mDB->DB_Delete_Rec(kProjects, 1, aff, vals, del);
+  // Tasks 1 and 2 depend on project 1; note 1 and 2 keep their text with an
+  // empty link; note 3 held only its link and goes.
+  EXPECT_TRUE(mDB->DB_Is_RecID_Free(kProjects, 1));
+  EXPECT_TRUE(mDB->DB_Is_RecID_Free(kTasks, 1));
+  EXPECT_TRUE(mDB->DB_Is_RecID_Free(kTasks, 2));
+  EXPECT_FALSE(mDB->DB_Is_RecID_Free(kTasks, 3));
+  EXPECT_FALSE(mDB->DB_Is_RecID_Free(kNotes, 1));
+  EXPECT_FALSE(mDB->DB_Is_RecID_Free(kNotes, 2));
+  EXPECT_TRUE(mDB->DB_Is_RecID_Free(kNotes, 3));
+  EXPECT_EQ(Get_Text(mDB, kNotes, kNotes, kNote, 1), "check rebar");
+  EXPECT_EQ(mDB->DB_Get_FldVal_UShort(kNotes, kNotes, kTask, 1), 0);
+  EXPECT_EQ(Dangling_Links(mDB), 0);
+
+  auto ids = [&](cObjVLT *t, uint16_t f) {
+    std::vector<uint16_t> out;
+    cVLT *l = mDB->DB_Get_File_RecIDs(f, t);
+    for (int32_t i = 1; l && i <= l->mNumLines; ++i) out.push_back(*reinterpret_cast<uint16_t *>(l->VLT_Get_LinePtr(i)));
+    return out;
+  };
+  EXPECT_EQ(ids(del, kTasks), (std::vector<uint16_t>{1, 2}));
+  EXPECT_EQ(ids(del, kNotes), (std::vector<uint16_t>{3}));
+  EXPECT_EQ(ids(aff, kNotes), (std::vector<uint16_t>{1, 2, 3}));
+  // Affected values: sorted pairs, a Link field bringing its file's fields.
+  uint16_t t = kTasks, h = kHours, f = kProjects, n = kName;
+  EXPECT_TRUE(vals->VLT_Find2(2, &t, KeyKind_UShort, 0, &h, KeyKind_UShort, 2, 1, nullptr));
+  EXPECT_TRUE(vals->VLT_Find2(2, &f, KeyKind_UShort, 0, &n, KeyKind_UShort, 2, 1, nullptr));
+  Disp_Obj(aff);
+  Disp_Obj(del);
+  Disp_Obj(vals);
+
+  // Deleting again, or a free record, changes nothing.
+  Snapshot before = Snapshot_Of(mDB);
+  mDB->DB_Delete_Rec(kProjects, 1, nullptr, nullptr, nullptr);
+  mDB->DB_Delete_Rec(kProjects, 0, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Snapshot_Of(mDB), before);
+}
+
+TEST_F(DBTest, LinkedByRecordsAreCollectedOnce) {
+  cObjVLT *tbl = mDB->DB_New_LinkedBy_RecTbl(kProjects, 1);
+  EXPECT_EQ(mDB->DB_Get_File_RecIDs(kTasks, tbl)->mNumLines, 2);
+  EXPECT_EQ(mDB->DB_Get_File_RecIDs(kNotes, tbl)->mNumLines, 3);
+  Disp_Obj(tbl);
+  cObjVLT *empty = nullptr;
+  mDB->DB_Delete_Empty_Recs(kNotes, kTask, &empty);
+  EXPECT_TRUE(mDB->DB_Is_RecID_Free(kNotes, 3));   // only its link
+  EXPECT_EQ(mDB->DB_Get_File_RecIDs(kNotes, empty)->mNumLines, 1);
+  Disp_Obj(empty);
+}
+
+// A long chain of dependent records in one file (each links to the one
+// before): the cascade deletes all of them without deep recursion.
+TEST(DBCascade, LongDependentChainInOneFile) {
+  DocState doc;
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  cStr name("Chain");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Long, "N");
+  Add_Link(db, 1, "Prev", 1, true);
+  const int kRecs = 20000;
+  for (int i = 1; i <= kRecs; ++i) {
+    uint16_t r = New_Rec(db, 1);
+    Put_Text(db, 1, 1, r, std::to_string(i).c_str());
+    Put_Link(db, 1, 2, r, static_cast<uint16_t>(i - 1));
+  }
+  Put_Link(db, 1, 2, 1, kRecs);   // and close it into a ring
+  db->DB_Delete_Rec(1, 1, nullptr, nullptr, nullptr);
+  EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
+  Disp_Obj(db);
+}
+
+// Files A and B link to each other: every walk ends.
+struct CycleTest : ::testing::Test {
+  DocState mDoc;
+  cDB *mDB = DB_Init_New(new cDB, nullptr, nullptr);
+  void SetUp() override {
+    for (const char *n : {"A", "B", "C"}) {
+      cStr name(n);
+      mDB->DB_Add_File(0, new cDBFile, &name, true, true);
+    }
+    Add_Fld(mDB, 1, FldType_Long, "a");
+    Add_Link(mDB, 1, "toB", 2, true);
+    Add_Fld(mDB, 2, FldType_Long, "b");
+    Add_Link(mDB, 2, "toA", 1, true);
+    Add_Fld(mDB, 3, FldType_Long, "c");
+    for (uint16_t f : {1, 2}) {
+      uint16_t r = New_Rec(mDB, f);
+      Put_Text(mDB, f, 1, r, f == 1 ? "10" : "20");
+      Put_Link(mDB, f, 2, r, 1);
+    }
+  }
+  ~CycleTest() override { Disp_Obj(mDB); }
+};
+
+TEST_F(CycleTest, WalksStopAtAFileOnThePath) {
+  EXPECT_EQ(Get_Text(mDB, 1, 2, 1, 1), "20");
+  EXPECT_EQ(Get_Text(mDB, 2, 1, 1, 1), "10");
+  EXPECT_EQ(Get_Text(mDB, 3, 1, 1, 1), "");   // no path to C
+
+  cVLT *tbl = VLT_New(new cVLT, 4);
+  mDB->DB_Collect_FldTbl(1, 1, tbl, 0, nullptr);
+  EXPECT_EQ(tbl->mNumLines, 2);   // a, then B's b; B's link back to A ends
+  mDB->DB_Collect_Linked_FileIDs(1, tbl, 0, nullptr);
+  EXPECT_EQ(tbl->mNumLines, 2);
+  Disp_Obj(tbl);
+
+  cVLT *flds = mDB->DB_Build_FldTbl(nullptr, 0, 1, 1, 0, false, 30000, nullptr);
+  ASSERT_NE(flds, nullptr);
+  EXPECT_EQ(flds->mNumLines, 2);
+  Disp_Obj(flds);
+  flds = mDB->DB_Build_FldTbl(nullptr, 0, 1, 1, 0, false, 1, nullptr);
+  EXPECT_EQ(flds->mNumLines, 2);   // depth 1: the Link field itself is listed
+  Disp_Obj(flds);
+
+  cVLT *vals = VLT_New(new cVLT, 4);
+  mDB->DB_Add_AffFld(1, 2, vals);
+  EXPECT_EQ(vals->mNumLines, 4);
+  Disp_Obj(vals);
+
+  mDB->DB_Delete_Rec(1, 1, nullptr, nullptr, nullptr);
+  EXPECT_EQ(mDB->DB_Get_NumRecs(1) + mDB->DB_Get_NumRecs(2), 0);
+}
+
+TEST_F(DBTest, FieldTablesExpandLinksInPlace) {
+  cVLT *t = mDB->DB_Build_FldTbl(nullptr, 0, kNotes, 1, 0, false, 3, nullptr);
+  std::vector<std::pair<uint16_t, uint16_t>> got;
+  for (int32_t i = 1; i <= t->mNumLines; ++i) {
+    uint16_t w[3];
+    t->VLT_Get_Line(i, w);
+    got.push_back({w[0], w[1]});
+  }
+  EXPECT_EQ(got, (std::vector<std::pair<uint16_t, uint16_t>>{{3, 1}, {2, 1}, {2, 2}, {1, 1}, {1, 2}}));
+  // Inserting at line 1 keeps the same order in front of what was there.
+  t = mDB->DB_Build_FldTbl(t, 0, kTasks, 1, 1, false, 1, nullptr);
+  uint16_t w[3];
+  t->VLT_Get_Line(3, w);
+  EXPECT_EQ(w[1], kProject);
+  EXPECT_EQ(w[2], FldType_Link);
+  EXPECT_EQ(t->mNumLines, 8);
+  Disp_Obj(t);
+  EXPECT_EQ(mDB->DB_Build_FldTbl(nullptr, 0, 9, 1, 0, false, 3, nullptr), nullptr);
+}
+
+TEST_F(DBTest, FieldNamesAndTypeChanges) {
+  uint16_t file = 0, fld = 0;
+  cStr hours("Hours");
+  EXPECT_TRUE(mDB->DB_Find_Fld_By_Name(&hours, &file, &fld));
+  EXPECT_EQ(file, kTasks);
+  EXPECT_EQ(fld, kHours);
+  Add_Fld(mDB, kNotes, FldType_Long, "Hours1");
+  mDB->DB_Make_Unique_FldName(&hours);
+  EXPECT_EQ(Text_Of(hours), "Hours2");
+  cStr fresh("Fresh");
+  mDB->DB_Make_Unique_FldName(&fresh);
+  EXPECT_EQ(Text_Of(fresh), "Fresh");
+
+  // Number to text keeps every value as its text; text to number drops
+  // texts that are not numbers; position and ID stay.
+  cFld *text = mDB->DB_Change_FldType(kProjects, kBudget, FldType_Text, DB_Convert_FldVals);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(mDB->DB_Get_Fld(kProjects, kBudget), text);
+  EXPECT_EQ(mDB->DB_Get_File(kProjects)->DBFile_Get_FldID_At_Pos(2), kBudget);
+  EXPECT_EQ(Get_Text(mDB, kProjects, kProjects, kBudget, 1), "1,200.50");   // as the number showed it
+  Put_Text(mDB, kProjects, kBudget, 2, "lots");
+  mDB->DB_Change_FldType(kProjects, kBudget, FldType_Number, DB_Convert_FldVals);
+  EXPECT_DOUBLE_EQ(mDB->DB_Get_FldVal_Double(kProjects, kProjects, kBudget, 1), 1200.5);
+  EXPECT_TRUE(mDB->DB_Is_FldVal_Nil(kProjects, kProjects, kBudget, 2));
+  EXPECT_EQ(Text_Of(mDB->DB_Get_Fld(kProjects, kBudget)->mName), "Budget");
+
+  // A Link field that changes type leaves its file's linked-by table.
+  mDB->DB_Change_FldType(kNotes, kTask, FldType_Long, nullptr);
+  EXPECT_EQ(mDB->DB_Get_File(kTasks)->mLByTbl->mNumLines, 0);
+  EXPECT_EQ(Get_Text(mDB, kNotes, kTasks, kTitle, 1), "");
+  mDB->DB_Delete_Fld(kTasks, kProject, true, 0);
+  EXPECT_EQ(mDB->DB_Get_File(kProjects)->mLByTbl->mNumLines, 0);
+}
+
+TEST_F(DBTest, WorkingFieldsAndDefaultFormats) {
+  // A copy of a field for the setup dialogs, outside the file's server.
+  cFld *copy = mDB->DB_New_BfFld(mDB->DB_Get_Fld(kTasks, kHours), 0, 0, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->mFldType, FldType_Long);
+  EXPECT_EQ(Text_Of(copy->mName), "Hours");
+  Disp_Obj(copy);
+  cFld *fresh = mDB->DB_New_BfFld(nullptr, kTasks, 0, FldType_Date);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(Text_Of(fresh->mName), "BfFld");
+  EXPECT_EQ(fresh->mFldID, 4);   // the ID the file would give next, not taken
+  EXPECT_EQ(mDB->DB_Get_Fld(kTasks, 4), nullptr);
+  EXPECT_NE(Add_Fld(mDB, kTasks, FldType_Long, "Next")->mFldID, 0);
+  Disp_Obj(fresh);
+
+  struct { int16_t mType; int16_t mW0, mW1; } fmts[] = {
+      {FldType_Date, 3, 2}, {FldType_Duration, 3, 2}, {FldType_Time, 1, 0}, {FldType_Text, 0, 0}, {FldType_Link, 0, 0}};
+  for (auto &f : fmts) {
+    DBFmt fmt = mDB->DB_Get_Dflt_Fmt(f.mType);
+    EXPECT_EQ(fmt.mW[0], f.mW0) << f.mType;
+    EXPECT_EQ(fmt.mW[1], f.mW1) << f.mType;
+  }
+  NumFmt want, got;
+  NumFmt_Init_Dflt(&want, 2);
+  DBFmt fmt = mDB->DB_Get_Dflt_Fmt(FldType_Number);
+  std::memcpy(&got, fmt.mW, sizeof got);
+  EXPECT_EQ(got.decimals, 2);
+  EXPECT_EQ(got.thousands, want.thousands);
+}
+
+TEST_F(DBTest, FullServersRefuseWithError600AndKeepEveryValue) {
+  cDBFile *tasks = mDB->DB_Get_File(kTasks);
+  tasks->mRecSrv->mMaxVal = 4;
+  EXPECT_EQ(New_Rec(mDB, kTasks), 4);
+  EXPECT_EQ(New_Rec(mDB, kTasks), 0);
+  EXPECT_EQ(tasks->mErr, ErrNoFreeID);
+  Snapshot before = Snapshot_Of(mDB);
+  EXPECT_EQ(Put_Text(mDB, kTasks, kTitle, 0, "lost?"), ErrNoFreeID);
+  EXPECT_EQ(Snapshot_Of(mDB), before);
+
+  tasks->mFldSrv->mMaxVal = 3;
+  EXPECT_EQ(Add_Fld(mDB, kTasks, FldType_Long, "More"), nullptr);
+  EXPECT_EQ(mDB->mErr, ErrNoFreeID);
+  mDB->mFileSrv->mMaxVal = 3;
+  cStr name("More");
+  EXPECT_EQ(mDB->DB_Add_File(0, new cDBFile, &name, true, true), nullptr);
+  EXPECT_EQ(mDB->mErr, ErrNoFreeID);
+  EXPECT_EQ(Snapshot_Of(mDB), before);
+}
+
+TEST(DBLimit, The65535thRecordIsTheLast) {
+  DocState doc;
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  cStr name("Big");
+  cDBFile *file = db->DB_Add_File(0, new cDBFile, &name, true, true);
+  for (int32_t i = 1; i <= DB_Max_ID; ++i) ASSERT_EQ(file->DBFile_New_RecID(), i);
+  EXPECT_EQ(file->DBFile_New_RecID(), 0);
+  EXPECT_EQ(file->mErr, ErrNoFreeID);
+  EXPECT_EQ(file->DBFile_Get_NumRecs(), DB_Max_ID);
+  Disp_Obj(db);
+}
+
+// ---- the document in memory --------------------------------------------------
+
+TEST_F(DBTest, DocumentRoundTripKeepsEveryValue) {
+  cStr rptName("Schedule");
+  ASSERT_NE(mDB->DB_New_Rpt(new cDBRpt, &rptName, kTasks, 0), nullptr);
+  Snapshot before = Snapshot_Of(mDB);
+  ErrCd err = -9;
+  Bytes doc = Doc_Of(mDB, &err);
+  ASSERT_EQ(err, 0);
+  cDB *back = DB_Of_Doc(doc, &err);
+  ASSERT_EQ(err, 0);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Snapshot_Of(back), before);
+  EXPECT_EQ(Get_Text(back, kNotes, kProjects, kName, 3), "Bridge");
+  cDBRpt *rpt = back->DB_Get_Rpt(1);
+  ASSERT_NE(rpt, nullptr);
+  EXPECT_EQ(rpt->mDB, back);
+  EXPECT_EQ(rpt->mBaseFileID, kTasks);
+  EXPECT_EQ(back->DB_Get_File(kTasks)->mDB, back);
+  EXPECT_EQ(Doc_Of(back), doc);   // written again byte for byte
+  // The reader leaves the default header in force.
+  EXPECT_EQ(wSwap, 0);
+  EXPECT_EQ(wDocHdr.LibVers[0], 0);
+  Disp_Obj(back);
+}
+
+// An empty database at the library versions that gate its members: below 5
+// no one-to-many word, below 8 no command-table word; the later ones are
+// not read at all.
+TEST(DBDoc, LibraryVersionGates) {
+  DocState doc;
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  Bytes full = Doc_Of(db);
+  Disp_Obj(db);
+  struct { int16_t mLib; size_t mDrop; } cases[] = {{10, 0}, {8, 0}, {7, 4}, {5, 4}, {4, 8}, {2, 8}, {1, 8}};
+  for (auto &c : cases) {
+    Bytes b(full.begin(), full.end() - static_cast<long>(c.mDrop));
+    b[14] = static_cast<uint8_t>(c.mLib);
+    ErrCd err = -9;
+    cDB *back = DB_Of_Doc(b, &err);
+    EXPECT_EQ(err, 0) << c.mLib;
+    ASSERT_NE(back, nullptr) << c.mLib;
+    EXPECT_EQ(back->mFileSrv->mLastID, 0);
+    EXPECT_EQ(Doc_Of(back), full) << "saved in the current form";
+    Disp_Obj(back);
+  }
+  // Cut off anywhere, the same document fails cleanly.
+  for (size_t n = 0; n < full.size(); ++n) {
+    ErrCd err = 0;
+    cDB *back = DB_Of_Doc(Bytes(full.begin(), full.begin() + static_cast<long>(n)), &err);
+    EXPECT_EQ(back, nullptr) << n;
+    EXPECT_NE(err, 0) << n;
+  }
+}
+
+TEST_F(DBTest, HostileDocumentsFailCleanly) {
+  Bytes doc = Doc_Of(mDB);
+  // Cut at every length, and every byte flipped: no crash, no leak, and a
+  // read that succeeds still answers sane lookups.
+  for (size_t n = 0; n < doc.size(); n += 7) {
+    ErrCd err = 0;
+    cDB *back = DB_Of_Doc(Bytes(doc.begin(), doc.begin() + static_cast<long>(n)), &err);
+    EXPECT_EQ(back, nullptr) << n;
+  }
+  for (size_t i = 28; i < doc.size(); ++i) {
+    Bytes b = doc;
+    b[i] ^= 0xFF;
+    cDB *back = DB_Of_Doc(b);
+    if (back) {
+      Snapshot_Of(back);
+      Dangling_Links(back);
+      back->DB_Delete_Rec(kProjects, 1, nullptr, nullptr, nullptr);
+    }
+    Disp_Obj(back);
+  }
+  EXPECT_EQ(wSwap, 0);
+}
+
+TEST(DBDoc, ARootThatIsNotADatabaseIsRefused) {
+  DocState doc;
+  cVLT *t = VLT_New(new cVLT, 2);
+  cMemRWBf *buf = MemRWBf_Make(64, true);
+  DBFPkg_Write_Doc(buf, t);
+  Bytes b(buf->mData, buf->mData + buf->mEnd);
+  Disp_Obj(buf);
+  Disp_Obj(t);
+  ErrCd err = 0;
+  EXPECT_EQ(DB_Of_Doc(b, &err), nullptr);
+  EXPECT_EQ(err, ErrStream);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The stored document of a small database pinned by golden bytes in both
+// byte orders: two files, a Link field between them (so a linked-by line),
+// Long Integer values, a text value. The little-endian bytes are what the
+// writer produces; the big-endian ones, a document from a machine of the
+// other byte order, read back to the same values and are written again as
+// the little-endian document.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "db_testkit.h"
+
+namespace {
+
+struct DocBytes {
+  Fixture mF;
+  Bytes &mB = mF.mB;
+  explicit DocBytes(bool aBig) : mF(aBig) {}
+  DocBytes &U8(uint8_t v) {
+    mF.U8(v);
+    return *this;
+  }
+  DocBytes &U16(uint32_t v) {
+    mF.U16(v);
+    return *this;
+  }
+  DocBytes &U32(uint32_t v) {
+    mF.U32(v);
+    return *this;
+  }
+  DocBytes &Raw(std::initializer_list<uint8_t> aBytes) {
+    mF.Raw(aBytes);
+    return *this;
+  }
+  DocBytes &Tag(uint16_t aTag) {
+    U32(2).U16(aTag);
+    return *this;
+  }
+  DocBytes &CText(const char *aText) {
+    U32(static_cast<uint32_t>(std::strlen(aText) + 1));
+    for (const char *p = aText; *p; ++p) U8(static_cast<uint8_t>(*p));
+    U8(0);
+    return *this;
+  }
+  DocBytes &WText(const char *aText) {   // a string record
+    U16(1).U32(static_cast<uint32_t>(2 * std::strlen(aText)));
+    for (const char *p = aText; *p; ++p) U16(static_cast<uint8_t>(*p));
+    return *this;
+  }
+  DocBytes &Table(int16_t aSize, std::vector<uint32_t> aLines) {
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLines.size())).U16(static_cast<uint16_t>(aSize)).U32(1);
+    U32(static_cast<uint32_t>(aLines.size() * static_cast<size_t>(aSize)));
+    for (uint32_t v : aLines) aSize == 2 ? mF.U16(v) : mF.U32(v);
+    return *this;
+  }
+  DocBytes &Key(int32_t aImage) {   // the key-table part of an image
+    U32(static_cast<uint32_t>(aImage)).U16(0).U16(0).U16(2).U16(2).U32(65535).U8(0).U8(0).U16(2);
+    return *this;
+  }
+  DocBytes &IDs(uint32_t aLast) {   // a record server, no free IDs
+    Key(32).U32(aLast).U32(0).U32(1).U32(0);
+    return Table(2, {});
+  }
+  // An object server's image, free list and line words; the objects follow.
+  DocBytes &Srv_Head(uint32_t aLast) {
+    Key(40).U32(aLast).U32(0).U32(1).U32(0).U32(1).U32(1);
+    Table(2, {});
+    return Table(4, std::vector<uint32_t>(aLast, 1));
+  }
+  DocBytes &Srv_Tail(std::vector<uint32_t> aOrder) {
+    Key(24).U32(static_cast<uint32_t>(aOrder.size())).U32(1);
+    return Table(2, aOrder);
+  }
+  DocBytes &Fld(uint16_t aTag, const char *aName, uint16_t aFldID) {
+    Tag(aTag).U32(3).WText(aName).U16(aFldID).U32(0).Raw({1, 1, 0, 0}).U32(0).U32(0);
+    return *this;
+  }
+  DocBytes &File_Head(const char *aName, uint16_t aFileID, std::vector<uint32_t> aLinkedBy) {
+    Tag(DBFile_Type).CText(aName).U16(aFileID).Raw({1, 1, 0, 0});
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLinkedBy.size() / 2)).U16(4).U32(1);
+    U32(static_cast<uint32_t>(aLinkedBy.size() * 2));
+    for (uint32_t v : aLinkedBy) U16(v);
+    return *this;
+  }
+};
+
+// Ways a hostile document lies, each built into the golden structure.
+enum Lie {
+  Lie_None,
+  Lie_LByMissing,     // a linked-by line names a file and field that do not exist
+  Lie_SelfCycle,      // the Link field points at its own file, which lists it
+  Lie_LinkToFree,     // a Link value names record 65535, never used
+  Lie_NotAField,      // the field server holds a table instead of a field
+  Lie_HugeColumn,     // a value column claims more lines than bytes follow
+  Lie_LinkFileHuge,   // the Link field names file 65535
+};
+
+// Projects "P" (1): Long "n" = 5, -2. Tasks "T" (2): Link "p" to P
+// (dependent) = 2, Text "t" = "Hi".
+Bytes Golden_Doc(bool aBig, Lie aLie = Lie_None) {
+  DocBytes d(aBig);
+  d.U32(28).U32(133).U8(aBig ? 0 : 1).U8(0).U32(0x80000001).U16(10);
+  for (int i = 1; i < 7; ++i) d.U16(0);
+  d.Tag(DB_Type);
+  d.Srv_Head(2);
+  d.File_Head("P", 1, aLie == Lie_LByMissing ? std::vector<uint32_t>{2, 1, 99, 99} : std::vector<uint32_t>{2, 1});
+  d.Srv_Head(1);
+  if (aLie == Lie_NotAField) {
+    d.Table(2, {});   // a table's stream begins with its tag
+  } else if (aLie == Lie_HugeColumn) {
+    d.Fld(FldTag_Long, "n", 1).U32(14).U16(10).U16(0).U32(0x7FFFFFF).U16(4).U32(1).U32(8).U32(5).U32(0xFFFFFFFE);
+  } else {
+    d.Fld(FldTag_Long, "n", 1).Table(4, {5, 0xFFFFFFFE});
+  }
+  d.Srv_Tail({1});
+  d.IDs(2);
+  d.File_Head("T", 2, aLie == Lie_SelfCycle ? std::vector<uint32_t>{2, 1} : std::vector<uint32_t>{});
+  d.Srv_Head(2);
+  uint16_t linkFile = aLie == Lie_SelfCycle ? 2 : aLie == Lie_LinkFileHuge ? 0xFFFF : 1;
+  d.Fld(FldTag_Link, "p", 1).Table(2, {aLie == Lie_LinkToFree ? 0xFFFFu : 2u}).U16(linkFile).U8(1).U8(0);
+  d.Fld(FldTag_Text, "t", 2);
+  d.U32(16).U16(0).U16(0).U32(1).U32(1).U32(1);      // one block
+  d.U32(8).U32(0).U32(4).U32(4).U16('H').U16('i');   // the text column: offsets, data
+  d.U32(1);                                            // the text version
+  d.Srv_Tail({1, 2});
+  d.IDs(1);
+  d.Srv_Tail({1, 2});
+  d.Srv_Head(0).Srv_Tail({});
+  d.U32(0).U32(0).U32(0);
+  return d.mB;
+}
+
+cDB *Golden_DB() {
+  NumFmt_Set_Dflt_Syms();
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  for (const char *n : {"P", "T"}) {
+    cStr s(n);
+    db->DB_Add_File(0, new cDBFile, &s, true, true);
+  }
+  Add_Fld(db, 1, FldType_Long, "n");
+  Add_Link(db, 2, "p", 1, true);
+  Add_Fld(db, 2, FldType_Text, "t");
+  New_Rec(db, 1);
+  New_Rec(db, 1);
+  New_Rec(db, 2);
+  Put_Text(db, 1, 1, 1, "5");
+  Put_Text(db, 1, 1, 2, "-2");
+  Put_Link(db, 2, 1, 1, 2);
+  Put_Text(db, 2, 2, 1, "Hi");
+  return db;
+}
+
+TEST(DBDocGolden, BothByteOrders) {
+  DocState doc;
+  cDB *db = Golden_DB();
+  Bytes little = Doc_Of(db);
+  ASSERT_EQ(little, Golden_Doc(false));
+  Snapshot want = Snapshot_Of(db);
+  Disp_Obj(db);
+
+  for (bool big : {false, true}) {
+    ErrCd err = -9;
+    cDB *back = DB_Of_Doc(Golden_Doc(big), &err);
+    ASSERT_EQ(err, 0) << big;
+    ASSERT_NE(back, nullptr) << big;
+    EXPECT_EQ(wSwap, 0) << "the reader restores the defaults";
+    EXPECT_EQ(Snapshot_Of(back), want) << big;
+    EXPECT_EQ(back->DB_Get_FldVal_Long(2, 1, 1, 1), -2);   // through the link
+    uint16_t lby[2] = {};
+    back->DB_Get_File(1)->mLByTbl->VLT_Get_Line(1, lby);
+    EXPECT_EQ(lby[0], 2);
+    EXPECT_EQ(lby[1], 1);
+    EXPECT_EQ(Doc_Of(back), little) << "converted to this machine's order on save";
+    Disp_Obj(back);
+  }
+}
+
+// Each lie either opens a database whose every walk ends and answers sane
+// values, or fails cleanly with an error and nothing left behind.
+TEST(DBDocGolden, HostileDocuments) {
+  struct { Lie mLie; bool mOpens; } cases[] = {
+      {Lie_LByMissing, true}, {Lie_SelfCycle, true}, {Lie_LinkToFree, true},
+      {Lie_NotAField, false}, {Lie_HugeColumn, false}, {Lie_LinkFileHuge, true},
+  };
+  NumFmt_Set_Dflt_Syms();
+  for (auto &c : cases) {
+    for (bool big : {false, true}) {
+      DocState doc;
+      ErrCd err = 0;
+      cDB *db = DB_Of_Doc(Golden_Doc(big, c.mLie), &err);
+      EXPECT_EQ(db != nullptr, c.mOpens) << c.mLie << " " << big;
+      EXPECT_EQ(err == 0, c.mOpens) << c.mLie << " " << big;
+      EXPECT_EQ(wSwap, 0);
+      if (!db) continue;
+      EXPECT_EQ(Get_Text(db, 1, 1, 1, 2), "-2");
+      Get_Text(db, 2, 1, 1, 1);
+      Get_Text(db, 1, 2, 2, 1);
+      cVLT *t = db->DB_Build_FldTbl(nullptr, 0, 2, 1, 0, false, 100, nullptr);
+      EXPECT_NE(t, nullptr);
+      Disp_Obj(t);
+      db->DB_Delete_Rec(1, 2, nullptr, nullptr, nullptr);
+      db->DB_Delete_Rec(2, 1, nullptr, nullptr, nullptr);
+      EXPECT_TRUE(db->DB_Is_RecID_Free(2, 1));
+      Disp_Obj(db);
+    }
+  }
+  // The cycle: from T through its own Link field the walk stays in T.
+  cDB *db = DB_Of_Doc(Golden_Doc(false, Lie_SelfCycle));
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(Get_Text(db, 2, 2, 2, 1), "Hi");
+  cVLT *t = db->DB_Build_FldTbl(nullptr, 0, 2, 1, 0, false, 100, nullptr);
+  EXPECT_EQ(t->mNumLines, 1);   // "t"; the Link field leads back to T and stops
+  Disp_Obj(t);
+  Disp_Obj(db);
+}
+
+}  // namespace
