@@ -13,7 +13,9 @@
 #include "numfmt.h"
 #include "os.h"
 #include "rwbf.h"
+#include "strlist.h"
 #include "swap.h"
+#include "uapp.h"
 
 namespace {
 
@@ -810,14 +812,23 @@ cStr *cStr::Str_Swap_Chars() {
 
 // ---- resources and clipboard ------------------------------------------------------------------
 
-bool cStr::Str_Get_ResStr(int16_t, int16_t) {
+// A string-table entry holds at most this many characters here.
+static constexpr int32_t Str_Res_Max = 4095;
+
+bool cStr::Str_Get_ResStr(int16_t aList, int16_t aItem) {
   Str_Clear();
-  return false;
+  if (aList <= 0 || aItem <= 0) return false;
+  UniChar text[Str_Res_Max + 1];
+  int32_t len = UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text,
+                              Str_Res_Max + 1);
+  if (len <= 0) return false;
+  Str_Set_WChars(text, len);
+  return true;
 }
 
-bool cStr::Str_Get_StrList_Item(int16_t, int16_t, int32_t) {
+bool cStr::Str_Get_StrList_Item(int16_t aKind, int16_t aResID, int32_t aIndex) {
   Str_Clear();
-  return false;
+  return StrList_Get_Res_Str(this, aKind, static_cast<uint16_t>(aResID), aIndex) > 0;
 }
 
 bool cStr::Str_Scrap_Has_Text() { return false; }

@@ -154,7 +154,8 @@ class cStr {
   ErrCd Str_GetFrom_RWBf(cRWBf *aBuf);
   cStr *Str_Swap_Chars();
 
-  // ---- resources and clipboard (answer "not found" until those subsystems stand) ----
+  // ---- resources (program first, then the resource libraries); the clipboard
+  // answers "not found" until it exists ----
   bool Str_Get_ResStr(int16_t aList, int16_t aItem);
   bool Str_Get_StrList_Item(int16_t aKind, int16_t aResID, int32_t aIndex);
   static bool Str_Scrap_Has_Text();

@@ -570,19 +570,33 @@ TEST(Str, LineBreaksForTheClipboard) {
   s.Str_CRLF_To_CR();
   EXPECT_EQ(U(s), std::u16string(u"\n\r\n"));
 
-  // Until the clipboard and the resources stand, they answer "not found".
+  // Until the clipboard stands, it answers "not found".
   s.Str_Set_CStr("a\rb");
   EXPECT_FALSE(s.Str_Put_Scrap());
   EXPECT_EQ(U(s), std::u16string(u"a\rb"));
   EXPECT_FALSE(cStr::Str_Scrap_Has_Text());
   EXPECT_FALSE(s.Str_Get_Scrap());
   EXPECT_EQ(s.mLen, 0);
+}
+
+TEST(Str, ResourceStringsAndListItems) {
+  cStr s("x");
+  EXPECT_TRUE(s.Str_Get_ResStr(100, 1));   // the single-instance prefix
+  EXPECT_EQ(U(s), U("Vrnl30_"));
+  EXPECT_TRUE(s.Str_Get_StrList_Item(6, 850, 4));   // the keyword "Or"
+  EXPECT_EQ(U(s), U("Or"));
+  struct Case {
+    int16_t list, item;
+  } missing[] = {{0, 1}, {100, 0}, {100, 60}, {4000, 1}};
+  for (const Case &c : missing) {
+    s.Str_Set_CStr("x");
+    EXPECT_FALSE(s.Str_Get_ResStr(c.list, c.item)) << c.list << "," << c.item;
+    EXPECT_EQ(s.mLen, 0);
+  }
   s.Str_Set_CStr("x");
-  EXPECT_FALSE(s.Str_Get_ResStr(2, 5));
+  EXPECT_FALSE(s.Str_Get_StrList_Item(6, 850, 99));
   EXPECT_EQ(s.mLen, 0);
-  s.Str_Set_CStr("x");
-  EXPECT_FALSE(s.Str_Get_StrList_Item(6, 100, 1));
-  EXPECT_EQ(s.mLen, 0);
+  EXPECT_FALSE(s.Str_Get_StrList_Item(6, 31000, 1));
 }
 
 TEST(Str, HeapRefusalLeavesEditsUndone) {
