@@ -94,6 +94,9 @@ TEST_F(Styles, YearsArePaddedToFourDigits) {
   EXPECT_EQ(StlText(Day(3, 1, 5), s), "3/1/0005");
   s.mYear = 1;
   EXPECT_EQ(StlText(Day(3, 1, 2005), s), "3/1/05");
+  s.mMonth = 9;
+  s.mWeekday = 7;
+  EXPECT_EQ(StlText(Day(3, 1, 2005), s), "TuesdayMarch/1/05");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 1), "3/2005");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 2), "Mar '2005");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 4), "March 2005");
