@@ -163,4 +163,6 @@ int32_t UApp_ResFile_ID(const UniChar *aFileName);
 extern DocHdr wDocHdr;      // the current header
 
 // The framework's own tags, answered by the base factory.
-cObj *UApp_New_Framework_Obj(int16_t aTag);
+// *aKnown (when given) says whether the tag is one of them, so that a
+// refused allocation is not taken for an unknown tag.
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown = nullptr);
