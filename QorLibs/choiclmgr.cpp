@@ -41,10 +41,8 @@ static ErrCd ChoicLMgr_Get_Packed(cRWBf *aBuf, cStrList **aStrs) {
   if (!block && aBuf->mErr) return aBuf->mErr;
   cStrList *list = StrList_New();
   ErrCd err = list ? 0 : ErrStream;
-  // The packed form's leading 1 is in the writer's order like the rest; the
-  // list filler tests it in this machine's order only.
-  if (block && count >= 4 && wSwap && Bytes_Get_U32(block, Byte_Big) == 1) Bytes_Put_U32(block, 1, Byte_Little);
-  if (!err && block) err = StrList_Fill_Packed(list, block, static_cast<uint32_t>(count));
+  if (!err && block)
+    err = StrList_Fill_Packed(list, block, static_cast<uint32_t>(count), wSwap ? Byte_Big : Byte_Little);
   Disp_Hdl(block);
   if (err) Disp_Obj(list);
   else *aStrs = list;

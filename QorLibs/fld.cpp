@@ -93,26 +93,15 @@ cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntr
   return fld;
 }
 
-// The copy is written in this machine's order, so it is read back with the
-// document state of this machine, whatever document was read last.
+// The copy goes through a memory stream in this machine's own format,
+// whatever document was read last.
 cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
   if (!aNew) return nullptr;
   if (!aSource) {
     Obj_Free_Storage(aNew);
     return nullptr;
   }
-  uint8_t swap = wSwap;
-  int32_t verNum = VerNum;
-  DocHdr hdr = wDocHdr;
-  wSwap = 0;
-  VerNum = DocHdr_VerNum;
-  wApp->UApp_DocHdr_Defaults();
-  wDocHdr.LibVers[0] = Fld_LibVers_Now;
-  cObj *copy = Obj_Copy_Via_Stream(aSource, aNew);
-  wSwap = swap;
-  VerNum = verNum;
-  wDocHdr = hdr;
-  return copy;
+  return Obj_Copy_Via_Stream(aSource, aNew);
 }
 
 cFld *Fld_Clone(cFld *aSource, cFld *aNew, bool aKeepValues) {

@@ -59,6 +59,7 @@ void ResRWBf_Reset(cResRWBf *aBuf) {
 
 namespace {
 cObj *Read_From_Res(cObj *aObj, bool aAnyClass, int16_t aKind, uint16_t aId) {
+  cOwnFormat own;   // resources are in this machine's order, whatever document is being read
   cResRWBf *buf = nullptr;
   bool ok = wApp->UApp_Has_Res(aKind, aId) && (buf = ResRWBf_New(0, false)) != nullptr;
   if (ok) {

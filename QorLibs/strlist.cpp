@@ -166,10 +166,9 @@ int32_t StrList_Data_Size(const cStrList *aList) {
   return aList->mCount ? Offset_Of(aList, aList->mCount + 1) : 0;
 }
 
-ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize) {
-  ByteRdr rdr(aData, aSize, Byte_Little);
+ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize, ByteOrder aOrder) {
+  ByteRdr rdr(aData, aSize, aOrder);
   if (rdr.Get_U32() != 1) return -1;
-  rdr.Set_Order(wSwap ? Byte_Big : Byte_Little);
   uint16_t count = rdr.Get_U16();
   UniChar text[256];
   for (uint16_t i = 1; !rdr.Failed() && i <= count; ++i) {
@@ -189,7 +188,7 @@ cStrList *StrList_Get_Res(int16_t aKind, uint16_t aId) {
   const uint8_t *data = wApp->UApp_Get_ResData(aKind, aId, &size);
   if (data && size >= 4 && Bytes_Get_U32(data, Byte_Little) == 1) {
     cStrList *list = StrList_New();
-    if (list && StrList_Fill_Packed(list, data, size)) {
+    if (list && StrList_Fill_Packed(list, data, size, Byte_Little)) {
       Disp_Obj(list);
       list = nullptr;
     }
@@ -275,6 +274,7 @@ int32_t StrList_Replace_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKin
 }
 
 cObj *Obj_Copy_Via_Stream(cObj *aObj, cObj *aTarget) {
+  cOwnFormat own;   // the copy is written and read back in this machine's format
   cMemRWBf *buf = MemRWBf_Make(512, true);
   cObj *result = nullptr;
   if (buf && aObj->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) {

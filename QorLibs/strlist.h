@@ -11,6 +11,7 @@
 // Every stored count is checked against the bytes that are really there.
 #pragma once
 
+#include "bytes.h"
 #include "mem.h"
 #include "obj.h"
 
@@ -47,8 +48,9 @@ void StrList_Delete_Str(cStrList *aList, int32_t aIndex);
 int32_t StrList_Replace_Str(cStrList *aList, int32_t aIndex, const UniChar *aText, int32_t aLen);
 int32_t StrList_Find_Str(cStrList *aList, const UniChar *aText, int32_t aLen);
 int32_t StrList_Data_Size(const cStrList *aList);
-// Fills the list from the packed form; -1 when the data is short or not packed.
-ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize);
+// Fills the list from the packed form, written in aOrder (resources: this
+// machine's; documents: the writer's); -1 when the data is short or not packed.
+ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize, ByteOrder aOrder);
 
 // Resource lists.
 cStrList *StrList_Get_Res(int16_t aKind, uint16_t aId);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   for (uint8_t swap : {0, 1}) {
     wSwap = swap;
     cStrList *packed = StrList_New();
-    StrList_Fill_Packed(packed, aData, aSize);
+    StrList_Fill_Packed(packed, aData, aSize, swap ? Byte_Big : Byte_Little);
     Disp_Obj(packed);
     Read_As(new cStrList, aData, aSize);
     Read_As(new cFileInfo, aData, aSize);

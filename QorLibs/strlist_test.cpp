@@ -99,22 +99,22 @@ TEST_F(StrListTest, Positions) {
 TEST_F(StrListTest, PackedForm) {
   cStrList *list = StrList_New();
   const uint8_t empty[] = {1, 0, 0, 0, 0, 0};
-  EXPECT_EQ(StrList_Fill_Packed(list, empty, sizeof empty), 0);
+  EXPECT_EQ(StrList_Fill_Packed(list, empty, sizeof empty, Byte_Little), 0);
   EXPECT_EQ(list->mCount, 0);
   const uint8_t two[] = {1, 0, 0, 0, 2, 0, 3, 'a', 'b', 0xE9, 0};
-  EXPECT_EQ(StrList_Fill_Packed(list, two, sizeof two), 0);
+  EXPECT_EQ(StrList_Fill_Packed(list, two, sizeof two, Byte_Little), 0);
   EXPECT_EQ(All(list), (std::vector<std::u16string>{u"ab\u00E9", u""}));
   Disp_Obj(list);
 
   // Cut short at every offset, or a count beyond the data: refused.
   for (size_t cut = 0; cut < sizeof two; ++cut) {
     cStrList *l = StrList_New();
-    EXPECT_EQ(StrList_Fill_Packed(l, two, cut), -1) << cut;
+    EXPECT_EQ(StrList_Fill_Packed(l, two, cut, Byte_Little), -1) << cut;
     Disp_Obj(l);
   }
   const uint8_t many[] = {1, 0, 0, 0, 0xFF, 0xFF, 1, 'a'};
   cStrList *l = StrList_New();
-  EXPECT_EQ(StrList_Fill_Packed(l, many, sizeof many), -1);
+  EXPECT_EQ(StrList_Fill_Packed(l, many, sizeof many, Byte_Little), -1);
   Disp_Obj(l);
 }
 
@@ -277,3 +277,22 @@ TEST(StrListStrings, ThroughTheStringClass) {
 }
 
 }  // namespace
+
+TEST(StrListFormat, PackedListsInTheWritersOrderAndResourcesInOurs) {
+  cStrList *list = StrList_New();
+  const uint8_t big[] = {0, 0, 0, 1, 0, 1, 2, 'h', 'i'};
+  EXPECT_EQ(StrList_Fill_Packed(list, big, sizeof big, Byte_Big), 0);
+  EXPECT_EQ(All(list), (std::vector<std::u16string>{u"hi"}));
+  EXPECT_EQ(StrList_Fill_Packed(list, big, sizeof big, Byte_Little), -1);
+  Disp_Obj(list);
+  // A resource read while a document of the other byte order is being read.
+  wSwap = 1;
+  VerNum = 120;
+  cStr s;
+  EXPECT_GT(StrList_Get_Res_Str(&s, 6, 850, 1), 0);
+  EXPECT_EQ(s.Str_Cmp_CStr("True"), 0);
+  EXPECT_EQ(wSwap, 1);   // the document's state is back
+  EXPECT_EQ(VerNum, 120);
+  wSwap = 0;
+  VerNum = DocHdr_VerNum;
+}

@@ -46,6 +46,21 @@ void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aH
   for (int16_t &v : aHdr->LibVers) v = r.Get_I16();
 }
 
+cOwnFormat::cOwnFormat() : mHdr(wDocHdr), mSwap(wSwap), mVerNum(VerNum) {
+  wSwap = 0;
+  VerNum = DocHdr_VerNum;
+  wDocHdr.HdrSize = DocHdr_Size;
+  wDocHdr.VerNum = DocHdr_VerNum;
+  wDocHdr.MachType = 1;
+  for (int i = 0; i < 7; ++i) wDocHdr.LibVers[i] = kNewestLibVers[i] == MaxShort ? 0 : kNewestLibVers[i];
+}
+
+cOwnFormat::~cOwnFormat() {
+  wDocHdr = mHdr;
+  wSwap = mSwap;
+  VerNum = mVerNum;
+}
+
 cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) {
   *aKnown = true;
   switch (aTag) {

@@ -164,6 +164,23 @@ int16_t UApp_ResFile_Kind(const UniChar *aFileName);
 int32_t UApp_ResFile_ID(const UniChar *aFileName);
 extern DocHdr wDocHdr;      // the current header
 
+// While data this machine wrote is read in the middle of a document
+// (resources, copies made through a memory stream), the swap flag, the
+// format version and the header's library versions are this program's own;
+// the document's come back when the holder ends.
+class cOwnFormat {
+ public:
+  cOwnFormat();
+  ~cOwnFormat();
+  cOwnFormat(const cOwnFormat &) = delete;
+  cOwnFormat &operator=(const cOwnFormat &) = delete;
+
+ private:
+  DocHdr mHdr;
+  uint8_t mSwap;
+  int32_t mVerNum;
+};
+
 // The framework's own tags, answered by the base factory: new storage of the
 // class (null when memory runs out) and *aKnown true, or *aKnown false.
 cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown);
