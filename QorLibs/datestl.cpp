@@ -20,52 +20,11 @@ TimeStl wTimeStl;
 
 
 // ---- name lists --------------------------------------------------------------
-// The date-name lists as the base resources hold them; looked up by list and
-// item so that a translated resource can take their place.
+// The date names live in the resources (string-table lists 1005 to 1018), so
+// that a translated resource library takes their place.
 
-namespace {
-struct NameList {
-  int16_t mList;
-  const char *const *mItems;
-  int16_t mCount;
-};
-
-const char *const kMonthInit[] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
-const char *const kMonthShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char *const kMonthFull[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-const char *const kDayInit[] = {"S", "M", "T", "W", "T", "F", "S"};
-const char *const kDayShort[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char *const kDayFull[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char *const kOrd[] = {"1st", "2nd", "3rd", "4th"};
-const char *const kOrdWord[] = {"First", "Second", "Third", "Fourth", "Q", "Quarter"};
-const char *const kUnits[] = {"Generic", "Hours",  "Work Hours", "Days", "Work Days",
-                              "Weeks",   "Months", "Quarters",   "Years"};
-const char *const kWeek[] = {"W", "Wk", "Week", "st", "nd", "rd", "th", " of 52"};
-const char *const kFQuarter[] = {"FQ", "Fiscal Quarter"};
-const char *const kFYear[] = {"FY", "Fiscal Year"};
-const char *const kTime[] = {":", " AM", " PM", " Mid", " hr"};
-
-const NameList kLists[] = {
-    {1005, kMonthInit, 12}, {1006, kMonthShort, 12}, {1007, kMonthFull, 12}, {1008, kDayInit, 7},
-    {1009, kDayShort, 7},   {1010, kDayFull, 7},     {1011, kOrd, 4},        {1012, kOrdWord, 6},
-    {1014, kUnits, 9},      {1015, kFQuarter, 2},    {1016, kFYear, 2},      {1017, kWeek, 8},
-    {1018, kTime, 5},
-};
-}  // namespace
-
-// The resource lists come first, so that a translated resource takes the
-// place of the built-in names.
 void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut) {
-  UniChar text[64];
-  if (aItem >= 1 && UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, 64) > 0) {
-    aOut->Str_Set_WStr(text);
-    return;
-  }
-  aOut->Str_Clear();
-  for (const NameList &l : kLists)
-    if (l.mList == aList && aItem >= 1 && aItem <= l.mCount) aOut->Str_Set_CStr(l.mItems[aItem - 1]);
+  if (aItem < 1 || !aOut->Str_Get_ResStr(aList, aItem)) aOut->Str_Clear();
 }
 
 void Date_Get_Weekday_Name(int32_t aDay, int16_t aList, cStr *aOut) {

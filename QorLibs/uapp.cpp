@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "bug.h"
+#include "bugstr.h"
+#include "datestl.h"
 #include "bytes.h"
 #include "db.h"
 #include "dbrpt.h"
 #include "rwbf.h"
+#include "str.h"
 #include "swap.h"
 #include "fldlink.h"
 #include "fldvar.h"
@@ -144,9 +147,11 @@ void UApp::UApp_DocHdr_Dump(const DocHdr *aHdr) {
   const DocHdr &h = aHdr ? *aHdr : wDocHdr;
   Bug_Str_2Long("VerNum, wSwap = ", h.VerNum, wSwap);
   Bug_Str_Text("MachType = ", h.MachType == 0 ? "Mac" : "PC");
-  if (h.Date > 0)
-    Bug_Str_Long("Date (day number) = ", h.Date);
-  else
+  if (h.Date > 0) {
+    cStr text;
+    Date_To_Str_By_Fmt(h.Date, &text, 5, true);   // the long form
+    Bug_Str_StrObj("Date = ", &text);
+  } else
     Bug_Str("No Date");
   Bug_Str("Lib Versions:");
   for (int i = 0; i < 7; ++i) Bug_TblLine_Long(i, h.LibVers[i]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bug.h"
+#include "datestl.h"
 #include "rwbf.h"
 #include "swap.h"
 
@@ -107,4 +108,11 @@ TEST_F(DocHdrTest, DefaultsAndDump) {
   EXPECT_EQ(gLines[0], "VerNum, wSwap = 133, 0");
   EXPECT_EQ(gLines[1], "MachType = <PC>");
   EXPECT_EQ(gLines[2], "No Date");
+  gLines.clear();
+  DateTime_Set_Dflts();
+  h.Date = 7277;   // Friday, 3 December 1999
+  wApp->UApp_DocHdr_Dump(&h);
+  ASSERT_GE(gLines.size(), 3u);
+  EXPECT_EQ(gLines[2].rfind("Date = <", 0), 0u) << gLines[2];
+  EXPECT_NE(gLines[2].find("1999"), std::string::npos) << gLines[2];
 }
