@@ -115,6 +115,39 @@ void Codec_Road(HMODULE aLib, int32_t aHdl, SaveFn aSave, DecodeFdFn aDecodeFd, 
   DeleteFileA(jpg);
 }
 
+// Handles from device-dependent bitmaps: a 16-bit bitmap becomes a 24-bit
+// handle with its colours; with a decode size limit in force the handle is
+// squeezed and the fetch writes nothing past it.
+void Ddb_Road(HMODULE aLib, DeleteFn aDel) {
+  typedef int32_t(__cdecl * DdbFn)(HBITMAP, HPALETTE);
+  typedef int32_t(__cdecl * SizeFn)(int32_t, int32_t);
+  auto ddb = reinterpret_cast<DdbFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_create_handle_ddb")));
+  auto squeeze = reinterpret_cast<SizeFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMGLOW_set_decompsize")));
+  auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_bitmap_info")));
+  if (!ddb || !squeeze || !info) return Check(false, "the bitmap exports bind by name");
+  // 10 x 6 pixels of 5-5-5: red in the left half, blue in the right.
+  uint16_t px[10 * 6];
+  for (int i = 0; i < 60; ++i) px[i] = i % 10 < 5 ? 0x7C00 : 0x001F;
+  HBITMAP bmp = CreateBitmap(10, 6, 1, 16, px);
+  int32_t h = ddb(bmp, nullptr);
+  int32_t w = 0, ht = 0, bits = 0;
+  intptr_t mem = h >= 0 ? info(h, &w, &ht, &bits) : -1;
+  Check(mem > 0 && w == 10 && ht == 6 && bits == 24, "a 16-bit bitmap gives a 24-bit handle");
+  const uint8_t *dib = mem > 0 ? static_cast<const uint8_t *>(GlobalLock(reinterpret_cast<HGLOBAL>(mem))) : nullptr;
+  Check(dib && dib[40 + 2] > 200 && dib[40] < 50 && dib[40 + 27] > 200 && dib[40 + 29] < 50,
+        "the handle keeps the bitmap's colours");
+  if (dib) GlobalUnlock(reinterpret_cast<HGLOBAL>(mem));
+  aDel(h);
+  squeeze(4, 2);
+  h = ddb(bmp, nullptr);
+  squeeze(0, 0);
+  mem = h >= 0 ? info(h, &w, &ht, &bits) : -1;
+  Check(mem > 0 && w == 4 && ht == 2 && bits == 24, "a size limit squeezes the handle");
+  aDel(h);
+  Check(ddb(nullptr, nullptr) == -8, "no bitmap answers -8");
+  DeleteObject(bmp);
+}
+
 }  // namespace
 
 int main() {
@@ -177,6 +210,7 @@ int main() {
   Check(h2 == 1, "a packed DIB in global memory becomes handle 1");
   Check(quality(150) == 0, "the JPEG quality is taken");
   Codec_Road(lib, h2, save, decodeFd, quality, del, bmp, dir);
+  Ddb_Road(lib, del);
   int32_t colours = octree(h2, 8, 0, 256);
   intptr_t reduced = info ? info(h2, &w, &ht, &bits) : -1;
   Check(colours >= 1 && colours <= 15 && reduced > 0 && bits == 8, "the octree reduces 15 colours to 8 bits");
