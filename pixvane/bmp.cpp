@@ -42,7 +42,7 @@ struct DibIn {
 };
 
 int32_t Stored_Row_Bytes(int32_t aWidth, int32_t aBits) {
-  uint64_t n = (uint64_t(aWidth) * uint64_t(aBits) + 31) / 32 * 4;
+  size_t n = Img_Row_Bytes(aWidth, aBits);
   return n > INT32_MAX ? 0 : int32_t(n);
 }
 
