@@ -49,8 +49,9 @@ Pnm Tool_Pnm(const std::string &aCmd) {
 
 TEST(CodecHandles, ToolFilesDecodeIntoHandles) {
   struct Case {
-    const char *mName, *mMake, *mRef;   // %s: the source PNM
+    const char *mName, *mMake, *mRef;   // the tools run on the source PNM and on the file
     int mChan, mBits, mTolerance, mType;
+    const char *mMakeTail = "";         // after the source PNM
   } cases[] = {
       {"base.jpg", "cjpeg -quality 85", "djpeg -dct int -nosmooth -pnm", 3, 24, 4, 13},
       {"h1v1.jpg", "cjpeg -sample 1x1 -quality 95", "djpeg -dct int -nosmooth -pnm", 3, 24, 4, 13},
@@ -59,12 +60,13 @@ TEST(CodecHandles, ToolFilesDecodeIntoHandles) {
       {"rgb.png", "pnmtopng", "pngtopnm", 3, 24, 0, 43},
       {"inter.png", "pnmtopng -interlace", "pngtopnm", 3, 24, 0, 43},
       {"grey.png", "pnmtopng", "pngtopnm", 1, 8, 0, 43},
+      {"rgba.png", "convert", "pngtopnm", 3, 24, 0, 43, " -alpha set -channel A -evaluate set 40% PNG32:-"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
     std::string src = Scratch() + c.mName + ".pnm", file = Scratch() + c.mName;
     Pnm_Write(src, Picture(67, 45, c.mChan, true));
-    ASSERT_EQ(0, Shell(std::string(c.mMake) + " " + src + " > " + file));
+    ASSERT_EQ(0, Shell(std::string(c.mMake) + " " + src + c.mMakeTail + " > " + file));
     EXPECT_EQ(c.mType, IMGLOW_get_filetype(file.c_str()));
     Pnm ref = Tool_Pnm(std::string(c.mRef) + " " + file);
     ImgHdl byName = IMG_decompress_bitmap(file.c_str());
@@ -80,6 +82,41 @@ TEST(CodecHandles, ToolFilesDecodeIntoHandles) {
       IMG_delete_bitmap(h);
     }
   }
+}
+
+// A BMP whose rows are a JPEG stream goes through the JPEG reader.
+TEST(CodecHandles, JpegInsideBmp) {
+  std::string src = Scratch() + "inbmp.ppm", jpg = Scratch() + "inbmp.jpg", bmp = Scratch() + "inbmp.bmp";
+  Pnm_Write(src, Picture(30, 20, 3, true, 3));
+  ASSERT_EQ(0, Shell("cjpeg " + src + " > " + jpg));
+  std::vector<uint8_t> j = Load(jpg), f(54, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; i++) f[at + i] = uint8_t(v >> (8 * i));
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(2, uint32_t(54 + j.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 30);
+  put32(22, 20);
+  f[26] = 1;
+  f[28] = 24;
+  memcpy(&f[30], "JPEG", 4);   // the rows are a JPEG stream
+  put32(34, uint32_t(j.size()));
+  f.insert(f.end(), j.begin(), j.end());
+  Save(bmp, f.data(), f.size());
+  EXPECT_EQ(0, IMGLOW_get_image_orientation(bmp.c_str()));
+  ImgHdl h = IMG_decompress_bitmap(bmp.c_str());
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(24, Hdl_Hdr(h).mBits);
+  EXPECT_LE(Max_Diff(h, Tool_Pnm("djpeg -dct int -nosmooth -pnm " + jpg)), 4);
+  IMG_delete_bitmap(h);
+  // The orientation stored in the stream's first APP1 segment.
+  const uint8_t app1[] = {0xFF, 0xE1, 0x00, 0x0C, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0};
+  f.insert(f.begin() + 56, app1, app1 + sizeof app1);
+  Save(bmp, f.data(), f.size());
+  EXPECT_EQ(180, IMGLOW_get_image_orientation(bmp.c_str()));
 }
 
 // A decode that fails half way, or one of another kind, leaves nothing
