@@ -13,6 +13,7 @@
 #include <new>
 
 #include "bytes.h"
+#include "codecio.h"
 #include "imgerr.h"
 #include "imghdl.h"
 
@@ -41,7 +42,7 @@ struct DibIn {
 };
 
 int32_t Stored_Row_Bytes(int32_t aWidth, int32_t aBits) {
-  uint64_t n = (uint64_t(aWidth) * uint64_t(aBits) + 31) / 32 * 4;
+  size_t n = Img_Row_Bytes(aWidth, aBits);
   return n > INT32_MAX ? 0 : int32_t(n);
 }
 
@@ -442,6 +443,24 @@ int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn a
 }
 
 }  // namespace
+
+int32_t img_bmp_orientation(ImgFd aFd) {
+  int64_t base = img_seek(aFd, 0, 1);
+  if (base < 0 || base > INT32_MAX) return Img_Err_Open;
+  DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
+  if (!in) return Img_Err_Memory;
+  new (in) DibIn();
+  DibHdr st;
+  int32_t r = Read_Bmp_Headers(in, int32_t(base), aFd, &st);
+  if (r >= 0 && in->mComp == Comp_Jpeg) {
+    int64_t at = base + int64_t(in->mPixOffset);
+    r = in->mFileHdr && img_seek(aFd, at, 0) == at ? img_jpeg_orientation(aFd) : Img_Err_Unsupported;
+  } else if (r >= 0) {
+    r = in->mTopDown ? 180 : 0;
+  }
+  img_temp_free(in);
+  return r;
+}
 
 int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format

@@ -20,6 +20,9 @@ int32_t img_write_dib(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
 int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 int32_t img_write_clp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 
+// 0, or 180 for top-down rows; a JPEG-compressed BMP answers its stream's
+// orientation. From the descriptor's position.
+int32_t img_bmp_orientation(ImgFd aFd);
 // 12 when the BMP at the descriptor's position is compressed, else 1.
 int32_t img_bmp_subtype(ImgFd aFd);
 

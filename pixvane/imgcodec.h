@@ -13,15 +13,17 @@
 // discards whatever rows it was given.
 #pragma once
 
+#include "imgerr.h"
 #include "qtypes.h"
 
+// The codecs' names for the library's codes (imgerr.h).
 enum : int32_t {
-  ImgErr_NoMem = -1,
-  ImgErr_BadData = -3,
-  ImgErr_Unsupported = -7,
-  ImgErr_Write = -9,
-  ImgErr_Read = -12,       // truncated data: something needed could not be read
-  ImgErr_Depth = -21,      // the encoder does not take this depth
+  ImgErr_NoMem = Img_Err_Memory,
+  ImgErr_BadData = Img_Err_Invalid,
+  ImgErr_Unsupported = Img_Err_Type,
+  ImgErr_Write = Img_Err_Short_Write,
+  ImgErr_Read = Img_Err_Unsupported,   // truncated data: something needed could not be read
+  ImgErr_Depth = Img_Err_Depth,        // the encoder does not take this depth
 };
 
 struct ImgHeader {
@@ -45,6 +47,9 @@ typedef int32_t (*ImgHdrFn)(const ImgHeader *aHdr, void *aCtx);
 typedef int32_t (*ImgRowFn)(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aBytes);
 // Fills aBuf (aBytes long) with row aRowNo; a negative answer ends the encode.
 typedef int32_t (*ImgSrcFn)(void *aCtx, uint8_t *aBuf, int32_t aRowNo, int32_t aBytes);
+// Progress of a long operation: aTotal is the number of calls it will make;
+// a negative answer stops it.
+typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotal);
 
 // Bytes of one bitmap row of the given width and depth, padded to 4; 0 when
 // the size does not fit.

@@ -8,10 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "imgcodec.h"   // ImgProgressFn
 #include "imghdl.h"
 #include "imgio.h"
-
-typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotalRows);
 
 struct ImgDecodeCtx {
   uint8_t *mScratch = nullptr;     // a working row, owned by the decode

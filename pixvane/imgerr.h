@@ -19,6 +19,7 @@ enum : int32_t {
   Img_Err_No_Page = -11,
   Img_Err_Unsupported = -12,  // a variant of a known format not read; data cut short
   Img_Err_Handle = -13,
+  Img_Err_Dib_Bits = -14,     // GetDIBits fetched no rows
   Img_Err_Stopped = -18,
   Img_Err_Depth = -21,        // the writer does not take the image's depth
   Img_Err_No_Lzw = -23,

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "bytes.h"
+#include "imgcodec.h"
 #include "os.h"
 
 namespace {
@@ -75,16 +76,8 @@ void DibHdr_Write(const DibHdr &aHdr, uint8_t *aBytes) {
 }
 
 int32_t img_bytes_per_row(int32_t aWidth, int32_t aBits) {
-  if (aWidth < 0) return 0;
-  int64_t w = aWidth, n;
-  switch (aBits) {
-    case 1: n = (w + 7) / 8; break;
-    case 4: n = (w + 1) / 2; break;
-    case 24: n = 3 * w; break;
-    case 32: n = 4 * w; break;
-    default: n = w; break;
-  }
-  n = (n + 3) & ~int64_t(3);
+  // Depths a bitmap cannot have count as 8, as the handle side always has.
+  size_t n = Img_Row_Bytes(aWidth, img_depth_is_held(aBits) || aBits == 32 ? aBits : 8);
   return n > INT32_MAX ? 0 : int32_t(n);
 }
 

@@ -9,3 +9,6 @@ void Img_Win_Install();
 // The bytes from aAddr to the end of the global block holding it (0 when it
 // lies in none); aMem gets the block's handle.
 size_t Img_Win_Block_Left(const void *aAddr, intptr_t *aMem);
+// A handle from a device-dependent bitmap (HBITMAP), its colours realised
+// through the palette (HPALETTE, may be null); the handle or a negative code.
+int32_t Img_Win_Handle_Ddb(void *aBitmap, void *aPalette);

@@ -5,6 +5,7 @@
 
 #include "bmp.h"
 #include "bytes.h"
+#include "codecio.h"
 #include "imgerr.h"
 
 namespace {
@@ -15,10 +16,8 @@ bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "II") || Start
 bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GIF"); }
 bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xC5\xD0\xD3\xC6"); }
 bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xB1\x68\xDE\x3A"); }
-bool Det_Jpg(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xFF && p[1] == 0xD8; }
 bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "WPC"); }
 bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "src"); }
-bool Det_Png(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "PNG"); }
 bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, ".KF"); }
 bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "'C1") && p[3] == 0; }
 bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "FORM"); }
@@ -84,8 +83,8 @@ struct ImgFormat {
 const ImgFormat kFormats[] = {
     {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
     {"bmp", 1, img_detect_bmp, img_read_bmp},
-    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Det_Jpg, nullptr},
-    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Det_Png, nullptr},
+    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, img_detect_jpeg, img_jpeg_read},
+    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, img_detect_png_fd, img_read_png},
     {"kfx", 23, Det_Kfx, nullptr},  {"imt", 42, Det_Imt, nullptr},  {"iff", 26, Det_Iff, nullptr},
     {"fpx", 54, Det_Fpx, nullptr},  {"gx2", 22, Det_Gx2, nullptr},  {"lsd", 19, Det_Lsd, nullptr},
     {"pcx", 2, Det_Pcx, nullptr},
@@ -105,7 +104,7 @@ struct ImgWriterEntry {
 };
 const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
-    {25, img_write_ico}, {27, img_write_clp},
+    {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -402,6 +401,11 @@ uint64_t wMaxBytes = Dflt_Max_Bytes;
 void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes) {
   wMaxPixels = aMaxPixels ? aMaxPixels : Dflt_Max_Pixels;
   wMaxBytes = aMaxBytes ? aMaxBytes : Dflt_Max_Bytes;
+}
+
+void img_decode_limits(ImgLimits *aOut) {
+  aOut->mMaxPixels = wMaxPixels;
+  aOut->mMaxBytes = wMaxBytes > SIZE_MAX ? SIZE_MAX : size_t(wMaxBytes);
 }
 
 int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits) {

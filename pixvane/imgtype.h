@@ -22,11 +22,10 @@
 
 #include <cstdint>
 
+#include "imgcodec.h"   // the row callback and row source types
 #include "imgio.h"
 
 typedef int32_t (*ImgDibHdrFn)(const uint8_t *aHdr, void *aCtx);
-typedef int32_t (*ImgRowFn)(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes);
-typedef int32_t (*ImgSrcFn)(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes);
 typedef int32_t (*ImgReaderFn)(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
 typedef int32_t (*ImgWriterFn)(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 // Detectors see the first 10 bytes (zero-filled past the end); the few that
@@ -76,5 +75,7 @@ bool img_type_appends(int32_t aType);
 // allocates: pixels of the image and bytes of one row or of the whole
 // bitmap. 0 restores a default (2^28 pixels, 1 GiB).
 void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes);
+// The same limits in the codecs' form.
+void img_decode_limits(ImgLimits *aOut);
 // 0 when an image of this size may be decoded, else -1 (memory) or -3.
 int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits);

@@ -15,8 +15,7 @@
 
 #include "imgcodec.h"
 
-// Called once per row with twice the height as the total; a negative answer stops.
-typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotal);
+// The progress function is called once per row with twice the height as the total.
 
 // A bitmap that the caller owns: header, rows in storage order.
 struct ImgView {

@@ -2,11 +2,14 @@
 // seven functions the program uses by their ordinals, and runs the picture
 // import and export road: decode an open BMP file into a handle, save the
 // handle as a BMP into an open file and by name, make a handle from a
-// packed DIB in global memory, delete the handles. Exit code 0 when every
-// check holds.
+// packed DIB in global memory, save as PNG and JPEG at a set quality and
+// decode those files again, reduce colours, delete the handles. Exit code 0
+// when every check holds.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -21,6 +24,7 @@ typedef int32_t(__cdecl *QualityFn)(int32_t);
 typedef int32_t(__cdecl *SaveFdFn)(int32_t, intptr_t, int32_t);
 typedef int32_t(__cdecl *OctreeFn)(int32_t, int32_t, int32_t, int32_t);
 typedef intptr_t(__cdecl *InfoFn)(int32_t, int32_t *, int32_t *, int32_t *);
+typedef int32_t(__cdecl *PathFn)(const char *);
 
 int wPassed, wFailed;
 
@@ -59,6 +63,89 @@ std::vector<uint8_t> Read_All(const char *aPath) {
   while ((c = fgetc(f)) != EOF) out.push_back(uint8_t(c));
   fclose(f);
   return out;
+}
+
+// The pixels (rows bottom-up, padded) of a handle's locked bitmap; empty
+// when it is not a 5 x 3 24-bit bitmap.
+std::vector<uint8_t> Handle_Rows(InfoFn aInfo, int32_t aHdl) {
+  int32_t w = 0, h = 0, bits = 0;
+  intptr_t mem = aInfo(aHdl, &w, &h, &bits);
+  std::vector<uint8_t> rows;
+  if (mem <= 0 || w != 5 || h != 3 || bits != 24) return rows;
+  const uint8_t *dib = static_cast<const uint8_t *>(GlobalLock(reinterpret_cast<HGLOBAL>(mem)));
+  if (dib) rows.assign(dib + 40, dib + 40 + 16 * 3);
+  GlobalUnlock(reinterpret_cast<HGLOBAL>(mem));
+  return rows;
+}
+
+int Max_Diff(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+  int worst = a.size() == b.size() ? 0 : 256;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+  return worst;
+}
+
+// The PNG and JPEG road: save by name with the type from the ending, read
+// the file back through an open file or by name.
+void Codec_Road(HMODULE aLib, int32_t aHdl, SaveFn aSave, DecodeFdFn aDecodeFd, QualityFn aQuality,
+                DeleteFn aDel, const std::vector<uint8_t> &aBmp, const char *aDir) {
+  auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_bitmap_info")));
+  auto byName = reinterpret_cast<PathFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_decompress_bitmap")));
+  auto type = reinterpret_cast<PathFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMGLOW_get_filetype")));
+  if (!info || !byName || !type) return Check(false, "the decode and file-type exports bind by name");
+  std::vector<uint8_t> want(aBmp.begin() + 54, aBmp.end());
+  char png[MAX_PATH], jpg[MAX_PATH];
+  snprintf(png, MAX_PATH, "%spixload_%lu.png", aDir, GetCurrentProcessId());
+  snprintf(jpg, MAX_PATH, "%spixload_%lu.jpg", aDir, GetCurrentProcessId());
+
+  Check(aSave(aHdl, png, -1) == 0 && type(png) == 43, "a handle saved as PNG is detected as PNG");
+  HANDLE f = CreateFileA(png, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  int32_t h = aDecodeFd(reinterpret_cast<intptr_t>(f), 0, 0);
+  CloseHandle(f);
+  Check(h >= 0 && Handle_Rows(info, h) == want, "the PNG decodes from an open file to the same pixels");
+  aDel(h);
+
+  Check(aQuality(100) == 0 && aSave(aHdl, jpg, 13) == 0 && type(jpg) == 13, "a handle saved as JPEG at quality 100");
+  h = byName(jpg);
+  std::vector<uint8_t> got = Handle_Rows(info, h);
+  int diff = Max_Diff(got, want);
+  if (diff > 24) printf("JPEG differs by %d\n", diff);
+  Check(h >= 0 && diff <= 24, "the JPEG decodes by name close to the original");
+  aDel(h);
+  DeleteFileA(png);
+  DeleteFileA(jpg);
+}
+
+// Handles from device-dependent bitmaps: a 16-bit bitmap becomes a 24-bit
+// handle with its colours; with a decode size limit in force the handle is
+// squeezed and the fetch writes nothing past it.
+void Ddb_Road(HMODULE aLib, DeleteFn aDel) {
+  typedef int32_t(__cdecl * DdbFn)(HBITMAP, HPALETTE);
+  typedef int32_t(__cdecl * SizeFn)(int32_t, int32_t);
+  auto ddb = reinterpret_cast<DdbFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_create_handle_ddb")));
+  auto squeeze = reinterpret_cast<SizeFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMGLOW_set_decompsize")));
+  auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void *>(GetProcAddress(aLib, "IMG_bitmap_info")));
+  if (!ddb || !squeeze || !info) return Check(false, "the bitmap exports bind by name");
+  // 10 x 6 pixels of 5-5-5: red in the left half, blue in the right.
+  uint16_t px[10 * 6];
+  for (int i = 0; i < 60; ++i) px[i] = i % 10 < 5 ? 0x7C00 : 0x001F;
+  HBITMAP bmp = CreateBitmap(10, 6, 1, 16, px);
+  int32_t h = ddb(bmp, nullptr);
+  int32_t w = 0, ht = 0, bits = 0;
+  intptr_t mem = h >= 0 ? info(h, &w, &ht, &bits) : -1;
+  Check(mem > 0 && w == 10 && ht == 6 && bits == 24, "a 16-bit bitmap gives a 24-bit handle");
+  const uint8_t *dib = mem > 0 ? static_cast<const uint8_t *>(GlobalLock(reinterpret_cast<HGLOBAL>(mem))) : nullptr;
+  Check(dib && dib[40 + 2] > 200 && dib[40] < 50 && dib[40 + 27] > 200 && dib[40 + 29] < 50,
+        "the handle keeps the bitmap's colours");
+  if (dib) GlobalUnlock(reinterpret_cast<HGLOBAL>(mem));
+  aDel(h);
+  squeeze(4, 2);
+  h = ddb(bmp, nullptr);
+  squeeze(0, 0);
+  mem = h >= 0 ? info(h, &w, &ht, &bits) : -1;
+  Check(mem > 0 && w == 4 && ht == 2 && bits == 24, "a size limit squeezes the handle");
+  aDel(h);
+  Check(ddb(nullptr, nullptr) == -8, "no bitmap answers -8");
+  DeleteObject(bmp);
 }
 
 }  // namespace
@@ -122,7 +209,12 @@ int main() {
   GlobalFree(g);
   Check(h2 == 1, "a packed DIB in global memory becomes handle 1");
   Check(quality(150) == 0, "the JPEG quality is taken");
-  Check(octree(h2, 8, 0, 256) == -7, "a 24-bit octree request without the reduction answers -7");
+  Codec_Road(lib, h2, save, decodeFd, quality, del, bmp, dir);
+  Ddb_Road(lib, del);
+  int32_t colours = octree(h2, 8, 0, 256);
+  intptr_t reduced = info ? info(h2, &w, &ht, &bits) : -1;
+  Check(colours >= 1 && colours <= 15 && reduced > 0 && bits == 8, "the octree reduces 15 colours to 8 bits");
+  Check(octree(77, 8, 0, 256) == -13, "the octree checks the handle");
 
   Check(del(h) == 0 && del(h2) == 0, "both handles deleted");
   Check(del(h) == -13, "a deleted handle answers -13");

@@ -19,8 +19,10 @@
 #include "imgdec.h"
 #include "imgerr.h"
 #include "imghdl.h"
+#include "imgreduce.h"
 #include "imgio.h"
 #include "imgsave.h"
+#include "imgset.h"
 #include "imgsys_win.h"
 #include "imgtype.h"
 
@@ -158,15 +160,36 @@ PIX_EXPORT int32_t PixExp_IMGLOW_get_bitmap_name(char *aArtist, char *aDate) {
   return IMGLOW_get_bitmap_name(aArtist, aDate);
 }
 
-// ---- bound by the program, served by codecs still to come ----------------------
-// The JPEG encoder and the octree reduction replace these two bodies.
-namespace {
-int32_t wCompQuality = 75;
+// ---- handle state and library settings -------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_get_croprect(int32_t aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int32_t *aH) {
+  return IMG_get_croprect(aHdl, aX, aY, aW, aH);
 }
-PIX_EXPORT int32_t PixExp_IMGLOW_set_comp_quality(int32_t aQuality) {
-  wCompQuality = aQuality < 1 ? 1 : aQuality > 100 ? 100 : aQuality;
-  return 0;
+PIX_EXPORT int32_t PixExp_IMG_set_croprect(int32_t aHdl, int32_t aX, int32_t aY, int32_t aW, int32_t aH) {
+  return IMG_set_croprect(aHdl, aX, aY, aW, aH);
 }
-PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t, int32_t, int32_t) {
-  return img_check_handle(aHdl) < 0 ? Img_Err_Handle : Img_Err_Type;
+PIX_EXPORT int32_t PixExp_IMGLOW_get_palette(int32_t aHdl, uint8_t *aBuf) { return IMGLOW_get_palette(aHdl, aBuf); }
+PIX_EXPORT int32_t PixExp_IMGLOW_put_palette(int32_t aHdl, const uint8_t *aBuf) {
+  return IMGLOW_put_palette(aHdl, aBuf);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_set_transp_color(int32_t aHdl, int32_t aColor) {
+  return IMGLOW_set_transp_color(aHdl, aColor);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_transp_color(int32_t aHdl) { return IMGLOW_get_transp_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_set_gamma(int32_t aHdl, int32_t aGamma) { return IMG_set_gamma(aHdl, aGamma); }
+PIX_EXPORT int32_t PixExp_IMGLOW_autocolor(int32_t aSwitch) { return IMGLOW_autocolor(aSwitch); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_dispfunc(ImgDispFn aFn, intptr_t aArg) { return IMGLOW_set_dispfunc(aFn, aArg); }
+PIX_EXPORT int32_t PixExp_IMGLOW_set_comp_quality(int32_t aQuality) { return IMGLOW_set_comp_quality(aQuality); }
+PIX_EXPORT int32_t PixExp_IMGLOW_get_image_orientation(const char *aPath) {
+  return IMGLOW_get_image_orientation(aPath);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_anim_delay(const char *aPath) { return IMGLOW_get_anim_delay(aPath); }
+PIX_EXPORT int32_t PixExp_IMGLOW_get_tiff_tag(int32_t aTag, int32_t aSize, uint32_t *aValue, const char *aPath,
+                                              char *aText) {
+  return IMGLOW_get_tiff_tag(aTag, aSize, aValue, aPath, aText);
+}
+PIX_EXPORT int32_t PixExp_IMG_create_handle_ddb(HBITMAP aBmp, HPALETTE aPal) { return Img_Win_Handle_Ddb(aBmp, aPal); }
+
+// ---- colour reduction ---------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t aDepth, const uint8_t (*aPal)[4], int32_t aColours) {
+  return IMG_octree_color(aHdl, aDepth, aPal, aColours);
 }

@@ -1,0 +1,134 @@
+// Handle state and the library's process-wide settings.
+#include "imgset.h"
+
+#include <cstring>
+
+#include "bmp.h"
+#include "imgio.h"
+#include "imgtype.h"
+#include "jpegenc.h"
+
+namespace {
+
+int32_t wAutoColor;
+ImgDispFn wDispFn;
+intptr_t wDispArg;
+
+int32_t Clamp(int32_t aV, int32_t aLo, int32_t aHi) { return aV < aLo ? aLo : aV > aHi ? aHi : aV; }
+
+// Opens aPath and answers its detection name in aName; the descriptor or -1.
+ImgFd Open_Detect(const char *aPath, char aName[4]) {
+  aName[0] = 0;
+  ImgFd fd = img_open(aPath, Img_Open_Read);
+  if (fd != Img_No_Fd) img_detect_type(fd, aName);
+  return fd;
+}
+
+}  // namespace
+
+int32_t IMG_get_croprect(ImgHdl aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int32_t *aH) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  const ImgRect &c = rec->mCropRect;
+  if (aX) *aX = c.mX;
+  if (aY) *aY = c.mY;
+  if (aW) *aW = c.mW;
+  if (aH) *aH = c.mH;
+  return 0;
+}
+
+int32_t IMG_set_croprect(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_t aH) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  // An origin outside the bitmap would make saving and drawing read outside it.
+  int32_t x = Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
+  int32_t y = Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
+  rec->mCropRect = ImgRect{x, y, Clamp(aW, 0, rec->mWidth - x), Clamp(aH, 0, rec->mHeight - y)};
+  return 0;
+}
+
+int32_t IMGLOW_get_palette(ImgHdl aHdl, uint8_t *aBuf) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  memcpy(aBuf, rec->mDib + Dib_Hdr_Size, size_t(img_palette_size(rec->mDib)));
+  return 0;
+}
+
+int32_t IMGLOW_put_palette(ImgHdl aHdl, const uint8_t *aBuf) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  memcpy(rec->mDib + Dib_Hdr_Size, aBuf, size_t(img_palette_size(rec->mDib)));
+  return 0;
+}
+
+int32_t IMGLOW_set_transp_color(ImgHdl aHdl, int32_t aColor) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  rec->mTranspColor = aColor;
+  rec->mTranspSet = 1;
+  return 0;
+}
+
+int32_t IMGLOW_get_transp_color(ImgHdl aHdl) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  return rec->mTranspSet == 1 ? rec->mTranspColor : Img_Err_No_Transp;
+}
+
+int32_t IMG_set_gamma(ImgHdl aHdl, int32_t aGamma) {
+  ImgHdlRec *rec = img_handle_rec(aHdl);
+  if (!rec) return Img_Err_Handle;
+  rec->mGamma = aGamma ? aGamma : 100;
+  return 0;
+}
+
+int32_t IMGLOW_autocolor(int32_t aSwitch) {
+  wAutoColor = aSwitch;
+  return 0;
+}
+
+int32_t img_autocolor() { return wAutoColor; }
+
+int32_t IMGLOW_set_dispfunc(ImgDispFn aFn, intptr_t aArg) {
+  wDispFn = aFn;
+  wDispArg = aArg;
+  return 0;
+}
+
+ImgDispFn img_dispfunc(intptr_t *aArg) {
+  if (aArg) *aArg = wDispArg;
+  return wDispFn;
+}
+
+int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(aQuality); }
+
+// Of the formats that store an orientation only BMP (and the JPEG stream
+// inside one) has a reader in this library; the others answer -7.
+int32_t IMGLOW_get_image_orientation(const char *aPath) {
+  char name[4];
+  ImgFd fd = Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return Img_Err_Open;
+  int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : Img_Err_Type;
+  img_close(fd);
+  return r;
+}
+
+// Animation delays live in GIF files, tags in TIFF files; neither has a
+// reader in this library, so every file answers -7.
+int32_t IMGLOW_get_anim_delay(const char *aPath) {
+  char name[4];
+  ImgFd fd = Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return Img_Err_Open;
+  img_close(fd);
+  return Img_Err_Type;
+}
+
+int32_t IMGLOW_get_tiff_tag(int32_t, int32_t, uint32_t *, const char *aPath, char *) {
+  char name[4];
+  ImgFd fd = Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return Img_Err_Open;
+  img_close(fd);
+  return Img_Err_Type;
+}
