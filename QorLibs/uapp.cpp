@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "vlt.h"
 
 namespace {
 UApp gBaseApp;   // serves until the application installs its own object
@@ -41,6 +42,7 @@ void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aH
 
 cObj *UApp_New_Framework_Obj(int16_t aTag) {
   switch (aTag) {
+    case VLT_Type: return new cVLT;
     default: return nullptr;
   }
 }
