@@ -1,0 +1,533 @@
+// The formula object: text, token table, constants, binding and the stream.
+#include "calceng.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "bug.h"
+#include "bytes.h"
+#include "calclex.h"
+#include "datetime.h"
+#include "rwbf.h"
+#include "swap.h"
+
+cCalculation *Calc_Finish_New(cCalculation *aCalc) {
+  return static_cast<cCalculation *>(Obj_Finish_New(aCalc));
+}
+
+bool cCalculation::Ensure_Tables() {
+  if (!TokenTbl) TokenTbl = VLT_New(new cVLT, 4);
+  if (!mValTbl) mValTbl = BlkTbl_New(new cBlkTbl);
+  return TokenTbl && mValTbl;
+}
+
+void cCalculation::Obj_Init() {
+  VersNum = Calc_VersNum;
+  if (!Ensure_Tables()) mErr = ErrStream;
+}
+
+void cCalculation::Obj_Dispose() {
+  CalcText_Disp(mFormula);
+  mFormula = nullptr;
+  Disp_Obj(TokenTbl);
+  Disp_Obj(mValTbl);
+  Disp_Obj(mPosTbl);
+  TokenTbl = nullptr;
+  mValTbl = nullptr;
+  mPosTbl = nullptr;
+  cObj::Obj_Dispose();
+}
+
+int32_t cCalculation::Obj_Size() {
+  Bug_Str("cCalculation :: Obj_Size() - Should not be called!");
+  return 48;
+}
+
+void cCalculation::Obj_Swap() {
+  Bug_Str("cCalculation :: Obj_Swap() - Should not be called!");
+  cObj::Obj_Swap();
+}
+
+// ---- text --------------------------------------------------------------------
+
+bool cCalculation::Calc_Set_Formula(const UniChar *aText, int32_t aLen) {
+  if (!mFormula) mFormula = CalcText_New();
+  return mFormula && CalcText_Set(mFormula, aText, aLen);
+}
+
+bool cCalculation::Calc_Set_Formula_Ascii(const char *aText) {
+  if (!mFormula) mFormula = CalcText_New();
+  return mFormula && CalcText_Set_Ascii(mFormula, aText);
+}
+
+bool cCalculation::Calc_Get_Formula(CalcText *aOut) {
+  if (!mFormula) mFormula = CalcText_New();
+  if (!mFormula) return false;
+  return CalcText_Set(aOut, mFormula->mChars, mFormula->mLen);
+}
+
+bool cCalculation::Calc_Replace_Text(const UniChar *aOld, int32_t aOldLen, const UniChar *aNew,
+                                     int32_t aNewLen) {
+  if (!mFormula || aOldLen <= 0 || aOldLen > mFormula->mLen) return false;
+  for (int32_t i = 0; i + aOldLen <= mFormula->mLen; i++) {
+    if (memcmp(mFormula->mChars + i, aOld, static_cast<size_t>(aOldLen) * sizeof(UniChar)) != 0) continue;
+    CalcText *t = CalcText_New();
+    bool ok = t && CalcText_Set(t, mFormula->mChars, i) && CalcText_Append(t, aNew, aNewLen) &&
+              CalcText_Append(t, mFormula->mChars + i + aOldLen, mFormula->mLen - i - aOldLen);
+    if (ok) {
+      CalcText_Disp(mFormula);
+      mFormula = t;
+      return true;
+    }
+    CalcText_Disp(t);
+    return false;
+  }
+  return false;
+}
+
+// ---- token table -------------------------------------------------------------
+
+bool cCalculation::Calc_Get_Token(int32_t aTokNum, CalcToken *aTok) const {
+  const uint8_t *p = TokenTbl ? TokenTbl->VLT_Get_LinePtr(aTokNum) : nullptr;
+  if (!p) return false;
+  memcpy(&aTok->mType, p, 2);
+  memcpy(&aTok->mKind, p + 2, 2);
+  return true;
+}
+
+bool cCalculation::Calc_Add_Token(const CalcToken &aTok, int32_t aStart, int16_t aLen) {
+  if (!Ensure_Tables() || TokenTbl->mNumLines >= Calc_MaxTokens) return false;
+  uint8_t line[4];
+  memcpy(line, &aTok.mType, 2);
+  memcpy(line + 2, &aTok.mKind, 2);
+  if (!TokenTbl->VLT_Insert_Line(TokenTbl->mNumLines + 1, line)) return false;
+  if (!mPosTbl) return true;
+  uint8_t pos[6];
+  memcpy(pos, &aStart, 4);
+  memcpy(pos + 4, &aLen, 2);
+  if (mPosTbl->VLT_Insert_Line(mPosTbl->mNumLines + 1, pos)) return true;
+  TokenTbl->VLT_Delete_Line(TokenTbl->mNumLines);
+  return false;
+}
+
+bool cCalculation::Calc_Set_TokenVal(const void *aData, int32_t aLen) {
+  if (!Ensure_Tables() || TokenTbl->mNumLines < 1) return false;
+  if (aLen <= 0) return true;
+  return mValTbl->BlkTbl_Set_Blk(TokenTbl->mNumLines, false, nullptr, 0, aData, aLen);
+}
+
+void cCalculation::Calc_Clear_Tokens() {
+  if (TokenTbl) TokenTbl->VLT_Set_NumLines(0);
+  if (mValTbl) mValTbl->BlkTbl_Clear();
+  if (mPosTbl) mPosTbl->VLT_Set_NumLines(0);
+  EvalErrCd = 0;
+  mErrStart = mErrEnd = 0;
+}
+
+void cCalculation::Calc_Reset_Eval() {
+  EvalErrCd = 0;
+  mTrace = 0;
+  mSyntaxOnly = 0;
+  mCurTok = 0;
+  mCurType = mCurKind = 0;
+  mCurStart = -1;
+  mCurLen = -1;
+  mDepth = 0;
+}
+
+bool cCalculation::Calc_Set_SyntaxOnly(bool aFlag) {
+  bool was = mSyntaxOnly != 0;
+  mSyntaxOnly = aFlag ? 1 : 0;
+  return was;
+}
+
+bool cCalculation::Calc_Get_ErrPos(int32_t *aStart, int32_t *aEnd) const {
+  *aStart = mErrStart;
+  *aEnd = mErrEnd;
+  return EvalErrCd != 0 && mErrEnd != 0;
+}
+
+// Constants are kept little-endian in their blocks, whatever the machine.
+bool cCalculation::Calc_Get_TokenVal(const CalcToken &aTok, int32_t aTokNum, CalcAtom *aAtom) {
+  uint8_t *p = nullptr;
+  int32_t len = 0;
+  bool has = mValTbl && mValTbl->BlkTbl_Get_Blk(aTokNum, false, nullptr, &p, &len);
+  if (aTok.mType == Tok_Const && aTok.mKind == Const_Text)
+    return CalcAtom_Set_Data(aAtom, DTyp_Text, has ? p : nullptr, has ? len : 0);
+  bool ok = has && aTok.mType == Tok_Const &&
+            ((aTok.mKind == Const_Num && len == 8) || (aTok.mKind == Const_Bool && len == 1));
+  if (!ok) {
+    CalcAtom_Set_Type(aAtom, 0);
+    return false;
+  }
+  return CalcAtom_Set_Data(aAtom, aTok.mKind == Const_Num ? DTyp_Double : DTyp_Bool, p, len);
+}
+
+// ---- virtual operations of the base ----------------------------------------------
+
+bool cCalculation::Calc_Get_VarVal(const CalcToken &, int32_t, CalcAtom *) { return false; }
+
+bool cCalculation::Calc_Get_FunctSig(int16_t aId, CalcText *aText) {
+  return Calc_Get_ListItem(CalcRes_FunctSigs, aId, aText) && aText->mLen > 0;
+}
+
+bool cCalculation::Calc_Get_FunctName(int16_t aId, CalcText *aText) {
+  if (!Calc_Get_FunctSig(aId, aText)) return false;
+  for (int32_t i = 0; i < aText->mLen; i++)
+    if (aText->mChars[i] == '(') {
+      aText->mLen = i + 1;
+      return true;
+    }
+  return true;
+}
+
+bool cCalculation::Calc_Get_CategName(int16_t aCateg, CalcText *aText) {
+  return Calc_Get_ListItem(CalcRes_Categories, aCateg, aText);
+}
+
+int16_t cCalculation::Calc_Get_FunctId(const UniChar *aName, int32_t aLen) {
+  CalcText *t = CalcText_New();
+  if (!t) return 0;
+  int16_t found = 0;
+  for (int16_t id = 1; id <= Calc_NumFuncts && !found; id++) {
+    if (!Calc_Get_FunctName(id, t)) break;
+    if (Calc_Cmp_NoCase(t->mChars, t->mLen, aName, aLen) == 0) found = id;
+  }
+  CalcText_Disp(t);
+  return found;
+}
+
+int16_t cCalculation::Calc_Bind_Var(const UniChar *, int32_t, int32_t, int16_t) { return Lex_UnknownErr; }
+
+int16_t cCalculation::Calc_Get_DayOfWeek(int32_t aDay) { return Date_Day_Of_Week(aDay); }
+
+bool cCalculation::Calc_Eval_Duration(CalcAtom *) { return false; }
+
+bool cCalculation::Calc_Eval_NowDateTime(CalcAtom *aAtom, int16_t aId) {
+  DateTime now = DateTime_Get_Now();
+  CalcAtom_Set_Type(aAtom, aId == 59 ? DTyp_Date : DTyp_Time);
+  if (!aAtom->EvalSyntaxOnly) aAtom->mVal = aId == 59 ? now.mDay : now.mMins;
+  return true;
+}
+
+bool cCalculation::Calc_Eval_FileDateTime(CalcAtom *, int16_t) {
+  return _Set_EvalErrCd(Calc_InternalErr);
+}
+
+// ---- tokenizing ------------------------------------------------------------------
+
+static bool Text_To_Double(const UniChar *aChars, int32_t aLen, double *aOut) {
+  int digits = 0;
+  for (int32_t i = 0; i < aLen; i++) digits += aChars[i] >= '0' && aChars[i] <= '9';
+  if (digits == 0) return false;
+  char *buf = static_cast<char *>(Os_Heap_Alloc(static_cast<size_t>(aLen) + 1, false));
+  if (!buf) return false;
+  for (int32_t i = 0; i < aLen; i++) buf[i] = static_cast<char>(aChars[i]);
+  buf[aLen] = 0;
+  *aOut = strtod(buf, nullptr);
+  Os_Heap_Free(buf);
+  return std::isfinite(*aOut);
+}
+
+// One lexeme into the token table: 0, or the code that stops tokenizing.
+int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aStart, int16_t aLen) {
+  static const uint16_t kOpTypes[] = {Tok_OpenParen, Tok_CloseParen, Tok_Plus, Tok_Minus, Tok_Div,
+                                      Tok_Mul,       Tok_Not,        Tok_Or,   Tok_And,   Tok_Eq,
+                                      Tok_Ne,        Tok_Gt,         Tok_Ge,   Tok_Lt,    Tok_Le};
+  const UniChar *text = mFormula->mChars + aStart;
+  CalcToken tok = {0, 0};
+  if (aCode <= LexCd_Le) {
+    tok.mType = kOpTypes[aCode];
+    tok.mKind = aCode == LexCd_Minus && aPrev == LexCd_Comma ? 1 : 0;
+    return Calc_Add_Token(tok, aStart, aLen) ? 0 : Lex_UnknownErr;
+  }
+  switch (aCode) {
+    case LexCd_Comma: return 0;
+    case LexCd_Var: {
+      int16_t err = Calc_Bind_Var(text, aLen, aStart, aLen);
+      if (err) Bug_Str_2Long("EvalErrCd, aErr", EvalErrCd, err);
+      return err;
+    }
+    case LexCd_Funct: {
+      tok = {Tok_Funct, static_cast<uint16_t>(Calc_Get_FunctId(text, aLen))};
+      if (tok.mKind == 0) return Lex_InvalChar;
+      return Calc_Add_Token(tok, aStart, aLen) ? 0 : Lex_UnknownErr;
+    }
+    case LexCd_True: case LexCd_False: {
+      uint8_t v = aCode == LexCd_True;
+      tok = {Tok_Const, Const_Bool};
+      return Calc_Add_Token(tok, aStart, aLen) && Calc_Set_TokenVal(&v, 1) ? 0 : Lex_UnknownErr;
+    }
+    case LexCd_Number: {
+      double d = 0;
+      if (!Text_To_Double(text, aLen, &d)) return Lex_UnknownErr;
+      uint8_t b[8];
+      ByteWtr w(b, 8, Byte_Little);
+      w.Put_F64(d);
+      tok = {Tok_Const, Const_Num};
+      return Calc_Add_Token(tok, aStart, aLen) && Calc_Set_TokenVal(b, 8) ? 0 : Lex_UnknownErr;
+    }
+    default: break;
+  }
+  // A text constant: doubled quotes become one; its whole length is kept.
+  size_t bytes = 0;
+  if (!Chk_Mul_Size(static_cast<size_t>(aLen) + 1, 2, &bytes)) return Lex_UnknownErr;
+  uint8_t *val = static_cast<uint8_t *>(Os_Heap_Alloc(bytes, false));
+  if (!val) return Lex_UnknownErr;
+  int32_t n = 0;
+  for (int32_t i = 0; i < aLen; i++, n++) {
+    if (text[i] == '"' && i + 1 < aLen && text[i + 1] == '"') i++;
+    Bytes_Put_U16(val + 2 * n, text[i], Byte_Little);
+  }
+  tok = {Tok_Const, Const_Text};
+  bool ok = Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aLen + 2)) && Calc_Set_TokenVal(val, 2 * n);
+  Os_Heap_Free(val);
+  return ok ? 0 : Lex_UnknownErr;
+}
+
+int16_t cCalculation::_Build_TokenTbl() {
+  cCalcLex *lex = CalcLex_New();
+  if (!lex) return Calc_OutOfToks;
+  lex->Lex_Set_Text(mFormula);
+  Disp_Obj(mPosTbl);
+  mPosTbl = VLT_New(new cVLT, 6);
+  Calc_Clear_Tokens();
+  int16_t prev = LexCd_Comma, start = 0, len = 0, code = 0, res;
+  while ((res = lex->Lex_Next(&start, &len, &code)) == Lex_Ok) {
+    res = mPosTbl && Ensure_Tables() ? Build_Add_Lexeme(code, prev, start, len) : static_cast<int16_t>(Lex_UnknownErr);
+    if (res) break;
+    prev = code;
+  }
+  if (res == Lex_End) res = 0;
+  if (res) {
+    CalcRange r = {start, start + len};
+    _Set_EvalErrCd(res, &r);
+  }
+  Disp_Obj(lex);
+  return res;
+}
+
+// ---- stream ----------------------------------------------------------------------
+
+static ErrCd Put_Text(cRWBf *aBuf, const UniChar *aChars, int32_t aLen) {
+  ErrCd err = aBuf->RWBf_Put_UShort(1);
+  if (!err) err = aBuf->RWBf_Put_Long(aLen * 2);
+  for (int32_t i = 0; i < aLen && !err; i++) err = aBuf->RWBf_Put_UShort(aChars[i]);
+  return err;
+}
+
+// A text stream: version, then a block of 2-byte characters; the block is
+// checked against the bytes left before anything is allocated.
+static ErrCd Get_Text(cRWBf *aBuf, CalcText *aOut) {
+  uint16_t vers = 0;
+  int32_t bytes = 0;
+  ErrCd err = aBuf->RWBf_Get_UShort(&vers);
+  if (!err) err = aBuf->RWBf_Get_Long(&bytes);
+  if (err) return err;
+  if (bytes < 0 || bytes / 2 > CalcText_Max || bytes > aBuf->RWBf_Bytes_Left()) return ErrStream;
+  aOut->mLen = 0;
+  for (int32_t i = 0; i + 1 < bytes && !err; i += 2) {
+    uint16_t c = 0;
+    err = aBuf->RWBf_Get_UShort(&c);
+    UniChar u = c;
+    if (!err && !CalcText_Append(aOut, &u, 1)) err = ErrStream;
+  }
+  if (!err && (bytes & 1)) err = aBuf->RWBf_Skip(1);
+  return err;
+}
+
+ErrCd cCalculation::Calc_Put_TokenVal(int32_t aTok, cRWBf *aBuf) {
+  CalcToken tok;
+  if (!Calc_Get_Token(aTok, &tok) || tok.mType != Tok_Const) return 0;
+  CalcAtom a;
+  CalcAtom_Init(&a, false);
+  ErrCd err = 0;
+  if (!Calc_Get_TokenVal(tok, aTok, &a)) err = tok.mKind <= Const_Bool ? ErrStream : 0;
+  else if (tok.mKind == Const_Num) err = aBuf->RWBf_Put_Double(a.mVal);
+  else if (tok.mKind == Const_Text) err = Put_Text(aBuf, a.mStr->mChars, a.mStr->mLen);
+  else err = aBuf->RWBf_Put_UChar(static_cast<uint8_t>(a.mVal));
+  CalcAtom_Disp(&a);
+  return err;
+}
+
+ErrCd cCalculation::Calc_Get_TokenVal_RWBf(int32_t aTok, cRWBf *aBuf) {
+  CalcToken tok;
+  if (!Calc_Get_Token(aTok, &tok) || tok.mType != Tok_Const) return 0;
+  ErrCd err = 0;
+  uint8_t b[8];
+  if (tok.mKind == Const_Num) {
+    double d = 0;
+    err = aBuf->RWBf_Get_Double(&d);
+    ByteWtr w(b, 8, Byte_Little);
+    w.Put_F64(d);
+    if (!err && !mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 8)) err = ErrStream;
+  } else if (tok.mKind == Const_Bool) {
+    err = aBuf->RWBf_Get_UChar(b);
+    if (!err && !mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 1)) err = ErrStream;
+  } else if (tok.mKind == Const_Text) {
+    CalcText *t = CalcText_New();
+    err = t ? Get_Text(aBuf, t) : ErrStream;
+    if (!err && t->mLen > 0) {
+      for (int32_t i = 0; i < t->mLen; i++) Bytes_Put_U16(reinterpret_cast<uint8_t *>(t->mChars + i), t->mChars[i], Byte_Little);
+      if (!mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, t->mChars, t->mLen * 2)) err = ErrStream;
+    }
+    CalcText_Disp(t);
+  }
+  return err;
+}
+
+// The blocks are held in one order already (constants are converted as they
+// are read), so there is nothing left to swap in memory.
+void cCalculation::Calc_Swap_Vals() {}
+
+ErrCd cCalculation::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_UShort(Calc_VersNum);
+  if (!err) err = aBuf->RWBf_Put_Ptr(mFormula);
+  if (!err && mFormula) err = Put_Text(aBuf, mFormula->mChars, mFormula->mLen);
+  if (!err) err = aBuf->RWBf_Put_UShort(1);
+  if (!err) err = aBuf->RWBf_Put_Ptr(TokenTbl);
+  int32_t n = Calc_Num_Tokens();
+  if (!err && TokenTbl) err = aBuf->RWBf_Put_Long(n);
+  CalcToken tok = {0, 0};
+  for (int32_t i = 1; i <= n && !err && TokenTbl; i++) {
+    Calc_Get_Token(i, &tok);
+    err = aBuf->RWBf_Put_UShort(tok.mType);
+    if (!err) err = aBuf->RWBf_Put_UShort(tok.mKind);
+  }
+  if (!err) err = aBuf->RWBf_Put_UShort(1);
+  if (!err) err = aBuf->RWBf_Put_Ptr(mValTbl);
+  int32_t blocks = mValTbl ? mValTbl->mNumBlks : 0;
+  if (!err && mValTbl) err = aBuf->RWBf_Put_Long(blocks);
+  for (int32_t i = 1; i <= blocks && !err; i++) err = Calc_Put_TokenVal(i, aBuf);
+  if (!err) err = aBuf->RWBf_Put_UShort(mResultType);
+  return mErr = err;
+}
+
+ErrCd cCalculation::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  cObj::Obj_GetFlds_RWBf(aBuf);
+  ErrCd err = aBuf->RWBf_Get_UShort(&VersNum);
+  if (!err && VersNum <= 1) err = Get_Flds_V1(aBuf);
+  else if (!err) {
+    uint32_t present = 0;
+    uint16_t one = 0;
+    err = aBuf->RWBf_Get_Ptr(&present);
+    if (!err && present) {
+      if (!mFormula) mFormula = CalcText_New();
+      err = mFormula ? Get_Text(aBuf, mFormula) : ErrStream;
+    }
+    if (!err) err = aBuf->RWBf_Get_UShort(&one);
+    if (!err) err = aBuf->RWBf_Get_Ptr(&present);
+    if (!err) Calc_Clear_Tokens();
+    int32_t n = 0;
+    if (!err && present) err = aBuf->RWBf_Get_Long(&n);
+    if (!err && (n < 0 || n > Calc_MaxTokens || static_cast<int64_t>(n) * 4 > aBuf->RWBf_Bytes_Left()))
+      err = ErrStream;
+    for (int32_t i = 0; i < n && !err; i++) {
+      CalcToken tok;
+      err = aBuf->RWBf_Get_UShort(&tok.mType);
+      if (!err) err = aBuf->RWBf_Get_UShort(&tok.mKind);
+      if (!err && !Calc_Add_Token(tok, -1, -1)) err = ErrStream;
+    }
+    if (!err) err = aBuf->RWBf_Get_UShort(&one);
+    if (!err) err = aBuf->RWBf_Get_Ptr(&present);
+    int32_t blocks = 0;
+    if (!err && present) err = aBuf->RWBf_Get_Long(&blocks);
+    if (!err && (blocks < 0 || blocks > Calc_Num_Tokens())) err = ErrStream;
+    for (int32_t i = 1; i <= blocks && !err; i++) err = Calc_Get_TokenVal_RWBf(i, aBuf);
+    if (!err) err = aBuf->RWBf_Get_UShort(&mResultType);
+  }
+  VersNum = Calc_VersNum;
+  Calc_Reset_Eval();
+  return mErr = err;
+}
+
+// Version 1: the formula as 1-byte text, then the token table and the old
+// value table as nested objects, whose blocks are converted here.
+ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
+  int32_t len = 0;
+  ErrCd err = aBuf->RWBf_Get_Long(&len);
+  if (!err && len > 0) {
+    int32_t got = 0;
+    Hdl text = aBuf->RWBf_Get_Block(&got);
+    if (!text) return aBuf->mErr ? aBuf->mErr : ErrStream;
+    if (!mFormula) mFormula = CalcText_New();
+    bool ok = mFormula != nullptr;
+    if (ok) mFormula->mLen = 0;
+    for (int32_t i = 0; i < got && ok; i++) {
+      UniChar c = text[i];
+      ok = CalcText_Append(mFormula, &c, 1);
+    }
+    Disp_Hdl(text);
+    if (!ok) return ErrStream;
+  }
+  if (err) return err;
+  cObj *obj = aBuf->RWBf_Get_New_Obj();
+  cVLT *old = obj && obj->mType == VLT_Type ? static_cast<cVLT *>(obj) : nullptr;
+  if (!old || old->mSizeLine != 4 || old->mNumLines > Calc_MaxTokens) {
+    Disp_Obj(obj);
+    return ErrStream;
+  }
+  Calc_Clear_Tokens();
+  for (int32_t i = 1; i <= old->mNumLines && !err; i++) {
+    const uint8_t *p = old->VLT_Get_LinePtr(i);
+    ByteOrder o = wSwap ? Byte_Big : Byte_Little;
+    CalcToken tok = {Bytes_Get_U16(p, o), Bytes_Get_U16(p + 2, o)};
+    if (!Calc_Add_Token(tok, -1, -1)) err = ErrStream;
+  }
+  Disp_Obj(old);
+  cBlkTbl *vals = static_cast<cBlkTbl *>(aBuf->RWBf_Get_Obj(BlkTbl_New(new cBlkTbl)));
+  if (!vals) return err ? err : ErrStream;
+  for (int32_t i = 1; i <= vals->mNumBlks && i <= Calc_Num_Tokens() && !err; i++) {
+    CalcToken tok = {0, 0};
+    uint8_t *p = nullptr;
+    int32_t n = 0;
+    Calc_Get_Token(i, &tok);
+    if (!vals->BlkTbl_Get_Blk(i, false, nullptr, &p, &n)) continue;
+    ByteRdr r(p, static_cast<size_t>(n), wSwap ? Byte_Big : Byte_Little);
+    uint8_t b[8];
+    bool ok = true;
+    if (tok.mType == Tok_Const && tok.mKind == Const_Num && n >= 8) {
+      ByteWtr w(b, 8, Byte_Little);
+      w.Put_F64(r.Get_F64());
+      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, b, 8);
+    } else if (tok.mType == Tok_Const && tok.mKind == Const_Text) {
+      Hdl wide = Hdl_New(n * 2);
+      ok = wide != nullptr;
+      for (int32_t k = 0; k < n && ok; k++) Bytes_Put_U16(wide + 2 * k, p[k], Byte_Little);
+      ok = ok && mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, wide, n * 2);
+      Disp_Hdl(wide);
+    } else if (tok.mType == Tok_Const && tok.mKind == Const_Bool) {
+      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, p, 1);
+    } else if (tok.mType == Tok_Var && tok.mKind == 0 && n >= 4) {
+      uint16_t a = r.Get_U16(), c = r.Get_U16();
+      Bytes_Put_U16(b, a, Byte_Little);
+      Bytes_Put_U16(b + 2, c, Byte_Little);
+      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, b, 4);
+    }
+    if (!ok) err = ErrStream;
+  }
+  Disp_Obj(vals);
+  if (!err) err = aBuf->RWBf_Get_UShort(&mResultType);
+  return err;
+}
+
+// ---- error names --------------------------------------------------------------
+
+void Calc_Get_ErrName(int16_t aCode, CalcText *aOut) {
+  static const struct { int16_t mCode; const char *mName; } kNames[] = {
+      {Calc_InternalErr, "InternalErr"}, {Calc_InvalType, "InvalType"},     {Calc_OpErr, "OpErr"},
+      {Calc_VarConv, "VarConv"},         {Calc_ValConv, "ValConv"},         {Calc_UnexpectedTok, "UnexpectedTok"},
+      {Calc_ExpErr, "ExpErr"},           {Calc_FunctErr, "FunctErr"},       {Calc_CloseParen, "CloseParen"},
+      {Calc_TypeMismatch, "TypeMismatch"}, {Calc_OutOfToks, "OutOfToks"},   {Calc_Int_Expected, "Int_Expected"},
+      {Lex_QuoteErr, "Lex_QuoteErr"},    {Lex_CommentErr, "Lex_CommentErr"}, {Lex_VarErr, "Lex_VarErr"},
+      {Lex_InvalChar, "Lex_InvalChar"},  {Lex_UnknownErr, "Lex_UnknownErr"},
+  };
+  for (const auto &n : kNames)
+    if (n.mCode == aCode) {
+      CalcText_Set_Ascii(aOut, n.mName);
+      return;
+    }
+  CalcText_Set_Ascii(aOut, "Unknown");
+}
