@@ -6,6 +6,7 @@
 
 #include "bug.h"
 #include "os.h"
+#include "wrkcal.h"
 
 namespace {
 // The day of 15 October 1582, the first Gregorian day.
@@ -59,13 +60,16 @@ void Quarter_First(int16_t aStartMonth, int16_t aMonth, int32_t aYear, int16_t *
 
 bool Is_Work_Unit(int16_t aUnit) { return aUnit == DurUnit_WorkHours || aUnit == DurUnit_WorkDays; }
 
-// Minutes per unit; 0 for the Generic unit and unknown codes.
-int32_t Unit_Mins(int16_t aUnit, cWrkCal *) {
+bool Use_Cal(int16_t aUnit, cWrkCal *aCal) { return aCal && Is_Work_Unit(aUnit); }
+
+// Minutes per unit; 0 for the Generic unit and unknown codes, -1 for Work
+// Days of a calendar without a working day.
+int32_t Unit_Mins(int16_t aUnit, cWrkCal *aCal) {
   switch (aUnit) {
     case DurUnit_Hours:
     case DurUnit_WorkHours: return 60;
     case DurUnit_Days: return MinsPerDay;
-    case DurUnit_WorkDays: return MinsPerDay;
+    case DurUnit_WorkDays: return !aCal ? MinsPerDay : aCal->mTypDayMins < 1 ? -1 : aCal->mTypDayMins;
     case DurUnit_Weeks: return 10080;
     case DurUnit_Months: return 43830;
     case DurUnit_Quarters: return 131490;
@@ -78,6 +82,11 @@ int32_t Unit_Mins(int16_t aUnit, cWrkCal *) {
 // ---- calendar ---------------------------------------------------------------
 
 void Date_DayNum_To_MDY(int32_t aDay, int16_t *aMonth, int16_t *aDayOfMonth, int32_t *aYear) {
+  if (aDay == NilLong) {
+    *aMonth = *aDayOfMonth = NilShort;
+    *aYear = NilLong;
+    return;
+  }
   int64_t z = static_cast<int64_t>(aDay) + kJulianDayOffset;
   int64_t a = z;
   if (aDay >= kFirstGregorian) {
@@ -404,13 +413,20 @@ void DateTime_Sub_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_
     *aOut = Nil_DateTime();
     return;
   }
-  *aOut = Mins64_To_DateTime(DateTime_To_Mins64(aDT) - aMins);
+  if (Use_Cal(aUnit, aCal))
+    aCal->WrkCal_Sub_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
+  else
+    *aOut = Mins64_To_DateTime(DateTime_To_Mins64(aDT) - aMins);
 }
 
 void DateTime_Add_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
                       cWrkCal *aCal, bool aEndOfDay) {
   if (DateTime_Is_Nil(aDT) || aMins == NilLong) {
     *aOut = Nil_DateTime();
+    return;
+  }
+  if (Use_Cal(aUnit, aCal)) {
+    aCal->WrkCal_Add_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
     return;
   }
   DateTime out = Mins64_To_DateTime(DateTime_To_Mins64(aDT) + aMins);
@@ -423,13 +439,17 @@ void DateTime_Dur_Between(const DateTime &aStart, const DateTime &aFinish, int32
                           int16_t aUnit, cWrkCal *aCal) {
   *aMins = NilLong;
   if (DateTime_Is_Nil(aStart) || DateTime_Is_Nil(aFinish)) return;
+  if (Use_Cal(aUnit, aCal)) {
+    aCal->WrkCal_Get_Duration(aStart.mDay, aStart.mMins, aFinish.mDay, aFinish.mMins, aMins);
+    return;
+  }
   int64_t mins = DateTime_To_Mins64(aFinish) - DateTime_To_Mins64(aStart);
   if (Day_Fits(mins)) *aMins = static_cast<int32_t>(mins);
 }
 
 bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
   if (DateTime_Is_Nil(aDT)) return false;
-  if (Is_Work_Unit(aUnit)) return false;
+  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_End(aDT.mDay, aDT.mMins, aOut);
   if (aDT.mMins != 0 || !Day_Fits(static_cast<int64_t>(aDT.mDay) - 1)) return false;
   *aOut = DateTime{aDT.mDay - 1, MinsPerDay};
   return true;
@@ -437,7 +457,7 @@ bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, 
 
 bool DateTime_To_NextDayStart(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
   if (DateTime_Is_Nil(aDT)) return false;
-  if (Is_Work_Unit(aUnit)) return false;
+  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_Start(aDT.mDay, aDT.mMins, aOut);
   if (aDT.mMins != MinsPerDay || !Day_Fits(static_cast<int64_t>(aDT.mDay) + 1)) return false;
   *aOut = DateTime{aDT.mDay + 1, 0};
   return true;

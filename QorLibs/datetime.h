@@ -7,9 +7,9 @@
 // 15 October 1582, the Julian calendar before it, and there is no year 0
 // (year -1 is the year before year 1). A time is minutes after midnight,
 // 0..1440, where 1440 is the end of the day. A date-time is nil when either
-// part is nil (NilLong, NilShort), and every operation here answers nil for
-// nil input. Results that do not fit their 32-bit form are nil too, never a
-// wrapped value.
+// part is nil (NilLong, NilShort); conversions and date-time arithmetic
+// answer nil for nil input. Results that do not fit their 32-bit form are
+// nil too, never a wrapped value.
 //
 // Durations in the work units (Work Hours, Work Days) are counted by the
 // document's work calendar when one is given; without one they are plain

@@ -7,6 +7,8 @@
 #include "bytes.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "fldlink.h"
+#include "fldvar.h"
 #include "vlt.h"
 
 namespace {
@@ -43,6 +45,22 @@ void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aH
 cObj *UApp_New_Framework_Obj(int16_t aTag) {
   switch (aTag) {
     case VLT_Type: return new cVLT;
+    case FldTag_Fld: return new cFld;
+    case FldTag_Var: return new cVarFld;
+    case FldTag_Text: return new cTextFld;
+    case FldTag_Notepad: return new cNotepadFld;
+    case FldTag_Table: return new cTableFld;
+    case FldTag_Fixed: return new cFixedFld;
+    case FldTag_Integer: return new cIntegerFld;
+    case FldTag_Long: return new cLongFld;
+    case FldTag_Date: return new cDateFld;
+    case FldTag_Time: return new cTimeFld;
+    case FldTag_Number: return new cNumberFld;
+    case FldTag_Duration: return new cDurationFld;
+    case FldTag_Unit: return new cFixedFld;   // becomes a Fixed field of type 5
+    case FldTag_Link: return new cLinkFld;
+    case FldTag_Calc: return new cCalcFld;
+    case FldTag_RevLink: return new cRevLinkFld;
     default: return nullptr;
   }
 }

@@ -383,6 +383,20 @@ TEST(VLTStream, StoredCountsAreCheckedBeforeUse) {
   }
 }
 
+// An object image shorter than a type tag is an object of no known class;
+// its tag is not read past the image (the sanitizers check).
+TEST(VLTStream, ObjectImageShorterThanItsTag) {
+  DocState doc;
+  Fixture f(false);
+  f.U32(14).U16(10).U16(0).U32(1).U16(4).U32(1).U32(4).U32(1);
+  f.U32(1).U8(10);
+  cObjVLT *t = static_cast<cObjVLT *>(Read_Table(f.mB, new cObjVLT));
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->ObjVLT_Get_Obj(1), nullptr);
+  EXPECT_EQ(t->ObjVLT_Get_Obj(1)->mType, 0);
+  Disp_Obj(t);
+}
+
 // Every truncation and every flipped bit of a stream of nested tables ends
 // in a table or a clean failure; the sanitizers check the rest.
 TEST(VLTStream, HostileStreamsFailCleanly) {

@@ -1,0 +1,53 @@
+// Trace calls that start from a cStr.
+#include "bugstr.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "str.h"
+
+namespace {
+std::string Narrow_Of(const cStr *aStr) {
+  if (!aStr || aStr->mLen <= 0) return std::string();
+  // A code-page character takes at most two bytes.
+  std::string out(static_cast<size_t>(aStr->mLen) * 2 + 2, '\0');
+  out.resize(static_cast<size_t>(aStr->Str_To_ANSI(out.data(), static_cast<int32_t>(out.size()))));
+  return out;
+}
+}  // namespace
+
+void Bug_StrObj_LongN(const cStr *aStr, int aCount, ...) {
+  if (!wBugMode) return;
+  std::string line = Narrow_Of(aStr);
+  va_list ap;
+  va_start(ap, aCount);
+  for (int i = 0; i < aCount; ++i) {
+    int32_t v = va_arg(ap, int32_t);
+    if (i) line += ", ";
+    if (v == NilLong) continue;
+    char num[16];
+    snprintf(num, sizeof num, "%ld", static_cast<long>(v));
+    line += num;
+  }
+  va_end(ap);
+  BugMon_Print(line.c_str());
+}
+
+void Bug_StrObj(const cStr *aStr) { Bug_StrObj_LongN(aStr, 0); }
+void Bug_StrObj_Long(const cStr *aStr, int32_t v1) { Bug_StrObj_LongN(aStr, 1, v1); }
+void Bug_StrObj_2Long(const cStr *aStr, int32_t v1, int32_t v2) { Bug_StrObj_LongN(aStr, 2, v1, v2); }
+void Bug_StrObj_3Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3) {
+  Bug_StrObj_LongN(aStr, 3, v1, v2, v3);
+}
+void Bug_StrObj_4Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
+  Bug_StrObj_LongN(aStr, 4, v1, v2, v3, v4);
+}
+void Bug_StrObj_5Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5) {
+  Bug_StrObj_LongN(aStr, 5, v1, v2, v3, v4, v5);
+}
+
+void Bug_Str_StrObj(const char *aText, const cStr *aStr) {
+  if (!wBugMode) return;
+  Bug_Str_Text(aText, Narrow_Of(aStr).c_str());
+}

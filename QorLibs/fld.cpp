@@ -1,0 +1,398 @@
+// The field base class, value references, nil values, scratch and field lists.
+#include "fld.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "bug.h"
+#include "bytes.h"
+#include "dfltval.h"
+#include "numfmt.h"
+#include "rwbf.h"
+#include "swap.h"
+#include "uapp.h"
+
+// ---- value references ----------------------------------------------------------
+
+const uint8_t *FldValRef_Get_Ptr(const FldValRef &aRef) {
+  return aRef.mBlock ? aRef.mBlock + aRef.mOffset : static_cast<const uint8_t *>(aRef.mPtr);
+}
+
+void FldValRef_Set(FldValRef *aRef, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
+  *aRef = FldValRef{aBlock, aOffset, aPtr, aLen};
+}
+
+void FldValRef_Clear(FldValRef *aRef) { *aRef = FldValRef{}; }
+
+FldValRef FldValRef_Make(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
+  return FldValRef{aBlock, aOffset, aPtr, aLen};
+}
+
+bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize) {
+  const uint8_t *p = FldValRef_Get_Ptr(aRef);
+  if (aRef.mLen < aSize || !p) {
+    memset(aOut, 0, static_cast<size_t>(aSize));
+    return false;
+  }
+  memcpy(aOut, p, static_cast<size_t>(aSize));
+  return true;
+}
+
+const double wNilDouble = NilDouble;
+const int32_t wNilLong = NilLong;
+const int16_t wNilShort = NilShort;
+const uint16_t wNilID = NilID;
+const uint32_t wNilObj = 0;
+
+bool Fld_Double_Is_Nil(double aValue) { return aValue > 0 && aValue < 1e-31; }
+
+FldScratch wFldScratch;
+static Hdl gTextScratch;
+
+Hdl FldScratch_Text_Block(int32_t aBytes) {
+  if (aBytes < 2) aBytes = 2;
+  if (gTextScratch && Hdl_Size(gTextScratch) >= aBytes) return gTextScratch;
+  Hdl grown = gTextScratch ? Hdl_Resize(gTextScratch, aBytes) : Hdl_New(aBytes);
+  if (grown) gTextScratch = grown;
+  return grown;
+}
+
+// ---- creation and disposal ---------------------------------------------------------
+
+void cFld::Obj_Init() { Fld_Keep(Fld_New_Vals()); }
+
+cObj *cFld::Obj_ClearErr() {
+  mFile = nullptr;
+  return cObj::Obj_ClearErr();
+}
+
+void cFld::Obj_Dispose() {
+  Fld_Disp_Vals();
+  Disp_Obj(mChoicLMgr);
+  mChoicLMgr = nullptr;
+  Disp_Obj(mDfltVal);
+  mDfltVal = nullptr;
+  mName.Str_Clear();
+  cObj::Obj_Dispose();
+}
+
+void cFld::Obj_SetType() { mType = FldTag_Fld; }
+
+int16_t Fld_Lib_Vers() { return wDocHdr.LibVers[0]; }
+
+cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntry) {
+  if (!aFld) return nullptr;
+  cFld *fld = static_cast<cFld *>(Obj_Finish_New(aFld));
+  if (!fld) return nullptr;
+  if (aName) fld->Fld_Set_Name(aName);
+  fld->mListed = aListed;
+  fld->mUserEntry = aUserEntry;
+  return fld;
+}
+
+cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
+  if (!aNew) return nullptr;
+  cMemRWBf *buf = MemRWBf_Make(512, true);
+  if (!aSource || !buf) {
+    Disp_Obj(buf);
+    Obj_Free_Storage(aNew);
+    return nullptr;
+  }
+  uint8_t swap = wSwap;
+  int32_t verNum = VerNum;
+  DocHdr hdr = wDocHdr;
+  wSwap = 0;
+  VerNum = DocHdr_VerNum;
+  wApp->UApp_DocHdr_Defaults();
+  wDocHdr.LibVers[0] = Fld_LibVers_Now;
+  cObj *copy = nullptr;
+  if (aSource->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) copy = buf->RWBf_Get_Obj(aNew);
+  else Obj_Free_Storage(aNew);
+  wSwap = swap;
+  VerNum = verNum;
+  wDocHdr = hdr;
+  Disp_Obj(buf);
+  return copy;
+}
+
+cFld *Fld_Clone(cFld *aSource, cFld *aNew, bool aKeepValues) {
+  cFld *copy = static_cast<cFld *>(Fld_Copy_Obj(aSource, aNew));
+  if (!copy) return nullptr;
+  copy->mFile = aSource->mFile;
+  if (!aKeepValues) {
+    copy->Fld_Disp_Vals();
+    if (copy->Fld_New_Vals() != 0) {
+      Disp_Obj(copy);
+      return nullptr;
+    }
+  }
+  return copy;
+}
+
+// ---- stream --------------------------------------------------------------------------
+
+ErrCd cFld::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  mVersion = 3;
+  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_ULong(mVersion);
+  if (!err) err = mName.Str_PutTo_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_UShort(mFldID);
+  if (!err) err = aBuf->RWBf_Put_ULong(mReserved);
+  const uint8_t flags[4] = {mListed, mUserEntry, mFlag3, mFlag4};
+  for (uint8_t f : flags)
+    if (!err) err = aBuf->RWBf_Put_UChar(f);
+  if (!err) err = aBuf->RWBf_Put_Ptr(mChoicLMgr);
+  if (!err && mChoicLMgr) err = Put_Obj(mChoicLMgr, aBuf);
+  if (!err) err = aBuf->RWBf_Put_Ptr(mDfltVal);
+  if (!err && mDfltVal) err = Put_Obj(mDfltVal, aBuf);
+  return Fld_Keep(err);
+}
+
+// A present default value is read into a new object; a failed read leaves
+// the member null.
+static ErrCd Fld_Get_DfltVal_Obj(cRWBf *aBuf, cDBDflVal **aDflt) {
+  uint32_t present = 0;
+  ErrCd err = aBuf->RWBf_Get_Ptr(&present);
+  if (err || !present) return err;
+  cDBDflVal *dflt = new cDBDflVal;
+  if (!dflt) return ErrStream;
+  *aDflt = static_cast<cDBDflVal *>(aBuf->RWBf_Get_Obj(dflt));
+  if (*aDflt) return 0;
+  return aBuf->mErr ? aBuf->mErr : ErrStream;
+}
+
+ErrCd cFld::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  mChoicLMgr = nullptr;
+  mDfltVal = nullptr;
+  mFile = nullptr;
+  ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
+  mVersion = 0;
+  if (!err && Fld_Lib_Vers() > 8) err = aBuf->RWBf_Get_ULong(&mVersion);
+  if (!err && mVersion > 2) {
+    err = mName.Str_GetFrom_RWBf(aBuf);
+  } else if (!err) {
+    char name[256];
+    err = aBuf->RWBf_Get_CStr(name, sizeof name);
+    if (!err) mName.Str_Set_ANSI(name);
+  }
+  if (!err) err = aBuf->RWBf_Get_UShort(&mFldID);
+  if (!err) err = aBuf->RWBf_Get_ULong(&mReserved);
+  uint8_t *flags[4] = {&mListed, &mUserEntry, &mFlag3, &mFlag4};
+  for (uint8_t *f : flags)
+    if (!err) err = aBuf->RWBf_Get_UChar(f);
+  uint32_t present = 0;
+  if (!err && Fld_Lib_Vers() > 6) err = aBuf->RWBf_Get_Ptr(&present);
+  // Choice lists are read by their own class once it stands; until then a
+  // field that has one cannot be read.
+  if (!err && present) err = ErrStream;
+  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_DfltVal_Obj(aBuf, &mDfltVal);
+  return Fld_Keep(err);
+}
+
+// Old images: only documents of the old library versions describe the
+// members here; for others the image is the 2-byte tag alone.
+void cFld::Obj_Get_Image(ByteRdr &aRdr) {
+  if (Fld_Lib_Vers() > Fld_Image_LibVers) return;
+  char name[Fld_Old_Name_Size + 1] = {};
+  aRdr.Get_Bytes(name, Fld_Old_Name_Size);
+  mName.Str_Set_ANSI(name);
+  aRdr.Skip(4);
+  mFldID = aRdr.Get_U16();
+  aRdr.Skip(2);
+  mReserved = aRdr.Get_U32();
+  mListed = aRdr.Get_U8();
+  mUserEntry = aRdr.Get_U8();
+  mFlag3 = aRdr.Get_U8();
+  mFlag4 = aRdr.Get_U8();
+  aRdr.Skip(2);
+  Fld_Get_Old_Members(aRdr);
+}
+
+ErrCd cFld::Obj_GetFrom_RWBf(cRWBf *aBuf) {
+  if (Fld_Lib_Vers() > Fld_Image_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  mVersion = 0;
+  mChoicLMgr = nullptr;
+  mDfltVal = nullptr;
+  mFile = nullptr;
+  mErr = 0;
+  Obj_SetType();
+  Bug_Str("Shifting pre-7 fields");
+  return Fld_Keep(Fld_Get_Old_Rest(aBuf));
+}
+
+// ---- names and descriptions ---------------------------------------------------------
+
+static const char *const kTypeNames[19] = {
+    "Var",    "Text",  "Notepad", "Table", "Fixed",        "Integer",     "Long Integer",
+    "Date",   "Time",  "Number",  "Duration", "Unit",      "Link",        "Calc",
+    "Reverse Link", "Calculation", "OneToMany", "Object", "Hyperlink"};
+
+void cFld::Fld_Get_TypeName(cStr *aStr) {
+  if (aStr->Str_Get_ResStr(135, mFldType) && !aStr->Str_Is_Empty()) return;
+  if (mFldType >= 1 && mFldType <= 19) aStr->Str_Set_CStr(kTypeNames[mFldType - 1]);
+  else aStr->Str_Set_CStr("cFld");
+}
+
+static void Fld_Res_Text(int16_t aList, int16_t aItem, const char *aDflt, cStr *aStr) {
+  if (!aStr->Str_Get_ResStr(aList, aItem) || aStr->Str_Is_Empty()) aStr->Str_Set_CStr(aDflt);
+}
+
+void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
+  cStr typeName;
+  Fld_Res_Text(135, 20, "Type: ", aStr);
+  Fld_Get_TypeName(&typeName);
+  aStr->Str_Append(&typeName);
+  if (!aWithName) return;
+  aStr->Str_Append_CStr(", [");
+  aStr->Str_Append(&mName);
+  aStr->Str_Append_CStr("]");
+}
+
+void cFld::Fld_Get_ColName(const FldFmt *, cStr *aStr) { aStr->Str_Set(&mName); }
+
+void cFld::Fld_Trace_Name() {
+  char name[256];
+  mName.Str_To_ANSI(name, sizeof name);
+  Bug_Str(name);
+}
+
+// ---- per-type constants ---------------------------------------------------------------
+
+void cFld::Fld_Get_Fmt(FldFmt *aFmt) { memset(aFmt, 0, sizeof *aFmt); }
+
+int16_t cFld::Fld_Get_DTyp() {
+  switch (mFldType) {
+    case FldType_Text:
+    case FldType_Notepad: return DTyp_Text;
+    case FldType_Integer:
+    case FldType_Unit: return DTyp_Short;
+    case FldType_Long: return DTyp_Long;
+    case FldType_Date: return DTyp_Date;
+    case FldType_Time: return DTyp_Time;
+    case FldType_Number:
+    case FldType_Duration: return DTyp_Double;
+    case FldType_Link: return DTyp_UShort;
+    default: return 0;
+  }
+}
+
+int16_t cFld::Fld_Get_DispKind() {
+  switch (mFldType) {
+    case FldType_Var: return 0;
+    case FldType_Text:
+    case FldType_Notepad: return 5;
+    case FldType_Long:
+    case FldType_Date: return 3;
+    case FldType_Number:
+    case FldType_Duration: return 4;
+    case FldType_Link: return 2;
+    default: return 1;
+  }
+}
+
+int16_t cFld::Fld_Get_Align() {
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double:
+    case DTyp_Long:
+    case DTyp_Short: return 1;
+    case DTyp_Date:
+    case DTyp_Time: return 0;
+    default: return -1;
+  }
+}
+
+// ---- values -----------------------------------------------------------------------------
+
+double cFld::Fld_Get_Num(uint16_t aRecID) { return Fld_Val_To_Num(Fld_Get_Val(aRecID, false)); }
+
+void cFld::Fld_Num_To_Text(double aNum, char *aBuf, int32_t aCap) {
+  if (!aBuf || aCap <= 0) return;
+  NumFmt fmt;
+  NumFmt_Init_Dflt(&fmt, 0);
+  cStr text;
+  NumFmt_Format_Num(aNum, fmt, true, &text);
+  text.Str_To_ANSI(aBuf, aCap);
+}
+
+void cFld::Fld_Val_To_Str(const FldValRef &, const FldFmt *, cStr *aStr) { aStr->Str_Clear(); }
+
+bool cFld::Fld_Str_To_Val(const cStr *, const FldFmt *, FldValRef *aRef) {
+  FldValRef_Clear(aRef);
+  return true;
+}
+
+// ---- choice list and default value ------------------------------------------------------
+
+void cFld::Fld_Disp_ChoicLMgr() {
+  Disp_Obj(mChoicLMgr);
+  mChoicLMgr = nullptr;
+}
+
+void cFld::Fld_Disp_DfltVal() {
+  Disp_Obj(mDfltVal);
+  mDfltVal = nullptr;
+}
+
+void cFld::Fld_Set_DfltVal(cDBDflVal *aDflt, bool aDispSource) {
+  Fld_Disp_DfltVal();
+  if (aDflt) mDfltVal = DBDflVal_Copy(aDflt, new cDBDflVal);
+  if (aDispSource) Disp_Obj(aDflt);
+}
+
+bool cFld::Fld_Get_DfltText(cStr *aStr) {
+  if (!mDfltVal) return false;
+  DBDflVal_Get_Text(mDfltVal, aStr);
+  return true;
+}
+
+bool cFld::Fld_Get_DfltVal(FldValRef *aRef) {
+  FldValRef_Clear(aRef);
+  cStr text;
+  if (!Fld_Get_DfltText(&text)) return false;
+  return Fld_Str_To_Val(&text, nullptr, aRef);
+}
+
+void cFld::Fld_Step_DfltVal() {
+  if (mDfltVal) DBDflVal_Step(mDfltVal);
+}
+
+bool cFld::Fld_DfltVal_Editable() { return !mDfltVal || mDfltVal->mEditable; }
+
+void cFld::Fld_Check_DfltVal() {
+  if (mDfltVal && !DBDflVal_Suits_Fld(mDfltVal, this)) Fld_Disp_DfltVal();
+}
+
+// ---- field lists ---------------------------------------------------------------------------
+
+cFldRefTbl *FldRefTbl_New(cFldRefTbl *aStorage, int16_t aSizeLine, uint16_t aFileID) {
+  if (!aStorage) return nullptr;
+  if (aSizeLine < 4) aSizeLine = 4;
+  aStorage->mFileID = aFileID;
+  return static_cast<cFldRefTbl *>(VLT_New(aStorage, aSizeLine));
+}
+
+bool FldRefTbl_Find(cFldRefTbl *aTbl, uint16_t aFileID, uint16_t aFldID, int32_t *aLine) {
+  int32_t line = 0;
+  bool found = aTbl && aTbl->VLT_Find2(1, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, &line);
+  if (aLine) *aLine = found ? line : 0;
+  return found;
+}
+
+bool FldRefTbl_Delete(cFldRefTbl *aTbl, uint16_t aFileID, uint16_t aFldID) {
+  int32_t line = 0;
+  return FldRefTbl_Find(aTbl, aFileID, aFldID, &line) && aTbl->VLT_Delete_Line(line);
+}
+
+const char *DTyp_Get_Layout(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double: return "d";
+    case DTyp_Long:
+    case DTyp_Date: return "l";
+    case DTyp_Text:
+    case DTyp_Short:
+    case DTyp_UShort:
+    case DTyp_Time: return "i";
+    default: return "c";
+  }
+}

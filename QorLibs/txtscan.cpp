@@ -1,0 +1,213 @@
+// The token scanner and the numeric checks.
+#include "txtscan.h"
+
+#include "numfmt.h"
+
+namespace {
+
+struct Scan {
+  const cStr *mSrc;
+  int32_t mPos;
+  int32_t mLen;
+  int16_t mMode;
+  bool mBraces, mQuotes;
+  bool mStarted = false;
+  int32_t mStart = 0;
+  bool mInQuotes = false;
+  bool mInBraces = false;
+  int mClass = 0;          // mode 4: 1 digits, 2 letters
+  int32_t mCloseEnd = -1;  // the position just past the last closing quote
+};
+
+constexpr int16_t kTake = 0;     // the character was taken or skipped
+constexpr int16_t kClosed = -1;  // a closing quote was stepped over
+
+int16_t Take(Scan &s) {
+  if (!s.mStarted) {
+    s.mStarted = true;
+    s.mStart = s.mPos;
+  }
+  return kTake;
+}
+
+// Line ends, the mode's delimiters and class changes; else the character
+// belongs to the token.
+int16_t Scan_Rest(Scan &s, UniChar c) {
+  if (c == 13) return Tok_CR;
+  if (c == 10) return Tok_LF;
+  switch (s.mMode) {
+    case 1:
+      if (c == 9) return Tok_Delim;
+      break;
+    case 2:
+      if (c == ',') return Tok_Delim;
+      break;
+    case 3:
+      if (!Char_Is_WordChar(c)) return Tok_Delim;
+      break;
+    case 4: {
+      int k = Char_Is_Digit(c) ? 1 : Char_Is_Letter(c) ? 2 : 0;
+      if (k == 0) return s.mStarted ? int16_t{Tok_Class} : kTake;
+      if (s.mStarted && k != s.mClass) return Tok_Class;
+      s.mClass = k;
+      break;
+    }
+    case 5:
+      if (!Char_Is_NameChar(c)) return s.mStarted ? int16_t{Tok_Class} : kTake;
+      break;
+    default:
+      break;
+  }
+  return Take(s);
+}
+
+int16_t Scan_One(Scan &s, UniChar c) {
+  if (s.mBraces) {
+    if (s.mInBraces) {
+      if (c == '}') s.mInBraces = false;
+      return kTake;
+    }
+    if (c == '{' && !s.mStarted) {
+      s.mInBraces = true;
+      return kTake;
+    }
+  }
+  if (s.mQuotes) {
+    if (s.mInQuotes) {
+      if (c != '"') return Take(s);
+      s.mCloseEnd = ++s.mPos;
+      return kClosed;
+    }
+    if (c == '"' && !s.mStarted) {
+      s.mInQuotes = true;
+      return kTake;
+    }
+  }
+  return Scan_Rest(s, c);
+}
+
+// Runs until a character ends the token; the position is left on it (or at
+// the end of the text).
+int16_t Scan_Run(Scan &s) {
+  for (;;) {
+    int16_t r = Scan_One(s, s.mSrc->Str_Get_Char(s.mPos));
+    if (r == kClosed) {
+      if (s.mPos >= s.mLen) return Tok_End;
+      r = Scan_Rest(s, s.mSrc->Str_Get_Char(s.mPos));
+    }
+    if (r != kTake) return r;
+    if (++s.mPos >= s.mLen) return Tok_End;
+  }
+}
+
+// Steps over the character that ended the token. True when the token is
+// complete; false when an empty field or line is skipped and the scan goes on.
+bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
+  UniChar c = s.mSrc->Str_Get_Char(s.mPos);
+  if (aResult == Tok_Delim) {
+    if (s.mStarted || aKeepFields) {
+      // A '{' that ended a token is left for the next call to meet; one that
+      // ended an empty field is stepped over, or the scan would never move.
+      if (!(s.mStarted && c == '{' && (s.mMode == 3 || s.mMode == 4))) ++s.mPos;
+      return true;
+    }
+  } else if (aResult == Tok_CR || aResult == Tok_LF) {
+    if (s.mStarted || aKeepLines) {
+      ++s.mPos;
+      if (s.mPos < s.mLen && s.mSrc->Str_Get_Char(s.mPos) == 10) ++s.mPos;
+      return true;
+    }
+  } else {
+    return true;
+  }
+  if (++s.mPos >= s.mLen) {
+    aResult = Tok_End;
+    return true;
+  }
+  // A new field begins: a quote state left by an empty quoted field ends here.
+  s.mInQuotes = false;
+  s.mClass = 0;
+  s.mCloseEnd = -1;
+  return false;
+}
+
+}  // namespace
+
+// The closing quote of a quoted token is left out of its span only when it is
+// the token's last character, so a token that the text ends inside keeps all
+// of its characters.
+int16_t Str_Next_Token(const cStr *aSource, int32_t *aPos, int16_t aMode, bool aSkipBraces,
+                       bool aQuotes, bool aKeepEmptyFields, bool aKeepEmptyLines, cStr *aToken) {
+  if (aToken) aToken->Str_Clear();
+  if (!aSource || !aPos) return Tok_None;
+  if (*aPos < 0) *aPos = 0;
+  if (*aPos >= aSource->mLen) return Tok_None;
+  Scan s{aSource, *aPos, aSource->mLen, aMode, aSkipBraces, aQuotes};
+  int16_t result;
+  int32_t end;
+  do {
+    result = Scan_Run(s);
+    end = s.mPos < s.mLen ? s.mPos : s.mLen;
+  } while (!Step_Over(s, result, aKeepEmptyFields, aKeepEmptyLines));
+  *aPos = s.mPos;
+  if (s.mStarted && aToken) {
+    int32_t len = end - s.mStart - (s.mCloseEnd == end ? 1 : 0);
+    int32_t size = aSource->Str_Char_Size();
+    Hdl block = nullptr;
+    int32_t offset = 0;
+    const void *ptr = nullptr;
+    aSource->Str_Get_Data(&block, &offset, &ptr, nullptr);
+    if (block)
+      aToken->Str_Ref_Data(aSource->mWidth, block, offset + s.mStart * size, nullptr, len * size);
+    else
+      aToken->Str_Ref_Data(aSource->mWidth, nullptr, 0,
+                           static_cast<const uint8_t *>(ptr) + s.mStart * size, len * size);
+  }
+  return result;
+}
+
+bool Str_Is_Decimal(const cStr *aText) {
+  bool point = false;
+  for (int32_t i = 0; aText && i < aText->mLen; ++i) {
+    UniChar c = aText->Str_Get_Char(i);
+    if (c == '.' && !point) {
+      point = true;
+    } else if (!Char_Is_Digit(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static bool Is_In(const cStr &aSet, UniChar c) {
+  for (int32_t i = 0; i < aSet.mLen; ++i)
+    if (aSet.Str_Get_Char(i) == c) return true;
+  return false;
+}
+
+bool Str_Is_Numeric_Text(const cStr *aText, bool aAllowSign) {
+  bool sign = aAllowSign, point = false, pct = false;
+  UniChar dec = mDecSep.Str_Get_Char(0);
+  int32_t len = aText ? aText->mLen : 0;
+  for (int32_t i = 0; i < len; ++i) {
+    UniChar c = aText->Str_Get_Char(i);
+    if (Char_Is_Digit(c)) {
+      sign = false;
+    } else if (c == ' ' || Is_In(mThouSep, c)) {
+    } else if (c == '-' || c == '(') {
+      if (!sign) return false;
+      sign = false;
+    } else if (c == ')') {
+      if (i != len - 1) return false;
+    } else if (dec && c == dec) {
+      if (point) return false;
+      point = true;
+    } else if (c == '%') {
+      if (pct) return false;
+      pct = true;
+    } else if (!NumFmt_Is_CurChar(c)) {
+      return false;
+    }
+  }
+  return true;
+}
