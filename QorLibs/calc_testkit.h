@@ -11,6 +11,19 @@
 #include <string>
 
 #include "calceng.h"
+#include "datestl.h"
+#include "numfmt.h"
+
+// The program's default number symbols and date and time styles, as start-up
+// sets them when no saved ones exist.
+inline void Calc_Test_Init_Styles() {
+  NumFmt_Set_Dflt_Syms();
+  mPctSym.Str_Set_CStr("%");
+  mNegOpen.Str_Set_CStr("(");
+  mNegClose.Str_Set_CStr(")");
+  mScale = 1.0;
+  DateTime_Set_Dflts();
+}
 
 struct CalcTestRec {
   double mN = 0, mM = 0;
@@ -25,12 +38,13 @@ class cTestCalc : public cCalculation {
   CalcTestRec mRec;
   int32_t mVarReads = 0;
 
-  int16_t Calc_Bind_Var(const UniChar *aName, int32_t aLen, int32_t aStart, int16_t aNameLen) override {
+  int16_t Calc_Bind_Var(const cStr *aName, int32_t aStart, int16_t aLen) override {
     static const char kNames[] = "NMESDFTBZV";
-    const char *at = aLen == 1 && aName[0] < 128 ? strchr(kNames, static_cast<char>(aName[0])) : nullptr;
-    if (!at || !aName[0]) return 3;
+    UniChar c = aName->Str_Get_Char(0);
+    const char *at = aName->mLen == 1 && c > 0 && c < 128 ? strchr(kNames, static_cast<char>(c)) : nullptr;
+    if (!at) return 3;
     CalcToken tok = {Tok_Var, static_cast<uint16_t>(at - kNames)};
-    return Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aNameLen + 2)) ? 0 : 5;
+    return Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aLen + 2)) ? 0 : 5;
   }
 
   bool Calc_Get_VarVal(const CalcToken &aTok, int32_t, CalcAtom *a) override {
@@ -43,7 +57,7 @@ class cTestCalc : public cCalculation {
     switch (aTok.mKind) {
       case 0: a->mVal = mRec.mN; break;
       case 1: a->mVal = mRec.mM; break;
-      case 3: CalcText_Set_Ascii(a->mStr, mRec.mS); break;
+      case 3: a->mStr->Str_Set_CStr(mRec.mS); break;
       case 4: a->mVal = mRec.mD; break;
       case 6: a->mVal = mRec.mT; break;
       case 7: a->mVal = mRec.mB; break;
@@ -74,15 +88,24 @@ class cTestCalc : public cCalculation {
   }
 };
 
-inline std::string Calc_Test_Ascii(const CalcText *t) {
+inline std::string Calc_Test_Ascii(const cStr *t) {
   std::string s;
-  for (int32_t i = 0; t && i < t->mLen; i++) s += t->mChars[i] < 128 ? static_cast<char>(t->mChars[i]) : '?';
+  for (int32_t i = 0; t && i < t->mLen; i++) {
+    UniChar c = t->Str_Get_Char(i);
+    s += c < 128 ? static_cast<char>(c) : '?';
+  }
   return s;
 }
 
-inline bool Calc_Test_Set(cCalculation *c, const std::string &aText) {
+inline void Calc_Test_Str(cStr *aOut, const std::string &aText) {
   std::u16string w(aText.begin(), aText.end());
-  return c->Calc_Set_Formula(w.data(), static_cast<int32_t>(w.size()));
+  aOut->Str_Set_WChars(w.data(), static_cast<int32_t>(w.size()));
+}
+
+inline bool Calc_Test_Set(cCalculation *c, const std::string &aText) {
+  cStr s;
+  Calc_Test_Str(&s, aText);
+  return c->Calc_Set_Formula(&s);
 }
 
 // Outcome of one formula: the error with its range, or the type and value.

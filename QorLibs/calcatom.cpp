@@ -3,76 +3,18 @@
 #include "calcatom.h"
 
 #include <cmath>
-#include <cstring>
+#include <new>
 
 #include "bug.h"
 #include "bytes.h"
-#include "os.h"
+#include "datestl.h"
+#include "numfmt.h"
 
 // ---- text ------------------------------------------------------------------
 
-CalcText *CalcText_New() {
-  return static_cast<CalcText *>(Os_Heap_Alloc(sizeof(CalcText), true));
-}
+cStr *Calc_Str_New() { return new (std::nothrow) cStr; }
 
-void CalcText_Disp(CalcText *aText) {
-  if (!aText) return;
-  if (aText->mChars) Os_Heap_Free(aText->mChars);
-  Os_Heap_Free(aText);
-}
-
-static bool Text_Reserve(CalcText *aText, int32_t aNeed) {
-  if (aNeed > CalcText_Max) return false;
-  if (aNeed <= aText->mCap) return true;
-  int32_t cap = aText->mCap < 16 ? 16 : aText->mCap;
-  while (cap < aNeed) cap = cap > CalcText_Max / 2 ? CalcText_Max : cap * 2;
-  size_t bytes = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(cap), sizeof(UniChar), &bytes)) return false;
-  void *p = aText->mChars ? Os_Heap_Realloc(aText->mChars, bytes) : Os_Heap_Alloc(bytes, false);
-  if (!p) return false;
-  aText->mChars = static_cast<UniChar *>(p);
-  aText->mCap = cap;
-  return true;
-}
-
-bool CalcText_Set(CalcText *aText, const UniChar *aChars, int32_t aLen) {
-  aText->mLen = 0;
-  return CalcText_Append(aText, aChars, aLen);
-}
-
-bool CalcText_Append(CalcText *aText, const UniChar *aChars, int32_t aLen) {
-  if (aLen <= 0) return true;
-  if (aLen > CalcText_Max - aText->mLen) return false;
-  // aChars may lie inside this text, so keep its offset across the resize.
-  bool inside = aText->mChars && aChars >= aText->mChars && aChars < aText->mChars + aText->mCap;
-  ptrdiff_t off = inside ? aChars - aText->mChars : 0;
-  if (!Text_Reserve(aText, aText->mLen + aLen)) return false;
-  if (inside) aChars = aText->mChars + off;
-  memmove(aText->mChars + aText->mLen, aChars, static_cast<size_t>(aLen) * sizeof(UniChar));
-  aText->mLen += aLen;
-  return true;
-}
-
-bool CalcText_Append_Ascii(CalcText *aText, const char *aChars) {
-  int32_t n = static_cast<int32_t>(strlen(aChars));
-  if (n > CalcText_Max - aText->mLen || !Text_Reserve(aText, aText->mLen + n)) return false;
-  for (int32_t i = 0; i < n; i++) aText->mChars[aText->mLen + i] = static_cast<uint8_t>(aChars[i]);
-  aText->mLen += n;
-  return true;
-}
-
-bool CalcText_Set_Ascii(CalcText *aText, const char *aChars) {
-  aText->mLen = 0;
-  return CalcText_Append_Ascii(aText, aChars);
-}
-
-bool CalcText_Equal_Ascii(const CalcText *aText, const char *aChars) {
-  int32_t n = static_cast<int32_t>(strlen(aChars));
-  if (!aText || aText->mLen != n) return false;
-  for (int32_t i = 0; i < n; i++)
-    if (aText->mChars[i] != static_cast<uint8_t>(aChars[i])) return false;
-  return true;
-}
+void Calc_Str_Disp(cStr *aStr) { delete aStr; }
 
 UniChar Calc_Lower(UniChar c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<UniChar>(c + 32);
@@ -82,15 +24,6 @@ UniChar Calc_Lower(UniChar c) {
 UniChar Calc_Upper(UniChar c) {
   if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<UniChar>(c - 32);
   return c;
-}
-
-int Calc_Cmp_NoCase(const UniChar *a, int32_t aLen, const UniChar *b, int32_t bLen) {
-  int32_t n = aLen < bLen ? aLen : bLen;
-  for (int32_t i = 0; i < n; i++) {
-    UniChar x = Calc_Lower(a[i]), y = Calc_Lower(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return aLen == bLen ? 0 : (aLen < bLen ? -1 : 1);
 }
 
 // ---- conversions -------------------------------------------------------------
@@ -136,16 +69,16 @@ void CalcAtom_Init(CalcAtom *a, bool aSyntaxOnly) {
 }
 
 void CalcAtom_Disp(CalcAtom *a) {
-  CalcText_Disp(a->mStr);
+  Calc_Str_Disp(a->mStr);
   a->mStr = nullptr;
 }
 
 bool CalcAtom_Set_Type(CalcAtom *a, int16_t aType) {
   if (aType == DTyp_Text) {
-    if (!a->mStr) a->mStr = CalcText_New();
+    if (!a->mStr) a->mStr = Calc_Str_New();
     if (!a->mStr) return false;
   } else {
-    CalcText_Disp(a->mStr);
+    Calc_Str_Disp(a->mStr);
     a->mStr = nullptr;
   }
   a->DTyp = aType;
@@ -171,7 +104,7 @@ bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest) {
   if (aDest == a) return true;
   if (!CalcAtom_Set_Type(aDest, a->DTyp)) return false;
   aDest->mVal = a->mVal;
-  if (a->DTyp == DTyp_Text) return CalcText_Set(aDest->mStr, a->mStr->mChars, a->mStr->mLen);
+  if (a->DTyp == DTyp_Text) aDest->mStr->Str_Set(a->mStr);
   return true;
 }
 
@@ -193,15 +126,17 @@ void CalcAtom_Set_Bool(CalcAtom *a, bool v) {
 
 bool CalcAtom_Set_Text(CalcAtom *a, const UniChar *aChars, int32_t aLen) {
   if (!CalcAtom_Set_Type(a, DTyp_Text)) return false;
-  return CalcText_Set(a->mStr, aChars, aLen);
+  a->mStr->Str_Set_WChars(aChars, aLen);
+  return a->mStr->mLen == (aLen < 0 ? 0 : aLen);
 }
 
-bool CalcAtom_Set_Str(CalcAtom *a, const CalcText *aSource) {
+bool CalcAtom_Set_Str(CalcAtom *a, const cStr *aSource) {
   if (!a->mStr) {
     Bug_Assert(false, "mStr", "How can mStr be NIL?", __FILE__, __LINE__);
     return false;
   }
-  return CalcText_Set(a->mStr, aSource->mChars, aSource->mLen);
+  a->mStr->Str_Set(aSource);
+  return true;
 }
 
 // Stored forms are little-endian, as the value columns hold them in memory.
@@ -211,11 +146,8 @@ bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aL
   ByteRdr r(aData, static_cast<size_t>(aLen), Byte_Little);
   switch (aType) {
     case DTyp_Text: {
-      int32_t n = aLen / 2;
-      if (!Text_Reserve(a->mStr, n)) return false;
-      for (int32_t i = 0; i < n; i++) a->mStr->mChars[i] = r.Get_U16();
-      a->mStr->mLen = n;
-      return true;
+      a->mStr->Str_Set_WChars(static_cast<const UniChar *>(aData), aLen / 2);
+      return a->mStr->mLen == aLen / 2;
     }
     case DTyp_Double: a->mVal = aLen >= 8 ? r.Get_F64() : NilDouble; break;
     case DTyp_Long: case DTyp_Date: a->mVal = aLen >= 4 ? r.Get_I32() : NilLong; break;
@@ -239,34 +171,39 @@ int32_t CalcAtom_Get_DataSize(const CalcAtom *a) {
   }
 }
 
-bool Calc_Bool_To_Str(uint8_t aByte, CalcText *aOut) {
-  return CalcText_Set_Ascii(aOut, aByte ? "True" : "False");
+bool Calc_Bool_To_Str(uint8_t aByte, cStr *aOut) {
+  aOut->Str_Set_CStr(aByte ? "True" : "False");
+  return true;
 }
 
-bool CalcAtom_Get_Str(const CalcAtom *a, CalcText *aOut) {
-  aOut->mLen = 0;
+// A blank value of any type gives the empty text.
+bool CalcAtom_Get_Str(const CalcAtom *a, cStr *aOut) {
+  aOut->Str_Clear();
   if (a->DTyp != DTyp_Text && Is_Blank_Value(a->DTyp, a->mVal)) return true;
-  const CalcFmtHooks &h = CalcFmt_Get();
   switch (a->DTyp) {
-    case DTyp_Text: return CalcText_Set(aOut, a->mStr->mChars, a->mStr->mLen);
+    case DTyp_Text: aOut->Str_Set(a->mStr); break;
     case DTyp_Double: {
-      CalcNumFmt f;
-      CalcNumFmt_Init_Dflt(&f);
-      return h.mFmt_Num(a->mVal, f, aOut);
+      NumFmt f;
+      NumFmt_Init_Dflt(&f, 2);
+      NumFmt_Format_Num(a->mVal, f, true, aOut);
+      break;
     }
     case DTyp_Bool: return Calc_Bool_To_Str(Calc_Trunc16(a->mVal) != 0, aOut);
-    case DTyp_Date: return h.mDate_To_Str(Calc_Trunc32(a->mVal), 1, aOut);
-    case DTyp_Time: return h.mTime_To_Str(Calc_Trunc16(a->mVal), 0, aOut);
-    default: return true;
+    case DTyp_Date: Date_To_Str(Calc_Trunc32(a->mVal), aOut, 0, 1); break;
+    case DTyp_Time: Time_To_Str(Calc_Trunc16(a->mVal), aOut, 0); break;
+    default: break;
   }
+  return true;
 }
 
-bool CalcAtom_Dump_Str(const CalcAtom *a, CalcText *aOut) {
+bool CalcAtom_Dump_Str(const CalcAtom *a, cStr *aOut) {
   if (!a->EvalSyntaxOnly) return CalcAtom_Get_Str(a, aOut);
   static const char *const kNames[] = {"", "DTyp_Text", "DTyp_Double", "", "", "",
                                        "DTyp_Bool", "DTyp_Date", "DTyp_Time"};
   const char *name = a->DTyp >= 0 && a->DTyp <= 8 ? kNames[a->DTyp] : "";
-  return CalcText_Set_Ascii(aOut, "EvalSyntaxOnly - ") && CalcText_Append_Ascii(aOut, name);
+  aOut->Str_Set_CStr("EvalSyntaxOnly - ");
+  aOut->Str_Append_CStr(name);
+  return true;
 }
 
 // ---- arithmetic ----------------------------------------------------------------
@@ -281,18 +218,14 @@ static double Finite_Or_Blank(double v) { return std::isfinite(v) ? v : NilDoubl
 
 static bool Concat(CalcAtom *a, CalcAtom *b) {
   if (a->EvalSyntaxOnly) return CalcAtom_Set_Type(a, DTyp_Text);
-  CalcText *left = CalcText_New();
-  CalcText *right = CalcText_New();
-  bool ok = left && right && CalcAtom_Get_Str(a, left) && CalcAtom_Get_Str(b, right) &&
-            CalcText_Append(left, right->mChars, right->mLen) && CalcAtom_Set_Type(a, DTyp_Text);
-  if (ok) {
-    CalcText_Disp(a->mStr);
-    a->mStr = left;
-    left = nullptr;
-  }
-  CalcText_Disp(left);
-  CalcText_Disp(right);
-  return ok;
+  cStr left, right;
+  CalcAtom_Get_Str(a, &left);
+  CalcAtom_Get_Str(b, &right);
+  int32_t want = left.mLen + right.mLen;
+  left.Str_Append(&right);
+  if (left.mLen != want || !CalcAtom_Set_Type(a, DTyp_Text)) return false;
+  a->mStr->Str_Exchange(&left);
+  return true;
 }
 
 // Date (Time) + number and number + Date (Time); aDateLeft tells which side holds the date.
@@ -390,7 +323,7 @@ static bool Bool_Truth(const CalcAtom *a) {
 // -1, 0, 1 for two atoms of one comparable type; 2 when the type is refused.
 static int Compare_Same(const CalcAtom *a, const CalcAtom *b) {
   switch (a->DTyp) {
-    case DTyp_Text: return Calc_Cmp_NoCase(a->mStr->mChars, a->mStr->mLen, b->mStr->mChars, b->mStr->mLen);
+    case DTyp_Text: return a->mStr->Str_Cmp_NoCase(b->mStr);
     case DTyp_Bool: return static_cast<int>(Bool_Truth(a)) - static_cast<int>(Bool_Truth(b));
     case DTyp_Date: {
       int32_t x = Calc_Trunc32(a->mVal), y = Calc_Trunc32(b->mVal);

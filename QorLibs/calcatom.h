@@ -10,59 +10,22 @@
 // change (including Set_Blank) keeps it so. Blank (missing) values exist for
 // Double, Bool, Date and Time only and are compared exactly.
 //
-// Number, date and time texts go through the CalcFmt hooks: defaults are
-// built in, and the application installs its number format and date and time
-// styles over them with CalcFmt_Install.
+// Texts of values come from the program's number format and date and time
+// styles (numbers with 2 decimals and thousands separators).
 #pragma once
 
 #include "qtypes.h"
+#include "str.h"
 
-// ---- text ------------------------------------------------------------------
-// A heap text of 2-byte characters with its real length. Texts are capped at
-// CalcText_Max characters so that no formula can grow memory without bound.
-constexpr int32_t CalcText_Max = 1 << 22;
-
-struct CalcText {
-  UniChar *mChars;
-  int32_t mLen;
-  int32_t mCap;
-};
-
-CalcText *CalcText_New();                 // empty; null when the heap refuses
-void CalcText_Disp(CalcText *aText);
-bool CalcText_Set(CalcText *aText, const UniChar *aChars, int32_t aLen);
-bool CalcText_Set_Ascii(CalcText *aText, const char *aChars);
-bool CalcText_Append(CalcText *aText, const UniChar *aChars, int32_t aLen);
-bool CalcText_Append_Ascii(CalcText *aText, const char *aChars);
-bool CalcText_Equal_Ascii(const CalcText *aText, const char *aChars);
-UniChar Calc_Lower(UniChar c);   // ASCII letters only
+// A new empty string from the heap (null when the heap refuses), and its end.
+cStr *Calc_Str_New();
+void Calc_Str_Disp(cStr *aStr);
+// The characters of a string that owns its text (always 2-byte); null when empty.
+inline const UniChar *Calc_Str_Chars(const cStr *aStr) {
+  return aStr->mWidth ? static_cast<const UniChar *>(aStr->Str_Text_Ptr()) : nullptr;
+}
+UniChar Calc_Lower(UniChar c);   // ASCII and Latin-1 letters
 UniChar Calc_Upper(UniChar c);
-// Ordinal comparison ignoring ASCII case: -1, 0, 1.
-int Calc_Cmp_NoCase(const UniChar *a, int32_t aLen, const UniChar *b, int32_t bLen);
-
-// ---- number, date and time texts ----------------------------------------------
-struct CalcNumFmt {
-  int16_t mDecimals;
-  uint8_t mPercent, mCurrency, mThousands, mNegParen;
-};
-
-struct CalcFmtHooks {
-  bool (*mFmt_Num)(double aValue, const CalcNumFmt &aFmt, CalcText *aOut);
-  bool (*mParse_Num)(const UniChar *aText, int32_t aLen, double *aValue);
-  // aCode: 0, 1, 3 or 5, the built-in date style codes.
-  bool (*mDate_To_Str)(int32_t aDay, int16_t aCode, CalcText *aOut);
-  bool (*mDate_From_Str)(const UniChar *aText, int32_t aLen, int32_t *aDay);
-  // aClock: 0 the global style, 1 12-hour, 2 24-hour.
-  bool (*mTime_To_Str)(int16_t aMins, int16_t aClock, CalcText *aOut);
-  bool (*mTime_From_Str)(const UniChar *aText, int32_t aLen, int16_t *aMins);
-  // Month (1005..1007) and weekday (1008..1010) names; aIndex from 1.
-  bool (*mDate_Get_Name)(int16_t aList, int16_t aIndex, CalcText *aOut);
-};
-
-void CalcFmt_Install(const CalcFmtHooks &aHooks);
-const CalcFmtHooks &CalcFmt_Get();
-const CalcFmtHooks &CalcFmt_Defaults();
-void CalcNumFmt_Init_Dflt(CalcNumFmt *aFmt);   // 2 decimals, thousands on, the rest off
 
 // ---- atom ------------------------------------------------------------------
 // Saturating conversions: a value outside the range takes the nearest end,
@@ -74,7 +37,7 @@ int32_t Calc_Round32(double x);   // truncation of x + 0.5
 struct CalcAtom {
   uint8_t EvalSyntaxOnly;
   int16_t DTyp;
-  CalcText *mStr;
+  cStr *mStr;
   double mVal;
 };
 
@@ -86,11 +49,11 @@ bool CalcAtom_Is_Blank(CalcAtom *a, bool aReplace);
 bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest);
 bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen);
 int32_t CalcAtom_Get_DataSize(const CalcAtom *a);
-bool CalcAtom_Get_Str(const CalcAtom *a, CalcText *aOut);
+bool CalcAtom_Get_Str(const CalcAtom *a, cStr *aOut);
 void CalcAtom_Set_Double(CalcAtom *a, double v);
 void CalcAtom_Set_Bool(CalcAtom *a, bool v);
 bool CalcAtom_Set_Text(CalcAtom *a, const UniChar *aChars, int32_t aLen);
-bool CalcAtom_Set_Str(CalcAtom *a, const CalcText *aSource);
+bool CalcAtom_Set_Str(CalcAtom *a, const cStr *aSource);
 void CalcAtom_Set_Raw(CalcAtom *a, double v);
 void CalcAtom_Set_Byte(CalcAtom *a, int8_t v);
 void CalcAtom_Set_Short(CalcAtom *a, int16_t v);
@@ -107,6 +70,6 @@ bool CalcAtom_Greater(CalcAtom *a, CalcAtom *b);
 bool CalcAtom_Less(CalcAtom *a, CalcAtom *b);
 bool CalcAtom_Or(CalcAtom *a, CalcAtom *b);
 bool CalcAtom_And(CalcAtom *a, CalcAtom *b);
-bool Calc_Bool_To_Str(uint8_t aByte, CalcText *aOut);
+bool Calc_Bool_To_Str(uint8_t aByte, cStr *aOut);
 // The debug-dump text of an atom (type name in syntax-only mode).
-bool CalcAtom_Dump_Str(const CalcAtom *a, CalcText *aOut);
+bool CalcAtom_Dump_Str(const CalcAtom *a, cStr *aOut);

@@ -11,6 +11,7 @@
 #include "datetime.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "txtscan.h"
 
 cCalculation *Calc_Finish_New(cCalculation *aCalc) {
   return static_cast<cCalculation *>(Obj_Finish_New(aCalc));
@@ -28,7 +29,7 @@ void cCalculation::Obj_Init() {
 }
 
 void cCalculation::Obj_Dispose() {
-  CalcText_Disp(mFormula);
+  Calc_Str_Disp(mFormula);
   mFormula = nullptr;
   Disp_Obj(TokenTbl);
   Disp_Obj(mValTbl);
@@ -51,37 +52,31 @@ void cCalculation::Obj_Swap() {
 
 // ---- text --------------------------------------------------------------------
 
-bool cCalculation::Calc_Set_Formula(const UniChar *aText, int32_t aLen) {
-  if (!mFormula) mFormula = CalcText_New();
-  return mFormula && CalcText_Set(mFormula, aText, aLen);
-}
-
-bool cCalculation::Calc_Set_Formula_Ascii(const char *aText) {
-  if (!mFormula) mFormula = CalcText_New();
-  return mFormula && CalcText_Set_Ascii(mFormula, aText);
-}
-
-bool cCalculation::Calc_Get_Formula(CalcText *aOut) {
-  if (!mFormula) mFormula = CalcText_New();
+bool cCalculation::Calc_Set_Formula(const cStr *aText) {
+  if (!mFormula) mFormula = Calc_Str_New();
   if (!mFormula) return false;
-  return CalcText_Set(aOut, mFormula->mChars, mFormula->mLen);
+  mFormula->Str_Set(aText);
+  return true;
 }
 
-bool cCalculation::Calc_Replace_Text(const UniChar *aOld, int32_t aOldLen, const UniChar *aNew,
-                                     int32_t aNewLen) {
-  if (!mFormula || aOldLen <= 0 || aOldLen > mFormula->mLen) return false;
-  for (int32_t i = 0; i + aOldLen <= mFormula->mLen; i++) {
-    if (memcmp(mFormula->mChars + i, aOld, static_cast<size_t>(aOldLen) * sizeof(UniChar)) != 0) continue;
-    CalcText *t = CalcText_New();
-    bool ok = t && CalcText_Set(t, mFormula->mChars, i) && CalcText_Append(t, aNew, aNewLen) &&
-              CalcText_Append(t, mFormula->mChars + i + aOldLen, mFormula->mLen - i - aOldLen);
-    if (ok) {
-      CalcText_Disp(mFormula);
-      mFormula = t;
-      return true;
-    }
-    CalcText_Disp(t);
-    return false;
+bool cCalculation::Calc_Get_Formula(cStr *aOut) {
+  if (!mFormula) mFormula = Calc_Str_New();
+  if (!mFormula) return false;
+  aOut->Str_Set(mFormula);
+  return true;
+}
+
+// Searches the whole formula, not only the 255 characters that string
+// comparisons look at, so that a rename reaches names far into the text.
+bool cCalculation::Calc_Replace_Text(const cStr *aOld, const cStr *aNew) {
+  if (!mFormula || aOld->mLen <= 0 || aOld->mLen > mFormula->mLen) return false;
+  for (int32_t i = 0; i + aOld->mLen <= mFormula->mLen; i++) {
+    int32_t k = 0;
+    while (k < aOld->mLen && mFormula->Str_Get_Char(i + k) == aOld->Str_Get_Char(k)) k++;
+    if (k < aOld->mLen) continue;
+    mFormula->Str_Delete(i, i + aOld->mLen - 1);
+    mFormula->Str_Insert(aNew, i);
+    return true;
   }
   return false;
 }
@@ -168,37 +163,30 @@ bool cCalculation::Calc_Get_TokenVal(const CalcToken &aTok, int32_t aTokNum, Cal
 
 bool cCalculation::Calc_Get_VarVal(const CalcToken &, int32_t, CalcAtom *) { return false; }
 
-bool cCalculation::Calc_Get_FunctSig(int16_t aId, CalcText *aText) {
+bool cCalculation::Calc_Get_FunctSig(int16_t aId, cStr *aText) {
   return Calc_Get_ListItem(CalcRes_FunctSigs, aId, aText) && aText->mLen > 0;
 }
 
-bool cCalculation::Calc_Get_FunctName(int16_t aId, CalcText *aText) {
+bool cCalculation::Calc_Get_FunctName(int16_t aId, cStr *aText) {
   if (!Calc_Get_FunctSig(aId, aText)) return false;
-  for (int32_t i = 0; i < aText->mLen; i++)
-    if (aText->mChars[i] == '(') {
-      aText->mLen = i + 1;
-      return true;
-    }
+  aText->Str_Cut_At_Char('(', false, false);
   return true;
 }
 
-bool cCalculation::Calc_Get_CategName(int16_t aCateg, CalcText *aText) {
+bool cCalculation::Calc_Get_CategName(int16_t aCateg, cStr *aText) {
   return Calc_Get_ListItem(CalcRes_Categories, aCateg, aText);
 }
 
-int16_t cCalculation::Calc_Get_FunctId(const UniChar *aName, int32_t aLen) {
-  CalcText *t = CalcText_New();
-  if (!t) return 0;
-  int16_t found = 0;
-  for (int16_t id = 1; id <= Calc_NumFuncts && !found; id++) {
-    if (!Calc_Get_FunctName(id, t)) break;
-    if (Calc_Cmp_NoCase(t->mChars, t->mLen, aName, aLen) == 0) found = id;
+int16_t cCalculation::Calc_Get_FunctId(const cStr *aName) {
+  cStr name;
+  for (int16_t id = 1; id <= Calc_NumFuncts; id++) {
+    if (!Calc_Get_FunctName(id, &name)) break;
+    if (name.mLen == aName->mLen && name.Str_CmpN_NoCase(aName, name.mLen) == 0) return id;
   }
-  CalcText_Disp(t);
-  return found;
+  return 0;
 }
 
-int16_t cCalculation::Calc_Bind_Var(const UniChar *, int32_t, int32_t, int16_t) { return Lex_UnknownErr; }
+int16_t cCalculation::Calc_Bind_Var(const cStr *, int32_t, int16_t) { return Lex_UnknownErr; }
 
 int16_t cCalculation::Calc_Get_DayOfWeek(int32_t aDay) { return Date_Day_Of_Week(aDay); }
 
@@ -217,14 +205,16 @@ bool cCalculation::Calc_Eval_FileDateTime(CalcAtom *, int16_t) {
 
 // ---- tokenizing ------------------------------------------------------------------
 
-static bool Text_To_Double(const UniChar *aChars, int32_t aLen, double *aOut) {
+// A formula's numbers are written with "." whatever the user's symbols, so
+// that a stored formula reads the same everywhere.
+static bool Text_To_Double(const cStr *aWord, double *aOut) {
   int digits = 0;
-  for (int32_t i = 0; i < aLen; i++) digits += aChars[i] >= '0' && aChars[i] <= '9';
+  for (int32_t i = 0; i < aWord->mLen; i++) digits += Char_Is_Digit(aWord->Str_Get_Char(i));
   if (digits == 0) return false;
-  char *buf = static_cast<char *>(Os_Heap_Alloc(static_cast<size_t>(aLen) + 1, false));
+  char *buf = static_cast<char *>(Os_Heap_Alloc(static_cast<size_t>(aWord->mLen) + 1, false));
   if (!buf) return false;
-  for (int32_t i = 0; i < aLen; i++) buf[i] = static_cast<char>(aChars[i]);
-  buf[aLen] = 0;
+  for (int32_t i = 0; i < aWord->mLen; i++) buf[i] = static_cast<char>(aWord->Str_Get_Char(i));
+  buf[aWord->mLen] = 0;
   *aOut = strtod(buf, nullptr);
   Os_Heap_Free(buf);
   return std::isfinite(*aOut);
@@ -235,7 +225,8 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
   static const uint16_t kOpTypes[] = {Tok_OpenParen, Tok_CloseParen, Tok_Plus, Tok_Minus, Tok_Div,
                                       Tok_Mul,       Tok_Not,        Tok_Or,   Tok_And,   Tok_Eq,
                                       Tok_Ne,        Tok_Gt,         Tok_Ge,   Tok_Lt,    Tok_Le};
-  const UniChar *text = mFormula->mChars + aStart;
+  cStr text;
+  mFormula->Str_Get_Substr(&text, aStart, aStart + aLen - 1);
   CalcToken tok = {0, 0};
   if (aCode <= LexCd_Le) {
     tok.mType = kOpTypes[aCode];
@@ -245,12 +236,12 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
   switch (aCode) {
     case LexCd_Comma: return 0;
     case LexCd_Var: {
-      int16_t err = Calc_Bind_Var(text, aLen, aStart, aLen);
+      int16_t err = Calc_Bind_Var(&text, aStart, aLen);
       if (err) Bug_Str_2Long("EvalErrCd, aErr", EvalErrCd, err);
       return err;
     }
     case LexCd_Funct: {
-      tok = {Tok_Funct, static_cast<uint16_t>(Calc_Get_FunctId(text, aLen))};
+      tok = {Tok_Funct, static_cast<uint16_t>(Calc_Get_FunctId(&text))};
       if (tok.mKind == 0) return Lex_InvalChar;
       return Calc_Add_Token(tok, aStart, aLen) ? 0 : Lex_UnknownErr;
     }
@@ -261,7 +252,7 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
     }
     case LexCd_Number: {
       double d = 0;
-      if (!Text_To_Double(text, aLen, &d)) return Lex_UnknownErr;
+      if (!Text_To_Double(&text, &d)) return Lex_UnknownErr;
       uint8_t b[8];
       ByteWtr w(b, 8, Byte_Little);
       w.Put_F64(d);
@@ -277,8 +268,9 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
   if (!val) return Lex_UnknownErr;
   int32_t n = 0;
   for (int32_t i = 0; i < aLen; i++, n++) {
-    if (text[i] == '"' && i + 1 < aLen && text[i + 1] == '"') i++;
-    Bytes_Put_U16(val + 2 * n, text[i], Byte_Little);
+    UniChar c = text.Str_Get_Char(i);
+    if (c == '"' && text.Str_Get_Char(i + 1) == '"') i++;
+    Bytes_Put_U16(val + 2 * n, c, Byte_Little);
   }
   tok = {Tok_Const, Const_Text};
   bool ok = Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aLen + 2)) && Calc_Set_TokenVal(val, 2 * n);
@@ -310,33 +302,6 @@ int16_t cCalculation::_Build_TokenTbl() {
 
 // ---- stream ----------------------------------------------------------------------
 
-static ErrCd Put_Text(cRWBf *aBuf, const UniChar *aChars, int32_t aLen) {
-  ErrCd err = aBuf->RWBf_Put_UShort(1);
-  if (!err) err = aBuf->RWBf_Put_Long(aLen * 2);
-  for (int32_t i = 0; i < aLen && !err; i++) err = aBuf->RWBf_Put_UShort(aChars[i]);
-  return err;
-}
-
-// A text stream: version, then a block of 2-byte characters; the block is
-// checked against the bytes left before anything is allocated.
-static ErrCd Get_Text(cRWBf *aBuf, CalcText *aOut) {
-  uint16_t vers = 0;
-  int32_t bytes = 0;
-  ErrCd err = aBuf->RWBf_Get_UShort(&vers);
-  if (!err) err = aBuf->RWBf_Get_Long(&bytes);
-  if (err) return err;
-  if (bytes < 0 || bytes / 2 > CalcText_Max || bytes > aBuf->RWBf_Bytes_Left()) return ErrStream;
-  aOut->mLen = 0;
-  for (int32_t i = 0; i + 1 < bytes && !err; i += 2) {
-    uint16_t c = 0;
-    err = aBuf->RWBf_Get_UShort(&c);
-    UniChar u = c;
-    if (!err && !CalcText_Append(aOut, &u, 1)) err = ErrStream;
-  }
-  if (!err && (bytes & 1)) err = aBuf->RWBf_Skip(1);
-  return err;
-}
-
 ErrCd cCalculation::Calc_Put_TokenVal(int32_t aTok, cRWBf *aBuf) {
   CalcToken tok;
   if (!Calc_Get_Token(aTok, &tok) || tok.mType != Tok_Const) return 0;
@@ -345,7 +310,7 @@ ErrCd cCalculation::Calc_Put_TokenVal(int32_t aTok, cRWBf *aBuf) {
   ErrCd err = 0;
   if (!Calc_Get_TokenVal(tok, aTok, &a)) err = tok.mKind <= Const_Bool ? ErrStream : 0;
   else if (tok.mKind == Const_Num) err = aBuf->RWBf_Put_Double(a.mVal);
-  else if (tok.mKind == Const_Text) err = Put_Text(aBuf, a.mStr->mChars, a.mStr->mLen);
+  else if (tok.mKind == Const_Text) err = a.mStr->Str_PutTo_RWBf(aBuf);
   else err = aBuf->RWBf_Put_UChar(static_cast<uint8_t>(a.mVal));
   CalcAtom_Disp(&a);
   return err;
@@ -366,13 +331,10 @@ ErrCd cCalculation::Calc_Get_TokenVal_RWBf(int32_t aTok, cRWBf *aBuf) {
     err = aBuf->RWBf_Get_UChar(b);
     if (!err && !mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 1)) err = ErrStream;
   } else if (tok.mKind == Const_Text) {
-    CalcText *t = CalcText_New();
-    err = t ? Get_Text(aBuf, t) : ErrStream;
-    if (!err && t->mLen > 0) {
-      for (int32_t i = 0; i < t->mLen; i++) Bytes_Put_U16(reinterpret_cast<uint8_t *>(t->mChars + i), t->mChars[i], Byte_Little);
-      if (!mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, t->mChars, t->mLen * 2)) err = ErrStream;
-    }
-    CalcText_Disp(t);
+    cStr t;
+    err = t.Str_GetFrom_RWBf(aBuf);
+    if (!err && t.mLen > 0 && !mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, Calc_Str_Chars(&t), t.mLen * 2))
+      err = ErrStream;
   }
   return err;
 }
@@ -385,7 +347,7 @@ ErrCd cCalculation::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
   if (!err) err = aBuf->RWBf_Put_UShort(Calc_VersNum);
   if (!err) err = aBuf->RWBf_Put_Ptr(mFormula);
-  if (!err && mFormula) err = Put_Text(aBuf, mFormula->mChars, mFormula->mLen);
+  if (!err && mFormula) err = mFormula->Str_PutTo_RWBf(aBuf);
   if (!err) err = aBuf->RWBf_Put_UShort(1);
   if (!err) err = aBuf->RWBf_Put_Ptr(TokenTbl);
   int32_t n = Calc_Num_Tokens();
@@ -414,8 +376,8 @@ ErrCd cCalculation::Obj_GetFlds_RWBf(cRWBf *aBuf) {
     uint16_t one = 0;
     err = aBuf->RWBf_Get_Ptr(&present);
     if (!err && present) {
-      if (!mFormula) mFormula = CalcText_New();
-      err = mFormula ? Get_Text(aBuf, mFormula) : ErrStream;
+      if (!mFormula) mFormula = Calc_Str_New();
+      err = mFormula ? mFormula->Str_GetFrom_RWBf(aBuf) : ErrStream;
     }
     if (!err) err = aBuf->RWBf_Get_UShort(&one);
     if (!err) err = aBuf->RWBf_Get_Ptr(&present);
@@ -452,15 +414,10 @@ ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
     int32_t got = 0;
     Hdl text = aBuf->RWBf_Get_Block(&got);
     if (!text) return aBuf->mErr ? aBuf->mErr : ErrStream;
-    if (!mFormula) mFormula = CalcText_New();
-    bool ok = mFormula != nullptr;
-    if (ok) mFormula->mLen = 0;
-    for (int32_t i = 0; i < got && ok; i++) {
-      UniChar c = text[i];
-      ok = CalcText_Append(mFormula, &c, 1);
-    }
+    if (!mFormula) mFormula = Calc_Str_New();
+    if (mFormula) mFormula->Str_Set_Data(text, 0, nullptr, got, 0);
     Disp_Hdl(text);
-    if (!ok) return ErrStream;
+    if (!mFormula || (got > 0 && mFormula->mLen == 0)) return ErrStream;
   }
   if (err) return err;
   cObj *obj = aBuf->RWBf_Get_New_Obj();
@@ -515,7 +472,7 @@ ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
 
 // ---- error names --------------------------------------------------------------
 
-void Calc_Get_ErrName(int16_t aCode, CalcText *aOut) {
+void Calc_Get_ErrName(int16_t aCode, cStr *aOut) {
   static const struct { int16_t mCode; const char *mName; } kNames[] = {
       {Calc_InternalErr, "InternalErr"}, {Calc_InvalType, "InvalType"},     {Calc_OpErr, "OpErr"},
       {Calc_VarConv, "VarConv"},         {Calc_ValConv, "ValConv"},         {Calc_UnexpectedTok, "UnexpectedTok"},
@@ -526,8 +483,8 @@ void Calc_Get_ErrName(int16_t aCode, CalcText *aOut) {
   };
   for (const auto &n : kNames)
     if (n.mCode == aCode) {
-      CalcText_Set_Ascii(aOut, n.mName);
+      aOut->Str_Set_CStr(n.mName);
       return;
     }
-  CalcText_Set_Ascii(aOut, "Unknown");
+  aOut->Str_Set_CStr("Unknown");
 }

@@ -64,7 +64,7 @@ struct CalcRange {
 class cCalculation : public cObj {
  public:
   uint16_t VersNum = Calc_VersNum;
-  CalcText *mFormula = nullptr;
+  cStr *mFormula = nullptr;
   cVLT *TokenTbl = nullptr;
   cVLT *mPosTbl = nullptr;
   cBlkTbl *mValTbl = nullptr;
@@ -92,22 +92,22 @@ class cCalculation : public cObj {
   virtual ErrCd Calc_Get_TokenVal_RWBf(int32_t aTok, cRWBf *aBuf);
   virtual void Calc_Swap_Vals();
   virtual bool Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, CalcAtom *aAtom);
-  virtual bool Calc_Get_FunctSig(int16_t aId, CalcText *aText);
-  virtual bool Calc_Get_FunctName(int16_t aId, CalcText *aText);
-  virtual bool Calc_Get_CategName(int16_t aCateg, CalcText *aText);
-  virtual int16_t Calc_Get_FunctId(const UniChar *aName, int32_t aLen);
+  virtual bool Calc_Get_FunctSig(int16_t aId, cStr *aText);
+  virtual bool Calc_Get_FunctName(int16_t aId, cStr *aText);
+  virtual bool Calc_Get_CategName(int16_t aCateg, cStr *aText);
+  virtual int16_t Calc_Get_FunctId(const cStr *aName);
   virtual void Calc_Register_Functs(cVLT *aTbl);
-  virtual int16_t Calc_Bind_Var(const UniChar *aName, int32_t aLen, int32_t aStart, int16_t aNameLen);
+  // aName: the text between the brackets, at aStart with aLen characters.
+  virtual int16_t Calc_Bind_Var(const cStr *aName, int32_t aStart, int16_t aLen);
   virtual int16_t Calc_Get_DayOfWeek(int32_t aDay);
   virtual bool Calc_Eval_Duration(CalcAtom *aAtom);
   virtual bool Calc_Eval_NowDateTime(CalcAtom *aAtom, int16_t aId);
   virtual bool Calc_Eval_FileDateTime(CalcAtom *aAtom, int16_t aId);
 
   // ---- the object and its token table ----
-  bool Calc_Set_Formula(const UniChar *aText, int32_t aLen);
-  bool Calc_Set_Formula_Ascii(const char *aText);
-  bool Calc_Get_Formula(CalcText *aOut);
-  bool Calc_Replace_Text(const UniChar *aOld, int32_t aOldLen, const UniChar *aNew, int32_t aNewLen);
+  bool Calc_Set_Formula(const cStr *aText);
+  bool Calc_Get_Formula(cStr *aOut);
+  bool Calc_Replace_Text(const cStr *aOld, const cStr *aNew);
   int16_t _Build_TokenTbl();
   int16_t Calc_Get_EvalErrCd() const { return EvalErrCd; }
   bool Calc_Get_ErrPos(int32_t *aStart, int32_t *aEnd) const;
@@ -150,7 +150,7 @@ class cCalculation : public cObj {
 };
 
 cCalculation *Calc_Finish_New(cCalculation *aCalc);
-void Calc_Get_ErrName(int16_t aCode, CalcText *aOut);
+void Calc_Get_ErrName(int16_t aCode, cStr *aOut);
 
 // ---- function library ----
 constexpr int16_t FunctTbl_LineSize = 14;
@@ -162,9 +162,9 @@ cVLT *Calc_New_FunctTbl();
 bool Calc_Add_FunctEntry(cVLT *aTbl, uint16_t aCateg, uint16_t aSigKind, uint16_t aSigList, uint16_t aItem,
                          uint16_t aDescKind, uint16_t aDescList, uint16_t aArgCode);
 bool Calc_Get_FunctLine(cVLT *aTbl, int32_t aLine, CalcFunctEntry *aEntry);
-int16_t Calc_Get_FunctEntry(cVLT *aTbl, int32_t aLine, CalcText *aText);
-bool Calc_Get_FunctDesc(cVLT *aTbl, int32_t aLine, CalcText *aText);
-bool Calc_Get_FunctSel(cVLT *aTbl, int32_t aLine, CalcText *aText, bool *aSelect, int32_t *aStart,
+int16_t Calc_Get_FunctEntry(cVLT *aTbl, int32_t aLine, cStr *aText);
+bool Calc_Get_FunctDesc(cVLT *aTbl, int32_t aLine, cStr *aText);
+bool Calc_Get_FunctSel(cVLT *aTbl, int32_t aLine, cStr *aText, bool *aSelect, int32_t *aStart,
                        int32_t *aLen);
 cVLT *Calc_FunctTbl_By_Categ(cVLT *aTbl, uint16_t aCateg);
 bool Calc_FunctTbl_Group(cVLT *aTbl);

@@ -23,6 +23,7 @@ struct Row {
 class CalcFormula : public ::testing::Test {
  protected:
   void SetUp() override {
+    Calc_Test_Init_Styles();
     mCalc = static_cast<cTestCalc *>(Calc_Finish_New(new cTestCalc));
     ASSERT_NE(mCalc, nullptr);
     mCalc->mRec = {4, 2.5, "Hello World", 7305, 600, true};
@@ -91,7 +92,7 @@ TEST_F(CalcFormula, Operators) {
       {"2.5 + \"x\"", DTyp_Text, 0, "2.50x"},
       {"True + \"x\"", DTyp_Text, 0, "Truex"},
       {"\"n\" + [E]", DTyp_Text, 0, "n"},
-      {"[S] + [D]", DTyp_Text, 0, "Hello WorldDec 31, 1999"},
+      {"[S] + [D]", DTyp_Text, 0, "Hello World12/31/99"},
       {"[S] + [T]", DTyp_Text, 0, "Hello World10:00 AM"},
       {"[N] * [M] + [S]", DTyp_Text, 0, "10.00Hello World"},
       {"[E] < 1", DTyp_Bool, 1, ""},
@@ -202,11 +203,13 @@ TEST_F(CalcFormula, Functions) {
       {"Month(Date(5, 3, 2000))", DTyp_Double, 3, ""},
       {"Month([F])", DTyp_Double, kBlank, ""},
       {"MonthName(Date(5, 3, 2000))", DTyp_Text, 0, "March"},
-      {"MonthName(Date(5, 3, 2000), 1)", DTyp_Text, 0, "Mar"},
+      {"MonthName(Date(5, 3, 2000), 1)", DTyp_Text, 0, "M"},
+      {"MonthName(Date(5, 3, 2000), 2)", DTyp_Text, 0, "Mar"},
       {"MonthName([F])", DTyp_Text, 0, ""},
       {"Day(Date(5, 3, 2000))", DTyp_Double, 5, ""},
       {"DayOfWeek(Date(5, 3, 2000))", DTyp_Double, 1, ""},
       {"DayOfWeekName(Date(6, 3, 2000))", DTyp_Text, 0, "Monday"},
+      {"DayOfWeekName(Date(6, 3, 2000), 1)", DTyp_Text, 0, "M"},
       {"Year(Date(5, 3, 2000))", DTyp_Double, 2000, ""},
       {"Year(Date(5, 3, 1999), 1)", DTyp_Double, 99, ""},
       {"Date(31, 12, 99)", DTyp_Date, 7305, ""},
@@ -219,15 +222,17 @@ TEST_F(CalcFormula, Functions) {
       {"TextToNum(\"1,234.5\")", DTyp_Double, 1234.5, ""},
       {"TextToNum(\"abc\")", DTyp_Double, kBlank, ""},
       {"TextToTime(\"1:30 PM\")", DTyp_Time, 810, ""},
-      {"DateToText(Date(5, 3, 2000))", DTyp_Text, 0, "3/5/2000"},
-      {"DateToText(Date(5, 3, 2000), 1)", DTyp_Text, 0, "Mar 5, 2000"},
+      {"DateToText(Date(5, 3, 2000))", DTyp_Text, 0, "Mar 5, 2000"},
+      {"DateToText(Date(5, 3, 2000), 1)", DTyp_Text, 0, "3/5/00"},
       {"DateToText(Date(5, 3, 2000), 2)", DTyp_Text, 0, "March 5, 2000"},
+      {"DateToText(Date(5, 3, 2000), 3)", DTyp_Text, 0, "Sunday, March 05, 2000"},
+      {"DateToText([F])", DTyp_Text, 0, ""},
       {"NumToText(1234.5)", DTyp_Text, 0, "1,234.50"},
       {"NumToText(-1234.5, 1, False, True, True, True)", DTyp_Text, 0, "($1,234.5)"},
-      {"NumToText(0.25, 0, True, False, False, False)", DTyp_Text, 0, "25%"},
+      {"NumToText(25, 0, True, False, False, False)", DTyp_Text, 0, "25%"},
       {"NumToText(NullNum())", DTyp_Text, 0, ""},
       {"TimeToText(Time(13, 5))", DTyp_Text, 0, "1:05 PM"},
-      {"TimeToText(Time(13, 5), False)", DTyp_Text, 0, "13:05"},
+      {"TimeToText(Time(13, 5), False)", DTyp_Text, 0, "13:05 hr"},
       {"TextIsDate(\"3/5/2000\")", DTyp_Bool, 1, ""},
       {"TextIsNum(\"12\")", DTyp_Bool, 1, ""},
       {"TextIsTime(\"25:00\")", DTyp_Bool, 0, ""},
@@ -336,12 +341,11 @@ TEST(CalcBase, OwnerlessErrors) {
     EXPECT_EQ(c->mErrStart, r.mStart) << r.mFormula;
     EXPECT_EQ(c->mErrEnd, r.mEnd) << r.mFormula;
   }
-  CalcText *name = CalcText_New();
-  Calc_Get_ErrName(Calc_InternalErr, name);
-  EXPECT_EQ(Calc_Test_Ascii(name), "InternalErr");
-  Calc_Get_ErrName(-13, name);
-  EXPECT_EQ(Calc_Test_Ascii(name), "Unknown");
-  CalcText_Disp(name);
+  cStr name;
+  Calc_Get_ErrName(Calc_InternalErr, &name);
+  EXPECT_EQ(Calc_Test_Ascii(&name), "InternalErr");
+  Calc_Get_ErrName(-13, &name);
+  EXPECT_EQ(Calc_Test_Ascii(&name), "Unknown");
   Disp_Obj(c);
 }
 
@@ -459,14 +463,16 @@ TEST_F(CalcFormula, TokenTable) {
 }
 
 TEST_F(CalcFormula, ReplaceText) {
-  Calc_Test_Set(mCalc, "[N] + [N]");
-  const std::u16string from = u"[N]", to = u"[M]", none = u"[Q]";
-  EXPECT_TRUE(mCalc->Calc_Replace_Text(from.data(), 3, to.data(), 3));
-  CalcText *t = CalcText_New();
-  mCalc->Calc_Get_Formula(t);
-  EXPECT_EQ(Calc_Test_Ascii(t), "[M] + [N]");
-  EXPECT_FALSE(mCalc->Calc_Replace_Text(none.data(), 3, to.data(), 3));
-  CalcText_Disp(t);
+  std::string far(400, ' ');
+  Calc_Test_Set(mCalc, "[N] + [N]" + far + "+ [B]");
+  cStr from("[N]"), to("[Mx]"), none("[Q]"), last("[B]"), t;
+  EXPECT_TRUE(mCalc->Calc_Replace_Text(&from, &to));
+  mCalc->Calc_Get_Formula(&t);
+  EXPECT_EQ(Calc_Test_Ascii(&t), "[Mx] + [N]" + far + "+ [B]");
+  EXPECT_TRUE(mCalc->Calc_Replace_Text(&last, &to));
+  mCalc->Calc_Get_Formula(&t);
+  EXPECT_EQ(Calc_Test_Ascii(&t), "[Mx] + [N]" + far + "+ [Mx]");
+  EXPECT_FALSE(mCalc->Calc_Replace_Text(&none, &to));
 }
 
 }  // namespace

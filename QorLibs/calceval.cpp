@@ -230,12 +230,9 @@ bool cCalculation::Calc_Evaluate() {
     Bug_Str_Long("Eval CalcAtm: ", res.DTyp);
   } else {
     mResultType = 0;
-    CalcText *name = CalcText_New();
-    if (name) {
-      Calc_Get_ErrName(EvalErrCd, name);
-      Bug_Str_WText("Calc Failed: ", name->mChars, static_cast<size_t>(name->mLen));
-      CalcText_Disp(name);
-    }
+    cStr name;
+    Calc_Get_ErrName(EvalErrCd, &name);
+    Bug_Str_WText("Calc Failed: ", Calc_Str_Chars(&name), static_cast<size_t>(name.mLen));
     Bug_Str_2Long("Calc Failed @ ", mErrStart, mErrEnd);
   }
   CalcAtom_Disp(&res);

@@ -25,13 +25,7 @@ void Line_From(const CalcFunctEntry &e, uint8_t *aLine) {
 
 bool Is_Header(const CalcFunctEntry &e) { return e.mCateg == 0; }
 
-// Ordinal comparison of two signatures over their first 255 characters.
-int Sig_Cmp(const CalcText *a, const CalcText *b) {
-  int32_t la = a->mLen < 255 ? a->mLen : 255, lb = b->mLen < 255 ? b->mLen : 255;
-  for (int32_t i = 0; i < la && i < lb; i++)
-    if (a->mChars[i] != b->mChars[i]) return a->mChars[i] < b->mChars[i] ? -1 : 1;
-  return la == lb ? 0 : (la < lb ? -1 : 1);
-}
+
 
 }  // namespace
 
@@ -59,22 +53,22 @@ void cCalculation::Calc_Register_Functs(cVLT *aTbl) {
     Calc_Add_FunctEntry(aTbl, f[0], 6, CalcRes_FunctSigs, f[1], 6, CalcRes_FunctDescs, f[2]);
 }
 
-int16_t Calc_Get_FunctEntry(cVLT *aTbl, int32_t aLine, CalcText *aText) {
+int16_t Calc_Get_FunctEntry(cVLT *aTbl, int32_t aLine, cStr *aText) {
   CalcFunctEntry e;
-  aText->mLen = 0;
+  aText->Str_Clear();
   if (!Calc_Get_FunctLine(aTbl, aLine, &e)) return 0;
   Calc_Get_ListItem(static_cast<int16_t>(e.mSigList), static_cast<int16_t>(e.mItem), aText);
   return static_cast<int16_t>(e.mCateg);
 }
 
-bool Calc_Get_FunctDesc(cVLT *aTbl, int32_t aLine, CalcText *aText) {
+bool Calc_Get_FunctDesc(cVLT *aTbl, int32_t aLine, cStr *aText) {
   CalcFunctEntry e;
-  aText->mLen = 0;
+  aText->Str_Clear();
   return Calc_Get_FunctLine(aTbl, aLine, &e) &&
          Calc_Get_ListItem(static_cast<int16_t>(e.mDescList), static_cast<int16_t>(e.mItem), aText);
 }
 
-bool Calc_Get_FunctSel(cVLT *aTbl, int32_t aLine, CalcText *aText, bool *aSelect, int32_t *aStart,
+bool Calc_Get_FunctSel(cVLT *aTbl, int32_t aLine, cStr *aText, bool *aSelect, int32_t *aStart,
                        int32_t *aLen) {
   CalcFunctEntry e;
   *aSelect = false;
@@ -83,7 +77,7 @@ bool Calc_Get_FunctSel(cVLT *aTbl, int32_t aLine, CalcText *aText, bool *aSelect
   Calc_Get_FunctEntry(aTbl, aLine, aText);
   int32_t open = -1, stop = -1;
   for (int32_t i = 0; i < aText->mLen; i++) {
-    UniChar c = aText->mChars[i];
+    UniChar c = aText->Str_Get_Char(i);
     if (c == '(' && open < 0) open = i;
     else if (open >= 0 && stop < 0 && ((e.mArgCode == 1 && c == ',') || c == ')')) stop = i;
   }
@@ -135,20 +129,17 @@ bool Calc_FunctTbl_Sort(cVLT *aTbl) {
   CalcFunctEntry e;
   for (int32_t i = aTbl->mNumLines; i >= 1; i--)
     if (Calc_Get_FunctLine(aTbl, i, &e) && Is_Header(e)) aTbl->VLT_Delete_Line(i);
-  CalcText *a = CalcText_New(), *b = CalcText_New();
-  bool ok = a && b;
+  cStr a, b;
   // Insertion sort: an entry moves before the first one that compares greater.
-  for (int32_t i = 2; ok && i <= aTbl->mNumLines; i++) {
-    Calc_Get_FunctEntry(aTbl, i, a);
+  for (int32_t i = 2; i <= aTbl->mNumLines; i++) {
+    Calc_Get_FunctEntry(aTbl, i, &a);
     for (int32_t k = 1; k < i; k++) {
-      Calc_Get_FunctEntry(aTbl, k, b);
-      if (Sig_Cmp(b, a) > 0) {
+      Calc_Get_FunctEntry(aTbl, k, &b);
+      if (b.Str_Cmp(&a) > 0) {
         aTbl->VLT_Move_Line(i, k);
         break;
       }
     }
   }
-  CalcText_Disp(a);
-  CalcText_Disp(b);
-  return ok;
+  return true;
 }

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "calceng.h"
+#include "datestl.h"
 #include "datetime.h"
+#include "numfmt.h"
 #include "os.h"
 
 namespace {
@@ -33,7 +35,9 @@ struct Arg {
   Arg &operator=(const Arg &) = delete;
   bool Blank() { return CalcAtom_Is_Blank(&a, false); }
   double V() const { return a.mVal; }
-  const CalcText *T() const { return a.mStr; }
+  const cStr *T() const { return a.mStr; }
+  const UniChar *C() const { return Calc_Str_Chars(a.mStr); }
+  int32_t L() const { return a.mStr->mLen; }
 };
 
 bool Read_Arg(Fn &f, Arg &aArg, bool aFull, unsigned aMask, CalcRange *aRng = nullptr) {
@@ -81,16 +85,12 @@ bool Res_Text(Fn &f, const UniChar *aChars, int32_t aLen) {
   return CalcAtom_Set_Text(f.res, aChars, aLen) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
 }
 
-bool Res_Text(Fn &f, const CalcText *aText) { return Res_Text(f, aText->mChars, aText->mLen); }
-
-// A scratch text that frees itself.
-struct Tmp {
-  CalcText *t = CalcText_New();
-  ~Tmp() { CalcText_Disp(t); }
-  Tmp() = default;
-  Tmp(const Tmp &) = delete;
-  Tmp &operator=(const Tmp &) = delete;
-};
+// Takes the text over without copying it.
+bool Res_Text(Fn &f, cStr *aText) {
+  if (!CalcAtom_Set_Type(f.res, DTyp_Text)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  f.res->mStr->Str_Exchange(aText);
+  return true;
+}
 
 bool Bool_Of(const Arg &aArg) { return aArg.a.mVal != 0 && Calc_Trunc16(aArg.a.mVal) != NilShort; }
 
@@ -191,23 +191,18 @@ bool F_Finance(Fn &f, int16_t aId) {
 
 // ---- text functions ---------------------------------------------------------
 
-bool Is_Word_Char(UniChar c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'' || c == '-' ||
-         c >= 0xC0;
-}
-
 // Word number aWord (from 1) of a text: its start and end; counting stops at
 // the first line end. Answers the number of words when aWord is 0.
-int32_t Find_Word(const CalcText *aText, int32_t aWord, int32_t *aStart, int32_t *aEnd) {
+int32_t Find_Word(const cStr *aText, int32_t aWord, int32_t *aStart, int32_t *aEnd) {
   int32_t count = 0, i = 0, n = aText->mLen;
-  const UniChar *s = aText->mChars;
+  const UniChar *s = Calc_Str_Chars(aText);
   while (i < n && s[i] != '\r' && s[i] != '\n') {
-    if (!Is_Word_Char(s[i])) {
+    if (!Char_Is_NameChar(s[i])) {
       i++;
       continue;
     }
     int32_t b = i;
-    while (i < n && Is_Word_Char(s[i])) i++;
+    while (i < n && Char_Is_NameChar(s[i])) i++;
     if (++count == aWord) {
       *aStart = b;
       *aEnd = i;
@@ -222,7 +217,7 @@ bool F_Text_Count(Fn &f, bool aWords) {
   if (!Read_Arg(f, t, false, M_Text) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Double);
   int32_t s = 0, e = 0;
-  return Res_Num(f, aWords ? Find_Word(t.T(), 0, &s, &e) : t.T()->mLen);
+  return Res_Num(f, aWords ? Find_Word(t.T(), 0, &s, &e) : t.L());
 }
 
 bool Is_Blank_Char(UniChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -232,17 +227,13 @@ bool F_Text_Map(Fn &f, int16_t aId) {
   Arg t(f.c);
   if (!Read_Arg(f, t, false, M_Text) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
-  CalcText *s = t.a.mStr;
-  if (aId == 24) {
-    int32_t b = 0, e = s->mLen;
-    while (b < e && s->mChars[b] == ' ') b++;
-    while (e > b && s->mChars[e - 1] == ' ') e--;
-    return Res_Text(f, s->mChars + b, e - b);
-  }
+  cStr *s = t.a.mStr;
+  if (aId == 24) return Res_Text(f, s->Str_Trim_Char(' '));
   for (int32_t i = 0; i < s->mLen; i++) {
-    UniChar &c = s->mChars[i];
+    UniChar c = s->Str_Get_Char(i);
     if (aId == 15) c = Calc_Lower(c);
-    else if (aId == 16 || i == 0 || Is_Blank_Char(s->mChars[i - 1])) c = Calc_Upper(c);
+    else if (aId == 16 || i == 0 || Is_Blank_Char(s->Str_Get_Char(i - 1))) c = Calc_Upper(c);
+    s->Str_Set_Char(i, c);
   }
   return Res_Text(f, s);
 }
@@ -255,11 +246,11 @@ bool F_Left_Right(Fn &f, bool aLeft) {
   if (!Read_Arg(f, t, false, M_Text) || !Read_Arg(f, n, false, M_Num) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (n.Blank()) return Res_Type(f, DTyp_Text);
-  int32_t len = t.T()->mLen;
+  int32_t len = t.L();
   double count = n.V() > len ? len : n.V();
-  if (aLeft) return Res_Text(f, t.T()->mChars, Clamp(Round_Clamp(count), 0, len));
+  if (aLeft) return Res_Text(f, t.C(), Clamp(Round_Clamp(count), 0, len));
   int32_t start = Clamp(Round_Clamp(len - count), 0, len);
-  return Res_Text(f, t.T()->mChars + start, len - start);
+  return Res_Text(f, t.C() + start, len - start);
 }
 
 // RightWords 20, LeftWords 21, MidWords 23: the text from the start of one
@@ -272,7 +263,7 @@ bool F_Words(Fn &f, int16_t aId) {
   if (!Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (a.Blank() || (aId == 23 && b.Blank())) return Res_Type(f, DTyp_Text);
-  const CalcText *s = t.T();
+  const cStr *s = t.T();
   int32_t s0 = 0, e0 = 0, s1 = 0, e1 = 0;
   int32_t words = Find_Word(s, 0, &s0, &e0);
   int32_t first = 1, last = 0;
@@ -287,7 +278,7 @@ bool F_Words(Fn &f, int16_t aId) {
   Find_Word(s, first, &s0, &e0);
   Find_Word(s, last, &s1, &e1);
   int32_t end = aId == 20 ? s->mLen : e1;
-  return Res_Text(f, s->mChars + s0, end - s0);
+  return Res_Text(f, t.C() + s0, end - s0);
 }
 
 bool F_Mid(Fn &f) {
@@ -297,11 +288,11 @@ bool F_Mid(Fn &f) {
     return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (st.Blank() || n.Blank()) return Res_Type(f, DTyp_Text);
-  int32_t len = t.T()->mLen;
+  int32_t len = t.L();
   if (len == 0) return Res_Type(f, DTyp_Text);
   int32_t start = Clamp(Round_Clamp(st.V()), 1, len);
   int32_t count = Clamp(Calc_Trunc32(n.V()), 0, len - start + 1);
-  return Res_Text(f, t.T()->mChars + start - 1, count);
+  return Res_Text(f, t.C() + start - 1, count);
 }
 
 // Find 25 (Bool), FindPos 61 (Double).
@@ -313,10 +304,13 @@ bool F_Find(Fn &f, bool aPos) {
   int16_t type = aPos ? DTyp_Double : DTyp_Bool;
   if (f.syn) return Res_Type(f, type);
   if (st.Blank()) return Res_Blank(f, type);
-  const CalcText *s = t.T(), *pat = p.T();
+  const cStr *s = t.T(), *pat = p.T();
   int32_t found = 0;
-  for (int32_t i = Clamp(Calc_Trunc32(st.V() - 1), 0, MaxLong); !found && i <= s->mLen - pat->mLen; i++)
-    if (Calc_Cmp_NoCase(s->mChars + i, pat->mLen, pat->mChars, pat->mLen) == 0) found = i + 1;
+  cStr at;
+  for (int32_t i = Clamp(Calc_Trunc32(st.V() - 1), 0, MaxLong); !found && i <= s->mLen - pat->mLen; i++) {
+    at.Str_Ref_Data(2, nullptr, 0, t.C() + i, pat->mLen * 2);
+    if (at.Str_CmpN_NoCase(pat, pat->mLen) == 0) found = i + 1;
+  }
   return aPos ? Res_Num(f, found) : Res_Bool(f, found != 0);
 }
 
@@ -327,15 +321,14 @@ bool F_Replace(Fn &f) {
     return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (st.Blank() || n.Blank()) return Res_Type(f, DTyp_Text);
-  const CalcText *s = old.T();
+  cStr *s = old.a.mStr;
   int32_t start = Clamp(Round_Clamp(st.V()), 0, s->mLen);
   int32_t count = Clamp(Round_Clamp(n.V()), 0, s->mLen);
   int32_t end = count > s->mLen - start ? s->mLen : start + count;
-  Tmp out;
-  bool ok = out.t && CalcText_Set(out.t, s->mChars, start) &&
-            CalcText_Append(out.t, nw.T()->mChars, nw.T()->mLen) &&
-            CalcText_Append(out.t, s->mChars + end, s->mLen - end);
-  return ok ? Res_Text(f, out.t) : f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  int32_t want = s->mLen - (end - start) + nw.L();
+  s->Str_Delete(start, end - 1);
+  s->Str_Insert(nw.T(), start);
+  return s->mLen == want ? Res_Text(f, s) : f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
 }
 
 // TextToDate 44, TextToNum 45, TextToTime 46; TextIsDate 50, TextIsNum 51, TextIsTime 52.
@@ -346,13 +339,11 @@ bool F_Text_Parse(Fn &f, int16_t aId) {
   int16_t kind = static_cast<int16_t>(is ? aId - 50 : aId - 44);
   static const int16_t kTypes[] = {DTyp_Date, DTyp_Double, DTyp_Time};
   if (f.syn) return Res_Type(f, is ? static_cast<int16_t>(DTyp_Bool) : kTypes[kind]);
-  const CalcFmtHooks &h = CalcFmt_Get();
-  const UniChar *s = t.T()->mChars;
-  int32_t len = t.T()->mLen, day = 0;
+  int32_t day = 0;
   int16_t mins = 0;
   double num = 0;
-  bool ok = kind == 0 ? h.mDate_From_Str(s, len, &day)
-                      : (kind == 1 ? h.mParse_Num(s, len, &num) : h.mTime_From_Str(s, len, &mins));
+  bool ok = kind == 0 ? Date_From_Str(t.T(), &day)
+                      : (kind == 1 ? NumFmt_Parse_Num(t.T(), &num) : Time_From_Str(t.T(), &mins, NilShort));
   if (is) return Res_Bool(f, ok);
   if (!ok) return Res_Blank(f, kTypes[kind]);
   CalcAtom_Set_Type(f.res, kTypes[kind]);
@@ -369,10 +360,9 @@ bool F_DateToText(Fn &f) {
   if (d.Blank()) return Res_Type(f, DTyp_Text);
   int32_t k = opt && !fm.Blank() ? Round_Clamp(fm.V()) : 0;
   int16_t code = k == 1 ? 1 : (k == 2 ? 3 : (k == 3 ? 5 : 0));
-  Tmp out;
-  if (!out.t || !CalcFmt_Get().mDate_To_Str(Calc_Trunc32(d.V()), code, out.t))
-    return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
-  return Res_Text(f, out.t);
+  cStr out;
+  Date_To_Str(Calc_Trunc32(d.V()), &out, 0, code);
+  return Res_Text(f, &out);
 }
 
 bool F_NumToText(Fn &f) {
@@ -387,18 +377,18 @@ bool F_NumToText(Fn &f) {
   if (!Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (x.Blank()) return Res_Type(f, DTyp_Text);
-  CalcNumFmt fmt;
-  CalcNumFmt_Init_Dflt(&fmt);
+  NumFmt fmt;
+  NumFmt_Init_Dflt(&fmt, 2);
   if (opt) {
-    fmt.mDecimals = static_cast<int16_t>(Clamp(dec.Blank() ? 2 : Round_Clamp(dec.V()), 0, 15));
-    fmt.mPercent = Bool_Of(fl[0]);
-    fmt.mCurrency = Bool_Of(fl[1]);
-    fmt.mThousands = Bool_Of(fl[2]);
-    fmt.mNegParen = Bool_Of(fl[3]);
+    fmt.decimals = static_cast<int16_t>(Clamp(dec.Blank() ? 2 : Round_Clamp(dec.V()), 0, 15));
+    fmt.percent = Bool_Of(fl[0]);
+    fmt.currency = Bool_Of(fl[1]);
+    fmt.thousands = Bool_Of(fl[2]);
+    fmt.negParen = Bool_Of(fl[3]);
   }
-  Tmp out;
-  if (!out.t || !CalcFmt_Get().mFmt_Num(x.V(), fmt, out.t)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
-  return Res_Text(f, out.t);
+  cStr out;
+  NumFmt_Format_Num(x.V(), fmt, true, &out);
+  return Res_Text(f, &out);
 }
 
 bool F_TimeToText(Fn &f) {
@@ -409,10 +399,9 @@ bool F_TimeToText(Fn &f) {
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (t.Blank()) return Res_Type(f, DTyp_Text);
   int16_t clock = !opt || h12.Blank() || Bool_Of(h12) ? 1 : 2;
-  Tmp out;
-  if (!out.t || !CalcFmt_Get().mTime_To_Str(Calc_Trunc16(t.V()), clock, out.t))
-    return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
-  return Res_Text(f, out.t);
+  cStr out;
+  Time_To_Str(Calc_Trunc16(t.V()), &out, clock);
+  return Res_Text(f, &out);
 }
 
 
@@ -453,8 +442,8 @@ bool F_Min_Max(Fn &f, bool aMax) {
     if (!take) {
       int c;
       if (acc.a.DTyp == DTyp_Text) {
-        int32_t n = acc.T()->mLen < x.T()->mLen ? acc.T()->mLen : x.T()->mLen;
-        c = Calc_Cmp_NoCase(x.T()->mChars, n, acc.T()->mChars, n);
+        int32_t n = acc.L() < x.L() ? acc.L() : x.L();
+        c = x.T()->Str_CmpN_NoCase(acc.T(), n);
       } else if (acc.a.DTyp == DTyp_Date) {
         int32_t p = Calc_Trunc32(x.V()), q = Calc_Trunc32(acc.V());
         c = p < q ? -1 : p > q;
@@ -571,9 +560,9 @@ bool F_Date_Part(Fn &f, int16_t aId) {
   }
   int16_t list = aId == 37 ? (k == 1 ? 1005 : k == 2 ? 1006 : 1007) : (k == 1 ? 1008 : k == 2 ? 1009 : 1010);
   int16_t index = aId == 37 ? m : Date_Day_Of_Week(day);
-  Tmp out;
-  if (!out.t || !CalcFmt_Get().mDate_Get_Name(list, index, out.t)) return Res_Type(f, DTyp_Text);
-  return Res_Text(f, out.t);
+  cStr out;
+  Date_Get_Name(index, list, &out);
+  return Res_Text(f, &out);
 }
 
 bool F_Date(Fn &f) {

@@ -2,6 +2,7 @@
 #include "calclex.h"
 
 #include "calcres.h"
+#include "txtscan.h"
 
 cCalcLex *CalcLex_New() { return static_cast<cCalcLex *>(Obj_Finish_New(new cCalcLex)); }
 
@@ -11,13 +12,13 @@ void cCalcLex::Obj_Init() {
 }
 
 void cCalcLex::Obj_Dispose() {
-  if (mOwnsText) CalcText_Disp(const_cast<CalcText *>(mText));
+  if (mOwnsText) delete mText;
   mText = nullptr;
   cObj::Obj_Dispose();
 }
 
-void cCalcLex::Lex_Set_Text(const CalcText *aText) {
-  if (mOwnsText) CalcText_Disp(const_cast<CalcText *>(mText));
+void cCalcLex::Lex_Set_Text(const cStr *aText) {
+  if (mOwnsText) delete mText;
   mText = aText;
   mOwnsText = 0;
   mBase = 0;
@@ -29,18 +30,6 @@ static bool Is_Word_Char(UniChar c) {
 }
 
 bool cCalcLex::Lex_Is_Delim(int32_t aPos) const { return aPos >= Len() || !Is_Word_Char(At(aPos)); }
-
-bool Lex_Is_Decimal(const UniChar *aChars, int32_t aLen) {
-  int points = 0;
-  for (int32_t i = 0; i < aLen; i++) {
-    if (aChars[i] == '.') {
-      if (++points > 1) return false;
-    } else if (aChars[i] < '0' || aChars[i] > '9') {
-      return false;
-    }
-  }
-  return aLen > 0;
-}
 
 // Control characters and every character whose low byte is 128 or more count
 // as blanks, as the formula texts of older documents were written.
@@ -121,13 +110,16 @@ bool cCalcLex::Lex_Scan_Var() {
   return false;
 }
 
-static bool Keyword_Is(const UniChar *aChars, int32_t aLen, int16_t aItem) {
-  const char *kw = Calc_Get_ListItem_Ascii(CalcRes_Keywords, aItem);
-  if (!kw) return false;
-  int32_t i = 0;
-  for (; i < aLen && kw[i]; i++)
-    if (Calc_Lower(aChars[i]) != Calc_Lower(static_cast<uint8_t>(kw[i]))) return false;
-  return i == aLen && !kw[i];
+// The keywords are read once per text, not once per word.
+struct LexKeywords {
+  cStr mWords[5];
+  LexKeywords() {
+    for (int16_t k = 0; k < 5; k++) Calc_Get_ListItem(CalcRes_Keywords, static_cast<int16_t>(k + 1), &mWords[k]);
+  }
+};
+
+static bool Keyword_Is(const cStr &aWord, const cStr &aKeyword) {
+  return aWord.mLen == aKeyword.mLen && aWord.mLen > 0 && aWord.Str_CmpN_NoCase(&aKeyword, aWord.mLen) == 0;
 }
 
 // Operators of one and two characters: the code, and the length taken.
@@ -198,13 +190,16 @@ int16_t cCalcLex::Lex_Next(int16_t *aStart, int16_t *aLen, int16_t *aCode) {
   }
   int32_t end = start;
   while (!Lex_Is_Delim(end)) end++;
-  const UniChar *w = mText->mChars + start;
-  int32_t n = end - start;
+  cStr word;
+  mText->Str_Get_Substr(&word, start, end - 1);
   static const int16_t kKwCodes[] = {LexCd_True, LexCd_False, LexCd_And, LexCd_Or, LexCd_Not};
   *aCode = -1;
-  for (int16_t k = 1; k <= 5 && *aCode < 0; k++)
-    if (Keyword_Is(w, n, k)) *aCode = kKwCodes[k - 1];
-  if (*aCode < 0 && Lex_Is_Decimal(w, n)) *aCode = LexCd_Number;
+  if (end - start <= 5) {
+    LexKeywords kw;
+    for (int16_t k = 0; k < 5 && *aCode < 0; k++)
+      if (Keyword_Is(word, kw.mWords[k])) *aCode = kKwCodes[k];
+  }
+  if (*aCode < 0 && Str_Is_Decimal(&word)) *aCode = LexCd_Number;
   if (*aCode < 0 && end < Len() && At(end) == '(') *aCode = LexCd_Funct, end++;
   mPos = static_cast<int16_t>(end);
   *aLen = static_cast<int16_t>(end - start);

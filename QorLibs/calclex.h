@@ -33,7 +33,7 @@ enum : int16_t {
 
 class cCalcLex : public cObj {
  public:
-  const CalcText *mText = nullptr;
+  const cStr *mText = nullptr;
   int16_t mBase = 0;
   int16_t mPos = 0;
   uint8_t mOwnsText = 0;
@@ -41,7 +41,7 @@ class cCalcLex : public cObj {
   void Obj_Init() override;      // Lex_Init
   void Obj_Dispose() override;   // Lex_Dispose
 
-  void Lex_Set_Text(const CalcText *aText);
+  void Lex_Set_Text(const cStr *aText);
   int16_t Lex_Next(int16_t *aStart, int16_t *aLen, int16_t *aCode);
 
  private:
@@ -49,10 +49,8 @@ class cCalcLex : public cObj {
   bool Lex_Scan_Str();
   bool Lex_Scan_Var();
   bool Lex_Is_Delim(int32_t aPos) const;
-  UniChar At(int32_t aPos) const { return mText->mChars[aPos]; }
+  UniChar At(int32_t aPos) const { return mText->Str_Get_Char(aPos); }
   int32_t Len() const { return mText->mLen; }
 };
 
 cCalcLex *CalcLex_New();
-// Whether a word is digits with at most one "." (a number to the lexer).
-bool Lex_Is_Decimal(const UniChar *aChars, int32_t aLen);

@@ -155,11 +155,13 @@ const char *Calc_Get_ListItem_Ascii(int16_t aList, int16_t aItem) {
   }
 }
 
-bool Calc_Get_ListItem(int16_t aList, int16_t aItem, CalcText *aOut) {
+bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut) {
+  if (aOut->Str_Get_StrList_Item(6, aList, aItem) && !aOut->Str_Is_Empty()) return true;
   const char *text = Calc_Get_ListItem_Ascii(aList, aItem);
   if (!text) {
-    aOut->mLen = 0;
+    aOut->Str_Clear();
     return false;
   }
-  return CalcText_Set_Ascii(aOut, text);
+  aOut->Str_Set_CStr(text);
+  return true;
 }

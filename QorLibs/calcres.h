@@ -2,11 +2,10 @@
 // signatures (list 851), the category names (list 852) and the function
 // descriptions (list 853), item numbers from 1.
 //
-// Calc_Get_ListItem answers the item as the resource lookup would; until the
-// resource library's string lists are reachable from portable code the texts
-// come from the built-in copy in calcres.cpp, which is the same text the
-// resource library carries. An unknown list or item answers false and an
-// empty text.
+// Calc_Get_ListItem asks the resource lookup first (string-list kind 6) and
+// falls back to the built-in copy in calcres.cpp, the same texts the resource
+// library carries, while the lookup finds nothing. An unknown list or item
+// answers false and an empty text.
 #pragma once
 
 #include "calcatom.h"
@@ -20,6 +19,6 @@ enum : int16_t {
 
 constexpr int16_t Calc_NumFuncts = 66;
 
-bool Calc_Get_ListItem(int16_t aList, int16_t aItem, CalcText *aOut);
-// The item as 1-byte text, or null; for callers that only compare.
+bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut);
+// The built-in item as 1-byte text, or null.
 const char *Calc_Get_ListItem_Ascii(int16_t aList, int16_t aItem);
