@@ -67,7 +67,9 @@ TEST(CalcAtom, TypeTables) {
           EXPECT_EQ(ok, want != 0) << "op " << t.mOp << " " << kTypes[l] << "," << kTypes[r];
           EXPECT_EQ(a.DTyp, want ? want : kTypes[l]) << "op " << t.mOp << " " << kTypes[l] << "," << kTypes[r];
           EXPECT_EQ(a.mStr != nullptr, a.DTyp == T);
-          if (syntax && want != T && kTypes[l] != T) EXPECT_EQ(a.mVal, 3) << "syntax-only changed a value";
+          if (syntax && want != T && kTypes[l] != T) {
+            EXPECT_EQ(a.mVal, 3) << "syntax-only changed a value";
+          }
           CalcAtom_Disp(&a);
           CalcAtom_Disp(&b);
         }
