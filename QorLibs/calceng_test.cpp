@@ -349,6 +349,29 @@ TEST(CalcBase, OwnerlessErrors) {
   Disp_Obj(c);
 }
 
+// What the base offers an owner: the stale text, the current date and time
+// for FileDate and FileTime, and the weekday from Sunday.
+TEST(CalcBase, OwnerServices) {
+  cCalculation *c = Calc_Finish_New(new cCalculation);
+  CalcAtom a;
+  CalcAtom_Init(&a, false);
+  EXPECT_TRUE(c->Calc_Set_StaleText(&a));
+  EXPECT_EQ(Calc_Test_Ascii(a.mStr), "---");
+  ASSERT_TRUE(c->Calc_Eval_NowDateTime(&a, 59));
+  EXPECT_EQ(a.DTyp, DTyp_Date);
+  EXPECT_EQ(a.mStr, nullptr);
+  EXPECT_NEAR(a.mVal, Date_Get_Today(), 1);
+  ASSERT_TRUE(c->Calc_Eval_NowDateTime(&a, 60));
+  EXPECT_EQ(a.DTyp, DTyp_Time);
+  EXPECT_GE(a.mVal, 0);
+  EXPECT_LE(a.mVal, 1440);
+  EXPECT_EQ(c->Calc_Get_DayOfWeek(Date_MDY_To_DayNum(3, 5, 2000)), 1);
+  EXPECT_FALSE(c->Calc_Set_SyntaxOnly(true));
+  EXPECT_TRUE(c->Calc_Set_SyntaxOnly(false));
+  CalcAtom_Disp(&a);
+  Disp_Obj(c);
+}
+
 // Errors that no formula text reaches: a constant without its value, an
 // unknown function id and a read past the end (a damaged token table or an
 // owner that reads too far).
