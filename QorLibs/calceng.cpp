@@ -143,7 +143,8 @@ bool cCalculation::Calc_Get_ErrPos(int32_t *aStart, int32_t *aEnd) const {
   return EvalErrCd != 0 && mErrEnd != 0;
 }
 
-// Constants are kept little-endian in their blocks, whatever the machine.
+// Constants are kept in their blocks as stored values are held in memory:
+// 8-byte doubles, 2-byte characters and 1-byte bools, little-endian.
 bool cCalculation::Calc_Get_TokenVal(const CalcToken &aTok, int32_t aTokNum, CalcAtom *aAtom) {
   uint8_t *p = nullptr;
   int32_t len = 0;

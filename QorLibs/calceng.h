@@ -27,7 +27,8 @@
 
 constexpr uint16_t Calc_VersNum = 2;
 constexpr int16_t Calc_MaxDepth = 200;
-constexpr int32_t Calc_MaxTokens = 32767;
+// The evaluator steps one token past the last, and token numbers are 16-bit.
+constexpr int32_t Calc_MaxTokens = 32766;
 
 enum : uint16_t {
   Tok_OpenParen = 1, Tok_CloseParen, Tok_Plus, Tok_Minus, Tok_Mul, Tok_Div, Tok_Not, Tok_Or,

@@ -437,6 +437,20 @@ TEST_F(CalcFormula, LongTexts) {
   EXPECT_EQ(o.mVal, 600);
 }
 
+// The longest formulas: a token table one short of 32767 tokens evaluates,
+// one more token is refused while tokenizing.
+TEST_F(CalcFormula, LongestFormulas) {
+  std::string most = "1";
+  while (most.size() + 2 <= static_cast<size_t>(Calc_MaxTokens)) most += "+1";
+  CalcOutcome o = Calc_Test_Run(mCalc, most);
+  EXPECT_EQ(o.mErr, 0);
+  EXPECT_EQ(o.mVal, static_cast<double>(most.size() + 1) / 2);
+  o = Calc_Test_Run(mCalc, most + "+1");
+  EXPECT_EQ(o.mErr, Lex_UnknownErr);
+  o = Calc_Test_Run(mCalc, std::string(40000, ' ') + "1");
+  EXPECT_EQ(o.mErr, Lex_UnknownErr);
+}
+
 TEST_F(CalcFormula, TextConstantEscapes) {
   const std::pair<const char *, const char *> kRows[] = {
       {"\"ab\"\"c\"", "ab\"c"},
