@@ -3,7 +3,8 @@
 // and offers Duration, FileDate and FileTime. Names are fixed:
 //   [N] number, [M] a second number, [E] the blank number, [S] text,
 //   [D] date, [F] the blank date, [T] time, [B] bool, [Z] the blank bool,
-//   [V] a name that binds but whose value cannot be given.
+//   [V] a name that binds but whose value cannot be given,
+//   [R] the text as a 1-byte reference to the record's own text.
 // Any other name is refused with Lex_VarErr.
 #pragma once
 
@@ -39,7 +40,7 @@ class cTestCalc : public cCalculation {
   int32_t mVarReads = 0;
 
   int16_t Calc_Bind_Var(const cStr *aName, int32_t aStart, int16_t aLen) override {
-    static const char kNames[] = "NMESDFTBZV";
+    static const char kNames[] = "NMESDFTBZVR";
     UniChar c = aName->Str_Get_Char(0);
     const char *at = aName->mLen == 1 && c > 0 && c < 128 ? strchr(kNames, static_cast<char>(c)) : nullptr;
     if (!at) return 3;
@@ -48,9 +49,9 @@ class cTestCalc : public cCalculation {
   }
 
   bool Calc_Get_VarVal(const CalcToken &aTok, int32_t, CalcAtom *a) override {
-    static const int16_t kTypes[] = {DTyp_Double, DTyp_Double, DTyp_Double, DTyp_Text, DTyp_Date,
-                                     DTyp_Date,   DTyp_Time,   DTyp_Bool,   DTyp_Bool};
-    if (aTok.mKind > 8) return false;
+    static const int16_t kTypes[] = {DTyp_Double, DTyp_Double, DTyp_Double, DTyp_Text, DTyp_Date, DTyp_Date,
+                                     DTyp_Time,   DTyp_Bool,   DTyp_Bool,   0,         DTyp_Text};
+    if (aTok.mKind > 10 || aTok.mKind == 9) return false;
     CalcAtom_Set_Type(a, kTypes[aTok.mKind]);
     if (mSyntaxOnly) return true;
     mVarReads++;
@@ -61,6 +62,7 @@ class cTestCalc : public cCalculation {
       case 4: a->mVal = mRec.mD; break;
       case 6: a->mVal = mRec.mT; break;
       case 7: a->mVal = mRec.mB; break;
+      case 10: a->mStr->Str_Ref_Data(0, nullptr, 0, mRec.mS, static_cast<int32_t>(strlen(mRec.mS))); break;
       default: CalcAtom_Set_Blank(a, NilShort); break;
     }
     return true;

@@ -139,6 +139,15 @@ bool CalcAtom_Set_Str(CalcAtom *a, const cStr *aSource) {
   return true;
 }
 
+bool CalcAtom_Own_Text(CalcAtom *a) {
+  if (a->DTyp != DTyp_Text || !a->mStr || (a->mStr->mOwner && a->mStr->mWidth)) return true;
+  cStr own;
+  own.Str_Set(a->mStr);
+  int32_t want = a->mStr->mLen;
+  a->mStr->Str_Exchange(&own);
+  return a->mStr->mOwner && (want == 0 || a->mStr->mLen > 0);
+}
+
 // Stored forms are little-endian, as the value columns hold them in memory.
 bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen) {
   if (!CalcAtom_Set_Type(a, aType)) return false;
@@ -176,10 +185,11 @@ bool Calc_Bool_To_Str(uint8_t aByte, cStr *aOut) {
   return true;
 }
 
-// A blank value of any type gives the empty text.
+// A blank value of any type, and a number that is not finite (read from a
+// damaged document), gives the empty text.
 bool CalcAtom_Get_Str(const CalcAtom *a, cStr *aOut) {
   aOut->Str_Clear();
-  if (a->DTyp != DTyp_Text && Is_Blank_Value(a->DTyp, a->mVal)) return true;
+  if (a->DTyp != DTyp_Text && (Is_Blank_Value(a->DTyp, a->mVal) || !std::isfinite(a->mVal))) return true;
   switch (a->DTyp) {
     case DTyp_Text: aOut->Str_Set(a->mStr); break;
     case DTyp_Double: {

@@ -1,4 +1,4 @@
-// The formula engine's value atom and its small text type.
+// The formula engine's value atom.
 //
 // A CalcAtom is one typed value: a constant, a field value, an intermediate
 // or a function result. Its operations take two atoms, write the result into
@@ -8,7 +8,11 @@
 //
 // Invariant: an atom owns a text exactly while its type is Text; every type
 // change (including Set_Blank) keeps it so. Blank (missing) values exist for
-// Double, Bool, Date and Time only and are compared exactly.
+// Double, Bool, Date and Time only and are compared exactly. A blank Bool
+// counts as false everywhere: in Not (so Not of a blank is true), in Or and
+// And (so a blank Or False is false, not true as the nil value's bits would
+// make it) and in the functions' flags. A sum, difference, product or
+// quotient that is not a finite number is the blank of its type.
 //
 // Texts of values come from the program's number format and date and time
 // styles (numbers with 2 decimals and thousands separators).
@@ -20,7 +24,8 @@
 // A new empty string from the heap (null when the heap refuses), and its end.
 cStr *Calc_Str_New();
 void Calc_Str_Disp(cStr *aStr);
-// The characters of a string that owns its text (always 2-byte); null when empty.
+// The characters of a 2-byte string; null when it is empty or 1-byte (an
+// atom's text is always 2-byte once CalcAtom_Own_Text has run).
 inline const UniChar *Calc_Str_Chars(const cStr *aStr) {
   return aStr->mWidth ? static_cast<const UniChar *>(aStr->Str_Text_Ptr()) : nullptr;
 }
@@ -54,6 +59,9 @@ void CalcAtom_Set_Double(CalcAtom *a, double v);
 void CalcAtom_Set_Bool(CalcAtom *a, bool v);
 bool CalcAtom_Set_Text(CalcAtom *a, const UniChar *aChars, int32_t aLen);
 bool CalcAtom_Set_Str(CalcAtom *a, const cStr *aSource);
+// Makes a Text atom own its characters as 2-byte text (an owner may have
+// given it a reference to text held elsewhere, or 1-byte text).
+bool CalcAtom_Own_Text(CalcAtom *a);
 void CalcAtom_Set_Raw(CalcAtom *a, double v);
 void CalcAtom_Set_Byte(CalcAtom *a, int8_t v);
 void CalcAtom_Set_Short(CalcAtom *a, int16_t v);

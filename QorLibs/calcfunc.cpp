@@ -45,6 +45,7 @@ bool Read_Arg(Fn &f, Arg &aArg, bool aFull, unsigned aMask, CalcRange *aRng = nu
   CalcRange &r = aRng ? *aRng : tmp;
   bool ok = aFull ? f.c->Calc_Eval_Expr(&aArg.a, &r) : f.c->Calc_Eval_Add(&aArg.a, &r);
   if (!ok) return f.c->_Set_EvalErrCd(Calc_ExpErr, &r);
+  if (!CalcAtom_Own_Text(&aArg.a)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &r);
   if (r.mEnd > f.call.mEnd) f.call.mEnd = r.mEnd;
   if (aMask && !(aMask & (1u << aArg.a.DTyp))) return f.c->_Set_EvalErrCd(Calc_InvalType, &r);
   return true;
@@ -64,7 +65,9 @@ bool Close(Fn &f) {
   return true;
 }
 
-bool Res_Type(Fn &f, int16_t aType) { return CalcAtom_Set_Type(f.res, aType) || true; }
+bool Res_Type(Fn &f, int16_t aType) {
+  return CalcAtom_Set_Type(f.res, aType) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+}
 
 bool Res_Blank(Fn &f, int16_t aType) {
   CalcAtom_Set_Blank(f.res, aType);
@@ -93,9 +96,6 @@ bool Res_Text(Fn &f, cStr *aText) {
 }
 
 bool Bool_Of(const Arg &aArg) { return aArg.a.mVal != 0 && Calc_Trunc16(aArg.a.mVal) != NilShort; }
-
-// A double as a whole count clamped into 32 bits.
-int32_t Round_Clamp(double x) { return Calc_Round32(x); }
 
 // ---- number functions ------------------------------------------------------
 
@@ -248,8 +248,8 @@ bool F_Left_Right(Fn &f, bool aLeft) {
   if (n.Blank()) return Res_Type(f, DTyp_Text);
   int32_t len = t.L();
   double count = n.V() > len ? len : n.V();
-  if (aLeft) return Res_Text(f, t.C(), Clamp(Round_Clamp(count), 0, len));
-  int32_t start = Clamp(Round_Clamp(len - count), 0, len);
+  if (aLeft) return Res_Text(f, t.C(), Clamp(Calc_Round32(count), 0, len));
+  int32_t start = Clamp(Calc_Round32(len - count), 0, len);
   return Res_Text(f, t.C() + start, len - start);
 }
 
@@ -267,11 +267,11 @@ bool F_Words(Fn &f, int16_t aId) {
   int32_t s0 = 0, e0 = 0, s1 = 0, e1 = 0;
   int32_t words = Find_Word(s, 0, &s0, &e0);
   int32_t first = 1, last = 0;
-  if (aId == 21) last = Clamp(Round_Clamp(a.V()), 0, words);
-  else if (aId == 20) first = words - Clamp(Round_Clamp(a.V()), 0, words) + 1, last = words;
+  if (aId == 21) last = Clamp(Calc_Round32(a.V()), 0, words);
+  else if (aId == 20) first = words - Clamp(Calc_Round32(a.V()), 0, words) + 1, last = words;
   else {
-    first = Clamp(Round_Clamp(a.V()), 1, MaxLong);
-    int32_t n = Clamp(Round_Clamp(b.V()), 0, MaxLong);
+    first = Clamp(Calc_Round32(a.V()), 1, MaxLong);
+    int32_t n = Clamp(Calc_Round32(b.V()), 0, MaxLong);
     last = n > words - first ? words : first + n - 1;
   }
   if (first > last || first > words) return Res_Type(f, DTyp_Text);
@@ -290,7 +290,7 @@ bool F_Mid(Fn &f) {
   if (st.Blank() || n.Blank()) return Res_Type(f, DTyp_Text);
   int32_t len = t.L();
   if (len == 0) return Res_Type(f, DTyp_Text);
-  int32_t start = Clamp(Round_Clamp(st.V()), 1, len);
+  int32_t start = Clamp(Calc_Round32(st.V()), 1, len);
   int32_t count = Clamp(Calc_Trunc32(n.V()), 0, len - start + 1);
   return Res_Text(f, t.C() + start - 1, count);
 }
@@ -322,8 +322,8 @@ bool F_Replace(Fn &f) {
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (st.Blank() || n.Blank()) return Res_Type(f, DTyp_Text);
   cStr *s = old.a.mStr;
-  int32_t start = Clamp(Round_Clamp(st.V()), 0, s->mLen);
-  int32_t count = Clamp(Round_Clamp(n.V()), 0, s->mLen);
+  int32_t start = Clamp(Calc_Round32(st.V()), 0, s->mLen);
+  int32_t count = Clamp(Calc_Round32(n.V()), 0, s->mLen);
   int32_t end = count > s->mLen - start ? s->mLen : start + count;
   int32_t want = s->mLen - (end - start) + nw.L();
   s->Str_Delete(start, end - 1);
@@ -358,7 +358,7 @@ bool F_DateToText(Fn &f) {
   if ((opt && !Read_Arg(f, fm, false, M_Num)) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
   if (d.Blank()) return Res_Type(f, DTyp_Text);
-  int32_t k = opt && !fm.Blank() ? Round_Clamp(fm.V()) : 0;
+  int32_t k = opt && !fm.Blank() ? Calc_Round32(fm.V()) : 0;
   int16_t code = k == 1 ? 1 : (k == 2 ? 3 : (k == 3 ? 5 : 0));
   cStr out;
   Date_To_Str(Calc_Trunc32(d.V()), &out, 0, code);
@@ -380,7 +380,7 @@ bool F_NumToText(Fn &f) {
   NumFmt fmt;
   NumFmt_Init_Dflt(&fmt, 2);
   if (opt) {
-    fmt.decimals = static_cast<int16_t>(Clamp(dec.Blank() ? 2 : Round_Clamp(dec.V()), 0, 15));
+    fmt.decimals = static_cast<int16_t>(Clamp(dec.Blank() ? 2 : Calc_Round32(dec.V()), 0, 15));
     fmt.percent = Bool_Of(fl[0]);
     fmt.currency = Bool_Of(fl[1]);
     fmt.thousands = Bool_Of(fl[2]);
@@ -550,7 +550,7 @@ bool F_Date_Part(Fn &f, int16_t aId) {
   int32_t day = Calc_Trunc32(d.V()), year = 0;
   int16_t m = 0, dd = 0;
   Date_DayNum_To_MDY(day, &m, &dd, &year);
-  int32_t k = opt && !fm.Blank() ? Round_Clamp(fm.V()) : 0;
+  int32_t k = opt && !fm.Blank() ? Calc_Round32(fm.V()) : 0;
   switch (aId) {
     case 36: return Res_Num(f, m);
     case 38: return Res_Num(f, dd);
@@ -572,7 +572,7 @@ bool F_Date(Fn &f) {
     return false;
   if (f.syn) return Res_Type(f, DTyp_Date);
   if (d.Blank() || m.Blank() || y.Blank()) return Res_Blank(f, DTyp_Date);
-  int32_t day = Round_Clamp(d.V()), month = Round_Clamp(m.V()), year = Round_Clamp(y.V());
+  int32_t day = Calc_Round32(d.V()), month = Calc_Round32(m.V()), year = Calc_Round32(y.V());
   if (year < 100) year += year < 75 ? 2000 : 1900;
   // A month or day outside the calendar has no day number.
   if (month < 1 || month > 12 || day < 1 || day > 31 || year == 0) return Res_Blank(f, DTyp_Date);
@@ -590,7 +590,7 @@ bool F_Time(Fn &f) {
   if ((opt && !Read_Arg(f, am, false, M_Bool)) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Time);
   if (h.Blank() || mi.Blank()) return Res_Blank(f, DTyp_Time);
-  int32_t hour = Round_Clamp(h.V()), mins = Round_Clamp(mi.V());
+  int32_t hour = Calc_Round32(h.V()), mins = Calc_Round32(mi.V());
   if (hour < 0 || hour > (opt ? 12 : 24) || mins < 0 || mi.V() >= 60) return Res_Blank(f, DTyp_Time);
   if (opt && !am.Blank()) {
     if (hour == 12 && Bool_Of(am)) hour = 0;
