@@ -101,10 +101,14 @@ bool cBlkTbl::BlkTbl_Set_Blk(int32_t aBlk, bool aPad, Hdl aBlock, int32_t aOffse
       ok = false;
     }
   }
+  int32_t had = ok ? Blk_Len(aBlk) : 0;
   ok = ok && Resize_Blk(aBlk, stored);
   if (ok) {
     uint8_t *at = mData + Offs()[aBlk - 1];
-    if (src) memcpy(at, src, static_cast<size_t>(aLen));
+    if (src)
+      memcpy(at, src, static_cast<size_t>(aLen));
+    else if (stored > had)   // reserved room never carries stale heap bytes into a document
+      memset(at + had, 0, static_cast<size_t>(stored - had));
     if (stored > aLen) at[aLen] = 0;
   }
   Disp_Hdl(own);

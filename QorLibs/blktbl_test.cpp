@@ -96,7 +96,7 @@ TEST(BlkTbl, EditsFollowTheirNumbering) {
     EXPECT_EQ(t->BlkTbl_Data_Len(), static_cast<int32_t>(Offsets_Of(t).back())) << c.name;
     Disp_Obj(t);
   }
-  // The specification's move: an empty first block of three moves to 2.
+  // An empty first block of three moved to 2 keeps the count.
   cBlkTbl *t = Table_Of({"", "b", "c"});
   t->BlkTbl_Move_Blk(1, 2);
   EXPECT_EQ(Blocks_Of(t), (Blocks{"b", "", "c"}));
@@ -170,6 +170,14 @@ TEST(BlkTbl, RandomEditsMatchTheModel) {
   Disp_Obj(t);
 }
 
+TEST(BlkTbl, ReservedRoomKeepsBytesAndZeroesTheRest) {
+  cBlkTbl *t = Table_Of({"ab", "cd"});
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(1, false, nullptr, 0, nullptr, 4));
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(4, true, nullptr, 0, nullptr, 3));
+  EXPECT_EQ(Blocks_Of(t), (Blocks{std::string("ab\0\0", 4), "cd", "", std::string(4, '\0')}));
+  Disp_Obj(t);
+}
+
 TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   cBlkTbl *t = Table_Of({"hello", "", "abc"}, true);
   char dest[8] = "-------";
@@ -192,6 +200,17 @@ TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   EXPECT_EQ(Blocks_Of(copy), Blocks_Of(t));
   EXPECT_EQ(Offsets_Of(copy), (std::vector<uint32_t>{0, 6, 6, 10}));
   Disp_Obj(copy);
+  Disp_Obj(t);
+}
+
+TEST(BlkTbl, DumpTracesEveryOffset) {
+  cBlkTbl *t = Table_Of({"ab", "", "xyz"});
+  TraceCapture trace;
+  t->BlkTbl_Dump("Blocks");
+  const std::vector<std::string> &lines = TraceCapture::Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "NumBlks, BlkSize = 3, 5");
+  EXPECT_NE(lines[5].find(" Line #3"), std::string::npos);
   Disp_Obj(t);
 }
 
@@ -303,6 +322,28 @@ TEST(BlkTblStream, StoredOffsetsAreCheckedBeforeUse) {
     EXPECT_EQ(Read_Table(f.mB, &err), nullptr) << c.name;
     EXPECT_EQ(err, ErrStream) << c.name;
   }
+}
+
+TEST(BlkTblStream, FailedAllocationsDuringARead) {
+  DocState doc;
+  Bytes s = Golden(false);
+  int failed = 0;
+  for (long nth = 1; nth < 20; ++nth) {
+    cBlkTbl *storage = new cBlkTbl;
+    cMemRWBf *buf = Reader_Of(s);
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    cBlkTbl *t = static_cast<cBlkTbl *>(buf->RWBf_Get_Obj(storage));
+    Os_Fault_Clear();
+    if (t) {
+      EXPECT_EQ(Stream_Of(t), s) << nth;
+    } else {
+      EXPECT_NE(buf->mErr, 0) << nth;
+      ++failed;
+    }
+    Disp_Obj(buf);
+    Disp_Obj(t);
+  }
+  EXPECT_GT(failed, 0);
 }
 
 TEST(BlkTblStream, HostileStreamsFailCleanly) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "appdata.h"
 #include "bug.h"
 #include "datetime.h"
 #include "mem.h"
@@ -11,12 +12,12 @@
 #include "rwbf.h"
 #include "swap.h"
 #include "txtscan.h"
+#include "uapp.h"
 
 uint16_t wDateOrder = 0;
 DateStl wDateStl[3];
 TimeStl wTimeStl;
 
-static cStr gStlsPath;
 
 // ---- name lists --------------------------------------------------------------
 // The date-name lists as the base resources hold them; looked up by list and
@@ -41,19 +42,27 @@ const char *const kOrd[] = {"1st", "2nd", "3rd", "4th"};
 const char *const kOrdWord[] = {"First", "Second", "Third", "Fourth", "Q", "Quarter"};
 const char *const kUnits[] = {"Generic", "Hours",  "Work Hours", "Days", "Work Days",
                               "Weeks",   "Months", "Quarters",   "Years"};
-const char *const kWeek[] = {"W", "Wk", "Week", "st", "nd", "rd", "th"};
+const char *const kWeek[] = {"W", "Wk", "Week", "st", "nd", "rd", "th", " of 52"};
+const char *const kFQuarter[] = {"FQ", "Fiscal Quarter"};
+const char *const kFYear[] = {"FY", "Fiscal Year"};
 const char *const kTime[] = {":", " AM", " PM", " Mid", " hr"};
 
 const NameList kLists[] = {
     {1005, kMonthInit, 12}, {1006, kMonthShort, 12}, {1007, kMonthFull, 12}, {1008, kDayInit, 7},
     {1009, kDayShort, 7},   {1010, kDayFull, 7},     {1011, kOrd, 4},        {1012, kOrdWord, 6},
-    {1014, kUnits, 9},      {1017, kWeek, 7},        {1018, kTime, 5},
+    {1014, kUnits, 9},      {1015, kFQuarter, 2},    {1016, kFYear, 2},      {1017, kWeek, 8},
+    {1018, kTime, 5},
 };
 }  // namespace
 
-// A translated resource list takes the place of the built-in names.
+// The resource lists come first, so that a translated resource takes the
+// place of the built-in names.
 void Date_Get_Name(int16_t aItem, int16_t aList, cStr *aOut) {
-  if (aOut->Str_Get_ResStr(aList, aItem) && !aOut->Str_Is_Empty()) return;
+  UniChar text[64];
+  if (aItem >= 1 && UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, 64) > 0) {
+    aOut->Str_Set_WStr(text);
+    return;
+  }
   aOut->Str_Clear();
   for (const NameList &l : kLists)
     if (l.mList == aList && aItem >= 1 && aItem <= l.mCount) aOut->Str_Set_CStr(l.mItems[aItem - 1]);
@@ -194,73 +203,27 @@ ErrCd DateTime_Get_Stls(cRWBf *aBuf) {
   return 0;
 }
 
-void DateTime_Set_Stls_Path(const UniChar *aPath) {
-  if (aPath) gStlsPath.Str_Set_WStr(aPath);
-  else gStlsPath.Str_Clear();
-}
-
-// The file's path as a terminated text; false when there is none.
-static bool Stls_Path(UniChar *aOut, int32_t aCap) {
-  if (gStlsPath.Str_Is_Empty() || gStlsPath.mLen >= aCap) return false;
-  gStlsPath.Str_Copy_To_Wide(aOut, aCap - 1, true);
-  return true;
-}
-
-// The whole file into a new block; with Stls_File_Write the only place that
-// touches the file.
-static Hdl Stls_File_Read(int32_t *aSize) {
-  *aSize = 0;
-  UniChar path[1024];
-  OsFile file = nullptr;
-  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Read, Os_Share_Read, &file)) return nullptr;
-  int64_t size = 0;
-  Hdl data = nullptr;
-  if (!Os_File_Size(file, &size) && size > 0 && size < 65536) {
-    data = Hdl_New(static_cast<int32_t>(size));
-    size_t got = 0;
-    if (data && (Os_File_Read(file, data, static_cast<size_t>(size), &got) || got != static_cast<size_t>(size))) {
-      Disp_Hdl(data);
-      data = nullptr;
-    }
-  }
-  Os_File_Close(file);
-  if (data) *aSize = static_cast<int32_t>(size);
-  return data;
-}
-
-static bool Stls_File_Write(const uint8_t *aData, int32_t aSize) {
-  UniChar path[1024];
-  OsFile file = nullptr;
-  if (!Stls_Path(path, 1024) || Os_File_Open(path, Os_Open_Create, Os_Share_None, &file)) return false;
-  size_t put = 0;
-  int err = Os_File_Write(file, aData, static_cast<size_t>(aSize), &put);
-  if (!err) err = Os_File_Flush(file);
-  int closeErr = Os_File_Close(file);
-  return !err && !closeErr && put == static_cast<size_t>(aSize);
-}
+// The styles file: folder 1, type 4 ("DNFM^.ApD"), number 1010.
+constexpr int16_t kStlsDir = 1, kStlsType = 4, kStlsNumber = 1010;
 
 bool DateTime_Load_Stls() {
-  int32_t size = 0;
-  Hdl data = Stls_File_Read(&size);
-  if (!data) return false;
-  cMemRWBf *buf = MemRWBf_Make(64, false);
-  if (!buf) {
-    Disp_Hdl(data);
-    return false;
+  cAppDataRWBf *buf = AppDataRWBf_New(kStlsDir, kStlsType, kStlsNumber);
+  if (!buf) return false;
+  bool ok = false;
+  if (AppDataRWBf_Set_Keys(buf, kStlsDir, kStlsType, kStlsNumber, true) == 0) {
+    uint8_t swap = wSwap;
+    wSwap = 0;   // the file is always this machine's own
+    ok = DateTime_Get_Stls(buf) == 0;
+    wSwap = swap;
   }
-  buf->RWBf_Attach_Data(data, size);
-  uint8_t swap = wSwap;
-  wSwap = 0;   // the file is always this machine's own
-  ErrCd err = DateTime_Get_Stls(buf);
-  wSwap = swap;
   Disp_Obj(buf);
-  return err == 0;
+  return ok;
 }
 
 bool DateTime_Save_Stls() {
-  cMemRWBf *buf = MemRWBf_Make(256, true);
+  cAppDataRWBf *buf = AppDataRWBf_New(kStlsDir, kStlsType, kStlsNumber);
   if (!buf) return false;
-  bool ok = DateTime_Put_Stls(buf) == 0 && Stls_File_Write(buf->mData, buf->mEnd);
+  bool ok = buf->RWBf_Alloc_Data() == 0 && DateTime_Put_Stls(buf) == 0 && AppDataRWBf_Save(buf);
   Disp_Obj(buf);
   return ok;
 }
@@ -411,6 +374,79 @@ void Time_To_Str(int16_t aMins, cStr *aOut, int16_t aClock) {
 
 int16_t Time_Get_Now_Mins() { return DateTime_Get_Now().mMins; }
 void Time_Now_To_Str(cStr *aOut, int16_t aClock) { Time_To_Str(Time_Get_Now_Mins(), aOut, aClock); }
+
+// ---- time-scale labels --------------------------------------------------------
+
+static void Append_Year(cStr *aOut, int32_t aYear, int16_t aKind) {
+  if (aKind == 1) Append_Num(aOut, ((aYear % 100) + 100) % 100, 2);
+  else Append_Num(aOut, aYear, 1);
+}
+
+// The ordinal suffix: "st", "nd", "rd" for 1, 2, 3 at the end, except 11 to 13.
+static int16_t Ordinal_Item(int32_t aNum) {
+  int32_t tens = aNum % 100, last = aNum % 10;
+  if (tens >= 11 && tens <= 13) return 7;
+  return last >= 1 && last <= 3 ? static_cast<int16_t>(3 + last) : 7;
+}
+
+void Date_Week_Label(int32_t aWeek, int32_t aDay, const WeekLblStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aStl.mPrefix >= 1 && aStl.mPrefix <= 3) Append_Name(aOut, aStl.mPrefix, 1017);
+  Stl_Append_Text(aOut, aStl.mSep1, 3);
+  int16_t style = aStl.mNumStyle > 3 ? static_cast<int16_t>(aStl.mNumStyle - 3) : aStl.mNumStyle;
+  Append_Num(aOut, aWeek, style == 2 ? 2 : 1);
+  if (style == 3) Append_Name(aOut, Ordinal_Item(aWeek), 1017);
+  if (aStl.mNumStyle >= 4 && aStl.mNumStyle <= 6) Append_Name(aOut, 8, 1017);
+  Stl_Append_Text(aOut, aStl.mSep2, 3);
+  if (aStl.mYearKind == 0 || aDay == NilLong) return;
+  int16_t month = 0, dom = 0;
+  int32_t year = 0;
+  Date_DayNum_To_MDY(aDay, &month, &dom, &year);
+  if (month == 12 && dom >= 29) year = Date_Year_Step(year, 1);
+  Append_Year(aOut, year, aStl.mYearKind);
+}
+
+void Date_Quarter_Num_Label(int16_t aQuarter, int16_t aStyle, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aQuarter < 1) return;
+  if (aStyle == 2 || aStyle == 3) Date_Get_Name(aQuarter, aStyle == 2 ? 1011 : 1012, aOut);
+  else Append_Num(aOut, aQuarter, 1);
+}
+
+static void Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, int16_t aList, int16_t aFirstItem,
+                          cStr *aOut) {
+  cStr prefix, num;
+  if (aStl.mPrefix == 1 || aStl.mPrefix == 2) Date_Get_Name(static_cast<int16_t>(aFirstItem + aStl.mPrefix - 1), aList, &prefix);
+  Date_Quarter_Num_Label(aQuarter, aStl.mNumStyle, &num);
+  aOut->Str_Clear();
+  if (aStl.mNumStyle <= 1) {
+    aOut->Str_Append(&prefix);
+    if (!prefix.Str_Is_Empty()) aOut->Str_Append_CStr(" ");
+    aOut->Str_Append(&num);
+    return;
+  }
+  aOut->Str_Append(&num);
+  if (prefix.Str_Is_Empty()) return;
+  aOut->Str_Append_CStr(" ");
+  aOut->Str_Append(&prefix);
+}
+
+void Date_Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
+  Quarter_Label(aQuarter, aStl, 1012, 5, aOut);
+}
+
+void Date_FiscalQuarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut) {
+  Quarter_Label(aQuarter, aStl, 1015, 1, aOut);
+}
+
+void Date_FiscalYear_Label(int32_t aYear, const FYearLblStl &aStl, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aStl.mPrefix == 1 || aStl.mPrefix == 2) {
+    Append_Name(aOut, aStl.mPrefix, 1016);
+    aOut->Str_Append_CStr(" ");
+  }
+  if (aStl.mYearKind != 0) Append_Year(aOut, aYear, aStl.mYearKind);
+}
 
 void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode) {
   cStr t;

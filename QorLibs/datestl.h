@@ -51,9 +51,6 @@ void DateTime_Set_Dflts();
 bool DateTime_Load_Stls();
 bool DateTime_Save_Stls();
 void Dates_Init();
-// Where the styles file lives; the empty path has no file (load fails,
-// save is refused).
-void DateTime_Set_Stls_Path(const UniChar *aPath);
 // The file's content to and from a memory buffer, field by field.
 ErrCd DateTime_Put_Stls(cRWBf *aBuf);
 ErrCd DateTime_Get_Stls(cRWBf *aBuf);
@@ -76,6 +73,28 @@ void TimeStl_Format_Time(int16_t aMins, const TimeStl &aStl, cStr *aOut);
 void Time_To_Str(int16_t aMins, cStr *aOut, int16_t aClock);
 void Time_Now_To_Str(cStr *aOut, int16_t aClock);
 int16_t Time_Get_Now_Mins();
+
+// Time-scale labels.
+struct WeekLblStl {
+  int16_t mPrefix;     // 0 none, 1 "W", 2 "Wk", 3 "Week"
+  int16_t mNumStyle;   // 1 plain, 2 two digits, 3 ordinal; 4..6 the same with " of 52"
+  int16_t mYearKind;   // 0 none, 1 two digits, 2 full year
+  UniChar mSep1[3];    // after the prefix
+  UniChar mSep2[3];    // before the year
+};
+struct QuarterLblStl {
+  int16_t mNumStyle;   // 1 number, 2 "1st", 3 "First"
+  int16_t mPrefix;     // 0 none, 1 short, 2 long
+};
+struct FYearLblStl {
+  int16_t mPrefix;     // 0 none, 1 "FY", 2 "Fiscal Year"
+  int16_t mYearKind;   // 0 none, 1 two digits, 2 full year
+};
+void Date_Week_Label(int32_t aWeek, int32_t aDay, const WeekLblStl &aStl, cStr *aOut);
+void Date_Quarter_Num_Label(int16_t aQuarter, int16_t aStyle, cStr *aOut);
+void Date_Quarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut);
+void Date_FiscalQuarter_Label(int16_t aQuarter, const QuarterLblStl &aStl, cStr *aOut);
+void Date_FiscalYear_Label(int32_t aYear, const FYearLblStl &aStl, cStr *aOut);
 
 // 8-bit versions into a caller's buffer of 256 bytes (255 characters).
 constexpr size_t DateStl_CStr_Cap = 256;

@@ -254,27 +254,15 @@ TEST_F(Styles, TruncatedStylesChangeNothing) {
   }
 }
 
-TEST_F(Styles, StylesFileMissingGivesDefaultsWhichAreSaved) {
-  UniChar dir[512];
-  ASSERT_EQ(Os_Temp_Dir(dir, 512), 0);
-  std::u16string p(reinterpret_cast<const char16_t *>(dir));
-  p += static_cast<char16_t>(Os_Path_Sep());
-  p += u"DNFM1010-test.ApD";
-  const UniChar *path = reinterpret_cast<const UniChar *>(p.c_str());
-  Os_File_Delete(path);
-  DateTime_Set_Stls_Path(path);
+// Without application-data folders there is no styles file: the defaults
+// hold, whatever was set before.
+TEST_F(Styles, MissingStylesFileGivesTheDefaults) {
   wDateOrder = 2;
+  wTimeStl.mClock = Clock_24;
+  EXPECT_FALSE(DateTime_Load_Stls());
   Dates_Init();
   EXPECT_EQ(wDateOrder, 0);
-  EXPECT_TRUE(Os_File_Exists(path));
-  wDateOrder = 1;
-  ASSERT_TRUE(DateTime_Save_Stls());
-  wDateOrder = 0;
-  EXPECT_TRUE(DateTime_Load_Stls());
-  EXPECT_EQ(wDateOrder, 1);
-  Os_File_Delete(path);
-  DateTime_Set_Stls_Path(nullptr);
-  EXPECT_FALSE(DateTime_Load_Stls());
+  EXPECT_EQ(wTimeStl.mClock, Clock_12);
 }
 
 TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {
@@ -288,6 +276,42 @@ TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {
   EXPECT_EQ(day, Day(1, 5, 1998));
   std::string longText(1000, '1');
   EXPECT_FALSE(Date_From_CStr(longText.c_str(), &day));
+}
+
+TEST_F(Styles, TimeScaleLabels) {
+  int32_t dec30 = Day(12, 30, 2003), jun1 = Day(6, 1, 2003);
+  struct WeekCase { WeekLblStl stl; int32_t week, day; const char *want; } weeks[] = {
+      {{1, 1, 0, {0}, {0}}, 5, jun1, "W5"},
+      {{3, 2, 2, {u' '}, {u' '}}, 5, jun1, "Week 05 2003"},
+      {{2, 3, 1, {u' '}, {u','}}, 1, dec30, "Wk 1st,04"},
+      {{0, 3, 0, {0}, {0}}, 12, jun1, "12th"},
+      {{0, 6, 0, {0}, {0}}, 22, jun1, "22nd of 52"},
+      {{0, 4, 0, {0}, {0}}, 13, jun1, "13 of 52"},
+  };
+  for (const WeekCase &c : weeks) {
+    cStr s;
+    Date_Week_Label(c.week, c.day, c.stl, &s);
+    EXPECT_EQ(Narrow(s), c.want);
+  }
+  struct QCase { int16_t q, num, prefix; bool fiscal; const char *want; } quarters[] = {
+      {1, 1, 1, false, "Q 1"},        {1, 1, 2, false, "Quarter 1"}, {1, 1, 0, false, "1"},
+      {1, 2, 2, false, "1st Quarter"}, {1, 3, 1, false, "First Q"},  {3, 2, 1, true, "3rd FQ"},
+      {4, 1, 2, true, "Fiscal Quarter 4"}, {0, 1, 1, false, "Q "},
+  };
+  for (const QCase &c : quarters) {
+    cStr s;
+    QuarterLblStl stl = {c.num, c.prefix};
+    if (c.fiscal) Date_FiscalQuarter_Label(c.q, stl, &s);
+    else Date_Quarter_Label(c.q, stl, &s);
+    EXPECT_EQ(Narrow(s), c.want);
+  }
+  cStr s;
+  Date_FiscalYear_Label(2005, FYearLblStl{1, 1}, &s);
+  EXPECT_EQ(Narrow(s), "FY 05");
+  Date_FiscalYear_Label(2000, FYearLblStl{2, 2}, &s);
+  EXPECT_EQ(Narrow(s), "Fiscal Year 2000");
+  Date_FiscalYear_Label(2000, FYearLblStl{0, 0}, &s);
+  EXPECT_EQ(Narrow(s), "");
 }
 
 }  // namespace

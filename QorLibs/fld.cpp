@@ -7,9 +7,11 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "choiclmgr.h"
 #include "dfltval.h"
 #include "numfmt.h"
 #include "rwbf.h"
+#include "strlist.h"
 #include "swap.h"
 #include "uapp.h"
 
@@ -91,11 +93,11 @@ cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntr
   return fld;
 }
 
+// The copy is written in this machine's order, so it is read back with the
+// document state of this machine, whatever document was read last.
 cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
   if (!aNew) return nullptr;
-  cMemRWBf *buf = MemRWBf_Make(512, true);
-  if (!aSource || !buf) {
-    Disp_Obj(buf);
+  if (!aSource) {
     Obj_Free_Storage(aNew);
     return nullptr;
   }
@@ -106,13 +108,10 @@ cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew) {
   VerNum = DocHdr_VerNum;
   wApp->UApp_DocHdr_Defaults();
   wDocHdr.LibVers[0] = Fld_LibVers_Now;
-  cObj *copy = nullptr;
-  if (aSource->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) copy = buf->RWBf_Get_Obj(aNew);
-  else Obj_Free_Storage(aNew);
+  cObj *copy = Obj_Copy_Via_Stream(aSource, aNew);
   wSwap = swap;
   VerNum = verNum;
   wDocHdr = hdr;
-  Disp_Obj(buf);
   return copy;
 }
 
@@ -149,16 +148,19 @@ ErrCd cFld::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return Fld_Keep(err);
 }
 
-// A present default value is read into a new object; a failed read leaves
-// the member null.
-static ErrCd Fld_Get_DfltVal_Obj(cRWBf *aBuf, cDBDflVal **aDflt) {
+// A present choice-list manager or default value is read into new storage
+// of its class; a failed read leaves the member null.
+template <class T>
+static ErrCd Fld_Get_Sub_Obj(cRWBf *aBuf, T *aNew, T **aMember) {
   uint32_t present = 0;
   ErrCd err = aBuf->RWBf_Get_Ptr(&present);
-  if (err || !present) return err;
-  cDBDflVal *dflt = new cDBDflVal;
-  if (!dflt) return ErrStream;
-  *aDflt = static_cast<cDBDflVal *>(aBuf->RWBf_Get_Obj(dflt));
-  if (*aDflt) return 0;
+  if (err || !present) {
+    Obj_Free_Storage(aNew);
+    return err;
+  }
+  if (!aNew) return ErrStream;
+  *aMember = static_cast<T *>(aBuf->RWBf_Get_Obj(aNew));
+  if (*aMember) return 0;
   return aBuf->mErr ? aBuf->mErr : ErrStream;
 }
 
@@ -181,12 +183,8 @@ ErrCd cFld::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   uint8_t *flags[4] = {&mListed, &mUserEntry, &mFlag3, &mFlag4};
   for (uint8_t *f : flags)
     if (!err) err = aBuf->RWBf_Get_UChar(f);
-  uint32_t present = 0;
-  if (!err && Fld_Lib_Vers() > 6) err = aBuf->RWBf_Get_Ptr(&present);
-  // Choice lists are read by their own class once it stands; until then a
-  // field that has one cannot be read.
-  if (!err && present) err = ErrStream;
-  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_DfltVal_Obj(aBuf, &mDfltVal);
+  if (!err && Fld_Lib_Vers() > 6) err = Fld_Get_Sub_Obj(aBuf, new ChoicLMgr, &mChoicLMgr);
+  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_Sub_Obj(aBuf, new cDBDflVal, &mDfltVal);
   return Fld_Keep(err);
 }
 
@@ -228,14 +226,18 @@ static const char *const kTypeNames[19] = {
     "Date",   "Time",  "Number",  "Duration", "Unit",      "Link",        "Calc",
     "Reverse Link", "Calculation", "OneToMany", "Object", "Hyperlink"};
 
-void cFld::Fld_Get_TypeName(cStr *aStr) {
-  if (aStr->Str_Get_ResStr(135, mFldType) && !aStr->Str_Is_Empty()) return;
-  if (mFldType >= 1 && mFldType <= 19) aStr->Str_Set_CStr(kTypeNames[mFldType - 1]);
-  else aStr->Str_Set_CStr("cFld");
+// A resource text, or the built-in one when the resources lack it.
+static void Fld_Res_Text(int16_t aList, int16_t aItem, const char *aDflt, cStr *aStr) {
+  UniChar text[128];
+  if (aItem >= 1 && UApp_Load_Str(static_cast<uint16_t>(aList), static_cast<uint16_t>(aItem), text, 128) > 0)
+    aStr->Str_Set_WStr(text);
+  else
+    aStr->Str_Set_CStr(aDflt);
 }
 
-static void Fld_Res_Text(int16_t aList, int16_t aItem, const char *aDflt, cStr *aStr) {
-  if (!aStr->Str_Get_ResStr(aList, aItem) || aStr->Str_Is_Empty()) aStr->Str_Set_CStr(aDflt);
+void cFld::Fld_Get_TypeName(cStr *aStr) {
+  if (mFldType >= 1 && mFldType <= 19) Fld_Res_Text(135, mFldType, kTypeNames[mFldType - 1], aStr);
+  else aStr->Str_Set_CStr("cFld");
 }
 
 void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
@@ -323,6 +325,12 @@ bool cFld::Fld_Str_To_Val(const cStr *, const FldFmt *, FldValRef *aRef) {
 }
 
 // ---- choice list and default value ------------------------------------------------------
+
+void cFld::Fld_Set_ChoicLMgr(ChoicLMgr *aMgr, bool aDispSource) {
+  Fld_Disp_ChoicLMgr();
+  if (aMgr) mChoicLMgr = ChoicLMgr_Copy(aMgr, new ChoicLMgr);
+  if (aDispSource) Disp_Obj(aMgr);
+}
 
 void cFld::Fld_Disp_ChoicLMgr() {
   Disp_Obj(mChoicLMgr);

@@ -25,6 +25,7 @@
 
 class cDBFile;
 class cDBDflVal;
+class ChoicLMgr;
 class cRWBf;
 
 // ---- value references ----------------------------------------------------------
@@ -103,7 +104,7 @@ class cFld : public cObj {
   uint8_t mUserEntry = 0;
   uint8_t mFlag3 = 0;
   uint8_t mFlag4 = 0;
-  cObj *mChoicLMgr = nullptr;   // owned; choice lists are read and written by their class
+  ChoicLMgr *mChoicLMgr = nullptr;   // owned
   cDBDflVal *mDfltVal = nullptr;
 
   void Obj_Init() override;
@@ -159,6 +160,7 @@ class cFld : public cObj {
   void Fld_Step_DfltVal();
   bool Fld_DfltVal_Editable();
   void Fld_Check_DfltVal();
+  void Fld_Set_ChoicLMgr(ChoicLMgr *aMgr, bool aDispSource);
   void Fld_Disp_ChoicLMgr();
 
  protected:

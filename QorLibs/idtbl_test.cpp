@@ -298,6 +298,19 @@ TEST(ObjSrv, MultiUserRemovalLeavesHolesUntilCompacted) {
   Disp_Obj(s);
 }
 
+TEST(ObjSrv, DumpNamesEveryField) {
+  cObjSrv *s = ObjSrv_New(new cObjSrv, 2, 100, false);
+  for (int32_t id : {1, 3}) s->ObjSrv_Store(id, id, Tag(1));
+  TraceCapture trace;
+  s->KeyTbl_Dump();
+  std::string all;
+  for (const std::string &line : TraceCapture::Lines()) all += line + "\n";
+  for (const char *want : {"ValType = 2", "ValSize = 2", "MaxVal = 100", "MultiUser = 0", "KeyType = 2", "LastID = 3",
+                           "RsrvVLT = ", "FreeVLT = ", "DelVLT = ", "IOT = ", "PosSr", "LastPos = 3", "PosVLT = "})
+    EXPECT_NE(all.find(want), std::string::npos) << want;
+  Disp_Obj(s);
+}
+
 // ---- stored form ----------------------------------------------------------
 
 // A single-user ID table (ValType 2, MaxVal 100) with 1 and 3 used.
@@ -346,6 +359,39 @@ TEST(IDTblStream, GoldenBytesInBothOrders) {
     EXPECT_EQ(Stream_Of(pos), Golden_PosSr(false));
     Disp_Obj(back);
     Disp_Obj(pos);
+  }
+}
+
+// A single-user server (ValType 2, MaxVal 100) holding two empty tables:
+// ID 2 at position 1, ID 1 at position 2.
+Bytes Golden_ObjSrv(bool aBig) {
+  Fixture f(aBig);
+  f.U32(40).U16(0).U16(0).U16(2).U16(2).U32(100).U8(0).U8(0).U16(2).U32(2).U32(0).U32(1).U32(0).U32(1).U32(1);
+  f.U32(14).U16(10).U16(0).U32(0).U16(2).U32(1).U32(0);                   // FreeVLT
+  f.U32(14).U16(10).U16(0).U32(2).U16(4).U32(1).U32(8).U32(1).U32(1);     // IOT
+  for (int i = 0; i < 2; ++i) f.U32(14).U16(10).U16(0).U32(0).U16(2).U32(1).U32(0);
+  f.U32(24).U16(0).U16(0).U16(2).U16(2).U32(100).U8(0).U8(0).U16(2).U32(2).U32(1);
+  f.U32(14).U16(10).U16(0).U32(2).U16(2).U32(1).U32(4).U16(2).U16(1);     // PosVLT
+  return f.mB;
+}
+
+TEST(ObjSrvStream, GoldenBytesInBothOrders) {
+  DocState doc;
+  cObjSrv *s = ObjSrv_New(new cObjSrv, 2, 100, false);
+  s->ObjSrv_Add_Obj(VLT_New(new cVLT, 2), 0);
+  s->ObjSrv_Add_Obj(VLT_New(new cVLT, 2), 1);
+  EXPECT_EQ(Stream_Of(s), Golden_ObjSrv(false));
+  Disp_Obj(s);
+  for (bool big : {false, true}) {
+    wSwap = big;
+    cObjSrv *back = Read_As(Golden_ObjSrv(big), new cObjSrv);
+    wSwap = 0;
+    ASSERT_NE(back, nullptr) << big;
+    EXPECT_EQ(Order_Of(back), (Ids{2, 1}));
+    EXPECT_NE(back->ObjSrv_Get_Obj(1), nullptr);
+    EXPECT_NE(back->ObjSrv_Get_Obj(2), nullptr);
+    EXPECT_EQ(Stream_Of(back), Golden_ObjSrv(false));
+    Disp_Obj(back);
   }
 }
 
@@ -439,6 +485,37 @@ TEST(ObjSrvStream, InvalidImagesAreRefused) {
     ErrCd err = 0;
     EXPECT_EQ(Read_As(f.mB, new cIDTbl, &err), nullptr) << c.name;
     EXPECT_EQ(err, ErrStream) << c.name;
+  }
+}
+
+// Tables whose members are read into given storage: a failed allocation
+// ends in a clean failure or a whole table.
+TEST(IDTblStream, FailedAllocationsDuringARead) {
+  DocState doc;
+  cIDTbl *multi = IDTbl_New(new cIDTbl, 2, 100, true);
+  multi->IDTbl_Use_ID(4);
+  multi->IDTbl_Reserve_New_ID();
+  multi->IDTbl_Mark(multi->mDelVLT, 2, true);
+  const Bytes streams[] = {Stream_Of(multi), Golden_PosSr(false)};
+  Disp_Obj(multi);
+  for (int kind = 0; kind < 2; ++kind) {
+    int failed = 0;
+    for (long nth = 1; nth < 30; ++nth) {
+      cKeyTbl *storage = kind ? static_cast<cKeyTbl *>(new cPosSr) : new cIDTbl;
+      cMemRWBf *buf = Reader_Of(streams[kind]);
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      cObj *t = buf->RWBf_Get_Obj(storage);
+      Os_Fault_Clear();
+      if (t) {
+        EXPECT_EQ(Stream_Of(t), streams[kind]) << kind << " " << nth;
+      } else {
+        EXPECT_NE(buf->mErr, 0) << kind << " " << nth;
+        ++failed;
+      }
+      Disp_Obj(buf);
+      Disp_Obj(t);
+    }
+    EXPECT_GT(failed, 0) << kind;
   }
 }
 

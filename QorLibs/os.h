@@ -27,6 +27,7 @@ enum OsOpenMode : int {
   Os_Open_ReadWrite = 2,   // existing file, read and write
   Os_Open_Create = 3,      // create or truncate, read and write
   Os_Open_CreateNew = 4,   // create, fail when it exists (80 = file exists)
+  Os_Open_Always = 5,      // read and write; created when missing, never truncated
 };
 enum OsShareMode : int {
   Os_Share_All = 0,        // others may read and write
@@ -51,6 +52,44 @@ int Os_Dir_Create(const UniChar *aPath);
 UniChar Os_Path_Sep();                              // '\\' on Windows, '/' elsewhere
 // A folder for scratch files of this process (ends with the separator).
 int Os_Temp_Dir(UniChar *aOut, size_t aCap);
+int Os_Dir_Remove(const UniChar *aPath);            // the folder must be empty
+// Calls aProc for each entry of a folder (never "." or ".."), in the
+// system's order; a non-zero answer of aProc ends the listing with it.
+// 3 when the folder cannot be listed.
+typedef int (*OsDirProc)(const UniChar *aName, bool aIsDir, void *aArg);
+int Os_Dir_List(const UniChar *aDir, OsDirProc aProc, void *aArg);
+
+// ---- process --------------------------------------------------------------
+// The program file's full path; 122 when it does not fit.
+int Os_Program_Path(UniChar *aOut, size_t aCap);
+// The version record: platform (0 Win32s, 1 Windows, 2 NT), major, minor;
+// natively it reports NT 10.0, a wide-character system.
+int Os_Version(int16_t *aPlatform, int32_t *aMajor, int32_t *aMinor);
+// The user's profile folder (USERPROFILE, else the Windows folder; HOME
+// natively), without a trailing separator; 2 when there is none.
+int Os_Profile_Dir(UniChar *aOut, size_t aCap);
+
+// ---- resources ------------------------------------------------------------
+// A module whose resources can be searched: the program itself, or a
+// resource library loaded as data (its code never runs). Natively the
+// program's module is the table that the resource tool compiled from the
+// same sources as the Windows resources; no library loads there.
+typedef struct OsModuleRec *OsModule;
+OsModule Os_Res_Program();
+int Os_Res_Lib_Load(const UniChar *aPath, OsModule *aModule);   // 126 when it cannot
+void Os_Res_Lib_Free(OsModule aModule);
+// The data of resource (type, id) in place and its real size; 1814 when the
+// module has none, 1812 when it was found but could not be loaded.
+int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
+                uint32_t *aSize);
+
+// One resource of the compiled table (native build).
+struct OsResItem {
+  uint16_t mType;
+  uint16_t mId;
+  uint32_t mSize;
+  const uint8_t *mData;
+};
 
 // ---- time -----------------------------------------------------------------
 struct OsTime {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwctype>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -95,6 +96,7 @@ int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
     case Os_Open_ReadWrite: flags = O_RDWR; break;
     case Os_Open_Create: flags = O_RDWR | O_CREAT | O_TRUNC; break;
     case Os_Open_CreateNew: flags = O_RDWR | O_CREAT | O_EXCL; break;
+    case Os_Open_Always: flags = O_RDWR | O_CREAT; break;
     default: return 87;
   }
   int fd = open(To_Utf8(aPath).c_str(), flags | O_CLOEXEC, 0644);
@@ -228,6 +230,108 @@ int Os_Temp_Dir(UniChar *aOut, size_t aCap) {
   if (aOut[n - 1] != u'/') aOut[n++] = u'/';
   aOut[n] = 0;
   return 0;
+}
+
+int Os_Dir_Remove(const UniChar *aPath) {
+  return rmdir(To_Utf8(aPath).c_str()) != 0 ? Map_Errno(errno) : 0;
+}
+
+namespace {
+size_t Utf8_To_Wide(const char *aText, UniChar *aOut, size_t aCap) {
+  size_t n = 0;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(aText);
+  while (*p && n + 1 < aCap) {
+    uint32_t c = *p++;
+    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (more) c &= 0x3F >> more;
+    for (; more && (*p & 0xC0) == 0x80; --more) c = (c << 6) | (*p++ & 0x3F);
+    if (c >= 0x10000 && n + 2 < aCap) {
+      c -= 0x10000;
+      aOut[n++] = static_cast<UniChar>(0xD800 + (c >> 10));
+      aOut[n++] = static_cast<UniChar>(0xDC00 + (c & 0x3FF));
+    } else if (c < 0x10000) {
+      aOut[n++] = static_cast<UniChar>(c);
+    }
+  }
+  if (aCap) aOut[n] = 0;
+  return n;
+}
+
+int Copy_Utf8(const char *aText, UniChar *aOut, size_t aCap) {
+  if (aCap == 0 || strlen(aText) >= aCap) return 122;
+  Utf8_To_Wide(aText, aOut, aCap);
+  return 0;
+}
+}  // namespace
+
+int Os_Dir_List(const UniChar *aDir, OsDirProc aProc, void *aArg) {
+  std::string dir = To_Utf8(aDir);
+  DIR *d = opendir(dir.c_str());
+  if (!d) return 3;
+  int result = 0;
+  UniChar name[512];
+  while (struct dirent *e = readdir(d)) {
+    if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+    struct stat st;
+    std::string full = dir + "/" + e->d_name;
+    bool isDir = stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    Utf8_To_Wide(e->d_name, name, 512);
+    result = aProc(name, isDir, aArg);
+    if (result) break;
+  }
+  closedir(d);
+  return result;
+}
+
+int Os_Program_Path(UniChar *aOut, size_t aCap) {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return 2;
+  buf[n] = 0;
+  return Copy_Utf8(buf, aOut, aCap);
+}
+
+int Os_Version(int16_t *aPlatform, int32_t *aMajor, int32_t *aMinor) {
+  *aPlatform = 2;
+  *aMajor = 10;
+  *aMinor = 0;
+  return 0;
+}
+
+int Os_Profile_Dir(UniChar *aOut, size_t aCap) {
+  const char *dir = getenv("USERPROFILE");
+  if (!dir || !*dir) dir = getenv("HOME");
+  if (!dir || !*dir) return 2;
+  return Copy_Utf8(dir, aOut, aCap);
+}
+
+// The compiled resource table of the native build, made by the resource
+// tool from the program's and the resource library's sources, program first.
+extern const OsResItem gOsResTable[];
+extern const uint32_t gOsResCount;
+
+OsModule Os_Res_Program() { return reinterpret_cast<OsModule>(const_cast<OsResItem *>(gOsResTable)); }
+
+int Os_Res_Lib_Load(const UniChar *, OsModule *aModule) {
+  *aModule = nullptr;
+  return 126;
+}
+
+void Os_Res_Lib_Free(OsModule) {}
+
+int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
+                uint32_t *aSize) {
+  *aData = nullptr;
+  *aSize = 0;
+  if (aModule != Os_Res_Program()) return 1814;
+  for (uint32_t i = 0; i < gOsResCount; ++i) {
+    if (gOsResTable[i].mType == aType && gOsResTable[i].mId == aId) {
+      *aData = gOsResTable[i].mData;
+      *aSize = gOsResTable[i].mSize;
+      return 0;
+    }
+  }
+  return 1814;
 }
 
 uint32_t Os_Tick_Count() {

@@ -3,6 +3,8 @@
 // debugger's output.
 #include <windows.h>
 
+#include <string>
+
 #include "os.h"
 
 void Os_Beep_Counted();
@@ -42,6 +44,7 @@ int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
     case Os_Open_ReadWrite: break;
     case Os_Open_Create: disp = CREATE_ALWAYS; break;
     case Os_Open_CreateNew: disp = CREATE_NEW; break;
+    case Os_Open_Always: disp = OPEN_ALWAYS; break;
     default: return ERROR_INVALID_PARAMETER;
   }
   DWORD share = aShare == Os_Share_All ? (FILE_SHARE_READ | FILE_SHARE_WRITE)
@@ -155,6 +158,84 @@ int Os_Temp_Dir(UniChar *aOut, size_t aCap) {
   DWORD n = GetTempPathW(static_cast<DWORD>(aCap), reinterpret_cast<wchar_t *>(aOut));
   if (n == 0) return Last_Err();
   return n >= aCap ? ERROR_INSUFFICIENT_BUFFER : 0;
+}
+
+int Os_Dir_Remove(const UniChar *aPath) {
+  return RemoveDirectoryW(reinterpret_cast<const wchar_t *>(aPath)) ? 0 : Last_Err();
+}
+
+int Os_Dir_List(const UniChar *aDir, OsDirProc aProc, void *aArg) {
+  std::wstring pattern(reinterpret_cast<const wchar_t *>(aDir));
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  pattern += L"*";
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(pattern.c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : 3;
+  int result = 0;
+  do {
+    if (!wcscmp(fd.cFileName, L".") || !wcscmp(fd.cFileName, L"..")) continue;
+    result = aProc(reinterpret_cast<const UniChar *>(fd.cFileName),
+                   (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, aArg);
+  } while (!result && FindNextFileW(h, &fd));
+  FindClose(h);
+  return result;
+}
+
+int Os_Program_Path(UniChar *aOut, size_t aCap) {
+  DWORD n = GetModuleFileNameW(nullptr, reinterpret_cast<wchar_t *>(aOut), static_cast<DWORD>(aCap));
+  if (n == 0) return Last_Err();
+  return n >= aCap ? ERROR_INSUFFICIENT_BUFFER : 0;
+}
+
+int Os_Version(int16_t *aPlatform, int32_t *aMajor, int32_t *aMinor) {
+  OSVERSIONINFOW v;
+  v.dwOSVersionInfoSize = sizeof v;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  BOOL ok = GetVersionExW(&v);
+#pragma GCC diagnostic pop
+  if (!ok) return Last_Err();
+  *aPlatform = static_cast<int16_t>(v.dwPlatformId);
+  *aMajor = static_cast<int32_t>(v.dwMajorVersion);
+  *aMinor = static_cast<int32_t>(v.dwMinorVersion);
+  return 0;
+}
+
+int Os_Profile_Dir(UniChar *aOut, size_t aCap) {
+  wchar_t *out = reinterpret_cast<wchar_t *>(aOut);
+  DWORD n = GetEnvironmentVariableW(L"USERPROFILE", out, static_cast<DWORD>(aCap));
+  if (n == 0) n = GetWindowsDirectoryW(out, static_cast<UINT>(aCap));
+  if (n == 0) return 2;
+  return n >= aCap ? ERROR_INSUFFICIENT_BUFFER : 0;
+}
+
+OsModule Os_Res_Program() { return reinterpret_cast<OsModule>(GetModuleHandleW(nullptr)); }
+
+int Os_Res_Lib_Load(const UniChar *aPath, OsModule *aModule) {
+  // As data only: a library placed in the folder never runs its code.
+  HMODULE m = LoadLibraryExW(reinterpret_cast<const wchar_t *>(aPath), nullptr,
+                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  *aModule = reinterpret_cast<OsModule>(m);
+  return m ? 0 : Last_Err();
+}
+
+void Os_Res_Lib_Free(OsModule aModule) {
+  if (aModule) FreeLibrary(reinterpret_cast<HMODULE>(aModule));
+}
+
+int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
+                uint32_t *aSize) {
+  *aData = nullptr;
+  *aSize = 0;
+  HMODULE m = reinterpret_cast<HMODULE>(aModule);
+  HRSRC r = FindResourceW(m, MAKEINTRESOURCEW(aId), MAKEINTRESOURCEW(aType));
+  if (!r) return ERROR_RESOURCE_NAME_NOT_FOUND;
+  HGLOBAL g = LoadResource(m, r);
+  const void *p = g ? LockResource(g) : nullptr;
+  if (!p) return ERROR_RESOURCE_DATA_NOT_FOUND;
+  *aData = static_cast<const uint8_t *>(p);
+  *aSize = SizeofResource(m, r);
+  return 0;
 }
 
 uint32_t Os_Tick_Count() { return GetTickCount(); }

@@ -265,6 +265,19 @@ TEST(VLT, ObjectTableOwnsItsObjects) {
   Disp_Obj(o);                                   // disposes b (LeakSanitizer checks)
 }
 
+TEST(VLT, DumpTracesSizesAndFirstWords) {
+  cVLT *t = Table_Of({7, -2});
+  TraceCapture trace;
+  t->VLT_Dump_Shorts("Title", nullptr);
+  const std::vector<std::string> &lines = TraceCapture::Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Title");
+  EXPECT_EQ(lines[1], "BlockSize, NumLines, SizeLine = " + std::to_string(Hdl_Size(t->mData)) + ", 2, 2");
+  EXPECT_NE(lines[2].find(" Line #1"), std::string::npos);
+  EXPECT_NE(lines[3].find("-2"), std::string::npos);
+  Disp_Obj(t);
+}
+
 // ---- stored form ----------------------------------------------------------
 
 Bytes Golden_Shorts(bool aBig) {

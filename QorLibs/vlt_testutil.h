@@ -1,12 +1,15 @@
 // Test helpers shared by the table tests: streaming an object into bytes,
 // reading bytes back through a memory buffer, building byte fixtures in
-// either byte order, and a guard that restores the document state.
+// either byte order, a guard that restores the document state, and a
+// capture of trace lines.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "bug.h"
 #include "rwbf.h"
 #include "swap.h"
 #include "uapp.h"
@@ -63,5 +66,23 @@ struct Fixture {
   Fixture &Raw(std::initializer_list<uint8_t> aBytes) {
     mB.insert(mB.end(), aBytes);
     return *this;
+  }
+};
+
+// Captures the trace lines written while it lives (debug mode on).
+struct TraceCapture {
+  static std::vector<std::string> &Lines() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  uint8_t mMode = wBugMode;
+  TraceCapture() {
+    Lines().clear();
+    wBugMode = 1;
+    BugMon_Set_Sink([](const char *aLine) { Lines().push_back(aLine); });
+  }
+  ~TraceCapture() {
+    BugMon_Set_Sink(nullptr);
+    wBugMode = mMode;
   }
 };

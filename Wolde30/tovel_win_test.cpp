@@ -1,0 +1,148 @@
+// The resource search as the program runs it: the program's own module
+// first, then the libraries of "Bin" beside it (Tovel.dll among them), and
+// the resource library's exports and version record.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appdata.h"
+#include "strlist.h"
+#include "uapp.h"
+#include "wtext.h"
+
+namespace {
+
+std::u16string Bin_Path(const char16_t *aName) {
+  UniChar path[UApp_Path_Max];
+  EXPECT_EQ(wApp->UApp_Get_ProgramPath(u"Bin\\", path, UApp_Path_Max), 0);
+  return std::u16string(path) + aName;
+}
+
+class ResSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppData_Init_Dirs();
+    wApp->UApp_Init_ResLibs();
+  }
+  void TearDown() override {
+    wApp->UApp_Free_ResLibs();
+    AppData_Free_Dirs();
+  }
+};
+
+TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
+  OsModule tovel = wApp->UApp_Find_ResLib(u"tovel.DLL");
+  ASSERT_NE(tovel, nullptr) << "Tovel.dll is loaded from Bin";
+  const uint8_t *data = nullptr;
+  uint32_t size = 0;
+  EXPECT_NE(Os_Res_Find(Os_Res_Program(), 1006, 850, &data, &size), 0) << "the program has no keywords";
+  ASSERT_EQ(Os_Res_Find(tovel, 1006, 850, &data, &size), 0);
+
+  cStrList *keywords = StrList_Get_Res(6, 850);
+  ASSERT_NE(keywords, nullptr);
+  const char16_t *want[] = {u"True", u"False", u"And", u"Or", u"Not"};
+  ASSERT_EQ(keywords->mCount, 5);
+  for (int i = 0; i < 5; ++i) {
+    UniChar text[32];
+    StrList_Get_Str(keywords, i + 1, text, 32);
+    EXPECT_EQ(std::u16string(text), want[i]);
+  }
+  Disp_Obj(keywords);
+
+  // String tables of both modules, and a packed list of Tovel.
+  UniChar text[64];
+  EXPECT_EQ(UApp_Load_Str(131, 4, text, 64), 3);
+  EXPECT_EQ(std::u16string(text), u"Bin");
+  EXPECT_GT(UApp_Load_Str(135, 19, text, 64), 0);
+  EXPECT_EQ(std::u16string(text), u"Hyperlink");
+  EXPECT_EQ(StrList_Get_Res_Count(6, 155), 18);
+  EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
+  EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
+}
+
+// Two copies of a library: the one first in case-blind name order wins,
+// and a name that merely contains ".dll" is loaded too.
+TEST_F(ResSearch, TheFirstLibraryInNameOrderWins) {
+  UniChar tmp[UApp_Path_Max];
+  Os_Temp_Dir(tmp, UApp_Path_Max);
+  std::u16string dir = std::u16string(tmp) + u"reslibs-" + std::u16string(1, u'0' + GetCurrentProcessId() % 10) + u"\\";
+  CreateDirectoryW(reinterpret_cast<LPCWSTR>(dir.c_str()), nullptr);
+  std::u16string tovel = Bin_Path(u"Tovel.dll");
+  const char16_t *names[] = {u"zz-last.dll", u"AA-first.DLL.old", u"notes.txt"};
+  for (const char16_t *n : names)
+    ASSERT_TRUE(CopyFileW(reinterpret_cast<LPCWSTR>(tovel.c_str()), reinterpret_cast<LPCWSTR>((dir + n).c_str()), FALSE));
+
+  wApp->UApp_Free_ResLibs();
+  wApp->ResDLLInstTbl = VLT_New(new cVLT, static_cast<int16_t>(sizeof(OsModule) + sizeof(UniChar *)));
+  wApp->UApp_Load_ResLib_Dir(dir.c_str());
+  ASSERT_NE(wApp->UApp_Get_ResLib(1), nullptr);
+  ASSERT_NE(wApp->UApp_Get_ResLib(2), nullptr);
+  EXPECT_EQ(wApp->UApp_Get_ResLib(3), nullptr) << "notes.txt is no library";
+  EXPECT_EQ(wApp->UApp_Find_ResLib(u"aa-first.dll.old"), wApp->UApp_Get_ResLib(1));
+
+  const uint8_t *first = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(Os_Res_Find(wApp->UApp_Get_ResLib(1), 1006, 850, &first, &size), 0);
+  EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, 6, 850), first);
+
+  wApp->UApp_Free_ResLibs();
+  for (const char16_t *n : names) DeleteFileW(reinterpret_cast<LPCWSTR>((dir + n).c_str()));
+  RemoveDirectoryW(reinterpret_cast<LPCWSTR>(dir.c_str()));
+}
+
+TEST(Tovel, ExportsAndVersionRecord) {
+  std::u16string path = Bin_Path(u"Tovel.dll");
+  HMODULE lib = LoadLibraryW(reinterpret_cast<LPCWSTR>(path.c_str()));
+  ASSERT_NE(lib, nullptr);
+  auto version = reinterpret_cast<uint32_t(__cdecl *)()>(GetProcAddress(lib, "ResDLL_Version"));
+  auto describe = reinterpret_cast<uint32_t(__cdecl *)(char *)>(GetProcAddress(lib, "ResDLL_Description"));
+  ASSERT_NE(version, nullptr);
+  ASSERT_NE(describe, nullptr);
+  EXPECT_EQ(GetProcAddress(lib, MAKEINTRESOURCEA(1)), reinterpret_cast<FARPROC>(describe));
+  EXPECT_EQ(version(), 256u);
+  EXPECT_EQ(version(), 256u);
+  char buf[100];
+  memset(buf, 0x55, sizeof buf);
+  EXPECT_EQ(describe(buf), 16u);
+  EXPECT_STREQ(buf, "Tovel Resources");
+  EXPECT_EQ(buf[16], 0x55) << "nothing past the terminating 0";
+
+  HMENU db = LoadMenuW(lib, MAKEINTRESOURCEW(510)), rpt = LoadMenuW(lib, MAKEINTRESOURCEW(520));
+  ASSERT_NE(db, nullptr);
+  ASSERT_NE(rpt, nullptr);
+  EXPECT_EQ(GetMenuItemCount(db), 2);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 0), 0), 2001u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 1), 3), 2069u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(rpt, 0), 0), 2100u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(GetSubMenu(rpt, 1), 0), 0), 2150u);
+  DestroyMenu(db);
+  DestroyMenu(rpt);
+  FreeLibrary(lib);
+
+  DWORD handle = 0, bytes = GetFileVersionInfoSizeW(reinterpret_cast<LPCWSTR>(path.c_str()), &handle);
+  ASSERT_GT(bytes, 0u);
+  std::string info(bytes, '\0');
+  ASSERT_TRUE(GetFileVersionInfoW(reinterpret_cast<LPCWSTR>(path.c_str()), 0, bytes, info.data()));
+  VS_FIXEDFILEINFO *fixed = nullptr;
+  UINT len = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void **>(&fixed), &len));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileOS, 4u);
+  EXPECT_EQ(fixed->dwFileType, 1u);
+  struct Key {
+    const wchar_t *mKey, *mValue;
+  } keys[] = {{L"CompanyName", L"Qor Software, Inc."},   {L"FileDescription", L"Base QorLibs Resource DLL"},
+              {L"InternalName", L"0331"},                {L"OriginalFilename", L"Tovel.dll"},
+              {L"ProductName", L"Qor Software"},         {L"FileVersion", L"1.0"}};
+  for (const Key &k : keys) {
+    std::wstring q = std::wstring(L"\\StringFileInfo\\040904B0\\") + k.mKey;
+    wchar_t *value = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), q.c_str(), reinterpret_cast<void **>(&value), &len)) << k.mKey;
+    EXPECT_STREQ(value, k.mValue);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The resource tool, run on the build machine. It reads string-list sources
+// (.strl) and writes what the resource compiler and the native build need,
+// so that both trees take their texts from the same sources:
+//
+//   rescomp_tool rc OUT.rc BINDIR SOURCE.strl
+//       a resource script with the string-table lists and, for every string
+//       list, a custom resource of type 1000 + kind whose data file (the
+//       list in its stored form) is written into BINDIR;
+//   rescomp_tool table OUT.cpp SOURCE.strl...
+//       the native resource table: the same resources as bytes, the
+//       string-table lists as string blocks of 16 strings, the sources in
+//       search order (program first).
+//
+// Source lines: "table LIST" starts a string-table list (string number =
+// LIST x 64 + item); "list KIND ID packed|object" starts a string list of
+// that kind; every following line that holds a quoted text is the next item
+// (C escapes \" \\ \t \n \r). Blank lines and lines starting with # are
+// ignored. The packed form holds 1-byte texts: it accepts ASCII only.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Section {
+  bool mTable = false;
+  int mKind = 0;
+  int mId = 0;
+  bool mPacked = false;
+  std::vector<std::u16string> mItems;
+};
+
+bool Fail(const std::string &aWhere, const std::string &aWhat) {
+  std::cerr << aWhere << ": " << aWhat << "\n";
+  return false;
+}
+
+std::u16string Utf8_To_U16(const std::string &s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size();) {
+    uint32_t c = static_cast<unsigned char>(s[i++]);
+    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (more) c &= 0x3F >> more;
+    for (; more && i < s.size(); --more) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+bool Parse_Text(const std::string &aLine, size_t aAt, std::string *aOut) {
+  aOut->clear();
+  for (size_t i = aAt + 1; i < aLine.size(); ++i) {
+    char c = aLine[i];
+    if (c == '"') return true;
+    if (c == '\\' && i + 1 < aLine.size()) {
+      char e = aLine[++i];
+      c = e == 't' ? '\t' : e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+    }
+    *aOut += c;
+  }
+  return false;
+}
+
+bool Read_Source(const char *aPath, std::vector<Section> *aOut) {
+  std::ifstream in(aPath);
+  if (!in) return Fail(aPath, "cannot be read");
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    std::string where = std::string(aPath) + ":" + std::to_string(n);
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    if (line[first] == '"') {
+      if (aOut->empty()) return Fail(where, "an item before any table or list");
+      std::string text;
+      if (!Parse_Text(line, first, &text)) return Fail(where, "unterminated text");
+      aOut->back().mItems.push_back(Utf8_To_U16(text));
+      continue;
+    }
+    std::istringstream words(line);
+    std::string word, form;
+    Section s;
+    words >> word;
+    if (word == "table") {
+      s.mTable = true;
+      words >> s.mId;
+    } else if (word == "list") {
+      words >> s.mKind >> s.mId >> form;
+      s.mPacked = form == "packed";
+      if (!s.mPacked && form != "object") return Fail(where, "form must be packed or object");
+    } else {
+      return Fail(where, "unknown line");
+    }
+    if (!words || s.mId <= 0 || s.mId > 65535) return Fail(where, "bad number");
+    aOut->push_back(s);
+  }
+  return true;
+}
+
+void Put_U16(std::vector<uint8_t> *b, uint32_t v) {
+  b->push_back(static_cast<uint8_t>(v));
+  b->push_back(static_cast<uint8_t>(v >> 8));
+}
+void Put_U32(std::vector<uint8_t> *b, uint32_t v) {
+  Put_U16(b, v & 0xFFFF);
+  Put_U16(b, v >> 16);
+}
+
+// The string list in its stored form.
+bool List_Bytes(const Section &s, std::vector<uint8_t> *aOut) {
+  std::vector<uint8_t> &b = *aOut;
+  if (s.mPacked) {
+    Put_U32(&b, 1);
+    Put_U16(&b, static_cast<uint32_t>(s.mItems.size()));
+    for (const std::u16string &t : s.mItems) {
+      if (t.size() > 255) return Fail("list " + std::to_string(s.mId), "text over 255");
+      b.push_back(static_cast<uint8_t>(t.size()));
+      for (char16_t c : t) {
+        if (c > 0x7F) return Fail("list " + std::to_string(s.mId), "packed text not ASCII");
+        b.push_back(static_cast<uint8_t>(c));
+      }
+    }
+    return true;
+  }
+  Put_U32(&b, 2);   // the object header: a 2-byte block holding the type tag 0
+  Put_U16(&b, 0);
+  Put_U32(&b, 2);   // character width
+  Put_U32(&b, static_cast<uint32_t>(s.mItems.size()));
+  for (const std::u16string &t : s.mItems) {
+    Put_U16(&b, 1);
+    Put_U32(&b, static_cast<uint32_t>(t.size() * 2));
+    for (char16_t c : t) Put_U16(&b, c);
+  }
+  return true;
+}
+
+// String-table blocks: block k holds strings 16 (k - 1) .. 16 k - 1, each a
+// 16-bit count and that many characters.
+std::map<int, std::vector<std::u16string>> Table_Blocks(const std::vector<Section> &aSecs) {
+  std::map<int, std::vector<std::u16string>> blocks;
+  for (const Section &s : aSecs) {
+    if (!s.mTable) continue;
+    for (size_t i = 0; i < s.mItems.size(); ++i) {
+      int num = s.mId * 64 + static_cast<int>(i) + 1;
+      std::vector<std::u16string> &blk = blocks[num / 16 + 1];
+      blk.resize(16);
+      blk[num % 16] = s.mItems[i];
+    }
+  }
+  return blocks;
+}
+
+std::string Rc_Text(const std::u16string &t) {
+  std::string out = "L\"";
+  char hex[8];
+  for (char16_t c : t) {
+    if (c == '"') out += "\"\"";
+    else if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
+    else {
+      snprintf(hex, sizeof hex, "\\x%04x", c);
+      out += hex;
+    }
+  }
+  return out + "\"";
+}
+
+bool Write_Rc(const char *aOut, const std::string &aBinDir, const std::vector<Section> &aSecs) {
+  std::ofstream rc(aOut);
+  rc << "// Made by the resource tool from the string-list sources; do not edit.\n"
+     << "LANGUAGE 9, 1\n\nSTRINGTABLE\nBEGIN\n";
+  for (const Section &s : aSecs) {
+    if (!s.mTable) continue;
+    for (size_t i = 0; i < s.mItems.size(); ++i)
+      if (!s.mItems[i].empty()) rc << "  " << s.mId * 64 + i + 1 << ", " << Rc_Text(s.mItems[i]) << "\n";
+  }
+  rc << "END\n\n";
+  for (const Section &s : aSecs) {
+    if (s.mTable) continue;
+    std::vector<uint8_t> bytes;
+    if (!List_Bytes(s, &bytes)) return false;
+    std::string bin = aBinDir + "/k" + std::to_string(s.mKind) + "_" + std::to_string(s.mId) + ".bin";
+    std::ofstream out(bin, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return Fail(bin, "cannot be written");
+    rc << s.mId << " " << 1000 + s.mKind << " \"" << bin << "\"\n";
+  }
+  return static_cast<bool>(rc) || Fail(aOut, "cannot be written");
+}
+
+void Emit_Item(std::ostream &aOut, int aType, int aId, const std::vector<uint8_t> &aBytes, int aIndex,
+               std::vector<std::string> *aItems) {
+  aOut << "const uint8_t kRes" << aIndex << "[] = {";
+  for (size_t i = 0; i < aBytes.size(); ++i) aOut << (i % 20 ? "" : "\n  ") << int(aBytes[i]) << ",";
+  aOut << "0};\n";
+  aItems->push_back("  {" + std::to_string(aType) + ", " + std::to_string(aId) + ", " +
+                    std::to_string(aBytes.size()) + ", kRes" + std::to_string(aIndex) + "},");
+}
+
+bool Write_Table(const char *aOut, const std::vector<std::vector<Section>> &aSources) {
+  std::ofstream cpp(aOut);
+  cpp << "// Made by the resource tool from the string-list sources; do not edit.\n"
+      << "#include \"os.h\"\n\nnamespace {\n";
+  std::vector<std::string> items;
+  int index = 0;
+  for (const std::vector<Section> &secs : aSources) {
+    for (const auto &[block, strs] : Table_Blocks(secs)) {
+      std::vector<uint8_t> bytes;
+      for (const std::u16string &t : strs) {
+        Put_U16(&bytes, static_cast<uint32_t>(t.size()));
+        for (char16_t c : t) Put_U16(&bytes, c);
+      }
+      Emit_Item(cpp, 6, block, bytes, index++, &items);
+    }
+    for (const Section &s : secs) {
+      if (s.mTable) continue;
+      std::vector<uint8_t> bytes;
+      if (!List_Bytes(s, &bytes)) return false;
+      Emit_Item(cpp, 1000 + s.mKind, s.mId, bytes, index++, &items);
+    }
+  }
+  cpp << "}  // namespace\n\nextern const OsResItem gOsResTable[] = {\n";
+  for (const std::string &i : items) cpp << i << "\n";
+  cpp << "  {0, 0, 0, nullptr}};\nextern const uint32_t gOsResCount = " << items.size() << ";\n";
+  return static_cast<bool>(cpp) || Fail(aOut, "cannot be written");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc >= 5 && !strcmp(argv[1], "rc")) {
+    std::vector<Section> secs;
+    if (!Read_Source(argv[4], &secs)) return 1;
+    return Write_Rc(argv[2], argv[3], secs) ? 0 : 1;
+  }
+  if (argc >= 4 && !strcmp(argv[1], "table")) {
+    std::vector<std::vector<Section>> sources(static_cast<size_t>(argc - 3));
+    for (int i = 3; i < argc; ++i)
+      if (!Read_Source(argv[i], &sources[static_cast<size_t>(i - 3)])) return 1;
+    return Write_Table(argv[2], sources) ? 0 : 1;
+  }
+  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE.strl | table OUT.cpp SOURCE.strl...\n";
+  return 2;
+}

@@ -1,0 +1,43 @@
+# The resource tool and what it makes. Both trees take their texts from the
+# string-list sources (resources/varnel.strl for the program,
+# Tovel/tovel.strl for the resource library):
+#   native - one table of every resource, program first, compiled into QorLibs
+#            (VARNEL_RES_TABLE);
+#   win    - a resource script per module with its string lists as data
+#            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL).
+# Targets that use them depend on varnel_res (outputs of another folder).
+set(VARNEL_STRL_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl)
+set(VARNEL_STRL_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl)
+set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp)
+set(resdir ${CMAKE_BINARY_DIR}/res)
+file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel)
+
+if(NOT WIN32)
+  add_executable(rescomp_tool ${rescomp_src})
+  set(rescomp $<TARGET_FILE:rescomp_tool>)
+  set(VARNEL_RES_TABLE ${resdir}/restable.cpp)
+  add_custom_command(OUTPUT ${VARNEL_RES_TABLE}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${rescomp} table ${VARNEL_RES_TABLE} ${VARNEL_STRL_PROGRAM} ${VARNEL_STRL_TOVEL}
+    DEPENDS rescomp_tool ${VARNEL_STRL_PROGRAM} ${VARNEL_STRL_TOVEL}
+    COMMENT "Resource table")
+  add_custom_target(varnel_res DEPENDS ${VARNEL_RES_TABLE})
+else()
+  # The main toolchain cross-compiles; the tool runs here, so the host's c++.
+  set(rescomp ${resdir}/rescomp_host)
+  add_custom_command(OUTPUT ${rescomp}
+    COMMAND c++ -std=c++20 -O1 -o ${rescomp} ${rescomp_src}
+    DEPENDS ${rescomp_src}
+    COMMENT "Resource tool (host)")
+  set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
+  set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)
+  add_custom_command(OUTPUT ${VARNEL_RC_PROGRAM}
+    COMMAND ${rescomp} rc ${VARNEL_RC_PROGRAM} ${resdir}/program ${VARNEL_STRL_PROGRAM}
+    DEPENDS ${rescomp} ${VARNEL_STRL_PROGRAM}
+    COMMENT "Program resources")
+  add_custom_command(OUTPUT ${VARNEL_RC_TOVEL}
+    COMMAND ${rescomp} rc ${VARNEL_RC_TOVEL} ${resdir}/tovel ${VARNEL_STRL_TOVEL}
+    DEPENDS ${rescomp} ${VARNEL_STRL_TOVEL}
+    COMMENT "Resource library resources")
+  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL})
+endif()
