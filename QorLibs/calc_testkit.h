@@ -14,10 +14,14 @@
 #include "calceng.h"
 #include "datestl.h"
 #include "numfmt.h"
+#include "uapp.h"
 
-// The program's default number symbols and date and time styles, as start-up
+// An application object for the resource lookup (when none is set), the
+// program's default number symbols and date and time styles, as start-up
 // sets them when no saved ones exist.
 inline void Calc_Test_Init_Styles() {
+  static UApp app;
+  if (!wApp) wApp = &app;
   NumFmt_Set_Dflt_Syms();
   mPctSym.Str_Set_CStr("%");
   mNegOpen.Str_Set_CStr("(");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "calc_testkit.h"
+#include "strlist.h"
 
 namespace {
 
 class CalcFunctTbl : public ::testing::Test {
  protected:
   void SetUp() override {
+    Calc_Test_Init_Styles();
     mCalc = Calc_Finish_New(new cCalculation);
     mTbl = Calc_New_FunctTbl();
     mCalc->Calc_Register_Functs(mTbl);
@@ -37,6 +39,8 @@ TEST_F(CalcFunctTbl, RegisteredInListOrder) {
   EXPECT_EQ(e.mArgCode, 2);
   EXPECT_EQ(Sig(mTbl, 3), "If(Cond, Result1, Result2)");
   EXPECT_EQ(Sig(mTbl, 66), "Trunc(Number)");
+  // The descriptions come from the resource library only.
+  bool descs = StrList_Get_Res_Count(6, CalcRes_FunctDescs) == Calc_NumFuncts;
   bool seen[Calc_NumFuncts + 1] = {};
   for (int32_t i = 1; i <= mTbl->mNumLines; i++) {
     Calc_Get_FunctLine(mTbl, i, &e);
@@ -45,8 +49,8 @@ TEST_F(CalcFunctTbl, RegisteredInListOrder) {
     EXPECT_FALSE(seen[e.mItem]) << e.mItem;
     seen[e.mItem] = true;
     cStr d;
-    EXPECT_TRUE(Calc_Get_FunctDesc(mTbl, i, &d));
-    EXPECT_GT(d.mLen, 0);
+    EXPECT_EQ(Calc_Get_FunctDesc(mTbl, i, &d), descs);
+    EXPECT_EQ(d.mLen > 0, descs);
   }
 }
 
@@ -66,6 +70,23 @@ TEST_F(CalcFunctTbl, NamesAndIds) {
   EXPECT_FALSE(mCalc->Calc_Get_FunctSig(67, &name));
   EXPECT_TRUE(mCalc->Calc_Get_CategName(5, &name));
   EXPECT_EQ(Calc_Test_Ascii(&name), "Date and Time Functions");
+}
+
+// The built-in copy that formulas fall back on holds the resource
+// library's texts, item for item.
+TEST_F(CalcFunctTbl, BuiltInListsMatchTheResources) {
+  const struct { int16_t mList, mCount; } kLists[] = {{CalcRes_Keywords, 5}, {CalcRes_FunctSigs, Calc_NumFuncts},
+                                                      {CalcRes_Categories, 5}};
+  if (StrList_Get_Res_Count(6, CalcRes_FunctSigs) == 0) GTEST_SKIP() << "no resource library in this tree";
+  for (const auto &l : kLists) {
+    EXPECT_EQ(StrList_Get_Res_Count(6, static_cast<uint16_t>(l.mList)), l.mCount);
+    for (int16_t i = 1; i <= l.mCount; i++) {
+      UniChar text[Calc_ListItem_Max];
+      StrList_Get_Res_Str(text, Calc_ListItem_Max, 6, static_cast<uint16_t>(l.mList), i);
+      cStr res(text), own(Calc_Get_ListItem_Ascii(l.mList, i));
+      EXPECT_EQ(res.Str_Cmp(&own), 0) << l.mList << " item " << i;
+    }
+  }
 }
 
 TEST_F(CalcFunctTbl, ByCategoryGroupAndSort) {

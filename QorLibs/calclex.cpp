@@ -23,6 +23,7 @@ void cCalcLex::Lex_Set_Text(const cStr *aText) {
   mOwnsText = 0;
   mBase = 0;
   mPos = 0;
+  for (int16_t k = 0; k < 5; k++) Calc_Get_ListItem(CalcRes_Keywords, static_cast<int16_t>(k + 1), &mKeywords[k]);
 }
 
 static bool Is_Word_Char(UniChar c) {
@@ -110,14 +111,6 @@ bool cCalcLex::Lex_Scan_Var() {
   return false;
 }
 
-// The keywords are read once per text, not once per word.
-struct LexKeywords {
-  cStr mWords[5];
-  LexKeywords() {
-    for (int16_t k = 0; k < 5; k++) Calc_Get_ListItem(CalcRes_Keywords, static_cast<int16_t>(k + 1), &mWords[k]);
-  }
-};
-
 static bool Keyword_Is(const cStr &aWord, const cStr &aKeyword) {
   return aWord.mLen == aKeyword.mLen && aWord.mLen > 0 && aWord.Str_CmpN_NoCase(&aKeyword, aWord.mLen) == 0;
 }
@@ -194,11 +187,8 @@ int16_t cCalcLex::Lex_Next(int16_t *aStart, int16_t *aLen, int16_t *aCode) {
   mText->Str_Get_Substr(&word, start, end - 1);
   static const int16_t kKwCodes[] = {LexCd_True, LexCd_False, LexCd_And, LexCd_Or, LexCd_Not};
   *aCode = -1;
-  if (end - start <= 5) {
-    LexKeywords kw;
-    for (int16_t k = 0; k < 5 && *aCode < 0; k++)
-      if (Keyword_Is(word, kw.mWords[k])) *aCode = kKwCodes[k];
-  }
+  for (int16_t k = 0; k < 5 && *aCode < 0; k++)
+    if (Keyword_Is(word, mKeywords[k])) *aCode = kKwCodes[k];
   if (*aCode < 0 && Str_Is_Decimal(&word)) *aCode = LexCd_Number;
   if (*aCode < 0 && end < Len() && At(end) == '(') *aCode = LexCd_Funct, end++;
   mPos = static_cast<int16_t>(end);

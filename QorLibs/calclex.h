@@ -37,6 +37,7 @@ class cCalcLex : public cObj {
   int16_t mBase = 0;
   int16_t mPos = 0;
   uint8_t mOwnsText = 0;
+  cStr mKeywords[5];   // list 850, read when a text is set
 
   void Obj_Init() override;      // Lex_Init
   void Obj_Dispose() override;   // Lex_Dispose
