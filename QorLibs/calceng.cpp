@@ -10,6 +10,7 @@
 #include "calclex.h"
 #include "datetime.h"
 #include "rwbf.h"
+#include "strlist.h"
 #include "swap.h"
 #include "txtscan.h"
 
@@ -178,13 +179,24 @@ bool cCalculation::Calc_Get_CategName(int16_t aCateg, cStr *aText) {
   return Calc_Get_ListItem(CalcRes_Categories, aCateg, aText);
 }
 
+// Reads list 851 once and compares each signature's name (up to and with
+// its "(") with the text.
 int16_t cCalculation::Calc_Get_FunctId(const cStr *aName) {
+  cStrList *sigs = Calc_Get_List(CalcRes_FunctSigs);
+  int16_t found = 0;
   cStr name;
-  for (int16_t id = 1; id <= Calc_NumFuncts; id++) {
-    if (!Calc_Get_FunctName(id, &name)) break;
-    if (name.mLen == aName->mLen && name.Str_CmpN_NoCase(aName, name.mLen) == 0) return id;
+  for (int16_t id = 1; id <= Calc_NumFuncts && sigs && !found; id++) {
+    int32_t len = 0;
+    const UniChar *sig = StrList_Get_StrPtr(sigs, id, &len);
+    if (len <= 0) break;
+    int32_t n = 0;
+    while (n < len && sig[n] != '(') n++;
+    if (n < len) n++;
+    name.Str_Set_WChars(sig, n);
+    if (name.mLen == aName->mLen && name.Str_CmpN_NoCase(aName, name.mLen) == 0) found = id;
   }
-  return 0;
+  Disp_Obj(sigs);
+  return found;
 }
 
 int16_t cCalculation::Calc_Bind_Var(const cStr *, int32_t, int16_t) { return Lex_UnknownErr; }

@@ -104,3 +104,22 @@ bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut) {
   aOut->Str_Set_CStr(ascii);
   return true;
 }
+
+cStrList *Calc_Get_List(int16_t aList) {
+  cStrList *list = wApp ? StrList_Get_Res(6, static_cast<uint16_t>(aList)) : nullptr;
+  if (list && list->mCount > 0) return list;
+  Disp_Obj(list);
+  if (!Calc_Get_ListItem_Ascii(aList, 1)) return nullptr;
+  list = StrList_New();
+  cStr item;
+  for (int16_t i = 1; list; i++) {
+    const char *ascii = Calc_Get_ListItem_Ascii(aList, i);
+    if (!ascii) break;
+    item.Str_Set_CStr(ascii);
+    if (StrList_Insert_Str(list, 0, Calc_Str_Chars(&item), item.mLen) == 0) {
+      Disp_Obj(list);
+      list = nullptr;
+    }
+  }
+  return list;
+}

@@ -23,5 +23,9 @@ constexpr int16_t Calc_NumFuncts = 66;
 constexpr int32_t Calc_ListItem_Max = 256;   // characters of one item, with its end
 
 bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut);
+// The whole list, for callers that read many items; null when neither the
+// resources nor the built-in copy have it. The caller disposes it.
+class cStrList;
+cStrList *Calc_Get_List(int16_t aList);
 // The built-in item of lists 850 to 852 as 1-byte text, or null.
 const char *Calc_Get_ListItem_Ascii(int16_t aList, int16_t aItem);
