@@ -131,7 +131,7 @@ bool F_Even_Odd(Fn &f, bool aOdd) {
   Arg x(f.c), up(f.c);
   if (!Read_Arg(f, x, false, M_Num) || !Read_Arg(f, up, true, M_Bool) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Double);
-  if (x.Blank()) return Res_Blank(f, DTyp_Double);
+  if (x.Blank() || up.Blank()) return Res_Blank(f, DTyp_Double);
   double n = std::trunc(x.V());
   bool odd = std::fmod(n, 2) != 0;
   if (odd != aOdd) n += Bool_Of(up) ? 1 : -1;
@@ -357,8 +357,8 @@ bool F_DateToText(Fn &f) {
   bool opt = !Next_Is_Close(f);
   if ((opt && !Read_Arg(f, fm, false, M_Num)) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
-  if (d.Blank()) return Res_Type(f, DTyp_Text);
-  int32_t k = opt && !fm.Blank() ? Calc_Round32(fm.V()) : 0;
+  if (d.Blank() || (opt && fm.Blank())) return Res_Type(f, DTyp_Text);
+  int32_t k = opt ? Calc_Round32(fm.V()) : 0;
   int16_t code = k == 1 ? 1 : (k == 2 ? 3 : (k == 3 ? 5 : 0));
   cStr out;
   Date_To_Str(Calc_Trunc32(d.V()), &out, 0, code);
@@ -376,11 +376,12 @@ bool F_NumToText(Fn &f) {
   }
   if (!Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
-  if (x.Blank()) return Res_Type(f, DTyp_Text);
+  if (x.Blank() || (opt && (dec.Blank() || fl[0].Blank() || fl[1].Blank() || fl[2].Blank() || fl[3].Blank())))
+    return Res_Type(f, DTyp_Text);
   NumFmt fmt;
   NumFmt_Init_Dflt(&fmt, 2);
   if (opt) {
-    fmt.decimals = static_cast<int16_t>(Clamp(dec.Blank() ? 2 : Calc_Round32(dec.V()), 0, 15));
+    fmt.decimals = static_cast<int16_t>(Clamp(Calc_Round32(dec.V()), 0, 15));
     fmt.percent = Bool_Of(fl[0]);
     fmt.currency = Bool_Of(fl[1]);
     fmt.thousands = Bool_Of(fl[2]);
@@ -397,8 +398,8 @@ bool F_TimeToText(Fn &f) {
   bool opt = !Next_Is_Close(f);
   if ((opt && !Read_Arg(f, h12, true, M_Bool)) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Text);
-  if (t.Blank()) return Res_Type(f, DTyp_Text);
-  int16_t clock = !opt || h12.Blank() || Bool_Of(h12) ? 1 : 2;
+  if (t.Blank() || (opt && h12.Blank())) return Res_Type(f, DTyp_Text);
+  int16_t clock = !opt || Bool_Of(h12) ? 1 : 2;
   cStr out;
   Time_To_Str(Calc_Trunc16(t.V()), &out, clock);
   return Res_Text(f, &out);
@@ -546,11 +547,11 @@ bool F_Date_Part(Fn &f, int16_t aId) {
   bool name = aId == 37 || aId == 40;
   int16_t type = name ? DTyp_Text : DTyp_Double;
   if (f.syn) return Res_Type(f, type);
-  if (d.Blank()) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
+  if (d.Blank() || (opt && fm.Blank())) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
   int32_t day = Calc_Trunc32(d.V()), year = 0;
   int16_t m = 0, dd = 0;
   Date_DayNum_To_MDY(day, &m, &dd, &year);
-  int32_t k = opt && !fm.Blank() ? Calc_Round32(fm.V()) : 0;
+  int32_t k = opt ? Calc_Round32(fm.V()) : 0;
   switch (aId) {
     case 36: return Res_Num(f, m);
     case 38: return Res_Num(f, dd);
@@ -589,10 +590,10 @@ bool F_Time(Fn &f) {
   bool opt = !Next_Is_Close(f);
   if ((opt && !Read_Arg(f, am, false, M_Bool)) || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Time);
-  if (h.Blank() || mi.Blank()) return Res_Blank(f, DTyp_Time);
+  if (h.Blank() || mi.Blank() || (opt && am.Blank())) return Res_Blank(f, DTyp_Time);
   int32_t hour = Calc_Round32(h.V()), mins = Calc_Round32(mi.V());
   if (hour < 0 || hour > (opt ? 12 : 24) || mins < 0 || mi.V() >= 60) return Res_Blank(f, DTyp_Time);
-  if (opt && !am.Blank()) {
+  if (opt) {
     if (hour == 12 && Bool_Of(am)) hour = 0;
     else if (hour < 12 && !Bool_Of(am)) hour += 12;
   }
