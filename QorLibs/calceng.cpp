@@ -380,106 +380,140 @@ ErrCd cCalculation::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
+// A stored count of items of aSize bytes that the buffer cannot hold, or
+// more than aMax, is refused before anything is read.
+static ErrCd Check_Count(cRWBf *aBuf, int32_t aCount, int32_t aMax, size_t aSize) {
+  size_t bytes = 0;
+  if (aCount < 0 || aCount > aMax || !Chk_Mul_Size(static_cast<size_t>(aCount), aSize, &bytes) ||
+      static_cast<int64_t>(bytes) > aBuf->RWBf_Bytes_Left())
+    return ErrStream;
+  return 0;
+}
+
+ErrCd cCalculation::Get_Tokens(cRWBf *aBuf) {
+  uint16_t one = 0;
+  uint32_t present = 0;
+  int32_t n = 0;
+  ErrCd err = aBuf->RWBf_Get_UShort(&one);
+  if (!err) err = aBuf->RWBf_Get_Ptr(&present);
+  if (!err) Calc_Clear_Tokens();
+  if (!err && present) err = aBuf->RWBf_Get_Long(&n);
+  if (!err) err = Check_Count(aBuf, n, Calc_MaxTokens, 4);
+  for (int32_t i = 0; i < n && !err; i++) {
+    CalcToken tok;
+    err = aBuf->RWBf_Get_UShort(&tok.mType);
+    if (!err) err = aBuf->RWBf_Get_UShort(&tok.mKind);
+    if (!err && !Calc_Add_Token(tok, -1, -1)) err = ErrStream;
+  }
+  return err;
+}
+
+ErrCd cCalculation::Get_Values(cRWBf *aBuf) {
+  uint16_t one = 0;
+  uint32_t present = 0;
+  int32_t blocks = 0;
+  ErrCd err = aBuf->RWBf_Get_UShort(&one);
+  if (!err) err = aBuf->RWBf_Get_Ptr(&present);
+  if (!err && present) err = aBuf->RWBf_Get_Long(&blocks);
+  if (!err) err = Check_Count(aBuf, blocks, Calc_Num_Tokens(), 0);
+  for (int32_t i = 1; i <= blocks && !err; i++) err = Calc_Get_TokenVal_RWBf(i, aBuf);
+  return err;
+}
+
 ErrCd cCalculation::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   cObj::Obj_GetFlds_RWBf(aBuf);
+  uint32_t present = 0;
   ErrCd err = aBuf->RWBf_Get_UShort(&VersNum);
-  if (!err && VersNum <= 1) err = Get_Flds_V1(aBuf);
-  else if (!err) {
-    uint32_t present = 0;
-    uint16_t one = 0;
-    err = aBuf->RWBf_Get_Ptr(&present);
+  if (!err && VersNum <= 1) {
+    err = Get_Flds_V1(aBuf);
+  } else {
+    if (!err) err = aBuf->RWBf_Get_Ptr(&present);
     if (!err && present) {
       if (!mFormula) mFormula = Calc_Str_New();
       err = mFormula ? mFormula->Str_GetFrom_RWBf(aBuf) : ErrStream;
     }
-    if (!err) err = aBuf->RWBf_Get_UShort(&one);
-    if (!err) err = aBuf->RWBf_Get_Ptr(&present);
-    if (!err) Calc_Clear_Tokens();
-    int32_t n = 0;
-    if (!err && present) err = aBuf->RWBf_Get_Long(&n);
-    if (!err && (n < 0 || n > Calc_MaxTokens || static_cast<int64_t>(n) * 4 > aBuf->RWBf_Bytes_Left()))
-      err = ErrStream;
-    for (int32_t i = 0; i < n && !err; i++) {
-      CalcToken tok;
-      err = aBuf->RWBf_Get_UShort(&tok.mType);
-      if (!err) err = aBuf->RWBf_Get_UShort(&tok.mKind);
-      if (!err && !Calc_Add_Token(tok, -1, -1)) err = ErrStream;
-    }
-    if (!err) err = aBuf->RWBf_Get_UShort(&one);
-    if (!err) err = aBuf->RWBf_Get_Ptr(&present);
-    int32_t blocks = 0;
-    if (!err && present) err = aBuf->RWBf_Get_Long(&blocks);
-    if (!err && (blocks < 0 || blocks > Calc_Num_Tokens())) err = ErrStream;
-    for (int32_t i = 1; i <= blocks && !err; i++) err = Calc_Get_TokenVal_RWBf(i, aBuf);
-    if (!err) err = aBuf->RWBf_Get_UShort(&mResultType);
+    if (!err) err = Get_Tokens(aBuf);
+    if (!err) err = Get_Values(aBuf);
   }
+  if (!err) err = aBuf->RWBf_Get_UShort(&mResultType);
   VersNum = Calc_VersNum;
   Calc_Reset_Eval();
   return mErr = err;
 }
 
-// Version 1: the formula as 1-byte text, then the token table and the old
-// value table as nested objects, whose blocks are converted here.
-ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
+// ---- version 1 -------------------------------------------------------------------
+// The formula as 1-byte text, then the token table and the old value table as
+// nested objects, whose blocks are converted here; the result type follows.
+
+ErrCd cCalculation::Get_Formula_V1(cRWBf *aBuf) {
   int32_t len = 0;
   ErrCd err = aBuf->RWBf_Get_Long(&len);
-  if (!err && len > 0) {
-    int32_t got = 0;
-    Hdl text = aBuf->RWBf_Get_Block(&got);
-    if (!text) return aBuf->mErr ? aBuf->mErr : ErrStream;
-    if (!mFormula) mFormula = Calc_Str_New();
-    if (mFormula) mFormula->Str_Set_Data(text, 0, nullptr, got, 0);
-    Disp_Hdl(text);
-    if (!mFormula || (got > 0 && mFormula->mLen == 0)) return ErrStream;
-  }
-  if (err) return err;
+  if (err || len <= 0) return err;
+  int32_t got = 0;
+  Hdl text = aBuf->RWBf_Get_Block(&got);
+  if (!text) return aBuf->mErr ? aBuf->mErr : ErrStream;
+  if (!mFormula) mFormula = Calc_Str_New();
+  if (mFormula) mFormula->Str_Set_Data(text, 0, nullptr, got, 0);
+  Disp_Hdl(text);
+  return !mFormula || (got > 0 && mFormula->mLen == 0) ? ErrStream : 0;
+}
+
+ErrCd cCalculation::Get_Tokens_V1(cRWBf *aBuf) {
   cObj *obj = aBuf->RWBf_Get_New_Obj();
   cVLT *old = obj && obj->mType == VLT_Type ? static_cast<cVLT *>(obj) : nullptr;
-  if (!old || old->mSizeLine != 4 || old->mNumLines > Calc_MaxTokens) {
-    Disp_Obj(obj);
-    return ErrStream;
-  }
-  Calc_Clear_Tokens();
-  for (int32_t i = 1; i <= old->mNumLines && !err; i++) {
+  ErrCd err = !old || old->mSizeLine != 4 || old->mNumLines > Calc_MaxTokens ? ErrStream : 0;
+  if (!err) Calc_Clear_Tokens();
+  ByteOrder order = wSwap ? Byte_Big : Byte_Little;
+  for (int32_t i = 1; !err && i <= old->mNumLines; i++) {
     const uint8_t *p = old->VLT_Get_LinePtr(i);
-    ByteOrder o = wSwap ? Byte_Big : Byte_Little;
-    CalcToken tok = {Bytes_Get_U16(p, o), Bytes_Get_U16(p + 2, o)};
+    CalcToken tok = {Bytes_Get_U16(p, order), Bytes_Get_U16(p + 2, order)};
     if (!Calc_Add_Token(tok, -1, -1)) err = ErrStream;
   }
-  Disp_Obj(old);
+  Disp_Obj(obj);
+  return err;
+}
+
+// One old value block into the value table in today's form.
+bool cCalculation::Convert_Value_V1(int32_t aTok, const uint8_t *p, int32_t n) {
+  CalcToken tok = {0, 0};
+  Calc_Get_Token(aTok, &tok);
+  ByteRdr r(p, static_cast<size_t>(n), wSwap ? Byte_Big : Byte_Little);
+  uint8_t b[8];
+  ByteWtr w(b, 8, Byte_Little);
+  if (tok.mType == Tok_Const && tok.mKind == Const_Num && n >= 8) {
+    w.Put_F64(r.Get_F64());
+    return mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 8);
+  }
+  if (tok.mType == Tok_Const && tok.mKind == Const_Text) {
+    size_t bytes = 0;
+    Hdl wide = Chk_Mul_Size(static_cast<size_t>(n), 2, &bytes) && bytes <= MaxLong
+                   ? Hdl_New(static_cast<int32_t>(bytes)) : nullptr;
+    for (int32_t k = 0; wide && k < n; k++) Bytes_Put_U16(wide + 2 * k, p[k], Byte_Little);
+    bool ok = wide && mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, wide, static_cast<int32_t>(bytes));
+    Disp_Hdl(wide);
+    return ok;
+  }
+  if (tok.mType == Tok_Const && tok.mKind == Const_Bool) return mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, p, 1);
+  if (tok.mType == Tok_Var && tok.mKind == 0 && n >= 4) {
+    w.Put_U16(r.Get_U16());
+    w.Put_U16(r.Get_U16());
+    return mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 4);
+  }
+  return true;
+}
+
+ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
+  ErrCd err = Get_Formula_V1(aBuf);
+  if (!err) err = Get_Tokens_V1(aBuf);
+  if (err) return err;
   cBlkTbl *vals = static_cast<cBlkTbl *>(aBuf->RWBf_Get_Obj(BlkTbl_New(new cBlkTbl)));
-  if (!vals) return err ? err : ErrStream;
+  if (!vals) return ErrStream;
   for (int32_t i = 1; i <= vals->mNumBlks && i <= Calc_Num_Tokens() && !err; i++) {
-    CalcToken tok = {0, 0};
     uint8_t *p = nullptr;
     int32_t n = 0;
-    Calc_Get_Token(i, &tok);
-    if (!vals->BlkTbl_Get_Blk(i, false, nullptr, &p, &n)) continue;
-    ByteRdr r(p, static_cast<size_t>(n), wSwap ? Byte_Big : Byte_Little);
-    uint8_t b[8];
-    bool ok = true;
-    if (tok.mType == Tok_Const && tok.mKind == Const_Num && n >= 8) {
-      ByteWtr w(b, 8, Byte_Little);
-      w.Put_F64(r.Get_F64());
-      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, b, 8);
-    } else if (tok.mType == Tok_Const && tok.mKind == Const_Text) {
-      Hdl wide = Hdl_New(n * 2);
-      ok = wide != nullptr;
-      for (int32_t k = 0; k < n && ok; k++) Bytes_Put_U16(wide + 2 * k, p[k], Byte_Little);
-      ok = ok && mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, wide, n * 2);
-      Disp_Hdl(wide);
-    } else if (tok.mType == Tok_Const && tok.mKind == Const_Bool) {
-      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, p, 1);
-    } else if (tok.mType == Tok_Var && tok.mKind == 0 && n >= 4) {
-      uint16_t a = r.Get_U16(), c = r.Get_U16();
-      Bytes_Put_U16(b, a, Byte_Little);
-      Bytes_Put_U16(b + 2, c, Byte_Little);
-      ok = mValTbl->BlkTbl_Set_Blk(i, false, nullptr, 0, b, 4);
-    }
-    if (!ok) err = ErrStream;
+    if (vals->BlkTbl_Get_Blk(i, false, nullptr, &p, &n) && !Convert_Value_V1(i, p, n)) err = ErrStream;
   }
   Disp_Obj(vals);
-  if (!err) err = aBuf->RWBf_Get_UShort(&mResultType);
   return err;
 }
 

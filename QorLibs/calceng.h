@@ -146,7 +146,12 @@ class cCalculation : public cObj {
   bool Eval_Unary(CalcAtom *aRes, CalcRange *aRng);
   void Load_Cur_Token();
   int16_t Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aStart, int16_t aLen);
+  ErrCd Get_Tokens(cRWBf *aBuf);
+  ErrCd Get_Values(cRWBf *aBuf);
   ErrCd Get_Flds_V1(cRWBf *aBuf);
+  ErrCd Get_Formula_V1(cRWBf *aBuf);
+  ErrCd Get_Tokens_V1(cRWBf *aBuf);
+  bool Convert_Value_V1(int32_t aTok, const uint8_t *aData, int32_t aLen);
   bool Ensure_Tables();
 };
 
