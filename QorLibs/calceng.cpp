@@ -213,7 +213,7 @@ bool cCalculation::Calc_Eval_NowDateTime(CalcAtom *aAtom, int16_t aId) {
 }
 
 bool cCalculation::Calc_Eval_FileDateTime(CalcAtom *, int16_t) {
-  return _Set_EvalErrCd(Calc_InternalErr);
+  return _Set_EvalErrCd(cCalculation::InternalErr);
 }
 
 // ---- tokenizing ------------------------------------------------------------------
@@ -293,7 +293,7 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
 
 int16_t cCalculation::_Build_TokenTbl() {
   cCalcLex *lex = CalcLex_New();
-  if (!lex) return Calc_OutOfToks;
+  if (!lex) return cCalculation::OutOfToks;
   lex->Lex_Set_Text(mFormula);
   Disp_Obj(mPosTbl);
   mPosTbl = VLT_New(new cVLT, 6);
@@ -521,10 +521,10 @@ ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
 
 void Calc_Get_ErrName(int16_t aCode, cStr *aOut) {
   static const struct { int16_t mCode; const char *mName; } kNames[] = {
-      {Calc_InternalErr, "InternalErr"}, {Calc_InvalType, "InvalType"},     {Calc_OpErr, "OpErr"},
-      {Calc_VarConv, "VarConv"},         {Calc_ValConv, "ValConv"},         {Calc_UnexpectedTok, "UnexpectedTok"},
-      {Calc_ExpErr, "ExpErr"},           {Calc_FunctErr, "FunctErr"},       {Calc_CloseParen, "CloseParen"},
-      {Calc_TypeMismatch, "TypeMismatch"}, {Calc_OutOfToks, "OutOfToks"},   {Calc_Int_Expected, "Int_Expected"},
+      {cCalculation::InternalErr, "InternalErr"}, {cCalculation::InvalType, "InvalType"},     {cCalculation::OpErr, "OpErr"},
+      {cCalculation::VarConv, "VarConv"},         {cCalculation::ValConv, "ValConv"},         {cCalculation::UnexpectedTok, "UnexpectedTok"},
+      {cCalculation::ExpErr, "ExpErr"},           {cCalculation::FunctErr, "FunctErr"},       {cCalculation::CloseParen, "CloseParen"},
+      {cCalculation::TypeMismatch, "TypeMismatch"}, {cCalculation::OutOfToks, "OutOfToks"},   {cCalculation::Int_Expected, "Int_Expected"},
       {Lex_QuoteErr, "Lex_QuoteErr"},    {Lex_CommentErr, "Lex_CommentErr"}, {Lex_VarErr, "Lex_VarErr"},
       {Lex_InvalChar, "Lex_InvalChar"},  {Lex_UnknownErr, "Lex_UnknownErr"},
   };

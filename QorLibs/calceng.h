@@ -36,21 +36,6 @@ enum : uint16_t {
 };
 enum : uint16_t { Const_Num = 0, Const_Text = 1, Const_Bool = 2 };
 
-enum : int16_t {
-  Calc_CircularErr = -1,
-  Calc_Int_Expected = -2,
-  Calc_OutOfToks = -3,
-  Calc_TypeMismatch = -4,
-  Calc_CloseParen = -5,
-  Calc_FunctErr = -6,
-  Calc_ExpErr = -7,
-  Calc_UnexpectedTok = -8,
-  Calc_ValConv = -9,
-  Calc_VarConv = -10,
-  Calc_OpErr = -11,
-  Calc_InvalType = -12,
-  Calc_InternalErr = -14,
-};
 
 struct CalcToken {
   uint16_t mType;
@@ -64,6 +49,24 @@ struct CalcRange {
 
 class cCalculation : public cObj {
  public:
+  // Error codes of the evaluator and the functions (EvalErrCd); the lexer's
+  // are 1 to 5 (calclex.h); a circular reference is the owner's -1.
+  enum : int16_t {
+    CircularErr = -1,
+    Int_Expected = -2,   // named only; never set
+    OutOfToks = -3,
+    TypeMismatch = -4,
+    CloseParen = -5,
+    FunctErr = -6,
+    ExpErr = -7,
+    UnexpectedTok = -8,
+    ValConv = -9,
+    VarConv = -10,
+    OpErr = -11,   // always follows TypeMismatch, so never the code kept
+    InvalType = -12,
+    InternalErr = -14,
+  };
+
   uint16_t VersNum = Calc_VersNum;
   cStr *mFormula = nullptr;
   cVLT *TokenTbl = nullptr;
@@ -135,6 +138,9 @@ class cCalculation : public cObj {
   void Calc_Set_ErrPos(const CalcRange &aRng);
   uint16_t Calc_Get_ResultType() const { return mResultType; }
   bool Calc_Set_StaleText(CalcAtom *aAtom);
+  // Runs function aId (1 to 66) right after its token: it reads its own
+  // arguments and ")"; false for any other id or when the call fails.
+  bool Calc_Dispatch_Funct(int16_t aId, CalcAtom *aRes);
   CalcAtom Calc_New_Atom() const;   // initialised with the formula's syntax-only flag
   CalcRange Calc_Cur_Range() const;  // the current token's text range
 
@@ -163,7 +169,6 @@ constexpr int16_t FunctTbl_LineSize = 14;
 struct CalcFunctEntry {
   uint16_t mCateg, mSigKind, mSigList, mDescKind, mDescList, mItem, mArgCode;
 };
-bool Calc_Dispatch_Funct(cCalculation *aCalc, int16_t aId, CalcAtom *aRes);
 cVLT *Calc_New_FunctTbl();
 bool Calc_Add_FunctEntry(cVLT *aTbl, uint16_t aCateg, uint16_t aSigKind, uint16_t aSigList, uint16_t aItem,
                          uint16_t aDescKind, uint16_t aDescList, uint16_t aArgCode);

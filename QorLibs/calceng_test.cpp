@@ -299,32 +299,32 @@ TEST_F(CalcFormula, Errors) {
       {"1 # 2", Lex_InvalChar, 2, 3},
       {"Foo(1)", Lex_InvalChar, 0, 4},
       {".", Lex_UnknownErr, 0, 1},
-      {"1 + \"a\" - 1", Calc_TypeMismatch, 0, 11},
-      {"\"a\" - 1", Calc_TypeMismatch, 0, 7},
-      {"5 - [D]", Calc_TypeMismatch, 0, 7},
-      {"\"x\" + True", Calc_TypeMismatch, 0, 10},
-      {"2 * (1 = 1)", Calc_TypeMismatch, 0, 11},
-      {"1 And True", Calc_TypeMismatch, 0, 10},
-      {"1 = \"1\"", Calc_TypeMismatch, 0, 7},
-      {"- \"a\"", Calc_TypeMismatch, 0, 5},
-      {"Min(1, \"a\")", Calc_TypeMismatch, 7, 10},
-      {"If(True, 1, \"a\")", Calc_TypeMismatch, 0, 15},
-      {"(1", Calc_CloseParen, 0, 2},
-      {"Abs(1", Calc_CloseParen, 0, 5},
-      {"Abs(1 2)", Calc_CloseParen, 0, 5},
-      {"Month(Date(5, 3, 2000), 1)", Calc_CloseParen, 0, 22},
-      {"", Calc_UnexpectedTok, -1, -1},
-      {"(", Calc_UnexpectedTok, -1, -1},
-      {"1 +", Calc_UnexpectedTok, -1, -1},
-      {"* 2", Calc_UnexpectedTok, 0, 1},
-      {"Min(1)", Calc_UnexpectedTok, 5, 6},
-      {"If(True, 1 > 2, False)", Calc_UnexpectedTok, 11, 12},
-      {"Abs(\"a\")", Calc_InvalType, 4, 7},
-      {"Min(True, False)", Calc_InvalType, 4, 8},
-      {"If(1, 2, 3)", Calc_InvalType, 3, 4},
-      {"Left(\"a\", \"b\")", Calc_InvalType, 10, 13},
-      {"[V]", Calc_VarConv, 0, 3},
-      {"Duration(1, 2)", Calc_FunctErr, 0, 9},
+      {"1 + \"a\" - 1", cCalculation::TypeMismatch, 0, 11},
+      {"\"a\" - 1", cCalculation::TypeMismatch, 0, 7},
+      {"5 - [D]", cCalculation::TypeMismatch, 0, 7},
+      {"\"x\" + True", cCalculation::TypeMismatch, 0, 10},
+      {"2 * (1 = 1)", cCalculation::TypeMismatch, 0, 11},
+      {"1 And True", cCalculation::TypeMismatch, 0, 10},
+      {"1 = \"1\"", cCalculation::TypeMismatch, 0, 7},
+      {"- \"a\"", cCalculation::TypeMismatch, 0, 5},
+      {"Min(1, \"a\")", cCalculation::TypeMismatch, 7, 10},
+      {"If(True, 1, \"a\")", cCalculation::TypeMismatch, 0, 15},
+      {"(1", cCalculation::CloseParen, 0, 2},
+      {"Abs(1", cCalculation::CloseParen, 0, 5},
+      {"Abs(1 2)", cCalculation::CloseParen, 0, 5},
+      {"Month(Date(5, 3, 2000), 1)", cCalculation::CloseParen, 0, 22},
+      {"", cCalculation::UnexpectedTok, -1, -1},
+      {"(", cCalculation::UnexpectedTok, -1, -1},
+      {"1 +", cCalculation::UnexpectedTok, -1, -1},
+      {"* 2", cCalculation::UnexpectedTok, 0, 1},
+      {"Min(1)", cCalculation::UnexpectedTok, 5, 6},
+      {"If(True, 1 > 2, False)", cCalculation::UnexpectedTok, 11, 12},
+      {"Abs(\"a\")", cCalculation::InvalType, 4, 7},
+      {"Min(True, False)", cCalculation::InvalType, 4, 8},
+      {"If(1, 2, 3)", cCalculation::InvalType, 3, 4},
+      {"Left(\"a\", \"b\")", cCalculation::InvalType, 10, 13},
+      {"[V]", cCalculation::VarConv, 0, 3},
+      {"Duration(1, 2)", cCalculation::FunctErr, 0, 9},
   };
   for (const ErrRow &r : kRows) {
     CalcOutcome o = Calc_Test_Run(mCalc, r.mFormula);
@@ -342,8 +342,8 @@ TEST(CalcBase, OwnerlessErrors) {
   EXPECT_EQ(c->_Build_TokenTbl(), Lex_UnknownErr);   // never given a text
   const ErrRow kRows[] = {
       {"[N] + 1", Lex_UnknownErr, 1, 2},
-      {"FileDate()", Calc_InternalErr, 0, 0},
-      {"Duration(Date(1, 1, 2000), 1)", Calc_FunctErr, 0, 9},
+      {"FileDate()", cCalculation::InternalErr, 0, 0},
+      {"Duration(Date(1, 1, 2000), 1)", cCalculation::FunctErr, 0, 9},
   };
   for (const ErrRow &r : kRows) {
     CalcOutcome o = Calc_Test_Run(c, r.mFormula);
@@ -352,7 +352,7 @@ TEST(CalcBase, OwnerlessErrors) {
     EXPECT_EQ(c->mErrEnd, r.mEnd) << r.mFormula;
   }
   cStr name;
-  Calc_Get_ErrName(Calc_InternalErr, &name);
+  Calc_Get_ErrName(cCalculation::InternalErr, &name);
   EXPECT_EQ(Calc_Test_Ascii(&name), "InternalErr");
   Calc_Get_ErrName(-13, &name);
   EXPECT_EQ(Calc_Test_Ascii(&name), "Unknown");
@@ -393,18 +393,18 @@ TEST(CalcBase, DamagedTokenTable) {
   c->Calc_Add_Token({Tok_Const, Const_Num}, -1, -1);
   c->Calc_Reset_Eval();
   EXPECT_FALSE(c->Calc_Eval_Expr(&a, &r));
-  EXPECT_EQ(c->Calc_Get_EvalErrCd(), Calc_ValConv);
+  EXPECT_EQ(c->Calc_Get_EvalErrCd(), cCalculation::ValConv);
   c->Calc_Clear_Tokens();
   c->Calc_Add_Token({Tok_Funct, 67}, -1, -1);
   c->Calc_Reset_Eval();
   EXPECT_FALSE(c->Calc_Eval_Expr(&a, &r));
-  EXPECT_EQ(c->Calc_Get_EvalErrCd(), Calc_FunctErr);
+  EXPECT_EQ(c->Calc_Get_EvalErrCd(), cCalculation::FunctErr);
   c->Calc_Reset_Eval();
   EXPECT_TRUE(c->Calc_Next_Token());    // token 1
   EXPECT_TRUE(c->Calc_Next_Token());    // one past the end
   EXPECT_EQ(c->mCurType, 0);
   EXPECT_FALSE(c->Calc_Next_Token());
-  EXPECT_EQ(c->Calc_Get_EvalErrCd(), Calc_OutOfToks);
+  EXPECT_EQ(c->Calc_Get_EvalErrCd(), cCalculation::OutOfToks);
   CalcAtom_Disp(&a);
   Disp_Obj(c);
 }
@@ -423,7 +423,7 @@ TEST_F(CalcFormula, DeepNestingIsRefused) {
     deep += "1";
     for (int i = 0; i < 5000; i++) deep += s.second;
     o = Calc_Test_Run(mCalc, deep);
-    EXPECT_EQ(o.mErr, Calc_ExpErr) << s.first;
+    EXPECT_EQ(o.mErr, cCalculation::ExpErr) << s.first;
   }
 }
 

@@ -38,7 +38,7 @@ void cCalculation::Load_Cur_Token() {
 }
 
 bool cCalculation::Calc_Next_Token() {
-  if (mCurTok > Calc_Num_Tokens()) return _Set_EvalErrCd(Calc_OutOfToks);
+  if (mCurTok > Calc_Num_Tokens()) return _Set_EvalErrCd(OutOfToks);
   mCurTok++;
   Load_Cur_Token();
   return true;
@@ -121,7 +121,7 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
   CalcAtom acc = Calc_New_Atom();
   CalcRange rng = {mCurStart, mCurStart};
   bool ok = Eval_Operand(aLevel, &acc, &rng);
-  if (!ok) _Set_EvalErrCd(Calc_ExpErr, &rng);
+  if (!ok) _Set_EvalErrCd(ExpErr, &rng);
   while (ok) {
     if (!(ok = Calc_Next_Token())) break;
     uint16_t op = mCurType;
@@ -134,14 +134,14 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
     CalcRange rr = {mCurStart, mCurStart};
     ok = Eval_Operand(aLevel, &right, &rr);
     if (!ok) {
-      _Set_EvalErrCd(Calc_ExpErr, &rr);
+      _Set_EvalErrCd(ExpErr, &rr);
     } else {
       rng.mEnd = rr.mEnd;
       Calc_Set_ErrPos(rng);
       ok = Apply_Op(op, &acc, &right);
       if (!ok) {
-        _Set_EvalErrCd(Calc_TypeMismatch);
-        _Set_EvalErrCd(Calc_OpErr);
+        _Set_EvalErrCd(TypeMismatch);
+        _Set_EvalErrCd(OpErr);
       }
     }
     CalcAtom_Disp(&right);
@@ -167,7 +167,7 @@ bool cCalculation::Eval_Paren(CalcAtom *aRes, CalcRange *aRng) {
   if (mCurType != Tok_CloseParen) {
     CalcRange r = {aRng->mStart, inner.mEnd};
     *aRng = r;
-    return _Set_EvalErrCd(Calc_CloseParen, &r);
+    return _Set_EvalErrCd(CloseParen, &r);
   }
   aRng->mEnd = mCurStart + mCurLen;
   return true;
@@ -177,10 +177,10 @@ bool cCalculation::Eval_Unary(CalcAtom *aRes, CalcRange *aRng) {
   CalcRange inner;
   bool ok = Calc_Eval_Expr(aRes, &inner);
   aRng->mEnd = inner.mEnd;
-  if (!ok) return _Set_EvalErrCd(Calc_ExpErr, &inner);
+  if (!ok) return _Set_EvalErrCd(ExpErr, &inner);
   if (CalcAtom_Negate(aRes)) return true;
   Calc_Set_ErrPos(*aRng);
-  return _Set_EvalErrCd(Calc_TypeMismatch);
+  return _Set_EvalErrCd(TypeMismatch);
 }
 
 // Every nesting (parentheses, unary operators, function arguments) passes
@@ -188,7 +188,7 @@ bool cCalculation::Eval_Unary(CalcAtom *aRes, CalcRange *aRng) {
 bool cCalculation::Calc_Eval_Primary(CalcAtom *aRes, CalcRange *aRng) {
   if (mDepth >= Calc_MaxDepth) {
     *aRng = Calc_Cur_Range();
-    return _Set_EvalErrCd(Calc_ExpErr, aRng);
+    return _Set_EvalErrCd(ExpErr, aRng);
   }
   mDepth++;
   bool ok = Eval_Primary_Token(aRes, aRng);
@@ -206,17 +206,17 @@ bool cCalculation::Eval_Primary_Token(CalcAtom *aRes, CalcRange *aRng) {
     case Tok_Minus: case Tok_Not: return Eval_Unary(aRes, aRng);
     case Tok_Const:
       if (Calc_Get_TokenVal(tok, num, aRes)) return true;
-      return _Set_EvalErrCd(Calc_ValConv, aRng);
+      return _Set_EvalErrCd(ValConv, aRng);
     case Tok_Funct:
-      if (Calc_Dispatch_Funct(this, static_cast<int16_t>(tok.mKind), aRes)) {
+      if (Calc_Dispatch_Funct(static_cast<int16_t>(tok.mKind), aRes)) {
         aRng->mEnd = mCurStart + mCurLen;
         return true;
       }
-      return _Set_EvalErrCd(Calc_FunctErr, aRng);
+      return _Set_EvalErrCd(FunctErr, aRng);
     case Tok_Var:
       if (Calc_Get_VarVal(tok, num, aRes)) return true;
-      return _Set_EvalErrCd(Calc_VarConv, aRng);
-    default: return _Set_EvalErrCd(Calc_UnexpectedTok, aRng);
+      return _Set_EvalErrCd(VarConv, aRng);
+    default: return _Set_EvalErrCd(UnexpectedTok, aRng);
   }
 }
 

@@ -44,10 +44,10 @@ bool Read_Arg(Fn &f, Arg &aArg, bool aFull, unsigned aMask, CalcRange *aRng = nu
   CalcRange tmp = {f.c->mCurStart, f.c->mCurStart};
   CalcRange &r = aRng ? *aRng : tmp;
   bool ok = aFull ? f.c->Calc_Eval_Expr(&aArg.a, &r) : f.c->Calc_Eval_Add(&aArg.a, &r);
-  if (!ok) return f.c->_Set_EvalErrCd(Calc_ExpErr, &r);
-  if (!CalcAtom_Own_Text(&aArg.a)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &r);
+  if (!ok) return f.c->_Set_EvalErrCd(cCalculation::ExpErr, &r);
+  if (!CalcAtom_Own_Text(&aArg.a)) return f.c->_Set_EvalErrCd(cCalculation::FunctErr, &r);
   if (r.mEnd > f.call.mEnd) f.call.mEnd = r.mEnd;
-  if (aMask && !(aMask & (1u << aArg.a.DTyp))) return f.c->_Set_EvalErrCd(Calc_InvalType, &r);
+  if (aMask && !(aMask & (1u << aArg.a.DTyp))) return f.c->_Set_EvalErrCd(cCalculation::InvalType, &r);
   return true;
 }
 
@@ -61,12 +61,12 @@ bool Next_Is_Close(Fn &f) {
 
 bool Close(Fn &f) {
   if (!f.c->Calc_Next_Token()) return false;
-  if (f.c->mCurType != Tok_CloseParen) return f.c->_Set_EvalErrCd(Calc_CloseParen, &f.call);
+  if (f.c->mCurType != Tok_CloseParen) return f.c->_Set_EvalErrCd(cCalculation::CloseParen, &f.call);
   return true;
 }
 
 bool Res_Type(Fn &f, int16_t aType) {
-  return CalcAtom_Set_Type(f.res, aType) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  return CalcAtom_Set_Type(f.res, aType) || f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
 }
 
 bool Res_Blank(Fn &f, int16_t aType) {
@@ -85,12 +85,12 @@ bool Res_Bool(Fn &f, bool v) {
 }
 
 bool Res_Text(Fn &f, const UniChar *aChars, int32_t aLen) {
-  return CalcAtom_Set_Text(f.res, aChars, aLen) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  return CalcAtom_Set_Text(f.res, aChars, aLen) || f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
 }
 
 // Takes the text over without copying it.
 bool Res_Text(Fn &f, cStr *aText) {
-  if (!CalcAtom_Set_Type(f.res, DTyp_Text)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  if (!CalcAtom_Set_Type(f.res, DTyp_Text)) return f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
   f.res->mStr->Str_Exchange(aText);
   return true;
 }
@@ -328,7 +328,7 @@ bool F_Replace(Fn &f) {
   int32_t want = s->mLen - (end - start) + nw.L();
   s->Str_Delete(start, end - 1);
   s->Str_Insert(nw.T(), start);
-  return s->mLen == want ? Res_Text(f, s) : f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  return s->mLen == want ? Res_Text(f, s) : f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
 }
 
 // TextToDate 44, TextToNum 45, TextToTime 46; TextIsDate 50, TextIsNum 51, TextIsTime 52.
@@ -437,7 +437,7 @@ bool F_Min_Max(Fn &f, bool aMax) {
     Arg x(f.c);
     CalcRange r;
     if (!Read_Arg(f, x, false, M_Any, &r)) return false;
-    if (x.a.DTyp != acc.a.DTyp) return f.c->_Set_EvalErrCd(Calc_TypeMismatch, &r);
+    if (x.a.DTyp != acc.a.DTyp) return f.c->_Set_EvalErrCd(cCalculation::TypeMismatch, &r);
     if (f.syn || x.Blank()) continue;
     bool take = acc.Blank();
     if (!take) {
@@ -453,11 +453,11 @@ bool F_Min_Max(Fn &f, bool aMax) {
       }
       take = aMax ? c > 0 : c < 0;
     }
-    if (take && !CalcAtom_Copy(&x.a, &acc.a)) return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+    if (take && !CalcAtom_Copy(&x.a, &acc.a)) return f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
   }
   if (f.c->EvalErrCd || !Close(f)) return false;
   if (f.syn) return Res_Type(f, acc.a.DTyp);
-  return CalcAtom_Copy(&acc.a, f.res) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  return CalcAtom_Copy(&acc.a, f.res) || f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
 }
 
 // Ave 3, AveDev 4, StdDev 62: numbers only; the first argument always counts.
@@ -471,7 +471,7 @@ bool F_Average(Fn &f, int16_t aId) {
     if (f.syn) continue;
     if (i == 0) firstBlank = x.Blank();
     else if (x.Blank()) continue;
-    if (!list.Add(i == 0 && firstBlank ? 0 : x.V())) return f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+    if (!list.Add(i == 0 && firstBlank ? 0 : x.V())) return f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
   }
   if (f.c->EvalErrCd || !Close(f)) return false;
   if (f.syn) return Res_Type(f, DTyp_Double);
@@ -509,11 +509,11 @@ bool F_If(Fn &f) {
   bool blank = !f.syn && cond.Blank();
   bool pick1 = !f.syn && !blank && Bool_Of(cond);
   if (!Read_Branch(f, r1, false, !pick1) || !Read_Branch(f, r2, true, pick1 || blank)) return false;
-  if (r1.a.DTyp != r2.a.DTyp) return f.c->_Set_EvalErrCd(Calc_TypeMismatch, &f.call);
+  if (r1.a.DTyp != r2.a.DTyp) return f.c->_Set_EvalErrCd(cCalculation::TypeMismatch, &f.call);
   if (!Close(f)) return false;
   if (f.syn) return Res_Type(f, r1.a.DTyp);
   if (blank) return Res_Blank(f, r1.a.DTyp);
-  return CalcAtom_Copy(pick1 ? &r1.a : &r2.a, f.res) || f.c->_Set_EvalErrCd(Calc_FunctErr, &f.call);
+  return CalcAtom_Copy(pick1 ? &r1.a : &r2.a, f.res) || f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
 }
 
 // IsEven 10, IsOdd 11, IsInt 14.
@@ -612,9 +612,9 @@ bool F_FileDateTime(Fn &f, int16_t aId) {
 }  // namespace
 
 
-bool Calc_Dispatch_Funct(cCalculation *aCalc, int16_t aId, CalcAtom *aRes) {
+bool cCalculation::Calc_Dispatch_Funct(int16_t aId, CalcAtom *aRes) {
   if (aId < 1 || aId > Calc_NumFuncts) return false;
-  Fn f = {aCalc, aRes, aCalc->Calc_Cur_Range(), aCalc->mSyntaxOnly != 0};
+  Fn f = {this, aRes, Calc_Cur_Range(), mSyntaxOnly != 0};
   switch (aId) {
     case 6: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 64: case 65:
       return F_Math1(f, aId);
@@ -643,6 +643,6 @@ bool Calc_Dispatch_Funct(cCalculation *aCalc, int16_t aId, CalcAtom *aRes) {
     case 42: return F_Date(f);
     case 55: return F_Time(f);
     case 59: case 60: return F_FileDateTime(f, aId);
-    default: return aCalc->Calc_Eval_Duration(aRes);   // 43 and 63: the owner reads its arguments
+    default: return Calc_Eval_Duration(aRes);   // 43 and 63: the owner reads its arguments
   }
 }

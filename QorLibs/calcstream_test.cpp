@@ -187,8 +187,8 @@ TEST_F(CalcStream, HostileStreams) {
 // A damaged token table read from a stream evaluates to an error, never a crash.
 TEST_F(CalcStream, DamagedTokensEvaluateToErrors) {
   const struct { uint16_t mType, mKind; int16_t mErr; } kRows[] = {
-      {16, 7, Calc_ValConv}, {17, 0, Calc_FunctErr}, {17, 999, Calc_FunctErr},
-      {18, 99, Calc_VarConv}, {0, 0, Calc_UnexpectedTok}, {400, 1, Calc_UnexpectedTok},
+      {16, 7, cCalculation::ValConv}, {17, 0, cCalculation::FunctErr}, {17, 999, cCalculation::FunctErr},
+      {18, 99, cCalculation::VarConv}, {0, 0, cCalculation::UnexpectedTok}, {400, 1, cCalculation::UnexpectedTok},
   };
   for (const auto &r : kRows) {
     std::vector<uint8_t> bad = kGoldenLE;
