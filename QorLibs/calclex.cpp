@@ -2,6 +2,7 @@
 #include "calclex.h"
 
 #include "calcres.h"
+#include "strlist.h"
 #include "txtscan.h"
 
 cCalcLex *CalcLex_New() { return static_cast<cCalcLex *>(Obj_Finish_New(new cCalcLex)); }
@@ -23,7 +24,13 @@ void cCalcLex::Lex_Set_Text(const cStr *aText) {
   mOwnsText = 0;
   mBase = 0;
   mPos = 0;
-  for (int16_t k = 0; k < 5; k++) Calc_Get_ListItem(CalcRes_Keywords, static_cast<int16_t>(k + 1), &mKeywords[k]);
+  cStrList *words = Calc_Get_List(CalcRes_Keywords);
+  for (int16_t k = 0; k < 5; k++) {
+    int32_t len = 0;
+    const UniChar *w = StrList_Get_StrPtr(words, k + 1, &len);
+    mKeywords[k].Str_Set_WChars(w, len);
+  }
+  Disp_Obj(words);
 }
 
 static bool Is_Word_Char(UniChar c) {
