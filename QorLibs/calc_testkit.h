@@ -62,7 +62,9 @@ class cTestCalc : public cCalculation {
     switch (aTok.mKind) {
       case 0: a->mVal = mRec.mN; break;
       case 1: a->mVal = mRec.mM; break;
-      case 3: a->mStr->Str_Set_CStr(mRec.mS); break;
+      case 3:
+        a->mStr->Str_Set_CStr(mRec.mS);
+        return a->mStr->mLen == static_cast<int32_t>(strlen(mRec.mS));
       case 4: a->mVal = mRec.mD; break;
       case 6: a->mVal = mRec.mT; break;
       case 7: a->mVal = mRec.mB; break;

@@ -104,8 +104,10 @@ bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest) {
   if (aDest == a) return true;
   if (!CalcAtom_Set_Type(aDest, a->DTyp)) return false;
   aDest->mVal = a->mVal;
-  if (a->DTyp == DTyp_Text) aDest->mStr->Str_Set(a->mStr);
-  return true;
+  if (a->DTyp != DTyp_Text) return true;
+  // The string class reports no failure of its own: a short copy is one.
+  aDest->mStr->Str_Set(a->mStr);
+  return aDest->mStr->mLen == a->mStr->mLen;
 }
 
 void CalcAtom_Set_Raw(CalcAtom *a, double v) { a->mVal = v; }
@@ -136,7 +138,7 @@ bool CalcAtom_Set_Str(CalcAtom *a, const cStr *aSource) {
     return false;
   }
   a->mStr->Str_Set(aSource);
-  return true;
+  return a->mStr->mLen == aSource->mLen;
 }
 
 bool CalcAtom_Own_Text(CalcAtom *a) {
@@ -191,12 +193,12 @@ bool CalcAtom_Get_Str(const CalcAtom *a, cStr *aOut) {
   aOut->Str_Clear();
   if (a->DTyp != DTyp_Text && (Is_Blank_Value(a->DTyp, a->mVal) || !std::isfinite(a->mVal))) return true;
   switch (a->DTyp) {
-    case DTyp_Text: aOut->Str_Set(a->mStr); break;
+    case DTyp_Text: aOut->Str_Set(a->mStr); return aOut->mLen == a->mStr->mLen;
     case DTyp_Double: {
       NumFmt f;
       NumFmt_Init_Dflt(&f, 2);
       NumFmt_Format_Num(a->mVal, f, true, aOut);
-      break;
+      return aOut->mLen > 0;   // a number always has digits
     }
     case DTyp_Bool: return Calc_Bool_To_Str(Calc_Trunc16(a->mVal) != 0, aOut);
     case DTyp_Date: Date_To_Str(Calc_Trunc32(a->mVal), aOut, 0, 1); break;
@@ -229,8 +231,7 @@ static double Finite_Or_Blank(double v) { return std::isfinite(v) ? v : NilDoubl
 static bool Concat(CalcAtom *a, CalcAtom *b) {
   if (a->EvalSyntaxOnly) return CalcAtom_Set_Type(a, DTyp_Text);
   cStr left, right;
-  CalcAtom_Get_Str(a, &left);
-  CalcAtom_Get_Str(b, &right);
+  if (!CalcAtom_Get_Str(a, &left) || !CalcAtom_Get_Str(b, &right)) return false;
   int32_t want = left.mLen + right.mLen;
   left.Str_Append(&right);
   if (left.mLen != want || !CalcAtom_Set_Type(a, DTyp_Text)) return false;

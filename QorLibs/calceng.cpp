@@ -240,6 +240,7 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
                                       Tok_Ne,        Tok_Gt,         Tok_Ge,   Tok_Lt,    Tok_Le};
   cStr text;
   mFormula->Str_Get_Substr(&text, aStart, aStart + aLen - 1);
+  if (text.mLen != aLen) return Lex_UnknownErr;   // no room for the copy
   CalcToken tok = {0, 0};
   if (aCode <= LexCd_Le) {
     tok.mType = kOpTypes[aCode];

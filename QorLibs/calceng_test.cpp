@@ -8,6 +8,8 @@
 #include "calc_testkit.h"
 #include "calclex.h"
 #include "datetime.h"
+#include "os.h"
+#include "rwbf.h"
 
 namespace {
 
@@ -520,6 +522,44 @@ TEST_F(CalcFormula, ReplaceText) {
   mCalc->Calc_Get_Formula(&t);
   EXPECT_EQ(Calc_Test_Ascii(&t), "[Mx] + [N]" + far + "+ [Mx]");
   EXPECT_FALSE(mCalc->Calc_Replace_Text(&none, &to));
+}
+
+}  // namespace
+
+namespace {
+
+// The heap refusing at any point of tokenizing, checking, evaluating or
+// writing and reading a formula ends in an error or a result, never a crash
+// or a leak (the sanitizers watch).
+TEST(CalcFaults, EveryAllocationMayFail) {
+  Calc_Test_Init_Styles();
+  const std::string kFormula = "If([B], Left([S] + \"xyz\", 4), NumToText(Ave(1, [N], 3)))";
+  long n = 1;
+  for (; n < 2000; n++) {
+    cTestCalc *c = static_cast<cTestCalc *>(Calc_Finish_New(new cTestCalc));
+    ASSERT_NE(c, nullptr);
+    c->mRec = {4, 2.5, "Hello", 7305, 600, true};
+    long before = Os_Fault_Calls(Os_Fault_Alloc);
+    Os_Fault_Set(Os_Fault_Alloc, n);
+    CalcOutcome o = Calc_Test_Run(c, kFormula);
+    cMemRWBf *buf = MemRWBf_Make(64, true);
+    if (buf) {
+      Put_Obj(c, buf);
+      buf->mPos = 0;
+      cObj *back = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
+      Disp_Obj(back);
+      Disp_Obj(buf);
+    }
+    bool hit = Os_Fault_Calls(Os_Fault_Alloc) - before >= n;
+    Os_Fault_Clear();
+    if (o.mErr == 0) {
+      EXPECT_EQ(o.mText, "Hell") << "fault " << n;
+    }
+    Disp_Obj(c);
+    if (!hit) break;
+  }
+  EXPECT_GT(n, 100);   // every allocation of the whole run was refused once
+  EXPECT_LT(n, 2000);
 }
 
 }  // namespace

@@ -90,6 +90,21 @@ static bool Is_Level_Op(int aLevel, uint16_t aType, uint16_t aKind) {
   }
 }
 
+static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b);
+
+// Whether the operator takes the two atoms' types: the same operation on
+// syntax-only atoms, which touches no value and needs no room for text.
+static bool Types_Accepted(uint16_t aOp, const CalcAtom *a, const CalcAtom *b) {
+  CalcAtom x, y;
+  CalcAtom_Init(&x, true);
+  CalcAtom_Init(&y, true);
+  x.DTyp = a->DTyp;
+  y.DTyp = b->DTyp;
+  bool ok = Apply_Op(aOp, &x, &y);
+  CalcAtom_Disp(&x);
+  return ok;
+}
+
 static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b) {
   switch (aOp) {
     case Tok_Or: return CalcAtom_Or(a, b);
@@ -127,7 +142,7 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
     uint16_t op = mCurType;
     if (!Is_Level_Op(aLevel, op, mCurKind)) {
       Calc_Prev_Token();
-      ok = CalcAtom_Copy(&acc, aRes);
+      ok = CalcAtom_Copy(&acc, aRes) || _Set_EvalErrCd(InternalErr, &rng);
       break;
     }
     CalcAtom right = Calc_New_Atom();
@@ -139,7 +154,10 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
       rng.mEnd = rr.mEnd;
       Calc_Set_ErrPos(rng);
       ok = Apply_Op(op, &acc, &right);
-      if (!ok) {
+      // Accepted types that still failed ran out of memory for a text.
+      if (!ok && Types_Accepted(op, &acc, &right)) {
+        _Set_EvalErrCd(InternalErr);
+      } else if (!ok) {
         _Set_EvalErrCd(TypeMismatch);
         _Set_EvalErrCd(OpErr);
       }

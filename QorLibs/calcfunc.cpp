@@ -389,6 +389,7 @@ bool F_NumToText(Fn &f) {
   }
   cStr out;
   NumFmt_Format_Num(x.V(), fmt, true, &out);
+  if (out.mLen == 0 && std::isfinite(x.V())) return f.c->_Set_EvalErrCd(cCalculation::FunctErr, &f.call);
   return Res_Text(f, &out);
 }
 
