@@ -263,13 +263,17 @@ static void Append_Name(cStr *aOut, int16_t aItem, int16_t aList) {
   aOut->Str_Append(&name);
 }
 
+// Kinds above the largest one (a styles file of another program) show as
+// the largest, never as another name list.
 static void Append_Date_Part(cStr *aOut, int aPart, const DateStl &aStl, int32_t aDay, int16_t aMonth,
                              int16_t aDom, int32_t aYear) {
+  int16_t weekday = aStl.mWeekday > 3 ? 3 : aStl.mWeekday;
+  int16_t month = aStl.mMonth > 5 ? 5 : aStl.mMonth;
   switch (aPart) {
-    case 0: Append_Name(aOut, Date_Day_Of_Week(aDay), static_cast<int16_t>(1007 + aStl.mWeekday)); break;
+    case 0: Append_Name(aOut, Date_Day_Of_Week(aDay), static_cast<int16_t>(1007 + weekday)); break;
     case 1:
-      if (aStl.mMonth <= 2) Append_Num(aOut, aMonth, aStl.mMonth == 2 ? 2 : 1);
-      else Append_Name(aOut, aMonth, static_cast<int16_t>(1002 + aStl.mMonth));
+      if (month <= 2) Append_Num(aOut, aMonth, month == 2 ? 2 : 1);
+      else Append_Name(aOut, aMonth, static_cast<int16_t>(1002 + month));
       break;
     case 2: Append_Num(aOut, aDom, aStl.mDay == 2 ? 2 : 1); break;
     default:

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "appdata.h"
 #include "datetime.h"
+#include "fs_testutil.h"
 #include "os.h"
 #include "rwbf.h"
 #include "vlt_testutil.h"
@@ -92,6 +94,9 @@ TEST_F(Styles, YearsArePaddedToFourDigits) {
   EXPECT_EQ(StlText(Day(3, 1, 5), s), "3/1/0005");
   s.mYear = 1;
   EXPECT_EQ(StlText(Day(3, 1, 2005), s), "3/1/05");
+  s.mMonth = 9;
+  s.mWeekday = 7;
+  EXPECT_EQ(StlText(Day(3, 1, 2005), s), "TuesdayMarch/1/05");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 1), "3/2005");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 2), "Mar '2005");
   EXPECT_EQ(MonthYear(Day(3, 1, 2005), 4), "March 2005");
@@ -254,15 +259,35 @@ TEST_F(Styles, TruncatedStylesChangeNothing) {
   }
 }
 
-// Without application-data folders there is no styles file: the defaults
-// hold, whatever was set before.
-TEST_F(Styles, MissingStylesFileGivesTheDefaults) {
+// The styles file in a user folder of the test's own. Where the build has
+// no resource strings the file cannot be named: loading then fails and the
+// defaults hold.
+TEST_F(Styles, StylesFileMissingThenSavedAndLoaded) {
+  fstest::Scratch dir("styles");
+  cFileInfo *saved = wAppDataDirTbl[AppDir_User];
+  wAppDataDirTbl[AppDir_User] = FileInfo_New(dir.Dir().c_str());
+  UniChar path[512];
+  bool named = PATH_AppData(AppDir_User, 4, 1010, path, 512);
   wDateOrder = 2;
   wTimeStl.mClock = Clock_24;
-  EXPECT_FALSE(DateTime_Load_Stls());
   Dates_Init();
   EXPECT_EQ(wDateOrder, 0);
   EXPECT_EQ(wTimeStl.mClock, Clock_12);
+  if (named) {
+    EXPECT_TRUE(Os_File_Exists(path));
+    wDateOrder = 1;
+    EXPECT_TRUE(DateTime_Save_Stls());
+    wDateOrder = 0;
+    EXPECT_TRUE(DateTime_Load_Stls());
+    EXPECT_EQ(wDateOrder, 1);
+    EXPECT_TRUE(fstest::Write_File(path, {1, 0, 2}));   // cut short: refused, nothing changes
+    EXPECT_FALSE(DateTime_Load_Stls());
+    EXPECT_EQ(wDateOrder, 1);
+  } else {
+    EXPECT_FALSE(DateTime_Load_Stls());
+  }
+  Disp_Obj(wAppDataDirTbl[AppDir_User]);
+  wAppDataDirTbl[AppDir_User] = saved;
 }
 
 TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {

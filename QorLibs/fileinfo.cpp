@@ -4,6 +4,7 @@
 #include "bug.h"
 #include "bytes.h"
 #include "rwbf.h"
+#include "str.h"
 #include "wtext.h"
 
 namespace {
@@ -205,6 +206,41 @@ int FileInfo_File_Read(OsFile aFile, Hdl aBlock, int32_t aOffset, void *aPtr, in
   return got == static_cast<size_t>(want) ? 0 : -1;
 }
 
+int FileInfo_File_Write_Str(OsFile aFile, const cStr *aStr, bool aRaw) {
+  cStr wide;
+  wide.Str_Set(aStr);
+  const UniChar *chars = static_cast<const UniChar *>(wide.Str_Text_Ptr());
+  if (aRaw) return FileInfo_File_Write(aFile, nullptr, 0, chars, wide.mLen * 2);
+  size_t cap = 0;
+  if (!Chk_Mul_Size(static_cast<size_t>(wide.mLen), 2, &cap) || cap + 1 > static_cast<size_t>(MaxLong)) return -1;
+  Hdl narrow = Hdl_New(static_cast<int32_t>(cap + 1));
+  if (!narrow) return -1;
+  size_t n = Os_Wide_To_Narrow(chars, static_cast<size_t>(wide.mLen), reinterpret_cast<char *>(narrow), cap + 1);
+  int err = FileInfo_File_Write(aFile, narrow, 0, nullptr, static_cast<int32_t>(n));
+  Disp_Hdl(narrow);
+  return err;
+}
+
+int FileInfo_File_Read_Str(OsFile aFile, cStr *aStr, bool aCopy, Hdl *aBlock) {
+  if (!aBlock) aCopy = true;
+  else *aBlock = nullptr;
+  int32_t size = 0;
+  int err = FileInfo_File_Size(aFile, &size);
+  if (err) return err;
+  Hdl h = Hdl_New(size);
+  if (!h) return -1;
+  int32_t got = size;
+  err = FileInfo_File_Read(aFile, h, 0, nullptr, &got);
+  if (err) {
+    Disp_Hdl(h);
+    return err;
+  }
+  aStr->Str_Set_Text_BOM(h, 0, nullptr, size, aCopy);
+  if (aCopy) Disp_Hdl(h);
+  else *aBlock = h;
+  return 0;
+}
+
 int FileInfo_File_Size(OsFile aFile, int32_t *aSize) {
   int64_t size = 0;
   *aSize = 0;
@@ -332,13 +368,7 @@ int Build_FileInfoVLT_Hk(cFileInfo *aLoc, const UniChar *aName, bool aIsDir, voi
     Disp_Obj(copy);
     return err;
   }
-  int32_t line = b.mList->mNumLines + 1;
-  b.mList->ObjVLT_Set_Obj(line, copy);
-  if (b.mList->ObjVLT_Get_Obj(line) != copy) {
-    Disp_Obj(copy);
-    return ErrStream;
-  }
-  return 0;
+  return FileInfoVLT_Append(b.mList, copy) ? 0 : ErrStream;
 }
 
 cObjVLT *Build_List(const cFileInfo *aDir, bool aRecurse, bool aFiles) {
@@ -376,6 +406,33 @@ cObjVLT *Build_New_Dir_FileInfoVLT(const cFileInfo *aDir, bool aRecurse) {
 
 cFileInfo *FileInfoVLT_Get(cObjVLT *aList, int32_t aLine) {
   return aList ? static_cast<cFileInfo *>(aList->ObjVLT_Get_Obj(aLine)) : nullptr;
+}
+
+bool FileInfoVLT_Set(cObjVLT *aList, int32_t aLine, cFileInfo *aLoc) {
+  aList->ObjVLT_Set_Obj(aLine, aLoc);
+  if (aList->ObjVLT_Get_Obj(aLine) == aLoc) return true;
+  if (aLoc) Disp_Obj(aLoc);
+  return false;
+}
+
+bool FileInfoVLT_Append(cObjVLT *aList, cFileInfo *aLoc) {
+  return FileInfoVLT_Set(aList, aList->mNumLines + 1, aLoc);
+}
+
+int FileInfoVLT_Iterate(cObjVLT *aList, FileInfoIterProc aProc, void *aArg, bool aStopOnErr) {
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    int r = aProc(FileInfoVLT_Get(aList, i), aArg);
+    if (r && aStopOnErr) return r;
+  }
+  return 0;
+}
+
+void FileInfoVLT_Dump(cObjVLT *aList, const char *aTitle) {
+  Bug_Str(aTitle);
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    const UniChar *path = FileInfo_Get_Path(FileInfoVLT_Get(aList, i));
+    Bug_Str_WText("  ", path, static_cast<size_t>(WText_Len(path)));
+  }
 }
 
 namespace {

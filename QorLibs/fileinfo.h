@@ -14,6 +14,8 @@
 #include "os.h"
 #include "vlt.h"
 
+class cStr;
+
 class cFileInfo : public cObj {
  public:
   uint32_t mLoc1 = 0;   // the four location words: kept for the stream only
@@ -50,6 +52,12 @@ int FileInfo_File_Flush(const cFileInfo *aLoc, const UniChar *aName);
 int FileInfo_Delete(const cFileInfo *aLoc, const UniChar *aName);
 int FileInfo_File_Write(OsFile aFile, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aSize);
 int FileInfo_File_Read(OsFile aFile, Hdl aBlock, int32_t aOffset, void *aPtr, int32_t *aSize);
+// A string's characters; unless aRaw, as 1-byte text of the system code page.
+int FileInfo_File_Write_Str(OsFile aFile, const cStr *aStr, bool aRaw);
+// The whole file as text (byte-order mark honoured); with aCopy the string
+// owns a copy, else it refers to the block read, handed out in aBlock for
+// the caller to free after the string (without aBlock it is a copy).
+int FileInfo_File_Read_Str(OsFile aFile, cStr *aStr, bool aCopy, Hdl *aBlock = nullptr);
 int FileInfo_File_Size(OsFile aFile, int32_t *aSize);
 int FileInfo_File_SetEOF(OsFile aFile, int32_t aPos);
 int FileInfo_File_Seek(OsFile aFile, int16_t aMode, int32_t aOffset);   // 1 start, 2 here, 3 end
@@ -73,11 +81,20 @@ int FileInfo_Walk_Dir(const cFileInfo *aDir, bool aRecurse, FileInfoWalkHk aHook
 cObjVLT *Build_New_File_FileInfoVLT(const cFileInfo *aDir, bool aRecurse);
 cObjVLT *Build_New_Dir_FileInfoVLT(const cFileInfo *aDir, bool aRecurse);
 cFileInfo *FileInfoVLT_Get(cObjVLT *aList, int32_t aLine);
+// Sets line aLine (the list takes the location; a previous one is disposed),
+// appends; false when memory runs out (the location is then disposed).
+bool FileInfoVLT_Set(cObjVLT *aList, int32_t aLine, cFileInfo *aLoc);
+bool FileInfoVLT_Append(cObjVLT *aList, cFileInfo *aLoc);
+// Calls aProc for each location; with aStopOnErr, the first non-zero answer ends it.
+typedef int (*FileInfoIterProc)(cFileInfo *aLoc, void *aArg);
+int FileInfoVLT_Iterate(cObjVLT *aList, FileInfoIterProc aProc, void *aArg, bool aStopOnErr);
+void FileInfoVLT_Dump(cObjVLT *aList, const char *aTitle);
 int DIR_Nuke(const cFileInfo *aDir, const UniChar *aName, bool aSubDirs, bool aDirItself);
 
 // Shell services (Windows; natively they answer empty texts and errors).
 void AppData_Special_Dir(UniChar *aOut, int32_t aCap, int aFolderId);
 void FileInfo_Get_Desktop_Dir(UniChar *aOut, int32_t aCap);
 void FileInfo_Get_Documents_Dir(UniChar *aOut, int32_t aCap);
+cFileInfo *AppData_Windows_Dir();   // the Windows folder (natively null)
 int FileInfo_Mail_File(const cFileInfo *aLoc, const UniChar *aName, const UniChar *aDisplayName,
                        bool aDeleteAfter);

@@ -10,6 +10,7 @@
 
 #include "fs_testutil.h"
 #include "rwbf.h"
+#include "str.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ TEST(FileInfo, WalksInEachMode) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->mNumLines, 2);
   EXPECT_EQ(std::u16string(FileInfo_Get_Path(FileInfoVLT_Get(list, 1))), c);
+  ASSERT_TRUE(FileInfoVLT_Append(list, FileInfo_New(u"x")));
+  int seen = 0;
+  auto count = [](cFileInfo *aLoc, void *aArg) {
+    ++*static_cast<int *>(aArg);
+    return FileInfo_Get_Path(aLoc)[0] == u'x' ? 5 : 0;
+  };
+  EXPECT_EQ(FileInfoVLT_Iterate(list, count, &seen, true), 5);
+  EXPECT_EQ(seen, 3);
   Disp_Obj(list);
 
   // A hook's positive answer stops the walk with it.
@@ -171,6 +180,36 @@ TEST(FileInfo, StreamFormAndHostileLengths) {
     }
     Disp_Obj(in);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileInfo, TextFiles) {
+  fstest::Scratch s("text");
+  cFileInfo *dir = FileInfo_New(s.Dir().c_str());
+  OsFile f = nullptr;
+  cStr text(u"Bauplan \u00C4");
+  ASSERT_EQ(FileInfo_OpenNew(dir, u"a.txt", &f), 0);
+  ASSERT_EQ(FileInfo_File_Write_Str(f, &text, false), 0);
+  FileInfo_File_Close(f);
+  EXPECT_EQ(fstest::Read_File(s.Path("a.txt")), (std::vector<uint8_t>{'B', 'a', 'u', 'p', 'l', 'a', 'n', ' ', 0xC4}));
+
+  const std::vector<uint8_t> marked = {0xFF, 0xFE, 'O', 0, 'K', 0};
+  ASSERT_TRUE(fstest::Write_File(s.Path("b.txt"), marked));
+  for (bool copy : {true, false}) {
+    cStr back;
+    Hdl block = nullptr;
+    ASSERT_EQ(FileInfo_OpenExist(dir, u"b.txt", &f), 0);
+    ASSERT_EQ(FileInfo_File_Read_Str(f, &back, copy, &block), 0);
+    FileInfo_File_Close(f);
+    EXPECT_EQ(back.Str_Cmp_WStr(u"OK"), 0);
+    EXPECT_EQ(block != nullptr, !copy) << "a referring string leaves its block to the caller";
+    back.Str_Clear();
+    Disp_Hdl(block);
+  }
+  Disp_Obj(dir);
 }
 
 }  // namespace

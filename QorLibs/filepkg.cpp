@@ -174,6 +174,9 @@ ErrCd FilePkg::FilePkg_Open_From_Disk() {
 ErrCd FilePkg::FilePkg_Save_To_Disk() {
   UniChar tmp[kPathMax];
   if (!FilePkg_Path()[0] || !FilePkg_Get_TSFile_Path(tmp, kPathMax)) return mErr = Fail_Save(Pkg_Not_Found);
+  // A document that bears the scratch file's own name gets another one.
+  if (WText_Cmp_NoCase(tmp, FilePkg_Path()) == 0 && !WText_Append_Ascii(tmp, kPathMax, "~"))
+    return mErr = Fail_Save(Pkg_Not_Found);
   Os_File_Delete(tmp);
   OsFile old = FilePkg_Swap_Hdl(nullptr, false);
   ErrCd err = FilePkg_Map_Err(Os_File_Open(tmp, Os_Open_Create, Os_Share_None, &mFile));

@@ -171,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, SafeSaveFault,
                                            FaultKind{Os_Fault_Rename, "rename"}),
                          [](const auto &aInfo) { return std::string(aInfo.param.mName); });
 
+TEST_F(FilePkgTest, ADocumentNamedLikeTheScratchFileIsKept) {
+  Scratch s("samename");
+  std::u16string path = s.Path("TmpSFile.tsf");
+  ASSERT_EQ(Save_Doc(path, 40, 1), 0);
+  ASSERT_EQ(Save_Doc(path, 41, 1), 0);
+  EXPECT_EQ(Read_Doc(path), Expected(41, 1));
+  Os_Fault_Set(Os_Fault_Write, 1);
+  EXPECT_NE(Save_Doc(path, 42, 1), 0);
+  Os_Fault_Clear();
+  EXPECT_EQ(Read_Doc(path), Expected(41, 1));
+}
+
 TEST_F(FilePkgTest, PathsOutsideTheCodePageWork) {
   Scratch s("wide");
   std::u16string path = s.Path(u"Pl\u00E4ne-\u03A9\u6587.vrn");

@@ -207,6 +207,13 @@ void cFld::Obj_Get_Image(ByteRdr &aRdr) {
   Fld_Get_Old_Members(aRdr);
 }
 
+cObj *cFld::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mImgLen = aLen;
+  return cObj::Obj_SetImage(aImage, aLen, aBuf);
+}
+
+// A record of an old document that is not a whole flat image (the tag alone
+// of a later form) is refused rather than read as one.
 ErrCd cFld::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (Fld_Lib_Vers() > Fld_Image_LibVers) return Obj_GetFlds_RWBf(aBuf);
   mVersion = 0;
@@ -214,6 +221,7 @@ ErrCd cFld::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   mDfltVal = nullptr;
   mFile = nullptr;
   mErr = 0;
+  if (mImgLen < Fld_Old_Members) return Fld_Keep(ErrStream);
   Obj_SetType();
   Bug_Str("Shifting pre-7 fields");
   return Fld_Keep(Fld_Get_Old_Rest(aBuf));

@@ -116,6 +116,7 @@ class cFld : public cObj {
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
+  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
   void Obj_Get_Image(ByteRdr &aRdr) override;
 
   virtual bool Fld_Query(int32_t) { return false; }
@@ -169,6 +170,8 @@ class cFld : public cObj {
   // After the old image: what follows it in the stream (a column).
   virtual ErrCd Fld_Get_Old_Rest(cRWBf *) { return 0; }
   ErrCd Fld_Keep(ErrCd aErr) { return mErr = aErr; }
+
+  int32_t mImgLen = 0;   // length of the image block read last
 };
 
 int16_t Fld_Lib_Vers();   // the framework library version of the document read

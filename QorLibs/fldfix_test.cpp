@@ -9,6 +9,7 @@
 
 #include "datestl.h"
 #include "datetime.h"
+#include "os.h"
 #include "fld_testkit.h"
 #include "fldlink.h"
 
@@ -389,6 +390,48 @@ TEST_F(FixedFlds, EveryTruncationAndACorruptColumnFailCleanly) {
   EXPECT_NE(err, 0);
 }
 
+// The heap refusing the n-th allocation of a read, for every n: the read
+// either fails with an error and leaves nothing behind, or gives the field.
+TEST_F(FixedFlds, FailedAllocationsDuringARead) {
+  for (const StoreCase &c : Store_Cases()) {
+    Fixture fx(true);
+    c.golden(fx);
+    Fixture little(false);
+    c.golden(little);
+    FldDoc doc(true);
+    bool read = false;
+    for (long nth = 1; nth < 200 && !read; ++nth) {
+      cMemRWBf *buf = Reader_Of(fx.mB);
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      cObj *f = buf->RWBf_Get_New_Obj();
+      Os_Fault_Clear();
+      if (f) {
+        read = true;
+        FldDoc mine;
+        EXPECT_EQ(Stream_Of(f), little.mB) << c.name << " " << nth;
+      } else {
+        EXPECT_NE(buf->mErr, 0) << c.name << " " << nth;
+      }
+      Disp_Obj(f);
+      Disp_Obj(buf);
+    }
+    EXPECT_TRUE(read) << c.name;
+  }
+}
+
+TEST_F(FixedFlds, FailedGrowthStoresNothing) {
+  cLongFld *f = Fld_Make<cLongFld>("L");
+  ASSERT_TRUE(Fld_Put_Text(f, 2, "9"));
+  FldValRef v = f->Fld_Num_To_Val(5);
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  ErrCd err = f->Fld_Put_Val(60000, v);
+  Os_Fault_Clear();
+  EXPECT_NE(err, 0);
+  EXPECT_EQ(f->mVals->mNumLines, 2);
+  EXPECT_EQ(Fld_Text(f, 2), "9");
+  Disp_Obj(f);
+}
+
 TEST_F(FixedFlds, UnitTagBecomesAFixedFieldWithItsColumn) {
   for (bool bigOrder : {false, true}) {
     Fixture fx(bigOrder);
@@ -454,6 +497,19 @@ TEST_F(FixedFlds, OldImageForm) {
     EXPECT_EQ(f->Fld_Get_Num(2), jan5);
     EXPECT_EQ(f->Fld_Get_Val(1, true).mLen, 0);
     Disp_Obj(f);
+  }
+}
+
+// Under an old library version a record that is no whole flat image is
+// refused, not read as one.
+TEST_F(FixedFlds, OldDocumentsRefuseTheLaterForm) {
+  for (const StoreCase &c : Store_Cases()) {
+    Fixture fx(false);
+    c.golden(fx);
+    FldDoc doc(false, 2);
+    ErrCd err = 0;
+    EXPECT_FALSE(Fld_Read(fx.mB, &err)) << c.name;
+    EXPECT_NE(err, 0) << c.name;
   }
 }
 

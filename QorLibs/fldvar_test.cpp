@@ -161,7 +161,9 @@ TEST_F(VarFlds, VarAndTableStoredFormsInBothOrders) {
     FldDoc doc(bigOrder);
     cTableFld *back = static_cast<cTableFld *>(Fld_Read(tbl.mB));
     ASSERT_TRUE(back);
-    if (bigOrder) EXPECT_TRUE(back->TableFld_Swap_Vals("i", nullptr));
+    if (bigOrder) {
+      EXPECT_TRUE(back->TableFld_Swap_Vals("i", nullptr));
+    }
     uint16_t v = 0;
     ASSERT_TRUE(back->TableFld_Get_Line(2, 2));
     memcpy(&v, back->TableFld_Get_Line(2, 2), 2);

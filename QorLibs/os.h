@@ -83,6 +83,10 @@ void Os_Res_Lib_Free(OsModule aModule);
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
                 uint32_t *aSize);
 
+// A menu (2), icon (3) or bitmap (4) of a module as a system handle; null
+// when the module has none (natively always null).
+void *Os_Res_Load_Ui(OsModule aModule, int aWhat, uint16_t aId);
+
 // One resource of the compiled table (native build).
 struct OsResItem {
   uint16_t mType;

@@ -319,6 +319,8 @@ int Os_Res_Lib_Load(const UniChar *, OsModule *aModule) {
 
 void Os_Res_Lib_Free(OsModule) {}
 
+void *Os_Res_Load_Ui(OsModule, int, uint16_t) { return nullptr; }
+
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
                 uint32_t *aSize) {
   *aData = nullptr;

@@ -223,6 +223,16 @@ void Os_Res_Lib_Free(OsModule aModule) {
   if (aModule) FreeLibrary(reinterpret_cast<HMODULE>(aModule));
 }
 
+void *Os_Res_Load_Ui(OsModule aModule, int aWhat, uint16_t aId) {
+  HINSTANCE m = reinterpret_cast<HINSTANCE>(aModule);
+  switch (aWhat) {
+    case 2: return LoadMenuW(m, MAKEINTRESOURCEW(aId));
+    case 3: return LoadIconW(m, MAKEINTRESOURCEW(aId));
+    case 4: return LoadBitmapW(m, MAKEINTRESOURCEW(aId));
+    default: return nullptr;
+  }
+}
+
 int Os_Res_Find(OsModule aModule, uint16_t aType, uint16_t aId, const uint8_t **aData,
                 uint32_t *aSize) {
   *aData = nullptr;

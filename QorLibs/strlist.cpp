@@ -6,6 +6,7 @@
 #include "bytes.h"
 #include "editres.h"
 #include "resrwbf.h"
+#include "str.h"
 #include "swap.h"
 #include "uapp.h"
 
@@ -125,6 +126,19 @@ int32_t StrList_Insert_Str(cStrList *aList, int32_t aIndex, const UniChar *aText
   return aIndex;
 }
 
+int32_t StrList_Get_Str(cStrList *aList, int32_t aIndex, cStr *aStr) {
+  int32_t len = 0;
+  const UniChar *text = StrList_Get_StrPtr(aList, aIndex, &len);
+  aStr->Str_Set_WChars(text, len);
+  return text ? len : 0;
+}
+
+int32_t StrList_Insert_Str(cStrList *aList, int32_t aIndex, const cStr *aStr) {
+  cStr wide;   // an owned string always holds 2-byte characters
+  wide.Str_Set(aStr);
+  return StrList_Insert_Str(aList, aIndex, static_cast<const UniChar *>(wide.Str_Text_Ptr()), wide.mLen);
+}
+
 void StrList_Delete_Str(cStrList *aList, int32_t aIndex) {
   int32_t len = 0;
   if (!StrList_Get_StrPtr(aList, aIndex, &len)) return;
@@ -192,6 +206,15 @@ int32_t StrList_Get_Res_Str(UniChar *aOut, int32_t aCap, int16_t aKind, uint16_t
   if (aCap > 0) aOut[0] = 0;
   if (!list) return 0;
   int32_t len = StrList_Get_Str(list, aIndex, aOut, aCap);
+  Disp_Obj(list);
+  return len;
+}
+
+int32_t StrList_Get_Res_Str(cStr *aStr, int16_t aKind, uint16_t aId, int32_t aIndex) {
+  cStrList *list = StrList_Get_Res(aKind, aId);
+  aStr->Str_Clear();
+  if (!list) return 0;
+  int32_t len = StrList_Get_Str(list, aIndex, aStr);
   Disp_Obj(list);
   return len;
 }

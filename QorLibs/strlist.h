@@ -15,6 +15,7 @@
 #include "obj.h"
 
 class cRWBf;
+class cStr;
 
 class cStrList : public cObj {
  public:
@@ -38,6 +39,10 @@ int32_t StrList_Get_Str(cStrList *aList, int32_t aIndex, UniChar *aOut, int32_t 
 // Inserts at i (0, negative or past count + 1 appends); the position used,
 // 0 when memory runs out or the text is over 65535 characters.
 int32_t StrList_Insert_Str(cStrList *aList, int32_t aIndex, const UniChar *aText, int32_t aLen);
+// The same with strings: string i into aStr (cleared out of range), and
+// inserting a string's text.
+int32_t StrList_Get_Str(cStrList *aList, int32_t aIndex, cStr *aStr);
+int32_t StrList_Insert_Str(cStrList *aList, int32_t aIndex, const cStr *aStr);
 void StrList_Delete_Str(cStrList *aList, int32_t aIndex);
 int32_t StrList_Replace_Str(cStrList *aList, int32_t aIndex, const UniChar *aText, int32_t aLen);
 int32_t StrList_Find_Str(cStrList *aList, const UniChar *aText, int32_t aLen);
@@ -48,6 +53,7 @@ ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize)
 // Resource lists.
 cStrList *StrList_Get_Res(int16_t aKind, uint16_t aId);
 int32_t StrList_Get_Res_Str(UniChar *aOut, int32_t aCap, int16_t aKind, uint16_t aId, int32_t aIndex);
+int32_t StrList_Get_Res_Str(cStr *aStr, int16_t aKind, uint16_t aId, int32_t aIndex);
 int32_t StrList_Get_Res_Count(int16_t aKind, uint16_t aId);
 int32_t StrList_Find_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKind, uint16_t aId);
 ErrCd StrList_Save_Res(cStrList *aList, int16_t aKind, uint16_t aId);

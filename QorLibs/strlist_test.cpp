@@ -10,6 +10,7 @@
 
 #include "bytes.h"
 #include "resrwbf.h"
+#include "str.h"
 #include "swap.h"
 #include "uapp.h"
 
@@ -211,6 +212,12 @@ TEST_F(StrListTest, ShippedLists) {
   } counts[] = {{150, 5}, {155, 18}, {850, 5}, {851, 66}, {852, 5}, {853, 66}, {2000, 2}, {2001, 11},
                 {2002, 13}, {2003, 13}, {2004, 21}, {2005, 1}, {2006, 5}, {3256, 4}, {3258, 10}};
   for (const Count &c : counts) EXPECT_EQ(StrList_Get_Res_Count(6, c.mId), c.mItems) << c.mId;
+  struct KindCount {
+    int16_t mKind;
+    uint16_t mId;
+    int32_t mItems;
+  } kinds[] = {{7, 715, 12}, {7, 871, 2}, {7, 3150, 20}, {8, 9930, 14}, {8, 872, 7}, {9, 150, 7}, {9, 3075, 2}, {10, 5070, 5}};
+  for (const KindCount &k : kinds) EXPECT_EQ(StrList_Get_Res_Count(k.mKind, k.mId), k.mItems) << k.mKind << "/" << k.mId;
 
   // A resource buffer ends at the resource's real end.
   cResRWBf *buf = ResRWBf_New(0, false);
@@ -248,5 +255,25 @@ TEST_F(StrListTest, EveryShippedListIsConsumedToItsEnd) {
   EXPECT_GT(lists, 10);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+TEST(StrListStrings, ThroughTheStringClass) {
+  cStrList *list = StrList_New();
+  cStr narrow("Plan"), wide(u"\u03A9"), got;
+  EXPECT_EQ(StrList_Insert_Str(list, 0, &narrow), 1);
+  EXPECT_EQ(StrList_Insert_Str(list, 0, &wide), 2);
+  EXPECT_EQ(StrList_Get_Str(list, 1, &got), 4);
+  EXPECT_EQ(got.Str_Cmp_CStr("Plan"), 0);
+  EXPECT_EQ(StrList_Get_Str(list, 2, &got), 1);
+  EXPECT_EQ(got.Str_Get_Char(0), u'\u03A9');
+  EXPECT_EQ(StrList_Get_Str(list, 3, &got), 0);
+  EXPECT_TRUE(got.Str_Is_Empty());
+  Disp_Obj(list);
+  EXPECT_EQ(StrList_Get_Res_Str(&got, 6, 852, 2), 14);
+  EXPECT_EQ(got.Str_Cmp_CStr("Text Functions"), 0);
+}
 
 }  // namespace

@@ -44,7 +44,8 @@ void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aH
   for (int16_t &v : aHdr->LibVers) v = r.Get_I16();
 }
 
-cObj *UApp_New_Framework_Obj(int16_t aTag) {
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) {
+  if (aKnown) *aKnown = true;
   switch (aTag) {
     case VLT_Type: return new cVLT;
     case FldTag_Fld: return new cFld;
@@ -63,14 +64,17 @@ cObj *UApp_New_Framework_Obj(int16_t aTag) {
     case FldTag_Link: return new cLinkFld;
     case FldTag_Calc: return new cCalcFld;
     case FldTag_RevLink: return new cRevLinkFld;
-    default: return nullptr;
+    default:
+      if (aKnown) *aKnown = false;
+      return nullptr;
   }
 }
 
 cObj *UApp::UApp_New_Obj(int16_t aTag) {
   if (wSwap) aTag = static_cast<int16_t>(Bytes_Get_U16(reinterpret_cast<uint8_t *>(&aTag), Byte_Big));
-  cObj *obj = UApp_New_Framework_Obj(aTag);
-  return obj ? obj : new cObj;
+  bool known = false;
+  cObj *obj = UApp_New_Framework_Obj(aTag, &known);
+  return obj || known ? obj : new cObj;
 }
 
 cObj *UApp::UApp_New_Obj_ByTag(const uint8_t *aImage, int32_t aLen) {

@@ -99,6 +99,8 @@ class UApp : public cObj {
   virtual bool UApp_Get_Mouse(Pt *aPt);
 
   // ---- resources ----
+  // Modes 2 to 4 answer a system handle (a menu, an icon, a bitmap), the
+  // others the data in place; null when no module has it.
   const uint8_t *UApp_Get_Res(int16_t aMode, int16_t aKind, uint16_t aId, uint32_t *aSize = nullptr);
   const uint8_t *UApp_Get_ResData(int16_t aKind, uint16_t aId, uint32_t *aSize);
   bool UApp_Has_Res(int16_t aKind, uint16_t aId);
@@ -163,4 +165,6 @@ int32_t UApp_ResFile_ID(const UniChar *aFileName);
 extern DocHdr wDocHdr;      // the current header
 
 // The framework's own tags, answered by the base factory.
-cObj *UApp_New_Framework_Obj(int16_t aTag);
+// *aKnown (when given) says whether the tag is one of them, so that a
+// refused allocation is not taken for an unknown tag.
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown = nullptr);

@@ -1,11 +1,12 @@
 // The system facts the application object reads under Windows: names,
-// processor, the display table and the offscreen check.
+// processor, the display table, the offscreen check and special folders.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "fileinfo.h"
 #include "rwbf.h"
 #include "uapp.h"
 #include "vlt.h"
@@ -32,4 +33,12 @@ TEST(UAppSystem, NamesDisplaysAndDrawing) {
   EXPECT_GT(r.bottom, r.top);
   EXPECT_TRUE(wApp->UApp_Can_Draw_Offscreen());
   Display_Free_Tbl();
+
+  cFileInfo *windows = AppData_Windows_Dir();
+  ASSERT_NE(windows, nullptr);
+  EXPECT_TRUE(FileInfo_Dir_Exists(windows, nullptr));
+  Disp_Obj(windows);
+  UniChar docs[260];
+  FileInfo_Get_Documents_Dir(docs, 260);
+  EXPECT_NE(docs[0], 0);
 }

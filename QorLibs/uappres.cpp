@@ -62,13 +62,16 @@ int16_t UApp_Res_Type(int16_t aKind) { return aKind == 5 ? 10 : static_cast<int1
 const uint8_t *UApp::UApp_Get_Res(int16_t aMode, int16_t aKind, uint16_t aId, uint32_t *aSize) {
   uint32_t size = 0;
   if (aSize) *aSize = 0;
-  if (aMode >= ResMode_Menu && aMode <= ResMode_Bitmap) return nullptr;   // handles: the windows layer
   uint16_t type = aMode == ResMode_StrBlock ? kStringType : static_cast<uint16_t>(UApp_Res_Type(aKind));
   uint16_t id = aMode == ResMode_StrBlock ? static_cast<uint16_t>(aId / 16 + 1) : aId;
   int32_t libs = ResDLLInstTbl ? ResDLLInstTbl->mNumLines : 0;
   for (int32_t i = 0; i <= libs; ++i) {
     LibLine line = {Os_Res_Program(), nullptr};
     if (i > 0 && !Lib_Line(ResDLLInstTbl, i, &line)) continue;
+    if (aMode >= ResMode_Menu && aMode <= ResMode_Bitmap) {
+      if (void *handle = Os_Res_Load_Ui(line.mModule, aMode, aId)) return static_cast<const uint8_t *>(handle);
+      continue;
+    }
     const uint8_t *data = nullptr;
     int err = Os_Res_Find(line.mModule, type, id, &data, &size);
     if (err == 1814 || err == 1813) continue;

@@ -59,6 +59,11 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   EXPECT_EQ(std::u16string(text), u"Hyperlink");
   EXPECT_EQ(StrList_Get_Res_Count(6, 155), 18);
   EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
+  HMENU menu = reinterpret_cast<HMENU>(const_cast<uint8_t *>(wApp->UApp_Get_Res(ResMode_Menu, 0, 510)));
+  ASSERT_NE(menu, nullptr) << "the developer menu comes from the library";
+  EXPECT_EQ(GetMenuItemCount(menu), 2);
+  DestroyMenu(menu);
+  EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Menu, 0, 511), nullptr);
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
 }
 
@@ -67,7 +72,8 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
 TEST_F(ResSearch, TheFirstLibraryInNameOrderWins) {
   UniChar tmp[UApp_Path_Max];
   Os_Temp_Dir(tmp, UApp_Path_Max);
-  std::u16string dir = std::u16string(tmp) + u"reslibs-" + std::u16string(1, u'0' + GetCurrentProcessId() % 10) + u"\\";
+  std::wstring stamp = std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount());
+  std::u16string dir = std::u16string(tmp) + u"reslibs-" + std::u16string(stamp.begin(), stamp.end()) + u"\\";
   CreateDirectoryW(reinterpret_cast<LPCWSTR>(dir.c_str()), nullptr);
   std::u16string tovel = Bin_Path(u"Tovel.dll");
   const char16_t *names[] = {u"zz-last.dll", u"AA-first.DLL.old", u"notes.txt"};

@@ -1,0 +1,36 @@
+// Arbitrary bytes as a string-list resource, in either stored form and in
+// either byte order, and as a stored file location: every read ends in a
+// list or a clean failure and leaves nothing behind.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "bytes.h"
+#include "fileinfo.h"
+#include "rwbf.h"
+#include "strlist.h"
+#include "swap.h"
+
+namespace {
+void Read_As(cObj *aStorage, const uint8_t *aData, size_t aSize) {
+  cMemRWBf *buf = MemRWBf_Make(64, false);
+  if (!buf) return;
+  if (aSize > 0) buf->RWBf_Attach_Data(Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize)), static_cast<int32_t>(aSize));
+  if (cObj *obj = buf->RWBf_Get_Obj(aStorage)) Disp_Obj(obj);
+  Disp_Obj(buf);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
+  if (aSize > 1 << 16) return 0;
+  for (uint8_t swap : {0, 1}) {
+    wSwap = swap;
+    cStrList *packed = StrList_New();
+    StrList_Fill_Packed(packed, aData, aSize);
+    Disp_Obj(packed);
+    Read_As(new cStrList, aData, aSize);
+    Read_As(new cFileInfo, aData, aSize);
+  }
+  wSwap = 0;
+  return 0;
+}
