@@ -1,0 +1,74 @@
+// Arbitrary input to the formula engine: with a first byte "F" the rest is a
+// formula text (one character per byte, bytes 0x80 and up widened to other
+// planes), tokenized, checked and evaluated against a record; otherwise the
+// rest is a formula stream, read and evaluated. Every path must end in a
+// result or an error code, within bounded time and memory.
+#include <cstddef>
+#include <cstdint>
+
+#include "calc_testkit.h"
+#include "rwbf.h"
+#include "uapp.h"
+
+namespace {
+
+void Evaluate(cTestCalc *c) {
+  if (!c->Calc_Evaluate()) return;
+  c->Calc_Reset_Eval();
+  CalcAtom a;
+  CalcAtom_Init(&a, false);
+  CalcRange r;
+  if (c->Calc_Eval_Expr(&a, &r)) {
+    cStr s;
+    CalcAtom_Get_Str(&a, &s);
+  }
+  CalcAtom_Disp(&a);
+}
+
+void Fuzz_Text(const uint8_t *aData, size_t aSize) {
+  cTestCalc *c = static_cast<cTestCalc *>(Calc_Finish_New(new cTestCalc));
+  if (!c) return;
+  c->mRec = {4, -2.5, "Some text", 7305, 600, true};
+  UniChar *chars = static_cast<UniChar *>(Os_Heap_Alloc((aSize + 1) * sizeof(UniChar), false));
+  if (chars) {
+    for (size_t i = 0; i < aSize; i++) chars[i] = aData[i] < 0x80 ? aData[i] : static_cast<UniChar>(aData[i] * 131);
+    cStr text;
+    text.Str_Set_WChars(chars, static_cast<int32_t>(aSize));
+    c->Calc_Set_Formula(&text);
+    if (c->_Build_TokenTbl() == 0) Evaluate(c);
+    Os_Heap_Free(chars);
+  }
+  Disp_Obj(c);
+}
+
+void Fuzz_Stream(const uint8_t *aData, size_t aSize, bool aSwap) {
+  cMemRWBf *buf = MemRWBf_Make(64, false);
+  if (!buf) return;
+  if (aSize > 0) {
+    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
+    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
+  }
+  wSwap = aSwap;
+  cObj *obj = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
+  wSwap = 0;
+  if (obj) Evaluate(static_cast<cTestCalc *>(obj));
+  Disp_Obj(obj);
+  Disp_Obj(buf);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
+  static UApp app;
+  static bool ready = false;
+  if (!ready) {
+    wApp = &app;
+    wApp->UApp_DocHdr_Defaults();
+    Calc_Test_Init_Styles();
+    ready = true;
+  }
+  if (aSize == 0) return 0;
+  if (aData[0] == 'F') Fuzz_Text(aData + 1, aSize - 1);
+  else Fuzz_Stream(aData + 1, aSize - 1, aData[0] & 1);
+  return 0;
+}

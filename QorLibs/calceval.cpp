@@ -1,0 +1,258 @@
+// The parser and evaluator: one recursive-descent pass over the token table.
+//
+// Levels, lowest first: Or/And, comparisons, + and -, * and /, operands.
+// Each level reads an operand of the next level, then applies its operators
+// left to right. A unary "-" or Not takes a whole expression as its operand,
+// so -2 + 3 is -5. A minus of kind 1 (after a comma or at the start) ends an
+// additive expression, which keeps function arguments apart.
+#include <cstring>
+
+#include "bug.h"
+#include "calceng.h"
+
+CalcAtom cCalculation::Calc_New_Atom() const {
+  CalcAtom a;
+  CalcAtom_Init(&a, mSyntaxOnly != 0);
+  return a;
+}
+
+CalcRange cCalculation::Calc_Cur_Range() const {
+  return {mCurStart, mCurStart < 0 ? mCurStart : mCurStart + mCurLen};
+}
+
+void cCalculation::Load_Cur_Token() {
+  CalcToken tok = {0, 0};
+  if (!Calc_Get_Token(mCurTok, &tok)) {
+    mCurType = mCurKind = 0;
+    mCurStart = -1;
+    mCurLen = -1;
+    return;
+  }
+  mCurType = tok.mType;
+  mCurKind = tok.mKind;
+  const uint8_t *p = mPosTbl ? mPosTbl->VLT_Get_LinePtr(mCurTok) : nullptr;
+  if (p) {
+    memcpy(&mCurStart, p, 4);
+    memcpy(&mCurLen, p + 4, 2);
+  }
+}
+
+bool cCalculation::Calc_Next_Token() {
+  if (mCurTok > Calc_Num_Tokens()) return _Set_EvalErrCd(OutOfToks);
+  mCurTok++;
+  Load_Cur_Token();
+  return true;
+}
+
+void cCalculation::Calc_Prev_Token() {
+  if (mCurTok > 0) mCurTok--;
+  Load_Cur_Token();
+}
+
+bool cCalculation::_Set_EvalErrCd(int16_t aCode) {
+  if (EvalErrCd == 0) {
+    EvalErrCd = aCode;
+    if (mTrace) Bug_Str_Long("BugMon: _Set_EvalErrCd = ", aCode);
+  }
+  return false;
+}
+
+bool cCalculation::_Set_EvalErrCd(int16_t aCode, const CalcRange *aRng) {
+  if (EvalErrCd == 0) {
+    mErrStart = aRng ? aRng->mStart : 0;
+    mErrEnd = aRng ? aRng->mEnd : 0;
+  }
+  return _Set_EvalErrCd(aCode);
+}
+
+void cCalculation::Calc_Set_ErrPos(const CalcRange &aRng) {
+  if (EvalErrCd != 0) return;
+  mErrStart = aRng.mStart;
+  mErrEnd = aRng.mEnd;
+}
+
+bool cCalculation::Calc_Set_StaleText(CalcAtom *aAtom) {
+  static const UniChar kStale[] = {'-', '-', '-'};
+  return CalcAtom_Set_Text(aAtom, kStale, 3) || true;
+}
+
+// ---- levels ------------------------------------------------------------------
+
+enum { Lvl_Expr = 1, Lvl_Compare, Lvl_Add, Lvl_Mul, Lvl_Primary };
+
+static bool Is_Level_Op(int aLevel, uint16_t aType, uint16_t aKind) {
+  switch (aLevel) {
+    case Lvl_Expr: return aType == Tok_Or || aType == Tok_And;
+    case Lvl_Compare: return aType >= Tok_Eq && aType <= Tok_Le;
+    case Lvl_Add: return aType == Tok_Plus || (aType == Tok_Minus && aKind == 0);
+    case Lvl_Mul: return aType == Tok_Mul || aType == Tok_Div;
+    default: return false;
+  }
+}
+
+static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b);
+
+// Whether the operator takes the two atoms' types: the same operation on
+// syntax-only atoms, which touches no value and needs no room for text.
+static bool Types_Accepted(uint16_t aOp, const CalcAtom *a, const CalcAtom *b) {
+  CalcAtom x, y;
+  CalcAtom_Init(&x, true);
+  CalcAtom_Init(&y, true);
+  x.DTyp = a->DTyp;
+  y.DTyp = b->DTyp;
+  bool ok = Apply_Op(aOp, &x, &y);
+  CalcAtom_Disp(&x);
+  return ok;
+}
+
+static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b) {
+  switch (aOp) {
+    case Tok_Or: return CalcAtom_Or(a, b);
+    case Tok_And: return CalcAtom_And(a, b);
+    case Tok_Eq: return CalcAtom_Equal(a, b);
+    case Tok_Ne: return CalcAtom_Equal(a, b) && CalcAtom_Negate(a);
+    case Tok_Gt: return CalcAtom_Greater(a, b);
+    case Tok_Ge: return CalcAtom_Less(a, b) && CalcAtom_Negate(a);
+    case Tok_Lt: return CalcAtom_Less(a, b);
+    case Tok_Le: return CalcAtom_Greater(a, b) && CalcAtom_Negate(a);
+    case Tok_Plus: return CalcAtom_Add(a, b);
+    case Tok_Minus: return CalcAtom_Sub(a, b);
+    case Tok_Mul: return CalcAtom_Mul(a, b);
+    case Tok_Div: return CalcAtom_Div(a, b);
+    default: return false;
+  }
+}
+
+bool cCalculation::Eval_Operand(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
+  switch (aLevel + 1) {
+    case Lvl_Compare: return Calc_Eval_Compare(aRes, aRng);
+    case Lvl_Add: return Calc_Eval_Add(aRes, aRng);
+    case Lvl_Mul: return Calc_Eval_Mul(aRes, aRng);
+    default: return Calc_Eval_Primary(aRes, aRng);
+  }
+}
+
+bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
+  CalcAtom acc = Calc_New_Atom();
+  CalcRange rng = {mCurStart, mCurStart};
+  bool ok = Eval_Operand(aLevel, &acc, &rng);
+  if (!ok) _Set_EvalErrCd(ExpErr, &rng);
+  while (ok) {
+    if (!(ok = Calc_Next_Token())) break;
+    uint16_t op = mCurType;
+    if (!Is_Level_Op(aLevel, op, mCurKind)) {
+      Calc_Prev_Token();
+      ok = CalcAtom_Copy(&acc, aRes) || _Set_EvalErrCd(InternalErr, &rng);
+      break;
+    }
+    CalcAtom right = Calc_New_Atom();
+    CalcRange rr = {mCurStart, mCurStart};
+    ok = Eval_Operand(aLevel, &right, &rr);
+    if (!ok) {
+      _Set_EvalErrCd(ExpErr, &rr);
+    } else {
+      rng.mEnd = rr.mEnd;
+      Calc_Set_ErrPos(rng);
+      ok = Apply_Op(op, &acc, &right);
+      // Accepted types that still failed ran out of memory for a text.
+      if (!ok && Types_Accepted(op, &acc, &right)) {
+        _Set_EvalErrCd(InternalErr);
+      } else if (!ok) {
+        _Set_EvalErrCd(TypeMismatch);
+        _Set_EvalErrCd(OpErr);
+      }
+    }
+    CalcAtom_Disp(&right);
+  }
+  *aRng = rng;
+  CalcAtom_Disp(&acc);
+  return ok;
+}
+
+bool cCalculation::Calc_Eval_Expr(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Expr, aRes, aRng); }
+
+bool cCalculation::Calc_Eval_Compare(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Compare, aRes, aRng); }
+bool cCalculation::Calc_Eval_Add(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Add, aRes, aRng); }
+bool cCalculation::Calc_Eval_Mul(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Mul, aRes, aRng); }
+
+bool cCalculation::Eval_Paren(CalcAtom *aRes, CalcRange *aRng) {
+  CalcRange inner;
+  if (!Calc_Eval_Expr(aRes, &inner)) {
+    aRng->mEnd = inner.mEnd;
+    return false;
+  }
+  if (!Calc_Next_Token()) return false;
+  if (mCurType != Tok_CloseParen) {
+    CalcRange r = {aRng->mStart, inner.mEnd};
+    *aRng = r;
+    return _Set_EvalErrCd(CloseParen, &r);
+  }
+  aRng->mEnd = mCurStart + mCurLen;
+  return true;
+}
+
+bool cCalculation::Eval_Unary(CalcAtom *aRes, CalcRange *aRng) {
+  CalcRange inner;
+  bool ok = Calc_Eval_Expr(aRes, &inner);
+  aRng->mEnd = inner.mEnd;
+  if (!ok) return _Set_EvalErrCd(ExpErr, &inner);
+  if (CalcAtom_Negate(aRes)) return true;
+  Calc_Set_ErrPos(*aRng);
+  return _Set_EvalErrCd(TypeMismatch);
+}
+
+// Every nesting (parentheses, unary operators, function arguments) passes
+// through here, so the depth is counted here.
+bool cCalculation::Calc_Eval_Primary(CalcAtom *aRes, CalcRange *aRng) {
+  if (mDepth >= Calc_MaxDepth) {
+    *aRng = Calc_Cur_Range();
+    return _Set_EvalErrCd(ExpErr, aRng);
+  }
+  mDepth++;
+  bool ok = Eval_Primary_Token(aRes, aRng);
+  mDepth--;
+  return ok;
+}
+
+bool cCalculation::Eval_Primary_Token(CalcAtom *aRes, CalcRange *aRng) {
+  if (!Calc_Next_Token()) return false;
+  CalcToken tok = {mCurType, mCurKind};
+  int32_t num = mCurTok;
+  *aRng = Calc_Cur_Range();
+  switch (tok.mType) {
+    case Tok_OpenParen: return Eval_Paren(aRes, aRng);
+    case Tok_Minus: case Tok_Not: return Eval_Unary(aRes, aRng);
+    case Tok_Const:
+      if (Calc_Get_TokenVal(tok, num, aRes)) return true;
+      return _Set_EvalErrCd(ValConv, aRng);
+    case Tok_Funct:
+      if (Calc_Dispatch_Funct(static_cast<int16_t>(tok.mKind), aRes)) {
+        aRng->mEnd = mCurStart + mCurLen;
+        return true;
+      }
+      return _Set_EvalErrCd(FunctErr, aRng);
+    case Tok_Var:
+      if (Calc_Get_VarVal(tok, num, aRes)) return true;
+      return _Set_EvalErrCd(VarConv, aRng);
+    default: return _Set_EvalErrCd(UnexpectedTok, aRng);
+  }
+}
+
+bool cCalculation::Calc_Evaluate() {
+  Calc_Reset_Eval();
+  mSyntaxOnly = 1;
+  CalcAtom res = Calc_New_Atom();
+  CalcRange rng;
+  if (Calc_Eval_Expr(&res, &rng)) {
+    mResultType = static_cast<uint16_t>(res.DTyp);
+    Bug_Str_Long("Eval CalcAtm: ", res.DTyp);
+  } else {
+    mResultType = 0;
+    cStr name;
+    Calc_Get_ErrName(EvalErrCd, &name);
+    Bug_Str_WText("Calc Failed: ", Calc_Str_Chars(&name), static_cast<size_t>(name.mLen));
+    Bug_Str_2Long("Calc Failed @ ", mErrStart, mErrEnd);
+  }
+  CalcAtom_Disp(&res);
+  return EvalErrCd == 0;
+}
