@@ -42,12 +42,8 @@ void Fuzz_Text(const uint8_t *aData, size_t aSize) {
 }
 
 void Fuzz_Stream(const uint8_t *aData, size_t aSize, bool aSwap) {
-  cMemRWBf *buf = MemRWBf_Make(64, false);
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return;
-  if (aSize > 0) {
-    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
-  }
   wSwap = aSwap;
   cObj *obj = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
   wSwap = 0;

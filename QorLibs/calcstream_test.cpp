@@ -36,11 +36,7 @@ class CalcStream : public ::testing::Test {
   }
   // Reads a formula from the bytes; null when the read failed.
   static cTestCalc *Read(const std::vector<uint8_t> &aBytes, ErrCd *aErr = nullptr) {
-    cMemRWBf *buf = MemRWBf_Make(64, false);
-    if (!aBytes.empty()) {
-      Hdl h = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
-      buf->RWBf_Attach_Data(h, static_cast<int32_t>(aBytes.size()));
-    }
+    cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
     cObj *obj = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
     if (aErr) *aErr = buf->mErr;
     Disp_Obj(buf);

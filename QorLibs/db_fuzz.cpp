@@ -65,12 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static bool once = (NumFmt_Set_Dflt_Syms(), true);
   (void)once;
   wApp->UApp_DocHdr_Defaults();
-  cMemRWBf *buf = MemRWBf_Make(64, false);
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return 0;
-  if (aSize > 0) {
-    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
-  }
   cObj *root = nullptr;
   DBFPkg_Read_Doc(buf, &root);
   Disp_Obj(buf);

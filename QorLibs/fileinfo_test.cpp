@@ -169,9 +169,7 @@ TEST(FileInfo, StreamFormAndHostileLengths) {
     std::vector<uint8_t> bytes(want, want + sizeof want);
     bytes[26] = r.mCount;
     bytes.resize(bytes.size() - r.mCut);
-    cMemRWBf *in = MemRWBf_Make(64, false);
-    Hdl h = Hdl_New_From_Ptr(bytes.data(), static_cast<int32_t>(bytes.size()));
-    in->RWBf_Attach_Data(h, static_cast<int32_t>(bytes.size()));
+    cMemRWBf *in = MemRWBf_Make_Reader(bytes.data(), static_cast<int32_t>(bytes.size()));
     cObj *got = in->RWBf_Get_Obj(new cFileInfo);
     EXPECT_EQ(got != nullptr, r.mOk) << int(r.mCount) << " " << r.mCut;
     if (got) {

@@ -34,12 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   wSwap = pick & 1;
   wDocHdr.LibVers[0] = kLibVers[(pick >> 1) & 3];
   VerNum = wDocHdr.VerNum = (pick & 8) ? 100 : DocHdr_VerNum;
-  cMemRWBf *buf = MemRWBf_Make(64, false);
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData + 1, static_cast<int32_t>(aSize - 1));
   if (!buf) return 0;
-  if (aSize > 1) {
-    Hdl h = Hdl_New_From_Ptr(aData + 1, static_cast<int32_t>(aSize - 1));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize - 1));
-  }
   for (int i = 0; i < 16; ++i) {
     cObj *obj = buf->RWBf_Get_New_Obj();
     if (!obj) break;

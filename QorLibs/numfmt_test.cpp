@@ -27,11 +27,7 @@ std::u16string U(const cStr &s) {
 std::u16string U(const std::string &a) { return std::u16string(a.begin(), a.end()); }
 
 cMemRWBf *Buf_With(const std::vector<uint8_t> &aBytes) {
-  cMemRWBf *buf = MemRWBf_Make(64, false);
-  Hdl h = Hdl_New(static_cast<int32_t>(aBytes.size()));
-  if (!aBytes.empty()) memcpy(h, aBytes.data(), aBytes.size());
-  buf->RWBf_Attach_Data(h, static_cast<int32_t>(aBytes.size()));
-  return buf;
+  return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
 std::vector<uint8_t> Written(cMemRWBf *aBuf) {

@@ -9,12 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static cTestApp app;
   wApp = &app;
   wApp->UApp_DocHdr_Defaults();
-  cMemRWBf *buf = MemRWBf_Make(64, false);
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return 0;
-  if (aSize > 0) {
-    Hdl h = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize));
-  }
   if (wApp->UApp_DocHdr_Read(buf) == 0) {
     for (int i = 0; i < 64; ++i) {
       cObj *obj = buf->RWBf_Get_New_Obj();

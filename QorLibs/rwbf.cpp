@@ -448,6 +448,18 @@ cMemRWBf *MemRWBf_Make(int32_t aGrowStep, bool aAllocNow) {
   return buf;
 }
 
+cMemRWBf *MemRWBf_Make_Reader(const void *aData, int32_t aSize) {
+  cMemRWBf *buf = MemRWBf_Make(64, false);
+  if (!buf || aSize < 1 || !aData) return buf;
+  Hdl h = Hdl_New_From_Ptr(aData, aSize);
+  if (!h) {
+    Disp_Obj(buf);
+    return nullptr;
+  }
+  buf->RWBf_Attach_Data(h, aSize);
+  return buf;
+}
+
 // ---- file buffer -----------------------------------------------------------
 
 int64_t cFileRWBf::RWBf_Bytes_Left() {

@@ -111,6 +111,9 @@ class cMemRWBf : public cRWBf {
 
 // Creates a memory buffer (null when memory runs out).
 cMemRWBf *MemRWBf_Make(int32_t aGrowStep, bool aAllocNow);
+// A memory buffer holding a copy of aSize bytes, ready to be read from the
+// start (empty when aSize < 1); null when memory runs out.
+cMemRWBf *MemRWBf_Make_Reader(const void *aData, int32_t aSize);
 
 class cFileRWBf : public cRWBf {
  public:

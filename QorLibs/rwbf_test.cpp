@@ -18,10 +18,7 @@ class RWBf : public ::testing::Test {
     Os_Fault_Clear();
   }
   static cMemRWBf *Reader_Over(const std::vector<uint8_t> &aBytes) {
-    cMemRWBf *buf = MemRWBf_Make(64, false);
-    Hdl h = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aBytes.size()));
-    return buf;
+    return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   }
   static std::vector<uint8_t> Bytes_Of(cRWBf *aBuf) {
     return std::vector<uint8_t>(aBuf->mData, aBuf->mData + aBuf->mEnd);

@@ -13,9 +13,8 @@
 
 namespace {
 void Read_As(cObj *aStorage, const uint8_t *aData, size_t aSize) {
-  cMemRWBf *buf = MemRWBf_Make(64, false);
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return;
-  if (aSize > 0) buf->RWBf_Attach_Data(Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize)), static_cast<int32_t>(aSize));
   if (cObj *obj = buf->RWBf_Get_Obj(aStorage)) Disp_Obj(obj);
   Disp_Obj(buf);
 }

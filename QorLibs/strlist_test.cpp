@@ -40,10 +40,7 @@ cStrList *List_Of(std::initializer_list<const char16_t *> aItems) {
 }
 
 cMemRWBf *Reader_Over(const std::vector<uint8_t> &aBytes) {
-  cMemRWBf *buf = MemRWBf_Make(64, false);
-  Hdl h = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
-  buf->RWBf_Attach_Data(h, static_cast<int32_t>(aBytes.size()));
-  return buf;
+  return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
 // The list read from object-stream bytes, or null; aEnded tells whether

@@ -26,9 +26,7 @@ class DocHdrTest : public ::testing::Test {
     BugMon_Set_Sink(nullptr);
   }
   static ErrCd Read(const std::vector<uint8_t> &aBytes) {
-    cMemRWBf *buf = MemRWBf_Make(32, false);
-    Hdl h = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
-    buf->RWBf_Attach_Data(h, static_cast<int32_t>(aBytes.size()));
+    cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
     ErrCd err = wApp->UApp_DocHdr_Read(buf);
     Disp_Obj(buf);
     return err;

@@ -500,9 +500,7 @@ cWrkCal *Read(const std::vector<uint8_t> &aBytes, bool aSwap, int32_t aVer, ErrC
   StreamState keep;
   wSwap = aSwap;
   VerNum = aVer;
-  cMemRWBf *buf = MemRWBf_Make(64, false);
-  Hdl data = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
-  buf->RWBf_Attach_Data(data, static_cast<int32_t>(aBytes.size()));
+  cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   cWrkCal *cal = static_cast<cWrkCal *>(buf->RWBf_Get_Obj(WrkCal_New(new cWrkCal)));
   if (aErr) *aErr = cal ? 0 : (buf->mErr ? buf->mErr : ErrStream);
   Disp_Obj(buf);
