@@ -136,7 +136,7 @@ ErrCd AppData_Get_FileName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t a
   for (int32_t i = 0; pattern[i]; ++i)
     if (pattern[i] == u'^') caret = i;
   if (aNumber <= 0) return WText_Copy(aOut, aCap, pattern) ? 0 : -1;
-  bool ok = WText_Copy(aOut, aCap, pattern, caret < 0 ? WText_Len(pattern) : caret) &&
+  bool ok = WText_Copy(aOut, aCap, pattern, caret < 0 ? WStr_Len(pattern) : caret) &&
             WText_Append_Num(aOut, aCap, aNumber) &&
             (caret < 0 || WText_Append(aOut, aCap, pattern + caret + 1));
   return ok ? 0 : -1;

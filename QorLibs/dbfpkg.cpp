@@ -91,7 +91,7 @@ void DB_Get_Title(cDB *aDB, cStr *aStr) {
   const UniChar *path = pkg->FilePkg_Path();
   int32_t sep = WText_Last_Sep(path);
   const UniChar *title = path[sep + 1] ? path + sep + 1 : path;
-  int32_t len = WText_Len(title);
+  int32_t len = WStr_Len(title);
   aStr->Str_Set_WChars(title, len < Str_Cmp_Max ? len : Str_Cmp_Max);
   if (pkg->mReadOnly) {
     cStr readOnly;

@@ -34,7 +34,7 @@ ErrCd cFileInfo::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Put_Long(mLoc4);
   if (!err) err = aBuf->RWBf_Put_Ptr(mPath);
   if (!err && mPath) {
-    int32_t len = WText_Len(FileInfo_Get_Path(this));
+    int32_t len = WStr_Len(FileInfo_Get_Path(this));
     err = aBuf->RWBf_Put_Short(1);
     if (!err) err = aBuf->RWBf_Put_Long(len * 2);
     for (int32_t i = 0; !err && i < len; ++i)
@@ -88,7 +88,7 @@ const UniChar *FileInfo_Get_Path(const cFileInfo *aLoc) {
 }
 
 ErrCd FileInfo_Set_Path(cFileInfo *aLoc, const UniChar *aPath, int32_t aLen) {
-  if (aLen < 0) aLen = WText_Len(aPath);
+  if (aLen < 0) aLen = WStr_Len(aPath);
   Hdl h = Hdl_New((aLen + 1) * 2);
   if (!h) return aLoc->mErr = ErrStream;
   WText_Copy(reinterpret_cast<UniChar *>(h), aLen + 1, aPath ? aPath : kEmpty, aLen);
@@ -99,7 +99,7 @@ ErrCd FileInfo_Set_Path(cFileInfo *aLoc, const UniChar *aPath, int32_t aLen) {
 
 ErrCd FileInfo_Append_Name(cFileInfo *aLoc, const UniChar *aName) {
   const UniChar *path = FileInfo_Get_Path(aLoc);
-  int32_t len = WText_Len(path), add = WText_Len(aName);
+  int32_t len = WStr_Len(path), add = WStr_Len(aName);
   Hdl h = Hdl_New((len + add + 1) * 2);
   if (!h) return aLoc->mErr = ErrStream;
   UniChar *text = reinterpret_cast<UniChar *>(h);
@@ -130,7 +130,7 @@ cFileInfo *FileInfo_Clone(const cFileInfo *aLoc) {
 
 bool FileInfo_Is_Same(const cFileInfo *a, const cFileInfo *b) {
   const UniChar *pa = FileInfo_Get_Path(a), *pb = FileInfo_Get_Path(b);
-  return WText_Equal(pa, WText_Len(pa), pb, WText_Len(pb), false);
+  return WText_Equal(pa, WStr_Len(pa), pb, WStr_Len(pb), false);
 }
 
 bool FileInfo_Has_Ext(const cFileInfo *aLoc, const UniChar *aExt) {
@@ -140,13 +140,13 @@ bool FileInfo_Has_Ext(const cFileInfo *aLoc, const UniChar *aExt) {
   for (int32_t i = 0; path[i]; ++i)
     if (path[i] == u'.') dot = i;
   if (dot < 0) return false;
-  int32_t len = WText_Len(path + dot);
-  return WText_Len(aExt) >= len && WText_Equal(path + dot, len, aExt, len, true);
+  int32_t len = WStr_Len(path + dot);
+  return WStr_Len(aExt) >= len && WText_Equal(path + dot, len, aExt, len, true);
 }
 
 void FileInfo_Bug_Path(const cFileInfo *aLoc, const char *aLabel) {
   const UniChar *path = FileInfo_Get_Path(aLoc);
-  Bug_Str_WText(aLabel, path, static_cast<size_t>(WText_Len(path)));
+  Bug_Str_WText(aLabel, path, static_cast<size_t>(WStr_Len(path)));
   Bug_Str("----------------------------------------");
 }
 
@@ -299,7 +299,7 @@ int FileInfo_Create_Dir(const cFileInfo *aLoc, const UniChar *aName) {
 bool FileInfo_Dir_Exists(const cFileInfo *aLoc, const UniChar *aName) {
   UniChar path[kPathMax];
   if (!Path_Of(aLoc, aName, path)) return false;
-  int32_t len = WText_Len(path);
+  int32_t len = WStr_Len(path);
   if (len > 1 && (path[len - 1] == u'\\' || path[len - 1] == u'/')) path[len - 1] = 0;
   return Os_Dir_Exists(path);
 }
@@ -431,7 +431,7 @@ void FileInfoVLT_Dump(cObjVLT *aList, const char *aTitle) {
   Bug_Str(aTitle);
   for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
     const UniChar *path = FileInfo_Get_Path(FileInfoVLT_Get(aList, i));
-    Bug_Str_WText("  ", path, static_cast<size_t>(WText_Len(path)));
+    Bug_Str_WText("  ", path, static_cast<size_t>(WStr_Len(path)));
   }
 }
 

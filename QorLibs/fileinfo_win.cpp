@@ -34,7 +34,7 @@ namespace {
 typedef ULONG(WINAPI *MapiSendDocsProc)(ULONG_PTR, LPSTR, LPSTR, LPSTR, ULONG);
 
 void Narrow(const UniChar *aText, char *aOut, size_t aCap) {
-  size_t n = Os_Wide_To_Narrow(aText, static_cast<size_t>(WText_Len(aText)), aOut, aCap - 1);
+  size_t n = Os_Wide_To_Narrow(aText, static_cast<size_t>(WStr_Len(aText)), aOut, aCap - 1);
   aOut[n] = 0;
 }
 }  // namespace

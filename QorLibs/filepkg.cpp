@@ -273,19 +273,19 @@ void FilePkg_Filter_Ext(const UniChar *aFilter, int32_t aIndex, UniChar *aOut, i
   if (aCap > 0) aOut[0] = 0;
   const UniChar *p = aFilter;
   for (int32_t pair = 1; *p; ++pair) {
-    p += WText_Len(p) + 1;   // the description
+    p += WStr_Len(p) + 1;   // the description
     if (!*p) return;
     if (pair == aIndex) {
       int32_t dot = WText_Find(p, u'.');
       if (dot >= 0) WText_Copy(aOut, aCap, p + dot);
       return;
     }
-    p += WText_Len(p) + 1;   // the pattern
+    p += WStr_Len(p) + 1;   // the pattern
   }
 }
 
 bool FilePkg_Fix_Ext(UniChar *aPath, int32_t aCap, const UniChar *aExt) {
-  int32_t extLen = WText_Len(aExt), len = WText_Len(aPath);
+  int32_t extLen = WStr_Len(aExt), len = WStr_Len(aPath);
   if (extLen == 0 || WText_Find(aExt, u'*') >= 0) return true;
   int32_t sep = WText_Last_Sep(aPath), dot = -1;
   for (int32_t i = sep + 1; i < len; ++i)

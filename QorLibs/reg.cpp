@@ -32,11 +32,11 @@ bool Line_Of(uint16_t aList, uint16_t aItem, UniChar *aOut) {
 }  // namespace
 
 uint32_t Reg_Root_Key(const UniChar *aName, int32_t aLen) {
-  if (aLen < 0) aLen = WText_Len(aName);
+  if (aLen < 0) aLen = WStr_Len(aName);
   for (const RootName &r : kRoots) {
     UniChar name[32] = {0};
     WText_Append_Ascii(name, 32, r.mName);
-    if (WText_Equal(name, WText_Len(name), aName, aLen, false)) return r.mKey;
+    if (WText_Equal(name, WStr_Len(name), aName, aLen, false)) return r.mKey;
   }
   return 0;
 }
@@ -57,7 +57,7 @@ bool Reg_Parse_Entry(const UniChar *aLine, RegEntry *aEntry) {
   aEntry->mKey[0] = aEntry->mName[0] = aEntry->mValue[0] = 0;
   if (!WText_Copy(rest, Reg_Text_Max, aLine) || !Reg_Split_Root(rest, &aEntry->mRoot) || !aEntry->mRoot)
     return false;
-  int32_t len = WText_Len(rest), eq = WText_Find(rest, u'=');
+  int32_t len = WStr_Len(rest), eq = WText_Find(rest, u'=');
   aEntry->mHasValue = eq >= 0;
   int32_t keyEnd = eq >= 0 ? eq : len;
   if (eq >= 0 && !Trimmed(rest, eq + 1, len, aEntry->mValue)) return false;
@@ -67,15 +67,15 @@ bool Reg_Parse_Entry(const UniChar *aLine, RegEntry *aEntry) {
     keyEnd = colon;
   }
   if (!Trimmed(rest, 0, keyEnd, aEntry->mKey)) return false;
-  int32_t klen = WText_Len(aEntry->mKey);
+  int32_t klen = WStr_Len(aEntry->mKey);
   if (klen > 0 && aEntry->mKey[klen - 1] == u'\\') aEntry->mKey[klen - 1] = 0;
   UniChar key[Reg_Text_Max];
-  return Trimmed(aEntry->mKey, 0, WText_Len(aEntry->mKey), key) && WText_Copy(aEntry->mKey, Reg_Text_Max, key) &&
+  return Trimmed(aEntry->mKey, 0, WStr_Len(aEntry->mKey), key) && WText_Copy(aEntry->mKey, Reg_Text_Max, key) &&
          key[0] != 0;
 }
 
 bool Reg_Set_Str(uint32_t aRoot, const UniChar *aKey, const UniChar *aName, const UniChar *aValue) {
-  uint32_t size = static_cast<uint32_t>(WText_Len(aValue) * 2 + 2);
+  uint32_t size = static_cast<uint32_t>(WStr_Len(aValue) * 2 + 2);
   return Reg_Set_Value(aRoot, aKey, aName, Reg_Type_Str, aValue, size);
 }
 
@@ -134,7 +134,7 @@ bool Reg_Entry_Key_Exists(const UniChar *aLine) {
 bool Reg_Value_Equals(const UniChar *aPath, const UniChar *aName, const UniChar *aText) {
   UniChar value[Reg_Text_Max];
   if (!Reg_Query_Str(aPath, aName, value, Reg_Text_Max)) return false;
-  int32_t a = WText_Len(value), b = WText_Len(aText);
+  int32_t a = WStr_Len(value), b = WStr_Len(aText);
   return WText_Equal(value, a > 255 ? 255 : a, aText, b > 255 ? 255 : b, false);
 }
 

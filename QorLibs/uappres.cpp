@@ -47,7 +47,7 @@ struct NameList {
 int Collect_Dll(const UniChar *aName, bool aIsDir, void *aArg) {
   NameList &list = *static_cast<NameList *>(aArg);
   if (aIsDir || !WText_Has_NoCase(aName, ".dll") || list.mCount == kMaxLibs) return 0;
-  int32_t len = WText_Len(aName);
+  int32_t len = WStr_Len(aName);
   UniChar *copy = reinterpret_cast<UniChar *>(Hdl_New((len + 1) * 2));
   if (!copy) return 0;
   WText_Copy(copy, len + 1, aName);
@@ -155,7 +155,7 @@ void UApp::UApp_Load_ResLib_Dir(const UniChar *aFolder) {
 int UApp::UApp_Load_ResLib(const UniChar *aFolder, const UniChar *aName) {
   UniChar path[UApp_Path_Max];
   const UniChar sep[2] = {Os_Path_Sep(), 0};
-  int32_t len = WText_Len(aFolder);
+  int32_t len = WStr_Len(aFolder);
   bool hasSep = len > 0 && (aFolder[len - 1] == u'\\' || aFolder[len - 1] == u'/');
   if (!ResDLLInstTbl || !WText_Copy(path, UApp_Path_Max, aFolder) ||
       (!hasSep && !WText_Append(path, UApp_Path_Max, sep)) || !WText_Append(path, UApp_Path_Max, aName))
@@ -196,7 +196,7 @@ void UApp::UApp_Dump_ResLibs() {
   }
   LibLine line;
   for (int32_t i = 1; Lib_Line(ResDLLInstTbl, i, &line); ++i)
-    Bug_Str_WText("DLL: ", line.mName, static_cast<size_t>(WText_Len(line.mName)));
+    Bug_Str_WText("DLL: ", line.mName, static_cast<size_t>(WStr_Len(line.mName)));
 }
 
 int32_t UApp_Load_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCap) {
@@ -229,7 +229,7 @@ bool UApp_Find_ResFileKind(const UniChar *aText, int16_t *aKind, bool aIgnoreCas
   UniChar base[64];
   for (int16_t k = 1; k <= 16; ++k) {
     if (UApp_Get_ResFileBase(k, base, 64) &&
-        WText_Equal(base, WText_Len(base), aText, WText_Len(aText), aIgnoreCase)) {
+        WText_Equal(base, WStr_Len(base), aText, WStr_Len(aText), aIgnoreCase)) {
       *aKind = k;
       return true;
     }
@@ -245,8 +245,8 @@ int32_t Base_Of_Name(const UniChar *aFileName, int16_t *aKind) {
   UniChar base[64];
   for (int16_t k = 1; k <= 16; ++k) {
     if (!UApp_Get_ResFileBase(k, base, 64)) continue;
-    int32_t n = WText_Len(base);
-    UniChar next = n <= WText_Len(aFileName) ? aFileName[n] : 0;
+    int32_t n = WStr_Len(base);
+    UniChar next = n <= WStr_Len(aFileName) ? aFileName[n] : 0;
     if (n > 0 && next >= u'0' && next <= u'9' && WText_Equal(base, n, aFileName, n, true)) {
       *aKind = k;
       return n;

@@ -1,16 +1,11 @@
 // Bounded helpers for 0-terminated 2-byte texts.
 #include "wtext.h"
 
+#include "str.h"
+
 namespace {
 UniChar Fold(UniChar c) { return (c >= u'a' && c <= u'z') ? static_cast<UniChar>(c - 32) : c; }
 }  // namespace
-
-int32_t WText_Len(const UniChar *aText) {
-  int32_t n = 0;
-  if (aText)
-    while (aText[n]) ++n;
-  return n;
-}
 
 bool WText_Copy(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen) {
   if (aCap < 1) return false;
@@ -20,8 +15,8 @@ bool WText_Copy(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen)
 
 bool WText_Append(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen) {
   if (aCap < 1) return false;
-  int32_t at = WText_Len(aOut);
-  if (aLen < 0) aLen = WText_Len(aText);
+  int32_t at = WStr_Len(aOut);
+  if (aLen < 0) aLen = WStr_Len(aText);
   bool fits = at + aLen < aCap;
   int32_t n = fits ? aLen : aCap - 1 - at;
   for (int32_t i = 0; i < n; ++i) aOut[at + i] = aText[i];
@@ -91,14 +86,14 @@ int32_t WText_Last_Sep(const UniChar *aText) {
 }
 
 int32_t WText_Find(const UniChar *aText, UniChar aChar, int32_t aFrom) {
-  int32_t len = WText_Len(aText);
+  int32_t len = WStr_Len(aText);
   for (int32_t i = aFrom < 0 ? 0 : aFrom; i < len; ++i)
     if (aText[i] == aChar) return i;
   return -1;
 }
 
 bool WText_Has_NoCase(const UniChar *aText, const char *aPart) {
-  int32_t len = WText_Len(aText), plen = 0;
+  int32_t len = WStr_Len(aText), plen = 0;
   while (aPart[plen]) ++plen;
   for (int32_t i = 0; i + plen <= len; ++i) {
     int32_t k = 0;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "qtypes.h"
+#include "str.h"   // WStr_Len
 
-int32_t WText_Len(const UniChar *aText);
 bool WText_Copy(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen = -1);
 bool WText_Append(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen = -1);
 bool WText_Append_Ascii(UniChar *aOut, int32_t aCap, const char *aText);
