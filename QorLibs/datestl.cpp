@@ -170,10 +170,8 @@ bool DateTime_Load_Stls() {
   if (!buf) return false;
   bool ok = false;
   if (AppDataRWBf_Set_Keys(buf, kStlsDir, kStlsType, kStlsNumber, true) == 0) {
-    uint8_t swap = wSwap;
-    wSwap = 0;   // the file is always this machine's own
+    cOwnFormat own;   // the file is always this machine's own
     ok = DateTime_Get_Stls(buf) == 0;
-    wSwap = swap;
   }
   Disp_Obj(buf);
   return ok;

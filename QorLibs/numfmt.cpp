@@ -2,8 +2,10 @@
 // stream form, formatting and parsing.
 #include "numfmt.h"
 
+#include "appdata.h"
 #include "bugstr.h"
 #include "rwbf.h"
+#include "uapp.h"
 
 cStr mDecPt, mDecSep, mThouSep, mListSep, mPctSym, mNegOpen, mNegClose;
 cStr mCurSep[2];
@@ -11,10 +13,8 @@ double mScale = 1.0;
 
 namespace {
 
-// The application-data files come with their own subsystem; until then the
-// preferences record is never found and never saved.
-ErrCd NumFmt_AppData_Fill(cRWBf *) { return ErrStream; }
-ErrCd NumFmt_AppData_Save(cRWBf *) { return 1; }
+// The preferences file: folder 1 (the user's), type 4 ("DNFM^.ApD"), number 2010.
+constexpr int16_t kSymsDir = 1, kSymsType = 4, kSymsNumber = 2010;
 
 cStr *Syms_In_Order(int i) {
   static cStr *const kOrder[6] = {&mDecPt, &mDecSep, &mThouSep, &mListSep, &mCurSep[0], &mCurSep[1]};
@@ -56,17 +56,19 @@ void NumFmt_Set_Dflt_Syms() {
 }
 
 bool NumFmt_Load_Syms() {
-  cMemRWBf *buf = MemRWBf_Make(512, false);
+  cAppDataRWBf *buf = AppDataRWBf_New(kSymsDir, kSymsType, kSymsNumber);
   if (!buf) return false;
-  bool ok = NumFmt_AppData_Fill(buf) == 0 && NumFmt_Get_Syms(buf) == 0;
+  cOwnFormat own;   // the file is always this machine's own
+  bool ok = AppDataRWBf_Set_Keys(buf, kSymsDir, kSymsType, kSymsNumber, true) == 0 &&
+            NumFmt_Get_Syms(buf) == 0;
   Disp_Obj(buf);
   return ok;
 }
 
 bool NumFmt_Save_Syms() {
-  cMemRWBf *buf = MemRWBf_Make(512, true);
+  cAppDataRWBf *buf = AppDataRWBf_New(kSymsDir, kSymsType, kSymsNumber);
   if (!buf) return false;
-  bool ok = NumFmt_Put_Syms(buf) == 0 && NumFmt_AppData_Save(buf) == 0;
+  bool ok = buf->RWBf_Alloc_Data() == 0 && NumFmt_Put_Syms(buf) == 0 && AppDataRWBf_Save(buf);
   Disp_Obj(buf);
   return ok;
 }

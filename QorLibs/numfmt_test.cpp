@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "appdata.h"
 #include "bugstr.h"
+#include "fs_testutil.h"
 #include "os.h"
 #include "rwbf.h"
 #include "swap.h"
@@ -64,9 +66,6 @@ std::vector<uint8_t> Str_Bytes(const char *aText) {
 }  // namespace
 
 TEST_F(NumFmtTest, StartUpSetsTheDefaults) {
-  // The preferences file is not reachable yet: loading fails, the defaults stand.
-  EXPECT_FALSE(NumFmt_Load_Syms());
-  EXPECT_FALSE(NumFmt_Save_Syms());
   EXPECT_EQ(U(mDecPt), u".");
   EXPECT_EQ(U(mDecSep), u".");
   EXPECT_EQ(U(mThouSep), u",");
@@ -326,4 +325,30 @@ TEST_F(NumFmtTest, ScaleAndDump) {
   BugMon_Set_Sink(nullptr);
   wBugMode = 0;
   EXPECT_EQ(lines, (std::vector<std::string>{"mListSep: <;>", "mCurSep[0]: <$>", "mCurSep[1]: <>"}));
+}
+
+// The preferences file in a user folder of the test's own: missing at
+// start-up (the defaults are written), saved and loaded, and refused whole
+// when cut short.
+TEST_F(NumFmtTest, PreferencesFileSavedLoadedAndRefusedWhenShort) {
+  fstest::Scratch dir("numfmt");
+  cFileInfo *saved = wAppDataDirTbl[AppDir_User];
+  wAppDataDirTbl[AppDir_User] = FileInfo_New(dir.Dir().c_str());
+  UniChar path[512];
+  ASSERT_TRUE(PATH_AppData(AppDir_User, 4, 2010, path, 512));
+  EXPECT_FALSE(NumFmt_Load_Syms());
+  NumFmt_Init();
+  EXPECT_TRUE(Os_File_Exists(path));
+  mThouSep.Str_Set_CStr(" ");
+  mDecPt.Str_Set_CStr(",");
+  EXPECT_TRUE(NumFmt_Save_Syms());
+  NumFmt_Set_Dflt_Syms();
+  EXPECT_TRUE(NumFmt_Load_Syms());
+  EXPECT_EQ(U(mThouSep), u" ");
+  EXPECT_EQ(U(mDecPt), u",");
+  EXPECT_TRUE(fstest::Write_File(path, {0, 0, 2, 0, 0, 0, ','}));
+  EXPECT_FALSE(NumFmt_Load_Syms());
+  EXPECT_EQ(U(mDecPt), u",");   // nothing changed
+  Disp_Obj(wAppDataDirTbl[AppDir_User]);
+  wAppDataDirTbl[AppDir_User] = saved;
 }
