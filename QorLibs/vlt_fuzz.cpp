@@ -114,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   Hdl first = nullptr, second = nullptr;
   int32_t n1 = 0, n2 = 0;
   if (Write(obj, &first, &n1)) {
-    // What was written reads back, except objects of classes the factory
-    // does not know, which a table of objects may hold.
+    // What was written reads back in this program's own format, except
+    // objects of classes the factory does not know, which a table of
+    // objects may hold.
+    cOwnFormat own;
     cObj *again = Read(kind, first, static_cast<size_t>(n1));
     bool holdsObjs = kind % 8 == 2 || kind % 8 == 5 || kind % 8 == 7;
     if (!again && !holdsObjs) abort();
