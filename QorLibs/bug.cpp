@@ -52,18 +52,22 @@ void BugMon_Print(const char *aLine) {
 
 void BugMon_Set_Sink(BugSinkProc aSink) { gSink = aSink; }
 
-void Bug_Str_LongN(const char *aText, int aCount, ...) {
+void Bug_Str_LongV(const char *aText, int aCount, va_list aArgs) {
   if (!wBugMode) return;
   std::string line = aText ? aText : "";
-  va_list ap;
-  va_start(ap, aCount);
   for (int i = 0; i < aCount; ++i) {
-    int32_t v = va_arg(ap, int32_t);
+    int32_t v = va_arg(aArgs, int32_t);
     if (i) line += ", ";
     Append_Long(line, v);
   }
-  va_end(ap);
   BugMon_Print(line.c_str());
+}
+
+void Bug_Str_LongN(const char *aText, int aCount, ...) {
+  va_list ap;
+  va_start(ap, aCount);
+  Bug_Str_LongV(aText, aCount, ap);
+  va_end(ap);
 }
 
 void Bug_Str_HexN(const char *aText, int aCount, ...) {

@@ -5,6 +5,8 @@
 // program.
 #pragma once
 
+#include <cstdarg>
+
 #include "qtypes.h"
 
 extern uint8_t wBugMode;      // set when the trace window opens, never cleared
@@ -18,6 +20,7 @@ void BugMon_Print(const char *aLine);
 void BugMon_Set_Sink(BugSinkProc aSink);
 
 void Bug_Str_LongN(const char *aText, int aCount, ...);     // int32_t values
+void Bug_Str_LongV(const char *aText, int aCount, va_list aArgs);
 void Bug_Str_HexN(const char *aText, int aCount, ...);      // uint32_t values
 void Bug_Str(const char *aText);
 void Bug_Str_Long(const char *aText, int32_t v1);

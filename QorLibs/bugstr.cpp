@@ -2,7 +2,6 @@
 #include "bugstr.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "str.h"
@@ -19,19 +18,10 @@ std::string Narrow_Of(const cStr *aStr) {
 
 void Bug_StrObj_LongN(const cStr *aStr, int aCount, ...) {
   if (!wBugMode) return;
-  std::string line = Narrow_Of(aStr);
   va_list ap;
   va_start(ap, aCount);
-  for (int i = 0; i < aCount; ++i) {
-    int32_t v = va_arg(ap, int32_t);
-    if (i) line += ", ";
-    if (v == NilLong) continue;
-    char num[16];
-    snprintf(num, sizeof num, "%ld", static_cast<long>(v));
-    line += num;
-  }
+  Bug_Str_LongV(Narrow_Of(aStr).c_str(), aCount, ap);
   va_end(ap);
-  BugMon_Print(line.c_str());
 }
 
 void Bug_StrObj(const cStr *aStr) { Bug_StrObj_LongN(aStr, 0); }

@@ -372,34 +372,33 @@ bool cDB::DB_Is_FldVal_Nil(uint16_t aFileID, uint16_t aBaseFileID, uint16_t aFld
   return !fld || fld->Fld_Is_Nil(fld->Fld_Get_Val(aRecID, false));
 }
 
-int16_t cDB::DB_Get_FldVal_Short(uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
-  FldValRef ref = DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
-  int16_t v = NilShort;
-  if (ref.mLen != 2 || !FldValRef_Read(ref, &v, 2)) return NilShort;
+// A fixed-size value of the given width, or the type's nil when the value
+// is missing or of another width.
+template <typename T>
+static T Get_FldVal_As(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID,
+                       T aNil) {
+  FldValRef ref = aDB->DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
+  T v = aNil;
+  if (ref.mLen != static_cast<int32_t>(sizeof(T)) || !FldValRef_Read(ref, &v, sizeof(T))) return aNil;
   return v;
+}
+
+int16_t cDB::DB_Get_FldVal_Short(uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
+  return Get_FldVal_As<int16_t>(this, aBaseFileID, aFileID, aFldID, aRecID, NilShort);
 }
 
 uint16_t cDB::DB_Get_FldVal_UShort(uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID,
                                    uint16_t aRecID) {
-  FldValRef ref = DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
-  uint16_t v = NilID;
-  if (ref.mLen != 2 || !FldValRef_Read(ref, &v, 2)) return NilID;
-  return v;
+  return Get_FldVal_As<uint16_t>(this, aBaseFileID, aFileID, aFldID, aRecID, NilID);
 }
 
 int32_t cDB::DB_Get_FldVal_Long(uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
-  FldValRef ref = DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
-  int32_t v = NilLong;
-  if (ref.mLen != 4 || !FldValRef_Read(ref, &v, 4)) return NilLong;
-  return v;
+  return Get_FldVal_As<int32_t>(this, aBaseFileID, aFileID, aFldID, aRecID, NilLong);
 }
 
 double cDB::DB_Get_FldVal_Double(uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID,
                                  uint16_t aRecID) {
-  FldValRef ref = DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
-  double v = NilDouble;
-  if (ref.mLen != 8 || !FldValRef_Read(ref, &v, 8)) return NilDouble;
-  return v;
+  return Get_FldVal_As<double>(this, aBaseFileID, aFileID, aFldID, aRecID, NilDouble);
 }
 
 // ---- affected values and linked-by records ---------------------------------------------------
