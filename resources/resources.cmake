@@ -1,7 +1,7 @@
 # The resource tool and what it makes. Both trees take their texts from the
 # string-list sources (resources/varnel.strl for the program,
 # Tovel/tovel.strl for the resource library):
-#   native - one table of every resource, program first, compiled into QorLibs
+#   native - one table of every resource, program first, compiled into the OS layer (qor_os)
 #            (VARNEL_RES_TABLE);
 #   win    - a resource script per module with its string lists as data
 #            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL).
