@@ -1,5 +1,7 @@
 // The application object of Varnel: the framework's UApp with the
-// application's own factory and document-header defaults.
+// application's document-header defaults, which constructing it sets as the
+// header new documents get. Its own classes (tags 1000 and up) register with
+// the makers by tag when they come.
 #pragma once
 
 #include "uapp.h"
@@ -8,10 +10,6 @@ constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's h
 
 class cIMApp : public UApp {
  public:
-  cObj *UApp_New_Obj(int16_t aTag) override;
-  void UApp_DocHdr_Defaults() override;
+  cIMApp();
+  ~cIMApp() override;
 };
-
-// The application's own tags (1000 and up): new storage (null when memory
-// runs out) and *aKnown true, or *aKnown false for a tag it does not know.
-cObj *IMApp_New_Appl_Obj(int16_t aTag, bool *aKnown);

@@ -12,7 +12,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   cIMApp *app = new cIMApp;
   if (!app) return 1;
-  wApp = app;
+  UApp_Install(app);
   UApp_Detect_OS();
   wApp->UApp_Build_Displays();
   wApp->UApp_DocHdr_Defaults();

@@ -1,100 +1,60 @@
-// The application object's factory by type tag and the document header.
+// The application object's factory by type tag, its document-header
+// operations and the wiring of the layers below to it.
 #include "uapp.h"
 
 #include <cstring>
 
+#include "appdata.h"
 #include "bug.h"
 #include "bugstr.h"
-#include "datestl.h"
 #include "bytes.h"
 #include "db.h"
-#include "dbrpt.h"
+#include "fld.h"
 #include "rwbf.h"
 #include "str.h"
 #include "swap.h"
-#include "fldlink.h"
-#include "fldvar.h"
 #include "vlt.h"
 #include "wtext.h"
 
 namespace {
 UApp gBaseApp;   // serves until the application installs its own object
+
+const uint8_t *App_Res_Lookup(int16_t aMode, int16_t aKind, uint16_t aId, uint32_t *aSize) {
+  return wApp->UApp_Get_Res(aMode, aKind, aId, aSize);
 }
+
+void App_Data_Name(UniChar *aOut, int32_t aCap, int16_t aType, int16_t aNumber) {
+  wApp->UApp_Get_AppDataName(aOut, aCap, aType, aNumber);
+}
+
+void App_First_Run() { wApp->mFirstRun = 1; }
+}  // namespace
 
 UApp *wApp = &gBaseApp;
-uint16_t wOSFlags = 0;
-DocHdr wDocHdr = {DocHdr_Size, DocHdr_VerNum, 1, 0, NilLong, {0, 0, 0, 0, 0, 0, 0}};
 
-// The newest library versions this program writes; a document with a higher
-// one was written by a newer program.
-static const int16_t kNewestLibVers[7] = {10, 7, MaxShort, MaxShort, MaxShort, MaxShort, 3};
-
-void DocHdr_To_Bytes(const DocHdr &aHdr, uint8_t aOut[DocHdr_Size]) {
-  ByteWtr w(aOut, DocHdr_Size, Byte_Little);
-  w.Put_I32(aHdr.HdrSize);
-  w.Put_I32(aHdr.VerNum);
-  w.Put_U8(aHdr.MachType);
-  w.Put_U8(aHdr.Pad);
-  w.Put_I32(aHdr.Date);
-  for (int16_t v : aHdr.LibVers) w.Put_I16(v);
+void UApp_Register_Makers() {
+  VLT_Register_Makers();
+  Fld_Register_Makers();
+  DB_Register_Makers();
 }
 
-void DocHdr_From_Bytes(const uint8_t aIn[DocHdr_Size], bool aSwapped, DocHdr *aHdr) {
-  ByteRdr r(aIn, DocHdr_Size, aSwapped ? Byte_Big : Byte_Little);
-  aHdr->HdrSize = r.Get_I32();
-  aHdr->VerNum = r.Get_I32();
-  aHdr->MachType = r.Get_U8();
-  aHdr->Pad = r.Get_U8();
-  aHdr->Date = r.Get_I32();
-  for (int16_t &v : aHdr->LibVers) v = r.Get_I16();
+void UApp_Install(UApp *aApp) {
+  wApp = aApp;
+  UApp_Register_Makers();
+  Res_Install_Lookup(App_Res_Lookup);
+  AppData_Install_Hooks(AppDataHooks{App_Data_Name, App_First_Run});
 }
 
-cOwnFormat::cOwnFormat() : mHdr(wDocHdr), mSwap(wSwap), mVerNum(VerNum) {
-  wSwap = 0;
-  VerNum = DocHdr_VerNum;
-  wDocHdr.HdrSize = DocHdr_Size;
-  wDocHdr.VerNum = DocHdr_VerNum;
-  wDocHdr.MachType = 1;
-  for (int i = 0; i < 7; ++i) wDocHdr.LibVers[i] = kNewestLibVers[i] == MaxShort ? 0 : kNewestLibVers[i];
+namespace {
+const bool gBaseInstalled = (UApp_Install(&gBaseApp), true);
 }
 
-cOwnFormat::~cOwnFormat() {
-  wDocHdr = mHdr;
-  wSwap = mSwap;
-  VerNum = mVerNum;
-}
-
-cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) {
-  *aKnown = true;
-  switch (aTag) {
-    case VLT_Type: return new cVLT;
-    case FldTag_Fld: return new cFld;
-    case FldTag_Var: return new cVarFld;
-    case FldTag_Text: return new cTextFld;
-    case FldTag_Notepad: return new cNotepadFld;
-    case FldTag_Table: return new cTableFld;
-    case FldTag_Fixed: return new cFixedFld;
-    case FldTag_Integer: return new cIntegerFld;
-    case FldTag_Long: return new cLongFld;
-    case FldTag_Date: return new cDateFld;
-    case FldTag_Time: return new cTimeFld;
-    case FldTag_Number: return new cNumberFld;
-    case FldTag_Duration: return new cDurationFld;
-    case FldTag_Unit: return new cFixedFld;   // becomes a Fixed field of type 5
-    case FldTag_Link: return new cLinkFld;
-    case FldTag_Calc: return new cCalcFld;
-    case FldTag_RevLink: return new cRevLinkFld;
-    case DB_Type: return new cDB;
-    case DBFile_Type: return new cDBFile;
-    case DBRpt_Type: return new cDBRpt;
-    default: *aKnown = false; return nullptr;
-  }
-}
+cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) { return Obj_New_By_Tag(aTag, aKnown); }
 
 cObj *UApp::UApp_New_Obj(int16_t aTag) {
   if (wSwap) aTag = static_cast<int16_t>(Bytes_Get_U16(reinterpret_cast<uint8_t *>(&aTag), Byte_Big));
   bool known = false;
-  cObj *obj = UApp_New_Framework_Obj(aTag, &known);
+  cObj *obj = Obj_New_By_Tag(aTag, &known);
   return known ? obj : new cObj;   // a known class whose storage was refused is null
 }
 
@@ -104,92 +64,19 @@ cObj *UApp::UApp_New_Obj_ByTag(const uint8_t *aImage, int32_t aLen) {
   return UApp_New_Obj(tag);
 }
 
-void UApp::UApp_DocHdr_Defaults() {
-  memset(&wDocHdr, 0, sizeof wDocHdr);
-  wSwap = 0;
-  wDocHdr.HdrSize = DocHdr_Size;
-  wDocHdr.VerNum = DocHdr_VerNum;
-  wDocHdr.MachType = 1;
-  wDocHdr.Date = NilLong;
-  VerNum = wDocHdr.VerNum;
-}
+void UApp::UApp_DocHdr_Defaults() { DocHdr_Defaults(); }
 
-void UApp::UApp_DocHdr_Set(const DocHdr *aHdr) {
-  wDocHdr = *aHdr;
-  wSwap = aHdr->MachType != 1;
-  VerNum = aHdr->VerNum;
-}
+void UApp::UApp_DocHdr_Set(const DocHdr *aHdr) { DocHdr_Set(aHdr); }
 
-ErrCd UApp::UApp_DocHdr_Read(cRWBf *aBuf) {
-  if (!aBuf) return 2;
-  uint8_t raw[DocHdr_Size];
-  ErrCd err = aBuf->RWBf_Get_Bytes(nullptr, 0, raw, DocHdr_Size);
-  if (err) return err;
-  DocHdr hdr;
-  DocHdr_From_Bytes(raw, raw[8] != 1, &hdr);
-  if (hdr.HdrSize != DocHdr_Size || hdr.VerNum < 1) {
-    Bug_Beep_Str("UApp_DocHdr_Read - not a document header");
-    return DocHdr_Err_Bad;
-  }
-  bool newer = hdr.VerNum > DocHdr_VerNum;
-  for (int i = 0; i < 7; ++i) newer = newer || hdr.LibVers[i] > kNewestLibVers[i];
-  if (newer) {
-    Bug_Str_Long("UApp_DocHdr_Read - newer format, VerNum = ", hdr.VerNum);
-    return DocHdr_Err_Newer;
-  }
-  UApp_DocHdr_Set(&hdr);
-  return 0;
-}
+ErrCd UApp::UApp_DocHdr_Read(cRWBf *aBuf) { return DocHdr_Read(aBuf); }
 
 void UApp::UApp_DocHdr_Get(DocHdr *aHdr) { *aHdr = wDocHdr; }
 
-void UApp::UApp_DocHdr_Dump(const DocHdr *aHdr) {
-  const DocHdr &h = aHdr ? *aHdr : wDocHdr;
-  Bug_Str_2Long("VerNum, wSwap = ", h.VerNum, wSwap);
-  Bug_Str_Text("MachType = ", h.MachType == 0 ? "Mac" : "PC");
-  if (h.Date > 0) {
-    cStr text;
-    Date_To_Str_By_Fmt(h.Date, &text, 5, true);   // the long form
-    Bug_Str_StrObj("Date = ", &text);
-  } else
-    Bug_Str("No Date");
-  Bug_Str("Lib Versions:");
-  for (int i = 0; i < 7; ++i) Bug_TblLine_Long(i, h.LibVers[i]);
-}
+void UApp::UApp_DocHdr_Dump(const DocHdr *aHdr) { DocHdr_Dump(aHdr ? aHdr : &wDocHdr); }
 
-ErrCd UApp::UApp_DocHdr_Write(cRWBf *aBuf) {
-  if (!aBuf) return 2;
-  uint8_t raw[DocHdr_Size];
-  DocHdr_To_Bytes(wDocHdr, raw);
-  return aBuf->RWBf_Put_Bytes(nullptr, 0, raw, DocHdr_Size);
-}
+ErrCd UApp::UApp_DocHdr_Write(cRWBf *aBuf) { return DocHdr_Write(aBuf); }
 
 // ---- essentials ---------------------------------------------------------------
-
-void UApp_Set_OS(int16_t aPlatform, int32_t aMajor, int32_t aMinor) {
-  uint16_t kind = OS_Win95, bits = wOSFlags & 0xFF;
-  bits &= static_cast<uint16_t>(~(OSBit_Unicode | OSBit_NewShell));
-  if (aPlatform == OSPlat_Win32s) {
-    kind = OS_Win32s;
-  } else if (aPlatform == OSPlat_NT) {
-    kind = aMajor * 100 + aMinor < 400 ? OS_NT3 : OS_NT4;
-    bits |= OSBit_Unicode;
-  } else {
-    if (aPlatform != OSPlat_Windows) {
-      Os_Beep(64);
-      Bug_Str("Invalid OS");
-    }
-    kind = aMinor == 10 ? OS_Win98 : OS_Win95;
-  }
-  if (kind == OS_Win95 || kind == OS_NT4 || kind == OS_Win98) bits |= OSBit_NewShell;
-  wOSFlags = static_cast<uint16_t>(kind << 8 | bits);
-}
-
-void UApp_Detect_OS() {
-  int16_t platform = 0;
-  int32_t major = 0, minor = 0;
-  if (Os_Version(&platform, &major, &minor) == 0) UApp_Set_OS(platform, major, minor);
-}
 
 bool UApp::UApp_Unicode() const { return (wOSFlags & OSBit_Unicode) != 0; }
 

@@ -39,6 +39,16 @@ const std::vector<uint8_t> kMacHdr = {0, 0, 0, 28, 0, 0, 0, 0x85, 0, 0, 0, 0, 0x
 const std::vector<uint8_t> kPcHdr = {28, 0, 0, 0, 0x85, 0, 0, 0, 1, 0, 0x6D, 0x1C, 0, 0,
                                      10, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0};
 
+TEST(UAppFactory, KnownClassWithoutMemoryIsNoObject) {
+  UApp base;
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  EXPECT_EQ(base.UApp_New_Obj(10), nullptr);   // a table, but the heap refused
+  Os_Fault_Clear();
+  cObj *bare = base.UApp_New_Obj(12345);
+  ASSERT_NE(bare, nullptr);
+  Disp_Obj(bare);
+}
+
 }  // namespace
 
 TEST_F(DocHdrTest, MacHeaderSetsSwap) {

@@ -14,14 +14,13 @@
 #include "calceng.h"
 #include "datestl.h"
 #include "numfmt.h"
-#include "uapp.h"
+#include "vlt.h"
 
-// An application object for the resource lookup (when none is set), the
-// program's default number symbols and date and time styles, as start-up
-// sets them when no saved ones exist.
+// The table makers that old formula streams need, the program's default
+// number symbols and date and time styles, as start-up sets them when no
+// saved ones exist.
 inline void Calc_Test_Init_Styles() {
-  static UApp app;
-  if (!wApp) wApp = &app;
+  VLT_Register_Makers();
   NumFmt_Set_Dflt_Syms();
   mPctSym.Str_Set_CStr("%");
   mNegOpen.Str_Set_CStr("(");

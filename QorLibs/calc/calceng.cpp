@@ -464,7 +464,7 @@ ErrCd cCalculation::Get_Tokens_V1(cRWBf *aBuf) {
   cVLT *old = obj && obj->mType == VLT_Type ? static_cast<cVLT *>(obj) : nullptr;
   ErrCd err = !old || old->mSizeLine != 4 || old->mNumLines > Calc_MaxTokens ? ErrStream : 0;
   if (!err) Calc_Clear_Tokens();
-  ByteOrder order = wSwap ? Byte_Big : Byte_Little;
+  ByteOrder order = aBuf->RWBf_Order();
   for (int32_t i = 1; !err && i <= old->mNumLines; i++) {
     const uint8_t *p = old->VLT_Get_LinePtr(i);
     CalcToken tok = {Bytes_Get_U16(p, order), Bytes_Get_U16(p + 2, order)};
@@ -475,10 +475,10 @@ ErrCd cCalculation::Get_Tokens_V1(cRWBf *aBuf) {
 }
 
 // One old value block into the value table in today's form.
-bool cCalculation::Convert_Value_V1(int32_t aTok, const uint8_t *p, int32_t n) {
+bool cCalculation::Convert_Value_V1(int32_t aTok, const uint8_t *p, int32_t n, ByteOrder aOrder) {
   CalcToken tok = {0, 0};
   Calc_Get_Token(aTok, &tok);
-  ByteRdr r(p, static_cast<size_t>(n), wSwap ? Byte_Big : Byte_Little);
+  ByteRdr r(p, static_cast<size_t>(n), aOrder);
   uint8_t b[8];
   ByteWtr w(b, 8, Byte_Little);
   if (tok.mType == Tok_Const && tok.mKind == Const_Num && n >= 8) {
@@ -512,7 +512,7 @@ ErrCd cCalculation::Get_Flds_V1(cRWBf *aBuf) {
   for (int32_t i = 1; i <= vals->mNumBlks && i <= Calc_Num_Tokens() && !err; i++) {
     uint8_t *p = nullptr;
     int32_t n = 0;
-    if (vals->BlkTbl_Get_Blk(i, false, nullptr, &p, &n) && !Convert_Value_V1(i, p, n)) err = ErrStream;
+    if (vals->BlkTbl_Get_Blk(i, false, nullptr, &p, &n) && !Convert_Value_V1(i, p, n, aBuf->RWBf_Order())) err = ErrStream;
   }
   Disp_Obj(vals);
   return err;

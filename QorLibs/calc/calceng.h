@@ -21,6 +21,7 @@
 #pragma once
 
 #include "blktbl.h"
+#include "bytes.h"
 #include "calcatom.h"
 #include "calcres.h"
 #include "vlt.h"
@@ -157,7 +158,7 @@ class cCalculation : public cObj {
   ErrCd Get_Flds_V1(cRWBf *aBuf);
   ErrCd Get_Formula_V1(cRWBf *aBuf);
   ErrCd Get_Tokens_V1(cRWBf *aBuf);
-  bool Convert_Value_V1(int32_t aTok, const uint8_t *aData, int32_t aLen);
+  bool Convert_Value_V1(int32_t aTok, const uint8_t *aData, int32_t aLen, ByteOrder aOrder);
   bool Ensure_Tables();
 };
 

@@ -8,7 +8,6 @@
 
 #include "calc_testkit.h"
 #include "rwbf.h"
-#include "uapp.h"
 
 namespace {
 
@@ -44,9 +43,10 @@ void Fuzz_Text(const uint8_t *aData, size_t aSize) {
 void Fuzz_Stream(const uint8_t *aData, size_t aSize, bool aSwap) {
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return;
-  wSwap = aSwap;
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = aSwap;
+  buf->RWBf_Set_Fmt(fmt);
   cObj *obj = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
-  wSwap = 0;
   if (obj) Evaluate(static_cast<cTestCalc *>(obj));
   Disp_Obj(obj);
   Disp_Obj(buf);
@@ -55,11 +55,9 @@ void Fuzz_Stream(const uint8_t *aData, size_t aSize, bool aSwap) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
-  static UApp app;
   static bool ready = false;
   if (!ready) {
-    wApp = &app;
-    wApp->UApp_DocHdr_Defaults();
+    DocHdr_Defaults();
     Calc_Test_Init_Styles();
     ready = true;
   }

@@ -3,7 +3,6 @@
 #include "calcres.h"
 
 #include "strlist.h"
-#include "uapp.h"
 
 static const char *const kKeywords[] = {"True", "False", "And", "Or", "Not"};
 
@@ -91,7 +90,7 @@ const char *Calc_Get_ListItem_Ascii(int16_t aList, int16_t aItem) {
 
 bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut) {
   UniChar text[Calc_ListItem_Max];
-  if (wApp && aItem >= 1 &&
+  if (aItem >= 1 &&
       StrList_Get_Res_Str(text, Calc_ListItem_Max, 6, static_cast<uint16_t>(aList), aItem) > 0) {
     aOut->Str_Set_WStr(text);
     return true;
@@ -106,7 +105,7 @@ bool Calc_Get_ListItem(int16_t aList, int16_t aItem, cStr *aOut) {
 }
 
 cStrList *Calc_Get_List(int16_t aList) {
-  cStrList *list = wApp ? StrList_Get_Res(6, static_cast<uint16_t>(aList)) : nullptr;
+  cStrList *list = StrList_Get_Res(6, static_cast<uint16_t>(aList));
   if (list && list->mCount > 0) return list;
   Disp_Obj(list);
   if (!Calc_Get_ListItem_Ascii(aList, 1)) return nullptr;

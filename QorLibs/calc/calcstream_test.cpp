@@ -6,9 +6,10 @@
 
 #include "bytes.h"
 #include "calc_testkit.h"
+#include "docfmt_testutil.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
+#include "vlt.h"
 
 namespace {
 
@@ -16,13 +17,11 @@ class CalcStream : public ::testing::Test {
  protected:
   void SetUp() override {
     Calc_Test_Init_Styles();
-    mOldApp = wApp;
-    wApp = &mApp;
+    VLT_Register_Makers();
     wSwap = 0;
     VerNum = DocHdr_VerNum;
   }
   void TearDown() override {
-    wApp = mOldApp;
     wSwap = 0;
     VerNum = DocHdr_VerNum;
   }
@@ -36,7 +35,7 @@ class CalcStream : public ::testing::Test {
   }
   // Reads a formula from the bytes; null when the read failed.
   static cTestCalc *Read(const std::vector<uint8_t> &aBytes, ErrCd *aErr = nullptr) {
-    cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+    cMemRWBf *buf = Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
     cObj *obj = buf->RWBf_Get_Obj(Calc_Finish_New(new cTestCalc));
     if (aErr) *aErr = buf->mErr;
     Disp_Obj(buf);
@@ -65,9 +64,6 @@ class CalcStream : public ::testing::Test {
     CalcAtom_Disp(&a);
     return c->Calc_Get_EvalErrCd() ? "error" : Calc_Test_Ascii(&s);
   }
-
-  UApp mApp;
-  UApp *mOldApp = nullptr;
 };
 
 // Written and read back: the same text, tokens, constants and result type.

@@ -176,3 +176,10 @@ void ByteWtr::Put_Zeros(size_t aLen) {
   if (aLen) memset(mData + mPos, 0, aLen);
   mPos += aLen;
 }
+
+int32_t Bytes_Copy(char *aOut, int32_t aSize, const char *aIn, int32_t n) {
+  if (n > aSize) n = aSize;
+  if (n <= 0) return 0;
+  memmove(aOut, aIn, static_cast<size_t>(n));
+  return n;
+}

@@ -86,3 +86,6 @@ uint16_t Bytes_Get_U16(const uint8_t *p, ByteOrder aOrder);
 uint32_t Bytes_Get_U32(const uint8_t *p, ByteOrder aOrder);
 void Bytes_Put_U16(uint8_t *p, uint16_t v, ByteOrder aOrder);
 void Bytes_Put_U32(uint8_t *p, uint32_t v, ByteOrder aOrder);
+
+// Copies min(n, aSize) bytes (none when either is below 1) and answers the count.
+int32_t Bytes_Copy(char *aOut, int32_t aSize, const char *aIn, int32_t n);

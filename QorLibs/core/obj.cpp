@@ -30,11 +30,11 @@ int32_t cObj::Obj_Size() {
   return 0;
 }
 
-cObj *cObj::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *) {
+cObj *cObj::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
   int32_t size = Obj_Size();
   int32_t n = aLen < size ? aLen : size;
   if (n <= 0 || !aImage) return this;
-  ByteRdr rdr(aImage, static_cast<size_t>(n), wSwap ? Byte_Big : Byte_Little);
+  ByteRdr rdr(aImage, static_cast<size_t>(n), RWBf_Order_Of(aBuf));
   mType = rdr.Get_I16();
   mErr = rdr.Get_I16();
   if (n > 4) Obj_Get_Image(rdr);
@@ -75,9 +75,9 @@ ErrCd cObj::Obj_PutTo_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
-ErrCd cObj::Obj_GetFrom_RWBf(cRWBf *) {
+ErrCd cObj::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   Obj_SetType();
-  if (wSwap) Obj_Swap();
+  if (aBuf && aBuf->RWBf_Swapped()) Obj_Swap();
   Obj_ClearErr();
   return 0;
 }
@@ -115,3 +115,34 @@ ErrCd Put_Obj(cObj *aObj, cRWBf *aBuf) {
 }
 
 void Obj_Free_Storage(cObj *aObj) { delete aObj; }
+
+namespace {
+struct MakerLine {
+  int16_t mTag;
+  ObjMaker mMaker;
+};
+constexpr int kMaxMakers = 256;   // the framework's and the application's classes
+MakerLine gMakers[kMaxMakers];
+int gNumMakers = 0;
+}  // namespace
+
+bool Obj_Register_Maker(int16_t aTag, ObjMaker aMaker) {
+  for (int i = 0; i < gNumMakers; ++i)
+    if (gMakers[i].mTag == aTag) {
+      gMakers[i].mMaker = aMaker;
+      return true;
+    }
+  if (gNumMakers == kMaxMakers) return false;
+  gMakers[gNumMakers++] = MakerLine{aTag, aMaker};
+  return true;
+}
+
+cObj *Obj_New_By_Tag(int16_t aTag, bool *aKnown) {
+  for (int i = 0; i < gNumMakers; ++i)
+    if (gMakers[i].mTag == aTag && gMakers[i].mMaker) {
+      *aKnown = true;
+      return gMakers[i].mMaker();
+    }
+  *aKnown = false;
+  return nullptr;
+}

@@ -64,6 +64,17 @@ void Obj_Free(void *aStorage);
 cObj *Obj_Finish_New(cObj *aObj);
 void Disp_Obj(cObj *aObj);
 ErrCd Put_Obj(cObj *aObj, cRWBf *aBuf);
+
+// Makers by type tag, through which streams create the objects they read.
+// Each layer registers the classes it defines and the application registers
+// its own at start-up; a later registration of a tag replaces the earlier
+// one, so the application substitutes its subclasses for the framework's.
+typedef cObj *(*ObjMaker)();
+template <class T> cObj *Obj_Maker() { return new T; }
+bool Obj_Register_Maker(int16_t aTag, ObjMaker aMaker);   // false when the table is full
+// New storage of the class registered for a tag in machine order (null when
+// memory runs out) with *aKnown true, or null with *aKnown false.
+cObj *Obj_New_By_Tag(int16_t aTag, bool *aKnown);
 // Releases storage that was constructed but never initialised.
 void Obj_Free_Storage(cObj *aObj);
 

@@ -25,8 +25,7 @@ T *Make_One(int i) {
 
 template <typename T>
 void BM_Stream(benchmark::State &state) {
-  static cTestApp app;
-  wApp = &app;
+  Test_Register_Makers();
   T *proto[16];
   for (int i = 0; i < 16; ++i) proto[i] = Make_One<T>(i);
   size_t bytes = 0;

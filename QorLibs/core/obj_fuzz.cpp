@@ -6,12 +6,11 @@
 #include "obj_testkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
-  static cTestApp app;
-  wApp = &app;
-  wApp->UApp_DocHdr_Defaults();
+  Test_Register_Makers();
+  DocHdr_Defaults();
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return 0;
-  if (wApp->UApp_DocHdr_Read(buf) == 0) {
+  if (DocHdr_Read(buf) == 0) {
     for (int i = 0; i < 64; ++i) {
       cObj *obj = buf->RWBf_Get_New_Obj();
       if (!obj) break;
@@ -19,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     }
   }
   Disp_Obj(buf);
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   return 0;
 }

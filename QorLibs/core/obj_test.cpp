@@ -14,16 +14,12 @@ namespace {
 
 class ObjStream : public ::testing::Test {
  protected:
-  cTestApp mApp;
-  UApp *mOldApp = nullptr;
   void SetUp() override {
-    mOldApp = wApp;
-    wApp = &mApp;
+    Test_Register_Makers();
     wSwap = 0;
     VerNum = DocHdr_VerNum;
   }
   void TearDown() override {
-    wApp = mOldApp;
     wSwap = 0;
     VerNum = DocHdr_VerNum;
     Os_Fault_Clear();
@@ -33,7 +29,7 @@ class ObjStream : public ::testing::Test {
     return std::vector<uint8_t>(aBuf->mData, aBuf->mData + aBuf->mEnd);
   }
   static cMemRWBf *Reader_Over(const std::vector<uint8_t> &aBytes) {
-    return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+    return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   }
 };
 
@@ -245,7 +241,7 @@ TEST_F(ObjStream, FailedReadAtEveryAllocationLeavesNothing) {
 }
 
 TEST_F(ObjStream, FactoryByTagOnOlderFormats) {
-  VerNum = 120;   // an older document goes through UApp_New_Obj_ByTag
+  VerNum = 120;   // an older document: the tag still leads the image
   cMemRWBf *buf = Reader_Over(std::vector<uint8_t>(kImgLE, kImgLE + sizeof kImgLE));
   cObj *obj = buf->RWBf_Get_New_Obj();
   ASSERT_NE(obj, nullptr);
@@ -254,12 +250,3 @@ TEST_F(ObjStream, FactoryByTagOnOlderFormats) {
   Disp_Obj(buf);
 }
 
-TEST_F(ObjStream, KnownClassWithoutMemoryIsNoObject) {
-  UApp base;
-  Os_Fault_Set(Os_Fault_Alloc, 1);
-  EXPECT_EQ(base.UApp_New_Obj(10), nullptr);   // a table, but the heap refused
-  Os_Fault_Clear();
-  cObj *bare = base.UApp_New_Obj(12345);
-  ASSERT_NE(bare, nullptr);
-  Disp_Obj(bare);
-}

@@ -1,13 +1,12 @@
 // Small persistent classes for the stream tests: an image class and a
-// field-wise class with an owned child, and an application object whose
-// factory knows them.
+// field-wise class with an owned child, and their makers by tag.
 #pragma once
 
 #include "bytes.h"
+#include "docfmt_testutil.h"
 #include "obj.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
 
 constexpr int16_t kTagImg = 901;
 constexpr int16_t kTagFlds = 902;
@@ -77,13 +76,8 @@ class cTestFlds : public cObj {
   }
 };
 
-class cTestApp : public UApp {
- public:
-  cObj *UApp_New_Obj(int16_t aTag) override {
-    int16_t tag = aTag;
-    if (wSwap) tag = static_cast<int16_t>(((aTag & 0xFF) << 8) | ((aTag >> 8) & 0xFF));
-    if (tag == kTagImg) return new cTestImg;
-    if (tag == kTagFlds) return new cTestFlds;
-    return UApp::UApp_New_Obj(aTag);
-  }
-};
+// Registers the two test classes with the makers by tag.
+inline void Test_Register_Makers() {
+  Obj_Register_Maker(kTagImg, Obj_Maker<cTestImg>);
+  Obj_Register_Maker(kTagFlds, Obj_Maker<cTestFlds>);
+}

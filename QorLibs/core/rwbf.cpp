@@ -6,11 +6,6 @@
 #include "bug.h"
 #include "bytes.h"
 #include "swap.h"
-#include "uapp.h"
-
-namespace {
-ByteOrder Read_Order() { return wSwap ? Byte_Big : Byte_Little; }
-}  // namespace
 
 ErrCd RWBf_New(cRWBf *aBuf, int32_t aGrowStep, bool aAllocNow) {
   if (!Obj_Finish_New(aBuf)) return ErrStream;
@@ -177,13 +172,11 @@ cObj *cRWBf::RWBf_Get_New_Obj() {
   int32_t len = 0;
   Hdl image = RWBf_Get_Block(&len);
   if (!image) return nullptr;
-  cObj *obj = nullptr;
-  if (VerNum == DocHdr_VerNum) {
-    uint16_t tag = len >= 2 ? Bytes_Get_U16(image, Byte_Little) : 0;
-    obj = wApp->UApp_New_Obj(static_cast<int16_t>(tag));
-  } else {
-    obj = wApp->UApp_New_Obj_ByTag(image, len);
-  }
+  // The tag leads the image, in the writer's byte order.
+  int16_t tag = len >= 2 ? static_cast<int16_t>(Bytes_Get_U16(image, RWBf_Order())) : 0;
+  bool known = false;
+  cObj *obj = Obj_New_By_Tag(tag, &known);
+  if (!known) obj = new cObj;   // a known class whose storage was refused stays null
   if (!obj) {
     Disp_Hdl(image);
     Keep(ErrStream);
@@ -314,7 +307,7 @@ ErrCd cRWBf::RWBf_Get_Short(int16_t *v) {
 ErrCd cRWBf::RWBf_Get_UShort(uint16_t *v) {
   uint8_t b[2] = {0, 0};
   ErrCd err = RWBf_Get_Bytes(nullptr, 0, b, 2);
-  *v = err ? 0 : Bytes_Get_U16(b, Read_Order());
+  *v = err ? 0 : Bytes_Get_U16(b, RWBf_Order());
   return err;
 }
 
@@ -328,14 +321,14 @@ ErrCd cRWBf::RWBf_Get_Long(int32_t *v) {
 ErrCd cRWBf::RWBf_Get_ULong(uint32_t *v) {
   uint8_t b[4] = {0, 0, 0, 0};
   ErrCd err = RWBf_Get_Bytes(nullptr, 0, b, 4);
-  *v = err ? 0 : Bytes_Get_U32(b, Read_Order());
+  *v = err ? 0 : Bytes_Get_U32(b, RWBf_Order());
   return err;
 }
 
 ErrCd cRWBf::RWBf_Get_Double(double *v) {
   uint8_t b[8] = {};
   ErrCd err = RWBf_Get_Bytes(nullptr, 0, b, 8);
-  ByteRdr r(b, 8, Read_Order());
+  ByteRdr r(b, 8, RWBf_Order());
   *v = err ? 0.0 : r.Get_F64();
   return err;
 }
@@ -348,7 +341,7 @@ ErrCd cRWBf::RWBf_Get_Point(Pt *aPt) {
   ErrCd err = RWBf_Get_Bytes(nullptr, 0, b, 4);
   *aPt = Pt{0, 0};
   if (err) return err;
-  if (wSwap) {
+  if (RWBf_Swapped()) {
     Swap_Point(b);   // the stored word held the coordinates the other way round
     memcpy(&aPt->x, b, 2);
     memcpy(&aPt->y, b + 2, 2);
@@ -369,14 +362,14 @@ ErrCd cRWBf::RWBf_Get_Rect(Rect *aRect) {
 
 ErrCd cRWBf::RWBf_Get_Coord(int16_t *v) {
   ErrCd err = RWBf_Get_Short(v);
-  if (!err && wSwap) *v = Swap_Scale_Coord(*v);
+  if (!err && RWBf_Swapped()) *v = Swap_Scale_Coord(*v);
   return err;
 }
 
 ErrCd cRWBf::RWBf_Get_TStyle(TStyle *aStyle) {
   uint8_t b[16] = {};
   ErrCd err = RWBf_Get_Bytes(nullptr, 0, b, 16);
-  ByteRdr r(b, 16, Read_Order());
+  ByteRdr r(b, 16, RWBf_Order());
   aStyle->mFont = r.Get_I16();
   aStyle->mSize = r.Get_I16();
   aStyle->mStyle = r.Get_U8();

@@ -2,7 +2,11 @@
 // written and read. It holds one memory block and calls RWBf_Flush when the
 // block is full while writing and RWBf_Fill when it is exhausted while
 // reading. Writing is always in this machine's byte order (little-endian);
-// typed gets convert when the document being read has the other one (wSwap).
+// typed gets convert when the data read have the other one. The format of
+// the data a buffer reads (byte order, format and library versions) belongs
+// to the buffer: a new buffer reads this program's own format, reading a
+// document header sets the document's, and a buffer made to read bytes taken
+// from a document is given its parent's (RWBf_Set_Fmt).
 //
 // Reading past the end of a memory buffer's data answers -1 (the hook
 // RWBf_Read_More decides: a memory buffer has nothing more, a file buffer
@@ -10,26 +14,14 @@
 // the destination before anything is allocated or copied.
 #pragma once
 
+#include "bytes.h"
+#include "dochdr.h"
 #include "mem.h"
 #include "obj.h"
 #include "os.h"
-
-struct TStyle {   // a text style, 16 bytes stored: "iicciiCi"
-  int16_t mFont;
-  int16_t mSize;
-  uint8_t mStyle;
-  uint8_t mColor;
-  int16_t mHAlign;
-  int16_t mVAlign;
-  uint32_t mRGB;
-  int16_t mLeading;
-};
-struct Pt {   // stored x then y; the other byte order stored them as one word, y first
-  int16_t x, y;
-};
-struct Rect {
-  int16_t left, top, right, bottom;
-};
+#include "pt.h"
+#include "rect.h"
+#include "tstyle.h"
 
 class cRWBf : public cObj {
  public:
@@ -38,6 +30,13 @@ class cRWBf : public cObj {
   int32_t mCapacity = 0;
   int32_t mPos = 0;
   int32_t mEnd = 0;
+  StrmFmt mFmt = StrmFmt_Own();
+
+  void RWBf_Set_Fmt(const StrmFmt &aFmt) { mFmt = aFmt; }
+  bool RWBf_Swapped() const { return mFmt.mSwap != 0; }
+  ByteOrder RWBf_Order() const { return mFmt.mSwap ? Byte_Big : Byte_Little; }
+  int32_t RWBf_VerNum() const { return mFmt.mVerNum; }
+  int16_t RWBf_LibVers(int aLib) const { return mFmt.mLibVers[aLib]; }
 
   void Obj_Dispose() override;
   virtual ErrCd RWBf_Flush();
@@ -103,6 +102,10 @@ class cRWBf : public cObj {
 };
 
 ErrCd RWBf_New(cRWBf *aBuf, int32_t aGrowStep, bool aAllocNow);
+// The byte order of the data a buffer reads; this machine's without a buffer.
+inline ByteOrder RWBf_Order_Of(const cRWBf *aBuf) { return aBuf ? aBuf->RWBf_Order() : Byte_Little; }
+// The format a buffer reads; this program's own without a buffer.
+inline StrmFmt RWBf_Fmt_Of(const cRWBf *aBuf) { return aBuf ? aBuf->mFmt : StrmFmt_Own(); }
 
 class cMemRWBf : public cRWBf {
  public:

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "docfmt_testutil.h"
 #include "swap.h"
 
 namespace {
@@ -18,7 +19,7 @@ class RWBf : public ::testing::Test {
     Os_Fault_Clear();
   }
   static cMemRWBf *Reader_Over(const std::vector<uint8_t> &aBytes) {
-    return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+    return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   }
   static std::vector<uint8_t> Bytes_Of(cRWBf *aBuf) {
     return std::vector<uint8_t>(aBuf->mData, aBuf->mData + aBuf->mEnd);

@@ -1,11 +1,17 @@
 // Bounded helpers for 0-terminated 2-byte texts.
 #include "wtext.h"
 
-#include "str.h"
 
 namespace {
 UniChar Fold(UniChar c) { return (c >= u'a' && c <= u'z') ? static_cast<UniChar>(c - 32) : c; }
 }  // namespace
+
+int32_t WStr_Len(const UniChar *aText) {
+  int32_t n = 0;
+  if (aText)
+    while (n < MaxLong / 2 && aText[n]) ++n;
+  return n;
+}
 
 bool WText_Copy(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen) {
   if (aCap < 1) return false;

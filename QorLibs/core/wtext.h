@@ -5,8 +5,9 @@
 #pragma once
 
 #include "qtypes.h"
-#include "str.h"   // WStr_Len
 
+// Characters before the terminator (0 for null).
+int32_t WStr_Len(const UniChar *aText);
 bool WText_Copy(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen = -1);
 bool WText_Append(UniChar *aOut, int32_t aCap, const UniChar *aText, int32_t aLen = -1);
 bool WText_Append_Ascii(UniChar *aOut, int32_t aCap, const char *aText);

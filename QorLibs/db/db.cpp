@@ -7,14 +7,15 @@
 #include "bug.h"
 #include "bytes.h"
 #include "datetime.h"
+#include "dbfile.h"
 #include "dbrpt.h"
 #include "fldfix.h"
-#include "numfmt.h"
 #include "fldlink.h"
+#include "numfmt.h"
 #include "os.h"
+#include "reslook.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
 
 void cDB::Obj_Init() {
   mFileSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
@@ -325,11 +326,11 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   if (!err) err = DB_Read_Servers(aBuf);
   if (!err) err = DB_Read_Member(aBuf, DB_New_CalcMgr(), &mCalcMgr);
-  if (!err && wDocHdr.LibVers[0] >= DB_OneToMany_LibVers)
+  if (!err && aBuf->RWBf_LibVers(0) >= DB_OneToMany_LibVers)
     err = DB_Read_Member(aBuf, DB_New_OneToManyMgr(), &mOneToManyMgr);
   else if (!err)
     DB_Build_OneToManyMgr();
-  if (!err && wDocHdr.LibVers[0] >= DB_CmdTbl_LibVers)
+  if (!err && aBuf->RWBf_LibVers(0) >= DB_CmdTbl_LibVers)
     err = DB_Read_Member(aBuf, DB_New_CmdTbl(), &mCmdTbl);
   else if (!err)
     DB_Build_CmdTbl();
@@ -337,7 +338,7 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 }
 
 ErrCd cDB::Obj_GetFrom_RWBf(cRWBf *aBuf) {
-  if (wDocHdr.LibVers[0] >= DB_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  if (aBuf->RWBf_LibVers(0) >= DB_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
   ErrCd err = DB_Read_Servers(aBuf);
   if (!err) {
@@ -346,4 +347,10 @@ ErrCd cDB::Obj_GetFrom_RWBf(cRWBf *aBuf) {
     DB_Build_OneToManyMgr();
   }
   return mErr = err;
+}
+
+void DB_Register_Makers() {
+  Obj_Register_Maker(DB_Type, Obj_Maker<cDB>);
+  Obj_Register_Maker(DBFile_Type, Obj_Maker<cDBFile>);
+  Obj_Register_Maker(DBRpt_Type, Obj_Maker<cDBRpt>);
 }

@@ -172,3 +172,7 @@ class cDB : public cObj {
 cDB *DB_Init_New(cDB *aStorage, const cStr *aName, cObj *aPkg);
 // The value conversion handed to DB_Change_FldType and DB_Replace_Fld.
 void DB_Convert_FldVals(cFld *aNew, cFld *aOld);
+
+// Registers the database classes that streams create by tag: databases,
+// data files and report bases.
+void DB_Register_Makers();

@@ -11,7 +11,6 @@
 #include "dbfpkg.h"
 #include "numfmt.h"
 #include "rwbf.h"
-#include "uapp.h"
 
 namespace {
 
@@ -62,9 +61,9 @@ void Write_And_Read(cDB *aDB) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
-  static bool once = (NumFmt_Set_Dflt_Syms(), true);
+  static bool once = (NumFmt_Set_Dflt_Syms(), VLT_Register_Makers(), Fld_Register_Makers(), DB_Register_Makers(), true);
   (void)once;
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return 0;
   cObj *root = nullptr;
@@ -77,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     Delete_First_Recs(db);
   }
   Disp_Obj(root);
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   return 0;
 }

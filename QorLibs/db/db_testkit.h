@@ -13,6 +13,10 @@
 #include "numfmt.h"
 #include "vlt_testutil.h"
 
+// The makers of tables, fields and databases, registered once for every
+// database test.
+inline const bool gDBTestMakers = (VLT_Register_Makers(), Fld_Register_Makers(), DB_Register_Makers(), true);
+
 // Files and fields of the sample: Projects (1): Name text, Budget number;
 // Tasks (2): Title text, Hours long, Project link to 1 (dependent); Notes
 // (3): Note text, Task link to 2.

@@ -37,25 +37,16 @@ class cCalDB : public cDB {
   }
 };
 
-class cCalApp : public UApp {
- public:
-  cObj *UApp_New_Obj(int16_t aTag) override {
-    uint16_t tag = static_cast<uint16_t>(aTag);
-    if (wSwap) tag = static_cast<uint16_t>(tag >> 8 | tag << 8);
-    return tag == kCalDBTag ? new cCalDB : UApp::UApp_New_Obj(aTag);
-  }
-};
-
-struct AppState {
-  UApp *mApp = wApp;
-  explicit AppState(UApp *aApp) { wApp = aApp; }
-  ~AppState() { wApp = mApp; }
+// The application's own database class, registered for its tag as the
+// application registers its classes; the framework's comes back at the end.
+struct CalDBMaker {
+  CalDBMaker() { Obj_Register_Maker(kCalDBTag, Obj_Maker<cCalDB>); }
+  ~CalDBMaker() { Obj_Register_Maker(kCalDBTag, nullptr); }
 };
 
 TEST(DBWrkCal, TheDatabaseOfTheApplicationOwnsItsCalendar) {
   DocState doc;
-  cCalApp app;
-  AppState appState(&app);
+  CalDBMaker maker;
   cDB *plain = DB_Init_New(new cDB, nullptr, nullptr);
   EXPECT_EQ(plain->DB_Get_WrkCal(), nullptr);
   Disp_Obj(plain);

@@ -7,9 +7,9 @@
 #include "bytes.h"
 #include "db.h"
 #include "fldlink.h"
+#include "reslook.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
 
 namespace {
 constexpr int32_t kLByLine = 4;
@@ -115,7 +115,7 @@ ErrCd cDBFile::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 }
 
 ErrCd cDBFile::Obj_GetFrom_RWBf(cRWBf *aBuf) {
-  if (wDocHdr.LibVers[0] >= DBFile_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  if (aBuf->RWBf_LibVers(0) >= DBFile_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
   return mErr = DBFile_Read_Tables(aBuf);
 }
@@ -147,7 +147,7 @@ ErrCd cDBFile::DBFile_Read_Tables(cRWBf *aBuf) {
   if (!lby) return aBuf->mErr ? aBuf->mErr : ErrStream;
   mLByTbl = lby;
   if (lby->mSizeLine != kLByLine) return ErrStream;
-  if (wSwap) lby->VLT_ByteSwap_Lines("ii", nullptr);
+  if (aBuf->RWBf_Swapped()) lby->VLT_ByteSwap_Lines("ii", nullptr);
   cObjSrv *flds = static_cast<cObjSrv *>(aBuf->RWBf_Get_Obj(new cObjSrv));
   if (!flds) return aBuf->mErr ? aBuf->mErr : ErrStream;
   mFldSrv = flds;

@@ -160,14 +160,14 @@ TEST(DBFile, OldFlatImageReads) {
     cMemRWBf *buf = Reader_Of(fx.mB);
     if (big) {
       // The tag is read in the document's order, before the tables.
-      wSwap = 1;
+      buf->mFmt.mSwap = 1;
     }
     cDBFile *read = new cDBFile;
     Hdl image = buf->RWBf_Get_Block(nullptr);
     ASSERT_NE(image, nullptr);
     read->Obj_SetImage(image, 60, buf);
     Disp_Hdl(image);
-    wSwap = 0;
+    buf->mFmt.mSwap = 0;
     ASSERT_EQ(read->Obj_GetFrom_RWBf(buf), 0) << big;
     EXPECT_EQ(std::string(read->mFileName), "Old");
     EXPECT_EQ(read->mFileID, 7);

@@ -2,9 +2,9 @@
 #include "dbfpkg.h"
 
 #include "bug.h"
+#include "bugstr.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
 #include "wtext.h"
 
 DBFPkg *DBFPkg_New(DBFPkg *aStorage) {
@@ -14,7 +14,7 @@ DBFPkg *DBFPkg_New(DBFPkg *aStorage) {
 }
 
 void DBFPkg_Set_Current_Hdr() {
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   wDocHdr.LibVers[0] = DB_LibVers_Now;
 }
 
@@ -22,17 +22,17 @@ ErrCd DBFPkg_Write_Doc(cRWBf *aBuf, cObj *aRoot) {
   if (!aBuf) return Pkg_No_Buffer;
   if (!aRoot) return Pkg_No_Root;
   DBFPkg_Set_Current_Hdr();
-  ErrCd err = wApp->UApp_DocHdr_Write(aBuf);
+  ErrCd err = DocHdr_Write(aBuf);
   if (!err) err = aRoot->Obj_PutTo_RWBf(aBuf);
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   return err;
 }
 
 ErrCd DBFPkg_Read_Doc(cRWBf *aBuf, cObj **aRoot) {
   *aRoot = nullptr;
   if (!aBuf) return Pkg_No_Buffer;
-  ErrCd err = wApp->UApp_DocHdr_Read(aBuf);
-  if (!err && wBugMode) wApp->UApp_DocHdr_Dump(nullptr);
+  ErrCd err = DocHdr_Read(aBuf);
+  if (!err && wBugMode) DocHdr_Dump(&wDocHdr);
   if (!err) {
     cObj *root = aBuf->RWBf_Get_New_Obj();
     err = root ? 0 : (aBuf->mErr ? aBuf->mErr : ErrStream);
@@ -43,7 +43,7 @@ ErrCd DBFPkg_Read_Doc(cRWBf *aBuf, cObj **aRoot) {
     }
     *aRoot = root;
   }
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   return err;
 }
 

@@ -30,7 +30,7 @@ struct DBMgrTest : ::testing::Test {
   // Ends the manager and everything in it, and starts a new one.
   void Restart() {
     DBMgr_Dispose();
-    wApp->UApp_DocHdr_Defaults();
+    DocHdr_Defaults();
     DBMgr_Init(new cDBMgr, 0, 0);
   }
   cDB *Open(const std::u16string &aPath, ErrCd *aErr = nullptr) {

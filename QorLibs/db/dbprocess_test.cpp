@@ -73,7 +73,7 @@ TEST(DBDocProcess, ReadInFreshProcess) {
   std::string want(bytes.begin(), bytes.end());
   NumFmt_Set_Dflt_Syms();   // values show as text with the symbols the writer used
   DBMgr_Init(new cDBMgr, 0, 0);
-  wApp->UApp_DocHdr_Defaults();
+  DocHdr_Defaults();
   cDB *db = nullptr;
   ASSERT_EQ(DBMgr_Open_DB(Pkg_At(Doc_Path(), true), true, true, &db), 0);
   ASSERT_NE(db, nullptr);

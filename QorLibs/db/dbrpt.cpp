@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "bytes.h"
+#include "reslook.h"
 #include "rwbf.h"
-#include "uapp.h"
 
 namespace {
 constexpr int32_t kNameWork = 256;
@@ -66,7 +66,7 @@ ErrCd cDBRpt::Obj_PutFlds_RWBf(cRWBf *aBuf) {
 ErrCd cDBRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   mVersion = 0;
-  if (!err && wDocHdr.LibVers[0] >= DBRpt_Version_LibVers) err = aBuf->RWBf_Get_UShort(&mVersion);
+  if (!err && aBuf->RWBf_LibVers(0) >= DBRpt_Version_LibVers) err = aBuf->RWBf_Get_UShort(&mVersion);
   if (!err && mVersion == 0) {
     char name[kNameWork];
     err = aBuf->RWBf_Get_CStr(name, kNameWork);
@@ -80,7 +80,7 @@ ErrCd cDBRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 }
 
 ErrCd cDBRpt::Obj_GetFrom_RWBf(cRWBf *aBuf) {
-  if (wDocHdr.LibVers[0] >= DBRpt_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  if (aBuf->RWBf_LibVers(0) >= DBRpt_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
   mVersion = 0;
   mName.Str_Set_CStr(mOldName);

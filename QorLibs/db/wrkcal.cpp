@@ -2,6 +2,7 @@
 // the stored forms.
 #include "wrkcal.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "bug.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int64_t kFarFuture = static_cast<int64_t>(MaxLong) + 8;
 constexpr int64_t kFarPast = static_cast<int64_t>(NilLong) - 8;
 
-bool Day_Fits(int64_t aDay) { return aDay > NilLong && aDay <= MaxLong; }
-DateTime Nil_DateTime() { return DateTime{NilLong, NilShort}; }
 bool Intv_Used(const WrkIntv &aIntv) { return aIntv.mStart != NilShort && aIntv.mEnd != NilShort; }
 int16_t Week_Day(int64_t aDay) { return Date_Day_Of_Week(static_cast<int32_t>(aDay)); }
 
@@ -87,7 +86,7 @@ ErrCd Entry_Put(cRWBf *aBuf, const WrkDay &aEntry) {
 ErrCd Entry_Get(cRWBf *aBuf, WrkDay *aEntry) {
   uint8_t b[34];
   ErrCd err = aBuf->RWBf_Get_Bytes(nullptr, 0, b, sizeof b);
-  ByteRdr r(b, sizeof b, wSwap ? Byte_Big : Byte_Little);
+  ByteRdr r(b, sizeof b, aBuf->RWBf_Order());
   Entry_From_Bytes(r, aEntry);
   return err;
 }
@@ -615,7 +614,7 @@ ErrCd cWrkCal::Put_Tbl(cRWBf *aBuf) {
 ErrCd cWrkCal::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFrom_RWBf(aBuf);
   if (err) return mErr = err;
-  if (VerNum >= WrkCal_Flat_VerNum) return Obj_GetFlds_RWBf(aBuf);
+  if (aBuf->RWBf_VerNum() >= WrkCal_Flat_VerNum) return Obj_GetFlds_RWBf(aBuf);
   if (mImgLen < WrkCal_Image_Size) return mErr = ErrStream;
   WrkCalRec rec = mImg;
   return Take_Rec(rec, mImgTblWord != 0, aBuf);
@@ -658,11 +657,11 @@ ErrCd cWrkCal::Take_Rec(const WrkCalRec &aRec, bool aHasTbl, cRWBf *aBuf) {
 namespace {
 // Parses stored lines into a block in this machine's order; -1 when a line
 // is out of order, repeated or holds a bad entry.
-ErrCd Lines_From_Bytes(const uint8_t *aData, size_t aLen, int32_t aCnt, Hdl *aTbl) {
+ErrCd Lines_From_Bytes(const uint8_t *aData, size_t aLen, int32_t aCnt, ByteOrder aOrder, Hdl *aTbl) {
   if (aCnt == 0) return 0;
   Hdl tbl = Hdl_New(static_cast<int32_t>(aLen));
   if (!tbl) return ErrStream;
-  ByteRdr r(aData, aLen, wSwap ? Byte_Big : Byte_Little);
+  ByteRdr r(aData, aLen, aOrder);
   int64_t prevDay = kFarPast;
   for (int32_t i = 0; i < aCnt; ++i) {
     int32_t day = r.Get_I32();
@@ -684,8 +683,8 @@ ErrCd cWrkCal::Get_Tbl(cRWBf *aBuf, Hdl *aTbl, int32_t *aCnt) {
   int32_t len = 0;
   Hdl img = aBuf->RWBf_Get_Block(&len);
   if (!img) return Buf_Err(aBuf);
-  ByteRdr r(img, static_cast<size_t>(len), wSwap ? Byte_Big : Byte_Little);
-  bool old = VerNum < 101;   // older tables kept their lines inside the image
+  ByteRdr r(img, static_cast<size_t>(len), aBuf->RWBf_Order());
+  bool old = aBuf->RWBf_VerNum() < 101;   // older tables kept their lines inside the image
   if (old) r.Skip(2);
   r.Get_I16();   // tag
   r.Get_I16();   // error code
@@ -696,7 +695,7 @@ ErrCd cWrkCal::Get_Tbl(cRWBf *aBuf, Hdl *aTbl, int32_t *aCnt) {
             Chk_Mul_Size(static_cast<size_t>(cnt), WrkCal_Line_Size, &bytes) && bytes <= MaxLong;
   ErrCd err = ok ? 0 : ErrStream;
   if (!err && old) {
-    err = bytes <= r.Left() ? Lines_From_Bytes(r.Here(), bytes, cnt, aTbl) : ErrStream;
+    err = bytes <= r.Left() ? Lines_From_Bytes(r.Here(), bytes, cnt, aBuf->RWBf_Order(), aTbl) : ErrStream;
   } else if (!err) {
     int32_t got = 0;
     Hdl lines = aBuf->RWBf_Get_Block(&got);
@@ -705,7 +704,7 @@ ErrCd cWrkCal::Get_Tbl(cRWBf *aBuf, Hdl *aTbl, int32_t *aCnt) {
     else if (static_cast<size_t>(got) != bytes)
       err = ErrStream;
     else
-      err = Lines_From_Bytes(lines, bytes, cnt, aTbl);
+      err = Lines_From_Bytes(lines, bytes, cnt, aBuf->RWBf_Order(), aTbl);
     Disp_Hdl(lines);
   }
   Disp_Hdl(img);
@@ -742,5 +741,144 @@ void cWrkCal::WrkCal_Dump() {
   for (int32_t i = 1; i <= mUnTypDayCnt; ++i) {
     Bug_TblLine_Long(i, Line_Day(i));
     Dump_Entry(Line_Entry(i));
+  }
+}
+
+// ---- durations through a work calendar ----------------------------------------
+
+namespace {
+bool Is_Work_Unit(int16_t aUnit) { return aUnit == DurUnit_WorkHours || aUnit == DurUnit_WorkDays; }
+
+bool Use_Cal(int16_t aUnit, cWrkCal *aCal) { return aCal && Is_Work_Unit(aUnit); }
+
+// Minutes per unit; 0 for the Generic unit and unknown codes, -1 for Work
+// Days of a calendar without a working day.
+int32_t Unit_Mins(int16_t aUnit, cWrkCal *aCal) {
+  switch (aUnit) {
+    case DurUnit_Hours:
+    case DurUnit_WorkHours: return 60;
+    case DurUnit_Days: return MinsPerDay;
+    case DurUnit_WorkDays: return !aCal ? MinsPerDay : aCal->mTypDayMins < 1 ? -1 : aCal->mTypDayMins;
+    case DurUnit_Weeks: return 10080;
+    case DurUnit_Months: return 43830;
+    case DurUnit_Quarters: return 131490;
+    case DurUnit_Years: return 525960;
+    default: return 0;
+  }
+}
+}  // namespace
+
+double Dur_Mins_To_Units(int32_t aMins, int16_t aUnit, cWrkCal *aCal) {
+  if (aMins == NilLong) return NilDouble;
+  int32_t per = Unit_Mins(aUnit, aCal);
+  if (per == 0) return 0;
+  if (per < 0) return NilDouble;
+  return static_cast<double>(aMins) / per;
+}
+
+int32_t Dur_Units_To_Mins(double aValue, int16_t aUnit, cWrkCal *aCal) {
+  if (Dur_Is_Nil(aValue)) return NilLong;
+  int32_t per = Unit_Mins(aUnit, aCal);
+  if (per == 0) return 0;
+  if (per < 0) return NilLong;
+  double mins = std::trunc(aValue * per);
+  if (!(mins > static_cast<double>(NilLong) && mins <= static_cast<double>(MaxLong))) return NilLong;
+  return static_cast<int32_t>(mins);
+}
+
+void DateTime_Sub_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
+                      cWrkCal *aCal) {
+  if (DateTime_Is_Nil(aDT) || aMins == NilLong) {
+    *aOut = Nil_DateTime();
+    return;
+  }
+  if (Use_Cal(aUnit, aCal))
+    aCal->WrkCal_Sub_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
+  else
+    *aOut = Mins64_To_DateTime(DateTime_To_Mins64(aDT) - aMins);
+}
+
+void DateTime_Add_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
+                      cWrkCal *aCal, bool aEndOfDay) {
+  if (DateTime_Is_Nil(aDT) || aMins == NilLong) {
+    *aOut = Nil_DateTime();
+    return;
+  }
+  if (Use_Cal(aUnit, aCal)) {
+    aCal->WrkCal_Add_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
+    return;
+  }
+  DateTime out = Mins64_To_DateTime(DateTime_To_Mins64(aDT) + aMins);
+  if (aEndOfDay && !DateTime_Is_Nil(out) && out.mMins == 0 && Day_Fits(static_cast<int64_t>(out.mDay) - 1))
+    out = DateTime{out.mDay - 1, MinsPerDay};
+  *aOut = out;
+}
+
+void DateTime_Dur_Between(const DateTime &aStart, const DateTime &aFinish, int32_t *aMins,
+                          int16_t aUnit, cWrkCal *aCal) {
+  *aMins = NilLong;
+  if (DateTime_Is_Nil(aStart) || DateTime_Is_Nil(aFinish)) return;
+  if (Use_Cal(aUnit, aCal)) {
+    aCal->WrkCal_Get_Duration(aStart.mDay, aStart.mMins, aFinish.mDay, aFinish.mMins, aMins);
+    return;
+  }
+  int64_t mins = DateTime_To_Mins64(aFinish) - DateTime_To_Mins64(aStart);
+  if (Day_Fits(mins)) *aMins = static_cast<int32_t>(mins);
+}
+
+bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
+  if (DateTime_Is_Nil(aDT)) return false;
+  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_End(aDT.mDay, aDT.mMins, aOut);
+  if (aDT.mMins != 0 || !Day_Fits(static_cast<int64_t>(aDT.mDay) - 1)) return false;
+  *aOut = DateTime{aDT.mDay - 1, MinsPerDay};
+  return true;
+}
+
+bool DateTime_To_NextDayStart(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
+  if (DateTime_Is_Nil(aDT)) return false;
+  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_Start(aDT.mDay, aDT.mMins, aOut);
+  if (aDT.mMins != MinsPerDay || !Day_Fits(static_cast<int64_t>(aDT.mDay) + 1)) return false;
+  *aOut = DateTime{aDT.mDay + 1, 0};
+  return true;
+}
+
+namespace {
+void Recompute_Duration(const DateTime &aStart, const DateTime &aFinish, double *aDuration,
+                        int16_t aUnit, cWrkCal *aCal) {
+  int32_t mins = NilLong;
+  DateTime_Dur_Between(aStart, aFinish, &mins, aUnit, aCal);
+  *aDuration = Dur_Mins_To_Units(mins, aUnit, aCal);
+}
+}  // namespace
+
+void Dur_Resolve(DateTime *aStart, DateTime *aFinish, double *aDuration, int16_t aUnit,
+                 cWrkCal *aCal, int16_t aKept, int16_t aChanged) {
+  bool hasDur = !Dur_Is_Nil(*aDuration);
+  bool hasStart = !DateTime_Is_Nil(*aStart), hasFinish = !DateTime_Is_Nil(*aFinish);
+  int32_t mins = Dur_Units_To_Mins(*aDuration, aUnit, aCal);
+  if (aKept == NilShort) aKept = 2;
+  if (aKept == 1) {
+    if (!hasStart) {
+      if (hasDur && hasFinish) *aDuration = NilDouble;
+    } else if ((aChanged == 2 && hasDur) || !hasFinish) {
+      DateTime_Add_Dur(*aStart, mins, aFinish, aUnit, aCal, true);
+    } else {
+      Recompute_Duration(*aStart, *aFinish, aDuration, aUnit, aCal);
+    }
+  } else if (aKept == 2) {
+    if (!hasFinish) {
+      if (hasDur && hasStart) *aDuration = NilDouble;
+    } else if ((aChanged == 1 && hasDur) || !hasStart) {
+      DateTime_Sub_Dur(*aFinish, mins, aStart, aUnit, aCal);
+    } else {
+      Recompute_Duration(*aStart, *aFinish, aDuration, aUnit, aCal);
+    }
+  } else if (hasDur) {
+    if ((aChanged != 1 || !hasFinish) && hasStart)
+      DateTime_Add_Dur(*aStart, mins, aFinish, aUnit, aCal, true);
+    else
+      DateTime_Sub_Dur(*aFinish, mins, aStart, aUnit, aCal);
+  } else if (hasStart && hasFinish) {
+    *aFinish = Nil_DateTime();
   }
 }

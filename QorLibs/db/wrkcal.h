@@ -116,3 +116,23 @@ class cWrkCal : public cObj {
 // Finishes new storage (null when the heap refused) as a calendar with the
 // defaults: Monday to Friday 8:00-12:00 and 13:00-17:00.
 cWrkCal *WrkCal_New(cWrkCal *aStorage);
+
+// ---- durations through a work calendar ----------------------------------------
+// Work Hours and Work Days go through aCal when there is one (a day of Work
+// Days is the calendar's typical working day); the other units, and the work
+// units without a calendar, count plain minutes.
+double Dur_Mins_To_Units(int32_t aMins, int16_t aUnit, cWrkCal *aCal);
+int32_t Dur_Units_To_Mins(double aValue, int16_t aUnit, cWrkCal *aCal);
+void DateTime_Sub_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
+                      cWrkCal *aCal);
+void DateTime_Add_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
+                      cWrkCal *aCal, bool aEndOfDay);
+void DateTime_Dur_Between(const DateTime &aStart, const DateTime &aFinish, int32_t *aMins,
+                          int16_t aUnit, cWrkCal *aCal);
+bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal);
+bool DateTime_To_NextDayStart(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal);
+// Keeps start, finish and duration (a double in aUnit) consistent: aKept is
+// the value that stays (1 start, 2 finish, else neither; nil means 2),
+// aChanged the one to recompute.
+void Dur_Resolve(DateTime *aStart, DateTime *aFinish, double *aDuration, int16_t aUnit,
+                 cWrkCal *aCal, int16_t aKept, int16_t aChanged);

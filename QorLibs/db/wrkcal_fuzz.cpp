@@ -27,9 +27,10 @@ std::vector<uint8_t> Write(cWrkCal *aCal) {
   return out;
 }
 
-cWrkCal *Read(const uint8_t *aData, size_t aLen) {
+cWrkCal *Read(const uint8_t *aData, size_t aLen, const StrmFmt &aFmt) {
   cMemRWBf *buf = MemRWBf_Make(64, false);
   if (!buf) return nullptr;
+  buf->RWBf_Set_Fmt(aFmt);
   Hdl data = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aLen));
   if (!data) {
     Disp_Obj(buf);
@@ -103,21 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
       }
     }
   }
-  wSwap = mode & 1;
-  VerNum = (mode & 6) == 0 ? 133 : (mode & 6) == 2 ? 130 : 100;
-  cWrkCal *cal = Read(stream.data(), stream.size());
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = mode & 1;
+  fmt.mVerNum = (mode & 6) == 0 ? 133 : (mode & 6) == 2 ? 130 : 100;
+  cWrkCal *cal = Read(stream.data(), stream.size(), fmt);
   if (cal) {
     Exercise(cal, aData + 1, aSize - 1);
-    wSwap = 0;
-    VerNum = 133;
     std::vector<uint8_t> once = Write(cal);
-    cWrkCal *again = Read(once.data(), once.size());
+    cWrkCal *again = Read(once.data(), once.size(), StrmFmt_Own());
     Check(again != nullptr);
     Check(Write(again) == once);
     Disp_Obj(again);
     Disp_Obj(cal);
   }
-  wSwap = 0;
-  VerNum = 133;
   return 0;
 }

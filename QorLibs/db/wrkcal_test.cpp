@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "docfmt_testutil.h"
 #include "rwbf.h"
 #include "swap.h"
 
@@ -500,7 +502,7 @@ cWrkCal *Read(const std::vector<uint8_t> &aBytes, bool aSwap, int32_t aVer, ErrC
   StreamState keep;
   wSwap = aSwap;
   VerNum = aVer;
-  cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  cMemRWBf *buf = Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   cWrkCal *cal = static_cast<cWrkCal *>(buf->RWBf_Get_Obj(WrkCal_New(new cWrkCal)));
   if (aErr) *aErr = cal ? 0 : (buf->mErr ? buf->mErr : ErrStream);
   Disp_Obj(buf);
@@ -631,6 +633,112 @@ TEST(WrkCalStream, HostileTables) {
   ASSERT_NE(cal, nullptr);
   EXPECT_EQ(cal->mTypWeekMins, 2400);
   Disp_Obj(cal);
+}
+
+// ---- durations without a calendar ------------------------------------------------
+
+TEST(DateTimeDur, UnitConversions) {
+  struct Case {
+    double value;
+    int16_t unit;
+    int32_t mins;
+  } cases[] = {
+      {1.5, DurUnit_Days, 2160},      {2, DurUnit_Hours, 120},       {2, DurUnit_WorkHours, 120},
+      {2, DurUnit_WorkDays, 2880},    {1, DurUnit_Weeks, 10080},     {1, DurUnit_Months, 43830},
+      {1, DurUnit_Quarters, 131490},  {1, DurUnit_Years, 525960},    {-1.99, DurUnit_Hours, -119},
+      {5, DurUnit_Generic, 0},        {5, 9, 0},                     {NilDouble, DurUnit_Days, NilLong},
+      {0, DurUnit_Days, 0},           {1e6, DurUnit_Years, NilLong}, {NAN, DurUnit_Days, NilLong},
+      {-1e12, DurUnit_Hours, NilLong},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Dur_Units_To_Mins(c.value, c.unit, nullptr), c.mins) << c.value << " " << c.unit;
+
+  EXPECT_DOUBLE_EQ(Dur_Mins_To_Units(2160, DurUnit_Days, nullptr), 1.5);
+  EXPECT_DOUBLE_EQ(Dur_Mins_To_Units(90, DurUnit_Hours, nullptr), 1.5);
+  EXPECT_DOUBLE_EQ(Dur_Mins_To_Units(90, DurUnit_Generic, nullptr), 0);
+  EXPECT_DOUBLE_EQ(Dur_Mins_To_Units(90, -3, nullptr), 0);
+  EXPECT_EQ(Dur_Mins_To_Units(NilLong, DurUnit_Days, nullptr), NilDouble);
+  EXPECT_TRUE(Dur_Is_Nil(NilDouble));
+  EXPECT_FALSE(Dur_Is_Nil(0));
+  EXPECT_FALSE(Dur_Is_Nil(-1e-32));
+}
+
+TEST(DateTimeDur, AddSubBetweenWithoutCalendar) {
+  DateTime out;
+  DateTime_Add_Dur({10, 480}, 960, &out, DurUnit_WorkDays, nullptr, true);
+  EXPECT_EQ(out.mDay, 10);
+  EXPECT_EQ(out.mMins, 1440);
+  DateTime_Add_Dur({10, 480}, 960, &out, DurUnit_Days, nullptr, false);
+  EXPECT_EQ(out.mDay, 11);
+  EXPECT_EQ(out.mMins, 0);
+  DateTime_Add_Dur({MaxLong, 480}, 1440, &out, DurUnit_Days, nullptr, false);
+  EXPECT_TRUE(DateTime_Is_Nil(out));
+  DateTime_Sub_Dur({10, 60}, 120, &out, DurUnit_Hours, nullptr);
+  EXPECT_EQ(out.mDay, 9);
+  EXPECT_EQ(out.mMins, 1380);
+  DateTime_Sub_Dur({10, 60}, NilLong, &out, DurUnit_Hours, nullptr);
+  EXPECT_TRUE(DateTime_Is_Nil(out));
+
+  int32_t mins = 0;
+  DateTime_Dur_Between({10, 60}, {12, 0}, &mins, DurUnit_Days, nullptr);
+  EXPECT_EQ(mins, 2820);
+  DateTime_Dur_Between({12, 0}, {10, 60}, &mins, DurUnit_Days, nullptr);
+  EXPECT_EQ(mins, -2820);
+  DateTime_Dur_Between({-2444239, 0}, {MaxLong, 0}, &mins, DurUnit_Days, nullptr);
+  EXPECT_EQ(mins, NilLong);
+  DateTime_Dur_Between({NilLong, 0}, {10, 0}, &mins, DurUnit_Days, nullptr);
+  EXPECT_EQ(mins, NilLong);
+}
+
+TEST(DateTimeDur, DayEdges) {
+  DateTime out{0, 0};
+  EXPECT_TRUE(DateTime_To_PrevDayEnd({10, 0}, &out, DurUnit_Days, nullptr));
+  EXPECT_EQ(out.mDay, 9);
+  EXPECT_EQ(out.mMins, 1440);
+  EXPECT_FALSE(DateTime_To_PrevDayEnd({10, 1}, &out, DurUnit_Days, nullptr));
+  EXPECT_TRUE(DateTime_To_NextDayStart({10, 1440}, &out, DurUnit_Hours, nullptr));
+  EXPECT_EQ(out.mDay, 11);
+  EXPECT_EQ(out.mMins, 0);
+  EXPECT_FALSE(DateTime_To_NextDayStart({10, 0}, &out, DurUnit_Days, nullptr));
+  EXPECT_FALSE(DateTime_To_NextDayStart({10, 1440}, &out, DurUnit_WorkDays, nullptr));
+  EXPECT_FALSE(DateTime_To_PrevDayEnd({NilLong, 0}, &out, DurUnit_Days, nullptr));
+}
+
+TEST(DateTimeDur, Resolve) {
+  const DateTime nil{NilLong, NilShort};
+  const DateTime s{10, 480}, f{12, 480};
+  struct Case {
+    const char *name;
+    DateTime start, finish;
+    double dur;
+    int16_t kept, changed;
+    DateTime rStart, rFinish;
+    double rDur;
+  } cases[] = {
+      {"start kept, finish from duration", s, f, 1, 1, 2, s, {11, 480}, 1},
+      {"start kept, duration recomputed", s, f, 1, 1, 3, s, f, 2},
+      {"start kept, no finish", s, nil, 1, 1, 3, s, {11, 480}, 1},
+      {"start kept, no start clears the duration", nil, f, 1, 1, 2, nil, f, NilDouble},
+      {"start kept, nothing to do", nil, nil, 1, 1, 2, nil, nil, 1},
+      {"finish kept, start from duration", s, f, 0.5, 2, 1, {11, 1200}, f, 0.5},
+      {"finish kept, duration recomputed", s, f, 0.5, 2, 3, s, f, 2},
+      {"finish kept, no start", nil, f, 1, 2, 3, {11, 480}, f, 1},
+      {"finish kept, no finish clears", s, nil, 1, 2, 1, s, nil, NilDouble},
+      {"nil kept means finish kept", s, f, 0.5, NilShort, 3, s, f, 2},
+      {"neither: finish from start", s, f, 1, 3, 2, s, {11, 480}, 1},
+      {"neither: start from finish", s, f, 1, 3, 1, {11, 480}, f, 1},
+      {"neither: no duration clears the finish", s, f, NilDouble, 3, 2, s, nil, NilDouble},
+      {"end of day", {10, 0}, nil, 1, 1, 2, {10, 0}, {10, 1440}, 1},
+  };
+  for (const Case &c : cases) {
+    DateTime start = c.start, finish = c.finish;
+    double dur = c.dur;
+    Dur_Resolve(&start, &finish, &dur, DurUnit_Days, nullptr, c.kept, c.changed);
+    EXPECT_EQ(start.mDay, c.rStart.mDay) << c.name;
+    EXPECT_EQ(start.mMins, c.rStart.mMins) << c.name;
+    EXPECT_EQ(finish.mDay, c.rFinish.mDay) << c.name;
+    EXPECT_EQ(finish.mMins, c.rFinish.mMins) << c.name;
+    EXPECT_DOUBLE_EQ(dur, c.rDur) << c.name;
+  }
 }
 
 }  // namespace

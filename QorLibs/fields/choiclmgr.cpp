@@ -42,7 +42,7 @@ static ErrCd ChoicLMgr_Get_Packed(cRWBf *aBuf, cStrList **aStrs) {
   cStrList *list = StrList_New();
   ErrCd err = list ? 0 : ErrStream;
   if (!err && block)
-    err = StrList_Fill_Packed(list, block, static_cast<uint32_t>(count), wSwap ? Byte_Big : Byte_Little);
+    err = StrList_Fill_Packed(list, block, static_cast<uint32_t>(count), aBuf->RWBf_Order());
   Disp_Hdl(block);
   if (err) Disp_Obj(list);
   else *aStrs = list;

@@ -9,11 +9,14 @@
 #include "bytes.h"
 #include "choiclmgr.h"
 #include "dfltval.h"
+#include "fldfix.h"
+#include "fldlink.h"
+#include "fldvar.h"
 #include "numfmt.h"
+#include "reslook.h"
 #include "rwbf.h"
 #include "strlist.h"
 #include "swap.h"
-#include "uapp.h"
 
 // ---- value references ----------------------------------------------------------
 
@@ -80,8 +83,6 @@ void cFld::Obj_Dispose() {
 }
 
 void cFld::Obj_SetType() { mType = FldTag_Fld; }
-
-int16_t Fld_Lib_Vers() { return wDocHdr.LibVers[0]; }
 
 cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntry) {
   if (!aFld) return nullptr;
@@ -159,7 +160,7 @@ ErrCd cFld::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   mFile = nullptr;
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   mVersion = 0;
-  if (!err && Fld_Lib_Vers() > 8) err = aBuf->RWBf_Get_ULong(&mVersion);
+  if (!err && aBuf->RWBf_LibVers(0) > 8) err = aBuf->RWBf_Get_ULong(&mVersion);
   if (!err && mVersion > 2) {
     err = mName.Str_GetFrom_RWBf(aBuf);
   } else if (!err) {
@@ -172,15 +173,15 @@ ErrCd cFld::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   uint8_t *flags[4] = {&mListed, &mUserEntry, &mFlag3, &mFlag4};
   for (uint8_t *f : flags)
     if (!err) err = aBuf->RWBf_Get_UChar(f);
-  if (!err && Fld_Lib_Vers() > 6) err = Fld_Get_Sub_Obj(aBuf, new ChoicLMgr, &mChoicLMgr);
-  if (!err && Fld_Lib_Vers() > 8) err = Fld_Get_Sub_Obj(aBuf, new cDBDflVal, &mDfltVal);
+  if (!err && aBuf->RWBf_LibVers(0) > 6) err = Fld_Get_Sub_Obj(aBuf, new ChoicLMgr, &mChoicLMgr);
+  if (!err && aBuf->RWBf_LibVers(0) > 8) err = Fld_Get_Sub_Obj(aBuf, new cDBDflVal, &mDfltVal);
   return Fld_Keep(err);
 }
 
 // Old images: only documents of the old library versions describe the
 // members here; for others the image is the 2-byte tag alone.
 void cFld::Obj_Get_Image(ByteRdr &aRdr) {
-  if (Fld_Lib_Vers() > Fld_Image_LibVers) return;
+  if (mImgLibVers > Fld_Image_LibVers) return;
   char name[Fld_Old_Name_Size + 1] = {};
   aRdr.Get_Bytes(name, Fld_Old_Name_Size);
   mName.Str_Set_ANSI(name);
@@ -198,13 +199,14 @@ void cFld::Obj_Get_Image(ByteRdr &aRdr) {
 
 cObj *cFld::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
   mImgLen = aLen;
+  mImgLibVers = RWBf_Fmt_Of(aBuf).mLibVers[0];
   return cObj::Obj_SetImage(aImage, aLen, aBuf);
 }
 
 // A record of an old document that is not a whole flat image (the tag alone
 // of a later form) is refused rather than read as one.
 ErrCd cFld::Obj_GetFrom_RWBf(cRWBf *aBuf) {
-  if (Fld_Lib_Vers() > Fld_Image_LibVers) return Obj_GetFlds_RWBf(aBuf);
+  if (aBuf->RWBf_LibVers(0) > Fld_Image_LibVers) return Obj_GetFlds_RWBf(aBuf);
   mVersion = 0;
   mChoicLMgr = nullptr;
   mDfltVal = nullptr;
@@ -400,4 +402,22 @@ const char *DTyp_Get_Layout(int16_t aDTyp) {
     case DTyp_Time: return "i";
     default: return "c";
   }
+}
+
+void Fld_Register_Makers() {
+  const struct {
+    int16_t mTag;
+    ObjMaker mMaker;
+  } makers[] = {
+      {FldTag_Fld, Obj_Maker<cFld>},           {FldTag_Var, Obj_Maker<cVarFld>},
+      {FldTag_Text, Obj_Maker<cTextFld>},      {FldTag_Notepad, Obj_Maker<cNotepadFld>},
+      {FldTag_Table, Obj_Maker<cTableFld>},    {FldTag_Fixed, Obj_Maker<cFixedFld>},
+      {FldTag_Integer, Obj_Maker<cIntegerFld>}, {FldTag_Long, Obj_Maker<cLongFld>},
+      {FldTag_Date, Obj_Maker<cDateFld>},      {FldTag_Time, Obj_Maker<cTimeFld>},
+      {FldTag_Number, Obj_Maker<cNumberFld>},  {FldTag_Duration, Obj_Maker<cDurationFld>},
+      {FldTag_Unit, Obj_Maker<cFixedFld>},   // becomes a Fixed field of type 5
+      {FldTag_Link, Obj_Maker<cLinkFld>},      {FldTag_Calc, Obj_Maker<cCalcFld>},
+      {FldTag_RevLink, Obj_Maker<cRevLinkFld>},
+  };
+  for (const auto &m : makers) Obj_Register_Maker(m.mTag, m.mMaker);
 }

@@ -172,9 +172,9 @@ class cFld : public cObj {
   ErrCd Fld_Keep(ErrCd aErr) { return mErr = aErr; }
 
   int32_t mImgLen = 0;   // length of the image block read last
+  int16_t mImgLibVers = 0;   // its document's framework library version
 };
 
-int16_t Fld_Lib_Vers();   // the framework library version of the document read
 cFld *Fld_Finish_New(cFld *aFld, const cStr *aName, bool aListed, bool aUserEntry);
 cFld *Fld_Clone(cFld *aSource, cFld *aNew, bool aKeepValues);
 // Writes an object into a memory buffer and reads it back into aNew
@@ -193,3 +193,6 @@ bool FldRefTbl_Find(cFldRefTbl *aTbl, uint16_t aFileID, uint16_t aFldID, int32_t
 bool FldRefTbl_Delete(cFldRefTbl *aTbl, uint16_t aFileID, uint16_t aFldID);
 
 const char *DTyp_Get_Layout(int16_t aDTyp);
+
+// Registers every field class that streams create by tag.
+void Fld_Register_Makers();

@@ -8,7 +8,7 @@
 #include "fld.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
+#include "vlt.h"
 
 static void Fuzz_Use(cFld *aFld) {
   cStr text;
@@ -29,13 +29,16 @@ static void Fuzz_Use(cFld *aFld) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (aSize < 1) return 0;
   static const int16_t kLibVers[4] = {2, 6, 8, 10};
-  wApp->UApp_DocHdr_Defaults();
+  static const bool once = (VLT_Register_Makers(), Fld_Register_Makers(), true);
+  (void)once;
   uint8_t pick = aData[0];
-  wSwap = pick & 1;
-  wDocHdr.LibVers[0] = kLibVers[(pick >> 1) & 3];
-  VerNum = wDocHdr.VerNum = (pick & 8) ? 100 : DocHdr_VerNum;
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = pick & 1;
+  fmt.mLibVers[0] = kLibVers[(pick >> 1) & 3];
+  fmt.mVerNum = (pick & 8) ? 100 : DocHdr_VerNum;
   cMemRWBf *buf = MemRWBf_Make_Reader(aData + 1, static_cast<int32_t>(aSize - 1));
   if (!buf) return 0;
+  buf->RWBf_Set_Fmt(fmt);
   for (int i = 0; i < 16; ++i) {
     cObj *obj = buf->RWBf_Get_New_Obj();
     if (!obj) break;
@@ -43,6 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     Disp_Obj(obj);
   }
   Disp_Obj(buf);
-  wApp->UApp_DocHdr_Defaults();
   return 0;
 }

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "fld.h"
-#include "uapp.h"
+#include "vlt.h"
 #include "vlt_testutil.h"
+
+// The makers of tables and fields, registered once for every field test.
+inline const bool gFldTestMakers = (VLT_Register_Makers(), Fld_Register_Makers(), true);
 
 // The byte order, format version and framework library version of the
 // document being read; restored when the test ends.

@@ -197,7 +197,7 @@ ErrCd cFixedFld::FixedFld_Get_Column(cRWBf *aBuf) {
     return ErrStream;
   }
   mVals = col;
-  if (wSwap) FixedFld_Swap_Vals();
+  if (aBuf->RWBf_Swapped()) FixedFld_Swap_Vals();
   return 0;
 }
 
@@ -229,7 +229,7 @@ void cFixedFld::Fld_Get_Old_Members(ByteRdr &aRdr) {
 ErrCd cFixedFld::Fld_Get_Old_Rest(cRWBf *aBuf) {
   mVals = nullptr;
   ErrCd err = FixedFld_Get_Column(aBuf);
-  if (!err && VerNum < VLT_Old_VerNum) FixedFld_Fix_Old_Vals();
+  if (!err && aBuf->RWBf_VerNum() < VLT_Old_VerNum) FixedFld_Fix_Old_Vals();
   return err;
 }
 

@@ -9,9 +9,9 @@
 
 #include "datestl.h"
 #include "datetime.h"
-#include "os.h"
 #include "fld_testkit.h"
 #include "fldlink.h"
+#include "os.h"
 
 namespace {
 

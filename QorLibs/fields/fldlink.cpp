@@ -94,7 +94,7 @@ void cCalcFld::Obj_SetType() {
 // Images before format 101 carry 16 bytes at offsets 58..73 that later
 // images do not have.
 cObj *cCalcFld::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  if (VerNum >= VLT_Old_VerNum || !aImage || aLen < 74) return cFld::Obj_SetImage(aImage, aLen, aBuf);
+  if (RWBf_Fmt_Of(aBuf).mVerNum >= VLT_Old_VerNum || !aImage || aLen < 74) return cFld::Obj_SetImage(aImage, aLen, aBuf);
   Hdl shorter = Hdl_New(aLen - 16);
   if (!shorter) {
     mErr = ErrStream;

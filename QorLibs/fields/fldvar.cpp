@@ -77,7 +77,7 @@ void cVarFld::Fld_Get_Old_Members(ByteRdr &aRdr) { aRdr.Skip(4); }
 
 ErrCd cVarFld::Fld_Get_Old_Rest(cRWBf *aBuf) {
   ErrCd err = VarFld_Get_Column(aBuf);
-  if (!err) VarFld_Fix_Old_Vals();
+  if (!err) VarFld_Fix_Old_Vals(aBuf->RWBf_VerNum());
   return err;
 }
 
@@ -106,11 +106,11 @@ ErrCd cTextFld::VarFld_Get_Rest(cRWBf *aBuf) {
     return TextFld_Widen_Vals() ? 0 : ErrStream;
   }
   ErrCd err = aBuf->RWBf_Get_ULong(&mTextVersion);
-  if (!err && wSwap) TextFld_Swap_Vals();
+  if (!err && aBuf->RWBf_Swapped()) TextFld_Swap_Vals();
   return err;
 }
 
-void cTextFld::VarFld_Fix_Old_Vals() {
+void cTextFld::VarFld_Fix_Old_Vals(int32_t) {
   mTextVersion = 0;
   if (!TextFld_Widen_Vals()) mErr = ErrStream;
 }
@@ -219,10 +219,10 @@ ErrCd cTableFld::VarFld_Get_Rest(cRWBf *) {
 }
 
 // Tables before format 101 began with a 6-byte header of their own.
-void cTableFld::VarFld_Fix_Old_Vals() {
+void cTableFld::VarFld_Fix_Old_Vals(int32_t aVerNum) {
   mWorkTbl = nullptr;
   if (TableFld_New_WorkTbl()) mErr = ErrStream;
-  if (VerNum >= VLT_Old_VerNum) return;
+  if (aVerNum >= VLT_Old_VerNum) return;
   for (int32_t i = 1; mVals && i <= mVals->mNumBlks; ++i) {
     uint8_t *addr = nullptr;
     int32_t len = 0;

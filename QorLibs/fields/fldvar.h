@@ -36,7 +36,7 @@ class cVarFld : public cFld {
   ErrCd Fld_Get_Old_Rest(cRWBf *aBuf) override;
   ErrCd VarFld_Get_Column(cRWBf *aBuf);
   virtual ErrCd VarFld_Get_Rest(cRWBf *) { return 0; }   // behind the column
-  virtual void VarFld_Fix_Old_Vals() {}
+  virtual void VarFld_Fix_Old_Vals(int32_t aVerNum) {}   // format version of the document read
 };
 
 class cTextFld : public cVarFld {
@@ -55,7 +55,7 @@ class cTextFld : public cVarFld {
 
  protected:
   ErrCd VarFld_Get_Rest(cRWBf *aBuf) override;
-  void VarFld_Fix_Old_Vals() override;
+  void VarFld_Fix_Old_Vals(int32_t aVerNum) override;
 };
 
 class cNotepadFld : public cTextFld {
@@ -89,6 +89,6 @@ class cTableFld : public cVarFld {
 
  protected:
   ErrCd VarFld_Get_Rest(cRWBf *aBuf) override;
-  void VarFld_Fix_Old_Vals() override;
+  void VarFld_Fix_Old_Vals(int32_t aVerNum) override;
   cVLT *TableFld_Tbl(cVLT *aTbl) { return aTbl ? aTbl : mWorkTbl; }
 };

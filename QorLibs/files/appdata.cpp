@@ -3,7 +3,7 @@
 
 #include "bug.h"
 #include "bytes.h"
-#include "uapp.h"
+#include "reslook.h"
 #include "wtext.h"
 
 cFileInfo *wAppDataDirTbl[AppDir_Count] = {nullptr, nullptr, nullptr, nullptr};
@@ -60,7 +60,11 @@ ErrCd Write_Safely(cFileInfo *aLoc, const UniChar *aName, Hdl aBlock, int32_t aO
   return static_cast<ErrCd>(err);
 }
 
+AppDataHooks gHooks = {nullptr, nullptr};
+
 }  // namespace
+
+void AppData_Install_Hooks(const AppDataHooks &aHooks) { gHooks = aHooks; }
 
 void AppData_Get_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCap) {
   if (UApp_Load_Str(aList, aItem, aOut, aCap) >= 0) return;
@@ -107,7 +111,7 @@ void AppData_Init_Dirs() {
     AppData_Get_Str(133, 1, name, kNameMax);
     bool existed = FileInfo_Dir_Exists(maker, name);
     wAppDataDirTbl[AppDir_User] = AppData_Make_Dir(FileInfo_Get_Path(maker), true, name);
-    if (!existed && FileInfo_Dir_Exists(maker, name)) wApp->mFirstRun = 1;
+    if (!existed && FileInfo_Dir_Exists(maker, name) && gHooks.mSetFirstRun) gHooks.mSetFirstRun();
     Disp_Obj(maker);
   }
   AppData_Get_Str(131, 3, name, kNameMax);
@@ -124,7 +128,7 @@ const cFileInfo *AppData_Bin_Dir() { return wAppDataDirTbl[AppDir_Bin]; }
 ErrCd AppData_Get_FileName(UniChar *aOut, int32_t aCap, int16_t aType, int16_t aNumber) {
   if (aCap > 0) aOut[0] = 0;
   if (aType <= 0) {
-    wApp->UApp_Get_AppDataName(aOut, aCap, aType, aNumber);
+    if (gHooks.mGetName) gHooks.mGetName(aOut, aCap, aType, aNumber);
     return 0;
   }
   UniChar pattern[kNameMax];

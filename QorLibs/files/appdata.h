@@ -20,6 +20,14 @@ constexpr int16_t AppData_LastDir_Num = 328;
 extern cFileInfo *wAppDataDirTbl[AppDir_Count];
 
 void AppData_Init_Dirs();
+// What application-data files need of the application object, installed at
+// start-up: the names of files of type 0 or less (empty without a hook) and
+// the first-run flag, raised when the user's folder was made at this start.
+struct AppDataHooks {
+  void (*mGetName)(UniChar *aOut, int32_t aCap, int16_t aType, int16_t aNumber);
+  void (*mSetFirstRun)();
+};
+void AppData_Install_Hooks(const AppDataHooks &aHooks);
 void AppData_Free_Dirs();
 bool AppData_Is_Enabled();
 // Text of item (list, item) of the string tables; "QorErr" (with a beep)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fs_testutil.h"
-#include "uapp.h"
+#include "reslook.h"
 
 namespace {
 
@@ -25,13 +25,18 @@ void Set_Profile(const std::u16string &aDir) {
 #endif
 }
 
+// The application object's first-run flag, as the application's hook raises it.
+uint8_t gFirstRun = 0;
+void Note_First_Run() { gFirstRun = 1; }
+
 class AppData : public ::testing::Test {
  protected:
   AppData() : mProfile("profile") {}
   void SetUp() override {
     std::u16string dir = mProfile.Dir();
     Set_Profile(dir.substr(0, dir.size() - 1));
-    wApp->mFirstRun = 0;
+    AppData_Install_Hooks(AppDataHooks{nullptr, Note_First_Run});
+    gFirstRun = 0;
     AppData_Init_Dirs();
     // The program folder's "PlugIn" and "Bin" are never made by the program.
     for (int16_t d : {AppDir_PlugIn, AppDir_Bin}) Os_Dir_Create(FileInfo_Get_Path(wAppDataDirTbl[d]));
@@ -68,12 +73,12 @@ TEST_F(AppData, FileNamesFromThePatterns) {
 }
 
 TEST_F(AppData, UserFolderIsMadeOnceAndMarksTheFirstRun) {
-  EXPECT_EQ(wApp->mFirstRun, 1);
+  EXPECT_EQ(gFirstRun, 1);
   EXPECT_TRUE(Os_Dir_Exists(mProfile.Path(u"QorSoft" + fstest::Sep() + u"Vrnl30").c_str()));
   EXPECT_EQ(std::u16string(FileInfo_Get_Path(AppData_User_Dir())), mProfile.Path(u"QorSoft" + fstest::Sep() + u"Vrnl30" + fstest::Sep()));
-  wApp->mFirstRun = 0;
+  gFirstRun = 0;
   AppData_Init_Dirs();
-  EXPECT_EQ(wApp->mFirstRun, 0);
+  EXPECT_EQ(gFirstRun, 0);
 }
 
 TEST_F(AppData, RoundTripInEachFolder) {

@@ -14,7 +14,8 @@
 #include "os.h"
 #include "vlt.h"
 
-class cStr;
+
+constexpr int32_t UApp_Path_Max = 1024;   // characters of a path buffer
 
 class cFileInfo : public cObj {
  public:
@@ -52,12 +53,6 @@ int FileInfo_File_Flush(const cFileInfo *aLoc, const UniChar *aName);
 int FileInfo_Delete(const cFileInfo *aLoc, const UniChar *aName);
 int FileInfo_File_Write(OsFile aFile, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aSize);
 int FileInfo_File_Read(OsFile aFile, Hdl aBlock, int32_t aOffset, void *aPtr, int32_t *aSize);
-// A string's characters; unless aRaw, as 1-byte text of the system code page.
-int FileInfo_File_Write_Str(OsFile aFile, const cStr *aStr, bool aRaw);
-// The whole file as text (byte-order mark honoured); with aCopy the string
-// owns a copy, else it refers to the block read, handed out in aBlock for
-// the caller to free after the string (without aBlock it is a copy).
-int FileInfo_File_Read_Str(OsFile aFile, cStr *aStr, bool aCopy, Hdl *aBlock = nullptr);
 int FileInfo_File_Size(OsFile aFile, int32_t *aSize);
 int FileInfo_File_SetEOF(OsFile aFile, int32_t aPos);
 int FileInfo_File_Seek(OsFile aFile, int16_t aMode, int32_t aOffset);   // 1 start, 2 here, 3 end

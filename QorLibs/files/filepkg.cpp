@@ -2,7 +2,7 @@
 #include "filepkg.h"
 
 #include "bug.h"
-#include "uapp.h"
+#include "reslook.h"
 #include "wtext.h"
 
 namespace {

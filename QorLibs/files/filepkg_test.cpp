@@ -9,9 +9,13 @@
 
 #include "appdata.h"
 #include "fs_testutil.h"
-#include "uapp.h"
+#include "reslook.h"
+#include "vlt.h"
 
 namespace {
+
+// The documents of these tests hold a table.
+const bool gMakers = (VLT_Register_Makers(), true);
 
 using fstest::Scratch;
 using fstest::U;

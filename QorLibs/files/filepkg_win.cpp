@@ -6,7 +6,8 @@
 
 #include "appdata.h"
 #include "filepkg.h"
-#include "uapp.h"
+#include "osflags.h"
+#include "reslook.h"
 #include "wtext.h"
 
 namespace {

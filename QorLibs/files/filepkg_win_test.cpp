@@ -10,9 +10,10 @@
 #include <thread>
 
 #include "appdata.h"
+#include "fileinfo.h"
 #include "filepkg.h"
 #include "fs_testutil.h"
-#include "uapp.h"
+#include "osflags.h"
 
 namespace {
 

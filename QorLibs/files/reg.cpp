@@ -1,7 +1,7 @@
 // Registry key paths and registry entry lines over the registry primitives.
 #include "reg.h"
 
-#include "uapp.h"
+#include "reslook.h"
 #include "wtext.h"
 
 namespace {

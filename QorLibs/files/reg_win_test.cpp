@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "uapp.h"
+#include "fileinfo.h"
+#include "osflags.h"
 
 namespace {
 

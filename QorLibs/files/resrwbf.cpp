@@ -1,7 +1,7 @@
 // The resource read/write buffer.
 #include "resrwbf.h"
 
-#include "uapp.h"
+#include "reslook.h"
 
 ErrCd cResRWBf::RWBf_Fill() {
   if (mData) {
@@ -9,13 +9,13 @@ ErrCd cResRWBf::RWBf_Fill() {
     return Keep(0);
   }
   uint32_t size = 0;
-  const uint8_t *data = wApp->UApp_Get_ResData(static_cast<int16_t>(mKind), mId, &size);
+  const uint8_t *data = Res_Get_Data(static_cast<int16_t>(mKind), mId, &size);
   if (!data || size == 0 || size > static_cast<uint32_t>(MaxLong)) {
-    wApp->UApp_Release_ResData(data);
+    Res_Release_Data(data);
     return Keep(ErrStream);
   }
   Hdl copy = Hdl_New_From_Ptr(data, static_cast<int32_t>(size));
-  wApp->UApp_Release_ResData(data);
+  Res_Release_Data(data);
   if (!copy) return Keep(ErrStream);
   mData = copy;
   mCapacity = mEnd = static_cast<int32_t>(size);
@@ -44,7 +44,7 @@ void ResRWBf_Set_WriteFlag(cResRWBf *aBuf, uint8_t aFlag) { aBuf->mWriteFlag = a
 
 ErrCd ResRWBf_Write_Res(cResRWBf *aBuf, const UniChar *aFolder) {
   if (!aBuf->mData) return 0;
-  return wApp->UApp_Write_ResData(aBuf->mData, aBuf->mEnd, static_cast<int16_t>(aBuf->mKind), aBuf->mId,
+  return Res_Write_Data(aBuf->mData, aBuf->mEnd, static_cast<int16_t>(aBuf->mKind), aBuf->mId,
                                   aBuf->mWriteFlag, aFolder);
 }
 
@@ -59,9 +59,8 @@ void ResRWBf_Reset(cResRWBf *aBuf) {
 
 namespace {
 cObj *Read_From_Res(cObj *aObj, bool aAnyClass, int16_t aKind, uint16_t aId) {
-  cOwnFormat own;   // resources are in this machine's order, whatever document is being read
   cResRWBf *buf = nullptr;
-  bool ok = wApp->UApp_Has_Res(aKind, aId) && (buf = ResRWBf_New(0, false)) != nullptr;
+  bool ok = Res_Has(aKind, aId) && (buf = ResRWBf_New(0, false)) != nullptr;
   if (ok) {
     ResRWBf_Set_Res(buf, aKind, aId);
     ok = buf->RWBf_Fill() == 0;

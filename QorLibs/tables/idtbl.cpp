@@ -23,7 +23,7 @@ int32_t Type_Max(int16_t aValType) {
   return aValType == 1 ? 32767 : aValType == 2 ? 65535 : MaxLong;
 }
 
-bool Old_Form() { return VerNum <= KeyTbl_Old_VerNum; }
+bool Old_Form(const cRWBf *aBuf) { return RWBf_Fmt_Of(aBuf).mVerNum <= KeyTbl_Old_VerNum; }
 
 uint32_t Ptr_Word(const void *p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 }  // namespace
@@ -639,7 +639,7 @@ cObj *cKeyTbl::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
 // The older server: the image block is not used; a second block follows
 // whose first two bytes are not used and whose rest is the image.
 cObj *cObjSrv::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  if (!Old_Form()) return cKeyTbl::Obj_SetImage(aImage, aLen, aBuf);
+  if (!Old_Form(aBuf)) return cKeyTbl::Obj_SetImage(aImage, aLen, aBuf);
   int32_t len = 0;
   Hdl second = aBuf->RWBf_Get_Block(&len);
   if (!second || len < 2) {
@@ -716,7 +716,7 @@ ErrCd cIDTbl::IDTbl_Read_Members(cRWBf *aBuf) {
     uint32_t bit;
     cVLT **slot;
   };
-  bool old = Old_Form();
+  bool old = Old_Form(aBuf);
   const Member oldOrder[] = {{Has_Rsrv, &mRsrvVLT}, {Has_Free, &mFreeVLT}, {Has_Del, &mDelVLT}};
   const Member multi[] = {{Has_Rsrv, &mRsrvVLT}, {Has_Del, &mDelVLT}, {Has_Free, &mFreeVLT}};
   const Member single[] = {{Has_Free, &mFreeVLT}};
@@ -724,7 +724,7 @@ ErrCd cIDTbl::IDTbl_Read_Members(cRWBf *aBuf) {
   int count = (old || mMultiUser) ? 3 : 1;
   for (int i = 0; i < count; ++i) {
     if (!(mPresent & order[i].bit)) continue;
-    ErrCd err = KeyTbl_Read_List(aBuf, new cVLT, order[i].slot, wSwap && !old);
+    ErrCd err = KeyTbl_Read_List(aBuf, new cVLT, order[i].slot, aBuf->RWBf_Swapped() && !old);
     if (err) return err;
   }
   if (!mMultiUser) {
@@ -773,7 +773,7 @@ ErrCd cPosSr::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (mLastPos < 0 || mLastPos > mMaxVal) return KeyTbl_Fail(ErrStream);
   if (mPresent & Has_PosVLT) {
     cVLT *list = nullptr;
-    err = KeyTbl_Read_List(aBuf, new cTrimVLT, &list, wSwap && !Old_Form());
+    err = KeyTbl_Read_List(aBuf, new cTrimVLT, &list, aBuf->RWBf_Swapped() && !Old_Form(aBuf));
     if (err) return err;
     mPosVLT = static_cast<cTrimVLT *>(list);
   } else {

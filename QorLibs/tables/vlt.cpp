@@ -518,9 +518,9 @@ cObj *cVLT::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
   mImgBad = 0;
   mImgNumLines = 0;
   mImgSizeLine = 0;
-  if (VerNum >= VLT_Old_VerNum) return cObj::Obj_SetImage(aImage, aLen, aBuf);
+  if (RWBf_Fmt_Of(aBuf).mVerNum >= VLT_Old_VerNum) return cObj::Obj_SetImage(aImage, aLen, aBuf);
   // The older form: an unused word, tag, error, NumLines, SizeLine, lines.
-  ByteRdr rdr(aImage, aLen > 0 ? static_cast<size_t>(aLen) : 0, wSwap ? Byte_Big : Byte_Little);
+  ByteRdr rdr(aImage, aLen > 0 ? static_cast<size_t>(aLen) : 0, RWBf_Order_Of(aBuf));
   rdr.Skip(2);
   mType = rdr.Get_I16();
   mErr = rdr.Get_I16();
@@ -570,7 +570,7 @@ ErrCd cVLT::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   mSizeLine = VLT_Holds_Objs() ? kPtrLine : 0;
   size_t bytes = 0;
   if (mImgBad || !Stored_Bytes(mImgNumLines, mImgSizeLine, VLT_Holds_Objs(), &bytes)) return VLT_Fail(ErrStream);
-  if (VerNum < VLT_Old_VerNum) {
+  if (aBuf->RWBf_VerNum() < VLT_Old_VerNum) {
     ErrCd err = VLT_Take_Stored(mOldLines, mImgNumLines, mImgSizeLine, aBuf);
     Disp_Hdl(mOldLines);
     mOldLines = nullptr;
@@ -617,3 +617,5 @@ ErrCd cObjVLT::VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t, cRW
   }
   return mErr = 0;
 }
+
+void VLT_Register_Makers() { Obj_Register_Maker(VLT_Type, Obj_Maker<cVLT>); }

@@ -15,7 +15,7 @@
 // cObjVLT stores 4-byte presence words as its lines and then the stream of
 // each present object. Documents older than format 101 keep the lines inside
 // the image. The table never converts its lines: owners call
-// VLT_ByteSwap_Lines with their layout when wSwap is set.
+// VLT_ByteSwap_Lines with their layout when the buffer read has the other byte order.
 #pragma once
 
 #include "mem.h"
@@ -148,3 +148,6 @@ bool VLT_Grow_Block(Hdl *aBlock, size_t aNeed);
 // Creation from constructed storage; null when memory runs out.
 cVLT *VLT_New(cVLT *aStorage, int16_t aSizeLine);
 cObjVLT *ObjVLT_New(cObjVLT *aStorage);
+
+// Registers the table classes that streams create by tag.
+void VLT_Register_Makers();

@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "bug.h"
+#include "docfmt_testutil.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
+#include "vlt.h"
 
 typedef std::vector<uint8_t> Bytes;
 
-// Restores wSwap and VerNum when a test ends.
+// The table makers, registered once for every test that reads tables.
+inline const bool gVLTTestMakers = (VLT_Register_Makers(), true);
+
+// The document state a test reads in (see docfmt_testutil.h); restores the
+// previous one when the test ends.
 struct DocState {
   uint8_t mSwap = wSwap;
   int32_t mVer = VerNum;
@@ -45,7 +50,7 @@ inline cMemRWBf *Reader_Of(const Bytes &aBytes) {
   cMemRWBf *buf = MemRWBf_Make(64, false);
   Hdl data = Hdl_New_From_Ptr(aBytes.data(), static_cast<int32_t>(aBytes.size()));
   buf->RWBf_Attach_Data(data, static_cast<int32_t>(aBytes.size()));
-  return buf;
+  return Test_Doc_Fmt_On(buf);
 }
 
 // Builds stored bytes field by field in one byte order.

@@ -277,8 +277,8 @@ ErrCd cBlkTbl::Fail(ErrCd aErr) {
 
 // The older form: NumBlks, the start of each block measured from the start
 // of the image, then the data to the image's end.
-bool cBlkTbl::Install_Old_Image(const uint8_t *aImage, int32_t aLen) {
-  ByteRdr rdr(aImage, aLen > 0 ? static_cast<size_t>(aLen) : 0, wSwap ? Byte_Big : Byte_Little);
+bool cBlkTbl::Install_Old_Image(const uint8_t *aImage, int32_t aLen, ByteOrder aOrder) {
+  ByteRdr rdr(aImage, aLen > 0 ? static_cast<size_t>(aLen) : 0, aOrder);
   int32_t n = rdr.Get_I32();
   size_t head = 0;
   if (rdr.Failed() || !Offsets_Bytes(n, &head) || head > rdr.Length()) return false;
@@ -311,15 +311,15 @@ bool cBlkTbl::Install_Old_Image(const uint8_t *aImage, int32_t aLen) {
 cObj *cBlkTbl::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
   mImgBad = 0;
   mImgNumBlks = 0;
-  if (VerNum >= kOldVerNum) return cObj::Obj_SetImage(aImage, aLen, aBuf);
-  if (!Install_Old_Image(aImage, aLen)) mImgBad = 1;
+  if (RWBf_Fmt_Of(aBuf).mVerNum >= kOldVerNum) return cObj::Obj_SetImage(aImage, aLen, aBuf);
+  if (!Install_Old_Image(aImage, aLen, RWBf_Order_Of(aBuf))) mImgBad = 1;
   return this;
 }
 
 ErrCd cBlkTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   cObj::Obj_GetFrom_RWBf(aBuf);
   if (mImgBad) return Fail(ErrStream);
-  if (VerNum < kOldVerNum) return mErr = mOffsets ? 0 : Fail(ErrStream);
+  if (aBuf->RWBf_VerNum() < kOldVerNum) return mErr = mOffsets ? 0 : Fail(ErrStream);
   Disp_Hdl(mOffsets);
   Disp_Hdl(mData);
   mOffsets = mData = nullptr;
@@ -338,7 +338,7 @@ ErrCd cBlkTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   // The offsets arrive in the writer's order; they must start at 0 and rise.
   uint32_t prev = 0;
   for (int32_t k = 0; k <= n; ++k) {
-    uint32_t v = Bytes_Get_U32(mOffsets + static_cast<size_t>(k) * 4, wSwap ? Byte_Big : Byte_Little);
+    uint32_t v = Bytes_Get_U32(mOffsets + static_cast<size_t>(k) * 4, aBuf->RWBf_Order());
     if ((k == 0 && v != 0) || v < prev || v > static_cast<uint32_t>(MaxLong)) return Fail(ErrStream);
     Offs()[k] = prev = v;
   }

@@ -14,9 +14,10 @@
 // then the data as one block. The table has no type tag of its own, so it is
 // always read into given storage. Documents older than format 101 keep the
 // whole table in the image. Block contents are never converted by the table:
-// owners call BlkTbl_ByteSwap_Blks with their layout when wSwap is set.
+// owners call BlkTbl_ByteSwap_Blks with their layout when the buffer read has the other byte order.
 #pragma once
 
+#include "bytes.h"
 #include "mem.h"
 #include "obj.h"
 #include "swap.h"
@@ -72,7 +73,7 @@ class cBlkTbl : public cObj {
   bool Reserve(int32_t aBlks, size_t aDataLen);
   bool Resize_Blk(int32_t aBlk, int32_t aLen);
   ErrCd Fail(ErrCd aErr);
-  bool Install_Old_Image(const uint8_t *aImage, int32_t aLen);
+  bool Install_Old_Image(const uint8_t *aImage, int32_t aLen, ByteOrder aOrder);
 
   int32_t mImgNumBlks = 0;   // the image's count, checked against the blocks
   uint8_t mImgBad = 0;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "datestl.h"
 #include "str.h"
 
 namespace {
@@ -40,4 +41,18 @@ void Bug_StrObj_5Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3, int3
 void Bug_Str_StrObj(const char *aText, const cStr *aStr) {
   if (!wBugMode) return;
   Bug_Str_Text(aText, Narrow_Of(aStr).c_str());
+}
+
+void DocHdr_Dump(const DocHdr *aHdr) {
+  const DocHdr &h = *aHdr;
+  Bug_Str_2Long("VerNum, wSwap = ", h.VerNum, h.MachType != 1);
+  Bug_Str_Text("MachType = ", h.MachType == 0 ? "Mac" : "PC");
+  if (h.Date > 0) {
+    cStr text;
+    Date_To_Str_By_Fmt(h.Date, &text, 5, true);   // the long form
+    Bug_Str_StrObj("Date = ", &text);
+  } else
+    Bug_Str("No Date");
+  Bug_Str("Lib Versions:");
+  for (int i = 0; i < DocHdr_NumLibs; ++i) Bug_TblLine_Long(i, h.LibVers[i]);
 }

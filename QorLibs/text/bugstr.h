@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bug.h"
+#include "dochdr.h"
 
 class cStr;
 
@@ -16,3 +17,6 @@ void Bug_StrObj_3Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3);
 void Bug_StrObj_4Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3, int32_t v4);
 void Bug_StrObj_5Long(const cStr *aStr, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5);
 void Bug_Str_StrObj(const char *aText, const cStr *aStr);
+
+// The header's fields, its date in the long form.
+void DocHdr_Dump(const DocHdr *aHdr);

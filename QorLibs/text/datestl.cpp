@@ -9,10 +9,10 @@
 #include "datetime.h"
 #include "mem.h"
 #include "os.h"
+#include "reslook.h"
 #include "rwbf.h"
 #include "swap.h"
 #include "txtscan.h"
-#include "uapp.h"
 
 uint16_t wDateOrder = 0;
 DateStl wDateStl[3];
@@ -170,7 +170,6 @@ bool DateTime_Load_Stls() {
   if (!buf) return false;
   bool ok = false;
   if (AppDataRWBf_Set_Keys(buf, kStlsDir, kStlsType, kStlsNumber, true) == 0) {
-    cOwnFormat own;   // the file is always this machine's own
     ok = DateTime_Get_Stls(buf) == 0;
   }
   Disp_Obj(buf);

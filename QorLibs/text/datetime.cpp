@@ -6,7 +6,6 @@
 
 #include "bug.h"
 #include "os.h"
-#include "wrkcal.h"
 
 namespace {
 // The day of 15 October 1582, the first Gregorian day.
@@ -21,22 +20,6 @@ int64_t Floor_Div(int64_t a, int64_t b) {
 }
 
 int64_t Floor_Mod(int64_t a, int64_t b) { return a - Floor_Div(a, b) * b; }
-
-// A day number that can be stored: inside 32 bits and not the nil value.
-bool Day_Fits(int64_t aDay) { return aDay > NilLong && aDay <= MaxLong; }
-
-DateTime Nil_DateTime() { return DateTime{NilLong, NilShort}; }
-
-// A count of minutes from day 0 as a date-time, nil when the day does not fit.
-DateTime Mins64_To_DateTime(int64_t aTotal) {
-  int64_t day = Floor_Div(aTotal, MinsPerDay);
-  if (!Day_Fits(day)) return Nil_DateTime();
-  return DateTime{static_cast<int32_t>(day), static_cast<int16_t>(aTotal - day * MinsPerDay)};
-}
-
-int64_t DateTime_To_Mins64(const DateTime &aDT) {
-  return static_cast<int64_t>(aDT.mDay) * MinsPerDay + aDT.mMins;
-}
 
 // The day count between two first days; nil when either is nil.
 int32_t Days_Between(int32_t aFrom, int32_t aTo) {
@@ -58,26 +41,24 @@ void Quarter_First(int16_t aStartMonth, int16_t aMonth, int32_t aYear, int16_t *
   *aFirst = first;
 }
 
-bool Is_Work_Unit(int16_t aUnit) { return aUnit == DurUnit_WorkHours || aUnit == DurUnit_WorkDays; }
-
-bool Use_Cal(int16_t aUnit, cWrkCal *aCal) { return aCal && Is_Work_Unit(aUnit); }
-
-// Minutes per unit; 0 for the Generic unit and unknown codes, -1 for Work
-// Days of a calendar without a working day.
-int32_t Unit_Mins(int16_t aUnit, cWrkCal *aCal) {
-  switch (aUnit) {
-    case DurUnit_Hours:
-    case DurUnit_WorkHours: return 60;
-    case DurUnit_Days: return MinsPerDay;
-    case DurUnit_WorkDays: return !aCal ? MinsPerDay : aCal->mTypDayMins < 1 ? -1 : aCal->mTypDayMins;
-    case DurUnit_Weeks: return 10080;
-    case DurUnit_Months: return 43830;
-    case DurUnit_Quarters: return 131490;
-    case DurUnit_Years: return 525960;
-    default: return 0;
-  }
-}
 }  // namespace
+
+// ---- minutes in 64 bits ---------------------------------------------------
+
+DateTime Nil_DateTime() { return DateTime{NilLong, NilShort}; }
+
+bool Day_Fits(int64_t aDay) { return aDay > NilLong && aDay <= MaxLong; }
+
+DateTime Mins64_To_DateTime(int64_t aTotal) {
+  int64_t day = Floor_Div(aTotal, MinsPerDay);
+  if (!Day_Fits(day)) return Nil_DateTime();
+  return DateTime{static_cast<int32_t>(day), static_cast<int16_t>(aTotal - day * MinsPerDay)};
+}
+
+int64_t DateTime_To_Mins64(const DateTime &aDT) {
+  return static_cast<int64_t>(aDT.mDay) * MinsPerDay + aDT.mMins;
+}
+
 
 // ---- calendar ---------------------------------------------------------------
 
@@ -389,117 +370,3 @@ void DateTime_Trace(int32_t aDay, int16_t aMins) {
 
 bool Dur_Is_Nil(double aValue) { return aValue > 0 && aValue < 1e-31; }
 
-double Dur_Mins_To_Units(int32_t aMins, int16_t aUnit, cWrkCal *aCal) {
-  if (aMins == NilLong) return NilDouble;
-  int32_t per = Unit_Mins(aUnit, aCal);
-  if (per == 0) return 0;
-  if (per < 0) return NilDouble;
-  return static_cast<double>(aMins) / per;
-}
-
-int32_t Dur_Units_To_Mins(double aValue, int16_t aUnit, cWrkCal *aCal) {
-  if (Dur_Is_Nil(aValue)) return NilLong;
-  int32_t per = Unit_Mins(aUnit, aCal);
-  if (per == 0) return 0;
-  if (per < 0) return NilLong;
-  double mins = std::trunc(aValue * per);
-  if (!(mins > static_cast<double>(NilLong) && mins <= static_cast<double>(MaxLong))) return NilLong;
-  return static_cast<int32_t>(mins);
-}
-
-void DateTime_Sub_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
-                      cWrkCal *aCal) {
-  if (DateTime_Is_Nil(aDT) || aMins == NilLong) {
-    *aOut = Nil_DateTime();
-    return;
-  }
-  if (Use_Cal(aUnit, aCal))
-    aCal->WrkCal_Sub_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
-  else
-    *aOut = Mins64_To_DateTime(DateTime_To_Mins64(aDT) - aMins);
-}
-
-void DateTime_Add_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
-                      cWrkCal *aCal, bool aEndOfDay) {
-  if (DateTime_Is_Nil(aDT) || aMins == NilLong) {
-    *aOut = Nil_DateTime();
-    return;
-  }
-  if (Use_Cal(aUnit, aCal)) {
-    aCal->WrkCal_Add_Mins(aDT.mDay, aDT.mMins, aMins, aOut);
-    return;
-  }
-  DateTime out = Mins64_To_DateTime(DateTime_To_Mins64(aDT) + aMins);
-  if (aEndOfDay && !DateTime_Is_Nil(out) && out.mMins == 0 && Day_Fits(static_cast<int64_t>(out.mDay) - 1))
-    out = DateTime{out.mDay - 1, MinsPerDay};
-  *aOut = out;
-}
-
-void DateTime_Dur_Between(const DateTime &aStart, const DateTime &aFinish, int32_t *aMins,
-                          int16_t aUnit, cWrkCal *aCal) {
-  *aMins = NilLong;
-  if (DateTime_Is_Nil(aStart) || DateTime_Is_Nil(aFinish)) return;
-  if (Use_Cal(aUnit, aCal)) {
-    aCal->WrkCal_Get_Duration(aStart.mDay, aStart.mMins, aFinish.mDay, aFinish.mMins, aMins);
-    return;
-  }
-  int64_t mins = DateTime_To_Mins64(aFinish) - DateTime_To_Mins64(aStart);
-  if (Day_Fits(mins)) *aMins = static_cast<int32_t>(mins);
-}
-
-bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
-  if (DateTime_Is_Nil(aDT)) return false;
-  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_End(aDT.mDay, aDT.mMins, aOut);
-  if (aDT.mMins != 0 || !Day_Fits(static_cast<int64_t>(aDT.mDay) - 1)) return false;
-  *aOut = DateTime{aDT.mDay - 1, MinsPerDay};
-  return true;
-}
-
-bool DateTime_To_NextDayStart(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal) {
-  if (DateTime_Is_Nil(aDT)) return false;
-  if (Is_Work_Unit(aUnit)) return aCal && aCal->WrkCal_Snap_Start(aDT.mDay, aDT.mMins, aOut);
-  if (aDT.mMins != MinsPerDay || !Day_Fits(static_cast<int64_t>(aDT.mDay) + 1)) return false;
-  *aOut = DateTime{aDT.mDay + 1, 0};
-  return true;
-}
-
-namespace {
-void Recompute_Duration(const DateTime &aStart, const DateTime &aFinish, double *aDuration,
-                        int16_t aUnit, cWrkCal *aCal) {
-  int32_t mins = NilLong;
-  DateTime_Dur_Between(aStart, aFinish, &mins, aUnit, aCal);
-  *aDuration = Dur_Mins_To_Units(mins, aUnit, aCal);
-}
-}  // namespace
-
-void Dur_Resolve(DateTime *aStart, DateTime *aFinish, double *aDuration, int16_t aUnit,
-                 cWrkCal *aCal, int16_t aKept, int16_t aChanged) {
-  bool hasDur = !Dur_Is_Nil(*aDuration);
-  bool hasStart = !DateTime_Is_Nil(*aStart), hasFinish = !DateTime_Is_Nil(*aFinish);
-  int32_t mins = Dur_Units_To_Mins(*aDuration, aUnit, aCal);
-  if (aKept == NilShort) aKept = 2;
-  if (aKept == 1) {
-    if (!hasStart) {
-      if (hasDur && hasFinish) *aDuration = NilDouble;
-    } else if ((aChanged == 2 && hasDur) || !hasFinish) {
-      DateTime_Add_Dur(*aStart, mins, aFinish, aUnit, aCal, true);
-    } else {
-      Recompute_Duration(*aStart, *aFinish, aDuration, aUnit, aCal);
-    }
-  } else if (aKept == 2) {
-    if (!hasFinish) {
-      if (hasDur && hasStart) *aDuration = NilDouble;
-    } else if ((aChanged == 1 && hasDur) || !hasStart) {
-      DateTime_Sub_Dur(*aFinish, mins, aStart, aUnit, aCal);
-    } else {
-      Recompute_Duration(*aStart, *aFinish, aDuration, aUnit, aCal);
-    }
-  } else if (hasDur) {
-    if ((aChanged != 1 || !hasFinish) && hasStart)
-      DateTime_Add_Dur(*aStart, mins, aFinish, aUnit, aCal, true);
-    else
-      DateTime_Sub_Dur(*aFinish, mins, aStart, aUnit, aCal);
-  } else if (hasStart && hasFinish) {
-    *aFinish = Nil_DateTime();
-  }
-}

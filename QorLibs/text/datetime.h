@@ -18,7 +18,6 @@
 
 #include "qtypes.h"
 
-class cWrkCal;
 
 struct DateTime {
   int32_t mDay;    // day number
@@ -83,20 +82,14 @@ DateTime Mins_To_DateTime(int32_t aTotal);
 DateTime DateTime_Add_Mins(int32_t aDay, int16_t aMins, int32_t aDelta);
 void DateTime_Trace(int32_t aDay, int16_t aMins);
 
+// ---- minutes in 64 bits -----------------------------------------------------
+// A day number that can be stored: inside 32 bits and not the nil value.
+bool Day_Fits(int64_t aDay);
+DateTime Nil_DateTime();
+// A count of minutes from day 0 as a date-time, nil when the day does not fit.
+DateTime Mins64_To_DateTime(int64_t aTotal);
+int64_t DateTime_To_Mins64(const DateTime &aDT);
+
 // ---- durations --------------------------------------------------------------
-double Dur_Mins_To_Units(int32_t aMins, int16_t aUnit, cWrkCal *aCal);
-int32_t Dur_Units_To_Mins(double aValue, int16_t aUnit, cWrkCal *aCal);
-void DateTime_Sub_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
-                      cWrkCal *aCal);
-void DateTime_Add_Dur(const DateTime &aDT, int32_t aMins, DateTime *aOut, int16_t aUnit,
-                      cWrkCal *aCal, bool aEndOfDay);
-void DateTime_Dur_Between(const DateTime &aStart, const DateTime &aFinish, int32_t *aMins,
-                          int16_t aUnit, cWrkCal *aCal);
-bool DateTime_To_PrevDayEnd(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal);
-bool DateTime_To_NextDayStart(const DateTime &aDT, DateTime *aOut, int16_t aUnit, cWrkCal *aCal);
-// Keeps start, finish and duration (a double in aUnit) consistent: aKept is
-// the value that stays (1 start, 2 finish, else neither; nil means 2),
-// aChanged the one to recompute.
-void Dur_Resolve(DateTime *aStart, DateTime *aFinish, double *aDuration, int16_t aUnit,
-                 cWrkCal *aCal, int16_t aKept, int16_t aChanged);
+// Conversions that may go through a work calendar are in wrkcal.h.
 bool Dur_Is_Nil(double aValue);

@@ -4,8 +4,8 @@
 
 #include "appdata.h"
 #include "bugstr.h"
+#include "reslook.h"
 #include "rwbf.h"
-#include "uapp.h"
 
 cStr mDecPt, mDecSep, mThouSep, mListSep, mPctSym, mNegOpen, mNegClose;
 cStr mCurSep[2];
@@ -58,7 +58,6 @@ void NumFmt_Set_Dflt_Syms() {
 bool NumFmt_Load_Syms() {
   cAppDataRWBf *buf = AppDataRWBf_New(kSymsDir, kSymsType, kSymsNumber);
   if (!buf) return false;
-  cOwnFormat own;   // the file is always this machine's own
   bool ok = AppDataRWBf_Set_Keys(buf, kSymsDir, kSymsType, kSymsNumber, true) == 0 &&
             NumFmt_Get_Syms(buf) == 0;
   Disp_Obj(buf);

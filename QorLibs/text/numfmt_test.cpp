@@ -13,6 +13,7 @@
 
 #include "appdata.h"
 #include "bugstr.h"
+#include "docfmt_testutil.h"
 #include "fs_testutil.h"
 #include "os.h"
 #include "rwbf.h"
@@ -29,7 +30,7 @@ std::u16string U(const cStr &s) {
 std::u16string U(const std::string &a) { return std::u16string(a.begin(), a.end()); }
 
 cMemRWBf *Buf_With(const std::vector<uint8_t> &aBytes) {
-  return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
 std::vector<uint8_t> Written(cMemRWBf *aBuf) {

@@ -12,10 +12,10 @@
 #include "bytes.h"
 #include "numfmt.h"
 #include "os.h"
+#include "reslook.h"
 #include "rwbf.h"
 #include "strlist.h"
 #include "swap.h"
-#include "uapp.h"
 
 namespace {
 
@@ -792,7 +792,7 @@ ErrCd cStr::Str_GetFrom_RWBf(cRWBf *aBuf) {
   }
   Hdl h = aBuf->RWBf_Get_New_Block(count);
   if (!h) return aBuf->mErr ? aBuf->mErr : (aBuf->mErr = ErrStream);
-  ByteOrder order = wSwap ? Byte_Big : Byte_Little;
+  ByteOrder order = aBuf->RWBf_Order();
   for (int32_t i = 0; i < count; i += 2) {
     UniChar c = Bytes_Get_U16(h + i, order);
     memcpy(h + i, &c, 2);
@@ -910,12 +910,6 @@ int32_t WChars_Copy(UniChar *aOut, int32_t aSize, const UniChar *aIn, int32_t n)
   return n;
 }
 
-int32_t Bytes_Copy(char *aOut, int32_t aSize, const char *aIn, int32_t n) {
-  n = Min_Count(aSize, n);
-  if (n > 0) memmove(aOut, aIn, static_cast<size_t>(n));
-  return n;
-}
-
 int32_t WStr_To_ANSI(char *aOut, int32_t aSize, const UniChar *aIn, int32_t n) {
   if (!aOut || aSize < 1) return 0;
   n = (aIn && n > 0) ? n : 0;
@@ -948,13 +942,6 @@ int32_t CStr_Len(const char *aText) {
   if (!aText) return 0;
   size_t n = strlen(aText);
   return n > static_cast<size_t>(MaxLong) ? MaxLong : static_cast<int32_t>(n);
-}
-
-int32_t WStr_Len(const UniChar *aText) {
-  int32_t n = 0;
-  if (aText)
-    while (n < MaxLong / 2 && aText[n]) ++n;
-  return n;
 }
 
 void WChars_Swap(void *aChars, int32_t n) {

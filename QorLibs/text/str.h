@@ -23,6 +23,7 @@
 
 #include "mem.h"
 #include "qtypes.h"
+#include "wtext.h"
 
 class cRWBf;
 
@@ -179,14 +180,12 @@ class cStr {
 int32_t WChars_From_Bytes(UniChar *aOut, int32_t aSize, const char *aIn, int32_t n);
 int32_t Bytes_From_WChars(char *aOut, int32_t aSize, const UniChar *aIn, int32_t n);
 int32_t WChars_Copy(UniChar *aOut, int32_t aSize, const UniChar *aIn, int32_t n);
-int32_t Bytes_Copy(char *aOut, int32_t aSize, const char *aIn, int32_t n);
 // Through the system code page, 0-terminated inside aSize; the count includes the 0.
 int32_t WStr_To_ANSI(char *aOut, int32_t aSize, const UniChar *aIn, int32_t n);
 int32_t ANSI_To_WStr(UniChar *aOut, int32_t aSize, const char *aIn, int32_t n);
 // 0-terminated text; CStr_Copy copies at most aSize - 1 bytes and terminates.
 int32_t CStr_Copy(char *aOut, int32_t aSize, const char *aIn);
 int32_t CStr_Len(const char *aText);
-int32_t WStr_Len(const UniChar *aText);
 void WChars_Swap(void *aChars, int32_t n);
 bool Char_Is_Digit(UniChar c);
 bool Char_Is_Letter(UniChar c);

@@ -1,5 +1,5 @@
 // Fuzz target: strings read from a stream. The first byte chooses the byte
-// order (wSwap); the rest is a stream of stored strings read until the first
+// order of the stream; the rest is a stream of stored strings read until the first
 // error. Each string read is scanned, parsed, compared, copied out into small
 // buffers and written back, and must read back equal.
 #include <cstring>
@@ -47,8 +47,6 @@ void Exercise(const cStr &s) {
 void Round_Trip(const cStr &s) {
   cMemRWBf *buf = MemRWBf_Make(64, true);
   if (!buf) return;
-  uint8_t old = wSwap;
-  wSwap = 0;
   if (s.Str_PutTo_RWBf(buf) == 0) {
     Hdl data = Hdl_Clone(buf->mData, buf->mEnd);
     int32_t n = buf->mEnd;
@@ -63,7 +61,6 @@ void Round_Trip(const cStr &s) {
     Disp_Hdl(data);
     Disp_Obj(in);
   }
-  wSwap = old;
   Disp_Obj(buf);
 }
 
@@ -73,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (aSize < 1 || aSize > (1u << 20)) return 0;
   static bool once = (NumFmt_Init(), true);
   (void)once;
-  wSwap = aData[0] & 1;
   cMemRWBf *buf = MemRWBf_Make(64, false);
   Hdl h = Hdl_New(static_cast<int32_t>(aSize - 1));
   if (!buf || !h) {
@@ -83,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   }
   memcpy(h, aData + 1, aSize - 1);
   buf->RWBf_Attach_Data(h, static_cast<int32_t>(aSize - 1));
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = aData[0] & 1;
+  buf->RWBf_Set_Fmt(fmt);
   for (int i = 0; i < 64; ++i) {
     cStr s;
     if (s.Str_GetFrom_RWBf(buf) != 0) break;
@@ -96,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   cMemRWBf *syms = again ? MemRWBf_Make(64, false) : nullptr;
   if (syms) {
     syms->RWBf_Attach_Data(again, static_cast<int32_t>(aSize - 1));
+    syms->RWBf_Set_Fmt(fmt);
     again = nullptr;
     if (NumFmt_Get_Syms(syms) == 0) {
       cStr sample("(1,234.50)%");
@@ -119,6 +119,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     Disp_Hdl(raw);
   }
   Disp_Obj(buf);
-  wSwap = 0;
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bugstr.h"
+#include "docfmt_testutil.h"
 #include "numfmt.h"
 #include "os.h"
 #include "rwbf.h"
@@ -51,7 +52,7 @@ struct SwapOn {
 };
 
 cMemRWBf *Buf_With(const std::vector<uint8_t> &aBytes) {
-  return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
 std::vector<uint8_t> Written(cMemRWBf *aBuf) {

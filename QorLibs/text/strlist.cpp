@@ -5,10 +5,10 @@
 
 #include "bytes.h"
 #include "editres.h"
+#include "reslook.h"
 #include "resrwbf.h"
 #include "str.h"
 #include "swap.h"
-#include "uapp.h"
 
 namespace {
 
@@ -185,17 +185,17 @@ ErrCd StrList_Fill_Packed(cStrList *aList, const uint8_t *aData, uint32_t aSize,
 
 cStrList *StrList_Get_Res(int16_t aKind, uint16_t aId) {
   uint32_t size = 0;
-  const uint8_t *data = wApp->UApp_Get_ResData(aKind, aId, &size);
+  const uint8_t *data = Res_Get_Data(aKind, aId, &size);
   if (data && size >= 4 && Bytes_Get_U32(data, Byte_Little) == 1) {
     cStrList *list = StrList_New();
     if (list && StrList_Fill_Packed(list, data, size, Byte_Little)) {
       Disp_Obj(list);
       list = nullptr;
     }
-    wApp->UApp_Release_ResData(data);
+    Res_Release_Data(data);
     return list;
   }
-  wApp->UApp_Release_ResData(data);
+  Res_Release_Data(data);
   if (!data) return nullptr;
   return static_cast<cStrList *>(ResRWBf_Get_Obj(new cStrList, aKind, aId));
 }
@@ -274,7 +274,6 @@ int32_t StrList_Replace_Res_Str(const UniChar *aText, int32_t aLen, int16_t aKin
 }
 
 cObj *Obj_Copy_Via_Stream(cObj *aObj, cObj *aTarget) {
-  cOwnFormat own;   // the copy is written and read back in this machine's format
   cMemRWBf *buf = MemRWBf_Make(512, true);
   cObj *result = nullptr;
   if (buf && aObj->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bytes.h"
+#include "docfmt_testutil.h"
 #include "resrwbf.h"
 #include "str.h"
 #include "swap.h"
-#include "uapp.h"
 
 #ifndef _WIN32
 extern const OsResItem gOsResTable[];   // the native build's resource table
@@ -40,7 +40,7 @@ cStrList *List_Of(std::initializer_list<const char16_t *> aItems) {
 }
 
 cMemRWBf *Reader_Over(const std::vector<uint8_t> &aBytes) {
-  return MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  return Test_Doc_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
 }
 
 // The list read from object-stream bytes, or null; aEnded tells whether

@@ -13,7 +13,6 @@
 #include "idtbl.h"
 #include "rwbf.h"
 #include "swap.h"
-#include "uapp.h"
 #include "vlt.h"
 
 namespace {
@@ -31,9 +30,10 @@ cObj *New_Storage(uint8_t aKind) {
   }
 }
 
-cObj *Read(uint8_t aKind, const uint8_t *aData, size_t aSize) {
+cObj *Read(uint8_t aKind, const uint8_t *aData, size_t aSize, const StrmFmt &aFmt) {
   cMemRWBf *buf = MemRWBf_Make(64, false);
   if (!buf) return nullptr;
+  buf->RWBf_Set_Fmt(aFmt);
   Hdl copy = Hdl_New_From_Ptr(aData, static_cast<int32_t>(aSize));
   if (!copy) {
     Disp_Obj(buf);
@@ -104,11 +104,10 @@ void Edit(uint8_t aKind, cObj *aObj) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (aSize < 2 || aSize > (1 << 20)) return 0;
   uint8_t kind = aData[1];
-  wSwap = aData[0] & 1;
-  VerNum = (aData[0] & 2) ? 100 : DocHdr_VerNum;
-  cObj *obj = Read(kind, aData + 2, aSize - 2);
-  wSwap = 0;
-  VerNum = DocHdr_VerNum;
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = aData[0] & 1;
+  fmt.mVerNum = (aData[0] & 2) ? 100 : DocHdr_VerNum;
+  cObj *obj = Read(kind, aData + 2, aSize - 2, fmt);
   if (!obj) return 0;
 
   Hdl first = nullptr, second = nullptr;
@@ -117,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     // What was written reads back in this program's own format, except
     // objects of classes the factory does not know, which a table of
     // objects may hold.
-    cOwnFormat own;
-    cObj *again = Read(kind, first, static_cast<size_t>(n1));
+    cObj *again = Read(kind, first, static_cast<size_t>(n1), StrmFmt_Own());
     bool holdsObjs = kind % 8 == 2 || kind % 8 == 5 || kind % 8 == 7;
     if (!again && !holdsObjs) abort();
     if (again && (!Write(again, &second, &n2) || n1 != n2 || memcmp(first, second, static_cast<size_t>(n1)) != 0))
