@@ -79,15 +79,15 @@ int32_t Check_Geometry(DibIn *aIn, const uint32_t *aMasks) {
       // Bit fields other than blue, green, red bytes are not read.
       if (aIn->mComp == Comp_Fields && aMasks &&
           !(aMasks[0] == 0xFF0000 && aMasks[1] == 0xFF00 && aMasks[2] == 0xFF))
-        return Img_Err_Unsupported;
+        return ImgErr_Read;
       aIn->mConv = Conv_32;
       break;
-    default: return Img_Err_Unsupported;
+    default: return ImgErr_Read;
   }
   int32_t r = img_check_decode_size(aIn->mWidth, aIn->mHeight, aIn->mFileBits);
   if (r < 0) return r;
   aIn->mFileRow = Stored_Row_Bytes(aIn->mWidth, aIn->mFileBits);
-  return aIn->mFileRow > 0 ? 0 : Img_Err_Invalid;
+  return aIn->mFileRow > 0 ? 0 : ImgErr_Invalid;
 }
 
 // Reads 2^bits table entries of aEntry bytes into the delivered block and
@@ -156,10 +156,10 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t chunk = size_t(perChunk) * size_t(aIn.mFileRow);
   uint8_t *buf = static_cast<uint8_t *>(img_temp_alloc(chunk));
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(outBytes)));
-  if (!buf || !out) return Img_Err_Memory;
+  if (!buf || !out) return ImgErr_Memory;
   for (int32_t done = 0; done < aIn.mHeight;) {
     int32_t n = aIn.mHeight - done < perChunk ? aIn.mHeight - done : perChunk;
-    if (!img_read_all(aFd, buf, n * aIn.mFileRow)) return Img_Err_Unsupported;
+    if (!img_read_all(aFd, buf, n * aIn.mFileRow)) return ImgErr_Read;
     for (int32_t i = 0; i < n; ++i, ++done) {
       uint8_t *row = buf + size_t(i) * size_t(aIn.mFileRow);
       if (aIn.mConv != Conv_None || aIn.mInvert) {
@@ -277,7 +277,7 @@ struct RleDec {
 int32_t Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
   RleIn *in = static_cast<RleIn *>(img_temp_alloc(sizeof(RleIn)));
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aIn.mFileRow)));
-  if (!in || !row) return Img_Err_Memory;
+  if (!in || !row) return ImgErr_Memory;
   new (in) RleIn();
   in->mFd = aFd;
   memset(row, 0, size_t(aIn.mFileRow));
@@ -299,17 +299,17 @@ int32_t img_bmp_rle4(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
 int32_t img_bmp_records(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t cap = size_t(aIn.mFileRow) + 4 * size_t(aIn.mWidth) + 200;
   uint8_t *buf = static_cast<uint8_t *>(img_temp_alloc(cap));
-  if (!buf) return Img_Err_Memory;
+  if (!buf) return ImgErr_Memory;
   for (int32_t r = 0; r < aIn.mHeight; ++r) {
     memset(buf, 0, cap);
-    if (!img_read_all(aFd, buf, 2)) return Img_Err_Unsupported;
+    if (!img_read_all(aFd, buf, 2)) return ImgErr_Read;
     uint32_t len = Bytes_Get_U16(buf, Byte_Little);
-    if (len < 2) return Img_Err_Invalid;
+    if (len < 2) return ImgErr_Invalid;
     uint32_t keep = len > cap ? uint32_t(cap) : len;
-    if (!img_read_all(aFd, buf + 2, int32_t(keep - 2))) return Img_Err_Unsupported;
+    if (!img_read_all(aFd, buf + 2, int32_t(keep - 2))) return ImgErr_Read;
     for (uint32_t skip = len - keep; skip > 0; --skip) {
       uint8_t b;
-      if (!img_read_all(aFd, &b, 1)) return Img_Err_Unsupported;
+      if (!img_read_all(aFd, &b, 1)) return ImgErr_Read;
     }
     int32_t res = aRow(buf, aCtx, r, int32_t(keep));
     if (res < 0) return res;
@@ -323,7 +323,7 @@ int32_t Decode_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   if (aIn.mComp == Comp_Rle4 && aIn.mFileBits == 4) return img_bmp_rle4(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_Records) return img_bmp_records(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_None || aIn.mComp == Comp_Fields) return img_bmp_rows(aIn, aFd, aRow, aCtx);
-  return Img_Err_Unsupported;
+  return ImgErr_Read;
 }
 
 // Refuses uncompressed pixels that reach past the end of the input.
@@ -334,7 +334,7 @@ int32_t Check_Length(const DibIn &aIn, ImgFd aFd, int64_t aPixStart) {
   size_t need = 0, end = 0;
   if (!Chk_Mul_Size(size_t(aIn.mFileRow), size_t(aIn.mHeight), &need) ||
       !Chk_Add_Size(size_t(aPixStart), need, &end) || end > uint64_t(len))
-    return Img_Err_Unsupported;
+    return ImgErr_Read;
   return 0;
 }
 
@@ -342,11 +342,11 @@ int32_t Check_Length(const DibIn &aIn, ImgFd aFd, int64_t aPixStart) {
 // Answers 0 and fills aIn, or a negative code. aMasks gets the bit fields.
 int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]) {
   uint8_t b[64] = {};
-  if (!img_read_all(aFd, b, 4)) return Img_Err_Unsupported;
+  if (!img_read_all(aFd, b, 4)) return ImgErr_Read;
   uint32_t size = Bytes_Get_U32(b, Byte_Little);
   aIn->mHdrSize = size;
   if (size == 12) {
-    if (!img_read_all(aFd, b + 4, 8)) return Img_Err_Unsupported;
+    if (!img_read_all(aFd, b + 4, 8)) return ImgErr_Read;
     *aStored = DibHdr();
     aStored->mSize = 12;
     aStored->mWidth = Bytes_Get_U16(b + 4, Byte_Little);
@@ -354,13 +354,13 @@ int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]
     aStored->mBits = Bytes_Get_U16(b + 10, Byte_Little);
     return 0;
   }
-  if (size < 40 || size > 1024) return Img_Err_Invalid;
+  if (size < 40 || size > 1024) return ImgErr_Invalid;
   int32_t more = size >= 52 ? 52 : 40;
-  if (!img_read_all(aFd, b + 4, more - 4)) return Img_Err_Unsupported;
+  if (!img_read_all(aFd, b + 4, more - 4)) return ImgErr_Read;
   DibHdr_Read(b, aStored);
   // A 40-byte header with bit fields has its three masks right after it.
   if (size == 40 && aStored->mCompression == Comp_Fields && !img_read_all(aFd, b + 40, 12))
-    return Img_Err_Unsupported;
+    return ImgErr_Read;
   ByteRdr r(b + 40, 12);
   for (int i = 0; i < 3; ++i) aMasks[i] = r.Get_U32();
   return 0;
@@ -368,14 +368,14 @@ int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]
 
 // Shared by the three readers: geometry from the stored header.
 int32_t Take_Geometry(DibIn *aIn, const DibHdr &aStored, const uint32_t *aMasks) {
-  if (aStored.mHeight == INT32_MIN) return Img_Err_Invalid;
+  if (aStored.mHeight == INT32_MIN) return ImgErr_Invalid;
   aIn->mWidth = aStored.mWidth;
   aIn->mTopDown = aStored.mHeight < 0;
   aIn->mHeight = aIn->mTopDown ? -aStored.mHeight : aStored.mHeight;
   aIn->mFileBits = aStored.mBits;
   aIn->mComp = aStored.mCompression;
   aIn->mClrUsed = aStored.mClrUsed;
-  if (aIn->mWidth < 1 || aIn->mHeight < 1) return Img_Err_Invalid;
+  if (aIn->mWidth < 1 || aIn->mHeight < 1) return ImgErr_Invalid;
   return Check_Geometry(aIn, aMasks);
 }
 
@@ -393,7 +393,7 @@ int32_t img_bmp_subtype(ImgFd aFd) {
   uint8_t b[54] = {};
   int32_t got = img_read(aFd, b, 54);
   img_seek(aFd, base, 0);
-  if (got < 2) return Img_Err_Type;
+  if (got < 2) return ImgErr_Type;
   uint32_t comp = Bytes_Get_U32(b + ((b[0] == 'B' && b[1] == 'M') ? 30 : 16), Byte_Little);
   return comp ? 12 : 1;
 }
@@ -405,12 +405,12 @@ namespace {
 int32_t Read_Bmp_Headers(DibIn *aIn, int32_t aStart, ImgFd aFd, DibHdr *aSt) {
   uint8_t fh[14];
   aIn->mStart = aStart;
-  if (img_seek(aFd, aStart, 0) != aStart) return Img_Err_Open;
+  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
   if (img_read_all(aFd, fh, 14) && fh[0] == 'B' && fh[1] == 'M') {
     aIn->mFileHdr = true;
     aIn->mPixOffset = Bytes_Get_U32(fh + 10, Byte_Little);
   } else if (img_seek(aFd, aStart, 0) != aStart) {
-    return Img_Err_Open;
+    return ImgErr_Open;
   }
   uint32_t masks[3] = {};
   int32_t r = Read_Info_Hdr(aIn, aFd, aSt, masks);
@@ -427,7 +427,7 @@ int32_t Read_Bmp_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
   if (aIn->mClrUsed && aIn->mClrUsed < uint32_t(entries)) entries = int32_t(aIn->mClrUsed);
   if (img_seek(aFd, hdrEnd + (fields ? 12 : 0), 0) < 0 ||
       !Read_Table(aIn, aFd, entries, aIn->mHdrSize == 12 ? 3 : 4))
-    return Img_Err_Unsupported;
+    return ImgErr_Read;
   bool dpi = aSt.mXRes && aSt.mYRes && (aIn->mFileHdr || aSt.mXRes > 2000);
   Fill_Delivered(aIn, dpi ? Round_Dpi(aSt.mXRes, true) : aSt.mXRes, dpi ? Round_Dpi(aSt.mYRes, true) : aSt.mYRes);
   return 0;
@@ -438,7 +438,7 @@ int32_t Read_Bmp_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
 int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   ImgReaderFn jpeg = img_reader_for_type(13);
   int64_t at = aIn.mStart + int64_t(aIn.mPixOffset);
-  if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return Img_Err_Unsupported;
+  if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return ImgErr_Read;
   return jpeg(int32_t(at), aRow, aCtx, aHdr, aFd);
 }
 
@@ -446,15 +446,15 @@ int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn a
 
 int32_t img_bmp_orientation(ImgFd aFd) {
   int64_t base = img_seek(aFd, 0, 1);
-  if (base < 0 || base > INT32_MAX) return Img_Err_Open;
+  if (base < 0 || base > INT32_MAX) return ImgErr_Open;
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
   DibHdr st;
   int32_t r = Read_Bmp_Headers(in, int32_t(base), aFd, &st);
   if (r >= 0 && in->mComp == Comp_Jpeg) {
     int64_t at = base + int64_t(in->mPixOffset);
-    r = in->mFileHdr && img_seek(aFd, at, 0) == at ? img_jpeg_orientation(aFd) : Img_Err_Unsupported;
+    r = in->mFileHdr && img_seek(aFd, at, 0) == at ? img_jpeg_orientation(aFd) : ImgErr_Read;
   } else if (r >= 0) {
     r = in->mTopDown ? 180 : 0;
   }
@@ -463,21 +463,21 @@ int32_t img_bmp_orientation(ImgFd aFd) {
 }
 
 int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
+  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
   DibHdr st;
   int32_t r = Read_Bmp_Headers(in, aStart, aFd, &st);
   if (r < 0) return r;
   if (in->mComp == Comp_Jpeg) return Read_Bmp_Jpeg(*in, aRow, aCtx, aHdr, aFd);
   if ((r = Read_Bmp_Table(in, st, aFd)) < 0) return r;
-  if (in->mClrUsed > 256 && !in->mFileHdr) return Img_Err_Invalid;
+  if (in->mClrUsed > 256 && !in->mFileHdr) return ImgErr_Invalid;
   int64_t pix = in->mFileHdr ? aStart + int64_t(in->mPixOffset)
                 : in->mClrUsed ? aStart + 40 + 4 * int64_t(in->mClrUsed)
                                : img_seek(aFd, 0, 1);
   if ((r = Check_Length(*in, aFd, pix)) < 0 || (r = aHdr(in->mBlock, aCtx)) < 0) return r;
-  if (img_seek(aFd, pix, 0) != pix) return Img_Err_Unsupported;
+  if (img_seek(aFd, pix, 0) != pix) return ImgErr_Read;
   r = Decode_Rows(*in, aFd, aRow, aCtx);
   img_temp_free(in);
   return r < 0 ? r : 0;
@@ -489,29 +489,29 @@ namespace {
 // the icon's stored height counts the mask rows too.
 int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
-  if (img_seek(aFd, aAt, 0) != aAt) return Img_Err_Unsupported;
+  if (img_seek(aFd, aAt, 0) != aAt) return ImgErr_Read;
   DibHdr st;
   uint32_t masks[3] = {};
   int32_t r = Read_Info_Hdr(in, aFd, &st, masks);
   if (r < 0) return r;
-  if (in->mHdrSize != 40) return Img_Err_Invalid;
+  if (in->mHdrSize != 40) return ImgErr_Invalid;
   // The stored height counts the mask rows, except in the square 1-bit
   // icons without a mask that earlier versions of this library wrote.
   if (aIcon && st.mHeight > 0 && !(st.mBits == 1 && st.mHeight == st.mWidth)) st.mHeight /= 2;
   if ((r = Take_Geometry(in, st, masks)) < 0) return r;
   if (in->mComp != Comp_None && !(in->mComp == Comp_Rle8 && in->mFileBits == 8) &&
       !(in->mComp == Comp_Rle4 && in->mFileBits == 4))
-    return Img_Err_Invalid;
+    return ImgErr_Invalid;
   // A clipboard DIB stores as many entries as it uses (at most 256); the
   // pixels follow them.
   int32_t entries = Table_Entries(*in);
   if (!aIcon && entries && in->mClrUsed) {
-    if (in->mClrUsed > 256) return Img_Err_Invalid;
+    if (in->mClrUsed > 256) return ImgErr_Invalid;
     entries = int32_t(in->mClrUsed);
   }
-  if (img_seek(aFd, aAt + 40, 0) < 0 || !Read_Table(in, aFd, entries, 4, true)) return Img_Err_Unsupported;
+  if (img_seek(aFd, aAt + 40, 0) < 0 || !Read_Table(in, aFd, entries, 4, true)) return ImgErr_Read;
   bool res = st.mXRes && st.mYRes;
   Fill_Delivered(in, res ? Round_Dpi(st.mXRes, false) : 0, res ? Round_Dpi(st.mYRes, false) : 0);
   int64_t pix = img_seek(aFd, 0, 1);
@@ -531,10 +531,10 @@ bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
 }
 
 int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
+  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
   uint8_t d[22];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return Img_Err_Unsupported;
-  if (Bytes_Get_U16(d + 4, Byte_Little) == 0) return Img_Err_Invalid;
+  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return ImgErr_Read;
+  if (Bytes_Get_U16(d + 4, Byte_Little) == 0) return ImgErr_Invalid;
   int64_t at = int64_t(aStart) + Bytes_Get_U32(d + 18, Byte_Little);
   return Read_Embedded_Dib(at, true, aRow, aCtx, aHdr, aFd);
 }
@@ -542,18 +542,18 @@ int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
 bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] == 0x50 && aFirst[1] == 0xC3; }
 
 int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
+  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
   uint8_t h[4];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return Img_Err_Unsupported;
+  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return ImgErr_Read;
   uint16_t count = Bytes_Get_U16(h + 2, Byte_Little);
   for (uint16_t i = 0; i < count; ++i) {
     uint8_t e[89];
-    if (!img_read_all(aFd, e, 89)) return Img_Err_Unsupported;
+    if (!img_read_all(aFd, e, 89)) return ImgErr_Read;
     if (Bytes_Get_U16(e, Byte_Little) != 8) continue;
     int64_t at = int64_t(aStart) + Bytes_Get_U32(e + 6, Byte_Little);
     return Read_Embedded_Dib(at, false, aRow, aCtx, aHdr, aFd);
   }
-  return Img_Err_Type;
+  return ImgErr_Type;
 }
 
 // ---- writers ----------------------------------------------------------------
@@ -570,9 +570,9 @@ struct WriteGeom {
 int32_t Writer_Geometry(const uint8_t *aHdr, WriteGeom *aG) {
   DibHdr_Read(aHdr, &aG->mHdr);
   const DibHdr &h = aG->mHdr;
-  if (!img_depth_is_held(h.mBits)) return Img_Err_Depth;
+  if (!img_depth_is_held(h.mBits)) return ImgErr_Depth;
   size_t px = 0;
-  if (!img_pixel_bytes(h.mWidth, h.mHeight, h.mBits, &px) || px > UINT32_MAX - 2048) return Img_Err_Invalid;
+  if (!img_pixel_bytes(h.mWidth, h.mHeight, h.mBits, &px) || px > UINT32_MAX - 2048) return ImgErr_Invalid;
   aG->mRowBytes = img_bytes_per_row(h.mWidth, h.mBits);
   aG->mTable = img_table_size(h.mBits);
   aG->mPixBytes = uint32_t(px);
@@ -613,7 +613,7 @@ int32_t Write_Info_Hdr(ImgFd aFd, const uint8_t *aHdr, const WriteGeom &aG, uint
 template <typename PutFn>
 int32_t Write_Rows(const WriteGeom &aG, ImgSrcFn aSrc, void *aCtx, PutFn aPut) {
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aG.mRowBytes) + 10));
-  if (!row) return Img_Err_Memory;
+  if (!row) return ImgErr_Memory;
   for (int32_t i = 0; i < aG.mHdr.mHeight; ++i) {
     int32_t r = aSrc(aCtx, row, aG.mHdr.mHeight - 1 - i, aG.mRowBytes);
     if (r < 0) return r;
@@ -649,7 +649,7 @@ namespace {
 int32_t Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, int32_t aScale) {
   size_t cap = 4 * size_t(aCount) + 16;
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(cap));
-  if (!out) return Img_Err_Memory;
+  if (!out) return ImgErr_Memory;
   size_t o = 0;
   for (int32_t i = 0; i < aCount;) {
     if (i + 1 < aCount && aRow[i + 1] != aRow[i] && i < aCount - 3) {
@@ -704,14 +704,14 @@ int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *a
   WriteGeom g;
   int32_t r = Writer_Geometry(aHdr, &g);
   if (r < 0) return r;
-  if (g.mHdr.mBits == 1 || g.mHdr.mBits == 24) return Img_Err_Depth;
+  if (g.mHdr.mBits == 1 || g.mHdr.mBits == 24) return ImgErr_Depth;
   bool four = g.mHdr.mBits == 4;
   int64_t start = img_seek(aFd, 0, 1);
   if ((r = Write_File_Hdr(aFd, g)) < 0 || (r = Write_Info_Hdr(aFd, aHdr, g, four ? 2 : 1)) < 0) return r;
   int32_t w = g.mHdr.mWidth;
   r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) {
     int32_t e = four ? img_rle4_row(aFd, aRow, w) : img_rle8_row(aFd, aRow, w);
-    return e == Img_Err_Memory ? e : e < 0 ? Img_Err_Short_Write : 0;
+    return e == ImgErr_Memory ? e : e < 0 ? ImgErr_Write : 0;
   });
   if (r < 0) return r;
   static const uint8_t kEnd[2] = {0, 1};
@@ -762,8 +762,8 @@ int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   WriteGeom g;
   int32_t r = Writer_Geometry(aHdr, &g);
   if (r < 0) return r;
-  if (g.mHdr.mBits >= 8) return Img_Err_Depth;
-  if (g.mHdr.mWidth != 16 && g.mHdr.mWidth != 32 && g.mHdr.mWidth != 64) return Img_Err_Type;
+  if (g.mHdr.mBits >= 8) return ImgErr_Depth;
+  if (g.mHdr.mWidth != 16 && g.mHdr.mWidth != 32 && g.mHdr.mWidth != 64) return ImgErr_Type;
   // Every icon carries its mask rows (all 0: opaque) and counts them in the
   // stored height, as icon readers expect.
   int32_t maskRow = img_bytes_per_row(g.mHdr.mWidth, 1);

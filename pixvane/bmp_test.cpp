@@ -121,7 +121,7 @@ TEST(Bmp, DeepPixelsBecome24Bits) {
   EXPECT_EQ(Hdl_Pixel(b5.mH, 0, 0), 0x00F800u);
   Guard f32(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF}, {0x123456})));
   EXPECT_EQ(Hdl_Pixel(f32.mH, 0, 0), 0x123456u);
-  EXPECT_EQ(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF, 0xFF00, 0xFF0000}, {0x123456})), Img_Err_Unsupported);
+  EXPECT_EQ(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF, 0xFF00, 0xFF0000}, {0x123456})), ImgErr_Read);
   Guard c(Decode(Deep_Bmp(2, 2, 32, 0, {}, {0x80112233, 0x445566, 0x778899, 0xFFAABBCC})));
   EXPECT_EQ(Hdl_Pixel(c.mH, 0, 0), 0x112233u);
   EXPECT_EQ(Hdl_Pixel(c.mH, 1, 1), 0xAABBCCu);
@@ -211,9 +211,9 @@ TEST(Bmp, Rle8EncoderRuns) {
 TEST(Bmp, WriterRefusals) {
   struct Case {
     int32_t type, bits, w, want;
-  } cases[] = {{12, 1, 8, Img_Err_Depth}, {12, 24, 8, Img_Err_Depth}, {25, 8, 32, Img_Err_Depth},
-               {25, 24, 32, Img_Err_Depth}, {25, 4, 48, Img_Err_Type}, {25, 1, 20, Img_Err_Type},
-               {45, 8, 8, Img_Err_Type}};
+  } cases[] = {{12, 1, 8, ImgErr_Depth}, {12, 24, 8, ImgErr_Depth}, {25, 8, 32, ImgErr_Depth},
+               {25, 24, 32, ImgErr_Depth}, {25, 4, 48, ImgErr_Type}, {25, 1, 20, ImgErr_Type},
+               {45, 8, 8, ImgErr_Type}};
   for (const Case &c : cases) {
     Guard h(Decode(Make_Bmp(Make_Pic(c.w, c.w, c.bits))));
     int32_t err = 0;
@@ -238,7 +238,7 @@ TEST(Bmp, PagesAndOldMasklessIcons) {
   Bytes b = Make_Bmp(Make_Pic(4, 4, 8));
   img_mem_stream_open_read(b.data(), b.size());
   ImgDecodeCtx ctx;
-  EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), Img_Err_No_Page);
+  EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), ImgErr_No_Page);
   // A 1-bit icon whose stored height equals its width and has no mask rows.
   Pic p = Make_Pic(16, 16, 1, 9);
   Bytes dib = Make_Bmp(p, BmpOpts{false});
@@ -259,9 +259,9 @@ TEST(Bmp, ClipboardFileWithTooManyColoursIsRefused) {
   Bytes clp = Save_Mem(h.mH, 27);
   ASSERT_GT(clp.size(), 93u + 40u);
   Bytes_Put_U32(clp.data() + 93 + 32, 300, Byte_Little);   // colours used
-  EXPECT_EQ(Decode(clp), Img_Err_Invalid);
+  EXPECT_EQ(Decode(clp), ImgErr_Invalid);
   Bytes_Put_U16(clp.data() + 4, 2, Byte_Little);   // no format 8
-  EXPECT_EQ(Decode(clp), Img_Err_Type);
+  EXPECT_EQ(Decode(clp), ImgErr_Type);
   EXPECT_EQ(img_handle_slots(), 1);
 }
 

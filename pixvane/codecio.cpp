@@ -19,15 +19,15 @@ constexpr int32_t Read_Chunk = 1 << 20;
 // The stream from the descriptor's position to its end, in one block.
 int32_t Read_Rest(ImgFd aFd, const ImgLimits &aLim, ImgBuf *aOut) {
   int64_t here = img_seek(aFd, 0, 1), end = img_stream_length(aFd);
-  if (here < 0 || end < here) return Img_Err_Open;
+  if (here < 0 || end < here) return ImgErr_Open;
   uint64_t len = uint64_t(end - here);
-  if (len == 0) return Img_Err_Unsupported;
-  if (len > aLim.mMaxBytes || len > SIZE_MAX) return Img_Err_Memory;
-  if (!aOut->Alloc(size_t(len))) return Img_Err_Memory;
+  if (len == 0) return ImgErr_Read;
+  if (len > aLim.mMaxBytes || len > SIZE_MAX) return ImgErr_Memory;
+  if (!aOut->Alloc(size_t(len))) return ImgErr_Memory;
   for (size_t got = 0; got < len;) {
     size_t want = len - got < size_t(Read_Chunk) ? len - got : size_t(Read_Chunk);
     int32_t n = img_read(aFd, aOut->Data() + got, int32_t(want));
-    if (n <= 0) return Img_Err_Unsupported;
+    if (n <= 0) return ImgErr_Read;
     got += size_t(n);
   }
   return 0;
@@ -55,8 +55,8 @@ int32_t Bridge_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aByt
 }
 
 int32_t Read_With(ImgDecodeFn aDec, int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return Img_Err_Open;
+  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
+  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
   ImgLimits lim;
   img_decode_limits(&lim);
   ImgBuf in;

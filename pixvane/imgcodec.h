@@ -9,22 +9,12 @@
 // top row first from a row source and appends its bytes to an ImgSink.
 //
 // Codecs keep no state between calls, take their limits from ImgLimits, and
-// answer 0 or one of the negative ImgErr codes below; on error the caller
+// answer 0 or one of the negative ImgErr codes of imgerr.h; on error the caller
 // discards whatever rows it was given.
 #pragma once
 
 #include "imgerr.h"
 #include "qtypes.h"
-
-// The codecs' names for the library's codes (imgerr.h).
-enum : int32_t {
-  ImgErr_NoMem = Img_Err_Memory,
-  ImgErr_BadData = Img_Err_Invalid,
-  ImgErr_Unsupported = Img_Err_Type,
-  ImgErr_Write = Img_Err_Short_Write,
-  ImgErr_Read = Img_Err_Unsupported,   // truncated data: something needed could not be read
-  ImgErr_Depth = Img_Err_Depth,        // the encoder does not take this depth
-};
 
 struct ImgHeader {
   int32_t mWidth = 0;

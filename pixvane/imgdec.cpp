@@ -104,12 +104,12 @@ int32_t Alloc_Dib(ImgHdlRec *aRec, int32_t aBits) {
   size_t px = 0, total = 0;
   if (!img_pixel_bytes(aRec->mWidth, aRec->mHeight, aBits, &px) ||
       !Chk_Add_Size(px, Dib_Hdr_Size + size_t(img_table_size(aBits)), &total))
-    return Img_Err_Memory;
+    return ImgErr_Memory;
   if (aRec->mDibMem) img_dib_free(aRec->mDibMem);
   aRec->mDibMem = 0;
   aRec->mDib = img_dib_alloc(total, &aRec->mDibMem);
   aRec->mDibSize = aRec->mDib ? total : 0;
-  return aRec->mDib ? 0 : Img_Err_Memory;
+  return aRec->mDib ? 0 : ImgErr_Memory;
 }
 
 // The record's drawing state as a decode leaves it.
@@ -133,7 +133,7 @@ ImgHdl Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, s
   int32_t r = aMem ? IMGLOW_decompress_bitmap_mem(aMem, aMemSize, aPage, img_store_row, &ctx, img_make_bitmap)
                    : IMGLOW_decompress_bitmap(aFd, aOffset, aPage, img_store_row, &ctx, img_make_bitmap);
   Free_Scratch(&ctx);
-  if (r >= 0 && !img_handle_rec(h)->mDib) r = Img_Err_Invalid;
+  if (r >= 0 && !img_handle_rec(h)->mDib) r = ImgErr_Invalid;
   if (r < 0) {
     img_free_handle(h);
     return r;
@@ -151,11 +151,11 @@ int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx) {
   ImgDecodeCtx *ctx = static_cast<ImgDecodeCtx *>(aCtx);
   ctx->mHdr = aHdr;
   ImgHdlRec *rec = img_handle_rec(ctx->mHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   DibHdr in;
   DibHdr_Read(aHdr, &in);
   // A handle holds 1, 4, 8 and 24 bits: readers convert other depths.
-  if (in.mWidth < 1 || in.mHeight < 1 || !img_depth_is_held(in.mBits)) return Img_Err_Invalid;
+  if (in.mWidth < 1 || in.mHeight < 1 || !img_depth_is_held(in.mBits)) return ImgErr_Invalid;
   int32_t r = img_check_decode_size(in.mWidth, in.mHeight, in.mBits);
   if (r < 0) return r;
   Init_Record(rec, in);
@@ -163,14 +163,14 @@ int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx) {
   bool squeeze = Squeezes(in);
   rec->mWidth = squeeze ? wMaxWidth : in.mWidth;
   rec->mHeight = squeeze ? wMaxHeight : in.mHeight;
-  if (squeeze && in.mWidth / wMaxWidth >= 65536) return Img_Err_Invalid;
+  if (squeeze && in.mWidth / wMaxWidth >= 65536) return ImgErr_Invalid;
   rec->mRowBytes = img_bytes_per_row(rec->mWidth, depth);
   rec->mCropRect = ImgRect{0, 0, rec->mWidth, rec->mHeight};
   if ((r = Alloc_Dib(rec, depth)) < 0) return r;
   // A working row big enough for the reader's row and the scaled one.
   size_t scratch = size_t(img_bytes_per_row(in.mWidth, in.mBits)) + size_t(rec->mRowBytes) + 16;
   Free_Scratch(ctx);
-  if (!(ctx->mScratch = static_cast<uint8_t *>(Os_Heap_Alloc(scratch, true)))) return Img_Err_Memory;
+  if (!(ctx->mScratch = static_cast<uint8_t *>(Os_Heap_Alloc(scratch, true)))) return ImgErr_Memory;
   ctx->mScratchSize = scratch;
   DibHdr out = in;
   out.mBits = uint16_t(depth);
@@ -199,12 +199,12 @@ void img_reduce_row(const uint8_t *aHdr, uint8_t *aRow, int32_t aDepth, int32_t 
 int32_t img_store_row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes) {
   ImgDecodeCtx *ctx = static_cast<ImgDecodeCtx *>(aCtx);
   ImgHdlRec *rec = img_handle_rec(ctx->mHdl);
-  if (!rec || !rec->mDib || !ctx->mHdr) return Img_Err_Invalid;
+  if (!rec || !rec->mDib || !ctx->mHdr) return ImgErr_Invalid;
   DibHdr in;
   DibHdr_Read(ctx->mHdr, &in);
   int32_t r = img_progress(in.mHeight);
   if (r < 0) return r;
-  if (aRowNum < 0 || aRowNum >= in.mHeight) return Img_Err_Invalid;
+  if (aRowNum < 0 || aRowNum >= in.mHeight) return ImgErr_Invalid;
   int32_t inBytes = img_bytes_per_row(in.mWidth, in.mBits);
   uint8_t *dst = img_dib_pixels(rec);
   if (!ctx->mDepth && !Squeezes(in) && aBytes >= inBytes) {
@@ -276,13 +276,13 @@ ImgHdl IMG_decompress_bitmap_fd(ImgFd aFd, int32_t aOffset, int32_t aPage) {
 }
 
 ImgHdl IMG_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage) {
-  if (!aAddr || aSize == 0) return Img_Err_Open;
+  if (!aAddr || aSize == 0) return ImgErr_Open;
   return Run_Decode(Img_Mem_Fd, 0, aPage, aAddr, aSize);
 }
 
 ImgHdl IMG_decompress_bitmap(const char *aPath) {
   ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   ImgHdl h = IMG_decompress_bitmap_fd(fd, 0, 0);
   img_close(fd);
   return h;
@@ -291,14 +291,14 @@ ImgHdl IMG_decompress_bitmap(const char *aPath) {
 ImgHdl IMG_create_handle(const void *aAddr, size_t aSize) { return IMG_decompress_bitmap_mem(aAddr, aSize, 0); }
 
 ImgHdl IMG_create_handle_keep(uint8_t *aDib, size_t aSize, intptr_t aMem) {
-  if (!aDib || aSize < Dib_Hdr_Size) return Img_Err_Invalid;
+  if (!aDib || aSize < Dib_Hdr_Size) return ImgErr_Invalid;
   DibHdr h;
   DibHdr_Read(aDib, &h);
   size_t px = 0, total = 0;
   if (h.mSize != 40 || h.mCompression != 0 || !img_depth_is_held(h.mBits) ||
       !img_pixel_bytes(h.mWidth, h.mHeight, h.mBits, &px) ||
       !Chk_Add_Size(px, Dib_Hdr_Size + size_t(img_table_size(h.mBits)), &total) || total > aSize)
-    return Img_Err_Invalid;
+    return ImgErr_Invalid;
   ImgHdl hdl = img_new_handle();
   if (hdl < 0) return hdl;
   // The caller's bitmap is used as it stands: no squeeze, no reduction.
@@ -321,18 +321,18 @@ struct InfoCtx {
 };
 int32_t Info_Hdr(const uint8_t *aHdr, void *aCtx) {
   memcpy(static_cast<InfoCtx *>(aCtx)->mOut, aHdr, Dib_Hdr_Size);
-  return Img_Err_Stopped;
+  return ImgErr_Stopped;
 }
-int32_t Info_Row(const uint8_t *, void *, int32_t, int32_t) { return Img_Err_Stopped; }
+int32_t Info_Row(const uint8_t *, void *, int32_t, int32_t) { return ImgErr_Stopped; }
 }  // namespace
 
 int32_t IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdrOut) {
   ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   InfoCtx ctx{aHdrOut};
   int32_t r = IMGLOW_decompress_bitmap(fd, 0, 0, Info_Row, &ctx, Info_Hdr);
   img_close(fd);
-  return r == Img_Err_Stopped ? 0 : r;
+  return r == ImgErr_Stopped ? 0 : r;
 }
 
 int32_t IMGLOW_set_decompsize(int32_t aMaxWidth, int32_t aMaxHeight) {

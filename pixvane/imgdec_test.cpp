@@ -93,7 +93,7 @@ TEST(ImgDec, ProgressCancelLeavesNoHandle) {
 
 TEST(ImgDec, DecodeLimitsRefuseBeforeAllocating) {
   Img_Set_Decode_Limits(1000, 0);
-  EXPECT_EQ(Decode(Make_Bmp(Make_Pic(40, 30, 8))), Img_Err_Memory);
+  EXPECT_EQ(Decode(Make_Bmp(Make_Pic(40, 30, 8))), ImgErr_Memory);
   Img_Set_Decode_Limits(0, 0);
   ImgHdl h = Decode(Make_Bmp(Make_Pic(40, 30, 8)));
   EXPECT_GE(h, 0);
@@ -102,10 +102,10 @@ TEST(ImgDec, DecodeLimitsRefuseBeforeAllocating) {
 }
 
 TEST(ImgDec, EmptyNameAndFileInfo) {
-  EXPECT_EQ(IMG_decompress_bitmap(""), Img_Err_Open);
-  EXPECT_EQ(IMG_decompress_bitmap("/no/such/file.bmp"), Img_Err_Open);
+  EXPECT_EQ(IMG_decompress_bitmap(""), ImgErr_Open);
+  EXPECT_EQ(IMG_decompress_bitmap("/no/such/file.bmp"), ImgErr_Open);
   EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(IMG_create_handle(nullptr, 10), Img_Err_Open);
+  EXPECT_EQ(IMG_create_handle(nullptr, 10), ImgErr_Open);
 }
 
 TEST(ImgDec, DefaultPalettes) {
@@ -134,7 +134,7 @@ TEST(ImgDec, KeepHandleUsesTheCallersBitmap) {
   EXPECT_EQ(img_handle_rec(h)->mDib, dib.data());
   EXPECT_EQ(Compare_Rgb(h, p), "");
   EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
-  EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), Img_Err_Invalid);
+  EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), ImgErr_Invalid);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ TEST(ImgDec, EveryFailedAllocationLeavesNothingBehind) {
       if (h >= 0) {
         IMG_delete_bitmap(h);
       } else {
-        EXPECT_EQ(h, Img_Err_Memory) << nth;
+        EXPECT_EQ(h, ImgErr_Memory) << nth;
       }
       EXPECT_EQ(img_handle_slots(), 0) << nth;
       EXPECT_EQ(img_temp_count(), 0) << nth;
@@ -178,7 +178,7 @@ TEST(ImgDec, ImageAtAnOffsetInsideAFile) {
   EXPECT_EQ(Compare_Rgb(h, p), "");
   IMG_delete_bitmap(h);
   img_mem_stream_open_read(outer.data(), outer.size());
-  EXPECT_EQ(IMG_decompress_bitmap_fd(Img_Mem_Fd, int32_t(outer.size()) + 1, 0), Img_Err_Open);
+  EXPECT_EQ(IMG_decompress_bitmap_fd(Img_Mem_Fd, int32_t(outer.size()) + 1, 0), ImgErr_Open);
   EXPECT_EQ(img_handle_slots(), 0);
 }
 

@@ -111,24 +111,24 @@ ImgHdl img_new_handle() {
   int32_t slot = 0;
   while (slot < wSlots && wTbl[slot]) ++slot;
   if (slot == wSlots) {
-    if (wSlots >= Max_Handles) return Img_Err_Memory;
+    if (wSlots >= Max_Handles) return ImgErr_Memory;
     void *grown = wTbl ? Os_Heap_Realloc(wTbl, sizeof(ImgHdlRec *) * size_t(wSlots + 1))
                        : Os_Heap_Alloc(sizeof(ImgHdlRec *), false);
-    if (!grown) return Img_Err_Memory;
+    if (!grown) return ImgErr_Memory;
     wTbl = static_cast<ImgHdlRec **>(grown);
     wTbl[wSlots++] = nullptr;
   }
   void *mem = Os_Heap_Alloc(sizeof(ImgHdlRec), true);
   if (!mem) {
     Shrink_Table();
-    return Img_Err_Memory;
+    return ImgErr_Memory;
   }
   wTbl[slot] = new (mem) ImgHdlRec();
   return slot;
 }
 
 int32_t img_check_handle(ImgHdl aHdl) {
-  return aHdl >= 0 && aHdl < wSlots && wTbl[aHdl] ? 0 : Img_Err_Handle;
+  return aHdl >= 0 && aHdl < wSlots && wTbl[aHdl] ? 0 : ImgErr_Handle;
 }
 
 ImgHdlRec *img_handle_rec(ImgHdl aHdl) { return img_check_handle(aHdl) == 0 ? wTbl[aHdl] : nullptr; }
@@ -137,14 +137,14 @@ int32_t img_handle_slots() { return wSlots; }
 
 int32_t img_free_handle(ImgHdl aHdl) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   if (!rec->mKeep) img_dib_free(rec->mDibMem);
   Free_Rec(aHdl);
   return 0;
 }
 
 int32_t img_free_handle_keep(ImgHdl aHdl) {
-  if (!img_handle_rec(aHdl)) return Img_Err_Handle;
+  if (!img_handle_rec(aHdl)) return ImgErr_Handle;
   Free_Rec(aHdl);
   return 0;
 }
@@ -174,8 +174,8 @@ int32_t IMG_delete_bitmap_keep(ImgHdl aHdl) { return img_free_handle_keep(aHdl);
 
 intptr_t IMG_bitmap_info(ImgHdl aHdl, int32_t *aWidth, int32_t *aHeight, int32_t *aBits) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib) return Img_Err_Memory;
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib) return ImgErr_Memory;
   DibHdr h;
   DibHdr_Read(rec->mDib, &h);
   if (aWidth) *aWidth = h.mWidth;
@@ -186,8 +186,8 @@ intptr_t IMG_bitmap_info(ImgHdl aHdl, int32_t *aWidth, int32_t *aHeight, int32_t
 
 int32_t IMGLOW_get_bitmap_header(ImgHdl aHdl, uint8_t *aBuf) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib) return Img_Err_Memory;
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib) return ImgErr_Memory;
   memcpy(aBuf, rec->mDib, Dib_Hdr_Size + size_t(img_palette_size(rec->mDib)));
   return 0;
 }

@@ -28,18 +28,18 @@ TEST(ImgHdl, TableReusesLowestSlotAndShrinks) {
 TEST(ImgHdl, BadHandlesAnswerMinus13) {
   ImgHdl a = img_new_handle();
   for (ImgHdl bad : {-1, 1, 5, 70000}) {
-    EXPECT_EQ(IMG_delete_bitmap(bad), Img_Err_Handle) << bad;
-    EXPECT_EQ(IMG_bitmap_info(bad, nullptr, nullptr, nullptr), Img_Err_Handle) << bad;
+    EXPECT_EQ(IMG_delete_bitmap(bad), ImgErr_Handle) << bad;
+    EXPECT_EQ(IMG_bitmap_info(bad, nullptr, nullptr, nullptr), ImgErr_Handle) << bad;
     uint8_t buf[Dib_Hdr_Block];
-    EXPECT_EQ(IMGLOW_get_bitmap_header(bad, buf), Img_Err_Handle) << bad;
+    EXPECT_EQ(IMGLOW_get_bitmap_header(bad, buf), ImgErr_Handle) << bad;
   }
   EXPECT_EQ(IMG_delete_bitmap(a), 0);
-  EXPECT_EQ(IMG_delete_bitmap(a), Img_Err_Handle);
+  EXPECT_EQ(IMG_delete_bitmap(a), ImgErr_Handle);
 }
 
 TEST(ImgHdl, FailedRecordAllocationLeavesNoSlot) {
   Os_Fault_Set(Os_Fault_Alloc, 2);   // the table grows, the record fails
-  EXPECT_EQ(img_new_handle(), Img_Err_Memory);
+  EXPECT_EQ(img_new_handle(), ImgErr_Memory);
   Os_Fault_Clear();
   EXPECT_EQ(img_handle_slots(), 0);
 }

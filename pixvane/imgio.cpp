@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imgerr.h"
 #include "os.h"
 
 namespace {
@@ -208,7 +209,7 @@ bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount) {
 
 int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount) {
   if (aCount <= 0) return 0;
-  return img_write(aFd, aBuf, aCount) == aCount ? 0 : -9;
+  return img_write(aFd, aBuf, aCount) == aCount ? 0 : ImgErr_Write;
 }
 
 int64_t img_file_size(ImgFd aFd) {

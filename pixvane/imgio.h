@@ -52,7 +52,7 @@ int32_t img_read(ImgFd aFd, void *aBuf, int32_t aCount);
 int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Reads exactly aCount bytes: true, or false on a short read.
 bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount);
-// Writes exactly aCount bytes: 0, or Img_Err_Short_Write.
+// Writes exactly aCount bytes: 0, or ImgErr_Write.
 int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Writers: where an appended page begins (memory stream: its position).
 int64_t img_file_size(ImgFd aFd);

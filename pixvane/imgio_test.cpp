@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "imgerr.h"
+
 namespace {
 
 TEST(ImgIo, MemoryStreamIsBounded) {
@@ -33,7 +35,7 @@ TEST(ImgIo, WritesStopWhenFull) {
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 4);
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 2);
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 0);
-  EXPECT_EQ(img_write_all(Img_Mem_Fd, src, 4), -9);
+  EXPECT_EQ(img_write_all(Img_Mem_Fd, src, 4), ImgErr_Write);
   EXPECT_EQ(img_mem_stream_pos(), 6u);
   EXPECT_EQ(img_file_size(Img_Mem_Fd), 6);
 }

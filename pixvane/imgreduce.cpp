@@ -18,10 +18,10 @@ int32_t Swap_In(ImgHdlRec *aRec, const ImgDib &aOut) {
   const ImgHeader &h = aOut.mHdr;
   size_t table = size_t(img_table_size(h.mBits));
   if (!Chk_Mul_Size(aOut.mRowBytes, size_t(h.mHeight), &px) || !Chk_Add_Size(px, Dib_Hdr_Size + table, &total))
-    return Img_Err_Memory;
+    return ImgErr_Memory;
   intptr_t mem = 0;
   uint8_t *dib = img_dib_alloc(total, &mem);
-  if (!dib) return Img_Err_Memory;
+  if (!dib) return ImgErr_Memory;
   uint8_t block[Dib_Hdr_Block];
   img_header_to_dib(h, block);
   DibHdr d;
@@ -45,11 +45,11 @@ int32_t Swap_In(ImgHdlRec *aRec, const ImgDib &aOut) {
 
 int32_t IMG_octree_color(ImgHdl aHdl, int32_t aDepth, const uint8_t (*aPal)[4], int32_t aColours) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib) return Img_Err_Memory;
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib) return ImgErr_Memory;
   ImgHeader src;
   img_header_from_dib(rec->mDib, &src);
-  if (src.mBits != 8 && src.mBits != 24) return Img_Err_Type;
+  if (src.mBits != 8 && src.mBits != 24) return ImgErr_Type;
   ImgView view{src, img_dib_pixels(rec), size_t(rec->mRowBytes)};
   ImgDib out;
   int32_t n = img_octree_color(view, aDepth, aPal, aColours, &out, Forward_Progress, nullptr);

@@ -15,7 +15,7 @@ namespace {
 // The header handed to the writer: the handle's header and table with the
 // crop rectangle's size and the transparent colour's flag.
 int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
-  if (!aRec->mDib) return Img_Err_Memory;
+  if (!aRec->mDib) return ImgErr_Memory;
   DibHdr h;
   DibHdr_Read(aRec->mDib, &h);
   ImgRect c = aRec->mCropRect;
@@ -30,7 +30,7 @@ int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
   int32_t maxW = h.mBits == 1 ? (rowBytes - off) * 8 : h.mBits == 4 ? (rowBytes - off) * 2
                  : h.mBits == 8 ? rowBytes - off : (rowBytes - off) / 3;
   if (c.mW > maxW) c.mW = maxW;
-  if (c.mW < 1) return Img_Err_Invalid;
+  if (c.mW < 1) return ImgErr_Invalid;
   memcpy(aHdr, aRec->mDib, Dib_Hdr_Size + size_t(img_palette_size(aRec->mDib)));
   h.mWidth = c.mW;
   h.mHeight = c.mH;
@@ -72,7 +72,7 @@ int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes
   int32_t r = img_progress(c->mHeight);
   if (r < 0) return r;
   int32_t src = c->mHeight - c->mCropTop - aRowNum - 1;
-  if (src < 0 || src >= c->mHeight || aBytes < 0) return Img_Err_Invalid;
+  if (src < 0 || src >= c->mHeight || aBytes < 0) return ImgErr_Invalid;
   // A writer may ask for the padded row: copy what the row holds, zero the rest.
   int32_t have = c->mRowBytes - c->mCropOffset;
   int32_t n = aBytes < have ? aBytes : have;
@@ -84,7 +84,7 @@ int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes
 
 int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   uint8_t hdr[Dib_Hdr_Block];
   ImgFetchCtx ctx;
   ctx.mHdl = aHdl;
@@ -94,7 +94,7 @@ int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
 
 int32_t IMG_save_bitmap_mem(ImgHdl aHdl, void *aAddr, size_t aSize, int32_t aType) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   uint8_t hdr[Dib_Hdr_Block];
   ImgFetchCtx ctx;
   ctx.mHdl = aHdl;
@@ -103,22 +103,22 @@ int32_t IMG_save_bitmap_mem(ImgHdl aHdl, void *aAddr, size_t aSize, int32_t aTyp
 }
 
 int32_t IMG_save_bitmap(ImgHdl aHdl, const char *aPath, int32_t aType) {
-  if (img_check_handle(aHdl) < 0) return Img_Err_Handle;
-  if (!aPath || !*aPath) return Img_Err_Create;
+  if (img_check_handle(aHdl) < 0) return ImgErr_Handle;
+  if (!aPath || !*aPath) return ImgErr_Create;
   if (aType == -1) aType = img_type_of_path(aPath);
-  if (!img_writer_for_type(aType)) return Img_Err_Type;
+  if (!img_writer_for_type(aType)) return ImgErr_Type;
   char temp[1200];
   const ImgFileOps *ops = Img_Get_File_Ops();
   bool fresh = !ops->mExists(aPath);
   ImgFd fd = Open_Target(aPath, aType, temp, sizeof temp);
-  if (fd == Img_No_Fd) return Img_Err_Create;
+  if (fd == Img_No_Fd) return ImgErr_Create;
   int32_t r = IMG_save_bitmap_fd(aHdl, fd, aType);
   img_close(fd);
   if (!temp[0]) {
     if (r < 0 && fresh) ops->mDelete(aPath);   // nothing half-made stays behind
     return r;
   }
-  if (r >= 0 && ops->mReplace(temp, aPath) != 0) r = Img_Err_Create;
+  if (r >= 0 && ops->mReplace(temp, aPath) != 0) r = ImgErr_Create;
   if (r < 0) ops->mDelete(temp);
   return r;
 }

@@ -78,9 +78,9 @@ TEST(ImgSave, TransparentIndexTravelsInColoursUsed) {
 TEST(ImgSave, MemoryTooSmallIsAShortWrite) {
   ImgHdl h = Decode(Make_Bmp(Make_Pic(100, 100, 24)));
   Bytes small(10000);
-  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), Img_Err_Short_Write);
-  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), Img_Err_Type);
-  EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), Img_Err_Handle);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), ImgErr_Write);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), ImgErr_Type);
+  EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), ImgErr_Handle);
   EXPECT_EQ(img_temp_count(), 0);
   IMG_delete_bitmap(h);
 }
@@ -136,8 +136,8 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
     const char *name;
     int32_t type;
     int32_t want;
-  } cases[] = {{"a.xyz", -1, Img_Err_Type}, {"b.gif", -1, Img_Err_Type}, {"c.bmp", 45, Img_Err_Type},
-               {"d.ico", -1, Img_Err_Depth}};
+  } cases[] = {{"a.xyz", -1, ImgErr_Type}, {"b.gif", -1, ImgErr_Type}, {"c.bmp", 45, ImgErr_Type},
+               {"d.ico", -1, ImgErr_Depth}};
   for (const Case &c : cases) {
     std::string path = d.Path(c.name);
     Write_File(path, old);
@@ -149,7 +149,7 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
   Write_File(path, old);
   for (long nth = 1; nth <= 3; ++nth) {
     Os_Fault_Set(Os_Fault_Write, nth);
-    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), Img_Err_Short_Write) << nth;
+    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), ImgErr_Write) << nth;
     Os_Fault_Clear();
     EXPECT_EQ(Read_File(path), old) << nth;
   }
@@ -159,11 +159,11 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
   // A new file that fails is not left half-written.
   std::string fresh = d.Path("f.bmp");
   Os_Fault_Set(Os_Fault_Write, 2);
-  EXPECT_EQ(IMG_save_bitmap(h, fresh.c_str(), 1), Img_Err_Short_Write);
+  EXPECT_EQ(IMG_save_bitmap(h, fresh.c_str(), 1), ImgErr_Write);
   Os_Fault_Clear();
   EXPECT_FALSE(fs::exists(fresh));
-  EXPECT_EQ(IMG_save_bitmap(h, "", 1), Img_Err_Create);
-  EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), Img_Err_Create);
+  EXPECT_EQ(IMG_save_bitmap(h, "", 1), ImgErr_Create);
+  EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), ImgErr_Create);
   IMG_delete_bitmap(h);
 }
 

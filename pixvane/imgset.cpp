@@ -28,7 +28,7 @@ ImgFd Open_Detect(const char *aPath, char aName[4]) {
 
 int32_t IMG_get_croprect(ImgHdl aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int32_t *aH) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   const ImgRect &c = rec->mCropRect;
   if (aX) *aX = c.mX;
   if (aY) *aY = c.mY;
@@ -39,7 +39,7 @@ int32_t IMG_get_croprect(ImgHdl aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int
 
 int32_t IMG_set_croprect(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_t aH) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   // An origin outside the bitmap would make saving and drawing read outside it.
   int32_t x = Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
   int32_t y = Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
@@ -49,23 +49,23 @@ int32_t IMG_set_croprect(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_
 
 int32_t IMGLOW_get_palette(ImgHdl aHdl, uint8_t *aBuf) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib || !aBuf) return ImgErr_Memory;
   memcpy(aBuf, rec->mDib + Dib_Hdr_Size, size_t(img_palette_size(rec->mDib)));
   return 0;
 }
 
 int32_t IMGLOW_put_palette(ImgHdl aHdl, const uint8_t *aBuf) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib || !aBuf) return ImgErr_Memory;
   memcpy(rec->mDib + Dib_Hdr_Size, aBuf, size_t(img_palette_size(rec->mDib)));
   return 0;
 }
 
 int32_t IMGLOW_set_transp_color(ImgHdl aHdl, int32_t aColor) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   rec->mTranspColor = aColor;
   rec->mTranspSet = 1;
   return 0;
@@ -73,13 +73,13 @@ int32_t IMGLOW_set_transp_color(ImgHdl aHdl, int32_t aColor) {
 
 int32_t IMGLOW_get_transp_color(ImgHdl aHdl) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  return rec->mTranspSet == 1 ? rec->mTranspColor : Img_Err_No_Transp;
+  if (!rec) return ImgErr_Handle;
+  return rec->mTranspSet == 1 ? rec->mTranspColor : ImgErr_No_Transp;
 }
 
 int32_t IMG_set_gamma(ImgHdl aHdl, int32_t aGamma) {
   ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  if (!rec) return ImgErr_Handle;
   rec->mGamma = aGamma ? aGamma : 100;
   return 0;
 }
@@ -109,8 +109,8 @@ int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(
 int32_t IMGLOW_get_image_orientation(const char *aPath) {
   char name[4];
   ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
-  int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : Img_Err_Type;
+  if (fd == Img_No_Fd) return ImgErr_Open;
+  int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : ImgErr_Type;
   img_close(fd);
   return r;
 }
@@ -120,15 +120,15 @@ int32_t IMGLOW_get_image_orientation(const char *aPath) {
 int32_t IMGLOW_get_anim_delay(const char *aPath) {
   char name[4];
   ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   img_close(fd);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }
 
 int32_t IMGLOW_get_tiff_tag(int32_t, int32_t, uint32_t *, const char *aPath, char *) {
   char name[4];
   ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   img_close(fd);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }

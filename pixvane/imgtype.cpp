@@ -143,15 +143,15 @@ const ImgFormat *Format_Of_Name(const char *aName) {
 // The first image's TIFF compression, mapped to its file type; -7 for others.
 int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
   uint8_t h[8];
-  if (!Read_At(aFd, aBase, 0, h, 8)) return Img_Err_Type;
+  if (!Read_At(aFd, aBase, 0, h, 8)) return ImgErr_Type;
   ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
   uint32_t ifd = Bytes_Get_U32(h + 4, bo);
   uint8_t cnt[2];
-  if (!Read_At(aFd, aBase, ifd, cnt, 2)) return Img_Err_Type;
+  if (!Read_At(aFd, aBase, ifd, cnt, 2)) return ImgErr_Type;
   uint32_t comp = 1;
   for (uint16_t i = 0, n = Bytes_Get_U16(cnt, bo); i < n; ++i) {
     uint8_t e[12];
-    if (!img_read_all(aFd, e, 12)) return Img_Err_Type;
+    if (!img_read_all(aFd, e, 12)) return ImgErr_Type;
     if (Bytes_Get_U16(e, bo) != 259) continue;
     comp = Bytes_Get_U16(e + 2, bo) == 3 ? Bytes_Get_U16(e + 8, bo) : Bytes_Get_U32(e + 8, bo);
     break;
@@ -160,19 +160,19 @@ int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
                                       {32773, 16}, {45, 17}, {6, 40}, {32010, 46}, {32008, 47}};
   for (const auto &c : kComp)
     if (c[0] == comp) return int32_t(c[1]);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }
 
 int32_t Filetype_From(ImgFd aFd, bool aNamed) {
   int64_t base = img_seek(aFd, 0, 1);
-  if (base < 0) return Img_Err_Open;
+  if (base < 0) return ImgErr_Open;
   char name[4];
   img_detect_type(aFd, name);
   static const char *const kFdUnknown[] = {"xbm", "xpm", "xwd", "ras", "txt", "imt"};
-  if (!*name || strcmp(name, "imt") == 0) return Img_Err_Type;
+  if (!*name || strcmp(name, "imt") == 0) return ImgErr_Type;
   if (!aNamed)
     for (const char *n : kFdUnknown)
-      if (strcmp(name, n) == 0) return Img_Err_Type;
+      if (strcmp(name, n) == 0) return ImgErr_Type;
   int32_t type = img_type_of_name(name);
   if (type == 0) return Tiff_Subtype(aFd, base);
   if (type == 1) {
@@ -243,7 +243,7 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
 
 int32_t img_type_of_name(const char *aName) {
   const ImgFormat *f = Format_Of_Name(aName);
-  return f ? f->mType : Img_Err_Type;
+  return f ? f->mType : ImgErr_Type;
 }
 
 int32_t img_type_of_path(const char *aPath) {
@@ -281,12 +281,12 @@ bool img_type_appends(int32_t aType) {
 
 int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgRowFn aRow, void *aCtx,
                                  ImgDibHdrFn aHdr) {
-  if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return Img_Err_Open;
+  if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return ImgErr_Open;
   char name[4];
   img_detect_type(aFd, name);
   img_seek(aFd, aOffset, 0);
   const ImgFormat *f = *name ? Format_Of_Name(name) : nullptr;
-  int32_t r = Img_Err_Type;
+  int32_t r = ImgErr_Type;
   if (f && f->mRead) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
     r = f->mRead(start, aRow, aCtx, aHdr, aFd);
@@ -297,31 +297,31 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
 
 int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
                                      void *aCtx, ImgDibHdrFn aHdr) {
-  if (!aAddr) return Img_Err_Open;
+  if (!aAddr) return ImgErr_Open;
   img_mem_stream_open_read(aAddr, aSize);
   return IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, aPage, aRow, aCtx, aHdr);
 }
 
 int32_t IMGLOW_save_bitmap(ImgFd aFd, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc, void *aCtx) {
   ImgWriterFn w = img_writer_for_type(aType);
-  int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : Img_Err_Type;
+  int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : ImgErr_Type;
   img_temp_free_all();
   return r;
 }
 
 int32_t IMGLOW_save_bitmap_mem(void *aAddr, size_t aSize, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
                                void *aCtx) {
-  if (!aAddr) return Img_Err_Create;
+  if (!aAddr) return ImgErr_Create;
   img_mem_stream_open(aAddr, aSize);
   int32_t r = IMGLOW_save_bitmap(Img_Mem_Fd, aHdr, aType, aSrc, aCtx);
   if (r < 0) return r;
   size_t pos = img_mem_stream_pos();
-  return pos > size_t(INT32_MAX) ? Img_Err_Short_Write : int32_t(pos);
+  return pos > size_t(INT32_MAX) ? ImgErr_Write : int32_t(pos);
 }
 
 int32_t IMGLOW_get_filetype(const char *aPath) {
   ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   int32_t r = Filetype_From(fd, true);
   img_close(fd);
   return r;
@@ -330,27 +330,27 @@ int32_t IMGLOW_get_filetype(const char *aPath) {
 int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Filetype_From(aFd, false); }
 
 int32_t IMGLOW_get_filetype_mem(const void *aAddr, size_t aSize) {
-  if (!aAddr) return Img_Err_Open;
+  if (!aAddr) return ImgErr_Open;
   img_mem_stream_open_read(aAddr, aSize);
   return Filetype_From(Img_Mem_Fd, false);
 }
 
 int32_t IMGLOW_get_pages(const char *aPath) {
   ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  if (fd == Img_No_Fd) return ImgErr_Open;
   char name[4];
   img_detect_type(fd, name);
   int32_t r = 1;
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
-  else if (strcmp(name, "gif") == 0) r = Img_Err_No_Lzw;
+  else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
   img_close(fd);
   return r;
 }
 
 int32_t IMGLOW_set_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
   int32_t old = Switches()[s];
   wSwitch[s] = 1;
   return old;
@@ -358,7 +358,7 @@ int32_t IMGLOW_set_auto_detect(int32_t aType) {
 
 int32_t IMGLOW_unset_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
   int32_t old = Switches()[s];
   wSwitch[s] = 0;
   return old;
@@ -366,7 +366,7 @@ int32_t IMGLOW_unset_auto_detect(int32_t aType) {
 
 int32_t IMGLOW_get_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
+  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
   return Switches()[s];
 }
 
@@ -409,12 +409,12 @@ void img_decode_limits(ImgLimits *aOut) {
 }
 
 int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
-  if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return Img_Err_Invalid;
-  if (aBits < 1 || aBits > 32) return Img_Err_Invalid;
+  if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return ImgErr_Invalid;
+  if (aBits < 1 || aBits > 32) return ImgErr_Invalid;
   size_t px = 0, bytes = 0;
   uint64_t rowBits = uint64_t(aWidth) * uint64_t(aBits < 24 ? aBits : 32);
   uint64_t rowBytes = (rowBits + 31) / 32 * 4;
-  if (!Chk_Mul_Size(size_t(aWidth), size_t(aHeight), &px) || px > wMaxPixels) return Img_Err_Memory;
-  if (!Chk_Mul_Size(size_t(rowBytes), size_t(aHeight), &bytes) || bytes > wMaxBytes) return Img_Err_Memory;
+  if (!Chk_Mul_Size(size_t(aWidth), size_t(aHeight), &px) || px > wMaxPixels) return ImgErr_Memory;
+  if (!Chk_Mul_Size(size_t(rowBytes), size_t(aHeight), &bytes) || bytes > wMaxBytes) return ImgErr_Memory;
   return 0;
 }

@@ -159,10 +159,10 @@ TEST(Jpeg, RowSourceAndFullSinkEndTheWrite) {
   ImgDib src;
   Make_Dib(&src, 200, 100, 24);
   struct Stop {
-    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? -18 : 0; }
+    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? ImgErr_Stopped : 0; }
   };
   ImgSink out;
-  EXPECT_EQ(-18, img_jpeg_write_mem(&src.mHdr, Stop::Src, nullptr, &out));
+  EXPECT_EQ(ImgErr_Stopped, img_jpeg_write_mem(&src.mHdr, Stop::Src, nullptr, &out));
   for (size_t cap : {size_t(0), size_t(100), size_t(700), size_t(3000)}) {
     ImgSink small;
     small.Set_Cap(cap);
@@ -194,25 +194,25 @@ TEST(Jpeg, HostileStreamsEndInCleanErrors) {
     std::vector<uint8_t> mBytes;
     int32_t mRc;
   } cases[] = {
-      {"DQT precision 2", dqt + 4, {0x20}, ImgErr_BadData},
-      {"DQT table 4", dqt + 4, {0x04}, ImgErr_BadData},
+      {"DQT precision 2", dqt + 4, {0x20}, ImgErr_Invalid},
+      {"DQT table 4", dqt + 4, {0x04}, ImgErr_Invalid},
       {"12-bit precision", sof + 4, {12}, ImgErr_Read},
-      {"height 0", sof + 5, {0, 0}, ImgErr_BadData},
-      {"width 0", sof + 7, {0, 0}, ImgErr_BadData},
-      {"2 components", sof + 9, {2}, ImgErr_Unsupported},
+      {"height 0", sof + 5, {0, 0}, ImgErr_Invalid},
+      {"width 0", sof + 7, {0, 0}, ImgErr_Invalid},
+      {"2 components", sof + 9, {2}, ImgErr_Type},
       {"sampling 5", sof + 11, {0x51}, ImgErr_Read},
       {"sampling 0", sof + 11, {0x01}, ImgErr_Read},
       {"sampling 3 over 2", sof + 14, {0x31}, ImgErr_Read},   // 3 is no multiple of 2
-      {"quant table 7", sof + 12, {7}, ImgErr_BadData},
-      {"duplicate component", sof + 13, {1}, ImgErr_BadData},
-      {"DHT class 2", dht + 4, {0x20}, ImgErr_BadData},
-      {"DHT over 256 symbols", dht + 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255}, ImgErr_BadData},
-      {"DHT oversubscribed", dht + 5, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ImgErr_BadData},
-      {"SOS unknown component", sos + 5, {9}, ImgErr_BadData},
-      {"SOS table 5", sos + 6, {0x55}, ImgErr_BadData},
-      {"segment past the end", dqt + 2, {0xFF, 0xF0}, ImgErr_BadData},
-      {"no frame", sof + 1, {0xE5}, ImgErr_Unsupported},
-      {"arithmetic frame", sof + 1, {0xC9}, ImgErr_Unsupported},
+      {"quant table 7", sof + 12, {7}, ImgErr_Invalid},
+      {"duplicate component", sof + 13, {1}, ImgErr_Invalid},
+      {"DHT class 2", dht + 4, {0x20}, ImgErr_Invalid},
+      {"DHT over 256 symbols", dht + 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255}, ImgErr_Invalid},
+      {"DHT oversubscribed", dht + 5, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ImgErr_Invalid},
+      {"SOS unknown component", sos + 5, {9}, ImgErr_Invalid},
+      {"SOS table 5", sos + 6, {0x55}, ImgErr_Invalid},
+      {"segment past the end", dqt + 2, {0xFF, 0xF0}, ImgErr_Invalid},
+      {"no frame", sof + 1, {0xE5}, ImgErr_Type},
+      {"arithmetic frame", sof + 1, {0xC9}, ImgErr_Type},
   };
   for (auto &c : cases) {
     Bytes f = good;
@@ -237,7 +237,7 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
   for (size_t lead : {size_t(1000), size_t(1001)}) {
     Bytes f(lead, 0x11);
     f.insert(f.end(), good.begin(), good.end());
-    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_BadData, Decode(f)) << lead;
+    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_Invalid, Decode(f)) << lead;
   }
   EXPECT_EQ(ImgErr_Read, Decode(Bytes{0xFF}));
   // a small file that claims a huge image is refused before the header is reported
@@ -256,7 +256,7 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
   EXPECT_FALSE(called);
   ImgLimits lim;
   lim.mMaxPixels = 36 * 21;
-  EXPECT_EQ(ImgErr_NoMem, Decode(good, &lim));
+  EXPECT_EQ(ImgErr_Memory, Decode(good, &lim));
   lim.mMaxPixels = 37 * 21;
   EXPECT_EQ(0, Decode(good, &lim));
 }
@@ -287,7 +287,7 @@ TEST(Jpeg, DensitiesAndOrientation) {
     EXPECT_EQ(c.mDegrees, img_jpeg_orientation_mem(g.data(), g.size())) << int(c.mByte);
     ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, g.data(), g.size(), &back));
   }
-  EXPECT_EQ(ImgErr_BadData, img_jpeg_orientation_mem(Bytes(1200, 0).data(), 1200));
+  EXPECT_EQ(ImgErr_Invalid, img_jpeg_orientation_mem(Bytes(1200, 0).data(), 1200));
 }
 
 TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
@@ -299,10 +299,10 @@ TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
     static int32_t Row(const uint8_t *, void *c, int32_t aRow, int32_t) {
       Rows *r = static_cast<Rows *>(c);
       r->mOrdered = r->mOrdered && aRow == r->mNext++;
-      return aRow == 6 ? -18 : 0;
+      return aRow == 6 ? ImgErr_Stopped : 0;
     }
   } rows;
-  EXPECT_EQ(-18, img_jpeg_read_mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
+  EXPECT_EQ(ImgErr_Stopped, img_jpeg_read_mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
   EXPECT_TRUE(rows.mOrdered);
   EXPECT_EQ(7, rows.mNext);
 }

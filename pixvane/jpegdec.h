@@ -6,9 +6,9 @@
 // or 24-bit blue-green-red; chroma is replicated, not interpolated.
 //
 // Other frame kinds and 12-bit precision are refused with ImgErr_Read;
-// no frame or a component count other than 1, 3 or 4 with ImgErr_Unsupported;
-// invalid tables, codes and scans with ImgErr_BadData; an image above the
-// limits with ImgErr_NoMem; entropy data that end before the image with
+// no frame or a component count other than 1, 3 or 4 with ImgErr_Type;
+// invalid tables, codes and scans with ImgErr_Invalid; an image above the
+// limits with ImgErr_Memory; entropy data that end before the image with
 // ImgErr_Read. Every decode starts from nothing.
 #pragma once
 

@@ -268,7 +268,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
   size_t rowBytes = Img_Row_Bytes(h->mWidth, h->mBits);
   if (!e.mPlanes.Alloc(e.mPadW * 8 * 4 * sizeof(int16_t)) || !e.mRow.Alloc(rowBytes + 100) ||
       !e.mRgb.Alloc(size_t(h->mWidth) * 3 + 16))
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   for (int i = 0; i < e.mNComp; i++) {
     JpgComp &c = e.mComp[i];
     c.mH = i ? 1 : h1;
@@ -330,9 +330,9 @@ int32_t img_jpeg_write_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, Img
   int bits = aHdr->mBits;
   if (bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
   if (aHdr->mWidth < 1 || aHdr->mHeight < 1 || aHdr->mWidth > 65535 || aHdr->mHeight > 65535)
-    return ImgErr_BadData;
+    return ImgErr_Invalid;
   JpgEnc *e = static_cast<JpgEnc *>(Os_Heap_Alloc(sizeof(JpgEnc), true));
-  if (!e) return ImgErr_NoMem;
+  if (!e) return ImgErr_Memory;
   new (e) JpgEnc();
   e->mOut = aOut;
   int32_t rc = Jpg_Encode(*e, aHdr, aSrc, aCtx);

@@ -8,8 +8,8 @@
 //
 // The quality is a library-wide setting: img_jpeg_set_quality rescales the
 // two working quantization tables that every later encode uses.
-// Answers 0, ImgErr_Depth for 1-, 4- or 16-bit images, ImgErr_BadData for an
-// empty image, ImgErr_NoMem, ImgErr_Write when the sink refuses, or the row
+// Answers 0, ImgErr_Depth for 1-, 4- or 16-bit images, ImgErr_Invalid for an
+// empty image, ImgErr_Memory, ImgErr_Write when the sink refuses, or the row
 // source's own negative code.
 #pragma once
 

@@ -9,8 +9,8 @@
 // entries of which the answered count are used); img_octree_color_dib
 // replaces aDib's bits, header and palette with it. Both answer the number
 // of palette colours, or on any error (the source unchanged):
-// ImgErr_Unsupported for 1- and 4-bit sources, ImgErr_BadData for an empty
-// one, ImgErr_NoMem, or the progress callback's negative code.
+// ImgErr_Type for 1- and 4-bit sources, ImgErr_Invalid for an empty
+// one, ImgErr_Memory, or the progress callback's negative code.
 #pragma once
 
 #include "imgcodec.h"

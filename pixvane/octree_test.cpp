@@ -119,7 +119,7 @@ TEST(Octree, RefusalsLeaveTheImageAsItWas) {
     ImgDib d;
     Make(&d, 9, 9, bits);
     memset(d.mPix.Data(), 0x5A, d.mPix.Size());
-    EXPECT_EQ(ImgErr_Unsupported, img_octree_color_dib(&d, 8, nullptr, 256));
+    EXPECT_EQ(ImgErr_Type, img_octree_color_dib(&d, 8, nullptr, 256));
     EXPECT_EQ(bits, d.mHdr.mBits);
     EXPECT_EQ(0x5A, d.mPix.Data()[0]);
   }

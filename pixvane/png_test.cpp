@@ -64,12 +64,12 @@ TEST(Inflate, HostileStreamsEndInCleanErrors) {
     std::vector<uint8_t> mIn;
     int32_t mRc;
   } cases[] = {
-      {{0x07}, ImgErr_BadData},                                     // reserved block type 3
-      {{0x01, 0x05, 0x00, 0xFA, 0xFE}, ImgErr_BadData},             // stored, NLEN wrong
+      {{0x07}, ImgErr_Invalid},                                     // reserved block type 3
+      {{0x01, 0x05, 0x00, 0xFA, 0xFE}, ImgErr_Invalid},             // stored, NLEN wrong
       {{0x01, 0x05, 0x00, 0xFA, 0xFF, 'a'}, ImgErr_Read},           // stored, short
-      {{0x63, 0x00, 0x42, 0x00}, ImgErr_BadData},   // fixed: distance 1 before any output... see below
+      {{0x63, 0x00, 0x42, 0x00}, ImgErr_Invalid},   // fixed: distance 1 before any output... see below
       {{}, ImgErr_Read},
-      {{0xFD, 0xFF}, ImgErr_BadData},   // dynamic: HLIT 31 > 29
+      {{0xFD, 0xFF}, ImgErr_Invalid},   // dynamic: HLIT 31 > 29
   };
   for (auto &c : cases) {
     std::vector<uint8_t> got;
@@ -101,7 +101,7 @@ TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
   std::vector<uint8_t> in((bits.size() + 7) / 8);
   for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
   std::vector<uint8_t> got;
-  EXPECT_EQ(ImgErr_BadData, Infl_Run(in.data(), in.size(), Collect, &got));
+  EXPECT_EQ(ImgErr_Invalid, Infl_Run(in.data(), in.size(), Collect, &got));
   // the same with distance 1 is fine: "aaaa"
   bits.resize(3 + 8 + 7);
   put(0, 5);
@@ -165,10 +165,10 @@ TEST(Png, WriterLayoutAndErrors) {
   }
   // the row source's refusal ends the write with its code
   struct Stop {
-    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? -18 : 0; }
+    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? ImgErr_Stopped : 0; }
   };
   ImgSink o4;
-  EXPECT_EQ(-18, img_write_png_mem(&big.mHdr, Stop::Src, nullptr, &o4));
+  EXPECT_EQ(ImgErr_Stopped, img_write_png_mem(&big.mHdr, Stop::Src, nullptr, &o4));
 }
 
 // A PNG file from raw chunks, for the hostile cases.
@@ -268,24 +268,24 @@ TEST(Png, HostileFilesEndInCleanErrors) {
   } cases[] = {
       {"short signature", {137, 80, 78}, ImgErr_Read},
       {"no chunks", file([](PngMaker &) {}), ImgErr_Read},
-      {"IDAT before IHDR", file([](PngMaker &m) { m.Chunk("IDAT", Zlib({0, 1})); }), ImgErr_BadData},
+      {"IDAT before IHDR", file([](PngMaker &m) { m.Chunk("IDAT", Zlib({0, 1})); }), ImgErr_Invalid},
       {"zero width", file([](PngMaker &m) { m.Ihdr(0, 1, 8, 0); m.Chunk("IDAT", Zlib({0})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"bad depth", file([](PngMaker &m) { m.Ihdr(1, 1, 3, 0); m.Chunk("IDAT", Zlib({0, 1})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"RGB 4-bit", file([](PngMaker &m) { m.Ihdr(1, 1, 4, 2); m.Chunk("IDAT", Zlib({0, 1})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"PLTE of 257", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
          m.Chunk("PLTE", std::vector<uint8_t>(771, 1));
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
       {"tRNS longer than PLTE", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
          m.Chunk("PLTE", std::vector<uint8_t>(6, 1));
          m.Chunk("tRNS", {1, 2, 3});
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
       {"chunk length past the end", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 0);
          m.mBytes.insert(m.mBytes.end(), {0x7F, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2});
@@ -298,7 +298,7 @@ TEST(Png, HostileFilesEndInCleanErrors) {
       {"huge image", file([](PngMaker &m) {
          m.Ihdr(0x7FFFFFFF, 0x7FFFFFFF, 8, 0);
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_NoMem},
+       }), ImgErr_Memory},
       {"data far too short for the size", file([](PngMaker &m) {
          m.Ihdr(15000, 15000, 8, 6);
          m.Chunk("IDAT", Zlib({0, 1, 2, 3}));
@@ -306,7 +306,7 @@ TEST(Png, HostileFilesEndInCleanErrors) {
       {"corrupt deflate", file([](PngMaker &m) {
          m.Ihdr(2, 2, 8, 0);
          m.Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF});
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
   };
   for (auto &c : cases) {
     ImgDib d;
@@ -342,10 +342,10 @@ TEST(Png, RowCallbackRefusalStopsAtOnce) {
     static int32_t Hdr(const ImgHeader *, void *) { return 1; }
     static int32_t Row(const uint8_t *, void *c, int32_t aRow, int32_t) {
       static_cast<Count *>(c)->mRows++;
-      return aRow == 3 ? -18 : 0;
+      return aRow == 3 ? ImgErr_Stopped : 0;
     }
   } cnt;
-  EXPECT_EQ(-18, img_read_png_mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
+  EXPECT_EQ(ImgErr_Stopped, img_read_png_mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
   EXPECT_EQ(4, cnt.mRows);
 }
 

@@ -4,7 +4,7 @@
 // (grey ramp or the PLTE colours) or 24-bit blue-green-red bitmap rows;
 // 16-bit samples keep their high byte and alpha samples are dropped. Of the
 // ancillary chunks only pHYs is used (as dots per inch when in metres).
-// Malformed files end in ImgErr_BadData, short ones in ImgErr_Read.
+// Malformed files end in ImgErr_Invalid, short ones in ImgErr_Read.
 #pragma once
 
 #include "imgcodec.h"

@@ -4,7 +4,7 @@
 // 4- and 8-bit images as palette images of 16 or 256 entries, 24-bit as
 // truecolour and 32-bit (blue, green, red, alpha) as truecolour with alpha.
 // Rows are never filtered. Answers 0, ImgErr_Depth for other depths,
-// ImgErr_BadData for an empty image, ImgErr_NoMem, ImgErr_Write when the
+// ImgErr_Invalid for an empty image, ImgErr_Memory, ImgErr_Write when the
 // sink refuses bytes or the compressor fails, or the row source's own code.
 #pragma once
 
