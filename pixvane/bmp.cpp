@@ -127,7 +127,7 @@ void Convert_Row(const DibIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
     case Conv_555:
     case Conv_565:
       for (int32_t x = 0; x < w; ++x) {
-        uint32_t v = uint32_t(aSrc[2 * x]) | (uint32_t(aSrc[2 * x + 1]) << 8);
+        uint32_t v = Bytes_Get_U16(aSrc + 2 * x, Byte_Little);
         if (aIn.mConv == Conv_555) {
           aOut[3 * x] = uint8_t((v & 0x1F) << 3);
           aOut[3 * x + 1] = uint8_t(((v >> 5) & 0x1F) << 3);
@@ -302,8 +302,9 @@ int32_t img_bmp_records(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) 
   if (!buf) return ImgErr_Memory;
   for (int32_t r = 0; r < aIn.mHeight; ++r) {
     memset(buf, 0, cap);
-    if (!img_read_all(aFd, buf, 2)) return ImgErr_Read;
-    uint32_t len = Bytes_Get_U16(buf, Byte_Little);
+    ByteRdr f = Img_Read_Fields(aFd, buf, 2);
+    uint32_t len = f.Get_U16();
+    if (f.Failed()) return ImgErr_Read;
     if (len < 2) return ImgErr_Invalid;
     uint32_t keep = len > cap ? uint32_t(cap) : len;
     if (!img_read_all(aFd, buf + 2, int32_t(keep - 2))) return ImgErr_Read;
@@ -340,30 +341,31 @@ int32_t Check_Length(const DibIn &aIn, ImgFd aFd, int64_t aPixStart) {
 
 // Reads the DIB header at the descriptor's position (12, 40 or longer).
 // Answers 0 and fills aIn, or a negative code. aMasks gets the bit fields.
+// The position afterwards is left to the caller, which seeks to what it
+// reads next.
 int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]) {
-  uint8_t b[64] = {};
-  if (!img_read_all(aFd, b, 4)) return ImgErr_Read;
-  uint32_t size = Bytes_Get_U32(b, Byte_Little);
+  uint8_t b[52];
+  ByteRdr r = Img_Read_Fields(aFd, b, int32_t(sizeof b));
+  uint32_t size = r.Get_U32();
+  if (r.Failed()) return ImgErr_Read;
   aIn->mHdrSize = size;
   if (size == 12) {
-    if (!img_read_all(aFd, b + 4, 8)) return ImgErr_Read;
     *aStored = DibHdr();
     aStored->mSize = 12;
-    aStored->mWidth = Bytes_Get_U16(b + 4, Byte_Little);
-    aStored->mHeight = Bytes_Get_U16(b + 6, Byte_Little);
-    aStored->mBits = Bytes_Get_U16(b + 10, Byte_Little);
-    return 0;
+    aStored->mWidth = r.Get_U16();
+    aStored->mHeight = r.Get_U16();
+    r.Skip(2);   // planes
+    aStored->mBits = r.Get_U16();
+    return r.Failed() ? ImgErr_Read : 0;
   }
   if (size < 40 || size > 1024) return ImgErr_Invalid;
-  int32_t more = size >= 52 ? 52 : 40;
-  if (!img_read_all(aFd, b + 4, more - 4)) return ImgErr_Read;
-  DibHdr_Read(b, aStored);
-  // A 40-byte header with bit fields has its three masks right after it.
-  if (size == 40 && aStored->mCompression == Comp_Fields && !img_read_all(aFd, b + 40, 12))
-    return ImgErr_Read;
-  ByteRdr r(b + 40, 12);
-  for (int i = 0; i < 3; ++i) aMasks[i] = r.Get_U32();
-  return 0;
+  r.Seek(0);
+  DibHdr_Read(r, aStored);
+  // The three bit-field masks: part of a longer header, or right after a
+  // 40-byte header with bit fields.
+  bool masks = size >= 52 || (size == 40 && aStored->mCompression == Comp_Fields);
+  for (int i = 0; i < 3; ++i) aMasks[i] = masks ? r.Get_U32() : 0;
+  return r.Failed() ? ImgErr_Read : 0;
 }
 
 // Shared by the three readers: geometry from the stored header.
@@ -390,12 +392,13 @@ bool img_detect_bmp(const uint8_t *aFirst, ImgFd, int64_t) {
 
 int32_t img_bmp_subtype(ImgFd aFd) {
   int64_t base = img_seek(aFd, 0, 1);
-  uint8_t b[54] = {};
-  int32_t got = img_read(aFd, b, 54);
+  uint8_t b[54] = {};   // past the end of a short input the fields read as 0
+  int32_t got = Img_Read_Upto(aFd, b, int32_t(sizeof b));
   img_seek(aFd, base, 0);
   if (got < 2) return ImgErr_Type;
-  uint32_t comp = Bytes_Get_U32(b + ((b[0] == 'B' && b[1] == 'M') ? 30 : 16), Byte_Little);
-  return comp ? 12 : 1;
+  ByteRdr r(b, sizeof b);
+  r.Seek(r.Get_U16() == Bmp_Magic ? 30 : 16);
+  return r.Get_U32() ? 12 : 1;
 }
 
 namespace {
@@ -406,9 +409,13 @@ int32_t Read_Bmp_Headers(DibIn *aIn, int32_t aStart, ImgFd aFd, DibHdr *aSt) {
   uint8_t fh[14];
   aIn->mStart = aStart;
   if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
-  if (img_read_all(aFd, fh, 14) && fh[0] == 'B' && fh[1] == 'M') {
+  ByteRdr f = Img_Read_Fields(aFd, fh, int32_t(sizeof fh));
+  uint16_t magic = f.Get_U16();
+  f.Skip(8);   // file size, reserved
+  uint32_t pixOffset = f.Get_U32();
+  if (!f.Failed() && magic == Bmp_Magic) {
     aIn->mFileHdr = true;
-    aIn->mPixOffset = Bytes_Get_U32(fh + 10, Byte_Little);
+    aIn->mPixOffset = pixOffset;
   } else if (img_seek(aFd, aStart, 0) != aStart) {
     return ImgErr_Open;
   }
@@ -532,10 +539,17 @@ bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
 
 int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
+  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Read;
+  // The directory and its first entry.
   uint8_t d[22];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return ImgErr_Read;
-  if (Bytes_Get_U16(d + 4, Byte_Little) == 0) return ImgErr_Invalid;
-  int64_t at = int64_t(aStart) + Bytes_Get_U32(d + 18, Byte_Little);
+  ByteRdr r = Img_Read_Fields(aFd, d, int32_t(sizeof d));
+  r.Skip(4);   // reserved, type
+  uint16_t count = r.Get_U16();
+  r.Skip(12);   // width, height, colours, reserved, planes, bits, data size
+  uint32_t offset = r.Get_U32();
+  if (r.Failed()) return ImgErr_Read;
+  if (count == 0) return ImgErr_Invalid;
+  int64_t at = int64_t(aStart) + offset;
   return Read_Embedded_Dib(at, true, aRow, aCtx, aHdr, aFd);
 }
 
@@ -543,14 +557,22 @@ bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] ==
 
 int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
+  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Read;
   uint8_t h[4];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return ImgErr_Read;
-  uint16_t count = Bytes_Get_U16(h + 2, Byte_Little);
+  ByteRdr r = Img_Read_Fields(aFd, h, int32_t(sizeof h));
+  r.Skip(2);   // file identifier
+  uint16_t count = r.Get_U16();
+  if (r.Failed()) return ImgErr_Read;
   for (uint16_t i = 0; i < count; ++i) {
     uint8_t e[89];
-    if (!img_read_all(aFd, e, 89)) return ImgErr_Read;
-    if (Bytes_Get_U16(e, Byte_Little) != 8) continue;
-    int64_t at = int64_t(aStart) + Bytes_Get_U32(e + 6, Byte_Little);
+    ByteRdr er = Img_Read_Fields(aFd, e, int32_t(sizeof e));
+    uint16_t format = er.Get_U16();
+    er.Skip(4);   // data length
+    uint32_t offset = er.Get_U32();
+    er.Skip(79);   // format name
+    if (er.Failed()) return ImgErr_Read;
+    if (format != 8) continue;
+    int64_t at = int64_t(aStart) + offset;
     return Read_Embedded_Dib(at, false, aRow, aCtx, aHdr, aFd);
   }
   return ImgErr_Type;

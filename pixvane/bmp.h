@@ -6,6 +6,8 @@
 
 #include "imgtype.h"
 
+constexpr uint16_t Bmp_Magic = 0x4D42;   // "BM" read as a little-endian 16-bit value
+
 bool img_detect_bmp(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 bool img_detect_ico(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 bool img_detect_clp(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);

@@ -47,6 +47,10 @@ void Free_Rec(ImgHdl aHdl) {
 
 void DibHdr_Read(const uint8_t *aBytes, DibHdr *aHdr) {
   ByteRdr r(aBytes, Dib_Hdr_Size);
+  DibHdr_Read(r, aHdr);
+}
+
+void DibHdr_Read(ByteRdr &r, DibHdr *aHdr) {
   aHdr->mSize = r.Get_U32();
   aHdr->mWidth = r.Get_I32();
   aHdr->mHeight = r.Get_I32();

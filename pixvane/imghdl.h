@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes.h"
 #include "imgerr.h"
 
 typedef int32_t ImgHdl;
@@ -36,6 +37,8 @@ struct DibHdr {
   uint32_t mClrImportant = 0;
 };
 void DibHdr_Read(const uint8_t *aBytes, DibHdr *aHdr);
+// The 40 bytes at the reader's offset; a header cut short fails the reader.
+void DibHdr_Read(ByteRdr &aRdr, DibHdr *aHdr);
 void DibHdr_Write(const DibHdr &aHdr, uint8_t *aBytes);
 
 // Size rules. img_bytes_per_row answers 0 when the row does not fit 31 bits.

@@ -196,15 +196,23 @@ int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount) {
   return n;
 }
 
-bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount) {
+int32_t Img_Read_Upto(ImgFd aFd, void *aBuf, int32_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aBuf);
   int32_t done = 0;
   while (done < aCount) {
     int32_t n = img_read(aFd, p + done, aCount - done);
-    if (n <= 0) return false;
+    if (n <= 0) break;
     done += n;
   }
-  return true;
+  return done;
+}
+
+bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount) {
+  return aCount <= 0 || Img_Read_Upto(aFd, aBuf, aCount) == aCount;
+}
+
+ByteRdr Img_Read_Fields(ImgFd aFd, uint8_t *aBuf, int32_t aCap, ByteOrder aOrder) {
+  return ByteRdr(aBuf, size_t(Img_Read_Upto(aFd, aBuf, aCap)), aOrder);
 }
 
 int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount) {
@@ -327,7 +335,7 @@ void img_swap32(void *aPtr, size_t aCount) {
 void img_from_le16(void *aPtr, size_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aPtr);
   for (size_t i = 0; i < aCount; ++i, p += 2) {
-    uint16_t v = uint16_t(p[0] | (p[1] << 8));
+    uint16_t v = Bytes_Get_U16(p, Byte_Little);
     memcpy(p, &v, 2);
   }
 }
@@ -335,7 +343,7 @@ void img_from_le16(void *aPtr, size_t aCount) {
 void img_from_le32(void *aPtr, size_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aPtr);
   for (size_t i = 0; i < aCount; ++i, p += 4) {
-    uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    uint32_t v = Bytes_Get_U32(p, Byte_Little);
     memcpy(p, &v, 4);
   }
 }

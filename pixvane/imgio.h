@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes.h"
+
 typedef intptr_t ImgFd;
 constexpr ImgFd Img_Mem_Fd = 32767;
 constexpr ImgFd Img_No_Fd = -1;
@@ -52,6 +54,12 @@ int32_t img_read(ImgFd aFd, void *aBuf, int32_t aCount);
 int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Reads exactly aCount bytes: true, or false on a short read.
 bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount);
+// Reads up to aCount bytes, as many as the input holds: the count read.
+int32_t Img_Read_Upto(ImgFd aFd, void *aBuf, int32_t aCount);
+// Stored fields are read through this one reader: up to aCap bytes from the
+// descriptor's position into aBuf, and a bounded reader over the bytes that
+// came, so a field the input does not hold fails the reader.
+ByteRdr Img_Read_Fields(ImgFd aFd, uint8_t *aBuf, int32_t aCap, ByteOrder aOrder = Byte_Little);
 // Writes exactly aCount bytes: 0, or ImgErr_Write.
 int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Writers: where an appended page begins (memory stream: its position).

@@ -45,9 +45,10 @@ bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 &
 bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\x59\xA6\x6A\x95"); }
 bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
 bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
-  int16_t w = int16_t(Bytes_Get_U16(p, Byte_Little)), h = int16_t(Bytes_Get_U16(p + 2, Byte_Little));
-  return p[4] == 0 && p[5] == 0 && w != 0 && Bytes_Get_U16(p + 6, Byte_Little) != 0 && w >= 0 && w <= 4999 &&
-         h >= 0 && h <= 4999;
+  ByteRdr r(p, Img_Detect_Bytes);
+  int16_t w = r.Get_I16(), h = r.Get_I16();
+  uint16_t zero = r.Get_U16(), next = r.Get_U16();
+  return zero == 0 && w != 0 && next != 0 && w >= 0 && w <= 4999 && h >= 0 && h <= 4999;
 }
 bool Det_Txt(const uint8_t *p, ImgFd, int64_t) { return memchr(p, 0, Img_Detect_Bytes) == nullptr; }
 bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "8BPS"); }
@@ -58,18 +59,25 @@ bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   int32_t n = img_read(aFd, more, 200);
   return n > 0 && memchr(more, '\n', size_t(n)) != nullptr;
 }
-// Reads aLen bytes at aBase + aOff; false when they are not all there.
-bool Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
-  return img_seek(aFd, aBase + aOff, 0) == aBase + aOff && img_read_all(aFd, aOut, aLen);
+// Up to aLen bytes at aBase + aOff through the fields reader; a reader
+// over nothing when the position cannot be reached.
+ByteRdr Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen,
+                ByteOrder aOrder = Byte_Little) {
+  if (img_seek(aFd, aBase + aOff, 0) != aBase + aOff) return ByteRdr(aOut, 0, aOrder);
+  return Img_Read_Fields(aFd, aOut, aLen, aOrder);
+}
+// All aLen bytes at aBase + aOff; false when they are not all there.
+bool Read_All_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
+  return Read_At(aFd, aBase, aOff, aOut, aLen).Left() == size_t(aLen);
 }
 bool Det_Pct(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  return Read_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
+  return Read_All_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
 }
 bool Det_Mac(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  if (Read_At(aFd, aBase, 65, b, 10) && (Starts(b, "PNT") || Starts(b, "PICT"))) return true;
-  return Read_At(aFd, aBase, 512, b, 4) && Starts(b, "\xB9\x00\xB9\x00");
+  if (Read_All_At(aFd, aBase, 65, b, 10) && (Starts(b, "PNT") || Starts(b, "PICT"))) return true;
+  return Read_All_At(aFd, aBase, 512, b, 4) && Starts(b, "\xB9\x00\xB9\x00");
 }
 
 struct ImgFormat {
@@ -140,20 +148,38 @@ const ImgFormat *Format_Of_Name(const char *aName) {
   return nullptr;
 }
 
+// The byte order and the first directory's offset of the TIFF at aBase.
+bool Tiff_Read_Header(ImgFd aFd, int64_t aBase, uint8_t aBuf[8], ByteOrder *aOrder, uint32_t *aIfd) {
+  ByteRdr r = Read_At(aFd, aBase, 0, aBuf, 8);
+  *aOrder = r.Get_U8() == 'M' ? Byte_Big : Byte_Little;
+  r.Set_Order(*aOrder);
+  r.Skip(3);   // the order's second byte, the version
+  *aIfd = r.Get_U32();
+  return !r.Failed();
+}
+
 // The first image's TIFF compression, mapped to its file type; -7 for others.
 int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
   uint8_t h[8];
-  if (!Read_At(aFd, aBase, 0, h, 8)) return ImgErr_Type;
-  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
-  uint32_t ifd = Bytes_Get_U32(h + 4, bo);
+  ByteOrder bo = Byte_Little;
+  uint32_t ifd = 0;
+  if (!Tiff_Read_Header(aFd, aBase, h, &bo, &ifd)) return ImgErr_Type;
   uint8_t cnt[2];
-  if (!Read_At(aFd, aBase, ifd, cnt, 2)) return ImgErr_Type;
+  ByteRdr c = Read_At(aFd, aBase, ifd, cnt, 2, bo);
+  uint16_t n = c.Get_U16();
+  if (c.Failed()) return ImgErr_Type;
   uint32_t comp = 1;
-  for (uint16_t i = 0, n = Bytes_Get_U16(cnt, bo); i < n; ++i) {
+  for (uint16_t i = 0; i < n; ++i) {
     uint8_t e[12];
-    if (!img_read_all(aFd, e, 12)) return ImgErr_Type;
-    if (Bytes_Get_U16(e, bo) != 259) continue;
-    comp = Bytes_Get_U16(e + 2, bo) == 3 ? Bytes_Get_U16(e + 8, bo) : Bytes_Get_U32(e + 8, bo);
+    ByteRdr r = Img_Read_Fields(aFd, e, int32_t(sizeof e), bo);
+    uint16_t tag = r.Get_U16(), type = r.Get_U16();
+    r.Skip(4);   // count
+    // A short value sits in the first two bytes of the value field.
+    uint32_t value = type == 3 ? r.Get_U16() : r.Get_U32();
+    if (type == 3) r.Skip(2);
+    if (r.Failed()) return ImgErr_Type;
+    if (tag != 259) continue;
+    comp = value;
     break;
   }
   static const uint32_t kComp[][2] = {{1, 0},  {2, 7},      {3, 8},  {5, 9},      {4, 10},
@@ -185,33 +211,39 @@ int32_t Filetype_From(ImgFd aFd, bool aNamed) {
 // Counts the images of a TIFF; a directory chain that loops ends the count.
 int32_t Tiff_Pages(ImgFd aFd) {
   uint8_t h[8];
-  if (!Read_At(aFd, 0, 0, h, 8)) return 1;
-  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
+  ByteOrder bo = Byte_Little;
+  uint32_t ifd = 0;
+  if (!Tiff_Read_Header(aFd, 0, h, &bo, &ifd)) return 1;
   uint32_t seen[1024];
   int32_t pages = 0;
-  for (uint32_t ifd = Bytes_Get_U32(h + 4, bo); ifd && pages < 1024; ++pages) {
+  for (; ifd && pages < 1024; ++pages) {
     for (int32_t i = 0; i < pages; ++i)
       if (seen[i] == ifd) return pages;
     seen[pages] = ifd;
     uint8_t cnt[2], next[4];
-    if (!Read_At(aFd, 0, ifd, cnt, 2)) break;
-    if (!Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(Bytes_Get_U16(cnt, bo)), next, 4)) {
+    ByteRdr c = Read_At(aFd, 0, ifd, cnt, 2, bo);
+    uint16_t entries = c.Get_U16();
+    if (c.Failed()) break;
+    ByteRdr n = Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(entries), next, 4, bo);
+    uint32_t nextIfd = n.Get_U32();
+    if (n.Failed()) {
       ++pages;
       break;
     }
-    ifd = Bytes_Get_U32(next, bo);
+    ifd = nextIfd;
   }
   return pages > 0 ? pages : 1;
 }
 
+// The page offsets follow the 4-byte identifier; a 0 ends them.
 int32_t Dcx_Pages(ImgFd aFd) {
   uint8_t b[4];
   int32_t n = 0;
-  if (!Read_At(aFd, 0, 4, b, 4)) return 1;
-  do {
-    if (Bytes_Get_U32(b, Byte_Little) == 0) break;
+  ByteRdr r = Read_At(aFd, 0, 4, b, 4);
+  for (uint32_t off = r.Get_U32(); !r.Failed() && off != 0 && n < 1023; off = r.Get_U32()) {
     ++n;
-  } while (n < 1023 && img_read_all(aFd, b, 4));
+    r = Img_Read_Fields(aFd, b, 4);
+  }
   return n > 0 ? n : 1;
 }
 
@@ -230,8 +262,7 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
   int64_t base = img_seek(aFd, 0, 1);
   uint8_t first[Img_Detect_Bytes] = {};
   if (base < 0) return;
-  for (int32_t got = 0, n; got < Img_Detect_Bytes; got += n)
-    if ((n = img_read(aFd, first + got, Img_Detect_Bytes - got)) <= 0) break;
+  Img_Read_Upto(aFd, first, Img_Detect_Bytes);
   const uint8_t *sw = Switches();
   for (const ImgFormat &f : kFormats) {
     if (!sw[img_detect_slot(f.mType)] || !f.mDetect(first, aFd, base)) continue;

@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "bmp.h"
 #include "bytes.h"
 #include "imgdec.h"
 #include "imgerr.h"
@@ -34,20 +35,20 @@ namespace {
 size_t Image_Size(const void *aAddr) {
   size_t left = Img_Win_Block_Left(aAddr, nullptr);
   if (left || !aAddr) return left;
-  const uint8_t *p = static_cast<const uint8_t *>(aAddr);
-  if (p[0] == 'B' && p[1] == 'M') return Bytes_Get_U32(p + 2, Byte_Little);
+  ByteRdr r(aAddr, Dib_Hdr_Size);
+  if (r.Get_U16() == Bmp_Magic) return r.Get_U32();   // the file header's size field
+  r.Seek(0);
   DibHdr h;
-  DibHdr_Read(p, &h);
+  DibHdr_Read(r, &h);
   int64_t rows = h.mHeight < 0 ? -int64_t(h.mHeight) : h.mHeight;
   if (h.mSize != 40 || h.mWidth < 1 || rows < 1 || h.mBits < 1 || h.mBits > 32) return 0;
   size_t px = 0, total = 0;
-  uint64_t rowBytes = (uint64_t(h.mWidth) * h.mBits + 31) / 32 * 4;
   if (h.mCompression == 0 || h.mCompression == 3) {
-    if (!Chk_Mul_Size(size_t(rowBytes), size_t(rows), &px)) return 0;
+    if (!Chk_Mul_Size(Img_Row_Bytes(h.mWidth, h.mBits), size_t(rows), &px)) return 0;
   } else {
     px = h.mSizeImage;
   }
-  size_t table = h.mBits <= 8 ? size_t(4) << h.mBits : 0;
+  size_t table = size_t(img_table_size(h.mBits));
   if (h.mCompression == 3) table += 12;
   return Chk_Add_Size(px, 40 + table, &total) ? total : 0;
 }

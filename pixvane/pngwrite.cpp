@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "bytes.h"
 #include "os.h"
 
 namespace {
@@ -169,7 +170,7 @@ uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
   size_t i = 0;
   for (; i + 8 <= aLen; i += 8) {
     const uint8_t *p = aData + i;
-    uint32_t lo = aCrc ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    uint32_t lo = aCrc ^ Bytes_Get_U32(p, Byte_Little);
     aCrc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
            t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
   }
