@@ -48,15 +48,15 @@ int32_t Decode_Clean(const Bytes &aB) {
   ImgHdl h = IMG_create_handle(aB.data(), aB.size());
   if (h >= 0) {
     DibHdr d = Hdl_Hdr(h);
-    EXPECT_TRUE(img_depth_is_held(d.mBits));
+    EXPECT_TRUE(Img_Depth_Is_Held(d.mBits));
     EXPECT_GE(d.mWidth, 1);
     EXPECT_GE(d.mHeight, 1);
     EXPECT_EQ(IMG_delete_bitmap(h), 0);
   } else {
     EXPECT_TRUE(h == ImgErr_Memory || h == ImgErr_Open || h == ImgErr_Invalid || h == ImgErr_Type || h == ImgErr_Read) << h;
   }
-  EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
   return h;
 }
 

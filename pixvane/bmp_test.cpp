@@ -63,7 +63,7 @@ TEST(Bmp, WhiteFirstTableKeepsItsLook) {
   p.mTable = {0xFFFFFF, 0x000000};
   Guard h(Decode(Make_Bmp(p)));
   ASSERT_GE(h.mH, 0);
-  const uint8_t *t = img_handle_rec(h.mH)->mDib + 40;
+  const uint8_t *t = Img_Handle_Rec(h.mH)->mDib + 40;
   EXPECT_EQ(t[0], 0);
   EXPECT_EQ(t[4], 255);
   EXPECT_EQ(Compare_Rgb(h.mH, p), "");
@@ -186,7 +186,7 @@ TEST(Bmp, CancelAtTheEndOfTheBitmapIsAnError) {
   IMG_set_statusbar(nullptr, Stop_Third_Row, 1);
   EXPECT_EQ(Decode(Rle_Bmp(4, 4, 8, {2, 5, 0, 2, 0, 2, 0, 1})), -4);
   IMG_set_statusbar(nullptr, nullptr, 0);
-  EXPECT_EQ(img_handle_slots(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
 }
 
 TEST(Bmp, Rle8EncoderRuns) {
@@ -236,7 +236,7 @@ TEST(Bmp, SubtypeAndGoldenHeader) {
 
 TEST(Bmp, PagesAndOldMasklessIcons) {
   Bytes b = Make_Bmp(Make_Pic(4, 4, 8));
-  img_mem_stream_open_read(b.data(), b.size());
+  Img_Mem_Stream_Open_Read(b.data(), b.size());
   ImgDecodeCtx ctx;
   EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), ImgErr_No_Page);
   // A 1-bit icon whose stored height equals its width and has no mask rows.
@@ -262,7 +262,7 @@ TEST(Bmp, ClipboardFileWithTooManyColoursIsRefused) {
   EXPECT_EQ(Decode(clp), ImgErr_Invalid);
   Bytes_Put_U16(clp.data() + 4, 2, Byte_Little);   // no format 8
   EXPECT_EQ(Decode(clp), ImgErr_Type);
-  EXPECT_EQ(img_handle_slots(), 1);
+  EXPECT_EQ(Img_Handle_Slots(), 1);
 }
 
 }  // namespace

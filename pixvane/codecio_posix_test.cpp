@@ -144,7 +144,7 @@ TEST(CodecHandles, NoStateCarriesOverBetweenDecodes) {
     std::vector<uint8_t> cut(f->begin(), f->begin() + f->size() / 2);
     EXPECT_LT(IMG_create_handle(cut.data(), cut.size()), 0);
   }
-  EXPECT_EQ(0, img_handle_slots());   // the failed decodes left no handle
+  EXPECT_EQ(0, Img_Handle_Slots());   // the failed decodes left no handle
   EXPECT_EQ(first, pixels(base));
   EXPECT_EQ(firstPng, pixels(png));
 }

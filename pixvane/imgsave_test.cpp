@@ -42,7 +42,7 @@ void Write_File(const std::string &aPath, const Bytes &aB) {
 TEST(ImgSave, CropRectangle) {
   Pic p = Make_Pic(120, 80, 8);
   ImgHdl h = Decode(Make_Bmp(p));
-  img_handle_rec(h)->mCropRect = ImgRect{10, 20, 100, 50};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{10, 20, 100, 50};
   ImgHdl back = Decode(Save_Mem(h, 1));
   ASSERT_GE(back, 0);
   EXPECT_EQ(Hdl_Hdr(back).mWidth, 100);
@@ -51,7 +51,7 @@ TEST(ImgSave, CropRectangle) {
   EXPECT_EQ(Hdl_Pixel(back, 99, 49), p.At(109, 69));
   IMG_delete_bitmap(back);
   // A crop reaching past the image is cut to it.
-  img_handle_rec(h)->mCropRect = ImgRect{100, 70, 500, 500};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{100, 70, 500, 500};
   back = Decode(Save_Mem(h, 1));
   EXPECT_EQ(Hdl_Hdr(back).mWidth, 20);
   EXPECT_EQ(Hdl_Hdr(back).mHeight, 10);
@@ -59,7 +59,7 @@ TEST(ImgSave, CropRectangle) {
   IMG_delete_bitmap(h);
   Pic b = Make_Pic(40, 4, 1);
   h = Decode(Make_Bmp(b));
-  img_handle_rec(h)->mCropRect = ImgRect{3, 0, 16, 4};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{3, 0, 16, 4};
   back = Decode(Save_Mem(h, 1));
   EXPECT_EQ(Hdl_Pixel(back, 0, 0), b.At(8, 0)) << "a 1-bit crop starts at the next byte";
   IMG_delete_bitmap(back);
@@ -68,8 +68,8 @@ TEST(ImgSave, CropRectangle) {
 
 TEST(ImgSave, TransparentIndexTravelsInColoursUsed) {
   ImgHdl h = Decode(Make_Bmp(Make_Pic(4, 4, 8)));
-  img_handle_rec(h)->mTranspSet = 1;
-  img_handle_rec(h)->mTranspColor = 7;
+  Img_Handle_Rec(h)->mTranspSet = 1;
+  Img_Handle_Rec(h)->mTranspColor = 7;
   Bytes dib = Save_Mem(h, 48);
   EXPECT_EQ(Bytes_Get_U32(dib.data() + 32, Byte_Little), 0u) << "BMP files store no flag";
   IMG_delete_bitmap(h);
@@ -81,7 +81,7 @@ TEST(ImgSave, MemoryTooSmallIsAShortWrite) {
   EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), ImgErr_Write);
   EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), ImgErr_Type);
   EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), ImgErr_Handle);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
   IMG_delete_bitmap(h);
 }
 

@@ -72,7 +72,7 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
   uint8_t table[1024];
   memset(table, 0xEE, sizeof table);
   ASSERT_EQ(0, IMGLOW_get_palette(h.mH, table));
-  EXPECT_EQ(0, memcmp(table, img_handle_rec(h.mH)->mDib + 40, 64));
+  EXPECT_EQ(0, memcmp(table, Img_Handle_Rec(h.mH)->mDib + 40, 64));
   EXPECT_EQ(0xEE, table[64]);   // 16 entries and no more
   for (int i = 0; i < 64; ++i) table[i] = uint8_t(255 - table[i]);
   ASSERT_EQ(0, IMGLOW_put_palette(h.mH, table));
@@ -88,9 +88,9 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
   EXPECT_EQ(5, IMGLOW_get_transp_color(h.mH));
 
   ASSERT_EQ(0, IMG_set_gamma(h.mH, 0));
-  EXPECT_EQ(100, img_handle_rec(h.mH)->mGamma);
+  EXPECT_EQ(100, Img_Handle_Rec(h.mH)->mGamma);
   ASSERT_EQ(0, IMG_set_gamma(h.mH, 180));
-  EXPECT_EQ(180, img_handle_rec(h.mH)->mGamma);
+  EXPECT_EQ(180, Img_Handle_Rec(h.mH)->mGamma);
 }
 
 // The quality is clamped to 1..100 and stays for every later encode.
@@ -164,7 +164,7 @@ TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
     DibHdr d = Hdl_Hdr(h.mH);
     EXPECT_EQ(c.mOutBits, d.mBits);
     EXPECT_EQ(37, d.mWidth);
-    EXPECT_EQ(size_t(40 + (4 << c.mOutBits) + d.mSizeImage), img_handle_rec(h.mH)->mDibSize);
+    EXPECT_EQ(size_t(40 + (4 << c.mOutBits) + d.mSizeImage), Img_Handle_Rec(h.mH)->mDibSize);
     for (int32_t y = 0; y < 21; ++y)
       for (int32_t x = 0; x < 37; ++x) ASSERT_LT(Hdl_Pixel(h.mH, x, y), uint32_t(n));
     int32_t cx = 0;
@@ -182,9 +182,9 @@ int32_t Stop_Half_Way(void *aCalls, int32_t) { return ++*static_cast<int32_t *>(
 TEST(ImgReduce, OctreeFailuresLeaveTheHandleAlone) {
   for (int32_t bits : {1, 4}) {
     Hdl h(Make_Bmp(Make_Pic(9, 5, bits)));
-    const uint8_t *before = img_handle_rec(h.mH)->mDib;
+    const uint8_t *before = Img_Handle_Rec(h.mH)->mDib;
     EXPECT_EQ(ImgErr_Type, IMG_octree_color(h.mH, 8, nullptr, 256));
-    EXPECT_EQ(before, img_handle_rec(h.mH)->mDib);
+    EXPECT_EQ(before, Img_Handle_Rec(h.mH)->mDib);
   }
   Pic p = Make_Pic(30, 30, 24);
   Hdl h(Make_Bmp(p));

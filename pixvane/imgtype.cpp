@@ -10,19 +10,19 @@
 
 namespace {
 
-bool Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
+bool Type_Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
 
-bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "II") || Starts(p, "MM"); }
-bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GIF"); }
-bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xC5\xD0\xD3\xC6"); }
-bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xB1\x68\xDE\x3A"); }
-bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "WPC"); }
-bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "src"); }
-bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, ".KF"); }
-bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "'C1") && p[3] == 0; }
-bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "FORM"); }
-bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
-bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GX2"); }
+bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "II") || Type_Starts(p, "MM"); }
+bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GIF"); }
+bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xC5\xD0\xD3\xC6"); }
+bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xB1\x68\xDE\x3A"); }
+bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p + 1, "WPC"); }
+bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "src"); }
+bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, ".KF"); }
+bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "'C1") && p[3] == 0; }
+bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "FORM"); }
+bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
+bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GX2"); }
 bool Det_Lsd(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xDC && p[1] == 0xDC; }
 bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1; }
 bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
@@ -31,18 +31,18 @@ bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
   if ((kind == 2 || kind == 3 || kind == 10 || kind == 11) && map == 0) return true;
   return kind == 156 && id >= 24 && id <= 69;
 }
-bool Det_Wmf(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD7\xCD\xC6\x9A"); }
-bool Det_Pcd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xFF\xFF\xFF\xFF"); }
+bool Det_Wmf(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD7\xCD\xC6\x9A"); }
+bool Det_Pcd(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xFF\xFF\xFF\xFF"); }
 bool Det_Img(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0 && p[1] == 1 && p[2] == 0 && (p[3] == 8 || p[3] == 9); }
 bool Det_Btr(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xBB && p[3] == 1; }
-bool Det_Msp(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "Lin") || Starts(p, "DanM"); }
+bool Det_Msp(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "Lin") || Type_Starts(p, "DanM"); }
 bool Det_Xpm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   uint8_t b[9];
-  return Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && img_read_all(aFd, b, 9) &&
+  return Type_Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && Img_Read_All(aFd, b, 9) &&
          memcmp(b, "/* XPM */", 9) == 0;
 }
 bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7; }
-bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\x59\xA6\x6A\x95"); }
+bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\x59\xA6\x6A\x95"); }
 bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
 bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
   ByteRdr r(p, Img_Detect_Bytes);
@@ -51,9 +51,9 @@ bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
   return zero == 0 && w != 0 && next != 0 && w >= 0 && w <= 4999 && h >= 0 && h <= 4999;
 }
 bool Det_Txt(const uint8_t *p, ImgFd, int64_t) { return memchr(p, 0, Img_Detect_Bytes) == nullptr; }
-bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "8BPS"); }
+bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "8BPS"); }
 bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
-  if (!Starts(p, "#define")) return false;
+  if (!Type_Starts(p, "#define")) return false;
   uint8_t more[200];
   if (img_seek(aFd, aBase + Img_Detect_Bytes, 0) < 0) return false;
   int32_t n = img_read(aFd, more, 200);
@@ -61,23 +61,23 @@ bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
 }
 // Up to aLen bytes at aBase + aOff through the fields reader; a reader
 // over nothing when the position cannot be reached.
-ByteRdr Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen,
+ByteRdr Type_Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen,
                 ByteOrder aOrder = Byte_Little) {
   if (img_seek(aFd, aBase + aOff, 0) != aBase + aOff) return ByteRdr(aOut, 0, aOrder);
   return Img_Read_Fields(aFd, aOut, aLen, aOrder);
 }
 // All aLen bytes at aBase + aOff; false when they are not all there.
-bool Read_All_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
-  return Read_At(aFd, aBase, aOff, aOut, aLen).Left() == size_t(aLen);
+bool Type_Read_All_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
+  return Type_Read_At(aFd, aBase, aOff, aOut, aLen).Left() == size_t(aLen);
 }
 bool Det_Pct(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  return Read_All_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
+  return Type_Read_All_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
 }
 bool Det_Mac(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  if (Read_All_At(aFd, aBase, 65, b, 10) && (Starts(b, "PNT") || Starts(b, "PICT"))) return true;
-  return Read_All_At(aFd, aBase, 512, b, 4) && Starts(b, "\xB9\x00\xB9\x00");
+  if (Type_Read_All_At(aFd, aBase, 65, b, 10) && (Type_Starts(b, "PNT") || Type_Starts(b, "PICT"))) return true;
+  return Type_Read_All_At(aFd, aBase, 512, b, 4) && Type_Starts(b, "\xB9\x00\xB9\x00");
 }
 
 struct ImgFormat {
@@ -91,8 +91,8 @@ struct ImgFormat {
 const ImgFormat kFormats[] = {
     {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
     {"bmp", 1, img_detect_bmp, img_read_bmp},
-    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, img_detect_jpeg, img_jpeg_read},
-    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, img_detect_png_fd, img_read_png},
+    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Jpg_Detect_Fd, img_jpeg_read},
+    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Png_Detect_Fd, img_read_png},
     {"kfx", 23, Det_Kfx, nullptr},  {"imt", 42, Det_Imt, nullptr},  {"iff", 26, Det_Iff, nullptr},
     {"fpx", 54, Det_Fpx, nullptr},  {"gx2", 22, Det_Gx2, nullptr},  {"lsd", 19, Det_Lsd, nullptr},
     {"pcx", 2, Det_Pcx, nullptr},
@@ -132,7 +132,7 @@ bool wSwitchInit;
 char wArtist[Img_Artist_Size] = "Image written by the pixvane imaging library";
 char wDate[Img_Date_Size] = "11-24-1992";
 
-uint8_t *Switches() {
+uint8_t *Type_Switches() {
   if (!wSwitchInit) {
     memset(wSwitch, 1, sizeof wSwitch);
     wSwitch[38] = 0;
@@ -142,7 +142,7 @@ uint8_t *Switches() {
   return wSwitch;
 }
 
-const ImgFormat *Format_Of_Name(const char *aName) {
+const ImgFormat *Type_Format_Of_Name(const char *aName) {
   for (const ImgFormat &f : kFormats)
     if (strcmp(f.mName, aName) == 0) return &f;
   return nullptr;
@@ -150,7 +150,7 @@ const ImgFormat *Format_Of_Name(const char *aName) {
 
 // The byte order and the first directory's offset of the TIFF at aBase.
 bool Tiff_Read_Header(ImgFd aFd, int64_t aBase, uint8_t aBuf[8], ByteOrder *aOrder, uint32_t *aIfd) {
-  ByteRdr r = Read_At(aFd, aBase, 0, aBuf, 8);
+  ByteRdr r = Type_Read_At(aFd, aBase, 0, aBuf, 8);
   *aOrder = r.Get_U8() == 'M' ? Byte_Big : Byte_Little;
   r.Set_Order(*aOrder);
   r.Skip(3);   // the order's second byte, the version
@@ -165,7 +165,7 @@ int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
   uint32_t ifd = 0;
   if (!Tiff_Read_Header(aFd, aBase, h, &bo, &ifd)) return ImgErr_Type;
   uint8_t cnt[2];
-  ByteRdr c = Read_At(aFd, aBase, ifd, cnt, 2, bo);
+  ByteRdr c = Type_Read_At(aFd, aBase, ifd, cnt, 2, bo);
   uint16_t n = c.Get_U16();
   if (c.Failed()) return ImgErr_Type;
   uint32_t comp = 1;
@@ -189,7 +189,7 @@ int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
   return ImgErr_Type;
 }
 
-int32_t Filetype_From(ImgFd aFd, bool aNamed) {
+int32_t Type_Filetype_From(ImgFd aFd, bool aNamed) {
   int64_t base = img_seek(aFd, 0, 1);
   if (base < 0) return ImgErr_Open;
   char name[4];
@@ -199,7 +199,7 @@ int32_t Filetype_From(ImgFd aFd, bool aNamed) {
   if (!aNamed)
     for (const char *n : kFdUnknown)
       if (strcmp(name, n) == 0) return ImgErr_Type;
-  int32_t type = img_type_of_name(name);
+  int32_t type = Img_Type_Of_Name(name);
   if (type == 0) return Tiff_Subtype(aFd, base);
   if (type == 1) {
     img_seek(aFd, base, 0);
@@ -221,10 +221,10 @@ int32_t Tiff_Pages(ImgFd aFd) {
       if (seen[i] == ifd) return pages;
     seen[pages] = ifd;
     uint8_t cnt[2], next[4];
-    ByteRdr c = Read_At(aFd, 0, ifd, cnt, 2, bo);
+    ByteRdr c = Type_Read_At(aFd, 0, ifd, cnt, 2, bo);
     uint16_t entries = c.Get_U16();
     if (c.Failed()) break;
-    ByteRdr n = Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(entries), next, 4, bo);
+    ByteRdr n = Type_Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(entries), next, 4, bo);
     uint32_t nextIfd = n.Get_U32();
     if (n.Failed()) {
       ++pages;
@@ -239,7 +239,7 @@ int32_t Tiff_Pages(ImgFd aFd) {
 int32_t Dcx_Pages(ImgFd aFd) {
   uint8_t b[4];
   int32_t n = 0;
-  ByteRdr r = Read_At(aFd, 0, 4, b, 4);
+  ByteRdr r = Type_Read_At(aFd, 0, 4, b, 4);
   for (uint32_t off = r.Get_U32(); !r.Failed() && off != 0 && n < 1023; off = r.Get_U32()) {
     ++n;
     r = Img_Read_Fields(aFd, b, 4);
@@ -263,7 +263,7 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
   uint8_t first[Img_Detect_Bytes] = {};
   if (base < 0) return;
   Img_Read_Upto(aFd, first, Img_Detect_Bytes);
-  const uint8_t *sw = Switches();
+  const uint8_t *sw = Type_Switches();
   for (const ImgFormat &f : kFormats) {
     if (!sw[img_detect_slot(f.mType)] || !f.mDetect(first, aFd, base)) continue;
     memcpy(aName, f.mName, 4);
@@ -272,12 +272,12 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
   img_seek(aFd, base, 0);
 }
 
-int32_t img_type_of_name(const char *aName) {
-  const ImgFormat *f = Format_Of_Name(aName);
+int32_t Img_Type_Of_Name(const char *aName) {
+  const ImgFormat *f = Type_Format_Of_Name(aName);
   return f ? f->mType : ImgErr_Type;
 }
 
-int32_t img_type_of_path(const char *aPath) {
+int32_t Img_Type_Of_Path(const char *aPath) {
   size_t n = aPath ? strlen(aPath) : 0;
   if (n < 3) return -1;
   char ext[4];
@@ -291,19 +291,19 @@ int32_t img_type_of_path(const char *aPath) {
   return -1;
 }
 
-ImgReaderFn img_reader_for_type(int32_t aType) {
+ImgReaderFn Img_Reader_For_Type(int32_t aType) {
   for (const ImgFormat &f : kFormats)
     if (f.mType == aType) return f.mRead;
   return nullptr;
 }
 
-ImgWriterFn img_writer_for_type(int32_t aType) {
+ImgWriterFn Img_Writer_For_Type(int32_t aType) {
   for (const ImgWriterEntry &w : kWriters)
     if (w.mType == aType) return w.mWrite;
   return nullptr;
 }
 
-bool img_type_appends(int32_t aType) {
+bool Img_Type_Appends(int32_t aType) {
   switch (aType) {
     case 0: case 7: case 8: case 9: case 10: case 11: case 16: case 40: case 46: case 47: return true;
     default: return false;
@@ -316,7 +316,7 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
   char name[4];
   img_detect_type(aFd, name);
   img_seek(aFd, aOffset, 0);
-  const ImgFormat *f = *name ? Format_Of_Name(name) : nullptr;
+  const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
   int32_t r = ImgErr_Type;
   if (f && f->mRead) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
@@ -329,12 +329,12 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
 int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
                                      void *aCtx, ImgDibHdrFn aHdr) {
   if (!aAddr) return ImgErr_Open;
-  img_mem_stream_open_read(aAddr, aSize);
+  Img_Mem_Stream_Open_Read(aAddr, aSize);
   return IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, aPage, aRow, aCtx, aHdr);
 }
 
 int32_t IMGLOW_save_bitmap(ImgFd aFd, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc, void *aCtx) {
-  ImgWriterFn w = img_writer_for_type(aType);
+  ImgWriterFn w = Img_Writer_For_Type(aType);
   int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : ImgErr_Type;
   img_temp_free_all();
   return r;
@@ -351,23 +351,23 @@ int32_t IMGLOW_save_bitmap_mem(void *aAddr, size_t aSize, const uint8_t *aHdr, i
 }
 
 int32_t IMGLOW_get_filetype(const char *aPath) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
   if (fd == Img_No_Fd) return ImgErr_Open;
-  int32_t r = Filetype_From(fd, true);
+  int32_t r = Type_Filetype_From(fd, true);
   img_close(fd);
   return r;
 }
 
-int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Filetype_From(aFd, false); }
+int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Type_Filetype_From(aFd, false); }
 
 int32_t IMGLOW_get_filetype_mem(const void *aAddr, size_t aSize) {
   if (!aAddr) return ImgErr_Open;
-  img_mem_stream_open_read(aAddr, aSize);
-  return Filetype_From(Img_Mem_Fd, false);
+  Img_Mem_Stream_Open_Read(aAddr, aSize);
+  return Type_Filetype_From(Img_Mem_Fd, false);
 }
 
 int32_t IMGLOW_get_pages(const char *aPath) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
   if (fd == Img_No_Fd) return ImgErr_Open;
   char name[4];
   img_detect_type(fd, name);
@@ -382,7 +382,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
 int32_t IMGLOW_set_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
   if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
-  int32_t old = Switches()[s];
+  int32_t old = Type_Switches()[s];
   wSwitch[s] = 1;
   return old;
 }
@@ -390,7 +390,7 @@ int32_t IMGLOW_set_auto_detect(int32_t aType) {
 int32_t IMGLOW_unset_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
   if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
-  int32_t old = Switches()[s];
+  int32_t old = Type_Switches()[s];
   wSwitch[s] = 0;
   return old;
 }
@@ -398,12 +398,12 @@ int32_t IMGLOW_unset_auto_detect(int32_t aType) {
 int32_t IMGLOW_get_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
   if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
-  return Switches()[s];
+  return Type_Switches()[s];
 }
 
 namespace {
 // Bounded copy that always terminates.
-void Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
+void Type_Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
   size_t n = aSrc ? strnlen(aSrc, aCap - 1) : 0;
   if (n) memcpy(aDst, aSrc, n);
   aDst[n] = 0;
@@ -411,8 +411,8 @@ void Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
 }  // namespace
 
 int32_t IMGLOW_set_bitmap_name(const char *aArtist, const char *aDate) {
-  Copy_Text(wArtist, sizeof wArtist, aArtist);
-  Copy_Text(wDate, sizeof wDate, aDate);
+  Type_Copy_Text(wArtist, sizeof wArtist, aArtist);
+  Type_Copy_Text(wDate, sizeof wDate, aDate);
   return 0;
 }
 
@@ -434,12 +434,12 @@ void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes) {
   wMaxBytes = aMaxBytes ? aMaxBytes : Dflt_Max_Bytes;
 }
 
-void img_decode_limits(ImgLimits *aOut) {
+void Img_Get_Decode_Limits(ImgLimits *aOut) {
   aOut->mMaxPixels = wMaxPixels;
   aOut->mMaxBytes = wMaxBytes > SIZE_MAX ? SIZE_MAX : size_t(wMaxBytes);
 }
 
-int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
+int32_t Img_Check_Decode_Size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
   if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return ImgErr_Invalid;
   if (aBits < 1 || aBits > 32) return ImgErr_Invalid;
   size_t px = 0, bytes = 0;

@@ -34,7 +34,7 @@ struct Huff {
 
 // Canonical codes from lengths; false for an over-subscribed set. Incomplete
 // sets are kept: their unused codes fail when met.
-bool Huff_Build(Huff *h, const uint8_t *aLens, int aN) {
+bool Infl_Huff_Build(Huff *h, const uint8_t *aLens, int aN) {
   memset(h->mFast, 0, sizeof h->mFast);
   memset(h->mCount, 0, sizeof h->mCount);
   for (int i = 0; i < aN; i++) h->mCount[aLens[i]]++;
@@ -231,8 +231,8 @@ int32_t Infl::Fixed() {
   memset(lens + 256, 7, 24);
   memset(lens + 280, 8, 8);
   memset(lens + 288, 5, 30);
-  Huff_Build(&mLit, lens, 288);
-  Huff_Build(&mDist, lens + 288, 30);
+  Infl_Huff_Build(&mLit, lens, 288);
+  Infl_Huff_Build(&mDist, lens + 288, 30);
   return Codes(mLit, mDist);
 }
 
@@ -242,7 +242,7 @@ int32_t Infl::Dynamic() {
   uint8_t lens[320] = {};
   for (int i = 0; i < nclen; i++) lens[kClOrder[i]] = uint8_t(Bits(3));
   if (Overrun()) return ImgErr_Read;
-  if (!Huff_Build(&mLit, lens, 19)) return ImgErr_Invalid;
+  if (!Infl_Huff_Build(&mLit, lens, 19)) return ImgErr_Invalid;
   int n = 0;
   while (n < nlit + ndist) {
     int sym = Decode(mLit);
@@ -268,7 +268,7 @@ int32_t Infl::Dynamic() {
   }
   if (Overrun()) return ImgErr_Read;
   if (!lens[256]) return ImgErr_Invalid;   // a block must be able to end
-  if (!Huff_Build(&mLit, lens, nlit) || !Huff_Build(&mDist, lens + nlit, ndist))
+  if (!Infl_Huff_Build(&mLit, lens, nlit) || !Infl_Huff_Build(&mDist, lens + nlit, ndist))
     return ImgErr_Invalid;
   return Codes(mLit, mDist);
 }

@@ -34,7 +34,7 @@ void Make_Dib(ImgDib *d, int w, int h, int bits, bool aHarsh = false) {
 
 Bytes Encode(const ImgDib &d) {
   ImgSink out;
-  EXPECT_EQ(0, img_jpeg_write_mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
+  EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
   return Bytes(out.Data(), out.Data() + out.Size());
 }
 
@@ -65,7 +65,7 @@ TEST(Jpeg, WrittenImagesReadBackClosely) {
     ImgDib src, back;
     Make_Dib(&src, c.mW, c.mH, c.mBits);
     Bytes f = Encode(src);
-    ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back)) << c.mW;
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back)) << c.mW;
     EXPECT_EQ(c.mBits, back.mHdr.mBits);
     // halved chroma taken from even columns costs about as much as the quantization
     EXPECT_LT(Mean_Diff(src, back), 3.5) << c.mW << "x" << c.mH << " " << c.mBits;
@@ -80,12 +80,12 @@ TEST(Jpeg, PaletteImagesAreWrittenByTheirColours) {
     src.mHdr.mPal[i][0] = src.mHdr.mPal[i][1] = src.mHdr.mPal[i][2] = uint8_t(255 - i);
   }
   Bytes f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(8, back.mHdr.mBits);
   EXPECT_NEAR(255 - src.Row(5)[7], back.Row(5)[7], 4);
   for (int i = 0; i < 256; i++) src.mHdr.mPal[i][2] = uint8_t(i / 2 + 40);   // now a colour table
   f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(24, back.mHdr.mBits);
   EXPECT_NEAR(src.Row(5)[7] / 2 + 40, back.Row(5)[3 * 7 + 2], 6);
   EXPECT_NEAR(255 - src.Row(5)[7], back.Row(5)[3 * 7], 6);
@@ -123,7 +123,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
     ImgHeader h = src.mHdr;
     h.mBits = bits;
     ImgSink out;
-    EXPECT_EQ(ImgErr_Depth, img_jpeg_write_mem(&h, Img_Dib_Source, &src, &out)) << bits;
+    EXPECT_EQ(ImgErr_Depth, Jpg_Write_Mem(&h, Img_Dib_Source, &src, &out)) << bits;
     EXPECT_EQ(0u, out.Size());
   }
   // 32 bits: APP14 before APP0, four components
@@ -135,7 +135,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
   sof = Find_Marker(f4, 0xC0);
   EXPECT_EQ(4, f4[sof + 9]);
   ImgDib back;
-  EXPECT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f4.data(), f4.size(), &back));
+  EXPECT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f4.data(), f4.size(), &back));
 }
 
 TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
@@ -143,7 +143,7 @@ TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
   ImgDib harsh, back;
   Make_Dib(&harsh, 64, 32, 24, true);   // a one-pixel checkerboard of black and white
   Bytes f = Encode(harsh);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_LT(Mean_Diff(harsh, back), 12.0);
   size_t sos = Find_Marker(f, 0xDA);
   ASSERT_NE(0u, sos);
@@ -162,11 +162,11 @@ TEST(Jpeg, RowSourceAndFullSinkEndTheWrite) {
     static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? ImgErr_Stopped : 0; }
   };
   ImgSink out;
-  EXPECT_EQ(ImgErr_Stopped, img_jpeg_write_mem(&src.mHdr, Stop::Src, nullptr, &out));
+  EXPECT_EQ(ImgErr_Stopped, Jpg_Write_Mem(&src.mHdr, Stop::Src, nullptr, &out));
   for (size_t cap : {size_t(0), size_t(100), size_t(700), size_t(3000)}) {
     ImgSink small;
     small.Set_Cap(cap);
-    EXPECT_EQ(ImgErr_Write, img_jpeg_write_mem(&src.mHdr, Img_Dib_Source, &src, &small)) << cap;
+    EXPECT_EQ(ImgErr_Write, Jpg_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &small)) << cap;
   }
 }
 
@@ -179,7 +179,7 @@ Bytes Good_File() {
 
 int32_t Decode(const Bytes &f, const ImgLimits *aLim = nullptr) {
   ImgDib d;
-  return Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d, false, aLim);
+  return Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d, false, aLim);
 }
 
 TEST(Jpeg, HostileStreamsEndInCleanErrors) {
@@ -252,7 +252,7 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
     static int32_t Row(const uint8_t *, void *, int32_t, int32_t) { return 0; }
   };
   bool called = false;
-  EXPECT_EQ(ImgErr_Read, img_jpeg_read_mem(huge.data(), huge.size(), Hdr::Row, &called, Hdr::Fn, nullptr));
+  EXPECT_EQ(ImgErr_Read, Jpg_Read_Mem(huge.data(), huge.size(), Hdr::Row, &called, Hdr::Fn, nullptr));
   EXPECT_FALSE(called);
   ImgLimits lim;
   lim.mMaxPixels = 36 * 21;
@@ -268,14 +268,14 @@ TEST(Jpeg, DensitiesAndOrientation) {
   src.mHdr.mXRes = 300;
   src.mHdr.mYRes = 200;
   Bytes f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(300, back.mHdr.mXRes);
   EXPECT_EQ(200, back.mHdr.mYRes);
   src.mHdr.mXRes = 0;   // none given: 96 by 96
   f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(96, back.mHdr.mYRes);
-  EXPECT_EQ(0, img_jpeg_orientation_mem(f.data(), f.size()));
+  EXPECT_EQ(0, Jpg_Orientation_Mem(f.data(), f.size()));
   const struct {
     uint8_t mByte;
     int32_t mDegrees;
@@ -284,10 +284,10 @@ TEST(Jpeg, DensitiesAndOrientation) {
     Bytes g = f;
     const uint8_t app1[14] = {0xFF, 0xE1, 0, 12, 'E', 'x', 'i', 'f', 0, 0, 'I', c.mByte, 0, 0};
     g.insert(g.begin() + 2, app1, app1 + 14);
-    EXPECT_EQ(c.mDegrees, img_jpeg_orientation_mem(g.data(), g.size())) << int(c.mByte);
-    ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, g.data(), g.size(), &back));
+    EXPECT_EQ(c.mDegrees, Jpg_Orientation_Mem(g.data(), g.size())) << int(c.mByte);
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, g.data(), g.size(), &back));
   }
-  EXPECT_EQ(ImgErr_Invalid, img_jpeg_orientation_mem(Bytes(1200, 0).data(), 1200));
+  EXPECT_EQ(ImgErr_Invalid, Jpg_Orientation_Mem(Bytes(1200, 0).data(), 1200));
 }
 
 TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
@@ -302,7 +302,7 @@ TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
       return aRow == 6 ? ImgErr_Stopped : 0;
     }
   } rows;
-  EXPECT_EQ(ImgErr_Stopped, img_jpeg_read_mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
+  EXPECT_EQ(ImgErr_Stopped, Jpg_Read_Mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
   EXPECT_TRUE(rows.mOrdered);
   EXPECT_EQ(7, rows.mNext);
 }

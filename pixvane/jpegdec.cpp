@@ -24,7 +24,7 @@ struct JpgHuff {
   uint8_t mVals[256];
 };
 
-bool Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
+bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
   memset(h, 0, sizeof *h);
   memcpy(h->mVals, aVals, size_t(aCount));
   int32_t code = 0, k = 0;
@@ -165,7 +165,7 @@ constexpr uint16_t kUnitQuant[64] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-inline int16_t Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+inline int16_t Jpg_Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
 // ---- markers ---------------------------------------------------------------
 
@@ -237,7 +237,7 @@ int32_t Jpg_Read_Dht(JpgDec &d, ByteRdr &r, size_t aEnd) {
     for (int i = 0; i < 16; i++) total += bits[i] = r.Get_U8();
     if (total > 256 || !r.Get_Bytes(vals, size_t(total)) || r.Offset() > aEnd)
       return ImgErr_Invalid;
-    if (!Huff_Build(cls ? &d.mAc[t] : &d.mDc[t], bits, vals, total)) return ImgErr_Invalid;
+    if (!Jpg_Huff_Build(cls ? &d.mAc[t] : &d.mDc[t], bits, vals, total)) return ImgErr_Invalid;
   }
   return 0;
 }
@@ -303,7 +303,7 @@ const JpgHuff *Jpg_Table(JpgDec &d, bool aAc, int t) {
   if (h->mDefined) return h;
   if (t > 1) return nullptr;   // the standard's example tables stand in for 0 and 1
   const JpgHuffSpec &s = aAc ? (t ? kJpgAcChrom : kJpgAcLum) : (t ? kJpgDcChrom : kJpgDcLum);
-  return Huff_Build(h, s.mBits, s.mVals, s.mCount) ? h : nullptr;
+  return Jpg_Huff_Build(h, s.mBits, s.mVals, s.mCount) ? h : nullptr;
 }
 
 int32_t Jpg_Read_Sos(JpgDec &d) {
@@ -359,7 +359,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
   int s = b.Decode(d.mDc[c.mTd]);
   if (s < 0 || s > 16) return ImgErr_Invalid;
   c.mPred = int16_t(c.mPred + b.Extend(s));
-  aBlk[0] = Sat16(c.mPred * int32_t(aQ[0]));
+  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
   for (int k = 1; k < 64;) {
     int rs = b.Decode(ac);
@@ -370,7 +370,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
       k += run;
       if (k > 63) return ImgErr_Invalid;
       int z = kJpgZigzag[k];
-      aBlk[z] = Sat16(b.Extend(s) * int32_t(aQ[z]));
+      aBlk[z] = Jpg_Sat16(b.Extend(s) * int32_t(aQ[z]));
       k++;
     } else {
       if (run != 15) break;
@@ -642,7 +642,7 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
       for (int v = 0; v < c.mV; v++)
         for (uint32_t bx = 0; bx < c.mBw; bx++) {
           const int16_t *src = c.mCoef + ((size_t(my) * c.mV + v) * c.mBw + bx) * 64;
-          for (int k = 0; k < 64; k++) blk[k] = Sat16(src[k] * int32_t(q[k]));
+          for (int k = 0; k < 64; k++) blk[k] = Jpg_Sat16(src[k] * int32_t(q[k]));
           img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + size_t(bx) * 8, c.mStride);
         }
     }
@@ -735,7 +735,7 @@ bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen) {
   return aLen >= 2 && aFirst[0] == 0xFF && aFirst[1] == 0xD8;
 }
 
-int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                           ImgHdrFn aHdr, const ImgLimits *aLim) {
   JpgDec *d = static_cast<JpgDec *>(Os_Heap_Alloc(sizeof(JpgDec), true));
   if (!d) return ImgErr_Memory;
@@ -751,7 +751,7 @@ int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void
   return rc < 0 ? rc : 0;
 }
 
-int32_t img_jpeg_orientation_mem(const uint8_t *aData, size_t aLen) {
+int32_t Jpg_Orientation_Mem(const uint8_t *aData, size_t aLen) {
   if (aLen < 2) return ImgErr_Read;
   size_t p = 0;
   while (p <= 1000 && !(p + 1 < aLen && aData[p] == 0xFF && aData[p + 1] == 0xD8)) p++;

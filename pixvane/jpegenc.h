@@ -15,6 +15,6 @@
 
 #include "imgcodec.h"
 
-int32_t img_jpeg_write_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
+int32_t Jpg_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
 // Quality 1..100 (clamped); 0.
 int32_t img_jpeg_set_quality(int32_t aQuality);

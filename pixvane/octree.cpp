@@ -301,7 +301,7 @@ int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDept
 
 }  // namespace
 
-int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
                          int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress, void *aCtx) {
   if (aSrc.mHdr.mBits != 8 && aSrc.mHdr.mBits != 24) return ImgErr_Type;
   if (aSrc.mHdr.mWidth < 1 || aSrc.mHdr.mHeight < 1 || (aPal && aColours < 0)) return ImgErr_Invalid;
@@ -317,12 +317,12 @@ int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aP
   return rc;
 }
 
-int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_Dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
                              int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
   ImgView v{aDib->mHdr, aDib->mPix.Data(), aDib->mRowBytes};
   ImgDib out;
   out.mTopDown = aDib->mTopDown;
-  int32_t rc = img_octree_color(v, aDepth, aPal, aColours, &out, aProgress, aCtx);
+  int32_t rc = Oct_Color_View(v, aDepth, aPal, aColours, &out, aProgress, aCtx);
   if (rc < 0) return rc;
   aDib->mHdr = out.mHdr;
   aDib->mRowBytes = out.mRowBytes;

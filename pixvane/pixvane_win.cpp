@@ -32,7 +32,7 @@
 namespace {
 
 // The size an image at aAddr may be read to; 0 when it cannot be known.
-size_t Image_Size(const void *aAddr) {
+size_t Pix_Image_Size(const void *aAddr) {
   size_t left = Img_Win_Block_Left(aAddr, nullptr);
   if (left || !aAddr) return left;
   ByteRdr r(aAddr, Dib_Hdr_Size);
@@ -48,7 +48,7 @@ size_t Image_Size(const void *aAddr) {
   } else {
     px = h.mSizeImage;
   }
-  size_t table = size_t(img_table_size(h.mBits));
+  size_t table = size_t(Img_Table_Size(h.mBits));
   if (h.mCompression == 3) table += 12;
   return Chk_Add_Size(px, 40 + table, &total) ? total : 0;
 }
@@ -72,7 +72,7 @@ PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffs
   return IMG_decompress_bitmap_fd(aFile, aOffset, aPage);
 }
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_mem(const void *aAddr, int32_t aPage) {
-  size_t n = Image_Size(aAddr);
+  size_t n = Pix_Image_Size(aAddr);
   return n ? IMG_decompress_bitmap_mem(aAddr, n, aPage) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap(const char *aPath) { return IMG_decompress_bitmap(aPath); }
@@ -132,7 +132,7 @@ PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap(intptr_t aFile, int32_t aOffs
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap_mem(const void *aAddr, int32_t aPage, ImgRowFn aRow, void *aCtx,
                                                        ImgDibHdrFn aHdr) {
-  size_t n = Image_Size(aAddr);
+  size_t n = Pix_Image_Size(aAddr);
   return n ? IMGLOW_decompress_bitmap_mem(aAddr, n, aPage, aRow, aCtx, aHdr) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap(intptr_t aFile, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
@@ -147,7 +147,7 @@ PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap_mem(void *aAddr, const uint8_t *aHd
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype(const char *aPath) { return IMGLOW_get_filetype(aPath); }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_fd(intptr_t aFile) { return IMGLOW_get_filetype_fd(aFile); }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_mem(const void *aAddr) {
-  size_t n = Image_Size(aAddr);
+  size_t n = Pix_Image_Size(aAddr);
   return n ? IMGLOW_get_filetype_mem(aAddr, n) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_pages(const char *aPath) { return IMGLOW_get_pages(aPath); }

@@ -382,7 +382,7 @@ bool img_detect_png(const uint8_t *aFirst, size_t aLen) {
   return aLen >= 4 && aFirst[1] == 'P' && aFirst[2] == 'N' && aFirst[3] == 'G';
 }
 
-int32_t img_read_png_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Png_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                          ImgHdrFn aHdr, const ImgLimits *aLim) {
   ImgLimits lim = aLim ? *aLim : ImgLimits();
   PngChunks *c = static_cast<PngChunks *>(Os_Heap_Alloc(sizeof(PngChunks), false));

@@ -178,7 +178,7 @@ uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
   return aCrc;
 }
 
-int32_t img_write_png_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
+int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
   int bits = aHdr->mBits;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
   if (aHdr->mWidth < 1 || aHdr->mHeight < 1) return ImgErr_Invalid;

@@ -10,6 +10,6 @@
 
 #include "imgcodec.h"
 
-int32_t img_write_png_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
+int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
 // Exposed for the tests: the chunk CRC of the format (CRC-32).
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen);
