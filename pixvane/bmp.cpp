@@ -1,5 +1,6 @@
-// BMP files and packed DIBs, icons and clipboard files: readers, writers
-// and the shared DIB row decoders.
+// BMP files and packed DIBs: the reader and the writers of types 1, 12
+// and 48, with the DIB reading and writing that the icon and clipboard
+// units share (the row decoders among them).
 //
 // Readers deliver only the depths a handle holds: 16-bit pixels (5-5-5, or
 // 5-6-5 by their bit fields) and 32-bit pixels become 24-bit rows; other
@@ -48,11 +49,6 @@ int32_t Dib_Stored_Row_Bytes(int32_t aWidth, int32_t aBits) {
 
 int32_t Dib_To_Dpi(int32_t aPpm, bool aRound) {
   double v = double(aPpm) * 0.0254 + (aRound ? 0.5 : 0.0);
-  return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
-}
-
-int32_t Dib_To_Ppm(int32_t aDpi, bool aRound) {
-  double v = double(aDpi) * 39.37007874015748 + (aRound ? 0.5 : 0.0);
   return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
 }
 
@@ -490,10 +486,6 @@ int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   return r < 0 ? r : 0;
 }
 
-namespace {
-
-// Icons and clipboard files: a DIB header at aAt. Rows as for BMP files;
-// the icon's stored height counts the mask rows too.
 int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
   if (!in) return ImgErr_Memory;
@@ -529,65 +521,12 @@ int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, Im
   return r < 0 ? r : 0;
 }
 
-}  // namespace
-
-bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
-  int w = aFirst[6];
-  return aFirst[0] == 0 && aFirst[1] == 0 && aFirst[2] == 1 && aFirst[3] == 0 &&
-         (w == 16 || w == 32 || w == 48 || w == 64);
-}
-
-int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Read;
-  // The directory and its first entry.
-  uint8_t d[22];
-  ByteRdr r = Img_Read_Fields(aFd, d, int32_t(sizeof d));
-  r.Skip(4);   // reserved, type
-  uint16_t count = r.Get_U16();
-  r.Skip(12);   // width, height, colours, reserved, planes, bits, data size
-  uint32_t offset = r.Get_U32();
-  if (r.Failed()) return ImgErr_Read;
-  if (count == 0) return ImgErr_Invalid;
-  int64_t at = int64_t(aStart) + offset;
-  return Dib_Read_Embedded(at, true, aRow, aCtx, aHdr, aFd);
-}
-
-bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] == 0x50 && aFirst[1] == 0xC3; }
-
-int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Read;
-  uint8_t h[4];
-  ByteRdr r = Img_Read_Fields(aFd, h, int32_t(sizeof h));
-  r.Skip(2);   // file identifier
-  uint16_t count = r.Get_U16();
-  if (r.Failed()) return ImgErr_Read;
-  for (uint16_t i = 0; i < count; ++i) {
-    uint8_t e[89];
-    ByteRdr er = Img_Read_Fields(aFd, e, int32_t(sizeof e));
-    uint16_t format = er.Get_U16();
-    er.Skip(4);   // data length
-    uint32_t offset = er.Get_U32();
-    er.Skip(79);   // format name
-    if (er.Failed()) return ImgErr_Read;
-    if (format != 8) continue;
-    int64_t at = int64_t(aStart) + offset;
-    return Dib_Read_Embedded(at, false, aRow, aCtx, aHdr, aFd);
-  }
-  return ImgErr_Type;
-}
-
 // ---- writers ----------------------------------------------------------------
 
-namespace {
-
-struct DibWriteGeom {
-  DibHdr mHdr;
-  int32_t mRowBytes = 0;
-  int32_t mTable = 0;
-  uint32_t mPixBytes = 0;
-};
+int32_t Dib_To_Ppm(int32_t aDpi, bool aRound) {
+  double v = double(aDpi) * 39.37007874015748 + (aRound ? 0.5 : 0.0);
+  return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
+}
 
 int32_t Dib_Writer_Geometry(const uint8_t *aHdr, DibWriteGeom *aG) {
   DibHdr_Read(aHdr, &aG->mHdr);
@@ -600,6 +539,8 @@ int32_t Dib_Writer_Geometry(const uint8_t *aHdr, DibWriteGeom *aG) {
   aG->mPixBytes = uint32_t(px);
   return 0;
 }
+
+namespace {
 
 int32_t Bmp_Write_File_Hdr(ImgFd aFd, const DibWriteGeom &aG) {
   uint8_t b[14];
@@ -651,10 +592,14 @@ int32_t Bmp_Write_Plain(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCt
   if (r == 0 && aFileHdr) r = Bmp_Write_File_Hdr(aFd, g);
   if (r == 0) r = Bmp_Write_Info_Hdr(aFd, aHdr, g, 0);
   if (r < 0) return r;
-  return Dib_Put_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return Img_Write_All(aFd, aRow, g.mRowBytes); });
+  return Dib_Write_Rows(aFd, g, aSrc, aCtx);
 }
 
 }  // namespace
+
+int32_t Dib_Write_Rows(ImgFd aFd, const DibWriteGeom &aG, ImgSrcFn aSrc, void *aCtx) {
+  return Dib_Put_Rows(aG, aSrc, aCtx, [&](const uint8_t *aRow) { return Img_Write_All(aFd, aRow, aG.mRowBytes); });
+}
 
 int32_t img_write_bmp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
   return Bmp_Write_Plain(aFd, aHdr, aSrc, aCtx, true);
@@ -739,88 +684,4 @@ int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *a
   static const uint8_t kEnd[2] = {0, 1};
   if ((r = Img_Write_All(aFd, kEnd, 2)) < 0) return r;
   return Bmp_Patch_Rle_Sizes(aFd, start, 54 + uint32_t(g.mTable));
-}
-
-namespace {
-
-// The icon directory of one entry and the entry's information header.
-int32_t Ico_Write_Hdrs(ImgFd aFd, const uint8_t *aHdr, const DibWriteGeom &aG, int32_t aMaskRow) {
-  const DibHdr &h = aG.mHdr;
-  uint8_t d[22];
-  ByteWtr w(d, sizeof d);
-  w.Put_U16(0);
-  w.Put_U16(1);
-  w.Put_U16(1);
-  w.Put_U8(uint8_t(h.mWidth));
-  w.Put_U8(uint8_t(h.mHeight));
-  w.Put_U8(h.mBits == 4 ? 16 : 2);
-  w.Put_U8(0);
-  w.Put_U16(0);
-  w.Put_U16(0);
-  w.Put_U32(aG.mPixBytes + uint32_t(aG.mTable) + uint32_t(aMaskRow) * uint32_t(h.mHeight) + 40);
-  w.Put_U32(22);
-  int32_t r = Img_Write_All(aFd, d, 22);
-  if (r < 0) return r;
-  DibHdr ih = h;
-  ih.mSize = 40;
-  ih.mHeight = 2 * h.mHeight;
-  ih.mPlanes = 1;
-  ih.mCompression = 0;
-  ih.mSizeImage = uint32_t(aG.mRowBytes + aMaskRow) * uint32_t(h.mHeight);
-  bool res = h.mXRes && h.mYRes;
-  ih.mXRes = res ? Dib_To_Ppm(h.mXRes, false) : 0;
-  ih.mYRes = res ? Dib_To_Ppm(h.mYRes, false) : 0;
-  ih.mClrUsed = uint32_t(1) << h.mBits;
-  ih.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(ih, b);
-  if ((r = Img_Write_All(aFd, b, 40)) < 0) return r;
-  return Img_Write_All(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
-}
-
-}  // namespace
-
-int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  DibWriteGeom g;
-  int32_t r = Dib_Writer_Geometry(aHdr, &g);
-  if (r < 0) return r;
-  if (g.mHdr.mBits >= 8) return ImgErr_Depth;
-  if (g.mHdr.mWidth != 16 && g.mHdr.mWidth != 32 && g.mHdr.mWidth != 64) return ImgErr_Type;
-  // Every icon carries its mask rows (all 0: opaque) and counts them in the
-  // stored height, as icon readers expect.
-  int32_t maskRow = img_bytes_per_row(g.mHdr.mWidth, 1);
-  if ((r = Ico_Write_Hdrs(aFd, aHdr, g, maskRow)) < 0) return r;
-  r = Dib_Put_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return Img_Write_All(aFd, aRow, g.mRowBytes); });
-  if (r < 0) return r;
-  uint8_t mask[16] = {};
-  for (int32_t i = 0; i < g.mHdr.mHeight; ++i)
-    if ((r = Img_Write_All(aFd, mask, maskRow)) < 0) return r;
-  return 0;
-}
-
-int32_t img_write_clp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  DibWriteGeom g;
-  int32_t r = Dib_Writer_Geometry(aHdr, &g);
-  if (r < 0) return r;
-  DibHdr h = g.mHdr;
-  uint8_t e[93] = {};
-  ByteWtr w(e, sizeof e);
-  w.Put_U16(0xC350);
-  w.Put_U16(1);
-  w.Put_U16(8);
-  w.Put_U32(g.mPixBytes + uint32_t(g.mTable) + 40);
-  w.Put_U32(93);
-  if ((r = Img_Write_All(aFd, e, 93)) < 0) return r;
-  h.mSize = 40;
-  h.mPlanes = 1;
-  h.mCompression = 0;
-  h.mSizeImage = g.mPixBytes;
-  bool res = h.mXRes && h.mYRes;
-  h.mXRes = res ? Dib_To_Ppm(h.mXRes, false) : 0;
-  h.mYRes = res ? Dib_To_Ppm(h.mYRes, false) : 0;
-  h.mClrUsed = h.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(h, b);
-  if ((r = Img_Write_All(aFd, b, 40)) < 0 || (r = Img_Write_All(aFd, aHdr + Dib_Hdr_Size, g.mTable)) < 0) return r;
-  return Dib_Put_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return Img_Write_All(aFd, aRow, g.mRowBytes); });
 }

@@ -1,5 +1,6 @@
-// BMP, ICO and CLP: round trips through every writer, the stored variants
-// the reader takes, and the fixed answers of the writers.
+// BMP: round trips through every writer of the bitmap family (BMP, ICO and
+// CLP), the stored variants the BMP reader takes, and the fixed answers of
+// the writers.
 #include "bmp.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 using namespace pixtest;
 
 namespace {
-
-struct Guard {
-  ImgHdl mH;
-  explicit Guard(ImgHdl h) : mH(h) {}
-  ~Guard() {
-    if (mH >= 0) IMG_delete_bitmap(mH);
-  }
-};
 
 TEST(Bmp, RoundTripEveryWriterAndDepth) {
   struct Case {
@@ -234,35 +227,11 @@ TEST(Bmp, SubtypeAndGoldenHeader) {
   EXPECT_EQ(plain.size(), 1086u);
 }
 
-TEST(Bmp, PagesAndOldMasklessIcons) {
+TEST(Bmp, Pages) {
   Bytes b = Make_Bmp(Make_Pic(4, 4, 8));
   Img_Mem_Stream_Open_Read(b.data(), b.size());
   ImgDecodeCtx ctx;
   EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), ImgErr_No_Page);
-  // A 1-bit icon whose stored height equals its width and has no mask rows.
-  Pic p = Make_Pic(16, 16, 1, 9);
-  Bytes dib = Make_Bmp(p, BmpOpts{false});
-  Bytes ico(22, 0);
-  ico[2] = 1;
-  ico[4] = 1;
-  ico[6] = 16;
-  ico[7] = 16;
-  ico[18] = 22;
-  ico.insert(ico.end(), dib.begin(), dib.end());
-  Guard h(Decode(ico));
-  ASSERT_GE(h.mH, 0);
-  EXPECT_EQ(Compare_Rgb(h.mH, p), "");
-}
-
-TEST(Bmp, ClipboardFileWithTooManyColoursIsRefused) {
-  Guard h(Decode(Make_Bmp(Make_Pic(4, 4, 8))));
-  Bytes clp = Save_Mem(h.mH, 27);
-  ASSERT_GT(clp.size(), 93u + 40u);
-  Bytes_Put_U32(clp.data() + 93 + 32, 300, Byte_Little);   // colours used
-  EXPECT_EQ(Decode(clp), ImgErr_Invalid);
-  Bytes_Put_U16(clp.data() + 4, 2, Byte_Little);   // no format 8
-  EXPECT_EQ(Decode(clp), ImgErr_Type);
-  EXPECT_EQ(Img_Handle_Slots(), 1);
 }
 
 }  // namespace

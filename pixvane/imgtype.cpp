@@ -5,7 +5,9 @@
 
 #include "bmp.h"
 #include "bytes.h"
+#include "clp.h"
 #include "codecio.h"
+#include "ico.h"
 #include "imgerr.h"
 
 namespace {

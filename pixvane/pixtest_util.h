@@ -165,4 +165,13 @@ inline Bytes Save_Mem(ImgHdl aHdl, int32_t aType, int32_t *aErr = nullptr) {
 
 inline ImgHdl Decode(const Bytes &aB) { return IMG_create_handle(aB.data(), aB.size()); }
 
+// Deletes the handle (when there is one) at the end of the scope.
+struct Guard {
+  ImgHdl mH;
+  explicit Guard(ImgHdl h) : mH(h) {}
+  ~Guard() {
+    if (mH >= 0) IMG_delete_bitmap(mH);
+  }
+};
+
 }  // namespace pixtest
