@@ -52,6 +52,11 @@ int32_t Dib_To_Dpi(int32_t aPpm, bool aRound) {
   return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
 }
 
+int32_t Dib_To_Ppm(int32_t aDpi, bool aRound) {
+  double v = double(aDpi) * 39.37007874015748 + (aRound ? 0.5 : 0.0);
+  return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
+}
+
 // The header fields every reader delivers the same way.
 void Dib_Fill_Delivered(DibIn *aIn, int32_t aXRes, int32_t aYRes) {
   DibHdr h;
@@ -523,9 +528,14 @@ int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, Im
 
 // ---- writers ----------------------------------------------------------------
 
-int32_t Dib_To_Ppm(int32_t aDpi, bool aRound) {
-  double v = double(aDpi) * 39.37007874015748 + (aRound ? 0.5 : 0.0);
-  return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
+int32_t Dib_Write_Info(ImgFd aFd, DibHdr aInfo, bool aRound, const uint8_t *aHdr, const DibWriteGeom &aG) {
+  bool res = aInfo.mXRes && aInfo.mYRes;
+  aInfo.mXRes = res ? Dib_To_Ppm(aInfo.mXRes, aRound) : 0;
+  aInfo.mYRes = res ? Dib_To_Ppm(aInfo.mYRes, aRound) : 0;
+  uint8_t b[Dib_Hdr_Size];
+  DibHdr_Write(aInfo, b);
+  int32_t r = Img_Write_All(aFd, b, int32_t(Dib_Hdr_Size));
+  return r < 0 ? r : Img_Write_All(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
 }
 
 int32_t Dib_Writer_Geometry(const uint8_t *aHdr, DibWriteGeom *aG) {
@@ -563,13 +573,7 @@ int32_t Bmp_Write_Info_Hdr(ImgFd aFd, const uint8_t *aHdr, const DibWriteGeom &a
   h.mCompression = aComp;
   h.mSizeImage = aG.mPixBytes;
   h.mClrUsed = h.mClrImportant = 0;
-  bool res = h.mXRes && h.mYRes;
-  h.mXRes = res ? Dib_To_Ppm(h.mXRes, true) : 0;
-  h.mYRes = res ? Dib_To_Ppm(h.mYRes, true) : 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(h, b);
-  int32_t r = Img_Write_All(aFd, b, int32_t(Dib_Hdr_Size));
-  return r < 0 ? r : Img_Write_All(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
+  return Dib_Write_Info(aFd, h, true, aHdr, aG);
 }
 
 // Rows from the source, bottom row first, each through aPut.

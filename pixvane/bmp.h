@@ -40,7 +40,9 @@ struct DibWriteGeom {
   uint32_t mPixBytes = 0;
 };
 int32_t Dib_Writer_Geometry(const uint8_t *aHdr, DibWriteGeom *aG);
-// Dots per inch to pixels per metre, rounded or cut.
-int32_t Dib_To_Ppm(int32_t aDpi, bool aRound);
+// Writes the information header aInfo, its resolution turned from dots per
+// inch to pixels per metre (rounded or cut; 0, 0 unless both are set), then
+// the caller's colour table.
+int32_t Dib_Write_Info(ImgFd aFd, DibHdr aInfo, bool aRound, const uint8_t *aHdr, const DibWriteGeom &aG);
 // The rows from the source as they are, bottom row first.
 int32_t Dib_Write_Rows(ImgFd aFd, const DibWriteGeom &aG, ImgSrcFn aSrc, void *aCtx);

@@ -48,12 +48,7 @@ int32_t img_write_clp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   h.mPlanes = 1;
   h.mCompression = 0;
   h.mSizeImage = g.mPixBytes;
-  bool res = h.mXRes && h.mYRes;
-  h.mXRes = res ? Dib_To_Ppm(h.mXRes, false) : 0;
-  h.mYRes = res ? Dib_To_Ppm(h.mYRes, false) : 0;
   h.mClrUsed = h.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(h, b);
-  if ((r = Img_Write_All(aFd, b, 40)) < 0 || (r = Img_Write_All(aFd, aHdr + Dib_Hdr_Size, g.mTable)) < 0) return r;
+  if ((r = Dib_Write_Info(aFd, h, false, aHdr, g)) < 0) return r;
   return Dib_Write_Rows(aFd, g, aSrc, aCtx);
 }

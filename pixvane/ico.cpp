@@ -54,15 +54,9 @@ int32_t Ico_Write_Hdrs(ImgFd aFd, const uint8_t *aHdr, const DibWriteGeom &aG, i
   ih.mPlanes = 1;
   ih.mCompression = 0;
   ih.mSizeImage = uint32_t(aG.mRowBytes + aMaskRow) * uint32_t(h.mHeight);
-  bool res = h.mXRes && h.mYRes;
-  ih.mXRes = res ? Dib_To_Ppm(h.mXRes, false) : 0;
-  ih.mYRes = res ? Dib_To_Ppm(h.mYRes, false) : 0;
   ih.mClrUsed = uint32_t(1) << h.mBits;
   ih.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(ih, b);
-  if ((r = Img_Write_All(aFd, b, 40)) < 0) return r;
-  return Img_Write_All(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
+  return Dib_Write_Info(aFd, ih, false, aHdr, aG);
 }
 
 }  // namespace

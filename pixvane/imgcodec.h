@@ -41,6 +41,9 @@ typedef int32_t (*ImgSrcFn)(void *aCtx, uint8_t *aBuf, int32_t aRowNo, int32_t a
 // a negative answer stops it.
 typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotal);
 
+// v held within aLo..aHi.
+inline int32_t Img_Clamp(int32_t v, int32_t aLo, int32_t aHi) { return v < aLo ? aLo : v > aHi ? aHi : v; }
+
 // Bytes of one bitmap row of the given width and depth, padded to 4; 0 when
 // the size does not fit.
 size_t Img_Row_Bytes(int64_t aWidth, int32_t aBits);

@@ -220,22 +220,23 @@ int32_t Img_Write_All(ImgFd aFd, const void *aBuf, int32_t aCount) {
   return img_write(aFd, aBuf, aCount) == aCount ? 0 : ImgErr_Write;
 }
 
-int64_t img_file_size(ImgFd aFd) {
-  if (aFd == Img_Mem_Fd && !wSeekFn) return int64_t(wMem.mPos);
+namespace {
+// The end of a descriptor's data by a seek there and back; -1 unknown.
+int64_t Io_Seek_End(ImgFd aFd) {
   int64_t here = img_seek(aFd, 0, 1);
   if (here < 0) return -1;
   int64_t end = img_seek(aFd, 0, 2);
   img_seek(aFd, here, 0);
   return end;
 }
+}  // namespace
+
+int64_t img_file_size(ImgFd aFd) {
+  return aFd == Img_Mem_Fd && !wSeekFn ? int64_t(wMem.mPos) : Io_Seek_End(aFd);
+}
 
 int64_t Img_Stream_Length(ImgFd aFd) {
-  if (aFd == Img_Mem_Fd && !wSeekFn) return int64_t(wMem.mSize);
-  int64_t here = img_seek(aFd, 0, 1);
-  if (here < 0) return -1;
-  int64_t end = img_seek(aFd, 0, 2);
-  img_seek(aFd, here, 0);
-  return end;
+  return aFd == Img_Mem_Fd && !wSeekFn ? int64_t(wMem.mSize) : Io_Seek_End(aFd);
 }
 
 ImgFd Img_File_Open(const char *aPath, int aMode) {

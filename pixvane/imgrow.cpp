@@ -4,8 +4,9 @@
 
 #include <cstring>
 
+#include "imgcodec.h"
+
 namespace {
-inline uint8_t Row_Clamp(int32_t v, int32_t aMax) { return uint8_t(v < 0 ? 0 : v > aMax ? aMax : v); }
 inline uint64_t Row_Src_Index(uint64_t aPos) { return aPos >> 16; }
 }  // namespace
 
@@ -164,14 +165,14 @@ void img_blur_4(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight) 
 
 void img_unsharp_8(const uint8_t *aOrig, uint8_t *aBlur, int32_t aRowBytes, int32_t aRows) {
   size_t n = size_t(aRowBytes) * size_t(aRows);
-  for (size_t i = 0; i < n; ++i) aBlur[i] = Row_Clamp(2 * aOrig[i] - aBlur[i], 255);
+  for (size_t i = 0; i < n; ++i) aBlur[i] = uint8_t(Img_Clamp(2 * aOrig[i] - aBlur[i], 0, 255));
 }
 
 void img_unsharp_4(const uint8_t *aOrig, uint8_t *aBlur, int32_t aRowBytes, int32_t aRows) {
   size_t n = size_t(aRowBytes) * size_t(aRows);
   for (size_t i = 0; i < n; ++i) {
-    uint8_t hi = Row_Clamp(2 * (aOrig[i] >> 4) - (aBlur[i] >> 4), 15);
-    uint8_t lo = Row_Clamp(2 * (aOrig[i] & 15) - (aBlur[i] & 15), 15);
+    uint8_t hi = uint8_t(Img_Clamp(2 * (aOrig[i] >> 4) - (aBlur[i] >> 4), 0, 15));
+    uint8_t lo = uint8_t(Img_Clamp(2 * (aOrig[i] & 15) - (aBlur[i] & 15), 0, 15));
     aBlur[i] = uint8_t((hi << 4) | lo);
   }
 }

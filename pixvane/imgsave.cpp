@@ -82,24 +82,30 @@ int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes
   return 0;
 }
 
-int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
+namespace {
+// The handle's header and its row source, prepared and handed to aSave.
+template <typename SaveFn>
+int32_t Save_Handle(ImgHdl aHdl, SaveFn aSave) {
   ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec) return ImgErr_Handle;
   uint8_t hdr[Dib_Hdr_Block];
   ImgFetchCtx ctx;
   ctx.mHdl = aHdl;
   int32_t r = Save_Prepare_Header(rec, hdr, &ctx);
-  return r < 0 ? r : IMGLOW_save_bitmap(aFd, hdr, aType, img_fetch_row, &ctx);
+  return r < 0 ? r : aSave(hdr, &ctx);
+}
+}  // namespace
+
+int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
+  return Save_Handle(aHdl, [&](const uint8_t *aHdr, ImgFetchCtx *aCtx) {
+    return IMGLOW_save_bitmap(aFd, aHdr, aType, img_fetch_row, aCtx);
+  });
 }
 
 int32_t IMG_save_bitmap_mem(ImgHdl aHdl, void *aAddr, size_t aSize, int32_t aType) {
-  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
-  if (!rec) return ImgErr_Handle;
-  uint8_t hdr[Dib_Hdr_Block];
-  ImgFetchCtx ctx;
-  ctx.mHdl = aHdl;
-  int32_t r = Save_Prepare_Header(rec, hdr, &ctx);
-  return r < 0 ? r : IMGLOW_save_bitmap_mem(aAddr, aSize, hdr, aType, img_fetch_row, &ctx);
+  return Save_Handle(aHdl, [&](const uint8_t *aHdr, ImgFetchCtx *aCtx) {
+    return IMGLOW_save_bitmap_mem(aAddr, aSize, aHdr, aType, img_fetch_row, aCtx);
+  });
 }
 
 int32_t IMG_save_bitmap(ImgHdl aHdl, const char *aPath, int32_t aType) {

@@ -14,8 +14,6 @@ int32_t wAutoColor;
 ImgDispFn wDispFn;
 intptr_t wDispArg;
 
-int32_t Set_Clamp(int32_t aV, int32_t aLo, int32_t aHi) { return aV < aLo ? aLo : aV > aHi ? aHi : aV; }
-
 // Opens aPath and answers its detection name in aName; the descriptor or -1.
 ImgFd Set_Open_Detect(const char *aPath, char aName[4]) {
   aName[0] = 0;
@@ -41,9 +39,9 @@ int32_t IMG_set_croprect(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_
   ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec) return ImgErr_Handle;
   // An origin outside the bitmap would make saving and drawing read outside it.
-  int32_t x = Set_Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
-  int32_t y = Set_Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
-  rec->mCropRect = ImgRect{x, y, Set_Clamp(aW, 0, rec->mWidth - x), Set_Clamp(aH, 0, rec->mHeight - y)};
+  int32_t x = Img_Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
+  int32_t y = Img_Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
+  rec->mCropRect = ImgRect{x, y, Img_Clamp(aW, 0, rec->mWidth - x), Img_Clamp(aH, 0, rec->mHeight - y)};
   return 0;
 }
 

@@ -381,21 +381,20 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   return r;
 }
 
-int32_t IMGLOW_set_auto_detect(int32_t aType) {
+namespace {
+// Sets the auto-detect switch of a type; its previous value, or -7.
+int32_t Type_Set_Switch(int32_t aType, uint8_t aOn) {
   int32_t s = img_detect_slot(aType);
   if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
   int32_t old = Type_Switches()[s];
-  wSwitch[s] = 1;
+  wSwitch[s] = aOn;
   return old;
 }
+}  // namespace
 
-int32_t IMGLOW_unset_auto_detect(int32_t aType) {
-  int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
-  int32_t old = Type_Switches()[s];
-  wSwitch[s] = 0;
-  return old;
-}
+int32_t IMGLOW_set_auto_detect(int32_t aType) { return Type_Set_Switch(aType, 1); }
+
+int32_t IMGLOW_unset_auto_detect(int32_t aType) { return Type_Set_Switch(aType, 0); }
 
 int32_t IMGLOW_get_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);

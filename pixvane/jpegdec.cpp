@@ -546,9 +546,9 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   const uint32_t *m3 = c[3].mXMap.As<uint32_t>();
   for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
     int l = y[m0[x]] - 128, u = cb[m1[x]], v = cr[m2[x]], kk = k[m3[x]];
-    o[0] = Jpg_Clamp(kk - (l + t.mB[u] + 128));
-    o[1] = Jpg_Clamp(kk - (l - t.mGb[u] - t.mGr[v] + 128));
-    o[2] = Jpg_Clamp(kk - (l + t.mR[v] + 128));
+    o[0] = uint8_t(Img_Clamp(kk - (l + t.mB[u] + 128), 0, 255));
+    o[1] = uint8_t(Img_Clamp(kk - (l - t.mGb[u] - t.mGr[v] + 128), 0, 255));
+    o[2] = uint8_t(Img_Clamp(kk - (l + t.mR[v] + 128), 0, 255));
   }
 }
 
