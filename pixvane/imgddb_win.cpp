@@ -36,7 +36,7 @@ struct ScreenDc {
 };
 
 // Fills aDib (header, table, rows) from the bitmap; 0 or a negative code.
-int32_t Ddb_Fetch_Row(HBITMAP aBmp, HPALETTE aPal, const DibHdr &aHdr, uint8_t *aDib) {
+int32_t Ddb_Fetch_Dib(HBITMAP aBmp, HPALETTE aPal, const DibHdr &aHdr, uint8_t *aDib) {
   ScreenDc dc(aPal);
   if (!dc.mDc) return ImgErr_Dib_Bits;
   DibHdr_Write(aHdr, aDib);
@@ -63,7 +63,7 @@ int32_t Img_Win_Handle_Ddb(void *aBitmap, void *aPalette) {
   h.mSizeImage = uint32_t(px);
   uint8_t *dib = static_cast<uint8_t *>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, total));
   if (!dib) return ImgErr_Memory;
-  int32_t r = Ddb_Fetch_Row(static_cast<HBITMAP>(aBitmap), static_cast<HPALETTE>(aPalette), h, dib);
+  int32_t r = Ddb_Fetch_Dib(static_cast<HBITMAP>(aBitmap), static_cast<HPALETTE>(aPalette), h, dib);
   if (r >= 0) r = IMG_create_handle(dib, total);
   HeapFree(GetProcessHeap(), 0, dib);
   return r;
