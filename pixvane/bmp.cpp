@@ -1,5 +1,6 @@
-// BMP files and packed DIBs, icons and clipboard files: readers, writers
-// and the shared DIB row decoders.
+// BMP files and packed DIBs: the reader and the writers of types 1, 12
+// and 48, with the DIB reading and writing that the icon and clipboard
+// units share (the row decoders among them).
 //
 // Readers deliver only the depths a handle holds: 16-bit pixels (5-5-5, or
 // 5-6-5 by their bit fields) and 32-bit pixels become 24-bit rows; other
@@ -41,23 +42,23 @@ struct DibIn {
   uint8_t mBlock[Dib_Hdr_Block] = {};   // delivered header and colour table
 };
 
-int32_t Stored_Row_Bytes(int32_t aWidth, int32_t aBits) {
+int32_t Dib_Stored_Row_Bytes(int32_t aWidth, int32_t aBits) {
   size_t n = Img_Row_Bytes(aWidth, aBits);
   return n > INT32_MAX ? 0 : int32_t(n);
 }
 
-int32_t Round_Dpi(int32_t aPpm, bool aRound) {
+int32_t Dib_To_Dpi(int32_t aPpm, bool aRound) {
   double v = double(aPpm) * 0.0254 + (aRound ? 0.5 : 0.0);
   return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
 }
 
-int32_t To_Ppm(int32_t aDpi, bool aRound) {
+int32_t Dib_To_Ppm(int32_t aDpi, bool aRound) {
   double v = double(aDpi) * 39.37007874015748 + (aRound ? 0.5 : 0.0);
   return v < 0 || v > INT32_MAX ? 0 : int32_t(v);
 }
 
 // The header fields every reader delivers the same way.
-void Fill_Delivered(DibIn *aIn, int32_t aXRes, int32_t aYRes) {
+void Dib_Fill_Delivered(DibIn *aIn, int32_t aXRes, int32_t aYRes) {
   DibHdr h;
   h.mWidth = aIn->mWidth;
   h.mHeight = aIn->mHeight;
@@ -69,7 +70,7 @@ void Fill_Delivered(DibIn *aIn, int32_t aXRes, int32_t aYRes) {
 }
 
 // Checks depth and size, picks the pixel conversion and the stored row size.
-int32_t Check_Geometry(DibIn *aIn, const uint32_t *aMasks) {
+int32_t Dib_Check_Geometry(DibIn *aIn, const uint32_t *aMasks) {
   switch (aIn->mFileBits) {
     case 1: case 4: case 8: case 24: break;
     case 16:
@@ -79,26 +80,26 @@ int32_t Check_Geometry(DibIn *aIn, const uint32_t *aMasks) {
       // Bit fields other than blue, green, red bytes are not read.
       if (aIn->mComp == Comp_Fields && aMasks &&
           !(aMasks[0] == 0xFF0000 && aMasks[1] == 0xFF00 && aMasks[2] == 0xFF))
-        return Img_Err_Unsupported;
+        return ImgErr_Read;
       aIn->mConv = Conv_32;
       break;
-    default: return Img_Err_Unsupported;
+    default: return ImgErr_Read;
   }
-  int32_t r = img_check_decode_size(aIn->mWidth, aIn->mHeight, aIn->mFileBits);
+  int32_t r = Img_Check_Decode_Size(aIn->mWidth, aIn->mHeight, aIn->mFileBits);
   if (r < 0) return r;
-  aIn->mFileRow = Stored_Row_Bytes(aIn->mWidth, aIn->mFileBits);
-  return aIn->mFileRow > 0 ? 0 : Img_Err_Invalid;
+  aIn->mFileRow = Dib_Stored_Row_Bytes(aIn->mWidth, aIn->mFileBits);
+  return aIn->mFileRow > 0 ? 0 : ImgErr_Invalid;
 }
 
 // Reads 2^bits table entries of aEntry bytes into the delivered block and
 // makes a white-first 1-bit table black-first.
 // Files stored white first are BMP files with a white, black table, and
 // icons and clipboard files whose first entry is light in all three colours.
-bool Read_Table(DibIn *aIn, ImgFd aFd, int32_t aEntries, int aEntry, bool aLightFirst = false) {
+bool Dib_Read_Table(DibIn *aIn, ImgFd aFd, int32_t aEntries, int aEntry, bool aLightFirst = false) {
   uint8_t *t = aIn->mBlock + Dib_Hdr_Size;
   uint8_t e[4];
   for (int32_t i = 0; i < aEntries; ++i, t += 4) {
-    if (!img_read_all(aFd, e, aEntry)) return false;
+    if (!Img_Read_All(aFd, e, aEntry)) return false;
     t[0] = e[0];
     t[1] = e[1];
     t[2] = e[2];
@@ -115,7 +116,7 @@ bool Read_Table(DibIn *aIn, ImgFd aFd, int32_t aEntries, int aEntry, bool aLight
 }
 
 // One stored row into the delivered form.
-void Convert_Row(const DibIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
+void Dib_Convert_Row(const DibIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
   int32_t w = aIn.mWidth;
   switch (aIn.mConv) {
     case Conv_None:
@@ -127,7 +128,7 @@ void Convert_Row(const DibIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
     case Conv_555:
     case Conv_565:
       for (int32_t x = 0; x < w; ++x) {
-        uint32_t v = uint32_t(aSrc[2 * x]) | (uint32_t(aSrc[2 * x + 1]) << 8);
+        uint32_t v = Bytes_Get_U16(aSrc + 2 * x, Byte_Little);
         if (aIn.mConv == Conv_555) {
           aOut[3 * x] = uint8_t((v & 0x1F) << 3);
           aOut[3 * x + 1] = uint8_t(((v >> 5) & 0x1F) << 3);
@@ -156,14 +157,14 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t chunk = size_t(perChunk) * size_t(aIn.mFileRow);
   uint8_t *buf = static_cast<uint8_t *>(img_temp_alloc(chunk));
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(outBytes)));
-  if (!buf || !out) return Img_Err_Memory;
+  if (!buf || !out) return ImgErr_Memory;
   for (int32_t done = 0; done < aIn.mHeight;) {
     int32_t n = aIn.mHeight - done < perChunk ? aIn.mHeight - done : perChunk;
-    if (!img_read_all(aFd, buf, n * aIn.mFileRow)) return Img_Err_Unsupported;
+    if (!Img_Read_All(aFd, buf, n * aIn.mFileRow)) return ImgErr_Read;
     for (int32_t i = 0; i < n; ++i, ++done) {
       uint8_t *row = buf + size_t(i) * size_t(aIn.mFileRow);
       if (aIn.mConv != Conv_None || aIn.mInvert) {
-        Convert_Row(aIn, row, out);
+        Dib_Convert_Row(aIn, row, out);
         row = out;
       }
       int32_t rowNum = aIn.mTopDown ? done : aIn.mHeight - 1 - done;
@@ -274,10 +275,10 @@ struct RleDec {
   }
 };
 
-int32_t Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
+int32_t Dib_Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
   RleIn *in = static_cast<RleIn *>(img_temp_alloc(sizeof(RleIn)));
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aIn.mFileRow)));
-  if (!in || !row) return Img_Err_Memory;
+  if (!in || !row) return ImgErr_Memory;
   new (in) RleIn();
   in->mFd = aFd;
   memset(row, 0, size_t(aIn.mFileRow));
@@ -288,10 +289,10 @@ int32_t Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aN
 // 8-bit and 4-bit run-length rows. The end of the data ends the decode
 // with the rows delivered so far.
 int32_t img_bmp_rle8(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
-  return Rle_Rows(aIn, aFd, aRow, aCtx, false);
+  return Dib_Rle_Rows(aIn, aFd, aRow, aCtx, false);
 }
 int32_t img_bmp_rle4(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
-  return Rle_Rows(aIn, aFd, aRow, aCtx, true);
+  return Dib_Rle_Rows(aIn, aFd, aRow, aCtx, true);
 }
 
 // Compression 99: each row a 16-bit length (counting itself) and its bytes,
@@ -299,17 +300,18 @@ int32_t img_bmp_rle4(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
 int32_t img_bmp_records(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t cap = size_t(aIn.mFileRow) + 4 * size_t(aIn.mWidth) + 200;
   uint8_t *buf = static_cast<uint8_t *>(img_temp_alloc(cap));
-  if (!buf) return Img_Err_Memory;
+  if (!buf) return ImgErr_Memory;
   for (int32_t r = 0; r < aIn.mHeight; ++r) {
     memset(buf, 0, cap);
-    if (!img_read_all(aFd, buf, 2)) return Img_Err_Unsupported;
-    uint32_t len = Bytes_Get_U16(buf, Byte_Little);
-    if (len < 2) return Img_Err_Invalid;
+    ByteRdr f = Img_Read_Fields(aFd, buf, 2);
+    uint32_t len = f.Get_U16();
+    if (f.Failed()) return ImgErr_Read;
+    if (len < 2) return ImgErr_Invalid;
     uint32_t keep = len > cap ? uint32_t(cap) : len;
-    if (!img_read_all(aFd, buf + 2, int32_t(keep - 2))) return Img_Err_Unsupported;
+    if (!Img_Read_All(aFd, buf + 2, int32_t(keep - 2))) return ImgErr_Read;
     for (uint32_t skip = len - keep; skip > 0; --skip) {
       uint8_t b;
-      if (!img_read_all(aFd, &b, 1)) return Img_Err_Unsupported;
+      if (!Img_Read_All(aFd, &b, 1)) return ImgErr_Read;
     }
     int32_t res = aRow(buf, aCtx, r, int32_t(keep));
     if (res < 0) return res;
@@ -318,68 +320,69 @@ int32_t img_bmp_records(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) 
 }
 
 // Rows by the stored compression, once the header was delivered.
-int32_t Decode_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
+int32_t Dib_Decode_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   if (aIn.mComp == Comp_Rle8 && aIn.mFileBits == 8) return img_bmp_rle8(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_Rle4 && aIn.mFileBits == 4) return img_bmp_rle4(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_Records) return img_bmp_records(aIn, aFd, aRow, aCtx);
   if (aIn.mComp == Comp_None || aIn.mComp == Comp_Fields) return img_bmp_rows(aIn, aFd, aRow, aCtx);
-  return Img_Err_Unsupported;
+  return ImgErr_Read;
 }
 
 // Refuses uncompressed pixels that reach past the end of the input.
-int32_t Check_Length(const DibIn &aIn, ImgFd aFd, int64_t aPixStart) {
+int32_t Dib_Check_Length(const DibIn &aIn, ImgFd aFd, int64_t aPixStart) {
   if (aIn.mComp != Comp_None && aIn.mComp != Comp_Fields) return 0;
-  int64_t len = img_stream_length(aFd);
+  int64_t len = Img_Stream_Length(aFd);
   if (len < 0) return 0;
   size_t need = 0, end = 0;
   if (!Chk_Mul_Size(size_t(aIn.mFileRow), size_t(aIn.mHeight), &need) ||
       !Chk_Add_Size(size_t(aPixStart), need, &end) || end > uint64_t(len))
-    return Img_Err_Unsupported;
+    return ImgErr_Read;
   return 0;
 }
 
 // Reads the DIB header at the descriptor's position (12, 40 or longer).
 // Answers 0 and fills aIn, or a negative code. aMasks gets the bit fields.
-int32_t Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]) {
-  uint8_t b[64] = {};
-  if (!img_read_all(aFd, b, 4)) return Img_Err_Unsupported;
-  uint32_t size = Bytes_Get_U32(b, Byte_Little);
+// The position afterwards is left to the caller, which seeks to what it
+// reads next.
+int32_t Dib_Read_Info_Hdr(DibIn *aIn, ImgFd aFd, DibHdr *aStored, uint32_t aMasks[3]) {
+  uint8_t b[52];
+  ByteRdr r = Img_Read_Fields(aFd, b, int32_t(sizeof b));
+  uint32_t size = r.Get_U32();
+  if (r.Failed()) return ImgErr_Read;
   aIn->mHdrSize = size;
   if (size == 12) {
-    if (!img_read_all(aFd, b + 4, 8)) return Img_Err_Unsupported;
     *aStored = DibHdr();
     aStored->mSize = 12;
-    aStored->mWidth = Bytes_Get_U16(b + 4, Byte_Little);
-    aStored->mHeight = Bytes_Get_U16(b + 6, Byte_Little);
-    aStored->mBits = Bytes_Get_U16(b + 10, Byte_Little);
-    return 0;
+    aStored->mWidth = r.Get_U16();
+    aStored->mHeight = r.Get_U16();
+    r.Skip(2);   // planes
+    aStored->mBits = r.Get_U16();
+    return r.Failed() ? ImgErr_Read : 0;
   }
-  if (size < 40 || size > 1024) return Img_Err_Invalid;
-  int32_t more = size >= 52 ? 52 : 40;
-  if (!img_read_all(aFd, b + 4, more - 4)) return Img_Err_Unsupported;
-  DibHdr_Read(b, aStored);
-  // A 40-byte header with bit fields has its three masks right after it.
-  if (size == 40 && aStored->mCompression == Comp_Fields && !img_read_all(aFd, b + 40, 12))
-    return Img_Err_Unsupported;
-  ByteRdr r(b + 40, 12);
-  for (int i = 0; i < 3; ++i) aMasks[i] = r.Get_U32();
-  return 0;
+  if (size < 40 || size > 1024) return ImgErr_Invalid;
+  r.Seek(0);
+  DibHdr_Read(r, aStored);
+  // The three bit-field masks: part of a longer header, or right after a
+  // 40-byte header with bit fields.
+  bool masks = size >= 52 || (size == 40 && aStored->mCompression == Comp_Fields);
+  for (int i = 0; i < 3; ++i) aMasks[i] = masks ? r.Get_U32() : 0;
+  return r.Failed() ? ImgErr_Read : 0;
 }
 
 // Shared by the three readers: geometry from the stored header.
-int32_t Take_Geometry(DibIn *aIn, const DibHdr &aStored, const uint32_t *aMasks) {
-  if (aStored.mHeight == INT32_MIN) return Img_Err_Invalid;
+int32_t Dib_Take_Geometry(DibIn *aIn, const DibHdr &aStored, const uint32_t *aMasks) {
+  if (aStored.mHeight == INT32_MIN) return ImgErr_Invalid;
   aIn->mWidth = aStored.mWidth;
   aIn->mTopDown = aStored.mHeight < 0;
   aIn->mHeight = aIn->mTopDown ? -aStored.mHeight : aStored.mHeight;
   aIn->mFileBits = aStored.mBits;
   aIn->mComp = aStored.mCompression;
   aIn->mClrUsed = aStored.mClrUsed;
-  if (aIn->mWidth < 1 || aIn->mHeight < 1) return Img_Err_Invalid;
-  return Check_Geometry(aIn, aMasks);
+  if (aIn->mWidth < 1 || aIn->mHeight < 1) return ImgErr_Invalid;
+  return Dib_Check_Geometry(aIn, aMasks);
 }
 
-int32_t Table_Entries(const DibIn &aIn) { return aIn.mFileBits <= 8 ? 1 << aIn.mFileBits : 0; }
+int32_t Dib_Table_Entries(const DibIn &aIn) { return aIn.mFileBits <= 8 ? 1 << aIn.mFileBits : 0; }
 
 }  // namespace
 
@@ -390,55 +393,60 @@ bool img_detect_bmp(const uint8_t *aFirst, ImgFd, int64_t) {
 
 int32_t img_bmp_subtype(ImgFd aFd) {
   int64_t base = img_seek(aFd, 0, 1);
-  uint8_t b[54] = {};
-  int32_t got = img_read(aFd, b, 54);
+  uint8_t b[54] = {};   // past the end of a short input the fields read as 0
+  int32_t got = Img_Read_Upto(aFd, b, int32_t(sizeof b));
   img_seek(aFd, base, 0);
-  if (got < 2) return Img_Err_Type;
-  uint32_t comp = Bytes_Get_U32(b + ((b[0] == 'B' && b[1] == 'M') ? 30 : 16), Byte_Little);
-  return comp ? 12 : 1;
+  if (got < 2) return ImgErr_Type;
+  ByteRdr r(b, sizeof b);
+  r.Seek(r.Get_U16() == Bmp_Magic ? 30 : 16);
+  return r.Get_U32() ? 12 : 1;
 }
 
 namespace {
 
 // The file header (when the data begin with "BM"), the information header
 // and the image's geometry, from aStart on.
-int32_t Read_Bmp_Headers(DibIn *aIn, int32_t aStart, ImgFd aFd, DibHdr *aSt) {
+int32_t Bmp_Read_Headers(DibIn *aIn, int32_t aStart, ImgFd aFd, DibHdr *aSt) {
   uint8_t fh[14];
   aIn->mStart = aStart;
-  if (img_seek(aFd, aStart, 0) != aStart) return Img_Err_Open;
-  if (img_read_all(aFd, fh, 14) && fh[0] == 'B' && fh[1] == 'M') {
+  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  ByteRdr f = Img_Read_Fields(aFd, fh, int32_t(sizeof fh));
+  uint16_t magic = f.Get_U16();
+  f.Skip(8);   // file size, reserved
+  uint32_t pixOffset = f.Get_U32();
+  if (!f.Failed() && magic == Bmp_Magic) {
     aIn->mFileHdr = true;
-    aIn->mPixOffset = Bytes_Get_U32(fh + 10, Byte_Little);
+    aIn->mPixOffset = pixOffset;
   } else if (img_seek(aFd, aStart, 0) != aStart) {
-    return Img_Err_Open;
+    return ImgErr_Open;
   }
   uint32_t masks[3] = {};
-  int32_t r = Read_Info_Hdr(aIn, aFd, aSt, masks);
-  return r < 0 ? r : Take_Geometry(aIn, *aSt, masks);
+  int32_t r = Dib_Read_Info_Hdr(aIn, aFd, aSt, masks);
+  return r < 0 ? r : Dib_Take_Geometry(aIn, *aSt, masks);
 }
 
 // The colour table and the header to deliver. A table shorter than 2^bits
 // (colours used) ends there: reading further would take pixels, or bytes
 // past the end of a packed DIB, for colours.
-int32_t Read_Bmp_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
+int32_t Bmp_Read_Table(DibIn *aIn, const DibHdr &aSt, ImgFd aFd) {
   int64_t hdrEnd = aIn->mStart + (aIn->mFileHdr ? 14 : 0) + int64_t(aIn->mHdrSize);
   bool fields = aIn->mComp == Comp_Fields && aIn->mHdrSize == 40;
-  int32_t entries = Table_Entries(*aIn);
+  int32_t entries = Dib_Table_Entries(*aIn);
   if (aIn->mClrUsed && aIn->mClrUsed < uint32_t(entries)) entries = int32_t(aIn->mClrUsed);
   if (img_seek(aFd, hdrEnd + (fields ? 12 : 0), 0) < 0 ||
-      !Read_Table(aIn, aFd, entries, aIn->mHdrSize == 12 ? 3 : 4))
-    return Img_Err_Unsupported;
+      !Dib_Read_Table(aIn, aFd, entries, aIn->mHdrSize == 12 ? 3 : 4))
+    return ImgErr_Read;
   bool dpi = aSt.mXRes && aSt.mYRes && (aIn->mFileHdr || aSt.mXRes > 2000);
-  Fill_Delivered(aIn, dpi ? Round_Dpi(aSt.mXRes, true) : aSt.mXRes, dpi ? Round_Dpi(aSt.mYRes, true) : aSt.mYRes);
+  Dib_Fill_Delivered(aIn, dpi ? Dib_To_Dpi(aSt.mXRes, true) : aSt.mXRes, dpi ? Dib_To_Dpi(aSt.mYRes, true) : aSt.mYRes);
   return 0;
 }
 
 // A JPEG stream in place of the rows goes to the JPEG reader, which
 // reports its own header.
-int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  ImgReaderFn jpeg = img_reader_for_type(13);
+int32_t Bmp_Read_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
+  ImgReaderFn jpeg = Img_Reader_For_Type(13);
   int64_t at = aIn.mStart + int64_t(aIn.mPixOffset);
-  if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return Img_Err_Unsupported;
+  if (!jpeg || !aIn.mFileHdr || at > INT32_MAX || img_seek(aFd, at, 0) != at) return ImgErr_Read;
   return jpeg(int32_t(at), aRow, aCtx, aHdr, aFd);
 }
 
@@ -446,15 +454,15 @@ int32_t Read_Bmp_Jpeg(const DibIn &aIn, ImgRowFn aRow, void *aCtx, ImgDibHdrFn a
 
 int32_t img_bmp_orientation(ImgFd aFd) {
   int64_t base = img_seek(aFd, 0, 1);
-  if (base < 0 || base > INT32_MAX) return Img_Err_Open;
+  if (base < 0 || base > INT32_MAX) return ImgErr_Open;
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
   DibHdr st;
-  int32_t r = Read_Bmp_Headers(in, int32_t(base), aFd, &st);
+  int32_t r = Bmp_Read_Headers(in, int32_t(base), aFd, &st);
   if (r >= 0 && in->mComp == Comp_Jpeg) {
     int64_t at = base + int64_t(in->mPixOffset);
-    r = in->mFileHdr && img_seek(aFd, at, 0) == at ? img_jpeg_orientation(aFd) : Img_Err_Unsupported;
+    r = in->mFileHdr && img_seek(aFd, at, 0) == at ? img_jpeg_orientation(aFd) : ImgErr_Read;
   } else if (r >= 0) {
     r = in->mTopDown ? 180 : 0;
   }
@@ -463,123 +471,88 @@ int32_t img_bmp_orientation(ImgFd aFd) {
 }
 
 int32_t img_read_bmp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
+  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
   DibHdr st;
-  int32_t r = Read_Bmp_Headers(in, aStart, aFd, &st);
+  int32_t r = Bmp_Read_Headers(in, aStart, aFd, &st);
   if (r < 0) return r;
-  if (in->mComp == Comp_Jpeg) return Read_Bmp_Jpeg(*in, aRow, aCtx, aHdr, aFd);
-  if ((r = Read_Bmp_Table(in, st, aFd)) < 0) return r;
-  if (in->mClrUsed > 256 && !in->mFileHdr) return Img_Err_Invalid;
+  if (in->mComp == Comp_Jpeg) return Bmp_Read_Jpeg(*in, aRow, aCtx, aHdr, aFd);
+  if ((r = Bmp_Read_Table(in, st, aFd)) < 0) return r;
+  if (in->mClrUsed > 256 && !in->mFileHdr) return ImgErr_Invalid;
   int64_t pix = in->mFileHdr ? aStart + int64_t(in->mPixOffset)
                 : in->mClrUsed ? aStart + 40 + 4 * int64_t(in->mClrUsed)
                                : img_seek(aFd, 0, 1);
-  if ((r = Check_Length(*in, aFd, pix)) < 0 || (r = aHdr(in->mBlock, aCtx)) < 0) return r;
-  if (img_seek(aFd, pix, 0) != pix) return Img_Err_Unsupported;
-  r = Decode_Rows(*in, aFd, aRow, aCtx);
+  if ((r = Dib_Check_Length(*in, aFd, pix)) < 0 || (r = aHdr(in->mBlock, aCtx)) < 0) return r;
+  if (img_seek(aFd, pix, 0) != pix) return ImgErr_Read;
+  r = Dib_Decode_Rows(*in, aFd, aRow, aCtx);
   img_temp_free(in);
   return r < 0 ? r : 0;
 }
 
-namespace {
-
-// Icons and clipboard files: a DIB header at aAt. Rows as for BMP files;
-// the icon's stored height counts the mask rows too.
-int32_t Read_Embedded_Dib(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
+int32_t Dib_Read_Embedded(int64_t aAt, bool aIcon, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
   DibIn *in = static_cast<DibIn *>(img_temp_alloc(sizeof(DibIn)));
-  if (!in) return Img_Err_Memory;
+  if (!in) return ImgErr_Memory;
   new (in) DibIn();
-  if (img_seek(aFd, aAt, 0) != aAt) return Img_Err_Unsupported;
+  if (img_seek(aFd, aAt, 0) != aAt) return ImgErr_Read;
   DibHdr st;
   uint32_t masks[3] = {};
-  int32_t r = Read_Info_Hdr(in, aFd, &st, masks);
+  int32_t r = Dib_Read_Info_Hdr(in, aFd, &st, masks);
   if (r < 0) return r;
-  if (in->mHdrSize != 40) return Img_Err_Invalid;
+  if (in->mHdrSize != 40) return ImgErr_Invalid;
   // The stored height counts the mask rows, except in the square 1-bit
   // icons without a mask that earlier versions of this library wrote.
   if (aIcon && st.mHeight > 0 && !(st.mBits == 1 && st.mHeight == st.mWidth)) st.mHeight /= 2;
-  if ((r = Take_Geometry(in, st, masks)) < 0) return r;
+  if ((r = Dib_Take_Geometry(in, st, masks)) < 0) return r;
   if (in->mComp != Comp_None && !(in->mComp == Comp_Rle8 && in->mFileBits == 8) &&
       !(in->mComp == Comp_Rle4 && in->mFileBits == 4))
-    return Img_Err_Invalid;
+    return ImgErr_Invalid;
   // A clipboard DIB stores as many entries as it uses (at most 256); the
   // pixels follow them.
-  int32_t entries = Table_Entries(*in);
+  int32_t entries = Dib_Table_Entries(*in);
   if (!aIcon && entries && in->mClrUsed) {
-    if (in->mClrUsed > 256) return Img_Err_Invalid;
+    if (in->mClrUsed > 256) return ImgErr_Invalid;
     entries = int32_t(in->mClrUsed);
   }
-  if (img_seek(aFd, aAt + 40, 0) < 0 || !Read_Table(in, aFd, entries, 4, true)) return Img_Err_Unsupported;
+  if (img_seek(aFd, aAt + 40, 0) < 0 || !Dib_Read_Table(in, aFd, entries, 4, true)) return ImgErr_Read;
   bool res = st.mXRes && st.mYRes;
-  Fill_Delivered(in, res ? Round_Dpi(st.mXRes, false) : 0, res ? Round_Dpi(st.mYRes, false) : 0);
+  Dib_Fill_Delivered(in, res ? Dib_To_Dpi(st.mXRes, false) : 0, res ? Dib_To_Dpi(st.mYRes, false) : 0);
   int64_t pix = img_seek(aFd, 0, 1);
-  if ((r = Check_Length(*in, aFd, pix)) < 0) return r;
+  if ((r = Dib_Check_Length(*in, aFd, pix)) < 0) return r;
   if ((r = aHdr(in->mBlock, aCtx)) < 0) return r;
-  r = Decode_Rows(*in, aFd, aRow, aCtx);
+  r = Dib_Decode_Rows(*in, aFd, aRow, aCtx);
   img_temp_free(in);
   return r < 0 ? r : 0;
-}
-
-}  // namespace
-
-bool img_detect_ico(const uint8_t *aFirst, ImgFd, int64_t) {
-  int w = aFirst[6];
-  return aFirst[0] == 0 && aFirst[1] == 0 && aFirst[2] == 1 && aFirst[3] == 0 &&
-         (w == 16 || w == 32 || w == 48 || w == 64);
-}
-
-int32_t img_read_ico(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
-  uint8_t d[22];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, d, 22)) return Img_Err_Unsupported;
-  if (Bytes_Get_U16(d + 4, Byte_Little) == 0) return Img_Err_Invalid;
-  int64_t at = int64_t(aStart) + Bytes_Get_U32(d + 18, Byte_Little);
-  return Read_Embedded_Dib(at, true, aRow, aCtx, aHdr, aFd);
-}
-
-bool img_detect_clp(const uint8_t *aFirst, ImgFd, int64_t) { return aFirst[0] == 0x50 && aFirst[1] == 0xC3; }
-
-int32_t img_read_clp(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return Img_Err_No_Page;   // a page asked of a one-image format
-  uint8_t h[4];
-  if (img_seek(aFd, aStart, 0) != aStart || !img_read_all(aFd, h, 4)) return Img_Err_Unsupported;
-  uint16_t count = Bytes_Get_U16(h + 2, Byte_Little);
-  for (uint16_t i = 0; i < count; ++i) {
-    uint8_t e[89];
-    if (!img_read_all(aFd, e, 89)) return Img_Err_Unsupported;
-    if (Bytes_Get_U16(e, Byte_Little) != 8) continue;
-    int64_t at = int64_t(aStart) + Bytes_Get_U32(e + 6, Byte_Little);
-    return Read_Embedded_Dib(at, false, aRow, aCtx, aHdr, aFd);
-  }
-  return Img_Err_Type;
 }
 
 // ---- writers ----------------------------------------------------------------
 
-namespace {
+int32_t Dib_Write_Info(ImgFd aFd, DibHdr aInfo, bool aRound, const uint8_t *aHdr, const DibWriteGeom &aG) {
+  bool res = aInfo.mXRes && aInfo.mYRes;
+  aInfo.mXRes = res ? Dib_To_Ppm(aInfo.mXRes, aRound) : 0;
+  aInfo.mYRes = res ? Dib_To_Ppm(aInfo.mYRes, aRound) : 0;
+  uint8_t b[Dib_Hdr_Size];
+  DibHdr_Write(aInfo, b);
+  int32_t r = Img_Write_All(aFd, b, int32_t(Dib_Hdr_Size));
+  return r < 0 ? r : Img_Write_All(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
+}
 
-struct WriteGeom {
-  DibHdr mHdr;
-  int32_t mRowBytes = 0;
-  int32_t mTable = 0;
-  uint32_t mPixBytes = 0;
-};
-
-int32_t Writer_Geometry(const uint8_t *aHdr, WriteGeom *aG) {
+int32_t Dib_Writer_Geometry(const uint8_t *aHdr, DibWriteGeom *aG) {
   DibHdr_Read(aHdr, &aG->mHdr);
   const DibHdr &h = aG->mHdr;
-  if (!img_depth_is_held(h.mBits)) return Img_Err_Depth;
+  if (!Img_Depth_Is_Held(h.mBits)) return ImgErr_Depth;
   size_t px = 0;
-  if (!img_pixel_bytes(h.mWidth, h.mHeight, h.mBits, &px) || px > UINT32_MAX - 2048) return Img_Err_Invalid;
+  if (!Img_Pixel_Bytes(h.mWidth, h.mHeight, h.mBits, &px) || px > UINT32_MAX - 2048) return ImgErr_Invalid;
   aG->mRowBytes = img_bytes_per_row(h.mWidth, h.mBits);
-  aG->mTable = img_table_size(h.mBits);
+  aG->mTable = Img_Table_Size(h.mBits);
   aG->mPixBytes = uint32_t(px);
   return 0;
 }
 
-int32_t Write_File_Hdr(ImgFd aFd, const WriteGeom &aG) {
+namespace {
+
+int32_t Bmp_Write_File_Hdr(ImgFd aFd, const DibWriteGeom &aG) {
   uint8_t b[14];
   ByteWtr w(b, sizeof b);
   uint32_t off = 54 + uint32_t(aG.mTable);
@@ -589,31 +562,25 @@ int32_t Write_File_Hdr(ImgFd aFd, const WriteGeom &aG) {
   w.Put_U16(0);
   w.Put_U16(0);
   w.Put_U32(off);
-  return img_write_all(aFd, b, 14);
+  return Img_Write_All(aFd, b, 14);
 }
 
 // The information header and colour table of types 1, 12 and 48.
-int32_t Write_Info_Hdr(ImgFd aFd, const uint8_t *aHdr, const WriteGeom &aG, uint32_t aComp) {
+int32_t Bmp_Write_Info_Hdr(ImgFd aFd, const uint8_t *aHdr, const DibWriteGeom &aG, uint32_t aComp) {
   DibHdr h = aG.mHdr;
   h.mSize = 40;
   h.mPlanes = 1;
   h.mCompression = aComp;
   h.mSizeImage = aG.mPixBytes;
   h.mClrUsed = h.mClrImportant = 0;
-  bool res = h.mXRes && h.mYRes;
-  h.mXRes = res ? To_Ppm(h.mXRes, true) : 0;
-  h.mYRes = res ? To_Ppm(h.mYRes, true) : 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(h, b);
-  int32_t r = img_write_all(aFd, b, int32_t(Dib_Hdr_Size));
-  return r < 0 ? r : img_write_all(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
+  return Dib_Write_Info(aFd, h, true, aHdr, aG);
 }
 
 // Rows from the source, bottom row first, each through aPut.
 template <typename PutFn>
-int32_t Write_Rows(const WriteGeom &aG, ImgSrcFn aSrc, void *aCtx, PutFn aPut) {
+int32_t Dib_Put_Rows(const DibWriteGeom &aG, ImgSrcFn aSrc, void *aCtx, PutFn aPut) {
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aG.mRowBytes) + 10));
-  if (!row) return Img_Err_Memory;
+  if (!row) return ImgErr_Memory;
   for (int32_t i = 0; i < aG.mHdr.mHeight; ++i) {
     int32_t r = aSrc(aCtx, row, aG.mHdr.mHeight - 1 - i, aG.mRowBytes);
     if (r < 0) return r;
@@ -623,33 +590,37 @@ int32_t Write_Rows(const WriteGeom &aG, ImgSrcFn aSrc, void *aCtx, PutFn aPut) {
   return 0;
 }
 
-int32_t Write_Plain(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx, bool aFileHdr) {
-  WriteGeom g;
-  int32_t r = Writer_Geometry(aHdr, &g);
-  if (r == 0 && aFileHdr) r = Write_File_Hdr(aFd, g);
-  if (r == 0) r = Write_Info_Hdr(aFd, aHdr, g, 0);
+int32_t Bmp_Write_Plain(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx, bool aFileHdr) {
+  DibWriteGeom g;
+  int32_t r = Dib_Writer_Geometry(aHdr, &g);
+  if (r == 0 && aFileHdr) r = Bmp_Write_File_Hdr(aFd, g);
+  if (r == 0) r = Bmp_Write_Info_Hdr(aFd, aHdr, g, 0);
   if (r < 0) return r;
-  return Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return img_write_all(aFd, aRow, g.mRowBytes); });
+  return Dib_Write_Rows(aFd, g, aSrc, aCtx);
 }
 
 }  // namespace
 
+int32_t Dib_Write_Rows(ImgFd aFd, const DibWriteGeom &aG, ImgSrcFn aSrc, void *aCtx) {
+  return Dib_Put_Rows(aG, aSrc, aCtx, [&](const uint8_t *aRow) { return Img_Write_All(aFd, aRow, aG.mRowBytes); });
+}
+
 int32_t img_write_bmp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  return Write_Plain(aFd, aHdr, aSrc, aCtx, true);
+  return Bmp_Write_Plain(aFd, aHdr, aSrc, aCtx, true);
 }
 
 int32_t img_write_dib(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  return Write_Plain(aFd, aHdr, aSrc, aCtx, false);
+  return Bmp_Write_Plain(aFd, aHdr, aSrc, aCtx, false);
 }
 
 namespace {
 
 // Run-length coding of aCount units (pixels or bytes) with at most aMax
 // units a run; aScale doubles the counts written for 4-bit rows.
-int32_t Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, int32_t aScale) {
+int32_t Bmp_Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, int32_t aScale) {
   size_t cap = 4 * size_t(aCount) + 16;
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(cap));
-  if (!out) return Img_Err_Memory;
+  if (!out) return ImgErr_Memory;
   size_t o = 0;
   for (int32_t i = 0; i < aCount;) {
     if (i + 1 < aCount && aRow[i + 1] != aRow[i] && i < aCount - 3) {
@@ -671,7 +642,7 @@ int32_t Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, in
   }
   out[o++] = 0;
   out[o++] = 0;
-  int32_t r = img_write_all(aFd, out, int32_t(o));
+  int32_t r = Img_Write_All(aFd, out, int32_t(o));
   img_temp_free(out);
   return r;
 }
@@ -679,126 +650,42 @@ int32_t Rle_Row(ImgFd aFd, const uint8_t *aRow, int32_t aCount, int32_t aMax, in
 // Readers check the file size against the file: once the rows are written,
 // the file and image sizes become the compressed ones. An output that
 // cannot seek back keeps the uncompressed sizes.
-int32_t Patch_Rle_Sizes(ImgFd aFd, int64_t aStart, uint32_t aPixOffset) {
+int32_t Bmp_Patch_Rle_Sizes(ImgFd aFd, int64_t aStart, uint32_t aPixOffset) {
   int64_t end = img_seek(aFd, 0, 1);
   if (aStart < 0 || end < aStart + aPixOffset || end - aStart > int64_t(UINT32_MAX)) return 0;
   uint8_t v[4];
   Bytes_Put_U32(v, uint32_t(end - aStart), Byte_Little);
   if (img_seek(aFd, aStart + 2, 0) != aStart + 2) return 0;
-  int32_t r = img_write_all(aFd, v, 4);
+  int32_t r = Img_Write_All(aFd, v, 4);
   Bytes_Put_U32(v, uint32_t(end - aStart - aPixOffset), Byte_Little);
-  if (r == 0 && img_seek(aFd, aStart + 34, 0) == aStart + 34) r = img_write_all(aFd, v, 4);
+  if (r == 0 && img_seek(aFd, aStart + 34, 0) == aStart + 34) r = Img_Write_All(aFd, v, 4);
   img_seek(aFd, end, 0);
   return r;
 }
 
 }  // namespace
 
-int32_t img_rle8_row(ImgFd aFd, const uint8_t *aRow, int32_t aCount) { return Rle_Row(aFd, aRow, aCount, 255, 1); }
+int32_t img_rle8_row(ImgFd aFd, const uint8_t *aRow, int32_t aCount) { return Bmp_Rle_Row(aFd, aRow, aCount, 255, 1); }
 
 int32_t img_rle4_row(ImgFd aFd, const uint8_t *aRow, int32_t aCount) {
-  return Rle_Row(aFd, aRow, (aCount + 1) / 2, 127, 2);
+  return Bmp_Rle_Row(aFd, aRow, (aCount + 1) / 2, 127, 2);
 }
 
 int32_t img_write_bmp_rle(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  WriteGeom g;
-  int32_t r = Writer_Geometry(aHdr, &g);
+  DibWriteGeom g;
+  int32_t r = Dib_Writer_Geometry(aHdr, &g);
   if (r < 0) return r;
-  if (g.mHdr.mBits == 1 || g.mHdr.mBits == 24) return Img_Err_Depth;
+  if (g.mHdr.mBits == 1 || g.mHdr.mBits == 24) return ImgErr_Depth;
   bool four = g.mHdr.mBits == 4;
   int64_t start = img_seek(aFd, 0, 1);
-  if ((r = Write_File_Hdr(aFd, g)) < 0 || (r = Write_Info_Hdr(aFd, aHdr, g, four ? 2 : 1)) < 0) return r;
+  if ((r = Bmp_Write_File_Hdr(aFd, g)) < 0 || (r = Bmp_Write_Info_Hdr(aFd, aHdr, g, four ? 2 : 1)) < 0) return r;
   int32_t w = g.mHdr.mWidth;
-  r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) {
+  r = Dib_Put_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) {
     int32_t e = four ? img_rle4_row(aFd, aRow, w) : img_rle8_row(aFd, aRow, w);
-    return e == Img_Err_Memory ? e : e < 0 ? Img_Err_Short_Write : 0;
+    return e == ImgErr_Memory ? e : e < 0 ? ImgErr_Write : 0;
   });
   if (r < 0) return r;
   static const uint8_t kEnd[2] = {0, 1};
-  if ((r = img_write_all(aFd, kEnd, 2)) < 0) return r;
-  return Patch_Rle_Sizes(aFd, start, 54 + uint32_t(g.mTable));
-}
-
-namespace {
-
-// The icon directory of one entry and the entry's information header.
-int32_t Write_Ico_Hdrs(ImgFd aFd, const uint8_t *aHdr, const WriteGeom &aG, int32_t aMaskRow) {
-  const DibHdr &h = aG.mHdr;
-  uint8_t d[22];
-  ByteWtr w(d, sizeof d);
-  w.Put_U16(0);
-  w.Put_U16(1);
-  w.Put_U16(1);
-  w.Put_U8(uint8_t(h.mWidth));
-  w.Put_U8(uint8_t(h.mHeight));
-  w.Put_U8(h.mBits == 4 ? 16 : 2);
-  w.Put_U8(0);
-  w.Put_U16(0);
-  w.Put_U16(0);
-  w.Put_U32(aG.mPixBytes + uint32_t(aG.mTable) + uint32_t(aMaskRow) * uint32_t(h.mHeight) + 40);
-  w.Put_U32(22);
-  int32_t r = img_write_all(aFd, d, 22);
-  if (r < 0) return r;
-  DibHdr ih = h;
-  ih.mSize = 40;
-  ih.mHeight = 2 * h.mHeight;
-  ih.mPlanes = 1;
-  ih.mCompression = 0;
-  ih.mSizeImage = uint32_t(aG.mRowBytes + aMaskRow) * uint32_t(h.mHeight);
-  bool res = h.mXRes && h.mYRes;
-  ih.mXRes = res ? To_Ppm(h.mXRes, false) : 0;
-  ih.mYRes = res ? To_Ppm(h.mYRes, false) : 0;
-  ih.mClrUsed = uint32_t(1) << h.mBits;
-  ih.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(ih, b);
-  if ((r = img_write_all(aFd, b, 40)) < 0) return r;
-  return img_write_all(aFd, aHdr + Dib_Hdr_Size, aG.mTable);
-}
-
-}  // namespace
-
-int32_t img_write_ico(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  WriteGeom g;
-  int32_t r = Writer_Geometry(aHdr, &g);
-  if (r < 0) return r;
-  if (g.mHdr.mBits >= 8) return Img_Err_Depth;
-  if (g.mHdr.mWidth != 16 && g.mHdr.mWidth != 32 && g.mHdr.mWidth != 64) return Img_Err_Type;
-  // Every icon carries its mask rows (all 0: opaque) and counts them in the
-  // stored height, as icon readers expect.
-  int32_t maskRow = img_bytes_per_row(g.mHdr.mWidth, 1);
-  if ((r = Write_Ico_Hdrs(aFd, aHdr, g, maskRow)) < 0) return r;
-  r = Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return img_write_all(aFd, aRow, g.mRowBytes); });
-  if (r < 0) return r;
-  uint8_t mask[16] = {};
-  for (int32_t i = 0; i < g.mHdr.mHeight; ++i)
-    if ((r = img_write_all(aFd, mask, maskRow)) < 0) return r;
-  return 0;
-}
-
-int32_t img_write_clp(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
-  WriteGeom g;
-  int32_t r = Writer_Geometry(aHdr, &g);
-  if (r < 0) return r;
-  DibHdr h = g.mHdr;
-  uint8_t e[93] = {};
-  ByteWtr w(e, sizeof e);
-  w.Put_U16(0xC350);
-  w.Put_U16(1);
-  w.Put_U16(8);
-  w.Put_U32(g.mPixBytes + uint32_t(g.mTable) + 40);
-  w.Put_U32(93);
-  if ((r = img_write_all(aFd, e, 93)) < 0) return r;
-  h.mSize = 40;
-  h.mPlanes = 1;
-  h.mCompression = 0;
-  h.mSizeImage = g.mPixBytes;
-  bool res = h.mXRes && h.mYRes;
-  h.mXRes = res ? To_Ppm(h.mXRes, false) : 0;
-  h.mYRes = res ? To_Ppm(h.mYRes, false) : 0;
-  h.mClrUsed = h.mClrImportant = 0;
-  uint8_t b[Dib_Hdr_Size];
-  DibHdr_Write(h, b);
-  if ((r = img_write_all(aFd, b, 40)) < 0 || (r = img_write_all(aFd, aHdr + Dib_Hdr_Size, g.mTable)) < 0) return r;
-  return Write_Rows(g, aSrc, aCtx, [&](const uint8_t *aRow) { return img_write_all(aFd, aRow, g.mRowBytes); });
+  if ((r = Img_Write_All(aFd, kEnd, 2)) < 0) return r;
+  return Bmp_Patch_Rle_Sizes(aFd, start, 54 + uint32_t(g.mTable));
 }

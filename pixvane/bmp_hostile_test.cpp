@@ -48,15 +48,15 @@ int32_t Decode_Clean(const Bytes &aB) {
   ImgHdl h = IMG_create_handle(aB.data(), aB.size());
   if (h >= 0) {
     DibHdr d = Hdl_Hdr(h);
-    EXPECT_TRUE(img_depth_is_held(d.mBits));
+    EXPECT_TRUE(Img_Depth_Is_Held(d.mBits));
     EXPECT_GE(d.mWidth, 1);
     EXPECT_GE(d.mHeight, 1);
     EXPECT_EQ(IMG_delete_bitmap(h), 0);
   } else {
-    EXPECT_TRUE(h == -1 || h == -2 || h == -3 || h == -7 || h == -12) << h;
+    EXPECT_TRUE(h == ImgErr_Memory || h == ImgErr_Open || h == ImgErr_Invalid || h == ImgErr_Type || h == ImgErr_Read) << h;
   }
-  EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
   return h;
 }
 
@@ -97,14 +97,14 @@ TEST_F(BmpHostile, HeaderValuesAtAndPastTheirLimits) {
     uint32_t value;
     int32_t want;   // 0: any clean result
   } cases[] = {
-      {18, 4, 0, Img_Err_Invalid},          {22, 4, 0, Img_Err_Invalid},
+      {18, 4, 0, ImgErr_Invalid},          {22, 4, 0, ImgErr_Invalid},
       {18, 4, 0x7FFFFFFF, 0},               {22, 4, 0x7FFFFFFF, 0},
-      {22, 4, 0x80000000u, Img_Err_Invalid}, {18, 4, 0x80000000u, Img_Err_Invalid},
+      {22, 4, 0x80000000u, ImgErr_Invalid}, {18, 4, 0x80000000u, ImgErr_Invalid},
       {18, 4, 65536, 0},                    {22, 4, uint32_t(-70000), 0},
-      {28, 2, 0, Img_Err_Unsupported},      {28, 2, 2, Img_Err_Unsupported},
-      {28, 2, 33, Img_Err_Unsupported},     {28, 2, 64, Img_Err_Unsupported},
-      {30, 4, 7, Img_Err_Unsupported},      {14, 4, 0, Img_Err_Invalid},
-      {14, 4, 39, Img_Err_Invalid},         {14, 4, 0xFFFFFFFF, Img_Err_Invalid},
+      {28, 2, 0, ImgErr_Read},      {28, 2, 2, ImgErr_Read},
+      {28, 2, 33, ImgErr_Read},     {28, 2, 64, ImgErr_Read},
+      {30, 4, 7, ImgErr_Read},      {14, 4, 0, ImgErr_Invalid},
+      {14, 4, 39, ImgErr_Invalid},         {14, 4, 0xFFFFFFFF, ImgErr_Invalid},
       {10, 4, 0xFFFFFF00, 0},               {10, 4, 2000, 0},
       {46, 4, 0xFFFFFFFF, 0},               {2, 4, 0, 0},
   };
@@ -132,7 +132,7 @@ TEST_F(BmpHostile, PackedDibColourTablePastTheEnd) {
     EXPECT_LT(Decode_Clean(b), used <= 256 ? 1 : 0) << used;
   }
   Bytes tiny(dib.begin(), dib.begin() + 40 + 100);   // the table runs past the end
-  EXPECT_EQ(Decode_Clean(tiny), Img_Err_Unsupported);
+  EXPECT_EQ(Decode_Clean(tiny), ImgErr_Read);
 }
 
 TEST_F(BmpHostile, LimitsRefuseHugeRunLengthImages) {
@@ -140,7 +140,7 @@ TEST_F(BmpHostile, LimitsRefuseHugeRunLengthImages) {
   Bytes_Put_U32(b.data() + 30, 1, Byte_Little);
   Bytes_Put_U32(b.data() + 18, 60000, Byte_Little);
   Bytes_Put_U32(b.data() + 22, 60000, Byte_Little);
-  EXPECT_EQ(Decode_Clean(b), Img_Err_Memory);
+  EXPECT_EQ(Decode_Clean(b), ImgErr_Memory);
 }
 
 }  // namespace

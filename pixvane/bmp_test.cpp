@@ -1,5 +1,6 @@
-// BMP, ICO and CLP: round trips through every writer, the stored variants
-// the reader takes, and the fixed answers of the writers.
+// BMP: round trips through every writer of the bitmap family (BMP, ICO and
+// CLP), the stored variants the BMP reader takes, and the fixed answers of
+// the writers.
 #include "bmp.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 using namespace pixtest;
 
 namespace {
-
-struct Guard {
-  ImgHdl mH;
-  explicit Guard(ImgHdl h) : mH(h) {}
-  ~Guard() {
-    if (mH >= 0) IMG_delete_bitmap(mH);
-  }
-};
 
 TEST(Bmp, RoundTripEveryWriterAndDepth) {
   struct Case {
@@ -63,7 +56,7 @@ TEST(Bmp, WhiteFirstTableKeepsItsLook) {
   p.mTable = {0xFFFFFF, 0x000000};
   Guard h(Decode(Make_Bmp(p)));
   ASSERT_GE(h.mH, 0);
-  const uint8_t *t = img_handle_rec(h.mH)->mDib + 40;
+  const uint8_t *t = Img_Handle_Rec(h.mH)->mDib + 40;
   EXPECT_EQ(t[0], 0);
   EXPECT_EQ(t[4], 255);
   EXPECT_EQ(Compare_Rgb(h.mH, p), "");
@@ -121,7 +114,7 @@ TEST(Bmp, DeepPixelsBecome24Bits) {
   EXPECT_EQ(Hdl_Pixel(b5.mH, 0, 0), 0x00F800u);
   Guard f32(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF}, {0x123456})));
   EXPECT_EQ(Hdl_Pixel(f32.mH, 0, 0), 0x123456u);
-  EXPECT_EQ(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF, 0xFF00, 0xFF0000}, {0x123456})), Img_Err_Unsupported);
+  EXPECT_EQ(Decode(Deep_Bmp(1, 1, 32, 3, {0xFF, 0xFF00, 0xFF0000}, {0x123456})), ImgErr_Read);
   Guard c(Decode(Deep_Bmp(2, 2, 32, 0, {}, {0x80112233, 0x445566, 0x778899, 0xFFAABBCC})));
   EXPECT_EQ(Hdl_Pixel(c.mH, 0, 0), 0x112233u);
   EXPECT_EQ(Hdl_Pixel(c.mH, 1, 1), 0xAABBCCu);
@@ -186,7 +179,7 @@ TEST(Bmp, CancelAtTheEndOfTheBitmapIsAnError) {
   IMG_set_statusbar(nullptr, Stop_Third_Row, 1);
   EXPECT_EQ(Decode(Rle_Bmp(4, 4, 8, {2, 5, 0, 2, 0, 2, 0, 1})), -4);
   IMG_set_statusbar(nullptr, nullptr, 0);
-  EXPECT_EQ(img_handle_slots(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
 }
 
 TEST(Bmp, Rle8EncoderRuns) {
@@ -211,9 +204,9 @@ TEST(Bmp, Rle8EncoderRuns) {
 TEST(Bmp, WriterRefusals) {
   struct Case {
     int32_t type, bits, w, want;
-  } cases[] = {{12, 1, 8, Img_Err_Depth}, {12, 24, 8, Img_Err_Depth}, {25, 8, 32, Img_Err_Depth},
-               {25, 24, 32, Img_Err_Depth}, {25, 4, 48, Img_Err_Type}, {25, 1, 20, Img_Err_Type},
-               {45, 8, 8, Img_Err_Type}};
+  } cases[] = {{12, 1, 8, ImgErr_Depth}, {12, 24, 8, ImgErr_Depth}, {25, 8, 32, ImgErr_Depth},
+               {25, 24, 32, ImgErr_Depth}, {25, 4, 48, ImgErr_Type}, {25, 1, 20, ImgErr_Type},
+               {45, 8, 8, ImgErr_Type}};
   for (const Case &c : cases) {
     Guard h(Decode(Make_Bmp(Make_Pic(c.w, c.w, c.bits))));
     int32_t err = 0;
@@ -234,35 +227,11 @@ TEST(Bmp, SubtypeAndGoldenHeader) {
   EXPECT_EQ(plain.size(), 1086u);
 }
 
-TEST(Bmp, PagesAndOldMasklessIcons) {
+TEST(Bmp, Pages) {
   Bytes b = Make_Bmp(Make_Pic(4, 4, 8));
-  img_mem_stream_open_read(b.data(), b.size());
+  Img_Mem_Stream_Open_Read(b.data(), b.size());
   ImgDecodeCtx ctx;
-  EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), Img_Err_No_Page);
-  // A 1-bit icon whose stored height equals its width and has no mask rows.
-  Pic p = Make_Pic(16, 16, 1, 9);
-  Bytes dib = Make_Bmp(p, BmpOpts{false});
-  Bytes ico(22, 0);
-  ico[2] = 1;
-  ico[4] = 1;
-  ico[6] = 16;
-  ico[7] = 16;
-  ico[18] = 22;
-  ico.insert(ico.end(), dib.begin(), dib.end());
-  Guard h(Decode(ico));
-  ASSERT_GE(h.mH, 0);
-  EXPECT_EQ(Compare_Rgb(h.mH, p), "");
-}
-
-TEST(Bmp, ClipboardFileWithTooManyColoursIsRefused) {
-  Guard h(Decode(Make_Bmp(Make_Pic(4, 4, 8))));
-  Bytes clp = Save_Mem(h.mH, 27);
-  ASSERT_GT(clp.size(), 93u + 40u);
-  Bytes_Put_U32(clp.data() + 93 + 32, 300, Byte_Little);   // colours used
-  EXPECT_EQ(Decode(clp), Img_Err_Invalid);
-  Bytes_Put_U16(clp.data() + 4, 2, Byte_Little);   // no format 8
-  EXPECT_EQ(Decode(clp), Img_Err_Type);
-  EXPECT_EQ(img_handle_slots(), 1);
+  EXPECT_EQ(IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, 1, img_store_row, &ctx, img_make_bitmap), ImgErr_No_Page);
 }
 
 }  // namespace

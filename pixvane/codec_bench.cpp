@@ -187,7 +187,7 @@ void BM_Ours_Jpeg_Decode(benchmark::State &st) {
   const std::vector<uint8_t> &f = Imgs().mJpeg[st.range(0)];
   for (auto _ : st) {
     int64_t rows = 0;
-    if (img_jpeg_read_mem(f.data(), f.size(), Count_Row, &rows, Accept, nullptr) != 0) st.SkipWithError("decode");
+    if (Jpg_Read_Mem(f.data(), f.size(), Count_Row, &rows, Accept, nullptr) != 0) st.SkipWithError("decode");
     benchmark::DoNotOptimize(rows);
   }
   st.SetLabel(Kind(int(st.range(0))));
@@ -221,7 +221,7 @@ void BM_Ours_Jpeg_Encode(benchmark::State &st) {
   for (auto _ : st) {
     ImgSink out;
     out.Reserve(size_t(kW) * kH);
-    if (img_jpeg_write_mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
+    if (Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
     bytes = out.Size();
   }
   st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
@@ -238,7 +238,7 @@ void BM_Ours_Png_Decode(benchmark::State &st) {
   const std::vector<uint8_t> &f = Imgs().mPng[st.range(0)];
   for (auto _ : st) {
     int64_t rows = 0;
-    if (img_read_png_mem(f.data(), f.size(), Count_Row, &rows, Accept, nullptr) != 0) st.SkipWithError("decode");
+    if (Png_Read_Mem(f.data(), f.size(), Count_Row, &rows, Accept, nullptr) != 0) st.SkipWithError("decode");
     benchmark::DoNotOptimize(rows);
   }
   st.SetLabel(Kind(int(st.range(0))));
@@ -266,7 +266,7 @@ void BM_Ours_Png_Encode(benchmark::State &st) {
   for (auto _ : st) {
     ImgSink out;
     out.Reserve(size_t(kW) * kH);   // as the peer's output vector
-    if (img_write_png_mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
+    if (Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out) != 0) st.SkipWithError("encode");
     bytes = out.Size();
   }
   st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");

@@ -13,8 +13,8 @@
 #include "imgcodec.h"
 #include "imgtype.h"
 
-bool img_detect_jpeg(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
-bool img_detect_png_fd(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
+bool Jpg_Detect_Fd(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
+bool Png_Detect_Fd(const uint8_t *aFirst, ImgFd aFd, int64_t aBase);
 
 int32_t img_jpeg_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
 int32_t img_read_png(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd);
@@ -26,6 +26,6 @@ int32_t img_write_png(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
 int32_t img_jpeg_orientation(ImgFd aFd);
 
 // A DIB header with its colour table (2^bits entries) to ImgHeader and
-// back; aOut of img_header_to_dib holds Dib_Hdr_Block bytes.
-void img_header_from_dib(const uint8_t *aHdr, ImgHeader *aOut);
-void img_header_to_dib(const ImgHeader &aHdr, uint8_t *aOut);
+// back; aOut of Img_Header_To_Dib holds Dib_Hdr_Block bytes.
+void Img_Header_From_Dib(const uint8_t *aHdr, ImgHeader *aOut);
+void Img_Header_To_Dib(const ImgHeader &aHdr, uint8_t *aOut);

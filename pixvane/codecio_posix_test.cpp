@@ -78,7 +78,7 @@ TEST(CodecHandles, ToolFilesDecodeIntoHandles) {
       EXPECT_EQ(67, Hdl_Hdr(h).mWidth);
       EXPECT_EQ(45, Hdl_Hdr(h).mHeight);
       EXPECT_LE(Max_Diff(h, ref), c.mTolerance);
-      EXPECT_EQ(Img_Err_No_Transp, IMGLOW_get_transp_color(h));
+      EXPECT_EQ(ImgErr_No_Transp, IMGLOW_get_transp_color(h));
       IMG_delete_bitmap(h);
     }
   }
@@ -144,7 +144,7 @@ TEST(CodecHandles, NoStateCarriesOverBetweenDecodes) {
     std::vector<uint8_t> cut(f->begin(), f->begin() + f->size() / 2);
     EXPECT_LT(IMG_create_handle(cut.data(), cut.size()), 0);
   }
-  EXPECT_EQ(0, img_handle_slots());   // the failed decodes left no handle
+  EXPECT_EQ(0, Img_Handle_Slots());   // the failed decodes left no handle
   EXPECT_EQ(first, pixels(base));
   EXPECT_EQ(firstPng, pixels(png));
 }
@@ -167,7 +167,7 @@ TEST(CodecHandles, SavedJpegAndPngReadBackInTheTools) {
   // pnmtopng stored the drawing's two colours (neither white) as a 1-bit
   // palette: the PNG written back keeps them, and JPEG takes no 1 bit.
   ASSERT_EQ(1, Hdl_Hdr(h).mBits);
-  EXPECT_EQ(Img_Err_Depth, IMG_save_bitmap(h, jpg.c_str(), -1));
+  EXPECT_EQ(ImgErr_Depth, IMG_save_bitmap(h, jpg.c_str(), -1));
   EXPECT_NE(0, Shell("test -e " + jpg));
 
   std::string photo = Scratch() + "photo.ppm";
@@ -192,8 +192,8 @@ TEST(CodecHandles, SavedJpegAndPngReadBackInTheTools) {
   IMG_delete_bitmap(q);
   // A short write reports -9.
   static uint8_t room[64];
-  EXPECT_EQ(Img_Err_Short_Write, IMG_save_bitmap_mem(p, room, sizeof room, 13));
-  EXPECT_EQ(Img_Err_Short_Write, IMG_save_bitmap_mem(p, room, sizeof room, 43));
+  EXPECT_EQ(ImgErr_Write, IMG_save_bitmap_mem(p, room, sizeof room, 13));
+  EXPECT_EQ(ImgErr_Write, IMG_save_bitmap_mem(p, room, sizeof room, 43));
   IMG_delete_bitmap(p);
 
   // A crop rectangle saves only its part.

@@ -94,20 +94,20 @@ namespace {
 
 int32_t Dib_Hdr(const ImgHeader *aHdr, void *aCtx) {
   ImgDib *d = static_cast<ImgDib *>(aCtx);
-  if (aHdr->mWidth < 1 || aHdr->mHeight < 1) return ImgErr_BadData;
+  if (aHdr->mWidth < 1 || aHdr->mHeight < 1) return ImgErr_Invalid;
   if (aHdr->mBits != 1 && aHdr->mBits != 4 && aHdr->mBits != 8 && aHdr->mBits != 24)
-    return ImgErr_BadData;
+    return ImgErr_Invalid;
   d->mHdr = *aHdr;
   d->mRowBytes = Img_Row_Bytes(aHdr->mWidth, aHdr->mBits);
   size_t total;
   if (!d->mRowBytes || !Chk_Mul_Size(d->mRowBytes, size_t(aHdr->mHeight), &total))
-    return ImgErr_NoMem;
-  return d->mPix.Alloc(total, true) ? 1 : ImgErr_NoMem;
+    return ImgErr_Memory;
+  return d->mPix.Alloc(total, true) ? 1 : ImgErr_Memory;
 }
 
 int32_t Dib_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNo, int32_t aBytes) {
   ImgDib *d = static_cast<ImgDib *>(aCtx);
-  if (aRowNo < 0 || aRowNo >= d->mHdr.mHeight || !d->mPix.Data()) return ImgErr_BadData;
+  if (aRowNo < 0 || aRowNo >= d->mHdr.mHeight || !d->mPix.Data()) return ImgErr_Invalid;
   size_t n = size_t(aBytes) < d->mRowBytes ? size_t(aBytes) : d->mRowBytes;
   memcpy(d->Row(aRowNo), aRow, n);
   return 0;
@@ -126,7 +126,7 @@ int32_t Img_Dib_Decode(ImgDecodeFn aDec, const uint8_t *aData, size_t aLen, ImgD
 
 int32_t Img_Dib_Source(void *aDib, uint8_t *aBuf, int32_t aRowNo, int32_t aBytes) {
   ImgDib *d = static_cast<ImgDib *>(aDib);
-  if (aRowNo < 0 || aRowNo >= d->mHdr.mHeight) return ImgErr_BadData;
+  if (aRowNo < 0 || aRowNo >= d->mHdr.mHeight) return ImgErr_Invalid;
   size_t n = size_t(aBytes) < d->mRowBytes ? size_t(aBytes) : d->mRowBytes;
   memcpy(aBuf, d->Row(aRowNo), n);
   return 0;

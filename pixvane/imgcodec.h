@@ -9,22 +9,12 @@
 // top row first from a row source and appends its bytes to an ImgSink.
 //
 // Codecs keep no state between calls, take their limits from ImgLimits, and
-// answer 0 or one of the negative ImgErr codes below; on error the caller
+// answer 0 or one of the negative ImgErr codes of imgerr.h; on error the caller
 // discards whatever rows it was given.
 #pragma once
 
 #include "imgerr.h"
 #include "qtypes.h"
-
-// The codecs' names for the library's codes (imgerr.h).
-enum : int32_t {
-  ImgErr_NoMem = Img_Err_Memory,
-  ImgErr_BadData = Img_Err_Invalid,
-  ImgErr_Unsupported = Img_Err_Type,
-  ImgErr_Write = Img_Err_Short_Write,
-  ImgErr_Read = Img_Err_Unsupported,   // truncated data: something needed could not be read
-  ImgErr_Depth = Img_Err_Depth,        // the encoder does not take this depth
-};
 
 struct ImgHeader {
   int32_t mWidth = 0;
@@ -50,6 +40,9 @@ typedef int32_t (*ImgSrcFn)(void *aCtx, uint8_t *aBuf, int32_t aRowNo, int32_t a
 // Progress of a long operation: aTotal is the number of calls it will make;
 // a negative answer stops it.
 typedef int32_t (*ImgProgressFn)(void *aCtx, int32_t aTotal);
+
+// v held within aLo..aHi.
+inline int32_t Img_Clamp(int32_t v, int32_t aLo, int32_t aHi) { return v < aLo ? aLo : v > aHi ? aHi : v; }
 
 // Bytes of one bitmap row of the given width and depth, padded to 4; 0 when
 // the size does not fit.

@@ -33,7 +33,7 @@ TEST(ImgSink, PiecesMatchTheWholeAndARefusalIsAnError) {
   uint32_t s = 9;
   for (size_t i = 0; i < d.mPix.Size(); i++) d.mPix.Data()[i] = uint8_t((s = s * 1103515245u + 12345u) >> 24);
   img_jpeg_set_quality(90);
-  const WriteFn writers[] = {img_write_png_mem, img_jpeg_write_mem};
+  const WriteFn writers[] = {Png_Write_Mem, Jpg_Write_Mem};
   for (WriteFn w : writers) {
     ImgSink whole;
     ASSERT_EQ(0, w(&d.mHdr, Img_Dib_Source, &d, &whole));

@@ -27,11 +27,11 @@ void *wProgressCtx;
 int32_t wReduction;
 int32_t wMaxWidth, wMaxHeight;
 
-bool Squeezes(const DibHdr &aIn) {
+bool Dec_Squeezes(const DibHdr &aIn) {
   return wMaxWidth > 0 && wMaxHeight > 0 && aIn.mWidth > wMaxWidth && aIn.mHeight > wMaxHeight;
 }
 
-int32_t Output_Depth(int32_t aBits, int32_t *aRequest) {
+int32_t Dec_Output_Depth(int32_t aBits, int32_t *aRequest) {
   int32_t q = *aRequest;
   if ((q == 8 && aBits == 24) || (q == 4 && aBits >= 8) || (q == 1 && aBits >= 4)) return q;
   *aRequest = 0;
@@ -39,7 +39,7 @@ int32_t Output_Depth(int32_t aBits, int32_t *aRequest) {
 }
 
 // Blue, green, red of pixel k of a row of aBits through the table.
-inline void Pixel_Bgr(const uint8_t *aRow, const uint8_t *aTbl, int32_t aBits, int32_t k, int32_t *b,
+inline void Dec_Pixel_Bgr(const uint8_t *aRow, const uint8_t *aTbl, int32_t aBits, int32_t k, int32_t *b,
                       int32_t *g, int32_t *r) {
   const uint8_t *p;
   if (aBits == 24) {
@@ -53,12 +53,12 @@ inline void Pixel_Bgr(const uint8_t *aRow, const uint8_t *aTbl, int32_t aBits, i
   *r = p[2];
 }
 
-void Reduce_Row_4(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWidth, const uint8_t *aTh) {
+void Dec_Reduce_Row_4(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWidth, const uint8_t *aTh) {
   for (int32_t k = 0; k < aWidth; k += 2) {
     uint8_t v[8] = {};
     for (int32_t j = 0; j < 2 && k + j < aWidth; ++j) {
       int32_t b, g, r;
-      Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
+      Dec_Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
       int32_t l = (75 * g + 38 * r + 14 * b) / 128 - 40;
       v[4 * j] = uint8_t(b);
       v[4 * j + 1] = uint8_t(g);
@@ -72,19 +72,19 @@ void Reduce_Row_4(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWi
   }
 }
 
-void Reduce_Row_1(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWidth, const uint8_t *aTh) {
+void Dec_Reduce_Row_1(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWidth, const uint8_t *aTh) {
   for (int32_t k = 0; k < aWidth; k += 8) {
     uint8_t out = 0;
     for (int32_t j = 0; j < 8 && k + j < aWidth; ++j) {
       int32_t b, g, r;
-      Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
+      Dec_Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
       if ((75 * g + 38 * r + 14 * b) / 128 > aTh[(k + j) & 7]) out |= uint8_t(0x80 >> j);
     }
     aRow[k >> 3] = out;
   }
 }
 
-void Scale_Row(uint8_t *aSrc, uint8_t *aOut, int32_t aBits, uint32_t aStep, int32_t aCount) {
+void Dec_Scale_Row(uint8_t *aSrc, uint8_t *aOut, int32_t aBits, uint32_t aStep, int32_t aCount) {
   switch (aBits) {
     case 1: img_scale_row_1(aSrc, aOut, aStep, aCount, 0); break;
     case 4: img_scale_row_4(aSrc, aOut, aStep, aCount); break;
@@ -93,27 +93,27 @@ void Scale_Row(uint8_t *aSrc, uint8_t *aOut, int32_t aBits, uint32_t aStep, int3
   }
 }
 
-void Free_Scratch(ImgDecodeCtx *aCtx) {
+void Dec_Free_Scratch(ImgDecodeCtx *aCtx) {
   Os_Heap_Free(aCtx->mScratch);
   aCtx->mScratch = nullptr;
   aCtx->mScratchSize = 0;
 }
 
 // The DIB block: header, the output depth's table, the rows.
-int32_t Alloc_Dib(ImgHdlRec *aRec, int32_t aBits) {
+int32_t Dec_Alloc_Dib(ImgHdlRec *aRec, int32_t aBits) {
   size_t px = 0, total = 0;
-  if (!img_pixel_bytes(aRec->mWidth, aRec->mHeight, aBits, &px) ||
-      !Chk_Add_Size(px, Dib_Hdr_Size + size_t(img_table_size(aBits)), &total))
-    return Img_Err_Memory;
-  if (aRec->mDibMem) img_dib_free(aRec->mDibMem);
+  if (!Img_Pixel_Bytes(aRec->mWidth, aRec->mHeight, aBits, &px) ||
+      !Chk_Add_Size(px, Dib_Hdr_Size + size_t(Img_Table_Size(aBits)), &total))
+    return ImgErr_Memory;
+  if (aRec->mDibMem) Img_Dib_Free(aRec->mDibMem);
   aRec->mDibMem = 0;
-  aRec->mDib = img_dib_alloc(total, &aRec->mDibMem);
+  aRec->mDib = Img_Dib_Alloc(total, &aRec->mDibMem);
   aRec->mDibSize = aRec->mDib ? total : 0;
-  return aRec->mDib ? 0 : Img_Err_Memory;
+  return aRec->mDib ? 0 : ImgErr_Memory;
 }
 
 // The record's drawing state as a decode leaves it.
-void Init_Record(ImgHdlRec *aRec, const DibHdr &aIn) {
+void Dec_Init_Record(ImgHdlRec *aRec, const DibHdr &aIn) {
   aRec->mRop = Img_Rop_SrcCopy;
   aRec->mTranspDraw = 0;
   aRec->mGamma = 150;
@@ -124,7 +124,7 @@ void Init_Record(ImgHdlRec *aRec, const DibHdr &aIn) {
   }
 }
 
-ImgHdl Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, size_t aMemSize) {
+ImgHdl Dec_Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, size_t aMemSize) {
   ImgHdl h = img_new_handle();
   if (h < 0) return h;
   ImgDecodeCtx ctx;
@@ -132,8 +132,8 @@ ImgHdl Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, s
   ctx.mDepth = wReduction;
   int32_t r = aMem ? IMGLOW_decompress_bitmap_mem(aMem, aMemSize, aPage, img_store_row, &ctx, img_make_bitmap)
                    : IMGLOW_decompress_bitmap(aFd, aOffset, aPage, img_store_row, &ctx, img_make_bitmap);
-  Free_Scratch(&ctx);
-  if (r >= 0 && !img_handle_rec(h)->mDib) r = Img_Err_Invalid;
+  Dec_Free_Scratch(&ctx);
+  if (r >= 0 && !Img_Handle_Rec(h)->mDib) r = ImgErr_Invalid;
   if (r < 0) {
     img_free_handle(h);
     return r;
@@ -143,34 +143,34 @@ ImgHdl Run_Decode(ImgFd aFd, int32_t aOffset, int32_t aPage, const void *aMem, s
 
 }  // namespace
 
-int32_t img_progress(int32_t aTotalRows) {
+int32_t Img_Report_Progress(int32_t aTotalRows) {
   return wProgressOn && wProgressFn ? wProgressFn(wProgressCtx, aTotalRows) : 0;
 }
 
 int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx) {
   ImgDecodeCtx *ctx = static_cast<ImgDecodeCtx *>(aCtx);
   ctx->mHdr = aHdr;
-  ImgHdlRec *rec = img_handle_rec(ctx->mHdl);
-  if (!rec) return Img_Err_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(ctx->mHdl);
+  if (!rec) return ImgErr_Handle;
   DibHdr in;
   DibHdr_Read(aHdr, &in);
   // A handle holds 1, 4, 8 and 24 bits: readers convert other depths.
-  if (in.mWidth < 1 || in.mHeight < 1 || !img_depth_is_held(in.mBits)) return Img_Err_Invalid;
-  int32_t r = img_check_decode_size(in.mWidth, in.mHeight, in.mBits);
+  if (in.mWidth < 1 || in.mHeight < 1 || !Img_Depth_Is_Held(in.mBits)) return ImgErr_Invalid;
+  int32_t r = Img_Check_Decode_Size(in.mWidth, in.mHeight, in.mBits);
   if (r < 0) return r;
-  Init_Record(rec, in);
-  int32_t depth = Output_Depth(in.mBits, &ctx->mDepth);
-  bool squeeze = Squeezes(in);
+  Dec_Init_Record(rec, in);
+  int32_t depth = Dec_Output_Depth(in.mBits, &ctx->mDepth);
+  bool squeeze = Dec_Squeezes(in);
   rec->mWidth = squeeze ? wMaxWidth : in.mWidth;
   rec->mHeight = squeeze ? wMaxHeight : in.mHeight;
-  if (squeeze && in.mWidth / wMaxWidth >= 65536) return Img_Err_Invalid;
+  if (squeeze && in.mWidth / wMaxWidth >= 65536) return ImgErr_Invalid;
   rec->mRowBytes = img_bytes_per_row(rec->mWidth, depth);
   rec->mCropRect = ImgRect{0, 0, rec->mWidth, rec->mHeight};
-  if ((r = Alloc_Dib(rec, depth)) < 0) return r;
+  if ((r = Dec_Alloc_Dib(rec, depth)) < 0) return r;
   // A working row big enough for the reader's row and the scaled one.
   size_t scratch = size_t(img_bytes_per_row(in.mWidth, in.mBits)) + size_t(rec->mRowBytes) + 16;
-  Free_Scratch(ctx);
-  if (!(ctx->mScratch = static_cast<uint8_t *>(Os_Heap_Alloc(scratch, true)))) return Img_Err_Memory;
+  Dec_Free_Scratch(ctx);
+  if (!(ctx->mScratch = static_cast<uint8_t *>(Os_Heap_Alloc(scratch, true)))) return ImgErr_Memory;
   ctx->mScratchSize = scratch;
   DibHdr out = in;
   out.mBits = uint16_t(depth);
@@ -181,7 +181,7 @@ int32_t img_make_bitmap(const uint8_t *aHdr, void *aCtx) {
     static const char *const kMethod[9] = {"", "tiff", "", "", "dither", "", "", "", "332"};
     img_default_palette(rec->mDib, kMethod[depth]);
   } else {
-    memcpy(rec->mDib + Dib_Hdr_Size, aHdr + Dib_Hdr_Size, size_t(img_table_size(depth)));
+    memcpy(rec->mDib + Dib_Hdr_Size, aHdr + Dib_Hdr_Size, size_t(Img_Table_Size(depth)));
   }
   return 1;
 }
@@ -192,22 +192,22 @@ void img_reduce_row(const uint8_t *aHdr, uint8_t *aRow, int32_t aDepth, int32_t 
   const uint8_t *th = img_dither_matrix[aRowNum & 7];
   const uint8_t *tbl = aHdr + Dib_Hdr_Size;
   if (aDepth == 8) img_rgb_to_332(aRow, aRow, h.mWidth, th);
-  else if (aDepth == 4) Reduce_Row_4(tbl, h.mBits, aRow, h.mWidth, th);
-  else if (aDepth == 1) Reduce_Row_1(tbl, h.mBits, aRow, h.mWidth, th);
+  else if (aDepth == 4) Dec_Reduce_Row_4(tbl, h.mBits, aRow, h.mWidth, th);
+  else if (aDepth == 1) Dec_Reduce_Row_1(tbl, h.mBits, aRow, h.mWidth, th);
 }
 
 int32_t img_store_row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aBytes) {
   ImgDecodeCtx *ctx = static_cast<ImgDecodeCtx *>(aCtx);
-  ImgHdlRec *rec = img_handle_rec(ctx->mHdl);
-  if (!rec || !rec->mDib || !ctx->mHdr) return Img_Err_Invalid;
+  ImgHdlRec *rec = Img_Handle_Rec(ctx->mHdl);
+  if (!rec || !rec->mDib || !ctx->mHdr) return ImgErr_Invalid;
   DibHdr in;
   DibHdr_Read(ctx->mHdr, &in);
-  int32_t r = img_progress(in.mHeight);
+  int32_t r = Img_Report_Progress(in.mHeight);
   if (r < 0) return r;
-  if (aRowNum < 0 || aRowNum >= in.mHeight) return Img_Err_Invalid;
+  if (aRowNum < 0 || aRowNum >= in.mHeight) return ImgErr_Invalid;
   int32_t inBytes = img_bytes_per_row(in.mWidth, in.mBits);
-  uint8_t *dst = img_dib_pixels(rec);
-  if (!ctx->mDepth && !Squeezes(in) && aBytes >= inBytes) {
+  uint8_t *dst = Img_Dib_Pixels(rec);
+  if (!ctx->mDepth && !Dec_Squeezes(in) && aBytes >= inBytes) {
     memcpy(dst + size_t(rec->mHeight - aRowNum - 1) * size_t(rec->mRowBytes), aRow, size_t(rec->mRowBytes));
     return 0;
   }
@@ -222,13 +222,13 @@ int32_t img_store_row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t 
     depth = ctx->mDepth;
   }
   int32_t dest = aRowNum;
-  if (Squeezes(in)) {
+  if (Dec_Squeezes(in)) {
     dest = int32_t(int64_t(aRowNum) * wMaxHeight / in.mHeight);
     if (dest == rec->mRowMark) return 0;
     rec->mRowMark = dest;
     uint8_t *scaled = ctx->mScratch + inBytes + 8;
     uint32_t step = uint32_t((uint64_t(in.mWidth) << 16) / uint64_t(wMaxWidth));
-    Scale_Row(row, scaled, depth, step, wMaxWidth);
+    Dec_Scale_Row(row, scaled, depth, step, wMaxWidth);
     row = scaled;
   }
   if (dest >= rec->mHeight) return 0;
@@ -265,24 +265,24 @@ void img_default_palette(uint8_t *aHdr, const char *aMethod) {
 }
 
 int32_t img_put_row(const uint8_t *aSrc, uint8_t *aDst, int32_t aRow, int32_t aBytes, int32_t aTotal) {
-  int32_t r = img_progress(aTotal);
+  int32_t r = Img_Report_Progress(aTotal);
   if (r < 0) return r;
   memcpy(aDst + size_t(aRow) * size_t(aBytes), aSrc, size_t(aBytes));
   return 0;
 }
 
 ImgHdl IMG_decompress_bitmap_fd(ImgFd aFd, int32_t aOffset, int32_t aPage) {
-  return Run_Decode(aFd, aOffset, aPage, nullptr, 0);
+  return Dec_Run_Decode(aFd, aOffset, aPage, nullptr, 0);
 }
 
 ImgHdl IMG_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage) {
-  if (!aAddr || aSize == 0) return Img_Err_Open;
-  return Run_Decode(Img_Mem_Fd, 0, aPage, aAddr, aSize);
+  if (!aAddr || aSize == 0) return ImgErr_Open;
+  return Dec_Run_Decode(Img_Mem_Fd, 0, aPage, aAddr, aSize);
 }
 
 ImgHdl IMG_decompress_bitmap(const char *aPath) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return ImgErr_Open;
   ImgHdl h = IMG_decompress_bitmap_fd(fd, 0, 0);
   img_close(fd);
   return h;
@@ -291,19 +291,19 @@ ImgHdl IMG_decompress_bitmap(const char *aPath) {
 ImgHdl IMG_create_handle(const void *aAddr, size_t aSize) { return IMG_decompress_bitmap_mem(aAddr, aSize, 0); }
 
 ImgHdl IMG_create_handle_keep(uint8_t *aDib, size_t aSize, intptr_t aMem) {
-  if (!aDib || aSize < Dib_Hdr_Size) return Img_Err_Invalid;
+  if (!aDib || aSize < Dib_Hdr_Size) return ImgErr_Invalid;
   DibHdr h;
   DibHdr_Read(aDib, &h);
   size_t px = 0, total = 0;
-  if (h.mSize != 40 || h.mCompression != 0 || !img_depth_is_held(h.mBits) ||
-      !img_pixel_bytes(h.mWidth, h.mHeight, h.mBits, &px) ||
-      !Chk_Add_Size(px, Dib_Hdr_Size + size_t(img_table_size(h.mBits)), &total) || total > aSize)
-    return Img_Err_Invalid;
+  if (h.mSize != 40 || h.mCompression != 0 || !Img_Depth_Is_Held(h.mBits) ||
+      !Img_Pixel_Bytes(h.mWidth, h.mHeight, h.mBits, &px) ||
+      !Chk_Add_Size(px, Dib_Hdr_Size + size_t(Img_Table_Size(h.mBits)), &total) || total > aSize)
+    return ImgErr_Invalid;
   ImgHdl hdl = img_new_handle();
   if (hdl < 0) return hdl;
   // The caller's bitmap is used as it stands: no squeeze, no reduction.
-  ImgHdlRec *rec = img_handle_rec(hdl);
-  Init_Record(rec, h);
+  ImgHdlRec *rec = Img_Handle_Rec(hdl);
+  Dec_Init_Record(rec, h);
   rec->mWidth = h.mWidth;
   rec->mHeight = h.mHeight;
   rec->mRowBytes = img_bytes_per_row(h.mWidth, h.mBits);
@@ -319,20 +319,20 @@ namespace {
 struct InfoCtx {
   uint8_t *mOut;
 };
-int32_t Info_Hdr(const uint8_t *aHdr, void *aCtx) {
+int32_t Dec_Info_Hdr(const uint8_t *aHdr, void *aCtx) {
   memcpy(static_cast<InfoCtx *>(aCtx)->mOut, aHdr, Dib_Hdr_Size);
-  return Img_Err_Stopped;
+  return ImgErr_Stopped;
 }
-int32_t Info_Row(const uint8_t *, void *, int32_t, int32_t) { return Img_Err_Stopped; }
+int32_t Dec_Info_Row(const uint8_t *, void *, int32_t, int32_t) { return ImgErr_Stopped; }
 }  // namespace
 
 int32_t IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdrOut) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return ImgErr_Open;
   InfoCtx ctx{aHdrOut};
-  int32_t r = IMGLOW_decompress_bitmap(fd, 0, 0, Info_Row, &ctx, Info_Hdr);
+  int32_t r = IMGLOW_decompress_bitmap(fd, 0, 0, Dec_Info_Row, &ctx, Dec_Info_Hdr);
   img_close(fd);
-  return r == Img_Err_Stopped ? 0 : r;
+  return r == ImgErr_Stopped ? 0 : r;
 }
 
 int32_t IMGLOW_set_decompsize(int32_t aMaxWidth, int32_t aMaxHeight) {

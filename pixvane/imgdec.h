@@ -40,6 +40,6 @@ void img_reduce_row(const uint8_t *aHdr, uint8_t *aRow, int32_t aDepth, int32_t 
 void img_default_palette(uint8_t *aHdr, const char *aMethod);
 int32_t img_put_row(const uint8_t *aSrc, uint8_t *aDst, int32_t aRow, int32_t aBytes, int32_t aTotal);
 // The progress callback when reporting is on: its answer, else 0.
-int32_t img_progress(int32_t aTotalRows);
+int32_t Img_Report_Progress(int32_t aTotalRows);
 
 extern const uint8_t img_dither_matrix[8][8];

@@ -28,12 +28,12 @@ TEST(ImgDec, DefaultReduction) {
     ASSERT_GE(h, 0);
     EXPECT_EQ(Hdl_Hdr(h).mBits, c.out) << c.in << " -> " << c.request;
     if (c.out == 8 && c.in == 24) {
-      const uint8_t *t = img_handle_rec(h)->mDib + 40;
+      const uint8_t *t = Img_Handle_Rec(h)->mDib + 40;
       EXPECT_EQ(t[4 * 255 + 2], 255);   // "332": the last entry is white
       EXPECT_EQ(t[4 * 3], 255);         // entry 3 full blue
     }
     if (c.out == 4 && c.in != 4) {
-      EXPECT_EQ(img_handle_rec(h)->mDib[40 + 4 * 1 + 2], 200);   // "dither" red
+      EXPECT_EQ(Img_Handle_Rec(h)->mDib[40 + 4 * 1 + 2], 200);   // "dither" red
     }
     IMG_delete_bitmap(h);
   }
@@ -87,25 +87,25 @@ TEST(ImgDec, ProgressCancelLeavesNoHandle) {
   EXPECT_EQ(Decode(Make_Bmp(Make_Pic(5, 10, 8))), -1);
   IMG_set_statusbar(nullptr, nullptr, 0);
   EXPECT_EQ(wCalls, 3);
-  EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
 }
 
 TEST(ImgDec, DecodeLimitsRefuseBeforeAllocating) {
   Img_Set_Decode_Limits(1000, 0);
-  EXPECT_EQ(Decode(Make_Bmp(Make_Pic(40, 30, 8))), Img_Err_Memory);
+  EXPECT_EQ(Decode(Make_Bmp(Make_Pic(40, 30, 8))), ImgErr_Memory);
   Img_Set_Decode_Limits(0, 0);
   ImgHdl h = Decode(Make_Bmp(Make_Pic(40, 30, 8)));
   EXPECT_GE(h, 0);
   IMG_delete_bitmap(h);
-  EXPECT_EQ(img_handle_slots(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
 }
 
 TEST(ImgDec, EmptyNameAndFileInfo) {
-  EXPECT_EQ(IMG_decompress_bitmap(""), Img_Err_Open);
-  EXPECT_EQ(IMG_decompress_bitmap("/no/such/file.bmp"), Img_Err_Open);
-  EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(IMG_create_handle(nullptr, 10), Img_Err_Open);
+  EXPECT_EQ(IMG_decompress_bitmap(""), ImgErr_Open);
+  EXPECT_EQ(IMG_decompress_bitmap("/no/such/file.bmp"), ImgErr_Open);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
+  EXPECT_EQ(IMG_create_handle(nullptr, 10), ImgErr_Open);
 }
 
 TEST(ImgDec, DefaultPalettes) {
@@ -131,10 +131,10 @@ TEST(ImgDec, KeepHandleUsesTheCallersBitmap) {
   Bytes dib = Make_Bmp(p, o);
   ImgHdl h = IMG_create_handle_keep(dib.data(), dib.size(), 0);
   ASSERT_GE(h, 0);
-  EXPECT_EQ(img_handle_rec(h)->mDib, dib.data());
+  EXPECT_EQ(Img_Handle_Rec(h)->mDib, dib.data());
   EXPECT_EQ(Compare_Rgb(h, p), "");
   EXPECT_EQ(IMG_delete_bitmap_keep(h), 0);
-  EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), Img_Err_Invalid);
+  EXPECT_EQ(IMG_create_handle_keep(dib.data(), 100, 0), ImgErr_Invalid);
 }
 
 }  // namespace
@@ -154,10 +154,10 @@ TEST(ImgDec, EveryFailedAllocationLeavesNothingBehind) {
       if (h >= 0) {
         IMG_delete_bitmap(h);
       } else {
-        EXPECT_EQ(h, Img_Err_Memory) << nth;
+        EXPECT_EQ(h, ImgErr_Memory) << nth;
       }
-      EXPECT_EQ(img_handle_slots(), 0) << nth;
-      EXPECT_EQ(img_temp_count(), 0) << nth;
+      EXPECT_EQ(Img_Handle_Slots(), 0) << nth;
+      EXPECT_EQ(Img_Temp_Count(), 0) << nth;
     }
     EXPECT_TRUE(reachedEnd);
   }
@@ -172,14 +172,14 @@ TEST(ImgDec, ImageAtAnOffsetInsideAFile) {
   Bytes inner = Make_Bmp(p);
   Bytes outer(100 + inner.size(), 0xEE);
   memcpy(outer.data() + 100, inner.data(), inner.size());
-  img_mem_stream_open_read(outer.data(), outer.size());
+  Img_Mem_Stream_Open_Read(outer.data(), outer.size());
   ImgHdl h = IMG_decompress_bitmap_fd(Img_Mem_Fd, 100, 0);
   ASSERT_GE(h, 0);
   EXPECT_EQ(Compare_Rgb(h, p), "");
   IMG_delete_bitmap(h);
-  img_mem_stream_open_read(outer.data(), outer.size());
-  EXPECT_EQ(IMG_decompress_bitmap_fd(Img_Mem_Fd, int32_t(outer.size()) + 1, 0), Img_Err_Open);
-  EXPECT_EQ(img_handle_slots(), 0);
+  Img_Mem_Stream_Open_Read(outer.data(), outer.size());
+  EXPECT_EQ(IMG_decompress_bitmap_fd(Img_Mem_Fd, int32_t(outer.size()) + 1, 0), ImgErr_Open);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ int32_t wSlots;
 // The decode path carries handles as 16 bits.
 constexpr int32_t Max_Handles = 65536;
 
-uint8_t *Heap_Dib_Alloc(size_t aSize, intptr_t *aMem) {
+uint8_t *Hdl_Heap_Alloc(size_t aSize, intptr_t *aMem) {
   uint8_t *p = static_cast<uint8_t *>(Os_Heap_Alloc(aSize, true));
   *aMem = reinterpret_cast<intptr_t>(p);
   return p;
 }
-void Heap_Dib_Free(intptr_t aMem) { Os_Heap_Free(reinterpret_cast<void *>(aMem)); }
-const ImgDibOps kHeapDib = {Heap_Dib_Alloc, Heap_Dib_Free};
+void Hdl_Heap_Free(intptr_t aMem) { Os_Heap_Free(reinterpret_cast<void *>(aMem)); }
+const ImgDibOps kHeapDib = {Hdl_Heap_Alloc, Hdl_Heap_Free};
 const ImgDibOps *wDibOps = &kHeapDib;
 
-void Shrink_Table() {
+void Hdl_Shrink_Table() {
   while (wSlots > 0 && !wTbl[wSlots - 1]) --wSlots;
   if (wSlots == 0 && wTbl) {
     Os_Heap_Free(wTbl);
@@ -35,18 +35,22 @@ void Shrink_Table() {
   }
 }
 
-void Free_Rec(ImgHdl aHdl) {
+void Hdl_Free_Rec(ImgHdl aHdl) {
   ImgHdlRec *rec = wTbl[aHdl];
   rec->~ImgHdlRec();
   Os_Heap_Free(rec);
   wTbl[aHdl] = nullptr;
-  Shrink_Table();
+  Hdl_Shrink_Table();
 }
 
 }  // namespace
 
 void DibHdr_Read(const uint8_t *aBytes, DibHdr *aHdr) {
   ByteRdr r(aBytes, Dib_Hdr_Size);
+  DibHdr_Read(r, aHdr);
+}
+
+void DibHdr_Read(ByteRdr &r, DibHdr *aHdr) {
   aHdr->mSize = r.Get_U32();
   aHdr->mWidth = r.Get_I32();
   aHdr->mHeight = r.Get_I32();
@@ -77,22 +81,22 @@ void DibHdr_Write(const DibHdr &aHdr, uint8_t *aBytes) {
 
 int32_t img_bytes_per_row(int32_t aWidth, int32_t aBits) {
   // Depths a bitmap cannot have count as 8, as the handle side always has.
-  size_t n = Img_Row_Bytes(aWidth, img_depth_is_held(aBits) || aBits == 32 ? aBits : 8);
+  size_t n = Img_Row_Bytes(aWidth, Img_Depth_Is_Held(aBits) || aBits == 32 ? aBits : 8);
   return n > INT32_MAX ? 0 : int32_t(n);
 }
 
-int32_t img_table_size(int32_t aBits) {
+int32_t Img_Table_Size(int32_t aBits) {
   if (aBits < 1 || aBits > 8) return 0;
   return 4 << aBits;
 }
 
 int32_t img_palette_size(const uint8_t *aHdr) {
-  return img_table_size(Bytes_Get_U16(aHdr + 14, Byte_Little));
+  return Img_Table_Size(Bytes_Get_U16(aHdr + 14, Byte_Little));
 }
 
-bool img_depth_is_held(int32_t aBits) { return aBits == 1 || aBits == 4 || aBits == 8 || aBits == 24; }
+bool Img_Depth_Is_Held(int32_t aBits) { return aBits == 1 || aBits == 4 || aBits == 8 || aBits == 24; }
 
-bool img_pixel_bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOut) {
+bool Img_Pixel_Bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOut) {
   *aOut = 0;
   if (aWidth < 1 || aHeight < 1) return false;
   int32_t rb = img_bytes_per_row(aWidth, aBits);
@@ -100,10 +104,10 @@ bool img_pixel_bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOu
 }
 
 void Img_Set_Dib_Ops(const ImgDibOps *aOps) { wDibOps = aOps ? aOps : &kHeapDib; }
-uint8_t *img_dib_alloc(size_t aSize, intptr_t *aMem) {
+uint8_t *Img_Dib_Alloc(size_t aSize, intptr_t *aMem) {
   return wDibOps->mAlloc(aSize, aMem);
 }
-void img_dib_free(intptr_t aMem) {
+void Img_Dib_Free(intptr_t aMem) {
   if (aMem) wDibOps->mFree(aMem);
 }
 
@@ -111,50 +115,50 @@ ImgHdl img_new_handle() {
   int32_t slot = 0;
   while (slot < wSlots && wTbl[slot]) ++slot;
   if (slot == wSlots) {
-    if (wSlots >= Max_Handles) return Img_Err_Memory;
+    if (wSlots >= Max_Handles) return ImgErr_Memory;
     void *grown = wTbl ? Os_Heap_Realloc(wTbl, sizeof(ImgHdlRec *) * size_t(wSlots + 1))
                        : Os_Heap_Alloc(sizeof(ImgHdlRec *), false);
-    if (!grown) return Img_Err_Memory;
+    if (!grown) return ImgErr_Memory;
     wTbl = static_cast<ImgHdlRec **>(grown);
     wTbl[wSlots++] = nullptr;
   }
   void *mem = Os_Heap_Alloc(sizeof(ImgHdlRec), true);
   if (!mem) {
-    Shrink_Table();
-    return Img_Err_Memory;
+    Hdl_Shrink_Table();
+    return ImgErr_Memory;
   }
   wTbl[slot] = new (mem) ImgHdlRec();
   return slot;
 }
 
 int32_t img_check_handle(ImgHdl aHdl) {
-  return aHdl >= 0 && aHdl < wSlots && wTbl[aHdl] ? 0 : Img_Err_Handle;
+  return aHdl >= 0 && aHdl < wSlots && wTbl[aHdl] ? 0 : ImgErr_Handle;
 }
 
-ImgHdlRec *img_handle_rec(ImgHdl aHdl) { return img_check_handle(aHdl) == 0 ? wTbl[aHdl] : nullptr; }
+ImgHdlRec *Img_Handle_Rec(ImgHdl aHdl) { return img_check_handle(aHdl) == 0 ? wTbl[aHdl] : nullptr; }
 
-int32_t img_handle_slots() { return wSlots; }
+int32_t Img_Handle_Slots() { return wSlots; }
 
 int32_t img_free_handle(ImgHdl aHdl) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mKeep) img_dib_free(rec->mDibMem);
-  Free_Rec(aHdl);
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mKeep) Img_Dib_Free(rec->mDibMem);
+  Hdl_Free_Rec(aHdl);
   return 0;
 }
 
 int32_t img_free_handle_keep(ImgHdl aHdl) {
-  if (!img_handle_rec(aHdl)) return Img_Err_Handle;
-  Free_Rec(aHdl);
+  if (!Img_Handle_Rec(aHdl)) return ImgErr_Handle;
+  Hdl_Free_Rec(aHdl);
   return 0;
 }
 
-uint8_t *img_dib_pixels(ImgHdlRec *aRec) {
+uint8_t *Img_Dib_Pixels(ImgHdlRec *aRec) {
   return aRec->mDib + Dib_Hdr_Size + img_palette_size(aRec->mDib);
 }
 
 int32_t img_palette_has_color(ImgHdl aHdl) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec || !rec->mDib) return 0;
   int32_t n = img_palette_size(rec->mDib) / 4;
   if (n == 0) return 1;
@@ -173,9 +177,9 @@ int32_t IMG_delete_bitmap(ImgHdl aHdl) { return img_free_handle(aHdl); }
 int32_t IMG_delete_bitmap_keep(ImgHdl aHdl) { return img_free_handle_keep(aHdl); }
 
 intptr_t IMG_bitmap_info(ImgHdl aHdl, int32_t *aWidth, int32_t *aHeight, int32_t *aBits) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib) return Img_Err_Memory;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib) return ImgErr_Memory;
   DibHdr h;
   DibHdr_Read(rec->mDib, &h);
   if (aWidth) *aWidth = h.mWidth;
@@ -185,9 +189,9 @@ intptr_t IMG_bitmap_info(ImgHdl aHdl, int32_t *aWidth, int32_t *aHeight, int32_t
 }
 
 int32_t IMGLOW_get_bitmap_header(ImgHdl aHdl, uint8_t *aBuf) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib) return Img_Err_Memory;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib) return ImgErr_Memory;
   memcpy(aBuf, rec->mDib, Dib_Hdr_Size + size_t(img_palette_size(rec->mDib)));
   return 0;
 }

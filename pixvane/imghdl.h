@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes.h"
 #include "imgerr.h"
 
 typedef int32_t ImgHdl;
@@ -36,15 +37,17 @@ struct DibHdr {
   uint32_t mClrImportant = 0;
 };
 void DibHdr_Read(const uint8_t *aBytes, DibHdr *aHdr);
+// The 40 bytes at the reader's offset; a header cut short fails the reader.
+void DibHdr_Read(ByteRdr &aRdr, DibHdr *aHdr);
 void DibHdr_Write(const DibHdr &aHdr, uint8_t *aBytes);
 
 // Size rules. img_bytes_per_row answers 0 when the row does not fit 31 bits.
 int32_t img_bytes_per_row(int32_t aWidth, int32_t aBits);
 int32_t img_palette_size(const uint8_t *aHdr);
-int32_t img_table_size(int32_t aBits);   // the same rule from a depth
-bool img_depth_is_held(int32_t aBits);
+int32_t Img_Table_Size(int32_t aBits);   // the same rule from a depth
+bool Img_Depth_Is_Held(int32_t aBits);
 // Rows x row bytes of a DIB, checked; false on overflow.
-bool img_pixel_bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOut);
+bool Img_Pixel_Bytes(int32_t aWidth, int32_t aHeight, int32_t aBits, size_t *aOut);
 
 struct ImgRect {
   int32_t mX = 0, mY = 0, mW = 0, mH = 0;
@@ -83,19 +86,19 @@ struct ImgDibOps {
   void (*mFree)(intptr_t aMem);
 };
 void Img_Set_Dib_Ops(const ImgDibOps *aOps);   // null restores the default
-uint8_t *img_dib_alloc(size_t aSize, intptr_t *aMem);
-void img_dib_free(intptr_t aMem);
+uint8_t *Img_Dib_Alloc(size_t aSize, intptr_t *aMem);
+void Img_Dib_Free(intptr_t aMem);
 
 ImgHdl img_new_handle();
 int32_t img_check_handle(ImgHdl aHdl);
-ImgHdlRec *img_handle_rec(ImgHdl aHdl);   // null for a bad handle
+ImgHdlRec *Img_Handle_Rec(ImgHdl aHdl);   // null for a bad handle
 int32_t img_free_handle(ImgHdl aHdl);
 int32_t img_free_handle_keep(ImgHdl aHdl);
-int32_t img_handle_slots();               // the table's slot count
+int32_t Img_Handle_Slots();               // the table's slot count
 int32_t img_palette_has_color(ImgHdl aHdl);
 void img_get_row(const uint8_t *aBase, uint8_t *aBuf, int32_t aRow, int32_t aBytes);
 // The pixel rows of a handle's DIB.
-uint8_t *img_dib_pixels(ImgHdlRec *aRec);
+uint8_t *Img_Dib_Pixels(ImgHdlRec *aRec);
 
 // Exports of the handle family (the flat library forwards to these).
 int32_t IMG_delete_bitmap(ImgHdl aHdl);

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(ImgHdl, TableReusesLowestSlotAndShrinks) {
-  ASSERT_EQ(img_handle_slots(), 0);
+  ASSERT_EQ(Img_Handle_Slots(), 0);
   ImgHdl a = img_new_handle(), b = img_new_handle(), c = img_new_handle();
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
@@ -18,9 +18,9 @@ TEST(ImgHdl, TableReusesLowestSlotAndShrinks) {
   EXPECT_EQ(img_new_handle(), 1);
   EXPECT_EQ(IMG_delete_bitmap(2), 0);
   EXPECT_EQ(IMG_delete_bitmap(1), 0);
-  EXPECT_EQ(img_handle_slots(), 1);
+  EXPECT_EQ(Img_Handle_Slots(), 1);
   EXPECT_EQ(IMG_delete_bitmap(0), 0);
-  EXPECT_EQ(img_handle_slots(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
   EXPECT_EQ(img_new_handle(), 0);
   EXPECT_EQ(IMG_delete_bitmap(0), 0);
 }
@@ -28,20 +28,20 @@ TEST(ImgHdl, TableReusesLowestSlotAndShrinks) {
 TEST(ImgHdl, BadHandlesAnswerMinus13) {
   ImgHdl a = img_new_handle();
   for (ImgHdl bad : {-1, 1, 5, 70000}) {
-    EXPECT_EQ(IMG_delete_bitmap(bad), Img_Err_Handle) << bad;
-    EXPECT_EQ(IMG_bitmap_info(bad, nullptr, nullptr, nullptr), Img_Err_Handle) << bad;
+    EXPECT_EQ(IMG_delete_bitmap(bad), ImgErr_Handle) << bad;
+    EXPECT_EQ(IMG_bitmap_info(bad, nullptr, nullptr, nullptr), ImgErr_Handle) << bad;
     uint8_t buf[Dib_Hdr_Block];
-    EXPECT_EQ(IMGLOW_get_bitmap_header(bad, buf), Img_Err_Handle) << bad;
+    EXPECT_EQ(IMGLOW_get_bitmap_header(bad, buf), ImgErr_Handle) << bad;
   }
   EXPECT_EQ(IMG_delete_bitmap(a), 0);
-  EXPECT_EQ(IMG_delete_bitmap(a), Img_Err_Handle);
+  EXPECT_EQ(IMG_delete_bitmap(a), ImgErr_Handle);
 }
 
 TEST(ImgHdl, FailedRecordAllocationLeavesNoSlot) {
   Os_Fault_Set(Os_Fault_Alloc, 2);   // the table grows, the record fails
-  EXPECT_EQ(img_new_handle(), Img_Err_Memory);
+  EXPECT_EQ(img_new_handle(), ImgErr_Memory);
   Os_Fault_Clear();
-  EXPECT_EQ(img_handle_slots(), 0);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
 }
 
 TEST(ImgHdl, SizeRules) {
@@ -55,8 +55,8 @@ TEST(ImgHdl, SizeRules) {
   h[14] = 24;
   EXPECT_EQ(img_palette_size(h), 0);
   size_t n = 0;
-  EXPECT_FALSE(img_pixel_bytes(0, 5, 8, &n));
-  EXPECT_TRUE(img_pixel_bytes(0x7FFFFFF0, 0x7FFFFFF0, 8, &n) == (sizeof(size_t) == 8));
+  EXPECT_FALSE(Img_Pixel_Bytes(0, 5, 8, &n));
+  EXPECT_TRUE(Img_Pixel_Bytes(0x7FFFFFF0, 0x7FFFFFF0, 8, &n) == (sizeof(size_t) == 8));
 }
 
 TEST(ImgHdl, HeaderGoldenBytes) {
@@ -84,11 +84,11 @@ TEST(ImgHdl, PaletteHasColorAndInfo) {
   ImgHdl h = pixtest::Decode(pixtest::Make_Bmp(p));
   ASSERT_GE(h, 0);
   EXPECT_EQ(img_palette_has_color(h), 0);
-  img_handle_rec(h)->mDib[40 + 4 * 9 + 2] ^= 1;
+  Img_Handle_Rec(h)->mDib[40 + 4 * 9 + 2] ^= 1;
   EXPECT_EQ(img_palette_has_color(h), 1);
   int32_t w = 0, ht = 0, bits = 0;
   intptr_t mem = IMG_bitmap_info(h, &w, &ht, &bits);
-  EXPECT_EQ(mem, img_handle_rec(h)->mDibMem);
+  EXPECT_EQ(mem, Img_Handle_Rec(h)->mDibMem);
   EXPECT_GT(mem, 0);
   EXPECT_EQ(w, 7);
   EXPECT_EQ(ht, 3);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "imgerr.h"
 #include "os.h"
 
 namespace {
@@ -64,7 +65,7 @@ int64_t Os_Ops_Seek(ImgFd aFd, int64_t aOffset, int aOrigin) {
   if (pos < 0 || Os_File_Seek(f, pos) != 0) return -1;
   return pos;
 }
-bool Wide_Path(const char *aPath, UniChar *aOut, size_t aCap) {
+bool Io_Wide_Path(const char *aPath, UniChar *aOut, size_t aCap) {
   size_t n = strlen(aPath);
   if (n == 0 || n >= aCap) return false;
   aOut[Os_Narrow_To_Wide(aPath, n, aOut, aCap - 1)] = 0;
@@ -72,16 +73,16 @@ bool Wide_Path(const char *aPath, UniChar *aOut, size_t aCap) {
 }
 bool Os_Ops_Exists(const char *aPath) {
   UniChar w[1024];
-  return Wide_Path(aPath, w, 1024) && Os_File_Exists(w);
+  return Io_Wide_Path(aPath, w, 1024) && Os_File_Exists(w);
 }
 int Os_Ops_Replace(const char *aFrom, const char *aTo) {
   UniChar a[1024], b[1024];
-  if (!Wide_Path(aFrom, a, 1024) || !Wide_Path(aTo, b, 1024)) return 3;
+  if (!Io_Wide_Path(aFrom, a, 1024) || !Io_Wide_Path(aTo, b, 1024)) return 3;
   return Os_File_Replace(a, b);
 }
 int Os_Ops_Delete(const char *aPath) {
   UniChar w[1024];
-  return Wide_Path(aPath, w, 1024) ? Os_File_Delete(w) : 3;
+  return Io_Wide_Path(aPath, w, 1024) ? Os_File_Delete(w) : 3;
 }
 
 bool Os_Ops_Temp_Dir(char *aOut, size_t aCap) {
@@ -99,12 +100,12 @@ const ImgFileOps kOsOps = {Os_Ops_Open,   Os_Ops_Close,   Os_Ops_Read,   Os_Ops_
 uint32_t wTempSerial;
 const ImgFileOps *wOps = &kOsOps;
 
-void Scramble(void *aBuf, int32_t aCount) {
+void Io_Scramble(void *aBuf, int32_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aBuf);
   for (int32_t i = 0; i < aCount; ++i) p[i] ^= wKeyByte;
 }
 
-int32_t Mem_Read(void *aBuf, int32_t aCount) {
+int32_t Io_Mem_Read(void *aBuf, int32_t aCount) {
   if (!wMem.mBase || wMem.mPos >= wMem.mSize || aCount <= 0) return 0;
   size_t n = wMem.mSize - wMem.mPos;
   if (n > size_t(aCount)) n = size_t(aCount);
@@ -113,7 +114,7 @@ int32_t Mem_Read(void *aBuf, int32_t aCount) {
   return int32_t(n);
 }
 
-int32_t Mem_Write(const void *aBuf, int32_t aCount) {
+int32_t Io_Mem_Write(const void *aBuf, int32_t aCount) {
   if (!wMem.mBase || wMem.mReadOnly || wMem.mPos >= wMem.mSize || aCount <= 0) return 0;
   size_t n = wMem.mSize - wMem.mPos;
   if (n > size_t(aCount)) n = size_t(aCount);
@@ -122,7 +123,7 @@ int32_t Mem_Write(const void *aBuf, int32_t aCount) {
   return int32_t(n);
 }
 
-int64_t Mem_Seek(int64_t aOffset, int aOrigin) {
+int64_t Io_Mem_Seek(int64_t aOffset, int aOrigin) {
   int64_t base = aOrigin == 0 ? 0 : aOrigin == 1 ? int64_t(wMem.mPos) : int64_t(wMem.mSize);
   int64_t pos = 0;
   if (__builtin_add_overflow(base, aOffset, &pos) || pos < 0 || uint64_t(pos) > wMem.mSize) return -1;
@@ -155,7 +156,7 @@ int64_t img_seek(ImgFd aFd, int64_t aOffset, int aOrigin) {
     if (aOffset < INT32_MIN || aOffset > INT32_MAX) return -1;
     return wSeekFn(aFd, int32_t(aOffset), aOrigin);
   }
-  if (aFd == Img_Mem_Fd) return Mem_Seek(aOffset, aOrigin);
+  if (aFd == Img_Mem_Fd) return Io_Mem_Seek(aOffset, aOrigin);
   if (aFd == Img_No_Fd) return -1;
   return wOps->mSeek(aFd, aOffset, aOrigin);
 }
@@ -165,13 +166,13 @@ int32_t img_read(ImgFd aFd, void *aBuf, int32_t aCount) {
   if (wReadFn) return wReadFn(aFd, aBuf, aCount);
   int32_t n;
   if (aFd == Img_Mem_Fd) {
-    n = Mem_Read(aBuf, aCount);
+    n = Io_Mem_Read(aBuf, aCount);
   } else {
     if (aFd == Img_No_Fd) return -1;
     int64_t r = wOps->mRead(aFd, aBuf, size_t(aCount));
     n = r < 0 ? -1 : int32_t(r);
   }
-  if (wScramble && n > 0) Scramble(aBuf, n);
+  if (wScramble && n > 0) Io_Scramble(aBuf, n);
   return n;
 }
 
@@ -181,55 +182,64 @@ int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount) {
   // Scrambling works on the caller's bytes in place and restores them, so
   // the caller's buffer is unchanged whatever the write answers.
   void *buf = const_cast<void *>(aBuf);
-  if (wScramble) Scramble(buf, aCount);
+  if (wScramble) Io_Scramble(buf, aCount);
   int32_t n;
   if (aFd == Img_Mem_Fd) {
-    n = Mem_Write(aBuf, aCount);
+    n = Io_Mem_Write(aBuf, aCount);
   } else if (aFd == Img_No_Fd) {
     n = -1;
   } else {
     int64_t r = wOps->mWrite(aFd, aBuf, size_t(aCount));
     n = r < 0 ? -1 : int32_t(r);
   }
-  if (wScramble) Scramble(buf, aCount);
+  if (wScramble) Io_Scramble(buf, aCount);
   return n;
 }
 
-bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount) {
+int32_t Img_Read_Upto(ImgFd aFd, void *aBuf, int32_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aBuf);
   int32_t done = 0;
   while (done < aCount) {
     int32_t n = img_read(aFd, p + done, aCount - done);
-    if (n <= 0) return false;
+    if (n <= 0) break;
     done += n;
   }
-  return true;
+  return done;
 }
 
-int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount) {
-  if (aCount <= 0) return 0;
-  return img_write(aFd, aBuf, aCount) == aCount ? 0 : -9;
+bool Img_Read_All(ImgFd aFd, void *aBuf, int32_t aCount) {
+  return aCount <= 0 || Img_Read_Upto(aFd, aBuf, aCount) == aCount;
 }
+
+ByteRdr Img_Read_Fields(ImgFd aFd, uint8_t *aBuf, int32_t aCap, ByteOrder aOrder) {
+  return ByteRdr(aBuf, size_t(Img_Read_Upto(aFd, aBuf, aCap)), aOrder);
+}
+
+int32_t Img_Write_All(ImgFd aFd, const void *aBuf, int32_t aCount) {
+  if (aCount <= 0) return 0;
+  return img_write(aFd, aBuf, aCount) == aCount ? 0 : ImgErr_Write;
+}
+
+namespace {
+// The end of a descriptor's data by a seek there and back; -1 unknown.
+int64_t Io_Seek_End(ImgFd aFd) {
+  int64_t here = img_seek(aFd, 0, 1);
+  if (here < 0) return -1;
+  int64_t end = img_seek(aFd, 0, 2);
+  img_seek(aFd, here, 0);
+  return end;
+}
+}  // namespace
 
 int64_t img_file_size(ImgFd aFd) {
-  if (aFd == Img_Mem_Fd && !wSeekFn) return int64_t(wMem.mPos);
-  int64_t here = img_seek(aFd, 0, 1);
-  if (here < 0) return -1;
-  int64_t end = img_seek(aFd, 0, 2);
-  img_seek(aFd, here, 0);
-  return end;
+  return aFd == Img_Mem_Fd && !wSeekFn ? int64_t(wMem.mPos) : Io_Seek_End(aFd);
 }
 
-int64_t img_stream_length(ImgFd aFd) {
-  if (aFd == Img_Mem_Fd && !wSeekFn) return int64_t(wMem.mSize);
-  int64_t here = img_seek(aFd, 0, 1);
-  if (here < 0) return -1;
-  int64_t end = img_seek(aFd, 0, 2);
-  img_seek(aFd, here, 0);
-  return end;
+int64_t Img_Stream_Length(ImgFd aFd) {
+  return aFd == Img_Mem_Fd && !wSeekFn ? int64_t(wMem.mSize) : Io_Seek_End(aFd);
 }
 
-ImgFd img_open(const char *aPath, int aMode) {
+ImgFd Img_File_Open(const char *aPath, int aMode) {
   if (!aPath || !*aPath) return Img_No_Fd;
   return wOps->mOpen(aPath, aMode);
 }
@@ -240,7 +250,7 @@ void img_close(ImgFd aFd) {
 
 ImgFd img_open_temp(char *aName, int aMode) {
   if (!aName) return Img_No_Fd;
-  if (aMode == 1) return img_open(aName, Img_Open_Read);
+  if (aMode == 1) return Img_File_Open(aName, Img_Open_Read);
   if (aMode != 0) return Img_No_Fd;
   char dir[Img_Temp_Name_Size - 40];
   if (!wOps->mTempDir(dir, sizeof dir)) return Img_No_Fd;
@@ -264,7 +274,7 @@ void img_mem_stream_open(void *aBase, size_t aSize) {
   wMem.mReadOnly = false;
 }
 
-void img_mem_stream_open_read(const void *aBase, size_t aSize) {
+void Img_Mem_Stream_Open_Read(const void *aBase, size_t aSize) {
   img_mem_stream_open(const_cast<void *>(aBase), aSize);
   wMem.mReadOnly = true;
 }
@@ -297,7 +307,7 @@ void img_temp_free_all() {
   }
 }
 
-int img_temp_count() {
+int Img_Temp_Count() {
   int n = 0;
   for (void *p : wTemp) n += p != nullptr;
   return n;
@@ -326,7 +336,7 @@ void img_swap32(void *aPtr, size_t aCount) {
 void img_from_le16(void *aPtr, size_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aPtr);
   for (size_t i = 0; i < aCount; ++i, p += 2) {
-    uint16_t v = uint16_t(p[0] | (p[1] << 8));
+    uint16_t v = Bytes_Get_U16(p, Byte_Little);
     memcpy(p, &v, 2);
   }
 }
@@ -334,7 +344,7 @@ void img_from_le16(void *aPtr, size_t aCount) {
 void img_from_le32(void *aPtr, size_t aCount) {
   uint8_t *p = static_cast<uint8_t *>(aPtr);
   for (size_t i = 0; i < aCount; ++i, p += 4) {
-    uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    uint32_t v = Bytes_Get_U32(p, Byte_Little);
     memcpy(p, &v, 4);
   }
 }

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes.h"
+
 typedef intptr_t ImgFd;
 constexpr ImgFd Img_Mem_Fd = 32767;
 constexpr ImgFd Img_No_Fd = -1;
@@ -51,15 +53,21 @@ int64_t img_seek(ImgFd aFd, int64_t aOffset, int aOrigin);
 int32_t img_read(ImgFd aFd, void *aBuf, int32_t aCount);
 int32_t img_write(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Reads exactly aCount bytes: true, or false on a short read.
-bool img_read_all(ImgFd aFd, void *aBuf, int32_t aCount);
-// Writes exactly aCount bytes: 0, or Img_Err_Short_Write.
-int32_t img_write_all(ImgFd aFd, const void *aBuf, int32_t aCount);
+bool Img_Read_All(ImgFd aFd, void *aBuf, int32_t aCount);
+// Reads up to aCount bytes, as many as the input holds: the count read.
+int32_t Img_Read_Upto(ImgFd aFd, void *aBuf, int32_t aCount);
+// Stored fields are read through this one reader: up to aCap bytes from the
+// descriptor's position into aBuf, and a bounded reader over the bytes that
+// came, so a field the input does not hold fails the reader.
+ByteRdr Img_Read_Fields(ImgFd aFd, uint8_t *aBuf, int32_t aCap, ByteOrder aOrder = Byte_Little);
+// Writes exactly aCount bytes: 0, or ImgErr_Write.
+int32_t Img_Write_All(ImgFd aFd, const void *aBuf, int32_t aCount);
 // Writers: where an appended page begins (memory stream: its position).
 int64_t img_file_size(ImgFd aFd);
 // Readers: the length of the input (memory stream: its size); -1 unknown.
-int64_t img_stream_length(ImgFd aFd);
+int64_t Img_Stream_Length(ImgFd aFd);
 
-ImgFd img_open(const char *aPath, int aMode);
+ImgFd Img_File_Open(const char *aPath, int aMode);
 void img_close(ImgFd aFd);
 // Mode 0 makes a new temporary file whose name (unique to this call) is
 // written into aName; mode 1 opens the file named there for reading.
@@ -69,7 +77,7 @@ ImgFd img_open_temp(char *aName, int aMode);
 
 // The memory stream.
 void img_mem_stream_open(void *aBase, size_t aSize);
-void img_mem_stream_open_read(const void *aBase, size_t aSize);
+void Img_Mem_Stream_Open_Read(const void *aBase, size_t aSize);
 size_t img_mem_stream_pos();
 
 // Temporary work blocks (20 of them); not zero-filled.
@@ -77,7 +85,7 @@ constexpr int Img_Temp_Slots = 20;
 void *img_temp_alloc(size_t aSize);
 void img_temp_free(void *aPtr);
 void img_temp_free_all();
-int img_temp_count();
+int Img_Temp_Count();
 
 void img_swap16(void *aPtr, size_t aCount);
 void img_swap32(void *aPtr, size_t aCount);

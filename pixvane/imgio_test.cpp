@@ -7,11 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "imgerr.h"
+
 namespace {
 
 TEST(ImgIo, MemoryStreamIsBounded) {
   uint8_t data[4] = {1, 2, 3, 4}, buf[10] = {};
-  img_mem_stream_open_read(data, 4);
+  Img_Mem_Stream_Open_Read(data, 4);
   EXPECT_EQ(img_read(Img_Mem_Fd, buf, 10), 4);
   EXPECT_EQ(img_seek(Img_Mem_Fd, 0, 1), 4);
   EXPECT_EQ(img_read(Img_Mem_Fd, buf, 10), 0);
@@ -22,7 +24,7 @@ TEST(ImgIo, MemoryStreamIsBounded) {
   EXPECT_EQ(img_seek(Img_Mem_Fd, -9, 1), -1);
   EXPECT_EQ(img_seek(Img_Mem_Fd, INT64_MAX, 1), -1);
   EXPECT_EQ(img_seek(Img_Mem_Fd, 0, 1), 3);
-  EXPECT_EQ(img_stream_length(Img_Mem_Fd), 4);
+  EXPECT_EQ(Img_Stream_Length(Img_Mem_Fd), 4);
   EXPECT_EQ(img_write(Img_Mem_Fd, buf, 1), 0);   // a read-only stream takes no writes
 }
 
@@ -33,7 +35,7 @@ TEST(ImgIo, WritesStopWhenFull) {
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 4);
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 2);
   EXPECT_EQ(img_write(Img_Mem_Fd, src, 4), 0);
-  EXPECT_EQ(img_write_all(Img_Mem_Fd, src, 4), -9);
+  EXPECT_EQ(Img_Write_All(Img_Mem_Fd, src, 4), ImgErr_Write);
   EXPECT_EQ(img_mem_stream_pos(), 6u);
   EXPECT_EQ(img_file_size(Img_Mem_Fd), 6);
 }
@@ -51,7 +53,7 @@ TEST(ImgIo, ScramblingKeyAndRoundTrip) {
     EXPECT_EQ(out[0], c.keyByte) << c.key;
     EXPECT_EQ(src[1], 1) << "the caller's buffer is restored";
     uint8_t back[3];
-    img_mem_stream_open_read(out, 3);
+    Img_Mem_Stream_Open_Read(out, 3);
     ASSERT_EQ(img_read(Img_Mem_Fd, back, 3), 3);
     EXPECT_EQ(memcmp(back, src, 3), 0);
   }
@@ -75,7 +77,7 @@ TEST(ImgIo, ReplacementRoutinesTakeEveryCall) {
   IMG_set_encrypt(1, 7);
   IMGLOW_set_fileio(Count_Read, nullptr, nullptr);
   uint8_t data[2] = {}, buf[2];
-  img_mem_stream_open_read(data, 2);
+  Img_Mem_Stream_Open_Read(data, 2);
   EXPECT_EQ(img_read(Img_Mem_Fd, buf, 2), 2);
   EXPECT_EQ(buf[0], 0x5A) << "no scrambling on the replacement path";
   EXPECT_EQ(wCalls, 1);
@@ -93,9 +95,9 @@ TEST(ImgIo, TemporaryBlocks) {
   img_temp_free(got[3]);
   int stranger;
   img_temp_free(&stranger);
-  EXPECT_EQ(img_temp_count(), Img_Temp_Slots - 1);
+  EXPECT_EQ(Img_Temp_Count(), Img_Temp_Slots - 1);
   img_temp_free_all();
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
 }
 
 TEST(ImgIo, ByteOrder) {

@@ -4,9 +4,10 @@
 
 #include <cstring>
 
+#include "imgcodec.h"
+
 namespace {
-inline uint8_t Clamp(int32_t v, int32_t aMax) { return uint8_t(v < 0 ? 0 : v > aMax ? aMax : v); }
-inline uint64_t Src_Index(uint64_t aPos) { return aPos >> 16; }
+inline uint64_t Row_Src_Index(uint64_t aPos) { return aPos >> 16; }
 }  // namespace
 
 void img_runs_to_row(int32_t aWidth, const uint16_t *aRuns, uint8_t *aOut) {
@@ -41,7 +42,7 @@ void img_xlat_bytes_w(uint8_t *aBuf, const uint8_t *aTbl, int32_t aCount) {
 
 namespace {
 // Moves past the pixels of value aV from aPos, whole bytes at a time.
-int32_t Skip_Bits(const uint8_t *aRow, int32_t aPos, int aV) {
+int32_t Row_Skip_Bits(const uint8_t *aRow, int32_t aPos, int aV) {
   uint8_t whole = aV ? 0xFF : 0x00;
   for (;;) {
     if ((aPos & 7) == 0 && aRow[aPos >> 3] == whole) {
@@ -57,8 +58,8 @@ int32_t Skip_Bits(const uint8_t *aRow, int32_t aPos, int aV) {
 uint16_t img_count_run(const uint8_t *aRow, int32_t aPos, int32_t aColor) {
   int want = aColor == 0 ? 1 : 0;
   if (aColor == 0 && aPos == 0 && !(aRow[0] & 0x80)) return 0;
-  int32_t p = Skip_Bits(aRow, aPos, want ^ 1);
-  p = Skip_Bits(aRow, p, want);
+  int32_t p = Row_Skip_Bits(aRow, aPos, want ^ 1);
+  p = Row_Skip_Bits(aRow, p, want);
   return uint16_t(p - aPos);
 }
 
@@ -124,7 +125,7 @@ void img_transpose_24(const uint8_t *aSrc, uint8_t *aDst, int32_t aSrcRowBytes, 
 namespace {
 // One pass of the weighted 3x3 average over samples aStep bytes apart; the
 // first and last aStep bytes of each row are left alone.
-void Blur_Bytes(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight, int32_t aStep) {
+void Row_Blur_Bytes(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight, int32_t aStep) {
   for (int32_t r = 1; r + 1 < aRows; ++r) {
     uint8_t *row = aBlk + size_t(r) * size_t(aStride);
     for (int32_t x = aStep; x + aStep < aStride; ++x) {
@@ -135,18 +136,18 @@ void Blur_Bytes(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight, 
     }
   }
 }
-inline int32_t Nib(const uint8_t *aRow, int32_t n) { return (n & 1) ? aRow[n >> 1] & 0x0F : aRow[n >> 1] >> 4; }
-inline void Set_Nib(uint8_t *aRow, int32_t n, int32_t v) {
+inline int32_t Row_Get_Nib(const uint8_t *aRow, int32_t n) { return (n & 1) ? aRow[n >> 1] & 0x0F : aRow[n >> 1] >> 4; }
+inline void Row_Set_Nib(uint8_t *aRow, int32_t n, int32_t v) {
   aRow[n >> 1] = (n & 1) ? uint8_t((aRow[n >> 1] & 0xF0) | v) : uint8_t((aRow[n >> 1] & 0x0F) | (v << 4));
 }
 }  // namespace
 
 void img_blur_8(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight) {
-  Blur_Bytes(aBlk, aStride, aRows, aWeight, 1);
+  Row_Blur_Bytes(aBlk, aStride, aRows, aWeight, 1);
 }
 
 void img_blur_24(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight) {
-  Blur_Bytes(aBlk, aStride, aRows, aWeight, 3);
+  Row_Blur_Bytes(aBlk, aStride, aRows, aWeight, 3);
 }
 
 void img_blur_4(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight) {
@@ -155,23 +156,23 @@ void img_blur_4(uint8_t *aBlk, int32_t aStride, int32_t aRows, int32_t aWeight) 
     uint8_t *row = aBlk + size_t(r) * size_t(aStride);
     const uint8_t *up = row - aStride, *dn = row + aStride;
     for (int32_t n = 1; n + 1 < nibs; ++n) {
-      int32_t sum = Nib(up, n - 1) + Nib(up, n) + Nib(up, n + 1) + Nib(row, n - 1) + Nib(row, n + 1) +
-                    Nib(dn, n - 1) + Nib(dn, n) + Nib(dn, n + 1);
-      Set_Nib(row, n, (aWeight * Nib(row, n) + sum) / (8 + aWeight));
+      int32_t sum = Row_Get_Nib(up, n - 1) + Row_Get_Nib(up, n) + Row_Get_Nib(up, n + 1) + Row_Get_Nib(row, n - 1) + Row_Get_Nib(row, n + 1) +
+                    Row_Get_Nib(dn, n - 1) + Row_Get_Nib(dn, n) + Row_Get_Nib(dn, n + 1);
+      Row_Set_Nib(row, n, (aWeight * Row_Get_Nib(row, n) + sum) / (8 + aWeight));
     }
   }
 }
 
 void img_unsharp_8(const uint8_t *aOrig, uint8_t *aBlur, int32_t aRowBytes, int32_t aRows) {
   size_t n = size_t(aRowBytes) * size_t(aRows);
-  for (size_t i = 0; i < n; ++i) aBlur[i] = Clamp(2 * aOrig[i] - aBlur[i], 255);
+  for (size_t i = 0; i < n; ++i) aBlur[i] = uint8_t(Img_Clamp(2 * aOrig[i] - aBlur[i], 0, 255));
 }
 
 void img_unsharp_4(const uint8_t *aOrig, uint8_t *aBlur, int32_t aRowBytes, int32_t aRows) {
   size_t n = size_t(aRowBytes) * size_t(aRows);
   for (size_t i = 0; i < n; ++i) {
-    uint8_t hi = Clamp(2 * (aOrig[i] >> 4) - (aBlur[i] >> 4), 15);
-    uint8_t lo = Clamp(2 * (aOrig[i] & 15) - (aBlur[i] & 15), 15);
+    uint8_t hi = uint8_t(Img_Clamp(2 * (aOrig[i] >> 4) - (aBlur[i] >> 4), 0, 15));
+    uint8_t lo = uint8_t(Img_Clamp(2 * (aOrig[i] & 15) - (aBlur[i] & 15), 0, 15));
     aBlur[i] = uint8_t((hi << 4) | lo);
   }
 }
@@ -186,7 +187,7 @@ void img_mirror_row_1(uint8_t *aOut, const uint8_t *aIn, int32_t aWidth) {
 
 void img_mirror_row_4(uint8_t *aOut, const uint8_t *aIn, int32_t aWidth) {
   memset(aOut, 0, size_t((aWidth + 1) / 2));
-  for (int32_t i = 0; i < aWidth; ++i) Set_Nib(aOut, i, Nib(aIn, aWidth - 1 - i));
+  for (int32_t i = 0; i < aWidth; ++i) Row_Set_Nib(aOut, i, Row_Get_Nib(aIn, aWidth - 1 - i));
 }
 
 void img_mirror_row_8(uint8_t *aOut, const uint8_t *aIn, int32_t aWidth) {
@@ -209,9 +210,9 @@ void img_scale_row_1(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t
 void img_scale_row_4(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t aCount) {
   uint64_t pos = 0;
   for (int32_t i = 0; i < aCount; i += 2) {
-    uint64_t a = Src_Index(pos);
+    uint64_t a = Row_Src_Index(pos);
     pos += aStep;
-    uint64_t b = Src_Index(pos);
+    uint64_t b = Row_Src_Index(pos);
     pos += aStep;
     uint8_t hi = (a & 1) ? aSrc[a >> 1] & 0x0F : aSrc[a >> 1] >> 4;
     uint8_t lo = (b & 1) ? aSrc[b >> 1] & 0x0F : aSrc[b >> 1] >> 4;
@@ -221,13 +222,13 @@ void img_scale_row_4(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t
 
 void img_scale_row_8(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t aCount) {
   uint64_t pos = 0;
-  for (int32_t i = 0; i < aCount; ++i, pos += aStep) aOut[i] = aSrc[Src_Index(pos)];
+  for (int32_t i = 0; i < aCount; ++i, pos += aStep) aOut[i] = aSrc[Row_Src_Index(pos)];
 }
 
 void img_scale_row_24(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t aCount) {
   uint64_t pos = 0;
   for (int32_t i = 0; i < aCount; ++i, pos += aStep) {
-    const uint8_t *s = aSrc + 3 * Src_Index(pos);
+    const uint8_t *s = aSrc + 3 * Row_Src_Index(pos);
     aOut[3 * i] = s[0];
     aOut[3 * i + 1] = s[1];
     aOut[3 * i + 2] = s[2];
@@ -237,7 +238,7 @@ void img_scale_row_24(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_
 void img_box_row_8(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t aCount, int32_t aStride) {
   uint64_t pos = 0;
   for (int32_t i = 0; i < aCount; ++i, pos += aStep) {
-    const uint8_t *c = aSrc + Src_Index(pos);
+    const uint8_t *c = aSrc + Row_Src_Index(pos);
     int32_t sum = 0;
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) sum += c[dy * aStride + dx];
@@ -248,7 +249,7 @@ void img_box_row_8(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t a
 void img_box_row_24(const uint8_t *aSrc, uint8_t *aOut, uint32_t aStep, int32_t aCount, int32_t aStride) {
   uint64_t pos = 0;
   for (int32_t i = 0; i < aCount; ++i, pos += aStep) {
-    const uint8_t *c = aSrc + 3 * Src_Index(pos);
+    const uint8_t *c = aSrc + 3 * Row_Src_Index(pos);
     int32_t sum = 0;
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) sum += c[dy * aStride + 3 * dx];

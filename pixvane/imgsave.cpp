@@ -14,8 +14,8 @@ namespace {
 
 // The header handed to the writer: the handle's header and table with the
 // crop rectangle's size and the transparent colour's flag.
-int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
-  if (!aRec->mDib) return Img_Err_Memory;
+int32_t Save_Prepare_Header(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
+  if (!aRec->mDib) return ImgErr_Memory;
   DibHdr h;
   DibHdr_Read(aRec->mDib, &h);
   ImgRect c = aRec->mCropRect;
@@ -30,13 +30,13 @@ int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
   int32_t maxW = h.mBits == 1 ? (rowBytes - off) * 8 : h.mBits == 4 ? (rowBytes - off) * 2
                  : h.mBits == 8 ? rowBytes - off : (rowBytes - off) / 3;
   if (c.mW > maxW) c.mW = maxW;
-  if (c.mW < 1) return Img_Err_Invalid;
+  if (c.mW < 1) return ImgErr_Invalid;
   memcpy(aHdr, aRec->mDib, Dib_Hdr_Size + size_t(img_palette_size(aRec->mDib)));
   h.mWidth = c.mW;
   h.mHeight = c.mH;
   if (aRec->mTranspSet == 1) h.mClrUsed = uint32_t(aRec->mTranspColor) | Dib_Transp_Flag;
   DibHdr_Write(h, aHdr);
-  aCtx->mPixels = img_dib_pixels(aRec);
+  aCtx->mPixels = Img_Dib_Pixels(aRec);
   aCtx->mHeight = aRec->mHeight;
   aCtx->mRowBytes = aRec->mRowBytes;
   aCtx->mCropOffset = off;
@@ -46,19 +46,19 @@ int32_t Prepare(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
 
 // Opens the target of a named save; aTemp gets the scratch name when the
 // file is written beside the target.
-ImgFd Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCap) {
+ImgFd Save_Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCap) {
   const ImgFileOps *ops = Img_Get_File_Ops();
   aTemp[0] = 0;
-  if (img_type_appends(aType)) {
-    ImgFd fd = ops->mExists(aPath) ? img_open(aPath, Img_Open_ReadWrite) : Img_No_Fd;
-    return fd != Img_No_Fd ? fd : img_open(aPath, Img_Open_Create);
+  if (Img_Type_Appends(aType)) {
+    ImgFd fd = ops->mExists(aPath) ? Img_File_Open(aPath, Img_Open_ReadWrite) : Img_No_Fd;
+    return fd != Img_No_Fd ? fd : Img_File_Open(aPath, Img_Open_Create);
   }
-  if (!ops->mExists(aPath)) return img_open(aPath, Img_Open_Create);
+  if (!ops->mExists(aPath)) return Img_File_Open(aPath, Img_Open_Create);
   for (int i = 0; i < 100; ++i) {
     if (snprintf(aTemp, aCap, "%s.%lx~%d", aPath, static_cast<unsigned long>(Os_Tick_Count()), i) >= int(aCap))
       break;
     if (ops->mExists(aTemp)) continue;
-    ImgFd fd = img_open(aTemp, Img_Open_Create);
+    ImgFd fd = Img_File_Open(aTemp, Img_Open_Create);
     if (fd != Img_No_Fd) return fd;
   }
   aTemp[0] = 0;
@@ -69,10 +69,10 @@ ImgFd Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCap) {
 
 int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes) {
   ImgFetchCtx *c = static_cast<ImgFetchCtx *>(aCtx);
-  int32_t r = img_progress(c->mHeight);
+  int32_t r = Img_Report_Progress(c->mHeight);
   if (r < 0) return r;
   int32_t src = c->mHeight - c->mCropTop - aRowNum - 1;
-  if (src < 0 || src >= c->mHeight || aBytes < 0) return Img_Err_Invalid;
+  if (src < 0 || src >= c->mHeight || aBytes < 0) return ImgErr_Invalid;
   // A writer may ask for the padded row: copy what the row holds, zero the rest.
   int32_t have = c->mRowBytes - c->mCropOffset;
   int32_t n = aBytes < have ? aBytes : have;
@@ -82,43 +82,49 @@ int32_t img_fetch_row(void *aCtx, uint8_t *aBuf, int32_t aRowNum, int32_t aBytes
   return 0;
 }
 
-int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+namespace {
+// The handle's header and its row source, prepared and handed to aSave.
+template <typename SaveFn>
+int32_t Save_Handle(ImgHdl aHdl, SaveFn aSave) {
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
   uint8_t hdr[Dib_Hdr_Block];
   ImgFetchCtx ctx;
   ctx.mHdl = aHdl;
-  int32_t r = Prepare(rec, hdr, &ctx);
-  return r < 0 ? r : IMGLOW_save_bitmap(aFd, hdr, aType, img_fetch_row, &ctx);
+  int32_t r = Save_Prepare_Header(rec, hdr, &ctx);
+  return r < 0 ? r : aSave(hdr, &ctx);
+}
+}  // namespace
+
+int32_t IMG_save_bitmap_fd(ImgHdl aHdl, ImgFd aFd, int32_t aType) {
+  return Save_Handle(aHdl, [&](const uint8_t *aHdr, ImgFetchCtx *aCtx) {
+    return IMGLOW_save_bitmap(aFd, aHdr, aType, img_fetch_row, aCtx);
+  });
 }
 
 int32_t IMG_save_bitmap_mem(ImgHdl aHdl, void *aAddr, size_t aSize, int32_t aType) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  uint8_t hdr[Dib_Hdr_Block];
-  ImgFetchCtx ctx;
-  ctx.mHdl = aHdl;
-  int32_t r = Prepare(rec, hdr, &ctx);
-  return r < 0 ? r : IMGLOW_save_bitmap_mem(aAddr, aSize, hdr, aType, img_fetch_row, &ctx);
+  return Save_Handle(aHdl, [&](const uint8_t *aHdr, ImgFetchCtx *aCtx) {
+    return IMGLOW_save_bitmap_mem(aAddr, aSize, aHdr, aType, img_fetch_row, aCtx);
+  });
 }
 
 int32_t IMG_save_bitmap(ImgHdl aHdl, const char *aPath, int32_t aType) {
-  if (img_check_handle(aHdl) < 0) return Img_Err_Handle;
-  if (!aPath || !*aPath) return Img_Err_Create;
-  if (aType == -1) aType = img_type_of_path(aPath);
-  if (!img_writer_for_type(aType)) return Img_Err_Type;
+  if (img_check_handle(aHdl) < 0) return ImgErr_Handle;
+  if (!aPath || !*aPath) return ImgErr_Create;
+  if (aType == -1) aType = Img_Type_Of_Path(aPath);
+  if (!Img_Writer_For_Type(aType)) return ImgErr_Type;
   char temp[1200];
   const ImgFileOps *ops = Img_Get_File_Ops();
   bool fresh = !ops->mExists(aPath);
-  ImgFd fd = Open_Target(aPath, aType, temp, sizeof temp);
-  if (fd == Img_No_Fd) return Img_Err_Create;
+  ImgFd fd = Save_Open_Target(aPath, aType, temp, sizeof temp);
+  if (fd == Img_No_Fd) return ImgErr_Create;
   int32_t r = IMG_save_bitmap_fd(aHdl, fd, aType);
   img_close(fd);
   if (!temp[0]) {
     if (r < 0 && fresh) ops->mDelete(aPath);   // nothing half-made stays behind
     return r;
   }
-  if (r >= 0 && ops->mReplace(temp, aPath) != 0) r = Img_Err_Create;
+  if (r >= 0 && ops->mReplace(temp, aPath) != 0) r = ImgErr_Create;
   if (r < 0) ops->mDelete(temp);
   return r;
 }

@@ -42,7 +42,7 @@ void Write_File(const std::string &aPath, const Bytes &aB) {
 TEST(ImgSave, CropRectangle) {
   Pic p = Make_Pic(120, 80, 8);
   ImgHdl h = Decode(Make_Bmp(p));
-  img_handle_rec(h)->mCropRect = ImgRect{10, 20, 100, 50};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{10, 20, 100, 50};
   ImgHdl back = Decode(Save_Mem(h, 1));
   ASSERT_GE(back, 0);
   EXPECT_EQ(Hdl_Hdr(back).mWidth, 100);
@@ -51,7 +51,7 @@ TEST(ImgSave, CropRectangle) {
   EXPECT_EQ(Hdl_Pixel(back, 99, 49), p.At(109, 69));
   IMG_delete_bitmap(back);
   // A crop reaching past the image is cut to it.
-  img_handle_rec(h)->mCropRect = ImgRect{100, 70, 500, 500};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{100, 70, 500, 500};
   back = Decode(Save_Mem(h, 1));
   EXPECT_EQ(Hdl_Hdr(back).mWidth, 20);
   EXPECT_EQ(Hdl_Hdr(back).mHeight, 10);
@@ -59,7 +59,7 @@ TEST(ImgSave, CropRectangle) {
   IMG_delete_bitmap(h);
   Pic b = Make_Pic(40, 4, 1);
   h = Decode(Make_Bmp(b));
-  img_handle_rec(h)->mCropRect = ImgRect{3, 0, 16, 4};
+  Img_Handle_Rec(h)->mCropRect = ImgRect{3, 0, 16, 4};
   back = Decode(Save_Mem(h, 1));
   EXPECT_EQ(Hdl_Pixel(back, 0, 0), b.At(8, 0)) << "a 1-bit crop starts at the next byte";
   IMG_delete_bitmap(back);
@@ -68,8 +68,8 @@ TEST(ImgSave, CropRectangle) {
 
 TEST(ImgSave, TransparentIndexTravelsInColoursUsed) {
   ImgHdl h = Decode(Make_Bmp(Make_Pic(4, 4, 8)));
-  img_handle_rec(h)->mTranspSet = 1;
-  img_handle_rec(h)->mTranspColor = 7;
+  Img_Handle_Rec(h)->mTranspSet = 1;
+  Img_Handle_Rec(h)->mTranspColor = 7;
   Bytes dib = Save_Mem(h, 48);
   EXPECT_EQ(Bytes_Get_U32(dib.data() + 32, Byte_Little), 0u) << "BMP files store no flag";
   IMG_delete_bitmap(h);
@@ -78,10 +78,10 @@ TEST(ImgSave, TransparentIndexTravelsInColoursUsed) {
 TEST(ImgSave, MemoryTooSmallIsAShortWrite) {
   ImgHdl h = Decode(Make_Bmp(Make_Pic(100, 100, 24)));
   Bytes small(10000);
-  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), Img_Err_Short_Write);
-  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), Img_Err_Type);
-  EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), Img_Err_Handle);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 1), ImgErr_Write);
+  EXPECT_EQ(IMG_save_bitmap_mem(h, small.data(), small.size(), 45), ImgErr_Type);
+  EXPECT_EQ(IMG_save_bitmap_mem(7, small.data(), small.size(), 1), ImgErr_Handle);
+  EXPECT_EQ(Img_Temp_Count(), 0);
   IMG_delete_bitmap(h);
 }
 
@@ -136,8 +136,8 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
     const char *name;
     int32_t type;
     int32_t want;
-  } cases[] = {{"a.xyz", -1, Img_Err_Type}, {"b.gif", -1, Img_Err_Type}, {"c.bmp", 45, Img_Err_Type},
-               {"d.ico", -1, Img_Err_Depth}};
+  } cases[] = {{"a.xyz", -1, ImgErr_Type}, {"b.gif", -1, ImgErr_Type}, {"c.bmp", 45, ImgErr_Type},
+               {"d.ico", -1, ImgErr_Depth}};
   for (const Case &c : cases) {
     std::string path = d.Path(c.name);
     Write_File(path, old);
@@ -149,7 +149,7 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
   Write_File(path, old);
   for (long nth = 1; nth <= 3; ++nth) {
     Os_Fault_Set(Os_Fault_Write, nth);
-    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), Img_Err_Short_Write) << nth;
+    EXPECT_EQ(IMG_save_bitmap(h, path.c_str(), 1), ImgErr_Write) << nth;
     Os_Fault_Clear();
     EXPECT_EQ(Read_File(path), old) << nth;
   }
@@ -159,11 +159,11 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
   // A new file that fails is not left half-written.
   std::string fresh = d.Path("f.bmp");
   Os_Fault_Set(Os_Fault_Write, 2);
-  EXPECT_EQ(IMG_save_bitmap(h, fresh.c_str(), 1), Img_Err_Short_Write);
+  EXPECT_EQ(IMG_save_bitmap(h, fresh.c_str(), 1), ImgErr_Write);
   Os_Fault_Clear();
   EXPECT_FALSE(fs::exists(fresh));
-  EXPECT_EQ(IMG_save_bitmap(h, "", 1), Img_Err_Create);
-  EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), Img_Err_Create);
+  EXPECT_EQ(IMG_save_bitmap(h, "", 1), ImgErr_Create);
+  EXPECT_EQ(IMG_save_bitmap(h, d.Path("no/dir/x.bmp").c_str(), 1), ImgErr_Create);
   IMG_delete_bitmap(h);
 }
 

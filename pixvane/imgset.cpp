@@ -14,12 +14,10 @@ int32_t wAutoColor;
 ImgDispFn wDispFn;
 intptr_t wDispArg;
 
-int32_t Clamp(int32_t aV, int32_t aLo, int32_t aHi) { return aV < aLo ? aLo : aV > aHi ? aHi : aV; }
-
 // Opens aPath and answers its detection name in aName; the descriptor or -1.
-ImgFd Open_Detect(const char *aPath, char aName[4]) {
+ImgFd Set_Open_Detect(const char *aPath, char aName[4]) {
   aName[0] = 0;
-  ImgFd fd = img_open(aPath, Img_Open_Read);
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
   if (fd != Img_No_Fd) img_detect_type(fd, aName);
   return fd;
 }
@@ -27,8 +25,8 @@ ImgFd Open_Detect(const char *aPath, char aName[4]) {
 }  // namespace
 
 int32_t IMG_get_croprect(ImgHdl aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int32_t *aH) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
   const ImgRect &c = rec->mCropRect;
   if (aX) *aX = c.mX;
   if (aY) *aY = c.mY;
@@ -38,48 +36,48 @@ int32_t IMG_get_croprect(ImgHdl aHdl, int32_t *aX, int32_t *aY, int32_t *aW, int
 }
 
 int32_t IMG_set_croprect(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_t aH) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
   // An origin outside the bitmap would make saving and drawing read outside it.
-  int32_t x = Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
-  int32_t y = Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
-  rec->mCropRect = ImgRect{x, y, Clamp(aW, 0, rec->mWidth - x), Clamp(aH, 0, rec->mHeight - y)};
+  int32_t x = Img_Clamp(aX, 0, rec->mWidth > 0 ? rec->mWidth - 1 : 0);
+  int32_t y = Img_Clamp(aY, 0, rec->mHeight > 0 ? rec->mHeight - 1 : 0);
+  rec->mCropRect = ImgRect{x, y, Img_Clamp(aW, 0, rec->mWidth - x), Img_Clamp(aH, 0, rec->mHeight - y)};
   return 0;
 }
 
 int32_t IMGLOW_get_palette(ImgHdl aHdl, uint8_t *aBuf) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib || !aBuf) return ImgErr_Memory;
   memcpy(aBuf, rec->mDib + Dib_Hdr_Size, size_t(img_palette_size(rec->mDib)));
   return 0;
 }
 
 int32_t IMGLOW_put_palette(ImgHdl aHdl, const uint8_t *aBuf) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  if (!rec->mDib || !aBuf) return Img_Err_Memory;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  if (!rec->mDib || !aBuf) return ImgErr_Memory;
   memcpy(rec->mDib + Dib_Hdr_Size, aBuf, size_t(img_palette_size(rec->mDib)));
   return 0;
 }
 
 int32_t IMGLOW_set_transp_color(ImgHdl aHdl, int32_t aColor) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
   rec->mTranspColor = aColor;
   rec->mTranspSet = 1;
   return 0;
 }
 
 int32_t IMGLOW_get_transp_color(ImgHdl aHdl) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
-  return rec->mTranspSet == 1 ? rec->mTranspColor : Img_Err_No_Transp;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
+  return rec->mTranspSet == 1 ? rec->mTranspColor : ImgErr_No_Transp;
 }
 
 int32_t IMG_set_gamma(ImgHdl aHdl, int32_t aGamma) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
-  if (!rec) return Img_Err_Handle;
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
+  if (!rec) return ImgErr_Handle;
   rec->mGamma = aGamma ? aGamma : 100;
   return 0;
 }
@@ -89,7 +87,7 @@ int32_t IMGLOW_autocolor(int32_t aSwitch) {
   return 0;
 }
 
-int32_t img_autocolor() { return wAutoColor; }
+int32_t Img_Get_Autocolor() { return wAutoColor; }
 
 int32_t IMGLOW_set_dispfunc(ImgDispFn aFn, intptr_t aArg) {
   wDispFn = aFn;
@@ -97,7 +95,7 @@ int32_t IMGLOW_set_dispfunc(ImgDispFn aFn, intptr_t aArg) {
   return 0;
 }
 
-ImgDispFn img_dispfunc(intptr_t *aArg) {
+ImgDispFn Img_Get_Dispfunc(intptr_t *aArg) {
   if (aArg) *aArg = wDispArg;
   return wDispFn;
 }
@@ -108,9 +106,9 @@ int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(
 // inside one) has a reader in this library; the others answer -7.
 int32_t IMGLOW_get_image_orientation(const char *aPath) {
   char name[4];
-  ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
-  int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : Img_Err_Type;
+  ImgFd fd = Set_Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return ImgErr_Open;
+  int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : ImgErr_Type;
   img_close(fd);
   return r;
 }
@@ -119,16 +117,16 @@ int32_t IMGLOW_get_image_orientation(const char *aPath) {
 // reader in this library, so every file answers -7.
 int32_t IMGLOW_get_anim_delay(const char *aPath) {
   char name[4];
-  ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  ImgFd fd = Set_Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return ImgErr_Open;
   img_close(fd);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }
 
 int32_t IMGLOW_get_tiff_tag(int32_t, int32_t, uint32_t *, const char *aPath, char *) {
   char name[4];
-  ImgFd fd = Open_Detect(aPath, name);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  ImgFd fd = Set_Open_Detect(aPath, name);
+  if (fd == Img_No_Fd) return ImgErr_Open;
   img_close(fd);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }

@@ -29,8 +29,8 @@ int32_t IMGLOW_autocolor(int32_t aSwitch);
 int32_t IMGLOW_set_dispfunc(ImgDispFn aFn, intptr_t aArg);
 // Quality 1..100 (clamped) for every later JPEG encode.
 int32_t IMGLOW_set_comp_quality(int32_t aQuality);
-int32_t img_autocolor();
-ImgDispFn img_dispfunc(intptr_t *aArg);
+int32_t Img_Get_Autocolor();
+ImgDispFn Img_Get_Dispfunc(intptr_t *aArg);
 
 // -2 when the file does not open; -7 for a file type without the answer.
 int32_t IMGLOW_get_image_orientation(const char *aPath);

@@ -54,14 +54,14 @@ TEST(ImgSet, EveryHandleExportChecksTheHandleFirst) {
   uint8_t buf[1024] = {};
   int32_t v = 0;
   for (ImgHdl bad : {-1, 0, 5, 70000}) {
-    EXPECT_EQ(Img_Err_Handle, IMG_get_croprect(bad, &v, &v, &v, &v));
-    EXPECT_EQ(Img_Err_Handle, IMG_set_croprect(bad, 0, 0, 1, 1));
-    EXPECT_EQ(Img_Err_Handle, IMGLOW_get_palette(bad, buf));
-    EXPECT_EQ(Img_Err_Handle, IMGLOW_put_palette(bad, buf));
-    EXPECT_EQ(Img_Err_Handle, IMGLOW_set_transp_color(bad, 1));
-    EXPECT_EQ(Img_Err_Handle, IMGLOW_get_transp_color(bad));
-    EXPECT_EQ(Img_Err_Handle, IMG_set_gamma(bad, 120));
-    EXPECT_EQ(Img_Err_Handle, IMG_octree_color(bad, 8, nullptr, 256));
+    EXPECT_EQ(ImgErr_Handle, IMG_get_croprect(bad, &v, &v, &v, &v));
+    EXPECT_EQ(ImgErr_Handle, IMG_set_croprect(bad, 0, 0, 1, 1));
+    EXPECT_EQ(ImgErr_Handle, IMGLOW_get_palette(bad, buf));
+    EXPECT_EQ(ImgErr_Handle, IMGLOW_put_palette(bad, buf));
+    EXPECT_EQ(ImgErr_Handle, IMGLOW_set_transp_color(bad, 1));
+    EXPECT_EQ(ImgErr_Handle, IMGLOW_get_transp_color(bad));
+    EXPECT_EQ(ImgErr_Handle, IMG_set_gamma(bad, 120));
+    EXPECT_EQ(ImgErr_Handle, IMG_octree_color(bad, 8, nullptr, 256));
   }
 }
 
@@ -72,7 +72,7 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
   uint8_t table[1024];
   memset(table, 0xEE, sizeof table);
   ASSERT_EQ(0, IMGLOW_get_palette(h.mH, table));
-  EXPECT_EQ(0, memcmp(table, img_handle_rec(h.mH)->mDib + 40, 64));
+  EXPECT_EQ(0, memcmp(table, Img_Handle_Rec(h.mH)->mDib + 40, 64));
   EXPECT_EQ(0xEE, table[64]);   // 16 entries and no more
   for (int i = 0; i < 64; ++i) table[i] = uint8_t(255 - table[i]);
   ASSERT_EQ(0, IMGLOW_put_palette(h.mH, table));
@@ -83,14 +83,14 @@ TEST(ImgSet, PaletteTransparencyAndGamma) {
   ASSERT_EQ(0, IMGLOW_get_palette(rgb.mH, table));
   EXPECT_EQ(0xEE, table[0]);   // 24 bits: no table
 
-  EXPECT_EQ(Img_Err_No_Transp, IMGLOW_get_transp_color(h.mH));
+  EXPECT_EQ(ImgErr_No_Transp, IMGLOW_get_transp_color(h.mH));
   ASSERT_EQ(0, IMGLOW_set_transp_color(h.mH, 5));
   EXPECT_EQ(5, IMGLOW_get_transp_color(h.mH));
 
   ASSERT_EQ(0, IMG_set_gamma(h.mH, 0));
-  EXPECT_EQ(100, img_handle_rec(h.mH)->mGamma);
+  EXPECT_EQ(100, Img_Handle_Rec(h.mH)->mGamma);
   ASSERT_EQ(0, IMG_set_gamma(h.mH, 180));
-  EXPECT_EQ(180, img_handle_rec(h.mH)->mGamma);
+  EXPECT_EQ(180, Img_Handle_Rec(h.mH)->mGamma);
 }
 
 // The quality is clamped to 1..100 and stays for every later encode.
@@ -122,7 +122,7 @@ TEST(ImgSet, FileQuestions) {
   } cases[] = {
       {"bottom.bmp", Make_Bmp(Make_Pic(4, 3, 8)), 0},
       {"top.bmp", Make_Bmp(Make_Pic(4, 3, 8), BmpOpts{true, true}), 180},
-      {"plain.png", Bytes(), Img_Err_Type},
+      {"plain.png", Bytes(), ImgErr_Type},
   };
   {
     Hdl h(cases[0].mFile);
@@ -135,16 +135,16 @@ TEST(ImgSet, FileQuestions) {
     fwrite(c.mFile.data(), 1, c.mFile.size(), f);
     fclose(f);
     EXPECT_EQ(c.mOrientation, IMGLOW_get_image_orientation(path.c_str())) << c.mName;
-    EXPECT_EQ(Img_Err_Type, IMGLOW_get_anim_delay(path.c_str())) << c.mName;
+    EXPECT_EQ(ImgErr_Type, IMGLOW_get_anim_delay(path.c_str())) << c.mName;
     uint32_t v = 0;
     char text[16];
-    EXPECT_EQ(Img_Err_Type, IMGLOW_get_tiff_tag(274, 16, &v, path.c_str(), text)) << c.mName;
+    EXPECT_EQ(ImgErr_Type, IMGLOW_get_tiff_tag(274, 16, &v, path.c_str(), text)) << c.mName;
     EXPECT_EQ(0, remove(path.c_str())) << "the file is closed again";
   }
   std::string none = dir + "pixset_missing.png";
-  EXPECT_EQ(Img_Err_Open, IMGLOW_get_image_orientation(none.c_str()));
-  EXPECT_EQ(Img_Err_Open, IMGLOW_get_anim_delay(none.c_str()));
-  EXPECT_EQ(Img_Err_Open, IMGLOW_get_tiff_tag(274, 0, nullptr, none.c_str(), nullptr));
+  EXPECT_EQ(ImgErr_Open, IMGLOW_get_image_orientation(none.c_str()));
+  EXPECT_EQ(ImgErr_Open, IMGLOW_get_anim_delay(none.c_str()));
+  EXPECT_EQ(ImgErr_Open, IMGLOW_get_tiff_tag(274, 0, nullptr, none.c_str(), nullptr));
 }
 
 TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
@@ -164,7 +164,7 @@ TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
     DibHdr d = Hdl_Hdr(h.mH);
     EXPECT_EQ(c.mOutBits, d.mBits);
     EXPECT_EQ(37, d.mWidth);
-    EXPECT_EQ(size_t(40 + (4 << c.mOutBits) + d.mSizeImage), img_handle_rec(h.mH)->mDibSize);
+    EXPECT_EQ(size_t(40 + (4 << c.mOutBits) + d.mSizeImage), Img_Handle_Rec(h.mH)->mDibSize);
     for (int32_t y = 0; y < 21; ++y)
       for (int32_t x = 0; x < 37; ++x) ASSERT_LT(Hdl_Pixel(h.mH, x, y), uint32_t(n));
     int32_t cx = 0;
@@ -177,20 +177,20 @@ TEST(ImgReduce, OctreeReplacesTheBitmapOnlyOnSuccess) {
   }
 }
 
-int32_t Stop_Half_Way(void *aCalls, int32_t) { return ++*static_cast<int32_t *>(aCalls) > 20 ? Img_Err_Stopped : 0; }
+int32_t Stop_Half_Way(void *aCalls, int32_t) { return ++*static_cast<int32_t *>(aCalls) > 20 ? ImgErr_Stopped : 0; }
 
 TEST(ImgReduce, OctreeFailuresLeaveTheHandleAlone) {
   for (int32_t bits : {1, 4}) {
     Hdl h(Make_Bmp(Make_Pic(9, 5, bits)));
-    const uint8_t *before = img_handle_rec(h.mH)->mDib;
-    EXPECT_EQ(Img_Err_Type, IMG_octree_color(h.mH, 8, nullptr, 256));
-    EXPECT_EQ(before, img_handle_rec(h.mH)->mDib);
+    const uint8_t *before = Img_Handle_Rec(h.mH)->mDib;
+    EXPECT_EQ(ImgErr_Type, IMG_octree_color(h.mH, 8, nullptr, 256));
+    EXPECT_EQ(before, Img_Handle_Rec(h.mH)->mDib);
   }
   Pic p = Make_Pic(30, 30, 24);
   Hdl h(Make_Bmp(p));
   int32_t calls = 0;
   IMG_set_statusbar(&calls, Stop_Half_Way, 1);
-  EXPECT_EQ(Img_Err_Stopped, IMG_octree_color(h.mH, 8, nullptr, 256));
+  EXPECT_EQ(ImgErr_Stopped, IMG_octree_color(h.mH, 8, nullptr, 256));
   IMG_set_statusbar(nullptr, nullptr, 0);
   EXPECT_GT(calls, 20);
   EXPECT_EQ("", Compare_Rgb(h.mH, p));

@@ -60,7 +60,7 @@ bool Win_Temp_Dir(char *aOut, size_t aCap) {
 const ImgFileOps kWinOps = {Win_Open,   Win_Close,  Win_Read,   Win_Write,   Win_Seek,
                             Win_Exists, Win_Replace, Win_Delete, Win_Temp_Dir};
 
-uint8_t *Global_Alloc(size_t aSize, intptr_t *aMem) {
+uint8_t *Win_Global_Alloc(size_t aSize, intptr_t *aMem) {
   HGLOBAL h = GlobalAlloc(GHND, aSize);
   uint8_t *p = h ? static_cast<uint8_t *>(GlobalLock(h)) : nullptr;
   if (h && !p) GlobalFree(h);
@@ -68,13 +68,13 @@ uint8_t *Global_Alloc(size_t aSize, intptr_t *aMem) {
   return p;
 }
 
-void Global_Release(intptr_t aMem) {
+void Win_Global_Release(intptr_t aMem) {
   HGLOBAL h = reinterpret_cast<HGLOBAL>(aMem);
   GlobalUnlock(h);
   GlobalFree(h);
 }
 
-const ImgDibOps kGlobalDib = {Global_Alloc, Global_Release};
+const ImgDibOps kGlobalDib = {Win_Global_Alloc, Win_Global_Release};
 
 }  // namespace
 

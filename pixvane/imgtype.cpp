@@ -5,24 +5,26 @@
 
 #include "bmp.h"
 #include "bytes.h"
+#include "clp.h"
 #include "codecio.h"
+#include "ico.h"
 #include "imgerr.h"
 
 namespace {
 
-bool Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
+bool Type_Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
 
-bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "II") || Starts(p, "MM"); }
-bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GIF"); }
-bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xC5\xD0\xD3\xC6"); }
-bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xB1\x68\xDE\x3A"); }
-bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Starts(p + 1, "WPC"); }
-bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "src"); }
-bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, ".KF"); }
-bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "'C1") && p[3] == 0; }
-bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "FORM"); }
-bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
-bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "GX2"); }
+bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "II") || Type_Starts(p, "MM"); }
+bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GIF"); }
+bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xC5\xD0\xD3\xC6"); }
+bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xB1\x68\xDE\x3A"); }
+bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p + 1, "WPC"); }
+bool Det_Cal(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "src"); }
+bool Det_Kfx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, ".KF"); }
+bool Det_Imt(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "'C1") && p[3] == 0; }
+bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "FORM"); }
+bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
+bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GX2"); }
 bool Det_Lsd(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xDC && p[1] == 0xDC; }
 bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1; }
 bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
@@ -31,45 +33,53 @@ bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
   if ((kind == 2 || kind == 3 || kind == 10 || kind == 11) && map == 0) return true;
   return kind == 156 && id >= 24 && id <= 69;
 }
-bool Det_Wmf(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xD7\xCD\xC6\x9A"); }
-bool Det_Pcd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\xFF\xFF\xFF\xFF"); }
+bool Det_Wmf(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD7\xCD\xC6\x9A"); }
+bool Det_Pcd(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xFF\xFF\xFF\xFF"); }
 bool Det_Img(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0 && p[1] == 1 && p[2] == 0 && (p[3] == 8 || p[3] == 9); }
 bool Det_Btr(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xBB && p[3] == 1; }
-bool Det_Msp(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "Lin") || Starts(p, "DanM"); }
+bool Det_Msp(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "Lin") || Type_Starts(p, "DanM"); }
 bool Det_Xpm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   uint8_t b[9];
-  return Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && img_read_all(aFd, b, 9) &&
+  return Type_Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && Img_Read_All(aFd, b, 9) &&
          memcmp(b, "/* XPM */", 9) == 0;
 }
 bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7; }
-bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "\x59\xA6\x6A\x95"); }
+bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\x59\xA6\x6A\x95"); }
 bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
 bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
-  int16_t w = int16_t(Bytes_Get_U16(p, Byte_Little)), h = int16_t(Bytes_Get_U16(p + 2, Byte_Little));
-  return p[4] == 0 && p[5] == 0 && w != 0 && Bytes_Get_U16(p + 6, Byte_Little) != 0 && w >= 0 && w <= 4999 &&
-         h >= 0 && h <= 4999;
+  ByteRdr r(p, Img_Detect_Bytes);
+  int16_t w = r.Get_I16(), h = r.Get_I16();
+  uint16_t zero = r.Get_U16(), next = r.Get_U16();
+  return zero == 0 && w != 0 && next != 0 && w >= 0 && w <= 4999 && h >= 0 && h <= 4999;
 }
 bool Det_Txt(const uint8_t *p, ImgFd, int64_t) { return memchr(p, 0, Img_Detect_Bytes) == nullptr; }
-bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Starts(p, "8BPS"); }
+bool Det_Psd(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "8BPS"); }
 bool Det_Xbm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
-  if (!Starts(p, "#define")) return false;
+  if (!Type_Starts(p, "#define")) return false;
   uint8_t more[200];
   if (img_seek(aFd, aBase + Img_Detect_Bytes, 0) < 0) return false;
   int32_t n = img_read(aFd, more, 200);
   return n > 0 && memchr(more, '\n', size_t(n)) != nullptr;
 }
-// Reads aLen bytes at aBase + aOff; false when they are not all there.
-bool Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
-  return img_seek(aFd, aBase + aOff, 0) == aBase + aOff && img_read_all(aFd, aOut, aLen);
+// Up to aLen bytes at aBase + aOff through the fields reader; a reader
+// over nothing when the position cannot be reached.
+ByteRdr Type_Read_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen,
+                ByteOrder aOrder = Byte_Little) {
+  if (img_seek(aFd, aBase + aOff, 0) != aBase + aOff) return ByteRdr(aOut, 0, aOrder);
+  return Img_Read_Fields(aFd, aOut, aLen, aOrder);
+}
+// All aLen bytes at aBase + aOff; false when they are not all there.
+bool Type_Read_All_At(ImgFd aFd, int64_t aBase, int64_t aOff, uint8_t *aOut, int32_t aLen) {
+  return Type_Read_At(aFd, aBase, aOff, aOut, aLen).Left() == size_t(aLen);
 }
 bool Det_Pct(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  return Read_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
+  return Type_Read_All_At(aFd, aBase, 522, b, 10) && (b[0] == 0x11 || b[1] == 0x11);
 }
 bool Det_Mac(const uint8_t *, ImgFd aFd, int64_t aBase) {
   uint8_t b[10];
-  if (Read_At(aFd, aBase, 65, b, 10) && (Starts(b, "PNT") || Starts(b, "PICT"))) return true;
-  return Read_At(aFd, aBase, 512, b, 4) && Starts(b, "\xB9\x00\xB9\x00");
+  if (Type_Read_All_At(aFd, aBase, 65, b, 10) && (Type_Starts(b, "PNT") || Type_Starts(b, "PICT"))) return true;
+  return Type_Read_All_At(aFd, aBase, 512, b, 4) && Type_Starts(b, "\xB9\x00\xB9\x00");
 }
 
 struct ImgFormat {
@@ -83,8 +93,8 @@ struct ImgFormat {
 const ImgFormat kFormats[] = {
     {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
     {"bmp", 1, img_detect_bmp, img_read_bmp},
-    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, img_detect_jpeg, img_jpeg_read},
-    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, img_detect_png_fd, img_read_png},
+    {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Jpg_Detect_Fd, img_jpeg_read},
+    {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Png_Detect_Fd, img_read_png},
     {"kfx", 23, Det_Kfx, nullptr},  {"imt", 42, Det_Imt, nullptr},  {"iff", 26, Det_Iff, nullptr},
     {"fpx", 54, Det_Fpx, nullptr},  {"gx2", 22, Det_Gx2, nullptr},  {"lsd", 19, Det_Lsd, nullptr},
     {"pcx", 2, Det_Pcx, nullptr},
@@ -124,7 +134,7 @@ bool wSwitchInit;
 char wArtist[Img_Artist_Size] = "Image written by the pixvane imaging library";
 char wDate[Img_Date_Size] = "11-24-1992";
 
-uint8_t *Switches() {
+uint8_t *Type_Switches() {
   if (!wSwitchInit) {
     memset(wSwitch, 1, sizeof wSwitch);
     wSwitch[38] = 0;
@@ -134,46 +144,64 @@ uint8_t *Switches() {
   return wSwitch;
 }
 
-const ImgFormat *Format_Of_Name(const char *aName) {
+const ImgFormat *Type_Format_Of_Name(const char *aName) {
   for (const ImgFormat &f : kFormats)
     if (strcmp(f.mName, aName) == 0) return &f;
   return nullptr;
 }
 
+// The byte order and the first directory's offset of the TIFF at aBase.
+bool Tiff_Read_Header(ImgFd aFd, int64_t aBase, uint8_t aBuf[8], ByteOrder *aOrder, uint32_t *aIfd) {
+  ByteRdr r = Type_Read_At(aFd, aBase, 0, aBuf, 8);
+  *aOrder = r.Get_U8() == 'M' ? Byte_Big : Byte_Little;
+  r.Set_Order(*aOrder);
+  r.Skip(3);   // the order's second byte, the version
+  *aIfd = r.Get_U32();
+  return !r.Failed();
+}
+
 // The first image's TIFF compression, mapped to its file type; -7 for others.
 int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
   uint8_t h[8];
-  if (!Read_At(aFd, aBase, 0, h, 8)) return Img_Err_Type;
-  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
-  uint32_t ifd = Bytes_Get_U32(h + 4, bo);
+  ByteOrder bo = Byte_Little;
+  uint32_t ifd = 0;
+  if (!Tiff_Read_Header(aFd, aBase, h, &bo, &ifd)) return ImgErr_Type;
   uint8_t cnt[2];
-  if (!Read_At(aFd, aBase, ifd, cnt, 2)) return Img_Err_Type;
+  ByteRdr c = Type_Read_At(aFd, aBase, ifd, cnt, 2, bo);
+  uint16_t n = c.Get_U16();
+  if (c.Failed()) return ImgErr_Type;
   uint32_t comp = 1;
-  for (uint16_t i = 0, n = Bytes_Get_U16(cnt, bo); i < n; ++i) {
+  for (uint16_t i = 0; i < n; ++i) {
     uint8_t e[12];
-    if (!img_read_all(aFd, e, 12)) return Img_Err_Type;
-    if (Bytes_Get_U16(e, bo) != 259) continue;
-    comp = Bytes_Get_U16(e + 2, bo) == 3 ? Bytes_Get_U16(e + 8, bo) : Bytes_Get_U32(e + 8, bo);
+    ByteRdr r = Img_Read_Fields(aFd, e, int32_t(sizeof e), bo);
+    uint16_t tag = r.Get_U16(), type = r.Get_U16();
+    r.Skip(4);   // count
+    // A short value sits in the first two bytes of the value field.
+    uint32_t value = type == 3 ? r.Get_U16() : r.Get_U32();
+    if (type == 3) r.Skip(2);
+    if (r.Failed()) return ImgErr_Type;
+    if (tag != 259) continue;
+    comp = value;
     break;
   }
   static const uint32_t kComp[][2] = {{1, 0},  {2, 7},      {3, 8},  {5, 9},      {4, 10},
                                       {32773, 16}, {45, 17}, {6, 40}, {32010, 46}, {32008, 47}};
   for (const auto &c : kComp)
     if (c[0] == comp) return int32_t(c[1]);
-  return Img_Err_Type;
+  return ImgErr_Type;
 }
 
-int32_t Filetype_From(ImgFd aFd, bool aNamed) {
+int32_t Type_Filetype_From(ImgFd aFd, bool aNamed) {
   int64_t base = img_seek(aFd, 0, 1);
-  if (base < 0) return Img_Err_Open;
+  if (base < 0) return ImgErr_Open;
   char name[4];
   img_detect_type(aFd, name);
   static const char *const kFdUnknown[] = {"xbm", "xpm", "xwd", "ras", "txt", "imt"};
-  if (!*name || strcmp(name, "imt") == 0) return Img_Err_Type;
+  if (!*name || strcmp(name, "imt") == 0) return ImgErr_Type;
   if (!aNamed)
     for (const char *n : kFdUnknown)
-      if (strcmp(name, n) == 0) return Img_Err_Type;
-  int32_t type = img_type_of_name(name);
+      if (strcmp(name, n) == 0) return ImgErr_Type;
+  int32_t type = Img_Type_Of_Name(name);
   if (type == 0) return Tiff_Subtype(aFd, base);
   if (type == 1) {
     img_seek(aFd, base, 0);
@@ -185,33 +213,39 @@ int32_t Filetype_From(ImgFd aFd, bool aNamed) {
 // Counts the images of a TIFF; a directory chain that loops ends the count.
 int32_t Tiff_Pages(ImgFd aFd) {
   uint8_t h[8];
-  if (!Read_At(aFd, 0, 0, h, 8)) return 1;
-  ByteOrder bo = h[0] == 'M' ? Byte_Big : Byte_Little;
+  ByteOrder bo = Byte_Little;
+  uint32_t ifd = 0;
+  if (!Tiff_Read_Header(aFd, 0, h, &bo, &ifd)) return 1;
   uint32_t seen[1024];
   int32_t pages = 0;
-  for (uint32_t ifd = Bytes_Get_U32(h + 4, bo); ifd && pages < 1024; ++pages) {
+  for (; ifd && pages < 1024; ++pages) {
     for (int32_t i = 0; i < pages; ++i)
       if (seen[i] == ifd) return pages;
     seen[pages] = ifd;
     uint8_t cnt[2], next[4];
-    if (!Read_At(aFd, 0, ifd, cnt, 2)) break;
-    if (!Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(Bytes_Get_U16(cnt, bo)), next, 4)) {
+    ByteRdr c = Type_Read_At(aFd, 0, ifd, cnt, 2, bo);
+    uint16_t entries = c.Get_U16();
+    if (c.Failed()) break;
+    ByteRdr n = Type_Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(entries), next, 4, bo);
+    uint32_t nextIfd = n.Get_U32();
+    if (n.Failed()) {
       ++pages;
       break;
     }
-    ifd = Bytes_Get_U32(next, bo);
+    ifd = nextIfd;
   }
   return pages > 0 ? pages : 1;
 }
 
+// The page offsets follow the 4-byte identifier; a 0 ends them.
 int32_t Dcx_Pages(ImgFd aFd) {
   uint8_t b[4];
   int32_t n = 0;
-  if (!Read_At(aFd, 0, 4, b, 4)) return 1;
-  do {
-    if (Bytes_Get_U32(b, Byte_Little) == 0) break;
+  ByteRdr r = Type_Read_At(aFd, 0, 4, b, 4);
+  for (uint32_t off = r.Get_U32(); !r.Failed() && off != 0 && n < 1023; off = r.Get_U32()) {
     ++n;
-  } while (n < 1023 && img_read_all(aFd, b, 4));
+    r = Img_Read_Fields(aFd, b, 4);
+  }
   return n > 0 ? n : 1;
 }
 
@@ -230,9 +264,8 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
   int64_t base = img_seek(aFd, 0, 1);
   uint8_t first[Img_Detect_Bytes] = {};
   if (base < 0) return;
-  for (int32_t got = 0, n; got < Img_Detect_Bytes; got += n)
-    if ((n = img_read(aFd, first + got, Img_Detect_Bytes - got)) <= 0) break;
-  const uint8_t *sw = Switches();
+  Img_Read_Upto(aFd, first, Img_Detect_Bytes);
+  const uint8_t *sw = Type_Switches();
   for (const ImgFormat &f : kFormats) {
     if (!sw[img_detect_slot(f.mType)] || !f.mDetect(first, aFd, base)) continue;
     memcpy(aName, f.mName, 4);
@@ -241,12 +274,12 @@ void img_detect_type(ImgFd aFd, char aName[4]) {
   img_seek(aFd, base, 0);
 }
 
-int32_t img_type_of_name(const char *aName) {
-  const ImgFormat *f = Format_Of_Name(aName);
-  return f ? f->mType : Img_Err_Type;
+int32_t Img_Type_Of_Name(const char *aName) {
+  const ImgFormat *f = Type_Format_Of_Name(aName);
+  return f ? f->mType : ImgErr_Type;
 }
 
-int32_t img_type_of_path(const char *aPath) {
+int32_t Img_Type_Of_Path(const char *aPath) {
   size_t n = aPath ? strlen(aPath) : 0;
   if (n < 3) return -1;
   char ext[4];
@@ -260,19 +293,19 @@ int32_t img_type_of_path(const char *aPath) {
   return -1;
 }
 
-ImgReaderFn img_reader_for_type(int32_t aType) {
+ImgReaderFn Img_Reader_For_Type(int32_t aType) {
   for (const ImgFormat &f : kFormats)
     if (f.mType == aType) return f.mRead;
   return nullptr;
 }
 
-ImgWriterFn img_writer_for_type(int32_t aType) {
+ImgWriterFn Img_Writer_For_Type(int32_t aType) {
   for (const ImgWriterEntry &w : kWriters)
     if (w.mType == aType) return w.mWrite;
   return nullptr;
 }
 
-bool img_type_appends(int32_t aType) {
+bool Img_Type_Appends(int32_t aType) {
   switch (aType) {
     case 0: case 7: case 8: case 9: case 10: case 11: case 16: case 40: case 46: case 47: return true;
     default: return false;
@@ -281,12 +314,12 @@ bool img_type_appends(int32_t aType) {
 
 int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgRowFn aRow, void *aCtx,
                                  ImgDibHdrFn aHdr) {
-  if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return Img_Err_Open;
+  if (aOffset < 0 || img_seek(aFd, aOffset, 0) != aOffset) return ImgErr_Open;
   char name[4];
   img_detect_type(aFd, name);
   img_seek(aFd, aOffset, 0);
-  const ImgFormat *f = *name ? Format_Of_Name(name) : nullptr;
-  int32_t r = Img_Err_Type;
+  const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
+  int32_t r = ImgErr_Type;
   if (f && f->mRead) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
     r = f->mRead(start, aRow, aCtx, aHdr, aFd);
@@ -297,82 +330,81 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
 
 int32_t IMGLOW_decompress_bitmap_mem(const void *aAddr, size_t aSize, int32_t aPage, ImgRowFn aRow,
                                      void *aCtx, ImgDibHdrFn aHdr) {
-  if (!aAddr) return Img_Err_Open;
-  img_mem_stream_open_read(aAddr, aSize);
+  if (!aAddr) return ImgErr_Open;
+  Img_Mem_Stream_Open_Read(aAddr, aSize);
   return IMGLOW_decompress_bitmap(Img_Mem_Fd, 0, aPage, aRow, aCtx, aHdr);
 }
 
 int32_t IMGLOW_save_bitmap(ImgFd aFd, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc, void *aCtx) {
-  ImgWriterFn w = img_writer_for_type(aType);
-  int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : Img_Err_Type;
+  ImgWriterFn w = Img_Writer_For_Type(aType);
+  int32_t r = w ? w(aFd, aHdr, aSrc, aCtx) : ImgErr_Type;
   img_temp_free_all();
   return r;
 }
 
 int32_t IMGLOW_save_bitmap_mem(void *aAddr, size_t aSize, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
                                void *aCtx) {
-  if (!aAddr) return Img_Err_Create;
+  if (!aAddr) return ImgErr_Create;
   img_mem_stream_open(aAddr, aSize);
   int32_t r = IMGLOW_save_bitmap(Img_Mem_Fd, aHdr, aType, aSrc, aCtx);
   if (r < 0) return r;
   size_t pos = img_mem_stream_pos();
-  return pos > size_t(INT32_MAX) ? Img_Err_Short_Write : int32_t(pos);
+  return pos > size_t(INT32_MAX) ? ImgErr_Write : int32_t(pos);
 }
 
 int32_t IMGLOW_get_filetype(const char *aPath) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
-  int32_t r = Filetype_From(fd, true);
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return ImgErr_Open;
+  int32_t r = Type_Filetype_From(fd, true);
   img_close(fd);
   return r;
 }
 
-int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Filetype_From(aFd, false); }
+int32_t IMGLOW_get_filetype_fd(ImgFd aFd) { return Type_Filetype_From(aFd, false); }
 
 int32_t IMGLOW_get_filetype_mem(const void *aAddr, size_t aSize) {
-  if (!aAddr) return Img_Err_Open;
-  img_mem_stream_open_read(aAddr, aSize);
-  return Filetype_From(Img_Mem_Fd, false);
+  if (!aAddr) return ImgErr_Open;
+  Img_Mem_Stream_Open_Read(aAddr, aSize);
+  return Type_Filetype_From(Img_Mem_Fd, false);
 }
 
 int32_t IMGLOW_get_pages(const char *aPath) {
-  ImgFd fd = img_open(aPath, Img_Open_Read);
-  if (fd == Img_No_Fd) return Img_Err_Open;
+  ImgFd fd = Img_File_Open(aPath, Img_Open_Read);
+  if (fd == Img_No_Fd) return ImgErr_Open;
   char name[4];
   img_detect_type(fd, name);
   int32_t r = 1;
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
-  else if (strcmp(name, "gif") == 0) r = Img_Err_No_Lzw;
+  else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
   img_close(fd);
   return r;
 }
 
-int32_t IMGLOW_set_auto_detect(int32_t aType) {
+namespace {
+// Sets the auto-detect switch of a type; its previous value, or -7.
+int32_t Type_Set_Switch(int32_t aType, uint8_t aOn) {
   int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
-  int32_t old = Switches()[s];
-  wSwitch[s] = 1;
+  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
+  int32_t old = Type_Switches()[s];
+  wSwitch[s] = aOn;
   return old;
 }
+}  // namespace
 
-int32_t IMGLOW_unset_auto_detect(int32_t aType) {
-  int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
-  int32_t old = Switches()[s];
-  wSwitch[s] = 0;
-  return old;
-}
+int32_t IMGLOW_set_auto_detect(int32_t aType) { return Type_Set_Switch(aType, 1); }
+
+int32_t IMGLOW_unset_auto_detect(int32_t aType) { return Type_Set_Switch(aType, 0); }
 
 int32_t IMGLOW_get_auto_detect(int32_t aType) {
   int32_t s = img_detect_slot(aType);
-  if (s < 0 || s >= Img_Type_Switches) return Img_Err_Type;
-  return Switches()[s];
+  if (s < 0 || s >= Img_Type_Switches) return ImgErr_Type;
+  return Type_Switches()[s];
 }
 
 namespace {
 // Bounded copy that always terminates.
-void Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
+void Type_Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
   size_t n = aSrc ? strnlen(aSrc, aCap - 1) : 0;
   if (n) memcpy(aDst, aSrc, n);
   aDst[n] = 0;
@@ -380,8 +412,8 @@ void Copy_Text(char *aDst, size_t aCap, const char *aSrc) {
 }  // namespace
 
 int32_t IMGLOW_set_bitmap_name(const char *aArtist, const char *aDate) {
-  Copy_Text(wArtist, sizeof wArtist, aArtist);
-  Copy_Text(wDate, sizeof wDate, aDate);
+  Type_Copy_Text(wArtist, sizeof wArtist, aArtist);
+  Type_Copy_Text(wDate, sizeof wDate, aDate);
   return 0;
 }
 
@@ -403,18 +435,18 @@ void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes) {
   wMaxBytes = aMaxBytes ? aMaxBytes : Dflt_Max_Bytes;
 }
 
-void img_decode_limits(ImgLimits *aOut) {
+void Img_Get_Decode_Limits(ImgLimits *aOut) {
   aOut->mMaxPixels = wMaxPixels;
   aOut->mMaxBytes = wMaxBytes > SIZE_MAX ? SIZE_MAX : size_t(wMaxBytes);
 }
 
-int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
-  if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return Img_Err_Invalid;
-  if (aBits < 1 || aBits > 32) return Img_Err_Invalid;
+int32_t Img_Check_Decode_Size(int64_t aWidth, int64_t aHeight, int32_t aBits) {
+  if (aWidth < 1 || aHeight < 1 || aWidth > INT32_MAX || aHeight > INT32_MAX) return ImgErr_Invalid;
+  if (aBits < 1 || aBits > 32) return ImgErr_Invalid;
   size_t px = 0, bytes = 0;
   uint64_t rowBits = uint64_t(aWidth) * uint64_t(aBits < 24 ? aBits : 32);
   uint64_t rowBytes = (rowBits + 31) / 32 * 4;
-  if (!Chk_Mul_Size(size_t(aWidth), size_t(aHeight), &px) || px > wMaxPixels) return Img_Err_Memory;
-  if (!Chk_Mul_Size(size_t(rowBytes), size_t(aHeight), &bytes) || bytes > wMaxBytes) return Img_Err_Memory;
+  if (!Chk_Mul_Size(size_t(aWidth), size_t(aHeight), &px) || px > wMaxPixels) return ImgErr_Memory;
+  if (!Chk_Mul_Size(size_t(rowBytes), size_t(aHeight), &bytes) || bytes > wMaxBytes) return ImgErr_Memory;
   return 0;
 }

@@ -63,19 +63,19 @@ constexpr int Img_Date_Size = 40;
 void img_detect_type(ImgFd aFd, char aName[4]);
 int32_t img_detect_slot(int32_t aType);
 // The type of a detection name; -7 for none.
-int32_t img_type_of_name(const char *aName);
+int32_t Img_Type_Of_Name(const char *aName);
 // The type a file-name ending selects for saving; -1 for none.
-int32_t img_type_of_path(const char *aPath);
-ImgReaderFn img_reader_for_type(int32_t aType);
-ImgWriterFn img_writer_for_type(int32_t aType);
+int32_t Img_Type_Of_Path(const char *aPath);
+ImgReaderFn Img_Reader_For_Type(int32_t aType);
+ImgWriterFn Img_Writer_For_Type(int32_t aType);
 // True for the types whose writers add a page to an existing file.
-bool img_type_appends(int32_t aType);
+bool Img_Type_Appends(int32_t aType);
 
 // Safe limits on what a decode may claim, checked by every reader before it
 // allocates: pixels of the image and bytes of one row or of the whole
 // bitmap. 0 restores a default (2^28 pixels, 1 GiB).
 void Img_Set_Decode_Limits(uint64_t aMaxPixels, uint64_t aMaxBytes);
 // The same limits in the codecs' form.
-void img_decode_limits(ImgLimits *aOut);
+void Img_Get_Decode_Limits(ImgLimits *aOut);
 // 0 when an image of this size may be decoded, else -1 (memory) or -3.
-int32_t img_check_decode_size(int64_t aWidth, int64_t aHeight, int32_t aBits);
+int32_t Img_Check_Decode_Size(int64_t aWidth, int64_t aHeight, int32_t aBits);

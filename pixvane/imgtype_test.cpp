@@ -25,7 +25,7 @@ Bytes Text(const std::string &s, size_t aSize = 16) {
 }
 
 std::string Detect(const Bytes &aB) {
-  img_mem_stream_open_read(aB.data(), aB.size());
+  Img_Mem_Stream_Open_Read(aB.data(), aB.size());
   char name[4];
   img_detect_type(Img_Mem_Fd, name);
   EXPECT_EQ(img_seek(Img_Mem_Fd, 0, 1), 0);
@@ -72,8 +72,8 @@ TEST(ImgType, AutoDetectSwitches) {
   EXPECT_EQ(IMGLOW_get_auto_detect(0), 0);
   EXPECT_EQ(IMGLOW_set_auto_detect(0), 0);
   for (int32_t bad : {60, -1, 1000}) {
-    EXPECT_EQ(IMGLOW_set_auto_detect(bad), Img_Err_Type);
-    EXPECT_EQ(IMGLOW_get_auto_detect(bad), Img_Err_Type);
+    EXPECT_EQ(IMGLOW_set_auto_detect(bad), ImgErr_Type);
+    EXPECT_EQ(IMGLOW_get_auto_detect(bad), ImgErr_Type);
   }
   EXPECT_EQ(img_detect_slot(12), 1);
   EXPECT_EQ(img_detect_slot(40), 0);
@@ -81,10 +81,10 @@ TEST(ImgType, AutoDetectSwitches) {
 
 TEST(ImgType, DetectedFormatWithoutCodecAndUnknownData) {
   Bytes gif = Text("GIF89a");
-  EXPECT_EQ(Decode(gif), Img_Err_Type);
-  EXPECT_EQ(Decode(Text("nothing at all")), Img_Err_Type);
-  EXPECT_EQ(img_handle_slots(), 0);
-  EXPECT_EQ(img_temp_count(), 0);
+  EXPECT_EQ(Decode(gif), ImgErr_Type);
+  EXPECT_EQ(Decode(Text("nothing at all")), ImgErr_Type);
+  EXPECT_EQ(Img_Handle_Slots(), 0);
+  EXPECT_EQ(Img_Temp_Count(), 0);
 }
 
 TEST(ImgType, FileTypeQueries) {
@@ -94,15 +94,15 @@ TEST(ImgType, FileTypeQueries) {
   tif[18] = 1;
   EXPECT_EQ(IMGLOW_get_filetype_mem(tif.data(), tif.size()), 0);
   tif[18] = 9;
-  EXPECT_EQ(IMGLOW_get_filetype_mem(tif.data(), tif.size()), Img_Err_Type);
+  EXPECT_EQ(IMGLOW_get_filetype_mem(tif.data(), tif.size()), ImgErr_Type);
   Bytes xpm = Text("/* XPM */");
-  EXPECT_EQ(IMGLOW_get_filetype_mem(xpm.data(), xpm.size()), Img_Err_Type);
+  EXPECT_EQ(IMGLOW_get_filetype_mem(xpm.data(), xpm.size()), ImgErr_Type);
   Bytes imt = Head({'\'', 'C', '1', 0});
-  EXPECT_EQ(IMGLOW_get_filetype_mem(imt.data(), imt.size()), Img_Err_Type);
+  EXPECT_EQ(IMGLOW_get_filetype_mem(imt.data(), imt.size()), ImgErr_Type);
   Bytes pcx = Head({10, 5, 1, 8});
   EXPECT_EQ(IMGLOW_get_filetype_mem(pcx.data(), pcx.size()), 2);
-  EXPECT_EQ(IMGLOW_get_filetype(""), Img_Err_Open);
-  EXPECT_EQ(IMGLOW_get_pages("/no/such/file"), Img_Err_Open);
+  EXPECT_EQ(IMGLOW_get_filetype(""), ImgErr_Open);
+  EXPECT_EQ(IMGLOW_get_pages("/no/such/file"), ImgErr_Open);
 }
 
 TEST(ImgType, SaveNamesAndWriters) {
@@ -111,12 +111,12 @@ TEST(ImgType, SaveNamesAndWriters) {
     int32_t type;
   } cases[] = {{"a.TIF", 0}, {"a.bmp", 1}, {"x.Dib", 48}, {"a.clp", 27}, {"a.ico", 25}, {"a.png", 43},
                {"a.jpg", 13}, {"a.xyz", -1}, {"bm", -1}, {"", -1}};
-  for (const Case &c : cases) EXPECT_EQ(img_type_of_path(c.path), c.type) << c.path;
-  EXPECT_TRUE(img_type_appends(11));
-  EXPECT_FALSE(img_type_appends(1));
+  for (const Case &c : cases) EXPECT_EQ(Img_Type_Of_Path(c.path), c.type) << c.path;
+  EXPECT_TRUE(Img_Type_Appends(11));
+  EXPECT_FALSE(Img_Type_Appends(1));
   uint8_t hdr[Dib_Hdr_Block] = {};
   uint8_t out[16];
-  EXPECT_EQ(IMGLOW_save_bitmap_mem(out, sizeof out, hdr, 45, nullptr, nullptr), Img_Err_Type);
+  EXPECT_EQ(IMGLOW_save_bitmap_mem(out, sizeof out, hdr, 45, nullptr, nullptr), ImgErr_Type);
 }
 
 TEST(ImgType, BitmapNameIsBounded) {

@@ -34,7 +34,7 @@ struct Huff {
 
 // Canonical codes from lengths; false for an over-subscribed set. Incomplete
 // sets are kept: their unused codes fail when met.
-bool Huff_Build(Huff *h, const uint8_t *aLens, int aN) {
+bool Infl_Huff_Build(Huff *h, const uint8_t *aLens, int aN) {
   memset(h->mFast, 0, sizeof h->mFast);
   memset(h->mCount, 0, sizeof h->mCount);
   for (int i = 0; i < aN; i++) h->mCount[aLens[i]]++;
@@ -159,7 +159,7 @@ int32_t Infl::Stored() {
   mCnt -= drop;
   uint32_t len = Bits(16), nlen = Bits(16);
   if (Overrun()) return ImgErr_Read;
-  if ((len ^ 0xFFFF) != nlen) return ImgErr_BadData;
+  if ((len ^ 0xFFFF) != nlen) return ImgErr_Invalid;
   while (len && !mDone) {   // bytes still in the bit buffer come first
     if (mCnt >= 8) {
       if (mOut == mWin.Size()) {
@@ -185,7 +185,7 @@ int32_t Infl::Stored() {
     mPos += n;
     len -= uint32_t(n);
   }
-  if (mTotal + mOut > mLimit) return ImgErr_BadData;
+  if (mTotal + mOut > mLimit) return ImgErr_Invalid;
   return 0;
 }
 
@@ -197,24 +197,24 @@ int32_t Infl::Codes(const Huff &aLit, const Huff &aDist) {
       int32_t rc = Flush(true);
       if (rc < 0) return rc;
       if (mDone) return 0;
-      if (mTotal + mOut > mLimit) return ImgErr_BadData;
+      if (mTotal + mOut > mLimit) return ImgErr_Invalid;
     }
     int sym = Decode(aLit);
     if (Overrun()) return ImgErr_Read;
-    if (sym < 0) return ImgErr_BadData;
+    if (sym < 0) return ImgErr_Invalid;
     if (sym < 256) {
       w[mOut++] = uint8_t(sym);
       continue;
     }
     if (sym == 256) return 0;
     sym -= 257;
-    if (sym >= 29) return ImgErr_BadData;
+    if (sym >= 29) return ImgErr_Invalid;
     size_t len = kLenBase[sym] + Bits(kLenExtra[sym]);
     int ds = Decode(aDist);
-    if (ds < 0 || ds >= 30) return Overrun() ? ImgErr_Read : ImgErr_BadData;
+    if (ds < 0 || ds >= 30) return Overrun() ? ImgErr_Read : ImgErr_Invalid;
     size_t dist = kDistBase[ds] + Bits(kDistExtra[ds]);
     if (Overrun()) return ImgErr_Read;
-    if (dist > mOut) return ImgErr_BadData;   // the window always holds all history there is
+    if (dist > mOut) return ImgErr_Invalid;   // the window always holds all history there is
     const uint8_t *src = w + mOut - dist;
     uint8_t *dst = w + mOut;
     if (dist >= len) memcpy(dst, src, len);
@@ -231,30 +231,30 @@ int32_t Infl::Fixed() {
   memset(lens + 256, 7, 24);
   memset(lens + 280, 8, 8);
   memset(lens + 288, 5, 30);
-  Huff_Build(&mLit, lens, 288);
-  Huff_Build(&mDist, lens + 288, 30);
+  Infl_Huff_Build(&mLit, lens, 288);
+  Infl_Huff_Build(&mDist, lens + 288, 30);
   return Codes(mLit, mDist);
 }
 
 int32_t Infl::Dynamic() {
   int nlit = int(Bits(5)) + 257, ndist = int(Bits(5)) + 1, nclen = int(Bits(4)) + 4;
-  if (nlit > 286 || ndist > 30) return ImgErr_BadData;
+  if (nlit > 286 || ndist > 30) return ImgErr_Invalid;
   uint8_t lens[320] = {};
   for (int i = 0; i < nclen; i++) lens[kClOrder[i]] = uint8_t(Bits(3));
   if (Overrun()) return ImgErr_Read;
-  if (!Huff_Build(&mLit, lens, 19)) return ImgErr_BadData;
+  if (!Infl_Huff_Build(&mLit, lens, 19)) return ImgErr_Invalid;
   int n = 0;
   while (n < nlit + ndist) {
     int sym = Decode(mLit);
     if (Overrun()) return ImgErr_Read;
-    if (sym < 0) return ImgErr_BadData;
+    if (sym < 0) return ImgErr_Invalid;
     if (sym < 16) {
       lens[n++] = uint8_t(sym);
       continue;
     }
     int rep, val = 0;
     if (sym == 16) {
-      if (!n) return ImgErr_BadData;
+      if (!n) return ImgErr_Invalid;
       val = lens[n - 1];
       rep = 3 + int(Bits(2));
     } else if (sym == 17) {
@@ -262,19 +262,19 @@ int32_t Infl::Dynamic() {
     } else {
       rep = 11 + int(Bits(7));
     }
-    if (n + rep > nlit + ndist) return ImgErr_BadData;
+    if (n + rep > nlit + ndist) return ImgErr_Invalid;
     memset(lens + n, val, size_t(rep));
     n += rep;
   }
   if (Overrun()) return ImgErr_Read;
-  if (!lens[256]) return ImgErr_BadData;   // a block must be able to end
-  if (!Huff_Build(&mLit, lens, nlit) || !Huff_Build(&mDist, lens + nlit, ndist))
-    return ImgErr_BadData;
+  if (!lens[256]) return ImgErr_Invalid;   // a block must be able to end
+  if (!Infl_Huff_Build(&mLit, lens, nlit) || !Infl_Huff_Build(&mDist, lens + nlit, ndist))
+    return ImgErr_Invalid;
   return Codes(mLit, mDist);
 }
 
 int32_t Infl::Run() {
-  if (!mWin.Alloc(kWin)) return ImgErr_NoMem;
+  if (!mWin.Alloc(kWin)) return ImgErr_Memory;
   bool last = false;
   while (!last && !mDone) {
     last = Bits(1) != 0;
@@ -284,9 +284,9 @@ int32_t Infl::Run() {
     if (type == 0) rc = Stored();
     else if (type == 1) rc = Fixed();
     else if (type == 2) rc = Dynamic();
-    else rc = ImgErr_BadData;
+    else rc = ImgErr_Invalid;
     if (rc < 0) return rc;
-    if (mTotal + mOut > mLimit) return ImgErr_BadData;
+    if (mTotal + mOut > mLimit) return ImgErr_Invalid;
   }
   return Flush(false);
 }
@@ -295,7 +295,7 @@ int32_t Infl::Run() {
 
 int32_t Infl_Run(const uint8_t *aIn, size_t aLen, InflSinkFn aSink, void *aCtx, uint64_t aLimit) {
   Infl *f = static_cast<Infl *>(Os_Heap_Alloc(sizeof(Infl), false));
-  if (!f) return ImgErr_NoMem;
+  if (!f) return ImgErr_Memory;
   new (f) Infl(aIn, aLen, aSink, aCtx, aLimit);
   int32_t rc = f->Run();
   f->~Infl();

@@ -4,7 +4,7 @@
 // every output byte, in order and exactly once, to the sink. The sink answers
 // 0 to go on, 1 when it has all it wants (decoding stops with success) or a
 // negative code, which stops decoding and becomes the result. Every malformed
-// stream ends in a clean error: ImgErr_BadData for invalid block types, codes,
+// stream ends in a clean error: ImgErr_Invalid for invalid block types, codes,
 // code lengths, repeats and distances that reach before the data written,
 // ImgErr_Read when the input ends before the final block does. Nothing is
 // kept from one call to the next.

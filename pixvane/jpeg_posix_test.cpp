@@ -40,7 +40,7 @@ Diff Decode_Both(const std::string &aJpg, bool *aOk) {
   std::vector<uint8_t> f = Load(aJpg);
   ImgDib dib;
   *aOk = false;
-  int32_t rc = Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &dib);
+  int32_t rc = Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &dib);
   EXPECT_EQ(0, rc) << aJpg;
   if (rc) return {};
   EXPECT_EQ(0, Shell("djpeg -dct int -nosmooth -pnm " + aJpg + " > " + aJpg + ".pnm"));
@@ -122,7 +122,7 @@ TEST(JpegTools, ArithmeticCodedAndOtherFramesAreRefused) {
   ASSERT_EQ(0, Shell("cjpeg -arithmetic " + dir + "ar.ppm > " + dir + "ar.jpg"));
   std::vector<uint8_t> f = Load(dir + "ar.jpg");
   ImgDib dib;
-  EXPECT_EQ(ImgErr_Unsupported, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &dib));
+  EXPECT_EQ(ImgErr_Type, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &dib));
 }
 
 TEST(JpegTools, HostileProgressiveStreams) {
@@ -132,10 +132,10 @@ TEST(JpegTools, HostileProgressiveStreams) {
   ASSERT_EQ(0, Shell("cjpeg -quality 80 -progressive " + dir + "hp.ppm > " + dir + "hp.jpg"));
   const std::vector<uint8_t> good = Load(dir + "hp.jpg");
   ImgDib d;
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, good.data(), good.size(), &d));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, good.data(), good.size(), &d));
   ImgLimits lim;
   lim.mMaxScans = 3;   // the file has ten
-  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, good.data(), good.size(), &d, false, &lim));
+  EXPECT_EQ(ImgErr_Invalid, Img_Dib_Decode(Jpg_Read_Mem, good.data(), good.size(), &d, false, &lim));
   // the second scan (an AC band of one component) given a band that ends before it starts
   std::vector<size_t> sos;
   for (size_t p = 0; p + 1 < good.size(); p++)
@@ -145,15 +145,15 @@ TEST(JpegTools, HostileProgressiveStreams) {
   size_t ns = f[sos[1] + 4];
   f[sos[1] + 5 + 2 * ns] = 9;       // Ss
   f[sos[1] + 6 + 2 * ns] = 4;       // Se
-  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d));
+  EXPECT_EQ(ImgErr_Invalid, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d));
   f = good;
   f[sos[1] + 7 + 2 * ns] = 0xEE;    // Ah and Al beyond 13
-  EXPECT_EQ(ImgErr_BadData, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d));
+  EXPECT_EQ(ImgErr_Invalid, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d));
   // cut inside a scan or segment: a clean error; cut between scans: the scans so far
   for (size_t n = sos[0] + 20; n < good.size(); n += 7) {
     std::vector<uint8_t> cut(good.begin(), good.begin() + long(n));
-    int32_t rc = Img_Dib_Decode(img_jpeg_read_mem, cut.data(), cut.size(), &d);
-    EXPECT_TRUE(rc == 0 || rc == ImgErr_Read || rc == ImgErr_BadData) << n << " " << rc;
+    int32_t rc = Img_Dib_Decode(Jpg_Read_Mem, cut.data(), cut.size(), &d);
+    EXPECT_TRUE(rc == 0 || rc == ImgErr_Read || rc == ImgErr_Invalid) << n << " " << rc;
   }
 }
 
@@ -186,7 +186,7 @@ TEST(JpegTools, DjpegReadsOurFilesCleanlyAtEveryQuality) {
     Dib_Of(pic, src);
     img_jpeg_set_quality(c.mQuality);
     ImgSink out;
-    ASSERT_EQ(0, img_jpeg_write_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    ASSERT_EQ(0, Jpg_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
     std::string f = dir + "ours_" + std::to_string(c.mW) + "_" + std::to_string(c.mQuality) +
                     (c.mPhoto ? "p" : "d") + ".jpg";
     Save(f, out.Data(), out.Size());

@@ -34,7 +34,7 @@ void Make_Dib(ImgDib *d, int w, int h, int bits, bool aHarsh = false) {
 
 Bytes Encode(const ImgDib &d) {
   ImgSink out;
-  EXPECT_EQ(0, img_jpeg_write_mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
+  EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
   return Bytes(out.Data(), out.Data() + out.Size());
 }
 
@@ -65,7 +65,7 @@ TEST(Jpeg, WrittenImagesReadBackClosely) {
     ImgDib src, back;
     Make_Dib(&src, c.mW, c.mH, c.mBits);
     Bytes f = Encode(src);
-    ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back)) << c.mW;
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back)) << c.mW;
     EXPECT_EQ(c.mBits, back.mHdr.mBits);
     // halved chroma taken from even columns costs about as much as the quantization
     EXPECT_LT(Mean_Diff(src, back), 3.5) << c.mW << "x" << c.mH << " " << c.mBits;
@@ -80,12 +80,12 @@ TEST(Jpeg, PaletteImagesAreWrittenByTheirColours) {
     src.mHdr.mPal[i][0] = src.mHdr.mPal[i][1] = src.mHdr.mPal[i][2] = uint8_t(255 - i);
   }
   Bytes f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(8, back.mHdr.mBits);
   EXPECT_NEAR(255 - src.Row(5)[7], back.Row(5)[7], 4);
   for (int i = 0; i < 256; i++) src.mHdr.mPal[i][2] = uint8_t(i / 2 + 40);   // now a colour table
   f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   ASSERT_EQ(24, back.mHdr.mBits);
   EXPECT_NEAR(src.Row(5)[7] / 2 + 40, back.Row(5)[3 * 7 + 2], 6);
   EXPECT_NEAR(255 - src.Row(5)[7], back.Row(5)[3 * 7], 6);
@@ -123,7 +123,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
     ImgHeader h = src.mHdr;
     h.mBits = bits;
     ImgSink out;
-    EXPECT_EQ(ImgErr_Depth, img_jpeg_write_mem(&h, Img_Dib_Source, &src, &out)) << bits;
+    EXPECT_EQ(ImgErr_Depth, Jpg_Write_Mem(&h, Img_Dib_Source, &src, &out)) << bits;
     EXPECT_EQ(0u, out.Size());
   }
   // 32 bits: APP14 before APP0, four components
@@ -135,7 +135,7 @@ TEST(Jpeg, WriterLayoutQualityAndDepths) {
   sof = Find_Marker(f4, 0xC0);
   EXPECT_EQ(4, f4[sof + 9]);
   ImgDib back;
-  EXPECT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f4.data(), f4.size(), &back));
+  EXPECT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f4.data(), f4.size(), &back));
 }
 
 TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
@@ -143,7 +143,7 @@ TEST(Jpeg, QualityNinetyNineCodesEveryCoefficientAndStuffsEveryFF) {
   ImgDib harsh, back;
   Make_Dib(&harsh, 64, 32, 24, true);   // a one-pixel checkerboard of black and white
   Bytes f = Encode(harsh);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_LT(Mean_Diff(harsh, back), 12.0);
   size_t sos = Find_Marker(f, 0xDA);
   ASSERT_NE(0u, sos);
@@ -159,14 +159,14 @@ TEST(Jpeg, RowSourceAndFullSinkEndTheWrite) {
   ImgDib src;
   Make_Dib(&src, 200, 100, 24);
   struct Stop {
-    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? -18 : 0; }
+    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? ImgErr_Stopped : 0; }
   };
   ImgSink out;
-  EXPECT_EQ(-18, img_jpeg_write_mem(&src.mHdr, Stop::Src, nullptr, &out));
+  EXPECT_EQ(ImgErr_Stopped, Jpg_Write_Mem(&src.mHdr, Stop::Src, nullptr, &out));
   for (size_t cap : {size_t(0), size_t(100), size_t(700), size_t(3000)}) {
     ImgSink small;
     small.Set_Cap(cap);
-    EXPECT_EQ(ImgErr_Write, img_jpeg_write_mem(&src.mHdr, Img_Dib_Source, &src, &small)) << cap;
+    EXPECT_EQ(ImgErr_Write, Jpg_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &small)) << cap;
   }
 }
 
@@ -179,7 +179,7 @@ Bytes Good_File() {
 
 int32_t Decode(const Bytes &f, const ImgLimits *aLim = nullptr) {
   ImgDib d;
-  return Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d, false, aLim);
+  return Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d, false, aLim);
 }
 
 TEST(Jpeg, HostileStreamsEndInCleanErrors) {
@@ -194,25 +194,25 @@ TEST(Jpeg, HostileStreamsEndInCleanErrors) {
     std::vector<uint8_t> mBytes;
     int32_t mRc;
   } cases[] = {
-      {"DQT precision 2", dqt + 4, {0x20}, ImgErr_BadData},
-      {"DQT table 4", dqt + 4, {0x04}, ImgErr_BadData},
+      {"DQT precision 2", dqt + 4, {0x20}, ImgErr_Invalid},
+      {"DQT table 4", dqt + 4, {0x04}, ImgErr_Invalid},
       {"12-bit precision", sof + 4, {12}, ImgErr_Read},
-      {"height 0", sof + 5, {0, 0}, ImgErr_BadData},
-      {"width 0", sof + 7, {0, 0}, ImgErr_BadData},
-      {"2 components", sof + 9, {2}, ImgErr_Unsupported},
+      {"height 0", sof + 5, {0, 0}, ImgErr_Invalid},
+      {"width 0", sof + 7, {0, 0}, ImgErr_Invalid},
+      {"2 components", sof + 9, {2}, ImgErr_Type},
       {"sampling 5", sof + 11, {0x51}, ImgErr_Read},
       {"sampling 0", sof + 11, {0x01}, ImgErr_Read},
       {"sampling 3 over 2", sof + 14, {0x31}, ImgErr_Read},   // 3 is no multiple of 2
-      {"quant table 7", sof + 12, {7}, ImgErr_BadData},
-      {"duplicate component", sof + 13, {1}, ImgErr_BadData},
-      {"DHT class 2", dht + 4, {0x20}, ImgErr_BadData},
-      {"DHT over 256 symbols", dht + 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255}, ImgErr_BadData},
-      {"DHT oversubscribed", dht + 5, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ImgErr_BadData},
-      {"SOS unknown component", sos + 5, {9}, ImgErr_BadData},
-      {"SOS table 5", sos + 6, {0x55}, ImgErr_BadData},
-      {"segment past the end", dqt + 2, {0xFF, 0xF0}, ImgErr_BadData},
-      {"no frame", sof + 1, {0xE5}, ImgErr_Unsupported},
-      {"arithmetic frame", sof + 1, {0xC9}, ImgErr_Unsupported},
+      {"quant table 7", sof + 12, {7}, ImgErr_Invalid},
+      {"duplicate component", sof + 13, {1}, ImgErr_Invalid},
+      {"DHT class 2", dht + 4, {0x20}, ImgErr_Invalid},
+      {"DHT over 256 symbols", dht + 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255}, ImgErr_Invalid},
+      {"DHT oversubscribed", dht + 5, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ImgErr_Invalid},
+      {"SOS unknown component", sos + 5, {9}, ImgErr_Invalid},
+      {"SOS table 5", sos + 6, {0x55}, ImgErr_Invalid},
+      {"segment past the end", dqt + 2, {0xFF, 0xF0}, ImgErr_Invalid},
+      {"no frame", sof + 1, {0xE5}, ImgErr_Type},
+      {"arithmetic frame", sof + 1, {0xC9}, ImgErr_Type},
   };
   for (auto &c : cases) {
     Bytes f = good;
@@ -237,7 +237,7 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
   for (size_t lead : {size_t(1000), size_t(1001)}) {
     Bytes f(lead, 0x11);
     f.insert(f.end(), good.begin(), good.end());
-    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_BadData, Decode(f)) << lead;
+    EXPECT_EQ(lead == 1000 ? 0 : ImgErr_Invalid, Decode(f)) << lead;
   }
   EXPECT_EQ(ImgErr_Read, Decode(Bytes{0xFF}));
   // a small file that claims a huge image is refused before the header is reported
@@ -252,11 +252,11 @@ TEST(Jpeg, StartMarkerSearchAndLimits) {
     static int32_t Row(const uint8_t *, void *, int32_t, int32_t) { return 0; }
   };
   bool called = false;
-  EXPECT_EQ(ImgErr_Read, img_jpeg_read_mem(huge.data(), huge.size(), Hdr::Row, &called, Hdr::Fn, nullptr));
+  EXPECT_EQ(ImgErr_Read, Jpg_Read_Mem(huge.data(), huge.size(), Hdr::Row, &called, Hdr::Fn, nullptr));
   EXPECT_FALSE(called);
   ImgLimits lim;
   lim.mMaxPixels = 36 * 21;
-  EXPECT_EQ(ImgErr_NoMem, Decode(good, &lim));
+  EXPECT_EQ(ImgErr_Memory, Decode(good, &lim));
   lim.mMaxPixels = 37 * 21;
   EXPECT_EQ(0, Decode(good, &lim));
 }
@@ -268,14 +268,14 @@ TEST(Jpeg, DensitiesAndOrientation) {
   src.mHdr.mXRes = 300;
   src.mHdr.mYRes = 200;
   Bytes f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(300, back.mHdr.mXRes);
   EXPECT_EQ(200, back.mHdr.mYRes);
   src.mHdr.mXRes = 0;   // none given: 96 by 96
   f = Encode(src);
-  ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &back));
+  ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &back));
   EXPECT_EQ(96, back.mHdr.mYRes);
-  EXPECT_EQ(0, img_jpeg_orientation_mem(f.data(), f.size()));
+  EXPECT_EQ(0, Jpg_Orientation_Mem(f.data(), f.size()));
   const struct {
     uint8_t mByte;
     int32_t mDegrees;
@@ -284,10 +284,10 @@ TEST(Jpeg, DensitiesAndOrientation) {
     Bytes g = f;
     const uint8_t app1[14] = {0xFF, 0xE1, 0, 12, 'E', 'x', 'i', 'f', 0, 0, 'I', c.mByte, 0, 0};
     g.insert(g.begin() + 2, app1, app1 + 14);
-    EXPECT_EQ(c.mDegrees, img_jpeg_orientation_mem(g.data(), g.size())) << int(c.mByte);
-    ASSERT_EQ(0, Img_Dib_Decode(img_jpeg_read_mem, g.data(), g.size(), &back));
+    EXPECT_EQ(c.mDegrees, Jpg_Orientation_Mem(g.data(), g.size())) << int(c.mByte);
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, g.data(), g.size(), &back));
   }
-  EXPECT_EQ(ImgErr_BadData, img_jpeg_orientation_mem(Bytes(1200, 0).data(), 1200));
+  EXPECT_EQ(ImgErr_Invalid, Jpg_Orientation_Mem(Bytes(1200, 0).data(), 1200));
 }
 
 TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
@@ -299,10 +299,10 @@ TEST(Jpeg, RowsComeInOrderAndARefusalStops) {
     static int32_t Row(const uint8_t *, void *c, int32_t aRow, int32_t) {
       Rows *r = static_cast<Rows *>(c);
       r->mOrdered = r->mOrdered && aRow == r->mNext++;
-      return aRow == 6 ? -18 : 0;
+      return aRow == 6 ? ImgErr_Stopped : 0;
     }
   } rows;
-  EXPECT_EQ(-18, img_jpeg_read_mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
+  EXPECT_EQ(ImgErr_Stopped, Jpg_Read_Mem(good.data(), good.size(), Rows::Row, &rows, Rows::Hdr, nullptr));
   EXPECT_TRUE(rows.mOrdered);
   EXPECT_EQ(7, rows.mNext);
 }

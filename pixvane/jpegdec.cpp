@@ -24,7 +24,7 @@ struct JpgHuff {
   uint8_t mVals[256];
 };
 
-bool Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
+bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
   memset(h, 0, sizeof *h);
   memcpy(h->mVals, aVals, size_t(aCount));
   int32_t code = 0, k = 0;
@@ -165,22 +165,22 @@ constexpr uint16_t kUnitQuant[64] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-inline int16_t Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+inline int16_t Jpg_Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
 // ---- markers ---------------------------------------------------------------
 
 int32_t Jpg_Read_Sof(JpgDec &d, ByteRdr &r, uint8_t aMarker) {
-  if (d.mHaveFrame) return ImgErr_BadData;
+  if (d.mHaveFrame) return ImgErr_Invalid;
   d.mHaveFrame = true;
   d.mProgressive = aMarker == 0xC2;
   uint8_t prec = r.Get_U8();
   d.mHeight = r.Get_U16();
   d.mWidth = r.Get_U16();
   d.mNComp = r.Get_U8();
-  if (r.Failed()) return ImgErr_BadData;
+  if (r.Failed()) return ImgErr_Invalid;
   if (prec != 8) return ImgErr_Read;
-  if (d.mNComp != 1 && d.mNComp != 3 && d.mNComp != 4) return ImgErr_Unsupported;
-  if (d.mWidth == 0 || d.mHeight == 0) return ImgErr_BadData;
+  if (d.mNComp != 1 && d.mNComp != 3 && d.mNComp != 4) return ImgErr_Type;
+  if (d.mWidth == 0 || d.mHeight == 0) return ImgErr_Invalid;
   d.mHMax = d.mVMax = 1;
   for (int i = 0; i < d.mNComp; i++) {
     JpgComp &c = d.mComp[i];
@@ -189,17 +189,17 @@ int32_t Jpg_Read_Sof(JpgDec &d, ByteRdr &r, uint8_t aMarker) {
     c.mTq = r.Get_U8();
     c.mH = hv >> 4;
     c.mV = hv & 15;
-    if (r.Failed() || c.mTq > 3) return ImgErr_BadData;
+    if (r.Failed() || c.mTq > 3) return ImgErr_Invalid;
     if (c.mH < 1 || c.mH > 4 || c.mV < 1 || c.mV > 4) return ImgErr_Read;
     for (int j = 0; j < i; j++)
-      if (d.mComp[j].mId == c.mId) return ImgErr_BadData;
+      if (d.mComp[j].mId == c.mId) return ImgErr_Invalid;
     if (d.mNComp == 1) c.mH = c.mV = 1;   // one component: one block per MCU
     if (c.mH > d.mHMax) d.mHMax = c.mH;
     if (c.mV > d.mVMax) d.mVMax = c.mV;
   }
   for (int i = 0; i < d.mNComp; i++)
     if (d.mHMax % d.mComp[i].mH || d.mVMax % d.mComp[i].mV) return ImgErr_Read;
-  if (uint64_t(d.mWidth) * d.mHeight > d.mLim.mMaxPixels) return ImgErr_NoMem;
+  if (uint64_t(d.mWidth) * d.mHeight > d.mLim.mMaxPixels) return ImgErr_Memory;
   d.mMcuX = (d.mWidth + 8 * d.mHMax - 1) / (8 * d.mHMax);
   d.mMcuY = (d.mHeight + 8 * d.mVMax - 1) / (8 * d.mVMax);
   for (int i = 0; i < d.mNComp; i++) {
@@ -218,10 +218,10 @@ int32_t Jpg_Read_Dqt(JpgDec &d, ByteRdr &r, size_t aEnd) {
   while (r.Offset() < aEnd) {
     uint8_t pt = r.Get_U8();
     int prec = pt >> 4, t = pt & 15;
-    if (prec > 1 || t > 3) return ImgErr_BadData;
+    if (prec > 1 || t > 3) return ImgErr_Invalid;
     for (int k = 0; k < 64; k++)
       d.mQuant[t][kJpgZigzag[k]] = prec ? r.Get_U16() : r.Get_U8();
-    if (r.Failed() || r.Offset() > aEnd) return ImgErr_BadData;
+    if (r.Failed() || r.Offset() > aEnd) return ImgErr_Invalid;
     d.mQuantDef[t] = d.mAnyQuant = true;
   }
   return 0;
@@ -231,13 +231,13 @@ int32_t Jpg_Read_Dht(JpgDec &d, ByteRdr &r, size_t aEnd) {
   while (r.Offset() < aEnd) {
     uint8_t ct = r.Get_U8();
     int cls = ct >> 4, t = ct & 15;
-    if (cls > 1 || t > 3) return ImgErr_BadData;
+    if (cls > 1 || t > 3) return ImgErr_Invalid;
     uint8_t bits[16], vals[256];
     int total = 0;
     for (int i = 0; i < 16; i++) total += bits[i] = r.Get_U8();
     if (total > 256 || !r.Get_Bytes(vals, size_t(total)) || r.Offset() > aEnd)
-      return ImgErr_BadData;
-    if (!Huff_Build(cls ? &d.mAc[t] : &d.mDc[t], bits, vals, total)) return ImgErr_BadData;
+      return ImgErr_Invalid;
+    if (!Jpg_Huff_Build(cls ? &d.mAc[t] : &d.mDc[t], bits, vals, total)) return ImgErr_Invalid;
   }
   return 0;
 }
@@ -279,7 +279,7 @@ int32_t Jpg_Parse_To_Sos(JpgDec &d) {
     ByteRdr r(d.mData, d.mLen, Byte_Big);
     r.Seek(p);
     uint16_t len = r.Get_U16();
-    if (r.Failed() || len < 2 || !Chk_Range(p, len, d.mLen)) return ImgErr_BadData;
+    if (r.Failed() || len < 2 || !Chk_Range(p, len, d.mLen)) return ImgErr_Invalid;
     size_t end = p + len;
     d.mPos = end;
     int32_t rc = 0;
@@ -303,7 +303,7 @@ const JpgHuff *Jpg_Table(JpgDec &d, bool aAc, int t) {
   if (h->mDefined) return h;
   if (t > 1) return nullptr;   // the standard's example tables stand in for 0 and 1
   const JpgHuffSpec &s = aAc ? (t ? kJpgAcChrom : kJpgAcLum) : (t ? kJpgDcChrom : kJpgDcLum);
-  return Huff_Build(h, s.mBits, s.mVals, s.mCount) ? h : nullptr;
+  return Jpg_Huff_Build(h, s.mBits, s.mVals, s.mCount) ? h : nullptr;
 }
 
 int32_t Jpg_Read_Sos(JpgDec &d) {
@@ -312,18 +312,18 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
   uint16_t len = r.Get_U16();
   d.mNs = r.Get_U8();
   if (r.Failed()) return ImgErr_Read;
-  if (d.mNs < 1 || d.mNs > d.mNComp || len != 6 + 2 * d.mNs) return ImgErr_BadData;
+  if (d.mNs < 1 || d.mNs > d.mNComp || len != 6 + 2 * d.mNs) return ImgErr_Invalid;
   int last = -1;
   for (int i = 0; i < d.mNs; i++) {
     uint8_t id = r.Get_U8(), t = r.Get_U8();
     int k = 0;
     while (k < d.mNComp && d.mComp[k].mId != id) k++;
-    if (k == d.mNComp || k <= last) return ImgErr_BadData;   // unknown, repeated or out of order
+    if (k == d.mNComp || k <= last) return ImgErr_Invalid;   // unknown, repeated or out of order
     last = k;
     d.mScan[i] = &d.mComp[k];
     d.mScan[i]->mTd = t >> 4;
     d.mScan[i]->mTa = t & 15;
-    if ((t >> 4) > 3 || (t & 15) > 3) return ImgErr_BadData;
+    if ((t >> 4) > 3 || (t & 15) > 3) return ImgErr_Invalid;
   }
   d.mSs = r.Get_U8();
   d.mSe = r.Get_U8();
@@ -332,8 +332,8 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
   d.mAl = a & 15;
   if (r.Failed()) return ImgErr_Read;
   if (d.mProgressive) {
-    if (d.mSs > d.mSe || d.mSe > 63 || d.mAh > 13 || d.mAl > 13) return ImgErr_BadData;
-    if ((d.mSs == 0) != (d.mSe == 0) || (d.mSs > 0 && d.mNs != 1)) return ImgErr_BadData;
+    if (d.mSs > d.mSe || d.mSe > 63 || d.mAh > 13 || d.mAl > 13) return ImgErr_Invalid;
+    if ((d.mSs == 0) != (d.mSe == 0) || (d.mSs > 0 && d.mNs != 1)) return ImgErr_Invalid;
   } else {
     d.mSs = 0;
     d.mSe = 63;
@@ -343,7 +343,7 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
     JpgComp &c = *d.mScan[i];
     bool needDc = d.mSs == 0 && d.mAh == 0, needAc = d.mSe > 0;
     if ((needDc && !Jpg_Table(d, false, c.mTd)) || (needAc && !Jpg_Table(d, true, c.mTa)))
-      return ImgErr_BadData;
+      return ImgErr_Invalid;
     c.mPred = 0;
   }
   d.mEobRun = 0;
@@ -357,20 +357,20 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   int s = b.Decode(d.mDc[c.mTd]);
-  if (s < 0 || s > 16) return ImgErr_BadData;
+  if (s < 0 || s > 16) return ImgErr_Invalid;
   c.mPred = int16_t(c.mPred + b.Extend(s));
-  aBlk[0] = Sat16(c.mPred * int32_t(aQ[0]));
+  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
   for (int k = 1; k < 64;) {
     int rs = b.Decode(ac);
-    if (rs < 0) return ImgErr_BadData;
+    if (rs < 0) return ImgErr_Invalid;
     int run = rs >> 4;
     s = rs & 15;
     if (s) {
       k += run;
-      if (k > 63) return ImgErr_BadData;
+      if (k > 63) return ImgErr_Invalid;
       int z = kJpgZigzag[k];
-      aBlk[z] = Sat16(b.Extend(s) * int32_t(aQ[z]));
+      aBlk[z] = Jpg_Sat16(b.Extend(s) * int32_t(aQ[z]));
       k++;
     } else {
       if (run != 15) break;
@@ -382,7 +382,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
 
 int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   int s = d.mBits.Decode(d.mDc[c.mTd]);
-  if (s < 0 || s > 16) return ImgErr_BadData;
+  if (s < 0 || s > 16) return ImgErr_Invalid;
   c.mPred = int16_t(c.mPred + d.mBits.Extend(s));
   aBlk[0] = int16_t(uint32_t(c.mPred) << d.mAl);
   return 0;
@@ -397,11 +397,11 @@ int32_t Jpg_Ac_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   const JpgHuff &ac = d.mAc[c.mTa];
   for (int k = d.mSs; k <= d.mSe;) {
     int rs = b.Decode(ac);
-    if (rs < 0) return ImgErr_BadData;
+    if (rs < 0) return ImgErr_Invalid;
     int run = rs >> 4, s = rs & 15;
     if (s) {
       k += run;
-      if (k > d.mSe) return ImgErr_BadData;
+      if (k > d.mSe) return ImgErr_Invalid;
       aBlk[kJpgZigzag[k]] = int16_t(uint32_t(b.Extend(s)) << d.mAl);
       k++;
     } else if (run == 15) {
@@ -425,10 +425,10 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
     const JpgHuff &ac = d.mAc[c.mTa];
     for (; k <= d.mSe; k++) {
       int rs = b.Decode(ac);
-      if (rs < 0) return ImgErr_BadData;
+      if (rs < 0) return ImgErr_Invalid;
       int run = rs >> 4, s = rs & 15, val = 0;
       if (s) {
-        if (s != 1) return ImgErr_BadData;
+        if (s != 1) return ImgErr_Invalid;
         val = b.Get(1) ? p1 : m1;
       } else if (run != 15) {
         d.mEobRun = (1u << run) + b.Get(run);
@@ -440,7 +440,7 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
         else if (--run < 0) break;
       }
       if (val) {
-        if (k > d.mSe) return ImgErr_BadData;
+        if (k > d.mSe) return ImgErr_Invalid;
         aBlk[kJpgZigzag[k]] = int16_t(val);
       }
     }
@@ -485,14 +485,14 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
   for (int i = 0; i < d.mNComp; i++) {
     JpgComp &c = d.mComp[i];
     c.mStride = size_t(c.mBw) * 8;
-    if (!c.mPlaneBuf.Alloc(c.mStride * c.mV * 8)) return ImgErr_NoMem;
+    if (!c.mPlaneBuf.Alloc(c.mStride * c.mV * 8)) return ImgErr_Memory;
     c.mPlane = c.mPlaneBuf.Data();
-    if (!c.mXMap.Alloc(size_t(d.mWidth) * sizeof(uint32_t))) return ImgErr_NoMem;
+    if (!c.mXMap.Alloc(size_t(d.mWidth) * sizeof(uint32_t))) return ImgErr_Memory;
     uint32_t *xm = c.mXMap.As<uint32_t>();
     for (uint32_t x = 0; x < d.mWidth; x++) xm[x] = x * c.mH / d.mHMax;
   }
   d.mRowBytes = Img_Row_Bytes(d.mWidth, d.mNComp == 1 ? 8 : 24);
-  if (!d.mRowBuf.Alloc(d.mRowBytes, true)) return ImgErr_NoMem;
+  if (!d.mRowBuf.Alloc(d.mRowBytes, true)) return ImgErr_Memory;
   d.mColour.Init();
   return 0;
 }
@@ -546,9 +546,9 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   const uint32_t *m3 = c[3].mXMap.As<uint32_t>();
   for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
     int l = y[m0[x]] - 128, u = cb[m1[x]], v = cr[m2[x]], kk = k[m3[x]];
-    o[0] = Jpg_Clamp(kk - (l + t.mB[u] + 128));
-    o[1] = Jpg_Clamp(kk - (l - t.mGb[u] - t.mGr[v] + 128));
-    o[2] = Jpg_Clamp(kk - (l + t.mR[v] + 128));
+    o[0] = uint8_t(Img_Clamp(kk - (l + t.mB[u] + 128), 0, 255));
+    o[1] = uint8_t(Img_Clamp(kk - (l - t.mGb[u] - t.mGr[v] + 128), 0, 255));
+    o[2] = uint8_t(Img_Clamp(kk - (l + t.mR[v] + 128), 0, 255));
   }
 }
 
@@ -634,7 +634,7 @@ int32_t Jpg_Coef_Scan(JpgDec &d) {
 int32_t Jpg_Coef_Output(JpgDec &d) {
   alignas(16) int16_t blk[64];
   for (int i = 0; i < d.mNComp; i++)
-    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_BadData;
+    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_Invalid;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (int i = 0; i < d.mNComp; i++) {
       JpgComp &c = d.mComp[i];
@@ -642,7 +642,7 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
       for (int v = 0; v < c.mV; v++)
         for (uint32_t bx = 0; bx < c.mBw; bx++) {
           const int16_t *src = c.mCoef + ((size_t(my) * c.mV + v) * c.mBw + bx) * 64;
-          for (int k = 0; k < 64; k++) blk[k] = Sat16(src[k] * int32_t(q[k]));
+          for (int k = 0; k < 64; k++) blk[k] = Jpg_Sat16(src[k] * int32_t(q[k]));
           img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + size_t(bx) * 8, c.mStride);
         }
     }
@@ -659,11 +659,11 @@ int32_t Jpg_Decode_Coef(JpgDec &d) {
     size_t n;
     if (!Chk_Mul_Size(size_t(c.mBw) * c.mBh, 128, &n) || !Chk_Add_Size(total, n, &total) ||
         total > d.mLim.mMaxBytes || !c.mCoefBuf.Alloc(n, true))
-      return ImgErr_NoMem;
+      return ImgErr_Memory;
     c.mCoef = c.mCoefBuf.As<int16_t>();
   }
   for (;;) {
-    if (++d.mScans > d.mLim.mMaxScans) return ImgErr_BadData;
+    if (++d.mScans > d.mLim.mMaxScans) return ImgErr_Invalid;
     int32_t rc = Jpg_Read_Sos(d);
     if (rc >= 0) rc = Jpg_Coef_Scan(d);
     if (rc < 0) return rc;
@@ -680,12 +680,12 @@ int32_t Jpg_Decode(JpgDec &d, ImgHdrFn aHdr) {
   size_t start = 0;
   while (start <= 1000 && !(start + 1 < d.mLen && d.mData[start] == 0xFF && d.mData[start + 1] == 0xD8))
     start++;
-  if (start > 1000) return ImgErr_BadData;
+  if (start > 1000) return ImgErr_Invalid;
   d.mPos = start + 2;
   int32_t rc = Jpg_Parse_To_Sos(d);
   if (rc < 0) return rc;
-  if (!d.mHaveFrame) return ImgErr_Unsupported;
-  if (rc == 0) return ImgErr_BadData;   // no scan
+  if (!d.mHaveFrame) return ImgErr_Type;
+  if (rc == 0) return ImgErr_Invalid;   // no scan
   if (!d.mAnyQuant) {   // streams without DQT use the standard's example tables
     for (int k = 0; k < 64; k++) {
       d.mQuant[0][k] = kJpgLumQuant[k];
@@ -725,7 +725,7 @@ int32_t Jpg_Decode(JpgDec &d, ImgHdrFn aHdr) {
     return Jpg_Decode_Coef(d);
   }
   for (int i = 0; i < d.mNComp; i++)
-    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_BadData;
+    if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_Invalid;
   return Jpg_Decode_Stream(d);
 }
 
@@ -735,10 +735,10 @@ bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen) {
   return aLen >= 2 && aFirst[0] == 0xFF && aFirst[1] == 0xD8;
 }
 
-int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                           ImgHdrFn aHdr, const ImgLimits *aLim) {
   JpgDec *d = static_cast<JpgDec *>(Os_Heap_Alloc(sizeof(JpgDec), true));
-  if (!d) return ImgErr_NoMem;
+  if (!d) return ImgErr_Memory;
   new (d) JpgDec();
   d->mData = aData;
   d->mLen = aData ? aLen : 0;
@@ -751,11 +751,11 @@ int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void
   return rc < 0 ? rc : 0;
 }
 
-int32_t img_jpeg_orientation_mem(const uint8_t *aData, size_t aLen) {
+int32_t Jpg_Orientation_Mem(const uint8_t *aData, size_t aLen) {
   if (aLen < 2) return ImgErr_Read;
   size_t p = 0;
   while (p <= 1000 && !(p + 1 < aLen && aData[p] == 0xFF && aData[p + 1] == 0xD8)) p++;
-  if (p > 1000) return ImgErr_BadData;
+  if (p > 1000) return ImgErr_Invalid;
   ByteRdr r(aData, aLen, Byte_Big);
   r.Seek(p + 2);
   for (;;) {

@@ -6,9 +6,9 @@
 // or 24-bit blue-green-red; chroma is replicated, not interpolated.
 //
 // Other frame kinds and 12-bit precision are refused with ImgErr_Read;
-// no frame or a component count other than 1, 3 or 4 with ImgErr_Unsupported;
-// invalid tables, codes and scans with ImgErr_BadData; an image above the
-// limits with ImgErr_NoMem; entropy data that end before the image with
+// no frame or a component count other than 1, 3 or 4 with ImgErr_Type;
+// invalid tables, codes and scans with ImgErr_Invalid; an image above the
+// limits with ImgErr_Memory; entropy data that end before the image with
 // ImgErr_Read. Every decode starts from nothing.
 #pragma once
 
@@ -18,7 +18,7 @@
 bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen);
 // A decoder of the ImgDecodeFn kind. The start marker may follow up to 1000
 // bytes of other data (embedded streams).
-int32_t img_jpeg_read_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                           ImgHdrFn aHdr, const ImgLimits *aLim);
 // 0, 90, 180 or 270 from the first APP1 segment, or a negative error.
-int32_t img_jpeg_orientation_mem(const uint8_t *aData, size_t aLen);
+int32_t Jpg_Orientation_Mem(const uint8_t *aData, size_t aLen);

@@ -9,7 +9,7 @@ static std::vector<uint8_t> Seed() {
   Fuzz_Picture(&d, 35, 19, 24);
   img_jpeg_set_quality(85);
   ImgSink out;
-  img_jpeg_write_mem(&d.mHdr, Img_Dib_Source, &d, &out);
+  Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out);
   return std::vector<uint8_t>(out.Data(), out.Data() + out.Size());
 }
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aLen) {
   // the second byte's low bit picks the seed the patches go to
   std::vector<uint8_t> f = Fuzz_Input(aData, aLen, aLen > 1 && (aData[1] & 8) ? prog : seed);
   ImgDib d;
-  Img_Dib_Decode(img_jpeg_read_mem, f.data(), f.size(), &d, false, &lim);
-  img_jpeg_orientation_mem(f.data(), f.size());
+  Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d, false, &lim);
+  Jpg_Orientation_Mem(f.data(), f.size());
   return 0;
 }

@@ -76,7 +76,7 @@ struct HuffCode {
   uint8_t mLen[256];
 };
 
-void Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
+void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   memset(h, 0, sizeof *h);
   int code = 0, k = 0;
   for (int l = 1; l <= 16; l++) {
@@ -131,7 +131,7 @@ struct JpgEnc {
   }
 };
 
-int Category(int v) {
+int Jpg_Category(int v) {
   int a = v < 0 ? -v : v, n = 0;
   while (a) {
     n++;
@@ -144,7 +144,7 @@ void Jpg_Put_Value(JpgEnc &e, int v, int n) {
   if (n) e.Put(uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1), n);
 }
 
-void img_jpeg_encode_block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
+void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
   int16_t in[64];
   for (int y = 0; y < 8; y++) memcpy(in + y * 8, aSamples + y * aStride, 16);
   int f[64], q[64];
@@ -158,7 +158,7 @@ void img_jpeg_encode_block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_
   }
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
-  int n = Category(diff);
+  int n = Jpg_Category(diff);
   e.Put(c.mDc->mCode[n], c.mDc->mLen[n]);
   Jpg_Put_Value(e, diff, n);
   int last = 63;
@@ -173,7 +173,7 @@ void img_jpeg_encode_block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_
       e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
       run -= 16;
     }
-    n = Category(q[k]);
+    n = Jpg_Category(q[k]);
     int sym = run << 4 | n;
     e.Put(c.mAc->mCode[sym], c.mAc->mLen[sym]);
     Jpg_Put_Value(e, q[k], n);
@@ -259,16 +259,16 @@ void Jpg_Convert_Row(JpgEnc &e, const ImgHeader *h, const uint8_t *aRow, int aY)
 int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
   bool grey = Jpg_Grey_Table(h);
   e.mNComp = grey ? 1 : h->mBits == 32 ? 4 : 3;
-  Huff_Codes(kJpgDcLum, &e.mDcL);
-  Huff_Codes(kJpgAcLum, &e.mAcL);
-  Huff_Codes(kJpgDcChrom, &e.mDcC);
-  Huff_Codes(kJpgAcChrom, &e.mAcC);
+  Jpg_Huff_Codes(kJpgDcLum, &e.mDcL);
+  Jpg_Huff_Codes(kJpgAcLum, &e.mAcL);
+  Jpg_Huff_Codes(kJpgDcChrom, &e.mDcC);
+  Jpg_Huff_Codes(kJpgAcChrom, &e.mAcC);
   int h1 = e.mNComp == 3 ? 2 : 1;
   e.mPadW = (size_t(h->mWidth) + 8 * h1 - 1) / (8 * h1) * (8 * h1);
   size_t rowBytes = Img_Row_Bytes(h->mWidth, h->mBits);
   if (!e.mPlanes.Alloc(e.mPadW * 8 * 4 * sizeof(int16_t)) || !e.mRow.Alloc(rowBytes + 100) ||
       !e.mRgb.Alloc(size_t(h->mWidth) * 3 + 16))
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   for (int i = 0; i < e.mNComp; i++) {
     JpgComp &c = e.mComp[i];
     c.mH = i ? 1 : h1;
@@ -301,7 +301,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
       for (int i = 0; i < e.mNComp; i++) {
         JpgComp &c = e.mComp[i];
         for (int b = 0; b < c.mH; b++)
-          img_jpeg_encode_block(e, c, c.mPlane + (mx * c.mH + b) * 8, c.mStride);
+          Jpg_Encode_Block(e, c, c.mPlane + (mx * c.mH + b) * 8, c.mStride);
         e.Drain();
       }
       if (e.mFail) return ImgErr_Write;
@@ -326,13 +326,13 @@ int32_t img_jpeg_set_quality(int32_t aQuality) {
   return 0;
 }
 
-int32_t img_jpeg_write_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
+int32_t Jpg_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
   int bits = aHdr->mBits;
   if (bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
   if (aHdr->mWidth < 1 || aHdr->mHeight < 1 || aHdr->mWidth > 65535 || aHdr->mHeight > 65535)
-    return ImgErr_BadData;
+    return ImgErr_Invalid;
   JpgEnc *e = static_cast<JpgEnc *>(Os_Heap_Alloc(sizeof(JpgEnc), true));
-  if (!e) return ImgErr_NoMem;
+  if (!e) return ImgErr_Memory;
   new (e) JpgEnc();
   e->mOut = aOut;
   int32_t rc = Jpg_Encode(*e, aHdr, aSrc, aCtx);

@@ -8,13 +8,13 @@
 //
 // The quality is a library-wide setting: img_jpeg_set_quality rescales the
 // two working quantization tables that every later encode uses.
-// Answers 0, ImgErr_Depth for 1-, 4- or 16-bit images, ImgErr_BadData for an
-// empty image, ImgErr_NoMem, ImgErr_Write when the sink refuses, or the row
+// Answers 0, ImgErr_Depth for 1-, 4- or 16-bit images, ImgErr_Invalid for an
+// empty image, ImgErr_Memory, ImgErr_Write when the sink refuses, or the row
 // source's own negative code.
 #pragma once
 
 #include "imgcodec.h"
 
-int32_t img_jpeg_write_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
+int32_t Jpg_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
 // Quality 1..100 (clamped); 0.
 int32_t img_jpeg_set_quality(int32_t aQuality);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "imgcodec.h"
+
 namespace {
 
 // kC[u][y] = c(u)/2 * cos((2y+1)u pi/16) * 2^11, for y = 0..3.
@@ -20,12 +22,11 @@ struct IdctTable {
 };
 const IdctTable kT;
 
-inline int Clamp_Int(int v, int lim) { return v < -lim ? -lim : v > lim ? lim : v; }
 
 // One 8-point inverse transform, results via aPut(y, value). With aHalf the
 // inputs 4..7 are known to be zero, which halves the products.
 template <class Put>
-inline void Idct_1d(const int *in, Put aPut, bool aHalf) {
+inline void Jpg_Idct_1d(const int *in, Put aPut, bool aHalf) {
   if (aHalf) {
     for (int y = 0; y < 4; y++) {
       int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2];
@@ -51,24 +52,24 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   for (int x = 0; x < 8; x++) {
     const int16_t *c = aBlk + x;
     if (!(c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56])) {
-      int v = Clamp_Int((c[0] * kT.mC[0][0] + 128) >> 8, 1 << 17);
+      int v = Img_Clamp((c[0] * kT.mC[0][0] + 128) >> 8, -(1 << 17), 1 << 17);
       for (int y = 0; y < 8; y++) tmp[y * 8 + x] = v;
       continue;
     }
     int in[8];
     for (int u = 0; u < 8; u++) in[u] = c[u * 8];
-    Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Clamp_Int((s + 128) >> 8, 1 << 17); },
+    Jpg_Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Img_Clamp((s + 128) >> 8, -(1 << 17), 1 << 17); },
             !(c[32] | c[40] | c[48] | c[56]));
   }
   for (int y = 0; y < 8; y++) {
     const int *r = tmp + y * 8;
     uint8_t *o = aOut + y * aStride;
     if (!(r[1] | r[2] | r[3] | r[4] | r[5] | r[6] | r[7])) {
-      int v = Clamp_Int((r[0] * kT.mC[0][0] + (1 << 13)) >> 14, 127) + 128;
+      int v = Img_Clamp((r[0] * kT.mC[0][0] + (1 << 13)) >> 14, -127, 127) + 128;
       for (int x = 0; x < 8; x++) o[x] = uint8_t(v);
       continue;
     }
-    Idct_1d(r, [&](int x, int s) { o[x] = uint8_t(Clamp_Int((s + (1 << 13)) >> 14, 127) + 128); },
+    Jpg_Idct_1d(r, [&](int x, int s) { o[x] = uint8_t(Img_Clamp((s + (1 << 13)) >> 14, -127, 127) + 128); },
             !(r[4] | r[5] | r[6] | r[7]));
   }
 }

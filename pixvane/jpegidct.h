@@ -17,4 +17,3 @@ struct JpgColour {
   uint8_t Range(int v) const { return mRange[(v + 384) & 1023]; }
   void Init();
 };
-inline uint8_t Jpg_Clamp(int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }

@@ -268,11 +268,11 @@ int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDept
   size_t outRow = Img_Row_Bytes(w, outBits), total, errLen;
   if (!outRow || !Chk_Mul_Size(outRow, size_t(h), &total) ||
       !Chk_Mul_Size(size_t(w) + 4, 3 * sizeof(int32_t), &errLen))
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   ImgBuf out;
   OctMap m;
   m.mSrc = &s;
-  if (!out.Alloc(total, true) || !m.mErr.Alloc(2 * errLen, true)) return ImgErr_NoMem;
+  if (!out.Alloc(total, true) || !m.mErr.Alloc(2 * errLen, true)) return ImgErr_Memory;
   int32_t rc = Oct_Fill(t, s, aPal, aColours, aProgress, aCtx);
   if (rc < 0) return rc;
   int cap = outBits == 4 ? 16 : 256;
@@ -301,12 +301,12 @@ int32_t Oct_Reduce(ColorOctree &t, const ImgView &s, ImgDib *aOut, int32_t aDept
 
 }  // namespace
 
-int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
                          int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress, void *aCtx) {
-  if (aSrc.mHdr.mBits != 8 && aSrc.mHdr.mBits != 24) return ImgErr_Unsupported;
-  if (aSrc.mHdr.mWidth < 1 || aSrc.mHdr.mHeight < 1 || (aPal && aColours < 0)) return ImgErr_BadData;
+  if (aSrc.mHdr.mBits != 8 && aSrc.mHdr.mBits != 24) return ImgErr_Type;
+  if (aSrc.mHdr.mWidth < 1 || aSrc.mHdr.mHeight < 1 || (aPal && aColours < 0)) return ImgErr_Invalid;
   ColorOctree *t = static_cast<ColorOctree *>(Os_Heap_Alloc(sizeof(ColorOctree), true));
-  if (!t) return ImgErr_NoMem;
+  if (!t) return ImgErr_Memory;
   int32_t want = aColours < 8 ? 8 : aColours > 256 ? 256 : aColours;
   if (aDepth == 4 && want > 16) want = 16;
   t->mMax = want;
@@ -317,12 +317,12 @@ int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aP
   return rc;
 }
 
-int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_Dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
                              int32_t aColours, ImgProgressFn aProgress, void *aCtx) {
   ImgView v{aDib->mHdr, aDib->mPix.Data(), aDib->mRowBytes};
   ImgDib out;
   out.mTopDown = aDib->mTopDown;
-  int32_t rc = img_octree_color(v, aDepth, aPal, aColours, &out, aProgress, aCtx);
+  int32_t rc = Oct_Color_View(v, aDepth, aPal, aColours, &out, aProgress, aCtx);
   if (rc < 0) return rc;
   aDib->mHdr = out.mHdr;
   aDib->mRowBytes = out.mRowBytes;

@@ -4,13 +4,13 @@
 // serpentine Floyd-Steinberg error diffusion. Rows are processed in storage
 // order (for a bottom-up bitmap the bottom row first).
 //
-// img_octree_color reads a source bitmap in place and makes the reduced one
+// Oct_Color_View reads a source bitmap in place and makes the reduced one
 // in aOut (same size and row order, rows padded to 4, palette of 16 or 256
-// entries of which the answered count are used); img_octree_color_dib
+// entries of which the answered count are used); Oct_Color_Dib
 // replaces aDib's bits, header and palette with it. Both answer the number
 // of palette colours, or on any error (the source unchanged):
-// ImgErr_Unsupported for 1- and 4-bit sources, ImgErr_BadData for an empty
-// one, ImgErr_NoMem, or the progress callback's negative code.
+// ImgErr_Type for 1- and 4-bit sources, ImgErr_Invalid for an empty
+// one, ImgErr_Memory, or the progress callback's negative code.
 #pragma once
 
 #include "imgcodec.h"
@@ -26,9 +26,9 @@ struct ImgView {
 
 // aPal, when not null, holds aColours entries (blue, green, red, reserved)
 // from which the tree is built in place of the image's own colours.
-int32_t img_octree_color(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_View(const ImgView &aSrc, int32_t aDepth, const uint8_t (*aPal)[4],
                          int32_t aColours, ImgDib *aOut, ImgProgressFn aProgress = nullptr,
                          void *aCtx = nullptr);
-int32_t img_octree_color_dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
+int32_t Oct_Color_Dib(ImgDib *aDib, int32_t aDepth, const uint8_t (*aPal)[4],
                              int32_t aColours, ImgProgressFn aProgress = nullptr,
                              void *aCtx = nullptr);

@@ -40,14 +40,14 @@ TEST(Octree, FewColoursAreKeptExactly) {
   Make(&d, 23, 11, 24);
   for (int y = 0; y < 11; y++)
     for (int x = 0; x < 23; x++) Colour(&d, x, y, cols[(x * 3 + y) % 10]);
-  EXPECT_EQ(10, img_octree_color_dib(&d, 8, nullptr, 256));
+  EXPECT_EQ(10, Oct_Color_Dib(&d, 8, nullptr, 256));
   EXPECT_EQ(8, d.mHdr.mBits);
   for (int y = 0; y < 11; y++)
     for (int x = 0; x < 23; x++) EXPECT_EQ(cols[(x * 3 + y) % 10], Mapped(d, x, y)) << x << "," << y;
   ImgDib one;
   Make(&one, 5, 5, 24);
   for (int i = 0; i < 25; i++) Colour(&one, i % 5, i / 5, 0x336699);
-  EXPECT_EQ(1, img_octree_color_dib(&one, 8, nullptr, 3));
+  EXPECT_EQ(1, Oct_Color_Dib(&one, 8, nullptr, 3));
   EXPECT_EQ(0x336699u, Mapped(one, 4, 4));
 }
 
@@ -65,7 +65,7 @@ TEST(Octree, ManyColoursGiveABoundedPaletteCloseToTheImage) {
         Colour(&d, x, y, v);
         sumOrig += (v >> 8) & 255;
       }
-    int32_t n = img_octree_color_dib(&d, c.mDepth, nullptr, c.mWant);
+    int32_t n = Oct_Color_Dib(&d, c.mDepth, nullptr, c.mWant);
     ASSERT_GT(n, 0);
     EXPECT_LE(n, c.mMaxPal) << c.mWant;
     EXPECT_EQ(c.mDepth, d.mHdr.mBits);
@@ -91,7 +91,7 @@ TEST(Octree, WidelySpreadColoursNeverRunOutOfNodes) {
       s = s * 1664525u + 1013904223u;
       Colour(&d, x, y, s >> 8);
     }
-  int32_t n = img_octree_color_dib(&d, 8, nullptr, 256);
+  int32_t n = Oct_Color_Dib(&d, 8, nullptr, 256);
   EXPECT_GT(n, 8);
   EXPECT_LE(n, 256);
 }
@@ -102,7 +102,7 @@ TEST(Octree, SuppliedPaletteAndEightBitSources) {
   Make(&d, 30, 20, 24);
   for (int y = 0; y < 20; y++)
     for (int x = 0; x < 30; x++) Colour(&d, x, y, uint32_t(x * 8) << 16 | uint32_t(y * 12));
-  EXPECT_EQ(4, img_octree_color_dib(&d, 8, pal, 4));
+  EXPECT_EQ(4, Oct_Color_Dib(&d, 8, pal, 4));
   std::set<uint32_t> got;
   for (int i = 0; i < 4; i++) got.insert(uint32_t(d.mHdr.mPal[i][0]) << 16 | d.mHdr.mPal[i][1] << 8 | d.mHdr.mPal[i][2]);
   EXPECT_EQ((std::set<uint32_t>{0x000000, 0xFFFFFF, 0x0000FF, 0xFF0000}), got);
@@ -111,7 +111,7 @@ TEST(Octree, SuppliedPaletteAndEightBitSources) {
   Make(&e, 16, 4, 8);
   for (int i = 0; i < 256; i++) e.mHdr.mPal[i][0] = uint8_t(i % 3 * 100);
   for (int i = 0; i < 64; i++) e.mPix.Data()[(i / 16) * e.mRowBytes + i % 16] = uint8_t(i);
-  EXPECT_EQ(3, img_octree_color_dib(&e, 8, nullptr, 256));
+  EXPECT_EQ(3, Oct_Color_Dib(&e, 8, nullptr, 256));
 }
 
 TEST(Octree, RefusalsLeaveTheImageAsItWas) {
@@ -119,7 +119,7 @@ TEST(Octree, RefusalsLeaveTheImageAsItWas) {
     ImgDib d;
     Make(&d, 9, 9, bits);
     memset(d.mPix.Data(), 0x5A, d.mPix.Size());
-    EXPECT_EQ(ImgErr_Unsupported, img_octree_color_dib(&d, 8, nullptr, 256));
+    EXPECT_EQ(ImgErr_Type, Oct_Color_Dib(&d, 8, nullptr, 256));
     EXPECT_EQ(bits, d.mHdr.mBits);
     EXPECT_EQ(0x5A, d.mPix.Data()[0]);
   }
@@ -134,7 +134,7 @@ TEST(Octree, RefusalsLeaveTheImageAsItWas) {
   ImgDib d;
   Make(&d, 9, 9, 24);
   memset(d.mPix.Data(), 0x77, d.mPix.Size());
-  EXPECT_EQ(-5, img_octree_color_dib(&d, 8, nullptr, 256, Stop::Cb, &stop));
+  EXPECT_EQ(-5, Oct_Color_Dib(&d, 8, nullptr, 256, Stop::Cb, &stop));
   EXPECT_EQ(24, d.mHdr.mBits);
   EXPECT_EQ(0x77, d.mPix.Data()[d.mPix.Size() - 1]);
 }

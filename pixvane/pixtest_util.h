@@ -111,10 +111,10 @@ inline Bytes Make_Bmp(const Pic &aP, const BmpOpts &aO = BmpOpts()) {
 // Value of pixel (x, y), y from the top, of a handle's DIB: an index for
 // palette depths, 0xRRGGBB for 24 bits.
 inline uint32_t Hdl_Pixel(ImgHdl aHdl, int32_t x, int32_t y) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   DibHdr h;
   DibHdr_Read(rec->mDib, &h);
-  const uint8_t *row = img_dib_pixels(rec) + size_t(h.mHeight - 1 - y) * size_t(rec->mRowBytes);
+  const uint8_t *row = Img_Dib_Pixels(rec) + size_t(h.mHeight - 1 - y) * size_t(rec->mRowBytes);
   switch (h.mBits) {
     case 1: return (row[x / 8] >> (7 - x % 8)) & 1;
     case 4: return (x & 1) ? row[x / 2] & 15 : row[x / 2] >> 4;
@@ -125,7 +125,7 @@ inline uint32_t Hdl_Pixel(ImgHdl aHdl, int32_t x, int32_t y) {
 
 // 0xRRGGBB of pixel (x, y) through the handle's colour table.
 inline uint32_t Hdl_Rgb(ImgHdl aHdl, int32_t x, int32_t y) {
-  ImgHdlRec *rec = img_handle_rec(aHdl);
+  ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   uint32_t v = Hdl_Pixel(aHdl, x, y);
   if (Bytes_Get_U16(rec->mDib + 14, Byte_Little) == 24) return v;
   const uint8_t *e = rec->mDib + 40 + 4 * v;
@@ -139,7 +139,7 @@ inline uint32_t Pic_Rgb(const Pic &aP, int32_t x, int32_t y) {
 
 inline DibHdr Hdl_Hdr(ImgHdl aHdl) {
   DibHdr h;
-  DibHdr_Read(img_handle_rec(aHdl)->mDib, &h);
+  DibHdr_Read(Img_Handle_Rec(aHdl)->mDib, &h);
   return h;
 }
 
@@ -164,5 +164,14 @@ inline Bytes Save_Mem(ImgHdl aHdl, int32_t aType, int32_t *aErr = nullptr) {
 }
 
 inline ImgHdl Decode(const Bytes &aB) { return IMG_create_handle(aB.data(), aB.size()); }
+
+// Deletes the handle (when there is one) at the end of the scope.
+struct Guard {
+  ImgHdl mH;
+  explicit Guard(ImgHdl h) : mH(h) {}
+  ~Guard() {
+    if (mH >= 0) IMG_delete_bitmap(mH);
+  }
+};
 
 }  // namespace pixtest

@@ -15,6 +15,7 @@
 
 #include <cstring>
 
+#include "bmp.h"
 #include "bytes.h"
 #include "imgdec.h"
 #include "imgerr.h"
@@ -31,23 +32,23 @@
 namespace {
 
 // The size an image at aAddr may be read to; 0 when it cannot be known.
-size_t Image_Size(const void *aAddr) {
+size_t Pix_Image_Size(const void *aAddr) {
   size_t left = Img_Win_Block_Left(aAddr, nullptr);
   if (left || !aAddr) return left;
-  const uint8_t *p = static_cast<const uint8_t *>(aAddr);
-  if (p[0] == 'B' && p[1] == 'M') return Bytes_Get_U32(p + 2, Byte_Little);
+  ByteRdr r(aAddr, Dib_Hdr_Size);
+  if (r.Get_U16() == Bmp_Magic) return r.Get_U32();   // the file header's size field
+  r.Seek(0);
   DibHdr h;
-  DibHdr_Read(p, &h);
+  DibHdr_Read(r, &h);
   int64_t rows = h.mHeight < 0 ? -int64_t(h.mHeight) : h.mHeight;
   if (h.mSize != 40 || h.mWidth < 1 || rows < 1 || h.mBits < 1 || h.mBits > 32) return 0;
   size_t px = 0, total = 0;
-  uint64_t rowBytes = (uint64_t(h.mWidth) * h.mBits + 31) / 32 * 4;
   if (h.mCompression == 0 || h.mCompression == 3) {
-    if (!Chk_Mul_Size(size_t(rowBytes), size_t(rows), &px)) return 0;
+    if (!Chk_Mul_Size(Img_Row_Bytes(h.mWidth, h.mBits), size_t(rows), &px)) return 0;
   } else {
     px = h.mSizeImage;
   }
-  size_t table = h.mBits <= 8 ? size_t(4) << h.mBits : 0;
+  size_t table = size_t(Img_Table_Size(h.mBits));
   if (h.mCompression == 3) table += 12;
   return Chk_Add_Size(px, 40 + table, &total) ? total : 0;
 }
@@ -71,15 +72,15 @@ PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffs
   return IMG_decompress_bitmap_fd(aFile, aOffset, aPage);
 }
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_mem(const void *aAddr, int32_t aPage) {
-  size_t n = Image_Size(aAddr);
-  return n ? IMG_decompress_bitmap_mem(aAddr, n, aPage) : Img_Err_Open;
+  size_t n = Pix_Image_Size(aAddr);
+  return n ? IMG_decompress_bitmap_mem(aAddr, n, aPage) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap(const char *aPath) { return IMG_decompress_bitmap(aPath); }
 PIX_EXPORT int32_t PixExp_IMG_create_handle(const void *aAddr) { return PixExp_IMG_decompress_bitmap_mem(aAddr, 0); }
 PIX_EXPORT int32_t PixExp_IMG_create_handle_keep(void *aAddr) {
   intptr_t mem = 0;
   size_t n = Img_Win_Block_Left(aAddr, &mem);
-  return n ? IMG_create_handle_keep(static_cast<uint8_t *>(aAddr), n, mem) : Img_Err_Invalid;
+  return n ? IMG_create_handle_keep(static_cast<uint8_t *>(aAddr), n, mem) : ImgErr_Invalid;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_fileinfo(const char *aPath, uint8_t *aHdr) { return IMGLOW_get_fileinfo(aPath, aHdr); }
 PIX_EXPORT int32_t PixExp_IMGLOW_set_decompsize(int32_t aW, int32_t aH) { return IMGLOW_set_decompsize(aW, aH); }
@@ -96,22 +97,22 @@ PIX_EXPORT int32_t PixExp_IMG_save_bitmap_fd(int32_t aHdl, intptr_t aFile, int32
   return IMG_save_bitmap_fd(aHdl, aFile, aType);
 }
 PIX_EXPORT int32_t PixExp_IMG_save_bitmap_mem(int32_t aHdl, void *aAddr, int32_t aType) {
-  if (img_check_handle(aHdl) < 0) return Img_Err_Handle;
+  if (img_check_handle(aHdl) < 0) return ImgErr_Handle;
   size_t n = Img_Win_Block_Left(aAddr, nullptr);
-  return n ? IMG_save_bitmap_mem(aHdl, aAddr, n, aType) : Img_Err_Create;
+  return n ? IMG_save_bitmap_mem(aHdl, aAddr, n, aType) : ImgErr_Create;
 }
 
 // The clipboard's bitmap (a packed DIB; the system supplies one for a
 // device-dependent bitmap too) written to a BMP file: 1, or -2 / -1.
 PIX_EXPORT int32_t PixExp_IMG_save_clipboard(const char *aPath, HWND aWnd) {
-  if (!OpenClipboard(aWnd)) return Img_Err_Open;
+  if (!OpenClipboard(aWnd)) return ImgErr_Open;
   HANDLE data = GetClipboardData(CF_DIB);
   const void *dib = data ? GlobalLock(data) : nullptr;
-  int32_t r = Img_Err_Open;
+  int32_t r = ImgErr_Open;
   if (dib) {
     ImgHdl h = IMG_create_handle(dib, GlobalSize(data));
     GlobalUnlock(data);
-    r = h < 0 ? Img_Err_Memory : IMG_save_bitmap(h, aPath, 1) < 0 ? Img_Err_Memory : 1;
+    r = h < 0 ? ImgErr_Memory : IMG_save_bitmap(h, aPath, 1) < 0 ? ImgErr_Memory : 1;
     if (h >= 0) IMG_delete_bitmap(h);
   }
   CloseClipboard();
@@ -131,8 +132,8 @@ PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap(intptr_t aFile, int32_t aOffs
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_decompress_bitmap_mem(const void *aAddr, int32_t aPage, ImgRowFn aRow, void *aCtx,
                                                        ImgDibHdrFn aHdr) {
-  size_t n = Image_Size(aAddr);
-  return n ? IMGLOW_decompress_bitmap_mem(aAddr, n, aPage, aRow, aCtx, aHdr) : Img_Err_Open;
+  size_t n = Pix_Image_Size(aAddr);
+  return n ? IMGLOW_decompress_bitmap_mem(aAddr, n, aPage, aRow, aCtx, aHdr) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap(intptr_t aFile, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
                                              void *aCtx) {
@@ -141,13 +142,13 @@ PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap(intptr_t aFile, const uint8_t *aHdr
 PIX_EXPORT int32_t PixExp_IMGLOW_save_bitmap_mem(void *aAddr, const uint8_t *aHdr, int32_t aType, ImgSrcFn aSrc,
                                                  void *aCtx) {
   size_t n = Img_Win_Block_Left(aAddr, nullptr);
-  return n ? IMGLOW_save_bitmap_mem(aAddr, n, aHdr, aType, aSrc, aCtx) : Img_Err_Create;
+  return n ? IMGLOW_save_bitmap_mem(aAddr, n, aHdr, aType, aSrc, aCtx) : ImgErr_Create;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype(const char *aPath) { return IMGLOW_get_filetype(aPath); }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_fd(intptr_t aFile) { return IMGLOW_get_filetype_fd(aFile); }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_filetype_mem(const void *aAddr) {
-  size_t n = Image_Size(aAddr);
-  return n ? IMGLOW_get_filetype_mem(aAddr, n) : Img_Err_Open;
+  size_t n = Pix_Image_Size(aAddr);
+  return n ? IMGLOW_get_filetype_mem(aAddr, n) : ImgErr_Open;
 }
 PIX_EXPORT int32_t PixExp_IMGLOW_get_pages(const char *aPath) { return IMGLOW_get_pages(aPath); }
 PIX_EXPORT int32_t PixExp_IMGLOW_set_auto_detect(int32_t aType) { return IMGLOW_set_auto_detect(aType); }

@@ -94,7 +94,7 @@ TEST(PngTools, EveryColourTypeDepthAndInterlaceMatchesTheSource) {
         ASSERT_GT(png.size(), 33u);
         int depth = png[24], type = png[25];
         ImgDib d;
-        ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, png.data(), png.size(), &d)) << base;
+        ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, png.data(), png.size(), &d)) << base;
         if (c.mColours && type != 3) continue;   // the tool chose otherwise; counted below
         seen.insert({type, depth, png[28]});
         int bad = 0;
@@ -132,8 +132,8 @@ TEST(PngTools, ImageMagickInterlacedFilesDecodeLikeTheirPlainTwins) {
   ASSERT_EQ(0, Shell("convert " + dir + "im.ppm -interlace PNG -quality 95 " + dir + "im_il.png"));
   std::vector<uint8_t> a = Load(dir + "im_plain.png"), b = Load(dir + "im_il.png");
   ImgDib da, db;
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, a.data(), a.size(), &da));
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, b.data(), b.size(), &db));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, a.data(), a.size(), &da));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, b.data(), b.size(), &db));
   ASSERT_EQ(da.mPix.Size(), db.mPix.Size());
   EXPECT_EQ(0, memcmp(da.mPix.Data(), db.mPix.Data(), da.mPix.Size()));
   for (int y = 0; y < img.mH; y += 13)
@@ -163,7 +163,7 @@ TEST(PngTools, WrittenFilesPassPngcheckAndReadBackInTheTools) {
       if (bits == 1 || bits == 4)
         for (int y = 0; y < 31; y++) d.Row(y)[(45 * bits - 1) / 8] &= uint8_t(0xFF << (8 - 45 * bits % 8));
       ImgSink out;
-      ASSERT_EQ(0, img_write_png_mem(&d.mHdr, Img_Dib_Source, &d, &out));
+      ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
       std::string f = dir + "ours" + std::to_string(bits) + (reversed ? "r" : "") + ".png";
       Save(f, out.Data(), out.Size());
       EXPECT_EQ(0, Shell("pngcheck -q " + f + " >/dev/null")) << f;

@@ -64,12 +64,12 @@ TEST(Inflate, HostileStreamsEndInCleanErrors) {
     std::vector<uint8_t> mIn;
     int32_t mRc;
   } cases[] = {
-      {{0x07}, ImgErr_BadData},                                     // reserved block type 3
-      {{0x01, 0x05, 0x00, 0xFA, 0xFE}, ImgErr_BadData},             // stored, NLEN wrong
+      {{0x07}, ImgErr_Invalid},                                     // reserved block type 3
+      {{0x01, 0x05, 0x00, 0xFA, 0xFE}, ImgErr_Invalid},             // stored, NLEN wrong
       {{0x01, 0x05, 0x00, 0xFA, 0xFF, 'a'}, ImgErr_Read},           // stored, short
-      {{0x63, 0x00, 0x42, 0x00}, ImgErr_BadData},   // fixed: distance 1 before any output... see below
+      {{0x63, 0x00, 0x42, 0x00}, ImgErr_Invalid},   // fixed: distance 1 before any output... see below
       {{}, ImgErr_Read},
-      {{0xFD, 0xFF}, ImgErr_BadData},   // dynamic: HLIT 31 > 29
+      {{0xFD, 0xFF}, ImgErr_Invalid},   // dynamic: HLIT 31 > 29
   };
   for (auto &c : cases) {
     std::vector<uint8_t> got;
@@ -101,7 +101,7 @@ TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
   std::vector<uint8_t> in((bits.size() + 7) / 8);
   for (size_t i = 0; i < bits.size(); i++) in[i / 8] |= uint8_t(bits[i] << (i % 8));
   std::vector<uint8_t> got;
-  EXPECT_EQ(ImgErr_BadData, Infl_Run(in.data(), in.size(), Collect, &got));
+  EXPECT_EQ(ImgErr_Invalid, Infl_Run(in.data(), in.size(), Collect, &got));
   // the same with distance 1 is fine: "aaaa"
   bits.resize(3 + 8 + 7);
   put(0, 5);
@@ -125,8 +125,8 @@ TEST(Png, WrittenImagesReadBackExactly) {
     ImgDib src, back;
     Fill_Dib(&src, c.mW, c.mH, c.mBits, 99);
     ImgSink out;
-    ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
-    ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, out.Data(), out.Size(), &back));
+    ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, out.Data(), out.Size(), &back));
     EXPECT_EQ(c.mBits, back.mHdr.mBits);
     ASSERT_EQ(src.mPix.Size(), back.mPix.Size());
     EXPECT_EQ(0, memcmp(src.mPix.Data(), back.mPix.Data(), src.mPix.Size())) << c.mW << "x" << c.mH;
@@ -141,7 +141,7 @@ TEST(Png, WriterLayoutAndErrors) {
   ImgDib src;
   Fill_Dib(&src, 3, 2, 24, 1);
   ImgSink out;
-  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
   const uint8_t *p = out.Data();
   EXPECT_EQ(0, memcmp(p, "\x89PNG\r\n\x1a\n", 8));
   EXPECT_EQ(0, memcmp(p + 12, "IHDR", 4));
@@ -154,21 +154,21 @@ TEST(Png, WriterLayoutAndErrors) {
   ImgHeader bad = src.mHdr;
   bad.mBits = 16;
   ImgSink o2;
-  EXPECT_EQ(ImgErr_Depth, img_write_png_mem(&bad, Img_Dib_Source, &src, &o2));
+  EXPECT_EQ(ImgErr_Depth, Png_Write_Mem(&bad, Img_Dib_Source, &src, &o2));
   // a full disk is reported, not hidden
   ImgDib big;
   Fill_Dib(&big, 300, 300, 24, 5);
   for (size_t cap : {size_t(0), size_t(20), size_t(100), size_t(9000)}) {
     ImgSink o3;
     o3.Set_Cap(cap);
-    EXPECT_EQ(ImgErr_Write, img_write_png_mem(&big.mHdr, Img_Dib_Source, &big, &o3)) << cap;
+    EXPECT_EQ(ImgErr_Write, Png_Write_Mem(&big.mHdr, Img_Dib_Source, &big, &o3)) << cap;
   }
   // the row source's refusal ends the write with its code
   struct Stop {
-    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? -18 : 0; }
+    static int32_t Src(void *, uint8_t *, int32_t aRow, int32_t) { return aRow == 5 ? ImgErr_Stopped : 0; }
   };
   ImgSink o4;
-  EXPECT_EQ(-18, img_write_png_mem(&big.mHdr, Stop::Src, nullptr, &o4));
+  EXPECT_EQ(ImgErr_Stopped, Png_Write_Mem(&big.mHdr, Stop::Src, nullptr, &o4));
 }
 
 // A PNG file from raw chunks, for the hostile cases.
@@ -210,7 +210,7 @@ TEST(Png, AlphaAndSixteenBitSamplesBecomeTheAnnouncedDepth) {
                         0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x00, 0x00}));
   m.Chunk("IEND", {});
   ImgDib d;
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m.mBytes.data(), m.mBytes.size(), &d, true));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d, true));
   EXPECT_EQ(24, d.mHdr.mBits);
   const uint8_t want[6] = {0x9A, 0x56, 0x12, 0x05, 0x03, 0x01};
   EXPECT_EQ(0, memcmp(d.Row(0), want, 6));
@@ -219,7 +219,7 @@ TEST(Png, AlphaAndSixteenBitSamplesBecomeTheAnnouncedDepth) {
   g.Ihdr(3, 1, 8, 4);   // grey + alpha
   g.Chunk("IDAT", Zlib({0, 10, 255, 20, 0, 30, 128}));
   g.Chunk("IEND", {});
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, g.mBytes.data(), g.mBytes.size(), &d, true));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, g.mBytes.data(), g.mBytes.size(), &d, true));
   EXPECT_EQ(8, d.mHdr.mBits);
   EXPECT_EQ(0, memcmp(d.Row(0), "\x0a\x14\x1e", 3));
 }
@@ -234,7 +234,7 @@ TEST(Png, ChunkDetailsPhysSplitIdatAndTwoBitGrey) {
   m.Chunk("IDAT", std::vector<uint8_t>(z.begin() + 3, z.end()));
   m.Chunk("IEND", {});
   ImgDib d;
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m.mBytes.data(), m.mBytes.size(), &d));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &d));
   EXPECT_EQ(8, d.mHdr.mBits);
   EXPECT_EQ(72, d.mHdr.mXRes);
   EXPECT_EQ(0, memcmp(d.Row(0), "\x00\x55\xAA\xFF", 4));
@@ -249,8 +249,8 @@ TEST(Png, UndefinedFilterTypesReadAsNone) {
   m7.Chunk("IDAT", Zlib(Rows(5, 3, 3, 7)));
   m0.Chunk("IEND", {});
   m7.Chunk("IEND", {});
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m0.mBytes.data(), m0.mBytes.size(), &a));
-  ASSERT_EQ(0, Img_Dib_Decode(img_read_png_mem, m7.mBytes.data(), m7.mBytes.size(), &b));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m0.mBytes.data(), m0.mBytes.size(), &a));
+  ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m7.mBytes.data(), m7.mBytes.size(), &b));
   EXPECT_EQ(0, memcmp(a.mPix.Data(), b.mPix.Data(), a.mPix.Size()));
   EXPECT_EQ(22, a.Row(2)[0]);   // blue of pixel 0 in row 2 is PNG byte 2: 2 x 10 + 2
 }
@@ -268,24 +268,24 @@ TEST(Png, HostileFilesEndInCleanErrors) {
   } cases[] = {
       {"short signature", {137, 80, 78}, ImgErr_Read},
       {"no chunks", file([](PngMaker &) {}), ImgErr_Read},
-      {"IDAT before IHDR", file([](PngMaker &m) { m.Chunk("IDAT", Zlib({0, 1})); }), ImgErr_BadData},
+      {"IDAT before IHDR", file([](PngMaker &m) { m.Chunk("IDAT", Zlib({0, 1})); }), ImgErr_Invalid},
       {"zero width", file([](PngMaker &m) { m.Ihdr(0, 1, 8, 0); m.Chunk("IDAT", Zlib({0})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"bad depth", file([](PngMaker &m) { m.Ihdr(1, 1, 3, 0); m.Chunk("IDAT", Zlib({0, 1})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"RGB 4-bit", file([](PngMaker &m) { m.Ihdr(1, 1, 4, 2); m.Chunk("IDAT", Zlib({0, 1})); }),
-       ImgErr_BadData},
+       ImgErr_Invalid},
       {"PLTE of 257", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
          m.Chunk("PLTE", std::vector<uint8_t>(771, 1));
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
       {"tRNS longer than PLTE", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 3);
          m.Chunk("PLTE", std::vector<uint8_t>(6, 1));
          m.Chunk("tRNS", {1, 2, 3});
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
       {"chunk length past the end", file([](PngMaker &m) {
          m.Ihdr(1, 1, 8, 0);
          m.mBytes.insert(m.mBytes.end(), {0x7F, 0, 0, 0, 'I', 'D', 'A', 'T', 1, 2});
@@ -298,7 +298,7 @@ TEST(Png, HostileFilesEndInCleanErrors) {
       {"huge image", file([](PngMaker &m) {
          m.Ihdr(0x7FFFFFFF, 0x7FFFFFFF, 8, 0);
          m.Chunk("IDAT", Zlib({0, 1}));
-       }), ImgErr_NoMem},
+       }), ImgErr_Memory},
       {"data far too short for the size", file([](PngMaker &m) {
          m.Ihdr(15000, 15000, 8, 6);
          m.Chunk("IDAT", Zlib({0, 1, 2, 3}));
@@ -306,29 +306,29 @@ TEST(Png, HostileFilesEndInCleanErrors) {
       {"corrupt deflate", file([](PngMaker &m) {
          m.Ihdr(2, 2, 8, 0);
          m.Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF});
-       }), ImgErr_BadData},
+       }), ImgErr_Invalid},
   };
   for (auto &c : cases) {
     ImgDib d;
-    EXPECT_EQ(c.mRc, Img_Dib_Decode(img_read_png_mem, c.mBytes.data(), c.mBytes.size(), &d))
+    EXPECT_EQ(c.mRc, Img_Dib_Decode(Png_Read_Mem, c.mBytes.data(), c.mBytes.size(), &d))
         << c.mName;
   }
   // every truncation and every flipped byte of a real file ends cleanly
   ImgDib src;
   Fill_Dib(&src, 23, 11, 24, 3);
   ImgSink out;
-  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
   std::vector<uint8_t> good(out.Data(), out.Data() + out.Size());
   // the last 20 bytes are the zlib and chunk checks and IEND, which add no pixels
   for (size_t n = 0; n + 20 < good.size(); n++) {
     ImgDib d;
-    EXPECT_LT(Img_Dib_Decode(img_read_png_mem, good.data(), n, &d), 0) << n;
+    EXPECT_LT(Img_Dib_Decode(Png_Read_Mem, good.data(), n, &d), 0) << n;
   }
   for (size_t i = 0; i < good.size(); i++) {
     std::vector<uint8_t> f = good;
     f[i] ^= 0x5A;
     ImgDib d;
-    Img_Dib_Decode(img_read_png_mem, f.data(), f.size(), &d);   // any result, no fault
+    Img_Dib_Decode(Png_Read_Mem, f.data(), f.size(), &d);   // any result, no fault
   }
 }
 
@@ -336,16 +336,16 @@ TEST(Png, RowCallbackRefusalStopsAtOnce) {
   ImgDib src;
   Fill_Dib(&src, 10, 10, 8, 3);
   ImgSink out;
-  ASSERT_EQ(0, img_write_png_mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
   struct Count {
     int mRows = 0;
     static int32_t Hdr(const ImgHeader *, void *) { return 1; }
     static int32_t Row(const uint8_t *, void *c, int32_t aRow, int32_t) {
       static_cast<Count *>(c)->mRows++;
-      return aRow == 3 ? -18 : 0;
+      return aRow == 3 ? ImgErr_Stopped : 0;
     }
   } cnt;
-  EXPECT_EQ(-18, img_read_png_mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
+  EXPECT_EQ(ImgErr_Stopped, Png_Read_Mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
   EXPECT_EQ(4, cnt.mRows);
 }
 

@@ -199,7 +199,7 @@ bool Png_Valid_Depth(uint8_t aType, uint8_t aDepth) {
 }
 
 int32_t Png_Read_Ihdr(ByteRdr &r, uint32_t aLen, PngChunks *c) {
-  if (aLen < 13) return ImgErr_BadData;
+  if (aLen < 13) return ImgErr_Invalid;
   c->mWidth = r.Get_U32();
   c->mHeight = r.Get_U32();
   c->mDepth = r.Get_U8();
@@ -208,15 +208,15 @@ int32_t Png_Read_Ihdr(ByteRdr &r, uint32_t aLen, PngChunks *c) {
   c->mInterlace = r.Get_U8() != 0;
   r.Skip(aLen - 13);
   if (c->mWidth < 1 || c->mHeight < 1 || c->mWidth > 0x7FFFFFFF || c->mHeight > 0x7FFFFFFF)
-    return ImgErr_BadData;
-  if (!Png_Valid_Depth(c->mType, c->mDepth)) return ImgErr_BadData;
+    return ImgErr_Invalid;
+  if (!Png_Valid_Depth(c->mType, c->mDepth)) return ImgErr_Invalid;
   c->mHaveIhdr = true;
   return 0;
 }
 
 int32_t Png_Read_Plte(ByteRdr &r, uint32_t aLen, PngChunks *c) {
   uint32_t n = aLen / 3;
-  if (n > 256 || aLen % 3) return ImgErr_BadData;
+  if (n > 256 || aLen % 3) return ImgErr_Invalid;
   memset(c->mHdr.mPal, 0, sizeof c->mHdr.mPal);
   for (uint32_t i = 0; i < n; i++) {
     c->mHdr.mPal[i][2] = r.Get_U8();
@@ -265,7 +265,7 @@ int32_t Png_Scan(const uint8_t *aData, size_t aLen, PngChunks *c) {
     if (inIdat && !idat) break;
     int32_t rc = 0;
     if (idat) {
-      if (!c->mHaveIhdr) return ImgErr_BadData;
+      if (!c->mHaveIhdr) return ImgErr_Invalid;
       if (!inIdat) idatStart = r.Offset() - 8;
       inIdat = true;
       idatTotal += len;
@@ -276,7 +276,7 @@ int32_t Png_Scan(const uint8_t *aData, size_t aLen, PngChunks *c) {
     } else if (!memcmp(type, "pHYs", 4)) {
       Png_Read_Phys(r, len, c);
     } else if (!memcmp(type, "tRNS", 4) && c->mType == 3 && len > uint32_t(c->mPalCount)) {
-      rc = ImgErr_BadData;
+      rc = ImgErr_Invalid;
     } else if (!memcmp(type, "IEND", 4)) {
       return ImgErr_Read;   // no image data
     }
@@ -288,7 +288,7 @@ int32_t Png_Scan(const uint8_t *aData, size_t aLen, PngChunks *c) {
     }
   }
   // Join the run of IDAT data; idatTotal <= aLen, so the block is bounded.
-  if (!c->mIdat.Alloc(idatTotal)) return ImgErr_NoMem;
+  if (!c->mIdat.Alloc(idatTotal)) return ImgErr_Memory;
   ByteRdr j(aData, aLen, Byte_Big);
   j.Seek(idatStart);
   while (c->mIdatLen < idatTotal) {
@@ -307,7 +307,7 @@ int32_t Png_Make_Header(PngChunks &c, const ImgLimits &aLim) {
   h.mHeight = int32_t(c.mHeight);
   h.mBits = Png_Out_Bits(c.mType, c.mDepth);
   size_t px;
-  if (!Chk_Mul_Size(c.mWidth, c.mHeight, &px) || px > aLim.mMaxPixels) return ImgErr_NoMem;
+  if (!Chk_Mul_Size(c.mWidth, c.mHeight, &px) || px > aLim.mMaxPixels) return ImgErr_Memory;
   // DEFLATE cannot expand beyond about 1032 to 1: data that cannot hold the
   // image are refused before anything is allocated for it.
   int channels = c.mType == 2 ? 3 : c.mType == 4 ? 2 : c.mType == 6 ? 4 : 1;
@@ -341,15 +341,15 @@ int32_t Png_Decode(PngChunks &c, ImgRowFn aRow, void *aCtx, const ImgLimits &aLi
   size_t full = Png_Row_Len(s, s.mWidth);
   size_t outLen = s.mBmpRowBytes > full ? s.mBmpRowBytes : full;
   if (!s.mBmpRowBytes || full > aLim.mMaxBytes || s.mBmpRowBytes > aLim.mMaxBytes)
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   if (!s.mCur.Alloc(full, true) || !s.mPrior.Alloc(full, true) || !s.mOut.Alloc(outLen, true))
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   uint64_t expect = uint64_t(full) * s.mHeight;
   if (s.mInterlace) {
     size_t frame;
     if (!Chk_Mul_Size(s.mBmpRowBytes, s.mHeight, &frame) || frame > aLim.mMaxBytes ||
         !s.mFrame.Alloc(frame, true))
-      return ImgErr_NoMem;
+      return ImgErr_Memory;
     s.mPass = -1;
     Png_Next_Pass(s);
     expect = 0;
@@ -382,11 +382,11 @@ bool img_detect_png(const uint8_t *aFirst, size_t aLen) {
   return aLen >= 4 && aFirst[1] == 'P' && aFirst[2] == 'N' && aFirst[3] == 'G';
 }
 
-int32_t img_read_png_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Png_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                          ImgHdrFn aHdr, const ImgLimits *aLim) {
   ImgLimits lim = aLim ? *aLim : ImgLimits();
   PngChunks *c = static_cast<PngChunks *>(Os_Heap_Alloc(sizeof(PngChunks), false));
-  if (!c) return ImgErr_NoMem;
+  if (!c) return ImgErr_Memory;
   new (c) PngChunks();
   int32_t rc = Png_Scan(aData, aLen, c);
   if (rc >= 0) rc = Png_Make_Header(*c, lim);

@@ -4,7 +4,7 @@
 // (grey ramp or the PLTE colours) or 24-bit blue-green-red bitmap rows;
 // 16-bit samples keep their high byte and alpha samples are dropped. Of the
 // ancillary chunks only pHYs is used (as dots per inch when in metres).
-// Malformed files end in ImgErr_BadData, short ones in ImgErr_Read.
+// Malformed files end in ImgErr_Invalid, short ones in ImgErr_Read.
 #pragma once
 
 #include "imgcodec.h"
@@ -12,5 +12,5 @@
 // The signature test of the format detector: bytes 1..3 are "PNG".
 bool img_detect_png(const uint8_t *aFirst, size_t aLen);
 // A decoder of the ImgDecodeFn kind (aLim null: the defaults).
-int32_t img_read_png_mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+int32_t Png_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                          ImgHdrFn aHdr, const ImgLimits *aLim);

@@ -8,7 +8,7 @@ static std::vector<uint8_t> Seed() {
   ImgDib d;
   Fuzz_Picture(&d, 29, 13, 8);
   ImgSink out;
-  img_write_png_mem(&d.mHdr, Img_Dib_Source, &d, &out);
+  Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out);
   return std::vector<uint8_t>(out.Data(), out.Data() + out.Size());
 }
 
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aLen) {
   static const ImgLimits lim = Fuzz_Limits();
   std::vector<uint8_t> f = Fuzz_Input(aData, aLen, seed);
   ImgDib d;
-  Img_Dib_Decode(img_read_png_mem, f.data(), f.size(), &d, false, &lim);
+  Img_Dib_Decode(Png_Read_Mem, f.data(), f.size(), &d, false, &lim);
   return 0;
 }

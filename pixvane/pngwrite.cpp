@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "bytes.h"
 #include "os.h"
 
 namespace {
@@ -135,7 +136,7 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   size_t callerBytes = Img_Row_Bytes(aHdr->mWidth, bits);
   if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mRow.Alloc(s.mRowBytes + 1, true) ||
       !s.mCaller.Alloc(callerBytes + 100, true))
-    return ImgErr_NoMem;
+    return ImgErr_Memory;
   int32_t rc = Png_Write_Head(s, aHdr);
   if (rc < 0) return rc;
   memset(&s.mZ, 0, sizeof s.mZ);
@@ -143,7 +144,7 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mZ.zfree = img_png_zfree;
   int strategy = s.mType == 2 || s.mType == 6 ? Z_FILTERED : Z_DEFAULT_STRATEGY;
   int zr = deflateInit2(&s.mZ, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, strategy);
-  if (zr == Z_MEM_ERROR) return ImgErr_NoMem;
+  if (zr == Z_MEM_ERROR) return ImgErr_Memory;
   if (zr != Z_OK) return ImgErr_Write;
   s.mZOpen = true;
   s.mZ.next_out = s.mZBuf.Data();
@@ -169,7 +170,7 @@ uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
   size_t i = 0;
   for (; i + 8 <= aLen; i += 8) {
     const uint8_t *p = aData + i;
-    uint32_t lo = aCrc ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    uint32_t lo = aCrc ^ Bytes_Get_U32(p, Byte_Little);
     aCrc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
            t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
   }
@@ -177,12 +178,12 @@ uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
   return aCrc;
 }
 
-int32_t img_write_png_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
+int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
   int bits = aHdr->mBits;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return ImgErr_Depth;
-  if (aHdr->mWidth < 1 || aHdr->mHeight < 1) return ImgErr_BadData;
+  if (aHdr->mWidth < 1 || aHdr->mHeight < 1) return ImgErr_Invalid;
   PngWriteState *s = static_cast<PngWriteState *>(Os_Heap_Alloc(sizeof(PngWriteState), true));
-  if (!s) return ImgErr_NoMem;
+  if (!s) return ImgErr_Memory;
   new (s) PngWriteState();
   s->mOut = aOut;
   int32_t rc = Png_Write(*s, aHdr, aSrc, aCtx);

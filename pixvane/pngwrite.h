@@ -4,12 +4,12 @@
 // 4- and 8-bit images as palette images of 16 or 256 entries, 24-bit as
 // truecolour and 32-bit (blue, green, red, alpha) as truecolour with alpha.
 // Rows are never filtered. Answers 0, ImgErr_Depth for other depths,
-// ImgErr_BadData for an empty image, ImgErr_NoMem, ImgErr_Write when the
+// ImgErr_Invalid for an empty image, ImgErr_Memory, ImgErr_Write when the
 // sink refuses bytes or the compressor fails, or the row source's own code.
 #pragma once
 
 #include "imgcodec.h"
 
-int32_t img_write_png_mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
+int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
 // Exposed for the tests: the chunk CRC of the format (CRC-32).
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen);

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "imgerr.h"
+
 namespace {
 
 typedef int32_t(__cdecl *DeleteFn)(int32_t);
@@ -144,7 +146,7 @@ void Ddb_Road(HMODULE aLib, DeleteFn aDel) {
   mem = h >= 0 ? info(h, &w, &ht, &bits) : -1;
   Check(mem > 0 && w == 4 && ht == 2 && bits == 24, "a size limit squeezes the handle");
   aDel(h);
-  Check(ddb(nullptr, nullptr) == -8, "no bitmap answers -8");
+  Check(ddb(nullptr, nullptr) == ImgErr_No_Bitmap, "no bitmap answers -8");
   DeleteObject(bmp);
 }
 
@@ -189,7 +191,7 @@ int main() {
   CloseHandle(hout);
   Check(Read_All(out) == bmp, "the saved BMP equals the one decoded");
   Check(save(h, named, -1) == 0 && Read_All(named) == bmp, "save by name, type from the ending");
-  Check(save(h, "x.unknown", -1) == -7, "an unknown ending answers -7");
+  Check(save(h, "x.unknown", -1) == ImgErr_Type, "an unknown ending answers -7");
 
   // The bitmap's global block, handed out pointer-sized, can be locked.
   auto info = reinterpret_cast<InfoFn>(reinterpret_cast<void *>(GetProcAddress(lib, "IMG_bitmap_info")));
@@ -214,10 +216,10 @@ int main() {
   int32_t colours = octree(h2, 8, 0, 256);
   intptr_t reduced = info ? info(h2, &w, &ht, &bits) : -1;
   Check(colours >= 1 && colours <= 15 && reduced > 0 && bits == 8, "the octree reduces 15 colours to 8 bits");
-  Check(octree(77, 8, 0, 256) == -13, "the octree checks the handle");
+  Check(octree(77, 8, 0, 256) == ImgErr_Handle, "the octree checks the handle");
 
   Check(del(h) == 0 && del(h2) == 0, "both handles deleted");
-  Check(del(h) == -13, "a deleted handle answers -13");
+  Check(del(h) == ImgErr_Handle, "a deleted handle answers -13");
   DeleteFileA(in);
   DeleteFileA(out);
   DeleteFileA(named);
