@@ -4,8 +4,9 @@
 #   x_test.cpp           GoogleTest cases, one test program per folder
 #   x_fuzz.cpp           a libFuzzer target (native tree), run briefly as a test
 #   x_bench.cpp          a benchmark program (VARNEL_BENCH)
-#   x_win.cpp, x_pc.cpp  only in the win tree;  x_posix.cpp only natively
+#   x_win.cpp            only in the win tree;  x_posix.cpp only natively
 #   x_tool.cpp           a host tool, left to the folder's own CMakeLists
+#   x_prog.cpp           a Windows test program, left to the folder's own CMakeLists
 
 if(NOT WIN32)
   if(VARNEL_SANITIZE)
@@ -34,7 +35,7 @@ function(varnel_sources dir out)
     if(WIN32 AND n MATCHES "_posix$")
       continue()
     endif()
-    if(NOT WIN32 AND n MATCHES "_(win|pc)$")
+    if(NOT WIN32 AND n MATCHES "_win$")
       continue()
     endif()
     list(APPEND keep ${f})
@@ -48,7 +49,7 @@ function(varnel_tests name dir)
   set(keep "")
   foreach(f ${tests})
     get_filename_component(n ${f} NAME_WE)
-    if(NOT WIN32 AND n MATCHES "_(win|pc)_test$")
+    if(NOT WIN32 AND n MATCHES "_win_test$")
       continue()
     endif()
     if(WIN32 AND n MATCHES "_posix_test$")
