@@ -182,6 +182,10 @@ TEST_F(CalcFormula, Functions) {
       {"RightWords(\"one two three four\", 2)", DTyp_Text, 0, "three four"},
       {"LeftWords(\"one two three four\", 2)", DTyp_Text, 0, "one two"},
       {"LeftWords(\"one two\", 9)", DTyp_Text, 0, "one two"},
+      // LeftWords runs from the start of the text, RightWords to its end.
+      {"LeftWords(\"  hello world\", 1)", DTyp_Text, 0, "  hello"},
+      {"LeftWords(\"  hello world\", 0)", DTyp_Text, 0, ""},
+      {"RightWords(\"hello world  \", 1)", DTyp_Text, 0, "world  "},
       {"Mid(\"abcdef\", 2, 3)", DTyp_Text, 0, "bcd"},
       {"Mid(\"abc\", 0, 99)", DTyp_Text, 0, "abc"},
       {"MidWords(\"one two three four\", 2, 2)", DTyp_Text, 0, "two three"},

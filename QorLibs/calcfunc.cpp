@@ -254,8 +254,9 @@ bool F_Left_Right(Fn &f, bool aLeft) {
 }
 
 // RightWords 20, LeftWords 21, MidWords 23: the text from the start of one
-// word to the end of another (LeftWords: word 1 to N; RightWords: the last N
-// words to the end of the text; MidWords: word S to word S + N - 1).
+// word to the end of another (LeftWords: the start of the text to word N, so
+// leading blanks stay; RightWords: the last N words to the end of the text;
+// MidWords: word S to word S + N - 1).
 bool F_Words(Fn &f, int16_t aId) {
   Arg t(f.c), a(f.c), b(f.c);
   if (!Read_Arg(f, t, false, M_Text) || !Read_Arg(f, a, false, M_Num)) return false;
@@ -277,8 +278,8 @@ bool F_Words(Fn &f, int16_t aId) {
   if (first > last || first > words) return Res_Type(f, DTyp_Text);
   Find_Word(s, first, &s0, &e0);
   Find_Word(s, last, &s1, &e1);
-  int32_t end = aId == 20 ? s->mLen : e1;
-  return Res_Text(f, t.C() + s0, end - s0);
+  int32_t begin = aId == 21 ? 0 : s0, end = aId == 20 ? s->mLen : e1;
+  return Res_Text(f, t.C() + begin, end - begin);
 }
 
 bool F_Mid(Fn &f) {
