@@ -341,6 +341,29 @@ TEST_F(CalcFormula, Errors) {
   }
 }
 
+// Month, Day and DayOfWeek take no format: a second argument fails the call
+// with CloseParen, yet the function has still computed its value.
+TEST_F(CalcFormula, DatePartsComputeBesideAStrayArgument) {
+  const struct {
+    const char *mFormula;
+    int16_t mId;
+    double mVal;
+  } kRows[] = {{"Month([D], 1)", 36, 12}, {"Day([D], 1)", 38, 31}, {"DayOfWeek([D], 1)", 39, 6}};
+  for (const auto &r : kRows) {
+    Calc_Test_Set(mCalc, r.mFormula);
+    ASSERT_EQ(mCalc->_Build_TokenTbl(), 0) << r.mFormula;
+    mCalc->Calc_Reset_Eval();
+    ASSERT_TRUE(mCalc->Calc_Next_Token());   // the function token
+    CalcAtom a;
+    CalcAtom_Init(&a, false);
+    EXPECT_FALSE(mCalc->Calc_Dispatch_Funct(r.mId, &a)) << r.mFormula;
+    EXPECT_EQ(mCalc->Calc_Get_EvalErrCd(), cCalculation::CloseParen) << r.mFormula;
+    EXPECT_EQ(a.DTyp, DTyp_Double) << r.mFormula;
+    EXPECT_EQ(a.mVal, r.mVal) << r.mFormula;
+    CalcAtom_Disp(&a);
+  }
+}
+
 // The base formula binds no names and offers neither Duration nor FileDate.
 TEST(CalcBase, OwnerlessErrors) {
   cCalculation *c = Calc_Finish_New(new cCalculation);

@@ -539,21 +539,16 @@ bool F_IsNull(Fn &f) {
 
 // ---- date and time functions ---------------------------------------------------
 
-// Month 36, Day 38, DayOfWeek 39, Year 41, MonthName 37, DayOfWeekName 40.
-bool F_Date_Part(Fn &f, int16_t aId) {
-  Arg d(f.c), fm(f.c);
-  if (!Read_Arg(f, d, false, M_Date)) return false;
-  bool takesFmt = aId == 37 || aId == 40 || aId == 41;
-  bool opt = takesFmt && !Next_Is_Close(f);
-  if ((opt && !Read_Arg(f, fm, false, M_Num)) || !Close(f)) return false;
+// The value of a date part from its date and its format (none when absent).
+bool Date_Part_Value(Fn &f, int16_t aId, Arg &d, Arg *aFmt) {
   bool name = aId == 37 || aId == 40;
   int16_t type = name ? DTyp_Text : DTyp_Double;
   if (f.syn) return Res_Type(f, type);
-  if (d.Blank() || (opt && fm.Blank())) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
+  if (d.Blank() || (aFmt && aFmt->Blank())) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
   int32_t day = Calc_Trunc32(d.V()), year = 0;
   int16_t m = 0, dd = 0;
   Date_DayNum_To_MDY(day, &m, &dd, &year);
-  int32_t k = opt ? Calc_Round32(fm.V()) : 0;
+  int32_t k = aFmt ? Calc_Round32(aFmt->V()) : 0;
   switch (aId) {
     case 36: return Res_Num(f, m);
     case 38: return Res_Num(f, dd);
@@ -566,6 +561,20 @@ bool F_Date_Part(Fn &f, int16_t aId) {
   cStr out;
   Date_Get_Name(index, list, &out);
   return Res_Text(f, &out);
+}
+
+// Month 36, Day 38, DayOfWeek 39, Year 41, MonthName 37, DayOfWeekName 40.
+// The three without a format still give their value when a stray argument
+// follows the date, though the call fails on the missing ")".
+bool F_Date_Part(Fn &f, int16_t aId) {
+  Arg d(f.c), fm(f.c);
+  if (!Read_Arg(f, d, false, M_Date)) return false;
+  bool takesFmt = aId == 37 || aId == 40 || aId == 41;
+  bool opt = takesFmt && !Next_Is_Close(f);
+  if (opt && !Read_Arg(f, fm, false, M_Num)) return false;
+  bool closed = Close(f);
+  if (!closed && takesFmt) return false;
+  return Date_Part_Value(f, aId, d, opt ? &fm : nullptr) && closed;
 }
 
 bool F_Date(Fn &f) {
