@@ -57,6 +57,17 @@ TEST_F(Registry, DeleteWithParentsStopsAtAKeyThatHasOthers) {
   Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\Other", false);
 }
 
+// Only "\" separates keys: a parent is never taken from a "/" inside a
+// key's name, so the key "a" beside "a/b" stays.
+TEST_F(Registry, DeleteWithParentsCutsAtBackslashesOnly) {
+  ASSERT_TRUE(Reg_Set_Entry(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a = 1"));
+  ASSERT_TRUE(Reg_Set_Entry(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b = 2"));
+  EXPECT_FALSE(Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b", true)) << "VarnelTest holds a";
+  EXPECT_FALSE(Reg_Entry_Key_Exists(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b"));
+  EXPECT_TRUE(Reg_Entry_Key_Exists(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a"));
+  EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a", false));
+}
+
 // The program's own registration lines (string list 450).
 TEST_F(Registry, DocumentTypeLinesInstallAndDelete) {
   Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\.vrn\\ShellNew", true);
