@@ -166,7 +166,7 @@ bool Reg_Entry_Is_Set_Res(uint16_t aList, uint16_t aItem) {
 
 bool Reg_Set_Entries(uint16_t aList, uint16_t aFirst, bool aStopOnFail) {
   UniChar line[Reg_Text_Max];
-  for (uint32_t item = aFirst; item <= 64 && Line_Of(aList, static_cast<uint16_t>(item), line); ++item)
+  for (uint32_t item = aFirst; item <= 0xFFFF && Line_Of(aList, static_cast<uint16_t>(item), line); ++item)
     if (!Reg_Set_Entry(line) && aStopOnFail) return false;
   return true;
 }
