@@ -199,6 +199,25 @@ TEST_F(FixedFlds, DateTimeAndDurationConversions) {
   Disp_Obj(u);
 }
 
+// A new Time field takes the clock kind of the time style; made before
+// start-up sets the styles, it takes the 12-hour clock.
+TEST_F(FixedFlds, NewTimeFieldsTakeAClockKind) {
+  const TimeStl saved = wTimeStl;
+  const struct {
+    uint16_t mGlobal;
+    int16_t mWant;
+  } kRows[] = {{0, Clock_12}, {Clock_12, Clock_12}, {Clock_24, Clock_24}};
+  for (const auto &r : kRows) {
+    wTimeStl = TimeStl{};
+    wTimeStl.mClock = r.mGlobal;
+    cTimeFld *t = Fld_Make<cTimeFld>("At");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->mClock, r.mWant) << r.mGlobal;
+    Disp_Obj(t);
+  }
+  wTimeStl = saved;
+}
+
 TEST_F(FixedFlds, PerTypeConstants) {
   struct Case { cFld *f; int16_t type, tag, dtyp, align, kind; int32_t size; const char *layout; } cases[] = {
       {Fld_Make<cIntegerFld>("a"), 6, 108, 4, 1, 1, 2, ""},
