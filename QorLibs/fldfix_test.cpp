@@ -532,6 +532,23 @@ TEST_F(FixedFlds, OldDocumentsRefuseTheLaterForm) {
   }
 }
 
+// Under an old library version an image block too short for the field's
+// members is refused, even with a whole column behind it.
+TEST_F(FixedFlds, OldImageCutShortIsRefused) {
+  for (int32_t len : {2, 4, Fld_Old_Members - 1}) {
+    Fixture fx(false);
+    fx.U32(static_cast<uint32_t>(len)).U16(110);
+    for (int32_t i = 2; i < len; ++i) fx.U8(0);
+    Fx_Column(fx, 1, 4).U32(0x80000001);
+    FldDoc doc(false, 2);
+    ErrCd err = 0;
+    cFld *f = Fld_Read(fx.mB, &err);
+    EXPECT_EQ(f, nullptr) << len;
+    EXPECT_NE(err, 0) << len;
+    Disp_Obj(f);
+  }
+}
+
 // Numbers of documents before format 101 had no nil: values not above it
 // become the nil double.
 TEST_F(FixedFlds, OldNumberValuesBeforeFormat101) {
