@@ -182,6 +182,10 @@ TEST_F(CalcFormula, Functions) {
       {"RightWords(\"one two three four\", 2)", DTyp_Text, 0, "three four"},
       {"LeftWords(\"one two three four\", 2)", DTyp_Text, 0, "one two"},
       {"LeftWords(\"one two\", 9)", DTyp_Text, 0, "one two"},
+      // LeftWords runs from the start of the text, RightWords to its end.
+      {"LeftWords(\"  hello world\", 1)", DTyp_Text, 0, "  hello"},
+      {"LeftWords(\"  hello world\", 0)", DTyp_Text, 0, ""},
+      {"RightWords(\"hello world  \", 1)", DTyp_Text, 0, "world  "},
       {"Mid(\"abcdef\", 2, 3)", DTyp_Text, 0, "bcd"},
       {"Mid(\"abc\", 0, 99)", DTyp_Text, 0, "abc"},
       {"MidWords(\"one two three four\", 2, 2)", DTyp_Text, 0, "two three"},
@@ -334,6 +338,29 @@ TEST_F(CalcFormula, Errors) {
     EXPECT_EQ(o.mStart, r.mStart) << r.mFormula;
     EXPECT_EQ(o.mEnd, r.mEnd) << r.mFormula;
     EXPECT_EQ(mCalc->Calc_Get_ResultType(), 0) << r.mFormula;
+  }
+}
+
+// Month, Day and DayOfWeek take no format: a second argument fails the call
+// with CloseParen, yet the function has still computed its value.
+TEST_F(CalcFormula, DatePartsComputeBesideAStrayArgument) {
+  const struct {
+    const char *mFormula;
+    int16_t mId;
+    double mVal;
+  } kRows[] = {{"Month([D], 1)", 36, 12}, {"Day([D], 1)", 38, 31}, {"DayOfWeek([D], 1)", 39, 6}};
+  for (const auto &r : kRows) {
+    Calc_Test_Set(mCalc, r.mFormula);
+    ASSERT_EQ(mCalc->_Build_TokenTbl(), 0) << r.mFormula;
+    mCalc->Calc_Reset_Eval();
+    ASSERT_TRUE(mCalc->Calc_Next_Token());   // the function token
+    CalcAtom a;
+    CalcAtom_Init(&a, false);
+    EXPECT_FALSE(mCalc->Calc_Dispatch_Funct(r.mId, &a)) << r.mFormula;
+    EXPECT_EQ(mCalc->Calc_Get_EvalErrCd(), cCalculation::CloseParen) << r.mFormula;
+    EXPECT_EQ(a.DTyp, DTyp_Double) << r.mFormula;
+    EXPECT_EQ(a.mVal, r.mVal) << r.mFormula;
+    CalcAtom_Disp(&a);
   }
 }
 

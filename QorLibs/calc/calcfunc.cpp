@@ -254,8 +254,9 @@ bool F_Left_Right(Fn &f, bool aLeft) {
 }
 
 // RightWords 20, LeftWords 21, MidWords 23: the text from the start of one
-// word to the end of another (LeftWords: word 1 to N; RightWords: the last N
-// words to the end of the text; MidWords: word S to word S + N - 1).
+// word to the end of another (LeftWords: the start of the text to word N, so
+// leading blanks stay; RightWords: the last N words to the end of the text;
+// MidWords: word S to word S + N - 1).
 bool F_Words(Fn &f, int16_t aId) {
   Arg t(f.c), a(f.c), b(f.c);
   if (!Read_Arg(f, t, false, M_Text) || !Read_Arg(f, a, false, M_Num)) return false;
@@ -277,8 +278,8 @@ bool F_Words(Fn &f, int16_t aId) {
   if (first > last || first > words) return Res_Type(f, DTyp_Text);
   Find_Word(s, first, &s0, &e0);
   Find_Word(s, last, &s1, &e1);
-  int32_t end = aId == 20 ? s->mLen : e1;
-  return Res_Text(f, t.C() + s0, end - s0);
+  int32_t begin = aId == 21 ? 0 : s0, end = aId == 20 ? s->mLen : e1;
+  return Res_Text(f, t.C() + begin, end - begin);
 }
 
 bool F_Mid(Fn &f) {
@@ -538,21 +539,16 @@ bool F_IsNull(Fn &f) {
 
 // ---- date and time functions ---------------------------------------------------
 
-// Month 36, Day 38, DayOfWeek 39, Year 41, MonthName 37, DayOfWeekName 40.
-bool F_Date_Part(Fn &f, int16_t aId) {
-  Arg d(f.c), fm(f.c);
-  if (!Read_Arg(f, d, false, M_Date)) return false;
-  bool takesFmt = aId == 37 || aId == 40 || aId == 41;
-  bool opt = takesFmt && !Next_Is_Close(f);
-  if ((opt && !Read_Arg(f, fm, false, M_Num)) || !Close(f)) return false;
+// The value of a date part from its date and its format (none when absent).
+bool Date_Part_Value(Fn &f, int16_t aId, Arg &d, Arg *aFmt) {
   bool name = aId == 37 || aId == 40;
   int16_t type = name ? DTyp_Text : DTyp_Double;
   if (f.syn) return Res_Type(f, type);
-  if (d.Blank() || (opt && fm.Blank())) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
+  if (d.Blank() || (aFmt && aFmt->Blank())) return name ? Res_Type(f, DTyp_Text) : Res_Blank(f, DTyp_Double);
   int32_t day = Calc_Trunc32(d.V()), year = 0;
   int16_t m = 0, dd = 0;
   Date_DayNum_To_MDY(day, &m, &dd, &year);
-  int32_t k = opt ? Calc_Round32(fm.V()) : 0;
+  int32_t k = aFmt ? Calc_Round32(aFmt->V()) : 0;
   switch (aId) {
     case 36: return Res_Num(f, m);
     case 38: return Res_Num(f, dd);
@@ -565,6 +561,20 @@ bool F_Date_Part(Fn &f, int16_t aId) {
   cStr out;
   Date_Get_Name(index, list, &out);
   return Res_Text(f, &out);
+}
+
+// Month 36, Day 38, DayOfWeek 39, Year 41, MonthName 37, DayOfWeekName 40.
+// The three without a format still give their value when a stray argument
+// follows the date, though the call fails on the missing ")".
+bool F_Date_Part(Fn &f, int16_t aId) {
+  Arg d(f.c), fm(f.c);
+  if (!Read_Arg(f, d, false, M_Date)) return false;
+  bool takesFmt = aId == 37 || aId == 40 || aId == 41;
+  bool opt = takesFmt && !Next_Is_Close(f);
+  if (opt && !Read_Arg(f, fm, false, M_Num)) return false;
+  bool closed = Close(f);
+  if (!closed && takesFmt) return false;
+  return Date_Part_Value(f, aId, d, opt ? &fm : nullptr) && closed;
 }
 
 bool F_Date(Fn &f) {

@@ -51,6 +51,11 @@ int32_t cDB::Obj_Size() {
   return DB_Image_Size;
 }
 
+cObj *cDB::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mImgLen = aLen;
+  return cObj::Obj_SetImage(aImage, aLen, aBuf);
+}
+
 void cDB::Obj_Swap() { Bug_Str("Should only be called for pre-lib 2"); }
 
 // The flat image of the oldest documents: DBID, then the server, report
@@ -337,9 +342,12 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
+// A root of an old document that is not a whole flat image (the tag alone
+// of a later form) is refused rather than read as one.
 ErrCd cDB::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (aBuf->RWBf_LibVers(0) >= DB_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
+  if (mImgLen < DB_Image_Size) return mErr = ErrStream;
   ErrCd err = DB_Read_Servers(aBuf);
   if (!err) {
     DB_Build_CalcMgr();

@@ -16,7 +16,8 @@
 // Stream: the tag block, FileSrv and RptSrv as whole objects, then a
 // presence word and the object for the calculation manager, the one-to-many
 // manager (library version 5 on) and the command table (library version 8
-// on). Documents of library version 1 hold a flat image before the servers.
+// on). Documents of library version 1 hold a flat image before the servers;
+// a shorter block there is refused.
 // Every object read into the servers is checked to be a file or a report,
 // and gets its ID and this database from the reader.
 #pragma once
@@ -49,12 +50,14 @@ class cDB : public cObj {
   cObj *mCalcMgr = nullptr;         // owned, may be null
   cObj *mOneToManyMgr = nullptr;    // owned, may be null
   cObj *mCmdTbl = nullptr;          // owned, may be null
+  int32_t mImgLen = 0;              // length of the image block read last
 
   void Obj_Init() override;
   cObj *Obj_ClearErr() override;
   void Obj_Dispose() override;
   void Obj_SetType() override { mType = DB_Type; }
   int32_t Obj_Size() override;
+  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
   void Obj_Swap() override;
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;

@@ -315,6 +315,17 @@ TEST_F(DBTest, DocumentRoundTripKeepsEveryValue) {
   Disp_Obj(back);
 }
 
+// A document whose root block (the tag block behind the 28-byte header)
+// is replaced by the database's flat image, as library version 1 held it.
+Bytes With_Old_Root(const Bytes &aDoc) {
+  Fixture fx(false);
+  fx.mB.assign(aDoc.begin(), aDoc.begin() + 28);
+  fx.U32(DB_Image_Size).U16(DB_Type);
+  for (int i = 2; i < DB_Image_Size; ++i) fx.U8(0);
+  fx.mB.insert(fx.mB.end(), aDoc.begin() + 28 + 6, aDoc.end());
+  return fx.mB;
+}
+
 // An empty database at the library versions that gate its members: below 5
 // no one-to-many word, below 8 no command-table word; the later ones are
 // not read at all.
@@ -327,6 +338,7 @@ TEST(DBDoc, LibraryVersionGates) {
   for (auto &c : cases) {
     Bytes b(full.begin(), full.end() - static_cast<long>(c.mDrop));
     b[14] = static_cast<uint8_t>(c.mLib);
+    if (c.mLib < DB_Flds_LibVers) b = With_Old_Root(b);
     ErrCd err = -9;
     cDB *back = DB_Of_Doc(b, &err);
     EXPECT_EQ(err, 0) << c.mLib;
@@ -365,6 +377,35 @@ TEST_F(DBTest, HostileDocumentsFailCleanly) {
     Disp_Obj(back);
   }
   EXPECT_EQ(wSwap, 0);
+}
+
+// Under library version 1 the root block must be the whole flat image: the
+// tag alone of the later form, or an image cut short, is refused.
+TEST(DBDoc, OldRootShorterThanItsImageIsRefused) {
+  DocState doc;
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  Bytes full = Doc_Of(db);
+  Disp_Obj(db);
+  full[14] = 1;
+  ErrCd err = 0;
+  EXPECT_EQ(DB_Of_Doc(full, &err), nullptr) << "the tag block of the later form";
+  EXPECT_EQ(err, ErrStream);
+  Bytes old = With_Old_Root(full);
+  for (int32_t len : {4, 18, DB_Image_Size - 1}) {
+    Bytes cut(old.begin(), old.begin() + 28);
+    Fixture fx(false);
+    fx.U32(static_cast<uint32_t>(len));
+    cut.insert(cut.end(), fx.mB.begin(), fx.mB.end());
+    cut.insert(cut.end(), old.begin() + 32, old.begin() + 32 + len);
+    cut.insert(cut.end(), old.begin() + 32 + DB_Image_Size, old.end());
+    err = 0;
+    EXPECT_EQ(DB_Of_Doc(cut, &err), nullptr) << len;
+    EXPECT_EQ(err, ErrStream) << len;
+  }
+  cDB *back = DB_Of_Doc(old, &err);
+  EXPECT_EQ(err, 0);
+  EXPECT_NE(back, nullptr) << "the whole image";
+  Disp_Obj(back);
 }
 
 TEST(DBDoc, ARootThatIsNotADatabaseIsRefused) {

@@ -82,6 +82,11 @@ void cDBFile::Obj_Put_Image(ByteWtr &aWtr) {
   aWtr.Put_Bytes(mFlags, 4);
 }
 
+cObj *cDBFile::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mImgLen = aLen;
+  return cObj::Obj_SetImage(aImage, aLen, aBuf);
+}
+
 // The old flat image: the pointer words are stale and never used.
 void cDBFile::Obj_Get_Image(ByteRdr &aRdr) {
   aRdr.Get_Bytes(mFileName, DBFile_Name_Size);
@@ -114,9 +119,12 @@ ErrCd cDBFile::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
+// A record of an old document that is not a whole flat image is refused
+// rather than read as one.
 ErrCd cDBFile::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (aBuf->RWBf_LibVers(0) >= DBFile_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
+  if (mImgLen < DBFile_Image_Size) return mErr = ErrStream;
   return mErr = DBFile_Read_Tables(aBuf);
 }
 

@@ -16,7 +16,7 @@
 // FileID, four flag bytes, then LByTbl, FldSrv and RecSrv as whole objects.
 // Documents of framework library version below 3 hold the 60-byte flat
 // image (name 34 bytes, four 4-byte pointer words, FileID, flags) instead of
-// the fields before the tables.
+// the fields before the tables; a shorter block there is refused.
 #pragma once
 
 #include "fld.h"
@@ -46,12 +46,14 @@ class cDBFile : public cObj {
   cObjSrv *mFldSrv = nullptr;
   cIDTbl *mRecSrv = nullptr;
   uint8_t mFlags[4] = {};      // two creation flags, two further ones: stored only
+  int32_t mImgLen = 0;         // length of the image block read last
 
   void Obj_Init() override;
   cObj *Obj_ClearErr() override;
   void Obj_Dispose() override;
   void Obj_SetType() override { mType = DBFile_Type; }
   int32_t Obj_Size() override { return DBFile_Image_Size; }
+  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;

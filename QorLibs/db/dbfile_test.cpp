@@ -180,4 +180,26 @@ TEST(DBFile, OldFlatImageReads) {
   }
 }
 
+// Under an old library version a record that is no whole flat image (the
+// tag block of the later form, or a cut image) is refused, even with whole
+// tables behind it.
+TEST(DBFile, OldRecordShorterThanItsImageIsRefused) {
+  DocState doc;
+  cDBFile *f = New_File("Old");
+  Bytes stored = Stream_Of(f);
+  Bytes tables(stored.begin() + 6 + 4 + 4 + 2 + 4, stored.end());
+  Disp_Obj(f);
+  LibVersState lib(2);
+  for (int32_t len : {2, 4, DBFile_Image_Size - 1}) {
+    Fixture fx(false);
+    fx.U32(static_cast<uint32_t>(len)).U16(DBFile_Type);
+    for (int32_t i = 2; i < len; ++i) fx.U8(0);
+    fx.mB.insert(fx.mB.end(), tables.begin(), tables.end());
+    cMemRWBf *buf = Reader_Of(fx.mB);
+    EXPECT_EQ(buf->RWBf_Get_Obj(new cDBFile), nullptr) << len;
+    EXPECT_NE(buf->mErr, 0) << len;
+    Disp_Obj(buf);
+  }
+}
+
 }  // namespace

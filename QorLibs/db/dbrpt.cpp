@@ -46,6 +46,11 @@ void cDBRpt::Obj_Put_Image(ByteWtr &aWtr) {
   aWtr.Put_U16(mBaseFileID);
 }
 
+cObj *cDBRpt::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mImgLen = aLen;
+  return cObj::Obj_SetImage(aImage, aLen, aBuf);
+}
+
 void cDBRpt::Obj_Get_Image(ByteRdr &aRdr) {
   aRdr.Get_Bytes(mOldName, 34);
   mOldName[33] = 0;
@@ -79,9 +84,12 @@ ErrCd cDBRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
+// A record of an old document that is not a whole flat image is refused
+// rather than read as one.
 ErrCd cDBRpt::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (aBuf->RWBf_LibVers(0) >= DBRpt_Flds_LibVers) return Obj_GetFlds_RWBf(aBuf);
   cObj::Obj_GetFrom_RWBf(aBuf);
+  if (mImgLen < DBRpt_Image_Size) return mErr = ErrStream;
   mVersion = 0;
   mName.Str_Set_CStr(mOldName);
   return 0;

@@ -6,7 +6,8 @@
 // 10, meaning 0), the name (a string record; for version 0 a
 // length-prefixed 1-byte text), the report ID and the base FileID.
 // Documents before library version 3 hold the 46-byte flat image, whose name
-// is 34 bytes of 1-byte text where the version and name now are.
+// is 34 bytes of 1-byte text where the version and name now are; a shorter
+// block there is refused.
 #pragma once
 
 #include "obj.h"
@@ -26,10 +27,12 @@ class cDBRpt : public cObj {
   cDB *mDB = nullptr;       // not owned
   uint16_t mRptID = 0;
   uint16_t mBaseFileID = 0;
+  int32_t mImgLen = 0;      // length of the image block read last
 
   cObj *Obj_ClearErr() override;
   void Obj_SetType() override { mType = DBRpt_Type; }
   int32_t Obj_Size() override { return DBRpt_Image_Size; }
+  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;

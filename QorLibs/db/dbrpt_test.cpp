@@ -83,6 +83,19 @@ TEST(DBRpt, OldFlatImageInBothOrders) {
   }
 }
 
+// Under an old library version a record that is no whole flat image (the
+// tag block of the later form, or a cut image) is refused.
+TEST(DBRpt, OldRecordShorterThanItsImageIsRefused) {
+  DocState doc;
+  HdrState hdr(2);
+  for (int32_t len : {2, 4, DBRpt_Image_Size - 1}) {
+    Fixture fx(false);
+    fx.U32(static_cast<uint32_t>(len)).U16(DBRpt_Type);
+    for (int32_t i = 2; i < len; ++i) fx.U8(0);
+    EXPECT_EQ(Read_Rpt(fx.mB), nullptr) << len;
+  }
+}
+
 TEST(DBRpt, DatabaseToldOfDeletedRecordsKeepsItsReports) {
   DocState doc;
   cDB *db = Sample_DB();

@@ -574,6 +574,22 @@ TEST(WrkCalStream, TruncatedAtEveryOffset) {
   }
 }
 
+// An old document's calendar block shorter than the flat image is refused,
+// whatever follows it.
+TEST(WrkCalStream, ShortFlatImageIsRefused) {
+  std::vector<uint8_t> all = From_Hex(kFlatOldLE);
+  for (int32_t len : {2, 4, WrkCal_Image_Size - 4, WrkCal_Image_Size - 1}) {
+    std::vector<uint8_t> part = {static_cast<uint8_t>(len), static_cast<uint8_t>(len >> 8), 0, 0};
+    part.insert(part.end(), all.begin() + 4, all.begin() + 4 + len);
+    part.insert(part.end(), all.begin() + 4 + WrkCal_Image_Size, all.end());
+    ErrCd err = 0;
+    cWrkCal *cal = Read(part, false, 100, &err);
+    EXPECT_EQ(cal, nullptr) << len;
+    EXPECT_NE(err, 0) << len;
+    Disp_Obj(cal);
+  }
+}
+
 TEST(WrkCalStream, FlippedBitsEndCleanly) {
   std::vector<uint8_t> all = From_Hex(kGoldLE);
   for (size_t i = 0; i < all.size(); ++i)

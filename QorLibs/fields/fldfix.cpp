@@ -344,8 +344,10 @@ void cDateFld::FixedFld_Get_Old_Fmt(ByteRdr &aRdr) {
 
 // ---- Time -----------------------------------------------------------------------------------
 
+// Before start-up sets the styles the global clock kind is still 0, which
+// names no clock.
 void cTimeFld::Obj_Init() {
-  mClock = static_cast<int16_t>(wTimeStl.mClock);
+  mClock = static_cast<int16_t>(wTimeStl.mClock == Clock_24 ? Clock_24 : Clock_12);
   cFixedFld::Obj_Init();
 }
 

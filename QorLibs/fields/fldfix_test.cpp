@@ -199,6 +199,25 @@ TEST_F(FixedFlds, DateTimeAndDurationConversions) {
   Disp_Obj(u);
 }
 
+// A new Time field takes the clock kind of the time style; made before
+// start-up sets the styles, it takes the 12-hour clock.
+TEST_F(FixedFlds, NewTimeFieldsTakeAClockKind) {
+  const TimeStl saved = wTimeStl;
+  const struct {
+    uint16_t mGlobal;
+    int16_t mWant;
+  } kRows[] = {{0, Clock_12}, {Clock_12, Clock_12}, {Clock_24, Clock_24}};
+  for (const auto &r : kRows) {
+    wTimeStl = TimeStl{};
+    wTimeStl.mClock = r.mGlobal;
+    cTimeFld *t = Fld_Make<cTimeFld>("At");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->mClock, r.mWant) << r.mGlobal;
+    Disp_Obj(t);
+  }
+  wTimeStl = saved;
+}
+
 TEST_F(FixedFlds, PerTypeConstants) {
   struct Case { cFld *f; int16_t type, tag, dtyp, align, kind; int32_t size; const char *layout; } cases[] = {
       {Fld_Make<cIntegerFld>("a"), 6, 108, 4, 1, 1, 2, ""},
@@ -510,6 +529,23 @@ TEST_F(FixedFlds, OldDocumentsRefuseTheLaterForm) {
     ErrCd err = 0;
     EXPECT_FALSE(Fld_Read(fx.mB, &err)) << c.name;
     EXPECT_NE(err, 0) << c.name;
+  }
+}
+
+// Under an old library version an image block too short for the field's
+// members is refused, even with a whole column behind it.
+TEST_F(FixedFlds, OldImageCutShortIsRefused) {
+  for (int32_t len : {2, 4, Fld_Old_Members - 1}) {
+    Fixture fx(false);
+    fx.U32(static_cast<uint32_t>(len)).U16(110);
+    for (int32_t i = 2; i < len; ++i) fx.U8(0);
+    Fx_Column(fx, 1, 4).U32(0x80000001);
+    FldDoc doc(false, 2);
+    ErrCd err = 0;
+    cFld *f = Fld_Read(fx.mB, &err);
+    EXPECT_EQ(f, nullptr) << len;
+    EXPECT_NE(err, 0) << len;
+    Disp_Obj(f);
   }
 }
 

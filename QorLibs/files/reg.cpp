@@ -25,6 +25,14 @@ bool Trimmed(const UniChar *aText, int32_t aFrom, int32_t aTo, UniChar *aOut) {
   return WText_Copy(aOut, Reg_Text_Max, aText + aFrom, aTo - aFrom);
 }
 
+// A key name may hold "/": only "\" separates keys.
+int32_t Last_Key_Sep(const UniChar *aPath) {
+  int32_t last = -1;
+  for (int32_t i = 0; aPath[i]; ++i)
+    if (aPath[i] == u'\\') last = i;
+  return last;
+}
+
 bool Line_Of(uint16_t aList, uint16_t aItem, UniChar *aOut) {
   return UApp_Load_Str(aList, aItem, aOut, Reg_Text_Max) > 0;
 }
@@ -158,7 +166,7 @@ bool Reg_Entry_Is_Set_Res(uint16_t aList, uint16_t aItem) {
 
 bool Reg_Set_Entries(uint16_t aList, uint16_t aFirst, bool aStopOnFail) {
   UniChar line[Reg_Text_Max];
-  for (uint32_t item = aFirst; item <= 64 && Line_Of(aList, static_cast<uint16_t>(item), line); ++item)
+  for (uint32_t item = aFirst; item <= 0xFFFF && Line_Of(aList, static_cast<uint16_t>(item), line); ++item)
     if (!Reg_Set_Entry(line) && aStopOnFail) return false;
   return true;
 }
@@ -176,7 +184,7 @@ bool Reg_Delete_Key(const UniChar *aPath, bool aWithParents) {
     if (!WText_Copy(key, Reg_Text_Max, path) || !Reg_Split_Root(key, &root) || !Reg_Delete_One(root, key))
       return false;
     if (!aWithParents) return true;
-    int32_t sep = WText_Last_Sep(path);
+    int32_t sep = Last_Key_Sep(path);
     path[sep] = 0;
     if (WText_Find(path, u'\\') < 0) return true;
   }

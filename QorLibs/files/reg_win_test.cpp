@@ -58,6 +58,17 @@ TEST_F(Registry, DeleteWithParentsStopsAtAKeyThatHasOthers) {
   Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\Other", false);
 }
 
+// Only "\" separates keys: a parent is never taken from a "/" inside a
+// key's name, so the key "a" beside "a/b" stays.
+TEST_F(Registry, DeleteWithParentsCutsAtBackslashesOnly) {
+  ASSERT_TRUE(Reg_Set_Entry(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a = 1"));
+  ASSERT_TRUE(Reg_Set_Entry(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b = 2"));
+  EXPECT_FALSE(Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b", true)) << "VarnelTest holds a";
+  EXPECT_FALSE(Reg_Entry_Key_Exists(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a/b"));
+  EXPECT_TRUE(Reg_Entry_Key_Exists(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a"));
+  EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CURRENT_USER\\Software\\VarnelTest\\a", false));
+}
+
 // The program's own registration lines (string list 450).
 TEST_F(Registry, DocumentTypeLinesInstallAndDelete) {
   Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\.vrn\\ShellNew", true);
@@ -86,6 +97,25 @@ TEST_F(Registry, DocumentTypeLinesInstallAndDelete) {
   EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\DefaultIcon", false));
   EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\shell\\open\\command", true));
   EXPECT_FALSE(Reg_Entry_Key_Exists(u"HKEY_CLASSES_ROOT\\Varnel.File"));
+}
+
+// Lines are read on past item 64, up to the first empty string. String
+// numbers run on from list to list, so list 449 from item 65 is list 450.
+TEST_F(Registry, EntryLinesRunPastItem64) {
+  Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\.vrn\\ShellNew", true);
+  Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\shell\\open\\command", true);
+  Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\DefaultIcon", false);
+  Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File", false);
+  ASSERT_FALSE(Reg_Entry_Key_Exists_Res(450, 1));
+
+  ASSERT_TRUE(Reg_Set_Entries(449, 65, true));
+  EXPECT_TRUE(Reg_Entry_Is_Set_Res(450, 1));
+  EXPECT_TRUE(Reg_Entry_Is_Set_Res(450, 3));
+  EXPECT_TRUE(Reg_Entry_Key_Exists(u"HKEY_CLASSES_ROOT\\Varnel.File\\shell\\open\\command"));
+
+  EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\.vrn\\ShellNew", true));
+  EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\DefaultIcon", false));
+  EXPECT_TRUE(Reg_Delete_Key(u"HKEY_CLASSES_ROOT\\Varnel.File\\shell\\open\\command", true));
 }
 
 }  // namespace

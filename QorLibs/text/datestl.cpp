@@ -414,9 +414,27 @@ void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode) {
   t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
 }
 
+void Date_To_CStr_By_Fmt(int32_t aDay, char *aOut, int16_t aFmt, bool aFourDigitYear) {
+  cStr t;
+  Date_To_Str_By_Fmt(aDay, &t, aFmt, aFourDigitYear);
+  t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
+}
+
+void Date_Today_To_CStr(char *aOut, int16_t aMask, int16_t aCode) {
+  cStr t;
+  Date_Today_To_Str(&t, aMask, aCode);
+  t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
+}
+
 void Time_To_CStr(int16_t aMins, char *aOut, int16_t aClock) {
   cStr t;
   Time_To_Str(aMins, &t, aClock);
+  t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
+}
+
+void Time_Now_To_CStr(char *aOut, int16_t aClock) {
+  cStr t;
+  Time_Now_To_Str(&t, aClock);
   t.Str_To_ANSI(aOut, DateStl_CStr_Cap);
 }
 

@@ -99,7 +99,10 @@ void Date_FiscalYear_Label(int32_t aYear, const FYearLblStl &aStl, cStr *aOut);
 // 8-bit versions into a caller's buffer of 256 bytes (255 characters).
 constexpr size_t DateStl_CStr_Cap = 256;
 void Date_To_CStr(int32_t aDay, char *aOut, int16_t aMask, int16_t aCode);
+void Date_To_CStr_By_Fmt(int32_t aDay, char *aOut, int16_t aFmt, bool aFourDigitYear);
+void Date_Today_To_CStr(char *aOut, int16_t aMask, int16_t aCode);
 void Time_To_CStr(int16_t aMins, char *aOut, int16_t aClock);
+void Time_Now_To_CStr(char *aOut, int16_t aClock);
 
 // ---- parsing ----------------------------------------------------------------
 bool Date_From_Str(const cStr *aText, int32_t *aDay);

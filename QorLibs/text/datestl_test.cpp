@@ -303,6 +303,35 @@ TEST_F(Styles, CStrVersionsStayInsideTheirBuffer) {
   EXPECT_FALSE(Date_From_CStr(longText.c_str(), &day));
 }
 
+// The 8-bit forms by format, of today and of now give the wide forms' texts.
+TEST_F(Styles, CStrFormsByFormatTodayAndNow) {
+  char out[DateStl_CStr_Cap];
+  const struct {
+    int16_t mFmt;
+    bool mFourDigits;
+    const char *mWant;
+  } kRows[] = {{1, false, "1/5/98"}, {1, true, "1/5/1998"}, {3, false, "Jan 5, 1998"}, {5, true, "Mon, Jan 05, 1998"}};
+  for (const auto &r : kRows) {
+    Date_To_CStr_By_Fmt(Day(1, 5, 1998), out, r.mFmt, r.mFourDigits);
+    EXPECT_STREQ(out, r.mWant) << r.mFmt;
+  }
+  Date_To_CStr_By_Fmt(NilLong, out, 5, true);
+  EXPECT_STREQ(out, "");
+  // Between two readings of the wide form, so that a new day or minute in
+  // between cannot fail the comparison.
+  cStr before, after;
+  Date_Today_To_Str(&before, 3, 5);
+  Date_Today_To_CStr(out, 3, 5);
+  Date_Today_To_Str(&after, 3, 5);
+  EXPECT_TRUE(out == Narrow(before) || out == Narrow(after)) << out;
+  EXPECT_NE(out[0], 0);
+  Time_Now_To_Str(&before, Clock_24);
+  Time_Now_To_CStr(out, Clock_24);
+  Time_Now_To_Str(&after, Clock_24);
+  EXPECT_TRUE(out == Narrow(before) || out == Narrow(after)) << out;
+  EXPECT_NE(strstr(out, " hr"), nullptr) << out;
+}
+
 TEST_F(Styles, TimeScaleLabels) {
   int32_t dec30 = Day(12, 30, 2003), jun1 = Day(6, 1, 2003);
   struct WeekCase { WeekLblStl stl; int32_t week, day; const char *want; } weeks[] = {
