@@ -453,6 +453,12 @@ cMemRWBf *MemRWBf_Make_Reader(const void *aData, int32_t aSize) {
   return buf;
 }
 
+cMemRWBf *MemRWBf_Make_Reader_Of(const cRWBf *aParent, const void *aData, int32_t aSize) {
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, aSize);
+  if (buf) buf->RWBf_Set_Fmt(RWBf_Fmt_Of(aParent));
+  return buf;
+}
+
 // ---- file buffer -----------------------------------------------------------
 
 int64_t cFileRWBf::RWBf_Bytes_Left() {

@@ -117,6 +117,9 @@ cMemRWBf *MemRWBf_Make(int32_t aGrowStep, bool aAllocNow);
 // A memory buffer holding a copy of aSize bytes, ready to be read from the
 // start (empty when aSize < 1); null when memory runs out.
 cMemRWBf *MemRWBf_Make_Reader(const void *aData, int32_t aSize);
+// The same over bytes taken from the data aParent reads (a block of a
+// document read as a stream of its own): it reads in aParent's format.
+cMemRWBf *MemRWBf_Make_Reader_Of(const cRWBf *aParent, const void *aData, int32_t aSize);
 
 class cFileRWBf : public cRWBf {
  public:

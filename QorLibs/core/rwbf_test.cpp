@@ -122,6 +122,31 @@ TEST_F(RWBf, TypedValuesRoundTripAndSwap) {
   Disp_Obj(be);
 }
 
+// A block of a document of the other byte order, read as a stream of its
+// own, reads in the document's order; a new buffer reads this machine's.
+TEST_F(RWBf, ReaderOfADocumentsBlockTakesItsFormat) {
+  const uint8_t hdr[DocHdr_Size] = {0, 0, 0, 28, 0, 0, 0, 120, 0, 0, 0, 0, 0, 0, 0, 2, 0, 7};
+  cMemRWBf *doc = MemRWBf_Make_Reader(hdr, sizeof hdr);
+  ASSERT_EQ(DocHdr_Read(doc), 0);
+  const uint8_t block[] = {0x12, 0x34};
+  int16_t v = 0;
+  cMemRWBf *inner = MemRWBf_Make_Reader_Of(doc, block, sizeof block);
+  EXPECT_TRUE(inner->RWBf_Swapped());
+  EXPECT_EQ(inner->RWBf_VerNum(), 120);
+  EXPECT_EQ(inner->RWBf_LibVers(0), 2);
+  EXPECT_EQ(inner->RWBf_LibVers(1), 7);
+  EXPECT_EQ(inner->RWBf_Get_Short(&v), 0);
+  EXPECT_EQ(v, 0x1234);
+  cMemRWBf *own = MemRWBf_Make_Reader(block, sizeof block);
+  EXPECT_EQ(own->RWBf_Get_Short(&v), 0);
+  EXPECT_EQ(v, 0x3412);
+  EXPECT_EQ(own->RWBf_VerNum(), DocHdr_VerNum);
+  Disp_Obj(own);
+  Disp_Obj(inner);
+  Disp_Obj(doc);
+  DocHdr_Defaults();
+}
+
 TEST_F(RWBf, StoredCountsAreCheckedBeforeUse) {
   // A block claiming more than is there allocates nothing and fails.
   cMemRWBf *buf = Reader_Over({0x00, 0x00, 0x00, 0x40, 1, 2, 3});
