@@ -179,4 +179,35 @@ TEST(FileInfo, StreamFormAndHostileLengths) {
   }
 }
 
+// Share modes hold the same way in both builds: a file held alone cannot be
+// opened or deleted by anyone else; files held for reading can be read by
+// others; a scratch file can replace a document while its writer holds it.
+TEST(FileInfo, ShareModesAsOnWindows) {
+  Scratch s("share");
+  std::u16string a = s.Path("a.vrn"), b = s.Path("b.vrn");
+  OsFile held = nullptr, other = nullptr;
+  ASSERT_EQ(Os_File_Open(a.c_str(), Os_Open_Create, Os_Share_None, &held), 0);
+  EXPECT_EQ(Os_File_Open(a.c_str(), Os_Open_Read, Os_Share_All, &other), 32);
+  EXPECT_EQ(Os_File_Delete(a.c_str()), 32);
+  EXPECT_TRUE(Os_File_Exists(a.c_str()));
+  ASSERT_EQ(Os_File_Close(held), 0);
+
+  ASSERT_EQ(Os_File_Open(a.c_str(), Os_Open_ReadWrite, Os_Share_Read, &held), 0);
+  ASSERT_EQ(Os_File_Open(a.c_str(), Os_Open_Read, Os_Share_All, &other), 0);
+  EXPECT_NE(Os_File_Delete(a.c_str()), 0);
+  Os_File_Close(other);
+  Os_File_Close(held);
+
+  ASSERT_EQ(Os_File_Open(b.c_str(), Os_Open_CreateNew, Os_Share_Scratch, &held), 0);
+  EXPECT_EQ(Os_File_Open(b.c_str(), Os_Open_CreateNew, Os_Share_Scratch, &other), 80);
+  EXPECT_NE(Os_File_Delete(b.c_str()), 0) << "a scratch file its writer holds stays";
+  size_t put = 0;
+  ASSERT_EQ(Os_File_Write(held, "new", 3, &put), 0);
+  EXPECT_EQ(Os_File_Replace(b.c_str(), a.c_str()), 0);
+  ASSERT_EQ(Os_File_Close(held), 0);
+  EXPECT_FALSE(Os_File_Exists(b.c_str()));
+  EXPECT_EQ(fstest::Read_File(a), (std::vector<uint8_t>{'n', 'e', 'w'}));
+  EXPECT_EQ(Os_File_Delete(a.c_str()), 0);
+}
+
 }  // namespace

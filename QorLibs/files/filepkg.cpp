@@ -15,6 +15,33 @@ ErrCd Fail_Save(ErrCd aErr) {
   return aErr;
 }
 
+// Scratch names a save may take in one folder: "TmpSFile.tsf", then
+// "TmpSFile1.tsf" and on, one for each save going on at the same moment.
+constexpr int kScratchNames = 64;
+
+bool Scratch_Name(const UniChar *aBase, int aNumber, UniChar *aOut, int32_t aCap) {
+  int32_t dot = WStr_Len(aBase) - 4;   // before ".tsf"
+  if (aNumber == 0) return WText_Copy(aOut, aCap, aBase);
+  return WText_Copy(aOut, aCap, aBase, dot) && WText_Append_Num(aOut, aCap, aNumber) &&
+         WText_Append(aOut, aCap, aBase + dot);
+}
+
+// Creates a scratch file of this save's own, new and held alone, and names
+// it in aOut. A name that exists belongs to a save going on, unless its file
+// is a leftover that no one holds: that one is removed and the name taken.
+// The document's own name is never one of them.
+int Create_Scratch(const UniChar *aBase, const UniChar *aDoc, UniChar *aOut, int32_t aCap, OsFile *aFile) {
+  int err = 80;
+  // 80: the name exists; 32: another save holds the file under it.
+  for (int n = 0; n < kScratchNames && (err == 80 || err == 32); ++n) {
+    if (!Scratch_Name(aBase, n, aOut, aCap)) return 206;   // the name does not fit
+    if (WText_Cmp_NoCase(aOut, aDoc) == 0) continue;
+    err = Os_File_Open(aOut, Os_Open_CreateNew, Os_Share_Scratch, aFile);
+    if (err == 80 && Os_File_Delete(aOut) == 0) err = Os_File_Open(aOut, Os_Open_CreateNew, Os_Share_Scratch, aFile);
+  }
+  return err;
+}
+
 }  // namespace
 
 ErrCd FilePkg_Map_Err(int aWinErr) {
@@ -169,39 +196,40 @@ ErrCd FilePkg::FilePkg_Open_From_Disk() {
   return mErr = err;
 }
 
-// The content goes completely into the scratch file and to the disk before
-// the file is touched; the replace is one step of the file system.
+// The content goes completely into a scratch file of this save's own and to
+// the disk before the document is touched; the scratch file stays held until
+// it has replaced the document, in one step of the file system, so no other
+// save can take it. The document keeps its attributes.
 ErrCd FilePkg::FilePkg_Save_To_Disk() {
-  UniChar tmp[kPathMax];
-  if (!FilePkg_Path()[0] || !FilePkg_Get_TSFile_Path(tmp, kPathMax)) return mErr = Fail_Save(Pkg_Not_Found);
-  // A document that bears the scratch file's own name gets another one.
-  if (WText_Cmp_NoCase(tmp, FilePkg_Path()) == 0 && !WText_Append_Ascii(tmp, kPathMax, "~"))
-    return mErr = Fail_Save(Pkg_Not_Found);
-  Os_File_Delete(tmp);
+  UniChar base[kPathMax], tmp[kPathMax];
+  if (!FilePkg_Path()[0] || !FilePkg_Get_TSFile_Path(base, kPathMax)) return mErr = Fail_Save(Pkg_Not_Found);
   OsFile old = FilePkg_Swap_Hdl(nullptr, false);
-  ErrCd err = FilePkg_Map_Err(Os_File_Open(tmp, Os_Open_Create, Os_Share_None, &mFile));
+  ErrCd err = FilePkg_Map_Err(Create_Scratch(base, FilePkg_Path(), tmp, kPathMax, &mFile));
   if (!err) err = FilePkg_Write();
   if (!err) err = FilePkg_Map_Err(Os_File_Flush(mFile));
-  if (mFile) {
-    int closeErr = Os_File_Close(mFile);
-    mFile = nullptr;
-    if (!err && closeErr) err = FilePkg_Map_Err(closeErr);
-  }
   if (err) {
-    Os_File_Delete(tmp);
+    if (mFile) {
+      Os_File_Close(mFile);
+      Os_File_Delete(tmp);
+    }
     mFile = old;   // never closed: still good
     return mErr = Fail_Save(err);
   }
   Bug_Str("FilePkg_Write Successful");
   bool wasOpen = old != nullptr;
   if (old) Os_File_Close(old);   // a file held open cannot be replaced
-  if (Os_File_Replace(tmp, FilePkg_Path()) != 0) {
+  OsFile scratch = mFile;
+  mFile = nullptr;
+  int moved = Os_File_Replace(tmp, FilePkg_Path());
+  int closeErr = Os_File_Close(scratch);
+  if (moved != 0) {
     // The replace is atomic: the old file is still there, unless it was
     // gone before, and then the scratch file is the only copy.
     if (Os_File_Exists(FilePkg_Path())) Os_File_Delete(tmp);
     if (wasOpen) FilePkg_Open_File(false, mReadOnly, true, true, FilePkg_Path());
     return mErr = Fail_Save(-1);
   }
+  if (closeErr) Bug_Str_Long("_Save_To_Disk - closing the saved file: ", closeErr);
   Bug_Str("FilePkg_Rename_TSFile Successful");
   if (mKeepOpen) err = FilePkg_Open_File(false, false, true, true, FilePkg_Path());
   FilePkg_Set_Saved(true, false);

@@ -3,12 +3,15 @@
 // writing the whole content and the safe save. StrmPkg keeps an object tree
 // as its content, streamed through a 1024-byte file buffer.
 //
-// The safe save writes the whole content into "TmpSFile.tsf" beside the
-// file, flushes it to the disk and only then moves it over the file in one
-// step; until that step the previous file is untouched, and a failure
-// removes the scratch file (or keeps it when the target is gone, since it
-// then holds the only copy). The package never keeps a closed handle: after
-// any save its handle is null or the file opened anew.
+// The safe save writes the whole content into a scratch file of its own
+// beside the file ("TmpSFile.tsf", or "TmpSFile1.tsf" and on while other
+// saves in the folder hold those), created new and held until it has moved
+// over the file in one step, keeping the file's attributes; until that step
+// the previous file is untouched, and a failure removes the scratch file (or
+// keeps it when the target is gone, since it then holds the only copy). A
+// scratch file that no one holds is a leftover of a save that never ended,
+// and a later save removes it. The package never keeps a closed handle:
+// after any save its handle is null or the file opened anew.
 //
 // Package codes: 1 cancelled, 2 no stream buffer, 3 no root, 4 access
 // refused, 5 open elsewhere, 7 write-protected, 8 not ready, 9 not found, -1

@@ -8,73 +8,15 @@
 #include <vector>
 
 #include "appdata.h"
+#include "filepkg_testutil.h"
 #include "fs_testutil.h"
 #include "reslook.h"
 #include "vlt.h"
 
 namespace {
 
-// The documents of these tests hold a table.
-const bool gMakers = (VLT_Register_Makers(), true);
-
 using fstest::Scratch;
 using fstest::U;
-
-// A document: a table of 4-byte lines, large enough to take several
-// 1024-byte chunks of the file buffer.
-cVLT *Make_Doc(int32_t aLines, uint32_t aSeed) {
-  cVLT *t = VLT_New(new cVLT, 4);
-  for (int32_t i = 1; i <= aLines; ++i) t->VLT_Insert_Value(i, aSeed + static_cast<uint32_t>(i));
-  return t;
-}
-
-std::vector<uint32_t> Lines_Of(cVLT *t) {
-  std::vector<uint32_t> v;
-  for (int32_t i = 1; i <= t->mNumLines; ++i) {
-    uint32_t x = 0;
-    t->VLT_Get_Line(i, &x);
-    v.push_back(x);
-  }
-  return v;
-}
-
-StrmPkg *Pkg_For(const std::u16string &aPath, cObj *aRoot, bool aSaved, bool aKeepOpen = false) {
-  StrmPkg *pkg = StrmPkg_New(new StrmPkg, StrmPkg_Buf_Size, aRoot);
-  pkg->FilePkg_Set_Path(aPath.c_str());
-  pkg->FilePkg_Set_Saved(aSaved, true);
-  pkg->FilePkg_Set_Access(aKeepOpen, false);
-  return pkg;
-}
-
-ErrCd Save_Doc(const std::u16string &aPath, int32_t aLines, uint32_t aSeed) {
-  cVLT *doc = Make_Doc(aLines, aSeed);
-  StrmPkg *pkg = Pkg_For(aPath, doc, true);
-  ErrCd err = pkg->FilePkg_Save_To_Disk();
-  Disp_Obj(pkg);
-  Disp_Obj(doc);
-  return err;
-}
-
-// The document's lines, or an empty list when it cannot be read.
-std::vector<uint32_t> Read_Doc(const std::u16string &aPath, ErrCd *aErr = nullptr) {
-  StrmPkg *pkg = Pkg_For(aPath, nullptr, false);
-  ErrCd err = pkg->FilePkg_Open_From_Disk();
-  if (aErr) *aErr = err;
-  std::vector<uint32_t> lines;
-  if (!err) {
-    lines = Lines_Of(static_cast<cVLT *>(pkg->mRoot));
-    Disp_Obj(pkg->mRoot);
-  }
-  Disp_Obj(pkg);
-  return lines;
-}
-
-std::vector<uint32_t> Expected(int32_t aLines, uint32_t aSeed) {
-  cVLT *t = Make_Doc(aLines, aSeed);
-  std::vector<uint32_t> v = Lines_Of(t);
-  Disp_Obj(t);
-  return v;
-}
 
 class FilePkgTest : public ::testing::Test {
  protected:

@@ -29,10 +29,14 @@ enum OsOpenMode : int {
   Os_Open_CreateNew = 4,   // create, fail when it exists (80 = file exists)
   Os_Open_Always = 5,      // read and write; created when missing, never truncated
 };
+// Share modes hold natively as on Windows (an advisory lock there): an open
+// that the file's other holders do not allow fails with 32.
 enum OsShareMode : int {
   Os_Share_All = 0,        // others may read and write
   Os_Share_Read = 1,       // others may only read
   Os_Share_None = 2,
+  Os_Share_Scratch = 3,    // a scratch file: held by its writer alone until
+                           // the replace that takes it, which may go on while it is held
 };
 
 int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile);
@@ -44,8 +48,12 @@ int Os_File_Size(OsFile aFile, int64_t *aSize);
 int Os_File_Truncate(OsFile aFile);                // at the current position
 int Os_File_Flush(OsFile aFile);                   // to the disk, not only the cache
 int Os_File_Close(OsFile aFile);
+// Deleting a file that anyone holds open fails with 32.
 int Os_File_Delete(const UniChar *aPath);
-int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo);   // atomic rename over aTo
+// Atomic rename over aTo, which keeps aTo's attributes (its mode natively;
+// its attributes, creation time and security on Windows); aFrom may still be
+// held as a scratch file by the caller. 32 when someone else holds aTo.
+int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo);
 bool Os_File_Exists(const UniChar *aPath);
 bool Os_Dir_Exists(const UniChar *aPath);
 int Os_Dir_Create(const UniChar *aPath);

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,33 @@ namespace {
 struct FileRec {
   int mFd;
 };
+
+// Share modes as an advisory lock: holders that let others in share the
+// lock; a holder that lets no one in takes it alone. A removal of a scratch
+// file may hold a file for an instant just after it became a document (the
+// name moved on between its open and its lock), so a refused lock is tried
+// again for a few milliseconds before it counts as a sharing violation.
+bool Share_Lock(int aFd, bool aShared) {
+  for (int i = 0; i < 20; ++i) {
+    if (flock(aFd, (aShared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) return false;
+    usleep(1000);
+  }
+  errno = EWOULDBLOCK;
+  return false;
+}
+
+bool Same_File(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether someone holds the file at aPath: 32 when so, 0 when not (or when
+// it cannot be opened to tell).
+int Held_By_Other(const std::string &aPath) {
+  int fd = open(aPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  bool held = !Share_Lock(fd, false);
+  close(fd);
+  return held ? 32 : 0;
+}
 
 int Map_Errno(int e) {
   switch (e) {
@@ -94,17 +122,31 @@ int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
   switch (aMode) {
     case Os_Open_Read: flags = O_RDONLY; break;
     case Os_Open_ReadWrite: flags = O_RDWR; break;
-    case Os_Open_Create: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+    case Os_Open_Create: flags = O_RDWR | O_CREAT; break;   // truncated once it is ours
     case Os_Open_CreateNew: flags = O_RDWR | O_CREAT | O_EXCL; break;
     case Os_Open_Always: flags = O_RDWR | O_CREAT; break;
     default: return 87;
   }
-  int fd = open(To_Utf8(aPath).c_str(), flags | O_CLOEXEC, 0644);
+  std::string path = To_Utf8(aPath);
+  int fd = open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) return Map_Errno(errno);
-  struct stat st;
+  struct stat st, now;
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     close(fd);
     return 5;
+  }
+  // Once locked, the name must still name this file: a removal of a
+  // leftover may have taken it between the open and the lock.
+  int err = 0;
+  if (!Share_Lock(fd, aShare != Os_Share_None && aShare != Os_Share_Scratch))
+    err = errno == EWOULDBLOCK ? 32 : Map_Errno(errno);
+  else if (stat(path.c_str(), &now) != 0 || !Same_File(st, now))
+    err = 32;
+  else if (aMode == Os_Open_Create && ftruncate(fd, 0) != 0)
+    err = Map_Errno(errno);
+  if (err) {
+    close(fd);
+    return err;
   }
   FileRec *rec = static_cast<FileRec *>(malloc(sizeof(FileRec)));
   if (!rec) {
@@ -196,13 +238,29 @@ int Os_File_Close(OsFile aFile) {
   return close(fd) != 0 ? Map_Errno(errno) : 0;
 }
 
+// The name is removed only while this process holds the file alone and the
+// name still names that file, so a file someone took meanwhile stays.
 int Os_File_Delete(const UniChar *aPath) {
-  return unlink(To_Utf8(aPath).c_str()) != 0 ? Map_Errno(errno) : 0;
+  std::string path = To_Utf8(aPath);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return unlink(path.c_str()) != 0 ? Map_Errno(errno) : 0;
+  int err = 0;
+  struct stat mine, now;
+  if (fstat(fd, &mine) != 0 || lstat(path.c_str(), &now) != 0) err = Map_Errno(errno);
+  else if (!Same_File(mine, now) || flock(fd, LOCK_EX | LOCK_NB) != 0) err = 32;
+  else if (lstat(path.c_str(), &now) != 0 || !Same_File(mine, now)) err = 32;
+  else if (unlink(path.c_str()) != 0) err = Map_Errno(errno);
+  close(fd);
+  return err;
 }
 
 int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo) {
   if (Os_Fault_Hit(Os_Fault_Rename)) return 5;
-  return rename(To_Utf8(aFrom).c_str(), To_Utf8(aTo).c_str()) != 0 ? Map_Errno(errno) : 0;
+  std::string from = To_Utf8(aFrom), to = To_Utf8(aTo);
+  if (int held = Held_By_Other(to)) return held;
+  struct stat old;
+  if (stat(to.c_str(), &old) == 0 && chmod(from.c_str(), old.st_mode & 07777) != 0) return Map_Errno(errno);
+  return rename(from.c_str(), to.c_str()) != 0 ? Map_Errno(errno) : 0;
 }
 
 bool Os_File_Exists(const UniChar *aPath) {

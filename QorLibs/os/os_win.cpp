@@ -47,8 +47,12 @@ int Os_File_Open(const UniChar *aPath, int aMode, int aShare, OsFile *aFile) {
     case Os_Open_Always: disp = OPEN_ALWAYS; break;
     default: return ERROR_INVALID_PARAMETER;
   }
+  // A scratch file lets the replace that takes it open it while its writer
+  // still holds it; no one else opens a scratch file.
   DWORD share = aShare == Os_Share_All ? (FILE_SHARE_READ | FILE_SHARE_WRITE)
-                : aShare == Os_Share_Read ? FILE_SHARE_READ : 0;
+                : aShare == Os_Share_Read ? FILE_SHARE_READ
+                : aShare == Os_Share_Scratch ? (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)
+                                             : 0;
   HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(aPath), access, share, nullptr, disp,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return Last_Err();
@@ -126,16 +130,46 @@ int Os_File_Close(OsFile aFile) {
   return CloseHandle(Handle_Of(aFile)) ? 0 : Last_Err();
 }
 
+// Opened alone with delete-on-close: a file anyone holds, in any mode, stays.
 int Os_File_Delete(const UniChar *aPath) {
-  return DeleteFileW(reinterpret_cast<const wchar_t *>(aPath)) ? 0 : Last_Err();
+  HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(aPath), DELETE, 0, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Last_Err();
+  return CloseHandle(h) ? 0 : Last_Err();
 }
+
+namespace {
+// The old file's attributes, creation time and security go onto the new one
+// before it takes the old one's place. The system's replace-file operation
+// would do it, but it refuses a replacement its writer still holds, and
+// letting go of the scratch file before the replace would let another save
+// take its name.
+void Keep_File_Attrs(const wchar_t *aFrom, const wchar_t *aTo) {
+  WIN32_FILE_ATTRIBUTE_DATA old;
+  if (!GetFileAttributesExW(aTo, GetFileExInfoStandard, &old)) return;
+  const SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
+                                    DACL_SECURITY_INFORMATION;
+  DWORD need = 0;
+  GetFileSecurityW(aTo, what, nullptr, 0, &need);
+  if (need > 0 && need < (1u << 16)) {
+    std::string sd(need, '\0');
+    if (GetFileSecurityW(aTo, what, sd.data(), need, &need)) SetFileSecurityW(aFrom, what, sd.data());
+  }
+  HANDLE h = CreateFileW(aFrom, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    SetFileTime(h, &old.ftCreationTime, nullptr, nullptr);
+    CloseHandle(h);
+  }
+  SetFileAttributesW(aFrom, old.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+}
+}  // namespace
 
 int Os_File_Replace(const UniChar *aFrom, const UniChar *aTo) {
   if (Os_Fault_Hit(Os_Fault_Rename)) return ERROR_ACCESS_DENIED;
-  return MoveFileExW(reinterpret_cast<const wchar_t *>(aFrom), reinterpret_cast<const wchar_t *>(aTo),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : Last_Err();
+  const wchar_t *from = reinterpret_cast<const wchar_t *>(aFrom), *to = reinterpret_cast<const wchar_t *>(aTo);
+  Keep_File_Attrs(from, to);
+  return MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : Last_Err();
 }
 
 bool Os_File_Exists(const UniChar *aPath) {

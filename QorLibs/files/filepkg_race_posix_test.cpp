@@ -1,0 +1,56 @@
+// Two processes save their own documents in one folder at the same moment:
+// no save ever takes the other's scratch file, and every save that reports
+// success leaves its own content behind. A document keeps its mode.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "filepkg_testutil.h"
+#include "fs_testutil.h"
+
+namespace {
+
+constexpr int kRounds = 300;
+constexpr uint32_t kSeeds[2] = {1000u, 7000000u};
+
+TEST(FilePkgRace, TwoProcessesSavingInOneFolder) {
+  fstest::Scratch s("race");
+  const std::u16string docs[2] = {s.Path("first.vrn"), s.Path("second.vrn")};
+  pid_t kids[2];
+  for (int k = 0; k < 2; ++k) {
+    kids[k] = fork();
+    ASSERT_GE(kids[k], 0);
+    if (kids[k] == 0) {
+      int failed = 0;
+      int wrong = Race_Saves(docs[k], kSeeds[k], kRounds, &failed);
+      _exit(wrong > 0 ? 1 : failed > 0 ? 2 : 0);
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    int status = -1;
+    ASSERT_EQ(waitpid(kids[k], &status, 0), kids[k]);
+    ASSERT_TRUE(WIFEXITED(status)) << k;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saver " << k << ": 1 = its document held other content, 2 = a save failed";
+  }
+  // Each document ends holding its own last round, and no scratch file is left.
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(Read_Doc(docs[k]), Race_Content(kSeeds[k], kRounds)) << k;
+  EXPECT_FALSE(Os_File_Exists(s.Path("TmpSFile.tsf").c_str()));
+  EXPECT_FALSE(Os_File_Exists(s.Path("TmpSFile1.tsf").c_str()));
+}
+
+TEST(FilePkgAttrs, ADocumentKeepsItsMode) {
+  fstest::Scratch s("attrs");
+  std::u16string doc = s.Path("plan.vrn");
+  std::string path(doc.begin(), doc.end());
+  ASSERT_EQ(Save_Doc(doc, 50, 1), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(Save_Doc(doc, 60, 2), 0);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(Read_Doc(doc), Expected(60, 2));
+}
+
+}  // namespace
