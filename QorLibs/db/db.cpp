@@ -6,7 +6,10 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "calcfld.h"
+#include "cmdtbl.h"
 #include "datetime.h"
+#include "dbcalcmgr.h"
 #include "dbfile.h"
 #include "dbrpt.h"
 #include "fldfix.h"
@@ -106,8 +109,17 @@ bool cDB::DB_Query_Fld(int32_t aArg, uint16_t aFileID, uint16_t aFldID) {
   return fld && fld->Fld_Query(aArg);
 }
 
+cObj *cDB::DB_New_CalcMgr() { return new DBCalcMgr; }
+
+cObj *cDB::DB_New_CmdTbl() { return CmdTbl_New(this); }
+
+// A subclass may give storage of a class of its own; the manager's database
+// is set whenever the storage is a calculation manager.
 void cDB::DB_Build_CalcMgr() {
-  if (!mCalcMgr) mCalcMgr = Obj_Finish_New(DB_New_CalcMgr());
+  if (mCalcMgr) return;
+  mCalcMgr = Obj_Finish_New(DB_New_CalcMgr());
+  DBCalcMgr *mgr = DB_Get_CalcMgr(this);
+  if (mgr) mgr->mDB = this;
 }
 
 void cDB::DB_Build_CmdTbl() {
@@ -139,6 +151,8 @@ void cDB::DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, bo
     cDBRpt *rpt = DB_Get_Rpt(DB_Get_RptID_At_Pos(pos));
     if (rpt) rpt->DBRpt_Fld_Deleted(aFileID, aFldID, aFldType, aFlag1, aFlag2, aArg);
   }
+  DBCalcMgr *mgr = DB_Get_CalcMgr(this);
+  if (mgr) mgr->DBCalcMgr_Fld_Changed(aFileID, aFldID, aFldType, aFlag1, aFlag2);
 }
 
 // ---- files ------------------------------------------------------------------------
@@ -331,6 +345,7 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   if (!err) err = DB_Read_Servers(aBuf);
   if (!err) err = DB_Read_Member(aBuf, DB_New_CalcMgr(), &mCalcMgr);
+  if (!err && DB_Get_CalcMgr(this)) DB_Get_CalcMgr(this)->mDB = this;
   if (!err && aBuf->RWBf_LibVers(0) >= DB_OneToMany_LibVers)
     err = DB_Read_Member(aBuf, DB_New_OneToManyMgr(), &mOneToManyMgr);
   else if (!err)
@@ -361,4 +376,5 @@ void DB_Register_Makers() {
   Obj_Register_Maker(DB_Type, Obj_Maker<cDB>);
   Obj_Register_Maker(DBFile_Type, Obj_Maker<cDBFile>);
   Obj_Register_Maker(DBRpt_Type, Obj_Maker<cDBRpt>);
+  Obj_Register_Maker(FldTag_Calculation, Obj_Maker<cCalculationFld>);
 }

@@ -76,10 +76,10 @@ class cDB : public cObj {
   virtual bool DB_Query_Fld(int32_t aArg, uint16_t aFileID, uint16_t aFldID);
   // The managers of calculated fields, command sequences and one-to-many
   // links: new storage of their class (none in this class) and building.
-  virtual cObj *DB_New_CalcMgr() { return nullptr; }
+  virtual cObj *DB_New_CalcMgr();
   virtual void DB_Build_CalcMgr();
   virtual void DB_Build_CmdTbl();
-  virtual cObj *DB_New_CmdTbl() { return nullptr; }
+  virtual cObj *DB_New_CmdTbl();
   virtual cObj *DB_New_OneToManyMgr() { return nullptr; }
   virtual void DB_Build_OneToManyMgr() {}
   virtual bool DB_Is_OneToManyFld(cFld *aFld);

@@ -2,12 +2,15 @@
 // with its files, fields, value columns and reports. A document that reads
 // is then walked the way the program would: every value of every record,
 // values across Link fields between every pair of files, field tables and
-// a record deletion, and it is written and read back. Every path must end
-// cleanly, however the IDs, counts and Link fields of the document lie.
+// a record deletion, every calculated column of a small file recomputed
+// through the stored update lists and rebuilt ones, and it is written and
+// read back. Every path must end cleanly, however the IDs, counts and Link
+// fields of the document lie.
 #include <cstddef>
 #include <cstdint>
 
 #include "db.h"
+#include "dbcalcmgr.h"
 #include "dbfpkg.h"
 #include "numfmt.h"
 #include "rwbf.h"
@@ -47,6 +50,22 @@ void Delete_First_Recs(cDB *aDB) {
   Disp_Obj(vals);
 }
 
+// The calculation manager read from the document, then rebuilt from the
+// formulas and used to recompute every column that depends on a field.
+void Recalc_All(cDB *aDB) {
+  DBCalcMgr *mgr = DB_Get_CalcMgr(aDB);
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t fid = 1; mgr && fid <= lastFile && fid <= 8; ++fid) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
+    int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+    if (file && file->mRecSrv && file->mRecSrv->mLastID > 64) continue;
+    for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
+      mgr->DBCalcMgr_Recalc_All(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), true);
+    mgr->_Build_DependencyTbl(static_cast<uint16_t>(fid));
+  }
+  if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
+}
+
 void Write_And_Read(cDB *aDB) {
   cMemRWBf *buf = MemRWBf_Make(1024, true);
   if (!buf) return;
@@ -72,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   cDB *db = DBFPkg_As_DB(root);
   if (db) {
     Walk_Values(db);
+    Recalc_All(db);
     Write_And_Read(db);
     Delete_First_Recs(db);
   }

@@ -2,6 +2,7 @@
 // record deletion, all by address (FileID, FldID, RecID).
 #include <cstring>
 
+#include "calcfld.h"
 #include "db.h"
 #include "dbrpt.h"
 #include "fldfix.h"
@@ -95,6 +96,7 @@ cFld *cDB::DB_New_Fld(int16_t aFldType) {
     case FldType_Duration: return new cDurationFld;
     case FldType_Link: return new cLinkFld;
     case FldType_RevLink: return new cRevLinkFld;
+    case FldType_Calculation: return new cCalculationFld;
     default: return new cFld;
   }
 }
