@@ -10,6 +10,7 @@
 #include "datetime.h"
 #include "db.h"
 #include "dbcalcmgr.h"
+#include "lrbf.h"
 #include "numfmt.h"
 #include "reslook.h"
 #include "rwbf.h"
@@ -440,7 +441,7 @@ bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, Ca
   int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? DTyp_Double : dtyp;
   if (!CalcAtom_Set_Type(aAtom, type)) return false;
   if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
-  FldValRef ref = fld->Fld_Get_Val(mRecID, false);
+  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(p.mFileID, p.mFldID, false) : fld->Fld_Get_Val(mRecID, false);
   if (fld->Fld_Is_Nil(ref)) {
     CalcAtom_Set_Blank(aAtom, type);
     return true;
@@ -534,4 +535,11 @@ bool cFldCalculation::CalcFormula_Eval_Rec(uint16_t aRecID, CalcAtom *aAtom) {
   if (mOwner && mOwner->mStale) return Calc_Set_StaleText(aAtom);
   CalcRange r;
   return Calc_Eval_Expr(aAtom, &r) && EvalErrCd == 0;
+}
+
+bool cFldCalculation::CalcFormula_Eval_LRBf(cLRBf *aLRBf, CalcAtom *aAtom) {
+  mLRBf = aLRBf;
+  bool ok = CalcFormula_Eval_Rec(aLRBf ? aLRBf->mBaseRecID : 0, aAtom);
+  mLRBf = nullptr;
+  return ok;
 }

@@ -24,6 +24,7 @@
 #include "fldvar.h"
 
 class cDB;
+class cLRBf;
 class cCalculationFld;
 
 constexpr int16_t FldTag_Calculation = 121;
@@ -44,6 +45,7 @@ class cFldCalculation : public cCalculation {
   int16_t mSubVersion = 1;
   cCalculationFld *mOwner = nullptr;   // not owned
   uint16_t mRecID = 0;                 // the record an evaluation reads
+  cLRBf *mLRBf = nullptr;              // the record set it reads, while evaluating one
 
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
@@ -57,6 +59,7 @@ class cFldCalculation : public cCalculation {
   virtual cVLT *CalcFormula_Get_FldList(DBFldFilter aFilter);
 
   bool CalcFormula_Eval_Rec(uint16_t aRecID, CalcAtom *aAtom);
+  bool CalcFormula_Eval_LRBf(cLRBf *aLRBf, CalcAtom *aAtom);
   // The (FileID, FldID) that variable token aTokNum names; false when it
   // is no field variable.
   bool CalcFormula_Get_VarFld(int32_t aTokNum, uint16_t *aFileID, uint16_t *aFldID);

@@ -12,6 +12,7 @@
 #include "dbcalcmgr.h"
 #include "dbfile.h"
 #include "dbrpt.h"
+#include "lrbf.h"
 #include "fldfix.h"
 #include "fldlink.h"
 #include "numfmt.h"
@@ -377,4 +378,6 @@ void DB_Register_Makers() {
   Obj_Register_Maker(DBFile_Type, Obj_Maker<cDBFile>);
   Obj_Register_Maker(DBRpt_Type, Obj_Maker<cDBRpt>);
   Obj_Register_Maker(FldTag_Calculation, Obj_Maker<cCalculationFld>);
+  Obj_Register_Maker(RBf_Type, RBf_Maker);
+  Obj_Register_Maker(LRBf_Type, LRBf_Maker);
 }

@@ -3,8 +3,8 @@
 // is then walked the way the program would: every value of every record,
 // values across Link fields between every pair of files, field tables and
 // a record deletion, every calculated column of a small file recomputed
-// through the stored update lists and rebuilt ones, and it is written and
-// read back. Every path must end cleanly, however the IDs, counts and Link
+// through the stored update lists and rebuilt ones, records edited through
+// record sets, and it is written and read back. Every path must end cleanly, however the IDs, counts and Link
 // fields of the document lie.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "db.h"
 #include "dbcalcmgr.h"
 #include "dbfpkg.h"
+#include "lrbf.h"
 #include "numfmt.h"
 #include "rwbf.h"
 
@@ -66,6 +67,33 @@ void Recalc_All(cDB *aDB) {
   if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
 }
 
+// A record set over each file: its first record selected, a text put into
+// every field (recalculating what depends on it), a new record, and the set
+// written and read back as subclasses stream it.
+void Edit_Through_Sets(cDB *aDB) {
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  cStr one("1");
+  for (int32_t fid = 1; fid <= lastFile && fid <= 8; ++fid) {
+    cLRBf *set = LRBf_Setup(new cLRBf, aDB, static_cast<uint16_t>(fid));
+    if (!set) continue;
+    set->LRBf_Set_BaseRec(1);
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
+    int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+    if (!file || !file->mRecSrv || file->mRecSrv->mLastID <= 64)
+      for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
+        set->LRBf_Put_FldVal_Str(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), nullptr, &one);
+    cMemRWBf *buf = MemRWBf_Make(256, true);
+    if (buf && set->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) {
+      cLRBf *into = new cLRBf;
+      into->mDB = aDB;
+      Disp_Obj(buf->RWBf_Get_Obj(into));
+    }
+    Disp_Obj(buf);
+    set->LRBf_New_Rec(fid % 2 == 0);
+    Disp_Obj(set);
+  }
+}
+
 void Write_And_Read(cDB *aDB) {
   cMemRWBf *buf = MemRWBf_Make(1024, true);
   if (!buf) return;
@@ -92,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (db) {
     Walk_Values(db);
     Recalc_All(db);
+    Edit_Through_Sets(db);
     Write_And_Read(db);
     Delete_First_Recs(db);
   }

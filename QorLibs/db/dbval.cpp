@@ -7,6 +7,7 @@
 #include "dbrpt.h"
 #include "fldfix.h"
 #include "fldlink.h"
+#include "fldobj.h"
 #include "fldvar.h"
 
 namespace {
@@ -97,6 +98,8 @@ cFld *cDB::DB_New_Fld(int16_t aFldType) {
     case FldType_Link: return new cLinkFld;
     case FldType_RevLink: return new cRevLinkFld;
     case FldType_Calculation: return new cCalculationFld;
+    case FldType_Object: return new cObjectFld;
+    case FldType_Hyperlink: return new cHyperlinkFld;
     default: return new cFld;
   }
 }
