@@ -227,11 +227,9 @@ TEST(CalcFld, GoldenStreamInBothOrders) {
 
   for (bool old : {false, true}) {
     for (bool big : {false, true}) {
-      DocState doc(big);
-      wDocHdr.LibVers[0] = old ? 3 : DB_LibVers_Now;
+      DBDocState doc(big, old ? 3 : DB_LibVers_Now);
       ErrCd err = -9;
       cCalculationFld *back = Read_Calc(Calc_Fld_Bytes(big, old), &err);
-      wDocHdr.LibVers[0] = DB_LibVers_Now;
       ASSERT_EQ(err, 0) << old << big;
       EXPECT_EQ(back->Fld_Get_DTyp(), DTyp_Double);
       EXPECT_EQ(back->mFormula->mOwner, back);
@@ -246,7 +244,7 @@ TEST(CalcFld, GoldenStreamInBothOrders) {
     }
   }
   Bytes whole = Calc_Fld_Bytes(false, false);
-  DocState doc;
+  DBDocState doc;
   for (size_t n = 0; n < whole.size(); ++n) {
     ErrCd err = 0;
     EXPECT_EQ(Read_Calc(Bytes(whole.begin(), whole.begin() + static_cast<long>(n)), &err), nullptr) << n;

@@ -7,9 +7,11 @@
 #include "bug.h"
 #include "bytes.h"
 #include "calcfld.h"
+#include "calckeytbl.h"
 #include "cmdtbl.h"
 #include "datetime.h"
 #include "dbcalcmgr.h"
+#include "dbonetomanymgr.h"
 #include "dbfile.h"
 #include "dbrpt.h"
 #include "lrbf.h"
@@ -113,6 +115,8 @@ bool cDB::DB_Query_Fld(int32_t aArg, uint16_t aFileID, uint16_t aFldID) {
 cObj *cDB::DB_New_CalcMgr() { return new DBCalcMgr; }
 
 cObj *cDB::DB_New_CmdTbl() { return CmdTbl_New(this); }
+
+cObj *cDB::DB_New_OneToManyMgr() { return new DBOneToManyMgr; }
 
 // A subclass may give storage of a class of its own; the manager's database
 // is set whenever the storage is a calculation manager.
@@ -260,14 +264,7 @@ bool cDB::DB_Add_RecTbl(uint16_t aFileID, uint16_t aRecID, cObjVLT *aTbl) {
   return VLT_Add_U16_Set(DB_Make_File_RecIDs(aFileID, aTbl), aRecID);
 }
 
-void cDB::DB_Add_AffVal(cVLT *aTbl, uint16_t aFileID, uint16_t aFldID) {
-  if (!aTbl) return;
-  uint8_t line[4];
-  memcpy(line, &aFileID, 2);
-  memcpy(line + 2, &aFldID, 2);
-  aTbl->VLT_Find2_Insert(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, false,
-                         nullptr, line);
-}
+void cDB::DB_Add_AffVal(cVLT *aTbl, uint16_t aFileID, uint16_t aFldID) { FldPair_Set_Add(aTbl, {aFileID, aFldID}); }
 
 // ---- stream ---------------------------------------------------------------------------------
 

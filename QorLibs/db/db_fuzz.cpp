@@ -4,7 +4,8 @@
 // values across Link fields between every pair of files, field tables and
 // a record deletion, every calculated column of a small file recomputed
 // through the stored update lists and rebuilt ones, records edited through
-// record sets, and it is written and read back. Every path must end cleanly, however the IDs, counts and Link
+// record sets and one-to-many lists and saved, and it is written and read
+// back. Every path must end cleanly, however the IDs, counts and Link
 // fields of the document lie.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "dbcalcmgr.h"
 #include "dbfpkg.h"
 #include "lrbf.h"
+#include "onetomanybftbl.h"
 #include "numfmt.h"
 #include "rwbf.h"
 
@@ -67,6 +69,25 @@ void Recalc_All(cDB *aDB) {
   if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
 }
 
+// The one-to-many lists of record 1 of a file: a child added and edited,
+// the first one deleted, sorted, committed.
+void Edit_Lists(cDB *aDB, uint16_t aFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  cOneToManyBfTbl *tbl = OneToManyBfTbl_New(new cOneToManyBfTbl, aDB, aFileID);
+  int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  cStr two("2");
+  for (int32_t f = 1; tbl && f <= lastFld && f <= 16; ++f) {
+    cOneToManyRecBfTbl *list = tbl->OneToManyBfTbl_Get_FldTbl(static_cast<uint16_t>(f), 1, true);
+    if (!list || list->mNumLines > 64) continue;
+    list->OneToManyBfTbl_Get_Line(list->mNumLines + 1, true);
+    list->OneToManyBfTbl_Put_FldVal_Str(list->mNumLines, 1, &two);
+    list->OneToManyBfTbl_Delete_Line(1);
+    list->OneToManyBfTbl_Sort_By_Fld(list->mChildFileID, 1, 2);
+  }
+  if (tbl) tbl->OneToManyBfTbl_Commit(1);
+  Disp_Obj(tbl);
+}
+
 // A record set over each file: its first record selected, a text put into
 // every field (recalculating what depends on it), a new record, and the set
 // written and read back as subclasses stream it.
@@ -79,9 +100,9 @@ void Edit_Through_Sets(cDB *aDB) {
     set->LRBf_Set_BaseRec(1);
     cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
     int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
-    if (!file || !file->mRecSrv || file->mRecSrv->mLastID <= 64)
-      for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
-        set->LRBf_Put_FldVal_Str(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), nullptr, &one);
+    bool small = !file || !file->mRecSrv || file->mRecSrv->mLastID <= 64;
+    for (int32_t f = 1; small && f <= lastFld && f <= 16; ++f)
+      set->LRBf_Put_FldVal_Str(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), nullptr, &one);
     cMemRWBf *buf = MemRWBf_Make(256, true);
     if (buf && set->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) {
       cLRBf *into = new cLRBf;
@@ -89,8 +110,10 @@ void Edit_Through_Sets(cDB *aDB) {
       Disp_Obj(buf->RWBf_Get_Obj(into));
     }
     Disp_Obj(buf);
+    if (small) set->LRBf_Save_If_Changed();
     set->LRBf_New_Rec(fid % 2 == 0);
     Disp_Obj(set);
+    Edit_Lists(aDB, static_cast<uint16_t>(fid));
   }
 }
 

@@ -20,6 +20,17 @@
 // database test.
 inline const bool gDBTestMakers = (VLT_Register_Makers(), Fld_Register_Makers(), DB_Register_Makers(), true);
 
+// The document a test reads: its byte order and the framework library
+// version of its header (the current one unless given); restored after.
+struct DBDocState {
+  DocState mState;
+  int16_t mLibVers = wDocHdr.LibVers[0];
+  explicit DBDocState(bool aBig = false, int16_t aLibVers = DB_LibVers_Now) : mState(aBig ? 1 : 0) {
+    wDocHdr.LibVers[0] = aLibVers;
+  }
+  ~DBDocState() { wDocHdr.LibVers[0] = mLibVers; }
+};
+
 // Files and fields of the sample: Projects (1): Name text, Budget number;
 // Tasks (2): Title text, Hours long, Project link to 1 (dependent); Notes
 // (3): Note text, Task link to 2.

@@ -8,6 +8,7 @@
 #include "fldfix.h"
 #include "fldlink.h"
 #include "fldobj.h"
+#include "onetomanyfld.h"
 #include "fldvar.h"
 
 namespace {
@@ -98,6 +99,7 @@ cFld *cDB::DB_New_Fld(int16_t aFldType) {
     case FldType_Link: return new cLinkFld;
     case FldType_RevLink: return new cRevLinkFld;
     case FldType_Calculation: return new cCalculationFld;
+    case FldType_OneToMany: return new cOneToManyFld;
     case FldType_Object: return new cObjectFld;
     case FldType_Hyperlink: return new cHyperlinkFld;
     default: return new cFld;

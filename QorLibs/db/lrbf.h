@@ -16,6 +16,14 @@
 // RecID, u32 n and n u16 FileIDs, u32 m and m buffer lines (a presence
 // word, then the buffer), then the no-recalc, keep-state, delete and
 // keep-empty flags (u8 each). The database is not streamed.
+//
+// Saving walks the files from the last to the first, so a record reached
+// through a link is stored first and a new one's RecID reaches the Link
+// field that points to it before that record is stored; new child records
+// are then appended to their owners' one-to-many lists. A buffer that is
+// empty (or marked for deletion) deletes its record with what depends on
+// it. A save that cannot store a value answers false with the first error
+// and leaves the buffers that were not saved changed.
 #pragma once
 
 #include "datetime.h"
@@ -55,6 +63,15 @@ class cLRBf : public cObj {
   virtual void LRBf_New_Rec(bool aOnlyBase);
   virtual void LRBf_Set_BaseRec(uint16_t aRecID);
   virtual bool LRBf_Put_FldValRef(uint16_t aFileID, uint16_t aFldID, const FldValRef &aRef);
+  // Saving: the one-to-many lists after the buffers were saved, the hook the
+  // report engine and the application replace (it calls the former), the
+  // save itself, and the hooks before and after it.
+  virtual void LRBf_Update_OneToMany();
+  virtual void LRBf_Update_Rpts() { LRBf_Update_OneToMany(); }
+  virtual bool LRBf_Save_If_Changed();
+  virtual bool LRBf_Can_Save() { return true; }
+  virtual void LRBf_Before_Save() {}
+  virtual void LRBf_After_Save() {}
 
   // ---- records ----
   cRBf *LRBf_Get_RBf(uint16_t aFileID);
@@ -79,6 +96,15 @@ class cLRBf : public cObj {
   bool LRBf_Put_FldObj(uint16_t aFileID, uint16_t aFldID, cObj *aObj);
   cObj *LRBf_Get_FldObj(uint16_t aFileID, uint16_t aFldID);
 
+  // ---- change state and saving ----
+  bool LRBf_Is_Changed();
+  void LRBf_Set_Changed(uint16_t aFileID);
+  void LRBf_Set_Delete(bool aFlag);
+  void LRBf_Mark_Delete(bool aUnlink);
+  cVLT *LRBf_Get_Affected_RecIDs(uint16_t aFileID);
+  void LRBf_Collect_Affected_Flds();
+  void LRBf_Disp_Affected();
+
   // ---- defaults and recalculation ----
   void LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID);
   void LRBf_Recalc(DBCalcMgr *aMgr, uint16_t aFileID, uint16_t aFldID);
@@ -90,6 +116,10 @@ class cLRBf : public cObj {
  private:
   int32_t File_Line(uint16_t aFileID);
   ErrCd Get_Buffers(cRWBf *aBuf);
+  ErrCd Save_One(cRBf *aRBf);
+  void Delete_One(cRBf *aRBf);
+  void Add_Changed_Flds(cRBf *aRBf);
+  void Reset_States();
 };
 
 // Finishes new storage over a database and base file, with a buffer for

@@ -11,6 +11,7 @@
 #include "dfltval.h"
 #include "fldfix.h"
 #include "fldobj.h"
+#include "onetomanyfld.h"
 #include "fldlink.h"
 #include "fldvar.h"
 #include "numfmt.h"
@@ -419,7 +420,7 @@ void Fld_Register_Makers() {
       {FldTag_Unit, Obj_Maker<cFixedFld>},   // becomes a Fixed field of type 5
       {FldTag_Link, Obj_Maker<cLinkFld>},      {FldTag_Calc, Obj_Maker<cCalcFld>},
       {FldTag_RevLink, Obj_Maker<cRevLinkFld>}, {FldTag_Object, Obj_Maker<cObjectFld>},
-      {FldTag_Hyperlink, Obj_Maker<cHyperlinkFld>},
+      {FldTag_Hyperlink, Obj_Maker<cHyperlinkFld>}, {FldTag_OneToMany, Obj_Maker<cOneToManyFld>},
   };
   for (const auto &m : makers) Obj_Register_Maker(m.mTag, m.mMaker);
 }
