@@ -272,6 +272,9 @@ BENCHMARK(BM_SQLite_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
+  VLT_Register_Makers();   // the document is read back through the makers by tag
+  Fld_Register_Makers();
+  DB_Register_Makers();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
