@@ -12,6 +12,8 @@
 #include "calcfld.h"
 #include "db.h"
 #include "dbfpkg.h"
+#include "fldobj.h"
+#include "lrbf.h"
 #include "fldlink.h"
 #include "numfmt.h"
 #include "vlt_testutil.h"
@@ -99,6 +101,29 @@ inline cCalculationFld *Add_Calc(cDB *aDB, uint16_t aFileID, const char *aName, 
 }
 
 inline uint16_t New_Rec(cDB *aDB, uint16_t aFileID) { return aDB->DB_Get_File(aFileID)->DBFile_New_RecID(); }
+
+// Takes every RecID a file has left, so that no new record can be made.
+inline void Fill_File(cDB *aDB, uint16_t aFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  while (file && file->DBFile_New_RecID() != 0) {
+  }
+}
+
+// A Hyperlink field "Web" in Projects whose project 1 holds a link named
+// aName.
+inline cObjectFld *Add_Web(cDB *aDB, const char *aName) {
+  cObjectFld *web = ObjectFld_Of(Add_Fld(aDB, kProjects, FldType_Hyperlink, "Web"));
+  cStr name(aName);
+  FldValRef ref;
+  if (web && web->Fld_Str_To_Val(&name, nullptr, &ref)) web->Fld_Put_Val(1, ref);
+  return web;
+}
+
+// Text put into a field through a record set.
+inline bool Put_Str(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID, const char *aText) {
+  cStr s(aText);
+  return aSet->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &s);
+}
 
 // The sample: projects 1 "Bridge" 1200.5 and 2 "Tunnel" 80; tasks 1..3
 // (1 and 2 of project 1, 3 of project 2); notes 1 on task 1 with text, 2

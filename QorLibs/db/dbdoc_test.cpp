@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cmdtbl.h"
 #include "db_testkit.h"
+#include "dbonetomanymgr.h"
+#include "onetomanyfld.h"
 
 namespace {
 
@@ -145,6 +148,48 @@ TEST(DBDocGolden, HostileDocuments) {
   EXPECT_EQ(t->mNumLines, 1);   // "t"; the Link field leads back to T and stops
   Disp_Obj(t);
   Disp_Obj(db);
+}
+
+}  // namespace
+
+namespace {
+
+// A document with every member this database can carry: calculated fields
+// with their update lists, Object and Hyperlink fields with objects, a
+// one-to-many field with its manager, a recorded command sequence. Read
+// back, it holds the same values and is written again byte for byte.
+TEST(DBDocRecords, EveryMemberRoundTrips) {
+  DBDocState doc;
+  cDB *db = Sample_DB();
+  Add_Calc(db, kTasks, "Double", "[Hours] * 2");
+  Add_Calc(db, kTasks, "Label", "[Title] + \" \" + NumToText([Double])");
+  Add_Web(db, "site");
+  cObjectFld *obj = ObjectFld_Of(Add_Fld(db, kNotes, FldType_Object, "Obj"));
+  cObj *dumb = DumbFldObj_New(new cDumbFldObj);   // its text is never stored
+  obj->Fld_Put_Val(2, FldValRef_Of_Obj(&dumb));
+  cStr name("Work");
+  cOneToManyFld *work = OneToManyFld_Finish_New(new cOneToManyFld, &name, true, true, kTasks);
+  work = static_cast<cOneToManyFld *>(db->DB_Get_File(kProjects)->DBFile_Add_Fld(0, work, &name, true, true));
+  work->OneToManyFld_Set_RecID(1, 0, 2);
+  db->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
+  DB_Get_OneToManyMgr(db)->DBOneToManyMgr_Add_OneToManyFld(db, kProjects);
+  cCmdTbl *cmds = static_cast<cCmdTbl *>(db->mCmdTbl);
+  cmds->CmdTbl_Insert_Player(CmdPlayer_New(cmds, &name), 0);
+
+  Snapshot want = Snapshot_Of(db);
+  Bytes bytes = Doc_Of(db);
+  Disp_Obj(db);
+  ErrCd err = -9;
+  cDB *back = DB_Of_Doc(bytes, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Snapshot_Of(back), want);
+  EXPECT_EQ(Get_Text(back, kTasks, kTasks, 5, 2), "Deck 240.00");
+  EXPECT_NE(ObjectFld_Of(back->DB_Get_Fld(kNotes, 3))->ObjectFld_Get_Obj(2), nullptr);
+  EXPECT_EQ(OneToManyFld_Of(back->DB_Get_Fld(kProjects, 4))->OneToManyFld_Get_RecID(1, 1), 2);
+  EXPECT_NE(DB_Get_OneToManyMgr(back), nullptr);
+  EXPECT_EQ(static_cast<cCmdTbl *>(back->mCmdTbl)->CmdTbl_Find_Name(&name), 1);
+  EXPECT_EQ(Doc_Of(back), bytes);
+  Disp_Obj(back);
 }
 
 }  // namespace

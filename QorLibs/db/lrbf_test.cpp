@@ -23,11 +23,6 @@ std::string Set_Text(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID) {
   return Text_Of(s);
 }
 
-bool Put_Str(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID, const char *aText) {
-  cStr s(aText);
-  return aSet->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &s);
-}
-
 TEST(LRBf, SelectingRecordsFollowsTheLinks) {
   cDB *db = Sample_DB();
   cLRBf *set = New_Set(db, kNotes);
@@ -216,9 +211,7 @@ TEST(RBf, StatesAndSavingARecord) {
 // error 600 and stores nothing.
 TEST(RBf, NoRecIDLeftRefusesTheRecord) {
   cDB *db = Sample_DB();
-  cDBFile *notes = db->DB_Get_File(kNotes);
-  while (notes->DBFile_New_RecID() != 0) {
-  }
+  Fill_File(db, kNotes);
   cRBf *rbf = RBf_Setup(new cRBf, db, kNotes, 0, 0);
   rbf->RBf_New();
   cStr text("lost?");
@@ -236,11 +229,7 @@ TEST(RBf, NoRecIDLeftRefusesTheRecord) {
 // The buffers own clones of stored objects; saving stores a copy.
 TEST(LRBf, ObjectValuesAreTheBuffersOwn) {
   cDB *db = Sample_DB();
-  cObjectFld *web = static_cast<cObjectFld *>(Add_Fld(db, kProjects, FldType_Hyperlink, "Web"));
-  cStr site("site");
-  FldValRef ref;
-  web->Fld_Str_To_Val(&site, nullptr, &ref);
-  web->Fld_Put_Val(1, ref);
+  cObjectFld *web = Add_Web(db, "site");
   cObj *stored = web->ObjectFld_Get_Obj(1);
   cLRBf *set = New_Set(db, kProjects);
   set->LRBf_Set_BaseRec(1);
@@ -269,11 +258,7 @@ TEST(LRBf, ObjectValuesAreTheBuffersOwn) {
 // fails cleanly.
 TEST(LRBf, StreamRoundTripAndTruncation) {
   cDB *db = Sample_DB();
-  cObjectFld *web = static_cast<cObjectFld *>(Add_Fld(db, kProjects, FldType_Hyperlink, "Web"));
-  cStr site("site");
-  FldValRef ref;
-  web->Fld_Str_To_Val(&site, nullptr, &ref);
-  web->Fld_Put_Val(1, ref);
+  cObjectFld *web = Add_Web(db, "site");
   cLRBf *set = New_Set(db, kNotes);
   set->LRBf_Set_BaseRec(1);
   Put_Str(set, kTasks, kHours, "9");

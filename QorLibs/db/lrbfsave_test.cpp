@@ -42,11 +42,6 @@ class cWatchLRBf : public cLRBf {
 
 cWatchLRBf *Watch_Set(cDB *aDB, uint16_t aBase) { return static_cast<cWatchLRBf *>(LRBf_Setup(new cWatchLRBf, aDB, aBase)); }
 
-bool Put_Str(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID, const char *aText) {
-  cStr s(aText);
-  return aSet->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &s);
-}
-
 TEST(LRBfSave, NoChangesCallsNoHook) {
   cDB *db = Sample_DB();
   cWatchLRBf *set = Watch_Set(db, kNotes);
@@ -156,9 +151,8 @@ TEST(LRBfSave, NewChildrenJoinTheirOwnersLists) {
 // nothing of the note is stored, and every buffer keeps its changes.
 TEST(LRBfSave, FullFileAnswersFalseAndLosesNothing) {
   cDB *db = Sample_DB();
+  Fill_File(db, kTasks);
   cDBFile *tasks = db->DB_Get_File(kTasks);
-  while (tasks->DBFile_New_RecID() != 0) {
-  }
   cLRBf *set = LRBf_Setup(new cLRBf, db, kNotes);
   set->mKeepState = 1;
   set->LRBf_New_Rec(true);

@@ -54,11 +54,9 @@ TEST(OldValMgr, KeepsWhatValuesWereBeforeAChange) {
 
 TEST(OldValMgr, ObjectValuesAreKeptAsCopies) {
   cDB *db = Sample_DB();
-  cObjectFld *web = ObjectFld_Of(Add_Fld(db, kProjects, FldType_Hyperlink, "Web"));
-  cStr site("old site"), other("new site");
+  cObjectFld *web = Add_Web(db, "old site");
+  cStr other("new site");
   FldValRef ref;
-  web->Fld_Str_To_Val(&site, nullptr, &ref);
-  web->Fld_Put_Val(1, ref);
   OldValMgr *mgr = OldValMgr_New(new OldValMgr, db);
   mgr->OldValMgr_Keep_Val(kProjects, web->mFldID, 1);
   mgr->OldValMgr_Keep_Val(kProjects, web->mFldID, 1);   // the first copy is replaced

@@ -223,9 +223,7 @@ TEST(OneToManyBfTbl, Sorting) {
 // parent's list is written without it and the commit answers false.
 TEST(OneToManyBfTbl, FailedChildSaveKeepsTheListValid) {
   Lists l = Project_Lists(1);
-  cDBFile *tasks = l.mDB->DB_Get_File(kTasks);
-  while (tasks->DBFile_New_RecID() != 0) {
-  }
+  Fill_File(l.mDB, kTasks);
   cStr drill("Drill");
   l.mList->OneToManyBfTbl_Get_Line(3, true);
   l.mList->OneToManyBfTbl_Put_FldVal_Str(3, kTitle, &drill);
