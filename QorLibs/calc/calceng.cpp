@@ -425,6 +425,7 @@ ErrCd cCalculation::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   cObj::Obj_GetFlds_RWBf(aBuf);
   uint32_t present = 0;
   ErrCd err = aBuf->RWBf_Get_UShort(&VersNum);
+  mVersRead = VersNum;
   if (!err && VersNum <= 1) {
     err = Get_Flds_V1(aBuf);
   } else {

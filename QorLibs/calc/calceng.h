@@ -69,6 +69,7 @@ class cCalculation : public cObj {
   };
 
   uint16_t VersNum = Calc_VersNum;
+  uint16_t mVersRead = 0;   // the version word of the stream read last; VersNum is what is written
   cStr *mFormula = nullptr;
   cVLT *TokenTbl = nullptr;
   cVLT *mPosTbl = nullptr;

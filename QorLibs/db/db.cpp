@@ -6,9 +6,15 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "calcfld.h"
+#include "calckeytbl.h"
+#include "cmdtbl.h"
 #include "datetime.h"
+#include "dbcalcmgr.h"
+#include "dbonetomanymgr.h"
 #include "dbfile.h"
 #include "dbrpt.h"
+#include "lrbf.h"
 #include "fldfix.h"
 #include "fldlink.h"
 #include "numfmt.h"
@@ -106,8 +112,19 @@ bool cDB::DB_Query_Fld(int32_t aArg, uint16_t aFileID, uint16_t aFldID) {
   return fld && fld->Fld_Query(aArg);
 }
 
+cObj *cDB::DB_New_CalcMgr() { return new DBCalcMgr; }
+
+cObj *cDB::DB_New_CmdTbl() { return CmdTbl_New(this); }
+
+cObj *cDB::DB_New_OneToManyMgr() { return new DBOneToManyMgr; }
+
+// A subclass may give storage of a class of its own; the manager's database
+// is set whenever the storage is a calculation manager.
 void cDB::DB_Build_CalcMgr() {
-  if (!mCalcMgr) mCalcMgr = Obj_Finish_New(DB_New_CalcMgr());
+  if (mCalcMgr) return;
+  mCalcMgr = Obj_Finish_New(DB_New_CalcMgr());
+  DBCalcMgr *mgr = DB_Get_CalcMgr(this);
+  if (mgr) mgr->mDB = this;
 }
 
 void cDB::DB_Build_CmdTbl() {
@@ -139,6 +156,8 @@ void cDB::DB_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aFldType, bo
     cDBRpt *rpt = DB_Get_Rpt(DB_Get_RptID_At_Pos(pos));
     if (rpt) rpt->DBRpt_Fld_Deleted(aFileID, aFldID, aFldType, aFlag1, aFlag2, aArg);
   }
+  DBCalcMgr *mgr = DB_Get_CalcMgr(this);
+  if (mgr) mgr->DBCalcMgr_Fld_Changed(aFileID, aFldID, aFldType, aFlag1, aFlag2);
 }
 
 // ---- files ------------------------------------------------------------------------
@@ -245,14 +264,7 @@ bool cDB::DB_Add_RecTbl(uint16_t aFileID, uint16_t aRecID, cObjVLT *aTbl) {
   return VLT_Add_U16_Set(DB_Make_File_RecIDs(aFileID, aTbl), aRecID);
 }
 
-void cDB::DB_Add_AffVal(cVLT *aTbl, uint16_t aFileID, uint16_t aFldID) {
-  if (!aTbl) return;
-  uint8_t line[4];
-  memcpy(line, &aFileID, 2);
-  memcpy(line + 2, &aFldID, 2);
-  aTbl->VLT_Find2_Insert(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, false,
-                         nullptr, line);
-}
+void cDB::DB_Add_AffVal(cVLT *aTbl, uint16_t aFileID, uint16_t aFldID) { FldPair_Set_Add(aTbl, {aFileID, aFldID}); }
 
 // ---- stream ---------------------------------------------------------------------------------
 
@@ -331,6 +343,7 @@ ErrCd cDB::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   if (!err) err = DB_Read_Servers(aBuf);
   if (!err) err = DB_Read_Member(aBuf, DB_New_CalcMgr(), &mCalcMgr);
+  if (!err && DB_Get_CalcMgr(this)) DB_Get_CalcMgr(this)->mDB = this;
   if (!err && aBuf->RWBf_LibVers(0) >= DB_OneToMany_LibVers)
     err = DB_Read_Member(aBuf, DB_New_OneToManyMgr(), &mOneToManyMgr);
   else if (!err)
@@ -361,4 +374,7 @@ void DB_Register_Makers() {
   Obj_Register_Maker(DB_Type, Obj_Maker<cDB>);
   Obj_Register_Maker(DBFile_Type, Obj_Maker<cDBFile>);
   Obj_Register_Maker(DBRpt_Type, Obj_Maker<cDBRpt>);
+  Obj_Register_Maker(FldTag_Calculation, Obj_Maker<cCalculationFld>);
+  Obj_Register_Maker(RBf_Type, RBf_Maker);
+  Obj_Register_Maker(LRBf_Type, LRBf_Maker);
 }

@@ -26,6 +26,7 @@
 #include "idtbl.h"
 
 class cDBRpt;
+class cOneToManyFld;
 class cWrkCal;
 
 constexpr int16_t DB_Type = 100;
@@ -76,11 +77,11 @@ class cDB : public cObj {
   virtual bool DB_Query_Fld(int32_t aArg, uint16_t aFileID, uint16_t aFldID);
   // The managers of calculated fields, command sequences and one-to-many
   // links: new storage of their class (none in this class) and building.
-  virtual cObj *DB_New_CalcMgr() { return nullptr; }
+  virtual cObj *DB_New_CalcMgr();
   virtual void DB_Build_CalcMgr();
   virtual void DB_Build_CmdTbl();
-  virtual cObj *DB_New_CmdTbl() { return nullptr; }
-  virtual cObj *DB_New_OneToManyMgr() { return nullptr; }
+  virtual cObj *DB_New_CmdTbl();
+  virtual cObj *DB_New_OneToManyMgr();
   virtual void DB_Build_OneToManyMgr() {}
   virtual bool DB_Is_OneToManyFld(cFld *aFld);
   virtual ErrCd DB_Put_FldVal(uint16_t aFileID, uint16_t aFldID, uint16_t aRecID,
@@ -159,6 +160,14 @@ class cDB : public cObj {
   void DB_Add_AffFld(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl);
   void DB_Delete_Empty_Recs(uint16_t aFileID, uint16_t aFldID, cObjVLT **aTbl);
   void DB_Clear_Rec_Vals(cDBFile *aFile, uint16_t aRecID, cVLT *aAffVals);
+
+  // ---- one-to-many fields ----
+  // The field that lists records of a child file, with the list of a
+  // parent record loaded into *aTbl (the field's work table, given back,
+  // when *aTbl is null); null without a manager or field.
+  cOneToManyFld *DB_Get_OneToMany_RecTbl(uint16_t aChildFileID, uint16_t aRecID, cVLT **aTbl);
+  bool DB_Get_OneToMany_FldValRef(uint16_t aChildFileID, uint16_t aFldID, uint16_t aParentRecID, int32_t aLine,
+                                  bool aNilAsEmpty, FldValRef *aRef);
 
  protected:
   ErrCd DB_Read_Servers(cRWBf *aBuf);

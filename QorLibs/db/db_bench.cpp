@@ -1,8 +1,15 @@
 // One data file of 10 fields (4 Long Integer, 3 Number, 3 Text) and 60,000
 // records: built, saved through the document package, opened again and
 // every value read; and the same rows inserted into an in-memory SQLite
-// database and read back in the same run. The program prints both times
-// and their ratio after the benchmarks.
+// database and read back in the same run.
+//
+// Recalculation: 60,000 records with a Cost, a Qty and a chain of three
+// calculated fields (A = [Cost] * [Qty], B = [A] * 1.2, C = [B] + [Cost]).
+// 1% of the records (every hundredth) get a new Cost through a record set,
+// which recomputes the chain, and are saved; then the whole chain is
+// recomputed column by column. SQLite does the same to the same rows
+// through stored generated columns. The program prints every pair of
+// times and their ratio after the benchmarks.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,9 +17,12 @@
 #include <cstdio>
 #include <string>
 
+#include "calcfld.h"
 #include "db.h"
+#include "dbcalcmgr.h"
 #include "dbfpkg.h"
 #include "fs_testutil.h"
+#include "lrbf.h"
 #include "numfmt.h"
 
 namespace {
@@ -20,6 +30,8 @@ namespace {
 constexpr int kRecs = 60000;
 constexpr int kLongs = 4, kNums = 3, kTexts = 3;
 double gVarnelSecs = 0, gSQLiteSecs = 0;
+double gEditSecs[2] = {0, 0}, gColumnSecs[2] = {0, 0};   // this database, SQLite
+constexpr int kEditStep = 100;   // every hundredth record: 1%
 
 struct Row {
   int32_t mLong[kLongs];
@@ -151,17 +163,129 @@ void BM_SQLite_Insert_Read(benchmark::State &state) {
   }
 }
 
+// ---- recalculation of a chain ----------------------------------------------------
+
+double New_Cost(int aRec) { return aRec * 0.5 + 3; }
+
+cDB *Build_Chain_DB() {
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  cStr items("Items"), cost("Cost"), qty("Qty");
+  db->DB_Add_File(0, new cDBFile, &items, true, true);
+  db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Number), &cost, true, true);
+  db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Long), &qty, true, true);
+  cDBFile *file = db->DB_Get_File(1);
+  for (int i = 0; i < kRecs; ++i) {
+    uint16_t rec = file->DBFile_New_RecID();
+    double c = i * 0.25;
+    int32_t q = i % 17 + 1;
+    file->DBFile_Put_FldVal(1, rec, FldValRef_Make(nullptr, 0, &c, 8));
+    file->DBFile_Put_FldVal(2, rec, FldValRef_Make(nullptr, 0, &q, 4));
+  }
+  const char *chain[][2] = {{"A", "[Cost] * [Qty]"}, {"B", "[A] * 1.2"}, {"C", "[B] + [Cost]"}};
+  for (auto &c : chain) {
+    cStr name(c[0]), text(c[1]);
+    cCalculationFld *f = CalcFld_Of(db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Calculation), &name, true, true));
+    if (!f || f->CalcFld_Check_Formula(&text) != 0) return db;
+    db->DB_Fld_Deleted(1, f->mFldID, FldType_Calculation, true, false, 0);
+  }
+  return db;
+}
+
+double Chain_Sum(cDB *aDB) {
+  double sum = 0;
+  for (int r = 1; r <= kRecs; r += kEditStep) sum += aDB->DB_Get_FldVal_Double(1, 1, 5, static_cast<uint16_t>(r));
+  return sum;
+}
+
+void BM_Varnel_Edit_Recalc_Chain(benchmark::State &state) {
+  NumFmt_Set_Dflt_Syms();
+  for (auto _ : state) {
+    state.PauseTiming();
+    cDB *db = Build_Chain_DB();
+    cLRBf *set = LRBf_Setup(new cLRBf, db, 1);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    for (int r = 1; r <= kRecs; r += kEditStep) {
+      set->LRBf_Set_BaseRec(static_cast<uint16_t>(r));
+      set->LRBf_Put_Double(1, 1, New_Cost(r));
+      if (!set->LRBf_Save_If_Changed()) state.SkipWithError("save failed");
+    }
+    gEditSecs[0] = Seconds_Since(start);
+    start = std::chrono::steady_clock::now();
+    DB_Get_CalcMgr(db)->DBCalcMgr_Recalc_All(1, 1, false);
+    gColumnSecs[0] = Seconds_Since(start);
+    benchmark::DoNotOptimize(Chain_Sum(db));
+    state.PauseTiming();
+    Disp_Obj(set);
+    Disp_Obj(db);
+    state.ResumeTiming();
+  }
+}
+
+void BM_SQLite_Edit_Recalc_Chain(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3 *db = nullptr;
+    Check(sqlite3_open(":memory:", &db), state);
+    Check(sqlite3_exec(db, "CREATE TABLE items(cost REAL, qty INTEGER, a REAL AS (cost * qty) STORED, "
+                           "b REAL AS (a * 1.2) STORED, c REAL AS (b + cost) STORED); BEGIN",
+                       nullptr, nullptr, nullptr),
+          state);
+    sqlite3_stmt *ins = nullptr;
+    Check(sqlite3_prepare_v2(db, "INSERT INTO items(cost, qty) VALUES(?, ?)", -1, &ins, nullptr), state);
+    for (int i = 0; i < kRecs; ++i) {
+      sqlite3_bind_double(ins, 1, i * 0.25);
+      sqlite3_bind_int(ins, 2, i % 17 + 1);
+      Check(sqlite3_step(ins), state);
+      sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt *upd = nullptr;
+    Check(sqlite3_prepare_v2(db, "UPDATE items SET cost = ? WHERE rowid = ?", -1, &upd, nullptr), state);
+    for (int r = 1; r <= kRecs; r += kEditStep) {
+      Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), state);
+      sqlite3_bind_double(upd, 1, New_Cost(r));
+      sqlite3_bind_int(upd, 2, r);
+      Check(sqlite3_step(upd), state);
+      sqlite3_reset(upd);
+      Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+    }
+    sqlite3_finalize(upd);
+    gEditSecs[1] = Seconds_Since(start);
+    start = std::chrono::steady_clock::now();
+    Check(sqlite3_exec(db, "UPDATE items SET cost = cost", nullptr, nullptr, nullptr), state);
+    gColumnSecs[1] = Seconds_Since(start);
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_Varnel_Build_Save_Open_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLite_Insert_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Varnel_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLite_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  VLT_Register_Makers();   // the document is read back through the makers by tag
+  Fld_Register_Makers();
+  DB_Register_Makers();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (gVarnelSecs > 0 && gSQLiteSecs > 0)
     std::printf("last run: database %.1f ms, SQLite in memory %.1f ms, ratio %.2f\n", gVarnelSecs * 1000,
                 gSQLiteSecs * 1000, gVarnelSecs / gSQLiteSecs);
+  const char *what[2] = {"edit 1% and recalculate the chain", "recalculate the whole chain"};
+  const double *secs[2] = {gEditSecs, gColumnSecs};
+  for (int k = 0; k < 2; ++k)
+    if (secs[k][0] > 0 && secs[k][1] > 0)
+      std::printf("%s: database %.2f ms, SQLite in memory %.2f ms, ratio %.2f\n", what[k], secs[k][0] * 1000,
+                  secs[k][1] * 1000, secs[k][0] / secs[k][1]);
   return 0;
 }

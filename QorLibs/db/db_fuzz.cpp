@@ -2,13 +2,19 @@
 // with its files, fields, value columns and reports. A document that reads
 // is then walked the way the program would: every value of every record,
 // values across Link fields between every pair of files, field tables and
-// a record deletion, and it is written and read back. Every path must end
-// cleanly, however the IDs, counts and Link fields of the document lie.
+// a record deletion, every calculated column of a small file recomputed
+// through the stored update lists and rebuilt ones, records edited through
+// record sets and one-to-many lists and saved, and it is written and read
+// back. Every path must end cleanly, however the IDs, counts and Link
+// fields of the document lie.
 #include <cstddef>
 #include <cstdint>
 
 #include "db.h"
+#include "dbcalcmgr.h"
 #include "dbfpkg.h"
+#include "lrbf.h"
+#include "onetomanybftbl.h"
 #include "numfmt.h"
 #include "rwbf.h"
 
@@ -47,6 +53,70 @@ void Delete_First_Recs(cDB *aDB) {
   Disp_Obj(vals);
 }
 
+// The calculation manager read from the document, then rebuilt from the
+// formulas and used to recompute every column that depends on a field.
+void Recalc_All(cDB *aDB) {
+  DBCalcMgr *mgr = DB_Get_CalcMgr(aDB);
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t fid = 1; mgr && fid <= lastFile && fid <= 8; ++fid) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
+    int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+    if (file && file->mRecSrv && file->mRecSrv->mLastID > 64) continue;
+    for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
+      mgr->DBCalcMgr_Recalc_All(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), true);
+    mgr->_Build_DependencyTbl(static_cast<uint16_t>(fid));
+  }
+  if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
+}
+
+// The one-to-many lists of record 1 of a file: a child added and edited,
+// the first one deleted, sorted, committed.
+void Edit_Lists(cDB *aDB, uint16_t aFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  cOneToManyBfTbl *tbl = OneToManyBfTbl_New(new cOneToManyBfTbl, aDB, aFileID);
+  int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  cStr two("2");
+  for (int32_t f = 1; tbl && f <= lastFld && f <= 16; ++f) {
+    cOneToManyRecBfTbl *list = tbl->OneToManyBfTbl_Get_FldTbl(static_cast<uint16_t>(f), 1, true);
+    if (!list || list->mNumLines > 64) continue;
+    list->OneToManyBfTbl_Get_Line(list->mNumLines + 1, true);
+    list->OneToManyBfTbl_Put_FldVal_Str(list->mNumLines, 1, &two);
+    list->OneToManyBfTbl_Delete_Line(1);
+    list->OneToManyBfTbl_Sort_By_Fld(list->mChildFileID, 1, 2);
+  }
+  if (tbl) tbl->OneToManyBfTbl_Commit(1);
+  Disp_Obj(tbl);
+}
+
+// A record set over each file: its first record selected, a text put into
+// every field (recalculating what depends on it), a new record, and the set
+// written and read back as subclasses stream it.
+void Edit_Through_Sets(cDB *aDB) {
+  int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  cStr one("1");
+  for (int32_t fid = 1; fid <= lastFile && fid <= 8; ++fid) {
+    cLRBf *set = LRBf_Setup(new cLRBf, aDB, static_cast<uint16_t>(fid));
+    if (!set) continue;
+    set->LRBf_Set_BaseRec(1);
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
+    int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+    bool small = !file || !file->mRecSrv || file->mRecSrv->mLastID <= 64;
+    for (int32_t f = 1; small && f <= lastFld && f <= 16; ++f)
+      set->LRBf_Put_FldVal_Str(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), nullptr, &one);
+    cMemRWBf *buf = MemRWBf_Make(256, true);
+    if (buf && set->Obj_PutTo_RWBf(buf) == 0 && buf->RWBf_Fill() == 0) {
+      cLRBf *into = new cLRBf;
+      into->mDB = aDB;
+      Disp_Obj(buf->RWBf_Get_Obj(into));
+    }
+    Disp_Obj(buf);
+    if (small) set->LRBf_Save_If_Changed();
+    set->LRBf_New_Rec(fid % 2 == 0);
+    Disp_Obj(set);
+    Edit_Lists(aDB, static_cast<uint16_t>(fid));
+  }
+}
+
 void Write_And_Read(cDB *aDB) {
   cMemRWBf *buf = MemRWBf_Make(1024, true);
   if (!buf) return;
@@ -72,6 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   cDB *db = DBFPkg_As_DB(root);
   if (db) {
     Walk_Values(db);
+    Recalc_All(db);
+    Edit_Through_Sets(db);
     Write_And_Read(db);
     Delete_First_Recs(db);
   }

@@ -1,14 +1,19 @@
 // Test helpers of the database tests: a small project database of three
 // files joined by Link fields, values put and read as text, a snapshot of
-// every value for comparisons, documents in memory, and a check that no
-// Link value names a record that is gone.
+// every value for comparisons, documents in memory, a check that no Link
+// value names a record that is gone, and stored bytes built by hand.
 #pragma once
 
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "calcfld.h"
 #include "db.h"
 #include "dbfpkg.h"
+#include "fldobj.h"
+#include "lrbf.h"
 #include "fldlink.h"
 #include "numfmt.h"
 #include "vlt_testutil.h"
@@ -16,6 +21,17 @@
 // The makers of tables, fields and databases, registered once for every
 // database test.
 inline const bool gDBTestMakers = (VLT_Register_Makers(), Fld_Register_Makers(), DB_Register_Makers(), true);
+
+// The document a test reads: its byte order and the framework library
+// version of its header (the current one unless given); restored after.
+struct DBDocState {
+  DocState mState;
+  int16_t mLibVers = wDocHdr.LibVers[0];
+  explicit DBDocState(bool aBig = false, int16_t aLibVers = DB_LibVers_Now) : mState(aBig ? 1 : 0) {
+    wDocHdr.LibVers[0] = aLibVers;
+  }
+  ~DBDocState() { wDocHdr.LibVers[0] = mLibVers; }
+};
 
 // Files and fields of the sample: Projects (1): Name text, Budget number;
 // Tasks (2): Title text, Hours long, Project link to 1 (dependent); Notes
@@ -64,7 +80,50 @@ inline cFld *Add_Fld(cDB *aDB, uint16_t aFileID, int16_t aType, const char *aNam
   return aDB->DB_Add_Fld(aFileID, aDB->DB_New_Fld(aType), &name, true, true);
 }
 
+// Sets a calculated field's formula as field setup does: checked, then the
+// database told that the field changed (tables rebuilt, column recomputed).
+// Answers the formula's code; on an error nothing is told.
+inline int16_t Set_Formula(cDB *aDB, cFld *aFld, const char *aText) {
+  cCalculationFld *calc = CalcFld_Of(aFld);
+  if (!calc) return -99;
+  cStr text(aText);
+  int16_t err = calc->CalcFld_Check_Formula(&text);
+  if (!err) aDB->DB_Fld_Deleted(calc->mFile->mFileID, calc->mFldID, FldType_Calculation, true, false, 0);
+  return err;
+}
+
+inline cCalculationFld *Add_Calc(cDB *aDB, uint16_t aFileID, const char *aName, const char *aFormula,
+                                 int16_t *aErr = nullptr) {
+  cCalculationFld *calc = CalcFld_Of(Add_Fld(aDB, aFileID, FldType_Calculation, aName));
+  int16_t err = calc && aFormula ? Set_Formula(aDB, calc, aFormula) : 0;
+  if (aErr) *aErr = err;
+  return calc;
+}
+
 inline uint16_t New_Rec(cDB *aDB, uint16_t aFileID) { return aDB->DB_Get_File(aFileID)->DBFile_New_RecID(); }
+
+// Takes every RecID a file has left, so that no new record can be made.
+inline void Fill_File(cDB *aDB, uint16_t aFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  while (file && file->DBFile_New_RecID() != 0) {
+  }
+}
+
+// A Hyperlink field "Web" in Projects whose project 1 holds a link named
+// aName.
+inline cObjectFld *Add_Web(cDB *aDB, const char *aName) {
+  cObjectFld *web = ObjectFld_Of(Add_Fld(aDB, kProjects, FldType_Hyperlink, "Web"));
+  cStr name(aName);
+  FldValRef ref;
+  if (web && web->Fld_Str_To_Val(&name, nullptr, &ref)) web->Fld_Put_Val(1, ref);
+  return web;
+}
+
+// Text put into a field through a record set.
+inline bool Put_Str(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID, const char *aText) {
+  cStr s(aText);
+  return aSet->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &s);
+}
 
 // The sample: projects 1 "Bridge" 1200.5 and 2 "Tunnel" 80; tasks 1..3
 // (1 and 2 of project 1, 3 of project 2); notes 1 on task 1 with text, 2
@@ -177,3 +236,77 @@ inline cDB *DB_Of_Doc(const Bytes &aBytes, ErrCd *aErr = nullptr) {
   Disp_Obj(buf);
   return DBFPkg_As_DB(root);
 }
+
+// Stored bytes of database objects built field by field in one byte order:
+// tag blocks, texts, tables, key tables and servers as the writers lay them.
+struct DocBytes {
+  Fixture mF;
+  Bytes &mB = mF.mB;
+  explicit DocBytes(bool aBig) : mF(aBig) {}
+  DocBytes &U8(uint8_t v) {
+    mF.U8(v);
+    return *this;
+  }
+  DocBytes &U16(uint32_t v) {
+    mF.U16(v);
+    return *this;
+  }
+  DocBytes &U32(uint32_t v) {
+    mF.U32(v);
+    return *this;
+  }
+  DocBytes &Raw(std::initializer_list<uint8_t> aBytes) {
+    mF.Raw(aBytes);
+    return *this;
+  }
+  DocBytes &Tag(uint16_t aTag) {
+    U32(2).U16(aTag);
+    return *this;
+  }
+  DocBytes &CText(const char *aText) {
+    U32(static_cast<uint32_t>(std::strlen(aText) + 1));
+    for (const char *p = aText; *p; ++p) U8(static_cast<uint8_t>(*p));
+    U8(0);
+    return *this;
+  }
+  DocBytes &WText(const char *aText) {   // a string record
+    U16(1).U32(static_cast<uint32_t>(2 * std::strlen(aText)));
+    for (const char *p = aText; *p; ++p) U16(static_cast<uint8_t>(*p));
+    return *this;
+  }
+  DocBytes &Table(int16_t aSize, std::vector<uint32_t> aLines) {
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLines.size())).U16(static_cast<uint16_t>(aSize)).U32(1);
+    U32(static_cast<uint32_t>(aLines.size() * static_cast<size_t>(aSize)));
+    for (uint32_t v : aLines) aSize == 2 ? mF.U16(v) : mF.U32(v);
+    return *this;
+  }
+  DocBytes &Key(int32_t aImage) {   // the key-table part of an image
+    U32(static_cast<uint32_t>(aImage)).U16(0).U16(0).U16(2).U16(2).U32(65535).U8(0).U8(0).U16(2);
+    return *this;
+  }
+  DocBytes &IDs(uint32_t aLast) {   // a record server, no free IDs
+    Key(32).U32(aLast).U32(0).U32(1).U32(0);
+    return Table(2, {});
+  }
+  // An object server's image, free list and line words; the objects follow.
+  DocBytes &Srv_Head(uint32_t aLast) {
+    Key(40).U32(aLast).U32(0).U32(1).U32(0).U32(1).U32(1);
+    Table(2, {});
+    return Table(4, std::vector<uint32_t>(aLast, 1));
+  }
+  DocBytes &Srv_Tail(std::vector<uint32_t> aOrder) {
+    Key(24).U32(static_cast<uint32_t>(aOrder.size())).U32(1);
+    return Table(2, aOrder);
+  }
+  DocBytes &Fld(uint16_t aTag, const char *aName, uint16_t aFldID) {
+    Tag(aTag).U32(3).WText(aName).U16(aFldID).U32(0).Raw({1, 1, 0, 0}).U32(0).U32(0);
+    return *this;
+  }
+  DocBytes &File_Head(const char *aName, uint16_t aFileID, std::vector<uint32_t> aLinkedBy) {
+    Tag(DBFile_Type).CText(aName).U16(aFileID).Raw({1, 1, 0, 0});
+    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLinkedBy.size() / 2)).U16(4).U32(1);
+    U32(static_cast<uint32_t>(aLinkedBy.size() * 2));
+    for (uint32_t v : aLinkedBy) U16(v);
+    return *this;
+  }
+};

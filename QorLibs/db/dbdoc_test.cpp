@@ -1,6 +1,7 @@
 // The stored document of a small database pinned by golden bytes in both
 // byte orders: two files, a Link field between them (so a linked-by line),
-// Long Integer values, a text value. The little-endian bytes are what the
+// Long Integer values, a text value, the calculation manager and the
+// command table every new database carries. The little-endian bytes are what the
 // writer produces; the big-endian ones, a document from a machine of the
 // other byte order, read back to the same values and are written again as
 // the little-endian document.
@@ -10,81 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "cmdtbl.h"
 #include "db_testkit.h"
+#include "dbonetomanymgr.h"
+#include "onetomanyfld.h"
 
 namespace {
-
-struct DocBytes {
-  Fixture mF;
-  Bytes &mB = mF.mB;
-  explicit DocBytes(bool aBig) : mF(aBig) {}
-  DocBytes &U8(uint8_t v) {
-    mF.U8(v);
-    return *this;
-  }
-  DocBytes &U16(uint32_t v) {
-    mF.U16(v);
-    return *this;
-  }
-  DocBytes &U32(uint32_t v) {
-    mF.U32(v);
-    return *this;
-  }
-  DocBytes &Raw(std::initializer_list<uint8_t> aBytes) {
-    mF.Raw(aBytes);
-    return *this;
-  }
-  DocBytes &Tag(uint16_t aTag) {
-    U32(2).U16(aTag);
-    return *this;
-  }
-  DocBytes &CText(const char *aText) {
-    U32(static_cast<uint32_t>(std::strlen(aText) + 1));
-    for (const char *p = aText; *p; ++p) U8(static_cast<uint8_t>(*p));
-    U8(0);
-    return *this;
-  }
-  DocBytes &WText(const char *aText) {   // a string record
-    U16(1).U32(static_cast<uint32_t>(2 * std::strlen(aText)));
-    for (const char *p = aText; *p; ++p) U16(static_cast<uint8_t>(*p));
-    return *this;
-  }
-  DocBytes &Table(int16_t aSize, std::vector<uint32_t> aLines) {
-    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLines.size())).U16(static_cast<uint16_t>(aSize)).U32(1);
-    U32(static_cast<uint32_t>(aLines.size() * static_cast<size_t>(aSize)));
-    for (uint32_t v : aLines) aSize == 2 ? mF.U16(v) : mF.U32(v);
-    return *this;
-  }
-  DocBytes &Key(int32_t aImage) {   // the key-table part of an image
-    U32(static_cast<uint32_t>(aImage)).U16(0).U16(0).U16(2).U16(2).U32(65535).U8(0).U8(0).U16(2);
-    return *this;
-  }
-  DocBytes &IDs(uint32_t aLast) {   // a record server, no free IDs
-    Key(32).U32(aLast).U32(0).U32(1).U32(0);
-    return Table(2, {});
-  }
-  // An object server's image, free list and line words; the objects follow.
-  DocBytes &Srv_Head(uint32_t aLast) {
-    Key(40).U32(aLast).U32(0).U32(1).U32(0).U32(1).U32(1);
-    Table(2, {});
-    return Table(4, std::vector<uint32_t>(aLast, 1));
-  }
-  DocBytes &Srv_Tail(std::vector<uint32_t> aOrder) {
-    Key(24).U32(static_cast<uint32_t>(aOrder.size())).U32(1);
-    return Table(2, aOrder);
-  }
-  DocBytes &Fld(uint16_t aTag, const char *aName, uint16_t aFldID) {
-    Tag(aTag).U32(3).WText(aName).U16(aFldID).U32(0).Raw({1, 1, 0, 0}).U32(0).U32(0);
-    return *this;
-  }
-  DocBytes &File_Head(const char *aName, uint16_t aFileID, std::vector<uint32_t> aLinkedBy) {
-    Tag(DBFile_Type).CText(aName).U16(aFileID).Raw({1, 1, 0, 0});
-    U32(14).U16(10).U16(0).U32(static_cast<uint32_t>(aLinkedBy.size() / 2)).U16(4).U32(1);
-    U32(static_cast<uint32_t>(aLinkedBy.size() * 2));
-    for (uint32_t v : aLinkedBy) U16(v);
-    return *this;
-  }
-};
 
 // Ways a hostile document lies, each built into the golden structure.
 enum Lie {
@@ -128,7 +60,9 @@ Bytes Golden_Doc(bool aBig, Lie aLie = Lie_None) {
   d.IDs(1);
   d.Srv_Tail({1, 2});
   d.Srv_Head(0).Srv_Tail({});
-  d.U32(0).U32(0).U32(0);
+  d.U32(1).Tag(0).U16(1).U32(0);   // the calculation manager, no update table
+  d.U32(0);                         // no one-to-many manager
+  d.U32(1).Tag(0).U32(1).U32(0);    // the command table, no sequences
   return d.mB;
 }
 
@@ -214,6 +148,48 @@ TEST(DBDocGolden, HostileDocuments) {
   EXPECT_EQ(t->mNumLines, 1);   // "t"; the Link field leads back to T and stops
   Disp_Obj(t);
   Disp_Obj(db);
+}
+
+}  // namespace
+
+namespace {
+
+// A document with every member this database can carry: calculated fields
+// with their update lists, Object and Hyperlink fields with objects, a
+// one-to-many field with its manager, a recorded command sequence. Read
+// back, it holds the same values and is written again byte for byte.
+TEST(DBDocRecords, EveryMemberRoundTrips) {
+  DBDocState doc;
+  cDB *db = Sample_DB();
+  Add_Calc(db, kTasks, "Double", "[Hours] * 2");
+  Add_Calc(db, kTasks, "Label", "[Title] + \" \" + NumToText([Double])");
+  Add_Web(db, "site");
+  cObjectFld *obj = ObjectFld_Of(Add_Fld(db, kNotes, FldType_Object, "Obj"));
+  cObj *dumb = DumbFldObj_New(new cDumbFldObj);   // its text is never stored
+  obj->Fld_Put_Val(2, FldValRef_Of_Obj(&dumb));
+  cStr name("Work");
+  cOneToManyFld *work = OneToManyFld_Finish_New(new cOneToManyFld, &name, true, true, kTasks);
+  work = static_cast<cOneToManyFld *>(db->DB_Get_File(kProjects)->DBFile_Add_Fld(0, work, &name, true, true));
+  work->OneToManyFld_Set_RecID(1, 0, 2);
+  db->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
+  DB_Get_OneToManyMgr(db)->DBOneToManyMgr_Add_OneToManyFld(db, kProjects);
+  cCmdTbl *cmds = static_cast<cCmdTbl *>(db->mCmdTbl);
+  cmds->CmdTbl_Insert_Player(CmdPlayer_New(cmds, &name), 0);
+
+  Snapshot want = Snapshot_Of(db);
+  Bytes bytes = Doc_Of(db);
+  Disp_Obj(db);
+  ErrCd err = -9;
+  cDB *back = DB_Of_Doc(bytes, &err);
+  ASSERT_EQ(err, 0);
+  EXPECT_EQ(Snapshot_Of(back), want);
+  EXPECT_EQ(Get_Text(back, kTasks, kTasks, 5, 2), "Deck 240.00");
+  EXPECT_NE(ObjectFld_Of(back->DB_Get_Fld(kNotes, 3))->ObjectFld_Get_Obj(2), nullptr);
+  EXPECT_EQ(OneToManyFld_Of(back->DB_Get_Fld(kProjects, 4))->OneToManyFld_Get_RecID(1, 1), 2);
+  EXPECT_NE(DB_Get_OneToManyMgr(back), nullptr);
+  EXPECT_EQ(static_cast<cCmdTbl *>(back->mCmdTbl)->CmdTbl_Find_Name(&name), 1);
+  EXPECT_EQ(Doc_Of(back), bytes);
+  Disp_Obj(back);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // record deletion, all by address (FileID, FldID, RecID).
 #include <cstring>
 
+#include "calcfld.h"
 #include "db.h"
 #include "dbrpt.h"
 #include "fldfix.h"
 #include "fldlink.h"
+#include "fldobj.h"
+#include "onetomanyfld.h"
 #include "fldvar.h"
 
 namespace {
@@ -95,6 +98,10 @@ cFld *cDB::DB_New_Fld(int16_t aFldType) {
     case FldType_Duration: return new cDurationFld;
     case FldType_Link: return new cLinkFld;
     case FldType_RevLink: return new cRevLinkFld;
+    case FldType_Calculation: return new cCalculationFld;
+    case FldType_OneToMany: return new cOneToManyFld;
+    case FldType_Object: return new cObjectFld;
+    case FldType_Hyperlink: return new cHyperlinkFld;
     default: return new cFld;
   }
 }

@@ -32,28 +32,13 @@ ErrCd cDBDflVal::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
-// Version 1 documents hold the text as 8-bit characters with their 0.
-static ErrCd DBDflVal_Get_Old_Text(cRWBf *aBuf, cStr *aText) {
-  int32_t count = 0;
-  Hdl h = aBuf->RWBf_Get_Block(&count);
-  if (!h) {
-    aText->Str_Clear();
-    return aBuf->mErr;
-  }
-  int32_t n = 0;
-  while (n < count && h[n] != 0) ++n;
-  aText->Str_Set_ANSI_N(reinterpret_cast<const char *>(h), n);
-  Disp_Hdl(h);
-  return 0;
-}
-
 ErrCd cDBDflVal::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
   if (!err) err = aBuf->RWBf_Get_ULong(&mVersion);
   if (!err) err = aBuf->RWBf_Get_Short(&mKind);
   if (!err && (mKind < DfltVal_None || mKind > DfltVal_Serial)) err = ErrStream;
   if (!err && mKind == DfltVal_Text)
-    err = mVersion < 2 ? DBDflVal_Get_Old_Text(aBuf, &mText) : mText.Str_GetFrom_RWBf(aBuf);
+    err = mVersion < 2 ? mText.Str_GetFrom_CBlock(aBuf) : mText.Str_GetFrom_RWBf(aBuf);
   if (!err && mKind == DfltVal_Now) err = aBuf->RWBf_Get_Short(&mSubKind);
   if (!err && mKind == DfltVal_Serial) err = aBuf->RWBf_Get_Long(&mNext);
   if (!err && mKind == DfltVal_Serial) err = aBuf->RWBf_Get_Long(&mStep);

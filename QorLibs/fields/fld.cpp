@@ -10,6 +10,8 @@
 #include "choiclmgr.h"
 #include "dfltval.h"
 #include "fldfix.h"
+#include "fldobj.h"
+#include "onetomanyfld.h"
 #include "fldlink.h"
 #include "fldvar.h"
 #include "numfmt.h"
@@ -417,7 +419,8 @@ void Fld_Register_Makers() {
       {FldTag_Number, Obj_Maker<cNumberFld>},  {FldTag_Duration, Obj_Maker<cDurationFld>},
       {FldTag_Unit, Obj_Maker<cFixedFld>},   // becomes a Fixed field of type 5
       {FldTag_Link, Obj_Maker<cLinkFld>},      {FldTag_Calc, Obj_Maker<cCalcFld>},
-      {FldTag_RevLink, Obj_Maker<cRevLinkFld>},
+      {FldTag_RevLink, Obj_Maker<cRevLinkFld>}, {FldTag_Object, Obj_Maker<cObjectFld>},
+      {FldTag_Hyperlink, Obj_Maker<cHyperlinkFld>}, {FldTag_OneToMany, Obj_Maker<cOneToManyFld>},
   };
   for (const auto &m : makers) Obj_Register_Maker(m.mTag, m.mMaker);
 }

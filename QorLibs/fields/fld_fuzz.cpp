@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   for (int i = 0; i < 16; ++i) {
     cObj *obj = buf->RWBf_Get_New_Obj();
     if (!obj) break;
-    if (obj->mType >= FldTag_Fld && obj->mType <= FldTag_RevLink) Fuzz_Use(static_cast<cFld *>(obj));
+    cFld *fld = dynamic_cast<cFld *>(obj);
+    if (fld) Fuzz_Use(fld);
     Disp_Obj(obj);
   }
   Disp_Obj(buf);

@@ -117,11 +117,11 @@ void cTextFld::VarFld_Fix_Old_Vals(int32_t) {
 
 // From the last block down, so that each widened block only moves the ones
 // already done.
-bool cTextFld::TextFld_Widen_Vals() {
-  for (int32_t i = mVals ? mVals->mNumBlks : 0; i >= 1; --i) {
+bool VarFld_Widen_Texts(cBlkTbl *aVals) {
+  for (int32_t i = aVals ? aVals->mNumBlks : 0; i >= 1; --i) {
     uint8_t *addr = nullptr;
     int32_t len = 0;
-    if (!mVals->BlkTbl_Get_Blk(i, false, nullptr, &addr, &len)) continue;
+    if (!aVals->BlkTbl_Get_Blk(i, false, nullptr, &addr, &len)) continue;
     cStr wide;
     wide.Str_Set_ANSI_N(reinterpret_cast<const char *>(addr), len);
     Hdl data = nullptr;
@@ -129,16 +129,16 @@ bool cTextFld::TextFld_Widen_Vals() {
     const void *ptr = nullptr;
     wide.Str_Get_Data(&data, &offset, &ptr, &bytes);
     if (len > 0 && bytes == 0) return false;
-    if (!mVals->BlkTbl_Set_Blk(i, false, data, offset, data ? nullptr : ptr, bytes)) return false;
+    if (!aVals->BlkTbl_Set_Blk(i, false, data, offset, data ? nullptr : ptr, bytes)) return false;
   }
   return true;
 }
 
-void cTextFld::TextFld_Swap_Vals() {
-  for (int32_t i = 1; mVals && i <= mVals->mNumBlks; ++i) {
+void VarFld_Swap_Texts(cBlkTbl *aVals) {
+  for (int32_t i = 1; aVals && i <= aVals->mNumBlks; ++i) {
     uint8_t *addr = nullptr;
     int32_t len = 0;
-    if (!mVals->BlkTbl_Get_Blk(i, false, nullptr, &addr, &len)) continue;
+    if (!aVals->BlkTbl_Get_Blk(i, false, nullptr, &addr, &len)) continue;
     for (int32_t k = 0; k + 1 < len; k += 2) {
       uint8_t t = addr[k];
       addr[k] = addr[k + 1];
@@ -147,13 +147,17 @@ void cTextFld::TextFld_Swap_Vals() {
   }
 }
 
+bool cTextFld::TextFld_Widen_Vals() { return VarFld_Widen_Texts(mVals); }
+
+void cTextFld::TextFld_Swap_Vals() { VarFld_Swap_Texts(mVals); }
+
 void cTextFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aStr) {
   const uint8_t *p = FldValRef_Get_Ptr(aRef);
   if (aRef.mLen < 2 || !p) return (void)aStr->Str_Clear();
   aStr->Str_Set_Data(nullptr, 0, p, aRef.mLen & ~1, 2);
 }
 
-bool cTextFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef) {
+bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef) {
   int32_t chars = aStr ? aStr->mLen : 0;
   size_t bytes = 0;
   Hdl block = chars > 0 && Chk_Mul_Size(static_cast<size_t>(chars), 2, &bytes) && bytes <= static_cast<size_t>(MaxLong)
@@ -168,8 +172,10 @@ bool cTextFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef)
   return true;
 }
 
+bool cTextFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef) { return Fld_Text_To_Val(aStr, aRef); }
+
 // The shared buffer holds 255 characters; a longer text is cut there.
-FldValRef cTextFld::Fld_Num_To_Val(double aNum) {
+FldValRef Fld_Num_To_Text_Val(double aNum) {
   if (Fld_Double_Is_Nil(aNum)) return FldValRef{};
   NumFmt fmt;
   NumFmt_Init_Dflt(&fmt, 0);
@@ -178,6 +184,8 @@ FldValRef cTextFld::Fld_Num_To_Val(double aNum) {
   int32_t n = text.Str_Copy_To_Wide(wFldScratch.mNumText, 255, false);
   return FldValRef_Make(nullptr, 0, wFldScratch.mNumText, n * 2);
 }
+
+FldValRef cTextFld::Fld_Num_To_Val(double aNum) { return Fld_Num_To_Text_Val(aNum); }
 
 // ---- Table ------------------------------------------------------------------------------
 

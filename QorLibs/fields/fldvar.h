@@ -92,3 +92,14 @@ class cTableFld : public cVarFld {
   void VarFld_Fix_Old_Vals(int32_t aVerNum) override;
   cVLT *TableFld_Tbl(cVLT *aTbl) { return aTbl ? aTbl : mWorkTbl; }
 };
+
+// Text columns as Text fields and calculated text results keep them: 8-bit
+// texts widened to 2-byte characters (false when memory runs out), texts
+// of the other byte order swapped character by character.
+bool VarFld_Widen_Texts(cBlkTbl *aVals);
+void VarFld_Swap_Texts(cBlkTbl *aVals);
+// A text as a value: its 2-byte characters copied into the shared scratch
+// (the empty reference for empty text); a number as text with no decimals
+// in the shared number text (at most 255 characters).
+bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef);
+FldValRef Fld_Num_To_Text_Val(double aNum);

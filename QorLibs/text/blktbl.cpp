@@ -57,6 +57,7 @@ bool cBlkTbl::Resize_Blk(int32_t aBlk, int32_t aLen) {
   uint32_t *off = Offs();
   int32_t end = BlkTbl_Data_Len();
   int64_t delta = static_cast<int64_t>(aLen) - Blk_Len(aBlk);
+  if (delta == 0) return true;   // a value replaced by one of its size moves nothing
   if (static_cast<int64_t>(end) + delta > MaxLong) {
     mErr = ErrStream;
     return false;

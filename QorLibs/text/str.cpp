@@ -778,6 +778,20 @@ ErrCd cStr::Str_PutTo_RWBf(cRWBf *aBuf) const {
 
 // A stored count that is negative, odd or larger than the bytes left is
 // refused before anything is allocated.
+ErrCd cStr::Str_GetFrom_CBlock(cRWBf *aBuf) {
+  int32_t count = 0;
+  Hdl h = aBuf ? aBuf->RWBf_Get_Block(&count) : nullptr;
+  if (!h) {
+    Str_Clear();
+    return aBuf ? aBuf->mErr : ErrStream;
+  }
+  int32_t n = 0;
+  while (n < count && h[n] != 0) ++n;
+  Str_Set_ANSI_N(reinterpret_cast<const char *>(h), n);
+  Disp_Hdl(h);
+  return 0;
+}
+
 ErrCd cStr::Str_GetFrom_RWBf(cRWBf *aBuf) {
   if (!aBuf) return ErrStream;
   int16_t version = 0;

@@ -153,6 +153,9 @@ class cStr {
   // ---- stream ----------------------------------------------------------------------
   ErrCd Str_PutTo_RWBf(cRWBf *aBuf) const;
   ErrCd Str_GetFrom_RWBf(cRWBf *aBuf);
+  // The older form: a length-prefixed block of 8-bit text, taken up to its
+  // first 0 byte (the terminator the writers stored).
+  ErrCd Str_GetFrom_CBlock(cRWBf *aBuf);
   cStr *Str_Swap_Chars();
 
   // ---- resources (program first, then the resource libraries); the clipboard

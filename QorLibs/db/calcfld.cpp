@@ -1,0 +1,545 @@
+// Calculated fields and their formulas: binding, values, Duration, FileDate
+// and FileTime against the database, evaluation, storing results, the
+// stream.
+#include "calcfld.h"
+
+#include <cstring>
+
+#include "calclex.h"
+#include "datestl.h"
+#include "datetime.h"
+#include "db.h"
+#include "dbcalcmgr.h"
+#include "lrbf.h"
+#include "numfmt.h"
+#include "reslook.h"
+#include "rwbf.h"
+#include "strlist.h"
+#include "wrkcal.h"
+
+namespace {
+const CalcProgress *gProgress;
+
+constexpr int16_t kProgressList = 1022;
+
+// The field's values as its result type stores them, in the shared scratch.
+FldValRef Scratch_Short(double aNum) {
+  wFldScratch.mShort = Calc_Trunc16(aNum);
+  if (wFldScratch.mShort == NilShort) return FldValRef{};
+  return FldValRef_Make(nullptr, 0, &wFldScratch.mShort, 2);
+}
+
+FldValRef Scratch_Long(double aNum) {
+  wFldScratch.mLong = Calc_Trunc32(aNum);
+  if (wFldScratch.mLong == NilLong) return FldValRef{};
+  return FldValRef_Make(nullptr, 0, &wFldScratch.mLong, 4);
+}
+
+template <typename T> T Ref_As(const FldValRef &aRef) {
+  T v = 0;
+  FldValRef_Read(aRef, &v, sizeof v);
+  return v;
+}
+}  // namespace
+
+void CalcFld_Set_Progress(const CalcProgress *aProgress) { gProgress = aProgress; }
+
+cCalculationFld *CalcFld_Of(cFld *aFld) {
+  return aFld && aFld->mFldType == FldType_Calculation ? dynamic_cast<cCalculationFld *>(aFld) : nullptr;
+}
+
+// ---- the field --------------------------------------------------------------------------
+
+void cCalculationFld::Obj_SetType() {
+  mType = FldTag_Calculation;
+  mFldType = FldType_Calculation;
+}
+
+void cCalculationFld::Obj_Init() {
+  cVarFld::Obj_Init();
+  if (mErr) return;
+  mFormula = static_cast<cFldCalculation *>(Calc_Finish_New(CalcFld_New_Formula()));
+  if (!mFormula) {
+    mErr = ErrStream;
+    return;
+  }
+  mFormula->mOwner = this;
+}
+
+cObj *cCalculationFld::Obj_ClearErr() {
+  mFormula = nullptr;
+  return cVarFld::Obj_ClearErr();
+}
+
+void cCalculationFld::Obj_Dispose() {
+  Disp_Obj(mFormula);
+  mFormula = nullptr;
+  cVarFld::Obj_Dispose();
+}
+
+cFldCalculation *cCalculationFld::CalcFld_New_Formula() { return new cFldCalculation; }
+
+cDB *cCalculationFld::CalcFld_Get_DB() { return mFile ? mFile->mDB : nullptr; }
+
+int16_t cCalculationFld::Fld_Get_DTyp() { return mFormula ? static_cast<int16_t>(mFormula->Calc_Get_ResultType()) : 0; }
+
+int16_t cCalculationFld::Fld_Get_DispKind() {
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: return 4;
+    case DTyp_Long:
+    case DTyp_Date: return 3;
+    default: return 1;
+  }
+}
+
+const char *cCalculationFld::Fld_Get_FmtLayout() {
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: return "!8i";
+    case DTyp_Date: return "ii";
+    case DTyp_Time: return "i";
+    default: return "";
+  }
+}
+
+int16_t cCalculationFld::CalcFld_Result_FldType() {
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: return FldType_Number;
+    case DTyp_Date: return FldType_Date;
+    case DTyp_Time: return FldType_Time;
+    default: return FldType_Text;
+  }
+}
+
+void cCalculationFld::CalculationFld_Set_Dflt_Fmt() {
+  cDB *db = CalcFld_Get_DB();
+  DBFmt fmt = db ? db->DB_Get_Dflt_Fmt(CalcFld_Result_FldType()) : DBFmt{};
+  memcpy(&mFmt, &fmt, sizeof mFmt);
+}
+
+// A formula that does not check leaves the field's previous one in place.
+int16_t cCalculationFld::CalcFld_Check_Formula(const cStr *aText) {
+  cFldCalculation *kept = mFormula ? static_cast<cFldCalculation *>(Obj_Copy_Via_Stream(mFormula, CalcFld_New_Formula())) : nullptr;
+  if (!kept) return Lex_UnknownErr;
+  int16_t err = mFormula->Calc_Set_Formula(aText) ? mFormula->_Build_TokenTbl() : static_cast<int16_t>(Lex_UnknownErr);
+  if (!err) {
+    mFormula->Calc_Evaluate();
+    err = mFormula->Calc_Get_EvalErrCd();
+  }
+  mFormula->Calc_Reset_Eval();
+  if (err) {
+    Disp_Obj(mFormula);
+    mFormula = kept;
+    kept->mOwner = this;
+    return err;
+  }
+  Disp_Obj(kept);
+  mStale = 0;
+  CalculationFld_Set_Dflt_Fmt();
+  return 0;
+}
+
+// ---- values --------------------------------------------------------------------------------
+
+double cCalculationFld::Fld_Val_To_Num(const FldValRef &aRef) {
+  if (mStale || aRef.mLen == 0) return NilDouble;
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: return aRef.mLen >= 8 ? Ref_As<double>(aRef) : NilDouble;
+    case DTyp_Bool:
+    case DTyp_Time: return aRef.mLen >= 2 ? Ref_As<int16_t>(aRef) : NilDouble;
+    case DTyp_Date: return aRef.mLen >= 4 ? Ref_As<int32_t>(aRef) : NilDouble;
+    default: return NilDouble;
+  }
+}
+
+FldValRef cCalculationFld::Fld_Num_To_Val(double aNum) {
+  if (aNum == NilDouble || mStale) return FldValRef{};
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Text: return Fld_Num_To_Text_Val(aNum);
+    case DTyp_Double:
+      wFldScratch.mDouble = aNum;
+      return FldValRef_Make(nullptr, 0, &wFldScratch.mDouble, 8);
+    case DTyp_Bool:
+    case DTyp_Time: return Scratch_Short(aNum);
+    case DTyp_Date: return Scratch_Long(aNum);
+    default: return FldValRef{};
+  }
+}
+
+void cCalculationFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) {
+  const uint8_t *p = FldValRef_Get_Ptr(aRef);
+  aStr->Str_Clear();
+  if (aRef.mLen <= 0 || !p) return;
+  const FldFmt &fmt = aFmt ? *aFmt : mFmt;
+  int16_t type = mStale ? DTyp_Text : Fld_Get_DTyp();
+  switch (type) {
+    case DTyp_Text: aStr->Str_Set_Data(nullptr, 0, p, aRef.mLen & ~1, 2); break;
+    case DTyp_Double: {
+      NumFmt num;
+      memcpy(&num, &fmt, sizeof num);
+      if (aRef.mLen >= 8) NumFmt_Format_Num(Ref_As<double>(aRef), num, true, aStr);
+      break;
+    }
+    case DTyp_Bool: aStr->Str_Set_Bool(p[0] != 0); break;
+    case DTyp_Date:
+      if (aRef.mLen >= 4) Date_To_Str(Ref_As<int32_t>(aRef), aStr, fmt.mW[0], fmt.mW[1]);
+      break;
+    case DTyp_Time:
+      if (aRef.mLen >= 2) Time_To_Str(Ref_As<int16_t>(aRef), aStr, static_cast<int16_t>(wTimeStl.mClock));
+      break;
+    default: break;
+  }
+}
+
+bool cCalculationFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef) {
+  FldValRef_Clear(aRef);
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Text: return Fld_Text_To_Val(aStr, aRef);
+    case DTyp_Double: {
+      double v = NilDouble;
+      bool ok = NumFmt_Parse_Num(aStr, &v);
+      if (!Fld_Double_Is_Nil(v)) *aRef = Fld_Num_To_Val(v);
+      return ok;
+    }
+    case DTyp_Date: {
+      wFldScratch.mLong = NilLong;
+      bool ok = Date_From_Str(aStr, &wFldScratch.mLong);
+      if (wFldScratch.mLong != NilLong) *aRef = FldValRef_Make(nullptr, 0, &wFldScratch.mLong, 4);
+      return ok;
+    }
+    case DTyp_Time: {
+      wFldScratch.mShort = NilShort;
+      bool ok = Time_From_Str(aStr, &wFldScratch.mShort, aFmt ? aFmt->mW[0] : static_cast<int16_t>(wTimeStl.mClock));
+      if (wFldScratch.mShort != NilShort) *aRef = FldValRef_Make(nullptr, 0, &wFldScratch.mShort, 2);
+      return ok;
+    }
+    default: return false;
+  }
+}
+
+// ---- evaluating and storing -----------------------------------------------------------------
+
+FldValRef cCalculationFld::CalcFld_Atom_Ref(bool aOk, CalcAtom *aAtom) {
+  if (!aOk) return FldValRef{};
+  if (aAtom->DTyp != DTyp_Text) return Fld_Num_To_Val(aAtom->mVal);
+  if (!CalcAtom_Own_Text(aAtom)) return FldValRef{};
+  Hdl block = nullptr;
+  int32_t offset = 0, bytes = 0;
+  const void *ptr = nullptr;
+  aAtom->mStr->Str_Get_Data(&block, &offset, &ptr, &bytes);
+  if (bytes > 2 * CalcFld_Max_Text) bytes = 2 * CalcFld_Max_Text;
+  return FldValRef_Make(block, offset, block ? nullptr : ptr, bytes);
+}
+
+ErrCd cCalculationFld::CalcFld_Store_Atom(uint16_t aRecID, bool aOk, CalcAtom *aAtom) {
+  return Fld_Put_Val(aRecID, CalcFld_Atom_Ref(aOk, aAtom));
+}
+
+bool cCalculationFld::CalcFld_Recalc_Rec(uint16_t aRecID) {
+  if (!mFormula) return true;
+  CalcAtom atom = mFormula->Calc_New_Atom();
+  bool ok = mFormula->CalcFormula_Eval_Rec(aRecID, &atom);
+  CalcFld_Store_Atom(aRecID, ok, &atom);
+  CalcAtom_Disp(&atom);
+  return true;
+}
+
+void cCalculationFld::CalcFld_Recalc_All() {
+  cIDTbl *recs = mFile ? mFile->mRecSrv : nullptr;
+  int32_t last = recs ? recs->mLastID : 0;
+  if (last > DB_Max_ID) last = DB_Max_ID;
+  if (gProgress) {
+    UniChar text[128];
+    cStr msg;
+    if (UApp_Load_Str(kProgressList, 1, text, 128) > 0) msg.Str_Set_WStr(text);
+    else msg.Str_Set_CStr("Recalculating \"^\" Field ...");
+    msg.Str_Insert_At_Char(&mName, '^', false, true, false);
+    gProgress->mBegin(&msg, last);
+  }
+  for (int32_t id = 1; id <= last; ++id) {
+    if (mFile->DBFile_Is_RecID_Free(static_cast<uint16_t>(id), nullptr)) continue;
+    CalcFld_Recalc_Rec(static_cast<uint16_t>(id));
+    if (gProgress) gProgress->mStep(id);
+  }
+  cDB *db = CalcFld_Get_DB();
+  if (db) db->DB_Fld_Vals_Changed(this);
+  if (gProgress) gProgress->mEnd();
+}
+
+// ---- stream ---------------------------------------------------------------------------------
+
+ErrCd cCalculationFld::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  mCalcVersion = 2;
+  ErrCd err = cVarFld::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_UShort(mCalcVersion);
+  if (!err) err = aBuf->RWBf_Put_UChar(mStale);
+  if (!err) err = mFormula ? Put_Obj(mFormula, aBuf) : ErrStream;
+  if (!err) err = Put_Fmt(aBuf);
+  return Fld_Keep(err);
+}
+
+ErrCd cCalculationFld::Put_Fmt(cRWBf *aBuf) {
+  ErrCd err = 0;
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: {
+      const uint8_t *bytes = reinterpret_cast<const uint8_t *>(&mFmt);
+      for (int i = 0; i < 8 && !err; ++i) err = aBuf->RWBf_Put_UChar(bytes[i]);
+      return err ? err : aBuf->RWBf_Put_Short(mFmt.mW[4]);
+    }
+    case DTyp_Date:
+      err = aBuf->RWBf_Put_Short(mFmt.mW[1]);
+      return err ? err : aBuf->RWBf_Put_Short(mFmt.mW[0]);
+    case DTyp_Time: return aBuf->RWBf_Put_Short(mFmt.mW[0]);
+    default: return 0;
+  }
+}
+
+ErrCd cCalculationFld::Get_Fmt(cRWBf *aBuf) {
+  ErrCd err = 0;
+  switch (Fld_Get_DTyp()) {
+    case DTyp_Double: {
+      uint8_t *bytes = reinterpret_cast<uint8_t *>(&mFmt);
+      for (int i = 0; i < 8 && !err; ++i) err = aBuf->RWBf_Get_UChar(&bytes[i]);
+      return err ? err : aBuf->RWBf_Get_Short(&mFmt.mW[4]);
+    }
+    case DTyp_Date:
+      err = aBuf->RWBf_Get_Short(&mFmt.mW[1]);
+      return err ? err : aBuf->RWBf_Get_Short(&mFmt.mW[0]);
+    case DTyp_Time: return aBuf->RWBf_Get_Short(&mFmt.mW[0]);
+    default: return 0;
+  }
+}
+
+// A field read from a stream has no formula before this.
+ErrCd cCalculationFld::Get_Formula(cRWBf *aBuf) {
+  mFormula = nullptr;
+  cFldCalculation *calc = CalcFld_New_Formula();
+  if (!calc) return ErrStream;
+  calc = static_cast<cFldCalculation *>(aBuf->RWBf_Get_Obj(calc));
+  if (!calc) return aBuf->mErr ? aBuf->mErr : ErrStream;
+  mFormula = calc;
+  calc->mOwner = this;
+  return 0;
+}
+
+ErrCd cCalculationFld::VarFld_Get_Rest(cRWBf *aBuf) {
+  mFormula = nullptr;
+  mCalcVersion = 0;
+  memset(&mFmt, 0, sizeof mFmt);
+  ErrCd err = aBuf->RWBf_LibVers(0) >= CalcFld_Flds_LibVers ? aBuf->RWBf_Get_UShort(&mCalcVersion) : 0;
+  if (!err) err = aBuf->RWBf_Get_UChar(&mStale);
+  if (!err) err = Get_Formula(aBuf);
+  if (err) return err;
+  int16_t type = Fld_Get_DTyp();
+  if (mVersion <= 1 && type == DTyp_Text) {
+    if (!VarFld_Widen_Texts(mVals)) return ErrStream;
+  } else if (aBuf->RWBf_Swapped() && mVals) {
+    if (type == DTyp_Text) VarFld_Swap_Texts(mVals);
+    else mVals->BlkTbl_ByteSwap_Blks(DTyp_Get_Layout(type), nullptr);
+  }
+  return mCalcVersion != 0 ? Get_Fmt(aBuf) : 0;
+}
+
+// ---- the formula ------------------------------------------------------------------------------
+
+cDB *cFldCalculation::CalcFormula_Get_DB() { return mOwner ? mOwner->CalcFld_Get_DB() : nullptr; }
+
+ErrCd cFldCalculation::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  mSubVersion = 1;
+  ErrCd err = cCalculation::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_Short(mSubVersion);
+  return mErr = err;
+}
+
+ErrCd cFldCalculation::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  mSubVersion = 0;
+  ErrCd err = cCalculation::Obj_GetFlds_RWBf(aBuf);
+  if (!err && mVersRead >= 2) err = aBuf->RWBf_Get_Short(&mSubVersion);
+  return mErr = err;
+}
+
+bool cFldCalculation::CalcFormula_Get_VarFld(int32_t aTokNum, uint16_t *aFileID, uint16_t *aFldID) {
+  CalcToken tok = {0, 0};
+  uint8_t *p = nullptr;
+  int32_t len = 0;
+  if (!Calc_Get_Token(aTokNum, &tok) || tok.mType != Tok_Var || tok.mKind != 0 || !mValTbl ||
+      !mValTbl->BlkTbl_Get_Blk(aTokNum, false, nullptr, &p, &len) || len < 4)
+    return false;
+  memcpy(aFileID, p, 2);
+  memcpy(aFldID, p + 2, 2);
+  return true;
+}
+
+ErrCd cFldCalculation::Calc_Put_TokenVal(int32_t aTok, cRWBf *aBuf) {
+  CalcToken tok = {0, 0};
+  if (!Calc_Get_Token(aTok, &tok) || tok.mType != Tok_Var) return cCalculation::Calc_Put_TokenVal(aTok, aBuf);
+  if (tok.mKind != 0) return 0;
+  uint16_t file = 0, fld = 0;
+  CalcFormula_Get_VarFld(aTok, &file, &fld);
+  ErrCd err = aBuf->RWBf_Put_UShort(file);
+  return err ? err : aBuf->RWBf_Put_UShort(fld);
+}
+
+ErrCd cFldCalculation::Calc_Get_TokenVal_RWBf(int32_t aTok, cRWBf *aBuf) {
+  CalcToken tok = {0, 0};
+  if (!Calc_Get_Token(aTok, &tok) || tok.mType != Tok_Var) return cCalculation::Calc_Get_TokenVal_RWBf(aTok, aBuf);
+  if (tok.mKind != 0) return 0;
+  uint16_t ids[2] = {0, 0};
+  ErrCd err = aBuf->RWBf_Get_UShort(&ids[0]);
+  if (!err) err = aBuf->RWBf_Get_UShort(&ids[1]);
+  if (!err && !mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, ids, 4)) err = ErrStream;
+  return err;
+}
+
+cVLT *cFldCalculation::CalcFormula_Get_FldList(DBFldFilter aFilter) {
+  cDB *db = CalcFormula_Get_DB();
+  cVLT *list = FldPair_New_List();
+  if (list && db && mOwner->mFile) db->DB_Collect_FldTbl(mOwner->mFile->mFileID, 1, list, 0, aFilter);
+  return list;
+}
+
+// A name binds to the first field of the owner's own file that carries it;
+// the owner itself, or a field that already depends on the owner, would
+// close a cycle.
+int16_t cFldCalculation::Calc_Bind_Var(const cStr *aName, int32_t aStart, int16_t aLen) {
+  cDB *db = CalcFormula_Get_DB();
+  if (!db || !mOwner->mFile) return VarConv;
+  uint16_t own = mOwner->mFile->mFileID;
+  DBCalcMgr *mgr = DB_Get_CalcMgr(db);
+  cVLT *dependents = mgr ? mgr->DBCalcMgr_Get_UpdtTbl(own, mOwner->mFldID) : nullptr;
+  cVLT *cands = CalcFormula_Get_FldList(nullptr);
+  int16_t code = VarConv;
+  for (int32_t i = 1; cands && i <= cands->mNumLines; ++i) {
+    FldPair p = FldPair_At(cands, i);
+    cFld *fld = p.mFileID == own ? db->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
+    if (!fld || fld->mName.mLen != aName->mLen || fld->mName.Str_Cmp(aName) != 0) continue;
+    if (p.mFldID == mOwner->mFldID || FldPair_Find(dependents, p, false)) {
+      code = CircularErr;
+    } else {
+      CalcToken tok = {Tok_Var, 0};
+      uint16_t ids[2] = {p.mFileID, p.mFldID};
+      bool ok = Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aLen + 2)) && Calc_Set_TokenVal(ids, 4);
+      code = ok ? 0 : static_cast<int16_t>(Lex_UnknownErr);
+    }
+    break;
+  }
+  Disp_Obj(cands);
+  return code;
+}
+
+// Integer, Long Integer and Unit values read as numbers; a nil value is
+// the blank of the type, never the nil's bits as a number.
+bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, CalcAtom *aAtom) {
+  FldPair p = {0, 0};
+  if (aTok.mType != Tok_Var || aTok.mKind != 0 || !CalcFormula_Get_VarFld(aTokNum, &p.mFileID, &p.mFldID)) {
+    CalcAtom_Set_Type(aAtom, 0);
+    return false;
+  }
+  cDB *db = CalcFormula_Get_DB();
+  cFld *fld = db ? db->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
+  if (!fld) return false;
+  int16_t dtyp = fld->Fld_Get_DTyp();
+  int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? DTyp_Double : dtyp;
+  if (!CalcAtom_Set_Type(aAtom, type)) return false;
+  if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
+  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(p.mFileID, p.mFldID, false) : fld->Fld_Get_Val(mRecID, false);
+  if (fld->Fld_Is_Nil(ref)) {
+    CalcAtom_Set_Blank(aAtom, type);
+    return true;
+  }
+  switch (dtyp) {
+    case DTyp_Long: CalcAtom_Set_Long(aAtom, Ref_As<int32_t>(ref)); return true;
+    case DTyp_Short: CalcAtom_Set_Short(aAtom, Ref_As<int16_t>(ref)); return true;
+    case DTyp_UShort: CalcAtom_Set_UShort(aAtom, Ref_As<uint16_t>(ref)); return true;
+    default: return CalcAtom_Set_Data(aAtom, type, FldValRef_Get_Ptr(ref), ref.mLen);
+  }
+}
+
+int16_t cFldCalculation::Calc_Get_DayOfWeek(int32_t aDay) {
+  cDB *db = CalcFormula_Get_DB();
+  int16_t first = db ? db->DB_Get_FirstWeekDay() : 1;
+  int16_t w = static_cast<int16_t>(Date_Day_Of_Week(aDay) - (first - 1));
+  return w < 1 ? static_cast<int16_t>(w + 7) : w;
+}
+
+// One argument of Duration: ExpErr when it does not evaluate, InvalType
+// when it is not of the type asked (0 takes a Date or a Time).
+bool cFldCalculation::Read_Duration_Arg(CalcAtom *aArg, int16_t aType) {
+  CalcRange r = {mCurStart, mCurStart};
+  if (!Calc_Eval_Add(aArg, &r)) return _Set_EvalErrCd(ExpErr, &r);
+  bool fits = aType ? aArg->DTyp == aType : aArg->DTyp == DTyp_Date || aArg->DTyp == DTyp_Time;
+  return fits || _Set_EvalErrCd(InvalType, &r);
+}
+
+// Duration(Date1, Date2, opt_Units) counts from the start of the first day
+// to 23:59 of the second; Duration(Date1, Time1, Date2, Time2, opt_Units)
+// between the two moments. The generic unit 0 gives 0.
+bool cFldCalculation::Calc_Eval_Duration(CalcAtom *aAtom) {
+  cDB *db = CalcFormula_Get_DB();
+  CalcAtom a[5] = {Calc_New_Atom(), Calc_New_Atom(), Calc_New_Atom(), Calc_New_Atom(), Calc_New_Atom()};
+  bool ok = Read_Duration_Arg(&a[0], DTyp_Date) && Read_Duration_Arg(&a[1], 0);
+  bool five = ok && a[1].DTyp == DTyp_Time;
+  if (ok && five) ok = Read_Duration_Arg(&a[2], DTyp_Date) && Read_Duration_Arg(&a[3], DTyp_Time);
+  bool hasUnit = false;
+  if (ok) ok = Calc_Next_Token();
+  if (ok) {
+    hasUnit = mCurType != Tok_CloseParen;
+    Calc_Prev_Token();
+    if (hasUnit) ok = Read_Duration_Arg(&a[4], DTyp_Double);
+  }
+  if (ok) {
+    bool syn = mSyntaxOnly || aAtom->EvalSyntaxOnly;
+    CalcAtom_Set_Type(aAtom, DTyp_Double);
+    CalcAtom *end = five ? &a[2] : &a[1];
+    bool blank = CalcAtom_Is_Blank(&a[0], false) || CalcAtom_Is_Blank(end, false) ||
+                 (five && (CalcAtom_Is_Blank(&a[1], false) || CalcAtom_Is_Blank(&a[3], false))) ||
+                 (hasUnit && CalcAtom_Is_Blank(&a[4], false));
+    int16_t dflt = db ? db->DB_Get_Dflt_DurUnit() : 0;
+    int32_t unit = hasUnit ? Calc_Round32(a[4].mVal) : dflt;
+    if (unit < 1 || unit > 8) unit = dflt;
+    if (syn) {
+    } else if (blank) {
+      CalcAtom_Set_Blank(aAtom, DTyp_Double);
+    } else if (unit < 1 || unit > 8) {
+      aAtom->mVal = 0;
+    } else {
+      DateTime start = {Calc_Trunc32(a[0].mVal), five ? Calc_Trunc16(a[1].mVal) : static_cast<int16_t>(0)};
+      DateTime finish = {Calc_Trunc32(end->mVal), five ? Calc_Trunc16(a[3].mVal) : static_cast<int16_t>(1439)};
+      cWrkCal *cal = db ? db->DB_Get_WrkCal() : nullptr;
+      int32_t mins = NilLong;
+      DateTime_Dur_Between(start, finish, &mins, static_cast<int16_t>(unit), cal);
+      if (mins == NilLong) CalcAtom_Set_Blank(aAtom, DTyp_Double);
+      else aAtom->mVal = Dur_Mins_To_Units(mins, static_cast<int16_t>(unit), cal);
+    }
+    ok = Calc_Next_Token() && (mCurType == Tok_CloseParen || _Set_EvalErrCd(CloseParen));
+  }
+  for (CalcAtom &x : a) CalcAtom_Disp(&x);
+  return ok;
+}
+
+// The closing parenthesis was taken before this is called.
+bool cFldCalculation::Calc_Eval_FileDateTime(CalcAtom *aAtom, int16_t aId) {
+  if (aId != 59 && aId != 60) return _Set_EvalErrCd(FunctErr);
+  CalcAtom_Set_Type(aAtom, aId == 59 ? DTyp_Date : DTyp_Time);
+  if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
+  int32_t day = NilLong;
+  int16_t mins = NilShort;
+  cDB *db = CalcFormula_Get_DB();
+  if (db) db->DB_Get_CurDate(&day, &mins);
+  aAtom->mVal = aId == 59 ? day : mins;
+  return true;
+}
+
+bool cFldCalculation::CalcFormula_Eval_Rec(uint16_t aRecID, CalcAtom *aAtom) {
+  Calc_Reset_Eval();
+  mRecID = aRecID;
+  if (mOwner && mOwner->mStale) return Calc_Set_StaleText(aAtom);
+  CalcRange r;
+  return Calc_Eval_Expr(aAtom, &r) && EvalErrCd == 0;
+}
+
+bool cFldCalculation::CalcFormula_Eval_LRBf(cLRBf *aLRBf, CalcAtom *aAtom) {
+  mLRBf = aLRBf;
+  bool ok = CalcFormula_Eval_Rec(aLRBf ? aLRBf->mBaseRecID : 0, aAtom);
+  mLRBf = nullptr;
+  return ok;
+}

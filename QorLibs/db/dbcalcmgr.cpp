@@ -1,0 +1,357 @@
+// The calculation manager: its stream, the dependency and update tables,
+// reactions to field changes and renames, and whole-column recalculation.
+#include "dbcalcmgr.h"
+
+#include <cstring>
+
+#include "bug.h"
+#include "bytes.h"
+#include "calcfld.h"
+#include "rwbf.h"
+
+namespace {
+constexpr uint16_t kFunct_DayOfWeek = 39, kFunct_Duration = 43, kFunct_Duration2 = 63;
+constexpr uint16_t kFunct_FileDate = 59, kFunct_FileTime = 60;
+
+// The pseudo-field a function reads, or {0, 0}.
+FldPair Funct_Pseudo(uint16_t aId) {
+  switch (aId) {
+    case kFunct_DayOfWeek: return {0, CalcPseudo_FirstDay};
+    case kFunct_Duration:
+    case kFunct_Duration2: return {0, CalcPseudo_WrkCal};
+    case kFunct_FileDate:
+    case kFunct_FileTime: return {0, CalcPseudo_FileDate};
+    default: return {0, 0};
+  }
+}
+
+// A stored pair list; an empty one may carry any line size.
+cVLT *Get_List(cRWBf *aBuf, ErrCd *aErr) {
+  cVLT *list = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
+  if (!list) {
+    *aErr = aBuf->mErr ? aBuf->mErr : ErrStream;
+    return nullptr;
+  }
+  if (list->mNumLines == 0) list->VLT_Set_SizeLine(FldPair_Size);
+  if (list->mSizeLine != FldPair_Size) {
+    Disp_Obj(list);
+    *aErr = ErrStream;
+    return nullptr;
+  }
+  if (aBuf->RWBf_Swapped()) list->VLT_ByteSwap_Lines("ii", nullptr);
+  return list;
+}
+}  // namespace
+
+DBCalcMgr *DBCalcMgr_Setup(DBCalcMgr *aStorage, cDB *aDB) {
+  DBCalcMgr *mgr = static_cast<DBCalcMgr *>(Obj_Finish_New(aStorage));
+  if (mgr) mgr->mDB = aDB;
+  return mgr;
+}
+
+DBCalcMgr *DB_Get_CalcMgr(cDB *aDB) { return aDB ? dynamic_cast<DBCalcMgr *>(aDB->mCalcMgr) : nullptr; }
+
+void DBCalcMgr::Obj_Dispose() {
+  Disp_DepTbl();
+  Disp_Obj(mModUpdateTbl);
+  mModUpdateTbl = nullptr;
+  cObj::Obj_Dispose();
+}
+
+void DBCalcMgr::Disp_DepTbl() {
+  Disp_Obj(mDepTbl);
+  mDepTbl = nullptr;
+}
+
+// ---- stream -------------------------------------------------------------------------
+
+ErrCd DBCalcMgr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  mVersion = DBCalcMgr_Version;
+  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = aBuf->RWBf_Put_Short(mVersion);
+  if (!err) err = aBuf->RWBf_Put_Ptr(mModUpdateTbl);
+  if (err || !mModUpdateTbl) return mErr = err;
+  int32_t n = mModUpdateTbl->mNumLines;
+  cVLT *stored = VLT_New(new cVLT, DBCalcMgr_Stored_Line);
+  if (!stored || !stored->VLT_Set_NumLines(n)) err = ErrStream;
+  for (int32_t i = 1; !err && i <= n; ++i) {
+    FldPair key = mModUpdateTbl->CalcKeyTbl_Get_Key(i);
+    uint32_t present = mModUpdateTbl->CalcKeyTbl_Get_List(i) ? 1 : 0;
+    uint8_t *p = stored->VLT_LinePtr_NoCheck(i);
+    memcpy(p, &key.mFileID, 2);
+    memcpy(p + 2, &key.mFldID, 2);
+    memcpy(p + 4, &present, 4);
+  }
+  if (!err) err = Put_Obj(stored, aBuf);
+  Disp_Obj(stored);
+  for (int32_t i = 1; !err && i <= n; ++i) {
+    cVLT *list = mModUpdateTbl->CalcKeyTbl_Get_List(i);
+    if (list) err = Put_Obj(list, aBuf);
+  }
+  return mErr = err;
+}
+
+ErrCd DBCalcMgr::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  mDB = nullptr;
+  Disp_DepTbl();
+  Disp_Obj(mModUpdateTbl);
+  mModUpdateTbl = nullptr;
+  cObj::Obj_GetFlds_RWBf(aBuf);
+  uint32_t present = 0;
+  ErrCd err = aBuf->RWBf_Get_Short(&mVersion);
+  if (!err) err = aBuf->RWBf_Get_Ptr(&present);
+  if (!err && present) err = Get_UpdtTbl(aBuf);
+  return mErr = err;
+}
+
+// The table is built aside and kept only when every list read.
+ErrCd DBCalcMgr::Get_UpdtTbl(cRWBf *aBuf) {
+  cVLT *stored = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
+  if (!stored) return aBuf->mErr ? aBuf->mErr : ErrStream;
+  ErrCd err = stored->mNumLines > 0 && stored->mSizeLine != DBCalcMgr_Stored_Line ? ErrStream : 0;
+  if (!err && aBuf->RWBf_Swapped()) stored->VLT_ByteSwap_Lines("iil", nullptr);
+  cCalcKeyTbl *tbl = err ? nullptr : CalcKeyTbl_New(new cCalcKeyTbl);
+  if (!err && !tbl) err = ErrStream;
+  for (int32_t i = 1; !err && i <= stored->mNumLines; ++i) {
+    const uint8_t *p = stored->VLT_LinePtr_NoCheck(i);
+    FldPair key = FldPair_At(stored, i);
+    uint32_t word = 0;
+    memcpy(&word, p + 4, 4);
+    cVLT *list = word ? Get_List(aBuf, &err) : nullptr;
+    if (!err && !tbl->CalcKeyTbl_Append(key, list)) {
+      Disp_Obj(list);
+      err = ErrStream;
+    }
+  }
+  Disp_Obj(stored);
+  if (err) {
+    Disp_Obj(tbl);
+    return err;
+  }
+  mModUpdateTbl = tbl;
+  return 0;
+}
+
+// ---- lookups --------------------------------------------------------------------------
+
+cVLT *DBCalcMgr::DBCalcMgr_Get_UpdtTbl(uint16_t aFileID, uint16_t aFldID) {
+  if (!mModUpdateTbl) return nullptr;
+  return mModUpdateTbl->CalcKeyTbl_Get_List(mModUpdateTbl->CalcKeyTbl_Find({aFileID, aFldID}));
+}
+
+cVLT *DBCalcMgr::DBCalcMgr_Get_FldList(uint16_t aFileID, int32_t aFirstPos) {
+  cVLT *list = FldPair_New_List();
+  if (list && mDB) mDB->DB_Collect_FldTbl(aFileID, aFirstPos, list, 0, nullptr);
+  return list;
+}
+
+cCalculationFld *DBCalcMgr::Calc_Fld(FldPair aPair) {
+  return mDB ? CalcFld_Of(mDB->DB_Get_Fld(aPair.mFileID, aPair.mFldID)) : nullptr;
+}
+
+// ---- building the tables ---------------------------------------------------------------
+
+void DBCalcMgr::_Build_DependencyTbl(uint16_t aFileID) {
+  cVLT *flds = DBCalcMgr_Get_FldList(aFileID, 1);
+  Disp_DepTbl();
+  mDepTbl = CalcKeyTbl_New(new cCalcKeyTbl);
+  if (flds && mDepTbl) {
+    int16_t err = Dependency_Pass(flds);
+    if (err) Bug_Str_Long("_Build_DependencyTbl - aErr = ", err);
+    Update_Pass(aFileID);
+  }
+  Disp_DepTbl();
+  Disp_Obj(flds);
+}
+
+// Each calculated field of the list whose dependencies are not built yet;
+// the first non-zero code ends the pass.
+int16_t DBCalcMgr::Dependency_Pass(cVLT *aFlds) {
+  for (int32_t i = 1; i <= aFlds->mNumLines; ++i) {
+    FldPair p = FldPair_At(aFlds, i);
+    cCalculationFld *fld = Calc_Fld(p);
+    if (!fld || mDepTbl->CalcKeyTbl_Get_List(mDepTbl->CalcKeyTbl_Find(p))) continue;
+    int16_t err = Build_Deps(fld, 0);
+    if (err) return err;
+  }
+  return 0;
+}
+
+void DBCalcMgr::Add_Dep(FldPair aOwner, FldPair aUsed) {
+  cVLT *list = mDepTbl->CalcKeyTbl_Make_List(aOwner);
+  if (list) FldPair_Set_Add(list, aUsed);
+}
+
+// Every entry of what the used field uses becomes the owner's too; 1 when
+// the owner is among them (a circular reference).
+int16_t DBCalcMgr::Check_Against(FldPair aOwner, FldPair aUsed) {
+  for (int32_t i = 1;; ++i) {
+    cVLT *used = mDepTbl->CalcKeyTbl_Get_List(mDepTbl->CalcKeyTbl_Find(aUsed));
+    if (!used || i > used->mNumLines) return 0;
+    FldPair r = FldPair_At(used, i);
+    if (FldPair_Equal(r, aOwner)) return 1;
+    Add_Dep(aOwner, r);
+  }
+}
+
+// The owner's line exists before any field it uses is built, so a cycle
+// of formulas ends at the owner; chains deeper than the limit count as
+// circular rather than exhaust the stack.
+int16_t DBCalcMgr::Build_Deps(cCalculationFld *aFld, int32_t aDepth) {
+  cFldCalculation *calc = aFld->mFormula;
+  if (!calc || !calc->TokenTbl || !calc->mValTbl || !aFld->mFile) return -1;
+  if (aDepth >= DBCalcMgr_Max_Depth) return 1;
+  FldPair owner = {aFld->mFile->mFileID, aFld->mFldID};
+  if (!mDepTbl->CalcKeyTbl_Make_List(owner)) return -1;
+  int16_t code = 0;
+  for (int32_t t = 1; t <= calc->Calc_Num_Tokens(); ++t) {
+    CalcToken tok = {0, 0};
+    calc->Calc_Get_Token(t, &tok);
+    FldPair used = {0, 0};
+    if (tok.mType == Tok_Funct) {
+      used = Funct_Pseudo(tok.mKind);
+      if (used.mFldID) Add_Dep(owner, used);
+      continue;
+    }
+    if (!calc->CalcFormula_Get_VarFld(t, &used.mFileID, &used.mFldID)) continue;
+    Add_Dep(owner, used);
+    cCalculationFld *usedFld = Calc_Fld(used);
+    if (!usedFld) continue;
+    if (!mDepTbl->CalcKeyTbl_Get_List(mDepTbl->CalcKeyTbl_Find(used))) Build_Deps(usedFld, aDepth + 1);
+    code = Check_Against(owner, used);
+  }
+  return code;
+}
+
+void DBCalcMgr::Update_Pass(uint16_t aFileID) {
+  if (!mModUpdateTbl) mModUpdateTbl = CalcKeyTbl_New(new cCalcKeyTbl);
+  if (!mModUpdateTbl) return;
+  for (int32_t i = mModUpdateTbl->mNumLines; i >= 1; --i)
+    if (aFileID == 0 || mModUpdateTbl->CalcKeyTbl_Get_Key(i).mFileID == aFileID)
+      mModUpdateTbl->CalcKeyTbl_Delete_Line(i);
+  for (int32_t d = 1; d <= mDepTbl->mNumLines; ++d) {
+    FldPair calc = mDepTbl->CalcKeyTbl_Get_Key(d);
+    cVLT *deps = mDepTbl->CalcKeyTbl_Get_List(d);
+    for (int32_t e = 1; deps && e <= deps->mNumLines; ++e) Add_To_UpdtTbl(calc, FldPair_At(deps, e));
+  }
+  if (mModUpdateTbl->mNumLines == 0) {
+    Disp_Obj(mModUpdateTbl);
+    mModUpdateTbl = nullptr;
+  }
+}
+
+// The calculated field goes before the first entry that depends on it, so
+// that every list is recomputed in an order where each field's inputs are
+// already new.
+void DBCalcMgr::Add_To_UpdtTbl(FldPair aCalc, FldPair aUsed) {
+  cVLT *list = mModUpdateTbl->CalcKeyTbl_Make_List(aUsed);
+  if (!list || FldPair_Find(list, aCalc, false)) return;
+  cVLT *dependents = DBCalcMgr_Get_UpdtTbl(aCalc.mFileID, aCalc.mFldID);
+  int32_t at = 0;
+  for (int32_t i = 1; dependents && dependents->mNumLines > 0 && i <= list->mNumLines && !at; ++i)
+    if (FldPair_Find(dependents, FldPair_At(list, i), false)) at = i;
+  FldPair_Insert(list, at, aCalc);
+}
+
+// ---- changes and recalculation ----------------------------------------------------------------
+
+void DBCalcMgr::Recalc_List(cVLT *aList) {
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    cCalculationFld *fld = Calc_Fld(FldPair_At(aList, i));
+    if (fld) fld->CalcFld_Recalc_All();
+  }
+}
+
+void DBCalcMgr::DBCalcMgr_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t, bool aChanged,
+                                      bool aDeleted) {
+  cVLT *list = aChanged || aDeleted ? DBCalcMgr_Get_UpdtTbl(aFileID, aFldID) : nullptr;
+  for (int32_t i = 1; list && i <= list->mNumLines; ++i) {
+    cCalculationFld *fld = Calc_Fld(FldPair_At(list, i));
+    if (!fld) continue;
+    fld->mStale = 1;
+    fld->CalcFld_Recalc_All();
+  }
+  _Build_DependencyTbl(aFileID);
+  cCalculationFld *self = aDeleted ? nullptr : Calc_Fld({aFileID, aFldID});
+  if (self) self->CalcFld_Recalc_All();
+}
+
+bool DBCalcMgr::DBCalcMgr_Recalc_All(uint16_t aFileID, uint16_t aFldID, bool aSelf) {
+  cCalculationFld *self = aSelf ? Calc_Fld({aFileID, aFldID}) : nullptr;
+  if (self) self->CalcFld_Recalc_All();
+  cVLT *list = DBCalcMgr_Get_UpdtTbl(aFileID, aFldID);
+  if (!list) return false;
+  Recalc_List(list);
+  return true;
+}
+
+bool DBCalcMgr::DBCalcMgr_Recalc_FileDate_Flds() {
+  if (!DBCalcMgr_Get_UpdtTbl(0, CalcPseudo_FileDate)) return false;
+  return DBCalcMgr_Recalc_All(0, CalcPseudo_FileDate, false);
+}
+
+// Every occurrence of the bracketed old name is replaced, so that the text
+// still parses when it is edited later; the tokens already hold the field.
+void DBCalcMgr::DBCalcMgr_Rename_Fld(uint16_t aFileID, uint16_t aFldID, const cStr *aPrevName) {
+  cFld *fld = mDB && aPrevName ? mDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  cVLT *list = fld ? DBCalcMgr_Get_UpdtTbl(aFileID, aFldID) : nullptr;
+  if (!list || fld->mName.Str_Cmp(aPrevName) == 0) return;
+  cStr oldText("["), newText("[");
+  oldText.Str_Append(aPrevName)->Str_Append_CStr("]");
+  newText.Str_Append(&fld->mName)->Str_Append_CStr("]");
+  for (int32_t i = 1; i <= list->mNumLines; ++i) {
+    cCalculationFld *calc = Calc_Fld(FldPair_At(list, i));
+    cStr *text = calc && calc->mFormula ? calc->mFormula->mFormula : nullptr;
+    for (int32_t at = 0; text && at + oldText.mLen <= text->mLen;) {
+      int32_t k = 0;
+      while (k < oldText.mLen && text->Str_Get_Char(at + k) == oldText.Str_Get_Char(k)) ++k;
+      if (k < oldText.mLen) {
+        ++at;
+        continue;
+      }
+      text->Str_Delete(at, at + oldText.mLen - 1);
+      text->Str_Insert(&newText, at);
+      at += newText.mLen;
+    }
+  }
+}
+
+// ---- dumps --------------------------------------------------------------------------------
+
+namespace {
+void Dump_KeyTbl(cCalcKeyTbl *aTbl, const char *aTitle, const char *aNone, const char *aColumns) {
+  if (!aTbl) {
+    Bug_Str_Hex(aNone, 0);
+    return;
+  }
+  Bug_Str(aTitle);
+  Bug_Str(aColumns);
+  for (int32_t i = 1; i <= aTbl->mNumLines; ++i) {
+    FldPair key = aTbl->CalcKeyTbl_Get_Key(i);
+    cVLT *list = aTbl->CalcKeyTbl_Get_List(i);
+    Bug_TblLine_3Long(i, key.mFileID, key.mFldID, list ? list->mNumLines : 0);
+    for (int32_t e = 1; list && e <= list->mNumLines; ++e) {
+      FldPair p = FldPair_At(list, e);
+      Bug_TblLine_2Long(e, p.mFileID, p.mFldID);
+    }
+  }
+}
+}  // namespace
+
+void DBCalcMgr::DBCalcMgr_Dump_DepTbl() { Dump_KeyTbl(mDepTbl, "DepTbl", "DepTbl = ", "FileID, FldID, DepTbl"); }
+
+void DBCalcMgr::DBCalcMgr_Dump_UpdtTbl() { Dump_KeyTbl(mModUpdateTbl, "ModUpadteTbl", "ModUpadteTbl = ", "FileID, FldID, UpdtTbl"); }
+
+void DBCalcMgr::DBCalcMgr_Build_Dump(uint16_t aFileID) {
+  cVLT *flds = DBCalcMgr_Get_FldList(aFileID, 1);
+  Disp_DepTbl();
+  mDepTbl = CalcKeyTbl_New(new cCalcKeyTbl);
+  if (flds && mDepTbl) {
+    Bug_Str_Long("_Build_DependencyTbl - aErr = ", Dependency_Pass(flds));
+    DBCalcMgr_Dump_DepTbl();
+    Update_Pass(0);
+    DBCalcMgr_Dump_UpdtTbl();
+  }
+  Disp_DepTbl();
+  Disp_Obj(flds);
+}
