@@ -23,7 +23,7 @@
 #pragma once
 
 #include "dbfile.h"
-#include "idtbl.h"
+#include "objsrv.h"
 
 class cDBRpt;
 class cWrkCal;

@@ -21,6 +21,7 @@
 
 #include "fld.h"
 #include "idtbl.h"
+#include "objsrv.h"
 #include "vlt.h"
 
 class cDB;
