@@ -1,4 +1,4 @@
-// Link, Calc and Reverse Link fields.
+// Link and Reverse Link fields.
 #include "fldlink.h"
 
 #include <cstring>
@@ -82,29 +82,6 @@ void LinkFld_Gather_Linking(cFld *aLinkFld, uint16_t aRecID, cVLT *aTbl) {
     memcpy(&target, link->mVals->VLT_LinePtr_NoCheck(i), 2);
     if (target == aRecID) aTbl->VLT_Insert_Value(aTbl->mNumLines + 1, static_cast<uint32_t>(i));
   }
-}
-
-// ---- Calc -------------------------------------------------------------------------
-
-void cCalcFld::Obj_SetType() {
-  mType = FldTag_Calc;
-  mFldType = FldType_Calc;
-}
-
-// Images before format 101 carry 16 bytes at offsets 58..73 that later
-// images do not have.
-cObj *cCalcFld::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  if (RWBf_Fmt_Of(aBuf).mVerNum >= VLT_Old_VerNum || !aImage || aLen < 74) return cFld::Obj_SetImage(aImage, aLen, aBuf);
-  Hdl shorter = Hdl_New(aLen - 16);
-  if (!shorter) {
-    mErr = ErrStream;
-    return this;
-  }
-  memcpy(shorter, aImage, 58);
-  memcpy(shorter + 58, aImage + 74, static_cast<size_t>(aLen - 74));
-  cObj *obj = cFld::Obj_SetImage(shorter, aLen - 16, aBuf);
-  Disp_Hdl(shorter);
-  return obj;
 }
 
 // ---- Reverse Link -----------------------------------------------------------------
