@@ -141,9 +141,10 @@ class cObjVLT : public cTrimVLT {
   ErrCd VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t aSize, cRWBf *aBuf) override;
 };
 
-// Makes a block hold at least aNeed bytes (a new block when it is null),
-// growing by half its size at least; false when refused, the block intact.
-bool VLT_Grow_Block(Hdl *aBlock, size_t aNeed);
+// Makes a block hold at least aCount x aSize bytes (a new block when it is
+// null), growing by half its size at least; false when refused, the block
+// intact.
+bool VLT_Grow_Block(Hdl *aBlock, int64_t aCount, int64_t aSize);
 
 // Creation from constructed storage; null when memory runs out.
 cVLT *VLT_New(cVLT *aStorage, int16_t aSizeLine);
