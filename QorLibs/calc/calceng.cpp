@@ -85,10 +85,8 @@ bool cCalculation::Calc_Replace_Text(const cStr *aOld, const cStr *aNew) {
 // ---- token table -------------------------------------------------------------
 
 bool cCalculation::Calc_Get_Token(int32_t aTokNum, CalcToken *aTok) const {
-  const uint8_t *p = TokenTbl ? TokenTbl->VLT_Get_LinePtr(aTokNum) : nullptr;
-  if (!p) return false;
-  memcpy(&aTok->mType, p, 2);
-  memcpy(&aTok->mKind, p + 2, 2);
+  if (!TokenTbl || !TokenTbl->VLT_Get_Line_Bytes(aTokNum, 0, &aTok->mType, 2)) return false;
+  TokenTbl->VLT_Get_Line_Bytes(aTokNum, 2, &aTok->mKind, 2);
   return true;
 }
 

@@ -238,9 +238,11 @@ void cTrimVLT::VLT_Drop_Trailing_Empty() {
 
 // ---- line access and editing -----------------------------------------------
 
-bool cVLT::VLT_Get_Line(int32_t aLine, void *aDest) {
-  if (!VLT_Line_Valid(aLine) || !aDest) return false;
-  memcpy(aDest, VLT_LinePtr_NoCheck(aLine), static_cast<size_t>(mSizeLine));
+bool cVLT::VLT_Get_Line(int32_t aLine, void *aDest) { return VLT_Get_Line_Bytes(aLine, 0, aDest, mSizeLine); }
+
+bool cVLT::VLT_Get_Line_Bytes(int32_t aLine, int32_t aOffset, void *aDest, int32_t aLen) {
+  if (!VLT_Line_Valid(aLine) || !aDest || aOffset < 0 || aLen < 0 || aLen > mSizeLine - aOffset) return false;
+  memcpy(aDest, VLT_LinePtr_NoCheck(aLine) + aOffset, static_cast<size_t>(aLen));
   return true;
 }
 
@@ -398,8 +400,8 @@ void cVLT::VLT_Dump_Shorts(const char *aTitle, const char *aHeading) {
   VLT_Dump(aTitle, aHeading);
   if (mSizeLine < 2) return;
   for (int32_t i = 1; i <= mNumLines; ++i) {
-    int16_t v;
-    memcpy(&v, VLT_LinePtr_NoCheck(i), 2);
+    int16_t v = 0;
+    VLT_Get_Line_Bytes(i, 0, &v, 2);
     Bug_TblLine_Long(i, v);
   }
 }
@@ -489,7 +491,7 @@ void cObjVLT::ObjVLT_Set_Obj(int32_t aLine, cObj *aObj) { VLT_Set_Line(aLine, &a
 
 cObj *cObjVLT::ObjVLT_Get_Obj(int32_t aLine, cObj **aDest) {
   cObj *obj = nullptr;
-  if (VLT_Line_Valid(aLine)) memcpy(&obj, VLT_LinePtr_NoCheck(aLine), sizeof obj);
+  VLT_Get_Line_Bytes(aLine, 0, &obj, sizeof obj);
   if (aDest) *aDest = obj;
   return obj;
 }

@@ -62,6 +62,9 @@ class cVLT : public cObj {
     return VLT_Line_Valid(aLine) ? VLT_LinePtr_NoCheck(aLine) : nullptr;
   }
   bool VLT_Get_Line(int32_t aLine, void *aDest);
+  // aLen bytes at aOffset of line aLine; false, aDest untouched, when the
+  // line is missing or the bytes pass its end.
+  bool VLT_Get_Line_Bytes(int32_t aLine, int32_t aOffset, void *aDest, int32_t aLen);
   bool VLT_Pop_Line(int32_t aLine, void *aDest);
   bool VLT_Copy_Lines(int32_t aFrom, int32_t aTo, int32_t aCount);
   bool VLT_Insert_Line(int32_t aLine, const void *aSource);
