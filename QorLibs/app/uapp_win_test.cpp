@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "appdata.h"
 #include "fileinfo.h"
 #include "rwbf.h"
 #include "uapp.h"

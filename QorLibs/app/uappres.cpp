@@ -31,7 +31,7 @@ int Collect_Dll(const UniChar *aName, bool aIsDir, void *aArg) {
   NameList &list = *static_cast<NameList *>(aArg);
   if (aIsDir || !WText_Has_NoCase(aName, ".dll") || list.mCount == kMaxLibs) return 0;
   int32_t len = WStr_Len(aName);
-  UniChar *copy = reinterpret_cast<UniChar *>(Hdl_New((len + 1) * 2));
+  UniChar *copy = reinterpret_cast<UniChar *>(Hdl_New_Array(int64_t{len} + 1, 2));
   if (!copy) return 0;
   WText_Copy(copy, len + 1, aName);
   list.mNames[list.mCount++] = copy;

@@ -85,10 +85,8 @@ bool cCalculation::Calc_Replace_Text(const cStr *aOld, const cStr *aNew) {
 // ---- token table -------------------------------------------------------------
 
 bool cCalculation::Calc_Get_Token(int32_t aTokNum, CalcToken *aTok) const {
-  const uint8_t *p = TokenTbl ? TokenTbl->VLT_Get_LinePtr(aTokNum) : nullptr;
-  if (!p) return false;
-  memcpy(&aTok->mType, p, 2);
-  memcpy(&aTok->mKind, p + 2, 2);
+  if (!TokenTbl || !TokenTbl->VLT_Get_Line_Bytes(aTokNum, 0, &aTok->mType, 2)) return false;
+  TokenTbl->VLT_Get_Line_Bytes(aTokNum, 2, &aTok->mKind, 2);
   return true;
 }
 
@@ -276,9 +274,7 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
     default: break;
   }
   // A text constant: doubled quotes become one; its whole length is kept.
-  size_t bytes = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(aLen) + 1, 2, &bytes)) return Lex_UnknownErr;
-  uint8_t *val = static_cast<uint8_t *>(Os_Heap_Alloc(bytes, false));
+  Hdl val = Hdl_New_Array(int64_t{aLen} + 1, 2);
   if (!val) return Lex_UnknownErr;
   int32_t n = 0;
   for (int32_t i = 0; i < aLen; i++, n++) {
@@ -288,7 +284,7 @@ int16_t cCalculation::Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aSt
   }
   tok = {Tok_Const, Const_Text};
   bool ok = Calc_Add_Token(tok, aStart - 1, static_cast<int16_t>(aLen + 2)) && Calc_Set_TokenVal(val, 2 * n);
-  Os_Heap_Free(val);
+  Disp_Hdl(val);
   return ok ? 0 : Lex_UnknownErr;
 }
 
@@ -487,11 +483,9 @@ bool cCalculation::Convert_Value_V1(int32_t aTok, const uint8_t *p, int32_t n, B
     return mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, b, 8);
   }
   if (tok.mType == Tok_Const && tok.mKind == Const_Text) {
-    size_t bytes = 0;
-    Hdl wide = Chk_Mul_Size(static_cast<size_t>(n), 2, &bytes) && bytes <= MaxLong
-                   ? Hdl_New(static_cast<int32_t>(bytes)) : nullptr;
+    Hdl wide = Hdl_New_Array(n, 2);
     for (int32_t k = 0; wide && k < n; k++) Bytes_Put_U16(wide + 2 * k, p[k], Byte_Little);
-    bool ok = wide && mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, wide, static_cast<int32_t>(bytes));
+    bool ok = wide && mValTbl->BlkTbl_Set_Blk(aTok, false, nullptr, 0, wide, 2 * n);
     Disp_Hdl(wide);
     return ok;
   }

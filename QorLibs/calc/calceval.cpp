@@ -30,10 +30,9 @@ void cCalculation::Load_Cur_Token() {
   }
   mCurType = tok.mType;
   mCurKind = tok.mKind;
-  const uint8_t *p = mPosTbl ? mPosTbl->VLT_Get_LinePtr(mCurTok) : nullptr;
-  if (p) {
-    memcpy(&mCurStart, p, 4);
-    memcpy(&mCurLen, p + 4, 2);
+  if (mPosTbl) {
+    mPosTbl->VLT_Get_Line_Bytes(mCurTok, 0, &mCurStart, 4);
+    mPosTbl->VLT_Get_Line_Bytes(mCurTok, 4, &mCurLen, 2);
   }
 }
 

@@ -40,10 +40,8 @@ bool Calc_Add_FunctEntry(cVLT *aTbl, uint16_t aCateg, uint16_t aSigKind, uint16_
 }
 
 bool Calc_Get_FunctLine(cVLT *aTbl, int32_t aLine, CalcFunctEntry *aEntry) {
-  const uint8_t *p = aTbl ? aTbl->VLT_Get_LinePtr(aLine) : nullptr;
-  if (!p || aTbl->mSizeLine != FunctTbl_LineSize) return false;
   uint16_t v[7];
-  memcpy(v, p, sizeof v);
+  if (!aTbl || aTbl->mSizeLine != FunctTbl_LineSize || !aTbl->VLT_Get_Line(aLine, v)) return false;
   *aEntry = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
   return true;
 }

@@ -10,8 +10,8 @@
 #include "calceng.h"
 #include "datestl.h"
 #include "datetime.h"
+#include "mem.h"
 #include "numfmt.h"
-#include "os.h"
 
 namespace {
 
@@ -415,14 +415,13 @@ bool F_TimeToText(Fn &f) {
 struct NumList {
   double *v = nullptr;
   int32_t n = 0, cap = 0;
-  ~NumList() { if (v) Os_Heap_Free(v); }
+  ~NumList() { Disp_Hdl(reinterpret_cast<Hdl>(v)); }
   bool Add(double x) {
     if (n == cap) {
       int32_t c = cap ? cap * 2 : 16;
-      void *p = v ? Os_Heap_Realloc(v, static_cast<size_t>(c) * sizeof(double))
-                  : Os_Heap_Alloc(static_cast<size_t>(c) * sizeof(double), false);
+      Hdl p = Hdl_Resize_Array(reinterpret_cast<Hdl>(v), c, sizeof(double));
       if (!p) return false;
-      v = static_cast<double *>(p);
+      v = reinterpret_cast<double *>(p);
       cap = c;
     }
     v[n++] = x;

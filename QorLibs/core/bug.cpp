@@ -32,14 +32,26 @@ void Append_Dbl(std::string &aLine, double x, int aDecimals) {
   aLine += num;
 }
 
-void Print_Dbls(const char *aText, const double *x, int n, int aDecimals) {
-  if (!wBugMode) return;
-  std::string line = aText ? aText : "";
-  for (int i = 0; i < n; ++i) {
-    if (i) line += ", ";
-    Append_Dbl(line, x[i], aDecimals);
-  }
-  BugMon_Print(line.c_str());
+void Append_Hex(std::string &aLine, uint32_t v) {
+  char num[16];
+  snprintf(num, sizeof num, "%lX", static_cast<unsigned long>(v));
+  aLine += num;
+}
+
+BugForm Longs(const char *aText) { return {BugKind_Long, aText, 0, 0}; }
+BugForm Hexes(const char *aText) { return {BugKind_Hex, aText, 0, 0}; }
+BugForm Dbls(const char *aText, int aDecimals) { return {BugKind_Dbl, aText, 0, aDecimals}; }
+BugForm Row(int32_t aLine) { return {BugKind_Row, nullptr, aLine, 0}; }
+
+// Value i of a row is centred on column 100 + 50 x i, after "Line #" and the
+// line number from column 4; the trace window draws at these x positions, a
+// plain line approximates them with one character per 4 units.
+void Append_In_Column(std::string &aLine, int i, const std::string &aNum) {
+  size_t centre = static_cast<size_t>((100 + 50 * i) / 4);
+  size_t start = centre > aNum.size() / 2 ? centre - aNum.size() / 2 : 0;
+  if (aLine.size() < start) aLine.append(start - aLine.size(), ' ');
+  else aLine += ' ';
+  aLine += aNum;
 }
 }  // namespace
 
@@ -52,74 +64,85 @@ void BugMon_Print(const char *aLine) {
 
 void BugMon_Set_Sink(BugSinkProc aSink) { gSink = aSink; }
 
-void Bug_Str_LongV(const char *aText, int aCount, va_list aArgs) {
+void Bug_Vals_V(const BugForm &aForm, int aCount, va_list aArgs) {
   if (!wBugMode) return;
-  std::string line = aText ? aText : "";
+  bool row = aForm.mKind == BugKind_Row;
+  std::string line = row ? " Line #" : aForm.mText ? aForm.mText : "";
+  if (row) Append_Long(line, aForm.mLine);
   for (int i = 0; i < aCount; ++i) {
-    int32_t v = va_arg(aArgs, int32_t);
+    std::string num;   // read here: a va_list handed on is not advanced everywhere
+    if (aForm.mKind == BugKind_Hex)
+      Append_Hex(num, va_arg(aArgs, uint32_t));
+    else if (aForm.mKind == BugKind_Dbl)
+      Append_Dbl(num, va_arg(aArgs, double), aForm.mDecimals);
+    else
+      Append_Long(num, va_arg(aArgs, int32_t));
+    if (row) {
+      Append_In_Column(line, i, num);
+      continue;
+    }
     if (i) line += ", ";
-    Append_Long(line, v);
+    line += num;
   }
   BugMon_Print(line.c_str());
+}
+
+void Bug_Vals(const BugForm &aForm, int aCount, ...) {
+  va_list ap;
+  va_start(ap, aCount);
+  Bug_Vals_V(aForm, aCount, ap);
+  va_end(ap);
 }
 
 void Bug_Str_LongN(const char *aText, int aCount, ...) {
   va_list ap;
   va_start(ap, aCount);
-  Bug_Str_LongV(aText, aCount, ap);
+  Bug_Vals_V(Longs(aText), aCount, ap);
   va_end(ap);
 }
 
 void Bug_Str_HexN(const char *aText, int aCount, ...) {
-  if (!wBugMode) return;
-  std::string line = aText ? aText : "";
   va_list ap;
   va_start(ap, aCount);
-  for (int i = 0; i < aCount; ++i) {
-    char num[16];
-    snprintf(num, sizeof num, "%lX", static_cast<unsigned long>(va_arg(ap, uint32_t)));
-    if (i) line += ", ";
-    line += num;
-  }
+  Bug_Vals_V(Hexes(aText), aCount, ap);
   va_end(ap);
-  BugMon_Print(line.c_str());
 }
 
-void Bug_Str(const char *aText) { Bug_Str_LongN(aText, 0); }
-void Bug_Str_Long(const char *aText, int32_t v1) { Bug_Str_LongN(aText, 1, v1); }
-void Bug_Str_Long1(const char *aText, int32_t v1) { Bug_Str_LongN(aText, 1, v1); }
-void Bug_Str_2Long(const char *aText, int32_t v1, int32_t v2) { Bug_Str_LongN(aText, 2, v1, v2); }
+void Bug_Str(const char *aText) { Bug_Vals(Longs(aText), 0); }
+void Bug_Str_Long(const char *aText, int32_t v1) { Bug_Vals(Longs(aText), 1, v1); }
+void Bug_Str_Long1(const char *aText, int32_t v1) { Bug_Vals(Longs(aText), 1, v1); }
+void Bug_Str_2Long(const char *aText, int32_t v1, int32_t v2) { Bug_Vals(Longs(aText), 2, v1, v2); }
 void Bug_Str_3Long(const char *aText, int32_t v1, int32_t v2, int32_t v3) {
-  Bug_Str_LongN(aText, 3, v1, v2, v3);
+  Bug_Vals(Longs(aText), 3, v1, v2, v3);
 }
 void Bug_Str_4Long(const char *aText, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
-  Bug_Str_LongN(aText, 4, v1, v2, v3, v4);
+  Bug_Vals(Longs(aText), 4, v1, v2, v3, v4);
 }
 void Bug_Str_5Long(const char *aText, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5) {
-  Bug_Str_LongN(aText, 5, v1, v2, v3, v4, v5);
+  Bug_Vals(Longs(aText), 5, v1, v2, v3, v4, v5);
 }
 void Bug_Str_6Long(const char *aText, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5,
                    int32_t v6) {
-  Bug_Str_LongN(aText, 6, v1, v2, v3, v4, v5, v6);
+  Bug_Vals(Longs(aText), 6, v1, v2, v3, v4, v5, v6);
 }
-void Bug_Str_Hex(const char *aText, uint32_t v1) { Bug_Str_HexN(aText, 1, v1); }
-void Bug_Str_2Hex(const char *aText, uint32_t v1, uint32_t v2) { Bug_Str_HexN(aText, 2, v1, v2); }
+void Bug_Str_Hex(const char *aText, uint32_t v1) { Bug_Vals(Hexes(aText), 1, v1); }
+void Bug_Str_2Hex(const char *aText, uint32_t v1, uint32_t v2) { Bug_Vals(Hexes(aText), 2, v1, v2); }
 void Bug_Str_3Hex(const char *aText, uint32_t v1, uint32_t v2, uint32_t v3) {
-  Bug_Str_HexN(aText, 3, v1, v2, v3);
+  Bug_Vals(Hexes(aText), 3, v1, v2, v3);
 }
 void Bug_Str_4Hex(const char *aText, uint32_t v1, uint32_t v2, uint32_t v3, uint32_t v4) {
-  Bug_Str_HexN(aText, 4, v1, v2, v3, v4);
+  Bug_Vals(Hexes(aText), 4, v1, v2, v3, v4);
 }
 void Bug_Str_5Hex(const char *aText, uint32_t v1, uint32_t v2, uint32_t v3, uint32_t v4, uint32_t v5) {
-  Bug_Str_HexN(aText, 5, v1, v2, v3, v4, v5);
+  Bug_Vals(Hexes(aText), 5, v1, v2, v3, v4, v5);
 }
 void Bug_Str_6Hex(const char *aText, uint32_t v1, uint32_t v2, uint32_t v3, uint32_t v4, uint32_t v5,
                   uint32_t v6) {
-  Bug_Str_HexN(aText, 6, v1, v2, v3, v4, v5, v6);
+  Bug_Vals(Hexes(aText), 6, v1, v2, v3, v4, v5, v6);
 }
 
 void Bug_Str_Rect(const char *aText, int32_t aLeft, int32_t aTop, int32_t aRight, int32_t aBottom) {
-  Bug_Str_LongN(aText, 4, aLeft, aTop, aRight, aBottom);
+  Bug_Vals(Longs(aText), 4, aLeft, aTop, aRight, aBottom);
 }
 
 void Bug_Str_Text(const char *aText, const char *aText2) {
@@ -148,62 +171,43 @@ void Bug_Str_FourCC(const char *aText, uint32_t aCode) {
   BugMon_Print(line.c_str());
 }
 
-void Bug_Str_Dbl(const char *aText, double x, int aDecimals) { Print_Dbls(aText, &x, 1, aDecimals); }
+void Bug_Str_Dbl(const char *aText, double x, int aDecimals) { Bug_Vals(Dbls(aText, aDecimals), 1, x); }
 void Bug_Str_2Dbl(const char *aText, double x1, double x2, int aDecimals) {
-  double x[] = {x1, x2};
-  Print_Dbls(aText, x, 2, aDecimals);
+  Bug_Vals(Dbls(aText, aDecimals), 2, x1, x2);
 }
 void Bug_Str_3Dbl(const char *aText, double x1, double x2, double x3, int aDecimals) {
-  double x[] = {x1, x2, x3};
-  Print_Dbls(aText, x, 3, aDecimals);
+  Bug_Vals(Dbls(aText, aDecimals), 3, x1, x2, x3);
 }
 void Bug_Str_4Dbl(const char *aText, double x1, double x2, double x3, double x4, int aDecimals) {
-  double x[] = {x1, x2, x3, x4};
-  Print_Dbls(aText, x, 4, aDecimals);
+  Bug_Vals(Dbls(aText, aDecimals), 4, x1, x2, x3, x4);
 }
 void Bug_Str_5Dbl(const char *aText, double x1, double x2, double x3, double x4, double x5,
                   int aDecimals) {
-  double x[] = {x1, x2, x3, x4, x5};
-  Print_Dbls(aText, x, 5, aDecimals);
+  Bug_Vals(Dbls(aText, aDecimals), 5, x1, x2, x3, x4, x5);
 }
 
-// A table row: "Line #" and the line number from column 4, value i centred
-// on column 100 + 50 x (i - 1); the trace window draws at these x positions,
-// a plain line approximates them with one character per 4 units.
 void Bug_TblLineN(int32_t aLine, int aCount, ...) {
-  if (!wBugMode) return;
-  std::string line = " Line #";
-  Append_Long(line, aLine);
   va_list ap;
   va_start(ap, aCount);
-  for (int i = 0; i < aCount; ++i) {
-    std::string num;
-    Append_Long(num, va_arg(ap, int32_t));
-    size_t centre = static_cast<size_t>((100 + 50 * i) / 4);
-    size_t start = centre > num.size() / 2 ? centre - num.size() / 2 : 0;
-    if (line.size() < start) line.append(start - line.size(), ' ');
-    else line += ' ';
-    line += num;
-  }
+  Bug_Vals_V(Row(aLine), aCount, ap);
   va_end(ap);
-  BugMon_Print(line.c_str());
 }
 
-void Bug_TblLine(int32_t aLine) { Bug_TblLineN(aLine, 0); }
-void Bug_TblLine_Long(int32_t aLine, int32_t v1) { Bug_TblLineN(aLine, 1, v1); }
-void Bug_TblLine_2Long(int32_t aLine, int32_t v1, int32_t v2) { Bug_TblLineN(aLine, 2, v1, v2); }
+void Bug_TblLine(int32_t aLine) { Bug_Vals(Row(aLine), 0); }
+void Bug_TblLine_Long(int32_t aLine, int32_t v1) { Bug_Vals(Row(aLine), 1, v1); }
+void Bug_TblLine_2Long(int32_t aLine, int32_t v1, int32_t v2) { Bug_Vals(Row(aLine), 2, v1, v2); }
 void Bug_TblLine_3Long(int32_t aLine, int32_t v1, int32_t v2, int32_t v3) {
-  Bug_TblLineN(aLine, 3, v1, v2, v3);
+  Bug_Vals(Row(aLine), 3, v1, v2, v3);
 }
 void Bug_TblLine_4Long(int32_t aLine, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
-  Bug_TblLineN(aLine, 4, v1, v2, v3, v4);
+  Bug_Vals(Row(aLine), 4, v1, v2, v3, v4);
 }
 void Bug_TblLine_5Long(int32_t aLine, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5) {
-  Bug_TblLineN(aLine, 5, v1, v2, v3, v4, v5);
+  Bug_Vals(Row(aLine), 5, v1, v2, v3, v4, v5);
 }
 void Bug_TblLine_6Long(int32_t aLine, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5,
                        int32_t v6) {
-  Bug_TblLineN(aLine, 6, v1, v2, v3, v4, v5, v6);
+  Bug_Vals(Row(aLine), 6, v1, v2, v3, v4, v5, v6);
 }
 
 void Bug_Marker() {

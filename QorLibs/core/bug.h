@@ -19,8 +19,22 @@ typedef void (*BugSinkProc)(const char *aLine);
 void BugMon_Print(const char *aLine);
 void BugMon_Set_Sink(BugSinkProc aSink);
 
+// The one builder of the lines with values; every call below that takes
+// values forwards to it. A list is the text, then the values with ", "
+// between them: int32_t in decimal (the 32-bit nil as nothing), uint32_t as
+// "%lX", doubles with 0..15 decimals. A row is "Line #" and its line number,
+// then int32_t values centred on its columns.
+enum BugKind : uint8_t { BugKind_Long, BugKind_Hex, BugKind_Dbl, BugKind_Row };
+struct BugForm {
+  BugKind mKind;
+  const char *mText;   // a list's text
+  int32_t mLine;       // a row's line number
+  int mDecimals;       // of doubles
+};
+void Bug_Vals(const BugForm &aForm, int aCount, ...);
+void Bug_Vals_V(const BugForm &aForm, int aCount, va_list aArgs);
+
 void Bug_Str_LongN(const char *aText, int aCount, ...);     // int32_t values
-void Bug_Str_LongV(const char *aText, int aCount, va_list aArgs);
 void Bug_Str_HexN(const char *aText, int aCount, ...);      // uint32_t values
 void Bug_Str(const char *aText);
 void Bug_Str_Long(const char *aText, int32_t v1);

@@ -73,3 +73,32 @@ TEST_F(Bug, SeparatorsAndTableLines) {
   EXPECT_NE(gLines[4].find("10"), std::string::npos);
   EXPECT_NE(gLines[4].find("20"), std::string::npos);
 }
+
+// Every count of values reaches the line in order, in every form, and a row
+// keeps its columns exactly.
+TEST_F(Bug, EachCountFormWritesItsValuesInOrder) {
+  wBugMode = 1;
+  Bug_Str_6Long("L: ", 1, 2, 3, 4, 5, NilLong);
+  Bug_Str_LongN("N: ", 3, -1, 0, MaxLong);
+  Bug_Str_6Hex("H: ", 1, 2, 3, 4, 0xFFFFFFFF, 0x80000001);
+  Bug_Str_HexN("X: ", 2, 10u, 11u);
+  Bug_Str_5Dbl("D: ", 1, 2.25, -3, 1e-32, 5, 2);
+  Bug_Str_2Dbl("E: ", 1, 2, 20);   // at most 15 decimals
+  Bug_TblLine(NilLong);
+  Bug_TblLine_3Long(1000000, 123456789, NilLong, -5);
+  Bug_TblLine_6Long(-6, MaxLong, -MaxLong, 3, 4, 5, 6);
+  Bug_TblLineN(9, 2, 1, 2);
+  const std::vector<std::string> want = {
+      "L: 1, 2, 3, 4, 5, ",
+      "N: -1, 0, 2147483647",
+      "H: 1, 2, 3, 4, FFFFFFFF, 80000001",
+      "X: A, B",
+      "D: 1.00, 2.25, -3.00, 0.00, 5.00",
+      "E: 1.000000000000000, 2.000000000000000",
+      " Line #",
+      " Line #1000000       123456789                   -5",
+      " Line #-6           2147483647                    3           4            5           6",
+      " Line #9                 1           2",
+  };
+  EXPECT_EQ(gLines, want);
+}

@@ -86,6 +86,26 @@ Hdl Hdl_Resize(Hdl aBlock, int32_t aSize) {
   return base + kHdr;
 }
 
+bool Hdl_Array_Bytes(int64_t aCount, int64_t aSize, int32_t *aBytes) {
+  size_t n = 0;
+  *aBytes = 0;
+  if (aCount < 0 || aSize < 0 || !Chk_Mul_Size(static_cast<size_t>(aCount), static_cast<size_t>(aSize), &n) ||
+      n > static_cast<size_t>(MaxLong))
+    return false;
+  *aBytes = static_cast<int32_t>(n);
+  return true;
+}
+
+Hdl Hdl_New_Array(int64_t aCount, int64_t aSize) {
+  int32_t bytes = 0;
+  return Hdl_Array_Bytes(aCount, aSize, &bytes) ? Hdl_New(bytes) : nullptr;
+}
+
+Hdl Hdl_Resize_Array(Hdl aBlock, int64_t aCount, int64_t aSize) {
+  int32_t bytes = 0;
+  return Hdl_Array_Bytes(aCount, aSize, &bytes) ? Hdl_Resize(aBlock, bytes) : nullptr;
+}
+
 int32_t Hdl_Size(Hdl aBlock) {
   if (!aBlock) return 0;
   int32_t n;
@@ -145,12 +165,10 @@ Hdl Mem_Set_Elem(Hdl aBlock, int32_t aElemSize, int32_t *aCount, int32_t aIndex,
     memcpy(aBlock + static_cast<size_t>(aIndex - 1) * aElemSize, aElem, static_cast<size_t>(aElemSize));
     return aBlock;
   }
-  size_t need = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(*aCount) + 1, static_cast<size_t>(aElemSize), &need) ||
-      need > static_cast<size_t>(MaxLong))
-    return aBlock;
-  if (static_cast<size_t>(Hdl_Size(aBlock)) < need) {
-    Hdl grown = Hdl_Resize(aBlock, static_cast<int32_t>(need));
+  int32_t need = 0;
+  if (!Hdl_Array_Bytes(int64_t{*aCount} + 1, aElemSize, &need)) return aBlock;
+  if (Hdl_Size(aBlock) < need) {
+    Hdl grown = Hdl_Resize(aBlock, need);
     if (!grown) return aBlock;   // the count stays: nothing was added
     aBlock = grown;
   }
@@ -167,7 +185,7 @@ Hdl Mem_Delete_Elem(Hdl aBlock, int32_t aElemSize, int32_t *aCount, int32_t aInd
   uint8_t *dst = aBlock + static_cast<size_t>(aIndex - 1) * aElemSize;
   memmove(dst, dst + aElemSize, static_cast<size_t>(*aCount - aIndex) * aElemSize);
   --*aCount;
-  Hdl shrunk = Hdl_Resize(aBlock, *aCount * aElemSize);
+  Hdl shrunk = Hdl_Resize_Array(aBlock, *aCount, aElemSize);
   return shrunk ? shrunk : aBlock;
 }
 

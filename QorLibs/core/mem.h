@@ -5,6 +5,11 @@
 // its own exact size. A request below 1 byte allocates 32, so a block is never
 // empty in the heap. Blocks are not zero-filled. A failed resize leaves the
 // old block valid and answers null; callers test it.
+//
+// Every block of count x size bytes is sized through Hdl_Array_Bytes: a
+// negative count or size, or a product beyond MaxLong, is refused as out of
+// memory before the heap is asked. Counts and sizes are taken as 64-bit so
+// that a caller's sum of 32-bit values cannot overflow on the way in.
 #pragma once
 
 #include "qtypes.h"
@@ -21,6 +26,11 @@ Hdl Hdl_New_From_Ptr(const void *aPtr, int32_t aSize);
 Hdl Hdl_Set_From_Ptr(const void *aPtr, Hdl aDest, int32_t aSize);
 Hdl Hdl_Clone(Hdl aBlock, int32_t aSize);                 // NilLong = the whole block
 Hdl Hdl_Copy_Into(Hdl aSource, Hdl aDest, int32_t aSize); // NilLong = the whole source
+
+// aCount x aSize in bytes; false (and 0) when the block would be refused.
+bool Hdl_Array_Bytes(int64_t aCount, int64_t aSize, int32_t *aBytes);
+Hdl Hdl_New_Array(int64_t aCount, int64_t aSize);                // null: out of memory
+Hdl Hdl_Resize_Array(Hdl aBlock, int64_t aCount, int64_t aSize); // null: aBlock then intact
 
 // Arrays in one block; index from 1, the count is the caller's.
 Hdl Mem_Set_Elem(Hdl aBlock, int32_t aElemSize, int32_t *aCount, int32_t aIndex, const void *aElem,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "os.h"
@@ -34,6 +35,61 @@ TEST(Mem, FailedResizeKeepsTheOldBlock) {
   EXPECT_EQ(same, h);
   EXPECT_EQ(count, 2);
   Disp_Hdl(h);
+}
+
+// Sizes at 0, 1, the largest block and beyond, and negative counts or sizes.
+// A refused size never reaches the heap; an accepted one does (the heap is
+// made to refuse it here, so that no block of 2 GB is ever made).
+TEST(Mem, ArrayBlocksAreSizedThroughOneCheck) {
+  const int64_t kBig = INT64_MAX;
+  struct Case {
+    int64_t count, size;
+    bool ok;
+    int32_t bytes;
+  } const cases[] = {
+      {0, 4, true, 0},
+      {4, 0, true, 0},
+      {1, 1, true, 1},
+      {3, 2, true, 6},
+      {MaxLong, 1, true, MaxLong},
+      {1, MaxLong, true, MaxLong},
+      {MaxLong / 2, 2, true, MaxLong - 1},
+      {MaxLong, 2, false, 0},
+      {int64_t{MaxLong} + 1, 1, false, 0},
+      {65536, 32768, false, 0},   // 2^31: one past the largest block
+      {65536, 65536, false, 0},   // 2^32: 0 in 32-bit arithmetic
+      {kBig, 2, false, 0},        // past 64 bits too
+      {kBig, kBig, false, 0},
+      {-1, 4, false, 0},
+      {4, -1, false, 0},
+      {-2, -2, false, 0},          // a positive product of two negatives
+      {0, -1, false, 0},
+      {-1, 0, false, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " x " << c.size);
+    int32_t bytes = -7;
+    EXPECT_EQ(Hdl_Array_Bytes(c.count, c.size, &bytes), c.ok);
+    EXPECT_EQ(bytes, c.bytes);
+    for (bool resize : {false, true}) {
+      Hdl old = resize ? Hdl_New(8) : nullptr;
+      long calls = Os_Fault_Calls(Os_Fault_Alloc);
+      Os_Fault_Set(Os_Fault_Alloc, 1);
+      Hdl h = resize ? Hdl_Resize_Array(old, c.count, c.size) : Hdl_New_Array(c.count, c.size);
+      EXPECT_EQ(h, nullptr);
+      EXPECT_EQ(Os_Fault_Calls(Os_Fault_Alloc) - calls, c.ok ? 1 : 0);
+      EXPECT_EQ(Hdl_Size(old), resize ? 8 : 0);
+      Os_Fault_Clear();
+      Disp_Hdl(old);
+    }
+  }
+  Hdl empty = Hdl_New_Array(0, 4);   // a usable block, as Hdl_New(0) gives
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(Hdl_Size(empty), 32);
+  Hdl six = Hdl_Resize_Array(empty, 3, 2);
+  ASSERT_NE(six, nullptr);
+  EXPECT_EQ(Hdl_Size(six), 6);
+  Disp_Hdl(six);
 }
 
 TEST(Mem, SetElemAppendsInsertsAndOverwrites) {

@@ -417,8 +417,7 @@ ErrCd cMemRWBf::RWBf_Flush() {
     // Large buffers grow by half their size, rounded to the step, so that
     // writing a long stream stays linear.
     if (cap >= 8 * step) step = ((cap / 2 + step - 1) / step) * step;
-    if (cap > MaxLong - step) return Keep(ErrStream);
-    cap += step;
+    if (!Hdl_Array_Bytes(int64_t{cap} + step, 1, &cap)) return Keep(ErrStream);
   } else {
     cap = mEnd;
   }

@@ -247,7 +247,7 @@ uint8_t *Swap_Poly(const uint8_t *aRec, int32_t aSize) {
   uint16_t stored = static_cast<uint16_t>((aRec[0] << 8) | aRec[1]);
   if (stored < 10 || stored > aSize) return nullptr;
   int32_t count = (stored - 10) / 4;
-  Hdl out = Hdl_New(10 + count * 8);
+  Hdl out = Hdl_New_Array(int64_t{count} * 8 + 10, 1);
   if (!out) return nullptr;
   int16_t n16 = static_cast<int16_t>(count);
   memcpy(out, &n16, 2);

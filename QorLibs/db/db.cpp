@@ -266,6 +266,31 @@ bool cDB::DB_Add_RecTbl(uint16_t aFileID, uint16_t aRecID, cObjVLT *aTbl) {
 
 void cDB::DB_Add_AffVal(cVLT *aTbl, uint16_t aFileID, uint16_t aFldID) { FldPair_Set_Add(aTbl, {aFileID, aFldID}); }
 
+void DB_Dump_RecTbl(cObjVLT *aTbl, const char *aTitle) {
+  if (!aTbl) return;
+  aTbl->VLT_Dump(aTitle, "RecTbl");
+  for (int32_t file = 1; file <= aTbl->mNumLines; ++file) {
+    cVLT *ids = static_cast<cVLT *>(aTbl->ObjVLT_Get_Obj(file));
+    if (!ids) continue;
+    Bug_Str_Long("RecTbl #", file);
+    ids->VLT_Dump(nullptr, "RecID");
+    for (int32_t i = 1; i <= ids->mNumLines; ++i) {
+      uint16_t rec = 0;   // RecIDs run to 65535: never printed as negative
+      ids->VLT_Get_Line_Bytes(i, 0, &rec, 2);
+      Bug_TblLine_Long(i, rec);
+    }
+  }
+}
+
+void DB_Dump_AffValTbl(cVLT *aTbl) {
+  if (!aTbl) return;
+  aTbl->VLT_Dump("AffValTbl", "FileID, FldID");
+  for (int32_t i = 1; i <= aTbl->mNumLines; ++i) {
+    FileFldPair p = VLT_Get_FileFld(aTbl, i);
+    Bug_TblLine_2Long(i, p.mFileID, p.mFldID);
+  }
+}
+
 // ---- stream ---------------------------------------------------------------------------------
 
 namespace {

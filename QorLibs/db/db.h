@@ -23,7 +23,7 @@
 #pragma once
 
 #include "dbfile.h"
-#include "idtbl.h"
+#include "objsrv.h"
 
 class cDBRpt;
 class cOneToManyFld;
@@ -184,6 +184,13 @@ class cDB : public cObj {
 cDB *DB_Init_New(cDB *aStorage, const cStr *aName, cObj *aPkg);
 // The value conversion handed to DB_Change_FldType and DB_Replace_Fld.
 void DB_Convert_FldVals(cFld *aNew, cFld *aOld);
+
+// Trace dumps of the working tables. A record table: aTitle, its sizes and
+// "RecTbl", then for each file with a list "RecTbl #" and the FileID, the
+// list's sizes, "RecID" and one row per RecID. An affected-values table:
+// "AffValTbl", its sizes, "FileID, FldID" and one row per pair.
+void DB_Dump_RecTbl(cObjVLT *aTbl, const char *aTitle);
+void DB_Dump_AffValTbl(cVLT *aTbl);
 
 // Registers the database classes that streams create by tag: databases,
 // data files and report bases.

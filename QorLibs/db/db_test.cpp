@@ -100,6 +100,55 @@ TEST_F(DBTest, LinkedByRecordsAreCollectedOnce) {
   Disp_Obj(empty);
 }
 
+// The words of a trace line: a table row without its column padding.
+std::vector<std::string> Words_Of(const std::string &aLine) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while ((at = aLine.find_first_not_of(' ', at)) != std::string::npos) {
+    size_t end = aLine.find(' ', at);
+    out.push_back(aLine.substr(at, end - at));
+    at = end;
+  }
+  return out;
+}
+
+std::string Sizes_Of(cVLT *aTbl) {
+  return "BlockSize, NumLines, SizeLine = " + std::to_string(Hdl_Size(aTbl->mData)) + ", " +
+         std::to_string(aTbl->mNumLines) + ", " + std::to_string(aTbl->mSizeLine);
+}
+
+// Files without a list are left out; RecIDs above 32767 stay unsigned.
+TEST_F(DBTest, RecordAndAffectedValueTablesDump) {
+  cObjVLT *recs = mDB->DB_New_RecTbl();
+  for (uint16_t rec : {40000, 5}) mDB->DB_Add_RecTbl(3, rec, recs);
+  mDB->DB_Add_RecTbl(1, 2, recs);
+  cVLT *vals = VLT_New(new cVLT, 4);
+  mDB->DB_Add_AffVal(vals, 2, 7);
+  mDB->DB_Add_AffVal(vals, 1, 65535);
+  TraceCapture trace;
+  DB_Dump_RecTbl(recs, "AffRecTbl");
+  DB_Dump_AffValTbl(vals);
+  DB_Dump_RecTbl(nullptr, "None");
+  DB_Dump_AffValTbl(nullptr);
+  cVLT *one = mDB->DB_Get_File_RecIDs(1, recs), *three = mDB->DB_Get_File_RecIDs(3, recs);
+  const std::vector<std::string> want = {
+      "AffRecTbl", Sizes_Of(recs), "RecTbl",
+      "RecTbl #1", Sizes_Of(one), "RecID", "Line #1 2",
+      "RecTbl #3", Sizes_Of(three), "RecID", "Line #1 5", "Line #2 40000",
+      "AffValTbl", Sizes_Of(vals), "FileID, FldID", "Line #1 1 65535", "Line #2 2 7",
+  };
+  ASSERT_EQ(TraceCapture::Lines().size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    const std::string &line = TraceCapture::Lines()[i];
+    if (want[i].rfind("Line #", 0) == 0)
+      EXPECT_EQ(Words_Of(line), Words_Of(want[i])) << line;
+    else
+      EXPECT_EQ(line, want[i]);
+  }
+  Disp_Obj(recs);
+  Disp_Obj(vals);
+}
+
 // A long chain of dependent records in one file (each links to the one
 // before): the cascade deletes all of them without deep recursion.
 TEST(DBCascade, LongDependentChainInOneFile) {

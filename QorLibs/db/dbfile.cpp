@@ -15,21 +15,6 @@ namespace {
 constexpr int32_t kLByLine = 4;
 constexpr int32_t kNameWork = 256;   // the longest 1-byte name a document can hold, with its 0
 
-struct LByLine {
-  uint16_t mFileID;
-  uint16_t mFldID;
-};
-
-LByLine LBy_Get(cVLT *aTbl, int32_t aLine) {
-  LByLine l = {0, 0};
-  const uint8_t *p = aTbl ? aTbl->VLT_Get_LinePtr(aLine) : nullptr;
-  if (p && aTbl->mSizeLine >= kLByLine) {
-    memcpy(&l.mFileID, p, 2);
-    memcpy(&l.mFldID, p + 2, 2);
-  }
-  return l;
-}
-
 void Name_Set(char *aName, const char *aText) {
   CStr_Copy(aName, DBFile_Name_Size, aText);
 }
@@ -258,7 +243,7 @@ void cDBFile::DBFile_Find_Parent_Link(cVLT *aFileIDs, uint16_t *aFileID, uint16_
   *aFldID = 0;
   if (!aFileIDs || !mLByTbl) return;
   for (int32_t i = 1; i <= mLByTbl->mNumLines; ++i) {
-    LByLine l = LBy_Get(mLByTbl, i);
+    FileFldPair l = VLT_Get_FileFld(mLByTbl, i);
     if (aFileIDs->VLT_Find(1, &l.mFileID, KeyKind_UShort, 0, 1, nullptr)) {
       *aFileID = l.mFileID;
       *aFldID = l.mFldID;
@@ -388,6 +373,15 @@ void cDBFile::DBFile_Collect_Flds(int32_t aStartPos, cVLT *aTbl, int32_t aOffset
 }
 
 // ---- tables of 16-bit words ---------------------------------------------------------------
+
+FileFldPair VLT_Get_FileFld(cVLT *aTbl, int32_t aLine) {
+  FileFldPair p = {0, 0};
+  if (aTbl && aTbl->mSizeLine >= 4) {
+    aTbl->VLT_Get_Line_Bytes(aLine, 0, &p.mFileID, 2);
+    aTbl->VLT_Get_Line_Bytes(aLine, 2, &p.mFldID, 2);
+  }
+  return p;
+}
 
 bool VLT_Find_U16(cVLT *aTbl, int32_t aStart, uint16_t aValue, int32_t *aIndex) {
   if (aIndex) *aIndex = 0;

@@ -21,6 +21,7 @@
 
 #include "fld.h"
 #include "idtbl.h"
+#include "objsrv.h"
 #include "vlt.h"
 
 class cDB;
@@ -105,6 +106,14 @@ cDBFile *DBFile_Get_Linked_File(cDBFile *aFile, cFld *aFld);
 // Searches over tables of 16-bit words (a Link field's column: line = RecID).
 bool VLT_Find_U16(cVLT *aTbl, int32_t aStart, uint16_t aValue, int32_t *aIndex);
 int32_t VLT_Count_U16(cVLT *aTbl, uint16_t aValue, cVLT *aIndexTbl);
+// The two 16-bit words that begin a line: {FileID, FldID} of a linked-by
+// table or a field list, {FileID, RecID} of a link walk's frame. Both are 0
+// when the line is missing or shorter than 4 bytes.
+struct FileFldPair {
+  uint16_t mFileID;
+  uint16_t mFldID;
+};
+FileFldPair VLT_Get_FileFld(cVLT *aTbl, int32_t aLine);
 // Sets of 16-bit values kept as sorted 2-byte lines: true when added.
 bool VLT_Add_U16_Set(cVLT *aTbl, uint16_t aValue);
 bool VLT_Has_U16(cVLT *aTbl, uint16_t aValue);

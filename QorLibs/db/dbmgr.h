@@ -10,7 +10,7 @@
 #pragma once
 
 #include "db.h"
-#include "idtbl.h"
+#include "objsrv.h"
 
 class DBFPkg;
 class cFileInfo;

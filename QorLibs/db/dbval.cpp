@@ -15,24 +15,9 @@ namespace {
 constexpr int32_t kPathLine = 8;    // {u16 FileID, u16 FldID, i32 cursor}
 constexpr int32_t kFrameLine = 12;  // {u16 FileID, u16 RecID, i32 LByTbl line, i32 next word}
 
-struct Pair {
-  uint16_t mFileID;
-  uint16_t mFldID;
-};
-
-Pair Pair_At(cVLT *aTbl, int32_t aLine) {
-  Pair p = {0, 0};
-  const uint8_t *l = aTbl ? aTbl->VLT_Get_LinePtr(aLine) : nullptr;
-  if (l && aTbl->mSizeLine >= 4) {
-    memcpy(&p.mFileID, l, 2);
-    memcpy(&p.mFldID, l + 2, 2);
-  }
-  return p;
-}
-
 int32_t I32_At(cVLT *aTbl, int32_t aLine, int32_t aOffset) {
   int32_t v = 0;
-  memcpy(&v, aTbl->VLT_LinePtr_NoCheck(aLine) + aOffset, 4);
+  aTbl->VLT_Get_Line_Bytes(aLine, aOffset, &v, 4);
   return v;
 }
 
@@ -57,12 +42,12 @@ bool Path_Has_File(cVLT *aPath, uint16_t aFileID) {
 // frame's cursor on; advances the cursor. False when the frame is done.
 bool Next_Linking(cDB *aDB, cVLT *aStack, int32_t aLine, uint16_t *aFileID, uint16_t *aFldID,
                   uint16_t *aRec) {
-  Pair at = Pair_At(aStack, aLine);   // a frame begins {FileID, RecID}
+  FileFldPair at = VLT_Get_FileFld(aStack, aLine);   // a frame begins {FileID, RecID}
   uint16_t recID = at.mFldID;
   cDBFile *file = aDB->DB_Get_File(at.mFileID);
   int32_t lby = I32_At(aStack, aLine, 4), word = I32_At(aStack, aLine, 8);
   while (file && file->mLByTbl && lby <= file->mLByTbl->mNumLines) {
-    Pair l = Pair_At(file->mLByTbl, lby);
+    FileFldPair l = VLT_Get_FileFld(file->mLByTbl, lby);
     cDBFile *linking = aDB->DB_Get_File(l.mFileID);
     cLinkFld *link = linking ? DBFile_As_LinkFld(linking->DBFile_Get_Fld(l.mFldID)) : nullptr;
     int32_t hit = 0;
@@ -313,13 +298,13 @@ cVLT *cDB::DB_Find_Link_Path(uint16_t aFileID, uint16_t aFldID, uint16_t aBaseFi
   }
   while (path->mNumLines > 0) {
     int32_t top = path->mNumLines;
-    Pair at = Pair_At(path, top);
+    FileFldPair at = VLT_Get_FileFld(path, top);
     if (at.mFileID == aBaseFileID) return path;
     int32_t cursor = I32_At(path, top, 4) + 1;
     I32_Put(path, top, 4, cursor);
     cDBFile *file = DB_Get_File(at.mFileID);
     if (file && file->mLByTbl && cursor <= file->mLByTbl->mNumLines) {
-      Pair l = Pair_At(file->mLByTbl, cursor);
+      FileFldPair l = VLT_Get_FileFld(file->mLByTbl, cursor);
       if (!Path_Has_File(path, l.mFileID)) Line_Push(path, l.mFileID, l.mFldID, 0, 0);
     } else {
       path->VLT_Delete_Line(top);
@@ -332,14 +317,14 @@ cVLT *cDB::DB_Find_Link_Path(uint16_t aFileID, uint16_t aFldID, uint16_t aBaseFi
 FldValRef cDB::DB_Follow_Link_Path(cVLT *aPath, uint16_t aRecID, bool aNilAsEmpty) {
   uint16_t rec = aRecID;
   for (int32_t line = aPath ? aPath->mNumLines : 0; line >= 2; --line) {
-    Pair p = Pair_At(aPath, line);
+    FileFldPair p = VLT_Get_FileFld(aPath, line);
     cLinkFld *link = DBFile_As_LinkFld(DB_Get_Fld(p.mFileID, p.mFldID));
     if (!link) return FldValRef{};
     uint16_t next = 0;
     if (!FldValRef_Read(link->Fld_Get_Val(rec, false), &next, 2)) return FldValRef{};
     rec = next;
   }
-  Pair first = Pair_At(aPath, 1);
+  FileFldPair first = VLT_Get_FileFld(aPath, 1);
   cFld *fld = DB_Get_Fld(first.mFileID, first.mFldID);
   return fld ? fld->Fld_Get_Val(rec, aNilAsEmpty) : FldValRef{};
 }

@@ -595,18 +595,17 @@ ErrCd cWrkCal::Put_Tbl(cRWBf *aBuf) {
   w.Put_I16(static_cast<int16_t>(WrkCal_Line_Size));
   w.Put_U32(1);
   ErrCd err = aBuf->RWBf_Put_Block(nullptr, 0, img, sizeof img);
-  size_t bytes = 0;
+  int32_t bytes = 0;
   if (err) return err;
-  if (!Chk_Mul_Size(static_cast<size_t>(mUnTypDayCnt), WrkCal_Line_Size, &bytes) || bytes > MaxLong)
-    return ErrStream;
-  Hdl out = Hdl_New(static_cast<int32_t>(bytes));
+  if (!Hdl_Array_Bytes(mUnTypDayCnt, WrkCal_Line_Size, &bytes)) return ErrStream;
+  Hdl out = Hdl_New(bytes);
   if (!out) return ErrStream;
-  ByteWtr lw(out, bytes, Byte_Little);
+  ByteWtr lw(out, static_cast<size_t>(bytes), Byte_Little);
   for (int32_t i = 1; i <= mUnTypDayCnt; ++i) {
     lw.Put_I32(Line_Day(i));
     Entry_To_Bytes(Line_Entry(i), lw);
   }
-  err = aBuf->RWBf_Put_Block(out, 0, nullptr, static_cast<int32_t>(bytes));
+  err = aBuf->RWBf_Put_Block(out, 0, nullptr, bytes);
   Disp_Hdl(out);
   return err;
 }
@@ -690,21 +689,21 @@ ErrCd cWrkCal::Get_Tbl(cRWBf *aBuf, Hdl *aTbl, int32_t *aCnt) {
   r.Get_I16();   // error code
   int32_t cnt = r.Get_I32();
   int16_t size = r.Get_I16();
-  size_t bytes = 0;
-  bool ok = !r.Failed() && cnt >= 0 && size == WrkCal_Line_Size &&
-            Chk_Mul_Size(static_cast<size_t>(cnt), WrkCal_Line_Size, &bytes) && bytes <= MaxLong;
+  int32_t bytes = 0;
+  bool ok = !r.Failed() && size == WrkCal_Line_Size && Hdl_Array_Bytes(cnt, WrkCal_Line_Size, &bytes);
+  size_t lineBytes = static_cast<size_t>(bytes);
   ErrCd err = ok ? 0 : ErrStream;
   if (!err && old) {
-    err = bytes <= r.Left() ? Lines_From_Bytes(r.Here(), bytes, cnt, aBuf->RWBf_Order(), aTbl) : ErrStream;
+    err = lineBytes <= r.Left() ? Lines_From_Bytes(r.Here(), lineBytes, cnt, aBuf->RWBf_Order(), aTbl) : ErrStream;
   } else if (!err) {
     int32_t got = 0;
     Hdl lines = aBuf->RWBf_Get_Block(&got);
     if (aBuf->mErr)
       err = aBuf->mErr;
-    else if (static_cast<size_t>(got) != bytes)
+    else if (got != bytes)
       err = ErrStream;
     else
-      err = Lines_From_Bytes(lines, bytes, cnt, aBuf->RWBf_Order(), aTbl);
+      err = Lines_From_Bytes(lines, lineBytes, cnt, aBuf->RWBf_Order(), aTbl);
     Disp_Hdl(lines);
   }
   Disp_Hdl(img);

@@ -75,7 +75,7 @@ ChoicLMgr *ChoicLMgr_New(ChoicLMgr *aStorage, int32_t aOptions) {
 static Hdl ChoicLMgr_Chars(const cStr *aStr, int32_t *aLen) {
   *aLen = aStr ? aStr->mLen : 0;
   if (*aLen <= 0) return nullptr;
-  Hdl h = Hdl_New(*aLen * 2);
+  Hdl h = Hdl_New_Array(*aLen, 2);
   if (h) aStr->Str_Copy_To_Wide(reinterpret_cast<UniChar *>(h), *aLen, false);
   else *aLen = 0;
   return h;

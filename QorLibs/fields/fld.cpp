@@ -7,6 +7,7 @@
 
 #include "bug.h"
 #include "bytes.h"
+#include "calcfld.h"
 #include "choiclmgr.h"
 #include "dfltval.h"
 #include "fldfix.h"

@@ -460,7 +460,7 @@ void cNumberFld::FixedFld_Get_Old_Fmt(ByteRdr &aRdr) {
 static void Fix_Old_Doubles(cVLT *aVals) {
   for (int32_t i = 1; aVals && i <= aVals->mNumLines; ++i) {
     double v = 0;
-    memcpy(&v, aVals->VLT_LinePtr_NoCheck(i), 8);
+    aVals->VLT_Get_Line_Bytes(i, 0, &v, 8);
     if (!(v > NilDouble)) memcpy(aVals->VLT_LinePtr_NoCheck(i), &wNilDouble, 8);
   }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "calcfld.h"
 #include "datestl.h"
 #include "datetime.h"
 #include "fld_testkit.h"

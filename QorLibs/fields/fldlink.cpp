@@ -1,4 +1,4 @@
-// Link, Calc and Reverse Link fields.
+// Link and Reverse Link fields.
 #include "fldlink.h"
 
 #include <cstring>
@@ -79,32 +79,9 @@ void LinkFld_Gather_Linking(cFld *aLinkFld, uint16_t aRecID, cVLT *aTbl) {
   if (!link || !link->mVals || link->mVals->mSizeLine != 2 || aRecID == 0) return;
   for (int32_t i = 1; i <= link->mVals->mNumLines && i <= 65535; ++i) {
     uint16_t target = 0;
-    memcpy(&target, link->mVals->VLT_LinePtr_NoCheck(i), 2);
+    link->mVals->VLT_Get_Line_Bytes(i, 0, &target, 2);
     if (target == aRecID) aTbl->VLT_Insert_Value(aTbl->mNumLines + 1, static_cast<uint32_t>(i));
   }
-}
-
-// ---- Calc -------------------------------------------------------------------------
-
-void cCalcFld::Obj_SetType() {
-  mType = FldTag_Calc;
-  mFldType = FldType_Calc;
-}
-
-// Images before format 101 carry 16 bytes at offsets 58..73 that later
-// images do not have.
-cObj *cCalcFld::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  if (RWBf_Fmt_Of(aBuf).mVerNum >= VLT_Old_VerNum || !aImage || aLen < 74) return cFld::Obj_SetImage(aImage, aLen, aBuf);
-  Hdl shorter = Hdl_New(aLen - 16);
-  if (!shorter) {
-    mErr = ErrStream;
-    return this;
-  }
-  memcpy(shorter, aImage, 58);
-  memcpy(shorter + 58, aImage + 74, static_cast<size_t>(aLen - 74));
-  cObj *obj = cFld::Obj_SetImage(shorter, aLen - 16, aBuf);
-  Disp_Hdl(shorter);
-  return obj;
 }
 
 // ---- Reverse Link -----------------------------------------------------------------
@@ -175,17 +152,15 @@ ErrCd cRevLinkFld::Fld_Get_Old_Rest(cRWBf *) {
 
 void cRevLinkFld::RevLinkFld_Set_Source(cVLT *aLinkedBy, uint16_t aSourceFileID, uint16_t aShownFldID) {
   int32_t line = 0;
-  uint8_t *p = nullptr;
-  if (aLinkedBy && aLinkedBy->mSizeLine >= 4 &&
-      aLinkedBy->VLT_Find(1, &aSourceFileID, KeyKind_UShort, 0, 1, &line))
-    p = aLinkedBy->VLT_Get_LinePtr(line);
-  if (!p) {
+  uint16_t linkFldID = 0;
+  if (!aLinkedBy || !aLinkedBy->VLT_Find(1, &aSourceFileID, KeyKind_UShort, 0, 1, &line) ||
+      !aLinkedBy->VLT_Get_Line_Bytes(line, 2, &linkFldID, 2)) {
     mSourceFileID = mShownFldID = mLinkFldID = NilID;
     return;
   }
   mSourceFileID = aSourceFileID;
   mShownFldID = aShownFldID;
-  memcpy(&mLinkFldID, p + 2, 2);
+  mLinkFldID = linkFldID;
 }
 
 cFld *cRevLinkFld::RevLinkFld_Get_ShownFld() { return RevLink_Find(this, mSourceFileID, mShownFldID); }
@@ -214,9 +189,8 @@ void cRevLinkFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aS
 
 FldValRef cRevLinkFld::RevLinkFld_Get_ShownVal(cVLT *aTbl, int32_t aLine, bool aNilAsEmpty) {
   cFld *shown = RevLinkFld_Get_ShownFld();
-  uint8_t *p = aTbl && aTbl->mSizeLine == 2 ? aTbl->VLT_Get_LinePtr(aLine) : nullptr;
-  if (!shown || !p) return FldValRef{};
   uint16_t recID = 0;
-  memcpy(&recID, p, 2);
+  if (!shown || !aTbl || aTbl->mSizeLine != 2 || !aTbl->VLT_Get_Line_Bytes(aLine, 0, &recID, 2))
+    return FldValRef{};
   return shown->Fld_Get_Val(recID, aNilAsEmpty);
 }

@@ -1,5 +1,5 @@
-// Link fields (type 13), the computed-field base Calc (14) and Reverse Link
-// fields (15).
+// Link fields (type 13) and Reverse Link fields (15), a computed field on
+// the Calc base (calcfld.h).
 //
 // A Link field stores, per record, the RecID of a record of its linked file
 // (2-byte lines; 0 = no record). A Reverse Link stores nothing: for a
@@ -8,11 +8,12 @@
 // length is a count of records, read only by its own operations.
 //
 // Stream after the field record: Link the column, u16 linked FileID, u8
-// dependent flag, u8 second flag; Calc nothing; Reverse Link u16 source
-// FileID, u16 shown FldID, u16 link FldID. Old flat images of documents
-// before format 101 carry 16 bytes at offsets 58..73 that are dropped.
+// dependent flag, u8 second flag; Reverse Link u16 source FileID, u16 shown
+// FldID, u16 link FldID. Reverse Link images of the older documents are
+// shortened by the Calc base.
 #pragma once
 
+#include "calcfld.h"
 #include "fldfix.h"
 
 class cLinkFld : public cFixedFld {
@@ -38,18 +39,6 @@ class cLinkFld : public cFixedFld {
   ErrCd FixedFld_Put_Fmt(cRWBf *aBuf) override;
   ErrCd FixedFld_Get_Fmt(cRWBf *aBuf) override;
   void FixedFld_Get_Old_Fmt(ByteRdr &aRdr) override;
-};
-
-class cCalcFld : public cFld {
- public:
-  void Obj_SetType() override;
-  int32_t Obj_Size() override { return 68; }
-  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
-  bool Fld_Is_Computed() override { return true; }
-  FldValRef Fld_Get_Val(uint16_t aRecID, bool aNilAsEmpty) override {
-    return CalcFld_Compute(aRecID, aNilAsEmpty);
-  }
-  virtual FldValRef CalcFld_Compute(uint16_t, bool) { return FldValRef{}; }
 };
 
 // How a Reverse Link reaches a field of another file of its database.

@@ -159,16 +159,14 @@ void cTextFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aStr)
 
 bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef) {
   int32_t chars = aStr ? aStr->mLen : 0;
-  size_t bytes = 0;
-  Hdl block = chars > 0 && Chk_Mul_Size(static_cast<size_t>(chars), 2, &bytes) && bytes <= static_cast<size_t>(MaxLong)
-                  ? FldScratch_Text_Block(static_cast<int32_t>(bytes))
-                  : nullptr;
+  int32_t bytes = 0;
+  Hdl block = chars > 0 && Hdl_Array_Bytes(chars, 2, &bytes) ? FldScratch_Text_Block(bytes) : nullptr;
   if (!block) return FldValRef_Clear(aRef), true;
   for (int32_t i = 0; i < chars; ++i) {
     UniChar c = aStr->Str_Get_Char(i);
     memcpy(block + 2 * i, &c, 2);
   }
-  *aRef = FldValRef_Make(block, 0, nullptr, static_cast<int32_t>(bytes));
+  *aRef = FldValRef_Make(block, 0, nullptr, bytes);
   return true;
 }
 
@@ -251,11 +249,9 @@ void cTableFld::TableFld_Load_RecTbl(uint16_t aRecID, cVLT *aTbl) {
 void cTableFld::TableFld_Save_RecTbl(uint16_t aRecID, cVLT *aTbl, bool aEmptyAfter) {
   cVLT *tbl = TableFld_Tbl(aTbl);
   if (aRecID == 0 || !tbl) return;
-  size_t bytes = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(tbl->mNumLines), static_cast<size_t>(tbl->mSizeLine), &bytes) ||
-      bytes > static_cast<size_t>(MaxLong))
-    bytes = 0;
-  Fld_Put_Val(aRecID, FldValRef_Make(nullptr, 0, tbl->mData, static_cast<int32_t>(bytes)));
+  int32_t bytes = 0;
+  bool whole = Hdl_Array_Bytes(tbl->mNumLines, tbl->mSizeLine, &bytes);
+  Fld_Put_Val(aRecID, FldValRef_Make(nullptr, 0, tbl->mData, whole ? bytes : 0));
   if (aEmptyAfter) tbl->VLT_Set_NumLines(0);
 }
 

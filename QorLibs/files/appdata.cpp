@@ -226,7 +226,7 @@ void AppData_Get_LastDir(UniChar *aOut, int32_t aCap) {
 void AppData_Set_LastDir(const UniChar *aPath) {
   int32_t sep = WText_Last_Sep(aPath);
   if (sep < 0) return;
-  Hdl h = Hdl_New(sep * 2);
+  Hdl h = Hdl_New_Array(sep, 2);
   if (!h) return;
   ByteWtr wtr(h, static_cast<size_t>(sep) * 2, Byte_Little);
   for (int32_t i = 0; i < sep; ++i) wtr.Put_U16(aPath[i]);

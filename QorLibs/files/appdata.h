@@ -49,6 +49,7 @@ bool EXISTS_AppData(int16_t aDir, int16_t aType, int16_t aNumber);
 cFileInfo *FILEINFO_AppData(int16_t aDir, int16_t aType, int16_t aNumber);
 void DELETE_AppData(int16_t aDir, int16_t aType, int16_t aNumber);
 bool PATH_AppData(int16_t aDir, int16_t aType, int16_t aNumber, UniChar *aOut, int32_t aCap);
+cFileInfo *AppData_Windows_Dir();   // a new location of the Windows folder (natively null)
 void AppData_Get_LastDir(UniChar *aOut, int32_t aCap);
 void AppData_Set_LastDir(const UniChar *aPath);
 

@@ -60,7 +60,7 @@ ErrCd cFileInfo::Obj_GetFlds_RWBf(cRWBf *aBuf) {
     err = ErrStream;
   if (err) return mErr = err;
   int32_t len = bytes / 2;
-  mPath = Hdl_New((len + 1) * 2);
+  mPath = Hdl_New_Array(len + 1, 2);
   if (!mPath) return mErr = ErrStream;
   UniChar *text = reinterpret_cast<UniChar *>(mPath);
   for (int32_t i = 0; !err && i < len; ++i) {
@@ -88,7 +88,7 @@ const UniChar *FileInfo_Get_Path(const cFileInfo *aLoc) {
 
 ErrCd FileInfo_Set_Path(cFileInfo *aLoc, const UniChar *aPath, int32_t aLen) {
   if (aLen < 0) aLen = WStr_Len(aPath);
-  Hdl h = Hdl_New((aLen + 1) * 2);
+  Hdl h = Hdl_New_Array(int64_t{aLen} + 1, 2);
   if (!h) return aLoc->mErr = ErrStream;
   WText_Copy(reinterpret_cast<UniChar *>(h), aLen + 1, aPath ? aPath : kEmpty, aLen);
   Disp_Hdl(aLoc->mPath);
@@ -99,7 +99,7 @@ ErrCd FileInfo_Set_Path(cFileInfo *aLoc, const UniChar *aPath, int32_t aLen) {
 ErrCd FileInfo_Append_Name(cFileInfo *aLoc, const UniChar *aName) {
   const UniChar *path = FileInfo_Get_Path(aLoc);
   int32_t len = WStr_Len(path), add = WStr_Len(aName);
-  Hdl h = Hdl_New((len + add + 1) * 2);
+  Hdl h = Hdl_New_Array(int64_t{len} + add + 1, 2);
   if (!h) return aLoc->mErr = ErrStream;
   UniChar *text = reinterpret_cast<UniChar *>(h);
   WText_Copy(text, len + add + 1, path);

@@ -90,6 +90,5 @@ int DIR_Nuke(const cFileInfo *aDir, const UniChar *aName, bool aSubDirs, bool aD
 void AppData_Special_Dir(UniChar *aOut, int32_t aCap, int aFolderId);
 void FileInfo_Get_Desktop_Dir(UniChar *aOut, int32_t aCap);
 void FileInfo_Get_Documents_Dir(UniChar *aOut, int32_t aCap);
-cFileInfo *AppData_Windows_Dir();   // the Windows folder (natively null)
 int FileInfo_Mail_File(const cFileInfo *aLoc, const UniChar *aName, const UniChar *aDisplayName,
                        bool aDeleteAfter);

@@ -7,5 +7,4 @@ void AppData_Special_Dir(UniChar *aOut, int32_t aCap, int) {
 }
 void FileInfo_Get_Desktop_Dir(UniChar *aOut, int32_t aCap) { AppData_Special_Dir(aOut, aCap, 0); }
 void FileInfo_Get_Documents_Dir(UniChar *aOut, int32_t aCap) { AppData_Special_Dir(aOut, aCap, 5); }
-cFileInfo *AppData_Windows_Dir() { return nullptr; }
 int FileInfo_Mail_File(const cFileInfo *, const UniChar *, const UniChar *, bool) { return 126; }

@@ -19,17 +19,6 @@ void FileInfo_Get_Documents_Dir(UniChar *aOut, int32_t aCap) {
   AppData_Special_Dir(aOut, aCap, CSIDL_PERSONAL);
 }
 
-cFileInfo *AppData_Windows_Dir() {
-  wchar_t path[MAX_PATH + 1];
-  UINT n = GetWindowsDirectoryW(path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return nullptr;
-  if (path[n - 1] != L'\\') {
-    path[n++] = L'\\';
-    path[n] = 0;
-  }
-  return FileInfo_New(reinterpret_cast<const UniChar *>(path));
-}
-
 namespace {
 typedef ULONG(WINAPI *MapiSendDocsProc)(ULONG_PTR, LPSTR, LPSTR, LPSTR, ULONG);
 

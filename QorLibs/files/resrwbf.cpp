@@ -9,16 +9,17 @@ ErrCd cResRWBf::RWBf_Fill() {
     return Keep(0);
   }
   uint32_t size = 0;
+  int32_t bytes = 0;
   const uint8_t *data = Res_Get_Data(static_cast<int16_t>(mKind), mId, &size);
-  if (!data || size == 0 || size > static_cast<uint32_t>(MaxLong)) {
+  if (!data || size == 0 || !Hdl_Array_Bytes(size, 1, &bytes)) {
     Res_Release_Data(data);
     return Keep(ErrStream);
   }
-  Hdl copy = Hdl_New_From_Ptr(data, static_cast<int32_t>(size));
+  Hdl copy = Hdl_New_From_Ptr(data, bytes);
   Res_Release_Data(data);
   if (!copy) return Keep(ErrStream);
   mData = copy;
-  mCapacity = mEnd = static_cast<int32_t>(size);
+  mCapacity = mEnd = bytes;
   mFromRes = 1;
   mPos = 0;
   return Keep(0);

@@ -1,4 +1,4 @@
-// Key tables, ID tables, IOT tables, position servers and object servers.
+// Key tables, ID tables and IOT tables.
 #include "idtbl.h"
 
 #include <cstdint>
@@ -10,23 +10,16 @@
 #include "rwbf.h"
 
 namespace {
-enum : uint32_t {   // presence bits of the members
-  Has_Rsrv = 1,
-  Has_Free = 2,
-  Has_Del = 4,
-  Has_IOT = 8,
-  Has_PosSr = 16,
-  Has_PosVLT = 1,
-};
-
 int32_t Type_Max(int16_t aValType) {
   return aValType == 1 ? 32767 : aValType == 2 ? 65535 : MaxLong;
 }
-
-bool Old_Form(const cRWBf *aBuf) { return RWBf_Fmt_Of(aBuf).mVerNum <= KeyTbl_Old_VerNum; }
-
-uint32_t Ptr_Word(const void *p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 }  // namespace
+
+bool cKeyTbl::KeyTbl_Old_Form(const cRWBf *aBuf) { return RWBf_Fmt_Of(aBuf).mVerNum <= KeyTbl_Old_VerNum; }
+
+uint32_t cKeyTbl::KeyTbl_Ptr_Word(const void *aPtr) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(aPtr));
+}
 
 // ---- creation ---------------------------------------------------------------
 
@@ -51,21 +44,6 @@ cIDTbl *IDTbl_New(cIDTbl *aStorage, int16_t aValType, int32_t aMaxVal, bool aMul
   return t;
 }
 
-cObjSrv *ObjSrv_New(cObjSrv *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser) {
-  return static_cast<cObjSrv *>(IDTbl_New(aStorage, aValType, aMaxVal, aMultiUser));
-}
-
-cPosSr *PosSr_New(cPosSr *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser) {
-  cPosSr *p = static_cast<cPosSr *>(KeyTbl_New(aStorage, aValType, aMaxVal, aMultiUser));
-  if (!p) return nullptr;
-  p->mPosVLT = static_cast<cTrimVLT *>(VLT_New(new cTrimVLT, p->mValSize));
-  if (!p->mPosVLT) {
-    Disp_Obj(p);
-    return nullptr;
-  }
-  return p;
-}
-
 void cIDTbl::Obj_Dispose() {
   Disp_Obj(mRsrvVLT);
   Disp_Obj(mFreeVLT);
@@ -78,18 +56,6 @@ void cIOTTbl::Obj_Dispose() {
   Disp_Obj(mIOT);
   mIOT = nullptr;
   cIDTbl::Obj_Dispose();
-}
-
-void cObjSrv::Obj_Dispose() {
-  Disp_Obj(mPosSr);
-  mPosSr = nullptr;
-  cIOTTbl::Obj_Dispose();
-}
-
-void cPosSr::Obj_Dispose() {
-  Disp_Obj(mPosVLT);
-  mPosVLT = nullptr;
-  cKeyTbl::Obj_Dispose();
 }
 
 // Makes only the lists that are missing, so that it also completes a table
@@ -108,12 +74,6 @@ bool cIOTTbl::IDTbl_Make_Lists() {
   if (!cIDTbl::IDTbl_Make_Lists()) return false;
   if (!mIOT) mIOT = ObjVLT_New(new cObjVLT);
   return mIOT != nullptr;
-}
-
-bool cObjSrv::IDTbl_Make_Lists() {
-  if (!cIOTTbl::IDTbl_Make_Lists()) return false;
-  if (!mPosSr) mPosSr = PosSr_New(new cPosSr, mValType, mMaxVal, mMultiUser);
-  return mPosSr != nullptr;
 }
 
 // ---- key values -------------------------------------------------------------
@@ -371,157 +331,6 @@ bool cIOTTbl::IOTTbl_Iterate(IOTIterProc aProc, void *aArg) {
   return false;
 }
 
-// ---- position server --------------------------------------------------------
-
-void cPosSr::PosSr_Raise(int32_t aPos) {
-  if (aPos > mLastPos) mLastPos = aPos;
-}
-
-int32_t cPosSr::PosSr_New_Pos() {
-  if (mLastPos >= mMaxVal) {
-    mErr = ErrNoFreeID;
-    return 0;
-  }
-  int32_t pos = mLastPos + 1;
-  return PosSr_Use_Pos(pos) ? pos : 0;
-}
-
-bool cPosSr::PosSr_Use_Pos(int32_t aPos) {
-  if (aPos < 1 || aPos > mMaxVal || !mPosVLT) return false;
-  PosSr_Raise(aPos);
-  uint8_t empty[4] = {0, 0, 0, 0};
-  if (!mPosVLT->VLT_Insert_Line(aPos, empty)) return false;
-  PosSr_Raise(mPosVLT->mNumLines);
-  return true;
-}
-
-bool cPosSr::PosSr_Set_ID(int32_t aPos, int32_t aID) {
-  if (aPos < 1 || aPos > mMaxVal || !mPosVLT) return false;
-  PosSr_Raise(aPos);
-  uint8_t line[4] = {0, 0, 0, 0};
-  KeyTbl_Put_Val(line, aID);
-  mPosVLT->VLT_Set_Line(aPos, line);
-  PosSr_Raise(mPosVLT->mNumLines);
-  return PosSr_Get_ID(aPos) == aID || aID == 0;
-}
-
-int32_t cPosSr::PosSr_Append_ID(int32_t aID) {
-  int32_t pos = PosSr_New_Pos();
-  if (pos && !PosSr_Set_ID(pos, aID)) return 0;
-  return pos;
-}
-
-void cPosSr::PosSr_Remove_ID(int32_t aID) {
-  int32_t pos = PosSr_Get_Pos(aID);
-  if (!pos) return;
-  if (mMultiUser) {
-    mPosVLT->VLT_Clear_Line(pos);   // a hole until compacted
-    return;
-  }
-  mPosVLT->VLT_Delete_Line(pos);
-  if (mLastPos > 0) --mLastPos;
-}
-
-int32_t cPosSr::PosSr_Get_ID(int32_t aPos) {
-  const uint8_t *at = mPosVLT ? mPosVLT->VLT_Get_LinePtr(aPos) : nullptr;
-  return at ? KeyTbl_Get_Val(at) : 0;
-}
-
-int32_t cPosSr::PosSr_Get_Pos(int32_t aID) {
-  if (aID == 0 || !mPosVLT) return 0;
-  uint8_t key[4] = {0, 0, 0, 0};
-  KeyTbl_Put_Val(key, aID);
-  int32_t line = 0;
-  return mPosVLT->VLT_Find(1, key, mKeyType, 0, 1, &line) ? line : 0;
-}
-
-void cPosSr::PosSr_Move_To_End(int32_t aID) {
-  if (!PosSr_Get_Pos(aID) || !PosSr_Append_ID(aID)) return;
-  PosSr_Remove_ID(aID);   // the first occurrence: the old place
-}
-
-bool cPosSr::PosSr_Move_ID(int32_t aID, int32_t aPos) {
-  int32_t from = PosSr_Get_Pos(aID);
-  return from && mPosVLT->VLT_Move_Line(from, aPos);
-}
-
-void cPosSr::PosSr_Compact() {
-  if (!mPosVLT) return;
-  mPosVLT->VLT_Delete_Empty_Lines();
-  mLastPos = mPosVLT->mNumLines;
-}
-
-bool cPosSr::PosSr_Iterate(PosIterProc aProc, void *aArg) {
-  for (int32_t pos = 1; mPosVLT && pos <= mPosVLT->mNumLines; ++pos)
-    if (aProc(pos, PosSr_Get_ID(pos), aArg)) return true;
-  return false;
-}
-
-// ---- object server ------------------------------------------------------------
-
-int32_t cObjSrv::ObjSrv_Add_Obj(cObj *aObj, int32_t aPos) {
-  if (!mPosSr) return 0;
-  int32_t id = IDTbl_Reserve_New_ID();
-  if (!id) return 0;
-  int32_t pos = aPos == 0 ? mPosSr->PosSr_New_Pos() : (mPosSr->PosSr_Use_Pos(aPos) ? aPos : 0);
-  if (!pos || ObjSrv_Store(id, pos, aObj) != 0) {
-    if (pos) {   // close the position that was opened
-      if (mPosSr->PosSr_Get_ID(pos) == 0) mPosSr->mPosVLT->VLT_Delete_Line(pos);
-      if (mPosSr->mLastPos > 0) --mPosSr->mLastPos;
-    }
-    if (mIOT) mIOT->VLT_Clear_Line(id);
-    IDTbl_Free_ID(id);   // the ID goes back: nothing is stored under it
-    mErr = pos ? ErrStream : ErrNoFreeID;
-    return 0;
-  }
-  return id;
-}
-
-bool cObjSrv::ObjSrv_Reserve(int32_t aID, int32_t aPos) {
-  if (!mPosSr || !IDTbl_Reserve_ID(aID)) return false;
-  return aPos == 0 ? mPosSr->PosSr_New_Pos() != 0 : mPosSr->PosSr_Use_Pos(aPos);
-}
-
-ErrCd cObjSrv::ObjSrv_Store(int32_t aID, int32_t aPos, cObj *aObj) {
-  ErrCd err = IOTTbl_Store(aID, aObj);
-  if (err) return err;
-  if (!mPosSr || !mPosSr->PosSr_Set_ID(aPos, aID)) return mErr = ErrStream;
-  return 0;
-}
-
-void cObjSrv::ObjSrv_Remove_ID(int32_t aID) {
-  IOTTbl_Remove(aID);
-  if (mPosSr) mPosSr->PosSr_Remove_ID(aID);
-}
-
-void cObjSrv::ObjSrv_Delete_ID(int32_t aID) {
-  cObj *obj = ObjSrv_Get_Obj(aID);
-  ObjSrv_Remove_ID(aID);
-  Disp_Obj(obj);
-}
-
-void cObjSrv::ObjSrv_Move_To_End(int32_t aID) {
-  if (mPosSr) mPosSr->PosSr_Move_To_End(aID);
-}
-
-bool cObjSrv::ObjSrv_Move_ID_To_Pos(int32_t aID, int32_t aPos) {
-  return mPosSr && mPosSr->PosSr_Move_ID(aID, aPos);
-}
-
-bool cObjSrv::ObjSrv_Iterate_By_Pos(SrvIterProc aProc, void *aArg) {
-  for (int32_t pos = 1; mPosSr && mPosSr->mPosVLT && pos <= mPosSr->mPosVLT->mNumLines; ++pos) {
-    int32_t id = mPosSr->PosSr_Get_ID(pos);
-    if (aProc(pos, id, id ? IOTTbl_Get_Obj(id) : nullptr, aArg)) return true;
-  }
-  return false;
-}
-
-void cObjSrv::ObjSrv_Compact() {
-  IDTbl_Release_Pending();
-  IOTTbl_Trim_Free();
-  if (mPosSr) mPosSr->PosSr_Compact();
-}
-
 // ---- dumps ------------------------------------------------------------------------
 
 void cKeyTbl::KeyTbl_Dump() {
@@ -535,28 +344,15 @@ void cKeyTbl::KeyTbl_Dump() {
 void cIDTbl::KeyTbl_Dump() {
   cKeyTbl::KeyTbl_Dump();
   Bug_Str_Long("LastID = ", mLastID);
-  Bug_Str_Hex("RsrvVLT = ", Ptr_Word(mRsrvVLT));
-  Bug_Str_Hex("FreeVLT = ", Ptr_Word(mFreeVLT));
-  Bug_Str_Hex("DelVLT = ", Ptr_Word(mDelVLT));
+  Bug_Str_Hex("RsrvVLT = ", KeyTbl_Ptr_Word(mRsrvVLT));
+  Bug_Str_Hex("FreeVLT = ", KeyTbl_Ptr_Word(mFreeVLT));
+  Bug_Str_Hex("DelVLT = ", KeyTbl_Ptr_Word(mDelVLT));
   for (int32_t i = 1; mFreeVLT && i <= mFreeVLT->mNumLines; ++i) Bug_TblLine_Long(i, IDTbl_Free_Val(i));
 }
 
 void cIOTTbl::KeyTbl_Dump() {
   cIDTbl::KeyTbl_Dump();
-  Bug_Str_Hex("IOT = ", Ptr_Word(mIOT));
-}
-
-void cPosSr::KeyTbl_Dump() {
-  cKeyTbl::KeyTbl_Dump();
-  Bug_Str_Long("LastPos = ", mLastPos);
-  Bug_Str_Hex("PosVLT = ", Ptr_Word(mPosVLT));
-  for (int32_t p = 1; mPosVLT && p <= mPosVLT->mNumLines; ++p) Bug_TblLine_Long(p, PosSr_Get_ID(p));
-}
-
-void cObjSrv::KeyTbl_Dump() {
-  cIOTTbl::KeyTbl_Dump();
-  Bug_Str("PosSr");
-  if (mPosSr) mPosSr->KeyTbl_Dump();
+  Bug_Str_Hex("IOT = ", KeyTbl_Ptr_Word(mIOT));
 }
 
 // ---- images -------------------------------------------------------------------------
@@ -606,51 +402,12 @@ void cIOTTbl::Obj_Get_Image(ByteRdr &aRdr) {
   if (aRdr.Get_U32()) mPresent |= Has_IOT;
 }
 
-void cObjSrv::Obj_Put_Image(ByteWtr &aWtr) {
-  cIOTTbl::Obj_Put_Image(aWtr);
-  aWtr.Put_U32(mPosSr ? 1 : 0);
-}
-
-void cObjSrv::Obj_Get_Image(ByteRdr &aRdr) {
-  cIOTTbl::Obj_Get_Image(aRdr);
-  if (aRdr.Get_U32()) mPresent |= Has_PosSr;
-}
-
-void cPosSr::Obj_Put_Image(ByteWtr &aWtr) {
-  cKeyTbl::Obj_Put_Image(aWtr);
-  aWtr.Put_I32(mLastPos);
-  aWtr.Put_U32(mPosVLT ? 1 : 0);
-}
-
-void cPosSr::Obj_Get_Image(ByteRdr &aRdr) {
-  cKeyTbl::Obj_Get_Image(aRdr);
-  mLastPos = aRdr.Get_I32();
-  if (aRdr.Get_U32()) mPresent |= Has_PosVLT;
-}
-
 // ---- streams --------------------------------------------------------------------------
 
 cObj *cKeyTbl::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
   mImgBad = 0;
   mPresent = 0;
   return cObj::Obj_SetImage(aImage, aLen, aBuf);
-}
-
-// The older server: the image block is not used; a second block follows
-// whose first two bytes are not used and whose rest is the image.
-cObj *cObjSrv::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  if (!Old_Form(aBuf)) return cKeyTbl::Obj_SetImage(aImage, aLen, aBuf);
-  int32_t len = 0;
-  Hdl second = aBuf->RWBf_Get_Block(&len);
-  if (!second || len < 2) {
-    Disp_Hdl(second);
-    mImgBad = 1;
-    mPresent = 0;
-    return this;
-  }
-  cKeyTbl::Obj_SetImage(second + 2, len - 2, aBuf);
-  Disp_Hdl(second);
-  return this;
 }
 
 ErrCd cKeyTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
@@ -716,7 +473,7 @@ ErrCd cIDTbl::IDTbl_Read_Members(cRWBf *aBuf) {
     uint32_t bit;
     cVLT **slot;
   };
-  bool old = Old_Form(aBuf);
+  bool old = KeyTbl_Old_Form(aBuf);
   const Member oldOrder[] = {{Has_Rsrv, &mRsrvVLT}, {Has_Free, &mFreeVLT}, {Has_Del, &mDelVLT}};
   const Member multi[] = {{Has_Rsrv, &mRsrvVLT}, {Has_Del, &mDelVLT}, {Has_Free, &mFreeVLT}};
   const Member single[] = {{Has_Free, &mFreeVLT}};
@@ -747,38 +504,3 @@ ErrCd cIOTTbl::IDTbl_Read_Members(cRWBf *aBuf) {
   return mIOT ? 0 : mErr;
 }
 
-ErrCd cObjSrv::IDTbl_Write_Members(cRWBf *aBuf) {
-  ErrCd err = cIOTTbl::IDTbl_Write_Members(aBuf);
-  return err ? err : Put_Obj(mPosSr, aBuf);
-}
-
-ErrCd cObjSrv::IDTbl_Read_Members(cRWBf *aBuf) {
-  ErrCd err = cIOTTbl::IDTbl_Read_Members(aBuf);
-  if (err || !(mPresent & Has_PosSr)) return err;
-  mPosSr = static_cast<cPosSr *>(KeyTbl_Read_Member(aBuf, new cPosSr));
-  if (!mPosSr) return mErr;
-  if (mPosSr->mValType != mValType) return KeyTbl_Fail(ErrStream);   // lines of another width
-  return 0;
-}
-
-ErrCd cPosSr::Obj_PutTo_RWBf(cRWBf *aBuf) {
-  ErrCd err = cObj::Obj_PutTo_RWBf(aBuf);
-  if (!err) err = Put_Obj(mPosVLT, aBuf);
-  return mErr = err;
-}
-
-ErrCd cPosSr::Obj_GetFrom_RWBf(cRWBf *aBuf) {
-  ErrCd err = cKeyTbl::Obj_GetFrom_RWBf(aBuf);
-  if (err) return err;
-  if (mLastPos < 0 || mLastPos > mMaxVal) return KeyTbl_Fail(ErrStream);
-  if (mPresent & Has_PosVLT) {
-    cVLT *list = nullptr;
-    err = KeyTbl_Read_List(aBuf, new cTrimVLT, &list, aBuf->RWBf_Swapped() && !Old_Form(aBuf));
-    if (err) return err;
-    mPosVLT = static_cast<cTrimVLT *>(list);
-  } else {
-    mPosVLT = static_cast<cTrimVLT *>(VLT_New(new cTrimVLT, mValSize));
-    if (!mPosVLT) return KeyTbl_Fail(ErrStream);
-  }
-  return mErr = 0;
-}

@@ -1,6 +1,5 @@
-// Key tables, ID tables, position servers and object servers: the
-// allocators of the small integer IDs by which databases, files, fields,
-// reports and records are addressed.
+// Key tables, ID tables and IOT tables: the allocators of the small integer
+// IDs by which databases, files, fields, reports and records are addressed.
 //
 // cIDTbl hands out IDs from 1 to MaxVal: the lowest free ID first, else
 // LastID + 1, else error 600 and 0. FreeVLT holds the free IDs below LastID,
@@ -8,8 +7,8 @@
 // RsrvVLT (reserved, not committed) and DelVLT (deleted, not released) are
 // kept too, and their IDs become free only when pending IDs are released.
 // cIOTTbl owns the object of each ID (line i of its cObjVLT is the object of
-// ID i). cPosSr keeps IDs in a user-visible order (line p is the ID at
-// position p; 0 is a hole). cObjSrv is an IOT table with a position server.
+// ID i). The position server (possr.h) and the object server (objsrv.h)
+// build on the key table.
 //
 // None of these classes has a type tag: they are always read into given
 // storage. Each stores its flat image (members as presence words), then its
@@ -23,8 +22,6 @@
 constexpr int32_t KeyTbl_Image_Size = 16;
 constexpr int32_t IDTbl_Image_Size = 32;
 constexpr int32_t IOTTbl_Image_Size = 36;
-constexpr int32_t ObjSrv_Image_Size = 40;
-constexpr int32_t PosSr_Image_Size = 24;
 constexpr int32_t KeyTbl_Old_VerNum = 100;   // documents at or below it use the older forms
 
 class cKeyTbl : public cObj {
@@ -53,6 +50,19 @@ class cKeyTbl : public cObj {
   ErrCd KeyTbl_Read_List(cRWBf *aBuf, cVLT *aStorage, cVLT **aOut, bool aConvert);
   ErrCd KeyTbl_Fail(ErrCd aErr) { return mErr = aErr ? aErr : ErrStream; }
 
+  // Documents at or below KeyTbl_Old_VerNum: members in the older order and
+  // never byte-swapped by line.
+  static bool KeyTbl_Old_Form(const cRWBf *aBuf);
+  // A member's address as the 32-bit word the dumps print.
+  static uint32_t KeyTbl_Ptr_Word(const void *aPtr);
+  enum : uint32_t {   // bits of mPresent, one per member of a class
+    Has_Rsrv = 1,
+    Has_Free = 2,
+    Has_Del = 4,
+    Has_IOT = 8,
+    Has_PosSr = 16,
+    Has_PosVLT = 1,
+  };
   uint32_t mPresent = 0;   // presence words of the members, one bit each
   uint8_t mImgBad = 0;
 };
@@ -124,73 +134,7 @@ class cIOTTbl : public cIDTbl {
   ErrCd IDTbl_Read_Members(cRWBf *aBuf) override;
 };
 
-typedef bool (*PosIterProc)(int32_t aPos, int32_t aID, void *aArg);
-
-class cPosSr : public cKeyTbl {
- public:
-  int32_t mLastPos = 0;
-  cTrimVLT *mPosVLT = nullptr;
-
-  void Obj_Dispose() override;
-  int32_t Obj_Size() override { return PosSr_Image_Size; }
-  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
-  void Obj_Put_Image(ByteWtr &aWtr) override;
-  void Obj_Get_Image(ByteRdr &aRdr) override;
-  void KeyTbl_Dump() override;
-
-  int32_t PosSr_New_Pos();
-  bool PosSr_Use_Pos(int32_t aPos);
-  bool PosSr_Set_ID(int32_t aPos, int32_t aID);
-  int32_t PosSr_Append_ID(int32_t aID);
-  void PosSr_Remove_ID(int32_t aID);
-  int32_t PosSr_Get_ID(int32_t aPos);
-  int32_t PosSr_Get_Pos(int32_t aID);
-  void PosSr_Move_To_End(int32_t aID);
-  bool PosSr_Move_ID(int32_t aID, int32_t aPos);
-  void PosSr_Compact();
-  bool PosSr_Iterate(PosIterProc aProc, void *aArg);
-
- private:
-  void PosSr_Raise(int32_t aPos);
-};
-
-typedef bool (*SrvIterProc)(int32_t aPos, int32_t aID, cObj *aObj, void *aArg);
-
-class cObjSrv : public cIOTTbl {
- public:
-  cPosSr *mPosSr = nullptr;
-
-  void Obj_Dispose() override;
-  int32_t Obj_Size() override { return ObjSrv_Image_Size; }
-  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
-  void Obj_Put_Image(ByteWtr &aWtr) override;
-  void Obj_Get_Image(ByteRdr &aRdr) override;
-  void KeyTbl_Dump() override;
-  bool IDTbl_Make_Lists() override;
-  virtual void ObjSrv_Hook() {}
-
-  int32_t ObjSrv_Add_Obj(cObj *aObj, int32_t aPos);
-  bool ObjSrv_Reserve(int32_t aID, int32_t aPos);
-  ErrCd ObjSrv_Store(int32_t aID, int32_t aPos, cObj *aObj);
-  void ObjSrv_Remove_ID(int32_t aID);
-  void ObjSrv_Delete_ID(int32_t aID);
-  cObj *ObjSrv_Get_Obj(int32_t aID) { return IOTTbl_Get_Obj(aID); }
-  int32_t ObjSrv_Get_ID_At_Pos(int32_t aPos) { return mPosSr ? mPosSr->PosSr_Get_ID(aPos) : 0; }
-  int32_t ObjSrv_Get_Pos_Of_ID(int32_t aID) { return mPosSr ? mPosSr->PosSr_Get_Pos(aID) : 0; }
-  void ObjSrv_Move_To_End(int32_t aID);
-  bool ObjSrv_Move_ID_To_Pos(int32_t aID, int32_t aPos);
-  bool ObjSrv_Iterate_By_Pos(SrvIterProc aProc, void *aArg);
-  void ObjSrv_Compact();
-
- protected:
-  ErrCd IDTbl_Write_Members(cRWBf *aBuf) override;
-  ErrCd IDTbl_Read_Members(cRWBf *aBuf) override;
-};
-
 // Creation from constructed storage; null when memory runs out or the
 // ValType is not 1..3.
 cKeyTbl *KeyTbl_New(cKeyTbl *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser);
 cIDTbl *IDTbl_New(cIDTbl *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser);
-cObjSrv *ObjSrv_New(cObjSrv *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser);
-cPosSr *PosSr_New(cPosSr *aStorage, int16_t aValType, int32_t aMaxVal, bool aMultiUser);

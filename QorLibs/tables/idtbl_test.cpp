@@ -9,6 +9,8 @@
 #include <set>
 #include <vector>
 
+#include "objsrv.h"
+#include "possr.h"
 #include "vlt_testutil.h"
 
 namespace {

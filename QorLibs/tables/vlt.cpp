@@ -15,15 +15,15 @@ constexpr int16_t kStoredObjLine = 4;
 
 // The growth is geometric so that a table built line by line moves its data
 // a logarithmic number of times.
-bool VLT_Grow_Block(Hdl *aBlock, size_t aNeed) {
-  if (aNeed > static_cast<size_t>(MaxLong)) return false;
-  size_t have = *aBlock ? static_cast<size_t>(Hdl_Size(*aBlock)) : 0;
-  if (*aBlock && have >= aNeed) return true;
-  size_t want = have + have / 2 + 64;
-  if (want < aNeed) want = aNeed;
-  if (want > static_cast<size_t>(MaxLong)) want = aNeed;
-  Hdl grown = Hdl_Resize(*aBlock, static_cast<int32_t>(want));
-  if (!grown && want != aNeed) grown = Hdl_Resize(*aBlock, static_cast<int32_t>(aNeed));
+bool VLT_Grow_Block(Hdl *aBlock, int64_t aCount, int64_t aSize) {
+  int32_t need = 0, want = 0;
+  if (!Hdl_Array_Bytes(aCount, aSize, &need)) return false;
+  int32_t have = *aBlock ? Hdl_Size(*aBlock) : 0;
+  if (*aBlock && have >= need) return true;
+  // A step past the largest block falls back to what is needed.
+  if (!Hdl_Array_Bytes(int64_t{have} + have / 2 + 64, 1, &want) || want < need) want = need;
+  Hdl grown = Hdl_Resize(*aBlock, want);
+  if (!grown && want != need) grown = Hdl_Resize(*aBlock, need);
   if (!grown) return false;
   *aBlock = grown;
   return true;
@@ -36,10 +36,8 @@ bool Stored_Bytes(int32_t aCount, int16_t aSize, bool aObjs, size_t *aBytes) {
   if (aCount < 0 || aSize < 0) return false;
   if (aCount == 0) return true;
   if (aSize == 0 || (aObjs && aSize != kStoredObjLine)) return false;
-  size_t mem = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(aCount), static_cast<size_t>(aObjs ? kPtrLine : aSize), &mem) ||
-      mem > static_cast<size_t>(MaxLong))
-    return false;
+  int32_t mem = 0;
+  if (!Hdl_Array_Bytes(aCount, aObjs ? kPtrLine : aSize, &mem)) return false;
   return Chk_Mul_Size(static_cast<size_t>(aCount), static_cast<size_t>(aSize), aBytes);
 }
 
@@ -127,9 +125,7 @@ cVLT *cVLT::VLT_Clone(cVLT *aStorage) {
 // ---- size of the table -----------------------------------------------------
 
 bool cVLT::VLT_Reserve(int32_t aLines) {
-  size_t need = 0;
-  if (aLines < 0 || !Chk_Mul_Size(static_cast<size_t>(aLines), static_cast<size_t>(mSizeLine), &need) ||
-      !VLT_Grow_Block(&mData, need)) {
+  if (!VLT_Grow_Block(&mData, aLines, mSizeLine)) {
     mErr = ErrStream;
     return false;
   }
@@ -148,7 +144,7 @@ bool cVLT::VLT_Set_NumLines(int32_t aCount) {
       for (int32_t i = aCount + 1; i <= mNumLines; ++i) VLT_Clear_Line_Image(VLT_LinePtr_NoCheck(i));
     int32_t need = aCount * mSizeLine;
     if (mData && Hdl_Size(mData) > 4096 && need < Hdl_Size(mData) / 4) {
-      Hdl shrunk = Hdl_Resize(mData, need);
+      Hdl shrunk = Hdl_Resize_Array(mData, aCount, mSizeLine);
       if (shrunk) mData = shrunk;
     }
   }
@@ -158,9 +154,7 @@ bool cVLT::VLT_Set_NumLines(int32_t aCount) {
 
 bool cVLT::VLT_Set_SizeLine(int16_t aSize) {
   if (aSize < 0 || VLT_Holds_Objs()) return false;
-  size_t need = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(mNumLines), static_cast<size_t>(aSize), &need) ||
-      !VLT_Grow_Block(&mData, need)) {
+  if (!VLT_Grow_Block(&mData, mNumLines, aSize)) {
     mErr = ErrStream;
     return false;
   }
@@ -244,9 +238,11 @@ void cTrimVLT::VLT_Drop_Trailing_Empty() {
 
 // ---- line access and editing -----------------------------------------------
 
-bool cVLT::VLT_Get_Line(int32_t aLine, void *aDest) {
-  if (!VLT_Line_Valid(aLine) || !aDest) return false;
-  memcpy(aDest, VLT_LinePtr_NoCheck(aLine), static_cast<size_t>(mSizeLine));
+bool cVLT::VLT_Get_Line(int32_t aLine, void *aDest) { return VLT_Get_Line_Bytes(aLine, 0, aDest, mSizeLine); }
+
+bool cVLT::VLT_Get_Line_Bytes(int32_t aLine, int32_t aOffset, void *aDest, int32_t aLen) {
+  if (!VLT_Line_Valid(aLine) || !aDest || aOffset < 0 || aLen < 0 || aLen > mSizeLine - aOffset) return false;
+  memcpy(aDest, VLT_LinePtr_NoCheck(aLine) + aOffset, static_cast<size_t>(aLen));
   return true;
 }
 
@@ -359,7 +355,7 @@ bool cVLT::VLT_Set_From_Block(Hdl aBlock, int32_t aOffset, const void *aPtr, int
   }
   int32_t count = aBytes / mSizeLine;
   if (count > 0 && !src) return false;
-  Hdl copy = Hdl_New(count * mSizeLine);
+  Hdl copy = Hdl_New_Array(count, mSizeLine);
   if (!copy) {
     mErr = ErrStream;
     return false;
@@ -404,8 +400,8 @@ void cVLT::VLT_Dump_Shorts(const char *aTitle, const char *aHeading) {
   VLT_Dump(aTitle, aHeading);
   if (mSizeLine < 2) return;
   for (int32_t i = 1; i <= mNumLines; ++i) {
-    int16_t v;
-    memcpy(&v, VLT_LinePtr_NoCheck(i), 2);
+    int16_t v = 0;
+    VLT_Get_Line_Bytes(i, 0, &v, 2);
     Bug_TblLine_Long(i, v);
   }
 }
@@ -495,7 +491,7 @@ void cObjVLT::ObjVLT_Set_Obj(int32_t aLine, cObj *aObj) { VLT_Set_Line(aLine, &a
 
 cObj *cObjVLT::ObjVLT_Get_Obj(int32_t aLine, cObj **aDest) {
   cObj *obj = nullptr;
-  if (VLT_Line_Valid(aLine)) memcpy(&obj, VLT_LinePtr_NoCheck(aLine), sizeof obj);
+  VLT_Get_Line_Bytes(aLine, 0, &obj, sizeof obj);
   if (aDest) *aDest = obj;
   return obj;
 }
@@ -590,7 +586,7 @@ ErrCd cVLT::Obj_GetFrom_RWBf(cRWBf *aBuf) {
 
 ErrCd cVLT::VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t aSize, cRWBf *) {
   size_t bytes = static_cast<size_t>(aCount) * static_cast<size_t>(aSize);
-  mData = Hdl_New(static_cast<int32_t>(bytes));
+  mData = Hdl_New_Array(aCount, aSize);
   if (!mData) return VLT_Fail(ErrStream);
   if (bytes) memcpy(mData, aRaw, bytes);
   mSizeLine = aSize;

@@ -62,6 +62,9 @@ class cVLT : public cObj {
     return VLT_Line_Valid(aLine) ? VLT_LinePtr_NoCheck(aLine) : nullptr;
   }
   bool VLT_Get_Line(int32_t aLine, void *aDest);
+  // aLen bytes at aOffset of line aLine; false, aDest untouched, when the
+  // line is missing or the bytes pass its end.
+  bool VLT_Get_Line_Bytes(int32_t aLine, int32_t aOffset, void *aDest, int32_t aLen);
   bool VLT_Pop_Line(int32_t aLine, void *aDest);
   bool VLT_Copy_Lines(int32_t aFrom, int32_t aTo, int32_t aCount);
   bool VLT_Insert_Line(int32_t aLine, const void *aSource);
@@ -141,9 +144,10 @@ class cObjVLT : public cTrimVLT {
   ErrCd VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t aSize, cRWBf *aBuf) override;
 };
 
-// Makes a block hold at least aNeed bytes (a new block when it is null),
-// growing by half its size at least; false when refused, the block intact.
-bool VLT_Grow_Block(Hdl *aBlock, size_t aNeed);
+// Makes a block hold at least aCount x aSize bytes (a new block when it is
+// null), growing by half its size at least; false when refused, the block
+// intact.
+bool VLT_Grow_Block(Hdl *aBlock, int64_t aCount, int64_t aSize);
 
 // Creation from constructed storage; null when memory runs out.
 cVLT *VLT_New(cVLT *aStorage, int16_t aSizeLine);

@@ -103,6 +103,32 @@ TEST(VLT, OutOfRangeAccessAnswersNullOrFalse) {
   Disp_Obj(o);
 }
 
+// A piece of a line is read only when it lies wholly inside an existing line.
+TEST(VLT, PartOfALineIsReadOnlyInsideTheLine) {
+  cVLT *t = VLT_New(new cVLT, 6);
+  const uint8_t lines[2][6] = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}};
+  for (const auto &l : lines) t->VLT_Insert_Line(0, l);
+  struct Case {
+    int32_t line, offset, len;
+    bool ok;
+    uint8_t first;   // the first byte read
+  } const cases[] = {
+      {1, 0, 6, true, 1},  {2, 4, 2, true, 11}, {2, 6, 0, true, 0xEE}, {1, 5, 1, true, 6},
+      {1, 5, 2, false, 0xEE}, {1, 6, 1, false, 0xEE}, {1, -1, 2, false, 0xEE}, {1, 0, -1, false, 0xEE},
+      {1, 0, 7, false, 0xEE}, {0, 0, 2, false, 0xEE}, {3, 0, 2, false, 0xEE}, {1, MaxLong, 2, false, 0xEE},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << " at " << c.offset << " for " << c.len);
+    uint8_t out[8];
+    memset(out, 0xEE, sizeof out);
+    EXPECT_EQ(t->VLT_Get_Line_Bytes(c.line, c.offset, out, c.len), c.ok);
+    EXPECT_EQ(out[0], c.first);
+    EXPECT_EQ(out[c.ok && c.len > 0 ? c.len : 0], 0xEE) << "nothing is written past the bytes asked for";
+  }
+  EXPECT_FALSE(t->VLT_Get_Line_Bytes(1, 0, nullptr, 2));
+  Disp_Obj(t);
+}
+
 TEST(VLT, TrimTableGrowsSparseAndDropsTrailingEmptyLines) {
   cVLT *t = Table_Of({1, 2, 3}, new cTrimVLT);
   int16_t nine = 9, zero = 0;

@@ -12,9 +12,9 @@
 namespace {
 constexpr int32_t kOldVerNum = 101;   // documents below it keep the table in the image
 
-bool Offsets_Bytes(int32_t aBlks, size_t *aBytes) {
-  return aBlks >= 0 && Chk_Mul_Size(static_cast<size_t>(aBlks) + 1, 4, aBytes) &&
-         *aBytes <= static_cast<size_t>(MaxLong);
+bool Offsets_Bytes(int32_t aBlks, int32_t *aBytes) {
+  *aBytes = 0;
+  return aBlks >= 0 && Hdl_Array_Bytes(int64_t{aBlks} + 1, 4, aBytes);
 }
 }  // namespace
 
@@ -43,9 +43,8 @@ void cBlkTbl::Obj_Dispose() {
 // Makes room for aBlks blocks and aDataLen data bytes without changing the
 // table, so that an edit either fails untouched or completes.
 bool cBlkTbl::Reserve(int32_t aBlks, size_t aDataLen) {
-  size_t offs = 0;
-  if (!Offsets_Bytes(aBlks, &offs) || aDataLen > static_cast<size_t>(MaxLong) ||
-      !VLT_Grow_Block(&mOffsets, offs) || !VLT_Grow_Block(&mData, aDataLen)) {
+  if (aBlks < 0 || !VLT_Grow_Block(&mOffsets, int64_t{aBlks} + 1, 4) ||
+      !VLT_Grow_Block(&mData, static_cast<int64_t>(aDataLen), 1)) {
     mErr = ErrStream;
     return false;
   }
@@ -58,10 +57,6 @@ bool cBlkTbl::Resize_Blk(int32_t aBlk, int32_t aLen) {
   int32_t end = BlkTbl_Data_Len();
   int64_t delta = static_cast<int64_t>(aLen) - Blk_Len(aBlk);
   if (delta == 0) return true;   // a value replaced by one of its size moves nothing
-  if (static_cast<int64_t>(end) + delta > MaxLong) {
-    mErr = ErrStream;
-    return false;
-  }
   if (delta > 0 && !Reserve(mNumBlks, static_cast<size_t>(end + delta))) return false;
   uint8_t *tail = mData + off[aBlk];
   memmove(tail + delta, tail, static_cast<size_t>(end - static_cast<int32_t>(off[aBlk])));
@@ -281,20 +276,20 @@ ErrCd cBlkTbl::Fail(ErrCd aErr) {
 bool cBlkTbl::Install_Old_Image(const uint8_t *aImage, int32_t aLen, ByteOrder aOrder) {
   ByteRdr rdr(aImage, aLen > 0 ? static_cast<size_t>(aLen) : 0, aOrder);
   int32_t n = rdr.Get_I32();
-  size_t head = 0;
-  if (rdr.Failed() || !Offsets_Bytes(n, &head) || head > rdr.Length()) return false;
-  Hdl offs = Hdl_New(static_cast<int32_t>(head));
+  int32_t head = 0;
+  if (rdr.Failed() || !Offsets_Bytes(n, &head) || static_cast<size_t>(head) > rdr.Length()) return false;
+  Hdl offs = Hdl_New(head);
   if (!offs) return false;
   uint32_t *off = reinterpret_cast<uint32_t *>(offs);
   uint32_t prev = static_cast<uint32_t>(head);
   bool ok = true;
   for (int32_t k = 0; k < n && ok; ++k) {
     uint32_t at = rdr.Get_U32();
-    ok = (k == 0 ? at == head : at >= prev) && at <= static_cast<uint32_t>(aLen);
+    ok = (k == 0 ? at == static_cast<uint32_t>(head) : at >= prev) && at <= static_cast<uint32_t>(aLen);
     off[k] = at - static_cast<uint32_t>(head);
     prev = at;
   }
-  int32_t dataLen = n > 0 ? aLen - static_cast<int32_t>(head) : 0;
+  int32_t dataLen = n > 0 ? aLen - head : 0;
   off[n] = static_cast<uint32_t>(dataLen);
   Hdl data = ok ? Hdl_New_From_Ptr(aImage + head, dataLen) : nullptr;
   if (!data) {
@@ -326,12 +321,12 @@ ErrCd cBlkTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   mOffsets = mData = nullptr;
   mNumBlks = 0;
   int32_t n = mImgNumBlks;
-  size_t want = 0;
+  int32_t want = 0;
   int32_t count = 0;
   if (!Offsets_Bytes(n, &want)) return Fail(ErrStream);
   ErrCd err = aBuf->RWBf_Get_Long(&count);
   if (err) return Fail(err);
-  if (static_cast<size_t>(count) != want || count > aBuf->RWBf_Bytes_Left()) return Fail(ErrStream);
+  if (count != want || count > aBuf->RWBf_Bytes_Left()) return Fail(ErrStream);
   mOffsets = Hdl_New(count);
   if (!mOffsets) return Fail(ErrStream);
   err = aBuf->RWBf_Get_Bytes(mOffsets, 0, nullptr, count);

@@ -21,7 +21,8 @@ void Bug_StrObj_LongN(const cStr *aStr, int aCount, ...) {
   if (!wBugMode) return;
   va_list ap;
   va_start(ap, aCount);
-  Bug_Str_LongV(Narrow_Of(aStr).c_str(), aCount, ap);
+  std::string text = Narrow_Of(aStr);
+  Bug_Vals_V({BugKind_Long, text.c_str(), 0, 0}, aCount, ap);
   va_end(ap);
 }
 

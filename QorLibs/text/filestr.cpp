@@ -1,16 +1,16 @@
 // Text files through the file operations of fileinfo.h.
 #include "filestr.h"
 
-#include "bytes.h"
+#include "mem.h"
 
 int FileInfo_File_Write_Str(OsFile aFile, const cStr *aStr, bool aRaw) {
   cStr wide;
   wide.Str_Set(aStr);
   const UniChar *chars = static_cast<const UniChar *>(wide.Str_Text_Ptr());
   if (aRaw) return FileInfo_File_Write(aFile, nullptr, 0, chars, wide.mLen * 2);
-  size_t cap = 0;
-  if (!Chk_Mul_Size(static_cast<size_t>(wide.mLen), 2, &cap) || cap + 1 > static_cast<size_t>(MaxLong)) return -1;
-  Hdl narrow = Hdl_New(static_cast<int32_t>(cap + 1));
+  // Up to two bytes a character in the code page, and the terminator.
+  size_t cap = static_cast<size_t>(wide.mLen) * 2;
+  Hdl narrow = Hdl_New_Array(int64_t{wide.mLen} * 2 + 1, 1);
   if (!narrow) return -1;
   size_t n = Os_Wide_To_Narrow(chars, static_cast<size_t>(wide.mLen), reinterpret_cast<char *>(narrow), cap + 1);
   int err = FileInfo_File_Write(aFile, narrow, 0, nullptr, static_cast<int32_t>(n));

@@ -31,10 +31,9 @@ UniChar Fold(UniChar c) { return (c >= 'A' && c <= 'Z') ? static_cast<UniChar>(c
 bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Bytes for n 2-byte characters, or -1 when that exceeds a block.
-int32_t Wide_Bytes(int32_t n) {
-  size_t b = 0;
-  if (n < 0 || !Chk_Mul_Size(static_cast<size_t>(n), 2, &b) || b > static_cast<size_t>(MaxLong)) return -1;
-  return static_cast<int32_t>(b);
+int32_t Wide_Bytes(int64_t n) {
+  int32_t b = 0;
+  return Hdl_Array_Bytes(n, 2, &b) ? b : -1;
 }
 
 int32_t Prefix_CStr(const char *aText, UniChar aOut[Str_Cmp_Max]) {
@@ -153,16 +152,14 @@ const uint8_t *cStr::Bytes() const {
   return static_cast<const uint8_t *>(mPtr);
 }
 
-bool cStr::Own_Resize(int32_t aLen) {
+bool cStr::Own_Resize(int64_t aLen) {
   if (aLen <= 0) {
     if (mText) Disp_Hdl(mText);
     mText = nullptr;
     mLen = mBytes = 0;
     return true;
   }
-  int32_t bytes = Wide_Bytes(aLen);
-  if (bytes < 0) return false;
-  Hdl h = mText ? Hdl_Resize(mText, bytes) : Hdl_New(bytes);
+  Hdl h = Hdl_Resize_Array(mText, aLen, 2);
   if (!h) return false;
   mText = h;
   return true;
@@ -185,7 +182,7 @@ cStr *cStr::Str_Set_Data(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t 
                                    reinterpret_cast<UniChar *>(fresh), static_cast<size_t>(len));
     if (static_cast<int32_t>(got) < len) {
       len = static_cast<int32_t>(got);
-      Hdl cut = len > 0 ? Hdl_Resize(fresh, len * 2) : nullptr;
+      Hdl cut = len > 0 ? Hdl_Resize_Array(fresh, len, 2) : nullptr;
       if (cut) fresh = cut;
       if (len == 0) {
         Disp_Hdl(fresh);
@@ -325,8 +322,8 @@ cStr *cStr::Str_Insert(const cStr *aSource, int32_t aPos) {
   cStr src;   // 2-byte, and apart from this string even when aSource is this
   src.Str_Set(aSource);
   int32_t n = src.mLen, old = mLen;
-  if (n <= 0 || old > MaxLong / 2 - n) return this;
-  if (!Own_Resize(old + n)) return this;
+  if (n <= 0) return this;
+  if (!Own_Resize(int64_t{old} + n)) return this;
   if (aPos < 0) aPos = 0;
   if (aPos > old) aPos = old;
   UniChar *c = Own_Chars();
@@ -591,8 +588,7 @@ int32_t cStr::Str_Copy_To_Wide(UniChar *aBuf, int32_t aSize, bool aTerminate) co
 }
 
 Hdl cStr::Str_To_Wide_Block(Hdl aBlock) const {
-  int32_t bytes = mLen * 2;
-  Hdl h = aBlock ? Hdl_Resize(aBlock, bytes) : Hdl_New(bytes);
+  Hdl h = Hdl_Resize_Array(aBlock, mLen, 2);
   if (!h) return nullptr;
   for (int32_t i = 0; i < mLen; ++i) {
     UniChar c = Str_Get_Char(i);
@@ -861,7 +857,7 @@ bool cStr::Str_CR_To_CRLF() {
   int32_t add = 0;
   for (int32_t i = 0; i < mLen; ++i)
     if (c[i] == 13 && (i + 1 >= mLen || c[i + 1] != 10)) ++add;
-  int32_t bytes = add > 0 && mLen <= MaxLong / 2 - add ? Wide_Bytes(mLen + add) : -1;
+  int32_t bytes = add > 0 ? Wide_Bytes(int64_t{mLen} + add) : -1;
   Hdl h = bytes > 0 ? Hdl_New(bytes) : nullptr;
   if (!h) return false;
   UniChar *out = reinterpret_cast<UniChar *>(h);

@@ -175,7 +175,7 @@ class cStr {
  private:
   const uint8_t *Bytes() const;
   UniChar *Own_Chars() const { return reinterpret_cast<UniChar *>(mText); }
-  bool Own_Resize(int32_t aLen);
+  bool Own_Resize(int64_t aLen);
 };
 
 // ---- raw character functions (arrays of n characters) ----------------------------------

@@ -110,11 +110,8 @@ int32_t StrList_Get_Str(cStrList *aList, int32_t aIndex, UniChar *aOut, int32_t 
 int32_t StrList_Insert_Str(cStrList *aList, int32_t aIndex, const UniChar *aText, int32_t aLen) {
   if (aLen < 0 || aLen > 0xFFFF) return 0;
   if (aIndex < 1 || aIndex > aList->mCount + 1) aIndex = aList->mCount + 1;
-  int32_t size = StrList_Data_Size(aList), add = 2 + 2 * aLen, total = 0;
-  size_t sum = 0;
-  if (!Chk_Add_Size(static_cast<size_t>(size), static_cast<size_t>(add), &sum) || sum > MaxLong) return 0;
-  total = static_cast<int32_t>(sum);
-  Hdl grown = aList->mData ? Hdl_Resize(aList->mData, total) : Hdl_New(total);
+  int32_t size = StrList_Data_Size(aList), add = 2 + 2 * aLen;
+  Hdl grown = Hdl_Resize_Array(aList->mData, int64_t{size} + add, 1);
   if (!grown) return 0;
   aList->mData = grown;
   int32_t at = Offset_Of(aList, aIndex);

@@ -11,6 +11,8 @@
 
 #include "blktbl.h"
 #include "idtbl.h"
+#include "objsrv.h"
+#include "possr.h"
 #include "rwbf.h"
 #include "swap.h"
 #include "vlt.h"
