@@ -175,3 +175,49 @@ int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize) {
     return -1;
   return static_cast<int32_t>(offset);
 }
+
+bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
+  constexpr size_t kHead = 18;
+  if (!aBits || aSize < int32_t(kHead)) return false;
+  ByteRdr rdr(aBits, size_t(aSize), Byte_Little);
+  uint16_t type = rdr.Get_U16(), headWords = rdr.Get_U16(), version = rdr.Get_U16();
+  uint32_t words = rdr.Get_U32();
+  size_t total = 0;
+  if ((type != 1 && type != 2) || headWords != 9 || (version != 0x0100 && version != 0x0300) ||
+      !Chk_Mul_Size(words, 2, &total) || total > size_t(aSize) || total < kHead)
+    return false;
+  ByteRdr recs(aBits, total, Byte_Little);
+  recs.Seek(kHead);
+  while (recs.Left() >= 6) {
+    size_t at = recs.Offset(), bytes = 0;
+    uint32_t recWords = recs.Get_U32();
+    uint16_t function = recs.Get_U16();
+    if (recWords < 3 || !Chk_Mul_Size(recWords, 2, &bytes) || !Chk_Range(at, bytes, total)) return false;
+    if (function == 0) return true;   // the end record
+    recs.Seek(at + bytes);
+  }
+  return false;
+}
+
+bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
+  constexpr uint32_t kSignature = 0x464D4520, kHeaderType = 1, kEndType = 14, kMinHead = 88;
+  if (!aBits || aSize < int32_t(kMinHead)) return false;
+  ByteRdr rdr(aBits, size_t(aSize), Byte_Little);
+  uint32_t type = rdr.Get_U32(), headBytes = rdr.Get_U32();
+  rdr.Seek(40);
+  uint32_t signature = rdr.Get_U32();
+  rdr.Skip(4);
+  uint32_t total = rdr.Get_U32();
+  if (type != kHeaderType || signature != kSignature || headBytes < kMinHead || headBytes % 4 ||
+      total > uint32_t(aSize) || headBytes > total)
+    return false;
+  ByteRdr recs(aBits, total, Byte_Little);
+  while (recs.Left() >= 8) {
+    size_t at = recs.Offset();
+    uint32_t recType = recs.Get_U32(), bytes = recs.Get_U32();
+    if (bytes < 8 || bytes % 4 || !Chk_Range(at, bytes, total)) return false;
+    if (recType == kEndType) return true;
+    recs.Seek(at + bytes);
+  }
+  return false;
+}

@@ -1,6 +1,7 @@
 // The arithmetic of the graphics library that needs no device: polygon
 // blocks, the direction of a line, icon placement, the placeable-metafile
-// checksum and the layout of packed DIB blocks.
+// checksum, and the layout checks of the DIB blocks and metafile bits that
+// documents and the clipboard hand in.
 //
 // A polygon block is one memory block owned by whoever opened it: a 16-bit
 // point count n, the bounds Rect, then n points of two 32-bit values x, y in
@@ -46,3 +47,10 @@ uint16_t Gr_Placeable_Checksum(const uint8_t *aHeader);
 int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize);
 // Bytes of one row of a DIB, padded to 4; 0 on overflow.
 int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits);
+
+// Whether bytes are a whole Windows metafile (its header, then records that
+// each lie within the size the header gives, up to the end record) or a
+// whole enhanced metafile (its header with its signature, then records of
+// at least 8 bytes, 4-aligned, within its byte count, up to the end record).
+bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);
+bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize);

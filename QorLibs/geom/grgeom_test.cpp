@@ -165,3 +165,84 @@ TEST(GrGeom, DibHeaderSizeChecksEverythingAgainstTheBlock) {
   EXPECT_EQ(Gr_DIB_Row_Bytes(33, 1), 8);
   EXPECT_EQ(Gr_DIB_Row_Bytes(5, 24), 16);
 }
+
+namespace {
+// A Windows metafile of one rectangle record, and an enhanced metafile of
+// its header and end record, as the system writes them.
+std::vector<uint8_t> Small_WMF() {
+  std::vector<uint8_t> b(18 + 14 + 6);
+  ByteWtr w(b.data(), b.size());
+  w.Put_U16(1);
+  w.Put_U16(9);
+  w.Put_U16(0x0300);
+  w.Put_U32(uint32_t(b.size() / 2));
+  w.Put_U16(0);
+  w.Put_U32(7);
+  w.Put_U16(0);
+  w.Put_U32(7);          // Rectangle: 7 words
+  w.Put_U16(0x041B);
+  w.Put_U16(10), w.Put_U16(10), w.Put_U16(0), w.Put_U16(0);
+  w.Put_U32(3);          // the end record
+  w.Put_U16(0);
+  return b;
+}
+
+std::vector<uint8_t> Small_EMF() {
+  std::vector<uint8_t> b(88 + 20);
+  ByteWtr w(b.data(), b.size());
+  w.Put_U32(1);
+  w.Put_U32(88);
+  w.Put_Zeros(32);
+  w.Put_U32(0x464D4520);
+  w.Put_U32(0x10000);
+  w.Put_U32(uint32_t(b.size()));
+  w.Put_U32(2);
+  w.Put_Zeros(88 - 56);
+  w.Put_U32(14);         // the end record
+  w.Put_U32(20);
+  w.Put_Zeros(12);
+  return b;
+}
+
+void Put32(std::vector<uint8_t> &b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+}
+}  // namespace
+
+TEST(GrGeom, MetafileBitsAreCheckedRecordByRecord) {
+  std::vector<uint8_t> wmf = Small_WMF(), emf = Small_EMF();
+  EXPECT_TRUE(Gr_WMF_Bits_Valid(wmf.data(), int32_t(wmf.size())));
+  EXPECT_TRUE(Gr_EMF_Bits_Valid(emf.data(), int32_t(emf.size())));
+  for (int32_t n = 0; n < int32_t(wmf.size()); ++n) EXPECT_FALSE(Gr_WMF_Bits_Valid(wmf.data(), n)) << n;
+  for (int32_t n = 0; n < int32_t(emf.size()); ++n) EXPECT_FALSE(Gr_EMF_Bits_Valid(emf.data(), n)) << n;
+  EXPECT_FALSE(Gr_WMF_Bits_Valid(emf.data(), int32_t(emf.size())));
+  EXPECT_FALSE(Gr_EMF_Bits_Valid(wmf.data(), int32_t(wmf.size())));
+
+  struct Change {
+    size_t at;
+    uint32_t value;
+    int bytes;
+  } wmfChanges[] = {
+      {0, 3, 2},          // no such kind
+      {2, 8, 2},          // header size
+      {4, 0x0200, 2},     // version
+      {6, 1000, 4},       // a size past the bytes
+      {18, 2, 4},         // a record shorter than its own head
+      {18, 5000, 4},      // a record past the end
+      {34, 0x0001, 2},    // no end record
+  };
+  for (const Change &c : wmfChanges) {
+    std::vector<uint8_t> b = wmf;
+    for (int i = 0; i < c.bytes; ++i) b[c.at + i] = uint8_t(c.value >> (8 * i));
+    EXPECT_FALSE(Gr_WMF_Bits_Valid(b.data(), int32_t(b.size()))) << "change at " << c.at;
+  }
+  Change emfChanges[] = {{0, 2, 4},   {4, 84, 4},   {40, 0x464D4521, 4}, {48, 500, 4},
+                         {92, 4, 4},  {92, 22, 4},  {88, 13, 4},         {4, 200, 4}};
+  for (const Change &c : emfChanges) {
+    std::vector<uint8_t> b = emf;
+    Put32(b, c.at, c.value);
+    EXPECT_FALSE(Gr_EMF_Bits_Valid(b.data(), int32_t(b.size()))) << "change at " << c.at;
+  }
+  EXPECT_FALSE(Gr_WMF_Bits_Valid(nullptr, 100));
+  EXPECT_FALSE(Gr_EMF_Bits_Valid(nullptr, 100));
+}
