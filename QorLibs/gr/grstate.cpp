@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "fontmap.h"
 #include "grport.h"
 #include "grtext.h"
 #include "resnum.h"
@@ -35,7 +36,8 @@ void Select_Stock(int aStock, HGDIOBJ *aSlot) {
 }
 
 // The face of the port's font: the default GUI font without a font id,
-// else the system font table's record of the id; false when it has none.
+// else the system font table's record of the id (a document font index
+// translated by the port's font map); false when the table has none.
 bool Font_Record(LOGFONTW *aWide, LOGFONTA *aNarrow, bool *aIsWide) {
   *aIsWide = wFontTable ? wFontTable->mWide != 0 : wApp->UApp_Unicode();
   if (GrPort.mFontID == NilShort) {
@@ -43,8 +45,9 @@ bool Font_Record(LOGFONTW *aWide, LOGFONTA *aNarrow, bool *aIsWide) {
     HGDIOBJ gui = GetStockObject(DEFAULT_GUI_FONT);
     return *aIsWide ? GetObjectW(gui, sizeof *aWide, aWide) != 0 : GetObjectA(gui, sizeof *aNarrow, aNarrow) != 0;
   }
+  int16_t id = GrPort.mFontMap ? GrPort.mFontMap->FontMap_Get_FontID(GrPort.mFontID) : GrPort.mFontID;
   uint8_t bytes[Font_LogFont_Wide];
-  if (!Font_Get_LogFont(GrPort.mFontID, bytes)) return false;
+  if (!Font_Get_LogFont(id, bytes)) return false;
   if (*aIsWide)
     memcpy(aWide, bytes, sizeof *aWide);
   else

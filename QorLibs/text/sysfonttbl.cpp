@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "recentfonts.h"
+
 cSysFontTbl *wFontTable = nullptr;
 
 namespace {
@@ -41,6 +43,13 @@ bool Make_Line(SysFontLine *aLine, const cStr *aName, const uint8_t *aLogFont, i
 void cSysFontTbl::Obj_Init() {
   cVLT::Obj_Init();
   mSizeLine = sizeof(SysFontLine);
+  if (!mErr) mRecent = static_cast<cRecentFonts *>(Obj_Finish_New(new cRecentFonts));
+}
+
+void cSysFontTbl::Obj_Dispose() {
+  Disp_Obj(mRecent);
+  mRecent = nullptr;
+  cVLT::Obj_Dispose();
 }
 
 void cSysFontTbl::VLT_Disp_Lines() {

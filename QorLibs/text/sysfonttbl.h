@@ -33,6 +33,7 @@ class cSysFontTbl : public cVLT {
   uint8_t mWide = 1;   // lines hold the wide LOGFONT
 
   void Obj_Init() override;
+  void Obj_Dispose() override;
   void VLT_Disp_Lines() override;
 
   SysFontLine *FontTbl_Line(int16_t aID);
