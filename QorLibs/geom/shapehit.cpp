@@ -41,26 +41,37 @@ Rect Grown(const Rect &r, int16_t d) {
   Rect_Inset(&g, S16(-d), S16(-d));
   return g;
 }
+
+typedef Pt (*HandlePtFn)(const Rect &, int16_t);
+
+void Handle_Table(const Rect &aRect, int16_t n, int16_t aMax, HandlePtFn aAt, Rect *aTable) {
+  aTable[0] = Grown(aRect, 2);
+  n = Clip_Count(n, aMax);
+  for (int16_t i = 1; i <= n; ++i) {
+    Pt p = aAt(aRect, i);
+    aTable[i] = Handle_Rect(p.x, p.y);
+  }
+}
+
+// The first of n handles whose square holds p, reported from aFirst on; 0 for none.
+int16_t First_Handle(Pt p, const Rect &aRect, int16_t n, int16_t aMax, HandlePtFn aAt, int16_t aFirst) {
+  n = Clip_Count(n, aMax);
+  for (int16_t i = 1; i <= n; ++i) {
+    Pt h = aAt(aRect, i);
+    if (Pt_In_Rect(p, Handle_Rect(h.x, h.y))) return S16(aFirst + i - 1);
+  }
+  return 0;
+}
 }  // namespace
 
 Rect Handle_Rect(int16_t x, int16_t y) { return Rect{S16(x - 2), S16(y - 2), S16(x + 3), S16(y + 3)}; }
 
 void Rect_Handle_Rects(const Rect &aRect, int16_t n, Rect *aTable) {
-  aTable[0] = Grown(aRect, 2);
-  n = Clip_Count(n, Rect_Max_Handles);
-  for (int16_t i = 1; i <= n; ++i) {
-    Pt p = Rect_Handle_Pt(aRect, i);
-    aTable[i] = Handle_Rect(p.x, p.y);
-  }
+  Handle_Table(aRect, n, Rect_Max_Handles, Rect_Handle_Pt, aTable);
 }
 
 void Oval_Handle_Rects(const Rect &aRect, int16_t n, Rect *aTable) {
-  aTable[0] = Grown(aRect, 2);
-  n = Clip_Count(n, Oval_Max_Handles);
-  for (int16_t i = 1; i <= n; ++i) {
-    Pt p = Oval_Handle_Pt(aRect, i);
-    aTable[i] = Handle_Rect(p.x, p.y);
-  }
+  Handle_Table(aRect, n, Oval_Max_Handles, Oval_Handle_Pt, aTable);
 }
 
 bool Rect_Hit_Handle(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
@@ -72,14 +83,7 @@ bool Rect_Hit_Handle(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
 bool Rect_Hit_Handles(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
   *aOut = 0;
   if (n < 1 || !Pt_In_Rect(p, Grown(aRect, 2))) return false;
-  n = Clip_Count(n, Rect_Max_Handles);
-  for (int16_t i = 1; i <= n; ++i) {
-    Pt h = Rect_Handle_Pt(aRect, i);
-    if (Pt_In_Rect(p, Handle_Rect(h.x, h.y))) {
-      *aOut = i;
-      break;
-    }
-  }
+  *aOut = First_Handle(p, aRect, n, Rect_Max_Handles, Rect_Handle_Pt, 1);
   return true;
 }
 
@@ -109,14 +113,7 @@ bool Oval_Hit_Handle(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
 bool Oval_Hit_Handles(Pt p, const Rect &aRect, int16_t n, int16_t *aOut) {
   *aOut = 0;
   if (n < 1 || !Pt_In_Oval(p, Grown(aRect, 2))) return false;
-  n = Clip_Count(n, Oval_Max_Handles);
-  for (int16_t i = 1; i <= n; ++i) {
-    Pt h = Oval_Handle_Pt(aRect, i);
-    if (Pt_In_Rect(p, Handle_Rect(h.x, h.y))) {
-      *aOut = S16(i + 4);
-      break;
-    }
-  }
+  *aOut = First_Handle(p, aRect, n, Oval_Max_Handles, Oval_Handle_Pt, 5);   // ellipse handles report 5 to 8
   return true;
 }
 

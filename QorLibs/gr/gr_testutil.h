@@ -82,6 +82,24 @@ struct Canvas {
   }
 };
 
+// A background that is not uniform, so that inversion shows everywhere.
+inline void Stripes(Canvas &c) {
+  GdiFlush();
+  for (int y = 0; y < c.mH; ++y)
+    for (int x = 0; x < c.mW; ++x) c.mBits[y * c.mW + x] = ((x / 2 + y / 3) % 3) * 0x305070u + 0x102030u;
+}
+
+inline std::vector<uint32_t> Pixels(const Canvas &c) {
+  GdiFlush();
+  return std::vector<uint32_t>(c.mBits, c.mBits + c.mW * c.mH);
+}
+
+// 0xRRGGBB of a pixel (top row 0) of a packed 24-bit bottom-up DIB block.
+inline uint32_t Dib24_At(const uint8_t *aDib, int aW, int aH, int x, int y) {
+  const uint8_t *p = aDib + 40 + (aH - 1 - y) * ((aW * 3 + 3) / 4 * 4) + x * 3;
+  return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
 // Joins rows into one picture for comparison with Canvas::Picture.
 inline std::string Rows(std::initializer_list<const char *> aRows) {
   std::string s;

@@ -11,20 +11,6 @@
 #include "grshape.h"
 #include "swap.h"
 
-namespace {
-// A background that is not uniform, so that inversion shows everywhere.
-void Stripes(Canvas &c) {
-  GdiFlush();
-  for (int y = 0; y < c.mH; ++y)
-    for (int x = 0; x < c.mW; ++x) c.mBits[y * c.mW + x] = ((x / 3 + y / 2) % 3) * 0x405060u + 0x102030u;
-}
-
-std::vector<uint32_t> Pixels(const Canvas &c) {
-  GdiFlush();
-  return std::vector<uint32_t>(c.mBits, c.mBits + c.mW * c.mH);
-}
-}  // namespace
-
 TEST(GrClip, ReplaceIntersectAndRestore) {
   Canvas c(40, 40);
   Gr_Set_Clip_Rect(Rect{5, 5, 20, 20}, false);
@@ -78,8 +64,7 @@ TEST(GrClip, OffscreenPrinterAndLogicalPorts) {
   int inked = 0, left = 99, top = 99;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) {
-      const uint8_t *p = dib + 40 + (39 - y) * 120 + x * 3;
-      if (p[0] == 0) {
+      if (Dib24_At(dib, 40, 40, x, y) == 0) {
         ++inked;
         left = std::min(left, x);
         top = std::min(top, y);

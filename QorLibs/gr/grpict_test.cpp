@@ -37,6 +37,27 @@ int Differences(const Canvas &a, const Canvas &b) {
   return n;
 }
 
+// A picture played on an offscreen port whose rectangle starts at (100, 50),
+// against a canvas of the same size drawn directly: the pixels that differ,
+// -1 when the port could not be made.
+int Offscreen_Differences(Hdl aBits, bool aEnhanced, Rect aRect, const Canvas &aDirect) {
+  GrOffscreen off;
+  if (!Gr_Begin_Offscreen_Port(Rect{100, 50, int16_t(100 + aDirect.mW), int16_t(50 + aDirect.mH)}, &off, nullptr))
+    return -1;
+  Rect_Offset(&aRect, 100, 50);
+  if (aEnhanced)
+    Gr_Play_EMF_Bits(aBits, aRect);
+  else
+    Gr_Play_WMF_Bits(aBits, aRect);
+  Hdl dib = Gr_End_Offscreen_Port(&off);
+  if (!dib) return -1;
+  int wrong = 0;
+  for (int y = 0; y < aDirect.mH; ++y)
+    for (int x = 0; x < aDirect.mW; ++x) wrong += Dib24_At(dib, aDirect.mW, aDirect.mH, x, y) != aDirect.At(x, y);
+  Disp_Hdl(dib);
+  return wrong;
+}
+
 METAFILEPICT Pict_Of(HGLOBAL aGlobal) {
   METAFILEPICT m{};
   const METAFILEPICT *p = static_cast<const METAFILEPICT *>(GlobalLock(aGlobal));
@@ -75,20 +96,7 @@ TEST(GrPict, WindowsMetafilePlaysBackAsDrawn) {
   EXPECT_EQ(Differences(direct, played), 0) << played.Picture(0, 0, 120, 70);
 
   // On an offscreen port the port's origin offset moves the viewport.
-  GrOffscreen off;
-  ASSERT_TRUE(Gr_Begin_Offscreen_Port(Rect{100, 50, 220, 120}, &off, nullptr));
-  Gr_Play_WMF_Bits(bits, Rect{110, 60, 207, 109});
-  Hdl dib = Gr_End_Offscreen_Port(&off);
-  ASSERT_NE(dib, nullptr);
-  const int stride = (120 * 3 + 3) / 4 * 4;
-  int wrong = 0;
-  for (int y = 0; y < 70; ++y)
-    for (int x = 0; x < 120; ++x) {
-      const uint8_t *p = dib + 40 + (69 - y) * stride + x * 3;
-      wrong += (uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]) != direct.At(x, y);
-    }
-  EXPECT_EQ(wrong, 0);
-  Disp_Hdl(dib);
+  EXPECT_EQ(Offscreen_Differences(bits, false, Rect{10, 10, 107, 59}, direct), 0);
 
   // Into (10, 10, 110, 60): the viewport extent is 99 x 49.
   Canvas full(130, 70);
@@ -125,22 +133,7 @@ TEST(GrPict, EnhancedMetafilePlaysBackAsDrawnOnAnyPort) {
 
   // On an offscreen port of another origin the picture lands at the same
   // place of the port's own coordinates.
-  GrOffscreen off;
-  ASSERT_TRUE(Gr_Begin_Offscreen_Port(Rect{100, 50, 220, 120}, &off, nullptr));
-  Rect_Offset(&b, 100, 50);
-  Gr_Play_EMF_Bits(bits, b);
-  Hdl dib = Gr_End_Offscreen_Port(&off);
-  ASSERT_NE(dib, nullptr);
-  const int stride = (120 * 3 + 3) / 4 * 4;
-  auto px = [&](int x, int y) {
-    const uint8_t *p = dib + 40 + (69 - y) * stride + x * 3;
-    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-  };
-  int wrong = 0;
-  for (int y = 0; y < 70; ++y)
-    for (int x = 0; x < 120; ++x) wrong += px(x, y) != direct.At(x, y);
-  EXPECT_EQ(wrong, 0);
-  Disp_Hdl(dib);
+  EXPECT_EQ(Offscreen_Differences(bits, true, b, direct), 0);
   Gr_Bits_Free(bits);
 }
 

@@ -171,10 +171,7 @@ TEST(GrPort, OffscreenPortDrawsInItsOwnCoordinatesAndPacksADib) {
   ASSERT_EQ(bi.biBitCount, 24) << "a true-colour display gives 24-bit rows";
   EXPECT_EQ(bi.biClrUsed, 0u);
   EXPECT_EQ(Hdl_Size(dib), 40 + 92 * 20);   // rows of 90 bytes padded to 92
-  auto px = [&](int x, int y) {   // rows are bottom-up
-    const uint8_t *p = dib + 40 + (19 - y) * 92 + x * 3;
-    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-  };
+  auto px = [&](int x, int y) { return Dib24_At(dib, 30, 20, x, y); };
   EXPECT_EQ(px(0, 0), 0xFF0000u);
   EXPECT_EQ(px(9, 9), 0xFF0000u);
   EXPECT_EQ(px(10, 9), 0xFFFFFFu) << "the port's rectangle starts white";

@@ -64,18 +64,18 @@ void Fill_Shape(const Rect &r, FillKind aKind, int16_t aDiameter) {
     Rectangle(GrPort.mDC, r.left, r.top, r.right + 1, r.bottom + 1);
 }
 
-// The points of a block as an aligned array for the system; null for none.
-POINT *Poly_Points(Hdl aPoly, int16_t *aCount, Hdl *aHold) {
-  *aCount = Gr_Poly_Count(aPoly);
-  *aHold = *aCount > 0 ? Hdl_New(*aCount * int32_t(sizeof(POINT))) : nullptr;
-  if (!*aHold) return nullptr;
-  POINT *pts = reinterpret_cast<POINT *>(*aHold);
-  for (int16_t i = 1; i <= *aCount; ++i) {
-    int32_t x = 0, y = 0;
-    Gr_Poly_Get_Point(aPoly, i, &x, &y);
-    pts[i - 1] = POINT{x, y};
+// One fill of a rectangle or an oval: tiled on a printer when the pattern
+// asks for it, else with the brush in device units on a printer.
+void Paint_Shape(const Rect &aRect, FillKind aKind) {
+  if (!GrPort.mDC) return;
+  Gr_Apply_Brush();
+  if (Gr_Use_Pattern_Tiling()) {
+    Gr_Tile_Shape(aRect, aKind == Fill_Oval ? GrTile_Oval : GrTile_Rect, nullptr);
+    return;
   }
-  return pts;
+  Prepare_Fill();
+  Fill_Shape(Device(aRect), aKind, 0);
+  Gr_Leave_Device_Units();
 }
 }  // namespace
 
@@ -140,17 +140,7 @@ void Gr_Frame_Rect(const Rect &aRect) {
 
 void Gr_Frame_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Frame_Rect(Inset(aRect, dx, dy)); }
 
-void Gr_Paint_Rect(const Rect &aRect) {
-  if (!GrPort.mDC) return;
-  Gr_Apply_Brush();
-  if (Gr_Use_Pattern_Tiling()) {
-    Gr_Tile_Shape(aRect, GrTile_Rect, nullptr);
-    return;
-  }
-  Prepare_Fill();
-  Fill_Shape(Device(aRect), Fill_Rect, 0);
-  Gr_Leave_Device_Units();
-}
+void Gr_Paint_Rect(const Rect &aRect) { Paint_Shape(aRect, Fill_Rect); }
 
 void Gr_Paint_Rect_Inset(const Rect &aRect, int16_t dx, int16_t dy) { Gr_Paint_Rect(Inset(aRect, dx, dy)); }
 
@@ -247,17 +237,7 @@ void Gr_Frame_Oval(const Rect &aRect) {
 
 void Gr_Frame_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Frame_Oval(Inset(aRect, d, d)); }
 
-void Gr_Paint_Oval(const Rect &aRect) {
-  if (!GrPort.mDC) return;
-  Gr_Apply_Brush();
-  if (Gr_Use_Pattern_Tiling()) {
-    Gr_Tile_Shape(aRect, GrTile_Oval, nullptr);
-    return;
-  }
-  Prepare_Fill();
-  Fill_Shape(Device(aRect), Fill_Oval, 0);
-  Gr_Leave_Device_Units();
-}
+void Gr_Paint_Oval(const Rect &aRect) { Paint_Shape(aRect, Fill_Oval); }
 
 void Gr_Paint_Oval_Inset(const Rect &aRect, int16_t d) { Gr_Paint_Oval(Inset(aRect, d, d)); }
 
@@ -273,16 +253,28 @@ void Gr_Scale_Poly(Hdl aPoly) {
   }
 }
 
+Hdl Gr_Poly_Points(Hdl aPoly, int16_t *aCount) {
+  *aCount = Gr_Poly_Count(aPoly);
+  Hdl block = *aCount > 0 ? Hdl_New(*aCount * int32_t(sizeof(POINT))) : nullptr;
+  if (!block) return nullptr;
+  POINT *pts = reinterpret_cast<POINT *>(block);
+  for (int16_t i = 1; i <= *aCount; ++i) {
+    int32_t x = 0, y = 0;
+    Gr_Poly_Get_Point(aPoly, i, &x, &y);
+    pts[i - 1] = POINT{x, y};
+  }
+  return block;
+}
+
 void Gr_Frame_Poly(Hdl aPoly) {
   if (!GrPort.mDC) return;
   int16_t n = 0;
-  Hdl hold = nullptr;
-  POINT *pts = Poly_Points(aPoly, &n, &hold);
+  Hdl pts = Gr_Poly_Points(aPoly, &n);
   if (!pts) return;
   Prepare_Pen();
-  Polyline(GrPort.mDC, pts, n);
+  Polyline(GrPort.mDC, reinterpret_cast<POINT *>(pts), n);
   Gr_Leave_Device_Units();
-  Disp_Hdl(hold);
+  Disp_Hdl(pts);
 }
 
 void Gr_Paint_Poly(Hdl aPoly) {
@@ -293,12 +285,13 @@ void Gr_Paint_Poly(Hdl aPoly) {
     return;
   }
   int16_t n = 0;
-  Hdl hold = nullptr;
-  POINT *pts = Poly_Points(aPoly, &n, &hold);
+  Hdl pts = Gr_Poly_Points(aPoly, &n);
   if (!pts) return;
-  StockFor pen(NULL_PEN);
-  if (!Polygon(GrPort.mDC, pts, n)) Os_Beep(MB_ICONASTERISK);
-  Disp_Hdl(hold);
+  {
+    StockFor pen(NULL_PEN);
+    if (!Polygon(GrPort.mDC, reinterpret_cast<POINT *>(pts), n)) Os_Beep(MB_ICONASTERISK);
+  }
+  Disp_Hdl(pts);
 }
 
 void Gr_Draw_Poly(Hdl aPoly, int16_t aWidth100, int16_t aFramePat, int16_t aFrameColor, int16_t aFillPat,

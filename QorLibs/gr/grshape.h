@@ -43,6 +43,9 @@ void Gr_Paint_Oval_Inset(const Rect &aRect, int16_t d);
 // Polygon blocks (grgeom.h) drawn on the port; Gr_Scale_Poly scales a
 // block's points by the port's print scaling.
 void Gr_Scale_Poly(Hdl aPoly);
+// The block's points as an aligned system POINT array (a new block the
+// caller frees) and their count; null for no points.
+Hdl Gr_Poly_Points(Hdl aPoly, int16_t *aCount);
 void Gr_Frame_Poly(Hdl aPoly);
 void Gr_Paint_Poly(Hdl aPoly);
 // Fill (pattern not 0) in the fill colour, then frame (width in 1/100 of a

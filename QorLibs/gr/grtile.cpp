@@ -55,19 +55,10 @@ void Gr_Begin_Oval_Tile(HRGN *aSaved, HRGN *aClip, const Rect &d) {
 }
 
 void Gr_Begin_Poly_Tile(HRGN *aSaved, HRGN *aClip, Hdl aDevicePoly) {
-  int16_t n = Gr_Poly_Count(aDevicePoly);
-  Hdl hold = n > 0 ? Hdl_New(n * int32_t(sizeof(POINT))) : nullptr;
-  HRGN shape = nullptr;
-  if (hold) {
-    POINT *pts = reinterpret_cast<POINT *>(hold);
-    for (int16_t i = 1; i <= n; ++i) {
-      int32_t x = 0, y = 0;
-      Gr_Poly_Get_Point(aDevicePoly, i, &x, &y);
-      pts[i - 1] = POINT{x, y};
-    }
-    shape = CreatePolygonRgn(pts, n, ALTERNATE);
-    Disp_Hdl(hold);
-  }
+  int16_t n = 0;
+  Hdl pts = Gr_Poly_Points(aDevicePoly, &n);
+  HRGN shape = pts ? CreatePolygonRgn(reinterpret_cast<POINT *>(pts), n, ALTERNATE) : nullptr;
+  Disp_Hdl(pts);
   Clip_To_Shape(aSaved, aClip, shape);
 }
 

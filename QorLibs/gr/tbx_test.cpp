@@ -37,17 +37,6 @@ struct Scripted {
   ~Scripted() { Tbx_Install_Mouse(nullptr); }
 };
 
-void Stripes(Canvas &c) {
-  GdiFlush();
-  for (int y = 0; y < c.mH; ++y)
-    for (int x = 0; x < c.mW; ++x) c.mBits[y * c.mW + x] = ((x / 2 + y / 3) % 3) * 0x305070u + 0x102030u;
-}
-
-std::vector<uint32_t> Pixels(const Canvas &c) {
-  GdiFlush();
-  return std::vector<uint32_t>(c.mBits, c.mBits + c.mW * c.mH);
-}
-
 int gCalls = 0;
 bool Count_Calls(const Rect *, Pt *, int16_t, int16_t *, int16_t *, uint32_t aStopAt) {
   return ++gCalls == int(aStopAt);
