@@ -49,6 +49,8 @@ class UApp : public cObj {
   uint8_t UApp_Get_MonColorType();
   void UApp_Place_On_Display(Rect *aRect, int16_t aMargin, bool aUnderMouse);
   virtual bool UApp_Get_Mouse(Pt *aPt);
+  // Whether printed pattern fills are tiled to their screen size.
+  virtual bool UApp_Print_Patterns() { return true; }
 
   // ---- resources ----
   // Modes 2 to 4 answer a system handle (a menu, an icon, a bitmap), the

@@ -107,3 +107,31 @@ TEST(Swap, DivRoundHalvesUp) {
   } cases[] = {{5, 2, 3}, {-5, 2, -2}, {7, 2, 4}, {1920, 72, 27}, {4, 3, 1}, {0, 5, 0}, {3, 0, 0}};
   for (const Case &c : cases) EXPECT_EQ(Div_Round(c.a, c.b), c.q) << c.a << "/" << c.b;
 }
+
+// q is a / b rounded with a half upwards exactly when
+// q - 1/2 <= a / b < q + 1/2, checked in integers without any division.
+TEST(Swap, DivRoundMatchesExactRationalRounding) {
+  auto exact = [](int64_t a, int64_t b, int64_t q) {
+    if (b < 0) {
+      a = -a;
+      b = -b;
+    }
+    return (2 * q - 1) * b <= 2 * a && 2 * a < (2 * q + 1) * b;
+  };
+  for (int32_t a = -2000; a <= 2000; ++a)
+    for (int32_t b = -60; b <= 60; ++b)
+      if (b != 0) {
+        ASSERT_TRUE(exact(a, b, Div_Round(a, b))) << a << "/" << b << " gave " << Div_Round(a, b);
+      }
+  const int32_t big[] = {21000000, -21000000, 21000001, 2147483647, -2147483647 - 1, 1000000007, -999999937};
+  const int32_t divs[] = {1, -1, 2, 3, -7, 72, 96, 600, 2540, 65535, -2147483647 - 1};
+  for (int32_t a : big)
+    for (int32_t b : divs)
+      if (!(a == INT32_MIN && b == -1)) {   // the one quotient a 32-bit result cannot hold
+        EXPECT_TRUE(exact(a, b, Div_Round(a, b))) << a << "/" << b;
+      }
+  EXPECT_EQ(Div_Round(-7, 2), -3);
+  EXPECT_EQ(Div_Round(-8, 5), -2);
+  EXPECT_EQ(Div_Round(5, 10), 1);
+  EXPECT_EQ(Div_Round(4, 10), 0);
+}

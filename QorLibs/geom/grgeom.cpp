@@ -1,0 +1,223 @@
+// Polygon blocks, line direction, icon placement and DIB block layout.
+#include "grgeom.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "bytes.h"
+#include "rectpt.h"
+
+namespace {
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+int16_t Count_Of(Hdl p) {
+  int16_t n;
+  memcpy(&n, p, 2);
+  return n;
+}
+
+// A block whose size and count agree; anything else is not a polygon.
+bool Valid(Hdl p) {
+  if (!p) return false;
+  int32_t size = Hdl_Size(p);
+  if (size < Poly_Head) return false;
+  int16_t n = Count_Of(p);
+  return n >= 0 && size == Poly_Head + 8 * int32_t(n);
+}
+
+void Set_Count(Hdl p, int16_t n) { memcpy(p, &n, 2); }
+void Set_Bounds(Hdl p, const Rect &r) {
+  int16_t v[4] = {r.left, r.top, r.right, r.bottom};
+  memcpy(p + 2, v, 8);
+}
+uint8_t *Point_At(Hdl p, int16_t i) { return p + Poly_Head + 8 * (int32_t(i) - 1); }
+}  // namespace
+
+Hdl Gr_Open_Poly(Pt p) {
+  Hdl poly = Hdl_New(Poly_Head + 8);
+  if (!poly) return nullptr;
+  Set_Count(poly, 1);
+  Set_Bounds(poly, Rect{p.x, p.y, S16(p.x + 1), S16(p.y + 1)});
+  Gr_Poly_Set_Point(poly, 1, p.x, p.y);
+  return poly;
+}
+
+Hdl Gr_Add_Poly_Point(Hdl aPoly, Pt p) {
+  if (!Valid(aPoly)) return aPoly;
+  int16_t n = Count_Of(aPoly);
+  if (n == MaxShort) return aPoly;
+  Hdl grown = Hdl_Resize(aPoly, Poly_Head + 8 * (int32_t(n) + 1));
+  if (!grown) return aPoly;
+  Rect b = Gr_Poly_Bounds(grown);
+  if (p.x < b.left)
+    b.left = p.x;
+  else if (p.x > b.right)
+    b.right = p.x;
+  if (p.y < b.top)
+    b.top = p.y;
+  else if (p.y > b.bottom)
+    b.bottom = p.y;
+  Set_Bounds(grown, b);
+  Set_Count(grown, S16(n + 1));
+  Gr_Poly_Set_Point(grown, S16(n + 1), p.x, p.y);
+  return grown;
+}
+
+void Gr_Close_Poly(Hdl) {}
+
+void Gr_Dispose_Poly(Hdl aPoly) { Disp_Hdl(aPoly); }
+
+int32_t Gr_Poly_Size(Hdl aPoly) { return Valid(aPoly) ? Hdl_Size(aPoly) : 0; }
+
+int16_t Gr_Poly_Count(Hdl aPoly) { return Valid(aPoly) ? Count_Of(aPoly) : 0; }
+
+Hdl Gr_Copy_Poly(Hdl aPoly) { return Valid(aPoly) ? Hdl_Clone(aPoly, NilLong) : nullptr; }
+
+Rect Gr_Poly_Bounds(Hdl aPoly) {
+  if (!aPoly || Hdl_Size(aPoly) < Poly_Head) return Rect{0, 0, 0, 0};
+  int16_t v[4];
+  memcpy(v, aPoly + 2, 8);
+  return Rect{v[0], v[1], v[2], v[3]};
+}
+
+bool Gr_Poly_Get_Point(Hdl aPoly, int16_t i, int32_t *x, int32_t *y) {
+  if (!Valid(aPoly) || i < 1 || i > Count_Of(aPoly)) return false;
+  memcpy(x, Point_At(aPoly, i), 4);
+  memcpy(y, Point_At(aPoly, i) + 4, 4);
+  return true;
+}
+
+void Gr_Poly_Set_Point(Hdl aPoly, int16_t i, int32_t x, int32_t y) {
+  if (!Valid(aPoly) || i < 1 || i > Count_Of(aPoly)) return;
+  memcpy(Point_At(aPoly, i), &x, 4);
+  memcpy(Point_At(aPoly, i) + 4, &y, 4);
+}
+
+void Gr_Map_Poly(Hdl aPoly, const Rect &aFrom, const Rect &aTo) {
+  int16_t n = Gr_Poly_Count(aPoly);
+  for (int16_t i = 1; i <= n; ++i) {
+    int32_t x = 0, y = 0;
+    Gr_Poly_Get_Point(aPoly, i, &x, &y);
+    Pt q;
+    Pt_Map_Rect(Pt{S16(x), S16(y)}, aFrom, aTo, &q);
+    Gr_Poly_Set_Point(aPoly, i, q.x, q.y);
+  }
+  if (!Valid(aPoly)) return;
+  Rect b;
+  Rect_Map_Rect(Gr_Poly_Bounds(aPoly), aFrom, aTo, &b);
+  Set_Bounds(aPoly, b);
+}
+
+int16_t Gr_Line_Direction(int16_t x1, int16_t y1, int16_t x2, int16_t y2, double *aAngle) {
+  double dx = std::fabs(double(x2) - x1);
+  if (x2 >= x1) {
+    if (y1 > y2) {
+      *aAngle = std::atan(dx / (double(y1) - y2));
+      return 1;
+    }
+    if (dx == 0) {
+      *aAngle = 0;
+      return 3;
+    }
+    *aAngle = std::atan((double(y2) - y1) / dx);
+    return 2;
+  }
+  if (y1 >= y2) {
+    *aAngle = std::atan((double(y1) - y2) / dx);
+    return 4;
+  }
+  *aAngle = std::atan(dx / (double(y2) - y1));
+  return 3;
+}
+
+int16_t Gr_Calc_Icon_Rect(const Rect &aRect, int16_t aAlign, int16_t aSize, Rect *aOut) {
+  int32_t w = int32_t(aRect.right) - aRect.left, h = int32_t(aRect.bottom) - aRect.top;
+  int16_t side = (w < h ? w : h) < 32 ? 16 : 32;
+  if (aSize >= 1 && aSize <= side) side = aSize;
+  *aOut = Rect{0, 0, side, side};
+  if (aAlign != 0)
+    *aOut = Rect_Align(Pt{aRect.left, aRect.top}, Pt{aRect.right, aRect.bottom}, *aOut, aAlign);
+  return side;
+}
+
+uint16_t Gr_Placeable_Checksum(const uint8_t *aHeader) {
+  uint16_t sum = 0;
+  for (int i = 0; i < 10; ++i) sum ^= Bytes_Get_U16(aHeader + 2 * i, Byte_Little);
+  return sum;
+}
+
+int32_t Gr_DIB_Row_Bytes(int32_t aWidth, int32_t aBits) {
+  size_t bits = 0;
+  if (aWidth < 0 || aBits < 0 || !Chk_Mul_Size(size_t(aWidth), size_t(aBits), &bits)) return 0;
+  size_t bytes = (bits + 31) / 32 * 4;
+  return bytes > size_t(MaxLong) ? 0 : static_cast<int32_t>(bytes);
+}
+
+int32_t Gr_DIB_Header_Size(const uint8_t *aDib, int32_t aSize) {
+  if (!aDib || aSize < 40) return -1;
+  ByteRdr rdr(aDib, size_t(aSize), Byte_Little);
+  uint32_t hdr = rdr.Get_U32();
+  int32_t width = rdr.Get_I32(), height = rdr.Get_I32();
+  uint16_t planes = rdr.Get_U16(), bits = rdr.Get_U16();
+  rdr.Skip(16);
+  uint32_t used = rdr.Get_U32();
+  if (hdr < 40 || hdr > uint32_t(aSize) || width <= 0 || height == 0 || height == INT32_MIN || planes != 1)
+    return -1;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return -1;
+  uint32_t maxColours = bits < 24 ? (1u << (bits < 16 ? bits : 8)) : 256;
+  if (used > maxColours) return -1;
+  uint32_t colours = used ? used : (bits < 16 ? (1u << bits) : 0);
+  size_t rows = 0, offset = hdr + size_t(colours) * 4, total = 0;
+  int32_t rowBytes = Gr_DIB_Row_Bytes(width, bits);
+  int32_t lines = height < 0 ? -height : height;
+  if (rowBytes == 0 || !Chk_Mul_Size(size_t(rowBytes), size_t(lines), &rows) ||
+      !Chk_Add_Size(offset, rows, &total) || total > size_t(aSize))
+    return -1;
+  return static_cast<int32_t>(offset);
+}
+
+bool Gr_WMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
+  constexpr size_t kHead = 18;
+  if (!aBits || aSize < int32_t(kHead)) return false;
+  ByteRdr rdr(aBits, size_t(aSize), Byte_Little);
+  uint16_t type = rdr.Get_U16(), headWords = rdr.Get_U16(), version = rdr.Get_U16();
+  uint32_t words = rdr.Get_U32();
+  size_t total = 0;
+  if ((type != 1 && type != 2) || headWords != 9 || (version != 0x0100 && version != 0x0300) ||
+      !Chk_Mul_Size(words, 2, &total) || total > size_t(aSize) || total < kHead)
+    return false;
+  ByteRdr recs(aBits, total, Byte_Little);
+  recs.Seek(kHead);
+  while (recs.Left() >= 6) {
+    size_t at = recs.Offset(), bytes = 0;
+    uint32_t recWords = recs.Get_U32();
+    uint16_t function = recs.Get_U16();
+    if (recWords < 3 || !Chk_Mul_Size(recWords, 2, &bytes) || !Chk_Range(at, bytes, total)) return false;
+    if (function == 0) return true;   // the end record
+    recs.Seek(at + bytes);
+  }
+  return false;
+}
+
+bool Gr_EMF_Bits_Valid(const uint8_t *aBits, int32_t aSize) {
+  constexpr uint32_t kSignature = 0x464D4520, kHeaderType = 1, kEndType = 14, kMinHead = 88;
+  if (!aBits || aSize < int32_t(kMinHead)) return false;
+  ByteRdr rdr(aBits, size_t(aSize), Byte_Little);
+  uint32_t type = rdr.Get_U32(), headBytes = rdr.Get_U32();
+  rdr.Seek(40);
+  uint32_t signature = rdr.Get_U32();
+  rdr.Skip(4);
+  uint32_t total = rdr.Get_U32();
+  if (type != kHeaderType || signature != kSignature || headBytes < kMinHead || headBytes % 4 ||
+      total > uint32_t(aSize) || headBytes > total)
+    return false;
+  ByteRdr recs(aBits, total, Byte_Little);
+  while (recs.Left() >= 8) {
+    size_t at = recs.Offset();
+    uint32_t recType = recs.Get_U32(), bytes = recs.Get_U32();
+    if (bytes < 8 || bytes % 4 || !Chk_Range(at, bytes, total)) return false;
+    if (recType == kEndType) return true;
+    recs.Seek(at + bytes);
+  }
+  return false;
+}

@@ -1,0 +1,192 @@
+// Keys, mouse, clicks, cursors, waits and monitors.
+#include "tbxinput.h"
+
+#include <cstring>
+
+#include "grport.h"
+#include "rectpt.h"
+#include "swap.h"
+#include "tbxcalc.h"
+#include "uapp.h"
+#include "vlt.h"
+
+TbxEventState wTbxEvent;
+TbxEventState wTbxCursorState;
+uint8_t wCursorSet = 1;
+
+namespace {
+constexpr int32_t kCursorResMax = 32513;   // below: the program's cursors
+uint8_t gKeyMap[20];
+MSG gMsg;
+bool gHaveMsg = false;
+
+bool System_Down() {
+  int vk = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+  return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+void System_Pos(Pt *aPt) {
+  POINT p{};
+  GetCursorPos(&p);
+  *aPt = Pt{int16_t(p.x), int16_t(p.y)};
+}
+
+const TbxMouseSource kSystem{System_Down, System_Pos, Tick_Wait};
+const TbxMouseSource *gSource = &kSystem;
+
+// The window mouse positions are relative to: the port's, else the capture.
+HWND Track_Window() { return GrPort.mOwner && GrPort.mOwner->mHWnd ? GrPort.mOwner->mHWnd : GetCapture(); }
+
+bool Down(int aVirtualKey) { return (GetAsyncKeyState(aVirtualKey) & 0x8000) != 0; }
+
+bool Msg_Is_Click() { return gHaveMsg && gMsg.message == WM_LBUTTONDOWN; }
+}  // namespace
+
+void Toolbox_Init() {
+  memset(gKeyMap, 0, sizeof gKeyMap);
+  Click_Reset_At(GetTickCount(), GetDoubleClickTime());
+  wClickRect = Click_WideOpen_Rect;
+  wCursorSet = 1;
+  wApp->UApp_DocHdr_Defaults();
+}
+
+void Tbx_Set_Message(const MSG *aMsg) {
+  gHaveMsg = aMsg != nullptr;
+  if (aMsg) gMsg = *aMsg;
+}
+
+const MSG *Tbx_Message() { return gHaveMsg ? &gMsg : nullptr; }
+
+// ---- keys --------------------------------------------------------------------------------
+
+void Key_Update_Mods() {
+  System_Pos(&wTbxEvent.mMouse);
+  wTbxEvent.mMods = uint16_t((Down(VK_MENU) ? EvtMod_Alt : 0) | (Down(VK_CONTROL) ? EvtMod_Ctrl : 0) |
+                             (Down(VK_SHIFT) ? EvtMod_Shift : 0) | (Down(VK_CAPITAL) ? EvtMod_Caps : 0));
+}
+
+bool Key_Is_Down(int aVirtualKey) { return Down(aVirtualKey); }
+
+bool Key_Is_Down_Evt(int aVirtualKey) {
+  if (Msg_Is_Click() && aVirtualKey == VK_SHIFT) return (gMsg.wParam & MK_SHIFT) != 0;
+  if (Msg_Is_Click() && aVirtualKey == VK_CONTROL) return (gMsg.wParam & MK_CONTROL) != 0;
+  return Down(aVirtualKey);
+}
+
+uint16_t Key_Get_Mods() {
+  return uint16_t((Down(VK_SHIFT) ? KeyMod_Shift : 0) | (Down(VK_CONTROL) ? EvtMod_Ctrl : 0) |
+                  (Down(VK_MENU) ? EvtMod_Alt : 0) | (Down(VK_CAPITAL) ? EvtMod_Caps : 0));
+}
+
+uint16_t Key_Get_Mods_Evt() {
+  return uint16_t((Key_Is_Down_Evt(VK_SHIFT) ? KeyMod_Shift : 0) | (Key_Is_Down_Evt(VK_CONTROL) ? EvtMod_Ctrl : 0) |
+                  (Down(VK_MENU) ? EvtMod_Alt : 0) | (Down(VK_CAPITAL) ? EvtMod_Caps : 0));
+}
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+void Tbx_Install_Mouse(const TbxMouseSource *aSource) { gSource = aSource ? aSource : &kSystem; }
+
+void Tbx_Wait(int32_t aTicks) { gSource->mWait(aTicks); }
+
+bool Mouse_Still_Down() {
+  bool down = gSource->mDown();
+  HWND w = Track_Window();
+  if (down) {
+    if (w && GetCapture() != w) SetCapture(w);
+  } else if (GetCapture()) {
+    ReleaseCapture();
+  }
+  return down;
+}
+
+void Mouse_Get_GlobalPos(Pt *aPt) { gSource->mScreenPos(aPt); }
+
+void Mouse_Get_Pos(Pt *aPt) {
+  Pt p;
+  gSource->mScreenPos(&p);
+  POINT q{p.x, p.y};
+  if (HWND w = Track_Window()) ScreenToClient(w, &q);
+  *aPt = Pt{int16_t(q.x), int16_t(q.y)};
+}
+
+int16_t Mouse_Wait_Drag(Pt aStart, int16_t aThreshold, int32_t aTimeout) {
+  DWORD start = GetTickCount();
+  DWORD limit = aTimeout == NilLong ? 0 : DWORD(Div_Round(aTimeout * 1000, 60));
+  for (;;) {
+    if (!Mouse_Still_Down()) return 0;
+    if (aTimeout != NilLong && GetTickCount() - start > limit) {
+      ReleaseCapture();
+      return -1;
+    }
+    Pt p;
+    Mouse_Get_Pos(&p);
+    if (int16_t dir = Drag_Direction(aStart, p, aThreshold)) {
+      ReleaseCapture();
+      return dir;
+    }
+    gSource->mWait(1);
+  }
+}
+
+void Click_Reset() { Click_Reset_At(GetTickCount(), GetDoubleClickTime()); }
+
+int16_t Mouse_Click_Count() {
+  if (!gHaveMsg) return wClickCount;
+  Pt p{int16_t(LOWORD(gMsg.lParam)), int16_t(HIWORD(gMsg.lParam))};
+  return Click_Count_Event(gMsg.time, p, GetDoubleClickTime());
+}
+
+// ---- cursors and time -------------------------------------------------------------------------
+
+void Cursor_Set(int32_t aID) {
+  wCursorSet = 1;
+  HCURSOR cursor = nullptr;
+  if (aID > 0 && aID < kCursorResMax)
+    cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(aID));
+  else if (aID >= kCursorResMax)
+    cursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(aID));
+  if (!cursor) cursor = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(cursor);
+  Key_Update_Mods();
+  wTbxCursorState = wTbxEvent;   // the idle update leaves it while nothing changes
+}
+
+void Cursor_Set_Temp(int32_t aID) {
+  Cursor_Set(aID);
+  wTbxCursorState.mMouse = Pt{-32768, -32768};
+  wTbxCursorState.mMods = 0;
+}
+
+void Cursor_Mark_Set(uint8_t aValue) { wCursorSet = aValue; }
+
+void Tick_Wait(int32_t aTicks) {
+  DWORD start = GetTickCount(), ms = DWORD(Div_Round(aTicks * 1000, 60));
+  while (GetTickCount() - start <= ms) Sleep(1);
+}
+
+// ---- monitors ----------------------------------------------------------------------------------
+
+namespace {
+bool Display_Line(int32_t i, DisplayLine *aOut) {
+  return wDisplayTbl && wDisplayTbl->VLT_Get_Line(i, aOut);
+}
+}  // namespace
+
+int32_t Mon_Find_At_Pt(Pt p) {
+  if (!wDisplayTbl) return NilLong;
+  int32_t main = NilLong;
+  DisplayLine d;
+  for (int32_t i = 1; Display_Line(i, &d); ++i) {
+    if (Pt_In_Rect(p, Rect{d.mLeft, d.mTop, d.mRight, d.mBottom})) return i;
+    if (d.mPrimary) main = i;
+  }
+  return main;
+}
+
+bool Mon_Get_Rect(int32_t aIndex, Rect *aOut) {
+  DisplayLine d;
+  if (!Display_Line(aIndex, &d)) return false;
+  *aOut = Rect{d.mLeft, d.mTop, d.mRight, d.mBottom};
+  return true;
+}
