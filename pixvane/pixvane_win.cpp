@@ -18,6 +18,8 @@
 #include "bmp.h"
 #include "bytes.h"
 #include "imgdec.h"
+#include "imgdepth.h"
+#include "imgdither.h"
 #include "imgerr.h"
 #include "imghdl.h"
 #include "imgreduce.h"
@@ -194,3 +196,16 @@ PIX_EXPORT int32_t PixExp_IMG_create_handle_ddb(HBITMAP aBmp, HPALETTE aPal) { r
 PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t aDepth, const uint8_t (*aPal)[4], int32_t aColours) {
   return IMG_octree_color(aHdl, aDepth, aPal, aColours);
 }
+
+// ---- dithers and depth conversions ------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_bayer_mono(int32_t aHdl) { return IMG_bayer_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_halftone_mono(int32_t aHdl) { return IMG_halftone_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_diffusion_mono(int32_t aHdl) { return IMG_diffusion_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_bayer_color(int32_t aHdl) { return IMG_bayer_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_diffusion_color(int32_t aHdl) { return IMG_diffusion_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_mediancut_color(int32_t aHdl) { return IMG_mediancut_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_popularity_color(int32_t aHdl) { return IMG_popularity_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_color_gray(int32_t aHdl) { return IMG_color_gray(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_promote_8(int32_t aHdl) { return IMG_promote_8(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_promote_24(int32_t aHdl) { return IMG_promote_24(aHdl); }
+
