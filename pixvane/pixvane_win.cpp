@@ -21,13 +21,16 @@
 #include "imgdepth.h"
 #include "imgdither.h"
 #include "imgerr.h"
+#include "imgfilter.h"
 #include "imghdl.h"
 #include "imgreduce.h"
+#include "imgresize.h"
 #include "imgio.h"
 #include "imgsave.h"
 #include "imgset.h"
 #include "imgsys_win.h"
 #include "imgtype.h"
+#include "imgxform.h"
 
 #define PIX_EXPORT extern "C"
 
@@ -209,3 +212,19 @@ PIX_EXPORT int32_t PixExp_IMG_color_gray(int32_t aHdl) { return IMG_color_gray(a
 PIX_EXPORT int32_t PixExp_IMG_promote_8(int32_t aHdl) { return IMG_promote_8(aHdl); }
 PIX_EXPORT int32_t PixExp_IMG_promote_24(int32_t aHdl) { return IMG_promote_24(aHdl); }
 
+// ---- transforms -------------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_rotate_bitmap(int32_t aHdl, int32_t aAngle) { return IMG_rotate_bitmap(aHdl, aAngle); }
+PIX_EXPORT int32_t PixExp_IMG_flip_bitmapx(int32_t aHdl) { return IMG_flip_bitmapx(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_flip_bitmapy(int32_t aHdl) { return IMG_flip_bitmapy(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_resize_bitmap(int32_t aHdl, int32_t aW, int32_t aH) { return IMG_resize_bitmap(aHdl, aW, aH); }
+PIX_EXPORT int32_t PixExp_IMG_invert_bitmap(int32_t aHdl) { return IMG_invert_bitmap(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_sharpen_bitmap(int32_t aHdl, int32_t aAmount) { return IMG_sharpen_bitmap(aHdl, aAmount); }
+PIX_EXPORT int32_t PixExp_IMG_process_bitmap(int32_t aHdl, int32_t aCode, const int8_t *aKernel) {
+  return IMG_process_bitmap(aHdl, aCode, aKernel);
+}
+PIX_EXPORT int32_t PixExp_IMG_set_lut(int32_t aHdl, int32_t aContrast, int32_t aBrightness) {
+  return IMG_set_lut(aHdl, aContrast, aBrightness);
+}
+PIX_EXPORT int32_t PixExp_IMG_resize_bitmap_interp(int32_t aHdl, int32_t aW, int32_t aH) {
+  return IMG_resize_bitmap_interp(aHdl, aW, aH);
+}
