@@ -9,6 +9,7 @@
 #include "codecio.h"
 #include "ico.h"
 #include "imgerr.h"
+#include "lzwbind.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ struct ImgWriterEntry {
 const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
+    {4, img_lzw_encode_gif}, {44, img_lzw_encode_gifi},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.

@@ -31,6 +31,7 @@
 #include "imgsys_win.h"
 #include "imgtype.h"
 #include "imgxform.h"
+#include "lzwbind.h"
 
 #define PIX_EXPORT extern "C"
 
@@ -70,7 +71,10 @@ PIX_EXPORT int32_t PixExp_IMGLOW_get_bitmap_header(int32_t aHdl, uint8_t *aBuf) 
   return IMGLOW_get_bitmap_header(aHdl, aBuf);
 }
 PIX_EXPORT int32_t PixExp_IMG_ifl_version(int32_t *aMajor, int32_t *aMinor) { return IMG_ifl_version(aMajor, aMinor); }
-PIX_EXPORT int32_t PixExp_WEP(int32_t) { return 1; }
+PIX_EXPORT int32_t PixExp_WEP(int32_t) {
+  img_unload_lzw();
+  return 1;
+}
 
 // ---- decoding into handles ----------------------------------------------------
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffset, int32_t aPage) {
