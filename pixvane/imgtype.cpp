@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "clp.h"
 #include "codecio.h"
+#include "gif.h"
 #include "ico.h"
 #include "imgerr.h"
 #include "lzwbind.h"
@@ -16,7 +17,6 @@ namespace {
 bool Type_Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
 
 bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "II") || Type_Starts(p, "MM"); }
-bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GIF"); }
 bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xC5\xD0\xD3\xC6"); }
 bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xB1\x68\xDE\x3A"); }
 bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p + 1, "WPC"); }
@@ -92,7 +92,7 @@ struct ImgFormat {
 
 // In detection order: the first match wins.
 const ImgFormat kFormats[] = {
-    {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
+    {"tif", 0, Det_Tif, nullptr},   {"gif", 4, img_detect_gif, img_read_gif},
     {"bmp", 1, img_detect_bmp, img_read_bmp},
     {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Jpg_Detect_Fd, img_jpeg_read},
     {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Png_Detect_Fd, img_read_png},
@@ -378,7 +378,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   int32_t r = 1;
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
-  else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
+  else if (strcmp(name, "gif") == 0) r = img_gif_pages(fd);
   img_close(fd);
   return r;
 }

@@ -2,7 +2,7 @@
 // loads the library by name, binds the dithers and depth conversions by
 // their ordinals and the transforms by name, runs each on a handle, and
 // saves GIF files (types 4 and 44). Run beside tarrowin.dll the GIF files
-// are written; run with the argument "noplug" from a folder without it,
+// are written and read back; run with the argument "noplug" from a folder without it,
 // the GIF writers answer -23. Exit code 0 when every check holds.
 #include <windows.h>
 
@@ -127,6 +127,12 @@ void Gif_Files(CreateFn aCreate, HdlFn aDelete, bool aPlugin) {
       bool ok = f && fread(sig, 1, 6, f) == 6 && memcmp(sig, "GIF89a", 6) == 0;
       if (f) fclose(f);
       Check(r == 0 && ok, "a GIF file written through tarrowin.dll");
+      auto decode = Bind<CreateFn>("IMG_decompress_bitmap");
+      auto pages = Bind<CreateFn>("IMGLOW_get_pages");
+      int32_t back = decode ? decode(path) : -999;
+      Check(back >= 0 && Shape(back, 12, 8, 8), "the GIF file decodes by name to the same size");
+      Check(pages && pages(path) == 1, "its pages are counted");
+      aDelete(back);
     } else {
       Check(r == ImgErr_No_Lzw && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES,
             "without tarrowin.dll the GIF writers answer -23 and leave no file");

@@ -226,7 +226,9 @@ void Gif_Write_Head(LzwOut &aOut, const GifGeom &aG, bool aInterlaced) {
   aOut.Put_Le16(0);
   aOut.Put_Le16(uint32_t(aG.mW));
   aOut.Put_Le16(uint32_t(aG.mH));
-  aOut.Put(aInterlaced ? 0x40 : 0);
+  // The size field without a local table: the depth for readers that take
+  // it from the image (others ignore it).
+  aOut.Put(uint8_t((aInterlaced ? 0x40 : 0) | s));
 }
 
 int32_t Gif_Encode(intptr_t aFd, const uint8_t *aHdr, LzwSrcFn aSrc, void *aCtx, bool aInterlaced) {
