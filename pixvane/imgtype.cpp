@@ -11,6 +11,7 @@
 #include "ico.h"
 #include "imgerr.h"
 #include "lzwbind.h"
+#include "pict.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ const ImgFormat kFormats[] = {
     {"img", 28, Det_Img, nullptr},  {"btr", 29, Det_Btr, nullptr},  {"msp", 30, Det_Msp, nullptr},
     {"xbm", 20, Det_Xbm, nullptr},  {"xpm", 35, Det_Xpm, nullptr},  {"xwd", 36, Det_Xwd, nullptr},
     {"ras", 37, Det_Ras, nullptr},  {"fxs", 58, Det_Fxs, nullptr},  {"cut", 31, Det_Cut, nullptr},
-    {"txt", 38, Det_Txt, nullptr},  {"psd", 41, Det_Psd, nullptr},  {"pct", 15, Det_Pct, nullptr},
+    {"txt", 38, Det_Txt, nullptr},  {"psd", 41, Det_Psd, nullptr},  {"pct", 15, Det_Pct, img_pict_read},
     {"mac", 21, Det_Mac, nullptr},
 };
 
@@ -117,6 +118,7 @@ const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
     {4, img_lzw_encode_gif}, {44, img_lzw_encode_gifi},
+    {15, img_pict_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.

@@ -1,9 +1,10 @@
 // pixvane.dll's image operations and its LZW plug-in as a caller sees them:
 // loads the library by name, binds the dithers and depth conversions by
-// their ordinals and the transforms by name, runs each on a handle, and
-// saves GIF files (types 4 and 44). Run beside tarrowin.dll the GIF files
-// are written and read back; run with the argument "noplug" from a folder without it,
-// the GIF writers answer -23. Exit code 0 when every check holds.
+// their ordinals and the transforms by name, runs each on a handle, saves
+// GIF files (types 4 and 44) and a PICT file and reads them back. Run
+// beside tarrowin.dll the GIF files are written; run with the argument
+// "noplug" from a folder without it, the GIF writers answer -23. Exit code
+// 0 when every check holds.
 #include <windows.h>
 
 #include <cstdint>
@@ -142,6 +143,24 @@ void Gif_Files(CreateFn aCreate, HdlFn aDelete, bool aPlugin) {
   aDelete(h);
 }
 
+// A PICT file by name (type from the ending) and read back.
+void Pict_File(CreateFn aCreate, HdlFn aDelete) {
+  auto save = Bind<SaveFn>("IMG_save_bitmap");
+  auto decode = Bind<CreateFn>("IMG_decompress_bitmap");
+  auto type = Bind<CreateFn>("IMGLOW_get_filetype");
+  std::vector<uint8_t> bmp = Sample_Bmp(24);
+  int32_t h = Create_From(aCreate, bmp);
+  char dir[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(MAX_PATH, dir);
+  snprintf(path, MAX_PATH, "%spixops_%lu.pct", dir, GetCurrentProcessId());
+  Check(save && save(h, path, -1) == 0 && type && type(path) == 15, "a PICT file saved by its ending");
+  int32_t back = decode ? decode(path) : -999;
+  Check(back >= 0 && Shape(back, 12, 8, 24), "the PICT file decodes to the same size");
+  aDelete(back);
+  aDelete(h);
+  DeleteFileA(path);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -161,6 +180,7 @@ int main(int argc, char **argv) {
   }
   Operations(create, del);
   Gif_Files(create, del, plugin);
+  Pict_File(create, del);
   Check((GetModuleHandleA("tarrowin.dll") != nullptr) == plugin, "the plug-in is loaded exactly when present");
   auto wep = Bind<HdlFn>("WEP");
   Check(wep && wep(0) == 1 && !GetModuleHandleA("tarrowin.dll"), "WEP releases the plug-in");
