@@ -14,26 +14,16 @@
 
 #include "imgreduce.h"
 #include "pixtest_lzw.h"
-#include "pixtest_util.h"
+#include "pixtest_pnm.h"
 #include "tooltest.h"
 
 namespace {
 
 constexpr int kW = 4000, kH = 3000;
 
-template <class F>
-F Sym(void *aLib, const char *aName) {
-  void *p = aLib ? dlsym(aLib, aName) : nullptr;
-  if (!p) {
-    fprintf(stderr, "missing %s\n", aName);
-    abort();
-  }
-  return reinterpret_cast<F>(p);
-}
-
 struct Giflib {
   void *mLib = dlopen("libgif.so.7", RTLD_NOW);
-#define T(name) decltype(&::name) name = Sym<decltype(&::name)>(mLib, #name)
+#define T(name) decltype(&::name) name = tooltest::Sym<decltype(&::name)>(mLib, #name)
   T(DGifOpen);
   T(DGifSlurp);
   T(DGifCloseFile);
@@ -63,10 +53,7 @@ std::vector<uint8_t> &Gif_Of(int aKind) {
   if (files[aKind].empty()) {
     static pixtest::LzwPlugin plug;
     tooltest::Pnm pic = tooltest::Picture(kW, kH, 3, aKind == 0);
-    pixtest::Pic p = {kW, kH, 24, {}, {}};
-    p.mPix.resize(size_t(kW) * kH);
-    for (size_t i = 0; i < p.mPix.size(); ++i)
-      p.mPix[i] = uint32_t(pic.mS[3 * i]) << 16 | uint32_t(pic.mS[3 * i + 1]) << 8 | pic.mS[3 * i + 2];
+    pixtest::Pic p = pixtest::Pnm_Pic(pic);
     ImgHdl h = pixtest::Decode(pixtest::Make_Bmp(p));
     IMG_octree_color(h, 8, nullptr, 256);
     std::vector<uint8_t> out(64 << 20);

@@ -13,6 +13,7 @@
 #include "imgtype.h"
 #include "pixtest_lzw.h"
 #include "pixtest_ops.h"
+#include "pixtest_pnm.h"
 #include "tooltest.h"
 
 using namespace pixtest;
@@ -29,20 +30,6 @@ class GifTools : public ::testing::Test {
 };
 
 std::string Path(const std::string &aName) { return tooltest::Scratch() + aName; }
-
-// A handle's pixels against a PPM, by colour.
-std::string Same_As_Ppm(ImgHdl aHdl, const tooltest::Pnm &aPpm) {
-  DibHdr h = Hdl_Hdr(aHdl);
-  if (h.mWidth != aPpm.mW || h.mHeight != aPpm.mH) return "size differs";
-  for (int y = 0; y < aPpm.mH; ++y)
-    for (int x = 0; x < aPpm.mW; ++x) {
-      uint32_t c = Hdl_Rgb(aHdl, x, y);
-      for (int k = 0; k < 3; ++k)
-        if (int((c >> (16 - 8 * k)) & 255) != aPpm.At(x, y, aPpm.mChan == 1 ? 0 : k))
-          return "pixel " + std::to_string(x) + "," + std::to_string(y);
-    }
-  return "";
-}
 
 // Image n (from 1) of a GIF as giftopnm gives it, as a PPM (giftopnm
 // writes black and white images as PBM).
@@ -89,7 +76,7 @@ TEST_F(GifTools, FilesMadeByTheToolsDecodeAsGiftopnmSees) {
       ASSERT_TRUE(Giftopnm(gif, n, &want)) << c.mCmd;
       Guard h(IMG_decompress_bitmap_mem(file.data(), file.size(), n - 1));
       ASSERT_GE(h.mH, 0) << c.mCmd;
-      EXPECT_EQ("", Same_As_Ppm(h.mH, want)) << c.mCmd << " image " << n;
+      EXPECT_EQ("", Same_As_Pnm(h.mH, want)) << c.mCmd << " image " << n;
       int32_t t = IMGLOW_get_transp_color(h.mH);
       if (c.mTransparent) {
         ASSERT_GE(t, 0) << c.mCmd;
@@ -114,12 +101,12 @@ TEST_F(GifTools, OurFilesAreReadByTheTools) {
       std::string complaint;
       ASSERT_TRUE(Giftopnm(gif, 1, &byNetpbm, &complaint)) << bits << "/" << type;
       EXPECT_EQ("", complaint) << bits << "/" << type;
-      EXPECT_EQ("", Same_As_Ppm(h.mH, byNetpbm)) << "giftopnm " << bits << "/" << type;
+      EXPECT_EQ("", Same_As_Pnm(h.mH, byNetpbm)) << "giftopnm " << bits << "/" << type;
       // ImageMagick, with transparent pixels kept as their colour.
       ASSERT_EQ(0, std::system(("convert " + gif + " -alpha off ppm:" + ppm + " 2> " + err).c_str()));
       EXPECT_TRUE(tooltest::Load(err).empty()) << bits << "/" << type;
       ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(ppm), &byMagick));
-      EXPECT_EQ("", Same_As_Ppm(h.mH, byMagick)) << "convert " << bits << "/" << type;
+      EXPECT_EQ("", Same_As_Pnm(h.mH, byMagick)) << "convert " << bits << "/" << type;
       if (bits == 8) {   // the transparent index is the one giftopnm's alpha marks
         std::string alpha = Path("ours_alpha.pnm"), alphaPpm = Path("ours_alpha.ppm");
         ASSERT_EQ(0, tooltest::Shell("giftopnm -alphaout=" + alpha + " " + gif + " > /dev/null"));

@@ -23,6 +23,17 @@ int32_t Depth_Open(ImgHdl aHdl, uint32_t aAccepted, ImgHdlRec **aRec, DibHdr *aH
 }
 constexpr uint32_t Depth_Bit(int aBits) { return uint32_t(1) << aBits; }
 
+// The handle's bitmap as a row source and the new bitmap of aBits with
+// aSpare bytes more: 0, -13, -1 or -7.
+int32_t Depth_Start(ImgHdl aHdl, uint32_t aAccepted, int32_t aBits, size_t aSpare, ImgHdlRec **aRec, DibHdr *aHdr,
+                    ImgRowSrc *aSrc, ImgNewDib *aNew) {
+  int32_t r = Depth_Open(aHdl, aAccepted, aRec, aHdr);
+  if (r < 0) return r;
+  *aSrc = Img_Row_Source(*aRec, *aHdr);
+  return Img_New_Dib((*aRec)->mDib, aHdr->mWidth, aHdr->mHeight, aBits, aSpare, aNew);
+}
+constexpr uint32_t Depth_Indexed = Depth_Bit(1) | Depth_Bit(4) | Depth_Bit(8);
+
 inline int32_t Pop_Key(const uint8_t *aBgr) { return (aBgr[2] >> 4) << 8 | (aBgr[1] >> 4) << 4 | aBgr[0] >> 4; }
 
 // The 255 most frequent colours after black: the largest count wins, the
@@ -96,13 +107,15 @@ int32_t IMG_popularity_color(ImgHdl aHdl) {
 int32_t IMG_color_gray(ImgHdl aHdl) {
   ImgHdlRec *rec = nullptr;
   DibHdr h;
-  int32_t r = Depth_Open(aHdl, Depth_Bit(4) | Depth_Bit(8) | Depth_Bit(24), &rec, &h);
-  if (r < 0) return r;
-  ImgRowSrc src = Img_Row_Source(rec, h);
-  ImgBuf cells;
-  if (!cells.Alloc(size_t(h.mWidth) * sizeof(ImgBgrl))) return ImgErr_Memory;
+  ImgRowSrc src;
   ImgNewDib nd;
-  if ((r = Img_New_Dib(rec->mDib, h.mWidth, h.mHeight, 8, 0, &nd)) < 0) return r;
+  int32_t r = Depth_Start(aHdl, Depth_Bit(4) | Depth_Bit(8) | Depth_Bit(24), 8, 0, &rec, &h, &src, &nd);
+  if (r < 0) return r;
+  ImgBuf cells;
+  if (!cells.Alloc(size_t(h.mWidth) * sizeof(ImgBgrl))) {
+    Img_Drop_New_Dib(&nd);
+    return ImgErr_Memory;
+  }
   img_default_palette(nd.mDib, "tiff");
   ImgBgrl *c = cells.As<ImgBgrl>();
   return Img_Build_Rows(rec, &nd, [&](int32_t aR, uint8_t *aOut) {
@@ -114,11 +127,10 @@ int32_t IMG_color_gray(ImgHdl aHdl) {
 int32_t IMG_promote_8(ImgHdl aHdl) {
   ImgHdlRec *rec = nullptr;
   DibHdr h;
-  int32_t r = Depth_Open(aHdl, Depth_Bit(1) | Depth_Bit(4) | Depth_Bit(8), &rec, &h);
-  if (r < 0) return r;
-  ImgRowSrc src = Img_Row_Source(rec, h);
+  ImgRowSrc src;
   ImgNewDib nd;
-  if ((r = Img_New_Dib(rec->mDib, h.mWidth, h.mHeight, 8, 0, &nd)) < 0) return r;
+  int32_t r = Depth_Start(aHdl, Depth_Indexed, 8, 0, &rec, &h, &src, &nd);
+  if (r < 0) return r;
   memcpy(nd.Table(), src.mTable, size_t(Img_Table_Size(h.mBits)));   // the rest stays zero
   return Img_Build_Rows(rec, &nd, [&](int32_t aR, uint8_t *aOut) {
     const uint8_t *row = src.Row(aR);
@@ -129,11 +141,10 @@ int32_t IMG_promote_8(ImgHdl aHdl) {
 int32_t IMG_promote_24(ImgHdl aHdl) {
   ImgHdlRec *rec = nullptr;
   DibHdr h;
-  int32_t r = Depth_Open(aHdl, Depth_Bit(1) | Depth_Bit(4) | Depth_Bit(8), &rec, &h);
-  if (r < 0) return r;
-  ImgRowSrc src = Img_Row_Source(rec, h);
+  ImgRowSrc src;
   ImgNewDib nd;
-  if ((r = Img_New_Dib(rec->mDib, h.mWidth, h.mHeight, 24, 1000, &nd)) < 0) return r;
+  int32_t r = Depth_Start(aHdl, Depth_Indexed, 24, 1000, &rec, &h, &src, &nd);
+  if (r < 0) return r;
   return Img_Build_Rows(rec, &nd, [&](int32_t aR, uint8_t *aOut) {
     const uint8_t *row = src.Row(aR);
     for (int32_t x = 0; x < h.mWidth; ++x) memcpy(aOut + 3 * x, Img_Pixel_Bgr(row, src.mTable, h.mBits, x), 3);

@@ -76,23 +76,35 @@ void Flt_Convolve_Row(const uint8_t *aLow, const uint8_t *aMid, const uint8_t *a
   }
 }
 
-int32_t Flt_Convolve(ImgHdlRec *aRec, const DibHdr &aHdr, const int8_t *aKernel) {
-  int32_t rb = aRec->mRowBytes, h = aHdr.mHeight, step = aHdr.mBits == 24 ? 3 : 1;
-  int32_t b = Flt_Band_Rows(rb, h);
-  FltBand a, out;
-  if (!a.Alloc(b + 2, rb) || !out.Alloc(b + 2, rb)) return ImgErr_Memory;
+// The band machinery of both filters: two blocks of band + 2 rows, and
+// aBand(first, second, pixels, f, b) for each band of b rows from DIB row f.
+template <typename BandFn>
+int32_t Flt_Bands(ImgHdlRec *aRec, const DibHdr &aHdr, BandFn aBand) {
+  int32_t h = aHdr.mHeight, b = Flt_Band_Rows(aRec->mRowBytes, h);
+  FltBand x, y;
+  if (!x.Alloc(b + 2, aRec->mRowBytes) || !y.Alloc(b + 2, aRec->mRowBytes)) return ImgErr_Memory;
   uint8_t *pix = Img_Dib_Pixels(aRec);
-  img_get_row(pix, a.Row(0), 0, rb);
   for (int32_t f = 0; f < h; f += b) {
     if (b > h - f) b = h - f;
+    int32_t s = aBand(x, y, pix, f, b);
+    if (s < 0) return s;
+  }
+  return 0;
+}
+
+// The filter reads only the source block, so every pixel sees unfiltered
+// neighbours; the bottom row is its own lower neighbour.
+int32_t Flt_Convolve(ImgHdlRec *aRec, const DibHdr &aHdr, const int8_t *aKernel) {
+  int32_t rb = aRec->mRowBytes, h = aHdr.mHeight, step = aHdr.mBits == 24 ? 3 : 1;
+  return Flt_Bands(aRec, aHdr, [&](FltBand &a, FltBand &out, uint8_t *pix, int32_t f, int32_t b) {
+    if (f == 0) img_get_row(pix, a.Row(0), 0, rb);
     for (int32_t k = 1; k <= b + 1; ++k) Flt_Load_Row(pix, a.Row(k), f + k - 1, h, rb);
     memcpy(out.Row(0), a.Row(0), size_t(b + 2) * size_t(rb));
     for (int32_t i = 1; i <= b; ++i) Flt_Convolve_Row(a.Row(i - 1), a.Row(i), a.Row(i + 1), out.Row(i), rb, step, aKernel);
     int32_t s = Flt_Store(out, 1, pix, f, b, h);
-    if (s < 0) return s;
     memcpy(a.Row(0), a.Row(b), size_t(rb));
-  }
-  return 0;
+    return s;
+  });
 }
 
 }  // namespace
@@ -107,25 +119,20 @@ int32_t IMG_sharpen_bitmap(ImgHdl aHdl, int32_t aAmount) {
   int32_t a = Img_Clamp(aAmount, -128, 143) & ~15;   // down to a multiple of 16
   int32_t mag = a < 0 ? -a : a;
   int32_t w = hd.mBits == 4 ? (144 - mag) >> 4 : (136 - mag) >> 3;
-  int32_t rb = rec->mRowBytes, h = hd.mHeight, b = Flt_Band_Rows(rb, h);
-  FltBand u, s;
-  if (!u.Alloc(b + 2, rb) || !s.Alloc(b + 2, rb)) return ImgErr_Memory;
-  uint8_t *pix = Img_Dib_Pixels(rec);
-  img_get_row(pix, s.Row(0), 0, rb);
+  int32_t rb = rec->mRowBytes, h = hd.mHeight;
   // Each band blurs its rows with the row below already filtered; the
   // bottom row of the image is stored as it was.
-  for (int32_t f = 0; f < h; f += b) {
-    if (b > h - f) b = h - f;
+  return Flt_Bands(rec, hd, [&](FltBand &u, FltBand &s, uint8_t *pix, int32_t f, int32_t b) {
+    if (f == 0) img_get_row(pix, s.Row(0), 0, rb);
     for (int32_t k = 0; k <= b + 1; ++k) Flt_Load_Row(pix, u.Row(k), f + k, h, rb);
     memcpy(s.Row(1), u.Row(1), size_t(b + 1) * size_t(rb));
     Flt_Blur(s.Row(0), rb, b + 2, w, hd.mBits);
     if (a > 0 && hd.mBits == 4) img_unsharp_4(u.Row(1), s.Row(1), rb, b + 1);
     else if (a > 0) img_unsharp_8(u.Row(1), s.Row(1), rb, b + 1);
     int32_t stop = Flt_Store(s, 0, pix, f, b, h);
-    if (stop < 0) return stop;
     memcpy(s.Row(0), s.Row(b), size_t(rb));
-  }
-  return 0;
+    return stop;
+  });
 }
 
 int32_t IMG_process_bitmap(ImgHdl aHdl, int32_t aCode, const int8_t *aKernel) {

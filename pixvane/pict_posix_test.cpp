@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "pixtest_ops.h"
+#include "pixtest_pnm.h"
 #include "tooltest.h"
 
 using namespace pixtest;
@@ -26,18 +27,6 @@ class PictTools : public ::testing::Test {
 };
 
 std::string Path(const std::string &aName) { return tooltest::Scratch() + aName; }
-
-std::string Same_As_Ppm(ImgHdl aHdl, const tooltest::Pnm &aPpm) {
-  DibHdr h = Hdl_Hdr(aHdl);
-  if (h.mWidth != aPpm.mW || h.mHeight != aPpm.mH) return "size differs";
-  for (int y = 0; y < aPpm.mH; ++y)
-    for (int x = 0; x < aPpm.mW; ++x) {
-      uint32_t c = Hdl_Rgb(aHdl, x, y);
-      for (int k = 0; k < 3; ++k)
-        if (int((c >> (16 - 8 * k)) & 255) != aPpm.At(x, y, k)) return "pixel " + std::to_string(x) + "," + std::to_string(y);
-    }
-  return "";
-}
 
 TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
   struct Case {
@@ -66,7 +55,7 @@ TEST_F(PictTools, PicturesMadeByTheToolsDecodeToTheirSource) {
     Bytes file = tooltest::Load(pict);
     Guard h(IMG_create_handle(file.data(), file.size()));
     ASSERT_GE(h.mH, 0) << cmd;
-    EXPECT_EQ("", Same_As_Ppm(h.mH, img)) << cmd;
+    EXPECT_EQ("", Same_As_Pnm(h.mH, img)) << cmd;
   }
 }
 
@@ -84,7 +73,7 @@ TEST_F(PictTools, OurPicturesAreReadByImageMagick) {
     EXPECT_EQ("", std::string(complaint.begin(), complaint.end())) << c.mW << "/" << c.mBits;
     tooltest::Pnm got;
     ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(ppm), &got));
-    EXPECT_EQ("", Same_As_Ppm(h.mH, got)) << c.mW << "x" << c.mH << "/" << c.mBits;
+    EXPECT_EQ("", Same_As_Pnm(h.mH, got)) << c.mW << "x" << c.mH << "/" << c.mBits;
   }
 }
 

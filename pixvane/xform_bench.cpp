@@ -14,7 +14,7 @@
 #include "imgdither.h"
 #include "imgreduce.h"
 #include "imgresize.h"
-#include "pixtest_util.h"
+#include "pixtest_pnm.h"
 #include "tooltest.h"
 
 namespace {
@@ -32,10 +32,7 @@ Source &Src() {
     tooltest::Pnm pic = tooltest::Picture(kW, kH, 3, true);
     m->mPpm = tooltest::Scratch() + "bench.ppm";
     tooltest::Pnm_Write(m->mPpm, pic);
-    pixtest::Pic p = {kW, kH, 24, {}, {}};
-    p.mPix.resize(size_t(kW) * kH);
-    for (size_t i = 0; i < p.mPix.size(); ++i)
-      p.mPix[i] = uint32_t(pic.mS[3 * i]) << 16 | uint32_t(pic.mS[3 * i + 1]) << 8 | pic.mS[3 * i + 2];
+    pixtest::Pic p = pixtest::Pnm_Pic(pic);
     m->mBmp = pixtest::Make_Bmp(p);
     return m;
   }();

@@ -15,20 +15,12 @@
 #include "imgresize.h"
 #include "imgxform.h"
 #include "pixtest_ops.h"
+#include "pixtest_pnm.h"
 #include "tooltest.h"
 
 using namespace pixtest;
 
 namespace {
-
-// The PNM picture as a 24-bit handle's picture.
-Pic From_Pnm(const tooltest::Pnm &aImg) {
-  Pic p = Solid_Pic(aImg.mW, aImg.mH, 24, 0);
-  for (int y = 0; y < aImg.mH; ++y)
-    for (int x = 0; x < aImg.mW; ++x)
-      p.At(x, y) = uint32_t(aImg.At(x, y, 0)) << 16 | uint32_t(aImg.At(x, y, 1)) << 8 | aImg.At(x, y, 2);
-  return p;
-}
 
 // What convert makes of the picture with the given options.
 bool Convert(const tooltest::Pnm &aImg, const std::string &aOpts, tooltest::Pnm *aOut) {
@@ -61,9 +53,9 @@ TEST_F(XformTools, TurnsMirrorsAndNegativeMatchConvert) {
     for (const Case &c : cases) {
       tooltest::Pnm want;
       ASSERT_TRUE(Convert(img, c.mOpts, &want)) << c.mOpts;
-      PicHdl h(From_Pnm(img));
+      PicHdl h(Pnm_Pic(img));
       ASSERT_EQ(0, c.mOp(h.mH)) << c.mOpts;
-      EXPECT_EQ("", Compare_Rgb(h.mH, From_Pnm(want))) << c.mOpts << " " << size.first << "x" << size.second;
+      EXPECT_EQ("", Compare_Rgb(h.mH, Pnm_Pic(want))) << c.mOpts << " " << size.first << "x" << size.second;
     }
   }
 }
@@ -74,7 +66,7 @@ TEST_F(XformTools, HalvingStaysCloseToConvert) {
   ASSERT_TRUE(Convert(img, "-resize 50%", &want));
   ASSERT_EQ(320, want.mW);
   ASSERT_EQ(240, want.mH);
-  PicHdl h(From_Pnm(img));
+  PicHdl h(Pnm_Pic(img));
   ASSERT_EQ(0, IMG_resize_bitmap_interp(h.mH, 320, 240));
   double sum = 0;
   int near = 0;

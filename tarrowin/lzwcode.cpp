@@ -2,6 +2,7 @@
 #include "lzwcode.h"
 
 #include <cstring>
+#include <new>
 
 #include "imgerr.h"
 
@@ -72,6 +73,35 @@ void LzwDecoder::Expand(uint8_t *aOut) const {
     c = mPrefix[c];
   }
   aOut[0] = mSuffix[c];
+}
+
+bool LzwRows::Alloc_Spill() { return (mSpill = new (std::nothrow) uint8_t[Lzw_Table]) != nullptr; }
+
+int32_t LzwRows::Put(const LzwDecoder &aDec) {
+  int32_t len = aDec.Length();
+  if (mX + len <= mLen) {   // the whole string fits the row
+    aDec.Expand(mRow + mX);
+    mX += len;
+    if (mX < mLen) return 0;
+    mX = 0;
+    int32_t r = Deliver();
+    mDone = r > 0;
+    return r;
+  }
+  aDec.Expand(mSpill);
+  for (int32_t off = 0; off < len && !mDone;) {
+    int32_t n = len - off < mLen - mX ? len - off : mLen - mX;
+    memcpy(mRow + mX, mSpill + off, size_t(n));
+    mX += n;
+    off += n;
+    if (mX == mLen) {
+      mX = 0;
+      int32_t r = Deliver();
+      if (r < 0) return r;
+      mDone = r > 0;
+    }
+  }
+  return mDone ? 1 : 0;
 }
 
 LzwEncoder::LzwEncoder(LzwCodeSink *aSink, int32_t aMinBits, int32_t aEarly, int32_t aClearAt)

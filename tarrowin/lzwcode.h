@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "imgerr.h"
 #include "lzwplug.h"
 
 constexpr int32_t Lzw_Max_Bits = 12;
@@ -89,6 +90,48 @@ class LzwDecoder {
   uint16_t mLen[Lzw_Table];
   int32_t mMinBits = 0, mEarly = 0, mClear = 0, mNext = 0, mWidth = 0, mPrev = -1, mCur = 0;
 };
+
+// Decoded strings gathered into rows of a fixed length; a full row goes to
+// Deliver. A string that runs past a row's end is spread over the rows
+// that follow through a spill buffer.
+class LzwRows {
+ public:
+  LzwRows(uint8_t *aRow, int32_t aLen) : mRow(aRow), mLen(aLen) {}
+  virtual ~LzwRows() { delete[] mSpill; }
+  bool Alloc_Spill();
+  // The decoder's current string: 1 when the last row is delivered, 0, or
+  // Deliver's negative answer.
+  int32_t Put(const LzwDecoder &aDec);
+
+ protected:
+  // Hands the full row on: 1 when it was the last, 0, or a negative code.
+  virtual int32_t Deliver() = 0;
+  uint8_t *mRow;
+  int32_t mLen;
+
+ private:
+  int32_t mX = 0;
+  bool mDone = false;
+  uint8_t *mSpill = nullptr;
+};
+
+// Decodes codes from aNext(width) (a code, or -1 when the data has ended)
+// into aRows until the last row: 0, ImgErr_Read when the data or the
+// stream ends first, ImgErr_Invalid for a bad code, or a row's negative
+// answer.
+template <typename NextFn>
+int32_t Lzw_Decode(LzwDecoder &aDec, NextFn aNext, LzwRows &aRows) {
+  for (;;) {
+    int32_t code = aNext(aDec.Width());
+    if (code < 0) return ImgErr_Read;
+    int32_t k = aDec.Step(code);
+    if (k < 0) return k;
+    if (k == LzwDecoder::Lzw_End) return ImgErr_Read;
+    if (k == LzwDecoder::Lzw_Clear) continue;
+    int32_t r = aRows.Put(aDec);
+    if (r != 0) return r > 0 ? 0 : r;
+  }
+}
 
 // The encoder's codes go to an LzwCodeSink: GIF packs them from the low
 // bit into sub-blocks, TIFF from the high bit.

@@ -79,46 +79,22 @@ class GifBlocks {
   bool mDone = false;
 };
 
-// Decoded pixels, one index a byte, gathered into rows and handed on.
-class GifRows {
+// Decoded pixels, one index a byte, gathered into rows in file order and
+// handed on packed to the image's depth.
+class GifRows : public LzwRows {
  public:
   GifRows(const GifGeom &aG, bool aInterlaced, LzwRowFn aRow, void *aCtx)
-      : mG(aG), mOrder(aG.mH, aInterlaced), mRowFn(aRow), mCtx(aCtx) {}
+      : LzwRows(nullptr, aG.mW), mG(aG), mOrder(aG.mH, aInterlaced), mRowFn(aRow), mCtx(aCtx) {}
+  ~GifRows() override { delete[] mBuf; }
   bool Alloc() {
-    size_t n = size_t(mG.mW) + size_t(mG.mRowBytes) + Lzw_Table;
-    mBuf = new (std::nothrow) uint8_t[n]();
-    mRow = mOrder.Next();
-    return mBuf != nullptr;
-  }
-  ~GifRows() { delete[] mBuf; }
-  bool Done() const { return mRow < 0; }
-  // The decoder's current string: 1 when the image is complete, 0, or the
-  // row callback's negative answer.
-  int32_t Put(const LzwDecoder &aDec) {
-    int32_t len = aDec.Length();
-    uint8_t *line = mBuf;
-    if (mX + len <= mG.mW) {
-      aDec.Expand(line + mX);
-      mX += len;
-      return mX == mG.mW ? Deliver() : 0;
-    }
-    uint8_t *tmp = mBuf + mG.mW + mG.mRowBytes;
-    aDec.Expand(tmp);
-    for (int32_t off = 0; off < len && !Done();) {
-      int32_t n = len - off < mG.mW - mX ? len - off : mG.mW - mX;
-      memcpy(line + mX, tmp + off, size_t(n));
-      mX += n;
-      off += n;
-      if (mX == mG.mW) {
-        int32_t r = Deliver();
-        if (r != 0) return r;
-      }
-    }
-    return Done() ? 1 : 0;
+    mBuf = new (std::nothrow) uint8_t[size_t(mG.mW) + size_t(mG.mRowBytes)]();
+    mRow = mBuf;
+    mNum = mOrder.Next();
+    return mBuf && Alloc_Spill();
   }
 
- private:
-  int32_t Deliver() {
+ protected:
+  int32_t Deliver() override {
     uint8_t *out = mBuf + mG.mW;
     memset(out, 0, size_t(mG.mRowBytes));
     if (mG.mBits == 8) {
@@ -128,42 +104,37 @@ class GifRows {
     } else {
       for (int32_t x = 0; x < mG.mW; ++x) out[x >> 3] |= uint8_t((mBuf[x] & 1) << (7 - (x & 7)));
     }
-    int32_t r = mRowFn(out, mCtx, mRow, mG.mRowBytes);
+    int32_t r = mRowFn(out, mCtx, mNum, mG.mRowBytes);
     if (r < 0) return r;
-    mX = 0;
-    mRow = mOrder.Next();
-    return Done() ? 1 : 0;
+    mNum = mOrder.Next();
+    return mNum < 0 ? 1 : 0;
   }
 
+ private:
   const GifGeom &mG;
   GifOrder mOrder;
   LzwRowFn mRowFn;
   void *mCtx;
   uint8_t *mBuf = nullptr;
-  int32_t mX = 0, mRow = 0;
+  int32_t mNum = 0;
 };
 
+// Codes from the sub-blocks, packed from the low bit.
 int32_t Gif_Decode(GifBlocks &aBlocks, LzwDecoder &aDec, GifRows &aRows) {
   uint32_t acc = 0;
   int32_t have = 0;
-  for (;;) {
-    int32_t w = aDec.Width();
+  return Lzw_Decode(aDec, [&](int32_t w) {
     while (have < w) {
       int32_t b = aBlocks.Byte();
-      if (b < 0) return ImgErr_Read;   // the data ended before the image
+      if (b < 0) return -1;
       acc |= uint32_t(b) << have;
       have += 8;
     }
     int32_t code = int32_t(acc & ((1u << w) - 1));
     acc >>= w;
     have -= w;
-    int32_t k = aDec.Step(code);
-    if (k < 0) return k;
-    if (k == LzwDecoder::Lzw_End) return ImgErr_Read;
-    if (k == LzwDecoder::Lzw_Clear) continue;
-    int32_t r = aRows.Put(aDec);
-    if (r != 0) return r > 0 ? 0 : r;
-  }
+    return code;
+  }, aRows);
 }
 
 // Codes packed from the low bit into sub-blocks.

@@ -13,67 +13,38 @@ namespace {
 
 constexpr int32_t Tif_Clear_At = 4094;
 
-// Source rows of a strip filled from the decoder's strings.
-class TifRows {
+// Source rows of a strip handed to the TIFF row routine.
+class TifRows : public LzwRows {
  public:
   TifRows(uint8_t *aRow, int32_t aRowLen, int32_t aFirst, int32_t aRows, void *aCtx)
-      : mRow(aRow), mLen(aRowLen), mNext(aFirst), mLeft(aRows), mCtx(aCtx) {}
-  bool Alloc() { return (mTmp = new (std::nothrow) uint8_t[Lzw_Table]) != nullptr; }
-  ~TifRows() { delete[] mTmp; }
-  // 1 when the strip is complete, 0, or the row routine's negative answer.
-  int32_t Put(const LzwDecoder &aDec) {
-    int32_t len = aDec.Length();
-    if (mX + len <= mLen) {
-      aDec.Expand(mRow + mX);
-      mX += len;
-      return mX == mLen ? Deliver() : 0;
-    }
-    aDec.Expand(mTmp);
-    for (int32_t off = 0; off < len && mLeft > 0;) {
-      int32_t n = len - off < mLen - mX ? len - off : mLen - mX;
-      memcpy(mRow + mX, mTmp + off, size_t(n));
-      mX += n;
-      off += n;
-      if (mX == mLen) {
-        int32_t r = Deliver();
-        if (r != 0) return r;
-      }
-    }
-    return mLeft > 0 ? 0 : 1;
+      : LzwRows(aRow, aRowLen), mNext(aFirst), mLeft(aRows), mCtx(aCtx) {}
+
+ protected:
+  int32_t Deliver() override {
+    int32_t r = wLzwIo.mTiffRow(mRow, mCtx, mNext++, mLen);
+    if (r < 0) return r;
+    return --mLeft > 0 ? 0 : 1;
   }
 
  private:
-  int32_t Deliver() {
-    int32_t r = wLzwIo.mTiffRow(mRow, mCtx, mNext++, mLen);
-    if (r < 0) return r;
-    mX = 0;
-    return --mLeft > 0 ? 0 : 1;
-  }
-  uint8_t *mRow, *mTmp = nullptr;
-  int32_t mLen, mNext, mLeft, mX = 0;
+  int32_t mNext, mLeft;
   void *mCtx;
 };
 
+// Codes from the strip, packed from the high bit.
 int32_t Tif_Decode(LzwIn &aIn, LzwDecoder &aDec, TifRows &aRows) {
   uint32_t acc = 0;
   int32_t have = 0;
-  for (;;) {
-    int32_t w = aDec.Width();
+  return Lzw_Decode(aDec, [&](int32_t w) {
     while (have < w) {
       int32_t b = aIn.Get();
-      if (b < 0) return ImgErr_Read;
+      if (b < 0) return -1;
       acc = acc << 8 | uint32_t(b);
       have += 8;
     }
-    int32_t code = int32_t((acc >> (have - w)) & ((1u << w) - 1));
     have -= w;
-    int32_t k = aDec.Step(code);
-    if (k < 0) return k;
-    if (k == LzwDecoder::Lzw_End) return ImgErr_Read;   // the strip ended short
-    if (k == LzwDecoder::Lzw_Clear) continue;
-    int32_t r = aRows.Put(aDec);
-    if (r != 0) return r > 0 ? 0 : r;
-  }
+    return int32_t((acc >> have) & ((1u << w) - 1));
+  }, aRows);
 }
 
 // Codes packed from the high bit.
@@ -118,7 +89,7 @@ extern "C" int32_t decode_tif(intptr_t aFd, uint8_t *aIn, int32_t aFirstRow, int
   LzwIn in(aFd, aIn, Lzw_Tif_In);
   TifRows rows(aWork, aRowLen, aFirstRow, aRows, aCtx);
   LzwDecoder *dec = new (std::nothrow) LzwDecoder;
-  if (!dec || !rows.Alloc()) {
+  if (!dec || !rows.Alloc_Spill()) {
     delete dec;
     return ImgErr_Memory;
   }
