@@ -26,7 +26,7 @@ inline int32_t Dit_Bayer(int32_t x, int32_t y) { return img_dither_matrix[x & 7]
 // What sets one export apart: the result's depth and palette, the widest
 // image its error rows take (the two colour diffusions keep their rows
 // below 64000 bytes), its work rows and its rows.
-struct DitSpec {
+struct DitKind {
   int32_t mOutBits;
   const char *mPalette;
   int32_t mMaxWidth;
@@ -39,18 +39,18 @@ constexpr int32_t Dit_16_Max_Width = 1324;
 // The skeleton. aPrep(src) makes the work rows (false: no memory);
 // aRow(src, r, out, table) fills output row r, table being the result's.
 template <typename PrepFn, typename RowFn>
-int32_t Dit_Run(ImgHdl aHdl, const DitSpec &aSpec, PrepFn aPrep, RowFn aRow) {
+int32_t Dit_Run(ImgHdl aHdl, const DitKind &aKind, PrepFn aPrep, RowFn aRow) {
   ImgHdlRec *rec = nullptr;
   DibHdr h;
   int32_t r = Img_Lock_Dib(aHdl, &rec, &h);
   if (r < 0) return r;
   if (h.mBits == 1) return ImgErr_Type;
-  if (h.mWidth > aSpec.mMaxWidth) return ImgErr_Memory;
+  if (h.mWidth > aKind.mMaxWidth) return ImgErr_Memory;
   ImgRowSrc src = Img_Row_Source(rec, h);
   if (!aPrep(src)) return ImgErr_Memory;
   ImgNewDib nd;
-  if ((r = Img_New_Dib(rec->mDib, h.mWidth, h.mHeight, aSpec.mOutBits, 0, &nd)) < 0) return r;
-  img_default_palette(nd.mDib, aSpec.mPalette);
+  if ((r = Img_New_Dib(rec->mDib, h.mWidth, h.mHeight, aKind.mOutBits, 0, &nd)) < 0) return r;
+  img_default_palette(nd.mDib, aKind.mPalette);
   const uint8_t *table = nd.Table();
   return Img_Build_Rows(rec, &nd, [&](int32_t aR, uint8_t *aOut) { aRow(src, aR, aOut, table); });
 }
@@ -80,7 +80,7 @@ bool Dit_Alloc_Rows(ImgBuf *aBuf, int32_t aWidth, int aCount, T **aRows) {
 
 // Burkes diffusion with a current and a next row of colour cells.
 template <typename DiffuseFn>
-int32_t Dit_Burkes(ImgHdl aHdl, const DitSpec &aSpec, DiffuseFn aDiffuse) {
+int32_t Dit_Burkes(ImgHdl aHdl, const DitKind &aKind, DiffuseFn aDiffuse) {
   ImgBuf rows;
   ImgBgrl *cell[2] = {};
   auto prep = [&](const ImgRowSrc &aSrc) {
@@ -89,7 +89,7 @@ int32_t Dit_Burkes(ImgHdl aHdl, const DitSpec &aSpec, DiffuseFn aDiffuse) {
     img_load_bgrl_row(aSrc, cell[1], 1);
     return true;
   };
-  return Dit_Run(aHdl, aSpec, prep, [&](const ImgRowSrc &aSrc, int32_t aR, uint8_t *aOut, const uint8_t *aTable) {
+  return Dit_Run(aHdl, aKind, prep, [&](const ImgRowSrc &aSrc, int32_t aR, uint8_t *aOut, const uint8_t *aTable) {
     aDiffuse(aOut, cell[0], cell[1], aSrc.mWidth, aTable);
     ImgBgrl *t = cell[0];
     cell[0] = cell[1];
