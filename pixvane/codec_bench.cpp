@@ -22,19 +22,9 @@ namespace {
 
 constexpr int kW = 4000, kH = 3000;
 
-template <class F>
-F Sym(void *aLib, const char *aName) {
-  void *p = aLib ? dlsym(aLib, aName) : nullptr;
-  if (!p) {
-    fprintf(stderr, "missing %s\n", aName);
-    abort();
-  }
-  return reinterpret_cast<F>(p);
-}
-
 struct Turbo {
   void *mLib = dlopen("libjpeg.so.62", RTLD_NOW);
-#define T(name) decltype(&::name) name = Sym<decltype(&::name)>(mLib, #name)
+#define T(name) decltype(&::name) name = tooltest::Sym<decltype(&::name)>(mLib, #name)
   T(jpeg_std_error);
   T(jpeg_CreateDecompress);
   T(jpeg_CreateCompress);
@@ -56,7 +46,7 @@ struct Turbo {
 
 struct Lpng {
   void *mLib = dlopen("libpng16.so.16", RTLD_NOW);
-#define T(name) decltype(&::name) name = Sym<decltype(&::name)>(mLib, #name)
+#define T(name) decltype(&::name) name = tooltest::Sym<decltype(&::name)>(mLib, #name)
   T(png_image_begin_read_from_memory);
   T(png_image_finish_read);
   T(png_image_free);

@@ -67,16 +67,6 @@ int32_t Codec_Read_With(ImgDecodeFn aDec, int32_t aStart, ImgRowFn aRow, void *a
   return r < 0 ? r : 0;
 }
 
-bool Codec_Flush_Fd(void *aCtx, const uint8_t *aData, size_t aLen) {
-  ImgFd fd = *static_cast<ImgFd *>(aCtx);
-  for (size_t done = 0; done < aLen;) {
-    size_t n = aLen - done < size_t(Read_Chunk) ? aLen - done : size_t(Read_Chunk);
-    if (Img_Write_All(fd, aData + done, int32_t(n)) < 0) return false;
-    done += n;
-  }
-  return true;
-}
-
 typedef int32_t (*ImgEncodeFn)(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut);
 
 int32_t Codec_Write_With(ImgEncodeFn aEnc, ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx) {
@@ -88,6 +78,16 @@ int32_t Codec_Write_With(ImgEncodeFn aEnc, ImgFd aFd, const uint8_t *aHdr, ImgSr
 }
 
 }  // namespace
+
+bool Codec_Flush_Fd(void *aCtx, const uint8_t *aData, size_t aLen) {
+  ImgFd fd = *static_cast<ImgFd *>(aCtx);
+  for (size_t done = 0; done < aLen;) {
+    size_t n = aLen - done < size_t(Read_Chunk) ? aLen - done : size_t(Read_Chunk);
+    if (Img_Write_All(fd, aData + done, int32_t(n)) < 0) return false;
+    done += n;
+  }
+  return true;
+}
 
 void Img_Header_From_Dib(const uint8_t *aHdr, ImgHeader *aOut) {
   DibHdr d;

@@ -21,6 +21,10 @@ int32_t img_read_png(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
 int32_t img_jpeg_write(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 int32_t img_write_png(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx);
 
+// An ImgSink flush function that writes to the descriptor at aFdPtr (an
+// ImgFd *): false when a write comes up short.
+bool Codec_Flush_Fd(void *aFdPtr, const uint8_t *aData, size_t aLen);
+
 // The orientation of a JPEG stream starting at or after the descriptor's
 // position (0, 90, 180, 270), or a negative code.
 int32_t img_jpeg_orientation(ImgFd aFd);

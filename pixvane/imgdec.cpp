@@ -38,27 +38,12 @@ int32_t Dec_Output_Depth(int32_t aBits, int32_t *aRequest) {
   return aBits;
 }
 
-// Blue, green, red of pixel k of a row of aBits through the table.
-inline void Dec_Pixel_Bgr(const uint8_t *aRow, const uint8_t *aTbl, int32_t aBits, int32_t k, int32_t *b,
-                      int32_t *g, int32_t *r) {
-  const uint8_t *p;
-  if (aBits == 24) {
-    p = aRow + 3 * k;
-  } else {
-    int32_t i = aBits == 8 ? aRow[k] : (k & 1) ? aRow[k >> 1] & 15 : aRow[k >> 1] >> 4;
-    p = aTbl + 4 * i;
-  }
-  *b = p[0];
-  *g = p[1];
-  *r = p[2];
-}
-
 void Dec_Reduce_Row_4(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t aWidth, const uint8_t *aTh) {
   for (int32_t k = 0; k < aWidth; k += 2) {
     uint8_t v[8] = {};
     for (int32_t j = 0; j < 2 && k + j < aWidth; ++j) {
-      int32_t b, g, r;
-      Dec_Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
+      const uint8_t *p = Img_Pixel_Bgr(aRow, aTbl, aBits, k + j);
+      int32_t b = p[0], g = p[1], r = p[2];
       int32_t l = (75 * g + 38 * r + 14 * b) / 128 - 40;
       v[4 * j] = uint8_t(b);
       v[4 * j + 1] = uint8_t(g);
@@ -76,8 +61,8 @@ void Dec_Reduce_Row_1(const uint8_t *aTbl, int32_t aBits, uint8_t *aRow, int32_t
   for (int32_t k = 0; k < aWidth; k += 8) {
     uint8_t out = 0;
     for (int32_t j = 0; j < 8 && k + j < aWidth; ++j) {
-      int32_t b, g, r;
-      Dec_Pixel_Bgr(aRow, aTbl, aBits, k + j, &b, &g, &r);
+      const uint8_t *p = Img_Pixel_Bgr(aRow, aTbl, aBits, k + j);
+      int32_t b = p[0], g = p[1], r = p[2];
       if ((75 * g + 38 * r + 14 * b) / 128 > aTh[(k + j) & 7]) out |= uint8_t(0x80 >> j);
     }
     aRow[k >> 3] = out;

@@ -25,4 +25,6 @@ enum : int32_t {
   ImgErr_Depth = -21,       // the writer does not take the image's depth
   ImgErr_No_Lzw = -23,
   ImgErr_No_Transp = -26,
+  ImgErr_Gif_Page = -28,    // a GIF image descriptor cut short: no such page
+  ImgErr_No_Delay = -30,    // no graphic control extension before the first image
 };

@@ -6,38 +6,25 @@
 #include "bytes.h"
 #include "codecio.h"
 #include "imgdec.h"
+#include "imgnewdib.h"
 #include "octree.h"
 
 namespace {
 
 int32_t Reduce_Forward_Progress(void *, int32_t aTotal) { return Img_Report_Progress(aTotal); }
 
-// The reduced image as a new DIB block in place of the handle's.
+// The reduced image as a new DIB block in place of the handle's; the old
+// header's resolution and transparency mark stay.
 int32_t Reduce_Swap_In(ImgHdlRec *aRec, const ImgDib &aOut) {
-  size_t px = 0, total = 0;
   const ImgHeader &h = aOut.mHdr;
-  size_t table = size_t(Img_Table_Size(h.mBits));
-  if (!Chk_Mul_Size(aOut.mRowBytes, size_t(h.mHeight), &px) || !Chk_Add_Size(px, Dib_Hdr_Size + table, &total))
-    return ImgErr_Memory;
-  intptr_t mem = 0;
-  uint8_t *dib = Img_Dib_Alloc(total, &mem);
-  if (!dib) return ImgErr_Memory;
+  ImgNewDib nd;
+  int32_t r = Img_New_Dib(aRec->mDib, h.mWidth, h.mHeight, h.mBits, 0, &nd);
+  if (r < 0) return r;
   uint8_t block[Dib_Hdr_Block];
   Img_Header_To_Dib(h, block);
-  DibHdr d;
-  DibHdr_Read(aRec->mDib, &d);   // resolution and the transparency mark stay
-  d.mBits = uint16_t(h.mBits);
-  d.mSizeImage = px <= UINT32_MAX ? uint32_t(px) : 0;
-  d.mCompression = 0;
-  DibHdr_Write(d, dib);
-  memcpy(dib + Dib_Hdr_Size, block + Dib_Hdr_Size, table);
-  memcpy(dib + Dib_Hdr_Size + table, aOut.mPix.Data(), px);
-  if (!aRec->mKeep) Img_Dib_Free(aRec->mDibMem);
-  aRec->mKeep = false;
-  aRec->mDib = dib;
-  aRec->mDibMem = mem;
-  aRec->mDibSize = total;
-  aRec->mRowBytes = int32_t(aOut.mRowBytes);
+  memcpy(nd.Table(), block + Dib_Hdr_Size, size_t(Img_Table_Size(h.mBits)));
+  memcpy(nd.Pixels(), aOut.mPix.Data(), aOut.mRowBytes * size_t(h.mHeight));
+  Img_Replace_Dib(aRec, &nd);
   return 0;
 }
 

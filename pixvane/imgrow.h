@@ -8,6 +8,18 @@
 
 #include <cstdint>
 
+// The palette index of pixel k of a 1-, 4- or 8-bit row.
+inline int32_t Img_Pixel_Index(const uint8_t *aRow, int32_t aBits, int32_t k) {
+  if (aBits == 8) return aRow[k];
+  if (aBits == 4) return (k & 1) ? aRow[k >> 1] & 15 : aRow[k >> 1] >> 4;
+  return (aRow[k >> 3] >> (7 - (k & 7))) & 1;
+}
+// Blue, green, red of pixel k: its own bytes at 24 bits, else its entry of
+// the colour table aTbl.
+inline const uint8_t *Img_Pixel_Bgr(const uint8_t *aRow, const uint8_t *aTbl, int32_t aBits, int32_t k) {
+  return aBits == 24 ? aRow + 3 * k : aTbl + 4 * Img_Pixel_Index(aRow, aBits, k);
+}
+
 // Builds a 1-bit row of aWidth pixels from (start, end) pairs of zero
 // pixels; the list ends with a pair whose start >= aWidth.
 void img_runs_to_row(int32_t aWidth, const uint16_t *aRuns, uint8_t *aOut);

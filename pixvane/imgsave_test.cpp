@@ -136,7 +136,7 @@ TEST(ImgSave, FailedSavesLeaveExistingFilesAlone) {
     const char *name;
     int32_t type;
     int32_t want;
-  } cases[] = {{"a.xyz", -1, ImgErr_Type}, {"b.gif", -1, ImgErr_Type}, {"c.bmp", 45, ImgErr_Type},
+  } cases[] = {{"a.xyz", -1, ImgErr_Type}, {"b.gif", -1, ImgErr_No_Lzw}, {"c.bmp", 45, ImgErr_Type},
                {"d.ico", -1, ImgErr_Depth}};
   for (const Case &c : cases) {
     std::string path = d.Path(c.name);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bmp.h"
+#include "gif.h"
 #include "imgio.h"
 #include "imgtype.h"
 #include "jpegenc.h"
@@ -113,16 +114,18 @@ int32_t IMGLOW_get_image_orientation(const char *aPath) {
   return r;
 }
 
-// Animation delays live in GIF files, tags in TIFF files; neither has a
-// reader in this library, so every file answers -7.
+// Animation delays live in GIF files; every other file answers -7.
 int32_t IMGLOW_get_anim_delay(const char *aPath) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);
   if (fd == Img_No_Fd) return ImgErr_Open;
+  int32_t r = strcmp(name, "gif") == 0 ? img_gif_anim_delay(fd) : ImgErr_Type;
   img_close(fd);
-  return ImgErr_Type;
+  return r;
 }
 
+// Tags live in TIFF files, which have no reader in this library yet, so
+// every file answers -7.
 int32_t IMGLOW_get_tiff_tag(int32_t, int32_t, uint32_t *, const char *aPath, char *) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);

@@ -81,6 +81,7 @@ const ImgDibOps kGlobalDib = {Win_Global_Alloc, Win_Global_Release};
 void Img_Win_Install() {
   Img_Set_File_Ops(&kWinOps);
   Img_Set_Dib_Ops(&kGlobalDib);
+  Img_Win_Install_Lzw();
 }
 
 size_t Img_Win_Block_Left(const void *aAddr, intptr_t *aMem) {

@@ -6,6 +6,8 @@
 
 // Installs the file-handle descriptors and the global-memory DIB blocks.
 void Img_Win_Install();
+// Installs the system's library loader under the LZW plug-in's binding.
+void Img_Win_Install_Lzw();
 // The bytes from aAddr to the end of the global block holding it (0 when it
 // lies in none); aMem gets the block's handle.
 size_t Img_Win_Block_Left(const void *aAddr, intptr_t *aMem);

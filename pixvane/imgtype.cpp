@@ -7,15 +7,17 @@
 #include "bytes.h"
 #include "clp.h"
 #include "codecio.h"
+#include "gif.h"
 #include "ico.h"
 #include "imgerr.h"
+#include "lzwbind.h"
+#include "pict.h"
 
 namespace {
 
 bool Type_Starts(const uint8_t *p, const char *s) { return memcmp(p, s, strlen(s)) == 0; }
 
 bool Det_Tif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "II") || Type_Starts(p, "MM"); }
-bool Det_Gif(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GIF"); }
 bool Det_Eps(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xC5\xD0\xD3\xC6"); }
 bool Det_Dcx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xB1\x68\xDE\x3A"); }
 bool Det_Wpg(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p + 1, "WPC"); }
@@ -91,7 +93,7 @@ struct ImgFormat {
 
 // In detection order: the first match wins.
 const ImgFormat kFormats[] = {
-    {"tif", 0, Det_Tif, nullptr},   {"gif", 4, Det_Gif, nullptr},
+    {"tif", 0, Det_Tif, nullptr},   {"gif", 4, img_detect_gif, img_read_gif},
     {"bmp", 1, img_detect_bmp, img_read_bmp},
     {"eps", 14, Det_Eps, nullptr},  {"dcx", 11, Det_Dcx, nullptr},  {"jpg", 13, Jpg_Detect_Fd, img_jpeg_read},
     {"wpg", 5, Det_Wpg, nullptr},   {"cal", 18, Det_Cal, nullptr},  {"png", 43, Png_Detect_Fd, img_read_png},
@@ -104,7 +106,7 @@ const ImgFormat kFormats[] = {
     {"img", 28, Det_Img, nullptr},  {"btr", 29, Det_Btr, nullptr},  {"msp", 30, Det_Msp, nullptr},
     {"xbm", 20, Det_Xbm, nullptr},  {"xpm", 35, Det_Xpm, nullptr},  {"xwd", 36, Det_Xwd, nullptr},
     {"ras", 37, Det_Ras, nullptr},  {"fxs", 58, Det_Fxs, nullptr},  {"cut", 31, Det_Cut, nullptr},
-    {"txt", 38, Det_Txt, nullptr},  {"psd", 41, Det_Psd, nullptr},  {"pct", 15, Det_Pct, nullptr},
+    {"txt", 38, Det_Txt, nullptr},  {"psd", 41, Det_Psd, nullptr},  {"pct", 15, Det_Pct, img_pict_read},
     {"mac", 21, Det_Mac, nullptr},
 };
 
@@ -115,6 +117,8 @@ struct ImgWriterEntry {
 const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
+    {4, img_lzw_encode_gif}, {44, img_lzw_encode_gifi},
+    {15, img_pict_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -376,7 +380,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   int32_t r = 1;
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
-  else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
+  else if (strcmp(name, "gif") == 0) r = img_gif_pages(fd);
   img_close(fd);
   return r;
 }

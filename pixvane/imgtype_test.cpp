@@ -80,8 +80,8 @@ TEST(ImgType, AutoDetectSwitches) {
 }
 
 TEST(ImgType, DetectedFormatWithoutCodecAndUnknownData) {
-  Bytes gif = Text("GIF89a");
-  EXPECT_EQ(Decode(gif), ImgErr_Type);
+  Bytes eps = Head({0xC5, 0xD0, 0xD3, 0xC6});
+  EXPECT_EQ(Decode(eps), ImgErr_Type);
   EXPECT_EQ(Decode(Text("nothing at all")), ImgErr_Type);
   EXPECT_EQ(Img_Handle_Slots(), 0);
   EXPECT_EQ(Img_Temp_Count(), 0);

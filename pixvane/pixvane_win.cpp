@@ -18,14 +18,20 @@
 #include "bmp.h"
 #include "bytes.h"
 #include "imgdec.h"
+#include "imgdepth.h"
+#include "imgdither.h"
 #include "imgerr.h"
+#include "imgfilter.h"
 #include "imghdl.h"
 #include "imgreduce.h"
+#include "imgresize.h"
 #include "imgio.h"
 #include "imgsave.h"
 #include "imgset.h"
 #include "imgsys_win.h"
 #include "imgtype.h"
+#include "imgxform.h"
+#include "lzwbind.h"
 
 #define PIX_EXPORT extern "C"
 
@@ -65,7 +71,10 @@ PIX_EXPORT int32_t PixExp_IMGLOW_get_bitmap_header(int32_t aHdl, uint8_t *aBuf) 
   return IMGLOW_get_bitmap_header(aHdl, aBuf);
 }
 PIX_EXPORT int32_t PixExp_IMG_ifl_version(int32_t *aMajor, int32_t *aMinor) { return IMG_ifl_version(aMajor, aMinor); }
-PIX_EXPORT int32_t PixExp_WEP(int32_t) { return 1; }
+PIX_EXPORT int32_t PixExp_WEP(int32_t) {
+  img_unload_lzw();
+  return 1;
+}
 
 // ---- decoding into handles ----------------------------------------------------
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffset, int32_t aPage) {
@@ -193,4 +202,33 @@ PIX_EXPORT int32_t PixExp_IMG_create_handle_ddb(HBITMAP aBmp, HPALETTE aPal) { r
 // ---- colour reduction ---------------------------------------------------------
 PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t aDepth, const uint8_t (*aPal)[4], int32_t aColours) {
   return IMG_octree_color(aHdl, aDepth, aPal, aColours);
+}
+
+// ---- dithers and depth conversions ------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_bayer_mono(int32_t aHdl) { return IMG_bayer_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_halftone_mono(int32_t aHdl) { return IMG_halftone_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_diffusion_mono(int32_t aHdl) { return IMG_diffusion_mono(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_bayer_color(int32_t aHdl) { return IMG_bayer_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_diffusion_color(int32_t aHdl) { return IMG_diffusion_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_mediancut_color(int32_t aHdl) { return IMG_mediancut_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_popularity_color(int32_t aHdl) { return IMG_popularity_color(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_color_gray(int32_t aHdl) { return IMG_color_gray(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_promote_8(int32_t aHdl) { return IMG_promote_8(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_promote_24(int32_t aHdl) { return IMG_promote_24(aHdl); }
+
+// ---- transforms -------------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMG_rotate_bitmap(int32_t aHdl, int32_t aAngle) { return IMG_rotate_bitmap(aHdl, aAngle); }
+PIX_EXPORT int32_t PixExp_IMG_flip_bitmapx(int32_t aHdl) { return IMG_flip_bitmapx(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_flip_bitmapy(int32_t aHdl) { return IMG_flip_bitmapy(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_resize_bitmap(int32_t aHdl, int32_t aW, int32_t aH) { return IMG_resize_bitmap(aHdl, aW, aH); }
+PIX_EXPORT int32_t PixExp_IMG_invert_bitmap(int32_t aHdl) { return IMG_invert_bitmap(aHdl); }
+PIX_EXPORT int32_t PixExp_IMG_sharpen_bitmap(int32_t aHdl, int32_t aAmount) { return IMG_sharpen_bitmap(aHdl, aAmount); }
+PIX_EXPORT int32_t PixExp_IMG_process_bitmap(int32_t aHdl, int32_t aCode, const int8_t *aKernel) {
+  return IMG_process_bitmap(aHdl, aCode, aKernel);
+}
+PIX_EXPORT int32_t PixExp_IMG_set_lut(int32_t aHdl, int32_t aContrast, int32_t aBrightness) {
+  return IMG_set_lut(aHdl, aContrast, aBrightness);
+}
+PIX_EXPORT int32_t PixExp_IMG_resize_bitmap_interp(int32_t aHdl, int32_t aW, int32_t aH) {
+  return IMG_resize_bitmap_interp(aHdl, aW, aH);
 }

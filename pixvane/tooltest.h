@@ -3,6 +3,8 @@
 // test pictures. Native only.
 #pragma once
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,18 @@
 #include <vector>
 
 namespace tooltest {
+
+// A function of a peer library loaded at run time (dlopen), so that the
+// library under test never links it; a missing one ends the program.
+template <class F>
+F Sym(void *aLib, const char *aName) {
+  void *p = aLib ? dlsym(aLib, aName) : nullptr;
+  if (!p) {
+    fprintf(stderr, "missing %s\n", aName);
+    abort();
+  }
+  return reinterpret_cast<F>(p);
+}
 
 inline std::string Scratch() {
   static std::string dir;
