@@ -9,6 +9,7 @@
 #include "codecio.h"
 #include "ico.h"
 #include "imgerr.h"
+#include "wpg.h"
 
 namespace {
 
@@ -108,6 +109,22 @@ const ImgFormat kFormats[] = {
     {"mac", 21, Det_Mac, nullptr},
 };
 
+// The readers of formats that the table above lists without one.
+struct ImgReaderEntry {
+  const char *mName;
+  ImgReaderFn mRead;
+};
+const ImgReaderEntry kReaders[] = {
+    {"wpg", img_wpg_read},
+};
+
+ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
+  if (aF.mRead) return aF.mRead;
+  for (const ImgReaderEntry &r : kReaders)
+    if (strcmp(r.mName, aF.mName) == 0) return r.mRead;
+  return nullptr;
+}
+
 struct ImgWriterEntry {
   int32_t mType;
   ImgWriterFn mWrite;
@@ -115,6 +132,7 @@ struct ImgWriterEntry {
 const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
+    {5, img_wpg_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -295,7 +313,7 @@ int32_t Img_Type_Of_Path(const char *aPath) {
 
 ImgReaderFn Img_Reader_For_Type(int32_t aType) {
   for (const ImgFormat &f : kFormats)
-    if (f.mType == aType) return f.mRead;
+    if (f.mType == aType) return Type_Reader_Of(f);
   return nullptr;
 }
 
@@ -320,9 +338,9 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
   img_seek(aFd, aOffset, 0);
   const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
   int32_t r = ImgErr_Type;
-  if (f && f->mRead) {
+  if (f && Type_Reader_Of(*f)) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
-    r = f->mRead(start, aRow, aCtx, aHdr, aFd);
+    r = Type_Reader_Of(*f)(start, aRow, aCtx, aHdr, aFd);
   }
   img_temp_free_all();
   return r >= 0 ? 0 : r;

@@ -16,8 +16,9 @@
 // take, -9 on a short write, or the source's negative answer.
 //
 // A codec plugs in with one line in the format table of imgtype.cpp: its
-// detection name, type, detector and reader, and one line per written type
-// in the writer table.
+// detection name, type, detector and reader (or, for a format that table
+// already lists, one line in the reader table), and one line per written
+// type in the writer table.
 #pragma once
 
 #include <cstdint>
