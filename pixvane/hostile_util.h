@@ -40,9 +40,9 @@ inline const Codes &Damaged_Codes() {
   return kCodes;
 }
 
-// Every truncation (refused when aCutFails) and every flipped bit of aB,
-// which must itself decode.
-inline void Hostile_Sweep(const Bytes &aB, const char *aName, bool aCutFails) {
+// Every truncation (refused when aCutFails) and every flipped bit of aB
+// (of every aFlipStep-th byte), which must itself decode.
+inline void Hostile_Sweep(const Bytes &aB, const char *aName, bool aCutFails, size_t aFlipStep = 1) {
   ASSERT_GE(Decode_Clean(aB, Damaged_Codes()), 0) << aName;
   for (size_t n = 0; n < aB.size(); ++n) {
     int32_t r = Decode_Clean(Bytes(aB.begin(), aB.begin() + long(n)), Damaged_Codes());
@@ -50,7 +50,7 @@ inline void Hostile_Sweep(const Bytes &aB, const char *aName, bool aCutFails) {
       EXPECT_LT(r, 0) << aName << " cut at " << n;
     }
   }
-  for (size_t i = 0; i < aB.size(); ++i)
+  for (size_t i = 0; i < aB.size(); i += aFlipStep)
     for (int bit = 0; bit < 8; ++bit) {
       Bytes b = aB;
       b[i] ^= uint8_t(1 << bit);

@@ -7,8 +7,12 @@
 #include "bytes.h"
 #include "clp.h"
 #include "codecio.h"
+#include "cut.h"
+#include "gemimg.h"
 #include "ico.h"
 #include "imgerr.h"
+#include "macpaint.h"
+#include "msp.h"
 #include "wpg.h"
 
 namespace {
@@ -116,6 +120,10 @@ struct ImgReaderEntry {
 };
 const ImgReaderEntry kReaders[] = {
     {"wpg", img_wpg_read},
+    {"mac", img_mac_read},
+    {"msp", img_msp_read},
+    {"img", img_gem_read},
+    {"cut", img_cut_read},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
