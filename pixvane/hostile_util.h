@@ -42,7 +42,12 @@ inline const Codes &Damaged_Codes() {
 
 // Every truncation (refused when aCutFails) and every flipped bit of aB
 // (of every aFlipStep-th byte), which must itself decode.
+// Decodes run under small limits, as the fuzz target's do.
 inline void Hostile_Sweep(const Bytes &aB, const char *aName, bool aCutFails, size_t aFlipStep = 1) {
+  struct Limits {
+    Limits() { Img_Set_Decode_Limits(1 << 20, 16 << 20); }
+    ~Limits() { Img_Set_Decode_Limits(0, 0); }
+  } small;
   ASSERT_GE(Decode_Clean(aB, Damaged_Codes()), 0) << aName;
   for (size_t n = 0; n < aB.size(); ++n) {
     int32_t r = Decode_Clean(Bytes(aB.begin(), aB.begin() + long(n)), Damaged_Codes());

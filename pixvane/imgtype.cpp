@@ -13,6 +13,7 @@
 #include "imgerr.h"
 #include "macpaint.h"
 #include "msp.h"
+#include "psd.h"
 #include "wpg.h"
 
 namespace {
@@ -124,6 +125,7 @@ const ImgReaderEntry kReaders[] = {
     {"msp", img_msp_read},
     {"img", img_gem_read},
     {"cut", img_cut_read},
+    {"psd", img_psd_read},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
@@ -141,6 +143,7 @@ const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
     {5, img_wpg_write},
+    {41, img_psd_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.

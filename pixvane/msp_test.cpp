@@ -107,11 +107,9 @@ TEST(Msp, DamagedInput) {
       {"width 0", Msp_Header("DanM", 0, 6), ImgErr_Invalid},
       {"65535 x 65535", Msp_Header("DanM", 65535, 65535), ImgErr_Memory},
   };
-  Img_Set_Decode_Limits(1 << 20, 8 << 20);
   for (const Case &c : cases) EXPECT_EQ(Decode_Clean(c.file, Damaged_Codes()), c.want) << c.what;
   Hostile_Sweep(coded, "msp2", true);
   Hostile_Sweep(Make_Msp1(Msp_Pic(9, 3)), "msp1", true);
-  Img_Set_Decode_Limits(0, 0);
 }
 
 }  // namespace

@@ -44,22 +44,6 @@ Pic Paint_Pic(int32_t aW, int32_t aH, uint32_t aSeed) {
   return p;
 }
 
-// The handle's pixels against ImageMagick's reading of the same file.
-std::string Compare_With_Magick(const Bytes &aFile, const char *aFormat, ImgHdl aHdl) {
-  tooltest::Save(Scratch("in.bin"), aFile.data(), aFile.size());
-  if (tooltest::Shell(std::string("convert ") + aFormat + ":" + Scratch("in.bin") + " -depth 8 ppm:" +
-                      Scratch("im.ppm")) != 0)
-    return "ImageMagick refused the file";
-  DibHdr d = Hdl_Hdr(aHdl);
-  Pic ours;
-  ours.mW = d.mWidth;
-  ours.mH = d.mHeight;
-  ours.mBits = 24;
-  for (int32_t y = 0; y < d.mHeight; ++y)
-    for (int32_t x = 0; x < d.mWidth; ++x) ours.mPix.push_back(Hdl_Rgb(aHdl, x, y));
-  return Compare_Peer(Scratch("im.ppm"), ours);
-}
-
 TEST_F(PaintTools, MacPaintFromNetpbm) {
   for (int32_t w : {50, 576}) {
     // Two blank rows on top, as the detector of bare MacPaint files wants.

@@ -27,4 +27,28 @@ inline std::string Compare_Peer(const std::string &aPath, const Pic &aP) {
   return "";
 }
 
+// A decoded handle as a 24-bit picture of its colours.
+inline Pic Handle_Pic(ImgHdl aHdl) {
+  DibHdr d = Hdl_Hdr(aHdl);
+  Pic p;
+  p.mW = d.mWidth;
+  p.mH = d.mHeight;
+  p.mBits = 24;
+  for (int32_t y = 0; y < d.mHeight; ++y)
+    for (int32_t x = 0; x < d.mWidth; ++x) p.mPix.push_back(Hdl_Rgb(aHdl, x, y));
+  return p;
+}
+
+// The handle's pixels against ImageMagick's reading of aFile, given with
+// its format ("cut", "psd[0]"...).
+inline std::string Compare_With_Magick(const Bytes &aFile, const std::string &aFormat, ImgHdl aHdl) {
+  std::string in = tooltest::Scratch() + "magick.in", out = tooltest::Scratch() + "magick.ppm";
+  tooltest::Save(in, aFile.data(), aFile.size());
+  std::string name = aFormat + ":" + in;
+  size_t sub = aFormat.find('[');
+  if (sub != std::string::npos) name = aFormat.substr(0, sub) + ":" + in + aFormat.substr(sub);
+  if (tooltest::Shell("convert '" + name + "' -depth 8 ppm:" + out) != 0) return "ImageMagick refused the file";
+  return Compare_Peer(out, Handle_Pic(aHdl));
+}
+
 }  // namespace pixtest
