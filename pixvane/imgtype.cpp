@@ -14,6 +14,7 @@
 #include "macpaint.h"
 #include "msp.h"
 #include "psd.h"
+#include "wmf.h"
 #include "wpg.h"
 
 namespace {
@@ -126,6 +127,7 @@ const ImgReaderEntry kReaders[] = {
     {"img", img_gem_read},
     {"cut", img_cut_read},
     {"psd", img_psd_read},
+    {"wmf", img_wmf_read},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
@@ -144,6 +146,7 @@ const ImgWriterEntry kWriters[] = {
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
     {5, img_wpg_write},
     {41, img_psd_write},
+    {6, img_wmf_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
