@@ -9,6 +9,7 @@
 #include "codecio.h"
 #include "cut.h"
 #include "gemimg.h"
+#include "gx2.h"
 #include "ico.h"
 #include "imgerr.h"
 #include "macpaint.h"
@@ -128,6 +129,7 @@ const ImgReaderEntry kReaders[] = {
     {"cut", img_cut_read},
     {"psd", img_psd_read},
     {"wmf", img_wmf_read},
+    {"gx2", img_read_gx2},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
