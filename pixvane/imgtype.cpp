@@ -14,6 +14,7 @@
 #include "imgerr.h"
 #include "macpaint.h"
 #include "msp.h"
+#include "pcd.h"
 #include "psd.h"
 #include "wmf.h"
 #include "wpg.h"
@@ -130,6 +131,7 @@ const ImgReaderEntry kReaders[] = {
     {"psd", img_psd_read},
     {"wmf", img_wmf_read},
     {"gx2", img_read_gx2},
+    {"pcd", img_read_pcd},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
@@ -411,6 +413,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
   else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
+  else if (strcmp(name, "pcd") == 0) r = img_pcd_pages();
   img_close(fd);
   return r;
 }
