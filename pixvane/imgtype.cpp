@@ -8,6 +8,7 @@
 #include "clp.h"
 #include "codecio.h"
 #include "cut.h"
+#include "fpx.h"
 #include "gemimg.h"
 #include "gx2.h"
 #include "ico.h"
@@ -132,6 +133,7 @@ const ImgReaderEntry kReaders[] = {
     {"wmf", img_wmf_read},
     {"gx2", img_read_gx2},
     {"pcd", img_read_pcd},
+    {"fpx", img_read_fpx},
 };
 
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
