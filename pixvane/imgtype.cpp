@@ -136,11 +136,26 @@ const ImgReaderEntry kReaders[] = {
     {"fpx", img_read_fpx},
 };
 
+// The readers installed from above the portable core.
+struct ImgInstalled {
+  const char *mName;
+  ImgReaderFn mRead;
+  ImgPagesFn mPages;
+};
+ImgInstalled wInstalled[4];
+
+const ImgInstalled *Type_Installed(const char *aName) {
+  for (const ImgInstalled &i : wInstalled)
+    if (i.mName && strcmp(i.mName, aName) == 0) return &i;
+  return nullptr;
+}
+
 ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
   if (aF.mRead) return aF.mRead;
   for (const ImgReaderEntry &r : kReaders)
     if (strcmp(r.mName, aF.mName) == 0) return r.mRead;
-  return nullptr;
+  const ImgInstalled *i = Type_Installed(aF.mName);
+  return i ? i->mRead : nullptr;
 }
 
 struct ImgWriterEntry {
@@ -289,6 +304,16 @@ int32_t Dcx_Pages(ImgFd aFd) {
 
 }  // namespace
 
+void Img_Install_Reader(const char *aName, ImgReaderFn aRead, ImgPagesFn aPages) {
+  const ImgFormat *f = Type_Format_Of_Name(aName);
+  if (!f) return;
+  for (ImgInstalled &i : wInstalled)
+    if (!i.mName || strcmp(i.mName, f->mName) == 0) {
+      i = ImgInstalled{f->mName, aRead, aPages};
+      return;
+    }
+}
+
 int32_t img_detect_slot(int32_t aType) {
   switch (aType) {
     case 7: case 8: case 9: case 10: case 16: case 17: case 40: return 0;
@@ -416,6 +441,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
   else if (strcmp(name, "gif") == 0) r = ImgErr_No_Lzw;
   else if (strcmp(name, "pcd") == 0) r = img_pcd_pages();
+  else if (const ImgInstalled *i = Type_Installed(name); i && i->mPages) r = i->mPages(fd);
   img_close(fd);
   return r;
 }

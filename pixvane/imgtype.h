@@ -59,6 +59,13 @@ int32_t IMGLOW_get_bitmap_name(char *aArtist, char *aDate);
 constexpr int Img_Artist_Size = 200;
 constexpr int Img_Date_Size = 40;
 
+// Formats whose readers live above the portable core (plain text is drawn
+// with a Windows font) are installed when the library loads: the reader of
+// a detection name of the format table and its page count for
+// IMGLOW_get_pages (either may be null).
+typedef int32_t (*ImgPagesFn)(ImgFd aFd);
+void Img_Install_Reader(const char *aName, ImgReaderFn aRead, ImgPagesFn aPages);
+
 // Detection from the descriptor's position: the 3-letter name, or "" when
 // nothing matched. The descriptor is left at aBase.
 void img_detect_type(ImgFd aFd, char aName[4]);

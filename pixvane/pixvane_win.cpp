@@ -26,6 +26,7 @@
 #include "imgset.h"
 #include "imgsys_win.h"
 #include "imgtype.h"
+#include "txtimp_win.h"
 
 #define PIX_EXPORT extern "C"
 
@@ -194,3 +195,13 @@ PIX_EXPORT int32_t PixExp_IMG_create_handle_ddb(HBITMAP aBmp, HPALETTE aPal) { r
 PIX_EXPORT int32_t PixExp_IMG_octree_color(int32_t aHdl, int32_t aDepth, const uint8_t (*aPal)[4], int32_t aColours) {
   return IMG_octree_color(aHdl, aDepth, aPal, aColours);
 }
+
+// ---- text import --------------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMGLOW_set_ascii_attributes(const AsciiAttributes *aAttr) {
+  return IMGLOW_set_ascii_attributes(aAttr);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_attributes(AsciiAttributes *aAttr) {
+  return IMGLOW_get_ascii_attributes(aAttr);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_page_width(const char *aPath) { return IMGLOW_get_ascii_page_width(aPath); }
+PIX_EXPORT int32_t PixExp_IMG_import_ascii(const char *aPath, int32_t aPage) { return IMG_import_ascii(aPath, aPage); }
