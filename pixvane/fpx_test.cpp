@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "fixture_util.h"
 #include "hostile_util.h"
 #include "jpegdec.h"
 #include "jpegenc.h"
@@ -16,12 +17,6 @@
 using namespace pixtest;
 
 namespace {
-
-void Le16(Bytes &b, uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); }
-void Le32(Bytes &b, uint32_t v) {
-  Le16(b, v & 0xFFFF);
-  Le16(b, v >> 16);
-}
 
 // A node of the compound file: the root (0), storages and streams.
 struct CfbNode {
@@ -68,7 +63,7 @@ Bytes Make_Cfb(const std::vector<CfbNode> &aNodes, uint32_t aCutoff = 4096) {
   };
   uint32_t dirStart = chain(dirS), mfStart = chain(mfS), msStart = chain(msS);
   Bytes dir, mf;
-  for (uint32_t v : miniFat) Le32(mf, v);
+  for (uint32_t v : miniFat) Put_Le32(mf, v);
   for (size_t i = 1; i < n; ++i)
     if (aNodes[i].mType == 2 && aNodes[i].mData.size() >= aCutoff) start[i] = chain(secs(aNodes[i].mData.size()));
   std::vector<uint32_t> right(n, Free), child(n, Free);
@@ -91,7 +86,7 @@ Bytes Make_Cfb(const std::vector<CfbNode> &aNodes, uint32_t aCutoff = 4096) {
     dir.insert(dir.end(), e.begin(), e.end());
   }
   Bytes fatBytes;
-  for (uint32_t v : fat) Le32(fatBytes, v);
+  for (uint32_t v : fat) Put_Le32(fatBytes, v);
   put(fatBytes, fatS);
   put(dir, dirS);
   put(mf, mfS);
@@ -100,10 +95,10 @@ Bytes Make_Cfb(const std::vector<CfbNode> &aNodes, uint32_t aCutoff = 4096) {
     if (aNodes[i].mType == 2 && aNodes[i].mData.size() >= aCutoff) put(aNodes[i].mData, secs(aNodes[i].mData.size()));
   Bytes h = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   h.resize(24, 0);
-  Le16(h, 0x3E), Le16(h, 3), Le16(h, 0xFFFE), Le16(h, 9), Le16(h, 6);
+  Put_Le16(h, 0x3E), Put_Le16(h, 3), Put_Le16(h, 0xFFFE), Put_Le16(h, 9), Put_Le16(h, 6);
   h.resize(44, 0);
-  Le32(h, fatS), Le32(h, dirStart), Le32(h, 0), Le32(h, aCutoff), Le32(h, mfStart), Le32(h, mfS), Le32(h, End), Le32(h, 0);
-  for (uint32_t k = 0; k < 109; ++k) Le32(h, k < fatS ? k : Free);
+  Put_Le32(h, fatS), Put_Le32(h, dirStart), Put_Le32(h, 0), Put_Le32(h, aCutoff), Put_Le32(h, mfStart), Put_Le32(h, mfS), Put_Le32(h, End), Put_Le32(h, 0);
+  for (uint32_t k = 0; k < 109; ++k) Put_Le32(h, k < fatS ? k : Free);
   h.insert(h.end(), body.begin(), body.end());
   return h;
 }
@@ -113,17 +108,17 @@ Bytes Image_Contents(uint32_t aResolutions, uint32_t aSpace, uint32_t aFlags, co
   Bytes props;
   std::vector<std::pair<uint32_t, Bytes>> list;
   Bytes res, col, tab;
-  Le32(res, 0x13), Le32(res, aResolutions);
-  Le32(col, 0x1011), Le32(col, 1), Le32(col, 0), Le32(col, 0), Le32(col, aSpace << 16 | aFlags);
-  Le32(tab, 0x41), Le32(tab, uint32_t(aTables.size()));
+  Put_Le32(res, 0x13), Put_Le32(res, aResolutions);
+  Put_Le32(col, 0x1011), Put_Le32(col, 1), Put_Le32(col, 0), Put_Le32(col, 0), Put_Le32(col, aSpace << 16 | aFlags);
+  Put_Le32(tab, 0x41), Put_Le32(tab, uint32_t(aTables.size()));
   tab.insert(tab.end(), aTables.begin(), aTables.end());
   list = {{0x01000000, res}, {0x02000002, col}, {0x03000001, tab}};
   Bytes sec;
   uint32_t off = 8 + 8 * uint32_t(list.size());
   Bytes values;
-  Le32(sec, 0), Le32(sec, uint32_t(list.size()));
+  Put_Le32(sec, 0), Put_Le32(sec, uint32_t(list.size()));
   for (auto &p : list) {
-    Le32(sec, p.first), Le32(sec, off + uint32_t(values.size()));
+    Put_Le32(sec, p.first), Put_Le32(sec, off + uint32_t(values.size()));
     values.insert(values.end(), p.second.begin(), p.second.end());
     values.resize((values.size() + 3) / 4 * 4, 0);
   }
@@ -131,9 +126,9 @@ Bytes Image_Contents(uint32_t aResolutions, uint32_t aSpace, uint32_t aFlags, co
   Bytes_Put_U32(sec.data(), uint32_t(sec.size()), Byte_Little);
   Bytes b = {0xFE, 0xFF, 0, 0};
   b.resize(24, 0);
-  Le32(b, 1);
+  Put_Le32(b, 1);
   b.resize(44, 0);
-  Le32(b, 48);
+  Put_Le32(b, 48);
   b.insert(b.end(), sec.begin(), sec.end());
   return b;
 }
@@ -148,9 +143,9 @@ std::pair<Bytes, Bytes> Subimage(int aW, int aH, int aTile, int aChannels, const
   Bytes head(28, 0), data(28, 0);
   for (uint32_t v : {36u, uint32_t(aW), uint32_t(aH), uint32_t(aTiles.size()), uint32_t(aTile), uint32_t(aTile),
                      uint32_t(aChannels), 64u, 16u})
-    Le32(head, v);
+    Put_Le32(head, v);
   for (const Tile &t : aTiles) {
-    Le32(head, uint32_t(data.size() - 28)), Le32(head, uint32_t(t.data.size())), Le32(head, t.comp), Le32(head, t.sub);
+    Put_Le32(head, uint32_t(data.size() - 28)), Put_Le32(head, uint32_t(t.data.size())), Put_Le32(head, t.comp), Put_Le32(head, t.sub);
     data.insert(data.end(), t.data.begin(), t.data.end());
   }
   return {head, data};
@@ -322,14 +317,6 @@ TEST(Fpx, StreamsOutsideTheMiniStream) {
                                         tiles[1].data[3 * (3 * 16 + 1) + 2]);
 }
 
-struct Stopper {
-  int32_t mRows = 0;
-};
-int32_t Stop_Hdr(const uint8_t *, void *) { return 0; }
-int32_t Stop_Row(const uint8_t *, void *aCtx, int32_t, int32_t) {
-  return ++static_cast<Stopper *>(aCtx)->mRows == 3 ? ImgErr_Stopped : 0;
-}
-
 TEST(Fpx, RefusedFiles) {
   std::vector<Tile> one = {Raw_Tile(8, 3, 1)};
   Bytes good = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 8, 8, 3, one)});
@@ -355,10 +342,9 @@ TEST(Fpx, RefusedFiles) {
   };
   for (const Case &c : cases) EXPECT_EQ(Decode_Clean(c.file, Damaged_Codes()), c.want) << c.what;
   Bytes tall = Make_Fpx(Image_Contents(1, 0, 0, {}), {Subimage(8, 16, 8, 3, {one[0], one[0]})});
-  Img_Mem_Stream_Open_Read(tall.data(), tall.size());
-  Stopper s;
-  EXPECT_EQ(img_read_fpx(0, Stop_Row, &s, Stop_Hdr, Img_Mem_Fd), ImgErr_Stopped);
-  img_temp_free_all();
+  Captured s;
+  s.mStopAt = 3;
+  EXPECT_EQ(Read_Direct(img_read_fpx, tall, &s), ImgErr_Stopped);
   EXPECT_EQ(s.mRows, 3);
 }
 

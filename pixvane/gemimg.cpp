@@ -140,12 +140,7 @@ struct GemRows {
     return 0;
   }
   int32_t Decode() {
-    if (mIn->At_End()) return ImgErr_Read;
-    while (mY < mInfo.mHeight) {
-      int32_t r = Row();
-      if (r < 0) return r;
-    }
-    return 0;
+    return Img_Decode_Steps(mIn, [&] { return mY >= mInfo.mHeight; }, [&] { return Row(); });
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_util.h"
 #include "hostile_util.h"
 
 using namespace pixtest;
@@ -128,24 +129,15 @@ TEST(Gx2, LayersByHand) {
   EXPECT_EQ(Hdl_Rgb(h.mH, 0, 0), 0xD0D0D0u) << "no palette: a grey ramp";
 }
 
-struct Stopper {
-  int32_t mRows = 0;
-};
-int32_t Stop_Hdr(const uint8_t *, void *) { return 0; }
-int32_t Stop_Row(const uint8_t *, void *aCtx, int32_t, int32_t) {
-  return ++static_cast<Stopper *>(aCtx)->mRows == 2 ? ImgErr_Stopped : 0;
-}
-
 TEST(Gx2, ARowCallbackStopsTheDecode) {
   Pic p = Make_Pic(9, 5, 8, 2);
   Gx2Doc d;
   d.w = 9, d.h = 5;
   d.data = Gx2_Code(Plane_Rows(p));
   Bytes f = Make_Gx2(d);
-  Img_Mem_Stream_Open_Read(f.data(), f.size());
-  Stopper s;
-  EXPECT_EQ(img_read_gx2(0, Stop_Row, &s, Stop_Hdr, Img_Mem_Fd), ImgErr_Stopped);
-  img_temp_free_all();
+  Captured s;
+  s.mStopAt = 2;
+  EXPECT_EQ(Read_Direct(img_read_gx2, f, &s), ImgErr_Stopped);
   EXPECT_EQ(s.mRows, 2);
 }
 

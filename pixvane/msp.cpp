@@ -16,56 +16,32 @@ namespace {
 
 constexpr int32_t Msp_Header = 32;
 
-struct MspRows {
-  ImgBufIn *mIn;
-  uint8_t *mRow;
-  int32_t mStored, mRowBytes, mHeight;
-  ImgRowFn mRowFn;
-  void *mCtx;
-  int32_t mY = 0, mCol = 0;
-
-  int32_t Deliver() {
-    mCol = 0;
-    return mRowFn(mRow, mCtx, mY++, mRowBytes);
-  }
-  void Put(int aV) {
-    if (mCol < mStored) mRow[mCol++] = uint8_t(aV);
-  }
-  // One coded item; a short row ends at 0, 0 and keeps the rest of what
-  // the buffer held.
-  int32_t Step() {
-    int n = mIn->Get();
-    if (n < 0) return ImgErr_Read;
-    if (n > 0) {
-      for (int k = 0; k < n; ++k) {
-        int b = mIn->Get();
-        if (b < 0) return ImgErr_Read;
-        Put(b);
-      }
-    } else {
-      int c = mIn->Get();
-      if (c < 0) return ImgErr_Read;
-      if (c == 0) return Deliver();
-      int v = mIn->Get();
-      if (v < 0) return ImgErr_Read;
-      for (int k = 0; k < c; ++k) Put(v);
+// One coded item of version 2; a short row ends at 0, 0 and keeps the rest
+// of what the buffer held.
+int32_t Msp_Step(ImgBufIn *aIn, ImgRowSink *aOut) {
+  int n = aIn->Get();
+  if (n < 0) return ImgErr_Read;
+  if (n > 0) {
+    for (int k = 0; k < n; ++k) {
+      int b = aIn->Get();
+      if (b < 0) return ImgErr_Read;
+      aOut->Put_Cut(uint8_t(b));
     }
-    return mCol == mStored ? Deliver() : 0;
+  } else {
+    int c = aIn->Get();
+    if (c < 0) return ImgErr_Read;
+    if (c == 0) return aOut->End_Row();
+    int v = aIn->Get();
+    if (v < 0) return ImgErr_Read;
+    for (int k = 0; k < c; ++k) aOut->Put_Cut(uint8_t(v));
   }
-  int32_t Decode() {
-    if (mIn->At_End()) return ImgErr_Read;
-    while (mY < mHeight) {
-      int32_t r = Step();
-      if (r < 0) return r;
-    }
-    return 0;
-  }
-};
+  return aOut->mCol == aOut->mStored ? aOut->End_Row() : 0;
+}
 
-int32_t Msp_Plain_Rows(MspRows *aRows) {
-  for (; aRows->mY < aRows->mHeight;) {
-    if (!aRows->mIn->Take(aRows->mRow, aRows->mStored)) return ImgErr_Read;
-    int32_t r = aRows->Deliver();
+int32_t Msp_Plain_Rows(ImgBufIn *aIn, ImgRowSink *aOut) {
+  while (!aOut->Done()) {
+    if (!aIn->Take(aOut->mRow, aOut->mStored)) return ImgErr_Read;
+    int32_t r = aOut->End_Row();
     if (r < 0) return r;
   }
   return 0;
@@ -96,9 +72,10 @@ int32_t img_msp_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!in || !row) return ImgErr_Memory;
   memset(row, 0, size_t(rowBytes));
-  MspRows rows{in, row, (h.mWidth + 7) / 8, rowBytes, h.mHeight, aRow, aCtx};
-  if (!coded) r = Msp_Plain_Rows(&rows);
-  else r = in->Skip(2 * int64_t(h.mHeight)) ? rows.Decode() : ImgErr_Read;
+  ImgRowSink out{aRow, aCtx, row, (h.mWidth + 7) / 8, rowBytes, h.mHeight};
+  if (!coded) r = Msp_Plain_Rows(in, &out);
+  else if (!in->Skip(2 * int64_t(h.mHeight))) r = ImgErr_Read;
+  else r = Img_Decode_Steps(in, [&] { return out.Done(); }, [&] { return Msp_Step(in, &out); });
   img_temp_free(row);
   img_temp_free(in);
   return r < 0 ? r : 0;

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_util.h"
 #include "hostile_util.h"
 #include "labconv.h"
 
 using namespace pixtest;
 
 namespace {
-
-void Be16(Bytes &b, uint32_t v) { b.insert(b.end(), {uint8_t(v >> 8), uint8_t(v)}); }
-void Be32(Bytes &b, uint32_t v) { b.insert(b.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}); }
 
 struct PsdDoc {
   int channels = 1, w = 0, h = 0, depth = 8, mode = 1;
@@ -24,16 +22,16 @@ struct PsdDoc {
 
 Bytes Make_Psd(const PsdDoc &d) {
   Bytes b = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0};
-  Be16(b, uint32_t(d.channels));
-  Be32(b, uint32_t(d.h));
-  Be32(b, uint32_t(d.w));
-  Be16(b, uint32_t(d.depth));
-  Be16(b, uint32_t(d.mode));
+  Put_Be16(b, uint32_t(d.channels));
+  Put_Be32(b, uint32_t(d.h));
+  Put_Be32(b, uint32_t(d.w));
+  Put_Be16(b, uint32_t(d.depth));
+  Put_Be16(b, uint32_t(d.mode));
   for (const Bytes *s : {&d.colors, &d.resources, &d.layers}) {
-    Be32(b, uint32_t(s->size()));
+    Put_Be32(b, uint32_t(s->size()));
     b.insert(b.end(), s->begin(), s->end());
   }
-  Be16(b, uint32_t(d.comp));
+  Put_Be16(b, uint32_t(d.comp));
   b.insert(b.end(), d.data.begin(), d.data.end());
   return b;
 }
@@ -51,7 +49,7 @@ Bytes Rle_Channels(const std::vector<Bytes> &aRows) {
       c = {uint8_t(r.size() - 1)};
       c.insert(c.end(), r.begin(), r.end());
     }
-    Be16(table, uint32_t(c.size()));
+    Put_Be16(table, uint32_t(c.size()));
     rows.insert(rows.end(), c.begin(), c.end());
   }
   table.insert(table.end(), rows.begin(), rows.end());
@@ -178,9 +176,9 @@ TEST(Psd, BitmapRawAndRunLength) {
 TEST(Psd, ResolutionBlock) {
   Bytes other = {'8', 'B', 'I', 'M', 0x03, 0xED + 1, 3, 'a', 'b', 'c', 0, 0, 0, 3, 1, 2, 3, 0};
   Bytes res = {'8', 'B', 'I', 'M', 0x03, 0xED, 0, 0, 0, 0, 0, 16};
-  Be32(res, 300u << 16 | 0x8000);
+  Put_Be32(res, 300u << 16 | 0x8000);
   res.insert(res.end(), {0, 1, 0, 1});
-  Be32(res, 150u << 16);
+  Put_Be32(res, 150u << 16);
   res.insert(res.end(), {0, 1, 0, 1});
   PsdDoc d;
   d.w = 1, d.h = 1, d.data = {1};

@@ -6,32 +6,27 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_util.h"
 #include "hostile_util.h"
 
 using namespace pixtest;
 
 namespace {
 
-void Le16(Bytes &b, uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); }
-void Le32(Bytes &b, uint32_t v) {
-  Le16(b, v & 0xFFFF);
-  Le16(b, v >> 16);
-}
-
 // A metafile built record by record, with or without the placeable header.
 struct WmfFile {
   Bytes mB;
   explicit WmfFile(bool aPlaceable = true) {
     if (aPlaceable) {
-      Le32(mB, 0x9AC6CDD7);
+      Put_Le32(mB, 0x9AC6CDD7);
       mB.resize(22, 0);
     }
-    Le16(mB, 1), Le16(mB, 9), Le16(mB, 0x300), Le32(mB, 0), Le16(mB, 0), Le32(mB, 0), Le16(mB, 0);
+    Put_Le16(mB, 1), Put_Le16(mB, 9), Put_Le16(mB, 0x300), Put_Le32(mB, 0), Put_Le16(mB, 0), Put_Le32(mB, 0), Put_Le16(mB, 0);
   }
   // A record of the function with aParams bytes of parameters (even).
   WmfFile &Rec(uint16_t aFunction, const Bytes &aParams) {
-    Le32(mB, uint32_t(3 + aParams.size() / 2));
-    Le16(mB, aFunction);
+    Put_Le32(mB, uint32_t(3 + aParams.size() / 2));
+    Put_Le16(mB, aFunction);
     mB.insert(mB.end(), aParams.begin(), aParams.end());
     return *this;
   }
@@ -124,26 +119,11 @@ TEST(Wmf, EveryBitmapRecordAfterDrawingRecords) {
   }
 }
 
-struct Captured {
-  DibHdr mHdr;
-  int32_t mRows = 0;
-};
-int32_t Capture_Hdr(const uint8_t *aHdr, void *aCtx) {
-  DibHdr_Read(aHdr, &static_cast<Captured *>(aCtx)->mHdr);
-  return 0;
-}
-int32_t Capture_Row(const uint8_t *, void *aCtx, int32_t, int32_t) {
-  ++static_cast<Captured *>(aCtx)->mRows;
-  return 0;
-}
-
 TEST(Wmf, WithoutPlaceableHeader) {
   Bytes f = WmfFile(false).Rec(0x0F43, Dib_Params(22, Packed_Dib(Make_Pic(5, 3, 24)))).Done();
   EXPECT_EQ(Decode_Clean(f), ImgErr_Type) << "not detected";
-  Img_Mem_Stream_Open_Read(f.data(), f.size());
   Captured c;
-  EXPECT_EQ(img_wmf_read(0, Capture_Row, &c, Capture_Hdr, Img_Mem_Fd), 0);
-  img_temp_free_all();
+  EXPECT_EQ(Read_Direct(img_wmf_read, f, &c), 0);
   EXPECT_EQ(c.mHdr.mWidth, 5);
   EXPECT_EQ(c.mHdr.mBits, 24);
   EXPECT_EQ(c.mRows, 3);

@@ -123,22 +123,11 @@ void Wpg_Fill_Header(const WpgScan &aScan, ImgHeader *aHdr) {
 // stored length is made, and a run goes on into the next row.
 struct WpgRows {
   ImgBufIn *mIn;
-  uint8_t *mRow;
-  int32_t mStored, mRowBytes, mHeight;
-  ImgRowFn mRowFn;
-  void *mCtx;
-  int32_t mY = 0, mCol = 0;
+  ImgRowSink mOut;
 
-  int32_t Deliver() { return mY < mHeight ? mRowFn(mRow, mCtx, mY++, mRowBytes) : 0; }
-  int32_t Put(uint8_t aV) {
-    mRow[mCol++] = aV;
-    if (mCol < mStored) return 0;
-    mCol = 0;
-    return Deliver();
-  }
   int32_t Run(int32_t aN, uint8_t aV) {
-    for (int32_t i = 0; i < aN && mY < mHeight; ++i) {
-      int32_t r = Put(aV);
+    for (int32_t i = 0; i < aN && !mOut.Done(); ++i) {
+      int32_t r = mOut.Put_Flow(aV);
       if (r < 0) return r;
     }
     return 0;
@@ -147,14 +136,15 @@ struct WpgRows {
     for (int32_t i = 0; i < aN; ++i) {
       int b = mIn->Get();
       if (b < 0) return ImgErr_Read;
-      int32_t r = mY < mHeight ? Put(uint8_t(b)) : 0;
+      int32_t r = mOut.Done() ? 0 : mOut.Put_Flow(uint8_t(b));
       if (r < 0) return r;
     }
     return 0;
   }
+  // The row buffer again, as it stands, aN times.
   int32_t Repeat(int32_t aN) {
     for (int32_t i = 0; i < aN; ++i) {
-      int32_t r = Deliver();
+      int32_t r = mOut.Hand_On();
       if (r < 0) return r;
     }
     return 0;
@@ -163,25 +153,10 @@ struct WpgRows {
   int32_t Step() {
     int c = mIn->Get();
     if (c < 0) return ImgErr_Read;
-    if (c > 0x80) {
-      int v = mIn->Get();
-      return v < 0 ? ImgErr_Read : Run(c - 0x80, uint8_t(v));
-    }
-    if (c > 0) return c == 0x80 ? Fill_Ff() : Literal(c);
+    if (c > 0 && c < 0x80) return Literal(c);
     int n = mIn->Get();
-    return n < 0 ? ImgErr_Read : Repeat(n);
-  }
-  int32_t Fill_Ff() {
-    int n = mIn->Get();
-    return n < 0 ? ImgErr_Read : Run(n, 0xFF);
-  }
-  int32_t Decode() {
-    if (mIn->At_End()) return ImgErr_Read;
-    while (mY < mHeight) {
-      int32_t r = Step();
-      if (r < 0) return r;
-    }
-    return 0;
+    if (n < 0) return ImgErr_Read;
+    return c > 0x80 ? Run(c - 0x80, uint8_t(n)) : c == 0x80 ? Run(n, 0xFF) : Repeat(n);
   }
 };
 
@@ -193,8 +168,8 @@ int32_t Wpg_Decode_Rows(const WpgScan &aScan, ImgFd aFd, ImgRowFn aRow, void *aC
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!in || !row) return ImgErr_Memory;
   memset(row, 0, size_t(rowBytes));
-  WpgRows rows{in, row, stored, rowBytes, aScan.mHeight, aRow, aCtx};
-  int32_t r = rows.Decode();
+  WpgRows rows{in, {aRow, aCtx, row, stored, rowBytes, aScan.mHeight}};
+  int32_t r = Img_Decode_Steps(in, [&] { return rows.mOut.Done(); }, [&] { return rows.Step(); });
   img_temp_free(row);
   img_temp_free(in);
   return r;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_util.h"
 #include "hostile_util.h"
 
 using namespace pixtest;
@@ -21,28 +22,21 @@ struct WpgFile {
     } else {
       mB.push_back(0xFF);
       if (n < 0x8000) {
-        U16(uint16_t(n));
+        Put_Le16(mB, uint32_t(n));
       } else {
-        U16(uint16_t(0x8000 | (n >> 16)));
-        U16(uint16_t(n));
+        Put_Le16(mB, uint32_t(0x8000 | (n >> 16)));
+        Put_Le16(mB, uint32_t(n & 0xFFFF));
       }
     }
     mB.insert(mB.end(), aData.begin(), aData.end());
     return *this;
-  }
-  void U16(uint16_t v) {
-    mB.push_back(uint8_t(v));
-    mB.push_back(uint8_t(v >> 8));
   }
   Bytes Done() { return Rec(16, {}).mB; }
 };
 
 Bytes Le16s(std::initializer_list<int> aVals) {
   Bytes b;
-  for (int v : aVals) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-  }
+  for (int v : aVals) Put_Le16(b, uint32_t(v));
   return b;
 }
 
