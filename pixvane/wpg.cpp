@@ -57,7 +57,7 @@ int32_t Wpg_Read_Record(ImgFd aFd, int64_t aAt, WpgRec *aRec) {
   return r.Failed() ? ImgErr_Invalid : 0;
 }
 
-// The fixed part of a bitmap record: its size and the coded rows' place.
+// The fixed fields of a bitmap record: its size and the coded rows' place.
 int32_t Wpg_Read_Bitmap(ImgFd aFd, const WpgRec &aRec, WpgScan *aScan) {
   int64_t fixed = aRec.mType == Rec_Bitmap1 ? 10 : 20;
   if (aRec.mLen < fixed) return ImgErr_Invalid;

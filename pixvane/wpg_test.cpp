@@ -45,7 +45,7 @@ Bytes Cat(Bytes a, const Bytes &b) {
   return a;
 }
 
-// A type-1 bitmap record's data: the fixed part and the coded rows.
+// A type-1 bitmap record's data: the fixed fields and the coded rows.
 Bytes Bitmap1(int aW, int aH, int aBits, const Bytes &aRows) { return Cat(Le16s({aW, aH, aBits, 75, 75}), aRows); }
 
 Bytes Color_Map(std::initializer_list<uint32_t> aRgb) {
@@ -181,7 +181,7 @@ TEST(Wpg, RefusedFiles) {
       {"no end record", WpgFile().Rec(11, one).mB, ImgErr_Invalid},
       {"rows cut short", WpgFile().Rec(11, Bitmap1(4, 3, 8, {0x84, 1, 0x84, 2})).Done(), ImgErr_Read},
       {"no rows", WpgFile().Rec(11, Bitmap1(4, 3, 8, {})).Done(), ImgErr_Read},
-      {"record shorter than its fixed part", WpgFile().Rec(11, Le16s({4, 2, 8})).Done(), ImgErr_Invalid},
+      {"record shorter than its fixed fields", WpgFile().Rec(11, Le16s({4, 2, 8})).Done(), ImgErr_Invalid},
       {"width 0", WpgFile().Rec(11, Bitmap1(0, 2, 8, {0x84, 1})).Done(), ImgErr_Invalid},
       {"65535 x 65535", WpgFile().Rec(11, Bitmap1(65535, 65535, 8, {0x84, 1})).Done(), ImgErr_Memory},
   };
