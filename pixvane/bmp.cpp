@@ -17,6 +17,7 @@
 #include "codecio.h"
 #include "imgerr.h"
 #include "imghdl.h"
+#include "imgrun.h"
 
 namespace {
 
@@ -177,30 +178,12 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   return 1;
 }
 
-// Buffered input of the run-length decoders; -1 at the end of the data.
-struct RleIn {
-  ImgFd mFd = Img_No_Fd;
-  uint8_t mBuf[10000];
-  int32_t mPos = 0, mLen = 0;
-  int Get() {
-    if (mPos == mLen) {
-      mLen = img_read(mFd, mBuf, int32_t(sizeof mBuf));
-      mPos = 0;
-      if (mLen <= 0) {
-        mLen = 0;
-        return -1;
-      }
-    }
-    return mBuf[mPos++];
-  }
-};
-
 // The run-length decoders' state: the row being built (zeroed once, not
 // between rows), its number counted from the top and the column. Pixels
 // past the row drop; deltas never move past the top row.
 struct RleDec {
   const DibIn *mIn;
-  RleIn *mSrc;
+  ImgBufIn *mSrc;
   uint8_t *mRow;
   bool mNibbles;
   ImgRowFn mRowFn;
@@ -276,11 +259,9 @@ struct RleDec {
 };
 
 int32_t Dib_Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
-  RleIn *in = static_cast<RleIn *>(img_temp_alloc(sizeof(RleIn)));
+  ImgBufIn *in = Img_Buf_In_New(aFd);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aIn.mFileRow)));
   if (!in || !row) return ImgErr_Memory;
-  new (in) RleIn();
-  in->mFd = aFd;
   memset(row, 0, size_t(aIn.mFileRow));
   RleDec dec{&aIn, in, row, aNibbles, aRow, aCtx, aIn.mHeight - 1};
   return dec.Decode();

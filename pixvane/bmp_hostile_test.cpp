@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "bmp.h"
+#include "hostile_util.h"
 #include "imgtype.h"
-#include "pixtest_util.h"
 
 using namespace pixtest;
 
@@ -41,23 +41,6 @@ std::vector<Fixture> Fixtures() {
   IMG_delete_bitmap(h4);
   IMG_delete_bitmap(i4);
   return f;
-}
-
-// Decodes and checks what is left behind; answers the result.
-int32_t Decode_Clean(const Bytes &aB) {
-  ImgHdl h = IMG_create_handle(aB.data(), aB.size());
-  if (h >= 0) {
-    DibHdr d = Hdl_Hdr(h);
-    EXPECT_TRUE(Img_Depth_Is_Held(d.mBits));
-    EXPECT_GE(d.mWidth, 1);
-    EXPECT_GE(d.mHeight, 1);
-    EXPECT_EQ(IMG_delete_bitmap(h), 0);
-  } else {
-    EXPECT_TRUE(h == ImgErr_Memory || h == ImgErr_Open || h == ImgErr_Invalid || h == ImgErr_Type || h == ImgErr_Read) << h;
-  }
-  EXPECT_EQ(Img_Handle_Slots(), 0);
-  EXPECT_EQ(Img_Temp_Count(), 0);
-  return h;
 }
 
 class BmpHostile : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "imgio.h"
 #include "imgtype.h"
 #include "jpegenc.h"
+#include "pcd.h"
 
 namespace {
 
@@ -103,13 +104,14 @@ ImgDispFn Img_Get_Dispfunc(intptr_t *aArg) {
 
 int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(aQuality); }
 
-// Of the formats that store an orientation only BMP (and the JPEG stream
-// inside one) has a reader in this library; the others answer -7.
+// Of the formats that store an orientation BMP (and the JPEG stream inside
+// one) and PhotoCD have readers in this library; the others answer -7.
 int32_t IMGLOW_get_image_orientation(const char *aPath) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);
   if (fd == Img_No_Fd) return ImgErr_Open;
   int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : ImgErr_Type;
+  if (strcmp(name, "pcd") == 0) r = img_pcd_orientation(fd);
   img_close(fd);
   return r;
 }

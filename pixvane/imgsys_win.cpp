@@ -6,6 +6,7 @@
 #include "imghdl.h"
 #include "imgio.h"
 #include "imgsys_win.h"
+#include "txtimp_win.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void Img_Win_Install() {
   Img_Set_File_Ops(&kWinOps);
   Img_Set_Dib_Ops(&kGlobalDib);
   Img_Win_Install_Lzw();
+  Txt_Install();
 }
 
 size_t Img_Win_Block_Left(const void *aAddr, intptr_t *aMem) {

@@ -7,11 +7,21 @@
 #include "bytes.h"
 #include "clp.h"
 #include "codecio.h"
+#include "cut.h"
+#include "fpx.h"
+#include "gemimg.h"
 #include "gif.h"
+#include "gx2.h"
 #include "ico.h"
 #include "imgerr.h"
 #include "lzwbind.h"
+#include "macpaint.h"
+#include "msp.h"
+#include "pcd.h"
 #include "pict.h"
+#include "psd.h"
+#include "wmf.h"
+#include "wpg.h"
 
 namespace {
 
@@ -110,6 +120,46 @@ const ImgFormat kFormats[] = {
     {"mac", 21, Det_Mac, nullptr},
 };
 
+// The readers of formats that the table above lists without one.
+struct ImgReaderEntry {
+  const char *mName;
+  ImgReaderFn mRead;
+};
+const ImgReaderEntry kReaders[] = {
+    {"wpg", img_wpg_read},
+    {"mac", img_mac_read},
+    {"msp", img_msp_read},
+    {"img", img_gem_read},
+    {"cut", img_cut_read},
+    {"psd", img_psd_read},
+    {"wmf", img_wmf_read},
+    {"gx2", img_read_gx2},
+    {"pcd", img_read_pcd},
+    {"fpx", img_read_fpx},
+};
+
+// The readers installed from above the portable core.
+struct ImgInstalled {
+  const char *mName;
+  ImgReaderFn mRead;
+  ImgPagesFn mPages;
+};
+ImgInstalled wInstalled[4];
+
+const ImgInstalled *Type_Installed(const char *aName) {
+  for (const ImgInstalled &i : wInstalled)
+    if (i.mName && strcmp(i.mName, aName) == 0) return &i;
+  return nullptr;
+}
+
+ImgReaderFn Type_Reader_Of(const ImgFormat &aF) {
+  if (aF.mRead) return aF.mRead;
+  for (const ImgReaderEntry &r : kReaders)
+    if (strcmp(r.mName, aF.mName) == 0) return r.mRead;
+  const ImgInstalled *i = Type_Installed(aF.mName);
+  return i ? i->mRead : nullptr;
+}
+
 struct ImgWriterEntry {
   int32_t mType;
   ImgWriterFn mWrite;
@@ -119,6 +169,9 @@ const ImgWriterEntry kWriters[] = {
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
     {4, img_lzw_encode_gif}, {44, img_lzw_encode_gifi},
     {15, img_pict_write},
+    {5, img_wpg_write},
+    {41, img_psd_write},
+    {6, img_wmf_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -255,6 +308,16 @@ int32_t Dcx_Pages(ImgFd aFd) {
 
 }  // namespace
 
+void Img_Install_Reader(const char *aName, ImgReaderFn aRead, ImgPagesFn aPages) {
+  const ImgFormat *f = Type_Format_Of_Name(aName);
+  if (!f) return;
+  for (ImgInstalled &i : wInstalled)
+    if (!i.mName || strcmp(i.mName, f->mName) == 0) {
+      i = ImgInstalled{f->mName, aRead, aPages};
+      return;
+    }
+}
+
 int32_t img_detect_slot(int32_t aType) {
   switch (aType) {
     case 7: case 8: case 9: case 10: case 16: case 17: case 40: return 0;
@@ -299,7 +362,7 @@ int32_t Img_Type_Of_Path(const char *aPath) {
 
 ImgReaderFn Img_Reader_For_Type(int32_t aType) {
   for (const ImgFormat &f : kFormats)
-    if (f.mType == aType) return f.mRead;
+    if (f.mType == aType) return Type_Reader_Of(f);
   return nullptr;
 }
 
@@ -324,9 +387,9 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
   img_seek(aFd, aOffset, 0);
   const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
   int32_t r = ImgErr_Type;
-  if (f && f->mRead) {
+  if (f && Type_Reader_Of(*f)) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
-    r = f->mRead(start, aRow, aCtx, aHdr, aFd);
+    r = Type_Reader_Of(*f)(start, aRow, aCtx, aHdr, aFd);
   }
   img_temp_free_all();
   return r >= 0 ? 0 : r;
@@ -381,6 +444,8 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
   else if (strcmp(name, "gif") == 0) r = img_gif_pages(fd);
+  else if (strcmp(name, "pcd") == 0) r = img_pcd_pages();
+  else if (const ImgInstalled *i = Type_Installed(name); i && i->mPages) r = i->mPages(fd);
   img_close(fd);
   return r;
 }

@@ -16,8 +16,9 @@
 // take, -9 on a short write, or the source's negative answer.
 //
 // A codec plugs in with one line in the format table of imgtype.cpp: its
-// detection name, type, detector and reader, and one line per written type
-// in the writer table.
+// detection name, type, detector and reader (or, for a format that table
+// already lists, one line in the reader table), and one line per written
+// type in the writer table.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,13 @@ int32_t IMGLOW_set_bitmap_name(const char *aArtist, const char *aDate);
 int32_t IMGLOW_get_bitmap_name(char *aArtist, char *aDate);
 constexpr int Img_Artist_Size = 200;
 constexpr int Img_Date_Size = 40;
+
+// Formats whose readers live above the portable core (plain text is drawn
+// with a Windows font) are installed when the library loads: the reader of
+// a detection name of the format table and its page count for
+// IMGLOW_get_pages (either may be null).
+typedef int32_t (*ImgPagesFn)(ImgFd aFd);
+void Img_Install_Reader(const char *aName, ImgReaderFn aRead, ImgPagesFn aPages);
 
 // Detection from the descriptor's position: the 3-letter name, or "" when
 // nothing matched. The descriptor is left at aBase.

@@ -147,6 +147,7 @@ struct JpgDec {
   uint32_t mRestart;
   int32_t mXDens, mYDens;
   bool mJfif;
+  bool mRaw;   // three components handed out as they are, not as colours
   // scan
   int mNs;
   JpgComp *mScan[4];
@@ -528,6 +529,14 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   const uint32_t *m0 = c[0].mXMap.As<uint32_t>(), *m1 = c[1].mXMap.As<uint32_t>(),
                  *m2 = c[2].mXMap.As<uint32_t>();
   const JpgColour &t = d.mColour;
+  if (d.mRaw) {
+    for (uint32_t x = 0; x < d.mWidth; x++, o += 3) {
+      o[0] = y[m0[x]];
+      o[1] = cb[m1[x]];
+      o[2] = cr[m2[x]];
+    }
+    return;
+  }
   if (d.mNComp == 3) {
     if (c[0].mH == d.mHMax && c[1].mH == c[2].mH) {
       int r = d.mHMax / c[1].mH;
@@ -735,11 +744,14 @@ bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen) {
   return aLen >= 2 && aFirst[0] == 0xFF && aFirst[1] == 0xD8;
 }
 
-int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
-                          ImgHdrFn aHdr, const ImgLimits *aLim) {
+namespace {
+
+int32_t Jpg_Read_With(bool aRaw, const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr,
+                      const ImgLimits *aLim) {
   JpgDec *d = static_cast<JpgDec *>(Os_Heap_Alloc(sizeof(JpgDec), true));
   if (!d) return ImgErr_Memory;
   new (d) JpgDec();
+  d->mRaw = aRaw;
   d->mData = aData;
   d->mLen = aData ? aLen : 0;
   d->mLim = aLim ? *aLim : ImgLimits();
@@ -749,6 +761,18 @@ int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCt
   d->~JpgDec();
   Os_Heap_Free(d);
   return rc < 0 ? rc : 0;
+}
+
+}  // namespace
+
+int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
+                          ImgHdrFn aHdr, const ImgLimits *aLim) {
+  return Jpg_Read_With(false, aData, aLen, aRow, aCtx, aHdr, aLim);
+}
+
+int32_t Jpg_Read_Mem_Raw(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr,
+                         const ImgLimits *aLim) {
+  return Jpg_Read_With(true, aData, aLen, aRow, aCtx, aHdr, aLim);
 }
 
 int32_t Jpg_Orientation_Mem(const uint8_t *aData, size_t aLen) {

@@ -20,5 +20,10 @@ bool img_jpeg_detect(const uint8_t *aFirst, size_t aLen);
 // bytes of other data (embedded streams).
 int32_t Jpg_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx,
                           ImgHdrFn aHdr, const ImgLimits *aLim);
+// The same, but rows of three or four components hand out the first three
+// samples of each pixel as they are (chroma replicated), with no colour
+// conversion: for streams whose colours another format defines.
+int32_t Jpg_Read_Mem_Raw(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCtx, ImgHdrFn aHdr,
+                         const ImgLimits *aLim);
 // 0, 90, 180 or 270 from the first APP1 segment, or a negative error.
 int32_t Jpg_Orientation_Mem(const uint8_t *aData, size_t aLen);

@@ -32,6 +32,7 @@
 #include "imgtype.h"
 #include "imgxform.h"
 #include "lzwbind.h"
+#include "txtimp_win.h"
 
 #define PIX_EXPORT extern "C"
 
@@ -232,3 +233,13 @@ PIX_EXPORT int32_t PixExp_IMG_set_lut(int32_t aHdl, int32_t aContrast, int32_t a
 PIX_EXPORT int32_t PixExp_IMG_resize_bitmap_interp(int32_t aHdl, int32_t aW, int32_t aH) {
   return IMG_resize_bitmap_interp(aHdl, aW, aH);
 }
+
+// ---- text import --------------------------------------------------------------
+PIX_EXPORT int32_t PixExp_IMGLOW_set_ascii_attributes(const AsciiAttributes *aAttr) {
+  return IMGLOW_set_ascii_attributes(aAttr);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_attributes(AsciiAttributes *aAttr) {
+  return IMGLOW_get_ascii_attributes(aAttr);
+}
+PIX_EXPORT int32_t PixExp_IMGLOW_get_ascii_page_width(const char *aPath) { return IMGLOW_get_ascii_page_width(aPath); }
+PIX_EXPORT int32_t PixExp_IMG_import_ascii(const char *aPath, int32_t aPage) { return IMG_import_ascii(aPath, aPage); }

@@ -1,0 +1,93 @@
+// MacPaint, GEM and CUT files against independent tools: files netpbm's
+// pbmtomacp and pbmtogem make decode here to the picture they were made
+// from, and ImageMagick reads CUT files to the same pixels as this library
+// (its MacPaint reader disagrees with netpbm's on netpbm's own files, so
+// netpbm is the reference there). netpbm and ImageMagick must be installed.
+#include <gtest/gtest.h>
+
+#include "peer_util.h"
+
+using namespace pixtest;
+
+namespace {
+
+std::string Scratch(const char *aName) { return tooltest::Scratch() + aName; }
+
+class PaintTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char *t : {"pbmtomacp", "pbmtogem", "pnmpad", "convert"})
+      ASSERT_EQ(tooltest::Shell(std::string("command -v ") + t + " >/dev/null"), 0) << t << " is not installed";
+  }
+};
+
+// A 1-bit picture (index 1 white) as a PBM file.
+void Write_Pbm(const Pic &aP, const std::string &aPath) {
+  std::string head = "P4\n" + std::to_string(aP.mW) + " " + std::to_string(aP.mH) + "\n";
+  Bytes b(head.begin(), head.end());
+  int32_t stride = (aP.mW + 7) / 8;
+  for (int32_t y = 0; y < aP.mH; ++y) {
+    Bytes row(size_t(stride), 0);
+    Pack_Row(aP, y, row.data());
+    for (uint8_t &v : row) v = uint8_t(~v);   // PBM: 1 is black
+    b.insert(b.end(), row.begin(), row.end());
+  }
+  tooltest::Save(aPath, b.data(), b.size());
+}
+
+// A picture with large blank areas and fine detail.
+Pic Paint_Pic(int32_t aW, int32_t aH, uint32_t aSeed) {
+  Pic p = Make_Pic(aW, aH, 1, aSeed);
+  for (int32_t y = 0; y < aH; ++y)
+    for (int32_t x = 0; x < aW; ++x)
+      if ((x / 16 + y / 8) % 3 == 0) p.At(x, y) = 1;
+  return p;
+}
+
+TEST_F(PaintTools, MacPaintFromNetpbm) {
+  for (int32_t w : {50, 576}) {
+    // Two blank rows on top, as the detector of bare MacPaint files wants.
+    Pic p = Paint_Pic(w, 300, uint32_t(w));
+    Write_Pbm(p, Scratch("src.pbm"));
+    ASSERT_EQ(tooltest::Shell("pnmpad -white -top 2 -right " + std::to_string(576 - w) + " -bottom 418 " +
+                              Scratch("src.pbm") + " | pbmtomacp > " + Scratch("nb.mac")),
+              0);
+    Bytes f = tooltest::Load(Scratch("nb.mac"));
+    Guard h(Decode(f));
+    ASSERT_GE(h.mH, 0) << w;
+    bool same = true;
+    for (int32_t y = 0; y < 720; ++y)
+      for (int32_t x = 0; x < 576; ++x) {
+        uint32_t want = y >= 2 && y < 302 && x < w ? p.At(x, y - 2) : 1;
+        same = same && Hdl_Pixel(h.mH, x, y) == want;
+      }
+    EXPECT_TRUE(same) << w;
+  }
+}
+
+TEST_F(PaintTools, GemFromNetpbm) {
+  for (int32_t w : {1, 50, 333}) {
+    Pic p = Paint_Pic(w, 40, uint32_t(w + 1));
+    Write_Pbm(p, Scratch("src.pbm"));
+    ASSERT_EQ(tooltest::Shell("pbmtogem " + Scratch("src.pbm") + " > " + Scratch("nb.img")), 0);
+    Guard h(Decode(tooltest::Load(Scratch("nb.img"))));
+    ASSERT_GE(h.mH, 0) << w;
+    EXPECT_EQ(Compare_Rgb(h.mH, p), "") << w;
+  }
+}
+
+TEST_F(PaintTools, CutAgreesWithImageMagick) {
+  // 8-bit rows of runs and literals, each row ended by a 0 byte.
+  Bytes f = {6, 0, 4, 0, 0, 0};
+  const Bytes rows[4] = {{0x86, 0x10, 0}, {2, 0x40, 0x80, 0x84, 0xF0, 0}, {6, 1, 2, 3, 4, 5, 6, 0}, {0x86, 0xFF, 0}};
+  for (const Bytes &r : rows) {
+    f.push_back(uint8_t(r.size()));
+    f.push_back(0);
+    f.insert(f.end(), r.begin(), r.end());
+  }
+  Guard h(Decode(f));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Compare_With_Magick(f, "cut", h.mH), "");
+}
+
+}  // namespace
