@@ -7,8 +7,10 @@
 #include "bytes.h"
 #include "clp.h"
 #include "codecio.h"
+#include "dcx.h"
 #include "ico.h"
 #include "imgerr.h"
+#include "pcx.h"
 
 namespace {
 
@@ -115,6 +117,18 @@ struct ImgWriterEntry {
 const ImgWriterEntry kWriters[] = {
     {1, img_write_bmp}, {12, img_write_bmp_rle}, {48, img_write_dib},
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
+    {2, img_write_pcx},
+    {11, img_write_dcx},
+};
+
+// The readers of the formats whose detection line above names none.
+struct ImgReaderEntry {
+  int32_t mType;
+  ImgReaderFn mRead;
+};
+const ImgReaderEntry kReaders[] = {
+    {2, img_read_pcx},
+    {11, img_read_dcx},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -237,17 +251,7 @@ int32_t Tiff_Pages(ImgFd aFd) {
   return pages > 0 ? pages : 1;
 }
 
-// The page offsets follow the 4-byte identifier; a 0 ends them.
-int32_t Dcx_Pages(ImgFd aFd) {
-  uint8_t b[4];
-  int32_t n = 0;
-  ByteRdr r = Type_Read_At(aFd, 0, 4, b, 4);
-  for (uint32_t off = r.Get_U32(); !r.Failed() && off != 0 && n < 1023; off = r.Get_U32()) {
-    ++n;
-    r = Img_Read_Fields(aFd, b, 4);
-  }
-  return n > 0 ? n : 1;
-}
+int32_t Dcx_Pages(ImgFd aFd) { return img_dcx_pages(aFd); }
 
 }  // namespace
 
@@ -295,7 +299,9 @@ int32_t Img_Type_Of_Path(const char *aPath) {
 
 ImgReaderFn Img_Reader_For_Type(int32_t aType) {
   for (const ImgFormat &f : kFormats)
-    if (f.mType == aType) return f.mRead;
+    if (f.mType == aType && f.mRead) return f.mRead;
+  for (const ImgReaderEntry &e : kReaders)
+    if (e.mType == aType) return e.mRead;
   return nullptr;
 }
 
@@ -320,9 +326,10 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
   img_seek(aFd, aOffset, 0);
   const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
   int32_t r = ImgErr_Type;
-  if (f && f->mRead) {
+  ImgReaderFn read = f ? Img_Reader_For_Type(f->mType) : nullptr;
+  if (read) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
-    r = f->mRead(start, aRow, aCtx, aHdr, aFd);
+    r = read(start, aRow, aCtx, aHdr, aFd);
   }
   img_temp_free_all();
   return r >= 0 ? 0 : r;

@@ -1,0 +1,42 @@
+// Buffered input of the stream readers (PCX, Targa, Sun raster, X window
+// dump, IFF and the text formats): the bytes from a descriptor's position
+// on, read in blocks, so that run-length and text decoders can take them a
+// byte at a time. The end of the input, or a failed read, ends the bytes for
+// good: Get answers -1 and Read and Skip false from then on.
+//
+// Img_Data_Holds is the check every reader makes before it believes a size
+// read from the file: that the input still holds at least so many bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "imgio.h"
+
+class ImgIn {
+ public:
+  explicit ImgIn(ImgFd aFd) : mFd(aFd) {}
+  ImgIn(const ImgIn &) = delete;
+  ImgIn &operator=(const ImgIn &) = delete;
+
+  int Get() { return mPos < mLen ? mBuf[mPos++] : Refill_Get(); }
+  bool Read(void *aOut, size_t aLen);
+  bool Skip(uint64_t aLen);
+  // The bytes buffered and not yet taken, without taking them; refills
+  // when none is buffered. Answers their count (0 at the end).
+  size_t Peek(const uint8_t **aOut);
+  void Take(size_t aLen) { mPos += aLen <= mLen - mPos ? aLen : mLen - mPos; }
+  bool Ended() const { return mEnd; }
+
+ private:
+  int Refill_Get();
+  bool Refill();
+  ImgFd mFd;
+  size_t mPos = 0, mLen = 0;
+  bool mEnd = false;
+  uint8_t mBuf[16384];
+};
+
+// True when the input of aFd holds at least aNeed bytes from aFrom on, or
+// when its length cannot be known (the reads then find the end).
+bool Img_Data_Holds(ImgFd aFd, int64_t aFrom, uint64_t aNeed);
