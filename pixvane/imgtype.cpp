@@ -11,6 +11,7 @@
 #include "ico.h"
 #include "imgerr.h"
 #include "pcx.h"
+#include "tga.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ const ImgWriterEntry kWriters[] = {
     {25, img_write_ico}, {27, img_write_clp}, {13, img_jpeg_write}, {43, img_write_png},
     {2, img_write_pcx},
     {11, img_write_dcx},
+    {3, img_write_tga},
+    {32, img_write_tga16},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -129,6 +132,7 @@ struct ImgReaderEntry {
 const ImgReaderEntry kReaders[] = {
     {2, img_read_pcx},
     {11, img_read_dcx},
+    {3, img_read_tga},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
