@@ -11,6 +11,7 @@
 #include "ico.h"
 #include "imgerr.h"
 #include "pcx.h"
+#include "ras.h"
 #include "tga.h"
 
 namespace {
@@ -122,6 +123,7 @@ const ImgWriterEntry kWriters[] = {
     {11, img_write_dcx},
     {3, img_write_tga},
     {32, img_write_tga16},
+    {37, img_ras_write},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -133,6 +135,7 @@ const ImgReaderEntry kReaders[] = {
     {2, img_read_pcx},
     {11, img_read_dcx},
     {3, img_read_tga},
+    {37, img_ras_read},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
