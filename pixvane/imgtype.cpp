@@ -13,6 +13,7 @@
 #include "pcx.h"
 #include "ras.h"
 #include "tga.h"
+#include "xwd.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ const ImgWriterEntry kWriters[] = {
     {3, img_write_tga},
     {32, img_write_tga16},
     {37, img_ras_write},
+    {36, img_xwd_write},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -136,6 +138,7 @@ const ImgReaderEntry kReaders[] = {
     {11, img_read_dcx},
     {3, img_read_tga},
     {37, img_ras_read},
+    {36, img_xwd_read},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
