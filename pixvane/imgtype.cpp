@@ -9,6 +9,7 @@
 #include "codecio.h"
 #include "dcx.h"
 #include "ico.h"
+#include "iff.h"
 #include "imgerr.h"
 #include "pcx.h"
 #include "ras.h"
@@ -126,6 +127,8 @@ const ImgWriterEntry kWriters[] = {
     {32, img_write_tga16},
     {37, img_ras_write},
     {36, img_xwd_write},
+    {26, img_iff_write},
+    {55, img_iff_write32},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -139,6 +142,7 @@ const ImgReaderEntry kReaders[] = {
     {3, img_read_tga},
     {37, img_ras_read},
     {36, img_xwd_read},
+    {26, img_iff_read},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
