@@ -187,12 +187,9 @@ int32_t img_iff_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   ImgIn data(aFd);
   int32_t r = Iff_Read_Chunks(&in, data);
   if (r < 0 || (r = Iff_Take_Layout(&in)) < 0) return r;
-  // Two coded bytes give at most 128 bytes of the lines. The body begins
-  // at the bytes the input buffer still holds.
+  // Two coded bytes give at most 128 bytes of the lines.
   uint64_t rows = uint64_t(in.mPlanes + (in.mMasking == 1)) * in.mLine * uint64_t(in.mHeight);
-  const uint8_t *held = nullptr;
-  int64_t body = img_seek(aFd, 0, 1) - int64_t(data.Peek(&held));
-  if (!Img_Data_Holds(aFd, body, in.mCompression == 1 ? (rows + 63) / 64 : rows)) return ImgErr_Read;
+  if (!Img_Data_Holds(aFd, data.Tell(), in.mCompression == 1 ? (rows + 63) / 64 : rows)) return ImgErr_Read;
   Img_Header_To_Dib(in.mOut, in.mBlock);
   if ((r = aHdr(in.mBlock, aCtx)) < 0) return r;
   return Iff_Read_Rows(in, data, aRow, aCtx);

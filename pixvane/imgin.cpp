@@ -14,12 +14,6 @@ bool ImgIn::Refill() {
 
 int ImgIn::Refill_Get() { return Refill() ? mBuf[mPos++] : -1; }
 
-size_t ImgIn::Peek(const uint8_t **aOut) {
-  if (mPos == mLen) Refill();
-  *aOut = mBuf + mPos;
-  return mLen - mPos;
-}
-
 bool ImgIn::Read(void *aOut, size_t aLen) {
   uint8_t *out = static_cast<uint8_t *>(aOut);
   while (aLen) {
@@ -61,6 +55,11 @@ bool ImgIn::Skip(uint64_t aLen) {
     return false;
   }
   return true;
+}
+
+int64_t ImgIn::Tell() const {
+  int64_t at = img_seek(mFd, 0, 1);
+  return at < 0 ? -1 : at - int64_t(mLen - mPos);
 }
 
 bool Img_Data_Holds(ImgFd aFd, int64_t aFrom, uint64_t aNeed) {

@@ -22,11 +22,9 @@ class ImgIn {
   int Get() { return mPos < mLen ? mBuf[mPos++] : Refill_Get(); }
   bool Read(void *aOut, size_t aLen);
   bool Skip(uint64_t aLen);
-  // The bytes buffered and not yet taken, without taking them; refills
-  // when none is buffered. Answers their count (0 at the end).
-  size_t Peek(const uint8_t **aOut);
-  void Take(size_t aLen) { mPos += aLen <= mLen - mPos ? aLen : mLen - mPos; }
   bool Ended() const { return mEnd; }
+  // The input's position of the next byte Get would answer; -1 unknown.
+  int64_t Tell() const;
 
  private:
   int Refill_Get();

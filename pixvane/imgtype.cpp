@@ -14,6 +14,7 @@
 #include "pcx.h"
 #include "ras.h"
 #include "tga.h"
+#include "xbm.h"
 #include "xwd.h"
 
 namespace {
@@ -129,6 +130,7 @@ const ImgWriterEntry kWriters[] = {
     {36, img_xwd_write},
     {26, img_iff_write},
     {55, img_iff_write32},
+    {20, img_xbm_write},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -143,6 +145,7 @@ const ImgReaderEntry kReaders[] = {
     {37, img_ras_read},
     {36, img_xwd_read},
     {26, img_iff_read},
+    {20, img_xbm_read},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
