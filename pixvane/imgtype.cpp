@@ -15,6 +15,7 @@
 #include "ras.h"
 #include "tga.h"
 #include "xbm.h"
+#include "xpm.h"
 #include "xwd.h"
 
 namespace {
@@ -131,6 +132,7 @@ const ImgWriterEntry kWriters[] = {
     {26, img_iff_write},
     {55, img_iff_write32},
     {20, img_xbm_write},
+    {35, img_xpm_write},
 };
 
 // The readers of the formats whose detection line above names none.
@@ -146,6 +148,7 @@ const ImgReaderEntry kReaders[] = {
     {36, img_xwd_read},
     {26, img_iff_read},
     {20, img_xbm_read},
+    {35, img_xpm_read},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.

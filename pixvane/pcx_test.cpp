@@ -330,10 +330,10 @@ TEST(Dcx, FailedWritesLeaveNoTemporaryFile) {
   // The library's temporary files go to the folder the environment names.
 #ifdef _WIN32
   const char *kVar = "TMP";
-  auto set = [](const char *k, const char *v) { _putenv_s(k, v); };
+  auto set = [](const char *k, const char *v) { _putenv_s(k, v ? v : ""); };
 #else
   const char *kVar = "TMPDIR";
-  auto set = [](const char *k, const char *v) { setenv(k, v, 1); };
+  auto set = [](const char *k, const char *v) { v ? setenv(k, v, 1) : unsetenv(k); };
 #endif
   const char *had = getenv(kVar);
   std::string old = had ? had : "";
@@ -344,7 +344,7 @@ TEST(Dcx, FailedWritesLeaveNoTemporaryFile) {
     Os_Fault_Clear();
   }
   EXPECT_EQ(IMG_save_bitmap(h.mH, path.c_str(), 11), 0);
-  set(kVar, old.c_str());
+  set(kVar, had ? old.c_str() : nullptr);
   EXPECT_TRUE(std::filesystem::is_empty(temp.mDir));
   EXPECT_EQ(IMGLOW_get_pages(path.c_str()), 1);
 }
