@@ -34,7 +34,9 @@ bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "FORM"); 
 bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
 bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GX2"); }
 bool Det_Lsd(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xDC && p[1] == 0xDC; }
-bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1; }
+// Versions 0 to 5 (there is no 1): a colour-mapped Targa file with a
+// 10-byte identification field begins 10, 1, 1 too.
+bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1 && p[1] <= 5 && p[1] != 1; }
 bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
   int id = p[0], map = p[1], kind = p[2];
   if ((kind == 1 || kind == 9) && map == 1) return true;
@@ -51,7 +53,10 @@ bool Det_Xpm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   return Type_Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && Img_Read_All(aFd, b, 9) &&
          memcmp(b, "/* XPM */", 9) == 0;
 }
-bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7; }
+// A header shorter than 64 KiB: a Sun raster 7 pixels wide has the version 7 there too.
+bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) {
+  return p[0] == 0 && p[1] == 0 && p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7;
+}
 bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\x59\xA6\x6A\x95"); }
 bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
 bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {

@@ -149,7 +149,7 @@ TEST(Xwd, RefusedHeaders) {
       {8, 1, ImgErr_Read},        // XY pixmap of 12 planes (with the depth below)
       {16, 0, ImgErr_Invalid},
       {76, 0x10000000, ImgErr_Read},   // more colours than the file holds
-      {0, 0x7FFFFFF0, ImgErr_Read},    // a window name longer than the file
+      {0, 0xFFF0, ImgErr_Read},        // a window name longer than the file
   };
   for (const Case &c : cases) {
     Bytes f = Xwd_File(s, Bytes(8, 0));
