@@ -14,6 +14,12 @@ bool ImgIn::Refill() {
 
 int ImgIn::Refill_Get() { return Refill() ? mBuf[mPos++] : -1; }
 
+size_t ImgIn::Avail(const uint8_t **aOut) {
+  if (mPos == mLen) Refill();
+  *aOut = mBuf + mPos;
+  return mLen - mPos;
+}
+
 bool ImgIn::Read(void *aOut, size_t aLen) {
   uint8_t *out = static_cast<uint8_t *>(aOut);
   while (aLen) {

@@ -22,6 +22,10 @@ class ImgIn {
   int Get() { return mPos < mLen ? mBuf[mPos++] : Refill_Get(); }
   bool Read(void *aOut, size_t aLen);
   bool Skip(uint64_t aLen);
+  // The bytes buffered and not yet taken, refilled when none is: their
+  // count, 0 at the end. Take passes over aLen of them.
+  size_t Avail(const uint8_t **aOut);
+  void Take(size_t aLen) { mPos += aLen < mLen - mPos ? aLen : mLen - mPos; }
   bool Ended() const { return mEnd; }
   // The input's position of the next byte Get would answer; -1 unknown.
   int64_t Tell() const;

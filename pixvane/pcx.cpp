@@ -130,26 +130,46 @@ int32_t Pcx_Read_Palette(PcxIn *aIn, ImgFd aFd, int64_t aAt, int64_t aEnd) {
   return 0;
 }
 
-// Decodes one row's planes into aLine; runs past the row are cut, and a
-// run longer than twice what the row still takes is refused.
+// A run of aCount bytes aValue at *aAt; cut at the end of the row, and
+// refused when it would pass the row by more than the row's length.
+inline int32_t Pcx_Put_Run(uint8_t *aLine, size_t aScan, size_t *aAt, size_t aCount, uint8_t aValue) {
+  size_t room = aScan - *aAt;
+  if (aCount > room) {
+    if (aCount - room > aScan) return ImgErr_Invalid;
+    aCount = room;
+  }
+  memset(aLine + *aAt, aValue, aCount);
+  *aAt += aCount;
+  return 0;
+}
+
+// Decodes one row's planes into aLine, straight from the input's buffer;
+// only a run whose count and value the buffer splits goes byte by byte.
 int32_t Pcx_Decode_Line(ImgIn &aIn, uint8_t *aLine, size_t aScan) {
   size_t o = 0;
   while (o < aScan) {
-    int b = aIn.Get();
-    if (b < 0) return ImgErr_Read;
-    if (b < 0xC0) {
-      aLine[o++] = uint8_t(b);
-      continue;
+    const uint8_t *p = nullptr;
+    size_t n = aIn.Avail(&p), i = 0;
+    if (n == 0) return ImgErr_Read;
+    for (; o < aScan && i < n; ++i) {
+      uint8_t b = p[i];
+      if (b < 0xC0) {
+        aLine[o++] = b;
+        continue;
+      }
+      if (i + 1 == n) break;
+      int32_t r = Pcx_Put_Run(aLine, aScan, &o, b & 0x3F, p[++i]);
+      if (r < 0) return r;
     }
-    size_t n = size_t(b & 0x3F);
-    int v = aIn.Get();
-    if (v < 0) return ImgErr_Read;
-    if (n > aScan - o) {
-      if (n - (aScan - o) > aScan) return ImgErr_Invalid;
-      n = aScan - o;
+    aIn.Take(i);
+    if (o < aScan && i + 1 == n) {
+      uint8_t b = p[i];
+      aIn.Take(1);
+      int v = aIn.Get();
+      if (v < 0) return ImgErr_Read;
+      int32_t r = Pcx_Put_Run(aLine, aScan, &o, b & 0x3F, uint8_t(v));
+      if (r < 0) return r;
     }
-    memset(aLine + o, v, n);
-    o += n;
   }
   return 0;
 }
