@@ -17,6 +17,7 @@
 #include "imgerr.h"
 #include "imgin.h"
 #include "packbits.h"
+#include "planeout.h"
 
 namespace {
 
@@ -159,33 +160,28 @@ void Iff_Planes_To_Row(const IffIn &aIn, const uint8_t *aPlanes, uint8_t *aOut, 
 int32_t Iff_Read_Rows(const IffIn &aIn, ImgIn &aData, ImgRowFn aRow, void *aCtx) {
   int lines = aIn.mPlanes + (aIn.mMasking == 1 ? 1 : 0);
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOut.mBits));
-  ImgBuf planes, out;
-  if (!planes.Alloc(size_t(lines) * aIn.mLine, true) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
+  ImgBuf planes;
+  if (!planes.Alloc(size_t(lines) * aIn.mLine, true)) return ImgErr_Memory;
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     for (int k = 0; k < lines; ++k) {
       uint8_t *at = planes.Data() + size_t(k) * aIn.mLine;
-      if (aIn.mCompression == 1) {
-        int32_t r = Pbits_Decode_Row(aData, at, aIn.mLine);
-        if (r < 0) return r;
-      } else if (!aData.Read(at, aIn.mLine)) {
-        return ImgErr_Read;
-      }
+      int32_t r = aIn.mCompression == 1 ? Pbits_Decode_Row(aData, at, aIn.mLine)
+                  : aData.Read(at, aIn.mLine) ? 0 : ImgErr_Read;
+      if (r < 0) return r;
     }
-    Iff_Planes_To_Row(aIn, planes.Data(), out.Data(), outBytes);
-    int32_t r = aRow(out.Data(), aCtx, y, int32_t(outBytes));
-    if (r < 0) return r;
-  }
-  return 0;
+    Iff_Planes_To_Row(aIn, planes.Data(), aOut, outBytes);
+    return 0;
+  });
 }
 
 }  // namespace
 
 int32_t img_iff_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   IffIn in;
   ImgIn data(aFd);
-  int32_t r = Iff_Read_Chunks(&in, data);
+  r = Iff_Read_Chunks(&in, data);
   if (r < 0 || (r = Iff_Take_Layout(&in)) < 0) return r;
   // Two coded bytes give at most 128 bytes of the lines.
   uint64_t rows = uint64_t(in.mPlanes + (in.mMasking == 1)) * in.mLine * uint64_t(in.mHeight);
@@ -257,24 +253,6 @@ void Iff_Row_To_Planes(const IffOut &aO, const uint8_t *aRow, uint8_t *aLines) {
   }
 }
 
-int32_t Iff_Write_Body(ImgFd aFd, const IffOut &aO, ImgSrcFn aSrc, void *aCtx, uint64_t *aBytes) {
-  size_t all = size_t(aO.mPlanes) * aO.mLine;
-  ImgBuf row, lines, coded;
-  if (!row.Alloc(size_t(aO.mG.mRowBytes)) || !lines.Alloc(all) || !coded.Alloc(2 * all + 2 * size_t(aO.mPlanes)))
-    return ImgErr_Memory;
-  for (int32_t y = 0; y < aO.mG.mHdr.mHeight; ++y) {
-    int32_t r = aSrc(aCtx, row.Data(), y, aO.mG.mRowBytes);
-    if (r < 0) return r;
-    Iff_Row_To_Planes(aO, row.Data(), lines.Data());
-    size_t n = 0;
-    for (int k = 0; k < aO.mPlanes; ++k)
-      n += Pbits_Encode(lines.Data() + size_t(k) * aO.mLine, aO.mLine, coded.Data() + n);
-    if ((r = Img_Write_All(aFd, coded.Data(), int32_t(n))) < 0) return r;
-    *aBytes += n;
-  }
-  return 0;
-}
-
 // Pads the form to a multiple of 4 bytes and enters the form's and the
 // body's sizes.
 int32_t Iff_Finish(ImgFd aFd, int64_t aForm, uint64_t aHead, uint64_t aBody) {
@@ -308,7 +286,10 @@ int32_t Iff_Write_With(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx
   if (form < 0) return ImgErr_Write;
   if ((r = Iff_Write_Head(aFd, o, aHdr + Dib_Hdr_Size)) < 0) return r;
   uint64_t head = uint64_t(img_seek(aFd, 0, 1) - form), body = 0;
-  if ((r = Iff_Write_Body(aFd, o, aSrc, aCtx, &body)) < 0) return r;
+  r = Img_Write_Plane_Rows(aFd, o.mG, o.mPlanes, o.mLine, aSrc, aCtx,
+                           [&](const uint8_t *aRow, uint8_t *aLines) { Iff_Row_To_Planes(o, aRow, aLines); },
+                           Pbits_Encode, &body);
+  if (r < 0) return r;
   return Iff_Finish(aFd, form, head, body);
 }
 

@@ -18,14 +18,6 @@ class IffDiff : public ToolDiff {
   void SetUp() override { Need({"ppmtoilbm", "ilbmtoppm"}); }
 };
 
-// A picture over aColours distinct colours, as 8 bits (24 above 256).
-Pic Colours_Pic(int32_t aW, int32_t aH, uint32_t aColours, uint32_t aSeed) {
-  Pic p = Palette_Pic(aW, aH, aColours > 256 ? 24 : 8, aSeed);
-  if (aColours <= 256)
-    for (auto &v : p.mPix) v %= aColours;
-  return p;
-}
-
 TEST_F(IffDiff, ToolFilesDecodeToTheSamePixels) {
   struct Case {
     const char *tool;
@@ -40,7 +32,8 @@ TEST_F(IffDiff, ToolFilesDecodeToTheSamePixels) {
     for (int32_t w : {1, 13, 40, 200}) {
       Pic p = Colours_Pic(w, 4, c.colours, uint32_t(w + c.colours));
       for (int32_t x = 0; x < w; ++x) p.At(x, 1) = p.At(0, 1);
-      std::string what = std::string(c.tool) + ", " + std::to_string(c.colours) + " colours, width " + std::to_string(w);
+      std::string what =
+          std::string(c.tool) + ", " + std::to_string(c.colours) + " colours, width " + std::to_string(w);
       Write_Ppm(p, Path("src.ppm"));
       ASSERT_EQ(Shell(std::string(c.tool) + " < " + Path("src.ppm") + " > " + Path("t.iff")), 0) << what;
       Guard h(Decode(Read_File(Path("t.iff"))));

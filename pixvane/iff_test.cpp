@@ -58,9 +58,8 @@ TEST(Iff, RoundTripBothWriters) {
     ASSERT_GE(back.mH, 0) << c.type << " " << c.bits;
     EXPECT_EQ(Compare_Rgb(back.mH, p), "") << c.type << " " << c.bits;
   }
-  Guard deep(Decode(Make_Bmp(Make_Pic(3, 3, 24))));
   int32_t err = 0;
-  Save_Mem(deep.mH, 55, &err);
+  Written(Make_Pic(3, 3, 24), 55, &err);
   EXPECT_EQ(err, ImgErr_Depth);
 }
 

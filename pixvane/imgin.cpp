@@ -68,6 +68,11 @@ int64_t ImgIn::Tell() const {
   return at < 0 ? -1 : at - int64_t(mLen - mPos);
 }
 
+int32_t Img_Reader_Start(int32_t aStart, ImgFd aFd) {
+  if (aStart < 0) return ImgErr_No_Page;
+  return img_seek(aFd, aStart, 0) == aStart ? 0 : ImgErr_Open;
+}
+
 bool Img_Data_Holds(ImgFd aFd, int64_t aFrom, uint64_t aNeed) {
   int64_t len = Img_Stream_Length(aFd);
   if (len < 0) return true;

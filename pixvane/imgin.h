@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "imgcodec.h"
+#include "imgerr.h"
 #include "imgio.h"
 
 class ImgIn {
@@ -42,3 +44,24 @@ class ImgIn {
 // True when the input of aFd holds at least aNeed bytes from aFrom on, or
 // when its length cannot be known (the reads then find the end).
 bool Img_Data_Holds(ImgFd aFd, int64_t aFrom, uint64_t aNeed);
+
+// The start of a one-image reader: the descriptor at aStart, or
+// ImgErr_No_Page when a page was asked for (aStart with bit 31 set).
+int32_t Img_Reader_Start(int32_t aStart, ImgFd aFd);
+
+// Hands a reader's rows to the row callback: aFill(y, row) makes stored
+// row y (counted in file order) in a row of aOutBytes, zero-filled before
+// the first, and answers 0 or a negative code. Rows are numbered from the
+// top; with aBottomFirst the first stored row is the bottom one.
+template <typename FillFn>
+int32_t Img_Deliver_Rows(int32_t aHeight, size_t aOutBytes, ImgRowFn aRow, void *aCtx, FillFn aFill,
+                         bool aBottomFirst = false) {
+  ImgBuf out;
+  if (!out.Alloc(aOutBytes, true)) return ImgErr_Memory;
+  for (int32_t y = 0; y < aHeight; ++y) {
+    int32_t r = aFill(y, out.Data());
+    if (r < 0 || (r = aRow(out.Data(), aCtx, aBottomFirst ? aHeight - 1 - y : y, int32_t(aOutBytes))) < 0)
+      return r;
+  }
+  return 0;
+}

@@ -16,6 +16,7 @@
 #include "imgdec.h"
 #include "imgerr.h"
 #include "imgin.h"
+#include "planeout.h"
 
 namespace {
 
@@ -210,16 +211,14 @@ void Pcx_Convert_Row(const PcxIn &aIn, const uint8_t *aLine, uint8_t *aOut, size
 int32_t Pcx_Read_Rows(const PcxIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t scan = size_t(aIn.mPlanes) * aIn.mLineBytes;
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOutBits));
-  ImgBuf line, out;
-  if (!line.Alloc(scan) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
+  ImgBuf line;
+  if (!line.Alloc(scan)) return ImgErr_Memory;
   ImgIn in(aFd);
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     int32_t r = Pcx_Decode_Line(in, line.Data(), scan);
-    if (r < 0) return r;
-    Pcx_Convert_Row(aIn, line.Data(), out.Data(), outBytes);
-    if ((r = aRow(out.Data(), aCtx, y, int32_t(outBytes))) < 0) return r;
-  }
-  return 0;
+    if (r == 0) Pcx_Convert_Row(aIn, line.Data(), aOut, outBytes);
+    return r;
+  });
 }
 
 }  // namespace
@@ -325,23 +324,6 @@ void Pcx_Split_Row(const PcxOut &aO, const uint8_t *aRow, uint8_t *aLines) {
   }
 }
 
-int32_t Pcx_Write_Rows(ImgFd aFd, const PcxOut &aO, ImgSrcFn aSrc, void *aCtx) {
-  size_t scan = size_t(aO.mPlanes) * aO.mLineBytes;
-  ImgBuf row, lines, coded;
-  if (!row.Alloc(size_t(aO.mG.mRowBytes) + 64) || !lines.Alloc(scan) || !coded.Alloc(2 * scan))
-    return ImgErr_Memory;
-  for (int32_t y = 0; y < aO.mG.mHdr.mHeight; ++y) {
-    int32_t r = aSrc(aCtx, row.Data(), y, aO.mG.mRowBytes);
-    if (r < 0) return r;
-    Pcx_Split_Row(aO, row.Data(), lines.Data());
-    size_t n = 0;
-    for (int32_t k = 0; k < aO.mPlanes; ++k)
-      n += Pcx_Encode_Line(lines.Data() + size_t(k) * aO.mLineBytes, aO.mLineBytes, coded.Data() + n);
-    if ((r = Img_Write_All(aFd, coded.Data(), int32_t(n))) < 0) return r;
-  }
-  return 0;
-}
-
 // The byte 12 and the 256 colours, red, green, blue.
 int32_t Pcx_Write_Palette(ImgFd aFd, const uint8_t *aHdr) {
   uint8_t b[1 + Pcx_Pal_Size];
@@ -367,6 +349,10 @@ int32_t img_write_pcx(ImgFd aFd, const uint8_t *aHdr, ImgSrcFn aSrc, void *aCtx)
   o.mLineBytes = uint32_t(h.mBits == 8 || h.mBits == 24 ? h.mWidth : (h.mWidth + 7) / 8);
   // The corners and the line length are 16-bit fields.
   if (h.mWidth > 65536 || h.mHeight > 65536 || o.mLineBytes > 65535) return ImgErr_Invalid;
-  if ((r = Pcx_Write_Header(aFd, o, aHdr)) < 0 || (r = Pcx_Write_Rows(aFd, o, aSrc, aCtx)) < 0) return r;
+  if ((r = Pcx_Write_Header(aFd, o, aHdr)) < 0) return r;
+  r = Img_Write_Plane_Rows(aFd, o.mG, o.mPlanes, o.mLineBytes, aSrc, aCtx,
+                           [&](const uint8_t *aRow, uint8_t *aLines) { Pcx_Split_Row(o, aRow, aLines); },
+                           Pcx_Encode_Line);
+  if (r < 0) return r;
   return h.mBits == 8 ? Pcx_Write_Palette(aFd, aHdr) : 0;
 }

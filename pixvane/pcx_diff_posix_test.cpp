@@ -18,13 +18,6 @@ class PcxDiff : public ToolDiff {
   void SetUp() override { Need({"ppmtopcx", "pcxtoppm", "convert"}); }
 };
 
-// An 8-bit picture over aColours distinct colours.
-Pic Colours_Pic(int32_t aW, int32_t aH, uint32_t aColours, uint32_t aSeed) {
-  Pic p = Palette_Pic(aW, aH, 8, aSeed);
-  for (auto &v : p.mPix) v %= aColours;
-  return p;
-}
-
 TEST_F(PcxDiff, ToolFilesDecodeToTheSamePixels) {
   struct Case {
     const char *tool;

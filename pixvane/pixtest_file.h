@@ -1,5 +1,6 @@
-// Test fixtures of the imaging library for named files: a scratch folder
-// removed at the end of the scope, and whole files read and written.
+// Test fixtures of the imaging library for files: a scratch folder removed
+// at the end of the scope, whole files read and written, and text files as
+// bytes.
 #pragma once
 
 #include <filesystem>
@@ -35,5 +36,8 @@ inline void Write_File(const std::string &aPath, const Bytes &aB) {
   std::ofstream f(aPath, std::ios::binary);
   f.write(reinterpret_cast<const char *>(aB.data()), std::streamsize(aB.size()));
 }
+
+inline Bytes Text_Bytes(const std::string &aText) { return Bytes(aText.begin(), aText.end()); }
+inline std::string Bytes_Text(const Bytes &aB) { return std::string(aB.begin(), aB.end()); }
 
 }  // namespace pixtest

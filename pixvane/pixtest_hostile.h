@@ -50,10 +50,11 @@ inline void Hostile_Flips(const Bytes &aFile) {
     }
 }
 
-// The picture as a file of the given type, written here.
-inline Bytes Written(const Pic &aP, int32_t aType) {
+// The picture as a file of the given type, written here; *aErr gets the
+// writer's error, 0 when it wrote the file.
+inline Bytes Written(const Pic &aP, int32_t aType, int32_t *aErr = nullptr) {
   ImgHdl h = Decode(Make_Bmp(aP));
-  Bytes f = Save_Mem(h, aType);
+  Bytes f = Save_Mem(h, aType, aErr);
   IMG_delete_bitmap(h);
   return f;
 }

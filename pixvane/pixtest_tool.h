@@ -128,4 +128,13 @@ inline Pic Palette_Pic(int32_t aW, int32_t aH, int32_t aBits, uint32_t aSeed) {
   return p;
 }
 
+// A picture over aColours distinct colours: 8-bit up to 256 colours, else a
+// 24-bit picture of colours that mostly differ.
+inline Pic Colours_Pic(int32_t aW, int32_t aH, uint32_t aColours, uint32_t aSeed) {
+  Pic p = Palette_Pic(aW, aH, aColours > 256 ? 24 : 8, aSeed);
+  if (aColours <= 256)
+    for (auto &v : p.mPix) v %= aColours;
+  return p;
+}
+
 }  // namespace pixtest

@@ -131,27 +131,25 @@ void Ras_Convert_Row(const RasIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
 
 int32_t Ras_Read_Rows(const RasIn &aIn, ImgIn &aData, ImgRowFn aRow, void *aCtx) {
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOut.mBits));
-  ImgBuf row, out;
-  if (!row.Alloc(aIn.mFileRow) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
+  ImgBuf row;
+  if (!row.Alloc(aIn.mFileRow)) return ImgErr_Memory;
   RasRuns runs;
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     int32_t r = 0;
     if (aIn.mType == Ras_Encoded) r = runs.Fill(aData, row.Data(), aIn.mFileRow);
     else if (!aData.Read(row.Data(), aIn.mFileRow)) r = ImgErr_Read;
-    if (r < 0) return r;
-    Ras_Convert_Row(aIn, row.Data(), out.Data());
-    if ((r = aRow(out.Data(), aCtx, y, int32_t(outBytes))) < 0) return r;
-  }
-  return 0;
+    if (r == 0) Ras_Convert_Row(aIn, row.Data(), aOut);
+    return r;
+  });
 }
 
 }  // namespace
 
 int32_t img_ras_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   RasIn in;
-  int32_t r = Ras_Read_Header(&in, aFd);
+  r = Ras_Read_Header(&in, aFd);
   if (r < 0) return r;
   // Three encoded bytes give at most 256 bytes of the rows.
   uint64_t rows = uint64_t(in.mFileRow) * uint64_t(in.mHeight);

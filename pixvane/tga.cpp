@@ -151,19 +151,17 @@ void Tga_Convert_Row(const TgaIn &aIn, const uint8_t *aSrc, uint8_t *aOut) {
 int32_t Tga_Read_Rows(const TgaIn &aIn, ImgIn &aData, ImgRowFn aRow, void *aCtx) {
   size_t stored = size_t(aIn.mWidth) * size_t(aIn.mPixBytes);
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOut.mBits));
-  ImgBuf row, out;
-  if (!row.Alloc(stored) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
+  ImgBuf row;
+  if (!row.Alloc(stored)) return ImgErr_Memory;
   TgaRle rle;
-  bool top = (aIn.mDesc & Tga_Top_First) != 0;
-  for (int32_t i = 0; i < aIn.mHeight; ++i) {
+  bool bottom = !(aIn.mDesc & Tga_Top_First);
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     int32_t r = 0;
     if (aIn.mRle) r = rle.Row(aData, row.Data(), aIn.mWidth, aIn.mPixBytes);
     else if (!aData.Read(row.Data(), stored)) r = ImgErr_Read;
-    if (r < 0) return r;
-    Tga_Convert_Row(aIn, row.Data(), out.Data());
-    if ((r = aRow(out.Data(), aCtx, top ? i : aIn.mHeight - 1 - i, int32_t(outBytes))) < 0) return r;
-  }
-  return 0;
+    if (r == 0) Tga_Convert_Row(aIn, row.Data(), aOut);
+    return r;
+  }, bottom);
 }
 
 // The least the file must hold after the header: the identification field,
@@ -179,10 +177,10 @@ uint64_t Tga_Least_Data(const TgaIn &aIn) {
 }  // namespace
 
 int32_t img_read_tga(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   TgaIn in;
-  int32_t r = Tga_Read_Header(&in, aFd);
+  r = Tga_Read_Header(&in, aFd);
   if (r < 0) return r;
   if (in.mType == Tga_Jpeg) {
     ImgReaderFn jpeg = Img_Reader_For_Type(13);

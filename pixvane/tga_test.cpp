@@ -75,9 +75,8 @@ TEST(Tga, RoundTripAndHeaders) {
   EXPECT_EQ(Save_Mem(h.mH, 3)[2], 1);
   // Images without a type-3 form.
   for (int32_t bits : {1, 4}) {
-    Guard s(Decode(Make_Bmp(Make_Pic(4, 4, bits))));
     int32_t err = 0;
-    Save_Mem(s.mH, 3, &err);
+    Written(Make_Pic(4, 4, bits), 3, &err);
     EXPECT_EQ(err, ImgErr_Depth) << bits;
   }
 }
@@ -97,8 +96,7 @@ TEST(Tga, FifteenBitWriter) {
   ASSERT_GE(back.mH, 0);
   for (int32_t y = 0; y < 3; ++y)
     for (int32_t x = 0; x < 6; ++x) EXPECT_EQ(Hdl_Pixel(back.mH, x, y), p.At(x, y) & 0xF8F8F8u);
-  Guard e(Decode(Make_Bmp(Make_Pic(2, 2, 8))));
-  Save_Mem(e.mH, 32, &err);
+  Written(Make_Pic(2, 2, 8), 32, &err);
   EXPECT_EQ(err, ImgErr_Type);
 }
 

@@ -32,13 +32,6 @@ uint8_t Xbm_Flip(uint32_t aV) {
   return r;
 }
 
-int Xbm_Hex(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool Xbm_Is_Blank_Line(const XbmLines &aL) {
   for (size_t i = 0; i < aL.Len(); ++i)
     if (!Xbm_Blank(aL.Text()[i]) && aL.Text()[i] != '\r') return false;
@@ -105,7 +98,7 @@ struct XbmValues {
     if (c != '0' || ((c = Get()) != 'x' && c != 'X')) return ImgErr_Invalid;
     uint32_t v = 0;
     int n = 0;
-    for (c = Get(); Xbm_Hex(c) >= 0; c = Get(), ++n) v = v * 16 + uint32_t(Xbm_Hex(c));
+    for (c = Get(); Xbm_Hex_Digit(c) >= 0; c = Get(), ++n) v = v * 16 + uint32_t(Xbm_Hex_Digit(c));
     if (n < 1 || n > aDigits || !(Separator(c) || c == '}' || c < 0)) return ImgErr_Invalid;
     *aOut = v;
     return 0;
@@ -114,22 +107,18 @@ struct XbmValues {
 
 int32_t Xbm_Read_Rows(const XbmIn &aIn, XbmValues &aV, ImgRowFn aRow, void *aCtx) {
   size_t bytes = size_t(aIn.mWidth + 7) / 8, outBytes = size_t(img_bytes_per_row(aIn.mWidth, 1));
-  ImgBuf out;
-  if (!out.Alloc(outBytes + 1, true)) return ImgErr_Memory;
-  uint8_t *o = out.Data();
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     for (size_t i = 0; i < bytes; i += aIn.mWords ? 2 : 1) {
       uint32_t v = 0;
       int32_t r = aV.Next(aIn.mWords ? 4 : 2, &v);
       if (r < 0) return r;
-      o[i] = Xbm_Flip(v & 0xFF);
-      if (aIn.mWords) o[i + 1] = Xbm_Flip(v >> 8);   // the row has a spare byte for an odd count
+      aOut[i] = Xbm_Flip(v & 0xFF);
+      // An odd count of bytes leaves room in the padded row for the word's second.
+      if (aIn.mWords) aOut[i + 1] = Xbm_Flip(v >> 8);
     }
-    memset(o + bytes, 0, outBytes + 1 - bytes);
-    int32_t r = aRow(o, aCtx, y, int32_t(outBytes));
-    if (r < 0) return r;
-  }
-  return 0;
+    memset(aOut + bytes, 0, outBytes - bytes);
+    return int32_t(0);
+  });
 }
 
 }  // namespace
@@ -179,6 +168,13 @@ bool Xbm_Parse_Number(const char *aText, size_t aLen, size_t *aPos, int32_t *aOu
   return *aPos > start;
 }
 
+int Xbm_Hex_Digit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 bool Xbm_Take_Word(const char *aText, size_t aLen, size_t *aPos, const char *aWord) {
   size_t n = strlen(aWord);
   if (aLen - *aPos < n || memcmp(aText + *aPos, aWord, n) != 0) return false;
@@ -187,11 +183,11 @@ bool Xbm_Take_Word(const char *aText, size_t aLen, size_t *aPos, const char *aWo
 }
 
 int32_t img_xbm_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   XbmLines lines(aFd, Xbm_Max_Line);
   XbmIn in;
-  int32_t r = Xbm_Read_Header(lines, &in);
+  r = Xbm_Read_Header(lines, &in);
   if (r < 0 || (r = Img_Check_Decode_Size(in.mWidth, in.mHeight, 1)) < 0) return r;
   // Each value takes at least three characters and a separator.
   uint64_t bytes = uint64_t(in.mWidth + 7) / 8, values = in.mWords ? (bytes + 1) / 2 : bytes;

@@ -41,5 +41,7 @@ void Xbm_Skip_Blanks(const char *aText, size_t aLen, size_t *aPos);
 // A decimal number at *aPos (after blanks); false when there is none or it
 // passes 2^31 - 1.
 bool Xbm_Parse_Number(const char *aText, size_t aLen, size_t *aPos, int32_t *aOut);
+// The value of a hexadecimal digit of either case; -1 for another character.
+int Xbm_Hex_Digit(int c);
 // The text at *aPos begins with aWord; *aPos then passes it.
 bool Xbm_Take_Word(const char *aText, size_t aLen, size_t *aPos, const char *aWord);

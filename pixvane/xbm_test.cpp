@@ -7,14 +7,13 @@
 
 #include <string>
 
+#include "pixtest_file.h"
 #include "pixtest_hostile.h"
 
 using namespace pixtest;
 
 namespace {
 
-Bytes Text(const std::string &s) { return Bytes(s.begin(), s.end()); }
-std::string Str(const Bytes &b) { return std::string(b.begin(), b.end()); }
 
 Pic Bits(int32_t aW, int32_t aH, uint32_t aSeed) {
   Pic p = Make_Pic(aW, aH, 1, aSeed);
@@ -34,9 +33,8 @@ TEST(Xbm, RoundTrip) {
       ASSERT_GE(back.mH, 0) << w << "x" << h;
       EXPECT_EQ(Compare_Rgb(back.mH, p), "") << w << "x" << h;
     }
-  Guard deep(Decode(Make_Bmp(Make_Pic(3, 3, 4))));
   int32_t err = 0;
-  Save_Mem(deep.mH, 20, &err);
+  Written(Make_Pic(3, 3, 4), 20, &err);
   EXPECT_EQ(err, ImgErr_Depth);
 }
 
@@ -48,7 +46,7 @@ TEST(Xbm, WrittenText) {
   for (auto &v : p.mPix) v = 0;
   p.At(0, 0) = 1;
   Guard h(Decode(Make_Bmp(p)));
-  EXPECT_EQ(Str(Save_Mem(h.mH, 20)), head + "    0xfe, 0xff, 0xff, 0xff, 0xff, 0xff};\n");
+  EXPECT_EQ(Bytes_Text(Save_Mem(h.mH, 20)), head + "    0xfe, 0xff, 0xff, 0xff, 0xff, 0xff};\n");
   // 24 values fill two lines; the second ends the array.
   Pic q = Bits(16, 12, 2);
   for (auto &v : q.mPix) v = 1;
@@ -56,7 +54,7 @@ TEST(Xbm, WrittenText) {
   std::string line = "    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00";
   std::string want = "#define untitled_width 16\n#define untitled_height 12\nstatic char untitled_bits[] = {\n" +
                      line + ",\n" + line + "};\n";
-  EXPECT_EQ(Str(Save_Mem(h2.mH, 20)), want);
+  EXPECT_EQ(Bytes_Text(Save_Mem(h2.mH, 20)), want);
 }
 
 TEST(Xbm, TextsRead) {
@@ -73,14 +71,16 @@ TEST(Xbm, TextsRead) {
       {"hot spot, values on the declaration line, upper case",
        "#define a_width 4\n#define a_height 1\n#define a_x_hot 1\n#define a_y_hot 1\n"
        "static unsigned char a_bits[] = { 0X0A };\n", 4, {0, 1, 0, 1}},
-      {"line ends anywhere", "#define a_width 8\r\n#define a_height 2\r\n\r\nstatic const char a_bits[] = {\r\n0x03,\r\n\r\n0x80\r\n};",
+      {"line ends anywhere",
+       "#define a_width 8\r\n#define a_height 2\r\n\r\nstatic const char a_bits[] = {\r\n0x03,\r\n\r\n0x80\r\n};",
        8, {1, 1, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case &c : cases) {
-    Guard h(Decode(Text(c.text)));
+    Guard h(Decode(Text_Bytes(c.text)));
     ASSERT_GE(h.mH, 0) << c.what;
     EXPECT_EQ(Hdl_Hdr(h.mH).mWidth, c.w) << c.what;
-    for (size_t x = 0; x < c.row0.size(); ++x) EXPECT_EQ(Hdl_Pixel(h.mH, int32_t(x), 0), 1 - c.row0[x]) << c.what << " " << x;
+    for (size_t x = 0; x < c.row0.size(); ++x)
+      EXPECT_EQ(Hdl_Pixel(h.mH, int32_t(x), 0), 1 - c.row0[x]) << c.what << " " << x;
   }
 }
 
@@ -102,7 +102,7 @@ TEST(Xbm, RefusedTexts) {
       {"#define a_width 3000\n#define a_height 3000\nstatic char a_bits[] = {0x1,0x1};\n", ImgErr_Invalid},
       {"#define a_width x\n#define a_height 2\nstatic char a_bits[] = {0x1,0x1};\n", ImgErr_Invalid},
   };
-  for (const Case &c : cases) EXPECT_EQ(Decode(Text(c.text)), c.want) << c.text;
+  for (const Case &c : cases) EXPECT_EQ(Decode(Text_Bytes(c.text)), c.want) << c.text;
 }
 
 class XbmHostile : public HostileLimits {};
@@ -111,7 +111,8 @@ TEST_F(XbmHostile, TruncatedAndFlippedFiles) {
   Bytes f = Written(Bits(13, 3, 4), 20);
   Hostile_Truncations("written", f, false);
   Hostile_Flips(f);
-  Bytes words = Text("#define a_width 20\n#define a_height 2\nstatic short a_bits[] = {\n0x8001, 0x0004,\n0x1,0xF};\n");
+  Bytes words =
+      Text_Bytes("#define a_width 20\n#define a_height 2\nstatic short a_bits[] = {\n0x8001, 0x0004,\n0x1,0xF};\n");
   Hostile_Truncations("words", words, false);
   Hostile_Flips(words);
 }

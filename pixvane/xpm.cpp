@@ -90,13 +90,6 @@ bool XpmNames::Find(const char *aName, size_t aLen, uint8_t aBgr[3]) {
   return true;
 }
 
-int Xpm_Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A colour value: "#" and 6 or 12 digits, or a name; black otherwise.
 void Xpm_Colour_Value(const char *aV, size_t aLen, XpmNames &aNames, uint8_t aBgr[3]) {
   memset(aBgr, 0, 3);
@@ -107,10 +100,10 @@ void Xpm_Colour_Value(const char *aV, size_t aLen, XpmNames &aNames, uint8_t aBg
   size_t digits = aLen - 1, step = digits / 3;
   if (digits != 6 && digits != 12) return;
   for (size_t i = 1; i < aLen; ++i)
-    if (Xpm_Hex(aV[i]) < 0) return;
+    if (Xbm_Hex_Digit(aV[i]) < 0) return;
   for (int c = 0; c < 3; ++c) {
     const char *d = aV + 1 + step * size_t(c);
-    aBgr[2 - c] = uint8_t(Xpm_Hex(d[0]) * 16 + Xpm_Hex(d[1]));
+    aBgr[2 - c] = uint8_t(Xbm_Hex_Digit(d[0]) * 16 + Xbm_Hex_Digit(d[1]));
   }
 }
 
@@ -237,37 +230,34 @@ int32_t Xpm_Find(const XpmIn &aIn, const char *aKey) {
 
 int32_t Xpm_Read_Rows(XbmLines &aL, const XpmIn &aIn, ImgRowFn aRow, void *aCtx) {
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOut.mBits)), k = size_t(aIn.mKey);
-  ImgBuf out;
-  if (!out.Alloc(outBytes, true)) return ImgErr_Memory;
   const XpmColour *t = aIn.mTable.As<XpmColour>();
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
     int32_t r = aL.Next_Content();
-    if (r <= 0) return r < 0 ? r : ImgErr_Invalid;
+    if (r <= 0) return r < 0 ? r : int32_t(ImgErr_Invalid);
     const char *s = aL.Text();
     size_t p = 0;
     Xbm_Skip_Blanks(s, aL.Len(), &p);
-    if (!Xpm_Keys_At(s, aL.Len(), p, k * size_t(aIn.mWidth))) return ImgErr_Invalid;
+    if (!Xpm_Keys_At(s, aL.Len(), p, k * size_t(aIn.mWidth))) return int32_t(ImgErr_Invalid);
     const char *key = s + p + 1, *prev = nullptr;
     int32_t index = 0;
     for (int32_t x = 0; x < aIn.mWidth; ++x, key += k) {
       if (!prev || memcmp(prev, key, k) != 0) index = Xpm_Find(aIn, key);
       prev = key;
-      if (aIn.mOut.mBits == 8) out.Data()[x] = uint8_t(index);
-      else memcpy(out.Data() + 3 * x, t[index].mBgr, 3);
+      if (aIn.mOut.mBits == 8) aOut[x] = uint8_t(index);
+      else memcpy(aOut + 3 * x, t[index].mBgr, 3);
     }
-    if ((r = aRow(out.Data(), aCtx, y, int32_t(outBytes))) < 0) return r;
-  }
-  return 0;
+    return int32_t(0);
+  });
 }
 
 }  // namespace
 
 int32_t img_xpm_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   XbmLines lines(aFd, Xpm_Max_Line);
   XpmIn in;
-  int32_t r = Xpm_Read_Header(lines, &in);
+  r = Xpm_Read_Header(lines, &in);
   if (r < 0 || (r = Img_Check_Decode_Size(in.mWidth, in.mHeight, in.mColours > 256 ? 24 : 8)) < 0) return r;
   // A colour line takes at least the key and six characters, a row its
   // keys and two quotes.

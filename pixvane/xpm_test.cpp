@@ -15,8 +15,6 @@ using namespace pixtest;
 
 namespace {
 
-Bytes Text(const std::string &s) { return Bytes(s.begin(), s.end()); }
-std::string Str(const Bytes &b) { return std::string(b.begin(), b.end()); }
 
 const std::string kHead = "/* XPM */\nstatic char *x[] = {\n";
 
@@ -52,9 +50,8 @@ TEST(Xpm, RoundTrip) {
       EXPECT_EQ(Hdl_Hdr(back.mH).mBits, 8);
       EXPECT_EQ(Compare_Rgb(back.mH, p), "") << bits << " " << w;
     }
-  Guard deep(Decode(Make_Bmp(Make_Pic(2, 2, 24))));
   int32_t err = 0;
-  Save_Mem(deep.mH, 35, &err);
+  Written(Make_Pic(2, 2, 24), 35, &err);
   EXPECT_EQ(err, ImgErr_Depth);
 }
 
@@ -63,7 +60,7 @@ TEST(Xpm, WrittenText) {
   p.mTable = {0x000000, 0xFFFFFF};
   p.mPix = {1, 0, 0, 0, 1, 1};
   Guard h(Decode(Make_Bmp(p)));
-  EXPECT_EQ(Str(Save_Mem(h.mH, 35)), "/* XPM */\nstatic char *untitled[] = {\n"
+  EXPECT_EQ(Bytes_Text(Save_Mem(h.mH, 35)), "/* XPM */\nstatic char *untitled[] = {\n"
                                       "/* width height ncolors cpp [x_hot] [y_hot] */\n\"3 2 2 1 -1 -1\",\n"
                                       "/* colors */\n\"^\tc #000000\",\n\"_\tc #FFFFFF\",\n/* pixels */\n"
                                       "\"_^^\",\n\"^__\"};\n");
@@ -71,14 +68,14 @@ TEST(Xpm, WrittenText) {
   q.mPix = {15, 3};
   q.mTable[15] = 0xA0B0C0;
   Guard h4(Decode(Make_Bmp(q)));
-  std::string t4 = Str(Save_Mem(h4.mH, 35));
+  std::string t4 = Bytes_Text(Save_Mem(h4.mH, 35));
   EXPECT_NE(t4.find("\"2 1 16 1 -1 -1\",\n"), std::string::npos);
   EXPECT_NE(t4.find("\"m\tc #A0B0C0\",\n"), std::string::npos);
   EXPECT_NE(t4.find("\"ma\"};\n"), std::string::npos);
   Pic r = Make_Pic(2, 1, 8);
   r.mPix = {255, 33};
   Guard h8(Decode(Make_Bmp(r)));
-  std::string t8 = Str(Save_Mem(h8.mH, 35));
+  std::string t8 = Bytes_Text(Save_Mem(h8.mH, 35));
   EXPECT_NE(t8.find("\"2 1 256 2 -1 -1\",\n"), std::string::npos);
   EXPECT_NE(t8.find("\"e}\tc #"), std::string::npos);
   EXPECT_NE(t8.find("\"e}__\"};\n"), std::string::npos);
@@ -90,7 +87,8 @@ TEST(Xpm, ColoursAndPalette) {
     std::string body;   // after the declaration
     std::vector<uint32_t> px;     // 0xRRGGBB of the first pixels
   } cases[] = {
-      {"six and twelve digits", "\"2 1 2 1\",\n\"a c #FF8000\",\n\"b c #FFFF80000000\",\n\"ab\"};\n", {0xFF8000, 0xFF8000}},
+      {"six and twelve digits", "\"2 1 2 1\",\n\"a c #FF8000\",\n\"b c #FFFF80000000\",\n\"ab\"};\n",
+       {0xFF8000, 0xFF8000}},
       {"other digit counts are black", "\"2 1 2 1\",\n\"a c #FFF\",\n\"b c #12345\",\n\"ab\"};\n", {0, 0}},
       {"blank keys, comments and blank lines between",
        "/* values */\n\"3 1 2 2\",\n/* colours */\n\"  c #010203\",\n\". m #FFFFFF c #040506\",\n\n/* pixels */\n"
@@ -102,7 +100,7 @@ TEST(Xpm, ColoursAndPalette) {
        {0x00FF00, 0x0000FF}},
   };
   for (const Case &c : cases) {
-    Guard h(Decode(Text(kHead + c.body)));
+    Guard h(Decode(Text_Bytes(kHead + c.body)));
     ASSERT_GE(h.mH, 0) << c.what;
     for (size_t x = 0; x < c.px.size(); ++x) EXPECT_EQ(Hdl_Rgb(h.mH, int32_t(x), 0), c.px[x]) << c.what << " " << x;
   }
@@ -118,7 +116,7 @@ TEST(Xpm, ColoursAndPalette) {
       snprintf(line, sizeof line, "\"%c c #0000%02X\",\n", 'A' + i, i + 1);
       body += line;
     }
-    Guard h(Decode(Text(kHead + body + "\"A\"};\n")));
+    Guard h(Decode(Text_Bytes(kHead + body + "\"A\"};\n")));
     ASSERT_GE(h.mH, 0) << n;
     EXPECT_EQ(table(h.mH, 1), uint32_t(2)) << n;
     // Entry 241 repeats entry 1 for 16 colours, entry 4 for 3; 2 colours leave the rest 0.
@@ -132,7 +130,7 @@ TEST(Xpm, ColoursAndPalette) {
     snprintf(line, sizeof line, "\"%c%c c #%06X\",\n", 'A' + i / 26, 'a' + i % 26, i * 3);
     big += line;
   }
-  Guard b(Decode(Text(kHead + big + "\"AbLn\"};\n")));
+  Guard b(Decode(Text_Bytes(kHead + big + "\"AbLn\"};\n")));
   ASSERT_GE(b.mH, 0);
   EXPECT_EQ(Hdl_Hdr(b.mH).mBits, 24);
   EXPECT_EQ(Hdl_Pixel(b.mH, 0, 0), 3u);
@@ -142,18 +140,18 @@ TEST(Xpm, ColoursAndPalette) {
 TEST(Xpm, NamesFromTheColourFile) {
   TempDir d;
   std::string path = d.Path("names.txt");
-  Write_File(path, Text("! a comment\n255 128   0\t\torange peel\n  0 200 100\t\tsea\n"));
+  Write_File(path, Text_Bytes("! a comment\n255 128   0\t\torange peel\n  0 200 100\t\tsea\n"));
   std::string body = "\"3 1 3 1\",\n\"a c sea\",\n\"b c Sea\",\n\"c c None\",\n\"abc\"};\n";
   {
     NamesFile names(path);
-    Guard h(Decode(Text(kHead + body)));
+    Guard h(Decode(Text_Bytes(kHead + body)));
     ASSERT_GE(h.mH, 0);
     EXPECT_EQ(Hdl_Rgb(h.mH, 0, 0), 0x00C864u);
     EXPECT_EQ(Hdl_Rgb(h.mH, 1, 0), 0u) << "names are found by their exact spelling";
     EXPECT_EQ(Hdl_Rgb(h.mH, 2, 0), 0u);
   }
   NamesFile none(d.Path("missing.txt"));
-  Guard h(Decode(Text(kHead + body)));
+  Guard h(Decode(Text_Bytes(kHead + body)));
   ASSERT_GE(h.mH, 0);
   EXPECT_EQ(Hdl_Rgb(h.mH, 0, 0), 0u);
 }
@@ -178,7 +176,7 @@ TEST(Xpm, RefusedTexts) {
       {kHead + "\"3000 3000 2 1\",\n" + colours + "\"a\"};\n", ImgErr_Invalid},
       {kHead + "\"1 1 100000000 1\",\n" + colours + "\"a\"};\n", ImgErr_Invalid},
   };
-  for (const Case &c : cases) EXPECT_EQ(Decode(Text(c.text)), c.want) << c.text;
+  for (const Case &c : cases) EXPECT_EQ(Decode(Text_Bytes(c.text)), c.want) << c.text;
 }
 
 class XpmHostile : public HostileLimits {};
@@ -187,7 +185,7 @@ TEST_F(XpmHostile, TruncatedAndFlippedFiles) {
   Bytes f = Written(Make_Pic(5, 3, 4, 2), 35);
   Hostile_Truncations("written", f, false);
   Hostile_Flips(f);
-  Bytes two = Text(kHead + "\"3 2 3 2\",\n\"  c #010203\",\n\"a. g #040506\",\n\"zz m #070809\",\n"
+  Bytes two = Text_Bytes(kHead + "\"3 2 3 2\",\n\"  c #010203\",\n\"a. g #040506\",\n\"zz m #070809\",\n"
                            "\"  a.zz\",\n/* row */\n\"zza.  \"};\n");
   Hostile_Truncations("two", two, false);
   Hostile_Flips(two);

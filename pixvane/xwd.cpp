@@ -166,45 +166,41 @@ void Xwd_Convert_Row(const XwdIn &aIn, const uint8_t *aSrc, uint8_t *aOut, size_
 
 int32_t Xwd_Z_Rows(const XwdIn &aIn, ImgIn &aData, ImgRowFn aRow, void *aCtx) {
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, aIn.mOut.mBits));
-  ImgBuf row, out;
-  if (!row.Alloc(aIn.mBpl) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
-    if (!aData.Read(row.Data(), aIn.mBpl)) return ImgErr_Read;
-    Xwd_Convert_Row(aIn, row.Data(), out.Data(), outBytes);
-    int32_t r = aRow(out.Data(), aCtx, y, int32_t(outBytes));
-    if (r < 0) return r;
-  }
-  return 0;
+  ImgBuf row;
+  if (!row.Alloc(aIn.mBpl)) return ImgErr_Memory;
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t, uint8_t *aOut) {
+    if (!aData.Read(row.Data(), aIn.mBpl)) return int32_t(ImgErr_Read);
+    Xwd_Convert_Row(aIn, row.Data(), aOut, outBytes);
+    return int32_t(0);
+  });
 }
 
 // XY pixmaps: the planes lie one after the other, plane 0 the most
 // significant bit of each pixel.
 int32_t Xwd_Plane_Rows(const XwdIn &aIn, int64_t aData, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
   size_t outBytes = size_t(img_bytes_per_row(aIn.mWidth, 8));
-  ImgBuf row, out;
-  if (!row.Alloc(aIn.mBpl) || !out.Alloc(outBytes, true)) return ImgErr_Memory;
+  ImgBuf row;
+  if (!row.Alloc(aIn.mBpl)) return ImgErr_Memory;
   int64_t plane = int64_t(aIn.mBpl) * aIn.mHeight;
-  for (int32_t y = 0; y < aIn.mHeight; ++y) {
-    memset(out.Data(), 0, outBytes);
+  return Img_Deliver_Rows(aIn.mHeight, outBytes, aRow, aCtx, [&](int32_t aY, uint8_t *aOut) {
+    memset(aOut, 0, outBytes);
     for (uint32_t k = 0; k < aIn.mDepth; ++k) {
-      int64_t at = aData + int64_t(k) * plane + int64_t(y) * aIn.mBpl;
-      if (img_seek(aFd, at, 0) != at || !Img_Read_All(aFd, row.Data(), int32_t(aIn.mBpl))) return ImgErr_Read;
+      int64_t at = aData + int64_t(k) * plane + int64_t(aY) * aIn.mBpl;
+      if (img_seek(aFd, at, 0) != at || !Img_Read_All(aFd, row.Data(), int32_t(aIn.mBpl))) return int32_t(ImgErr_Read);
       for (int32_t x = 0; x < aIn.mWidth; ++x)
-        out.Data()[x] |= uint8_t(Xwd_Bit(aIn, row.Data(), x) << (aIn.mDepth - 1 - k));
+        aOut[x] |= uint8_t(Xwd_Bit(aIn, row.Data(), x) << (aIn.mDepth - 1 - k));
     }
-    int32_t r = aRow(out.Data(), aCtx, y, int32_t(outBytes));
-    if (r < 0) return r;
-  }
-  return 0;
+    return int32_t(0);
+  });
 }
 
 }  // namespace
 
 int32_t img_xwd_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr, ImgFd aFd) {
-  if (aStart < 0) return ImgErr_No_Page;   // a page asked of a one-image format
-  if (img_seek(aFd, aStart, 0) != aStart) return ImgErr_Open;
+  int32_t r = Img_Reader_Start(aStart, aFd);
+  if (r < 0) return r;
   XwdIn in;
-  int32_t r = Xwd_Read_Header(&in, aFd);
+  r = Xwd_Read_Header(&in, aFd);
   if (r < 0 || (r = Xwd_Take_Layout(&in)) < 0) return r;
   uint64_t planes = in.mKind == Kind_Planes ? in.mDepth : 1;
   uint64_t colours = uint64_t(in.mColours) * Xwd_Entry_Size;

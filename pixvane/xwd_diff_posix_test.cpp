@@ -56,7 +56,8 @@ TEST_F(XwdDiff, FilesWrittenHereReadBackByTheTools) {
       Write_File(Path("ours.xwd"), Save_Mem(h.mH, 36, &err));
       ASSERT_EQ(err, 0);
       std::string what = std::to_string(bits) + " bits, width " + std::to_string(w);
-      ASSERT_EQ(Shell("xwdtopnm " + Path("ours.xwd") + " 2>/dev/null | pnmdepth 255 | ppmtoppm > " + Path("n.ppm")), 0) << what;
+      std::string peer = "xwdtopnm " + Path("ours.xwd") + " 2>/dev/null | pnmdepth 255 | ppmtoppm > " + Path("n.ppm");
+      ASSERT_EQ(Shell(peer), 0) << what;
       EXPECT_EQ(Compare_Pnm(Path("n.ppm"), p), "") << "netpbm, " << what;
       // ImageMagick takes a set bit of any 1-bit dump for black, whatever its colours.
       if (bits == 1) continue;

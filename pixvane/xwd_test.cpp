@@ -75,9 +75,8 @@ TEST(Xwd, RoundTripAndHeader) {
     ASSERT_GE(back.mH, 0);
     EXPECT_EQ(Compare_Rgb(back.mH, p), "") << c.bits << " " << c.w;
   }
-  Guard four(Decode(Make_Bmp(Make_Pic(3, 3, 4))));
   int32_t err = 0;
-  Save_Mem(four.mH, 36, &err);
+  Written(Make_Pic(3, 3, 4), 36, &err);
   EXPECT_EQ(err, ImgErr_Type);
 }
 
