@@ -5,138 +5,19 @@
 // installed: a missing one fails the test.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bmp.h"
-#include "pixtest_util.h"
+#include "pixtest_tool.h"
 
 using namespace pixtest;
 
 namespace {
 
-std::string wDir;
-
-bool Have(const char *aTool) {
-  std::string cmd = std::string("command -v ") + aTool + " >/dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
-
-class BmpDiff : public ::testing::Test {
+class BmpDiff : public ToolDiff {
  protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/pixdiff_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    wDir = tmpl;
-  }
-  static void TearDownTestSuite() { std::system(("rm -rf " + wDir).c_str()); }
-  void SetUp() override {
-    for (const char *t : {"ppmtobmp", "bmptopnm", "pnmtopnm", "convert", "icotool"})
-      ASSERT_TRUE(Have(t)) << t << " is not installed (netpbm, imagemagick, icoutils)";
-  }
+  void SetUp() override { Need({"ppmtobmp", "bmptopnm", "pnmtopnm", "convert", "icotool"}); }
 };
-
-std::string Path(const std::string &aName) { return wDir + "/" + aName; }
-
-void Write_File(const std::string &aPath, const Bytes &aB) {
-  std::ofstream f(aPath, std::ios::binary);
-  f.write(reinterpret_cast<const char *>(aB.data()), std::streamsize(aB.size()));
-}
-
-Bytes Read_File(const std::string &aPath) {
-  std::ifstream f(aPath, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-int Shell(const std::string &aCmd) { return std::system((aCmd + " 2>/dev/null").c_str()); }
-
-// The picture as a binary PPM.
-void Write_Ppm(const Pic &aP, const std::string &aPath) {
-  std::ostringstream s;
-  s << "P6\n" << aP.mW << " " << aP.mH << "\n255\n";
-  std::string head = s.str();
-  Bytes b(head.begin(), head.end());
-  for (int32_t y = 0; y < aP.mH; ++y)
-    for (int32_t x = 0; x < aP.mW; ++x) {
-      uint32_t c = Pic_Rgb(aP, x, y);
-      b.push_back(uint8_t(c >> 16));
-      b.push_back(uint8_t(c >> 8));
-      b.push_back(uint8_t(c));
-    }
-  Write_File(aPath, b);
-}
-
-// Reads a PBM, PGM or PPM (raw forms, maxval 255) as 0xRRGGBB pixels.
-bool Read_Pnm(const std::string &aPath, int32_t *aW, int32_t *aH, std::vector<uint32_t> *aPix) {
-  Bytes b = Read_File(aPath);
-  size_t i = 0;
-  auto token = [&]() {
-    std::string t;
-    while (i < b.size()) {
-      if (b[i] == '#') {
-        while (i < b.size() && b[i] != '\n') ++i;
-      } else if (isspace(b[i])) {
-        if (!t.empty()) break;
-        ++i;
-      } else {
-        t += char(b[i++]);
-      }
-    }
-    return t;
-  };
-  std::string magic = token();
-  *aW = std::atoi(token().c_str());
-  *aH = std::atoi(token().c_str());
-  int maxval = magic == "P4" ? 1 : std::atoi(token().c_str());
-  ++i;
-  if (maxval != 255 && magic != "P4") return false;
-  aPix->clear();
-  for (int32_t y = 0; y < *aH; ++y)
-    for (int32_t x = 0; x < *aW; ++x) {
-      if (magic == "P4") {
-        size_t at = i + size_t(y) * size_t((*aW + 7) / 8) + size_t(x / 8);
-        if (at >= b.size()) return false;
-        aPix->push_back(((b[at] >> (7 - x % 8)) & 1) ? 0 : 0xFFFFFF);
-      } else if (magic == "P5") {
-        size_t at = i + size_t(y) * size_t(*aW) + size_t(x);
-        if (at >= b.size()) return false;
-        aPix->push_back(b[at] * 0x010101u);
-      } else if (magic == "P6") {
-        size_t at = i + 3 * (size_t(y) * size_t(*aW) + size_t(x));
-        if (at + 2 >= b.size()) return false;
-        aPix->push_back((uint32_t(b[at]) << 16) | (uint32_t(b[at + 1]) << 8) | b[at + 2]);
-      } else {
-        return false;
-      }
-    }
-  return true;
-}
-
-std::string Compare_Pnm(const std::string &aPath, const Pic &aP) {
-  int32_t w = 0, h = 0;
-  std::vector<uint32_t> px;
-  if (!Read_Pnm(aPath, &w, &h, &px)) return "unreadable peer output";
-  if (w != aP.mW || h != aP.mH) return "size " + std::to_string(w) + "x" + std::to_string(h);
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x)
-      if (px[size_t(y * w + x)] != Pic_Rgb(aP, x, y))
-        return "pixel " + std::to_string(x) + "," + std::to_string(y);
-  return "";
-}
-
-// A picture over a palette of 2^bits distinct colours (two gray levels
-// for one bit, which netpbm keeps as black and white).
-Pic Palette_Pic(int32_t aW, int32_t aH, int32_t aBits, uint32_t aSeed) {
-  Pic p = Make_Pic(aW, aH, aBits, aSeed);
-  if (aBits == 1) p.mTable = {0x000000, 0xFFFFFF};
-  for (size_t i = 0; i < p.mTable.size() && aBits > 1; ++i) p.mTable[i] = (p.mTable[i] & 0xFFFF00) | uint32_t(i);
-  return p;
-}
 
 struct Geometry {
   int32_t w, h, bits;
@@ -275,8 +156,8 @@ TEST_F(BmpDiff, IconsAgreeWithIcoutils) {
     IMG_delete_bitmap(h);
     ASSERT_EQ(err, 0);
     Shell("rm -f " + Path("ours_*.png"));
-    ASSERT_EQ(Shell("cd " + wDir + " && icotool -x ours.ico"), 0);
-    ASSERT_EQ(Shell("convert " + wDir + "/ours_1_*.png -alpha off -depth 8 ppm:" + Path("ico.ppm")), 0);
+    ASSERT_EQ(Shell("cd " + Dir() + " && icotool -x ours.ico"), 0);
+    ASSERT_EQ(Shell("convert " + Dir() + "/ours_1_*.png -alpha off -depth 8 ppm:" + Path("ico.ppm")), 0);
     EXPECT_EQ(Compare_Pnm(Path("ico.ppm"), p), "") << g.w << "x" << g.bits;
   }
   // An icon made by icotool from a picture (32-bit pixels) reads back here.

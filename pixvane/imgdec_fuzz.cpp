@@ -1,6 +1,8 @@
 // Fuzz target: any bytes through detection and the decode dispatch into a
-// handle, under small decode limits; a decoded image is written again as
-// BMP (plain and run-length), PNG and JPEG and decoded back.
+// handle, under small decode limits; a decoded image is written again by
+// every writer that takes it (BMP plain and run-length, PNG, JPEG, PCX,
+// Targa, Sun raster, X window dump, IFF, X bitmap and X pixmap) and
+// decoded back.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   ImgHdl h = IMG_create_handle(aData, aSize);
   if (h < 0) return 0;
   static std::vector<uint8_t> out(8 << 20);
-  for (int32_t type : {1, 12, 43, 13}) {
+  static const int32_t kTypes[] = {
+      1, 12, 43, 13,
+      2, 3, 32, 37, 36, 26, 55, 20, 35,
+  };
+  for (int32_t type : kTypes) {
     int32_t n = IMG_save_bitmap_mem(h, out.data(), out.size(), type);
     if (n <= 0) continue;
     ImgHdl back = IMG_create_handle(out.data(), size_t(n));

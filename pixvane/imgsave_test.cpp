@@ -9,35 +9,12 @@
 
 #include "imgtype.h"
 #include "os.h"
-#include "pixtest_util.h"
+#include "pixtest_file.h"
 
 using namespace pixtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  fs::path mDir;
-  TempDir() {
-    mDir = fs::temp_directory_path() / ("pixsave_" + std::to_string(Os_Tick_Count()));
-    fs::create_directories(mDir);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(mDir, ec);
-  }
-  std::string Path(const char *aName) const { return (mDir / aName).string(); }
-};
-
-Bytes Read_File(const std::string &aPath) {
-  std::ifstream f(aPath, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void Write_File(const std::string &aPath, const Bytes &aB) {
-  std::ofstream f(aPath, std::ios::binary);
-  f.write(reinterpret_cast<const char *>(aB.data()), std::streamsize(aB.size()));
-}
 
 TEST(ImgSave, CropRectangle) {
   Pic p = Make_Pic(120, 80, 8);

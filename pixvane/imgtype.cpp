@@ -8,20 +8,28 @@
 #include "clp.h"
 #include "codecio.h"
 #include "cut.h"
+#include "dcx.h"
 #include "fpx.h"
 #include "gemimg.h"
 #include "gif.h"
 #include "gx2.h"
 #include "ico.h"
+#include "iff.h"
 #include "imgerr.h"
 #include "lzwbind.h"
 #include "macpaint.h"
 #include "msp.h"
 #include "pcd.h"
+#include "pcx.h"
 #include "pict.h"
 #include "psd.h"
+#include "ras.h"
+#include "tga.h"
 #include "wmf.h"
 #include "wpg.h"
+#include "xbm.h"
+#include "xpm.h"
+#include "xwd.h"
 
 namespace {
 
@@ -38,7 +46,9 @@ bool Det_Iff(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "FORM"); 
 bool Det_Fpx(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\xD0\xCF\x11\xE0\xA1\xB1"); }
 bool Det_Gx2(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "GX2"); }
 bool Det_Lsd(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0xDC && p[1] == 0xDC; }
-bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1; }
+// Versions 0 to 5 (there is no 1): a colour-mapped Targa file with a
+// 10-byte identification field begins 10, 1, 1 too.
+bool Det_Pcx(const uint8_t *p, ImgFd, int64_t) { return p[0] == 10 && p[2] == 1 && p[1] <= 5 && p[1] != 1; }
 bool Det_Tga(const uint8_t *p, ImgFd, int64_t) {
   int id = p[0], map = p[1], kind = p[2];
   if ((kind == 1 || kind == 9) && map == 1) return true;
@@ -55,7 +65,10 @@ bool Det_Xpm(const uint8_t *p, ImgFd aFd, int64_t aBase) {
   return Type_Starts(p, "/* XPM") && img_seek(aFd, aBase, 0) == aBase && Img_Read_All(aFd, b, 9) &&
          memcmp(b, "/* XPM */", 9) == 0;
 }
-bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) { return p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7; }
+// A header shorter than 64 KiB: a Sun raster 7 pixels wide has the version 7 there too.
+bool Det_Xwd(const uint8_t *p, ImgFd, int64_t) {
+  return p[0] == 0 && p[1] == 0 && p[4] == 0 && p[5] == 0 && p[6] == 0 && p[7] == 7;
+}
 bool Det_Ras(const uint8_t *p, ImgFd, int64_t) { return Type_Starts(p, "\x59\xA6\x6A\x95"); }
 bool Det_Fxs(const uint8_t *p, ImgFd, int64_t) { return p[0] == 0x0B && p[1] == '#' && p[3] == 0xC0 && p[4] == 6; }
 bool Det_Cut(const uint8_t *p, ImgFd, int64_t) {
@@ -136,6 +149,14 @@ const ImgReaderEntry kReaders[] = {
     {"gx2", img_read_gx2},
     {"pcd", img_read_pcd},
     {"fpx", img_read_fpx},
+    {"pcx", img_read_pcx},
+    {"dcx", img_read_dcx},
+    {"tga", img_read_tga},
+    {"ras", img_ras_read},
+    {"xwd", img_xwd_read},
+    {"iff", img_iff_read},
+    {"xbm", img_xbm_read},
+    {"xpm", img_xpm_read},
 };
 
 // The readers installed from above the portable core.
@@ -172,6 +193,16 @@ const ImgWriterEntry kWriters[] = {
     {5, img_wpg_write},
     {41, img_psd_write},
     {6, img_wmf_write},
+    {2, img_write_pcx},
+    {11, img_write_dcx},
+    {3, img_write_tga},
+    {32, img_write_tga16},
+    {37, img_ras_write},
+    {36, img_xwd_write},
+    {26, img_iff_write},
+    {55, img_iff_write32},
+    {20, img_xbm_write},
+    {35, img_xpm_write},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -294,17 +325,7 @@ int32_t Tiff_Pages(ImgFd aFd) {
   return pages > 0 ? pages : 1;
 }
 
-// The page offsets follow the 4-byte identifier; a 0 ends them.
-int32_t Dcx_Pages(ImgFd aFd) {
-  uint8_t b[4];
-  int32_t n = 0;
-  ByteRdr r = Type_Read_At(aFd, 0, 4, b, 4);
-  for (uint32_t off = r.Get_U32(); !r.Failed() && off != 0 && n < 1023; off = r.Get_U32()) {
-    ++n;
-    r = Img_Read_Fields(aFd, b, 4);
-  }
-  return n > 0 ? n : 1;
-}
+int32_t Dcx_Pages(ImgFd aFd) { return img_dcx_pages(aFd); }
 
 }  // namespace
 
@@ -387,9 +408,10 @@ int32_t IMGLOW_decompress_bitmap(ImgFd aFd, int32_t aOffset, int32_t aPage, ImgR
   img_seek(aFd, aOffset, 0);
   const ImgFormat *f = *name ? Type_Format_Of_Name(name) : nullptr;
   int32_t r = ImgErr_Type;
-  if (f && Type_Reader_Of(*f)) {
+  ImgReaderFn read = f ? Type_Reader_Of(*f) : nullptr;
+  if (read) {
     int32_t start = aPage ? int32_t(uint32_t(aPage & 0xFFFF) | 0x80000000u) : aOffset;
-    r = Type_Reader_Of(*f)(start, aRow, aCtx, aHdr, aFd);
+    r = read(start, aRow, aCtx, aHdr, aFd);
   }
   img_temp_free_all();
   return r >= 0 ? 0 : r;

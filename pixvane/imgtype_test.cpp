@@ -57,6 +57,7 @@ TEST(ImgType, DetectsEveryFormatByItsFirstBytes) {
       // Near misses.
       {Head({0xFF, 0xFF, 0xFF, 0xFE}), ""}, {Head({0, 0, 1, 0, 1, 0, 24}), ""}, {Text("#define"), ""},
       {Head({0x0B, '#', 0, 0xC0, 7}), ""}, {Head({}, 4), ""}, {Head({}, 0), ""},
+      {Head({10, 1, 1, 0, 0}), "tga"}, {Head({0x59, 0xA6, 0x6A, 0x95, 0, 0, 0, 7}), "ras"},
   };
   for (const Case &c : cases) EXPECT_EQ(Detect(c.b), c.name) << c.name;
 }
