@@ -183,7 +183,7 @@ int32_t img_bmp_rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
 // past the row drop; deltas never move past the top row.
 struct RleDec {
   const DibIn *mIn;
-  ImgBufIn *mSrc;
+  ImgIn *mSrc;
   uint8_t *mRow;
   bool mNibbles;
   ImgRowFn mRowFn;
@@ -259,7 +259,7 @@ struct RleDec {
 };
 
 int32_t Dib_Rle_Rows(const DibIn &aIn, ImgFd aFd, ImgRowFn aRow, void *aCtx, bool aNibbles) {
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(aIn.mFileRow)));
   if (!in || !row) return ImgErr_Memory;
   memset(row, 0, size_t(aIn.mFileRow));

@@ -15,7 +15,7 @@
 namespace {
 
 struct CutRows {
-  ImgBufIn *mIn;
+  ImgIn *mIn;
   uint8_t *mRow;
   int32_t mRowBytes;
   int32_t mCol = 0;
@@ -42,7 +42,7 @@ struct CutRows {
   }
   int32_t Row() {
     uint8_t b[2];
-    if (!mIn->Take(b, 2)) return ImgErr_Read;
+    if (!mIn->Read(b, 2)) return ImgErr_Read;
     int32_t len = b[0] | b[1] << 8;
     mCol = 0;
     for (int32_t used = 0; used < len;) {
@@ -73,7 +73,7 @@ int32_t img_cut_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   Img_Header_To_Dib(h, block);
   if ((r = aHdr(block, aCtx)) < 0) return r;
   int32_t rowBytes = img_bytes_per_row(h.mWidth, 8);
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(2 * size_t(rowBytes)));
   if (!in || !row) return ImgErr_Memory;
   if (in->At_End()) return ImgErr_Read;

@@ -85,7 +85,7 @@ void Gem_Combine(const GemInfo &aInfo, const uint8_t *aRaw, int32_t aStride, uin
 
 struct GemRows {
   const GemInfo &mInfo;
-  ImgBufIn *mIn;
+  ImgIn *mIn;
   uint8_t *mRaw, *mPat, *mOut;
   int32_t mStride, mRawLen, mRowBytes;
   ImgRowFn mRowFn;
@@ -105,7 +105,7 @@ struct GemRows {
     return n < 0 ? ImgErr_Read : 0;
   }
   int32_t Pattern(int aN) {
-    if (!mIn->Take(mPat, mInfo.mPatLen)) return ImgErr_Read;
+    if (!mIn->Read(mPat, size_t(mInfo.mPatLen))) return ImgErr_Read;
     for (int k = 0; k < aN && mCol < mRawLen; ++k)
       for (int32_t j = 0; j < mInfo.mPatLen; ++j) Put(mPat[j]);
     return 0;
@@ -148,7 +148,7 @@ int32_t Gem_Decode_Rows(const GemInfo &aInfo, ImgFd aFd, ImgRowFn aRow, void *aC
   int32_t stride = (aInfo.mWidth + 7) / 8;
   int32_t rowBytes = img_bytes_per_row(aInfo.mWidth, aInfo.mPlanes);
   if (img_seek(aFd, aInfo.mData, 0) != aInfo.mData) return ImgErr_Read;
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *raw = static_cast<uint8_t *>(img_temp_alloc(size_t(stride) * size_t(aInfo.mPlanes)));
   uint8_t *pat = static_cast<uint8_t *>(img_temp_alloc(size_t(aInfo.mPatLen)));
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));

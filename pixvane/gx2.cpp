@@ -35,7 +35,7 @@ struct Gx2Info {
 
 // The run layer: bytes one at a time, -1 at the end of the data.
 struct Gx2Runs {
-  ImgBufIn *mIn;
+  ImgIn *mIn;
   int32_t mRepeat = 0, mValue = 0, mLiteral = 0;
   int Get() {
     for (;;) {
@@ -164,7 +164,7 @@ int32_t Gx2_Decode(const Gx2Info &aI, ImgFd aFd, ImgRowFn aRow, void *aCtx) {
       store > lim.mMaxBytes)
     return ImgErr_Memory;
   int32_t rowBytes = img_bytes_per_row(aI.mWidth, aI.mBits);
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *planes = static_cast<uint8_t *>(img_temp_alloc(store));
   uint8_t *out = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!in || !planes || !out) return ImgErr_Memory;

@@ -3,11 +3,30 @@
 
 #include <cstring>
 
+void ImgIn::Start(ImgFd aFd, int64_t aLimit) {
+  mFd = aFd;
+  mLeft = aLimit;
+  mUsed = 0;
+  mPos = mLen = 0;
+  mEnd = false;
+}
+
+bool ImgIn::Spend(uint64_t aLen) {
+  mUsed += int64_t(aLen);
+  if (mLeft < 0) return true;
+  if (aLen > uint64_t(mLeft)) return false;
+  mLeft -= int64_t(aLen);
+  return true;
+}
+
 bool ImgIn::Refill() {
   if (mEnd) return false;
   mPos = 0;
-  int32_t n = img_read(mFd, mBuf, int32_t(sizeof mBuf));
+  int32_t want = int32_t(sizeof mBuf);
+  if (mLeft >= 0 && mLeft < want) want = int32_t(mLeft);
+  int32_t n = want > 0 ? img_read(mFd, mBuf, want) : 0;
   mLen = n > 0 ? size_t(n) : 0;
+  Spend(mLen);
   if (!mLen) mEnd = true;
   return mLen != 0;
 }
@@ -27,7 +46,9 @@ bool ImgIn::Read(void *aOut, size_t aLen) {
       // Long reads go straight to the caller's buffer.
       if (aLen >= sizeof mBuf && !mEnd) {
         int32_t want = aLen > size_t(INT32_MAX) ? INT32_MAX : int32_t(aLen);
-        int32_t n = img_read(mFd, out, want);
+        if (mLeft >= 0 && mLeft < want) want = int32_t(mLeft);
+        int32_t n = want > 0 ? img_read(mFd, out, want) : 0;
+        if (n > 0) Spend(uint64_t(n));
         if (n <= 0) {
           mEnd = true;
           return false;
@@ -56,7 +77,7 @@ bool ImgIn::Skip(uint64_t aLen) {
   // Past the buffer: seek over the rest.
   mPos = mLen;
   uint64_t rest = aLen - here;
-  if (mEnd || rest > uint64_t(INT64_MAX) || img_seek(mFd, int64_t(rest), 1) < 0) {
+  if (mEnd || rest > uint64_t(INT64_MAX) || !Spend(rest) || img_seek(mFd, int64_t(rest), 1) < 0) {
     mEnd = true;
     return false;
   }

@@ -1,8 +1,10 @@
-// Buffered input of the stream readers (PCX, Targa, Sun raster, X window
-// dump, IFF and the text formats): the bytes from a descriptor's position
-// on, read in blocks, so that run-length and text decoders can take them a
-// byte at a time. The end of the input, or a failed read, ends the bytes for
-// good: Get answers -1 and Read and Skip false from then on.
+// Buffered input of the stream readers (BMP, PCX, Targa, Sun raster, X
+// window dump, IFF, the run-length formats and the text formats): the bytes
+// from a descriptor's position on, read in blocks, so that run-length and
+// text decoders can take them a byte at a time; never more than a limit when
+// one is given. The end of the input, the limit or a failed read ends the
+// bytes for good: Get answers -1 and Read and Skip false from then on, so a
+// decoder that stops at -1 can neither read past the data nor loop on it.
 //
 // Img_Data_Holds is the check every reader makes before it believes a size
 // read from the file: that the input still holds at least so many bytes.
@@ -17,9 +19,12 @@
 
 class ImgIn {
  public:
-  explicit ImgIn(ImgFd aFd) : mFd(aFd) {}
+  ImgIn() = default;
+  // From the descriptor's position; at most aLimit bytes when aLimit >= 0.
+  explicit ImgIn(ImgFd aFd, int64_t aLimit = -1) { Start(aFd, aLimit); }
   ImgIn(const ImgIn &) = delete;
   ImgIn &operator=(const ImgIn &) = delete;
+  void Start(ImgFd aFd, int64_t aLimit = -1);
 
   int Get() { return mPos < mLen ? mBuf[mPos++] : Refill_Get(); }
   bool Read(void *aOut, size_t aLen);
@@ -29,14 +34,22 @@ class ImgIn {
   size_t Avail(const uint8_t **aOut);
   void Take(size_t aLen) { mPos += aLen < mLen - mPos ? aLen : mLen - mPos; }
   bool Ended() const { return mEnd; }
+  // True when no byte is left to read.
+  bool At_End() { return !(mPos < mLen || Refill()); }
+  // Bytes handed out since the start.
+  int64_t Used() const { return mUsed - int64_t(mLen - mPos); }
   // The input's position of the next byte Get would answer; -1 unknown.
   int64_t Tell() const;
 
  private:
   int Refill_Get();
   bool Refill();
-  ImgFd mFd;
+  // Counts bytes the limit still allows (-1: no limit) down by aLen;
+  // false when they go past it.
+  bool Spend(uint64_t aLen);
+  ImgFd mFd = Img_No_Fd;
   size_t mPos = 0, mLen = 0;
+  int64_t mLeft = -1, mUsed = 0;
   bool mEnd = false;
   uint8_t mBuf[16384];
 };

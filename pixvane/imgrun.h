@@ -1,44 +1,17 @@
-// Buffered reading of coded pixel data and the pieces that the readers of
-// run-length formats share: a byte source over a descriptor, the rows
-// assembled from it, and the PackBits row decoder.
-//
-// ImgBufIn reads the descriptor from its position through a 10,000-byte
-// buffer and, when given a limit, never past that many bytes; Get answers
-// -1 once the input is used up, so a decoder that stops at -1 can neither
-// read past the data nor loop on it.
+// The pieces that the readers of run-length formats share: a buffered
+// input (imgin.h) in a temporary block, and the rows assembled from it.
 #pragma once
 
 #include <cstdint>
 
 #include "imgcodec.h"
 #include "imgerr.h"
+#include "imgin.h"
 #include "imgio.h"
-
-class ImgBufIn {
- public:
-  // From the descriptor's position; at most aLimit bytes when aLimit >= 0.
-  void Start(ImgFd aFd, int64_t aLimit = -1);
-  int Get() { return mPos < mLen || Fill() ? mBuf[mPos++] : -1; }
-  // aCount bytes into aOut; false when the input ends first.
-  bool Take(uint8_t *aOut, int32_t aCount);
-  bool Skip(int64_t aCount);
-  // True when no byte is left to read.
-  bool At_End() { return !(mPos < mLen || Fill()); }
-  // Bytes handed out since Start.
-  int64_t Used() const { return mUsed - (mLen - mPos); }
-
- private:
-  bool Fill();
-  ImgFd mFd = Img_No_Fd;
-  int64_t mLeft = -1;   // bytes the limit still allows; -1 none
-  int64_t mUsed = 0;    // bytes brought into the buffer
-  int32_t mPos = 0, mLen = 0;
-  uint8_t mBuf[10000];
-};
 
 // A buffered input in a temporary block (freed by the dispatch); null when
 // memory runs out.
-ImgBufIn *Img_Buf_In_New(ImgFd aFd, int64_t aLimit = -1);
+ImgIn *Img_Buf_In_New(ImgFd aFd, int64_t aLimit = -1);
 
 // Rows assembled byte by byte: aStored bytes of pixels in a row of
 // aRowBytes (the rest as the buffer holds it), handed to the row callback
@@ -72,7 +45,7 @@ struct ImgRowSink {
 // Runs aStep (one coded item: 0 or a negative code) until aDone; -12 when
 // there are no data at all.
 template <class DoneFn, class StepFn>
-int32_t Img_Decode_Steps(ImgBufIn *aIn, DoneFn aDone, StepFn aStep) {
+int32_t Img_Decode_Steps(ImgIn *aIn, DoneFn aDone, StepFn aStep) {
   if (aIn->At_End()) return ImgErr_Read;
   while (!aDone()) {
     int32_t r = aStep();
@@ -81,11 +54,6 @@ int32_t Img_Decode_Steps(ImgBufIn *aIn, DoneFn aDone, StepFn aStep) {
   return 0;
 }
 
-// PackBits: control byte n below 128 copies n + 1 bytes, 129 to 255
-// repeats the next byte 257 - n times, 128 does nothing. Decodes until
-// aLen bytes are made; a run past aLen is cut there. Answers false when
-// the input ends first.
-bool Img_Unpack_Bits(ImgBufIn *aIn, uint8_t *aOut, int32_t aLen);
 
 // Inverts aCount bytes in place (1-bit rows stored with 1 as black).
 void Img_Invert_Bytes(uint8_t *aBuf, int32_t aCount);

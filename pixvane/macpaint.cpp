@@ -9,6 +9,7 @@
 #include "imgerr.h"
 #include "imghdl.h"
 #include "imgrun.h"
+#include "packbits.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ int32_t img_mac_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   int32_t r = aHdr(block, aCtx);
   if (r < 0) return r;
   if (img_seek(aFd, rows, 0) != rows) return ImgErr_Read;
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(Mac_Row));
   if (!in || !row) return ImgErr_Memory;
   if (in->At_End()) return ImgErr_Read;
   for (int32_t y = 0; y < Mac_Height; ++y) {
-    if (!Img_Unpack_Bits(in, row, Mac_Row)) return ImgErr_Read;
+    if (Pbits_Decode_Row(*in, row, size_t(Mac_Row)) != 0) return ImgErr_Read;
     Img_Invert_Bytes(row, Mac_Row);
     if ((r = aRow(row, aCtx, y, Mac_Row)) < 0) return r;
   }

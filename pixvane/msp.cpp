@@ -18,7 +18,7 @@ constexpr int32_t Msp_Header = 32;
 
 // One coded item of version 2; a short row ends at 0, 0 and keeps the rest
 // of what the buffer held.
-int32_t Msp_Step(ImgBufIn *aIn, ImgRowSink *aOut) {
+int32_t Msp_Step(ImgIn *aIn, ImgRowSink *aOut) {
   int n = aIn->Get();
   if (n < 0) return ImgErr_Read;
   if (n > 0) {
@@ -38,9 +38,9 @@ int32_t Msp_Step(ImgBufIn *aIn, ImgRowSink *aOut) {
   return aOut->mCol == aOut->mStored ? aOut->End_Row() : 0;
 }
 
-int32_t Msp_Plain_Rows(ImgBufIn *aIn, ImgRowSink *aOut) {
+int32_t Msp_Plain_Rows(ImgIn *aIn, ImgRowSink *aOut) {
   while (!aOut->Done()) {
-    if (!aIn->Take(aOut->mRow, aOut->mStored)) return ImgErr_Read;
+    if (!aIn->Read(aOut->mRow, size_t(aOut->mStored))) return ImgErr_Read;
     int32_t r = aOut->End_Row();
     if (r < 0) return r;
   }
@@ -68,7 +68,7 @@ int32_t img_msp_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHdr
   Img_Header_To_Dib(h, block);
   if ((r = aHdr(block, aCtx)) < 0) return r;
   int32_t rowBytes = img_bytes_per_row(h.mWidth, 1);
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!in || !row) return ImgErr_Memory;
   memset(row, 0, size_t(rowBytes));

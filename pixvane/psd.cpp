@@ -19,6 +19,7 @@
 #include "imgerr.h"
 #include "imgrun.h"
 #include "labconv.h"
+#include "packbits.h"
 
 namespace {
 
@@ -143,14 +144,14 @@ int64_t Psd_Bytes_Left(ImgFd aFd, int64_t aAt) {
 }
 
 // The rows of the first channel, 1-bit rows inverted.
-int32_t Psd_Single_Rows(const PsdInfo &aI, ImgBufIn *aIn, bool aRle, ImgRowFn aRow, void *aCtx) {
+int32_t Psd_Single_Rows(const PsdInfo &aI, ImgIn *aIn, bool aRle, ImgRowFn aRow, void *aCtx) {
   int32_t rowBytes = img_bytes_per_row(aI.mWidth, aI.mOutBits);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!row) return ImgErr_Memory;
   memset(row, 0, size_t(rowBytes));
   if (aIn->At_End()) return ImgErr_Read;
   for (int32_t y = 0; y < aI.mHeight; ++y) {
-    bool ok = aRle ? Img_Unpack_Bits(aIn, row, aI.mStored) : aIn->Take(row, aI.mStored);
+    bool ok = aRle ? (Pbits_Decode_Row(*aIn, row, size_t(aI.mStored)) == 0) : aIn->Read(row, size_t(aI.mStored));
     if (!ok) return ImgErr_Read;
     if (aI.mOutBits == 1) Img_Invert_Bytes(row, aI.mStored);
     int32_t r = aRow(row, aCtx, y, rowBytes);
@@ -184,7 +185,7 @@ void Psd_Compose(const PsdInfo &aI, const uint8_t *aStore, int32_t y, uint8_t *a
 
 // The planes into the store (they lie in the file as the store holds
 // them), then each row composed.
-int32_t Psd_Planar_Rows(const PsdInfo &aI, ImgBufIn *aIn, bool aRle, ImgRowFn aRow, void *aCtx) {
+int32_t Psd_Planar_Rows(const PsdInfo &aI, ImgIn *aIn, bool aRle, ImgRowFn aRow, void *aCtx) {
   size_t plane = size_t(aI.mHeight) * size_t(aI.mStored), store = 0;
   ImgLimits lim;
   Img_Get_Decode_Limits(&lim);
@@ -197,7 +198,7 @@ int32_t Psd_Planar_Rows(const PsdInfo &aI, ImgBufIn *aIn, bool aRle, ImgRowFn aR
   if (aIn->At_End()) return ImgErr_Read;
   for (int32_t k = 0; k < aI.mPlanes * aI.mHeight; ++k) {
     uint8_t *at = planes + size_t(k) * size_t(aI.mStored);
-    if (!(aRle ? Img_Unpack_Bits(aIn, at, aI.mStored) : aIn->Take(at, aI.mStored))) return ImgErr_Read;
+    if (!(aRle ? (Pbits_Decode_Row(*aIn, at, size_t(aI.mStored)) == 0) : aIn->Read(at, size_t(aI.mStored)))) return ImgErr_Read;
   }
   for (int32_t y = 0; y < aI.mHeight; ++y) {
     Psd_Compose(aI, planes, y, row);
@@ -218,7 +219,7 @@ int32_t Psd_Decode_Rows(const PsdInfo &aI, ImgFd aFd, int64_t aData, int32_t aCo
   bool rle = aComp == 1;
   int64_t need = Psd_Data_Needed(aI, aComp);
   if (img_seek(aFd, aData, 0) != aData) return ImgErr_Read;
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   if (!in) return ImgErr_Memory;
   if (rle && !in->Skip(need)) return ImgErr_Read;
   int32_t r = aI.mPlanes == 1 ? Psd_Single_Rows(aI, in, rle, aRow, aCtx) : Psd_Planar_Rows(aI, in, rle, aRow, aCtx);

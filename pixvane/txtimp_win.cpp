@@ -96,7 +96,7 @@ constexpr int Txt_End = -1, Txt_Zero = -2;
 
 // The next byte that counts: a line feed, a tab or text; Txt_End at the
 // end, Txt_Zero for a refused zero byte.
-int Txt_Next(ImgBufIn *aIn, TxtZero aZero) {
+int Txt_Next(ImgIn *aIn, TxtZero aZero) {
   for (;;) {
     int c = aIn->Get();
     if (c < 0) return Txt_End;
@@ -111,7 +111,7 @@ TxtZero Txt_Zero_Rule(ImgFd aFd) { return aFd == Img_Mem_Fd ? Zero_Ends : Zero_S
 // -11 when the text has fewer pages.
 int64_t Txt_Find_Page(ImgFd aFd, const TxtLayout &aG, int32_t aWanted) {
   if (aWanted == 1) return 0;
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   if (!in) return ImgErr_Memory;
   int32_t y = aG.mTop, page = 1;
   for (int c; (c = Txt_Next(in, Txt_Zero_Rule(aFd))) >= 0;) {
@@ -124,7 +124,7 @@ int64_t Txt_Find_Page(ImgFd aFd, const TxtLayout &aG, int32_t aWanted) {
 
 // The page's lines drawn into aDc, from the descriptor's position.
 int32_t Txt_Draw_Page(ImgFd aFd, HDC aDc, const TxtLayout &aG) {
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   char *line = static_cast<char *>(img_temp_alloc(Txt_Line_Max));
   if (!in || !line) return ImgErr_Memory;
   UINT format = UINT(wTxt.mTabSize & 0xFF) << 8 | 0xE0;   // one line, tabs expanded every tab-size characters
@@ -225,7 +225,7 @@ int32_t img_text_read(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHd
 int32_t img_text_pages(ImgFd aFd) {
   TxtLayout g;
   int32_t r = Txt_Layout(&g);
-  ImgBufIn *in = r < 0 ? nullptr : Img_Buf_In_New(aFd);
+  ImgIn *in = r < 0 ? nullptr : Img_Buf_In_New(aFd);
   if (r < 0 || !in) return r < 0 ? r : ImgErr_Memory;
   int32_t y = g.mTop, pages = 0;
   int c;
@@ -243,7 +243,7 @@ namespace {
 
 // The longest count of characters of the lines ended by a line feed.
 int32_t Txt_Longest_Line(ImgFd aFd) {
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   if (!in) return ImgErr_Memory;
   int32_t longest = 0, len = 0;
   int c;
@@ -262,7 +262,7 @@ int32_t Txt_Longest_Line(ImgFd aFd) {
 // The widest extent of the lines ended by a line feed, in pixels, with
 // tabs every tab-size pixels.
 int32_t Txt_Widest_Line(ImgFd aFd, HDC aDc) {
-  ImgBufIn *in = Img_Buf_In_New(aFd);
+  ImgIn *in = Img_Buf_In_New(aFd);
   char *line = static_cast<char *>(img_temp_alloc(Txt_Line_Max));
   if (!in || !line) return ImgErr_Memory;
   INT tab = wTxt.mTabSize;

@@ -122,7 +122,7 @@ void Wpg_Fill_Header(const WpgScan &aScan, ImgHeader *aHdr) {
 // The rows as one coded byte stream: each row is delivered as soon as its
 // stored length is made, and a run goes on into the next row.
 struct WpgRows {
-  ImgBufIn *mIn;
+  ImgIn *mIn;
   ImgRowSink mOut;
 
   int32_t Run(int32_t aN, uint8_t aV) {
@@ -164,7 +164,7 @@ int32_t Wpg_Decode_Rows(const WpgScan &aScan, ImgFd aFd, ImgRowFn aRow, void *aC
   int32_t rowBytes = img_bytes_per_row(aScan.mWidth, aScan.mBits);
   int32_t stored = aScan.mBits == 24 ? 3 * aScan.mWidth : (aScan.mWidth * aScan.mBits + 7) / 8;
   if (img_seek(aFd, aScan.mRows, 0) != aScan.mRows) return ImgErr_Read;
-  ImgBufIn *in = Img_Buf_In_New(aFd, aScan.mRowsEnd - aScan.mRows);
+  ImgIn *in = Img_Buf_In_New(aFd, aScan.mRowsEnd - aScan.mRows);
   uint8_t *row = static_cast<uint8_t *>(img_temp_alloc(size_t(rowBytes)));
   if (!in || !row) return ImgErr_Memory;
   memset(row, 0, size_t(rowBytes));
