@@ -8,7 +8,8 @@ tree=${1:?native, win or bench}
 jobs=$(nproc)
 case "$tree" in
   native)
-    cmake -G Ninja -S "$top" -B "$top/build/native" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null ;;
+    cmake -G Ninja -S "$top" -B "$top/build/native" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DVARNEL_BENCH=ON >/dev/null ;;   # the benchmarks are built here too, so they keep building
   win)
     cmake -G Ninja -S "$top" -B "$top/build/win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw64.cmake" >/dev/null ;;
   bench)
