@@ -49,8 +49,6 @@ namespace {
 const bool gBaseInstalled = (UApp_Install(&gBaseApp), true);
 }
 
-cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown) { return Obj_New_By_Tag(aTag, aKnown); }
-
 cObj *UApp::UApp_New_Obj(int16_t aTag) {
   if (wSwap) aTag = static_cast<int16_t>(Bytes_Get_U16(reinterpret_cast<uint8_t *>(&aTag), Byte_Big));
   bool known = false;

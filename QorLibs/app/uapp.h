@@ -102,9 +102,6 @@ bool Display_Add(int16_t aLeft, int16_t aTop, int16_t aRight, int16_t aBottom, b
 void Display_Free_Tbl();
 
 
-// The framework's own tags, answered by the base factory: new storage of the
-// class (null when memory runs out) and *aKnown true, or *aKnown false.
-cObj *UApp_New_Framework_Obj(int16_t aTag, bool *aKnown);
 // Registers the framework's makers (every layer's classes).
 void UApp_Register_Makers();
 // Makes aApp the application object (wApp) and wires the layers below to it.
