@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 tree=${1:?native, win or bench}
-jobs=$(nproc)
+jobs=${VARNEL_JOBS:-$(nproc)}
 case "$tree" in
   native)
     cmake -G Ninja -S "$top" -B "$top/build/native" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
