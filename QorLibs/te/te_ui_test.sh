@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Drives te_prog's editable field as a user would, on the display and Wine
+# prefix the calling shell started (scripts/wine-env.sh): types, selects with
+# Shift+arrows and a double click, cuts, copies and pastes through the
+# system clipboard, pastes past the field's limit of 40 characters, and
+# keeps a screenshot of the field with a selection.
+# Usage: te_ui_test.sh TE_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/te_prog.log"
+rm -f "$log"
+mkdir -p "$out"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+last_state() { grep '^text=' "$log" | tail -n 1; }
+expect_state() {   # expect_state 'text=... sel=S,E': the newest state line becomes exactly that
+  varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -qxF -- '$1 lines=1'" ||
+    fail "expected '$1', last state: $(last_state)"
+}
+
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+win=$(ui_window "TE Field Test" 30) || fail "no window"
+read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p' "$log")
+ui_focus "$win" || true
+# A click in the field puts the caret; typing fills it.
+xdotool mousemove $((ox + 200)) $((oy + 30)) click 1
+expect_state 'text= sel=0,0'
+xdotool type --delay 60 'hello world'
+expect_state 'text=hello world sel=11,11'
+# Shift+Left five times selects "world"; Ctrl+C copies it.
+xdotool key --delay 60 shift+Left shift+Left shift+Left shift+Left shift+Left
+expect_state 'text=hello world sel=6,11'
+xdotool key ctrl+c
+ui_wait_log "$log" '^clip=world$' 20 || fail "copy did not reach the clipboard"
+# A double click on "hello" selects the word; the screenshot shows it.
+xdotool mousemove $((ox + 30)) $((oy + 30)) click --repeat 2 --delay 80 1
+expect_state 'text=hello world sel=0,5'
+ui_shot "$win" "$out/te_field_selection.png" || fail "no screenshot"
+# Cut it, go to the end and paste it back.
+xdotool key ctrl+x
+ui_wait_log "$log" '^clip=hello$' 20 || fail "cut did not reach the clipboard"
+expect_state 'text= world sel=0,0'
+xdotool key End ctrl+v
+expect_state 'text= worldhello sel=11,11'
+# Paste until the limit: 11 + 5 x 5 = 36 fits, one more paste (41) is refused whole.
+for n in 16 21 26 31 36; do
+  xdotool key ctrl+v
+  varnel_wait_for 20 bash -c "last=\$(grep '^text=' '$log' | tail -n 1); t=\${last#text=}; t=\${t% sel=*}; [ \${#t} -eq $n ]" ||
+    fail "paste to $n characters: $(last_state)"
+done
+before=$(last_state)
+xdotool key ctrl+v
+ui_wait_log "$log" '^alert reason=1$' 20 || fail "a paste over the limit was not refused"
+varnel_wait_for 10 bash -c "[ \"\$(grep '^text=' '$log' | tail -n 1)\" = '$before' ]" || fail "the refused paste changed the text"
+# Backspace and Delete never refused; Escape ends the program cleanly.
+xdotool key BackSpace
+varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q 'sel=35,35'" || fail "backspace: $(last_state)"
+xdotool key Escape
+ui_wait_gone $pid 30 || fail "the program did not end"
+grep -qx 'bye' "$log" || fail "the editor was left current after its disposal"
+trap - EXIT
+echo "te_ui: passed"
