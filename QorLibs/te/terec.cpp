@@ -300,15 +300,19 @@ TEPos TERec::TERec_Hit(Pt aPt, bool aFixLineEnds) {
   n = std::clamp(n, 1, mNumLines);
   int32_t start = TERec_Line_Start(n), next = TERec_Line_Next(n);
   if (start >= next) return TEPos{start, -1};
-  int32_t dx = aPt.x - TERec_Line_X(n), left = 0;
+  // The first character whose right edge is at or right of the point; the
+  // widths grow with the count, so it is found by halving.
+  const int32_t dx = aPt.x - TERec_Line_X(n);
+  int32_t lo = start, hi = next;
+  while (lo < hi) {
+    int32_t mid = lo + (hi - lo) / 2;
+    if (TERec_Width(start, mid) - 1 >= dx) hi = mid;
+    else lo = mid + 1;
+  }
   TEPos hit{next - 1, 0};
-  for (int32_t k = start; k < next; ++k) {
-    int32_t e = TERec_Width(start, k) - 1;
-    if (dx <= e) {
-      hit = TEPos{k, dx > Div_Round(left + e, 2) ? 0 : -1};
-      break;
-    }
-    left = e + 1;
+  if (lo < next) {
+    int32_t left = TERec_Width(start, lo - 1), e = TERec_Width(start, lo) - 1;
+    hit = TEPos{lo, dx > Div_Round(left + e, 2) ? 0 : -1};
   }
   if (aFixLineEnds && hit.mSide == 0 && hit.mIndex == next - 1 && TERec_Char(hit.mIndex) == kCR) hit.mSide = -1;
   return hit;
