@@ -128,7 +128,7 @@ LRESULT CALLBACK Field_Proc(HWND aWnd, UINT aMsg, WPARAM w, LPARAM l) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "w") : stdout;
+  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;   // LF line ends for the test scripts
   Gr_Init_Screen_Res();
   Toolbox_Init();
   TE_Win_Init();

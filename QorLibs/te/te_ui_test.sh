@@ -20,9 +20,16 @@ expect_state() {   # expect_state 'text=... sel=S,E': the newest state line beco
     fail "expected '$1', last state: $(last_state)"
 }
 
+# No window manager runs on the test display: Wine draws the window frames
+# itself, so the screenshot shows the caption a user sees; the prefix gets
+# its setting back at the end.
+x11key='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
+trap 'kill $pid 2>/dev/null; restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "TE Field Test" 30) || fail "no window"
 read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p' "$log")
@@ -64,4 +71,5 @@ xdotool key Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "the editor was left current after its disposal"
 trap - EXIT
+restore
 echo "te_ui: passed"
