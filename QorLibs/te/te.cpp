@@ -514,8 +514,12 @@ void cTE::TE_Expand_TERect() {
 
 void CurTE_Blink() {
   if (!CurTE) return;
-  CurTE->mRec->mDraw = gSys && gSys->mBegin_Draw ? gSys->mBegin_Draw(CurTE) : nullptr;
-  CurTE->mRec->TERec_Blink(Os_Tick_Count());
+  TERec *r = CurTE->mRec;
+  const uint32_t now = Os_Tick_Count();
+  // The port is opened only when the caret is due to change.
+  if (r->mSelMode != TESel_Caret || !r->mSelVisible || now - r->mBlinkTime < TERec_Blink_Ms) return;
+  r->mDraw = gSys && gSys->mBegin_Draw ? gSys->mBegin_Draw(CurTE) : nullptr;
+  r->TERec_Blink(now);
 }
 
 int16_t CurTE_Arrow_Code() {

@@ -5,6 +5,7 @@
 //   ready origin=X,Y field=L,T,R,B   the client origin on the screen, the field
 //   text=... sel=S,E lines=N         after each key or click (CR written as \r)
 //   clip=...                         the clipboard's text after a copy or cut
+//   paste                            Ctrl+V arrived
 //   alert reason=N                   the invalid-entry alert (not shown)
 #include <windows.h>
 
@@ -70,7 +71,10 @@ bool Key_Down(HWND aWnd, WPARAM aKey) {
   switch (ctrl ? aKey : 0) {
     case 'C': gTE->TE_Copy(); Log_Clipboard(aWnd); return true;
     case 'X': gTE->TE_Cut(); Log_Clipboard(aWnd); return true;
-    case 'V': gTE->TE_Paste(); return true;
+    case 'V':
+      Log_Line("paste");
+      gTE->TE_Paste();
+      return true;
     case 'A': gTE->TE_Select_All(); return true;
     default: break;
   }

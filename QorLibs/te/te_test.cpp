@@ -268,3 +268,16 @@ TEST_F(TEEditor, ReplaceAndSelectAll) {
   EXPECT_EQ(te->TE_Line_Range(1, &first, &last), 9);
   EXPECT_EQ(te->TE_Line_Width(1), 63);
 }
+
+TEST_F(TEEditor, GrowsDownwardsToItsText) {
+  EInfo e = EInfo_Default();
+  e.EGrowKind = 2;
+  cTE *te = Make(u"one", e, TInfo_Default(), Rect{10, 10, 210, 30});
+  te->TE_Key_Char(13);
+  te->TE_Key_Char(u'x');
+  EXPECT_EQ(te->TE_Get_Line_Count(), 2);
+  EXPECT_EQ(te->mDest.bottom, 10 + 2 * 16 + 1 + 1) << "the box grew to two lines";
+  te->TE_Key_Delete(8);
+  te->TE_Key_Delete(8);
+  EXPECT_EQ(te->mDest.bottom, 10 + 2 * 16 + 1 + 1) << "it does not shrink back";
+}

@@ -313,3 +313,25 @@ TEST(TERecEdit, DragSelects) {
   EXPECT_EQ(s, 0);
   EXPECT_EQ(e, 14);
 }
+
+TEST(TERecEdit, CaretBlinksEvery300ms) {
+  DrawLog log;
+  RecPtr r(Make_Rec(u"abc", 100, TEBrk_Wrap, &gM));
+  r->mDraw = &log;
+  r->TERec_Set_Sel(TESel_Caret, TEPos{2, -1}, TEPos{2, -1});
+  const uint32_t t0 = r->mBlinkTime;
+  r->TERec_Blink(t0 + 1000);
+  EXPECT_TRUE(log.mOps.empty()) << "a hidden selection does not blink";
+  r->TERec_Toggle_Sel();
+  r->TERec_Blink(t0 + 299);
+  EXPECT_EQ(log.Count("invert"), 1);
+  r->TERec_Blink(t0 + 300);
+  EXPECT_EQ(log.Count("invert"), 2);
+  EXPECT_FALSE(r->mCaretShown);
+  r->TERec_Toggle_Sel();   // hidden in its dark phase: nothing to invert
+  EXPECT_EQ(log.Count("invert"), 2);
+  r->TERec_Set_Sel(TESel_Range, TEPos{1, -1}, TEPos{3, 0});
+  r->TERec_Toggle_Sel();
+  r->TERec_Blink(t0 + 5000);
+  EXPECT_EQ(log.Count("invert"), 3) << "a range is shown, never blinked";
+}
