@@ -392,6 +392,7 @@ bool cTE::TE_Key_Delete(int16_t aKey) {
 bool TE_Is_Delete_Key(int16_t aKey, bool aKeyDown) { return !aKeyDown || aKey == 8 || aKey == 46; }
 
 bool cTE::TE_Insert_Text(const cStr *aText) {
+  if (!aText || aText->mLen < 1) return true;   // nothing to insert is no edit
   TE_Force_Black();
   Begin_Draw();
   Set_Color();

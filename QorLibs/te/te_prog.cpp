@@ -5,6 +5,7 @@
 //   ready origin=X,Y field=L,T,R,B   the client origin on the screen, the field
 //   text=... sel=S,E lines=N         after each key or click (CR written as \r)
 //   clip=...                         the clipboard's text after a copy or cut
+//   drag sel=S,E                     the selection while the mouse drags it
 //   paste                            Ctrl+V arrived
 //   alert reason=N                   the invalid-entry alert (not shown)
 #include <windows.h>
@@ -61,6 +62,17 @@ void Log_Clipboard(HWND aWnd) {
     CloseClipboard();
   }
   Log_Line("clip=" + out);
+}
+
+// The drag callback: notes each new selection, then scrolls as the editor would.
+bool Drag_Step(TERec *aRec, bool *aScrolled) {
+  static int32_t lastS = -1, lastE = -1;
+  int32_t s = 0, e = 0;
+  aRec->TERec_Get_Sel(&s, &e);
+  if (s != lastS || e != lastE) Log_Line("drag sel=" + std::to_string(s) + "," + std::to_string(e));
+  lastS = s;
+  lastE = e;
+  return CurTE_Track(aRec, aScrolled);
 }
 
 void Alert_Invalid(cTE *aTE) { Log_Line("alert reason=" + std::to_string(aTE->mRefusal)); }
@@ -156,6 +168,7 @@ int main(int argc, char **argv) {
   e.EMaxLen = kMaxLen;
   gTE = TE_Setup(nullptr, TInfo_Default(), e, kField, Rect{0, 0, 320, 96}, &gOwner, nullptr, 0, 0);
   if (!gTE) return 2;
+  gTE->TE_Set_Track_Proc(Drag_Step);
   ShowWindow(wnd, SW_SHOW);
   UpdateWindow(wnd);
   SetFocus(wnd);

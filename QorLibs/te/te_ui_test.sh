@@ -2,7 +2,8 @@
 # Drives te_prog's editable field as a user would, on the display and Wine
 # prefix the calling shell started (scripts/wine-env.sh): types, selects with
 # Shift+arrows and a double click, cuts, copies and pastes through the
-# system clipboard, pastes past the field's limit of 40 characters, and
+# system clipboard, pastes past the field's limit of 40 characters, drags a
+# selection with the mouse, and
 # keeps a screenshot of the field with a selection.
 # Usage: te_ui_test.sh TE_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -67,6 +68,12 @@ varnel_wait_for 10 bash -c "[ \"\$(grep '^text=' '$log' | tail -n 1)\" = '$befor
 # Backspace and Delete never refused; Escape ends the program cleanly.
 xdotool key BackSpace
 varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q 'sel=35,35'" || fail "backspace: $(last_state)"
+# A drag from the start of the text selects what the mouse passes over.
+xdotool mousemove $((ox + 23)) $((oy + 30)) mousedown 1
+xdotool mousemove --sync $((ox + 45)) $((oy + 31)) mousemove --sync $((ox + 70)) $((oy + 30))
+ui_wait_log "$log" '^drag sel=0,[1-9]' 20 || fail "the drag selected nothing"
+xdotool mouseup 1
+varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q ' sel=0,[1-9][0-9]* '" || fail "drag: $(last_state)"
 xdotool key Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "the editor was left current after its disposal"
