@@ -41,8 +41,18 @@ bool Fake_Get(cStr *t) {
 }
 bool Fake_Close() { return !gFake.closeFails; }
 
-const TESystem kSystem{&gMeasure, Fake_Begin, nullptr, nullptr, Fake_Beep, nullptr, Fake_Has, Fake_Open,
-                       Fake_Empty, Fake_Put, Fake_Get, Fake_Close, nullptr, nullptr, nullptr, nullptr, nullptr};
+// The mouse held at one point for a number of polls, then released.
+struct HeldMouse : TEMouse {
+  Pt mAt{0, 0};
+  int mPolls = 0;
+  bool TEMouse_Down() override { return mPolls-- > 0; }
+  Pt TEMouse_Pos() override { return mAt; }
+  void TEMouse_Idle() override {}
+} gMouse;
+TEMouse *Fake_Mouse(cTE *) { return &gMouse; }
+
+const TESystem kSystem{&gMeasure, Fake_Begin, nullptr,  nullptr,  Fake_Beep, nullptr, Fake_Has, Fake_Open, Fake_Empty,
+                       Fake_Put,  Fake_Get,   Fake_Close, nullptr, nullptr,   nullptr, Fake_Mouse, nullptr};
 const TEFrameHooks kFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; }, nullptr,
                           [](cTE *) { ++gFake.imes; }, nullptr};
 
@@ -280,4 +290,28 @@ TEST_F(TEEditor, GrowsDownwardsToItsText) {
   te->TE_Key_Delete(8);
   te->TE_Key_Delete(8);
   EXPECT_EQ(te->mDest.bottom, 10 + 2 * 16 + 1 + 1) << "it does not shrink back";
+}
+
+TEST_F(TEEditor, DraggingPastTheRightEdgeScrollsSideways) {
+  EInfo e = EInfo_Default();
+  e.BrkType = 0;
+  e.EGrowKind = 3;
+  cTE *te = Make(std::u16string(60, u'w'), e, TInfo_Default(), Rect{0, 0, 100, 20});
+  te->TE_Arrow_Key(36, false, false);
+  ASSERT_EQ(te->mHScroll, 0);
+  gMouse.mAt = Pt{5, 8};
+  gMouse.mPolls = 1;
+  te->TE_Click(Pt{5, 8}, 1, false);   // a press at the start
+  int32_t s = 0, end = 0;
+  te->TE_Get_Sel(&s, &end);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(end, 0);
+  // Held 30 pixels right of the box: each poll scrolls by 30 until the end.
+  gMouse.mAt = Pt{130, 8};
+  gMouse.mPolls = 40;
+  te->TE_Click(Pt{5, 8}, 1, true);
+  EXPECT_EQ(te->mHScroll, te->TE_HScroll_Max());
+  te->TE_Get_Sel(&s, &end);
+  EXPECT_EQ(s, 0);
+  EXPECT_GT(end, 14) << "the selection followed the scrolled text";
 }

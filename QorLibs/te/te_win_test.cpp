@@ -7,6 +7,7 @@
 
 #include "gr_testutil.h"
 #include "grshape.h"
+#include "tbxinput.h"
 #include "tbxscrap.h"
 #include "te.h"
 #include "te_testkit.h"
@@ -111,4 +112,40 @@ TEST_F(TEOnPort, ClipboardWithLineEnds) {
   ASSERT_TRUE(mTE->TE_Cut()) << "a cut of nothing empties the clipboard";
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
   EXPECT_FALSE(mTE->TE_Paste());
+}
+
+namespace {
+// A scripted mouse for the toolbox: each position is read once, then the
+// button goes up.
+std::vector<Pt> gPath;
+size_t gStep = 0;
+bool Path_Down() { return gStep < gPath.size(); }
+void Path_Pos(Pt *aPt) { *aPt = gPath[std::min(gStep++, gPath.size() - 1)]; }
+void Path_Wait(int32_t) {}
+const TbxMouseSource kPath{Path_Down, Path_Pos, Path_Wait};
+}  // namespace
+
+TEST_F(TEOnPort, DragLeavesExactlyTheNewHighlightInverted) {
+  ASSERT_NE(Make(u"Hamburg Quay\rsecond line", 0, 0), nullptr);
+  std::vector<uint32_t> plain = Pixels(mCanvas);
+  mTE->TE_Set_Active(true);
+  Tbx_Install_Mouse(&kPath);
+  // Forwards onto the second line, back onto the first, forwards again: the
+  // highlight grows and shrinks by exclusive-or.
+  gPath = {Pt{60, 20}, Pt{60, 34}, Pt{90, 34}, Pt{40, 20}, Pt{70, 34}};
+  gStep = 0;
+  mTE->TE_Click(Pt{30, 20}, 1, false);
+  Tbx_Install_Mouse(nullptr);
+  ASSERT_EQ(mTE->mRec->mSelMode, TESel_Range);
+  std::vector<uint32_t> want = plain;
+  for (int16_t i = 0; i < mTE->mRec->mNumHilite; ++i) {
+    Rect h = mTE->mRec->mHilite[i];
+    for (int y = h.top; y < h.bottom; ++y)
+      for (int x = h.left; x < h.right; ++x) want[size_t(y * 300 + x)] ^= 0xFFFFFF;
+  }
+  std::vector<uint32_t> got = Pixels(mCanvas);
+  for (auto &p : got) p &= 0xFFFFFF;
+  for (auto &p : want) p &= 0xFFFFFF;
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(mTE->mRec->mNumHilite, 2) << "a range over two lines";
 }

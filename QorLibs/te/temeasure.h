@@ -25,6 +25,13 @@ class TEDraw {
   virtual void TED_Text(int32_t x, int32_t y, const UniChar *aText, int32_t n) = 0;
   virtual void TED_Invert(const Rect &aRect) = 0;
   virtual void TED_Erase(const Rect &aRect) = 0;
+  // Inverts what lies in exactly one of two sets of rectangles: the change
+  // from an old highlight to a new one, so that a drag does not flicker.
+  // Inverting both sets in turn leaves the same pixels.
+  virtual void TED_Invert_Change(const Rect *aOld, int aNumOld, const Rect *aNew, int aNumNew) {
+    for (int i = 0; i < aNumOld; ++i) TED_Invert(aOld[i]);
+    for (int i = 0; i < aNumNew; ++i) TED_Invert(aNew[i]);
+  }
 };
 
 // Every character mAdvance pixels wide whatever the font (a carriage

@@ -399,6 +399,12 @@ void TERec::TERec_Draw_Sel() {
   }
 }
 
+int16_t TERec::TERec_Shown_Rects(Rect aOut[3]) const {
+  if (!mSelVisible || mSelMode == TESel_None || (mSelMode == TESel_Caret && !mCaretShown)) return 0;
+  for (int16_t i = 0; i < mNumHilite; ++i) aOut[i] = mHilite[i];
+  return mNumHilite;
+}
+
 void TERec::TERec_Blink(uint32_t aNow) {
   if (mSelMode != TESel_Caret || !mSelVisible || aNow - mBlinkTime < TERec_Blink_Ms) return;
   if (mDraw) mDraw->TED_Invert(mHilite[0]);
@@ -657,9 +663,12 @@ void TERec::TERec_Track(Pt aStart, int16_t aClicks, bool aExtend, TEMouse *aMous
         }
         lastS = s;
         lastE = e;
-        if (mSelVisible) TERec_Toggle_Sel();
+        Rect before[3], after[3];
+        int16_t nBefore = TERec_Shown_Rects(before);
         TERec_Set_Sel(TESel_Range, s, e);
-        TERec_Toggle_Sel();
+        mSelVisible = 1;
+        int16_t nAfter = TERec_Shown_Rects(after);
+        if (mDraw) mDraw->TED_Invert_Change(before, nBefore, after, nAfter);
       }
     }
     // Wait for a move, a release, or a scroll of the drag callback.

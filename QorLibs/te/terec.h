@@ -162,6 +162,8 @@ class TERec : public cObj {
   // selection when extending.
   void TERec_Track(Pt aStart, int16_t aClicks, bool aExtend, TEMouse *aMouse);
 
+  // The rectangles the shown selection inverts now (none while hidden).
+  int16_t TERec_Shown_Rects(Rect aOut[3]) const;
   // Room for aEntries line-table entries; false when the heap refuses.
   bool Starts_Room(int32_t aEntries);
 

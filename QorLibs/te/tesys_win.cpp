@@ -39,6 +39,28 @@ class GrSurface : public TEMeasure, public TEDraw {
   }
   void TED_Invert(const Rect &aRect) override { Gr_Invert_Rect(aRect); }
   void TED_Erase(const Rect &aRect) override { Gr_Erase_Rect(aRect); }
+  // One inversion of the exclusive-or of the two regions.
+  void TED_Invert_Change(const Rect *aOld, int aNumOld, const Rect *aNew, int aNumNew) override {
+    if (!GrPort.mDC) return;
+    HRGN a = Region_Of(aOld, aNumOld), b = Region_Of(aNew, aNumNew);
+    if (a && b && CombineRgn(a, a, b, RGN_XOR) != ERROR) InvertRgn(GrPort.mDC, a);
+    else TEDraw::TED_Invert_Change(aOld, aNumOld, aNew, aNumNew);
+    if (a) DeleteObject(a);
+    if (b) DeleteObject(b);
+  }
+
+ private:
+  static HRGN Region_Of(const Rect *aRects, int n) {
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; r && i < n; ++i) {
+      HRGN one = CreateRectRgn(aRects[i].left, aRects[i].top, aRects[i].right, aRects[i].bottom);
+      if (one) {
+        CombineRgn(r, r, one, RGN_OR);
+        DeleteObject(one);
+      }
+    }
+    return r;
+  }
 };
 GrSurface gSurface;
 
