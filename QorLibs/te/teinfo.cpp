@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "fontmap.h"
 #include "reslook.h"
+#include "rwbf.h"
 #include "swap.h"
 #include "temeasure.h"
 
@@ -116,6 +117,25 @@ void Get_EInfo(ByteRdr &r, EInfo *e) {
   e->EMaxLen = r.Get_I16();
 }
 }  // namespace
+
+TInfo TInfo_From_Stored(const TStyle &aStored) {
+  return TInfo{aStored.mFont,   aStored.mSize,            int8_t(aStored.mStyle),   aStored.mColor,
+               aStored.mHAlign, aStored.mVAlign,          int32_t(aStored.mRGB),    aStored.mLeading};
+}
+
+TStyle TInfo_To_Stored(const TInfo &aInfo) {
+  return TStyle{aInfo.TFont,      aInfo.TSize,     uint8_t(aInfo.TStyle),  aInfo.TVAlign,
+                aInfo.TAlignment, aInfo.TLeading, uint32_t(aInfo.TColor), aInfo.TExtra};
+}
+
+ErrCd TInfo_Put_RWBf(cRWBf *aBuf, const TInfo &aInfo) { return aBuf->RWBf_Put_TStyle(TInfo_To_Stored(aInfo)); }
+
+ErrCd TInfo_Get_RWBf(cRWBf *aBuf, TInfo *aInfo) {
+  TStyle stored{};
+  ErrCd err = aBuf->RWBf_Get_TStyle(&stored);
+  if (!err) *aInfo = TInfo_From_Stored(stored);
+  return err;
+}
 
 bool TInfo_Read(const uint8_t *aData, size_t aLen, TInfo *aOut) {
   ByteRdr r(aData, aLen, Byte_Little);

@@ -11,7 +11,9 @@
 
 #include "qtypes.h"
 #include "rect.h"
+#include "tstyle.h"
 
+class cRWBf;
 class FontMap;
 class TEMeasure;
 
@@ -77,6 +79,15 @@ EInfo EInfo_Make(const TInfo &aInfo, int16_t aMargin, int16_t aExtraInset, int16
                  int16_t aSpaceBelow, bool aWrap, bool aEvenLines, TEMeasure *aMeasure);
 int16_t EInfo_Text_Width(int16_t aLeft, int16_t aRight, const EInfo &aInfo);
 int32_t EInfo_Lines_Height(const EInfo &aInfo, int32_t n);
+
+// In streams a TInfo is the 16-byte style record of the read/write buffers
+// (RWBf_Put_TStyle, swapped by "iicciiCi" for the other byte order); the
+// buffer's record names its fields by their old meaning, so the two convert
+// byte position by byte position.
+TInfo TInfo_From_Stored(const TStyle &aStored);
+TStyle TInfo_To_Stored(const TInfo &aInfo);
+ErrCd TInfo_Put_RWBf(cRWBf *aBuf, const TInfo &aInfo);
+ErrCd TInfo_Get_RWBf(cRWBf *aBuf, TInfo *aInfo);   // untouched on error
 
 // Field by field, little-endian as the resources store them.
 bool TInfo_Read(const uint8_t *aData, size_t aLen, TInfo *aOut);

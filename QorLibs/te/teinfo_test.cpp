@@ -5,6 +5,7 @@
 
 #include "fontmap.h"
 #include "reslook.h"
+#include "rwbf.h"
 #include "temeasure.h"
 
 TEST(TInfo, DefaultsAndEquality) {
@@ -58,7 +59,7 @@ TEST(TInfo, ChangeRecord) {
   TInfo base = TInfo_Make(5, 10, 1, -1, 3, 7);
   TInfo t = base;
   EXPECT_FALSE(TInfo_Apply_Change_NoMap(TInfo_Make_Keep(), &t));
-  EXPECT_EQ(memcmp(&t, &base, sizeof t), 0);
+  EXPECT_TRUE(TInfo_Is_Equal(t, base) && t.TExtra == base.TExtra);
 
   struct Case {
     int16_t size, start, want;
@@ -169,4 +170,28 @@ TEST(TInfo, LineX) {
     t.TAlignment = c.align;
     EXPECT_EQ(TInfo_Line_X(t, c.offset, r, c.width), c.want) << c.align << " " << c.width;
   }
+}
+
+TEST(TInfo, StreamRecordBothWays) {
+  TInfo t = TInfo_Make(-7, 12, 3, 1, 0x0A0B0C0D, -5);
+  t.TVAlign = 2;
+  t.TLeading = -1;
+  cMemRWBf *buf = MemRWBf_Make(64, true);
+  ASSERT_NE(buf, nullptr);
+  ASSERT_EQ(TInfo_Put_RWBf(buf, t), 0);
+  // The bytes, in the order of the fields, as TInfo_Read takes them too.
+  const uint8_t golden[] = {0xF9, 0xFF, 12, 0, 3, 2, 1, 0, 0xFF, 0xFF, 0x0D, 0x0C, 0x0B, 0x0A, 0xFB, 0xFF};
+  TInfo fromBytes{};
+  ASSERT_TRUE(TInfo_Read(golden, sizeof golden, &fromBytes));
+  auto same = [](const TInfo &a, const TInfo &b) { return TInfo_Is_Equal(a, b) && a.TExtra == b.TExtra; };
+  EXPECT_TRUE(same(fromBytes, t));
+  buf->RWBf_Fill();
+  TInfo back{};
+  ASSERT_EQ(TInfo_Get_RWBf(buf, &back), 0);
+  EXPECT_TRUE(same(back, t));
+  TInfo keep = TInfo_Default();
+  EXPECT_NE(TInfo_Get_RWBf(buf, &keep), 0) << "nothing more to read";
+  EXPECT_TRUE(TInfo_Is_Equal(keep, TInfo_Default()));
+  EXPECT_FALSE(TInfo_Read(golden, 15, &keep));
+  Disp_Obj(buf);
 }

@@ -34,6 +34,7 @@ TEST(TERecBreak, Cases) {
       {u"", 5, TEBrk_Wrap, {1, 1}},
       {u"aaa bbb ccc", 8, TEBrk_Wrap, {1, 9, 12}},           // the blank stays on the first line
       {u"aaa     bbb", 4, TEBrk_Wrap, {1, 9, 12}},           // blanks that do not fit hang
+      {u"aaaa bbb", 8, TEBrk_Wrap, {1, 9}},                  // a word ending right at the edge stays
       {u"abcdefghij", 4, TEBrk_Wrap, {1, 4, 7, 11}},         // a word wider than the line, split
       {u"ab cdefghijkl", 5, TEBrk_Wrap, {1, 4, 8, 12, 14}},  // ... also after a first word
       {u"ab\rcd", 20, TEBrk_Wrap, {1, 4, 6}},
