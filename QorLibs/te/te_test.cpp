@@ -11,7 +11,7 @@ namespace {
 TEFixedMeasure gMeasure;
 DrawLog gLog;
 struct Fake {
-  int beeps = 0, alerts = 0, undos = 0, imes = 0;
+  int beeps = 0, alerts = 0, undos = 0, imes = 0, moves = 0, runsEnded = 0;
   bool openFails = false, putFails = false, closeFails = false;
   bool scrapHasText = false;
   std::u16string scrap;
@@ -53,8 +53,8 @@ TEMouse *Fake_Mouse(cTE *) { return &gMouse; }
 
 const TESystem kSystem{&gMeasure, Fake_Begin, nullptr,  nullptr,  Fake_Beep, nullptr, Fake_Has, Fake_Open, Fake_Empty,
                        Fake_Put,  Fake_Get,   Fake_Close, nullptr, nullptr,   nullptr, Fake_Mouse, nullptr};
-const TEFrameHooks kFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; }, nullptr,
-                          [](cTE *) { ++gFake.imes; }, nullptr};
+const TEFrameHooks kFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; },
+                          [] { ++gFake.runsEnded; }, [](cTE *) { ++gFake.imes; }, [](cTE *) { ++gFake.moves; }};
 
 // A window object: editors with an owner select and draw.
 struct Owner : cObj {};
@@ -314,4 +314,28 @@ TEST_F(TEEditor, DraggingPastTheRightEdgeScrollsSideways) {
   te->TE_Get_Sel(&s, &end);
   EXPECT_EQ(s, 0);
   EXPECT_GT(end, 14) << "the selection followed the scrolled text";
+}
+
+TEST_F(TEEditor, ScrollsByLinesAndTellsTheFrame) {
+  std::u16string text;
+  for (int i = 0; i < 10; ++i) text += u"line\r";
+  cTE *te = Make(text, EInfo_Default(), TInfo_Default(), Rect{0, 0, 200, 50});
+  const int32_t top = te->mRec->mBlock.top;
+  te->TE_Scroll_Lines(3);
+  EXPECT_EQ(te->mFirstLine, 4);
+  EXPECT_EQ(te->mRec->mBlock.top, top - 3 * 16);
+  TEPos hit = te->mRec->TERec_Hit(Pt{10, int16_t(te->mTextArea.top + 2)}, true);
+  EXPECT_EQ(te->mRec->TERec_Pos_Line(hit), 4) << "the first line shown is the fourth";
+  te->TE_Scroll_Lines(-10);
+  EXPECT_EQ(te->mFirstLine, 1);
+
+  const int imes = gFake.imes;
+  EXPECT_TRUE(te->TE_Arrow_Key(38, false, false));
+  EXPECT_EQ(gFake.moves, 1) << "the utility hears of a selection moved by keys";
+  EXPECT_GT(gFake.imes, imes) << "the input-method window follows the caret";
+  te->TE_Key_Char(u'a');
+  te->TE_Key_Char(u'b');
+  EXPECT_EQ(gFake.undos, 2) << "each typed character asks for the typing command; the frame keeps one";
+  te->TE_Click(Pt{5, 5}, 1, false);
+  EXPECT_EQ(gFake.runsEnded, 1) << "a click ends the typing run";
 }
