@@ -6,7 +6,7 @@
 //   text=... sel=S,E lines=N         after each key or click (CR written as \r)
 //   clip=...                         the clipboard's text after a copy or cut
 //   drag sel=S,E                     the selection while the mouse drags it
-//   paste                            Ctrl+V arrived
+//   paste                            Ctrl+V arrived ("paste not done" after it when refused)
 //   alert reason=N                   the invalid-entry alert (not shown)
 #include <windows.h>
 
@@ -85,7 +85,7 @@ bool Key_Down(HWND aWnd, WPARAM aKey) {
     case 'X': gTE->TE_Cut(); Log_Clipboard(aWnd); return true;
     case 'V':
       Log_Line("paste");
-      gTE->TE_Paste();
+      if (!gTE->TE_Paste()) Log_Line("paste not done");
       return true;
     case 'A': gTE->TE_Select_All(); return true;
     default: break;
@@ -158,7 +158,8 @@ int main(int argc, char **argv) {
   RegisterClassW(&wc);
   RECT r{0, 0, 320, 96};
   AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND wnd = CreateWindowW(L"TEFieldTest", L"TE Field Test", WS_OVERLAPPEDWINDOW, 40, 40, r.right - r.left,
+  // Away from the corner where other programs on the test display open theirs.
+  HWND wnd = CreateWindowW(L"TEFieldTest", L"TE Field Test", WS_OVERLAPPEDWINDOW, 760, 560, r.right - r.left,
                            r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
   if (!wnd) return 1;
   gOwner.mHWnd = wnd;

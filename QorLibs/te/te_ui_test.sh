@@ -28,6 +28,23 @@ x11key='HKCU\Software\Wine\X11 Driver'
 wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
+# A click at client X Y (REPEAT presses) until the state EXPECT shows: the
+# window is raised first, and a click that another program's window took is
+# given again (placing the caret or selecting a word twice changes nothing).
+click_expect() {
+  local x=$1 y=$2 repeat=$3 want=$4 try
+  for try in 1 2 3; do
+    xdotool windowraise "$win" 2>/dev/null
+    xdotool mousemove $((ox + x)) $((oy + y)) click --repeat "$repeat" --delay 80 1
+    varnel_wait_for 8 bash -c "grep '^text=' '$log' | tail -n 1 | grep -qxF -- '$want lines=1'" && return 0
+  done
+  fail "expected '$want' after a click at $x,$y, last state: $(last_state)"
+}
+keys() {   # keys KEY...: to the field's window, focused first
+  ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win" 2>/dev/null
+  xdotool key --delay 60 "$@"
+}
+
 wine "$prog" "Z:$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null; restore' EXIT
@@ -36,45 +53,45 @@ win=$(ui_window "TE Field Test" 30) || fail "no window"
 read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p' "$log")
 ui_focus "$win" || true
 # A click in the field puts the caret; typing fills it.
-xdotool mousemove $((ox + 200)) $((oy + 30)) click 1
-expect_state 'text= sel=0,0'
+click_expect 200 30 1 'text= sel=0,0'
+ui_focus "$win" >/dev/null 2>&1
 xdotool type --delay 60 'hello world'
 expect_state 'text=hello world sel=11,11'
 # Shift+Left five times selects "world"; Ctrl+C copies it.
-xdotool key --delay 60 shift+Left shift+Left shift+Left shift+Left shift+Left
+keys shift+Left shift+Left shift+Left shift+Left shift+Left
 expect_state 'text=hello world sel=6,11'
-xdotool key ctrl+c
+keys ctrl+c
 ui_wait_log "$log" '^clip=world$' 20 || fail "copy did not reach the clipboard"
 # A double click on "hello" selects the word; the screenshot shows it.
-xdotool mousemove $((ox + 30)) $((oy + 30)) click --repeat 2 --delay 80 1
-expect_state 'text=hello world sel=0,5'
+click_expect 30 30 2 'text=hello world sel=0,5'
 ui_shot "$win" "$out/te_field_selection.png" || fail "no screenshot"
 # Cut it, go to the end and paste it back.
-xdotool key ctrl+x
+keys ctrl+x
 ui_wait_log "$log" '^clip=hello$' 20 || fail "cut did not reach the clipboard"
 expect_state 'text= world sel=0,0'
-xdotool key End ctrl+v
+keys End ctrl+v
 expect_state 'text= worldhello sel=11,11'
 # Paste until the limit: 11 + 5 x 5 = 36 fits, one more paste (41) is refused whole.
 for n in 16 21 26 31 36; do
-  xdotool key ctrl+v
+  keys ctrl+v
   varnel_wait_for 20 bash -c "last=\$(grep '^text=' '$log' | tail -n 1); t=\${last#text=}; t=\${t% sel=*}; [ \${#t} -eq $n ]" ||
     fail "paste to $n characters: $(last_state)"
 done
 before=$(last_state)
-xdotool key ctrl+v
+keys ctrl+v
 ui_wait_log "$log" '^alert reason=1$' 20 || fail "a paste over the limit was not refused"
 varnel_wait_for 10 bash -c "[ \"\$(grep '^text=' '$log' | tail -n 1)\" = '$before' ]" || fail "the refused paste changed the text"
 # Backspace and Delete never refused; Escape ends the program cleanly.
-xdotool key BackSpace
+keys BackSpace
 varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q 'sel=35,35'" || fail "backspace: $(last_state)"
 # A drag from the start of the text selects what the mouse passes over.
+xdotool windowraise "$win" 2>/dev/null
 xdotool mousemove $((ox + 23)) $((oy + 30)) mousedown 1
 xdotool mousemove --sync $((ox + 45)) $((oy + 31)) mousemove --sync $((ox + 70)) $((oy + 30))
 ui_wait_log "$log" '^drag sel=0,[1-9]' 20 || fail "the drag selected nothing"
 xdotool mouseup 1
 varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q ' sel=0,[1-9][0-9]* '" || fail "drag: $(last_state)"
-xdotool key Escape
+keys Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "the editor was left current after its disposal"
 trap - EXIT

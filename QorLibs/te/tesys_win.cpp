@@ -80,7 +80,15 @@ void Invalidate(cTE *aTE, const Rect &aRect) {
 void Beep() { MessageBeep(MB_ICONASTERISK); }
 void Cursor_Release() { Cursor_Mark_Set(0); }
 bool Has_Text() { return Scrap_Has_Type(kScrapUnicode) || Scrap_Has_Type(kScrapText); }
-bool Open() { return Scrap_Open(); }
+// Another program (the clipboard's own keeper among them) may hold the
+// clipboard open for a moment: a few short tries before giving up.
+bool Open() {
+  for (int tries = 0; tries < 25; ++tries) {
+    if (Scrap_Open()) return true;
+    Sleep(10);
+  }
+  return false;
+}
 bool Empty() {
   Scrap_Empty();
   return true;
