@@ -122,8 +122,13 @@ class cTE : public cObj {
   void TE_Force_Black();
 
   // ---- editing ----
+  // The refusal reason of an insertion at the selection (0: accepted), kept in mRefusal.
   int16_t TE_Accept(const cStr *aInsert);
+  // A typed character: Backspace (8) deletes backwards; other control
+  // characters but Return (shortcut keys' 1 to 26) are no text and answer
+  // false. Refusals beep twice, then the third in a row alerts.
   bool TE_Key_Char(UniChar aChar);
+  // Backspace (8) or Delete (46); an edit only when a character went.
   bool TE_Key_Delete(int16_t aKey);
   bool TE_Insert_Text(const cStr *aText);
   bool TE_Replace_Text(const cStr *aText, int32_t aStart, int32_t aEnd);
