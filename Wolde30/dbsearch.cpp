@@ -731,9 +731,8 @@ ErrCd DBSearch::Get_Old_Lines(cRWBf *aBuf) {
       } else if (size == 2) {
         uint16_t u = krdr.Get_U16();
         memcpy(l.KeyVal, &u, 2);
-      } else {
-        memcpy(l.KeyVal, key, static_cast<size_t>(l.KeyLen));
       }
+      l.KeyLen = static_cast<int16_t>(size);   // a key of a type without one keeps nothing
     }
     if (!SearchTbl->VLT_Insert_Line(SearchTbl->mNumLines + 1, &l)) {
       Disp_Hdl(l.KeyVal);

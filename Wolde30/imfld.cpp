@@ -232,6 +232,12 @@ void IMFld_Recalc_Dependents(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16
   Disp_Obj(set);
 }
 
+// The kinds are known by tag as soon as they are part of the program, before
+// any document is read.
+namespace {
+const bool gIMFldMakers = (IMApp_Register_Makers(), true);
+}
+
 void IMApp_Register_Makers() {
   Obj_Register_Maker(IMFldTag_ListOfText, Obj_Maker<cListOfTextFld>);
   Obj_Register_Maker(IMFldTag_ListOfNum, Obj_Maker<cListOfNumFld>);

@@ -10,6 +10,7 @@
 #include "fld_testkit.h"
 #include "fldlink.h"
 #include "imfld_testkit.h"
+#include "uapp.h"
 
 namespace {
 
@@ -546,6 +547,36 @@ TEST(ContactFld, RecalcAllRebuildsEveryRow) {
   EXPECT_EQ(Get_Text(db, sub, sub, Contact_FullAddr, 3), "Cy\rWork Phone: 555");
   EXPECT_EQ(db->DB_Get_NumRecs(sub), 3) << "recomputing deletes no row";
   Disp_Obj(db);
+}
+
+}  // namespace
+
+namespace {
+
+// The factory by tag gives the kinds' classes, also for a tag stored in the
+// other byte order; a tag it does not know gives a plain object.
+TEST(IMFld, FactoryByTagInEitherOrder) {
+  const int16_t tags[] = {IMFldTag_ListOfText, IMFldTag_ListOfNum, IMFldTag_ListOfURL, IMFldTag_SubLog,
+                          IMFldTag_ProjLog,    IMFldTag_Contact,   IMFldTag_FullAddr};
+  for (uint8_t swap : {0, 1}) {
+    wSwap = swap;
+    for (int16_t tag : tags) {
+      uint16_t u = static_cast<uint16_t>(tag);
+      cObj *obj = wApp->UApp_New_Obj(static_cast<int16_t>(swap ? static_cast<uint16_t>((u >> 8) | (u << 8)) : u));
+      cFld *fld = dynamic_cast<cFld *>(obj);
+      ASSERT_NE(fld, nullptr) << tag;
+      fld->Obj_SetType();
+      EXPECT_EQ(fld->mType, tag);
+      EXPECT_EQ(fld->mFldType, tag == IMFldTag_FullAddr ? IMFldType_FullAddr : tag - 200);
+      EXPECT_EQ(fld->mFldType == IMFldType_FullAddr, dynamic_cast<cTextFld *>(fld) && !dynamic_cast<cOneToManyFld *>(fld));
+      Obj_Free_Storage(obj);
+    }
+    cObj *plain = wApp->UApp_New_Obj(static_cast<int16_t>(swap ? 0x0F27 : 9999));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<cFld *>(plain), nullptr);
+    Obj_Free_Storage(plain);
+  }
+  wSwap = 0;
 }
 
 }  // namespace
