@@ -412,8 +412,32 @@ void Offered_Flds(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
   }
 }
 
+// The value menu's choices: the two special values, then the fields.
+void Offered_Choices(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
+  aOut->resize(2);
+  (*aOut)[0].mName.Str_Set_CStr("File Date");
+  (*aOut)[0].mFileID = Search_Ref_Special, (*aOut)[0].mFldID = Search_Special_FileDate, (*aOut)[0].mDTyp = DTyp_Date;
+  (*aOut)[1].mName.Str_Set_CStr("File Time");
+  (*aOut)[1].mFileID = Search_Ref_Special, (*aOut)[1].mFldID = Search_Special_FileTime, (*aOut)[1].mDTyp = DTyp_Time;
+  Offered_Flds(aDB, aFileID, aOut);
+}
+
 bool Is_Text(const cStr *aStr, const char *aText) { return aStr->Str_Cmp_CStr(aText) == 0 && aStr->mLen == CStr_Len(aText); }
 }  // namespace
+
+bool DBSearch::DBSearch_Set_KeyVal_From_Menu(int32_t aLine, int32_t aChoice) {
+  SearchLine l;
+  if (!DBSearch_Get_Line(aLine, &l)) return false;
+  std::deque<Offered> offered;
+  Offered_Choices(DB, BaseFileID, &offered);
+  if (aChoice < 1 || aChoice > static_cast<int32_t>(offered.size())) return false;
+  const Offered &o = offered[static_cast<size_t>(aChoice - 1)];
+  if (o.mDTyp != l.DTyp) {
+    Bug_Str("Field/Value MisMatch ...");
+    return false;
+  }
+  return DBSearch_Set_KeyRef(aLine, o.mFileID, o.mFldID);
+}
 
 bool DBSearch::DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText) {
   SearchLine l;
@@ -425,12 +449,8 @@ bool DBSearch::DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText) {
   if (n >= 3 && aText->Str_Get_Char(0) == '[' && aText->Str_Get_Char(n - 1) == ']') {
     cStr inner;
     aText->Str_Get_Substr(&inner, 1, n - 2);
-    std::deque<Offered> offered(2);
-    offered[0].mName.Str_Set_CStr("File Date");
-    offered[0].mFileID = Search_Ref_Special, offered[0].mFldID = Search_Special_FileDate, offered[0].mDTyp = DTyp_Date;
-    offered[1].mName.Str_Set_CStr("File Time");
-    offered[1].mFileID = Search_Ref_Special, offered[1].mFldID = Search_Special_FileTime, offered[1].mDTyp = DTyp_Time;
-    Offered_Flds(DB, BaseFileID, &offered);
+    std::deque<Offered> offered;
+    Offered_Choices(DB, BaseFileID, &offered);
     for (const Offered &o : offered) {
       if (o.mName.Str_CmpN(&inner, inner.mLen) != 0 || o.mName.mLen < inner.mLen) continue;
       if (o.mDTyp != l.DTyp) {

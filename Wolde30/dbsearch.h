@@ -114,6 +114,8 @@ class DBSearch : public cObj {
   bool DBSearch_Set_KeyRef(int32_t aLine, uint16_t aFileID, uint16_t aFldID);
   bool DBSearch_Set_NoValue(int32_t aLine);
   bool DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText);
+  // The value menu: 1 File Date, 2 File Time, 3 and up the offered fields.
+  bool DBSearch_Set_KeyVal_From_Menu(int32_t aLine, int32_t aChoice);
   void DBSearch_Get_KeyVal_Str(int32_t aLine, cStr *aOut);
   int16_t DBSearch_VDate(int32_t *aLine) const;
   void DBSearch_Remove_Empty_Lines();

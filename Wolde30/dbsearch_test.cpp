@@ -574,12 +574,51 @@ TEST(DBSearch, KeysTypedAsText) {
   for (const Case &c : cases) {
     cStr text(c.mText);
     EXPECT_EQ(s->DBSearch_Set_KeyVal_From_Str(c.mLine, &text), c.mOK) << c.mText;
+    SCOPED_TRACE(c.mText);
     SearchLine l;
     s->DBSearch_Get_Line(c.mLine, &l);
     if (c.mOK) EXPECT_EQ(l.WildCard, c.mWild) << c.mText;
     cStr shown;
     s->DBSearch_Get_KeyVal_Str(c.mLine, &shown);
     EXPECT_EQ(Text_Of(shown), c.mShown) << c.mText;
+  }
+  // the value menu: File Date, File Time, then Name, Cost, Due, Ref, ...
+  EXPECT_TRUE(s->DBSearch_Set_KeyVal_From_Menu(2, 1));
+  EXPECT_FALSE(s->DBSearch_Set_KeyVal_From_Menu(2, 2)) << "File Time on a date line";
+  EXPECT_TRUE(s->DBSearch_Set_KeyVal_From_Menu(2, 5));
+  cStr shown;
+  s->DBSearch_Get_KeyVal_Str(2, &shown);
+  EXPECT_EQ(Text_Of(shown), "[Due]");
+  EXPECT_FALSE(s->DBSearch_Set_KeyVal_From_Menu(2, 99));
+  Disp_Obj(s);
+}
+
+// A key naming another field: of the base record, or of its children by
+// MultiVal; a reference to the current date.
+TEST(DBSearch, ReferenceKeys) {
+  World w(400, 11);
+  w.mDB->mCurDay = 10015;
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+  s->DBSearch_Set_Line(1, 1, kMainDue, w.mDB);
+  s->DBSearch_Set_KeyRef(1, Search_Ref_Special, Search_Special_FileDate);
+  s->DBSearch_Set_Comp(1, Search_Lt);
+  s->DBSearch_Set_Line(2, 1, kMainCost, w.mDB);
+  s->DBSearch_Set_KeyRef(2, w.mSub, 1);
+  s->DBSearch_Set_Comp(2, Search_Gt);
+  s->DBSearch_Set_Linker(1, Search_And);
+  for (int16_t mv : {Search_All, Search_Any, Search_First, Search_Last}) {
+    s->MultiVal = mv;
+    for (size_t i = 0; i < w.mRecs.size(); ++i) {
+      const Rec &r = w.mRecs[i];
+      auto above = [&](double h) { return Cmp_Num(r.mCost, h) > 0; };
+      bool byKids = r.mHours.empty() ? above(NilDouble)
+                    : mv == Search_Any ? std::any_of(r.mHours.begin(), r.mHours.end(), above)
+                    : mv == Search_First ? above(r.mHours.front())
+                    : mv == Search_Last ? above(r.mHours.back())
+                    : std::all_of(r.mHours.begin(), r.mHours.end(), above);
+      bool want = r.mDue < 10015 && byKids;
+      ASSERT_EQ(s->DBSearch_Match_Rec(static_cast<uint16_t>(i + 1)), want) << mv << " record " << i + 1;
+    }
   }
   Disp_Obj(s);
 }

@@ -273,3 +273,8 @@ ErrCd Password_Set(cPassword *aRec, const cStr *aTyped, int16_t aAccess) {
 bool Password_Allow_Save_Copy(cPassword *aRec, bool aReadOnlyByPassword) {
   return !aReadOnlyByPassword || Password_Ask(aRec, false) == PwAsk_OK;
 }
+
+bool Password_Can_Set(cPassword *aRec, bool aReadOnly) {
+  if (aReadOnly || !aRec) return false;
+  return aRec->mAccess != PwAccess_ReadWrite || Password_Ask(aRec, false) == PwAsk_OK;
+}

@@ -118,6 +118,9 @@ ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec);
 // typing it again unless it is empty) and the access rule. On any error the
 // record is left as it was.
 ErrCd Password_Set(cPassword *aRec, const cStr *aTyped, int16_t aAccess);
+// File > Set Password: refused for a document opened read-only; with access
+// 2 the current password must be entered first.
+bool Password_Can_Set(cPassword *aRec, bool aReadOnly);
 // Saving a copy of a document that its password opened read-only: the
 // password must be entered first.
 bool Password_Allow_Save_Copy(cPassword *aRec, bool aReadOnlyByPassword);

@@ -310,6 +310,21 @@ TEST(Password, SavingACopyOfAPasswordReadOnlyDocumentAsksFirst) {
   Disp_Obj(rec);
 }
 
+TEST(Password, SetPasswordIsGuarded) {
+  cPassword *rec = Password_New();
+  rec->mPassword.Str_Set_CStr("abc");
+  AskScript ask;
+  for (int16_t access : {0, 1, 2}) {
+    rec->mAccess = access;
+    EXPECT_FALSE(Password_Can_Set(rec, true)) << "read-only documents keep their password";
+    ask.mAnswers = {{PwAsk_Cancel, ""}};
+    EXPECT_EQ(Password_Can_Set(rec, false), access != 2) << access;
+    ask.mAnswers = {{PwAsk_OK, "abc"}};
+    EXPECT_TRUE(Password_Can_Set(rec, false)) << access;
+  }
+  Disp_Obj(rec);
+}
+
 TEST(Password, ClearTextNeverTraced) {
   TraceCapture trace;
   AskScript ask;
