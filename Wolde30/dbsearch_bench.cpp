@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "db.h"
 #include "dbfpkg.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kRecs = 60000;
 double gDoc[2] = {0, 0}, gQuery[2] = {0, 0};   // this program, SQLite
 int32_t gHits[2] = {0, 0};
+std::vector<uint16_t> gOrder[2];               // the records in report order
 
 struct Row {
   std::u16string mName;
@@ -65,7 +67,8 @@ void Setup_Report(cDB *aDB, DBSearch **aSearch, DBSort **aSort) {
   double cost = 500;
   int32_t due = 10100;
   const UniChar seven[] = {'7'};
-  for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, 1, static_cast<uint16_t>(i), aDB);
+  const uint16_t flds[3] = {2, 1, 3};   // Cost, Name, Due
+  for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, 1, flds[i - 1], aDB);
   s->DBSearch_Set_KeyVal(1, nullptr, 0, &cost, 8);
   s->DBSearch_Set_Comp(1, Search_Ge);
   s->DBSearch_Set_Linker(1, Search_And);
@@ -90,6 +93,12 @@ int32_t Generate(cDB *aDB, DBSearch *aSearch, DBSort *aSort) {
     if (aSearch->DBSearch_Match_Rec(rec)) placed->VLT_Insert_Line(aSort->DBSort_Get_Insert_Pos(rec, placed, 0, 0, keys), &rec);
   }
   int32_t n = placed->mNumLines;
+  gOrder[0].clear();
+  for (int32_t i = 1; i <= n; ++i) {
+    uint16_t r = 0;
+    placed->VLT_Get_Line(i, &r);
+    gOrder[0].push_back(r);
+  }
   aSort->DBSort_Disp_KeyTbl(keys);
   Disp_Obj(placed);
   return n;
@@ -169,7 +178,11 @@ void BM_SQLite_Insert_Query(benchmark::State &state) {
                              -1, &sel, nullptr),
           state);
     int32_t n = 0;
-    while (sqlite3_step(sel) == SQLITE_ROW) n += sqlite3_column_int(sel, 0) > 0;
+    gOrder[1].clear();
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+      gOrder[1].push_back(static_cast<uint16_t>(sqlite3_column_int(sel, 0)));
+      ++n;
+    }
     sqlite3_finalize(sel);
     gQuery[1] = Seconds_Since(start);
     gHits[1] = n;
@@ -193,5 +206,6 @@ int main(int argc, char **argv) {
               gDoc[1] * 1000);
   std::printf("searched and sorted report of %d records: %.1f ms; SQLite WHERE ... ORDER BY (%d rows): %.1f ms\n",
               gHits[0], gQuery[0] * 1000, gHits[1], gQuery[1] * 1000);
+  std::printf("the two reports list the same records in the same order: %s\n", gOrder[0] == gOrder[1] ? "yes" : "no");
   return 0;
 }
