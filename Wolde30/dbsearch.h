@@ -126,8 +126,6 @@ class DBSearch : public cObj {
  private:
   bool Match_Line(const SearchLine &aLine, uint16_t aBaseRecID, uint16_t aRecID);
   bool Compare(const SearchLine &aLine, const FldValRef &aValue, const void *aKey, int32_t aKeyLen);
-  bool Over_Children(const SearchLine &aLine, const std::vector<uint16_t> &aRecs, uint16_t aBaseRecID,
-                     bool aAsKey);
   void Put_Line(int32_t aLine, const SearchLine &aSrc);
   ErrCd Get_Lines(cRWBf *aBuf);
   ErrCd Get_Old_Lines(cRWBf *aBuf);

@@ -188,6 +188,22 @@ void IMDB_VDate_SubFld_LRBf(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cLRBf *
   }
 }
 
+bool IMDB_Recalc_SpecialFlds(cDB *aDB) {
+  cDBFile *file = aDB ? aDB->DB_Get_File(aDB->DB_Get_MainFileID()) : nullptr;
+  bool any = false;
+  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
+    cFld *fld = file->DBFile_Get_Fld(file->DBFile_Get_FldID_At_Pos(pos));
+    if (cSubLogFld *log = dynamic_cast<cSubLogFld *>(fld)) {
+      log->SubLogFld_Recalc_All(3);
+      any = true;
+    } else if (cProjLogFld *plog = dynamic_cast<cProjLogFld *>(fld)) {
+      plog->ProjLogFld_Recalc_All(2);
+      any = true;
+    }
+  }
+  return any;
+}
+
 void IMFld_Build_ChoicLst(cFld *aFld, int16_t aKind, int16_t aList, int16_t aChLstType,
                           const char *const *aBuiltin, int32_t aCount) {
   if (!aFld) return;

@@ -209,6 +209,10 @@ cDBFile *IMDB_Build_SubFile(cDB *aDB, uint16_t aOwnerFileID, int16_t aFldType);
 cIMOneToManyFld *IMDB_Add_Special_Fld(cDB *aDB, uint16_t aFileID, int16_t aFldType, const cStr *aName);
 // The special field that owns a subfile, or null.
 cIMOneToManyFld *IMDB_Get_OneToMany_OwnerFld(cDB *aDB, uint16_t aFileID);
+// After a new current date or work calendar: every submittal log of the
+// main file recomputes its durations, every project log its finishes; true
+// when there was one.
+bool IMDB_Recalc_SpecialFlds(cDB *aDB);
 // A value of a subfield changed in a record set: the owner recomputes the row.
 void IMDB_VDate_SubFld_LRBf(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cLRBf *aLRBf, bool aFlag);
 // The preset choices of a subfield: the items of a string list (kind below

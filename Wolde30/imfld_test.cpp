@@ -485,6 +485,37 @@ TEST(ProjLogFld, RecalcAllByMode) {
   EXPECT_EQ(fx.mDB->DB_Get_FldVal_Long(fx.mSub, fx.mSub, ProjLog_StartDate, rec), fx.mMon + 4);
 }
 
+// A new current date moves the outstanding submittals' durations; a new
+// work calendar moves the project logs' finishes.
+TEST(IMFld, NewCurrentDateOrCalendarRecomputesTheLogs) {
+  LogFixture fx(IMFldType_SubLog);
+  static_cast<cSubLogFld *>(fx.mLog)->mUnits = DurUnit_Days;
+  cStr name("Plan");
+  cProjLogFld *plan = static_cast<cProjLogFld *>(IMDB_Add_Special_Fld(fx.mDB, 1, IMFldType_ProjLog, &name));
+  {
+    RowSet row(fx.mDB, fx.mSub, 0, fx.mOwner);
+    row.Put_Date(SubLog_Submitted, fx.mMon);
+    ASSERT_TRUE(row.Save());
+    RowSet task(fx.mDB, plan->mChildFileID, 0, fx.mOwner);
+    task.Put_Date(ProjLog_StartDate, fx.mMon);
+    task.Put(ProjLog_Duration, "5");
+    ASSERT_TRUE(task.Save());
+  }
+  uint16_t sub = fx.mSub, tasks = plan->mChildFileID;
+  EXPECT_NEAR(fx.mDB->DB_Get_FldVal_Double(sub, sub, SubLog_Duration, 1), 3.25, 1e-9);
+  EXPECT_EQ(fx.mDB->DB_Get_FldVal_Long(tasks, tasks, ProjLog_FinishDate, 1), fx.mMon + 4) << "Monday + 5 work days";
+  fx.mDB->mCurDay += 7;
+  WrkDay off = {};
+  for (WrkIntv &iv : off.mIntv) iv = WrkIntv{NilShort, NilShort};
+  ASSERT_TRUE(fx.mDB->mCal->WrkCal_Set_TypDay(6, off, true));   // Fridays off
+  EXPECT_TRUE(IMDB_Recalc_SpecialFlds(fx.mDB));
+  EXPECT_NEAR(fx.mDB->DB_Get_FldVal_Double(sub, sub, SubLog_Duration, 1), 10.25, 1e-9);
+  EXPECT_EQ(fx.mDB->DB_Get_FldVal_Long(tasks, tasks, ProjLog_FinishDate, 1), fx.mMon + 7) << "the next Monday";
+  cTestIMDB *none = Test_IMDB();
+  EXPECT_FALSE(IMDB_Recalc_SpecialFlds(none));
+  Disp_Obj(none);
+}
+
 // ---- the contact's full address ------------------------------------------------------------------
 
 TEST(ContactFld, FullAddressAssembly) {
