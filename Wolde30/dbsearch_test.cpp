@@ -623,6 +623,47 @@ TEST(DBSearch, ReferenceKeys) {
   Disp_Obj(s);
 }
 
+// A field whose type changed: keys that its new type takes are converted
+// whole (a long text key is not cut); the others lose their value and make
+// the search invalid.
+TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
+  struct Case {
+    const char *mKey;
+    int16_t mNewType;
+    bool mKept;
+  } cases[] = {{"42", FldType_Number, true},
+               {"abc", FldType_Number, false},
+               {"abcdefghijklmnopqrstuvwxyz0123456789", FldType_Notepad, true}};
+  for (const Case &c : cases) {
+    cTestIMDB *db = Test_IMDB();
+    Add_Fld(db, 1, FldType_Text, "Code");
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, db, 1);
+    s->DBSearch_Set_Line(1, 1, 1, db);
+    cStr key(c.mKey);
+    ASSERT_TRUE(s->DBSearch_Set_KeyVal_From_Str(1, &key));
+    ASSERT_NE(db->DB_Change_FldType(1, 1, c.mNewType, DB_Convert_FldVals), nullptr);
+    s->DBSearch_Fld_Changed(1, 1, 0, true, false);
+    SearchLine l;
+    s->DBSearch_Get_Line(1, &l);
+    EXPECT_EQ(s->Invalid, !c.mKept) << c.mKey;
+    if (!c.mKept) {
+      EXPECT_EQ(l.KeyLen, Search_KeyLen_None);
+    } else if (c.mNewType == FldType_Number) {
+      EXPECT_EQ(l.DTyp, DTyp_Double);
+      double v = 0;
+      memcpy(&v, l.KeyVal, 8);
+      EXPECT_DOUBLE_EQ(v, atof(c.mKey));
+    } else {
+      cStr shown;
+      s->DBSearch_Get_KeyVal_Str(1, &shown);
+      EXPECT_EQ(Text_Of(shown), c.mKey);
+      EXPECT_EQ(l.KeyLen, static_cast<int16_t>(2 * strlen(c.mKey)));
+    }
+    Disp_Obj(s);
+    Disp_Obj(db);
+  }
+}
+
 TEST(DBSearch, FieldChangesRepairOrDropLines) {
   World w(50, 5);
   int tips = 0;
