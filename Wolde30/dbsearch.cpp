@@ -764,6 +764,7 @@ ErrCd DBSearch::Get_Old_Lines(cRWBf *aBuf) {
 }
 
 ErrCd DBSearch::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  Disp_Obj(SearchTbl);
   SearchTbl = static_cast<cSearchTbl *>(VLT_New(new cSearchTbl, sizeof(SearchLine)));
   DB = nullptr;
   ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);

@@ -92,7 +92,8 @@ class DBSearch : public cObj {
 
   void Obj_Init() override;
   void Obj_Dispose() override;
-  int32_t Obj_Size() override { return 4; }   // the image is the tag alone
+  void Obj_SetType() override { mType = 0; }   // no tag of its own, whatever was read
+  int32_t Obj_Size() override { return 4; }    // the image is the tag alone
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override { return Obj_GetFlds_RWBf(aBuf); }
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
@@ -164,6 +165,7 @@ class DBSort : public cObj {
 
   void Obj_Init() override;
   void Obj_Dispose() override;
+  void Obj_SetType() override { mType = 0; }
   int32_t Obj_Size() override { return 4; }
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
   ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override { return Obj_GetFlds_RWBf(aBuf); }

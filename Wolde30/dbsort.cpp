@@ -213,6 +213,7 @@ ErrCd DBSort::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Get_UShort(&BaseFileID);
   if (!err) err = aBuf->RWBf_Get_UChar(&mFlag);
   if (!err) {
+    Disp_Obj(SortTbl);
     SortTbl = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
     if (!SortTbl) err = aBuf->mErr ? aBuf->mErr : ErrStream;
   }

@@ -117,7 +117,6 @@ cPassword *Password_From_Block(const cRWBf *aParent, const uint8_t *aData, int32
   if (!buf) return nullptr;
   cPassword *rec = static_cast<cPassword *>(buf->RWBf_Get_Obj(new cPassword));
   Disp_Obj(buf);
-  if (rec) rec->mType = 0;
   return rec;
 }
 
