@@ -1,13 +1,15 @@
 // Fuzz target over the stored forms the application's data read: field
-// streams (the application's kinds among the framework's), search and sort
-// definitions and a document's password part, in either byte order. The
-// first byte chooses the form and the order (and, for passwords, the
-// password version); whatever reads back whole is written again, and a
+// streams (the application's kinds among the framework's), whole documents
+// holding them, search and sort definitions and a document's password part,
+// in either byte order. The first byte chooses the form and the order (and,
+// for passwords, the password version); whatever reads back whole is written again, and a
 // search, sort or password written twice must give the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "db.h"
+#include "dbfpkg.h"
 #include "dbsearch.h"
 #include "fld.h"
 #include "imfld.h"
@@ -71,6 +73,20 @@ void Fuzz_Fld(const uint8_t *aData, size_t aSize, bool aBig) {
   Disp_Obj(obj);
 }
 
+// A whole document: header, then the database with whatever fields it holds.
+void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
+  if (!buf) return;
+  cObj *root = nullptr;
+  DBFPkg_Read_Doc(buf, &root);
+  Disp_Obj(buf);
+  if (!root) return;
+  cMemRWBf *out = MemRWBf_Make(4096, true);
+  if (out) DBFPkg_Write_Doc(out, root);
+  Disp_Obj(out);
+  Disp_Obj(root);
+}
+
 void Fuzz_Password(const uint8_t *aData, size_t aSize, bool aBig, int16_t aVers) {
   cMemRWBf *buf = Reader(aData, aSize, aBig);
   if (!buf) return;
@@ -89,7 +105,7 @@ void Fuzz_Password(const uint8_t *aData, size_t aSize, bool aBig, int16_t aVers)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static const bool once = (NumFmt_Set_Dflt_Syms(), VLT_Register_Makers(), Fld_Register_Makers(),
-                            IMApp_Register_Makers(), true);
+                            DB_Register_Makers(), IMApp_Register_Makers(), true);
   (void)once;
   if (aSize < 1 || aSize > (1 << 20)) return 0;
   uint8_t mode = aData[0];
@@ -97,7 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   const uint8_t *rest = aData + 1;
   size_t n = aSize - 1;
   switch (mode & 0x03) {
-    case 0: Fuzz_Fld(rest, n, big); break;
+    case 0:
+      if (mode & 0x04) Fuzz_Doc(rest, n);
+      else Fuzz_Fld(rest, n, big);
+      break;
     case 1: Round_Trip<DBSearch>(rest, n, big); break;
     case 2: Round_Trip<DBSort>(rest, n, big); break;
     default: Fuzz_Password(rest, n, big, static_cast<int16_t>((mode >> 5) & 3)); break;
