@@ -1,43 +1,15 @@
-// Search definitions: lines and keys, their stream in every version,
-// checking and matching records.
+// Search definitions: creation, lines and their keys, checking the
+// criteria and matching records.
 #include "dbsearch.h"
 
 #include <cstring>
-#include <deque>
 
 #include "bug.h"
-#include "bytes.h"
 #include "db.h"
-#include "imfld.h"
 #include "onetomanyfld.h"
-#include "rwbf.h"
 #include "strlist.h"
 
 namespace {
-
-SearchInvalidTipProc gInvalidTip = nullptr;
-
-int32_t Key_Size(int16_t aDTyp) {
-  switch (aDTyp) {
-    case DTyp_Double: return 8;
-    case DTyp_Long:
-    case DTyp_Date: return 4;
-    case DTyp_Short:
-    case DTyp_UShort:
-    case DTyp_Time: return 2;
-    default: return 0;
-  }
-}
-
-// A zeroed key block of at least the type's size and the 4 bytes of a reference.
-Hdl New_Key(int32_t aLen, int16_t aDTyp) {
-  int32_t n = aLen;
-  if (n < Key_Size(aDTyp)) n = Key_Size(aDTyp);
-  if (n < 4) n = 4;
-  Hdl h = Hdl_New(n);
-  if (h) memset(h, 0, static_cast<size_t>(n));
-  return h;
-}
 
 // The children of a base record in a subfile, copied out of the field's
 // work table; false when the file has no owner.
@@ -88,7 +60,27 @@ void Reduce(std::vector<Pending> *aStack) {
 
 }  // namespace
 
-void DBSearch_Install_Invalid_Tip(SearchInvalidTipProc aProc) { gInvalidTip = aProc; }
+int32_t Search_Key_Size(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double: return 8;
+    case DTyp_Long:
+    case DTyp_Date: return 4;
+    case DTyp_Short:
+    case DTyp_UShort:
+    case DTyp_Time: return 2;
+    default: return 0;
+  }
+}
+
+// A zeroed key block of at least the type's size and the 4 bytes of a reference.
+Hdl Search_New_Key(int32_t aLen, int16_t aDTyp) {
+  int32_t n = aLen;
+  if (n < Search_Key_Size(aDTyp)) n = Search_Key_Size(aDTyp);
+  if (n < 4) n = 4;
+  Hdl h = Hdl_New(n);
+  if (h) memset(h, 0, static_cast<size_t>(n));
+  return h;
+}
 
 void cSearchTbl::VLT_Disp_Lines() {
   for (int32_t i = 1; i <= mNumLines; ++i) {
@@ -156,7 +148,7 @@ void DBSearch::DBSearch_Set_Line(int32_t aLine, uint16_t aFileID, uint16_t aFldI
   cFld *fld = aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
   SearchLine l = {aFileID, aFldID, Search_Eq, 0, 0, static_cast<int16_t>(fld ? fld->Fld_Get_DTyp() : DTyp_Text), 0, nullptr, 0, 0};
   if (l.DTyp <= 0) l.DTyp = DTyp_Text;
-  l.KeyVal = New_Key(0, l.DTyp);
+  l.KeyVal = Search_New_Key(0, l.DTyp);
   if (!l.KeyVal) return;
   SearchLine old;
   if (DBSearch_Get_Line(aLine, &old)) {
@@ -200,7 +192,7 @@ cFld *DBSearch::DBSearch_Get_Fld(int32_t aLine) const {
 bool DBSearch::DBSearch_Set_KeyVal(int32_t aLine, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
   SearchLine l;
   if (aLen < 0 || aLen > MaxShort || !DBSearch_Get_Line(aLine, &l)) return false;
-  Hdl key = New_Key(aLen, l.DTyp);
+  Hdl key = Search_New_Key(aLen, l.DTyp);
   if (!key) return false;
   const uint8_t *src = aBlock ? aBlock + aOffset : static_cast<const uint8_t *>(aPtr);
   if (aLen > 0 && src) memcpy(key, src, static_cast<size_t>(aLen));
@@ -224,7 +216,7 @@ bool DBSearch::DBSearch_Set_KeyRef(int32_t aLine, uint16_t aFileID, uint16_t aFl
 bool DBSearch::DBSearch_Set_NoValue(int32_t aLine) {
   SearchLine l;
   if (!DBSearch_Get_Line(aLine, &l)) return false;
-  Hdl key = New_Key(Search_Empty_Key, l.DTyp);
+  Hdl key = Search_New_Key(Search_Empty_Key, l.DTyp);
   if (!key) return false;
   Disp_Hdl(l.KeyVal);
   l.KeyVal = key;
@@ -370,419 +362,4 @@ bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
     if (l.RParen) Reduce(&stack);
   }
   return stack.back().mResult;
-}
-
-// ---- keys as text ---------------------------------------------------------------------------------
-
-namespace {
-struct Offered {
-  cStr mName;
-  uint16_t mFileID, mFldID;
-  int16_t mDTyp;
-};
-
-// The fields a key may name: the base file's, then the subfields of its
-// special fields, named after their owner.
-void Offered_Flds(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
-  cDBFile *file = aDB ? aDB->DB_Get_File(aFileID) : nullptr;
-  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
-    cFld *fld = file->DBFile_Get_Fld(file->DBFile_Get_FldID_At_Pos(pos));
-    if (!fld) continue;
-    cIMOneToManyFld *owner = dynamic_cast<cIMOneToManyFld *>(fld);
-    if (!owner) {
-      if (fld->Fld_Get_DTyp() <= 0) continue;
-      aOut->emplace_back();
-      aOut->back().mName.Str_Set(&fld->mName);
-      aOut->back().mFileID = aFileID, aOut->back().mFldID = fld->mFldID, aOut->back().mDTyp = fld->Fld_Get_DTyp();
-      continue;
-    }
-    cDBFile *sub = aDB->DB_Get_File(owner->mChildFileID);
-    for (int32_t sp = 1; sub && sp <= sub->DBFile_Get_LastFldPos(); ++sp) {
-      cFld *sf = sub->DBFile_Get_Fld(sub->DBFile_Get_FldID_At_Pos(sp));
-      if (!sf || !sf->mListed || sf->Fld_Get_DTyp() <= 0) continue;
-      aOut->emplace_back();
-      Offered &o = aOut->back();
-      if (!owner->OneToManyFld_Edit_Thru_SubFld()) {
-        o.mName.Str_Set(&owner->mName);
-        o.mName.Str_Append_CStr(".");
-      }
-      o.mName.Str_Append(&sf->mName);
-      o.mFileID = sub->mFileID, o.mFldID = sf->mFldID, o.mDTyp = sf->Fld_Get_DTyp();
-    }
-  }
-}
-
-// The value menu's choices: the two special values, then the fields.
-void Offered_Choices(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
-  aOut->resize(2);
-  (*aOut)[0].mName.Str_Set_CStr("File Date");
-  (*aOut)[0].mFileID = Search_Ref_Special, (*aOut)[0].mFldID = Search_Special_FileDate, (*aOut)[0].mDTyp = DTyp_Date;
-  (*aOut)[1].mName.Str_Set_CStr("File Time");
-  (*aOut)[1].mFileID = Search_Ref_Special, (*aOut)[1].mFldID = Search_Special_FileTime, (*aOut)[1].mDTyp = DTyp_Time;
-  Offered_Flds(aDB, aFileID, aOut);
-}
-
-bool Is_Text(const cStr *aStr, const char *aText) { return aStr->Str_Cmp_CStr(aText) == 0 && aStr->mLen == CStr_Len(aText); }
-}  // namespace
-
-bool DBSearch::DBSearch_Set_KeyVal_From_Menu(int32_t aLine, int32_t aChoice) {
-  SearchLine l;
-  if (!DBSearch_Get_Line(aLine, &l)) return false;
-  std::deque<Offered> offered;
-  Offered_Choices(DB, BaseFileID, &offered);
-  if (aChoice < 1 || aChoice > static_cast<int32_t>(offered.size())) return false;
-  const Offered &o = offered[static_cast<size_t>(aChoice - 1)];
-  if (o.mDTyp != l.DTyp) {
-    Bug_Str("Field/Value MisMatch ...");
-    return false;
-  }
-  return DBSearch_Set_KeyRef(aLine, o.mFileID, o.mFldID);
-}
-
-bool DBSearch::DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText) {
-  SearchLine l;
-  if (!aText || !DBSearch_Get_Line(aLine, &l)) return false;
-  l.WildCard = 0;
-  Put_Line(aLine, l);
-  if (Is_Text(aText, "---")) return DBSearch_Set_NoValue(aLine);
-  int32_t n = aText->mLen;
-  if (n >= 3 && aText->Str_Get_Char(0) == '[' && aText->Str_Get_Char(n - 1) == ']') {
-    cStr inner;
-    aText->Str_Get_Substr(&inner, 1, n - 2);
-    std::deque<Offered> offered;
-    Offered_Choices(DB, BaseFileID, &offered);
-    for (const Offered &o : offered) {
-      if (o.mName.Str_CmpN(&inner, inner.mLen) != 0 || o.mName.mLen < inner.mLen) continue;
-      if (o.mDTyp != l.DTyp) {
-        Bug_Str("Field/Value MisMatch ...");
-        return false;
-      }
-      return DBSearch_Set_KeyRef(aLine, o.mFileID, o.mFldID);
-    }
-  }
-  cFld *fld = DB ? DB->DB_Get_Fld(l.FileID, l.FldID) : nullptr;
-  if (!fld) return false;
-  cStr text;
-  text.Str_Set(aText);
-  if (fld->Fld_Get_DTyp() == DTyp_Text && text.mLen >= 2) {
-    if (text.Str_Get_Char(0) == '*') l.WildCard += 1, text.Str_Delete(0, 0);
-    if (text.mLen >= 1 && text.Str_Get_Char(text.mLen - 1) == '*') l.WildCard += 2, text.Str_Delete(text.mLen - 1, text.mLen - 1);
-  }
-  FldValRef ref = {};
-  if (!fld->Fld_Str_To_Val(&text, nullptr, &ref)) return false;
-  Put_Line(aLine, l);
-  return DBSearch_Set_KeyVal(aLine, ref.mBlock, ref.mOffset, ref.mPtr, ref.mLen);
-}
-
-void DBSearch::DBSearch_Get_KeyVal_Str(int32_t aLine, cStr *aOut) {
-  aOut->Str_Clear();
-  SearchLine l;
-  cFld *fld = DBSearch_Get_Fld(aLine);
-  if (!fld || !DBSearch_Get_Line(aLine, &l)) return;
-  if (l.KeyLen == Search_KeyLen_None) {
-    aOut->Str_Set_CStr("---");
-    return;
-  }
-  if (l.KeyLen == Search_KeyLen_Ref) {
-    uint16_t ref[2];
-    memcpy(ref, l.KeyVal, 4);
-    aOut->Str_Set_CStr("[");
-    cFld *to = DB->DB_Get_Fld(ref[0], ref[1]);
-    if (ref[0] == Search_Ref_Special) aOut->Str_Append_CStr(ref[1] == Search_Special_FileTime ? "File Time" : "File Date");
-    else if (to) aOut->Str_Append(&to->mName);
-    else aOut->Str_Append_CStr("?");
-    aOut->Str_Append_CStr("]");
-    return;
-  }
-  fld->Fld_Val_To_Str(FldValRef_Make(l.KeyVal, 0, nullptr, l.KeyLen), nullptr, aOut);
-  if (l.DTyp != DTyp_Text) return;
-  if (l.WildCard == 1 || l.WildCard == 3) aOut->Str_Insert_Char(0, '*');
-  if (l.WildCard == 2 || l.WildCard == 3) aOut->Str_Insert_Char(Str_End, '*');
-}
-
-// ---- fields changed --------------------------------------------------------------------------------
-
-void DBSearch::Invalidate_Line(int32_t aLine) {
-  DBSearch_Set_NoValue(aLine);
-  if (gInvalidTip) gInvalidTip();
-  Invalid = 1;
-}
-
-void DBSearch::DBSearch_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t, bool aChanged, bool aDeleted) {
-  if (!aChanged && !aDeleted) return;
-  cFld *fld = DB ? DB->DB_Get_Fld(aFileID, aFldID) : nullptr;
-  for (int32_t i = 1; i <= DBSearch_Num_Lines(); ++i) {
-    SearchLine l;
-    DBSearch_Get_Line(i, &l);
-    bool onFld = l.FileID == aFileID && l.FldID == aFldID;
-    if (onFld && (aDeleted || (fld && fld->Fld_Get_DTyp() <= 0))) {
-      if (gInvalidTip) gInvalidTip();
-      Invalid = 1;
-      Disp_Hdl(l.KeyVal);
-      SearchTbl->VLT_Delete_Line(i--);
-      continue;
-    }
-    uint16_t ref[2] = {0, 0};
-    if (l.KeyLen == Search_KeyLen_Ref && l.KeyVal) memcpy(ref, l.KeyVal, 4);
-    if (ref[0] == aFileID && ref[1] == aFldID) {
-      Invalidate_Line(i);
-      continue;
-    }
-    if (!onFld || !aChanged) continue;
-    bool converted = false;
-    if (l.KeyLen >= 0 && fld) {
-      cStr text;
-      text.Str_Set_DTyp_Val(l.DTyp, l.KeyVal, 0, nullptr, l.KeyLen);
-      FldValRef ref2 = {};
-      if (fld->Fld_Str_To_Val(&text, nullptr, &ref2)) {
-        l.DTyp = fld->Fld_Get_DTyp();
-        Put_Line(i, l);
-        converted = DBSearch_Set_KeyVal(i, ref2.mBlock, ref2.mOffset, ref2.mPtr, ref2.mLen);
-      }
-    }
-    if (!converted) Invalidate_Line(i);
-  }
-}
-
-void DBSearch::DBSearch_Dump(const char *aLabel) {
-  Bug_Str("Dump DBSearch");
-  Bug_Str_Text("aDumpStr", aLabel ? aLabel : "");
-  Bug_Separator();
-  char name[256];
-  mName.Str_To_ANSI(name, sizeof name);
-  Bug_Str_Text("Search Name: ", name);
-  Bug_Str_Long("BaseFileID = ", BaseFileID);
-  Bug_Heading("SearchTbl: FileID, FldID, Comp, Linker");
-  for (int32_t i = 1; i <= DBSearch_Num_Lines(); ++i) {
-    SearchLine l;
-    DBSearch_Get_Line(i, &l);
-    Bug_TblLine_4Long(i, l.FileID, l.FldID, l.Comp, l.Linker);
-    cStr key;
-    DBSearch_Get_KeyVal_Str(i, &key);
-    key.Str_To_ANSI(name, sizeof name);
-    Bug_Str_Text("*** KeyVal: ", name);
-  }
-}
-
-// ---- stream ---------------------------------------------------------------------------------------
-
-namespace {
-ErrCd Put_Key(cRWBf *aBuf, const SearchLine &l) {
-  const uint8_t *k = l.KeyVal;
-  if (l.KeyLen == Search_KeyLen_Ref) {
-    uint16_t ref[2] = {0, 0};
-    if (k) memcpy(ref, k, 4);
-    ErrCd err = aBuf->RWBf_Put_UShort(ref[0]);
-    return err ? err : aBuf->RWBf_Put_UShort(ref[1]);
-  }
-  switch (l.DTyp) {
-    case DTyp_Text: {
-      cStr s;
-      if (l.KeyLen >= 2 && k) s.Str_Set_WChars(reinterpret_cast<const UniChar *>(k), l.KeyLen / 2);
-      return s.Str_PutTo_RWBf(aBuf);
-    }
-    case DTyp_Double: {
-      double d = 0;
-      memcpy(&d, k, 8);
-      return aBuf->RWBf_Put_Double(d);
-    }
-    case DTyp_Long:
-    case DTyp_Date: {
-      int32_t v = 0;
-      memcpy(&v, k, 4);
-      return aBuf->RWBf_Put_Long(v);
-    }
-    case DTyp_Short:
-    case DTyp_UShort:
-    case DTyp_Time: {
-      int16_t v = 0;
-      memcpy(&v, k, 2);
-      return aBuf->RWBf_Put_Short(v);
-    }
-    default: return 0;
-  }
-}
-
-// Reads a key into a new block; a text key's length is its string's.
-ErrCd Get_Key(cRWBf *aBuf, SearchLine *l) {
-  if (l->KeyLen == Search_KeyLen_Ref) {
-    uint16_t ref[2] = {0, 0};
-    ErrCd err = aBuf->RWBf_Get_UShort(&ref[0]);
-    if (!err) err = aBuf->RWBf_Get_UShort(&ref[1]);
-    if (err) return err;
-    if (!(l->KeyVal = New_Key(4, l->DTyp))) return ErrStream;
-    memcpy(l->KeyVal, ref, 4);
-    return 0;
-  }
-  if (l->KeyLen < Search_KeyLen_None) return aBuf->mErr = ErrStream;
-  bool none = l->KeyLen == Search_KeyLen_None;
-  if (l->DTyp == DTyp_Text) {
-    cStr s;
-    ErrCd err = s.Str_GetFrom_RWBf(aBuf);
-    if (err) return err;
-    int32_t bytes = s.mLen * 2;
-    if (!(l->KeyVal = New_Key(none ? Search_Empty_Key : bytes, l->DTyp))) return ErrStream;
-    if (!none) {
-      s.Str_Copy_To_Wide(reinterpret_cast<UniChar *>(l->KeyVal), s.mLen, false);
-      l->KeyLen = static_cast<int16_t>(bytes > MaxShort ? MaxShort - 1 : bytes);
-    }
-    return 0;
-  }
-  int32_t size = Key_Size(l->DTyp);
-  if (!(l->KeyVal = New_Key(none ? Search_Empty_Key : size, l->DTyp))) return ErrStream;
-  if (!none) l->KeyLen = static_cast<int16_t>(size);
-  ErrCd err = 0;
-  if (l->DTyp == DTyp_Double) {
-    double d = 0;
-    err = aBuf->RWBf_Get_Double(&d);
-    memcpy(l->KeyVal, &d, 8);
-  } else if (size == 4) {
-    int32_t v = 0;
-    err = aBuf->RWBf_Get_Long(&v);
-    memcpy(l->KeyVal, &v, 4);
-  } else if (size == 2) {
-    int16_t v = 0;
-    err = aBuf->RWBf_Get_Short(&v);
-    memcpy(l->KeyVal, &v, 2);
-  }
-  return err;
-}
-}  // namespace
-
-ErrCd DBSearch::Obj_PutFlds_RWBf(cRWBf *aBuf) {
-  Version = DBSearch_Version;
-  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
-  if (!err) err = aBuf->RWBf_Put_UShort(Version);
-  if (!err) err = mName.Str_PutTo_RWBf(aBuf);
-  if (!err) err = aBuf->RWBf_Put_UShort(BaseFileID);
-  if (!err) err = aBuf->RWBf_Put_UChar(Invalid);
-  if (!err) err = aBuf->RWBf_Put_UShort(1);
-  int32_t n = DBSearch_Num_Lines();
-  if (!err) err = aBuf->RWBf_Put_Long(n);
-  for (int32_t i = 1; i <= n && !err; ++i) {
-    SearchLine l;
-    DBSearch_Get_Line(i, &l);
-    const int16_t w[7] = {static_cast<int16_t>(l.FileID), static_cast<int16_t>(l.FldID), l.Comp, l.Linker,
-                          l.WildCard, l.DTyp, l.KeyLen};
-    for (int k = 0; k < 7 && !err; ++k) err = aBuf->RWBf_Put_Short(w[k]);
-    if (!err) err = Put_Key(aBuf, l);
-    if (!err) err = aBuf->RWBf_Put_UChar(l.LParen);
-    if (!err) err = aBuf->RWBf_Put_UChar(l.RParen);
-  }
-  if (!err) err = aBuf->RWBf_Put_Short(MultiVal);
-  return mErr = err;
-}
-
-ErrCd DBSearch::Get_Lines(cRWBf *aBuf) {
-  uint16_t format = 0;
-  int32_t n = 0;
-  ErrCd err = aBuf->RWBf_Get_UShort(&format);
-  if (!err) err = aBuf->RWBf_Get_Long(&n);
-  if (err) return err;
-  // a line takes 16 bytes at least
-  if (format != 1 || n < 0 || n > aBuf->RWBf_Bytes_Left() / 16) return aBuf->mErr = ErrStream;
-  for (int32_t i = 1; i <= n; ++i) {
-    int16_t w[7];
-    for (int k = 0; k < 7 && !err; ++k) err = aBuf->RWBf_Get_Short(&w[k]);
-    if (err) return err;
-    SearchLine l = {static_cast<uint16_t>(w[0]), static_cast<uint16_t>(w[1]), w[2], w[3], w[4], w[5], w[6], nullptr, 0, 0};
-    err = Get_Key(aBuf, &l);
-    if (!err && !SearchTbl->VLT_Insert_Line(SearchTbl->mNumLines + 1, &l)) err = ErrStream;
-    if (err) {
-      Disp_Hdl(l.KeyVal);
-      return err;
-    }
-    SearchLine *p = reinterpret_cast<SearchLine *>(SearchTbl->VLT_LinePtr_NoCheck(SearchTbl->mNumLines));
-    uint8_t lp = 0, rp = 0;
-    err = aBuf->RWBf_Get_UChar(&lp);
-    if (!err) err = aBuf->RWBf_Get_UChar(&rp);
-    if (err) return err;
-    SearchLine done;
-    memcpy(&done, p, sizeof done);
-    done.LParen = lp, done.RParen = rp;
-    memcpy(p, &done, sizeof done);
-  }
-  return 0;
-}
-
-// Lines of 56 bytes: seven words, 40 key bytes (1-byte text), two brackets.
-ErrCd DBSearch::Get_Old_Lines(cRWBf *aBuf) {
-  cVLT *old = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
-  if (!old) return aBuf->mErr ? aBuf->mErr : ErrStream;
-  ErrCd err = old->mNumLines > 0 && old->mSizeLine != Search_Old_Line ? ErrStream : 0;
-  for (int32_t i = 1; i <= old->mNumLines && !err; ++i) {
-    ByteRdr rdr(old->VLT_LinePtr_NoCheck(i), Search_Old_Line, aBuf->RWBf_Order());
-    int16_t w[7];
-    for (int16_t &x : w) x = rdr.Get_I16();
-    SearchLine l = {static_cast<uint16_t>(w[0]), static_cast<uint16_t>(w[1]), w[2], w[3], w[4], w[5], w[6], nullptr, 0, 0};
-    const uint8_t *key = rdr.Here();
-    ByteRdr krdr(key, Search_Old_Key, aBuf->RWBf_Order());
-    rdr.Skip(Search_Old_Key);
-    l.LParen = rdr.Get_U8();
-    l.RParen = rdr.Get_U8();
-    bool ref = l.KeyLen == Search_KeyLen_Ref;
-    if (!ref && (l.KeyLen < Search_KeyLen_None || l.KeyLen > Search_Old_Key)) {
-      err = ErrStream;
-      break;
-    }
-    bool none = l.KeyLen == Search_KeyLen_None;
-    int32_t len = ref ? 4 : none ? Search_Empty_Key : (l.DTyp == DTyp_Text ? 2 * l.KeyLen : l.KeyLen);
-    if (!(l.KeyVal = New_Key(len, l.DTyp))) {
-      err = ErrStream;
-      break;
-    }
-    if (ref) {
-      uint16_t r[2] = {krdr.Get_U16(), krdr.Get_U16()};
-      memcpy(l.KeyVal, r, 4);
-    } else if (!none && l.DTyp == DTyp_Text) {
-      for (int32_t c = 0; c < l.KeyLen; ++c) {
-        UniChar ch = key[c];
-        memcpy(l.KeyVal + 2 * c, &ch, 2);
-      }
-      l.KeyLen = static_cast<int16_t>(2 * l.KeyLen);
-    } else if (!none) {
-      int32_t size = Key_Size(l.DTyp);
-      if (size == 8) {
-        uint64_t u = krdr.Get_U64();
-        memcpy(l.KeyVal, &u, 8);
-      } else if (size == 4) {
-        uint32_t u = krdr.Get_U32();
-        memcpy(l.KeyVal, &u, 4);
-      } else if (size == 2) {
-        uint16_t u = krdr.Get_U16();
-        memcpy(l.KeyVal, &u, 2);
-      }
-      l.KeyLen = static_cast<int16_t>(size);   // a key of a type without one keeps nothing
-    }
-    if (!SearchTbl->VLT_Insert_Line(SearchTbl->mNumLines + 1, &l)) {
-      Disp_Hdl(l.KeyVal);
-      err = ErrStream;
-    }
-  }
-  Disp_Obj(old);
-  return err;
-}
-
-ErrCd DBSearch::Obj_GetFlds_RWBf(cRWBf *aBuf) {
-  Disp_Obj(SearchTbl);
-  SearchTbl = static_cast<cSearchTbl *>(VLT_New(new cSearchTbl, sizeof(SearchLine)));
-  DB = nullptr;
-  ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
-  if (!SearchTbl) err = ErrStream;
-  if (!err) err = aBuf->RWBf_Get_UShort(&Version);
-  if (!err && (Version < 1 || Version > DBSearch_Version)) err = aBuf->mErr = ErrStream;
-  if (!err && Version > 3) {
-    err = mName.Str_GetFrom_RWBf(aBuf);
-  } else if (!err) {
-    char name[256];
-    err = aBuf->RWBf_Get_CStr(name, sizeof name);
-    if (!err) mName.Str_Set_ANSI(name);
-  }
-  if (!err) err = aBuf->RWBf_Get_UShort(&BaseFileID);
-  Invalid = 0;
-  if (!err && Version > 1) err = aBuf->RWBf_Get_UChar(&Invalid);
-  if (!err) err = Version > 3 ? Get_Lines(aBuf) : Get_Old_Lines(aBuf);
-  MultiVal = Search_All;
-  if (!err && Version > 2) err = aBuf->RWBf_Get_Short(&MultiVal);
-  return mErr = err;
 }

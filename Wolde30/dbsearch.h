@@ -133,6 +133,11 @@ class DBSearch : public cObj {
   void Invalidate_Line(int32_t aLine);
 };
 
+// The bytes a key of a type holds (0 for a type without keys), and a new
+// zeroed key block of at least that size and the 4 bytes of a reference.
+int32_t Search_Key_Size(int16_t aDTyp);
+Hdl Search_New_Key(int32_t aLen, int16_t aDTyp);
+
 DBSearch *DBSearch_New(DBSearch *aStorage);
 DBSearch *DBSearch_Setup(DBSearch *aStorage, const cStr *aName, cDB *aDB, uint16_t aBaseFileID);
 // A copy through a memory stream, with this search's database and a new
