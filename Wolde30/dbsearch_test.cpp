@@ -80,6 +80,10 @@ DBSearch *Made_Search() {
 
 template <class T> T *Read_Into(const Bytes &aBytes, bool aBig, T *aStorage) {
   cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  if (!buf) {
+    Obj_Free_Storage(aStorage);
+    return nullptr;
+  }
   StrmFmt fmt = StrmFmt_Own();
   fmt.mSwap = aBig;
   buf->RWBf_Set_Fmt(fmt);
@@ -692,6 +696,44 @@ TEST(DBSearch, FieldChangesRepairOrDropLines) {
   DBSearch_Install_Invalid_Tip(nullptr);
   Disp_Obj(sort);
   Disp_Obj(s);
+}
+
+}  // namespace
+
+namespace {
+
+// Every allocation that fails while a search or sort is read (or copied)
+// ends in no object, never in half of one.
+TEST(DBSearchSort, FailedAllocations) {
+  Bytes search = Search_V4(false), old = Search_Old(false, 3), sort = Sort_Bytes(false, 2);
+  int failures = 0;
+  for (long nth = 1; nth <= 60; ++nth) {
+    for (const Bytes *b : {&search, &old}) {
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      DBSearch *s = Read_Into(*b, false, new DBSearch);
+      Os_Fault_Clear();
+      if (!s) {
+        ++failures;
+        continue;
+      }
+      DBSearch *fresh = Read_Into(*b, false, new DBSearch);
+      EXPECT_EQ(Stream_Of(s), Stream_Of(fresh)) << nth;
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      DBSearch *dup = DBSearch_Duplicate(s, new DBSearch, nullptr);
+      Os_Fault_Clear();
+      if (dup) EXPECT_EQ(Stream_Of(dup), Stream_Of(fresh)) << nth;
+      Disp_Obj(dup);
+      Disp_Obj(fresh);
+      Disp_Obj(s);
+    }
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    DBSort *t = Read_Into(sort, false, new DBSort);
+    Os_Fault_Clear();
+    if (t) EXPECT_EQ(Stream_Of(t), sort) << nth;
+    else ++failures;
+    Disp_Obj(t);
+  }
+  EXPECT_GT(failures, 0) << "the reads allocate";
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ ErrCd DBSearch::Obj_GetFlds_RWBf(cRWBf *aBuf) {
     char name[256];
     err = aBuf->RWBf_Get_CStr(name, sizeof name);
     if (!err) mName.Str_Set_ANSI(name);
+    if (!err && name[0] && mName.Str_Is_Empty()) err = ErrStream;   // the name could not be kept
   }
   if (!err) err = aBuf->RWBf_Get_UShort(&BaseFileID);
   Invalid = 0;

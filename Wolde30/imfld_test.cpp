@@ -611,3 +611,30 @@ TEST(IMFld, FactoryByTagInEitherOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failed allocation while a kind is read ends in no field, never in a
+// field with parts missing.
+TEST(IMFld, FailedAllocationsWhileReading) {
+  int failures = 0;
+  for (const KindCase &c : kKindCases) {
+    Bytes b = Kind_Bytes(c, false);
+    for (long nth = 1; nth <= 40; ++nth) {
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      cMemRWBf *buf = MemRWBf_Make_Reader(b.data(), static_cast<int32_t>(b.size()));
+      cObj *obj = buf ? buf->RWBf_Get_New_Obj() : nullptr;
+      Os_Fault_Clear();
+      Disp_Obj(buf);
+      if (!obj) {
+        ++failures;
+        continue;
+      }
+      EXPECT_EQ(Stream_Of(obj), b) << c.mTag << " at " << nth;
+      Disp_Obj(obj);
+    }
+  }
+  EXPECT_GT(failures, 0);
+}
+
+}  // namespace

@@ -385,3 +385,42 @@ TEST(Password, HostileBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failed allocation while the record is written fails the write (the
+// document is never saved unprotected); while it is read, the read fails.
+TEST(Password, FailedAllocations) {
+  cPassword *rec = Password_New();
+  rec->mAccess = PwAccess_ReadWrite;
+  rec->mPassword.Str_Set_CStr("abc");
+  cMemRWBf *whole = MemRWBf_Make(8, true);
+  ASSERT_EQ(Password_Write_Blocks(whole, rec), 0);
+  Bytes doc(whole->mData, whole->mData + whole->mEnd);
+  Disp_Obj(whole);
+  int writeFailures = 0, readFailures = 0;
+  for (long nth = 1; nth <= 40; ++nth) {
+    cMemRWBf *out = MemRWBf_Make(8, true);
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    ErrCd err = Password_Write_Blocks(out, rec);
+    Os_Fault_Clear();
+    if (err) ++writeFailures;
+    else EXPECT_EQ(Bytes(out->mData, out->mData + out->mEnd), doc) << nth;
+    Disp_Obj(out);
+    cMemRWBf *in = Reader(doc, false);
+    cPassword *back = nullptr;
+    bool ro = false;
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    err = Password_Read_Blocks(in, 3, &back, &ro);
+    Os_Fault_Clear();
+    if (err) ++readFailures;
+    else EXPECT_TRUE(Password_Matches(back, &rec->mPassword)) << nth;
+    Disp_Obj(back);
+    Disp_Obj(in);
+  }
+  EXPECT_GT(writeFailures, 0);
+  EXPECT_GT(readFailures, 0);
+  Disp_Obj(rec);
+}
+
+}  // namespace
