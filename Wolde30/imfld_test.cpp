@@ -537,6 +537,17 @@ TEST(ContactFld, FullAddressAssembly) {
       {{{Contact_First, "Ada"}, {Contact_WorkPhone, "555"}}, {{Contact_WorkPhone, true}}, "Ada|Work Phone: 555"},
       {{{Contact_First, "Ada"}, {Contact_Last, "Byron"}}, {{Contact_Last, false}}, "Ada"},
       {{{Contact_JobTitle, "Eng"}, {Contact_Company, "Forge"}}, {}, "Eng|Forge"},
+      // a long address whose end changes
+      {{{Contact_Addr1, "A123456789B123456789C123456789D123456789E123456789F123456789G123456789H123456789"
+                        "I123456789J123456789K123456789L123456789M123456789N123456789O123456789P123456789"
+                        "Q123456789R123456789S123456789T123456789U123456789V123456789W123456789X123456789"
+                        "Y123456789Z123456789"},
+        {Contact_City, "Leeds"}, {Contact_City, "Yorks"}},
+       {},
+       "A123456789B123456789C123456789D123456789E123456789F123456789G123456789H123456789"
+       "I123456789J123456789K123456789L123456789M123456789N123456789O123456789P123456789"
+       "Q123456789R123456789S123456789T123456789U123456789V123456789W123456789X123456789"
+       "Y123456789Z123456789|Yorks"},
   };
   for (const Case &c : cases) {
     cTestIMDB *db = Test_IMDB();
