@@ -146,7 +146,7 @@ void DBSearch::Put_Line(int32_t aLine, const SearchLine &aSrc) {
 void DBSearch::DBSearch_Set_Line(int32_t aLine, uint16_t aFileID, uint16_t aFldID, cDB *aDB) {
   if (!SearchTbl) return;
   cFld *fld = aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
-  SearchLine l = {aFileID, aFldID, Search_Eq, 0, 0, static_cast<int16_t>(fld ? fld->Fld_Get_DTyp() : DTyp_Text), 0, nullptr, 0, 0};
+  SearchLine l = {aFileID, aFldID, Search_Eq, 0, 0, fld ? fld->Fld_Get_DTyp() : static_cast<int16_t>(DTyp_Text), 0, nullptr, 0, 0};
   if (l.DTyp <= 0) l.DTyp = DTyp_Text;
   l.KeyVal = Search_New_Key(0, l.DTyp);
   if (!l.KeyVal) return;
@@ -181,7 +181,7 @@ void DBSearch::DBSearch_Set_Parens(int32_t aLine, bool aLeft, bool aRight) {
 
 int16_t DBSearch::DBSearch_Get_DTyp(int32_t aLine) const {
   SearchLine l;
-  return DBSearch_Get_Line(aLine, &l) ? l.DTyp : DTyp_Text;
+  return DBSearch_Get_Line(aLine, &l) ? l.DTyp : static_cast<int16_t>(DTyp_Text);
 }
 
 cFld *DBSearch::DBSearch_Get_Fld(int32_t aLine) const {

@@ -424,9 +424,9 @@ bool Model_Match(const std::vector<Crit> &aCrits, const Rec &r, int16_t aMultiVa
       while (end < aCrits.size() - 1 && !aCrits[end].mR) ++end;
     bool val = Model_Line(aCrits[i], r, aMultiVal);
     for (size_t k = i + 1; k <= end; ++k)
-      val = Join(val, aCrits[k - 1].mLinker ? aCrits[k - 1].mLinker : Search_And, Model_Line(aCrits[k], r, aMultiVal));
+      val = Join(val, aCrits[k - 1].mLinker ? aCrits[k - 1].mLinker : static_cast<int16_t>(Search_And), Model_Line(aCrits[k], r, aMultiVal));
     acc = i == 0 ? val : Join(acc, link, val);
-    link = aCrits[end].mLinker ? aCrits[end].mLinker : Search_And;
+    link = aCrits[end].mLinker ? aCrits[end].mLinker : static_cast<int16_t>(Search_And);
     i = end + 1;
   }
   return acc;
@@ -581,7 +581,9 @@ TEST(DBSearch, KeysTypedAsText) {
     SCOPED_TRACE(c.mText);
     SearchLine l;
     s->DBSearch_Get_Line(c.mLine, &l);
-    if (c.mOK) EXPECT_EQ(l.WildCard, c.mWild) << c.mText;
+    if (c.mOK) {
+      EXPECT_EQ(l.WildCard, c.mWild) << c.mText;
+    }
     cStr shown;
     s->DBSearch_Get_KeyVal_Str(c.mLine, &shown);
     EXPECT_EQ(Text_Of(shown), c.mShown) << c.mText;
@@ -721,7 +723,9 @@ TEST(DBSearchSort, FailedAllocations) {
       Os_Fault_Set(Os_Fault_Alloc, nth);
       DBSearch *dup = DBSearch_Duplicate(s, new DBSearch, nullptr);
       Os_Fault_Clear();
-      if (dup) EXPECT_EQ(Stream_Of(dup), Stream_Of(fresh)) << nth;
+      if (dup) {
+        EXPECT_EQ(Stream_Of(dup), Stream_Of(fresh)) << nth;
+      }
       Disp_Obj(dup);
       Disp_Obj(fresh);
       Disp_Obj(s);

@@ -58,7 +58,7 @@ void DBSort::DBSort_Insert_Line(int32_t aLine, const SortLine &aSrc) {
 
 void DBSort::DBSort_New_Line(int32_t aLine, uint16_t aFileID, uint16_t aFldID, int16_t aSortDir) {
   cFld *fld = DB ? DB->DB_Get_Fld(aFileID, aFldID) : nullptr;
-  SortLine l = {aFileID, aFldID, aSortDir, static_cast<int16_t>(fld ? fld->Fld_Get_DTyp() : DTyp_Text)};
+  SortLine l = {aFileID, aFldID, aSortDir, fld ? fld->Fld_Get_DTyp() : static_cast<int16_t>(DTyp_Text)};
   DBSort_Insert_Line(aLine, l);
 }
 
