@@ -108,7 +108,7 @@ bool Same_Text(const cStr &a, const cStr &b) {
 void cContactFld::ContactFld_Build_FullAddr(cLRBf *aLRBf) {
   cDB *db = DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
-  if (!file || !dynamic_cast<cFullAddrFld *>(file->DBFile_Get_Fld(Contact_FullAddr))) return;
+  if (!file || (mFile && file == mFile) || !dynamic_cast<cFullAddrFld *>(file->DBFile_Get_Fld(Contact_FullAddr))) return;
   cStr out, v;
   for (uint16_t id = Contact_Title; id <= Contact_Last; ++id)
     if (Included_Value(this, aLRBf, id, &v)) {

@@ -516,6 +516,28 @@ TEST(IMFld, NewCurrentDateOrCalendarRecomputesTheLogs) {
   Disp_Obj(none);
 }
 
+// A document whose log names a file that is not its subfile (its own file,
+// or a file of other fields) has nothing recomputed.
+TEST(IMFld, LogsOverFilesThatAreNotTheirsChangeNothing) {
+  LogFixture fx(IMFldType_SubLog);
+  cStr name("Plan");
+  cProjLogFld *plan = static_cast<cProjLogFld *>(IMDB_Add_Special_Fld(fx.mDB, 1, IMFldType_ProjLog, &name));
+  Add_Fld(fx.mDB, 1, FldType_Text, "Title");
+  uint16_t rec = New_Rec(fx.mDB, 1);
+  Put_Text(fx.mDB, 1, 3, rec, "keep");
+  Snapshot before = Snapshot_Of(fx.mDB);
+  for (uint16_t wrong : {uint16_t(1), plan->mChildFileID}) {
+    fx.mLog->mChildFileID = wrong;
+    static_cast<cSubLogFld *>(fx.mLog)->SubLogFld_Recalc_All(3);
+    RowSet row(fx.mDB, wrong, rec);
+    static_cast<cSubLogFld *>(fx.mLog)->SubLogFld_VDate_LRBf(row.mSet, SubLog_Submitted, false);
+    EXPECT_FALSE(row.mSet->LRBf_Is_Changed());
+  }
+  plan->mChildFileID = 1;
+  plan->ProjLogFld_Recalc_All(2);
+  EXPECT_EQ(Snapshot_Of(fx.mDB), before);
+}
+
 // ---- the contact's full address ------------------------------------------------------------------
 
 TEST(ContactFld, FullAddressAssembly) {

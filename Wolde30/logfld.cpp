@@ -23,6 +23,22 @@ void Log_Solve(DateTime *aStart, DateTime *aFinish, double *aDuration, int16_t a
   Dur_Resolve(aStart, aFinish, aDuration, aUnit, aCal, aChanged, aMode);
 }
 
+// Whether a log's subfile is one: another file than the log's own, whose
+// first fields have the kind's types. A document that says otherwise is
+// left as it is.
+bool Subfile_Fits(cOneToManyFld *aLog, const int16_t *aTypes, int aCount) {
+  cDB *db = aLog->mFile ? aLog->mFile->mDB : nullptr;
+  if (!db || aLog->mChildFileID == aLog->mFile->mFileID) return false;
+  for (int i = 0; i < aCount; ++i) {
+    cFld *fld = db->DB_Get_Fld(aLog->mChildFileID, static_cast<uint16_t>(i + 1));
+    if (!fld || fld->mFldType != aTypes[i]) return false;
+  }
+  return true;
+}
+
+const int16_t kSubLogTypes[6] = {FldType_Date, FldType_Date, FldType_Date, FldType_Date, FldType_Number, FldType_Number};
+const int16_t kProjLogTypes[6] = {FldType_Text, FldType_Date, FldType_Time, FldType_Date, FldType_Time, FldType_Number};
+
 DateTime Day_At(int32_t aDay, int16_t aMins) { return aDay == NilLong ? Nil_DateTime() : DateTime{aDay, aMins}; }
 
 ErrCd Store_Long(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID, int32_t aValue) {
@@ -118,7 +134,7 @@ void cSubLogFld::SubLogFld_VDate_LRBf(cLRBf *aLRBf, uint16_t aFldID, bool) {
   Bug_Str_Long("cSubLogFld FldID: ", aFldID);
   int16_t infoMod = 0, valType = 0;
   SubLogFld_Get_InfoMod(aFldID, &infoMod, &valType);
-  if (infoMod == 0 || !aLRBf) return;
+  if (infoMod == 0 || !aLRBf || !Subfile_Fits(this, kSubLogTypes, 6)) return;
   Bug_Str_2Long("InfoMod, aValType = ", infoMod, valType);
   SubLogFld_Recalc_Pair(aLRBf, valType, infoMod);
 }
@@ -141,7 +157,7 @@ void cSubLogFld::SubLogFld_Recalc_All(int16_t aMode) {
   Bug_Str("Submittal Log - Recalculating Durations and stuff");
   cDB *db = DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
-  if (!file) return;
+  if (!file || !Subfile_Fits(this, kSubLogTypes, 6)) return;
   const uint16_t pairs[2][3] = {{SubLog_PrimReceived, SubLog_PrimReturned, SubLog_PrimDuration},
                                 {SubLog_Submitted, SubLog_Returned, SubLog_Duration}};
   uint16_t sub = mChildFileID;
@@ -208,7 +224,7 @@ void ProjLogFld_Copy_Modes(const int8_t aFrom[4], int8_t aTo[4]) {
 void cProjLogFld::ProjLogFld_VDate_LRBf(cLRBf *aLRBf, uint16_t aFldID, bool aFlag) {
   Bug_Str_Long("Project Log FldID: ", aFldID);
   int16_t infoMod = ProjLogFld_Get_InfoMod(aFldID);
-  if (infoMod == 0 || !aLRBf) return;
+  if (infoMod == 0 || !aLRBf || !Subfile_Fits(this, kProjLogTypes, 6)) return;
   Bug_Str_Long("InfoMod = ", infoMod);
   ProjLogFld_Complete_DateTime(aLRBf, aFldID);
   int16_t mode = aFlag ? 3 : mModes[infoMod];
@@ -255,7 +271,7 @@ void cProjLogFld::ProjLogFld_Solve(cLRBf *aLRBf, int16_t aChanged, int16_t aMode
 void cProjLogFld::ProjLogFld_Recalc_All(int16_t aMode) {
   cDB *db = DB_Of(this);
   cDBFile *file = db ? db->DB_Get_File(mChildFileID) : nullptr;
-  if (!file) return;
+  if (!file || !Subfile_Fits(this, kProjLogTypes, 6)) return;
   cWrkCal *cal = Cal_Of(this);
   uint16_t sub = mChildFileID;
   for (uint16_t rec = IMFld_Next_RecID(file, 0); rec; rec = IMFld_Next_RecID(file, rec)) {
