@@ -81,6 +81,14 @@ void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   DBFPkg_Read_Doc(buf, &root);
   Disp_Obj(buf);
   if (!root) return;
+  // what the document's field kinds compute runs over whatever was read
+  if (cDB *db = DBFPkg_As_DB(root)) {
+    IMDB_Recalc_SpecialFlds(db);
+    cDBFile *main = db->DB_Get_File(db->DB_Get_MainFileID());
+    for (int32_t pos = 1; main && pos <= main->DBFile_Get_LastFldPos(); ++pos)
+      if (auto *contact = dynamic_cast<cContactFld *>(main->DBFile_Get_Fld(main->DBFile_Get_FldID_At_Pos(pos))))
+        contact->ContactFld_Recalc_All();
+  }
   cMemRWBf *out = MemRWBf_Make(4096, true);
   if (out) DBFPkg_Write_Doc(out, root);
   Disp_Obj(out);
