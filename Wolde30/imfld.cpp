@@ -119,6 +119,29 @@ cFld *IMFld_Add_SubFld(cDB *aDB, cDBFile *aFile, cFld *aStorage, const cStr *aNa
   return aFile->DBFile_Add_Fld(0, aStorage, aName, aListed, aUserEntry);
 }
 
+namespace {
+// The fields of a kind's subfile, its MainLink included.
+int32_t SubFile_Flds(int16_t aFldType) {
+  switch (aFldType) {
+    case IMFldType_SubLog: return SubLog_MainLink;
+    case IMFldType_ProjLog: return ProjLog_MainLink;
+    case IMFldType_Contact: return Contact_MainLink;
+    default: return 2;
+  }
+}
+
+// Takes a subfile out again: its MainLink out of the owner's linked-by
+// lines, then the file with its fields.
+void Drop_SubFile(cDB *aDB, cDBFile *aOwner, cDBFile *aSub) {
+  for (int32_t id = 1; id <= aSub->mFldSrv->mLastID; ++id)
+    if (DBFile_As_LinkFld(aSub->DBFile_Get_Fld(static_cast<uint16_t>(id))))
+      aOwner->DBFile_Remove_LByFld(aSub->mFileID, static_cast<uint16_t>(id));
+  aDB->DB_Delete_File(aSub->mFileID);
+}
+}  // namespace
+
+// A subfile that lacks any of its fields is taken out again: nothing half
+// built stays in the document.
 cDBFile *IMDB_Build_SubFile(cDB *aDB, uint16_t aOwnerFileID, int16_t aFldType) {
   cDBFile *owner = aDB ? aDB->DB_Get_File(aOwnerFileID) : nullptr;
   if (!owner || !IMFld_Is_Special_Type(aFldType)) return nullptr;
@@ -142,12 +165,14 @@ cDBFile *IMDB_Build_SubFile(cDB *aDB, uint16_t aOwnerFileID, int16_t aFldType) {
   if (aFldType == IMFldType_ProjLog) ProjLogFld_Build_SubFlds(aDB, file, &mainLink);
   if (aFldType == IMFldType_Contact) ContactFld_Build_SubFlds(aDB, file, &mainLink);
   cLinkFld *link = static_cast<cLinkFld *>(IMFld_Add_SubFld(aDB, file, aDB->DB_New_Fld(FldType_Link), &mainLink, false, true));
-  if (!link) {
-    aDB->DB_Delete_File(file->mFileID);
+  if (link) {
+    link->mDependent = 1;
+    owner->DBFile_Add_LByFld(file->mFileID, link->mFldID);
+  }
+  if (!link || file->DBFile_Get_LastFldPos() != SubFile_Flds(aFldType) || link->mFldID != SubFile_Flds(aFldType)) {
+    Drop_SubFile(aDB, owner, file);
     return nullptr;
   }
-  link->mDependent = 1;
-  owner->DBFile_Add_LByFld(file->mFileID, link->mFldID);
   return file;
 }
 
@@ -158,12 +183,14 @@ cIMOneToManyFld *IMDB_Add_Special_Fld(cDB *aDB, uint16_t aFileID, int16_t aFldTy
   cIMOneToManyFld *fld = static_cast<cIMOneToManyFld *>(IMFld_New(aFldType));
   if (fld) fld->mChildFileID = sub->mFileID;
   fld = static_cast<cIMOneToManyFld *>(owner->DBFile_Add_Fld(0, fld, aName, true, true));
-  if (!fld) {
-    aDB->DB_Delete_File(sub->mFileID);
+  if (!aDB->mOneToManyMgr) aDB->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
+  DBOneToManyMgr *mgr = DB_Get_OneToManyMgr(aDB);
+  if (fld && mgr) mgr->DBOneToManyMgr_Add_Fld(fld);
+  if (!fld || !mgr || IMDB_Get_OneToMany_OwnerFld(aDB, sub->mFileID) != fld) {
+    if (fld) owner->DBFile_Delete_Fld(fld->mFldID);
+    Drop_SubFile(aDB, owner, sub);
     return nullptr;
   }
-  if (!aDB->mOneToManyMgr) aDB->mOneToManyMgr = DBOneToManyMgr_Finish_New(new DBOneToManyMgr);
-  if (DBOneToManyMgr *mgr = DB_Get_OneToManyMgr(aDB)) mgr->DBOneToManyMgr_Add_Fld(fld);
   return fld;
 }
 

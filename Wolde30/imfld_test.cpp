@@ -671,3 +671,33 @@ TEST(IMFld, FailedAllocationsWhileReading) {
 }
 
 }  // namespace
+
+namespace {
+
+// A special field that cannot be made whole (an allocation fails at any
+// point) leaves the document as it was.
+TEST(IMFld, FailedAllocationsWhileAddingAKind) {
+  for (int16_t type : {IMFldType_ListOfNum, IMFldType_SubLog, IMFldType_Contact}) {
+    int failures = 0;
+    for (long nth = 1; nth <= 400; nth += (nth < 40 ? 1 : 7)) {
+      cTestIMDB *db = Test_IMDB();
+      Add_Fld(db, 1, FldType_Text, "Title");
+      Snapshot before = Snapshot_Of(db);
+      cStr name("Kind");
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      cIMOneToManyFld *fld = IMDB_Add_Special_Fld(db, 1, type, &name);
+      Os_Fault_Clear();
+      if (!fld) {
+        ++failures;
+        EXPECT_EQ(Snapshot_Of(db), before) << type << " at " << nth;
+      } else {
+        EXPECT_EQ(IMDB_Get_OneToMany_OwnerFld(db, fld->mChildFileID), fld);
+        EXPECT_NE(db->DB_Get_File(fld->mChildFileID), nullptr);
+      }
+      Disp_Obj(db);
+    }
+    EXPECT_GT(failures, 0) << type;
+  }
+}
+
+}  // namespace
