@@ -1,0 +1,743 @@
+// Search and sort definitions: the stored forms of every version in both
+// byte orders, hostile streams, checking criteria, typed keys, field
+// changes, and matching and sorting thousands of random records against a
+// model written here.
+#include "dbsearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "imfld_testkit.h"
+
+namespace {
+
+// ---- stored forms -----------------------------------------------------------------------------
+
+Fixture &Fx_Text(Fixture &f, const char *aText) {
+  size_t n = strlen(aText);
+  f.U16(1).U32(static_cast<uint32_t>(2 * n));
+  for (size_t i = 0; i < n; ++i) f.U16(static_cast<uint8_t>(aText[i]));
+  return f;
+}
+
+Fixture &Fx_CText(Fixture &f, const char *aText) {
+  f.U32(static_cast<uint32_t>(strlen(aText) + 1));
+  for (const char *p = aText; *p; ++p) f.U8(static_cast<uint8_t>(*p));
+  return f.U8(0);
+}
+
+Fixture &Fx_F64(Fixture &f, double v) {
+  uint64_t u;
+  memcpy(&u, &v, 8);
+  return f.mBig ? f.U32(uint32_t(u >> 32)).U32(uint32_t(u)) : f.U32(uint32_t(u)).U32(uint32_t(u >> 32));
+}
+
+// A search of version 4 over file 1: Name contains "ab", then (Cost >= 2.5
+// Or Due < File Date), MultiVal 2.
+Bytes Search_V4(bool aBig) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(4);
+  Fx_Text(f, "Late jobs").U16(1).U8(0).U16(1).U32(3);
+  f.U16(1).U16(1).U16(1).U16(1).U16(3).U16(1).U16(4);
+  Fx_Text(f, "ab").U8(0).U8(0);
+  f.U16(1).U16(2).U16(6).U16(2).U16(0).U16(2).U16(8);
+  Fx_F64(f, 2.5).U8(1).U8(0);
+  f.U16(1).U16(3).U16(3).U16(0).U16(0).U16(7).U16(0x8002).U16(0xFFFE).U16(1).U8(0).U8(1);
+  f.U16(2);
+  return f.mB;
+}
+
+DBSearch *Made_Search() {
+  cStr name("Late jobs");
+  DBSearch *s = DBSearch_Setup(new DBSearch, &name, nullptr, 1);
+  for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, 1, static_cast<uint16_t>(i), nullptr);
+  const UniChar ab[] = {'a', 'b'};
+  s->DBSearch_Set_KeyVal(1, nullptr, 0, ab, 4);
+  s->DBSearch_Set_WildCard(1, 3);
+  s->DBSearch_Set_Linker(1, Search_And);
+  SearchLine l;
+  s->DBSearch_Get_Line(2, &l);
+  double cost = 2.5;
+  const int16_t types[3] = {DTyp_Text, DTyp_Double, DTyp_Date};
+  for (int i = 1; i <= 3; ++i) {
+    s->DBSearch_Get_Line(i, &l);
+    l.DTyp = types[i - 1];
+    memcpy(s->SearchTbl->VLT_LinePtr_NoCheck(i), &l, sizeof l);
+  }
+  s->DBSearch_Set_KeyVal(2, nullptr, 0, &cost, 8);
+  s->DBSearch_Set_Comp(2, Search_Ge);
+  s->DBSearch_Set_Linker(2, Search_Or);
+  s->DBSearch_Set_Parens(2, true, false);
+  s->DBSearch_Set_KeyRef(3, Search_Ref_Special, Search_Special_FileDate);
+  s->DBSearch_Set_Comp(3, Search_Lt);
+  s->DBSearch_Set_Parens(3, false, true);
+  s->MultiVal = Search_Any;
+  return s;
+}
+
+template <class T> T *Read_Into(const Bytes &aBytes, bool aBig, T *aStorage) {
+  cMemRWBf *buf = MemRWBf_Make_Reader(aBytes.data(), static_cast<int32_t>(aBytes.size()));
+  if (!buf) {
+    Obj_Free_Storage(aStorage);
+    return nullptr;
+  }
+  StrmFmt fmt = StrmFmt_Own();
+  fmt.mSwap = aBig;
+  buf->RWBf_Set_Fmt(fmt);
+  T *obj = static_cast<T *>(buf->RWBf_Get_Obj(aStorage));
+  Disp_Obj(buf);
+  return obj;
+}
+
+std::string Name_Of(const cStr &aStr) { return Text_Of(aStr); }
+
+TEST(DBSearch, CurrentFormInBothOrders) {
+  DBSearch *made = Made_Search();
+  EXPECT_EQ(Stream_Of(made), Search_V4(false));
+  Disp_Obj(made);
+  for (bool big : {false, true}) {
+    DBSearch *back = Read_Into(Search_V4(big), big, new DBSearch);
+    ASSERT_NE(back, nullptr) << big;
+    EXPECT_EQ(Name_Of(back->mName), "Late jobs");
+    EXPECT_EQ(back->MultiVal, Search_Any);
+    ASSERT_EQ(back->DBSearch_Num_Lines(), 3);
+    SearchLine l;
+    back->DBSearch_Get_Line(2, &l);
+    double cost = 0;
+    memcpy(&cost, l.KeyVal, 8);
+    EXPECT_EQ(cost, 2.5);
+    EXPECT_EQ(l.LParen, 1);
+    back->DBSearch_Get_Line(3, &l);
+    EXPECT_EQ(l.KeyLen, Search_KeyLen_Ref);
+    EXPECT_EQ(Stream_Of(back), Search_V4(false));
+    DBSearch *dup = DBSearch_Duplicate(back, new DBSearch, nullptr);
+    ASSERT_NE(dup, nullptr);
+    EXPECT_EQ(Stream_Of(dup), Search_V4(false));
+    Disp_Obj(dup);
+    Disp_Obj(back);
+  }
+}
+
+// An old line: seven words, 40 key bytes, two brackets.
+Fixture &Fx_Old_Line(Fixture &f, std::vector<uint16_t> aWords, std::function<void(Fixture &)> aKey, uint8_t aL,
+                     uint8_t aR) {
+  for (uint16_t w : aWords) f.U16(w);
+  size_t start = f.mB.size();
+  aKey(f);
+  while (f.mB.size() < start + 40) f.U8(0);
+  return f.U8(aL).U8(aR);
+}
+
+Bytes Search_Old(bool aBig, uint16_t aVersion, int16_t aTextLen = 3) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(aVersion);
+  Fx_CText(f, "Old").U16(1);
+  if (aVersion > 1) f.U8(1);
+  f.U32(14).U16(10).U16(0).U32(3).U16(56).U32(1).U32(3 * 56);
+  Fx_Old_Line(f, {1, 1, 1, 1, 2, 1, static_cast<uint16_t>(aTextLen)}, [](Fixture &k) { k.Raw({'a', 'b', 'c'}); }, 0, 0);
+  Fx_Old_Line(f, {1, 2, 4, 2, 0, 3, 4}, [](Fixture &k) { k.U32(70000); }, 0, 0);
+  Fx_Old_Line(f, {1, 3, 1, 0, 0, 7, 0x8002}, [](Fixture &k) { k.U16(1).U16(3); }, 0, 0);
+  if (aVersion > 2) f.U16(4);
+  return f.mB;
+}
+
+TEST(DBSearch, OlderVersionsInBothOrders) {
+  for (uint16_t v : {1, 2, 3})
+    for (bool big : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "version " << v << " big " << big);
+      DBSearch *s = Read_Into(Search_Old(big, v), big, new DBSearch);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(Name_Of(s->mName), "Old");
+      EXPECT_EQ(s->Invalid, v > 1 ? 1 : 0);
+      EXPECT_EQ(s->MultiVal, v > 2 ? 4 : 1);
+      SearchLine l;
+      s->DBSearch_Get_Line(1, &l);
+      EXPECT_EQ(l.KeyLen, 6) << "widened to 2-byte characters";
+      EXPECT_EQ(l.WildCard, 2);
+      const UniChar want[3] = {'a', 'b', 'c'};
+      EXPECT_EQ(memcmp(l.KeyVal, want, 6), 0);
+      s->DBSearch_Get_Line(2, &l);
+      int32_t key = 0;
+      memcpy(&key, l.KeyVal, 4);
+      EXPECT_EQ(key, 70000);
+      EXPECT_EQ(l.Comp, Search_Gt);
+      s->DBSearch_Get_Line(3, &l);
+      uint16_t ref[2];
+      memcpy(ref, l.KeyVal, 4);
+      EXPECT_EQ(l.KeyLen, Search_KeyLen_Ref);
+      EXPECT_EQ(ref[0], 1);
+      EXPECT_EQ(ref[1], 3);
+      // written back as version 4 and read again unchanged
+      Bytes now = Stream_Of(s);
+      DBSearch *again = Read_Into(now, false, new DBSearch);
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(Stream_Of(again), now);
+      Disp_Obj(again);
+      Disp_Obj(s);
+    }
+  EXPECT_EQ(Read_Into(Search_Old(false, 2, 41), false, new DBSearch), nullptr) << "an old key beyond 40 bytes";
+}
+
+Bytes Sort_Bytes(bool aBig, uint16_t aVersion) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(aVersion);
+  if (aVersion >= 2) Fx_Text(f, "By due");
+  else Fx_CText(f, "By due");
+  f.U16(1).U8(7);
+  f.U32(14).U16(10).U16(0).U32(2).U16(8).U32(1).U32(16);
+  f.U16(1).U16(3).U16(2).U16(7).U16(1).U16(1).U16(1).U16(1);
+  return f.mB;
+}
+
+TEST(DBSort, StoredFormsInBothOrders) {
+  DBSort *made = DBSort_Setup(new DBSort, "By due", nullptr, 1);
+  made->DBSort_Insert_Line(0, SortLine{1, 3, 2, 7});
+  made->DBSort_Insert_Line(0, SortLine{1, 1, 1, 1});
+  made->mFlag = 7;
+  EXPECT_EQ(Stream_Of(made), Sort_Bytes(false, 2));
+  Disp_Obj(made);
+  for (uint16_t v : {1, 2})
+    for (bool big : {false, true}) {
+      DBSort *back = Read_Into(Sort_Bytes(big, v), big, new DBSort);
+      ASSERT_NE(back, nullptr) << v << big;
+      EXPECT_EQ(Name_Of(back->mName), "By due");
+      SortLine l;
+      ASSERT_TRUE(back->DBSort_Get_Line(1, &l));
+      EXPECT_EQ(l.SortDir, 2);
+      EXPECT_EQ(l.DTyp, 7);
+      EXPECT_EQ(Stream_Of(back), Sort_Bytes(false, 2));
+      DBSort *dup = DBSort_Duplicate(back, new DBSort, "Copy");
+      ASSERT_NE(dup, nullptr);
+      EXPECT_EQ(Name_Of(dup->mName), "Copy");
+      Disp_Obj(dup);
+      Disp_Obj(back);
+    }
+}
+
+TEST(DBSearchSort, HostileStreams) {
+  std::vector<std::pair<Bytes, bool>> all;
+  for (bool big : {false, true}) {
+    all.push_back({Search_V4(big), true});
+    for (uint16_t v : {1, 3}) all.push_back({Search_Old(big, v), true});
+    for (uint16_t v : {1, 2}) all.push_back({Sort_Bytes(big, v), false});
+  }
+  for (size_t c = 0; c < all.size(); ++c) {
+    const Bytes &b = all[c].first;
+    bool big = c >= all.size() / 2;
+    for (size_t n = 0; n < b.size(); ++n) {
+      Bytes cut(b.begin(), b.begin() + static_cast<long>(n));
+      cObj *o = all[c].second ? static_cast<cObj *>(Read_Into(cut, big, new DBSearch))
+                              : static_cast<cObj *>(Read_Into(cut, big, new DBSort));
+      EXPECT_EQ(o, nullptr) << c << " cut " << n;
+      Disp_Obj(o);
+    }
+    for (size_t at = 0; at < b.size(); ++at)
+      for (uint8_t flip : {0x01, 0x80, 0xFF}) {
+        Bytes bad = b;
+        bad[at] ^= flip;
+        cObj *o = all[c].second ? static_cast<cObj *>(Read_Into(bad, big, new DBSearch))
+                                : static_cast<cObj *>(Read_Into(bad, big, new DBSort));
+        if (o) (void)Stream_Of(o);   // whatever was read can be written
+        Disp_Obj(o);
+      }
+  }
+}
+
+// ---- checking criteria and typed keys ---------------------------------------------------------------
+
+TEST(DBSearch, CheckingCriteria) {
+  struct L {
+    uint16_t mFileID;
+    int16_t mComp, mLinker;
+    bool mL, mR, mNoValue;
+  };
+  struct Case {
+    std::vector<L> mLines;
+    int16_t mFault;
+    int32_t mLine;
+  } cases[] = {
+      {{{1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}, SearchFault_None, 0},
+      {{{1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}}, SearchFault_NoLinker, 1},
+      {{{1, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}, SearchFault_None, 0},
+      {{{1, 0, 0, 0, 0, 0}}, SearchFault_NoComp, 1},
+      {{{1, 1, 1, 1, 0, 0}, {1, 1, 1, 1, 0, 0}}, SearchFault_NestedParen, 2},
+      {{{1, 1, 1, 0, 1, 0}}, SearchFault_CloseParen, 1},
+      {{{1, 1, 1, 1, 0, 0}, {1, 1, 0, 0, 0, 0}}, SearchFault_OpenGroup, 2},
+      {{{1, 1, 1, 1, 0, 0}, {1, 1, 0, 0, 1, 0}}, SearchFault_None, 0},
+      {{{1, 1, 1, 1, 1, 0}}, SearchFault_None, 0},
+      {{{1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 1}}, SearchFault_NoValue, 2},
+  };
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, nullptr, 1);
+    int32_t i = 0;
+    for (const L &l : cases[c].mLines) {
+      s->DBSearch_Set_Line(++i, l.mFileID, 1, nullptr);
+      s->DBSearch_Set_Comp(i, l.mComp);
+      s->DBSearch_Set_Linker(i, l.mLinker);
+      s->DBSearch_Set_Parens(i, l.mL, l.mR);
+      if (l.mNoValue) s->DBSearch_Set_NoValue(i);
+    }
+    int32_t line = -1;
+    EXPECT_EQ(s->DBSearch_VDate(&line), cases[c].mFault) << c;
+    EXPECT_EQ(line, cases[c].mLine) << c;
+    s->DBSearch_Remove_Empty_Lines();
+    for (int32_t k = 1; k <= s->DBSearch_Num_Lines(); ++k) {
+      SearchLine l;
+      s->DBSearch_Get_Line(k, &l);
+      EXPECT_NE(l.FileID, 0) << "empty lines removed";
+    }
+    Disp_Obj(s);
+  }
+}
+
+// ---- matching and sorting against a model --------------------------------------------------------------
+
+enum : uint16_t { kMainName = 1, kMainCost, kMainDue, kMainRef };
+
+struct Rec {
+  std::string mName;
+  double mCost;   // NilDouble: none
+  int32_t mDue;   // NilLong: none
+  uint16_t mRef;
+  std::vector<double> mHours;
+};
+
+struct World {
+  cTestIMDB *mDB = Test_IMDB();
+  uint16_t mSub = 0;
+  uint16_t mHoursFld = 0;
+  std::vector<Rec> mRecs;   // RecID i + 1
+  World(int aCount, unsigned aSeed) {
+    cStr other("Other");
+    mDB->DB_Add_File(0, new cDBFile, &other, true, true);
+    Add_Fld(mDB, 1, FldType_Text, "Name");
+    Add_Fld(mDB, 1, FldType_Number, "Cost");
+    Add_Fld(mDB, 1, FldType_Date, "Due");
+    Add_Link(mDB, 1, "Ref", 2, false);
+    cStr hours("Hours");
+    cIMOneToManyFld *h = IMDB_Add_Special_Fld(mDB, 1, IMFldType_ListOfNum, &hours);
+    mHoursFld = h->mFldID;
+    mSub = h->mChildFileID;
+    for (int i = 0; i < 6; ++i) New_Rec(mDB, 2);
+    std::mt19937 rng(aSeed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < aCount; ++i) {
+      Rec r;
+      int len = pick(5);
+      for (int k = 0; k < len; ++k) r.mName += static_cast<char>('a' + pick(3));
+      r.mCost = pick(7) == 0 ? NilDouble : pick(101) - 50 + (pick(2) ? 0.5 : 0);
+      r.mDue = pick(7) == 0 ? NilLong : 10000 + pick(30);
+      r.mRef = static_cast<uint16_t>(pick(6));
+      int kids = pick(4);
+      for (int k = 0; k < kids; ++k) r.mHours.push_back(pick(10) == 0 ? NilDouble : pick(20));
+      uint16_t id = New_Rec(mDB, 1);
+      if (!r.mName.empty()) Put_Text(mDB, 1, kMainName, id, r.mName.c_str());
+      if (r.mCost != NilDouble) mDB->DB_Put_FldVal(1, kMainCost, id, FldValRef_Make(nullptr, 0, &r.mCost, 8));
+      if (r.mDue != NilLong) mDB->DB_Put_FldVal(1, kMainDue, id, FldValRef_Make(nullptr, 0, &r.mDue, 4));
+      if (r.mRef) Put_Link(mDB, 1, kMainRef, id, r.mRef);
+      for (double v : r.mHours) {
+        uint16_t child = New_Rec(mDB, mSub);
+        if (v != NilDouble) mDB->DB_Put_FldVal(mSub, 1, child, FldValRef_Make(nullptr, 0, &v, 8));
+        h->OneToManyFld_Set_RecID(id, 0, child);
+      }
+      mRecs.push_back(r);
+    }
+  }
+  ~World() { Disp_Obj(mDB); }
+};
+
+// One criterion: the field (kMain* or 0 for the subfile's number), the
+// comparer, the linker, the wildcard, the key and the brackets.
+struct Crit {
+  uint16_t mFld;
+  int16_t mComp, mLinker, mWild;
+  std::string mText;
+  double mNum;
+  bool mL = false, mR = false;
+};
+
+// The model's comparison of two values of one kind: -1, 0, 1.
+int Cmp_Text(const std::string &a, const std::string &b) { return a == b ? 0 : a < b ? -1 : 1; }
+int Cmp_Num(double a, double b) {
+  bool an = a == NilDouble, bn = b == NilDouble;
+  if (an || bn) return an == bn ? 0 : an ? -1 : 1;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+bool Model_Test(const Crit &c, int cmpResult, bool aTextHit) {
+  switch (c.mComp) {
+    case Search_Eq: return aTextHit;
+    case Search_Ne: return !aTextHit;
+    case Search_Lt: return cmpResult < 0;
+    case Search_Gt: return cmpResult > 0;
+    case Search_Le: return cmpResult <= 0;
+    default: return cmpResult >= 0;
+  }
+}
+
+bool Model_Line(const Crit &c, const Rec &r, int16_t aMultiVal) {
+  if (c.mFld == kMainName) {
+    const std::string &v = r.mName, &k = c.mText;
+    bool hit;
+    if (c.mWild == 0) hit = v == k;
+    else if (k.empty() || k.size() > v.size()) hit = false;
+    else if (c.mWild == 1) hit = v.compare(v.size() - k.size(), k.size(), k) == 0;
+    else if (c.mWild == 2) hit = v.compare(0, k.size(), k) == 0;
+    else hit = v.find(k) != std::string::npos;
+    return Model_Test(c, Cmp_Text(v, k), hit);
+  }
+  auto num = [&](double v) {
+    int cmp = Cmp_Num(v, c.mNum);
+    return Model_Test(c, cmp, cmp == 0);
+  };
+  if (c.mFld == kMainCost) return num(r.mCost);
+  if (c.mFld == kMainDue) {
+    int cmp = r.mDue < c.mNum ? -1 : r.mDue > c.mNum ? 1 : 0;
+    return Model_Test(c, cmp, cmp == 0);
+  }
+  if (c.mFld == kMainRef) {
+    int cmp = r.mRef < c.mNum ? -1 : r.mRef > c.mNum ? 1 : 0;
+    return Model_Test(c, cmp, cmp == 0);
+  }
+  const std::vector<double> &h = r.mHours;
+  if (h.empty()) return num(NilDouble);
+  switch (aMultiVal) {
+    case Search_Any: return std::any_of(h.begin(), h.end(), num);
+    case Search_First: return num(h.front());
+    case Search_Last: return num(h.back());
+    default: return std::all_of(h.begin(), h.end(), num);
+  }
+}
+
+bool Join(bool a, int16_t aLinker, bool b) { return aLinker == Search_Or ? a || b : a && b; }
+
+// Left to right, a bracketed group first, joined by the linker before it.
+bool Model_Match(const std::vector<Crit> &aCrits, const Rec &r, int16_t aMultiVal) {
+  bool acc = true;
+  int16_t link = 0;
+  for (size_t i = 0; i < aCrits.size();) {
+    size_t end = i;
+    if (aCrits[i].mL)
+      while (end < aCrits.size() - 1 && !aCrits[end].mR) ++end;
+    bool val = Model_Line(aCrits[i], r, aMultiVal);
+    for (size_t k = i + 1; k <= end; ++k)
+      val = Join(val, aCrits[k - 1].mLinker ? aCrits[k - 1].mLinker : static_cast<int16_t>(Search_And), Model_Line(aCrits[k], r, aMultiVal));
+    acc = i == 0 ? val : Join(acc, link, val);
+    link = aCrits[end].mLinker ? aCrits[end].mLinker : static_cast<int16_t>(Search_And);
+    i = end + 1;
+  }
+  return acc;
+}
+
+DBSearch *Search_Of(World &w, const std::vector<Crit> &aCrits, int16_t aMultiVal) {
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+  s->MultiVal = aMultiVal;
+  int32_t i = 0;
+  for (const Crit &c : aCrits) {
+    ++i;
+    uint16_t file = c.mFld ? 1 : w.mSub, fld = c.mFld ? c.mFld : 1;
+    s->DBSearch_Set_Line(i, file, fld, w.mDB);
+    s->DBSearch_Set_Comp(i, c.mComp);
+    s->DBSearch_Set_Linker(i, c.mLinker);
+    s->DBSearch_Set_Parens(i, c.mL, c.mR);
+    if (c.mFld == kMainName) {
+      std::vector<UniChar> k(c.mText.begin(), c.mText.end());
+      s->DBSearch_Set_KeyVal(i, nullptr, 0, k.data(), static_cast<int32_t>(2 * k.size()));
+      s->DBSearch_Set_WildCard(i, c.mWild);
+    } else if (c.mFld == kMainDue) {
+      int32_t d = static_cast<int32_t>(c.mNum);
+      s->DBSearch_Set_KeyVal(i, nullptr, 0, &d, 4);
+    } else if (c.mFld == kMainRef) {
+      uint16_t r = static_cast<uint16_t>(c.mNum);
+      s->DBSearch_Set_KeyVal(i, nullptr, 0, &r, 2);
+    } else {
+      s->DBSearch_Set_KeyVal(i, nullptr, 0, &c.mNum, 8);
+    }
+  }
+  return s;
+}
+
+TEST(DBSearch, MatchesTheModelOverRandomRecords) {
+  World w(3000, 29);
+  const std::vector<std::vector<Crit>> searches = {
+      {{kMainName, Search_Eq, 0, 3, "ab", 0}},
+      {{kMainName, Search_Eq, 0, 1, "ca", 0}},
+      {{kMainName, Search_Ne, 0, 2, "b", 0}},
+      {{kMainName, Search_Lt, 0, 0, "bb", 0}},
+      {{kMainName, Search_Eq, 0, 0, "", 0}},
+      {{kMainCost, Search_Ge, Search_And, 0, "", 10}, {kMainDue, Search_Lt, Search_Or, 0, "", 10010},
+       {kMainRef, Search_Eq, 0, 0, "", 3}},
+      {{kMainRef, Search_Ne, Search_And, 0, "", 0},
+       {kMainCost, Search_Lt, Search_Or, 0, "", 0, true, false},
+       {kMainName, Search_Eq, 0, 2, "a", 0, false, true}},
+      {{kMainName, Search_Eq, Search_Or, 3, "c", 0, true, false},
+       {kMainDue, Search_Ge, Search_And, 0, "", 10020, false, true},
+       {kMainCost, Search_Gt, 0, 0, "", -25}},
+      {{0, Search_Gt, Search_And, 0, "", 5}, {kMainName, Search_Ne, 0, 0, "", 0}},
+      {{0, Search_Le, 0, 0, "", 3}},
+      {{kMainCost, Search_Eq, Search_Or, 0, "", 0.5, true, true}, {0, Search_Eq, 0, 0, "", 0}},
+  };
+  for (int16_t mv : {Search_All, Search_Any, Search_First, Search_Last})
+    for (size_t k = 0; k < searches.size(); ++k) {
+      DBSearch *s = Search_Of(w, searches[k], mv);
+      ASSERT_EQ(s->DBSearch_VDate(nullptr), SearchFault_None) << k;
+      int hits = 0;
+      for (size_t i = 0; i < w.mRecs.size(); ++i) {
+        bool want = Model_Match(searches[k], w.mRecs[i], mv);
+        bool got = s->DBSearch_Match_Rec(static_cast<uint16_t>(i + 1));
+        hits += got;
+        ASSERT_EQ(got, want) << "search " << k << " multival " << mv << " record " << i + 1;
+      }
+      EXPECT_GT(hits, 0) << k;
+      EXPECT_LT(hits, static_cast<int>(w.mRecs.size())) << k;
+      Disp_Obj(s);
+    }
+}
+
+// Keys: (field, descending); kMain* or 0 for the first child's number.
+int Model_Key_Cmp(const Rec &a, const Rec &b, const std::vector<std::pair<uint16_t, bool>> &aKeys) {
+  for (auto &k : aKeys) {
+    int c = 0;
+    switch (k.first) {
+      case kMainName: c = a.mName == b.mName ? 0 : a.mName.empty() ? -1 : b.mName.empty() ? 1 : Cmp_Text(a.mName, b.mName); break;
+      case kMainCost: c = Cmp_Num(a.mCost, b.mCost); break;
+      case kMainDue: c = a.mDue < b.mDue ? -1 : a.mDue > b.mDue; break;
+      case kMainRef: c = a.mRef < b.mRef ? -1 : a.mRef > b.mRef; break;
+      default: {
+        double x = a.mHours.empty() ? NilDouble : a.mHours.front();
+        double y = b.mHours.empty() ? NilDouble : b.mHours.front();
+        c = Cmp_Num(x, y);
+      }
+    }
+    if (k.second) c = -c;
+    if (c) return c;
+  }
+  return 0;
+}
+
+TEST(DBSort, PlacementOrdersLikeTheModel) {
+  World w(2500, 7);
+  const std::vector<std::vector<std::pair<uint16_t, bool>>> sorts = {
+      {{kMainName, false}},
+      {{kMainCost, true}},
+      {{kMainDue, false}, {kMainName, true}},
+      {{kMainRef, true}, {kMainCost, false}, {kMainDue, true}},
+      {{0, false}, {kMainName, false}},
+  };
+  std::vector<Crit> filter = {{kMainCost, Search_Ge, 0, 0, "", -30}};
+  for (size_t k = 0; k < sorts.size(); ++k) {
+    DBSort *sort = DBSort_Setup(new DBSort, "S", w.mDB, 1);
+    for (auto &key : sorts[k]) sort->DBSort_New_Line(0, key.first ? 1 : w.mSub, key.first ? key.first : 1, key.second ? 2 : 1);
+    DBSearch *search = Search_Of(w, filter, Search_All);
+    cVLT *keys = sort->DBSort_New_KeyTbl(NilLong);
+    cVLT *placed = VLT_New(new cVLT, 2);
+    size_t want = 0;
+    for (size_t i = 0; i < w.mRecs.size(); ++i) {
+      uint16_t id = static_cast<uint16_t>(i + 1);
+      want += Model_Match(filter, w.mRecs[i], Search_All);
+      if (!search->DBSearch_Match_Rec(id)) continue;
+      int32_t pos = sort->DBSort_Get_Insert_Pos(id, placed, 0, 0, keys);
+      ASSERT_TRUE(pos >= 1 && pos <= placed->mNumLines + 1);
+      placed->VLT_Insert_Line(pos, &id);
+    }
+    ASSERT_EQ(static_cast<size_t>(placed->mNumLines), want);
+    for (int32_t i = 2; i <= placed->mNumLines; ++i) {
+      uint16_t a = 0, b = 0;
+      placed->VLT_Get_Line(i - 1, &a);
+      placed->VLT_Get_Line(i, &b);
+      ASSERT_LE(Model_Key_Cmp(w.mRecs[a - 1], w.mRecs[b - 1], sorts[k]), 0) << "sort " << k << " line " << i;
+    }
+    sort->DBSort_Disp_KeyTbl(keys);
+    Disp_Obj(placed);
+    Disp_Obj(search);
+    Disp_Obj(sort);
+  }
+}
+
+// ---- keys typed as text, references and field changes ----------------------------------------------------
+
+TEST(DBSearch, KeysTypedAsText) {
+  World w(20, 3);
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+  s->DBSearch_Set_Line(1, 1, kMainName, w.mDB);
+  s->DBSearch_Set_Line(2, 1, kMainDue, w.mDB);
+  struct Case {
+    int32_t mLine;
+    const char *mText;
+    bool mOK;
+    int16_t mWild;
+    const char *mShown;
+  } cases[] = {
+      {1, "*abc*", true, 3, "*abc*"}, {1, "*", true, 0, "*"},       {1, "abc*", true, 2, "abc*"},
+      {1, "---", true, 0, "---"},     {1, "[File Date]", false, 0, "---"}, {2, "[File Da]", true, 0, "[File Date]"},
+      {2, "[Due]", true, 0, "[Due]"}, {2, "[Name]", false, 0, "[Due]"}, {2, "not a date", false, 0, "[Due]"},
+  };
+  for (const Case &c : cases) {
+    cStr text(c.mText);
+    EXPECT_EQ(s->DBSearch_Set_KeyVal_From_Str(c.mLine, &text), c.mOK) << c.mText;
+    SCOPED_TRACE(c.mText);
+    SearchLine l;
+    s->DBSearch_Get_Line(c.mLine, &l);
+    if (c.mOK) {
+      EXPECT_EQ(l.WildCard, c.mWild) << c.mText;
+    }
+    cStr shown;
+    s->DBSearch_Get_KeyVal_Str(c.mLine, &shown);
+    EXPECT_EQ(Text_Of(shown), c.mShown) << c.mText;
+  }
+  // the value menu: File Date, File Time, then Name, Cost, Due, Ref, ...
+  EXPECT_TRUE(s->DBSearch_Set_KeyVal_From_Menu(2, 1));
+  EXPECT_FALSE(s->DBSearch_Set_KeyVal_From_Menu(2, 2)) << "File Time on a date line";
+  EXPECT_TRUE(s->DBSearch_Set_KeyVal_From_Menu(2, 5));
+  cStr shown;
+  s->DBSearch_Get_KeyVal_Str(2, &shown);
+  EXPECT_EQ(Text_Of(shown), "[Due]");
+  EXPECT_FALSE(s->DBSearch_Set_KeyVal_From_Menu(2, 99));
+  Disp_Obj(s);
+}
+
+// A key naming another field: of the base record, or of its children by
+// MultiVal; a reference to the current date.
+TEST(DBSearch, ReferenceKeys) {
+  World w(400, 11);
+  w.mDB->mCurDay = 10015;
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+  s->DBSearch_Set_Line(1, 1, kMainDue, w.mDB);
+  s->DBSearch_Set_KeyRef(1, Search_Ref_Special, Search_Special_FileDate);
+  s->DBSearch_Set_Comp(1, Search_Lt);
+  s->DBSearch_Set_Line(2, 1, kMainCost, w.mDB);
+  s->DBSearch_Set_KeyRef(2, w.mSub, 1);
+  s->DBSearch_Set_Comp(2, Search_Gt);
+  s->DBSearch_Set_Linker(1, Search_And);
+  for (int16_t mv : {Search_All, Search_Any, Search_First, Search_Last}) {
+    s->MultiVal = mv;
+    for (size_t i = 0; i < w.mRecs.size(); ++i) {
+      const Rec &r = w.mRecs[i];
+      auto above = [&](double h) { return Cmp_Num(r.mCost, h) > 0; };
+      bool byKids = r.mHours.empty() ? above(NilDouble)
+                    : mv == Search_Any ? std::any_of(r.mHours.begin(), r.mHours.end(), above)
+                    : mv == Search_First ? above(r.mHours.front())
+                    : mv == Search_Last ? above(r.mHours.back())
+                    : std::all_of(r.mHours.begin(), r.mHours.end(), above);
+      bool want = r.mDue < 10015 && byKids;
+      ASSERT_EQ(s->DBSearch_Match_Rec(static_cast<uint16_t>(i + 1)), want) << mv << " record " << i + 1;
+    }
+  }
+  Disp_Obj(s);
+}
+
+// A field whose type changed: keys that its new type takes are converted
+// whole (a long text key is not cut); the others lose their value and make
+// the search invalid.
+TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
+  struct Case {
+    const char *mKey;
+    int16_t mNewType;
+    bool mKept;
+  } cases[] = {{"42", FldType_Number, true},
+               {"abc", FldType_Number, false},
+               {"abcdefghijklmnopqrstuvwxyz0123456789", FldType_Notepad, true}};
+  for (const Case &c : cases) {
+    cTestIMDB *db = Test_IMDB();
+    Add_Fld(db, 1, FldType_Text, "Code");
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, db, 1);
+    s->DBSearch_Set_Line(1, 1, 1, db);
+    cStr key(c.mKey);
+    ASSERT_TRUE(s->DBSearch_Set_KeyVal_From_Str(1, &key));
+    ASSERT_NE(db->DB_Change_FldType(1, 1, c.mNewType, DB_Convert_FldVals), nullptr);
+    s->DBSearch_Fld_Changed(1, 1, 0, true, false);
+    SearchLine l;
+    s->DBSearch_Get_Line(1, &l);
+    EXPECT_EQ(s->Invalid, !c.mKept) << c.mKey;
+    if (!c.mKept) {
+      EXPECT_EQ(l.KeyLen, Search_KeyLen_None);
+    } else if (c.mNewType == FldType_Number) {
+      EXPECT_EQ(l.DTyp, DTyp_Double);
+      double v = 0;
+      memcpy(&v, l.KeyVal, 8);
+      EXPECT_DOUBLE_EQ(v, atof(c.mKey));
+    } else {
+      cStr shown;
+      s->DBSearch_Get_KeyVal_Str(1, &shown);
+      EXPECT_EQ(Text_Of(shown), c.mKey);
+      EXPECT_EQ(l.KeyLen, static_cast<int16_t>(2 * strlen(c.mKey)));
+    }
+    Disp_Obj(s);
+    Disp_Obj(db);
+  }
+}
+
+TEST(DBSearch, FieldChangesRepairOrDropLines) {
+  World w(50, 5);
+  int tips = 0;
+  static int *sTips = nullptr;
+  sTips = &tips;
+  DBSearch_Install_Invalid_Tip([] { ++*sTips; });
+  DBSearch *s = Search_Of(w, {{kMainCost, Search_Gt, Search_And, 0, "", 3}, {kMainCost, Search_Lt, Search_And, 0, "", 9},
+                              {kMainName, Search_Eq, 0, 0, "ab", 0}}, Search_All);
+  s->DBSearch_Set_Line(4, 1, kMainDue, w.mDB);
+  s->DBSearch_Set_KeyRef(4, 1, kMainCost);
+  DBSort *sort = DBSort_Setup(new DBSort, "S", w.mDB, 1);
+  sort->DBSort_New_Line(0, 1, kMainCost, 1);
+  sort->DBSort_New_Line(0, 1, kMainName, 1);
+  s->DBSearch_Fld_Changed(1, kMainName, 0, false, false);
+  EXPECT_EQ(tips, 0) << "neither changed nor deleted";
+  s->DBSearch_Fld_Changed(1, kMainCost, 0, false, true);
+  sort->DBSort_Fld_Changed(1, kMainCost, 0, false, true);
+  EXPECT_EQ(s->DBSearch_Num_Lines(), 2) << "both lines on the deleted field go";
+  EXPECT_EQ(sort->DBSort_Num_Lines(), 1);
+  EXPECT_TRUE(s->Invalid);
+  EXPECT_GT(tips, 0);
+  SearchLine l;
+  s->DBSearch_Get_Line(2, &l);
+  EXPECT_EQ(l.KeyLen, Search_KeyLen_None) << "a reference to the field loses its value";
+  EXPECT_FALSE(s->DBSearch_Match_Rec(1)) << "an invalid search matches nothing";
+  DBSearch_Install_Invalid_Tip(nullptr);
+  Disp_Obj(sort);
+  Disp_Obj(s);
+}
+
+}  // namespace
+
+namespace {
+
+// Every allocation that fails while a search or sort is read (or copied)
+// ends in no object, never in half of one.
+TEST(DBSearchSort, FailedAllocations) {
+  Bytes search = Search_V4(false), old = Search_Old(false, 3), sort = Sort_Bytes(false, 2);
+  int failures = 0;
+  for (long nth = 1; nth <= 60; ++nth) {
+    for (const Bytes *b : {&search, &old}) {
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      DBSearch *s = Read_Into(*b, false, new DBSearch);
+      Os_Fault_Clear();
+      if (!s) {
+        ++failures;
+        continue;
+      }
+      DBSearch *fresh = Read_Into(*b, false, new DBSearch);
+      EXPECT_EQ(Stream_Of(s), Stream_Of(fresh)) << nth;
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      DBSearch *dup = DBSearch_Duplicate(s, new DBSearch, nullptr);
+      Os_Fault_Clear();
+      if (dup) {
+        EXPECT_EQ(Stream_Of(dup), Stream_Of(fresh)) << nth;
+      }
+      Disp_Obj(dup);
+      Disp_Obj(fresh);
+      Disp_Obj(s);
+    }
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    DBSort *t = Read_Into(sort, false, new DBSort);
+    Os_Fault_Clear();
+    if (t) EXPECT_EQ(Stream_Of(t), sort) << nth;
+    else ++failures;
+    Disp_Obj(t);
+  }
+  EXPECT_GT(failures, 0) << "the reads allocate";
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The field value record and the form's record with its child buffers.
+#include "fldvalrec.h"
+
+#include "bug.h"
+#include "db.h"
+#include "imfld.h"
+#include "lrbf.h"
+#include "onetomanybftbl.h"
+
+// ---- the record ----------------------------------------------------------------------------
+
+void cFldValRec::Obj_Dispose() {
+  Disp_Obj(mLRBf);
+  mLRBf = nullptr;
+  Disp_Obj(mFldTbl);
+  mFldTbl = nullptr;
+  cObj::Obj_Dispose();
+}
+
+void cFldValRec::FldValRec_Set_File(uint16_t aFileID) {
+  if (mFldTbl) mFldTbl->VLT_Set_NumLines(0);
+  if (!mDB) return;
+  cVLT *tbl = mDB->DB_Build_FldTbl(mFldTbl, 0, aFileID, 1, 0, true, 1, nullptr);
+  mFldTbl = static_cast<cFldRefTbl *>(tbl);
+  if (mFldTbl) mFldTbl->mFileID = aFileID;
+}
+
+// A record the user emptied stays until the form deletes it.
+bool cFldValRec::FldValRec_Make_LRBf() {
+  if (!mDB || mLRBf) return mLRBf != nullptr;
+  mLRBf = LRBf_Setup(new cLRBf, mDB, FldValRec_FileID());
+  if (!mLRBf) return false;
+  mLRBf->mKeepEmpty = 1;
+  return true;
+}
+
+void cFldValRec::FldValRec_Set_Rec(uint16_t aRecID) {
+  if (!mDB || !FldValRec_Make_LRBf()) return;
+  if (aRecID) mLRBf->LRBf_Set_BaseRec(aRecID);
+  else mLRBf->LRBf_New_Rec(false);
+  mLRBf->LRBf_Apply_DfltVals(false, 0);
+}
+
+bool cFldValRec::FldValRec_Store() { return !mLRBf || mLRBf->LRBf_Save_If_Changed(); }
+
+bool cFldValRec::FldValRec_Mark_Deleted() {
+  if (mLRBf) mLRBf->LRBf_Mark_Delete(true);
+  return true;
+}
+
+uint16_t cFldValRec::FldValRec_RecID() const { return mLRBf ? mLRBf->mBaseRecID : 0; }
+
+cFld *cFldValRec::FldValRec_Get_Fld(int32_t aLine) {
+  FileFldPair p = VLT_Get_FileFld(mFldTbl, aLine);
+  return mDB && p.mFileID ? mDB->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
+}
+
+int32_t cFldValRec::FldValRec_Find_Line(uint16_t aFileID, uint16_t aFldID) {
+  int32_t line = 0;
+  return FldRefTbl_Find(mFldTbl, aFileID, aFldID, &line) ? line : NilLong;
+}
+
+// ---- the form's record ----------------------------------------------------------------------
+
+void cFldValFm::Obj_Dispose() {
+  Disp_Obj(mSubBfs);
+  mSubBfs = nullptr;
+  cFldValRec::Obj_Dispose();
+}
+
+cFldValFm *FldValFm_New(cFldValFm *aStorage, cObj *aOwner, cDB *aDB, uint16_t aFileID, uint16_t aRecID) {
+  cFldValFm *rec = static_cast<cFldValFm *>(Obj_Finish_New(aStorage));
+  if (!rec) return nullptr;
+  rec->mOwner = aOwner;
+  rec->mDB = aDB;
+  rec->FldValRec_Set_File(aFileID);
+  rec->FldValRec_Set_Rec(aRecID);
+  if (!rec->mFldTbl || !rec->mLRBf) {
+    Disp_Obj(rec);
+    return nullptr;
+  }
+  return rec;
+}
+
+cOneToManyRecBfTbl *cFldValFm::FldValFm_Get_SubBfTbl(cFld *aFld, bool aCreate) {
+  if (!aFld || !IMFld_Is_Special_Type(aFld->mFldType) || !mDB) return nullptr;
+  if (!mSubBfs && aCreate) mSubBfs = OneToManyBfTbl_New(new cOneToManyBfTbl, mDB, FldValRec_FileID());
+  if (!mSubBfs) return nullptr;
+  return mSubBfs->OneToManyBfTbl_Get_FldTbl(aFld->mFldID, FldValRec_RecID(), aCreate);
+}
+
+cOneToManyRecBfTbl *cFldValFm::FldValFm_Get_SubBfTbl_Of(uint16_t aFldID, bool aCreate) {
+  return FldValFm_Get_SubBfTbl(mDB ? mDB->DB_Get_Fld(FldValRec_FileID(), aFldID) : nullptr, aCreate);
+}
+
+bool cFldValFm::FldValFm_Get_SubFldVal_Str(uint16_t aFileID, uint16_t aFldID, cStr *aOut, int32_t aChild) {
+  aOut->Str_Clear();
+  cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, aFileID);
+  if (!owner) return false;
+  cOneToManyRecBfTbl *list = FldValFm_Get_SubBfTbl(owner, false);
+  if (list) {
+    list->OneToManyBfTbl_Get_FldVal_Str(aChild, aFldID, aOut);
+    return true;
+  }
+  uint16_t rec = owner->OneToManyFld_Get_RecID(FldValRec_RecID(), aChild);
+  if (rec) mDB->DB_Get_FldVal_Str(aFileID, aFileID, aFldID, rec, nullptr, aOut);
+  return true;
+}
+
+void cFldValFm::FldValFm_Set_Changed() {
+  if (mLRBf) mLRBf->LRBf_Set_Changed(FldValRec_FileID());
+}
+
+// Only the base buffers start new records: the records they link to stay
+// the same records.
+static void Start_New_Rec(cLRBf *aSet, bool aFlag) {
+  cRBf *rbf = aSet ? aSet->LRBf_Get_RBf(aSet->mBaseFileID) : nullptr;
+  if (!rbf) return;
+  rbf->RBf_New();
+  aSet->mBaseRecID = 0;
+  if (aFlag) aSet->LRBf_Set_Changed(aSet->mBaseFileID);
+}
+
+void cFldValFm::FldValFm_Make_Copy(bool aFlag) {
+  for (int32_t line = 1; mFldTbl && line <= mFldTbl->mNumLines; ++line) {
+    cOneToManyRecBfTbl *list = FldValFm_Get_SubBfTbl(FldValRec_Get_Fld(line), false);
+    for (int32_t i = 1; list && i <= list->mNumLines; ++i) {
+      Start_New_Rec(list->OneToManyBfTbl_Get_LRBf(i, true), aFlag);
+      if (aFlag) list->OneToManyBfTbl_Clear_RecID(i);
+    }
+  }
+  Start_New_Rec(mLRBf, aFlag);
+}
+
+bool cFldValFm::FldValFm_Store_Subs() {
+  if (!mSubBfs || !mLRBf) return true;
+  cRBf *rbf = mLRBf->LRBf_Get_RBf(FldValRec_FileID());
+  if (!rbf || rbf->mDeleted || FldValRec_RecID() == 0) return true;
+  return mSubBfs->OneToManyBfTbl_Commit(FldValRec_RecID());
+}
+
+bool cFldValFm::FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32_t aChild, const cStr *aText) {
+  cFld *fld = mDB ? mDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  if (!fld || !mLRBf) return false;
+  if (aFileID != FldValRec_FileID()) {
+    cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, aFileID);
+    cOneToManyRecBfTbl *list = owner ? FldValFm_Get_SubBfTbl(owner, true) : nullptr;
+    if (!list || aChild < 1 || !list->OneToManyBfTbl_Get_Line(aChild, true)) return true;
+    bool ok = list->OneToManyBfTbl_Put_FldVal_Str(aChild, aFldID, aText);
+    FldValFm_Set_Changed();
+    IMDB_VDate_SubFld_LRBf(mDB, aFileID, aFldID, list->OneToManyBfTbl_Get_LRBf(aChild, true), false);
+    return ok;
+  }
+  if (IMFld_Is_Special_Type(fld->mFldType)) {
+    Bug_Assert(false, "False", "Passed a OneToMany field here-want revlink flds", "fldvalfm", __LINE__);
+    return true;
+  }
+  return mLRBf->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, aText);
+}

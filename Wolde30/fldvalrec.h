@@ -1,0 +1,60 @@
+// The field value record: one record of one data file while it is being
+// edited or filled (cFldValRec), and the form's record (cFldValFm) that also
+// buffers the child rows of the record's special fields.
+//
+// Contract: nothing reaches the database until the owner asks: the record
+// first (FldValRec_Store), then its children (FldValFm_Store_Subs). The
+// record owns its record set, its field table and its child buffers; it
+// never disposes the database or its owner. Storing the children stops at
+// none: every child that can be stored is, and the list stored for each
+// special field names exactly the children that exist, so a failure loses
+// no child already stored (the answer is then false).
+#pragma once
+
+#include "fld.h"
+#include "obj.h"
+
+class cDB;
+class cLRBf;
+class cOneToManyBfTbl;
+class cOneToManyRecBfTbl;
+
+class cFldValRec : public cObj {
+ public:
+  cObj *mOwner = nullptr;        // the document window, not owned; may be null
+  cDB *mDB = nullptr;            // not owned
+  cLRBf *mLRBf = nullptr;        // owned, made on first need
+  cFldRefTbl *mFldTbl = nullptr; // owned: the file's fields in display order
+
+  void Obj_Dispose() override;
+  virtual void FldValRec_Set_File(uint16_t aFileID);
+  virtual bool FldValRec_Make_LRBf();
+  virtual void FldValRec_Set_Rec(uint16_t aRecID);
+  virtual bool FldValRec_Store();
+  virtual bool FldValRec_Mark_Deleted();
+
+  uint16_t FldValRec_FileID() const { return mFldTbl ? mFldTbl->mFileID : 0; }
+  uint16_t FldValRec_RecID() const;
+  cFld *FldValRec_Get_Fld(int32_t aLine);
+  int32_t FldValRec_Find_Line(uint16_t aFileID, uint16_t aFldID);
+};
+
+class cFldValFm : public cFldValRec {
+ public:
+  cObj *mPanel = nullptr;              // the form's panel, not owned
+  cObj *mGrid = nullptr;               // the form's grid, not owned
+  cOneToManyBfTbl *mSubBfs = nullptr;  // owned: the special fields' child buffers
+
+  void Obj_Dispose() override;
+
+  cOneToManyRecBfTbl *FldValFm_Get_SubBfTbl(cFld *aFld, bool aCreate);
+  cOneToManyRecBfTbl *FldValFm_Get_SubBfTbl_Of(uint16_t aFldID, bool aCreate);
+  bool FldValFm_Get_SubFldVal_Str(uint16_t aFileID, uint16_t aFldID, cStr *aOut, int32_t aChild);
+  void FldValFm_Make_Copy(bool aFlag);
+  bool FldValFm_Store_Subs();
+  bool FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32_t aChild, const cStr *aText);
+  void FldValFm_Set_Changed();
+};
+
+// A new record of aFileID (RecID 0: a new record); null on failure.
+cFldValFm *FldValFm_New(cFldValFm *aStorage, cObj *aOwner, cDB *aDB, uint16_t aFileID, uint16_t aRecID);
