@@ -330,6 +330,8 @@ class cSRpt : public cDBRpt {
   void SRpt_Recount_TotHth(bool aRestore);
   void SRpt_Set_DefLineHth(int16_t aHth, bool aAdjust, bool aRedraw);
   void SRpt_Bind_LRBf(cSRptLRBf *aBuf, int32_t aLine, int32_t aCellLine, uint16_t aRecID);
+  // The lines as tab-separated text (srpttext.cpp); false when memory ran out.
+  bool SRpt_Get_Lines_Text(cStr *aOut, bool aTitles);
 
   // ---- time scale (tscale.cpp) ----
   int16_t SRpt_Get_BaseUnits() const { return BaseUnits; }

@@ -298,7 +298,10 @@ ErrCd cSRpt::SRpt_Finish_Read() {
   if (TimePerSum) TimePerSum->TimePerSum_Set_Rpt(this);
   if (ColSum) ColSum->ColSum_Set_Rpt(this);
   SRpt_Sanitize_Schdl();
-  SRpt_Calc_WorkWeek();
+  // The derived working-week values are stored; only values that would
+  // divide by 0 are computed again.
+  int16_t nwd = WorkWeek[WW_NumWorkDays], wh = WorkWeek[WW_WorkHours];
+  if (nwd < 1 || nwd > 7 || wh < 1 || wh > 24) SRpt_Calc_WorkWeek();
   return 0;
 }
 
