@@ -4,6 +4,7 @@
 // positions without fault.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "db.h"
 #include "fld.h"
