@@ -555,6 +555,9 @@ void cSRpt::SRpt_Calc_HdgHths(bool aRedraw) {
     int32_t each = scaleHth / n;
     for (int32_t i = 1; i < n; ++i) SRpt_Set_TopScaleLine_Hth(i, static_cast<int16_t>(each), false);
     SRpt_Set_TopScaleLine_Hth(n, static_cast<int16_t>(scaleHth - each * (n - 1)), false);
+    // Setting the lines made the band as high as they are; a taller heading
+    // keeps its height, the lowest line taking the difference.
+    SRpt_Set_TopScaleHth(static_cast<int16_t>(h > MaxShort ? MaxShort : h), false);
   }
   if (aRedraw) SRpt_Update_SREs(1, 1);
 }
