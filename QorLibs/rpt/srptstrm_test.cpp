@@ -4,6 +4,9 @@
 // of the oldest documents with its old column table and scale lines.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "rpt_testkit.h"
 
 namespace {
@@ -383,4 +386,31 @@ TEST(SRptConv, TruncatedFlatImagesEndInAnError) {
   }
 }
 
+}  // namespace
+
+namespace {
+// Writes the fixtures as seeds of the fuzz target when asked
+// (VARNEL_RPT_SEEDS=folder): two bytes choosing the format, then the bytes.
+TEST(SRptStream, FuzzSeeds) {
+  const char *dir = getenv("VARNEL_RPT_SEEDS");
+  if (!dir || !*dir) GTEST_SKIP();
+  struct Seed {
+    const char *name;
+    uint8_t fmt0, fmt1;
+    Bytes bytes;
+  } seeds[] = {
+      {"lib7_little", 12, 3, Rpt_Fixture(false)},
+      {"lib7_big", 13, 3, Rpt_Fixture(true)},
+      {"lib4_big", 7, 3, Rpt_Fixture(true, 4)},
+      {"flat_little", 2, 2, Flat_Fixture(false, FlatOpts{})},
+  };
+  for (const Seed &s : seeds) {
+    FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputc(s.fmt0, f);
+    fputc(s.fmt1, f);
+    fwrite(s.bytes.data(), 1, s.bytes.size(), f);
+    fclose(f);
+  }
+}
 }  // namespace
