@@ -146,7 +146,9 @@ TEST(HtmlTbl, PreferencesRecordAndFile) {
     cMemRWBf *buf = Reader_Of(Bytes(b.begin(), b.begin() + long(n)));
     cTablPrefs *back = static_cast<cTablPrefs *>(buf->RWBf_Get_Obj(new cTablPrefs));
     EXPECT_EQ(back != nullptr, n == b.size()) << n;
-    if (back) EXPECT_EQ(Stream_Of(back), b);
+    if (back) {
+      EXPECT_EQ(Stream_Of(back), b);
+    }
     Disp_Obj(back);
     Disp_Obj(buf);
   }

@@ -240,7 +240,7 @@ cFld *cSRpt::SRpt_Make_Col_Fld(uint16_t aFileID, uint16_t aColID, int16_t aFldTy
   if (!c || !mDB) return nullptr;
   cStr name;
   if (c->Title) name.Str_Set(c->Title);
-  cFld *fld = mDB->DB_Add_Fld(aFileID, mDB->DB_New_Fld(aFldType == NilShort ? FldType_Notepad : aFldType), &name,
+  cFld *fld = mDB->DB_Add_Fld(aFileID, mDB->DB_New_Fld(aFldType == NilShort ? int16_t(FldType_Notepad) : aFldType), &name,
                               true, true);
   if (fld) SRpt_Set_Col_Fld(aColID, aFileID, fld->mFldID);
   return fld;

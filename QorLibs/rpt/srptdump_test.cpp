@@ -28,9 +28,14 @@ TEST(SRptDump, CommandsWriteTheirTables) {
     TraceCapture trace;
     EXPECT_TRUE(Do_SRpt_BugMenu(c.cmd, r)) << c.cmd;
     std::vector<std::string> lines = trace.Lines();
-    if (c.first.empty()) EXPECT_TRUE(lines.empty()) << c.cmd;
-    else ASSERT_FALSE(lines.empty()) << c.cmd;
-    if (!c.first.empty()) EXPECT_EQ(lines.front(), c.first.front()) << c.cmd;
+    if (c.first.empty()) {
+      EXPECT_TRUE(lines.empty()) << c.cmd;
+    } else {
+      ASSERT_FALSE(lines.empty()) << c.cmd;
+    }
+    if (!c.first.empty()) {
+      EXPECT_EQ(lines.front(), c.first.front()) << c.cmd;
+    }
   }
   {
     TraceCapture trace;

@@ -319,7 +319,9 @@ TEST(SRptConv, FlatImagesConvertByFormatVersion) {
       EXPECT_EQ(rpt->mPrintObj, nullptr) << c.name;
       ASSERT_NE(rpt->mFontMap, nullptr) << c.name;
       EXPECT_EQ(rpt->SRpt_Has_Subset(), c.master) << c.name;
-      if (c.master) EXPECT_EQ(Shorts_Of(rpt->MstrRecDisTbl), (std::vector<uint16_t>{3, 0, 1, 8}));
+      if (c.master) {
+        EXPECT_EQ(Shorts_Of(rpt->MstrRecDisTbl), (std::vector<uint16_t>{3, 0, 1, 8}));
+      }
       EXPECT_EQ(rpt->AuxCoord, c.auxCoord) << c.name;
       EXPECT_EQ(rpt->AutoFitNotes, c.autoFit) << c.name;
       EXPECT_EQ(rpt->AutoFitOther, rpt->AutoFitNotes) << c.name;

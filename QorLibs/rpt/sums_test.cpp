@@ -86,8 +86,11 @@ TEST(ColSum, StatisticsMatchSumsComputedHere) {
     EXPECT_DOUBLE_EQ(cs->ColSum_Get_Value(col, Stat_Average), mean) << c.name;
     EXPECT_EQ(cs->ColSum_Get_Value(col, Stat_MinVal), lo) << c.name;
     EXPECT_EQ(cs->ColSum_Get_Value(col, Stat_MaxVal), hi) << c.name;
-    if (n < 2) EXPECT_EQ(cs->ColSum_Get_Value(col, Stat_StdDev), NilDouble) << c.name;
-    else EXPECT_NEAR(cs->ColSum_Get_Value(col, Stat_StdDev), std::sqrt(ss / (n - 1)), 1e-9 * std::sqrt(ss)) << c.name;
+    if (n < 2) {
+      EXPECT_EQ(cs->ColSum_Get_Value(col, Stat_StdDev), NilDouble) << c.name;
+    } else {
+      EXPECT_NEAR(cs->ColSum_Get_Value(col, Stat_StdDev), std::sqrt(ss / (n - 1)), 1e-9 * std::sqrt(ss)) << c.name;
+    }
   }
 }
 

@@ -65,7 +65,9 @@ TEST(TimeScale, Rounding) {
     int32_t per = 0;
     r->SRpt_Round_DateTime(c.units, &d, c.nearest, c.startMonth, &per);
     EXPECT_EQ(S(d), c.out) << c.units << " " << S(c.in);
-    if (c.perNum) EXPECT_EQ(per, c.perNum) << c.units << " " << S(c.in);
+    if (c.perNum) {
+      EXPECT_EQ(per, c.perNum) << c.units << " " << S(c.in);
+    }
   }
   Disp_Obj(r);
 }
