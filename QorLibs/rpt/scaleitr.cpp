@@ -125,3 +125,39 @@ int32_t ScaleLine_Custom_Num(const LabelStl &s, int32_t aIndex) {
   int64_t cycle = std::llabs((L - r) / st) + 1;
   return static_cast<int32_t>(r + ((i - 1) % cycle) * st);
 }
+
+// ---- the bands -----------------------------------------------------------------------
+
+static Rect Clip_To_Band(const Rect &aLine, const Rect &aBand) {
+  Rect c = aLine;
+  if (c.top < aBand.top) c.top = aBand.top;
+  if (c.bottom > aBand.bottom) c.bottom = aBand.bottom;
+  if (c.bottom < c.top) c.bottom = c.top;
+  return c;
+}
+
+void cSRpt::SRpt_Walk_TopScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
+                               int32_t aExtra) {
+  cScaleLineTbl *t = SRpt_Get_TopLineTbl();
+  if (!t || !aProc) return;
+  int32_t bottom = aBand.top + TopScaleHth + 1 - aDY;
+  for (int32_t i = 1; i <= t->ScaleLineTbl_Get_NumLines(); ++i) {
+    int32_t top = bottom - 1 - t->ScaleLineTbl_Get_Line(i)->Hth;
+    Rect r{Clamp_X(aBand.left - aDX), Clamp_X(top), Clamp_X(aBand.right - aDX), Clamp_X(bottom)};
+    aProc(t, i, r, Clip_To_Band(r, aBand), aArg, aExtra);
+    bottom = top + 1;
+  }
+}
+
+void cSRpt::SRpt_Walk_BotScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
+                               int32_t aExtra) {
+  cScaleLineTbl *t = SRpt_Get_BotLineTbl();
+  if (!t || !aProc) return;
+  int32_t top = aBand.top - aDY;
+  for (int32_t i = 1; i <= t->ScaleLineTbl_Get_NumLines(); ++i) {
+    int32_t bottom = top + 1 + t->ScaleLineTbl_Get_Line(i)->Hth;
+    Rect r{Clamp_X(aBand.left - aDX), Clamp_X(top), Clamp_X(aBand.right - aDX), Clamp_X(bottom)};
+    aProc(t, i, r, Clip_To_Band(r, aBand), aArg, aExtra);
+    top = bottom - 1;
+  }
+}

@@ -370,6 +370,15 @@ class cSRpt : public cDBRpt {
   static void SRpt_Get_Dflt_WorkWeek(int16_t aOut[8]);
   ScaleLine SRpt_Get_Dflt_ScaleLine(int16_t aUnits);
   void SRpt_Sanitize_Schdl();
+  // Every line of the current top (bottom) table, line 1 first, with its
+  // rectangle in a band shifted by the scroll offsets and that rectangle
+  // clipped to the band's top and bottom (scaleitr.cpp).
+  typedef void (*BandLineProc)(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aLineRect,
+                               const Rect &aClipped, void *aArg, int32_t aExtra);
+  void SRpt_Walk_TopScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
+                          int32_t aExtra);
+  void SRpt_Walk_BotScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
+                          int32_t aExtra);
 
  protected:
   ErrCd SRpt_Put_ColTbl(cRWBf *aBuf);

@@ -323,6 +323,32 @@ TEST(TimeScale, ThePeriodWalkSharesBoundaryPixels) {
   Disp_Obj(r);
 }
 
+void Band_Line(cScaleLineTbl *, int32_t aLine, const Rect &aRect, const Rect &aClip, void *aArg, int32_t) {
+  auto *out = static_cast<std::vector<std::vector<int>> *>(aArg);
+  out->push_back({aLine, aRect.left, aRect.top, aRect.right, aRect.bottom, aClip.top, aClip.bottom});
+}
+
+// The top band stacks upward from its bottom, the bottom band downward from
+// its top; neighbouring lines share their boundary row.
+TEST(TimeScale, BandsStackTheirLines) {
+  cTestRpt *r = New_Rpt();   // weeks: top lines 16 and 16, bottom line 16
+  std::vector<std::vector<int>> top, bot, scrolled;
+  Rect band{0, 100, 300, 133};
+  r->SRpt_Walk_TopScale(Band_Line, band, &top, 0, 0, 0);
+  EXPECT_EQ(top, (std::vector<std::vector<int>>{{1, 0, 116, 300, 133, 116, 133}, {2, 0, 100, 300, 117, 100, 117}}));
+  Rect l2 = r->SRpt_Get_TopScaleLine_Rect(band, 0, 2);
+  EXPECT_EQ(l2.top, 100);
+  EXPECT_EQ(l2.bottom, 117);
+  r->SRpt_Walk_TopScale(Band_Line, band, &scrolled, 10, 5, 0);
+  EXPECT_EQ(scrolled[1], (std::vector<int>{2, -10, 95, 290, 112, 100, 112}));
+  Rect low{0, 400, 300, 420};
+  r->SRpt_Walk_BotScale(Band_Line, low, &bot, 0, 0, 0);
+  EXPECT_EQ(bot, (std::vector<std::vector<int>>{{1, 0, 400, 300, 417, 400, 417}}));
+  EXPECT_EQ(r->SRpt_Get_BotScaleLine_Rect(low, 0, 1).bottom, 417);
+  EXPECT_EQ(r->SRpt_Get_BotScaleLine_Rect(low, 0, 2).bottom, 0);
+  Disp_Obj(r);
+}
+
 TEST(TimeScale, ScaleLineTablesRoundTripWithEveryLabelKind) {
   cTestRpt *r = New_Rpt();
   cScaleLineTbl *t = ScaleLineTbl_New(new cScaleLineTbl, 2);
