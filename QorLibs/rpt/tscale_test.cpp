@@ -6,6 +6,7 @@
 
 #include "rpt_testkit.h"
 #include "scaleitr.h"
+#include "wrkcal.h"
 
 namespace {
 
@@ -198,6 +199,37 @@ TEST(TimeScale, WorkingTimeSkipsWeekendsAndNightHours) {
   h->SRpt_Move_Into_WorkTime(&sat);
   EXPECT_EQ(S(sat), "2024-01-08 09:00");
   Disp_Obj(h);
+}
+
+// A database with a work calendar: Monday to Friday 8-12 and 13-17.
+class cCalDB : public cDB {
+ public:
+  cWrkCal *mCal = nullptr;
+  cWrkCal *DB_Get_WrkCal() override { return mCal; }
+  void Obj_Dispose() override {
+    Disp_Obj(mCal);
+    cDB::Obj_Dispose();
+  }
+};
+
+TEST(TimeScale, WorkingTimeCountsThroughTheWorkCalendar) {
+  cCalDB *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
+  ASSERT_NE(db, nullptr);
+  cTestRpt *r = New_Rpt(db, 1);
+  r->BaseUnits = 1;
+  r->WorkTimeOnly = 1;
+  r->SRpt_Schdl_Changed();
+  DateTime from = DT(1, 1, 2024, 540), to = DT(1, 8, 2024, 600);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 41);   // the report's own week: 9:00-17:00
+  db->mCal = WrkCal_New(new cWrkCal);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 4 + 2);
+  WrkDay holiday = {};
+  for (WrkIntv &i : holiday.mIntv) i = WrkIntv{NilShort, NilShort};
+  ASSERT_TRUE(db->mCal->WrkCal_Set_Day(D(1, 3, 2024), holiday));
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 1), 7 + 8 * 3 + 2);
+  EXPECT_EQ(r->SRpt_Count_WorkTime(from, to, 2), 5);
+  Disp_Obj(r);
+  Disp_Obj(db);
 }
 
 TEST(TimeScale, OriginAndColumnCountFollowTheEnd) {
