@@ -194,6 +194,34 @@ TEST(ColSum, ColumnsOfALinkedFileSumItsLinkedRecords) {
   Disp_Obj(db);
 }
 
+// A change of some fields recomputes only the summaries of their columns,
+// and nothing while the sums are held.
+TEST(ColSum, ChangedFieldsRecomputeTheirColumnsUnlessHeld) {
+  Items it({1, 2, 3}, {"a", "b", "c"});
+  cColSum *cs = it.rpt->ColSum;
+  uint16_t num = it.Col(it.qty), text = it.Col(it.name);
+  cs->ColSum_Set_Shown(num, Stat_Total, true);
+  cs->ColSum_Set_Shown(text, Stat_Count, true);
+  it.rpt->SRpt_Regenerate_Sums(false);
+  EXPECT_EQ(cs->ColSum_Get_Value(num, Stat_Total), 6);
+  Put_Text(it.db, 1, it.qty, 1, "11");
+  Put_Text(it.db, 1, it.name, 2, "");
+  cVLT *changed = VLT_New(new cVLT, 4);
+  uint16_t pair[2] = {1, it.qty};
+  changed->VLT_Insert_Line(1, pair);
+  it.rpt->SRpt_Update_ColSums(changed, false);
+  EXPECT_EQ(cs->ColSum_Get_Value(num, Stat_Total), 16);
+  EXPECT_EQ(cs->ColSum_Get_Value(text, Stat_Count), 3);   // not in the table: left as it was
+  it.rpt->SRpt_Hold_Sums(true, false, false);
+  Put_Text(it.db, 1, it.qty, 2, "102");
+  it.rpt->SRpt_Update_ColSums(changed, false);
+  EXPECT_EQ(cs->ColSum_Get_Value(num, Stat_Total), 16);
+  it.rpt->SRpt_Hold_Sums(false, true, false);   // letting go recomputes
+  EXPECT_EQ(cs->ColSum_Get_Value(num, Stat_Total), 116);
+  EXPECT_EQ(cs->ColSum_Get_Value(text, Stat_Count), 2);
+  Disp_Obj(changed);
+}
+
 // ---- time-period sums -------------------------------------------------------------
 
 cTestRpt *Sums_Rpt(int rows) {
