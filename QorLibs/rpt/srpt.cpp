@@ -204,8 +204,8 @@ void cSRpt::SRpt_Remove_SRE(cSRptView *aView) {
     SRETbl->VLT_Delete_Line(i);
     break;
   }
-  if (TimePerSum && TimePerSum->View == aView) TimePerSum->View = SRpt_Num_SREs() > 1 ? SRpt_Get_SRE(1) : nullptr;
-  if (ColSum && ColSum->View == aView) ColSum->View = SRpt_Num_SREs() > 1 ? SRpt_Get_SRE(1) : nullptr;
+  if (TimePerSum && TimePerSum->View == aView) TimePerSum->View = SRpt_Num_SREs() >= 1 ? SRpt_Get_SRE(1) : nullptr;
+  if (ColSum && ColSum->View == aView) ColSum->View = SRpt_Num_SREs() >= 1 ? SRpt_Get_SRE(1) : nullptr;
   if (SRETbl && SRETbl->mNumLines == 0) {
     Disp_Obj(SRETbl);
     SRETbl = nullptr;

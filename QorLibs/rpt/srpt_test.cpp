@@ -98,11 +98,13 @@ TEST(SRpt, UpdateCodesFanOutToOpenViews) {
   EXPECT_EQ(a.mCalls, (std::vector<std::string>{"rebuild 1", "layout", "inval 1"}));
   r->SRpt_Lines_Changed_From(7);
   EXPECT_EQ(a.mCalls.back(), "from 7");
-  r->SRpt_Remove_SRE(&a);
+  r->SRpt_Remove_SRE(&b);
+  EXPECT_EQ(r->ColSum->View, &a);   // the sums move to a view still open
   r->SRpt_Remove_SRE(&closed);
   EXPECT_NE(r->SRETbl, nullptr);
-  r->SRpt_Remove_SRE(&b);
+  r->SRpt_Remove_SRE(&a);
   EXPECT_EQ(r->SRETbl, nullptr);
+  EXPECT_EQ(r->ColSum->View, nullptr);
   Disp_Obj(r);
 }
 
