@@ -1,0 +1,37 @@
+// The appending text buffer.
+#include "rpttext.h"
+
+bool RptTextBuf::Grow(int64_t aNeed) {
+  if (mFailed) return false;
+  int64_t cap = mCap < 64 ? 64 : mCap + mCap / 2;
+  if (cap < aNeed) cap = aNeed;
+  if (cap > MaxLong / 2) {
+    mFailed = true;
+    return false;
+  }
+  Hdl h = Hdl_Resize_Array(mBlock, cap, 2);
+  if (!h) {
+    mFailed = true;
+    return false;
+  }
+  mBlock = h;
+  mCap = static_cast<int32_t>(cap);
+  return true;
+}
+
+void RptTextBuf::Put_CStr(const char *aText) {
+  while (aText && *aText) Put(static_cast<UniChar>(static_cast<uint8_t>(*aText++)));
+}
+
+void RptTextBuf::Put_Str(const cStr &aText) {
+  for (int32_t i = 0; i < aText.mLen; ++i) Put(aText.Str_Get_Char(i));
+}
+
+bool RptTextBuf::To_Str(cStr *aOut) const {
+  if (mFailed) {
+    aOut->Str_Clear();
+    return false;
+  }
+  aOut->Str_Set_WChars(mLen ? reinterpret_cast<const UniChar *>(mBlock) : nullptr, mLen);
+  return true;
+}

@@ -1,0 +1,418 @@
+// The report's stream: golden bytes in both byte orders, every version gate
+// of the report library, the four copies of the current print format,
+// truncation at every offset, sanitised stored values, and the flat image
+// of the oldest documents with its old column table and scale lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "rpt_testkit.h"
+
+namespace {
+
+std::string Title_Of(cSRpt *aRpt, uint16_t aColID) {
+  cStr t;
+  aRpt->SRpt_Get_Col_Title(aColID, &t);
+  return Text_Of(t);
+}
+
+TEST(SRptStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
+  Bytes little = Rpt_Fixture(false);
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    ErrCd err = 0;
+    int32_t left = -1;
+    cSRpt *rpt = Read_Rpt(Rpt_Fixture(big), &err, &left);
+    ASSERT_NE(rpt, nullptr) << big << " err " << err;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(Text_Of(rpt->mName), "Plan");
+    EXPECT_EQ(rpt->Version, 3);
+    EXPECT_EQ(rpt->CurWindRect.right, 400);
+    EXPECT_EQ(rpt->CurWindRect.bottom, 300);
+    EXPECT_EQ(rpt->CurPrtFmt, 1);   // the last of the four copies
+    EXPECT_EQ(rpt->PrtFmts[1].BorderLineSize, 500);
+    EXPECT_EQ(rpt->PrtFmts[1].BorderOffsets.left, 48);
+    EXPECT_EQ(rpt->PrtFmts[2].Margins.bottom, 102);
+    EXPECT_EQ(rpt->PrtFmts[2].PrtFlags, 0x1005);
+    EXPECT_EQ(rpt->CurDate.mDay, 16000);
+    EXPECT_EQ(rpt->CurDate.mMins, 600);
+    EXPECT_EQ(rpt->CurDateWth, 8);
+    EXPECT_EQ(rpt->NumSchdlCols, 40);
+    EXPECT_EQ(rpt->BaseUnits, 5);
+    EXPECT_EQ(rpt->UnitWth[4], 40);
+    EXPECT_EQ(rpt->TotHthLines, 60);
+    EXPECT_EQ(Shorts_Of(rpt->RecDisTbl), (std::vector<uint16_t>{5, 0, 7}));
+    EXPECT_EQ(rpt->MstrRecDisTbl, rpt->RecDisTbl);
+    EXPECT_EQ(rpt->MstrTotHthLines, NilLong);
+    EXPECT_EQ(Title_Of(rpt, 1), "Cost");
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(2), nullptr);
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ColWth, 48);
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ValFmt[8], 2);   // raw bytes, never swapped
+    EXPECT_EQ(Shorts_Of(rpt->ColDisTbl), (std::vector<uint16_t>{1}));
+    ASSERT_NE(rpt->ColSum, nullptr);
+    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Count), 3);
+    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Total), 12.5);
+    EXPECT_EQ(rpt->TimePerSum, nullptr);
+    EXPECT_EQ(rpt->HdrFtr, nullptr);
+    EXPECT_EQ(rpt->RecHthMin, NilShort);
+    cScaleLineTbl *top = rpt->SRpt_Get_TopLineTbl();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->ScaleLineTbl_Get_Line(1)->Label.Quarter.mNumStyle, 3);
+    // Written back in this machine's order: the little-endian fixture.
+    Bytes out = Stream_Of(rpt);
+    EXPECT_TRUE(out == little) << big << " " << First_Diff(out, little);
+    Disp_Obj(rpt);
+  }
+}
+
+TEST(SRptStream, TruncationAtEveryOffsetEndsInAnError) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    Bytes all = Rpt_Fixture(big);
+    for (size_t n = 0; n < all.size(); ++n) {
+      ErrCd err = 0;
+      cSRpt *rpt = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(rpt, nullptr) << big << " at " << n;
+      EXPECT_NE(err, 0) << big << " at " << n;
+      Disp_Obj(rpt);
+    }
+  }
+}
+
+// Older report library versions: no version word (so the old column table),
+// AutoFitOther from AutoFitNotes and RecHthMin nil before 5, new column
+// summaries before 4, no header and footer before 7.
+TEST(SRptStream, ReportLibraryVersionGates) {
+  struct Case {
+    int16_t lib;
+    int16_t version;
+    uint8_t autoFitOther;
+    bool summaryBlock;
+  } cases[] = {{3, 0, 1, false}, {4, 0, 1, true}, {5, 0, 0, true}, {6, 0, 0, true}, {7, 3, 0, true}};
+  for (const Case &c : cases) {
+    for (bool big : {false, true}) {
+      RptDoc doc(big, c.lib);
+      ErrCd err = 0;
+      cSRpt *rpt = Read_Rpt(Rpt_Fixture(big, c.lib), &err);
+      ASSERT_NE(rpt, nullptr) << c.lib << " " << big << " err " << err;
+      EXPECT_EQ(rpt->Version, c.version) << c.lib;
+      EXPECT_EQ(rpt->AutoFitOther, c.autoFitOther) << c.lib;
+      EXPECT_EQ(rpt->RecHthMin, NilShort) << c.lib;
+      ASSERT_NE(rpt->ColSum, nullptr) << c.lib;
+      EXPECT_EQ(rpt->ColSum->ColSum_Has_Entry(1), c.summaryBlock) << c.lib;
+      EXPECT_EQ(Title_Of(rpt, 1), "Cost") << c.lib;
+      EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ColWth, 48) << c.lib;
+      EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->DataTInfo.mStyle, 1) << c.lib;
+      EXPECT_EQ(rpt->SRpt_Get_ColRec(2), nullptr) << c.lib;
+      // Before version 3 the margins were raw bytes: the other byte order
+      // converts them as two 32-bit values.
+      Rect m = rpt->PrtFmts[0].Margins;
+      if (c.version < 3 && big) {
+        EXPECT_EQ(m.left, 100);
+        EXPECT_EQ(m.top, 50);
+      } else {
+        EXPECT_EQ(m.left, 50);
+        EXPECT_EQ(m.top, 100);
+      }
+      // What is written now reads back to the same bytes.
+      Bytes now = Stream_Of(rpt);
+      Disp_Obj(rpt);
+      RptDoc own(false);
+      cSRpt *again = Read_Rpt(now, &err);
+      ASSERT_NE(again, nullptr) << c.lib;
+      EXPECT_EQ(Stream_Of(again), now) << c.lib;
+      Disp_Obj(again);
+    }
+  }
+}
+
+TEST(SRptStream, TheLastOfTheFourPrintFormatCopiesCounts) {
+  struct Case {
+    int16_t copies[4];
+    int16_t expect;
+  } cases[] = {{{0, 0, 0, 2}, 2}, {{2, 1, 0, 0}, 0}, {{1, 1, 1, 1}, 1}, {{0, 1, 2, 9}, 0}, {{0, 0, 0, -1}, 0}};
+  RptDoc doc(false);
+  for (const Case &c : cases) {
+    int16_t copies[4] = {c.copies[0], c.copies[1], c.copies[2], c.copies[3]};
+    cSRpt *rpt = Read_Rpt(Rpt_Fixture(false, SRpt_LibVers_Now, copies));
+    ASSERT_NE(rpt, nullptr);
+    EXPECT_EQ(rpt->CurPrtFmt, c.expect) << c.copies[3];
+    Disp_Obj(rpt);
+  }
+}
+
+// Stored values that would divide by 0 or stop a walk are replaced on
+// reading, and the report then converts without fault.
+TEST(SRptStream, BrokenScheduleValuesAreReplacedOnReading) {
+  RptDoc doc(false);
+  cTestRpt *rpt = New_Rpt();
+  rpt->BaseUnits = 3;
+  rpt->UnitWth[3] = 0;
+  rpt->WorkWeek[WW_FirstWorkDay] = 9;
+  rpt->WorkWeek[WW_NumWorkDays] = 0;
+  rpt->WorkWeek[WW_WorkHours] = 0;
+  rpt->SnapUnits[3] = 42;
+  rpt->GridsPerUnit = 0;
+  Bytes b = Stream_Of(rpt);
+  Disp_Obj(rpt);
+  cSRpt *back = Read_Rpt(b);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->UnitWth[3], 28);
+  EXPECT_EQ(back->WorkWeek[WW_FirstWorkDay], 2);
+  EXPECT_EQ(back->WorkWeek[WW_NumWorkDays], 5);
+  EXPECT_GE(back->WorkWeek[WW_WorkHours], 1);
+  EXPECT_EQ(back->SnapUnits[3], 2);
+  EXPECT_EQ(back->GridsPerUnit, 1);
+  EXPECT_NE(back->SRpt_X_To_SchdlCol(1, 500), NilLong);
+  back->WorkTimeOnly = 1;
+  back->BaseUnits = 2;
+  back->SRpt_Schdl_Changed();
+  EXPECT_FALSE(DateTime_Is_Nil(back->SRpt_SchdlCol_To_DateTime(-30)));
+  Disp_Obj(back);
+}
+
+TEST(SRptStream, ANewReportRoundTripsWithItsDefaultsAndSubObjects) {
+  RptDoc doc(false);
+  cTestRpt *rpt = New_Rpt();
+  ASSERT_NE(rpt, nullptr);
+  rpt->SRpt_Add_FldCol(1, 0, NilLong);
+  rpt->SRpt_Insert_RecID(4, 1, false, false, false);
+  rpt->TimePerSum = TimePerSum_New(new cTimePerSum, rpt);
+  rpt->TimePerSum->TimePerSum_Add_New_Row(1, 3);
+  rpt->TimePerSum->TimePerSum_Get_Row(1)->TimePerSumRow_Set_Value(1, 2, 7.25);
+  // A subset: the master list has a record more.
+  rpt->MstrRecDisTbl = VLT_New(new cVLT, 2);
+  rpt->MstrRecDisTbl->VLT_Insert_Value(1, 4);
+  rpt->MstrRecDisTbl->VLT_Insert_Value(2, 9);
+  rpt->MstrTotHthLines = 40;
+  Bytes b = Stream_Of(rpt);
+  cSRpt *back = Read_Rpt(b);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Stream_Of(back), b);
+  EXPECT_EQ(Shorts_Of(back->MstrRecDisTbl), (std::vector<uint16_t>{4, 9}));
+  ASSERT_NE(back->TimePerSum, nullptr);
+  EXPECT_EQ(back->TimePerSum->TimePerSum_Get_Row(1)->TimePerSumRow_Get_Value(1, 2), 7.25);
+  EXPECT_EQ(back->TimePerSum->Rpt, back);
+  EXPECT_EQ(back->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines(), 2);
+  back->SRpt_Restore_Lines(false, false);
+  EXPECT_EQ(Shorts_Of(back->RecDisTbl), (std::vector<uint16_t>{4, 9}));
+  EXPECT_EQ(back->TotHthLines, 40);
+  Disp_Obj(back);
+  Disp_Obj(rpt);
+}
+
+// ---- the flat image of report library versions up to 2 -----------------------------
+
+struct FlatOpts {
+  int32_t verNum = 130;
+  uint32_t printWord = 0;
+  int32_t mstrTot = NilLong;
+  uint8_t autoFitNotes = 0;
+  int16_t auxCoord = 24;
+};
+
+// Old scale lines (82 bytes): one custom line numbered 1, 2, 50, 1.
+void Fix_Old_ScaleTbl(RptFix &f) {
+  f.U32(14).I16(VLT_Type).I16(0).I32(6).I16(4).U32(1).U32(24);
+  for (int i = 0; i < 6; ++i) f.U32(1);
+  for (int16_t s = 1; s <= 6; ++s) {
+    f.Tag(ScaleLineTbl_Type).I16(s);   // no version word: the scale
+    f.U32(14).I16(VLT_Type).I16(0).I32(1).I16(82).U32(1).U32(82);
+    size_t start = f.mB.size();
+    f.I16(s).Coord(16).Stl(0, 9, 0, 1, 0, 0, 0);
+    f.I16(1).I16(2).I16(50).I16(1);
+    const char pre[15] = "Wk ", suf[15] = "!";
+    for (char c : pre) f.U8(uint8_t(c));
+    for (char c : suf) f.U8(uint8_t(c));
+    f.U8(1).U8(0).I16(2).U32(3).I16(1).U8(1).U8(s == 1).U8(1);
+    while (f.mB.size() < start + 82) f.U8(0);
+  }
+}
+
+Bytes Flat_Fixture(bool big, const FlatOpts &o) {
+  RptFix f(big);
+  RptFix img(big);
+  img.I16(DBRpt_Type).I16(0);
+  const char name[34] = "Old plan";
+  for (char c : name) img.U8(uint8_t(c));
+  img.U32(1).U16(2).U16(1);
+  img.R(8, 12, 400, 300).R(0, 0, 0, 0).I16(20).I16(NilShort).I16(20).I16(NilShort);
+  img.U32(o.printWord).I16(0).I16(0).I16(2);
+  for (int16_t k = 0; k < 3; ++k) {
+    img.I16(k).I16(0).R(48, 100, 48, 100).U8(0).U8(0).I16(0).R(0, 0, 0, 0).I16(0).I16(0);
+    img.U8(0).U8(0).U8(1).U8(0).U8(1).U8(1).U16(0x1003).I16(0);
+  }
+  img.I16(NilShort).U32(uint32_t(NilLong)).I16(NilShort).U8(1).U8(1).U8(1).U8(1);
+  img.I32(15000).I16(0).I16(15).Coord(8).I16(1).U32(4).U8(1).U8(0);
+  img.I32(14990).I16(0).I32(NilLong).I16(NilShort).I32(14987).I16(0).I32(26);
+  for (int16_t v : {2, 1, 0, 3, 1, 1, 1}) img.I16(v);
+  for (int i = 0; i < 7; ++i) img.I16(i == 1 ? 15 : 1);
+  for (int i = 0; i < 7; ++i) img.I16(i == 1 ? 9 : (i ? i - 1 : 0));
+  img.I16(-1).U8(1).U8(0).U16(0).U32(1).U32(1);
+  for (int v : {0, 72, 24, 28, 40, 44, 72}) img.Coord(v);
+  for (int16_t v : {2, 6, 5, 0, 540, 1020, 8, 0}) img.I16(v);
+  img.I16(22).U32(4).U8(0).U8(0).U16(0).Coord(20).I32(40).U8(1).U8(1).U8(0).U8(0);
+  img.Coord(16).Coord(16).I16(500).U32(1).U32(1).U32(1).Coord(o.auxCoord).U8(o.autoFitNotes).U8(1);
+  img.U32(1).U32(1).I16(12).U32(1).I16(0).U32(0).U32(1).U32(o.mstrTot != NilLong).I32(o.mstrTot);
+  EXPECT_EQ(img.mB.size(), 406u);
+  f.U32(406).Raw({});
+  f.mB.insert(f.mB.end(), img.mB.begin(), img.mB.end());
+  if (o.verNum > 100 && o.verNum <= FontMap_Old_VerNum) {
+    // The font map's old form: the table image with its default name and
+    // id, then its 36-byte lines (none).
+    f.U32(50).I16(VLT_Type).I16(0).I32(0).I16(36).U32(1);
+    const char def[32] = "Arial";
+    for (char c : def) f.U8(uint8_t(c));
+    f.U16(0).U16(2).U32(0);
+  } else if (o.verNum > 100) {
+    FontMap *map = FontMap_Init(new FontMap);
+    f.Tag(map->mType).U32(map->mVersion).Str(u"").I16(map->mDefID).I32(0);
+    Disp_Obj(map);
+  }
+  if (o.printWord && o.verNum > 100) f.Block({1, 2, 3, 4});
+  Fix_Old_ScaleTbl(f);
+  Fix_Old_ScaleTbl(f);
+  f.Shorts({3, 0, 1});
+  // The old column table: line 2 free between 1 and 3; line 3's title fills
+  // its 33 bytes.
+  f.U32(14).I16(VLT_Type).I16(0).I32(3).I16(106).U32(1).U32(318);
+  for (int line = 1; line <= 3; ++line) {
+    size_t start = f.mB.size();
+    if (line != 2) {
+      f.U16(1).U16(uint16_t(line)).I16(FldType_Text).Raw({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+      std::string t = line == 1 ? "Task" : std::string(33, 'x');
+      for (int i = 0; i < 33; ++i) f.U8(i < int(t.size()) ? uint8_t(t[size_t(i)]) : 0);
+      f.U8(0).Coord(64).Stl(0, 9, 0, 1, 0, 0, 0).Stl(0, 9, 0, 0, -1, 0, 0).U8(1).U8(0).I16(0).U8(0).U8(0);
+    }
+    while (f.mB.size() < start + 106) f.U8(0);
+  }
+  f.Shorts({1, 3});
+  if (o.verNum > 102 && o.mstrTot != NilLong) f.Shorts({3, 0, 1, 8});
+  return f.mB;
+}
+
+TEST(SRptConv, FlatImagesConvertByFormatVersion) {
+  struct Case {
+    const char *name;
+    FlatOpts opts;
+    bool master;
+    int16_t auxCoord;
+    uint8_t autoFit;
+  } cases[] = {
+      {"format 101: the font map read without being set up", {101, 0, NilLong, 0, 24}, false, 10, 1},
+      {"format 101 with a print record: none kept", {101, 1, NilLong, 0, 24}, false, 10, 1},
+      {"format 102: no master list even when stored", {102, 0, 80, 0, 24}, false, 10, 1},
+      {"format 122: AuxCoord and AutoFitNotes reset", {122, 0, 80, 0, 24}, true, 10, 1},
+      {"format 123: stored values kept", {123, 0, 80, 0, 24}, true, 24, 0},
+      {"nil master total: no master list", {130, 0, NilLong, 0, 24}, false, 24, 0},
+  };
+  for (const Case &c : cases) {
+    for (bool big : {false, true}) {
+      RptDoc doc(big, 2, c.opts.verNum, 1);
+      ErrCd err = 0;
+      int32_t left = -1;
+      cSRpt *rpt = Read_Rpt(Flat_Fixture(big, c.opts), &err, &left);
+      ASSERT_NE(rpt, nullptr) << c.name << " " << big << " err " << err;
+      EXPECT_EQ(left, 0) << c.name;
+      EXPECT_EQ(Text_Of(rpt->mName), "Old plan") << c.name;
+      EXPECT_EQ(rpt->mPrintObj, nullptr) << c.name;
+      ASSERT_NE(rpt->mFontMap, nullptr) << c.name;
+      EXPECT_EQ(rpt->SRpt_Has_Subset(), c.master) << c.name;
+      if (c.master) {
+        EXPECT_EQ(Shorts_Of(rpt->MstrRecDisTbl), (std::vector<uint16_t>{3, 0, 1, 8}));
+      }
+      EXPECT_EQ(rpt->AuxCoord, c.auxCoord) << c.name;
+      EXPECT_EQ(rpt->AutoFitNotes, c.autoFit) << c.name;
+      EXPECT_EQ(rpt->AutoFitOther, rpt->AutoFitNotes) << c.name;
+      EXPECT_EQ(rpt->RecHthMin, NilShort) << c.name;
+      EXPECT_EQ(rpt->NumSchdlCols, 26) << c.name;
+      EXPECT_EQ(rpt->UnitWth[3], 28) << c.name;
+      EXPECT_EQ(rpt->CurDateWth, 8) << c.name;
+      EXPECT_EQ(rpt->PrtFmts[0].Margins.left, 48) << c.name;
+      EXPECT_EQ(rpt->CurWindRect.left, big ? 0x7FFF : 8) << c.name;
+      EXPECT_EQ(Title_Of(rpt, 1), "Task");
+      EXPECT_EQ(rpt->SRpt_Get_ColRec(2), nullptr);
+      EXPECT_EQ(Title_Of(rpt, 3), std::string(33, 'x'));
+      EXPECT_EQ(rpt->SRpt_Get_ColRec(3)->ColWth, 64);
+      EXPECT_EQ(Shorts_Of(rpt->ColDisTbl), (std::vector<uint16_t>{1, 3}));
+      ScaleLine *l = rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_Line(1);
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->Custom, 1);
+      EXPECT_EQ(l->Label.StartNum, 1);
+      EXPECT_EQ(l->Label.StepNum, 2);
+      EXPECT_EQ(l->Label.LimitNum, 50);
+      EXPECT_EQ(l->Label.RestartNum, 1);
+      EXPECT_EQ(l->Label.PrefixText[0], u'W');
+      EXPECT_EQ(l->GridColor, 3u);
+      EXPECT_EQ(l->Hth, 16);
+      // Converted once, written in the current form.
+      Bytes now = Stream_Of(rpt);
+      Disp_Obj(rpt);
+      RptDoc own(false);
+      cSRpt *again = Read_Rpt(now, &err);
+      ASSERT_NE(again, nullptr) << c.name;
+      EXPECT_EQ(Stream_Of(again), now);
+      Disp_Obj(again);
+    }
+  }
+}
+
+TEST(SRptConv, OldTablesOfAnotherLineSizeAreRefused) {
+  RptDoc doc(false, 2, 130, 1);
+  Bytes b = Flat_Fixture(false, FlatOpts{});
+  // The old column table's line size, 106, follows its line count 3.
+  const uint8_t pattern[] = {3, 0, 0, 0, 106, 0};
+  auto it = std::search(b.begin(), b.end(), std::begin(pattern), std::end(pattern));
+  ASSERT_NE(it, b.end());
+  it[4] = 104;
+  ErrCd err = 0;
+  EXPECT_EQ(Read_Rpt(b, &err), nullptr);
+  EXPECT_NE(err, 0);
+  Bytes shortImg = Flat_Fixture(false, FlatOpts{});
+  shortImg[0] = 200;   // an image shorter than the report's
+  EXPECT_EQ(Read_Rpt(shortImg, &err), nullptr);
+}
+
+TEST(SRptConv, TruncatedFlatImagesEndInAnError) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big, 2, 130, 1);
+    FlatOpts o;
+    o.mstrTot = 80;
+    Bytes all = Flat_Fixture(big, o);
+    for (size_t n = 0; n < all.size(); n += 3) {
+      cSRpt *rpt = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)));
+      EXPECT_EQ(rpt, nullptr) << n;
+      Disp_Obj(rpt);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+// Writes the fixtures as seeds of the fuzz target when asked
+// (VARNEL_RPT_SEEDS=folder): two bytes choosing the format, then the bytes.
+TEST(SRptStream, FuzzSeeds) {
+  const char *dir = getenv("VARNEL_RPT_SEEDS");
+  if (!dir || !*dir) GTEST_SKIP();
+  struct Seed {
+    const char *name;
+    uint8_t fmt0, fmt1;
+    Bytes bytes;
+  } seeds[] = {
+      {"lib7_little", 12, 3, Rpt_Fixture(false)},
+      {"lib7_big", 13, 3, Rpt_Fixture(true)},
+      {"lib4_big", 7, 3, Rpt_Fixture(true, 4)},
+      {"flat_little", 2, 2, Flat_Fixture(false, FlatOpts{})},
+  };
+  for (const Seed &s : seeds) {
+    FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputc(s.fmt0, f);
+    fputc(s.fmt1, f);
+    fwrite(s.bytes.data(), 1, s.bytes.size(), f);
+    fclose(f);
+  }
+}
+}  // namespace
