@@ -35,6 +35,28 @@ bool Rw_Is_HiRes_Printer(HDC aDc) {
   return f.x == 0;
 }
 
+// An offscreen bitmap is drawn for by its own depth, whatever the device it
+// was made compatible with: bands reach a 256-, 16- or 2-colour bitmap
+// dithered to its colours.
+int32_t Rw_Bitmap_Depth(HDC aDc) {
+  if (GetObjectType(aDc) != OBJ_MEMDC) return 0;
+  BITMAP bm;
+  HGDIOBJ b = GetCurrentObject(aDc, OBJ_BITMAP);
+  if (!b || GetObjectW(b, sizeof bm, &bm) == 0) return 0;
+  return int32_t(bm.bmBitsPixel) * int32_t(bm.bmPlanes);
+}
+
+int32_t Rw_Device_Depth(HDC aDc) {
+  int32_t d = Rw_Bitmap_Depth(aDc);
+  return d ? d : GetDeviceCaps(aDc, BITSPIXEL) * GetDeviceCaps(aDc, PLANES);
+}
+
+int32_t Rw_Device_Colours(HDC aDc) {
+  int32_t d = Rw_Bitmap_Depth(aDc);
+  if (d) return d <= 8 ? 1 << d : -1;
+  return GetDeviceCaps(aDc, NUMCOLORS);
+}
+
 void Rw_Draw_Band(void *aCtx, ImgHdl aBand) { img_draw_band(static_cast<HDC>(aCtx), aBand); }
 
 BITMAPINFO *Rw_Info(uint8_t *aHdr) { return reinterpret_cast<BITMAPINFO *>(aHdr); }
@@ -122,7 +144,7 @@ int32_t img_draw_band(HDC aDc, ImgHdl aBand) {
   ImgHdlRec *b = Img_Handle_Rec(aBand);
   if (!b || !b->mDib) return ImgErr_Handle;
   if (b->mTranspDraw) return Rw_Draw_Transparent(aDc, aBand, b);
-  int32_t depth = GetDeviceCaps(aDc, BITSPIXEL) * GetDeviceCaps(aDc, PLANES);
+  int32_t depth = Rw_Device_Depth(aDc);
   if (depth == 1) depth = 4;
   intptr_t arg = 0;
   if (ImgDispFn fn = Img_Get_Dispfunc(&arg)) {
@@ -150,7 +172,7 @@ int32_t img_choose_render_mode(HDC aDc, ImgHdl aHdl, bool aReport) {
   ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec || !rec->mDib) return ImgErr_Handle;
   int32_t bits = Bytes_Get_U16(rec->mDib + 14, Byte_Little);
-  int32_t colours = GetDeviceCaps(aDc, NUMCOLORS);
+  int32_t colours = Rw_Device_Colours(aDc);
   bool ps = uint32_t(colours) < 4 && Rw_Is_PostScript(aDc);
   int32_t mode = Img_Choose_Mode(colours, ps, bits);
   const ImgRect &d = rec->mDispRect;

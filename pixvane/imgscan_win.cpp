@@ -299,7 +299,8 @@ int32_t Scan_Page() {
 
 // F. One feeder page; the run stays open while pages are pending.
 int32_t Scan_Feeder_Page() {
-  int32_t h = Scan_Page();
+  TW_IMAGEINFO info = {};
+  int32_t h = Scan_Ds(DG_IMAGE, DAT_IMAGEINFO, MSG_GET, &info) == TWRC_SUCCESS ? Scan_Page() : ImgErr_Memory;
   int32_t pending = Scan_End_Xfer();
   if (pending <= 0 || h < 0) Scan_Close_All();
   return h;
