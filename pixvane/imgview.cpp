@@ -136,13 +136,29 @@ bool Img_View_Scroll_Move(int32_t *aPos, int32_t *aCarry, int32_t aNew, int32_t 
   return true;
 }
 
-ImgRect Img_View_Strip_Crop(const ImgView &aV, const ImgRect &aStrip) {
+namespace {
+// One direction of a strip: window span [aFrom, aTo) over a crop of aSize
+// image pixels from aOrigin shown in aClient window pixels.
+void View_Strip_Span(int64_t aFrom, int64_t aTo, int64_t aOrigin, int64_t aSize, int64_t aClient, int32_t *aImgPos,
+                     int32_t *aImgLen, int32_t *aWndPos, int32_t *aWndLen) {
+  int64_t i0 = aFrom * aSize / aClient, i1 = (aTo * aSize + aClient - 1) / aClient;
+  if (i1 <= i0) i1 = i0 + 1;
+  int64_t w0 = i0 * aClient / aSize, w1 = (i1 * aClient + aSize - 1) / aSize;
+  *aImgPos = Clamp64(aOrigin + i0, 0, INT32_MAX);
+  *aImgLen = Clamp64(i1 - i0, 1, INT32_MAX);
+  *aWndPos = Clamp64(w0, INT32_MIN, INT32_MAX);
+  *aWndLen = Clamp64(w1 - w0, 1, INT32_MAX);
+}
+}  // namespace
+
+void Img_View_Strip(const ImgView &aV, const ImgRect &aStrip, ImgRect *aCrop, ImgRect *aDest) {
   const ImgRect &c = aV.mCrop;
   int64_t cw = At_Least_1(aV.mCliW), ch = At_Least_1(aV.mCliH);
-  ImgRect s{Clamp64(c.mX + int64_t(c.mW) * aStrip.mX / cw, 0, INT32_MAX),
-            Clamp64(c.mY + int64_t(c.mH) * aStrip.mY / ch, 0, INT32_MAX),
-            Clamp64(int64_t(c.mW) * aStrip.mW / cw, 1, INT32_MAX), Clamp64(int64_t(c.mH) * aStrip.mH / ch, 1, INT32_MAX)};
-  return Img_View_Fit_Crop(s, aV.mImgW, aV.mImgH);
+  View_Strip_Span(aStrip.mX, int64_t(aStrip.mX) + aStrip.mW, c.mX, At_Least_1(c.mW), cw, &aCrop->mX, &aCrop->mW,
+                  &aDest->mX, &aDest->mW);
+  View_Strip_Span(aStrip.mY, int64_t(aStrip.mY) + aStrip.mH, c.mY, At_Least_1(c.mH), ch, &aCrop->mY, &aCrop->mH,
+                  &aDest->mY, &aDest->mH);
+  *aCrop = Img_View_Fit_Crop(*aCrop, aV.mImgW, aV.mImgH);
 }
 
 int32_t Img_View_Bar_Range(int32_t aImg, int32_t aCrop) {

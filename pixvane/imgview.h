@@ -42,8 +42,11 @@ int32_t Img_View_Scroll_Pos(int32_t aRange, int32_t aPos, int32_t aCode, int32_t
 // keeps what is left of a pixel, in 1/256). false when nothing changes.
 bool Img_View_Scroll_Move(int32_t *aPos, int32_t *aCarry, int32_t aNew, int32_t aClient, int32_t aCropSize,
                           int32_t *aPixels);
-// The crop that draws the window strip aStrip (x, y, w, h in window pixels).
-ImgRect Img_View_Strip_Crop(const ImgView &aV, const ImgRect &aStrip);
+// What repaints the window strip aStrip (x, y, w, h in window pixels): the
+// whole image pixels under it (aCrop) and the window rectangle a full paint
+// gives them (aDest, covering the strip), so that the strip meets the rest
+// of the window without a seam.
+void Img_View_Strip(const ImgView &aV, const ImgRect &aStrip, ImgRect *aCrop, ImgRect *aDest);
 // The scroll range of a direction: hidden pixels, 0 when fewer than 20.
 int32_t Img_View_Bar_Range(int32_t aImg, int32_t aCrop);
 

@@ -169,7 +169,19 @@ TEST(ImgView, CropScrollAndStrips) {
   c = Img_View_Crop_Scroll(v, ImgRect{0, 0, 0, 0}, false, &zoom);
   Expect_Rect(c, 0, 0, 1, 1);
   v.mCrop = ImgRect{100, 100, 100, 50};
-  Expect_Rect(Img_View_Strip_Crop(v, ImgRect{150, 0, 55, 100}), 175, 100, 27, 50);
+  
+  // Two window pixels per image pixel: an odd strip takes the whole image
+  // pixels under it, drawn where a full paint draws them.
+  v.mCrop = ImgRect{100, 100, 100, 50};
+  ImgRect crop, dest;
+  Img_View_Strip(v, ImgRect{151, 0, 49, 100}, &crop, &dest);
+  Expect_Rect(crop, 175, 100, 25, 50);
+  Expect_Rect(dest, 150, 0, 50, 100);
+  // An uneven ratio (3 image pixels in 2 window pixels) still lines up.
+  v = View(400, 300, 200, 100, ImgRect{0, 0, 300, 150});
+  Img_View_Strip(v, ImgRect{0, 95, 200, 5}, &crop, &dest);
+  Expect_Rect(crop, 0, 142, 300, 8);
+  Expect_Rect(dest, 0, 94, 200, 6);
   EXPECT_EQ(Img_View_Bar_Range(400, 390), 0);
   EXPECT_EQ(Img_View_Bar_Range(400, 380), 20);
 }

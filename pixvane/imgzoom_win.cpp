@@ -199,19 +199,21 @@ int32_t IMG_scroll_bitmap(ImgHdl aHdl, HWND aWnd, WPARAM aWp, LPARAM, UINT aMsg)
   return horz ? (px > 0 ? 1 : 2) : (px > 0 ? 3 : 4);
 }
 
-int32_t IMG_repaint_scroll(ImgHdl aHdl, HDC aDc, HWND aWnd, int32_t aScrolled, const PAINTSTRUCT *aPs) {
+int32_t IMG_repaint_scroll(ImgHdl aHdl, HDC aDc, HWND aWnd, int32_t, const PAINTSTRUCT *aPs) {
   ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec) return ImgErr_Handle;
   if (!aPs) return 0;
   const RECT &p = aPs->rcPaint;
   ImgRect strip{p.left, p.top, p.right - p.left, p.bottom - p.top};
-  if (aScrolled == 1 || aScrolled == 2) strip.mW += 5;   // overlap the neighbour: no seam
-  if (aScrolled == 3 || aScrolled == 4) strip.mH += 5;
   if (strip.mW < 1 || strip.mH < 1) return 0;
+  // Whole image pixels placed where a full paint puts them: no seam, and
+  // no overlap needed whichever way the window scrolled.
+  ImgRect crop, dest;
+  Img_View_Strip(Zm_View(rec, aWnd), strip, &crop, &dest);
   ImgRect keep = rec->mCropRect;
-  rec->mCropRect = Img_View_Strip_Crop(Zm_View(rec, aWnd), strip);
+  rec->mCropRect = crop;
   IMG_bitmap_palette(aHdl, aDc);
-  IMG_display_bitmap(aHdl, aDc, strip.mX, strip.mY, strip.mW, strip.mH);
+  IMG_display_bitmap(aHdl, aDc, dest.mX, dest.mY, dest.mW, dest.mH);
   rec->mCropRect = keep;
   return 0;
 }
