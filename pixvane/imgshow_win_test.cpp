@@ -253,7 +253,7 @@ TEST(ImgShowWin, TransparentColourLeavesTheDeviceShowing) {
   struct Case {
     int32_t bits;
     uint32_t transp;
-  } cases[] = {{8, 7}, {4, 12}, {24, 0}};
+  } cases[] = {{8, 7}, {4, 12}, {24, 0}, {1, 1}};
   for (const Case &c : cases) {
     Pic p = Make_Pic(12, 6, c.bits, 3);
     for (int32_t x = 0; x < 12; x += 3) p.At(x, 2) = c.bits == 24 ? 0x123456 : c.transp;
@@ -522,4 +522,111 @@ TEST(ImgShowWin, DisplayWhileDecodingDrawsInStripes) {
   EXPECT_EQ(IMG_decompress_bitmap_display(dir.Path("none").c_str(), dc.mDc, 0, 0, 10, 10, 0), ImgErr_Open);
 }
 
+// A window whose procedure counts the size changes that reach it.
+int32_t wSizes;
+LRESULT CALLBACK Counting_Proc(HWND aWnd, UINT aMsg, WPARAM aWp, LPARAM aLp) {
+  if (aMsg == WM_SIZE) ++wSizes;
+  return DefWindowProcW(aWnd, aMsg, aWp, aLp);
+}
+
+HWND Counting_Window(int32_t aCw, int32_t aCh) {
+  static bool registered;
+  if (!registered) {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = Counting_Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"PixvaneZoomTest";
+    registered = RegisterClassW(&wc) != 0;
+  }
+  RECT r = {0, 0, aCw, aCh};
+  AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
+  return CreateWindowW(L"PixvaneZoomTest", L"zoom", WS_OVERLAPPEDWINDOW, 0, 0, r.right - r.left, r.bottom - r.top,
+                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void Expect_Crop(ImgHdl aHdl, int32_t x, int32_t y, int32_t w, int32_t h) {
+  int32_t cx, cy, cw, ch;
+  IMG_get_croprect(aHdl, &cx, &cy, &cw, &ch);
+  EXPECT_EQ(cx, x);
+  EXPECT_EQ(cy, y);
+  EXPECT_EQ(cw, w);
+  EXPECT_EQ(ch, h);
+}
+
+int32_t Bar_Range(HWND aWnd, int aBar) {
+  int lo = 0, hi = 0;
+  GetScrollRange(aWnd, aBar, &lo, &hi);
+  return hi - lo;
+}
+
+TEST(ImgShowWin, ZoomAndScrollSetTheCropAndTheBars) {
+  Guard g(Handle_Of(Make_Pic(400, 300, 24)));
+  HWND wnd = Counting_Window(200, 100);
+  ASSERT_TRUE(wnd);
+  ASSERT_EQ(IMG_zoom_bitmap(g.mH, wnd, 200), 0);   // the crop takes the window's proportions
+  Expect_Crop(g.mH, 100, 100, 200, 100);
+  EXPECT_EQ(Bar_Range(wnd, SB_HORZ), 200);
+  EXPECT_EQ(Bar_Range(wnd, SB_VERT), 200);
+  RECT rc;
+  ASSERT_EQ(IMG_zoom_bitmap(g.mH, wnd, 50), 0);   // the whole image: the bars go
+  Expect_Crop(g.mH, 0, 0, 400, 300);
+  EXPECT_EQ(GetWindowLongW(wnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+
+  // One to one keeping the centre: the bars' comings and goings do not
+  // reach the application's procedure, and it is back afterwards.
+  wSizes = 0;
+  int32_t shown = IMG_zoom_bitmap_1_to_1(g.mH, wnd, 100, 1);
+  EXPECT_EQ(wSizes, 0);
+  EXPECT_EQ(GetWindowLongPtrW(wnd, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Counting_Proc));
+  GetClientRect(wnd, &rc);
+  EXPECT_EQ(shown & 0xFFFF, rc.right);
+  EXPECT_EQ(shown >> 16, rc.bottom);
+  int32_t cx, cy, w, h;
+  IMG_get_croprect(g.mH, &cx, &cy, &w, &h);
+  EXPECT_EQ(w, rc.right);
+  EXPECT_EQ(h, rc.bottom);
+  EXPECT_EQ(Bar_Range(wnd, SB_HORZ), 400 - w);
+
+  // A line down on the vertical bar moves a sixteenth of the range.
+  int32_t range = 300 - h, before = cy;
+  SetScrollPos(wnd, SB_VERT, cy, FALSE);
+  int32_t r = IMG_scroll_bitmap(g.mH, wnd, SB_LINEDOWN, 0, WM_VSCROLL);
+  IMG_get_croprect(g.mH, &cx, &cy, &w, &h);
+  EXPECT_EQ(cy, before + (range / 16 ? range / 16 : range / 4 ? range / 4 : range));
+  EXPECT_EQ(r, 4);   // the contents moved up
+  EXPECT_EQ(GetScrollPos(wnd, SB_VERT), cy);
+  EXPECT_EQ(IMG_scroll_bitmap(g.mH, wnd, SB_LINEUP, 0, WM_VSCROLL), 3);
+  SetScrollPos(wnd, SB_HORZ, 0, FALSE);
+  IMG_set_croprect(g.mH, 0, cy, w, h);
+  EXPECT_EQ(IMG_scroll_bitmap(g.mH, wnd, SB_LINEUP, 0, WM_HSCROLL), 0);   // already at the left edge
+
+  // Zoom rectangles and crop rectangles with scroll bars.
+  IMG_set_croprect(g.mH, 0, 0, rc.right, rc.bottom);
+  int32_t in[4] = {0, 0, rc.right / 2, rc.bottom / 2};
+  ASSERT_EQ(IMG_zoom_bitmap_rect(g.mH, wnd, in, nullptr, 0), 0);
+  Expect_Crop(g.mH, 0, 0, rc.right / 2, rc.bottom / 2);
+  int32_t img[4] = {350, 280, 100, 100};
+  ASSERT_EQ(IMG_zoom_bitmap_rect(g.mH, wnd, nullptr, img, 1), 0);
+  Expect_Crop(g.mH, 300, 200, 100, 100);
+  GetClientRect(wnd, &rc);
+  EXPECT_EQ(IMG_set_croprect_scroll(g.mH, wnd, 0, 0, 100, 50, 0), rc.right * 100 / 100);
+  EXPECT_EQ(IMG_zoom_bitmap(-1, wnd, 100), ImgErr_Handle);
+  EXPECT_EQ(IMG_scroll_bitmap(-1, wnd, 0, 0, WM_HSCROLL), ImgErr_Handle);
+  DestroyWindow(wnd);
+}
+
+TEST(ImgShowWin, AspectDisplayRedrawsWhenItsBarsComeOrGo) {
+  Settings s(1, 0);
+  Guard g(Handle_Of(Make_Pic(400, 300, 24)));
+  HWND wnd = Counting_Window(200, 150);
+  DibDc dc(200, 150, 32);
+  EXPECT_EQ(IMG_display_bitmap_aspect(g.mH, dc.mDc, wnd, 0, 0, 200, 150, 100), 1);   // bars appeared: redrawn
+  EXPECT_NE(GetWindowLongW(wnd, GWL_STYLE) & WS_HSCROLL, 0);
+  EXPECT_EQ(IMG_display_bitmap_aspect(g.mH, dc.mDc, wnd, 0, 0, 200, 150, 100), 0);   // nothing changed now
+  EXPECT_EQ(IMG_display_bitmap_aspect(g.mH, dc.mDc, wnd, 0, 0, 200, 150, 0), 1);     // the whole image: bars go
+  EXPECT_EQ(Img_Handle_Rec(g.mH)->mRedisplayGuard, 0);
+  DestroyWindow(wnd);
+}
+
 }  // namespace
+
