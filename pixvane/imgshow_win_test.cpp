@@ -496,29 +496,41 @@ TEST(ImgShowWin, AnimationPlaysEveryFrameAtItsDelay) {
 TEST(ImgShowWin, DisplayWhileDecodingDrawsInStripes) {
   Settings s(1, 0);
   TempDir dir;
-  DibDc dc(64, 200, 32);
-  for (int32_t rows : {100, 200}) {
-    Pic p = Make_Pic(64, rows, 24, uint32_t(rows));
+  struct Case {
+    int32_t rows, destH, stripes;
+  } cases[] = {{100, 100, 1}, {200, 200, 20}, {205, 213, 21}};
+  for (const Case &c : cases) {
+    DibDc dc(64, 220, 32);
+    dc.Fill(0x5A);
+    Pic p = Make_Pic(64, c.rows, 24, uint32_t(c.rows));
     std::string path = dir.Path("d.bmp");
     BmpOpts top;
     top.mTopDown = true;   // rows arrive from the top: drawn as they come
     Write_File(path, Make_Bmp(p, top));
     int32_t bands = 0;
     IMGLOW_set_dispfunc(Count_Bands, reinterpret_cast<intptr_t>(&bands));
-    Guard g(IMG_decompress_bitmap_display(path.c_str(), dc.mDc, 0, 0, 64, rows, 0));
+    Guard g(IMG_decompress_bitmap_display(path.c_str(), dc.mDc, 0, 0, 64, c.destH, 0));
+    IMGLOW_set_dispfunc(nullptr, 0);
     ASSERT_GE(g.mH, 0);
-    EXPECT_EQ(bands, rows == 100 ? 1 : 20) << rows;
+    EXPECT_EQ(bands, c.stripes) << c.rows;
     int32_t cx = -1, cy = -1, cw = 0, ch = 0;
     IMG_get_croprect(g.mH, &cx, &cy, &cw, &ch);
     EXPECT_EQ(cy, 0);
-    EXPECT_EQ(ch, rows);
-    // Decoded handles draw with their default gamma; compare against a redraw.
-    DibDc again(64, 200, 32);
-    IMGLOW_set_dispfunc(nullptr, 0);
-    IMG_set_gamma(g.mH, 150);
-    ASSERT_EQ(IMG_display_bitmap(g.mH, again.mDc, 0, 0, 64, rows), 0);
-    for (int32_t y = 0; y < rows; y += 9) ASSERT_EQ(dc.Rgb(7, y), again.Rgb(7, y)) << rows << " row " << y;
+    EXPECT_EQ(ch, c.rows);
+    // The stripes together are the picture a whole drawing gives (decoded
+    // handles draw with their default gamma), down to the last row: exact
+    // where the heights match, within a row where they do not.
+    DibDc again(64, 220, 32);
+    ASSERT_EQ(IMG_display_bitmap(g.mH, again.mDc, 0, 0, 64, c.destH), 0);
+    for (int32_t y = 0; y < c.destH; ++y) {
+      ASSERT_NE(dc.Rgb(7, y), 0x5A5A5Au) << c.rows << " row " << y << " not drawn";
+      bool hit = false;
+      for (int32_t d = -1; d <= 1 && !hit; ++d)
+        hit = (d == 0 || c.rows != c.destH) && y + d >= 0 && y + d < c.destH && dc.Rgb(7, y) == again.Rgb(7, y + d);
+      ASSERT_TRUE(hit) << c.rows << " row " << y;
+    }
   }
+  DibDc dc(8, 8, 32);
   EXPECT_EQ(IMG_decompress_bitmap_display(dir.Path("none").c_str(), dc.mDc, 0, 0, 10, 10, 0), ImgErr_Open);
 }
 

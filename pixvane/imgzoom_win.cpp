@@ -65,11 +65,19 @@ struct ShowCtx {
   bool mKeepAspect = false, mFirst = true;
 };
 
-void Show_Stripe(ShowCtx *c, ImgHdlRec *aRec, int32_t aH) {
+// Draws image rows [crop y, aEnd) where a whole drawing puts them: row r
+// at start y + r x h / image height, so the stripes meet and the last one
+// ends at the bottom of the destination whatever the division leaves.
+void Show_Stripe(ShowCtx *c, ImgHdlRec *aRec, int32_t aEnd) {
   DibHdr h;
   DibHdr_Read(aRec->mDib, &h);
   int32_t mode = Img_Get_Alias() && h.mBits == 1 ? Img_Mode_Gray : Img_Mode_Copy;
-  if (aH > 0) img_render_bands(c->mDc, c->mDec.mHdl, c->mX, c->mY, c->mW, aH, mode, false);
+  int64_t y0 = c->mStartY + int64_t(aRec->mCropRect.mY) * c->mH / aRec->mHeight;
+  int64_t y1 = c->mStartY + int64_t(aEnd) * c->mH / aRec->mHeight;
+  aRec->mCropRect.mH = aEnd - aRec->mCropRect.mY;
+  if (y1 > y0 && aRec->mCropRect.mH > 0)
+    img_render_bands(c->mDc, c->mDec.mHdl, c->mX, int32_t(y0), c->mW, int32_t(y1 - y0), mode, false);
+  aRec->mCropRect.mY = aEnd;
 }
 
 void Show_First_Row(ShowCtx *c, ImgHdlRec *rec, int32_t aRowNum) {
@@ -103,19 +111,13 @@ int32_t Show_Row(const uint8_t *aRow, void *aCtx, int32_t aRowNum, int32_t aByte
     Show_First_Row(c, rec, aRowNum);
   }
   if (c->mSinceStripe + 1 == c->mPerStripe && c->mDivisor > 1) {
-    Show_Stripe(c, rec, c->mH / c->mDivisor);
-    rec->mCropRect.mY += c->mPerStripe;
-    c->mY += c->mH / c->mDivisor;
+    Show_Stripe(c, rec, rec->mCropRect.mY + c->mPerStripe);
     c->mSinceStripe = 0;
   } else {
     ++c->mSinceStripe;
   }
   if (++c->mReceived == rec->mHeight) {
-    int32_t left = c->mStartY + c->mH - c->mY;
-    if (left > 0 && rec->mCropRect.mY < rec->mHeight) {
-      rec->mCropRect.mH = rec->mHeight - rec->mCropRect.mY;
-      Show_Stripe(c, rec, left);
-    }
+    if (rec->mCropRect.mY < rec->mHeight) Show_Stripe(c, rec, rec->mHeight);
     rec->mCropRect = ImgRect{0, 0, rec->mWidth, rec->mHeight};
   }
   return 0;
