@@ -259,7 +259,8 @@ int32_t Scan_Memory_Page(const TW_IMAGEINFO &aInfo) {
                        ? setup.Preferred : 100000;
   size_t row = Img_Row_Bytes(aInfo.ImageWidth > 0 ? aInfo.ImageWidth : 0, aInfo.BitsPerPixel > 0 ? aInfo.BitsPerPixel : 1);
   size_t total = 0;
-  if (!Chk_Mul_Size(row, size_t(aInfo.ImageLength > 0 ? aInfo.ImageLength : 0), &total)) return ImgErr_Memory;
+  if (!Chk_Mul_Size(row, size_t(aInfo.ImageLength > 0 ? aInfo.ImageLength : 0), &total) || total > SIZE_MAX - pref)
+    return ImgErr_Memory;
   total = (total + pref - 1) / pref * pref;
   if (total < pref) total = pref;
   uint8_t *block = static_cast<uint8_t *>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, total));

@@ -128,7 +128,9 @@ int32_t Img_View_Scroll_Pos(int32_t aRange, int32_t aPos, int32_t aCode, int32_t
 bool Img_View_Scroll_Move(int32_t *aPos, int32_t *aCarry, int32_t aNew, int32_t aClient, int32_t aCropSize,
                           int32_t *aPixels) {
   *aPixels = 0;
-  int64_t a = *aCarry + (int64_t(*aPos) - aNew) * aClient * 256 / At_Least_1(aCropSize);
+  // Wide enough for any positions and client size a caller may pass.
+  __int128 wide = (__int128(*aPos) - aNew) * aClient * 256 / At_Least_1(aCropSize) + *aCarry;
+  int64_t a = wide > INT64_MAX / 2 ? INT64_MAX / 2 : wide < INT64_MIN / 2 ? INT64_MIN / 2 : int64_t(wide);
   if (a == 0) return false;
   *aPos = aNew;
   *aCarry = int32_t(a & 255);
