@@ -233,6 +233,30 @@ TEST(ImgShowWin, TrueColourOnPaletteDevicesIsDithered) {
   }
 }
 
+// A colour between the cube's steps: a palette image on a 256-colour
+// device is dithered to the cube only with automatic colour on.
+TEST(ImgShowWin, AutomaticColourDithersPaletteImagesOn256Colours) {
+  Pic p = Make_Pic(16, 16, 8);
+  for (auto &v : p.mPix) v = 3;
+  p.mTable[3] = 0x646464;
+  Guard g(Handle_Of(p));
+  for (int32_t autoColour : {0, 1}) {
+    Settings s(0, autoColour);
+    DibDc dc(16, 16, 8, Cube_332());
+    ASSERT_EQ(IMG_display_bitmap(g.mH, dc.mDc, 0, 0, 16, 16), 0);
+    std::vector<bool> used(256);
+    int32_t kinds = 0;
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 16; ++x)
+        if (!used[dc.Index(x, y)]) {
+          used[dc.Index(x, y)] = true;
+          ++kinds;
+        }
+    if (autoColour) EXPECT_GT(kinds, 1);
+    else EXPECT_EQ(kinds, 1);   // the device maps the one colour
+  }
+}
+
 TEST(ImgShowWin, MonochromeDevicesGetErrorDiffusion) {
   Settings s(1, 0);
   DibDc dc(64, 64, 1);
