@@ -6,6 +6,7 @@
 #include "bytes.h"
 #include "imgnewdib.h"
 #include "imgshow_win.h"
+#include "imgview.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ int32_t img_print_direct(HDC aDc, ImgHdlRec *aRec) {
   Bytes_Put_U32(hdr + 16, 0, Byte_Little);
   Bytes_Put_U32(hdr + 24, 0, Byte_Little);
   Bytes_Put_U32(hdr + 28, 0, Byte_Little);
-  const ImgRect &c = aRec->mCropRect;
+  // A crop left over from a larger bitmap is cut to this one.
+  ImgRect c = Img_View_Fit_Crop(aRec->mCropRect, aRec->mWidth, aRec->mHeight);
   if (w > INT32_MAX) w = INT32_MAX;
   if (h > INT32_MAX) h = INT32_MAX;
   StretchDIBits(aDc, p[0].x, p[0].y, int(w), int(h), c.mX, aRec->mHeight - c.mY - c.mH, c.mW, c.mH,

@@ -415,6 +415,11 @@ TEST(ImgShowWin, PrintingOnAMemoryContextAndAMetafile) {
   for (int32_t y = 0; y < 40; y += 3)
     for (int32_t x = 0; x < 30; x += 3) ASSERT_EQ(dc.Rgb(x, y), Pic_Rgb(p, x + 10, y + 20));
   Bytes_Put_U32(hdr + 16, 0, Byte_Little);
+  // A crop left reaching past the bitmap is cut to it: nothing from outside.
+  Img_Handle_Rec(g.mH)->mCropRect = ImgRect{40, 290, 100, 100};
+  ASSERT_EQ(IMG_print_bitmap_fast(g.mH, dc.mDc, 0, 0, 50, 100), 0);
+  for (int32_t y = 0; y < 100; y += 9)
+    for (int32_t x = 0; x < 50; x += 7) ASSERT_EQ(dc.Rgb(x, y), Pic_Rgb(p, x, 200 + y));
   IMG_set_croprect(g.mH, 0, 0, 50, 300);
 
   // On a metafile the banded print leaves one stretched band per band.
