@@ -1,0 +1,54 @@
+#!/bin/bash
+# Drives the zoom view as a user would, on the display and prefix the test
+# run started: zooms in with "+", clicks the horizontal bar's right arrow
+# three times and the vertical bar's down arrow twice, zooms to one to one
+# with "1", keeps a screenshot, ends with Escape. Checks the program's log:
+# every paint, the strips a scroll uncovered too, matched the image, and
+# every click scrolled the right way.
+#   zoomview_drive.sh PROGRAM.exe OUTPUT-FOLDER
+set -eu
+prog=$1
+out=$2
+. "$(dirname "$0")/../scripts/ui-drive.sh"
+mkdir -p "$out"
+log="$out/zoomview.log"
+rm -f "$log"
+(cd "$(dirname "$prog")" && exec wine "$(basename "$prog")" "Z:$log") &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+ui_wait_log "$log" '^ready' 60
+win=$(ui_window "Pixvane Zoom" 30)
+ui_focus "$win"
+xdotool type --window "$win" "+"
+ui_wait_log "$log" '^zoom 200' 20
+ui_wait_log "$log" '^paint ok' 20
+read -r _ ox oy cw ch _ bar < <(grep '^geometry' "$log" | tail -n 1 | tr -d '\r')
+half=$((bar / 2))
+for i in 1 2 3; do
+  xdotool mousemove $((ox + cw - half)) $((oy + ch + half)) click 1
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^scroll 0 2' '$log') -ge $i ]" || { echo "horizontal click $i did not scroll" >&2; exit 1; }
+done
+for i in 1 2; do
+  xdotool mousemove $((ox + cw + half)) $((oy + ch - half)) click 1
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^scroll 1 4' '$log') -ge $i ]" || { echo "vertical click $i did not scroll" >&2; exit 1; }
+done
+ui_wait_log "$log" '^paint ok strip' 20
+ui_shot "$win" "$out/pixvane-zoom-scrolled.png"
+xdotool type --window "$win" "1"
+ui_wait_log "$log" '^zoom 100' 20
+varnel_wait_for 20 bash -c "[ \$(grep -c '^paint ok' '$log') -ge 2 ]"
+ui_shot "$win" "$out/pixvane-zoom-1to1.png"
+xdotool key --window "$win" Escape
+ui_wait_log "$log" '^bye' 20
+ui_wait_gone $pid 20
+trap - EXIT
+if grep -q 'paint wrong' "$log"; then echo "a paint did not match the image" >&2; cat "$log" >&2; exit 1; fi
+# Each click to the right moved the crop right, each click down moved it down.
+xs=$(grep '^scroll 0 2' "$log" | tr -d '\r' | awk '{print $5}' | tr '\n' ' ')
+ys=$(grep '^scroll 1 4' "$log" | tr -d '\r' | awk '{print $6}' | tr '\n' ' ')
+echo "crop x after the clicks: $xs; crop y: $ys"
+set -- $xs
+[ "$1" -lt "$2" ] && [ "$2" -lt "$3" ] || { echo "horizontal scrolls did not move right: $xs" >&2; exit 1; }
+set -- $ys
+[ "$1" -lt "$2" ] || { echo "vertical scrolls did not move down: $ys" >&2; exit 1; }
+echo "zoom view driven: $(grep -c '^paint' "$log") paints"
