@@ -22,6 +22,16 @@ void Open_Log() {
   DWORD n = GetEnvironmentVariableW(L"VARNEL_LOG", path, 1024);
   if (n > 0 && n < 1024) AppLog_Open(reinterpret_cast<const UniChar *>(path));
 }
+
+// "Show as the starter asked": the starter's show command, or an ordinary
+// one, so that a saved maximised frame opens maximised.
+int Resolve_Show(int aShow) {
+  if (aShow != SW_SHOWDEFAULT) return aShow;
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  GetStartupInfoW(&si);
+  return (si.dwFlags & STARTF_USESHOWWINDOW) && si.wShowWindow != SW_SHOWDEFAULT ? si.wShowWindow : SW_SHOWNORMAL;
+}
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
@@ -34,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Close();
     return 0;
   }
-  if (!wApp->UApp_Init(aPrev != nullptr, aShow)) {
+  if (!wApp->UApp_Init(aPrev != nullptr, Resolve_Show(aShow))) {
     AppLog_Line("start-up refused");
     AppLog_Close();
     return 0;

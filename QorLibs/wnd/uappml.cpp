@@ -52,13 +52,31 @@ bool Write_Block(HANDLE aMapping, const UniChar *aCmdLine) {
   return true;
 }
 
+// One line per document, a long path cut in its middle so that the alert
+// stays readable.
+void Append_Shown(UniChar *aOut, int32_t aCap, const UniChar *aPath) {
+  constexpr int32_t kShown = 60, kPart = 28;
+  int32_t len = WStr_Len(aPath);
+  WText_Append_Ascii(aOut, aCap, "\n");
+  if (len <= kShown) {
+    WText_Append(aOut, aCap, aPath);
+    return;
+  }
+  WText_Append(aOut, aCap, aPath, kPart);
+  WText_Append_Ascii(aOut, aCap, "...");
+  WText_Append(aOut, aCap, aPath + len - kPart);
+}
+
 void Tell_Not_Handed(const UniChar *aCmdLine) {
   AppLog_Line_W("hand-over failed: ", aCmdLine);
   UniChar title[64], text[1200];
   AppData_Get_Str(100, 4, title, 64);
   text[0] = 0;
-  WText_Append_Ascii(text, 1200, "The program is already running, but these documents could not be handed to it:\n\n");
-  WText_Append(text, 1200, aCmdLine);
+  WText_Append_Ascii(text, 1200, "The program is already running, but it could not be given these documents:\n");
+  static UniChar arg[4096];
+  int32_t pos = 0;
+  for (int16_t got; (got = MultiLaunch_Next_Arg(aCmdLine, &pos, arg, 4096)) != MLArg_None;)
+    if (got == MLArg_Got) Append_Shown(text, 1200, arg);
   MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text), reinterpret_cast<const wchar_t *>(title),
               MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND);
 }
