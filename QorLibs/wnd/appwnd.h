@@ -51,6 +51,9 @@ const FrameParts &Frame_Parts();
 LRESULT CALLBACK UApp_MainWndProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK UApp_AuxWndProc(HWND, UINT, WPARAM, LPARAM);
 void UApp_Do_DropFiles(HDROP aDrop);
+// Sends a message to every document window and, unless aDocsOnly, to every
+// top-level window of the program's thread.
+void UApp_Broadcast(UINT aMsg, WPARAM aW, LPARAM aL, bool aDocsOnly);
 // The code page of an input locale's default character set; false (and no
 // change) when the locale names none of the eight known ones.
 bool UApp_Set_CodePage(HKL aLocale);

@@ -216,7 +216,9 @@ TEST_F(Frame, KeyRoutingDropsTheCharacterOfAConsumedKey) {
     Pump();
     EXPECT_EQ(gChars, r.mWantChars) << r.mKey;
     EXPECT_EQ(gKeyDowns, r.mWantKeyDowns) << r.mKey;
-    if (r.mKey == VK_RETURN) EXPECT_EQ(wModalResult, 0);
+    if (r.mKey == VK_RETURN) {
+      EXPECT_EQ(wModalResult, 0);
+    }
   }
   Key_Install_Route(KeyRoute{});
 }
@@ -285,6 +287,18 @@ TEST_F(Frame, ComposedCharactersBecomeTwoByteCharacters) {
   EXPECT_EQ(gChars, 1);
   EXPECT_FALSE(Ime_Do_Message(wMainWnd, WM_CHAR, 'a'));
   EXPECT_EQ(gChars, 1);
+  // Through an auxiliary window's procedure, as the input method sends it.
+  UniChar cls[128];
+  UApp_Make_ObjName(ObjName_AuxClass, cls, 128);
+  HWND aux = CreateWindowExW(0, reinterpret_cast<const wchar_t *>(cls), L"aux", WS_POPUP, 0, 0, 50, 50, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  int object = 0;
+  SetWindowLongPtrW(aux, 0, reinterpret_cast<LONG_PTR>(&object));
+  EXPECT_EQ(SendMessageW(aux, WM_IME_CHAR, 0x4E2D, 0), 0);
+  EXPECT_EQ(wKeyCode, 0x4E2D);
+  EXPECT_EQ(gChars, 2);
+  SetWindowLongPtrW(aux, 0, 0);
+  DestroyWindow(aux);
   Key_Install_Route(KeyRoute{});
   EXPECT_FALSE(Ime_Set_CompWindow(Rect{0, 0, 1, 10}, nullptr, ImeComp_Point));
   DestroyWindow(narrow);
@@ -301,7 +315,9 @@ TEST(CodePage, FirstKnownCharacterSetWins) {
     uint32_t cp = 0;
     const char *name = nullptr;
     EXPECT_EQ(CodePage_From_CharSets(r.mBits, &cp, &name), r.mOk) << r.mBits;
-    if (r.mOk) EXPECT_EQ(cp, r.mWant);
+    if (r.mOk) {
+      EXPECT_EQ(cp, r.mWant);
+    }
   }
 }
 

@@ -70,8 +70,25 @@ LRESULT Query_New_Palette(HWND aWnd, WPARAM aW, LPARAM aL) {
   HWND child = Active_Child();
   if (!child) return Frame_Default(aWnd, WM_QUERYNEWPALETTE, aW, aL);
   LRESULT got = SendMessageW(child, WM_QUERYNEWPALETTE, 0, 0);
-  if (got) SendMessageW(child, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(child), 0);
+  if (got) UApp_Broadcast(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(child), 0, true);
   return got;
+}
+
+bool Is_Program_Window(HWND aWnd) {
+  return aWnd && GetWindowLongPtrW(aWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(UApp_AuxWndProc) &&
+         GetWindowLongPtrW(aWnd, 0) != 0;
+}
+
+struct Broadcast {
+  UINT mMsg;
+  WPARAM mW;
+  LPARAM mL;
+};
+
+BOOL CALLBACK Send_To_TopLevel(HWND aWnd, LPARAM aArg) {
+  const Broadcast &b = *reinterpret_cast<const Broadcast *>(aArg);
+  SendMessageW(aWnd, b.mMsg, b.mW, b.mL);
+  return TRUE;
 }
 
 bool Is_Lang_Refused(const char *aLabel, WPARAM aW, LPARAM aL) {
@@ -79,6 +96,14 @@ bool Is_Lang_Refused(const char *aLabel, WPARAM aW, LPARAM aL) {
   return !UApp_Set_CodePage(reinterpret_cast<HKL>(aL));
 }
 }  // namespace
+
+void UApp_Broadcast(UINT aMsg, WPARAM aW, LPARAM aL, bool aDocsOnly) {
+  for (HWND c = wMDIClient ? GetWindow(wMDIClient, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT))
+    SendMessageW(c, aMsg, aW, aL);
+  if (aDocsOnly) return;
+  Broadcast b = {aMsg, aW, aL};
+  EnumThreadWindows(GetCurrentThreadId(), Send_To_TopLevel, reinterpret_cast<LPARAM>(&b));
+}
 
 void Frame_Install_Parts(const FrameParts &aParts) { gParts = aParts; }
 const FrameParts &Frame_Parts() { return gParts; }
@@ -143,6 +168,9 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       return 0;
     case WM_QUERYNEWPALETTE:
       return Query_New_Palette(aWnd, aW, aL);
+    case WM_PALETTECHANGED:
+      if (!Is_Program_Window(reinterpret_cast<HWND>(aW))) UApp_Broadcast(aMsg, aW, aL, true);
+      break;
     default:
       if (aMsg >= WM_USER && aMsg <= 0x7FFF && wApp->UApp_Do_UserMsg(aMsg, aW, aL)) return 0;
   }
