@@ -54,6 +54,8 @@ frame() {   # frame LOG: waits until the program runs and prints its frame's id
   ui_window Varnel 30 || fail "no frame window"
 }
 
+width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
+export -f width
 shown() { grep -a '^frame shown' "$1" | tail -n 1 | cut -d' ' -f3-; }
 saved() { grep -a '^placement saved' "$1" | tail -n 1 | cut -d' ' -f3-; }
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
@@ -124,10 +126,16 @@ handover)
   finish "$pid"
   log_has "$work/second.log" '^handed over'
   ui_wait_log "$work/first.log" "^open: $(winpath "$doc" | sed 's/\\/\\\\/g')\$" 30 || fail "the first did not open it"
-  # Without arguments the first only comes forward.
+  # Without arguments the first only comes forward, restored when the user
+  # had minimised it (from its system menu).
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+space
+  xdotool key n
+  varnel_wait_for 20 bash -c "[ \$(width $win) -lt 300 ]" || fail "the frame did not minimise"
   start third
   finish "$pid"
   varnel_wait_for 30 bash -c "[ \$(grep -ac '^hand-over received' '$work/first.log') = 2 ]" || fail "second wake-up"
+  varnel_wait_for 30 bash -c "[ \$(width $win) -gt 300 ]" || fail "the frame was not restored"
   # A command line that cannot be handed over whole is not cut: the user is
   # told, and the first instance receives nothing.
   long="$work/$(printf 'x%.0s' $(seq 1 600)).vrn"

@@ -181,6 +181,39 @@ TEST_F(Frame, TheClickThatActivatesTheFrameIsSwallowed) {
   Aux_Install_Ops(AuxWndOps{});
 }
 
+// Paint messages pass only while idle bit 16 is set: with a menu open the
+// window is not drawn, and it is once the menu has closed.
+int gUpdates = 0;
+HWND gPainted = nullptr;
+void Count_Update(void *) {
+  ++gUpdates;
+  ValidateRect(gPainted, nullptr);
+}
+
+TEST_F(Frame, PaintWaitsWhileAMenuIsOpen) {
+  AuxWndOps ops = {};
+  ops.mUpdate = Count_Update;
+  Aux_Install_Ops(ops);
+  UniChar cls[128];
+  UApp_Make_ObjName(ObjName_AuxClass, cls, 128);
+  gPainted = CreateWindowExW(0, reinterpret_cast<const wchar_t *>(cls), L"aux", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(gPainted, nullptr);
+  int object = 0;
+  SetWindowLongPtrW(gPainted, 0, reinterpret_cast<LONG_PTR>(&object));
+  for (int16_t flags : {int16_t(Idle_Menu), int16_t(-1)}) {
+    gApp.mIdleFlags = flags;
+    gUpdates = 0;
+    InvalidateRect(gPainted, nullptr, FALSE);
+    for (int i = 0; i < 20 && UApp_Do_Msg(false); ++i) {
+    }
+    EXPECT_EQ(gUpdates, flags == Idle_Menu ? 0 : 1) << flags;
+  }
+  SetWindowLongPtrW(gPainted, 0, 0);
+  DestroyWindow(gPainted);
+  Aux_Install_Ops(AuxWndOps{});
+}
+
 // Keys: a Return that a panel's default button takes never yields its
 // character; a key nobody takes reaches the window as a character.
 bool gPanelTakes = false;
