@@ -5,8 +5,11 @@
 // launches, and input-method characters.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <shlobj.h>
 
 #include "appwnd.h"
 #include "ime.h"
@@ -22,9 +25,15 @@ class TestApp : public UApp {
   std::vector<int> mCommands;
   int mTimed = 0;
   int mUserMsgs = 0;
+  std::vector<std::u16string> mDropped;
+  int16_t mDropAnswer = 0;
   int16_t UApp_Get_WindowMenuPos() override { return 6; }
   void UApp_Do_Command(int16_t, int16_t aCmd) override { mCommands.push_back(aCmd); }
   void UApp_Idle_Timed() override { ++mTimed; }
+  int16_t UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) override {
+    mDropped.push_back(aPath);
+    return mDropAnswer;
+  }
   bool UApp_Do_UserMsg(uint32_t aMsg, uintptr_t aW, intptr_t aL) override {
     if (aMsg == UApp_Msg_MultiLaunch) ++mUserMsgs;
     return aMsg == UApp_Msg_MultiLaunch;
@@ -149,6 +158,35 @@ TEST_F(Frame, CommandsMenusAndUserMessages) {
   int msgs = gApp.mUserMsgs;
   EXPECT_EQ(SendMessageW(wMainWnd, UApp_Msg_MultiLaunch, 0, 0), 0);
   EXPECT_EQ(gApp.mUserMsgs, msgs + 1);
+}
+
+// Files dropped on the frame go to the application one by one until it
+// answers that the rest should stop.
+HDROP Make_Drop(const std::vector<std::u16string> &aPaths) {
+  size_t chars = 1;
+  for (const auto &p : aPaths) chars += p.size() + 1;
+  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * 2);
+  auto *df = static_cast<DROPFILES *>(GlobalLock(mem));
+  df->pFiles = sizeof(DROPFILES);
+  df->fWide = TRUE;
+  auto *out = reinterpret_cast<char16_t *>(df + 1);
+  for (const auto &p : aPaths) {
+    memcpy(out, p.c_str(), (p.size() + 1) * 2);
+    out += p.size() + 1;
+  }
+  GlobalUnlock(mem);
+  return static_cast<HDROP>(mem);
+}
+
+TEST_F(Frame, DroppedFilesOpenUntilTheApplicationStops) {
+  const std::vector<std::u16string> files = {u"C:\\a.vrn", u"C:\\b c.vrn", u"C:\\d.vrn"};
+  for (int16_t answer : {int16_t(0), int16_t(1)}) {
+    gApp.mDropped.clear();
+    gApp.mDropAnswer = answer;
+    SendMessageW(wMainWnd, WM_DROPFILES, reinterpret_cast<WPARAM>(Make_Drop(files)), 0);
+    EXPECT_EQ(gApp.mDropped, answer ? std::vector<std::u16string>{files[0]} : files);
+  }
+  gApp.mDropAnswer = 0;
 }
 
 // An auxiliary window with an object: the click that activated the frame
