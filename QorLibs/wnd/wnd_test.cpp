@@ -15,6 +15,7 @@
 #include "ime.h"
 #include "menumgr.h"
 #include "msgloop.h"
+#include "reg.h"
 #include "uappml.h"
 #include "wtext.h"
 
@@ -85,6 +86,45 @@ TEST_F(Frame, MenuBarComesFromTheResourcesWithGreyedCommands) {
   EXPECT_TRUE(GetMenuState(bar, 760, MF_BYCOMMAND) & MF_CHECKED);
   MenuMgr_Check_Items(nullptr, 759, 761, false);
   EXPECT_FALSE(GetMenuState(bar, 760, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+// The saved rectangle is relative to the work area; a missing or short
+// value gives the system's default placement.
+TEST_F(Frame, SavedPlacementFollowsTheWorkArea) {
+  UniChar key[Reg_Text_Max];
+  MainWndPos_Key(key, Reg_Text_Max);
+  MainWndPos pos;
+  pos.mLeft = 10;
+  pos.mTop = 20;
+  pos.mRight = 310;
+  pos.mBottom = 220;
+  pos.mMaximised = true;
+  uint8_t rec[MainWndPos_Size];
+  MainWndPos_Encode(pos, rec);
+  ASSERT_TRUE(Reg_Set_Binary_Path(key, u"MainWindPos", nullptr, 0, rec, MainWndPos_Size));
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  MainWndPos got = UApp_Read_Placement();
+  EXPECT_EQ(got.mLeft, 10 + area.left);
+  EXPECT_EQ(got.mTop, 20 + area.top);
+  EXPECT_EQ(got.mRight, 310 + area.left);
+  EXPECT_EQ(got.mBottom, 220 + area.top);
+  EXPECT_TRUE(got.mMaximised);
+  RECT moved = {area.left + 40, area.top + 30, area.right, area.bottom};
+  if (SystemParametersInfoW(SPI_SETWORKAREA, 0, &moved, 0)) {
+    RECT now;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &now, 0);
+    got = UApp_Read_Placement();
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &area, 0);
+    EXPECT_EQ(now.left, area.left + 40);
+    EXPECT_EQ(got.mLeft, 10 + now.left);
+    EXPECT_EQ(got.mTop, 20 + now.top);
+  }
+  ASSERT_TRUE(Reg_Set_Binary_Path(key, u"MainWindPos", nullptr, 0, rec, MainWndPos_Size - 1));
+  got = UApp_Read_Placement();
+  EXPECT_EQ(got.mLeft, MainWndPos_Default);
+  EXPECT_FALSE(got.mMaximised);
+  Reg_Delete_Key(key, false);
 }
 
 TEST_F(Frame, ShortcutTextStaysLast) {
