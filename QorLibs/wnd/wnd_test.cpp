@@ -144,6 +144,19 @@ TEST_F(Frame, ShortcutTextStaysLast) {
     MenuMgr_Insert_Before_Key(r.mItem.c_str(), r.mAdd.c_str(), r.mDots, out, MenuMgr_Text_Max);
     EXPECT_EQ(std::u16string(out), r.mWant);
   }
+  // On the menu bar's own items, with a text of the string tables (the
+  // product's name), greyed or enabled as asked.
+  HMENU pop = CreatePopupMenu();
+  AppendMenuW(pop, MF_STRING, 9100, L"&New\tCtrl+N");
+  AppendMenuW(pop, MF_STRING | MF_GRAYED, 9101, L"Setup");
+  MenuMgr_Set_ItemsText_KeepKey(pop, 9100, 9101, 100, 2, true, true);
+  EXPECT_EQ(Item_Text(pop, 9100), u"&New Varnel ...\tCtrl+N");
+  EXPECT_EQ(Item_Text(pop, 9101), u"Setup Varnel ...");
+  EXPECT_TRUE(MenuMgr_Is_Enabled(pop, 9101));
+  MenuMgr_Set_ItemsText(pop, 9100, 9101, 100, 3, false);
+  EXPECT_EQ(Item_Text(pop, 9100), u"3.0");
+  EXPECT_FALSE(MenuMgr_Is_Enabled(pop, 9100));
+  DestroyMenu(pop);
 }
 
 TEST_F(Frame, AddedItemsTakeIdsAfterTheBaseAndGoAwayWithTheirSeparator) {
