@@ -55,7 +55,8 @@ frame() {   # frame LOG: waits until the program runs and prints its frame's id
 }
 
 width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
-export -f width
+shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+export -f width shown_windows
 shown() { grep -a '^frame shown' "$1" | tail -n 1 | cut -d' ' -f3-; }
 saved() { grep -a '^placement saved' "$1" | tail -n 1 | cut -d' ' -f3-; }
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
@@ -130,6 +131,7 @@ handover)
   # had minimised it (from its system menu).
   ui_focus "$win"
   xdotool key --clearmodifiers alt+space
+  ui_wait_log "$work/first.log" '^menu opened 0 1' 20 || fail "no system menu"
   xdotool key n
   varnel_wait_for 20 bash -c "[ \$(width $win) -lt 300 ]" || fail "the frame did not minimise"
   start third
@@ -161,6 +163,7 @@ recent_and_menu)
   # Exit through the File menu from the keyboard.
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
   xdotool key x
   finish "$pid"
   log_has "$work/one.log" '^command 514'
@@ -168,8 +171,10 @@ recent_and_menu)
   win=$(frame "$work/two.log")
   log_has "$work/two.log" "^recent path: $(winpath "$doc" | sed 's/\\/\\\\/g')\$"
   ui_focus "$win"
+  before=$(shown_windows)
   xdotool key --clearmodifiers alt+f
-  varnel_wait_for 10 bash -c "xdotool search --onlyvisible --pid $pid | wc -l | grep -qv '^1\$'" || true
+  ui_wait_log "$work/two.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  varnel_wait_for 10 bash -c "[ \$(shown_windows) -gt $before ]" || fail "no pop-up window shown"
   ui_shot root "$out/frame_file_menu.png"
   xdotool key 1
   ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"

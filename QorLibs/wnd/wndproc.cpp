@@ -157,6 +157,11 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
     case WM_INITMENU:
       wApp->UApp_Enable_Menus();
       return 0;
+    case WM_INITMENUPOPUP: {
+      int32_t v[2] = {LOWORD(aL), HIWORD(aL)};   // position, system menu
+      AppLog_Line_Nums("menu opened ", 2, v);
+      break;
+    }
     case WM_MENUSELECT: {
       bool closed = HIWORD(aW) == 0xFFFF && aL == 0;
       wApp->UApp_Set_IdleFlags(closed ? -1 : Idle_Menu);
