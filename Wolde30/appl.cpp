@@ -1,9 +1,12 @@
-// The application object: its header defaults.
+// The application object: its header defaults and its part of the frame.
 #include "appl.h"
 
 #include <cstring>
 
+#include "applog.h"
 #include "dochdr.h"
+#include "multilaunch.h"
+#include "os.h"
 
 cIMApp::cIMApp() {
   DocHdr hdr;
@@ -19,3 +22,63 @@ cIMApp::cIMApp() {
 }
 
 cIMApp::~cIMApp() { DocHdr_Set_Program(nullptr); }
+
+bool cIMApp::UApp_Init_Appl() {
+  if (!RecentFiles_Init(new cIMRecentFiles, 0, IMApp_Cmd_Exit)) return false;
+  for (int32_t i = 1; i <= RecentFiles_Count(); ++i) {
+    int32_t v[1] = {i};
+    AppLog_Line_Nums("recent ", 1, v);
+    AppLog_Line_W("recent path: ", FileInfo_Get_Path(RecentFiles_Entry(i)));
+  }
+  return true;
+}
+
+// No document can be open yet, so nothing refuses the quit.
+bool cIMApp::UApp_Quit(bool aCloseDocs, bool aQuit) { return UApp::UApp_Quit(aCloseDocs, aQuit); }
+
+void cIMApp::UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *, int32_t) {
+  UniChar line[MultiLaunch_Block_Size];
+  UApp::UApp_Do_MultiLaunch(aWParam, aLParam, line, MultiLaunch_Block_Size);
+  AppLog_Line_W("hand-over received: ", line);
+  IMApp_Open_CmdLine(line);
+}
+
+int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
+  static const int16_t kIds[5] = {515, 516, 517, 518, 520};
+  return aAction >= 1 && aAction <= 5 ? kIds[aAction - 1] : 0;
+}
+
+void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
+  if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
+  if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
+}
+
+int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
+  IMApp_Open_Path(aPath);
+  return 0;
+}
+
+void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
+  AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));
+}
+
+int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine) {
+  int32_t pos = 0, count = 0;
+  UniChar path[UApp_Path_Max];
+  for (int16_t got; (got = MultiLaunch_Next_Arg(aCmdLine, &pos, path, UApp_Path_Max)) != MLArg_None;) {
+    if (got == MLArg_Got && path[0] && IMApp_Open_Path(path)) ++count;
+  }
+  return count;
+}
+
+bool IMApp_Open_Path(const UniChar *aPath) {
+  if (!Os_File_Exists(aPath)) {
+    AppLog_Line_W("open: no such file: ", aPath);
+    return false;
+  }
+  AppLog_Line_W("open: ", aPath);
+  cFileInfo *info = FileInfo_New(aPath);
+  RecentFiles_Add(info);
+  Disp_Obj(info);
+  return true;
+}

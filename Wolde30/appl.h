@@ -1,15 +1,40 @@
 // The application object of Varnel: the framework's UApp with the
 // application's document-header defaults, which constructing it sets as the
-// header new documents get. Its own classes (tags 1000 and up) register with
-// the makers by tag when they come.
+// header new documents get, and its part of the frame: the Window menu's
+// place, the recent-files list, the commands it runs and the documents
+// handed to it (by the command line, a second launch or a drop). Its own
+// classes (tags 1000 and up) register with the makers by tag when they come.
 #pragma once
 
+#include "recentfiles.h"
 #include "uapp.h"
 
 constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
+constexpr int16_t IMApp_WindowMenuPos = 6;
+constexpr uint16_t IMApp_Cmd_Exit = 514;
 
 class cIMApp : public UApp {
  public:
   cIMApp();
   ~cIMApp() override;
+
+  bool UApp_Init_Appl() override;
+  bool UApp_Quit(bool aCloseDocs, bool aQuit) override;
+  void UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *aOut, int32_t aCap) override;
+  int16_t UApp_Get_EditCmdID(int16_t aAction) override;
+  int16_t UApp_Get_WindowMenuPos() override { return IMApp_WindowMenuPos; }
+  void UApp_Do_Command(int16_t aSource, int16_t aCmd) override;
+  int16_t UApp_Open_DropFile(int16_t aIndex, const UniChar *aPath, Pt aDropPt) override;
 };
+
+// The application's recent-files list: its entries open as documents.
+class cIMRecentFiles : public cRecentFiles {
+ public:
+  void RecentFiles_Open_File(cFileInfo *aEntry) override;
+};
+
+// Opens every document named on a command line; answers how many it took.
+int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine);
+// Documents are not opened yet: the path is noted in the program's log and,
+// when the file exists, it joins the recent-files list.
+bool IMApp_Open_Path(const UniChar *aPath);

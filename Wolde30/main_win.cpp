@@ -1,29 +1,64 @@
-// The program's entry: creates the one application object, reads the
-// process-wide facts and builds the resource search (application-data
-// folders, then the resource libraries of "Bin"), loads the date styles and
-// number symbols, and runs it.
+// The program's entry: hands its command line to a running instance when
+// there is one; otherwise creates the one application object, starts it
+// (the frame with its menus), opens the documents named on the command line
+// and runs the message loop until the user quits. The exit code is the
+// loop's.
+//
+// The environment variable VARNEL_LOG names a file that the program appends
+// its log to (start-up steps, commands, hand-overs, the placement it saved).
 #include <windows.h>
 
 #include "appdata.h"
+#include "applog.h"
 #include "appl.h"
-#include "datestl.h"
-#include "numfmt.h"
+#include "appwnd.h"
+#include "msgloop.h"
+#include "recentfiles.h"
+#include "uappml.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+namespace {
+void Open_Log() {
+  wchar_t path[1024];
+  DWORD n = GetEnvironmentVariableW(L"VARNEL_LOG", path, 1024);
+  if (n > 0 && n < 1024) AppLog_Open(reinterpret_cast<const UniChar *>(path));
+}
+
+// "Show as the starter asked": the starter's show command, or an ordinary
+// one, so that a saved maximised frame opens maximised.
+int Resolve_Show(int aShow) {
+  if (aShow != SW_SHOWDEFAULT) return aShow;
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  GetStartupInfoW(&si);
+  return (si.dwFlags & STARTF_USESHOWWINDOW) && si.wShowWindow != SW_SHOWDEFAULT ? si.wShowWindow : SW_SHOWNORMAL;
+}
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
+  Open_Log();
+  const UniChar *cmdLine = reinterpret_cast<const UniChar *>(aCmdLine);
   cIMApp *app = new cIMApp;
-  if (!app) return 1;
   UApp_Install(app);
-  UApp_Detect_OS();
-  wApp->UApp_Build_Displays();
-  wApp->UApp_DocHdr_Defaults();
-  AppData_Init_Dirs();
-  wApp->UApp_Init_ResLibs();
-  Dates_Init();
-  NumFmt_Init();
+  Wnd_Install();
+  if (UApp_Check_MultiLaunch(cmdLine)) {
+    AppLog_Close();
+    return 0;
+  }
+  if (!wApp->UApp_Init(aPrev != nullptr, Resolve_Show(aShow))) {
+    AppLog_Line("start-up refused");
+    AppLog_Close();
+    return 0;
+  }
+  AppLog_Line("running");
+  IMApp_Open_CmdLine(cmdLine);
+  int code = UApp_Run();
 
+  RecentFiles_Dispose();
   wApp->UApp_Free_ResLibs();
   AppData_Free_Dirs();
   Display_Free_Tbl();
-  delete app;
-  return 0;
+  int32_t v[1] = {code};
+  AppLog_Line_Nums("exit ", 1, v);
+  AppLog_Close();
+  return code;
 }

@@ -17,6 +17,8 @@
 class cVLT;
 
 constexpr int16_t UApp_NumScrapFmts = 11;
+constexpr int32_t UApp_DevPath_Max = 260;
+constexpr uint32_t UApp_Msg_MultiLaunch = 1025;   // the frame's hand-over message
 
 // Resources: the lookup of reslook.h, whose module search is the program's
 // module, then each resource library of ResDLLInstTbl in load order; the
@@ -28,6 +30,46 @@ class UApp : public cObj {
   uint32_t mScrapFmts[UApp_NumScrapFmts] = {0, 1, 13, 3, 8, 0, 0, 0, 0, 0, 0};
   uint32_t mCodePage = 0;
   uint8_t mFirstRun = 0;
+
+  UniChar mLibsPath[UApp_DevPath_Max] = {0};   // developer paths, read at start-up
+  UniChar mApplPath[UApp_DevPath_Max] = {0};
+
+  // ---- start-up, run and shut-down (uappinit.cpp) ----
+  // The whole start-up after the single-instance check; false ends the
+  // program with code 0. Each step runs once, in a fixed order.
+  virtual bool UApp_Init(bool aPrevInstance, int aShow);
+  virtual void UApp_Init_ScrapFmts();
+  virtual bool UApp_Init_Appl() { return true; }
+  // After the resource libraries and context menus, before the dates.
+  virtual void UApp_Init_First() {}
+  // With aQuit false only asks whether the session may end; with it, saves
+  // the frame's state, stops the tick and the listener and posts the quit.
+  virtual bool UApp_Quit(bool aCloseDocs, bool aQuit);
+  virtual void UApp_Idle_Timed() {}
+  // Takes a second launch's command line (into aOut when given).
+  virtual void UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *aOut, int32_t aCap);
+  // Frame messages 0x400 to 0x7FFF; true when handled.
+  virtual bool UApp_Do_UserMsg(uint32_t aMsg, uintptr_t aWParam, intptr_t aLParam);
+  virtual void UApp_Metrics_Changed() {}
+  virtual int16_t UApp_Get_EditCmdID(int16_t aAction) { return 0; }
+  virtual int16_t UApp_Get_WindowMenuPos() { return 0; }
+  virtual void UApp_Enable_Menus() {}
+  virtual void UApp_Do_Command(int16_t aSource, int16_t aCmd) {}
+  virtual void UApp_Drop_Undo() {}
+  virtual void UApp_Drop_Undo_Wnd(void *aWnd) {}
+  virtual void UApp_Drop_Undo_Util(void *aUtil) {}
+  virtual void UApp_Start_Typing_Undo() {}
+  virtual void UApp_End_Typing_Undo() {}
+  virtual void UApp_Alert_Invalid_Entry() {}
+  virtual bool UApp_Enable_EditItems() { return false; }
+  virtual bool UApp_Enable_PasteItem() { return false; }
+  virtual bool UApp_Do_EditCmd(int16_t aCmd) { return false; }
+  virtual bool UApp_Do_Paste() { return false; }
+  // One dropped file; non-zero stops the remaining files.
+  virtual int16_t UApp_Open_DropFile(int16_t aIndex, const UniChar *aPath, Pt aDropPt);
+  virtual bool UApp_Screen_Option(int16_t aOption) { return true; }
+  void UApp_Set_IdleFlags(int16_t aFlags) { mIdleFlags = aFlags; }
+  void UApp_Read_DevPaths();
 
   // ---- essentials ----
   bool UApp_Unicode() const;

@@ -1,0 +1,28 @@
+// Initialisers whose services come later, and the scroll bars' sizes.
+#include "wndinit.h"
+
+#include <windows.h>
+
+#include "appwnd.h"
+#include "osflags.h"
+
+int16_t wScrollBarWth = 17, wScrollBarHth = 17;
+
+void CtxMenu_Init() {}
+void ToolTip_Init() {}
+void CPan_Init() {}
+void CPal_Save_State() {}
+
+bool ScrollBar_Read_Metrics() {
+  NONCLIENTMETRICSW m = {};
+  m.cbSize = sizeof m;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0)) return false;
+  wScrollBarWth = static_cast<int16_t>(m.iScrollWidth);
+  wScrollBarHth = static_cast<int16_t>(m.iScrollHeight);
+  return true;
+}
+
+void ScrollBar_Init() {
+  wScrollBarWth = wScrollBarHth = 17;
+  if (wOSFlags & OSBit_NewShell) ScrollBar_Read_Metrics();
+}

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# The program as a user meets it, under Wine on the virtual display that the
+# test run started: frame_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   starts_and_exits  the frame appears after the start-up steps in order;
+#                     Alt+F4 quits with 0 and writes the placement
+#   placement         a saved placement is restored, a moved frame comes back
+#                     where it was left, a maximised one opens maximised
+#   handover          a second launch hands its document to the first and
+#                     ends with 0; one that cannot is told so and wakes nobody
+#   recent_and_menu   the recent list persists across starts and its item
+#                     runs from the File menu; a screenshot of the open menu
+# What happened is read from the program's own log (VARNEL_LOG). Wine draws
+# the window frames itself (X11 Driver "Managed" = "N"): the bare display
+# has no window manager.
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+work=$(mktemp -d /tmp/varnel-ui.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
+
+winpath() { echo "Z:${1//\//\\}"; }
+key='HKCU\Software\Qor Software\Varnel\3.0'
+
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
+
+start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
+  local name=$1; shift
+  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+
+finish() {   # finish PID: waits for the process, fails unless it ended with 0
+  local p=$1 rc
+  ui_wait_gone "$p" 60 || fail "process $p did not end"
+  wait "$p"; rc=$?
+  [ "$rc" = 0 ] || fail "exit code $rc"
+}
+
+frame() {   # frame LOG: waits until the program runs and prints its frame's id
+  ui_wait_log "$1" '^running' 90 || fail "no start in $1"
+  ui_window Varnel 30 || fail "no frame window"
+}
+
+width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
+shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+export -f width shown_windows
+shown() { grep -a '^frame shown' "$1" | tail -n 1 | cut -d' ' -f3-; }
+saved() { grep -a '^placement saved' "$1" | tail -n 1 | cut -d' ' -f3-; }
+log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
+
+set_placement() {   # set_placement LEFT TOP RIGHT BOTTOM MAX
+  local hex="" v
+  for v in "$1" "$2" "$3" "$4"; do hex+=$(printf '%08x' "$v" | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/'); done
+  hex+=$(printf '%02x00' "$5")
+  wine reg add "$key" /v MainWindPos /t REG_BINARY /d "$hex" /f >/dev/null 2>&1 || fail "reg add"
+}
+
+quit_alt_f4() {   # quit_alt_f4 WINDOW PID
+  ui_focus "$1"
+  xdotool key --clearmodifiers alt+F4
+  finish "$2"
+}
+
+case $scenario in
+starts_and_exits)
+  reset_state
+  start first
+  win=$(frame "$work/first.log")
+  steps=$(grep -a '^step ' "$work/first.log" | cut -d' ' -f2 | tr '\n' ' ')
+  want="RegisterClasses WheelMsg Frame Accels Tick Toolbox ScreenRes FilePkgs AppDataDirs ResLibs ContextMenus Init_First Dates NumFmts Regions ToolTips ScrollBars CtlPanels ScrapFmts Displays DevPaths Init_Appl "
+  [ "$steps" = "$want" ] || fail "start-up steps: $steps"
+  quit_alt_f4 "$win" "$pid"
+  order=$(grep -a '^step ' "$work/first.log" | cut -d' ' -f2 | tail -n 5 | tr '\n' ' ')
+  [ "$order" = "SavePalettes SavePlacement StopTick StopMultiLaunch PostQuit " ] || fail "quit steps: $order"
+  log_has "$work/first.log" '^exit 0'
+  wine reg query "$key" /v MainWindPos 2>/dev/null | grep -q REG_BINARY || fail "no MainWindPos written"
+  ;;
+
+placement)
+  reset_state
+  set_placement 100 80 740 560 0
+  start one
+  win=$(frame "$work/one.log")
+  [ "$(shown "$work/one.log")" = "100 80 740 560 0" ] || fail "shown at $(shown "$work/one.log")"
+  # The user drags the frame by its title bar, then quits.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove $((X + 200)) $((Y + 10)) mousedown 1 mousemove $((X + 230)) $((Y + 30)) \
+    mousemove $((X + 260)) $((Y + 50)) mouseup 1
+  varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowgeometry --shell $win | grep ^X=)\" != 'X=$X' ]" ||
+    fail "the frame did not move"
+  quit_alt_f4 "$win" "$pid"
+  moved=$(saved "$work/one.log")
+  [ -n "$moved" ] && [ "$moved" != "100 80 740 560 0" ] || fail "saved after the move: '$moved'"
+  start two
+  win=$(frame "$work/two.log")
+  [ "$(shown "$work/two.log")" = "$moved" ] || fail "restored at $(shown "$work/two.log"), left at $moved"
+  quit_alt_f4 "$win" "$pid"
+  set_placement 50 40 650 500 1
+  start three
+  win=$(frame "$work/three.log")
+  [ "$(shown "$work/three.log")" = "50 40 650 500 1" ] || fail "maximised shown as $(shown "$work/three.log")"
+  quit_alt_f4 "$win" "$pid"
+  [ "$(saved "$work/three.log")" = "50 40 650 500 1" ] || fail "maximised saved as $(saved "$work/three.log")"
+  ;;
+
+handover)
+  reset_state
+  doc="$work/job one.vrn"
+  : >"$doc"
+  start first
+  win=$(frame "$work/first.log")
+  first=$pid
+  start second "$(winpath "$doc")"
+  finish "$pid"
+  log_has "$work/second.log" '^handed over'
+  ui_wait_log "$work/first.log" "^open: $(winpath "$doc" | sed 's/\\/\\\\/g')\$" 30 || fail "the first did not open it"
+  # Without arguments the first only comes forward, restored when the user
+  # had minimised it (from its system menu).
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+space
+  ui_wait_log "$work/first.log" '^menu opened 0 1' 20 || fail "no system menu"
+  xdotool key n
+  varnel_wait_for 20 bash -c "[ \$(width $win) -lt 300 ]" || fail "the frame did not minimise"
+  start third
+  finish "$pid"
+  varnel_wait_for 30 bash -c "[ \$(grep -ac '^hand-over received' '$work/first.log') = 2 ]" || fail "second wake-up"
+  varnel_wait_for 30 bash -c "[ \$(width $win) -gt 300 ]" || fail "the frame was not restored"
+  # A command line that cannot be handed over whole is not cut: the user is
+  # told, and the first instance receives nothing.
+  long="$work/$(printf 'x%.0s' $(seq 1 600)).vrn"
+  start fourth "$(winpath "$long")"
+  ui_wait_log "$work/fourth.log" '^hand-over failed' 30 || fail "no alert for the long line"
+  box=$(varnel_wait_for 30 xdotool search --onlyvisible --pid "$pid" >/dev/null && xdotool search --onlyvisible --pid "$pid" | head -n 1)
+  [ -n "$box" ] || box=$(xdotool getactivewindow)
+  ui_shot "$box" "$out/frame_handover_alert.png"
+  ui_focus "$box"
+  xdotool key Return
+  finish "$pid"
+  [ "$(grep -ac '^hand-over received' "$work/first.log")" = 2 ] || fail "the failed hand-over woke the first"
+  quit_alt_f4 "$win" "$first"
+  ;;
+
+recent_and_menu)
+  reset_state
+  doc="$work/job.vrn"
+  : >"$doc"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open: ' 30 || fail "not opened"
+  # Exit through the File menu from the keyboard.
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  xdotool key x
+  finish "$pid"
+  log_has "$work/one.log" '^command 514'
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" "^recent path: $(winpath "$doc" | sed 's/\\/\\\\/g')\$"
+  ui_focus "$win"
+  before=$(shown_windows)
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/two.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  varnel_wait_for 10 bash -c "[ \$(shown_windows) -gt $before ]" || fail "no pop-up window shown"
+  ui_shot root "$out/frame_file_menu.png"
+  xdotool key 1
+  ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"
+  log_has "$work/two.log" '^open recent: '
+  # Ctrl+Q is Exit's accelerator.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  finish "$pid"
+  ;;
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"
