@@ -339,7 +339,9 @@ int16_t cTE::TE_Accept(const cStr *aInsert) {
   if (end > start) after.Str_Delete(start, end - 1);
   if (n) after.Str_Insert(aInsert, start);
   bool ok = f <= 2 ? Str_Is_Decimal(&after) : Str_Is_Numeric_Text(&after, f == 4);
-  return ok ? TERefuse_None : (mRefusal = TERefuse_Filter);
+  if (ok) return TERefuse_None;
+  mRefusal = TERefuse_Filter;
+  return mRefusal;
 }
 
 void cTE::Refused_Key() {

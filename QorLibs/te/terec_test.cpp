@@ -71,7 +71,9 @@ TEST(TERecBreak, EveryWidthOverAParagraph) {
       joined += line;
       size_t end = line.find_last_not_of(u" \r");
       std::u16string body = end == std::u16string::npos ? u"" : line.substr(0, end + 1);
-      if (body.size() > 1) EXPECT_LE(int32_t(body.size()) * 7, w) << "width " << w << " line " << n;
+      if (body.size() > 1) {
+        EXPECT_LE(int32_t(body.size()) * 7, w) << "width " << w << " line " << n;
+      }
       int32_t next = r->TERec_Line_Next(n);
       if (n == r->mNumLines || line.empty() || line.back() == u'\r') continue;
       char16_t last = line.back(), first = text[size_t(next - 1)];
