@@ -34,6 +34,10 @@ struct CcittOpts {
   int32_t mCompression = 0;   // the mode, below
   int32_t mPhotometric = 1;   // 0: every delivered row is inverted
   int32_t mFillOrder = 1;     // 2: the least significant bit of each byte first
+  // An end of page (T.4 RTC, T.6 EOFB) ends the call with the rows so far
+  // instead of white rows (T.4) or ImgErr_Read (T.6): for streams whose
+  // height is not known.
+  bool mStopAtPageEnd = false;
 };
 
 // Modes of the one-dimensional decoder: Modified Huffman (rows start on a

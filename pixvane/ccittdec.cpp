@@ -177,6 +177,7 @@ int32_t CcittDec::Deliver(int32_t aRowNo) {
 }
 
 int32_t CcittDec::Deliver_White(int32_t aFrom, int32_t aTo) {
+  if (mOpt.mStopAtPageEnd) return 0;
   mCurN = 0;
   for (int32_t r = aFrom; r < aTo; ++r) {
     int32_t res = Deliver(r);
@@ -310,6 +311,8 @@ int32_t img_ccitt_decode_g4(ImgIn &aIn, int32_t aRows, int32_t aFirstRow, const 
   CcittDec d(aIn, aOpt, aRow, aCtx);
   if ((r = d.Init()) < 0) return r;
   for (int32_t i = 0; i < aRows; ++i) {
+    // EOFB: the page ends before the rows asked for.
+    if (d.mBits.Peek(12) == 1) return aOpt.mStopAtPageEnd ? 0 : ImgErr_Read;
     if ((r = d.Row_2d()) < 0 || (r = d.Deliver(aFirstRow + i)) < 0) return r;
     d.Swap_Lists();
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bmp.h"
+#include "fax.h"
 #include "gif.h"
 #include "imgio.h"
 #include "imgtype.h"
@@ -106,7 +107,7 @@ ImgDispFn Img_Get_Dispfunc(intptr_t *aArg) {
 int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(aQuality); }
 
 // The formats that store an orientation: BMP (and the JPEG stream inside
-// one), PhotoCD and TIFF; the others answer -7.
+// one), PhotoCD, TIFF and CALS; the others answer -7.
 int32_t IMGLOW_get_image_orientation(const char *aPath) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);
@@ -114,6 +115,7 @@ int32_t IMGLOW_get_image_orientation(const char *aPath) {
   int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : ImgErr_Type;
   if (strcmp(name, "pcd") == 0) r = img_pcd_orientation(fd);
   if (strcmp(name, "tif") == 0) r = img_tiff_orientation(fd);
+  if (strcmp(name, "cal") == 0) r = img_cals_orientation(fd);
   img_close(fd);
   return r;
 }

@@ -9,6 +9,8 @@
 #include "codecio.h"
 #include "cut.h"
 #include "dcx.h"
+#include "eps.h"
+#include "fax.h"
 #include "fpx.h"
 #include "gemimg.h"
 #include "gif.h"
@@ -159,6 +161,13 @@ const ImgReaderEntry kReaders[] = {
     {"xbm", img_xbm_read},
     {"xpm", img_xpm_read},
     {"tif", img_read_tiff},
+    {"cal", img_cals_read},
+    {"lsd", img_lsd_read},
+    {"imt", img_imt_read},
+    {"kfx", img_kfx_read},
+    {"btr", img_btr_read},
+    {"fxs", img_fxs_read},
+    {"eps", img_read_eps},
 };
 
 // The readers installed from above the portable core.
@@ -213,6 +222,14 @@ const ImgWriterEntry kWriters[] = {
     {16, img_write_tiff_packbits},
     {40, img_write_tiff_jpeg},
     {51, img_write_tiff_g4_msb},
+    {18, img_cals_write},
+    {42, img_imt_write},
+    {29, img_btr_write},
+    {33, img_g3_lsb_write},
+    {34, img_g4_lsb_write},
+    {52, img_g4_msb_write},
+    {53, img_g3_msb_write},
+    {14, img_write_eps},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
