@@ -9,6 +9,7 @@
 #include "fax.h"
 #include "imgset.h"
 #include "pixtest_file.h"
+#include "imgtype.h"
 #include "hostile_util.h"
 #include "pixtest_util.h"
 

@@ -81,6 +81,8 @@ int32_t Tiff_Walk(TiffInfo *aI, uint32_t aFirst, int32_t aPage, TiffDir *aDir) {
     seen[p] = off;
     int32_t r = Tiff_Read_Dir(*aI, off, aDir);
     if (r < 0) return p == 0 ? r : ImgErr_No_Page;
+    // A later directory of fewer than 5 or more than 500 entries ends the chain.
+    if (p > 0 && (aDir->mCount < 5 || aDir->mCount > 500)) return ImgErr_No_Page;
     if (p == aPage) return 0;
     off = aDir->mNext;
   }
