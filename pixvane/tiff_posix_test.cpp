@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "ccitt.h"
+#include "imgtype.h"
+#include "hostile_util.h"
 #include "imgsave.h"
 #include "pixtest_lzw.h"
 #include "pixtest_pnm.h"
@@ -43,6 +46,7 @@ class TiffTools : public ::testing::Test {
     ASSERT_EQ(0, tooltest::Shell("cd " + d + " && convert rgb.ppm -colors 200 -type Palette -compress none pal.tif && "
                                  "convert grey.pgm -colors 12 -type Palette -depth 4 -compress none pal4.tif"));
   }
+  static void TearDownTestSuite() { tooltest::Shell("rm -rf " + Dir()); }
   static std::string &Dir() {
     static std::string d;
     return d;
@@ -257,6 +261,74 @@ TEST_F(TiffTools, SavingTwiceMakesTwoPagesThatLibtiffReads) {
   Bytes fresh = tooltest::Load(other);
   EXPECT_EQ(fresh.size(), size_t(8 + 2 + 12 * 19 + 4 + 16 + 1536 + 240) + 41u * 17u);
   EXPECT_EQ(IMGLOW_get_pages(other.c_str()), 1);
+}
+
+// Small files of the kinds libtiff makes and our writers do not (T.4
+// two-dimensional, tiles, separate planes, the predictor, big-endian,
+// palette, JPEG): every truncation and flipped bit ends cleanly.
+TEST_F(TiffTools, DamagedFilesOfLibtiffEndCleanly) {
+  std::string d = Dir();
+  ASSERT_EQ(0, tooltest::Shell("cd " + d + " && pnmcut 0 0 13 16 rgb.ppm > small.ppm && pnmcut 0 0 21 9 bw.pbm > "
+                               "small.pbm && pnmtotiff -none small.ppm > small.tif && pnmtotiff -none small.pbm > "
+                               "smallbw.tif && pnmtotiff -none -truecolor small.ppm > small.tif && convert small.ppm -colors 7 -type Palette -compress none smallpal.tif"));
+  struct Case {
+    const char *mSrc, *mOpts;
+  } cases[] = {{"smallbw", "-c g3:2d -r 4"}, {"smallbw", "-B -c g4 -t -w 16 -l 16"}, {"small", "-c lzw:2 -p separate"},
+               {"small", "-B -c packbits -t -w 16 -l 16"}, {"smallpal", "-c lzw"}, {"small", "-c jpeg -r 16"},
+               {"smallbw", "-f lsb2msb -c g3 -r 3"}};
+  Codes codes = Damaged_Codes();
+  codes.push_back(ImgErr_Compression);
+  struct Limits {
+    Limits() { Img_Set_Decode_Limits(1 << 20, 16 << 20); }
+    ~Limits() { Img_Set_Decode_Limits(0, 0); }
+  } small;
+  for (const Case &c : cases) {
+    std::string out = d + "hostile.tif";
+    ASSERT_EQ(0, tooltest::Shell("tiffcp " + std::string(c.mOpts) + " " + d + c.mSrc + ".tif " + out)) << c.mOpts;
+    Bytes f = tooltest::Load(out);
+    ASSERT_GE(Decode_Clean(f, codes), 0) << c.mOpts;
+    for (size_t n = 0; n < f.size(); ++n) Decode_Clean(Bytes(f.begin(), f.begin() + long(n)), codes);
+    for (size_t i = 0; i < f.size(); i += 2)
+      for (int bit = 0; bit < 8; ++bit) {
+        Bytes b = f;
+        b[i] ^= uint8_t(1 << bit);
+        Decode_Clean(b, codes);
+      }
+  }
+}
+
+// Raw CCITT streams between netpbm and us: pbmtog3's T.4 rows into a
+// handle, and our Group 3 rows back through g3topbm.
+TEST_F(TiffTools, RawGroup3StreamsWithNetpbm) {
+  std::string d = Dir();
+  ASSERT_EQ(0, tooltest::Shell("cd " + d + " && pnmpad -white -width 1728 bw.pbm > fax.pbm && pbmtog3 fax.pbm > "
+                               "fax.g3 && pamdepth 255 fax.pbm > fax.pgm"));
+  tooltest::Pnm want;
+  ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(d + "fax.pgm"), &want));
+  Bytes g3 = tooltest::Load(d + "fax.g3");
+  Img_Mem_Stream_Open_Read(g3.data(), g3.size());
+  Guard h(IMG_decompress_fax(Img_Mem_Fd, 1728, 0, 3, 1));
+  ASSERT_GE(h.mH, 0);
+  EXPECT_EQ(Against_Peer(h.mH, want, 0), "");
+  // Ours, most significant bit first (type 53), through g3topbm.
+  Bytes ours = Save_Mem(h.mH, 53);
+  tooltest::Save(d + "ours.g3", ours.data(), ours.size());
+  ASSERT_EQ(0, tooltest::Shell("g3topbm " + d + "ours.g3 | pamdepth 255 > " + d + "ours.pgm"));
+  tooltest::Pnm back;
+  ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(d + "ours.pgm"), &back));
+  EXPECT_EQ(Against_Peer(h.mH, back, 0), "");
+  // Our Group 4 stream (type 52) as libtiff reads it, wrapped by fax2tiff.
+  Bytes g4 = Save_Mem(h.mH, 52);
+  tooltest::Save(d + "ours.g4", g4.data(), g4.size());
+  ASSERT_EQ(0, tooltest::Shell("fax2tiff -4 -M -X 1728 -o " + d + "ours4.tif " + d + "ours.g4"));
+  tooltest::Pnm peer;
+  ASSERT_TRUE(Peer_Pixels(d + "ours4.tif", &peer));
+  // fax2tiff takes the EOL codes after the end of the block for white rows.
+  int32_t rows = Hdl_Hdr(h.mH).mHeight;
+  ASSERT_GE(peer.mH, rows);
+  for (size_t i = size_t(rows) * size_t(peer.mW) * size_t(peer.mChan); i < peer.mS.size(); ++i) ASSERT_EQ(peer.mS[i], 255);
+  peer.mH = rows;
+  EXPECT_EQ(Against_Peer(h.mH, peer, 0), "");
 }
 
 }  // namespace
