@@ -516,6 +516,7 @@ TEST(TiffWriter, LayoutsOfNewFiles) {
     int32_t mBits;
     uint32_t mEntries, mStrip, mAreas;   // mAreas: BitsPerSample or ColorMap, 0 for none
   } cases[] = {{1, 18, 486, 0}, {24, 18, 492, 246}, {8, 19, 2034, 258}};
+  IMGLOW_set_bitmap_name("Image written by the pixvane imaging library", "11-24-1992");
   for (const Case &c : cases) {
     Pic p = Make_Pic(9, 5, c.mBits, 4);
     Bytes f = Save_Pic(p, 0);
@@ -536,7 +537,9 @@ TEST(TiffWriter, LayoutsOfNewFiles) {
     EXPECT_EQ(ifd[306].mValue, res + 16 + e);
     EXPECT_EQ(std::string(f.begin() + res + 16 + e, f.begin() + res + 16 + e + 10), "11-24-1992");
     EXPECT_EQ(ifd[315].mValue, res + 56 + e);
-    if (c.mBits == 24) EXPECT_EQ(ifd[258].mValue, c.mAreas);
+    if (c.mBits == 24) {
+      EXPECT_EQ(ifd[258].mValue, c.mAreas);
+    }
     if (c.mBits == 8) {
       EXPECT_EQ(ifd[320].mValue, c.mAreas);
       EXPECT_EQ(ifd[262].mValue, 3u);
