@@ -101,6 +101,14 @@ std::string Bits_Of(const Bytes &aB) {
   return s;
 }
 
+// Bits as text into bytes, zero-filled to a whole byte.
+Bytes Bytes_Of(std::string aBits) {
+  while (aBits.size() % 8) aBits += '0';
+  Bytes b;
+  for (size_t i = 0; i < aBits.size(); i += 8) b.push_back(uint8_t(std::stoi(aBits.substr(i, 8), nullptr, 2)));
+  return b;
+}
+
 std::string First_Diff(const Bilevel &a, const Bilevel &b) {
   for (int32_t y = 0; y < a.mH; ++y)
     for (int32_t x = 0; x < a.mW; ++x)
@@ -254,13 +262,27 @@ TEST(CcittDecode, TwoDimensionalT4RowsAfterEolAndTag) {
   std::string row0 = "00111" "0000100" "00101101";   // white 10, black 10, white 44
   std::string row1 = "011" "011" "1";                 // VR1, VR1, V0
   std::string eol = "000000000001";
-  std::string stream = "000" + eol + "1" + row0 + eol + "0" + row1 + eol + "1" + eol + "1";
-  while (stream.size() % 8) stream += '0';
-  Bytes data;
-  for (size_t i = 0; i < stream.size(); i += 8) data.push_back(uint8_t(std::stoi(stream.substr(i, 8), nullptr, 2)));
+  Bytes data = Bytes_Of("000" + eol + "1" + row0 + eol + "0" + row1 + eol + "1" + eol + "1");
   Sink s(64, 2);
   ASSERT_EQ(0, Decode(data, &s, Ccitt_Mode_T4_2d));
   EXPECT_EQ(First_Diff(p, s.mPic), "");
+}
+
+TEST(CcittDecode, RunsAtTheirLimits) {
+  // A run of 3560 white: extended make-up 2560, make-up 960, terminating 40.
+  std::string bits = "000000011111" "011010100" "00101001";
+  Bilevel white(3560, 1);
+  EXPECT_EQ(Bits_Of(Encode(white, false, false, Ccitt_Mode_Mh)).substr(0, bits.size()), bits);
+  Sink s(3560, 1);
+  s.mPic.mRows.assign(s.mPic.mRows.size(), 0);
+  ASSERT_EQ(0, Decode(Bytes_Of(bits), &s, Ccitt_Mode_Mh));
+  EXPECT_EQ(First_Diff(white, s.mPic), "");
+  // A horizontal mode whose second run passes the width is cut there.
+  Bilevel cut(64, 1);
+  for (int32_t x = 10; x < 64; ++x) cut.Set_Black(x, 0);
+  Sink c(64, 1);
+  ASSERT_EQ(0, Decode(Bytes_Of("001" "00111" "0000001111" "000011010100"), &c, Ccitt_Mode_G4));
+  EXPECT_EQ(First_Diff(cut, c.mPic), "");
 }
 
 TEST(CcittDecode, DamagedDataEndsCleanly) {

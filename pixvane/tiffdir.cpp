@@ -3,7 +3,6 @@
 // values wherever they are stored, and the questions answered from a
 // directory alone (pages, file type, orientation, one tag).
 #include <cstring>
-#include <new>
 
 #include "imgin.h"
 #include "tiffint.h"
@@ -190,11 +189,10 @@ int32_t img_tiff_count_pages(ImgFd aFd) {
   uint32_t off = 0;
   int64_t base = img_seek(aFd, 0, 1);
   if (base < 0 || Tiff_Open(&i, aFd, base, &off) < 0) return 1;
-  TiffDir *dir = new (std::nothrow) TiffDir;
-  if (!dir) return ImgErr_Memory;
+  TiffHeap<TiffDir> dir;
+  if (!dir.Get()) return ImgErr_Memory;
   int32_t pages = 0;
-  while (pages < Tiff_Max_Pages && Tiff_Walk(&i, off, pages, dir) == 0) ++pages;
-  delete dir;
+  while (pages < Tiff_Max_Pages && Tiff_Walk(&i, off, pages, dir.Get()) == 0) ++pages;
   return pages > 0 ? pages : 1;
 }
 
@@ -207,10 +205,9 @@ int32_t Dir_First_Info(ImgFd aFd, TiffInfo *aI) {
   if (base < 0) return ImgErr_Open;
   int32_t r = Tiff_Open(aI, aFd, base, &off);
   if (r < 0) return r;
-  TiffDir *dir = new (std::nothrow) TiffDir;
-  if (!dir) return ImgErr_Memory;
-  if ((r = Tiff_Walk(aI, off, 0, dir)) == 0) Tiff_Parse(aI, *dir);
-  delete dir;
+  TiffHeap<TiffDir> dir;
+  if (!dir.Get()) return ImgErr_Memory;
+  if ((r = Tiff_Walk(aI, off, 0, dir.Get())) == 0) Tiff_Parse(aI, *dir.Get());
   return r;
 }
 
@@ -244,7 +241,8 @@ int32_t img_tiff_get_tag(ImgFd aFd, int32_t aTag, uint32_t *aValue, char *aText,
   uint32_t off = 0;
   int32_t r = Tiff_Open(&i, aFd, 0, &off);
   if (r < 0) return r;
-  TiffDir *dir = new (std::nothrow) TiffDir;
+  TiffHeap<TiffDir> heap;
+  TiffDir *dir = heap.Get();
   if (!dir) return ImgErr_Memory;
   r = Tiff_Walk(&i, off, aPage, dir);
   const TiffEntry *found = nullptr;
@@ -269,7 +267,6 @@ int32_t img_tiff_get_tag(ImgFd aFd, int32_t aTag, uint32_t *aValue, char *aText,
     }
     if (aValue) *aValue = v;
   }
-  delete dir;
   return r;
 }
 

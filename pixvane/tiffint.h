@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
+#include "imgcodec.h"
 #include "tiff.h"
 
 constexpr int32_t Tiff_Comp_T4_2d = 45;   // Compression 3 with two-dimensional coding
@@ -14,6 +16,26 @@ struct TiffDir {
   uint16_t mCount = 0;
   TiffEntry mEntries[Tiff_Max_Entries];
   uint32_t mNext = 0;
+};
+
+// A T too large for the stack, in a block of the OS layer; null when the
+// block cannot be had. Destroyed and freed at the end of the scope.
+template <class T>
+class TiffHeap {
+ public:
+  TiffHeap() {
+    if (mBuf.Alloc(sizeof(T))) mObj = new (mBuf.Data()) T();
+  }
+  ~TiffHeap() {
+    if (mObj) mObj->~T();
+  }
+  TiffHeap(const TiffHeap &) = delete;
+  TiffHeap &operator=(const TiffHeap &) = delete;
+  T *Get() const { return mObj; }
+
+ private:
+  ImgBuf mBuf;
+  T *mObj = nullptr;
 };
 
 // The header of the TIFF at aBase: byte order into aI, the first

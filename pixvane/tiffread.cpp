@@ -6,7 +6,6 @@
 // Every chunk (strip or tile) is read through an input bounded by its byte
 // count, which itself is held inside the file.
 #include <cstring>
-#include <new>
 
 #include "ccitt.h"
 #include "codecio.h"
@@ -308,8 +307,10 @@ int32_t img_read_tiff(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHd
     base = img_seek(aFd, 0, 1);
     if (base < 0) return ImgErr_Open;
   }
-  TiffRead *rd = new (std::nothrow) TiffRead;
-  TiffDir *dir = new (std::nothrow) TiffDir;
+  TiffHeap<TiffRead> rdHeap;
+  TiffHeap<TiffDir> dirHeap;
+  TiffRead *rd = rdHeap.Get();
+  TiffDir *dir = dirHeap.Get();
   int32_t r = rd && dir ? 0 : ImgErr_Memory;
   uint32_t first = 0;
   if (r == 0) r = Tiff_Open(&rd->mI, aFd, base, &first);
@@ -328,7 +329,5 @@ int32_t img_read_tiff(int32_t aStart, ImgRowFn aRow, void *aCtx, ImgDibHdrFn aHd
     if (r >= 0 && !known) r = ImgErr_Compression;
     if (r >= 0) r = jpeg ? Read_Jpeg(*rd) : Read_Strips(*rd);
   }
-  delete dir;
-  delete rd;
   return r < 0 ? r : 0;
 }
