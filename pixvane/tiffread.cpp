@@ -284,14 +284,13 @@ int32_t Read_Jpeg(TiffRead &aR) {
 int32_t Read_Header(TiffRead &aR) {
   const TiffInfo &i = aR.mI;
   if (i.mWidth < 1 || i.mHeight < 1) return ImgErr_Invalid;
-  int32_t r = Img_Check_Decode_Size(i.mWidth, i.mHeight, 24);
-  if (r < 0) return r;
   ImgHeader h;
   h.mWidth = i.mWidth;
   h.mHeight = i.mHeight;
   h.mXRes = i.mXRes;
   h.mYRes = i.mYRes;
-  if ((r = TiffConv::Check(i, &h)) < 0) return r;
+  int32_t r = TiffConv::Check(i, &h);
+  if (r < 0 || (r = Img_Check_Decode_Size(i.mWidth, i.mHeight, h.mBits)) < 0) return r;
   aR.mOutBits = h.mBits;
   Img_Header_To_Dib(h, aR.mBlock);
   return 0;

@@ -2,8 +2,8 @@
 // the end of an output that holds a little-endian TIFF, and only when it
 // is written whole (strip length patched) is the last page's next-IFD
 // field pointed at it, so a failed page never becomes part of the chain.
-// Any other output gets a new file header at its position and the page at
-// offset 8 behind it.
+// Any other output (and always the memory stream) gets a new file header
+// at its position and the page at offset 8 behind it.
 #include <cstring>
 
 #include "ccitt.h"
@@ -56,7 +56,8 @@ int32_t Wr_Start(WrPage &aP) {
   aP.mBase = img_seek(aP.mFd, 0, 1);
   if (aP.mBase < 0) return ImgErr_Write;
   uint8_t h[8] = {};
-  int32_t got = Img_Read_Upto(aP.mFd, h, 8);
+  // A memory output is a place to write, not a file to add to.
+  int32_t got = aP.mFd == Img_Mem_Fd ? 0 : Img_Read_Upto(aP.mFd, h, 8);
   if (got == 8 && h[0] == 'I' && h[1] == 'I' && Bytes_Get_U16(h + 2, Byte_Little) == 42) {
     int32_t r = Wr_Find_Last(aP.mFd, aP.mBase, Bytes_Get_U32(h + 4, Byte_Little), &aP.mLink);
     if (r < 0) return r;
