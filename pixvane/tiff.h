@@ -32,8 +32,9 @@ struct TiffInfo {
   int32_t mHeight = 0, mWidth = 0;
   uint32_t mRowsPerStrip = 0xFFFFFFFEu;
   int32_t mSpp = 1, mBps = 1, mCompression = 1, mPhotometric = 0;
-  TiffEntry mColorMap;
-  bool mHasColorMap = false;
+  TiffEntry mColorMap, mGrayCurve;
+  bool mHasColorMap = false, mHasGrayCurve = false;
+  int32_t mGrayUnit = 0;
   int32_t mXRes = 0, mYRes = 0, mResUnit = 2;
   int32_t mFillOrder = 1, mPlanar = 1, mPredictor = 1;
   uint32_t mJpegIf = 0, mJpegIfLen = 0;

@@ -171,6 +171,9 @@ TEST(TiffConversion, YCbCrAndColourMaps) {
   TiffBuilder m = Raw_Tiff(3, 1, 1, 1, 3, {0x40});
   m.Short(320, {255, 65280, 256, 0, 0, 0});
   EXPECT_EQ(Row_Colours(m.Build()), (std::vector<uint32_t>{0xFF0100, 0xFF0000, 0xFF0100}));
+  // A GrayResponseCurve in place of the colours: 255 x 0.1^(value / 2).
+  m.Short(291, {0, 2});
+  EXPECT_EQ(Row_Colours(m.Build()), (std::vector<uint32_t>{0xFFFFFF, 0x191919, 0xFFFFFF}));
 }
 
 TEST(TiffReader, DirectoryRules) {

@@ -2,6 +2,7 @@
 // samples of 1 to 16 bits into 1-, 4-, 8- and 24-bit bitmap rows.
 #include "tiffconv.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "labconv.h"
@@ -36,10 +37,28 @@ void Conv_Ycc(int32_t aY, int32_t aCb, int32_t aCr, uint8_t *aBgr) {
   aBgr[2] = Conv_Clamp(aY + int32_t(1.402 * r));
 }
 
+// Grey levels of a palette image from its GrayResponseCurve: optical
+// densities in units of 10^-unit, each level 255 x 0.1^(value / q).
+int32_t Conv_Read_Curve(const TiffInfo &aI, ImgHeader *aHdr) {
+  uint32_t n = 1u << aI.mBps;
+  if (aI.mGrayCurve.mCount < n) return ImgErr_Invalid;
+  double q = 2;
+  for (int32_t u = 0; u < aI.mGrayUnit && u < 9; ++u) q *= 10;
+  for (uint32_t i = 0; i < n; ++i) {
+    uint32_t c = 0;
+    if (!Tiff_Entry_Value(aI, aI.mGrayCurve, i, &c)) return ImgErr_Invalid;
+    double level = 255.0 * std::pow(0.1, c / q);
+    aHdr->mPal[i][0] = aHdr->mPal[i][1] = aHdr->mPal[i][2] = uint8_t(level);
+  }
+  aHdr->mPalCount = aHdr->mBits == 8 ? 256 : aHdr->mBits == 4 ? 16 : 2;
+  return 0;
+}
+
 // The colour table of a palette image from its ColorMap: 2^bps reds,
 // greens, blues of 16 bits.
 int32_t Conv_Read_Map(const TiffInfo &aI, ImgHeader *aHdr) {
   uint32_t n = 1u << aI.mBps;
+  if (aI.mHasGrayCurve) return Conv_Read_Curve(aI, aHdr);
   if (aI.mColorMap.mCount < 3 * n) return ImgErr_Invalid;
   for (uint32_t i = 0; i < n; ++i)
     for (uint32_t c = 0; c < 3; ++c) {

@@ -149,6 +149,8 @@ void Tiff_Parse(TiffInfo *aI, const TiffDir &aDir) {
       case 282: i.mXRes = Dir_Resolution(i, e); break;
       case 283: i.mYRes = Dir_Resolution(i, e); break;
       case 284: i.mPlanar = int32_t(v); break;
+      case 290: i.mGrayUnit = int32_t(v); break;
+      case 291: i.mGrayCurve = e; i.mHasGrayCurve = true; break;
       case 292: i.mT4Options = v; break;
       case 296: i.mResUnit = int32_t(v); break;
       case 317: i.mPredictor = int32_t(v); break;
