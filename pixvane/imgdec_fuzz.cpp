@@ -1,8 +1,8 @@
 // Fuzz target: any bytes through detection and the decode dispatch into a
 // handle, under small decode limits; a decoded image is written again by
 // every writer that takes it (BMP plain and run-length, PNG, JPEG, PCX,
-// Targa, Sun raster, X window dump, IFF, X bitmap and X pixmap) and
-// decoded back.
+// Targa, Sun raster, X window dump, IFF, X bitmap and X pixmap, TIFF,
+// EPS and the fax raster files) and decoded back.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static const int32_t kTypes[] = {
       1, 12, 43, 13,
       2, 3, 32, 37, 36, 26, 55, 20, 35,
+      0, 7, 8, 10, 16, 51, 14, 18, 42, 29,
   };
   for (int32_t type : kTypes) {
     int32_t n = IMG_save_bitmap_mem(h, out.data(), out.size(), type);

@@ -25,6 +25,8 @@ enum : int32_t {
   ImgErr_Depth = -21,       // the writer does not take the image's depth
   ImgErr_No_Lzw = -23,
   ImgErr_No_Transp = -26,
+  ImgErr_Compression = -27, // a TIFF compression the reader does not decode
   ImgErr_Gif_Page = -28,    // a GIF image descriptor cut short: no such page
   ImgErr_No_Delay = -30,    // no graphic control extension before the first image
+  ImgErr_No_Tag = -31,      // the TIFF tag asked for is not in the file
 };

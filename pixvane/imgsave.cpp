@@ -44,6 +44,15 @@ int32_t Save_Prepare_Header(ImgHdlRec *aRec, uint8_t *aHdr, ImgFetchCtx *aCtx) {
   return 0;
 }
 
+// True when an existing file may take a page of this type: TIFF pages go
+// only behind a little-endian TIFF. The descriptor is left at the start.
+bool Save_Appends_To(ImgFd aFd, int32_t aType) {
+  if (img_detect_slot(aType) != 0) return true;
+  uint8_t h[4] = {};
+  bool tiff = Img_Read_Upto(aFd, h, 4) == 4 && memcmp(h, "II*\0", 4) == 0;
+  return img_seek(aFd, 0, 0) == 0 && tiff;
+}
+
 // Opens the target of a named save; aTemp gets the scratch name when the
 // file is written beside the target.
 ImgFd Save_Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCap) {
@@ -51,7 +60,10 @@ ImgFd Save_Open_Target(const char *aPath, int32_t aType, char *aTemp, size_t aCa
   aTemp[0] = 0;
   if (Img_Type_Appends(aType)) {
     ImgFd fd = ops->mExists(aPath) ? Img_File_Open(aPath, Img_Open_ReadWrite) : Img_No_Fd;
-    return fd != Img_No_Fd ? fd : Img_File_Open(aPath, Img_Open_Create);
+    if (fd == Img_No_Fd) return Img_File_Open(aPath, Img_Open_Create);
+    if (Save_Appends_To(fd, aType)) return fd;
+    // Anything else is replaced by a new file, never written over in place.
+    img_close(fd);
   }
   if (!ops->mExists(aPath)) return Img_File_Open(aPath, Img_Open_Create);
   for (int i = 0; i < 100; ++i) {

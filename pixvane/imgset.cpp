@@ -4,11 +4,13 @@
 #include <cstring>
 
 #include "bmp.h"
+#include "fax.h"
 #include "gif.h"
 #include "imgio.h"
 #include "imgtype.h"
 #include "jpegenc.h"
 #include "pcd.h"
+#include "tiff.h"
 
 namespace {
 
@@ -104,14 +106,16 @@ ImgDispFn Img_Get_Dispfunc(intptr_t *aArg) {
 
 int32_t IMGLOW_set_comp_quality(int32_t aQuality) { return img_jpeg_set_quality(aQuality); }
 
-// Of the formats that store an orientation BMP (and the JPEG stream inside
-// one) and PhotoCD have readers in this library; the others answer -7.
+// The formats that store an orientation: BMP (and the JPEG stream inside
+// one), PhotoCD, TIFF and CALS; the others answer -7.
 int32_t IMGLOW_get_image_orientation(const char *aPath) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);
   if (fd == Img_No_Fd) return ImgErr_Open;
   int32_t r = strcmp(name, "bmp") == 0 ? img_bmp_orientation(fd) : ImgErr_Type;
   if (strcmp(name, "pcd") == 0) r = img_pcd_orientation(fd);
+  if (strcmp(name, "tif") == 0) r = img_tiff_orientation(fd);
+  if (strcmp(name, "cal") == 0) r = img_cals_orientation(fd);
   img_close(fd);
   return r;
 }
@@ -126,12 +130,12 @@ int32_t IMGLOW_get_anim_delay(const char *aPath) {
   return r;
 }
 
-// Tags live in TIFF files, which have no reader in this library yet, so
-// every file answers -7.
-int32_t IMGLOW_get_tiff_tag(int32_t, int32_t, uint32_t *, const char *aPath, char *) {
+// Tags live in TIFF files; every other file answers -7.
+int32_t IMGLOW_get_tiff_tag(int32_t aTag, int32_t aTextSize, uint32_t *aValue, const char *aPath, char *aText) {
   char name[4];
   ImgFd fd = Set_Open_Detect(aPath, name);
   if (fd == Img_No_Fd) return ImgErr_Open;
+  int32_t r = strcmp(name, "tif") == 0 ? img_tiff_get_tag(fd, aTag, aValue, aText, aTextSize, 0) : ImgErr_Type;
   img_close(fd);
-  return ImgErr_Type;
+  return r;
 }

@@ -9,6 +9,8 @@
 #include "codecio.h"
 #include "cut.h"
 #include "dcx.h"
+#include "eps.h"
+#include "fax.h"
 #include "fpx.h"
 #include "gemimg.h"
 #include "gif.h"
@@ -25,6 +27,7 @@
 #include "psd.h"
 #include "ras.h"
 #include "tga.h"
+#include "tiff.h"
 #include "wmf.h"
 #include "wpg.h"
 #include "xbm.h"
@@ -157,6 +160,14 @@ const ImgReaderEntry kReaders[] = {
     {"iff", img_iff_read},
     {"xbm", img_xbm_read},
     {"xpm", img_xpm_read},
+    {"tif", img_read_tiff},
+    {"cal", img_cals_read},
+    {"lsd", img_lsd_read},
+    {"imt", img_imt_read},
+    {"kfx", img_kfx_read},
+    {"btr", img_btr_read},
+    {"fxs", img_fxs_read},
+    {"eps", img_read_eps},
 };
 
 // The readers installed from above the portable core.
@@ -203,6 +214,22 @@ const ImgWriterEntry kWriters[] = {
     {55, img_iff_write32},
     {20, img_xbm_write},
     {35, img_xpm_write},
+    {0, img_write_tiff_raw},
+    {7, img_write_tiff_mh},
+    {8, img_write_tiff_t4},
+    {9, img_write_tiff_lzw},
+    {10, img_write_tiff_g4},
+    {16, img_write_tiff_packbits},
+    {40, img_write_tiff_jpeg},
+    {51, img_write_tiff_g4_msb},
+    {18, img_cals_write},
+    {42, img_imt_write},
+    {29, img_btr_write},
+    {33, img_g3_lsb_write},
+    {34, img_g4_lsb_write},
+    {52, img_g4_msb_write},
+    {53, img_g3_msb_write},
+    {14, img_write_eps},
 };
 
 // The types the encode dispatch knows; those without a writer yet answer -7.
@@ -238,47 +265,6 @@ const ImgFormat *Type_Format_Of_Name(const char *aName) {
   return nullptr;
 }
 
-// The byte order and the first directory's offset of the TIFF at aBase.
-bool Tiff_Read_Header(ImgFd aFd, int64_t aBase, uint8_t aBuf[8], ByteOrder *aOrder, uint32_t *aIfd) {
-  ByteRdr r = Type_Read_At(aFd, aBase, 0, aBuf, 8);
-  *aOrder = r.Get_U8() == 'M' ? Byte_Big : Byte_Little;
-  r.Set_Order(*aOrder);
-  r.Skip(3);   // the order's second byte, the version
-  *aIfd = r.Get_U32();
-  return !r.Failed();
-}
-
-// The first image's TIFF compression, mapped to its file type; -7 for others.
-int32_t Tiff_Subtype(ImgFd aFd, int64_t aBase) {
-  uint8_t h[8];
-  ByteOrder bo = Byte_Little;
-  uint32_t ifd = 0;
-  if (!Tiff_Read_Header(aFd, aBase, h, &bo, &ifd)) return ImgErr_Type;
-  uint8_t cnt[2];
-  ByteRdr c = Type_Read_At(aFd, aBase, ifd, cnt, 2, bo);
-  uint16_t n = c.Get_U16();
-  if (c.Failed()) return ImgErr_Type;
-  uint32_t comp = 1;
-  for (uint16_t i = 0; i < n; ++i) {
-    uint8_t e[12];
-    ByteRdr r = Img_Read_Fields(aFd, e, int32_t(sizeof e), bo);
-    uint16_t tag = r.Get_U16(), type = r.Get_U16();
-    r.Skip(4);   // count
-    // A short value sits in the first two bytes of the value field.
-    uint32_t value = type == 3 ? r.Get_U16() : r.Get_U32();
-    if (type == 3) r.Skip(2);
-    if (r.Failed()) return ImgErr_Type;
-    if (tag != 259) continue;
-    comp = value;
-    break;
-  }
-  static const uint32_t kComp[][2] = {{1, 0},  {2, 7},      {3, 8},  {5, 9},      {4, 10},
-                                      {32773, 16}, {45, 17}, {6, 40}, {32010, 46}, {32008, 47}};
-  for (const auto &c : kComp)
-    if (c[0] == comp) return int32_t(c[1]);
-  return ImgErr_Type;
-}
-
 int32_t Type_Filetype_From(ImgFd aFd, bool aNamed) {
   int64_t base = img_seek(aFd, 0, 1);
   if (base < 0) return ImgErr_Open;
@@ -290,39 +276,15 @@ int32_t Type_Filetype_From(ImgFd aFd, bool aNamed) {
     for (const char *n : kFdUnknown)
       if (strcmp(name, n) == 0) return ImgErr_Type;
   int32_t type = Img_Type_Of_Name(name);
-  if (type == 0) return Tiff_Subtype(aFd, base);
+  if (type == 0) {
+    img_seek(aFd, base, 0);
+    return img_tiff_filetype(aFd);
+  }
   if (type == 1) {
     img_seek(aFd, base, 0);
     return img_bmp_subtype(aFd);
   }
   return type;
-}
-
-// Counts the images of a TIFF; a directory chain that loops ends the count.
-int32_t Tiff_Pages(ImgFd aFd) {
-  uint8_t h[8];
-  ByteOrder bo = Byte_Little;
-  uint32_t ifd = 0;
-  if (!Tiff_Read_Header(aFd, 0, h, &bo, &ifd)) return 1;
-  uint32_t seen[1024];
-  int32_t pages = 0;
-  for (; ifd && pages < 1024; ++pages) {
-    for (int32_t i = 0; i < pages; ++i)
-      if (seen[i] == ifd) return pages;
-    seen[pages] = ifd;
-    uint8_t cnt[2], next[4];
-    ByteRdr c = Type_Read_At(aFd, 0, ifd, cnt, 2, bo);
-    uint16_t entries = c.Get_U16();
-    if (c.Failed()) break;
-    ByteRdr n = Type_Read_At(aFd, 0, int64_t(ifd) + 2 + 12 * int64_t(entries), next, 4, bo);
-    uint32_t nextIfd = n.Get_U32();
-    if (n.Failed()) {
-      ++pages;
-      break;
-    }
-    ifd = nextIfd;
-  }
-  return pages > 0 ? pages : 1;
 }
 
 int32_t Dcx_Pages(ImgFd aFd) { return img_dcx_pages(aFd); }
@@ -463,7 +425,7 @@ int32_t IMGLOW_get_pages(const char *aPath) {
   char name[4];
   img_detect_type(fd, name);
   int32_t r = 1;
-  if (strcmp(name, "tif") == 0) r = Tiff_Pages(fd);
+  if (strcmp(name, "tif") == 0) r = img_tiff_count_pages(fd);
   else if (strcmp(name, "dcx") == 0) r = Dcx_Pages(fd);
   else if (strcmp(name, "gif") == 0) r = img_gif_pages(fd);
   else if (strcmp(name, "pcd") == 0) r = img_pcd_pages();

@@ -81,8 +81,10 @@ TEST(ImgType, AutoDetectSwitches) {
 }
 
 TEST(ImgType, DetectedFormatWithoutCodecAndUnknownData) {
+  // Every detected format has its codec now: an EPS header that points to
+  // no preview is refused by the EPS reader.
   Bytes eps = Head({0xC5, 0xD0, 0xD3, 0xC6});
-  EXPECT_EQ(Decode(eps), ImgErr_Type);
+  EXPECT_EQ(Decode(eps), ImgErr_Invalid);
   EXPECT_EQ(Decode(Text("nothing at all")), ImgErr_Type);
   EXPECT_EQ(Img_Handle_Slots(), 0);
   EXPECT_EQ(Img_Temp_Count(), 0);

@@ -17,6 +17,7 @@
 
 #include "bmp.h"
 #include "bytes.h"
+#include "ccitt.h"
 #include "imgdec.h"
 #include "imgdepth.h"
 #include "imgdither.h"
@@ -80,6 +81,11 @@ PIX_EXPORT int32_t PixExp_WEP(int32_t) {
 // ---- decoding into handles ----------------------------------------------------
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_fd(intptr_t aFile, int32_t aOffset, int32_t aPage) {
   return IMG_decompress_bitmap_fd(aFile, aOffset, aPage);
+}
+
+PIX_EXPORT int32_t PixExp_IMG_decompress_fax(intptr_t aFile, int32_t aWidth, int32_t aHeight, int32_t aType,
+                                             int32_t aFillOrder) {
+  return IMG_decompress_fax(aFile, aWidth, aHeight, aType, aFillOrder);
 }
 PIX_EXPORT int32_t PixExp_IMG_decompress_bitmap_mem(const void *aAddr, int32_t aPage) {
   size_t n = Pix_Image_Size(aAddr);
