@@ -17,13 +17,14 @@
 namespace {
 
 constexpr int kLook = 9;   // bits of lookahead of the tables below
+constexpr int32_t kFastNoValue = 0x100;   // a fast entry of a symbol without value bits
 
 struct JpgHuff {
   bool mDefined;
   uint16_t mLut[512];   // 9-bit lookahead: symbol | length << 8; 0 = longer code
   // A code and the value bits after it within the lookahead, decoded at
-  // once: value << 8 | run << 4 | bits used; 0 = not that short, or a
-  // symbol without value bits.
+  // once: value << 9 | run << 4 | bits used, or kFastNoValue | run << 4 |
+  // bits used for a symbol of size 0; 0 = not that short.
   int32_t mFast[512];
   int32_t mMaxCode[18];
   int32_t mMinCode[17];
@@ -52,10 +53,14 @@ bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int 
   h->mMaxCode[17] = 0x7FFFFFFF;
   for (int p = 0; p < 1 << kLook; p++) {
     int e = h->mLut[p], l = e >> 8, run = (e >> 4) & 15, s = e & 15;
-    if (!e || !s || l + s > kLook) continue;
+    if (!e || l + s > kLook) continue;
+    if (!s) {   // end of block or sixteen zeros: no value, flagged
+      h->mFast[p] = kFastNoValue | run << 4 | l;
+      continue;
+    }
     int v = (p >> (kLook - l - s)) & ((1 << s) - 1);
     if (v < 1 << (s - 1)) v -= (1 << s) - 1;
-    h->mFast[p] = int32_t(uint32_t(v) << 8) | run << 4 | (l + s);
+    h->mFast[p] = int32_t(uint32_t(v) << 9) | run << 4 | (l + s);
   }
   h->mDefined = true;
   return true;
@@ -135,7 +140,7 @@ struct JpgBits {
     int v = int(Get(s));
     return v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
   }
-  int Decode(const JpgHuff &h) {
+  __attribute__((always_inline)) int Decode(const JpgHuff &h) {
     if (mCnt < 16) Fill();
     uint16_t e = h.mLut[mBuf >> 55];
     if (e) {
@@ -391,28 +396,41 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
 // Sequential block: coefficients times aQ, natural order.
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
-  int s = b.Decode(d.mDc[c.mTd]);
-  if (s < 0 || s > 16) return ImgErr_Invalid;
-  c.mPred = int16_t(c.mPred + b.Extend(s));
+  if (b.mCnt < 16) b.Fill();
+  int32_t f = d.mDc[c.mTd].mFast[b.mBuf >> (64 - kLook)];
+  if (f && !(f & 0xF0)) {   // a category (a DC symbol above 15 takes the checked road)
+    b.mBuf <<= f & 15;
+    b.mCnt -= f & 15;
+    c.mPred = int16_t(c.mPred + (f & kFastNoValue ? 0 : f >> 9));
+  } else {
+    int s = b.Decode(d.mDc[c.mTd]);
+    if (s < 0 || s > 16) return ImgErr_Invalid;
+    c.mPred = int16_t(c.mPred + b.Extend(s));
+  }
   aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
   for (int k = 1; k < 64;) {
     if (b.mCnt < 16) b.Fill();
-    if (int32_t f = ac.mFast[b.mBuf >> (64 - kLook)]) {
-      int n = f & 15;
+    if ((f = ac.mFast[b.mBuf >> (64 - kLook)]) != 0) {
+      int n = f & 15, run = (f >> 4) & 15;
       b.mBuf <<= n;
       b.mCnt -= n;
-      k += (f >> 4) & 15;
+      if (f & kFastNoValue) {
+        if (run != 15) break;
+        k += 16;
+        continue;
+      }
+      k += run;
       if (k > 63) return ImgErr_Invalid;
       int z = kJpgZigzag[k];
-      aBlk[z] = Jpg_Sat16((f >> 8) * int32_t(aQ[z]));
+      aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
       k++;
       continue;
     }
     int rs = b.Decode(ac);
     if (rs < 0) return ImgErr_Invalid;
     int run = rs >> 4;
-    s = rs & 15;
+    int s = rs & 15;
     if (s) {
       k += run;
       if (k > 63) return ImgErr_Invalid;

@@ -351,7 +351,12 @@ JPG_TARGET inline uint64_t Jpg_Quant_Block(const int32_t *aF, const JpgQuantTab 
     __m128i s = _mm_packs_epi32(s0, s1);
     _mm_store_si128(reinterpret_cast<__m128i *>(nat + i), _mm_sub_epi16(_mm_xor_si128(v, s), s));
   }
-  for (int k = 0; k < 64; k++) aZz[k] = nat[kJpgZigzag[k]];
+  static constexpr uint8_t kZz[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                      12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                      35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                      58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+#pragma GCC unroll 64
+  for (int k = 0; k < 64; k++) aZz[k] = nat[kZz[k]];   // constant offsets once unrolled
   uint64_t zero = 0;
   const __m128i z = _mm_setzero_si128();
   for (int i = 0; i < 64; i += 16) {
