@@ -17,7 +17,97 @@ namespace {
 
 using namespace jpgsimd;
 
-JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) { Jpg_Idct_Block(aBlk, aOut, aStride); }
+// The multipliers as eight 32-bit lanes each: mK[u][y] = C[u][y], built
+// without vector code.
+struct JpgWide {
+  alignas(32) int32_t mK[8][4][8];
+};
+
+const JpgWide &Jpg_Wide() {
+  static const JpgWide w = [] {
+    JpgWide v;
+    const JpgDctTable &c = Jpg_Dct_Table();
+    for (int u = 0; u < 8; u++)
+      for (int y = 0; y < 4; y++)
+        for (int i = 0; i < 8; i++) v.mK[u][y][i] = c[u][y];
+    return v;
+  }();
+  return w;
+}
+
+JPG_TARGET inline __m256i Jpg_Mul(const JpgWide &k, const __m256i *in, int u, int y) {
+  return _mm256_mullo_epi32(in[u], _mm256_load_si256(reinterpret_cast<const __m256i *>(k.mK[u][y])));
+}
+
+// In place: v[i] lane j becomes v[j] lane i (8 x 8 32-bit values).
+JPG_TARGET inline void Jpg_Transpose8x32(__m256i *v) {
+  __m256i t[8], u[8];
+  for (int i = 0; i < 8; i += 2) {
+    t[i] = _mm256_unpacklo_epi32(v[i], v[i + 1]);
+    t[i + 1] = _mm256_unpackhi_epi32(v[i], v[i + 1]);
+  }
+  for (int i = 0; i < 8; i += 4) {
+    u[i] = _mm256_unpacklo_epi64(t[i], t[i + 2]);
+    u[i + 1] = _mm256_unpackhi_epi64(t[i], t[i + 2]);
+    u[i + 2] = _mm256_unpacklo_epi64(t[i + 1], t[i + 3]);
+    u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
+  }
+  for (int i = 0; i < 4; i++) {
+    v[i] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x20);
+    v[i + 4] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x31);
+  }
+}
+
+// One 8-point inverse transform over eight lanes: in[u] frequency u; out
+// aS[y] the sums for position y (before rounding). H: in[4..7] are zero.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_1d_Wide(const JpgWide &k, const __m256i *in, __m256i *aS) {
+  for (int y = 0; y < 4; y++) {
+    __m256i e = _mm256_add_epi32(Jpg_Mul(k, in, 0, y), Jpg_Mul(k, in, 2, y));
+    __m256i o = _mm256_add_epi32(Jpg_Mul(k, in, 1, y), Jpg_Mul(k, in, 3, y));
+    if (!H) {
+      e = _mm256_add_epi32(e, _mm256_add_epi32(Jpg_Mul(k, in, 4, y), Jpg_Mul(k, in, 6, y)));
+      o = _mm256_add_epi32(o, _mm256_add_epi32(Jpg_Mul(k, in, 5, y), Jpg_Mul(k, in, 7, y)));
+    }
+    aS[y] = _mm256_add_epi32(e, o);
+    aS[7 - y] = _mm256_sub_epi32(e, o);
+  }
+}
+
+// The same transform as Jpg_Idct_Block, with both passes on 32-bit lanes:
+// the columns' results (at most 18 bits for coefficients within +-6000)
+// go to the rows whole.
+JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
+  __m128i r[8];
+  for (int u = 0; u < 8; u++) r[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aBlk + 8 * u));
+  if (!Jpg_Small_Coefs(r)) return img_jpeg_idct(aBlk, aOut, aStride);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i low = _mm_or_si128(_mm_or_si128(r[4], r[5]), _mm_or_si128(r[6], r[7]));
+  __m128i rest = _mm_or_si128(_mm_or_si128(r[1], r[2]), _mm_or_si128(r[3], low));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(rest, zero)) == 0xFFFF &&
+      (_mm_movemask_epi8(_mm_cmpeq_epi16(r[0], zero)) & 0xFFFC) == 0xFFFC)
+    return Jpg_Idct_Block(aBlk, aOut, aStride);   // DC alone: one level
+  bool rows = _mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) == 0xFFFF;
+  bool cols = (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(rest, r[0]), zero)) & 0xFF00) == 0xFF00;
+  const JpgWide &k = Jpg_Wide();
+  __m256i in[8], s[8];
+  for (int u = 0; u < 8; u++) in[u] = _mm256_cvtepi16_epi32(r[u]);
+  if (rows) Jpg_Idct_1d_Wide<true>(k, in, s);
+  else Jpg_Idct_1d_Wide<false>(k, in, s);
+  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(8192);
+  for (int y = 0; y < 8; y++) in[y] = _mm256_srai_epi32(_mm256_add_epi32(s[y], rnd1), 8);
+  Jpg_Transpose8x32(in);   // in[u]: frequency u down the rows
+  if (cols) Jpg_Idct_1d_Wide<true>(k, in, s);
+  else Jpg_Idct_1d_Wide<false>(k, in, s);
+  __m128i o[8];   // o[x]: column x down the rows
+  for (int x = 0; x < 8; x++) {
+    __m256i v = _mm256_srai_epi32(_mm256_add_epi32(s[x], rnd2), 14);
+    __m128i p = _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    o[x] = _mm_min_epi16(_mm_max_epi16(p, _mm_set1_epi16(-127)), _mm_set1_epi16(127));
+  }
+  Jpg_Transpose8(o);
+  Jpg_Store_Samples(o, aOut, aStride);
+}
 
 JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
   const JpgPairs &k = Jpg_Pairs();
