@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -33,6 +34,8 @@ struct ForcePath {
 };
 
 TEST(JpegSimd, SwitchTakesEveryPathAndNoneBeyondTheBest) {
+  const char *names[] = {"scalar", "SSE2", "AVX2"};
+  std::printf("vector paths tested up to %s\n", names[Jpg_Simd_Best()]);
   EXPECT_EQ(JpgSimd_Scalar, Jpg_Simd_Force(JpgSimd_Scalar));
   EXPECT_EQ(img_jpeg_idct, Jpg_Kernels().mIdct);
 #if defined(__x86_64__) || defined(_M_X64)
