@@ -75,9 +75,9 @@ class Infl {
   int32_t Run();
 
  private:
-  void Refill() {
-    // Whole bytes at once, little-endian. The bits above the count belong to
-    // the next byte, which the next refill puts in the same place again.
+  // Whole bytes at once, little-endian. The bits above the count belong to
+  // the next byte, which the next refill puts in the same place again.
+  __attribute__((always_inline)) void Refill() {
     if (mPos + 8 <= mLen) {
       uint64_t w = 0;
       for (int i = 7; i >= 0; i--) w = w << 8 | mIn[mPos + size_t(i)];
@@ -86,6 +86,9 @@ class Infl {
       mCnt |= 56;
       return;
     }
+    Refill_End();
+  }
+  void Refill_End() {   // near the end of the input: byte by byte, then zeros
     while (mCnt <= 56) {
       uint64_t b = 0;
       if (mPos < mLen) b = mIn[mPos++];
