@@ -100,16 +100,7 @@ int32_t Png_Compress(PngWriteState &s, uint8_t *aData, size_t aLen, int aFlush) 
 // indices as they are.
 void Png_Convert_Row(const PngWriteState &s, const uint8_t *aIn, uint8_t *aOut, size_t aW) {
   if (s.mType == 2) {
-    // Two pixels a step as one 64-bit word (bytes 6 and 7 are written again
-    // by the next step; the batch keeps room past its end for the last).
-    size_t x = 0;
-    for (; x + 2 <= aW; x += 2, aIn += 6, aOut += 6) {
-      uint64_t w = 0;
-      for (int i = 7; i >= 0; i--) w = w << 8 | aIn[i];
-      w = (w >> 16 & 0x0000FF0000FFull) | (w & 0x00FF0000FF00ull) | (w << 16 & 0xFF0000FF0000ull);
-      for (int i = 0; i < 8; i++) aOut[i] = uint8_t(w >> (8 * i));
-    }
-    for (; x < aW; x++, aIn += 3, aOut += 3) {
+    for (size_t x = 0; x < aW; x++, aIn += 3, aOut += 3) {
       uint8_t b = aIn[0], g = aIn[1], r = aIn[2];
       aOut[0] = r;
       aOut[1] = g;
@@ -170,7 +161,7 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   size_t callerBytes = Img_Row_Bytes(aHdr->mWidth, bits);
   s.mBatchCap = s.mRowBytes + 1 > kBatch ? s.mRowBytes + 1 : kBatch;
   s.mBatchLen = 0;
-  if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mBatch.Alloc(s.mBatchCap + 8) ||
+  if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mBatch.Alloc(s.mBatchCap) ||
       !s.mCaller.Alloc(callerBytes + 100, true))
     return ImgErr_Memory;
   int32_t rc = Png_Write_Head(s, aHdr);
