@@ -4,10 +4,10 @@
 // reported as written.
 //
 // Rows are converted straight from the row source's buffer into a batch of
-// at most kBatch bytes (or one row, when a row is longer) that goes to the
-// compressor in one call: without a flush, deflate's output does not
-// depend on how its input is cut, so the IDAT bytes are those of feeding
-// it row by row.
+// at most kBatch bytes (or one row, when a row is longer), small enough to
+// stay in the cache, that goes to the compressor in one call: without a
+// flush, deflate's output does not depend on how its input is cut, so the
+// IDAT bytes are those of feeding it row by row.
 #include "pngwrite.h"
 
 #include <zlib.h>
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr size_t kIdatSize = 8192;
-constexpr size_t kBatch = 128 * 1024;
+constexpr size_t kBatch = 32 * 1024;
 
 // Eight tables: eight bytes are folded into the register per step.
 uint32_t gCrcTable[8][256];
