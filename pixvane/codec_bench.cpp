@@ -2,18 +2,28 @@
 // side by side on the same 12-megapixel photo-like and drawing-like images,
 // memory to memory, one thread. The peers are loaded at run time so that
 // the library itself never links them. Run twice for libjpeg-turbo's two
-// paths: with JSIMD_FORCENONE=1 (scalar) and without (SIMD).
+// paths: with JSIMD_FORCENONE=1 (scalar) and without (SIMD); our own coder
+// takes its best vector path unless VARNEL_JPEG_PATH (0 scalar, 1 SSE2,
+// 2 AVX2) says otherwise.
+//
+// Like for like: libjpeg-turbo decodes with its integer (slow) DCT and
+// without fancy upsampling, as our reader replicates chroma; it encodes
+// with the integer DCT, 4:2:2 sampling as ours, standard Huffman tables
+// (no optimised coding), quality 90 as ours. libpng writes with no row
+// filter, level 6 and the filtered strategy, as ours.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <jpeglib.h>
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "jpegdec.h"
 #include "jpegenc.h"
+#include "jpegsimd.h"
 #include "pngread.h"
 #include "pngwrite.h"
 #include "tooltest.h"
@@ -95,6 +105,8 @@ std::vector<uint8_t> Turbo_Encode(const std::vector<uint8_t> &aRgb, int aQuality
   c.in_color_space = JCS_RGB;
   t.jpeg_set_defaults(&c);
   t.jpeg_set_quality(&c, aQuality, TRUE);
+  c.dct_method = JDCT_ISLOW;
+  c.optimize_coding = FALSE;
   c.comp_info[0].h_samp_factor = 2;
   c.comp_info[0].v_samp_factor = aVSamp;
   t.jpeg_start_compress(&c, TRUE);
@@ -195,13 +207,15 @@ void BM_Turbo_Jpeg_Decode(benchmark::State &st) {
     t.jpeg_mem_src(&c, f.data(), f.size());
     t.jpeg_read_header(&c, TRUE);
     c.out_color_space = JCS_EXT_BGR;
+    c.dct_method = JDCT_ISLOW;
+    c.do_fancy_upsampling = FALSE;
     t.jpeg_start_decompress(&c);
     JSAMPROW r = row.data();
     while (c.output_scanline < c.output_height) t.jpeg_read_scanlines(&c, &r, 1);
     t.jpeg_finish_decompress(&c);
     t.jpeg_destroy_decompress(&c);
   }
-  st.SetLabel(Kind(int(st.range(0))));
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + ", islow DCT, no fancy upsampling");
 }
 
 void BM_Ours_Jpeg_Encode(benchmark::State &st) {
@@ -221,7 +235,7 @@ void BM_Turbo_Jpeg_Encode(benchmark::State &st) {   // 4:2:2 like ours
   const std::vector<uint8_t> &rgb = Imgs().mRgb[st.range(0)];
   size_t bytes = 0;
   for (auto _ : st) bytes = Turbo_Encode(rgb, 90, 1).size();
-  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes");
+  st.SetLabel(std::string(Kind(int(st.range(0)))) + " " + std::to_string(bytes) + " bytes, islow DCT, 4:2:2");
 }
 
 void BM_Ours_Png_Decode(benchmark::State &st) {
@@ -280,4 +294,14 @@ CODEC_BENCH(BM_Ours_Png_Decode);
 CODEC_BENCH(BM_Lpng_Png_Decode);
 CODEC_BENCH(BM_Ours_Png_Encode);
 CODEC_BENCH(BM_Lpng_Png_Encode);
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  const char *p = getenv("VARNEL_JPEG_PATH");
+  JpgSimdPath path = Jpg_Simd_Force(p ? JpgSimdPath(atoi(p)) : Jpg_Simd_Best());
+  const char *names[] = {"scalar", "SSE2", "AVX2"};
+  std::printf("our JPEG path: %s; libjpeg-turbo's vector code %s\n", names[path],
+              getenv("JSIMD_FORCENONE") ? "off (JSIMD_FORCENONE=1)" : "on");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

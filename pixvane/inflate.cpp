@@ -14,6 +14,7 @@ namespace {
 constexpr int kFastBits = 10;
 constexpr size_t kHist = 32768;
 constexpr size_t kWin = kHist + 4 * 65536;
+constexpr size_t kCopySlack = 8;   // a match copied eight bytes a step may write this far past its end
 
 const uint16_t kLenBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -74,7 +75,20 @@ class Infl {
   int32_t Run();
 
  private:
-  void Refill() {
+  // Whole bytes at once, little-endian. The bits above the count belong to
+  // the next byte, which the next refill puts in the same place again.
+  __attribute__((always_inline)) void Refill() {
+    if (mPos + 8 <= mLen) {
+      uint64_t w = 0;
+      for (int i = 7; i >= 0; i--) w = w << 8 | mIn[mPos + size_t(i)];
+      mBuf |= w << mCnt;
+      mPos += size_t(63 - mCnt) >> 3;
+      mCnt |= 56;
+      return;
+    }
+    Refill_End();
+  }
+  void Refill_End() {   // near the end of the input: byte by byte, then zeros
     while (mCnt <= 56) {
       uint64_t b = 0;
       if (mPos < mLen) b = mIn[mPos++];
@@ -91,7 +105,7 @@ class Infl {
     return v;
   }
   bool Overrun() const { return mPad > mCnt; }
-  int Decode(const Huff &h);
+  __attribute__((always_inline)) int Decode(const Huff &h);
   int32_t Flush(bool aSlide);
   int32_t Stored();
   int32_t Codes(const Huff &aLit, const Huff &aDist);
@@ -115,7 +129,7 @@ class Infl {
   Huff mLit, mDist;
 };
 
-int Infl::Decode(const Huff &h) {
+inline int Infl::Decode(const Huff &h) {
   if (mCnt < 16) Refill();
   uint16_t e = h.mFast[mBuf & ((1u << kFastBits) - 1)];
   if (e) {
@@ -162,7 +176,7 @@ int32_t Infl::Stored() {
   if ((len ^ 0xFFFF) != nlen) return ImgErr_Invalid;
   while (len && !mDone) {   // bytes still in the bit buffer come first
     if (mCnt >= 8) {
-      if (mOut == mWin.Size()) {
+      if (mOut == kWin) {
         int32_t rc = Flush(true);
         if (rc < 0) return rc;
       }
@@ -171,8 +185,9 @@ int32_t Infl::Stored() {
       if (Overrun()) return ImgErr_Read;
       continue;
     }
+    mBuf = 0;   // the bits a whole-word refill read ahead belong to bytes copied raw below
     if (mPos >= mLen) return ImgErr_Read;
-    size_t n = mWin.Size() - mOut;
+    size_t n = kWin - mOut;
     if (n > len) n = len;
     if (n > mLen - mPos) n = mLen - mPos;
     if (!n) {
@@ -191,7 +206,7 @@ int32_t Infl::Stored() {
 
 int32_t Infl::Codes(const Huff &aLit, const Huff &aDist) {
   uint8_t *w = mWin.Data();
-  size_t cap = mWin.Size() - 258;
+  size_t cap = kWin - 258;
   for (;;) {
     if (mOut > cap) {
       int32_t rc = Flush(true);
@@ -204,6 +219,15 @@ int32_t Infl::Codes(const Huff &aLit, const Huff &aDist) {
     if (sym < 0) return ImgErr_Invalid;
     if (sym < 256) {
       w[mOut++] = uint8_t(sym);
+      // A literal that follows within the bits at hand goes out in the same
+      // step (the window keeps 258 bytes of room past the check above).
+      uint16_t e = aLit.mFast[mBuf & ((1u << kFastBits) - 1)];
+      if (mCnt >= kFastBits && e && (e & 511) < 256) {
+        mBuf >>= e >> 9;
+        mCnt -= e >> 9;
+        w[mOut++] = uint8_t(e);
+        if (Overrun()) return ImgErr_Read;
+      }
       continue;
     }
     if (sym == 256) return 0;
@@ -217,9 +241,11 @@ int32_t Infl::Codes(const Huff &aLit, const Huff &aDist) {
     if (dist > mOut) return ImgErr_Invalid;   // the window always holds all history there is
     const uint8_t *src = w + mOut - dist;
     uint8_t *dst = w + mOut;
-    if (dist >= len) memcpy(dst, src, len);
-    else
+    if (dist >= 8) {   // eight bytes a step; the window has room past any match
+      for (size_t i = 0; i < len; i += 8) memcpy(dst + i, src + i, 8);
+    } else {
       for (size_t i = 0; i < len; i++) dst[i] = src[i];
+    }
     mOut += len;
   }
 }
@@ -274,7 +300,7 @@ int32_t Infl::Dynamic() {
 }
 
 int32_t Infl::Run() {
-  if (!mWin.Alloc(kWin)) return ImgErr_Memory;
+  if (!mWin.Alloc(kWin + kCopySlack)) return ImgErr_Memory;
   bool last = false;
   while (!last && !mDone) {
     last = Bits(1) != 0;

@@ -10,14 +10,22 @@
 
 #include "bytes.h"
 #include "jpegidct.h"
+#include "jpegsimd.h"
 #include "jpegtab.h"
 #include "os.h"
 
 namespace {
 
+constexpr int kLook = 9;   // bits of lookahead of the tables below
+constexpr int32_t kFastNoValue = 0x100;   // a fast entry of a symbol without value bits
+
 struct JpgHuff {
   bool mDefined;
   uint16_t mLut[512];   // 9-bit lookahead: symbol | length << 8; 0 = longer code
+  // A code and the value bits after it within the lookahead, decoded at
+  // once: value << 9 | run << 4 | bits used, or kFastNoValue | run << 4 |
+  // bits used for a symbol of size 0; 0 = not that short.
+  int32_t mFast[512];
   int32_t mMaxCode[18];
   int32_t mMinCode[17];
   int32_t mValPtr[17];
@@ -43,6 +51,17 @@ bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int 
     code <<= 1;
   }
   h->mMaxCode[17] = 0x7FFFFFFF;
+  for (int p = 0; p < 1 << kLook; p++) {
+    int e = h->mLut[p], l = e >> 8, run = (e >> 4) & 15, s = e & 15;
+    if (!e || l + s > kLook) continue;
+    if (!s) {   // end of block or sixteen zeros: no value, flagged
+      h->mFast[p] = kFastNoValue | run << 4 | l;
+      continue;
+    }
+    int v = (p >> (kLook - l - s)) & ((1 << s) - 1);
+    if (v < 1 << (s - 1)) v -= (1 << s) - 1;
+    h->mFast[p] = int32_t(uint32_t(v) << 9) | run << 4 | (l + s);
+  }
   h->mDefined = true;
   return true;
 }
@@ -60,6 +79,12 @@ struct JpgComp {
   ImgBuf mXMap;        // output column -> sample column
 };
 
+inline uint64_t Jpg_Be64(const uint8_t *p) {
+  uint64_t v = 0;
+  for (int i = 0; i < 8; i++) v = v << 8 | p[i];
+  return v;
+}
+
 struct JpgBits {
   const uint8_t *mD;
   size_t mLen, mPos;
@@ -74,6 +99,17 @@ struct JpgBits {
     mMarker = false;
   }
   void Fill() {
+    // Whole bytes at once while none of the next eight is FF.
+    if (!mMarker && mPos + 8 <= mLen && mCnt <= 56) {
+      uint64_t w = Jpg_Be64(mD + mPos), nw = ~w;
+      if (!((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull)) {
+        int n = (63 - mCnt) >> 3, cnt = mCnt + 8 * n;
+        mBuf |= (w >> mCnt) & ~(~uint64_t(0) >> cnt);
+        mCnt = cnt;
+        mPos += size_t(n);
+        return;
+      }
+    }
     while (mCnt <= 56) {
       uint8_t b = 0;
       if (mMarker || mPos >= mLen) {
@@ -104,7 +140,7 @@ struct JpgBits {
     int v = int(Get(s));
     return v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
   }
-  int Decode(const JpgHuff &h) {
+  __attribute__((always_inline)) int Decode(const JpgHuff &h) {
     if (mCnt < 16) Fill();
     uint16_t e = h.mLut[mBuf >> 55];
     if (e) {
@@ -165,6 +201,9 @@ constexpr uint16_t kUnitQuant[64] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// The vector row kernels store whole 8-byte words: room beyond a row.
+constexpr size_t kRowSlack = 64;
 
 inline int16_t Jpg_Sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 
@@ -357,16 +396,41 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
 // Sequential block: coefficients times aQ, natural order.
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
-  int s = b.Decode(d.mDc[c.mTd]);
-  if (s < 0 || s > 16) return ImgErr_Invalid;
-  c.mPred = int16_t(c.mPred + b.Extend(s));
+  if (b.mCnt < 16) b.Fill();
+  int32_t f = d.mDc[c.mTd].mFast[b.mBuf >> (64 - kLook)];
+  if (f && !(f & 0xF0)) {   // a category (a DC symbol above 15 takes the checked road)
+    b.mBuf <<= f & 15;
+    b.mCnt -= f & 15;
+    c.mPred = int16_t(c.mPred + (f & kFastNoValue ? 0 : f >> 9));
+  } else {
+    int s = b.Decode(d.mDc[c.mTd]);
+    if (s < 0 || s > 16) return ImgErr_Invalid;
+    c.mPred = int16_t(c.mPred + b.Extend(s));
+  }
   aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
   for (int k = 1; k < 64;) {
+    if (b.mCnt < 16) b.Fill();
+    if ((f = ac.mFast[b.mBuf >> (64 - kLook)]) != 0) {
+      int n = f & 15, run = (f >> 4) & 15;
+      b.mBuf <<= n;
+      b.mCnt -= n;
+      if (f & kFastNoValue) {
+        if (run != 15) break;
+        k += 16;
+        continue;
+      }
+      k += run;
+      if (k > 63) return ImgErr_Invalid;
+      int z = kJpgZigzag[k];
+      aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
+      k++;
+      continue;
+    }
     int rs = b.Decode(ac);
     if (rs < 0) return ImgErr_Invalid;
     int run = rs >> 4;
-    s = rs & 15;
+    int s = rs & 15;
     if (s) {
       k += run;
       if (k > 63) return ImgErr_Invalid;
@@ -493,17 +557,19 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
     for (uint32_t x = 0; x < d.mWidth; x++) xm[x] = x * c.mH / d.mHMax;
   }
   d.mRowBytes = Img_Row_Bytes(d.mWidth, d.mNComp == 1 ? 8 : 24);
-  if (!d.mRowBuf.Alloc(d.mRowBytes, true)) return ImgErr_Memory;
+  if (!d.mRowBuf.Alloc(d.mRowBytes + kRowSlack, true)) return ImgErr_Memory;
   d.mColour.Init();
   return 0;
 }
 
-// Luma at full width with chroma at a whole fraction of it, the usual case.
+// Luma at full width with chroma at a whole fraction of it, the usual case:
+// the vector kernel does whole steps, the rest is done here.
 template <int R>
 void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const uint8_t *cr,
                  uint32_t aW, uint8_t *o) {
-  uint32_t x = 0;
-  for (uint32_t cx = 0; x + R <= aW; cx++) {
+  uint32_t x = R <= 2 ? Jpg_Kernels().mYccRow(y, cb, cr, aW, R == 2, o) : 0;
+  o += 3 * size_t(x);
+  for (uint32_t cx = x / R; x + R <= aW; cx++) {
     int u = cb[cx], v = cr[cx];
     int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
     for (int i = 0; i < R; i++, x++, o += 3) {
@@ -580,6 +646,7 @@ int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
 // Interleaved sequential scan holding every component, a row of MCUs at a time.
 int32_t Jpg_Decode_Stream(JpgDec &d) {
   alignas(16) int16_t blk[64];
+  const auto idct = Jpg_Kernels().mIdct;
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
@@ -591,8 +658,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
             memset(blk, 0, sizeof blk);
             int32_t rc = Jpg_Block_Seq(d, c, blk, q);
             if (rc < 0) return rc;
-            img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8,
-                          c.mStride);
+            idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8, c.mStride);
           }
       }
       if (d.mBits.Overrun()) return ImgErr_Read;
@@ -642,6 +708,7 @@ int32_t Jpg_Coef_Scan(JpgDec &d) {
 
 int32_t Jpg_Coef_Output(JpgDec &d) {
   alignas(16) int16_t blk[64];
+  const auto idct = Jpg_Kernels().mIdct;
   for (int i = 0; i < d.mNComp; i++)
     if (!d.mQuantDef[d.mComp[i].mTq]) return ImgErr_Invalid;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
@@ -652,7 +719,7 @@ int32_t Jpg_Coef_Output(JpgDec &d) {
         for (uint32_t bx = 0; bx < c.mBw; bx++) {
           const int16_t *src = c.mCoef + ((size_t(my) * c.mV + v) * c.mBw + bx) * 64;
           for (int k = 0; k < 64; k++) blk[k] = Jpg_Sat16(src[k] * int32_t(q[k]));
-          img_jpeg_idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + size_t(bx) * 8, c.mStride);
+          idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + size_t(bx) * 8, c.mStride);
         }
     }
     int32_t rc = Jpg_Emit_Rows(d, my);

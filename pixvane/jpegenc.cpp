@@ -3,10 +3,11 @@
 // entropy coder writing through a bounded output buffer.
 #include "jpegenc.h"
 
-#include <cmath>
 #include <cstring>
 #include <new>
 
+#include "jpegidct.h"
+#include "jpegsimd.h"
 #include "jpegtab.h"
 #include "os.h"
 
@@ -29,48 +30,6 @@ struct WorkTables {
 };
 WorkTables gWork;   // the library-wide quality setting
 
-struct FdctTable {
-  int mC[8][4];
-  FdctTable() {
-    const double pi = 3.14159265358979323846;
-    for (int u = 0; u < 8; u++)
-      for (int x = 0; x < 4; x++) {
-        double cu = u == 0 ? std::sqrt(0.5) : 1.0;
-        mC[u][x] = int(std::lround(cu / 2 * std::cos((2 * x + 1) * u * pi / 16) * 2048));
-      }
-  }
-};
-const FdctTable kF;
-
-// Forward DCT of level-shifted samples; results are 8 x the transform.
-void img_jpeg_fdct(const int16_t *aIn, int *aOut) {
-  int tmp[64];
-  for (int y = 0; y < 8; y++) {
-    const int16_t *r = aIn + y * 8;
-    int s[4], d[4];
-    for (int x = 0; x < 4; x++) {
-      s[x] = r[x] + r[7 - x];
-      d[x] = r[x] - r[7 - x];
-    }
-    for (int u = 0; u < 8; u += 2)
-      tmp[u * 8 + y] = (kF.mC[u][0] * s[0] + kF.mC[u][1] * s[1] + kF.mC[u][2] * s[2] + kF.mC[u][3] * s[3] + 128) >> 8;
-    for (int u = 1; u < 8; u += 2)
-      tmp[u * 8 + y] = (kF.mC[u][0] * d[0] + kF.mC[u][1] * d[1] + kF.mC[u][2] * d[2] + kF.mC[u][3] * d[3] + 128) >> 8;
-  }
-  for (int u = 0; u < 8; u++) {   // tmp row u holds column data of frequency u
-    const int *r = tmp + u * 8;
-    int s[4], d[4];
-    for (int x = 0; x < 4; x++) {
-      s[x] = r[x] + r[7 - x];
-      d[x] = r[x] - r[7 - x];
-    }
-    for (int v = 0; v < 8; v += 2)
-      aOut[v * 8 + u] = (kF.mC[v][0] * s[0] + kF.mC[v][1] * s[1] + kF.mC[v][2] * s[2] + kF.mC[v][3] * s[3] + 1024) >> 11;
-    for (int v = 1; v < 8; v += 2)
-      aOut[v * 8 + u] = (kF.mC[v][0] * d[0] + kF.mC[v][1] * d[1] + kF.mC[v][2] * d[2] + kF.mC[v][3] * d[3] + 1024) >> 11;
-  }
-}
-
 struct HuffCode {
   uint16_t mCode[256];
   uint8_t mLen[256];
@@ -92,8 +51,7 @@ struct JpgComp {
   int mH;                 // horizontal factor (vertical is 1)
   int16_t *mPlane;        // 8 rows of the padded width / (2 / mH) samples
   size_t mStride;
-  uint32_t mDiv[64];      // 8 x the table entry, zigzag order
-  uint64_t mRecip[64];    // ceil(2^32 / mDiv): exact quotients for every DCT value
+  JpgQuantTab mQ;
   const HuffCode *mDc, *mAc;
   int mPred;
 };
@@ -110,17 +68,38 @@ struct JpgEnc {
   JpgComp mComp[4];
   ImgBuf mPlanes, mRow, mRgb;
   size_t mPadW;
+  void (*mFdct)(const int16_t *aIn, size_t aStride, int32_t *aOut);
+  uint32_t (*mBgrRow)(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb, int16_t *aCr);
+  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
 
   void Byte(uint8_t b) {
     mBuf[mN++] = b;
     if (b == 0xFF) mBuf[mN++] = 0;
   }
+  // Up to 32 bits; whole 32-bit words go out at once when none of their
+  // bytes is FF.
   void Put(uint32_t aCode, int aLen) {
     mAcc = (mAcc << aLen) | aCode;
     mBits += aLen;
+    if (mBits < 32) return;
+    mBits -= 32;
+    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
+    if ((nw - 0x01010101u) & ~nw & 0x80808080u) {
+      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
+      return;
+    }
+    for (int s = 24; s >= 0; s -= 8) mBuf[mN++] = uint8_t(w >> s);
+  }
+  // The pending bits as whole bytes, the last one filled with one bits.
+  void Finish() {
     while (mBits >= 8) {
       mBits -= 8;
       Byte(uint8_t(mAcc >> mBits));
+    }
+    if (mBits) {
+      int pad = 8 - mBits;
+      Byte(uint8_t((mAcc << pad) | ((1u << pad) - 1)));
+      mBits = 0;
     }
   }
   void Drain() {
@@ -131,55 +110,30 @@ struct JpgEnc {
   }
 };
 
-int Jpg_Category(int v) {
-  int a = v < 0 ? -v : v, n = 0;
-  while (a) {
-    n++;
-    a >>= 1;
-  }
-  return n;
-}
-
-void Jpg_Put_Value(JpgEnc &e, int v, int n) {
-  if (n) e.Put(uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1), n);
-}
+// Bits of |v| (v != 0), with the value bits after the code: the low bits
+// of v, or of v - 1 when negative.
+inline int Jpg_Category(int v) { return 32 - __builtin_clz(uint32_t(v < 0 ? -v : v)); }
+inline uint32_t Jpg_Value_Bits(int v, int n) { return uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1); }
 
 void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
-  int16_t in[64];
-  for (int y = 0; y < 8; y++) memcpy(in + y * 8, aSamples + y * aStride, 16);
-  int f[64], q[64];
-  img_jpeg_fdct(in, f);
-  for (int k = 0; k < 64; k++) {   // quantize, in zigzag order
-    int z = kJpgZigzag[k];
-    uint32_t a = uint32_t(f[z] < 0 ? -f[z] : f[z]);
-    int v = int((uint64_t(a + c.mDiv[k] / 2) * c.mRecip[k]) >> 32);
-    if (k && v > 1023) v = 1023;   // the AC tables end at magnitude 1023
-    q[k] = f[z] < 0 ? -v : v;
-  }
+  alignas(16) int32_t f[64];
+  alignas(16) int16_t q[64];   // zigzag order
+  e.mFdct(aSamples, aStride, f);
+  uint64_t nz = e.mQuant(f, c.mQ, q);
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
-  int n = Jpg_Category(diff);
-  e.Put(c.mDc->mCode[n], c.mDc->mLen[n]);
-  Jpg_Put_Value(e, diff, n);
-  int last = 63;
-  while (last > 0 && !q[last]) last--;
-  int run = 0;
-  for (int k = 1; k <= last; k++) {
-    if (!q[k]) {
-      run++;
-      continue;
-    }
-    while (run > 15) {
-      e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
-      run -= 16;
-    }
+  int n = diff ? Jpg_Category(diff) : 0;
+  e.Put(uint32_t(c.mDc->mCode[n]) << n | (n ? Jpg_Value_Bits(diff, n) : 0), c.mDc->mLen[n] + n);
+  int prev = 0;
+  for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
+    int k = __builtin_ctzll(m), run = k - prev - 1;
+    for (; run > 15; run -= 16) e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
     n = Jpg_Category(q[k]);
     int sym = run << 4 | n;
-    e.Put(c.mAc->mCode[sym], c.mAc->mLen[sym]);
-    Jpg_Put_Value(e, q[k], n);
-    run = 0;
+    e.Put(uint32_t(c.mAc->mCode[sym]) << n | Jpg_Value_Bits(q[k], n), c.mAc->mLen[sym] + n);
+    prev = k;
   }
-  if (last < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
+  if (prev < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
 }
 
 bool Jpg_Grey_Table(const ImgHeader *h) {
@@ -234,7 +188,8 @@ void Jpg_Convert_Row(JpgEnc &e, const ImgHeader *h, const uint8_t *aRow, int aY)
       src = rgb;
     }
     size_t step = h->mBits == 32 ? 4 : 3;
-    for (size_t x = 0; x < w; x++) {
+    size_t x0 = step == 3 ? e.mBgrRow(src, uint32_t(w), e.mComp[1].mH == 1, p[0], p[1], p[2]) : 0;
+    for (size_t x = x0; x < w; x++) {
       const uint8_t *s = src + step * x;
       int b = s[0], g = s[1], r = s[2];
       if (step == 4) {   // the bytes are taken as the first three components in order
@@ -258,6 +213,9 @@ void Jpg_Convert_Row(JpgEnc &e, const ImgHeader *h, const uint8_t *aRow, int aY)
 
 int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
   bool grey = Jpg_Grey_Table(h);
+  e.mFdct = Jpg_Kernels().mFdct;
+  e.mBgrRow = Jpg_Kernels().mBgrRow;
+  e.mQuant = Jpg_Kernels().mQuant;
   e.mNComp = grey ? 1 : h->mBits == 32 ? 4 : 3;
   Jpg_Huff_Codes(kJpgDcLum, &e.mDcL);
   Jpg_Huff_Codes(kJpgAcLum, &e.mAcL);
@@ -275,9 +233,10 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
     c.mStride = i && h1 == 2 ? e.mPadW / 2 : e.mPadW;
     c.mPlane = e.mPlanes.As<int16_t>() + e.mPadW * 8 * i;
     const uint8_t *q = i ? gWork.mChrom : gWork.mLum;
-    for (int k = 0; k < 64; k++) {
-      c.mDiv[k] = 8u * q[kJpgZigzag[k]];
-      c.mRecip[k] = ((uint64_t(1) << 32) + c.mDiv[k] - 1) / c.mDiv[k];
+    for (int z = 0; z < 64; z++) {   // exact quotients for every transform value
+      uint32_t div = 8u * q[z];
+      c.mQ.mHalf[z] = div / 2;
+      c.mQ.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
     }
     c.mDc = i ? &e.mDcC : &e.mDcL;
     c.mAc = i ? &e.mAcC : &e.mAcL;
@@ -307,7 +266,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
       if (e.mFail) return ImgErr_Write;
     }
   }
-  if (e.mBits) e.Put((1u << (8 - e.mBits)) - 1, 8 - e.mBits);   // pad with one bits
+  e.Finish();
   if (!e.mOut->Put(e.mBuf, e.mN) || !e.mOut->Put_BE16(0xFFD9) || !e.mOut->Flush())
     return ImgErr_Write;
   return 0;

@@ -1,5 +1,6 @@
-// Inverse DCT by rows and columns with the even/odd split (four products
-// per output pair), all in fixed point; colour terms of the conversion.
+// Inverse and forward DCT by rows and columns with the even/odd split (four
+// products per output pair), all in fixed point; colour terms of the
+// conversion.
 #include "jpegidct.h"
 
 #include <cmath>
@@ -73,6 +74,37 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
             !(r[4] | r[5] | r[6] | r[7]));
   }
 }
+
+// Results are 8 x the transform.
+void img_jpeg_fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
+  int tmp[64];
+  for (int y = 0; y < 8; y++) {
+    const int16_t *r = aIn + y * aStride;
+    int s[4], d[4];
+    for (int x = 0; x < 4; x++) {
+      s[x] = r[x] + r[7 - x];
+      d[x] = r[x] - r[7 - x];
+    }
+    for (int u = 0; u < 8; u += 2)
+      tmp[u * 8 + y] = (kT.mC[u][0] * s[0] + kT.mC[u][1] * s[1] + kT.mC[u][2] * s[2] + kT.mC[u][3] * s[3] + 128) >> 8;
+    for (int u = 1; u < 8; u += 2)
+      tmp[u * 8 + y] = (kT.mC[u][0] * d[0] + kT.mC[u][1] * d[1] + kT.mC[u][2] * d[2] + kT.mC[u][3] * d[3] + 128) >> 8;
+  }
+  for (int u = 0; u < 8; u++) {   // tmp row u holds column data of frequency u
+    const int *r = tmp + u * 8;
+    int s[4], d[4];
+    for (int x = 0; x < 4; x++) {
+      s[x] = r[x] + r[7 - x];
+      d[x] = r[x] - r[7 - x];
+    }
+    for (int v = 0; v < 8; v += 2)
+      aOut[v * 8 + u] = (kT.mC[v][0] * s[0] + kT.mC[v][1] * s[1] + kT.mC[v][2] * s[2] + kT.mC[v][3] * s[3] + 1024) >> 11;
+    for (int v = 1; v < 8; v += 2)
+      aOut[v * 8 + u] = (kT.mC[v][0] * d[0] + kT.mC[v][1] * d[1] + kT.mC[v][2] * d[2] + kT.mC[v][3] * d[3] + 1024) >> 11;
+  }
+}
+
+const JpgDctTable &Jpg_Dct_Table() { return kT.mC; }
 
 void JpgColour::Init() {
   for (int k = 0; k < 1024; k++) mRange[k] = uint8_t(k < 384 ? 0 : k > 384 + 255 ? 255 : k - 384);

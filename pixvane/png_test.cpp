@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -347,6 +348,90 @@ TEST(Png, RowCallbackRefusalStopsAtOnce) {
   } cnt;
   EXPECT_EQ(ImgErr_Stopped, Png_Read_Mem(out.Data(), out.Size(), Count::Row, &cnt, Count::Hdr, nullptr));
   EXPECT_EQ(4, cnt.mRows);
+}
+
+}  // namespace
+
+namespace {
+
+typedef std::vector<uint8_t> Bytes;
+
+// The IDAT chunks of a file: their lengths and their data run together.
+void Idat_Of(const uint8_t *p, size_t n, std::vector<size_t> *aLens, Bytes *aData) {
+  for (size_t at = 8; at + 12 <= n;) {
+    size_t len = size_t(p[at]) << 24 | p[at + 1] << 16 | p[at + 2] << 8 | p[at + 3];
+    if (!memcmp(p + at + 4, "IDAT", 4)) {
+      aLens->push_back(len);
+      aData->insert(aData->end(), p + at + 8, p + at + 8 + len);
+    }
+    at += 12 + len;
+  }
+}
+
+// The zlib stream of the image fed to deflate one PNG row at a time, as
+// the writer's settings say (default level, window 15, memory level 8,
+// filtered strategy for truecolour), rows 0 to aRows - 1.
+Bytes Row_By_Row_Stream(const ImgDib &d, int aRows) {
+  int bits = d.mHdr.mBits, w = d.mHdr.mWidth;
+  size_t rowBytes = (size_t(w) * (bits == 32 ? 32 : bits) + 7) / 8;
+  z_stream z;
+  memset(&z, 0, sizeof z);
+  EXPECT_EQ(Z_OK, deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, bits >= 24 ? Z_FILTERED : Z_DEFAULT_STRATEGY));
+  Bytes out(size_t(d.mRowBytes + 64) * size_t(d.mHdr.mHeight) + 1024), row(rowBytes + 1);
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  for (int y = 0; y < aRows; y++) {
+    const uint8_t *s = d.Row(y);
+    row[0] = 0;
+    for (size_t i = 0; i < rowBytes; i++) row[1 + i] = s[i];
+    if (bits >= 24)
+      for (int x = 0; x < w; x++) std::swap(row[1 + x * (bits / 8)], row[1 + x * (bits / 8) + 2]);
+    z.next_in = row.data();
+    z.avail_in = uInt(row.size());
+    EXPECT_EQ(Z_OK, deflate(&z, Z_NO_FLUSH));
+  }
+  EXPECT_EQ(Z_STREAM_END, deflate(&z, Z_FINISH));
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// The compressed data are those of feeding deflate row by row, cut into
+// IDAT chunks of 8192 bytes and a last one of the rest: for images of one
+// batch, of several, and of rows longer than a batch. A row source that
+// stops at some row leaves only whole chunks of that same stream.
+TEST(Png, IdatStreamIsTheRowByRowStream) {
+  const RoundCase cases[] = {{600, 300, 24}, {300, 200, 32}, {1200, 90, 8}, {1500, 80, 4}, {5000, 40, 1},
+                             {50000, 3, 24}, {97, 1000, 24}};
+  for (const RoundCase &c : cases) {
+    ImgDib src;
+    Fill_Dib(&src, c.mW, c.mH, c.mBits, uint32_t(c.mW));
+    ImgSink out;
+    ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::vector<size_t> lens;
+    Bytes data;
+    Idat_Of(out.Data(), out.Size(), &lens, &data);
+    EXPECT_EQ(Row_By_Row_Stream(src, c.mH), data) << c.mW << "x" << c.mH << "x" << c.mBits;
+    ASSERT_FALSE(lens.empty());
+    for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]);
+    EXPECT_TRUE(lens.back() >= 1 && lens.back() <= 8192);
+
+    static int sStop;
+    sStop = c.mH * 2 / 3;
+    struct Stop {
+      static int32_t Src(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+        return aRow == sStop ? ImgErr_Stopped : Img_Dib_Source(aCtx, aBuf, aRow, aBytes);
+      }
+    };
+    ImgSink part;
+    ASSERT_EQ(ImgErr_Stopped, Png_Write_Mem(&src.mHdr, Stop::Src, &src, &part));
+    std::vector<size_t> plens;
+    Bytes pdata;
+    Idat_Of(part.Data(), part.Size(), &plens, &pdata);
+    for (size_t len : plens) EXPECT_EQ(8192u, len);
+    ASSERT_LE(pdata.size(), data.size());
+    EXPECT_TRUE(std::equal(pdata.begin(), pdata.end(), data.begin())) << "stopped at row " << sStop;
+  }
 }
 
 }  // namespace

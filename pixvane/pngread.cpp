@@ -78,6 +78,15 @@ int Png_Out_Bits(uint8_t aType, uint8_t aDepth) {
 // One reconstructed PNG row of aW pixels into bitmap layout.
 void Png_Convert(const PngReadState &s, const uint8_t *aIn, uint32_t aW, uint8_t *aOut) {
   size_t n = aW;
+  if (s.mType == 2 && s.mDepth == 8) {   // the common case, with its constants
+    for (size_t x = 0; x < n; x++, aIn += 3, aOut += 3) {
+      uint8_t r = aIn[0], g = aIn[1], b = aIn[2];
+      aOut[0] = b;
+      aOut[1] = g;
+      aOut[2] = r;
+    }
+    return;
+  }
   if (s.mType == 2 || s.mType == 6) {
     size_t step = size_t(s.mChannels) * (s.mDepth / 8);
     size_t hi = s.mDepth / 8;   // bytes per sample; the high byte comes first

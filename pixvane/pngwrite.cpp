@@ -2,6 +2,12 @@
 // the writer's own; the compressor allocates through the OS layer so that a
 // refused allocation shows up as an error and never as a half-written file
 // reported as written.
+//
+// Rows are converted straight from the row source's buffer into a batch of
+// at most kBatch bytes (or one row, when a row is longer), small enough to
+// stay in the cache, that goes to the compressor in one call: without a
+// flush, deflate's output does not depend on how its input is cut, so the
+// IDAT bytes are those of feeding it row by row.
 #include "pngwrite.h"
 
 #include <zlib.h>
@@ -15,6 +21,7 @@
 namespace {
 
 constexpr size_t kIdatSize = 8192;
+constexpr size_t kBatch = 32 * 1024;
 
 // Eight tables: eight bytes are folded into the register per step.
 uint32_t gCrcTable[8][256];
@@ -52,7 +59,8 @@ void img_png_zfree(voidpf, voidpf aPtr) { Os_Heap_Free(aPtr); }
 struct PngWriteState {
   uint8_t mType, mDepth, mChannels;
   size_t mRowBytes;           // PNG row without its filter byte
-  ImgBuf mZBuf, mRow, mCaller;
+  ImgBuf mZBuf, mBatch, mCaller;
+  size_t mBatchCap, mBatchLen;
   z_stream mZ;
   bool mZOpen = false;
   ImgSink *mOut;
@@ -88,18 +96,35 @@ int32_t Png_Compress(PngWriteState &s, uint8_t *aData, size_t aLen, int aFlush) 
   }
 }
 
+// Blue-green-red(-alpha) pixels to red-green-blue(-alpha), or the packed
+// indices as they are.
 void Png_Convert_Row(const PngWriteState &s, const uint8_t *aIn, uint8_t *aOut, size_t aW) {
-  if (s.mType == 2 || s.mType == 6) {
-    size_t c = s.mChannels;
-    for (size_t x = 0; x < aW; x++) {
-      aOut[c * x] = aIn[c * x + 2];
-      aOut[c * x + 1] = aIn[c * x + 1];
-      aOut[c * x + 2] = aIn[c * x];
-      if (c == 4) aOut[c * x + 3] = aIn[c * x + 3];
+  if (s.mType == 2) {
+    for (size_t x = 0; x < aW; x++, aIn += 3, aOut += 3) {
+      uint8_t b = aIn[0], g = aIn[1], r = aIn[2];
+      aOut[0] = r;
+      aOut[1] = g;
+      aOut[2] = b;
+    }
+  } else if (s.mType == 6) {
+    for (size_t x = 0; x < aW; x++, aIn += 4, aOut += 4) {
+      uint8_t b = aIn[0], g = aIn[1], r = aIn[2], a = aIn[3];
+      aOut[0] = r;
+      aOut[1] = g;
+      aOut[2] = b;
+      aOut[3] = a;
     }
   } else {
     memcpy(aOut, aIn, s.mRowBytes);
   }
+}
+
+// The rows gathered so far to the compressor.
+int32_t Png_Flush_Batch(PngWriteState &s) {
+  if (!s.mBatchLen) return 0;
+  int32_t rc = Png_Compress(s, s.mBatch.Data(), s.mBatchLen, Z_NO_FLUSH);
+  s.mBatchLen = 0;
+  return rc;
 }
 
 int32_t Png_Write_Head(PngWriteState &s, const ImgHeader *aHdr) {
@@ -134,7 +159,9 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mChannels = bits == 24 ? 3 : bits == 32 ? 4 : 1;
   s.mRowBytes = (size_t(aHdr->mWidth) * s.mChannels * s.mDepth + 7) / 8;
   size_t callerBytes = Img_Row_Bytes(aHdr->mWidth, bits);
-  if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mRow.Alloc(s.mRowBytes + 1, true) ||
+  s.mBatchCap = s.mRowBytes + 1 > kBatch ? s.mRowBytes + 1 : kBatch;
+  s.mBatchLen = 0;
+  if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mBatch.Alloc(s.mBatchCap) ||
       !s.mCaller.Alloc(callerBytes + 100, true))
     return ImgErr_Memory;
   int32_t rc = Png_Write_Head(s, aHdr);
@@ -151,12 +178,18 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mZ.avail_out = kIdatSize;
   for (int32_t y = 0; y < aHdr->mHeight; y++) {
     rc = aSrc(aCtx, s.mCaller.Data(), y, int32_t(callerBytes));
-    if (rc < 0) return rc;
-    s.mRow.Data()[0] = 0;
-    Png_Convert_Row(s, s.mCaller.Data(), s.mRow.Data() + 1, size_t(aHdr->mWidth));
-    rc = Png_Compress(s, s.mRow.Data(), s.mRowBytes + 1, Z_NO_FLUSH);
-    if (rc < 0) return rc;
+    if (rc < 0) {   // the IDAT chunks that rows before it filled still go out
+      Png_Flush_Batch(s);
+      return rc;
+    }
+    if (s.mBatchLen + s.mRowBytes + 1 > s.mBatchCap && (rc = Png_Flush_Batch(s)) < 0) return rc;
+    uint8_t *row = s.mBatch.Data() + s.mBatchLen;
+    row[0] = 0;   // filter type None
+    Png_Convert_Row(s, s.mCaller.Data(), row + 1, size_t(aHdr->mWidth));
+    s.mBatchLen += s.mRowBytes + 1;
   }
+  rc = Png_Flush_Batch(s);
+  if (rc < 0) return rc;
   rc = Png_Compress(s, nullptr, 0, Z_FINISH);
   if (rc < 0) return rc;
   return img_png_chunk(s.mOut, "IEND", nullptr, 0) && s.mOut->Flush() ? 0 : ImgErr_Write;

@@ -10,7 +10,7 @@
 #include "os.h"
 
 namespace {
-constexpr size_t kHdr = 16;   // keeps the data 16-byte aligned
+constexpr size_t kHdr = Hdl_Header_Bytes;
 
 int32_t Block_Bytes(int32_t aSize) { return aSize < 1 ? 32 : aSize; }
 uint8_t *Base_Of(Hdl aBlock) { return aBlock - kHdr; }
@@ -86,16 +86,6 @@ Hdl Hdl_Resize(Hdl aBlock, int32_t aSize) {
   return base + kHdr;
 }
 
-bool Hdl_Array_Bytes(int64_t aCount, int64_t aSize, int32_t *aBytes) {
-  size_t n = 0;
-  *aBytes = 0;
-  if (aCount < 0 || aSize < 0 || !Chk_Mul_Size(static_cast<size_t>(aCount), static_cast<size_t>(aSize), &n) ||
-      n > static_cast<size_t>(MaxLong))
-    return false;
-  *aBytes = static_cast<int32_t>(n);
-  return true;
-}
-
 Hdl Hdl_New_Array(int64_t aCount, int64_t aSize) {
   int32_t bytes = 0;
   return Hdl_Array_Bytes(aCount, aSize, &bytes) ? Hdl_New(bytes) : nullptr;
@@ -104,13 +94,6 @@ Hdl Hdl_New_Array(int64_t aCount, int64_t aSize) {
 Hdl Hdl_Resize_Array(Hdl aBlock, int64_t aCount, int64_t aSize) {
   int32_t bytes = 0;
   return Hdl_Array_Bytes(aCount, aSize, &bytes) ? Hdl_Resize(aBlock, bytes) : nullptr;
-}
-
-int32_t Hdl_Size(Hdl aBlock) {
-  if (!aBlock) return 0;
-  int32_t n;
-  memcpy(&n, Base_Of(aBlock), sizeof n);
-  return n;
 }
 
 void Disp_Hdl(Hdl aBlock) {

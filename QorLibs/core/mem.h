@@ -12,13 +12,24 @@
 // that a caller's sum of 32-bit values cannot overflow on the way in.
 #pragma once
 
+#include <cstring>
+
 #include "qtypes.h"
 
 typedef uint8_t *Hdl;
 
+// The size header before a block's data; inline, as tables ask for it on
+// every line they add.
+constexpr size_t Hdl_Header_Bytes = 16;   // keeps the data 16-byte aligned
+
 Hdl Hdl_New(int32_t aSize);
 Hdl Hdl_Resize(Hdl aBlock, int32_t aSize);     // null when refused; aBlock then intact
-int32_t Hdl_Size(Hdl aBlock);
+inline int32_t Hdl_Size(Hdl aBlock) {
+  if (!aBlock) return 0;
+  int32_t n;
+  memcpy(&n, aBlock - Hdl_Header_Bytes, sizeof n);
+  return n;
+}
 void Disp_Hdl(Hdl aBlock);
 Hdl Hdl_New_Copy(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aSize);
 Hdl Hdl_Set_Copy(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aSize, Hdl aDest);
@@ -28,7 +39,12 @@ Hdl Hdl_Clone(Hdl aBlock, int32_t aSize);                 // NilLong = the whole
 Hdl Hdl_Copy_Into(Hdl aSource, Hdl aDest, int32_t aSize); // NilLong = the whole source
 
 // aCount x aSize in bytes; false (and 0) when the block would be refused.
-bool Hdl_Array_Bytes(int64_t aCount, int64_t aSize, int32_t *aBytes);
+inline bool Hdl_Array_Bytes(int64_t aCount, int64_t aSize, int32_t *aBytes) {
+  *aBytes = 0;
+  if (aCount < 0 || aSize < 0 || (aSize > 0 && aCount > MaxLong / aSize)) return false;
+  *aBytes = static_cast<int32_t>(aCount * aSize);
+  return true;
+}
 Hdl Hdl_New_Array(int64_t aCount, int64_t aSize);                // null: out of memory
 Hdl Hdl_Resize_Array(Hdl aBlock, int64_t aCount, int64_t aSize); // null: aBlock then intact
 

@@ -1,7 +1,9 @@
 // One data file of 10 fields (4 Long Integer, 3 Number, 3 Text) and 60,000
-// records: built, saved through the document package, opened again and
-// every value read; and the same rows inserted into an in-memory SQLite
-// database and read back in the same run.
+// records: built, saved through the document package (the safe save, on
+// disk), opened again and every value read; and the same rows inserted into
+// an SQLite database, in memory and in a file on the same disk (one
+// transaction, SQLite's default journal and synchronous settings), and
+// read back, in the same run.
 //
 // Recalculation: 60,000 records with a Cost, a Qty and a chain of three
 // calculated fields (A = [Cost] * [Qty], B = [A] * 1.2, C = [B] + [Cost]).
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int kRecs = 60000;
 constexpr int kLongs = 4, kNums = 3, kTexts = 3;
-double gVarnelSecs = 0, gSQLiteSecs = 0;
+double gVarnelSecs = 0, gSQLiteSecs = 0, gSQLiteFileSecs = 0;
 double gEditSecs[2] = {0, 0}, gColumnSecs[2] = {0, 0};   // this database, SQLite
 constexpr int kEditStep = 100;   // every hundredth record: 1%
 
@@ -123,44 +125,57 @@ void Check(int aRc, benchmark::State &aState) {
   if (aRc != SQLITE_OK && aRc != SQLITE_DONE && aRc != SQLITE_ROW) aState.SkipWithError("sqlite failed");
 }
 
-void BM_SQLite_Insert_Read(benchmark::State &state) {
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    sqlite3 *db = nullptr;
-    Check(sqlite3_open(":memory:", &db), state);
-    Check(sqlite3_exec(db, "CREATE TABLE items(l1 INTEGER, l2 INTEGER, l3 INTEGER, l4 INTEGER, n1 REAL, n2 REAL, "
-                           "n3 REAL, t1 TEXT, t2 TEXT, t3 TEXT); BEGIN",
-                       nullptr, nullptr, nullptr),
-          state);
-    sqlite3_stmt *ins = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr), state);
-    for (int i = 0; i < kRecs; ++i) {
-      Row r = Row_Of(i);
-      int c = 1;
-      for (int k = 0; k < kLongs; ++k) sqlite3_bind_int(ins, c++, r.mLong[k]);
-      for (int k = 0; k < kNums; ++k) sqlite3_bind_double(ins, c++, r.mNum[k]);
-      for (int k = 0; k < kTexts; ++k) sqlite3_bind_text16(ins, c++, r.mText[k].data(), static_cast<int>(2 * r.mText[k].size()), SQLITE_TRANSIENT);
-      Check(sqlite3_step(ins), state);
-      sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
-    sqlite3_stmt *sel = nullptr;
-    Check(sqlite3_prepare_v2(db, "SELECT * FROM items", -1, &sel, nullptr), state);
-    int64_t sum = 0;
-    while (sqlite3_step(sel) == SQLITE_ROW) {
-      for (int c = 0; c < kLongs; ++c) sum += sqlite3_column_int(sel, c);
-      for (int c = kLongs; c < kLongs + kNums; ++c) sum += static_cast<int64_t>(sqlite3_column_double(sel, c));
-      for (int c = kLongs + kNums; c < 10; ++c) {
-        sqlite3_column_text16(sel, c);
-        sum += sqlite3_column_bytes16(sel, c);
-      }
-    }
-    benchmark::DoNotOptimize(sum);
-    sqlite3_finalize(sel);
-    sqlite3_close(db);
-    gSQLiteSecs = Seconds_Since(start);
+// aPath: ":memory:" or a file, made anew.
+double SQLite_Insert_Read(const char *aPath, benchmark::State &state) {
+  if (std::string(aPath) != ":memory:") std::remove(aPath);
+  auto start = std::chrono::steady_clock::now();
+  sqlite3 *db = nullptr;
+  Check(sqlite3_open(aPath, &db), state);
+  Check(sqlite3_exec(db, "CREATE TABLE items(l1 INTEGER, l2 INTEGER, l3 INTEGER, l4 INTEGER, n1 REAL, n2 REAL, "
+                         "n3 REAL, t1 TEXT, t2 TEXT, t3 TEXT); BEGIN",
+                     nullptr, nullptr, nullptr),
+        state);
+  sqlite3_stmt *ins = nullptr;
+  Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr), state);
+  for (int i = 0; i < kRecs; ++i) {
+    Row r = Row_Of(i);
+    int c = 1;
+    for (int k = 0; k < kLongs; ++k) sqlite3_bind_int(ins, c++, r.mLong[k]);
+    for (int k = 0; k < kNums; ++k) sqlite3_bind_double(ins, c++, r.mNum[k]);
+    for (int k = 0; k < kTexts; ++k) sqlite3_bind_text16(ins, c++, r.mText[k].data(), static_cast<int>(2 * r.mText[k].size()), SQLITE_TRANSIENT);
+    Check(sqlite3_step(ins), state);
+    sqlite3_reset(ins);
   }
+  sqlite3_finalize(ins);
+  Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+  sqlite3_stmt *sel = nullptr;
+  Check(sqlite3_prepare_v2(db, "SELECT * FROM items", -1, &sel, nullptr), state);
+  int64_t sum = 0;
+  while (sqlite3_step(sel) == SQLITE_ROW) {
+    for (int c = 0; c < kLongs; ++c) sum += sqlite3_column_int(sel, c);
+    for (int c = kLongs; c < kLongs + kNums; ++c) sum += static_cast<int64_t>(sqlite3_column_double(sel, c));
+    for (int c = kLongs + kNums; c < 10; ++c) {
+      sqlite3_column_text16(sel, c);
+      sum += sqlite3_column_bytes16(sel, c);
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  sqlite3_finalize(sel);
+  sqlite3_close(db);
+  return Seconds_Since(start);
+}
+
+void BM_SQLite_Insert_Read(benchmark::State &state) {
+  for (auto _ : state) gSQLiteSecs = SQLite_Insert_Read(":memory:", state);
+}
+
+void BM_SQLite_File_Insert_Read(benchmark::State &state) {
+  fstest::Scratch dir("dbbench");
+  std::string path;
+  for (char16_t ch : dir.Path("items.sqlite")) path += char(ch);
+  for (auto _ : state) gSQLiteFileSecs = SQLite_Insert_Read(path.c_str(), state);
+  std::remove(path.c_str());
+  std::remove((path + "-journal").c_str());
 }
 
 // ---- recalculation of a chain ----------------------------------------------------
@@ -266,6 +281,7 @@ void BM_SQLite_Edit_Recalc_Chain(benchmark::State &state) {
 
 BENCHMARK(BM_Varnel_Build_Save_Open_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLite_Insert_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SQLite_File_Insert_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Varnel_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLite_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 
@@ -281,6 +297,9 @@ int main(int argc, char **argv) {
   if (gVarnelSecs > 0 && gSQLiteSecs > 0)
     std::printf("last run: database %.1f ms, SQLite in memory %.1f ms, ratio %.2f\n", gVarnelSecs * 1000,
                 gSQLiteSecs * 1000, gVarnelSecs / gSQLiteSecs);
+  if (gVarnelSecs > 0 && gSQLiteFileSecs > 0)
+    std::printf("last run: database %.1f ms, SQLite in a file %.1f ms, ratio %.2f\n", gVarnelSecs * 1000,
+                gSQLiteFileSecs * 1000, gVarnelSecs / gSQLiteFileSecs);
   const char *what[2] = {"edit 1% and recalculate the chain", "recalculate the whole chain"};
   const double *secs[2] = {gEditSecs, gColumnSecs};
   for (int k = 0; k < 2; ++k)

@@ -1,7 +1,8 @@
 // File packages: FilePkg binds one document or data file to a path, with
 // the Open and Save As dialogs, opening with the right sharing, reading and
 // writing the whole content and the safe save. StrmPkg keeps an object tree
-// as its content, streamed through a 1024-byte file buffer.
+// as its content, streamed through a 64 KiB file buffer (the size moves no
+// stored byte; it only sets how many system calls a document costs).
 //
 // The safe save writes the whole content into a scratch file of its own
 // beside the file ("TmpSFile.tsf", or "TmpSFile1.tsf" and on while other
@@ -32,7 +33,7 @@ enum : ErrCd {
   Pkg_Not_Ready = 8,
   Pkg_Not_Found = 9,
 };
-constexpr int32_t StrmPkg_Buf_Size = 1024;
+constexpr int32_t StrmPkg_Buf_Size = 64 * 1024;
 constexpr int32_t FilePkg_Name_Max = 260;   // characters of a dialog's file box
 
 ErrCd FilePkg_Map_Err(int aWinErr);

@@ -135,7 +135,10 @@ bool cVLT::VLT_Reserve(int32_t aLines) {
 bool cVLT::VLT_Set_NumLines(int32_t aCount) {
   if (aCount < 0) aCount = 0;
   if (aCount > mNumLines) {
-    if (!VLT_Reserve(aCount)) return false;
+    // Within the block already there (the usual step of a table built line
+    // by line) nothing needs to be asked of the heap.
+    bool fits = mData && int64_t{aCount} * mSizeLine <= Hdl_Size(mData);
+    if (!fits && !VLT_Reserve(aCount)) return false;
     // Zeroed so that no line, least of all an object line, holds garbage.
     memset(VLT_LinePtr_NoCheck(mNumLines + 1), 0,
            static_cast<size_t>(aCount - mNumLines) * static_cast<size_t>(mSizeLine));

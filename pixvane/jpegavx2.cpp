@@ -1,0 +1,234 @@
+// AVX2 kernels of the JPEG coder (jpegsimd.h). Every function here carries
+// the AVX2 target attribute, so this unit adds no AVX2 code that the rest of
+// the library could reach on a processor without it; the switch calls these
+// only after asking the processor. The colour conversions work on 32 (or
+// 8) pixels a step with byte shuffles; the transforms and the quantization
+// are the SSE2 building blocks compiled for the AVX2 encoding.
+#include "jpegsimd.h"
+
+#if defined(__x86_64__) || defined(_M_X64)
+
+#include <immintrin.h>
+
+#define JPG_TARGET __attribute__((target("avx2")))
+#include "jpegsimdcore.h"
+
+namespace {
+
+using namespace jpgsimd;
+
+// The multipliers as eight 32-bit lanes each: mK[u][y] = C[u][y], built
+// without vector code.
+struct JpgWide {
+  alignas(32) int32_t mK[8][4][8];
+};
+
+const JpgWide &Jpg_Wide() {
+  static const JpgWide w = [] {
+    JpgWide v;
+    const JpgDctTable &c = Jpg_Dct_Table();
+    for (int u = 0; u < 8; u++)
+      for (int y = 0; y < 4; y++)
+        for (int i = 0; i < 8; i++) v.mK[u][y][i] = c[u][y];
+    return v;
+  }();
+  return w;
+}
+
+JPG_TARGET inline __m256i Jpg_Mul(const JpgWide &k, const __m256i *in, int u, int y) {
+  return _mm256_mullo_epi32(in[u], _mm256_load_si256(reinterpret_cast<const __m256i *>(k.mK[u][y])));
+}
+
+// In place: v[i] lane j becomes v[j] lane i (8 x 8 32-bit values).
+JPG_TARGET inline void Jpg_Transpose8x32(__m256i *v) {
+  __m256i t[8], u[8];
+  for (int i = 0; i < 8; i += 2) {
+    t[i] = _mm256_unpacklo_epi32(v[i], v[i + 1]);
+    t[i + 1] = _mm256_unpackhi_epi32(v[i], v[i + 1]);
+  }
+  for (int i = 0; i < 8; i += 4) {
+    u[i] = _mm256_unpacklo_epi64(t[i], t[i + 2]);
+    u[i + 1] = _mm256_unpackhi_epi64(t[i], t[i + 2]);
+    u[i + 2] = _mm256_unpacklo_epi64(t[i + 1], t[i + 3]);
+    u[i + 3] = _mm256_unpackhi_epi64(t[i + 1], t[i + 3]);
+  }
+  for (int i = 0; i < 4; i++) {
+    v[i] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x20);
+    v[i + 4] = _mm256_permute2x128_si256(u[i], u[i + 4], 0x31);
+  }
+}
+
+// One 8-point inverse transform over eight lanes: in[u] frequency u; out
+// aS[y] the sums for position y (before rounding). H: in[4..7] are zero.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_1d_Wide(const JpgWide &k, const __m256i *in, __m256i *aS) {
+  for (int y = 0; y < 4; y++) {
+    __m256i e = _mm256_add_epi32(Jpg_Mul(k, in, 0, y), Jpg_Mul(k, in, 2, y));
+    __m256i o = _mm256_add_epi32(Jpg_Mul(k, in, 1, y), Jpg_Mul(k, in, 3, y));
+    if (!H) {
+      e = _mm256_add_epi32(e, _mm256_add_epi32(Jpg_Mul(k, in, 4, y), Jpg_Mul(k, in, 6, y)));
+      o = _mm256_add_epi32(o, _mm256_add_epi32(Jpg_Mul(k, in, 5, y), Jpg_Mul(k, in, 7, y)));
+    }
+    aS[y] = _mm256_add_epi32(e, o);
+    aS[7 - y] = _mm256_sub_epi32(e, o);
+  }
+}
+
+// The same transform as Jpg_Idct_Block, with both passes on 32-bit lanes:
+// the columns' results (at most 18 bits for coefficients within +-6000)
+// go to the rows whole.
+JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
+  __m128i r[8];
+  for (int u = 0; u < 8; u++) r[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aBlk + 8 * u));
+  if (!Jpg_Small_Coefs(r)) return img_jpeg_idct(aBlk, aOut, aStride);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i low = _mm_or_si128(_mm_or_si128(r[4], r[5]), _mm_or_si128(r[6], r[7]));
+  __m128i rest = _mm_or_si128(_mm_or_si128(r[1], r[2]), _mm_or_si128(r[3], low));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(rest, zero)) == 0xFFFF &&
+      (_mm_movemask_epi8(_mm_cmpeq_epi16(r[0], zero)) & 0xFFFC) == 0xFFFC)
+    return Jpg_Idct_Block(aBlk, aOut, aStride);   // DC alone: one level
+  bool rows = _mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) == 0xFFFF;
+  bool cols = (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(rest, r[0]), zero)) & 0xFF00) == 0xFF00;
+  const JpgWide &k = Jpg_Wide();
+  __m256i in[8], s[8];
+  for (int u = 0; u < 8; u++) in[u] = _mm256_cvtepi16_epi32(r[u]);
+  if (rows) Jpg_Idct_1d_Wide<true>(k, in, s);
+  else Jpg_Idct_1d_Wide<false>(k, in, s);
+  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(8192);
+  for (int y = 0; y < 8; y++) in[y] = _mm256_srai_epi32(_mm256_add_epi32(s[y], rnd1), 8);
+  Jpg_Transpose8x32(in);   // in[u]: frequency u down the rows
+  if (cols) Jpg_Idct_1d_Wide<true>(k, in, s);
+  else Jpg_Idct_1d_Wide<false>(k, in, s);
+  __m128i o[8];   // o[x]: column x down the rows
+  for (int x = 0; x < 8; x++) {
+    __m256i v = _mm256_srai_epi32(_mm256_add_epi32(s[x], rnd2), 14);
+    __m128i p = _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    o[x] = _mm_min_epi16(_mm_max_epi16(p, _mm_set1_epi16(-127)), _mm_set1_epi16(127));
+  }
+  Jpg_Transpose8(o);
+  Jpg_Store_Samples(o, aOut, aStride);
+}
+
+JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
+  const JpgPairs &k = Jpg_Pairs();
+  __m128i c[8];
+  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
+  Jpg_Transpose8(c);
+  __m128i t[8];
+  Jpg_Fdct_Pass(k, c, t);
+  Jpg_Transpose8(t);
+  __m128i o[8][2];
+  Jpg_Fdct_Pass32(k, t, o);
+  for (int v = 0; v < 8; v++) {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), o[v][0]);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), o[v][1]);
+  }
+}
+
+JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
+  return Jpg_Quant_Block(aF, aT, aZz);
+}
+
+// trunc(c x s) as Jpg_Term, sixteen lanes.
+JPG_TARGET inline __m256i Jpg_Term16(__m256i aAbs, __m256i aSign, int aShift, int aMul) {
+  __m256i t = _mm256_mulhi_epi16(_mm256_sll_epi16(aAbs, _mm_cvtsi32_si128(aShift)), _mm256_set1_epi16(int16_t(aMul)));
+  return _mm256_sub_epi16(_mm256_xor_si256(t, aSign), aSign);
+}
+
+JPG_TARGET inline void Jpg_Chroma_Terms16(__m256i u, __m256i v, __m256i *aB, __m256i *aG, __m256i *aR) {
+  const __m256i half = _mm256_set1_epi16(128);
+  __m256i su = _mm256_sub_epi16(u, half), sv = _mm256_sub_epi16(v, half);
+  __m256i mu = _mm256_srai_epi16(su, 15), mv = _mm256_srai_epi16(sv, 15);
+  __m256i au = _mm256_sub_epi16(_mm256_xor_si256(su, mu), mu), av = _mm256_sub_epi16(_mm256_xor_si256(sv, mv), mv);
+  *aB = Jpg_Term16(au, mu, 5, 3629);
+  *aR = Jpg_Term16(av, mv, 3, 11485);
+  *aG = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_setzero_si256(), Jpg_Term16(au, mu, 5, 705)),
+                         Jpg_Term16(av, mv, 6, 731));
+}
+
+// Sixteen pixels of blue, green and red bytes as 48 bytes; writes up to 4
+// bytes beyond them.
+JPG_TARGET inline void Jpg_Store_Bgr16_Shuffle(__m128i b, __m128i g, __m128i r, uint8_t *aOut) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  __m128i bgl = _mm_unpacklo_epi8(b, g), bgh = _mm_unpackhi_epi8(b, g);
+  __m128i rl = _mm_unpacklo_epi8(r, zero), rh = _mm_unpackhi_epi8(r, zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut), _mm_shuffle_epi8(_mm_unpacklo_epi16(bgl, rl), pack));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 12), _mm_shuffle_epi8(_mm_unpackhi_epi16(bgl, rl), pack));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 24), _mm_shuffle_epi8(_mm_unpacklo_epi16(bgh, rh), pack));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 36), _mm_shuffle_epi8(_mm_unpackhi_epi16(bgh, rh), pack));
+}
+
+// Two sixteen-lane sums of luma and a term, clamped to bytes in order.
+JPG_TARGET inline __m256i Jpg_Pack_Sum(__m256i y0, __m256i y1, __m256i t0, __m256i t1) {
+  __m256i p = _mm256_packus_epi16(_mm256_add_epi16(y0, t0), _mm256_add_epi16(y1, t1));
+  return _mm256_permute4x64_epi64(p, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW, bool aHalf,
+                                     uint8_t *aOut) {
+  uint32_t x = 0;
+  for (; x + 32 <= aW; x += 32) {
+    __m256i yv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aY + x));
+    __m256i y0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(yv)), y1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(yv, 1));
+    __m256i b[2], g[2], r[2];
+    if (aHalf) {
+      __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCb + x / 2)));
+      __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCr + x / 2)));
+      __m256i t[3];
+      Jpg_Chroma_Terms16(u, v, &t[0], &t[1], &t[2]);
+      __m256i *out[3] = {b, g, r};
+      for (int i = 0; i < 3; i++) {
+        __m256i lo = _mm256_unpacklo_epi16(t[i], t[i]), hi = _mm256_unpackhi_epi16(t[i], t[i]);
+        out[i][0] = _mm256_permute2x128_si256(lo, hi, 0x20);
+        out[i][1] = _mm256_permute2x128_si256(lo, hi, 0x31);
+      }
+    } else {
+      __m256i uv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCb + x));
+      __m256i vv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCr + x));
+      Jpg_Chroma_Terms16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(uv)), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(vv)),
+                         &b[0], &g[0], &r[0]);
+      Jpg_Chroma_Terms16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(uv, 1)),
+                         _mm256_cvtepu8_epi16(_mm256_extracti128_si256(vv, 1)), &b[1], &g[1], &r[1]);
+    }
+    __m256i bv = Jpg_Pack_Sum(y0, y1, b[0], b[1]), gv = Jpg_Pack_Sum(y0, y1, g[0], g[1]),
+            rv = Jpg_Pack_Sum(y0, y1, r[0], r[1]);
+    Jpg_Store_Bgr16_Shuffle(_mm256_castsi256_si128(bv), _mm256_castsi256_si128(gv), _mm256_castsi256_si128(rv),
+                            aOut + 3 * x);
+    Jpg_Store_Bgr16_Shuffle(_mm256_extracti128_si256(bv, 1), _mm256_extracti128_si256(gv, 1),
+                            _mm256_extracti128_si256(rv, 1), aOut + 3 * x + 48);
+  }
+  return x;
+}
+
+// Eight blue-green-red pixels (24 bytes) as three vectors of 16-bit samples.
+JPG_TARGET inline void Jpg_Load_Bgr8_Shuffle(const uint8_t *p, __m128i *aB, __m128i *aG, __m128i *aR) {
+  __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+  const char z = -1;
+  *aB = _mm_or_si128(_mm_shuffle_epi8(v0, _mm_setr_epi8(0, z, 3, z, 6, z, 9, z, 12, z, 15, z, z, z, z, z)),
+                     _mm_shuffle_epi8(v1, _mm_setr_epi8(z, z, z, z, z, z, z, z, z, z, z, z, 10, z, 13, z)));
+  *aG = _mm_or_si128(_mm_shuffle_epi8(v0, _mm_setr_epi8(1, z, 4, z, 7, z, 10, z, 13, z, z, z, z, z, z, z)),
+                     _mm_shuffle_epi8(v1, _mm_setr_epi8(z, z, z, z, z, z, z, z, z, z, 8, z, 11, z, 14, z)));
+  *aR = _mm_or_si128(_mm_shuffle_epi8(v0, _mm_setr_epi8(2, z, 5, z, 8, z, 11, z, 14, z, z, z, z, z, z, z)),
+                     _mm_shuffle_epi8(v1, _mm_setr_epi8(z, z, z, z, z, z, z, z, z, z, 9, z, 12, z, 15, z)));
+}
+
+JPG_TARGET uint32_t Jpg_Avx2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb,
+                                     int16_t *aCr) {
+  uint32_t x = 0;
+  for (; x + 8 <= aW; x += 8) {
+    __m128i b, g, r;
+    Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x, &b, &g, &r);
+    Jpg_Bgr_To_Ycc(b, g, r, aHalf, aY + x, aHalf ? aCb + x / 2 : aCb + x, aHalf ? aCr + x / 2 : aCr + x);
+  }
+  return x;
+}
+
+}  // namespace
+
+const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct, Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct, Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant};
+
+#else
+const JpgKernels kJpgAvx2Kernels = {};
+#endif

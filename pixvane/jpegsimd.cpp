@@ -1,0 +1,80 @@
+// The switch among the JPEG coder's kernel sets: chosen once from what the
+// processor has, or forced by a test.
+#include "jpegsimd.h"
+
+#include "jpegidct.h"
+#include "jpegtab.h"
+
+namespace {
+
+uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, uint32_t, bool, uint8_t *) {
+  return 0;
+}
+uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
+
+const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize};
+
+#if defined(__x86_64__) || defined(_M_X64)
+constexpr bool kX64 = true;
+bool Jpg_Has_Avx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#else
+constexpr bool kX64 = false;
+bool Jpg_Has_Avx2() { return false; }
+#endif
+
+// A member a vector set lacks is taken from the set below it.
+JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
+  JpgKernels k = aSet;
+  if (!k.mIdct) k.mIdct = aBelow.mIdct;
+  if (!k.mYccRow) k.mYccRow = aBelow.mYccRow;
+  if (!k.mFdct) k.mFdct = aBelow.mFdct;
+  if (!k.mBgrRow) k.mBgrRow = aBelow.mBgrRow;
+  if (!k.mQuant) k.mQuant = aBelow.mQuant;
+  return k;
+}
+
+struct JpgSwitch {
+  JpgSimdPath mBest, mPath;
+  JpgKernels mK;
+  JpgSwitch() {
+    mBest = !kX64 ? JpgSimd_Scalar : Jpg_Has_Avx2() ? JpgSimd_Avx2 : JpgSimd_Sse2;
+    Set(mBest);
+  }
+  void Set(JpgSimdPath aPath) {
+    mPath = aPath > mBest ? mBest : aPath;
+    JpgKernels sse2 = Jpg_Fill(kJpgSse2Kernels, kScalar);
+    mK = mPath == JpgSimd_Avx2 ? Jpg_Fill(kJpgAvx2Kernels, sse2) : mPath == JpgSimd_Sse2 ? sse2 : kScalar;
+  }
+};
+
+JpgSwitch &Jpg_Switch() {
+  static JpgSwitch s;
+  return s;
+}
+
+}  // namespace
+
+uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
+  uint64_t nz = 0;
+  for (int k = 0; k < 64; k++) {
+    int z = kJpgZigzag[k];
+    uint32_t a = uint32_t(aF[z] < 0 ? -aF[z] : aF[z]);
+    int v = int((uint64_t(a + aT.mHalf[z]) * aT.mRecip[z]) >> 32);
+    if (k && v > 1023) v = 1023;   // the AC tables end at magnitude 1023
+    aZz[k] = int16_t(aF[z] < 0 ? -v : v);
+    if (v) nz |= uint64_t(1) << k;
+  }
+  return nz;
+}
+
+const JpgKernels &Jpg_Kernels() { return Jpg_Switch().mK; }
+
+JpgSimdPath Jpg_Simd_Force(JpgSimdPath aPath) {
+  Jpg_Switch().Set(aPath);
+  return Jpg_Switch().mPath;
+}
+
+JpgSimdPath Jpg_Simd_Best() { return Jpg_Switch().mBest; }

@@ -1,0 +1,60 @@
+// The JPEG coder's vector paths and the one switch that chooses among them.
+// Every kernel gives exactly what the scalar code gives (the same samples,
+// the same coefficients); the scalar code stays the reference and the path
+// of processors without the instructions. SSE2 is always there on x86-64;
+// the AVX2 kernels are compiled for that set alone (jpegavx2.cpp) and are
+// chosen at run time only where the processor and the system have it.
+//
+// A row kernel converts whole vector steps only and answers how many
+// pixels it did; the caller finishes the row with the scalar code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A quantization table as the encoder divides by it, natural order: the
+// divisor d = 8 x entry, d / 2 and ceil(2^32 / d), so that a quotient is
+// ((|c| + d / 2) x recip) >> 32, exact for every transform value.
+struct JpgQuantTab {
+  alignas(16) uint32_t mHalf[64];
+  alignas(16) uint32_t mRecip[64];
+};
+
+enum JpgSimdPath { JpgSimd_Scalar = 0, JpgSimd_Sse2 = 1, JpgSimd_Avx2 = 2 };
+
+struct JpgKernels {
+  // Inverse DCT of one dequantized block (natural order) into 8 rows of 8
+  // samples, as img_jpeg_idct.
+  void (*mIdct)(const int16_t *aBlk, uint8_t *aOut, size_t aStride);
+  // Luma with chroma at the same (aHalf false) or half horizontal
+  // resolution into blue-green-red pixels; answers the pixels done.
+  uint32_t (*mYccRow)(const uint8_t *aY, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW, bool aHalf,
+                      uint8_t *aOut);
+  // Forward DCT of level-shifted samples (8 rows of aStride), 8 x the
+  // transform in natural order, as the encoder's scalar transform.
+  void (*mFdct)(const int16_t *aIn, size_t aStride, int32_t *aOut);
+  // Blue-green-red pixels into luma and (aHalf: even columns only) chroma
+  // samples, level-shifted; answers the pixels done.
+  uint32_t (*mBgrRow)(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb, int16_t *aCr);
+  // Quantizes the transform aF (natural order) into aZz in zigzag order,
+  // rounding half away from zero, AC held within +-1023; answers the mask
+  // of the non-zero zigzag positions (bit k for position k).
+  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+};
+
+// The scalar quantization, the reference of the kernels.
+uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+
+// The kernels of the path in force (the best the processor has, unless a
+// test forced another).
+const JpgKernels &Jpg_Kernels();
+// Forces a path; answers the path in force afterwards (a path the processor
+// lacks is not taken: the best one below it is).
+JpgSimdPath Jpg_Simd_Force(JpgSimdPath aPath);
+// The best path this processor has.
+JpgSimdPath Jpg_Simd_Best();
+
+// The kernel sets themselves, for the switch; null members fall back to
+// the scalar code.
+extern const JpgKernels kJpgSse2Kernels;
+extern const JpgKernels kJpgAvx2Kernels;

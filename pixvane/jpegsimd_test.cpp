@@ -1,0 +1,282 @@
+// The JPEG coder's vector paths against its scalar code: the kernels on
+// random, edge and hostile blocks and on every chroma value, and whole
+// encodes and decodes compared byte for byte under each path the
+// processor has.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "jpegdec.h"
+#include "jpegenc.h"
+#include "jpegidct.h"
+#include "jpegsimd.h"
+
+namespace {
+
+typedef std::vector<uint8_t> Bytes;
+
+// The vector paths this processor has (SSE2 always on x86-64).
+std::vector<JpgSimdPath> Vector_Paths() {
+  std::vector<JpgSimdPath> v;
+  for (JpgSimdPath p : {JpgSimd_Sse2, JpgSimd_Avx2})
+    if (p <= Jpg_Simd_Best()) v.push_back(p);
+  return v;
+}
+
+// Forces a path for one scope, then goes back to the best.
+struct ForcePath {
+  explicit ForcePath(JpgSimdPath aPath) { EXPECT_EQ(aPath, Jpg_Simd_Force(aPath)); }
+  ~ForcePath() { Jpg_Simd_Force(Jpg_Simd_Best()); }
+};
+
+TEST(JpegSimd, SwitchTakesEveryPathAndNoneBeyondTheBest) {
+  const char *names[] = {"scalar", "SSE2", "AVX2"};
+  std::printf("vector paths tested up to %s\n", names[Jpg_Simd_Best()]);
+  EXPECT_EQ(JpgSimd_Scalar, Jpg_Simd_Force(JpgSimd_Scalar));
+  EXPECT_EQ(img_jpeg_idct, Jpg_Kernels().mIdct);
+#if defined(__x86_64__) || defined(_M_X64)
+  EXPECT_GE(Jpg_Simd_Best(), JpgSimd_Sse2);
+  EXPECT_EQ(JpgSimd_Sse2, Jpg_Simd_Force(JpgSimd_Sse2));
+  EXPECT_NE(img_jpeg_idct, Jpg_Kernels().mIdct);
+#endif
+  EXPECT_EQ(Jpg_Simd_Best(), Jpg_Simd_Force(JpgSimd_Avx2));
+  Jpg_Simd_Force(Jpg_Simd_Best());
+}
+
+// Coefficient blocks of every kind the kernels tell apart: DC alone, zero
+// upper rows or columns, typical sparse blocks, full random ones, values
+// around the +-6000 bound and the 16-bit extremes.
+std::vector<std::vector<int16_t>> Idct_Blocks() {
+  std::mt19937 rng(11);
+  std::vector<std::vector<int16_t>> v;
+  auto rnd = [&](int lo, int hi) { return int16_t(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+  for (int dc = -32768; dc <= 32767; dc += 97) {
+    std::vector<int16_t> b(64, 0);
+    b[0] = int16_t(dc);
+    v.push_back(b);
+  }
+  for (int i = 0; i < 40000; i++) {
+    std::vector<int16_t> b(64, 0);
+    int kind = i % 8, mag = i % 3 == 0 ? 6000 : i % 3 == 1 ? 1500 : 32767;
+    for (int k = 0; k < 64; k++) {
+      int y = k / 8, x = k % 8;
+      bool on = kind == 0   ? true
+                : kind == 1 ? y < 4
+                : kind == 2 ? x < 4
+                : kind == 3 ? (x < 4 && y < 4)
+                : kind == 4 ? rng() % 6 == 0
+                : kind == 5 ? k < 3
+                : kind == 6 ? (k == 0 || k == 63)
+                            : rng() % 2 == 0;
+      if (on) b[k] = rnd(-mag, mag);
+    }
+    if (kind == 7) b[rng() % 64] = int16_t(rng() % 2 ? 6001 : -6001);
+    v.push_back(b);
+  }
+  std::vector<int16_t> top(64, 32767), bottom(64, -32768), alt(64);
+  for (int k = 0; k < 64; k++) alt[k] = int16_t(k % 2 ? 32767 : -32768);
+  v.push_back(top);
+  v.push_back(bottom);
+  v.push_back(alt);
+  return v;
+}
+
+TEST(JpegSimd, InverseDctMatchesScalarOnEveryBlockKind) {
+  std::vector<std::vector<int16_t>> blocks = Idct_Blocks();
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    auto idct = Jpg_Kernels().mIdct;
+    for (size_t i = 0; i < blocks.size(); i++) {
+      alignas(16) int16_t blk[64];
+      memcpy(blk, blocks[i].data(), sizeof blk);
+      uint8_t want[8 * 24], got[8 * 24];
+      memset(want, 0xA5, sizeof want);
+      memset(got, 0xA5, sizeof got);
+      img_jpeg_idct(blk, want + 3, 24);
+      idct(blk, got + 3, 24);   // a stride wider than the block, an odd start
+      ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+    }
+  }
+}
+
+TEST(JpegSimd, ForwardDctMatchesScalarOnRandomAndExtremeBlocks) {
+  std::mt19937 rng(5);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    auto fdct = Jpg_Kernels().mFdct;
+    for (int i = 0; i < 30000; i++) {
+      int16_t in[8 * 20];
+      for (int k = 0; k < 8 * 20; k++) {
+        int v = int(rng() % 256) - 128;
+        if (i % 4 == 1) v = (rng() % 2) ? 127 : -128;           // the extremes
+        if (i % 4 == 2) v = int((k % 20) * 13 % 256) - 128;     // smooth
+        in[k] = int16_t(v);
+      }
+      int32_t want[64], got[64];
+      img_jpeg_fdct(in + 5, 20, want);
+      fdct(in + 5, 20, got);
+      ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+    }
+  }
+}
+
+// Transforms over the whole range the forward DCT gives (and beyond, up to
+// 2^17), through tables from all ones to all 255: quotients, the AC limit
+// of 1023 and the non-zero mask.
+TEST(JpegSimd, QuantizationMatchesScalar) {
+  std::mt19937 rng(3);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    for (int i = 0; i < 20000; i++) {
+      JpgQuantTab t;
+      for (int z = 0; z < 64; z++) {
+        uint32_t q = i % 5 == 0 ? 1 : i % 5 == 1 ? 255 : 1 + rng() % 255, div = 8 * q;
+        t.mHalf[z] = div / 2;
+        t.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
+      }
+      alignas(16) int32_t coef[64];
+      int range = i % 3 == 0 ? 1 << 17 : i % 3 == 1 ? 8192 : 64;
+      for (int z = 0; z < 64; z++) coef[z] = rng() % 4 == 0 ? 0 : int32_t(rng() % (2 * range + 1)) - range;
+      alignas(16) int16_t want[64], got[64];
+      uint64_t wm = img_jpeg_quantize(coef, t, want), gm = Jpg_Kernels().mQuant(coef, t, got);
+      ASSERT_EQ(wm, gm) << "path " << p << " block " << i;
+      ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+    }
+  }
+}
+
+// Every Cb and Cr value against every other, with luma sweeping its range:
+// the kernels' arithmetic against the decoder's tables.
+TEST(JpegSimd, ColourConversionMatchesTablesForEveryChromaValue) {
+  JpgColour t;
+  t.Init();
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    for (int half = 0; half < 2; half++) {
+      uint32_t w = half ? 512 : 256;
+      std::vector<uint8_t> y(w), cb(256), cr(256), got(3 * w + 64), want(3 * w);
+      for (int v = 0; v < 256; v++) {
+        for (uint32_t x = 0; x < 256; x++) {
+          cb[x] = uint8_t(x);
+          cr[x] = uint8_t(v);
+        }
+        for (uint32_t x = 0; x < w; x++) y[x] = uint8_t(x * 37 + v * 11);
+        uint32_t done = Jpg_Kernels().mYccRow(y.data(), cb.data(), cr.data(), w, half, got.data());
+        ASSERT_EQ(w, done);
+        for (uint32_t x = 0; x < w; x++) {
+          int u = cb[half ? x / 2 : x], l = y[x];
+          want[3 * x] = t.Range(l + t.mB[u]);
+          want[3 * x + 1] = t.Range(l - t.mGb[u] - t.mGr[v]);
+          want[3 * x + 2] = t.Range(l + t.mR[v]);
+        }
+        // and the other way round: Cr sweeping, Cb fixed
+        ASSERT_EQ(0, memcmp(want.data(), got.data(), want.size())) << "path " << p << " cr " << v;
+        std::swap(cb, cr);
+        Jpg_Kernels().mYccRow(y.data(), cb.data(), cr.data(), w, half, got.data());
+        for (uint32_t x = 0; x < w; x++) {
+          int u = cb[half ? x / 2 : x], vv = cr[half ? x / 2 : x], l = y[x];
+          want[3 * x] = t.Range(l + t.mB[u]);
+          want[3 * x + 1] = t.Range(l - t.mGb[u] - t.mGr[vv]);
+          want[3 * x + 2] = t.Range(l + t.mR[vv]);
+        }
+        ASSERT_EQ(0, memcmp(want.data(), got.data(), want.size())) << "path " << p << " cb " << v;
+        std::swap(cb, cr);
+      }
+    }
+  }
+}
+
+// Every value of each of blue, green and red against sweeps of the others,
+// through the encoder's conversion; chroma of the even pixels when halved.
+TEST(JpegSimd, EncoderConversionMatchesScalarForEveryChannelValue) {
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    for (int half = 0; half < 2; half++)
+      for (int ch = 0; ch < 3; ch++)
+        for (int other = 0; other < 256; other += 5) {
+          const uint32_t w = 256;
+          uint8_t bgr[3 * w];
+          for (uint32_t x = 0; x < w; x++) {
+            bgr[3 * x + ch] = uint8_t(x);
+            bgr[3 * x + (ch + 1) % 3] = uint8_t(other);
+            bgr[3 * x + (ch + 2) % 3] = uint8_t(255 - other + x);
+          }
+          int16_t y[w], cb[w], cr[w];
+          ASSERT_EQ(w, Jpg_Kernels().mBgrRow(bgr, w, half, y, cb, cr));
+          for (uint32_t x = 0; x < w; x++) {
+            int b = bgr[3 * x], g = bgr[3 * x + 1], r = bgr[3 * x + 2];
+            ASSERT_EQ(((117 * b + 601 * g + 306 * r) >> 10) - 128, y[x]) << x;
+            if (half && (x & 1)) continue;
+            uint32_t cx = half ? x / 2 : x;
+            ASSERT_EQ((512 * b - 339 * g - 173 * r) >> 10, cb[cx]) << x;
+            ASSERT_EQ((512 * r - 429 * g - 83 * b) >> 10, cr[cx]) << x;
+          }
+        }
+  }
+}
+
+// Images whose widths leave every remainder of the vector steps, in every
+// depth the writer takes, with noise among smooth areas.
+void Make(ImgDib *d, int w, int h, int bits, uint32_t aSeed, bool aGreyTable) {
+  d->mHdr = ImgHeader();
+  d->mHdr.mWidth = w;
+  d->mHdr.mHeight = h;
+  d->mHdr.mBits = bits;
+  d->mRowBytes = Img_Row_Bytes(w, bits);
+  d->mPix.Alloc(d->mRowBytes * h, true);
+  std::mt19937 rng(aSeed);
+  for (int i = 0; i < 256; i++)
+    for (int c = 0; c < 3; c++) d->mHdr.mPal[i][c] = aGreyTable ? uint8_t(i) : uint8_t(rng());
+  int bpp = bits / 8;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      for (int c = 0; c < bpp; c++) {
+        double s = 128 + 100 * std::sin(x / (3.0 + c) + aSeed) * std::cos(y / (4.0 + c));
+        d->Row(y)[x * bpp + c] = (x / 9 + y / 7) % 5 == 0 ? uint8_t(rng()) : uint8_t(s);
+      }
+}
+
+Bytes Encode(const ImgDib &d) {
+  ImgSink out;
+  EXPECT_EQ(0, Jpg_Write_Mem(&d.mHdr, Img_Dib_Source, const_cast<ImgDib *>(&d), &out));
+  return Bytes(out.Data(), out.Data() + out.Size());
+}
+
+Bytes Decode(const Bytes &f) {
+  ImgDib d;
+  EXPECT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, f.data(), f.size(), &d));
+  return Bytes(d.mPix.Data(), d.mPix.Data() + d.mRowBytes * size_t(d.mHdr.mHeight));
+}
+
+// At qualities from coarse to every table entry 1.
+TEST(JpegSimd, WholeEncodesAndDecodesAreTheScalarBytes) {
+  const int widths[] = {1, 7, 15, 16, 17, 31, 33, 64, 101};
+  const int bits[] = {8, 8, 24, 32};
+  const int qualities[] = {10, 75, 100};
+  int n = 0;
+  for (int q : qualities) {
+    img_jpeg_set_quality(q);
+    for (int w : widths)
+      for (int bi = 0; bi < 4; bi++) {
+        ImgDib d;
+        Make(&d, w, 9 + w % 11, bits[bi], uint32_t(w * 7 + bi), bi == 0);
+        Jpg_Simd_Force(JpgSimd_Scalar);
+        Bytes file = Encode(d), pix = Decode(file);
+        for (JpgSimdPath p : Vector_Paths()) {
+          ForcePath f(p);
+          ASSERT_EQ(file, Encode(d)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
+          ASSERT_EQ(pix, Decode(file)) << "path " << p << " width " << w << " bits " << bits[bi] << " q " << q;
+        }
+        n++;
+      }
+  }
+  Jpg_Simd_Force(Jpg_Simd_Best());
+  img_jpeg_set_quality(75);
+  EXPECT_EQ(108, n);
+}
+
+}  // namespace
