@@ -170,7 +170,7 @@ void cCalculationFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, 
   aStr->Str_Clear();
   if (aRef.mLen <= 0 || !p) return;
   const FldFmt &fmt = aFmt ? *aFmt : mFmt;
-  int16_t type = mStale ? DTyp_Text : Fld_Get_DTyp();
+  int16_t type = mStale ? int16_t(DTyp_Text) : Fld_Get_DTyp();
   switch (type) {
     case DTyp_Text: aStr->Str_Set_Data(nullptr, 0, p, aRef.mLen & ~1, 2); break;
     case DTyp_Double: {
@@ -438,7 +438,7 @@ bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, Ca
   cFld *fld = db ? db->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
   if (!fld) return false;
   int16_t dtyp = fld->Fld_Get_DTyp();
-  int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? DTyp_Double : dtyp;
+  int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? int16_t(DTyp_Double) : dtyp;
   if (!CalcAtom_Set_Type(aAtom, type)) return false;
   if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
   FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(p.mFileID, p.mFldID, false) : fld->Fld_Get_Val(mRecID, false);

@@ -50,7 +50,7 @@ bool DBOneToManyMgr::DBOneToManyMgr_Find_Line(uint16_t aChildFileID, int32_t aSt
                                               int32_t *aLineNum) {
   int32_t n = mOneToManyFldTbl ? mOneToManyFldTbl->mNumLines : 0;
   for (int32_t i = aStart < 1 ? 1 : aStart; i <= n; ++i) {
-    OneToManyLine l;
+    OneToManyLine l{};
     DBOneToManyMgr_Get_Line(i, &l);
     if (l.mChildFileID != aChildFileID) continue;
     if (aLine) *aLine = l;
@@ -70,7 +70,7 @@ void DBOneToManyMgr::DBOneToManyMgr_Add_Fld(cOneToManyFld *aFld) {
   if (!aFld || !aFld->mFile || !DBOneToManyMgr_Make_Tbl()) return;
   OneToManyLine l = {aFld->mChildFileID, aFld->mFile->mFileID, aFld->mFldID};
   for (int32_t i = 1; i <= mOneToManyFldTbl->mNumLines; ++i) {
-    OneToManyLine have;
+    OneToManyLine have{};
     DBOneToManyMgr_Get_Line(i, &have);
     if (have.mChildFileID == l.mChildFileID && have.mFldID == l.mFldID) return;
   }
@@ -113,7 +113,7 @@ void DBOneToManyMgr::DBOneToManyMgr_Dump() {
   Bug_Str("OneToManyFldTbl");
   Bug_Str("FileID, FldID, LByFileID");
   for (int32_t i = 1; i <= mOneToManyFldTbl->mNumLines; ++i) {
-    OneToManyLine l;
+    OneToManyLine l{};
     DBOneToManyMgr_Get_Line(i, &l);
     Bug_TblLine_3Long(i, l.mFileID, l.mFldID, l.mChildFileID);
   }
