@@ -215,6 +215,14 @@ TEST(UIDef, WindowFormsRefused) {
   t.U32(2).U16(0).U16(1002).U16(1).U32(2 * 256).Raw(std::vector<uint8_t>(512, 0x41));
   t.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
   EXPECT_EQ(UIDef_Read_Wnd(t.Bytes(), &d), UIDefErr_Value);
+  // The same for 1-byte titles: 255 characters and their 0 fit, 256 do not.
+  for (uint32_t chars : {255u, 256u}) {
+    DefWtr n(Byte_Little);
+    n.U32(2).U16(0).U16(1001).U32(chars + 1).Raw(std::vector<uint8_t>(chars, 0x41)).U8(0);
+    n.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
+    EXPECT_EQ(UIDef_Read_Wnd(n.Bytes(), &d), chars == 255u ? ErrNone : UIDefErr_Value) << chars;
+    if (chars == 255u) EXPECT_EQ(d.mTitleLen, 255);
+  }
   // Utility counts past the list.
   for (uint16_t count : {uint16_t{4000}, uint16_t{0xFFFF}}) {
     DefWtr u = uidefkit::UWnd_Example(Byte_Little);
