@@ -221,7 +221,9 @@ TEST(UIDef, WindowFormsRefused) {
     n.U32(2).U16(0).U16(1001).U32(chars + 1).Raw(std::vector<uint8_t>(chars, 0x41)).U8(0);
     n.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
     EXPECT_EQ(UIDef_Read_Wnd(n.Bytes(), &d), chars == 255u ? ErrNone : UIDefErr_Value) << chars;
-    if (chars == 255u) EXPECT_EQ(d.mTitleLen, 255);
+    if (chars == 255u) {
+      EXPECT_EQ(d.mTitleLen, 255);
+    }
   }
   // Utility counts past the list.
   for (uint16_t count : {uint16_t{4000}, uint16_t{0xFFFF}}) {
