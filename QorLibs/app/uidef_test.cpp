@@ -1,0 +1,635 @@
+// Window, utility-window and panel definitions: every record layout from
+// golden bytes in the writer's little-endian order and in the swapped order,
+// old window images, truncation at every offset, and counts, offsets and
+// lengths that point past the resource.
+#include "uidef.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "uidef_testkit.h"
+
+namespace {
+
+using uidefkit::DefWtr;
+using uidefkit::Rec;
+
+const ByteOrder kOrders[] = {Byte_Little, Byte_Big};
+
+bool Same(const Rect &a, const Rect &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The utility window example as stored on the PC, and the same swapped.
+const uint8_t kUWndLE[66] = {
+    0x02, 0x00, 0x00, 0x00, 0x00, 0x00,                                      // header
+    0xEA, 0x03, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,                          // 1002, empty title
+    0x03, 0x00, 0x01, 0x00, 0x00, 0x00,                                      // kind 3, style 1
+    0x00, 0x00, 0x00, 0x00, 0x47, 0x02, 0x5F, 0x01,                          // 0, 0, 583, 351
+    0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01,                          // saved by ResID
+    0xFA, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
+    0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0xFA, 0x00, 0xFB, 0x00, 0xFC, 0x00, 0x07, 0x00, 0x00, 0x00};
+const uint8_t kUWndBE[66] = {
+    0x00, 0x00, 0x00, 0x02, 0x00, 0x00,
+    0x03, 0xEA, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x03, 0x00, 0x00, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x00, 0x02, 0x47, 0x01, 0x5F,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01,
+    0x00, 0xFA, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0xFA, 0x00, 0xFB, 0x00, 0xFC, 0x00, 0x00, 0x00, 0x07};
+
+// Every reader on the first n bytes, for every n short of the whole, in an
+// allocation of exactly n bytes so that a read past it is caught.
+template <typename Def, typename Reader>
+void Expect_Every_Cut_Refused(const UIDefBytes &aRes, Reader aRead) {
+  for (uint32_t n = 0; n < aRes.mLen; ++n) {
+    std::unique_ptr<uint8_t[]> cut(new uint8_t[n + 1]);
+    if (n) memcpy(cut.get(), aRes.mData, n);
+    Def def;
+    memset(&def, 0x5A, sizeof def);
+    ErrCd err = aRead(UIDefBytes{n ? cut.get() : nullptr, n, aRes.mOrder}, &def);
+    ASSERT_NE(err, ErrNone) << "cut at " << n;
+    Def zero;
+    memset(&zero, 0, sizeof zero);
+    ASSERT_EQ(memcmp(&def, &zero, sizeof def), 0) << "a refused record is left zeroed, cut at " << n;
+  }
+}
+
+}  // namespace
+
+TEST(UIDef, UtilityWindowGoldenBothOrders) {
+  const uint8_t *golden[] = {kUWndLE, kUWndBE};
+  for (int i = 0; i < 2; ++i) {
+    ByteOrder order = kOrders[i];
+    DefWtr w = uidefkit::UWnd_Example(order);
+    ASSERT_EQ(w.mBytes.size(), 66u);
+    EXPECT_EQ(memcmp(w.mBytes.data(), golden[i], 66), 0) << "order " << order;
+    UWndDef d;
+    ASSERT_EQ(UIDef_Read_UWnd(UIDefBytes{golden[i], 66, order}, &d), ErrNone);
+    EXPECT_EQ(d.mWnd.mVersion, 1002);
+    EXPECT_EQ(d.mWnd.mTitleLen, 0);
+    EXPECT_EQ(d.mWnd.mKind, 3);
+    EXPECT_EQ(d.mWnd.mStyle, 1u);
+    EXPECT_TRUE(Same(d.mWnd.mRect, Rect{0, 0, 583, 351}));
+    EXPECT_EQ(d.mWnd.mPosSaveType, 1);
+    EXPECT_EQ(d.mWnd.mFloating, 0);
+    EXPECT_EQ(d.mWnd.mModal, 1);
+    EXPECT_EQ(d.mWnd.mDisposeOnClose, 1);
+    EXPECT_EQ(d.mWnd.mResID, 250);
+    EXPECT_EQ(d.mWnd.mTitleItem, 3);
+    EXPECT_EQ(d.mWnd.mUWndMark, 1);
+    EXPECT_FALSE(d.mWnd.mOldImage);
+    EXPECT_EQ(d.mVersion, 2u);
+    EXPECT_EQ(d.mFlags, 7u);
+    ASSERT_EQ(d.mNumUtils, 3);
+    EXPECT_EQ(UWndDef_Util_ID(d, 1), 250);
+    EXPECT_EQ(UWndDef_Util_ID(d, 3), 252);
+    EXPECT_EQ(UWndDef_Util_ID(d, 0), 0);
+    EXPECT_EQ(UWndDef_Util_ID(d, 4), 0);
+    // A window reader takes the window part and leaves the rest.
+    WndDef wd;
+    ASSERT_EQ(UIDef_Read_Wnd(UIDefBytes{golden[i], 66, order}, &wd), ErrNone);
+    EXPECT_EQ(wd.mResID, 250);
+    Expect_Every_Cut_Refused<UWndDef>(UIDefBytes{golden[i], 66, order}, UIDef_Read_UWnd);
+    Expect_Every_Cut_Refused<WndDef>(UIDefBytes{golden[i], 50, order}, UIDef_Read_Wnd);
+  }
+}
+
+TEST(UIDef, WindowTitlesAndVersions) {
+  for (ByteOrder order : kOrders) {
+    // 1002: UTF-16 title; floating -1.
+    DefWtr w(order);
+    w.U32(2).U16(0).U16(1002).U16(1).U32(6).U16('A').U16(0x00E9).U16(0x4E2D);
+    w.U16(4).U32(0x181).R(-5, -6, 100, 200).U16(2).U32(0xFFFFFFFF).U8(0).U8(1);
+    w.U16(7).U16(0).U16(42).U16(0).U16(0).U16(0).U16(0);
+    WndDef d;
+    ASSERT_EQ(UIDef_Read_Wnd(w.Bytes(), &d), ErrNone);
+    ASSERT_EQ(d.mTitleLen, 3);
+    EXPECT_EQ(d.mTitle[1], 0x00E9);
+    EXPECT_EQ(d.mTitle[2], 0x4E2D);
+    EXPECT_EQ(d.mKind, 4);
+    EXPECT_EQ(d.mStyle, 0x181u);
+    EXPECT_TRUE(Same(d.mRect, Rect{-5, -6, 100, 200}));
+    EXPECT_EQ(d.mFloating, -1);
+    EXPECT_EQ(d.mRefNum, 42);
+    Expect_Every_Cut_Refused<WndDef>(w.Bytes(), UIDef_Read_Wnd);
+
+    // 1001: 1-byte title with its 0; 1000: none.
+    DefWtr n(order);
+    n.U32(2).U16(0).U16(1001).U32(4).U8('T').U8('i').U8(0xE9).U8(0);
+    n.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
+    ASSERT_EQ(UIDef_Read_Wnd(n.Bytes(), &d), ErrNone);
+    ASSERT_EQ(d.mTitleLen, 3);
+    EXPECT_EQ(d.mTitle[2], 0x00E9);
+    EXPECT_EQ(d.mResID, 9);
+    DefWtr none(order);
+    none.U32(2).U16(0).U16(1000);
+    none.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
+    ASSERT_EQ(UIDef_Read_Wnd(none.Bytes(), &d), ErrNone);
+    EXPECT_EQ(d.mTitleLen, 0);
+    EXPECT_EQ(d.mTitleItem, 5);
+  }
+}
+
+TEST(UIDef, OldWindowImages) {
+  for (ByteOrder order : kOrders) {
+    // The 60-byte image: tag, error, kind 2, style, rectangle, run-time
+    // members, position saving, floating, more run-time members, the state
+    // bytes, then the numbers.
+    DefWtr w(order);
+    w.U32(60).U16(0).U16(0).U16(2).U32(0x21).R(1, 2, 300, 400).U32(0xDEAD).U32(0xBEEF);
+    w.U16(2).U32(0).U32(0x1111).U32(0x2222).U8(1).U8(1).U8(1).U8(1).U8(1).U8(1);
+    w.U16(77).U16(4).U16(11).U16(0).U16(0).U16(0).U16(0);
+    ASSERT_EQ(w.mBytes.size(), 64u);
+    WndDef d;
+    ASSERT_EQ(UIDef_Read_Wnd(w.Bytes(), &d), ErrNone);
+    EXPECT_TRUE(d.mOldImage);
+    EXPECT_EQ(d.mVersion, 0);
+    EXPECT_EQ(d.mKind, 2);
+    EXPECT_EQ(d.mStyle, 0x21u);
+    EXPECT_TRUE(Same(d.mRect, Rect{1, 2, 300, 400}));
+    EXPECT_EQ(d.mPosSaveType, 2);
+    EXPECT_EQ(d.mModal, 1);
+    EXPECT_EQ(d.mDisposeOnClose, 1);
+    EXPECT_EQ(d.mResID, 77);
+    EXPECT_EQ(d.mTitleItem, 4);
+    EXPECT_EQ(d.mRefNum, 11);
+    Expect_Every_Cut_Refused<WndDef>(w.Bytes(), UIDef_Read_Wnd);
+
+    // A 74-byte utility-window image with its table block of 6-byte lines.
+    DefWtr u(order);
+    u.U32(74).Raw(std::vector<uint8_t>(w.mBytes.begin() + 4, w.mBytes.end()));
+    u.U32(2).U16(2).U32(0x5555).U32(3);
+    u.U32(12).U16(250).U32(0).U16(251).U32(0);
+    UWndDef ud;
+    ASSERT_EQ(UIDef_Read_UWnd(u.Bytes(), &ud), ErrNone);
+    EXPECT_EQ(ud.mVersion, 1u);
+    EXPECT_EQ(ud.mFlags, 3u);
+    ASSERT_EQ(ud.mNumUtils, 2);
+    EXPECT_EQ(UWndDef_Util_ID(ud, 1), 250);
+    EXPECT_EQ(UWndDef_Util_ID(ud, 2), 251);
+    Expect_Every_Cut_Refused<UWndDef>(u.Bytes(), UIDef_Read_UWnd);
+    // A block that disagrees with the count, and an image without a table.
+    DefWtr bad = u;
+    bad.mBytes.resize(bad.mBytes.size() - 16);
+    bad.U32(6).U16(250).U32(0);
+    EXPECT_EQ(UIDef_Read_UWnd(bad.Bytes(), &ud), UIDefErr_Count);
+    DefWtr none(order);
+    none.U32(74).Raw(std::vector<uint8_t>(w.mBytes.begin() + 4, w.mBytes.end())).U32(2).U16(2).U32(0).U32(3);
+    ASSERT_EQ(UIDef_Read_UWnd(none.Bytes(), &ud), ErrNone);
+    EXPECT_EQ(ud.mNumUtils, 0);
+  }
+}
+
+TEST(UIDef, WindowFormsRefused) {
+  struct Case {
+    const char *what;
+    std::vector<uint8_t> bytes;   // little-endian
+    ErrCd err;
+  } cases[] = {
+      {"empty", {}, UIDefErr_Short},
+      {"length 1", {1, 0, 0, 0, 0, 0}, UIDefErr_Form},
+      {"panel tag", {2, 0, 0, 0, 20, 0, 0xEA, 3}, UIDefErr_Form},
+      {"field version 500", {2, 0, 0, 0, 0, 0, 0xF4, 1}, UIDefErr_Form},
+      {"newer version", {2, 0, 0, 0, 0, 0, 0xEB, 3}, UIDefErr_Form},
+      {"image beyond the resource", {60, 0, 0, 0, 0, 0, 0, 0, 2, 0}, UIDefErr_Count},
+      {"image too short for a window", {10, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}, UIDefErr_Form},
+      {"title marker 2", {2, 0, 0, 0, 0, 0, 0xEA, 3, 2, 0, 0, 0, 0, 0}, UIDefErr_Form},
+      {"title past the end", {2, 0, 0, 0, 0, 0, 0xEA, 3, 1, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x41, 0}, UIDefErr_Count},
+      {"odd title", {2, 0, 0, 0, 0, 0, 0xEA, 3, 1, 0, 3, 0, 0, 0, 0x41, 0, 0x42}, UIDefErr_Value},
+  };
+  for (const Case &c : cases) {
+    WndDef d;
+    EXPECT_EQ(UIDef_Read_Wnd(UIDefBytes{c.bytes.data(), static_cast<uint32_t>(c.bytes.size()), Byte_Little}, &d),
+              c.err)
+        << c.what;
+  }
+  // An old image whose kind word is 0 or 1000 and up is not a window image.
+  DefWtr w(Byte_Little);
+  w.U32(60).U16(0).U16(0).U16(1000).Raw(std::vector<uint8_t>(54, 0));
+  WndDef d;
+  EXPECT_EQ(UIDef_Read_Wnd(w.Bytes(), &d), UIDefErr_Form);
+  // A title longer than a window keeps is refused, not cut.
+  DefWtr t(Byte_Little);
+  t.U32(2).U16(0).U16(1002).U16(1).U32(2 * 256).Raw(std::vector<uint8_t>(512, 0x41));
+  t.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
+  EXPECT_EQ(UIDef_Read_Wnd(t.Bytes(), &d), UIDefErr_Value);
+  // The same for 1-byte titles: 255 characters and their 0 fit, 256 do not.
+  for (uint32_t chars : {255u, 256u}) {
+    DefWtr n(Byte_Little);
+    n.U32(2).U16(0).U16(1001).U32(chars + 1).Raw(std::vector<uint8_t>(chars, 0x41)).U8(0);
+    n.U16(2).U32(1).R(0, 0, 0, 0).U16(0).U32(0).U8(0).U8(1).U16(9).U16(5).U16(0).U16(0).U16(0).U16(0).U16(0);
+    EXPECT_EQ(UIDef_Read_Wnd(n.Bytes(), &d), chars == 255u ? ErrNone : UIDefErr_Value) << chars;
+    if (chars == 255u) {
+      EXPECT_EQ(d.mTitleLen, 255);
+    }
+  }
+  // Utility counts past the list.
+  for (uint16_t count : {uint16_t{4000}, uint16_t{0xFFFF}}) {
+    DefWtr u = uidefkit::UWnd_Example(Byte_Little);
+    Bytes_Put_U16(u.mBytes.data() + 54, count, Byte_Little);
+    UWndDef ud;
+    EXPECT_EQ(UIDef_Read_UWnd(u.Bytes(), &ud), UIDefErr_Count) << count;
+  }
+}
+
+namespace {
+
+// One record of every control type, each field put at its offset.
+std::vector<std::pair<int16_t, Rec>> All_Controls(ByteOrder o) {
+  std::vector<std::pair<int16_t, Rec>> v;
+  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) {
+    Rec r(static_cast<size_t>(Ctl_Rec_Size(t)), o);
+    r.At8(0, 1).At8(1, 1).At8(2, static_cast<uint8_t>(t)).At16(4, 17).At16(6, 30).At16(8, 12).At16(10, 9);
+    r.At8(12, 5).At8(13, 7).At16(14, 300).At16(16, t).AtRect(18, 10, 20, 110, 40 + t);
+    switch (t) {
+      case CtlType_SText: r.At16(26, 42).At8(28, 1); break;
+      case CtlType_Pic: r.At16(26, 501); break;
+      case CtlType_Icon: r.At16(26, -3); break;
+      case CtlType_EText:
+        r.At8(26, 2).At16(28, 300).At16(30, 31).At16(32, 32).At16(34, 34).At8(36, 9).At16(42, 1);
+        break;
+      case CtlType_Butt: r.At16(26, 133).AtRect(28, 1, 2, 3, 4); break;
+      case CtlType_PunchB: r.At16(26, 6).At8(29, 1).At8(30, 255); break;
+      case CtlType_InvButt:
+        r.AtRect(26, 5, 6, 7, 8).At8(34, 1).At8(35, 2).At8(37, 3).At8(38, 4).At16(40, 12).AtRect(42, 9, 10, 11, 12);
+        break;
+      case CtlType_Check: r.AtRect(26, 11, 21, 23, 33).At16(34, 1).At8(36, 1); break;
+      case CtlType_RButt: r.At16(26, 17).At16(28, 27).At16(30, 1).At16(32, 3).At8(34, 1); break;
+      case CtlType_PUMenu:
+        r.At16(26, 1800).At16(28, 9).AtRect(30, 1, 1, 2, 2).AtRect(38, 10, 20, 110, 51).At16(46, 1).At8(48, 3);
+        r.At8(49, 4).At32(50, 0x01020304);
+        break;
+      case CtlType_PUMatrix:
+        r.AtRect(26, 3, 4, 5, 6).At8(34, 7).At16(36, 8).At16(38, 9).At16(40, 10).At8(42, 11).At8(43, 12);
+        r.At16(44, 13).At16(46, 14).At16(48, 99).At16(50, 31).At16(52, 1).At8(54, 15).At8(55, 16).At8(57, 1);
+        r.At32(58, 0xA0000001).At32(118, 0xA000000F).At32(122, 0xB0000001).At32(182, 0xB000000F);
+        break;
+      case CtlType_User: r.At32(26, 0xCAFEF00D); break;
+      default: break;
+    }
+    v.emplace_back(t, r);
+  }
+  return v;
+}
+
+void Expect_All_Controls(const CPanDef &d) {
+  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) {
+    CtlRec c;
+    ASSERT_EQ(CPanDef_Get_Ctl(d, t, 1, &c), ErrNone) << t;
+    EXPECT_EQ(c.mType, t);
+    const CtlHdr &h = c.mHdr;
+    EXPECT_EQ(h.mEnabled, 1);
+    EXPECT_EQ(h.mShown, 1);
+    EXPECT_EQ(h.mFaceStyle, t);
+    EXPECT_EQ(h.mCaptX, 17);
+    EXPECT_EQ(h.mCaptY, 30);
+    EXPECT_EQ(h.mCaptFont, 12);
+    EXPECT_EQ(h.mCaptSize, 9);
+    EXPECT_EQ(h.mCaptStyle, 5);
+    EXPECT_EQ(h.mCaptSource, 7);
+    EXPECT_EQ(h.mCaptList, 300);
+    EXPECT_EQ(h.mCaptItem, t);
+    EXPECT_TRUE(Same(h.mRect, Rect{10, 20, 110, static_cast<int16_t>(40 + t)})) << t;
+    EXPECT_EQ(CPanDef_Get_Ctl(d, t, 2, &c), UIDefErr_Count);
+  }
+  CtlRec c;
+  CPanDef_Get_Ctl(d, CtlType_SText, 1, &c);
+  EXPECT_EQ(c.mSText.mStyleNum, 42);
+  EXPECT_EQ(c.mSText.mOwnRect, 1);
+  CPanDef_Get_Ctl(d, CtlType_Pic, 1, &c);
+  EXPECT_EQ(c.mPic.mPicID, 501);
+  CPanDef_Get_Ctl(d, CtlType_Icon, 1, &c);
+  EXPECT_EQ(c.mIcon.mIconID, -3);
+  CPanDef_Get_Ctl(d, CtlType_EText, 1, &c);
+  EXPECT_EQ(c.mEText.mOption1, 2);
+  EXPECT_EQ(c.mEText.mTextList, 300);
+  EXPECT_EQ(c.mEText.mNum[0], 31);
+  EXPECT_EQ(c.mEText.mNum[2], 34);
+  EXPECT_EQ(c.mEText.mOption2, 9);
+  EXPECT_EQ(c.mEText.mNum42, 1);
+  CPanDef_Get_Ctl(d, CtlType_Butt, 1, &c);
+  EXPECT_EQ(c.mButt.mPicNum, 133);
+  EXPECT_TRUE(Same(c.mButt.mPicRect, Rect{1, 2, 3, 4}));
+  CPanDef_Get_Ctl(d, CtlType_PunchB, 1, &c);
+  EXPECT_EQ(c.mPunchB.mNum, 6);
+  EXPECT_EQ(c.mPunchB.mOption, 1);
+  EXPECT_EQ(c.mPunchB.mByteNum, 255);
+  CPanDef_Get_Ctl(d, CtlType_InvButt, 1, &c);
+  EXPECT_TRUE(Same(c.mInvButt.mRect2, Rect{5, 6, 7, 8}));
+  EXPECT_EQ(c.mInvButt.mOption[0], 1);
+  EXPECT_EQ(c.mInvButt.mOption[1], 2);
+  EXPECT_EQ(c.mInvButt.mOption[2], 3);
+  EXPECT_EQ(c.mInvButt.mOption[3], 4);
+  EXPECT_EQ(c.mInvButt.mNum, 12);
+  EXPECT_TRUE(Same(c.mInvButt.mRect3, Rect{9, 10, 11, 12}));
+  CPanDef_Get_Ctl(d, CtlType_Check, 1, &c);
+  EXPECT_TRUE(Same(c.mCheck.mBox, Rect{11, 21, 23, 33}));
+  EXPECT_EQ(c.mCheck.mNum34, 1);
+  EXPECT_EQ(c.mCheck.mChecked, 1);
+  CPanDef_Get_Ctl(d, CtlType_RButt, 1, &c);
+  EXPECT_EQ(c.mRButt.mCentreX, 17);
+  EXPECT_EQ(c.mRButt.mCentreY, 27);
+  EXPECT_EQ(c.mRButt.mNum30, 1);
+  EXPECT_EQ(c.mRButt.mGroup, 3);
+  EXPECT_EQ(c.mRButt.mSelected, 1);
+  CPanDef_Get_Ctl(d, CtlType_PUMenu, 1, &c);
+  EXPECT_EQ(c.mPUMenu.mList, 1800);
+  EXPECT_EQ(c.mPUMenu.mDigit, 9);
+  EXPECT_TRUE(Same(c.mPUMenu.mRect2, Rect{1, 1, 2, 2}));
+  EXPECT_TRUE(Same(c.mPUMenu.mRectCopy, Rect{10, 20, 110, 51}));
+  EXPECT_EQ(c.mPUMenu.mCurItem, 1);
+  EXPECT_EQ(c.mPUMenu.mByte48, 3);
+  EXPECT_EQ(c.mPUMenu.mByte49, 4);
+  EXPECT_EQ(c.mPUMenu.mLong50, 0x01020304u);
+  CPanDef_Get_Ctl(d, CtlType_PUMatrix, 1, &c);
+  const CtlPUMatrix &m = c.mPUMatrix;
+  EXPECT_TRUE(Same(m.mRect2, Rect{3, 4, 5, 6}));
+  EXPECT_EQ(m.mByte34, 7);
+  EXPECT_EQ(m.mNum36, 8);
+  EXPECT_EQ(m.mNum38, 9);
+  EXPECT_EQ(m.mItemSize, 10);
+  EXPECT_EQ(m.mByte42, 11);
+  EXPECT_EQ(m.mByte43, 12);
+  EXPECT_EQ(m.mNum44, 13);
+  EXPECT_EQ(m.mNum46, 14);
+  EXPECT_EQ(m.mAreaWidth, 99);
+  EXPECT_EQ(m.mAreaHeight, 31);
+  EXPECT_EQ(m.mNum52, 1);
+  EXPECT_EQ(m.mByte54, 15);
+  EXPECT_EQ(m.mByte55, 16);
+  EXPECT_EQ(m.mOption57, 1);
+  EXPECT_EQ(m.mTable58[0], 0xA0000001u);
+  EXPECT_EQ(m.mTable58[15], 0xA000000Fu);
+  EXPECT_EQ(m.mTable58[1], 0u);
+  EXPECT_EQ(m.mTable122[0], 0xB0000001u);
+  EXPECT_EQ(m.mTable122[15], 0xB000000Fu);
+  CPanDef_Get_Ctl(d, CtlType_User, 1, &c);
+  EXPECT_EQ(c.mUser.mLong26, 0xCAFEF00Du);
+}
+
+}  // namespace
+
+TEST(UIDef, ControlPanelEveryRecordBothOrders) {
+  for (ByteOrder order : kOrders) {
+    DefWtr w(order);
+    uidefkit::Put_CPan(w, UIDefTag_CPan, All_Controls(order));
+    uint16_t tag = 0;
+    ASSERT_EQ(UIDef_Panel_Tag(w.Bytes(), &tag), ErrNone);
+    EXPECT_EQ(tag, UIDefTag_CPan);
+    CPanDef d;
+    ASSERT_EQ(UIDef_Read_CPan(w.Bytes(), &d), ErrNone);
+    EXPECT_EQ(d.mUtil.mVersion, 2u);
+    EXPECT_TRUE(Same(d.mUtil.mRect, Rect{10, 20, 310, 220}));
+    EXPECT_TRUE(Same(d.mUtil.mDefRect, Rect{10, 20, 310, 221}));
+    EXPECT_EQ(d.mUtil.mResID, 300);
+    EXPECT_EQ(d.mUtil.mCaptListKind, 7);
+    EXPECT_EQ(d.mUtil.mFocusLink1, 2);
+    EXPECT_EQ(d.mUtil.mFocusLink2, NilShort);
+    EXPECT_EQ(d.mUtil.mVisible, 1);
+    EXPECT_EQ(d.mUtil.mUtilKind, 1);
+    EXPECT_EQ(d.mVersion, 4u);
+    EXPECT_EQ(d.mBlock.mLen, 26u + 30 + 28 + 28 + 48 + 36 + 32 + 50 + 38 + 36 + 54 + 186 + 30);
+    EXPECT_EQ(d.mReturnButt, 1);
+    EXPECT_EQ(d.mOutlineButt, 0);
+    EXPECT_EQ(d.mEscapeButt, 2);
+    Expect_All_Controls(d);
+    Expect_Every_Cut_Refused<CPanDef>(w.Bytes(), UIDef_Read_CPan);
+    // A record reader given fewer bytes than its type's record.
+    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) {
+      std::vector<uint8_t> rec(static_cast<size_t>(Ctl_Rec_Size(t)) - 1, 0);
+      CtlRec c;
+      EXPECT_EQ(Ctl_Read(UIDefBytes{rec.data(), static_cast<uint32_t>(rec.size()), order}, t, &c), UIDefErr_Short);
+    }
+  }
+  CtlRec c;
+  uint8_t rec[200] = {};
+  EXPECT_EQ(Ctl_Read(UIDefBytes{rec, 200, Byte_Little}, 0, &c), UIDefErr_Form);
+  EXPECT_EQ(Ctl_Read(UIDefBytes{rec, 200, Byte_Little}, 14, &c), UIDefErr_Form);
+}
+
+// Two buttons and two punch buttons: counts 0 but 2 for types 6 and 7,
+// offsets 0 up to type 6, 72 for type 7, 136 after, a 136-byte block.
+TEST(UIDef, ControlPanelButtonsExample) {
+  std::vector<std::pair<int16_t, Rec>> ctls;
+  for (int16_t t : {CtlType_Butt, CtlType_Butt, CtlType_PunchB, CtlType_PunchB}) {
+    Rec r(static_cast<size_t>(Ctl_Rec_Size(t)), Byte_Little);
+    r.At16(16, static_cast<int16_t>(ctls.size() + 1));
+    ctls.emplace_back(t, r);
+  }
+  DefWtr w(Byte_Little);
+  uidefkit::Put_CPan(w, UIDefTag_CPan, ctls);
+  CPanDef d;
+  ASSERT_EQ(UIDef_Read_CPan(w.Bytes(), &d), ErrNone);
+  const int16_t offsets[13] = {0, 0, 0, 0, 0, 0, 72, 136, 136, 136, 136, 136, 136};
+  for (int t = 0; t < 13; ++t) {
+    EXPECT_EQ(d.mCtlOffset[t], offsets[t]) << t + 1;
+    EXPECT_EQ(d.mNumCtls[t], t == 5 || t == 6 ? 2 : 0) << t + 1;
+  }
+  EXPECT_EQ(d.mBlock.mLen, 136u);
+  CtlRec c;
+  ASSERT_EQ(CPanDef_Get_Ctl(d, CtlType_Butt, 2, &c), ErrNone);
+  EXPECT_EQ(c.mHdr.mCaptItem, 2);
+  ASSERT_EQ(CPanDef_Get_Ctl(d, CtlType_PunchB, 2, &c), ErrNone);
+  EXPECT_EQ(c.mHdr.mCaptItem, 4);
+  EXPECT_EQ(CPanDef_Get_Ctl(d, CtlType_PunchB, 3, &c), UIDefErr_Count);
+  EXPECT_EQ(CPanDef_Get_Ctl(d, CtlType_SText, 1, &c), UIDefErr_Count);
+}
+
+TEST(UIDef, ControlPanelCountsPastTheBlockRefused) {
+  std::vector<std::pair<int16_t, Rec>> ctls;
+  for (int16_t t : {CtlType_Butt, CtlType_Butt, CtlType_PunchB, CtlType_PunchB})
+    ctls.emplace_back(t, Rec(static_cast<size_t>(Ctl_Rec_Size(t)), Byte_Little));
+  DefWtr w(Byte_Little);
+  uidefkit::Put_CPan(w, UIDefTag_CPan, ctls);
+  // Header 6, utility fields 31, version 4: the counts start at 41, the
+  // offsets at 67, the block's length at 93.
+  struct Case {
+    const char *what;
+    size_t at;
+    uint32_t value;
+    int width;
+    ErrCd err;
+  } cases[] = {
+      {"punch buttons 3", 41 + 12, 3, 2, UIDefErr_Count},
+      {"buttons 4", 41 + 10, 4, 2, UIDefErr_Count},
+      {"negative count", 41 + 10, 0xFFFF, 2, UIDefErr_Count},
+      {"count 32767", 41 + 24, 0x7FFF, 2, UIDefErr_Count},
+      {"offset past", 67 + 12, 100, 2, UIDefErr_Count},
+      {"negative offset", 67 + 12, 0xFFF0, 2, UIDefErr_Count},
+      {"an empty type's offset far out", 67 + 0, 30000, 2, UIDefErr_Count},
+      {"block longer than the resource", 93, 137 + 6, 4, UIDefErr_Count},
+      {"block of 4 GB", 93, 0xFFFFFFFF, 4, UIDefErr_Count},
+      {"block too short for the records", 93, 135, 4, UIDefErr_Count},
+      {"utility version 1", 6, 1, 4, UIDefErr_Form},
+      {"panel version 5", 37, 5, 4, UIDefErr_Form},
+      {"old panel image", 0, 126, 4, UIDefErr_OldImage},
+      {"tag of a list panel", 4, 22, 2, UIDefErr_Form},
+  };
+  for (const Case &c : cases) {
+    DefWtr bad = w;
+    if (c.width == 2)
+      Bytes_Put_U16(bad.mBytes.data() + c.at, static_cast<uint16_t>(c.value), Byte_Little);
+    else
+      Bytes_Put_U32(bad.mBytes.data() + c.at, c.value, Byte_Little);
+    if (c.value == 126) bad.mBytes.resize(130, 0);
+    CPanDef d;
+    EXPECT_EQ(UIDef_Read_CPan(bad.Bytes(), &d), c.err) << c.what;
+    EXPECT_EQ(d.mBlock.mData, nullptr) << c.what;
+  }
+  // A block shorter than its length claims leaves the record unread, and
+  // every single-byte corruption ends in a clean answer.
+  for (size_t at = 0; at < w.mBytes.size(); ++at) {
+    for (uint8_t v : {uint8_t{0x00}, uint8_t{0x7F}, uint8_t{0x80}, uint8_t{0xFF}}) {
+      DefWtr bad = w;
+      bad.mBytes[at] = v;
+      CPanDef d;
+      if (UIDef_Read_CPan(bad.Bytes(), &d) != ErrNone) continue;
+      for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
+        for (int16_t n = 1; n <= d.mNumCtls[t - 1]; ++n) {
+          CtlRec c;
+          ASSERT_EQ(CPanDef_Get_Ctl(d, t, n, &c), ErrNone) << at;
+        }
+    }
+  }
+}
+
+TEST(UIDef, MultiPagePanels) {
+  for (ByteOrder order : kOrders) {
+    // No pages: the version, a 0 and the help number, and nothing after.
+    DefWtr w(order);
+    uidefkit::Put_CPan(w, UIDefTag_PnlCPan, {});
+    w.U32(1).U16(0).U16(4400);
+    PnlCPanDef d;
+    ASSERT_EQ(UIDef_Read_PnlCPan(w.Bytes(), &d), ErrNone);
+    EXPECT_EQ(d.mVersion, 1u);
+    EXPECT_EQ(d.mNumPanels, 0);
+    EXPECT_EQ(d.mHelpNum, 4400);
+    PnlPage page;
+    EXPECT_EQ(PnlCPanDef_Get_Page(d, 1, &page), UIDefErr_Count);
+    Expect_Every_Cut_Refused<PnlCPanDef>(w.Bytes(), UIDef_Read_PnlCPan);
+    CPanDef cp;
+    EXPECT_EQ(UIDef_Read_CPan(w.Bytes(), &cp), UIDefErr_Form);   // tag 21
+
+    // Two pages: utilities 2 and 3 with help 10, then none with help 11,
+    // then utility 4 with help 12.
+    DefWtr p(order);
+    uidefkit::Put_CPan(p, UIDefTag_PnlCPan, {});
+    DefWtr table(order);
+    table.U16(2).U16(10).U16(2).U16(3).U16(0).U16(11).U16(1).U16(12).U16(4);
+    p.U32(1).U16(3).U16(4400).Block(table.mBytes);
+    ASSERT_EQ(UIDef_Read_PnlCPan(p.Bytes(), &d), ErrNone);
+    ASSERT_EQ(PnlCPanDef_Get_Page(d, 1, &page), ErrNone);
+    EXPECT_EQ(page.mNumUtils, 2);
+    EXPECT_EQ(page.mHelpNum, 10);
+    EXPECT_EQ(PnlPage_Util(page, 2), 3);
+    EXPECT_EQ(PnlPage_Util(page, 3), 0);
+    ASSERT_EQ(PnlCPanDef_Get_Page(d, 2, &page), ErrNone);
+    EXPECT_EQ(page.mNumUtils, 0);
+    ASSERT_EQ(PnlCPanDef_Get_Page(d, 3, &page), ErrNone);
+    EXPECT_EQ(page.mHelpNum, 12);
+    EXPECT_EQ(PnlPage_Util(page, 1), 4);
+    EXPECT_EQ(PnlCPanDef_Get_Page(d, 4, &page), UIDefErr_Count);
+    Expect_Every_Cut_Refused<PnlCPanDef>(p.Bytes(), UIDef_Read_PnlCPan);
+
+    // Page counts past the table.
+    for (uint16_t pages : {uint16_t{4}, uint16_t{0xFFFF}}) {
+      DefWtr bad(order);
+      uidefkit::Put_CPan(bad, UIDefTag_PnlCPan, {});
+      bad.U32(1).U16(pages).U16(4400).Block(table.mBytes);
+      EXPECT_EQ(UIDef_Read_PnlCPan(bad.Bytes(), &d), UIDefErr_Count) << pages;
+    }
+    DefWtr big(order);
+    big.U16(2).U16(10).U16(2).U16(3).U16(0).U16(11).U16(50).U16(12).U16(4);
+    DefWtr bad(order);
+    uidefkit::Put_CPan(bad, UIDefTag_PnlCPan, {});
+    bad.U32(1).U16(3).U16(4400).Block(big.mBytes);
+    EXPECT_EQ(UIDef_Read_PnlCPan(bad.Bytes(), &d), UIDefErr_Count);
+  }
+}
+
+namespace {
+
+DefWtr Tabl_Fixture(ByteOrder o, int16_t aSectors) {
+  DefWtr w(o);
+  w.U32(2).U16(UIDefTag_Tabl);
+  uidefkit::Put_Util(w, 2);
+  w.U32(2).U16(0x8001);
+  w.R(0, 0, 200, 18).U16(3).U8(1);
+  w.R(0, 18, 200, 300).U16(4).U16(5).U8(0);
+  w.R(0, 300, 200, 316).U16(6).U8(1);
+  w.U16(7).U16(8).U16(9).U16(0).U16(1).U8(1).U8(0).U8(1).U8(0).U16(static_cast<uint16_t>(aSectors));
+  std::vector<uint8_t> block;
+  for (int16_t s = 1; s <= aSectors; ++s) {
+    Rec r(TablSector_Size, o);
+    r.AtRect(0, static_cast<int16_t>(100 * (s - 1)), 0, static_cast<int16_t>(100 * s), 300).At16(8, 1);
+    r.At16(10, 99).At8(12, 1).At8(13, 2).At16(14, 310).At16(16, 16).At16(18, 18).At16(20, 20).At16(22, 22);
+    r.At16(24, 311).At16(26, 26).At8(28, 28).At8(29, 29).At16(30, s).At16(32, 32).At16(34, 34).At8(36, 36);
+    r.At8(37, 37).AtRect(38, 1, 2, 3, 4);
+    block.insert(block.end(), r.mBytes.begin(), r.mBytes.end());
+  }
+  if (aSectors > 0) w.Block(block);
+  return w;
+}
+
+}  // namespace
+
+TEST(UIDef, ListPanelsAndSectors) {
+  for (ByteOrder order : kOrders) {
+    DefWtr w = Tabl_Fixture(order, 2);
+    TablDef d;
+    ASSERT_EQ(UIDef_Read_Tabl(w.Bytes(), &d), ErrNone);
+    EXPECT_EQ(d.mUtil.mUtilKind, 2);
+    EXPECT_EQ(d.mVersion, 2u);
+    EXPECT_EQ(d.mLineOpts, NilShort);
+    EXPECT_TRUE(Same(d.mArea[1].mRect, Rect{0, 18, 200, 300}));
+    EXPECT_EQ(d.mArea[0].mNum[0], 3);
+    EXPECT_EQ(d.mArea[0].mOption, 1);
+    EXPECT_EQ(d.mArea[1].mNum[1], 5);
+    EXPECT_EQ(d.mArea[2].mNum[0], 6);
+    EXPECT_EQ(d.mArea[2].mOption, 1);
+    EXPECT_EQ(d.mNum[2], 9);
+    EXPECT_EQ(d.mWord[0], 0);
+    EXPECT_EQ(d.mWord[1], 1);
+    EXPECT_EQ(d.mOption[2], 1);
+    ASSERT_EQ(d.mNumSectors, 2);
+    TablSector s;
+    ASSERT_EQ(TablDef_Get_Sector(d, 2, &s), ErrNone);
+    EXPECT_TRUE(Same(s.mArea, Rect{100, 0, 200, 300}));
+    EXPECT_EQ(s.mNum8, 1);
+    EXPECT_EQ(s.mColWidth, 99);
+    EXPECT_EQ(s.mOption12, 1);
+    EXPECT_EQ(s.mOption13, 2);
+    EXPECT_EQ(s.mTitleList, 310);
+    EXPECT_EQ(s.mNum16[0], 16);
+    EXPECT_EQ(s.mNum16[3], 22);
+    EXPECT_EQ(s.mList24, 311);
+    EXPECT_EQ(s.mNum26, 26);
+    EXPECT_EQ(s.mOption28, 28);
+    EXPECT_EQ(s.mOption29, 29);
+    EXPECT_EQ(s.mSectorKind, 2);
+    EXPECT_EQ(s.mNum32, 32);
+    EXPECT_EQ(s.mNum34, 34);
+    EXPECT_EQ(s.mOption36, 36);
+    EXPECT_EQ(s.mOption37, 37);
+    EXPECT_TRUE(Same(s.mRect38, Rect{1, 2, 3, 4}));
+    EXPECT_EQ(TablDef_Get_Sector(d, 3, &s), UIDefErr_Count);
+    EXPECT_EQ(TablDef_Get_Sector(d, 0, &s), UIDefErr_Count);
+    Expect_Every_Cut_Refused<TablDef>(w.Bytes(), UIDef_Read_Tabl);
+
+    DefWtr none = Tabl_Fixture(order, 0);
+    ASSERT_EQ(UIDef_Read_Tabl(none.Bytes(), &d), ErrNone);
+    EXPECT_EQ(d.mNumSectors, 0);
+    Expect_Every_Cut_Refused<TablDef>(none.Bytes(), UIDef_Read_Tabl);
+
+    // Sector counts that disagree with the block, or run past it.
+    for (uint16_t count : {uint16_t{1}, uint16_t{3}, uint16_t{0xFFFF}}) {
+      DefWtr bad = w;
+      size_t at = bad.mBytes.size() - 4 - 2 * TablSector_Size - 2;
+      Bytes_Put_U16(bad.mBytes.data() + at, count, order);
+      EXPECT_NE(UIDef_Read_Tabl(bad.Bytes(), &d), ErrNone) << count;
+      EXPECT_EQ(d.mSectors.mData, nullptr);
+    }
+  }
+}
