@@ -230,13 +230,13 @@ JPG_TARGET uint32_t Jpg_Avx2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHal
 JPG_TARGET void Png_Avx2_Swap3(const uint8_t *aIn, uint8_t *aOut, size_t aW) {
   __m256i on[3], back[3], stay[3];
   for (int j = 0; j < 3; j++) {
-    alignas(32) uint8_t m[2][32];
+    uint8_t m[2][32];
     for (int i = 0; i < 32; i++) {
       m[0][i] = (32 * j + i) % 3 == 0 ? 0xFF : 0;
       m[1][i] = (32 * j + i) % 3 == 2 ? 0xFF : 0;
     }
-    on[j] = _mm256_load_si256(reinterpret_cast<const __m256i *>(m[0]));
-    back[j] = _mm256_load_si256(reinterpret_cast<const __m256i *>(m[1]));
+    on[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(m[0]));
+    back[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(m[1]));
     stay[j] = _mm256_andnot_si256(_mm256_or_si256(on[j], back[j]), _mm256_set1_epi8(-1));
   }
   img_swap_rb_row(aIn, aOut, aW ? 1 : 0, 3);
