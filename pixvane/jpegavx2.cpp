@@ -3,7 +3,8 @@
 // the library could reach on a processor without it; the switch calls these
 // only after asking the processor. The colour conversions work on 32 (or
 // 8) pixels a step with byte shuffles; the transforms and the quantization
-// are the SSE2 building blocks compiled for the AVX2 encoding.
+// are the SSE2 building blocks compiled for the AVX2 encoding. The PNG
+// coder's row byte swaps take 32 bytes a step.
 #include "jpegsimd.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -225,9 +226,53 @@ JPG_TARGET uint32_t Jpg_Avx2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHal
   return x;
 }
 
+// As the SSE2 swap (jpegsse2.cpp), 96 bytes (32 pixels) a step.
+JPG_TARGET void Png_Avx2_Swap3(const uint8_t *aIn, uint8_t *aOut, size_t aW) {
+  __m256i on[3], back[3], stay[3];
+  for (int j = 0; j < 3; j++) {
+    uint8_t m[2][32];
+    for (int i = 0; i < 32; i++) {
+      m[0][i] = (32 * j + i) % 3 == 0 ? 0xFF : 0;
+      m[1][i] = (32 * j + i) % 3 == 2 ? 0xFF : 0;
+    }
+    on[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(m[0]));
+    back[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(m[1]));
+    stay[j] = _mm256_andnot_si256(_mm256_or_si256(on[j], back[j]), _mm256_set1_epi8(-1));
+  }
+  img_swap_rb_row(aIn, aOut, aW ? 1 : 0, 3);
+  size_t x = 1;
+  for (; 3 * x + 98 <= 3 * aW; x += 32) {
+    const uint8_t *p = aIn + 3 * x;
+    __m256i o[3];
+    for (int j = 0; j < 3; j++) {
+      __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * j));
+      __m256i n = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * j + 2));
+      __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * j - 2));
+      o[j] = _mm256_or_si256(_mm256_and_si256(a, stay[j]),
+                             _mm256_or_si256(_mm256_and_si256(n, on[j]), _mm256_and_si256(b, back[j])));
+    }
+    for (int j = 0; j < 3; j++) _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut + 3 * x + 32 * j), o[j]);
+  }
+  if (x < aW) img_swap_rb_row(aIn + 3 * x, aOut + 3 * x, aW - x, 3);
+}
+
+JPG_TARGET void Png_Avx2_Swap_Row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes) {
+  if (aBytes == 3) return Png_Avx2_Swap3(aIn, aOut, aW);
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,   //
+                                         2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  size_t x = 0;
+  for (; x + 8 <= aW; x += 8) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aIn + 4 * x));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut + 4 * x), _mm256_shuffle_epi8(v, order));
+  }
+  if (x < aW) img_swap_rb_row(aIn + 4 * x, aOut + 4 * x, aW - x, 4);
+}
+
 }  // namespace
 
-const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct, Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct, Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant};
+// Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel serves.
+const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
+                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

@@ -1,4 +1,4 @@
-// The switch among the JPEG coder's kernel sets: chosen once from what the
+// The switch among the image coders' kernel sets: chosen once from what the
 // processor has, or forced by a test.
 #include "jpegsimd.h"
 
@@ -12,7 +12,8 @@ uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, u
 }
 uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
 
-const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize};
+const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize,
+                           img_swap_rb_row, img_png_paeth_row};
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr bool kX64 = true;
@@ -33,6 +34,8 @@ JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
   if (!k.mFdct) k.mFdct = aBelow.mFdct;
   if (!k.mBgrRow) k.mBgrRow = aBelow.mBgrRow;
   if (!k.mQuant) k.mQuant = aBelow.mQuant;
+  if (!k.mSwapRow) k.mSwapRow = aBelow.mSwapRow;
+  if (!k.mPaethRow) k.mPaethRow = aBelow.mPaethRow;
   return k;
 }
 
@@ -68,6 +71,35 @@ uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZ
     if (v) nz |= uint64_t(1) << k;
   }
   return nz;
+}
+
+void img_swap_rb_row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes) {
+  size_t step = size_t(aBytes);
+  for (size_t x = 0; x < aW; x++, aIn += step, aOut += step) {
+    uint8_t a = aIn[0], b = aIn[1], c = aIn[2];
+    aOut[0] = c;
+    aOut[1] = b;
+    aOut[2] = a;
+    if (step == 4) aOut[3] = aIn[3];
+  }
+}
+
+// The predictor without branches: on photographs which neighbour wins is
+// close to random, and a mispredicted branch per byte costs more than the
+// selects.
+void img_png_paeth_row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp) {
+  size_t b = size_t(aBpp);
+  for (size_t i = 0; i < b && i < aLen; i++) aRow[i] = uint8_t(aRow[i] + aPrior[i]);
+  for (size_t i = b; i < aLen; i++) {
+    int a = aRow[i - b], up = aPrior[i], c = aPrior[i - b];
+    int pa = up - c, pb = a - c, pc = pa + pb;
+    pa = pa < 0 ? -pa : pa;
+    pb = pb < 0 ? -pb : pb;
+    pc = pc < 0 ? -pc : pc;
+    int pred = pb <= pc ? up : c;
+    pred = pa <= pb && pa <= pc ? a : pred;
+    aRow[i] = uint8_t(aRow[i] + pred);
+  }
 }
 
 const JpgKernels &Jpg_Kernels() { return Jpg_Switch().mK; }

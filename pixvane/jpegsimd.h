@@ -1,12 +1,15 @@
-// The JPEG coder's vector paths and the one switch that chooses among them.
-// Every kernel gives exactly what the scalar code gives (the same samples,
-// the same coefficients); the scalar code stays the reference and the path
-// of processors without the instructions. SSE2 is always there on x86-64;
-// the AVX2 kernels are compiled for that set alone (jpegavx2.cpp) and are
-// chosen at run time only where the processor and the system have it.
+// The image coders' vector paths (the JPEG coder's transforms and colour
+// conversions, the PNG coder's row byte swaps and Paeth reconstruction) and
+// the one switch that chooses among them. Every kernel gives exactly what
+// the scalar code gives (the same samples, the same coefficients, the same
+// bytes); the scalar code stays the reference and the path of processors
+// without the instructions. SSE2 is always there on x86-64; the AVX2
+// kernels are compiled for that set alone (jpegavx2.cpp) and are chosen at
+// run time only where the processor and the system have it.
 //
-// A row kernel converts whole vector steps only and answers how many
-// pixels it did; the caller finishes the row with the scalar code.
+// A JPEG row kernel converts whole vector steps only and answers how many
+// pixels it did; the caller finishes the row with the scalar code. The PNG
+// row kernels do the whole row.
 #pragma once
 
 #include <cstddef>
@@ -40,10 +43,23 @@ struct JpgKernels {
   // rounding half away from zero, AC held within +-1023; answers the mask
   // of the non-zero zigzag positions (bit k for position k).
   uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+  // Exchanges the first and third byte of each of aW pixels of aBytes (3
+  // or 4) bytes: blue-green-red(-alpha) to red-green-blue(-alpha) and back.
+  // The whole row; aOut is aIn itself or apart from it.
+  void (*mSwapRow)(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes);
+  // Undoes the PNG Paeth filter on a row of aLen bytes in place (the
+  // filter byte not included), aPrior the row above unfiltered, aBpp the
+  // filter distance in bytes. The whole row.
+  void (*mPaethRow)(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp);
 };
 
 // The scalar quantization, the reference of the kernels.
 uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+// The scalar byte swap, the reference of the swap kernels; the vector ones
+// finish their rows with it.
+void img_swap_rb_row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes);
+// The scalar Paeth reconstruction, the reference of its kernels.
+void img_png_paeth_row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp);
 
 // The kernels of the path in force (the best the processor has, unless a
 // test forced another).

@@ -1,10 +1,11 @@
-// The JPEG coder's vector paths against its scalar code: the kernels on
-// random, edge and hostile blocks and on every chroma value, and whole
-// encodes and decodes compared byte for byte under each path the
-// processor has.
+// The image coders' vector paths against their scalar code: the kernels on
+// random, edge and hostile blocks, on every chroma value and on rows of
+// every width, and whole JPEG and PNG encodes and decodes compared byte for
+// byte under each path the processor has.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -14,6 +15,8 @@
 #include "jpegenc.h"
 #include "jpegidct.h"
 #include "jpegsimd.h"
+#include "pngread.h"
+#include "pngwrite.h"
 
 namespace {
 
@@ -219,6 +222,77 @@ TEST(JpegSimd, EncoderConversionMatchesScalarForEveryChannelValue) {
   }
 }
 
+// Rows of every width up to several vector steps and a few long ones,
+// pixels of three and four bytes, into a separate row and in place. The
+// buffers are exactly the row's size, so a kernel reading or writing a
+// byte outside the row fails under the address sanitizer.
+TEST(JpegSimd, RowSwapMatchesScalarAtEveryWidth) {
+  std::mt19937 rng(5);
+  std::vector<size_t> widths;
+  for (size_t w = 0; w <= 200; w++) widths.push_back(w);
+  for (size_t w : {1000, 4000, 4001, 4002}) widths.push_back(w);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    for (int bytes : {3, 4})
+      for (size_t w : widths) {
+        Bytes in(w * bytes);
+        for (uint8_t &b : in) b = uint8_t(rng());
+        Bytes want(in.size()), got(in.size()), inPlace = in;
+        img_swap_rb_row(in.data(), want.data(), w, bytes);
+        for (size_t x = 0; x < w; x++) {   // the reference itself, by definition
+          ASSERT_EQ(in[x * bytes + 2], want[x * bytes]);
+          ASSERT_EQ(in[x * bytes], want[x * bytes + 2]);
+        }
+        Jpg_Kernels().mSwapRow(in.data(), got.data(), w, bytes);
+        ASSERT_EQ(want, got) << "path " << p << " width " << w << " bytes " << bytes;
+        Jpg_Kernels().mSwapRow(inPlace.data(), inPlace.data(), w, bytes);
+        ASSERT_EQ(want, inPlace) << "in place, path " << p << " width " << w << " bytes " << bytes;
+      }
+  }
+}
+
+// Rows of every filter distance the reader has, of random bytes, of few
+// values (where the three distances tie often) and of extremes, in place
+// as the reader calls it; the row above is the previous case's result, as
+// in an image.
+TEST(JpegSimd, PaethMatchesScalarOnEveryDistanceAndTie) {
+  std::mt19937 rng(9);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    for (int bpp : {1, 2, 3, 4, 6, 8})
+      for (size_t len = 0; len <= 240; len++) {
+        Bytes prior(len), row(len);
+        for (int kind = 0; kind < 4; kind++) {
+          for (size_t i = 0; i < len; i++) {
+            uint32_t v = rng();
+            row[i] = kind == 0 ? uint8_t(v) : kind == 1 ? uint8_t(v % 3) : kind == 2 ? uint8_t(v & 1 ? 255 : 0) : uint8_t(i);
+          }
+          Bytes want = row, got = row;
+          img_png_paeth_row(want.data(), prior.data(), len, bpp);
+          Jpg_Kernels().mPaethRow(got.data(), prior.data(), len, bpp);
+          ASSERT_EQ(want, got) << "path " << p << " bpp " << bpp << " len " << len << " kind " << kind;
+          prior = want;
+        }
+      }
+  }
+}
+
+// The scalar predictor against the definition, on a grid of (left, above,
+// upper-left) triples with every tie among them: a two-byte row whose
+// first byte reconstructs to the left value.
+TEST(JpegSimd, PaethReferenceFollowsTheDefinition) {
+  for (int a = 0; a < 256; a += 5)
+    for (int b = 0; b < 256; b += 3)
+      for (int c = 0; c < 256; c += 1 + (a + b) % 7) {
+        int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        int want = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        uint8_t row[2] = {uint8_t(a - c), 17}, prior[2] = {uint8_t(c), uint8_t(b)};
+        img_png_paeth_row(row, prior, 2, 1);
+        ASSERT_EQ(a, row[0]);
+        ASSERT_EQ(uint8_t(want + 17), row[1]) << a << " " << b << " " << c;
+      }
+}
+
 // Images whose widths leave every remainder of the vector steps, in every
 // depth the writer takes, with noise among smooth areas.
 void Make(ImgDib *d, int w, int h, int bits, uint32_t aSeed, bool aGreyTable) {
@@ -277,6 +351,35 @@ TEST(JpegSimd, WholeEncodesAndDecodesAreTheScalarBytes) {
   Jpg_Simd_Force(Jpg_Simd_Best());
   img_jpeg_set_quality(75);
   EXPECT_EQ(108, n);
+}
+
+// PNG files of truecolour images with and without alpha, widths on both
+// sides of the swap kernels' steps, written and read under each path.
+TEST(JpegSimd, WholePngWritesAndReadsAreTheScalarBytes) {
+  const int widths[] = {1, 2, 16, 17, 18, 33, 34, 49, 50, 97, 100, 101, 1001};
+  for (int w : widths)
+    for (int bits : {24, 32}) {
+      ImgDib d, back;
+      Make(&d, w, 5 + w % 7, bits, uint32_t(w * 3 + bits), false);
+      Jpg_Simd_Force(JpgSimd_Scalar);
+      ImgSink ref;
+      ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &ref));
+      Bytes file(ref.Data(), ref.Data() + ref.Size());
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, file.data(), file.size(), &back));
+      Bytes pix(back.mPix.Data(), back.mPix.Data() + back.mPix.Size());
+      for (JpgSimdPath p : Vector_Paths()) {
+        ForcePath f(p);
+        ImgSink out;
+        ASSERT_EQ(0, Png_Write_Mem(&d.mHdr, Img_Dib_Source, &d, &out));
+        ASSERT_EQ(file, Bytes(out.Data(), out.Data() + out.Size())) << "path " << p << " width " << w << " bits " << bits;
+        ImgDib again;
+        ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, file.data(), file.size(), &again));
+        ASSERT_EQ(pix, Bytes(again.mPix.Data(), again.mPix.Data() + again.mPix.Size()))
+            << "path " << p << " width " << w << " bits " << bits;
+      }
+      if (bits == 24) EXPECT_EQ(0, memcmp(d.mPix.Data(), pix.data(), pix.size())) << w;
+    }
+  Jpg_Simd_Force(Jpg_Simd_Best());
 }
 
 }  // namespace

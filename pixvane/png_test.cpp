@@ -138,6 +138,22 @@ TEST(Png, WrittenImagesReadBackExactly) {
   }
 }
 
+// The check value of the CRC-32 every chunk carries, whole and in pieces,
+// and the fixed CRC of the empty IEND chunk at the end of a written file.
+TEST(Png, ChunkCrcIsTheStandardOne) {
+  const uint8_t digits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+  EXPECT_EQ(0xCBF43926u, img_png_crc(0xFFFFFFFFu, digits, 9) ^ 0xFFFFFFFFu);
+  EXPECT_EQ(0xCBF43926u, img_png_crc(img_png_crc(0xFFFFFFFFu, digits, 4), digits + 4, 5) ^ 0xFFFFFFFFu);
+  EXPECT_EQ(0xFFFFFFFFu, img_png_crc(0xFFFFFFFFu, nullptr, 0));
+  ImgDib src;
+  Fill_Dib(&src, 5, 3, 24, 1);
+  ImgSink out;
+  ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+  const uint8_t iend[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  ASSERT_GE(out.Size(), sizeof iend);
+  EXPECT_EQ(0, memcmp(out.Data() + out.Size() - sizeof iend, iend, sizeof iend));
+}
+
 TEST(Png, WriterLayoutAndErrors) {
   ImgDib src;
   Fill_Dib(&src, 3, 2, 24, 1);

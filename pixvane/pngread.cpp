@@ -7,6 +7,7 @@
 
 #include "bytes.h"
 #include "inflate.h"
+#include "jpegsimd.h"
 #include "os.h"
 
 #include <new>
@@ -37,34 +38,32 @@ struct PngReadState {
   bool mComplete;
 };
 
-uint8_t img_png_paeth(int a, int b, int c) {
-  int p = a + b - c;
-  int pa = p > a ? p - a : a - p, pb = p > b ? p - b : b - p, pc = p > c ? p - c : c - p;
-  if (pa <= pb && pa <= pc) return uint8_t(a);
-  return uint8_t(pb <= pc ? b : c);
-}
-
-void Png_Unfilter(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp) {
-  uint8_t f = aRow[0];
-  uint8_t *r = aRow + 1;
-  const uint8_t *p = aPrior + 1;
-  size_t b = size_t(aBpp);
+// Reconstructs the row aIn (filter byte first) into aOut (at its byte 1):
+// aIn is the compressed stream's output itself when a whole row lies there,
+// so the row is not copied first, or aOut when it was gathered in pieces.
+void Png_Unfilter(uint8_t *aOut, const uint8_t *aIn, const uint8_t *aPrior, size_t aLen, int aBpp) {
+  uint8_t f = aIn[0];
+  uint8_t *r = aOut + 1;
+  const uint8_t *in = aIn + 1, *p = aPrior + 1;
+  size_t b = size_t(aBpp), head = b < aLen ? b : aLen;
   switch (f) {
     case 1:
-      for (size_t i = b; i < aLen; i++) r[i] = uint8_t(r[i] + r[i - b]);
+      for (size_t i = 0; i < head; i++) r[i] = in[i];
+      for (size_t i = b; i < aLen; i++) r[i] = uint8_t(in[i] + r[i - b]);
       break;
     case 2:
-      for (size_t i = 0; i < aLen; i++) r[i] = uint8_t(r[i] + p[i]);
+      for (size_t i = 0; i < aLen; i++) r[i] = uint8_t(in[i] + p[i]);
       break;
     case 3:
-      for (size_t i = 0; i < b && i < aLen; i++) r[i] = uint8_t(r[i] + (p[i] >> 1));
-      for (size_t i = b; i < aLen; i++) r[i] = uint8_t(r[i] + ((r[i - b] + p[i]) >> 1));
+      for (size_t i = 0; i < head; i++) r[i] = uint8_t(in[i] + (p[i] >> 1));
+      for (size_t i = b; i < aLen; i++) r[i] = uint8_t(in[i] + ((r[i - b] + p[i]) >> 1));
       break;
     case 4:
-      for (size_t i = 0; i < b && i < aLen; i++) r[i] = uint8_t(r[i] + p[i]);
-      for (size_t i = b; i < aLen; i++) r[i] = uint8_t(r[i] + img_png_paeth(r[i - b], p[i], p[i - b]));
+      if (r != in) memcpy(r, in, aLen);
+      Jpg_Kernels().mPaethRow(r, p, aLen, aBpp);
       break;
     default:   // 0, and the undefined types, as none
+      if (r != in) memcpy(r, in, aLen);
       break;
   }
 }
@@ -78,13 +77,8 @@ int Png_Out_Bits(uint8_t aType, uint8_t aDepth) {
 // One reconstructed PNG row of aW pixels into bitmap layout.
 void Png_Convert(const PngReadState &s, const uint8_t *aIn, uint32_t aW, uint8_t *aOut) {
   size_t n = aW;
-  if (s.mType == 2 && s.mDepth == 8) {   // the common case, with its constants
-    for (size_t x = 0; x < n; x++, aIn += 3, aOut += 3) {
-      uint8_t r = aIn[0], g = aIn[1], b = aIn[2];
-      aOut[0] = b;
-      aOut[1] = g;
-      aOut[2] = r;
-    }
+  if (s.mType == 2 && s.mDepth == 8) {   // the common case
+    Jpg_Kernels().mSwapRow(aIn, aOut, n, 3);
     return;
   }
   if (s.mType == 2 || s.mType == 6) {
@@ -149,10 +143,11 @@ bool Png_Next_Pass(PngReadState &s) {
   return false;
 }
 
-int32_t Png_Row_Done(PngReadState &s) {
-  uint8_t *cur = s.mCur.Data();
-  Png_Unfilter(cur, s.mPrior.Data(), s.mPngRowBytes - 1, s.mBpp);
-  memcpy(s.mPrior.Data(), cur, s.mPngRowBytes);   // before a new pass clears it
+// aRow: the filtered row, in the stream's output or gathered in mCur.
+int32_t Png_Row_Done(PngReadState &s, const uint8_t *aRow) {
+  Png_Unfilter(s.mCur.Data(), aRow, s.mPrior.Data(), s.mPngRowBytes - 1, s.mBpp);
+  s.mCur.Swap(s.mPrior);   // the row is the next one's prior; a new pass clears it
+  const uint8_t *cur = s.mPrior.Data();
   int bits = s.mHdr->mBits;
   if (!s.mInterlace) {
     Png_Convert(s, cur + 1, s.mWidth, s.mOut.Data());
@@ -173,6 +168,14 @@ int32_t Png_Row_Done(PngReadState &s) {
 int32_t Png_Sink(void *aCtx, const uint8_t *aData, size_t aLen) {
   PngReadState &s = *static_cast<PngReadState *>(aCtx);
   while (aLen && !s.mComplete) {
+    if (!s.mFill && aLen >= s.mPngRowBytes) {   // a whole row at hand
+      size_t n = s.mPngRowBytes;
+      int32_t rc = Png_Row_Done(s, aData);
+      if (rc < 0) return rc;
+      aData += n;
+      aLen -= n;
+      continue;
+    }
     size_t n = s.mPngRowBytes - s.mFill;
     if (n > aLen) n = aLen;
     memcpy(s.mCur.Data() + s.mFill, aData, n);
@@ -181,7 +184,7 @@ int32_t Png_Sink(void *aCtx, const uint8_t *aData, size_t aLen) {
     aLen -= n;
     if (s.mFill == s.mPngRowBytes) {
       s.mFill = 0;
-      int32_t rc = Png_Row_Done(s);
+      int32_t rc = Png_Row_Done(s, s.mCur.Data());
       if (rc < 0) return rc;
     }
   }

@@ -3,11 +3,13 @@
 // refused allocation shows up as an error and never as a half-written file
 // reported as written.
 //
-// Rows are converted straight from the row source's buffer into a batch of
-// at most kBatch bytes (or one row, when a row is longer), small enough to
-// stay in the cache, that goes to the compressor in one call: without a
-// flush, deflate's output does not depend on how its input is cut, so the
-// IDAT bytes are those of feeding it row by row.
+// The row source writes each row straight into a batch of at most kBatch
+// bytes (or one row, when a row is longer), small enough to stay in the
+// cache, where its pixels are put in PNG order in place; the batch goes to
+// the compressor in one call: without a flush, deflate's output does not
+// depend on how its input is cut, so the IDAT bytes are those of feeding it
+// row by row. The source's row may be longer than the PNG row (bitmap rows
+// are padded); the padding lands where the next row's filter byte goes.
 #include "pngwrite.h"
 
 #include <zlib.h>
@@ -15,29 +17,13 @@
 #include <cstring>
 #include <new>
 
-#include "bytes.h"
+#include "jpegsimd.h"
 #include "os.h"
 
 namespace {
 
 constexpr size_t kIdatSize = 8192;
 constexpr size_t kBatch = 32 * 1024;
-
-// Eight tables: eight bytes are folded into the register per step.
-uint32_t gCrcTable[8][256];
-bool gCrcReady = false;
-
-void Png_Crc_Init() {
-  for (uint32_t n = 0; n < 256; n++) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    gCrcTable[0][n] = c;
-  }
-  for (uint32_t n = 0; n < 256; n++)
-    for (int t = 1; t < 8; t++)
-      gCrcTable[t][n] = (gCrcTable[t - 1][n] >> 8) ^ gCrcTable[0][gCrcTable[t - 1][n] & 0xFF];
-  gCrcReady = true;
-}
 
 bool img_png_chunk(ImgSink *aOut, const char *aType, const uint8_t *aData, size_t aLen) {
   uint8_t type[4];
@@ -59,7 +45,8 @@ void img_png_zfree(voidpf, voidpf aPtr) { Os_Heap_Free(aPtr); }
 struct PngWriteState {
   uint8_t mType, mDepth, mChannels;
   size_t mRowBytes;           // PNG row without its filter byte
-  ImgBuf mZBuf, mBatch, mCaller;
+  size_t mCallerBytes;        // the source's row, padding included
+  ImgBuf mZBuf, mBatch;
   size_t mBatchCap, mBatchLen;
   z_stream mZ;
   bool mZOpen = false;
@@ -96,27 +83,10 @@ int32_t Png_Compress(PngWriteState &s, uint8_t *aData, size_t aLen, int aFlush) 
   }
 }
 
-// Blue-green-red(-alpha) pixels to red-green-blue(-alpha), or the packed
-// indices as they are.
-void Png_Convert_Row(const PngWriteState &s, const uint8_t *aIn, uint8_t *aOut, size_t aW) {
-  if (s.mType == 2) {
-    for (size_t x = 0; x < aW; x++, aIn += 3, aOut += 3) {
-      uint8_t b = aIn[0], g = aIn[1], r = aIn[2];
-      aOut[0] = r;
-      aOut[1] = g;
-      aOut[2] = b;
-    }
-  } else if (s.mType == 6) {
-    for (size_t x = 0; x < aW; x++, aIn += 4, aOut += 4) {
-      uint8_t b = aIn[0], g = aIn[1], r = aIn[2], a = aIn[3];
-      aOut[0] = r;
-      aOut[1] = g;
-      aOut[2] = b;
-      aOut[3] = a;
-    }
-  } else {
-    memcpy(aOut, aIn, s.mRowBytes);
-  }
+// A row the source wrote in place into the batch: blue-green-red(-alpha)
+// pixels become red-green-blue(-alpha); packed indices stay as they are.
+void Png_Convert_Row(const PngWriteState &s, uint8_t *aRow, size_t aW) {
+  if (s.mType == 2 || s.mType == 6) Jpg_Kernels().mSwapRow(aRow, aRow, aW, s.mChannels);
 }
 
 // The rows gathered so far to the compressor.
@@ -158,12 +128,13 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mDepth = bits >= 24 ? 8 : uint8_t(bits);
   s.mChannels = bits == 24 ? 3 : bits == 32 ? 4 : 1;
   s.mRowBytes = (size_t(aHdr->mWidth) * s.mChannels * s.mDepth + 7) / 8;
-  size_t callerBytes = Img_Row_Bytes(aHdr->mWidth, bits);
-  s.mBatchCap = s.mRowBytes + 1 > kBatch ? s.mRowBytes + 1 : kBatch;
+  s.mCallerBytes = Img_Row_Bytes(aHdr->mWidth, bits);
+  // Room for the filter byte, the source's whole row and the slack a row
+  // buffer always had beyond it.
+  size_t rowRoom = 1 + s.mCallerBytes + 100;
+  s.mBatchCap = rowRoom > kBatch ? rowRoom : kBatch;
   s.mBatchLen = 0;
-  if (!callerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mBatch.Alloc(s.mBatchCap) ||
-      !s.mCaller.Alloc(callerBytes + 100, true))
-    return ImgErr_Memory;
+  if (!s.mCallerBytes || !s.mZBuf.Alloc(kIdatSize) || !s.mBatch.Alloc(s.mBatchCap, true)) return ImgErr_Memory;
   int32_t rc = Png_Write_Head(s, aHdr);
   if (rc < 0) return rc;
   memset(&s.mZ, 0, sizeof s.mZ);
@@ -177,15 +148,15 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mZ.next_out = s.mZBuf.Data();
   s.mZ.avail_out = kIdatSize;
   for (int32_t y = 0; y < aHdr->mHeight; y++) {
-    rc = aSrc(aCtx, s.mCaller.Data(), y, int32_t(callerBytes));
+    if (s.mBatchLen + rowRoom > s.mBatchCap && (rc = Png_Flush_Batch(s)) < 0) return rc;
+    uint8_t *row = s.mBatch.Data() + s.mBatchLen;
+    rc = aSrc(aCtx, row + 1, y, int32_t(s.mCallerBytes));
     if (rc < 0) {   // the IDAT chunks that rows before it filled still go out
       Png_Flush_Batch(s);
       return rc;
     }
-    if (s.mBatchLen + s.mRowBytes + 1 > s.mBatchCap && (rc = Png_Flush_Batch(s)) < 0) return rc;
-    uint8_t *row = s.mBatch.Data() + s.mBatchLen;
     row[0] = 0;   // filter type None
-    Png_Convert_Row(s, s.mCaller.Data(), row + 1, size_t(aHdr->mWidth));
+    Png_Convert_Row(s, row + 1, size_t(aHdr->mWidth));
     s.mBatchLen += s.mRowBytes + 1;
   }
   rc = Png_Flush_Batch(s);
@@ -197,18 +168,17 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
 
 }  // namespace
 
+// The compressor's own CRC-32 is the PNG one, and faster than a table walk;
+// it takes and gives the register inverted.
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
-  if (!gCrcReady) Png_Crc_Init();
-  const uint32_t(*t)[256] = gCrcTable;
-  size_t i = 0;
-  for (; i + 8 <= aLen; i += 8) {
-    const uint8_t *p = aData + i;
-    uint32_t lo = aCrc ^ Bytes_Get_U32(p, Byte_Little);
-    aCrc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
-           t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+  uLong c = ~aCrc;
+  while (aLen) {
+    uInt n = aLen > 0x40000000u ? 0x40000000u : uInt(aLen);
+    c = crc32(c, aData, n);
+    aData += n;
+    aLen -= n;
   }
-  for (; i < aLen; i++) aCrc = t[0][(aCrc ^ aData[i]) & 0xFF] ^ (aCrc >> 8);
-  return aCrc;
+  return ~uint32_t(c);
 }
 
 int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
