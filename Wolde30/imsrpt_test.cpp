@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "imsrpt_testkit.h"
 
@@ -242,4 +244,34 @@ TEST(IMSRpt, NewNamedDuplicatedAndItsLineHeights) {
   Disp_Obj(db);
 }
 
+}  // namespace
+
+namespace {
+// Writes the fixtures as seeds of the fuzz target when asked
+// (VARNEL_IMRPT_SEEDS=folder): two bytes choosing the format, then the bytes.
+TEST(IMSRptStream, FuzzSeeds) {
+  const char *dir = getenv("VARNEL_IMRPT_SEEDS");
+  if (!dir || !*dir) GTEST_SKIP();
+  RptFix bars(true);
+  Fix_BarList(bars, 4);
+  struct Seed {
+    const char *name;
+    uint8_t fmt0, fmt1;
+    Bytes bytes;
+  } seeds[] = {
+      {"v17_little", 12, 3, IMRpt_Fixture(false)},
+      {"v17_big", 13, 3, IMRpt_Fixture(true)},
+      {"v9_big", 13, 3, IMRpt_Fixture(true, 9)},
+      {"v3_little", 12, 3, IMRpt_Fixture(false, 3)},
+      {"bars_v4_big", 0x1D, 3, bars.mB},
+  };
+  for (const Seed &s : seeds) {
+    FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputc(s.fmt0, f);
+    fputc(s.fmt1, f);
+    fwrite(s.bytes.data(), 1, s.bytes.size(), f);
+    fclose(f);
+  }
+}
 }  // namespace
