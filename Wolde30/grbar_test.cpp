@@ -49,7 +49,9 @@ TEST(GrBarStream, EveryVersionReadsInBothByteOrders) {
       RptFix want(false);
       Fix_BarList(want, 5);
       Bytes out = Bars_Stream(list);
-      if (vers >= 4) EXPECT_TRUE(out == want.mB) << First_Diff(out, want.mB);
+      if (vers >= 4) {
+        EXPECT_TRUE(out == want.mB) << First_Diff(out, want.mB);
+      }
       // Whatever was read writes the same bytes after another round.
       DocState own(0);
       GrBarLineTL *again = Read_Bars(out);
@@ -178,7 +180,9 @@ TEST(GrBarLines, ValidationAndItsRepairs) {
     EXPECT_EQ(GrBarLine_VDate(&rec, c.fix, &code), c.valid);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(rec.GraphLine, c.wantGraphLine);
-    if (c.valid) EXPECT_EQ(rec.Finish.StaticTime, c.wantFinishMins);
+    if (c.valid) {
+      EXPECT_EQ(rec.Finish.StaticTime, c.wantFinishMins);
+    }
   }
   GrBarLine rec;
   GrBarLine_Clear(&rec);

@@ -81,6 +81,10 @@ class cIMSRpt : public cSRpt {
   int16_t SRpt_Get_LineHth(int32_t aLine) override;
   int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
 
+  // A deleted field (or one whose type changed) leaves the bar definitions.
+  void SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,
+                        int32_t aFlags) override;
+
   // Stores a line's height (0 for the default) without touching the total.
   void IMSRpt_Put_LineHth(int32_t aLine, int16_t aHth);
 
@@ -105,3 +109,20 @@ bool IMSRpt_Get_CurBarDef(cIMSRpt *aRpt, int32_t *aOut);
 void IMSRpt_Set_CurBarDef(cIMSRpt *aRpt, int32_t aNum);
 void IMSRpt_Make_BarDefTbl(cIMSRpt *aRpt);
 void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt);
+
+// Bars of a record (imsrptbar.cpp). A point's date and time come from a
+// field of the item record, from the report's current date-time or from the
+// point's static values; see grbar.h for the point's sources.
+bool IMSRpt_Get_Fixed_Date(cIMSRpt *aRpt, const GrBarPoint &aPoint, int32_t *aDay);
+bool IMSRpt_Get_Fixed_Time(cIMSRpt *aRpt, const GrBarPoint &aPoint, int16_t *aMins);
+bool IMSRpt_Get_Point_DateTime(cIMSRpt *aRpt, const GrBarPoint &aPoint, uint16_t aItemRecID, DateTime *aOut,
+                               bool aCurWhenEmpty);
+void IMSRpt_Get_Bar_DateTimes(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aStartItem, uint16_t aFinishItem,
+                              DateTime *aStart, DateTime *aFinish, bool *aStartCur, bool *aFinishCur);
+// The fixed date-time of definition n's start (aEnd 1) or finish (aEnd 3).
+bool IMSRpt_Get_Fixed_DateTime(cIMSRpt *aRpt, int32_t aDefNum, int16_t aEnd, DateTime *aOut);
+bool IMSRpt_Find_BarDef_Of_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, int32_t *aNum);
+int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt);
+void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted);
+// The report name's style: the first column's heading style, bold, one size up.
+TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt);
