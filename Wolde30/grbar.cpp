@@ -277,6 +277,8 @@ ErrCd GrBarLineTL_GetFrom_RWBf(GrBarLineTL *aList, cRWBf *aBuf) {
   int32_t n = 0;
   ErrCd err = aBuf->RWBf_Get_UShort(&aList->Version);
   if (!err) err = aBuf->RWBf_Get_Long(&n);
+  // A newer list may hold fields this one cannot place.
+  if (!err && aList->Version > GrBarLineTL_Version) err = ErrStream;
   if (!err && (n < 0 || n * kMinLineBytes > aBuf->RWBf_Bytes_Left())) err = ErrStream;
   // Lines are added as they are read whole, so a failure keeps only the
   // lines read before it, each with the texts it owns.

@@ -13,8 +13,10 @@
 // from version 4 u16 label file and label field, then the label text (a
 // 1-byte block in version 4, a presence word and a string from 5); from 2
 // u32 static date and i16 static time; from 3 u8 empty-to-current; then i16
-// start shape and finish shape and the three looks. The count is bounded by
-// the bytes left before anything is allocated.
+// start shape and finish shape and the three looks. From version 4 every
+// point read has a text object; an empty text is written as absent. The
+// count is bounded by the bytes left before anything is allocated; a
+// version above 5 is refused.
 #pragma once
 
 #include <cstdint>

@@ -75,7 +75,11 @@ TEST(GrBarStream, TruncatedOrOverCountedListsFailCleanly) {
       EXPECT_EQ(list, nullptr) << n;
       EXPECT_NE(err, 0) << n;
     }
-    // A count far beyond the bytes is refused before anything is made.
+    // A newer version is refused, and a count far beyond the bytes before
+    // anything is made.
+    Bytes newer = f.mB;
+    newer[big ? 1 : 0] = GrBarLineTL_Version + 1;
+    EXPECT_EQ(Read_Bars(newer), nullptr);
     for (int32_t count : {-1, 3, 0x7FFFFFFF}) {
       RptFix g(big);
       g.U16(5).I32(count);
