@@ -45,6 +45,7 @@ ErrCd cImpExpPrefs::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   for (uint8_t *v : {&ExpQuotes, &ExpColNames, &ExpSums, &OneRecord, &RepeatSingle})
     if (!err) err = aBuf->RWBf_Get_UChar(v);
   if (!err) err = aBuf->RWBf_Get_UShort(&MultiValSep);
+  if (!ImpFirstItem) MatchFldNames = 0;
   if (err || Version <= 1) return mErr = err;
   uint8_t present = 0;
   err = aBuf->RWBf_Get_UChar(&WideText);
@@ -53,6 +54,5 @@ ErrCd cImpExpPrefs::Obj_GetFlds_RWBf(cRWBf *aBuf) {
     File = static_cast<cFileInfo *>(aBuf->RWBf_Get_Obj(new cFileInfo));
     if (!File) err = aBuf->mErr ? aBuf->mErr : ErrStream;
   }
-  if (!err && !ImpFirstItem) MatchFldNames = 0;
   return mErr = err;
 }
