@@ -1,5 +1,5 @@
 // The application report: golden bytes in both byte orders, every version
-// of its own part, truncation and flipped bytes, the refresh interval after
+// of its own fields, truncation and flipped bytes, the refresh interval after
 // a read, and making, naming, duplicating and line heights.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
   }
 }
 
-// Every version of the application's part: a value its version did not
+// Every version of the application's fields: a value its version did not
 // store takes the default, and everything reads back after writing.
 TEST(IMSRptStream, EveryVersionGate) {
   for (int vers = 1; vers <= IMSRpt_Version; ++vers) {
@@ -165,7 +165,7 @@ TEST(IMSRptStream, TruncationAtEveryOffsetAndANewerVersionFail) {
       EXPECT_NE(err, 0) << big << " at " << n;
       Disp_Obj(rpt);
     }
-    // The framework part's own truncations end the read before ours.
+    // Truncations inside the framework report's record end the read before ours.
     for (size_t n = 0; n < appStart; n += 7) {
       cIMSRpt *rpt = Read_IMRpt(Bytes(all.begin(), all.begin() + long(n)));
       EXPECT_EQ(rpt, nullptr) << big << " at " << n;
@@ -179,7 +179,7 @@ TEST(IMSRptStream, TruncationAtEveryOffsetAndANewerVersionFail) {
   }
 }
 
-// Each byte of the application's part flipped in turn: a clean error or a
+// Each byte of the application's fields flipped in turn: a clean error or a
 // report that writes the same bytes twice.
 TEST(IMSRptStream, FlippedBytesNeverCrashOrDrift) {
   for (bool big : {false, true}) {

@@ -1,6 +1,6 @@
 // Test helpers of the application report and its bar definitions: stored
 // bytes built field by field in either byte order, for any version of the
-// bar list and of the report's own part.
+// bar list and of the report's own fields.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ struct IMRptOpts {
   int mBarVers = GrBarLineTL_Version;
 };
 
-// The application's part of a report of version aVers, every value away
+// The application's fields of a report of version aVers, every value away
 // from its default.
 inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) {
   f.U16(uint16_t(aVers));
@@ -107,7 +107,7 @@ inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) 
 }
 
 // A whole stored application report: the framework report's record (lines
-// 5, 0, 7; total height 60) under the application's tag, then its own part.
+// 5, 0, 7; total height 60) under the application's tag, then its own fields.
 inline Bytes IMRpt_Fixture(bool aBig, int aVers = IMSRpt_Version, const IMRptOpts &o = IMRptOpts()) {
   RptFix f(aBig);
   f.mB = Rpt_Fixture(aBig);
