@@ -10,6 +10,7 @@
 #include "fldlink.h"
 #include "lrbf.h"
 #include "reslook.h"
+#include "imsrpt.h"
 #include "rwbf.h"
 #include "strlist.h"
 
@@ -289,4 +290,5 @@ void IMApp_Register_Makers() {
   Obj_Register_Maker(IMFldTag_ProjLog, Obj_Maker<cProjLogFld>);
   Obj_Register_Maker(IMFldTag_Contact, Obj_Maker<cContactFld>);
   Obj_Register_Maker(IMFldTag_FullAddr, Obj_Maker<cFullAddrFld>);
+  Obj_Register_Maker(IMSRpt_Type, Obj_Maker<cIMSRpt>);
 }

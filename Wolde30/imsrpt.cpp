@@ -1,0 +1,167 @@
+// The application's report: creation, duplication, naming, its owned
+// definitions and its per-line heights.
+#include "imsrpt.h"
+
+#include <cstdio>
+
+#include "db.h"
+#include "strlist.h"
+
+namespace {
+
+// Print formats keep six flag bytes; the application starts with the last
+// one clear.
+void Clear_Last_PrtFlag(PrtFmt *aFmt) { aFmt->RepeatBotHdgs = 0; }
+
+}  // namespace
+
+TStyle GrBar_Dflt_Label_TInfo() { return RptStl_Make(0, 9, 0, 0, 1, 0); }
+
+void cIMSRpt::IMSRpt_App_Defaults() {
+  RptVers = IMSRpt_Version;
+  GenFlags = 0;
+  GenMode = IMSRpt_GenSwitch;
+  MaxLineHth = NilShort;
+  SpareFlag = 1;
+  ShowRptName = 1;
+  BarRowHth = 20;
+  CurBarDef = 1;
+  BarLblTInfo = GrBar_Dflt_Label_TInfo();
+  InRptMenu = 1;
+  RptMenuBreak = 0;
+  SubfldTitles = 1;
+  FormID = 0;
+  FormShown = 0;
+  UseDfltForm = 0;
+  DfltFormID = 1;
+}
+
+void cIMSRpt::Obj_Init() {
+  cSRpt::Obj_Init();
+  if (mErr) return;
+  for (PrtFmt &f : PrtFmts) Clear_Last_PrtFlag(&f);
+  IMSRpt_App_Defaults();
+  LineHthTbl = VLT_New(new cVLT, 2);
+  ImpExpPrefs = ImpExpPrefs_New();
+  if (!LineHthTbl || !ImpExpPrefs) mErr = ErrStream;
+}
+
+void cIMSRpt::IMSRpt_Free_Owned() {
+  Disp_Obj(LineHthTbl);
+  Disp_Obj(DBSrch);
+  Disp_Obj(mDBSort);
+  Disp_Obj(BarDefTbl);
+  Disp_Obj(ImpExpPrefs);
+  LineHthTbl = nullptr;
+  DBSrch = nullptr;
+  mDBSort = nullptr;
+  BarDefTbl = nullptr;
+  ImpExpPrefs = nullptr;
+}
+
+void cIMSRpt::Obj_Dispose() {
+  IMSRpt_Free_Owned();
+  cSRpt::Obj_Dispose();
+}
+
+void cIMSRpt::SRpt_Reset_Lines() {
+  cSRpt::SRpt_Reset_Lines();
+  if (LineHthTbl) LineHthTbl->VLT_Set_NumLines(0);
+  TotHthLines = 0;
+  if (ColSum) SRpt_Regenerate_Sums(false);
+}
+
+void cIMSRpt::SRpt_Set_DB(cDB *aDB) {
+  cSRpt::SRpt_Set_DB(aDB);
+  if (DBSrch) DBSrch->DBSearch_Set_DB(aDB);
+  if (mDBSort) mDBSort->DBSort_Set_DB(aDB);
+}
+
+int16_t cIMSRpt::SRpt_Get_LineHth(int32_t aLine) {
+  int16_t h = 0;
+  if (LineHthTbl && LineHthTbl->VLT_Line_Valid(aLine)) LineHthTbl->VLT_Get_Line(aLine, &h);
+  return h > 0 ? h : DefLineHth;
+}
+
+void cIMSRpt::IMSRpt_Put_LineHth(int32_t aLine, int16_t aHth) {
+  if (!LineHthTbl || aLine < 1) return;
+  if (aHth == DefLineHth || aHth < 0) aHth = 0;
+  if (aLine > LineHthTbl->mNumLines) {
+    if (!aHth || !LineHthTbl->VLT_Set_NumLines(aLine)) return;
+  }
+  LineHthTbl->VLT_Set_Line(aLine, &aHth);
+  int32_t n = LineHthTbl->mNumLines;
+  int16_t last = 0;
+  while (n > 0 && LineHthTbl->VLT_Get_Line(n, &last) && last == 0) --n;
+  LineHthTbl->VLT_Set_NumLines(n);
+}
+
+// A line without a record would get one from the Generator first; a
+// document without its report view has no Generator, so the height is kept
+// for the line as it is.
+void cIMSRpt::SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) {
+  int16_t old = SRpt_Get_LineHth(aLine);
+  IMSRpt_Put_LineHth(aLine, aHth);
+  if (aLine <= SRpt_Get_NumLines()) SRpt_Add_TotHth(SRpt_Get_LineHth(aLine), old);
+  if (aRedraw) SRpt_Update_SREs(1, 2);
+}
+
+// ---- making, naming and copying ------------------------------------------------------------
+
+void IMSRpt_Make_Dflt_Name(cDB *aDB, cStr *aOut) {
+  char text[32];
+  snprintf(text, sizeof text, "Report #%ld", static_cast<long>((aDB ? aDB->DB_Get_NumRpts() : 0) + 1));
+  aOut->Str_Set_CStr(text);
+}
+
+cIMSRpt *IMSRpt_New(cDB *aDB, uint16_t aBaseFileID) {
+  if (!aDB) return nullptr;
+  cStr name;
+  IMSRpt_Make_Dflt_Name(aDB, &name);
+  cIMSRpt *rpt = static_cast<cIMSRpt *>(SRpt_Finish_New(new cIMSRpt, &name, aDB, aBaseFileID));
+  if (rpt && !aDB->DB_Add_Rpt(rpt, 0)) {
+    Disp_Obj(rpt);
+    return nullptr;
+  }
+  return rpt;
+}
+
+cIMSRpt *IMSRpt_Duplicate(cIMSRpt *aRpt) {
+  if (!aRpt) return nullptr;
+  cIMSRpt *copy = static_cast<cIMSRpt *>(Obj_Copy_Via_Stream(aRpt, new cIMSRpt));
+  if (!copy) return nullptr;
+  copy->SRpt_Set_DB(aRpt->mDB);
+  cStr name;
+  name.Str_Set(&aRpt->mName);
+  name.Str_Append_CStr(" Copy");
+  copy->mName.Str_Set(&name);
+  return copy;
+}
+
+void IMSRpt_Set_DBSrch(cIMSRpt *aRpt, DBSearch *aSrch) {
+  if (aRpt->DBSrch != aSrch) Disp_Obj(aRpt->DBSrch);
+  aRpt->DBSrch = aSrch;
+}
+
+void IMSRpt_Set_DBSort(cIMSRpt *aRpt, DBSort *aSort) {
+  if (aRpt->mDBSort != aSort) Disp_Obj(aRpt->mDBSort);
+  aRpt->mDBSort = aSort;
+}
+
+bool IMSRpt_Get_CurBarDef(cIMSRpt *aRpt, int32_t *aOut) {
+  *aOut = 0;
+  if (!aRpt->BarDefTbl) return false;
+  *aOut = aRpt->CurBarDef;
+  return aRpt->CurBarDef >= 1 && aRpt->CurBarDef <= aRpt->BarDefTbl->mNumLines;
+}
+
+void IMSRpt_Set_CurBarDef(cIMSRpt *aRpt, int32_t aNum) { aRpt->CurBarDef = aNum; }
+
+void IMSRpt_Make_BarDefTbl(cIMSRpt *aRpt) {
+  if (!aRpt->BarDefTbl) aRpt->BarDefTbl = GrBarLineTL_New(new GrBarLineTL);
+}
+
+void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt) {
+  Disp_Obj(aRpt->BarDefTbl);
+  aRpt->BarDefTbl = nullptr;
+}

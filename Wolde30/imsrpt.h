@@ -1,0 +1,128 @@
+// The application's report cIMSRpt: the framework's report with what the
+// application keeps per report: the Generator's settings and state, a height
+// per display line, its search and sort definitions, its time-bar
+// definitions, its text import and export settings, its Report menu entry
+// and the form shown beside it.
+//
+// Contract: the report owns LineHthTbl, DBSrch, DBSort, BarDefTbl and
+// ImpExpPrefs and disposes them with itself. A height stored in LineHthTbl is
+// never the default line height (0 stands for it) and the table drops its
+// trailing zeros.
+//
+// Stream (version 17 written; read from any earlier version, see
+// imsrptstrm.cpp): the framework report's fields, then u16 version, u16
+// GenFlags, i16 GenMode, coordinate MaxLineHth, u8 SpareFlag, u8 InRptMenu,
+// the LineHthTbl table, coordinate BarRowHth, the search, the sort and the
+// bar definitions each behind a presence word, i32 CurBarDef, the 16-byte
+// label text style, the ImpExpPrefs object, u8 ShowRptName, u8
+// RptMenuBreak, u8 SubfldTitles, u8 FormShown, i32 FormID, u8 UseDfltForm,
+// i32 DfltFormID.
+#pragma once
+
+#include <cstdint>
+
+#include "dbsearch.h"
+#include "grbar.h"
+#include "imimpexp.h"
+#include "srpt.h"
+
+constexpr int16_t IMSRpt_Type = 1100;
+constexpr uint16_t IMSRpt_Version = 17;
+
+enum : uint16_t {
+  IMSRpt_GenOff = 0x0001,
+  IMSRpt_MissingRecs = 0x0002,
+  IMSRpt_NeedsGen = 0x0100,
+};
+
+enum : int16_t { IMSRpt_GenSwitch = 0, IMSRpt_GenAlwaysOn = 1, IMSRpt_GenAlwaysOff = 2 };
+
+// The default text style of bar labels: font 0, size 9, plain, centred,
+// vertically middle, colour 0.
+TStyle GrBar_Dflt_Label_TInfo();
+
+class cIMSRpt : public cSRpt {
+ public:
+  uint16_t RptVers = IMSRpt_Version;
+  uint16_t GenFlags = 0;
+  int16_t GenMode = IMSRpt_GenSwitch;
+  int16_t MaxLineHth = NilShort;
+  uint8_t SpareFlag = 1;
+  uint8_t ShowRptName = 1;
+  cVLT *LineHthTbl = nullptr;   // owned, i16 lines
+  int16_t BarRowHth = 20;
+  DBSearch *DBSrch = nullptr;   // owned
+  DBSort *mDBSort = nullptr;    // owned
+  GrBarLineTL *BarDefTbl = nullptr;   // owned
+  int32_t CurBarDef = 1;
+  TStyle BarLblTInfo = {};
+  cImpExpPrefs *ImpExpPrefs = nullptr;   // owned
+  uint8_t InRptMenu = 1;
+  uint8_t RptMenuBreak = 0;
+  uint8_t SubfldTitles = 1;
+  int32_t FormID = 0;
+  uint8_t FormShown = 0;
+  uint8_t UseDfltForm = 0;
+  int32_t DfltFormID = 1;
+
+  // ---- cObj ----
+  void Obj_Init() override;
+  void Obj_Dispose() override;
+  void Obj_SetType() override { mType = IMSRpt_Type; }
+  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
+  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
+
+  // ---- the report's operations ----
+  void SRpt_Reset_Lines() override;
+  void SRpt_Set_DB(cDB *aDB) override;
+  void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) override;
+  int16_t SRpt_Get_LineHth(int32_t aLine) override;
+  int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
+
+  // A deleted field (or one whose type changed) leaves the bar definitions.
+  void SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,
+                        int32_t aFlags) override;
+
+  // Stores a line's height (0 for the default) without touching the total.
+  void IMSRpt_Put_LineHth(int32_t aLine, int16_t aHth);
+
+ private:
+  void IMSRpt_Free_Owned();
+  void IMSRpt_App_Defaults();
+  ErrCd IMSRpt_Get_AppFlds(cRWBf *aBuf, ErrCd aErr);
+  ErrCd IMSRpt_Get_Owned(cRWBf *aBuf);
+  ErrCd IMSRpt_Get_Options(cRWBf *aBuf);
+};
+
+// A new report of the database over a base file, named "Report #n" and added
+// to the database's reports at the end; null without a database or on failure.
+cIMSRpt *IMSRpt_New(cDB *aDB, uint16_t aBaseFileID);
+void IMSRpt_Make_Dflt_Name(cDB *aDB, cStr *aOut);
+// A copy through a memory stream named "<name> Copy", not added to the
+// database; null on failure.
+cIMSRpt *IMSRpt_Duplicate(cIMSRpt *aRpt);
+void IMSRpt_Set_DBSrch(cIMSRpt *aRpt, DBSearch *aSrch);
+void IMSRpt_Set_DBSort(cIMSRpt *aRpt, DBSort *aSort);
+bool IMSRpt_Get_CurBarDef(cIMSRpt *aRpt, int32_t *aOut);
+void IMSRpt_Set_CurBarDef(cIMSRpt *aRpt, int32_t aNum);
+void IMSRpt_Make_BarDefTbl(cIMSRpt *aRpt);
+void IMSRpt_Disp_BarDefTbl(cIMSRpt *aRpt);
+
+// Bars of a record (imsrptbar.cpp). A point's date and time come from a
+// field of the item record, from the report's current date-time or from the
+// point's static values; see grbar.h for the point's sources.
+bool IMSRpt_Get_Fixed_Date(cIMSRpt *aRpt, const GrBarPoint &aPoint, int32_t *aDay);
+bool IMSRpt_Get_Fixed_Time(cIMSRpt *aRpt, const GrBarPoint &aPoint, int16_t *aMins);
+bool IMSRpt_Get_Point_DateTime(cIMSRpt *aRpt, const GrBarPoint &aPoint, uint16_t aItemRecID, DateTime *aOut,
+                               bool aCurWhenEmpty);
+void IMSRpt_Get_Bar_DateTimes(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aStartItem, uint16_t aFinishItem,
+                              DateTime *aStart, DateTime *aFinish, bool *aStartCur, bool *aFinishCur);
+// The fixed date-time of definition n's start (aEnd 1) or finish (aEnd 3).
+bool IMSRpt_Get_Fixed_DateTime(cIMSRpt *aRpt, int32_t aDefNum, int16_t aEnd, DateTime *aOut);
+bool IMSRpt_Find_BarDef_Of_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, int32_t *aNum);
+int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt);
+void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted);
+// The report name's style: the first column's heading style, bold, one size up.
+TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt);

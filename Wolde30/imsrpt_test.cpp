@@ -1,0 +1,341 @@
+// The application report: golden bytes in both byte orders, every version
+// of its own fields, truncation and flipped bytes, the refresh interval after
+// a read, and making, naming, duplicating and line heights.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "appl.h"
+#include "imsrpt_testkit.h"
+
+namespace {
+
+// The little-endian fixture as a read report writes it back: with the
+// refresh interval of 1 minute in place of the stored 15.
+Bytes Written_Fixture() {
+  Bytes out = IMRpt_Fixture(false);
+  const Bytes curDate = {0x58, 0x02, 0x80, 0x3E, 0, 0, 15, 0};   // 600 minutes, day 16000, 15
+  auto at = std::search(out.begin(), out.end(), curDate.begin(), curDate.end());
+  EXPECT_NE(at, out.end());
+  if (at != out.end()) at[6] = 1;
+  return out;
+}
+
+// Reads, writes, reads the written bytes and writes again: both writes agree.
+void Expect_Stable_Round_Trip(cIMSRpt *aRpt, const std::string &aWhat) {
+  Bytes first = Stream_Of(aRpt);
+  DocState own(0);
+  cIMSRpt *again = Read_IMRpt(first);
+  ASSERT_NE(again, nullptr) << aWhat;
+  Bytes second = Stream_Of(again);
+  EXPECT_TRUE(second == first) << aWhat << " " << First_Diff(second, first);
+  Disp_Obj(again);
+}
+
+TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
+  Bytes want = Written_Fixture();
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    ErrCd err = 0;
+    int32_t left = -1;
+    cIMSRpt *rpt = Read_IMRpt(IMRpt_Fixture(big), &err, &left);
+    ASSERT_NE(rpt, nullptr) << err;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(rpt->mType, IMSRpt_Type);
+    EXPECT_EQ(Text_Of(rpt->mName), "Plan");
+    EXPECT_EQ(rpt->RptVers, 17);
+    EXPECT_EQ(rpt->GenFlags, IMSRpt_GenOff | IMSRpt_NeedsGen);
+    EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
+    EXPECT_EQ(rpt->MaxLineHth, 40);
+    EXPECT_EQ(rpt->BarRowHth, 16);
+    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{10, 30}));
+    EXPECT_EQ(rpt->SRpt_Get_LineHth(1), 10);
+    EXPECT_EQ(rpt->SRpt_Get_LineHth(3), 20);
+    EXPECT_EQ(rpt->TotHthLines, 60);
+    ASSERT_NE(rpt->DBSrch, nullptr);
+    EXPECT_EQ(Text_Of(rpt->DBSrch->mName), "Open items");
+    ASSERT_NE(rpt->mDBSort, nullptr);
+    SortLine key;
+    ASSERT_TRUE(rpt->mDBSort->DBSort_Get_Line(1, &key));
+    EXPECT_EQ(key.FldID, 3);
+    EXPECT_EQ(key.SortDir, 2);
+    ASSERT_NE(rpt->BarDefTbl, nullptr);
+    EXPECT_EQ(rpt->BarDefTbl->mNumLines, 2);
+    int32_t cur = 0;
+    EXPECT_TRUE(IMSRpt_Get_CurBarDef(rpt, &cur));
+    EXPECT_EQ(cur, 2);
+    EXPECT_EQ(rpt->BarLblTInfo.mSize, 10);
+    EXPECT_EQ(RptStl_Align(rpt->BarLblTInfo), -1);
+    ASSERT_NE(rpt->ImpExpPrefs, nullptr);
+    EXPECT_EQ(rpt->ImpExpPrefs->ImpSource, 1);
+    EXPECT_EQ(rpt->ImpExpPrefs->ExpDest, 3);
+    EXPECT_EQ(rpt->ImpExpPrefs->MultiValSep, 2);
+    EXPECT_EQ(rpt->ImpExpPrefs->WideText, 1);
+    EXPECT_EQ(rpt->ImpExpPrefs->File, nullptr);
+    EXPECT_EQ(rpt->InRptMenu, 0);
+    EXPECT_EQ(rpt->ShowRptName, 0);
+    EXPECT_EQ(rpt->RptMenuBreak, 1);
+    EXPECT_EQ(rpt->SubfldTitles, 0);
+    EXPECT_EQ(rpt->FormShown, 1);
+    EXPECT_EQ(rpt->FormID, 7);
+    EXPECT_EQ(rpt->UseDfltForm, 1);
+    EXPECT_EQ(rpt->DfltFormID, 3);
+    // The stored refresh interval was 15 minutes; a read report refreshes
+    // its current date every minute.
+    EXPECT_EQ(rpt->CurDateInterval, 1);
+    Bytes out = Stream_Of(rpt);
+    EXPECT_TRUE(out == want) << First_Diff(out, want);
+    Disp_Obj(rpt);
+  }
+}
+
+// Every version of the application's fields: a value its version did not
+// store takes the default, and everything reads back after writing.
+TEST(IMSRptStream, EveryVersionGate) {
+  for (int vers = 1; vers <= IMSRpt_Version; ++vers) {
+    for (bool big : {false, true}) {
+      std::string what = "version " + std::to_string(vers) + (big ? " big" : " little");
+      SCOPED_TRACE(what);
+      RptDoc doc(big);
+      ErrCd err = 0;
+      int32_t left = -1;
+      cIMSRpt *rpt = Read_IMRpt(IMRpt_Fixture(big, vers), &err, &left);
+      ASSERT_NE(rpt, nullptr) << err;
+      EXPECT_EQ(left, 0);
+      EXPECT_EQ(rpt->RptVers, vers);
+      EXPECT_EQ(rpt->GenFlags, vers > 4 ? IMSRpt_GenOff | IMSRpt_NeedsGen : 0);
+      EXPECT_EQ(rpt->GenMode, vers > 7 ? IMSRpt_GenAlwaysOff : 0);
+      EXPECT_EQ(rpt->MaxLineHth, 40);
+      EXPECT_EQ(rpt->SpareFlag, 0);
+      EXPECT_EQ(rpt->InRptMenu, vers > 8 ? 0 : 1);
+      ASSERT_NE(rpt->LineHthTbl, nullptr);
+      EXPECT_EQ(rpt->LineHthTbl->mNumLines, vers > 3 ? 2 : 0);
+      EXPECT_EQ(rpt->BarRowHth, vers > 6 ? 16 : 20);
+      EXPECT_EQ(rpt->DBSrch != nullptr, vers > 1);
+      EXPECT_EQ(rpt->mDBSort != nullptr, vers > 2);
+      EXPECT_EQ(rpt->BarDefTbl != nullptr, vers > 5);
+      EXPECT_EQ(rpt->CurBarDef, vers > 10 ? 2 : 1);
+      EXPECT_EQ(rpt->BarLblTInfo.mSize, vers > 13 ? 10 : 9);
+      ASSERT_NE(rpt->ImpExpPrefs, nullptr);
+      EXPECT_EQ(rpt->ImpExpPrefs->ExpDest, vers > 9 ? 3 : 2);
+      EXPECT_EQ(rpt->ShowRptName, vers > 11 ? 0 : 1);
+      EXPECT_EQ(rpt->RptMenuBreak, vers > 12 ? 1 : 0);
+      EXPECT_EQ(rpt->SubfldTitles, vers > 14 ? 0 : 1);
+      EXPECT_EQ(rpt->FormShown, vers > 15 ? 1 : 0);
+      EXPECT_EQ(rpt->FormID, vers > 15 ? 7 : 0);
+      EXPECT_EQ(rpt->UseDfltForm, vers > 16 ? 1 : 0);
+      EXPECT_EQ(rpt->DfltFormID, vers > 16 ? 3 : 1);
+      EXPECT_EQ(rpt->CurDateInterval, 1);
+      Bytes out = Stream_Of(rpt);
+      EXPECT_EQ(out[Rpt_Fixture(false).size()], IMSRpt_Version);   // always written as the newest
+      Expect_Stable_Round_Trip(rpt, what);
+      Disp_Obj(rpt);
+    }
+  }
+}
+
+// A bar list of each of its own versions inside the newest report.
+TEST(IMSRptStream, OlderBarListsInsideTheReport) {
+  for (int barVers = 1; barVers <= GrBarLineTL_Version; ++barVers) {
+    RptDoc doc(true);
+    IMRptOpts o;
+    o.mBarVers = barVers;
+    cIMSRpt *rpt = Read_IMRpt(IMRpt_Fixture(true, IMSRpt_Version, o));
+    ASSERT_NE(rpt, nullptr) << barVers;
+    ASSERT_NE(rpt->BarDefTbl, nullptr);
+    EXPECT_EQ(rpt->BarDefTbl->Version, barVers);
+    EXPECT_EQ(rpt->BarDefTbl->mNumLines, 2);
+    Expect_Stable_Round_Trip(rpt, "bars " + std::to_string(barVers));
+    Disp_Obj(rpt);
+  }
+}
+
+TEST(IMSRptStream, TruncationAtEveryOffsetAndANewerVersionFail) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    Bytes all = IMRpt_Fixture(big);
+    size_t appStart = Rpt_Fixture(big).size();
+    for (size_t n = appStart; n < all.size(); ++n) {
+      ErrCd err = 0;
+      cIMSRpt *rpt = Read_IMRpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(rpt, nullptr) << big << " at " << n;
+      EXPECT_NE(err, 0) << big << " at " << n;
+      Disp_Obj(rpt);
+    }
+    // Truncations inside the framework report's record end the read before ours.
+    for (size_t n = 0; n < appStart; n += 7) {
+      cIMSRpt *rpt = Read_IMRpt(Bytes(all.begin(), all.begin() + long(n)));
+      EXPECT_EQ(rpt, nullptr) << big << " at " << n;
+      Disp_Obj(rpt);
+    }
+    Bytes newer = all;
+    newer[appStart + (big ? 1 : 0)] = IMSRpt_Version + 1;
+    ErrCd err = 0;
+    EXPECT_EQ(Read_IMRpt(newer, &err), nullptr);
+    EXPECT_EQ(err, ErrStream);
+  }
+}
+
+// Each byte of the application's fields flipped in turn: a clean error or a
+// report that writes the same bytes twice.
+TEST(IMSRptStream, FlippedBytesNeverCrashOrDrift) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    Bytes all = IMRpt_Fixture(big);
+    for (size_t i = Rpt_Fixture(big).size(); i < all.size(); ++i) {
+      for (uint8_t mask : {uint8_t(0xFF), uint8_t(0x80), uint8_t(0x01)}) {
+        Bytes bad = all;
+        bad[i] ^= mask;
+        cIMSRpt *rpt = Read_IMRpt(bad);
+        if (!rpt) continue;
+        Expect_Stable_Round_Trip(rpt, "flip at " + std::to_string(i));
+        Disp_Obj(rpt);
+      }
+    }
+  }
+}
+
+TEST(IMSRpt, NewNamedDuplicatedAndItsLineHeights) {
+  DBDocState state;
+  cDB *db = Sample_DB();
+  ASSERT_NE(db, nullptr);
+  int32_t before = db->DB_Get_NumRpts();
+  cIMSRpt *rpt = IMSRpt_New(db, db->DB_Get_MainFileID());
+  ASSERT_NE(rpt, nullptr);
+  EXPECT_EQ(Text_Of(rpt->mName), "Report #" + std::to_string(before + 1));
+  EXPECT_EQ(db->DB_Get_NumRpts(), before + 1);
+  cStr next;
+  IMSRpt_Make_Dflt_Name(db, &next);
+  EXPECT_EQ(Text_Of(next), "Report #" + std::to_string(before + 2));
+  EXPECT_EQ(rpt->CurBarDef, 1);
+  EXPECT_EQ(rpt->PrtFmts[0].RepeatBotHdgs, 0);
+  EXPECT_EQ(rpt->BarLblTInfo.mSize, 9);
+
+  // Heights: the default is stored as 0 and trailing zeros are dropped.
+  rpt->SRpt_Set_LineHth(2, 33, false);
+  rpt->SRpt_Set_LineHth(4, 44, false);
+  EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{0, 33, 0, 44}));
+  rpt->SRpt_Set_LineHth(2, rpt->DefLineHth, false);
+  EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{0, 0, 0, 44}));
+  rpt->SRpt_Set_LineHth(4, 0, false);
+  EXPECT_EQ(rpt->LineHthTbl->mNumLines, 0);
+
+  cStr name("Plan");
+  rpt->mName.Str_Set(&name);
+  IMSRpt_Make_BarDefTbl(rpt);
+  GrBarLine bar;
+  GrBarLine_Clear(&bar);
+  bar.GraphLine = 1;
+  rpt->BarDefTbl->GrBarLineTL_Insert_New(bar, 1);
+  IMSRpt_Set_DBSort(rpt, DBSort_Setup(new DBSort, "By date", db, 1));
+  cIMSRpt *copy = IMSRpt_Duplicate(rpt);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Text_Of(copy->mName), "Plan Copy");
+  EXPECT_EQ(copy->mDB, db);
+  EXPECT_EQ(db->DB_Get_NumRpts(), before + 1);   // not added
+  ASSERT_NE(copy->BarDefTbl, nullptr);
+  EXPECT_EQ(copy->BarDefTbl->mNumLines, 1);
+  ASSERT_NE(copy->mDBSort, nullptr);
+  EXPECT_EQ(copy->mDBSort->DB, db);
+  Disp_Obj(copy);
+  EXPECT_EQ(IMSRpt_New(nullptr, 1), nullptr);
+  Disp_Obj(db);
+}
+
+}  // namespace
+
+namespace {
+// A report with bar definitions, a search and a sort inside a whole
+// document: the database's report server makes it again by its tag.
+TEST(IMSRpt, ReadBackInsideADocumentByItsTag) {
+  {
+    cIMApp app;   // documents carry the application's header and versions
+    DBDocState state;
+    cDB *db = Sample_DB();
+    ASSERT_NE(db, nullptr);
+    cIMSRpt *rpt = IMSRpt_New(db, kTasks);
+    ASSERT_NE(rpt, nullptr);
+    uint16_t rptID = rpt->mRptID;
+    IMSRpt_Make_BarDefTbl(rpt);
+    GrBarLine bar;
+    GrBarLine_Clear(&bar);
+    bar.GraphLine = 2;
+    bar.Start.DateFile = kTasks;
+    bar.Start.DateFld = 2;
+    cStr label("Due");
+    GrBarLine_Set_Label_Text(&bar, GrBar_Finish, &label);
+    rpt->BarDefTbl->GrBarLineTL_Insert_New(bar, 1);
+    GrBarLine_Free_Labels(&bar);
+    IMSRpt_Set_DBSort(rpt, DBSort_Setup(new DBSort, "By hours", db, kTasks));
+    rpt->mDBSort->DBSort_New_Line(1, kTasks, 2, 2);
+    rpt->SRpt_Set_LineHth(3, 50, false);
+    rpt->CurDateInterval = 15;
+    ErrCd err = 0;
+    Bytes doc = Doc_Of(db, &err);
+    ASSERT_EQ(err, 0);
+    Disp_Obj(db);
+
+    cDB *back = DB_Of_Doc(doc, &err);
+    ASSERT_NE(back, nullptr) << err;
+    auto *read = dynamic_cast<cIMSRpt *>(back->DB_Get_Rpt(rptID));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->mDB, back);
+    ASSERT_NE(read->BarDefTbl, nullptr);
+    ASSERT_EQ(read->BarDefTbl->mNumLines, 1);
+    GrBarLine got;
+    read->BarDefTbl->GrBarLineTL_Get_Line(1, &got);
+    EXPECT_EQ(got.GraphLine, 2);
+    EXPECT_EQ(got.Start.DateFld, 2);
+    cStr text;
+    GrBarLine_Get_Label_Text(&got, GrBar_Finish, &text);
+    EXPECT_EQ(Text_Of(text), "Due");
+    ASSERT_NE(read->mDBSort, nullptr);
+    EXPECT_EQ(read->mDBSort->DB, back);
+    EXPECT_EQ(read->mDBSort->DBSort_Num_Lines(), 1);
+    EXPECT_EQ(read->SRpt_Get_LineHth(3), 50);
+    EXPECT_EQ(read->CurDateInterval, 1);
+    // Written again, read and written once more: the same bytes.
+    Bytes again = Doc_Of(back);
+    EXPECT_EQ(again.size(), doc.size());
+    cDB *third = DB_Of_Doc(again);
+    ASSERT_NE(third, nullptr);
+    Bytes last = Doc_Of(third);
+    EXPECT_TRUE(last == again) << First_Diff(last, again);
+    Disp_Obj(third);
+    Disp_Obj(back);
+  }
+}
+}  // namespace
+
+namespace {
+// Writes the fixtures as seeds of the fuzz target when asked
+// (VARNEL_IMRPT_SEEDS=folder): two bytes choosing the format, then the bytes.
+TEST(IMSRptStream, FuzzSeeds) {
+  const char *dir = getenv("VARNEL_IMRPT_SEEDS");
+  if (!dir || !*dir) GTEST_SKIP();
+  RptFix bars(true);
+  Fix_BarList(bars, 4);
+  struct Seed {
+    const char *name;
+    uint8_t fmt0, fmt1;
+    Bytes bytes;
+  } seeds[] = {
+      {"v17_little", 12, 3, IMRpt_Fixture(false)},
+      {"v17_big", 13, 3, IMRpt_Fixture(true)},
+      {"v9_big", 13, 3, IMRpt_Fixture(true, 9)},
+      {"v3_little", 12, 3, IMRpt_Fixture(false, 3)},
+      {"bars_v4_big", 0x1D, 3, bars.mB},
+  };
+  for (const Seed &s : seeds) {
+    FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputc(s.fmt0, f);
+    fputc(s.fmt1, f);
+    fwrite(s.bytes.data(), 1, s.bytes.size(), f);
+    fclose(f);
+  }
+}
+}  // namespace

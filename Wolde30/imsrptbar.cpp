@@ -1,0 +1,138 @@
+// The bars of a report's records: the dates and times of a bar's two ends,
+// the definitions that use a field, and the rows the bars take.
+#include <algorithm>
+
+#include "db.h"
+#include "imsrpt.h"
+
+namespace {
+
+bool Is_Nil_Day(int32_t aDay) { return aDay == NilLong; }
+
+// A stored value of exactly aSize bytes, else false.
+bool Item_Value(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID, void *aOut, int32_t aSize) {
+  if (!aRpt->mDB || !aFileID || !aFldID || !aRecID) return false;
+  FldValRef ref = aRpt->mDB->DB_Get_FldValRef(aFileID, aFileID, aFldID, aRecID, false);
+  return ref.mLen == aSize && FldValRef_Read(ref, aOut, aSize);
+}
+
+bool Uses_Fld(const GrBarPoint &p, uint16_t aFileID, uint16_t aFldID) {
+  return (p.DateFile == aFileID && p.DateFld == aFldID) || (p.TimeFile == aFileID && p.TimeFld == aFldID) ||
+         (p.LabelFile == aFileID && p.LabelFld == aFldID);
+}
+
+void Drop_Fld(GrBarPoint *p, uint16_t aFileID, uint16_t aFldID, bool aDeleted) {
+  if (p->DateFile == aFileID && p->DateFld == aFldID) p->DateFile = p->DateFld = 0;
+  else if (p->TimeFile == aFileID && p->TimeFld == aFldID) p->TimeFile = p->TimeFld = 0;
+  if (aDeleted && p->LabelFile == aFileID && p->LabelFld == aFldID) p->LabelFile = p->LabelFld = 0;
+}
+
+}  // namespace
+
+bool IMSRpt_Get_Fixed_Date(cIMSRpt *aRpt, const GrBarPoint &aPoint, int32_t *aDay) {
+  *aDay = aPoint.DateFld == 0 ? aRpt->CurDate.mDay : aPoint.DateFld == 1 ? aPoint.StaticDate : NilLong;
+  return !Is_Nil_Day(*aDay);
+}
+
+bool IMSRpt_Get_Fixed_Time(cIMSRpt *aRpt, const GrBarPoint &aPoint, int16_t *aMins) {
+  *aMins = aPoint.TimeFld == 0 ? aRpt->CurDate.mMins : aPoint.TimeFld == 1 ? aPoint.StaticTime : NilShort;
+  return *aMins != NilShort;
+}
+
+bool IMSRpt_Get_Point_DateTime(cIMSRpt *aRpt, const GrBarPoint &aPoint, uint16_t aItemRecID, DateTime *aOut,
+                               bool aCurWhenEmpty) {
+  *aOut = DateTime{NilLong, NilShort};
+  bool tookCur = false;
+  if (aPoint.DateFile != GrBar_NoFld) {
+    int32_t day = NilLong;
+    if (!Item_Value(aRpt, aPoint.DateFile, aPoint.DateFld, aItemRecID, &day, 4)) day = NilLong;
+    aOut->mDay = day;
+    if (aCurWhenEmpty && Is_Nil_Day(day)) {
+      *aOut = aRpt->CurDate;
+      tookCur = true;
+    }
+  } else {
+    IMSRpt_Get_Fixed_Date(aRpt, aPoint, &aOut->mDay);
+  }
+  if (tookCur || Is_Nil_Day(aOut->mDay)) return true;
+  if (aPoint.TimeFile != GrBar_NoFld) {
+    int16_t mins = NilShort;
+    if (!Item_Value(aRpt, aPoint.TimeFile, aPoint.TimeFld, aItemRecID, &mins, 2)) mins = NilShort;
+    if (mins == NilShort && aCurWhenEmpty) mins = aRpt->CurDate.mMins;
+    aOut->mMins = mins;
+  } else {
+    IMSRpt_Get_Fixed_Time(aRpt, aPoint, &aOut->mMins);
+  }
+  return true;
+}
+
+void IMSRpt_Get_Bar_DateTimes(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aStartItem, uint16_t aFinishItem,
+                              DateTime *aStart, DateTime *aFinish, bool *aStartCur, bool *aFinishCur) {
+  IMSRpt_Get_Point_DateTime(aRpt, aDef.Start, aStartItem, aStart, false);
+  IMSRpt_Get_Point_DateTime(aRpt, aDef.Finish, aFinishItem, aFinish, false);
+  *aStartCur = *aFinishCur = false;
+  bool hasStart = !Is_Nil_Day(aStart->mDay), hasFinish = !Is_Nil_Day(aFinish->mDay);
+  if (hasFinish && !hasStart && aDef.Start.EmptyToCur) {
+    *aStart = aRpt->CurDate;
+    *aStartCur = true;
+  } else if (hasStart && !hasFinish && aDef.Finish.EmptyToCur) {
+    *aFinish = aRpt->CurDate;
+    *aFinishCur = true;
+  }
+}
+
+bool IMSRpt_Get_Fixed_DateTime(cIMSRpt *aRpt, int32_t aDefNum, int16_t aEnd, DateTime *aOut) {
+  *aOut = DateTime{NilLong, NilShort};
+  GrBarLine def;
+  if (!aRpt->BarDefTbl || !aRpt->BarDefTbl->GrBarLineTL_Get_Line(aDefNum, &def)) return false;
+  const GrBarPoint &p = aEnd == GrBar_Finish ? def.Finish : def.Start;
+  bool day = IMSRpt_Get_Fixed_Date(aRpt, p, &aOut->mDay);
+  bool mins = IMSRpt_Get_Fixed_Time(aRpt, p, &aOut->mMins);
+  return day || mins;
+}
+
+bool IMSRpt_Find_BarDef_Of_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, int32_t *aNum) {
+  *aNum = 0;
+  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i) {
+    GrBarEntry *e = aRpt->BarDefTbl->GrBarLineTL_Entry(i);
+    if (Uses_Fld(e->Line.Start, aFileID, aFldID) || Uses_Fld(e->Line.Finish, aFileID, aFldID)) {
+      *aNum = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt) {
+  int32_t top = 0;
+  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i)
+    top = std::max<int32_t>(top, aRpt->BarDefTbl->GrBarLineTL_Entry(i)->Line.GraphLine);
+  int32_t h = top * aRpt->BarRowHth;
+  return static_cast<int16_t>(std::clamp<int32_t>(h, 0, MaxShort));
+}
+
+void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted) {
+  if (!aTypeChanged && !aDeleted) return;
+  for (int32_t i = 1; aRpt->BarDefTbl && i <= aRpt->BarDefTbl->mNumLines; ++i) {
+    GrBarEntry *e = aRpt->BarDefTbl->GrBarLineTL_Entry(i);
+    Drop_Fld(&e->Line.Start, aFileID, aFldID, aDeleted);
+    Drop_Fld(&e->Line.Finish, aFileID, aFldID, aDeleted);
+  }
+}
+
+void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,
+                               int32_t aFlags) {
+  IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
+  cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
+}
+
+TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {
+  static const int16_t kSteps[] = {9, 10, 12, 14, 18, 24, 36, 48};
+  TStyle t = aRpt->SRpt_Get_Col_TInfo(1);
+  t.mStyle |= 1;
+  int16_t next = static_cast<int16_t>(t.mSize + 2);
+  for (size_t i = 0; i + 1 < sizeof kSteps / sizeof kSteps[0]; ++i)
+    if (t.mSize == kSteps[i]) next = kSteps[i + 1];
+  t.mSize = next;
+  return t;
+}
