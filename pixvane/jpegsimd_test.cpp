@@ -377,7 +377,9 @@ TEST(JpegSimd, WholePngWritesAndReadsAreTheScalarBytes) {
         ASSERT_EQ(pix, Bytes(again.mPix.Data(), again.mPix.Data() + again.mPix.Size()))
             << "path " << p << " width " << w << " bits " << bits;
       }
-      if (bits == 24) EXPECT_EQ(0, memcmp(d.mPix.Data(), pix.data(), pix.size())) << w;
+      if (bits == 24) {
+        EXPECT_EQ(0, memcmp(d.mPix.Data(), pix.data(), pix.size())) << w;
+      }
     }
   Jpg_Simd_Force(Jpg_Simd_Best());
 }
