@@ -19,19 +19,7 @@ namespace {
 
 using fstest::U;
 
-const std::u16string &Dir() {
-  static fstest::Scratch *sScratch = nullptr;
-  static std::u16string sDir;
-  if (sDir.empty()) {
-    if (getenv("VARNEL_DOC_PROCESS")) {
-      sDir = U(".") + fstest::Sep();
-    } else {
-      sScratch = new fstest::Scratch("varnel-imdocprocess");
-      sDir = sScratch->Dir();
-    }
-  }
-  return sDir;
-}
+const std::u16string &Dir() { return fstest::Process_Dir("varnel-imdocprocess"); }
 
 // Every value as text, each kind's own members, and the records that the
 // search matches in the sort's order.

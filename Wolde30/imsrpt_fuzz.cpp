@@ -10,6 +10,7 @@
 #include "fld.h"
 #include "imfld.h"
 #include "imsrpt.h"
+#include "srpt_fuzzutil.h"
 #include "numfmt.h"
 #include "rwbf.h"
 #include "vlt.h"
@@ -106,13 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static bool ready = Setup();
   (void)ready;
   if (aSize < 2 || aSize > 1 << 20) return 0;
-  static const int16_t kLibs[8] = {1, 2, 3, 4, 5, 6, 7, 7};
-  static const int32_t kVers[4] = {101, 122, 130, 133};
-  StrmFmt fmt = StrmFmt_Own();
-  fmt.mSwap = aData[0] & 1;
-  fmt.mLibVers[1] = kLibs[(aData[0] >> 1) & 7];
-  fmt.mLibVers[0] = fmt.mLibVers[1] <= 2 ? 1 : 10;
-  fmt.mVerNum = kVers[aData[1] & 3];
+  StrmFmt fmt = SRpt_Fuzz_Fmt(aData[0], aData[1]);
   int32_t size = static_cast<int32_t>(aSize - 2);
   if (aData[0] & 0x10) Fuzz_Bars(aData + 2, size, fmt);
   else Fuzz_Rpt(aData + 2, size, fmt);

@@ -18,21 +18,7 @@ namespace {
 
 using fstest::U;
 
-// The documents' folder: the working folder when CTest runs the halves
-// apart, else a scratch folder that lives as long as the test program.
-const std::u16string &Doc_Dir() {
-  static fstest::Scratch *sScratch = nullptr;
-  static std::u16string sDir;
-  if (sDir.empty()) {
-    if (getenv("VARNEL_DOC_PROCESS")) {
-      sDir = U(".") + fstest::Sep();
-    } else {
-      sScratch = new fstest::Scratch("varnel-dbprocess");
-      sDir = sScratch->Dir();
-    }
-  }
-  return sDir;
-}
+const std::u16string &Doc_Dir() { return fstest::Process_Dir("varnel-dbprocess"); }
 
 std::u16string Doc_Path() { return Doc_Dir() + U("Projects.vrn"); }
 std::u16string Snap_Path() { return Doc_Dir() + U("Projects.snapshot"); }

@@ -3,6 +3,7 @@
 // as 2-byte texts, and whole-file reads and writes through the OS layer.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,23 @@ inline std::vector<uint8_t> Read_File(const std::u16string &aPath) {
   bytes.resize(got);
   Os_File_Close(f);
   return bytes;
+}
+
+// The folder of documents one test process writes and a fresh one reads:
+// the working folder when CTest runs the two halves apart (VARNEL_DOC_PROCESS
+// set), else a scratch folder that lives as long as the test program.
+inline const std::u16string &Process_Dir(const char *aScratchName) {
+  static Scratch *sScratch = nullptr;
+  static std::u16string sDir;
+  if (sDir.empty()) {
+    if (getenv("VARNEL_DOC_PROCESS")) {
+      sDir = U(".") + Sep();
+    } else {
+      sScratch = new Scratch(aScratchName);
+      sDir = sScratch->Dir();
+    }
+  }
+  return sDir;
 }
 
 }  // namespace fstest
