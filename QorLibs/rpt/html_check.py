@@ -49,8 +49,8 @@ class Cells(html.parser.HTMLParser):
             self.title += data
 
 
-def expected_rows(spec):
-    return [[norm(c) if c else "\u00a0" for c in row] for row in spec["rows"]]
+def expected_rows(fixture):
+    return [[norm(c) if c else "\u00a0" for c in row] for row in fixture["rows"]]
 
 
 def main(out_dir):
@@ -58,9 +58,9 @@ def main(out_dir):
     with open(page_path, "rb") as f:
         raw = f.read()
     with open(os.path.join(out_dir, "rpt_export.json"), encoding="ascii") as f:
-        spec = json.load(f)
+        fixture = json.load(f)
     raw.decode("ascii")   # everything outside ASCII is a character reference
-    want = expected_rows(spec)
+    want = expected_rows(fixture)
     failures = []
 
     p = Cells()
@@ -70,7 +70,7 @@ def main(out_dir):
     p.rows = [[norm(c) for c in row] for row in p.rows]
     if p.rows != want:
         failures.append("html.parser cells %r != %r" % (p.rows, want))
-    if norm(p.title.strip("\r\n")) != spec["title"]:
+    if norm(p.title.strip("\r\n")) != fixture["title"]:
         failures.append("html.parser title %r" % p.title)
     if p.scripts:
         failures.append("html.parser found a script element")
@@ -80,7 +80,7 @@ def main(out_dir):
     if rows != want:
         failures.append("html5lib cells %r != %r" % (rows, want))
     title = "".join(doc.find(".//title").itertext())
-    if title.strip("\n") != spec["title"]:
+    if title.strip("\n") != fixture["title"]:
         failures.append("html5lib title %r" % title)
     if list(doc.iter("script")):
         failures.append("html5lib found a script element")
