@@ -279,16 +279,32 @@ TEST(Toolbox, HandlesRegionsAndGridLines) {
   EXPECT_EQ(g.Count_Ink(), 2 * 20 + 2 * 31 - 2) << "x 10 and 20 down to 19; y 10 and 20 across to 30";
 }
 
-// The zoom frames on the screen are all taken away again.
+// The zoom frames on the screen are all taken away again. A window of the
+// test's own, on top, painted before the first look, holds the screen there
+// still: a window another test closed a moment ago may otherwise be
+// repainted under the frames, by another process, while they run.
 TEST(Toolbox, ZoomFramesLeaveTheScreenAsItWas) {
+  HWND cover = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | SS_WHITERECT, 0, 0, 200, 150,
+                               nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(cover, nullptr);
+  UpdateWindow(cover);
   HDC screen = GetDC(nullptr);
   Canvas shot(200, 150, false);
-  BitBlt(shot.mDC, 0, 0, 200, 150, screen, 0, 0, SRCCOPY);
-  std::vector<uint32_t> before = Pixels(shot);
+  std::vector<uint32_t> before;
+  for (int tries = 0; tries < 100; ++tries) {   // until two looks agree: the screen has settled
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    BitBlt(shot.mDC, 0, 0, 200, 150, screen, 0, 0, SRCCOPY);
+    std::vector<uint32_t> now = Pixels(shot);
+    if (now == before) break;
+    before = now;
+    Sleep(20);
+  }
   Scripted mouse({});
   Anim_Zoom_Rects(Rect{10, 10, 20, 20}, Rect{0, 0, 190, 140}, 6, 3, 1);
   BitBlt(shot.mDC, 0, 0, 200, 150, screen, 0, 0, SRCCOPY);
   EXPECT_EQ(Pixels(shot), before);
   EXPECT_EQ(GrPort.mDC, nullptr) << "the port that was current is back";
   ReleaseDC(nullptr, screen);
+  DestroyWindow(cover);
 }
