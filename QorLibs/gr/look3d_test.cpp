@@ -1,0 +1,256 @@
+// The look's primitives on an offscreen canvas, pixel by pixel: each letter
+// of an expected picture names the colour its pixel must have (a role, black,
+// white, or the untouched background), so the pictures hold whatever the
+// system's colour scheme is.
+#include "look3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "gr_testutil.h"
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+
+namespace {
+
+constexpr uint32_t kBack = 0x123456;   // in no colour scheme
+
+uint32_t RGB_Of(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+
+// Letter to 0xRRGGBB for the look's current mode.
+uint32_t Letter_Colour(char aLetter) {
+  switch (aLetter) {
+    case 'F': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_FaceBack));
+    case 'S': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_Shadow));
+    case 'H': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_Hilite));
+    case 'D': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_DkShadow));
+    case 'L': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_Light));
+    case 'W': return RGB_Of(Look3D_Get_RoleColor(Look3DRole_Window));
+    case 'K': return 0x000000;
+    case 'w': return 0xFFFFFF;
+    default: return kBack;
+  }
+}
+
+// The canvas window as letters: the first letter of aLegend whose colour
+// the pixel has, '?' for none.
+std::string Letters(const Canvas &c, int w, int h, const char *aLegend) {
+  std::string s;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      char got = '?';
+      for (const char *l = aLegend; *l; ++l)
+        if (Letter_Colour(*l) == c.At(x, y)) {
+          got = *l;
+          break;
+        }
+      s += got;
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+void Expect_Picture(const Canvas &c, std::initializer_list<const char *> aRows, const char *aWhat) {
+  int y = 0, bad = 0;
+  std::string legend;
+  for (const char *row : aRows) {
+    for (int x = 0; row[x]; ++x) {
+      if (legend.find(row[x]) == std::string::npos) legend += row[x];
+      if (c.At(x, y) != Letter_Colour(row[x])) ++bad;
+    }
+    ++y;
+  }
+  const int w = int(strlen(*aRows.begin()));
+  EXPECT_EQ(bad, 0) << aWhat << "\nexpected:\n" << Rows(aRows) << "got:\n" << Letters(c, w, y, legend.c_str());
+}
+
+class Look3D : public ::testing::Test {
+ protected:
+  void SetUp() override { wLook3D = {}; }
+  void TearDown() override { wLook3D = {}; }
+  void Colour_Look() { Look3D_Setup(Rect{0, 0, 10, 10}, false, false); }
+};
+
+}  // namespace
+
+TEST_F(Look3D, RolesBeforeAndAfterTheFirstSetUp) {
+  EXPECT_EQ(Look3D_Get_RoleColor(Look3DRole_Face), 0xFFFFFFu);
+  EXPECT_EQ(Look3D_Get_RoleColor(Look3DRole_Shadow), 0u);
+  EXPECT_EQ(Look3D_Get_RoleColor(Look3DRole_Window), GetSysColor(COLOR_WINDOW) & 0xFFFFFF);
+  for (Look3D_Role r : {0, 10}) EXPECT_EQ(Look3D_Get_RoleColor(r), 0u);
+  Look3D_Setup(Rect{0, 0, 10, 10}, true, true);
+  EXPECT_EQ(wLook3D.mMode, 1);
+  EXPECT_EQ(wLook3D.mDepthClass, 1);
+  EXPECT_EQ(wLook3D.m3D, 1);
+  EXPECT_EQ(wLook3D.mEraseWithFace, 1);
+  EXPECT_EQ(Look3D_Get_RoleColor(Look3DRole_Face), GetSysColor(COLOR_BTNFACE) & 0xFFFFFF);
+  EXPECT_EQ(Look3D_Get_RoleColor(Look3DRole_DkShadow), GetSysColor(COLOR_3DDKSHADOW) & 0xFFFFFF);
+  for (Look3D_Role r : {0, 10}) EXPECT_EQ(Look3D_Get_RoleColor(r), 0u);
+  // A later set-up changes only the erase flag.
+  Look3D_Setup_CurPort(false);
+  EXPECT_EQ(wLook3D.mMode, 1);
+  EXPECT_EQ(wLook3D.mEraseWithFace, 0);
+}
+
+TEST_F(Look3D, ButtonFaceBandsByWidthAndPress) {
+  Colour_Look();
+  Canvas c(10, 10);
+  c.Clear(kBack);
+  Look3D_Draw_Button_Face(Rect{0, 0, 8, 8}, 1, false);
+  Expect_Picture(c,
+                 {"........", ".HHHHHS.", ".HFFFFS.", ".HFFFFS.", ".HFFFFS.", ".HFFFFS.", ".SSSSSS.", "........"},
+                 "raised, width 1");
+  c.Clear(kBack);
+  Look3D_Draw_Button_Face(Rect{0, 0, 10, 10}, 2, false);
+  Expect_Picture(c,
+                 {"..........", ".HHHHHHHS.", ".HHHHHHSS.", ".HHFFFFSS.", ".HHFFFFSS.", ".HHFFFFSS.",
+                  ".HHFFFFSS.", ".HSSSSSSS.", ".SSSSSSSS.", ".........."},
+                 "raised, width 2");
+  c.Clear(kBack);
+  Look3D_Draw_Button_Face(Rect{0, 0, 8, 8}, 2, true);
+  Expect_Picture(c,
+                 {"........", ".SSSSSS.", ".SFFFFF.", ".SFFFFF.", ".SFFFFF.", ".SFFFFF.", ".SFFFFF.", "........"},
+                 "pressed ignores the width");
+  c.Clear(kBack);
+  Look3D_Draw_Framed_Button(Rect{0, 0, 8, 8}, 1, false);
+  Expect_Picture(c,
+                 {"KKKKKKKK", "KHHHHHSK", "KHFFFFSK", "KHFFFFSK", "KHFFFFSK", "KHFFFFSK", "KSSSSSSK", "KKKKKKKK"},
+                 "framed");
+  c.Clear(kBack);
+  Look3D_Draw_Shadowed_Button(Rect{0, 0, 8, 8}, false);
+  Expect_Picture(c,
+                 {"........", ".HHHHHSK", ".HFFFFSK", ".HFFFFSK", ".HFFFFSK", ".HFFFFSK", ".SSSSSSK", ".KKKKKKK"},
+                 "shadowed");
+}
+
+TEST_F(Look3D, SunkenEdgeAndBevelInBothModes) {
+  Canvas c(8, 8);
+  c.Clear(kBack);
+  Look3D_Draw_Sunken_Bevel(Rect{0, 0, 8, 8}, false, true);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(c.At(x, y), kBack) << "a monochrome bevel drew at " << x << "," << y;
+  Look3D_Draw_Sunken_Edge(Rect{0, 0, 8, 8}, 0);
+  Expect_Picture(c,
+                 {"WWWWWWWW", "WKKKKKKW", "WK....KW", "WK....KW", "WK....KW", "WK....KW", "WKKKKKKW", "WWWWWWWW"},
+                 "monochrome edge without a fill");
+  Colour_Look();
+  c.Clear(kBack);
+  Look3D_Draw_Sunken_Edge(Rect{0, 0, 8, 8}, Look3DRole_Window);
+  Expect_Picture(c,
+                 {"SSSSSSSH", "SDDDDDLH", "SDWWWWLH", "SDWWWWLH", "SDWWWWLH", "SDWWWWLH", "SLLLLLLH", "HHHHHHHH"},
+                 "colour edge filled with the window colour");
+  c.Clear(kBack);
+  Look3D_Draw_Sunken_Bevel(Rect{0, 0, 8, 8}, true, false);
+  Expect_Picture(c,
+                 {"........", ".SSSSSH.", ".S....H.", ".S....H.", ".S....H.", ".S....H.", ".HHHHHH.", "........"},
+                 "colour bevel, inset");
+}
+
+TEST_F(Look3D, EraseFollowsTheFaceFlag) {
+  Canvas c(12, 4);
+  c.Clear(kBack);
+  Gr_Erase_Rect(Rect{8, 0, 12, 4});
+  const uint32_t background = c.At(8, 0);
+  Look3D_Setup(Rect{0, 0, 12, 4}, true, false);
+  Look3D_Erase_Rect(Rect{0, 0, 4, 4});
+  Look3D_Setup(Rect{0, 0, 12, 4}, false, false);
+  Look3D_Erase_Inset(Rect{3, -1, 9, 5}, 1, 1);
+  EXPECT_EQ(c.At(0, 0), RGB_Of(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(c.At(3, 3), RGB_Of(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(c.At(4, 0), background);
+  EXPECT_EQ(c.At(7, 3), background);
+}
+
+TEST_F(Look3D, InsetBoxShrinksAndClips) {
+  Canvas c(14, 14);
+  c.Clear(kBack);
+  Rect r{2, 2, 12, 12};
+  Look3D_Draw_Inset_Box(&r, false, false);
+  EXPECT_EQ(c.At(2, 2), 0u) << "monochrome: a black frame";
+  EXPECT_EQ(c.At(11, 11), 0u);
+  Colour_Look();
+  c.Clear(kBack);
+  Look3D_Draw_Inset_Box(&r, true, true);
+  EXPECT_EQ(r.left, 4);
+  EXPECT_EQ(r.top, 4);
+  EXPECT_EQ(r.right, 10);
+  EXPECT_EQ(r.bottom, 10);
+  EXPECT_EQ(c.At(2, 2), Letter_Colour('S'));
+  EXPECT_EQ(c.At(11, 2), Letter_Colour('S'));
+  EXPECT_EQ(c.At(2, 11), Letter_Colour('S'));
+  EXPECT_EQ(c.At(3, 3), Letter_Colour('F'));
+  EXPECT_EQ(c.At(10, 10), Letter_Colour('F'));
+  // Only the shrunk rectangle takes further drawing.
+  Gr_Pen_Normal();
+  Gr_Paint_Rect(Rect{0, 0, 14, 14});
+  EXPECT_EQ(c.At(4, 4), 0u);
+  EXPECT_EQ(c.At(9, 9), 0u);
+  EXPECT_EQ(c.At(3, 3), Letter_Colour('F'));
+  EXPECT_EQ(c.At(10, 9), Letter_Colour('F'));
+}
+
+TEST_F(Look3D, ButtonPressMovesTheInsideAndBack) {
+  Colour_Look();
+  Canvas c(12, 12);
+  c.Clear(kBack);
+  Look3D_Draw_Framed_Button(Rect{0, 0, 12, 12}, 1, false);
+  Gr_Set_Color_Index(0);
+  Gr_Paint_Rect(Rect{5, 5, 6, 6});
+  Look3D_Draw_Button_Press(Rect{0, 0, 12, 12}, 1, true);
+  EXPECT_EQ(c.At(6, 6), 0u) << "the contents went one pixel right and down";
+  EXPECT_NE(c.At(5, 5), 0u);
+  EXPECT_EQ(c.At(1, 1), Letter_Colour('S'));
+  EXPECT_EQ(c.At(10, 1), Letter_Colour('S'));
+  EXPECT_EQ(c.At(1, 10), Letter_Colour('S'));
+  EXPECT_EQ(c.At(2, 2), Letter_Colour('F'));
+  Look3D_Draw_Button_Press(Rect{0, 0, 12, 12}, 1, false);
+  EXPECT_EQ(c.At(5, 5), 0u) << "and back on release";
+  EXPECT_NE(c.At(6, 6), 0u);
+  EXPECT_EQ(c.At(1, 1), Letter_Colour('H'));
+  EXPECT_EQ(c.At(10, 10), Letter_Colour('S'));
+  EXPECT_EQ(c.At(0, 0), 0u) << "the frame stays";
+}
+
+TEST_F(Look3D, ArrowsAndCheckMarks) {
+  Canvas c(13, 13);
+  Gr_Pen_Normal();
+  Look3D_Draw_Arrow(Rect{0, 0, 9, 9}, 4);
+  EXPECT_EQ(c.Picture(0, 0, 9, 9), Rows({".........", ".........", "....#....", "...##....", "..###....",
+                                          "...##....", "....#....", ".........", "........."}));
+  c.Clear(0xFFFFFF);
+  Look3D_Draw_Arrow(Rect{0, 0, 9, 9}, 1);
+  EXPECT_EQ(c.Picture(0, 0, 9, 9), Rows({".........", ".........", ".........", ".........", ".........",
+                                          "..#####..", "...###...", "....#....", "........."}));
+  c.Clear(0xFFFFFF);
+  Look3D_Draw_Arrow(Rect{0, 0, 9, 9}, 0);
+  Look3D_Draw_Arrow(Rect{0, 0, 9, 9}, 5);
+  EXPECT_EQ(c.Count_Ink(), 0);
+  // Before any set-up the mark is a cross, after it a tick.
+  Gr_Set_Color_Index(5);
+  Look3D_Draw_Check_Mark(0, 0);
+  EXPECT_EQ(c.At(6, 6), 0u) << "in black, whatever the port's colour";
+  EXPECT_TRUE(c.Ink(3, 3) && c.Ink(9, 9) && c.Ink(9, 3) && c.Ink(3, 9));
+  EXPECT_EQ(c.Ink_Box().left, 3);
+  EXPECT_EQ(c.Ink_Box().right, 10);
+  Colour_Look();
+  c.Clear(0xFFFFFF);
+  Look3D_Draw_Check_Mark(0, 0);
+  EXPECT_EQ(c.Picture(0, 0, 13, 13),
+            Rows({".............", ".............", ".............", ".........#...", "........##...",
+                  "...#...###...", "...##.###....", "...#####.....", "....###......", ".....#.......",
+                  ".............", ".............", "............."}));
+}
+
+TEST_F(Look3D, EtchedLineAndInclusiveFrame) {
+  Colour_Look();
+  Canvas c(8, 4);
+  c.Clear(kBack);
+  Look3D_Draw_Etched_Line(1, 1, 6, 1);
+  Expect_Picture(c, {"........", ".SSSSSS.", ".HHHHHH.", "........"}, "etched");
+  c.Clear(kBack);
+  Look3D_Frame_Rect_Incl(Rect{0, 0, 7, 3});
+  Expect_Picture(c, {"KKKKKKKK", "K......K", "K......K", "KKKKKKKK"}, "inclusive frame");
+}
