@@ -13,6 +13,7 @@
 #include "pt.h"
 #include "rect.h"
 #include "str.h"
+#include "uidef.h"
 
 class cUWnd;
 class cTE;
@@ -48,10 +49,6 @@ class cUtil : public cObj {
   void Obj_Init() override;      // Util_Init
   virtual void Util_Reset();
   void Obj_Dispose() override;   // Util_Dispose
-  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   virtual void Util_Notify(int16_t aCode, void *aData);
   virtual void Util_Set_ResID(int16_t aResID) { mResID = aResID; }
   virtual void Util_Set_Wnd(cUWnd *aWnd) { mWnd = aWnd; }
@@ -104,6 +101,9 @@ class cUtil : public cObj {
   virtual bool Util_Slot61() { return false; }
   virtual bool Util_Point_In_Rect(Pt aPt);
   virtual int16_t Util_Slot63(intptr_t aArg);
+
+  // Takes the utility fields of a definition (kind 3) as read from its resource.
+  void Util_Set_Def(const UtilDef &aDef);
 
   // ---- showing, focus and text ----
   void Util_Show(bool aDrawNow);

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "grport.h"
 #include "rectrgn.h"
@@ -86,10 +87,6 @@ class cWnd : public cGrOwner {
   virtual void Wnd_Reset();
   void Obj_Dispose() override;   // Wnd_Dispose
   int32_t Obj_Size() override { return Wnd_Old_Size; }
-  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
-  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   virtual void Wnd_Close_Cmd();
   virtual bool Wnd_Draw_Offscreen();
   virtual void Wnd_Save_Pos();
@@ -153,7 +150,9 @@ class cWnd : public cGrOwner {
   void Wnd_Do_DropFiles(HDROP aDrop);
   void _Flag_DragAcceptFiles(bool aAccept);
 
-  // Takes the fields of a definition (kind 1) as read from its resource.
+  // Takes the fields of a definition (kind 1) as read from its resource;
+  // definitions are read through the definition reader (uidef.h), not
+  // through the object stream.
   void Wnd_Set_Def(const WndDef &aDef);
 };
 
