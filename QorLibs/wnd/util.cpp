@@ -1,0 +1,237 @@
+// The utility base class: showing, hiding, activation, the keyboard
+// defaults and the sample drawing panels use.
+#include "util.h"
+
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "msgloop.h"
+#include "rectpt.h"
+#include "te.h"
+#include "uapp.h"
+#include "utilnav.h"
+#include "uwnd.h"
+
+namespace {
+// The current text editor's pop-up choice list closes when a utility
+// hides; the lists are not built yet, so there is nothing to close.
+void Close_TE_ChoiceList() {}
+
+bool TE_Claims_Key() { return CurTE && CurTE_Arrow_Code() != 0; }
+}  // namespace
+
+void cUtil::Obj_Init() { mVersion = Util_Version; }
+
+void cUtil::Util_Reset() {
+  mWnd = nullptr;
+  mTE = nullptr;
+  mShown = mActive = 0;
+}
+
+void cUtil::Obj_Dispose() {
+  if (CurUtil == this) CurUtil = nullptr;
+  Util_Dispose_TE();
+  cObj::Obj_Dispose();
+}
+
+void cUtil::Util_Set_Def(const UtilDef &d) {
+  mVersion = Util_Version;
+  mDefRect = d.mDefRect;
+  mRect = d.mRect;
+  mResID = d.mResID;
+  mCaptListKind = d.mCaptListKind;
+  mFocusLink1 = d.mFocusLink1;
+  mFocusLink2 = d.mFocusLink2;
+  mVisible = d.mVisible;
+  mUtilKind = d.mUtilKind;
+}
+
+// Recording and writing definitions belong to the developer tools, which
+// are not built yet: the codes are taken and nothing is done.
+void cUtil::Util_Notify(int16_t, void *) {}
+
+void cUtil::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
+  if (Rect_Is_Equal(aRect, mRect)) return;
+  const bool inval = aInval && mShown && mWnd;
+  if (inval) {
+    mWnd->Wnd_Set_Port();
+    Wnd_Inval_Rect(mRect);
+  }
+  mRect = aRect;
+  if (inval) Wnd_Inval_Rect(mRect);
+}
+
+void cUtil::Util_Set_Active(bool aActive) {
+  if (!mShown || uint8_t(aActive) == mActive) return;
+  mActive = aActive;
+  Util_Draw_Active(aActive);
+}
+
+bool cUtil::Util_Cursor_At(Pt aPt) { return mShown && mActive && Pt_In_Rect(aPt, mRect) && Util_Set_Cursor(aPt); }
+
+bool cUtil::Util_Click_At(Pt aPt) { return mShown && mActive && Pt_In_Rect(aPt, mRect) && Util_Click(aPt); }
+
+int16_t cUtil::Util_Get_NavDir() {
+  const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  return Nav_Dir_Of_Key(wKeyCode, shift, TE_Claims_Key(), CurTE && CurTE->mEInfo.BrkType > 0);
+}
+
+void cUtil::Util_Do_Char() {
+  if (!mTE || mTE != CurTE) return;
+  if (mTE->TE_Key_Char(static_cast<UniChar>(wKeyCode))) Util_Text_Changed();
+}
+
+bool cUtil::Util_Do_KeyDown() {
+  if (!mTE || mTE != CurTE) return false;
+  bool changed = false;
+  if (TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true)) changed = mTE->TE_Key_Delete(static_cast<int16_t>(wKeyCode));
+  if (!changed) return false;
+  Util_Text_Changed();
+  return true;
+}
+
+void cUtil::Util_Leave() {
+  if (mShown && mTE) mTE->TE_Set_Active(false);
+  wApp->UApp_Drop_Undo_Util(this);
+}
+
+bool cUtil::Util_Enable_EditItems() { return wApp->UApp_Enable_EditItems(); }
+bool cUtil::Util_Enable_PasteItem() { return wApp->UApp_Enable_PasteItem(); }
+bool cUtil::Util_Do_EditCmd(int16_t aCmd) { return wApp->UApp_Do_EditCmd(aCmd); }
+bool cUtil::Util_Do_Paste() { return wApp->UApp_Do_Paste(); }
+
+void cUtil::Util_Draw_All() {
+  Util_Draw_Content();
+  if (mOverlay) Util_Draw_Overlay();
+}
+
+bool cUtil::Util_Get_ZoomRect(Rect *aOut) {
+  *aOut = Rect{0, 0, 0, 0};
+  return false;
+}
+
+Rect *cUtil::Util_Fit_Rect(Rect *aOut, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t) {
+  *aOut = Rect{0, 0, 0, 0};
+  return aOut;
+}
+
+bool cUtil::Util_Point_In_Rect(Pt aPt) { return Pt_In_Rect(aPt, mRect); }
+int16_t cUtil::Util_Slot63(intptr_t) { return NilShort; }
+
+// ---- showing and hiding ----
+
+void cUtil::Util_Show(bool aDrawNow) {
+  if (!mVisible || mShown || !Util_Wnd_Visible()) return;
+  Util_Will_Show();
+  Util_Shown_Changed(true);
+  mShown = 1;
+  mWnd->Wnd_Set_Port();
+  Wnd_Inval_Rect(mRect);
+  if (!aDrawNow) return;
+  mWnd->Wnd_Draw_Update();
+  Util_Set_Active(true);
+}
+
+void cUtil::Util_Hide() {
+  if (!mShown) return;
+  Util_Will_Hide();
+  Util_Shown_Changed(false);
+  Close_TE_ChoiceList();
+  Util_Set_Active(false);
+  mShown = 0;
+  if (Util_Wnd_Visible()) {
+    mWnd->Wnd_Set_Port();
+    Wnd_Inval_Rect(mRect);
+  }
+}
+
+void cUtil::Util_Set_Visible(bool aVisible, bool aDrawNow) {
+  mVisible = aVisible;
+  if (aVisible) Util_Show(aDrawNow);
+  else Util_Hide();
+}
+
+void cUtil::Util_Draw() {
+  if (!mShown || !mWnd) return;
+  mWnd->Wnd_Set_Port();
+  Util_Draw_All();
+}
+
+void cUtil::Util_Get_Text(cStr *aOut) {
+  if (mTE) mTE->TE_Get_Text(aOut);
+  else aOut->Str_Clear();
+}
+
+void cUtil::Util_Ref_Text(cStr *aOut) {
+  if (mTE) mTE->TE_Copy_Text(aOut);
+  else aOut->Str_Clear();
+}
+
+void cUtil::Util_Dispose_TE() {
+  if (!mTE) return;
+  Disp_Obj(mTE);
+  mTE = nullptr;
+}
+
+int16_t cUtil::Util_Get_FocusLink(int16_t aDir) const {
+  switch (Nav_Link_Of_Dir(aDir)) {
+    case 1: return mFocusLink1;
+    case 2: return mFocusLink2;
+    default: return 0;
+  }
+}
+
+bool cUtil::Util_Wnd_Visible() const { return mWnd && mWnd->Wnd_Is_Visible(); }
+
+cUtil *Util_New(cUtil *aObj, const Rect &aRect, int16_t aUtilKind) {
+  if (!aObj || !Obj_Finish_New(aObj)) return nullptr;
+  aObj->mDefRect = aObj->mRect = aRect;
+  aObj->mCaptListKind = 7;
+  aObj->mVisible = 1;
+  aObj->mUtilKind = aUtilKind;
+  return aObj;
+}
+
+// ---- samples ----
+
+bool Util_Draw_ColorSample(const Rect &aRect, int16_t aColor, bool aFlag) {
+  if (!aFlag) return false;
+  Gr_Set_Pat(0);
+  Gr_Set_Color_Index(Gr_MenuItem_To_Color(aColor));
+  Gr_Paint_Rect_Inset(aRect, 1, 1);
+  return true;
+}
+
+void Util_Draw_PatSample(const Rect &aRect, int16_t aPat) {
+  if (aPat != 0) {
+    Gr_Set_Color_Index(0);
+    Gr_Set_Pat(aPat);
+    Gr_Paint_Rect(aRect);
+    Gr_Set_Pat(0);
+    return;
+  }
+  UniChar word[64];
+  int32_t n = UApp_Load_Str(136, 7, word, 64);
+  if (n <= 0 || !GrPort.mDC) return;
+  RECT r = Rect_To_WinRect(aRect);
+  SetBkMode(GrPort.mDC, TRANSPARENT);
+  DrawTextW(GrPort.mDC, reinterpret_cast<const wchar_t *>(word), n, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void Util_Draw_PictSample(const Rect &aRect) {
+  HBITMAP bm = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(10002));
+  if (!bm || !GrPort.mDC) {
+    if (bm) DeleteObject(bm);
+    return;
+  }
+  BITMAP info = {};
+  GetObjectW(bm, sizeof info, &info);
+  HDC mem = CreateCompatibleDC(GrPort.mDC);
+  HGDIOBJ old = SelectObject(mem, bm);
+  const int x = aRect.left + 37 - info.bmWidth / 2;
+  const int y = aRect.top + ((aRect.bottom - aRect.top) - info.bmHeight) / 2;
+  BitBlt(GrPort.mDC, x, y, info.bmWidth, info.bmHeight, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  DeleteObject(bm);
+}
