@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "applog.h"
 #include "appwnd.h"
 #include "contextmenu.h"
 #include "grport.h"
@@ -246,9 +247,13 @@ void StatBar_Menu_Select(int32_t aCmd) {
       StatBar_Invalidate();
     }
     gBar->StatBar_Show_MenuHelp(aCmd);
+    UniChar text[256];
+    StatBar_Get_PartText(1, text, 256);
+    AppLog_Line_W("status help: ", text);
   } else if (gBar->mMode != 0) {
     gBar->mMode = 0;
     StatBar_Relayout();
+    AppLog_Line("status normal");
   }
 }
 
