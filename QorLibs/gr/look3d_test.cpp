@@ -254,3 +254,31 @@ TEST_F(Look3D, EtchedLineAndInclusiveFrame) {
   Look3D_Frame_Rect_Incl(Rect{0, 0, 7, 3});
   Expect_Picture(c, {"KKKKKKKK", "K......K", "K......K", "KKKKKKKK"}, "inclusive frame");
 }
+
+TEST_F(Look3D, RoundButtonsInBothModes) {
+  Canvas c(16, 12);
+  c.Clear(kBack);
+  Look3D_Draw_Round_Button(Rect{0, 0, 16, 12});
+  EXPECT_EQ(c.At(8, 0), 0u) << "a black frame";
+  EXPECT_EQ(c.At(8, 6), 0xFFFFFFu) << "monochrome: filled white";
+  EXPECT_EQ(c.At(0, 0), kBack) << "the corners stay round";
+  Look3D_Draw_Round_Button_Press(Rect{0, 0, 16, 12}, true);
+  EXPECT_EQ(c.At(8, 6), 0xFFFFFFu) << "monochrome shows no press";
+  Colour_Look();
+  c.Clear(kBack);
+  Look3D_Draw_Round_Button(Rect{0, 0, 16, 12});
+  // Inside the frame (L,T,R,B) = (1,1,15,11): white top and left, shadow bottom and right, face inside.
+  EXPECT_EQ(c.At(8, 1), 0xFFFFFFu);
+  EXPECT_EQ(c.At(1, 6), 0xFFFFFFu);
+  EXPECT_EQ(c.At(8, 10), Letter_Colour('S'));
+  EXPECT_EQ(c.At(14, 6), Letter_Colour('S'));
+  EXPECT_EQ(c.At(8, 6), Letter_Colour('F'));
+  EXPECT_EQ(c.At(8, 0), 0u);
+  Look3D_Draw_Round_Button_Press(Rect{0, 0, 16, 12}, true);
+  EXPECT_EQ(c.At(8, 1), Letter_Colour('S')) << "pressed: the shadow goes to the top";
+  EXPECT_EQ(c.At(1, 6), Letter_Colour('S'));
+  EXPECT_EQ(c.At(8, 10), Letter_Colour('F'));
+  Look3D_Draw_Round_Button_Press(Rect{0, 0, 16, 12}, false);
+  EXPECT_EQ(c.At(8, 1), 0xFFFFFFu) << "and back up";
+  EXPECT_EQ(c.At(8, 10), Letter_Colour('S'));
+}

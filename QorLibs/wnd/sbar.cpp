@@ -43,6 +43,12 @@ void SBar_Install_Clock(uint32_t (*aClock)()) { gClock = aClock; }
 
 int16_t SBar_Bevel_Width() { return (wOSFlags & OSBit_NewShell) ? 1 : 2; }
 
+int32_t SBar_Arrow_BitmapID(int16_t aOrient, int16_t aWidth, bool aFirst) {
+  if (aOrient == SBar_Horz) return aFirst ? 131 : 132;
+  if (aWidth == 16) return aFirst ? 135 : 136;
+  return aFirst ? 133 : 134;
+}
+
 cSBar *SBar_New(cSBar *aObj, const Rect &aContRect, cWnd *aOwner, const Rect &aPlace, int16_t aOrient,
                 int16_t aCreateFlags) {
   if (!aObj || !Obj_Finish_New(aObj)) return nullptr;
@@ -297,9 +303,7 @@ void cSBar::SBar_Draw_Arrow(const Rect &aGlyph, int16_t aPart) {
     Look3D_Draw_Arrow(aGlyph, horz ? (first ? 4 : 2) : (first ? 3 : 1));
     return;
   }
-  int32_t id = horz ? (first ? 131 : 132) : (first ? 133 : 134);
-  if (!horz && SBar_Width() == 16) id = first ? 135 : 136;
-  Gr_Draw_Bitmap_Res(id, aGlyph);
+  Gr_Draw_Bitmap_Res(SBar_Arrow_BitmapID(mOrient, SBar_Width(), first), aGlyph);
 }
 
 void cSBar::SBar_Draw() {

@@ -103,6 +103,9 @@ cSBar *SBar_New(cSBar *aObj, const Rect &aContRect, cWnd *aOwner, const Rect &aP
                 int16_t aCreateFlags);
 // The bevel width: 1 in the new look, 2 in the old.
 int16_t SBar_Bevel_Width();
+// The old look's arrow bitmap: 131 left, 132 right, 133 up, 134 down; a
+// vertical bar 16 pixels wide takes the smaller 135 and 136.
+int32_t SBar_Arrow_BitmapID(int16_t aOrient, int16_t aWidth, bool aFirst);
 
 // The clock of the tracking loops in milliseconds; null puts the system's back.
 void SBar_Install_Clock(uint32_t (*aClock)());

@@ -245,6 +245,18 @@ TEST_F(SBar, ThumbDragsStopAtTheEnds) {
   }
 }
 
+TEST(SBarLook, OldLookArrowBitmaps) {
+  struct Case {
+    int16_t orient, width;
+    bool first;
+    int32_t id;
+  } cases[] = {
+      {SBar_Horz, 17, true, 131}, {SBar_Horz, 16, false, 132}, {SBar_Vert, 17, true, 133},
+      {SBar_Vert, 17, false, 134}, {SBar_Vert, 16, true, 135},  {SBar_Vert, 16, false, 136},
+  };
+  for (const Case &c : cases) EXPECT_EQ(SBar_Arrow_BitmapID(c.orient, c.width, c.first), c.id);
+}
+
 TEST_F(SBar, MaximumEqualToMinimumDisablesTheBar) {
   cTestLineBar *bar = Line_Bar(1);
   SBarParts parts;
