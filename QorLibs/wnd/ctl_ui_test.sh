@@ -32,11 +32,28 @@ read -r ox oy al at ar ab < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) ar
 [ -n "${ab:-}" ] || fail "no geometry in the log"
 grep -qx 'status text=Ready' "$log" || fail "the status bar does not show its text"
 
-# The status bar's progress: P starts 34 steps and goes to 20, 10 blocks.
+# The status bar's progress: P starts 34 steps and goes to 20, 10 blocks,
+# seen on the screen: dark blue where block 1 and block 10 stand, none
+# where block 11 would.
+frame=$(ui_window Varnel 30) || fail "no frame"
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
 xdotool key p
 ui_wait_log "$log" '^progress blocks=10$' 20 || fail "no progress shown"
-ui_shot "$win" "$out/ctl_statusbar_progress.png" || fail "no screenshot"
+read -r pl pt pr pb < <(sed -n 's/^progress part=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/p' "$log")
+[ -n "${pb:-}" ] || fail "no progress part in the log"
+screen="$out/ctl_screen.png"
+pixel() { convert "$screen" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6; }
+row=$(( (pt + 1 + pb - 2) / 2 ))
+block_ok() {
+  ui_shot root "$screen" >/dev/null 2>&1 &&
+    [ "$(pixel $((pl + 6)) $row)" = 000080 ] && [ "$(pixel $((pl + 96)) $row)" = 000080 ] &&
+    [ "$(pixel $((pl + 106)) $row)" != 000080 ]
+}
+export -f pixel block_ok
+export screen pl row
+varnel_wait_for 20 block_ok || fail "the blocks are not on the screen: $(pixel $((pl + 6)) $row) $(pixel $((pl + 96)) $row) $(pixel $((pl + 106)) $row)"
+rm -f "$screen"
+ui_shot "$frame" "$out/ctl_statusbar_progress.png" || fail "no screenshot"
 xdotool key e
 varnel_wait_for 20 bash -c "[ \$(grep -c '^status text=Ready' '$log') -ge 2 ]" || fail "the progress did not end"
 
