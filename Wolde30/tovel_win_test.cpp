@@ -9,6 +9,8 @@
 
 #include "appdata.h"
 #include "strlist.h"
+#include "uidef.h"
+#include "uidef_testkit.h"
 #include "uapp.h"
 #include "wtext.h"
 
@@ -65,6 +67,37 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   DestroyMenu(menu);
   EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Menu, 0, 511), nullptr);
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
+}
+
+// The windows and panels of the library: found in Tovel.dll and not in the
+// program, and read from the looked-up bytes to their last byte.
+TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
+  OsModule tovel = wApp->UApp_Find_ResLib(u"Tovel.dll");
+  ASSERT_NE(tovel, nullptr);
+  const struct {
+    int16_t mKind;
+    uint16_t mId;
+  } defs[] = {{2, 4080}, {3, 4080}, {2, 4085}, {3, 4085}};
+  for (const auto &d : defs) {
+    const uint8_t *data = nullptr;
+    uint32_t size = 0;
+    EXPECT_NE(Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + d.mKind), d.mId, &data, &size), 0)
+        << d.mKind << " " << d.mId;
+    const uint8_t *found = nullptr;
+    ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + d.mKind), d.mId, &found, &size), 0)
+        << d.mKind << " " << d.mId;
+    data = wApp->UApp_Get_Res(ResMode_Data, d.mKind, d.mId, &size);
+    ASSERT_EQ(data, found) << "the lookup answers Tovel's copy in place";
+    uint32_t end = 0;
+    ASSERT_EQ(uidefkit::Read_Any(d.mKind, data, size, &end), 0) << d.mKind << " " << d.mId;
+    EXPECT_EQ(end, size) << d.mKind << " " << d.mId;
+  }
+  UWndDef tip;
+  uint32_t size = 0;
+  const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 2, 4080, &size);
+  ASSERT_EQ(UIDef_Read_UWnd({data, size, Byte_Little}, &tip), 0);
+  EXPECT_EQ(tip.mWnd.mModal, 1);
+  EXPECT_EQ(UWndDef_Util_ID(tip, 1), 4080);
 }
 
 // Two copies of a library: the one first in case-blind name order wins,
