@@ -69,29 +69,39 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
 }
 
-// The windows and panels of the library: found in Tovel.dll and not in the
-// program, and read from the looked-up bytes to their last byte.
+// The windows, panels, text-style lists and item maps of the library: each
+// found in Tovel.dll and not in the program, answered by the lookup in
+// place and read to its last byte.
+BOOL CALLBACK Collect_Id(HMODULE, LPCWSTR, LPWSTR aName, LONG_PTR aOut) {
+  if (IS_INTRESOURCE(aName))
+    reinterpret_cast<std::vector<uint16_t> *>(aOut)->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
+  return TRUE;
+}
+
 TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
   OsModule tovel = wApp->UApp_Find_ResLib(u"Tovel.dll");
   ASSERT_NE(tovel, nullptr);
-  const struct {
-    int16_t mKind;
-    uint16_t mId;
-  } defs[] = {{2, 4080}, {3, 4080}, {2, 4085}, {3, 4085}};
-  for (const auto &d : defs) {
-    const uint8_t *data = nullptr;
-    uint32_t size = 0;
-    EXPECT_NE(Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + d.mKind), d.mId, &data, &size), 0)
-        << d.mKind << " " << d.mId;
-    const uint8_t *found = nullptr;
-    ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + d.mKind), d.mId, &found, &size), 0)
-        << d.mKind << " " << d.mId;
-    data = wApp->UApp_Get_Res(ResMode_Data, d.mKind, d.mId, &size);
-    ASSERT_EQ(data, found) << "the lookup answers Tovel's copy in place";
-    uint32_t end = 0;
-    ASSERT_EQ(uidefkit::Read_Any(d.mKind, data, size, &end), 0) << d.mKind << " " << d.mId;
-    EXPECT_EQ(end, size) << d.mKind << " " << d.mId;
+  int found = 0;
+  for (int16_t kind : {2, 3, 4, 12, 13}) {
+    std::vector<uint16_t> ids;
+    EnumResourceNamesW(reinterpret_cast<HMODULE>(tovel), MAKEINTRESOURCEW(1000 + kind), Collect_Id,
+                       reinterpret_cast<LONG_PTR>(&ids));
+    for (uint16_t id : ids) {
+      ++found;
+      const uint8_t *data = nullptr, *own = nullptr;
+      uint32_t size = 0;
+      if (id != 306)
+        EXPECT_NE(Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + kind), id, &own, &size), 0)
+            << kind << " " << id;
+      ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + kind), id, &data, &size), 0) << kind << " " << id;
+      EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, kind, id), id == 306 && own ? own : data)
+          << "the lookup answers the first module's copy in place";
+      uint32_t end = 0;
+      ASSERT_EQ(uidefkit::Read_Any(kind, data, size, &end), 0) << kind << " " << id;
+      EXPECT_EQ(end, size) << kind << " " << id;
+    }
   }
+  EXPECT_GE(found, 20);
   UWndDef tip;
   uint32_t size = 0;
   const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 2, 4080, &size);

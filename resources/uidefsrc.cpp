@@ -21,6 +21,11 @@
 //            maxlen N  title N  titlestyle LIST ENTRY  byte28 B  sep B  kind K
 //            click N  hilite N  momentary  erase  insets L T R B
 //   end
+//   teil ID                                                    (kind 4)
+//     entry font F  size S  style B  valign V  align A  leading L  color C
+//           extra X  inset I  baseline B  lspacing L  margins L T R B
+//           wrap W  grow G  filter F  maxlen M
+//   end
 //   fcmp ID TYPE NUM ITEM ...   bnmp ID TYPE NUM ITEM ...      (kinds 12, 13)
 //
 // Controls: gframe stext pic icon etext butt punchb invbutt check rbutt
@@ -109,6 +114,10 @@ std::string Attrs_Of(const std::string &aKey) {
     return std::string(kPanelAttrs) +
            " scroll:1 frame:2 title:4 grid:2 lineheight:1 extra:0 insert:0 selfedit:0 keepsel:0";
   if (aKey == "page") return "help:1 utils:*";
+  if (aKey == "teil") return "";
+  if (aKey == "entry")
+    return "font:1 size:1 style:1 valign:1 align:1 leading:1 color:1 extra:1 inset:1 baseline:1 lspacing:1 "
+           "margins:4 wrap:1 grow:1 filter:1 maxlen:1";
   if (aKey == "sector")
     return "width:1 cols:1 lgrid:1 vline:1 cellstyle:2 filter:1 maxlen:1 title:1 titlestyle:2 byte28:1 "
            "sep:1 kind:1 click:1 hilite:1 momentary:0 erase:0 insets:4";
@@ -120,7 +129,8 @@ std::string Attrs_Of(const std::string &aKey) {
 }
 
 bool Is_Def_Key(const std::string &k) {
-  return k == "wnd" || k == "uwnd" || k == "cpan" || k == "pnlc" || k == "tabl" || k == "fcmp" || k == "bnmp";
+  return k == "wnd" || k == "uwnd" || k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil" || k == "fcmp" ||
+         k == "bnmp";
 }
 
 // Little-endian output.
@@ -198,6 +208,7 @@ class Comp {
   void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced);
   bool Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect);
   bool Put_Map(Wtr &w, const Line &h);
+  void Put_Teil(Wtr &w, const Def &d);
 
   std::string mName;
   std::vector<UIDefRes> *mOut;
@@ -272,7 +283,7 @@ bool Comp::Parse_Attr(const std::string &aSpec, const std::vector<std::string> &
     aOut->mNums[name];
     return true;
   }
-  bool wide = name == "style" || name == "flags";
+  bool wide = (name == "style" && aOut->mKey != "entry") || name == "flags";
   long long lo = wide ? 0 : -32768, hi = wide ? 0xFFFFFFFFLL : 65535;
   std::vector<long> &nums = aOut->mNums[name];
   size_t want = arity == '*' ? aWords.size() : static_cast<size_t>(arity - '0');
@@ -618,6 +629,18 @@ bool Comp::Put_Map(Wtr &w, const Line &h) {
   return true;
 }
 
+// A text-style list: a count, then per entry a 38-byte TInfo and EInfo;
+// the defaults are the text engine's own, at 9 points.
+void Comp::Put_Teil(Wtr &w, const Def &d) {
+  w.U16(static_cast<long>(d.mItems.size()));
+  for (const Line &e : d.mItems) {
+    w.U16(e.Num("font", 0, -12)).U16(e.Num("size", 0, 9)).U8(e.Num("style", 0, 0)).U8(e.Num("valign", 0, 0));
+    w.U16(e.Num("align", 0, -1)).U16(e.Num("leading", 0, 0)).U32(e.Num("color", 0, 0)).U16(e.Num("extra", 0, 0));
+    w.U16(e.Num("inset", 0, 3)).U16(e.Num("baseline", 0, 13)).U16(e.Num("lspacing", 0, 15)).R(e.R("margins"));
+    w.U16(e.Num("wrap", 0, 2)).U16(e.Num("grow", 0, 0)).U16(e.Num("filter", 0, 0)).U16(e.Num("maxlen", 0, 32000));
+  }
+}
+
 bool Comp::Build(const Def &d) {
   const Line &h = d.mHead;
   Wtr w;
@@ -636,6 +659,10 @@ bool Comp::Build(const Def &d) {
   }
   if (h.mKey == "fcmp" || h.mKey == "bnmp")
     return Put_Map(w, h) && Emit(h.mNo, h.mKey == "fcmp" ? 12 : 13, h.mId, w.mB);
+  if (h.mKey == "teil") {
+    Put_Teil(w, d);
+    return Emit(h.mNo, 4, h.mId, w.mB);
+  }
   if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");
   bool tabl = h.mKey == "tabl";
   w.U32(2).U16(tabl ? 22 : h.mKey == "pnlc" ? 21 : 20);
@@ -687,13 +714,14 @@ bool Comp::Run(const std::string &aText) {
     if (Is_Def_Key(k)) {
       if (open) return Fail(def.mHead.mNo, def.mHead.mKey + " " + std::to_string(def.mHead.mId) + " has no 'end'");
       def = Def{line, {}};
-      open = k == "cpan" || k == "pnlc" || k == "tabl";
+      open = k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil";
       if (!open && !Build(def)) return false;
       continue;
     }
     const std::string &panel = def.mHead.mKey;
-    bool fits = open && (k == "sector" ? panel == "tabl" : k == "page" ? panel == "pnlc" : panel != "tabl");
-    if (!fits) return Fail(no, "'" + k + "' outside a " + (k == "sector" ? "tabl" : k == "page" ? "pnlc" : "panel"));
+    const char *owner = k == "sector" ? "tabl" : k == "page" ? "pnlc" : k == "entry" ? "teil" : "panel";
+    bool fits = open && (std::string(owner) == "panel" ? panel == "cpan" || panel == "pnlc" : panel == owner);
+    if (!fits) return Fail(no, "'" + k + "' outside a " + owner);
     def.mItems.push_back(line);
   }
   if (open) return Fail(def.mHead.mNo, def.mHead.mKey + " " + std::to_string(def.mHead.mId) + " has no 'end'");

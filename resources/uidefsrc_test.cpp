@@ -293,6 +293,19 @@ TEST(UIDefSrc, ItemMapGoldenBytes) {
   EXPECT_EQ(r[1].mBytes, Vec({0, 0}));
 }
 
+// A text-style list: the text engine's 38-byte entries, defaults filled in.
+TEST(UIDefSrc, TextStyleListGoldenBytes) {
+  std::vector<UIDefRes> r = Compile("teil 190\n  entry\n  entry font 3 size 12 style 1 align 1 color 4 margins 1 2 3 4 "
+                                    "wrap 0 filter 5 maxlen 10\nend\n");
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].mKind, 4);
+  EXPECT_EQ(r[0].mBytes, Vec({2, 0,
+                              0xF4, 0xFF, 9, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 13, 0, 15, 0,
+                              0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0x00, 0x7D,
+                              3, 0, 12, 0, 1, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 3, 0, 13, 0, 15, 0,
+                              1, 0, 2, 0, 3, 0, 4, 0, 0, 0, 0, 0, 5, 0, 10, 0}));
+}
+
 struct BadCase {
   const char *mSource;
   const char *mWhere;   // "t.uid:LINE:"
@@ -325,6 +338,8 @@ TEST(UIDefSrc, MalformedSourcesAreRefusedWithTheirLine) {
       {"cpan 1 rect 0 0 9 9\n  sector width 3\nend\n", "t.uid:2:", "'sector' outside a tabl"},
       {"tabl 1 rect 0 0 9 9\n  butt rect 0 0 1 1\nend\n", "t.uid:2:", "'butt' outside a panel"},
       {"cpan 1 rect 0 0 9 9\n  page utils 1\nend\n", "t.uid:2:", "'page' outside a pnlc"},
+      {"teil 1\n  butt rect 0 0 1 1\nend\n", "t.uid:2:", "'butt' outside a panel"},
+      {"cpan 1 rect 0 0 9 9\n  entry size 9\nend\n", "t.uid:2:", "'entry' outside a teil"},
       {"tabl 1 rect 0 0 9 9 lineheight 0\nend\n", "t.uid:1:", "lineheight must be at least 1"},
       {"wnd 3 title \"open\n", "t.uid:1:", "unterminated text"},
       {"wnd 3 title \"caf\xC3\xA9\"\n", "t.uid:1:", "ASCII"},

@@ -712,7 +712,7 @@ TEST(UIDefShipped, EveryDefinitionReadsToItsEndAndItsNamesExist) {
   for (uint32_t i = 0; i < gOsResCount; ++i) {
     const OsResItem &r = gOsResTable[i];
     int kind = r.mType - 1000;
-    if (kind != 1 && kind != 2 && kind != 3 && kind != 12 && kind != 13) continue;
+    if (kind != 1 && kind != 2 && kind != 3 && kind != 4 && kind != 12 && kind != 13) continue;
     ++defs;
     uint32_t end = 0;
     ASSERT_EQ(uidefkit::Read_Any(kind, r.mData, r.mSize, &end), 0) << "kind " << kind << " " << r.mId;

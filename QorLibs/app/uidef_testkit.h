@@ -123,7 +123,7 @@ inline uint32_t PnlCPan_Len(const PnlCPanDef &p) {
 }
 inline uint32_t Tabl_Len(const TablDef &t) { return 94 + (t.mNumSectors > 0 ? 4 + t.mSectors.mLen : 0); }
 
-// Reads a kind 1, 2, 3, 12 or 13 definition of the writer's order and
+// Reads a kind 1, 2, 3, 4, 12 or 13 definition of the writer's order and
 // answers its error; *aEnd gets the bytes it takes.
 inline ErrCd Read_Any(int aKind, const uint8_t *aData, uint32_t aLen, uint32_t *aEnd) {
   UIDefBytes b = {aData, aLen, Byte_Little};
@@ -148,6 +148,10 @@ inline ErrCd Read_Any(int aKind, const uint8_t *aData, uint32_t aLen, uint32_t *
       TablDef t;
       if (!(err = UIDef_Read_Tabl(b, &t))) *aEnd = Tabl_Len(t);
     }
+  } else if (aKind == 4) {
+    if (aLen < 2) return UIDefErr_Short;
+    *aEnd = 2 + 38 * static_cast<uint32_t>(Bytes_Get_U16(aData, Byte_Little));
+    err = ErrNone;
   } else if (aKind == 12 || aKind == 13) {
     if (aLen < 2) return UIDefErr_Short;
     *aEnd = 2 + 6 * static_cast<uint32_t>(Bytes_Get_U16(aData, Byte_Little));
