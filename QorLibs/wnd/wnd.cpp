@@ -12,6 +12,7 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "tbxinput.h"
@@ -400,11 +401,17 @@ Rect cWnd::Wnd_Get_ContentRect() {
   return WGeom_Content_Rect(r, mKind == WndKind_DrawnTitle);
 }
 
+// The client area lands on the rectangle whatever the frame: growing it by
+// a fixed 1 pixel on each side would move a captioned window's client area.
 void cWnd::Wnd_Set_Rect(const Rect &aRect) {
   mRect = aRect;
-  if (Wnd_Is_Visible())
-    SetWindowPos(mHWnd, nullptr, aRect.left, aRect.top, aRect.right - aRect.left + 2, aRect.bottom - aRect.top + 2,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!Wnd_Is_Visible()) return;
+  RECT r = Rect_To_WinRect(aRect);
+  AdjustWindowRectEx(&r, GetWindowLongW(mHWnd, GWL_STYLE), FALSE, GetWindowLongW(mHWnd, GWL_EXSTYLE));
+  HWND parent = mKind == WndKind_Doc ? wMDIClient : nullptr;
+  if (!parent && (GetWindowLongW(mHWnd, GWL_STYLE) & WS_CHILD)) parent = GetParent(mHWnd);
+  if (parent && mKind != WndKind_Doc) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&r), 2);
+  SetWindowPos(mHWnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cWnd::Wnd_Move_To(int16_t x, int16_t y) {
@@ -507,16 +514,12 @@ void Draw_TitleBar(cWnd *w) {
   const uint16_t boxes = WGeom_Boxes(w->mStyle);
   cStr title;
   w->Wnd_Get_Title(&title);
-  if (!title.Str_Is_Empty() && GrPort.mDC) {
-    UniChar text[256];
-    int32_t n = title.Str_Copy_To_Wide(text, 256, true);
-    RECT r = Rect_To_WinRect(bar);
-    r.bottom -= 1;
-    HGDIOBJ old = SelectObject(GrPort.mDC, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(GrPort.mDC, TRANSPARENT);
-    SetTextColor(GrPort.mDC, GetSysColor(w->mActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawTextW(GrPort.mDC, W(text), n, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(GrPort.mDC, old);
+  if (!title.Str_Is_Empty()) {
+    Gr_Set_Text_Font(-12, 9, w->mActive ? 1 : 0, false);
+    Gr_Set_Color(GetSysColor(w->mActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    int16_t x = 0, y = 0;
+    Str_Calc_Center_Point(&title, Rect{bar.left, bar.top, bar.right, int16_t(bar.bottom - 1)}, &x, &y);
+    Str_Draw(&title, x, y);
   }
   if (boxes & WGeomBox_Close) Draw_Box(w->Wnd_Get_PartRect(WndPart_Close));
   if (boxes & WGeomBox_Zoom) {
