@@ -500,10 +500,8 @@ bool Wnd_Rect_In_UpdateRgn(const Rect &aRect) {
   return RectRgn_Hit_Rect(wCurUpdateRgn, Pt{aRect.left, aRect.top}, Pt{aRect.right, aRect.bottom});
 }
 
-namespace {
-// The drawn frame: the title bar with its boxes before the content, the
-// grow box after it.
-void Draw_TitleBar(cWnd *w) {
+void cWnd::Wnd_Draw_TitleBar() {
+  cWnd *w = this;
   if (w->mKind != WndKind_DrawnTitle) return;
   Rect bar = w->Wnd_Get_PartRect(WndPart_Title);
   Gr_Set_Pat(0);
@@ -529,11 +527,13 @@ void Draw_TitleBar(cWnd *w) {
   }
 }
 
-void Draw_GrowBox(cWnd *w) {
+void cWnd::Wnd_Draw_GrowBox() {
+  cWnd *w = this;
   if (w->mKind != WndKind_DrawnTitle || !(WGeom_Boxes(w->mStyle) & WGeomBox_Grow)) return;
   Draw_Box(w->Wnd_Get_PartRect(WndPart_Grow));
 }
 
+namespace {
 void Draw_Parts(cWnd *w, const Rect *aEraseBox) {
   if (aEraseBox) {
     Gr_Erase_Rect(*aEraseBox);
@@ -541,9 +541,9 @@ void Draw_Parts(cWnd *w, const Rect *aEraseBox) {
     Rect r;
     for (int16_t i = 1; RectRgn_Get_Rect(w->mInvalRgn, i, &r); ++i) Gr_Erase_Rect(r);
   }
-  Draw_TitleBar(w);
+  w->Wnd_Draw_TitleBar();
   w->Wnd_Draw_Content();
-  Draw_GrowBox(w);
+  w->Wnd_Draw_GrowBox();
 }
 
 void Draw_On_Screen(cWnd *w) {
