@@ -1,14 +1,15 @@
 # The resource tool and what it makes. Both trees take their texts from the
 # string-list sources (resources/varnel.strl for the program,
-# Tovel/tovel.strl for the resource library):
+# Tovel/tovel.strl for the resource library) and the resource library's
+# windows and panels from its UI-definition source (Tovel/tovel.uid):
 #   native - one table of every resource, program first, compiled into the OS layer (qor_os)
 #            (VARNEL_RES_TABLE);
 #   win    - a resource script per module with its string lists as data
 #            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL).
 # Targets that use them depend on varnel_res (outputs of another folder).
 set(VARNEL_STRL_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl)
-set(VARNEL_STRL_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl)
-set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp)
+set(VARNEL_STRL_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/Tovel/tovel.uid)
+set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp)
 set(resdir ${CMAKE_BINARY_DIR}/res)
 file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel)
 
@@ -22,12 +23,19 @@ if(NOT WIN32)
     DEPENDS rescomp_tool ${VARNEL_STRL_PROGRAM} ${VARNEL_STRL_TOVEL}
     COMMENT "Resource table")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RES_TABLE})
+  # The definition compiler's own tests read what it writes back through
+  # the application layer's definition readers.
+  add_executable(uidefsrc_tests ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp)
+  target_link_libraries(uidefsrc_tests PRIVATE qor_app gtest gtest_main)
+  target_include_directories(uidefsrc_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+  add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
 else()
   # The main toolchain cross-compiles; the tool runs here, so the host's c++.
   set(rescomp ${resdir}/rescomp_host)
   add_custom_command(OUTPUT ${rescomp}
     COMMAND c++ -std=c++20 -O1 -o ${rescomp} ${rescomp_src}
-    DEPENDS ${rescomp_src}
+    DEPENDS ${rescomp_src} ${CMAKE_SOURCE_DIR}/resources/uidefsrc.h
     COMMENT "Resource tool (host)")
   set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
   set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)

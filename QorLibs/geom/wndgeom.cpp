@@ -6,6 +6,7 @@
 uint16_t WGeom_Boxes(uint32_t aStyle) {
   uint16_t b = 0;
   if (aStyle & 1) b |= WGeomBox_Close;
+  if (aStyle & 2) b |= WGeomBox_Title;
   if (aStyle & (4 | 8)) b |= WGeomBox_Grow;
   if (aStyle & (16 | 32)) b |= WGeomBox_Zoom;
   return b;
@@ -26,7 +27,7 @@ int16_t WGeom_Hit_Part(const Rect &aClient, uint16_t aBoxes, Pt aPt) {
   if ((aBoxes & WGeomBox_Close) && Pt_In_Rect(aPt, WGeom_Part_Rect(aClient, WGeomPart_Close))) return WGeomPart_Close;
   if ((aBoxes & WGeomBox_Zoom) && Pt_In_Rect(aPt, WGeom_Part_Rect(aClient, WGeomPart_Zoom))) return WGeomPart_Zoom;
   if ((aBoxes & WGeomBox_Grow) && Pt_In_Rect(aPt, WGeom_Part_Rect(aClient, WGeomPart_Grow))) return WGeomPart_Grow;
-  if (Pt_In_Rect(aPt, WGeom_Part_Rect(aClient, WGeomPart_Title))) return WGeomPart_Title;
+  if ((aBoxes & WGeomBox_Title) && Pt_In_Rect(aPt, WGeom_Part_Rect(aClient, WGeomPart_Title))) return WGeomPart_Title;
   return WGeomPart_None;
 }
 

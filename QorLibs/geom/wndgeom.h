@@ -11,7 +11,7 @@
 // Parts of a window with a drawn title bar (kind 4).
 enum : int16_t { WGeomPart_None = 0, WGeomPart_Title = 1, WGeomPart_Grow = 2, WGeomPart_Close = 3, WGeomPart_Zoom = 4 };
 // Which boxes it has, from its style flags.
-enum : uint16_t { WGeomBox_Close = 1, WGeomBox_Grow = 2, WGeomBox_Zoom = 4 };
+enum : uint16_t { WGeomBox_Close = 1, WGeomBox_Grow = 2, WGeomBox_Zoom = 4, WGeomBox_Title = 8 };
 uint16_t WGeom_Boxes(uint32_t aStyle);
 
 constexpr int16_t WGeom_TitleBar_Height = 16;
@@ -22,7 +22,8 @@ constexpr int16_t WGeom_Snap_Distance = 15;
 // the empty rectangle for any other part.
 Rect WGeom_Part_Rect(const Rect &aClient, int16_t aPart);
 // The part at a point: close, zoom, grow, title, in that order, each only
-// when the window has it; 0 otherwise.
+// when the window has it (the title bar only when it drags the window); 0
+// otherwise.
 int16_t WGeom_Hit_Part(const Rect &aClient, uint16_t aBoxes, Pt aPt);
 // The content rectangle: the client rectangle, below the drawn title bar
 // for kind 4.

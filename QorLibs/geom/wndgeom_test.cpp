@@ -30,13 +30,13 @@ TEST(WndGeom, BoxesComeFromTheStyleFlags) {
   const struct {
     uint32_t style;
     uint16_t boxes;
-  } cases[] = {{0, 0}, {1, WGeomBox_Close}, {2, 0}, {4, WGeomBox_Grow}, {8, WGeomBox_Grow}, {16, WGeomBox_Zoom},
+  } cases[] = {{0, 0}, {1, WGeomBox_Close}, {2, WGeomBox_Title}, {4, WGeomBox_Grow}, {8, WGeomBox_Grow}, {16, WGeomBox_Zoom},
                {32, WGeomBox_Zoom}, {1 | 8 | 32, WGeomBox_Close | WGeomBox_Grow | WGeomBox_Zoom}, {64 | 128 | 256, 0}};
   for (const auto &c : cases) EXPECT_EQ(WGeom_Boxes(c.style), c.boxes) << c.style;
 }
 
 TEST(WndGeom, HitOrderAndMissingBoxes) {
-  const uint16_t all = WGeomBox_Close | WGeomBox_Grow | WGeomBox_Zoom;
+  const uint16_t all = WGeomBox_Close | WGeomBox_Grow | WGeomBox_Zoom | WGeomBox_Title;
   const struct {
     uint16_t boxes;
     Pt p;
@@ -47,8 +47,10 @@ TEST(WndGeom, HitOrderAndMissingBoxes) {
       {all, {197, 5}, WGeomPart_Title},   {all, {199, 119}, WGeomPart_Grow}, {all, {192, 112}, WGeomPart_Grow},
       {all, {191, 112}, WGeomPart_None},  {all, {100, 16}, WGeomPart_None}, {all, {100, 15}, WGeomPart_Title},
       // Without its flag a box is title bar (or nothing) and never hit.
-      {0, {5, 5}, WGeomPart_Title},       {WGeomBox_Close, {190, 5}, WGeomPart_Title},
-      {WGeomBox_Zoom, {5, 5}, WGeomPart_Title}, {WGeomBox_Close, {199, 119}, WGeomPart_None},
+      {WGeomBox_Title, {5, 5}, WGeomPart_Title}, {WGeomBox_Close | WGeomBox_Title, {190, 5}, WGeomPart_Title},
+      {WGeomBox_Zoom | WGeomBox_Title, {5, 5}, WGeomPart_Title}, {WGeomBox_Close, {199, 119}, WGeomPart_None},
+      // A title bar that does not drag is not a part.
+      {WGeomBox_Close, {100, 5}, WGeomPart_None}, {WGeomBox_Close, {5, 5}, WGeomPart_Close},
   };
   for (const auto &c : cases) EXPECT_EQ(WGeom_Hit_Part(kClient, c.boxes, c.p), c.part) << c.p.x << "," << c.p.y;
 }

@@ -5,6 +5,7 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "te.h"
@@ -211,11 +212,11 @@ void Util_Draw_PatSample(const Rect &aRect, int16_t aPat) {
     return;
   }
   UniChar word[64];
-  int32_t n = UApp_Load_Str(136, 7, word, 64);
-  if (n <= 0 || !GrPort.mDC) return;
-  RECT r = Rect_To_WinRect(aRect);
-  SetBkMode(GrPort.mDC, TRANSPARENT);
-  DrawTextW(GrPort.mDC, reinterpret_cast<const wchar_t *>(word), n, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  if (UApp_Load_Str(136, 7, word, 64) <= 0) return;
+  cStr text(word);
+  int16_t x = 0, y = 0;
+  Str_Calc_Center_Point(&text, aRect, &x, &y);
+  Str_Draw(&text, x, y);
 }
 
 void Util_Draw_PictSample(const Rect &aRect) {

@@ -12,6 +12,7 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "tbxinput.h"
@@ -400,11 +401,17 @@ Rect cWnd::Wnd_Get_ContentRect() {
   return WGeom_Content_Rect(r, mKind == WndKind_DrawnTitle);
 }
 
+// The client area lands on the rectangle whatever the frame: growing it by
+// a fixed 1 pixel on each side would move a captioned window's client area.
 void cWnd::Wnd_Set_Rect(const Rect &aRect) {
   mRect = aRect;
-  if (Wnd_Is_Visible())
-    SetWindowPos(mHWnd, nullptr, aRect.left, aRect.top, aRect.right - aRect.left + 2, aRect.bottom - aRect.top + 2,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!Wnd_Is_Visible()) return;
+  RECT r = Rect_To_WinRect(aRect);
+  AdjustWindowRectEx(&r, GetWindowLongW(mHWnd, GWL_STYLE), FALSE, GetWindowLongW(mHWnd, GWL_EXSTYLE));
+  HWND parent = mKind == WndKind_Doc ? wMDIClient : nullptr;
+  if (!parent && (GetWindowLongW(mHWnd, GWL_STYLE) & WS_CHILD)) parent = GetParent(mHWnd);
+  if (parent && mKind != WndKind_Doc) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT *>(&r), 2);
+  SetWindowPos(mHWnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void cWnd::Wnd_Move_To(int16_t x, int16_t y) {
@@ -493,10 +500,8 @@ bool Wnd_Rect_In_UpdateRgn(const Rect &aRect) {
   return RectRgn_Hit_Rect(wCurUpdateRgn, Pt{aRect.left, aRect.top}, Pt{aRect.right, aRect.bottom});
 }
 
-namespace {
-// The drawn frame: the title bar with its boxes before the content, the
-// grow box after it.
-void Draw_TitleBar(cWnd *w) {
+void cWnd::Wnd_Draw_TitleBar() {
+  cWnd *w = this;
   if (w->mKind != WndKind_DrawnTitle) return;
   Rect bar = w->Wnd_Get_PartRect(WndPart_Title);
   Gr_Set_Pat(0);
@@ -507,16 +512,12 @@ void Draw_TitleBar(cWnd *w) {
   const uint16_t boxes = WGeom_Boxes(w->mStyle);
   cStr title;
   w->Wnd_Get_Title(&title);
-  if (!title.Str_Is_Empty() && GrPort.mDC) {
-    UniChar text[256];
-    int32_t n = title.Str_Copy_To_Wide(text, 256, true);
-    RECT r = Rect_To_WinRect(bar);
-    r.bottom -= 1;
-    HGDIOBJ old = SelectObject(GrPort.mDC, GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(GrPort.mDC, TRANSPARENT);
-    SetTextColor(GrPort.mDC, GetSysColor(w->mActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawTextW(GrPort.mDC, W(text), n, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(GrPort.mDC, old);
+  if (!title.Str_Is_Empty()) {
+    Gr_Set_Text_Font(-12, 9, w->mActive ? 1 : 0, false);
+    Gr_Set_Color(GetSysColor(w->mActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    int16_t x = 0, y = 0;
+    Str_Calc_Center_Point(&title, Rect{bar.left, bar.top, bar.right, int16_t(bar.bottom - 1)}, &x, &y);
+    Str_Draw(&title, x, y);
   }
   if (boxes & WGeomBox_Close) Draw_Box(w->Wnd_Get_PartRect(WndPart_Close));
   if (boxes & WGeomBox_Zoom) {
@@ -526,11 +527,13 @@ void Draw_TitleBar(cWnd *w) {
   }
 }
 
-void Draw_GrowBox(cWnd *w) {
+void cWnd::Wnd_Draw_GrowBox() {
+  cWnd *w = this;
   if (w->mKind != WndKind_DrawnTitle || !(WGeom_Boxes(w->mStyle) & WGeomBox_Grow)) return;
   Draw_Box(w->Wnd_Get_PartRect(WndPart_Grow));
 }
 
+namespace {
 void Draw_Parts(cWnd *w, const Rect *aEraseBox) {
   if (aEraseBox) {
     Gr_Erase_Rect(*aEraseBox);
@@ -538,9 +541,9 @@ void Draw_Parts(cWnd *w, const Rect *aEraseBox) {
     Rect r;
     for (int16_t i = 1; RectRgn_Get_Rect(w->mInvalRgn, i, &r); ++i) Gr_Erase_Rect(r);
   }
-  Draw_TitleBar(w);
+  w->Wnd_Draw_TitleBar();
   w->Wnd_Draw_Content();
-  Draw_GrowBox(w);
+  w->Wnd_Draw_GrowBox();
 }
 
 void Draw_On_Screen(cWnd *w) {

@@ -142,6 +142,10 @@ class cWnd : public cGrOwner {
   bool Wnd_Draw_Update();
   void Wnd_Update();
   void Wnd_Inval_Whole();
+  // The drawn frame of a kind 4 window on the current port: the title bar
+  // with its close and zoom boxes before the content, the grow box after it.
+  void Wnd_Draw_TitleBar();
+  void Wnd_Draw_GrowBox();
 
   // ---- events from the window procedure ----
   void Wnd_On_Size();
