@@ -752,7 +752,22 @@ TEST(UIDefShipped, EveryDefinitionReadsToItsEndAndItsNamesExist) {
       Expect_Map_Entries(r);
     }
   }
-  EXPECT_GE(defs, 4);
+  EXPECT_GE(defs, 20);
+}
+
+// Both modules carry panel 306; the search finds the program's copy, which
+// comes first in the table.
+TEST(UIDefShipped, TheProgramsPanelHidesTheLibrarys) {
+  int copies = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i)
+    copies += gOsResTable[i].mType == 1003 && gOsResTable[i].mId == 306;
+  EXPECT_EQ(copies, 2);
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(3, 306, &size);
+  ASSERT_NE(data, nullptr);
+  CPanDef c;
+  ASSERT_EQ(UIDef_Read_CPan({data, size, Byte_Little}, &c), 0);
+  EXPECT_EQ(c.mUtil.mRect.right, 320) << "the program's copy";
 }
 
 }  // namespace
