@@ -90,11 +90,10 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
       ++found;
       const uint8_t *data = nullptr, *own = nullptr;
       uint32_t size = 0;
-      if (id != 306)
-        EXPECT_NE(Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + kind), id, &own, &size), 0)
-            << kind << " " << id;
+      bool mine = Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + kind), id, &own, &size) == 0;
+      EXPECT_EQ(mine, kind == 3 && id == 306) << kind << " " << id;
       ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + kind), id, &data, &size), 0) << kind << " " << id;
-      EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, kind, id), id == 306 && own ? own : data)
+      EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, kind, id), mine ? own : data)
           << "the lookup answers the first module's copy in place";
       uint32_t end = 0;
       ASSERT_EQ(uidefkit::Read_Any(kind, data, size, &end), 0) << kind << " " << id;
@@ -102,6 +101,19 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
     }
   }
   EXPECT_GE(found, 20);
+
+  // Panel 306 is in both modules: the search answers the program's copy.
+  const uint8_t *lib306 = nullptr;
+  uint32_t libSize = 0, size306 = 0;
+  ASSERT_EQ(Os_Res_Find(tovel, 1003, 306, &lib306, &libSize), 0);
+  const uint8_t *data306 = wApp->UApp_Get_Res(ResMode_Data, 3, 306, &size306);
+  ASSERT_NE(data306, nullptr);
+  CPanDef mine, theirs;
+  ASSERT_EQ(UIDef_Read_CPan({data306, size306, Byte_Little}, &mine), 0);
+  ASSERT_EQ(UIDef_Read_CPan({lib306, libSize, Byte_Little}, &theirs), 0);
+  EXPECT_EQ(mine.mUtil.mRect.right, 320) << "the program's copy";
+  EXPECT_EQ(theirs.mUtil.mRect.right, 300);
+
   UWndDef tip;
   uint32_t size = 0;
   const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 2, 4080, &size);

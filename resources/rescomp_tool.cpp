@@ -2,11 +2,12 @@
 // (.strl) and writes what the resource compiler and the native build need,
 // so that both trees take their texts from the same sources:
 //
-//   rescomp_tool rc OUT.rc BINDIR SOURCE...
+//   rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]...
 //       for one module's sources, a resource script with the string-table
 //       lists and, for every string list and definition, a custom resource
 //       of type 1000 + kind whose data file (its stored form) is written
-//       into BINDIR;
+//       into BINDIR; with "--" between modules in search order, one script
+//       that holds what the search would find (a test program's own);
 //   rescomp_tool table OUT.cpp SOURCE...
 //       the native resource table: the same resources as bytes, the
 //       string-table lists as string blocks of 16 strings, the sources in
@@ -273,15 +274,45 @@ bool Write_Table(const char *aOut, const std::vector<std::vector<Section>> &aSou
 
 }  // namespace
 
+namespace {
+
+// The sources of one module after those of the modules searched before it:
+// one (kind, ResID) twice in the module is an error; what an earlier
+// module carries (a resource or a string number) is left out, since the
+// lookup would never reach it.
+bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>, int> *aEarlier,
+                std::vector<Section> *aOut) {
+  std::map<std::pair<int, int>, int> own;
+  for (Section s : aSecs) {
+    if (s.mTable) {
+      for (size_t i = 0; i < s.mItems.size(); ++i)
+        if (!own[{0, s.mId * 64 + static_cast<int>(i) + 1}]++ && aEarlier->count({0, s.mId * 64 + static_cast<int>(i) + 1}))
+          s.mItems[i].clear();
+    } else {
+      if (own[{s.mKind, s.mId}]++)
+        return Fail("kind " + std::to_string(s.mKind) + " ResID " + std::to_string(s.mId), "defined twice");
+      if (aEarlier->count({s.mKind, s.mId})) continue;
+    }
+    aOut->push_back(std::move(s));
+  }
+  aEarlier->insert(own.begin(), own.end());
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
   if (argc >= 5 && !strcmp(argv[1], "rc")) {
-    std::vector<Section> secs;
-    for (int i = 4; i < argc; ++i)
-      if (!Read_Source(argv[i], &secs)) return 1;
-    std::map<std::pair<int, int>, int> seen;
-    for (const Section &s : secs)
-      if (!s.mTable && seen[{s.mKind, s.mId}]++)
-        return Fail(argv[2], "kind " + std::to_string(s.mKind) + " ResID " + std::to_string(s.mId) + " twice") ? 0 : 1;
+    std::vector<Section> secs, module;
+    std::map<std::pair<int, int>, int> earlier;
+    for (int i = 4; i <= argc; ++i) {
+      if (i < argc && strcmp(argv[i], "--")) {
+        if (!Read_Source(argv[i], &module)) return 1;
+        continue;
+      }
+      if (!Add_Module(module, &earlier, &secs)) return 1;
+      module.clear();
+    }
     return Write_Rc(argv[2], argv[3], secs) ? 0 : 1;
   }
   if (argc >= 4 && !strcmp(argv[1], "table")) {
@@ -290,6 +321,6 @@ int main(int argc, char **argv) {
       if (!Read_Source(argv[i], &sources[static_cast<size_t>(i - 3)])) return 1;
     return Write_Table(argv[2], sources) ? 0 : 1;
   }
-  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE... | table OUT.cpp SOURCE...\n";
+  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]... | table OUT.cpp SOURCE...\n";
   return 2;
 }

@@ -97,6 +97,7 @@ const char *const kCtlAttrs[13] = {
     "",
 };
 constexpr uint8_t kFace[13] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
+constexpr int CtlSText = 2, CtlIcon = 4;
 constexpr int kRecSize[13] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
 
 int Ctl_Type(const std::string &aKey) {
@@ -205,7 +206,6 @@ class Comp {
   void Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel);
   bool Put_CPan(Wtr &w, const Def &d, const Panel &p);
   bool Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut);
-  void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced);
   bool Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect);
   bool Put_Map(Wtr &w, const Line &h);
   void Put_Teil(Wtr &w, const Def &d);
@@ -366,7 +366,7 @@ void Comp::Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel) {
 
 // The 26-byte head's text reference; with no caption item every field of
 // it stays 0. aForced puts the text point where the panel draws it anyway.
-void Comp::Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
+void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
   long item = it.Num("caption", 0, 0);
   if (item == 0) return;
   long size = it.Num("font", 1, 9);
@@ -381,136 +381,153 @@ void Comp::Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY,
   r.At16(16, item);
 }
 
+// A label above its control, unless the source places it.
+void Put_Label_Above(Rec &r, const Line &it, const Panel &p, const Rct &aRect) {
+  Put_Caption(r, it, p, aRect.l, 0, false);
+  if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, aRect.t - 3);
+}
+
+Rct Picture_Rect(const Line &it) {
+  return {it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)};
+}
+
+// What each control type adds to the head. *aRect is the rectangle the
+// record keeps, which some types empty.
+void Body_SText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  bool wrap = it.Has("wrap");
+  if (it.Num("caption", 0, 0) == 0) r.At8(0, 0);
+  // A one-line text's middle is that of its rectangle's first line.
+  Put_Caption(r, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
+  r.At16(26, it.Num("align", 0, -1));
+  r.At8(28, wrap ? 1 : 0);
+  if (!wrap) *aRect = Rct();
+}
+
+void Body_Icon(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  if (it.Num("icon", 0, 0) == 0) {
+    *aRect = Rct();
+    r.At8(0, 0);
+  }
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("icon", 0, 0));
+}
+
+void Body_EText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r, it, p, *aRect);
+  r.At8(26, it.Has("readonly") ? 0 : 1);
+  r.At16(28, it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
+  r.At16(30, it.Num("textstyle", 1, 1));
+  r.At16(32, it.Num("filter", 0, 0));
+  r.At16(34, it.Num("maxlen", 0, 32000));
+  r.At8(36, it.Has("stepper") ? 1 : 0);
+  r.At16(42, 1);
+}
+
+void Body_Butt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (aRect->Empty()) r.At8(0, 0);
+  r.At16(26, it.Num("picture", 0, 0));
+  if (it.Num("picture", 0, 0)) r.AtR(28, Picture_Rect(it));
+}
+
+void Body_PunchB(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("icon", 0, 0));
+  r.At8(29, it.Num("track", 0, 1));
+  r.At8(30, it.Num("group", 0, 1));
+}
+
+void Body_InvButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  Rct hi = it.R("hilite");
+  r.AtR(26, hi);
+  r.At8(34, it.Has("opt1"));
+  r.At8(35, it.Has("release"));
+  r.At8(37, it.Has("track"));
+  r.At8(38, it.Has("opt2"));
+  long pic = it.Num("picture", 0, 0);
+  r.At16(40, pic);
+  Rct pr = Picture_Rect(it);
+  if (pic && pr.Empty()) pr = hi.Empty() ? *aRect : hi;
+  if (pic) r.AtR(42, pr);
+}
+
+void Body_Check(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Rct box = {aRect->l + 1, aRect->t + 1, aRect->l + 13, aRect->t + 13};
+  Put_Caption(r, it, p, box.l + 16, box.t + 6, false);
+  r.AtR(26, box);
+  r.At16(34, it.Num("state", 0, 1));
+  r.At8(36, it.Has("tristate"));
+}
+
+void Body_RButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  long cx = aRect->l + 7, cy = aRect->t + 7;
+  Put_Caption(r, it, p, cx + 10, cy, true);
+  r.At16(26, cx);
+  r.At16(28, cy);
+  r.At16(30, it.Num("state", 0, 1));
+  r.At16(32, it.Num("group", 0, 1));
+  r.At8(34, it.Has("tristate"));
+}
+
+void Body_PUMenu(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("menu", 0, 0));
+  r.At16(28, it.Num("popstyle", 0, 0));
+  r.AtR(30, it.Has("box") ? it.R("box") : *aRect);
+  r.AtR(38, *aRect);
+  r.At16(46, 1);
+}
+
+void Body_PUMatrix(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r, it, p, *aRect);
+  r.AtR(26, it.R("box"));
+  r.At8(34, it.Num("mstyle", 0, 0));
+  r.At16(36, it.Num("list", 0, p.mId));
+  r.At16(38, it.Num("cellfont", 0, 12));
+  r.At16(40, it.Num("cellfont", 1, 9));
+  r.At8(42, it.Num("cellfont", 2, 0));
+  r.At8(43, it.Num("align", 0, -1));
+  r.At16(44, it.Num("grid", 0, 1));
+  r.At16(46, it.Num("grid", 1, 10));
+  long cw = it.Num("cell", 0, 0), ch = it.Num("cell", 1, 15);
+  r.At16(48, cw ? cw : aRect->r - aRect->l - 1);
+  r.At16(50, ch ? ch : aRect->b - aRect->t - 1);
+  r.At16(52, 1);
+  r.At8(54, it.Num("lines", 0, 0));
+  r.At8(55, it.Num("hilite", 0, 1));
+  r.At8(57, it.Has("marks"));
+}
+
+// A group frame's title sits on its top edge; pictures and user items
+// keep their caption by the control's middle.
+void Body_GFrame(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l + 7, aRect->t, true);
+}
+
+void Body_Plain(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (it.Has("pic")) r.At16(26, it.Num("pic", 0, 0));
+}
+
+using BodyProc = void (*)(Rec &, const Line &, const Panel &, Rct *);
+constexpr BodyProc kBody[13] = {Body_GFrame, Body_SText,  Body_Plain, Body_Icon,  Body_EText,    Body_Butt, Body_PunchB,
+                                Body_InvButt, Body_Check, Body_RButt, Body_PUMenu, Body_PUMatrix, Body_Plain};
+
 bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
   Rec &r = *aOut;
+  bool hasRect = it.Has("rect");
+  if (aType == CtlSText && it.Has("wrap") && !hasRect) return Fail(it.mNo, "a wrapped stext needs a rect");
+  if (aType == CtlSText && !it.Has("at") && !hasRect) return Fail(it.mNo, "stext needs a rect or a text point");
+  if (aType == CtlIcon && it.Num("icon", 0, 0) && !hasRect) return Fail(it.mNo, "an icon needs a rect");
+  if (aType != CtlSText && aType != CtlIcon && !hasRect) return Fail(it.mNo, it.mKey + " needs a rect");
   Rct rect = it.R("rect");
-  bool needRect = aType != 2 && aType != 4;
-  if (needRect && !it.Has("rect")) return Fail(it.mNo, it.mKey + " needs a rect");
-  r.At8(0, it.Has("disabled") ? 0 : 1);
+  // A hidden control is neither shown nor enabled, whichever of the two
+  // head bytes a panel takes for its visibility.
+  r.At8(0, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
   r.At8(1, it.Has("hidden") ? 0 : 1);
   r.At8(2, kFace[aType - 1]);
-  long midY = (rect.t + rect.b) / 2;
-  switch (aType) {
-    case 1:
-      Put_Caption(r, it, p, rect.l + 7, rect.t, true);
-      break;
-    case 2: {
-      bool wrap = it.Has("wrap");
-      if (wrap && !it.Has("rect")) return Fail(it.mNo, "a wrapped stext needs a rect");
-      if (!it.Has("at") && !it.Has("rect")) return Fail(it.mNo, "stext needs a rect or a text point");
-      if (it.Num("caption", 0, 0) == 0) r.At8(0, 0);
-      // A one-line text's middle is that of its rectangle's first line.
-      long size = it.Num("font", 1, 9);
-      Put_Caption(r, it, p, rect.l, rect.t + ((size * 4 + 1) / 3) / 2, false);
-      r.At16(26, it.Num("align", 0, -1));
-      r.At8(28, wrap ? 1 : 0);
-      if (!wrap) rect = Rct();
-      break;
-    }
-    case 3:
-      Put_Caption(r, it, p, rect.l, midY, false);
-      r.At16(26, it.Num("pic", 0, 0));
-      break;
-    case 4:
-      if (it.Num("icon", 0, 0) == 0) {
-        rect = Rct();
-        r.At8(0, 0);
-      } else if (!it.Has("rect")) {
-        return Fail(it.mNo, "an icon needs a rect");
-      }
-      Put_Caption(r, it, p, rect.l, midY, false);
-      r.At16(26, it.Num("icon", 0, 0));
-      break;
-    case 5:
-      Put_Caption(r, it, p, rect.l, 0, false);
-      if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, rect.t - 3);
-      r.At8(26, it.Has("readonly") ? 0 : 1);
-      r.At16(28, it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
-      r.At16(30, it.Num("textstyle", 1, 1));
-      r.At16(32, it.Num("filter", 0, 0));
-      r.At16(34, it.Num("maxlen", 0, 32000));
-      r.At8(36, it.Has("stepper") ? 1 : 0);
-      r.At16(42, 1);
-      break;
-    case 6:
-      Put_Caption(r, it, p, rect.l, midY, false);
-      if (rect.Empty()) r.At8(0, 0);
-      r.At16(26, it.Num("picture", 0, 0));
-      if (it.Num("picture", 0, 0)) r.AtR(28, {it.Num("picture", 1, 0), it.Num("picture", 2, 0),
-                                              it.Num("picture", 3, 0), it.Num("picture", 4, 0)});
-      break;
-    case 7:
-      Put_Caption(r, it, p, rect.l, midY, false);
-      r.At16(26, it.Num("icon", 0, 0));
-      r.At8(29, it.Num("track", 0, 1));
-      r.At8(30, it.Num("group", 0, 1));
-      break;
-    case 8: {
-      Put_Caption(r, it, p, rect.l, midY, false);
-      Rct hi = it.R("hilite");
-      r.AtR(26, hi);
-      r.At8(34, it.Has("opt1"));
-      r.At8(35, it.Has("release"));
-      r.At8(37, it.Has("track"));
-      r.At8(38, it.Has("opt2"));
-      long pic = it.Num("picture", 0, 0);
-      r.At16(40, pic);
-      Rct pr = {it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)};
-      if (pic && pr.Empty()) pr = hi.Empty() ? rect : hi;
-      if (pic) r.AtR(42, pr);
-      break;
-    }
-    case 9: {
-      Rct box = {rect.l + 1, rect.t + 1, rect.l + 13, rect.t + 13};
-      Put_Caption(r, it, p, box.l + 16, box.t + 6, false);
-      r.AtR(26, box);
-      r.At16(34, it.Num("state", 0, 1));
-      r.At8(36, it.Has("tristate"));
-      break;
-    }
-    case 10: {
-      long cx = rect.l + 7, cy = rect.t + 7;
-      Put_Caption(r, it, p, cx + 10, cy, true);
-      r.At16(26, cx);
-      r.At16(28, cy);
-      r.At16(30, it.Num("state", 0, 1));
-      r.At16(32, it.Num("group", 0, 1));
-      r.At8(34, it.Has("tristate"));
-      break;
-    }
-    case 11:
-      Put_Caption(r, it, p, rect.l, midY, false);
-      r.At16(26, it.Num("menu", 0, 0));
-      r.At16(28, it.Num("popstyle", 0, 0));
-      r.AtR(30, it.Has("box") ? it.R("box") : rect);
-      r.AtR(38, rect);
-      r.At16(46, 1);
-      break;
-    case 12: {
-      Put_Caption(r, it, p, rect.l, 0, false);
-      if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, rect.t - 3);
-      r.AtR(26, it.R("box"));
-      r.At8(34, it.Num("mstyle", 0, 0));
-      r.At16(36, it.Num("list", 0, p.mId));
-      r.At16(38, it.Num("cellfont", 0, 12));
-      r.At16(40, it.Num("cellfont", 1, 9));
-      r.At8(42, it.Num("cellfont", 2, 0));
-      r.At8(43, it.Num("align", 0, -1));
-      r.At16(44, it.Num("grid", 0, 1));
-      r.At16(46, it.Num("grid", 1, 10));
-      long cw = it.Num("cell", 0, 0), ch = it.Num("cell", 1, 15);
-      r.At16(48, cw ? cw : rect.r - rect.l - 1);
-      r.At16(50, ch ? ch : rect.b - rect.t - 1);
-      r.At16(52, 1);
-      r.At8(54, it.Num("lines", 0, 0));
-      r.At8(55, it.Num("hilite", 0, 1));
-      r.At8(57, it.Has("marks"));
-      break;
-    }
-    default:
-      Put_Caption(r, it, p, rect.l, midY, false);
-      break;
-  }
+  kBody[aType - 1](r, it, p, &rect);
   r.AtR(18, rect);
   return true;
 }

@@ -121,6 +121,8 @@ TEST(UIDefSrc, ControlRecordsDeriveTheirFields) {
       "  pumenu rect 220 50 380 70 menu 870 popstyle 2\n"
       "  pumatrix rect 220 80 300 100 caption 8 list 871 grid 2 3\n"
       "  user rect 1 2 3 4 hidden disabled\n"
+      "  user rect 1 2 3 4 hidden\n"
+      "  user rect 1 2 3 4 disabled\n"
       "end\n");
   ASSERT_EQ(r.size(), 1u);
   CPanDef c;
@@ -202,6 +204,12 @@ TEST(UIDefSrc, ControlRecordsDeriveTheirFields) {
   ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_User, 1, &x), 0);
   EXPECT_EQ(x.mHdr.mEnabled, 0);
   EXPECT_EQ(x.mHdr.mShown, 0);
+  ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_User, 2, &x), 0);
+  EXPECT_EQ(x.mHdr.mEnabled, 0) << "hidden alone clears both";
+  EXPECT_EQ(x.mHdr.mShown, 0);
+  ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_User, 3, &x), 0);
+  EXPECT_EQ(x.mHdr.mEnabled, 0);
+  EXPECT_EQ(x.mHdr.mShown, 1) << "disabled alone stays shown";
 }
 
 // A multi-page panel without pages ends with its version, 0 and the help

@@ -635,6 +635,9 @@ TEST(UIDef, ListPanelsAndSectors) {
 }
 
 #ifndef _WIN32
+#include <string>
+#include <vector>
+
 #include "reslook.h"
 #include "strlist.h"
 
@@ -752,7 +755,95 @@ TEST(UIDefShipped, EveryDefinitionReadsToItsEndAndItsNamesExist) {
       Expect_Map_Entries(r);
     }
   }
-  EXPECT_GE(defs, 4);
+  EXPECT_GE(defs, 20);
+}
+
+// The client area a window's frame leaves: a bordered window loses its
+// border, the others their frame and caption.
+Rect Client_Of(const WndDef &w) {
+  bool border = w.mKind == 1 || w.mKind == 4;
+  return Rect{0, 0, static_cast<int16_t>(w.mRect.right - w.mRect.left - (border ? 2 : 8)),
+              static_cast<int16_t>(w.mRect.bottom - w.mRect.top - (border ? 2 : 31))};
+}
+
+// Inside, allowing the one pixel that stacked page buttons reach past the
+// client's top left.
+bool Inside(const Rect &r, const Rect &c) {
+  return r.left >= c.left - 1 && r.top >= c.top - 1 && r.right <= c.right && r.bottom <= c.bottom;
+}
+
+// Two controls that overlap by more than a shared edge.
+bool Overlap(const Rect &a, const Rect &b) {
+  return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+}
+
+// Every window's utilities and the controls the user works with lie inside
+// its client area, and no two such controls of a panel cover each other.
+TEST(UIDefShipped, ControlsFitTheirWindowsAndDoNotOverlap) {
+  int windows = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i) {
+    const OsResItem &r = gOsResTable[i];
+    if (r.mType != 1002) continue;
+    ++windows;
+    UWndDef u;
+    ASSERT_EQ(UIDef_Read_UWnd({r.mData, r.mSize, Byte_Little}, &u), 0);
+    Rect client = Client_Of(u.mWnd);
+    for (int16_t k = 1; k <= u.mNumUtils; ++k) {
+      uint16_t id = static_cast<uint16_t>(UWndDef_Util_ID(u, k));
+      uint32_t size = 0;
+      const uint8_t *data = Res_Get_Data(3, id, &size);
+      ASSERT_NE(data, nullptr);
+      UIDefBytes b = {data, size, Byte_Little};
+      uint16_t tag = 0;
+      ASSERT_EQ(UIDef_Panel_Tag(b, &tag), 0);
+      std::string where = "window " + std::to_string(r.mId) + " utility " + std::to_string(id);
+      CPanDef c;
+      if (tag == UIDefTag_Tabl) {
+        TablDef t;
+        ASSERT_EQ(UIDef_Read_Tabl(b, &t), 0);
+        EXPECT_TRUE(Inside(t.mUtil.mRect, client)) << where;
+        continue;
+      }
+      if (tag == UIDefTag_PnlCPan) {
+        PnlCPanDef p;
+        ASSERT_EQ(UIDef_Read_PnlCPan(b, &p), 0);
+        c = p.mCPan;
+      } else {
+        ASSERT_EQ(UIDef_Read_CPan(b, &c), 0);
+      }
+      EXPECT_TRUE(Inside(c.mUtil.mRect, client)) << where;
+      std::vector<std::pair<std::string, Rect>> live;
+      for (int16_t t = CtlType_EText; t <= CtlType_PUMatrix; ++t) {
+        if (t == CtlType_InvButt) continue;
+        for (int16_t n = 1; n <= c.mNumCtls[t - 1]; ++n) {
+          CtlRec x;
+          ASSERT_EQ(CPanDef_Get_Ctl(c, t, n, &x), 0);
+          const Rect &q = x.mHdr.mRect;
+          if (!x.mHdr.mShown || (q.right <= q.left && q.bottom <= q.top)) continue;
+          std::string name = where + " control " + std::to_string(t) + " " + std::to_string(n);
+          EXPECT_TRUE(Inside(q, client)) << name;
+          for (const auto &other : live) EXPECT_FALSE(Overlap(q, other.second)) << name << " covers " << other.first;
+          live.push_back({name, q});
+        }
+      }
+    }
+  }
+  EXPECT_GE(windows, 30);
+}
+
+// Both modules carry panel 306; the search finds the program's copy, which
+// comes first in the table.
+TEST(UIDefShipped, TheProgramsPanelHidesTheLibrarys) {
+  int copies = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i)
+    copies += gOsResTable[i].mType == 1003 && gOsResTable[i].mId == 306;
+  EXPECT_EQ(copies, 2);
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(3, 306, &size);
+  ASSERT_NE(data, nullptr);
+  CPanDef c;
+  ASSERT_EQ(UIDef_Read_CPan({data, size, Byte_Little}, &c), 0);
+  EXPECT_EQ(c.mUtil.mRect.right, 320) << "the program's copy";
 }
 
 }  // namespace
