@@ -2,6 +2,7 @@
 // activity, acceptance of insertions, edits, the clipboard commands, arrow
 // keys, sideways scrolling and the current editor.
 #include "te.h"
+#include "undocmd.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ void cTE::Obj_Init() {
 
 void cTE::Obj_Dispose() {
   if (CurTE == this) CurTE = nullptr;
+  Undo_Forget_TE(this);
   Disp_Obj(mChoicLst);
   Disp_Obj(mRec);
   mChoicLst = nullptr;
