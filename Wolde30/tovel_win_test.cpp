@@ -108,7 +108,7 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
     int16_t mKind;
     size_t mCount;
     bool mAtLeast;
-  } counts[] = {{2, 38, true}, {3, 62, true}, {4, 2, false},  {6, 43, false}, {7, 50, true},
+  } counts[] = {{2, 39, true}, {3, 63, true}, {4, 2, false},  {6, 43, false}, {7, 50, true},
                 {8, 10, false}, {9, 8, false}, {10, 25, false}, {12, 7, false}, {13, 25, false}};
   for (const auto &c : counts) {
     std::vector<uint16_t> ids;
