@@ -73,8 +73,8 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
 // found in Tovel.dll and not in the program, answered by the lookup in
 // place and read to its last byte.
 BOOL CALLBACK Collect_Id(HMODULE, LPCWSTR, LPWSTR aName, LONG_PTR aOut) {
-  if (IS_INTRESOURCE(aName))
-    reinterpret_cast<std::vector<uint16_t> *>(aOut)->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
+  auto *ids = reinterpret_cast<std::vector<uint16_t> *>(aOut);
+  if (IS_INTRESOURCE(aName)) ids->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
   return TRUE;
 }
 

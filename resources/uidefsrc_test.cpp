@@ -30,7 +30,9 @@ UIDefBytes Bytes(const UIDefRes &r) { return {r.mBytes.data(), static_cast<uint3
 
 std::vector<uint8_t> Vec(std::initializer_list<int> v) { return std::vector<uint8_t>(v.begin(), v.end()); }
 
-bool Same(const Rect &a, int l, int t, int r, int b) { return a.left == l && a.top == t && a.right == r && a.bottom == b; }
+bool Same(const Rect &a, int l, int t, int r, int b) {
+  return a.left == l && a.top == t && a.right == r && a.bottom == b;
+}
 
 // The stored format's own example: utilities 250 to 252, flags 7, a
 // 583 x 351 dialog frame saved under its ResID; 66 bytes.
@@ -70,7 +72,8 @@ TEST(UIDefSrc, ControlPanelGoldenBytes) {
   EXPECT_EQ(r[0].mKind, 3);
   std::vector<uint8_t> want = {0x02, 0, 0, 0, 0x14, 0,                       // header, tag 20
                                0x02, 0, 0, 0, 10, 0, 20, 0, 0x36, 0x01, 220, 0, 10, 0, 20, 0, 0x36, 0x01, 220, 0,
-                               0x2C, 0x01, 0x07, 0, 0x02, 0, 0, 0, 0x01, 0x01, 0,   // ResID, kind 7, links, visible, kind 1
+                               // ResID, caption kind 7, focus links, visible, utility kind 1
+                               0x2C, 0x01, 0x07, 0, 0x02, 0, 0, 0, 0x01, 0x01, 0,
                                0x04, 0, 0, 0};
   for (int t = 1; t <= 13; ++t) want.insert(want.end(), {static_cast<uint8_t>(t == 6), 0});
   for (int t = 1; t <= 13; ++t) want.insert(want.end(), {static_cast<uint8_t>(t > 6 ? 36 : 0), 0});
