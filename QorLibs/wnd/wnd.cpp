@@ -683,23 +683,28 @@ void cWnd::Wnd_Drag(Pt) {
   const bool full = System_Full_Drag();
   Pt last = Win_Get_CursorPos();
   if (!full) Screen_Outline(r);
-  while (Mouse_Still_Down()) {
+  // One step follows the mouse; the last one is taken after the release too,
+  // so a movement just before it is not lost.
+  auto step = [&]() {
     Pt now = Win_Get_CursorPos();
-    if (now.x != last.x || now.y != last.y) {
-      if (!full) Screen_Outline(r);
-      Rect_Offset(&r, int16_t(now.x - last.x), int16_t(now.y - last.y));
-      last = now;
-      if (full) {
-        Rect placed = r;
-        if (mKind == WndKind_Tool && wMDIClient) placed = WGeom_Snap_To(r, Win_Get_WindowRect(wMDIClient));
-        Move_Window(this, placed);
-        Redraw_All_Windows();
-      } else {
-        Screen_Outline(r);
-      }
+    if (now.x == last.x && now.y == last.y) return;
+    if (!full) Screen_Outline(r);
+    Rect_Offset(&r, int16_t(now.x - last.x), int16_t(now.y - last.y));
+    last = now;
+    if (full) {
+      Rect placed = r;
+      if (mKind == WndKind_Tool && wMDIClient) placed = WGeom_Snap_To(r, Win_Get_WindowRect(wMDIClient));
+      Move_Window(this, placed);
+      Redraw_All_Windows();
+    } else {
+      Screen_Outline(r);
     }
+  };
+  while (Mouse_Still_Down()) {
+    step();
     Tbx_Wait(1);
   }
+  step();
   if (!full) {
     Screen_Outline(r);
     Move_Window(this, r);

@@ -1,0 +1,2 @@
+// Control-panel rules that need no window.
+#include "cpanrules.h"
