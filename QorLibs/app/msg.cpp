@@ -100,19 +100,6 @@ void Msg_File_Error_Text(int16_t aCode, cStr *aOut) {
   aOut->Str_Append(&detail);
 }
 
-void Msg_Display_Name(const cStr *aPath, cStr *aOut) {
-  int32_t cut = -1;
-  for (int32_t i = 0; i < aPath->mLen; ++i) {
-    UniChar c = aPath->Str_Get_Char(i);
-    if (c == '\\' || c == '/' || c == ':') cut = i;
-  }
-  if (cut + 1 >= aPath->mLen) {
-    aOut->Str_Set(aPath);
-    return;
-  }
-  aPath->Str_Get_Substr(aOut, cut + 1, Str_End);
-}
-
 int16_t Msg_Invalid_Entry_Item(int16_t aRefusal, int16_t aEntryType) {
   switch (aRefusal) {
     case 1: return 2;   // too many characters

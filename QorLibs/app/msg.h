@@ -1,7 +1,7 @@
 // Messages: cMsg, a text with a title, an icon kind and a button set, shown
 // through the system message box (the window layer's Msg_Show_Box), and
 // the composition of the standard texts: "^" substitution, the file-error
-// alert's text and the save-changes question's display name.
+// alert's text and the invalid-entry alert's choice.
 //
 // Stream form (field-wise): version 2, the text and the title as strings,
 // IconType and ButtConfig as 16-bit values; version 1 had both texts as
@@ -49,9 +49,6 @@ void Msg_Subst(cStr *aText, const cStr *aSubst, bool aLast);
 // The file-error alert's text for a file package's code: empty for 1 (the
 // user cancelled); else "Unable to save file." and the detail.
 void Msg_File_Error_Text(int16_t aCode, cStr *aOut);
-// The name the save-changes question shows for a path: the part after the
-// last separator (the whole path when that is empty).
-void Msg_Display_Name(const cStr *aPath, cStr *aOut);
 // Which alert text an edit field's refusal gets: an item of list 191, or 0
 // for none. aRefusal is the editor's last refusal (te.h), aEntryType the
 // field's entry type.

@@ -149,17 +149,6 @@ TEST(Msg, StandardTexts) {
     EXPECT_EQ(U(out), c.want) << c.code;
   }
 
-  struct Name {
-    const char16_t *path, *want;
-  } names[] = {{u"C:\\Jobs\\Site 4\\plan.vrn", u"plan.vrn"}, {u"plan.vrn", u"plan.vrn"},
-               {u"D:plan.vrn", u"plan.vrn"}, {u"C:\\Jobs\\", u"C:\\Jobs\\"}, {u"/home/a/b.vrn", u"b.vrn"}};
-  for (const Name &c : names) {
-    cStr p, out;
-    Set(&p, c.path);
-    Msg_Display_Name(&p, &out);
-    EXPECT_EQ(U(out), c.want);
-  }
-
   struct Entry {
     int16_t refusal, type, item;
   } entries[] = {{0, 0, 1}, {0, 1, 3}, {0, 4, 3}, {0, 5, 4}, {0, 6, 5}, {0, 7, 0},

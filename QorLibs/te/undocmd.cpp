@@ -133,19 +133,3 @@ void Undo_Forget_TE(cTE *aTE) {
   auto *te = dynamic_cast<cTEUndoCmd *>(wUndoCmd);
   if (te && te->mTE == aTE) Undo_Clear_Cmd();
 }
-
-void Undo_Menu_Text(const cStr *aBase, const cStr *aName, cStr *aOut) {
-  aOut->Str_Set(aBase);
-  if (!wUndoCmd || !aName || aName->mLen < 1) return;
-  int32_t tab = aOut->mLen;
-  for (int32_t i = 0; i < aOut->mLen; ++i)
-    if (aOut->Str_Get_Char(i) == 9) {
-      tab = i;
-      break;
-    }
-  cStr ins;
-  const UniChar blank = ' ';
-  ins.Str_Set_WChars(&blank, 1);
-  ins.Str_Append(aName);
-  aOut->Str_Insert(&ins, tab);
-}

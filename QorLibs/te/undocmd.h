@@ -116,7 +116,3 @@ void Undo_End_Typing();
 void Undo_Start_EditCmd(int16_t aName);
 // A disposed editor: commands that point at it are dropped.
 void Undo_Forget_TE(cTE *aTE);
-// The Edit menu item's text: aBase ("&Undo\tCtrl+Z") with one blank and
-// the current command's name inserted before its tab (at the end without
-// one); aBase unchanged without a command.
-void Undo_Menu_Text(const cStr *aBase, const cStr *aName, cStr *aOut);

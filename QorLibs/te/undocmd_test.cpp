@@ -182,25 +182,3 @@ TEST_F(Undo, CopyOnlyFlipsState) {
   EXPECT_EQ(wUndoCmd->mMenuItem, UndoName_Copy);
   EXPECT_EQ(wUndoCmd->mTargetWnd, &gWnd1);
 }
-
-TEST(UndoMenu, NameGoesBeforeTheTab) {
-  struct Case {
-    const char16_t *base, *name, *want;
-    bool command;
-  } cases[] = {
-      {u"&Undo\tCtrl+Z", u"Typing", u"&Undo Typing\tCtrl+Z", true},
-      {u"&Redo\tCtrl+Z", u"Paste", u"&Redo Paste\tCtrl+Z", true},
-      {u"&Undo", u"Cut", u"&Undo Cut", true},
-      {u"&Undo\tCtrl+Z", u"Typing", u"&Undo\tCtrl+Z", false},
-      {u"&Undo\tCtrl+Z", u"", u"&Undo\tCtrl+Z", true},
-  };
-  for (const Case &c : cases) {
-    if (c.command) Undo_Start_Cmd(new cUndoCmd, nullptr, nullptr, Undo_Name_List, 1);
-    cStr base, name, out;
-    Set_U(&base, c.base);
-    Set_U(&name, c.name);
-    Undo_Menu_Text(&base, &name, &out);
-    EXPECT_EQ(U(out), c.want);
-    Undo_Clear_Cmd();
-  }
-}
