@@ -298,6 +298,55 @@ TEST_F(Windows, NestedModalWindowsRestoreInReverse) {
   Close_Dispose(a);
 }
 
+TEST_F(Windows, ScrollingRedrawsWhatAFloatingWindowCovered) {
+  cCountWnd *view = New_Wnd(WndKind_Bordered, Rect{100, 100, 400, 300});
+  cCountWnd *pal = New_Wnd(WndKind_Bordered, Rect{150, 150, 250, 200});
+  Wnd_Flag_Floating(pal);
+  Wnd_Create(view);
+  Wnd_Create(pal);
+  Pump();
+  pal->Wnd_Set_Active(true);
+  view->Wnd_Set_Port();
+  view->mInvalRgn = RectRgn_Reset(view->mInvalRgn);
+  Rect uncovered;
+  Wnd_Scroll_Rect(Rect{0, 0, 300, 200}, 0, 10, &uncovered, true);
+  EXPECT_TRUE(Rect_Is_Equal(uncovered, Rect{0, 0, 300, 11}));
+  // The palette's window (its client area and 1-pixel border) in the view's
+  // coordinates, moved down with the scroll, is to be redrawn.
+  const Rect under{49, 49 + 10, 151, 101 + 10};
+  EXPECT_TRUE(RectRgn_Hit_Rect(view->mInvalRgn, Pt{under.left, under.top}, Pt{under.right, under.bottom}));
+  const Rect b = RectRgn_Bounds(view->mInvalRgn);   // the strip and the covered part
+  EXPECT_TRUE(Rect_Is_Equal(b, Rect{0, 0, 300, 111})) << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+  Gr_Release_Port();
+  Close_Dispose(pal);
+  Close_Dispose(view);
+}
+
+TEST_F(Windows, ReturnNavigatesInOneLineFieldsOnly) {
+  cRecUtil *u = New_Util("field", Rect{0, 0, 100, 20});
+  EInfo e = EInfo_Default();
+  cTE *te = TE_Setup(nullptr, TInfo_Default(), e, Rect{0, 0, 100, 20}, Rect{0, 0, 100, 20}, nullptr, nullptr, 0, 0);
+  ASSERT_NE(te, nullptr);
+  CurUtil = u;
+  CurTE = te;
+  wKeyCode = VK_RETURN;
+  const struct {
+    int16_t brk;
+    int16_t dir;
+  } cases[] = {{0, NavDir_Return}, {-1, NavDir_Return}, {1, 0}, {2, 0}};
+  for (const auto &c : cases) {
+    te->mEInfo.BrkType = c.brk;
+    EXPECT_EQ(u->Util_Get_NavDir(), c.dir) << c.brk;
+  }
+  CurTE = nullptr;
+  EXPECT_EQ(u->Util_Get_NavDir(), NavDir_Return);
+  wKeyCode = VK_LEFT;
+  EXPECT_EQ(u->Util_Get_NavDir(), NavDir_Back);
+  CurUtil = nullptr;
+  Disp_Obj(te);
+  Disp_Obj(u);
+}
+
 // ---- utility windows ----
 
 struct UWndFixture {
