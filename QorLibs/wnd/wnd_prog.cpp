@@ -12,6 +12,7 @@
 //   k enabled=E active=A             the drawn-title window's state after each change
 //   zoom n=N rect=L,T,R,B            after each zoom
 //   size rect=L,T,R,B                after each size change of the drawn-title window
+//   moved rect=L,T,R,B               after each move or size change
 //   closed dlg | closed k            a window closed
 //   bye                              both closed, the loop ended
 #include <windows.h>
@@ -71,6 +72,10 @@ class cZoomWnd : public cWnd {
     Wnd_Inval(this);
   }
   void Wnd_Active_Changed(bool) override { Log_State(); }
+  void Wnd_Save_Pos() override {
+    cWnd::Wnd_Save_Pos();
+    Log_Line("moved rect=" + Rect_Text(mRect));
+  }
   void Wnd_Will_Close() override {
     Log_Line("closed k");
     --gOpen;

@@ -4,7 +4,7 @@
 # the resource library's definitions opens modally and disables the window
 # with the drawn title bar; a click in its panel closes it and gives that
 # window back its state; then that window's zoom box is clicked twice, its
-# grow box dragged and its close box clicked. Screenshots of both windows
+# grow box and title bar dragged and its close box clicked. Screenshots of both windows
 # go to the output folder.
 # Usage: wnd_ui_test.sh WND_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -75,6 +75,15 @@ xdotool mousemove --sync $((kr + 20)) $((kb + 15)) mousemove --sync $((kr + 57))
 xdotool mouseup 1
 ui_wait_log "$log" "^size rect=$kl,$kt,$((kr + 60)),$((kb + 40))$" 20 ||
   fail "the grow box: $(grep '^size' "$log" | tail -n 1)"
+
+# The drawn title bar drags the window.
+kr=$((kr + 60)); kb=$((kb + 40))
+xdotool mousemove $((kl + 100)) $((kt + 8)) mousedown 1
+xdotool mousemove --sync $((kl + 120)) $((kt + 18)) mousemove --sync $((kl + 150)) $((kt + 38))
+xdotool mouseup 1
+ui_wait_log "$log" "^moved rect=$((kl + 50)),$((kt + 30)),$((kr + 50)),$((kb + 30))$" 20 ||
+  fail "the title bar drag: $(grep '^moved' "$log" | tail -n 1)"
+kl=$((kl + 50)); kt=$((kt + 30))
 
 # The close box closes the window, and with both windows closed the program ends.
 click_until $((kl + 7)) $((kt + 7)) '^closed k$'
