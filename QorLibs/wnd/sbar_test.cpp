@@ -79,11 +79,9 @@ class SBar : public ::testing::Test {
   // The contents 0..200 x 0..300; a vertical bar along their right edge.
   const Rect kCont{0, 0, 200, 300};
 
-  void SetUp() override {
-    mSavedApp = wApp;
-    if (!wApp) wApp = &gLocalApp;
-    wLook3D = {};
-    Look3D_Setup(kCont, false, false);
+  // One window for the suite: making and mapping a window is slow under Wine.
+  static inline HWND sWnd = nullptr;
+  static void SetUpTestSuite() {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -92,9 +90,19 @@ class SBar : public ::testing::Test {
     RegisterClassW(&wc);
     RECT r{0, 0, 240, 320};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    mWnd = CreateWindowW(L"SBarTestWnd", L"Scroll bar test", WS_OVERLAPPEDWINDOW, 80, 80, r.right - r.left,
+    sWnd = CreateWindowW(L"SBarTestWnd", L"Scroll bar test", WS_OVERLAPPEDWINDOW, 80, 80, r.right - r.left,
                          r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(mWnd, SW_SHOWNOACTIVATE);
+    ShowWindow(sWnd, SW_SHOWNOACTIVATE);
+  }
+  static void TearDownTestSuite() { DestroyWindow(sWnd); }
+
+  void SetUp() override {
+    mSavedApp = wApp;
+    if (!wApp) wApp = &gLocalApp;
+    wLook3D = {};
+    Look3D_Setup(kCont, false, false);
+    mWnd = sWnd;
+    InvalidateRect(mWnd, nullptr, TRUE);
     UpdateWindow(mWnd);
     mOwner = Wnd_New(new cWnd, WndKind_Captioned, 0, Rect{80, 80, 320, 400}, 0, 0);
     ASSERT_NE(mOwner, nullptr);
@@ -113,7 +121,6 @@ class SBar : public ::testing::Test {
     mOwner->mHWnd = nullptr;
     mOwner->mShown = 0;
     Disp_Obj(mOwner);
-    DestroyWindow(mWnd);
     wApp = mSavedApp;
   }
   cTestLineBar *Line_Bar(int32_t aMax, int16_t aFlags = SBarNew_Width16) {
