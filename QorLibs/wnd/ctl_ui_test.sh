@@ -57,9 +57,10 @@ ui_shot "$frame" "$out/ctl_statusbar_progress.png" || fail "no screenshot"
 xdotool key e
 varnel_wait_for 20 bash -c "[ \$(grep -c '^status text=Ready' '$log') -ge 2 ]" || fail "the progress did not end"
 
-# A right click in the list opens the page menu; a click on "Paste" answers item 3 of the top level.
-choose() {   # choose ENTRY(3|11) WANT
-  local entry=$1 want=$2 n c try
+# A right click in the list opens the page menu; a click on "Paste" answers
+# item 3 of the top level, one on "Close" item 11.
+choose() {   # choose ENTRY(3|11) BUTTON WANT: a right click opens the menu, BUTTON picks the entry
+  local entry=$1 button=$2 want=$3 n c try
   for try in 1 2 3; do
     n=$(grep -c '^menu ' "$log")
     c=$(grep -c '^ctx ' "$log")
@@ -70,7 +71,7 @@ choose() {   # choose ENTRY(3|11) WANT
       rect=$(grep '^menu ' "$log" | tail -n 1 | sed -n "s/.* item$entry=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\).*/\1 \2 \3 \4/p")
       read -r l t r b <<<"$rect"
       xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2))
-      xdotool mousemove $(((l + r) / 2 + 1)) $(((t + b) / 2)) click 1
+      xdotool mousemove $(((l + r) / 2 + 1)) $(((t + b) / 2)) click "$button"
       ui_wait_log "$log" "^$want\$" 10 && return 0
       # A menu still up is closed; a menu that answered otherwise is tried again.
       [ "$(grep -c '^ctx ' "$log")" -gt "$c" ] || xdotool key Escape
@@ -78,8 +79,9 @@ choose() {   # choose ENTRY(3|11) WANT
   done
   fail "expected '$want'"
 }
-choose 3 'ctx sub=0 item=3'
-choose 11 'ctx sub=0 item=11'
+choose 3 1 'ctx sub=0 item=3'
+# The menu of a right click takes the right button too.
+choose 11 3 'ctx sub=0 item=11'
 
 # The down arrow held: one step at once, the second after about 500 ms,
 # then every 167 ms or so, until the button comes up.
