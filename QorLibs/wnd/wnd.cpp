@@ -18,6 +18,7 @@
 #include "rwbf.h"
 #include "tbxinput.h"
 #include "uapp.h"
+#include "vlt.h"
 #include "wndgeom.h"
 
 RectRgn wCurUpdateRgn = nullptr;
@@ -179,10 +180,19 @@ void cWnd::Wnd_Reset() {
   mShown = mActive = mMaximized = 0;
 }
 
+// A window disposed while shown takes its system window with it, so no
+// window is left without its object.
 void cWnd::Obj_Dispose() {
   if (GrPort.mOwner == this) Gr_Release_Port();
-  if (mHWnd) SetWindowLongPtrW(mHWnd, 0, 0);
+  if (mHWnd) {
+    SetWindowLongPtrW(mHWnd, 0, 0);
+    if (mKind == WndKind_Doc && wMDIClient) SendMessageW(wMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(mHWnd), 0);
+    else DestroyWindow(mHWnd);
+    mHWnd = nullptr;
+  }
   Wnd_Remove_Floating(this);
+  if (mDisabledWnds) Disp_Obj(mDisabledWnds);
+  mDisabledWnds = nullptr;
   if (mInvalRgn) RectRgn_Dispose(mInvalRgn);
   mInvalRgn = nullptr;
   mTitle.Str_Clear();
