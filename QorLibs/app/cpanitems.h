@@ -127,11 +127,6 @@ enum : int16_t {
 };
 constexpr int16_t PUMx_Max_Cells = 512;
 
-// Record sizes of the older panel versions that the loader widens.
-constexpr int16_t CtlSize_EText_V1 = 44;
-constexpr int16_t CtlSize_PUMatrix_V3 = 66;
-// The record size of a type in a panel of the given version.
-int16_t Ctl_Rec_Size_V(int16_t aType, uint32_t aVersion);
 
 // An item: its type and number.
 struct CtlRef {

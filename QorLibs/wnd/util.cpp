@@ -3,6 +3,7 @@
 #include "util.h"
 
 #include "grclip.h"
+#include "rwbf.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -33,6 +34,43 @@ void cUtil::Obj_Dispose() {
   if (CurUtil == this) CurUtil = nullptr;
   Util_Dispose_TE();
   cObj::Obj_Dispose();
+}
+
+ErrCd cUtil::Obj_PutTo_RWBf(cRWBf *aBuf) { return Obj_PutFlds_RWBf(aBuf); }
+
+ErrCd cUtil::Obj_GetFrom_RWBf(cRWBf *aBuf) { return Obj_GetFlds_RWBf(aBuf); }
+
+ErrCd cUtil::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf)) return err;
+  aBuf->RWBf_Put_ULong(Util_Version);
+  aBuf->RWBf_Put_Rect(mRect);
+  aBuf->RWBf_Put_Rect(mDefRect);
+  aBuf->RWBf_Put_Short(mResID);
+  aBuf->RWBf_Put_Short(mCaptListKind);
+  aBuf->RWBf_Put_Short(mFocusLink1);
+  aBuf->RWBf_Put_Short(mFocusLink2);
+  aBuf->RWBf_Put_UChar(mVisible);
+  return mErr = aBuf->RWBf_Put_Short(mUtilKind);
+}
+
+ErrCd cUtil::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  cObj::Obj_GetFlds_RWBf(aBuf);
+  uint32_t version = 0;
+  if (ErrCd err = aBuf->RWBf_Get_ULong(&version)) return mErr = err;
+  if (version != Util_Version) return mErr = UIDefErr_Form;
+  ErrCd first = 0;
+  auto keep = [&first](ErrCd e) {
+    if (!first) first = e;
+  };
+  keep(aBuf->RWBf_Get_Rect(&mRect));
+  keep(aBuf->RWBf_Get_Rect(&mDefRect));
+  keep(aBuf->RWBf_Get_Short(&mResID));
+  keep(aBuf->RWBf_Get_Short(&mCaptListKind));
+  keep(aBuf->RWBf_Get_Short(&mFocusLink1));
+  keep(aBuf->RWBf_Get_Short(&mFocusLink2));
+  keep(aBuf->RWBf_Get_UChar(&mVisible));
+  keep(aBuf->RWBf_Get_Short(&mUtilKind));
+  return mErr = first;
 }
 
 void cUtil::Util_Set_Def(const UtilDef &d) {

@@ -15,8 +15,10 @@
 #include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "rwbf.h"
 #include "tbxinput.h"
 #include "uapp.h"
+#include "vlt.h"
 #include "wndgeom.h"
 
 RectRgn wCurUpdateRgn = nullptr;
@@ -178,14 +180,112 @@ void cWnd::Wnd_Reset() {
   mShown = mActive = mMaximized = 0;
 }
 
+// A window disposed while shown takes its system window with it, so no
+// window is left without its object.
 void cWnd::Obj_Dispose() {
   if (GrPort.mOwner == this) Gr_Release_Port();
-  if (mHWnd) SetWindowLongPtrW(mHWnd, 0, 0);
+  if (mHWnd) {
+    SetWindowLongPtrW(mHWnd, 0, 0);
+    if (mKind == WndKind_Doc && wMDIClient) SendMessageW(wMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(mHWnd), 0);
+    else DestroyWindow(mHWnd);
+    mHWnd = nullptr;
+  }
   Wnd_Remove_Floating(this);
+  if (mDisabledWnds) Disp_Obj(mDisabledWnds);
+  mDisabledWnds = nullptr;
   if (mInvalRgn) RectRgn_Dispose(mInvalRgn);
   mInvalRgn = nullptr;
   mTitle.Str_Clear();
   cGrOwner::Obj_Dispose();
+}
+
+// ---- the stream form of a definition ----
+
+cObj *cWnd::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mOldImage = aLen > 2;
+  if (mOldImage) return this;
+  return cGrOwner::Obj_SetImage(aImage, aLen, aBuf);
+}
+
+ErrCd cWnd::Obj_PutTo_RWBf(cRWBf *aBuf) { return Obj_PutFlds_RWBf(aBuf); }
+
+ErrCd cWnd::Obj_GetFrom_RWBf(cRWBf *aBuf) {
+  if (mOldImage) return mErr = UIDefErr_OldImage;
+  return Obj_GetFlds_RWBf(aBuf);
+}
+
+ErrCd cWnd::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cGrOwner::Obj_PutFlds_RWBf(aBuf)) return err;
+  aBuf->RWBf_Put_UShort(Wnd_Version);
+  const int32_t n = mTitle.mLen;
+  aBuf->RWBf_Put_UShort(1);
+  aBuf->RWBf_Put_ULong(uint32_t(n) * 2);
+  for (int32_t i = 0; i < n; ++i) aBuf->RWBf_Put_UShort(mTitle.Str_Get_Char(i));
+  aBuf->RWBf_Put_Short(mKind);
+  aBuf->RWBf_Put_ULong(mStyle);
+  aBuf->RWBf_Put_Rect(mRect);
+  aBuf->RWBf_Put_Short(mPosSaveType);
+  aBuf->RWBf_Put_Long(mFloating);
+  aBuf->RWBf_Put_UChar(mModal);
+  aBuf->RWBf_Put_UChar(mDisposeOnClose);
+  aBuf->RWBf_Put_Short(mResID);
+  aBuf->RWBf_Put_Short(mTitleItem);
+  aBuf->RWBf_Put_Short(mRefNum);
+  for (int16_t v : mSpare) aBuf->RWBf_Put_Short(v);
+  return mErr = aBuf->RWBf_Put_Short(mUWndMark);
+}
+
+ErrCd cWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  cGrOwner::Obj_GetFlds_RWBf(aBuf);
+  uint16_t version = 0, marker = 1;
+  if (ErrCd err = aBuf->RWBf_Get_UShort(&version)) return mErr = err;
+  if ((version >= 1 && version < 1000) || version > Wnd_Version) return mErr = UIDefErr_Form;
+  mVersion = version;
+  mTitle.Str_Clear();
+  if (version >= 1001) {
+    uint32_t bytes = 0;
+    if (version == 1002) aBuf->RWBf_Get_UShort(&marker);
+    if (ErrCd err = aBuf->RWBf_Get_ULong(&bytes)) return mErr = err;
+    const bool narrow = version == 1001;
+    if (marker != 1 || (!narrow && (bytes & 1))) return mErr = UIDefErr_Form;
+    const uint32_t chars = narrow ? bytes : bytes / 2;
+    if (chars > uint32_t(narrow ? WndDef_Title_Max + 1 : WndDef_Title_Max) || int64_t(bytes) > aBuf->RWBf_Bytes_Left())
+      return mErr = UIDefErr_Count;
+    UniChar text[WndDef_Title_Max + 2];
+    int32_t len = 0;
+    bool ended = false;
+    for (uint32_t i = 0; i < chars; ++i) {
+      uint16_t c = 0;
+      uint8_t b = 0;
+      ErrCd err = narrow ? aBuf->RWBf_Get_UChar(&b) : aBuf->RWBf_Get_UShort(&c);
+      if (err) return mErr = err;
+      if (narrow) c = b;
+      if (narrow && c == 0) ended = true;
+      if (!ended) text[len++] = c;
+    }
+    mTitle.Str_Set_WChars(text, len);
+  }
+  // The first failed read is the answer: a later, shorter read may still
+  // find bytes.
+  ErrCd first = 0;
+  auto keep = [&first](ErrCd e) {
+    if (!first) first = e;
+  };
+  int32_t floating = 0;
+  keep(aBuf->RWBf_Get_Short(&mKind));
+  keep(aBuf->RWBf_Get_ULong(&mStyle));
+  keep(aBuf->RWBf_Get_Rect(&mRect));
+  keep(aBuf->RWBf_Get_Short(&mPosSaveType));
+  keep(aBuf->RWBf_Get_Long(&floating));
+  mFloating = floating;
+  keep(aBuf->RWBf_Get_UChar(&mModal));
+  keep(aBuf->RWBf_Get_UChar(&mDisposeOnClose));
+  keep(aBuf->RWBf_Get_Short(&mResID));
+  keep(aBuf->RWBf_Get_Short(&mTitleItem));
+  keep(aBuf->RWBf_Get_Short(&mRefNum));
+  for (int16_t &v : mSpare) keep(aBuf->RWBf_Get_Short(&v));
+  keep(aBuf->RWBf_Get_Short(&mUWndMark));
+  return mErr = first;
 }
 
 void cWnd::Wnd_Set_Def(const WndDef &d) {
