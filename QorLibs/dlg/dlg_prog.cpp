@@ -1,0 +1,208 @@
+// A window of the framework for tests that drive the standard dialogs, the
+// hints and undo as a user would. It holds one text field and, below it, a
+// box that has a tool tip. Keys (in the window, outside the field's text):
+//   Ctrl+Z   the Edit menu's Undo/Redo
+//   Escape   ends the program ("bye")
+// The log named by the first argument gets:
+//   ready origin=X,Y field=L,T,R,B tipbox=L,T,R,B   client origin and areas
+//   text=... undo=S                  the field after each edit and undo (S: 0 none, 1 undo, 2 redo)
+//   menu=...                         the Edit menu item's text after each change
+//   tooltip shown ms=N at=L,T,R,B    the tool tip came up N ms after the mouse reached the box
+//   tooltip hidden
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "appwnd.h"
+#include "grport.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "grtext.h"
+#include "look3d.h"
+#include "menumgr.h"
+#include "msgloop.h"
+#include "os.h"
+#include "osflags.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uapp.h"
+#include "undownd.h"
+#include "util.h"
+#include "uwnd.h"
+#include "wnd.h"
+#include "zeppelinwnd.h"
+
+namespace {
+
+FILE *gLog = nullptr;
+bool gOpen = true;
+const Rect kField{20, 20, 320, 44};
+const Rect kTipBox{20, 70, 140, 94};
+const Rect kUtil{0, 0, 360, 120};
+
+void Log_Line(const std::string &aLine) {
+  if (!gLog) return;
+  fprintf(gLog, "%s\n", aLine.c_str());
+  fflush(gLog);
+}
+
+std::string Narrow(const cStr &s) {
+  std::string out;
+  for (int32_t i = 0; i < s.mLen; ++i) {
+    UniChar c = s.Str_Get_Char(i);
+    out += c == 9 ? std::string("\\t") : std::string(1, c >= 32 && c < 127 ? char(c) : '?');
+  }
+  return out;
+}
+
+std::string Rect_Text(const Rect &r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+void Log_Menu() {
+  HMENU menu = MenuMgr_Get_Menu();
+  if (!menu) return;
+  Undo_Set_MenuText(menu, Undo_MenuCmd);
+  UniChar text[128];
+  if (!MenuMgr_Get_ItemText(menu, Undo_MenuCmd, text, 128)) return;
+  cStr s;
+  s.Str_Set_WStr(text);
+  Log_Line("menu=" + Narrow(s));
+}
+
+void Log_Field(cTE *aTE) {
+  cStr text;
+  aTE->TE_Get_Text(&text);
+  Log_Line("text=" + Narrow(text) + " undo=" + std::to_string(Undo_Get_State()));
+  Log_Menu();
+}
+
+// The application's undo operations, as the program fills them.
+class cDlgApp : public UApp {
+ public:
+  void UApp_Drop_Undo() override { Undo_Clear_Cmd(); }
+  void UApp_Drop_Undo_Wnd(void *aWnd) override { Undo_Drop_Wnd(static_cast<cObj *>(aWnd)); }
+  void UApp_Drop_Undo_Util(void *aUtil) override { Undo_Drop_Util(aUtil); }
+  void UApp_Start_Typing_Undo() override { Undo_Start_Typing(); }
+  void UApp_End_Typing_Undo() override { Undo_End_Typing(); }
+  void UApp_Do_Command(int16_t, int16_t aCmd) override {
+    if (aCmd != Undo_MenuCmd || !CurTE) return;
+    Undo_Do();
+    Log_Field(CurTE);
+  }
+};
+cDlgApp gApp;
+
+// The field and the box with a tool tip.
+class cFieldUtil : public cUtil {
+ public:
+  void Make_Field() {
+    TInfo t = TInfo_Default();
+    t.TFont = -12;
+    t.TSize = 10;
+    EInfo e = EInfo_Default();
+    e.BrkType = 0;
+    e.EMaxLen = 60;
+    mTE = TE_Setup(nullptr, t, e, kField, kField, mWnd, nullptr, 0, 0);
+  }
+  void Util_Draw_Content() override {
+    Look3D_Setup_CurPort(false);
+    Gr_Pen_Normal();
+    Gr_Frame_Rect(Rect{int16_t(kField.left - 2), int16_t(kField.top - 2), int16_t(kField.right + 2),
+                       int16_t(kField.bottom + 2)});
+    Gr_Frame_Rect(kTipBox);
+    Gr_Set_Text_Font(-12, 9, 0, false);
+    cStr label("Hover here");
+    Str_Draw(&label, int16_t(kTipBox.left + 8), int16_t(kTipBox.top + 16));
+    if (mTE) mTE->TE_Draw(false);
+  }
+  bool Util_Click(Pt aPt) override {
+    if (!mTE || aPt.x < kField.left || aPt.x >= kField.right || aPt.y < kField.top || aPt.y >= kField.bottom)
+      return false;
+    CurUtil = this;
+    mTE->TE_Set_Active(true);
+    mTE->TE_Click(aPt, 1, false);
+    return true;
+  }
+  bool Util_Set_Cursor(Pt aPt) override {
+    const bool in = aPt.x >= kTipBox.left && aPt.x < kTipBox.right && aPt.y >= kTipBox.top && aPt.y < kTipBox.bottom;
+    if (in) {
+      cStr tip("The box's tool tip");
+      Zeppelin_Report(wToolTip, mWnd->mHWnd, this, kUtil, kTipBox, 0, 0, false, &tip);
+    }
+    return false;
+  }
+  void Util_Text_Changed() override { Log_Field(mTE); }
+  bool Util_Do_KeyDown() override {
+    if (wKeyCode == VK_ESCAPE) {
+      gOpen = false;
+      return true;
+    }
+    return cUtil::Util_Do_KeyDown();
+  }
+};
+
+// The tool tip as the framework makes it, telling the log when it comes and goes.
+class cLoggedTip : public cToolTipWnd {
+ public:
+  bool Zeppelin_Show() override {
+    const bool ok = cToolTipWnd::Zeppelin_Show();
+    if (ok)
+      Log_Line("tooltip shown ms=" + std::to_string(Os_Tick_Count() - mHoverStart) + " at=" + Rect_Text(mShownRect));
+    return ok;
+  }
+  bool Zeppelin_Hide() override {
+    if (mShown) Log_Line("tooltip hidden");
+    return cToolTipWnd::Zeppelin_Hide();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  UApp_Install(&gApp);
+  UApp_Detect_OS();
+  Wnd_Install();
+  UApp_Register_Classes();
+  Gr_Init_Screen_Res();
+  Toolbox_Init();
+  TE_Win_Init();
+  Undo_Wnd_Install();
+  UApp_Create_Frame(SW_SHOWNOACTIVATE);
+  if (!wMainWnd) return 1;
+  wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(500));
+  SetWindowPos(wMainWnd, nullptr, 640, 500, 600, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  Zeppelin_Init();
+  Disp_Obj(wToolTip);
+  wToolTip = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedTip));
+  wToolTip->Zeppelin_Set_Enabled(true);
+  UApp_Start_Tick();
+
+  auto *w = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{100, 100, 460, 220}, 0, 0));
+  if (!w) return 2;
+  cStr title("Dlg Test");
+  w->Wnd_Set_Title(&title);
+  auto *field = static_cast<cFieldUtil *>(Util_New(new cFieldUtil, kUtil, 0));
+  if (!field || !w->UWnd_Add_Util(field, 1)) return 3;
+  Wnd_Create(w);
+  if (!w->mHWnd) return 4;
+  field->Make_Field();
+  CurUtil = field;
+  field->mTE->TE_Set_Active(true);
+  POINT origin{0, 0};
+  ClientToScreen(w->mHWnd, &origin);
+  Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " field=" +
+           Rect_Text(kField) + " tipbox=" + Rect_Text(kTipBox));
+  Log_Menu();
+  while (gOpen && UApp_Do_Msg(true)) {
+  }
+  UApp_Stop_Tick();
+  Zeppelin_Dispose();
+  Undo_Clear_Cmd();
+  Log_Line("bye");
+  if (gLog && gLog != stdout) fclose(gLog);
+  return 0;
+}

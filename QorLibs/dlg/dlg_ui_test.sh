@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Drives dlg_prog as a user would, on the display and Wine prefix the calling
+# shell started (scripts/wine-env.sh): typing in a field is undone in one
+# step and redone with Ctrl+Z, a key after the redo joins the same run; the
+# Edit menu's first item names the command; resting the mouse on a box
+# brings its tool tip after a second, and leaving the window ends it.
+# Keeps a screenshot of the tool tip.
+# Usage: dlg_ui_test.sh DLG_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/dlg_prog.log"
+rm -f "$log"
+mkdir -p "$out"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+
+x11key='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; restore' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+win=$(ui_window "Dlg Test" 30) || fail "no window"
+read -r ox oy fl ft fr fb bl bt br bb < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) field=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) tipbox=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4 \5 \6 \7 \8 \9/p;' "$log" | head -1)
+bb=$(sed -n 's/^ready .*tipbox=[0-9-]*,[0-9-]*,[0-9-]*,\([0-9-]*\)$/\1/p' "$log")
+[ -n "${bb:-}" ] || fail "no geometry in the log"
+grep -qx 'menu=&Undo\\tCtrl+Z' "$log" || fail "the Undo item is not plain before any command"
+
+ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
+xdotool mousemove $((ox + fl + 10)) $((oy + (ft + fb) / 2)) click 1
+xdotool type --delay 50 abc
+ui_wait_log "$log" '^text=abc undo=1$' 20 || fail "typing did not reach the field"
+ui_wait_log "$log" '^menu=&Undo Typing\\tCtrl+Z$' 10 || fail "the Undo item does not name the typing"
+[ "$(grep -c '^text=' "$log")" -eq 3 ] || fail "one log line per key expected"
+
+last_text() { grep '^text=' "$log" | tail -n 1; }
+expect_last() {   # expect_last TEXT UNDOSTATE WHY
+  varnel_wait_for 10 bash -c "[ \"\$(grep '^text=' '$log' | tail -n 1)\" = 'text=$1 undo=$2' ]" ||
+    fail "$3: last is '$(last_text)'"
+}
+xdotool key ctrl+z
+expect_last "" 2 "one undo takes back the whole run"
+ui_wait_log "$log" '^menu=&Redo Typing\\tCtrl+Z$' 10 || fail "the item does not offer Redo"
+xdotool key ctrl+z
+expect_last abc 1 "redo brings the run back"
+xdotool type d
+expect_last abcd 1 "a key after the redo"
+xdotool key ctrl+z
+expect_last "" 2 "the key after the redo belongs to the same run"
+xdotool key ctrl+z
+expect_last abcd 1 "redo of the whole run"
+
+# The tool tip: the mouse rests on the box; the tip comes after more than a
+# second, below the box, and goes when the mouse leaves the window.
+xdotool mousemove $((ox + bl + 20)) $((oy + bt + 12))
+ui_wait_log "$log" '^tooltip shown' 20 || fail "no tool tip"
+ms=$(sed -n 's/^tooltip shown ms=\([0-9]*\) .*/\1/p' "$log" | head -n 1)
+[ "$ms" -gt 1000 ] && [ "$ms" -lt 4000 ] || fail "the tool tip came after $ms ms"
+read -r tl tt tr tb < <(sed -n 's/^tooltip shown ms=[0-9]* at=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/p' "$log" | head -n 1)
+[ "$tt" -eq $((oy + bb + 5)) ] && [ "$tl" -eq $((ox + (bl + br) / 2)) ] || fail "the tip is not at the box's first corner: $tl,$tt"
+tip=$(xdotool search --onlyvisible --class ZeppelinWnd 2>/dev/null | head -n 1)
+ui_shot root "$out/dlg_tooltip_screen.png" || fail "no screenshot"
+convert "$out/dlg_tooltip_screen.png" -crop "$((tr - ox + 40))x$((tb - oy + 40))+$((ox - 20))+$((oy - 20))" +repage \
+  "$out/dlg_tooltip.png" 2>/dev/null || fail "no crop"
+rm -f "$out/dlg_tooltip_screen.png"
+xdotool mousemove 5 5
+ui_wait_log "$log" '^tooltip hidden' 20 || fail "the tool tip stayed"
+
+ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
+xdotool mousemove $((ox + fl + 10)) $((oy + (ft + fb) / 2)) click 1
+xdotool key Escape
+ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
+ui_wait_gone "$pid" 20
+echo "dlg_ui: passed"
