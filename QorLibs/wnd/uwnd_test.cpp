@@ -150,10 +150,13 @@ TEST_F(Windows, ShowCloseAndShowAgain) {
   EXPECT_EQ(w->mHWnd, nullptr);
   EXPECT_FALSE(w->mShown);
   EXPECT_FALSE(IsWindow(first));
-  Wnd_Create(w);
+  // Shown again, zooming out of a rectangle, and closed zooming into it.
+  Wnd_Show_Zoomed(w, Rect{10, 10, 30, 30});
   EXPECT_NE(w->mHWnd, nullptr);
   EXPECT_EQ(w->mShownCalls, 2);
-  Close_Dispose(w);
+  Wnd_Close_Zoomed(w, Rect{10, 10, 30, 30});
+  EXPECT_EQ(w->mHWnd, nullptr);
+  Disp_Obj(w);
 }
 
 TEST_F(Windows, DocumentWindowWithoutTitle) {
