@@ -661,6 +661,21 @@ void Draw_On_Screen(cWnd *w) {
 }
 }  // namespace
 
+namespace {
+// The rectangles of a region as a system region (null when it cannot be made).
+HRGN Region_Of(RectRgn aRgn) {
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  Rect r;
+  for (int16_t i = 1; out && RectRgn_Get_Rect(aRgn, i, &r); ++i) {
+    HRGN one = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+    if (!one) continue;
+    CombineRgn(out, out, one, RGN_OR);
+    DeleteObject(one);
+  }
+  return out;
+}
+}  // namespace
+
 bool cWnd::Wnd_Draw_Offscreen() {
   if (!mHWnd || !mInvalRgn || RectRgn_Count(mInvalRgn) == 0) return false;
   const Rect box = RectRgn_Bounds(mInvalRgn);
@@ -684,7 +699,15 @@ bool cWnd::Wnd_Draw_Offscreen() {
   PAINTSTRUCT ps;
   BeginPaint(mHWnd, &ps);
   EndPaint(mHWnd, &ps);
+  // Only the pending region is copied: content drawers may skip what lies
+  // outside it, and the screen there is already right.
+  HRGN clip = Region_Of(mInvalRgn);
+  if (clip) SelectClipRgn(wdc, clip);
   BitBlt(wdc, box.left, box.top, w, h, mem, box.left, box.top, SRCCOPY);
+  if (clip) {
+    SelectClipRgn(wdc, nullptr);
+    DeleteObject(clip);
+  }
   SelectObject(mem, oldBm);
   DeleteObject(bm);
   DeleteDC(mem);
