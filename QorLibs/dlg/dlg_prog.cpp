@@ -1,7 +1,10 @@
 // A window of the framework for tests that drive the standard dialogs, the
 // hints and undo as a user would. It holds one text field and, below it, a
-// box that has a tool tip. Keys (in the window, outside the field's text):
+// box that has a tool tip. Keys:
 //   Ctrl+Z   the Edit menu's Undo/Redo
+//   F2       an alert ("Not enough room on the disk. ...")
+//   F3       a progress dialog with Stop over 1,000 steps of 20 ms of work
+//   F4       the one-time tip 4100 (two buttons), unless the user turned it off
 //   Escape   ends the program ("bye")
 // The log named by the first argument gets:
 //   ready origin=X,Y field=L,T,R,B tipbox=L,T,R,B   client origin and areas
@@ -9,11 +12,18 @@
 //   menu=...                         the Edit menu item's text after each change
 //   tooltip shown ms=N at=L,T,R,B    the tool tip came up N ms after the mouse reached the box
 //   tooltip hidden
+//   NAME open wnd=L,T,R,B butt1=... check1=...   a dialog is up: its window and its
+//                                    visible buttons and check boxes on the screen
+//   alert result=N                   the alert ended with button N
+//   progress cancelled at=N | progress done, then progress closed
+//   tip result=0|1 | tip off         the tip ended (1: OK) or was not shown
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
+#include "alertpanel.h"
+#include "appdata.h"
 #include "appwnd.h"
 #include "grport.h"
 #include "grshape.h"
@@ -24,6 +34,7 @@
 #include "msgloop.h"
 #include "os.h"
 #include "osflags.h"
+#include "rectrgn.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
@@ -31,6 +42,7 @@
 #include "util.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "stddlg.h"
 #include "zeppelinwnd.h"
 
 namespace {
@@ -95,6 +107,83 @@ class cDlgApp : public UApp {
 };
 cDlgApp gApp;
 
+cUWnd *gTestWnd = nullptr;
+std::string gDlgName;
+
+// Once the dialog is up: its window and its buttons and check boxes on the screen.
+void CALLBACK Log_Dialog(HWND, UINT, UINT_PTR aId, DWORD) {
+  auto *w = dynamic_cast<cUWnd *>(Wnd_Get_FrontWnd());
+  if (!w || w == gTestWnd || !w->mHWnd || !IsWindowVisible(w->mHWnd)) return;
+  auto *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(1));
+  // Logged once it is drawn: nothing of it waits for the idle drawing.
+  if (!p || !p->mShown || (w->mInvalRgn && RectRgn_Count(w->mInvalRgn) > 0)) return;
+  KillTimer(nullptr, aId);
+  RECT wr{};
+  GetWindowRect(w->mHWnd, &wr);
+  std::string line = gDlgName + " open wnd=" + Rect_Text(Rect{int16_t(wr.left), int16_t(wr.top), int16_t(wr.right),
+                                                             int16_t(wr.bottom)});
+  const struct {
+    int16_t type;
+    const char *name;
+  } kinds[] = {{CtlType_Butt, "butt"}, {CtlType_Check, "check"}};
+  for (const auto &k : kinds)
+    for (int16_t n = 1; n <= p->mItems.Items_Count(k.type); ++n) {
+      Rect r{};
+      if (!p->CPan_Is_Item_Visible(k.type, n) || !p->CPan_Get_Item_Bounds(k.type, n, &r)) continue;
+      line += std::string(" ") + k.name + std::to_string(n) + "=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(r));
+    }
+  cStr msg;
+  p->CPan_Get_Item_Text(CtlType_SText, 1, &msg);
+  if (msg.mLen > 0) line += " message=\"" + Narrow(msg) + "\"";
+  Log_Line(line);
+}
+
+void Watch_Dialog(const char *aName) {
+  gDlgName = aName;
+  SetTimer(nullptr, 0, 100, Log_Dialog);
+}
+
+void Show_Alert() {
+  Watch_Dialog("alert");
+  const bool ok = Alert_Dlg(0, 193, 5);
+  Log_Line(std::string("alert result=") + (ok ? "1" : "0"));
+}
+
+void Run_Progress() {
+  Watch_Dialog("progress");
+  Prog_Open_Cancel(nullptr, 0, 0, 0, 1000);
+  bool cancelled = false;
+  for (int32_t v = 1; v <= 1000 && !cancelled; ++v) {
+    Sleep(20);   // the work of one step
+    if (Prog_Step(v)) {
+      cancelled = true;
+      Log_Line("progress cancelled at=" + std::to_string(v));
+    }
+  }
+  if (!cancelled) Log_Line("progress done");
+  Prog_Close();
+  Log_Line(std::string("progress closed open=") + (wProgressDlg ? "1" : "0"));
+}
+
+constexpr int16_t kTipID = 4100;
+
+void Show_Tip() {
+  if (TipOff_Is_Off(kTipID)) {
+    Log_Line("tip off");
+    return;
+  }
+  auto *a = static_cast<cAlert *>(Obj_Finish_New(new cAlert));
+  if (!a) return;
+  a->mResID = kTipID;
+  a->mTitle.Str_Set_CStr("Sorting");
+  a->mText.Str_Set_CStr("Sorting by a column that is not shown keeps the order, but you will not see it in the "
+                        "report.\rAdd the column to the report to see the order.");
+  a->mNumButtons = 2;
+  Watch_Dialog("tip");
+  const bool ok = Alert_Show(a, true);
+  Log_Line(std::string("tip result=") + (ok ? "1" : "0"));
+}
+
 // The field and the box with a tool tip.
 class cFieldUtil : public cUtil {
  public:
@@ -136,9 +225,12 @@ class cFieldUtil : public cUtil {
   }
   void Util_Text_Changed() override { Log_Field(mTE); }
   bool Util_Do_KeyDown() override {
-    if (wKeyCode == VK_ESCAPE) {
-      gOpen = false;
-      return true;
+    switch (wKeyCode) {
+      case VK_ESCAPE: gOpen = false; return true;
+      case VK_F2: Show_Alert(); return true;
+      case VK_F3: Run_Progress(); return true;
+      case VK_F4: Show_Tip(); return true;
+      default: break;
     }
     return cUtil::Util_Do_KeyDown();
   }
@@ -181,8 +273,11 @@ int main(int argc, char **argv) {
   wToolTip->Zeppelin_Set_Enabled(true);
   UApp_Start_Tick();
 
+  AppData_Init_Dirs();
+  CPan_Install_KeyRoute();
   auto *w = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{100, 100, 460, 220}, 0, 0));
   if (!w) return 2;
+  gTestWnd = w;
   cStr title("Dlg Test");
   w->Wnd_Set_Title(&title);
   auto *field = static_cast<cFieldUtil *>(Util_New(new cFieldUtil, kUtil, 0));

@@ -3,8 +3,11 @@
 # shell started (scripts/wine-env.sh): typing in a field is undone in one
 # step and redone with Ctrl+Z, a key after the redo joins the same run; the
 # Edit menu's first item names the command; resting the mouse on a box
-# brings its tool tip after a second, and leaving the window ends it.
-# Keeps a screenshot of the tool tip.
+# brings its tool tip after a second, and leaving the window ends it; an
+# alert is answered with Return; a progress dialog's Stop ends the work at
+# once; a one-time tip turned off with Cancel is shown again, turned off
+# with OK it stays off, also after a restart of the program.
+# Keeps screenshots of the tool tip, the alert and the tip.
 # Usage: dlg_ui_test.sh DLG_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -72,6 +75,83 @@ ui_wait_log "$log" '^tooltip hidden' 20 || fail "the tool tip stayed"
 
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
 xdotool mousemove $((ox + fl + 10)) $((oy + (ft + fb) / 2)) click 1
+
+# rect_of NAME KEY: the rectangle KEY (wnd, butt1, check1, ...) of the last "NAME open" line
+rect_of() { grep "^$1 open" "$log" | tail -n 1 | tr ' ' '\n' | sed -n "s/^$2=//p" | tr ',' ' '; }
+click_in() {   # click_in L T R B: a click in the middle
+  xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) click 1
+}
+opened() { [ "$(grep -c "^$1 open" "$log")" -ge "$2" ]; }
+export -f opened
+export log
+
+# An alert, answered with Return.
+xdotool key F2
+varnel_wait_for 20 opened alert 1 || fail "no alert"
+read -r al at ar ab < <(rect_of alert wnd)
+ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
+convert "$out/dlg_screen.png" -crop "$((ar - al))x$((ab - at))+$al+$at" +repage "$out/dlg_alert.png" || fail "no crop"
+# The message and the OK button are both on the screen: dark pixels in each.
+read -r kl kt kr kb < <(rect_of alert butt1)
+dark() {   # dark L T R B: how many pixels of the screenshot's area are darker than mid-grey
+  convert "$out/dlg_screen.png" -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage -colorspace Gray -threshold 50% \
+    -negate -format '%[fx:round(mean*w*h)]' info:
+}
+[ "$(dark "$kl" "$kt" "$kr" "$kb")" -gt 20 ] || fail "the OK button is not drawn"
+[ "$(dark $((al + 10)) $((at + 10)) $((ar - 10)) $((kt - 4)))" -gt 100 ] || fail "the message is not drawn"
+rm -f "$out/dlg_screen.png"
+xdotool key Return
+ui_wait_log "$log" '^alert result=1$' 20 || fail "Return did not answer the alert with OK"
+
+# A progress dialog: Stop ends the work long before its 1,000 steps.
+xdotool key F3
+varnel_wait_for 20 opened progress 1 || fail "no progress dialog"
+read -r sl st sr sb < <(rect_of progress butt1)
+[ -n "${sb:-}" ] || fail "the progress dialog shows no Stop button"
+click_in "$sl" "$st" "$sr" "$sb"
+ui_wait_log "$log" '^progress cancelled at=' 20 || fail "Stop did not cancel the work"
+at=$(sed -n 's/^progress cancelled at=\([0-9]*\)$/\1/p' "$log")
+[ "$at" -lt 1000 ] || fail "the work ran to its end"
+ui_wait_log "$log" '^progress closed open=0$' 20 || fail "the progress dialog stayed"
+
+# The one-time tip: ticked and cancelled, it comes again; ticked and OK, it is off.
+xdotool key F4
+varnel_wait_for 20 opened tip 1 || fail "no tip"
+read -r cl ct cr cb < <(rect_of tip check1)
+read -r bl1 bt1 br1 bb1 < <(rect_of tip butt1)
+read -r bl2 bt2 br2 bb2 < <(rect_of tip butt2)
+[ -n "${bb2:-}" ] && [ -n "${cb:-}" ] || fail "the tip lacks its check box or Cancel"
+click_in "$cl" "$ct" "$cr" "$cb"
+read -r tl tt tr tb < <(rect_of tip wnd)
+ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
+convert "$out/dlg_screen.png" -crop "$((tr - tl))x$((tb - tt))+$tl+$tt" +repage "$out/dlg_tip.png" || fail "no crop"
+rm -f "$out/dlg_screen.png"
+click_in "$bl2" "$bt2" "$br2" "$bb2"
+ui_wait_log "$log" '^tip result=0$' 20 || fail "Cancel did not end the tip"
+xdotool key F4
+varnel_wait_for 20 opened tip 2 || fail "a cancelled tip was stored as off"
+read -r cl ct cr cb < <(rect_of tip check1)
+read -r bl1 bt1 br1 bb1 < <(rect_of tip butt1)
+click_in "$cl" "$ct" "$cr" "$cb"
+click_in "$bl1" "$bt1" "$br1" "$bb1"
+ui_wait_log "$log" '^tip result=1$' 20 || fail "OK did not end the tip"
+xdotool key F4
+ui_wait_log "$log" '^tip off$' 20 || fail "the tip turned off was shown again"
+
+xdotool key Escape
+ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
+ui_wait_gone "$pid" 20
+
+# After a restart the tip stays off.
+mv "$log" "$out/dlg_prog_first.log"
+wine "$prog" "Z:$log" &
+pid=$!
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start again"
+win=$(ui_window "Dlg Test" 30) || fail "no window after the restart"
+ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
+xdotool mousemove $((ox + fl + 10)) $((oy + (ft + fb) / 2)) click 1
+xdotool key F4
+ui_wait_log "$log" '^tip off$' 20 || fail "the tip came back after a restart"
 xdotool key Escape
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone "$pid" 20

@@ -311,6 +311,7 @@ void TE_Draw_Text(const TInfo &aTInfo, const EInfo &aEInfo, const Rect &aDest, c
   cTE *te = TE_Setup(nullptr, aTInfo, aEInfo, aDest, aView, nullptr, aText, -1, -1);
   if (!te) return;
   te->TE_Draw(aCenter);
+  if (gSys && gSys->mEnd_Draw) gSys->mEnd_Draw(te);
   Disp_Obj(te);
 }
 
