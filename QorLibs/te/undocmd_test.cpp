@@ -12,7 +12,7 @@ namespace {
 TEFixedMeasure gMeasure;
 DrawLog gLog;
 const TESystem kSystem{&gMeasure, [](cTE *) -> TEDraw * { return &gLog; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr,   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+                       nullptr,   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const TEFrameHooks kFrame{nullptr, [](cTE *) { Undo_Start_Typing(); }, [] { Undo_End_Typing(); }, nullptr,
                           nullptr};
 
