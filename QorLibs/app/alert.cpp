@@ -63,9 +63,9 @@ ErrCd cAlert::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 
 void cAlert::Alert_Dump() {
   char buf[512];
-  mTitle.Str_Copy_To_Bytes(buf, sizeof buf, true);
+  mTitle.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
   Bug_Str(buf);
-  mText.Str_Copy_To_Bytes(buf, sizeof buf, true);
+  mText.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
   Bug_Str(buf);
   Bug_Str_3Long("IconID, BitMapID, NumButtons = ", mIconID, mBitMapID, mNumButtons);
 }

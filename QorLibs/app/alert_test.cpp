@@ -185,3 +185,12 @@ TEST(Alert, PanelLayout) {
   l = Alert_Layout(def, 800, Measure, &huge);
   EXPECT_EQ(l.mText.right - l.mText.left, 490) << "480 is 60 % of 800; one more step";
 }
+
+TEST(Alert, DumpOfALongTip) {
+  auto *a = static_cast<cAlert *>(Obj_Finish_New(new cAlert));
+  std::u16string longText(600, u'a');
+  a->mText.Str_Set_WChars(reinterpret_cast<const UniChar *>(longText.data()), int32_t(longText.size()));
+  a->mTitle.Str_Set(&a->mText);
+  a->Alert_Dump();
+  Disp_Obj(a);
+}

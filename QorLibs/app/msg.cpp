@@ -59,9 +59,9 @@ ErrCd cMsg::Obj_GetFlds_RWBf(cRWBf *aBuf) {
 
 void cMsg::Msg_Dump() {
   char buf[512];
-  mText.Str_Copy_To_Bytes(buf, sizeof buf, true);
+  mText.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
   Bug_Str(buf);
-  mTitle.Str_Copy_To_Bytes(buf, sizeof buf, true);
+  mTitle.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
   Bug_Str(buf);
   Bug_Str_2Long("IconType, ButtConfig = ", mIconType, mButtConfig);
 }

@@ -164,3 +164,13 @@ TEST(Msg, StandardTexts) {
   Msg_Get_Res_Text(0, Msg_List_Info, 99, &t);
   EXPECT_EQ(U(t), u"") << "a missing string gives an empty text";
 }
+
+// Dumps of long texts stay inside their buffers.
+TEST(Msg, DumpsOfLongTexts) {
+  cMsg *m = Msg_New();
+  std::u16string longText(600, u'm');
+  Set(&m->mText, longText);
+  Set(&m->mTitle, longText);
+  m->Msg_Dump();
+  Disp_Obj(m);
+}

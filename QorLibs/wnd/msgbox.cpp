@@ -33,8 +33,8 @@ bool Msg_Show_Box(cMsg *aMsg, bool aDispose) {
     default: break;
   }
   UniChar text[Box_Text_Max + 1], title[Box_Text_Max + 1];
-  aMsg->mText.Str_Copy_To_Wide(text, Box_Text_Max + 1, true);
-  aMsg->mTitle.Str_Copy_To_Wide(title, Box_Text_Max + 1, true);
+  aMsg->mText.Str_Copy_To_Wide(text, Box_Text_Max, true);
+  aMsg->mTitle.Str_Copy_To_Wide(title, Box_Text_Max, true);
   const bool ok = gBox(text, title, flags) == IDOK;
   if (aDispose) Disp_Obj(aMsg);
   return ok;
@@ -82,7 +82,7 @@ void Alert_Str_Trace(int16_t aItem) {
   cStr text;
   Msg_Get_Res_Text(0, Msg_List_Info, aItem, &text);
   char buf[256];
-  text.Str_Copy_To_Bytes(buf, sizeof buf, true);
+  text.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
   Bug_Str(buf);
   Alert_Str(aItem);
 }
@@ -112,7 +112,7 @@ int16_t Ask_Save_Changes(const UniChar *aPath) {
     name.Str_Set_WStr(aPath ? aPath : reinterpret_cast<const UniChar *>(L""));
   Msg_Subst(&text, &name, true);
   UniChar wtext[Box_Text_Max + 1], wtitle[Box_Text_Max + 1];
-  text.Str_Copy_To_Wide(wtext, Box_Text_Max + 1, true);
+  text.Str_Copy_To_Wide(wtext, Box_Text_Max, true);
   Get_Title(wtitle, Box_Text_Max + 1);
   switch (gBox(wtext, wtitle, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return SaveAns_Save;
