@@ -5,11 +5,14 @@
 //   F2       an alert ("Not enough room on the disk. ...")
 //   F3       a progress dialog with Stop over 1,000 steps of 20 ms of work
 //   F4       the one-time tip 4100 (two buttons), unless the user turned it off
+//   F5       the date and time style panels (window 2110); in them F6 switches
+//            the clock between 12 and 24 hours and F8 closes the window
 //   Escape   ends the program ("bye")
 // The log named by the first argument gets:
 //   ready origin=X,Y field=L,T,R,B tipbox=L,T,R,B   client origin and areas
 //   text=... undo=S                  the field after each edit and undo (S: 0 none, 1 undo, 2 redo)
 //   menu=...                         the Edit menu item's text after each change
+//   field click                      a click reached the window's utility
 //   tooltip shown ms=N at=L,T,R,B    the tool tip came up N ms after the mouse reached the box
 //   tooltip hidden
 //   NAME open wnd=L,T,R,B butt1=... check1=...   a dialog is up: its window and its
@@ -17,6 +20,11 @@
 //   alert result=N                   the alert ended with button N
 //   progress cancelled at=N | progress done, then progress closed
 //   tip result=0|1 | tip off         the tip ended (1: OK) or was not shown
+//   styles open wnd=... check1=... etext1=... user1=...  both panels' controls
+//   dstl w=W m=M d=D y=Y sep=A|B|C boxes=X follow=a,b,c,d   after each change of the
+//                                    date style: kinds, separators, checked boxes
+//                                    (hex) and whether the control after each part is enabled
+//   tstl clock=C mins=M digits=D texts=A|B|C|D|E shown=a,b,c,d,e   the same for the time
 #include <windows.h>
 
 #include <cstdio>
@@ -43,6 +51,7 @@
 #include "uwnd.h"
 #include "wnd.h"
 #include "stddlg.h"
+#include "stlcpan.h"
 #include "zeppelinwnd.h"
 
 namespace {
@@ -184,6 +193,131 @@ void Show_Tip() {
   Log_Line(std::string("tip result=") + (ok ? "1" : "0"));
 }
 
+std::string Wide(const UniChar *aText) {
+  cStr s;
+  s.Str_Set_WStr(aText);
+  return Narrow(s);
+}
+
+// The style panels as the application would derive them: every change is logged.
+class cLogDStl : public DStlCPan {
+ public:
+  void DStlCPan_Send_DateStl() override {
+    DStlCPan::DStlCPan_Send_DateStl();
+    char boxes[16];
+    snprintf(boxes, sizeof boxes, "%X", DStl_Checked_Boxes(mDateStl));
+    std::string follow;
+    for (int16_t part = DStlPart_Weekday; part <= DStlPart_Year; ++part) {
+      StlCtl c = DStl_Follower(mDateStl.mOrder, part);
+      follow += std::string(part ? "," : "") + (CPan_Is_Item_Enabled(c.mType, c.mNum) ? "1" : "0");
+    }
+    Log_Line("dstl w=" + std::to_string(mDateStl.mWeekday) + " m=" + std::to_string(mDateStl.mMonth) +
+             " d=" + std::to_string(mDateStl.mDay) + " y=" + std::to_string(mDateStl.mYear) + " sep=" +
+             Wide(mDateStl.mSep[0]) + "|" + Wide(mDateStl.mSep[1]) + "|" + Wide(mDateStl.mSep[2]) + " boxes=" + boxes +
+             " follow=" + follow);
+  }
+  bool Util_Do_KeyDown() override;
+};
+
+class cLogTStl : public TStlCPan {
+ public:
+  void TStlCPan_Send_TimeStl() override {
+    TStlCPan::TStlCPan_Send_TimeStl();
+    Log_State();
+  }
+  void Log_State() {
+    std::string texts, shown;
+    for (int16_t k = 0; k < 5; ++k) {
+      texts += std::string(k ? "|" : "") + Wide(mTimeStl.mText[k]);
+      shown += std::string(k ? "," : "") + (CPan_Is_Item_Visible(CtlType_EText, int16_t(k + 1)) ? "1" : "0");
+    }
+    Log_Line("tstl clock=" + std::to_string(mTimeStl.mClock) + " mins=" + std::to_string(mTimeStl.mMinsKind) +
+             " digits=" + std::to_string(mTimeStl.mHourDigits) + " texts=" + texts + " shown=" + shown);
+  }
+  bool Util_Do_KeyDown() override;
+};
+
+cUWnd *gStylesWnd = nullptr;
+cLogTStl *gTStl = nullptr;
+
+class cStylesWnd : public cUWnd {
+ public:
+  void Wnd_Will_Close() override {
+    cUWnd::Wnd_Will_Close();
+    gStylesWnd = nullptr;
+    gTStl = nullptr;
+    Log_Line("styles closed");
+  }
+};
+
+bool Style_Key() {
+  if (wKeyCode == VK_F6 && gTStl) {
+    gTStl->TStlCPan_Set_Clock(gTStl->mTimeStl.mClock == Clock_24 ? Clock_12 : Clock_24);
+    gTStl->Log_State();
+    return true;
+  }
+  if (wKeyCode == VK_F8 && gStylesWnd) {
+    Wnd_Close(gStylesWnd);
+    return true;
+  }
+  return false;
+}
+bool cLogDStl::Util_Do_KeyDown() { return Style_Key() || DStlCPan::Util_Do_KeyDown(); }
+bool cLogTStl::Util_Do_KeyDown() { return Style_Key() || TStlCPan::Util_Do_KeyDown(); }
+
+std::string Ctl_Rects(cUWnd *aWnd, cCPan *aPan, int16_t aType, const char *aName) {
+  std::string out;
+  for (int16_t n = 1; n <= aPan->mItems.Items_Count(aType); ++n) {
+    const uint8_t *rec = aPan->mItems.Items_Get(aType, n);
+    if (!rec || !aPan->CPan_Is_Item_Visible(aType, n)) continue;
+    const Rect r = aPan->mItems.Get_Rect(rec, CtlOff_Rect);
+    out += std::string(" ") + aName + std::to_string(n) + "=" + Rect_Text(aWnd->Wnd_Local_To_Screen_Rect(r));
+  }
+  return out;
+}
+
+void CALLBACK Log_Styles(HWND, UINT, UINT_PTR aId, DWORD) {
+  cUWnd *w = gStylesWnd;
+  if (!w || !w->mHWnd || (w->mInvalRgn && RectRgn_Count(w->mInvalRgn) > 0)) return;
+  KillTimer(nullptr, aId);
+  RECT wr{};
+  GetWindowRect(w->mHWnd, &wr);
+  auto *d = dynamic_cast<cCPan *>(w->UWnd_Get_Util(1));
+  std::string line = "styles open wnd=" + Rect_Text(Rect{int16_t(wr.left), int16_t(wr.top), int16_t(wr.right),
+                                                           int16_t(wr.bottom)});
+  if (d) line += Ctl_Rects(w, d, CtlType_Check, "check") + Ctl_Rects(w, d, CtlType_EText, "etext");
+  Log_Line(line);
+}
+
+void Open_Styles() {
+  if (gStylesWnd) return;
+  auto *dstl = new cLogDStl;
+  auto *tstl = new cLogTStl;
+  cUtil *utils[2] = {dstl, tstl};
+  cUWnd *w = UWnd_Create_Res(new cStylesWnd, 2110, utils, 2);
+  if (!w || w->UWnd_Get_Util(1) != dstl || w->UWnd_Get_Util(2) != tstl) {
+    Log_Line("styles failed");
+    return;
+  }
+  w->mFlags |= UWndFlag_OwnsUtils;
+  cStr title("Date and Time Styles");
+  w->Wnd_Set_Title(&title);
+  gStylesWnd = w;
+  gTStl = tstl;
+  DateStl d{};
+  cStr seps[3] = {cStr(" "), cStr(" "), cStr(", ")};
+  DateStl_Set(&d, 0, 0, 4, 1, 2, seps);
+  TimeStl t{};
+  cStr texts[5] = {cStr(":"), cStr("am"), cStr("pm"), cStr("am"), cStr("h")};
+  TimeStl_Set(&t, Clock_12, 1, 2, 0, texts);
+  Wnd_Create(w);
+  dstl->DStlCPan_Set_DateStl(d);
+  tstl->TStlCPan_Set_TimeStl(t);
+  dstl->DStlCPan_Send_DateStl();
+  tstl->Log_State();
+  SetTimer(nullptr, 0, 100, Log_Styles);
+}
+
 // The field and the box with a tool tip.
 class cFieldUtil : public cUtil {
  public:
@@ -208,6 +342,7 @@ class cFieldUtil : public cUtil {
     if (mTE) mTE->TE_Draw(false);
   }
   bool Util_Click(Pt aPt) override {
+    Log_Line("field click");
     if (!mTE || aPt.x < kField.left || aPt.x >= kField.right || aPt.y < kField.top || aPt.y >= kField.bottom)
       return false;
     CurUtil = this;
@@ -230,6 +365,7 @@ class cFieldUtil : public cUtil {
       case VK_F2: Show_Alert(); return true;
       case VK_F3: Run_Progress(); return true;
       case VK_F4: Show_Tip(); return true;
+      case VK_F5: Open_Styles(); return true;
       default: break;
     }
     return cUtil::Util_Do_KeyDown();

@@ -6,8 +6,9 @@
 # brings its tool tip after a second, and leaving the window ends it; an
 # alert is answered with Return; a progress dialog's Stop ends the work at
 # once; a one-time tip turned off with Cancel is shown again, turned off
-# with OK it stays off, also after a restart of the program.
-# Keeps screenshots of the tool tip, the alert and the tip.
+# with OK it stays off, also after a restart of the program; the date and
+# time style panels follow clicks and typing.
+# Keeps screenshots of the tool tip, the alert, the tip and the style panels.
 # Usage: dlg_ui_test.sh DLG_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -138,6 +139,45 @@ ui_wait_log "$log" '^tip result=1$' 20 || fail "OK did not end the tip"
 xdotool key F4
 ui_wait_log "$log" '^tip off$' 20 || fail "the tip turned off was shown again"
 
+# The date and time style panels: a click on the checked month box hides
+# the month and disables the separator after it; another month kind clears
+# the first; a separator keeps two characters; 24 hours shows its own text.
+xdotool key F5
+ui_wait_log "$log" '^styles open' 20 || fail "no style panels"
+read -r wl wt wr wb < <(rect_of styles wnd)
+ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
+convert "$out/dlg_screen.png" -crop "$((wr - wl))x$((wb - wt))+$wl+$wt" +repage "$out/dlg_styles.png" || fail "no crop"
+rm -f "$out/dlg_screen.png"
+grep -q '^dstl w=0 m=4 d=1 y=2 sep= | |,  boxes=940 follow=0,1,1,1$' "$log" || fail "the date style is not shown as given"
+grep -q '^tstl clock=1 mins=2 digits=1 texts=:|am|pm|am|h shown=1,1,1,1,0$' "$log" || fail "the time style is not shown as given"
+last_dstl() { grep '^dstl' "$log" | tail -n 1; }
+expect_dstl() {   # expect_dstl LINE WHY
+  varnel_wait_for 10 bash -c "[ \"\$(grep '^dstl' '$log' | tail -n 1)\" = '$1' ]" || fail "$2: last is '$(last_dstl)'"
+}
+click_in $(rect_of styles check7)
+expect_dstl 'dstl w=0 m=0 d=1 y=2 sep= | |,  boxes=900 follow=0,0,1,1' "unchecking the month"
+click_in $(rect_of styles check8)
+expect_dstl 'dstl w=0 m=5 d=1 y=2 sep= | |,  boxes=980 follow=0,1,1,1' "the full month"
+click_in $(rect_of styles check7)
+expect_dstl 'dstl w=0 m=4 d=1 y=2 sep= | |,  boxes=940 follow=0,1,1,1' "the short month clears the full one"
+click_in $(rect_of styles etext2)
+xdotool key End BackSpace
+xdotool type --delay 50 '/-x'
+expect_dstl 'dstl w=0 m=4 d=1 y=2 sep= |/-|,  boxes=940 follow=0,1,1,1' "a separator of two characters"
+xdotool key F6
+ui_wait_log "$log" '^tstl clock=2 mins=2 digits=1 texts=:|am|pm|am|h shown=1,0,0,0,1$' 10 || fail "24 hours does not show its text alone"
+xdotool key F8
+ui_wait_log "$log" '^styles closed$' 10 || fail "the style window stayed"
+
+# The first click may only activate the window again.
+clicks=$(grep -c '^field click' "$log")
+click_field() {
+  xdotool mousemove $((ox + fl + 10)) $((oy + (ft + fb) / 2)) click 1
+  [ "$(grep -c '^field click' "$log")" -gt "$clicks" ]
+}
+export -f click_field
+export ox oy fl ft fb clicks
+varnel_wait_for 10 click_field || fail "the window does not take clicks again"
 xdotool key Escape
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone "$pid" 20
