@@ -2,6 +2,7 @@
 #include "faces.h"
 
 #include "grbitmap.h"
+#include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -160,9 +161,12 @@ void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
   }
   const int16_t icon = aItem.I16(PunchBOff_Icon);
   if (Has_Text(aText)) {
+    // The editor erases the lines it draws: kept inside the bevel.
+    Gr_Set_Clip_Rect(Inset(rc, static_cast<int16_t>(width + 1), static_cast<int16_t>(width + 1)), false);
     Look3D_Set_Role(aItem.Enabled() ? Look3DRole_FaceText : Look3DRole_GrayText);
     Rect dest = Inset(c, -2, -2), view = Inset(c, -1, -1);
     Draw_Block(aItem, aText, dest, view, 0, 0, 3, 1, -2, icon == 0);
+    Gr_Clip_To_Port();
   }
   if (icon) {
     int16_t size = (c.right - c.left < 32 || c.bottom - c.top < 32) ? 16 : 32;
@@ -403,7 +407,10 @@ bool Arrows_Track(ArrowsRec *aRec, Pt aPt, int16_t aPart, ArrowsStepProc aProc, 
   Look3D_Get_Part_Rect(*aRec, aPart, &r);
   const bool spin = aRec->mLayout == Arrows_Spin;
   uint32_t delay = spin ? 500 : 0;
-  while (Mouse_Still_Down()) {
+  // The first step comes at once, even for a click shorter than one pass.
+  bool first = true;
+  while (first || Mouse_Still_Down()) {
+    first = false;
     uint32_t noted = GetTickCount();
     Pt p{};
     Mouse_Get_Pos(&p);
