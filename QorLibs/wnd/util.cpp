@@ -3,6 +3,7 @@
 #include "util.h"
 
 #include "grclip.h"
+#include "resrwbf.h"
 #include "rwbf.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -85,9 +86,13 @@ void cUtil::Util_Set_Def(const UtilDef &d) {
   mUtilKind = d.mUtilKind;
 }
 
-// Recording and writing definitions belong to the developer tools, which
-// are not built yet: the codes are taken and nothing is done.
-void cUtil::Util_Notify(int16_t, void *) {}
+// Code 2 writes the definition into the resource buffer given as the data.
+// Recording it in the edited-resource table (code 1) belongs to the
+// developer tools, which are not built yet: that code does nothing.
+void cUtil::Util_Notify(int16_t aCode, void *aData) {
+  if (aCode == UtilNote_Write && aData)
+    ResRWBf_Put_Obj(static_cast<cResRWBf *>(aData), UIDef_Util, static_cast<uint16_t>(mResID), this, false, false);
+}
 
 void cUtil::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
   if (Rect_Is_Equal(aRect, mRect)) return;

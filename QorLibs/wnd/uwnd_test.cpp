@@ -11,6 +11,7 @@
 #include "appdata.h"
 #include "appwnd.h"
 #include "gr_testutil.h"
+#include "grshape.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "resrwbf.h"
@@ -150,10 +151,13 @@ TEST_F(Windows, ShowCloseAndShowAgain) {
   EXPECT_EQ(w->mHWnd, nullptr);
   EXPECT_FALSE(w->mShown);
   EXPECT_FALSE(IsWindow(first));
-  Wnd_Create(w);
+  // Shown again, zooming out of a rectangle, and closed zooming into it.
+  Wnd_Show_Zoomed(w, Rect{10, 10, 30, 30});
   EXPECT_NE(w->mHWnd, nullptr);
   EXPECT_EQ(w->mShownCalls, 2);
-  Close_Dispose(w);
+  Wnd_Close_Zoomed(w, Rect{10, 10, 30, 30});
+  EXPECT_EQ(w->mHWnd, nullptr);
+  Disp_Obj(w);
 }
 
 TEST_F(Windows, DocumentWindowWithoutTitle) {
@@ -231,6 +235,45 @@ TEST_F(Windows, PendingRegionDrawnOnTheTickOffscreenWhenLarge) {
   UApp_Do_Idle();
   EXPECT_EQ(w->mContentDraws, draws);
   gTestApp.mIdleFlags = -1;
+  Close_Dispose(w);
+}
+
+// A window whose content is one colour.
+class cFillWnd : public cWnd {
+ public:
+  COLORREF mColor = RGB(255, 0, 0);
+  bool mOffscreen = false;
+  void Wnd_Draw_Content() override {
+    Gr_Set_Pat(0);
+    Gr_Set_Color(mColor);
+    Gr_Paint_Rect(Wnd_Get_ContentRect());
+  }
+  bool Wnd_Draw_Offscreen() override { return mOffscreen = cWnd::Wnd_Draw_Offscreen(); }
+};
+
+TEST_F(Windows, OffscreenDrawingCopiesOnlyThePendingRegion) {
+  cFillWnd *w = static_cast<cFillWnd *>(Wnd_New(new cFillWnd, WndKind_Bordered, 0, Rect{500, 400, 800, 600}, 0, 0));
+  w->mDisposeOnClose = 0;
+  Wnd_Create(w);
+  Pump();
+  w->Wnd_Set_Port();
+  Wnd_Inval(w);
+  Gr_Release_Port();
+  ASSERT_TRUE(Wnd_Draw_First_Pending());
+  // Two corners pending: their box is the whole window, so it is drawn offscreen.
+  w->mColor = RGB(0, 0, 255);
+  w->Wnd_Set_Port();
+  Wnd_Inval_Rect(Rect{0, 0, 10, 10});
+  Wnd_Inval_Rect(Rect{290, 190, 300, 200});
+  Gr_Release_Port();
+  ASSERT_TRUE(Wnd_Draw_First_Pending());
+  EXPECT_TRUE(w->mOffscreen);
+  HDC dc = GetDC(w->mHWnd);
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 295, 195), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 150, 100), RGB(255, 0, 0));   // outside the region: as it was
+  EXPECT_EQ(GetPixel(dc, 11, 5), RGB(255, 0, 0));
+  ReleaseDC(w->mHWnd, dc);
   Close_Dispose(w);
 }
 

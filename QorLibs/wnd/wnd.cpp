@@ -16,8 +16,11 @@
 #include "msgloop.h"
 #include "rectpt.h"
 #include "rwbf.h"
+#include "tbxdrag.h"
 #include "tbxinput.h"
+#include "util.h"
 #include "uapp.h"
+#include "vlt.h"
 #include "wndgeom.h"
 
 RectRgn wCurUpdateRgn = nullptr;
@@ -179,10 +182,19 @@ void cWnd::Wnd_Reset() {
   mShown = mActive = mMaximized = 0;
 }
 
+// A window disposed while shown takes its system window with it, so no
+// window is left without its object.
 void cWnd::Obj_Dispose() {
   if (GrPort.mOwner == this) Gr_Release_Port();
-  if (mHWnd) SetWindowLongPtrW(mHWnd, 0, 0);
+  if (mHWnd) {
+    SetWindowLongPtrW(mHWnd, 0, 0);
+    if (mKind == WndKind_Doc && wMDIClient) SendMessageW(wMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(mHWnd), 0);
+    else DestroyWindow(mHWnd);
+    mHWnd = nullptr;
+  }
   Wnd_Remove_Floating(this);
+  if (mDisabledWnds) Disp_Obj(mDisabledWnds);
+  mDisabledWnds = nullptr;
   if (mInvalRgn) RectRgn_Dispose(mInvalRgn);
   mInvalRgn = nullptr;
   mTitle.Str_Clear();
@@ -649,6 +661,21 @@ void Draw_On_Screen(cWnd *w) {
 }
 }  // namespace
 
+namespace {
+// The rectangles of a region as a system region (null when it cannot be made).
+HRGN Region_Of(RectRgn aRgn) {
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  Rect r;
+  for (int16_t i = 1; out && RectRgn_Get_Rect(aRgn, i, &r); ++i) {
+    HRGN one = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+    if (!one) continue;
+    CombineRgn(out, out, one, RGN_OR);
+    DeleteObject(one);
+  }
+  return out;
+}
+}  // namespace
+
 bool cWnd::Wnd_Draw_Offscreen() {
   if (!mHWnd || !mInvalRgn || RectRgn_Count(mInvalRgn) == 0) return false;
   const Rect box = RectRgn_Bounds(mInvalRgn);
@@ -672,7 +699,15 @@ bool cWnd::Wnd_Draw_Offscreen() {
   PAINTSTRUCT ps;
   BeginPaint(mHWnd, &ps);
   EndPaint(mHWnd, &ps);
+  // Only the pending region is copied: content drawers may skip what lies
+  // outside it, and the screen there is already right.
+  HRGN clip = Region_Of(mInvalRgn);
+  if (clip) SelectClipRgn(wdc, clip);
   BitBlt(wdc, box.left, box.top, w, h, mem, box.left, box.top, SRCCOPY);
+  if (clip) {
+    SelectClipRgn(wdc, nullptr);
+    DeleteObject(clip);
+  }
   SelectObject(mem, oldBm);
   DeleteObject(bm);
   DeleteDC(mem);
@@ -905,4 +940,48 @@ void cWnd::_Flag_DragAcceptFiles(bool aAccept) {
 cWnd *Wnd_Of_Hwnd(HWND aWnd) {
   if (!aWnd || GetWindowLongPtrW(aWnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(UApp_AuxWndProc)) return nullptr;
   return reinterpret_cast<cWnd *>(GetWindowLongPtrW(aWnd, 0));
+}
+
+// ---- zooming ----
+
+namespace {
+// Eight steps with four frames on the screen at once, one tick apart: short
+// enough not to hold the user up.
+constexpr int16_t kZoomSteps = 8, kZoomTrail = 4;
+constexpr int32_t kZoomTicks = 1;
+
+Rect Target_Rect(cWnd *w) {
+  if (w->mHWnd) return Win_Get_WindowRect(w->mHWnd);
+  return w->mRect;
+}
+}  // namespace
+
+void Wnd_Show_Zoomed(cWnd *aWnd, const Rect &aFrom) {
+  if (!aWnd) return;
+  if (!aWnd->mShown && !Rect_Is_Empty(aFrom)) {
+    Rect to = aWnd->mRect;
+    if (Rect_Is_Empty(to)) to = aFrom;
+    Anim_Zoom_Rects(aFrom, to, kZoomSteps, kZoomTrail, kZoomTicks);
+  }
+  Wnd_Create(aWnd);
+}
+
+void Wnd_Close_Zoomed(cWnd *aWnd, const Rect &aTo) {
+  if (!aWnd) return;
+  const Rect from = Target_Rect(aWnd);
+  const bool animate = aWnd->mShown && !Rect_Is_Empty(aTo);
+  Wnd_Close(aWnd);   // may dispose the window
+  if (animate) Anim_Zoom_Rects(from, aTo, kZoomSteps, kZoomTrail, kZoomTicks);
+}
+
+void Wnd_Show_Zoomed_From(cWnd *aWnd, cUtil *aUtil) {
+  Rect from{0, 0, 0, 0};
+  if (aUtil && aUtil->Util_Get_ZoomRect(&from)) Wnd_Show_Zoomed(aWnd, from);
+  else Wnd_Create(aWnd);
+}
+
+void Wnd_Close_Zoomed_To(cWnd *aWnd, cUtil *aUtil) {
+  Rect to{0, 0, 0, 0};
+  if (aUtil && aUtil->Util_Get_ZoomRect(&to)) Wnd_Close_Zoomed(aWnd, to);
+  else Wnd_Close(aWnd);
 }

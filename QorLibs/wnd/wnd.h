@@ -185,6 +185,14 @@ void Wnd_Close(cWnd *aWnd);
 bool Wnd_Full_Drag();
 // The window object of one of our windows, or null.
 cWnd *Wnd_Of_Hwnd(HWND aWnd);
+// Shows the window with frames zooming out of a screen rectangle, or closes
+// it with frames zooming into one; the utility variants zoom from and to
+// the utility's zoom rectangle when it gives one.
+void Wnd_Show_Zoomed(cWnd *aWnd, const Rect &aFrom);
+void Wnd_Close_Zoomed(cWnd *aWnd, const Rect &aTo);
+class cUtil;
+void Wnd_Show_Zoomed_From(cWnd *aWnd, cUtil *aUtil);
+void Wnd_Close_Zoomed_To(cWnd *aWnd, cUtil *aUtil);
 
 // ---- invalid region and drawing ----
 void Wnd_Inval_Rect(const Rect &aRect);
