@@ -7,6 +7,8 @@
 //   F4       the one-time tip 4100 (two buttons), unless the user turned it off
 //   F5       the date and time style panels (window 2110); in them F6 switches
 //            the clock between 12 and 24 hours and F8 closes the window
+//   F7       the resource library's Organize Palettes dialog, whose controls
+//            have help bubbles (a right click shows one at once)
 //   Escape   ends the program ("bye")
 // The log named by the first argument gets:
 //   ready origin=X,Y field=L,T,R,B tipbox=L,T,R,B   client origin and areas
@@ -25,6 +27,8 @@
 //                                    date style: kinds, separators, checked boxes
 //                                    (hex) and whether the control after each part is enabled
 //   tstl clock=C mins=M digits=D texts=A|B|C|D|E shown=a,b,c,d,e   the same for the time
+//   organize open wnd=... butt1=...  the dialog with its buttons
+//   bubble shown at=L,T,R,B text=... | bubble hidden
 #include <windows.h>
 
 #include <cstdio>
@@ -52,6 +56,7 @@
 #include "wnd.h"
 #include "stddlg.h"
 #include "stlcpan.h"
+#include "pnldlg.h"
 #include "zeppelinwnd.h"
 
 namespace {
@@ -318,6 +323,18 @@ void Open_Styles() {
   SetTimer(nullptr, 0, 100, Log_Styles);
 }
 
+void Open_Organize() {
+  cCPan *panels[1] = {new cPnlCPan};
+  cUWnd *w = PnlDlg_Open(5070, panels, 1, 1);
+  if (!w) {
+    Log_Line("organize failed");
+    return;
+  }
+  w->mDisposeOnClose = 1;
+  w->mFlags |= UWndFlag_OwnsUtils;
+  Watch_Dialog("organize");
+}
+
 // The field and the box with a tool tip.
 class cFieldUtil : public cUtil {
  public:
@@ -366,9 +383,26 @@ class cFieldUtil : public cUtil {
       case VK_F3: Run_Progress(); return true;
       case VK_F4: Show_Tip(); return true;
       case VK_F5: Open_Styles(); return true;
+      case VK_F7: Open_Organize(); return true;
       default: break;
     }
     return cUtil::Util_Do_KeyDown();
+  }
+};
+
+// The help bubble as the framework makes it, telling the log when it comes and goes.
+class cLoggedBubble : public cBubbleWnd {
+ public:
+  bool Zeppelin_Show() override {
+    const bool ok = cBubbleWnd::Zeppelin_Show();
+    cStr text;
+    Zeppelin_Get_Text(&text);
+    if (ok) Log_Line("bubble shown at=" + Rect_Text(mShownRect) + " text=" + Narrow(text));
+    return ok;
+  }
+  bool Zeppelin_Hide() override {
+    if (mShown) Log_Line("bubble hidden");
+    return cBubbleWnd::Zeppelin_Hide();
   }
 };
 
@@ -407,6 +441,8 @@ int main(int argc, char **argv) {
   Disp_Obj(wToolTip);
   wToolTip = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedTip));
   wToolTip->Zeppelin_Set_Enabled(true);
+  Disp_Obj(wBubble);
+  wBubble = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedBubble));
   UApp_Start_Tick();
 
   AppData_Init_Dirs();

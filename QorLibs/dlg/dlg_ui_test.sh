@@ -178,6 +178,33 @@ click_field() {
 export -f click_field
 export ox oy fl ft fb clicks
 varnel_wait_for 10 click_field || fail "the window does not take clicks again"
+
+# Help bubbles: with bubbles switched off, a right click on a control that
+# has one shows it at once, near the mouse; a key ends it.
+xdotool key F7
+varnel_wait_for 20 opened organize 1 || fail "no Organize Palettes dialog"
+read -r ol ot or ob < <(rect_of organize butt1)
+[ -n "${ob:-}" ] || fail "the dialog has no OK button"
+mx=$(((ol + or) / 2)); my=$(((ot + ob) / 2))
+xdotool mousemove "$mx" "$my" click 3
+ui_wait_log "$log" '^bubble shown .* text=Applies the changes and closes the dialog\.$' 20 || fail "no bubble on a right click"
+read -r ul ut ur ub < <(sed -n 's/^bubble shown at=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/p' "$log" | head -n 1)
+[ $((ur - ul)) -eq 101 ] || fail "a 43-character text gets lines of 20 characters, 101 pixels: $((ur - ul))"
+# Below the 21 x 21 square around the mouse, from its middle.
+[ "$ul" -eq "$mx" ] && [ "$ut" -eq $((my + 16)) ] || fail "the bubble is not at the first corner: $ul,$ut"
+read -r dl dt dr db < <(rect_of organize wnd)
+ui_shot root "$out/dlg_screen.png" || fail "no screenshot"
+convert "$out/dlg_screen.png" -crop "$(( (ur > dr ? ur : dr) - dl + 10))x$(( (ub > db ? ub : db) - dt + 10))+$dl+$dt" +repage \
+  "$out/dlg_bubble.png" || fail "no crop"
+rm -f "$out/dlg_screen.png"
+xdotool key shift
+ui_wait_log "$log" '^bubble hidden$' 20 || fail "a key did not end the bubble"
+read -r cl2 ct2 cr2 cb2 < <(rect_of organize butt2)
+click_in "$cl2" "$ct2" "$cr2" "$cb2"
+
+clicks=$(grep -c '^field click' "$log")
+export clicks
+varnel_wait_for 10 click_field || fail "the window does not take clicks after the dialog"
 xdotool key Escape
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone "$pid" 20
