@@ -9,6 +9,8 @@
 //            the clock between 12 and 24 hours and F8 closes the window
 //   F7       the resource library's Organize Palettes dialog, whose controls
 //            have help bubbles (a right click shows one at once)
+//   F9       the text entry dialog, starting from "Site 4"
+// The field takes 60 characters; the third refused key in a row alerts.
 //   Escape   ends the program ("bye")
 // The log named by the first argument gets:
 //   ready origin=X,Y field=L,T,R,B tipbox=L,T,R,B   client origin and areas
@@ -29,6 +31,8 @@
 //   tstl clock=C mins=M digits=D texts=A|B|C|D|E shown=a,b,c,d,e   the same for the time
 //   organize open wnd=... butt1=...  the dialog with its buttons
 //   bubble shown at=L,T,R,B text=... | bubble hidden
+//   toolong open ... message="..."   the too-many-characters alert is up
+//   asktext open ... | asked ok=0|1 text=...   the text entry dialog and its answer
 #include <windows.h>
 
 #include <cstdio>
@@ -113,6 +117,7 @@ class cDlgApp : public UApp {
   void UApp_Drop_Undo_Util(void *aUtil) override { Undo_Drop_Util(aUtil); }
   void UApp_Start_Typing_Undo() override { Undo_Start_Typing(); }
   void UApp_End_Typing_Undo() override { Undo_End_Typing(); }
+  void UApp_Alert_Invalid_Entry() override;
   void UApp_Do_Command(int16_t, int16_t aCmd) override {
     if (aCmd != Undo_MenuCmd || !CurTE) return;
     Undo_Do();
@@ -335,6 +340,18 @@ void Open_Organize() {
   Watch_Dialog("organize");
 }
 
+void cDlgApp::UApp_Alert_Invalid_Entry() {
+  Watch_Dialog("toolong");
+  Alert_Invalid_Entry(CurTE, NilShort);
+}
+
+void Ask_For_Text() {
+  cStr text("Site 4");
+  Watch_Dialog("asktext");
+  const bool ok = Ask_Text(0, 0, 0, &text);
+  Log_Line(std::string("asked ok=") + (ok ? "1" : "0") + " text=" + Narrow(text));
+}
+
 // The field and the box with a tool tip.
 class cFieldUtil : public cUtil {
  public:
@@ -384,6 +401,7 @@ class cFieldUtil : public cUtil {
       case VK_F4: Show_Tip(); return true;
       case VK_F5: Open_Styles(); return true;
       case VK_F7: Open_Organize(); return true;
+      case VK_F9: Ask_For_Text(); return true;
       default: break;
     }
     return cUtil::Util_Do_KeyDown();

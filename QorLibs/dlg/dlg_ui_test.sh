@@ -7,7 +7,9 @@
 # alert is answered with Return; a progress dialog's Stop ends the work at
 # once; a one-time tip turned off with Cancel is shown again, turned off
 # with OK it stays off, also after a restart of the program; the date and
-# time style panels follow clicks and typing.
+# time style panels follow clicks and typing; help bubbles come on a right
+# click; a full field alerts with its limit; the text entry answers Return
+# with the typed text and Escape with the caller's.
 # Keeps screenshots of the tool tip, the alert, the tip and the style panels.
 # Usage: dlg_ui_test.sh DLG_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -205,6 +207,37 @@ click_in "$cl2" "$ct2" "$cr2" "$cb2"
 clicks=$(grep -c '^field click' "$log")
 export clicks
 varnel_wait_for 10 click_field || fail "the window does not take clicks after the dialog"
+
+# The field's limit: the third refused character in a row brings the
+# too-many-characters alert with the limit; Escape ends it.
+# The field holds "abcd": 56 more characters fill it.
+xdotool type --delay 20 "$(printf 'x%.0s' $(seq 1 56))"
+field_len() { grep '^text=' "$log" | tail -n 1 | sed 's/^text=\(.*\) undo=[0-9]$/\1/' | tr -d '\n' | wc -c; }
+export -f field_len
+varnel_wait_for 20 bash -c '[ "$(field_len)" -eq 60 ]' || fail "the field did not fill to 60 characters: $(field_len)"
+xdotool type --delay 50 yyy
+varnel_wait_for 20 opened toolong 1 || fail "no alert after three refused characters"
+grep -q '^toolong open .*message="Too many characters.  Maximum is 60."$' "$log" || fail "the alert does not name the limit"
+xdotool key Escape
+clicks=$(grep -c '^field click' "$log")
+export clicks
+varnel_wait_for 10 click_field || fail "the window does not take clicks after the alert"
+
+# Text entry: the text typed replaces the selected one and Return answers
+# OK with it; Escape answers Cancel and leaves the caller's text.
+xdotool key F9
+varnel_wait_for 20 opened asktext 1 || fail "no text entry"
+xdotool type --delay 50 'North wing'
+xdotool key Return
+ui_wait_log "$log" '^asked ok=1 text=North wing$' 20 || fail "Return did not answer with the typed text"
+xdotool key F9
+varnel_wait_for 20 opened asktext 2 || fail "no second text entry"
+xdotool type --delay 50 'Gone'
+xdotool key Escape
+ui_wait_log "$log" '^asked ok=0 text=Site 4$' 20 || fail "Escape did not cancel"
+clicks=$(grep -c '^field click' "$log")
+export clicks
+varnel_wait_for 10 click_field || fail "the window does not take clicks after the text entry"
 xdotool key Escape
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone "$pid" 20
