@@ -146,3 +146,81 @@ struct FormFix : Fixture {
     return *this;
   }
 };
+
+// ---- stored forms ----------------------------------------------------------------
+
+// The base part of an object record.
+inline void Fix_Ctrl_Base(FormFix &f, uint16_t aID, Rect r, int16_t aFillPat = 1, uint8_t aLocked = 0,
+                          int16_t aShow = 1, int16_t aBorder = 1) {
+  f.Tag().U16(2).R(r.left, r.top, r.right, r.bottom).U32(0).I16(0).Coord(aBorder).U32(1).I16(aFillPat);
+  f.Stl(0, 9, 0, 1, 0, 0, 0).U32(0).I16(1).Coord(8).Coord(-8).U8(aLocked).I16(aShow).U16(aID);
+}
+
+// A table record of a stored version (2 to 5): two columns, the second
+// with Count and Total from version 4.
+inline void Fix_Table(FormFix &f, uint16_t aID, Rect r, uint16_t aVersion) {
+  Fix_Ctrl_Base(f, aID, r);
+  f.U16(aVersion).Coord(16).U16(30).U16(2).U8(1).U8(0).U8(1).U32(9).I16(0).Coord(20);
+  f.Stl(0, 9, 1, 1, 0, 0, 0).U8(1).U8(1).U32(0).U32(0).I16(3);
+  f.I32(2);
+  f.U16(1).Coord(60);
+  if (aVersion >= 4) f.U8(0).U8(0).U8(0).U8(0).U8(0);
+  f.U16(2).Coord(80);
+  if (aVersion >= 4) f.U8(1).U8(1).U8(0).U8(0).U8(0);
+  if (aVersion >= 3) f.U8(0);
+  if (aVersion >= 5) f.Coord(28).Stl(0, 8, 0, 1, 1, 0, 0);
+}
+
+// A form named Plan with one object of every kind and a free CtrlID 3:
+// positions 1, 2, 4, 5, 6, 7, 8 (the table on top is 8), tab order 7, 2.
+inline Bytes Form_Fixture(bool aBig, uint16_t aTableVersion = 5) {
+  FormFix f(aBig);
+  f.Tag().U16(2).Str(u"Plan").Coord(1000).Coord(764).Coord(24).Coord(24);
+  f.U32(1).I16(1).U32(0).I16(0).I16(2).I16(3).I16(12).I16(16);
+  f.Tag().U32(2).I16(1).I16(0).R(0, 0, 0, 0);                       // no background picture
+  f.I16(2).U8(0);
+  f.Tag().U16(1).Coord(20).I16(1).U8(1).U8(1).U8(0).U32(2).I16(0).I16(5);
+  f.Coord(NilShort).Coord(NilShort).I32(1).Coord(100).I16(1);        // ruler with one guide
+  f.Tag().U16(1).Coord(48).Coord(48).Coord(0).Coord(0).I16(5).I16(5).U32(8).U32(8).I16(501).I16(502);
+  f.U8(1).U8(1).U8(1).U8(1).U8(0);                                   // grid
+  f.Tag(VLT_Type).U32(1).Str(u"Arial").I16(0).I32(0);                // font map
+  f.Tag().U32(1).R(-24, -24, 792, 1032).R(0, 0, 768, 1008).I16(1).I16(NilShort);
+  f.I32(NilLong).I32(NilLong).I32(0);                                // print object
+  f.I32(7);
+  for (int32_t id : {1, 2, 4, 5, 6, 8, 7}) f.I32(id);
+  f.I32(8);
+  f.I16(1);
+  Fix_Ctrl_Base(f, 1, Rect{8, 8, 100, 40});
+  f.I16(2);
+  Fix_Ctrl_Base(f, 2, Rect{8, 48, 200, 80});
+  f.U16(2).U16(1).U16(3).I16(1).U8(1);
+  f.I16(0);                                                          // CtrlID 3 is free
+  f.I16(3);
+  Fix_Ctrl_Base(f, 4, Rect{208, 8, 400, 40}, 0);
+  f.U16(2).Str(u"Title").I32(4).I32(2).I16(3);
+  f.I16(4);
+  Fix_Ctrl_Base(f, 5, Rect{408, 8, 480, 60});
+  f.U16(2);
+  f.I16(5);
+  Fix_Ctrl_Base(f, 6, Rect{8, 100, 200, 104});
+  f.U16(2).P(8, 100).P(200, 104);
+  f.I16(6);
+  Fix_Table(f, 7, Rect{8, 120, 300, 240}, aTableVersion);
+  f.I16(7);
+  Fix_Ctrl_Base(f, 8, Rect{320, 120, 400, 200}, 1, 1, 3);
+  f.U16(2).I16(3).Tag().U32(2).I16(1).I16(3).R(0, 0, 8, 8).U32(4).Raw({1, 2, 3, 4});
+  f.I32(2).I32(7).I32(2);
+  return f.mB;
+}
+
+inline cTestForm *Read_Form(const Bytes &aBytes, ErrCd *aErr = nullptr, int32_t *aLeft = nullptr) {
+  cTestForm *f = New_Test_Form();
+  return static_cast<cTestForm *>(Read_Into(aBytes, f, aErr, aLeft));
+}
+
+// A manager holding the fixture form under ID 2 (ID 1 free), at position 1.
+inline Bytes Mgr_Fixture(bool aBig) {
+  FormFix f(aBig);
+  f.Tag().U16(2).U32(1).U32(2).U8(1).U8(1).U32(2).I16(0).I16(1);
+  return f.Append(Form_Fixture(aBig)).mB;
+}
