@@ -16,6 +16,7 @@
 #include "pict.h"
 #include "printobj.h"
 #include "qorform.h"
+#include "rectpt.h"
 #include "ruler.h"
 #include "tablectrl.h"
 #include "vlt_testutil.h"
