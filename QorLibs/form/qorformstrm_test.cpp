@@ -216,3 +216,24 @@ TEST(FormMgrStream, BadCodesPositionsAndTruncationAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes the fuzz target's seeds (the fixtures, a first byte choosing the
+// byte order); run by hand with --gtest_also_run_disabled_tests.
+TEST(FormStream, DISABLED_WriteFuzzSeeds) {
+  const char *dir = getenv("VARNEL_SEED_DIR");
+  ASSERT_NE(dir, nullptr);
+  for (bool big : {false, true}) {
+    Bytes b{uint8_t(big)};
+    Bytes m = Mgr_Fixture(big);
+    b.insert(b.end(), m.begin(), m.end());
+    std::string path = std::string(dir) + (big ? "/mgr_big" : "/mgr_little");
+    FILE *out = fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    fwrite(b.data(), 1, b.size(), out);
+    fclose(out);
+  }
+}
+
+}  // namespace
