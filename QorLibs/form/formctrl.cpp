@@ -296,7 +296,7 @@ bool cLineCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
     Pt a, b;
     LineCtrl_Get_Frame_Pts(&a, &b);
     aHit->mArea = Rect_Of_Pts(a, b);
-    aHit->mCursor = (h == 1 || h == 2) ? LineCtrl_End_Cursor() : Cursor_Move;
+    aHit->mCursor = (h == 1 || h == 2) ? LineCtrl_End_Cursor() : int16_t(Cursor_Move);
   }
   return true;
 }

@@ -14,6 +14,7 @@ void DBTextCtrl::Ctrl_Draw() {}
 void cStaticTextCtrl::Ctrl_Draw() {}
 void cImageCtrl::Ctrl_Draw() {}
 void cTableCtrl::Ctrl_Draw() {}
+void cTableCtrl::TableCtrl_Draw_Sums() {}
 void cQorForm::QorForm_Draw(bool, bool, bool) {}
 void cQorForm::QorForm_Draw_Border() {}
 void Pict_Draw(cPict *, const Rect &) {}

@@ -38,7 +38,9 @@ TEST(FormStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
     for (uint32_t id = 1; id <= 8; ++id) {
       cFormCtrl *c = f->QorForm_Get_Ctrl(id);
       EXPECT_EQ(c ? c->Ctrl_Get_Kind() : 0, kinds[id - 1]) << id;
-      if (c) EXPECT_EQ(c->CtrlID, id);
+      if (c) {
+        EXPECT_EQ(c->CtrlID, id);
+      }
     }
     EXPECT_EQ(f->QorForm_Get_CtrlID(6), 8u);
     EXPECT_EQ(f->QorForm_Get_Ctrl_Pos(7), 7);

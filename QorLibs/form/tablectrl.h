@@ -123,5 +123,6 @@ class cTableCtrl : public cFormCtrl {
   void TableCtrl_Dump();
 
  private:
+  void TableCtrl_Draw_Sums();   // the summary strip (graphics layer)
   bool TableCtrl_Cell_Hit(FormHit *aHit, int32_t aCol, int32_t aRow, Pt aPt);
 };
