@@ -395,8 +395,10 @@ TableSum cTableCtrl::TableCtrl_Calc_Sum(int32_t aCol, int16_t aKind) {
   double total = 0, lo = 0, hi = 0;
   for (int32_t r = 1; r <= n; ++r) {
     uint16_t row = static_cast<uint16_t>(r);
-    if (mForm->QorForm_Is_FldVal_Nil(FileID, fld, 0, row)) continue;
-    double v = mForm->QorForm_Get_FldVal_Num(FileID, fld, 0, row);
+    uint16_t rec = mForm->QorForm_Get_Row_RecID(OneToManyFldID, r);
+    rec = rec == Form_NoRec ? 0 : rec;
+    if (mForm->QorForm_Is_FldVal_Nil(FileID, fld, rec, row)) continue;
+    double v = mForm->QorForm_Get_FldVal_Num(FileID, fld, rec, row);
     lo = count == 0 || v < lo ? v : lo;
     hi = count == 0 || v > hi ? v : hi;
     total += v;
