@@ -254,3 +254,35 @@ TEST_F(FormDraw, BothLooksSavedAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormDraw, HandlesAreInvertedAndALockedObjectShowsASecondSet) {
+  Sample s;
+  s.f->QorForm_Set_CurRec(Form_NoRec, false);
+  s.f->QorForm_Set_Frame(kPort, Pt{10, 10}, true);
+  Canvas c(kW, kH);
+  s.f->QorForm_Draw(true, false, false);
+  std::vector<uint32_t> before = Pixels(c);
+  s.rect->Ctrl_Draw_Handles();
+  std::vector<uint32_t> one = Pixels(c);
+  EXPECT_NE(one, before);
+  s.rect->Ctrl_Draw_Handles();
+  EXPECT_EQ(Pixels(c), before) << "drawing the handles again removes them";
+  s.rect->Locked = 1;
+  s.rect->Ctrl_Draw_Handles();
+  std::vector<uint32_t> locked = Pixels(c);
+  EXPECT_NE(locked, one) << "a second set, one pixel further out, inverted over the first";
+  EXPECT_NE(locked, before);
+  s.rect->Ctrl_Draw_Handles();
+  EXPECT_EQ(Pixels(c), before);
+  // Without a button held the tracking loops end at once and change nothing.
+  Rect frame = s.oval->Frame;
+  EXPECT_FALSE(s.oval->Ctrl_Track_Resize(8, Pt{frame.right, frame.top}, s.f->Frame, s.f->Frame));
+  EXPECT_TRUE(Rect_Is_Equal(s.oval->Frame, frame));
+  EXPECT_FALSE(s.line->Ctrl_Track_Resize(2, Pt{410, 70}, s.f->Frame, s.f->Frame));
+  EXPECT_EQ(s.line->EndPt.x, 400);
+  EXPECT_FALSE(s.rect->Ctrl_Track_Resize(4, Pt{110, 70}, s.f->Frame, s.f->Frame)) << "locked";
+}
+
+}  // namespace

@@ -115,6 +115,16 @@ class cFormCtrl : public cObj {
   // Where its text lies in view coordinates.
   virtual Rect Ctrl_Text_Rect() { return Frame; }
 
+  // Resizing by a handle: the tracking loop (graphics layer) follows the
+  // mouse; the rest is arithmetic here. A locked rectangle, data object,
+  // static text or picture refuses; an oval and a line do not.
+  virtual bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame);
+  virtual bool Ctrl_Resizes_When_Locked() { return false; }
+  // Stores a new view rectangle after a resize drag: adjusted by
+  // Ctrl_Resize_Done, taken as Frame, stored in form coordinates; the old
+  // and new painted bounds, grown by 2, for invalidation.
+  void Ctrl_Finish_Resize(Rect aNewFrame, Rect *aOldBounds, Rect *aNewBounds);
+
   bool Ctrl_Set_Rect_Parts(int16_t aTop, int16_t aLeft, int16_t aBottom, int16_t aRight);
   void Ctrl_Get_TInfo(TInfo *aOut, bool aRaw);
   void Ctrl_Set_TInfo(const TInfo &aInfo, bool aIsChange);
@@ -132,6 +142,7 @@ class cFormCtrl : public cObj {
 
 class cCircleCtrl : public cFormCtrl {
  public:
+  bool Ctrl_Resizes_When_Locked() override { return true; }
   int16_t Ctrl_Get_Kind() override { return Ctrl_Circle; }
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
@@ -158,6 +169,9 @@ class cLineCtrl : public cFormCtrl {
   bool Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) override;
   void Ctrl_Map_Frame(const Rect &aFrom, const Rect &aTo) override;
   void Ctrl_Draw_Handles() override;
+
+  bool Ctrl_Resizes_When_Locked() override { return true; }
+  bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame) override;
 
   void LineCtrl_Get_Frame_Pts(Pt *aStart, Pt *aEnd);
   void LineCtrl_Set_Frame_Pts(Pt aStart, Pt aEnd);
@@ -251,6 +265,17 @@ ErrCd Form_Get_Member(cRWBf *aBuf, cObj *aMember);
 // Copies a finished object into another finished one through a memory
 // stream; the target, or null (the target disposed) when it failed.
 cObj *Form_Copy_Obj(cObj *aSrc, cObj *aDest);
+
+// The corner a handle drags (1 top-left, 2 top-right, 3 bottom-left, 4
+// bottom-right) and the constraint (Drag_Horizontal 1, Drag_Vertical 2,
+// Drag_Proportional 4): with Shift every resize is proportional.
+void Ctrl_Resize_Mode(int16_t aHandle, bool aOval, bool aShift, int16_t *aCorner, int16_t *aFlags);
+// With Shift a line's moving end snaps to an axis or a 45-degree diagonal
+// through the fixed end, by the angle within its quadrant.
+Pt LineCtrl_Snap_End(Pt aFixed, Pt aMouse);
+// A dropped end one pixel above the fixed end's row (or left of its
+// column) is put on it.
+Pt LineCtrl_Settle_End(Pt aFixed, Pt aEnd);
 
 // Finishes an object in storage of its kind (a rectangle when none is given)
 // and gives it its form; null when it could not be made.

@@ -326,3 +326,72 @@ TEST(FormModel, DumpTracesEachPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormResize, HandlesGiveCornersAndConstraints) {
+  struct Case {
+    int16_t mHandle;
+    bool mOval, mShift;
+    int16_t mCorner, mFlags;
+  } cases[] = {
+      {1, false, false, 1, 0}, {4, false, false, 4, 0}, {5, false, false, 3, 1}, {6, false, false, 4, 1},
+      {7, false, false, 2, 2}, {8, false, false, 4, 2}, {5, true, false, 1, 1},  {6, true, false, 2, 2},
+      {7, true, false, 3, 2},  {8, true, false, 4, 1},  {2, false, true, 2, 4},  {7, false, true, 4, 4},
+      {6, true, true, 2, 4},
+  };
+  for (const Case &c : cases) {
+    int16_t corner = 0, flags = -1;
+    Ctrl_Resize_Mode(c.mHandle, c.mOval, c.mShift, &corner, &flags);
+    EXPECT_EQ(corner, c.mCorner) << c.mHandle << c.mOval << c.mShift;
+    EXPECT_EQ(flags, c.mFlags) << c.mHandle << c.mOval << c.mShift;
+  }
+}
+
+TEST(FormResize, LineEndsSnapByAngleAndSettleOnTheRow) {
+  Pt o{100, 100};
+  auto at = [&](double deg, int len, int qx, int qy) {   // qx, qy: the quadrant's signs
+    double r = deg * 3.14159265358979 / 180;
+    return Pt{int16_t(o.x + qx * std::lround(len * std::cos(r))), int16_t(o.y + qy * std::lround(len * std::sin(r)))};
+  };
+  struct Case {
+    Pt mMouse;
+    Pt mEnd;
+  } cases[] = {
+      {at(40, 100, 1, 1), {177, 177}},    // down-right, 40 degrees from the horizontal: the diagonal
+      {at(20, 100, 1, 1), {194, 100}},    // 20 degrees: the horizontal
+      {at(80, 100, 1, 1), {100, 198}},    // 80 degrees: the vertical
+      {at(40, 100, 1, -1), {177, 23}},    // up-right, measured from the vertical: 50 degrees
+      {at(20, 100, 1, -1), {194, 100}},   // up-right, 70 degrees from the vertical: the horizontal
+      {at(85, 100, -1, 1), {100, 200}},   // down-left near the vertical
+      {{100, 160}, {100, 160}},           // on an axis already
+  };
+  for (const Case &c : cases) {
+    Pt p = LineCtrl_Snap_End(o, c.mMouse);
+    EXPECT_EQ(p.x, c.mEnd.x) << c.mMouse.x << "," << c.mMouse.y;
+    EXPECT_EQ(p.y, c.mEnd.y) << c.mMouse.x << "," << c.mMouse.y;
+  }
+  struct Settle {
+    Pt mEnd, mOut;
+  } settles[] = {{{150, 99}, {150, 100}}, {{150, 101}, {150, 101}}, {{99, 160}, {100, 160}}, {{98, 99}, {98, 100}}};
+  for (const Settle &s : settles) {
+    Pt p = LineCtrl_Settle_End(o, s.mEnd);
+    EXPECT_EQ(p.x, s.mOut.x);
+    EXPECT_EQ(p.y, s.mOut.y);
+  }
+}
+
+TEST(FormResize, FinishingAResizeStoresFormCoordinatesAndReportsBothBounds) {
+  FormGuard g;
+  g.f->QorForm_Set_Frame(Rect{0, 0, 2000, 2000}, Pt{50, 40}, true);
+  cFormCtrl *c = Add(g.f, Ctrl_Rect, Rect{10, 10, 30, 30});
+  c->ShadowX = 3;
+  Rect before = c->Frame, oldB{}, newB{};
+  EXPECT_TRUE(Rect_Is_Equal(before, Rect{60, 50, 80, 70}));
+  c->Ctrl_Finish_Resize(Rect{60, 50, 100, 90}, &oldB, &newB);
+  EXPECT_TRUE(Rect_Is_Equal(c->mRect, Rect{10, 10, 50, 50}));
+  EXPECT_TRUE(Rect_Is_Equal(oldB, Rect{58, 48, 85, 72}));
+  EXPECT_TRUE(Rect_Is_Equal(newB, Rect{58, 48, 105, 92}));
+}
+
+}  // namespace

@@ -540,3 +540,33 @@ ErrCd cTableCtrl::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err && RowHeight < TableRow_Min_Height) RowHeight = TableRow_Min_Height;
   return mErr = err;
 }
+
+// ---- dropping the table's own edges -----------------------------------------------------
+
+void cTableCtrl::TableCtrl_Drop_Title_Edge(int32_t aY) {
+  Rect in = TableCtrl_Inner_Rect();
+  int32_t y = aY < in.top + TableRow_Min_Height ? in.top + TableRow_Min_Height : (aY > in.bottom ? in.bottom : aY);
+  TitleHeight = S16(y - in.top);
+}
+
+void cTableCtrl::TableCtrl_Drop_Row_Edge(int32_t aY) {
+  Rect rows = TableCtrl_Row_Area();
+  int32_t y = aY < rows.top + TableRow_Min_Height ? rows.top + TableRow_Min_Height : aY;
+  if (y > rows.bottom) y = rows.bottom > rows.top + TableRow_Min_Height ? rows.bottom : rows.top + TableRow_Min_Height;
+  TableCtrl_Set_RowHeight(S16(y - rows.top), true);
+}
+
+// The boundary between columns c and c + 1 stays 30 pixels inside both;
+// what column c gains, column c + 1 gives, so the total stays.
+void cTableCtrl::TableCtrl_Drop_Col_Edge(int32_t aCol, int32_t aX) {
+  if (aCol < 1 || aCol >= TableCtrl_Get_NumCols()) return;
+  int32_t left = TableCtrl_Col_Boundary(aCol - 1);
+  int32_t right = TableCtrl_Col_Boundary(aCol + 1);
+  int32_t lo = left + TableCol_Min_Width, hi = right - TableCol_Min_Width;
+  if (hi < lo) return;
+  int32_t x = aX < lo ? lo : (aX > hi ? hi : aX);
+  int16_t w1 = TableCtrl_Get_Col_Width(aCol), w2 = TableCtrl_Get_Col_Width(aCol + 1);
+  int32_t delta = (x - left) - w1;
+  TableCtrl_Set_Col_Width(aCol, S16(w1 + delta), true);
+  TableCtrl_Set_Col_Width(aCol + 1, S16(w2 - delta), true);
+}

@@ -101,6 +101,13 @@ class cTableCtrl : public cFormCtrl {
   virtual int16_t TableCtrl_Sum_Line_Height();
   void TableCtrl_Calc_SumHeight();
 
+  // Dropping the table's own edges (handles 9, 10 and 10 + c) at a view
+  // coordinate; the values are kept within the drag's limits.
+  void TableCtrl_Drop_Title_Edge(int32_t aY);
+  void TableCtrl_Drop_Row_Edge(int32_t aY);
+  void TableCtrl_Drop_Col_Edge(int32_t aCol, int32_t aX);
+  bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame) override;
+
   // ---- cells and navigation -----------------------------------------------------
   void TableCtrl_Get_Cell_Text(int32_t aCol, int32_t aRow, cStr *aOut);
   bool TableCtrl_Set_Cell_Text(int32_t aCol, int32_t aRow, const cStr *aText);

@@ -253,3 +253,50 @@ TEST(TableSums, StripHeightAndLabelsThatFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableEdges, DroppedEdgesKeepTheirLimitsAndTheTotalWidth) {
+  TableFix x(Rect{0, 0, 200, 120});
+  x.t->TableCtrl_Add_Col(3, 60);
+  x.t->TableCtrl_Add_Col(2, 60);
+  x.t->TableCtrl_Add_Col(1, 60);
+  x.Place();
+  ASSERT_EQ(x.t->TableCtrl_Get_Col_Width(3), 80);
+  struct Title {
+    int32_t mY;
+    int16_t mHeight;
+  } titles[] = {{30, 30}, {3, 8}, {-50, 8}, {500, 120}};
+  for (const Title &t : titles) {
+    x.t->TableCtrl_Drop_Title_Edge(t.mY);
+    EXPECT_EQ(x.t->TitleHeight, t.mHeight) << t.mY;
+  }
+  x.t->TableCtrl_Drop_Title_Edge(20);
+  struct Row {
+    int32_t mY;
+    int16_t mHeight;
+  } rows[] = {{44, 24}, {21, 8}, {0, 8}, {119, 99}, {900, 100}};
+  for (const Row &r : rows) {
+    x.t->TableCtrl_Drop_Row_Edge(r.mY);
+    EXPECT_EQ(x.t->RowHeight, r.mHeight) << r.mY;
+  }
+  struct Col {
+    int32_t mCol, mX;
+    int16_t mW1, mW2, mW3;
+  } cols[] = {
+      {1, 70, 70, 50, 80},    // column 1 grows, column 2 gives
+      {1, 10, 30, 90, 80},    // not below 30
+      {1, 119, 90, 30, 80},   // column 2 keeps 30
+      {2, 200, 90, 80, 30},   // the last column keeps 30
+      {3, 180, 90, 80, 30},   // the boundary after the last column is no edge
+  };
+  for (const Col &c : cols) {
+    x.t->TableCtrl_Drop_Col_Edge(c.mCol, c.mX);
+    EXPECT_EQ(x.t->TableCtrl_Get_Col_Width(1), c.mW1) << c.mCol << " " << c.mX;
+    EXPECT_EQ(x.t->TableCtrl_Get_Col_Width(2), c.mW2) << c.mCol << " " << c.mX;
+    EXPECT_EQ(x.t->TableCtrl_Get_Col_Width(3), c.mW3) << c.mCol << " " << c.mX;
+    EXPECT_EQ(x.t->mRect.right, 200);
+  }
+}
+
+}  // namespace
