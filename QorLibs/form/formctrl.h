@@ -19,6 +19,7 @@
 class cQorForm;
 class cPict;
 class TEMeasure;
+class cTE;
 class cRWBf;
 
 enum : int16_t {
@@ -108,6 +109,10 @@ class cFormCtrl : public cObj {
   virtual void Ctrl_Map_Frame(const Rect &aFrom, const Rect &aTo);
   virtual void Ctrl_Frame_Moving() {}
   virtual bool Ctrl_Set_Value_Text(const cStr *) { return false; }
+  // The text editor through which the object's text is shown and typed
+  // (none for shapes); its view is the form's visible rectangle.
+  virtual cTE *Ctrl_New_Editor(int16_t, int16_t, cObj *) { return nullptr; }
+  virtual void Ctrl_Place_Editor(cTE *) {}
   virtual bool Ctrl_Get_Tip(Pt, cStr *) { return false; }
 
   // The text of the object as its editor would show it (none: empty).
@@ -204,6 +209,8 @@ class DBTextCtrl : public cFormCtrl {
   void Ctrl_Get_Text(cStr *aOut) override { DBTextCtrl_Get_Text(aOut); }
   Rect Ctrl_Text_Rect() override { return DBTextCtrl_Get_Frame_Rect(); }
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
+  cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
+  void Ctrl_Place_Editor(cTE *aTE) override;
 
   void DBTextCtrl_Get_Text(cStr *aOut);
   void DBTextCtrl_Get_Label(cStr *aOut);
@@ -229,6 +236,8 @@ class cStaticTextCtrl : public cFormCtrl {
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
   void Ctrl_Get_Text(cStr *aOut) override { aOut->Str_Set(&mText); }
   Rect Ctrl_Text_Rect() override;
+  cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
+  void Ctrl_Place_Editor(cTE *aTE) override;
 
   void StaticText_Get_Text(cStr *aOut) { aOut->Str_Set(&mText); }
   void StaticText_Set_Text(const cStr *aText) { mText.Str_Set(aText); }
@@ -276,6 +285,10 @@ Pt LineCtrl_Snap_End(Pt aFixed, Pt aMouse);
 // A dropped end one pixel above the fixed end's row (or left of its
 // column) is put on it.
 Pt LineCtrl_Settle_End(Pt aFixed, Pt aEnd);
+
+// The clip of an object's text: the form's inner clip rectangle met with
+// aOwn when the object clips to the form, else its Frame.
+Rect Ctrl_Text_Clip(cFormCtrl *aCtrl, const Rect &aOwn);
 
 // Finishes an object in storage of its kind (a rectangle when none is given)
 // and gives it its form; null when it could not be made.

@@ -89,11 +89,7 @@ void Draw_Text(const TInfo &aInfo, const Rect &aDest, const Rect &aClip, const c
   TE_Draw_Text(aInfo, e, aDest, aClip, aText, false);
 }
 
-Rect Text_Clip(cFormCtrl *c, const Rect &aOwn) {
-  if (!c->ClipToForm || !c->mForm) return c->Frame;
-  Rect inner = c->mForm->QorForm_Get_Clip_Rect(true), out;
-  return Rect_Intersect(aOwn, inner, &out) ? out : inner;
-}
+Rect Text_Clip(cFormCtrl *c, const Rect &aOwn) { return Ctrl_Text_Clip(c, aOwn); }
 
 }  // namespace
 

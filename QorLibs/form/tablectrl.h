@@ -112,6 +112,10 @@ class cTableCtrl : public cFormCtrl {
   void TableCtrl_Get_Cell_Text(int32_t aCol, int32_t aRow, cStr *aOut);
   bool TableCtrl_Set_Cell_Text(int32_t aCol, int32_t aRow, const cStr *aText);
   bool TableCtrl_Next_Cell(int16_t aDirection, int32_t aCol, int32_t aRow, FormHit *aHit);
+  // A cell's text editor: the cell style (the column field's alignment), no
+  // wrap, sideways scrolling; clipped to the form when ClipToForm.
+  cTE *TableCtrl_New_Cell_Editor(int32_t aCol, int32_t aRow, int16_t aSelStart, int16_t aSelEnd, cObj *aWindow);
+  void TableCtrl_Place_Editor(int32_t aCol, int32_t aRow, cTE *aTE);
 
   // ---- summaries ------------------------------------------------------------------------
   bool TableCtrl_Sum_Applies(int32_t aCol, int16_t aKind);
