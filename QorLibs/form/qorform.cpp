@@ -409,6 +409,25 @@ bool cQorForm::QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut) {
   return c && c->Ctrl_Get_Tip(aPt, aOut);
 }
 
+void cQorForm::QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE) {
+  cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(aPos);
+  if (c) c->Ctrl_Place_Editor(aTE);
+}
+
+bool cQorForm::QorForm_Track_Ctrl_Resize(const FormHit *aHit, Pt aStart, const Rect &aLimit) {
+  cFormCtrl *c = aHit ? QorForm_Get_Ctrl(aHit->mCtrlID) : nullptr;
+  if (!c || !c->Ctrl_Track_Resize(aHit->mHandle, aStart, aLimit, Frame)) return false;
+  c->Ctrl_Map_Frame(QorForm_Get_Rect(), Frame);
+  return true;
+}
+
+bool cQorForm::QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &aLimit) {
+  if (!aCtrl || !aCtrl->Ctrl_Track_Resize(aCtrl->Ctrl_Get_Kind() == Ctrl_Line ? 3 : 4, aStart, aLimit, Frame))
+    return false;
+  aCtrl->Ctrl_Map_Frame(QorForm_Get_Rect(), Frame);
+  return true;
+}
+
 // A tiled picture steps by its size less one pixel (neighbours overlap by
 // one); a picture under 2 pixels steps by 1 so that the tiling advances.
 int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const {

@@ -182,6 +182,11 @@ class cQorForm : public cObj {
   bool QorForm_Next_Tab_Ctrl(int16_t aDirection, int32_t aPos, FormHit *aHit);
   bool QorForm_Ctrl_Click(FormHit *aHit, Pt aPt);
   bool QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut);
+  void QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE);
+  // The object of a design hit resized by the hit's handle, or a new object
+  // drawn by its bottom-right handle; placed in Frame again when it changed.
+  bool QorForm_Track_Ctrl_Resize(const FormHit *aHit, Pt aStart, const Rect &aLimit);
+  bool QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &aLimit);
 
   // ---- drawing (the graphics layer) -------------------------------------------
   void QorForm_Draw(bool aBackground, bool aBackgroundOnly, bool aPrinting);

@@ -395,3 +395,73 @@ TEST(FormResize, FinishingAResizeStoresFormCoordinatesAndReportsBothBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormObjects, CopiesSidesLinesAndPictures) {
+  FormGuard g;
+  g.f->QorForm_Set_Frame(Rect{0, 0, 500, 500}, Pt{5, 5}, true);
+  auto *s = static_cast<cStaticTextCtrl *>(Add(g.f, Ctrl_StaticText, Rect{10, 10, 90, 30}));
+  cStr text("Notes");
+  s->StaticText_Set_Text(&text);
+  s->BoxStyle = 2;
+  s->Locked = 1;
+  // A copy through a stream keeps the kind's fields and its form.
+  auto *copy = static_cast<cStaticTextCtrl *>(s->Ctrl_Copy_To(
+      static_cast<cStaticTextCtrl *>(Ctrl_New(Ctrl_Alloc_Kind(Ctrl_StaticText), g.f))));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(Text_Of(copy->mText), "Notes");
+  EXPECT_EQ(copy->BoxStyle, 2);
+  EXPECT_EQ(copy->Locked, 1);
+  EXPECT_EQ(copy->mForm, g.f);
+  Disp_Obj(copy);
+  // Sides replaced one by one; the nil short keeps a side.
+  EXPECT_TRUE(s->Ctrl_Set_Rect_Parts(NilShort, 20, 60, NilShort));
+  EXPECT_TRUE(Rect_Is_Equal(s->mRect, Rect{20, 10, 90, 60}));
+  EXPECT_TRUE(Rect_Is_Equal(s->Frame, Rect{25, 15, 95, 65}));
+  // A line keeps its end points and maps them with its rectangle.
+  auto *l = static_cast<cLineCtrl *>(Add(g.f, Ctrl_Line, Rect{0, 0, 1, 1}));
+  l->LineCtrl_Set_Pts(Pt{100, 200}, Pt{140, 180});
+  EXPECT_TRUE(Rect_Is_Equal(l->Ctrl_Get_Rect(), Rect{100, 180, 141, 201}));
+  l->Ctrl_Set_Rect(Rect{100, 180, 182, 221});
+  EXPECT_EQ(l->EndPt.x, 180);
+  EXPECT_EQ(l->StartPt.y, 219);   // 20 of 21 pixels down becomes 39 of 41
+  g.f->QorForm_Set_Frame(Rect{0, 0, 500, 500}, Pt{5, 5}, true);
+  Pt a, b;
+  l->LineCtrl_Get_Frame_Pts(&a, &b);
+  EXPECT_EQ(a.x, 105);
+  EXPECT_TRUE(Rect_Is_Equal(l->Ctrl_Get_Bounds(), Rect{104, 184, 187, 226}));
+  // A picture sizes its object; the form's background takes a copy.
+  auto *img = static_cast<cImageCtrl *>(Add(g.f, Ctrl_Image, Rect{300, 300, 310, 310}));
+  img->mPict->Pict_Set_Bits(3, Rect{0, 0, 64, 48}, Hdl_New_From_Ptr("abcd", 4));
+  img->ImageCtrl_Fit_Picture();
+  EXPECT_EQ(img->Frame.right - img->Frame.left, 64);
+  EXPECT_EQ(img->Frame.bottom - img->Frame.top, 48);
+  g.f->QorForm_Set_BkPict(img->mPict, false);
+  EXPECT_EQ(g.f->BkPict->mKind, 3);
+  EXPECT_EQ(Hdl_Size(g.f->BkPict->mBits), 4);
+  EXPECT_NE(g.f->BkPict->mBits, img->mPict->mBits);
+  cPict *out = Pict_New(nullptr);
+  g.f->QorForm_Get_BkPict(out, true);
+  EXPECT_TRUE(Rect_Is_Equal(out->mBounds, Rect{0, 0, 64, 48}));
+  Disp_Obj(out);
+}
+
+TEST(FormObjects, FactoryKindsAndTheirDataRole) {
+  FormGuard g;
+  struct Case {
+    int16_t mKind;
+    bool mData;
+  } cases[] = {{1, false}, {2, true}, {3, false}, {4, false}, {5, false}, {6, true}, {7, false}};
+  for (const Case &c : cases) {
+    cFormCtrl *o = g.f->QorForm_New_Ctrl(c.mKind);
+    ASSERT_NE(o, nullptr) << c.mKind;
+    EXPECT_EQ(o->Ctrl_Get_Kind(), c.mKind);
+    EXPECT_EQ(o->Ctrl_Is_Data(), c.mData);
+    EXPECT_EQ(o->mForm, g.f);
+    Disp_Obj(o);
+  }
+  for (int16_t k : {0, 8, -1, 32767}) EXPECT_EQ(g.f->QorForm_New_Ctrl(k), nullptr) << k;
+}
+
+}  // namespace

@@ -161,6 +161,10 @@ void cTableCtrl::TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut) {
   }
 }
 
+uint16_t cTableCtrl::TableCtrl_Get_Row_RecID(int32_t aRow) {
+  return mForm ? mForm->QorForm_Get_Row_RecID(OneToManyFldID, aRow) : Form_NoRec;
+}
+
 // ---- geometry ---------------------------------------------------------------------
 
 Rect cTableCtrl::TableCtrl_Inner_Rect() const { return Ctrl_Box_Text_Rect(Frame, BoxStyle); }

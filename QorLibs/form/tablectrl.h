@@ -81,6 +81,8 @@ class cTableCtrl : public cFormCtrl {
   void TableCtrl_Move_Col(int32_t aFrom, int32_t aTo);
   void TableCtrl_Set_Col_Sum(int32_t aCol, int16_t aKind, uint8_t aOn);
   void TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut);
+  // The child record of a row: 65535 when there is none.
+  uint16_t TableCtrl_Get_Row_RecID(int32_t aRow);
   // Fits the last column to the rest of Rect (at least 30 pixels wide,
   // growing Rect to the right when needed).
   void TableCtrl_Fit_Last_Col();
