@@ -433,9 +433,9 @@ bool cTableCtrl::TableCtrl_Sum_Text(int32_t aCol, int16_t aKind, cStr *aOut) {
   uint16_t fld = TableCtrl_Get_Col_FldID(aCol);
   int16_t type = mForm->QorForm_Get_Fld_DTyp(FileID, fld);
   if (!s.mHas) {
-    // No value: a number field shows its nil as the field formats it, the
-    // others a blank.
-    if (type == DTyp_Double) mForm->QorForm_Format_FldVal(FileID, fld, 0, aOut);
+    // No value: a number field shows 0 as it formats its values, the others
+    // a blank; an average of no values has nothing to show.
+    if (type == DTyp_Double && aKind != Sum_Average) mForm->QorForm_Format_FldVal(FileID, fld, 0, aOut);
     else aOut->Str_Set_CStr(" ");
     return true;
   }

@@ -215,6 +215,9 @@ TEST(TableSums, KindsByValueTypeAndTheirValues) {
   cStr s;
   x.t->TableCtrl_Sum_Text(1, Sum_Min, &s);
   EXPECT_EQ(Text_Of(s), "0.00");
+  x.t->TableCtrl_Sum_Text(1, Sum_Average, &s);
+  EXPECT_EQ(Text_Of(s), " ") << "no values: no average";
+  EXPECT_FALSE(x.t->TableCtrl_Calc_Sum(1, Sum_Average).mHas);
   // Values beyond the 32-bit range still count.
   x.f->mFlds[1].mRows = {"3000000000", "-3000000000", ""};
   x.t->TableCtrl_Sum_Text(1, Sum_Max, &s);
