@@ -22,6 +22,16 @@ void FormClick_Reset() { wFormClick.mCount = 0; }
 
 TEMeasure *wFormMeasure = nullptr;
 
+namespace {
+FormInvalProc gInvalProc = nullptr;
+}
+
+void Form_Set_Inval_Proc(FormInvalProc aProc) { gInvalProc = aProc; }
+
+void Form_Inval_Rect(const Rect &aRect) {
+  if (gInvalProc && !Rect_Is_Empty(aRect)) gInvalProc(aRect);
+}
+
 TEMeasure *Form_Measure() {
   static TEFixedMeasure fixed;
   return wFormMeasure ? wFormMeasure : &fixed;

@@ -271,6 +271,12 @@ void Form_Convert_TInfo_Font(TInfo *aInfo, cQorForm *aForm, int16_t aMode, bool 
 // Reads a whole child record into a member its owner made; the error.
 ErrCd Form_Get_Member(cRWBf *aBuf, cObj *aMember);
 
+// Invalidation: the window that shows a form installs where invalid
+// rectangles go (view coordinates); without one nothing is invalidated.
+typedef void (*FormInvalProc)(const Rect &aRect);
+void Form_Set_Inval_Proc(FormInvalProc aProc);
+void Form_Inval_Rect(const Rect &aRect);
+
 // Copies a finished object into another finished one through a memory
 // stream; the target, or null (the target disposed) when it failed.
 cObj *Form_Copy_Obj(cObj *aSrc, cObj *aDest);

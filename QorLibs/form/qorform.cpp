@@ -409,6 +409,13 @@ bool cQorForm::QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut) {
   return c && c->Ctrl_Get_Tip(aPt, aOut);
 }
 
+void cQorForm::QorForm_Inval_Data_Ctrls() {
+  for (int32_t pos = QorForm_Get_NumCtrls(); pos >= 1; --pos) {
+    cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(pos);
+    if (c && c->Show != CtrlShow_Print && c->Ctrl_Is_Data()) Form_Inval_Rect(c->Ctrl_Get_Inval_Rect());
+  }
+}
+
 void cQorForm::QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE) {
   cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(aPos);
   if (c) c->Ctrl_Place_Editor(aTE);

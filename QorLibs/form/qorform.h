@@ -191,6 +191,9 @@ class cQorForm : public cObj {
   // ---- drawing (the graphics layer) -------------------------------------------
   void QorForm_Draw(bool aBackground, bool aBackgroundOnly, bool aPrinting);
   void QorForm_Draw_Border();
+  // Invalidates every data and table object that is not print-only, from
+  // the top position down (after the current record changed).
+  void QorForm_Inval_Data_Ctrls();
   // Top-left corners of the tiled background picture within Frame.
   int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const;
 

@@ -459,6 +459,27 @@ bool cTableCtrl::TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t
   return false;
 }
 
+Rect cTableCtrl::TableCtrl_Sum_Rect(int32_t aCol) const {
+  if (!SumHeight) return Rect{0, 0, 0, 0};
+  Rect r = TableCtrl_Get_Col_Rect(aCol);
+  r.top = S16(TableCtrl_Inner_Rect().bottom - SumHeight - 1);
+  return r;
+}
+
+void cTableCtrl::TableCtrl_Inval_Sums(int32_t aCol) {
+  if (aCol != NilLong) {
+    Form_Inval_Rect(TableCtrl_Sum_Rect(aCol));
+    return;
+  }
+  for (int32_t c = 1; c <= TableCtrl_Get_NumCols(); ++c) Form_Inval_Rect(TableCtrl_Sum_Rect(c));
+}
+
+void cTableCtrl::TableCtrl_Fld_Changed(uint16_t aFileID, uint16_t, int32_t aRow) {
+  if (aFileID != FileID) return;
+  for (int32_t c = 1; c <= TableCtrl_Get_NumCols(); ++c) Form_Inval_Rect(TableCtrl_Get_Cell_Rect(c, aRow));
+  TableCtrl_Inval_Sums(NilLong);
+}
+
 void cTableCtrl::TableCtrl_Dump() {
   if (!wBugMode) return;
   Bug_Str("=================================");

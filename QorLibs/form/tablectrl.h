@@ -130,6 +130,13 @@ class cTableCtrl : public cFormCtrl {
   bool TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t aLineWidth,
                            int32_t (*aMeasure)(const cStr *, void *), void *aArg, cStr *aOut);
 
+  // A value of the table's file changed in a row: that row's cells and
+  // every column's summary strip are invalidated.
+  void TableCtrl_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow);
+  // The summary strip of a column (of every column for the nil long).
+  void TableCtrl_Inval_Sums(int32_t aCol);
+  Rect TableCtrl_Sum_Rect(int32_t aCol) const;
+
   // ---- styles -------------------------------------------------------------------------
   void TableCtrl_Set_Title_TInfo(const TInfo &aInfo, bool aIsChange);
   void TableCtrl_Set_Sum_TInfo(const TInfo &aInfo, bool aIsChange);

@@ -303,3 +303,49 @@ TEST(TableEdges, DroppedEdgesKeepTheirLimitsAndTheTotalWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> gInvals;
+void Record_Inval(const Rect &r) {
+  gInvals.push_back(std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                    std::to_string(r.bottom));
+}
+
+TEST(TableInval, ChangedValuesInvalidateTheirRowAndTheSummaries) {
+  TableFix x(Rect{0, 0, 120, 100});
+  x.t->TableCtrl_Add_Col(2, 60);
+  x.t->TableCtrl_Add_Col(1, 60);
+  x.t->FileID = 2;
+  x.t->TableCtrl_Set_Col_Sum(1, Sum_Count, 1);
+  x.Place();
+  gInvals.clear();
+  Form_Set_Inval_Proc(Record_Inval);
+  x.t->TableCtrl_Fld_Changed(3, 1, 1);   // another file: nothing
+  EXPECT_TRUE(gInvals.empty());
+  x.t->TableCtrl_Fld_Changed(2, 1, 2);
+  int16_t strip = x.t->SumHeight;
+  std::string top = std::to_string(99 - strip);
+  EXPECT_EQ(gInvals, (std::vector<std::string>{"0,36,61,53", "60,36,120,53", "0," + top + ",61,100",
+                                               "60," + top + ",120,100"}));
+  gInvals.clear();
+  x.t->TableCtrl_Inval_Sums(2);
+  EXPECT_EQ(gInvals.size(), 1u);
+  // The form invalidates its data objects, top first, print-only ones not.
+  gInvals.clear();
+  auto *d = static_cast<DBTextCtrl *>(x.f->QorForm_New_Ctrl(Ctrl_DBText));
+  d->Ctrl_Set_Rect(Rect{200, 0, 300, 20});
+  x.f->QorForm_Add_Ctrl(d, 0);
+  cFormCtrl *shape = x.f->QorForm_New_Ctrl(Ctrl_Rect);
+  x.f->QorForm_Add_Ctrl(shape, 0);
+  x.Place();
+  x.f->QorForm_Inval_Data_Ctrls();
+  EXPECT_EQ(gInvals, (std::vector<std::string>{"202,2,298,18", "0,0,120,100"}));
+  d->Show = CtrlShow_Print;
+  gInvals.clear();
+  x.f->QorForm_Inval_Data_Ctrls();
+  EXPECT_EQ(gInvals.size(), 1u);
+  Form_Set_Inval_Proc(nullptr);
+}
+
+}  // namespace
