@@ -102,12 +102,17 @@ struct Sample {
   }
 
   // Draws the form at (10, 10) of an offscreen port; the packed DIB.
-  Hdl Draw(bool aDesign) {
+  Hdl Draw(bool aDesign, bool aSelected = false) {
     f->QorForm_Set_CurRec(aDesign ? Form_NoRec : 1, false);
     f->QorForm_Set_Frame(kPort, Pt{10, 10}, true);
     GrOffscreen off;
     if (!Gr_Begin_Offscreen_Port(kPort, &off, f->mFontMap)) return nullptr;
     f->QorForm_Draw(true, false, false);
+    if (aSelected) {   // as the editor shows a selection
+      oval->Ctrl_Draw_Handles();
+      line->Ctrl_Draw_Handles();
+      table->Ctrl_Draw_Handles();
+    }
     return Gr_End_Offscreen_Port(&off);
   }
 };
@@ -233,7 +238,7 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
 
 TEST_F(FormDraw, BothLooksSavedAsPng) {
   Sample s;
-  Dib design(s.Draw(true));
+  Dib design(s.Draw(true, true));
   Dib data(s.Draw(false));
   ASSERT_NE(design.mBits, nullptr);
   ASSERT_NE(data.mBits, nullptr);
