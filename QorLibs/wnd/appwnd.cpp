@@ -12,6 +12,7 @@
 #include "msgloop.h"
 #include "recentfiles.h"
 #include "reg.h"
+#include "uwnd.h"
 #include "tbxinput.h"
 #include "grport.h"
 #include "uappml.h"
@@ -192,4 +193,6 @@ void Wnd_Install() {
   UApp_Install_Shell(shell);
   UApp_Install_StepHook(Log_Step);
   RecentFiles_Install_Menu(RecentMenuHooks{Recent_MenuBar, Recent_Insert, Recent_Delete, Recent_Enable, Recent_Redraw});
+  Wnd_Install_Objects();
+  Util_Install_KeyRoute();
 }
