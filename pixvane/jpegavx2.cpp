@@ -270,9 +270,10 @@ JPG_TARGET void Png_Avx2_Swap_Row(const uint8_t *aIn, uint8_t *aOut, size_t aW, 
 
 }  // namespace
 
-// Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel serves.
+// Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel
+// serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
-                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr};
+                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

@@ -13,7 +13,7 @@ uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, u
 uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
 
 const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize,
-                           img_swap_rb_row, img_png_paeth_row};
+                           img_swap_rb_row, img_png_paeth_row, img_png_adler};
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr bool kX64 = true;
@@ -36,6 +36,7 @@ JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
   if (!k.mQuant) k.mQuant = aBelow.mQuant;
   if (!k.mSwapRow) k.mSwapRow = aBelow.mSwapRow;
   if (!k.mPaethRow) k.mPaethRow = aBelow.mPaethRow;
+  if (!k.mAdler) k.mAdler = aBelow.mAdler;
   return k;
 }
 
@@ -100,6 +101,21 @@ void img_png_paeth_row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aB
     pred = pa <= pb && pa <= pc ? a : pred;
     aRow[i] = uint8_t(aRow[i] + pred);
   }
+}
+
+uint32_t img_png_adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
+  uint32_t a = aAdler & 0xFFFF, b = aAdler >> 16;
+  while (aLen) {
+    size_t n = aLen < kPngAdlerRun ? aLen : kPngAdlerRun;
+    aLen -= n;
+    for (; n; n--) {
+      a += *aData++;
+      b += a;
+    }
+    a %= 65521;
+    b %= 65521;
+  }
+  return b << 16 | a;
 }
 
 const JpgKernels &Jpg_Kernels() { return Jpg_Switch().mK; }

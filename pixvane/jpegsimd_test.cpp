@@ -3,6 +3,7 @@
 // every width, and whole JPEG and PNG encodes and decodes compared byte for
 // byte under each path the processor has.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -274,6 +275,30 @@ TEST(JpegSimd, PaethMatchesScalarOnEveryDistanceAndTie) {
           prior = want;
         }
       }
+  }
+}
+
+// Adler-32 against zlib's on every length up to a few vector runs, on long
+// runs of 255 (where the sums grow fastest, so a reduction done too late
+// overflows) and carried on from a previous checksum, on every path.
+TEST(JpegSimd, AdlerMatchesZlibOnEveryPath) {
+  std::mt19937 rng(3);
+  Bytes data(3 * kPngAdlerRun + 100);
+  for (uint8_t &b : data) b = uint8_t(rng());
+  Bytes ones(100000, 255);
+  std::vector<JpgSimdPath> paths = Vector_Paths();
+  paths.insert(paths.begin(), JpgSimd_Scalar);
+  for (JpgSimdPath p : paths) {
+    ForcePath f(p);
+    for (size_t len = 0; len <= data.size(); len += len < 300 ? 1 : 97) {
+      uint32_t want = uint32_t(adler32(1, data.data(), uInt(len)));
+      ASSERT_EQ(want, Jpg_Kernels().mAdler(1, data.data(), len)) << "path " << p << " len " << len;
+    }
+    for (size_t len : {kPngAdlerRun - 1, kPngAdlerRun, kPngAdlerRun + 16, ones.size()}) {
+      uint32_t start = uint32_t(adler32(1, data.data(), 777));
+      uint32_t want = uint32_t(adler32(start, ones.data(), uInt(len)));
+      ASSERT_EQ(want, Jpg_Kernels().mAdler(start, ones.data(), len)) << "path " << p << " len " << len;
+    }
   }
 }
 
