@@ -302,6 +302,26 @@ TEST(JpegSimd, AdlerMatchesZlibOnEveryPath) {
   }
 }
 
+// CRC-32 against zlib's on every length up to a few hundred bytes and on
+// long blocks, from several starting values and an unaligned start, on
+// every path.
+TEST(JpegSimd, CrcMatchesZlibOnEveryPath) {
+  std::mt19937 rng(4);
+  Bytes data(70000);
+  for (uint8_t &b : data) b = uint8_t(rng());
+  std::vector<JpgSimdPath> paths = Vector_Paths();
+  paths.insert(paths.begin(), JpgSimd_Scalar);
+  for (JpgSimdPath p : paths) {
+    ForcePath f(p);
+    for (uint32_t start : {0u, 0xFFFFFFFFu, 0x12345678u})
+      for (size_t len = 0; len + 3 <= data.size(); len += len < 400 ? 1 : 4099) {
+        uint32_t want = uint32_t(crc32(start, data.data() + 3, uInt(len)));
+        ASSERT_EQ(want, Jpg_Kernels().mCrc(start, data.data() + 3, len))
+            << "path " << p << " len " << len << " start " << start;
+      }
+  }
+}
+
 // The scalar predictor against the definition, on a grid of (left, above,
 // upper-left) triples with every tie among them: a two-byte row whose
 // first byte reconstructs to the left value.

@@ -200,17 +200,10 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
 
 }  // namespace
 
-// The compressor's own CRC-32 is the PNG one, and faster than a table walk;
-// it takes and gives the register inverted.
+// The kernels give the checksum itself; the chunk writer carries the
+// register, which is its inverse.
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
-  uLong c = ~aCrc;
-  while (aLen) {
-    uInt n = aLen > 0x40000000u ? 0x40000000u : uInt(aLen);
-    c = crc32(c, aData, n);
-    aData += n;
-    aLen -= n;
-  }
-  return ~uint32_t(c);
+  return ~Jpg_Kernels().mCrc(~aCrc, aData, aLen);
 }
 
 int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {
