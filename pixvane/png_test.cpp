@@ -505,6 +505,28 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     ASSERT_LE(pdata.size(), data.size());
     EXPECT_TRUE(std::equal(pdata.begin(), pdata.end(), data.begin())) << "stopped at row " << sStop;
   }
+  // One row of noise, which the compressor stores: widths that put the
+  // end of the data (and the Adler-32 after it) on and across a chunk
+  // boundary.
+  std::vector<size_t> lasts;
+  for (int w = 8170; w <= 8190; w++) {
+    ImgDib src;
+    Fill_Dib(&src, w, 1, 8, 5);
+    uint32_t seed = uint32_t(w);
+    for (int x = 0; x < w; x++) {
+      seed = seed * 1103515245u + 12345u;
+      src.Row(0)[x] = uint8_t(seed >> 16);
+    }
+    ImgSink out;
+    ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::vector<size_t> lens;
+    Bytes data;
+    Idat_Of(out.Data(), out.Size(), &lens, &data);
+    EXPECT_EQ(Row_By_Row_Stream(src, 1), data) << w;
+    for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]) << w;
+    lasts.push_back(lens.size() == 2 ? lens.back() : 0);
+  }
+  for (size_t last : {1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
 }
 
 }  // namespace
