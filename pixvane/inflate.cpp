@@ -55,10 +55,21 @@ struct Huff {
 typedef Huff<kLitBits, 288> LitHuff;
 typedef Huff<kDistBits, 30> DistHuff;
 
+// Bytes with their bits in reverse order.
+struct InflRev8 {
+  uint8_t mRev[256];
+  constexpr InflRev8() : mRev() {
+    for (int i = 0; i < 256; i++)
+      for (int b = 0; b < 8; b++) mRev[i] |= uint8_t(((i >> b) & 1) << (7 - b));
+  }
+};
+constexpr InflRev8 kRev8;
+
+// The code's aLen bits in reverse order (aLen 1 to 15): the stream sends a
+// code's first bit lowest.
 uint32_t Infl_Reverse(uint32_t aCode, int aLen) {
-  uint32_t r = 0;
-  for (int b = 0; b < aLen; b++) r |= ((aCode >> b) & 1) << (aLen - 1 - b);
-  return r;
+  uint32_t r16 = uint32_t(kRev8.mRev[aCode & 0xFF]) << 8 | kRev8.mRev[(aCode >> 8) & 0xFF];
+  return r16 >> (16 - aLen);
 }
 
 // Canonical codes from lengths, each symbol's entry being aVal[symbol] with
@@ -91,7 +102,9 @@ bool Infl_Huff_Build(Huff<B, N> *h, const uint8_t *aLens, const uint32_t *aVal, 
     rev[k] = Infl_Reverse(next[len]++, len);
   }
   uint32_t *tab = h->mTab;
-  memset(tab, 0, sizeof(uint32_t) << B);
+  // A complete set covers every entry; an incomplete one leaves some 0.
+  bool complete = left == 0;
+  if (!complete) memset(tab, 0, sizeof(uint32_t) << B);
   int k = 0;
   for (; k < total && aLens[sorted[k]] <= B; k++) {
     int len = aLens[sorted[k]];
@@ -108,7 +121,7 @@ bool Infl_Huff_Build(Huff<B, N> *h, const uint8_t *aLens, const uint32_t *aVal, 
     while (j < total && (rev[j] & mask) == pre) j++;
     int sub = aLens[sorted[j - 1]] - B;
     tab[pre] = free << 16 | kSub | uint32_t(sub);
-    memset(tab + free, 0, sizeof(uint32_t) << sub);
+    if (!complete) memset(tab + free, 0, sizeof(uint32_t) << sub);
     for (; k < j; k++) {
       int len = aLens[sorted[k]];
       uint32_t e = aVal[sorted[k]] ? aVal[sorted[k]] | uint32_t(len) : 0;
