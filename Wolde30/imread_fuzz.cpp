@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "imfactory.h"
 #include "db.h"
 #include "dbfpkg.h"
 #include "dbsearch.h"
