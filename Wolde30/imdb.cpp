@@ -161,7 +161,7 @@ ErrCd cIMDB::IMDB_Get_Own(cRWBf *aBuf) {
   if (err) return err;
   if (mVersion > IMDB_Version) {
     Bug_Str_Long("cIMDB - newer version: ", mVersion);
-    return DocHdr_Err_Newer;
+    return aBuf->mErr = DocHdr_Err_Newer;   // the reader reports the buffer's error
   }
   if (mVersion > 2) {
     Disp_Obj(mWrkCal);
@@ -283,9 +283,9 @@ void IMDB_Set_CurDate(cIMDB *aDB, int32_t aDay, int16_t aMins) {
   } else {
     int32_t days = 0;
     int16_t mins = 0;
-    DateTime_Diff(aDB->mCurDay, aDB->mCurMins, aDay, aMins, &days, &mins);
+    DateTime_Diff(aDay, aMins, aDB->mCurDay, aDB->mCurMins, &days, &mins);
     int64_t diff = int64_t{days} * 1440 + mins;
-    if (diff >= 0 && diff < aDB->mUpdtInterval) return;
+    if (days != NilLong && diff >= 0 && diff < aDB->mUpdtInterval) return;   // a nil date always moves
   }
   aDB->mCurDay = aDay;
   aDB->mCurMins = aMins;
