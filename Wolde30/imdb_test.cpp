@@ -9,6 +9,10 @@
 #include <cstdlib>
 
 #include "dbonetomanymgr.h"
+#include "formctrl.h"
+#include "formmgr.h"
+#include "qorform.h"
+#include "tablectrl.h"
 #include "imdb_testkit.h"
 #include "imfld_testkit.h"
 #include "imsrpt.h"
@@ -289,6 +293,24 @@ TEST(IMDBFlds, DeletesCascadeThroughSpecialFields) {
   uint16_t contactID = contact->mFldID, contactFile = contact->mChildFileID, logFile = log->mChildFileID;
   IMDB_Set_RecName_Fld(db, 1, 1);
   ASSERT_TRUE(IMDB_Set_FldAlign(db, 1, 1, static_cast<int16_t>(db->DB_Get_Fld(1, 1)->Fld_Get_Align() == 1 ? -1 : 1)));
+  // a form showing the title, the contact's rows and the log's rows
+  cFormMgr *forms = static_cast<cFormMgr *>(db->mFormMgr);
+  cQorForm *form = forms->FormMgr_Get_Form(forms->FormMgr_New_Untitled());
+  ASSERT_NE(form, nullptr);
+  auto *title = static_cast<DBTextCtrl *>(Ctrl_New(new DBTextCtrl, form));
+  title->FileID = 1;
+  title->FldID = 1;
+  form->QorForm_Add_Ctrl(title, 0);
+  cTableCtrl *tables[2] = {};
+  for (cIMOneToManyFld *owner : {contact, log}) {
+    cTableCtrl *t = static_cast<cTableCtrl *>(Ctrl_New(new cTableCtrl, form));
+    t->FileID = owner->mChildFileID;
+    t->OneToManyFldID = owner->mFldID;
+    t->TableCtrl_Add_Col(1, 40);
+    t->TableCtrl_Add_Col(2, 40);
+    form->QorForm_Add_Ctrl(t, 0);
+    tables[owner == log] = t;
+  }
 
   // a subfield of the contact takes the whole contact with its subfile
   IMDB_Delete_Fld(db, 1, contactFile, Contact_City);
@@ -296,6 +318,15 @@ TEST(IMDBFlds, DeletesCascadeThroughSpecialFields) {
   EXPECT_EQ(db->DB_Get_File(contactFile), nullptr);
   EXPECT_EQ(IMDB_Get_OneToMany_OwnerFld(db, logFile), log) << "the other kind is still registered";
   EXPECT_EQ(IMDB_Get_OneToMany_OwnerFld(db, contactFile), nullptr);
+  EXPECT_EQ(tables[0]->TableCtrl_Get_NumCols(), 1) << "the contact's table lost its columns";
+  EXPECT_EQ(tables[0]->TableCtrl_Get_Col_FldID(1), 0) << "a table keeps one empty column";
+  EXPECT_EQ(tables[0]->OneToManyFldID, 0);
+  EXPECT_EQ(tables[1]->TableCtrl_Get_NumCols(), 2);
+
+  // a subfield that is not the whole kind's: its column goes
+  IMDB_Forms_Fld_Deleted(db, logFile, 2);
+  ASSERT_EQ(tables[1]->TableCtrl_Get_NumCols(), 1);
+  EXPECT_EQ(tables[1]->TableCtrl_Get_Col_FldID(1), 1);
 
   // a special field of the base file takes its subfile
   IMDB_Delete_Fld(db, 1, 1, log->mFldID);
@@ -308,6 +339,7 @@ TEST(IMDBFlds, DeletesCascadeThroughSpecialFields) {
   uint16_t f = 9, d = 9;
   EXPECT_FALSE(IMDB_Get_RecName_Fld(db, &f, &d));
   EXPECT_EQ(db->mFldAlignTbl, nullptr);
+  EXPECT_EQ(title->FldID, 0x8001) << "the form's object lost its field";
   EXPECT_EQ(IMDB_Get_Content_State(db), 1);
   Disp_Obj(db);
 }

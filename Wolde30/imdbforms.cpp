@@ -1,48 +1,16 @@
-// The database's form manager, until the forms themselves are part of the
-// program: a manager without forms, written as an empty manager is (the tag
-// block, u16 version 2, u32 0 positions, u32 0 form IDs). A stored manager
-// that holds forms cannot be read yet and the document is refused, rather
-// than its forms silently dropped on the next save.
+// The database's form manager: the program's own (cIMFormMgr) over the main
+// file, and what a deleted field takes out of the forms.
 #include "imdbforms.h"
 
+#include "formctrl.h"
+#include "formmgr.h"
 #include "imdb.h"
+#include "imform.h"
+#include "qorform.h"
 #include "rwbf.h"
+#include "tablectrl.h"
 
-namespace {
-
-class cIMNoFormMgr : public cObj {
- public:
-  uint16_t mVersion = IMDB_FormMgr_Version;
-
-  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
-  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override { return Obj_GetFlds_RWBf(aBuf); }
-  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override {
-    ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
-    if (!err) err = aBuf->RWBf_Put_UShort(mVersion);
-    if (!err) err = aBuf->RWBf_Put_ULong(0);
-    if (!err) err = aBuf->RWBf_Put_ULong(0);
-    return mErr = err;
-  }
-  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override {
-    cObj::Obj_GetFlds_RWBf(aBuf);
-    uint32_t positions = 0, ids = 0;
-    ErrCd err = aBuf->RWBf_Get_UShort(&mVersion);
-    if (!err) err = aBuf->RWBf_Get_ULong(&positions);
-    if (!err && positions) err = ErrStream;
-    if (!err) err = aBuf->RWBf_Get_ULong(&ids);
-    for (uint32_t i = 0; !err && i < ids; ++i) {
-      int16_t code = 0;
-      err = aBuf->RWBf_Get_Short(&code);
-      if (!err && code) err = ErrStream;
-    }
-    mVersion = IMDB_FormMgr_Version;
-    return mErr = err;
-  }
-};
-
-}  // namespace
-
-cObj *IMDB_New_FormMgr(cIMDB *) { return Obj_Finish_New(new cIMNoFormMgr); }
+cObj *IMDB_New_FormMgr(cIMDB *aDB) { return IMFormMgr_New(aDB, aDB ? aDB->DB_Get_MainFileID() : 1); }
 
 ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
   return aDB->mFormMgr ? aDB->mFormMgr->Obj_PutTo_RWBf(aBuf) : ErrStream;
@@ -54,5 +22,29 @@ ErrCd IMDB_Get_FormMgr(cIMDB *aDB, cRWBf *aBuf) {
   return mgr ? 0 : (aBuf->mErr ? aBuf->mErr : ErrStream);
 }
 
-// Without forms no form shows the field.
-void IMDB_Forms_Fld_Deleted(cIMDB *, uint16_t, uint16_t) {}
+// Data objects that show the field lose it (both IDs nil). A table shows
+// the rows of a one-to-many field of the forms' base file (its binding) from
+// that field's subfile (its file): the table bound to a deleted field loses
+// its columns and its binding; a table of the deleted field's file loses
+// the columns that show it.
+void IMDB_Forms_Fld_Deleted(cIMDB *aDB, uint16_t aFileID, uint16_t aFldID) {
+  cFormMgr *mgr = aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr;
+  for (int32_t f = 1; mgr && f <= mgr->FormMgr_Get_NumForms(); ++f) {
+    cQorForm *form = mgr->FormMgr_Get_Form_At_Pos(f);
+    for (int32_t c = 1; form && c <= form->QorForm_Get_NumCtrls(); ++c) {
+      cFormCtrl *ctrl = form->QorForm_Get_Ctrl_At_Pos(c);
+      if (auto *text = dynamic_cast<DBTextCtrl *>(ctrl)) {
+        if (text->FileID == aFileID && text->FldID == aFldID) text->FileID = text->FldID = 0x8001;
+      } else if (auto *table = dynamic_cast<cTableCtrl *>(ctrl)) {
+        if (aFileID == mgr->BaseFileID && table->OneToManyFldID == aFldID) {
+          table->TableCtrl_Delete_All_Cols();
+          table->FileID = 0;
+          table->OneToManyFldID = 0;
+        } else if (table->FileID == aFileID) {
+          for (int32_t col = table->TableCtrl_Get_NumCols(); col >= 1; --col)
+            if (table->TableCtrl_Get_Col_FldID(col) == aFldID) table->TableCtrl_Delete_Col(col);
+        }
+      }
+    }
+  }
+}

@@ -8,7 +8,7 @@
 class cIMDB;
 class cRWBf;
 
-constexpr uint16_t IMDB_FormMgr_Version = 2;
+constexpr uint16_t IMDB_FormMgr_Version = 2;   // the empty manager's stream version
 
 cObj *IMDB_New_FormMgr(cIMDB *aDB);
 ErrCd IMDB_Put_FormMgr(cIMDB *aDB, cRWBf *aBuf);

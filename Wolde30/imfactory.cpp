@@ -5,6 +5,7 @@
 #include "fld.h"
 #include "imdb.h"
 #include "imfld.h"
+#include "imform.h"
 #include "imsrpt.h"
 #include "obj.h"
 #include "srpt.h"
@@ -30,6 +31,7 @@ void IMApp_Register_Makers() {
       {IMFldTag_FullAddr, Obj_Maker<cFullAddrFld>},
   };
   for (const auto &m : own) Obj_Register_Maker(m.mTag, m.mMaker);
+  IMForm_Register_Makers();   // the forms have no tags: the database's manager is the program's
 }
 
 namespace {
