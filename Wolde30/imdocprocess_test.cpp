@@ -14,6 +14,10 @@
 
 #include "dbmgr.h"
 #include "dbsearch.h"
+#include "formctrl.h"
+#include "formmgr.h"
+#include "qorform.h"
+#include "tablectrl.h"
 #include "grbar.h"
 #include "imdb_testkit.h"
 #include "imsrpt.h"
@@ -39,6 +43,22 @@ std::string Expected_Text(cIMDB *aDB) {
                      std::to_string(aDB->mUpdtInterval) + " " + std::to_string(aDB->mRecNameFldID) + " " +
                      std::to_string(aDB->mWrkCal->mTypWeekMins) + " " +
                      std::to_string(aDB->mFldAlignTbl ? aDB->mFldAlignTbl->mNumLines : 0) + "\n";
+  cFormMgr *forms = static_cast<cFormMgr *>(aDB->mFormMgr);
+  for (int32_t f = 1; f <= forms->FormMgr_Get_NumForms(); ++f) {
+    cQorForm *form = forms->FormMgr_Get_Form_At_Pos(f);
+    cStr name;
+    form->QorForm_Get_Name(&name);
+    text += "form " + std::to_string(forms->FormMgr_Get_FormID(f)) + " " + Text_Of(name) + "\n";
+    for (int32_t c = 1; c <= form->QorForm_Get_NumCtrls(); ++c) {
+      cFormCtrl *ctrl = form->QorForm_Get_Ctrl_At_Pos(c);
+      if (auto *t = dynamic_cast<DBTextCtrl *>(ctrl)) text += " text " + std::to_string(t->FileID) + "/" + std::to_string(t->FldID) + "\n";
+      if (auto *t = dynamic_cast<cTableCtrl *>(ctrl)) {
+        text += " table " + std::to_string(t->FileID) + "/" + std::to_string(t->OneToManyFldID) + " cols";
+        for (int32_t i = 1; i <= t->TableCtrl_Get_NumCols(); ++i) text += " " + std::to_string(t->TableCtrl_Get_Col_FldID(i));
+        text += "\n";
+      }
+    }
+  }
   text += "report " + Text_Of(rpt->mName) + " search " + Text_Of(aSearch->mName) + "\n";
   for (int32_t i = 1; i <= rpt->BarDefTbl->GrBarLineTL_Num_Lines(); ++i) {
     GrBarLine bar;
@@ -146,6 +166,19 @@ TEST(IMDocProcess, WriteSample) {
   bar.Start.LabelText = &label;
   ASSERT_TRUE(rpt->BarDefTbl->GrBarLineTL_Insert_New(bar, 1));
   db->mCurRptPos = 1;
+  cFormMgr *forms = static_cast<cFormMgr *>(db->mFormMgr);
+  cQorForm *form = forms->FormMgr_Get_Form(forms->FormMgr_New_Untitled());
+  ASSERT_NE(form, nullptr);
+  auto *title = static_cast<DBTextCtrl *>(Ctrl_New(new DBTextCtrl, form));
+  title->FileID = 1;
+  title->FldID = 1;
+  form->QorForm_Add_Ctrl(title, 0);
+  auto *table = static_cast<cTableCtrl *>(Ctrl_New(new cTableCtrl, form));
+  table->FileID = flds[5]->mChildFileID;
+  table->OneToManyFldID = flds[5]->mFldID;
+  table->TableCtrl_Add_Col(Contact_City, 60);
+  table->TableCtrl_Add_Col(Contact_WorkPhone, 60);
+  form->QorForm_Add_Ctrl(table, 0);
   rpt->CurDateInterval = 1;   // what a read report refreshes by
   cPassword *pw = Password_New();
   pw->mPassword.Str_Set_CStr("abc");
@@ -169,6 +202,7 @@ TEST(IMDocProcess, ReadInFreshProcess) {
   EXPECT_EQ(got, std::string(expected.begin(), expected.end()));
   EXPECT_NE(got.find("matched 1 2 4"), std::string::npos) << got;
   EXPECT_NE(got.find("bar 3 0 720 Due"), std::string::npos) << got;
+  EXPECT_NE(got.find(" table "), std::string::npos) << got;
   cPassword *pw = Doc_Ref_Of(db)->mPassword;
   cStr secret("abc");
   EXPECT_TRUE(Password_Matches(pw, &secret));
