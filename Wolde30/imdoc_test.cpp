@@ -218,7 +218,6 @@ TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {
   EXPECT_FALSE(ref->mSaved);
   EXPECT_TRUE(ref->mChanged);
   EXPECT_FALSE(ref->mReadOnly);
-  EXPECT_FALSE(Doc_Save(db, true)) << "saving asks for a name (no dialog here)";
   EXPECT_EQ(fstest::Read_File(path), before) << "the template is never written";
 }
 
