@@ -12,8 +12,11 @@
 #include "dbfpkg.h"
 #include "dbmgr.h"
 #include "dbonetomanymgr.h"
+#include "lrbf.h"
+#include "onetomanybftbl.h"
 #include "dochdr.h"
 #include "imdbforms.h"
+#include "imdoc.h"
 #include "imsrpt.h"
 #include "rwbf.h"
 #include "str.h"
@@ -80,6 +83,9 @@ void IMSRpt_CurDate_Changed(cIMSRpt *, bool) {}
 bool IMDB_Editor_Has_Change() { return false; }
 
 uint16_t gUntitledCount = 0;
+
+// A message of the database: shown through the documents' message hook.
+void IMDB_Tell(int16_t aList, int16_t aItem) { Doc_Tell_Message(aList, aItem); }
 
 }  // namespace
 
@@ -477,6 +483,62 @@ void IMDB_Delete_Fld(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID, uint16_t 
   IMDB_Forms_Fld_Deleted(IMDB_Of(aDB), aFileID, aFldID);
   IMDB_Remove_Fld(aDB, aFileID, aFldID);
   if (DBOneToManyMgr *mgr = DB_Get_OneToManyMgr(aDB)) mgr->DBOneToManyMgr_Add_OneToManyFld(aDB, aFileID);
+}
+
+// ---- deleting records and editing cells ------------------------------------------------------
+
+void IMDB_Delete_Rec(cDB *aDB, uint16_t aRecID, uint16_t aRptID, uint16_t aFileID, uint16_t aRowRecID) {
+  if (!aDB) return;
+  uint16_t main = aDB->DB_Get_MainFileID();
+  if (aFileID == 0 || aFileID == static_cast<uint16_t>(NilShort)) aFileID = main;
+  if (aFileID == main) {
+    cLRBf *set = LRBf_Setup(new cLRBf, aDB, main);
+    if (!set) return;
+    set->LRBf_Set_BaseRec(aRecID);
+    set->LRBf_Set_Delete(true);
+    set->LRBf_Save_If_Changed();
+    Disp_Obj(set);
+  } else {
+    cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(aDB, aFileID);
+    cOneToManyBfTbl *bufs = owner && owner->mFile ? OneToManyBfTbl_New(new cOneToManyBfTbl, aDB, owner->mFile->mFileID) : nullptr;
+    cOneToManyRecBfTbl *rows = bufs ? bufs->OneToManyBfTbl_Get_FldTbl(owner->mFldID, aRecID, true) : nullptr;
+    if (!rows) {
+      Disp_Obj(bufs);
+      return;
+    }
+    for (int32_t line = 1; line <= rows->mNumLines; ++line)
+      if (rows->OneToManyBfTbl_Get_RecID(line) == aRowRecID) {
+        rows->OneToManyBfTbl_Delete_Line(line);
+        bufs->OneToManyBfTbl_Commit(aRecID);
+        break;
+      }
+    Disp_Obj(bufs);
+  }
+  IMDB_Set_Rpts_Dirty(aDB, aRptID, true);
+}
+
+int16_t IMDB_Edit_Refusal(cDB *aDB, cFld *aFld) {
+  if (!aFld) return 0;
+  if (aFld->mUserEntry) {
+    bool entry = aFld->Fld_DfltVal_Editable();
+    if (entry && aFld->mFldType != FldType_Calculation) return 0;
+    return entry ? 1 : 2;
+  }
+  cIMOneToManyFld *owner = aDB && aFld->mFile ? IMDB_Get_OneToMany_OwnerFld(aDB, aFld->mFile->mFileID) : nullptr;
+  if (!owner || aFld->mFile->mFileID == aDB->DB_Get_MainFileID()) return 0;
+  if (owner->mFldType == IMFldType_SubLog && (aFld->mFldID == SubLog_Duration || aFld->mFldID == SubLog_PrimDuration))
+    return 3;
+  if (owner->mFldType == IMFldType_Contact && aFld->mFldID == Contact_FullAddr) return 4;
+  return 0;
+}
+
+// Every field that is not user-entered is refused, with or without a reason.
+bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell) {
+  if (!aFld) return false;
+  int16_t reason = IMDB_Edit_Refusal(aDB, aFld);
+  bool allowed = aFld->mUserEntry && reason == 0;
+  if (!allowed && aTell && reason) IMDB_Tell(198, reason);
+  return allowed;
 }
 
 // ---- reports -----------------------------------------------------------------------------

@@ -121,6 +121,18 @@ void IMDB_Delete_File_Flds(cDB *aDB, uint16_t aFileID);
 // (and so the whole special field) along.
 void IMDB_Delete_Fld(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID);
 
+// Deletes a record of the main file (a nil or zero FileID counts as it), or
+// the row aRowRecID of the owner record aRecID in a subfile; every report
+// but aRptID is then marked for regeneration.
+void IMDB_Delete_Rec(cDB *aDB, uint16_t aRecID, uint16_t aRptID, uint16_t aFileID, uint16_t aRowRecID);
+// Whether a field's cells may be typed into; with aTell the reason why not
+// is shown (list 198: 1 a calculation, 2 default values, 3 a submittal
+// log's stored duration, 4 a contact's full address).
+bool IMDB_Can_Edit_Fld(cDB *aDB, cFld *aFld, bool aTell);
+// The reason IMDB_Can_Edit_Fld gives (0 when the field may be edited or
+// no reason is shown).
+int16_t IMDB_Edit_Refusal(cDB *aDB, cFld *aFld);
+
 // ---- parts of the program that the document calls and that have no window yet ----------------
 // Marks every report but aSkipRptID for regeneration.
 void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag);

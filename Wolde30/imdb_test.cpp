@@ -389,3 +389,96 @@ TEST(IMDBFactory, EveryTagMakesItsClass) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Told {
+  std::vector<std::pair<int16_t, int16_t>> mMsgs;
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
+};
+
+TEST(IMDBRecs, DeletingRecordsAndRows) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), lname("Tags");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  Add_Fld(db, 1, FldType_Text, "Title");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &lname);
+  ASSERT_NE(list, nullptr);
+  for (const char *t : {"A", "B", "C"}) Put_Text(db, 1, 1, New_Rec(db, 1), t);
+  for (const char *t : {"x", "y"}) {
+    RowSet row(db, list->mChildFileID, 0, 1);
+    row.Put(1, t);
+    ASSERT_TRUE(row.Save());
+  }
+  cVLT *rows = list->OneToManyFld_Load_Lines(1, nullptr, 2, 0);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->mNumLines, 2);
+  uint16_t first = 0, second = 0;
+  rows->VLT_Get_Line(1, &first);
+  rows->VLT_Get_Line(2, &second);
+  Disp_Obj(rows);
+  cIMSRpt *shown = IMSRpt_New(db, 1), *other = IMSRpt_New(db, 1);
+  ASSERT_TRUE(shown && other);
+  shown->GenFlags = other->GenFlags = 0;
+
+  IMDB_Delete_Rec(db, 1, shown->mRptID, list->mChildFileID, first);
+  rows = list->OneToManyFld_Load_Lines(1, nullptr, 2, 0);
+  ASSERT_EQ(rows ? rows->mNumLines : 0, 1);
+  uint16_t left = 0;
+  rows->VLT_Get_Line(1, &left);
+  EXPECT_EQ(left, second);
+  Disp_Obj(rows);
+  EXPECT_TRUE(db->DB_Is_RecID_Free(list->mChildFileID, first));
+  EXPECT_EQ(shown->GenFlags & IMSRpt_NeedsGen, 0) << "the report that deleted is up to date";
+  EXPECT_TRUE(other->GenFlags & IMSRpt_NeedsGen);
+
+  IMDB_Delete_Rec(db, 2, 0, static_cast<uint16_t>(NilShort), 0);
+  EXPECT_TRUE(db->DB_Is_RecID_Free(1, 2));
+  EXPECT_FALSE(db->DB_Is_RecID_Free(1, 3));
+  IMDB_Delete_Rec(db, 1, 0, 99, 1);   // no such subfile: nothing happens
+  EXPECT_FALSE(db->DB_Is_RecID_Free(1, 1));
+  Disp_Obj(db);
+}
+
+TEST(IMDBRecs, WhichCellsMayBeTyped) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), cname("Who"), sname("Log");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  cFld *title = Add_Fld(db, 1, FldType_Text, "Title");
+  cFld *calc = db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Calculation), &cname, true, true);
+  cFld *hidden = db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Text), &sname, true, false);
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &cname);
+  cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_SubLog, &sname);
+  ASSERT_TRUE(calc && hidden && contact && log);
+  Told told;
+  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Doc_Install_UI(&hooks);
+  struct {
+    cFld *mFld;
+    bool mAllowed;
+    int16_t mReason;
+  } cases[] = {
+      {title, true, 0},
+      {calc, false, 1},
+      {hidden, false, 0},
+      {db->DB_Get_Fld(log->mChildFileID, SubLog_Duration), false, 3},
+      {db->DB_Get_Fld(log->mChildFileID, SubLog_PrimDuration), false, 3},
+      {db->DB_Get_Fld(log->mChildFileID, SubLog_Submitted), true, 0},
+      {db->DB_Get_Fld(contact->mChildFileID, Contact_FullAddr), false, 4},
+      {db->DB_Get_Fld(contact->mChildFileID, Contact_City), true, 0},
+  };
+  for (auto &c : cases) {
+    ASSERT_NE(c.mFld, nullptr);
+    told.mMsgs.clear();
+    EXPECT_EQ(IMDB_Can_Edit_Fld(db, c.mFld, true), c.mAllowed) << Text_Of(c.mFld->mName);
+    if (c.mReason) EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{198, c.mReason}}));
+    else EXPECT_TRUE(told.mMsgs.empty());
+  }
+  told.mMsgs.clear();
+  EXPECT_FALSE(IMDB_Can_Edit_Fld(db, calc, false));
+  EXPECT_TRUE(told.mMsgs.empty()) << "nothing said unless asked";
+  Doc_Install_UI(nullptr);
+  Disp_Obj(db);
+}
+
+}  // namespace

@@ -58,6 +58,8 @@ void Add_Recent(DBFPkg *aPkg) {
 
 }  // namespace
 
+void Doc_Tell_Message(int16_t aList, int16_t aItem) { Doc_Tell(aList, aItem); }
+
 void Doc_Install_UI(const DocUIHooks *aHooks) { gUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
 
 DocHdr IMApp_Dflt_DocHdr() {

@@ -53,6 +53,9 @@ struct DocUIHooks {
   void *mCtx;
 };
 void Doc_Install_UI(const DocUIHooks *aHooks);   // null: the defaults above
+// A message through the hook (list 0: the framework's save error alert,
+// the item being the error code).
+void Doc_Tell_Message(int16_t aList, int16_t aItem);
 
 class DocFileRef : public DBFPkg {
  public:
