@@ -321,3 +321,13 @@ bool Doc_Close(cDB *aDB) {
   else Disp_Obj(aDB);
   return true;
 }
+
+bool Doc_Set_Password_Allowed(cDB *aDB) {
+  DocFileRef *ref = Doc_Ref_Of(aDB);
+  if (!ref) return false;
+  if (ref->mReadOnly) {
+    Doc_Tell(DocMsg_List, DocMsg_ReadOnly);
+    return false;
+  }
+  return Password_Can_Set(ref->mPassword, false);
+}

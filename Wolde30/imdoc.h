@@ -96,3 +96,7 @@ bool Doc_Save_Cmd(cDB *aDB);
 // Save As to a new file: aPath, or the Save As dialog when it is null.
 bool Doc_SaveAs(cDB *aDB, const UniChar *aPath);
 bool Doc_Close(cDB *aDB);
+// File > Set Password, before its dialog: refused with a message for a
+// document opened read-only; with access 2 the current password must be
+// entered first.
+bool Doc_Set_Password_Allowed(cDB *aDB);

@@ -182,12 +182,17 @@ TEST_F(IMDocFiles, ReadOnlyByPassword) {
   EXPECT_TRUE(ref->mReadOnly);
   EXPECT_TRUE(ref->mPwReadOnly);
   EXPECT_FALSE(Doc_Save_Cmd(db));
+  EXPECT_FALSE(Doc_Set_Password_Allowed(db));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}, {194, 5}}));
   mScript.mPassword = {{PwAsk_OK, "wrong"}, {PwAsk_Cancel, ""}};
   EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
   EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty());
   mScript.mPassword = {{PwAsk_OK, "abc"}};
   ASSERT_TRUE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
   EXPECT_FALSE(Doc_Ref_Of(db)->mReadOnly);
+  int asked = mScript.mPwAsked;
+  EXPECT_TRUE(Doc_Set_Password_Allowed(db)) << "access 1 asks nothing";
+  EXPECT_EQ(mScript.mPwAsked, asked);
   cPassword *pw = nullptr;
   mScript.mPassword = {{PwAsk_OK, "abc"}};
   cIMDB *copy = IMDB_Of_Doc(fstest::Read_File(Path("copy.vrn")), nullptr, &pw);
@@ -248,6 +253,35 @@ TEST_F(IMDocFiles, DateFollowsTheClockAfterOpening) {
   Disp_Obj(db);
   ASSERT_TRUE(Doc_Open_Path(Path("clock.vrn").c_str(), &db));
   EXPECT_EQ(db->mCurDay, DateTime_Get_Now().mDay);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IMDocFiles, NewDocumentsAreUntitledAndCurrent) {
+  cIMDB *a = Doc_New(DocFileRef_New(true));
+  cIMDB *b = Doc_New(DocFileRef_New(true));
+  ASSERT_TRUE(a && b);
+  cStr ta, tb;
+  DB_Get_Title(a, &ta);
+  DB_Get_Title(b, &tb);
+  int na = atoi(Text_Of(ta).substr(9).c_str()), nb = atoi(Text_Of(tb).substr(9).c_str());
+  EXPECT_EQ(Text_Of(ta).substr(0, 9), "Untitled ");
+  EXPECT_EQ(nb, na + 1);
+  EXPECT_EQ(wDBMgr->mCurDB, b);
+  EXPECT_EQ(Open_DBs(), 2);
+  ASSERT_NE(b->DB_Get_File(1), nullptr);
+  EXPECT_EQ(b->mUpdtInterval, IMDB_Dflt_Interval);
+  EXPECT_EQ(IMDB_Get_Content_State(b), 1);
+  // access 2: the current password first
+  cPassword *pw = Doc_Ref_Of(b)->mPassword;
+  pw->mPassword.Str_Set_CStr("abc");
+  pw->mAccess = PwAccess_ReadWrite;
+  mScript.mPassword = {{PwAsk_Cancel, ""}};
+  EXPECT_FALSE(Doc_Set_Password_Allowed(b));
+  mScript.mPassword = {{PwAsk_OK, "abc"}};
+  EXPECT_TRUE(Doc_Set_Password_Allowed(b));
 }
 
 }  // namespace
