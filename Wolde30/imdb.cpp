@@ -449,6 +449,81 @@ int16_t IMDB_Get_Content_State(cDB *aDB) {
   return main && main->DBFile_Get_LastFldPos() > 0 ? 2 : 1;
 }
 
+// ---- field tables ---------------------------------------------------------------------------
+
+namespace {
+struct FldLine {
+  uint16_t mFileID, mFldID;
+  int16_t mFldType;
+};
+FldLine Fld_Line(cVLT *aTbl, int32_t aLine) {
+  FldLine l{};
+  aTbl->VLT_Get_Line_Bytes(aLine, 0, &l, 6);
+  return l;
+}
+}  // namespace
+
+// Walking from the last line to the first, each special field's subfile is
+// built (one level less deep, its Link fields not followed: the MainLink
+// leads back to the owner) and its lines inserted after the field's.
+cVLT *IMDB_Build_FldTbl_Expanded(cDB *aDB, cVLT *aTbl, uint16_t aFileID, const IMFldTblOpts &aOpts) {
+  if (!aDB) return aTbl;
+  cVLT *tbl = aDB->DB_Build_FldTbl(aTbl, 0, aFileID, 1, 0, aOpts.mListedOnly, aOpts.mLinkDepth, nullptr);
+  if (!tbl || tbl->mSizeLine < 6 || aOpts.mExpandDepth < 1) return tbl;
+  IMFldTblOpts sub = aOpts;
+  sub.mLinkDepth = 1;
+  sub.mExpandDepth = static_cast<int16_t>(aOpts.mExpandDepth - 1);
+  for (int32_t line = tbl->mNumLines; line >= 1; --line) {
+    FldLine l = Fld_Line(tbl, line);
+    if (!IMFld_Is_Special_Type(l.mFldType)) continue;
+    auto *owner = dynamic_cast<cOneToManyFld *>(aDB->DB_Get_Fld(l.mFileID, l.mFldID));
+    cVLT *subTbl = owner && owner->mChildFileID != l.mFileID
+                       ? IMDB_Build_FldTbl_Expanded(aDB, VLT_New(new cVLT, tbl->mSizeLine), owner->mChildFileID, sub)
+                       : nullptr;
+    for (int32_t i = subTbl ? subTbl->mNumLines : 0; i >= 1; --i) tbl->VLT_Insert_Line(line + 1, subTbl->VLT_Get_LinePtr(i));
+    Disp_Obj(subTbl);
+    if (aOpts.mSubFldsOnly) tbl->VLT_Delete_Line(line);
+  }
+  return tbl;
+}
+
+cVLT *IMDB_Build_SearchSort_FldTbl(cDB *aDB, uint16_t aFileID) {
+  IMFldTblOpts opts;
+  opts.mListedOnly = false;
+  cVLT *tbl = IMDB_Build_FldTbl_Expanded(aDB, nullptr, aFileID, opts);
+  for (int32_t line = tbl ? tbl->mNumLines : 0; line >= 1; --line) {
+    FldLine l = Fld_Line(tbl, line);
+    if (!IMDB_Can_SearchSort_Fld(aDB->DB_Get_Fld(l.mFileID, l.mFldID), false)) tbl->VLT_Delete_Line(line);
+  }
+  return tbl;
+}
+
+bool IMDB_Can_SearchSort_Fld(cFld *aFld, bool aTell) {
+  if (aFld && aFld->Fld_Get_DTyp() > 0) return true;
+  if (aTell) IMDB_Tell(194, 8);
+  return false;
+}
+
+bool IMDB_Can_SearchSort_FldID(cDB *aDB, uint16_t aFileID, uint16_t aFldID, bool aTell) {
+  return IMDB_Can_SearchSort_Fld(aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr, aTell);
+}
+
+int32_t IMDB_Get_Long_Val(cDB *aDB, uint16_t aBaseFileID, uint16_t aRecID, uint16_t aFileID, uint16_t aFldID) {
+  if (!aDB) return NilLong;
+  FldValRef ref = aDB->DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
+  int32_t v = NilLong;
+  if (ref.mLen == 4 && FldValRef_Get_Ptr(ref)) memcpy(&v, FldValRef_Get_Ptr(ref), 4);
+  return v;
+}
+
+int16_t IMDB_Get_Short_Val(cDB *aDB, uint16_t aBaseFileID, uint16_t aRecID, uint16_t aFileID, uint16_t aFldID) {
+  if (!aDB) return NilShort;
+  FldValRef ref = aDB->DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);
+  int16_t v = NilShort;
+  if (ref.mLen == 2 && FldValRef_Get_Ptr(ref)) memcpy(&v, FldValRef_Get_Ptr(ref), 2);
+  return v;
+}
+
 // ---- deleting fields -------------------------------------------------------------------
 
 void IMDB_Remove_Fld(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {

@@ -113,6 +113,31 @@ void IMDB_Get_Fld_FullName(cDB *aDB, cStr *aOut, cFld *aFld, bool aOwner, bool a
 // 1: neither fields nor reports; 2: fields and no report; 0: a report.
 int16_t IMDB_Get_Content_State(cDB *aDB);
 
+// ---- field tables ---------------------------------------------------------------------------
+// The options of a field table: only listed fields, the depth of Link
+// fields followed from the file, the depth of special fields expanded into
+// their subfields, and whether an expanded special field's own line goes.
+struct IMFldTblOpts {
+  bool mListedOnly = true;
+  int16_t mLinkDepth = 1;
+  int16_t mExpandDepth = 1;
+  bool mSubFldsOnly = false;
+};
+// A table of 6-byte lines {FileID, FldID, field type} of a file's fields
+// (into aTbl, or a new table), each special field followed by its
+// subfile's fields; null when there is no such file and no table.
+cVLT *IMDB_Build_FldTbl_Expanded(cDB *aDB, cVLT *aTbl, uint16_t aFileID, const IMFldTblOpts &aOpts);
+// Every field of a file and its subfields that a search or sort can use.
+cVLT *IMDB_Build_SearchSort_FldTbl(cDB *aDB, uint16_t aFileID);
+// Whether a search or sort can use the field; with aTell the refusal is
+// shown (194/8).
+bool IMDB_Can_SearchSort_Fld(cFld *aFld, bool aTell);
+bool IMDB_Can_SearchSort_FldID(cDB *aDB, uint16_t aFileID, uint16_t aFldID, bool aTell);
+// A value as a 32-bit (16-bit) number when its stored value is 4 (2) bytes,
+// else nil.
+int32_t IMDB_Get_Long_Val(cDB *aDB, uint16_t aBaseFileID, uint16_t aRecID, uint16_t aFileID, uint16_t aFldID);
+int16_t IMDB_Get_Short_Val(cDB *aDB, uint16_t aBaseFileID, uint16_t aRecID, uint16_t aFileID, uint16_t aFldID);
+
 // ---- deleting fields and records --------------------------------------------------------------
 void IMDB_Remove_Fld(cDB *aDB, uint16_t aFileID, uint16_t aFldID);
 void IMDB_Delete_File_Flds(cDB *aDB, uint16_t aFileID);

@@ -482,3 +482,74 @@ TEST(IMDBRecs, WhichCellsMayBeTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::vector<int>> Lines_Of(cVLT *aTbl) {
+  std::vector<std::vector<int>> out;
+  for (int32_t i = 1; aTbl && i <= aTbl->mNumLines; ++i) {
+    uint16_t l[3];
+    aTbl->VLT_Get_Line_Bytes(i, 0, l, 6);
+    out.push_back({l[0], l[1], static_cast<int16_t>(l[2])});
+  }
+  return out;
+}
+
+TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), lname("Tags"), cname("Who");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  Add_Fld(db, 1, FldType_Text, "Title");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &lname);
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &cname);
+  ASSERT_TRUE(list && contact);
+  uint16_t lf = list->mChildFileID, cf = contact->mChildFileID;
+
+  IMFldTblOpts opts;
+  cVLT *tbl = IMDB_Build_FldTbl_Expanded(db, nullptr, 1, opts);
+  auto lines = Lines_Of(tbl);
+  Disp_Obj(tbl);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (std::vector<int>{1, 1, FldType_Text}));
+  EXPECT_EQ(lines[1], (std::vector<int>{1, list->mFldID, IMFldType_ListOfText}));
+  EXPECT_EQ(lines[2], (std::vector<int>{lf, 1, FldType_Text})) << "the list's text right after it";
+  size_t contactAt = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i][1] == contact->mFldID && lines[i][0] == 1) contactAt = i;
+  ASSERT_GT(contactAt, 2u);
+  size_t subs = lines.size() - contactAt - 1;
+  EXPECT_GE(subs, 13u) << "the contact's listed subfields follow it";
+  for (size_t i = contactAt + 1; i < lines.size(); ++i) EXPECT_EQ(lines[i][0], cf);
+  for (auto &l : lines) EXPECT_NE(l[1], l[0] == lf ? 2 : -1) << "the MainLink is not listed";
+
+  opts.mSubFldsOnly = true;
+  tbl = IMDB_Build_FldTbl_Expanded(db, nullptr, 1, opts);
+  auto only = Lines_Of(tbl);
+  Disp_Obj(tbl);
+  EXPECT_EQ(only.size(), lines.size() - 2);
+  for (auto &l : only) EXPECT_FALSE(IMFld_Is_Special_Type(static_cast<int16_t>(l[2])));
+
+  tbl = IMDB_Build_SearchSort_FldTbl(db, 1);
+  auto usable = Lines_Of(tbl);
+  Disp_Obj(tbl);
+  bool city = false;
+  for (auto &l : usable) {
+    EXPECT_TRUE(IMDB_Can_SearchSort_FldID(db, static_cast<uint16_t>(l[0]), static_cast<uint16_t>(l[1]), false));
+    city = city || (l[0] == cf && l[1] == Contact_City);
+  }
+  EXPECT_TRUE(city);
+
+  Told told;
+  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Doc_Install_UI(&hooks);
+  EXPECT_FALSE(IMDB_Can_SearchSort_FldID(db, 1, 99, true));
+  EXPECT_EQ(told.mMsgs, (std::vector<std::pair<int16_t, int16_t>>{{194, 8}}));
+  Doc_Install_UI(nullptr);
+
+  uint16_t r = New_Rec(db, 1);
+  Put_Text(db, 1, 1, r, "x");
+  EXPECT_EQ(IMDB_Get_Long_Val(db, 1, r, 1, 1), NilLong) << "a text is not 4 bytes";
+  Disp_Obj(db);
+}
+
+}  // namespace
