@@ -429,6 +429,28 @@ int32_t IMDB_Count_Appl_Flds(cDB *aDB, uint16_t aFileID) {
   }
 }
 
+bool IMDB_Fld_Is_Date(cFld *aFld) { return aFld && aFld->Fld_Get_DTyp() == DTyp_Date; }
+bool IMDB_Fld_Is_Time(cFld *aFld) { return aFld && aFld->Fld_Get_DTyp() == DTyp_Time; }
+
+uint16_t IMDB_Get_SubRecID(cOneToManyFld *aOwner, uint16_t aOwnerRecID, int32_t aLine) {
+  return aOwner ? aOwner->OneToManyFld_Get_RecID(aOwnerRecID, aLine) : 0;
+}
+
+int32_t IMDB_Get_NumSubRecs(cOneToManyFld *aOwner, uint16_t aOwnerRecID) {
+  cVLT *rows = IMDB_Load_SubRecTbl(aOwner, aOwnerRecID, nullptr);
+  int32_t n = rows ? rows->mNumLines : 0;
+  Disp_Obj(rows);
+  return n;
+}
+
+int32_t IMDB_Get_NumSubRecs_Of_File(cDB *aDB, uint16_t aSubFileID, uint16_t aOwnerRecID) {
+  return IMDB_Get_NumSubRecs(IMDB_Get_OneToMany_OwnerFld(aDB, aSubFileID), aOwnerRecID);
+}
+
+cVLT *IMDB_Load_SubRecTbl(cOneToManyFld *aOwner, uint16_t aOwnerRecID, cVLT *aTbl) {
+  return aOwner ? aOwner->OneToManyFld_Load_Lines(aOwnerRecID, aTbl, 2, 0) : aTbl;
+}
+
 void IMDB_Get_Fld_FullName(cDB *aDB, cStr *aOut, cFld *aFld, bool aOwner, bool aPoint, bool aBreak) {
   aOut->Str_Clear();
   if (!aFld) return;

@@ -109,6 +109,15 @@ bool IMDB_Fld_Is_Contact_Sub(cDB *aDB, uint16_t aFileID, uint16_t aFldID);
 bool IMDB_Get_TopLevel_Fld(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16_t *aMainFileID,
                            uint16_t *aMainFldID);
 int32_t IMDB_Count_Appl_Flds(cDB *aDB, uint16_t aFileID);
+bool IMDB_Fld_Is_Date(cFld *aFld);
+bool IMDB_Fld_Is_Time(cFld *aFld);
+// The rows of an owner record in a special field (by the field, or by its
+// subfile): the RecID of row aLine (0 when none), the number of rows, and
+// the rows loaded into aTbl (a new table when null; null without a field).
+uint16_t IMDB_Get_SubRecID(cOneToManyFld *aOwner, uint16_t aOwnerRecID, int32_t aLine);
+int32_t IMDB_Get_NumSubRecs(cOneToManyFld *aOwner, uint16_t aOwnerRecID);
+int32_t IMDB_Get_NumSubRecs_Of_File(cDB *aDB, uint16_t aSubFileID, uint16_t aOwnerRecID);
+cVLT *IMDB_Load_SubRecTbl(cOneToManyFld *aOwner, uint16_t aOwnerRecID, cVLT *aTbl);
 void IMDB_Get_Fld_FullName(cDB *aDB, cStr *aOut, cFld *aFld, bool aOwner, bool aPoint, bool aBreak);
 // 1: neither fields nor reports; 2: fields and no report; 0: a report.
 int16_t IMDB_Get_Content_State(cDB *aDB);

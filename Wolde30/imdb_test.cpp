@@ -421,7 +421,11 @@ TEST(IMDBRecs, DeletingRecordsAndRows) {
   ASSERT_TRUE(shown && other);
   shown->GenFlags = other->GenFlags = 0;
 
+  EXPECT_EQ(IMDB_Get_NumSubRecs(list, 1), 2);
+  EXPECT_EQ(IMDB_Get_SubRecID(list, 1, 2), second);
+  EXPECT_EQ(IMDB_Get_NumSubRecs_Of_File(db, list->mChildFileID, 2), 0);
   IMDB_Delete_Rec(db, 1, shown->mRptID, list->mChildFileID, first);
+  EXPECT_EQ(IMDB_Get_NumSubRecs_Of_File(db, list->mChildFileID, 1), 1);
   rows = list->OneToManyFld_Load_Lines(1, nullptr, 2, 0);
   ASSERT_EQ(rows ? rows->mNumLines : 0, 1);
   uint16_t left = 0;
