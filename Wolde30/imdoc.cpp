@@ -36,7 +36,7 @@ ErrCd Doc_Ask_Convert() {
   DocHdr_Defaults();
   bool ok = Doc_Ask(DocAsk_List, DocAsk_Convert, nullptr) == DocAnswer_Yes;
   DocHdr_Set(&kept);
-  return ok ? 0 : -1;
+  return ok ? 0 : Doc_Err_Refused;
 }
 
 // The document window shows a document and takes its title; it comes with

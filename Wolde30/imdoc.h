@@ -31,6 +31,7 @@ class cFileInfo;
 constexpr uint16_t DocFileRef_Kind = 9;
 constexpr int16_t Doc_PassVers_Now = 3;    // password versions below are converted
 constexpr int16_t Doc_Old_PassVers = 6;    // the header's library version that is the password version
+constexpr ErrCd Doc_Err_Refused = -1;      // the user declined the conversion (or the password)
 constexpr ErrCd Doc_Err_Not_Doc = -2;      // the root is not a database of the program
 
 // The messages and questions, by string list and item.

@@ -285,3 +285,72 @@ TEST_F(IMDocFiles, NewDocumentsAreUntitledAndCurrent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system refuses the n-th write, flush, rename or allocation of a save, for every
+// n: the file on disk is the old document or the new one, whole, and a
+// failed save leaves the document open, changed and on its file.
+TEST_F(IMDocFiles, SaveSurvivesEveryFault) {
+  std::u16string path = Write_Golden("fault.vrn");
+  Bytes before = fstest::Read_File(path);
+  for (int kind : {Os_Fault_Write, Os_Fault_Flush, Os_Fault_Rename, Os_Fault_Alloc}) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " call " << n);
+      ASSERT_TRUE(fstest::Write_File(path, before));
+      cIMDB *db = nullptr;
+      ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+      Put_Text(db, 1, 1, 1, "99");
+      DB_Set_Changed(db, true);
+      Bytes after = IMDoc_Of(db, Doc_Ref_Of(db)->mPassword);
+      long calls = Os_Fault_Calls(kind);
+      Os_Fault_Set(kind, n);
+      bool saved = Doc_Save_Cmd(db);
+      bool hit = Os_Fault_Calls(kind) - calls >= n;
+      Os_Fault_Clear();
+      Bytes disk = fstest::Read_File(path);
+      EXPECT_TRUE(disk == before || disk == after);
+      if (!hit) EXPECT_TRUE(saved);
+      if (saved) {
+        EXPECT_EQ(disk, after);
+      } else {
+        EXPECT_EQ(disk, before);
+        EXPECT_TRUE(db->DB_Is_Changed());
+        EXPECT_EQ(std::u16string(Doc_Ref_Of(db)->FilePkg_Path()), path);
+      }
+      mScript.mAnswers = {DocAnswer_No};
+      EXPECT_TRUE(Doc_Close(db));
+      if (!hit) break;
+    }
+  }
+  EXPECT_EQ(Open_DBs(), 0);
+}
+
+// The n-th read or allocation of an open refused, for every n: nothing is
+// left open and nothing leaks; without a fault it opens.
+TEST_F(IMDocFiles, OpenSurvivesEveryFault) {
+  std::u16string path = Write_Golden("open-fault.vrn");
+  for (int kind : {Os_Fault_Read, Os_Fault_Alloc}) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " call " << n);
+      long calls = Os_Fault_Calls(kind);
+      Os_Fault_Set(kind, n);
+      cIMDB *db = nullptr;
+      bool opened = Doc_Open_Path(path.c_str(), &db);
+      bool hit = Os_Fault_Calls(kind) - calls >= n;
+      Os_Fault_Clear();
+      if (opened) {
+        EXPECT_EQ(Get_Text(db, 1, 1, 1, 2), "-2");
+        mScript.mAnswers = {DocAnswer_No};
+        Doc_Close(db);
+      } else {
+        EXPECT_TRUE(hit);
+        EXPECT_EQ(Open_DBs(), 0);
+      }
+      if (!hit) break;
+      ASSERT_LT(n, 5000);
+    }
+  }
+}
+
+}  // namespace
