@@ -10,23 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "db_testkit.h"
 #include "fontmap.h"
 #include "formmgr.h"
 #include "laygrid.h"
 #include "pict.h"
 #include "printobj.h"
 #include "qorform.h"
+#include "rectpt.h"
 #include "ruler.h"
 #include "tablectrl.h"
 #include "vlt_testutil.h"
 
 inline const bool gFormTestMakers = (VLT_Register_Makers(), true);
 
-inline std::string Text_Of(const cStr &s) {
-  std::string out;
-  for (int32_t i = 0; i < s.mLen; ++i) out += char(s.Str_Get_Char(i));
-  return out;
-}
 
 // Where two byte strings first differ, for failure messages.
 inline std::string First_Diff(const Bytes &a, const Bytes &b) {
@@ -78,6 +75,12 @@ class cTestForm : public cQorForm {
     const TestFld *f = Fld(aFldID);
     aOut->Str_Set_CStr(f ? f->mName.c_str() : "");
     return f != nullptr;
+  }
+  void QorForm_Get_Fld_Label(uint16_t aFileID, uint16_t aFldID, cStr *aOut) override {
+    QorForm_Get_Fld_Name(aFileID, aFldID, aOut);
+  }
+  uint16_t QorForm_Get_Row_RecID(uint16_t, int32_t aRow) override {
+    return aRow >= 1 && aRow <= mNumRows ? uint16_t(aRow) : Form_NoRec;
   }
   int16_t QorForm_Get_Fld_DTyp(uint16_t, uint16_t aFldID) override {
     const TestFld *f = Fld(aFldID);

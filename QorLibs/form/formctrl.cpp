@@ -3,6 +3,9 @@
 // fonts and the stream records.
 #include "formctrl.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "fontmap.h"
 #include "pict.h"
 #include "qorform.h"
@@ -18,6 +21,16 @@ FormClick wFormClick = {0, false, {-32768, -32768}};
 void FormClick_Reset() { wFormClick.mCount = 0; }
 
 TEMeasure *wFormMeasure = nullptr;
+
+namespace {
+FormInvalProc gInvalProc = nullptr;
+}
+
+void Form_Set_Inval_Proc(FormInvalProc aProc) { gInvalProc = aProc; }
+
+void Form_Inval_Rect(const Rect &aRect) {
+  if (gInvalProc && !Rect_Is_Empty(aRect)) gInvalProc(aRect);
+}
 
 TEMeasure *Form_Measure() {
   static TEFixedMeasure fixed;
@@ -296,7 +309,7 @@ bool cLineCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
     Pt a, b;
     LineCtrl_Get_Frame_Pts(&a, &b);
     aHit->mArea = Rect_Of_Pts(a, b);
-    aHit->mCursor = (h == 1 || h == 2) ? LineCtrl_End_Cursor() : Cursor_Move;
+    aHit->mCursor = (h == 1 || h == 2) ? LineCtrl_End_Cursor() : int16_t(Cursor_Move);
   }
   return true;
 }
@@ -554,4 +567,71 @@ ErrCd cImageCtrl::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Get_Short(&BoxStyle);
   if (!err) err = Form_Get_Member(aBuf, mPict);
   return mErr = err;
+}
+
+// ---- resizing -----------------------------------------------------------------------------
+
+void Ctrl_Resize_Mode(int16_t aHandle, bool aOval, bool aShift, int16_t *aCorner, int16_t *aFlags) {
+  static const int16_t kRect[9][2] = {{4, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {3, 1}, {4, 1}, {2, 2}, {4, 2}};
+  static const int16_t kOval[4][2] = {{1, 1}, {2, 2}, {3, 2}, {4, 1}};
+  int16_t corner = 4, flags = 0;
+  if (aOval && aHandle >= 5 && aHandle <= 8) {
+    corner = kOval[aHandle - 5][0];
+    flags = kOval[aHandle - 5][1];
+  } else if (aHandle >= 0 && aHandle <= 8) {
+    corner = kRect[aHandle][0];
+    flags = kRect[aHandle][1];
+  }
+  if (aShift) {
+    flags = 4;
+    // A side handle of a rectangle drags the bottom-right corner.
+    if (!aOval && aHandle > 4) corner = 4;
+  }
+  *aCorner = corner;
+  *aFlags = flags;
+}
+
+Pt LineCtrl_Snap_End(Pt aFixed, Pt aMouse) {
+  int32_t dx = aMouse.x - aFixed.x, dy = aMouse.y - aFixed.y;
+  // Up-right and down-left measure from the vertical axis, the others
+  // from the horizontal one.
+  bool fromVertical = (dx > 0 && dy < 0) || (dx < 0 && dy > 0);
+  double a = fromVertical ? std::atan2(std::abs(dx), std::abs(dy)) : std::atan2(std::abs(dy), std::abs(dx));
+  Pt p = aMouse;
+  bool onVertical;
+  if (a < 0.52) {
+    onVertical = fromVertical;
+  } else if (a < 1.04) {
+    int32_t n = std::abs(dx);
+    p.y = static_cast<int16_t>(aFixed.y + (dy < 0 ? -n : n));
+    return p;
+  } else if (a < 1.57) {
+    onVertical = !fromVertical;
+  } else {
+    return p;
+  }
+  if (onVertical) p.x = aFixed.x;
+  else p.y = aFixed.y;
+  return p;
+}
+
+Pt LineCtrl_Settle_End(Pt aFixed, Pt aEnd) {
+  if (aEnd.y == aFixed.y - 1) aEnd.y = aFixed.y;
+  if (aEnd.x == aFixed.x - 1) aEnd.x = aFixed.x;
+  return aEnd;
+}
+
+void cFormCtrl::Ctrl_Finish_Resize(Rect aNewFrame, Rect *aOldBounds, Rect *aNewBounds) {
+  Rect old = Ctrl_Get_Bounds();
+  Ctrl_Resize_Done(&aNewFrame);
+  Frame = aNewFrame;
+  Rect r = aNewFrame;
+  if (mForm) Rect_Offset(&r, static_cast<int16_t>(-mForm->Frame.left), static_cast<int16_t>(-mForm->Frame.top));
+  Ctrl_Set_Rect(r);
+  if (mForm) Ctrl_Map_Frame(mForm->QorForm_Get_Rect(), mForm->Frame);
+  Rect now = Ctrl_Get_Bounds();
+  Rect_Inset(&old, -2, -2);
+  Rect_Inset(&now, -2, -2);
+  if (aOldBounds) *aOldBounds = old;
+  if (aNewBounds) *aNewBounds = now;
 }

@@ -19,6 +19,7 @@
 class cQorForm;
 class cPict;
 class TEMeasure;
+class cTE;
 class cRWBf;
 
 enum : int16_t {
@@ -108,12 +109,26 @@ class cFormCtrl : public cObj {
   virtual void Ctrl_Map_Frame(const Rect &aFrom, const Rect &aTo);
   virtual void Ctrl_Frame_Moving() {}
   virtual bool Ctrl_Set_Value_Text(const cStr *) { return false; }
+  // The text editor through which the object's text is shown and typed
+  // (none for shapes); its view is the form's visible rectangle.
+  virtual cTE *Ctrl_New_Editor(int16_t, int16_t, cObj *) { return nullptr; }
+  virtual void Ctrl_Place_Editor(cTE *) {}
   virtual bool Ctrl_Get_Tip(Pt, cStr *) { return false; }
 
   // The text of the object as its editor would show it (none: empty).
   virtual void Ctrl_Get_Text(cStr *) {}
   // Where its text lies in view coordinates.
   virtual Rect Ctrl_Text_Rect() { return Frame; }
+
+  // Resizing by a handle: the tracking loop (graphics layer) follows the
+  // mouse; the rest is arithmetic here. A locked rectangle, data object,
+  // static text or picture refuses; an oval and a line do not.
+  virtual bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame);
+  virtual bool Ctrl_Resizes_When_Locked() { return false; }
+  // Stores a new view rectangle after a resize drag: adjusted by
+  // Ctrl_Resize_Done, taken as Frame, stored in form coordinates; the old
+  // and new painted bounds, grown by 2, for invalidation.
+  void Ctrl_Finish_Resize(Rect aNewFrame, Rect *aOldBounds, Rect *aNewBounds);
 
   bool Ctrl_Set_Rect_Parts(int16_t aTop, int16_t aLeft, int16_t aBottom, int16_t aRight);
   void Ctrl_Get_TInfo(TInfo *aOut, bool aRaw);
@@ -132,6 +147,7 @@ class cFormCtrl : public cObj {
 
 class cCircleCtrl : public cFormCtrl {
  public:
+  bool Ctrl_Resizes_When_Locked() override { return true; }
   int16_t Ctrl_Get_Kind() override { return Ctrl_Circle; }
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
@@ -158,6 +174,9 @@ class cLineCtrl : public cFormCtrl {
   bool Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) override;
   void Ctrl_Map_Frame(const Rect &aFrom, const Rect &aTo) override;
   void Ctrl_Draw_Handles() override;
+
+  bool Ctrl_Resizes_When_Locked() override { return true; }
+  bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame) override;
 
   void LineCtrl_Get_Frame_Pts(Pt *aStart, Pt *aEnd);
   void LineCtrl_Set_Frame_Pts(Pt aStart, Pt aEnd);
@@ -190,6 +209,8 @@ class DBTextCtrl : public cFormCtrl {
   void Ctrl_Get_Text(cStr *aOut) override { DBTextCtrl_Get_Text(aOut); }
   Rect Ctrl_Text_Rect() override { return DBTextCtrl_Get_Frame_Rect(); }
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
+  cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
+  void Ctrl_Place_Editor(cTE *aTE) override;
 
   void DBTextCtrl_Get_Text(cStr *aOut);
   void DBTextCtrl_Get_Label(cStr *aOut);
@@ -215,6 +236,8 @@ class cStaticTextCtrl : public cFormCtrl {
   bool Ctrl_Set_Value_Text(const cStr *aText) override;
   void Ctrl_Get_Text(cStr *aOut) override { aOut->Str_Set(&mText); }
   Rect Ctrl_Text_Rect() override;
+  cTE *Ctrl_New_Editor(int16_t aSelStart, int16_t aSelEnd, cObj *aWindow) override;
+  void Ctrl_Place_Editor(cTE *aTE) override;
 
   void StaticText_Get_Text(cStr *aOut) { aOut->Str_Set(&mText); }
   void StaticText_Set_Text(const cStr *aText) { mText.Str_Set(aText); }
@@ -248,9 +271,30 @@ void Form_Convert_TInfo_Font(TInfo *aInfo, cQorForm *aForm, int16_t aMode, bool 
 // Reads a whole child record into a member its owner made; the error.
 ErrCd Form_Get_Member(cRWBf *aBuf, cObj *aMember);
 
+// Invalidation: the window that shows a form installs where invalid
+// rectangles go (view coordinates); without one nothing is invalidated.
+typedef void (*FormInvalProc)(const Rect &aRect);
+void Form_Set_Inval_Proc(FormInvalProc aProc);
+void Form_Inval_Rect(const Rect &aRect);
+
 // Copies a finished object into another finished one through a memory
 // stream; the target, or null (the target disposed) when it failed.
 cObj *Form_Copy_Obj(cObj *aSrc, cObj *aDest);
+
+// The corner a handle drags (1 top-left, 2 top-right, 3 bottom-left, 4
+// bottom-right) and the constraint (Drag_Horizontal 1, Drag_Vertical 2,
+// Drag_Proportional 4): with Shift every resize is proportional.
+void Ctrl_Resize_Mode(int16_t aHandle, bool aOval, bool aShift, int16_t *aCorner, int16_t *aFlags);
+// With Shift a line's moving end snaps to an axis or a 45-degree diagonal
+// through the fixed end, by the angle within its quadrant.
+Pt LineCtrl_Snap_End(Pt aFixed, Pt aMouse);
+// A dropped end one pixel above the fixed end's row (or left of its
+// column) is put on it.
+Pt LineCtrl_Settle_End(Pt aFixed, Pt aEnd);
+
+// The clip of an object's text: the form's inner clip rectangle met with
+// aOwn when the object clips to the form, else its Frame.
+Rect Ctrl_Text_Clip(cFormCtrl *aCtrl, const Rect &aOwn);
 
 // Finishes an object in storage of its kind (a rectangle when none is given)
 // and gives it its form; null when it could not be made.

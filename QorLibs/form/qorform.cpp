@@ -10,6 +10,8 @@
 #include "fontmap.h"
 #include "formmgr.h"
 #include "laygrid.h"
+#include "lrbf.h"
+#include "onetomanybftbl.h"
 #include "pict.h"
 #include "printobj.h"
 #include "rectpt.h"
@@ -92,6 +94,10 @@ void cQorForm::Obj_Init() {
 void cQorForm::Obj_Dispose() {
   delete mName;
   Disp_Obj(BkPict);
+  Disp_Obj(mLRBf);
+  Disp_Obj(mRows);
+  mLRBf = nullptr;
+  mRows = nullptr;
   Disp_Obj(CtrlIOT);
   Disp_Obj(PosTbl);
   Disp_Obj(TabTbl);
@@ -125,41 +131,19 @@ void cQorForm::QorForm_UpDate_LRBf(uint16_t aFileID, uint16_t aFldID, uint16_t a
   Bug_Str_3Long("QorForm_UpDate_LRBf (FileID, FldID, Row) ", aFileID, aFldID, aRow);
 }
 
-int16_t cQorForm::QorForm_Get_Fld_Align(uint16_t, uint16_t aFldID) { return aFldID ? -1 : -1; }
 
 cFormCtrl *cQorForm::QorForm_New_Ctrl(int16_t aKind) {
   cFormCtrl *c = Ctrl_Alloc_Kind(aKind);
   return c ? Ctrl_New(c, this) : nullptr;
 }
 
-bool cQorForm::QorForm_Is_FldVal_Nil(uint16_t, uint16_t, uint16_t, uint16_t) { return true; }
-double cQorForm::QorForm_Get_FldVal_Num(uint16_t, uint16_t, uint16_t, uint16_t) { return 0; }
 
-bool cQorForm::QorForm_Get_FldVal_Str(uint16_t, uint16_t, uint16_t, cStr *aOut) {
-  if (aOut) aOut->Str_Clear();
-  return false;
-}
 
-bool cQorForm::QorForm_Put_FldVal_Str(uint16_t, uint16_t, uint16_t, const cStr *) { return false; }
 
-bool cQorForm::QorForm_Get_Fld_Name(uint16_t, uint16_t, cStr *aOut) {
-  if (aOut) aOut->Str_Clear();
-  return false;
-}
 
-int16_t cQorForm::QorForm_Get_Fld_DTyp(uint16_t, uint16_t) { return 0; }
 
-void cQorForm::QorForm_Get_Fld_Label(uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
-  QorForm_Get_Fld_Name(aFileID, aFldID, aOut);
-}
 
-void cQorForm::QorForm_Format_FldVal(uint16_t, uint16_t, double aValue, cStr *aOut) {
-  char t[40];
-  snprintf(t, sizeof t, "%g", aValue);
-  aOut->Str_Set_CStr(t);
-}
 
-int32_t cQorForm::QorForm_Get_NumRows(uint16_t) { return 0; }
 
 // ---- name, picture and page -------------------------------------------------------
 
@@ -425,6 +409,32 @@ bool cQorForm::QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut) {
   return c && c->Ctrl_Get_Tip(aPt, aOut);
 }
 
+void cQorForm::QorForm_Inval_Data_Ctrls() {
+  for (int32_t pos = QorForm_Get_NumCtrls(); pos >= 1; --pos) {
+    cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(pos);
+    if (c && c->Show != CtrlShow_Print && c->Ctrl_Is_Data()) Form_Inval_Rect(c->Ctrl_Get_Inval_Rect());
+  }
+}
+
+void cQorForm::QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE) {
+  cFormCtrl *c = QorForm_Get_Ctrl_At_Pos(aPos);
+  if (c) c->Ctrl_Place_Editor(aTE);
+}
+
+bool cQorForm::QorForm_Track_Ctrl_Resize(const FormHit *aHit, Pt aStart, const Rect &aLimit) {
+  cFormCtrl *c = aHit ? QorForm_Get_Ctrl(aHit->mCtrlID) : nullptr;
+  if (!c || !c->Ctrl_Track_Resize(aHit->mHandle, aStart, aLimit, Frame)) return false;
+  c->Ctrl_Map_Frame(QorForm_Get_Rect(), Frame);
+  return true;
+}
+
+bool cQorForm::QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &aLimit) {
+  if (!aCtrl || !aCtrl->Ctrl_Track_Resize(aCtrl->Ctrl_Get_Kind() == Ctrl_Line ? 3 : 4, aStart, aLimit, Frame))
+    return false;
+  aCtrl->Ctrl_Map_Frame(QorForm_Get_Rect(), Frame);
+  return true;
+}
+
 // A tiled picture steps by its size less one pixel (neighbours overlap by
 // one); a picture under 2 pixels steps by 1 so that the tiling advances.
 int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const {
@@ -443,14 +453,6 @@ int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const {
 
 // ---- record --------------------------------------------------------------------------------
 
-void cQorForm::QorForm_Set_CurRec(uint16_t aRecID, bool) {
-  if (aRecID == Form_NoRec) {
-    NoRec = 1;
-    return;
-  }
-  NoRec = 0;
-  mCurRecID = aRecID;
-}
 
 // ---- copying and dump --------------------------------------------------------------------
 

@@ -14,9 +14,12 @@
 // entry naming no object, or an object twice in either table fails the read
 // with ErrStream.
 //
-// Record values reach the form through the replaceable hooks below: the
-// framework's form has no record buffers of its own yet and answers empty
-// values; the application's form answers them from its database.
+// Record values: the form binds itself to a record of its manager's base
+// file through record buffers (cLRBf, made on first use) and, for each
+// one-to-many field of the base file, the buffers of its child rows
+// (cOneToManyBfTbl, dropped whenever the current record changes). The
+// objects reach values through the replaceable operations below, which a
+// form without a database answers as empty.
 #pragma once
 
 #include "formctrl.h"
@@ -32,6 +35,11 @@ class cPrintObj;
 class cRuler;
 class cLayGrid;
 class cTableCtrl;
+class cDB;
+class cLRBf;
+class cOneToManyBfTbl;
+class cOneToManyRecBfTbl;
+class cOneToManyFld;
 
 enum : int16_t { Units_Inches = 1, Units_Pixels = 2, Units_Cm = 3 };
 constexpr uint16_t Form_NoRec = 65535;
@@ -63,6 +71,8 @@ class cQorForm : public cObj {
   int16_t BkPictMode = 2;
   uint8_t PrintBk = 1;
   cFormMgr *mFormMgr = nullptr;   // not owned
+  cLRBf *mLRBf = nullptr;          // owned, made on first use
+  cOneToManyBfTbl *mRows = nullptr;   // owned, made on first use
   uint16_t mCurRecID = 0;
   uint16_t mVersion = QorForm_Version;
   cRuler *mRuler = nullptr;
@@ -95,9 +105,11 @@ class cQorForm : public cObj {
   virtual int16_t QorForm_Get_Fld_DTyp(uint16_t aFileID, uint16_t aFldID);
   // A number formatted as one of the field's values.
   virtual void QorForm_Format_FldVal(uint16_t aFileID, uint16_t aFldID, double aValue, cStr *aOut);
-  // Child records of a one-to-many field for the current record.
+  // Child records of a one-to-many field for the current record, and the
+  // child record of a row (65535 when there is none).
   virtual int32_t QorForm_Get_NumRows(uint16_t aOneToManyFldID);
-  virtual void QorForm_Set_Changed() {}
+  virtual uint16_t QorForm_Get_Row_RecID(uint16_t aOneToManyFldID, int32_t aRow);
+  virtual void QorForm_Set_Changed();
   // Whether a field handles clicks itself (a check box), and its cursor.
   virtual bool QorForm_Fld_Handles_Click(uint16_t, uint16_t) { return false; }
   virtual int16_t QorForm_Fld_Cursor(uint16_t, uint16_t, Pt) { return 0; }
@@ -170,15 +182,32 @@ class cQorForm : public cObj {
   bool QorForm_Next_Tab_Ctrl(int16_t aDirection, int32_t aPos, FormHit *aHit);
   bool QorForm_Ctrl_Click(FormHit *aHit, Pt aPt);
   bool QorForm_Get_Ctrl_Help(Pt aPt, int32_t aPos, cStr *aOut);
+  void QorForm_Place_Ctrl_Editor(int32_t aPos, cTE *aTE);
+  // The object of a design hit resized by the hit's handle, or a new object
+  // drawn by its bottom-right handle; placed in Frame again when it changed.
+  bool QorForm_Track_Ctrl_Resize(const FormHit *aHit, Pt aStart, const Rect &aLimit);
+  bool QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &aLimit);
 
   // ---- drawing (the graphics layer) -------------------------------------------
   void QorForm_Draw(bool aBackground, bool aBackgroundOnly, bool aPrinting);
   void QorForm_Draw_Border();
+  // Invalidates every data and table object that is not print-only, from
+  // the top position down (after the current record changed).
+  void QorForm_Inval_Data_Ctrls();
   // Top-left corners of the tiled background picture within Frame.
   int32_t QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const;
 
   // ---- record -----------------------------------------------------------------------
+  cDB *QorForm_Get_DB() const;
+  uint16_t QorForm_Get_BaseFileID() const;
   void QorForm_Set_CurRec(uint16_t aRecID, bool aCommitFirst);
+  cLRBf *QorForm_Get_LRBf();
+  cLRBf *QorForm_Get_File_LRBf(uint16_t aFileID, bool aCreate, uint16_t aRow);
+  cOneToManyRecBfTbl *QorForm_Get_Rows(uint16_t aFldID, bool aCreate);
+  // The one-to-many field of the base file that lists records of aFileID.
+  cOneToManyFld *QorForm_Get_OneToManyFld(uint16_t aFileID) const;
+  void QorForm_Commit_Rec();
+  void QorForm_New_Rec(bool aMarkChanged);
   bool QorForm_In_Design() const { return NoRec != 0; }
 
   // ---- copying and dump -------------------------------------------------------------

@@ -38,7 +38,9 @@ TEST(FormStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
     for (uint32_t id = 1; id <= 8; ++id) {
       cFormCtrl *c = f->QorForm_Get_Ctrl(id);
       EXPECT_EQ(c ? c->Ctrl_Get_Kind() : 0, kinds[id - 1]) << id;
-      if (c) EXPECT_EQ(c->CtrlID, id);
+      if (c) {
+        EXPECT_EQ(c->CtrlID, id);
+      }
     }
     EXPECT_EQ(f->QorForm_Get_CtrlID(6), 8u);
     EXPECT_EQ(f->QorForm_Get_Ctrl_Pos(7), 7);
@@ -212,6 +214,27 @@ TEST(FormMgrStream, BadCodesPositionsAndTruncationAreRefused) {
     cFormMgr *m = static_cast<cFormMgr *>(Read_Into(Bytes(good.begin(), good.begin() + long(n)), New_Test_Mgr()));
     EXPECT_EQ(m, nullptr) << n;
     Disp_Obj(m);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the fuzz target's seeds (the fixtures, a first byte choosing the
+// byte order); run by hand with --gtest_also_run_disabled_tests.
+TEST(FormStream, DISABLED_WriteFuzzSeeds) {
+  const char *dir = getenv("VARNEL_SEED_DIR");
+  ASSERT_NE(dir, nullptr);
+  for (bool big : {false, true}) {
+    Bytes b{uint8_t(big)};
+    Bytes m = Mgr_Fixture(big);
+    b.insert(b.end(), m.begin(), m.end());
+    std::string path = std::string(dir) + (big ? "/mgr_big" : "/mgr_little");
+    FILE *out = fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    fwrite(b.data(), 1, b.size(), out);
+    fclose(out);
   }
 }
 

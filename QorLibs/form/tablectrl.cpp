@@ -161,6 +161,10 @@ void cTableCtrl::TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut) {
   }
 }
 
+uint16_t cTableCtrl::TableCtrl_Get_Row_RecID(int32_t aRow) {
+  return mForm ? mForm->QorForm_Get_Row_RecID(OneToManyFldID, aRow) : Form_NoRec;
+}
+
 // ---- geometry ---------------------------------------------------------------------
 
 Rect cTableCtrl::TableCtrl_Inner_Rect() const { return Ctrl_Box_Text_Rect(Frame, BoxStyle); }
@@ -395,8 +399,10 @@ TableSum cTableCtrl::TableCtrl_Calc_Sum(int32_t aCol, int16_t aKind) {
   double total = 0, lo = 0, hi = 0;
   for (int32_t r = 1; r <= n; ++r) {
     uint16_t row = static_cast<uint16_t>(r);
-    if (mForm->QorForm_Is_FldVal_Nil(FileID, fld, 0, row)) continue;
-    double v = mForm->QorForm_Get_FldVal_Num(FileID, fld, 0, row);
+    uint16_t rec = mForm->QorForm_Get_Row_RecID(OneToManyFldID, r);
+    rec = rec == Form_NoRec ? 0 : rec;
+    if (mForm->QorForm_Is_FldVal_Nil(FileID, fld, rec, row)) continue;
+    double v = mForm->QorForm_Get_FldVal_Num(FileID, fld, rec, row);
     lo = count == 0 || v < lo ? v : lo;
     hi = count == 0 || v > hi ? v : hi;
     total += v;
@@ -427,9 +433,9 @@ bool cTableCtrl::TableCtrl_Sum_Text(int32_t aCol, int16_t aKind, cStr *aOut) {
   uint16_t fld = TableCtrl_Get_Col_FldID(aCol);
   int16_t type = mForm->QorForm_Get_Fld_DTyp(FileID, fld);
   if (!s.mHas) {
-    // No value: a number field shows its nil as the field formats it, the
-    // others a blank.
-    if (type == DTyp_Double) mForm->QorForm_Format_FldVal(FileID, fld, 0, aOut);
+    // No value: a number field shows 0 as it formats its values, the others
+    // a blank; an average of no values has nothing to show.
+    if (type == DTyp_Double && aKind != Sum_Average) mForm->QorForm_Format_FldVal(FileID, fld, 0, aOut);
     else aOut->Str_Set_CStr(" ");
     return true;
   }
@@ -451,6 +457,27 @@ bool cTableCtrl::TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t
   }
   aOut->Str_Clear();
   return false;
+}
+
+Rect cTableCtrl::TableCtrl_Sum_Rect(int32_t aCol) const {
+  if (!SumHeight) return Rect{0, 0, 0, 0};
+  Rect r = TableCtrl_Get_Col_Rect(aCol);
+  r.top = S16(TableCtrl_Inner_Rect().bottom - SumHeight - 1);
+  return r;
+}
+
+void cTableCtrl::TableCtrl_Inval_Sums(int32_t aCol) {
+  if (aCol != NilLong) {
+    Form_Inval_Rect(TableCtrl_Sum_Rect(aCol));
+    return;
+  }
+  for (int32_t c = 1; c <= TableCtrl_Get_NumCols(); ++c) Form_Inval_Rect(TableCtrl_Sum_Rect(c));
+}
+
+void cTableCtrl::TableCtrl_Fld_Changed(uint16_t aFileID, uint16_t, int32_t aRow) {
+  if (aFileID != FileID) return;
+  for (int32_t c = 1; c <= TableCtrl_Get_NumCols(); ++c) Form_Inval_Rect(TableCtrl_Get_Cell_Rect(c, aRow));
+  TableCtrl_Inval_Sums(NilLong);
 }
 
 void cTableCtrl::TableCtrl_Dump() {
@@ -537,4 +564,34 @@ ErrCd cTableCtrl::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err && TableCtrl_Get_NumCols() == 0) Put_Col(mCols, 0, TableCol{0, TableCol_Min_Width, {0, 0, 0, 0, 0}}, true);
   if (!err && RowHeight < TableRow_Min_Height) RowHeight = TableRow_Min_Height;
   return mErr = err;
+}
+
+// ---- dropping the table's own edges -----------------------------------------------------
+
+void cTableCtrl::TableCtrl_Drop_Title_Edge(int32_t aY) {
+  Rect in = TableCtrl_Inner_Rect();
+  int32_t y = aY < in.top + TableRow_Min_Height ? in.top + TableRow_Min_Height : (aY > in.bottom ? in.bottom : aY);
+  TitleHeight = S16(y - in.top);
+}
+
+void cTableCtrl::TableCtrl_Drop_Row_Edge(int32_t aY) {
+  Rect rows = TableCtrl_Row_Area();
+  int32_t y = aY < rows.top + TableRow_Min_Height ? rows.top + TableRow_Min_Height : aY;
+  if (y > rows.bottom) y = rows.bottom > rows.top + TableRow_Min_Height ? rows.bottom : rows.top + TableRow_Min_Height;
+  TableCtrl_Set_RowHeight(S16(y - rows.top), true);
+}
+
+// The boundary between columns c and c + 1 stays 30 pixels inside both;
+// what column c gains, column c + 1 gives, so the total stays.
+void cTableCtrl::TableCtrl_Drop_Col_Edge(int32_t aCol, int32_t aX) {
+  if (aCol < 1 || aCol >= TableCtrl_Get_NumCols()) return;
+  int32_t left = TableCtrl_Col_Boundary(aCol - 1);
+  int32_t right = TableCtrl_Col_Boundary(aCol + 1);
+  int32_t lo = left + TableCol_Min_Width, hi = right - TableCol_Min_Width;
+  if (hi < lo) return;
+  int32_t x = aX < lo ? lo : (aX > hi ? hi : aX);
+  int16_t w1 = TableCtrl_Get_Col_Width(aCol), w2 = TableCtrl_Get_Col_Width(aCol + 1);
+  int32_t delta = (x - left) - w1;
+  TableCtrl_Set_Col_Width(aCol, S16(w1 + delta), true);
+  TableCtrl_Set_Col_Width(aCol + 1, S16(w2 - delta), true);
 }

@@ -81,6 +81,8 @@ class cTableCtrl : public cFormCtrl {
   void TableCtrl_Move_Col(int32_t aFrom, int32_t aTo);
   void TableCtrl_Set_Col_Sum(int32_t aCol, int16_t aKind, uint8_t aOn);
   void TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut);
+  // The child record of a row: 65535 when there is none.
+  uint16_t TableCtrl_Get_Row_RecID(int32_t aRow);
   // Fits the last column to the rest of Rect (at least 30 pixels wide,
   // growing Rect to the right when needed).
   void TableCtrl_Fit_Last_Col();
@@ -101,10 +103,21 @@ class cTableCtrl : public cFormCtrl {
   virtual int16_t TableCtrl_Sum_Line_Height();
   void TableCtrl_Calc_SumHeight();
 
+  // Dropping the table's own edges (handles 9, 10 and 10 + c) at a view
+  // coordinate; the values are kept within the drag's limits.
+  void TableCtrl_Drop_Title_Edge(int32_t aY);
+  void TableCtrl_Drop_Row_Edge(int32_t aY);
+  void TableCtrl_Drop_Col_Edge(int32_t aCol, int32_t aX);
+  bool Ctrl_Track_Resize(int16_t aHandle, Pt aStart, const Rect &aLimit, const Rect &aFormFrame) override;
+
   // ---- cells and navigation -----------------------------------------------------
   void TableCtrl_Get_Cell_Text(int32_t aCol, int32_t aRow, cStr *aOut);
   bool TableCtrl_Set_Cell_Text(int32_t aCol, int32_t aRow, const cStr *aText);
   bool TableCtrl_Next_Cell(int16_t aDirection, int32_t aCol, int32_t aRow, FormHit *aHit);
+  // A cell's text editor: the cell style (the column field's alignment), no
+  // wrap, sideways scrolling; clipped to the form when ClipToForm.
+  cTE *TableCtrl_New_Cell_Editor(int32_t aCol, int32_t aRow, int16_t aSelStart, int16_t aSelEnd, cObj *aWindow);
+  void TableCtrl_Place_Editor(int32_t aCol, int32_t aRow, cTE *aTE);
 
   // ---- summaries ------------------------------------------------------------------------
   bool TableCtrl_Sum_Applies(int32_t aCol, int16_t aKind);
@@ -117,11 +130,19 @@ class cTableCtrl : public cFormCtrl {
   bool TableCtrl_Sum_Label(int16_t aKind, int32_t aValueWidth, int32_t aLineWidth,
                            int32_t (*aMeasure)(const cStr *, void *), void *aArg, cStr *aOut);
 
+  // A value of the table's file changed in a row: that row's cells and
+  // every column's summary strip are invalidated.
+  void TableCtrl_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow);
+  // The summary strip of a column (of every column for the nil long).
+  void TableCtrl_Inval_Sums(int32_t aCol);
+  Rect TableCtrl_Sum_Rect(int32_t aCol) const;
+
   // ---- styles -------------------------------------------------------------------------
   void TableCtrl_Set_Title_TInfo(const TInfo &aInfo, bool aIsChange);
   void TableCtrl_Set_Sum_TInfo(const TInfo &aInfo, bool aIsChange);
   void TableCtrl_Dump();
 
  private:
+  void TableCtrl_Draw_Sums();   // the summary strip (graphics layer)
   bool TableCtrl_Cell_Hit(FormHit *aHit, int32_t aCol, int32_t aRow, Pt aPt);
 };
