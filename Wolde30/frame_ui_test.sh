@@ -9,6 +9,10 @@
 #                     ends with 0; one that cannot is told so and wakes nobody
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
+#   status_bar        the frame's status bar explains the menu item under the
+#                     cursor while the menus are open and shows its parts
+#                     again after; screenshots of the frame with its status
+#                     bar, plain and with the menu help
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself (X11 Driver "Managed" = "N"): the bare display
 # has no window manager.
@@ -183,6 +187,23 @@ recent_and_menu)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+q
   finish "$pid"
+  ;;
+status_bar)
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^status bar$'
+  ui_focus "$win"
+  ui_shot "$win" "$out/frame_statusbar.png"
+  # Browsing the File menu: its first item, Open, is explained in one part.
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  xdotool key Down
+  ui_wait_log "$work/one.log" '^status help: The Menu Item you are looking at is [0-9]' 20 || fail "no menu help"
+  ui_shot root "$out/frame_statusbar_menuhelp.png"
+  xdotool key Escape Escape Escape
+  ui_wait_log "$work/one.log" '^status normal$' 20 || fail "the normal parts did not come back"
+  quit_alt_f4 "$win" "$pid"
   ;;
 *)
   fail "no scenario $scenario"

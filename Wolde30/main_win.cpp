@@ -14,6 +14,7 @@
 #include "appwnd.h"
 #include "msgloop.h"
 #include "recentfiles.h"
+#include "statbar.h"
 #include "uappml.h"
 
 namespace {
@@ -49,6 +50,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Close();
     return 0;
   }
+  // The frame carries its status bar from the start.
+  if (StatBar_Create(nullptr)) AppLog_Line("status bar");
   AppLog_Line("running");
   IMApp_Open_CmdLine(cmdLine);
   int code = UApp_Run();

@@ -9,6 +9,8 @@
 
 #include "appdata.h"
 #include "strlist.h"
+#include "uidef.h"
+#include "uidef_testkit.h"
 #include "uapp.h"
 #include "wtext.h"
 
@@ -65,6 +67,75 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   DestroyMenu(menu);
   EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Menu, 0, 511), nullptr);
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
+}
+
+// The windows, panels, text-style lists and item maps of the library: each
+// found in Tovel.dll and not in the program, answered by the lookup in
+// place and read to its last byte.
+BOOL CALLBACK Collect_Id(HMODULE, LPCWSTR, LPWSTR aName, LONG_PTR aOut) {
+  auto *ids = reinterpret_cast<std::vector<uint16_t> *>(aOut);
+  if (IS_INTRESOURCE(aName)) ids->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
+  return TRUE;
+}
+
+TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
+  OsModule tovel = wApp->UApp_Find_ResLib(u"Tovel.dll");
+  ASSERT_NE(tovel, nullptr);
+  int found = 0;
+  for (int16_t kind : {2, 3, 4, 12, 13}) {
+    std::vector<uint16_t> ids;
+    EnumResourceNamesW(reinterpret_cast<HMODULE>(tovel), MAKEINTRESOURCEW(1000 + kind), Collect_Id,
+                       reinterpret_cast<LONG_PTR>(&ids));
+    for (uint16_t id : ids) {
+      ++found;
+      const uint8_t *data = nullptr, *own = nullptr;
+      uint32_t size = 0;
+      bool mine = Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + kind), id, &own, &size) == 0;
+      EXPECT_EQ(mine, kind == 3 && id == 306) << kind << " " << id;
+      ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + kind), id, &data, &size), 0) << kind << " " << id;
+      EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, kind, id), mine ? own : data)
+          << "the lookup answers the first module's copy in place";
+      uint32_t end = 0;
+      ASSERT_EQ(uidefkit::Read_Any(kind, data, size, &end), 0) << kind << " " << id;
+      EXPECT_EQ(end, size) << kind << " " << id;
+    }
+  }
+  EXPECT_GE(found, 20);
+
+  // What the library carries by kind: the lists, text styles and maps in
+  // full, and all the windows and panels that the program's dialogs use.
+  const struct {
+    int16_t mKind;
+    size_t mCount;
+    bool mAtLeast;
+  } counts[] = {{2, 39, true}, {3, 63, true}, {4, 2, false},  {6, 43, false}, {7, 50, true},
+                {8, 10, false}, {9, 8, false}, {10, 25, false}, {12, 7, false}, {13, 25, false}};
+  for (const auto &c : counts) {
+    std::vector<uint16_t> ids;
+    EnumResourceNamesW(reinterpret_cast<HMODULE>(tovel), MAKEINTRESOURCEW(1000 + c.mKind), Collect_Id,
+                       reinterpret_cast<LONG_PTR>(&ids));
+    if (c.mAtLeast) EXPECT_GE(ids.size(), c.mCount) << "kind " << c.mKind;
+    else EXPECT_EQ(ids.size(), c.mCount) << "kind " << c.mKind;
+  }
+
+  // Panel 306 is in both modules: the search answers the program's copy.
+  const uint8_t *lib306 = nullptr;
+  uint32_t libSize = 0, size306 = 0;
+  ASSERT_EQ(Os_Res_Find(tovel, 1003, 306, &lib306, &libSize), 0);
+  const uint8_t *data306 = wApp->UApp_Get_Res(ResMode_Data, 3, 306, &size306);
+  ASSERT_NE(data306, nullptr);
+  CPanDef mine, theirs;
+  ASSERT_EQ(UIDef_Read_CPan({data306, size306, Byte_Little}, &mine), 0);
+  ASSERT_EQ(UIDef_Read_CPan({lib306, libSize, Byte_Little}, &theirs), 0);
+  EXPECT_EQ(mine.mUtil.mRect.right, 320) << "the program's copy";
+  EXPECT_EQ(theirs.mUtil.mRect.right, 300);
+
+  UWndDef tip;
+  uint32_t size = 0;
+  const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 2, 4080, &size);
+  ASSERT_EQ(UIDef_Read_UWnd({data, size, Byte_Little}, &tip), 0);
+  EXPECT_EQ(tip.mWnd.mModal, 1);
+  EXPECT_EQ(UWndDef_Util_ID(tip, 1), 4080);
 }
 
 // Two copies of a library: the one first in case-blind name order wins,

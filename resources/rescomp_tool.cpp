@@ -2,11 +2,13 @@
 // (.strl) and writes what the resource compiler and the native build need,
 // so that both trees take their texts from the same sources:
 //
-//   rescomp_tool rc OUT.rc BINDIR SOURCE.strl
-//       a resource script with the string-table lists and, for every string
-//       list, a custom resource of type 1000 + kind whose data file (the
-//       list in its stored form) is written into BINDIR;
-//   rescomp_tool table OUT.cpp SOURCE.strl...
+//   rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]...
+//       for one module's sources, a resource script with the string-table
+//       lists and, for every string list and definition, a custom resource
+//       of type 1000 + kind whose data file (its stored form) is written
+//       into BINDIR; with "--" between modules in search order, one script
+//       that holds what the search would find (a test program's own);
+//   rescomp_tool table OUT.cpp SOURCE...
 //       the native resource table: the same resources as bytes, the
 //       string-table lists as string blocks of 16 strings, the sources in
 //       search order (program first).
@@ -16,6 +18,9 @@
 // that kind; every following line that holds a quoted text is the next item
 // (C escapes \" \\ \t \n \r). Blank lines and lines starting with # are
 // ignored. The packed form holds 1-byte texts: it accepts ASCII only.
+// Sources named .uid hold window, panel and item-map definitions instead
+// (uidefsrc.h); a module may take several sources, and one (kind, ResID)
+// twice in a module is an error.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "uidefsrc.h"
+
 namespace {
 
 struct Section {
@@ -34,6 +41,8 @@ struct Section {
   int mId = 0;
   bool mPacked = false;
   std::vector<std::u16string> mItems;
+  bool mCompiled = false;   // a UI definition: its bytes are mBytes
+  std::vector<uint8_t> mBytes;
 };
 
 bool Fail(const std::string &aWhere, const std::string &aWhat) {
@@ -73,7 +82,27 @@ bool Parse_Text(const std::string &aLine, size_t aAt, std::string *aOut) {
   return false;
 }
 
+bool Read_Definitions(const char *aPath, std::vector<Section> *aOut) {
+  std::vector<UIDefRes> defs;
+  std::string err;
+  if (!UIDefSrc_Compile_File(aPath, &defs, &err)) {
+    std::cerr << err << "\n";
+    return false;
+  }
+  for (UIDefRes &d : defs) {
+    Section s;
+    s.mKind = d.mKind;
+    s.mId = d.mId;
+    s.mCompiled = true;
+    s.mBytes = std::move(d.mBytes);
+    aOut->push_back(std::move(s));
+  }
+  return true;
+}
+
 bool Read_Source(const char *aPath, std::vector<Section> *aOut) {
+  std::string path(aPath);
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".uid") == 0) return Read_Definitions(aPath, aOut);
   std::ifstream in(aPath);
   if (!in) return Fail(aPath, "cannot be read");
   std::string line;
@@ -122,6 +151,10 @@ void Put_U32(std::vector<uint8_t> *b, uint32_t v) {
 // The string list in its stored form.
 bool List_Bytes(const Section &s, std::vector<uint8_t> *aOut) {
   std::vector<uint8_t> &b = *aOut;
+  if (s.mCompiled) {
+    b = s.mBytes;
+    return true;
+  }
   if (s.mPacked) {
     Put_U32(&b, 1);
     Put_U16(&b, static_cast<uint32_t>(s.mItems.size()));
@@ -241,10 +274,46 @@ bool Write_Table(const char *aOut, const std::vector<std::vector<Section>> &aSou
 
 }  // namespace
 
+namespace {
+
+// The sources of one module after those of the modules searched before it:
+// one (kind, ResID) twice in the module is an error; what an earlier
+// module carries (a resource or a string number) is left out, since the
+// lookup would never reach it.
+bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>, int> *aEarlier,
+                std::vector<Section> *aOut) {
+  std::map<std::pair<int, int>, int> own;
+  for (Section s : aSecs) {
+    if (s.mTable) {
+      for (size_t i = 0; i < s.mItems.size(); ++i) {
+        std::pair<int, int> num = {0, s.mId * 64 + static_cast<int>(i) + 1};
+        if (!own[num]++ && aEarlier->count(num)) s.mItems[i].clear();
+      }
+    } else {
+      if (own[{s.mKind, s.mId}]++)
+        return Fail("kind " + std::to_string(s.mKind) + " ResID " + std::to_string(s.mId), "defined twice");
+      if (aEarlier->count({s.mKind, s.mId})) continue;
+    }
+    aOut->push_back(std::move(s));
+  }
+  aEarlier->insert(own.begin(), own.end());
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
   if (argc >= 5 && !strcmp(argv[1], "rc")) {
-    std::vector<Section> secs;
-    if (!Read_Source(argv[4], &secs)) return 1;
+    std::vector<Section> secs, module;
+    std::map<std::pair<int, int>, int> earlier;
+    for (int i = 4; i <= argc; ++i) {
+      if (i < argc && strcmp(argv[i], "--")) {
+        if (!Read_Source(argv[i], &module)) return 1;
+        continue;
+      }
+      if (!Add_Module(module, &earlier, &secs)) return 1;
+      module.clear();
+    }
     return Write_Rc(argv[2], argv[3], secs) ? 0 : 1;
   }
   if (argc >= 4 && !strcmp(argv[1], "table")) {
@@ -253,6 +322,6 @@ int main(int argc, char **argv) {
       if (!Read_Source(argv[i], &sources[static_cast<size_t>(i - 3)])) return 1;
     return Write_Table(argv[2], sources) ? 0 : 1;
   }
-  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE.strl | table OUT.cpp SOURCE.strl...\n";
+  std::cerr << "usage: rescomp_tool rc OUT.rc BINDIR SOURCE... [-- SOURCE...]... | table OUT.cpp SOURCE...\n";
   return 2;
 }

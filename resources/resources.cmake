@@ -1,16 +1,19 @@
 # The resource tool and what it makes. Both trees take their texts from the
 # string-list sources (resources/varnel.strl for the program,
-# Tovel/tovel.strl for the resource library):
+# Tovel/tovel.strl for the resource library) and their windows and panels
+# from the UI-definition sources (resources/varnel.uid, Tovel/tovel.uid):
 #   native - one table of every resource, program first, compiled into the OS layer (qor_os)
 #            (VARNEL_RES_TABLE);
 #   win    - a resource script per module with its string lists as data
-#            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL).
+#            files, compiled by windres (VARNEL_RC_PROGRAM, VARNEL_RC_TOVEL), and
+#            for test programs one script of both modules' resources as the
+#            search finds them, the program's first (VARNEL_RC_TESTS).
 # Targets that use them depend on varnel_res (outputs of another folder).
-set(VARNEL_STRL_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl)
-set(VARNEL_STRL_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl)
-set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp)
+set(VARNEL_SRC_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl ${CMAKE_SOURCE_DIR}/resources/varnel.uid)
+set(VARNEL_SRC_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/Tovel/tovel.uid)
+set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp)
 set(resdir ${CMAKE_BINARY_DIR}/res)
-file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel)
+file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel ${resdir}/tests)
 
 if(NOT WIN32)
   add_executable(rescomp_tool ${rescomp_src})
@@ -18,26 +21,39 @@ if(NOT WIN32)
   set(VARNEL_RES_TABLE ${resdir}/restable.cpp)
   add_custom_command(OUTPUT ${VARNEL_RES_TABLE}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            ${rescomp} table ${VARNEL_RES_TABLE} ${VARNEL_STRL_PROGRAM} ${VARNEL_STRL_TOVEL}
-    DEPENDS rescomp_tool ${VARNEL_STRL_PROGRAM} ${VARNEL_STRL_TOVEL}
+            ${rescomp} table ${VARNEL_RES_TABLE} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+    DEPENDS rescomp_tool ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
     COMMENT "Resource table")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RES_TABLE})
+  # The definition compiler's own tests read what it writes back through
+  # the application layer's definition readers.
+  add_executable(uidefsrc_tests ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp
+                 ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp)
+  target_link_libraries(uidefsrc_tests PRIVATE qor_app gtest gtest_main)
+  target_include_directories(uidefsrc_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+  add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
+  add_test(NAME rescomp_tool_cli COMMAND bash ${CMAKE_SOURCE_DIR}/resources/rescomp_tool_test.sh $<TARGET_FILE:rescomp_tool>)
 else()
   # The main toolchain cross-compiles; the tool runs here, so the host's c++.
   set(rescomp ${resdir}/rescomp_host)
   add_custom_command(OUTPUT ${rescomp}
     COMMAND c++ -std=c++20 -O1 -o ${rescomp} ${rescomp_src}
-    DEPENDS ${rescomp_src}
+    DEPENDS ${rescomp_src} ${CMAKE_SOURCE_DIR}/resources/uidefsrc.h
     COMMENT "Resource tool (host)")
   set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
   set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)
   add_custom_command(OUTPUT ${VARNEL_RC_PROGRAM}
-    COMMAND ${rescomp} rc ${VARNEL_RC_PROGRAM} ${resdir}/program ${VARNEL_STRL_PROGRAM}
-    DEPENDS ${rescomp} ${VARNEL_STRL_PROGRAM}
+    COMMAND ${rescomp} rc ${VARNEL_RC_PROGRAM} ${resdir}/program ${VARNEL_SRC_PROGRAM}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM}
     COMMENT "Program resources")
   add_custom_command(OUTPUT ${VARNEL_RC_TOVEL}
-    COMMAND ${rescomp} rc ${VARNEL_RC_TOVEL} ${resdir}/tovel ${VARNEL_STRL_TOVEL}
-    DEPENDS ${rescomp} ${VARNEL_STRL_TOVEL}
+    COMMAND ${rescomp} rc ${VARNEL_RC_TOVEL} ${resdir}/tovel ${VARNEL_SRC_TOVEL}
+    DEPENDS ${rescomp} ${VARNEL_SRC_TOVEL}
     COMMENT "Resource library resources")
-  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL})
+  set(VARNEL_RC_TESTS ${resdir}/tests/tests_res.rc)
+  add_custom_command(OUTPUT ${VARNEL_RC_TESTS}
+    COMMAND ${rescomp} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+    COMMENT "Test programs' resources")
+  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS})
 endif()

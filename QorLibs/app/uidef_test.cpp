@@ -633,3 +633,217 @@ TEST(UIDef, ListPanelsAndSectors) {
     }
   }
 }
+
+#ifndef _WIN32
+#include <string>
+#include <vector>
+
+#include "reslook.h"
+#include "strlist.h"
+
+extern const OsResItem gOsResTable[];   // the native build's resource table
+extern const uint32_t gOsResCount;
+
+namespace {
+
+// A caption item must name a text that exists: an item of the string list
+// of the caption's kind, or a string of the string table.
+void Expect_Caption(const CtlHdr &h, const std::string &aWhere) {
+  if (h.mCaptItem == 0) return;
+  if (h.mCaptSource == 0) {
+    UniChar text[256];
+    EXPECT_GE(UApp_Load_Str(static_cast<uint16_t>(h.mCaptList), static_cast<uint16_t>(h.mCaptItem), text, 256), 0)
+        << aWhere;
+  } else {
+    EXPECT_GE(StrList_Get_Res_Count(h.mCaptSource, static_cast<uint16_t>(h.mCaptList)), h.mCaptItem) << aWhere;
+  }
+}
+
+void Expect_Panel_Captions(const CPanDef &c, int aId) {
+  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
+    for (int16_t n = 1; n <= c.mNumCtls[t - 1]; ++n) {
+      CtlRec x;
+      std::string where = "panel " + std::to_string(aId) + " control " + std::to_string(t) + " " + std::to_string(n);
+      ASSERT_EQ(CPanDef_Get_Ctl(c, t, n, &x), 0) << where;
+      Expect_Caption(x.mHdr, where);
+    }
+}
+
+// A map entry names a control of the panel (or a sector of a list panel)
+// of the map's number, and an item of the text list of its kind.
+void Expect_Map_Entries(const OsResItem &m) {
+  uint32_t size = 0;
+  const uint8_t *panel = Res_Get_Data(3, m.mId, &size);
+  ASSERT_NE(panel, nullptr) << "map " << m.mId << " has a panel";
+  UIDefBytes b = {panel, size, Byte_Little};
+  uint16_t tag = 0;
+  ASSERT_EQ(UIDef_Panel_Tag(b, &tag), 0);
+  int32_t texts = StrList_Get_Res_Count(m.mType == 1012 ? 9 : 10, m.mId);
+  CPanDef c;
+  TablDef t;
+  bool tabl = tag == UIDefTag_Tabl;
+  PnlCPanDef p;
+  if (tabl) {
+    ASSERT_EQ(UIDef_Read_Tabl(b, &t), 0);
+  } else if (tag == UIDefTag_PnlCPan) {
+    ASSERT_EQ(UIDef_Read_PnlCPan(b, &p), 0);
+    c = p.mCPan;
+  } else {
+    ASSERT_EQ(UIDef_Read_CPan(b, &c), 0);
+  }
+  uint16_t n = Bytes_Get_U16(m.mData, Byte_Little);
+  for (uint16_t i = 0; i < n; ++i) {
+    const uint8_t *e = m.mData + 2 + 6 * i;
+    int16_t type = static_cast<int16_t>(Bytes_Get_U16(e, Byte_Little));
+    int16_t num = static_cast<int16_t>(Bytes_Get_U16(e + 2, Byte_Little));
+    int16_t item = static_cast<int16_t>(Bytes_Get_U16(e + 4, Byte_Little));
+    if (tabl) {
+      EXPECT_TRUE(type >= 1 && type <= t.mNumSectors) << "map " << m.mId << " sector " << type;
+    } else {
+      CtlRec x;
+      EXPECT_EQ(CPanDef_Get_Ctl(c, type, num, &x), 0) << "map " << m.mId << " control " << type << " " << num;
+    }
+    EXPECT_TRUE(item >= 1 && item <= texts) << "map " << m.mId << " text " << item;
+  }
+}
+
+// Every window, panel and item map of the program and the resource library
+// reads back through its reader to its last byte, its utilities exist, and
+// every text it names is there.
+TEST(UIDefShipped, EveryDefinitionReadsToItsEndAndItsNamesExist) {
+  int defs = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i) {
+    const OsResItem &r = gOsResTable[i];
+    int kind = r.mType - 1000;
+    if (kind != 1 && kind != 2 && kind != 3 && kind != 4 && kind != 12 && kind != 13) continue;
+    ++defs;
+    uint32_t end = 0;
+    ASSERT_EQ(uidefkit::Read_Any(kind, r.mData, r.mSize, &end), 0) << "kind " << kind << " " << r.mId;
+    EXPECT_EQ(end, r.mSize) << "kind " << kind << " " << r.mId;
+    UIDefBytes b = {r.mData, r.mSize, Byte_Little};
+    if (kind == 2) {
+      UWndDef u;
+      ASSERT_EQ(UIDef_Read_UWnd(b, &u), 0);
+      EXPECT_EQ(u.mWnd.mResID, r.mId);
+      EXPECT_EQ(u.mWnd.mUWndMark, 1);
+      for (int16_t k = 1; k <= u.mNumUtils; ++k)
+        EXPECT_TRUE(Res_Has(3, static_cast<uint16_t>(UWndDef_Util_ID(u, k)))) << "window " << r.mId << " utility " << k;
+    } else if (kind == 3) {
+      uint16_t tag = 0;
+      ASSERT_EQ(UIDef_Panel_Tag(b, &tag), 0);
+      CPanDef c;
+      PnlCPanDef p;
+      TablDef t;
+      if (tag == UIDefTag_CPan) {
+        ASSERT_EQ(UIDef_Read_CPan(b, &c), 0);
+        EXPECT_EQ(c.mUtil.mResID, r.mId);
+        Expect_Panel_Captions(c, r.mId);
+      } else if (tag == UIDefTag_PnlCPan) {
+        ASSERT_EQ(UIDef_Read_PnlCPan(b, &p), 0);
+        Expect_Panel_Captions(p.mCPan, r.mId);
+      } else {
+        ASSERT_EQ(UIDef_Read_Tabl(b, &t), 0);
+        for (int16_t s = 1; s <= t.mNumSectors; ++s) {
+          TablSector x;
+          ASSERT_EQ(TablDef_Get_Sector(t, s, &x), 0);
+          if (x.mNum16[3] > 0)
+            EXPECT_GE(StrList_Get_Res_Count(t.mUtil.mCaptListKind, static_cast<uint16_t>(r.mId)), x.mNum16[3])
+                << "list panel " << r.mId << " sector " << s;
+        }
+      }
+    } else if (kind == 12 || kind == 13) {
+      Expect_Map_Entries(r);
+    }
+  }
+  EXPECT_GE(defs, 20);
+}
+
+// A window definition holds the client rectangle; the frame the system adds
+// around it is outside.
+Rect Client_Of(const WndDef &w) {
+  return Rect{0, 0, static_cast<int16_t>(w.mRect.right - w.mRect.left),
+              static_cast<int16_t>(w.mRect.bottom - w.mRect.top)};
+}
+
+// Inside, allowing the one pixel that stacked page buttons reach past the
+// client's top left.
+bool Inside(const Rect &r, const Rect &c) {
+  return r.left >= c.left - 1 && r.top >= c.top - 1 && r.right <= c.right && r.bottom <= c.bottom;
+}
+
+// Two controls that overlap by more than a shared edge.
+bool Overlap(const Rect &a, const Rect &b) {
+  return a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+}
+
+// Every window's utilities and the controls the user works with lie inside
+// its client area, and no two such controls of a panel cover each other.
+TEST(UIDefShipped, ControlsFitTheirWindowsAndDoNotOverlap) {
+  int windows = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i) {
+    const OsResItem &r = gOsResTable[i];
+    if (r.mType != 1002) continue;
+    ++windows;
+    UWndDef u;
+    ASSERT_EQ(UIDef_Read_UWnd({r.mData, r.mSize, Byte_Little}, &u), 0);
+    Rect client = Client_Of(u.mWnd);
+    for (int16_t k = 1; k <= u.mNumUtils; ++k) {
+      uint16_t id = static_cast<uint16_t>(UWndDef_Util_ID(u, k));
+      uint32_t size = 0;
+      const uint8_t *data = Res_Get_Data(3, id, &size);
+      ASSERT_NE(data, nullptr);
+      UIDefBytes b = {data, size, Byte_Little};
+      uint16_t tag = 0;
+      ASSERT_EQ(UIDef_Panel_Tag(b, &tag), 0);
+      std::string where = "window " + std::to_string(r.mId) + " utility " + std::to_string(id);
+      CPanDef c;
+      if (tag == UIDefTag_Tabl) {
+        TablDef t;
+        ASSERT_EQ(UIDef_Read_Tabl(b, &t), 0);
+        EXPECT_TRUE(Inside(t.mUtil.mRect, client)) << where;
+        continue;
+      }
+      if (tag == UIDefTag_PnlCPan) {
+        PnlCPanDef p;
+        ASSERT_EQ(UIDef_Read_PnlCPan(b, &p), 0);
+        c = p.mCPan;
+      } else {
+        ASSERT_EQ(UIDef_Read_CPan(b, &c), 0);
+      }
+      EXPECT_TRUE(Inside(c.mUtil.mRect, client)) << where;
+      std::vector<std::pair<std::string, Rect>> live;
+      for (int16_t t = CtlType_EText; t <= CtlType_PUMatrix; ++t) {
+        if (t == CtlType_InvButt) continue;
+        for (int16_t n = 1; n <= c.mNumCtls[t - 1]; ++n) {
+          CtlRec x;
+          ASSERT_EQ(CPanDef_Get_Ctl(c, t, n, &x), 0);
+          const Rect &q = x.mHdr.mRect;
+          if (!x.mHdr.mShown || (q.right <= q.left && q.bottom <= q.top)) continue;
+          std::string name = where + " control " + std::to_string(t) + " " + std::to_string(n);
+          EXPECT_TRUE(Inside(q, client)) << name;
+          for (const auto &other : live) EXPECT_FALSE(Overlap(q, other.second)) << name << " covers " << other.first;
+          live.push_back({name, q});
+        }
+      }
+    }
+  }
+  EXPECT_GE(windows, 30);
+}
+
+// Both modules carry panel 306; the search finds the program's copy, which
+// comes first in the table.
+TEST(UIDefShipped, TheProgramsPanelHidesTheLibrarys) {
+  int copies = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i)
+    copies += gOsResTable[i].mType == 1003 && gOsResTable[i].mId == 306;
+  EXPECT_EQ(copies, 2);
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(3, 306, &size);
+  ASSERT_NE(data, nullptr);
+  CPanDef c;
+  ASSERT_EQ(UIDef_Read_CPan({data, size, Byte_Little}, &c), 0);
+  EXPECT_EQ(c.mUtil.mRect.right, 320) << "the program's copy";
+}
+
+}  // namespace
+#endif

@@ -110,4 +110,54 @@ inline DefWtr UWnd_Example(ByteOrder aOrder) {
   return w;
 }
 
+// The bytes a definition in the field form takes, from what its reader
+// read, so that a test can tell that nothing follows the definition.
+inline uint32_t Wnd_Len(const WndDef &w) {
+  uint32_t title = w.mVersion >= 1002 ? 6 + 2 * static_cast<uint32_t>(w.mTitleLen) : 0;
+  return 6 + 2 + title + 36;
+}
+inline uint32_t UWnd_Len(const UWndDef &u) { return Wnd_Len(u.mWnd) + 4 + 2 + u.mUtilIDs.mLen + 4; }
+inline uint32_t CPan_Len(const CPanDef &c) { return 6 + 31 + 4 + 26 + 26 + 4 + c.mBlock.mLen + 6; }
+inline uint32_t PnlCPan_Len(const PnlCPanDef &p) {
+  return CPan_Len(p.mCPan) + 8 + (p.mNumPanels > 0 ? 4 + p.mPages.mLen : 0);
+}
+inline uint32_t Tabl_Len(const TablDef &t) { return 94 + (t.mNumSectors > 0 ? 4 + t.mSectors.mLen : 0); }
+
+// Reads a kind 1, 2, 3, 4, 12 or 13 definition of the writer's order and
+// answers its error; *aEnd gets the bytes it takes.
+inline ErrCd Read_Any(int aKind, const uint8_t *aData, uint32_t aLen, uint32_t *aEnd) {
+  UIDefBytes b = {aData, aLen, Byte_Little};
+  *aEnd = 0;
+  ErrCd err = UIDefErr_Form;
+  if (aKind == 1) {
+    WndDef w;
+    if (!(err = UIDef_Read_Wnd(b, &w))) *aEnd = Wnd_Len(w);
+  } else if (aKind == 2) {
+    UWndDef u;
+    if (!(err = UIDef_Read_UWnd(b, &u))) *aEnd = UWnd_Len(u);
+  } else if (aKind == 3) {
+    uint16_t tag = 0;
+    if ((err = UIDef_Panel_Tag(b, &tag))) return err;
+    if (tag == UIDefTag_CPan) {
+      CPanDef c;
+      if (!(err = UIDef_Read_CPan(b, &c))) *aEnd = CPan_Len(c);
+    } else if (tag == UIDefTag_PnlCPan) {
+      PnlCPanDef p;
+      if (!(err = UIDef_Read_PnlCPan(b, &p))) *aEnd = PnlCPan_Len(p);
+    } else if (tag == UIDefTag_Tabl) {
+      TablDef t;
+      if (!(err = UIDef_Read_Tabl(b, &t))) *aEnd = Tabl_Len(t);
+    }
+  } else if (aKind == 4) {
+    if (aLen < 2) return UIDefErr_Short;
+    *aEnd = 2 + 38 * static_cast<uint32_t>(Bytes_Get_U16(aData, Byte_Little));
+    err = ErrNone;
+  } else if (aKind == 12 || aKind == 13) {
+    if (aLen < 2) return UIDefErr_Short;
+    *aEnd = 2 + 6 * static_cast<uint32_t>(Bytes_Get_U16(aData, Byte_Little));
+    err = ErrNone;
+  }
+  return err;
+}
+
 }  // namespace uidefkit

@@ -12,6 +12,7 @@
 #include "msgloop.h"
 #include "recentfiles.h"
 #include "reg.h"
+#include "uwnd.h"
 #include "tbxinput.h"
 #include "grport.h"
 #include "uappml.h"
@@ -181,7 +182,7 @@ void Wnd_Install() {
   shell.mInit_ScreenRes = Gr_Init_Screen_Res;
   shell.mInit_ContextMenus = CtxMenu_Init;
   shell.mInit_ToolTips = ToolTip_Init;
-  shell.mInit_ScrollBars = ScrollBar_Init;
+  shell.mInit_ScrollBars = SBar_Init_Metrics;
   shell.mInit_CtlPanels = CPan_Init;
   shell.mRegister_ScrapFmt = Register_ScrapFmt;
   shell.mSave_Palettes = CPal_Save_State;
@@ -192,4 +193,6 @@ void Wnd_Install() {
   UApp_Install_Shell(shell);
   UApp_Install_StepHook(Log_Step);
   RecentFiles_Install_Menu(RecentMenuHooks{Recent_MenuBar, Recent_Insert, Recent_Delete, Recent_Enable, Recent_Redraw});
+  Wnd_Install_Objects();
+  Util_Install_KeyRoute();
 }

@@ -91,3 +91,4 @@ struct AuxWndOps {
   void (*mHide_ToolTip)();
 };
 void Aux_Install_Ops(const AuxWndOps &aOps);
+const AuxWndOps &Aux_Ops();

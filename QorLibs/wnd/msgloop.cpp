@@ -65,6 +65,8 @@ void Track_Hover() {
 
 void Key_Install_Route(const KeyRoute &aRoute) { gRoute = aRoute; }
 void Idle_Install_Work(const IdleWork &aWork) { gIdle = aWork; }
+const KeyRoute &Key_Route() { return gRoute; }
+const IdleWork &Idle_Work() { return gIdle; }
 
 int UApp_Run() {
   while (UApp_Do_Msg(true)) {

@@ -42,6 +42,7 @@ struct KeyRoute {
   void (*mHide_ToolTip)();
 };
 void Key_Install_Route(const KeyRoute &aRoute);
+const KeyRoute &Key_Route();   // the installed entries, to change some and keep the rest
 
 // The idle work's services, installed by their owners like the key route.
 struct IdleWork {
@@ -51,6 +52,7 @@ struct IdleWork {
   bool (*mDraw_Next_Update)();   // draws the first window with a pending region
 };
 void Idle_Install_Work(const IdleWork &aWork);
+const IdleWork &Idle_Work();
 
 int UApp_Run();
 bool UApp_Do_Msg(bool aWait);

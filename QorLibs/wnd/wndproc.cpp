@@ -108,6 +108,7 @@ void UApp_Broadcast(UINT aMsg, WPARAM aW, LPARAM aL, bool aDocsOnly) {
 void Frame_Install_Parts(const FrameParts &aParts) { gParts = aParts; }
 const FrameParts &Frame_Parts() { return gParts; }
 void Aux_Install_Ops(const AuxWndOps &aOps) { gAux = aOps; }
+const AuxWndOps &Aux_Ops() { return gAux; }
 
 LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
   if (aMsg == wWheelMsg) {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The resource tool as the build runs it: several sources per module, the
+# modules of a test program's script in search order (the first module's
+# copy kept, the later one's left out), a resource twice in one module
+# refused, and a malformed definition source refused with its line.
+set -euo pipefail
+tool=${1:?the resource tool}
+export ASAN_OPTIONS=detect_leaks=0
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat > "$dir/a.strl" <<'SRC'
+table 2
+"first"
+list 7 5 packed
+"A"
+SRC
+cat > "$dir/b.strl" <<'SRC'
+table 2
+"second"
+"more"
+list 7 5 packed
+"B"
+list 7 6 packed
+"C"
+SRC
+printf 'cpan 5 rect 0 0 10 10\nend\n' > "$dir/a.uid"
+printf 'cpan 5 rect 0 0 20 20\nend\n' > "$dir/b.uid"
+
+mkdir "$dir/out"
+"$tool" rc "$dir/out.rc" "$dir/out" "$dir/a.strl" "$dir/a.uid" -- "$dir/b.strl" "$dir/b.uid"
+[ "$(grep -c '^5 1007 ' "$dir/out.rc")" = 1 ] || fail "list 7 5 once"
+[ "$(grep -c '^5 1003 ' "$dir/out.rc")" = 1 ] || fail "panel 5 once"
+grep -q '^6 1007 ' "$dir/out.rc" || fail "the later module's own list kept"
+grep -q '129, L"first"' "$dir/out.rc" || fail "the first module's string"
+grep -q '130, L"more"' "$dir/out.rc" || fail "the later module's own string"
+grep -q 'second' "$dir/out.rc" && fail "a hidden string left in"
+[ "$(od -An -tu1 -j4 -N1 "$dir/out/k7_5.bin" | tr -d ' ')" = 1 ] || fail "list 7 5 holds one item"
+[ "$(od -An -tu1 -j7 -N1 "$dir/out/k7_5.bin" | tr -d ' ')" = 65 ] || fail "list 7 5 is the first module's"
+[ "$(od -An -tu2 -j14 -N2 "$dir/out/k3_5.bin" | tr -d ' ')" = 10 ] || fail "panel 5 is the first module's"
+
+if "$tool" rc "$dir/dup.rc" "$dir/out" "$dir/a.strl" "$dir/b.strl" 2> "$dir/err"; then fail "twice in a module"; fi
+grep -q 'defined twice' "$dir/err" || fail "the duplicate is named: $(cat "$dir/err")"
+
+printf 'cpan 9 rect 0 0 10 10\n  butt rect 0 0 1\nend\n' > "$dir/bad.uid"
+if "$tool" table "$dir/t.cpp" "$dir/bad.uid" 2> "$dir/err"; then fail "a malformed source"; fi
+grep -q "bad.uid:2: 'rect' takes 4 number" "$dir/err" || fail "the line is named: $(cat "$dir/err")"
+
+"$tool" table "$dir/t.cpp" "$dir/a.uid" "$dir/b.uid"
+[ "$(grep -c '{1003, 5, ' "$dir/t.cpp")" = 2 ] || fail "the native table keeps both, program first"
+echo "resource tool: all cases passed"

@@ -1,0 +1,793 @@
+// The compiler of UI-definition sources.
+//
+// A source is read line by line; blank lines and lines starting with # are
+// ignored. A line is a keyword followed by attributes, each an attribute
+// name and its numbers (or, for a window's title, one quoted ASCII text);
+// a line that ends in a backslash goes on on the next one:
+//
+//   wnd ID  kind K  rect L T R B  title "T"  titleitem N  style S  save N
+//           ref N  modal  floating  keep                       (kind 1)
+//   uwnd ID ...the window's attributes...  flags F  utils ID ID ...  (kind 2)
+//   (a window's rect is its client area; the system's frame lies outside it)
+//   cpan ID rect L T R B  captions K  caplist N  focus A B     (kind 3, tag 20)
+//     ITEM attributes...             one line per control, in number order
+//   end
+//   pnlc ID ...as cpan...  help N                              (kind 3, tag 21)
+//     ITEM ... | page help N utils P P ...
+//   end
+//   tabl ID rect  captions  caplist  focus  scroll F  frame STYLE SHOWN
+//        title HEIGHT STYLE WORD FRAMED  grid STYLE BYTE  lineheight N
+//        extra  insert  selfedit  keepsel                      (kind 3, tag 22)
+//     sector width W  cols N  lgrid B  vline B  cellstyle LIST ENTRY  filter N
+//            maxlen N  title N  titlestyle LIST ENTRY  byte28 B  sep B  kind K
+//            click N  hilite N  momentary  erase  insets L T R B
+//   end
+//   teil ID                                                    (kind 4)
+//     entry font F  size S  style B  valign V  align A  leading L  color C
+//           extra X  inset I  baseline B  lspacing L  margins L T R B
+//           wrap W  grow G  filter F  maxlen M
+//   end
+//   fcmp ID TYPE NUM ITEM ...   bnmp ID TYPE NUM ITEM ...      (kinds 12, 13)
+//
+// Controls: gframe stext pic icon etext butt punchb invbutt check rbutt
+// pumenu pumatrix user, each with rect, caption ITEM, at X Y (text point),
+// font FONT SIZE STYLE and its own attributes (the tables below). A panel's
+// captions are items of its string list of kind K (7 by default; 0 = the
+// string table) and ResID caplist (the panel's own by default). What the
+// stored records derive (text points, boxes, offsets, the list/grid
+// layout) is computed here, so that sources give only what a designer
+// chooses.
+#include "uidefsrc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr long kNil16 = -32767;   // the nil short, 0x8001
+
+struct Rct {
+  long l = 0, t = 0, r = 0, b = 0;
+  bool Empty() const { return r <= l && b <= t; }
+};
+
+// One source line: its keyword and attributes.
+struct Line {
+  int mNo = 0;
+  std::string mKey;
+  long mId = 0;
+  std::map<std::string, std::vector<long>> mNums;
+  std::string mText;
+  bool Has(const std::string &n) const { return mNums.count(n) != 0; }
+  long Num(const std::string &n, size_t i, long aDef) const {
+    auto it = mNums.find(n);
+    return it == mNums.end() || i >= it->second.size() ? aDef : it->second[i];
+  }
+  Rct R(const std::string &n) const { return {Num(n, 0, 0), Num(n, 1, 0), Num(n, 2, 0), Num(n, 3, 0)}; }
+};
+
+struct Def {
+  Line mHead;
+  std::vector<Line> mItems;
+};
+
+// Attributes by keyword: name:arity, arity a count, * for a list of
+// numbers or t for one text.
+const char kWndAttrs[] = "kind:1 rect:4 title:t titleitem:1 style:1 save:1 ref:1 modal:0 floating:0 keep:0";
+const char kPanelAttrs[] = "rect:4 captions:1 caplist:1 focus:2";
+const char kCaption[] = " rect:4 caption:1 at:2 font:3 disabled:0 hidden:0";
+
+const char *const kCtlNames[13] = {"gframe", "stext", "pic",     "icon",    "etext",    "butt", "punchb",
+                                   "invbutt", "check", "rbutt",  "pumenu", "pumatrix", "user"};
+const char *const kCtlAttrs[13] = {
+    "rect:4 caption:1 font:3 disabled:0 hidden:0",
+    "wrap:0 align:1",
+    "pic:1",
+    "icon:1",
+    "readonly:0 textstyle:2 filter:1 maxlen:1 stepper:0",
+    "default:0 second:0 cancel:0 picture:5",
+    "icon:1 track:1 group:1",
+    "hilite:4 opt1:0 release:0 track:0 opt2:0 picture:5",
+    "state:1 tristate:0",
+    "group:1 state:1 tristate:0",
+    "menu:1 popstyle:1 box:4",
+    "mstyle:1 list:1 cellfont:3 align:1 grid:2 cell:2 lines:1 hilite:1 marks:0 box:4",
+    "",
+};
+constexpr uint8_t kFace[13] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
+constexpr int CtlSText = 2, CtlIcon = 4;
+constexpr int kRecSize[13] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
+
+int Ctl_Type(const std::string &aKey) {
+  for (int t = 0; t < 13; ++t)
+    if (aKey == kCtlNames[t]) return t + 1;
+  return 0;
+}
+
+std::string Attrs_Of(const std::string &aKey) {
+  if (aKey == "wnd") return kWndAttrs;
+  if (aKey == "uwnd") return std::string(kWndAttrs) + " flags:1 utils:*";
+  if (aKey == "cpan") return kPanelAttrs;
+  if (aKey == "pnlc") return std::string(kPanelAttrs) + " help:1";
+  if (aKey == "tabl")
+    return std::string(kPanelAttrs) +
+           " scroll:1 frame:2 title:4 grid:2 lineheight:1 extra:0 insert:0 selfedit:0 keepsel:0";
+  if (aKey == "page") return "help:1 utils:*";
+  if (aKey == "teil") return "";
+  if (aKey == "entry")
+    return "font:1 size:1 style:1 valign:1 align:1 leading:1 color:1 extra:1 inset:1 baseline:1 lspacing:1 "
+           "margins:4 wrap:1 grow:1 filter:1 maxlen:1";
+  if (aKey == "sector")
+    return "width:1 cols:1 lgrid:1 vline:1 cellstyle:2 filter:1 maxlen:1 title:1 titlestyle:2 byte28:1 "
+           "sep:1 kind:1 click:1 hilite:1 momentary:0 erase:0 insets:4";
+  if (aKey == "fcmp" || aKey == "bnmp" || aKey == "end") return "";
+  int t = Ctl_Type(aKey);
+  if (t == 1) return kCtlAttrs[0];
+  if (t) return std::string(kCtlAttrs[t - 1]) + kCaption;
+  return "-";
+}
+
+bool Is_Def_Key(const std::string &k) {
+  return k == "wnd" || k == "uwnd" || k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil" || k == "fcmp" ||
+         k == "bnmp";
+}
+
+// Little-endian output.
+struct Wtr {
+  std::vector<uint8_t> mB;
+  Wtr &U8(long v) {
+    mB.push_back(static_cast<uint8_t>(v));
+    return *this;
+  }
+  Wtr &U16(long v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
+  Wtr &U32(long long v) { return U16(static_cast<long>(v & 0xFFFF)).U16(static_cast<long>((v >> 16) & 0xFFFF)); }
+  Wtr &R(const Rct &r) { return U16(r.l).U16(r.t).U16(r.r).U16(r.b); }
+  Wtr &Block(const std::vector<uint8_t> &v) {
+    U32(static_cast<long long>(v.size()));
+    mB.insert(mB.end(), v.begin(), v.end());
+    return *this;
+  }
+};
+
+// A fixed-size record filled at its offsets.
+struct Rec {
+  std::vector<uint8_t> mB;
+  explicit Rec(size_t n) : mB(n, 0) {}
+  void At8(size_t at, long v) { mB.at(at) = static_cast<uint8_t>(v); }
+  void At16(size_t at, long v) {
+    At8(at, v & 0xFF);
+    At8(at + 1, (v >> 8) & 0xFF);
+  }
+  void At32(size_t at, long long v) {
+    At16(at, static_cast<long>(v & 0xFFFF));
+    At16(at + 2, static_cast<long>((v >> 16) & 0xFFFF));
+  }
+  void AtR(size_t at, const Rct &r) {
+    At16(at, r.l);
+    At16(at + 2, r.t);
+    At16(at + 4, r.r);
+    At16(at + 6, r.b);
+  }
+};
+
+// Text metrics of a caption font of aSize points on the 96-pixel screen:
+// the baseline of a line whose middle lies at aY.
+long Baseline_Mid(long aY, long aSize) {
+  long px = (aSize * 4 + 1) / 3;
+  long descent = (px + 2) / 4;
+  return aY + (px - descent) - px / 2;
+}
+
+// The panel that items are compiled for.
+struct Panel {
+  long mId = 0;
+  long mCaptKind = 7;
+  long mCaptList = 0;
+};
+
+class Comp {
+ public:
+  Comp(const std::string &aName, std::vector<UIDefRes> *aOut) : mName(aName), mOut(aOut) {}
+  bool Run(const std::string &aText);
+  std::string mErr;
+
+ private:
+  bool Fail(int aLine, const std::string &aWhat) {
+    if (mErr.empty()) mErr = mName + ":" + std::to_string(aLine) + ": " + aWhat;
+    return false;
+  }
+  bool Parse_Line(const std::string &aText, int aNo, Line *aOut);
+  bool Parse_Attr(const std::string &aSpec, const std::vector<std::string> &aWords, size_t *aAt, Line *aOut);
+  bool Check_Values(const Line &aLine);
+  bool Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes);
+  bool Build(const Def &d);
+  void Put_Wnd(Wtr &w, const Line &h, bool aUWnd);
+  void Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel);
+  bool Put_CPan(Wtr &w, const Def &d, const Panel &p);
+  bool Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut);
+  bool Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect);
+  bool Put_Map(Wtr &w, const Line &h);
+  void Put_Teil(Wtr &w, const Def &d);
+
+  std::string mName;
+  std::vector<UIDefRes> *mOut;
+  std::vector<UIDefRes> mDone;
+};
+
+// A line that ends in a backslash goes on on the next line.
+bool Ends_In_Backslash(std::string *aText) {
+  size_t end = aText->find_last_not_of(" \t\r");
+  if (end == std::string::npos || (*aText)[end] != '\\') return false;
+  aText->erase(end);
+  return true;
+}
+
+bool Split_Words(const std::string &aText, std::vector<std::string> *aOut, std::string *aErr) {
+  for (size_t i = 0; i < aText.size();) {
+    char c = aText[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '"') {
+      std::string w = "\"";
+      for (++i;; ++i) {
+        if (i >= aText.size()) {
+          *aErr = "unterminated text";
+          return false;
+        }
+        if (aText[i] == '"') break;
+        if (aText[i] == '\\' && i + 1 < aText.size()) ++i;
+        w += aText[i];
+      }
+      ++i;
+      aOut->push_back(w);
+      continue;
+    }
+    size_t end = aText.find_first_of(" \t\r\"", i);
+    if (end == std::string::npos) end = aText.size();
+    aOut->push_back(aText.substr(i, end - i));
+    i = end;
+  }
+  return true;
+}
+
+bool To_Num(const std::string &w, long long aMin, long long aMax, long *aOut) {
+  if (w.empty() || w.size() > 12) return false;
+  size_t at = w[0] == '-' ? 1 : 0;
+  if (at == w.size()) return false;
+  for (size_t i = at; i < w.size(); ++i)
+    if (w[i] < '0' || w[i] > '9') return false;
+  long long v = std::stoll(w);
+  if (v < aMin || v > aMax) return false;
+  *aOut = static_cast<long>(v);
+  return true;
+}
+
+bool Comp::Parse_Attr(const std::string &aSpec, const std::vector<std::string> &aWords, size_t *aAt,
+                      Line *aOut) {
+  const std::string &name = aWords[*aAt];
+  size_t pos = (" " + aSpec + " ").find(" " + name + ":");
+  if (name.empty() || name[0] == '"' || pos == std::string::npos)
+    return Fail(aOut->mNo, "'" + name + "' is not an attribute of " + aOut->mKey);
+  if (aOut->Has(name))
+    return Fail(aOut->mNo, "'" + name + "' given twice");
+  char arity = aSpec[pos + name.size() + 1];
+  ++*aAt;
+  if (arity == 't') {
+    if (*aAt >= aWords.size() || aWords[*aAt][0] != '"') return Fail(aOut->mNo, "'" + name + "' takes a quoted text");
+    aOut->mText = aWords[(*aAt)++].substr(1);
+    for (char c : aOut->mText)
+      if (c < 0x20 || c > 0x7E) return Fail(aOut->mNo, "'" + name + "' takes ASCII text");
+    aOut->mNums[name];
+    return true;
+  }
+  bool wide = (name == "style" && aOut->mKey != "entry") || name == "flags";
+  long long lo = wide ? 0 : -32768, hi = wide ? 0xFFFFFFFFLL : 65535;
+  std::vector<long> &nums = aOut->mNums[name];
+  size_t want = arity == '*' ? aWords.size() : static_cast<size_t>(arity - '0');
+  while (nums.size() < want && *aAt < aWords.size()) {
+    long v = 0;
+    const std::string &w = aWords[*aAt];
+    if (w == "nil") {
+      v = kNil16;
+    } else if (!To_Num(w, lo, hi, &v)) {
+      if (arity == '*' && !w.empty() && (isalpha(static_cast<unsigned char>(w[0])))) break;
+      bool digits = !w.empty() && w.find_first_not_of("-0123456789") == std::string::npos;
+      return Fail(aOut->mNo, digits ? "'" + w + "' is out of range for '" + name + "'"
+                                    : "'" + name + "' takes " + (arity == '*' ? "numbers" : std::string(1, arity) +
+                                                                                              " number(s)") +
+                                          ", not '" + w + "'");
+    }
+    nums.push_back(v);
+    ++*aAt;
+  }
+  if (arity != '*' && nums.size() < want)
+    return Fail(aOut->mNo, "'" + name + "' takes " + std::string(1, arity) + " number(s)");
+  return true;
+}
+
+// Values a stored field can take, where the readers give them a meaning.
+struct ValueRange {
+  const char *mKeys;   // keywords, each followed by a blank
+  const char *mAttr;
+  long mLo, mHi;
+};
+const ValueRange kRanges[] = {
+    {"wnd uwnd ", "kind", 1, 6},        {"wnd uwnd ", "save", 0, 2},   {"cpan pnlc tabl ", "captions", 0, 7},
+    {"sector ", "kind", 1, 3},          {"stext ", "align", -1, 1},    {"pumatrix ", "align", -1, 1},
+    {"pumatrix ", "mstyle", 0, 3},      {"pumatrix ", "hilite", 1, 3}, {"pumatrix ", "lines", 0, 2},
+    {"check rbutt ", "state", 1, 3},    {"sector ", "hilite", 1, 3},
+};
+
+bool Comp::Check_Values(const Line &aLine) {
+  for (const ValueRange &v : kRanges) {
+    if (std::string(v.mKeys).find(aLine.mKey + " ") == std::string::npos || !aLine.Has(v.mAttr)) continue;
+    long n = aLine.Num(v.mAttr, 0, v.mLo);
+    if (n < v.mLo || n > v.mHi || (std::string(v.mAttr) == "captions" && n > 0 && n < 6))
+      return Fail(aLine.mNo, "'" + std::string(v.mAttr) + "' of " + aLine.mKey + " cannot be " + std::to_string(n));
+  }
+  return true;
+}
+
+bool Comp::Parse_Line(const std::string &aText, int aNo, Line *aOut) {
+  std::vector<std::string> words;
+  std::string err;
+  aOut->mNo = aNo;
+  if (!Split_Words(aText, &words, &err)) return Fail(aNo, err);
+  aOut->mKey = words[0];
+  std::string spec = Attrs_Of(aOut->mKey);
+  if (spec == "-") return Fail(aNo, "unknown keyword '" + aOut->mKey + "'");
+  size_t at = 1;
+  if (Is_Def_Key(aOut->mKey)) {
+    if (words.size() < 2 || !To_Num(words[1], 1, 32767, &aOut->mId))
+      return Fail(aNo, aOut->mKey + " needs a ResID from 1 to 32767");
+    at = 2;
+  }
+  if (aOut->mKey == "fcmp" || aOut->mKey == "bnmp") {
+    std::vector<long> &nums = aOut->mNums["map"];
+    for (; at < words.size(); ++at) {
+      long v = 0;
+      if (!To_Num(words[at], 0, 32767, &v)) return Fail(aNo, "a map takes numbers, not '" + words[at] + "'");
+      nums.push_back(v);
+    }
+    return true;
+  }
+  while (at < words.size())
+    if (!Parse_Attr(spec, words, &at, aOut)) return false;
+  return Check_Values(*aOut);
+}
+
+bool Comp::Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes) {
+  for (const UIDefRes &r : mDone)
+    if (r.mKind == aKind && r.mId == aId)
+      return Fail(aLine, "kind " + std::to_string(aKind) + " ResID " + std::to_string(aId) + " is defined twice");
+  mDone.push_back({aKind, static_cast<int>(aId), std::move(aBytes)});
+  return true;
+}
+
+// The window fields: the title as the string form (a 16-bit 1, a byte
+// count, UTF-16), the frame, and the tail with the utility-window mark.
+void Comp::Put_Wnd(Wtr &w, const Line &h, bool aUWnd) {
+  w.U32(2).U16(0).U16(1002).U16(1).U32(static_cast<long long>(h.mText.size() * 2));
+  for (char c : h.mText) w.U16(static_cast<unsigned char>(c));
+  long floating = h.Has("floating") ? -1 : 0;
+  w.U16(h.Num("kind", 0, 3)).U32(h.Num("style", 0, 1)).R(h.R("rect")).U16(h.Num("save", 0, 0));
+  w.U32(floating).U8(h.Has("modal") ? 1 : 0).U8(h.Has("keep") ? 0 : 1);
+  w.U16(h.mId).U16(h.Num("titleitem", 0, 0)).U16(h.Num("ref", 0, 0)).U16(0).U16(0).U16(0).U16(aUWnd ? 1 : 0);
+}
+
+void Comp::Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel) {
+  aPanel->mId = h.mId;
+  aPanel->mCaptKind = h.Num("captions", 0, 7);
+  aPanel->mCaptList = h.Num("caplist", 0, h.mId);
+  Rct r = h.R("rect");
+  w.U32(2).R(r).R(r).U16(h.mId).U16(aPanel->mCaptKind).U16(h.Num("focus", 0, 0)).U16(h.Num("focus", 1, 0));
+  w.U8(1).U16(aUtilKind);
+}
+
+// The 26-byte head's text reference; with no caption item every field of
+// it stays 0. aForced puts the text point where the panel draws it anyway.
+void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
+  long item = it.Num("caption", 0, 0);
+  if (item == 0) return;
+  long size = it.Num("font", 1, 9);
+  bool given = it.Has("at") && !aForced;
+  r.At16(4, given ? it.Num("at", 0, 0) : aX);
+  r.At16(6, given ? it.Num("at", 1, 0) : Baseline_Mid(aY, size));
+  r.At16(8, it.Num("font", 0, 12));
+  r.At16(10, size);
+  r.At8(12, it.Num("font", 2, 0));
+  r.At8(13, p.mCaptKind);
+  r.At16(14, p.mCaptList);
+  r.At16(16, item);
+}
+
+// A label above its control, unless the source places it.
+void Put_Label_Above(Rec &r, const Line &it, const Panel &p, const Rct &aRect) {
+  Put_Caption(r, it, p, aRect.l, 0, false);
+  if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, aRect.t - 3);
+}
+
+Rct Picture_Rect(const Line &it) {
+  return {it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)};
+}
+
+// What each control type adds to the head. *aRect is the rectangle the
+// record keeps, which some types empty.
+void Body_SText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  bool wrap = it.Has("wrap");
+  if (it.Num("caption", 0, 0) == 0) r.At8(0, 0);
+  // A one-line text's middle is that of its rectangle's first line.
+  Put_Caption(r, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
+  r.At16(26, it.Num("align", 0, -1));
+  r.At8(28, wrap ? 1 : 0);
+  if (!wrap) *aRect = Rct();
+}
+
+void Body_Icon(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  if (it.Num("icon", 0, 0) == 0) {
+    *aRect = Rct();
+    r.At8(0, 0);
+  }
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("icon", 0, 0));
+}
+
+void Body_EText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r, it, p, *aRect);
+  r.At8(26, it.Has("readonly") ? 0 : 1);
+  r.At16(28, it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
+  r.At16(30, it.Num("textstyle", 1, 1));
+  r.At16(32, it.Num("filter", 0, 0));
+  r.At16(34, it.Num("maxlen", 0, 32000));
+  r.At8(36, it.Has("stepper") ? 1 : 0);
+  r.At16(42, 1);
+}
+
+void Body_Butt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (aRect->Empty()) r.At8(0, 0);
+  r.At16(26, it.Num("picture", 0, 0));
+  if (it.Num("picture", 0, 0)) r.AtR(28, Picture_Rect(it));
+}
+
+void Body_PunchB(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("icon", 0, 0));
+  r.At8(29, it.Num("track", 0, 1));
+  r.At8(30, it.Num("group", 0, 1));
+}
+
+void Body_InvButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  Rct hi = it.R("hilite");
+  r.AtR(26, hi);
+  r.At8(34, it.Has("opt1"));
+  r.At8(35, it.Has("release"));
+  r.At8(37, it.Has("track"));
+  r.At8(38, it.Has("opt2"));
+  long pic = it.Num("picture", 0, 0);
+  r.At16(40, pic);
+  Rct pr = Picture_Rect(it);
+  if (pic && pr.Empty()) pr = hi.Empty() ? *aRect : hi;
+  if (pic) r.AtR(42, pr);
+}
+
+void Body_Check(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Rct box = {aRect->l + 1, aRect->t + 1, aRect->l + 13, aRect->t + 13};
+  Put_Caption(r, it, p, box.l + 16, box.t + 6, false);
+  r.AtR(26, box);
+  r.At16(34, it.Num("state", 0, 1));
+  r.At8(36, it.Has("tristate"));
+}
+
+void Body_RButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  long cx = aRect->l + 7, cy = aRect->t + 7;
+  Put_Caption(r, it, p, cx + 10, cy, true);
+  r.At16(26, cx);
+  r.At16(28, cy);
+  r.At16(30, it.Num("state", 0, 1));
+  r.At16(32, it.Num("group", 0, 1));
+  r.At8(34, it.Has("tristate"));
+}
+
+void Body_PUMenu(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.At16(26, it.Num("menu", 0, 0));
+  r.At16(28, it.Num("popstyle", 0, 0));
+  r.AtR(30, it.Has("box") ? it.R("box") : *aRect);
+  r.AtR(38, *aRect);
+  r.At16(46, 1);
+}
+
+void Body_PUMatrix(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r, it, p, *aRect);
+  r.AtR(26, it.R("box"));
+  r.At8(34, it.Num("mstyle", 0, 0));
+  r.At16(36, it.Num("list", 0, p.mId));
+  r.At16(38, it.Num("cellfont", 0, 12));
+  r.At16(40, it.Num("cellfont", 1, 9));
+  r.At8(42, it.Num("cellfont", 2, 0));
+  r.At8(43, it.Num("align", 0, -1));
+  r.At16(44, it.Num("grid", 0, 1));
+  r.At16(46, it.Num("grid", 1, 10));
+  long cw = it.Num("cell", 0, 0), ch = it.Num("cell", 1, 15);
+  r.At16(48, cw ? cw : aRect->r - aRect->l - 1);
+  r.At16(50, ch ? ch : aRect->b - aRect->t - 1);
+  r.At16(52, 1);
+  r.At8(54, it.Num("lines", 0, 0));
+  r.At8(55, it.Num("hilite", 0, 1));
+  r.At8(57, it.Has("marks"));
+}
+
+// A group frame's title sits on its top edge; pictures and user items
+// keep their caption by the control's middle.
+void Body_GFrame(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l + 7, aRect->t, true);
+}
+
+void Body_Plain(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (it.Has("pic")) r.At16(26, it.Num("pic", 0, 0));
+}
+
+using BodyProc = void (*)(Rec &, const Line &, const Panel &, Rct *);
+constexpr BodyProc kBody[13] = {Body_GFrame, Body_SText,  Body_Plain, Body_Icon,  Body_EText,    Body_Butt, Body_PunchB,
+                                Body_InvButt, Body_Check, Body_RButt, Body_PUMenu, Body_PUMatrix, Body_Plain};
+
+bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
+  Rec &r = *aOut;
+  bool hasRect = it.Has("rect");
+  if (aType == CtlSText && it.Has("wrap") && !hasRect) return Fail(it.mNo, "a wrapped stext needs a rect");
+  if (aType == CtlSText && !it.Has("at") && !hasRect) return Fail(it.mNo, "stext needs a rect or a text point");
+  if (aType == CtlIcon && it.Num("icon", 0, 0) && !hasRect) return Fail(it.mNo, "an icon needs a rect");
+  if (aType != CtlSText && aType != CtlIcon && !hasRect) return Fail(it.mNo, it.mKey + " needs a rect");
+  Rct rect = it.R("rect");
+  // A hidden control is neither shown nor enabled, whichever of the two
+  // head bytes a panel takes for its visibility.
+  r.At8(0, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
+  r.At8(1, it.Has("hidden") ? 0 : 1);
+  r.At8(2, kFace[aType - 1]);
+  kBody[aType - 1](r, it, p, &rect);
+  r.AtR(18, rect);
+  return true;
+}
+
+// The control-panel fields: counts and offsets derived from the records,
+// the block, then the Return, second default and Escape buttons.
+bool Comp::Put_CPan(Wtr &w, const Def &d, const Panel &p) {
+  std::vector<uint8_t> recs[13];
+  long count[13] = {}, buttons[3] = {};
+  const char *flags[3] = {"default", "second", "cancel"};
+  for (const Line &it : d.mItems) {
+    int t = Ctl_Type(it.mKey);
+    if (t == 0) continue;
+    Rec r(static_cast<size_t>(kRecSize[t - 1]));
+    if (!Ctl_Rec(it, t, p, &r)) return false;
+    recs[t - 1].insert(recs[t - 1].end(), r.mB.begin(), r.mB.end());
+    ++count[t - 1];
+    for (int f = 0; f < 3; ++f) {
+      if (!it.Has(flags[f])) continue;
+      if (buttons[f]) return Fail(it.mNo, std::string("a second '") + flags[f] + "' button");
+      buttons[f] = count[t - 1];
+    }
+  }
+  std::vector<uint8_t> block;
+  long offset[13] = {};
+  for (int t = 0; t < 13; ++t) {
+    offset[t] = static_cast<long>(block.size());
+    if (count[t] > 32767 || block.size() + recs[t].size() > 32767)
+      return Fail(d.mHead.mNo, "the panel's control block passes 32767 bytes");
+    block.insert(block.end(), recs[t].begin(), recs[t].end());
+  }
+  w.U32(4);
+  for (long c : count) w.U16(c);
+  for (long o : offset) w.U16(o);
+  w.Block(block).U16(buttons[0]).U16(buttons[1]).U16(buttons[2]);
+  return true;
+}
+
+// The list/grid panel as its layout leaves it: the inner, title and cells
+// rectangles, the lines that fit, and the sectors placed side by side.
+bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
+  const Line &h = d.mHead;
+  long flags = h.Num("scroll", 0, kNil16);
+  long height = h.Num("title", 0, 23), lineH = h.Num("lineheight", 0, 18);
+  if (lineH < 1) return Fail(h.mNo, "lineheight must be at least 1");
+  Rct inner = {aRect.l + 1, aRect.t + 1, aRect.r - 1, aRect.b - 1};
+  Rct title = {inner.l, inner.t, inner.r, inner.t + std::max(height, 0L)};
+  bool hasTitle = height > 0;
+  Rct cells = {inner.l, hasTitle ? title.b - 1 : title.b, inner.r, inner.b};
+  if (flags != kNil16) cells.r = inner.r - ((flags & 4) ? 16 : 17) + 1;
+  long lines = (cells.b - cells.t) / lineH;
+  w.U32(2).U16(flags).R(inner).U16(h.Num("frame", 0, 1)).U8(h.Num("frame", 1, 1));
+  w.R(title).U16(hasTitle ? h.Num("title", 1, 3) : 0).U16(hasTitle ? h.Num("title", 2, 1) : 0).U8(h.Num("title", 3, 1));
+  w.R(cells).U16(h.Num("grid", 0, 1)).U8(h.Num("grid", 1, 1));
+  w.U16(lineH).U16(lines).U16(lines).U16(0).U16(1);
+  w.U8(h.Has("extra")).U8(h.Has("insert")).U8(h.Has("selfedit")).U8(h.Has("keepsel"));
+  std::vector<uint8_t> block;
+  long n = 0;
+  for (const Line &s : d.mItems) n += s.mKey == "sector";
+  long x = cells.l, limit = cells.r + 4 - 4 * n, i = 0;
+  for (const Line &s : d.mItems) {
+    if (s.mKey != "sector") continue;
+    Rct area = {x, cells.t, x + s.Num("width", 0, 81), cells.b};
+    if (++i == n) {
+      area.r = cells.r;
+    } else {
+      area.r = std::min(area.r, limit);
+      limit += 4;
+      x = area.r - 1;
+    }
+    long kind = s.Num("kind", 0, 1);
+    bool own = kind == 2 || kind == 3;
+    Rec r(46);
+    r.AtR(0, area);
+    r.At16(8, s.Num("cols", 0, 1));
+    r.At16(10, area.r - area.l - 1);
+    r.At8(12, s.Num("lgrid", 0, 0));
+    r.At8(13, s.Num("vline", 0, 1));
+    r.At16(14, s.Num("cellstyle", 0, 131) ? s.Num("cellstyle", 0, 131) : p.mId);
+    r.At16(16, s.Num("cellstyle", 1, 1));
+    r.At16(18, s.Num("filter", 0, 0));
+    r.At16(20, s.Num("maxlen", 0, 32000));
+    r.At16(22, s.Num("title", 0, 0));
+    r.At16(24, s.Num("titlestyle", 0, 131) ? s.Num("titlestyle", 0, 131) : p.mId);
+    r.At16(26, s.Num("titlestyle", 1, 1));
+    r.At8(28, s.Num("byte28", 0, 0));
+    r.At8(29, s.Num("sep", 0, 1));
+    r.At16(30, kind);
+    if (own) {
+      r.At16(32, s.Num("click", 0, 0));
+      r.At16(34, s.Num("hilite", 0, 1));
+      r.At8(36, s.Has("momentary"));
+      r.At8(37, s.Has("erase"));
+      r.AtR(38, s.R("insets"));
+    }
+    block.insert(block.end(), r.mB.begin(), r.mB.end());
+  }
+  w.U16(n);
+  if (n) w.Block(block);
+  return true;
+}
+
+// An item map: entries sorted by control type, then number, for the
+// panels' binary search; one entry per control.
+bool Comp::Put_Map(Wtr &w, const Line &h) {
+  const std::vector<long> &v = h.mNums.at("map");
+  if (v.size() % 3) return Fail(h.mNo, "a map takes triples: control type, number, text item");
+  std::vector<std::vector<long>> e;
+  for (size_t i = 0; i < v.size(); i += 3) e.push_back({v[i], v[i + 1], v[i + 2]});
+  std::sort(e.begin(), e.end());
+  for (size_t i = 1; i < e.size(); ++i)
+    if (e[i][0] == e[i - 1][0] && e[i][1] == e[i - 1][1])
+      return Fail(h.mNo, "control " + std::to_string(e[i][0]) + " " + std::to_string(e[i][1]) + " mapped twice");
+  w.U16(static_cast<long>(e.size()));
+  for (const auto &x : e) w.U16(x[0]).U16(x[1]).U16(x[2]);
+  return true;
+}
+
+// A text-style list: a count, then per entry a 38-byte TInfo and EInfo;
+// the defaults are the text engine's own, at 9 points.
+void Comp::Put_Teil(Wtr &w, const Def &d) {
+  w.U16(static_cast<long>(d.mItems.size()));
+  for (const Line &e : d.mItems) {
+    w.U16(e.Num("font", 0, -12)).U16(e.Num("size", 0, 9)).U8(e.Num("style", 0, 0)).U8(e.Num("valign", 0, 0));
+    w.U16(e.Num("align", 0, -1)).U16(e.Num("leading", 0, 0)).U32(e.Num("color", 0, 0)).U16(e.Num("extra", 0, 0));
+    w.U16(e.Num("inset", 0, 3)).U16(e.Num("baseline", 0, 13)).U16(e.Num("lspacing", 0, 15)).R(e.R("margins"));
+    w.U16(e.Num("wrap", 0, 2)).U16(e.Num("grow", 0, 0)).U16(e.Num("filter", 0, 0)).U16(e.Num("maxlen", 0, 32000));
+  }
+}
+
+bool Comp::Build(const Def &d) {
+  const Line &h = d.mHead;
+  Wtr w;
+  Panel p;
+  if (h.mKey == "wnd" || h.mKey == "uwnd") {
+    bool uwnd = h.mKey == "uwnd";
+    Put_Wnd(w, h, uwnd);
+    if (uwnd) {
+      auto it = h.mNums.find("utils");
+      std::vector<long> utils = it == h.mNums.end() ? std::vector<long>() : it->second;
+      w.U32(2).U16(static_cast<long>(utils.size()));
+      for (long u : utils) w.U16(u);
+      w.U32(h.Num("flags", 0, 7));
+    }
+    return Emit(h.mNo, uwnd ? 2 : 1, h.mId, w.mB);
+  }
+  if (h.mKey == "fcmp" || h.mKey == "bnmp")
+    return Put_Map(w, h) && Emit(h.mNo, h.mKey == "fcmp" ? 12 : 13, h.mId, w.mB);
+  if (h.mKey == "teil") {
+    Put_Teil(w, d);
+    return Emit(h.mNo, 4, h.mId, w.mB);
+  }
+  if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");
+  bool tabl = h.mKey == "tabl";
+  w.U32(2).U16(tabl ? 22 : h.mKey == "pnlc" ? 21 : 20);
+  Put_Util(w, h, tabl ? 2 : 1, &p);
+  if (tabl) return Put_Tabl(w, d, p, h.R("rect")) && Emit(h.mNo, 3, h.mId, w.mB);
+  if (!Put_CPan(w, d, p)) return false;
+  if (h.mKey == "pnlc") {
+    Wtr pages;
+    long n = 0;
+    for (const Line &pg : d.mItems) {
+      if (pg.mKey != "page") continue;
+      auto it = pg.mNums.find("utils");
+      std::vector<long> utils = it == pg.mNums.end() ? std::vector<long>() : it->second;
+      pages.U16(static_cast<long>(utils.size())).U16(pg.Num("help", 0, 0));
+      for (long u : utils) pages.U16(u);
+      ++n;
+    }
+    w.U32(1).U16(n).U16(h.Num("help", 0, 0));
+    if (n) w.Block(pages.mB);
+  }
+  return Emit(h.mNo, 3, h.mId, w.mB);
+}
+
+bool Comp::Run(const std::string &aText) {
+  std::istringstream in(aText);
+  std::string text;
+  int no = 0;
+  Def def;
+  bool open = false;
+  while (std::getline(in, text)) {
+    ++no;
+    int at = no;
+    std::string more;
+    while (Ends_In_Backslash(&text) && std::getline(in, more)) {
+      ++no;
+      text += " " + more;
+    }
+    size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    Line line;
+    if (!Parse_Line(text, at, &line)) return false;
+    const std::string &k = line.mKey;
+    if (k == "end") {
+      if (!open) return Fail(no, "'end' outside a panel");
+      if (!Build(def)) return false;
+      open = false;
+      continue;
+    }
+    if (Is_Def_Key(k)) {
+      if (open) return Fail(def.mHead.mNo, def.mHead.mKey + " " + std::to_string(def.mHead.mId) + " has no 'end'");
+      def = Def{line, {}};
+      open = k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil";
+      if (!open && !Build(def)) return false;
+      continue;
+    }
+    const std::string &panel = def.mHead.mKey;
+    const char *owner = k == "sector" ? "tabl" : k == "page" ? "pnlc" : k == "entry" ? "teil" : "panel";
+    bool fits = open && (std::string(owner) == "panel" ? panel == "cpan" || panel == "pnlc" : panel == owner);
+    if (!fits) return Fail(no, "'" + k + "' outside a " + owner);
+    def.mItems.push_back(line);
+  }
+  if (open) return Fail(def.mHead.mNo, def.mHead.mKey + " " + std::to_string(def.mHead.mId) + " has no 'end'");
+  mOut->insert(mOut->end(), mDone.begin(), mDone.end());
+  return true;
+}
+
+}  // namespace
+
+bool UIDefSrc_Compile(const std::string &aText, const std::string &aName, std::vector<UIDefRes> *aOut,
+                      std::string *aErr) {
+  Comp c(aName, aOut);
+  if (c.Run(aText)) return true;
+  *aErr = c.mErr;
+  return false;
+}
+
+bool UIDefSrc_Compile_File(const std::string &aPath, std::vector<UIDefRes> *aOut, std::string *aErr) {
+  std::ifstream in(aPath, std::ios::binary);
+  if (!in) {
+    *aErr = aPath + ": cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return UIDefSrc_Compile(text.str(), aPath, aOut, aErr);
+}
