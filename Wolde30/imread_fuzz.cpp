@@ -78,6 +78,18 @@ void Fuzz_Fld(const uint8_t *aData, size_t aSize, bool aBig) {
   Disp_Obj(obj);
 }
 
+// Recomputing every record is linear in the records a document claims, up
+// to 65,535 per file: real work for a real document, but seconds per input
+// here, so the recomputing runs only over documents of a few thousand.
+bool Few_Records(cDB *aDB) {
+  int32_t files = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t f = 1; f <= files && f <= DB_Max_ID; ++f) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(f));
+    if (file && file->mRecSrv && file->mRecSrv->mLastID > 4096) return false;
+  }
+  return true;
+}
+
 // A whole document: header, then the database with whatever fields it holds.
 void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
@@ -87,7 +99,8 @@ void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   Disp_Obj(buf);
   if (!root) return;
   // what the document's field kinds compute runs over whatever was read
-  if (cDB *db = DBFPkg_As_DB(root)) {
+  cDB *db = DBFPkg_As_DB(root);
+  if (db && Few_Records(db)) {
     IMDB_Recalc_SpecialFlds(db);
     cDBFile *main = db->DB_Get_File(db->DB_Get_MainFileID());
     for (int32_t pos = 1; main && pos <= main->DBFile_Get_LastFldPos(); ++pos)
