@@ -38,6 +38,15 @@ Rect PrintObj_Inset_Margins(const Rect &aPage, const Rect &aBound, int16_t aHRes
   return r;
 }
 
+void PrintObj_Calc_Margins(const Rect &aOuter, const Rect &aInner, int16_t aHRes, int16_t aVRes, int16_t *aLeft,
+                           int16_t *aRight, int16_t *aTop, int16_t *aBottom) {
+  if (aHRes <= 0 || aVRes <= 0) return;
+  *aLeft = static_cast<int16_t>((aInner.left - aOuter.left) * 100 / aHRes);
+  *aRight = static_cast<int16_t>((aOuter.right - aInner.right) * 100 / aHRes);
+  *aTop = static_cast<int16_t>((aInner.top - aOuter.top) * 100 / aVRes);
+  *aBottom = static_cast<int16_t>((aOuter.bottom - aInner.bottom) * 100 / aVRes);
+}
+
 static ErrCd Put_Counted(cRWBf *aBuf, int32_t aCount, Hdl aBlock) {
   ErrCd err = aBuf->RWBf_Put_Long(aCount);
   if (!err && aCount > 0) err = aBuf->RWBf_Put_Bytes(aBlock, 0, nullptr, aCount);

@@ -43,3 +43,7 @@ class cPrintObj : public cObj {
 // aBound.
 Rect PrintObj_Inset_Margins(const Rect &aPage, const Rect &aBound, int16_t aHRes, int16_t aVRes,
                             int16_t aLeft, int16_t aRight, int16_t aTop, int16_t aBottom);
+// The inverse: the margins between aOuter and aInner in hundredths of an
+// inch, truncated.
+void PrintObj_Calc_Margins(const Rect &aOuter, const Rect &aInner, int16_t aHRes, int16_t aVRes, int16_t *aLeft,
+                           int16_t *aRight, int16_t *aTop, int16_t *aBottom);
