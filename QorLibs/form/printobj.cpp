@@ -11,7 +11,10 @@ void cPrintObj::PrintObj_Clear() {
   DevMode = DevNames = nullptr;
   DevmodeType = NilShort;
   mDevModeSize = DevNamesSize = NilLong;
+  mPrintDoc = nullptr;
 }
+
+void cPrintObj::Obj_Init() { PrintObj_Init_Printer(this); }
 
 void cPrintObj::Obj_Dispose() {
   PrintObj_Clear();

@@ -11,6 +11,7 @@
 #include "rect.h"
 
 class cRWBf;
+class cPrintable;
 
 // Page setup: the paper and usable rectangles with the printer's blocks,
 // stored raw. Without a printer chosen both rectangles are empty and
@@ -27,7 +28,9 @@ class cPrintObj : public cObj {
   int32_t DevNamesSize = NilLong;
   Hdl DevNames = nullptr;
   Hdl mExtra = nullptr;
+  cPrintable *mPrintDoc = nullptr;   // the printable of the job under way; not owned, not stored
 
+  void Obj_Init() override;
   void Obj_Dispose() override;
   int32_t Obj_Size() override { return 4; }
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
@@ -38,6 +41,10 @@ class cPrintObj : public cObj {
   void PrintObj_Clear();
   void PrintObj_Get_Page_Rects(Rect *aPaper, Rect *aUsable) const;
 };
+
+// The default printer taken into a new print object inside printer access
+// (Windows only; nothing elsewhere or when access is refused).
+void PrintObj_Init_Printer(cPrintObj *aObj);
 
 // Margins in hundredths of an inch at the two resolutions, intersected with
 // aBound.
