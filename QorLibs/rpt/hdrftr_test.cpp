@@ -366,3 +366,57 @@ TEST(HdrFtrDraw, AreaFollowsDistancesAndContent) {
 }
 
 }  // namespace
+
+#include "hdrftrdlg.h"
+
+namespace {
+
+TEST(HdrFtrDialog, MatrixGrid) {
+  struct Case {
+    int16_t n, cols, rows;
+  } cases[] = {{4, 1, 4}, {9, 1, 9}, {13, 2, 7}, {10, 1, 10}, {21, 3, 7}};
+  for (const Case &c : cases) {
+    int16_t cols = 0, rows = 0;
+    HdrFtrDlg_Matrix_Grid(c.n, &cols, &rows);
+    EXPECT_EQ(cols, c.cols) << c.n;
+    EXPECT_EQ(rows, c.rows) << c.n;
+  }
+}
+
+// Apply: trailing blanks go, the report gets the copy, and the old one is
+// disposed only after the new one exists; Paste All from "HDFT" data.
+TEST(HdrFtrDialog, ApplyAndPasteAll) {
+  cTestRpt *rpt = New_Rpt();
+  cHdrFtr *orig = New_HF(rpt);
+  orig->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 1, false, new cStr("Old"));
+  rpt->HdrFtr = orig;
+  cHdrFtr *work = HdrFtrDlg_Make_Working(rpt);
+  ASSERT_NE(work, nullptr);
+  EXPECT_EQ(Cell(work, 1, 0, false), "Old");
+  // Typing into line 14 of a column of 1 row fills the rows between.
+  work->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 14, false, new cStr("= [Page Number]"));
+  EXPECT_EQ(work->HdrFtr_Num_Rows(0, false), 14);
+  work->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Blank, nullptr), 14, false, nullptr);
+  ASSERT_TRUE(HdrFtrDlg_Apply(rpt, work));
+  auto *now = static_cast<cHdrFtr *>(rpt->HdrFtr);
+  ASSERT_NE(now, nullptr);
+  EXPECT_NE(now, orig);
+  EXPECT_EQ(now->HdrFtr_Num_Rows(0, false), 1) << "trailing blank cells are gone";
+  EXPECT_EQ(Cell(now, 1, 0, false), "Old");
+
+  int32_t n = 0;
+  Hdl scrap = HdrFtr_To_Scrap(now, &n);
+  ASSERT_NE(scrap, nullptr);
+  cHdrFtr *pasted = HdrFtrDlg_Paste_All(work, scrap, n);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(Write(pasted), Write(now));
+  EXPECT_EQ(HdrFtrDlg_Paste_All(work, scrap, n - 1), nullptr) << "cut data is refused";
+  scrap[4] ^= 0xFF;   // the tag
+  EXPECT_EQ(HdrFtrDlg_Paste_All(work, scrap, n), nullptr) << "another object's data is refused";
+  Disp_Hdl(scrap);
+  Disp_Obj(pasted);
+  Disp_Obj(work);
+  Disp_Obj(rpt);   // disposes its header/footer
+}
+
+}  // namespace
