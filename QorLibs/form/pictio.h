@@ -22,5 +22,14 @@ bool Pict_Import_Library(cPict *aPict, HANDLE aFile);
 // height + 1); a block that does not hold its rows is refused.
 bool Pict_Set_DIB(cPict *aPict, const uint8_t *aDib, int32_t aSize);
 
+// The clipboard (the caller opens and empties it for putting): a picture
+// goes as the format of its kind; foreign bits cannot be put. Getting tries
+// the enhanced metafile, the metafile picture and the DIB, in that order,
+// of the kind asked (-1 any), then any kind when aFallback is set; a DIB
+// that does not hold its rows is refused.
+bool Pict_Put_Scrap(cPict *aPict);
+bool Pict_Get_Scrap(cPict *aPict, bool aFallback, int32_t aKind);
+bool Pict_Scrap_Has_Kind(int32_t aKind);
+
 int16_t GrphConv_Export_To_Path(cGrphConvSource *aSource, int16_t aContent, const UniChar *aPath, bool aDebugMode);
 bool GrphConv_Export_To_Scrap(cGrphConvSource *aSource, int16_t aContent);

@@ -116,6 +116,87 @@ bool Pict_Import_Path(cPict *aPict, const UniChar *aPath) {
   return ok;
 }
 
+// ---- the clipboard ---------------------------------------------------------------------------
+
+namespace {
+
+// Bits of a picture with their bounds in front, as the graphics layer
+// keeps them; the caller frees the block.
+Hdl Headed_Bits(cPict *aPict) {
+  int32_t n = Hdl_Size(aPict->mBits);
+  Hdl h = Hdl_New(n + Pict_Bits_Head);
+  if (!h) return nullptr;
+  memcpy(h, &aPict->mBounds, sizeof(Rect));
+  memcpy(h + Pict_Bits_Head, aPict->mBits, size_t(n));
+  return h;
+}
+
+// A picture from headed bits: the bounds and the bits after them.
+bool Take_Headed(cPict *aPict, int32_t aKind, Hdl aBits) {
+  int32_t n = aBits ? Hdl_Size(aBits) : 0;
+  if (n <= Pict_Bits_Head) {
+    Disp_Hdl(aBits);
+    return false;
+  }
+  Hdl bits = Hdl_New_Copy(nullptr, 0, aBits + Pict_Bits_Head, n - Pict_Bits_Head);
+  Rect bounds = Gr_Bits_Bounds(aBits);
+  Disp_Hdl(aBits);
+  if (!bits) return false;
+  aPict->Pict_Set_Bits(aKind, bounds, bits);
+  return true;
+}
+
+bool Get_One(cPict *aPict, int32_t aKind) {
+  if ((aKind == -1 || aKind == 2) && IsClipboardFormatAvailable(CF_ENHMETAFILE)) {
+    Bug_Str("Getting CF_ENHMETAFILE");
+    if (Take_Headed(aPict, 2, Gr_EMF_To_Bits(static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)))))
+      return true;
+  }
+  if ((aKind == -1 || aKind == 1) && IsClipboardFormatAvailable(CF_METAFILEPICT)) {
+    Bug_Str("Getting old CF_METAFILEPICT");
+    if (Take_Headed(aPict, 1, Gr_WMF_To_Bits(GetClipboardData(CF_METAFILEPICT)))) return true;
+  }
+  if ((aKind == -1 || aKind == 3) && IsClipboardFormatAvailable(CF_DIB)) {
+    Bug_Str("Getting old CF_DIB");
+    HGLOBAL g = GetClipboardData(CF_DIB);
+    const uint8_t *p = g ? static_cast<const uint8_t *>(GlobalLock(g)) : nullptr;
+    bool ok = p && Pict_Set_DIB(aPict, p, int32_t(GlobalSize(g)));
+    if (p) GlobalUnlock(g);
+    if (ok) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Pict_Put_Scrap(cPict *aPict) {
+  if (!aPict || !aPict->mWinData || !aPict->mBits) return false;
+  if (aPict->mKind == 3)
+    return BmpFile_DIB_Is_Whole(aPict->mBits, Hdl_Size(aPict->mBits)) && Gr_Put_DIB_Scrap(aPict->mBits);
+  if (aPict->mKind != 1 && aPict->mKind != 2) return false;
+  Hdl bits = Headed_Bits(aPict);
+  bool ok = bits && (aPict->mKind == 1 ? Gr_Put_WMF_Scrap(bits) : Gr_Put_EMF_Scrap(bits));
+  Disp_Hdl(bits);
+  return ok;
+}
+
+bool Pict_Get_Scrap(cPict *aPict, bool aFallback, int32_t aKind) {
+  if (!aPict || !Scrap_Open()) return false;
+  bool ok = Get_One(aPict, aKind);
+  if (!ok && aKind != -1 && aFallback) ok = Get_One(aPict, -1);
+  Scrap_Close();
+  return ok;
+}
+
+bool Pict_Scrap_Has_Kind(int32_t aKind) {
+  switch (aKind) {
+    case 1: return IsClipboardFormatAvailable(CF_METAFILEPICT);
+    case 2: return IsClipboardFormatAvailable(CF_ENHMETAFILE);
+    case 3: return IsClipboardFormatAvailable(CF_DIB);
+    default: return false;
+  }
+}
+
 // ---- export ------------------------------------------------------------------------------------
 
 namespace {
