@@ -1,6 +1,8 @@
 // Zoom steps, paper placement with the origin's slack, handles and the page map.
 #include "pgviewcalc.h"
 
+#include <algorithm>
+
 #include "rectpt.h"
 
 int32_t PgView_Zoom_Level(int32_t aLevel, int16_t aCmd) {
@@ -106,4 +108,33 @@ int16_t PgMap_Page_At(const PgMapGrid &aGrid, int16_t aCols, int16_t aRows, Pt a
   int16_t c = int16_t((aPt.x - aGrid.mGrid.left) / aGrid.mCellW), r = int16_t((aPt.y - aGrid.mGrid.top) / aGrid.mCellH);
   if (c >= aCols || r >= aRows) return 0;
   return int16_t(r * aCols + c + 1);
+}
+
+int16_t PgView_Drag_Side(Rect *aEdit, int16_t aSide, int16_t aPos, const Rect &aPaper, const Rect &aUsable,
+                         int16_t aRes) {
+  constexpr int32_t kMinGap = 200;
+  int32_t p = aPos, margin = 0;
+  switch (aSide) {
+    case PgSide_Top:
+      p = std::max<int32_t>(aUsable.top, std::min<int32_t>(p, aEdit->bottom - 1 - kMinGap));
+      aEdit->top = int16_t(p);
+      margin = p - aPaper.top;
+      break;
+    case PgSide_Left:
+      p = std::max<int32_t>(aUsable.left, std::min<int32_t>(p, aEdit->right - 1 - kMinGap));
+      aEdit->left = int16_t(p);
+      margin = p - aPaper.left;
+      break;
+    case PgSide_Bottom:
+      p = std::min<int32_t>(aUsable.bottom - 1, std::max<int32_t>(p, aEdit->top + kMinGap));
+      aEdit->bottom = int16_t(p + 1);
+      margin = aPaper.bottom - aEdit->bottom;
+      break;
+    default:
+      p = std::min<int32_t>(aUsable.right - 1, std::max<int32_t>(p, aEdit->left + kMinGap));
+      aEdit->right = int16_t(p + 1);
+      margin = aPaper.right - aEdit->right;
+      break;
+  }
+  return aRes > 0 ? int16_t(margin * 100 / aRes) : 0;
 }

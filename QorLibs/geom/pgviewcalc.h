@@ -41,6 +41,13 @@ bool PgView_Can_Hand_Scroll(const PgViewGeom &aGeom);
 // sides 1 and 3, x for 2 and 4) on the destination paper.
 Rect PgView_Handle_Rect(const Rect &aPaper, int16_t aSide, int16_t aPos, int16_t aEnd);
 
+// A guide line dragged: side aSide of aEdit moved to aPos (source units),
+// held inside aUsable and at least 200 units from the opposite side (a
+// bottom or right edge becomes the position + 1). Answers the margin from
+// the paper's edge in hundredths of an inch at aRes units per inch.
+int16_t PgView_Drag_Side(Rect *aEdit, int16_t aSide, int16_t aPos, const Rect &aPaper, const Rect &aUsable,
+                         int16_t aRes);
+
 struct PgMapGrid {
   Rect mGrid;     // empty: no map
   int16_t mCellW, mCellH;

@@ -87,6 +87,28 @@ TEST(PgViewHandles, TwoPerLineAtThePaperEdges) {
   EXPECT_EQ(V(PgView_Handle_Rect(paper, PgSide_Right, 350, 1)), (std::vector<int32_t>{348, 512, 353, 519}));
 }
 
+TEST(PgViewDrag, SidesHeldInsideTheUsableAreaAndApart) {
+  const Rect paper{-24, -24, 792, 1032}, usable{0, 0, 768, 1008}, page{72, 72, 696, 936};
+  struct Case {
+    int16_t side, pos;
+    std::vector<int32_t> edit;
+    int16_t margin;
+  } cases[] = {
+      {PgSide_Top, 120, {72, 120, 696, 936}, 150},
+      {PgSide_Top, -50, {72, 0, 696, 936}, 25},          // inside the printable area
+      {PgSide_Top, 900, {72, 735, 696, 936}, 790},       // 200 from the bottom line at 935
+      {PgSide_Bottom, 839, {72, 72, 696, 840}, 200},
+      {PgSide_Bottom, 100, {72, 72, 696, 273}, 790},     // 200 below the top line
+      {PgSide_Left, -10, {0, 72, 696, 936}, 25},
+      {PgSide_Right, 2000, {72, 72, 768, 936}, 25},
+  };
+  for (const Case &c : cases) {
+    Rect e = page;
+    EXPECT_EQ(PgView_Drag_Side(&e, c.side, c.pos, paper, usable, 96), c.margin) << c.side << " " << c.pos;
+    EXPECT_EQ(V(e), c.edit) << c.side << " " << c.pos;
+  }
+}
+
 TEST(PgMapGrid, CellsAndPages) {
   PgMapGrid one = PgMap_Calc_Grid(Pt{816, 1056}, 1, 1, Rect{5, 35, 134, 139});
   EXPECT_EQ(one.mGrid.right - one.mGrid.left, 0) << "no map for one page";

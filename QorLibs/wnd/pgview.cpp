@@ -12,6 +12,7 @@
 #include "printobj.h"
 #include "printobjw.h"
 #include "rectpt.h"
+#include "swap.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
 #include "uwnd.h"
@@ -185,7 +186,49 @@ void cPgView::PgView_Do_Hit(Pt aPt, const PgViewHit &aHit) {
       break;
     }
     case 4: PgView_Set_Page(PgMap_Page_At(mPgMap, mPagesAcross, mPagesDown, aPt)); break;
-    default: break;   // dragging the guide lines is not offered here
+    case 5: case 6: PgView_Drag_Line(aPt, aHit); break;
+    default: break;
+  }
+}
+
+// The line follows the mouse as an inverted line across the paper; the
+// margin it gives shows in the readout box beside the desk.
+void cPgView::PgView_Drag_Line(Pt aPt, const PgViewHit &aHit) {
+  const int16_t side = aHit.mSub;
+  const bool across = side == PgSide_Top || side == PgSide_Bottom;
+  Rect edit = aHit.mKind == 5 ? SrcPage : mSrcHdrFtr;
+  const Rect &p = mGeom.mDestPaper;
+  auto dest_line = [&](const Rect &e) {
+    Rect r = PgView_Map(e);
+    int16_t at = side == PgSide_Top ? r.top : side == PgSide_Left ? r.left : side == PgSide_Bottom
+                                                                              ? int16_t(r.bottom - 1)
+                                                                              : int16_t(r.right - 1);
+    return across ? Rect{int16_t(p.left + 1), at, int16_t(p.right - 1), int16_t(at + 1)}
+                  : Rect{at, int16_t(p.top + 1), int16_t(at + 1), int16_t(p.bottom - 1)};
+  };
+  Gr_Set_Clip_Rect(mGeom.mDesk, false);
+  Rect shown = dest_line(edit);
+  Gr_Invert_Rect(shown);
+  Pt last = aPt;
+  while (Mouse_Still_Down()) {
+    Tbx_Wait(1);
+    Pt now{};
+    Mouse_Get_Pos(&now);
+    if (now.x == last.x && now.y == last.y) continue;
+    last = now;
+    Pt src{};
+    Pt_Map_Rect(now, mGeom.mDestPaper, mGeom.mSrcPaper, &src);
+    mLastMargin = PgView_Drag_Side(&edit, side, across ? src.y : src.x, mGeom.mSrcPaper, SrcUseableRect, wScreenPPI);
+    Gr_Invert_Rect(shown);
+    shown = dest_line(edit);
+    Gr_Invert_Rect(shown);
+  }
+  Gr_Invert_Rect(shown);
+  Gr_Clip_To_Port();
+  PgView_Set_SrcRect(aHit.mKind, side, edit);
+  if (mWnd) {
+    mWnd->Wnd_Set_Port();
+    Wnd_Inval_Rect(mGeom.mDesk);
   }
 }
 

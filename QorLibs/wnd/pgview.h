@@ -6,7 +6,8 @@
 // page), gives the page count and takes the dragged lines.
 //
 // Docking its tabs in palettes is not done here: the view lives in a plain
-// window.
+// window; the readout of a dragged line's margin is kept (mLastMargin), not
+// shown in a box.
 #pragma once
 
 #include "pgviewcalc.h"
@@ -60,6 +61,10 @@ class cPgView : public cUtil {
   void PgView_Set_MagLevel(int32_t aLevel, bool aInval);
   int16_t PgView_Get_NumPages() const { return int16_t(mPagesAcross * mPagesDown); }
   void PgView_Scroll_By(int16_t dx, int16_t dy);
+  // Drags a margin or header/footer line and hands the result to
+  // PgView_Set_SrcRect; the margin it gave is kept in mLastMargin.
+  void PgView_Drag_Line(Pt aPt, const PgViewHit &aHit);
+  int16_t mLastMargin = 0;   // hundredths of an inch
   Rect PgView_Map(const Rect &aSrc) const;
 };
 

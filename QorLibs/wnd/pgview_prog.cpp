@@ -63,6 +63,13 @@ class cPreview : public cPgView {
     cPgView::PgView_Zoom(aPt, aCmd);
     Log_Line("zoom level=" + std::to_string(mGeom.mMag == NilLong ? 0 : mGeom.mMag) + " paper=" + R(mGeom.mDestPaper));
   }
+  void PgView_Set_SrcRect(int16_t aKind, int16_t aSide, const Rect &aRect) override {
+    // The preview's page follows the dragged margins.
+    if (aKind == 5) SrcPage = aRect;
+    else mSrcHdrFtr = aRect;
+    Log_Line("srcrect kind=" + std::to_string(aKind) + " side=" + std::to_string(aSide) + " rect=" + R(aRect) +
+             " margin=" + std::to_string(mLastMargin));
+  }
   bool Util_Click(Pt aPt) override {
     Log_Line("click " + std::to_string(aPt.x) + "," + std::to_string(aPt.y));
     return cPgView::Util_Click(aPt);
@@ -132,6 +139,8 @@ int main(int argc, char **argv) {
   if (!wnd->mHWnd) return 4;
   POINT origin{0, 0};
   ClientToScreen(wnd->mHWnd, &origin);
+  Rect top = view->PgView_Map(view->SrcPage);
+  Log_Line("handle top=" + std::to_string(top.left - 3) + "," + std::to_string(top.top));
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
            " paper=" + R(view->mGeom.mDestPaper) + " map=" + R(view->mPgMap.mGrid) + " cell=" +
            std::to_string(view->mPgMap.mCellW) + "," + std::to_string(view->mPgMap.mCellH));

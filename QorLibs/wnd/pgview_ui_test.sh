@@ -40,6 +40,20 @@ page_drawn() {
 }
 varnel_wait_for 20 page_drawn || fail "no screenshot of the preview"
 
+# The top margin's handle at the paper's left edge dragged 60 pixels down:
+# the view hands on the page rectangle with its new top and the margin.
+read -r hx hy < <(sed -n 's/^handle top=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
+[ -n "${hy:-}" ] || fail "no handle in the log"
+hx=$((pl + 4))
+xdotool mousemove $((ox + hx)) $((oy + hy)) mousedown 1
+for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + hx)) $((oy + hy + step)); sleep 0.05; done
+xdotool mouseup 1
+ui_wait_log "$log" '^srcrect kind=5 side=1 ' 20 || fail "the margin was not dragged"
+read -r st sm < <(sed -n 's/^srcrect kind=5 side=1 rect=[0-9-]*,\([0-9-]*\),[0-9-]*,[0-9-]* margin=\([0-9]*\)$/\1 \2/p' "$log")
+# 60 window pixels at the whole page's scale (about 1.77 source units each).
+[ "${st:-0}" -gt 160 ] && [ "$st" -lt 200 ] || fail "the top moved to $st"
+[ "$sm" -eq $(( (st + 24) * 100 / 96 )) ] || fail "the margin $sm does not follow the top $st"
+
 # Page map: the third cell.
 xdotool mousemove $((ox + ml + 2 * cw + cw / 2)) $((oy + mt + ch / 2)) click 1
 ui_wait_log "$log" '^page 3$' 20 || fail "the page map did not go to page 3"
