@@ -140,6 +140,41 @@ TEST(PrintObjMargins, InsetAndBackAgain) {
   }
 }
 
+// The printer record of older reports: 22 bytes, then the two blocks.
+std::vector<uint8_t> Old_Rec(int16_t aDM, int16_t aDN, int32_t aBytes) {
+  std::vector<uint8_t> b;
+  auto i16 = [&](int32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
+  for (int v : {-18, -18, 594, 774, 0, 0, 576, 756}) i16(v);
+  i16(1);
+  i16(aDM);
+  i16(aDN);
+  for (int32_t i = 0; i < aBytes; ++i) b.push_back(uint8_t(i));
+  if (aBytes > 45) b[22 + 44] = 2, b[22 + 45] = 0;   // landscape
+  return b;
+}
+
+TEST(PrintObjOldRec, TakenFromAPCAndRefusedWhenShort) {
+  auto *obj = static_cast<cPrintObj *>(Obj_Finish_New(new cPrintObj));
+  std::vector<uint8_t> rec = Old_Rec(60, 20, 80);
+  ASSERT_EQ(obj->PrintObj_Set_From_OldRec(rec.data(), int32_t(rec.size()), true), 0);
+  EXPECT_EQ(V(obj->PaperRect), (std::vector<int16_t>{-18, -18, 594, 774}));
+  EXPECT_EQ(obj->DevmodeType, 1);
+  EXPECT_EQ(obj->mDevModeSize, 60);
+  EXPECT_EQ(obj->DevNamesSize, 20);
+  EXPECT_EQ(obj->DevNames[0], 60) << "the DEVNAMES follow the DEVMODE";
+  EXPECT_EQ(obj->mOrientation, 2);
+  // Every cut of the record is refused and changes nothing.
+  for (size_t n = 0; n < rec.size(); ++n) {
+    EXPECT_EQ(obj->PrintObj_Set_From_OldRec(rec.data(), int32_t(n), true), ErrStream) << n;
+    EXPECT_EQ(obj->mDevModeSize, 60);
+  }
+  // Not from a PC: the record is ignored.
+  std::vector<uint8_t> other = Old_Rec(4, 4, 8);
+  EXPECT_EQ(obj->PrintObj_Set_From_OldRec(other.data(), int32_t(other.size()), false), 0);
+  EXPECT_EQ(obj->mDevModeSize, 60);
+  Disp_Obj(obj);
+}
+
 TEST(PrintStatus, BracketIsNotCounted) {
   EXPECT_FALSE(PrStat_Begin());   // nothing installed: access refused
   EXPECT_EQ(PrStat_Get_Status(), 0);

@@ -40,6 +40,12 @@ class cPrintObj : public cObj {
 
   void PrintObj_Clear();
   void PrintObj_Get_Page_Rects(Rect *aPaper, Rect *aUsable) const;
+  // The printer record of an older report (22 bytes of rectangles, kind
+  // and sizes, then the DEVMODE and DEVNAMES bytes, little-endian), taken
+  // when the document was written on a PC; otherwise the default printer.
+  // A record shorter than its sizes say is refused (ErrStream) and changes
+  // nothing.
+  ErrCd PrintObj_Set_From_OldRec(const uint8_t *aRec, int32_t aSize, bool aFromPC);
 };
 
 // The default printer taken into a new print object inside printer access
