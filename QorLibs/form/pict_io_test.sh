@@ -42,6 +42,25 @@ check "PNG passes pngcheck" "pngcheck $o/out.png"
 check "PNG is 256 colours or fewer" "pngcheck -v $o/out.png | grep -q 'palette'"
 check "TIFF read by tiffinfo" "tiffinfo $o/out.tif | grep -q 'Image Width: 64 Image Length: 48'"
 check "PICT read by ImageMagick" "[ \"\$(identify -format '%w %h' $o/out.pct)\" = '64 48' ]"
+# The four quadrants come back in their colours (within a JPEG's error).
+quads() {   # quads FILE: the colours at the quadrants' middles, as ImageMagick reads them
+  local f=$1
+  for p in 16,12 48,12 16,36 48,36; do convert "$f" -format "%[hex:p{$p}] " info: 2>/dev/null | cut -c1-6; done | tr '\n' ' '
+}
+same_quads() {
+  python3 - "$(quads "$1")" "$2" <<'PY'
+import sys
+want = [0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00]
+got = [int(v, 16) for v in sys.argv[1].split()]
+tol = int(sys.argv[2])
+sys.exit(0 if len(got) == 4 and all(all(abs(((g >> s) & 255) - ((w >> s) & 255)) <= tol for s in (0, 8, 16)) for g, w in zip(got, want)) else 1)
+PY
+}
+for f in out.bmp out.png out.pct debug.gif; do check "$f has the four colours" "same_quads $o/$f 0"; done
+# TIFF through libtiff's own reader: its colour map is read as the
+# specification scales it.
+check "out.tif has the four colours (tiff2rgba)" "tiff2rgba $o/out.tif $work/rgba.tif && same_quads $work/rgba.tif 0"
+check "out.jpg has the four colours" "same_quads $o/out.jpg 24"
 check "no GIF outside the debug mode" "[ ! -e $o/out.gif ]"
 check "GIF in the debug mode" "[ \"\$(identify -format '%w %h' $o/debug.gif)\" = '64 48' ]"
 # The box is the picture's own bounds, which the metafile's extents carry in
