@@ -17,12 +17,10 @@
 #include "te.h"
 #include "temeasure.h"
 
-static TEMeasure *gMeasure = nullptr;
-void HdrFtr_Install_Measure(TEMeasure *aMeasure) { gMeasure = aMeasure; }
-
+// Row heights and drawing measure as the text layer does: the screen's
+// measurer on Windows, fixed widths without one.
 static TEMeasure *Measure() {
   static TEFixedMeasure fixed;
-  if (gMeasure) return gMeasure;
   const TESystem *sys = TE_System();
   return sys && sys->mMeasure ? sys->mMeasure : &fixed;
 }
@@ -433,12 +431,12 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
-ErrCd cHdrFtr::Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter, int32_t aCol) {
+ErrCd cHdrFtr::Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter) {
   int32_t n = 0;
   ErrCd err = aBuf->RWBf_Get_Long(&n);
   if (err) return err;
-  int32_t minItem = Item_Min_Bytes + (aVersion <= 2 ? 0 : 0);
-  if (n < 0 || n > aBuf->RWBf_Bytes_Left() / minItem) return ErrStream;
+  // Every version's item takes at least Item_Min_Bytes.
+  if (n < 0 || n > aBuf->RWBf_Bytes_Left() / Item_Min_Bytes) return ErrStream;
   for (int32_t r = 1; r <= n; ++r) {
     HdrFtrItem it{};
     int16_t skip = 0, flag = 0;
@@ -450,7 +448,6 @@ ErrCd cHdrFtr::Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter, int32_t a
     if (!err) err = aBuf->RWBf_Get_Short(&flag);
     if (err) return err;
     if (it.Col < 0 || it.Col > 2 || it.Type < HFItem_Static || it.Type > HFItem_Var) return ErrStream;
-    (void)aFooter, (void)aCol;
     cStr *text = nullptr;
     if (flag) {
       text = new (std::nothrow) cStr;
@@ -480,7 +477,7 @@ ErrCd cHdrFtr::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Get_UChar(&tmp->mShowFooter);
   if (!err) err = aBuf->RWBf_Get_Short(&tmp->mHeaderDist);
   if (!err) err = aBuf->RWBf_Get_Short(&tmp->mFooterDist);
-  for (int c = 0; !err && c < 6; ++c) err = tmp->Get_Column(aBuf, version, c >= 3, c % 3);
+  for (int c = 0; !err && c < 6; ++c) err = tmp->Get_Column(aBuf, version, c >= 3);
   if (!err) {
     std::swap(mShowHeader, tmp->mShowHeader);
     std::swap(mShowFooter, tmp->mShowFooter);

@@ -129,7 +129,7 @@ class cHdrFtr : public cObj {
 
  private:
   int16_t Col_Height(int16_t aCol, bool aFooter);
-  ErrCd Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter, int32_t aCol);
+  ErrCd Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter);
 };
 
 cHdrFtr *HdrFtr_Finish_New(cHdrFtr *aHdrFtr);
@@ -141,7 +141,3 @@ void HdrFtr_Get_Option_Name(int16_t aOption, cStr *aOut);
 // the fields), and back: null when the bytes are refused.
 Hdl HdrFtr_To_Scrap(cHdrFtr *aHdrFtr, int32_t *aSize);
 cHdrFtr *HdrFtr_From_Scrap(cHdrFtr *aModel, const void *aData, int32_t aSize);
-
-// The measurer that row heights and drawing use (the screen's on Windows);
-// none: the text layer's fixed widths.
-void HdrFtr_Install_Measure(TEMeasure *aMeasure);

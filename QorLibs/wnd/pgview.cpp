@@ -80,12 +80,10 @@ void cPgView::PgView_Set_MagLevel(int32_t aLevel, bool aInval) {
 
 void cPgView::PgView_Zoom(Pt aPt, int16_t aCmd) {
   int32_t level = PgView_Zoom_Level(mGeom.mMag, aCmd);
-  if (level != NilLong) {
-    mGeom.mOrigin = PgView_Zoom_Origin(mGeom, aPt, level);
-    // The origin is kept while the level changes.
-    mGeom.mMag = NilLong - 1;
-  }
-  PgView_Set_MagLevel(level, true);
+  if (level != NilLong) mGeom.mOrigin = PgView_Zoom_Origin(mGeom, aPt, level);
+  // The same level again still brings the clicked point to the centre.
+  if (level == mGeom.mMag) PgView_Layout(true);
+  else PgView_Set_MagLevel(level, true);
   Bug_Str_Long("MagLevel = ", mGeom.mMag);
 }
 
@@ -132,21 +130,20 @@ bool cPgView::PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) {
   }
   const Rect &paper = mGeom.mDestPaper;
   if (mShowGuides) {
-    auto test = [&](const Rect &r, int16_t aKind, int16_t aSide, int16_t aPos) {
+    auto test = [&](int16_t aKind, int16_t aSide, int16_t aPos) {
       for (int16_t end = 0; end < 2; ++end)
         if (Pt_In_Rect(aPt, PgView_Handle_Rect(paper, aSide, aPos, end))) {
           *aHit = PgViewHit{aKind, aSide, 0, end};
           *aCursor = aSide == PgSide_Left || aSide == PgSide_Right ? 501 : 502;
           return true;
         }
-      (void)r;
       return false;
     };
     bool hf = mSrcHdrFtr.right > mSrcHdrFtr.left && mSrcHdrFtr.bottom > mSrcHdrFtr.top;
     Rect h = PgView_Map(mSrcHdrFtr), r = PgView_Map(SrcPage);
-    if (hf && (test(h, 6, PgSide_Top, h.top) || test(h, 6, PgSide_Bottom, int16_t(h.bottom - 1)))) return true;
-    if (test(r, 5, PgSide_Top, r.top) || test(r, 5, PgSide_Left, r.left) ||
-        test(r, 5, PgSide_Bottom, int16_t(r.bottom - 1)) || test(r, 5, PgSide_Right, int16_t(r.right - 1)))
+    if (hf && (test(6, PgSide_Top, h.top) || test(6, PgSide_Bottom, int16_t(h.bottom - 1)))) return true;
+    if (test(5, PgSide_Top, r.top) || test(5, PgSide_Left, r.left) || test(5, PgSide_Bottom, int16_t(r.bottom - 1)) ||
+        test(5, PgSide_Right, int16_t(r.right - 1)))
       return true;
   }
   bool onPaper = Pt_In_Rect(aPt, mGeom.mDesk) && Pt_In_Rect(aPt, paper);
