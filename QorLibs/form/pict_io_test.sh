@@ -37,6 +37,7 @@ win export "Z:$work/out" || fail=1
 o=$work/out
 check "BMP read by ImageMagick as 64 x 48" "[ \"\$(identify -format '%w %h' $o/out.bmp)\" = '64 48' ]"
 check "JPEG decoded by djpeg" "djpeg -pnm $o/out.jpg > $work/j.ppm && [ \"\$(identify -format '%w %h' $work/j.ppm)\" = '64 48' ]"
+check "JPEG at quality 99 without a quality file" "[ \"\$(identify -format '%Q' $o/out.jpg)\" = 99 ]"
 check "JPEG keeps full colour (24 bits)" "identify -format '%[channels]' $o/out.jpg | grep -q srgb"
 check "PNG passes pngcheck" "pngcheck $o/out.png"
 check "PNG is 256 colours or fewer" "pngcheck -v $o/out.png | grep -q 'palette'"
@@ -84,5 +85,7 @@ for f in out.wmf out.emf out.bmp; do
   out=$(win import "Z:$o/$f" || true)
   check "$f imported back" "grep -q 'import ok' <<< \"\$out\""
 done
+win quality "Z:$work/out" || fail=1
+check "JPEG at the quality of the application-data file (75)" "[ \"\$(identify -format '%Q' $o/out75.jpg)\" = 75 ]"
 win hostile "Z:$work" || fail=1
 exit $fail

@@ -5,6 +5,8 @@
 //   pict_prog export DIR        exports one sample picture (four coloured
 //                               quadrants) as every type into DIR and prints
 //                               each result;
+//   pict_prog quality DIR       exports out75.jpg with the JPEG quality file
+//                               of the user's application data holding 75;
 //   pict_prog hostile DIR       exports into a folder that does not exist and
 //                               imports files that no reader takes.
 // Exit code 0 when every step answered as expected.
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "appdata.h"
 #include "bug.h"
 #include "grpict.h"
 #include "grport.h"
@@ -157,6 +160,19 @@ int Export(const char *aDir) {
   return wFailed ? 1 : 0;
 }
 
+int Quality(const char *aDir) {
+  AppData_Init_Dirs();
+  ErrCd err = WRITE_AppData(nullptr, AppDir_User, 1, Img_JPEG_Quality_Number, nullptr, 0, "75", 2);
+  Check(err == 0, "the quality file is written");
+  Check(Img_JPEG_Quality() == 75, "the quality is read back");
+  Source src;
+  std::string path = std::string(aDir) + "\\out75.jpg";
+  Check(GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(path.c_str())), false) == 0, "out75.jpg");
+  DELETE_AppData(AppDir_User, 1, Img_JPEG_Quality_Number);
+  Check(Img_JPEG_Quality() == 99, "99 once the file is gone");
+  return wFailed ? 1 : 0;
+}
+
 int Hostile(const char *aDir) {
   Source src;
   std::string missing = std::string(aDir) + "\\no such folder\\out.bmp";
@@ -185,5 +201,6 @@ int main(int argc, char **argv) {
   if (!strcmp(argv[1], "import")) return Import(argv[2]);
   if (!strcmp(argv[1], "export")) return Export(argv[2]);
   if (!strcmp(argv[1], "hostile")) return Hostile(argv[2]);
+  if (!strcmp(argv[1], "quality")) return Quality(argv[2]);
   return 2;
 }
