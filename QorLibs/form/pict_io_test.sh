@@ -58,8 +58,8 @@ sys.exit(0 if len(got) == 4 and all(all(abs(((g >> s) & 255) - ((w >> s) & 255))
 PY
 }
 for f in out.bmp out.png out.pct debug.gif; do check "$f has the four colours" "same_quads $o/$f 0"; done
-# TIFF through libtiff's own reader: its colour map is read as the
-# specification scales it.
+# TIFF through libtiff's own reader: the library writes colour-map entries
+# as value x 256, which libtiff reads back exactly and ImageMagick one lower.
 check "out.tif has the four colours (tiff2rgba)" "tiff2rgba $o/out.tif $work/rgba.tif && same_quads $work/rgba.tif 0"
 check "out.jpg has the four colours" "same_quads $o/out.jpg 24"
 check "no GIF outside the debug mode" "[ ! -e $o/out.gif ]"

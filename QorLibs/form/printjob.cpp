@@ -29,24 +29,24 @@ std::vector<int16_t> PrintJob_Sequence(const PrintJobRange &aRange, int16_t aCop
   return out;
 }
 
-int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSpec &aSpec) {
+int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSetup &aSetup) {
   int16_t n = aDoc->Util_Get_NumPages();
   if (n <= 0) {
     aDev->PD_Release();
     return 0;
   }
-  PrintJobRange range = PrintJob_Range(aSpec.mFrom, aSpec.mTo, n, aSpec.mFlags & PrintJob_Reverse);
+  PrintJobRange range = PrintJob_Range(aSetup.mFrom, aSetup.mTo, n, aSetup.mFlags & PrintJob_Reverse);
   int32_t pages = (range.mLast - range.mFirst) * range.mStep + 1;
-  int16_t copies = aSpec.mCopies < 1 ? 1 : aSpec.mCopies;
-  bool progress = aSpec.mUnits > 0;
-  if (progress) aDev->PD_Progress(true, aSpec.mUnits * pages * copies, aSpec.mMsgList, aSpec.mMsgItem);
+  int16_t copies = aSetup.mCopies < 1 ? 1 : aSetup.mCopies;
+  bool progress = aSetup.mUnits > 0;
+  if (progress) aDev->PD_Progress(true, aSetup.mUnits * pages * copies, aSetup.mMsgList, aSetup.mMsgItem);
   if (aDev->PD_Start_Doc() < 0) {
     if (progress) aDev->PD_Progress(false, 0, 0, 0);
     aDev->PD_Release();
     return 0;
   }
   int32_t err = 0, jobWord = 0;
-  for (int16_t page : PrintJob_Sequence(range, copies, aSpec.mCollate)) {
+  for (int16_t page : PrintJob_Sequence(range, copies, aSetup.mCollate)) {
     aDev->PD_Start_Page();
     if (!aDoc->Util_Print_Page(page, &jobWord, 0)) {
       err = -1;

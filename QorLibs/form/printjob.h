@@ -62,7 +62,7 @@ PrintJobRange PrintJob_Range(int16_t aFrom, int16_t aTo, int16_t aNumPages, bool
 // Every page printed in order, copies and collation included.
 std::vector<int16_t> PrintJob_Sequence(const PrintJobRange &aRange, int16_t aCopies, bool aCollate);
 
-struct PrintJobSpec {
+struct PrintJobSetup {
   int16_t mFrom, mTo;   // the dialog's range, as signed 16-bit values
   int16_t mCopies;
   bool mCollate;
@@ -73,4 +73,4 @@ struct PrintJobSpec {
 
 // The job loop; answers the error that ended it (0, -1 cancelled, or the
 // device's negative page result) and releases the device in every case.
-int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSpec &aSpec);
+int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSetup &aSetup);

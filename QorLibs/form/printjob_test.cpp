@@ -104,8 +104,8 @@ TEST(PrintJobLoop, EndsAndReleasesOnEveryPath) {
     Dev dev;
     dev.startResult = c.startResult;
     dev.failPage = c.failPage;
-    PrintJobSpec spec{1, int16_t(0xFFFF), c.copies, false, 0, c.units, 0, 0};
-    EXPECT_EQ(PrintJob_Run(&doc, &dev, spec), c.err) << c.name;
+    PrintJobSetup setup{1, int16_t(0xFFFF), c.copies, false, 0, c.units, 0, 0};
+    EXPECT_EQ(PrintJob_Run(&doc, &dev, setup), c.err) << c.name;
     EXPECT_EQ(doc.printed, c.printed) << c.name;
     EXPECT_EQ(dev.log, c.log) << c.name;
   }
@@ -115,7 +115,7 @@ TEST(PrintJobLoop, JobWordIsKeptFromPageToPage) {
   Doc doc;
   doc.pages = 4;
   Dev dev;
-  PrintJob_Run(&doc, &dev, PrintJobSpec{1, 4, 1, false, 0, 0, 0, 0});
+  PrintJob_Run(&doc, &dev, PrintJobSetup{1, 4, 1, false, 0, 0, 0, 0});
   EXPECT_EQ(doc.words, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 

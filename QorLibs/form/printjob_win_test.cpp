@@ -146,8 +146,8 @@ TEST(PrintJobWin, ThreePagesOnMetafilePages) {
   TE_Win_Init();
   Sample doc;
   EmfPages dev;
-  PrintJobSpec spec{1, int16_t(0xFFFF), 1, false, 0, 0, 0, 0};
-  ASSERT_EQ(PrintJob_Run(&doc, &dev, spec), 0);
+  PrintJobSetup setup{1, int16_t(0xFFFF), 1, false, 0, 0, 0, 0};
+  ASSERT_EQ(PrintJob_Run(&doc, &dev, setup), 0);
   EXPECT_TRUE(dev.released);
   ASSERT_EQ(dev.pages.size(), 3u);
 

@@ -330,14 +330,14 @@ void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t
     if (aObj->DevMode && aObj->mDevModeSize >= int32_t(offsetof(DEVMODEA, dmCopies) + 2))
       memcpy(&copies, aObj->DevMode + offsetof(DEVMODEA, dmCopies), 2);
   }
-  PrintJobSpec spec{int16_t(aRec->nFromPage), int16_t(aRec->nToPage), copies, (aRec->Flags & PD_COLLATE) != 0,
+  PrintJobSetup setup{int16_t(aRec->nFromPage), int16_t(aRec->nToPage), copies, (aRec->Flags & PD_COLLATE) != 0,
                     aFlags, aUnits, aList, aItem};
   cGdiPrintDevice dev;
   dev.mDC = aRec->hDC;
   aRec->hDC = nullptr;   // the device deletes it
   if (aObj->mPrintDoc) {
     dev.mFontMap = aObj->mPrintDoc->Util_Get_Print_FontMap();
-    PrintJob_Run(aObj->mPrintDoc, &dev, spec);
+    PrintJob_Run(aObj->mPrintDoc, &dev, setup);
   } else {
     dev.PD_Release();
   }
