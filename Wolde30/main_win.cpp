@@ -14,6 +14,7 @@
 #include "appwnd.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "prstat.h"
 #include "recentfiles.h"
 #include "statbar.h"
 #include "uappml.h"
@@ -61,6 +62,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
+  // Every use of the printer is bracketed by the one print status object.
+  PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   AppLog_Line("running");
   IMApp_Open_CmdLine(cmdLine);
   int code = UApp_Run();
