@@ -404,7 +404,9 @@ bool cSpellChk::Spell_Check_Text(const cStr *aIn, cStr *aOut) {
           SSCE_AddToLex(mSessID, mTempLex, word, 'i', word);
           break;
         case SpellBtn_Learn:
+          // Saved at once: the dialog's next close may never come.
           SSCE_AddToLex(mSessID, mUserLex, word, 'i', word);
+          Spell_Save_Settings();
           break;
         default:
           break;
