@@ -377,12 +377,19 @@ int16_t SSCE_OpenLex(int16_t aSess, const char *aPath, int32_t) {
   SpellSession *s = Sess(aSess);
   if (!s) return SpellErr_Session;
   if (!aPath) return SpellErr_Param;
-  int16_t slot = Lex_Free_Slot(s);
-  if (slot < 0) return slot;
   std::vector<char> data;
   if (!Read_File(aPath, &data)) return SpellErr_File;
+  return Spell_OpenLex_Mem(aSess, data.data(), data.size());
+}
+
+int16_t Spell_OpenLex_Mem(int16_t aSess, const char *aData, size_t aLen) {
+  SpellSession *s = Sess(aSess);
+  if (!s) return SpellErr_Session;
+  if (!aData && aLen) return SpellErr_Param;
+  int16_t slot = Lex_Free_Slot(s);
+  if (slot < 0) return slot;
   SpellLexRec lex;
-  if (!Lex_Parse(data.data(), data.size(), &lex)) return SpellErr_Format;
+  if (!aData || !Lex_Parse(aData, aLen, &lex)) return SpellErr_Format;
   lex.mUsed = true;
   s->mLex[slot] = std::move(lex);
   return slot;

@@ -64,6 +64,8 @@ enum : int16_t {
 int16_t SSCE_OpenSession();
 int16_t SSCE_CloseSession(int16_t aSess);
 int16_t SSCE_OpenLex(int16_t aSess, const char *aPath, int32_t aMemBudget);
+// The same from a lexicon file's bytes in memory.
+int16_t Spell_OpenLex_Mem(int16_t aSess, const char *aData, size_t aLen);
 int16_t SSCE_CreateLex(int16_t aSess, const char *aPath, int16_t aLang);
 int16_t SSCE_CloseLex(int16_t aSess, int16_t aLex);
 int16_t SSCE_SetOption(int16_t aSess, int32_t aOpt, int32_t aValue);
