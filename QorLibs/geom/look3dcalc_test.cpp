@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -107,4 +109,99 @@ TEST(Look3DCalc, CheckMarkGlyphs) {
       EXPECT_LE(v, 9);
     }
   }
+}
+
+namespace {
+
+char Ink_Letter(int16_t aInk) {
+  switch (aInk) {
+    case Look3DRole_FaceBack: return 'F';
+    case Look3DRole_Shadow: return 'S';
+    case Look3DRole_Hilite: return 'H';
+    case Look3DRole_DkShadow: return 'D';
+    case Look3DRole_Light: return 'L';
+    case Look3DRole_Window: return 'W';
+    case Look3DInk_White: return 'w';
+    case Look3DInk_Black: return 'K';
+    default: return '?';
+  }
+}
+
+// The lines drawn in order on a grid of dots (each line horizontal or vertical, both ends lit).
+std::string Render(const Look3DLines &aLines, int w, int h, const Rect *aFill = nullptr) {
+  std::string g(size_t(w * h), '.');
+  auto Put = [&](int x, int y, char c) {
+    if (x >= 0 && y >= 0 && x < w && y < h) g[size_t(y * w + x)] = c;
+  };
+  if (aFill)
+    for (int y = aFill->top; y < aFill->bottom; ++y)
+      for (int x = aFill->left; x < aFill->right; ++x) Put(x, y, 'F');
+  for (int16_t i = 0; i < aLines.mCount; ++i) {
+    const Look3DLine &l = aLines.mLine[i];
+    EXPECT_TRUE(l.x1 == l.x2 || l.y1 == l.y2) << "line " << i;
+    for (int y = std::min(l.y1, l.y2); y <= std::max(l.y1, l.y2); ++y)
+      for (int x = std::min(l.x1, l.x2); x <= std::max(l.x1, l.x2); ++x) Put(x, y, Ink_Letter(l.mInk));
+  }
+  std::string out;
+  for (int y = 0; y < h; ++y) out += g.substr(size_t(y * w), size_t(w)) + "\n";
+  return out;
+}
+
+std::string Rows(std::initializer_list<const char *> aRows) {
+  std::string s;
+  for (const char *r : aRows) (s += r) += '\n';
+  return s;
+}
+
+}  // namespace
+
+TEST(Look3DCalc, BevelLines) {
+  Look3DLines l;
+  Rect fill;
+  // Raised faces: one- and two-pixel bands; pressed: the shadow at top and left only.
+  Look3D_Button_Face_Lines(Rect{0, 0, 8, 8}, 1, false, &l);
+  fill = Look3D_Button_Face_Fill(Rect{0, 0, 8, 8}, 1, false);
+  EXPECT_EQ(Render(l, 8, 8, &fill), Rows({"........", ".HHHHHS.", ".HFFFFS.", ".HFFFFS.", ".HFFFFS.", ".HFFFFS.",
+                                          ".SSSSSS.", "........"}));
+  Look3D_Button_Face_Lines(Rect{0, 0, 10, 10}, 2, false, &l);
+  fill = Look3D_Button_Face_Fill(Rect{0, 0, 10, 10}, 2, false);
+  EXPECT_EQ(Render(l, 10, 10, &fill), Rows({"..........", ".HHHHHHHS.", ".HHHHHHSS.", ".HHFFFFSS.", ".HHFFFFSS.",
+                                            ".HHFFFFSS.", ".HHFFFFSS.", ".HSSSSSSS.", ".SSSSSSSS.", ".........."}));
+  Look3D_Button_Face_Lines(Rect{0, 0, 8, 8}, 2, true, &l);
+  fill = Look3D_Button_Face_Fill(Rect{0, 0, 8, 8}, 2, true);
+  EXPECT_EQ(Render(l, 8, 8, &fill), Rows({"........", ".SSSSSS.", ".SFFFFF.", ".SFFFFF.", ".SFFFFF.", ".SFFFFF.",
+                                          ".SFFFFF.", "........"}));
+  // A two-pixel press coming up draws the raised bands again around the moved inside.
+  Look3D_Button_Press_Lines(Rect{0, 0, 10, 10}, 2, false, &l);
+  EXPECT_EQ(Render(l, 10, 10), Rows({"..........", ".HHHHHHHS.", ".HHHHHHSS.", ".HH....SS.", ".HH....SS.",
+                                     ".HH....SS.", ".HH....SS.", ".HSSSSSSS.", ".SSSSSSSS.", ".........."}));
+  // Going down: the shadow at top and left, the face colour inside it.
+  Look3D_Button_Press_Lines(Rect{0, 0, 8, 8}, 1, true, &l);
+  EXPECT_EQ(Render(l, 8, 8), Rows({"........", ".SSSSSS.", ".SFFFFF.", ".SF.....", ".SF.....", ".SF.....",
+                                   ".SF.....", "........"}));
+}
+
+TEST(Look3DCalc, EdgesBoxesAndRoundButtons) {
+  Look3DLines l;
+  Look3D_Sunken_Edge_Lines(Rect{0, 0, 8, 8}, true, &l);
+  EXPECT_EQ(Render(l, 8, 8), Rows({"SSSSSSSH", "SDDDDDLH", "SD....LH", "SD....LH", "SD....LH", "SD....LH",
+                                   "SLLLLLLH", "HHHHHHHH"}));
+  Look3D_Sunken_Edge_Lines(Rect{0, 0, 8, 8}, false, &l);
+  EXPECT_EQ(Render(l, 8, 8), Rows({"WWWWWWWW", "WKKKKKKW", "WK....KW", "WK....KW", "WK....KW", "WK....KW",
+                                   "WKKKKKKW", "WWWWWWWW"}));
+  Look3D_Sunken_Bevel_Lines(Rect{1, 1, 7, 7}, &l);
+  EXPECT_EQ(Render(l, 8, 8), Rows({"........", ".SSSSSH.", ".S....H.", ".S....H.", ".S....H.", ".S....H.",
+                                   ".HHHHHH.", "........"}));
+  Look3D_Inset_Box_Lines(Rect{0, 0, 8, 6}, &l);
+  EXPECT_EQ(Render(l, 8, 6), Rows({"SSSSSSSS", "SFFFFFF.", "SF....F.", "SF....F.", "SFFFFFF.", "S......."}));
+  Look3D_Round_Button_Lines(Rect{0, 0, 12, 10}, &l);
+  EXPECT_EQ(Render(l, 12, 10), Rows({"............", "...wwwwww...", "............", ".w........S.",
+                                     ".w........S.", ".w........S.", ".w........S.", "............",
+                                     "...SSSSSS...", "............"}));
+  Look3D_Round_Press_Lines(Rect{0, 0, 12, 10}, true, &l);
+  EXPECT_EQ(Render(l, 12, 10), Rows({"............", "...SSSSSS...", "..FFFFFFFF..", ".SF.......F.",
+                                     ".SF.......F.", ".SF.......F.", ".SF.......F.", "..F.........",
+                                     "...FFFFFF...", "............"}));
+  Look3D_Etched_Lines(1, 1, 4, 1, &l);
+  EXPECT_EQ(Render(l, 6, 3), Rows({"......", ".SSSS.", ".HHHH."}));
 }

@@ -15,9 +15,13 @@ bool Colour() { return wLook3D.mMode == 1; }
 
 uint32_t Sys_Color(int16_t aIndex) { return GetSysColor(aIndex); }
 
-void Role_Line(Look3D_Role aRole, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  Look3D_Set_Role(aRole);
-  Gr_Draw_Line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
+void Draw_Lines(const Look3DLines &aLines) {
+  for (int16_t i = 0; i < aLines.mCount; ++i) {
+    const Look3DLine &l = aLines.mLine[i];
+    if (l.mInk == Look3DInk_White) Gr_Set_Color_Index(1);
+    else Look3D_Set_Role(l.mInk);   // role 0 is black
+    Gr_Draw_Line(l.x1, l.y1, l.x2, l.y2);
+  }
 }
 
 void Black_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -25,33 +29,9 @@ void Black_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Gr_Draw_Line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
 }
 
-void White_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  Gr_Set_Color_Index(1);
-  Gr_Draw_Line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2));
-}
-
 Rect Inset(Rect r, int16_t d) {
   Rect_Inset(&r, d, d);
   return r;
-}
-
-// The shadow at the bottom and right and the highlight at the top and left
-// of a raised bevel, one or two pixels wide.
-void Raised_Bevel(const Rect &r, int16_t aWidth, bool aPressDrawing) {
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-  Role_Line(Look3DRole_Shadow, L, B - 1, R - 1, B - 1);
-  Role_Line(Look3DRole_Shadow, R - 1, T, R - 1, B - 1);
-  if (aWidth > 1) {
-    // The released press stops its inner shadow one pixel short at the corner.
-    Role_Line(Look3DRole_Shadow, L + 1, B - 2, aPressDrawing ? R - 2 : R - 1, B - 2);
-    Role_Line(Look3DRole_Shadow, R - 2, T + 1, R - 2, aPressDrawing ? B - 2 : B - 1);
-  }
-  Role_Line(Look3DRole_Hilite, L, T, R - 2, T);
-  Role_Line(Look3DRole_Hilite, L, T, L, B - 2);
-  if (aWidth > 1) {
-    Role_Line(Look3DRole_Hilite, L, T + 1, R - 3, T + 1);
-    Role_Line(Look3DRole_Hilite, L + 1, T, L + 1, B - 3);
-  }
 }
 }  // namespace
 
@@ -91,11 +71,9 @@ void Look3D_Draw_Inset_Box(Rect *aRect, bool aShrink, bool aClip) {
   if (!Colour()) {
     Gr_Frame_Rect(*aRect);
   } else {
-    const int32_t L = aRect->left, T = aRect->top, R = aRect->right, B = aRect->bottom;
-    Role_Line(Look3DRole_Shadow, L, T, R - 1, T);
-    Role_Line(Look3DRole_Shadow, L, T, L, B - 1);
-    Look3D_Set_Role(Look3DRole_FaceBack);
-    Gr_Frame_Rect(Inset(*aRect, 1));
+    Look3DLines lines;
+    Look3D_Inset_Box_Lines(*aRect, &lines);
+    Draw_Lines(lines);
   }
   if (aShrink) Rect_Inset(aRect, 2, 2);
   if (aClip) Gr_Set_Clip_Rect(*aRect, false);
@@ -106,11 +84,9 @@ void Look3D_Draw_Sunken_Bevel(const Rect &aRect, bool aInset, bool aErase) {
   const Rect r = aInset ? Inset(aRect, 1) : aRect;
   Gr_Pen_Normal();
   if (aErase) Look3D_Erase_Rect(r);
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-  Role_Line(Look3DRole_Shadow, L, T, R - 1, T);
-  Role_Line(Look3DRole_Shadow, L, T, L, B - 1);
-  Role_Line(Look3DRole_Hilite, L, B - 1, R - 1, B - 1);
-  Role_Line(Look3DRole_Hilite, R - 1, T, R - 1, B - 1);
+  Look3DLines lines;
+  Look3D_Sunken_Bevel_Lines(r, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Sunken_Edge(const Rect &aRect, Look3D_Role aFillRole) {
@@ -119,32 +95,18 @@ void Look3D_Draw_Sunken_Edge(const Rect &aRect, Look3D_Role aFillRole) {
     Look3D_Set_Role(aFillRole);
     Gr_Paint_Rect(aRect);
   }
-  const bool c = Colour();
-  const int32_t L = aRect.left, T = aRect.top, r = aRect.right - 1, b = aRect.bottom - 1;
-  const Look3D_Role inner1 = c ? Look3DRole_DkShadow : 0, outer1 = c ? Look3DRole_Shadow : Look3DRole_Window;
-  const Look3D_Role inner2 = c ? Look3DRole_Light : 0, outer2 = c ? Look3DRole_Hilite : Look3DRole_Window;
-  // Role 0 is black.
-  Role_Line(inner1, L + 1, T + 1, L + 1, b - 2);
-  Role_Line(inner1, L + 2, T + 1, r - 2, T + 1);
-  Role_Line(outer1, L, T, L, b - 1);
-  Role_Line(outer1, L + 1, T, r - 1, T);
-  Role_Line(inner2, L + 1, b - 1, r - 1, b - 1);
-  Role_Line(inner2, r - 1, T + 1, r - 1, b - 2);
-  Role_Line(outer2, r, T, r, b);
-  Role_Line(outer2, L, b, r - 1, b);
+  Look3DLines lines;
+  Look3D_Sunken_Edge_Lines(aRect, Colour(), &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Button_Face(const Rect &aRect, int16_t aWidth, bool aPressed) {
   Gr_Pen_Normal();
   Look3D_Set_Role(Look3DRole_FaceBack);
-  Gr_Paint_Rect(Inset(aRect, aPressed ? 1 : int16_t(aWidth + 1)));
-  const Rect r = Inset(aRect, 1);
-  if (aPressed) {
-    Role_Line(Look3DRole_Shadow, r.left, r.top, r.right - 1, r.top);
-    Role_Line(Look3DRole_Shadow, r.left, r.top, r.left, r.bottom - 1);
-  } else {
-    Raised_Bevel(r, aWidth, false);
-  }
+  Gr_Paint_Rect(Look3D_Button_Face_Fill(aRect, aWidth, aPressed));
+  Look3DLines lines;
+  Look3D_Button_Face_Lines(aRect, aWidth, aPressed, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Framed_Button(const Rect &aRect, int16_t aWidth, bool aPressed) {
@@ -169,23 +131,10 @@ void Look3D_Scroll_Pixels(const Rect &aRect, int16_t dx, int16_t dy) {
 
 void Look3D_Draw_Button_Press(const Rect &aRect, int16_t aWidth, bool aPressed) {
   Gr_Pen_Normal();
-  const Rect r = Inset(aRect, 1);
-  Look3D_Scroll_Pixels(r, aPressed ? 1 : -1, aPressed ? 1 : -1);
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-  if (!aPressed) {
-    Raised_Bevel(r, aWidth, true);
-    return;
-  }
-  Role_Line(Look3DRole_Shadow, L, T, R - 1, T);
-  Role_Line(Look3DRole_Shadow, L, T, L, B - 1);
-  Role_Line(Look3DRole_FaceBack, L + 1, T + 1, R - 1, T + 1);
-  Role_Line(Look3DRole_FaceBack, L + 1, T + 1, L + 1, B - 1);
-  if (aWidth > 1) {
-    Role_Line(Look3DRole_FaceBack, L + 2, T + 2, R - 1, T + 2);
-    Role_Line(Look3DRole_FaceBack, L + 2, T + 2, L + 2, B - 1);
-    Role_Line(Look3DRole_FaceBack, R - 1, T + 1, R - 1, B - 1);
-    Role_Line(Look3DRole_FaceBack, L + 1, B - 1, R - 1, B - 1);
-  }
+  Look3D_Scroll_Pixels(Inset(aRect, 1), aPressed ? 1 : -1, aPressed ? 1 : -1);
+  Look3DLines lines;
+  Look3D_Button_Press_Lines(aRect, aWidth, aPressed, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Round_Button(const Rect &aRect) {
@@ -197,37 +146,20 @@ void Look3D_Draw_Round_Button(const Rect &aRect) {
   }
   Gr_Frame_RoundRect(aRect, 8);
   if (!Colour()) return;
-  const Rect r = Inset(aRect, 1);
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
   Look3D_Set_Role(Look3DRole_FaceBack);
-  Gr_Paint_Rect(Inset(r, 1));
-  Role_Line(Look3DRole_Shadow, L + 2, B - 1, R - 3, B - 1);
-  Role_Line(Look3DRole_Shadow, R - 1, T + 2, R - 1, B - 3);
-  White_Line(L + 2, T, R - 3, T);
-  White_Line(L, T + 2, L, B - 3);
+  Gr_Paint_Rect(Inset(aRect, 2));
+  Look3DLines lines;
+  Look3D_Round_Button_Lines(aRect, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Round_Button_Press(const Rect &aRect, bool aPressed) {
   if (!Colour()) return;
   Gr_Pen_Normal();
   Look3D_Scroll_Pixels(Inset(aRect, 2), aPressed ? 1 : -1, aPressed ? 1 : -1);
-  const Rect r = Inset(aRect, 1);
-  const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-  if (aPressed) {
-    Role_Line(Look3DRole_Shadow, L + 2, T, R - 3, T);
-    Role_Line(Look3DRole_Shadow, L, T + 2, L, B - 3);
-    Role_Line(Look3DRole_FaceBack, L + 1, T + 1, R - 2, T + 1);
-    Role_Line(Look3DRole_FaceBack, L + 1, T + 1, L + 1, B - 2);
-    Role_Line(Look3DRole_FaceBack, L + 2, B - 1, R - 3, B - 1);
-    Role_Line(Look3DRole_FaceBack, R - 1, T + 2, R - 1, B - 3);
-    return;
-  }
-  Role_Line(Look3DRole_FaceBack, L + 1, B - 2, R - 2, B - 2);
-  Role_Line(Look3DRole_FaceBack, R - 2, T + 1, R - 2, B - 2);
-  Role_Line(Look3DRole_Shadow, L + 2, B - 1, R - 3, B - 1);
-  Role_Line(Look3DRole_Shadow, R - 1, T + 2, R - 1, B - 3);
-  White_Line(L + 2, T, R - 3, T);
-  White_Line(L, T + 2, L, B - 3);
+  Look3DLines lines;
+  Look3D_Round_Press_Lines(aRect, aPressed, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Draw_Arrow(const Rect &aRect, int16_t aDirection) {
@@ -252,8 +184,9 @@ void Look3D_Draw_Check_Mark(int16_t x, int16_t y) {
 
 void Look3D_Draw_Etched_Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Gr_Pen_Normal();
-  Role_Line(Look3DRole_Shadow, x1, y1, x2, y2);
-  Role_Line(Look3DRole_Hilite, x1, y1 + 1, x2, y2 + 1);
+  Look3DLines lines;
+  Look3D_Etched_Lines(x1, y1, x2, y2, &lines);
+  Draw_Lines(lines);
 }
 
 void Look3D_Frame_Rect_Incl(const Rect &aRect) {

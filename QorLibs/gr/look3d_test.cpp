@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "gr_testutil.h"
+#include "grtext.h"
+#include "rectpt.h"
+#include "imgcodec.h"
+#include "pngwrite.h"
+#include "str.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -281,4 +288,80 @@ TEST_F(Look3D, RoundButtonsInBothModes) {
   Look3D_Draw_Round_Button_Press(Rect{0, 0, 16, 12}, false);
   EXPECT_EQ(c.At(8, 1), 0xFFFFFFu) << "and back up";
   EXPECT_EQ(c.At(8, 10), Letter_Colour('S'));
+}
+
+namespace {
+
+constexpr int kSheetScale = 3;
+
+int32_t Scaled_Row(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+  const Canvas &c = *static_cast<const Canvas *>(aCtx);
+  for (int x = 0; x < c.mW * kSheetScale && 3 * x + 2 < aBytes; ++x) {
+    const uint32_t p = c.At(x / kSheetScale, aRow / kSheetScale);
+    aBuf[3 * x] = uint8_t(p);
+    aBuf[3 * x + 1] = uint8_t(p >> 8);
+    aBuf[3 * x + 2] = uint8_t(p >> 16);
+  }
+  return 0;
+}
+
+void Caption(int16_t x, int16_t y, const char *aText) {
+  Gr_Set_Text_Font(-12, 7, 0, false);
+  Gr_Set_Color_Index(0);
+  cStr s(aText);
+  Str_Draw(&s, x, y);
+}
+
+}  // namespace
+
+// Every primitive of the colour look on one sheet, magnified three times and
+// saved among the test outputs for a person to look at.
+TEST_F(Look3D, SampleSheetSavedAsPng) {
+  Canvas c(236, 96);
+  GrPort.mFlags |= GrFlag_NotScreen;
+  Look3D_Setup(Rect{0, 0, 236, 96}, true, false);
+  Look3D_Erase_Rect(Rect{0, 0, 236, 96});
+  Look3D_Draw_Framed_Button(Rect{4, 4, 28, 20}, 1, false);
+  Look3D_Draw_Framed_Button(Rect{32, 4, 56, 20}, 2, false);
+  Look3D_Draw_Framed_Button(Rect{60, 4, 84, 20}, 1, true);
+  Look3D_Draw_Shadowed_Button(Rect{88, 4, 112, 20}, false);
+  Look3D_Draw_Round_Button(Rect{116, 4, 144, 20});
+  Look3D_Draw_Round_Button(Rect{148, 4, 176, 20});
+  Look3D_Draw_Round_Button_Press(Rect{148, 4, 176, 20}, true);
+  Rect box{180, 4, 230, 20};
+  Look3D_Draw_Inset_Box(&box, true, false);
+  Look3D_Draw_Sunken_Edge(Rect{4, 28, 60, 52}, Look3DRole_Window);
+  Look3D_Draw_Sunken_Bevel(Rect{64, 28, 100, 52}, false, true);
+  Look3D_Draw_Etched_Line(104, 40, 150, 40);
+  Rect arrows[4] = {{156, 30, 168, 42}, {172, 30, 184, 42}, {188, 30, 200, 42}, {204, 30, 216, 42}};
+  for (int16_t d = 1; d <= 4; ++d) {
+    Look3D_Draw_Framed_Button(arrows[d - 1], 1, false);
+    Gr_Set_Color_Index(0);
+    Rect glyph = arrows[d - 1];
+    Rect_Inset(&glyph, 2, 2);
+    Look3D_Draw_Arrow(glyph, d);
+  }
+  Gr_Pen_Normal();
+  Gr_Erase_Rect(Rect{4, 58, 17, 71});
+  Gr_Frame_Rect(Rect{4, 58, 17, 71});
+  Look3D_Draw_Check_Mark(4, 58);
+  Look3D_Frame_Rect_Incl(Rect{24, 58, 36, 70});
+  Caption(44, 68, "buttons, box, edge, bevel, arrows, check");
+  Gr_Release_Port();
+
+  ImgHeader hdr;
+  hdr.mWidth = c.mW * kSheetScale;
+  hdr.mHeight = c.mH * kSheetScale;
+  hdr.mBits = 24;
+  hdr.mXRes = hdr.mYRes = 96;
+  ImgSink out;
+  ASSERT_EQ(Png_Write_Mem(&hdr, Scaled_Row, &c, &out), 0);
+  const char *dir = getenv("VARNEL_TEST_OUT");
+  const std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "look3d_sheet.png";
+  FILE *f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  EXPECT_EQ(fwrite(out.Data(), 1, out.Size(), f), out.Size());
+  fclose(f);
+  // The face colour fills the sheet between the pieces.
+  EXPECT_EQ(c.At(2, 90), RGB_Of(GetSysColor(COLOR_BTNFACE)));
 }

@@ -182,7 +182,7 @@ void Wnd_Install() {
   shell.mInit_ScreenRes = Gr_Init_Screen_Res;
   shell.mInit_ContextMenus = CtxMenu_Init;
   shell.mInit_ToolTips = ToolTip_Init;
-  shell.mInit_ScrollBars = ScrollBar_Init;
+  shell.mInit_ScrollBars = SBar_Init_Metrics;
   shell.mInit_CtlPanels = CPan_Init;
   shell.mRegister_ScrapFmt = Register_ScrapFmt;
   shell.mSave_Palettes = CPal_Save_State;

@@ -114,6 +114,17 @@ TEST_F(ContextMenu, EntriesAdjustedBySubMenuAndItem) {
   EXPECT_FALSE(GetMenuState(align, 203, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+TEST_F(ContextMenu, DefaultItemByCommand) {
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(3600, 0);
+  menu.mDefaultItem = 3;
+  menu.ContextMenu_Apply_Default();
+  EXPECT_EQ(GetMenuDefaultItem(menu.mMenu, FALSE, 0), 3u);
+  menu.mDefaultItem = -1;
+  menu.ContextMenu_Apply_Default();
+  EXPECT_EQ(GetMenuDefaultItem(menu.mMenu, FALSE, 0), UINT(-1)) << "none";
+}
+
 TEST_F(ContextMenu, MissingListHasNoMenu) {
   c_ContextMenu menu;
   menu.ContextMenu_Build_From_ResID(9999, 0);

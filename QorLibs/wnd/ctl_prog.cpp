@@ -7,8 +7,10 @@
 //   ready origin=X,Y arrow2=L,T,R,B   the list's client origin on the screen, the bar's down arrow
 //   menu item3=L,T,R,B item11=L,T,R,B  screen rectangles of two entries while the menu is up
 //   ctx sub=S item=I                  the menu's answer
+//   press                             a left click reached the list
 //   step value=V ms=T                 each scroll step, ms after the press that started it
-//   click value=V                     after a click on the bar ended
+//                                     (the thumb tracks live: the list follows it)
+//   click value=V thumb=L,T,R,B       after a click on the bar ended: the value, the thumb
 //   status text=...                   the status bar's first part
 //   progress part=L,T,R,B             the progress part on the screen
 //   progress blocks=N                 blocks shown
@@ -119,8 +121,12 @@ class cListWnd : public cWnd {
   }
   bool Wnd_Click(Pt aPt) override {
     gPressAt = Os_Tick_Count();
+    Log_Line("press");
     if (!gBar->SBar_Click(aPt)) return false;
-    Log_Line("click value=" + std::to_string(gBar->mValue));
+    SBarParts parts;
+    gBar->SBar_Calc_Parts(&parts);
+    const Rect &t = parts.mPart[SBarPart_Thumb];
+    Log_Line("click value=" + std::to_string(gBar->mValue) + " thumb=" + Rect_Text(RECT{t.left, t.top, t.right, t.bottom}));
     return true;
   }
   bool Wnd_Context_Click(Pt aPt) override {
@@ -180,7 +186,7 @@ int main(int argc, char **argv) {
   cStr title("Ctl Test");
   list->Wnd_Set_Title(&title);
   gBar = static_cast<cListBar *>(
-      LineSBar_New(new cListBar, kList, list, kList, SBar_Vert, SBarNew_Width16, kLineH, 14));
+      LineSBar_New(new cListBar, kList, list, kList, SBar_Vert, SBarNew_Width16 | SBarNew_LiveTrack, kLineH, 14));
   gBar->SBar_Set_Max(100 - 14, false);
   gBar->SBar_Set_Visible(true);
   gBar->SBar_Set_Active(true);

@@ -4,7 +4,7 @@
 # text and then a progress; a right click opens the page menu and a click on
 # an entry answers its sub-menu and item; the scroll bar's down arrow held
 # with the mouse steps at once, again after half a second and then faster
-# until released. Keeps screenshots of the window with its status bar and
+# until released; its thumb dragged past the end stops at the last line. Keeps screenshots of the window with its status bar and
 # progress, and of the list scrolled by the held arrow.
 # Usage: ctl_ui_test.sh CTL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -57,9 +57,10 @@ ui_shot "$frame" "$out/ctl_statusbar_progress.png" || fail "no screenshot"
 xdotool key e
 varnel_wait_for 20 bash -c "[ \$(grep -c '^status text=Ready' '$log') -ge 2 ]" || fail "the progress did not end"
 
-# A right click in the list opens the page menu; a click on "Paste" answers item 3 of the top level.
-choose() {   # choose ENTRY(3|11) WANT
-  local entry=$1 want=$2 n c try
+# A right click in the list opens the page menu; a click on "Paste" answers
+# item 3 of the top level, one on "Close" item 11.
+choose() {   # choose ENTRY(3|11) BUTTON WANT: a right click opens the menu, BUTTON picks the entry
+  local entry=$1 button=$2 want=$3 n c try
   for try in 1 2 3; do
     n=$(grep -c '^menu ' "$log")
     c=$(grep -c '^ctx ' "$log")
@@ -70,7 +71,7 @@ choose() {   # choose ENTRY(3|11) WANT
       rect=$(grep '^menu ' "$log" | tail -n 1 | sed -n "s/.* item$entry=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\).*/\1 \2 \3 \4/p")
       read -r l t r b <<<"$rect"
       xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2))
-      xdotool mousemove $(((l + r) / 2 + 1)) $(((t + b) / 2)) click 1
+      xdotool mousemove $(((l + r) / 2 + 1)) $(((t + b) / 2)) click "$button"
       ui_wait_log "$log" "^$want\$" 10 && return 0
       # A menu still up is closed; a menu that answered otherwise is tried again.
       [ "$(grep -c '^ctx ' "$log")" -gt "$c" ] || xdotool key Escape
@@ -78,8 +79,9 @@ choose() {   # choose ENTRY(3|11) WANT
   done
   fail "expected '$want'"
 }
-choose 3 'ctx sub=0 item=3'
-choose 11 'ctx sub=0 item=11'
+choose 3 1 'ctx sub=0 item=3'
+# The menu of a right click takes the right button too.
+choose 11 3 'ctx sub=0 item=11'
 
 # The down arrow held: one step at once, the second after about 500 ms,
 # then every 167 ms or so, until the button comes up.
@@ -95,8 +97,21 @@ m1=$(ms 1); m2=$(ms 2); m3=$(ms 3); m7=$(ms 7)
 [ "$m1" -lt 300 ] || fail "the first step came after $m1 ms"
 [ $((m2 - m1)) -ge 450 ] && [ $((m2 - m1)) -lt 900 ] || fail "second step after $((m2 - m1)) ms, want about 500"
 [ $(((m7 - m3) / 4)) -ge 140 ] && [ $(((m7 - m3) / 4)) -lt 400 ] || fail "repeat every $(((m7 - m3) / 4)) ms, want about 167"
-last=$(grep '^click value=' "$log" | tail -n 1 | sed 's/click value=//')
+last=$(grep '^click value=' "$log" | tail -n 1 | sed 's/click value=\([0-9]*\).*/\1/')
 [ "$last" -eq $((1 + steps)) ] || fail "value $last after $steps steps"
+# The thumb dragged far past the end of the track stops there: the last line.
+read -r tl tt tr tb < <(grep '^click value=' "$log" | tail -n 1 | sed 's/.* thumb=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/')
+tx=$((ox + (tl + tr) / 2)) ty=$((oy + (tt + tb) / 2))
+presses=$(grep -c '^press$' "$log")
+xdotool mousemove $tx $ty mousedown 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^press\$' '$log') -gt $presses ]" || { xdotool mouseup 1; fail "the press did not arrive"; }
+# The list follows the thumb while it moves; past the end it stays at the last line.
+xdotool mousemove $tx $((ty + 60))
+ui_wait_log "$log" '^step value=\(9\|[1-9][0-9]\) ' 20 || { xdotool mouseup 1; fail "the list did not follow the thumb"; }
+xdotool mousemove $tx $((ty + 400))
+ui_wait_log "$log" '^step value=86 ' 20 || { xdotool mouseup 1; fail "the dragged thumb did not reach the end"; }
+xdotool mouseup 1
+ui_wait_log "$log" '^click value=86 ' 20 || fail "the drag did not end at the last line"
 ui_shot "$win" "$out/ctl_scrollbar.png" || fail "no screenshot"
 
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"

@@ -79,11 +79,9 @@ class SBar : public ::testing::Test {
   // The contents 0..200 x 0..300; a vertical bar along their right edge.
   const Rect kCont{0, 0, 200, 300};
 
-  void SetUp() override {
-    mSavedApp = wApp;
-    if (!wApp) wApp = &gLocalApp;
-    wLook3D = {};
-    Look3D_Setup(kCont, false, false);
+  // One window for the suite: making and mapping a window is slow under Wine.
+  static inline HWND sWnd = nullptr;
+  static void SetUpTestSuite() {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -92,9 +90,19 @@ class SBar : public ::testing::Test {
     RegisterClassW(&wc);
     RECT r{0, 0, 240, 320};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-    mWnd = CreateWindowW(L"SBarTestWnd", L"Scroll bar test", WS_OVERLAPPEDWINDOW, 80, 80, r.right - r.left,
+    sWnd = CreateWindowW(L"SBarTestWnd", L"Scroll bar test", WS_OVERLAPPEDWINDOW, 80, 80, r.right - r.left,
                          r.bottom - r.top, nullptr, nullptr, wc.hInstance, nullptr);
-    ShowWindow(mWnd, SW_SHOWNOACTIVATE);
+    ShowWindow(sWnd, SW_SHOWNOACTIVATE);
+  }
+  static void TearDownTestSuite() { DestroyWindow(sWnd); }
+
+  void SetUp() override {
+    mSavedApp = wApp;
+    if (!wApp) wApp = &gLocalApp;
+    wLook3D = {};
+    Look3D_Setup(kCont, false, false);
+    mWnd = sWnd;
+    InvalidateRect(mWnd, nullptr, TRUE);
     UpdateWindow(mWnd);
     mOwner = Wnd_New(new cWnd, WndKind_Captioned, 0, Rect{80, 80, 320, 400}, 0, 0);
     ASSERT_NE(mOwner, nullptr);
@@ -113,7 +121,6 @@ class SBar : public ::testing::Test {
     mOwner->mHWnd = nullptr;
     mOwner->mShown = 0;
     Disp_Obj(mOwner);
-    DestroyWindow(mWnd);
     wApp = mSavedApp;
   }
   cTestLineBar *Line_Bar(int32_t aMax, int16_t aFlags = SBarNew_Width16) {
@@ -327,4 +334,46 @@ TEST_F(SBar, PixelBarEvenStepsAndShrinkingContent) {
   EXPECT_EQ(bar->BSBar_Get_Pos(), 200);
   EXPECT_EQ(bar->mValue, 200);
   Disp_Obj(bar);
+}
+
+TEST_F(SBar, HorizontalPixelBarAndATooShortBar) {
+  auto *bar = static_cast<cTestBBar *>(
+      BSBar_New(new cTestBBar, kCont, mOwner, Rect{0, 0, 200, 280}, SBar_Horz, SBarNew_Width16, 20, NilShort));
+  ASSERT_NE(bar, nullptr);
+  // Along the bottom, overlapping the placing rectangle's last row.
+  EXPECT_EQ(bar->mBarRect.top, 279);
+  EXPECT_EQ(bar->mBarRect.bottom, 295);
+  EXPECT_EQ(bar->mBarRect.left, 0);
+  EXPECT_EQ(bar->mBarRect.right, 200);
+  bar->SBar_Set_Visible(true);
+  bar->SBar_Set_Active(true);
+  bar->BSBar_Set_Sizes(200, 1000);
+  bar->SBar_Draw();
+  // The right arrow held for one step only: the contents move left by the arrow step.
+  gMouse.mUpAt = gMouse.mNow + 100;
+  gMouse.mWhere = [](uint32_t) { return Pt{192, 287}; };
+  EXPECT_TRUE(bar->SBar_Click(Pt{192, 287}));
+  ASSERT_EQ(bar->mShifts.size(), 1u);
+  EXPECT_EQ(bar->mShifts[0], 20);
+  EXPECT_EQ(bar->mValue, 20);
+  // A page is one view; more than the contents' width exposes the whole rectangle in the first slot.
+  Rect exposed[2];
+  bar->SBar_Scroll_Pixels(-500, exposed);
+  EXPECT_EQ(exposed[0].right, 200);
+  EXPECT_EQ(exposed[0].bottom, 300);
+  EXPECT_EQ(exposed[1].right, 0);
+  Disp_Obj(bar);
+
+  // Shorter than three widths: a filled box, deaf to clicks.
+  cTestLineBar *shortBar = static_cast<cTestLineBar *>(
+      LineSBar_New(new cTestLineBar, kCont, mOwner, Rect{0, 0, 200, 40}, SBar_Vert, SBarNew_Width16, 10, 2));
+  shortBar->SBar_Set_Visible(true);
+  shortBar->SBar_Set_Active(true);
+  shortBar->SBar_Set_Max(50, false);
+  EXPECT_EQ(shortBar->mTooShort, 1);
+  shortBar->SBar_Draw();
+  EXPECT_EQ(Pixel(207, 20), GetSysColor(COLOR_SCROLLBAR) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(207, 0), 0u) << "framed in black";
+  EXPECT_FALSE(shortBar->SBar_Click(Pt{207, 35}));
+  Disp_Obj(shortBar);
 }

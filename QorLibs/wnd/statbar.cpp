@@ -147,7 +147,12 @@ cStatBar *StatBar_Get() { return gBar; }
 
 void StatBar_Dispose() {
   if (!gBar) return;
-  Frame_Install_Parts(gPrevParts);
+  // Only the status bar's own entries go back: others installed since stay.
+  FrameParts parts = Frame_Parts();
+  parts.mLayout = gPrevParts.mLayout;
+  parts.mMenu_Select = gPrevParts.mMenu_Select;
+  parts.mUpdate = gPrevParts.mUpdate;
+  Frame_Install_Parts(parts);
   if (gBar->mWnd) DestroyWindow(gBar->mWnd);
   Disp_Obj(gBar);
   gBar = nullptr;

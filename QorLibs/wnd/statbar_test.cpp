@@ -34,28 +34,35 @@ class StatBar : public ::testing::Test {
   HWND mSavedMain = nullptr, mSavedClient = nullptr;
   HWND mFrame = nullptr, mClient = nullptr;
 
-  void SetUp() override {
-    mSavedMain = wMainWnd;
-    mSavedClient = wMDIClient;
+  // One frame for the suite: making and mapping a window is slow under Wine.
+  static inline HWND sFrame = nullptr, sClient = nullptr;
+  static void SetUpTestSuite() {
     WNDCLASSW wc{};
     wc.lpfnWndProc = Frame_Proc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
     wc.lpszClassName = L"StatBarTestFrame";
     RegisterClassW(&wc);
-    mFrame = CreateWindowW(L"StatBarTestFrame", L"Status bar test", WS_OVERLAPPEDWINDOW, 60, 60, 700, 300, nullptr,
+    sFrame = CreateWindowW(L"StatBarTestFrame", L"Status bar test", WS_OVERLAPPEDWINDOW, 60, 60, 700, 300, nullptr,
                            nullptr, wc.hInstance, nullptr);
-    mClient = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, mFrame, nullptr, wc.hInstance,
+    sClient = CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, sFrame, nullptr, wc.hInstance,
                             nullptr);
+    ShowWindow(sFrame, SW_SHOW);
+  }
+  static void TearDownTestSuite() { DestroyWindow(sFrame); }
+
+  void SetUp() override {
+    mSavedMain = wMainWnd;
+    mSavedClient = wMDIClient;
+    mFrame = sFrame;
+    mClient = sClient;
     wMainWnd = mFrame;
     wMDIClient = mClient;
-    ShowWindow(mFrame, SW_SHOW);
     ASSERT_NE(StatBar_Create(nullptr), nullptr);
     Pump();
   }
   void TearDown() override {
     StatBar_Dispose();
-    DestroyWindow(mFrame);
     wMainWnd = mSavedMain;
     wMDIClient = mSavedClient;
   }

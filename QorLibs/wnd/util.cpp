@@ -3,6 +3,8 @@
 #include "util.h"
 
 #include "grclip.h"
+#include "resrwbf.h"
+#include "rwbf.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -35,6 +37,43 @@ void cUtil::Obj_Dispose() {
   cObj::Obj_Dispose();
 }
 
+ErrCd cUtil::Obj_PutTo_RWBf(cRWBf *aBuf) { return Obj_PutFlds_RWBf(aBuf); }
+
+ErrCd cUtil::Obj_GetFrom_RWBf(cRWBf *aBuf) { return Obj_GetFlds_RWBf(aBuf); }
+
+ErrCd cUtil::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf)) return err;
+  aBuf->RWBf_Put_ULong(Util_Version);
+  aBuf->RWBf_Put_Rect(mRect);
+  aBuf->RWBf_Put_Rect(mDefRect);
+  aBuf->RWBf_Put_Short(mResID);
+  aBuf->RWBf_Put_Short(mCaptListKind);
+  aBuf->RWBf_Put_Short(mFocusLink1);
+  aBuf->RWBf_Put_Short(mFocusLink2);
+  aBuf->RWBf_Put_UChar(mVisible);
+  return mErr = aBuf->RWBf_Put_Short(mUtilKind);
+}
+
+ErrCd cUtil::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  cObj::Obj_GetFlds_RWBf(aBuf);
+  uint32_t version = 0;
+  if (ErrCd err = aBuf->RWBf_Get_ULong(&version)) return mErr = err;
+  if (version != Util_Version) return mErr = UIDefErr_Form;
+  ErrCd first = 0;
+  auto keep = [&first](ErrCd e) {
+    if (!first) first = e;
+  };
+  keep(aBuf->RWBf_Get_Rect(&mRect));
+  keep(aBuf->RWBf_Get_Rect(&mDefRect));
+  keep(aBuf->RWBf_Get_Short(&mResID));
+  keep(aBuf->RWBf_Get_Short(&mCaptListKind));
+  keep(aBuf->RWBf_Get_Short(&mFocusLink1));
+  keep(aBuf->RWBf_Get_Short(&mFocusLink2));
+  keep(aBuf->RWBf_Get_UChar(&mVisible));
+  keep(aBuf->RWBf_Get_Short(&mUtilKind));
+  return mErr = first;
+}
+
 void cUtil::Util_Set_Def(const UtilDef &d) {
   mVersion = Util_Version;
   mDefRect = d.mDefRect;
@@ -47,9 +86,13 @@ void cUtil::Util_Set_Def(const UtilDef &d) {
   mUtilKind = d.mUtilKind;
 }
 
-// Recording and writing definitions belong to the developer tools, which
-// are not built yet: the codes are taken and nothing is done.
-void cUtil::Util_Notify(int16_t, void *) {}
+// Code 2 writes the definition into the resource buffer given as the data.
+// Recording it in the edited-resource table (code 1) belongs to the
+// developer tools, which are not built yet: that code does nothing.
+void cUtil::Util_Notify(int16_t aCode, void *aData) {
+  if (aCode == UtilNote_Write && aData)
+    ResRWBf_Put_Obj(static_cast<cResRWBf *>(aData), UIDef_Util, static_cast<uint16_t>(mResID), this, false, false);
+}
 
 void cUtil::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
   if (Rect_Is_Equal(aRect, mRect)) return;

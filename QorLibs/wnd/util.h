@@ -49,6 +49,12 @@ class cUtil : public cObj {
   void Obj_Init() override;      // Util_Init
   virtual void Util_Reset();
   void Obj_Dispose() override;   // Util_Dispose
+  // The stream form of the utility fields; the panel classes write their
+  // header and their own fields around them.
+  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   virtual void Util_Notify(int16_t aCode, void *aData);
   virtual void Util_Set_ResID(int16_t aResID) { mResID = aResID; }
   virtual void Util_Set_Wnd(cUWnd *aWnd) { mWnd = aWnd; }

@@ -2,6 +2,7 @@
 #include "uwnd.h"
 
 #include "grshape.h"
+#include "rwbf.h"
 #include "grstate.h"
 #include "msgloop.h"
 #include "rectpt.h"
@@ -86,6 +87,34 @@ void cUWnd::UWnd_Dispose_Utils() {
   if (mUtilTbl) Disp_Obj(mUtilTbl);
   mUtilTbl = nullptr;
   mNumUtils = 0;
+}
+
+// ---- the stream form of a definition ----
+
+ErrCd cUWnd::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cWnd::Obj_PutFlds_RWBf(aBuf)) return err;
+  aBuf->RWBf_Put_ULong(UWnd_Version);
+  aBuf->RWBf_Put_Short(mNumUtils);
+  for (int16_t i = 1; i <= mNumUtils; ++i) aBuf->RWBf_Put_Short(UWnd_Get_ResID(i));
+  return mErr = aBuf->RWBf_Put_ULong(mFlags);
+}
+
+ErrCd cUWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cWnd::Obj_GetFlds_RWBf(aBuf)) return err;
+  uint32_t version = 0;
+  int16_t count = 0;
+  if (ErrCd err = aBuf->RWBf_Get_ULong(&version)) return mErr = err;
+  if (ErrCd err = aBuf->RWBf_Get_Short(&count)) return mErr = err;
+  if (version != UWnd_Version) return mErr = UIDefErr_Form;
+  if (count < 0 || int64_t(count) * 2 > aBuf->RWBf_Bytes_Left()) return mErr = UIDefErr_Count;
+  mUWndVersion = version;
+  UWnd_Dispose_Utils();
+  for (int16_t i = 0; i < count; ++i) {
+    int16_t id = 0;
+    if (ErrCd err = aBuf->RWBf_Get_Short(&id)) return mErr = err;
+    if (!UWnd_Insert_Util(nullptr, id, 0)) return mErr = ErrStream;
+  }
+  return mErr = aBuf->RWBf_Get_ULong(&mFlags);
 }
 
 // ---- events to the current utility ----

@@ -35,6 +35,8 @@ class cUWnd : public cWnd {
   void Obj_Init() override;      // UWnd_Init
   void Obj_Dispose() override;   // UWnd_Dispose
   int32_t Obj_Size() override { return UWnd_Old_Size; }
+  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   void Wnd_Do_Char() override;                  // UWnd_Do_Char
   bool Wnd_Do_KeyDown() override;               // UWnd_Do_KeyDown
   bool Wnd_Enable_EditItems() override;         // UWnd_Enable_EditItems

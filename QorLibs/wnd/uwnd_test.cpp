@@ -11,8 +11,11 @@
 #include "appdata.h"
 #include "appwnd.h"
 #include "gr_testutil.h"
+#include "grshape.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "resrwbf.h"
+#include "rwbf.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "uwnd.h"
@@ -148,10 +151,13 @@ TEST_F(Windows, ShowCloseAndShowAgain) {
   EXPECT_EQ(w->mHWnd, nullptr);
   EXPECT_FALSE(w->mShown);
   EXPECT_FALSE(IsWindow(first));
-  Wnd_Create(w);
+  // Shown again, zooming out of a rectangle, and closed zooming into it.
+  Wnd_Show_Zoomed(w, Rect{10, 10, 30, 30});
   EXPECT_NE(w->mHWnd, nullptr);
   EXPECT_EQ(w->mShownCalls, 2);
-  Close_Dispose(w);
+  Wnd_Close_Zoomed(w, Rect{10, 10, 30, 30});
+  EXPECT_EQ(w->mHWnd, nullptr);
+  Disp_Obj(w);
 }
 
 TEST_F(Windows, DocumentWindowWithoutTitle) {
@@ -232,6 +238,45 @@ TEST_F(Windows, PendingRegionDrawnOnTheTickOffscreenWhenLarge) {
   Close_Dispose(w);
 }
 
+// A window whose content is one colour.
+class cFillWnd : public cWnd {
+ public:
+  COLORREF mColor = RGB(255, 0, 0);
+  bool mOffscreen = false;
+  void Wnd_Draw_Content() override {
+    Gr_Set_Pat(0);
+    Gr_Set_Color(mColor);
+    Gr_Paint_Rect(Wnd_Get_ContentRect());
+  }
+  bool Wnd_Draw_Offscreen() override { return mOffscreen = cWnd::Wnd_Draw_Offscreen(); }
+};
+
+TEST_F(Windows, OffscreenDrawingCopiesOnlyThePendingRegion) {
+  cFillWnd *w = static_cast<cFillWnd *>(Wnd_New(new cFillWnd, WndKind_Bordered, 0, Rect{500, 400, 800, 600}, 0, 0));
+  w->mDisposeOnClose = 0;
+  Wnd_Create(w);
+  Pump();
+  w->Wnd_Set_Port();
+  Wnd_Inval(w);
+  Gr_Release_Port();
+  ASSERT_TRUE(Wnd_Draw_First_Pending());
+  // Two corners pending: their box is the whole window, so it is drawn offscreen.
+  w->mColor = RGB(0, 0, 255);
+  w->Wnd_Set_Port();
+  Wnd_Inval_Rect(Rect{0, 0, 10, 10});
+  Wnd_Inval_Rect(Rect{290, 190, 300, 200});
+  Gr_Release_Port();
+  ASSERT_TRUE(Wnd_Draw_First_Pending());
+  EXPECT_TRUE(w->mOffscreen);
+  HDC dc = GetDC(w->mHWnd);
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 295, 195), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(dc, 150, 100), RGB(255, 0, 0));   // outside the region: as it was
+  EXPECT_EQ(GetPixel(dc, 11, 5), RGB(255, 0, 0));
+  ReleaseDC(w->mHWnd, dc);
+  Close_Dispose(w);
+}
+
 TEST_F(Windows, FrontWindowSkipsFloatingOnes) {
   cCountWnd *doc = New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
   cCountWnd *pal = New_Wnd(WndKind_Tool, Rect{150, 120, 250, 180});
@@ -294,6 +339,55 @@ TEST_F(Windows, NestedModalWindowsRestoreInReverse) {
   Disp_Obj(field);
   Close_Dispose(b);
   Close_Dispose(a);
+}
+
+TEST_F(Windows, ScrollingRedrawsWhatAFloatingWindowCovered) {
+  cCountWnd *view = New_Wnd(WndKind_Bordered, Rect{100, 100, 400, 300});
+  cCountWnd *pal = New_Wnd(WndKind_Bordered, Rect{150, 150, 250, 200});
+  Wnd_Flag_Floating(pal);
+  Wnd_Create(view);
+  Wnd_Create(pal);
+  Pump();
+  pal->Wnd_Set_Active(true);
+  view->Wnd_Set_Port();
+  view->mInvalRgn = RectRgn_Reset(view->mInvalRgn);
+  Rect uncovered;
+  Wnd_Scroll_Rect(Rect{0, 0, 300, 200}, 0, 10, &uncovered, true);
+  EXPECT_TRUE(Rect_Is_Equal(uncovered, Rect{0, 0, 300, 11}));
+  // The palette's window (its client area and 1-pixel border) in the view's
+  // coordinates, moved down with the scroll, is to be redrawn.
+  const Rect under{49, 49 + 10, 151, 101 + 10};
+  EXPECT_TRUE(RectRgn_Hit_Rect(view->mInvalRgn, Pt{under.left, under.top}, Pt{under.right, under.bottom}));
+  const Rect b = RectRgn_Bounds(view->mInvalRgn);   // the strip and the covered part
+  EXPECT_TRUE(Rect_Is_Equal(b, Rect{0, 0, 300, 111})) << b.left << "," << b.top << "," << b.right << "," << b.bottom;
+  Gr_Release_Port();
+  Close_Dispose(pal);
+  Close_Dispose(view);
+}
+
+TEST_F(Windows, ReturnNavigatesInOneLineFieldsOnly) {
+  cRecUtil *u = New_Util("field", Rect{0, 0, 100, 20});
+  EInfo e = EInfo_Default();
+  cTE *te = TE_Setup(nullptr, TInfo_Default(), e, Rect{0, 0, 100, 20}, Rect{0, 0, 100, 20}, nullptr, nullptr, 0, 0);
+  ASSERT_NE(te, nullptr);
+  CurUtil = u;
+  CurTE = te;
+  wKeyCode = VK_RETURN;
+  const struct {
+    int16_t brk;
+    int16_t dir;
+  } cases[] = {{0, NavDir_Return}, {-1, NavDir_Return}, {1, 0}, {2, 0}};
+  for (const auto &c : cases) {
+    te->mEInfo.BrkType = c.brk;
+    EXPECT_EQ(u->Util_Get_NavDir(), c.dir) << c.brk;
+  }
+  CurTE = nullptr;
+  EXPECT_EQ(u->Util_Get_NavDir(), NavDir_Return);
+  wKeyCode = VK_LEFT;
+  EXPECT_EQ(u->Util_Get_NavDir(), NavDir_Back);
+  CurUtil = nullptr;
+  Disp_Obj(te);
+  Disp_Obj(u);
 }
 
 // ---- utility windows ----
@@ -492,6 +586,132 @@ TEST_F(Positions, BrokenFileGivesTheWindowsTheirOwnPlaces) {
     EXPECT_TRUE(c.right == 100 && c.bottom == 60);
     Close_Dispose(w);
   }
+}
+
+// ---- the stream form of definitions ----
+
+std::vector<uint8_t> Written(cObj *aObj) {
+  cMemRWBf *buf = MemRWBf_Make(64, true);
+  EXPECT_EQ(Put_Obj(aObj, buf), 0);
+  std::vector<uint8_t> out(buf->mData, buf->mData + buf->mEnd);
+  Disp_Obj(buf);
+  return out;
+}
+
+cUWnd *Sample_UWnd(const char *aTitle) {
+  cUWnd *w = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Dialog, 1 | 64, Rect{10, 20, 593, 371}, 2, 9));
+  cStr title(aTitle);
+  w->mTitle.Str_Set(&title);
+  w->mFloating = -1;
+  w->mModal = 1;
+  w->mResID = 4080;
+  w->mTitleItem = 3;
+  w->mFlags = 7;
+  for (int16_t id = 250; id <= 252; ++id) w->UWnd_Add_Util(nullptr, id);
+  return w;
+}
+
+TEST(WndStream, UtilityWindowWrittenAsTheDefinitionReaderReadsIt) {
+  cUWnd *w = Sample_UWnd("");
+  std::vector<uint8_t> bytes = Written(w);
+  // Header 6, window fields 44 (the empty title 6), version 4, count 2, three ResIDs, flags 4.
+  EXPECT_EQ(bytes.size(), 66u);
+  Disp_Obj(w);
+  w = Sample_UWnd("Tip");
+  bytes = Written(w);
+  UWndDef d;
+  ASSERT_EQ(UIDef_Read_UWnd(UIDefBytes{bytes.data(), uint32_t(bytes.size()), Byte_Little}, &d), 0);
+  EXPECT_EQ(d.mWnd.mVersion, 1002);
+  EXPECT_EQ(std::u16string(d.mWnd.mTitle, size_t(d.mWnd.mTitleLen)), u"Tip");
+  EXPECT_EQ(d.mWnd.mKind, WndKind_Dialog);
+  EXPECT_EQ(d.mWnd.mStyle, 65u);
+  EXPECT_TRUE(Rect_Is_Equal(d.mWnd.mRect, Rect{10, 20, 593, 371}));
+  EXPECT_EQ(d.mWnd.mPosSaveType, 2);
+  EXPECT_EQ(d.mWnd.mFloating, -1);
+  EXPECT_EQ(d.mWnd.mModal, 1);
+  EXPECT_EQ(d.mWnd.mResID, 4080);
+  EXPECT_EQ(d.mWnd.mTitleItem, 3);
+  EXPECT_EQ(d.mWnd.mRefNum, 9);
+  EXPECT_EQ(d.mWnd.mUWndMark, 1);
+  EXPECT_EQ(d.mNumUtils, 3);
+  EXPECT_EQ(UWndDef_Util_ID(d, 3), 252);
+  EXPECT_EQ(d.mFlags, 7u);
+  // And read back through the object stream.
+  cMemRWBf *rd = MemRWBf_Make_Reader(bytes.data(), int32_t(bytes.size()));
+  cUWnd *back = static_cast<cUWnd *>(rd->RWBf_Get_Obj(new cUWnd));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Written(back), bytes);
+  EXPECT_EQ(back->UWnd_Get_ResID(2), 251);
+  EXPECT_EQ(back->UWnd_Get_Util(2), nullptr);
+  Disp_Obj(back);
+  Disp_Obj(rd);
+  Disp_Obj(w);
+}
+
+TEST(WndStream, TruncatedOrWrongDefinitionsAreRefused) {
+  cUWnd *w = Sample_UWnd("Tip");
+  const std::vector<uint8_t> bytes = Written(w);
+  Disp_Obj(w);
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + long(n));
+    cMemRWBf *rd = MemRWBf_Make_Reader(cut.data(), int32_t(cut.size()));
+    cObj *got = rd->RWBf_Get_Obj(new cUWnd);
+    EXPECT_EQ(got, nullptr) << n;
+    Disp_Obj(got);
+    Disp_Obj(rd);
+  }
+  const struct {
+    size_t at;
+    uint8_t value;
+  } wrong[] = {
+      {6, 0xEB},    // window version 1003
+      {6, 0x05},    // a version of the old images' range
+      {8, 0x02},    // the title's marker
+      {10, 0x07},   // an odd byte count
+      {11, 0x02},   // a title longer than a definition's (259 characters)
+  };
+  for (const auto &c : wrong) {
+    std::vector<uint8_t> bad = bytes;
+    bad[c.at] = c.value;
+    if (c.at == 6) bad[7] = c.value == 0x05 ? 0 : 0x03;
+    cMemRWBf *rd = MemRWBf_Make_Reader(bad.data(), int32_t(bad.size()));
+    EXPECT_EQ(rd->RWBf_Get_Obj(new cUWnd), nullptr) << c.at;
+    Disp_Obj(rd);
+  }
+}
+
+TEST(WndStream, UtilityFieldsRoundTrip) {
+  cUtil *u = Util_New(new cUtil, Rect{5, 6, 105, 56}, 2);
+  u->mDefRect = Rect{1, 2, 3, 4};
+  u->mResID = 300;
+  u->mCaptListKind = 6;
+  u->Util_Set_FocusLinks(2, -32767);
+  u->mVisible = 0;
+  std::vector<uint8_t> bytes = Written(u);
+  EXPECT_EQ(bytes.size(), 6u + 4 + 8 + 8 + 2 * 4 + 1 + 2);
+  cMemRWBf *rd = MemRWBf_Make_Reader(bytes.data(), int32_t(bytes.size()));
+  cUtil *back = static_cast<cUtil *>(rd->RWBf_Get_Obj(new cUtil));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(Rect_Is_Equal(back->mRect, Rect{5, 6, 105, 56}));
+  EXPECT_TRUE(Rect_Is_Equal(back->mDefRect, Rect{1, 2, 3, 4}));
+  EXPECT_EQ(back->Util_Get_FocusLink(4), 2);
+  EXPECT_EQ(back->Util_Get_FocusLink(1), -32767);
+  EXPECT_EQ(back->mUtilKind, 2);
+  EXPECT_EQ(back->mVisible, 0);
+  EXPECT_EQ(Written(back), bytes);
+  Disp_Obj(back);
+  Disp_Obj(rd);
+  Disp_Obj(u);
+}
+
+TEST(WndStream, ResourceLibraryDefinitionThroughTheStream) {
+  cUWnd *w = static_cast<cUWnd *>(ResRWBf_Get_Obj(new cUWnd, UIDef_UWnd, 4080));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->mKind, WndKind_Dialog);
+  EXPECT_EQ(w->mModal, 1);
+  EXPECT_EQ(w->mNumUtils, 1);
+  EXPECT_EQ(w->UWnd_Get_ResID(1), 4080);
+  Disp_Obj(w);
 }
 
 }  // namespace

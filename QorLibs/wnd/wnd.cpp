@@ -15,8 +15,12 @@
 #include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "rwbf.h"
+#include "tbxdrag.h"
 #include "tbxinput.h"
+#include "util.h"
 #include "uapp.h"
+#include "vlt.h"
 #include "wndgeom.h"
 
 RectRgn wCurUpdateRgn = nullptr;
@@ -178,14 +182,112 @@ void cWnd::Wnd_Reset() {
   mShown = mActive = mMaximized = 0;
 }
 
+// A window disposed while shown takes its system window with it, so no
+// window is left without its object.
 void cWnd::Obj_Dispose() {
   if (GrPort.mOwner == this) Gr_Release_Port();
-  if (mHWnd) SetWindowLongPtrW(mHWnd, 0, 0);
+  if (mHWnd) {
+    SetWindowLongPtrW(mHWnd, 0, 0);
+    if (mKind == WndKind_Doc && wMDIClient) SendMessageW(wMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(mHWnd), 0);
+    else DestroyWindow(mHWnd);
+    mHWnd = nullptr;
+  }
   Wnd_Remove_Floating(this);
+  if (mDisabledWnds) Disp_Obj(mDisabledWnds);
+  mDisabledWnds = nullptr;
   if (mInvalRgn) RectRgn_Dispose(mInvalRgn);
   mInvalRgn = nullptr;
   mTitle.Str_Clear();
   cGrOwner::Obj_Dispose();
+}
+
+// ---- the stream form of a definition ----
+
+cObj *cWnd::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
+  mOldImage = aLen > 2;
+  if (mOldImage) return this;
+  return cGrOwner::Obj_SetImage(aImage, aLen, aBuf);
+}
+
+ErrCd cWnd::Obj_PutTo_RWBf(cRWBf *aBuf) { return Obj_PutFlds_RWBf(aBuf); }
+
+ErrCd cWnd::Obj_GetFrom_RWBf(cRWBf *aBuf) {
+  if (mOldImage) return mErr = UIDefErr_OldImage;
+  return Obj_GetFlds_RWBf(aBuf);
+}
+
+ErrCd cWnd::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  if (ErrCd err = cGrOwner::Obj_PutFlds_RWBf(aBuf)) return err;
+  aBuf->RWBf_Put_UShort(Wnd_Version);
+  const int32_t n = mTitle.mLen;
+  aBuf->RWBf_Put_UShort(1);
+  aBuf->RWBf_Put_ULong(uint32_t(n) * 2);
+  for (int32_t i = 0; i < n; ++i) aBuf->RWBf_Put_UShort(mTitle.Str_Get_Char(i));
+  aBuf->RWBf_Put_Short(mKind);
+  aBuf->RWBf_Put_ULong(mStyle);
+  aBuf->RWBf_Put_Rect(mRect);
+  aBuf->RWBf_Put_Short(mPosSaveType);
+  aBuf->RWBf_Put_Long(mFloating);
+  aBuf->RWBf_Put_UChar(mModal);
+  aBuf->RWBf_Put_UChar(mDisposeOnClose);
+  aBuf->RWBf_Put_Short(mResID);
+  aBuf->RWBf_Put_Short(mTitleItem);
+  aBuf->RWBf_Put_Short(mRefNum);
+  for (int16_t v : mSpare) aBuf->RWBf_Put_Short(v);
+  return mErr = aBuf->RWBf_Put_Short(mUWndMark);
+}
+
+ErrCd cWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  cGrOwner::Obj_GetFlds_RWBf(aBuf);
+  uint16_t version = 0, marker = 1;
+  if (ErrCd err = aBuf->RWBf_Get_UShort(&version)) return mErr = err;
+  if ((version >= 1 && version < 1000) || version > Wnd_Version) return mErr = UIDefErr_Form;
+  mVersion = version;
+  mTitle.Str_Clear();
+  if (version >= 1001) {
+    uint32_t bytes = 0;
+    if (version == 1002) aBuf->RWBf_Get_UShort(&marker);
+    if (ErrCd err = aBuf->RWBf_Get_ULong(&bytes)) return mErr = err;
+    const bool narrow = version == 1001;
+    if (marker != 1 || (!narrow && (bytes & 1))) return mErr = UIDefErr_Form;
+    const uint32_t chars = narrow ? bytes : bytes / 2;
+    if (chars > uint32_t(narrow ? WndDef_Title_Max + 1 : WndDef_Title_Max) || int64_t(bytes) > aBuf->RWBf_Bytes_Left())
+      return mErr = UIDefErr_Count;
+    UniChar text[WndDef_Title_Max + 2];
+    int32_t len = 0;
+    bool ended = false;
+    for (uint32_t i = 0; i < chars; ++i) {
+      uint16_t c = 0;
+      uint8_t b = 0;
+      ErrCd err = narrow ? aBuf->RWBf_Get_UChar(&b) : aBuf->RWBf_Get_UShort(&c);
+      if (err) return mErr = err;
+      if (narrow) c = b;
+      if (narrow && c == 0) ended = true;
+      if (!ended) text[len++] = c;
+    }
+    mTitle.Str_Set_WChars(text, len);
+  }
+  // The first failed read is the answer: a later, shorter read may still
+  // find bytes.
+  ErrCd first = 0;
+  auto keep = [&first](ErrCd e) {
+    if (!first) first = e;
+  };
+  int32_t floating = 0;
+  keep(aBuf->RWBf_Get_Short(&mKind));
+  keep(aBuf->RWBf_Get_ULong(&mStyle));
+  keep(aBuf->RWBf_Get_Rect(&mRect));
+  keep(aBuf->RWBf_Get_Short(&mPosSaveType));
+  keep(aBuf->RWBf_Get_Long(&floating));
+  mFloating = floating;
+  keep(aBuf->RWBf_Get_UChar(&mModal));
+  keep(aBuf->RWBf_Get_UChar(&mDisposeOnClose));
+  keep(aBuf->RWBf_Get_Short(&mResID));
+  keep(aBuf->RWBf_Get_Short(&mTitleItem));
+  keep(aBuf->RWBf_Get_Short(&mRefNum));
+  for (int16_t &v : mSpare) keep(aBuf->RWBf_Get_Short(&v));
+  keep(aBuf->RWBf_Get_Short(&mUWndMark));
+  return mErr = first;
 }
 
 void cWnd::Wnd_Set_Def(const WndDef &d) {
@@ -559,6 +661,21 @@ void Draw_On_Screen(cWnd *w) {
 }
 }  // namespace
 
+namespace {
+// The rectangles of a region as a system region (null when it cannot be made).
+HRGN Region_Of(RectRgn aRgn) {
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  Rect r;
+  for (int16_t i = 1; out && RectRgn_Get_Rect(aRgn, i, &r); ++i) {
+    HRGN one = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+    if (!one) continue;
+    CombineRgn(out, out, one, RGN_OR);
+    DeleteObject(one);
+  }
+  return out;
+}
+}  // namespace
+
 bool cWnd::Wnd_Draw_Offscreen() {
   if (!mHWnd || !mInvalRgn || RectRgn_Count(mInvalRgn) == 0) return false;
   const Rect box = RectRgn_Bounds(mInvalRgn);
@@ -582,7 +699,15 @@ bool cWnd::Wnd_Draw_Offscreen() {
   PAINTSTRUCT ps;
   BeginPaint(mHWnd, &ps);
   EndPaint(mHWnd, &ps);
+  // Only the pending region is copied: content drawers may skip what lies
+  // outside it, and the screen there is already right.
+  HRGN clip = Region_Of(mInvalRgn);
+  if (clip) SelectClipRgn(wdc, clip);
   BitBlt(wdc, box.left, box.top, w, h, mem, box.left, box.top, SRCCOPY);
+  if (clip) {
+    SelectClipRgn(wdc, nullptr);
+    DeleteObject(clip);
+  }
   SelectObject(mem, oldBm);
   DeleteObject(bm);
   DeleteDC(mem);
@@ -683,23 +808,28 @@ void cWnd::Wnd_Drag(Pt) {
   const bool full = System_Full_Drag();
   Pt last = Win_Get_CursorPos();
   if (!full) Screen_Outline(r);
-  while (Mouse_Still_Down()) {
+  // One step follows the mouse; the last one is taken after the release too,
+  // so a movement just before it is not lost.
+  auto step = [&]() {
     Pt now = Win_Get_CursorPos();
-    if (now.x != last.x || now.y != last.y) {
-      if (!full) Screen_Outline(r);
-      Rect_Offset(&r, int16_t(now.x - last.x), int16_t(now.y - last.y));
-      last = now;
-      if (full) {
-        Rect placed = r;
-        if (mKind == WndKind_Tool && wMDIClient) placed = WGeom_Snap_To(r, Win_Get_WindowRect(wMDIClient));
-        Move_Window(this, placed);
-        Redraw_All_Windows();
-      } else {
-        Screen_Outline(r);
-      }
+    if (now.x == last.x && now.y == last.y) return;
+    if (!full) Screen_Outline(r);
+    Rect_Offset(&r, int16_t(now.x - last.x), int16_t(now.y - last.y));
+    last = now;
+    if (full) {
+      Rect placed = r;
+      if (mKind == WndKind_Tool && wMDIClient) placed = WGeom_Snap_To(r, Win_Get_WindowRect(wMDIClient));
+      Move_Window(this, placed);
+      Redraw_All_Windows();
+    } else {
+      Screen_Outline(r);
     }
+  };
+  while (Mouse_Still_Down()) {
+    step();
     Tbx_Wait(1);
   }
+  step();
   if (!full) {
     Screen_Outline(r);
     Move_Window(this, r);
@@ -810,4 +940,48 @@ void cWnd::_Flag_DragAcceptFiles(bool aAccept) {
 cWnd *Wnd_Of_Hwnd(HWND aWnd) {
   if (!aWnd || GetWindowLongPtrW(aWnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(UApp_AuxWndProc)) return nullptr;
   return reinterpret_cast<cWnd *>(GetWindowLongPtrW(aWnd, 0));
+}
+
+// ---- zooming ----
+
+namespace {
+// Eight steps with four frames on the screen at once, one tick apart: short
+// enough not to hold the user up.
+constexpr int16_t kZoomSteps = 8, kZoomTrail = 4;
+constexpr int32_t kZoomTicks = 1;
+
+Rect Target_Rect(cWnd *w) {
+  if (w->mHWnd) return Win_Get_WindowRect(w->mHWnd);
+  return w->mRect;
+}
+}  // namespace
+
+void Wnd_Show_Zoomed(cWnd *aWnd, const Rect &aFrom) {
+  if (!aWnd) return;
+  if (!aWnd->mShown && !Rect_Is_Empty(aFrom)) {
+    Rect to = aWnd->mRect;
+    if (Rect_Is_Empty(to)) to = aFrom;
+    Anim_Zoom_Rects(aFrom, to, kZoomSteps, kZoomTrail, kZoomTicks);
+  }
+  Wnd_Create(aWnd);
+}
+
+void Wnd_Close_Zoomed(cWnd *aWnd, const Rect &aTo) {
+  if (!aWnd) return;
+  const Rect from = Target_Rect(aWnd);
+  const bool animate = aWnd->mShown && !Rect_Is_Empty(aTo);
+  Wnd_Close(aWnd);   // may dispose the window
+  if (animate) Anim_Zoom_Rects(from, aTo, kZoomSteps, kZoomTrail, kZoomTicks);
+}
+
+void Wnd_Show_Zoomed_From(cWnd *aWnd, cUtil *aUtil) {
+  Rect from{0, 0, 0, 0};
+  if (aUtil && aUtil->Util_Get_ZoomRect(&from)) Wnd_Show_Zoomed(aWnd, from);
+  else Wnd_Create(aWnd);
+}
+
+void Wnd_Close_Zoomed_To(cWnd *aWnd, cUtil *aUtil) {
+  Rect to{0, 0, 0, 0};
+  if (aUtil && aUtil->Util_Get_ZoomRect(&to)) Wnd_Close_Zoomed(aWnd, to);
+  else Wnd_Close(aWnd);
 }

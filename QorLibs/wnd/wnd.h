@@ -87,6 +87,11 @@ class cWnd : public cGrOwner {
   virtual void Wnd_Reset();
   void Obj_Dispose() override;   // Wnd_Dispose
   int32_t Obj_Size() override { return Wnd_Old_Size; }
+  cObj *Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) override;
+  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFrom_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
+  ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   virtual void Wnd_Close_Cmd();
   virtual bool Wnd_Draw_Offscreen();
   virtual void Wnd_Save_Pos();
@@ -154,10 +159,14 @@ class cWnd : public cGrOwner {
   void Wnd_Do_DropFiles(HDROP aDrop);
   void _Flag_DragAcceptFiles(bool aAccept);
 
-  // Takes the fields of a definition (kind 1) as read from its resource;
-  // definitions are read through the definition reader (uidef.h), not
-  // through the object stream.
+  // Takes the fields of a definition (kind 1) as read from its resource by
+  // the definition reader (uidef.h), which also reads the flat images of
+  // old definitions; the object stream reads and writes the field form only
+  // and refuses an old image (UIDefErr_OldImage).
   void Wnd_Set_Def(const WndDef &aDef);
+
+ protected:
+  uint8_t mOldImage = 0;   // the stream gave a flat image, not the field form
 };
 
 // One line of a modal window's disabled list.
@@ -176,6 +185,14 @@ void Wnd_Close(cWnd *aWnd);
 bool Wnd_Full_Drag();
 // The window object of one of our windows, or null.
 cWnd *Wnd_Of_Hwnd(HWND aWnd);
+// Shows the window with frames zooming out of a screen rectangle, or closes
+// it with frames zooming into one; the utility variants zoom from and to
+// the utility's zoom rectangle when it gives one.
+void Wnd_Show_Zoomed(cWnd *aWnd, const Rect &aFrom);
+void Wnd_Close_Zoomed(cWnd *aWnd, const Rect &aTo);
+class cUtil;
+void Wnd_Show_Zoomed_From(cWnd *aWnd, cUtil *aUtil);
+void Wnd_Close_Zoomed_To(cWnd *aWnd, cUtil *aUtil);
 
 // ---- invalid region and drawing ----
 void Wnd_Inval_Rect(const Rect &aRect);

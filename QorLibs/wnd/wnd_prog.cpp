@@ -9,9 +9,12 @@
 //   dlg window=L,T,R,B               the dialog's window rectangle, frame included
 //   dlg util-screen=L,T,R,B          the dialog's panel on the screen; a click in it closes the dialog
 //   util click=X,Y                   the panel took a click (window coordinates)
+//   util context=X,Y                 ... a right click
+//   util wheel dir=D                 ... a wheel turn (1 up, 3 down)
 //   k enabled=E active=A             the drawn-title window's state after each change
 //   zoom n=N rect=L,T,R,B            after each zoom
 //   size rect=L,T,R,B                after each size change of the drawn-title window
+//   moved rect=L,T,R,B               after each move or size change
 //   closed dlg | closed k            a window closed
 //   bye                              both closed, the loop ended
 #include <windows.h>
@@ -71,6 +74,10 @@ class cZoomWnd : public cWnd {
     Wnd_Inval(this);
   }
   void Wnd_Active_Changed(bool) override { Log_State(); }
+  void Wnd_Save_Pos() override {
+    cWnd::Wnd_Save_Pos();
+    Log_Line("moved rect=" + Rect_Text(mRect));
+  }
   void Wnd_Will_Close() override {
     Log_Line("closed k");
     --gOpen;
@@ -98,6 +105,14 @@ class cTipUtil : public cUtil {
     int16_t x = 0, y = 0;
     Str_Calc_Center_Point(&s, mRect, &x, &y);
     Str_Draw(&s, x, y);
+  }
+  bool Util_Context_Click(Pt aPt) override {
+    Log_Line("util context=" + std::to_string(aPt.x) + "," + std::to_string(aPt.y));
+    return true;
+  }
+  bool Util_MouseWheel(int16_t aDir, Pt) override {
+    Log_Line("util wheel dir=" + std::to_string(aDir));
+    return true;
   }
   // A click in the panel closes its window, as its OK button would.
   bool Util_Click(Pt aPt) override {

@@ -2,10 +2,11 @@
 # Drives wnd_prog's windows as a user would, on the display and Wine prefix
 # the calling shell started (scripts/wine-env.sh): the tip dialog built from
 # the resource library's definitions opens modally and disables the window
-# with the drawn title bar; a click in its panel closes it and gives that
-# window back its state; then that window's zoom box is clicked twice, its
-# grow box dragged and its close box clicked. Screenshots of both windows
-# go to the output folder.
+# with the drawn title bar; a right click and the wheel reach its panel, and
+# a click in the panel closes it and gives that window back its state; then
+# that window's zoom box is clicked twice, its grow box and title bar
+# dragged and its close box clicked. Screenshots of both windows go to the
+# output folder.
 # Usage: wnd_ui_test.sh WND_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -54,6 +55,18 @@ read -r wl wt wr wb < <(field dlg window | tr , ' ')
 import -window root -crop "$((wr - wl + 20))x$((wb - wt + 20))+$((wl - 10))+$((wt - 10))" "png:$out/wnd_definition_dialog.png" ||
   fail "no screenshot of the dialog"
 
+# A right click and the wheel over the panel reach it.
+cx=$(((ul + ur) / 2)); cy=$(((ut + ub) / 2))
+for try in 1 2 3; do
+  xdotool mousemove "$cx" "$cy" click 3
+  varnel_wait_for 8 grep -q "^util context=$((cx - ul)),$((cy - ut))$" "$log" && break
+done
+grep -q "^util context=$((cx - ul)),$((cy - ut))$" "$log" || fail "the right click did not reach the panel"
+xdotool mousemove "$cx" "$cy" click 5
+ui_wait_log "$log" '^util wheel dir=3$' 20 || fail "the wheel did not reach the panel"
+xdotool click 4
+ui_wait_log "$log" '^util wheel dir=1$' 20 || fail "the wheel up did not reach the panel"
+
 # A click on the disabled window does nothing; a click in the panel closes the dialog.
 xdotool mousemove $((kl + 100)) $((kt + 60)) click 1
 click_until $(((ul + ur) / 2)) $(((ut + ub) / 2)) '^closed dlg$'
@@ -75,6 +88,15 @@ xdotool mousemove --sync $((kr + 20)) $((kb + 15)) mousemove --sync $((kr + 57))
 xdotool mouseup 1
 ui_wait_log "$log" "^size rect=$kl,$kt,$((kr + 60)),$((kb + 40))$" 20 ||
   fail "the grow box: $(grep '^size' "$log" | tail -n 1)"
+
+# The drawn title bar drags the window.
+kr=$((kr + 60)); kb=$((kb + 40))
+xdotool mousemove $((kl + 100)) $((kt + 8)) mousedown 1
+xdotool mousemove --sync $((kl + 120)) $((kt + 18)) mousemove --sync $((kl + 150)) $((kt + 38))
+xdotool mouseup 1
+ui_wait_log "$log" "^moved rect=$((kl + 50)),$((kt + 30)),$((kr + 50)),$((kb + 30))$" 20 ||
+  fail "the title bar drag: $(grep '^moved' "$log" | tail -n 1)"
+kl=$((kl + 50)); kt=$((kt + 30))
 
 # The close box closes the window, and with both windows closed the program ends.
 click_until $((kl + 7)) $((kt + 7)) '^closed k$'

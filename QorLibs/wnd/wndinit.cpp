@@ -22,7 +22,7 @@ bool ScrollBar_Read_Metrics() {
   return true;
 }
 
-void ScrollBar_Init() {
+void SBar_Init_Metrics() {
   wScrollBarWth = wScrollBarHth = 17;
   if (wOSFlags & OSBit_NewShell) ScrollBar_Read_Metrics();
 }

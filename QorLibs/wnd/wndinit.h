@@ -6,7 +6,7 @@
 
 void CtxMenu_Init();
 void ToolTip_Init();
-void ScrollBar_Init();
+void SBar_Init_Metrics();
 void CPan_Init();
 void CPal_Save_State();
 // Reads the non-client metrics into the scroll-bar sizes; false when the

@@ -22,12 +22,16 @@ cVLT *gFloating = nullptr;   // lines: cWnd *
 cWPosTbl gPosTbl;
 bool gPosLoaded = false;
 
-bool Class_Is(HWND aWnd, int16_t aKind) {
-  wchar_t have[128] = {0}, want[128] = {0};
-  if (!GetClassNameW(aWnd, have, 128)) return false;
-  UApp_Make_ObjName(aKind, reinterpret_cast<UniChar *>(want), 128);
-  return lstrcmpiW(have, want) == 0;
+// The class names come from the resources once; they do not change while
+// the program runs.
+const wchar_t *Class_Name(int16_t aKind) {
+  static wchar_t names[2][128];
+  wchar_t *name = names[aKind == ObjName_MainClass ? 0 : 1];
+  if (!name[0]) UApp_Make_ObjName(aKind, reinterpret_cast<UniChar *>(name), 128);
+  return name;
 }
+
+bool Class_Is(const wchar_t *aClass, int16_t aKind) { return lstrcmpiW(aClass, Class_Name(aKind)) == 0; }
 
 struct Walk {
   int16_t mRef;
@@ -61,11 +65,11 @@ bool Walk_Level(Walk &k, HWND aFirst, bool aInFrame) {
     if (!aInFrame && GetWindowThreadProcessId(h, nullptr) != thread) continue;
     wchar_t cls[128];
     if (!GetClassNameW(h, cls, 128)) continue;
-    if (h == wMainWnd || (!aInFrame && Class_Is(h, ObjName_MainClass))) {
+    if (h == wMainWnd || (!aInFrame && Class_Is(cls, ObjName_MainClass))) {
       if (Walk_Level(k, GetWindow(h, GW_CHILD), true)) return true;
       continue;
     }
-    if (!Class_Is(h, ObjName_AuxClass)) {
+    if (!Class_Is(cls, ObjName_AuxClass)) {
       if (aInFrame && Walk_Level(k, GetWindow(h, GW_CHILD), true)) return true;
       continue;
     }
