@@ -73,8 +73,8 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
 // found in Tovel.dll and not in the program, answered by the lookup in
 // place and read to its last byte.
 BOOL CALLBACK Collect_Id(HMODULE, LPCWSTR, LPWSTR aName, LONG_PTR aOut) {
-  if (IS_INTRESOURCE(aName))
-    reinterpret_cast<std::vector<uint16_t> *>(aOut)->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
+  auto *ids = reinterpret_cast<std::vector<uint16_t> *>(aOut);
+  if (IS_INTRESOURCE(aName)) ids->push_back(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(aName)));
   return TRUE;
 }
 
@@ -101,6 +101,22 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
     }
   }
   EXPECT_GE(found, 20);
+
+  // What the library carries by kind: the lists, text styles and maps in
+  // full, and all the windows and panels that the program's dialogs use.
+  const struct {
+    int16_t mKind;
+    size_t mCount;
+    bool mAtLeast;
+  } counts[] = {{2, 39, true}, {3, 63, true}, {4, 2, false},  {6, 43, false}, {7, 50, true},
+                {8, 10, false}, {9, 8, false}, {10, 25, false}, {12, 7, false}, {13, 25, false}};
+  for (const auto &c : counts) {
+    std::vector<uint16_t> ids;
+    EnumResourceNamesW(reinterpret_cast<HMODULE>(tovel), MAKEINTRESOURCEW(1000 + c.mKind), Collect_Id,
+                       reinterpret_cast<LONG_PTR>(&ids));
+    if (c.mAtLeast) EXPECT_GE(ids.size(), c.mCount) << "kind " << c.mKind;
+    else EXPECT_EQ(ids.size(), c.mCount) << "kind " << c.mKind;
+  }
 
   // Panel 306 is in both modules: the search answers the program's copy.
   const uint8_t *lib306 = nullptr;

@@ -285,9 +285,10 @@ bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>,
   std::map<std::pair<int, int>, int> own;
   for (Section s : aSecs) {
     if (s.mTable) {
-      for (size_t i = 0; i < s.mItems.size(); ++i)
-        if (!own[{0, s.mId * 64 + static_cast<int>(i) + 1}]++ && aEarlier->count({0, s.mId * 64 + static_cast<int>(i) + 1}))
-          s.mItems[i].clear();
+      for (size_t i = 0; i < s.mItems.size(); ++i) {
+        std::pair<int, int> num = {0, s.mId * 64 + static_cast<int>(i) + 1};
+        if (!own[num]++ && aEarlier->count(num)) s.mItems[i].clear();
+      }
     } else {
       if (own[{s.mKind, s.mId}]++)
         return Fail("kind " + std::to_string(s.mKind) + " ResID " + std::to_string(s.mId), "defined twice");

@@ -200,6 +200,7 @@ class Comp {
   }
   bool Parse_Line(const std::string &aText, int aNo, Line *aOut);
   bool Parse_Attr(const std::string &aSpec, const std::vector<std::string> &aWords, size_t *aAt, Line *aOut);
+  bool Check_Values(const Line &aLine);
   bool Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes);
   bool Build(const Def &d);
   void Put_Wnd(Wtr &w, const Line &h, bool aUWnd);
@@ -308,6 +309,29 @@ bool Comp::Parse_Attr(const std::string &aSpec, const std::vector<std::string> &
   return true;
 }
 
+// Values a stored field can take, where the readers give them a meaning.
+struct ValueRange {
+  const char *mKeys;   // keywords, each followed by a blank
+  const char *mAttr;
+  long mLo, mHi;
+};
+const ValueRange kRanges[] = {
+    {"wnd uwnd ", "kind", 1, 6},        {"wnd uwnd ", "save", 0, 2},   {"cpan pnlc tabl ", "captions", 0, 7},
+    {"sector ", "kind", 1, 3},          {"stext ", "align", -1, 1},    {"pumatrix ", "align", -1, 1},
+    {"pumatrix ", "mstyle", 0, 3},      {"pumatrix ", "hilite", 1, 3}, {"pumatrix ", "lines", 0, 2},
+    {"check rbutt ", "state", 1, 3},    {"sector ", "hilite", 1, 3},
+};
+
+bool Comp::Check_Values(const Line &aLine) {
+  for (const ValueRange &v : kRanges) {
+    if (std::string(v.mKeys).find(aLine.mKey + " ") == std::string::npos || !aLine.Has(v.mAttr)) continue;
+    long n = aLine.Num(v.mAttr, 0, v.mLo);
+    if (n < v.mLo || n > v.mHi || (std::string(v.mAttr) == "captions" && n > 0 && n < 6))
+      return Fail(aLine.mNo, "'" + std::string(v.mAttr) + "' of " + aLine.mKey + " cannot be " + std::to_string(n));
+  }
+  return true;
+}
+
 bool Comp::Parse_Line(const std::string &aText, int aNo, Line *aOut) {
   std::vector<std::string> words;
   std::string err;
@@ -333,7 +357,7 @@ bool Comp::Parse_Line(const std::string &aText, int aNo, Line *aOut) {
   }
   while (at < words.size())
     if (!Parse_Attr(spec, words, &at, aOut)) return false;
-  return true;
+  return Check_Values(*aOut);
 }
 
 bool Comp::Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes) {

@@ -30,7 +30,9 @@ UIDefBytes Bytes(const UIDefRes &r) { return {r.mBytes.data(), static_cast<uint3
 
 std::vector<uint8_t> Vec(std::initializer_list<int> v) { return std::vector<uint8_t>(v.begin(), v.end()); }
 
-bool Same(const Rect &a, int l, int t, int r, int b) { return a.left == l && a.top == t && a.right == r && a.bottom == b; }
+bool Same(const Rect &a, int l, int t, int r, int b) {
+  return a.left == l && a.top == t && a.right == r && a.bottom == b;
+}
 
 // The stored format's own example: utilities 250 to 252, flags 7, a
 // 583 x 351 dialog frame saved under its ResID; 66 bytes.
@@ -70,7 +72,8 @@ TEST(UIDefSrc, ControlPanelGoldenBytes) {
   EXPECT_EQ(r[0].mKind, 3);
   std::vector<uint8_t> want = {0x02, 0, 0, 0, 0x14, 0,                       // header, tag 20
                                0x02, 0, 0, 0, 10, 0, 20, 0, 0x36, 0x01, 220, 0, 10, 0, 20, 0, 0x36, 0x01, 220, 0,
-                               0x2C, 0x01, 0x07, 0, 0x02, 0, 0, 0, 0x01, 0x01, 0,   // ResID, kind 7, links, visible, kind 1
+                               // ResID, caption kind 7, focus links, visible, utility kind 1
+                               0x2C, 0x01, 0x07, 0, 0x02, 0, 0, 0, 0x01, 0x01, 0,
                                0x04, 0, 0, 0};
   for (int t = 1; t <= 13; ++t) want.insert(want.end(), {static_cast<uint8_t>(t == 6), 0});
   for (int t = 1; t <= 13; ++t) want.insert(want.end(), {static_cast<uint8_t>(t > 6 ? 36 : 0), 0});
@@ -329,6 +332,11 @@ TEST(UIDefSrc, MalformedSourcesAreRefusedWithTheirLine) {
       {"cpan 1 rect 0 0 9 70000\nend\n", "t.uid:1:", "'70000' is out of range"},
       {"wnd 1 style -1\n", "t.uid:1:", "out of range"},
       {"wnd 1 style 0x10\n", "t.uid:1:", "not '0x10'"},
+      {"wnd 1 kind 7\n", "t.uid:1:", "'kind' of wnd cannot be 7"},
+      {"uwnd 1 save 3\n", "t.uid:1:", "'save' of uwnd cannot be 3"},
+      {"cpan 1 rect 0 0 9 9 captions 1\nend\n", "t.uid:1:", "'captions' of cpan cannot be 1"},
+      {"tabl 1 rect 0 0 9 9\n  sector kind 4\nend\n", "t.uid:2:", "'kind' of sector cannot be 4"},
+      {"cpan 1 rect 0 0 9 9\n  check rect 0 0 1 1 state 0\nend\n", "t.uid:2:", "'state' of check cannot be 0"},
       {"cpan 0 rect 0 0 9 9\nend\n", "t.uid:1:", "ResID from 1 to 32767"},
       {"cpan rect 0 0 9 9\nend\n", "t.uid:1:", "ResID"},
       {"cpan 1 rect 0 0 9 9\n  butt caption 1\nend\n", "t.uid:2:", "butt needs a rect"},

@@ -170,7 +170,7 @@ Rect CPan_Arrange_Items(CPanItems *aItems, const Rect &aArea, int16_t aMode, Ctl
     if (!f.Place(it, h, v, aArea.right, first, &out)) {
       if (aMode <= 1) {
         f.Place(it, h, v, aArea.right, true, &out);
-      } else if (groupsInRow > 1 && groupStart < i) {
+      } else if (groupsInRow > 1) {
         // The whole group goes to a new row.
         h = aArea.left;
         v = static_cast<int16_t>(low + 7);

@@ -13,6 +13,8 @@
 // virtual operations; they never touch the block behind the accessors.
 #pragma once
 
+#include <memory>
+
 #include "cpanitems.h"
 #include "cpanrules.h"
 #include "str.h"
@@ -100,7 +102,7 @@ class cCPan : public cUtil {
 
   // ---- reading ----
   // Reads the panel's definition (kind 3, aResID) into the items and fields.
-  ErrCd CPan_Load_Res(int16_t aResID);
+  virtual ErrCd CPan_Load_Res(int16_t aResID);
   ErrCd CPan_Load_Def(const CPanDef &aDef);
 
   // ---- records ----
@@ -114,14 +116,24 @@ class cCPan : public cUtil {
   bool CPan_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd);
   void CPan_Select_EText(int16_t aNum, bool aCheck);
   bool CPan_Move_Focus_From(int16_t aDir, int16_t aFrom);
+  void CPan_Step_Field(int16_t aNum, int16_t aDir);
+  bool CPan_Track_PUMenu(int16_t aNum);
+  bool CPan_Track_PUMatrix(int16_t aNum);
   // Return, Escape or key 12 for this panel: true when it pressed a button.
   bool CPan_Take_Default_Key(int16_t aKey);
+  // The active-state change: the focused edit text's editor follows the
+  // panel, and the panel is the current utility while active with one.
+  void CPan_Active_Change(bool aActive);
   // The last hint looked up by hover: the item and its string.
   CtlRef mHintItem{0, 0};
   int16_t mHintStr = 0;
 
   // ---- drawing ----
   void CPan_Set_Port();
+  void CPan_Draw_EText(int16_t aNum);
+  void CPan_Draw_InvButt(int16_t aNum);
+  void CPan_Draw_PUMenu(int16_t aNum);
+  void CPan_Draw_PUMatrix(int16_t aNum);
   void CPan_Draw_Items(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip);
   void CPan_Draw_Item_Range(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip);
   void CPan_Redraw(const CtlList &aChanged);
@@ -161,9 +173,14 @@ class cCPan : public cUtil {
   void CPan_Offset_Item(int16_t aType, int16_t aNum, int16_t dh, int16_t dv, int16_t aFlags, bool aRedraw);
   void CPan_Move_Item_To(int16_t aType, int16_t aNum, Pt aPt, bool aRedraw);
 
-  // Texts the panel shows in its edit texts when no subclass supplies them.
-  std::vector<cStr> mETexts;
+  // Texts the panel keeps for its edit texts when no subclass supplies them.
+  std::vector<std::unique_ptr<cStr>> mETexts;
 };
+
+// The string number of an item in an item map (kinds 12 and 13).
+int16_t Map_Lookup(const uint8_t *aMap, uint32_t aLen, int16_t aType, int16_t aNum, bool *aFound);
+// Offers Return, Escape and key 12 to the shown panels before anything else.
+void CPan_Install_KeyRoute();
 
 // Registers the panel classes' makers and the pop-up matrix window class;
 // the application's start-up runs it once.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cpanitems.h"
+#include "pt.h"
 #include "str.h"
 
 // The arrows record an edit field's stepper is drawn from.

@@ -45,5 +45,5 @@ class cPnlCPan : public cCPan {
   int16_t PnlCPan_NumPanels() const { return mPages.mNumPanels; }
   bool PnlCPan_Select_Page(int16_t aPage);
   void PnlCPan_Hilite_Page_Button();
-  ErrCd PnlCPan_Load_Res(int16_t aResID);
+  ErrCd CPan_Load_Res(int16_t aResID) override;
 };

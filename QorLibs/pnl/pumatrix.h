@@ -15,6 +15,7 @@
 #include "cpanitems.h"
 #include "cpanrules.h"
 #include "grport.h"
+#include "str.h"
 
 class cPUMatrix {
  public:
