@@ -10,8 +10,10 @@
 
 #include "reslook.h"
 
-extern const OsResItem gOsResTable[];
+#ifndef _WIN32
+extern const OsResItem gOsResTable[];   // the native build's resource table
 extern const uint32_t gOsResCount;
+#endif
 
 namespace {
 
@@ -468,6 +470,7 @@ TEST(TablStream, FieldsRoundTripInBothOrdersAndTheSectorBlockIsSwapped) {
   }
 }
 
+#ifndef _WIN32
 TEST(TablStream, ShippedDefinitionsReadIntoPanels) {
   int seen = 0;
   for (uint32_t i = 0; i < gOsResCount; ++i) {
@@ -495,3 +498,4 @@ TEST(TablStream, ShippedDefinitionsReadIntoPanels) {
   }
   EXPECT_GE(seen, 5);
 }
+#endif
