@@ -633,7 +633,9 @@ int16_t SSCE_Suggest(int16_t aSess, const char *aWord, int16_t aDepth, char *aBu
       int32_t d = Spell_Edit_Distance(low.data(), static_cast<int32_t>(low.size()), wl.data(),
                                       static_cast<int32_t>(wl.size()), maxDist);
       if (d > maxDist || w == word) continue;
-      int32_t rank = (wl[0] == low[0] ? 0 : 2) + (wl.size() == low.size() ? 0 : 1);
+      // Words of the same first letter, length and case come first.
+      int32_t rank = (wl[0] == low[0] ? 0 : 4) + (wl.size() == low.size() ? 0 : 1) +
+                     (wc == Case_Lower && Case_Of(w) != Case_Lower ? 2 : 0);
       found.push_back({Match_Case(w, wc), d, rank, seq});
     }
   }
