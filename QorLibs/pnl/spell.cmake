@@ -1,4 +1,4 @@
-# The spell checker's dialogs driven as a user would: the test program
+# The spell checker's and the format lists' dialogs driven as a user would: the test program
 # beside the program, so that its "Bin" folder holds the lexicons, and its
 # xdotool script; screenshots go to the test outputs.
 if(WIN32 AND TARGET qor_pnl)
@@ -12,4 +12,15 @@ if(WIN32 AND TARGET qor_pnl)
   add_test(NAME spell_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/spell_ui_test.sh $<TARGET_FILE:spell_prog>
            ${VARNEL_TEST_OUTPUT})
   set_tests_properties(spell_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+endif()
+
+# The format lists' number and font dialogs, driven the same way.
+if(WIN32 AND TARGET qor_pnl)
+  add_executable(fmt_prog pnl/fmt_prog.cpp ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL}
+                 ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
+  target_link_libraries(fmt_prog PRIVATE qor_pnl)
+  add_dependencies(fmt_prog varnel_res)
+  add_test(NAME fmt_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fmt_ui_test.sh $<TARGET_FILE:fmt_prog>
+           ${VARNEL_TEST_OUTPUT})
+  set_tests_properties(fmt_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
 endif()
