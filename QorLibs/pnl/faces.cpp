@@ -23,9 +23,14 @@ bool Has_Text(const cStr *aText) { return aText && aText->mLen > 0; }
 void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { Gr_Draw_Line(x1, y1, x2, y2); }
 
 // A wrapped text block laid out by a temporary editor and drawn at once.
+// An item without a string keeps no font: a text a subclass supplies for it
+// takes the panels' usual one.
+int16_t Font_Of(const FaceItem &aItem) { return aItem.I16(CtlOff_Size) > 0 ? aItem.I16(CtlOff_Font) : 12; }
+int16_t Size_Of(const FaceItem &aItem) { return aItem.I16(CtlOff_Size) > 0 ? aItem.I16(CtlOff_Size) : 9; }
+
 void Draw_Block(const FaceItem &aItem, const cStr *aText, const Rect &aDest, const Rect &aView, int16_t aAlign,
                 int16_t aMargin, int16_t aInset, int16_t aAbove, int16_t aBelow, bool aCentre) {
-  TInfo t = TInfo_Make(static_cast<int16_t>(-aItem.I16(CtlOff_Font)), aItem.I16(CtlOff_Size),
+  TInfo t = TInfo_Make(static_cast<int16_t>(-Font_Of(aItem)), Size_Of(aItem),
                        static_cast<int8_t>(aItem.mRec[CtlOff_Style]), aAlign, NilLong, 0);
   EInfo e = EInfo_Make(t, aMargin, aInset, aAbove, aBelow, true, false, TE_Screen_Measure());
   TE_Draw_Text(t, e, aDest, aView, aText, aCentre);
@@ -35,8 +40,7 @@ void Draw_Block(const FaceItem &aItem, const cStr *aText, const Rect &aDest, con
 // ---- labels ----
 
 void Label_Select_Font(const FaceItem &aItem) {
-  Gr_Set_Text_Font(static_cast<int16_t>(-aItem.I16(CtlOff_Font)), aItem.I16(CtlOff_Size), aItem.mRec[CtlOff_Style],
-                   false);
+  Gr_Set_Text_Font(static_cast<int16_t>(-Font_Of(aItem)), Size_Of(aItem), aItem.mRec[CtlOff_Style], false);
 }
 
 void Label_Center(FaceItem &aItem, const cStr *aText, CPanItems *aItems) {

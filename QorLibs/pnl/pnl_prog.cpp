@@ -13,6 +13,7 @@
 //   celltext U N C              the text of matrix cell C was asked for (drawing it)
 //   apply ok=B name=TEXT qty=TEXT bold=S under=S size=S colour=C note=TEXT
 //   result R                    the button that ended the run
+//   ready tip                   the resource library's one-time tip is up (third run)
 //   bye
 #include <windows.h>
 
@@ -21,6 +22,8 @@
 
 #include "appwnd.h"
 #include "grtext.h"
+#include "look3d.h"
+#include "teinfo.h"
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "tbxinput.h"
@@ -124,6 +127,46 @@ void Log_Items(cUWnd *w) {
   Log_Line("dlg window=" + Rect_Text(Win_Get_WindowRect(w->mHWnd)));
 }
 
+// The one-time tip of the resource library (4080): its text supplied here,
+// its check box, OK by Return.
+class cTipPan : public cCPan {
+ public:
+  // The tip's text is the panel's own drawing, over its controls.
+  void Util_Draw_Content() override {
+    cCPan::Util_Draw_Content();
+    cStr text("Field values typed into a report are checked when you leave the field; "
+              "a value the field cannot hold is refused there.");
+    TInfo t = TInfo_Make(-12, 9, 0, -1, NilLong, 0);
+    EInfo e = EInfo_Make(t, 1, 1, 0, 0, true, false, TE_Screen_Measure());
+    Look3D_Set_Role(Look3DRole_FaceText);
+    Rect r{int16_t(mRect.left + 16), int16_t(mRect.top + 16), int16_t(mRect.right - 16), int16_t(mRect.top + 100)};
+    TE_Draw_Text(t, e, r, r, &text, false);
+  }
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    Log_Line("edit " + std::to_string(mResID) + " " + std::to_string(aType) + " " + std::to_string(aNum) +
+             " check=" + std::to_string(CPan_Get_Check_State(CtlType_Check, 1)));
+    cCPan::CPan_Edit(aType, aNum);
+  }
+};
+
+int Run_Tip() {
+  cCPan *tip = new cTipPan;
+  cUWnd *w = PnlDlg_Open(4080, &tip, 1, 0);
+  if (!w) {
+    Log_Line("no tip");
+    return -1;
+  }
+  Log_Items(w);
+  Log_Line("ready tip");
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  int16_t result = wModalResult;
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  Log_Line("result " + std::to_string(result));
+  return result;
+}
+
 int Run_Once() {
   ++gRun;
   cTestDlg *dlg = new cTestDlg;
@@ -160,6 +203,7 @@ int main(int argc, char **argv) {
   UApp_Start_Tick();
   Run_Once();
   Run_Once();
+  Run_Tip();
   UApp_Stop_Tick();
   Log_Line("bye");
   if (gLog && gLog != stdout) fclose(gLog);

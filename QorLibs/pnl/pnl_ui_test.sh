@@ -5,9 +5,10 @@
 # quantity is refused by the page buttons and by Return, the spin arrows
 # step the corrected quantity, a check box and the second page's radio
 # buttons track, the pop-up matrix returns the cell clicked and keeps it on
-# Escape, Return accepts. Second run: Escape cancels. Values are read back
-# from the panel objects through the program's log; screenshots of both
-# pages go to the output folder.
+# Escape, Return accepts. Second run: Escape cancels. Third run: the
+# resource library's one-time tip, its check box and Return. Values are read
+# back from the panel objects through the program's log; screenshots of both
+# pages and of the tip go to the output folder.
 # Usage: pnl_ui_test.sh PNL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -142,6 +143,18 @@ ui_wait_log "$log" '^changed 9701 1 x$' 15 || fail "typing did not reach the sec
 key Escape
 ui_wait_log "$log" '^result 2$' 15 || fail "Escape did not cancel"
 [ "$(lines '^apply ')" = 2 ] || fail "cancelling applied"
+# Third run: the resource library's one-time tip (4080) from its
+# definitions; its check box, then Return presses OK.
+ui_wait_log "$log" '^ready tip$' 30 || fail "the tip did not open"
+read -r cx cy < <(centre 4080 9 1)
+click_at $((cx - 100)) "$cy"
+ui_wait_log "$log" '^edit 4080 9 1 check=2$' 15 || fail "the tip's check box did not track"
+read -r wl wt wr wb < <(sed -n 's/^dlg window=//p' "$log" | tail -n 1 | tr , ' ')
+import -window root -crop "$((wr - wl + 20))x$((wb - wt + 20))+$((wl - 10))+$((wt - 10))" +repage \
+  "png:$out/pnl_tip_dialog.png" || fail "no screenshot of the tip"
+key Return
+ui_wait_log "$log" '^edit 4080 6 1 check=2$' 15 || fail "Return did not press OK"
+ui_wait_log "$log" '^result 1$' 15 || fail "OK did not end the tip"
 ui_wait_log "$log" '^bye$' 15 || fail "the program did not end"
 ui_wait_gone "$pid" 20 || fail "the program did not exit"
 echo "pnl_ui: passed"
