@@ -9,7 +9,7 @@
 //   ready W origin=X,Y cells=L,T,R,B bar=L,T,R,B line=H   a panel's geometry (W: grid or pal)
 //   W first=N lines=N cur=K,S,C,L                        its first line, lines and current cell
 //   W text L=...                                          a line's texts after a store, insert or move
-// F10 closes both windows and ends the program ("bye").
+// F9 closes both windows and ends the program ("bye").
 #include <windows.h>
 
 #include <cstdio>
@@ -105,6 +105,10 @@ class cRowsTabl : public cTablPnl {
     for (const auto &t : mRows[static_cast<size_t>(aLine - 1)]) s += t + "|";
     Log_Line(s);
   }
+  void Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) override {
+    cTablPnl::Tabl_Scroll_Lines(aLines, aPixels);
+    Log_State();   // the bar tracks inside the click: the loop sees it only on release
+  }
   std::string mLast;
   void Log_State() {
     std::string s = mName + " first=" + std::to_string(mFirstLine) + " lines=" + std::to_string(mNumLines) +
@@ -133,7 +137,7 @@ class cProgWnd : public cUWnd {
 };
 
 bool cProgWnd::Wnd_Do_KeyDown() {
-  if (wKeyCode == VK_F10) {
+  if (wKeyCode == VK_F9) {
     for (cProgWnd *w : gWnds) PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
     return true;
   }

@@ -28,11 +28,13 @@ constexpr int16_t kCopyCmd = 517;
 // ---- the scroll bar ---------------------------------------------------------
 
 void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
-  auto *t = static_cast<cTablPnl *>(mClient);
-  if (!t) return;
-  int32_t first = t->mFirstLine + aLines;
-  t->mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
-  if (t->mCur.mKind == TablCell_Text && t->mTE) t->mTE->TE_Offset_Dest_Rect(0, S16(aPixels));
+  if (auto *t = static_cast<cTablPnl *>(mClient)) t->Tabl_Scroll_Lines(aLines, aPixels);
+}
+
+void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) {
+  int32_t first = mFirstLine + aLines;
+  mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
+  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, S16(aPixels));
 }
 
 // ---- object and definition --------------------------------------------------
@@ -153,7 +155,12 @@ void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn
   int32_t len = 0;
   Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
   mOpenText.Str_Set_CStr(len > 0 ? text : "");
+  // The editor works inside the cell's border lines, which it would erase;
+  // the text stays where the cell draws it.
   Rect dest = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false);
+  Rect_Inset(&dest, 1, 1);
+  ti.mEInfo.EInset = S16(ti.mEInfo.EInset - 1);
+  ti.mEInfo.EBaseline = S16(ti.mEInfo.EBaseline - 1);
   mTE = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, dest, mCells, mWnd, &mOpenText, aStart, aEnd);
 }
 
@@ -353,8 +360,9 @@ bool cTablPnl::Util_Set_Cursor(Pt aPt) {
 bool cTablPnl::Util_MouseWheel(int16_t aDir, Pt) {
   if (!mSBar || !mEnabled) return false;
   Tabl_Set_Port();
-  // Three lines a notch, as the system's wheel setting does by default.
-  mSBar->LineSBar_Scroll_By(aDir > 0 ? -3 : 3);
+  // Three lines a notch (direction 1 up, 3 down), as the system's wheel
+  // setting does by default.
+  mSBar->LineSBar_Scroll_By(aDir == NavDir_Up ? -3 : 3);
   return true;
 }
 

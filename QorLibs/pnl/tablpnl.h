@@ -62,6 +62,8 @@ class cTablPnl : public cUtil, public cTabl {
   virtual void Tabl_Will_Click_Cell(int16_t, int16_t, int16_t) {}
   virtual void Tabl_Cell_Clicked(int16_t, int16_t, int16_t) {}
 
+  // The scroll bar moved the lines (and the pixels) by the deltas.
+  virtual void Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels);
   ErrCd Tabl_Load_Res(int16_t aResID);
   void Tabl_Make_SBar();
   void Tabl_Sync_SBar(bool aRedraw);
