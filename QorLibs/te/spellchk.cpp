@@ -445,8 +445,8 @@ void Spell_Check_CurTE() {
   bool r = chk->Spell_Check_Text(&sel, &out);
   Bug_Str_Long("RetVal = ", r);
   if (chk->mOpened) {
-    te->TE_Replace_Text(&out, start, end);
-    te->TE_Set_Sel(start, start + out.mLen);
+    te->TE_Set_Sel(start, end);
+    if (te->TE_Insert_Text(&out)) te->TE_Set_Sel(start, start + out.mLen);
   }
   chk->Spell_Alert_Done(false);
   chk->Obj_Dispose();

@@ -15,6 +15,7 @@
 #include "appdata.h"
 #include "blktbl.h"
 #include "fs_testutil.h"
+#include "te_testkit.h"
 
 namespace {
 
@@ -227,6 +228,56 @@ TEST_F(SpellChk, OptionsAndWordsSurviveAsTheSettingsFile) {
       << "the engine holds 8-bit words; the characters it cannot carry come back as its mark";
   back->Obj_Dispose();
   chk->Obj_Dispose();
+}
+
+namespace {
+TEFixedMeasure gMeasure;
+DrawLog gDraw;
+struct NoMouse : TEMouse {
+  bool TEMouse_Down() override { return false; }
+  Pt TEMouse_Pos() override { return Pt{0, 0}; }
+  void TEMouse_Idle() override {}
+} gNoMouse;
+const TESystem kSystem{&gMeasure, [](cTE *) -> TEDraw * { return &gDraw; }, nullptr, nullptr, [] {}, nullptr,
+                       [] { return false; }, [] { return false; }, [] { return false; },
+                       [](const cStr *) { return false; }, [](cStr *) { return false; }, [] { return true; },
+                       nullptr, nullptr, nullptr, [](cTE *) -> TEMouse * { return &gNoMouse; }, nullptr};
+struct Owner : cObj {};
+}  // namespace
+
+TEST_F(SpellChk, TheCurrentEditorsSelectionIsReplacedAndSelected) {
+  TE_Install_System(&kSystem);
+  Owner owner;
+  struct Case {
+    int32_t mStart, mEnd;
+    const char16_t *mWant;
+    int32_t mSelEnd;
+  } cases[] = {
+      {0, 30, u"\u0141\u00f3d\u017a: the quick fox \u2603 qick qick", 31},   // the whole text, closed after one
+      {10, 18, u"\u0141\u00f3d\u017a: the quick fox \u2603 qick qick", 19},  // "qick fox"
+      {6, 6, u"\u0141\u00f3d\u017a: the qick fox \u2603 qick qick", 6},      // an empty selection
+  };
+  for (const Case &c : cases) {
+    mScript = Script();
+    mScript.mAnswers = {{SpellBtn_Change, ""}};
+    std::u16string text = u"\u0141\u00f3d\u017a: the qick fox \u2603 qick qick";
+    cStr s;
+    Set_U(&s, text);
+    cTE *te = TE_Setup(nullptr, TInfo_Default(), EInfo_Default(), Rect{10, 10, 400, 110}, Rect{0, 0, 1000, 1000},
+                       &owner, &s, c.mStart, c.mEnd);
+    ASSERT_NE(te, nullptr);
+    te->TE_Set_Active(true);
+    ASSERT_EQ(CurTE, te);
+    Spell_Check_CurTE();
+    EXPECT_EQ(U(te->mRec->mText), c.mWant) << c.mStart;
+    int32_t a = -1, b = -1;
+    te->TE_Get_Sel(&a, &b);
+    EXPECT_EQ(a, c.mStart);
+    EXPECT_EQ(b, c.mSelEnd);
+    Disp_Obj(te);
+  }
+  EXPECT_EQ(CurTE, nullptr);
+  TE_Install_System(nullptr);
 }
 
 TEST(SpellSettings, VersionsTruncationAndCorruption) {
