@@ -8,6 +8,7 @@
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "sysfonttbl.h"
+#include "tbxcalc.h"
 #include "tbxinput.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -129,7 +130,11 @@ void cFontTabl::Tabl_Get_Cell_Data(int16_t, int16_t, int16_t aLine, const char *
 
 void cFontTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   if (aLine >= 1 && aLine <= Font_Count()) mFont = aLine;
-  if (Mouse_Click_Count() >= 2 && mPanel) mPanel->CPan_Edit(CtlType_Butt, 1);
+  // The window procedure counts clicks anywhere; a double click is two on
+  // the same font.
+  bool twice = wClickCount >= 2 && aLine == mLastLine;
+  mLastLine = aLine;
+  if (twice && mPanel) mPanel->CPan_Edit(CtlType_Butt, 1);
 }
 
 bool FmtDlg_Ask_Font(int16_t *aFontID) {

@@ -32,6 +32,7 @@ class cFontTabl : public cTablPnl {
  public:
   cCPan *mPanel = nullptr;
   int16_t mFont = 0;        // the chosen system font id
+  int16_t mLastLine = 0;    // the line of the last click
   bool mConfirmed = false;
 
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,

@@ -4,7 +4,8 @@
 // argument:
 //   item T N L,T,R,B      an item of the Spell Check panel on the screen (type T, number N)
 //   row L,T,R,B           the first line of the suggestion list on the screen
-//   ask WORD sugg=S       a word asked about, S its first suggestion
+//   ask WORD sugg=S|T...  a word asked about and its suggestions
+//   answer B change=TEXT  the button that answered and the "Change To" text
 //   options WORDS         the options dialog opened, with the learned words (joined by "|")
 //   alert N               an alert of string list 2500 (1 no dictionary, 2 complete)
 //   result TEXT           the checked text (UTF-8)
@@ -88,7 +89,9 @@ bool Open(cSpellChk *aChk) {
 }
 
 int16_t Run(cSpellChk *aChk, const char *aWord, const char *aSugg, char *aChangeTo) {
-  Log_Line("ask " + Narrow_To_Utf8(aWord) + " sugg=" + Narrow_To_Utf8(aSugg));
+  std::string sugg;
+  for (const char *p = aSugg; *p; p += strlen(p) + 1) sugg += (sugg.empty() ? "" : "|") + Narrow_To_Utf8(p);
+  Log_Line("ask " + Narrow_To_Utf8(aWord) + " sugg=" + sugg);
   int16_t b = gReal.mRun(aChk, aWord, aSugg, aChangeTo);
   Log_Line("answer " + std::to_string(b) + " change=" + Narrow_To_Utf8(aChangeTo));
   return b;

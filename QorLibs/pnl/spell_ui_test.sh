@@ -5,8 +5,9 @@
 # misspellings, a doubled word, Polish letters outside the code page, a
 # word to learn and a word to ignore everywhere. The first misspelling is
 # changed to the suggestion shown, the second to a word typed into "Change
-# To"; the doubled word goes without a question; Learn and Ignore All are
-# clicked. The checked text is read back from the program's log: only the
+# To"; the doubled word goes without a question; Learn is clicked, and for
+# the last word a suggestion is clicked (it goes into "Change To") before
+# Ignore All. The checked text is read back from the program's log: only the
 # changed words differ. Second run (a restart): the learned word is not
 # asked about, the options dialog lists it, and the ignored word is asked
 # about again (Ignore All lasts for one check); Escape closes. A screenshot
@@ -77,7 +78,13 @@ click_item $butt 6                                  # Learn
 ui_wait_log "$log" '^answer 6 ' 20 || fail "Learn was not pressed"
 ui_wait_log "$log" '^ask Qorly ' 20 || fail "not asked about 'Qorly'"
 focus_dialog
+# A click on the third suggestion puts it into "Change To".
+third=$(sed -n 's/^ask Qorly sugg=//p' "$log" | cut -d'|' -f3)
+[ -n "$third" ] || fail "fewer than three suggestions for 'Qorly'"
+IFS=, read -r rl rt rr rb <<<"$(sed -n 's/^row //p' "$log" | tail -n 1)"
+click_at $(((rl + rr) / 2)) $((rt + 2 * 16 + 7))
 click_item $butt 4                                  # Ignore All
+ui_wait_log "$log" "^answer 4 change=$third\$" 20 || fail "the suggestion clicked did not go into Change To"
 ui_wait_log "$log" '^result ' 30 || fail "the check did not end"
 grep -qx "result $want1" "$log" || fail "the checked text: $(grep '^result ' "$log")"
 [ "$(count '^ask ')" = 4 ] || fail "asked $(count '^ask ') times instead of 4"

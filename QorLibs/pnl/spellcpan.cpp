@@ -9,6 +9,7 @@
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "spelleng.h"
+#include "tbxcalc.h"
 #include "tbxinput.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -82,6 +83,12 @@ bool Dlg_Open(cSpellChk *aChk) {
   sugg->mPanel = pan;
   aChk->mDlgPanel = pan;
   gPanel = pan;
+  // Input that answered the last word (the character of its Return, the
+  // rest of its click) must not answer the next one in this new window.
+  MSG pending;
+  while (PeekMessageW(&pending, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+         PeekMessageW(&pending, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
   pan->CPan_Set_Checked(CtlType_Check, 1, 1, 0, aChk->mAlwaysSuggest != 0);
   if (aChk->mShowText)
     pan->CPan_Show_Item_Range(CtlType_EText, 3, 3, 0);
@@ -262,6 +269,7 @@ void cSuggTabl::Tabl_Get_Cell_Data(int16_t, int16_t, int16_t aLine, const char *
 
 void cSuggTabl::SuggTabl_Fill(const char *aSugg) {
   mWords.clear();
+  mLastLine = 0;
   for (const char *p = aSugg; p && *p; p += std::strlen(p) + 1) mWords.push_back(p);
   Tabl_Set_Cur_Cell(TablCell_None, 0, 0, 0, 0, 0);
   Tabl_Set_Lines(static_cast<uint16_t>(mWords.size()));
@@ -276,12 +284,17 @@ void cSuggTabl::SuggTabl_Fill(const char *aSugg) {
 }
 
 void cSuggTabl::Util_Draw_Content() {
+  // Drawing the list must not take the keys from "Change To".
+  cUtil *cur = CurUtil;
   cTablPnl::Util_Draw_Content();
+  if (CurUtil == this && cur != this) CurUtil = cur;
   if (!mCellShown && mCur.mKind == TablCell_Selected) {
     mCellShown = true;
     Util_Draw_Overlay();
   }
 }
+
+void cSuggTabl::Util_Leave() { cUtil::Util_Leave(); }
 
 void cSuggTabl::SuggTabl_Chosen() {
   int16_t line = mCur.mLine;
@@ -289,10 +302,14 @@ void cSuggTabl::SuggTabl_Chosen() {
   mPanel->SpellCPan_Set_ChangeTo(mWords[static_cast<size_t>(line - 1)].c_str(), false);
 }
 
-void cSuggTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t) {
+void cSuggTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   SuggTabl_Chosen();
   if (!mPanel) return;
-  if (Mouse_Click_Count() >= 2)
+  // The window procedure counts clicks anywhere; a double click is two on
+  // the same suggestion.
+  bool twice = wClickCount >= 2 && aLine == mLastLine;
+  mLastLine = aLine;
+  if (twice)
     mPanel->SpellCPan_End(SpellBtn_Change);
   else
     mPanel->CPan_Focus_EText(2, 0, 32000);

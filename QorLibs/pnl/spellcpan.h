@@ -47,6 +47,7 @@ class cSuggTabl : public cTablPnl {
  public:
   cSpellCPan *mPanel = nullptr;
   std::vector<std::string> mWords;
+  int16_t mLastLine = 0;   // the line of the last click
 
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
                           int32_t *aLen) override;
@@ -55,6 +56,7 @@ class cSuggTabl : public cTablPnl {
   bool Util_Move_Focus(int16_t aDir) override;
   // The chosen suggestion stays marked while the focus is in "Change To".
   void Util_Draw_Content() override;
+  void Util_Leave() override;
   // The 0-separated suggestions, ended by an empty one.
   void SuggTabl_Fill(const char *aSugg);
   void SuggTabl_Chosen();
