@@ -3,6 +3,7 @@
 // framework's message loop, and writes to the log named by the first
 // argument:
 //   item T N L,T,R,B      an item of the Spell Check panel on the screen (type T, number N)
+//   dlg L,T,R,B           the Spell Check window on the screen
 //   row L,T,R,B           the first line of the suggestion list on the screen
 //   ask WORD sugg=S|T...  a word asked about and its suggestions
 //   answer B change=TEXT  the button that answered and the "Change To" text
@@ -81,6 +82,10 @@ bool Open(cSpellChk *aChk) {
     for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
       Log_Line("item " + std::to_string(t) + " " + std::to_string(n) + " " +
                Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+  RECT wr;
+  if (w->mHWnd && GetWindowRect(w->mHWnd, &wr))
+    Log_Line("dlg " + std::to_string(wr.left) + "," + std::to_string(wr.top) + "," + std::to_string(wr.right) + "," +
+             std::to_string(wr.bottom));
   if (p->mSugg) {
     Rect row = p->mSugg->Tabl_Get_Cell_Rect(1, 1, 1, true);
     Log_Line("row " + Rect_Text(w->Wnd_Local_To_Screen_Rect(row)));

@@ -63,9 +63,8 @@ ui_wait_log "$log" '^ask brwn ' 20 || fail "not asked about 'brwn'"
 focus_dialog
 # The dialog with its suggestions, as the user sees it.
 ui_shot root "$out/spell_dialog.tmp.png"
-IFS=, read -r wl wt wr wb <<<"$(sed -n 's/^item 6 1 //p' "$log" | tail -n 1)"
-IFS=, read -r fl ft fr fb <<<"$(sed -n 's/^item 5 1 //p' "$log" | tail -n 1)"
-import -window root -crop "$((wr - fl + 60))x$((320))+$((fl - 36))+$((wt - 50))" +repage \
+IFS=, read -r wl wt wr wb <<<"$(sed -n 's/^dlg //p' "$log" | tail -n 1)"
+import -window root -crop "$((wr - wl + 20))x$((wb - wt + 20))+$((wl - 10))+$((wt - 10))" +repage \
   "png:$out/spell_dialog.png" || fail "no screenshot of the dialog"
 rm -f "$out/spell_dialog.tmp.png"
 # "Change To" holds the first suggestion selected: typing replaces it.
