@@ -1,0 +1,207 @@
+// Two list/grid panels of the resource library's definitions, for tests that
+// drive them as a user would: the resource editor's table (window 9900,
+// panel 9901: two text sectors, a selected sector and an inert one, with
+// an extra empty line) holding 200 lines, with Ctrl-click insertion on; and
+// the palette list of Organize Palettes (window 5070, panel 5071: two
+// line-drag sectors and a selected one) holding 12 lines. Everything runs
+// through the framework's message loop, window procedures and idle drawing.
+// The log named by the argument gets, whenever they change:
+//   ready W origin=X,Y cells=L,T,R,B bar=L,T,R,B line=H   a panel's geometry (W: grid or pal)
+//   W first=N lines=N cur=K,S,C,L                        its first line, lines and current cell
+//   W text L=...                                          a line's texts after a store, insert or move
+// F9 closes both windows and ends the program ("bye").
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "appwnd.h"
+#include "grport.h"
+#include "msgloop.h"
+#include "tablpnl.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uapp.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+FILE *gLog = nullptr;
+int gOpen = 0;
+
+class ProgApp : public UApp {};
+ProgApp gApp;
+
+std::string Std(const cStr *aStr) {
+  char buf[512];
+  aStr->Str_To_ANSI(buf, sizeof buf);
+  return buf;
+}
+
+void Log_Line(const std::string &aLine) {
+  if (!gLog) return;
+  fprintf(gLog, "%s\n", aLine.c_str());
+  fflush(gLog);
+}
+
+std::string Rect_Text(const Rect &r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+// A panel whose lines are rows of texts held here.
+class cRowsTabl : public cTablPnl {
+ public:
+  std::string mName;
+  std::vector<std::vector<std::string>> mRows;
+
+  void Fill(int aCount, int aCols, const char *aWord) {
+    mRows.clear();
+    for (int i = 1; i <= aCount; ++i) {
+      std::vector<std::string> r;
+      for (int c = 1; c <= aCols; ++c) r.push_back(std::string(aWord) + " " + std::to_string(i) + (c > 1 ? "." + std::to_string(c) : ""));
+      mRows.push_back(r);
+    }
+    Tabl_Set_NumLines(static_cast<uint16_t>(mRows.size()));
+    Tabl_Sync_SBar(false);
+  }
+  void Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData, int32_t *aLen) override {
+    *aData = nullptr;
+    *aLen = 0;
+    if (aLine < 1 || aLine > static_cast<int>(mRows.size())) return;
+    const auto &r = mRows[static_cast<size_t>(aLine - 1)];
+    if (aSector < 1 || aSector > static_cast<int>(r.size())) return;
+    *aData = r[static_cast<size_t>(aSector - 1)].c_str();
+    *aLen = static_cast<int32_t>(r[static_cast<size_t>(aSector - 1)].size());
+    if (*aLen == 0) *aData = " ";   // an empty text shows as empty, not as the line number
+    if (*aLen == 0) *aLen = 1;
+  }
+  void Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine, const cStr *aText) override {
+    if (aLine < 1 || aSector < 1) return;
+    while (static_cast<int>(mRows.size()) < aLine) mRows.push_back(std::vector<std::string>(3));
+    auto &r = mRows[static_cast<size_t>(aLine - 1)];
+    if (static_cast<int>(r.size()) < aSector) r.resize(static_cast<size_t>(aSector));
+    r[static_cast<size_t>(aSector - 1)] = Std(aText);
+    Log_Text(aLine);
+  }
+  bool Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) override {
+    mRows.insert(mRows.begin() + (aNew - 1), std::vector<std::string>(3));
+    Log_Line(mName + " inserted at=" + std::to_string(aNew));
+    return true;
+  }
+  bool Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) override {
+    auto row = mRows[static_cast<size_t>(aLine - 1)];
+    mRows.erase(mRows.begin() + (aLine - 1));
+    mRows.insert(mRows.begin() + (aTarget - 1), row);
+    Log_Line(mName + " moved from=" + std::to_string(aLine) + " to=" + std::to_string(aTarget));
+    Log_Text(aTarget);
+    return true;
+  }
+  void Log_Text(int aLine) {
+    if (aLine < 1 || aLine > static_cast<int>(mRows.size())) return;
+    std::string s = mName + " text " + std::to_string(aLine) + "=";
+    for (const auto &t : mRows[static_cast<size_t>(aLine - 1)]) s += t + "|";
+    Log_Line(s);
+  }
+  void Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) override {
+    cTablPnl::Tabl_Scroll_Lines(aLines, aPixels);
+    Log_State();   // the bar tracks inside the click: the loop sees it only on release
+  }
+  std::string mLast;
+  void Log_State() {
+    std::string s = mName + " first=" + std::to_string(mFirstLine) + " lines=" + std::to_string(mNumLines) +
+                    " cur=" + std::to_string(mCur.mKind) + "," + std::to_string(mCur.mSector) + "," +
+                    std::to_string(mCur.mColumn) + "," + std::to_string(mCur.mLine);
+    if (mTE && mCur.mKind == TablCell_Text) {
+      cStr t;
+      mTE->TE_Get_Text(&t);
+      s += " edit=" + Std(&t);
+    }
+    if (s != mLast) Log_Line(s);
+    mLast = s;
+  }
+};
+
+class cProgWnd;
+std::vector<cProgWnd *> gWnds;
+
+class cProgWnd : public cUWnd {
+ public:
+  bool Wnd_Do_KeyDown() override;
+  void Wnd_Will_Close() override {
+    cUWnd::Wnd_Will_Close();
+    --gOpen;
+  }
+};
+
+bool cProgWnd::Wnd_Do_KeyDown() {
+  if (wKeyCode == VK_F9) {
+    for (cProgWnd *w : gWnds) PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
+    return true;
+  }
+  return cUWnd::Wnd_Do_KeyDown();
+}
+
+cRowsTabl *Open(int16_t aWndID, const char *aName, int16_t x, int16_t y) {
+  cRowsTabl *t = new cRowsTabl;
+  t->mName = aName;
+  cUtil *utils[2] = {nullptr, t};
+  cProgWnd *w = static_cast<cProgWnd *>(UWnd_Create_Res(new cProgWnd, aWndID, utils, 2));
+  if (!w || w->UWnd_Get_Util(2) != t) return nullptr;
+  int16_t wd = static_cast<int16_t>(w->mRect.right - w->mRect.left), ht = static_cast<int16_t>(w->mRect.bottom - w->mRect.top);
+  w->mRect = Rect{x, y, static_cast<int16_t>(x + wd), static_cast<int16_t>(y + ht)};
+  Wnd_Create(w);
+  gWnds.push_back(w);
+  ++gOpen;
+  return t;
+}
+
+void Log_Ready(cRowsTabl *t) {
+  POINT origin{0, 0};
+  ClientToScreen(t->mWnd->mHWnd, &origin);
+  Rect bar = t->mSBar ? t->mSBar->SBar_Get_Rect() : Rect{0, 0, 0, 0};
+  Log_Line("ready " + t->mName + " origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
+           " cells=" + Rect_Text(t->mCells) + " bar=" + Rect_Text(bar) + " line=" + std::to_string(t->mLineHeight) +
+           " page=" + std::to_string(t->mPageLines));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  UApp_Install(&gApp);
+  UApp_Detect_OS();
+  Wnd_Install();
+  UApp_Register_Classes();
+  Gr_Init_Screen_Res();
+  Toolbox_Init();
+  TE_Win_Init();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+
+  cRowsTabl *grid = Open(9900, "grid", 60, 60);
+  cRowsTabl *pal = Open(5070, "pal", 480, 60);
+  if (!grid || !pal) {
+    Log_Line("no window");
+    return 2;
+  }
+  grid->mInsertOK = 1;
+  grid->Fill(200, 2, "Item");
+  pal->Fill(12, 3, "Palette");
+  grid->Tabl_Inval_Cells();
+  pal->Tabl_Inval_Cells();
+  Log_Ready(grid);
+  Log_Ready(pal);
+  while (gOpen > 0 && UApp_Do_Msg(true)) {
+    if (gOpen == 2) {
+      grid->Log_State();
+      pal->Log_State();
+    }
+  }
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  if (gLog && gLog != stdout) fclose(gLog);
+  return 0;
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Drives tabl_prog's two list/grid panels as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh): the grid
+# scrolls with the wheel and with its scroll bar's arrow and page area; a
+# cell clicked, typed into and committed with Return stores its text, one
+# typed into and left with Escape keeps the old text; a Ctrl-click on the
+# upper half of a line inserts a line there; on the palette list a line
+# dragged by its drag column moves. Keeps screenshots of the grid while a
+# cell is edited and of the palette list after the drag.
+# Usage: tabl_ui_test.sh TABL_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/tabl_prog.log"
+rm -f "$log"
+mkdir -p "$out"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+last() { grep "^$1 first=" "$log" | tail -n 1; }
+want_state() {   # want_state PANEL REGEX: waits until the panel's last state matches
+  varnel_wait_for 20 bash -c "grep '^$1 first=' '$log' | tail -n 1 | grep -q -- '$2'" ||
+    fail "$1: want '$2', last '$(last "$1")'"
+}
+
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+ui_wait_log "$log" '^ready pal' 60 || fail "the program did not start"
+nums() { grep "^ready $1 " "$log" | tr -c '0-9\n-' ' '; }   # the numbers of a panel's ready line, in order
+read -r gx gy gl gt gr gb bl bt br bb glh page < <(nums grid)
+read -r px py pl pt pr pb _ _ _ _ plh _ < <(nums pal)
+[ -n "${bb:-}" ] && [ -n "${pb:-}" ] && [ -n "$glh" ] || fail "no geometry in the log"
+want_state grid 'first=1 lines=200 cur=0'
+
+# Screen points: a cell of the grid by sector x offset and shown line row.
+gy_row() { echo $((gy + gt + ($1 - 1) * glh + glh / 2)); }
+sec1_x=$((gx + gl + 40))
+sec2_x=$((gx + gl + 160))
+
+# The wheel: three lines a notch down, then back up. A click on the inert
+# column first makes the window the active one, as the wheel needs.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 5)" click 1
+xdotool mousemove $sec1_x "$(gy_row 5)"
+xdotool click 5
+want_state grid 'first=4 '
+xdotool click 5
+want_state grid 'first=7 '
+xdotool click 4 click 4
+want_state grid 'first=1 '
+
+# The scroll bar, pressed and released as soon as it moved: the down arrow
+# steps one line, the page area below the thumb a page (the lines per page),
+# the up arrow one line back.
+cur_first() { last grid | sed 's/^grid first=\([0-9]*\) .*/\1/'; }
+press() {   # press Y WANT: holds the button on the bar at Y until the first line is WANT
+  xdotool mousemove $((gx + (bl + br) / 2)) "$1" mousedown 1
+  varnel_wait_for 20 bash -c "grep '^grid first=' '$log' | tail -n 1 | grep -q '^grid first=$2 '"
+  local ok=$?
+  xdotool mouseup 1
+  [ $ok = 0 ] || fail "the bar did not scroll to $2: $(last grid)"
+}
+press $((gy + bb - 6)) 2
+sleep 0.3
+f=$(cur_first)
+press $((gy + bb - 40)) $((f + page))
+sleep 0.3
+f=$(cur_first)
+press $((gy + bt + 6)) $((f - 1))
+sleep 0.3
+first=$(cur_first)
+
+# In-place editing: a click opens the cell with the caret, End and typing
+# change it, Return stores it.
+line=$((first + 1))
+xdotool mousemove $sec1_x "$(gy_row 2)" click 1
+want_state grid "cur=1,1,1,$line"
+xdotool key End
+xdotool type --delay 60 ' beam'
+want_state grid "cur=1,1,1,$line edit=Item $line beam"
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 340x340+$((gx - 6))+$((gy - 30)) +repage "$out/tabl_grid_editing.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
+xdotool key Return
+ui_wait_log "$log" "^grid text $line=Item $line beam|" 20 || fail "Return did not store the text"
+want_state grid "cur=0,"
+
+# Escape puts the old text back and stores nothing.
+xdotool mousemove $sec1_x "$(gy_row 4)" click 1
+want_state grid "cur=1,1,1,$((first + 3))"
+xdotool key End
+xdotool type --delay 60 'zz'
+want_state grid "edit=Item $((first + 3))zz"
+xdotool key Escape
+want_state grid "cur=0,"
+grep -q "^grid text $((first + 3))=" "$log" && fail "Escape stored the text"
+
+# The ID column takes numbers of at most 6 characters: a letter is refused,
+# a digit taken.
+xdotool mousemove $sec2_x "$(gy_row 6)" click 1
+want_state grid "cur=1,2,1,$((first + 5))"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 60 'q7'
+want_state grid "cur=1,2,1,$((first + 5)) edit=7\$"
+xdotool key Escape
+want_state grid "cur=0,"
+
+# Ctrl-click on the upper half of a line inserts a line before it.
+y=$((gy + gt + 5 * glh + 3))
+xdotool mousemove $sec1_x $y keydown ctrl click 1 keyup ctrl
+ui_wait_log "$log" "^grid inserted at=$((first + 5))\$" 20 || fail "Ctrl-click inserted no line"
+want_state grid 'lines=201 '
+
+# The palette list: line 2 dragged by its name column below line 5 moves to 5.
+prow() { echo $((py + pt + ($1 - 1) * plh + plh / 2)); }
+x=$((px + pl + 120))
+# A click on the visible column of line 1 activates the window and selects that cell.
+xdotool mousemove $((pr + px - 20)) "$(prow 1)" click 1
+varnel_wait_for 5 bash -c "grep -q '^pal first=.* cur=2,3,1,1' '$log'" ||
+  xdotool mousemove $((pr + px - 20)) "$(prow 1)" click 1
+want_state pal 'cur=2,3,1,1'
+xdotool mousemove $x "$(prow 2)" mousedown 1
+for d in 10 25 40 55 $((3 * plh + 4)); do xdotool mousemove $x $(($(prow 2) + d)); sleep 0.05; done
+xdotool mouseup 1
+ui_wait_log "$log" '^pal moved from=2 to=5$' 20 || fail "the line was not moved"
+ui_wait_log "$log" '^pal text 5=Palette 2|Palette 2.2|Palette 2.3|' 20 || fail "the moved line is not at 5"
+want_state pal 'cur=2,3,1,5'   # the column current before the drag, on the moved line
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 380x360+$((px - 6))+$((py - 30)) +repage "$out/tabl_palette_dragged.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
+
+xdotool key F9
+ui_wait_gone $pid 30 || fail "the program did not end"
+grep -qx 'bye' "$log" || fail "no clean end"
+trap - EXIT
+echo "tabl_ui: passed"

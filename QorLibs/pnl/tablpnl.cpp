@@ -1,0 +1,603 @@
+#include "tablpnl.h"
+
+#include <windows.h>
+
+#include "grclip.h"
+#include "grport.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "grtext.h"
+#include "look3d.h"
+#include "msgloop.h"
+#include "rectpt.h"
+#include "reslook.h"
+#include "tbxdrag.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+constexpr int16_t kAllText = 32000;
+constexpr int16_t kCopyCmd = 517;
+
+}  // namespace
+
+// ---- the scroll bar ---------------------------------------------------------
+
+void cTablSBar::LineSBar_Scroll_Contents(int32_t aLines, int32_t aPixels) {
+  if (auto *t = static_cast<cTablPnl *>(mClient)) t->Tabl_Scroll_Lines(aLines, aPixels);
+}
+
+void cTablPnl::Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) {
+  int32_t first = mFirstLine + aLines;
+  mFirstLine = static_cast<uint16_t>(first < 1 ? 1 : first);
+  if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Offset_Dest_Rect(0, S16(aPixels));
+}
+
+// ---- object and definition --------------------------------------------------
+
+void cTablPnl::Obj_Init() {
+  cUtil::Obj_Init();
+  mUtilKind = UtilKind_Tabl;
+}
+
+void cTablPnl::Obj_Dispose() {
+  if (CurUtil == this) CurUtil = nullptr;
+  Util_Dispose_TE();
+  Disp_Obj(mSBar);
+  mSBar = nullptr;
+  cUtil::Obj_Dispose();
+}
+
+ErrCd cTablPnl::Tabl_Load_Res(int16_t aResID) {
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(UIDef_Util, static_cast<uint16_t>(aResID), &size);
+  if (!data) return mErr = UIDefErr_Short;
+  TablDef d;
+  ErrCd err = UIDef_Read_Tabl(UIDefBytes{data, size, Byte_Little}, &d);
+  if (!err) {
+    Util_Set_Def(d.mUtil);
+    err = Tabl_Set_From_Def(d);
+  }
+  Res_Release_Data(data);
+  mLoaded = true;
+  mUtilKind = UtilKind_Tabl;
+  cTabl::Tabl_Set_Rect(cUtil::mRect);
+  return mErr = err;
+}
+
+void cTablPnl::Util_Set_Wnd(cUWnd *aWnd) {
+  cUtil::Util_Set_Wnd(aWnd);
+  if (!mLoaded && mResID) Tabl_Load_Res(mResID);
+  Tabl_Make_SBar();
+}
+
+void cTablPnl::Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) {
+  cUtil::Util_Set_Rect(aRect, aUnused, aInval);
+  cTabl::Tabl_Set_Rect(cUtil::mRect);
+  if (mSBar) {
+    Rect cont = mCells;
+    Rect_Inset(&cont, 1, 1);
+    mSBar->mContRect = cont;
+    mSBar->SBar_Set_Rect(mCells, false);
+  }
+  Tabl_Sync_SBar(false);
+}
+
+void cTablPnl::Tabl_Make_SBar() {
+  Disp_Obj(mSBar);
+  mSBar = nullptr;
+  if (!Tabl_Has_SBar() || !mWnd) return;
+  Rect cont = mCells;
+  Rect_Inset(&cont, 1, 1);
+  mSBar = static_cast<cTablSBar *>(
+      LineSBar_New(new cTablSBar, cont, mWnd, mCells, SBar_Vert, mSBarFlags, mLineHeight, mPageLines));
+  if (!mSBar) return;
+  mSBar->mClient = this;
+  mSBar->SBar_Set_Visible(true);
+  Tabl_Sync_SBar(false);
+}
+
+void cTablPnl::Tabl_Sync_SBar(bool aRedraw) {
+  Tabl_Update_SBar();
+  if (!mSBar) return;
+  if (aRedraw) Tabl_Set_Port();
+  mSBar->mBigStep = mPageLines;
+  mSBar->SBar_Set_Max(mSBarMax, aRedraw && mShown);
+  mSBar->SBar_Set_Value(mFirstLine, aRedraw && mShown);
+}
+
+void cTablPnl::Tabl_Set_Lines(uint16_t n) {
+  Tabl_Set_NumLines(n);
+  Tabl_Sync_SBar(true);
+  Tabl_Inval_Cells();
+}
+
+void cTablPnl::Tabl_Set_Port() {
+  if (!mWnd) return;
+  mWnd->Wnd_Set_Port();
+  Look3D_Setup_CurPort(true);
+}
+
+void cTablPnl::Tabl_Inval_Cells() {
+  if (!mShown || !mWnd) return;
+  Tabl_Set_Port();
+  Wnd_Inval_InsetRect(mCells, 1, 1);
+}
+
+// ---- the current cell -------------------------------------------------------
+
+void cTablPnl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t, int16_t, TEInfo *aOut) {
+  *aOut = TEInfo_Default();
+  const TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s) return;
+  if (TEInfo_Get_Res(s->mCellList, s->mCellEntry, aOut)) aOut->mTInfo.TFont = S16(-aOut->mTInfo.TFont);
+  aOut->mEInfo.EFilter = s->mFilter;
+  aOut->mEInfo.EMaxLen = s->mMaxLen;
+}
+
+void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine, int32_t aStart,
+                                 int32_t aEnd) {
+  Util_Dispose_TE();
+  mCellShown = false;
+  mCur = {aKind, aSector, aColumn, aLine};
+  if (aKind != TablCell_Text) return;
+  if (mWnd) mWnd->Wnd_Set_Port();
+  TEInfo ti;
+  Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, &ti);
+  char text[512];
+  Tabl_Get_Cell_Text(aSector, aColumn, aLine, text, sizeof text);
+  // The extra line and lines without data open empty, not with their number.
+  const char *data = nullptr;
+  int32_t len = 0;
+  Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
+  mOpenText.Str_Set_CStr(len > 0 ? text : "");
+  // The editor works inside the cell's border lines, which it would erase;
+  // the text stays where the cell draws it.
+  Rect dest = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false);
+  Rect_Inset(&dest, 1, 1);
+  ti.mEInfo.EInset = S16(ti.mEInfo.EInset - 1);
+  ti.mEInfo.EBaseline = S16(ti.mEInfo.EBaseline - 1);
+  mTE = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, dest, mCells, mWnd, &mOpenText, aStart, aEnd);
+}
+
+bool cTablPnl::Tabl_Edit_Text_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, int32_t aStart, int32_t aEnd) {
+  if (CurUtil && CurUtil != this) {
+    if (!CurUtil_Can_Leave()) return false;
+    CurUtil_Leave();
+  }
+  if (!Tabl_Is_Cell_Valid(aSector, aColumn, aLine)) return false;
+  if (mCur.mKind) Util_Leave();
+  Tabl_Set_Cur_Cell(TablCell_Text, aSector, aColumn, aLine, aStart, aEnd);
+  if (mActive) Util_Show_Active(true);
+  return true;
+}
+
+bool cTablPnl::Tabl_Select_Other_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (Tabl_Is_Cur_Cell(TablCell_Selected, aSector, aColumn, aLine)) return true;
+  if (!Tabl_Commit_Edit()) return false;
+  Tabl_Set_Cur_Cell(TablCell_Selected, aSector, aColumn, aLine, 0, 0);
+  if (mActive) Util_Show_Active(true);
+  return true;
+}
+
+bool cTablPnl::Tabl_Commit_Edit() {
+  if (mSelfEdit || !CurUtil || CurUtil == this) {
+    if (!Util_Can_Leave()) return false;
+    Util_Leave();
+    return true;
+  }
+  if (!CurUtil_Can_Leave()) return false;
+  CurUtil_Leave();
+  return true;
+}
+
+void cTablPnl::Tabl_Revert_Edit() {
+  if (mCur.mKind != TablCell_Text || !mTE) return;
+  Tabl_Set_Port();
+  mTE->TE_Set_Text(&mOpenText, 0, 0);
+  mTE->mChanged = false;
+  Util_Leave();
+}
+
+bool cTablPnl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (Tabl_Is_Cur_Cell(aKind, aSector, aColumn, aLine)) return true;
+  Tabl_Scroll_Win(aLine);
+  if (aKind == TablCell_Text) return Tabl_Edit_Text_Cell(aSector, aColumn, aLine, 0, kAllText);
+  if (aKind == TablCell_Selected) return Tabl_Select_Other_Cell(aSector, aColumn, aLine);
+  return false;
+}
+
+void cTablPnl::Tabl_Scroll_Win(int32_t aLine) {
+  int32_t d = Tabl_Scroll_Distance(aLine);
+  if (!d) return;
+  if (mShown && mSBar && mSBar->SBar_Is_Visible()) {
+    Tabl_Set_Port();
+    mSBar->LineSBar_Scroll_By(d);
+  } else {
+    Tabl_Scroll_By(d);
+    if (mSBar) mSBar->SBar_Set_Value(mFirstLine, mShown);
+  }
+}
+
+// ---- active state -----------------------------------------------------------
+
+void cTablPnl::Util_Draw_Overlay() {
+  if (mCur.mKind != TablCell_Selected) return;
+  const TablSec *s = Tabl_Get_Sector(mCur.mSector);
+  if (!s) return;
+  Gr_Set_Clip_Rect(mCells, true);
+  Gr_Pen_Normal();
+  Rect r = Tabl_Get_Cell_Rect(mCur.mSector, mCur.mColumn, mCur.mLine, false);
+  if (s->mHilite == 2) Gr_XOR_Frame_Rect(r, 2);
+  else if (s->mHilite == 3) Gr_XOR_Bracket_Rect(r);
+  else Gr_Invert_Rect_Inset(r, 1, 1);
+  Gr_Clip_To_Port();
+}
+
+void cTablPnl::Util_Show_Active(bool aActive) {
+  if (mShown && mCur.mKind && aActive != mCellShown) {
+    mCellShown = aActive;
+    Tabl_Set_Port();
+    if (mCur.mKind == TablCell_Text && mTE) mTE->TE_Set_Active(aActive);
+    else Util_Draw_Overlay();
+  }
+  if (mSelfEdit) return;
+  if (aActive) CurUtil = this;
+  else if (CurUtil == this) CurUtil = nullptr;
+}
+
+void cTablPnl::Util_Set_Active(bool aActive) {
+  if (!mEnabled) aActive = false;
+  cUtil::Util_Set_Active(aActive);
+  if (mSBar) mSBar->SBar_Set_Active(aActive && mActive);
+  if (mShown && mCur.mKind) Util_Show_Active(aActive && mActive);
+}
+
+bool cTablPnl::Util_Can_Leave() {
+  if (mCur.mKind != TablCell_Text || !mTE || !mTE->mChanged) return true;
+  if (!Tabl_VDate_Cell(mCur.mSector, mCur.mColumn, mCur.mLine)) return false;
+  cStr text;
+  mTE->TE_Get_Text(&text);
+  Tabl_Store_Cell_Text(mCur.mSector, mCur.mColumn, mCur.mLine, &text);
+  mTE->mChanged = false;
+  return true;
+}
+
+void cTablPnl::Util_Leave() {
+  cUtil::Util_Leave();
+  if (mCur.mKind) {
+    Util_Show_Active(false);
+    TablCell was = mCur;
+    Tabl_Set_Cur_Cell(0, 0, 0, 0, 0, 0);
+    if (mShown && mWnd) {
+      Tabl_Set_Port();
+      Wnd_Inval_InsetRect(Tabl_Get_Cell_Rect(was.mSector, was.mColumn, was.mLine, false), 1, 1);
+    }
+  }
+}
+
+// ---- keys -------------------------------------------------------------------
+
+bool cTablPnl::Util_Take_Focus(int16_t aDir) { return Tabl_Take_Focus(aDir); }
+
+bool cTablPnl::Util_Move_Focus(int16_t aDir) {
+  if (mCur.mKind == 0) return Tabl_Take_Focus(aDir);
+  return Tabl_Move_Focus_Cell(aDir, mCur.mSector, mCur.mColumn, mCur.mLine);
+}
+
+void cTablPnl::Util_Do_Char() {
+  if (mCur.mKind != TablCell_Text || !mTE) return;
+  if (wKeyCode == 13 || wKeyCode == 27 || wKeyCode == 9) return;   // keys, not text
+  Tabl_Scroll_Win(mCur.mLine);
+  if (Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true)) cUtil::Util_Do_Char();
+}
+
+bool cTablPnl::Util_Do_KeyDown() {
+  const bool shift = Key_Is_Down(VK_SHIFT);
+  switch (wKeyCode) {
+    case VK_ESCAPE:
+      if (mCur.mKind != TablCell_Text) return false;
+      Tabl_Revert_Edit();
+      return true;
+    case VK_RETURN:
+      if (!mCur.mKind) return false;
+      Tabl_Commit_Edit();
+      return true;
+    case VK_TAB: return Util_Move_Focus(shift ? TablDir_Back : TablDir_Forward);
+    case VK_UP: return Util_Move_Focus(TablDir_Up);
+    case VK_DOWN: return Util_Move_Focus(TablDir_Down);
+    default: break;
+  }
+  if (mCur.mKind == TablCell_Text && mTE) {
+    if (TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true) &&
+        !Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true))
+      return true;
+    if (wKeyCode == VK_LEFT || wKeyCode == VK_RIGHT || wKeyCode == VK_HOME || wKeyCode == VK_END) {
+      Tabl_Set_Port();
+      return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), shift, Key_Is_Down(VK_CONTROL));
+    }
+    return cUtil::Util_Do_KeyDown();
+  }
+  if (wKeyCode == VK_LEFT) return Util_Move_Focus(TablDir_Back);
+  if (wKeyCode == VK_RIGHT) return Util_Move_Focus(TablDir_Forward);
+  return false;
+}
+
+void cTablPnl::Util_Text_Changed() {
+  Tabl_Update_Extra_Line(!mTE || mTE->TE_Is_Empty());
+  Tabl_Sync_SBar(true);
+  Tabl_Cell_Changed();
+}
+
+bool cTablPnl::Util_Do_EditCmd(int16_t aCmd) {
+  if (mCur.mKind == TablCell_Text && aCmd != kCopyCmd &&
+      !Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true))
+    return false;
+  return cUtil::Util_Do_EditCmd(aCmd);
+}
+
+bool cTablPnl::Util_Do_Paste() {
+  if (mCur.mKind == TablCell_Text && !Tabl_Can_Edit_Cell(mCur.mSector, mCur.mColumn, mCur.mLine, true))
+    return false;
+  return cUtil::Util_Do_Paste();
+}
+
+// ---- mouse ------------------------------------------------------------------
+
+bool cTablPnl::Util_Set_Cursor(Pt aPt) {
+  TablCell hit;
+  int16_t cursor = 0;
+  bool onBar = mSBar && mSBar->SBar_Is_Visible() && mSBar->SBar_Point_In(aPt);
+  if (!Tabl_Hit_Test(aPt, Key_Is_Down(VK_CONTROL), onBar, &hit, &cursor)) return false;
+  if (cursor) Cursor_Set(cursor);
+  return true;
+}
+
+bool cTablPnl::Util_MouseWheel(int16_t aDir, Pt) {
+  if (!mSBar || !mEnabled) return false;
+  Tabl_Set_Port();
+  // Three lines a notch (direction 1 up, 3 down), as the system's wheel
+  // setting does by default.
+  mSBar->LineSBar_Scroll_By(aDir == NavDir_Up ? -3 : 3);
+  return true;
+}
+
+bool cTablPnl::Util_Click(Pt aPt) {
+  TablCell hit;
+  int16_t cursor = 0;
+  bool onBar = mSBar && mSBar->SBar_Is_Visible() && mSBar->SBar_Point_In(aPt);
+  if (!Tabl_Hit_Test(aPt, Key_Is_Down(VK_CONTROL), onBar, &hit, &cursor)) return false;
+  Tabl_Set_Port();
+  switch (hit.mKind) {
+    case TablHit_Click:
+    case TablHit_TrackCell:
+    case TablHit_TrackSector: return Track_Selection(hit);
+    case TablHit_Text: return Click_Text_Cell(aPt, hit);
+    case TablHit_Insert: return Insert_Line(aPt, hit);
+    case TablHit_DragCell:
+    case TablHit_DragLine: return Drag_Line(aPt, hit);
+    case TablHit_SBar: return mSBar->SBar_Click(aPt);
+    default: return false;
+  }
+}
+
+bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
+  Tabl_Will_Click_Cell(h.mSector, h.mColumn, h.mLine);
+  if (!Tabl_Is_Cur_Cell(TablCell_Text, h.mSector, h.mColumn, h.mLine) &&
+      !Tabl_Edit_Text_Cell(h.mSector, h.mColumn, h.mLine, 0, 0))
+    return false;
+  if (mTE) {
+    Tabl_Set_Port();
+    mTE->TE_Click(aPt, Mouse_Click_Count(), Key_Is_Down(VK_SHIFT));
+  }
+  Tabl_Cell_Clicked(h.mSector, h.mColumn, h.mLine);
+  return true;
+}
+
+bool cTablPnl::Track_Selection(const TablCell &h) {
+  Tabl_Will_Click_Cell(h.mSector, h.mColumn, h.mLine);
+  if (!Tabl_Select_Other_Cell(h.mSector, h.mColumn, h.mLine)) return false;
+  const TablSec *s = Tabl_Get_Sector(h.mSector);
+  if (h.mKind != TablHit_Click && s) {
+    Rect bounds = h.mKind == TablHit_TrackCell ? Tabl_Get_Cell_Rect(h.mSector, h.mColumn, h.mLine, true) : s->mRect;
+    Rect_Inset(&bounds, 1, 1);
+    while (Mouse_Still_Down()) {
+      Pt p;
+      Mouse_Get_Pos(&p);
+      int16_t sec, col, line;
+      if (Pt_In_Rect(p, bounds) && Tabl_Find_Cell(p, true, &sec, &col, &line) && sec == h.mSector &&
+          !Tabl_Is_Cur_Cell(TablCell_Selected, sec, col, line)) {
+        Util_Show_Active(false);
+        mCur = {TablCell_Selected, sec, col, line};
+        Util_Show_Active(true);
+      }
+      Tbx_Wait(1);
+    }
+    if (s->mMomentary) Util_Leave();
+  }
+  Tabl_Cell_Clicked(mCur.mSector, mCur.mColumn, mCur.mLine);
+  return true;
+}
+
+bool cTablPnl::Insert_Line(Pt aPt, const TablCell &h) {
+  if (!Tabl_Commit_Edit()) return false;
+  int32_t line = Tabl_Insert_Line_At(aPt, h.mSector, h.mColumn, h.mLine);
+  if (!line) return false;
+  Tabl_Sync_SBar(true);
+  Tabl_Scroll_Win(line);
+  Tabl_Inval_Cells();
+  Click_Reset();
+  const TablSec *s = Tabl_Get_Sector(h.mSector);
+  if (s && s->mKind == TablKind_Select) return Tabl_Select_Other_Cell(h.mSector, h.mColumn, S16(line));
+  Tabl_Will_Click_Cell(h.mSector, h.mColumn, S16(line));
+  Tabl_Cell_Clicked(h.mSector, h.mColumn, S16(line));
+  return s && s->mKind == TablKind_Text;
+}
+
+bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
+  TablCell was = mCur;
+  if (!Tabl_Commit_Edit()) return false;
+  int16_t sector = h.mKind == TablHit_DragLine ? Tabl_Nil : h.mSector;
+  Rect r = sector == Tabl_Nil ? Tabl_Get_Line_Rect(h.mLine, true) : Tabl_Get_Cell_Rect(h.mSector, h.mColumn, h.mLine, true);
+  Rect start = r;
+  Tabl_Set_Port();
+  if (!Drag_Track_Rect(&r, aPt, 0, Drag_Vertical, mCells, 0, nullptr, 0)) return false;
+  Pt end{aPt.x, S16(aPt.y + (r.top - start.top))};
+  int32_t target = Tabl_Drop_Line(end, sector, h.mColumn, h.mLine);
+  if (!target) return false;
+  Tabl_Inval_Cells();
+  int16_t s = sector == Tabl_Nil ? was.mSector : sector;
+  const TablSec *sec = Tabl_Get_Sector(s);
+  if (!sec) return true;
+  int16_t col = sector == Tabl_Nil ? (was.mColumn ? was.mColumn : int16_t{1}) : h.mColumn;
+  if (sec->mKind == TablKind_Select) return Tabl_Select_Other_Cell(s, col, S16(target));
+  if (sec->mKind == TablKind_Text) {
+    Tabl_Will_Click_Cell(s, col, S16(target));
+    Tabl_Edit_Text_Cell(s, col, S16(target), 0, kAllText);
+    Tabl_Cell_Clicked(s, col, S16(target));
+    return true;
+  }
+  return false;
+}
+
+// ---- drawing ----------------------------------------------------------------
+
+void cTablPnl::Util_Draw_Content() {
+  Gr_Pen_Normal();
+  Look3D_Setup_CurPort(true);
+  Gr_Clip_To_Port();
+  if (mFrameShown) Draw_Frame();
+  if (mSBar) mSBar->SBar_Draw();
+  if (mTitleRect.bottom > mTitleRect.top) Draw_Title_Row();
+  Draw_Lines();
+  for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s) Tabl_Draw_Sector_Title(s);
+  Draw_Cells();
+  mCellShown = false;
+  if (mCur.mKind && mActive) Util_Show_Active(true);
+}
+
+void cTablPnl::Draw_Frame() {
+  if (mFrameStyle == 0) {
+    Look3D_Erase_Rect(mInner);
+    Gr_Set_Color_Index(0);
+    Gr_Frame_Rect(mInner);
+    return;
+  }
+  Rect r = mInner;
+  if (mTitleStyle != 3 && mTitleStyle != 4) r.top = mCells.top;
+  Rect_Inset4(&r, -1, -1, -2, -1);
+  Look3D_Draw_Sunken_Edge(r, Look3D_Role(9));
+}
+
+void cTablPnl::Draw_Title_Row() {
+  const Rect &t = mTitleRect;
+  if (mFrameStyle == 0) {
+    if (mTitleFrame) Gr_Frame_Rect(t);
+    Gr_Draw_Line(t.left, S16(t.bottom - 1), S16(t.right - 1), S16(t.bottom - 1));
+    Gr_Draw_Line(t.left, S16(t.bottom - 3), S16(t.right - 1), S16(t.bottom - 3));
+    return;
+  }
+  auto button = [&](int16_t first, int16_t last) {
+    const TablSec *a = Tabl_Get_Sector(first), *b = Tabl_Get_Sector(last);
+    if (!a || !b) return;
+    Rect r{a->mRect.left, t.top, last == Tabl_Num_Sectors() ? mInner.right : b->mRect.right, t.bottom};
+    Look3D_Draw_Framed_Button(r, 1, false);
+  };
+  if (mTitleStyle == 2) {
+    Rect r = t;
+    Rect_Inset4(&r, -1, 0, -2, 3);
+    Look3D_Draw_Sunken_Bevel(r, false, true);
+    Look3D_Set_Role(Look3D_Role(8));
+    for (int16_t s = 1; s < Tabl_Num_Sectors(); ++s)
+      if (Tabl_Get_Sector(s)->mTitleSep) {
+        int16_t x = S16(Tabl_Get_Sector(s)->mRect.right - 1);
+        Gr_Draw_Line(x, S16(r.top + 1), x, S16(r.bottom - 2));
+      }
+  } else if (mTitleStyle == 3) {
+    button(1, Tabl_Num_Sectors());
+  } else if (mTitleStyle == 4) {
+    int16_t first = 1;
+    for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s)
+      if (Tabl_Get_Sector(s)->mTitleSep || s == Tabl_Num_Sectors()) {
+        button(first, s);
+        first = S16(s + 1);
+      }
+  }
+}
+
+void cTablPnl::Draw_Lines() {
+  Gr_Pen_Normal();
+  auto pen = [&](bool aDotted) {
+    if (!mEnabled) Look3D_Set_Role(Look3D_Role(7));
+    else if (aDotted) Gr_Set_Color_Index(9);
+    else Gr_Set_Color_Index(0);
+  };
+  for (int16_t i = 1; i < Tabl_Num_Sectors(); ++i) {
+    const TablSec &s = *Tabl_Get_Sector(i);
+    bool drag = s.mKind == TablKind_Select && s.mClickMode == TablMode_DragLine;
+    if (!s.mRightLine || (mGridStyle != 1 && mGridStyle != 2 && !(mGridStyle == 0 && drag))) continue;
+    pen(mGridStyle != 1);
+    int16_t x = S16(s.mRect.right - 1);
+    Gr_Draw_Line(x, S16(mCells.top + 1), x, S16(mCells.bottom - 2));
+  }
+  if (mGridStyle != 1 && mGridStyle != 2) return;
+  Gr_Set_Clip_Rect(mCells, true);
+  pen(mGridStyle == 2);
+  for (int16_t k = 1; k < mPageLines; ++k) {
+    int16_t y = S16(mCells.top + k * mLineHeight);
+    Gr_Draw_Line(S16(mCells.left + 1), y, S16(mCells.right - 2), y);
+  }
+  Gr_Clip_To_Port();
+  Gr_Set_Color_Index(0);
+}
+
+void cTablPnl::Tabl_Draw_Sector_Title(int16_t aSector) {
+  const TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s || s->mTitle <= 0) return;
+  Rect r = Tabl_Get_Title_Rect(aSector);
+  if (Rect_Is_Empty(r)) return;
+  cStr text;
+  if (mCaptListKind == 0) text.Str_Get_ResStr(mResID, s->mTitle);
+  else text.Str_Get_StrList_Item(mCaptListKind, mResID, s->mTitle);
+  TEInfo ti = TEInfo_Default();
+  if (TEInfo_Get_Res(s->mTitleList, s->mTitleEntry, &ti)) ti.mTInfo.TFont = S16(-ti.mTInfo.TFont);
+  ti.mTInfo.TAlignment = mTitleStyle == 1 ? int16_t{-1} : int16_t{0};
+  TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, S16(Str_Calc_Baseline(1, r) - r.top), r, r, &text);
+}
+
+void cTablPnl::Tabl_Draw_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  char buf[512];
+  Tabl_Get_Cell_Text(aSector, aColumn, aLine, buf, sizeof buf);
+  if (!buf[0]) return;
+  const char *data = nullptr;
+  int32_t len = 0;
+  Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
+  if (len <= 0 && aLine > mNumLines) return;   // the extra line shows nothing
+  TEInfo ti;
+  Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, &ti);
+  if (!mEnabled) ti.mTInfo.TColor = 8;
+  cStr text(buf);
+  Rect r = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false);
+  TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, ti.mEInfo.EBaseline, r, mCells, &text);
+}
+
+void cTablPnl::Draw_Cells() {
+  int32_t last = mFirstLine + mVisLines - 1;
+  if (last > Tabl_Last_Line()) last = Tabl_Last_Line();
+  for (int32_t l = mFirstLine; l <= last; ++l)
+    for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s)
+      for (int16_t c = 1; c <= Tabl_Get_Sector(s)->mColumns; ++c) {
+        Rect r = Tabl_Get_Cell_Rect(s, c, l, true);
+        if (!Wnd_Rect_In_UpdateRgn(r)) continue;
+        Rect clip;
+        if (!Rect_Intersect(mCells, r, &clip)) continue;
+        Gr_Set_Clip_Rect(clip, false);
+        if (Tabl_Is_Cur_Cell(TablCell_Text, s, c, S16(l)) && mTE) mTE->TE_Draw(false);
+        else Tabl_Draw_Cell_Text(s, c, S16(l));
+        Gr_Clip_To_Port();
+      }
+}
