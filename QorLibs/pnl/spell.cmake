@@ -2,7 +2,7 @@
 # beside the program, so that its "Bin" folder holds the lexicons, and its
 # xdotool script; screenshots go to the test outputs.
 if(WIN32 AND TARGET qor_pnl)
-  add_executable(spell_prog pnl/spell_prog.cpp ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL}
+  add_executable(spell_prog pnl/spell_prog.cpp ${VARNEL_RC_TESTS}
                  ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
   target_link_libraries(spell_prog PRIVATE qor_pnl)
   add_dependencies(spell_prog varnel_res spell_lex)
@@ -16,7 +16,7 @@ endif()
 
 # The format lists' number and font dialogs, driven the same way.
 if(WIN32 AND TARGET qor_pnl)
-  add_executable(fmt_prog pnl/fmt_prog.cpp ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL}
+  add_executable(fmt_prog pnl/fmt_prog.cpp ${VARNEL_RC_TESTS}
                  ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
   target_link_libraries(fmt_prog PRIVATE qor_pnl)
   add_dependencies(fmt_prog varnel_res)
