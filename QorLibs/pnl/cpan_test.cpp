@@ -105,6 +105,22 @@ TEST_F(CPan, HitTestingByMask) {
   EXPECT_FALSE(found);
 }
 
+// A disabled item takes no click and so makes no notification, but the
+// mouse over it still finds its tool-tip line; an item without a line has none.
+TEST_F(CPan, DisabledItemsKeepTheirTips) {
+  static const uint8_t kMap[] = {2, 0, 9, 0, 1, 0, 5, 0, 6, 0, 1, 0, 3, 0};   // Check 1: 5, Butt 1: 3
+  mPan->mHintMap = kMap;
+  mPan->mHintMapLen = sizeof kMap;
+  EXPECT_FALSE(mPan->Util_Click(Pt{160, 38}));
+  EXPECT_TRUE(mPan->mEdits.empty());
+  mPan->Util_Set_Cursor(Pt{160, 38});
+  EXPECT_TRUE((mPan->mHintItem == CtlRef{CtlType_Check, 1}));
+  EXPECT_EQ(mPan->mHintStr, 5);
+  mPan->Util_Set_Cursor(Pt{40, 40});
+  EXPECT_EQ(mPan->mHintItem.mType, 0) << "an edit text without a map line";
+  mPan->mHintMap = nullptr;   // not the resources': nothing to release
+}
+
 // Tab skips the disabled and the read-only field and leaves the panel after
 // the last; Shift+Tab likewise before the first. The panel is the current
 // utility while a field of it has the focus; hiding or disabling that field
