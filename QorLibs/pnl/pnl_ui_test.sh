@@ -4,8 +4,8 @@
 # is typed, Tab and Shift+Tab move between the fields, an out-of-range
 # quantity is refused by the page buttons and by Return, the spin arrows
 # step the corrected quantity, a check box and the second page's radio
-# buttons track, the pop-up matrix returns the cell clicked and keeps it on
-# Escape, Return accepts. Second run: Escape cancels. Third run: the
+# buttons track, the pop-up matrix returns the cell clicked, keeps it on
+# Escape and returns the cell a drag from its box ends on, Return accepts. Second run: Escape cancels. Third run: the
 # resource library's one-time tip, its check box and Return. Values are read
 # back from the panel objects through the program's log; screenshots of both
 # pages and of the tip go to the output folder.
@@ -15,7 +15,8 @@ set -uo pipefail
 prog=$1
 out=$2
 log="$out/pnl_prog.log"
-rm -f "$log"
+trace="$log.trace"   # the framework's own traces
+rm -f "$log" "$trace"
 mkdir -p "$out"
 
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
@@ -109,6 +110,36 @@ click_at $((cx - 80)) "$cy"
 ui_wait_log "$log" '^edit 9702 10 3$' 15 || fail "the third radio button did not notify"
 [ "$(lines '^edit 9702 10 2$')" = 1 ] || fail "a radio button that was on took a click"
 
+# The note takes several lines: Return is its own there; five lines in a
+# field that shows three bring its scroll bar into play, and its up arrow
+# moves the first line shown back by one.
+read -r cx cy < <(centre 9702 5 1)
+click_at "$cx" "$cy"
+ui_wait_log "$log" '^focus 9702 1$' 15 || fail "the note did not take the focus"
+type_text "one"; key Return; type_text "two"; key Return; type_text "three"; key Return; type_text "four"
+key Return; type_text "five"
+ui_wait_log "$log" '^changed 9702 1 one/two/three/four/five$' 15 || fail "Return did not stay in the note"
+grep -q '^result' "$log" && fail "Return in the note ended the dialog"
+# Lines 3 to 5 show; the up arrow is held until the text moves.
+read -r nl nt nr nb < <(rect 9702 5 1)
+note_sum() { import -window root -crop "$((nr - nl - 20))x$((nb - nt - 4))+$((nl + 2))+$((nt + 2))" +repage rgb:- 2>/dev/null | md5sum; }
+before=$(note_sum)
+xdotool mousemove --sync $((nr - 9)) $((nt + 9)) mousedown 1
+varnel_wait_for 10 bash -c "[ \"\$(import -window root -crop '$((nr - nl - 20))x$((nb - nt - 4))+$((nl + 2))+$((nt + 2))' +repage rgb:- 2>/dev/null | md5sum)\" != '$before' ]"
+moved=$?
+xdotool mouseup 1
+[ $moved = 0 ] || fail "the note's text did not move under its held up arrow"
+ui_wait_log "$log" '^edit 9702 14 1 first=' 15 || fail "the note's scroll bar did not take the click"
+first=$(sed -n 's/^edit 9702 14 1 first=//p' "$log" | tail -n 1)
+case "$first" in 1 | 2) ;; *) fail "the first line shown after the up arrow: $first (it was 3)" ;; esac
+# Away and back, the note's focus left: Return is the dialog's again.
+read -r cx cy < <(centre 9700 7 3)
+click_at "$cx" "$cy"
+wait_nth '^page 1$' 2
+read -r cx cy < <(centre 9700 7 4)
+click_at "$cx" "$cy"
+wait_nth '^page 2$' 2
+
 # The pop-up matrix (2 columns of 4 cells of 60 x 18, cell 1 chosen): it
 # opens with the chosen cell over its box; a click on cell 6 (column 2,
 # row 2) chooses it.
@@ -127,12 +158,33 @@ open_matrix
 import -window root -crop "$((wr - wl + 40))x$((wb - wt + 60))+$((wl - 10))+$((wt - 10))" +repage \
   "png:$out/pnl_dialog_choices_matrix.png" || fail "no screenshot of the second page"
 key Escape
+# Pressed on the box and dragged: the release over cell 8 (column 2, row 4,
+# with cell 6 over the box) chooses it.
+# The highlight shows where the mouse is: the middle of an inverted cell
+# (54 x 12 pixels from X,Y) is mostly dark.
+dark() {
+  local m
+  m=$(import -window root -crop "54x12+$1+$2" +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.5) }'
+}
+n=$(lines '^celltext 9702 1 ')
+xdotool mousemove --sync $((l + 20)) $((t + 8)) mousedown 1
+wait_nth '^celltext 9702 1 ' $((n + 8))
+varnel_wait_for 10 dark $((l + 2)) $((t + 2)) || fail "the chosen cell is not highlighted in the open matrix"
+xdotool mousemove --sync $((l + 25)) $((t + 20))
+xdotool mousemove --sync $((l + 31)) $((t + 46))
+varnel_wait_for 10 dark $((l + 2)) $((t + 38)) || { xdotool mouseup 1; fail "the cell under the mouse is not highlighted"; }
+xdotool mouseup 1
+wait_nth '^edit 9702 12 1$' 2
 # Return accepts: the values read back from the panels.
 key Return
 ui_wait_log "$log" '^result 1$' 15 || fail "Return did not accept the dialog"
-grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=6 note=$' "$log" ||
+grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=8 note=one/two/three/four/five$' "$log" ||
   fail "the values read back: $(grep '^apply ok=1' "$log")"
-[ "$(lines '^edit 9702 12 1$')" = 1 ] || fail "Escape in the matrix made a choice"
+[ "$(lines '^edit 9702 12 1$')" = 2 ] || fail "Escape in the matrix made a choice"
+# The matrix's own answers: the clicked cell, -1 for Escape, the dragged-to cell.
+[ "$(grep -E '^(Key Result|aRslt)' "$trace" | tr '\n' '|')" = "Key Result: 6|Key Result: -1|aRslt, CellNum = 1 8|" ] ||
+  fail "the matrix answered: $(grep -E '^(Key Result|aRslt)' "$trace" | tr '\n' '|')"
 
 # Second run: Escape cancels without applying.
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"
