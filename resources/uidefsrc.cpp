@@ -12,7 +12,7 @@
 //     ITEM attributes...             one line per control, in number order
 //   end
 //   pnlc ID ...as cpan...  help N                              (kind 3, tag 21)
-//     ITEM ... | page help N utils P P ...
+//     ITEM ... | page help N utils ID ID ...   (the ResIDs of the page's utilities)
 //   end
 //   tabl ID rect  captions  caplist  focus  scroll F  frame STYLE SHOWN
 //        title HEIGHT STYLE WORD FRAMED  grid STYLE BYTE  lineheight N

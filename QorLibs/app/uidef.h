@@ -254,8 +254,8 @@ struct PnlCPanDef {
   UIDefBytes mPages;
 };
 
-// One page of a multi-page panel: its help number and the positions of the
-// utilities shown on it.
+// One page of a multi-page panel: its help number and the ResIDs of the
+// utilities of its window shown on it.
 struct PnlPage {
   int16_t mNumUtils;
   int16_t mHelpNum;

@@ -362,6 +362,6 @@ TEST_F(Look3D, SampleSheetSavedAsPng) {
   ASSERT_NE(f, nullptr) << path;
   EXPECT_EQ(fwrite(out.Data(), 1, out.Size(), f), out.Size());
   fclose(f);
-  // The face colour fills the sheet between the pieces.
+  // The face colour fills the sheet between the drawings.
   EXPECT_EQ(c.At(2, 90), RGB_Of(GetSysColor(COLOR_BTNFACE)));
 }

@@ -137,7 +137,7 @@ void cCPan::CPan_Get_EText_Text(int16_t aNum, cStr *aOut) {
 }
 
 void cCPan::CPan_Get_EText(int16_t aNum, cStr *aOut) {
-  if (aNum == mFocusEText && mTE) mTE->TE_Get_Text(aOut);
+  if (aNum == mFocusEText && mTE) mTE->TE_Copy_Text(aOut);
   else CPan_Get_EText_Text(aNum, aOut);
 }
 
@@ -203,6 +203,8 @@ void cCPan::CPan_Set_Port() {
 void cCPan::Util_Draw_Content() {
   Gr_Pen_Normal();
   Look3D_Setup_CurPort(true);
+  // A panel paints its whole rectangle: what a hidden page left there goes.
+  Look3D_Erase_Rect(mRect);
   for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) CPan_Draw_Items(t, 1, mItems.Items_Count(t), 0);
 }
 
@@ -336,13 +338,15 @@ void cCPan::CPan_Draw_EText(int16_t aNum) {
   if (!r) return;
   const Rect rc = mItems.Get_Rect(r, CtlOff_Rect);
   const bool enabled = r[CtlOff_Enabled] != 0, editable = r[ETextOff_Editable] != 0;
+  // The label first: erasing behind it must not cut the edge, which lies
+  // around the field.
+  CPan_Draw_Item_Label(CtlType_EText, aNum);
   Gr_Pen_Normal();
   Gr_Set_Pat(0);
   if (enabled) Look3D_Set_Role(editable ? Look3DRole_Window : Look3DRole_Face);
   else Look3D_Set_Role(wLook3D.mMode ? Look3DRole_FaceBack : Look3DRole_Window);
   Gr_Paint_Rect(rc);
   Look3D_Draw_Sunken_Edge(rc, 0);
-  CPan_Draw_Item_Label(CtlType_EText, aNum);
   if (enabled) {
     if (aNum == mFocusEText && mTE) {
       mTE->TE_Redraw(false);

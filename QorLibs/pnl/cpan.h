@@ -182,6 +182,8 @@ int16_t Map_Lookup(const uint8_t *aMap, uint32_t aLen, int16_t aType, int16_t aN
 // Offers Return, Escape and key 12 to the shown panels before anything else.
 void CPan_Install_KeyRoute();
 
-// Registers the panel classes' makers and the pop-up matrix window class;
-// the application's start-up runs it once.
-void CPan_Init();
+// Registers the panel classes' makers and the pop-up matrix window class
+// and offers Return and Escape to the panels; runs once, from the
+// application's start-up (CPan_Init) once Pnl_Install has plugged it in.
+void Pnl_Init();
+void Pnl_Install();

@@ -163,7 +163,7 @@ bool Stepper_Step(ArrowsRec *aRec, int16_t aPart, void *aData) {
 void cCPan::CPan_Step_Field(int16_t aNum, int16_t aDir) {
   if (!mTE || aNum != mFocusEText) return;
   cStr text;
-  mTE->TE_Get_Text(&text);
+  mTE->TE_Copy_Text(&text);
   double value = 0;
   const int16_t filter = mTE->mEInfo.EFilter;
   if (filter == 1 || filter == 2) {
@@ -395,7 +395,7 @@ void cCPan::CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) {
   if (!r || !r[CtlOff_Visible] || !r[CtlOff_Enabled]) aNum = 0;
   if (mTE && mFocusEText >= 1 && static_cast<size_t>(mFocusEText) <= mETexts.size()) {
     // The typed text stays with its field once its editor goes.
-    mTE->TE_Get_Text(mETexts[static_cast<size_t>(mFocusEText - 1)].get());
+    mTE->TE_Copy_Text(mETexts[static_cast<size_t>(mFocusEText - 1)].get());
   }
   if (mTE && CurTE == mTE) CurTE = nullptr;
   Util_Dispose_TE();

@@ -2,6 +2,7 @@
 #include "faces.h"
 
 #include "grbitmap.h"
+#include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -22,9 +23,14 @@ bool Has_Text(const cStr *aText) { return aText && aText->mLen > 0; }
 void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { Gr_Draw_Line(x1, y1, x2, y2); }
 
 // A wrapped text block laid out by a temporary editor and drawn at once.
+// An item without a string keeps no font: a text a subclass supplies for it
+// takes the panels' usual one.
+int16_t Font_Of(const FaceItem &aItem) { return aItem.I16(CtlOff_Size) > 0 ? aItem.I16(CtlOff_Font) : 12; }
+int16_t Size_Of(const FaceItem &aItem) { return aItem.I16(CtlOff_Size) > 0 ? aItem.I16(CtlOff_Size) : 9; }
+
 void Draw_Block(const FaceItem &aItem, const cStr *aText, const Rect &aDest, const Rect &aView, int16_t aAlign,
                 int16_t aMargin, int16_t aInset, int16_t aAbove, int16_t aBelow, bool aCentre) {
-  TInfo t = TInfo_Make(static_cast<int16_t>(-aItem.I16(CtlOff_Font)), aItem.I16(CtlOff_Size),
+  TInfo t = TInfo_Make(static_cast<int16_t>(-Font_Of(aItem)), Size_Of(aItem),
                        static_cast<int8_t>(aItem.mRec[CtlOff_Style]), aAlign, NilLong, 0);
   EInfo e = EInfo_Make(t, aMargin, aInset, aAbove, aBelow, true, false, TE_Screen_Measure());
   TE_Draw_Text(t, e, aDest, aView, aText, aCentre);
@@ -34,8 +40,7 @@ void Draw_Block(const FaceItem &aItem, const cStr *aText, const Rect &aDest, con
 // ---- labels ----
 
 void Label_Select_Font(const FaceItem &aItem) {
-  Gr_Set_Text_Font(static_cast<int16_t>(-aItem.I16(CtlOff_Font)), aItem.I16(CtlOff_Size), aItem.mRec[CtlOff_Style],
-                   false);
+  Gr_Set_Text_Font(static_cast<int16_t>(-Font_Of(aItem)), Size_Of(aItem), aItem.mRec[CtlOff_Style], false);
 }
 
 void Label_Center(FaceItem &aItem, const cStr *aText, CPanItems *aItems) {
@@ -160,9 +165,12 @@ void Face_Draw_PunchB(const FaceItem &aItem, const cStr *aText) {
   }
   const int16_t icon = aItem.I16(PunchBOff_Icon);
   if (Has_Text(aText)) {
+    // The editor erases the lines it draws: kept inside the bevel.
+    Gr_Set_Clip_Rect(Inset(rc, static_cast<int16_t>(width + 1), static_cast<int16_t>(width + 1)), false);
     Look3D_Set_Role(aItem.Enabled() ? Look3DRole_FaceText : Look3DRole_GrayText);
     Rect dest = Inset(c, -2, -2), view = Inset(c, -1, -1);
     Draw_Block(aItem, aText, dest, view, 0, 0, 3, 1, -2, icon == 0);
+    Gr_Clip_To_Port();
   }
   if (icon) {
     int16_t size = (c.right - c.left < 32 || c.bottom - c.top < 32) ? 16 : 32;
@@ -403,7 +411,10 @@ bool Arrows_Track(ArrowsRec *aRec, Pt aPt, int16_t aPart, ArrowsStepProc aProc, 
   Look3D_Get_Part_Rect(*aRec, aPart, &r);
   const bool spin = aRec->mLayout == Arrows_Spin;
   uint32_t delay = spin ? 500 : 0;
-  while (Mouse_Still_Down()) {
+  // The first step comes at once, even for a click shorter than one pass.
+  bool first = true;
+  while (first || Mouse_Still_Down()) {
+    first = false;
     uint32_t noted = GetTickCount();
     Pt p{};
     Mouse_Get_Pos(&p);

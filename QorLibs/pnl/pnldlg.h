@@ -13,5 +13,8 @@
 #include "pnlcpan.h"
 #include "uwnd.h"
 
-cUWnd *PnlDlg_Open(int16_t aWndResID, cCPan *aPanel, int16_t aFirstPage);
-int16_t PnlDlg_Run(int16_t aWndResID, cCPan *aPanel, int16_t aFirstPage);
+// aPanels (aCount of them, nulls allowed) are the objects of the window's
+// first utilities in order; the others are made by their stored class.
+cUWnd *PnlDlg_Open(int16_t aWndResID, cCPan *const *aPanels, int16_t aCount, int16_t aFirstPage);
+int16_t PnlDlg_Run(int16_t aWndResID, cCPan *const *aPanels, int16_t aCount, int16_t aFirstPage);
+inline int16_t PnlDlg_Run(int16_t aWndResID, cCPan *aPanel) { return PnlDlg_Run(aWndResID, &aPanel, 1, 1); }

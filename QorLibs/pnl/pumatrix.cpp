@@ -48,6 +48,7 @@ int16_t Baseline(const Rect &r) {
 void Toggle_Highlight(PUMatrixTrack *t, int16_t aCell) {
   // Messages dispatched meanwhile may have opened another port.
   if (GrPort.mDC != t->mWin->mDC) Gr_Set_Port(nullptr, t->mWin->mDC);
+  Gr_Clip_To_Port();
   Rect r = t->mMx->PUMatrix_Cell_Rect(aCell);
   switch (t->mMx->mHilite) {
     case 2:

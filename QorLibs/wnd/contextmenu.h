@@ -26,11 +26,15 @@ class c_ContextMenu {
   int16_t mDefaultItem = -1;    // command id made the default item; -1 none
   int16_t mChosenSubMenu = 0;   // of the last choice; 0 the top level
 
+  c_ContextMenu() = default;
+  c_ContextMenu(const c_ContextMenu &) = delete;
+  c_ContextMenu &operator=(const c_ContextMenu &) = delete;
   virtual ~c_ContextMenu();
   // Builds again from the ResID when there is no menu; whether there is one.
   virtual bool ContextMenu_Ensure_Built();
   virtual void ContextMenu_Apply_Default();
 
+  // aFlag is taken for the callers that pass one; it changes nothing.
   void ContextMenu_Build_From_ResID(uint16_t aResID, int16_t aFlag);
   void ContextMenu_Build_From_List(cStrList *aList, int16_t aFlag);
   void ContextMenu_Check_Item(int16_t aSubMenu, int16_t aItem, bool aOn);
