@@ -13,6 +13,7 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "msgloop.h"
+#include "pnldlg.h"
 #include "recentfiles.h"
 #include "statbar.h"
 #include "uappml.h"
@@ -41,6 +42,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   cIMApp *app = new cIMApp;
   UApp_Install(app);
   Wnd_Install();
+  Pnl_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
