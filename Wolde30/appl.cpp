@@ -1,23 +1,14 @@
 // The application object: its header defaults and its part of the frame.
 #include "appl.h"
 
-#include <cstring>
-
 #include "applog.h"
 #include "dochdr.h"
+#include "imdoc.h"
 #include "multilaunch.h"
 #include "os.h"
 
 cIMApp::cIMApp() {
-  DocHdr hdr;
-  memset(&hdr, 0, sizeof hdr);
-  hdr.HdrSize = DocHdr_Size;
-  hdr.VerNum = DocHdr_VerNum;
-  hdr.MachType = 1;
-  hdr.Date = IMApp_Default_Date;
-  hdr.LibVers[0] = 10;
-  hdr.LibVers[1] = 7;
-  hdr.LibVers[6] = 3;
+  DocHdr hdr = IMApp_Dflt_DocHdr();
   DocHdr_Set_Program(&hdr);
 }
 

@@ -8,6 +8,7 @@
 //   wnd ID  kind K  rect L T R B  title "T"  titleitem N  style S  save N
 //           ref N  modal  floating  keep                       (kind 1)
 //   uwnd ID ...the window's attributes...  flags F  utils ID ID ...  (kind 2)
+//   (a window's rect is its client area; the system's frame lies outside it)
 //   cpan ID rect L T R B  captions K  caplist N  focus A B     (kind 3, tag 20)
 //     ITEM attributes...             one line per control, in number order
 //   end

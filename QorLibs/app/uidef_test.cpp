@@ -758,12 +758,11 @@ TEST(UIDefShipped, EveryDefinitionReadsToItsEndAndItsNamesExist) {
   EXPECT_GE(defs, 20);
 }
 
-// The client area a window's frame leaves: a bordered window loses its
-// border, the others their frame and caption.
+// A window definition holds the client rectangle; the frame the system adds
+// around it is outside.
 Rect Client_Of(const WndDef &w) {
-  bool border = w.mKind == 1 || w.mKind == 4;
-  return Rect{0, 0, static_cast<int16_t>(w.mRect.right - w.mRect.left - (border ? 2 : 8)),
-              static_cast<int16_t>(w.mRect.bottom - w.mRect.top - (border ? 2 : 31))};
+  return Rect{0, 0, static_cast<int16_t>(w.mRect.right - w.mRect.left),
+              static_cast<int16_t>(w.mRect.bottom - w.mRect.top)};
 }
 
 // Inside, allowing the one pixel that stacked page buttons reach past the
