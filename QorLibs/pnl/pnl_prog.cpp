@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 
+#include "applog.h"
 #include "appwnd.h"
 #include "grtext.h"
 #include "look3d.h"
@@ -192,6 +193,13 @@ int Run_Once() {
 
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  // The framework's own traces (the matrix's results among them) go to a
+  // second log beside the first.
+  if (argc > 1) {
+    std::string trace = std::string(argv[1]) + ".trace";
+    std::u16string w(trace.begin(), trace.end());
+    AppLog_Open(reinterpret_cast<const UniChar *>(w.c_str()));
+  }
   UApp_Install(&gApp);
   Pnl_Install();
   UApp_Detect_OS();

@@ -4,8 +4,8 @@
 # is typed, Tab and Shift+Tab move between the fields, an out-of-range
 # quantity is refused by the page buttons and by Return, the spin arrows
 # step the corrected quantity, a check box and the second page's radio
-# buttons track, the pop-up matrix returns the cell clicked and keeps it on
-# Escape, Return accepts. Second run: Escape cancels. Third run: the
+# buttons track, the pop-up matrix returns the cell clicked, keeps it on
+# Escape and returns the cell a drag from its box ends on, Return accepts. Second run: Escape cancels. Third run: the
 # resource library's one-time tip, its check box and Return. Values are read
 # back from the panel objects through the program's log; screenshots of both
 # pages and of the tip go to the output folder.
@@ -15,7 +15,8 @@ set -uo pipefail
 prog=$1
 out=$2
 log="$out/pnl_prog.log"
-rm -f "$log"
+trace="$log.trace"   # the framework's own traces
+rm -f "$log" "$trace"
 mkdir -p "$out"
 
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
@@ -127,12 +128,33 @@ open_matrix
 import -window root -crop "$((wr - wl + 40))x$((wb - wt + 60))+$((wl - 10))+$((wt - 10))" +repage \
   "png:$out/pnl_dialog_choices_matrix.png" || fail "no screenshot of the second page"
 key Escape
+# Pressed on the box and dragged: the release over cell 8 (column 2, row 4,
+# with cell 6 over the box) chooses it.
+# The highlight shows where the mouse is: the middle of an inverted cell
+# (54 x 12 pixels from X,Y) is mostly dark.
+dark() {
+  local m
+  m=$(import -window root -crop "54x12+$1+$2" +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.5) }'
+}
+n=$(lines '^celltext 9702 1 ')
+xdotool mousemove --sync $((l + 20)) $((t + 8)) mousedown 1
+wait_nth '^celltext 9702 1 ' $((n + 8))
+varnel_wait_for 10 dark $((l + 2)) $((t + 2)) || fail "the chosen cell is not highlighted in the open matrix"
+xdotool mousemove --sync $((l + 25)) $((t + 20))
+xdotool mousemove --sync $((l + 31)) $((t + 46))
+varnel_wait_for 10 dark $((l + 2)) $((t + 38)) || { xdotool mouseup 1; fail "the cell under the mouse is not highlighted"; }
+xdotool mouseup 1
+wait_nth '^edit 9702 12 1$' 2
 # Return accepts: the values read back from the panels.
 key Return
 ui_wait_log "$log" '^result 1$' 15 || fail "Return did not accept the dialog"
-grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=6 note=$' "$log" ||
+grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=8 note=$' "$log" ||
   fail "the values read back: $(grep '^apply ok=1' "$log")"
-[ "$(lines '^edit 9702 12 1$')" = 1 ] || fail "Escape in the matrix made a choice"
+[ "$(lines '^edit 9702 12 1$')" = 2 ] || fail "Escape in the matrix made a choice"
+# The matrix's own answers: the clicked cell, -1 for Escape, the dragged-to cell.
+[ "$(grep -E '^(Key Result|aRslt)' "$trace" | tr '\n' '|')" = "Key Result: 6|Key Result: -1|aRslt, CellNum = 1 8|" ] ||
+  fail "the matrix answered: $(grep -E '^(Key Result|aRslt)' "$trace" | tr '\n' '|')"
 
 # Second run: Escape cancels without applying.
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"

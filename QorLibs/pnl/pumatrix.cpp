@@ -355,7 +355,7 @@ int16_t PUMatrix_Run(cPUMatrix *aMx, PUMatrixWin *aWin) {
   Toggle_Highlight(&t, t.mCell);
   Pt start{};
   Mouse_Get_Pos(&start);
-  if (Mouse_Still_Down() && Mouse_Wait_Drag(start, 0, -1) > 0) {
+  if (Mouse_Still_Down() && Mouse_Wait_Drag(start, 0, NilLong) > 0) {
     // Pressed on the box and dragged into the window.
     SetCapture(aWin->mWnd);
     bool ok = Track_Mouse(&t);
