@@ -49,6 +49,7 @@ void cCPan::Obj_Init() {
 
 void cCPan::Obj_Dispose() {
   if (CurUtil == this) CurUtil = nullptr;
+  if (mTE && CurTE == mTE) CurTE = nullptr;
   Util_Dispose_TE();
   CPan_Dispose_Menus();
   if (mHintMap) Res_Release_Data(mHintMap);

@@ -19,6 +19,7 @@
 #include "cpanrules.h"
 #include "str.h"
 #include "util.h"
+#include "wndinit.h"   // CPan_Init, the start-up step that runs Pnl_Init
 
 class cTE;
 class cLineSBar;

@@ -10,7 +10,9 @@
 #include "gr_testutil.h"
 #include "look3d.h"
 #include "msgloop.h"
+#include "numfmt.h"
 #include "te.h"
+#include "teinfo.h"
 #include "uidef_testkit.h"
 #include "uwnd.h"
 
@@ -58,6 +60,12 @@ CPanDef Panel_Def(DefWtr *w, bool aCancel) {
 class cLogPan : public cCPan {
  public:
   std::vector<CtlRef> mEdits;
+  // Field 4 takes several lines (Return is its own); field 1 holds decimals.
+  bool mStyles = false;
+  void CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) override {
+    if (mStyles && aNum == 4) aInOut->mEInfo.BrkType = 2;
+    if (mStyles && aNum == 1) aInOut->mEInfo.EFilter = 3;
+  }
   void CPan_Edit(int16_t aType, int16_t aNum) override { mEdits.push_back({aType, aNum}); }
 };
 
@@ -103,6 +111,22 @@ TEST_F(CPan, HitTestingByMask) {
   EXPECT_TRUE(found);
   EXPECT_EQ(Map_Lookup(map, 5, 1, 1, &found), 0) << "a map cut inside its line";
   EXPECT_FALSE(found);
+}
+
+// A disabled item takes no click and so makes no notification, but the
+// mouse over it still finds its tool-tip line; an item without a line has none.
+TEST_F(CPan, DisabledItemsKeepTheirTips) {
+  static const uint8_t kMap[] = {2, 0, 9, 0, 1, 0, 5, 0, 6, 0, 1, 0, 3, 0};   // Check 1: 5, Butt 1: 3
+  mPan->mHintMap = kMap;
+  mPan->mHintMapLen = sizeof kMap;
+  EXPECT_FALSE(mPan->Util_Click(Pt{160, 38}));
+  EXPECT_TRUE(mPan->mEdits.empty());
+  mPan->Util_Set_Cursor(Pt{160, 38});
+  EXPECT_TRUE((mPan->mHintItem == CtlRef{CtlType_Check, 1}));
+  EXPECT_EQ(mPan->mHintStr, 5);
+  mPan->Util_Set_Cursor(Pt{40, 40});
+  EXPECT_EQ(mPan->mHintItem.mType, 0) << "an edit text without a map line";
+  mPan->mHintMap = nullptr;   // not the resources': nothing to release
 }
 
 // Tab skips the disabled and the read-only field and leaves the panel after
@@ -153,6 +177,40 @@ TEST_F(CPan, ReturnAndEscape) {
   EXPECT_FALSE(p->CPan_Take_Default_Key(VK_ESCAPE));
   EXPECT_TRUE(p->mEdits.empty());
   p->Obj_Dispose();
+}
+
+// Return in a field of several lines is the field's, not the default
+// button's; a stepper moves a decimal field by quarters up to 1, then by
+// whole numbers, and a whole-number field not below 0.
+TEST_F(CPan, ReturnInTextAndSteppers) {
+  NumFmt_Set_Dflt_Syms();   // the start-up's number symbols
+  mPan->mStyles = true;
+  ASSERT_TRUE(mPan->CPan_Focus_EText(4, 0, 0));
+  EXPECT_FALSE(mPan->CPan_Take_Default_Key(VK_RETURN));
+  EXPECT_TRUE(mPan->mEdits.empty());
+  ASSERT_TRUE(mPan->CPan_Focus_EText(1, 0, 32000));
+  struct {
+    const char *in;
+    int16_t dir;
+    const char *out;
+  } cases[] = {{"0.6", Step_Up, "0.75"}, {"0.75", Step_Up, "1.00"}, {"1", Step_Up, "2.00"},
+               {"2", Step_Down, "1.00"}, {"1", Step_Down, "0.75"}, {"0.1", Step_Down, "0.00"}};
+  for (const auto &c : cases) {
+    cStr in(c.in);
+    mPan->mTE->TE_Set_Text(&in, 0, 32000);
+    mPan->CPan_Step_Field(1, c.dir);
+    cStr out;
+    mPan->CPan_Get_EText(1, &out);
+    std::string got;
+    for (int32_t i = 0; i < out.mLen; ++i) got += char(out.Str_Get_Char(i));
+    EXPECT_EQ(got, c.out) << c.in << " " << c.dir;
+  }
+  cStr bad("abc");
+  mPan->mTE->TE_Set_Text(&bad, 0, 32000);
+  mPan->CPan_Step_Field(1, Step_Up);
+  cStr kept;
+  mPan->CPan_Get_EText(1, &kept);
+  EXPECT_EQ(kept.Str_Cmp_CStr("abc"), 0) << "a text that is no number stays";
 }
 
 namespace {

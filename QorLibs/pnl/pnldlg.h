@@ -17,4 +17,10 @@
 // first utilities in order; the others are made by their stored class.
 cUWnd *PnlDlg_Open(int16_t aWndResID, cCPan *const *aPanels, int16_t aCount, int16_t aFirstPage);
 int16_t PnlDlg_Run(int16_t aWndResID, cCPan *const *aPanels, int16_t aCount, int16_t aFirstPage);
-inline int16_t PnlDlg_Run(int16_t aWndResID, cCPan *aPanel) { return PnlDlg_Run(aWndResID, &aPanel, 1, 1); }
+// The window's first panel only (the others made by their stored class).
+inline cUWnd *PnlDlg_Open(int16_t aWndResID, cCPan *aPanel, int16_t aFirstPage) {
+  return PnlDlg_Open(aWndResID, &aPanel, 1, aFirstPage);
+}
+inline int16_t PnlDlg_Run(int16_t aWndResID, cCPan *aPanel, int16_t aFirstPage = 1) {
+  return PnlDlg_Run(aWndResID, &aPanel, 1, aFirstPage);
+}
