@@ -6,6 +6,8 @@
 #include "imdoc.h"
 #include "multilaunch.h"
 #include "os.h"
+#include "undocmd.h"
+#include "zeppelin.h"
 
 cIMApp::cIMApp() {
   DocHdr hdr = IMApp_Dflt_DocHdr();
@@ -42,7 +44,16 @@ int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
   if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
+  if (aCmd == Undo_MenuCmd) Undo_Do();
+  cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
+  if (hint) hint->Zeppelin_Set_Enabled(!hint->Zeppelin_Is_Enabled());
 }
+
+void cIMApp::UApp_Drop_Undo() { Undo_Clear_Cmd(); }
+void cIMApp::UApp_Drop_Undo_Wnd(void *aWnd) { Undo_Drop_Wnd(static_cast<cObj *>(aWnd)); }
+void cIMApp::UApp_Drop_Undo_Util(void *aUtil) { Undo_Drop_Util(aUtil); }
+void cIMApp::UApp_Start_Typing_Undo() { Undo_Start_Typing(); }
+void cIMApp::UApp_End_Typing_Undo() { Undo_End_Typing(); }
 
 int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   IMApp_Open_Path(aPath);

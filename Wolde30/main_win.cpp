@@ -14,9 +14,13 @@
 #include "appwnd.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "prstat.h"
 #include "recentfiles.h"
 #include "statbar.h"
 #include "uappml.h"
+#include "menumgr.h"
+#include "undownd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 void Open_Log() {
@@ -43,6 +47,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   UApp_Install(app);
   Wnd_Install();
   Pnl_Install();
+  Undo_Wnd_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
@@ -52,8 +57,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Close();
     return 0;
   }
+  // The Help menu's items check the hints' switches.
+  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
+  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
+  // Every use of the printer is bracketed by the one print status object.
+  PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   AppLog_Line("running");
   IMApp_Open_CmdLine(cmdLine);
   int code = UApp_Run();

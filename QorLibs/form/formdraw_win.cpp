@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "geomdraw.h"
+#include "grgeom.h"
 #include "grclip.h"
 #include "grpict.h"
 #include "grport.h"
@@ -96,7 +97,16 @@ Rect Text_Clip(cFormCtrl *c, const Rect &aOwn) { return Ctrl_Text_Clip(c, aOwn);
 // ---- picture ----------------------------------------------------------------------
 
 void Pict_Draw(cPict *aPict, const Rect &aRect) {
-  if (!aPict || !aPict->mBits || !aPict->mWinData) return;
+  if (!aPict || !aPict->mBits) return;
+  if (!aPict->mWinData) {
+    // Bits of another platform cannot be drawn: a red cross in a frame.
+    Gr_Pen_Normal();
+    Gr_Frame_Rect(aRect);
+    Gr_Set_Color_Index(2);
+    Gr_Draw_Cross_Rect(aRect);
+    Gr_Set_Color_Index(0);
+    return;
+  }
   int32_t n = Hdl_Size(aPict->mBits);
   if (aPict->mKind == 1 || aPict->mKind == 2) {
     // The graphics layer plays bits that lead with their bounds.
@@ -107,14 +117,14 @@ void Pict_Draw(cPict *aPict, const Rect &aRect) {
     if (aPict->mKind == 1) Gr_Play_WMF_Bits(bits, aRect);
     else Gr_Play_EMF_Bits(bits, aRect);
     Disp_Hdl(bits);
-  } else if (aPict->mKind == 3 && n >= int32_t(sizeof(BITMAPINFOHEADER))) {
+  } else if (aPict->mKind == 3) {
+    // DIBs from documents and the clipboard are drawn only when whole.
+    int32_t off = Gr_DIB_Header_Size(aPict->mBits, n);
+    if (off <= 0) return;
     BITMAPINFOHEADER bi;
     memcpy(&bi, aPict->mBits, sizeof bi);
-    int64_t colours = bi.biClrUsed ? bi.biClrUsed : (bi.biBitCount <= 8 ? (1 << bi.biBitCount) : 0);
-    int64_t off = int64_t(bi.biSize) + colours * 4;
-    if (bi.biSize < sizeof bi || bi.biSize > 1024 || off >= n) return;
-    StretchDIBits(GrPort.mDC, aRect.left, aRect.top, aRect.right - aRect.left, aRect.bottom - aRect.top, 0, 0,
-                  bi.biWidth, bi.biHeight < 0 ? -bi.biHeight : bi.biHeight, aPict->mBits + off,
+    StretchDIBits(GrPort.mDC, aRect.left, aRect.top, aRect.right - aRect.left + 1, aRect.bottom - aRect.top + 1, 0,
+                  0, bi.biWidth, bi.biHeight < 0 ? -bi.biHeight : bi.biHeight, aPict->mBits + off,
                   reinterpret_cast<const BITMAPINFO *>(aPict->mBits), DIB_RGB_COLORS, SRCCOPY);
   }
 }

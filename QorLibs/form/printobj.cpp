@@ -3,6 +3,7 @@
 // blocks, each a 32-bit count and its raw bytes.
 #include "printobj.h"
 
+#include "bytes.h"
 #include "rwbf.h"
 
 void cPrintObj::PrintObj_Clear() {
@@ -11,7 +12,10 @@ void cPrintObj::PrintObj_Clear() {
   DevMode = DevNames = nullptr;
   DevmodeType = NilShort;
   mDevModeSize = DevNamesSize = NilLong;
+  mPrintDoc = nullptr;
 }
+
+void cPrintObj::Obj_Init() { PrintObj_Init_Printer(this); }
 
 void cPrintObj::Obj_Dispose() {
   PrintObj_Clear();
@@ -36,6 +40,50 @@ Rect PrintObj_Inset_Margins(const Rect &aPage, const Rect &aBound, int16_t aHRes
   if (r.right > aBound.right) r.right = aBound.right;
   if (r.bottom > aBound.bottom) r.bottom = aBound.bottom;
   return r;
+}
+
+void PrintObj_Calc_Margins(const Rect &aOuter, const Rect &aInner, int16_t aHRes, int16_t aVRes, int16_t *aLeft,
+                           int16_t *aRight, int16_t *aTop, int16_t *aBottom) {
+  if (aHRes <= 0 || aVRes <= 0) return;
+  *aLeft = static_cast<int16_t>((aInner.left - aOuter.left) * 100 / aHRes);
+  *aRight = static_cast<int16_t>((aOuter.right - aInner.right) * 100 / aHRes);
+  *aTop = static_cast<int16_t>((aInner.top - aOuter.top) * 100 / aVRes);
+  *aBottom = static_cast<int16_t>((aOuter.bottom - aInner.bottom) * 100 / aVRes);
+}
+
+ErrCd cPrintObj::PrintObj_Set_From_OldRec(const uint8_t *aRec, int32_t aSize, bool aFromPC) {
+  if (!aFromPC) {
+    PrintObj_Init_Printer(this);
+    return 0;
+  }
+  if (!aRec || aSize < 22) return ErrStream;
+  ByteRdr r(aRec, size_t(aSize), Byte_Little);
+  Rect paper{}, usable{};
+  paper.left = r.Get_I16(), paper.top = r.Get_I16(), paper.right = r.Get_I16(), paper.bottom = r.Get_I16();
+  usable.left = r.Get_I16(), usable.top = r.Get_I16(), usable.right = r.Get_I16(), usable.bottom = r.Get_I16();
+  int16_t kind = r.Get_I16();
+  int32_t dm = r.Get_I16(), dn = r.Get_I16();
+  int32_t dmBytes = dm > 0 ? dm : 0, dnBytes = dn > 0 ? dn : 0;
+  if (int64_t(22) + dmBytes + dnBytes > aSize) return ErrStream;
+  Hdl newDM = dmBytes ? Hdl_New_Copy(nullptr, 0, aRec + 22, dmBytes) : nullptr;
+  Hdl newDN = dnBytes ? Hdl_New_Copy(nullptr, 0, aRec + 22 + dmBytes, dnBytes) : nullptr;
+  if ((dmBytes && !newDM) || (dnBytes && !newDN)) {
+    Disp_Hdl(newDM);
+    Disp_Hdl(newDN);
+    return ErrStream;
+  }
+  PrintObj_Clear();
+  PaperRect = paper;
+  UseableRect = usable;
+  DevmodeType = kind;
+  mDevModeSize = dm;
+  DevNamesSize = dn;
+  DevMode = newDM;
+  DevNames = newDN;
+  // The orientation word of a DEVMODE lies at byte 44.
+  mOrientation = 1;
+  if (DevmodeType == 1 && DevMode && dmBytes >= 46) mOrientation = int16_t(Bytes_Get_U16(DevMode + 44, Byte_Little));
+  return 0;
 }
 
 static ErrCd Put_Counted(cRWBf *aBuf, int32_t aCount, Hdl aBlock) {

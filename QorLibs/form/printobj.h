@@ -11,6 +11,7 @@
 #include "rect.h"
 
 class cRWBf;
+class cPrintable;
 
 // Page setup: the paper and usable rectangles with the printer's blocks,
 // stored raw. Without a printer chosen both rectangles are empty and
@@ -27,7 +28,9 @@ class cPrintObj : public cObj {
   int32_t DevNamesSize = NilLong;
   Hdl DevNames = nullptr;
   Hdl mExtra = nullptr;
+  cPrintable *mPrintDoc = nullptr;   // the printable of the job under way; not owned, not stored
 
+  void Obj_Init() override;
   void Obj_Dispose() override;
   int32_t Obj_Size() override { return 4; }
   ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override { return Obj_PutFlds_RWBf(aBuf); }
@@ -37,9 +40,23 @@ class cPrintObj : public cObj {
 
   void PrintObj_Clear();
   void PrintObj_Get_Page_Rects(Rect *aPaper, Rect *aUsable) const;
+  // The printer record of an older report (22 bytes of rectangles, kind
+  // and sizes, then the DEVMODE and DEVNAMES bytes, little-endian), taken
+  // when the document was written on a PC; otherwise the default printer.
+  // A record shorter than its sizes say is refused (ErrStream) and changes
+  // nothing.
+  ErrCd PrintObj_Set_From_OldRec(const uint8_t *aRec, int32_t aSize, bool aFromPC);
 };
+
+// The default printer taken into a new print object inside printer access
+// (Windows only; nothing elsewhere or when access is refused).
+void PrintObj_Init_Printer(cPrintObj *aObj);
 
 // Margins in hundredths of an inch at the two resolutions, intersected with
 // aBound.
 Rect PrintObj_Inset_Margins(const Rect &aPage, const Rect &aBound, int16_t aHRes, int16_t aVRes,
                             int16_t aLeft, int16_t aRight, int16_t aTop, int16_t aBottom);
+// The inverse: the margins between aOuter and aInner in hundredths of an
+// inch, truncated.
+void PrintObj_Calc_Margins(const Rect &aOuter, const Rect &aInner, int16_t aHRes, int16_t aVRes, int16_t *aLeft,
+                           int16_t *aRight, int16_t *aTop, int16_t *aBottom);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cpan.h"
+#include "zeppelinwnd.h"
 #include "faces.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -526,7 +527,15 @@ bool cCPan::Util_Set_Cursor(Pt aPt) {
     if (found || !text.Str_Is_Empty()) {
       mHintItem = CtlRef{t, n};
       mHintStr = s;
+      if (wToolTip && wToolTip->Zeppelin_Is_Enabled() && mWnd)
+        Zeppelin_Report(wToolTip, mWnd->mHWnd, this, mRect, r, CPan_Get_HintMap_ID(), s, false, &text);
     }
+  }
+  if (wBubble && wBubble->Zeppelin_Is_Enabled() && mBalloonMap && mWnd &&
+      CPan_Find_Item_Mask(aPt, 0x5FF1, mBalloonMap, mBalloonMapLen, &t, &n, &r)) {
+    bool found = false;
+    int16_t s = Map_Lookup(mBalloonMap, mBalloonMapLen, t, n, &found);
+    if (found) Zeppelin_Report(wBubble, mWnd->mHWnd, this, mRect, r, mResID, s, false, nullptr);
   }
   int16_t cursor = 0;
   Cursor_Set(CPan_Find_Item(aPt, &t, &n, &cursor) && cursor ? cursor : 0x7F00);
@@ -538,8 +547,11 @@ bool cCPan::Util_Context_Click(Pt aPt) {
   Rect r{};
   if (!mBalloonMap || !CPan_Find_Item_Mask(aPt, 0x5FF1, mBalloonMap, mBalloonMapLen, &t, &n, &r)) return false;
   bool found = false;
-  Map_Lookup(mBalloonMap, mBalloonMapLen, t, n, &found);
-  return false;   // no balloon-help window yet: the click goes on to the window
+  int16_t s = Map_Lookup(mBalloonMap, mBalloonMapLen, t, n, &found);
+  if (!found || !mWnd) return false;
+  // A right click shows the control's bubble at once, whether bubbles are on or not.
+  Zeppelin_Report(wBubble, mWnd->mHWnd, this, mRect, r, mResID, s, true, nullptr);
+  return true;
 }
 
 int16_t Map_Lookup(const uint8_t *aMap, uint32_t aLen, int16_t aType, int16_t aNum, bool *aFound) {

@@ -58,6 +58,10 @@ class cSRptView {
   virtual void SRptView_Master_Unloaded() {}
   virtual void SRptView_Redraw_Cells(int32_t aLine, int32_t aCellLine, uint16_t aFileID,
                                      uint16_t aFldID) {}
+  // The page the view last set itself up to print or preview (0 until the
+  // first), and how many pages it prints.
+  virtual int16_t SRptView_Get_PrintPage() { return 0; }
+  virtual int16_t SRptView_Get_NumPrintPages() { return 0; }
 };
 
 // One print format; distances in hundredths of an inch.

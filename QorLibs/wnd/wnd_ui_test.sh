@@ -83,11 +83,18 @@ click_until $((kl + 400 - 7)) $((kt + 7)) '^zoom n=2 '
 grep -q "^zoom n=2 rect=$kl,$kt,$kr,$kb$" "$log" || fail "the second zoom: $(grep '^zoom' "$log" | tail -n 1)"
 
 # The grow box (the 9 x 9 pixels at the bottom-right corner) dragged by 60 x 40.
-xdotool mousemove $((kr - 3)) $((kb - 3)) mousedown 1
-xdotool mousemove --sync $((kr + 20)) $((kb + 15)) mousemove --sync $((kr + 57)) $((kb + 37))
-xdotool mouseup 1
-ui_wait_log "$log" "^size rect=$kl,$kt,$((kr + 60)),$((kb + 40))$" 20 ||
-  fail "the grow box: $(grep '^size' "$log" | tail -n 1)"
+# On a loaded machine the press can reach the window before it has settled
+# after the zoom and be taken as a click elsewhere; while the size is still
+# the one before the drag, the drag is made again.
+grown="^size rect=$kl,$kt,$((kr + 60)),$((kb + 40))$"
+for try in 1 2 3; do
+  xdotool mousemove $((kr - 3)) $((kb - 3)) mousedown 1
+  xdotool mousemove --sync $((kr + 20)) $((kb + 15)) mousemove --sync $((kr + 57)) $((kb + 37))
+  xdotool mouseup 1
+  ui_wait_log "$log" "$grown" 8 && break
+  [ "$(grep '^size' "$log" | tail -n 1)" = "size rect=$kl,$kt,$kr,$kb" ] || break
+done
+grep -q "$grown" "$log" || fail "the grow box: $(grep '^size' "$log" | tail -n 1)"
 
 # The drawn title bar drags the window.
 kr=$((kr + 60)); kb=$((kb + 40))

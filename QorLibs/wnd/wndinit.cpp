@@ -5,11 +5,12 @@
 
 #include "appwnd.h"
 #include "osflags.h"
+#include "zeppelinwnd.h"
 
 int16_t wScrollBarWth = 17, wScrollBarHth = 17;
 
 void CtxMenu_Init() {}
-void ToolTip_Init() {}
+void ToolTip_Init() { Zeppelin_Init(); }
 namespace {
 void (*gCPanInit)() = nullptr;
 }

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Pictures through files under Wine: JPEG and PNG made by real tools are
+# imported and drawn; every export type is read back by a real tool.
+set -euo pipefail
+prog=${1:?pict_prog.exe}
+work=$(mktemp -d /tmp/pict-io.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() { if eval "$2" >/dev/null 2>&1; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi; }
+
+# A 64 x 48 sample: red, green, blue and yellow quadrants.
+convert -size 32x24 xc:'#FF0000' xc:'#00C000' +append "$work/top.ppm"
+convert -size 32x24 xc:'#0000FF' xc:'#FFFF00' +append "$work/bot.ppm"
+convert "$work/top.ppm" "$work/bot.ppm" -append "$work/sample.ppm"
+cjpeg -quality 95 "$work/sample.ppm" > "$work/sample.jpg"
+convert "$work/sample.ppm" "$work/sample.png"
+
+win() { wine "$prog" "$@" 2>/dev/null | tr -d '\r'; }
+for f in sample.jpg sample.png; do
+  out=$(win import "Z:$work/$f" || true)
+  echo "$out"
+  check "$f imported as a DIB of 64 x 48" "grep -q 'import ok kind 3 bounds 0 0 65 49' <<< \"\$out\""
+  q=$(sed -n 's/^quadrants //p' <<< "$out")
+  # Each quadrant's colour within a JPEG's error of the original.
+  check "$f drawn with its four colours" "python3 - \"$q\" <<'PY'
+import sys
+want = [0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00]
+got = [int(v, 16) for v in sys.argv[1].split()]
+ok = len(got) == 4 and all(all(abs(((g >> s) & 255) - ((w >> s) & 255)) < 24 for s in (0, 8, 16)) for g, w in zip(got, want))
+sys.exit(0 if ok else 1)
+PY"
+  check "$f left no temporary file" "grep -q 'temp gone' <<< \"\$out\""
+done
+
+mkdir -p "$work/out"
+win export "Z:$work/out" || fail=1
+o=$work/out
+check "BMP read by ImageMagick as 64 x 48" "[ \"\$(identify -format '%w %h' $o/out.bmp)\" = '64 48' ]"
+check "JPEG decoded by djpeg" "djpeg -pnm $o/out.jpg > $work/j.ppm && [ \"\$(identify -format '%w %h' $work/j.ppm)\" = '64 48' ]"
+check "JPEG at quality 99 without a quality file" "[ \"\$(identify -format '%Q' $o/out.jpg)\" = 99 ]"
+check "JPEG keeps full colour (24 bits)" "identify -format '%[channels]' $o/out.jpg | grep -q srgb"
+check "PNG passes pngcheck" "pngcheck $o/out.png"
+check "PNG is 256 colours or fewer" "pngcheck -v $o/out.png | grep -q 'palette'"
+check "TIFF read by tiffinfo" "tiffinfo $o/out.tif | grep -q 'Image Width: 64 Image Length: 48'"
+check "PICT read by ImageMagick" "[ \"\$(identify -format '%w %h' $o/out.pct)\" = '64 48' ]"
+# The four quadrants come back in their colours (within a JPEG's error).
+quads() {   # quads FILE: the colours at the quadrants' middles, as ImageMagick reads them
+  local f=$1
+  for p in 16,12 48,12 16,36 48,36; do convert "$f" -format "%[hex:p{$p}] " info: 2>/dev/null | cut -c1-6; done | tr '\n' ' '
+}
+same_quads() {
+  python3 - "$(quads "$1")" "$2" <<'PY'
+import sys
+want = [0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00]
+got = [int(v, 16) for v in sys.argv[1].split()]
+tol = int(sys.argv[2])
+sys.exit(0 if len(got) == 4 and all(all(abs(((g >> s) & 255) - ((w >> s) & 255)) <= tol for s in (0, 8, 16)) for g, w in zip(got, want)) else 1)
+PY
+}
+for f in out.bmp out.png out.pct debug.gif; do check "$f has the four colours" "same_quads $o/$f 0"; done
+# TIFF through libtiff's own reader: the library writes colour-map entries
+# as value x 256, which libtiff reads back exactly and ImageMagick one lower.
+check "out.tif has the four colours (tiff2rgba)" "tiff2rgba $o/out.tif $work/rgba.tif && same_quads $work/rgba.tif 0"
+check "out.jpg has the four colours" "same_quads $o/out.jpg 24"
+check "no GIF outside the debug mode" "[ ! -e $o/out.gif ]"
+check "GIF in the debug mode" "[ \"\$(identify -format '%w %h' $o/debug.gif)\" = '64 48' ]"
+# The box is the picture's own bounds, which the metafile's extents carry in
+# hundredths of a millimetre, truncated: 64 x 48 may come back one less.
+check "WMF starts with the placeable key and checksums to 0" "python3 - $o/out.wmf <<'PY'
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+w = struct.unpack('<11H', b[:22])
+x = 0
+for v in w: x ^= v
+sys.exit(0 if b[:4] == bytes([0xD7, 0xCD, 0xC6, 0x9A]) and w[5] in (63, 64) and w[6] in (47, 48) and w[7] == 96 and x == 0 and len(b) > 22 + 18 else 1)
+PY"
+check "EMF has its header record and signature" "python3 - $o/out.emf <<'PY'
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+t, size = struct.unpack('<II', b[:8])
+sys.exit(0 if t == 1 and b[40:44] == b' EMF' and struct.unpack('<I', b[48:52])[0] == len(b) else 1)
+PY"
+# The program's own exports come back in through its own import.
+for f in out.wmf out.emf out.bmp; do
+  out=$(win import "Z:$o/$f" || true)
+  check "$f imported back" "grep -q 'import ok' <<< \"\$out\""
+done
+win quality "Z:$work/out" || fail=1
+check "JPEG at the quality of the application-data file (75)" "[ \"\$(identify -format '%Q' $o/out75.jpg)\" = 75 ]"
+win hostile "Z:$work" || fail=1
+exit $fail

@@ -1,0 +1,206 @@
+// Pictures through files under Wine, for the picture test script:
+//   pict_prog import FILE       imports FILE as a picture, draws it on a
+//                               white canvas and prints its kind, bounds and
+//                               the colours at its four quadrants' middles;
+//   pict_prog export DIR        exports one sample picture (four coloured
+//                               quadrants) as every type into DIR and prints
+//                               each result;
+//   pict_prog quality DIR       exports out75.jpg with the JPEG quality file
+//                               of the user's application data holding 75;
+//   pict_prog hostile DIR       exports into a folder that does not exist and
+//                               imports files that no reader takes.
+// Exit code 0 when every step answered as expected.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "appdata.h"
+#include "bug.h"
+#include "grpict.h"
+#include "grport.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "imgbridge.h"
+#include "pictio.h"
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};   // top-left, top-right, bottom-left, bottom-right
+
+std::wstring Wide(const char *s) {
+  std::wstring w;
+  while (*s) w += wchar_t(uint8_t(*s++));
+  return w;
+}
+
+const UniChar *U(const std::wstring &w) { return reinterpret_cast<const UniChar *>(w.c_str()); }
+
+// A 24-bit packed DIB of the four quadrants.
+Hdl Sample_DIB() {
+  int32_t row = (kW * 3 + 3) & ~3;
+  Hdl h = Hdl_New(40 + row * kH);
+  memset(h, 0, size_t(40 + row * kH));
+  BITMAPINFOHEADER bi{};
+  bi.biSize = 40;
+  bi.biWidth = kW;
+  bi.biHeight = kH;
+  bi.biPlanes = 1;
+  bi.biBitCount = 24;
+  memcpy(h, &bi, 40);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      int q = (y < kH / 2 ? 0 : 2) + (x < kW / 2 ? 0 : 1);
+      uint8_t *p = h + 40 + (kH - 1 - y) * row + x * 3;
+      p[0] = uint8_t(kQuad[q]);
+      p[1] = uint8_t(kQuad[q] >> 8);
+      p[2] = uint8_t(kQuad[q] >> 16);
+    }
+  return h;
+}
+
+void Paint_Quadrants() {
+  Gr_Pen_Normal();
+  for (int q = 0; q < 4; ++q) {
+    int16_t x = int16_t((q % 2) * kW / 2), y = int16_t((q / 2) * kH / 2);
+    Gr_Set_Color(RGB(kQuad[q] >> 16, (kQuad[q] >> 8) & 0xFF, kQuad[q] & 0xFF));
+    Gr_Paint_Rect(Rect{x, y, int16_t(x + kW / 2), int16_t(y + kH / 2)});
+  }
+}
+
+struct Source : cGrphConvSource {
+  Hdl GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) override {
+    *aRect = Rect{0, 0, kW, kH};
+    return Sample_DIB();
+  }
+  Hdl GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) override {
+    Rect r{0, 0, kW, kH};
+    *aRect = r;
+    if (aEnhanced) {
+      Gr_Set_Port_Screen();
+      if (Gr_Begin_EMF_Port(r, nullptr, true)) return nullptr;
+      Paint_Quadrants();
+      return Gr_End_EMF_Port();
+    }
+    if (Gr_Begin_WMF_Port(r, false, nullptr)) return nullptr;
+    Paint_Quadrants();
+    return Gr_End_WMF_Port(r);
+  }
+};
+
+int wFailed = 0;
+void Check(bool aOk, const char *aWhat) {
+  if (!aOk) {
+    ++wFailed;
+    printf("FAILED: %s\n", aWhat);
+  }
+}
+
+int Import(const char *aPath) {
+  cPict *p = Pict_New(nullptr);
+  bool ok = Pict_Import_Path(p, U(Wide(aPath)));
+  printf("import %s kind %d bounds %d %d %d %d\n", ok ? "ok" : "refused", p->mKind, p->mBounds.left, p->mBounds.top,
+         p->mBounds.right, p->mBounds.bottom);
+  if (!ok) return 1;
+  // Drawn at its bounds on a white canvas.
+  const int W = 200, H = 200;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = W;
+  bi.bmiHeader.biHeight = -H;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void *bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  memset(bits, 0xFF, size_t(W * H * 4));
+  Gr_Set_Port(nullptr, dc);
+  Pict_Draw(p, p->mBounds);
+  Gr_Release_Port();
+  GdiFlush();
+  auto at = [&](int x, int y) { return static_cast<uint32_t *>(bits)[y * W + x] & 0xFFFFFF; };
+  int16_t w = p->mBounds.right - p->mBounds.left, h = p->mBounds.bottom - p->mBounds.top;
+  printf("quadrants");
+  for (int q = 0; q < 4; ++q) printf(" %06X", at(p->mBounds.left + w / 4 + (q % 2) * w / 2, p->mBounds.top + h / 4 + (q / 2) * h / 2));
+  printf("\n");
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  Disp_Obj(p);
+  // The temporary file of the library's road is gone.
+  UniChar tmp[1024];
+  Img_Temp_Path(tmp, 1024);
+  printf("temp %s\n", GetFileAttributesW(reinterpret_cast<const wchar_t *>(tmp)) == INVALID_FILE_ATTRIBUTES ? "gone" : "left");
+  return 0;
+}
+
+int Export(const char *aDir) {
+  Source src;
+  const char *names[] = {"out.bmp", "out.wmf", "out.emf", "out.jpg", "out.png", "out.tif", "out.pct", "out.gif"};
+  for (const char *n : names) {
+    std::string path = std::string(aDir) + "\\" + n;
+    int16_t err = GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(path.c_str())), false);
+    printf("%s %d\n", n, err);
+    bool gif = strstr(n, ".gif") != nullptr;
+    Check(gif ? err == GrphErr_Unknown : err == 0, n);
+  }
+  std::string gif = std::string(aDir) + "\\debug.gif";
+  int16_t err = GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(gif.c_str())), true);
+  printf("debug.gif %d\n", err);
+  Check(err == 0, "gif in the debug mode");
+  // The clipboard holds both the enhanced metafile and the DIB.
+  Check(GrphConv_Export_To_Scrap(&src, GrphContent_Doc), "to the clipboard");
+  OpenClipboard(nullptr);
+  Check(IsClipboardFormatAvailable(CF_ENHMETAFILE) && IsClipboardFormatAvailable(CF_DIB), "both formats");
+  CloseClipboard();
+  return wFailed ? 1 : 0;
+}
+
+int Quality(const char *aDir) {
+  AppData_Init_Dirs();
+  ErrCd err = WRITE_AppData(nullptr, AppDir_User, 1, Img_JPEG_Quality_Number, nullptr, 0, "75", 2);
+  Check(err == 0, "the quality file is written");
+  Check(Img_JPEG_Quality() == 75, "the quality is read back");
+  Source src;
+  std::string path = std::string(aDir) + "\\out75.jpg";
+  Check(GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(path.c_str())), false) == 0, "out75.jpg");
+  DELETE_AppData(AppDir_User, 1, Img_JPEG_Quality_Number);
+  Check(Img_JPEG_Quality() == 99, "99 once the file is gone");
+  return wFailed ? 1 : 0;
+}
+
+int Hostile(const char *aDir) {
+  Source src;
+  std::string missing = std::string(aDir) + "\\no such folder\\out.bmp";
+  Check(GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(missing.c_str())), false) == GrphErr_Write,
+        "a file that cannot be made is reported");
+  std::string png = std::string(aDir) + "\\no such folder\\out.png";
+  Check(GrphConv_Export_To_Path(&src, GrphContent_Doc, U(Wide(png.c_str())), false) < 0,
+        "the library's error is answered");
+  cPict *p = Pict_New(nullptr);
+  std::string none = std::string(aDir) + "\\absent.png";
+  Check(!Pict_Import_Path(p, U(Wide(none.c_str()))), "a file that cannot be opened");
+  std::string junk = std::string(aDir) + "\\junk.bin";
+  FILE *f = fopen(junk.c_str(), "wb");
+  fputs("BM this is not a picture of any kind at all", f);
+  fclose(f);
+  Check(!Pict_Import_Path(p, U(Wide(junk.c_str()))), "a file no reader takes");
+  Check(p->mKind == 0 && !p->mBits, "the picture is unchanged");
+  Disp_Obj(p);
+  return wFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3) return 2;
+  if (!strcmp(argv[1], "import")) return Import(argv[2]);
+  if (!strcmp(argv[1], "export")) return Export(argv[2]);
+  if (!strcmp(argv[1], "hostile")) return Hostile(argv[2]);
+  if (!strcmp(argv[1], "quality")) return Quality(argv[2]);
+  return 2;
+}

@@ -1,0 +1,163 @@
+// The picture export dialog for the test that drives it as a user would:
+// a sample picture (four coloured quadrants) offered by a source, the
+// dialog of definition 715 run modally twice. Log lines:
+//   item U T N L,T,R,B     an item's rectangle on the screen
+//   ready R                run R's dialog is up
+//   result R applied=A dest=D err=E   how run R ended
+//   scrap emf=B dib=B      what the clipboard holds after run 2
+//   bye
+// The file of a disk export is the second argument.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "appwnd.h"
+#include "grpict.h"
+#include "grport.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "grphconvcpan.h"
+#include "msgloop.h"
+#include "pnldlg.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uapp.h"
+
+namespace {
+
+FILE *gLog = nullptr;
+std::wstring gPath;
+class ProgApp : public UApp {};
+ProgApp gApp;
+
+void Log_Line(const std::string &aLine) {
+  if (!gLog) return;
+  fprintf(gLog, "%s\n", aLine.c_str());
+  fflush(gLog);
+}
+
+std::string R(const Rect &r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+constexpr int kW = 120, kH = 90;
+const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};
+
+void Paint_Quadrants() {
+  Gr_Pen_Normal();
+  for (int q = 0; q < 4; ++q) {
+    int16_t x = int16_t((q % 2) * kW / 2), y = int16_t((q / 2) * kH / 2);
+    Gr_Set_Color(RGB(kQuad[q] >> 16, (kQuad[q] >> 8) & 0xFF, kQuad[q] & 0xFF));
+    Gr_Paint_Rect(Rect{x, y, int16_t(x + kW / 2), int16_t(y + kH / 2)});
+  }
+}
+
+struct Source : cGrphConvSource {
+  Hdl GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) override {
+    *aRect = Rect{0, 0, kW, kH};
+    int32_t row = (kW * 3 + 3) & ~3;
+    Hdl h = Hdl_New(40 + row * kH);
+    memset(h, 0, size_t(40 + row * kH));
+    BITMAPINFOHEADER bi{};
+    bi.biSize = 40;
+    bi.biWidth = kW;
+    bi.biHeight = kH;
+    bi.biPlanes = 1;
+    bi.biBitCount = 24;
+    memcpy(h, &bi, 40);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        uint32_t c = kQuad[(y < kH / 2 ? 0 : 2) + (x < kW / 2 ? 0 : 1)];
+        uint8_t *p = h + 40 + (kH - 1 - y) * row + x * 3;
+        p[0] = uint8_t(c);
+        p[1] = uint8_t(c >> 8);
+        p[2] = uint8_t(c >> 16);
+      }
+    return h;
+  }
+  Hdl GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) override {
+    Rect r{0, 0, kW, kH};
+    *aRect = r;
+    GrPortRec saved;
+    Gr_Save_Port(&saved);
+    Hdl bits = nullptr;
+    if (aEnhanced ? Gr_Begin_EMF_Port(r, nullptr, true) == 0 : Gr_Begin_WMF_Port(r, false, nullptr) == 0) {
+      Paint_Quadrants();
+      bits = aEnhanced ? Gr_End_EMF_Port() : Gr_End_WMF_Port(r);
+    }
+    Gr_Restore_Port(&saved);
+    return bits;
+  }
+};
+Source gSource;
+
+class cTestExport : public cGrphConvCPan {
+ public:
+  bool GrphConv_Ask_Path(UniChar *aOut, int32_t aCap) override {
+    size_t n = gPath.size() < size_t(aCap - 1) ? gPath.size() : size_t(aCap - 1);
+    for (size_t i = 0; i < n; ++i) aOut[i] = UniChar(gPath[i]);
+    aOut[n] = 0;
+    return true;
+  }
+};
+
+void Log_Items(cUWnd *w) {
+  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
+    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
+    if (!p) continue;
+    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
+      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
+        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
+                 R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+  }
+  RECT r{};
+  GetWindowRect(w->mHWnd, &r);
+  Log_Line("dlg window=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom));
+}
+
+void Run(int aRun) {
+  auto *panel = new cTestExport;
+  cUWnd *w = GrphConv_Open(panel, &gSource, false);
+  if (!w) {
+    Log_Line("no dialog");
+    return;
+  }
+  Log_Items(w);
+  Log_Line("ready " + std::to_string(aRun));
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  Log_Line("result " + std::to_string(aRun) + " applied=" + std::to_string(panel->mApplied) +
+           " dest=" + std::to_string(panel->mOptions.mDest) + " err=" + std::to_string(panel->mLastErr));
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  for (const char *p = argc > 2 ? argv[2] : "out.png"; *p; ++p) gPath += wchar_t(uint8_t(*p));
+  UApp_Install(&gApp);
+  Pnl_Install();
+  UApp_Detect_OS();
+  Wnd_Install();
+  UApp_Register_Classes();
+  Gr_Init_Screen_Res();
+  Toolbox_Init();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  Run(1);
+  Run(2);
+  OpenClipboard(nullptr);
+  Log_Line(std::string("scrap emf=") + (IsClipboardFormatAvailable(CF_ENHMETAFILE) ? "1" : "0") +
+           " dib=" + (IsClipboardFormatAvailable(CF_DIB) ? "1" : "0"));
+  CloseClipboard();
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  if (gLog && gLog != stdout) fclose(gLog);
+  return 0;
+}
