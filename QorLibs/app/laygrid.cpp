@@ -12,6 +12,12 @@ constexpr double kMargin = 1e-7;
 
 cLayGrid::cLayGrid() : mVInc(S16(wScreenPPI / 2)), mHInc(S16(wScreenPPI / 2)) {}
 
+cLayGrid *LayGrid_New(cLayGrid *aStorage, int16_t aID) {
+  cLayGrid *g = static_cast<cLayGrid *>(Obj_Finish_New(aStorage ? aStorage : new cLayGrid));
+  if (g) g->mID = aID;
+  return g;
+}
+
 double cLayGrid::To_Units(int16_t v) const {
   double p = wScreenPPI > 0 ? wScreenPPI : 96;
   if (mUnits == 1) return v / p;

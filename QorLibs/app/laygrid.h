@@ -29,7 +29,7 @@ class cLayGrid : public cObj {
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
 
-  void LayGrid_New(int16_t aID) { mID = aID; }
+  int32_t Obj_Size() override { return 4; }
   void LayGrid_Set_Rects(const Rect &aPage, const Rect &aClip) {
     mPageRect = aPage;
     mClipRect = aClip;
@@ -67,4 +67,7 @@ class cLayGrid : public cObj {
   int16_t mID = 0;
 };
 
+// Finishes a constructed grid (a new one when aStorage is null) and gives it
+// the owner's number; null when it cannot be made.
+cLayGrid *LayGrid_New(cLayGrid *aStorage, int16_t aID);
 cLayGrid *LayGrid_Clone(cLayGrid *aSource, cLayGrid *aTarget);

@@ -24,6 +24,12 @@ int16_t Ruler_Tick_Step(int16_t aUnits, int16_t aPPI) {
 
 cRuler::cRuler() = default;
 
+cRuler *Ruler_New(cRuler *aStorage, int16_t aID) {
+  cRuler *r = static_cast<cRuler *>(Obj_Finish_New(aStorage ? aStorage : new cRuler));
+  if (r) r->mID = aID;
+  return r;
+}
+
 void cRuler::Ruler_Set_ViewRect(const Rect &aRect) {
   mViewRect = aRect;
   Ruler_Set_Zero(mZeroX, mZeroY);

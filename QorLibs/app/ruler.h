@@ -55,7 +55,7 @@ class cRuler : public cObj {
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
 
-  void Ruler_New(int16_t aID) { mID = aID; }
+  int32_t Obj_Size() override { return 4; }
   int16_t Ruler_Thick() const { return mShowRulers ? mThick : 0; }
   void Ruler_Set_ViewRect(const Rect &aRect);
   void Ruler_Set_DragRect(const Rect &aRect) { mDragRect = aRect; }
@@ -106,6 +106,9 @@ class cRuler : public cObj {
   int16_t mID = 0;
 };
 
+// Finishes a constructed ruler (a new one when aStorage is null) and gives
+// it the owner's number; null when it cannot be made.
+cRuler *Ruler_New(cRuler *aStorage, int16_t aID);
 // A copy through a memory stream, without the empty guides of the source;
 // the target, or null when the copy failed.
 cRuler *Ruler_Clone(cRuler *aSource, cRuler *aTarget);

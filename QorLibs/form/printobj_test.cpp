@@ -111,7 +111,7 @@ TEST(RulerGridStream, GuidesAndSettingsInBothOrders) {
     EXPECT_EQ(r->mLockGuides, 1);
     EXPECT_EQ(r->mZeroX, 40);
     EXPECT_EQ(r->mZeroY, NilShort);
-    EXPECT_EQ(r->mGuides->mNumLines, 2);
+    EXPECT_EQ(static_cast<int32_t>(r->mGuides.size()), 2);
     EXPECT_EQ(r->mID, 7) << "not stored";
     EXPECT_EQ(Written(r), Ruler_Bytes(false));
     EXPECT_FALSE(r->Ruler_Add_Guide(1, 200)) << "an equal guide";

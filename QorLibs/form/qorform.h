@@ -22,6 +22,7 @@
 // form without a database answers as empty.
 #pragma once
 
+#include "ruler.h"
 #include "formctrl.h"
 #include "obj.h"
 #include "rect.h"
@@ -41,7 +42,7 @@ class cOneToManyBfTbl;
 class cOneToManyRecBfTbl;
 class cOneToManyFld;
 
-enum : int16_t { Units_Inches = 1, Units_Pixels = 2, Units_Cm = 3 };
+// Units: Units_Inches, Units_Pixels, Units_Cm (ruler.h).
 constexpr uint16_t Form_NoRec = 65535;
 constexpr uint16_t QorForm_Version = 2;
 

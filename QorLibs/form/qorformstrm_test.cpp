@@ -26,7 +26,7 @@ TEST(FormStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
     EXPECT_EQ(f->Units, 3);
     EXPECT_EQ(f->TopMargin, 12);
     EXPECT_EQ(f->PrintBk, 0);
-    EXPECT_EQ(f->mRuler->mGuides->mNumLines, 1);
+    EXPECT_EQ(static_cast<int32_t>(f->mRuler->mGuides.size()), 1);
     EXPECT_EQ(f->mGrid->mHPat, 502);
     EXPECT_EQ(f->mGrid->mShow, 0);
     EXPECT_EQ(f->mPrintObj->UseableRect.bottom, 1008);

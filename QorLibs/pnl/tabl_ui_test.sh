@@ -96,11 +96,19 @@ xdotool key Escape
 want_state grid "cur=0,"
 grep -q "^grid text $((first + 3))=" "$log" && fail "Escape stored the text"
 
+# A right click opens a cell with all its text selected: typing replaces it.
+xdotool mousemove $sec1_x "$(gy_row 3)" click 3
+want_state grid "cur=1,1,1,$((first + 2))"
+xdotool type --delay 60 'X'
+want_state grid "cur=1,1,1,$((first + 2)) edit=X\$"
+xdotool key Escape
+want_state grid "cur=0,"
+
 # The ID column takes numbers of at most 6 characters: a letter is refused,
 # a digit taken.
 xdotool mousemove $sec2_x "$(gy_row 6)" click 1
 want_state grid "cur=1,2,1,$((first + 5))"
-xdotool key ctrl+a BackSpace
+xdotool key End; for i in $(seq 1 12); do xdotool key BackSpace; done
 xdotool type --delay 60 'q7'
 want_state grid "cur=1,2,1,$((first + 5)) edit=7\$"
 xdotool key Escape

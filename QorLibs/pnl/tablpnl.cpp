@@ -464,6 +464,91 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
   return false;
 }
 
+bool cTablPnl::Util_Context_Click(Pt aPt) {
+  // A right click on a text cell not being edited opens it with all its text
+  // selected and places no caret.
+  TablCell hit;
+  int16_t cursor = 0;
+  if (!Tabl_Hit_Test(aPt, false, false, &hit, &cursor) || hit.mKind != TablHit_Text) return false;
+  if (Tabl_Is_Cur_Cell(TablCell_Text, hit.mSector, hit.mColumn, hit.mLine)) return false;
+  Tabl_Will_Click_Cell(hit.mSector, hit.mColumn, hit.mLine);
+  return Tabl_Edit_Text_Cell(hit.mSector, hit.mColumn, hit.mLine, 0, kAllText);
+}
+
+bool cTablPnl::Util_Point_In_Control(intptr_t aPt) {
+  const Pt p = *reinterpret_cast<const Pt *>(aPt);
+  return mShown && Pt_In_Rect(p, cUtil::mRect);
+}
+
+Rect *cTablPnl::Util_Fit_Rect(Rect *aOut, intptr_t aTopLeft, intptr_t aBottomRight, intptr_t aFlagA, intptr_t,
+                              intptr_t) {
+  const Pt tl = *reinterpret_cast<const Pt *>(aTopLeft), br = *reinterpret_cast<const Pt *>(aBottomRight);
+  Rect r = cUtil::mRect;
+  Rect_Offset(&r, S16(tl.x - r.left), S16(tl.y - r.top));
+  r.bottom = Tabl_Fit_Bottom(tl.y, br.y, aFlagA != 0);
+  *aOut = r;
+  return aOut;
+}
+
+void cTablPnl::Tabl_Set_Enabled(bool aOn) {
+  if (uint8_t(aOn) == mEnabled) return;
+  mEnabled = aOn;
+  Tabl_Set_Port();
+  if (mCur.mKind) Util_Leave();
+  Util_Set_Active(aOn && mActive);
+  if (mShown) Wnd_Inval_Rect(cUtil::mRect);
+}
+
+void cTablPnl::Tabl_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  int32_t last = Tabl_Last_Line();
+  if (aLine > last) aLine = S16(last);
+  Tabl_Scroll_Win(aLine);
+  Util_Leave();
+  const TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s) return;
+  Tabl_Set_Cur_Cell(s->mKind == TablKind_Text ? TablCell_Text : TablCell_Selected, aSector, aColumn, aLine, 0,
+                    kAllText);
+  if (mActive) Util_Show_Active(true);
+}
+
+void cTablPnl::Tabl_Select_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aValidate) {
+  if (aValidate && !Util_Can_Leave()) return;
+  Util_Leave();
+  const TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s) return;
+  Tabl_Set_Cur_Cell(s->mKind == TablKind_Text ? TablCell_Text : TablCell_Selected, aSector, aColumn, aLine, 0,
+                    kAllText);
+  Tabl_Draw_Cell(aSector, aColumn, aLine);
+  if (mActive) Util_Show_Active(true);
+}
+
+void cTablPnl::Tabl_Draw_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!mShown || !Tabl_Get_Sector(aSector)) return;
+  Tabl_Set_Port();
+  Rect r = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false), clip;
+  if (!Rect_Intersect(mCells, r, &clip)) return;
+  Look3D_Erase_Inset(r, 1, 1);
+  Gr_Set_Clip_Rect(clip, false);
+  if (Tabl_Is_Cur_Cell(TablCell_Text, aSector, aColumn, aLine) && mTE) mTE->TE_Draw(false);
+  else Tabl_Draw_Cell_Text(aSector, aColumn, aLine);
+  Gr_Clip_To_Port();
+}
+
+void cTablPnl::Tabl_Inval_Column(int16_t aSector, int16_t aColumn) {
+  if (!mShown) return;
+  Rect r = Tabl_Get_Cell_Rect(aSector, aColumn, mFirstLine, false);
+  r.top = mCells.top;
+  r.bottom = mCells.bottom;
+  Tabl_Set_Port();
+  Wnd_Inval_InsetRect(r, 1, 1);
+}
+
+void cTablPnl::Tabl_Scroll_To_Top(bool aInval) {
+  mFirstLine = 1;
+  if (mSBar) mSBar->SBar_Set_Value(1, mShown);
+  if (aInval) Tabl_Inval_Cells();
+}
+
 // ---- drawing ----------------------------------------------------------------
 
 void cTablPnl::Util_Draw_Content() {

@@ -52,6 +52,10 @@ class cTablPnl : public cUtil, public cTabl {
   void Util_Text_Changed() override;
   bool Util_Do_EditCmd(int16_t aCmd) override;
   bool Util_Do_Paste() override;
+  bool Util_Context_Click(Pt aPt) override;
+  bool Util_Point_In_Control(intptr_t aPt) override;
+  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aTopLeft, intptr_t aBottomRight, intptr_t aFlagA, intptr_t,
+                      intptr_t) override;
 
   bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   // The cell style: the sector's text-style entry with its font built in,
@@ -77,6 +81,13 @@ class cTablPnl : public cUtil, public cTabl {
   void Tabl_Revert_Edit();
   void Tabl_Scroll_Win(int32_t aLine);   // scrolls the pixels to show a line
   void Tabl_Inval_Cells();
+  void Tabl_Set_Enabled(bool aOn);
+  // Scrolls to a cell and opens it (text cells with everything selected).
+  void Tabl_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine);
+  void Tabl_Select_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aValidate);
+  void Tabl_Draw_Cell(int16_t aSector, int16_t aColumn, int16_t aLine);
+  void Tabl_Inval_Column(int16_t aSector, int16_t aColumn);
+  void Tabl_Scroll_To_Top(bool aInval);
   void Tabl_Draw_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine);
   void Tabl_Draw_Sector_Title(int16_t aSector);
 
