@@ -538,9 +538,9 @@ Hdl PalSet_Write_Bytes(cCtrlPalSet *aSet, int32_t *aSize) {
   return out;
 }
 
-cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aStorage, ErrCd *aErr) {
+cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aSet, ErrCd *aErr) {
   *aErr = ErrStream;
-  cCtrlPalSet *set = PalSet_New(aStorage);
+  cCtrlPalSet *set = aSet;
   cMemRWBf *buf = set ? MemRWBf_Make_Reader(aData, aSize) : nullptr;
   if (!buf) {
     Disp_Obj(set);
@@ -552,15 +552,15 @@ cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aS
   return set;
 }
 
-cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aStorage) {
+cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aCopy) {
   int32_t size = 0;
-  Hdl bytes = PalSet_Write_Bytes(aSet, &size);
+  Hdl bytes = aCopy ? PalSet_Write_Bytes(aSet, &size) : nullptr;
   if (!bytes) {
-    Obj_Free_Storage(aStorage);
+    Disp_Obj(aCopy);
     return nullptr;
   }
   ErrCd err = 0;
-  cCtrlPalSet *copy = PalSet_Read_Bytes(bytes, size, aStorage, &err);
+  cCtrlPalSet *copy = PalSet_Read_Bytes(bytes, size, aCopy, &err);
   Disp_Hdl(bytes);
   if (copy) {
     aSet->PalSet_Copy_TabPtrs(copy);

@@ -115,13 +115,13 @@ class cCtrlPalSet : public cTrimVLT {
 
 // A new set (null when memory runs out); aStorage may be a subclass.
 cCtrlPalSet *PalSet_New(cCtrlPalSet *aStorage);
-// A copy through the stream, sharing this set's tab objects, made in
-// aStorage (a new set from the manager); null on failure, aStorage freed.
-cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aStorage);
+// A copy through the stream into aCopy (a new, empty set from the manager),
+// sharing this set's tab objects; null on failure, aCopy disposed.
+cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aCopy);
 // The whole stream of a set (block owned by the caller), and a set read
-// from bytes into aStorage (disposed on error, *aErr set).
+// from bytes into aSet (a new, empty set; disposed on error, *aErr set).
 Hdl PalSet_Write_Bytes(cCtrlPalSet *aSet, int32_t *aSize);
-cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aStorage, ErrCd *aErr);
+cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aSet, ErrCd *aErr);
 
 // Row moves on any list of entries where aBreak marks a break: the same
 // moves are made on a set's side list and on a dock window's rows.

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (aSize > 1 << 16) return 0;
   ErrCd err = 0;
-  cCtrlPalSet *s = PalSet_Read_Bytes(aData, static_cast<int32_t>(aSize), new cCtrlPalSet, &err);
+  cCtrlPalSet *s = PalSet_Read_Bytes(aData, static_cast<int32_t>(aSize), PalSet_New(new cCtrlPalSet), &err);
   if (!s) {
     if (!err) __builtin_trap();
     return 0;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     }
   int32_t size = 0;
   Hdl once = PalSet_Write_Bytes(s, &size);
-  cCtrlPalSet *again = once ? PalSet_Read_Bytes(once, size, new cCtrlPalSet, &err) : nullptr;
+  cCtrlPalSet *again = once ? PalSet_Read_Bytes(once, size, PalSet_New(new cCtrlPalSet), &err) : nullptr;
   if (!again) __builtin_trap();
   int32_t size2 = 0;
   Hdl twice = PalSet_Write_Bytes(again, &size2);

@@ -186,7 +186,7 @@ TEST(PalSet, PalettesFoundThroughTheirTabs) {
   EXPECT_EQ(Tabs(s, 1), (std::vector<uint16_t>{1, 2}));
   EXPECT_EQ(s->PalSet_Find_Tab(2, nullptr), t2);
   // a clone shares the tab objects and does not dispose them
-  cCtrlPalSet *copy = PalSet_Clone(s, new cCtrlPalSet);
+  cCtrlPalSet *copy = PalSet_Clone(s, PalSet_New(new cCtrlPalSet));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->PalSet_Find_Tab(2, nullptr), t2);
   copy->mOwnsTabs = 0;
