@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Drives pal_prog's control palettes as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh): the floating
+# palette "Tools" dragged by its caption into the band along the frame's
+# left edge docks there and the MDI client gives way; dragged out of the
+# dock by its grip it floats again and the MDI client grows back; the tab
+# "Style" dragged out of the top palette onto "Tools" joins it; docked again
+# on the left beside the top palette, the frame is kept as a screenshot; the
+# frame closed with its close box saves the set, and the next start shows
+# the same arrangement.
+# Usage: pal_ui_test.sh PAL_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/pal_prog.log"
+mkdir -p "$out"
+rm -f "$log"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+
+x11key='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# A first start has no saved sets.
+find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" -name 'WrkV*.ApD' -delete 2>/dev/null
+restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+
+pid=
+start() {
+  wine "$prog" "Z:$log" &
+  pid=$!
+  ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+}
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; restore' EXIT
+
+state() { grep '^state ' "$log" | tail -n 1; }
+# The last logged rectangle of palette N on the screen: L T R B.
+pal_rect() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/^pal [0-9]*=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/'; }
+pal_tab() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/.* tabs=//' | tr ';' '\n' | sed -n "${2}p" | tr ',' ' '; }
+mdi_left() { state | sed 's/.* mdi=\([0-9-]*\),.*/\1/'; }
+# drag X1 Y1 X2 Y2 WANT: presses, moves in steps and releases until the
+# state matches WANT (a press that only brought a window forward is tried again)
+drag() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 want=$5 try i
+  for try in 1 2 3; do
+    xdotool mousemove "$x1" "$y1" mousedown 1
+    sleep 0.2
+    for i in 1 2 3 4 5 6 7 8; do
+      xdotool mousemove $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
+      sleep 0.1
+    done
+    xdotool mouseup 1
+    varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
+  done
+  fail "after the drag: want '$want', have '$(state)'"
+}
+
+start
+ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13$' 20 || fail "not the default arrangement: $(state)"
+ui_wait_log "$log" '^frame=' 20 || fail "no frame geometry"
+read -r fl ft fr fb < <(grep '^frame=' "$log" | tail -n 1 | sed 's/frame=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)/\1 \2 \3 \4/')
+[ "$(mdi_left)" = 0 ] || fail "the MDI client does not start at the left edge"
+
+# The floating palette by its caption into the band along the left edge.
+read -r l t r b < <(pal_rect 2)
+drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13$'
+wl=$(state | sed 's/.* left=0,[0-9]*,\([0-9]*\),.*/\1/')
+[ "$(mdi_left)" = "$wl" ] || fail "the MDI client does not begin where the left dock ends: $(state)"
+
+# Out of the dock by its grip, across the dock: it floats, the client grows back.
+varnel_wait_for 10 bash -c "grep -q '^pal 2=$fl,' '$log'" || fail "the docked palette is not logged"
+read -r l t r b < <(pal_rect 2)
+drag $((l + 30)) $((t + 5)) $((r + 300)) $((t + 200)) 'left=0,0,0,0 recs=1:0:1:11,12;2:-1:1:13$'
+[ "$(mdi_left)" = 0 ] || fail "the MDI client did not grow back: $(state)"
+
+# The tab "Style" of the top palette onto the floating palette.
+read -r l t r b < <(pal_rect 2)
+read -r sx sy < <(pal_tab 1 2)
+drag "$sx" "$sy" $(((l + r) / 2)) $(((t + b) / 2)) 'recs=1:0:1:11;2:-1:1:13,12$'
+
+# Docked on the left again, beside the top palette: the screenshot.
+read -r l t r b < <(pal_rect 2)
+drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'recs=1:0:1:11;2:2:1:13,12$'
+frame=$(ui_window Varnel 30) || fail "no frame"
+sleep 0.5
+ui_shot "$frame" "$out/pal_frame_docked.png" || fail "no screenshot"
+before=$(state | sed 's/^state //')
+
+# The frame's close box ends the program, which saves the sets; the next
+# start shows them.
+close_frame() {   # the close box Wine draws at the caption's right end
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
+}
+close_frame "$frame"
+ui_wait_gone $pid 30 || fail "the program did not end"
+grep -qx 'bye' "$log" || fail "no clean end"
+pid=
+start
+varnel_wait_for 20 bash -c "[ \"\$(grep '^state ' '$log' | tail -n 1 | sed 's/^state //')\" = '$before' ]" ||
+  fail "after the restart: want '$before', have '$(state)'"
+frame=$(ui_window Varnel 30) || fail "no frame"
+close_frame "$frame"
+ui_wait_gone $pid 30 || fail "the program did not end"
+pid=
+trap - EXIT
+restore
+echo "pal_ui: passed"
