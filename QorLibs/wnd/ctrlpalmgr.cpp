@@ -8,6 +8,7 @@
 #include "ctrltab.h"
 #include "rectpt.h"
 #include "statbar.h"
+#include "toolbar.h"
 #include "uappinit.h"
 #include "wnd.h"
 
@@ -99,7 +100,13 @@ cCtrlPalSet *cCtrlPalMgr::CtrlPalMgr_New_PalSet() { return PalSet_New(new cCtrlP
 
 Rect cCtrlPalMgr::CtrlPalMgr_Get_FreeRect(bool aWithoutDocks) {
   Rect client = Frame_Client();
-  int16_t statTop = NilShort;
+  int16_t toolBottom = NilShort, statTop = NilShort;
+  if (ToolBar_Is_Visible()) {
+    RECT tr{};
+    GetWindowRect(ToolBar_Get()->mWnd, &tr);
+    MapWindowPoints(nullptr, wMainWnd, reinterpret_cast<POINT *>(&tr), 2);
+    toolBottom = int16_t(tr.bottom);
+  }
   cStatBar *bar = StatBar_Get();
   if (bar && bar->mWnd && IsWindowVisible(bar->mWnd)) {
     RECT br{};
@@ -107,7 +114,7 @@ Rect cCtrlPalMgr::CtrlPalMgr_Get_FreeRect(bool aWithoutDocks) {
     MapWindowPoints(nullptr, wMainWnd, reinterpret_cast<POINT *>(&br), 2);
     statTop = int16_t(br.top);
   }
-  Rect r = Dock_Free_Rect(client, NilShort, statTop);
+  Rect r = Dock_Free_Rect(client, toolBottom, statTop);
   if (aWithoutDocks) {
     bool has[Dock_Num_Sides];
     Rect docks[Dock_Num_Sides];
@@ -119,6 +126,7 @@ Rect cCtrlPalMgr::CtrlPalMgr_Get_FreeRect(bool aWithoutDocks) {
 
 Rect cCtrlPalMgr::CtrlPalMgr_Layout(bool aNoMove) {
   if (mSuspended) return {0, 0, 0, 0};
+  if (ToolBar_Is_Visible()) SendMessageW(ToolBar_Get()->mWnd, TB_AUTOSIZE, 0, 0);
   cStatBar *bar = StatBar_Get();
   if (bar && bar->mWnd) SendMessageW(bar->mWnd, WM_SIZE, 0, 0);
   Rect free = CtrlPalMgr_Get_FreeRect(false);
@@ -132,7 +140,10 @@ Rect cCtrlPalMgr::CtrlPalMgr_Layout(bool aNoMove) {
                  docks[s].bottom - docks[s].top, TRUE);
     mSideRects[s] = docks[s];
   }
-  if (wMDIClient) MoveWindow(wMDIClient, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  if (wMDIClient) {
+    MoveWindow(wMDIClient, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    InvalidateRect(wMDIClient, nullptr, TRUE);
+  }
   if (bar && bar->mWnd) StatBar_Relayout();
   return r;
 }

@@ -3,7 +3,7 @@
 // the top and palette B (tab "Tools") floating; the sets are read from their
 // application-data files when they exist and saved when the frame closes.
 // It writes to the log named by its argument, whenever anything changed:
-//   state mdi=L,T,R,B top=L,T,R,B left=L,T,R,B recs=R;R...
+//   state mdi=L,T,R,B top=L,T,R,B left=L,T,R,B recs=R;R... tb=B/S saved=0|1
 // with the MDI client and the docks in the frame's client coordinates (the
 // empty rectangle for a side without a dock) and each record of the set as
 // N:SIDE:SHOWN:TAB,TAB; then, on the screen:
@@ -29,7 +29,9 @@
 #include "msgloop.h"
 #include "statbar.h"
 #include "tbxinput.h"
+#include "toolbar.h"
 #include "uapp.h"
+#include "tbarlist.h"
 #include "uwnd.h"
 
 namespace {
@@ -108,6 +110,18 @@ class cTestMgr : public cCtrlPalMgr {
   }
 };
 
+// The toolbar: buttons and separators shown, and whether the arrangement
+// is saved.
+std::string Tool_Text() {
+  cToolBar *t = ToolBar_Get();
+  if (!t || !t->mWnd) return "none";
+  int buttons = 0, seps = 0;
+  TBBUTTON b;
+  for (int i = 0; t->ToolBar_Get_Button(i, &b); ++i) (b.fsStyle & TBSTYLE_SEP) ? ++seps : ++buttons;
+  return std::to_string(buttons) + "/" + std::to_string(seps) + " saved=" +
+         std::to_string(EXISTS_AppData(AppDir_User, 1, TBar_Default_List) ? 1 : 0);
+}
+
 std::string Recs() {
   std::string s;
   cCtrlPalSet *set = wCtrlPalMgr->mCurSet;
@@ -130,7 +144,7 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
   GetWindowRect(wMDIClient, &m);
   MapWindowPoints(nullptr, wMainWnd, reinterpret_cast<POINT *>(&m), 2);
   std::string line = "state mdi=" + Rect_Text(WinRect_To_Rect(m)) + " top=" + Rect_Text(wCtrlPalMgr->mSideRects[0]) +
-                     " left=" + Rect_Text(wCtrlPalMgr->mSideRects[2]) + " recs=" + Recs();
+                     " left=" + Rect_Text(wCtrlPalMgr->mSideRects[2]) + " recs=" + Recs() + " tb=" + Tool_Text();
   if (line == gLast) return;
   gLast = line;
   Log_Line(line);
@@ -154,6 +168,9 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
   GetClientRect(wMainWnd, &c);
   MapWindowPoints(wMainWnd, nullptr, reinterpret_cast<POINT *>(&c), 2);
   Log_Line("frame=" + Rect_Text(WinRect_To_Rect(c)));
+  RECT tr{};
+  if (ToolBar_Is_Visible()) GetWindowRect(ToolBar_Get()->mWnd, &tr);
+  Log_Line("toolbar=" + Rect_Text(WinRect_To_Rect(tr)));
 }
 
 }  // namespace
@@ -174,6 +191,9 @@ int main(int argc, char **argv) {
   if (!StatBar_Create(nullptr)) return 2;
   cTestMgr *mgr = static_cast<cTestMgr *>(CtrlPalMgr_Install(new cTestMgr));
   if (!mgr) return 3;
+  ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
+               TBar_Menu_Cmd);
+  if (!ToolBar_Get()) return 4;
   mgr->CtrlPalMgr_Load_Or_Fill(2);
   mgr->CtrlPalMgr_Select_PalSet(2);
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, Log_State);
@@ -182,6 +202,7 @@ int main(int argc, char **argv) {
   }
   KillTimer(nullptr, timer);
   UApp_Stop_Tick();
+  ToolBar_Remove();
   CtrlPalMgr_Remove();
   Log_Line("bye");
   if (gLog && gLog != stdout) fclose(gLog);

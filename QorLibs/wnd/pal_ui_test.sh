@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 x11key='HKCU\Software\Wine\X11 Driver'
 wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 # A first start has no saved sets.
-find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" -name 'WrkV*.ApD' -delete 2>/dev/null
+find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" \( -name 'WrkV*.ApD' -o -name 'AppD601.ApD' \) -delete 2>/dev/null
 restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 pid=
@@ -56,31 +56,31 @@ drag() {
 }
 
 start
-ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13$' 20 || fail "not the default arrangement: $(state)"
+ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the default arrangement: $(state)"
 ui_wait_log "$log" '^frame=' 20 || fail "no frame geometry"
 read -r fl ft fr fb < <(grep '^frame=' "$log" | tail -n 1 | sed 's/frame=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)/\1 \2 \3 \4/')
 [ "$(mdi_left)" = 0 ] || fail "the MDI client does not start at the left edge"
 
 # The floating palette by its caption into the band along the left edge.
 read -r l t r b < <(pal_rect 2)
-drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13$'
+drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13 tb'
 wl=$(state | sed 's/.* left=0,[0-9]*,\([0-9]*\),.*/\1/')
 [ "$(mdi_left)" = "$wl" ] || fail "the MDI client does not begin where the left dock ends: $(state)"
 
 # Out of the dock by its grip, across the dock: it floats, the client grows back.
 varnel_wait_for 10 bash -c "grep -q '^pal 2=$fl,' '$log'" || fail "the docked palette is not logged"
 read -r l t r b < <(pal_rect 2)
-drag $((l + 30)) $((t + 5)) $((r + 300)) $((t + 200)) 'left=0,0,0,0 recs=1:0:1:11,12;2:-1:1:13$'
+drag $((l + 30)) $((t + 5)) $((r + 300)) $((t + 200)) 'left=0,0,0,0 recs=1:0:1:11,12;2:-1:1:13 tb'
 [ "$(mdi_left)" = 0 ] || fail "the MDI client did not grow back: $(state)"
 
 # The tab "Style" of the top palette onto the floating palette.
 read -r l t r b < <(pal_rect 2)
 read -r sx sy < <(pal_tab 1 2)
-drag "$sx" "$sy" $(((l + r) / 2)) $(((t + b) / 2)) 'recs=1:0:1:11;2:-1:1:13,12$'
+drag "$sx" "$sy" $(((l + r) / 2)) $(((t + b) / 2)) 'recs=1:0:1:11;2:-1:1:13,12 tb'
 
 # Docked on the left again, beside the top palette: the screenshot.
 read -r l t r b < <(pal_rect 2)
-drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'recs=1:0:1:11;2:2:1:13,12$'
+drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'recs=1:0:1:11;2:2:1:13,12 tb'
 frame=$(ui_window Varnel 30) || fail "no frame"
 sleep 0.5
 ui_shot "$frame" "$out/pal_frame_docked.png" || fail "no screenshot"
@@ -101,6 +101,34 @@ start
 varnel_wait_for 20 bash -c "[ \"\$(grep '^state ' '$log' | tail -n 1 | sed 's/^state //')\" = '$before' ]" ||
   fail "after the restart: want '$before', have '$(state)'"
 frame=$(ui_window Varnel 30) || fail "no frame"
+
+# The toolbar's Customize dialog, from the toolbar's context menu.
+grep -q '^state .* tb=23/9 saved=0$' "$log" || fail "not the default toolbar: $(state)"
+read -r tl tt tr tb < <(grep '^toolbar=' "$log" | tail -n 1 | sed 's/toolbar=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)/\1 \2 \3 \4/')
+customize() {   # customize KEYS... WANT: opens the dialog, types the keys, closes it
+  local want=${*: -1} keys=("${@:1:$#-1}") try dlg k
+  for try in 1 2 3; do
+    xdotool mousemove $((tr - 60)) $(((tt + tb) / 2)) click 3
+    sleep 0.5
+    xdotool mousemove $((tr - 20)) $(((tt + tb) / 2 + 28)) click 1
+    if dlg=$(ui_window 'Customize Toolbar' 10); then
+      xdotool windowfocus "$dlg" 2>/dev/null
+      sleep 0.3
+      for k in "${keys[@]}"; do xdotool key "$k"; sleep 0.3; done
+      xdotool key alt+c
+      varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
+    else
+      xdotool key Escape
+    fi
+  done
+  fail "after Customize: want '$want', have '$(state)'"
+}
+# The last of the current buttons is "Spell Check" (the list's own end
+# marker follows it): Up selects it, Remove takes it off.
+customize alt+t Up alt+r ' tb=22/9 saved=1$'
+customize alt+e ' tb=23/9 saved=0$'
+ui_shot "$frame" "$out/pal_frame_toolbar.png" || fail "no screenshot"
+
 close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
 pid=
