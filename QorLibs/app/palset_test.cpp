@@ -278,7 +278,9 @@ TEST(PalSet, GoldenStreamInBothOrders) {
       Bytes again = Stream_Of(back);
       ASSERT_GT(again.size(), 8u);
       EXPECT_EQ(again[6], 2) << "written again as version 2";
-      if (version == 2) EXPECT_EQ(again, Golden(false));
+      if (version == 2) {
+        EXPECT_EQ(again, Golden(false));
+      }
       Disp_Obj(back);
     }
 }
