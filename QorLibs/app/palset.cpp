@@ -6,6 +6,8 @@
 
 #include "bug.h"
 #include "rwbf.h"
+#include "str.h"
+#include "strlist.h"
 
 namespace {
 
@@ -567,4 +569,64 @@ cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aCopy) {
     copy->mTag = aSet->mTag;
   }
   return copy;
+}
+
+// ---- the palette menu --------------------------------------------------------
+
+namespace {
+bool Add_Item(cStrList *aOut, const cStr &aText) { return StrList_Insert_Str(aOut, 0, &aText) != 0; }
+bool Add_Item(cStrList *aOut, const char *aText) {
+  cStr s(aText);
+  return Add_Item(aOut, s);
+}
+}  // namespace
+
+bool PalSet_Build_Menu(cCtrlPalSet *aSet, const void *aPal, PalSetNameProc aName, void *aArg, cStrList *aOut,
+                       cVLT *aChecked) {
+  bool ok = true;
+  if (aPal) {
+    CtrlPalRec *r = aSet->PalSet_Rec_Ptr(aSet->PalSet_Find_Rec_Of_Util(aPal, nullptr));
+    cStr text;
+    if (r && r->mTabs->mNumLines == 1) {
+      cStr name;
+      uint16_t id = r->mCurTabID ? r->mCurTabID : Tab_At(r->mTabs, 1)->mTabID;
+      if (aName) aName(id, &name, aArg);
+      text.Str_Set_CStr("Hide ");
+      text.Str_Append(&name);
+    } else {
+      text.Str_Set_CStr("Hide Palette");
+    }
+    ok = Add_Item(aOut, text) && Add_Item(aOut, "(-");
+  }
+  cVLT *ids = aSet->PalSet_Get_TabIDs();
+  if (!ids) return false;
+  for (int32_t i = 1; ok && i <= ids->mNumLines; ++i) {
+    uint16_t id = 0;
+    ids->VLT_Get_Line(i, &id);
+    cStr name;
+    if (aName) aName(id, &name, aArg);
+    ok = Add_Item(aOut, name);
+    CtrlPalRec rec{};
+    uint8_t shown = aSet->PalSet_Find_Rec_Of_Tab(id, &rec) != NilLong && rec.mShown ? 1 : 0;
+    if (ok && aChecked) ok = aChecked->VLT_Insert_Value(0, shown);
+  }
+  Disp_Obj(ids);
+  return ok && Add_Item(aOut, "(-") && Add_Item(aOut, "Organize...");
+}
+
+int16_t PalSet_Menu_Choice(cCtrlPalSet *aSet, bool aWithPal, int16_t aItem, uint16_t *aTabID) {
+  if (aItem <= 0) return PalMenu_None;
+  if (aWithPal && aItem == 1) return PalMenu_Hide;
+  int32_t first = aWithPal ? 3 : 1;
+  cVLT *ids = aSet->PalSet_Get_TabIDs();
+  const int32_t n = ids ? ids->mNumLines : 0;
+  int16_t what = PalMenu_None;
+  if (aItem >= first && aItem < first + n) {
+    ids->VLT_Get_Line(aItem - first + 1, aTabID);
+    what = PalMenu_Toggle;
+  } else if (aItem > first + n) {   // the separator before "Organize..." counts as an item
+    what = PalMenu_Organize;
+  }
+  Disp_Obj(ids);
+  return what;
 }

@@ -23,6 +23,7 @@
 #include "rect.h"
 #include "vlt.h"
 
+class cStr;
 class cStrList;
 
 constexpr int16_t PalSet_VerNum = 2;
@@ -122,6 +123,18 @@ cCtrlPalSet *PalSet_Clone(cCtrlPalSet *aSet, cCtrlPalSet *aCopy);
 // from bytes into aSet (a new, empty set; disposed on error, *aErr set).
 Hdl PalSet_Write_Bytes(cCtrlPalSet *aSet, int32_t *aSize);
 cCtrlPalSet *PalSet_Read_Bytes(const void *aData, int32_t aSize, cCtrlPalSet *aSet, ErrCd *aErr);
+
+// The palette menu: with a palette, "Hide " and its one tab's name (or
+// "Hide Palette") and a separator; one item per tab of the set (checked
+// when its palette is shown, one flag per tab in aChecked); a separator
+// and "Organize...". Tab names come from aName. False when memory runs out.
+typedef void (*PalSetNameProc)(uint16_t aTabID, cStr *aOut, void *aArg);
+bool PalSet_Build_Menu(cCtrlPalSet *aSet, const void *aPal, PalSetNameProc aName, void *aArg, cStrList *aOut,
+                       cVLT *aChecked);
+// What a chosen item (from 1) of that menu asks for: 1 hide the palette, 2
+// toggle the tab *aTabID, 3 organize; 0 nothing.
+enum : int16_t { PalMenu_None = 0, PalMenu_Hide = 1, PalMenu_Toggle = 2, PalMenu_Organize = 3 };
+int16_t PalSet_Menu_Choice(cCtrlPalSet *aSet, bool aWithPal, int16_t aItem, uint16_t *aTabID);
 
 // Row moves on any list of entries where aBreak marks a break: the same
 // moves are made on a set's side list and on a dock window's rows.

@@ -4,9 +4,12 @@
 // name no record.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "palset.h"
+#include "str.h"
+#include "strlist.h"
 #include "vlt_testutil.h"
 
 namespace {
@@ -341,6 +344,76 @@ TEST(PalSet, DumpListsEveryRecord) {
   bool empty = false;
   for (const std::string &x : l) empty = empty || x.find("LineNum Empty : 2") != std::string::npos;
   EXPECT_TRUE(empty);
+}
+
+}  // namespace
+
+namespace {
+
+void Names(uint16_t aID, cStr *aOut, void *) {
+  aOut->Str_Set_CStr(aID == 11 ? "Format" : aID == 12 ? "Style" : "Tools");
+}
+
+std::vector<std::string> Texts(cStrList *aList) {
+  std::vector<std::string> out;
+  for (int32_t i = 1; i <= aList->mCount; ++i) {
+    UniChar buf[64];
+    int32_t n = StrList_Get_Str(aList, i, buf, 64);
+    std::string s;
+    for (int32_t k = 0; k < n; ++k) s += char(buf[k]);
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(PalSet, PaletteMenu) {
+  cCtrlPalSet *s = PalSet_New(new cCtrlPalSet);
+  cTestTab *t11 = new cTestTab, *t12 = new cTestTab, *t13 = new cTestTab;
+  int palA, palB;
+  t11->mPal = t12->mPal = &palA;
+  t13->mPal = &palB;
+  int32_t a = s->PalSet_New_Palette(11, 0, false, t11);
+  s->PalSet_Move_Tab(12, a, 0, t12);
+  int32_t b = s->PalSet_New_Palette(13, 2, false, t13);
+  s->PalSet_Hide_Rec(b);
+  struct Case {
+    const void *pal;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {&palB, {"Hide Tools", "(-", "Format", "Style", "Tools", "(-", "Organize..."}},
+      {&palA, {"Hide Palette", "(-", "Format", "Style", "Tools", "(-", "Organize..."}},
+      {nullptr, {"Format", "Style", "Tools", "(-", "Organize..."}},
+  };
+  for (const Case &c : cases) {
+    cStrList *list = StrList_New();
+    cVLT *checked = VLT_New(new cVLT, 2);
+    ASSERT_TRUE(PalSet_Build_Menu(s, c.pal, Names, nullptr, list, checked));
+    EXPECT_EQ(Texts(list), c.texts);
+    std::vector<uint16_t> marks;
+    for (int32_t i = 1; i <= checked->mNumLines; ++i) {
+      uint16_t v = 0;
+      checked->VLT_Get_Line(i, &v);
+      marks.push_back(v);
+    }
+    EXPECT_EQ(marks, (std::vector<uint16_t>{1, 1, 0})) << "the hidden palette's tab is not checked";
+    Disp_Obj(list);
+    Disp_Obj(checked);
+  }
+  struct Choice {
+    bool withPal;
+    int16_t item, what;
+    uint16_t tab;
+  } choices[] = {
+      {true, 1, PalMenu_Hide, 0},    {true, 2, PalMenu_None, 0},     {true, 3, PalMenu_Toggle, 11},
+      {true, 5, PalMenu_Toggle, 13}, {true, 7, PalMenu_Organize, 0}, {false, 1, PalMenu_Toggle, 11},
+      {false, 5, PalMenu_Organize, 0}, {false, 0, PalMenu_None, 0},
+  };
+  for (const Choice &c : choices) {
+    uint16_t tab = 0;
+    EXPECT_EQ(PalSet_Menu_Choice(s, c.withPal, c.item, &tab), c.what) << c.withPal << c.item;
+    EXPECT_EQ(tab, c.tab) << c.withPal << c.item;
+  }
+  Disp_Obj(s);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ Pt Screen_Pos() {
 // ---- the palette's state ------------------------------------------------------
 
 cCtrlPalWnd *cCtrlPalUtil::CtrlPal_Wnd() const { return static_cast<cCtrlPalWnd *>(mWnd); }
-int16_t cCtrlPalUtil::CtrlPal_Side() const { return mWnd ? CtrlPal_Wnd()->mSide : Dock_Float; }
+int16_t cCtrlPalUtil::CtrlPal_Side() const { return mWnd ? CtrlPal_Wnd()->mSide : int16_t(Dock_Float); }
 int16_t cCtrlPalUtil::CtrlPal_Num_Tabs() const { return mTabs ? int16_t(mTabs->mNumLines) : 0; }
 
 cCtrlTab *cCtrlPalUtil::CtrlPal_Get_Tab(int16_t aPos) const {

@@ -2,6 +2,7 @@
 #include "ctrlpalmgr.h"
 
 #include "appdata.h"
+#include "bug.h"
 #include "appwnd.h"
 #include "ctrlpal.h"
 #include "ctrlpalwnd.h"
@@ -341,3 +342,7 @@ void cCtrlPalMgr::CtrlPalMgr_Load_Or_Fill(int32_t aSetNum) {
   CtrlPalMgr_Set_PalSet(CtrlPalMgr_New_PalSet(), aSetNum);
   CtrlPalMgr_Fill_PalSet(aSetNum);
 }
+
+// The Organize Palettes dialog needs the multi-page and list/grid panels;
+// until they are part of the framework the menu item opens nothing.
+void OrgPal_Show(int32_t) { Bug_Str("OrgPal_Show: the dialog is not available"); }

@@ -59,6 +59,8 @@ class cCtrlPalMgr : public cObj {
 };
 
 extern cCtrlPalMgr *wCtrlPalMgr;
+// Opens the Organize Palettes dialog for set n.
+void OrgPal_Show(int32_t aSetNum);
 // Finishes the manager (null: the framework's own), makes it the program's
 // and lets it lay the frame out.
 cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr);

@@ -2,6 +2,7 @@
 #include "ctrlpalwnd.h"
 
 #include "appwnd.h"
+#include "contextmenu.h"
 #include "ctrlpal.h"
 #include "ctrlpalmgr.h"
 #include "ctrltab.h"
@@ -11,6 +12,8 @@
 #include "look3d.h"
 #include "palset.h"
 #include "rectpt.h"
+#include "str.h"
+#include "strlist.h"
 
 namespace {
 
@@ -154,6 +157,52 @@ bool cCtrlPalWnd::Wnd_Click(Pt aPt) {
   if (!pal || !Pt_In_Rect(aPt, pal->mRect)) return cUWnd::Wnd_Click(aPt);
   if (pal->Util_Click(aPt)) return true;
   return cUWnd::Wnd_Click(aPt);
+}
+
+namespace {
+void Tab_Name(uint16_t aTabID, cStr *aOut, void *) {
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Get_TabName(aTabID, aOut);
+}
+}  // namespace
+
+// The palette menu: hide this palette, show or hide the palette of any tab,
+// or organize the set.
+bool cCtrlPalWnd::Wnd_Context_Click(Pt aPt) {
+  if (cUWnd::Wnd_Context_Click(aPt)) return true;
+  cCtrlPalSet *set = Cur_Set();
+  if (!set) return false;
+  cCtrlPalUtil *pal = CtrlPalWnd_Pal_At(aPt);
+  cStrList *list = StrList_New();
+  cVLT *checked = VLT_New(new cVLT, 2);
+  int16_t item = 0;
+  if (list && checked && PalSet_Build_Menu(set, pal, Tab_Name, nullptr, list, checked)) {
+    c_ContextMenu menu;
+    menu.ContextMenu_Build_From_List(list, 0);
+    const int16_t first = pal ? 3 : 1;
+    for (int32_t i = 1; i <= checked->mNumLines; ++i) {
+      uint16_t on = 0;
+      checked->VLT_Get_Line(i, &on);
+      menu.ContextMenu_Check_Item(0, int16_t(first + i - 1), on != 0);
+    }
+    POINT p = {aPt.x, aPt.y};
+    item = menu.ContextMenu_Track(&p, mHWnd);
+  }
+  Disp_Obj(checked);
+  Disp_Obj(list);
+  uint16_t tab = 0;
+  switch (PalSet_Menu_Choice(set, pal != nullptr, item, &tab)) {
+    case PalMenu_Hide:
+      if (pal && pal->mCurTab && wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Toggle_Tab(pal->mCurTab->mTabID);
+      break;
+    case PalMenu_Toggle:
+      if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Toggle_Tab(tab);
+      break;
+    case PalMenu_Organize:
+      if (wCtrlPalMgr) OrgPal_Show(wCtrlPalMgr->CtrlPalMgr_Find_PalSet(set));
+      break;
+    default: break;
+  }
+  return true;
 }
 
 bool cCtrlPalWnd::Wnd_Set_Cursor(Pt aPt) {

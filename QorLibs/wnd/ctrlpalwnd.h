@@ -22,6 +22,7 @@ class cCtrlPalWnd : public cUWnd {
   bool Wnd_Click(Pt aPt) override;
   bool Wnd_Set_Cursor(Pt aPt) override;
   void Wnd_Shown() override;
+  bool Wnd_Context_Click(Pt aPt) override;
 
   bool CtrlPalWnd_Is_Dock() const { return mSide >= 0; }
   void CtrlPalWnd_Add_Pal(cCtrlPalUtil *aPal, int16_t aCode, bool aNewRow);

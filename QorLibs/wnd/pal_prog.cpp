@@ -101,6 +101,7 @@ class cTestMgr : public cCtrlPalMgr {
     cStr name(Tab_Name(aTabID));
     return CtrlTab_New(new cTestTab, name, aTabID);
   }
+  void CtrlPalMgr_Get_TabName(uint16_t aTabID, cStr *aOut) override { aOut->Str_Set_CStr(Tab_Name(aTabID)); }
   void CtrlPalMgr_Fill_PalSet(int32_t aSetNum) override {
     if (aSetNum != 2) return;
     int32_t a = CtrlPalMgr_Add_Default_Tab(2, 11, Dock_Top, false, nullptr);

@@ -8,6 +8,8 @@
 # on the left beside the top palette, the frame is kept as a screenshot; the
 # frame closed with its close box saves the set, and the next start shows
 # the same arrangement.
+# The palette menu of a right click hides the top palette (its dock closes
+# and the MDI client takes the space) and shows it again.
 # Usage: pal_ui_test.sh PAL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -60,6 +62,29 @@ ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the 
 ui_wait_log "$log" '^frame=' 20 || fail "no frame geometry"
 read -r fl ft fr fb < <(grep '^frame=' "$log" | tail -n 1 | sed 's/frame=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)/\1 \2 \3 \4/')
 [ "$(mdi_left)" = 0 ] || fail "the MDI client does not start at the left edge"
+
+# menu_pick X Y DX DY WANT: a right click at X,Y opens the palette menu; a
+# click DX,DY from there picks an item; until the state matches WANT.
+menu_pick() {
+  local x=$1 y=$2 dx=$3 dy=$4 want=$5 try
+  for try in 1 2 3; do
+    xdotool mousemove "$x" "$y" click 3
+    sleep 0.7
+    xdotool mousemove $((x + dx)) $((y + dy)) click 1
+    varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
+    xdotool key Escape
+  done
+  fail "after the palette menu: want '$want', have '$(state)'"
+}
+# On the top dock beside its palette: the first item is the tab "Format".
+read -r l t r b < <(pal_rect 1)
+mdi_top=$(state | sed 's/.* mdi=[0-9-]*,\([0-9-]*\),.*/\1/')
+menu_pick $((r + 200)) $(((t + b) / 2)) 39 10 'top=0,0,0,0 .*recs=1:0:0:11,12;2:-1:1:13 tb'
+[ "$(state | sed 's/.* mdi=[0-9-]*,\([0-9-]*\),.*/\1/')" -lt "$mdi_top" ] || fail "the MDI client did not grow: $(state)"
+# On the floating palette: "Hide Tools", a separator, then "Format".
+read -r l t r b < <(pal_rect 2)
+menu_pick $(((l + r) / 2)) $((b - 10)) 39 36 'top=0,[0-9]*,[0-9]*,[1-9][0-9]* .*recs=1:0:1:11,12;2:-1:1:13 tb'
+[ "$(state | sed 's/.* mdi=[0-9-]*,\([0-9-]*\),.*/\1/')" = "$mdi_top" ] || fail "the MDI client did not give way again: $(state)"
 
 # The floating palette by its caption into the band along the left edge.
 read -r l t r b < <(pal_rect 2)
