@@ -8,6 +8,7 @@
 # on the left beside the top palette, the frame is kept as a screenshot; the
 # frame closed with its close box saves the set, and the next start shows
 # the same arrangement.
+# A set file that cannot be read gives the default arrangement.
 # The palette menu of a right click hides the top palette (its dock closes
 # and the MDI client takes the space) and shows it again.
 # Usage: pal_ui_test.sh PAL_PROG.EXE OUTPUT_DIR
@@ -122,6 +123,7 @@ close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "no clean end"
 pid=
+: >"$log"   # only this run's lines
 start
 varnel_wait_for 20 bash -c "[ \"\$(grep '^state ' '$log' | tail -n 1 | sed 's/^state //')\" = '$before' ]" ||
   fail "after the restart: want '$before', have '$(state)'"
@@ -154,6 +156,18 @@ customize alt+t Up alt+r ' tb=22/9 saved=1$'
 customize alt+e ' tb=23/9 saved=0$'
 ui_shot "$frame" "$out/pal_frame_toolbar.png" || fail "no screenshot"
 
+close_frame "$frame"
+ui_wait_gone $pid 30 || fail "the program did not end"
+pid=
+
+# A set file that cannot be read is left aside: the defaults come back.
+setfile=$(find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" -name 'WrkV2.ApD' | head -n 1)
+[ -n "$setfile" ] || fail "no saved set"
+printf '\x02\x00\x00\x00\x0a\x00\x02\x00\xff\xff\xff\x7f' >"$setfile"
+: >"$log"   # only this run's lines
+start
+ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the defaults after a bad file: $(state)"
+frame=$(ui_window Varnel 30) || fail "no frame"
 close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
 pid=
