@@ -14,6 +14,7 @@
 #include "rectpt.h"
 #include "str.h"
 #include "strlist.h"
+#include "tbxinput.h"
 
 namespace {
 
@@ -109,6 +110,41 @@ void cCtrlPalWnd::Wnd_Close_Cmd() {
 void cCtrlPalWnd::Wnd_Drag(Pt) {
   cCtrlPalUtil *pal = CtrlPalWnd_Pal_At(Pt{0, 0});
   if (pal) pal->CtrlPal_Drag(this);
+}
+
+// Sizing a floating window by its border: the corner offers the palette
+// room, and the window always snaps to the size the palette needs in it.
+void cCtrlPalWnd::Wnd_Grow(Pt) {
+  cCtrlPalUtil *pal = CtrlPalWnd_Pal_At(Pt{0, 0});
+  if (CtrlPalWnd_Is_Dock() || !pal || !pal->CtrlPal_Can_Release() || !mHWnd) return;
+  Pt start;
+  Mouse_Get_GlobalPos(&start);
+  const Rect w0 = Win_Get_WindowRect(mHWnd);
+  const int16_t dx = int16_t(w0.right - start.x), dy = int16_t(w0.bottom - start.y);
+  Pt last = start;
+  while (Mouse_Still_Down()) {
+    Pt p;
+    Mouse_Get_GlobalPos(&p);
+    if (p.x == last.x && p.y == last.y) {
+      Tbx_Wait(1);
+      continue;
+    }
+    last = p;
+    const Rect cs = CtrlPalWnd_Client_Screen();
+    Rect room = {0, PalTab_Strip, int16_t(p.x + dx - cs.left), int16_t(p.y + dy - cs.top)};
+    pal->CtrlPal_Fit(&room);
+    Rect fitted = pal->mRect;
+    Rect_Offset(&fitted, int16_t(-fitted.left), int16_t(-fitted.top));
+    pal->Util_Set_Rect(fitted, 0, true);
+    const Rect want = {cs.left, cs.top, int16_t(cs.left + fitted.right), int16_t(cs.top + fitted.bottom)};
+    if (!Rect_Is_Equal(want, cs)) {
+      CtrlPalWnd_Set_Client_Screen(want);
+      Wnd_Inval(this);
+      Wnd_Draw_Update();
+    }
+  }
+  mRect = CtrlPalWnd_Client_Screen();
+  if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) wCtrlPalMgr->mCurSet->PalSet_Set_FloatRect(pal, mRect);
 }
 
 Rect cCtrlPalWnd::CtrlPalWnd_Client_Screen() {

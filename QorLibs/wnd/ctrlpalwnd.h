@@ -18,6 +18,7 @@ class cCtrlPalWnd : public cUWnd {
   void Wnd_Close_Cmd() override;
   void Wnd_Place_Saved() override;
   void Wnd_Drag(Pt aPt) override;
+  void Wnd_Grow(Pt aPt) override;
   void Wnd_Draw_Content() override;
   bool Wnd_Click(Pt aPt) override;
   bool Wnd_Set_Cursor(Pt aPt) override;
