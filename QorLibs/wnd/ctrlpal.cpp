@@ -47,6 +47,13 @@ void Xor_Frame(const Rect &r, int aThick) {
   ReleaseDC(nullptr, dc);
 }
 
+// The system's "drag full windows" setting: with it the floating window
+// follows the mouse, without it an outline does.
+bool Full_Drag() {
+  BOOL on = TRUE;
+  return !SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0) || on;
+}
+
 Pt Screen_Pos() {
   Pt p;
   Mouse_Get_GlobalPos(&p);
@@ -488,7 +495,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
 // enters a side's zones.
 void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   if (!CtrlPal_Can_Release()) return;
-  const bool full = Wnd_Full_Drag();
+  const bool full = Full_Drag();
   Pt s = Screen_Pos(), q = s, p = s;
   cCtrlPalWnd *fw = aFloatWnd;
   Rect r = fw ? Win_Get_WindowRect(fw->mHWnd) : CtrlPal_Screen_Rect(this);

@@ -10,7 +10,8 @@
 //   pal N=L,T,R,B tabs=X,X...   each shown palette (record N) and the
 //                               centres of its tabs' rectangles
 //   frame=L,T,R,B               the frame's client area
-// and "bye" after the loop ended.
+// and "bye" after the loop ended. A second argument "outline" turns the
+// system's "drag full windows" off for the run.
 #include <windows.h>
 
 #include <cstdio>
@@ -178,6 +179,11 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
 
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "ab") : stdout;
+  // "outline": drags show an outline instead of the window
+  const bool outline = argc > 2 && std::string(argv[2]) == "outline";
+  if (outline) SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
+  BOOL full = TRUE;
+  SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -198,13 +204,14 @@ int main(int argc, char **argv) {
   mgr->CtrlPalMgr_Load_Or_Fill(2);
   mgr->CtrlPalMgr_Select_PalSet(2);
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, Log_State);
-  Log_Line("ready");
+  Log_Line(std::string("ready full-drag=") + (full ? "1" : "0"));
   while (UApp_Do_Msg(true)) {
   }
   KillTimer(nullptr, timer);
   UApp_Stop_Tick();
   ToolBar_Remove();
   CtrlPalMgr_Remove();
+  if (outline) SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   Log_Line("bye");
   if (gLog && gLog != stdout) fclose(gLog);
   return 0;

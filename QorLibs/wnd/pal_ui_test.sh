@@ -8,7 +8,8 @@
 # on the left beside the top palette, the frame is kept as a screenshot; the
 # frame closed with its close box saves the set, and the next start shows
 # the same arrangement.
-# A set file that cannot be read gives the default arrangement.
+# A set file that cannot be read gives the default arrangement, and with
+# "drag full windows" off a palette docks by its outline too.
 # The palette menu of a right click hides the top palette (its dock closes
 # and the MDI client takes the space) and shows it again.
 # Usage: pal_ui_test.sh PAL_PROG.EXE OUTPUT_DIR
@@ -29,8 +30,8 @@ find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" \( -name 'WrkV*.ApD' -o -name 'A
 restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 pid=
-start() {
-  wine "$prog" "Z:$log" &
+start() {   # start [outline]
+  wine "$prog" "Z:$log" "$@" &
   pid=$!
   ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 }
@@ -59,6 +60,7 @@ drag() {
 }
 
 start
+grep -q '^ready full-drag=1$' "$log" || fail "windows are not dragged whole"
 ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the default arrangement: $(state)"
 ui_wait_log "$log" '^frame=' 20 || fail "no frame geometry"
 read -r fl ft fr fb < <(grep '^frame=' "$log" | tail -n 1 | sed 's/frame=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)/\1 \2 \3 \4/')
@@ -161,12 +163,17 @@ ui_wait_gone $pid 30 || fail "the program did not end"
 pid=
 
 # A set file that cannot be read is left aside: the defaults come back.
+# This run drags with an outline: the window stays until the release.
 setfile=$(find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" -name 'WrkV2.ApD' | head -n 1)
 [ -n "$setfile" ] || fail "no saved set"
 printf '\x02\x00\x00\x00\x0a\x00\x02\x00\xff\xff\xff\x7f' >"$setfile"
 : >"$log"   # only this run's lines
-start
+start outline
+grep -q '^ready full-drag=0$' "$log" || fail "the outline drag is not on"
 ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the defaults after a bad file: $(state)"
+ui_wait_log "$log" '^pal 2=' 20 || fail "no floating palette"
+read -r l t r b < <(pal_rect 2)
+drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13 tb'
 frame=$(ui_window Varnel 30) || fail "no frame"
 close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
