@@ -10,8 +10,8 @@
 //   pal N=L,T,R,B tabs=X,X...   each shown palette (record N) and the
 //                               centres of its tabs' rectangles
 //   frame=L,T,R,B               the frame's client area
-// and "bye" after the loop ended. A second argument "outline" turns the
-// system's "drag full windows" off for the run.
+// and "bye" after the loop ended. A second argument "full" or "outline"
+// turns the system's "drag full windows" on or off for the run.
 #include <windows.h>
 
 #include <cstdio>
@@ -179,9 +179,13 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
 
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "ab") : stdout;
-  // "outline": drags show an outline instead of the window
-  const bool outline = argc > 2 && std::string(argv[2]) == "outline";
-  if (outline) SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
+  // "full" or "outline": drags move the window or an outline of it, for
+  // this run; the setting is put back at the end
+  BOOL before = TRUE;
+  SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &before, 0);
+  const std::string how = argc > 2 ? argv[2] : "";
+  if (how == "full" || how == "outline")
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, how == "full", nullptr, SPIF_SENDCHANGE);
   BOOL full = TRUE;
   SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
   UApp_Install(&gApp);
@@ -211,7 +215,7 @@ int main(int argc, char **argv) {
   UApp_Stop_Tick();
   ToolBar_Remove();
   CtrlPalMgr_Remove();
-  if (outline) SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  if (how == "full" || how == "outline") SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, before, nullptr, SPIF_SENDCHANGE);
   Log_Line("bye");
   if (gLog && gLog != stdout) fclose(gLog);
   return 0;

@@ -30,7 +30,7 @@ find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" \( -name 'WrkV*.ApD' -o -name 'A
 restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 pid=
-start() {   # start [outline]
+start() {   # start full|outline
   wine "$prog" "Z:$log" "$@" &
   pid=$!
   ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
@@ -59,7 +59,7 @@ drag() {
   fail "after the drag: want '$want', have '$(state)'"
 }
 
-start
+start full
 grep -q '^ready full-drag=1$' "$log" || fail "windows are not dragged whole"
 ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 20 || fail "not the default arrangement: $(state)"
 ui_wait_log "$log" '^frame=' 20 || fail "no frame geometry"
@@ -126,7 +126,7 @@ ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "no clean end"
 pid=
 : >"$log"   # only this run's lines
-start
+start full
 varnel_wait_for 20 bash -c "[ \"\$(grep '^state ' '$log' | tail -n 1 | sed 's/^state //')\" = '$before' ]" ||
   fail "after the restart: want '$before', have '$(state)'"
 frame=$(ui_window Varnel 30) || fail "no frame"
