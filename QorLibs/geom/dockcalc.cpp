@@ -233,3 +233,22 @@ void PalShape_Tab_Rects(const PalShape &s, const Rect &p, const int16_t *aLabelW
   }
   aOut[s.mTabs - 1].right = S16(aOut[s.mTabs - 1].right - 3);
 }
+
+int16_t PalTab_Choose_Page(int16_t aSide, const Rect &aOffer, int16_t aWide, int16_t aTall, int16_t aFloatPage,
+                           int16_t aPage, bool aCurrent, bool *aChosen) {
+  *aChosen = false;
+  if (Dock_Is_Horz(aSide)) return aWide;
+  if (Dock_Is_Vert(aSide)) return aTall;
+  int16_t page = aFloatPage;
+  if (Rect_Is_Empty(aOffer)) return page;
+  if (aOffer.bottom - aOffer.top < 50) {
+    if (aPage == aWide || aCurrent) {
+      page = aWide;
+      *aChosen = true;
+    }
+  } else {
+    page = aTall;
+    *aChosen = true;
+  }
+  return page;
+}

@@ -82,3 +82,12 @@ int16_t PalShape_Hit(const PalShape &aShape, const Rect &aPal, Pt aPt);
 // The tab rectangles in the strip: aLabelW the label widths; a docked
 // palette with one tab has a stub; labels that do not fit share the strip.
 void PalShape_Tab_Rects(const PalShape &aShape, const Rect &aPal, const int16_t *aLabelW, Rect *aOut);
+
+// The page a paged tab shows: the wide panel in a top or bottom dock, the
+// tall one in a left or right dock; floating, the floating page, unless the
+// offered rectangle says otherwise: under 50 pixels high the wide panel
+// (only when it already showed it or the tab is current), 50 or more the
+// tall one. *aChosen tells whether the rectangle chose (the choice becomes
+// the floating page).
+int16_t PalTab_Choose_Page(int16_t aSide, const Rect &aOffer, int16_t aWide, int16_t aTall, int16_t aFloatPage,
+                           int16_t aPage, bool aCurrent, bool *aChosen);

@@ -177,4 +177,29 @@ TEST(DockCalc, TabRectangles) {
   EXPECT_TRUE(Same(out[0], {15, 2, 23, 36}));
 }
 
+TEST(DockCalc, PagedTabChoosesItsPage) {
+  const int16_t wide = 201, tall = 202;
+  struct Case {
+    int16_t side;
+    Rect offer;
+    int16_t floatPage, page;
+    bool current;
+    int16_t want;
+    bool chosen;
+  } cases[] = {
+      {Dock_Top, {0, 0, 10, 10}, tall, tall, false, wide, false},
+      {Dock_Right, {0, 0, 10, 10}, wide, wide, false, tall, false},
+      {Dock_Float, {0, 0, 0, 0}, tall, wide, true, tall, false},      // no rectangle: the floating page
+      {Dock_Float, {0, 0, 300, 40}, tall, tall, true, wide, true},    // low, current: wide
+      {Dock_Float, {0, 0, 300, 40}, tall, wide, false, wide, true},   // low, already wide
+      {Dock_Float, {0, 0, 300, 40}, tall, tall, false, tall, false},  // low, neither: unchanged
+      {Dock_Float, {0, 0, 300, 50}, wide, wide, true, tall, true},    // 50 or more: tall
+  };
+  for (const Case &c : cases) {
+    bool chosen = !c.chosen;
+    EXPECT_EQ(PalTab_Choose_Page(c.side, c.offer, wide, tall, c.floatPage, c.page, c.current, &chosen), c.want);
+    EXPECT_EQ(chosen, c.chosen);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "ctrlpal.h"
+#include "ctrlpalmgr.h"
+#include "grport.h"
 #include "rectpt.h"
 #include "util.h"
 #include "uwnd.h"
@@ -142,4 +144,51 @@ bool cCtrlTab::CtrlTab_Takes_Click(Pt aPt) {
       return true;
   }
   return false;
+}
+
+// ---- paged tabs ----------------------------------------------------------------
+
+uint8_t cCtrlPageTab::CtrlTab_Get_Form() {
+  if (mPage != 0 && mPage == PageTab_Get_Wide_Pnl()) return 1;
+  if (mPage != 0 && mPage == PageTab_Get_Tall_Pnl()) return 2;
+  return 0;
+}
+
+void cCtrlPageTab::CtrlTab_Show_Pnls(bool aShow) {
+  Gr_Release_Port();
+  for (int16_t i = 1; i <= CtrlTab_Num_Pnls(); ++i) {
+    cUtil *p = CtrlTab_Pnl_At(i);
+    if (!p) continue;
+    if (p->mResID == mPage) {
+      if (!aShow || !p->mShown) p->Util_Set_Visible(aShow, true);
+    } else {
+      p->Util_Set_Visible(false, false);
+    }
+  }
+}
+
+Rect cCtrlPageTab::CtrlTab_Get_Bounds() {
+  cUtil *p = CtrlTab_Get_Pnl(mPage);
+  Rect r = p ? p->mRect : Rect{0, 0, 0, 0};
+  Rect_Inset(&r, -5, -5);
+  return r;
+}
+
+Rect cCtrlPageTab::CtrlTab_Layout(const Rect &t, int16_t aSide, bool aFill) {
+  bool chosen = false;
+  const bool current = mPal && mPal->mCurTab == this;
+  mPage = PalTab_Choose_Page(aSide, t, PageTab_Get_Wide_Pnl(), PageTab_Get_Tall_Pnl(), mFloatPage, mPage, current,
+                             &chosen);
+  if (chosen) {
+    mFloatPage = mPage;
+    if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) wCtrlPalMgr->mCurSet->PalSet_Set_TabPage(this, mTabID, mPage);
+  }
+  cUtil *u = CtrlTab_Get_Pnl(mPage);
+  if (!u) return {0, 0, 0, 0};
+  Rect offer = {int16_t(t.left + 5), int16_t(t.top + 5), t.right, t.bottom};
+  Rect r;
+  u->Util_Fit_Rect(&r, reinterpret_cast<intptr_t>(&offer), current, aSide, aFill, 0);
+  u->Util_Set_Rect(r, 0, false);
+  Rect_Inset(&r, -5, -5);
+  return r;
 }

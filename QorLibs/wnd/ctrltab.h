@@ -47,4 +47,21 @@ class cCtrlTab : public cObj {
   bool CtrlTab_Takes_Click(Pt aPt);
 };
 
+// A paged tab: two alternative panels, a wide one for top and bottom docks
+// and a tall one for left and right docks, one shown at a time; floating,
+// the height it is offered chooses, and the choice is kept in the set.
+class cCtrlPageTab : public cCtrlTab {
+ public:
+  int16_t mPage = 0;        // the panel shown now
+  int16_t mFloatPage = 0;   // the page chosen the last time the tab floated
+
+  uint8_t CtrlTab_Get_Form() override;
+  void CtrlTab_Show_Pnls(bool aShow) override;
+  Rect CtrlTab_Get_Bounds() override;
+  Rect CtrlTab_Layout(const Rect &aTarget, int16_t aSide, bool aFill) override;
+  void CtrlTab_Refresh() override { CtrlTab_Show_Pnls(true); }
+  virtual int16_t PageTab_Get_Wide_Pnl() { return 0; }
+  virtual int16_t PageTab_Get_Tall_Pnl() { return 0; }
+};
+
 cCtrlTab *CtrlTab_New(cCtrlTab *aObj, const cStr &aName, uint16_t aTabID);

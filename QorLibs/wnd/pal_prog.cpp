@@ -7,8 +7,10 @@
 // with the MDI client and the docks in the frame's client coordinates (the
 // empty rectangle for a side without a dock) and each record of the set as
 // N:SIDE:SHOWN:TAB,TAB; then, on the screen:
-//   pal N=L,T,R,B tabs=X,X...   each shown palette (record N) and the
-//                               centres of its tabs' rectangles
+//   pal N=L,T,R,B tabs=X,Y;... form=F
+//                               each shown palette (record N), the centres
+//                               of its tabs' rectangles and the form of its
+//                               current tab (paged: 1 wide, 2 tall)
 //   frame=L,T,R,B               the frame's client area
 // and "bye" after the loop ended. A second argument "full" or "outline"
 // turns the system's "drag full windows" on or off for the run.
@@ -96,11 +98,44 @@ class cTestTab : public cCtrlTab {
   }
 };
 
+cTestPnl *Make_Pnl(cUWnd *aWnd, int16_t aResID, const char *aText, int16_t aW, int16_t aH) {
+  cTestPnl *p = static_cast<cTestPnl *>(Util_New(new cTestPnl, Rect{0, 0, aW, aH}, 0));
+  if (!p) return nullptr;
+  p->Util_Set_ResID(aResID);
+  p->mText.Str_Set_CStr(aText);
+  p->mW = aW;
+  p->mH = aH;
+  aWnd->UWnd_Insert_Util(p, aResID, 0);
+  return p;
+}
+
+// "Tools" is a paged tab: a wide panel for the top and bottom, a tall one
+// for the sides.
+class cTestPageTab : public cCtrlPageTab {
+ public:
+  int16_t PageTab_Get_Wide_Pnl() override { return 113; }
+  int16_t PageTab_Get_Tall_Pnl() override { return 114; }
+  void CtrlTab_Make_Pnls() override {
+    cUWnd *w = CtrlTab_Get_UWnd();
+    if (!w || CtrlTab_Get_Pnl(113)) return;
+    const bool first = mPnls && mPnls->mNumLines == 0;
+    cTestPnl *wide = Make_Pnl(w, 113, "Tools (wide)", 180, 30);
+    cTestPnl *tall = Make_Pnl(w, 114, "Tools", 90, 70);
+    if (first && wide && tall) {
+      CtrlTab_Add_Pnl(wide);
+      CtrlTab_Add_Pnl(tall);
+    }
+  }
+};
+
 class cTestMgr : public cCtrlPalMgr {
  public:
-  cCtrlTab *CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t) override {
+  cCtrlTab *CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t aPage) override {
     cStr name(Tab_Name(aTabID));
-    return CtrlTab_New(new cTestTab, name, aTabID);
+    if (aTabID != 13) return CtrlTab_New(new cTestTab, name, aTabID);
+    cCtrlPageTab *t = static_cast<cCtrlPageTab *>(CtrlTab_New(new cTestPageTab, name, aTabID));
+    if (t && aPage != NilShort) t->mFloatPage = aPage;
+    return t;
   }
   void CtrlPalMgr_Get_TabName(uint16_t aTabID, cStr *aOut) override { aOut->Str_Set_CStr(Tab_Name(aTabID)); }
   void CtrlPalMgr_Fill_PalSet(int32_t aSetNum) override {
@@ -164,7 +199,8 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
         tabs += (t ? ";" : "") + std::to_string(c.x) + "," + std::to_string(c.y);
       }
     }
-    Log_Line("pal " + std::to_string(i) + "=" + Rect_Text(CtrlPal_Screen_Rect(pal)) + " tabs=" + tabs);
+    Log_Line("pal " + std::to_string(i) + "=" + Rect_Text(CtrlPal_Screen_Rect(pal)) + " tabs=" + tabs +
+             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0));
   }
   RECT c{};
   GetClientRect(wMainWnd, &c);

@@ -40,7 +40,8 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null; restore' EXIT
 state() { grep '^state ' "$log" | tail -n 1; }
 # The last logged rectangle of palette N on the screen: L T R B.
 pal_rect() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/^pal [0-9]*=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/'; }
-pal_tab() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/.* tabs=//' | tr ';' '\n' | sed -n "${2}p" | tr ',' ' '; }
+pal_tab() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/.* tabs=\([^ ]*\).*/\1/' | tr ';' '\n' | sed -n "${2}p" | tr ',' ' '; }
+pal_form() { grep "^pal $1=" "$log" | tail -n 1 | sed 's/.* form=//'; }
 mdi_left() { state | sed 's/.* mdi=\([0-9-]*\),.*/\1/'; }
 # drag X1 Y1 X2 Y2 WANT: presses, moves in steps and releases until the
 # state matches WANT (a press that only brought a window forward is tried again)
@@ -92,6 +93,8 @@ menu_pick $(((l + r) / 2)) $((b - 10)) 39 36 'top=0,[0-9]*,[0-9]*,[1-9][0-9]* .*
 # The floating palette by its caption into the band along the left edge.
 read -r l t r b < <(pal_rect 2)
 drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13 tb'
+varnel_wait_for 10 bash -c "grep -q '^pal 2=$fl,' '$log'" || fail "the docked palette is not logged"
+[ "$(pal_form 2)" = 2 ] || fail "the paged tab does not show its tall panel on the left"
 wl=$(state | sed 's/.* left=0,[0-9]*,\([0-9]*\),.*/\1/')
 [ "$(mdi_left)" = "$wl" ] || fail "the MDI client does not begin where the left dock ends: $(state)"
 
