@@ -300,6 +300,43 @@ void cCtrlPalMgr::CtrlPalMgr_Use_PalSet(cCtrlPalSet *aSet) {
   mCurSet = aSet;
   CtrlPalMgr_Suspend_Layout(false);
   CtrlPalMgr_Open_All();
+  if (aSet) ToolBar_Do_Show(aSet->mToolbarVis != 0);
+}
+
+void cCtrlPalMgr::CtrlPalMgr_Reset_PalSet(int32_t aSetNum) {
+  CtrlPalMgr_Suspend_Layout(true);
+  CtrlPalMgr_Close_All();
+  cCtrlPalSet *fresh = CtrlPalMgr_New_PalSet();
+  if (!fresh) {
+    CtrlPalMgr_Suspend_Layout(false);
+    CtrlPalMgr_Open_All();
+    return;
+  }
+  // the current set goes with its tabs: its palettes are closed
+  cCtrlPalSet *old = mCurSet;
+  int32_t at = CtrlPalMgr_Find_PalSet(old);
+  if (at != NilLong) mSets->ObjVLT_Set_Obj(at, nullptr);
+  mCurSet = nullptr;
+  Disp_Obj(old);
+  CtrlPalMgr_Set_PalSet(fresh, aSetNum);
+  CtrlPalMgr_Fill_PalSet(aSetNum);
+  mCurSet = fresh;
+  CtrlPalMgr_Suspend_Layout(false);
+  CtrlPalMgr_Open_All();
+  ToolBar_Do_Show(fresh->mToolbarVis != 0);
+  CtrlPalMgr_VDate_Controls(0, true);
+}
+
+void cCtrlPalMgr::CtrlPalMgr_VDate_Controls(uint16_t aTabID, bool aRefresh) {
+  for (int32_t i = 1; mCurSet && i <= mCurSet->mNumLines; ++i) {
+    CtrlPalRec *r = mCurSet->PalSet_Rec_Ptr(i);
+    if (!r || !r->mShown) continue;
+    for (int32_t t = 1; t <= r->mTabs->mNumLines; ++t) {
+      CtrlPalTabRec *e = reinterpret_cast<CtrlPalTabRec *>(r->mTabs->VLT_Get_LinePtr(t));
+      if (e->mTab && (aTabID == 0 || e->mTabID == aTabID)) static_cast<cCtrlTab *>(e->mTab)->CtrlTab_VDate_Controls();
+    }
+  }
+  if (aRefresh && StatBar_Get()) StatBar_Relayout();
 }
 
 void cCtrlPalMgr::CtrlPalMgr_Select_PalSet(int32_t aSetNum) {
