@@ -107,4 +107,28 @@ TEST(TBarList, SavedArrangement) {
   Disp_Obj(other);
 }
 
+// The saved form of a button and a separator, byte by byte: the table's
+// image block (tag 10, 2 lines of 10 bytes, present), then its lines.
+TEST(TBarList, SavedArrangementGoldenBytes) {
+  cVLT *l = VLT_New(new cVLT, CtlLine_Size);
+  CtlLine lines[2] = {{7, 0, 0, 800, 1}, {0, 0, 0, 800, -100}};
+  for (const CtlLine &x : lines) l->VLT_Insert_Line(0, &x);
+  Fixture f(false);
+  f.U32(14).U16(10).U16(0).U32(2).U16(10).U32(1).U32(20);
+  for (uint32_t v : {7u, 0u, 0u, 800u, 1u, 0u, 0u, 0u, 800u, 0xFF9Cu}) f.U16(v);
+  int32_t size = 0;
+  Hdl bytes = TBar_Write_Layout(l, &size);
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(Bytes(bytes, bytes + size), f.mB);
+  ErrCd err = -9;
+  cVLT *back = TBar_Read_Layout(f.mB.data(), int32_t(f.mB.size()), &err);
+  ASSERT_NE(back, nullptr);
+  CtlLine sep{};
+  back->VLT_Get_Line(2, &sep);
+  EXPECT_EQ(sep.mAction, -100);
+  Disp_Obj(back);
+  Disp_Hdl(bytes);
+  Disp_Obj(l);
+}
+
 }  // namespace
