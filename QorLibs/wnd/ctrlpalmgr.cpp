@@ -29,6 +29,10 @@ void Save_On_Quit() {
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Save_PalSets();
 }
 
+bool Take_Wheel(int16_t aDir, LPARAM aL) {
+  return CtrlPal_Route_Wheel(aDir, Pt{int16_t(LOWORD(aL)), int16_t(HIWORD(aL))});
+}
+
 Rect Frame_Client() {
   RECT c{};
   if (wMainWnd) GetClientRect(wMainWnd, &c);
@@ -46,6 +50,9 @@ cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr) {
   FrameParts parts = gPrevParts;
   parts.mLayout = Frame_Layout;
   Frame_Install_Parts(parts);
+  AuxWndOps ops = Aux_Ops();
+  ops.mPalettes_Take_Wheel = Take_Wheel;
+  Aux_Install_Ops(ops);
   UAppShell shell = UApp_Shell();
   shell.mSave_Palettes = Save_On_Quit;
   UApp_Install_Shell(shell);
@@ -55,6 +62,9 @@ cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr) {
 
 void CtrlPalMgr_Remove() {
   if (!wCtrlPalMgr) return;
+  AuxWndOps ops = Aux_Ops();
+  ops.mPalettes_Take_Wheel = nullptr;
+  Aux_Install_Ops(ops);
   FrameParts parts = Frame_Parts();
   parts.mLayout = gPrevParts.mLayout;
   Frame_Install_Parts(parts);
@@ -383,3 +393,8 @@ void cCtrlPalMgr::CtrlPalMgr_Load_Or_Fill(int32_t aSetNum) {
 // The Organize Palettes dialog needs the multi-page and list/grid panels;
 // until they are part of the framework the menu item opens nothing.
 void OrgPal_Show(int32_t) { Bug_Str("OrgPal_Show: the dialog is not available"); }
+
+bool CtrlPal_Route_Wheel(int16_t aDir, Pt aScreen) {
+  cCtrlPalUtil *pal = CtrlPal_Find_At(aScreen, nullptr);
+  return pal && pal->mWnd && pal->mWnd->Wnd_MouseWheel(aDir, aScreen);
+}
