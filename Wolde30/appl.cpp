@@ -1,23 +1,16 @@
 // The application object: its header defaults and its part of the frame.
 #include "appl.h"
 
-#include <cstring>
-
 #include "applog.h"
 #include "dochdr.h"
+#include "imdoc.h"
 #include "multilaunch.h"
 #include "os.h"
+#include "undocmd.h"
+#include "zeppelin.h"
 
 cIMApp::cIMApp() {
-  DocHdr hdr;
-  memset(&hdr, 0, sizeof hdr);
-  hdr.HdrSize = DocHdr_Size;
-  hdr.VerNum = DocHdr_VerNum;
-  hdr.MachType = 1;
-  hdr.Date = IMApp_Default_Date;
-  hdr.LibVers[0] = 10;
-  hdr.LibVers[1] = 7;
-  hdr.LibVers[6] = 3;
+  DocHdr hdr = IMApp_Dflt_DocHdr();
   DocHdr_Set_Program(&hdr);
 }
 
@@ -51,7 +44,16 @@ int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
   if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
+  if (aCmd == Undo_MenuCmd) Undo_Do();
+  cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
+  if (hint) hint->Zeppelin_Set_Enabled(!hint->Zeppelin_Is_Enabled());
 }
+
+void cIMApp::UApp_Drop_Undo() { Undo_Clear_Cmd(); }
+void cIMApp::UApp_Drop_Undo_Wnd(void *aWnd) { Undo_Drop_Wnd(static_cast<cObj *>(aWnd)); }
+void cIMApp::UApp_Drop_Undo_Util(void *aUtil) { Undo_Drop_Util(aUtil); }
+void cIMApp::UApp_Start_Typing_Undo() { Undo_Start_Typing(); }
+void cIMApp::UApp_End_Typing_Undo() { Undo_End_Typing(); }
 
 int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   IMApp_Open_Path(aPath);

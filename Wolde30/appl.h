@@ -12,6 +12,8 @@
 constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
 constexpr int16_t IMApp_WindowMenuPos = 6;
 constexpr uint16_t IMApp_Cmd_Exit = 514;
+constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
+constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 
 class cIMApp : public UApp {
  public:
@@ -24,6 +26,12 @@ class cIMApp : public UApp {
   int16_t UApp_Get_EditCmdID(int16_t aAction) override;
   int16_t UApp_Get_WindowMenuPos() override { return IMApp_WindowMenuPos; }
   void UApp_Do_Command(int16_t aSource, int16_t aCmd) override;
+  // Undo: one current command, dropped with its window or utility.
+  void UApp_Drop_Undo() override;
+  void UApp_Drop_Undo_Wnd(void *aWnd) override;
+  void UApp_Drop_Undo_Util(void *aUtil) override;
+  void UApp_Start_Typing_Undo() override;
+  void UApp_End_Typing_Undo() override;
   int16_t UApp_Open_DropFile(int16_t aIndex, const UniChar *aPath, Pt aDropPt) override;
 };
 

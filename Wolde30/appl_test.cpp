@@ -1,9 +1,12 @@
-// The application object's document-header defaults and factory.
+// The application object's document-header defaults and factory, its undo
+// operations and the Help menu's hint switches.
 #include "appl.h"
 
 #include <gtest/gtest.h>
 
 #include "swap.h"
+#include "undocmd.h"
+#include "zeppelin.h"
 
 TEST(IMApp, HeaderDefaults) {
   cIMApp app;
@@ -28,4 +31,33 @@ TEST(IMApp, UnknownTagsGiveABareObjectInEitherOrder) {
     Disp_Obj(obj);
   }
   wSwap = 0;
+}
+
+// The application's undo operations and the Help menu's hint switches.
+TEST(IMApp, UndoAndHintCommands) {
+  cIMApp app;
+  int target = 0;
+  struct Window : cObj {} wnd;
+  Undo_Start_Cmd(new cUndoCmd, &wnd, &target, Undo_Name_List, UndoName_Paste);
+  app.UApp_Do_Command(0, Undo_MenuCmd);
+  EXPECT_EQ(Undo_Get_State(), UndoState_Redo) << "Edit's first item undoes";
+  app.UApp_Do_Command(0, Undo_MenuCmd);
+  EXPECT_EQ(Undo_Get_State(), UndoState_Undo) << "and then redoes";
+  app.UApp_Drop_Undo_Util(&app);
+  EXPECT_NE(wUndoCmd, nullptr) << "another utility";
+  app.UApp_Drop_Undo_Util(&target);
+  EXPECT_EQ(wUndoCmd, nullptr);
+  Undo_Start_Cmd(new cUndoCmd, &wnd, &target, Undo_Name_List, UndoName_Paste);
+  app.UApp_Drop_Undo_Wnd(&wnd);
+  EXPECT_EQ(wUndoCmd, nullptr);
+
+  cZeppelinWnd tip, bubble;
+  wToolTip = &tip;
+  wBubble = &bubble;
+  app.UApp_Do_Command(0, IMApp_Cmd_ToolTips);
+  app.UApp_Do_Command(0, IMApp_Cmd_Bubbles);
+  app.UApp_Do_Command(0, IMApp_Cmd_Bubbles);
+  EXPECT_TRUE(tip.Zeppelin_Is_Enabled());
+  EXPECT_FALSE(bubble.Zeppelin_Is_Enabled());
+  wToolTip = wBubble = nullptr;
 }

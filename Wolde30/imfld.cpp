@@ -275,20 +275,3 @@ void IMFld_Recalc_Dependents(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16
   set->LRBf_Save_If_Changed();
   Disp_Obj(set);
 }
-
-// The kinds are known by tag as soon as they are part of the program, before
-// any document is read.
-namespace {
-const bool gIMFldMakers = (IMApp_Register_Makers(), true);
-}
-
-void IMApp_Register_Makers() {
-  Obj_Register_Maker(IMFldTag_ListOfText, Obj_Maker<cListOfTextFld>);
-  Obj_Register_Maker(IMFldTag_ListOfNum, Obj_Maker<cListOfNumFld>);
-  Obj_Register_Maker(IMFldTag_ListOfURL, Obj_Maker<cListOfURLFld>);
-  Obj_Register_Maker(IMFldTag_SubLog, Obj_Maker<cSubLogFld>);
-  Obj_Register_Maker(IMFldTag_ProjLog, Obj_Maker<cProjLogFld>);
-  Obj_Register_Maker(IMFldTag_Contact, Obj_Maker<cContactFld>);
-  Obj_Register_Maker(IMFldTag_FullAddr, Obj_Maker<cFullAddrFld>);
-  Obj_Register_Maker(IMSRpt_Type, Obj_Maker<cIMSRpt>);
-}

@@ -225,5 +225,3 @@ void IMFld_Recalc_Dependents(cDB *aDB, uint16_t aFileID, uint16_t aFldID, uint16
 // Every RecID in use of a file, ascending.
 uint16_t IMFld_Next_RecID(cDBFile *aFile, uint16_t aAfter);
 
-// Registers the application's classes with the makers by tag.
-void IMApp_Register_Makers();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "imfactory.h"
 #include "db_testkit.h"
 #include "imfld.h"
 #include "wrkcal.h"

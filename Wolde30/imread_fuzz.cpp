@@ -1,17 +1,22 @@
 // Fuzz target over the stored forms the application's data read: field
 // streams (the application's kinds among the framework's), whole documents
-// holding them, search and sort definitions and a document's password part,
-// in either byte order. The first byte chooses the form and the order (and,
-// for passwords, the password version); whatever reads back whole is written again, and a
-// search, sort or password written twice must give the same bytes.
+// holding them (the framework's layout, and the program's own with its
+// password part, database, reports and forms), search and sort definitions
+// and a document's password part, in either byte order. The first byte
+// chooses the form and the order (and, for passwords, the password
+// version); whatever reads back whole is written again, and a search, sort,
+// password or program's document written twice must give the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "imfactory.h"
 #include "db.h"
 #include "dbfpkg.h"
 #include "dbsearch.h"
 #include "fld.h"
+#include "imdb.h"
+#include "imdoc.h"
 #include "imfld.h"
 #include "numfmt.h"
 #include "password.h"
@@ -73,6 +78,18 @@ void Fuzz_Fld(const uint8_t *aData, size_t aSize, bool aBig) {
   Disp_Obj(obj);
 }
 
+// Recomputing every record is linear in the records a document claims, up
+// to 65,535 per file: real work for a real document, but seconds per input
+// here, so the recomputing runs only over documents of a few thousand.
+bool Few_Records(cDB *aDB) {
+  int32_t files = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
+  for (int32_t f = 1; f <= files && f <= DB_Max_ID; ++f) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(f));
+    if (file && file->mRecSrv && file->mRecSrv->mLastID > 4096) return false;
+  }
+  return true;
+}
+
 // A whole document: header, then the database with whatever fields it holds.
 void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
@@ -82,7 +99,8 @@ void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   Disp_Obj(buf);
   if (!root) return;
   // what the document's field kinds compute runs over whatever was read
-  if (cDB *db = DBFPkg_As_DB(root)) {
+  cDB *db = DBFPkg_As_DB(root);
+  if (db && Few_Records(db)) {
     IMDB_Recalc_SpecialFlds(db);
     cDBFile *main = db->DB_Get_File(db->DB_Get_MainFileID());
     for (int32_t pos = 1; main && pos <= main->DBFile_Get_LastFldPos(); ++pos)
@@ -93,6 +111,57 @@ void Fuzz_Doc(const uint8_t *aData, size_t aSize) {
   if (out) DBFPkg_Write_Doc(out, root);
   Disp_Obj(out);
   Disp_Obj(root);
+}
+
+// A whole document of the program: what its fields compute and its current
+// date run over whatever was read, its last field is deleted with what
+// depends on it, and it is written; that document read again is written
+// the same.
+void Fuzz_AppDoc(const uint8_t *aData, size_t aSize) {
+  cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
+  if (!buf) return;
+  cObj *root = nullptr;
+  cPassword *pw = Password_New();
+  bool readOnly = false;
+  Doc_Read(buf, &root, &pw, &readOnly);
+  Disp_Obj(buf);
+  cIMDB *db = IMDB_Of(DBFPkg_As_DB(root));
+  if (!db) {
+    Disp_Obj(root);
+    Disp_Obj(pw);
+    return;
+  }
+  IMDB_Set_CurDate(db, db->mCurDay + 1, db->mCurMins);
+  Written first, second;
+  cMemRWBf *out = MemRWBf_Make(4096, true);
+  if (out && Doc_Write(out, db, pw) == 0) {
+    first.mData = Hdl_New_From_Ptr(out->mData, out->mEnd);
+    first.mLen = out->mEnd;
+  }
+  Disp_Obj(out);
+  cDBFile *main = db->DB_Get_File(db->DB_Get_MainFileID());
+  int32_t last = main ? main->DBFile_Get_LastFldPos() : 0;
+  if (last > 0) IMDB_Delete_Fld(db, main->mFileID, main->mFileID, main->DBFile_Get_FldID_At_Pos(last));
+  Disp_Obj(db);
+  if (!first.mData) {
+    Disp_Obj(pw);
+    return;
+  }
+  buf = MemRWBf_Make_Reader(first.mData, first.mLen);
+  root = nullptr;
+  if (buf) Doc_Read(buf, &root, &pw, &readOnly);
+  Disp_Obj(buf);
+  db = IMDB_Of(DBFPkg_As_DB(root));
+  if (!db) abort();
+  out = MemRWBf_Make(4096, true);
+  if (out && Doc_Write(out, db, pw) == 0) {
+    second.mData = Hdl_New_From_Ptr(out->mData, out->mEnd);
+    second.mLen = out->mEnd;
+  }
+  Disp_Obj(out);
+  Disp_Obj(db);
+  Disp_Obj(pw);
+  if (second.mLen != first.mLen || memcmp(first.mData, second.mData, static_cast<size_t>(first.mLen)) != 0) abort();
 }
 
 void Fuzz_Password(const uint8_t *aData, size_t aSize, bool aBig, int16_t aVers) {
@@ -114,6 +183,7 @@ void Fuzz_Password(const uint8_t *aData, size_t aSize, bool aBig, int16_t aVers)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static const bool once = (NumFmt_Set_Dflt_Syms(), VLT_Register_Makers(), Fld_Register_Makers(),
                             DB_Register_Makers(), IMApp_Register_Makers(), true);
+  DocHdr_Defaults();
   (void)once;
   if (aSize < 1 || aSize > (1 << 20)) return 0;
   uint8_t mode = aData[0];
@@ -122,7 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   size_t n = aSize - 1;
   switch (mode & 0x03) {
     case 0:
-      if (mode & 0x04) Fuzz_Doc(rest, n);
+      if (mode & 0x08) Fuzz_AppDoc(rest, n);
+      else if (mode & 0x04) Fuzz_Doc(rest, n);
       else Fuzz_Fld(rest, n, big);
       break;
     case 1: Round_Trip<DBSearch>(rest, n, big); break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "imfactory.h"
 #include "db.h"
 #include "fld.h"
 #include "imfld.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "imfactory.h"
 #include "imfld.h"
 #include "imsrpt.h"
 #include "rpt_testkit.h"

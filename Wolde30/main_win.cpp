@@ -13,9 +13,13 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "msgloop.h"
+#include "pnldlg.h"
 #include "recentfiles.h"
 #include "statbar.h"
 #include "uappml.h"
+#include "menumgr.h"
+#include "undownd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 void Open_Log() {
@@ -41,6 +45,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   cIMApp *app = new cIMApp;
   UApp_Install(app);
   Wnd_Install();
+  Pnl_Install();
+  Undo_Wnd_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
@@ -50,6 +56,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Close();
     return 0;
   }
+  // The Help menu's items check the hints' switches.
+  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
+  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
   AppLog_Line("running");

@@ -361,7 +361,9 @@ int32_t Img_Render_Bands(ImgHdl aHdl, int32_t aX, int32_t aY, int32_t aW, int32_
   ImgHdlRec *rec = Img_Handle_Rec(aHdl);
   if (!rec) return ImgErr_Handle;
   if (!rec->mDib || rec->mWidth < 1 || rec->mHeight < 1) return ImgErr_Memory;
-  if (aW < 1 || aH < 1) return ImgErr_Empty_Rect;
+  // The bands are placed at aY + aH upwards; a rectangle whose far edge
+  // lies past the coordinate range has no place to be drawn.
+  if (aW < 1 || aH < 1 || int64_t(aX) + aW > INT32_MAX || int64_t(aY) + aH > INT32_MAX) return ImgErr_Empty_Rect;
   job.mRec = rec;
   DibHdr_Read(rec->mDib, &job.mHdr);
   if (!Img_Depth_Is_Held(job.mHdr.mBits)) return ImgErr_Invalid;

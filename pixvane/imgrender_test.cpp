@@ -235,6 +235,9 @@ TEST(ImgRender, HostileSizesEndInCodes) {
   EXPECT_EQ(Img_Render_Bands(g.mH, 0, 0, 10, -3, 0, false, t, Canvas_Draw, nullptr), ImgErr_Empty_Rect);
   EXPECT_EQ(Img_Render_Bands(g.mH, 0, 0, 900000000, 2, 0, false, t, Canvas_Draw, nullptr), ImgErr_Memory);
   EXPECT_EQ(Img_Render_Bands(-4, 0, 0, 10, 10, 0, false, t, Canvas_Draw, nullptr), ImgErr_Handle);
+  // A destination whose far edge lies past the 32-bit range (found by fuzzing).
+  EXPECT_EQ(Img_Render_Bands(g.mH, 0, INT32_MAX - 8, 10, 10, 0, false, t, Canvas_Draw, nullptr), ImgErr_Empty_Rect);
+  EXPECT_EQ(Img_Render_Bands(g.mH, INT32_MAX, 0, 1, 10, 0, false, t, Canvas_Draw, nullptr), ImgErr_Empty_Rect);
   // A 1-bit row wider than a band is drawn one row per band.
   Pic wide = Make_Pic(8, 2, 1);
   Guard w(Handle_Of(wide));

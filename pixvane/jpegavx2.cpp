@@ -4,7 +4,9 @@
 // only after asking the processor. The colour conversions work on 32 (or
 // 8) pixels a step with byte shuffles; the transforms and the quantization
 // are the SSE2 building blocks compiled for the AVX2 encoding. The PNG
-// coder's row byte swaps take 32 bytes a step.
+// coder's row byte swaps take 32 bytes a step; its CRC-32 uses the
+// carry-less multiply that every processor with AVX2 has (the switch asks
+// for both).
 #include "jpegsimd.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -268,11 +270,54 @@ JPG_TARGET void Png_Avx2_Swap_Row(const uint8_t *aIn, uint8_t *aOut, size_t aW, 
   if (x < aW) img_swap_rb_row(aIn + 4 * x, aOut + 4 * x, aW - x, 4);
 }
 
+// CRC-32 by carry-less multiplication, 64 bytes a step in four lanes of 16
+// bytes. A lane's 128 bits, the first byte's low bit the highest power,
+// stand for A(x) at some place in the message; folding it F bits further
+// on replaces it by a lane congruent to A(x) x^F modulo the polynomial,
+// added into the data there. With the register's bit i standing for
+// x^(63-i), the product of two such 64-bit halves read as a lane is x a(x)
+// k(x), so the first half's constant is x^(F+63) and the second's x^(F-1)
+// (mod P), each in the top 32 bits. The remainder of the message then is
+// that of its last lane and the bytes after it, which the table code
+// finishes from a cleared register.
+constexpr uint64_t kCrcFold512[2] = {0x653d982200000000ull, 0xcad38e8f00000000ull};
+constexpr uint64_t kCrcFold128[2] = {0x65673b4600000000ull, 0x9ba54c6f00000000ull};
+
+__attribute__((target("avx2,pclmul"))) inline __m128i Png_Crc_Fold(__m128i aLane, __m128i aK, __m128i aData) {
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(aLane, aK, 0x00), _mm_clmulepi64_si128(aLane, aK, 0x11)),
+                       aData);
+}
+
+__attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
+  if (aLen < 64) return img_png_crc32(aCrc, aData, aLen);
+  const __m128i k512 = _mm_set_epi64x(int64_t(kCrcFold512[1]), int64_t(kCrcFold512[0]));
+  const __m128i k128 = _mm_set_epi64x(int64_t(kCrcFold128[1]), int64_t(kCrcFold128[0]));
+  auto load = [](const uint8_t *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+  // The register goes into the first four bytes; the rest runs from zero.
+  __m128i x0 = _mm_xor_si128(load(aData), _mm_cvtsi32_si128(int32_t(~aCrc))), x1 = load(aData + 16),
+          x2 = load(aData + 32), x3 = load(aData + 48);
+  aData += 64;
+  aLen -= 64;
+  for (; aLen >= 64; aData += 64, aLen -= 64) {
+    x0 = Png_Crc_Fold(x0, k512, load(aData));
+    x1 = Png_Crc_Fold(x1, k512, load(aData + 16));
+    x2 = Png_Crc_Fold(x2, k512, load(aData + 32));
+    x3 = Png_Crc_Fold(x3, k512, load(aData + 48));
+  }
+  __m128i x = Png_Crc_Fold(Png_Crc_Fold(Png_Crc_Fold(x0, k128, x1), k128, x2), k128, x3);
+  for (; aLen >= 16; aData += 16, aLen -= 16) x = Png_Crc_Fold(x, k128, load(aData));
+  alignas(16) uint8_t last[16];
+  _mm_store_si128(reinterpret_cast<__m128i *>(last), x);
+  return img_png_crc32(img_png_crc32(0xFFFFFFFFu, last, 16), aData, aLen);
+}
+
 }  // namespace
 
-// Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel serves.
+// Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel
+// serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
-                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr};
+                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
+                                    Png_Clmul_Crc};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

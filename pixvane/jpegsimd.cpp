@@ -2,6 +2,8 @@
 // processor has, or forced by a test.
 #include "jpegsimd.h"
 
+#include <zlib.h>
+
 #include "jpegidct.h"
 #include "jpegtab.h"
 
@@ -13,13 +15,13 @@ uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, u
 uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
 
 const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize,
-                           img_swap_rb_row, img_png_paeth_row};
+                           img_swap_rb_row, img_png_paeth_row, img_png_adler, img_png_crc32};
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr bool kX64 = true;
 bool Jpg_Has_Avx2() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
 }
 #else
 constexpr bool kX64 = false;
@@ -36,6 +38,8 @@ JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
   if (!k.mQuant) k.mQuant = aBelow.mQuant;
   if (!k.mSwapRow) k.mSwapRow = aBelow.mSwapRow;
   if (!k.mPaethRow) k.mPaethRow = aBelow.mPaethRow;
+  if (!k.mAdler) k.mAdler = aBelow.mAdler;
+  if (!k.mCrc) k.mCrc = aBelow.mCrc;
   return k;
 }
 
@@ -100,6 +104,32 @@ void img_png_paeth_row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aB
     pred = pa <= pb && pa <= pc ? a : pred;
     aRow[i] = uint8_t(aRow[i] + pred);
   }
+}
+
+uint32_t img_png_adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
+  uint32_t a = aAdler & 0xFFFF, b = aAdler >> 16;
+  while (aLen) {
+    size_t n = aLen < kPngAdlerRun ? aLen : kPngAdlerRun;
+    aLen -= n;
+    for (; n; n--) {
+      a += *aData++;
+      b += a;
+    }
+    a %= 65521;
+    b %= 65521;
+  }
+  return b << 16 | a;
+}
+
+uint32_t img_png_crc32(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
+  uLong c = aCrc;
+  while (aLen) {
+    uInt n = aLen > 0x40000000u ? 0x40000000u : uInt(aLen);
+    c = crc32(c, aData, n);
+    aData += n;
+    aLen -= n;
+  }
+  return uint32_t(c);
 }
 
 const JpgKernels &Jpg_Kernels() { return Jpg_Switch().mK; }

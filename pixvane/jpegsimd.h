@@ -1,5 +1,6 @@
 // The image coders' vector paths (the JPEG coder's transforms and colour
-// conversions, the PNG coder's row byte swaps and Paeth reconstruction) and
+// conversions, the PNG coder's row byte swaps, Paeth reconstruction and
+// its compressed stream's Adler-32 and chunks' CRC-32) and
 // the one switch that chooses among them. Every kernel gives exactly what
 // the scalar code gives (the same samples, the same coefficients, the same
 // bytes); the scalar code stays the reference and the path of processors
@@ -51,6 +52,10 @@ struct JpgKernels {
   // filter byte not included), aPrior the row above unfiltered, aBpp the
   // filter distance in bytes. The whole row.
   void (*mPaethRow)(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp);
+  // The Adler-32 checksum (RFC 1950) aAdler carried on over aLen bytes.
+  uint32_t (*mAdler)(uint32_t aAdler, const uint8_t *aData, size_t aLen);
+  // The CRC-32 of PNG chunks (and zlib), aCrc carried on over aLen bytes.
+  uint32_t (*mCrc)(uint32_t aCrc, const uint8_t *aData, size_t aLen);
 };
 
 // The scalar quantization, the reference of the kernels.
@@ -60,6 +65,14 @@ uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZ
 void img_swap_rb_row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes);
 // The scalar Paeth reconstruction, the reference of its kernels.
 void img_png_paeth_row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int aBpp);
+// The scalar Adler-32, the reference of its kernels; they finish with it.
+uint32_t img_png_adler(uint32_t aAdler, const uint8_t *aData, size_t aLen);
+// The compressor's CRC-32, the reference of its kernel, which finishes
+// with it.
+uint32_t img_png_crc32(uint32_t aCrc, const uint8_t *aData, size_t aLen);
+// Bytes the sums of Adler-32 take before they must be reduced, so that the
+// second one stays within 32 bits (255 n (n + 1) / 2 + (n + 1) 65520 < 2^32).
+constexpr size_t kPngAdlerRun = 5552;
 
 // The kernels of the path in force (the best the processor has, unless a
 // test forced another).

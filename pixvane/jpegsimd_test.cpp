@@ -3,6 +3,7 @@
 // every width, and whole JPEG and PNG encodes and decodes compared byte for
 // byte under each path the processor has.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -273,6 +274,50 @@ TEST(JpegSimd, PaethMatchesScalarOnEveryDistanceAndTie) {
           ASSERT_EQ(want, got) << "path " << p << " bpp " << bpp << " len " << len << " kind " << kind;
           prior = want;
         }
+      }
+  }
+}
+
+// Adler-32 against zlib's on every length up to a few vector runs, on long
+// runs of 255 (where the sums grow fastest, so a reduction done too late
+// overflows) and carried on from a previous checksum, on every path.
+TEST(JpegSimd, AdlerMatchesZlibOnEveryPath) {
+  std::mt19937 rng(3);
+  Bytes data(3 * kPngAdlerRun + 100);
+  for (uint8_t &b : data) b = uint8_t(rng());
+  Bytes ones(100000, 255);
+  std::vector<JpgSimdPath> paths = Vector_Paths();
+  paths.insert(paths.begin(), JpgSimd_Scalar);
+  for (JpgSimdPath p : paths) {
+    ForcePath f(p);
+    for (size_t len = 0; len <= data.size(); len += len < 300 ? 1 : 97) {
+      uint32_t want = uint32_t(adler32(1, data.data(), uInt(len)));
+      ASSERT_EQ(want, Jpg_Kernels().mAdler(1, data.data(), len)) << "path " << p << " len " << len;
+    }
+    for (size_t len : {kPngAdlerRun - 1, kPngAdlerRun, kPngAdlerRun + 16, ones.size()}) {
+      uint32_t start = uint32_t(adler32(1, data.data(), 777));
+      uint32_t want = uint32_t(adler32(start, ones.data(), uInt(len)));
+      ASSERT_EQ(want, Jpg_Kernels().mAdler(start, ones.data(), len)) << "path " << p << " len " << len;
+    }
+  }
+}
+
+// CRC-32 against zlib's on every length up to a few hundred bytes and on
+// long blocks, from several starting values and an unaligned start, on
+// every path.
+TEST(JpegSimd, CrcMatchesZlibOnEveryPath) {
+  std::mt19937 rng(4);
+  Bytes data(70000);
+  for (uint8_t &b : data) b = uint8_t(rng());
+  std::vector<JpgSimdPath> paths = Vector_Paths();
+  paths.insert(paths.begin(), JpgSimd_Scalar);
+  for (JpgSimdPath p : paths) {
+    ForcePath f(p);
+    for (uint32_t start : {0u, 0xFFFFFFFFu, 0x12345678u})
+      for (size_t len = 0; len + 3 <= data.size(); len += len < 400 ? 1 : 4099) {
+        uint32_t want = uint32_t(crc32(start, data.data() + 3, uInt(len)));
+        ASSERT_EQ(want, Jpg_Kernels().mCrc(start, data.data() + 3, len))
+            << "path " << p << " len " << len << " start " << start;
       }
   }
 }

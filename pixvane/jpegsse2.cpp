@@ -176,8 +176,41 @@ void Png_Sse2_Paeth_Row(uint8_t *aRow, const uint8_t *aPrior, size_t aLen, int a
 
 }  // namespace
 
+// Adler-32 16 bytes a step. Over a run of k steps from sums (a, b), b gains
+// 16 k a, 16 times the sum of the bytes of the steps before each step, and
+// each step's bytes weighted 16 down to 1; a gains the bytes. The lanes
+// keep those three parts apart until the run ends; a run is short enough
+// that b, their total, stays within 32 bits.
+uint32_t Png_Sse2_Adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
+  const __m128i zero = _mm_setzero_si128(), wFirst = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9),
+                wLast = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+  uint32_t a = aAdler & 0xFFFF, b = aAdler >> 16;
+  while (aLen >= 16) {
+    size_t steps = aLen / 16;
+    if (steps > kPngAdlerRun / 16) steps = kPngAdlerRun / 16;
+    aLen -= steps * 16;
+    __m128i sum = zero, before = zero, weighted = zero;
+    for (size_t k = 0; k < steps; k++, aData += 16) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aData));
+      before = _mm_add_epi32(before, sum);
+      sum = _mm_add_epi32(sum, _mm_sad_epu8(v, zero));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), wFirst));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), wLast));
+    }
+    alignas(16) uint32_t s[4], p[4], w[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(s), sum);
+    _mm_store_si128(reinterpret_cast<__m128i *>(p), before);
+    _mm_store_si128(reinterpret_cast<__m128i *>(w), weighted);
+    b += uint32_t(16 * steps) * a + 16 * (p[0] + p[1] + p[2] + p[3]) + (w[0] + w[1] + w[2] + w[3]);
+    a += s[0] + s[2];
+    a %= 65521;
+    b %= 65521;
+  }
+  return img_png_adler(b << 16 | a, aData, aLen);
+}
+
 const JpgKernels kJpgSse2Kernels = {Jpg_Sse2_Idct,    Jpg_Sse2_Ycc_Row, Jpg_Sse2_Fdct,     Jpg_Sse2_Bgr_Row,
-                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row};
+                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row, Png_Sse2_Adler, nullptr};
 
 #else
 const JpgKernels kJpgSse2Kernels = {};

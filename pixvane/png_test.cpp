@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "inflate.h"
@@ -57,6 +58,62 @@ TEST(Inflate, StoredFixedAndDynamicBlocksMatchTheInput) {
     std::vector<uint8_t> z = Zlib(raw, level), got;
     ASSERT_EQ(0, Infl_Run_Zlib(z.data(), z.size(), Collect, &got)) << level;
     EXPECT_EQ(raw, got) << level;
+  }
+}
+
+// Streams of every code shape against zlib's own output: long codes (a
+// skewed alphabet makes 15-bit codes), matches at each copy distance class
+// (1, below 8, below 16 and beyond, long and short), all strategies, and outputs several
+// windows long so that the window slides mid-block.
+TEST(Inflate, DecodesWhatZlibWritesForEveryCodeShape) {
+  struct Case {
+    const char *mName;
+    int mLevel, mStrategy;
+    size_t mLen;
+  } cases[] = {
+      {"noise", 6, Z_DEFAULT_STRATEGY, 700000},    {"skewed", 9, Z_HUFFMAN_ONLY, 400000},
+      {"skewed", 6, Z_DEFAULT_STRATEGY, 400000},   {"runs", 6, Z_RLE, 900000},
+      {"near", 9, Z_DEFAULT_STRATEGY, 900000},     {"near", 1, Z_FIXED, 300000},
+      {"rows", 6, Z_FILTERED, 1200000},            {"periods", 6, Z_DEFAULT_STRATEGY, 400000},
+      {"short", 6, Z_DEFAULT_STRATEGY, 37},
+  };
+  for (const Case &c : cases) {
+    std::vector<uint8_t> raw(c.mLen);
+    uint32_t seed = 99;
+    std::string kind = c.mName;
+    for (size_t i = 0; i < raw.size(); i++) {
+      seed = seed * 1103515245u + 12345u;
+      uint32_t r = seed >> 8;
+      if (kind == "noise" || kind == "short") {
+        raw[i] = uint8_t(r);
+      } else if (kind == "skewed") {   // value k with odds about 2^-k
+        raw[i] = uint8_t(__builtin_ctz(r | 0x80000));
+        if (r % 97 == 0) raw[i] = uint8_t(r >> 3);
+      } else if (kind == "runs") {
+        raw[i] = i && r % 23 ? raw[i - 1] : uint8_t(r >> 5);
+      } else if (kind == "near") {   // copies from 2 to 20 bytes back
+        size_t d = 2 + (r >> 4) % 19;
+        raw[i] = i >= d && r % 11 ? raw[i - d] : uint8_t(r >> 12);
+      } else if (kind == "periods") {   // long repeats of every period from 1 to 40
+        size_t d = 1 + i / 2000 % 40;
+        raw[i] = i % 2000 >= d && r % 300 ? raw[i - d] : uint8_t(r >> 12);
+      } else {   // rows of 3000 bytes much like the row above
+        raw[i] = i >= 3000 && r % 5 ? raw[i - 3000] : uint8_t(r >> 7);
+      }
+    }
+    z_stream z{};
+    ASSERT_EQ(Z_OK, deflateInit2(&z, c.mLevel, Z_DEFLATED, 15, 8, c.mStrategy));
+    std::vector<uint8_t> comp(deflateBound(&z, uLong(raw.size())));
+    z.next_in = raw.data();
+    z.avail_in = uInt(raw.size());
+    z.next_out = comp.data();
+    z.avail_out = uInt(comp.size());
+    ASSERT_EQ(Z_STREAM_END, deflate(&z, Z_FINISH));
+    comp.resize(comp.size() - z.avail_out);
+    deflateEnd(&z);
+    std::vector<uint8_t> got;
+    ASSERT_EQ(0, Infl_Run_Zlib(comp.data(), comp.size(), Collect, &got)) << c.mName << " " << c.mStrategy;
+    EXPECT_TRUE(got == raw) << c.mName << " " << c.mStrategy;
   }
 }
 
@@ -448,6 +505,28 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     ASSERT_LE(pdata.size(), data.size());
     EXPECT_TRUE(std::equal(pdata.begin(), pdata.end(), data.begin())) << "stopped at row " << sStop;
   }
+  // One row of noise, which the compressor stores: widths that put the
+  // end of the data (and the Adler-32 after it) on and across a chunk
+  // boundary.
+  std::vector<size_t> lasts;
+  for (int w = 8170; w <= 8190; w++) {
+    ImgDib src;
+    Fill_Dib(&src, w, 1, 8, 5);
+    uint32_t seed = uint32_t(w);
+    for (int x = 0; x < w; x++) {
+      seed = seed * 1103515245u + 12345u;
+      src.Row(0)[x] = uint8_t(seed >> 16);
+    }
+    ImgSink out;
+    ASSERT_EQ(0, Png_Write_Mem(&src.mHdr, Img_Dib_Source, &src, &out));
+    std::vector<size_t> lens;
+    Bytes data;
+    Idat_Of(out.Data(), out.Size(), &lens, &data);
+    EXPECT_EQ(Row_By_Row_Stream(src, 1), data) << w;
+    for (size_t i = 0; i + 1 < lens.size(); i++) EXPECT_EQ(8192u, lens[i]) << w;
+    lasts.push_back(lens.size() == 2 ? lens.back() : 0);
+  }
+  for (size_t last : {1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 // depend on how its input is cut, so the IDAT bytes are those of feeding it
 // row by row. The source's row may be longer than the PNG row (bitmap rows
 // are padded); the padding lands where the next row's filter byte goes.
+//
+// The compressor writes the bare DEFLATE stream; the writer puts the zlib
+// header before it and the Adler-32 of the rows after it, as the
+// compressor's own wrapper would (the same bytes), with the vector
+// checksum while the batch is still in the cache.
 #include "pngwrite.h"
 
 #include <zlib.h>
@@ -48,6 +53,7 @@ struct PngWriteState {
   size_t mCallerBytes;        // the source's row, padding included
   ImgBuf mZBuf, mBatch;
   size_t mBatchCap, mBatchLen;
+  uint32_t mAdler;            // of the rows compressed so far
   z_stream mZ;
   bool mZOpen = false;
   ImgSink *mOut;
@@ -65,6 +71,19 @@ int32_t Png_Drain(PngWriteState &s, bool aAll) {
   return 0;
 }
 
+// Bytes of the zlib wrapper into the IDAT data, as the compressor's output.
+int32_t Png_Put_Z(PngWriteState &s, const uint8_t *aData, size_t aLen) {
+  for (size_t i = 0; i < aLen; i++) {
+    if (!s.mZ.avail_out) {
+      int32_t rc = Png_Drain(s, false);
+      if (rc < 0) return rc;
+    }
+    *s.mZ.next_out++ = aData[i];
+    s.mZ.avail_out--;
+  }
+  return 0;
+}
+
 int32_t Png_Compress(PngWriteState &s, uint8_t *aData, size_t aLen, int aFlush) {
   s.mZ.next_in = aData;
   s.mZ.avail_in = uInt(aLen);
@@ -74,7 +93,12 @@ int32_t Png_Compress(PngWriteState &s, uint8_t *aData, size_t aLen, int aFlush) 
     int32_t rc = Png_Drain(s, false);
     if (rc < 0) return rc;
     if (aFlush == Z_FINISH) {
-      if (zr == Z_STREAM_END) return Png_Drain(s, true);
+      if (zr == Z_STREAM_END) {
+        const uint8_t tail[4] = {uint8_t(s.mAdler >> 24), uint8_t(s.mAdler >> 16), uint8_t(s.mAdler >> 8),
+                                 uint8_t(s.mAdler)};
+        int32_t rc2 = Png_Put_Z(s, tail, 4);
+        return rc2 < 0 ? rc2 : Png_Drain(s, true);
+      }
       if (zr == Z_BUF_ERROR && s.mZ.avail_out) return ImgErr_Write;   // no progress possible
       continue;
     }
@@ -92,6 +116,7 @@ void Png_Convert_Row(const PngWriteState &s, uint8_t *aRow, size_t aW) {
 // The rows gathered so far to the compressor.
 int32_t Png_Flush_Batch(PngWriteState &s) {
   if (!s.mBatchLen) return 0;
+  s.mAdler = Jpg_Kernels().mAdler(s.mAdler, s.mBatch.Data(), s.mBatchLen);
   int32_t rc = Png_Compress(s, s.mBatch.Data(), s.mBatchLen, Z_NO_FLUSH);
   s.mBatchLen = 0;
   return rc;
@@ -141,12 +166,19 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
   s.mZ.zalloc = img_png_zalloc;
   s.mZ.zfree = img_png_zfree;
   int strategy = s.mType == 2 || s.mType == 6 ? Z_FILTERED : Z_DEFAULT_STRATEGY;
-  int zr = deflateInit2(&s.mZ, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, strategy);
+  int zr = deflateInit2(&s.mZ, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, strategy);
   if (zr == Z_MEM_ERROR) return ImgErr_Memory;
   if (zr != Z_OK) return ImgErr_Write;
   s.mZOpen = true;
-  s.mZ.next_out = s.mZBuf.Data();
-  s.mZ.avail_out = kIdatSize;
+  // The zlib header: deflate with a 32 KB window (0x78), the default level's
+  // flag (2) and the check bits that make the pair a multiple of 31.
+  uint8_t *z = s.mZBuf.Data();
+  z[0] = 0x78;
+  z[1] = 2 << 6;
+  z[1] = uint8_t(z[1] + 31 - (z[0] * 256 + z[1]) % 31);
+  s.mZ.next_out = z + 2;
+  s.mZ.avail_out = kIdatSize - 2;
+  s.mAdler = 1;
   for (int32_t y = 0; y < aHdr->mHeight; y++) {
     if (s.mBatchLen + rowRoom > s.mBatchCap && (rc = Png_Flush_Batch(s)) < 0) return rc;
     uint8_t *row = s.mBatch.Data() + s.mBatchLen;
@@ -168,17 +200,10 @@ int32_t Png_Write(PngWriteState &s, const ImgHeader *aHdr, ImgSrcFn aSrc, void *
 
 }  // namespace
 
-// The compressor's own CRC-32 is the PNG one, and faster than a table walk;
-// it takes and gives the register inverted.
+// The kernels give the checksum itself; the chunk writer carries the
+// register, which is its inverse.
 uint32_t img_png_crc(uint32_t aCrc, const uint8_t *aData, size_t aLen) {
-  uLong c = ~aCrc;
-  while (aLen) {
-    uInt n = aLen > 0x40000000u ? 0x40000000u : uInt(aLen);
-    c = crc32(c, aData, n);
-    aData += n;
-    aLen -= n;
-  }
-  return ~uint32_t(c);
+  return ~Jpg_Kernels().mCrc(~aCrc, aData, aLen);
 }
 
 int32_t Png_Write_Mem(const ImgHeader *aHdr, ImgSrcFn aSrc, void *aCtx, ImgSink *aOut) {

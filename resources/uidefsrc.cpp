@@ -13,7 +13,7 @@
 //     ITEM attributes...             one line per control, in number order
 //   end
 //   pnlc ID ...as cpan...  help N                              (kind 3, tag 21)
-//     ITEM ... | page help N utils P P ...
+//     ITEM ... | page help N utils ID ID ...   (the ResIDs of the page's utilities)
 //   end
 //   tabl ID rect  captions  caplist  focus  scroll F  frame STYLE SHOWN
 //        title HEIGHT STYLE WORD FRAMED  grid STYLE BYTE  lineheight N
@@ -547,10 +547,10 @@ bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
   if (aType == CtlIcon && it.Num("icon", 0, 0) && !hasRect) return Fail(it.mNo, "an icon needs a rect");
   if (aType != CtlSText && aType != CtlIcon && !hasRect) return Fail(it.mNo, it.mKey + " needs a rect");
   Rct rect = it.R("rect");
-  // A hidden control is neither shown nor enabled, whichever of the two
-  // head bytes a panel takes for its visibility.
-  r.At8(0, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
-  r.At8(1, it.Has("hidden") ? 0 : 1);
+  // Byte 0 is whether the control is visible, byte 1 whether it is
+  // enabled; a hidden control is neither.
+  r.At8(0, it.Has("hidden") ? 0 : 1);
+  r.At8(1, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
   r.At8(2, kFace[aType - 1]);
   kBody[aType - 1](r, it, p, &rect);
   r.AtR(18, rect);

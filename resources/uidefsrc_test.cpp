@@ -211,8 +211,8 @@ TEST(UIDefSrc, ControlRecordsDeriveTheirFields) {
   EXPECT_EQ(x.mHdr.mEnabled, 0) << "hidden alone clears both";
   EXPECT_EQ(x.mHdr.mShown, 0);
   ASSERT_EQ(CPanDef_Get_Ctl(c, CtlType_User, 3, &x), 0);
-  EXPECT_EQ(x.mHdr.mEnabled, 0);
-  EXPECT_EQ(x.mHdr.mShown, 1) << "disabled alone stays shown";
+  EXPECT_EQ(x.mHdr.mEnabled, 1) << "disabled alone stays visible (byte 0)";
+  EXPECT_EQ(x.mHdr.mShown, 0) << "and is not enabled (byte 1)";
 }
 
 // A multi-page panel without pages ends with its version, 0 and the help

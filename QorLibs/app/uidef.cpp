@@ -153,13 +153,18 @@ ErrCd Get_Panel_Header(ByteRdr &r, uint16_t aTag) {
   return len == 2 ? ErrNone : UIDefErr_OldImage;
 }
 
-// Every type's records must lie inside the control block.
+// Every type's records must lie inside the control block, both where the
+// stored offsets put them and where the counts alone put them (the records
+// of one type after all those of the types before it).
 ErrCd Check_Ctl_Block(const CPanDef &d) {
+  size_t derived = 0;
   for (int16_t t = 0; t < CPan_Num_CtlTypes; ++t) {
     size_t bytes = 0, end = 0;
     if (d.mNumCtls[t] < 0 || d.mCtlOffset[t] < 0) return UIDefErr_Count;
-    if (!Chk_Mul_Size(static_cast<size_t>(d.mNumCtls[t]), static_cast<size_t>(kRecSize[t]), &bytes) ||
-        !Chk_Add_Size(static_cast<size_t>(d.mCtlOffset[t]), bytes, &end) || end > d.mBlock.mLen)
+    size_t size = static_cast<size_t>(Ctl_Rec_Size_Ver(static_cast<int16_t>(t + 1), d.mVersion));
+    if (!Chk_Mul_Size(static_cast<size_t>(d.mNumCtls[t]), size, &bytes) ||
+        !Chk_Add_Size(static_cast<size_t>(d.mCtlOffset[t]), bytes, &end) || end > d.mBlock.mLen ||
+        !Chk_Add_Size(derived, bytes, &derived) || derived > d.mBlock.mLen)
       return UIDefErr_Count;
   }
   return ErrNone;
@@ -169,7 +174,7 @@ ErrCd Get_CPan_Flds(ByteRdr &r, CPanDef *d) {
   if (ErrCd err = Get_Util_Flds(r, &d->mUtil)) return err;
   d->mVersion = r.Get_U32();
   if (r.Failed()) return UIDefErr_Short;
-  if (d->mVersion != 3 && d->mVersion != 4) return UIDefErr_Form;
+  if (d->mVersion > CPan_Def_Version) return UIDefErr_Form;
   for (int16_t &n : d->mNumCtls) n = r.Get_I16();
   for (int16_t &o : d->mCtlOffset) o = r.Get_I16();
   if (r.Failed()) return UIDefErr_Short;
@@ -209,6 +214,12 @@ ErrCd Refuse(T *aOut, ErrCd aErr) {
 
 int16_t Ctl_Rec_Size(int16_t aType) {
   return aType >= 1 && aType <= CPan_Num_CtlTypes ? kRecSize[aType - 1] : 0;
+}
+
+int16_t Ctl_Rec_Size_Ver(int16_t aType, uint32_t aVersion) {
+  if (aType == CtlType_EText && aVersion <= 1) return 44;
+  if (aType == CtlType_PUMatrix && aVersion <= 3) return 66;
+  return Ctl_Rec_Size(aType);
 }
 
 namespace {
@@ -473,6 +484,8 @@ ErrCd CPanDef_Get_Ctl(const CPanDef &aDef, int16_t aType, int16_t aNum, CtlRec *
   memset(aOut, 0, sizeof *aOut);
   if (aType < 1 || aType > CPan_Num_CtlTypes || aNum < 1 || aNum > aDef.mNumCtls[aType - 1])
     return UIDefErr_Count;
+  // The records of an older version are read once the panel widened them.
+  if (Ctl_Rec_Size_Ver(aType, aDef.mVersion) != kRecSize[aType - 1]) return UIDefErr_Form;
   size_t size = static_cast<size_t>(kRecSize[aType - 1]);
   size_t at = static_cast<size_t>(aDef.mCtlOffset[aType - 1]) + static_cast<size_t>(aNum - 1) * size;
   if (!Chk_Range(at, size, aDef.mBlock.mLen)) return UIDefErr_Count;

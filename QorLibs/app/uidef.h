@@ -112,13 +112,17 @@ enum : int16_t {
   CtlType_User = 13,
 };
 constexpr int16_t CPan_Num_CtlTypes = 13;
+constexpr uint32_t CPan_Def_Version = 4;
 // The record size of a type, 0 outside 1 to 13.
 int16_t Ctl_Rec_Size(int16_t aType);
+// The size in a panel of the given version: edit texts had 44 bytes up to
+// version 1, pop-up matrices 66 up to version 3.
+int16_t Ctl_Rec_Size_Ver(int16_t aType, uint32_t aVersion);
 
 // The 26 bytes every control record begins with.
 struct CtlHdr {
-  uint8_t mEnabled;
-  uint8_t mShown;
+  uint8_t mEnabled;   // byte 0: the control is visible
+  uint8_t mShown;     // byte 1: the control is enabled
   uint8_t mFaceStyle;
   int16_t mCaptX;
   int16_t mCaptY;
@@ -233,7 +237,7 @@ ErrCd Ctl_Read(const UIDefBytes &aRec, int16_t aType, CtlRec *aOut);
 
 struct CPanDef {
   UtilDef mUtil;
-  uint32_t mVersion;   // 4; 3 in older definitions
+  uint32_t mVersion;   // 4; older definitions 1 to 3, whose records are narrower
   int16_t mNumCtls[CPan_Num_CtlTypes];
   int16_t mCtlOffset[CPan_Num_CtlTypes];
   UIDefBytes mBlock;
@@ -250,8 +254,8 @@ struct PnlCPanDef {
   UIDefBytes mPages;
 };
 
-// One page of a multi-page panel: its help number and the positions of the
-// utilities shown on it.
+// One page of a multi-page panel: its help number and the ResIDs of the
+// utilities of its window shown on it.
 struct PnlPage {
   int16_t mNumUtils;
   int16_t mHelpNum;

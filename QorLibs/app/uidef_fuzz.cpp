@@ -25,6 +25,7 @@ void Check_Zero_On_Error(ErrCd aErr, const T &aDef) {
 void Check_CPan(const CPanDef &d, const uint8_t *aRes, size_t aLen) {
   if (!Inside(d.mBlock, aRes, aLen)) __builtin_trap();
   for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) {
+    if (Ctl_Rec_Size_Ver(t, d.mVersion) != Ctl_Rec_Size(t)) continue;   // read once widened
     for (int16_t n = 1; n <= d.mNumCtls[t - 1]; ++n) {
       CtlRec c;
       if (CPanDef_Get_Ctl(d, t, n, &c) != ErrNone || c.mType != t) __builtin_trap();

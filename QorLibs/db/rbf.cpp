@@ -103,6 +103,10 @@ void cRBf::RBf_Load(uint16_t aRecID) {
   mExists = aRecID != 0 && !(mDB && mDB->DB_Is_RecID_Free(mFileID, aRecID));
   cDBFile *file = RBf_Get_File();
   int32_t last = aRecID && file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
+  // Fields are objects of the field server's table: past its last line there
+  // are none, whatever last ID a document claims.
+  cObjVLT *fields = last ? file->mFldSrv->mIOT : nullptr;
+  if (!fields || fields->mNumLines < last) last = fields ? fields->mNumLines : 0;
   for (int32_t id = 1; id <= last && id <= DB_Max_ID; ++id) {
     cFld *fld = file->DBFile_Get_Fld(static_cast<uint16_t>(id));
     if (!fld || !RBf_Use_Fld(file, fld)) continue;

@@ -2,6 +2,7 @@
 // activity, acceptance of insertions, edits, the clipboard commands, arrow
 // keys, sideways scrolling and the current editor.
 #include "te.h"
+#include "undocmd.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ void cTE::Obj_Init() {
 
 void cTE::Obj_Dispose() {
   if (CurTE == this) CurTE = nullptr;
+  Undo_Forget_TE(this);
   Disp_Obj(mChoicLst);
   Disp_Obj(mRec);
   mChoicLst = nullptr;
@@ -309,6 +311,7 @@ void TE_Draw_Text(const TInfo &aTInfo, const EInfo &aEInfo, const Rect &aDest, c
   cTE *te = TE_Setup(nullptr, aTInfo, aEInfo, aDest, aView, nullptr, aText, -1, -1);
   if (!te) return;
   te->TE_Draw(aCenter);
+  if (gSys && gSys->mEnd_Draw) gSys->mEnd_Draw(te);
   Disp_Obj(te);
 }
 

@@ -44,6 +44,7 @@ struct TESystem {
   bool (*mKey_Ctrl)();
   TEMouse *(*mMouse)(cTE *aTE);                    // for selection drags, in the owner's coordinates
   void (*mWait)(int32_t aTicks);
+  void (*mEnd_Draw)(cTE *aTE);                     // a one-shot drawing is over: the caller's clip comes back
 };
 
 struct TEFrameHooks {

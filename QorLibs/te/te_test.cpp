@@ -11,7 +11,7 @@ namespace {
 TEFixedMeasure gMeasure;
 DrawLog gLog;
 struct Fake {
-  int beeps = 0, alerts = 0, undos = 0, imes = 0, moves = 0, runsEnded = 0;
+  int beeps = 0, alerts = 0, undos = 0, imes = 0, moves = 0, runsEnded = 0, drawsEnded = 0;
   bool openFails = false, putFails = false, closeFails = false;
   bool scrapHasText = false;
   std::u16string scrap;
@@ -52,7 +52,8 @@ struct HeldMouse : TEMouse {
 TEMouse *Fake_Mouse(cTE *) { return &gMouse; }
 
 const TESystem kSystem{&gMeasure, Fake_Begin, nullptr,  nullptr,  Fake_Beep, nullptr, Fake_Has, Fake_Open, Fake_Empty,
-                       Fake_Put,  Fake_Get,   Fake_Close, nullptr, nullptr,   nullptr, Fake_Mouse, nullptr};
+                       Fake_Put,  Fake_Get,   Fake_Close, nullptr, nullptr,   nullptr, Fake_Mouse, nullptr,
+                       [](cTE *) { ++gFake.drawsEnded; }};
 const TEFrameHooks kFrame{[](cTE *) { ++gFake.alerts; }, [](cTE *) { ++gFake.undos; },
                           [] { ++gFake.runsEnded; }, [](cTE *) { ++gFake.imes; }, [](cTE *) { ++gFake.moves; }};
 
@@ -338,4 +339,17 @@ TEST_F(TEEditor, ScrollsByLinesAndTellsTheFrame) {
   EXPECT_EQ(gFake.undos, 2) << "each typed character asks for the typing command; the frame keeps one";
   te->TE_Click(Pt{5, 5}, 1, false);
   EXPECT_EQ(gFake.runsEnded, 1) << "a click ends the typing run";
+}
+
+// A one-shot drawing into the caller's port tells the system when it is
+// over (the caller's clip comes back); an editor of a window keeps drawing.
+TEST_F(TEEditor, OneShotDrawingEnds) {
+  cStr text;
+  Set_U(&text, u"Block of text");
+  TE_Draw_Text(TInfo_Default(), EInfo_Default(), Rect{0, 0, 100, 40}, Rect{0, 0, 100, 40}, &text, false);
+  EXPECT_EQ(gFake.drawsEnded, 1);
+  EXPECT_FALSE(gLog.mOps.empty());
+  cTE *te = Make(u"owned");
+  te->TE_Redraw(true);
+  EXPECT_EQ(gFake.drawsEnded, 1);
 }

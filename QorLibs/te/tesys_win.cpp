@@ -64,11 +64,27 @@ class GrSurface : public TEMeasure, public TEDraw {
 };
 GrSurface gSurface;
 
+// A one-shot drawing (an editor without an owner) draws into the caller's
+// port: the caller's clip is kept aside and given back when it ends.
+HRGN gCallerClip = nullptr;
+bool gCallerClipKept = false;
+
 TEDraw *Begin_Draw(cTE *aTE) {
   if (aTE->mOwner) Gr_Set_Port(static_cast<cGrOwner *>(aTE->mOwner), nullptr);
   if (!Gr_Port_Open()) return nullptr;
+  if (!aTE->mOwner && !gCallerClipKept) {
+    Gr_Save_Clip(&gCallerClip);
+    gCallerClipKept = true;
+  }
   Gr_Set_Clip_Rect(aTE->mClip, false);
   return &gSurface;
+}
+
+void End_Draw(cTE *) {
+  if (!gCallerClipKept) return;
+  Gr_Restore_Clip(gCallerClip);
+  gCallerClip = nullptr;
+  gCallerClipKept = false;
 }
 
 void Invalidate(cTE *aTE, const Rect &aRect) {
@@ -168,7 +184,7 @@ TEMouse *Mouse(cTE *aTE) {
 void Set_Color(int32_t aColor) { Gr_Set_Color_Index(aColor); }
 
 const TESystem kSystem{&gSurface, Begin_Draw, Set_Color, Invalidate, Beep, Cursor_Release, Has_Text, Open, Empty,
-                       Put_Text,  Get_Text,   Close,     Key_Code,   Shift, Ctrl, Mouse, Tick_Wait};
+                       Put_Text,  Get_Text,   Close,     Key_Code,   Shift, Ctrl, Mouse, Tick_Wait, End_Draw};
 }  // namespace
 
 void TE_Win_Init() { TE_Install_System(&kSystem); }

@@ -5,12 +5,19 @@
 
 #include "appwnd.h"
 #include "osflags.h"
+#include "zeppelinwnd.h"
 
 int16_t wScrollBarWth = 17, wScrollBarHth = 17;
 
 void CtxMenu_Init() {}
-void ToolTip_Init() {}
-void CPan_Init() {}
+void ToolTip_Init() { Zeppelin_Init(); }
+namespace {
+void (*gCPanInit)() = nullptr;
+}
+void CPan_Install_Init(void (*aInit)()) { gCPanInit = aInit; }
+void CPan_Init() {
+  if (gCPanInit) gCPanInit();
+}
 void CPal_Save_State() {}
 
 bool ScrollBar_Read_Metrics() {

@@ -7,7 +7,9 @@
 void CtxMenu_Init();
 void ToolTip_Init();
 void SBar_Init_Metrics();
+// The control panels' start-up, which the panel layer above installs.
 void CPan_Init();
+void CPan_Install_Init(void (*aInit)());
 void CPal_Save_State();
 // Reads the non-client metrics into the scroll-bar sizes; false when the
 // system refused (the sizes then stay).

@@ -1,0 +1,21 @@
+# The panel layer's test dialog, driven as a user would: a test module of
+# its own definitions and texts (pnl_test.uid, pnl_test.strl) searched
+# before the program's and the resource library's, the test program and
+# its xdotool script; screenshots go to the test outputs.
+if(WIN32 AND TARGET qor_pnl)
+  set(pnl_src ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_test.strl ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_test.uid)
+  set(pnl_rc ${resdir}/pnltest/pnl_test_res.rc)
+  file(MAKE_DIRECTORY ${resdir}/pnltest)
+  add_custom_command(OUTPUT ${pnl_rc}
+    COMMAND ${rescomp} rc ${pnl_rc} ${resdir}/pnltest ${pnl_src} -- ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
+    DEPENDS ${rescomp} ${pnl_src} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+    COMMENT "Panel test resources")
+  set_source_files_properties(${pnl_rc} PROPERTIES GENERATED TRUE)
+  add_executable(pnl_prog pnl/pnl_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
+  target_link_libraries(pnl_prog PRIVATE qor_pnl)
+  set(VARNEL_TEST_OUTPUT ${CMAKE_BINARY_DIR}/test-output)
+  file(MAKE_DIRECTORY ${VARNEL_TEST_OUTPUT})
+  add_test(NAME pnl_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_ui_test.sh $<TARGET_FILE:pnl_prog>
+           ${VARNEL_TEST_OUTPUT})
+  set_tests_properties(pnl_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+endif()

@@ -1,0 +1,211 @@
+// The panel layer's test dialog for tests that drive it as a user would:
+// the two-page dialog 9700 of the test module, run modally twice through
+// the framework's own message loop. Its panels write to the log named by
+// the first argument:
+//   item U T N L,T,R,B          an item's rectangle on the screen (utility ResID U, type T, number N)
+//   dlg window=L,T,R,B          the dialog's window rectangle
+//   ready R                     run R's dialog is up
+//   focus U N                   edit text N of utility U took the focus
+//   changed U N TEXT            its text changed (typing, stepping)
+//   vdate U N TEXT ok=B         the leave check of an edit text
+//   page P                      the page shown
+//   edit U T N                  the notification of a click or key
+//   celltext U N C              the text of matrix cell C was asked for (drawing it)
+//   apply ok=B name=TEXT qty=TEXT bold=S under=S size=S colour=C note=TEXT
+//   result R                    the button that ended the run
+//   ready tip                   the resource library's one-time tip is up (third run)
+//   bye
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "appwnd.h"
+#include "grtext.h"
+#include "look3d.h"
+#include "teinfo.h"
+#include "msgloop.h"
+#include "pnldlg.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uapp.h"
+
+namespace {
+FILE *gLog = nullptr;
+int gRun = 0;
+
+void Log_Line(const std::string &aLine) {
+  if (!gLog) return;
+  fprintf(gLog, "%s\n", aLine.c_str());
+  fflush(gLog);
+}
+
+std::string Text(const cStr &s) {
+  std::string t;
+  for (int32_t i = 0; i < s.mLen; ++i) t += static_cast<char>(s.Str_Get_Char(i));
+  return t;
+}
+
+std::string Rect_Text(const Rect &r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+class TestApp : public UApp {};
+TestApp gApp;
+
+// A page: logs focus, changes, leave checks and notifications; the
+// quantity (edit text 2 of page 1) must lie between 1 and 100.
+class cTestPage : public cCPan {
+ public:
+  void CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) override {
+    cCPan::CPan_Set_Focus_EText(aNum, aStart, aEnd);
+    if (aNum) Log_Line("focus " + std::to_string(mResID) + " " + std::to_string(aNum));
+  }
+  void CPan_EText_Changed(int16_t aNum) override {
+    cStr t;
+    CPan_Get_EText(aNum, &t);
+    Log_Line("changed " + std::to_string(mResID) + " " + std::to_string(aNum) + " " + Text(t));
+  }
+  bool CPan_VDate_EText(int16_t aNum) override {
+    cStr t;
+    CPan_Get_EText(aNum, &t);
+    bool ok = true;
+    if (mResID == 9701 && aNum == 2) {
+      int32_t v = t.Str_Get_Long();
+      ok = !t.Str_Is_Empty() && v >= 1 && v <= 100;
+    }
+    Log_Line("vdate " + std::to_string(mResID) + " " + std::to_string(aNum) + " " + Text(t) + " ok=" + std::to_string(ok));
+    return ok;
+  }
+  // Cells are drawn through here, in the closed box and in the open matrix.
+  void CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override {
+    aOut->Str_Clear();
+    Log_Line("celltext " + std::to_string(mResID) + " " + std::to_string(aNum) + " " + std::to_string(aCell));
+  }
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    Log_Line("edit " + std::to_string(mResID) + " " + std::to_string(aType) + " " + std::to_string(aNum));
+  }
+};
+
+cTestPage *gPage1 = nullptr, *gPage2 = nullptr;
+
+std::string Field(cTestPage *p, int16_t n) {
+  cStr t;
+  p->CPan_Get_EText(n, &t);
+  return Text(t);
+}
+
+class cTestDlg : public cPnlCPan {
+ public:
+  bool PnlCPan_Apply() override {
+    bool ok = PnlCPan_VDate_Alert(0);
+    int16_t size = 0;
+    for (int16_t n = 1; n <= 3; ++n)
+      if (gPage2->CPan_Is_Checked(CtlType_RButt, n)) size = n;
+    Log_Line("apply ok=" + std::to_string(ok) + " name=" + Field(gPage1, 1) + " qty=" + Field(gPage1, 2) +
+             " bold=" + std::to_string(gPage1->CPan_Get_Check_State(CtlType_Check, 1)) +
+             " under=" + std::to_string(gPage1->CPan_Get_Check_State(CtlType_Check, 2)) + " size=" + std::to_string(size) +
+             " colour=" + std::to_string(gPage2->CPan_Get_PUMatrix_Value(1)) + " note=" + Field(gPage2, 1));
+    return ok;
+  }
+  bool PnlCPan_Show_Page() override {
+    Log_Line("page " + std::to_string(mPnlNum));
+    return cPnlCPan::PnlCPan_Show_Page();
+  }
+};
+
+void Log_Items(cUWnd *w) {
+  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
+    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
+    if (!p) continue;
+    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
+      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
+        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
+                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+  }
+  Log_Line("dlg window=" + Rect_Text(Win_Get_WindowRect(w->mHWnd)));
+}
+
+// The one-time tip of the resource library (4080): its text supplied here,
+// its check box, OK by Return.
+class cTipPan : public cCPan {
+ public:
+  // The tip's text is the panel's own drawing, over its controls.
+  void Util_Draw_Content() override {
+    cCPan::Util_Draw_Content();
+    cStr text("Field values typed into a report are checked when you leave the field; "
+              "a value the field cannot hold is refused there.");
+    TInfo t = TInfo_Make(-12, 9, 0, -1, NilLong, 0);
+    EInfo e = EInfo_Make(t, 1, 1, 0, 0, true, false, TE_Screen_Measure());
+    Look3D_Set_Role(Look3DRole_FaceText);
+    Rect r{int16_t(mRect.left + 16), int16_t(mRect.top + 16), int16_t(mRect.right - 16), int16_t(mRect.top + 100)};
+    TE_Draw_Text(t, e, r, r, &text, false);
+  }
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    Log_Line("edit " + std::to_string(mResID) + " " + std::to_string(aType) + " " + std::to_string(aNum) +
+             " check=" + std::to_string(CPan_Get_Check_State(CtlType_Check, 1)));
+    cCPan::CPan_Edit(aType, aNum);
+  }
+};
+
+int Run_Tip() {
+  cCPan *tip = new cTipPan;
+  cUWnd *w = PnlDlg_Open(4080, &tip, 1, 0);
+  if (!w) {
+    Log_Line("no tip");
+    return -1;
+  }
+  Log_Items(w);
+  Log_Line("ready tip");
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  int16_t result = wModalResult;
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  Log_Line("result " + std::to_string(result));
+  return result;
+}
+
+int Run_Once() {
+  ++gRun;
+  cTestDlg *dlg = new cTestDlg;
+  gPage1 = new cTestPage;
+  gPage2 = new cTestPage;
+  cCPan *panels[3] = {dlg, gPage1, gPage2};
+  cUWnd *w = PnlDlg_Open(9700, panels, 3, 1);
+  if (!w) {
+    Log_Line("no dialog");
+    return -1;
+  }
+  Log_Items(w);
+  Log_Line("ready " + std::to_string(gRun));
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  int16_t result = wModalResult;
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  Log_Line("result " + std::to_string(result));
+  return result;
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  UApp_Install(&gApp);
+  Pnl_Install();
+  UApp_Detect_OS();
+  Wnd_Install();
+  UApp_Register_Classes();
+  Gr_Init_Screen_Res();
+  Toolbox_Init();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  Run_Once();
+  Run_Once();
+  Run_Tip();
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  if (gLog && gLog != stdout) fclose(gLog);
+  return 0;
+}

@@ -1,0 +1,333 @@
+// Documents: the file reference, the layout, and opening, saving, closing.
+#include "imdoc.h"
+
+#include <cstring>
+
+#include "appl.h"
+#include "bug.h"
+#include "bugstr.h"
+#include "dbmgr.h"
+#include "fileinfo.h"
+#include "imdb.h"
+#include "password.h"
+#include "recentfiles.h"
+#include "rwbf.h"
+#include "str.h"
+
+namespace {
+
+DocUIHooks gUI = {nullptr, nullptr, nullptr};
+
+int16_t Doc_Ask(int16_t aList, int16_t aItem, const cStr *aArg) {
+  if (gUI.mAsk) return gUI.mAsk(gUI.mCtx, aList, aItem, aArg);
+  if (aList == DocAsk_List && aItem == DocAsk_Convert) return DocAnswer_Yes;
+  return aList == DocAsk_List ? DocAnswer_Cancel : DocAnswer_No;
+}
+
+void Doc_Tell(int16_t aList, int16_t aItem) {
+  Bug_Str_2Long("Doc message: ", aList, aItem);
+  if (gUI.mTell) gUI.mTell(gUI.mCtx, aList, aItem);
+}
+
+// Documents of an older password version are converted when saved: the
+// user agrees first, with the program's header in force while asked.
+ErrCd Doc_Ask_Convert() {
+  DocHdr kept = wDocHdr;
+  DocHdr_Defaults();
+  bool ok = Doc_Ask(DocAsk_List, DocAsk_Convert, nullptr) == DocAnswer_Yes;
+  DocHdr_Set(&kept);
+  return ok ? 0 : Doc_Err_Refused;
+}
+
+// The document window shows a document and takes its title; it comes with
+// the program's windows. Until then an open document is shown nowhere.
+void Doc_Show(cIMDB *) {}
+void Doc_Retitle_Windows(cDB *) {}
+// The shown form view commits its record before a save; no form view yet.
+void Doc_Commit_Form_Rec(cDB *) {}
+
+bool Is_Sharing_Err(ErrCd aErr) {
+  return aErr == Pkg_Access || aErr == Pkg_Open_Elsewhere || aErr == Pkg_Write_Protected;
+}
+
+void Add_Recent(DBFPkg *aPkg) {
+  cFileInfo *info = aPkg ? aPkg->FilePkg_Get_FileInfo() : nullptr;
+  RecentFiles_Add(info);
+  Disp_Obj(info);
+}
+
+}  // namespace
+
+void Doc_Tell_Message(int16_t aList, int16_t aItem) { Doc_Tell(aList, aItem); }
+
+void Doc_Install_UI(const DocUIHooks *aHooks) { gUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
+
+DocHdr IMApp_Dflt_DocHdr() {
+  DocHdr hdr;
+  memset(&hdr, 0, sizeof hdr);
+  hdr.HdrSize = DocHdr_Size;
+  hdr.VerNum = DocHdr_VerNum;
+  hdr.MachType = 1;
+  hdr.Date = IMApp_Default_Date;
+  hdr.LibVers[0] = 10;
+  hdr.LibVers[1] = 7;
+  hdr.LibVers[Doc_Old_PassVers] = Doc_PassVers_Now;
+  return hdr;
+}
+
+// ---- the reference ----------------------------------------------------------------
+
+void DocFileRef::Obj_Init() {
+  DBFPkg::Obj_Init();
+  mPassword = Password_New();
+  if (!mPassword) mErr = ErrStream;
+}
+
+void DocFileRef::Obj_Dispose() {
+  Disp_Obj(mPassword);
+  mPassword = nullptr;
+  DBFPkg::Obj_Dispose();
+}
+
+ErrCd DocFileRef::DBFPkg_Read_Root() {
+  if (!mBuf) return mErr = Pkg_No_Buffer;
+  cObj *root = nullptr;
+  bool readOnly = mReadOnly;
+  ErrCd err = Doc_Read(mBuf, &root, &mPassword, &readOnly);
+  if (!err && readOnly && !mReadOnly) {
+    FilePkg_Set_Access(true, true);
+    mPwReadOnly = 1;
+  }
+  mRoot = root;
+  return mErr = err;
+}
+
+ErrCd DocFileRef::DBFPkg_Write_Root() {
+  if (!mBuf) return Pkg_No_Buffer;
+  if (!mRoot) return Pkg_No_Root;
+  ErrCd err = Doc_Write(mBuf, mRoot, mPassword);
+  if (err) mErr = err;
+  return err;
+}
+
+DocFileRef *DocFileRef_New(bool aKeepOpen) {
+  auto *ref = static_cast<DocFileRef *>(StrmPkg_New(new DocFileRef, StrmPkg_Buf_Size, nullptr));
+  if (!ref) return nullptr;
+  ref->FilePkg_Set_Kind(DocFileRef_Kind);
+  ref->FilePkg_Set_Access(aKeepOpen, false);
+  return ref;
+}
+
+DocFileRef *Doc_Ref_Of(cDB *aDB) { return aDB ? dynamic_cast<DocFileRef *>(aDB->mPkg) : nullptr; }
+
+void DocFileRef_Swap(cDB *aDB, DocFileRef **aRef) {
+  cObj *old = aDB->mPkg;
+  aDB->mPkg = *aRef;
+  if (*aRef) (*aRef)->mRoot = aDB;
+  *aRef = dynamic_cast<DocFileRef *>(old);
+}
+
+void DocFileRef_Copy_Pw(DocFileRef *aNew, DocFileRef *aOld) {
+  if (!aNew || !aOld) return;
+  aNew->FilePkg_Set_Path(aOld->FilePkg_Path());
+  if (aOld->mPassword) aNew->mPassword = Password_Copy(aOld->mPassword, aNew->mPassword);
+  if (!aNew->mPassword) aNew->mPassword = Password_New();
+}
+
+// ---- the layout -------------------------------------------------------------------
+
+ErrCd Doc_Write(cRWBf *aBuf, cObj *aRoot, cPassword *aPassword) {
+  if (!aBuf) return Pkg_No_Buffer;
+  if (!aRoot) return Pkg_No_Root;
+  DocHdr hdr = IMApp_Dflt_DocHdr();
+  DocHdr_Set(&hdr);
+  ErrCd err = DocHdr_Write(aBuf);
+  if (!err) err = Password_Write_Blocks(aBuf, aPassword);
+  if (!err) err = aRoot->Obj_PutTo_RWBf(aBuf);
+  DocHdr_Defaults();
+  return err;
+}
+
+ErrCd Doc_Read(cRWBf *aBuf, cObj **aRoot, cPassword **aPassword, bool *aReadOnly) {
+  *aRoot = nullptr;
+  if (!aBuf) return Pkg_No_Buffer;
+  ErrCd err = DocHdr_Read(aBuf);
+  if (!err && wBugMode) DocHdr_Dump(&wDocHdr);
+  int16_t passVers = aBuf->RWBf_LibVers(Doc_Old_PassVers);
+  if (!err && passVers < Doc_PassVers_Now) err = Doc_Ask_Convert();
+  if (!err) err = Password_Read_Blocks(aBuf, passVers, aPassword, aReadOnly);
+  if (!err) {
+    cObj *root = aBuf->RWBf_Get_New_Obj();
+    if (!root) err = aBuf->mErr ? aBuf->mErr : ErrStream;
+    else if (!IMDB_Of(DBFPkg_As_DB(root))) err = Doc_Err_Not_Doc;
+    if (err) Disp_Obj(root);
+    else *aRoot = root;
+  }
+  DocHdr_Defaults();
+  return err;
+}
+
+// ---- opening ----------------------------------------------------------------------
+
+bool Doc_Open(cIMDB **aDB, DocFileRef *aRef) {
+  if (aDB) *aDB = nullptr;
+  DocFileRef *ref = aRef ? aRef : DocFileRef_New(true);
+  if (!ref) return false;
+  cDB *db = nullptr;
+  ErrCd err = 0;
+  int16_t msg = 0;
+  for (;;) {
+    err = DBMgr_Open_DB(ref, true, false, &db);
+    Bug_Str_Long("After Open - FileRef, ReadOnly? = ", ref->mReadOnly);
+    if (!err || !Is_Sharing_Err(err)) break;
+    if (ref->mReadOnly) {
+      msg = DocMsg_No_ReadOnly;
+      break;
+    }
+    if (Doc_Ask(DocAsk_List, DocAsk_Open_ReadOnly, nullptr) != DocAnswer_Yes) break;
+    ref->mReadOnly = 1;
+  }
+  if (!err) {
+    cIMDB *im = IMDB_Of(db);
+    if (im && im->mUpdtInterval != NilShort) IMDB_Set_CurDate(im, NilLong, NilShort);
+    if (aDB) *aDB = im;
+    return db != nullptr;
+  }
+  if (err == Pkg_Not_Found) msg = DocMsg_Not_Found;
+  else if (err == DocHdr_Err_Newer) msg = DocMsg_Unrecognized;
+  else if (!msg) Bug_Str_Long("ErrCd = ", err);
+  Disp_Obj(ref);
+  if (msg) Doc_Tell(DocMsg_List, msg);
+  return false;
+}
+
+bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB) {
+  if (aDB) *aDB = nullptr;
+  if (!aPath || !aPath[0]) return false;
+  DocFileRef *ref = DocFileRef_New(true);
+  if (!ref) return false;
+  cStr path;
+  path.Str_Set_WStr(aPath);
+  path.Str_Trim_Char(u'"');
+  UniChar clean[FilePkg_Name_Max + 1];
+  path.Str_Copy_To_Wide(clean, FilePkg_Name_Max, true);
+  cStr trace("OpenFile: ");
+  trace.Str_Append(&path);
+  Bug_StrObj(&trace);
+  if (!clean[0] || ref->FilePkg_Set_Path(clean)) {
+    Disp_Obj(ref);
+    return false;
+  }
+  cIMDB *db = nullptr;
+  if (!Doc_Open(&db, ref)) return false;
+  Add_Recent(ref);
+  Doc_Show(db);
+  if (aDB) *aDB = db;
+  return true;
+}
+
+bool Doc_Open_Template(const cFileInfo *aLoc, cIMDB **aDB) {
+  if (aDB) *aDB = nullptr;
+  DocFileRef *ref = DocFileRef_New(false);
+  if (!ref) return false;
+  if (aLoc) ref->FilePkg_Set_Path(FileInfo_Get_Path(aLoc));
+  ref->mReadOnly = 1;
+  cIMDB *db = nullptr;
+  if (!Doc_Open(&db, ref)) return false;
+  ref->FilePkg_Close_File();
+  Doc_Clear_Records(db);
+  cStr name;
+  Doc_Untitled_Name(&name);
+  DB_Set_PkgName(db, &name);
+  ref->FilePkg_Set_Saved(false, true);
+  ref->FilePkg_Set_Access(true, false);
+  Doc_Show(db);
+  if (aDB) *aDB = db;
+  return true;
+}
+
+// What is done to a document right after it opened; a template's records go.
+void Doc_Clear_Records(cDB *aDB) {
+  constexpr uint16_t kRemoveRecs = 1u << 0;
+  uint16_t options = kRemoveRecs;
+  if (aDB && (options & kRemoveRecs)) aDB->DB_Delete_All_Recs();
+}
+
+// ---- saving and closing ----------------------------------------------------------------
+
+bool Doc_Save(cDB *aDB, bool aFirstSaveCheck) {
+  if (!aDB) return true;
+  Doc_Commit_Form_Rec(aDB);
+  DBFPkg *pkg = DB_Get_Pkg(aDB);
+  bool first = aFirstSaveCheck && pkg && !pkg->mSaved;
+  ErrCd err = DBMgr_Save_DB(aDB);
+  if (err) {
+    if (err != Pkg_Cancelled) Doc_Tell(0, err);   // the framework's save error alert
+    return false;
+  }
+  if (first) Doc_Retitle_Windows(aDB);
+  return true;
+}
+
+bool Doc_Save_Cmd(cDB *aDB) {
+  DocFileRef *ref = Doc_Ref_Of(aDB);
+  if (!aDB) return false;
+  if (ref && ref->mReadOnly) {
+    Doc_Tell(DocMsg_List, DocMsg_ReadOnly);
+    return false;
+  }
+  if (!Doc_Save(aDB, true)) return false;
+  Add_Recent(ref);
+  return true;
+}
+
+bool Doc_SaveAs(cDB *aDB, const UniChar *aPath) {
+  if (!aDB) return false;
+  DocFileRef *old = Doc_Ref_Of(aDB);
+  if (old && old->mPwReadOnly && !Password_Allow_Save_Copy(old->mPassword, true)) return false;
+  DocFileRef *spare = DocFileRef_New(true);
+  if (!spare) return false;
+  spare->FilePkg_Set_Saved(false, true);
+  if (old) DocFileRef_Copy_Pw(spare, old);
+  if (aPath) {
+    spare->FilePkg_Set_Path(aPath);
+    spare->mSaved = 1;   // the name is chosen: no dialog
+  }
+  if (old) old->FilePkg_Close_File();
+  DocFileRef_Swap(aDB, &spare);
+  bool ok = Doc_Save(aDB, true);
+  if (ok) {
+    Add_Recent(Doc_Ref_Of(aDB));
+  } else {
+    DocFileRef_Swap(aDB, &spare);
+    if (old && old->mKeepOpen && !old->mReadOnly && old->FilePkg_Path()[0])
+      old->FilePkg_Open_File(false, false, true, true, old->FilePkg_Path());
+  }
+  Disp_Obj(spare);
+  return ok;
+}
+
+bool Doc_Close(cDB *aDB) {
+  if (!aDB) return true;
+  DocFileRef *ref = Doc_Ref_Of(aDB);
+  if (!(ref && ref->mReadOnly)) {
+    cStr title;
+    DB_Get_Title(aDB, &title);
+    int16_t answer = Doc_Ask(193, 1, &title);
+    if (answer == DocAnswer_Cancel) return false;
+    if (answer == DocAnswer_Yes && !Doc_Save(aDB, true)) return false;
+  }
+  if (aDB->mDBID && DBMgr_Get_DB(aDB->mDBID) == aDB) DBMgr_Remove_DB(aDB->mDBID);
+  else Disp_Obj(aDB);
+  return true;
+}
+
+bool Doc_Set_Password_Allowed(cDB *aDB) {
+  DocFileRef *ref = Doc_Ref_Of(aDB);
+  if (!ref) return false;
+  if (ref->mReadOnly) {
+    Doc_Tell(DocMsg_List, DocMsg_ReadOnly);
+    return false;
+  }
+  return Password_Can_Set(ref->mPassword, false);
+}

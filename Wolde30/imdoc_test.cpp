@@ -1,0 +1,356 @@
+// Documents on disk: saved and opened again through the file package and
+// the safe save, paths with quotes, a missing file, a file held by another
+// program and the read-only retry, the conversion question of older
+// documents, the password's Read Only choice and what it stops, templates,
+// a failed Save As, closing, and the current date after opening. The
+// questions are answered by a script in place of the dialogs.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dbmgr.h"
+#include "fs_testutil.h"
+#include "imdb_testkit.h"
+
+namespace {
+
+using fstest::U;
+
+// The answers the dialogs would give, and what they were asked or told.
+struct Script {
+  std::deque<int16_t> mAnswers;
+  std::vector<std::pair<int16_t, int16_t>> mAsked, mTold;
+  std::deque<std::pair<int16_t, const char *>> mPassword;   // button, typed text
+  int mPwAsked = 0;
+
+  static int16_t Ask(void *aCtx, int16_t aList, int16_t aItem, const cStr *) {
+    Script *s = static_cast<Script *>(aCtx);
+    s->mAsked.push_back({aList, aItem});
+    if (s->mAnswers.empty()) return DocAnswer_Cancel;
+    int16_t a = s->mAnswers.front();
+    s->mAnswers.pop_front();
+    return a;
+  }
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Script *>(aCtx)->mTold.push_back({aList, aItem}); }
+  static int16_t Pw(void *aCtx, bool, bool, cStr *aTyped) {
+    Script *s = static_cast<Script *>(aCtx);
+    ++s->mPwAsked;
+    if (s->mPassword.empty()) return PwAsk_Cancel;
+    auto p = s->mPassword.front();
+    s->mPassword.pop_front();
+    aTyped->Str_Set_CStr(p.second);
+    return p.first;
+  }
+};
+
+class IMDocFiles : public testing::Test {
+ protected:
+  fstest::Scratch mDir{"varnel-imdoc"};
+  Script mScript;
+
+  void SetUp() override {
+    DBMgr_Init(new cDBMgr, 0, 0);
+    DocUIHooks hooks = {Script::Ask, Script::Tell, &mScript};
+    Doc_Install_UI(&hooks);
+    Password_Install_Ask(Script::Pw, &mScript);
+  }
+  void TearDown() override {
+    Doc_Install_UI(nullptr);
+    Password_Install_Ask(nullptr, nullptr);
+    DBMgr_Dispose();
+  }
+  std::u16string Path(const char *aName) { return mDir.Path(aName); }
+  // The golden document written as a file, with a password record of the
+  // access given.
+  std::u16string Write_Golden(const char *aName, int16_t aAccess = PwAccess_ReadWrite) {
+    cIMDB *db = IMDoc_Golden_DB();
+    cPassword *pw = IMDoc_Golden_Password();
+    pw->mAccess = aAccess;
+    EXPECT_TRUE(fstest::Write_File(Path(aName), IMDoc_Of(db, pw)));
+    Disp_Obj(pw);
+    Disp_Obj(db);
+    return Path(aName);
+  }
+  int32_t Open_DBs() { return wDBMgr->mPosSr ? wDBMgr->mPosSr->mLastPos : 0; }
+};
+
+TEST_F(IMDocFiles, SavedAsAndOpenedAgain) {
+  cIMDB *db = IMDoc_Golden_DB();
+  DocFileRef *ref = DocFileRef_New(true);
+  db->mPkg = ref;
+  ref->mRoot = db;
+  DBMgr_Add_DB(db, 0);
+  Snapshot want = Snapshot_Of(db);
+  std::u16string path = Path("Plan.vrn");
+  ASSERT_TRUE(Doc_SaveAs(db, path.c_str()));
+  EXPECT_EQ(fstest::Read_File(path), IMDoc_Of(db)) << "the program's layout on disk";
+  Put_Text(db, 1, 1, 1, "77");
+  ASSERT_TRUE(Doc_Save_Cmd(db));
+  mScript.mAnswers = {DocAnswer_No};
+  ASSERT_TRUE(Doc_Close(db));
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{193, 1}})) << "closing asks even when saved";
+  EXPECT_EQ(Open_DBs(), 0);
+
+  std::u16string quoted = U("\"") + path + U("\"");
+  cIMDB *back = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(quoted.c_str(), &back));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(wDBMgr->mCurDB, back);
+  EXPECT_EQ(Get_Text(back, 1, 1, 1, 1), "77");
+  EXPECT_EQ(Snapshot_Of(back).size(), want.size());
+  EXPECT_EQ(back->mCurDay, IMDoc_Test_Day) << "a fixed date stays";
+  EXPECT_FALSE(Doc_Open_Path(U("").c_str(), nullptr));
+  EXPECT_TRUE(mScript.mTold.empty());
+}
+
+TEST_F(IMDocFiles, MissingFileAndUnrecognizedVersion) {
+  EXPECT_FALSE(Doc_Open_Path(Path("none.vrn").c_str(), nullptr));
+  Bytes newer = IMDoc_Golden(false);
+  newer[4] = 134;   // a newer format
+  ASSERT_TRUE(fstest::Write_File(Path("newer.vrn"), newer));
+  EXPECT_FALSE(Doc_Open_Path(Path("newer.vrn").c_str(), nullptr));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 6}, {194, 2}}));
+  EXPECT_EQ(Open_DBs(), 0);
+}
+
+// Held by another program that lets no one in: the user is asked whether to
+// open it read-only; Cancel stops quietly, OK still fails and says so.
+TEST_F(IMDocFiles, HeldElsewhere) {
+  std::u16string path = Write_Golden("held.vrn");
+  OsFile other = nullptr;
+  ASSERT_EQ(Os_File_Open(path.c_str(), Os_Open_ReadWrite, Os_Share_None, &other), 0);
+  mScript.mAnswers = {DocAnswer_Cancel};
+  EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
+  EXPECT_TRUE(mScript.mTold.empty());
+  mScript.mAnswers = {DocAnswer_Yes};
+  EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{197, 2}, {197, 2}}));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 3}}));
+  Os_File_Close(other);
+  EXPECT_EQ(Open_DBs(), 0);
+}
+
+#ifdef _WIN32
+// Held by a program that lets others read: OK opens it read-only, and then
+// Save refuses and Close asks nothing.
+TEST_F(IMDocFiles, OpenedReadOnlyWhenOthersMayRead) {
+  std::u16string path = Write_Golden("shared.vrn");
+  OsFile other = nullptr;
+  ASSERT_EQ(Os_File_Open(path.c_str(), Os_Open_ReadWrite, Os_Share_Read, &other), 0);
+  mScript.mAnswers = {DocAnswer_Yes};
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  EXPECT_TRUE(Doc_Ref_Of(db)->mReadOnly);
+  EXPECT_FALSE(Doc_Save_Cmd(db));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}}));
+  mScript.mAsked.clear();
+  EXPECT_TRUE(Doc_Close(db));
+  EXPECT_TRUE(mScript.mAsked.empty());
+  Os_File_Close(other);
+}
+#endif
+
+// Password version 2: the conversion question; Cancel opens nothing and
+// says nothing, OK opens, and saving writes the current version.
+TEST_F(IMDocFiles, OlderDocumentsAreConverted) {
+  Bytes old = IMDoc_Golden(false);
+  old[26] = 2;
+  ASSERT_TRUE(fstest::Write_File(Path("old.vrn"), old));
+  mScript.mAnswers = {DocAnswer_Cancel};
+  EXPECT_FALSE(Doc_Open_Path(Path("old.vrn").c_str(), nullptr));
+  EXPECT_TRUE(mScript.mTold.empty());
+  mScript.mAnswers = {DocAnswer_Yes};
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(Path("old.vrn").c_str(), &db));
+  EXPECT_EQ(mScript.mAsked, (std::vector<std::pair<int16_t, int16_t>>{{197, 5}, {197, 5}}));
+  EXPECT_EQ(wDocHdr.LibVers[6], 0) << "the header is back at the defaults";
+  ASSERT_TRUE(Doc_Save_Cmd(db));
+  EXPECT_EQ(fstest::Read_File(Path("old.vrn")), IMDoc_Golden(false));
+}
+
+// Access 1 and the user chooses Read Only: Save and Save As are refused
+// unless the password is given.
+TEST_F(IMDocFiles, ReadOnlyByPassword) {
+  std::u16string path = Write_Golden("locked.vrn", PwAccess_ReadOnly);
+  mScript.mPassword = {{PwAsk_ReadOnly, ""}};
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  DocFileRef *ref = Doc_Ref_Of(db);
+  EXPECT_TRUE(ref->mReadOnly);
+  EXPECT_TRUE(ref->mPwReadOnly);
+  EXPECT_FALSE(Doc_Save_Cmd(db));
+  EXPECT_FALSE(Doc_Set_Password_Allowed(db));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{194, 5}, {194, 5}}));
+  mScript.mPassword = {{PwAsk_OK, "wrong"}, {PwAsk_Cancel, ""}};
+  EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
+  EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty());
+  mScript.mPassword = {{PwAsk_OK, "abc"}};
+  ASSERT_TRUE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
+  EXPECT_FALSE(Doc_Ref_Of(db)->mReadOnly);
+  int asked = mScript.mPwAsked;
+  EXPECT_TRUE(Doc_Set_Password_Allowed(db)) << "access 1 asks nothing";
+  EXPECT_EQ(mScript.mPwAsked, asked);
+  cPassword *pw = nullptr;
+  mScript.mPassword = {{PwAsk_OK, "abc"}};
+  cIMDB *copy = IMDB_Of_Doc(fstest::Read_File(Path("copy.vrn")), nullptr, &pw);
+  EXPECT_NE(copy, nullptr);
+  EXPECT_EQ(pw->mAccess, PwAccess_ReadOnly) << "the copy keeps the password";
+  Disp_Obj(pw);
+  Disp_Obj(copy);
+  // refused password: nothing opens, nothing is said
+  mScript.mPassword = {{PwAsk_Cancel, ""}};
+  mScript.mTold.clear();
+  EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
+  EXPECT_TRUE(mScript.mTold.empty());
+}
+
+TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {
+  std::u16string path = Write_Golden("Form.vrt");
+  Bytes before = fstest::Read_File(path);
+  cFileInfo *loc = FileInfo_New(path.c_str());
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Template(loc, &db));
+  Disp_Obj(loc);
+  EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
+  EXPECT_NE(db->DB_Get_Fld(1, 1), nullptr) << "the fields stay";
+  cStr title;
+  DB_Get_Title(db, &title);
+  EXPECT_EQ(Text_Of(title).rfind("Untitled ", 0), 0u) << Text_Of(title);
+  DocFileRef *ref = Doc_Ref_Of(db);
+  EXPECT_FALSE(ref->mSaved);
+  EXPECT_TRUE(ref->mChanged);
+  EXPECT_FALSE(ref->mReadOnly);
+  EXPECT_EQ(fstest::Read_File(path), before) << "the template is never written";
+}
+
+// Save As into a folder that does not exist fails and keeps the document on
+// its file, which is held open again.
+TEST_F(IMDocFiles, FailedSaveAsKeepsTheOldFile) {
+  std::u16string path = Write_Golden("keep.vrn");
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  std::u16string bad = Path("no-such-folder") + fstest::Sep() + U("x.vrn");
+  EXPECT_FALSE(Doc_SaveAs(db, bad.c_str()));
+  ASSERT_EQ(mScript.mTold.size(), 1u);
+  EXPECT_EQ(mScript.mTold[0].first, 0) << "the save error alert";
+  DocFileRef *ref = Doc_Ref_Of(db);
+  EXPECT_EQ(std::u16string(ref->FilePkg_Path()), path);
+  EXPECT_NE(ref->mFile, nullptr);
+  ASSERT_TRUE(Doc_Save_Cmd(db));
+  mScript.mAnswers = {DocAnswer_Cancel};
+  EXPECT_FALSE(Doc_Close(db));
+  EXPECT_EQ(Open_DBs(), 1);
+}
+
+TEST_F(IMDocFiles, DateFollowsTheClockAfterOpening) {
+  cIMDB *db = IMDoc_Golden_DB();
+  db->mUpdtInterval = 60;
+  db->mCurDay = 10000;
+  ASSERT_TRUE(fstest::Write_File(Path("clock.vrn"), IMDoc_Of(db)));
+  Disp_Obj(db);
+  ASSERT_TRUE(Doc_Open_Path(Path("clock.vrn").c_str(), &db));
+  EXPECT_EQ(db->mCurDay, DateTime_Get_Now().mDay);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IMDocFiles, NewDocumentsAreUntitledAndCurrent) {
+  cIMDB *a = Doc_New(DocFileRef_New(true));
+  cIMDB *b = Doc_New(DocFileRef_New(true));
+  ASSERT_TRUE(a && b);
+  cStr ta, tb;
+  DB_Get_Title(a, &ta);
+  DB_Get_Title(b, &tb);
+  int na = atoi(Text_Of(ta).substr(9).c_str()), nb = atoi(Text_Of(tb).substr(9).c_str());
+  EXPECT_EQ(Text_Of(ta).substr(0, 9), "Untitled ");
+  EXPECT_EQ(nb, na + 1);
+  EXPECT_EQ(wDBMgr->mCurDB, b);
+  EXPECT_EQ(Open_DBs(), 2);
+  ASSERT_NE(b->DB_Get_File(1), nullptr);
+  EXPECT_EQ(b->mUpdtInterval, IMDB_Dflt_Interval);
+  EXPECT_EQ(IMDB_Get_Content_State(b), 1);
+  // access 2: the current password first
+  cPassword *pw = Doc_Ref_Of(b)->mPassword;
+  pw->mPassword.Str_Set_CStr("abc");
+  pw->mAccess = PwAccess_ReadWrite;
+  mScript.mPassword = {{PwAsk_Cancel, ""}};
+  EXPECT_FALSE(Doc_Set_Password_Allowed(b));
+  mScript.mPassword = {{PwAsk_OK, "abc"}};
+  EXPECT_TRUE(Doc_Set_Password_Allowed(b));
+}
+
+}  // namespace
+
+namespace {
+
+// The system refuses the n-th write, flush, rename or allocation of a save, for every
+// n: the file on disk is the old document or the new one, whole, and a
+// failed save leaves the document open, changed and on its file.
+TEST_F(IMDocFiles, SaveSurvivesEveryFault) {
+  std::u16string path = Write_Golden("fault.vrn");
+  Bytes before = fstest::Read_File(path);
+  for (int kind : {Os_Fault_Write, Os_Fault_Flush, Os_Fault_Rename, Os_Fault_Alloc}) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " call " << n);
+      ASSERT_TRUE(fstest::Write_File(path, before));
+      cIMDB *db = nullptr;
+      ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+      Put_Text(db, 1, 1, 1, "99");
+      DB_Set_Changed(db, true);
+      Bytes after = IMDoc_Of(db, Doc_Ref_Of(db)->mPassword);
+      long calls = Os_Fault_Calls(kind);
+      Os_Fault_Set(kind, n);
+      bool saved = Doc_Save_Cmd(db);
+      bool hit = Os_Fault_Calls(kind) - calls >= n;
+      Os_Fault_Clear();
+      Bytes disk = fstest::Read_File(path);
+      EXPECT_TRUE(disk == before || disk == after);
+      if (!hit) EXPECT_TRUE(saved);
+      if (saved) {
+        EXPECT_EQ(disk, after);
+      } else {
+        EXPECT_EQ(disk, before);
+        EXPECT_TRUE(db->DB_Is_Changed());
+        EXPECT_EQ(std::u16string(Doc_Ref_Of(db)->FilePkg_Path()), path);
+      }
+      mScript.mAnswers = {DocAnswer_No};
+      EXPECT_TRUE(Doc_Close(db));
+      if (!hit) break;
+    }
+  }
+  EXPECT_EQ(Open_DBs(), 0);
+}
+
+// The n-th read or allocation of an open refused, for every n: nothing is
+// left open and nothing leaks; without a fault it opens.
+TEST_F(IMDocFiles, OpenSurvivesEveryFault) {
+  std::u16string path = Write_Golden("open-fault.vrn");
+  for (int kind : {Os_Fault_Read, Os_Fault_Alloc}) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " call " << n);
+      long calls = Os_Fault_Calls(kind);
+      Os_Fault_Set(kind, n);
+      cIMDB *db = nullptr;
+      bool opened = Doc_Open_Path(path.c_str(), &db);
+      bool hit = Os_Fault_Calls(kind) - calls >= n;
+      Os_Fault_Clear();
+      if (opened) {
+        EXPECT_EQ(Get_Text(db, 1, 1, 1, 2), "-2");
+        mScript.mAnswers = {DocAnswer_No};
+        Doc_Close(db);
+      } else {
+        EXPECT_TRUE(hit);
+        EXPECT_EQ(Open_DBs(), 0);
+      }
+      if (!hit) break;
+      ASSERT_LT(n, 5000);
+    }
+  }
+}
+
+}  // namespace
