@@ -69,14 +69,30 @@ read -r fl ft fr fb < <(grep '^frame=' "$log" | tail -n 1 | sed 's/frame=\([0-9-
 
 # menu_pick X Y DX DY WANT: a right click at X,Y opens the palette menu; a
 # click DX,DY from there picks an item; until the state matches WANT.
+# under X Y: the X window under that point
+under() {
+  local X Y SCREEN WINDOW
+  xdotool mousemove "$1" "$2"
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$WINDOW"
+}
+# popup X Y DX DY: a right click at X,Y, then waits until a menu covers
+# X+DX,Y+DY and clicks there
+popup() {
+  local x=$1 y=$2 dx=$3 dy=$4 w0
+  w0=$(under $((x + dx)) $((y + dy)))
+  xdotool mousemove "$x" "$y" click 3
+  varnel_wait_for 10 bash -c "[ \"\$(xdotool mousemove $((x + dx)) $((y + dy)) getmouselocation --shell | sed -n 's/^WINDOW=//p')\" != '$w0' ]" || return 1
+  sleep 0.2
+  xdotool mousemove $((x + dx)) $((y + dy)) click 1
+}
 menu_pick() {
   local x=$1 y=$2 dx=$3 dy=$4 want=$5 try
   for try in 1 2 3; do
-    xdotool mousemove "$x" "$y" click 3
-    sleep 0.7
-    xdotool mousemove $((x + dx)) $((y + dy)) click 1
-    varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
+    popup "$x" "$y" "$dx" "$dy" &&
+      varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
     xdotool key Escape
+    sleep 0.5
   done
   fail "after the palette menu: want '$want', have '$(state)'"
 }
@@ -140,10 +156,7 @@ read -r tl tt tr tb < <(grep '^toolbar=' "$log" | tail -n 1 | sed 's/toolbar=\([
 customize() {   # customize KEYS... WANT: opens the dialog, types the keys, closes it
   local want=${*: -1} keys=("${@:1:$#-1}") try dlg k
   for try in 1 2 3; do
-    xdotool mousemove $((tr - 60)) $(((tt + tb) / 2)) click 3
-    sleep 0.5
-    xdotool mousemove $((tr - 20)) $(((tt + tb) / 2 + 28)) click 1
-    if dlg=$(ui_window 'Customize Toolbar' 10); then
+    if popup $((tr - 60)) $(((tt + tb) / 2)) 40 28 && dlg=$(ui_window 'Customize Toolbar' 10); then
       xdotool windowfocus "$dlg" 2>/dev/null
       sleep 0.3
       for k in "${keys[@]}"; do xdotool key "$k"; sleep 0.3; done
