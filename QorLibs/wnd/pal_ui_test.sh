@@ -88,7 +88,8 @@ popup() {
 }
 menu_pick() {
   local x=$1 y=$2 dx=$3 dy=$4 want=$5 try
-  for try in 1 2 3; do
+  for try in 1 2 3 4 5; do
+    sleep 0.5
     popup "$x" "$y" "$dx" "$dy" &&
       varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$want'" && return 0
     xdotool key Escape
