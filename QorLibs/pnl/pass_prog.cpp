@@ -7,6 +7,7 @@
 //   item T N L,T,R,B     an item's rectangle on the screen
 //   refused              the first run did not open
 //   ready                the second run's dialog is up
+//   focus N              edit text N took the focus
 //   shown N TEXT         what edit text N shows after a change
 //   editcmd C / paste    an Edit command got past the panel
 //   result R             the button that ended the run
@@ -87,6 +88,10 @@ class cTestPass : public cPassCPan {
       Disp_Obj(mHiddenTE);
       mHiddenTE = nullptr;
     }
+  }
+  void CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) override {
+    cPassCPan::CPan_Set_Focus_EText(aNum, aStart, aEnd);
+    Log_Line("focus " + std::to_string(aNum));
   }
   // What the user sees: the visible editor's text.
   void CPan_EText_Changed(int16_t aNum) override {

@@ -40,7 +40,7 @@ wine "$prog" "Z:$log" "$secret" >"$stdio" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; restore' EXIT
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"
-head -n 1 "$log" | grep -qx 'refused' || fail "the dialog opened without its hidden editor"
+sed -n '1,/^ready$/p' "$log" | grep -qx 'refused' || fail "the dialog opened without its hidden editor"
 win=$(ui_window "Password" 20) || fail "no dialog window"
 ui_focus "$win" || fail "the dialog did not take the focus"
 
@@ -60,7 +60,12 @@ rm -f "$out/pass_screen.png"
 
 # The user field is an ordinary one: Ctrl+C there gets through.
 read -r ux uy < <(centre 5 2)
-xdotool mousemove --sync "$ux" "$uy" click 1
+# A click that arrives while the window is still settling is lost: try again.
+for try in 1 2 3; do
+  xdotool mousemove --sync "$ux" "$uy" click 1
+  ui_wait_log "$log" '^focus 2$' 5 && break
+done
+grep -q '^focus 2$' "$log" || fail "a click did not put the focus in the user field"
 xdotool type --delay 40 "ann"
 ui_wait_log "$log" '^shown 2 ann$' 15 || fail "typing did not reach the user field"
 key ctrl+c
