@@ -30,6 +30,10 @@ void cPassCPan::Util_Will_Show() {
   // An editor of no window: it draws nowhere, whatever its rectangle.
   mHiddenTE = CPan_Open_EText(mPassItem, 0, 0, true);
   if (!mHiddenTE) return;
+  // Never the current editor: keys go to the panel's editor, which hands
+  // them on; an active hidden editor would take that role when its
+  // selection is set.
+  mHiddenTE->TE_Set_Active(false);
   mHiddenTE->TE_Set_Text(&mClearText, 0, 0);
   Rect r = mItems.Item_Rect(CtlType_EText, mPassItem);
   Rect hidden{r.left, -100, r.right, static_cast<int16_t>(-100 + (r.bottom - r.top))};
@@ -47,6 +51,8 @@ void cPassCPan::PassCPan_Focus() {
   Wnd_Update_All();
   CPan_Set_Port();
   CPan_Set_Focus_EText(mPassItem, 0, 32000);
+  // The new editor takes the keys at once, as when the user tabs in.
+  if (mActive) CPan_Active_Change(true);
   PassCPan_Sync_Sel();
 }
 

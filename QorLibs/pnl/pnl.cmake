@@ -19,3 +19,12 @@ if(WIN32 AND TARGET qor_pnl)
            ${VARNEL_TEST_OUTPUT})
   set_tests_properties(pnl_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
 endif()
+
+# The password dialog (dialog 9710 of the same test module), driven the same way.
+if(WIN32 AND TARGET qor_pnl)
+  add_executable(pass_prog pnl/pass_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/menus.rc)
+  target_link_libraries(pass_prog PRIVATE qor_pnl)
+  add_test(NAME pass_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pass_ui_test.sh $<TARGET_FILE:pass_prog>
+           ${VARNEL_TEST_OUTPUT})
+  set_tests_properties(pass_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+endif()

@@ -1,0 +1,82 @@
+// The window-free rules of choice lists: key commands, type-ahead and the
+// Presets menu item.
+#include "choiccmd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+std::u16string U(const cStr &s) {
+  std::u16string t;
+  for (int32_t i = 0; i < s.mLen; ++i) t += char16_t(s.Str_Get_Char(i));
+  return t;
+}
+}  // namespace
+
+TEST(ChoicCmd, KeysByListState) {
+  const struct {
+    bool showing;
+    int16_t key;
+    bool shift;
+    int16_t want;
+  } cases[] = {
+      {false, 40, true, ChoicCmd_Down},   // Shift+Down opens
+      {false, 40, false, ChoicCmd_None},  // Down alone moves the caret
+      {false, 27, false, ChoicCmd_None}, {false, 38, true, ChoicCmd_None},
+      {true, 38, false, ChoicCmd_Up},     {true, 40, false, ChoicCmd_Down}, {true, 40, true, ChoicCmd_Down},
+      {true, 27, false, ChoicCmd_Close},  {true, 12, false, ChoicCmd_Close},
+      {true, 13, false, ChoicCmd_None},   // Return stays with the default button
+      {true, 37, false, ChoicCmd_None},   {true, 9, false, ChoicCmd_None},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(PopChoicLst_Key_Command(c.showing, c.key, c.shift), c.want)
+        << "showing=" << c.showing << " key=" << c.key << " shift=" << c.shift;
+}
+
+TEST(ChoicCmd, TypeAheadRestartsAfterAPause) {
+  ChoicTypeAhead t;
+  const struct {
+    UniChar ch;
+    uint32_t time;
+    bool taken;
+    const char16_t *typed;
+  } steps[] = {
+      {'s', 1000, true, u"s"},
+      {'T', 1300, true, u"sT"},          // quick: appended, case kept (the search ignores it)
+      {'!', 1350, false, u"sT"},         // not a word character: refused, clock unchanged
+      {'e', 1800, true, u"sTe"},         // exactly 500 ms after 'T': still the same search
+      {'x', 2301, true, u"x"},           // 501 ms: a new search
+      {'-', 2400, true, u"x-"},  {'.', 2450, true, u"x-."}, {' ', 2500, true, u"x-. "}, {'7', 2550, true, u"x-. 7"},
+      {0xE9, 2600, true, u"x-. 7\u00e9"},  // é
+      {0xD7, 2650, false, u"x-. 7\u00e9"}, // ×
+      {8, 2700, false, u"x-. 7\u00e9"},    // Backspace
+  };
+  for (const auto &s : steps) {
+    EXPECT_EQ(ChoicLst_Type_Ahead(&t, s.ch, s.time), s.taken) << int(s.ch);
+    EXPECT_EQ(U(t.mTyped), s.typed) << int(s.ch);
+  }
+  // The message clock wraps: 0xFFFFFF00 then 0x00000010 is 272 ms later.
+  ChoicTypeAhead w;
+  ChoicLst_Type_Ahead(&w, 'a', 0xFFFFFF00u);
+  ChoicLst_Type_Ahead(&w, 'b', 0x10u);
+  EXPECT_EQ(U(w.mTyped), u"ab");
+  EXPECT_FALSE(ChoicLst_Type_Ahead(nullptr, 'a', 0));
+}
+
+TEST(ChoicCmd, PresetsItemFollowsTheList) {
+  const struct {
+    bool editor, list, showing;
+    int16_t text;
+    bool enabled;
+  } cases[] = {
+      {false, false, false, 1, false}, {false, true, true, 1, false},
+      {true, false, false, 2, false},  {true, false, true, 2, false},
+      {true, true, false, 3, true},    {true, true, true, 4, true},
+  };
+  for (const auto &c : cases) {
+    bool enabled = !c.enabled;
+    EXPECT_EQ(ChoicLst_Presets_Text(c.editor, c.list, c.showing, &enabled), c.text);
+    EXPECT_EQ(enabled, c.enabled) << c.editor << c.list << c.showing;
+  }
+}

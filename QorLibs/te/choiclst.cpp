@@ -1,0 +1,104 @@
+#include "choiclst.h"
+
+#include <string>
+
+#include "bug.h"
+#include "choicmatch.h"
+
+namespace {
+ChoicLstChangedProc gChanged = nullptr;
+constexpr int16_t kButtonSize = 20;
+constexpr int32_t kTraceMax = 255;
+}  // namespace
+
+void ChoicLst_Install_Changed(ChoicLstChangedProc aProc) { gChanged = aProc; }
+
+void cChoicLst::Obj_Dispose() {
+  ChoicLst_Close();
+  ChoicLst_Free_List();
+  cObj::Obj_Dispose();
+}
+
+void cChoicLst::ChoicLst_Free_List() {
+  Disp_Obj(mItems);
+  mItems = nullptr;
+}
+
+bool cChoicLst::ChoicLst_Get_Item(int32_t aNum, cStr *aOut) {
+  aOut->Str_Clear();
+  if (!mItems || aNum < 1 || aNum > mItems->mCount) return false;
+  StrList_Get_Str(mItems, aNum, aOut);
+  return !aOut->Str_Is_Empty();
+}
+
+bool cChoicLst::ChoicLst_Get_Button_Rect(Rect *aOut) {
+  *aOut = Rect{};
+  if (!mHasButton || !mEditor) return false;
+  const Rect &d = mEditor->mDest;
+  *aOut = Rect{static_cast<int16_t>(d.right - kButtonSize), d.top, d.right, static_cast<int16_t>(d.top + kButtonSize)};
+  return true;
+}
+
+void cChoicLst::ChoicLst_Sync_Editor() {
+  Rect r;
+  if (ChoicLst_Get_Button_Rect(&r)) mEditor->mClip.right = r.left;
+}
+
+bool cChoicLst::ChoicLst_Show() {
+  Bug_Str("cChoicLst :: ChoicLst_Show()");
+  cStr item;
+  for (int32_t n = 1; n <= ChoicLst_Count(); ++n) {
+    ChoicLst_Get_Item(n, &item);
+    const int32_t len = item.mLen < kTraceMax ? item.mLen : kTraceMax;
+    std::u16string text;
+    for (int32_t i = 0; i < len; ++i) text += char16_t(item.Str_Get_Char(i));
+    Bug_Str_WText("", reinterpret_cast<const UniChar *>(text.c_str()), static_cast<size_t>(len));
+  }
+  return false;
+}
+
+bool cChoicLst::ChoicLst_Click(Pt aPt) {
+  Rect r;
+  if (!ChoicLst_Get_Button_Rect(&r)) return false;
+  if (aPt.x < r.left || aPt.x >= r.right || aPt.y < r.top || aPt.y >= r.bottom) return false;
+  ChoicLst_Button_Action();
+  return true;
+}
+
+void cChoicLst::ChoicLst_Attach(cTE *aEditor) {
+  if (mEditor == aEditor) return;
+  mEditor = aEditor;
+  if (aEditor) aEditor->TE_Set_ChoicLst(this);
+  ChoicLst_Sync_Editor();
+}
+
+void cChoicLst::ChoicLst_Set_Items(cStrList *aItems) {
+  ChoicLst_Free_List();
+  if (!aItems) return;
+  cStrList *copy = StrList_New();
+  if (!copy) return;
+  cStr s;
+  for (int32_t n = 1; n <= aItems->mCount; ++n) {
+    StrList_Get_Str(aItems, n, &s);
+    StrList_Insert_Str(copy, copy->mCount + 1, &s);
+  }
+  mItems = copy;
+}
+
+int32_t cChoicLst::ChoicLst_Find_Prefix(const cStr *aText, int32_t aStart) {
+  return ::ChoicLst_Find_Prefix(mItems, aText, aStart);
+}
+
+bool cChoicLst::ChoicLst_Enter_Item(int32_t aNum) {
+  cStr item;
+  if (!ChoicLst_Get_Item(aNum, &item) || !mEditor) return false;
+  if (!mEditor->TE_Insert_Text(&item)) return false;
+  if (gChanged) gChanged(mEditor);
+  return true;
+}
+
+cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor) {
+  cChoicLst *l = static_cast<cChoicLst *>(Obj_Finish_New(aList));
+  if (l) l->ChoicLst_Attach(aEditor);
+  return l;
+}

@@ -1,0 +1,61 @@
+// A choice list: ready-made values ("presets") for one text editor, which
+// owns it (cTE::TE_Set_ChoicLst). This is the base every kind of list
+// shares: its items, the button square at the field's top right, putting
+// an item into the field and the base answers of the editor's calls. The
+// base list shows nothing: its show traces its items and answers false.
+//
+// Contract: the items are the list's own copy; an item is entered only
+// when it has a text and the list has an editor; the list never shows
+// without items.
+#pragma once
+
+#include "choiccmd.h"
+#include "strlist.h"
+#include "te.h"
+
+enum : int16_t { ChoicKind_Menu = 1, ChoicKind_Pop = 2, ChoicKind_Tabl = 3, ChoicKind_Type = 4 };
+
+class cChoicLst : public cObj {
+ public:
+  int16_t mKind = 0;
+  uint8_t mFirstShow = 1;       // the first show selects the field's whole text
+  uint8_t mMayShowUnclicked = 1;
+  uint8_t mShowing = 0;
+  uint8_t mHasButton = 0;       // no caller sets it: the button finds no rectangle
+  cStrList *mItems = nullptr;   // owned
+  cTE *mEditor = nullptr;
+
+  void Obj_Dispose() override;
+
+  virtual void ChoicLst_Free_List();
+  virtual bool ChoicLst_Has_List() { return mItems != nullptr; }
+  virtual int32_t ChoicLst_Count() { return mItems ? mItems->mCount : 0; }
+  // Item aNum (from 1) into aOut, cleared first: true when it is not empty.
+  virtual bool ChoicLst_Get_Item(int32_t aNum, cStr *aOut);
+  virtual cStrList *ChoicLst_Get_Items() { return mItems; }
+  virtual bool ChoicLst_Claims_Window(const void *aWnd) { return false; }
+  virtual bool ChoicLst_Get_Button_Rect(Rect *aOut);
+  virtual void ChoicLst_Sync_Editor();
+  virtual bool ChoicLst_Show();
+  virtual void ChoicLst_Close() {}
+  // A character typed while the list shows is swallowed.
+  virtual bool ChoicLst_Do_Char(UniChar aChar) { return mShowing != 0; }
+  virtual bool ChoicLst_Text_Changed() { return false; }
+  virtual bool ChoicLst_Click(Pt aPt);
+  virtual bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) { return false; }
+  virtual int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) { return ChoicCmd_None; }
+  virtual void ChoicLst_Button_Action() {}
+
+  void ChoicLst_Attach(cTE *aEditor);
+  void ChoicLst_Set_Items(cStrList *aItems);
+  int32_t ChoicLst_Find_Prefix(const cStr *aText, int32_t aStart);
+  // Puts item aNum at the editor's selection: true when the field changed.
+  bool ChoicLst_Enter_Item(int32_t aNum);
+};
+
+// Finishes a new list and attaches it to the editor; null when it fails.
+cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor);
+// Told when an item was entered (the focused panel reports its field's
+// change); the window layers install it, unset it does nothing.
+using ChoicLstChangedProc = void (*)(cTE *aEditor);
+void ChoicLst_Install_Changed(ChoicLstChangedProc aProc);

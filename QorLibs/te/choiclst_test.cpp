@@ -1,0 +1,160 @@
+// The base choice list over an editor of no window: items, entering an
+// item, the button square, the base show's trace and its ownership by the
+// editor.
+#include "choiclst.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bug.h"
+#include "te_testkit.h"
+
+namespace {
+
+cStrList *Items(std::initializer_list<const char16_t *> aTexts) {
+  cStrList *l = StrList_New();
+  for (const char16_t *t : aTexts) {
+    std::u16string s(t);
+    StrList_Insert_Str(l, l->mCount + 1, reinterpret_cast<const UniChar *>(s.data()), int32_t(s.size()));
+  }
+  return l;
+}
+
+cTE *Field(const std::u16string &aText, int16_t aMaxLen = 100) {
+  cStr t;
+  Set_U(&t, aText);
+  EInfo e = EInfo_Default();
+  e.EMaxLen = aMaxLen;
+  return TE_Setup(nullptr, TInfo_Default(), e, Rect{10, 20, 210, 40}, Rect{10, 20, 210, 40}, nullptr, &t, 0, 0);
+}
+
+std::vector<cTE *> gChangedCalls;
+void Record_Changed(cTE *aEditor) { gChangedCalls.push_back(aEditor); }
+
+std::vector<std::string> gTrace;
+void Record_Trace(const char *aLine) { gTrace.emplace_back(aLine); }
+
+// A list that counts its button presses.
+class cButtonList : public cChoicLst {
+ public:
+  int mPressed = 0;
+  void ChoicLst_Button_Action() override { ++mPressed; }
+};
+
+}  // namespace
+
+TEST(ChoicLst, ItemsAreACopyAndEnterAtTheSelection) {
+  cTE *te = Field(u"Wall 3");
+  ASSERT_NE(te, nullptr);
+  cChoicLst *l = ChoicLst_New(new cChoicLst, te);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(te->mChoicLst, l) << "the editor owns its list";
+  EXPECT_FALSE(l->ChoicLst_Has_List());
+  EXPECT_EQ(l->ChoicLst_Count(), 0);
+
+  cStrList *given = Items({u"Slab", u"", u"Column"});
+  l->ChoicLst_Set_Items(given);
+  Disp_Obj(given);   // the list kept its own copy
+  ASSERT_EQ(l->ChoicLst_Count(), 3);
+  cStr s;
+  const struct {
+    int32_t n;
+    bool has;
+    const char16_t *text;
+  } items[] = {{1, true, u"Slab"}, {2, false, u""}, {3, true, u"Column"}, {0, false, u""}, {4, false, u""}};
+  for (const auto &c : items) {
+    Set_U(&s, u"stale");
+    EXPECT_EQ(l->ChoicLst_Get_Item(c.n, &s), c.has) << c.n;
+    EXPECT_EQ(U(s), c.text) << c.n;
+  }
+  Set_U(&s, u"co");
+  EXPECT_EQ(l->ChoicLst_Find_Prefix(&s, 1), 3);
+
+  ChoicLst_Install_Changed(Record_Changed);
+  gChangedCalls.clear();
+  te->TE_Set_Sel(0, 4);   // "Wall"
+  EXPECT_TRUE(l->ChoicLst_Enter_Item(3));
+  EXPECT_EQ(U(te->mRec->mText), u"Column 3") << "the item replaces the selection";
+  EXPECT_FALSE(l->ChoicLst_Enter_Item(2)) << "an empty item is not entered";
+  EXPECT_FALSE(l->ChoicLst_Enter_Item(9));
+  EXPECT_EQ(U(te->mRec->mText), u"Column 3");
+  ASSERT_EQ(gChangedCalls.size(), 1u);
+  EXPECT_EQ(gChangedCalls[0], te);
+  ChoicLst_Install_Changed(nullptr);
+  Disp_Obj(te);   // disposes the list with it (ASan checks)
+}
+
+TEST(ChoicLst, AnItemTheFieldRefusesChangesNothing) {
+  cTE *te = Field(u"ab", 4);
+  cChoicLst *l = ChoicLst_New(new cChoicLst, te);
+  cStrList *given = Items({u"Beam B12"});
+  l->ChoicLst_Set_Items(given);
+  Disp_Obj(given);
+  ChoicLst_Install_Changed(Record_Changed);
+  gChangedCalls.clear();
+  te->TE_Set_Sel(2, 2);
+  EXPECT_FALSE(l->ChoicLst_Enter_Item(1));
+  EXPECT_EQ(U(te->mRec->mText), u"ab");
+  EXPECT_TRUE(gChangedCalls.empty());
+  ChoicLst_Install_Changed(nullptr);
+  Disp_Obj(te);
+}
+
+TEST(ChoicLst, ButtonSquareOnlyWhenSetAndAttached) {
+  cTE *te = Field(u"");
+  cButtonList *l = static_cast<cButtonList *>(ChoicLst_New(new cButtonList, te));
+  Rect r{1, 1, 1, 1};
+  EXPECT_FALSE(l->ChoicLst_Get_Button_Rect(&r)) << "no caller sets the button";
+  EXPECT_TRUE(r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0);
+  EXPECT_FALSE(l->ChoicLst_Click(Pt{200, 25}));
+
+  l->mHasButton = 1;
+  const int16_t clipRight = te->mClip.right;
+  l->ChoicLst_Sync_Editor();
+  ASSERT_TRUE(l->ChoicLst_Get_Button_Rect(&r));
+  EXPECT_EQ(r.left, 190);
+  EXPECT_EQ(r.top, 20);
+  EXPECT_EQ(r.right, 210);
+  EXPECT_EQ(r.bottom, 40);
+  EXPECT_EQ(te->mClip.right, 190) << "the text stops at the button (was " << clipRight << ")";
+  const struct {
+    Pt p;
+    bool hit;
+  } clicks[] = {{{190, 20}, true}, {{209, 39}, true}, {{189, 25}, false}, {{210, 25}, false}, {{200, 40}, false}};
+  for (const auto &c : clicks) {
+    const int before = l->mPressed;
+    EXPECT_EQ(l->ChoicLst_Click(c.p), c.hit) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(l->mPressed - before, c.hit ? 1 : 0);
+  }
+  Disp_Obj(te);
+}
+
+TEST(ChoicLst, BaseShowTracesItsItemsAndSwallowsKeysOnlyWhileShowing) {
+  cTE *te = Field(u"");
+  cChoicLst *l = ChoicLst_New(new cChoicLst, te);
+  cStrList *given = Items({u"Slab", std::u16string(300, u'x').c_str()});
+  l->ChoicLst_Set_Items(given);
+  Disp_Obj(given);
+  const uint8_t mode = wBugMode;
+  wBugMode = 1;
+  BugMon_Set_Sink(Record_Trace);
+  gTrace.clear();
+  EXPECT_FALSE(l->ChoicLst_Show());
+  BugMon_Set_Sink(nullptr);
+  wBugMode = mode;
+  ASSERT_EQ(gTrace.size(), 3u);
+  EXPECT_NE(gTrace[0].find("cChoicLst :: ChoicLst_Show()"), std::string::npos);
+  EXPECT_NE(gTrace[1].find("Slab"), std::string::npos);
+  EXPECT_NE(gTrace[2].find(std::string(255, 'x')), std::string::npos);
+  EXPECT_EQ(gTrace[2].find(std::string(256, 'x')), std::string::npos) << "an item is cut at 255 characters";
+  EXPECT_FALSE(l->mShowing);
+
+  EXPECT_FALSE(l->ChoicLst_Do_Char('a'));
+  l->mShowing = 1;
+  EXPECT_TRUE(l->ChoicLst_Do_Char('a'));
+  EXPECT_EQ(l->ChoicLst_Key_Command(40, true), ChoicCmd_None) << "the base list has no commands";
+  l->mShowing = 0;
+  Disp_Obj(te);
+}
