@@ -3,7 +3,9 @@
 // whose footer is empty, the dialog opened on it twice. Log lines:
 //   item U T N L,T,R,B              an item's rectangle on the screen
 //   list C L,T,R,B line=H           list C's cells area on the screen
-//   matrix cellw=W cellh=H cols=C rows=R   the Insert Into Cell matrix
+//   matrix cellw=W cellh=H cols=C rows=R cancel=K   the Insert Into Cell matrix (K: a Cancel row on top)
+//   page P                          page P (1 Header, 2 Footer) shows
+//   celltext M N text               cell N of matrix M was drawn
 //   ready R                         run R's dialog is up
 //   closing R work ...              the working copy as the dialog closes
 //   result R applied=A              how run R ended
@@ -61,8 +63,25 @@ void Log_HdrFtr(const std::string &aHead, cHdrFtr *aHF) {
 
 int gRun = 0;
 
+// Tells the log which matrix cells it drew, so the test knows it is open.
+class cTestCellPan : public cHdrFtrCellCPan {
+ public:
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override {
+    cHdrFtrCellCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+    char buf[256];
+    aOut->Str_To_ANSI(buf, sizeof buf);
+    Log_Line("celltext " + std::to_string(aNum) + " " + std::to_string(aCell) + " " + buf);
+  }
+};
+
 class cTestHdrFtrPnl : public cHdrFtrPnlCPan {
  public:
+  cHdrFtrCellCPan *HdrFtrPnl_New_CellPan() override { return new cTestCellPan; }
+  bool PnlCPan_Show_Page() override {
+    bool ok = cHdrFtrPnlCPan::PnlCPan_Show_Page();
+    Log_Line("page " + std::to_string(mPnlNum));
+    return ok;
+  }
   void PnlCPan_Close() override {
     Log_HdrFtr("closing " + std::to_string(gRun) + " work", mHdrFtr);
     cHdrFtrPnlCPan::PnlCPan_Close();
@@ -84,7 +103,7 @@ void Log_Geometry(cUWnd *w, cHdrFtrPnlCPan *aPanel) {
   }
   if (cPUMatrix *mx = aPanel->mCellPan->CPan_New_PUMatrix(HFMx_Insert)) {
     Log_Line("matrix cellw=" + std::to_string(mx->mCellW) + " cellh=" + std::to_string(mx->mCellH) +
-             " cols=" + std::to_string(mx->mCols) + " rows=" + std::to_string(mx->mRows));
+             " cols=" + std::to_string(mx->mCols) + " rows=" + std::to_string(mx->mRows) + " cancel=" + std::to_string(mx->mCancelRow ? 1 : 0));
     delete mx;
   }
   RECT r{};

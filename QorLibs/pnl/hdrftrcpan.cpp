@@ -48,6 +48,8 @@ bool cHdrFtrPnlCPan::PnlCPan_Apply() {
   return true;
 }
 
+cHdrFtrCellCPan *cHdrFtrPnlCPan::HdrFtrPnl_New_CellPan() { return new cHdrFtrCellCPan; }
+
 // ---- the column lists ----------------------------------------------------------
 
 void cHdrFtrColTabl::HdrFtrCol_Reload() {
@@ -241,6 +243,10 @@ void cHdrFtrCellCPan::HdrFtrCell_Insert_Formula(int16_t aEntry) {
 }
 
 void cHdrFtrCellCPan::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
+  if (aNum == HFMx_Option) {
+    HdrFtr_Get_Option_Name(int16_t(aCell - 1), aOut);
+    return;
+  }
   if (aNum != HFMx_Insert) {
     cCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
     return;
@@ -370,7 +376,7 @@ cUWnd *HdrFtrDlg_Open(cSRpt *aRpt, cHdrFtrPnlCPan *aPanel) {
   }
   Pnl_Init();
   if (!aPanel) aPanel = new cHdrFtrPnlCPan;
-  auto *cell = new cHdrFtrCellCPan;
+  cHdrFtrCellCPan *cell = aPanel->HdrFtrPnl_New_CellPan();
   cHdrFtrColTabl *lists[3] = {new cHdrFtrColTabl, new cHdrFtrColTabl, new cHdrFtrColTabl};
   cUtil *utils[5] = {aPanel, cell, lists[0], lists[1], lists[2]};
   cUWnd *w = UWnd_Create_Res(new cUWnd, HdrFtrDlg_ResID, utils, 5);

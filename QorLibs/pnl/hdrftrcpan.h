@@ -45,6 +45,8 @@ class cHdrFtrPnlCPan : public cPnlCPan {
   void Obj_Dispose() override;
   void Util_Will_Show() override;
   bool PnlCPan_Apply() override;
+  // The cell panel of the dialog; the application may give its own.
+  virtual cHdrFtrCellCPan *HdrFtrPnl_New_CellPan();
 };
 
 // One column of the header or footer shown as a list.
