@@ -6,6 +6,7 @@
 //   matrix cellw=W cellh=H cols=C rows=R cancel=K   the Insert Into Cell matrix (K: a Cancel row on top)
 //   page P                          page P (1 Header, 2 Footer) shows
 //   celltext M N text               cell N of matrix M was drawn
+//   preview F col=C                 the preview of part F was drawn, list C current
 //   ready R                         run R's dialog is up
 //   closing R work ...              the working copy as the dialog closes
 //   result R applied=A              how run R ended
@@ -66,6 +67,10 @@ int gRun = 0;
 // Tells the log which matrix cells it drew, so the test knows it is open.
 class cTestCellPan : public cHdrFtrCellCPan {
  public:
+  void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override {
+    cHdrFtrCellCPan::CPan_Draw_User(aRec, aNum);
+    Log_Line("preview " + std::to_string(mFooter) + " col=" + std::to_string(mCurCol));
+  }
   void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override {
     cHdrFtrCellCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
     char buf[256];

@@ -57,7 +57,16 @@ row=$(((n - 1) % rows))
 click_at $((l + 1 + col * cw + cw / 2)) $((b - 1 + (row + cancel) * ch + ch / 2))
 # The centre list shows the new variable text; keep a picture of it.
 read -r wl wt wr wb < <(grep '^dlg window=' "$log" | tail -1 | sed 's/^dlg window=//; s/,/ /g')
-sleep 0.5   # the lists and the preview redraw from the message loop
+# The formula shows selected in the centre list's first cell: mostly dark.
+read -r ml mt mr mb lh < <(grep '^list 1 ' "$log" | tail -1 | sed 's/^list 1 //; s/line=//; s/,/ /g')
+dark() {
+  local m
+  m=$(import -window root -crop "80x$((lh - 4))+$((ml + 16))+$((mt + 2))" +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.5) }'
+}
+export -f dark
+export ml mt lh
+varnel_wait_for 10 dark || fail "the centre list does not show the inserted cell selected"
 ui_shot root "$out/hdrftr_screen.png" >/dev/null 2>&1
 convert "$out/hdrftr_screen.png" -crop "$((wr - wl))x$((wb - wt))+$wl+$wt" +repage "$out/hdrftr_dialog.png"
 rm -f "$out/hdrftr_screen.png"
@@ -74,15 +83,16 @@ grep -qx 'model 1 header 0 1=Schedule' "$log" || fail "the header lost its text"
 # ---- run 2: type into the header's left cell, Cancel ----
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"
 read -r cl ct cr cb lh < <(grep '^list 0 ' "$log" | tail -1 | sed 's/^list 0 //; s/line=//; s/,/ /g')
+n=$(lines '^preview 0 col=0$')
 click_at $((cl + 12 + 40)) $((ct + lh / 2))
-sleep 0.3
+wait_nth '^preview 0 col=0$' $((n + 1)) || fail "a click on the left list did not make its cell current"
 xdotool key --delay 30 ctrl+a
 xdotool type --delay 30 "Changed"
 # A click on the centre list's first cell ends the edit (Return would
 # press OK, the default button).
-read -r ml mt mr mb lh < <(grep '^list 1 ' "$log" | tail -1 | sed 's/^list 1 //; s/line=//; s/,/ /g')
+n=$(lines '^preview 0 col=1$')
 click_at $((ml + 12 + 40)) $((mt + lh / 2))
-sleep 0.3
+wait_nth '^preview 0 col=1$' $((n + 1)) || fail "a click on the centre list did not make its cell current"
 read -r x y < <(centre 3050 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not close the dialog"

@@ -52,10 +52,15 @@ cHdrFtrCellCPan *cHdrFtrPnlCPan::HdrFtrPnl_New_CellPan() { return new cHdrFtrCel
 
 // ---- the column lists ----------------------------------------------------------
 
-void cHdrFtrColTabl::HdrFtrCol_Reload() {
+void cHdrFtrColTabl::HdrFtrCol_Reload(bool aReopen) {
   cHdrFtr *hf = mCellPan ? mCellPan->mHdrFtr : nullptr;
   int32_t rows = hf ? hf->HdrFtr_Num_Rows(mCol, mCellPan->mFooter != 0) : 0;
   Tabl_Set_Lines(static_cast<uint16_t>(rows + HdrFtrDlg_Extra_Lines));
+  const TablCell cur = mCur;
+  if (aReopen && cur.mKind == TablCell_Text && mTE) {
+    if (cur.mLine > mNumLines) Tabl_Set_Cur_Cell(TablCell_None, 0, 0, 0, 0, 0);
+    else Tabl_Set_Cur_Cell(TablCell_Text, cur.mSector, cur.mColumn, cur.mLine, 0, 32767);
+  }
   Tabl_Inval_Cells();
 }
 
@@ -76,7 +81,7 @@ void cHdrFtrColTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine,
 }
 
 void cHdrFtrColTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine, const cStr *aText) {
-  if (aSector == kTextSector && mCellPan) mCellPan->HdrFtrCell_Store_Text(mCol, aLine, aText);
+  if (aSector == kTextSector && mCellPan) mCellPan->HdrFtrCell_Store_Text(mCol, aLine, aText, true);
 }
 
 bool cHdrFtrColTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
@@ -92,7 +97,7 @@ void cHdrFtrColTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t) {
 bool cHdrFtrColTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
   if (!mCellPan || !mCellPan->mHdrFtr) return false;
   bool ok = mCellPan->mHdrFtr->HdrFtr_Move_Item(mCol, aLine, mCellPan->mFooter != 0, aTarget);
-  HdrFtrCol_Reload();
+  HdrFtrCol_Reload(false);
   mCellPan->HdrFtrCell_Refresh();
   return ok;
 }
@@ -199,11 +204,11 @@ bool cHdrFtrCellCPan::CPan_VDate_EText(int16_t aNum) {
   cStr text, old;
   CPan_Get_EText(1, &text);
   mHdrFtr->HdrFtr_Get_Item_Text(row, col, mFooter != 0, &old);
-  if (text.Str_Cmp(&old) != 0) HdrFtrCell_Store_Text(col, row, &text);
+  if (text.Str_Cmp(&old) != 0) HdrFtrCell_Store_Text(col, row, &text, false);
   return true;
 }
 
-void cHdrFtrCellCPan::HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cStr *aText) {
+void cHdrFtrCellCPan::HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cStr *aText, bool aFromList) {
   if (!mHdrFtr || aRow < 1) return;
   const bool footer = mFooter != 0;
   HdrFtrItem item{};
@@ -218,8 +223,7 @@ void cHdrFtrCellCPan::HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cS
     text->Str_Set(aText);
   }
   mHdrFtr->HdrFtr_Set_Item_At(item, aRow, footer, text);
-  Bug_Str("HdrFtr cell stored");
-  mLists[aCol]->HdrFtrCol_Reload();
+  mLists[aCol]->HdrFtrCol_Reload(!aFromList);
   HdrFtrCell_Refresh();
 }
 

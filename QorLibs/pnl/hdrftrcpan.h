@@ -56,7 +56,9 @@ class cHdrFtrColTabl : public cTablPnl {
   int16_t mCol = 0;              // 0 left, 1 centre, 2 right
   std::string mShown;            // the text last handed out for drawing
 
-  void HdrFtrCol_Reload();
+  // Reloads the lines; with aReopen a cell being edited opens again on its
+  // new text (its old editor would put the old text back).
+  void HdrFtrCol_Reload(bool aReopen = true);
   int32_t HdrFtrCol_Row() const { return mCur.mLine; }
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
                           int32_t *aLen) override;
@@ -88,7 +90,7 @@ class cHdrFtrCellCPan : public cCPan {
   // A list's cell became current: the other lists lose their selection.
   void HdrFtrCell_Cell_Chosen(int16_t aCol);
   // Stores a typed text into the row (empty = blank, "=..." = variable).
-  void HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cStr *aText);
+  void HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cStr *aText, bool aFromList);
   void HdrFtrCell_Insert_Formula(int16_t aEntry);
   void HdrFtrCell_Refresh();
   bool HdrFtrCell_Cur(int16_t *aCol, int32_t *aRow) const;
