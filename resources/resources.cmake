@@ -57,3 +57,17 @@ else()
     COMMENT "Test programs' resources")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS})
 endif()
+
+# The spelling engine's lexicons, generated from the system word list
+# (Debian's wamerican) and the short list of automatic changes, placed in
+# the "Bin" folder beside the program where the checker looks for them.
+set(VARNEL_WORDLIST /usr/share/dict/american-english CACHE FILEPATH "word list of the spelling lexicon")
+set(VARNEL_SPELL_LEX ${CMAKE_BINARY_DIR}/bin/Bin/Ssceam.tlx ${CMAKE_BINARY_DIR}/bin/Bin/Ssceam2.clx)
+add_custom_command(OUTPUT ${VARNEL_SPELL_LEX}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin/Bin
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/spelllex.py ${VARNEL_WORDLIST}
+          ${CMAKE_SOURCE_DIR}/resources/spellchanges.txt ${VARNEL_SPELL_LEX}
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/spelllex.py ${CMAKE_SOURCE_DIR}/resources/spellchanges.txt
+          ${VARNEL_WORDLIST}
+  COMMENT "Spelling lexicons")
+add_custom_target(spell_lex ALL DEPENDS ${VARNEL_SPELL_LEX})

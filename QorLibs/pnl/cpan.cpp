@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "etextsbar.h"
 #include "faces.h"
 #include "grbitmap.h"
 #include "grshape.h"
@@ -51,6 +52,11 @@ void cCPan::Obj_Dispose() {
   if (CurUtil == this) CurUtil = nullptr;
   if (mTE && CurTE == mTE) CurTE = nullptr;
   Util_Dispose_TE();
+  for (cLineSBar *&bar : mSBars)
+    if (bar) {
+      bar->Obj_Dispose();
+      bar = nullptr;
+    }
   CPan_Dispose_Menus();
   if (mHintMap) Res_Release_Data(mHintMap);
   if (mBalloonMap) Res_Release_Data(mBalloonMap);
@@ -186,6 +192,7 @@ cTE *cCPan::CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOn
   CPan_Get_EText_TInfo(aNum, &ti);
   CPan_Adjust_EText_TInfo(aNum, &ti);
   Rect area = EText_Area(mItems.Get_Rect(r, CtlOff_Rect), ti.mEInfo);
+  if (CPan_EText_Wants_SBar(aNum)) area.right = static_cast<int16_t>(area.right - 16);
   cStr text;
   CPan_Get_EText_Text(aNum, &text);
   cTE *te = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, area, area, aOneShot ? nullptr : mWnd, &text, aStart, aEnd);
@@ -355,6 +362,11 @@ void cCPan::CPan_Draw_EText(int16_t aNum) {
       te->TE_Draw(false);
       Disp_Obj(te);
     }
+    CPan_Set_Port();
+  }
+  if (cLineSBar *bar = CPan_EText_SBar(aNum); bar && enabled) {
+    bar->SBar_Set_Visible(true);
+    bar->SBar_Draw();
     CPan_Set_Port();
   }
   if (r[ETextOff_Stepper]) {

@@ -42,7 +42,7 @@ class cCPan : public cUtil {
   uint32_t mBalloonMapLen = 0;
   ErrCd mErr = 0;
   bool mLoaded = false;
-  std::vector<cLineSBar *> mSBars;      // per edit text, made when needed
+  std::vector<cLineSBar *> mSBars;      // per edit text, made when needed, owned
 
   // ---- object and utility slots ----
   void Obj_Init() override;
@@ -118,6 +118,12 @@ class cCPan : public cUtil {
   void CPan_Select_EText(int16_t aNum, bool aCheck);
   bool CPan_Move_Focus_From(int16_t aDir, int16_t aFrom);
   void CPan_Step_Field(int16_t aNum, int16_t aDir);
+  // ---- scroll bars of edit texts that show 3 lines or more ----
+  bool CPan_EText_Wants_SBar(int16_t aNum);
+  cLineSBar *CPan_EText_SBar(int16_t aNum) const;
+  void CPan_Make_SBar(int16_t aNum);
+  void CPan_Update_SBar(int16_t aNum, bool aKeepCaret);
+  void CPan_EText_Scrolled(int16_t aNum, int32_t aLines);
   bool CPan_Track_PUMenu(int16_t aNum);
   bool CPan_Track_PUMatrix(int16_t aNum);
   // Return, Escape or key 12 for this panel: true when it pressed a button.

@@ -7,6 +7,7 @@
 #include "cpan.h"
 #include "zeppelinwnd.h"
 #include "faces.h"
+#include "linesbar.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "look3d.h"
@@ -86,7 +87,19 @@ bool cCPan::CPan_Find_Item(Pt aPt, int16_t *aType, int16_t *aNum, int16_t *aCurs
     }
     ArrowsRec a;
     if (*aType == CtlType_EText) *aCursor = Stepper_Of(mItems, *aNum, &a) && Pt_In_Rect(aPt, a.mRect) ? 0 : 0x7F01;
+    if (*aType == CtlType_EText && CPan_EText_SBar(*aNum) && CPan_EText_SBar(*aNum)->SBar_Point_In(aPt)) {
+      *aType = CtlType_ETextBar;
+      *aCursor = 0;
+    }
     return true;
+  }
+  for (int16_t n = 1; n <= mItems.Items_Count(CtlType_EText); ++n) {
+    cLineSBar *bar = CPan_EText_SBar(n);
+    if (bar && bar->SBar_Is_Visible() && bar->SBar_Point_In(aPt)) {
+      *aType = CtlType_ETextBar;
+      *aNum = n;
+      return true;
+    }
   }
   return false;
 }
@@ -272,6 +285,10 @@ bool cCPan::Util_Click(Pt aPt) {
       CPan_Set_Check_State(type, num, num, 0, next);
       break;
     }
+    case CtlType_ETextBar:
+      if (cLineSBar *bar = CPan_EText_SBar(num)) bar->SBar_Click(aPt);
+      CPan_Set_Port();
+      break;
     case CtlType_PUMenu:
       if (!CPan_Track_PUMenu(num)) return true;
       break;
@@ -355,10 +372,12 @@ bool cCPan::CPan_Track_PUMatrix(int16_t aNum) {
 // ---- keys ----
 
 bool cCPan::CPan_Take_Default_Key(int16_t aKey) {
-  if (CurTE && CurTE->mChoicLst && mTE == CurTE) return false;
+  // The current editor is any panel's: its choice list, and Return in a
+  // field of several lines, come first.
+  if (CurTE && CurTE->mChoicLst) return false;
   int16_t butt = 0;
   if (aKey == VK_RETURN) {
-    if (mTE && mTE == CurTE && mTE->mEInfo.BrkType > 0) return false;
+    if (CurTE && CurTE->mEInfo.BrkType > 0) return false;
     butt = mDefaultButt;
   } else if (aKey == VK_ESCAPE || aKey == VK_CLEAR) {
     butt = mCancelButt;
@@ -405,6 +424,8 @@ void cCPan::CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) {
   if (old && old != aNum) CPan_Draw_Item_Range(CtlType_EText, old, old, 0);
   if (aNum == 0) return;
   mTE = CPan_Open_EText(aNum, aStart, aEnd, false);
+  CPan_Make_SBar(aNum);
+  CPan_Update_SBar(aNum, false);
   if (mShown) {
     CPan_Set_Port();
     CPan_Draw_Items(CtlType_EText, aNum, aNum, 0);
@@ -487,7 +508,9 @@ bool cCPan::Util_Do_Paste() {
 }
 
 void cCPan::Util_Text_Changed() {
-  if (mFocusEText) CPan_EText_Changed(mFocusEText);
+  if (!mFocusEText) return;
+  if (CPan_EText_SBar(mFocusEText)) CPan_Update_SBar(mFocusEText, true);
+  CPan_EText_Changed(mFocusEText);
 }
 
 bool cCPan::Util_Can_Leave() {
@@ -509,9 +532,18 @@ void cCPan::Util_Redraw_Focus(int16_t) {
   if (mFocusEText) CPan_Update_ETexts(mFocusEText, mFocusEText, 0, false);
 }
 
-void cCPan::Util_Shown_Changed(bool) {}
+void cCPan::Util_Shown_Changed(bool aShown) {
+  for (int16_t n = 1; n <= mItems.Items_Count(CtlType_EText); ++n) {
+    if (aShown) CPan_Make_SBar(n);
+    if (cLineSBar *bar = CPan_EText_SBar(n)) bar->SBar_Set_Visible(aShown);
+  }
+}
 
-void cCPan::Util_Draw_Active(bool aActive) { cUtil::Util_Draw_Active(aActive); }
+void cCPan::Util_Draw_Active(bool aActive) {
+  for (cLineSBar *bar : mSBars)
+    if (bar) bar->SBar_Set_Active(aActive);
+  cUtil::Util_Draw_Active(aActive);
+}
 
 // ---- hover and context clicks ----
 

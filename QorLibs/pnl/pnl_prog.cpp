@@ -9,7 +9,7 @@
 //   changed U N TEXT            its text changed (typing, stepping)
 //   vdate U N TEXT ok=B         the leave check of an edit text
 //   page P                      the page shown
-//   edit U T N                  the notification of a click or key
+//   edit U T N [first=F]        the notification of a click or key (an edit text's bar: its first line)
 //   celltext U N C              the text of matrix cell C was asked for (drawing it)
 //   apply ok=B name=TEXT qty=TEXT bold=S under=S size=S colour=C note=TEXT
 //   result R                    the button that ended the run
@@ -41,9 +41,13 @@ void Log_Line(const std::string &aLine) {
   fflush(gLog);
 }
 
+// Line breaks show as '/', so that a text stays on its log line.
 std::string Text(const cStr &s) {
   std::string t;
-  for (int32_t i = 0; i < s.mLen; ++i) t += static_cast<char>(s.Str_Get_Char(i));
+  for (int32_t i = 0; i < s.mLen; ++i) {
+    char c = static_cast<char>(s.Str_Get_Char(i));
+    t += c == '\r' || c == '\n' ? '/' : c;
+  }
   return t;
 }
 
@@ -85,7 +89,9 @@ class cTestPage : public cCPan {
     Log_Line("celltext " + std::to_string(mResID) + " " + std::to_string(aNum) + " " + std::to_string(aCell));
   }
   void CPan_Edit(int16_t aType, int16_t aNum) override {
-    Log_Line("edit " + std::to_string(mResID) + " " + std::to_string(aType) + " " + std::to_string(aNum));
+    std::string line = "edit " + std::to_string(mResID) + " " + std::to_string(aType) + " " + std::to_string(aNum);
+    if (aType == CtlType_ETextBar) line += " first=" + std::to_string(mItems.Item_I16(CtlType_EText, aNum, ETextOff_FirstLine));
+    Log_Line(line);
   }
 };
 

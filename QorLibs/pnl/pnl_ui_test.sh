@@ -110,6 +110,36 @@ click_at $((cx - 80)) "$cy"
 ui_wait_log "$log" '^edit 9702 10 3$' 15 || fail "the third radio button did not notify"
 [ "$(lines '^edit 9702 10 2$')" = 1 ] || fail "a radio button that was on took a click"
 
+# The note takes several lines: Return is its own there; five lines in a
+# field that shows three bring its scroll bar into play, and its up arrow
+# moves the first line shown back by one.
+read -r cx cy < <(centre 9702 5 1)
+click_at "$cx" "$cy"
+ui_wait_log "$log" '^focus 9702 1$' 15 || fail "the note did not take the focus"
+type_text "one"; key Return; type_text "two"; key Return; type_text "three"; key Return; type_text "four"
+key Return; type_text "five"
+ui_wait_log "$log" '^changed 9702 1 one/two/three/four/five$' 15 || fail "Return did not stay in the note"
+grep -q '^result' "$log" && fail "Return in the note ended the dialog"
+# Lines 3 to 5 show; the up arrow is held until the text moves.
+read -r nl nt nr nb < <(rect 9702 5 1)
+note_sum() { import -window root -crop "$((nr - nl - 20))x$((nb - nt - 4))+$((nl + 2))+$((nt + 2))" +repage rgb:- 2>/dev/null | md5sum; }
+before=$(note_sum)
+xdotool mousemove --sync $((nr - 9)) $((nt + 9)) mousedown 1
+varnel_wait_for 10 bash -c "[ \"\$(import -window root -crop '$((nr - nl - 20))x$((nb - nt - 4))+$((nl + 2))+$((nt + 2))' +repage rgb:- 2>/dev/null | md5sum)\" != '$before' ]"
+moved=$?
+xdotool mouseup 1
+[ $moved = 0 ] || fail "the note's text did not move under its held up arrow"
+ui_wait_log "$log" '^edit 9702 14 1 first=' 15 || fail "the note's scroll bar did not take the click"
+first=$(sed -n 's/^edit 9702 14 1 first=//p' "$log" | tail -n 1)
+case "$first" in 1 | 2) ;; *) fail "the first line shown after the up arrow: $first (it was 3)" ;; esac
+# Away and back, the note's focus left: Return is the dialog's again.
+read -r cx cy < <(centre 9700 7 3)
+click_at "$cx" "$cy"
+wait_nth '^page 1$' 2
+read -r cx cy < <(centre 9700 7 4)
+click_at "$cx" "$cy"
+wait_nth '^page 2$' 2
+
 # The pop-up matrix (2 columns of 4 cells of 60 x 18, cell 1 chosen): it
 # opens with the chosen cell over its box; a click on cell 6 (column 2,
 # row 2) chooses it.
@@ -149,7 +179,7 @@ wait_nth '^edit 9702 12 1$' 2
 # Return accepts: the values read back from the panels.
 key Return
 ui_wait_log "$log" '^result 1$' 15 || fail "Return did not accept the dialog"
-grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=8 note=$' "$log" ||
+grep -q '^apply ok=1 name=Beam B12 qty=43 bold=3 under=1 size=3 colour=8 note=one/two/three/four/five$' "$log" ||
   fail "the values read back: $(grep '^apply ok=1' "$log")"
 [ "$(lines '^edit 9702 12 1$')" = 2 ] || fail "Escape in the matrix made a choice"
 # The matrix's own answers: the clicked cell, -1 for Escape, the dragged-to cell.

@@ -248,6 +248,9 @@ LRESULT Aux_Mouse_Activate(HWND aWnd, void *aObj, WPARAM aW, LPARAM aL) {
     return MA_NOACTIVATEANDEAT;
   }
   if (Kind(aObj) == kDocKind) return DefMDIChildProcW(aWnd, WM_MOUSEACTIVATE, aW, aL);
+  // Floating windows and the frame's child windows (palettes and their
+  // docks) take their clicks at once and leave the activation as it is.
+  if (Layer(aObj) != 0 || (GetWindowLongW(aWnd, GWL_STYLE) & WS_CHILD)) return MA_NOACTIVATE;
   if (gAux.mShow) gAux.mShow(aObj);
   return MA_NOACTIVATEANDEAT;
 }

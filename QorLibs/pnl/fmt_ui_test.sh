@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Drives the format lists' "Other ..." dialogs as a user would, on the
+# display and Wine prefix the calling shell started (scripts/wine-env.sh):
+# the size dialog shows the size 11, refuses 0 (its text is put back) and
+# takes 14; the spacing dialog opens empty for a leading of one and a half
+# and takes 3; the font dialog takes the font double-clicked. Values and
+# marks are read back from the program's log; a screenshot of the number
+# dialog goes to the output folder.
+# Usage: fmt_ui_test.sh FMT_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/fmt_prog.log"
+mkdir -p "$out"
+rm -f "$log"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+key() { xdotool key --clearmodifiers "$@"; }
+focus() {
+  local win
+  win=$(ui_window "$1" 20) || fail "no window '$1'"
+  ui_focus "$win" || fail "'$1' did not take the focus"
+}
+
+x11key='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; restore' EXIT
+
+ui_wait_log "$log" '^field ' 60 || fail "the size dialog did not open"
+focus "Other..."
+IFS=, read -r l t r b <<<"$(sed -n 's/^field //p' "$log" | tail -n 1)"
+import -window root -crop "280x150+$((l - 160))+$((t - 50))" +repage "png:$out/fmt_number_dialog.png" ||
+  fail "no screenshot of the number dialog"
+xdotool type --delay 40 "0"
+key Return
+xdotool type --delay 40 "14"
+key Return
+ui_wait_log "$log" '^size 14$' 20 || fail "the size was not taken"
+grep -qx 'marks size 6' "$log" || fail "14 points is not marked: $(grep '^marks size' "$log")"
+
+ui_wait_log "$log" '^asked 2$' 20 || fail "the spacing dialog did not open"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^field ' '$log') -ge 2 ]" || fail "no spacing field"
+focus "Other..."
+xdotool type --delay 40 "3"
+key Return
+ui_wait_log "$log" '^leading 3$' 20 || fail "the spacing was not taken"
+grep -qx 'marks leading 4' "$log" || fail "the other spacing is not marked"
+
+ui_wait_log "$log" '^row ' 20 || fail "the font dialog did not open"
+focus "Font"
+IFS=, read -r l t r b <<<"$(sed -n 's/^row //p' "$log" | tail -n 1)"
+import -window root -crop "320x270+$((l - 24))+$((t - 50))" +repage "png:$out/fmt_font_dialog.png" ||
+  fail "no screenshot of the font dialog"
+xdotool mousemove --sync $(((l + r) / 2)) $((t + (b - t) + (b - t) / 2 + 1)) click --repeat 2 --delay 80 1
+ui_wait_log "$log" '^font 2 of ' 20 || fail "the double-clicked font was not taken"
+grep -qx 'marks font 2' "$log" || fail "the chosen font's item is not marked"
+ui_wait_log "$log" '^bye$' 20 || fail "the program did not end"
+ui_wait_gone "$pid" 20 || fail "the program did not exit"
+echo "fmt_ui: passed"
