@@ -3,14 +3,14 @@
 // whose footer is empty, the dialog opened on it twice. Log lines:
 //   item U T N L,T,R,B              an item's rectangle on the screen
 //   list C L,T,R,B line=H           list C's cells area on the screen
-//   matrix cellw=W cellh=H cols=C rows=R cancel=K   the Insert Into Cell matrix (K: a Cancel row on top)
+//   matrix M cellw=W cellh=H cols=C rows=R cancel=K   pop-up matrix M (K: a Cancel row on top)
 //   page P                          page P (1 Header, 2 Footer) shows
 //   celltext M N text               cell N of matrix M was drawn
 //   preview F col=C                 the preview of part F was drawn, list C current
 //   ready R                         run R's dialog is up
-//   closing R work ...              the working copy as the dialog closes
+//   closing R work P C R opt=O=text the working copy as the dialog closes
 //   result R applied=A              how run R ended
-//   model P C R=text                the report's header/footer after run R
+//   model P C R opt=O=text          the report's header/footer after run R
 //   bye
 #include <windows.h>
 
@@ -57,7 +57,11 @@ void Log_HdrFtr(const std::string &aHead, cHdrFtr *aHF) {
         aHF->HdrFtr_Get_Item_Text(r, c, part == 1, &t);
         char buf[512];
         t.Str_To_ANSI(buf, sizeof buf);
-        Log_Line(aHead + (part ? " footer " : " header ") + std::to_string(c) + " " + std::to_string(r) + "=" + buf);
+        HdrFtrItem it{};
+        const cStr *text = nullptr;
+        aHF->HdrFtr_Get_Item(r, c, part == 1, &it, &text);
+        Log_Line(aHead + (part ? " footer " : " header ") + std::to_string(c) + " " + std::to_string(r) +
+                 " opt=" + std::to_string(it.Option) + "=" + buf);
       }
   Log_Line(aHead + " end");
 }
@@ -106,8 +110,9 @@ void Log_Geometry(cUWnd *w, cHdrFtrPnlCPan *aPanel) {
                " line=" + std::to_string(l->mLineHeight));
     }
   }
-  if (cPUMatrix *mx = aPanel->mCellPan->CPan_New_PUMatrix(HFMx_Insert)) {
-    Log_Line("matrix cellw=" + std::to_string(mx->mCellW) + " cellh=" + std::to_string(mx->mCellH) +
+  for (int16_t m : {HFMx_Insert, HFMx_Option})
+    if (cPUMatrix *mx = aPanel->mCellPan->CPan_New_PUMatrix(m)) {
+    Log_Line("matrix " + std::to_string(m) + " cellw=" + std::to_string(mx->mCellW) + " cellh=" + std::to_string(mx->mCellH) +
              " cols=" + std::to_string(mx->mCols) + " rows=" + std::to_string(mx->mRows) + " cancel=" + std::to_string(mx->mCancelRow ? 1 : 0));
     delete mx;
   }

@@ -2,8 +2,9 @@
 # Drives the Header/Footer Setup dialog (hdrftr_prog) as a user would, on
 # the display and Wine prefix the calling shell started. Run 1: the Footer
 # page, "Page # of #" chosen from Insert Into Cell for the centre list's
-# first cell, OK; the report's footer then holds the formula and its header
-# is unchanged. Run 2: "Changed" typed into the header's left cell, Cancel;
+# first cell and "Last Page Only" from Display Options, OK; the report's
+# footer then holds the formula with that option and its header is
+# unchanged. Run 2: "Changed" typed into the header's left cell, Cancel;
 # the working copy had it, the report does not. Keeps a screenshot of the
 # dialog with the formula inserted.
 # Usage: hdrftr_ui_test.sh HDRFTR_PROG.EXE OUTPUT_DIR
@@ -44,7 +45,8 @@ grep -q '^page 1$' "$log" || fail "the dialog did not open on the Header page"
 read -r x y < <(centre 3050 7 4)
 click_at "$x" "$y"
 ui_wait_log "$log" '^page 2$' 15 || fail "the Footer button did not show the Footer page"
-read -r cw ch cols rows cancel < <(grep '^matrix ' "$log" | tail -1 | sed 's/[a-z]*=//g; s/^matrix //')
+matrix() { grep "^matrix $1 " "$log" | tail -1 | sed 's/[a-z]*=//g; s/^matrix [0-9]* //'; }
+read -r cw ch cols rows cancel < <(matrix 1)
 [ "$cols" -ge 2 ] || fail "the Insert Into Cell entries are not in columns: $cols x $rows"
 read -r l t r b < <(rect 3051 12 1)
 click_at $((l + 20)) $(((t + b) / 2))
@@ -55,6 +57,14 @@ n=$(grep '^celltext 1 .* Page # of #$' "$log" | tail -1 | awk '{print $3}')
 col=$(((n - 1) / rows))
 row=$(((n - 1) % rows))
 click_at $((l + 1 + col * cw + cw / 2)) $((b - 1 + (row + cancel) * ch + ch / 2))
+# Display Options: "Last Page Only", the fourth of one column.
+read -r dw dh dcols drows dcancel < <(matrix 2)
+[ "$drows" = 4 ] || fail "Display Options has not four entries: $drows"
+read -r l t r b < <(rect 3051 12 2)
+n=$(lines '^celltext 2 4 Last Page Only$')
+click_at $((l + 20)) $(((t + b) / 2))
+wait_nth '^celltext 2 4 Last Page Only$' $((n + 1)) || fail "the Display Options matrix did not open"
+click_at $((l + 1 + dw / 2)) $((b - 1 + (3 + dcancel) * dh + dh / 2))
 # The centre list shows the new variable text; keep a picture of it.
 read -r wl wt wr wb < <(grep '^dlg window=' "$log" | tail -1 | sed 's/^dlg window=//; s/,/ /g')
 # The formula shows selected in the centre list's first cell: mostly dark.
@@ -76,8 +86,8 @@ ui_wait_log "$log" '^result 1 ' 30 || fail "OK did not close the dialog"
 grep -q '^result 1 applied=1$' "$log" || fail "run 1: $(grep '^result 1' "$log")"
 ui_wait_log "$log" '^model 1 end$' 10 || fail "no model after run 1"
 want='= "Page " + [Page Number] + " of " + [Total Pages]'
-grep -qxF "model 1 footer 1 1=$want" "$log" || fail "the footer's centre cell lacks the formula"
-grep -qx 'model 1 header 0 1=Schedule' "$log" || fail "the header lost its text"
+grep -qxF "model 1 footer 1 1 opt=3=$want" "$log" || fail "the footer's centre cell lacks the formula"
+grep -qx 'model 1 header 0 1 opt=0=Schedule' "$log" || fail "the header lost its text"
 [ "$(grep -c '^model 1 [hf]' "$log")" = 2 ] || fail "the model has cells it should not have"
 
 # ---- run 2: type into the header's left cell, Cancel ----
@@ -96,10 +106,10 @@ wait_nth '^preview 0 col=1$' $((n + 1)) || fail "a click on the centre list did 
 read -r x y < <(centre 3050 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not close the dialog"
-grep -qx 'closing 2 work header 0 1=Changed' "$log" || fail "the typed text did not reach the working copy"
+grep -qx 'closing 2 work header 0 1 opt=0=Changed' "$log" || fail "the typed text did not reach the working copy"
 grep -q '^result 2 applied=0$' "$log" || fail "run 2: $(grep '^result 2' "$log")"
 ui_wait_log "$log" '^model 2 end$' 10 || fail "no model after run 2"
-grep -qx 'model 2 header 0 1=Schedule' "$log" || fail "Cancel changed the report's header"
-grep -qxF "model 2 footer 1 1=$want" "$log" || fail "Cancel changed the report's footer"
+grep -qx 'model 2 header 0 1 opt=0=Schedule' "$log" || fail "Cancel changed the report's header"
+grep -qxF "model 2 footer 1 1 opt=3=$want" "$log" || fail "Cancel changed the report's footer"
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 exit 0
