@@ -42,6 +42,7 @@ click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 # ---- run 1: insert "Page # of #" into the footer's centre cell, OK ----
 ui_wait_log "$log" '^ready 1$' 60 || fail "the dialog did not open"
 grep -q '^page 1$' "$log" || fail "the dialog did not open on the Header page"
+ui_window "Header/Footer Setup" 10 >/dev/null || fail "the dialog window has not its title"
 read -r x y < <(centre 3050 7 4)
 click_at "$x" "$y"
 ui_wait_log "$log" '^page 2$' 15 || fail "the Footer button did not show the Footer page"
