@@ -2,6 +2,7 @@
 #include "hdrftrcpan.h"
 
 #include "bug.h"
+#include "fontmap.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -15,13 +16,13 @@ namespace {
 
 constexpr int16_t kTextSector = 2;
 
-// A blank cell that gets text takes the system id of the report's document
-// font, as the working copy holds system ids.
-void Convert_If_Blank(cHdrFtr *aHF, HdrFtrItem *aItem) {
-  if (aItem->Type != HFItem_Blank) return;
-  HdrFtrItem fresh = HdrFtr_Make_Item(aItem->Col, HFItem_Static, nullptr);
-  aItem->mTInfo = fresh.mTInfo;
-  (void)aHF;
+// Rows made for the dialog carry the default style with a document font
+// index; the working copy holds system font ids, so a new row's font is
+// taken through the report's font map. Rows that existed were converted
+// with the copy.
+void Convert_New_Row(cHdrFtr *aHF, bool aNew, HdrFtrItem *aItem) {
+  FontMap *map = aHF->mOwner ? aHF->mOwner->mFontMap : nullptr;
+  if (aNew && map) aItem->mTInfo.TFont = map->FontMap_Get_FontID(aItem->mTInfo.TFont);
 }
 
 }  // namespace
@@ -212,12 +213,13 @@ void cHdrFtrCellCPan::HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cS
   if (!mHdrFtr || aRow < 1) return;
   const bool footer = mFooter != 0;
   HdrFtrItem item{};
+  const bool fresh = aRow > mHdrFtr->HdrFtr_Num_Rows(aCol, footer);
   if (!mHdrFtr->HdrFtr_Get_Item_Or_Add(aRow, aCol, footer, &item)) return;
+  Convert_New_Row(mHdrFtr, fresh, &item);
   cStr *text = nullptr;
   if (aText->Str_Is_Empty()) {
     item.Type = HFItem_Blank;
   } else {
-    Convert_If_Blank(mHdrFtr, &item);
     item.Type = HFItem_Static;
     text = new cStr;
     text->Str_Set(aText);
@@ -235,8 +237,9 @@ void cHdrFtrCellCPan::HdrFtrCell_Insert_Formula(int16_t aEntry) {
   CurUtil_Leave();
   const bool footer = mFooter != 0;
   HdrFtrItem item{};
+  const bool fresh = row > mHdrFtr->HdrFtr_Num_Rows(col, footer);
   if (!mHdrFtr->HdrFtr_Get_Item_Or_Add(row, col, footer, &item)) return;
-  Convert_If_Blank(mHdrFtr, &item);
+  Convert_New_Row(mHdrFtr, fresh, &item);
   item.Type = HFItem_Var;
   // Stored as typed: the leading "=" makes the text a formula.
   auto *text = new cStr("=");
@@ -278,6 +281,7 @@ void cHdrFtrCellCPan::CPan_Edit(int16_t aType, int16_t aNum) {
     mLists[col]->HdrFtrCol_Reload();
   } else if (aType == CtlType_Butt && aNum == HFButt_Insert && cur) {
     HdrFtrItem item = HdrFtr_Make_Item(col, HFItem_Blank, nullptr);
+    Convert_New_Row(mHdrFtr, true, &item);
     mHdrFtr->HdrFtr_Insert_Item(item, row, footer, nullptr);
     mLists[col]->HdrFtrCol_Reload();
   } else if (aType == CtlType_Butt && aNum == HFButt_Attr) {
