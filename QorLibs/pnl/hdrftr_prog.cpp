@@ -6,9 +6,10 @@
 //   matrix M cellw=W cellh=H cols=C rows=R cancel=K   pop-up matrix M (K: a Cancel row on top)
 //   page P                          page P (1 Header, 2 Footer) shows
 //   celltext M N text               cell N of matrix M was drawn
-//   preview F col=C                 the preview of part F was drawn, list C current
+//   preview F col=C rows=N          the preview of part F was drawn, list C (N rows) current
 //   ready R                         run R's dialog is up
 //   closing R work P C R opt=O=text the working copy as the dialog closes
+//   ask text                        a question, answered OK
 //   result R applied=A              how run R ended
 //   model P C R opt=O=text          the report's header/footer after run R
 //   bye
@@ -20,6 +21,7 @@
 #include "appwnd.h"
 #include "grport.h"
 #include "hdrftrcpan.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "pumatrix.h"
@@ -68,12 +70,22 @@ void Log_HdrFtr(const std::string &aHead, cHdrFtr *aHF) {
 
 int gRun = 0;
 
+// The questions the dialog asks are answered OK and logged.
+int Answer_Box(const UniChar *aText, const UniChar *, uint32_t) {
+  std::string t;
+  for (const UniChar *p = aText; p && *p && t.size() < 60; ++p) t += char(*p < 128 ? *p : '?');
+  Log_Line("ask " + t);
+  return IDOK;
+}
+
 // Tells the log which matrix cells it drew, so the test knows it is open.
 class cTestCellPan : public cHdrFtrCellCPan {
  public:
   void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override {
     cHdrFtrCellCPan::CPan_Draw_User(aRec, aNum);
-    Log_Line("preview " + std::to_string(mFooter) + " col=" + std::to_string(mCurCol));
+    int32_t rows = mHdrFtr && mCurCol >= 0 ? mHdrFtr->HdrFtr_Num_Rows(mCurCol, mFooter != 0) : -1;
+    Log_Line("preview " + std::to_string(mFooter) + " col=" + std::to_string(mCurCol) + " rows=" +
+             std::to_string(rows));
   }
   void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override {
     cHdrFtrCellCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
@@ -153,6 +165,10 @@ int main(int argc, char **argv) {
   Toolbox_Init();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
+  Msg_Install_Box(Answer_Box);
+  // The program's clipboard formats, as the application's start-up makes them.
+  gApp.UApp_Init_ScrapFmts();
+  Log_Line("scrap hdft=" + std::to_string(gApp.UApp_Get_ScrapFmt(HdrFtrDlg_Scrap_Format) != 0));
   cStr name("Schedule");
   cSRpt *rpt = SRpt_Finish_New(new cSRpt, &name, nullptr, 1);
   cHdrFtr *hf = HdrFtr_Finish_New(new cHdrFtr(rpt));

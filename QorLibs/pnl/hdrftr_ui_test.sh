@@ -4,8 +4,10 @@
 # page, "Page # of #" chosen from Insert Into Cell for the centre list's
 # first cell and "Last Page Only" from Display Options, OK; the report's
 # footer then holds the formula with that option and its header is
-# unchanged. Run 2: "Changed" typed into the header's left cell, Cancel;
-# the working copy had it, the report does not. Keeps a screenshot of the
+# unchanged; Copy All puts the copy on the clipboard. Run 2: the footer's
+# cell deleted, Paste All (its question answered OK) brings it back,
+# "Changed" typed into the header's left cell, Cancel; the working copy had
+# both, the report keeps what run 1 applied. Keeps a screenshot of the
 # dialog with the formula inserted.
 # Usage: hdrftr_ui_test.sh HDRFTR_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -81,6 +83,9 @@ varnel_wait_for 10 dark || fail "the centre list does not show the inserted cell
 ui_shot root "$out/hdrftr_screen.png" >/dev/null 2>&1
 convert "$out/hdrftr_screen.png" -crop "$((wr - wl))x$((wb - wt))+$wl+$wt" +repage "$out/hdrftr_dialog.png"
 rm -f "$out/hdrftr_screen.png"
+# Copy All puts the working copy on the clipboard for run 2.
+read -r x y < <(centre 3051 6 4)
+click_at "$x" "$y"
 read -r x y < <(centre 3050 6 1)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 1 ' 30 || fail "OK did not close the dialog"
@@ -91,23 +96,39 @@ grep -qxF "model 1 footer 1 1 opt=3=$want" "$log" || fail "the footer's centre c
 grep -qx 'model 1 header 0 1 opt=0=Schedule' "$log" || fail "the header lost its text"
 [ "$(grep -c '^model 1 [hf]' "$log")" = 2 ] || fail "the model has cells it should not have"
 
-# ---- run 2: type into the header's left cell, Cancel ----
+# ---- run 2: the footer's cell deleted, Paste All; the header's left cell typed into, Cancel ----
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"
+read -r x y < <(centre 3050 7 4)
+n=$(lines '^page 2$')
+click_at "$x" "$y"
+wait_nth '^page 2$' $((n + 1)) || fail "the Footer button did not show the Footer page"
+n=$(lines '^preview 1 col=1 rows=0$')
+read -r x y < <(centre 3051 6 1)
+click_at "$x" "$y"
+wait_nth '^preview 1 col=1 rows=0$' $((n + 1)) || fail "Delete Cell did not empty the footer's centre column"
+read -r x y < <(centre 3051 6 5)
+click_at "$x" "$y"
+ui_wait_log "$log" '^ask This action will replace all data' 15 || fail "Paste All did not ask before replacing"
+read -r x y < <(centre 3050 7 3)
+n=$(lines '^page 1$')
+click_at "$x" "$y"
+wait_nth '^page 1$' $((n + 1)) || fail "the Header button did not show the Header page"
 read -r cl ct cr cb lh < <(grep '^list 0 ' "$log" | tail -1 | sed 's/^list 0 //; s/line=//; s/,/ /g')
-n=$(lines '^preview 0 col=0$')
+n=$(lines '^preview 0 col=0 ')
 click_at $((cl + 12 + 40)) $((ct + lh / 2))
-wait_nth '^preview 0 col=0$' $((n + 1)) || fail "a click on the left list did not make its cell current"
+wait_nth '^preview 0 col=0 ' $((n + 1)) || fail "a click on the left list did not make its cell current"
 xdotool key --delay 30 ctrl+a
 xdotool type --delay 30 "Changed"
 # A click on the centre list's first cell ends the edit (Return would
 # press OK, the default button).
-n=$(lines '^preview 0 col=1$')
+n=$(lines '^preview 0 col=1 ')
 click_at $((ml + 12 + 40)) $((mt + lh / 2))
-wait_nth '^preview 0 col=1$' $((n + 1)) || fail "a click on the centre list did not make its cell current"
+wait_nth '^preview 0 col=1 ' $((n + 1)) || fail "a click on the centre list did not make its cell current"
 read -r x y < <(centre 3050 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not close the dialog"
 grep -qx 'closing 2 work header 0 1 opt=0=Changed' "$log" || fail "the typed text did not reach the working copy"
+grep -qxF "closing 2 work footer 1 1 opt=3=$want" "$log" || fail "Paste All did not bring back the copied footer"
 grep -q '^result 2 applied=0$' "$log" || fail "run 2: $(grep '^result 2' "$log")"
 ui_wait_log "$log" '^model 2 end$' 10 || fail "no model after run 2"
 grep -qx 'model 2 header 0 1 opt=0=Schedule' "$log" || fail "Cancel changed the report's header"
