@@ -10,6 +10,7 @@
 //   ready R                         run R's dialog is up
 //   closing R work P C R opt=O=text the working copy as the dialog closes
 //   ask text                        a question, answered OK
+//   pages changed R                 Apply told the report's page views
 //   result R applied=A              how run R ended
 //   model P C R opt=O=text          the report's header/footer after run R
 //   bye
@@ -98,6 +99,7 @@ class cTestCellPan : public cHdrFtrCellCPan {
 class cTestHdrFtrPnl : public cHdrFtrPnlCPan {
  public:
   cHdrFtrCellCPan *HdrFtrPnl_New_CellPan() override { return new cTestCellPan; }
+  void HdrFtrPnl_Pages_Changed() override { Log_Line("pages changed " + std::to_string(gRun)); }
   bool PnlCPan_Show_Page() override {
     bool ok = cHdrFtrPnlCPan::PnlCPan_Show_Page();
     Log_Line("page " + std::to_string(mPnlNum));

@@ -44,7 +44,8 @@ void cHdrFtrPnlCPan::Util_Will_Show() {
 bool cHdrFtrPnlCPan::PnlCPan_Apply() {
   if (!cPnlCPan::PnlCPan_Apply()) return false;
   if (!HdrFtrDlg_Apply(mRpt, mHdrFtr)) return false;
-  if (mCellPan) mCellPan->HdrFtrCell_Refresh();   // trimmed rows are gone
+  if (mCellPan) mCellPan->HdrFtrCell_Set_Working(mHdrFtr);   // trimmed rows are gone
+  HdrFtrPnl_Pages_Changed();
   mApplied = 1;
   return true;
 }

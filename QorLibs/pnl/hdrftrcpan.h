@@ -47,6 +47,10 @@ class cHdrFtrPnlCPan : public cPnlCPan {
   bool PnlCPan_Apply() override;
   // The cell panel of the dialog; the application may give its own.
   virtual cHdrFtrCellCPan *HdrFtrPnl_New_CellPan();
+  // After Apply: the report's pages change with its header/footer. The
+  // report reaches no page view from here; the application's subclass
+  // renumbers the print preview or page editor it has open.
+  virtual void HdrFtrPnl_Pages_Changed() {}
 };
 
 // One column of the header or footer shown as a list.
