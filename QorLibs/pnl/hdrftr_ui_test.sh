@@ -118,6 +118,14 @@ read -r cl ct cr cb lh < <(grep '^list 0 ' "$log" | tail -1 | sed 's/^list 0 //;
 n=$(lines '^preview 0 col=0 ')
 click_at $((cl + 12 + 40)) $((ct + lh / 2))
 wait_nth '^preview 0 col=0 ' $((n + 1)) || fail "a click on the left list did not make its cell current"
+# With the whole text selected, Left from the left list goes to the same
+# line of the right list, and Right brings it back.
+n=$(lines '^preview 0 col=2 ')
+xdotool key ctrl+a Left
+wait_nth '^preview 0 col=2 ' $((n + 1)) || fail "Left in the left list did not go to the right list"
+n=$(lines '^preview 0 col=0 ')
+xdotool key Right
+wait_nth '^preview 0 col=0 ' $((n + 1)) || fail "Right in the right list did not go back to the left list"
 xdotool key --delay 30 ctrl+a
 xdotool type --delay 30 "Changed"
 # A click on the centre list's first cell ends the edit (Return would

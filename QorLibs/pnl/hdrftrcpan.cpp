@@ -7,9 +7,12 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "look3d.h"
+#include "msgloop.h"
 #include "msgbox.h"
 #include "pnldlg.h"
 #include "srpt.h"
+#include "tbxinput.h"
+#include "te.h"
 #include "tbxscrap.h"
 
 namespace {
@@ -102,6 +105,25 @@ bool cHdrFtrColTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t a
   HdrFtrCol_Reload(false);
   mCellPan->HdrFtrCell_Refresh();
   return ok;
+}
+
+bool cHdrFtrColTabl::Util_Do_KeyDown() {
+  const bool left = wKeyCode == VK_LEFT;
+  if ((!left && wKeyCode != VK_RIGHT) || Key_Is_Down(VK_SHIFT) || !mCellPan || mCur.mLine < 1)
+    return cTablPnl::Util_Do_KeyDown();
+  if (mCur.mKind == TablCell_Text && mTE) {
+    int32_t a = 0, b = 0;
+    mTE->TE_Get_Sel(&a, &b);
+    const int32_t len = mTE->TE_Get_Length();
+    const bool all = a == 0 && b == len;
+    const bool atEnd = a == b && a == (left ? 0 : len);
+    if (!all && !atEnd) return cTablPnl::Util_Do_KeyDown();
+  }
+  cHdrFtrColTabl *to = mCellPan->mLists[(mCol + (left ? 2 : 1)) % 3];
+  if (!to) return true;
+  const int16_t line = mCur.mLine;
+  to->Tabl_Activate_Cell(TablCell_Text, kTextSector, 1, line);
+  return true;
 }
 
 // ---- the cell panel ------------------------------------------------------------

@@ -70,6 +70,10 @@ class cHdrFtrColTabl : public cTablPnl {
   bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // Left and Right go to the same line of the neighbouring list (the left
+  // of the left list is the right list) once the caret cannot go further:
+  // with no editor, the whole text selected, or the caret at that end.
+  bool Util_Do_KeyDown() override;
 };
 
 // The cell panel: works on the current cell of the current list.
