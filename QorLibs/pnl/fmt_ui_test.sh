@@ -91,6 +91,11 @@ grep -qx 'shown size=12 style=2 color=5' "$log" || fail "italic and colour 6 wer
 IFS=, read -r l t r b <<<"$(sed -n 's/^wnd //p' "$log" | tail -n 1)"
 import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "png:$out/fmt_text_attr_dialog.png" ||
   fail "no screenshot of the text attributes dialog"
+# The example is drawn in the chosen colour (palette 5, cyan); before any
+# choice it had none of it.
+cyan() { convert "$1" -crop 360x80+30+165 +repage -fill black +opaque 'rgb(0,255,255)' -format '%[fx:mean>0.001]' info:; }
+[ "$(cyan "$out/fmt_text_attr_open.png")" = 0 ] || fail "the example was cyan before the colour was chosen"
+[ "$(cyan "$out/fmt_text_attr_dialog.png")" = 1 ] || fail "the example is not drawn in the chosen colour"
 click_at $(xy "butt 1")
 ui_wait_log "$log" '^attr ok=1 size=12 style=2 color=5 align=-1$' 20 || fail "OK did not give the chosen style"
 
