@@ -8,6 +8,8 @@
 #include <string>
 
 #include "appdata.h"
+#include "cpanitems.h"
+#include "fmtmenu.h"
 #include "strlist.h"
 #include "uidef.h"
 #include "uidef_testkit.h"
@@ -136,6 +138,41 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
   ASSERT_EQ(UIDef_Read_UWnd({data, size, Byte_Little}, &tip), 0);
   EXPECT_EQ(tip.mWnd.mModal, 1);
   EXPECT_EQ(UWndDef_Util_ID(tip, 1), 4080);
+}
+
+// The format panels' matrices hold the format lists cell for cell: the
+// cells of a list's matrix are its items, the menus of their cells as many,
+// and every matrix marks its current items.
+TEST_F(ResSearch, FormatPanelMatricesHoldTheFormatLists) {
+  const struct {
+    int16_t mCells;
+    bool mHasList;
+  } lists[] = {{FmtPal_Font_Items, false}, {FmtMenu_Size_Other, true}, {4, true},
+               {7, true},   // alignment, a separator, vertical alignment
+               {FmtMenu_Leading_Other, true}, {16, false}};
+  for (int16_t panel : {870, 3066}) {
+    uint32_t size = 0;
+    const uint8_t *data = wApp->UApp_Get_Res(ResMode_Data, 3, panel, &size);
+    ASSERT_NE(data, nullptr) << panel;
+    CPanDef def;
+    ASSERT_EQ(UIDef_Read_CPan({data, size, Byte_Little}, &def), 0) << panel;
+    CPanItems items;
+    ASSERT_EQ(items.Items_Load(def), 0) << panel;
+    ASSERT_EQ(items.Items_Count(CtlType_PUMatrix), 6) << panel;
+    for (int16_t m = 1; m <= 6; ++m) {
+      const auto &l = lists[m - 1];
+      int16_t cells = static_cast<int16_t>(items.Item_I16(CtlType_PUMatrix, m, PUMxOff_Rows) *
+                                           items.Item_I16(CtlType_PUMatrix, m, PUMxOff_Cols));
+      EXPECT_EQ(cells, l.mCells) << panel << " matrix " << m;
+      EXPECT_NE(items.Item_U8(CtlType_PUMatrix, m, PUMxOff_Marks), 0) << panel << " matrix " << m;
+      int16_t list = items.Item_I16(CtlType_PUMatrix, m, PUMxOff_CellList);
+      if (!l.mHasList) continue;
+      cStrList *texts = StrList_Get_Res(8, list);
+      ASSERT_NE(texts, nullptr) << panel << " matrix " << m;
+      EXPECT_EQ(texts->mCount, l.mCells) << panel << " matrix " << m;
+      Disp_Obj(texts);
+    }
+  }
 }
 
 // Two copies of a library: the one first in case-blind name order wins,

@@ -7,6 +7,7 @@
 #include "etextsbar.h"
 #include "faces.h"
 #include "grbitmap.h"
+#include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -456,7 +457,11 @@ void cCPan::CPan_Draw_PUMatrix(int16_t aNum) {
     Gr_Paint_Rect(Inset(c, 1, 1));
     Gr_Set_Pat(0);
   } else {
+    // The cell clips to itself: the items drawn after it must not be.
+    HRGN clip = nullptr;
+    Gr_Save_Clip(&clip);
     CPan_Draw_PUMatrix_Cell(r, aNum, c, mx.mValue, false);
+    Gr_Restore_Clip(clip);
   }
 }
 
@@ -630,6 +635,10 @@ void cCPan::CPan_Set_PUMatrix_Value(int16_t aNum, int16_t aValue, int16_t aRows,
   CtlList ch;
   mItems.Set_PUMatrix_Value(aNum, aValue, aRows, aCols, &ch);
   CPan_Redraw(ch);
+}
+
+void cCPan::CPan_Mark_PUMatrix_Cell(int16_t aNum, int16_t aCell, bool aMarked) {
+  mItems.Mark_PUMatrix_Cell(aNum, aCell, aMarked);
 }
 
 int16_t cCPan::CPan_Get_PUMatrix_Value(int16_t aNum) { return mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Value); }

@@ -171,6 +171,8 @@ class cCPan : public cUtil {
   int16_t CPan_Get_PUMatrix_Value(int16_t aNum);
   void CPan_Set_PUMatrix_Cancel(int16_t aFirst, int16_t aLast, int16_t aSkip, bool aFlag);
   void CPan_Enable_PUMatrix_Cells(int16_t aNum, int16_t aFirst, int16_t aLast, bool aEnable);
+  // A cell's mark shows only in the open matrix: nothing is redrawn.
+  void CPan_Mark_PUMatrix_Cell(int16_t aNum, int16_t aCell, bool aMarked);
   int16_t CPan_Get_PUMatrix_Cell_Width(int16_t aNum);
   cPUMatrix *CPan_New_PUMatrix(int16_t aNum);
   void CPan_Set_Item_StrNum(int16_t aType, int16_t aNum, int16_t aStrNum);

@@ -5,7 +5,11 @@
 # takes 14; the spacing dialog opens empty for a leading of one and a half
 # and takes 3; the font dialog takes the font double-clicked. Values and
 # marks are read back from the program's log; a screenshot of the number
-# dialog goes to the output folder.
+# dialog goes to the output folder. Then the "Text Attributes" dialog on a
+# 10-point plain black style: 12 points, italic and colour 6 are picked from
+# their matrices (each marked once chosen) and OK gives the caller that
+# style; picked again and cancelled, the style stays as it was. A
+# screenshot of the dialog goes to the output folder.
 # Usage: fmt_ui_test.sh FMT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -58,6 +62,49 @@ import -window root -crop "320x270+$((l - 24))+$((t - 50))" +repage "png:$out/fm
 xdotool mousemove --sync $(((l + r) / 2)) $((t + (b - t) + (b - t) / 2 + 1)) click --repeat 2 --delay 80 1
 ui_wait_log "$log" '^font 2 of ' 20 || fail "the double-clicked font was not taken"
 grep -qx 'marks font 2' "$log" || fail "the chosen font's item is not marked"
+xy() { sed -n "s/^$1 //p" "$log" | tail -n 1 | tr , ' '; }
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Opens matrix M from its box and clicks cell C; waits for the shown style.
+pick() {
+  local n p
+  n=$(grep -c '^shown ' "$log")
+  p=$(grep -c '^popup$' "$log")
+  click_at $(xy "box $1")
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^popup$' '$log') -gt $p ]" || fail "matrix $1 did not open"
+  click_at $(xy "cell $1 $2")
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^shown ' '$log') -gt $n ]" || fail "matrix $1 cell $2 made no change"
+}
+ui_wait_log "$log" '^attr open 1$' 20 || fail "the text attributes dialog did not open"
+ui_wait_log "$log" '^shown ' 20 || fail "the dialog showed no style"
+focus "Text Attributes"
+IFS=, read -r l t r b <<<"$(sed -n 's/^wnd //p' "$log" | tail -n 1)"
+import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "png:$out/fmt_text_attr_open.png" ||
+  fail "no screenshot of the opened text attributes dialog"
+grep -qx 'marked 2 4' "$log" || fail "10 points is not marked: $(grep '^marked 2' "$log")"
+pick 2 5
+grep -qx 'shown size=12 style=0 color=0' "$log" || fail "12 points was not taken: $(grep '^shown' "$log" | tail -n 1)"
+pick 3 3
+pick 6 6
+grep -qx 'shown size=12 style=2 color=5' "$log" || fail "italic and colour 6 were not taken: $(grep '^shown' "$log" | tail -n 1)"
+[ "$(grep '^marked ' "$log" | tail -n 3 | tr '\n' '|')" = 'marked 2 5|marked 3 3|marked 6 6|' ] ||
+  fail "the chosen cells are not the marked ones"
+IFS=, read -r l t r b <<<"$(sed -n 's/^wnd //p' "$log" | tail -n 1)"
+import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "png:$out/fmt_text_attr_dialog.png" ||
+  fail "no screenshot of the text attributes dialog"
+# The example is drawn in the chosen colour (palette 5, cyan); before any
+# choice it had none of it.
+cyan() { convert "$1" -crop 360x80+30+165 +repage -fill black +opaque 'rgb(0,255,255)' -format '%[fx:mean>0.001]' info:; }
+[ "$(cyan "$out/fmt_text_attr_open.png")" = 0 ] || fail "the example was cyan before the colour was chosen"
+[ "$(cyan "$out/fmt_text_attr_dialog.png")" = 1 ] || fail "the example is not drawn in the chosen colour"
+click_at $(xy "butt 1")
+ui_wait_log "$log" '^attr ok=1 size=12 style=2 color=5 align=-1$' 20 || fail "OK did not give the chosen style"
+
+ui_wait_log "$log" '^attr open 2$' 20 || fail "the second dialog did not open"
+ui_wait_log "$log" '^shown size=10 ' 20 || fail "the second dialog showed no style"
+focus "Text Attributes"
+pick 2 8
+click_at $(xy "butt 2")
+ui_wait_log "$log" '^attr ok=0 size=10 style=0 color=0 align=-1$' 20 || fail "Cancel changed the style"
 ui_wait_log "$log" '^bye$' 20 || fail "the program did not end"
 ui_wait_gone "$pid" 20 || fail "the program did not exit"
 echo "fmt_ui: passed"
