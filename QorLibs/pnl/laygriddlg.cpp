@@ -88,9 +88,15 @@ void cRulerPgCPan::RulerPg_Setup(cRuler *aRuler) {
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowGuides, RulerPgCheck_ShowGuides, 0, mRuler->mShowGuides != 0);
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowRulers, RulerPgCheck_ShowRulers, 0, mRuler->mShowRulers != 0);
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_LockGuides, RulerPgCheck_LockGuides, 0, mRuler->mLockGuides != 0);
+  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mRuler->mUnits, 0, 0);
 }
 
 void cRulerPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mRuler) {
+    int16_t u = CPan_Get_PUMatrix_Value(aItemNum);
+    if (u >= Units_Inches && u <= Units_Cm) mRuler->Ruler_Set_Units(u);
+    return;
+  }
   if (aItemType != CtlType_Check || !mRuler) return cCPan::CPan_Edit(aItemType, aItemNum);
   uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
   if (aItemNum == RulerPgCheck_ShowGuides) mRuler->mShowGuides = on;
@@ -114,9 +120,24 @@ void cGridPgCPan::GridPg_Setup(cLayGrid *aGrid) {
   CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowV, GridPgCheck_ShowV, 0, mGrid->mShowV != 0);
   CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowH, GridPgCheck_ShowH, 0, mGrid->mShowH != 0);
   CPan_Set_Checked(CtlType_Check, GridPgCheck_Snap, GridPgCheck_Snap, 0, mGrid->mSnap != 0);
+  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mGrid->mUnits, 0, 0);
+}
+
+bool cGridPgCPan::GridPg_Set_Units(int16_t aUnits) {
+  if (!mGrid || aUnits < Units_Inches || aUnits > Units_Cm) return false;
+  if (!Util_Can_Leave()) return false;
+  mGrid->mUnits = static_cast<uint8_t>(aUnits);
+  for (int16_t n = GridField_VOffset; n <= GridField_HInc; ++n) GridPg_Show_Field(n);
+  return true;
 }
 
 void cGridPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mGrid) {
+    // A field that does not validate keeps the unit it was typed in.
+    if (!GridPg_Set_Units(CPan_Get_PUMatrix_Value(aItemNum)))
+      CPan_Set_PUMatrix_Value(aItemNum, mGrid->mUnits, 0, 0);
+    return;
+  }
   if (aItemType != CtlType_Check || !mGrid) return cCPan::CPan_Edit(aItemType, aItemNum);
   uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
   if (aItemNum == GridPgCheck_ShowV) mGrid->mShowV = on;

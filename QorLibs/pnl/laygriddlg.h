@@ -23,6 +23,9 @@ enum : int16_t { GridDlg_Page_Rulers = 1, GridDlg_Page_Grids = 2 };
 // The check boxes of the two pages.
 enum : int16_t { RulerPgCheck_ShowGuides = 1, RulerPgCheck_ShowRulers = 2, RulerPgCheck_LockGuides = 3 };
 enum : int16_t { GridPgCheck_ShowV = 1, GridPgCheck_ShowH = 2, GridPgCheck_Snap = 3 };
+// The pop-up matrix of units on each page; its cells are the units' numbers
+// (1 inches, 2 pixels, 3 centimetres).
+constexpr int16_t GridDlgMx_Units = 1;
 
 class cGridPnlCPan : public cPnlCPan {
  public:
@@ -55,6 +58,9 @@ class cGridPgCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
+    // A new unit for the values, taken once the focused field is valid;
+  // answers whether it was.
+  bool GridPg_Set_Units(int16_t aUnits);
   // A typed value was refused; the user hears it.
   virtual void GridPg_Refused(int16_t aNum);
 };

@@ -4,8 +4,10 @@
 //   item R T N L,T,R,B   an item's rectangle on the screen (panel R, type T, number N)
 //   dlg window=L,T,R,B   the dialog's frame on the screen
 //   ready N              run N's dialog is up
-//   refused F            the Grids page refused the text of edit field F
-//   result N button=B vinc=.. hinc=.. voff=.. hoff=.. snap=.. showv=.. showh=.. rulers=.. guides=.. lock=..
+//   refused F T          the Grids page refused the text of edit field F, which shows T again
+//   celltext C           the Grids page's unit matrix drew cell C (it is open)
+//   units U a|b|c|d      the Grids page took unit U and shows its four fields so
+//   result N button=B vinc=.. hinc=.. voff=.. hoff=.. units=.. snap=.. showv=.. showh=.. rulers=.. guides=.. lock=..
 //                        how run N ended and the view's ruler and grid after it
 //   bye
 #include <windows.h>
@@ -41,7 +43,25 @@ class cTestGridPg : public cGridPgCPan {
  public:
   void GridPg_Refused(int16_t aNum) override {
     cGridPgCPan::GridPg_Refused(aNum);
-    Log_Line("refused " + std::to_string(aNum));
+    Log_Line("refused " + std::to_string(aNum) + " " + Text(aNum));
+  }
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override {
+    cGridPgCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+    Log_Line("celltext " + std::to_string(aCell));
+  }
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    cGridPgCPan::CPan_Edit(aItemType, aItemNum);
+    if (aItemType != CtlType_PUMatrix) return;
+    std::string line = "units " + std::to_string(mGrid->mUnits) + " ";
+    for (int16_t n = GridField_VOffset; n <= GridField_HInc; ++n) line += (n > 1 ? "|" : "") + Text(n);
+    Log_Line(line);
+  }
+  std::string Text(int16_t aNum) {
+    cStr t;
+    CPan_Get_EText(aNum, &t);
+    std::string out;
+    for (int32_t i = 0; i < t.mLen; ++i) out += char(t.Str_Get_Char(i));
+    return out;
   }
 };
 
@@ -77,7 +97,7 @@ void Run(int aRun, int16_t aPage, cRuler *aRuler, cLayGrid *aGrid) {
   const cLayGrid &g = *aGrid;
   Log_Line("result " + std::to_string(aRun) + " button=" + std::to_string(button) + " vinc=" + std::to_string(g.mVInc) +
            " hinc=" + std::to_string(g.mHInc) + " voff=" + std::to_string(g.mVOffset) +
-           " hoff=" + std::to_string(g.mHOffset) + " snap=" + std::to_string(g.mSnap) +
+ " hoff=" + std::to_string(g.mHOffset) + " units=" + std::to_string(g.mUnits) + " snap=" + std::to_string(g.mSnap) +
            " showv=" + std::to_string(g.mShowV) + " showh=" + std::to_string(g.mShowH) +
            " rulers=" + std::to_string(aRuler->mShowRulers) + " guides=" + std::to_string(aRuler->mShowGuides) +
            " lock=" + std::to_string(aRuler->mLockGuides));

@@ -2,8 +2,9 @@
 # Drives the Rulers and Grids dialog (laygriddlg_prog) as a user would, on
 # the display and Wine prefix the calling shell started. Run 1 opens on the
 # Rulers page: "Show Rulers" is switched off, the Grids page chosen by its
-# button, 1 (inch) typed as the vertical increment and OK clicked; the
-# view's ruler and grid take both. Run 2 opens on the Grids page: "Snap to
+# button, 1 (inch) typed as the vertical increment, "cm" chosen from
+# "Values in:" by the keyboard (the fields then show 2.54 and 1.27) and OK
+# clicked; the view's ruler and grid take all three. Run 2 opens on the Grids page: "Snap to
 # Grid" is switched off, 0 typed as the horizontal increment and OK
 # clicked, which is refused (the dialog stays, the field shows the stored
 # value again); Cancel then leaves the view's settings as run 1 made them.
@@ -52,11 +53,16 @@ click_at "$x" "$y"
 read -r x y < <(centre 3660 7 4)
 click_at "$x" "$y"
 type_into 2 "1"
-sleep 0.3
+read -r x y < <(centre 3662 12 1)
+click_at "$x" "$y"
+ui_wait_log "$log" '^celltext 3$' 15 || fail "the unit matrix did not open"
+xdotool key --clearmodifiers Down Down Return
+ui_wait_log "$log" '^units ' 15 || fail "no unit was chosen"
+grep -q '^units 3 0.00|2.54|0.00|1.27$' "$log" || fail "the fields in centimetres: $(grep '^units' "$log")"
 read -r x y < <(centre 3660 6 1)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 1 ' 30 || fail "OK did not end run 1"
-grep -q '^result 1 button=1 vinc=96 hinc=48 voff=0 hoff=0 snap=1 showv=1 showh=1 rulers=0 guides=1 lock=0$' "$log" ||
+grep -q '^result 1 button=1 vinc=96 hinc=48 voff=0 hoff=0 units=3 snap=1 showv=1 showh=1 rulers=0 guides=1 lock=0$' "$log" ||
   fail "run 1 did not apply: $(grep '^result 1' "$log")"
 
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"
@@ -67,10 +73,18 @@ click_at "$x" "$y"
 type_into 4 "0"
 read -r x y < <(centre 3660 6 1)
 click_at "$x" "$y"
-ui_wait_log "$log" '^refused 4$' 30 || fail "an increment of 0 was not refused"
+ui_wait_log "$log" '^refused 4 ' 30 || fail "an increment of 0 was not refused"
+grep -q '^refused 4 1.27$' "$log" || fail "the refused field does not show the stored value: $(grep '^refused' "$log")"
 grep -q '^result 2' "$log" && fail "the dialog closed on a refused value"
-# The stored value shows again: the page is kept as the user sees it.
-sleep 0.5
+# The refused field shows the stored value again, selected (dark).
+dark() {
+  local m
+  m=$(import -window root -crop "20x8+$1+$2" +repage -colorspace gray -format '%[fx:mean]' info: 2>/dev/null)
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.5) }'
+}
+export -f dark
+read -r x y < <(centre 3662 5 4)
+varnel_wait_for 10 dark $((x - 10)) $((y - 4)) || fail "the refused field is not selected"
 ui_shot root "$out/laygriddlg_screen.png" >/dev/null 2>&1 || fail "no screenshot"
 read -r l t r b < <(sed -n 's/^dlg window=//p' "$log" | tail -1 | tr , ' ')
 convert "$out/laygriddlg_screen.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$out/rulers_grids_dialog.png" ||
@@ -79,7 +93,7 @@ rm -f "$out/laygriddlg_screen.png"
 read -r x y < <(centre 3660 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not end run 2"
-grep -q '^result 2 button=2 vinc=96 hinc=48 voff=0 hoff=0 snap=1 showv=1 showh=1 rulers=0 guides=1 lock=0$' "$log" ||
+grep -q '^result 2 button=2 vinc=96 hinc=48 voff=0 hoff=0 units=3 snap=1 showv=1 showh=1 rulers=0 guides=1 lock=0$' "$log" ||
   fail "Cancel changed the view's settings: $(grep '^result 2' "$log")"
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 exit 0
