@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "cpanrules.h"
 #include "msgloop.h"
 #include "numfmt.h"
 #include "pnldlg.h"
@@ -158,7 +159,7 @@ bool cGridPgCPan::CPan_VDate_EText(int16_t aNum) {
 
 bool cGridPgCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) {
   if (!mGrid) return false;
-  double v = *aValue + (aDir > 0 ? 1 : -1) * Step_Of(mGrid->mUnits);
+  double v = *aValue + (aDir == Step_Up ? 1 : -1) * Step_Of(mGrid->mUnits);
   if (v < 0 || !mGrid->LayGrid_Set_Field(aNum, v)) return false;
   *aValue = mGrid->LayGrid_Get_Field(aNum);
   Format_Value(*aValue, aText);

@@ -5,6 +5,7 @@
 //   dlg window=L,T,R,B   the dialog's frame on the screen
 //   ready N              run N's dialog is up
 //   refused F T          the Grids page refused the text of edit field F, which shows T again
+//   changed F T          edit field F of the Grids page shows T after a step
 //   celltext C           the Grids page's unit matrix drew cell C (it is open)
 //   units U a|b|c|d      the Grids page took unit U and shows its four fields so
 //   result N button=B vinc=.. hinc=.. voff=.. hoff=.. units=.. snap=.. showv=.. showh=.. rulers=.. guides=.. lock=..
@@ -18,6 +19,7 @@
 #include "appwnd.h"
 #include "laygriddlg.h"
 #include "msgloop.h"
+#include "numfmt.h"
 #include "tbxinput.h"
 #include "uapp.h"
 #include "uwnd.h"
@@ -56,6 +58,7 @@ class cTestGridPg : public cGridPgCPan {
     for (int16_t n = GridField_VOffset; n <= GridField_HInc; ++n) line += (n > 1 ? "|" : "") + Text(n);
     Log_Line(line);
   }
+  void CPan_EText_Changed(int16_t aNum) override { Log_Line("changed " + std::to_string(aNum) + " " + Text(aNum)); }
   std::string Text(int16_t aNum) {
     cStr t;
     CPan_Get_EText(aNum, &t);
@@ -116,6 +119,7 @@ int main(int argc, char **argv) {
   Toolbox_Init();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
+  NumFmt_Set_Dflt_Syms();   // the number symbols the fields are typed and shown with
   cRuler *ruler = Ruler_New(nullptr, 7);
   cLayGrid *grid = LayGrid_New(nullptr, 8);
   if (ruler && grid) {

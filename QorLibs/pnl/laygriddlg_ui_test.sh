@@ -5,7 +5,8 @@
 # button, 1 (inch) typed as the vertical increment, "cm" chosen from
 # "Values in:" by the keyboard (the fields then show 2.54 and 1.27) and OK
 # clicked; the view's ruler and grid take all three. Run 2 opens on the Grids page: "Snap to
-# Grid" is switched off, 0 typed as the horizontal increment and OK
+# Grid" is switched off, the fields stepped by their arrows (a step below 0
+# is refused; the steps store and show what the pixels give), 0 typed as the horizontal increment and OK
 # clicked, which is refused (the dialog stays, the field shows the stored
 # value again); Cancel then leaves the view's settings as run 1 made them.
 # Keeps a screenshot of the Grids page.
@@ -70,6 +71,21 @@ win=$(ui_window "Rulers and Grids" 20) || fail "no second dialog window"
 ui_focus "$win" || fail "the second dialog did not take the focus"
 read -r x y < <(box 3662 3)
 click_at "$x" "$y"
+stepper() {   # stepper FIELD up|down: clicks the field, then the arrow beside it
+  read -r l t r b < <(rect 3662 5 "$1")
+  click_at $(((l + r) / 2)) $(((t + b) / 2))
+  if [ "$2" = up ]; then click_at $((r + 6)) $((t + 4)); else click_at $((r + 6)) $((t + 15)); fi
+}
+stepper 1 down
+stepper 1 up
+ui_wait_log "$log" '^changed 1 ' 15 || fail "the offset's arrow did not step"
+# 0.1 cm is 3 pixels, shown as 0.08; the step down from 0 changed nothing.
+[ "$(grep -m1 '^changed 1 ' "$log")" = "changed 1 0.08" ] || fail "the offset stepped to: $(grep '^changed 1 ' "$log")"
+# Run 1 typed into the increment: its step is the first change after run 2 opened.
+stepper 2 up
+ui_wait_log "$log" '^changed 2 2\.' 15 || fail "the increment's arrow did not step"
+[ "$(sed -n '/^ready 2$/,$p' "$log" | grep -m1 '^changed 2 ')" = "changed 2 2.62" ] ||
+  fail "the increment stepped to: $(sed -n '/^ready 2$/,$p' "$log" | grep '^changed 2 ')"
 type_into 4 "0"
 read -r x y < <(centre 3660 6 1)
 click_at "$x" "$y"
