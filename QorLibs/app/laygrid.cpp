@@ -34,14 +34,41 @@ int16_t cLayGrid::To_Pixels(double v) const {
   return S16(static_cast<int32_t>(px));
 }
 
-void cLayGrid::LayGrid_Set_VInc(double v) {
-  int16_t px = To_Pixels(v);
-  mVInc = px < 2 * mVSnap ? mVSnap : px;
+namespace {
+// A typed increment as stored: refused below 1 pixel (a grid without lines
+// in that direction is only ever read, never made here), else at least the
+// snapping distance when it comes below twice that.
+bool Take_Inc(int16_t px, int16_t aSnap, int16_t *aInc) {
+  if (px < 1) return false;
+  int16_t v = px < 2 * aSnap ? aSnap : px;
+  if (v < 1) return false;   // a stored snapping distance below 1 gives no increment either
+  *aInc = v;
+  return true;
+}
+}  // namespace
+
+bool cLayGrid::LayGrid_Set_VInc(double v) { return Take_Inc(To_Pixels(v), mVSnap, &mVInc); }
+
+bool cLayGrid::LayGrid_Set_HInc(double v) { return Take_Inc(To_Pixels(v), mHSnap, &mHInc); }
+
+double cLayGrid::LayGrid_Get_Field(int16_t aField) const {
+  switch (aField) {
+    case GridField_VOffset: return LayGrid_Get_VOffset();
+    case GridField_VInc: return LayGrid_Get_VInc();
+    case GridField_HOffset: return LayGrid_Get_HOffset();
+    case GridField_HInc: return LayGrid_Get_HInc();
+    default: return 0;
+  }
 }
 
-void cLayGrid::LayGrid_Set_HInc(double v) {
-  int16_t px = To_Pixels(v);
-  mHInc = px < 2 * mHSnap ? mHSnap : px;
+bool cLayGrid::LayGrid_Set_Field(int16_t aField, double v) {
+  switch (aField) {
+    case GridField_VOffset: LayGrid_Set_VOffset(v); return true;
+    case GridField_VInc: return LayGrid_Set_VInc(v);
+    case GridField_HOffset: LayGrid_Set_HOffset(v); return true;
+    case GridField_HInc: return LayGrid_Set_HInc(v);
+    default: return false;
+  }
 }
 
 std::vector<int16_t> cLayGrid::LayGrid_Lines(bool aVertical) const {

@@ -18,6 +18,7 @@
 class cRWBf;
 
 enum : int16_t { Grid_Axis_X = 1, Grid_Axis_Y = 2 };
+enum : int16_t { GridField_VOffset = 1, GridField_VInc = 2, GridField_HOffset = 3, GridField_HInc = 4 };
 constexpr int16_t Grid_Pat_VDots = 501;
 constexpr int16_t Grid_Pat_HDots = 502;
 
@@ -39,10 +40,17 @@ class cLayGrid : public cObj {
   double LayGrid_Get_HInc() const { return To_Units(mHInc); }
   double LayGrid_Get_VOffset() const { return To_Units(mVOffset); }
   double LayGrid_Get_HOffset() const { return To_Units(mHOffset); }
-  void LayGrid_Set_VInc(double v);
-  void LayGrid_Set_HInc(double v);
+  // An increment that comes to less than 1 pixel is refused (false) and the
+  // stored one kept; one below twice the snapping distance stores the
+  // snapping distance.
+  bool LayGrid_Set_VInc(double v);
+  bool LayGrid_Set_HInc(double v);
   void LayGrid_Set_VOffset(double v) { mVOffset = To_Pixels(v); }
   void LayGrid_Set_HOffset(double v) { mHOffset = To_Pixels(v); }
+  // The settings dialog's four values by field (GridField_*), in mUnits;
+  // setting answers false when the value is refused and nothing changed.
+  double LayGrid_Get_Field(int16_t aField) const;
+  bool LayGrid_Set_Field(int16_t aField, double v);
   // The positions of the lines to draw: x of the vertical lines or y of the
   // horizontal ones; none while that direction or the grid is hidden.
   std::vector<int16_t> LayGrid_Lines(bool aVertical) const;

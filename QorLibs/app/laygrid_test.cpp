@@ -59,20 +59,45 @@ TEST(LayGrid, ValuesInUnits) {
   EXPECT_NEAR(g.LayGrid_Get_VInc(), 1.27, 1e-9);
   g.mUnits = 2;
   EXPECT_DOUBLE_EQ(g.LayGrid_Get_VInc(), 48);
+  // Each row starts from an increment of 48; a refused value keeps it.
   const struct {
     uint8_t units;
     double v;
     int16_t px;
+    bool taken;
   } sets[] = {
-      {3, 1.27, 48}, {1, 0.25, 24}, {2, 30.9, 30}, {1, 1.0 / 3, 32},
-      {1, 0.05, 5},   // 4 pixels: below twice the snapping distance stores the distance
-      {2, 9, 5},      {2, 10, 10},  {3, 0, 5},
+      {3, 1.27, 48, true}, {1, 0.25, 24, true}, {2, 30.9, 30, true}, {1, 1.0 / 3, 32, true},
+      {1, 0.05, 5, true},   // 4 pixels: below twice the snapping distance stores the distance
+      {2, 9, 5, true},      {2, 10, 10, true},  {2, 1, 5, true},
+      {3, 0, 48, false},    {2, 0.9, 48, false}, {2, -12, 48, false}, {1, -0.5, 48, false},
   };
   for (const auto &s : sets) {
     g.mUnits = s.units;
-    g.LayGrid_Set_VInc(s.v);
-    EXPECT_EQ(g.mVInc, s.px) << int(s.units) << " " << s.v;
+    for (int16_t field : {GridField_VInc, GridField_HInc}) {
+      g.mVInc = g.mHInc = 48;
+      EXPECT_EQ(g.LayGrid_Set_Field(field, s.v), s.taken) << int(s.units) << " " << s.v;
+      EXPECT_EQ(field == GridField_VInc ? g.mVInc : g.mHInc, s.px) << int(s.units) << " " << s.v;
+      EXPECT_EQ(field == GridField_VInc ? g.mHInc : g.mVInc, 48) << "the other direction changed";
+    }
   }
+  g.mUnits = 2;
+  g.mVSnap = 0;
+  g.mVInc = 48;
+  EXPECT_FALSE(g.LayGrid_Set_VInc(0.5)) << "a snapping distance of 0 never becomes the increment";
+  EXPECT_TRUE(g.LayGrid_Set_VInc(3));
+  EXPECT_EQ(g.mVInc, 3);
+  g.mVSnap = 5;
+  // The fields read back what they store, each in its own direction.
+  g.mUnits = 3;
+  const int16_t fields[] = {GridField_VOffset, GridField_VInc, GridField_HOffset, GridField_HInc};
+  for (int16_t f : fields) EXPECT_TRUE(g.LayGrid_Set_Field(f, 0.254 * f * 10));
+  EXPECT_EQ(g.mVOffset, 96);
+  EXPECT_EQ(g.mVInc, 192);
+  EXPECT_EQ(g.mHOffset, 288);
+  EXPECT_EQ(g.mHInc, 384);
+  for (int16_t f : fields) EXPECT_NEAR(g.LayGrid_Get_Field(f), 2.54 * f, 1e-9) << f;
+  EXPECT_FALSE(g.LayGrid_Set_Field(0, 1));
+  EXPECT_FALSE(g.LayGrid_Set_Field(5, 1));
   g.mUnits = 3;
   g.LayGrid_Set_HOffset(2.54);
   EXPECT_EQ(g.mHOffset, 96);

@@ -1,0 +1,203 @@
+// The Rulers and Grids dialog: its copies of the view's ruler and grid,
+// the two pages editing them, and Apply copying them back.
+#include "laygriddlg.h"
+
+#include <windows.h>
+
+#include "cpanrules.h"
+#include "msgloop.h"
+#include "numfmt.h"
+#include "pnldlg.h"
+#include "uwnd.h"
+
+namespace {
+
+cRuler *Copy_Ruler(cRuler *aSource) {
+  cRuler *r = Ruler_New(nullptr, aSource->mID);
+  if (r && !Ruler_Clone(aSource, r)) {
+    Disp_Obj(r);
+    return nullptr;
+  }
+  return r;
+}
+
+cLayGrid *Copy_Grid(cLayGrid *aSource) {
+  cLayGrid *g = LayGrid_New(nullptr, aSource->mID);
+  if (g && !LayGrid_Clone(aSource, g)) {
+    Disp_Obj(g);
+    return nullptr;
+  }
+  return g;
+}
+
+void Format_Value(double v, cStr *aOut) {
+  NumFmt f;
+  NumFmt_Init_Dflt(&f, 2);
+  f.thousands = 1;
+  NumFmt_Format_Num(v, f, true, aOut);
+}
+
+// What the up and down keys add in each unit (inches, pixels, centimetres).
+double Step_Of(uint8_t aUnits) { return aUnits == 2 ? 1 : aUnits == 3 ? 0.1 : 0.25; }
+
+}  // namespace
+
+// -- the dialog panel
+
+bool cGridPnlCPan::GridDlg_Setup(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid) {
+  mOwner = aOwner;
+  mViewRuler = aRuler;
+  mViewGrid = aGrid;
+  mRuler = Copy_Ruler(aRuler);
+  mGrid = Copy_Grid(aGrid);
+  if (mRuler) mRuler->mOwner = aRuler->mOwner;
+  return mRuler && mGrid;
+}
+
+void cGridPnlCPan::Obj_Dispose() {
+  if (mRuler) Disp_Obj(mRuler);
+  if (mGrid) Disp_Obj(mGrid);
+  mRuler = nullptr;
+  mGrid = nullptr;
+  cPnlCPan::Obj_Dispose();
+}
+
+int16_t cGridPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
+  int16_t id = aPage == GridDlg_Page_Rulers && mViewRuler ? mViewRuler->mID
+               : aPage == GridDlg_Page_Grids && mViewGrid  ? mViewGrid->mID
+                                                           : 0;
+  return id ? id : cPnlCPan::PnlCPan_Get_HlpID(aPage);
+}
+
+bool cGridPnlCPan::PnlCPan_Apply() {
+  if (!PnlCPan_VDate_Alert(0)) return false;
+  if (!mRuler || !mGrid || !mViewRuler || !mViewGrid) return false;
+  if (!LayGrid_Clone(mGrid, mViewGrid) || !Ruler_Clone(mRuler, mViewRuler)) return false;
+  // The view redraws its rulers and grid from the new settings.
+  if (mOwner) {
+    mOwner->Wnd_Set_Port();
+    Wnd_Inval_Rect(mViewRuler->mViewRect);
+  }
+  return cPnlCPan::PnlCPan_Apply();
+}
+
+// -- the Rulers page
+
+void cRulerPgCPan::RulerPg_Setup(cRuler *aRuler) {
+  mRuler = aRuler;
+  if (!mRuler) return;
+  CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowGuides, RulerPgCheck_ShowGuides, 0, mRuler->mShowGuides != 0);
+  CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowRulers, RulerPgCheck_ShowRulers, 0, mRuler->mShowRulers != 0);
+  CPan_Set_Checked(CtlType_Check, RulerPgCheck_LockGuides, RulerPgCheck_LockGuides, 0, mRuler->mLockGuides != 0);
+  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mRuler->mUnits, 0, 0);
+}
+
+void cRulerPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mRuler) {
+    int16_t u = CPan_Get_PUMatrix_Value(aItemNum);
+    if (u >= Units_Inches && u <= Units_Cm) mRuler->Ruler_Set_Units(u);
+    return;
+  }
+  if (aItemType != CtlType_Check || !mRuler) return cCPan::CPan_Edit(aItemType, aItemNum);
+  uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
+  if (aItemNum == RulerPgCheck_ShowGuides) mRuler->mShowGuides = on;
+  else if (aItemNum == RulerPgCheck_ShowRulers) mRuler->mShowRulers = on;
+  else if (aItemNum == RulerPgCheck_LockGuides) mRuler->mLockGuides = on;
+}
+
+// -- the Grids page
+
+void cGridPgCPan::GridPg_Show_Field(int16_t aNum) {
+  if (!mGrid) return;
+  cStr t;
+  Format_Value(mGrid->LayGrid_Get_Field(aNum), &t);
+  CPan_Set_EText(aNum, &t);
+}
+
+void cGridPgCPan::GridPg_Setup(cLayGrid *aGrid) {
+  mGrid = aGrid;
+  if (!mGrid) return;
+  for (int16_t n = GridField_VOffset; n <= GridField_HInc; ++n) GridPg_Show_Field(n);
+  CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowV, GridPgCheck_ShowV, 0, mGrid->mShowV != 0);
+  CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowH, GridPgCheck_ShowH, 0, mGrid->mShowH != 0);
+  CPan_Set_Checked(CtlType_Check, GridPgCheck_Snap, GridPgCheck_Snap, 0, mGrid->mSnap != 0);
+  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mGrid->mUnits, 0, 0);
+}
+
+bool cGridPgCPan::GridPg_Set_Units(int16_t aUnits) {
+  if (!mGrid || aUnits < Units_Inches || aUnits > Units_Cm) return false;
+  if (!Util_Can_Leave()) return false;
+  mGrid->mUnits = static_cast<uint8_t>(aUnits);
+  for (int16_t n = GridField_VOffset; n <= GridField_HInc; ++n) GridPg_Show_Field(n);
+  return true;
+}
+
+void cGridPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mGrid) {
+    // A field that does not validate keeps the unit it was typed in.
+    if (!GridPg_Set_Units(CPan_Get_PUMatrix_Value(aItemNum)))
+      CPan_Set_PUMatrix_Value(aItemNum, mGrid->mUnits, 0, 0);
+    return;
+  }
+  if (aItemType != CtlType_Check || !mGrid) return cCPan::CPan_Edit(aItemType, aItemNum);
+  uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
+  if (aItemNum == GridPgCheck_ShowV) mGrid->mShowV = on;
+  else if (aItemNum == GridPgCheck_ShowH) mGrid->mShowH = on;
+  else if (aItemNum == GridPgCheck_Snap) mGrid->mSnap = on;
+}
+
+bool cGridPgCPan::CPan_VDate_EText(int16_t aNum) {
+  if (!mGrid || aNum < GridField_VOffset || aNum > GridField_HInc) return true;
+  cStr t;
+  CPan_Get_EText(aNum, &t);
+  double v = 0;
+  bool ok = NumFmt_Parse_Num(&t, &v) && mGrid->LayGrid_Set_Field(aNum, v);
+  GridPg_Show_Field(aNum);
+  if (!ok) GridPg_Refused(aNum);
+  return ok;
+}
+
+bool cGridPgCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) {
+  if (!mGrid) return false;
+  double v = *aValue + (aDir == Step_Up ? 1 : -1) * Step_Of(mGrid->mUnits);
+  if (v < 0 || !mGrid->LayGrid_Set_Field(aNum, v)) return false;
+  *aValue = mGrid->LayGrid_Get_Field(aNum);
+  Format_Value(*aValue, aText);
+  return true;
+}
+
+void cGridPgCPan::GridPg_Refused(int16_t) { MessageBeep(MB_ICONASTERISK); }
+
+// -- opening
+
+cUWnd *LayGrid_Open_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_t aFirstPage, cCPan *const *aPanels) {
+  if (!aRuler || !aGrid) return nullptr;
+  cCPan *panels[3] = {aPanels ? aPanels[0] : nullptr, aPanels ? aPanels[1] : nullptr, aPanels ? aPanels[2] : nullptr};
+  if (!panels[0]) panels[0] = new cGridPnlCPan;
+  if (!panels[1]) panels[1] = new cRulerPgCPan;
+  if (!panels[2]) panels[2] = new cGridPgCPan;
+  auto *pnl = static_cast<cGridPnlCPan *>(panels[0]);
+  auto *rulers = static_cast<cRulerPgCPan *>(panels[1]);
+  auto *grids = static_cast<cGridPgCPan *>(panels[2]);
+  cUWnd *w = PnlDlg_Open(GridDlg_ResID, panels, 3, aFirstPage);
+  if (!w) return nullptr;
+  if (!pnl->GridDlg_Setup(aOwner, aRuler, aGrid)) {
+    Wnd_Close(w);
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  rulers->RulerPg_Setup(pnl->mRuler);
+  grids->GridPg_Setup(pnl->mGrid);
+  return w;
+}
+
+int16_t LayGrid_Show_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_t aFirstPage) {
+  cUWnd *w = LayGrid_Open_Dialog(aOwner, aRuler, aGrid, aFirstPage);
+  if (!w) return 0;
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  int16_t result = wModalResult;
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  return result;
+}

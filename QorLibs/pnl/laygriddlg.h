@@ -1,0 +1,75 @@
+// The Rulers and Grids dialog (window 3660): the multi-page panel
+// cGridPnlCPan (OK, Cancel, Apply and the page buttons Rulers and Grids)
+// over the Rulers page cRulerPgCPan (3661) and the Grids page cGridPgCPan
+// (3662). The pages edit copies of the view's ruler and grid.
+//
+// Contract: nothing reaches the view's ruler and grid before Apply or OK,
+// which copy both copies back only once the focused field is valid; Cancel
+// leaves them as they were. A field whose text is not a number, or whose
+// increment comes to less than 1 pixel, is refused: it shows the stored
+// value again and keeps the focus. The dialog owns its copies, never the
+// view's ruler, grid or window.
+#pragma once
+
+#include "laygrid.h"
+#include "pnlcpan.h"
+#include "ruler.h"
+
+class cUWnd;
+class cWnd;
+
+constexpr int16_t GridDlg_ResID = 3660;
+enum : int16_t { GridDlg_Page_Rulers = 1, GridDlg_Page_Grids = 2 };
+// The check boxes of the two pages.
+enum : int16_t { RulerPgCheck_ShowGuides = 1, RulerPgCheck_ShowRulers = 2, RulerPgCheck_LockGuides = 3 };
+enum : int16_t { GridPgCheck_ShowV = 1, GridPgCheck_ShowH = 2, GridPgCheck_Snap = 3 };
+// The pop-up matrix of units on each page; its cells are the units' numbers
+// (1 inches, 2 pixels, 3 centimetres).
+constexpr int16_t GridDlgMx_Units = 1;
+
+class cGridPnlCPan : public cPnlCPan {
+ public:
+  cWnd *mOwner = nullptr;       // the view's window, not owned
+  cRuler *mViewRuler = nullptr;  // not owned
+  cLayGrid *mViewGrid = nullptr;  // not owned
+  cRuler *mRuler = nullptr;      // the copy the pages edit, owned
+  cLayGrid *mGrid = nullptr;     // owned
+
+  void Obj_Dispose() override;
+  bool PnlCPan_Apply() override;
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override;
+  // Makes the copies; false when either cannot be made.
+  bool GridDlg_Setup(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid);
+};
+
+class cRulerPgCPan : public cCPan {
+ public:
+  cRuler *mRuler = nullptr;   // the dialog's copy
+  void RulerPg_Setup(cRuler *aRuler);
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+};
+
+class cGridPgCPan : public cCPan {
+ public:
+  cLayGrid *mGrid = nullptr;   // the dialog's copy
+  void GridPg_Setup(cLayGrid *aGrid);
+  // Shows the stored value of an edit text (GridField_* numbers them).
+  void GridPg_Show_Field(int16_t aNum);
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
+    // A new unit for the values, taken once the focused field is valid;
+  // answers whether it was.
+  bool GridPg_Set_Units(int16_t aUnits);
+  // A typed value was refused; the user hears it.
+  virtual void GridPg_Refused(int16_t aNum);
+};
+
+// The dialog's window on the requested page (GridDlg_Page_*), shown; null
+// without a ruler and a grid or when the window cannot be made. aPanels,
+// when given, are the dialog's three panel objects (nulls allowed).
+cUWnd *LayGrid_Open_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_t aFirstPage,
+                           cCPan *const *aPanels = nullptr);
+// Opens the dialog and runs it modally; answers the button that ended it
+// (1 OK, 2 Cancel), 0 when it did not open.
+int16_t LayGrid_Show_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_t aFirstPage);
