@@ -4,8 +4,8 @@
 // the dialog edits A, so A and B are listed in italics. Message boxes are
 // answered with OK at once and logged. The log named by the argument gets:
 //   item T N L,T,R,B          the screen rectangle of a control (T: its type)
-//   fld N L,T,R,B NAME        a line of the fields list
-//   fn N L,T,R,B TEXT         a visible line of the functions list
+//   fld N L,T,R,B style=S NAME   a line of the fields list (S: 1 bold, 2 italic)
+//   fn N L,T,R,B style=S TEXT    a visible line of the functions list
 //   dlg L,T,R,B               the dialog window
 //   ready                     the dialog runs
 //   desc TEXT                 the explanation shown
@@ -22,6 +22,7 @@
 #include "db.h"
 #include "dbcalcmgr.h"
 #include "fld.h"
+#include "fontmgr.h"
 #include "grport.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -112,8 +113,11 @@ void Opened(cCalcSetupPnl *aSetup) {
     for (int16_t line = 1; l && line <= l->mNumLines && line <= 6; ++line) {
       cStr text;
       l->CalcEdTabl_Get_Line_Text(line, &text);
+      TEInfo ti;
+      l->Tabl_Get_Cell_TEInfo(1, 1, line, &ti);
       Log_Line(std::string(names[i]) + " " + std::to_string(line) + " " +
-               Rect_Text(w->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(1, 1, line, true))) + " " + Std(&text));
+               Rect_Text(w->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(1, 1, line, true))) + " style=" +
+               std::to_string(ti.mTInfo.TStyle) + " " + Std(&text));
     }
   }
   RECT wr;
@@ -151,6 +155,7 @@ int main(int argc, char **argv) {
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
   Pnl_Init();
+  Font_Build_Table();   // the fonts the lists' styles name, as the program builds them
   Msg_Install_Box(Box);
   VLT_Register_Makers();
   Fld_Register_Makers();

@@ -41,8 +41,11 @@ trap 'kill $pid 2>/dev/null; restore' EXIT
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"
 win=$(ui_window "Calculation Setup" 20) || fail "no Calculation Setup window"
 ui_focus "$win" || fail "the dialog did not take the focus"
-grep -q '^fld 1 .* Cost$' "$log" || fail "the fields list does not start with Cost"
-grep -q '^fn 1 .* Abs(Number)$' "$log" || fail "the functions list does not start with Abs(Number)"
+# The field being edited (A) and the one that uses it (B) are in italics.
+for want in '1 style=0 Cost' '2 style=0 Qty' '3 style=2 A' '4 style=2 B'; do
+  grep -q "^fld ${want%% *} [0-9,]* ${want#* }\$" "$log" || fail "the fields list has no line '$want'"
+done
+grep -q '^fn 1 .* style=0 Abs(Number)$' "$log" || fail "the functions list does not start with Abs(Number)"
 
 # The formula opens selected: a double-click on the first function replaces
 # it, with the function's argument selected; a double-click on a field
