@@ -21,7 +21,6 @@ constexpr int16_t kWndID = 2000;
 constexpr int16_t kStrKind = 6;
 enum : int16_t { kButtOK = 1, kButtCheck = 3, kButtFunctRef = 4 };
 enum : int16_t { kKindFlds = 1, kKindOps = 2, kKindFuncts = 3 };
-constexpr int16_t kFunctIndent = 8;
 
 void (*gOpened)(cCalcSetupPnl *) = nullptr;
 
