@@ -7,9 +7,13 @@ namespace {
 constexpr int16_t kTopSide = 0;
 }
 
-cOrgPalRows::~cOrgPalRows() {
+cOrgPalRows::~cOrgPalRows() { OrgPalRows_Free(); }
+
+void cOrgPalRows::OrgPalRows_Free() {
   OrgPalRows_Drop_Set();
   Disp_Obj(mRows);
+  mRows = nullptr;
+  mTabCount = mPalCount = 0;
 }
 
 bool cOrgPalRows::OrgPalRows_Set_PalSet(cCtrlPalSet *aCopy) {

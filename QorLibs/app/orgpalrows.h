@@ -51,4 +51,6 @@ class cOrgPalRows {
   cCtrlPalSet *OrgPalRows_Take_Set();
   // Disposes the copy, leaving its tab objects alone.
   void OrgPalRows_Drop_Set();
+  // The copy and the rows, both disposed.
+  void OrgPalRows_Free();
 };
