@@ -9,6 +9,8 @@
 #                     ends with 0; one that cannot is told so and wakes nobody
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
+#   toolbar           the frame shows its toolbar; the palette sets are saved
+#                     at quit and the next start shows the toolbar again
 #   status_bar        the frame's status bar explains the menu item under the
 #                     cursor while the menus are open and shows its parts
 #                     again after; screenshots of the frame with its status
@@ -203,6 +205,23 @@ status_bar)
   ui_shot root "$out/frame_statusbar_menuhelp.png"
   xdotool key Escape Escape Escape
   ui_wait_log "$work/one.log" '^status normal$' 20 || fail "the normal parts did not come back"
+  quit_alt_f4 "$win" "$pid"
+  ;;
+toolbar)
+  # The frame carries the toolbar above the MDI client from the start, and
+  # again after a restart with the palette sets it saved at quit.
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^dock manager$'
+  log_has "$work/one.log" '^toolbar$'
+  ui_focus "$win"
+  ui_shot "$win" "$out/frame_toolbar.png"
+  quit_alt_f4 "$win" "$pid"
+  find "$WINEPREFIX/drive_c/users" -name 'WrkV1.ApD' | grep -q . || fail "the palette set was not saved"
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" '^toolbar$'
   quit_alt_f4 "$win" "$pid"
   ;;
 *)

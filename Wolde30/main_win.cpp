@@ -12,17 +12,24 @@
 #include "applog.h"
 #include "appl.h"
 #include "appwnd.h"
+#include "ctrlpalmgr.h"
 #include "msgloop.h"
+#include "orgpalcpan.h"
 #include "pnldlg.h"
 #include "prstat.h"
 #include "recentfiles.h"
 #include "statbar.h"
+#include "tbarlist.h"
+#include "toolbar.h"
 #include "uappml.h"
 #include "menumgr.h"
 #include "undownd.h"
 #include "zeppelinwnd.h"
 
 namespace {
+// The palette set of the frame while no view asks for its own.
+constexpr int32_t kPalSet = 1;
+
 void Open_Log() {
   wchar_t path[1024];
   DWORD n = GetEnvironmentVariableW(L"VARNEL_LOG", path, 1024);
@@ -62,11 +69,24 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
+  // The dock manager lays the frame out around the MDI client and keeps the
+  // palette sets across starts; the toolbar runs along the top.
+  if (cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr)) {
+    OrgPal_Win_Install();
+    mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
+    mgr->CtrlPalMgr_Select_PalSet(kPalSet);
+    AppLog_Line("dock manager");
+  }
+  ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
+               TBar_Menu_Cmd);
+  if (ToolBar_Is_Visible()) AppLog_Line("toolbar");
   // Every use of the printer is bracketed by the one print status object.
   PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   AppLog_Line("running");
   IMApp_Open_CmdLine(cmdLine);
   int code = UApp_Run();
+  ToolBar_Remove();
+  CtrlPalMgr_Remove();
 
   RecentFiles_Dispose();
   wApp->UApp_Free_ResLibs();

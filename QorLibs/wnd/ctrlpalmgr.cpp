@@ -390,9 +390,18 @@ void cCtrlPalMgr::CtrlPalMgr_Load_Or_Fill(int32_t aSetNum) {
   CtrlPalMgr_Fill_PalSet(aSetNum);
 }
 
-// The Organize Palettes dialog needs the multi-page and list/grid panels;
-// until they are part of the framework the menu item opens nothing.
-void OrgPal_Show(int32_t) { Bug_Str("OrgPal_Show: the dialog is not available"); }
+// The Organize Palettes dialog is built from panels above this layer; they
+// install it here at start-up.
+namespace {
+void (*gOrgPalShow)(int32_t) = nullptr;
+}
+
+void OrgPal_Install(void (*aShow)(int32_t aSetNum)) { gOrgPalShow = aShow; }
+
+void OrgPal_Show(int32_t aSetNum) {
+  if (gOrgPalShow) gOrgPalShow(aSetNum);
+  else Bug_Str("OrgPal_Show: the dialog is not installed");
+}
 
 bool CtrlPal_Route_Wheel(int16_t aDir, Pt aScreen) {
   cCtrlPalUtil *pal = CtrlPal_Find_At(aScreen, nullptr);

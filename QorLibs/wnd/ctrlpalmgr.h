@@ -65,8 +65,10 @@ extern cCtrlPalMgr *wCtrlPalMgr;
 // A wheel turn over a palette goes to the palette's window (direction 1
 // up, 3 down; the point on the screen); false when no palette is there.
 bool CtrlPal_Route_Wheel(int16_t aDir, Pt aScreen);
-// Opens the Organize Palettes dialog for set n.
+// Opens the Organize Palettes dialog for set n, through what the panels
+// installed (OrgPal_Install).
 void OrgPal_Show(int32_t aSetNum);
+void OrgPal_Install(void (*aShow)(int32_t aSetNum));
 // Finishes the manager (null: the framework's own), makes it the program's
 // and lets it lay the frame out.
 cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr);

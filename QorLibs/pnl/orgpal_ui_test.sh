@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Drives Organize Palettes in orgpal_prog as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh): the palette
+# menu of the top dock opens it with the rows of the set; the "Visible" cell
+# of palette B hides it and the tab "Style" dragged onto the drop row goes
+# out into a palette of its own, and nothing reaches the screen until OK,
+# which puts both in force. Opened again, B shown again and Cancel leave the
+# palettes as they were.
+# Usage: orgpal_ui_test.sh ORGPAL_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/orgpal_prog.log"
+mkdir -p "$out"
+rm -f "$log"
+
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+
+x11key='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; restore' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+
+state() { grep '^state ' "$log" | tail -n 1; }
+want_state() {   # want_state PATTERN WHAT
+  varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$1'" || fail "$2: have '$(state)'"
+}
+last() { grep "^$1" "$log" | tail -n 1 | sed "s/^$1//"; }
+# row_pt LIST N: the screen point of row N in the logged "org LIST=" line
+row_pt() { last "org $1=" | tr ';' '\n' | sed -n "${2}p" | tr ',' ' '; }
+
+want_state 'recs=1:0:1:11,12;2:-1:1:13 shown=2 org=0' "not the default arrangement"
+
+# The palette menu of the top dock beside its palette: Format, Style, Tools,
+# a separator and "Organize...".
+read -r dx dy < <(last 'topdock=' | tr ',' ' ')
+open_dialog() {
+  local try w0
+  for try in 1 2 3 4 5; do
+    w0=$(xdotool mousemove $((dx + 20)) $((dy + 70)) getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    xdotool mousemove "$dx" "$dy" click 3
+    varnel_wait_for 10 bash -c "[ \"\$(xdotool mousemove $((dx + 20)) $((dy + 70)) getmouselocation --shell | sed -n 's/^WINDOW=//p')\" != '$w0' ]" &&
+      { sleep 0.4; xdotool click 1; } &&
+      varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q 'org=1'" && return 0
+    xdotool key Escape
+    sleep 0.5
+  done
+  fail "Organize... did not open the dialog: $(state)"
+}
+open_dialog
+dlg=$(ui_window 'Organize Palettes' 20) || fail "no Organize Palettes window"
+ui_wait_log "$log" '^org rows=' 10 || fail "no rows logged"
+[ "$(last 'org rows=')" = 'Control Palette|     Format Tab|     Style Tab|Control Palette|     Tools Tab|Drop Tab Here to Create New Palette shown=100100 changed=0' ] ||
+  fail "not the rows of the set: $(last 'org rows=')"
+
+# "Visible" of palette B (row 4) hides it, in the dialog only.
+read -r x y < <(row_pt vis 4)
+xdotool mousemove "$x" "$y" click 1
+ui_wait_log "$log" '^org rows=.* shown=100000 changed=1' 10 || fail "the palette was not hidden: $(last 'org rows=')"
+# "Style" (row 3) dragged onto the drop row (row 6).
+read -r x1 y1 < <(row_pt cells 3)
+read -r x2 y2 < <(row_pt cells 6)
+xdotool mousemove "$x1" "$y1" mousedown 1
+sleep 0.2
+for i in 1 2 3 4 5 6; do
+  xdotool mousemove "$x1" $((y1 + (y2 + 4 - y1) * i / 6))
+  sleep 0.1
+done
+xdotool mouseup 1
+ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|     Tools Tab|Control Palette|     Style Tab shown=' 10 ||
+  fail "the tab did not go out into a palette of its own: $(last 'org rows=')"
+want_state 'recs=1:0:1:11,12;2:-1:1:13 shown=2 org=1' "the palettes changed before OK"
+sleep 0.3
+ui_shot "$dlg" "$out/orgpal_dialog.png" || fail "no screenshot"
+
+# OK puts the copy in force: B hidden, Style a new palette docked at the top.
+read -r x y < <(last 'org ok=' | sed 's/ cancel=.*//' | tr ',' ' ')
+xdotool mousemove "$x" "$y" click 1
+want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "OK did not apply"
+frame=$(ui_window Varnel 30) || fail "no frame"
+sleep 0.5
+ui_shot "$frame" "$out/orgpal_frame_applied.png" || fail "no screenshot"
+
+# Again: B shown in the dialog, then Cancel leaves the palettes alone.
+read -r dx dy < <(last 'topdock=' | tr ',' ' ')
+open_dialog
+ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|     Tools Tab|Control Palette|     Style Tab shown=100010 changed=0' 10 ||
+  fail "the dialog does not show the set in force: $(last 'org rows=')"
+read -r x y < <(row_pt vis 3)
+xdotool mousemove "$x" "$y" click 1
+ui_wait_log "$log" '^org rows=.* shown=101010 changed=1' 10 || fail "the palette was not shown: $(last 'org rows=')"
+read -r x y < <(last 'org ok=' | sed 's/.* cancel=//' | tr ',' ' ')
+xdotool mousemove "$x" "$y" click 1
+want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes"
+sleep 0.5
+want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes later"
+
+eval "$(xdotool getwindowgeometry --shell "$frame")"   # the close box at the caption's right end
+xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
+ui_wait_gone $pid 30 || { kill $pid 2>/dev/null; fail "the program did not end"; }
+trap - EXIT
+restore
+echo "orgpal_ui: passed"
