@@ -34,6 +34,7 @@
 #include "uwnd.h"
 #include "vlt.h"
 #include "wnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -147,13 +148,7 @@ int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Pnl_Init();
   Font_Build_Table();   // the fonts the lists' styles name, as the program builds them
   Msg_Install_Box(Box);

@@ -19,6 +19,7 @@
 #include "tbxinput.h"
 #include "uapp.h"
 #include "wnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -44,13 +45,7 @@ void Accepted(const char *aText, void *) { Log_Line(std::string("accepted ") + a
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   DateTime_Set_Dflts();
   cCalPanel *p = nullptr;
   // Opened as an ordinary window: a floating one takes no clicks here, where

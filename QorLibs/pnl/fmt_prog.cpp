@@ -36,6 +36,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "testframe.h"
 
 namespace {
 FILE *gLog = nullptr;
@@ -160,13 +161,7 @@ int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Pnl_Init();
   Font_Build_Table();
   FmtMenu_Win_Install();

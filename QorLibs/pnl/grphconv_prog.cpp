@@ -24,6 +24,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "testframe.h"
 
 namespace {
 
@@ -143,13 +144,7 @@ int main(int argc, char **argv) {
   for (const char *p = argc > 2 ? argv[2] : "out.png"; *p; ++p) gPath += wchar_t(uint8_t(*p));
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Run(1);
   Run(2);
   OpenClipboard(nullptr);

@@ -30,6 +30,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "testframe.h"
 
 namespace {
 
@@ -160,13 +161,7 @@ int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Msg_Install_Box(Answer_Box);
   // The program's clipboard formats, as the application's start-up makes them.
   gApp.UApp_Init_ScrapFmts();

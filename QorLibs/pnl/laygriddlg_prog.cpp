@@ -23,6 +23,7 @@
 #include "tbxinput.h"
 #include "uapp.h"
 #include "uwnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -112,13 +113,7 @@ int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   NumFmt_Set_Dflt_Syms();   // the number symbols the fields are typed and shown with
   cRuler *ruler = Ruler_New(nullptr, 7);
   cLayGrid *grid = LayGrid_New(nullptr, 8);

@@ -30,6 +30,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "testframe.h"
 
 namespace {
 FILE *gLog = nullptr;
@@ -208,13 +209,7 @@ int main(int argc, char **argv) {
   }
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Run_Once();
   Run_Once();
   Run_Tip();

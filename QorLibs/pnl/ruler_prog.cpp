@@ -19,6 +19,7 @@
 #include "tbxinput.h"
 #include "uapp.h"
 #include "wnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -79,13 +80,7 @@ class cPageWnd : public cWnd {
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   auto *w = static_cast<cPageWnd *>(
       Wnd_New(new cPageWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{100, 100, 620, 520}, 0, 0));
   if (!w) return 3;

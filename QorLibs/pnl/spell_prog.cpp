@@ -28,6 +28,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "testframe.h"
 
 namespace {
 FILE *gLog = nullptr;
@@ -125,13 +126,7 @@ int main(int argc, char **argv) {
   std::u16string in = wargc > 2 && wargv ? std::u16string(reinterpret_cast<const char16_t *>(wargv[2])) : u"";
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
   Pnl_Init();
   AppData_Init_Dirs();
   if (argc > 3 && std::string(argv[3]) == "fresh") DELETE_AppData(AppDir_User, 1, Spell_AppData_Number);

@@ -30,6 +30,7 @@
 #include "tbxinput.h"
 #include "uapp.h"
 #include "uwnd.h"
+#include "testframe.h"
 
 namespace {
 FILE *gLog = nullptr;
@@ -147,13 +148,7 @@ cTipWnd *Open_Tip() {
 int main(int argc, char **argv) {
   gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
-  UApp_Create_Frame(SW_HIDE);
-  UApp_Start_Tick();
+  Test_Start_Frame();
 
   // Away from the corner where other programs on the test display open theirs.
   gK = static_cast<cZoomWnd *>(Wnd_New(new cZoomWnd, WndKind_DrawnTitle, 1 | 2 | 4 | 32 | WndStyle_NoOwner,
