@@ -61,7 +61,6 @@ int main(int argc, char **argv) {
   Toolbox_Init();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
-  PopChoicLst_Install_KeyRoute();
 
   cCPan *pan = new cCPan;
   cCPan *pans[1] = {pan};

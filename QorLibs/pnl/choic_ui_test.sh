@@ -45,6 +45,10 @@ ui_shot root "$out/choice_list_open.png" || fail "no screenshot"
 # A click on the third line enters "Cedar" and closes the list.
 xdotool mousemove $((cl + 30)) $((ct + 2 * lh + lh / 2)) click 1
 want '^text=Cedar showing=0'
+# The click on the list left the field's window inactive: a click in the
+# field (left of the button) gives it the keys again.
+ui_focus "$win" >/dev/null 2>&1
+xdotool mousemove $((fl + 60)) $(((ft + fb) / 2)) click 1
 
 # Shift+Down opens it again; Down moves to line 2; Escape closes it, the
 # field unchanged.

@@ -31,6 +31,20 @@ class cPopChoicWnd : public cUWnd {
 cPopChoicLst *Cur_List() { return CurTE ? dynamic_cast<cPopChoicLst *>(CurTE->mChoicLst) : nullptr; }
 
 bool (*gPrevTE_Take_Key)() = nullptr;
+int16_t (*gPrevNav_Dir)() = nullptr;
+
+bool Is_List_Key() {
+  cPopChoicLst *l = Cur_List();
+  if (!l) return false;
+  const int16_t key = static_cast<int16_t>(wKeyCode);
+  return (l->mShowing && key == VK_RETURN) || l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0) != ChoicCmd_None;
+}
+
+// The arrows that move the focus between fields belong to the list first.
+int16_t List_Nav_Dir() {
+  if (Is_List_Key()) return 0;
+  return gPrevNav_Dir ? gPrevNav_Dir() : 0;
+}
 
 // Return enters the open list's line; the other list keys go through the
 // list's command; everything else is the editor's.
@@ -171,5 +185,7 @@ void PopChoicLst_Install_KeyRoute() {
   if (r.mTE_Take_Key == Take_List_Key) return;
   gPrevTE_Take_Key = r.mTE_Take_Key;
   r.mTE_Take_Key = Take_List_Key;
+  gPrevNav_Dir = r.mUtil_Nav_Dir;
+  r.mUtil_Nav_Dir = List_Nav_Dir;
   Key_Install_Route(r);
 }
