@@ -58,12 +58,13 @@ keys Down
 want 'showing=1 line=2'
 keys Escape
 want '^text=Cedar showing=0'
-# Shift+Down, Down three times and Return enter "Hazel" (line 4).
+# Shift+Down, Down three times and Return put "Hazel" (line 4) in place of
+# the text, which the click selected whole.
 keys shift+Down
 want 'showing=1 line=1'
 keys Down Down Down
 want 'showing=1 line=4'
 keys Return
-want '^text=.*Hazel.* showing=0'
+want '^text=Hazel showing=0'
 kill $pid 2>/dev/null
 echo "PASS"
