@@ -111,10 +111,12 @@ bool cPopChoicLst::ChoicLst_Show() {
   const int32_t ht = lines * (t->mLineHeight > 0 ? t->mLineHeight : 18) + 4;
   w->mRect = Rect{field.left, S16(field.bottom + 1), S16(field.left + wd), S16(field.bottom + 1 + ht)};   // its border just below
   w->mList = this;
-  mPopWnd = w;
-  mTabl = t;
+  // Known only once made: a new window closes the current editor's list,
+  // which must not be this one on its way up.
   Wnd_Create(w);
   if (!w->mHWnd) return false;
+  mPopWnd = w;
+  mTabl = t;
   t->Util_Set_Rect(Rect{0, 0, S16(wd), S16(ht)}, 0, true);
   t->Tabl_Set_NumLines(static_cast<uint16_t>(ChoicLst_Count()));
   t->Tabl_Sync_SBar(false);
