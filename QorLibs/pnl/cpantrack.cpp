@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cpan.h"
+#include "choiclst.h"
 #include "zeppelinwnd.h"
 #include "faces.h"
 #include "linesbar.h"
@@ -212,6 +213,9 @@ bool cCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, doubl
 }
 
 bool cCPan::Util_Click(Pt aPt) {
+  // The focused field's button square opens or closes its choice list.
+  if (mFocusEText && mTE)
+    if (cChoicLst *l = dynamic_cast<cChoicLst *>(mTE->mChoicLst); l && l->ChoicLst_Click(aPt)) return true;
   int16_t type = 0, num = 0, cursor = 0;
   if (!CPan_Find_Item(aPt, &type, &num, &cursor)) return false;
   CPan_Set_Port();

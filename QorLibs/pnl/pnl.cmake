@@ -28,3 +28,13 @@ if(WIN32 AND TARGET qor_pnl)
            ${VARNEL_TEST_OUTPUT})
   set_tests_properties(pass_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
 endif()
+
+# A field of the password dialog's module with a pop-up choice list, opened,
+# moved in and picked from the same way.
+if(WIN32 AND TARGET qor_pnl)
+  add_executable(choic_prog pnl/choic_prog.cpp ${pnl_rc})
+  target_link_libraries(choic_prog PRIVATE qor_pnl)
+  add_test(NAME choic_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/choic_ui_test.sh $<TARGET_FILE:choic_prog>
+           ${VARNEL_TEST_OUTPUT})
+  set_tests_properties(choic_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+endif()

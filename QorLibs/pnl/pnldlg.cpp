@@ -6,6 +6,7 @@
 
 #include "msgloop.h"
 #include "obj.h"
+#include "popchoiclst.h"
 #include "pumatrix.h"
 #include "te.h"
 #include "wndinit.h"
@@ -19,6 +20,7 @@ void Pnl_Init() {
   PUMatrix_Register_Class();
   if (!TE_System()) TE_Win_Init();
   CPan_Install_KeyRoute();
+  PopChoicLst_Install_KeyRoute();
 }
 
 void Pnl_Install() { CPan_Install_Init(Pnl_Init); }

@@ -97,6 +97,10 @@ bool cChoicLst::ChoicLst_Enter_Item(int32_t aNum) {
   return true;
 }
 
+void ChoicLst_Close_Current() {
+  if (cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr) l->ChoicLst_Close();
+}
+
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor) {
   cChoicLst *l = static_cast<cChoicLst *>(Obj_Finish_New(aList));
   if (l) l->ChoicLst_Attach(aEditor);

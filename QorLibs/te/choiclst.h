@@ -53,6 +53,9 @@ class cChoicLst : public cObj {
   bool ChoicLst_Enter_Item(int32_t aNum);
 };
 
+// Closes the current editor's (CurTE) list, when it has one: a window that
+// shows or a utility that hides takes the place the list showed in.
+void ChoicLst_Close_Current();
 // Finishes a new list and attaches it to the editor; null when it fails.
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor);
 // Told when an item was entered (the focused panel reports its field's

@@ -43,6 +43,13 @@ class cButtonList : public cChoicLst {
   void ChoicLst_Button_Action() override { ++mPressed; }
 };
 
+// A list that counts its closes.
+class cClosingList : public cChoicLst {
+ public:
+  int mClosed = 0;
+  void ChoicLst_Close() override { ++mClosed; }
+};
+
 }  // namespace
 
 TEST(ChoicLst, ItemsAreACopyAndEnterAtTheSelection) {
@@ -157,4 +164,26 @@ TEST(ChoicLst, BaseShowTracesItsItemsAndSwallowsKeysOnlyWhileShowing) {
   EXPECT_EQ(l->ChoicLst_Key_Command(40, true), ChoicCmd_None) << "the base list has no commands";
   l->mShowing = 0;
   Disp_Obj(te);
+}
+
+TEST(ChoicLst, CloseCurrentClosesOnlyTheCurrentEditorsList) {
+  cTE *a = Field(u"");
+  cTE *b = Field(u"");
+  cTE *bare = Field(u"");
+  cClosingList *la = static_cast<cClosingList *>(ChoicLst_New(new cClosingList, a));
+  cClosingList *lb = static_cast<cClosingList *>(ChoicLst_New(new cClosingList, b));
+  cTE *const saved = CurTE;
+  CurTE = b;
+  ChoicLst_Close_Current();
+  EXPECT_EQ(la->mClosed, 0);
+  EXPECT_EQ(lb->mClosed, 1);
+  for (cTE *cur : {bare, static_cast<cTE *>(nullptr)}) {
+    CurTE = cur;
+    ChoicLst_Close_Current();   // an editor without a list, or none: nothing to close
+  }
+  EXPECT_EQ(la->mClosed + lb->mClosed, 1);
+  CurTE = saved;
+  Disp_Obj(a);
+  Disp_Obj(b);
+  Disp_Obj(bare);
 }

@@ -2,6 +2,7 @@
 // defaults and the sample drawing panels use.
 #include "util.h"
 
+#include "choiclst.h"
 #include "grclip.h"
 #include "resrwbf.h"
 #include "rwbf.h"
@@ -17,8 +18,8 @@
 
 namespace {
 // The current text editor's pop-up choice list closes when a utility
-// hides; the lists are not built yet, so there is nothing to close.
-void Close_TE_ChoiceList() {}
+// hides.
+void Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
 
 bool TE_Claims_Key() { return CurTE && CurTE_Arrow_Code() != 0; }
 }  // namespace

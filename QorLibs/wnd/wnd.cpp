@@ -9,6 +9,7 @@
 
 #include "appwnd.h"
 #include "bug.h"
+#include "choiclst.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -29,8 +30,8 @@ namespace {
 constexpr char kDocTitle[] = "My Cog has Fleas";
 
 // The current text editor's pop-up choice list is closed before a window
-// is shown; the lists are not built yet, so there is nothing to close.
-void Close_TE_ChoiceList() {}
+// is shown.
+void Close_TE_ChoiceList() { ChoicLst_Close_Current(); }
 
 const wchar_t *W(const UniChar *aText) { return reinterpret_cast<const wchar_t *>(aText); }
 

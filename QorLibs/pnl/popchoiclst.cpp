@@ -1,0 +1,193 @@
+// The pop-up choice list's window, its list panel and its keys.
+#include "popchoiclst.h"
+
+#include <windows.h>
+
+#include "msgloop.h"
+#include "wnd.h"
+
+namespace {
+constexpr int16_t kPopWndID = 130;
+constexpr int16_t kMaxShownLines = 8;
+
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+// The list's window tells its list when it goes, whoever closes it.
+class cPopChoicWnd : public cUWnd {
+ public:
+  cPopChoicLst *mList = nullptr;
+  void Wnd_Will_Close() override {
+    cUWnd::Wnd_Will_Close();
+    if (mList) {
+      mList->mPopWnd = nullptr;
+      mList->mTabl = nullptr;
+      mList->mShowing = 0;
+      mList = nullptr;
+    }
+  }
+};
+
+// The list of the current editor, when it is a pop-up list.
+cPopChoicLst *Cur_List() { return CurTE ? dynamic_cast<cPopChoicLst *>(CurTE->mChoicLst) : nullptr; }
+
+bool (*gPrevTE_Take_Key)() = nullptr;
+int16_t (*gPrevNav_Dir)() = nullptr;
+
+bool Is_List_Key() {
+  cPopChoicLst *l = Cur_List();
+  if (!l) return false;
+  const int16_t key = static_cast<int16_t>(wKeyCode);
+  return (l->mShowing && key == VK_RETURN) || l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0) != ChoicCmd_None;
+}
+
+// The arrows that move the focus between fields belong to the list first.
+int16_t List_Nav_Dir() {
+  if (Is_List_Key()) return 0;
+  return gPrevNav_Dir ? gPrevNav_Dir() : 0;
+}
+
+// Return enters the open list's line; the other list keys go through the
+// list's command; everything else is the editor's.
+bool Take_List_Key() {
+  cPopChoicLst *l = Cur_List();
+  if (l) {
+    const int16_t key = static_cast<int16_t>(wKeyCode);
+    if (l->mShowing && key == VK_RETURN) {
+      l->PopChoicLst_Pick(l->PopChoicLst_Cur_Line());
+      return true;
+    }
+    const int16_t cmd = l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0);
+    if (cmd != ChoicCmd_None && l->ChoicLst_Do_Command(cmd, key)) return true;
+  }
+  return gPrevTE_Take_Key && gPrevTE_Take_Key();
+}
+}  // namespace
+
+void cPopChoicTabl::Tabl_Get_Cell_Data(int16_t, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
+  cStr item;
+  mLine.clear();
+  if (mList) mList->ChoicLst_Get_Item(aLine, &item);
+  for (int32_t i = 0; i < item.mLen; ++i) {
+    const UniChar c = item.Str_Get_Char(i);
+    mLine += c < 256 ? static_cast<char>(c) : '?';
+  }
+  if (mLine.empty()) mLine = " ";   // an empty item shows empty, not as its line number
+  *aData = mLine.c_str();
+  *aLen = static_cast<int32_t>(mLine.size());
+}
+
+void cPopChoicTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  if (mList) mList->PopChoicLst_Pick(aLine);
+}
+
+void cPopChoicLst::Obj_Init() {
+  cChoicLst::Obj_Init();
+  mKind = ChoicKind_Pop;
+  mHasButton = 1;
+}
+
+void cPopChoicLst::Obj_Dispose() {
+  ChoicLst_Close();
+  cChoicLst::Obj_Dispose();
+}
+
+bool cPopChoicLst::ChoicLst_Claims_Window(const void *aWnd) {
+  return mPopWnd && aWnd == static_cast<const void *>(mPopWnd->mHWnd);
+}
+
+bool cPopChoicLst::ChoicLst_Show() {
+  if (mShowing) return true;
+  if (!mEditor || !mFieldWnd || !mFieldWnd->mHWnd || ChoicLst_Count() < 1) return false;
+  cPopChoicTabl *t = new cPopChoicTabl;
+  t->mList = this;
+  cPopChoicWnd *w = new cPopChoicWnd;
+  cUtil *utils[1] = {t};
+  if (UWnd_Create_Res(w, kPopWndID, utils, 1) != w || w->UWnd_Get_Util(1) != t) return false;
+  // Under the field, as wide as it, as tall as its lines up to a limit.
+  const bool framed = mFieldRect.right > mFieldRect.left && mFieldRect.bottom > mFieldRect.top;
+  const Rect field = mFieldWnd->Wnd_Local_To_Screen_Rect(framed ? mFieldRect : mEditor->mView);
+  const int32_t lines = ChoicLst_Count() < kMaxShownLines ? ChoicLst_Count() : kMaxShownLines;
+  const int32_t wd = field.right - field.left < 60 ? 60 : field.right - field.left;
+  const int32_t ht = lines * (t->mLineHeight > 0 ? t->mLineHeight : 18) + 4;
+  w->mRect = Rect{field.left, S16(field.bottom + 1), S16(field.left + wd), S16(field.bottom + 1 + ht)};   // its border just below
+  w->mList = this;
+  // Known only once made: a new window closes the current editor's list,
+  // which must not be this one on its way up.
+  Wnd_Create(w);
+  if (!w->mHWnd) return false;
+  mPopWnd = w;
+  mTabl = t;
+  t->Util_Set_Rect(Rect{0, 0, S16(wd), S16(ht)}, 0, true);
+  t->Tabl_Set_NumLines(static_cast<uint16_t>(ChoicLst_Count()));
+  t->Tabl_Sync_SBar(false);
+  t->Tabl_Select_Cell(1, 1, 1, false);
+  t->Tabl_Inval_Cells();
+  if (mFirstShow) mEditor->TE_Select_All();   // the first item entered replaces the whole text
+  mFirstShow = 0;
+  mShowing = 1;
+  return true;
+}
+
+void cPopChoicLst::ChoicLst_Close() {
+  if (!mPopWnd) return;
+  cPopChoicWnd *w = static_cast<cPopChoicWnd *>(mPopWnd);
+  w->mList = nullptr;
+  if (mTabl) mTabl->mList = nullptr;
+  // Posted: the close may come from inside the list's own click.
+  if (w->mHWnd) PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
+  mPopWnd = nullptr;
+  mTabl = nullptr;
+  mShowing = 0;
+}
+
+int16_t cPopChoicLst::ChoicLst_Key_Command(int16_t aKey, bool aShift) {
+  return PopChoicLst_Key_Command(mShowing != 0, aKey, aShift);
+}
+
+bool cPopChoicLst::ChoicLst_Do_Command(int16_t aCmd, int16_t) {
+  if (aCmd == ChoicCmd_Close) {
+    ChoicLst_Close();
+    return true;
+  }
+  if (!mShowing) return aCmd == ChoicCmd_Down && ChoicLst_Show();
+  const int32_t cur = PopChoicLst_Cur_Line();
+  int32_t line = aCmd == ChoicCmd_Up ? cur - 1 : aCmd == ChoicCmd_Down ? cur + 1 : cur;
+  if (line < 1) line = 1;
+  if (line > ChoicLst_Count()) line = ChoicLst_Count();
+  if (mTabl && line != cur) {
+    mTabl->Tabl_Select_Cell(1, 1, S16(line), false);
+    mTabl->Tabl_Scroll_Win(line);
+  }
+  return true;
+}
+
+void cPopChoicLst::ChoicLst_Button_Action() {
+  if (mShowing) ChoicLst_Close();
+  else ChoicLst_Show();
+}
+
+int32_t cPopChoicLst::PopChoicLst_Cur_Line() { return mTabl ? mTabl->mCur.mLine : 0; }
+
+void cPopChoicLst::PopChoicLst_Pick(int32_t aLine) {
+  ChoicLst_Close();
+  if (aLine >= 1) ChoicLst_Enter_Item(aLine);
+}
+
+cPopChoicLst *PopChoicLst_New(cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect, cStrList *aItems) {
+  cPopChoicLst *l = static_cast<cPopChoicLst *>(ChoicLst_New(new cPopChoicLst, aEditor));
+  if (!l) return nullptr;
+  l->mFieldWnd = aFieldWnd;
+  l->mFieldRect = aFieldRect;
+  l->ChoicLst_Set_Items(aItems);
+  return l;
+}
+
+void PopChoicLst_Install_KeyRoute() {
+  KeyRoute r = Key_Route();
+  if (r.mTE_Take_Key == Take_List_Key) return;
+  gPrevTE_Take_Key = r.mTE_Take_Key;
+  r.mTE_Take_Key = Take_List_Key;
+  gPrevNav_Dir = r.mUtil_Nav_Dir;
+  r.mUtil_Nav_Dir = List_Nav_Dir;
+  Key_Install_Route(r);
+}
