@@ -23,26 +23,15 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "testframe.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 std::wstring gPath;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string R(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 constexpr int kW = 120, kH = 90;
 const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};
@@ -112,12 +101,11 @@ void Log_Items(cUWnd *w) {
     for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
       for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
         Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
   }
   RECT r{};
   GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom));
+  Log_Line("dlg window=" + Rect_Text(r));
 }
 
 void Run(int aRun) {
@@ -140,7 +128,7 @@ void Run(int aRun) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   for (const char *p = argc > 2 ? argv[2] : "out.png"; *p; ++p) gPath += wchar_t(uint8_t(*p));
   UApp_Install(&gApp);
   Pnl_Install();
@@ -153,6 +141,6 @@ int main(int argc, char **argv) {
   CloseClipboard();
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }
