@@ -24,6 +24,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "testlog.h"
+#include "testquads.h"
 #include "uapp.h"
 #include "testframe.h"
 
@@ -34,39 +35,11 @@ class ProgApp : public UApp {};
 ProgApp gApp;
 
 constexpr int kW = 120, kH = 90;
-const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};
-
-void Paint_Quadrants() {
-  Gr_Pen_Normal();
-  for (int q = 0; q < 4; ++q) {
-    int16_t x = int16_t((q % 2) * kW / 2), y = int16_t((q / 2) * kH / 2);
-    Gr_Set_Color(RGB(kQuad[q] >> 16, (kQuad[q] >> 8) & 0xFF, kQuad[q] & 0xFF));
-    Gr_Paint_Rect(Rect{x, y, int16_t(x + kW / 2), int16_t(y + kH / 2)});
-  }
-}
 
 struct Source : cGrphConvSource {
   Hdl GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) override {
     *aRect = Rect{0, 0, kW, kH};
-    int32_t row = (kW * 3 + 3) & ~3;
-    Hdl h = Hdl_New(40 + row * kH);
-    memset(h, 0, size_t(40 + row * kH));
-    BITMAPINFOHEADER bi{};
-    bi.biSize = 40;
-    bi.biWidth = kW;
-    bi.biHeight = kH;
-    bi.biPlanes = 1;
-    bi.biBitCount = 24;
-    memcpy(h, &bi, 40);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        uint32_t c = kQuad[(y < kH / 2 ? 0 : 2) + (x < kW / 2 ? 0 : 1)];
-        uint8_t *p = h + 40 + (kH - 1 - y) * row + x * 3;
-        p[0] = uint8_t(c);
-        p[1] = uint8_t(c >> 8);
-        p[2] = uint8_t(c >> 16);
-      }
-    return h;
+    return Test_Quads_DIB(kW, kH);
   }
   Hdl GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) override {
     Rect r{0, 0, kW, kH};
@@ -75,7 +48,7 @@ struct Source : cGrphConvSource {
     Gr_Save_Port(&saved);
     Hdl bits = nullptr;
     if (aEnhanced ? Gr_Begin_EMF_Port(r, nullptr, true) == 0 : Gr_Begin_WMF_Port(r, false, nullptr) == 0) {
-      Paint_Quadrants();
+      Test_Paint_Quads(kW, kH);
       bits = aEnhanced ? Gr_End_EMF_Port() : Gr_End_WMF_Port(r);
     }
     Gr_Restore_Port(&saved);
