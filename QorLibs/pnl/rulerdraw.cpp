@@ -2,23 +2,42 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
+#include "contextmenu.h"
 #include "grclip.h"
 #include "grport.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
+#include "laygriddlg.h"
 #include "look3d.h"
 #include "rectpt.h"
 #include "str.h"
 #include "swap.h"
+#include "tbxcalc.h"
 #include "tbxinput.h"
 #include "wnd.h"
 
 namespace {
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+// A line along one axis (x1 <= x2, y1 <= y2) in the port's colour: solid,
+// or dotted from its first pixel. Pattern brushes keep to the context's
+// origin, so the stripes are chosen by the parity of the line's start.
+void Styled_Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool aDotted) {
+  if (!aDotted) {
+    Gr_Set_Pat(0);
+    Gr_Draw_Line(x1, y1, x2, y2);
+    return;
+  }
+  if (x1 == x2) Gr_Set_HStripe_Pat(y1);
+  else Gr_Set_VStripe_Pat(x1);
+  Gr_Draw_Pat_Line(x1, y1, x2, y2);
+  Gr_Set_Pat(0);
+}
 
 void Draw_Ticks(const cRuler &r, bool aHorizontal) {
   Rect strip = aHorizontal ? r.Ruler_HRect() : r.Ruler_VRect();
@@ -85,6 +104,18 @@ int16_t Drag_Guide(const cRuler &r, int16_t aOrient, Pt aStart, bool *aOnPage) {
   return at;
 }
 
+// The part of the ruler the last press fell on: a double click counts only
+// when both presses fell on the same part.
+int16_t gLastPressPart = RulerPart_None;
+
+// Whether this press completes a double click on the same part; the frame
+// has counted the clicks when the press arrived.
+bool Is_Double_Click(int16_t aPart) {
+  bool twice = wClickCount >= 2 && gLastPressPart == aPart;
+  gLastPressPart = aPart;
+  return twice;
+}
+
 }  // namespace
 
 void Ruler_Draw(const cRuler &r) {
@@ -117,8 +148,7 @@ void Ruler_Draw_Guides(const cRuler &r) {
     if (g.mPos == 0) continue;
     Pt a, b;
     Guide_Line(r, g.mOrient, r.Ruler_Guide_Window_Pos(g), &a, &b);
-    if (r.mGuidePat) Gr_Set_Pat(g.mOrient == Guide_Vertical ? 501 : 502);
-    Gr_Draw_Line(a.x, a.y, b.x, b.y);
+    Styled_Line(a.x, a.y, b.x, b.y, r.mGuidePat != 0);
   }
   Gr_Pen_Normal();
 }
@@ -128,24 +158,20 @@ void LayGrid_Draw(const cLayGrid &g) {
   Gr_Set_Clip_Rect(g.mClipRect, false);
   const Rect &p = g.mPageRect;
   Gr_Set_Color_Index(static_cast<int32_t>(g.mHColor));
-  for (int16_t y : g.LayGrid_Lines(false)) {
-    if (g.mHPat) Gr_Set_HStripe_Pat(y);
-    Gr_Draw_Line(S16(p.left + 1), y, S16(p.right - 1), y);
-  }
+  for (int16_t y : g.LayGrid_Lines(false)) Styled_Line(S16(p.left + 1), y, S16(p.right - 1), y, g.mHPat != 0);
   Gr_Pen_Normal();
   Gr_Set_Color_Index(static_cast<int32_t>(g.mVColor));
-  for (int16_t x : g.LayGrid_Lines(true)) {
-    if (g.mVPat) Gr_Set_VStripe_Pat(x);
-    Gr_Draw_Line(x, S16(p.top + 1), x, S16(p.bottom - 1));
-  }
+  for (int16_t x : g.LayGrid_Lines(true)) Styled_Line(x, S16(p.top + 1), x, S16(p.bottom - 1), g.mVPat != 0);
   Gr_Pen_Normal();
   Gr_Clip_To_Port();
 }
 
 bool Ruler_Click(cRuler *r, Pt p) {
-  switch (r->Ruler_Part_At(p)) {
+  const int16_t part = r->Ruler_Part_At(p);
+  const bool twice = Is_Double_Click(part);
+  switch (part) {
     case RulerPart_Corner: {
-      if (Mouse_Click_Count() >= 2) {
+      if (twice) {
         if (r->Ruler_Set_Zero(Ruler_Nil, Ruler_Nil)) Wnd_Inval_Rect(r->mViewRect);
         return true;
       }
@@ -163,7 +189,11 @@ bool Ruler_Click(cRuler *r, Pt p) {
     case RulerPart_HRuler:
     case RulerPart_VRuler: {
       if (!r->mShowGuides) return true;
-      int16_t orient = r->Ruler_Part_At(p) == RulerPart_HRuler ? Guide_Horizontal : Guide_Vertical;
+      if (twice) {
+        Ruler_Show_Properties(r, dynamic_cast<cWnd *>(GrPort.mOwner));
+        return true;
+      }
+      int16_t orient = part == RulerPart_HRuler ? Guide_Horizontal : Guide_Vertical;
       if (Mouse_Wait_Drag(p, 5, NilLong) <= 0) return true;
       bool onPage = false;
       int16_t at = Drag_Guide(*r, orient, p, &onPage);
@@ -191,4 +221,84 @@ bool Ruler_Click(cRuler *r, Pt p) {
     }
     default: return false;
   }
+}
+
+int16_t Ruler_Show_Properties(cRuler *r, cWnd *aWnd) {
+  if (!r->mGrid) return 0;
+  return LayGrid_Show_Dialog(aWnd, r, r->mGrid, GridDlg_Page_Rulers);
+}
+
+void Ruler_Do_Menu_Item(cRuler *r, int16_t aItem, cWnd *aWnd) {
+  switch (aItem) {
+    case RulerMenu_Hide:
+      r->mShowRulers = 0;
+      if (aWnd) {
+        aWnd->Wnd_Set_Port();
+        Wnd_Inval_Rect(r->mViewRect);
+        aWnd->Wnd_Layout();
+      }
+      break;
+    case RulerMenu_Inches:
+    case RulerMenu_Cm:
+    case RulerMenu_Pixels:
+      r->Ruler_Set_Units(aItem == RulerMenu_Inches ? Units_Inches : aItem == RulerMenu_Cm ? Units_Cm : Units_Pixels);
+      if (aWnd) {
+        aWnd->Wnd_Set_Port();
+        Wnd_Inval_Rect(r->Ruler_HRect());
+        Wnd_Inval_Rect(r->Ruler_VRect());
+      }
+      break;
+    case RulerMenu_Lock: r->mLockGuides = r->mLockGuides ? 0 : 1; break;
+    case RulerMenu_Properties: Ruler_Show_Properties(r, aWnd); break;
+    default: break;
+  }
+}
+
+bool Ruler_Context_Click(cRuler *r, Pt p, cWnd *aWnd) {
+  int16_t part = r->Ruler_Part_At(p);
+  if (part != RulerPart_HRuler && part != RulerPart_VRuler && part != RulerPart_Corner) return false;
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(RulerMenu_ResID, 0);
+  menu.ContextMenu_Check_Item(0, RulerMenu_Inches, r->mUnits == Units_Inches);
+  menu.ContextMenu_Check_Item(0, RulerMenu_Cm, r->mUnits == Units_Cm);
+  menu.ContextMenu_Check_Item(0, RulerMenu_Pixels, r->mUnits == Units_Pixels);
+  menu.ContextMenu_Check_Item(0, RulerMenu_Lock, r->mLockGuides != 0);
+  POINT at{p.x, p.y};
+  int16_t item = menu.ContextMenu_Track(&at, aWnd ? aWnd->mHWnd : nullptr);
+  if (item > 0) Ruler_Do_Menu_Item(r, item, aWnd);
+  return true;
+}
+
+void Ruler_Draw_Example(const cRuler &r, const Rect &aBox) {
+  if (!r.mShowGuides) return;
+  Rect in = aBox;
+  Rect_Inset(&in, 5, 5);
+  Gr_Pen_Normal();
+  Gr_Set_Clip_Rect(in, false);
+  Gr_Set_Color_Index(static_cast<int32_t>(r.mGuideColor));
+  int16_t x = S16(in.left + 10), y = S16(in.top + 10);
+  Styled_Line(x, in.top, x, S16(in.bottom - 1), r.mGuidePat != 0);
+  Styled_Line(in.left, y, S16(in.right - 1), y, r.mGuidePat != 0);
+  Gr_Pen_Normal();
+  Gr_Clip_To_Port();
+}
+
+void LayGrid_Draw_Example(const cLayGrid &g, const Rect &aBox) {
+  Rect in = aBox;
+  Rect_Inset(&in, 5, 5);
+  Gr_Pen_Normal();
+  Gr_Set_Clip_Rect(in, false);
+  Pt c = Rect_Center(in);
+  if (g.mShowV) {
+    int16_t d = S16(std::min<int32_t>(std::max<int16_t>(g.mVInc, 0) / 8, (in.right - in.left) / 2));
+    Gr_Set_Color_Index(static_cast<int32_t>(g.mVColor));
+    for (int16_t x : {S16(c.x - d), S16(c.x + d)}) Styled_Line(x, in.top, x, S16(in.bottom - 1), g.mVPat != 0);
+  }
+  if (g.mShowH) {
+    int16_t d = S16(std::min<int32_t>(std::max<int16_t>(g.mHInc, 0) / 8, (in.bottom - in.top) / 2));
+    Gr_Set_Color_Index(static_cast<int32_t>(g.mHColor));
+    for (int16_t y : {S16(c.y - d), S16(c.y + d)}) Styled_Line(in.left, y, S16(in.right - 1), y, g.mHPat != 0);
+  }
+  Gr_Pen_Normal();
+  Gr_Clip_To_Port();
 }
