@@ -76,7 +76,7 @@ void Log_Dialog(cUWnd *w) {
 }
 
 void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
-  cWnd *d = Wnd_Find_By_ResID(GridDlg_ResID, WndVis_All, nullptr);
+  cWnd *d = Wnd_Of_Hwnd(Wnd_Get_ModalHwnd());
   auto *u = dynamic_cast<cUWnd *>(d);
   if (u && u != gLoggedDlg && u->mHWnd && IsWindowVisible(u->mHWnd)) Log_Dialog(u);
   gLoggedDlg = u ? d : nullptr;

@@ -3,7 +3,14 @@
 # prefix the calling shell started (scripts/wine-env.sh): a horizontal guide
 # dragged out of the top ruler and a vertical one out of the left ruler land
 # where they are released; a guide dragged on the page moves; one dragged
-# off the page is gone. Keeps a screenshot of the rulers with their guides.
+# off the page is gone. A double click on the top ruler opens the Rulers and
+# Grids dialog: a guide colour and pattern and the grid's vertical colour
+# and pattern ("none", solid) are picked from their pop-ups with the keys
+# and applied with OK; the view holds them and redraws its guide dotted in
+# the new colour and its vertical grid lines solid. "Properties" of the
+# ruler's context menu opens the dialog again; a colour picked there and
+# Cancel change nothing. Keeps screenshots of the rulers with their guides
+# and of the dialog with the pattern pop-up open.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -46,6 +53,79 @@ drag 10 200 250 200 && want '2 1:110 0:210'      # out of the left ruler
 ui_shot "$win" "$out/ruler_guides.png" || fail "no screenshot"
 drag 300 150 300 250 && want '2 0:210 1:210'     # moved on the page: taken out and put back at the end
 drag 250 300 10 300 && want '1 1:210'            # dragged off the page: gone
+
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+rect() {   # rect PANEL TYPE NUM: a dialog item's screen rectangle, last logged
+  grep "^item $1 $2 $3 " "$log" | tail -1 | awk '{gsub(",", " ", $5); print $5}'
+}
+centre() { read -r l t r b < <(rect "$@") && echo $(((l + r) / 2)) $(((t + b) / 2)); }
+count() { grep -c "^$1" "$log"; }
+# Opens pop-up matrix NUM of panel PANEL by a click and waits for its window.
+open_matrix() {
+  local n x y
+  n=$(count popup)
+  read -r x y < <(centre "$1" 12 "$2")
+  click_at "$x" "$y"
+  varnel_wait_for 10 bash -c "[ \$(grep -c '^popup' '$log') -gt $n ]" || fail "matrix $1 $2 did not open"
+}
+pick() { open_matrix "$1" "$2"; shift 2; xdotool key --clearmodifiers "$@"; }
+pixel() {   # pixel X Y: the screen's colour there, as RRGGBB
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1
+}
+want_state() {   # want_state N STATE: the Nth state line reads STATE
+  varnel_wait_for 30 bash -c "[ \$(grep -c '^state' '$log') -ge $1 ]" || fail "no state line $1"
+  [ "$(grep '^state' "$log" | sed -n "$1p")" = "state $2" ] || fail "state $1 is '$(grep '^state' "$log" | sed -n "$1p")'"
+}
+
+# The ruler's dialog, opened by a double click on the top ruler.
+states=$(count state)
+xdotool mousemove --sync $((ox + 300)) $((oy + 10)) click --repeat 2 --delay 80 1
+ui_wait_log "$log" '^dialog 1$' 30 || fail "a double click on the ruler did not open the dialog"
+dlg=$(ui_window "Rulers and Grids" 20) || fail "no dialog window"
+ui_focus "$dlg" || fail "the dialog did not take the focus"
+pick 3661 1 Right Up Up Return         # the guide colour: from red (cell 3) to blue (cell 5)
+open_matrix 3661 2                     # the guide pattern, open over the dialog
+read -r l t r b < <(sed -n 's/^dlg window=//p' "$log" | tail -n 1 | tr , ' ')
+read -r pl pt pr pb < <(sed -n 's/^popup //p' "$log" | tail -n 1 | tr , ' ')
+[ "$pb" -gt "$b" ] && b=$pb
+ui_shot root "$out/ruler_screen.png" || fail "no screenshot"
+convert "$out/ruler_screen.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$out/rulers_grids_popup.png" ||
+  fail "the screenshot was not cropped"
+rm -f "$out/ruler_screen.png"
+xdotool key --clearmodifiers Down Return   # the second pattern of the menus
+read -r x y < <(centre 3660 7 4)           # the Grids page
+click_at "$x" "$y"
+pick 3662 1 Left Return                # vertical lines: from light grey (cell 9) to blue (cell 5)
+pick 3662 2 Left Left Left Left Up Return   # vertical pattern: from dotted to the first cell, solid
+read -r x y < <(centre 3660 6 1)           # OK
+click_at "$x" "$y"
+want_state $((states + 2)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
+ui_wait_log "$log" '^drawn color=4 pat=13 vcolor=4 vpat=0$' 20 || fail "the view was not redrawn"
+# The horizontal guide at y 250 dotted in blue from its first pixel (x 20);
+# the vertical grid line at x 328 solid blue.
+check_pixels() {
+  [ "$(pixel $((ox + 300)) $((oy + 250)))" = 0000FF ] && [ "$(pixel $((ox + 301)) $((oy + 250)))" = FFFFFF ] &&
+    [ "$(pixel $((ox + 328)) $((oy + 300)))" = 0000FF ] && [ "$(pixel $((ox + 328)) $((oy + 301)))" = 0000FF ]
+}
+export -f check_pixels pixel
+export ox oy
+varnel_wait_for 10 check_pixels ||
+  fail "guide and grid pixels: $(pixel $((ox + 300)) $((oy + 250))) $(pixel $((ox + 301)) $((oy + 250))) $(pixel $((ox + 328)) $((oy + 300)))"
+
+# "Properties" of the context menu of the left ruler; Cancel keeps everything.
+states=$(count state)
+win=$(ui_window "Ruler Test" 30) || fail "no window after the dialog"
+xdotool mousemove --sync $((ox + 10)) $((oy + 300)) click 3
+ui_wait_log "$log" '^menu properties=' 20 || fail "no context menu"
+read -r l t r b < <(sed -n 's/^menu properties=//p' "$log" | tail -n 1 | tr , ' ')
+click_at $(((l + r) / 2)) $(((t + b) / 2))
+ui_wait_log "$log" '^dialog 2$' 30 || fail "Properties did not open the dialog"
+dlg=$(ui_window "Rulers and Grids" 20) || fail "no second dialog window"
+ui_focus "$dlg" || fail "the second dialog did not take the focus"
+pick 3661 1 Down Return                # cyan
+read -r x y < <(centre 3660 6 2)           # Cancel
+click_at "$x" "$y"
+want_state $((states + 1)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
 
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
 xdotool key Escape
