@@ -10,7 +10,8 @@
 //                                                       screen (panel R, type T, number N), its frame;
 //                                                       N counts the dialogs opened
 //   popup L,T,R,B                                       a pop-up matrix opened there on the screen
-//   menu properties=L,T,R,B                             the context menu is up; its last item there
+//   menuitem N L,T,R,B / menu items=N checked=A,B       the context menu is up: its items on the
+//                                                       screen, how many, which are checked
 // Escape closes the window and ends the program ("bye").
 #include <windows.h>
 
@@ -88,8 +89,14 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   if (menu && menu != gLoggedMenu && IsWindowVisible(menu)) {
     auto h = reinterpret_cast<HMENU>(SendMessageA(menu, 0x01E1 /* MN_GETHMENU */, 0, 0));
     int n = h ? GetMenuItemCount(h) : 0;
-    if (n <= 0 || !GetMenuItemRect(nullptr, h, UINT(n - 1), &r)) return;
-    Log_Line("menu properties=" + Rect_Text(r));
+    if (n <= 0) return;
+    std::string checked;
+    for (int i = 0; i < n; ++i) {
+      if (!GetMenuItemRect(nullptr, h, UINT(i), &r)) return;
+      Log_Line("menuitem " + std::to_string(i + 1) + " " + Rect_Text(r));
+      if (GetMenuState(h, UINT(i), MF_BYPOSITION) & MF_CHECKED) checked += (checked.empty() ? "" : ",") + std::to_string(i + 1);
+    }
+    Log_Line("menu items=" + std::to_string(n) + " checked=" + checked);
   }
   gLoggedMenu = menu;
 }

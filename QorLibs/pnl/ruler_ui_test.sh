@@ -8,8 +8,10 @@
 # and pattern ("none", solid) are picked from their pop-ups with the keys
 # and applied with OK; the view holds them and redraws its guide dotted in
 # the new colour and its vertical grid lines solid. "Properties" of the
-# ruler's context menu opens the dialog again; a colour picked there and
-# Cancel change nothing. Keeps screenshots of the rulers with their guides
+# ruler's context menu, which checks the unit in force and "Lock Guides"
+# when the guides are locked, sets the unit and locks the guides, and its
+# "Properties" opens the dialog again; a colour picked there and Cancel
+# change nothing. Keeps screenshots of the rulers with their guides
 # and of the dialog with the pattern pop-up open.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -112,20 +114,35 @@ export ox oy
 varnel_wait_for 10 check_pixels ||
   fail "guide and grid pixels: $(pixel $((ox + 300)) $((oy + 250))) $(pixel $((ox + 301)) $((oy + 250))) $(pixel $((ox + 328)) $((oy + 300)))"
 
-# "Properties" of the context menu of the left ruler; Cancel keeps everything.
-states=$(count state)
+# The context menu of the left ruler: the unit in force checked; a unit and
+# "Lock Guides" chosen from it.
 win=$(ui_window "Ruler Test" 30) || fail "no window after the dialog"
-xdotool mousemove --sync $((ox + 10)) $((oy + 300)) click 3
-ui_wait_log "$log" '^menu properties=' 20 || fail "no context menu"
-read -r l t r b < <(sed -n 's/^menu properties=//p' "$log" | tail -n 1 | tr , ' ')
-click_at $(((l + r) / 2)) $(((t + b) / 2))
+menu_item() {   # menu_item N: opens the menu on the left ruler, checks its marks, clicks item N
+  local n l t r b
+  n=$(count 'menu items')
+  xdotool mousemove --sync $((ox + 10)) $((oy + 300)) click 3
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^menu items' '$log') -gt $n ]" || fail "no context menu"
+  [ "$(grep '^menu items' "$log" | tail -n 1)" = "menu items=9 checked=$2" ] ||
+    fail "the menu: $(grep '^menu items' "$log" | tail -n 1), want checked=$2"
+  read -r l t r b < <(grep "^menuitem $1 " "$log" | tail -n 1 | awk '{gsub(",", " ", $3); print $3}')
+  click_at $(((l + r) / 2)) $(((t + b) / 2))
+}
+states=$(count state)
+menu_item 4 3                            # Centimeters; inches checked
+want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
+menu_item 7 4                            # Lock Guides; centimetres checked
+want_state $((states + 2)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=0 hcolor=8 hpat=502'
+
+# "Properties" of the same menu; Cancel keeps everything.
+states=$(count state)
+menu_item 9 4,7
 ui_wait_log "$log" '^dialog 2$' 30 || fail "Properties did not open the dialog"
 dlg=$(ui_window "Rulers and Grids" 20) || fail "no second dialog window"
 ui_focus "$dlg" || fail "the second dialog did not take the focus"
 pick 3661 1 Down Return                # cyan
 read -r x y < <(centre 3660 6 2)           # Cancel
 click_at "$x" "$y"
-want_state $((states + 1)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
+want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=0 hcolor=8 hpat=502'
 
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
 xdotool key Escape
