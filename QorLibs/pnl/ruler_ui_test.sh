@@ -11,8 +11,9 @@
 # ruler's context menu, which checks the unit in force and "Lock Guides"
 # when the guides are locked, sets the unit and locks the guides, and its
 # "Properties" opens the dialog again; a colour picked there and Cancel
-# change nothing. Keeps screenshots of the rulers with their guides
-# and of the dialog with the pattern pop-up open.
+# change nothing. A double click in the corner square resets the zero.
+# Keeps screenshots of the rulers with their guides, of the dialog with the
+# pattern pop-up open and of the view with the applied settings.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -113,6 +114,7 @@ export -f check_pixels pixel
 export ox oy
 varnel_wait_for 10 check_pixels ||
   fail "guide and grid pixels: $(pixel $((ox + 300)) $((oy + 250))) $(pixel $((ox + 301)) $((oy + 250))) $(pixel $((ox + 328)) $((oy + 300)))"
+ui_shot "$(ui_window "Ruler Test" 30)" "$out/ruler_applied.png" || fail "no screenshot of the applied settings"
 
 # The context menu of the left ruler: the unit in force checked; a unit and
 # "Lock Guides" chosen from it.
@@ -143,6 +145,11 @@ pick 3661 1 Down Return                # cyan
 read -r x y < <(centre 3660 6 2)           # Cancel
 click_at "$x" "$y"
 want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=0 hcolor=8 hpat=502'
+
+# A double click in the corner square puts the zero back at the rulers'
+# inner edges (its first click moved it to the corner).
+xdotool mousemove --sync $((ox + 10)) $((oy + 10)) click --repeat 2 --delay 80 1
+ui_wait_log "$log" '^zero 20,20$' 20 || fail "the zero after a double click in the corner: $(grep '^zero' "$log" | tail -n 1)"
 
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
 xdotool key Escape
