@@ -53,7 +53,8 @@ Rect Swatch_Rect(const Rect &aCell) {
   return r;
 }
 
-// The white box of an example; the area it draws in.
+// Draws the white box of an example and answers the rectangle the example
+// is drawn in (the box itself: the example keeps 5 pixels inside it).
 Rect Draw_Example_Box(const Rect &aBox) {
   Rect box = aBox;
   Look3D_Draw_Inset_Box(&box, true, false);

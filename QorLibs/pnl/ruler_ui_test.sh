@@ -34,7 +34,7 @@ win=$(ui_window "Ruler Test" 30) || fail "no window"
 read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) .*/\1 \2/p' "$log")
 [ -n "${oy:-}" ] || fail "no geometry in the log"
 
-drag() {   # drag X1 Y1 X2 Y2: press, move in steps, release (window coordinates)
+drag_once() {   # drag_once X1 Y1 X2 Y2: press, move in steps, release (window coordinates)
   local x1=$((ox + $1)) y1=$((oy + $2)) x2=$((ox + $3)) y2=$((oy + $4)) i
   xdotool mousemove $x1 $y1 mousedown 1
   for i in 1 2 3 4 5 6 7 8; do
@@ -42,6 +42,16 @@ drag() {   # drag X1 Y1 X2 Y2: press, move in steps, release (window coordinates
     sleep 0.05
   done
   xdotool mouseup 1
+}
+# A drag the program never saw (its press went to activating the window,
+# which another program's window had taken) is made again.
+drag() {
+  local n
+  n=$(grep -c '^guides' "$log")
+  drag_once "$@"
+  varnel_wait_for 5 bash -c "[ \$(grep -c '^guides' '$log') -gt $n ]" && return 0
+  ui_focus "$win" >/dev/null 2>&1
+  drag_once "$@"
 }
 
 # A click on the page activates the window and changes nothing.
@@ -81,9 +91,13 @@ want_state() {   # want_state N STATE: the Nth state line reads STATE
 }
 
 # The ruler's dialog, opened by a double click on the top ruler.
-states=$(count state)
 xdotool mousemove --sync $((ox + 300)) $((oy + 10)) click --repeat 2 --delay 80 1
+if ! ui_wait_log "$log" '^dialog 1$' 10 2>/dev/null; then   # the first click went to activating the window
+  ui_focus "$win" >/dev/null 2>&1
+  xdotool mousemove --sync $((ox + 300)) $((oy + 10)) click --repeat 2 --delay 80 1
+fi
 ui_wait_log "$log" '^dialog 1$' 30 || fail "a double click on the ruler did not open the dialog"
+states=$(count state)
 dlg=$(ui_window "Rulers and Grids" 20) || fail "no dialog window"
 ui_focus "$dlg" || fail "the dialog did not take the focus"
 pick 3661 1 Right Up Up Return         # the guide colour: from red (cell 3) to blue (cell 5)
@@ -102,7 +116,7 @@ pick 3662 1 Left Return                # vertical lines: from light grey (cell 9
 pick 3662 2 Left Left Left Left Up Return   # vertical pattern: from dotted to the first cell, solid
 read -r x y < <(centre 3660 6 1)           # OK
 click_at "$x" "$y"
-want_state $((states + 2)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
+want_state $((states + 1)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
 ui_wait_log "$log" '^drawn color=4 pat=13 vcolor=4 vpat=0$' 20 || fail "the view was not redrawn"
 # The horizontal guide at y 250 dotted in blue from its first pixel (x 20);
 # the vertical grid line at x 328 solid blue.
@@ -136,9 +150,9 @@ menu_item 7 4                            # Lock Guides; centimetres checked
 want_state $((states + 2)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=0 hcolor=8 hpat=502'
 
 # "Properties" of the same menu; Cancel keeps everything.
-states=$(count state)
 menu_item 9 4,7
 ui_wait_log "$log" '^dialog 2$' 30 || fail "Properties did not open the dialog"
+states=$(count state)
 dlg=$(ui_window "Rulers and Grids" 20) || fail "no second dialog window"
 ui_focus "$dlg" || fail "the second dialog did not take the focus"
 pick 3661 1 Down Return                # cyan
