@@ -11,7 +11,9 @@
 # ruler's context menu, which checks the unit in force and "Lock Guides"
 # when the guides are locked, sets the unit and locks the guides, and its
 # "Properties" opens the dialog again; a colour picked there and Cancel
-# change nothing. A double click in the corner square resets the zero.
+# change nothing. A double click on the left ruler opens it as well: any
+# pattern but the first makes the vertical grid lines dotted. A double
+# click in the corner square resets the zero.
 # Keeps screenshots of the rulers with their guides, of the dialog with the
 # pattern pop-up open and of the view with the applied settings.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
@@ -159,6 +161,25 @@ pick 3661 1 Down Return                # cyan
 read -r x y < <(centre 3660 6 2)           # Cancel
 click_at "$x" "$y"
 want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=0 hcolor=8 hpat=502'
+
+# A double click on the left ruler opens the dialog too; a pattern other
+# than the first makes the vertical grid lines dotted again.
+win=$(ui_window "Ruler Test" 30) || fail "no window after the second dialog"
+xdotool mousemove --sync $((ox + 10)) $((oy + 200)) click --repeat 2 --delay 80 1
+if ! ui_wait_log "$log" '^dialog 3$' 10 2>/dev/null; then
+  ui_focus "$win" >/dev/null 2>&1
+  xdotool mousemove --sync $((ox + 10)) $((oy + 200)) click --repeat 2 --delay 80 1
+fi
+ui_wait_log "$log" '^dialog 3$' 30 || fail "a double click on the left ruler did not open the dialog"
+states=$(count state)
+dlg=$(ui_window "Rulers and Grids" 20) || fail "no third dialog window"
+ui_focus "$dlg" || fail "the third dialog did not take the focus"
+read -r x y < <(centre 3660 7 4)
+click_at "$x" "$y"
+pick 3662 2 Down Return                # the second pattern
+read -r x y < <(centre 3660 6 1)
+click_at "$x" "$y"
+want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=501 hcolor=8 hpat=502'
 
 # A double click in the corner square puts the zero back at the rulers'
 # inner edges (its first click moved it to the corner).
