@@ -3,6 +3,8 @@
 //   ready origin=X,Y view=L,T,R,B page=L,T,R,B thick=T   the view's client origin on the screen
 //   guides N o:p ...                                    the guide table after each click
 //   zero X,Y                                            the zero point after each click
+//   track X,Y                                           where the cross marks are after each mouse
+//                                                       move and click (nil -32767 when erased)
 //   state color=.. pat=.. units=.. rulers=.. lock=.. vcolor=.. vpat=.. hcolor=.. hpat=..
 //                                                       the ruler's and grid's settings after each click
 //   drawn color=.. pat=.. vcolor=.. vpat=..             the view painted with these settings
@@ -76,7 +78,10 @@ void Log_Dialog(cUWnd *w) {
   Log_Line("dialog " + std::to_string(++gDialogs));
 }
 
+void Track_Outside();
+
 void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
+  Track_Outside();
   cWnd *d = Wnd_Of_Hwnd(Wnd_Get_ModalHwnd());
   auto *u = dynamic_cast<cUWnd *>(d);
   if (u && u != gLoggedDlg && u->mHWnd && IsWindowVisible(u->mHWnd)) Log_Dialog(u);
@@ -101,10 +106,26 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   gLoggedMenu = menu;
 }
 
+class cPageWnd;
+cPageWnd *gPage = nullptr;
+
 class cPageWnd : public cWnd {
  public:
   cRuler mRuler;
   cLayGrid mGrid;
+  Pt mLoggedTrack{Ruler_Nil, Ruler_Nil};
+
+  void Log_Track() {
+    if (mRuler.mTrackPt.x == mLoggedTrack.x && mRuler.mTrackPt.y == mLoggedTrack.y) return;
+    mLoggedTrack = mRuler.mTrackPt;
+    Log_Line("track " + std::to_string(mLoggedTrack.x) + "," + std::to_string(mLoggedTrack.y));
+  }
+  // The mouse over the view, as the form editor's page view passes it on.
+  void Track(Pt aPt) {
+    Wnd_Set_Port();
+    Ruler_Track(&mRuler, aPt);
+    Log_Track();
+  }
 
   void Log_Guides() {
     std::string s = "guides " + std::to_string(mRuler.mGuides.size());
@@ -134,7 +155,12 @@ class cPageWnd : public cWnd {
     Wnd_Set_Port();
     Ruler_Click(&mRuler, aPt);
     Log_Guides();
+    Log_Track();
     return true;
+  }
+  bool Wnd_Set_Cursor(Pt aPt) override {
+    Track(aPt);
+    return false;
   }
   bool Wnd_Context_Click(Pt aPt) override {
     Wnd_Set_Port();
@@ -147,8 +173,23 @@ class cPageWnd : public cWnd {
     Wnd_Close_Cmd();
     return true;
   }
-  void Wnd_Will_Close() override { gOpen = false; }
+  void Wnd_Will_Close() override {
+    gOpen = false;
+    gPage = nullptr;
+  }
 };
+
+// The window hears no mouse moves once the mouse has left it: the marks
+// are erased when the mouse is seen outside its client area.
+void Track_Outside() {
+  if (!gPage || !gPage->mHWnd || Wnd_Get_ModalHwnd() || gPage->mRuler.mTrackPt.x == Ruler_Nil) return;
+  if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) return;   // a press tracks the mouse itself
+  POINT p{};
+  RECT client{};
+  if (!GetCursorPos(&p) || !ScreenToClient(gPage->mHWnd, &p) || !GetClientRect(gPage->mHWnd, &client)) return;
+  if (PtInRect(&client, p)) return;
+  gPage->Track(Pt{int16_t(p.x), int16_t(p.y)});
+}
 
 }  // namespace
 
@@ -174,6 +215,7 @@ int main(int argc, char **argv) {
   w->mGrid.mSnap = 0;
   Wnd_Create(w);
   if (!w->mHWnd) return 4;
+  gPage = w;
   POINT origin{0, 0};
   ClientToScreen(w->mHWnd, &origin);
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " view=" + Rect_Text(view) +

@@ -81,27 +81,106 @@ void Inval_Guide(const cRuler &r, int16_t aOrient, int16_t at) {
   Wnd_Inval_Rect(Rect{S16(a.x - 1), S16(a.y - 1), S16(b.x + 2), S16(b.y + 2)});
 }
 
-// Drags a line along an axis in inverting mode while the button is down;
-// the last position, and whether it ended inside the drag area.
-int16_t Drag_Guide(const cRuler &r, int16_t aOrient, Pt aStart, bool *aOnPage) {
+// Inverts a one-pixel line (x1 <= x2, y1 <= y2, ends included).
+void Invert_Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Gr_Invert_Rect(Rect{S16(x1), S16(y1), S16(x2 + 1), S16(y2 + 1)});
+}
+
+// Inverts the cross marks of a point: in each ruler a line across it and
+// an arrow head of three shorter lines either side pointing at the page.
+// Each ruler's marks are clipped to its strip without the corner square,
+// so no pixel is inverted twice and drawing them again removes them.
+void Invert_Marks(const cRuler &r, Pt p) {
+  if (!r.mShowRulers || p.x == Ruler_Nil || p.y == Ruler_Nil) return;
+  const Rect h = r.Ruler_HRect(), v = r.Ruler_VRect(), c = r.Ruler_Corner();
+  Gr_Set_Clip_Rect(Rect{c.right, h.top, h.right, h.bottom}, false);
+  Invert_Line(p.x, h.top, p.x, h.bottom - 1);
+  for (int32_t d = 1; d <= Ruler_Mark_Head; ++d)
+    for (int32_t x : {p.x - d, p.x + d}) Invert_Line(x, h.bottom - 2 - 2 * Ruler_Mark_Head, x, h.bottom - 2 - 2 * d);
+  Gr_Set_Clip_Rect(Rect{v.left, c.bottom, v.right, v.bottom}, false);
+  Invert_Line(v.left, p.y, v.right - 1, p.y);
+  for (int32_t d = 1; d <= Ruler_Mark_Head; ++d)
+    for (int32_t y : {p.y - d, p.y + d}) Invert_Line(v.right - 2 - 2 * Ruler_Mark_Head, y, v.right - 2 - 2 * d, y);
+  Gr_Clip_To_Port();
+}
+
+// Moves the cross marks (Nil erases them).
+void Move_Marks(cRuler *r, Pt aTo) {
+  if (aTo.x == r->mTrackPt.x && aTo.y == r->mTrackPt.y) return;
+  Invert_Marks(*r, r->mTrackPt);
+  r->mTrackPt = aTo;
+  Invert_Marks(*r, aTo);
+}
+
+// Drags a line along an axis in inverting mode while the button is down,
+// the cross marks following the mouse; the last position, and whether it
+// ended inside the drag area.
+int16_t Drag_Guide(cRuler *r, int16_t aOrient, Pt aStart, bool *aOnPage) {
   Pt p = aStart, a, b;
   int16_t at = aOrient == Guide_Vertical ? p.x : p.y;
-  Guide_Line(r, aOrient, at, &a, &b);
+  Guide_Line(*r, aOrient, at, &a, &b);
   Gr_XOR_Pat_Line(a.x, a.y, b.x, b.y, 1, 0);
+  Ruler_Track(r, p);
   while (Mouse_Still_Down()) {
     Mouse_Get_Pos(&p);
     int16_t now = aOrient == Guide_Vertical ? p.x : p.y;
     if (now != at) {
       Gr_XOR_Pat_Line(a.x, a.y, b.x, b.y, 1, 0);
       at = now;
-      Guide_Line(r, aOrient, at, &a, &b);
+      Guide_Line(*r, aOrient, at, &a, &b);
       Gr_XOR_Pat_Line(a.x, a.y, b.x, b.y, 1, 0);
     }
+    Ruler_Track(r, p);
     Tbx_Wait(1);
   }
   Gr_XOR_Pat_Line(a.x, a.y, b.x, b.y, 1, 0);
-  *aOnPage = Pt_In_Rect(p, r.mDragRect);
+  *aOnPage = Pt_In_Rect(p, r->mDragRect);
   return at;
+}
+
+// The zero point a corner press would set at a point: snapped to the
+// guides, then to the grid when there is one.
+Pt Snap_Zero(const cRuler &r, Pt p) {
+  Pt s{r.Ruler_Snap(p, 1), r.Ruler_Snap(p, 2)};
+  if (r.mGrid) s = {r.mGrid->LayGrid_Snap(s, Grid_Axis_X), r.mGrid->LayGrid_Snap(s, Grid_Axis_Y)};
+  return s;
+}
+
+// The cross-hair of a corner press: a line down and a line across the
+// view from the rulers' inner edges, in inverting mode.
+void Invert_Cross_Hair(const cRuler &r, Pt p) {
+  const int16_t th = r.Ruler_Thick();
+  const Rect &w = r.mViewRect;
+  Gr_Set_Clip_Rect(Rect{S16(w.left + th), S16(w.top + th), w.right, w.bottom}, false);
+  Gr_XOR_Pat_Line(p.x, S16(w.top + th), p.x, S16(w.bottom - 1), 1, 0);
+  Gr_XOR_Pat_Line(S16(w.left + th), p.y, S16(w.right - 1), p.y, 1, 0);
+  Gr_Clip_To_Port();
+}
+
+// Tracks the cross-hair of a corner press while the button is held, the
+// point snapped and the cross marks following it; the last snapped point
+// and whether it lies in the view area.
+bool Track_Zero(cRuler *r, Pt p, Pt *aOut) {
+  Pt s = Snap_Zero(*r, p), was = s;
+  bool in = Pt_In_Rect(p, r->mViewRect);
+  if (in) Invert_Cross_Hair(*r, s);
+  Move_Marks(r, in ? s : Pt{Ruler_Nil, Ruler_Nil});
+  while (Mouse_Still_Down()) {
+    Mouse_Get_Pos(&p);
+    s = Snap_Zero(*r, p);
+    bool now = Pt_In_Rect(p, r->mViewRect);
+    if (now != in || s.x != was.x || s.y != was.y) {
+      if (in) Invert_Cross_Hair(*r, was);
+      if (now) Invert_Cross_Hair(*r, s);
+      Move_Marks(r, now ? s : Pt{Ruler_Nil, Ruler_Nil});
+      in = now;
+      was = s;
+    }
+    Tbx_Wait(1);
+  }
+  if (in) Invert_Cross_Hair(*r, was);
+  *aOut = was;
+  return in;
 }
 
 // The part of the ruler the last press fell on: a double click counts only
@@ -136,7 +215,22 @@ void Ruler_Draw(const cRuler &r) {
   Gr_Draw_Line(m.x, S16(m.y - 4), m.x, S16(m.y + 4));
   Draw_Ticks(r, true);
   Draw_Ticks(r, false);
+  Invert_Marks(r, r.mTrackPt);
   Gr_Clip_To_Port();
+}
+
+void Ruler_Track(cRuler *r, Pt p) {
+  const bool on = r->mShowRulers && r->Ruler_Part_At(p) == RulerPart_Page;
+  Move_Marks(r, on ? p : Pt{Ruler_Nil, Ruler_Nil});
+}
+
+void Ruler_Show(cRuler *r, bool aShow, bool aRedraw, cWnd *aWnd) {
+  if (aWnd) aWnd->Wnd_Set_Port();
+  Move_Marks(r, Pt{Ruler_Nil, Ruler_Nil});
+  r->mShowRulers = aShow ? 1 : 0;
+  if (!aWnd) return;
+  if (aRedraw) Wnd_Inval_Rect(r->mViewRect);
+  aWnd->Wnd_Layout();
 }
 
 void Ruler_Draw_Guides(const cRuler &r) {
@@ -175,15 +269,9 @@ bool Ruler_Click(cRuler *r, Pt p) {
         if (r->Ruler_Set_Zero(Ruler_Nil, Ruler_Nil)) Wnd_Inval_Rect(r->mViewRect);
         return true;
       }
-      while (Mouse_Still_Down()) {
-        Mouse_Get_Pos(&p);
-        Tbx_Wait(1);
-      }
-      if (Pt_In_Rect(p, r->mViewRect)) {
-        Pt s{r->Ruler_Snap(p, 1), r->Ruler_Snap(p, 2)};
-        if (r->mGrid) s = {r->mGrid->LayGrid_Snap(s, Grid_Axis_X), r->mGrid->LayGrid_Snap(s, Grid_Axis_Y)};
-        if (r->Ruler_Set_Zero(S16(s.x - r->mOrgX), S16(s.y - r->mOrgY))) Wnd_Inval_Rect(r->mViewRect);
-      }
+      Pt s;
+      if (Track_Zero(r, p, &s) && r->Ruler_Set_Zero(S16(s.x - r->mOrgX), S16(s.y - r->mOrgY)))
+        Wnd_Inval_Rect(r->mViewRect);
       return true;
     }
     case RulerPart_HRuler:
@@ -196,7 +284,7 @@ bool Ruler_Click(cRuler *r, Pt p) {
       int16_t orient = part == RulerPart_HRuler ? Guide_Horizontal : Guide_Vertical;
       if (Mouse_Wait_Drag(p, 5, NilLong) <= 0) return true;
       bool onPage = false;
-      int16_t at = Drag_Guide(*r, orient, p, &onPage);
+      int16_t at = Drag_Guide(r, orient, p, &onPage);
       Pt end = orient == Guide_Vertical ? Pt{at, p.y} : Pt{p.x, at};
       if (onPage) {
         end = orient == Guide_Vertical ? Pt{at, r->mDragRect.top} : Pt{r->mDragRect.left, at};
@@ -212,7 +300,7 @@ bool Ruler_Click(cRuler *r, Pt p) {
       Inval_Guide(*r, g.mOrient, r->Ruler_Guide_Window_Pos(g));
       Wnd_Update_All();
       bool onPage = false;
-      int16_t at = Drag_Guide(*r, g.mOrient, p, &onPage);
+      int16_t at = Drag_Guide(r, g.mOrient, p, &onPage);
       if (onPage) {
         Pt end = g.mOrient == Guide_Vertical ? Pt{at, r->mDragRect.top} : Pt{r->mDragRect.left, at};
         if (r->Ruler_Drop_Guide(g.mOrient, end)) Inval_Guide(*r, g.mOrient, at);
@@ -230,14 +318,7 @@ int16_t Ruler_Show_Properties(cRuler *r, cWnd *aWnd) {
 
 void Ruler_Do_Menu_Item(cRuler *r, int16_t aItem, cWnd *aWnd) {
   switch (aItem) {
-    case RulerMenu_Hide:
-      r->mShowRulers = 0;
-      if (aWnd) {
-        aWnd->Wnd_Set_Port();
-        Wnd_Inval_Rect(r->mViewRect);
-        aWnd->Wnd_Layout();
-      }
-      break;
+    case RulerMenu_Hide: Ruler_Show(r, false, true, aWnd); break;
     case RulerMenu_Inches:
     case RulerMenu_Cm:
     case RulerMenu_Pixels:

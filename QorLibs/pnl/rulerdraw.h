@@ -1,7 +1,8 @@
 // The ruler and the layout grid on the current drawing port: the two
 // ruler strips with their ticks and numbers, the guides, the grid lines,
-// and the mouse on the rulers (moving the zero, dragging guides out of the
-// rulers, moving guides and dragging them off the page), the ruler's
+// the cross marks that follow the mouse, and the mouse on the rulers
+// (moving the zero, dragging guides out of the rulers, moving guides and
+// dragging them off the page), the ruler's
 // context menu, and the examples of the Rulers and Grids dialog. The
 // arithmetic is the portable models' (ruler.h, laygrid.h).
 //
@@ -22,9 +23,19 @@ enum : int16_t {
   RulerMenu_Properties = 9
 };
 constexpr uint16_t RulerMenu_ResID = 3660;
+// The lines of a cross mark's arrow head on each side of its line.
+constexpr int16_t Ruler_Mark_Head = 3;
 
 void Ruler_Draw(const cRuler &aRuler);
 void Ruler_Draw_Guides(const cRuler &aRuler);
+// Moves the cross marks to a point while it lies in the view area inside
+// the rulers (on the page side), else erases them; the port is the owner's
+// window. The marks are inverted pixels: Ruler_Draw puts them back at
+// mTrackPt after painting the strips.
+void Ruler_Track(cRuler *aRuler, Pt aPt);
+// Shows or hides the rulers: erases the cross marks, invalidates the view
+// area when asked, then has aWnd (when given) lay itself out again.
+void Ruler_Show(cRuler *aRuler, bool aShow, bool aRedraw, cWnd *aWnd);
 void LayGrid_Draw(const cLayGrid &aGrid);
 // Mouse-down at a point of the owner's window, the port being that window;
 // true when a ruler took the click. A guide moved on the page answers false.

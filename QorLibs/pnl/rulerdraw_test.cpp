@@ -151,6 +151,82 @@ TEST(RulerDraw, GridLinesAndGuidesDottedFromTheirFirstPixel) {
   EXPECT_FALSE(c.Ink(19, 60));
 }
 
+// A ruler over the whole of a 120 x 100 canvas: the strips are 20 thick.
+struct Marks_Ruler : cRuler {
+  Marks_Ruler() { Ruler_Set_ViewRect(Rect{0, 0, 120, 100}); }
+};
+
+TEST(RulerMarks, ALineAcrossEachRulerWithAnArrowHeadTowardsThePage) {
+  Canvas c(120, 100);
+  Marks_Ruler r;
+  Ruler_Track(&r, Pt{60, 50});
+  EXPECT_EQ(r.mTrackPt.x, 60);
+  EXPECT_EQ(r.mTrackPt.y, 50);
+  // The top ruler at x = 60, rows 0 .. 19: the head ends 4 pixels short of
+  // the inner edge.
+  EXPECT_EQ(c.Picture(56, 0, 9, 20), Rows({"....#....", "....#....", "....#....", "....#....", "....#....",
+                                           "....#....", "....#....", "....#....", "....#....", "....#....",
+                                           "....#....", "....#....", ".#######.", "..#####..", "..#####..",
+                                           "...###...", "...###...", "....#....", "....#....", "....#...."}));
+  // The left ruler at y = 50, columns 0 .. 19, the same turned.
+  EXPECT_EQ(c.Picture(0, 46, 20, 9), Rows({"....................", "............#.......", "............###.....",
+                                           "............#####...", "####################", "............#####...",
+                                           "............###.....", "............#.......", "...................."}));
+  EXPECT_EQ(c.Count_Ink(), 2 * (20 + 2 * (5 + 3 + 1)));   // nothing on the page or the corner
+  EXPECT_EQ(c.At(60, 0), kBlack);
+}
+
+TEST(RulerMarks, DrawnTwiceTheyLeaveTheRulersExactly) {
+  Canvas c(120, 100);
+  Marks_Ruler r;
+  Ruler_Draw(r);
+  const std::vector<uint32_t> plain = Pixels(c);
+  Ruler_Track(&r, Pt{70, 60});
+  EXPECT_NE(Pixels(c), plain);
+  Ruler_Track(&r, Pt{70, 60});   // the same point draws nothing more
+  Ruler_Track(&r, Pt{21, 21});   // moved: the old marks are gone
+  const std::vector<uint32_t> moved = Pixels(c);
+  Ruler_Track(&r, Pt{500, 60});   // out of the view: erased
+  EXPECT_EQ(Pixels(c), plain);
+  EXPECT_EQ(r.mTrackPt.x, Ruler_Nil);
+
+  // Marks drawn with the rulers are the ones the next move erases.
+  c.Clear(kWhite);
+  r.mTrackPt = Pt{21, 21};
+  Ruler_Draw(r);
+  EXPECT_EQ(Pixels(c), moved);
+  Ruler_Track(&r, Pt{10, 60});   // onto the left ruler: erased
+  EXPECT_EQ(Pixels(c), plain);
+
+  // Hiding the rulers takes the marks away first.
+  Ruler_Track(&r, Pt{70, 60});
+  Ruler_Show(&r, false, false, nullptr);
+  EXPECT_EQ(Pixels(c), plain);
+  EXPECT_EQ(r.mShowRulers, 0);
+  EXPECT_EQ(r.mTrackPt.x, Ruler_Nil);
+}
+
+TEST(RulerMarks, NoMarksOutsideThePageSideOfTheView) {
+  struct Case {
+    const char *what;
+    Pt pt;
+    bool shown;
+  } cases[] = {
+      {"corner", {5, 5}, true},         {"top ruler", {60, 19}, true}, {"left ruler", {19, 60}, true},
+      {"right of the view", {120, 60}, true}, {"below the view", {60, 100}, true}, {"left of the view", {-1, 60}, true},
+      {"rulers hidden", {60, 60}, false},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c(130, 110);
+    Marks_Ruler r;
+    r.mShowRulers = k.shown;
+    Ruler_Track(&r, k.pt);
+    EXPECT_EQ(c.Count_Ink(), 0);
+    EXPECT_EQ(r.mTrackPt.x, Ruler_Nil);
+  }
+}
+
 TEST(GridDlgCells, ColoursAndPatternsToCellsAndBack) {
   EXPECT_EQ(GridDlg_Color_Cell(2), 3);
   EXPECT_EQ(GridDlg_Color_Cell(15), 16);
