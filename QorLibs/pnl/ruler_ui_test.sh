@@ -14,8 +14,14 @@
 # change nothing. A double click on the left ruler opens it as well: any
 # pattern but the first makes the vertical grid lines dotted. A double
 # click in the corner square resets the zero.
+# Moving the mouse over the page moves the cross marks in both rulers
+# (inverted pixels); moving it onto a ruler or out of the window erases
+# them. A press in the corner square dragged onto the page and released
+# sets the zero there, snapped to a guide within 5 pixels, the marks
+# following it.
 # Keeps screenshots of the rulers with their guides, of the dialog with the
-# pattern pop-up open and of the view with the applied settings.
+# pattern pop-up open, of the view with the applied settings and of the
+# cross marks.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -69,6 +75,40 @@ ui_shot "$win" "$out/ruler_guides.png" || fail "no screenshot"
 drag 300 150 300 250 && want '2 0:210 1:210'     # moved on the page: taken out and put back at the end
 drag 250 300 10 300 && want '1 1:210'            # dragged off the page: gone
 
+# The cross marks follow the mouse over the page.
+pixel() {   # pixel X Y: the screen's colour there, as RRGGBB
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1
+}
+nil=-32767
+last_track() { grep '^track' "$log" | tail -n 1; }
+want_track() {   # want_track X,Y: the marks are last logged there
+  varnel_wait_for 20 bash -c "[ \"\$(grep '^track' '$log' | tail -n 1)\" = 'track $1' ]" ||
+    fail "want track $1, last '$(last_track)'"
+}
+inverse() { printf '%06X' $((0xFFFFFF ^ 0x$1)); }
+move() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)); }
+move 300 200 && want_track 300,200
+move 350 260 && want_track 350,260
+# The top ruler's column x = 350 is inverted above the arrow head, x = 345 is not;
+# the left ruler's row y = 260 likewise.
+bg=$(pixel $((ox + 345)) $((oy + 2)))
+marks_drawn() {
+  [ "$(pixel $((ox + 350)) $((oy + 2)))" = "$(inverse "$bg")" ] &&
+    [ "$(pixel $((ox + 2)) $((oy + 260)))" = "$(inverse "$bg")" ] &&
+    [ "$(pixel $((ox + 2)) $((oy + 255)))" = "$bg" ]
+}
+marks_gone() { [ "$(pixel $((ox + 350)) $((oy + 2)))" = "$bg" ] && [ "$(pixel $((ox + 2)) $((oy + 260)))" = "$bg" ]; }
+export -f marks_drawn marks_gone pixel inverse
+export ox oy bg
+varnel_wait_for 10 marks_drawn || fail "no marks at 350,260: $(pixel $((ox + 350)) $((oy + 2))) on $bg"
+ui_shot "$win" "$out/ruler_marks.png" || fail "no screenshot of the marks"
+move 300 10 && want_track $nil,$nil               # onto the top ruler
+varnel_wait_for 10 marks_gone || fail "the marks stayed on the rulers"
+move 350 260 && want_track 350,260
+xdotool mousemove --sync $((ox + 700)) $((oy + 260))   # out of the window
+want_track $nil,$nil
+varnel_wait_for 10 marks_gone || fail "the marks stayed after the mouse left"
+
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 rect() {   # rect PANEL TYPE NUM: a dialog item's screen rectangle, last logged
   grep "^item $1 $2 $3 " "$log" | tail -1 | awk '{gsub(",", " ", $5); print $5}'
@@ -84,9 +124,6 @@ open_matrix() {
   varnel_wait_for 10 bash -c "[ \$(grep -c '^popup' '$log') -gt $n ]" || fail "matrix $1 $2 did not open"
 }
 pick() { open_matrix "$1" "$2"; shift 2; xdotool key --clearmodifiers "$@"; }
-pixel() {   # pixel X Y: the screen's colour there, as RRGGBB
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1
-}
 want_state() {   # want_state N STATE: the Nth state line reads STATE
   varnel_wait_for 30 bash -c "[ \$(grep -c '^state' '$log') -ge $1 ]" || fail "no state line $1"
   [ "$(grep '^state' "$log" | sed -n "$1p")" = "state $2" ] || fail "state $1 is '$(grep '^state' "$log" | sed -n "$1p")'"
@@ -180,6 +217,13 @@ pick 3662 2 Down Return                # the second pattern
 read -r x y < <(centre 3660 6 1)
 click_at "$x" "$y"
 want_state $((states + 1)) 'color=4 pat=13 units=3 rulers=1 lock=1 vcolor=4 vpat=501 hcolor=8 hpat=502'
+
+# A press in the corner square dragged onto the page sets the zero where it
+# is released: y 247 snaps to the guide at y 250; the marks are there when
+# the press ends (the next mouse move takes them back to the mouse).
+drag 10 10 200 247
+ui_wait_log "$log" '^zero 160,210$' 20 || fail "the zero after a corner drag: $(grep '^zero' "$log" | tail -n 1)"
+grep -A2 '^zero 160,210$' "$log" | grep -qx 'track 200,250' || fail "the marks after a corner drag"
 
 # A double click in the corner square puts the zero back at the rulers'
 # inner edges (its first click moved it to the corner).
