@@ -69,8 +69,12 @@ varnel_wait_for 10 bash -c "[ \$(grep -c '^guides' '$log') -gt $n ]" ||
   xdotool mousemove $((ox + 300)) $((oy + 300)) click 1
 want '0'
 
+# The cross marks follow a guide drag: they are where it was released.
+marks_after() { grep -A3 "^guides $1\$" "$log" | grep -qx "track $2" || fail "the marks after guides '$1'"; }
 drag 200 10 200 150 && want '1 1:110'            # out of the top ruler: y 150 is 110 below the page top
+marks_after '1 1:110' 200,150
 drag 10 200 250 200 && want '2 1:110 0:210'      # out of the left ruler
+marks_after '2 1:110 0:210' 250,200
 ui_shot "$win" "$out/ruler_guides.png" || fail "no screenshot"
 drag 300 150 300 250 && want '2 0:210 1:210'     # moved on the page: taken out and put back at the end
 drag 250 300 10 300 && want '1 1:210'            # dragged off the page: gone
