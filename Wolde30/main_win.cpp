@@ -73,6 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // palette sets across starts; the toolbar runs along the top.
   if (cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr)) {
     OrgPal_Win_Install();
+    Alert_Win_Install();
     mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     AppLog_Line("dock manager");

@@ -1,5 +1,6 @@
 #include "alertpanel.h"
 
+#include "ctrlpalmgr.h"
 #include "grbitmap.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -127,3 +128,5 @@ bool Alert_Show_Res(int16_t aResID) {
   if (!a) return true;
   return Alert_Show(a, true);
 }
+
+void Alert_Win_Install() { CtrlPal_Install_Tip(Alert_Show_Res); }
