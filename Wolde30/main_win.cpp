@@ -8,6 +8,7 @@
 // its log to (start-up steps, commands, hand-overs, the placement it saved).
 #include <windows.h>
 
+#include "alertpanel.h"
 #include "appdata.h"
 #include "applog.h"
 #include "appl.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "applog.h"
 #include "ctrlpalmgr.h"
 #include "ctrlpalwnd.h"
 #include "ctrltab.h"
@@ -16,6 +17,7 @@
 #include "tbxinput.h"
 #include "vlt.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 
@@ -460,6 +462,18 @@ bool cCtrlPalUtil::Util_Set_Cursor(Pt aPt) {
   if (part == PalPart_None || part == PalPart_Body) return false;
   if (part == PalPart_HSize) Cursor_Set(501);
   else if (part == PalPart_VSize) Cursor_Set(502);
+  // the help bubble names the tab under the mouse
+  if (wBubble && wBubble->Zeppelin_Is_Enabled() && mWnd && mWnd->mHWnd) {
+    Rect q[64];
+    int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
+    CtrlPal_Tab_Rects(q);
+    for (int16_t i = 0; i < n; ++i)
+      if (Pt_In_Rect(aPt, q[i])) {
+        cCtrlTab *tab = CtrlPal_Get_Tab(int16_t(i + 1));
+        Zeppelin_Report(wBubble, mWnd->mHWnd, this, mRect, q[i], 0, int16_t(i + 1), false, &tab->mName);
+        break;
+      }
+  }
   return part == PalPart_HSize || part == PalPart_VSize;
 }
 
@@ -481,7 +495,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
       return true;
     }
     case PalPart_HSize:
-    case PalPart_VSize: return true;   // resizing along a dock needs a resizable tab
+    case PalPart_VSize: CtrlPal_Resize_Drag(); return true;
     default:
       if (Util_Point_In_Control(intptr_t(uint16_t(aPt.x)) | (intptr_t(uint16_t(aPt.y)) << 16))) return false;
       if (Dock_Is_Side(side)) CtrlPal_Drag(nullptr);
@@ -495,6 +509,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
 // enters a side's zones.
 void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   if (!CtrlPal_Can_Release()) return;
+  AppLog_Line("palette drag");   // for whoever drives the mouse from outside
   const bool full = Full_Drag();
   Pt s = Screen_Pos(), q = s, p = s;
   cCtrlPalWnd *fw = aFloatWnd;
@@ -584,6 +599,50 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   }
 }
 
+// The resize drag: the tabs are laid out again in the extent the pointer
+// gives (as a stored size is used when the palette opens), the palette
+// keeps its top-left corner and the dock relays its rows whenever the
+// palette's rectangle changed; the sizes are stored when the button is
+// released.
+void cCtrlPalUtil::CtrlPal_Resize_Drag() {
+  const int16_t side = CtrlPal_Side();
+  cCtrlPalWnd *dock = CtrlPal_Wnd();
+  if (!Dock_Is_Side(side) || !dock || !dock->mHWnd || !CtrlPal_Can_Release()) return;
+  Pt last = Screen_Pos();
+  const Rect c0 = CtrlPal_Get_Content();
+  const Pt at = Win_ScreenToClient_Pt(dock->mHWnd, last);
+  const int16_t grab = int16_t(Dock_Is_Horz(side) ? at.x - c0.right : at.y - c0.bottom);
+  AppLog_Line("resize drag");
+  bool moved = false;
+  while (Mouse_Still_Down()) {
+    Pt s = Screen_Pos();
+    if (s.x == last.x && s.y == last.y) {
+      Tbx_Wait(1);
+      continue;
+    }
+    last = s;
+    moved = true;
+    const Rect want = PalShape_Resize_Content(side, CtrlPal_Get_Content(), Win_ScreenToClient_Pt(dock->mHWnd, s), grab);
+    (Dock_Is_Horz(side) ? mHSize : mVSize) = want;
+    const Rect before = mRect;
+    CtrlPal_Layout_For_Side(side, true);
+    Rect r = mRect;
+    Rect_Offset(&r, int16_t(before.left - r.left), int16_t(before.top - r.top));
+    Util_Set_Rect(r, 0, false);
+    (Dock_Is_Horz(side) ? mHSize : mVSize) = CtrlPal_Get_Content();
+    if (!Rect_Is_Equal(r, before)) {
+      dock->CtrlPalWnd_Layout_Rows();
+      Wnd_Inval(dock);
+      Wnd_Update_All();
+    }
+  }
+  if (!moved) return;
+  if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Save_Sizes(this, mHSize, mVSize);
+  dock->CtrlPalWnd_Layout_Rows();
+  Wnd_Inval(dock);
+  Wnd_Update_All();
+}
+
 // The tab drag: within the strip it moves the tab; dropped on another
 // palette it joins it; dropped elsewhere it makes a new palette there.
 void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
@@ -591,36 +650,52 @@ void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
   if (!CtrlPal_Can_Release()) return;
   Pt start = Screen_Pos();
   if (Mouse_Wait_Drag(start, 5, 30) <= 0) return;
+  AppLog_Line("tab drag");
   Rect self = CtrlPal_Screen_Rect(this);
+  Rect q[64];
+  const int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
+  CtrlPal_Tab_Rects(q);
+  const int16_t from = CtrlPal_Pos_Of(aTab);
   Rect outline = self;
+  Rect mark = {0, 0, 0, 0};   // the insertion mark shown, on the screen
   Pt last = start;
   Xor_Frame(outline, 1);
-  while (Mouse_Still_Down()) {
-    Pt p = Screen_Pos();
-    if (p.x != last.x || p.y != last.y) {
-      Xor_Frame(outline, 1);
-      Rect_Offset(&outline, int16_t(p.x - last.x), int16_t(p.y - last.y));
-      Xor_Frame(outline, 1);
-      last = p;
-    } else {
+  for (bool down = true; down;) {
+    down = Mouse_Still_Down();
+    Pt p = down ? Screen_Pos() : last;
+    if (down && p.x == last.x && p.y == last.y) {
       Tbx_Wait(1);
+      continue;
+    }
+    Xor_Frame(outline, 1);
+    Rect_Offset(&outline, int16_t(p.x - last.x), int16_t(p.y - last.y));
+    Xor_Frame(outline, 1);
+    last = p;
+    // over its own strip the tab shows where it would land
+    Rect now = {0, 0, 0, 0};
+    if (down && Pt_In_Rect(p, self)) {
+      const Pt local = Win_ScreenToClient_Pt(mWnd->mHWnd, p);
+      if (PalTab_Insert_Mark(q, n, from, local.x, &now)) {
+        const Pt o = Win_ClientToScreen_Pt(mWnd->mHWnd, Pt{0, 0});
+        Rect_Offset(&now, o.x, o.y);
+      }
+    }
+    if (!Rect_Is_Equal(now, mark)) {
+      Xor_Frame(mark, 2);
+      Xor_Frame(now, 2);
+      mark = now;
+      const int32_t v[4] = {mark.left, mark.top, mark.right, mark.bottom};
+      AppLog_Line_Nums("tab mark", Rect_Is_Empty(mark) ? 0 : 4, v);
     }
   }
   Xor_Frame(outline, 1);
-  Pt p = Screen_Pos();
-  if (Pt_In_Rect(p, self)) {
-    Rect q[64];
-    int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
-    CtrlPal_Tab_Rects(q);
-    Pt local = Win_ScreenToClient_Pt(mWnd->mHWnd, p);
-    int16_t to = n;
-    for (int16_t i = 0; i < n; ++i)
-      if (local.x > q[i].left && local.x < q[i].right) to = int16_t(i + 1);
-    int16_t from = CtrlPal_Pos_Of(aTab);
+  if (Pt_In_Rect(last, self)) {
+    int16_t to = PalTab_Drop_Pos(q, n, Win_ScreenToClient_Pt(mWnd->mHWnd, last).x);
+    if (to == 0) to = n;
     if (to != from) CtrlPal_Move_Tab(from, to);
     return;
   }
-  CtrlPal_Give_Tab(aTab, CtrlPal_Find_At(p, this), p);
+  CtrlPal_Give_Tab(aTab, CtrlPal_Find_At(last, this), last);
 }
 
 // ---- finding palettes ----------------------------------------------------------

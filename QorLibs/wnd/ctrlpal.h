@@ -61,6 +61,8 @@ class cCtrlPalUtil : public cUtil {
   // The palette drag, with the palette's floating window (null when docked).
   void CtrlPal_Drag(cCtrlPalWnd *aFloatWnd);
   void CtrlPal_Tab_Drag(cCtrlTab *aTab);
+  // Resizing a docked palette along its dock by its resize strip.
+  void CtrlPal_Resize_Drag();
 
  private:
   Rect CtrlPal_Tab_Layout(const Rect &aTarget, int16_t aSide, bool aFill);
