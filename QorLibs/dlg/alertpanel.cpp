@@ -129,4 +129,7 @@ bool Alert_Show_Res(int16_t aResID) {
   return Alert_Show(a, true);
 }
 
-void Alert_Win_Install() { CtrlPal_Install_Tip(Alert_Show_Res); }
+void Alert_Win_Install() {
+  TE_Win_Init();   // the tip's text is laid out and drawn by the text engine
+  CtrlPal_Install_Tip(Alert_Show_Res);
+}

@@ -2,6 +2,7 @@
 #include "ctrlpal.h"
 
 #include <algorithm>
+#include <string>
 
 #include "applog.h"
 #include "ctrlpalmgr.h"
@@ -55,6 +56,14 @@ bool Full_Drag() {
   BOOL on = TRUE;
   return !SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0) || on;
 }
+
+// The drags tell the program's log when they start and when they are over
+// (whatever they did), for whoever drives the mouse from outside.
+struct Drag_Log {
+  const char *mName;
+  explicit Drag_Log(const char *aName) : mName(aName) { AppLog_Line(aName); }
+  ~Drag_Log() { AppLog_Line((std::string(mName) + " done").c_str()); }
+};
 
 Pt Screen_Pos() {
   Pt p;
@@ -379,6 +388,16 @@ void cCtrlPalUtil::Util_Draw_Content() {
   Gr_Set_Color(Look3D_Get_RoleColor(Look3DRole_FaceBack));
   Gr_Paint_Rect(p);
   const Rect s = PalShape_Part(shape, p, PalPart_Tabs);
+  if (mCurTab && mCurTab->CtrlTab_Can_Size(side)) {   // the resize strip's ridge
+    const Rect h = PalShape_Part(shape, p, PalPart_HSize), v = PalShape_Part(shape, p, PalPart_VSize);
+    if (Dock_Is_Horz(side)) {
+      Role_Line(Look3DRole_Hilite, h.left, h.top, h.left, h.bottom);
+      Role_Line(Look3DRole_Shadow, h.right - 2, h.top, h.right - 2, h.bottom);
+    } else if (Dock_Is_Vert(side)) {
+      Role_Line(Look3DRole_Hilite, v.left, v.top, v.right, v.top);
+      Role_Line(Look3DRole_Shadow, v.left, v.bottom - 2, v.right, v.bottom - 2);
+    }
+  }
   if (Dock_Is_Horz(side)) {
     for (int x : {p.left + 3, p.left + 7}) {
       Role_Line(Look3DRole_Hilite, x, p.top + 3, x + 1, p.top + 3);
@@ -457,8 +476,18 @@ bool cCtrlPalUtil::Util_Point_In_Control(intptr_t aPt) {
   return mCurTab->CtrlTab_Takes_Click(p);
 }
 
+// A resize strip takes the mouse only while the current tab can be resized
+// along the side; otherwise it is part of the palette's body.
+int16_t cCtrlPalUtil::CtrlPal_Hit(Pt aPt) const {
+  const int16_t side = CtrlPal_Side();
+  int16_t part = PalShape_Hit(CtrlPal_Shape(side), mRect, aPt);
+  if ((part == PalPart_HSize || part == PalPart_VSize) && !(mCurTab && mCurTab->CtrlTab_Can_Size(side)))
+    part = PalPart_Body;
+  return part;
+}
+
 bool cCtrlPalUtil::Util_Set_Cursor(Pt aPt) {
-  int16_t part = PalShape_Hit(CtrlPal_Shape(CtrlPal_Side()), mRect, aPt);
+  const int16_t part = CtrlPal_Hit(aPt);
   if (part == PalPart_None || part == PalPart_Body) return false;
   if (part == PalPart_HSize) Cursor_Set(501);
   else if (part == PalPart_VSize) Cursor_Set(502);
@@ -479,7 +508,7 @@ bool cCtrlPalUtil::Util_Set_Cursor(Pt aPt) {
 
 bool cCtrlPalUtil::Util_Click(Pt aPt) {
   const int16_t side = CtrlPal_Side();
-  const int16_t part = PalShape_Hit(CtrlPal_Shape(side), mRect, aPt);
+  const int16_t part = CtrlPal_Hit(aPt);
   switch (part) {
     case PalPart_None: return false;
     case PalPart_Tabs: {
@@ -509,7 +538,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
 // enters a side's zones.
 void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   if (!CtrlPal_Can_Release()) return;
-  AppLog_Line("palette drag");   // for whoever drives the mouse from outside
+  Drag_Log log("palette drag");
   const bool full = Full_Drag();
   Pt s = Screen_Pos(), q = s, p = s;
   cCtrlPalWnd *fw = aFloatWnd;
@@ -539,6 +568,7 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
         cCtrlPalWnd *dock = CtrlPal_Wnd();
         if (!dock->CtrlPalWnd_Move_Pal(int16_t(count.mRows - rowsApplied), int16_t(count.mSlots - slotsApplied), this)) {
           CtrlPal_Float_At(Pt{int16_t(p.x - 10), int16_t(p.y - 10)});
+          AppLog_Line("palette floats");
           fw = CtrlPal_Wnd();
           r = Win_Get_WindowRect(fw->mHWnd);
           gx = int16_t(p.x - r.left);
@@ -568,6 +598,8 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
         outline = false;
         if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Set_Side(this, hitSide);
         CtrlPal_Dock(hitSide, code);
+        const int32_t v[2] = {hitSide, code};
+        AppLog_Line_Nums("palette docks ", 2, v);
         fw = nullptr;
         count = {};
         rowsApplied = slotsApplied = 0;
@@ -612,7 +644,7 @@ void cCtrlPalUtil::CtrlPal_Resize_Drag() {
   const Rect c0 = CtrlPal_Get_Content();
   const Pt at = Win_ScreenToClient_Pt(dock->mHWnd, last);
   const int16_t grab = int16_t(Dock_Is_Horz(side) ? at.x - c0.right : at.y - c0.bottom);
-  AppLog_Line("resize drag");
+  Drag_Log log("resize drag");
   bool moved = false;
   while (Mouse_Still_Down()) {
     Pt s = Screen_Pos();
@@ -650,7 +682,7 @@ void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
   if (!CtrlPal_Can_Release()) return;
   Pt start = Screen_Pos();
   if (Mouse_Wait_Drag(start, 5, 30) <= 0) return;
-  AppLog_Line("tab drag");
+  Drag_Log log("tab drag");
   Rect self = CtrlPal_Screen_Rect(this);
   Rect q[64];
   const int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
@@ -685,10 +717,12 @@ void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
       Xor_Frame(now, 2);
       mark = now;
       const int32_t v[4] = {mark.left, mark.top, mark.right, mark.bottom};
-      AppLog_Line_Nums("tab mark", Rect_Is_Empty(mark) ? 0 : 4, v);
+      if (Rect_Is_Empty(mark)) AppLog_Line("tab mark");
+      else AppLog_Line_Nums("tab mark ", 4, v);
     }
   }
   Xor_Frame(outline, 1);
+  last = Screen_Pos();   // where the button went up
   if (Pt_In_Rect(last, self)) {
     int16_t to = PalTab_Drop_Pos(q, n, Win_ScreenToClient_Pt(mWnd->mHWnd, last).x);
     if (to == 0) to = n;

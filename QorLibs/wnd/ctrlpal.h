@@ -42,6 +42,8 @@ class cCtrlPalUtil : public cUtil {
   int32_t CtrlPal_Find_Tab(uint16_t aTabID) const;
   int16_t CtrlPal_Pos_Of(cCtrlTab *aTab) const;
   bool CtrlPal_Has_Sized_Tab(int16_t aSide) const;
+  // The part under a point (PalPart_...).
+  int16_t CtrlPal_Hit(Pt aPt) const;
   PalShape CtrlPal_Shape(int16_t aSide) const;
   Rect CtrlPal_Get_Content() const;
   void CtrlPal_Get_Size(int16_t *aHeight, int16_t *aWidth) const;

@@ -7,10 +7,11 @@
 // with the MDI client and the docks in the frame's client coordinates (the
 // empty rectangle for a side without a dock) and each record of the set as
 // N:SIDE:SHOWN:TAB,TAB; then, on the screen:
-//   pal N=L,T,R,B tabs=X,Y;... form=F
+//   pal N=L,T,R,B tabs=X,Y;... form=F [wnd=L,T,R,B]
 //                               each shown palette (record N), the centres
-//                               of its tabs' rectangles and the form of its
-//                               current tab (paged: 1 wide, 2 tall)
+//                               of its tabs' rectangles, the form of its
+//                               current tab (paged: 1 wide, 2 tall) and, when
+//                               it floats, its window with the frame
 //   frame=L,T,R,B               the frame's client area
 //   bubble shown text=T         the help bubble came up over a tab
 //   tip N off | tip N result=R  the one-time tip was not shown, or ended
@@ -223,8 +224,14 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
         tabs += (t ? ";" : "") + std::to_string(c.x) + "," + std::to_string(c.y);
       }
     }
+    std::string wnd;
+    if (!static_cast<cCtrlPalWnd *>(pal->mWnd)->CtrlPalWnd_Is_Dock()) {
+      RECT wr{};
+      GetWindowRect(pal->mWnd->mHWnd, &wr);
+      wnd = " wnd=" + Rect_Text(WinRect_To_Rect(wr));
+    }
     Log_Line("pal " + std::to_string(i) + "=" + Rect_Text(CtrlPal_Screen_Rect(pal)) + " tabs=" + tabs +
-             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0));
+             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0) + wnd);
   }
   RECT c{};
   GetClientRect(wMainWnd, &c);
@@ -314,6 +321,7 @@ int main(int argc, char **argv) {
   Disp_Obj(wBubble);
   wBubble = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedBubble));
   wBubble->Zeppelin_Set_Enabled(true);
+  Alert_Win_Install();
   CtrlPal_Install_Tip(Log_Tip);
   cTestMgr *mgr = static_cast<cTestMgr *>(CtrlPalMgr_Install(new cTestMgr));
   if (!mgr) return 3;
