@@ -2,7 +2,11 @@
 // would: palette set 2 holds palette A (tabs "Format" and "Style") docked at
 // the top and palette B (tab "Tools") floating; the sets are read from their
 // application-data files when they exist and saved when the frame closes.
-// It writes to the log named by its argument, whenever anything changed:
+// The log named by its argument is the program's log (the palettes write
+// their drags to it: "palette drag", "tab drag", "resize drag", each
+// followed by "... done", "palette docks SIDE CODE", "palette floats" and
+// the tab drag's "tab mark L T R B" or "tab mark" when it goes); the
+// program adds, whenever anything changed:
 //   state mdi=L,T,R,B top=L,T,R,B left=L,T,R,B recs=R;R... tb=B/S saved=0|1
 // with the MDI client and the docks in the frame's client coordinates (the
 // empty rectangle for a side without a dock) and each record of the set as
@@ -17,8 +21,6 @@
 //   tip N off | tip N result=R  the one-time tip was not shown, or ended
 //   tip open wnd=L,T,R,B check1=... butt1=...
 //                               the tip on the screen, once drawn
-//   tab mark L T R B | tab mark  a tab dragged along its strip shows (or
-//                               no longer shows) its insertion mark
 // and "bye" after the loop ended. A second argument "full" or "outline"
 // turns the system's "drag full windows" on or off for the run. The tab
 // "Format" can be resized in the top and bottom docks: its panel holds three
