@@ -149,6 +149,9 @@ xdotool mousemove $((sx - 2)) "$sy"
 xdotool mousemove "$sx" "$sy"
 varnel_wait_for 10 more '^bubble shown' "$n" || fail "no help bubble over the tab"
 grep '^bubble shown' "$log" | tail -n 1 | grep -qx 'bubble shown text=Style' || fail "the bubble does not name the tab: $(grep '^bubble shown' "$log" | tail -n 1)"
+read -r l t r b < <(pal_rect 1)
+ui_shot root "$out/pal_screen.png" &&
+  convert "$out/pal_screen.png" -crop "360x160+$((l - 10))+$((t - 10))" +repage "$out/pal_tab_bubble.png" || fail "no screenshot"
 xdotool mousemove $((fl + 400)) $((fb - 40))
 
 # The tab "Format" dragged over "Style" marks the gap after it; back on
@@ -165,12 +168,24 @@ read -r ml mt mr mb < <(grep '^tab mark [0-9]' "$log" | tail -n 1 | sed 's/^tab 
 read -r l t r b < <(pal_rect 1)
 [ "$ml" -ge "$sx" ] && [ "$mr" -lt "$r" ] && [ "$mt" -ge "$t" ] && [ "$mb" -le "$b" ] ||
   { xdotool mouseup 1; fail "the mark $ml $mt $mr $mb is not at the last tab's right edge (palette $l $t $r $b)"; }
+ui_shot root "$out/pal_screen.png" || { xdotool mouseup 1; fail "no screenshot"; }
+convert "$out/pal_screen.png" -crop "$((r - l + 20))x$((b - t + 20))+$((l - 10))+$((t - 10))" +repage "$out/pal_tab_mark.png"
+mv "$out/pal_screen.png" "$out/pal_screen_mark.png"
 xdotool mousemove "$fx" "$fy"
 varnel_wait_for 10 more '^tab mark$' "$e" || { xdotool mouseup 1; fail "the mark stayed over the dragged tab itself"; }
 n=$(count '^tab drag done$')
 xdotool mouseup 1
 varnel_wait_for 10 more '^tab drag done$' "$n" || fail "the tab drag did not end"
 ui_wait_log "$log" '^state .*recs=1:0:1:11,12;2:-1:1:13 tb' 10 || fail "dropped on itself, the tab moved: $(state)"
+# The mark was on the screen: its frame differs from the strip as it is now.
+ui_shot root "$out/pal_screen.png" || fail "no screenshot"
+for f in pal_screen_mark pal_screen; do
+  convert "$out/$f.png" -crop "$((mr - ml))x$((mb - mt))+$ml+$mt" +repage "$out/$f.crop.png" || fail "no crop"
+done
+changed=$(compare -metric AE "$out/pal_screen_mark.crop.png" "$out/pal_screen.crop.png" null: 2>&1 || :)
+echo "insertion mark: $changed pixels differ"
+rm -f "$out"/pal_screen*.png
+[ "${changed%% *}" -gt 20 ] 2>/dev/null || fail "no insertion mark on the screen ($changed pixels differ)"
 
 # The top palette's resize strip (its right edge, "Format" being resizable
 # there) dragged 40 pixels to the left: the panel wraps, the dock grows.
