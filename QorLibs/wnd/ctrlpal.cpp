@@ -663,6 +663,8 @@ void cCtrlPalUtil::CtrlPal_Resize_Drag() {
     Util_Set_Rect(r, 0, false);
     (Dock_Is_Horz(side) ? mHSize : mVSize) = CtrlPal_Get_Content();
     if (!Rect_Is_Equal(r, before)) {
+      const int32_t v[2] = {r.right - r.left, r.bottom - r.top};
+      AppLog_Line_Nums("palette resized ", 2, v);
       dock->CtrlPalWnd_Layout_Rows();
       Wnd_Inval(dock);
       Wnd_Update_All();
@@ -677,41 +679,81 @@ void cCtrlPalUtil::CtrlPal_Resize_Drag() {
 
 // The tab drag: within the strip it moves the tab; dropped on another
 // palette it joins it; dropped elsewhere it makes a new palette there.
+// What a dragged tab shows on the screen, all of it XOR drawn so that
+// drawing it again takes it away: the tab's outline and the palette's
+// content area, both following the pointer; away from every palette, the
+// palette a drop would make around them; over another palette, a frame
+// round that palette.
+namespace {
+struct TabGhost {
+  Rect mTab, mContent;   // on the screen, where the drag started
+  Pt mStart;
+  Pt mAt{};              // what is drawn now: the pointer, the frame of a new palette, the target
+  bool mNew = false;
+  Rect mTarget{};
+
+  void Draw() const {
+    Rect t = mTab, c = mContent;
+    Rect_Offset(&t, int16_t(mAt.x - mStart.x), int16_t(mAt.y - mStart.y));
+    Rect_Offset(&c, int16_t(mAt.x - mStart.x), int16_t(mAt.y - mStart.y));
+    Xor_Frame(t, 1);
+    Xor_Frame(c, 1);
+    if (mNew) {
+      Rect u = Union(t, c);
+      Rect_Inset4(&u, -5, -20, -5, -5);
+      Xor_Frame(u, 2);
+    }
+    Xor_Frame(mTarget, 3);
+  }
+};
+}  // namespace
+
 void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
   if (aTab != mCurTab) CtrlPal_Select_Tab(aTab, true);
   if (!CtrlPal_Can_Release()) return;
   Pt start = Screen_Pos();
   if (Mouse_Wait_Drag(start, 5, 30) <= 0) return;
   Drag_Log log("tab drag");
-  Rect self = CtrlPal_Screen_Rect(this);
+  const Rect self = CtrlPal_Screen_Rect(this);
+  const Pt o = Win_ClientToScreen_Pt(mWnd->mHWnd, Pt{0, 0});
   Rect q[64];
   const int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
   CtrlPal_Tab_Rects(q);
   const int16_t from = CtrlPal_Pos_Of(aTab);
-  Rect outline = self;
+  const int16_t side = CtrlPal_Side();
+  TabGhost ghost;
+  ghost.mTab = q[from - 1];
+  if (Dock_Is_Horz(side) && n == 1) Rect_Inset4(&ghost.mTab, 2, 3, -1, 2);
+  else Rect_Inset4(&ghost.mTab, 2, 3, 2, -1);
+  Rect_Offset(&ghost.mTab, o.x, o.y);
+  ghost.mContent = CtrlPal_Get_Content();
+  Rect_Offset(&ghost.mContent, o.x, o.y);
+  ghost.mStart = ghost.mAt = start;
+  // the tab stays inverted while it is dragged, unless it is a docked stub
+  const bool invert = n > 1 || !Dock_Is_Side(side);
+  RECT inv = {ghost.mTab.left, ghost.mTab.top, ghost.mTab.right, ghost.mTab.bottom};
+  HDC screen = GetDC(nullptr);
+  if (invert) InvertRect(screen, &inv);
+  ghost.Draw();
   Rect mark = {0, 0, 0, 0};   // the insertion mark shown, on the screen
   Pt last = start;
-  Xor_Frame(outline, 1);
-  for (bool down = true; down;) {
-    down = Mouse_Still_Down();
-    Pt p = down ? Screen_Pos() : last;
-    if (down && p.x == last.x && p.y == last.y) {
+  while (Mouse_Still_Down()) {
+    const Pt p = Screen_Pos();
+    if (p.x == last.x && p.y == last.y) {
       Tbx_Wait(1);
       continue;
     }
-    Xor_Frame(outline, 1);
-    Rect_Offset(&outline, int16_t(p.x - last.x), int16_t(p.y - last.y));
-    Xor_Frame(outline, 1);
     last = p;
+    const bool overSelf = Pt_In_Rect(p, self);
+    cCtrlPalUtil *target = overSelf ? nullptr : CtrlPal_Find_At(p, this);
+    ghost.Draw();
+    ghost.mAt = p;
+    ghost.mNew = !overSelf && !target;
+    ghost.mTarget = target ? CtrlPal_Screen_Rect(target) : Rect{0, 0, 0, 0};
+    ghost.Draw();
     // over its own strip the tab shows where it would land
     Rect now = {0, 0, 0, 0};
-    if (down && Pt_In_Rect(p, self)) {
-      const Pt local = Win_ScreenToClient_Pt(mWnd->mHWnd, p);
-      if (PalTab_Insert_Mark(q, n, from, local.x, &now)) {
-        const Pt o = Win_ClientToScreen_Pt(mWnd->mHWnd, Pt{0, 0});
-        Rect_Offset(&now, o.x, o.y);
-      }
-    }
+    if (overSelf && PalTab_Insert_Mark(q, n, from, int16_t(p.x - o.x), &now)) Rect_Offset(&now, o.x, o.y);
     if (!Rect_Is_Equal(now, mark)) {
       Xor_Frame(mark, 2);
       Xor_Frame(now, 2);
@@ -721,10 +763,16 @@ void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
       else AppLog_Line_Nums("tab mark ", 4, v);
     }
   }
-  Xor_Frame(outline, 1);
+  if (!Rect_Is_Empty(mark)) {
+    Xor_Frame(mark, 2);
+    AppLog_Line("tab mark");
+  }
+  ghost.Draw();
+  if (invert) InvertRect(screen, &inv);
+  ReleaseDC(nullptr, screen);
   last = Screen_Pos();   // where the button went up
   if (Pt_In_Rect(last, self)) {
-    int16_t to = PalTab_Drop_Pos(q, n, Win_ScreenToClient_Pt(mWnd->mHWnd, last).x);
+    int16_t to = PalTab_Drop_Pos(q, n, int16_t(last.x - o.x));
     if (to == 0) to = n;
     if (to != from) CtrlPal_Move_Tab(from, to);
     return;

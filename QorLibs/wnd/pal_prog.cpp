@@ -4,7 +4,8 @@
 // application-data files when they exist and saved when the frame closes.
 // The log named by its argument is the program's log (the palettes write
 // their drags to it: "palette drag", "tab drag", "resize drag", each
-// followed by "... done", "palette docks SIDE CODE", "palette floats" and
+// followed by "... done", "palette docks SIDE CODE", "palette floats",
+// "palette resized WIDTH HEIGHT" and
 // the tab drag's "tab mark L T R B" or "tab mark" when it goes); the
 // program adds, whenever anything changed:
 //   state mdi=L,T,R,B top=L,T,R,B left=L,T,R,B recs=R;R... tb=B/S saved=0|1

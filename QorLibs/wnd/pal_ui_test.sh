@@ -193,7 +193,8 @@ read -r l t r b < <(pal_rect 1)
 top_bottom() { state | sed 's/.* top=[0-9-]*,[0-9-]*,[0-9-]*,\([0-9-]*\) .*/\1/'; }
 mdi_top() { state | sed 's/.* mdi=[0-9-]*,\([0-9-]*\),.*/\1/'; }
 tb0=$(top_bottom)
-drag $((r - 3)) $(((t + b) / 2)) $((r - 43)) $(((t + b) / 2)) 'recs=1:0:1:11,12;2:-1:1:13 tb' '^resize drag$'
+drag $((r - 3)) $(((t + b) / 2)) $((r - 43)) $(((t + b) / 2)) 'recs=1:0:1:11,12;2:-1:1:13 tb' '^resize drag$' \
+  '^palette resized [0-9]* '"$((b - t + 36))"'$'
 varnel_wait_for 10 bash -c "[ \$(grep '^state ' '$log' | tail -n 1 | sed 's/.* top=[0-9-]*,[0-9-]*,[0-9-]*,\([0-9-]*\) .*/\1/') -gt $tb0 ]" ||
   fail "the top dock did not grow: $(state)"
 [ "$(mdi_top)" = "$(top_bottom)" ] || fail "the MDI client does not begin where the top dock ends: $(state)"
