@@ -39,7 +39,7 @@ class cHdrFtrAttrPnlCPan : public cPnlCPan {
   virtual cFmtCPan *HdrFtrAttr_New_FmtPan() { return new cFmtCPan; }
   // Takes the cell (column, row of the part the cell panel shows) and shows
   // its style; false when the cell is not one of the working copy's.
-  bool HdrFtrAttr_Setup(cHdrFtrCellCPan *aCellPan, int16_t aCol, int32_t aRow);
+  virtual bool HdrFtrAttr_Setup(cHdrFtrCellCPan *aCellPan, int16_t aCol, int32_t aRow);
 };
 
 // Builds the window for the cell with the given panel (disposed when the

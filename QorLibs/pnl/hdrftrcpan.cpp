@@ -321,14 +321,17 @@ void cHdrFtrCellCPan::CPan_Edit(int16_t aType, int16_t aNum) {
 }
 
 void cHdrFtrCellCPan::HdrFtrCell_Edit_Attr(int16_t aCol, int32_t aRow) {
+  // The text being typed is stored first; the cell stays current (leaving
+  // the list would drop its current cell) for the buttons after the window.
   if (!CurUtil_Can_Leave()) return;
-  CurUtil_Leave();
   cUWnd *w = HdrFtrAttr_Open(HdrFtrCell_New_AttrPan(), this, aCol, aRow);
   if (!w) return;
   wModalResult = 0;
   Wnd_Run_Modal(w);
   if (w->mHWnd) Wnd_Close(w);
   w->Obj_Dispose();
+  // The dialog is the front window again, taking the next click itself.
+  if (mWnd && mWnd->mHWnd) Wnd_Create(mWnd);
   // Applying to a line past the last row made rows.
   mLists[aCol]->HdrFtrCol_Reload();
 }
