@@ -10,9 +10,10 @@
 # both, the report keeps what run 1 applied. In run 1 Text Attributes...
 # opens the Cell Attributes window on the footer's cell: 18 point bold
 # with OK reaches the cell (and, by the dialog's OK, the report), 24 point
-# with Cancel changes nothing, and each close redraws the preview. Keeps
-# screenshots of the dialog with the formula inserted and of the Cell
-# Attributes window over it.
+# with Cancel changes nothing, and each close redraws the preview; in run 2
+# on a line past a column's last row, Cancel adds no row and OK makes the
+# rows up to it. Keeps screenshots of the dialog with the formula inserted
+# and of the Cell Attributes window over it.
 # Usage: hdrftr_ui_test.sh HDRFTR_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -203,9 +204,36 @@ xdotool type --delay 30 "Changed"
 n=$(lines '^preview 0 col=1 ')
 click_at $((ml + 12 + 40)) $((mt + lh / 2))
 wait_nth '^preview 0 col=1 ' $((n + 1)) || fail "a click on the centre list did not make its cell current"
+# Line 3 of the empty right column: the Cell Attributes window with Cancel
+# adds no row; 24 point with OK makes rows 1 to 3, the third with the style.
+read -r rl rt rr rb lh < <(grep '^list 2 ' "$log" | tail -1 | sed 's/^list 2 //; s/line=//; s/,/ /g')
+n=$(lines '^preview 0 col=2 ')
+click_at $((rl + 12 + 40)) $((rt + 2 * lh + lh / 2))
+wait_nth '^preview 0 col=2 ' $((n + 1)) || fail "a click on the right list did not make its cell current"
+read -r x y < <(centre 3051 6 3)
+click_at "$x" "$y"
+ui_wait_log "$log" '^attr ready 2 3$' 20 || fail "Text Attributes... did not open on the right list's line 3"
+read -r x y < <(centre 3065 6 2)
+click_at "$x" "$y"
+wait_nth '^attr gone$' 3 || fail "Cancel did not close the Cell Attributes window"
+[ "$(grep '^attr closed ' "$log" | tail -1)" = 'attr closed 0 2 3 none' ] || fail "Cancel made a row: $(grep '^attr closed' "$log" | tail -1)"
+read -r x y < <(centre 3051 6 3)
+click_at "$x" "$y"
+ui_wait_log "$log" '^attr ready 2 4$' 20 || fail "Text Attributes... did not open again on line 3"
+n=$(lines '^attr style size=24 ')
+attr_cell 2 8
+wait_nth '^attr style size=24 ' $((n + 1)) || fail "choosing 24 in the Size matrix did not change the style"
+read -r x y < <(centre 3065 6 1)
+click_at "$x" "$y"
+wait_nth '^attr gone$' 4 || fail "OK did not close the Cell Attributes window"
+grep '^attr closed ' "$log" | tail -1 | grep -q '^attr closed 0 2 3 size=24 ' || fail "line 3 did not take 24 point: $(grep '^attr closed' "$log" | tail -1)"
 read -r x y < <(centre 3050 6 2)
 click_at "$x" "$y"
 ui_wait_log "$log" '^result 2 ' 30 || fail "Cancel did not close the dialog"
+for r in 1 2 3; do
+  grep -qx "closing 2 work header 2 $r opt=0=" "$log" || fail "the right column has no blank row $r"
+done
+grep -q '^closing 2 work style header 2 3 size=24 ' "$log" || fail "the right column's row 3 is not 24 point"
 grep -qx 'closing 2 work header 0 1 opt=0=Changed' "$log" || fail "the typed text did not reach the working copy"
 grep -qxF "closing 2 work footer 1 1 opt=3=$want" "$log" || fail "Paste All did not bring back the copied footer"
 grep -q '^result 2 applied=0$' "$log" || fail "run 2: $(grep '^result 2' "$log")"
