@@ -1,11 +1,11 @@
 // The Header/Footer Setup dialog's panels and lists, and its opening.
 #include "hdrftrcpan.h"
 
-#include "hdrftrattrcpan.h"
 #include "fontmap.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "hdrftrattrcpan.h"
 #include "look3d.h"
 #include "msgloop.h"
 #include "msgbox.h"
@@ -330,8 +330,6 @@ void cHdrFtrCellCPan::HdrFtrCell_Edit_Attr(int16_t aCol, int32_t aRow) {
   Wnd_Run_Modal(w);
   if (w->mHWnd) Wnd_Close(w);
   w->Obj_Dispose();
-  // The dialog is the front window again, taking the next click itself.
-  if (mWnd && mWnd->mHWnd) Wnd_Create(mWnd);
   // Applying to a line past the last row made rows.
   mLists[aCol]->HdrFtrCol_Reload();
 }
