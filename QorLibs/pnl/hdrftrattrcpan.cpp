@@ -1,6 +1,7 @@
 // The Header/Footer Cell Attributes window (see the header).
 #include "hdrftrattrcpan.h"
 
+#include "hdrftrattr.h"
 #include "hdrftrcpan.h"
 #include "pnldlg.h"
 #include "uwnd.h"
@@ -19,19 +20,11 @@ int16_t cHdrFtrAttrPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
 bool cHdrFtrAttrPnlCPan::HdrFtrAttr_Setup(cHdrFtrCellCPan *aCellPan, int16_t aCol, int32_t aRow) {
   mCellPan = aCellPan;
   mHdrFtr = aCellPan ? aCellPan->mHdrFtr : nullptr;
-  if (!mHdrFtr || !mFmtPan || aCol < 0 || aCol > 2 || aRow < 1) return false;
+  if (!mHdrFtr || !mFmtPan) return false;
   mCol = aCol;
   mRow = aRow;
   mFooter = aCellPan->mFooter;
-  // A line past the column's rows shows the style a new cell gets; the row
-  // itself is made only when the style is applied, so Cancel adds nothing.
-  HdrFtrItem item{};
-  const cStr *text = nullptr;
-  if (!mHdrFtr->HdrFtr_Get_Item(aRow, aCol, mFooter != 0, &item, &text)) {
-    item = HdrFtr_Make_Item(aCol, HFItem_Blank, nullptr);
-    HdrFtrDlg_Convert_New_Row(mHdrFtr, true, &item);
-  }
-  mStyle = item.mTInfo;
+  if (!HdrFtrAttr_Get_Style(mHdrFtr, aCol, aRow, mFooter != 0, &mStyle)) return false;
   mFmtPan->FmtCPan_Show_Style(mStyle);
   mPending = 1;
   return true;
@@ -40,15 +33,8 @@ bool cHdrFtrAttrPnlCPan::HdrFtrAttr_Setup(cHdrFtrCellCPan *aCellPan, int16_t aCo
 bool cHdrFtrAttrPnlCPan::PnlCPan_Apply() {
   if (mPending && mHdrFtr && mFmtPan) {
     mPending = 0;
-    const bool footer = mFooter != 0;
-    const bool fresh = mRow > mHdrFtr->HdrFtr_Num_Rows(mCol, footer);
-    HdrFtrItem item{};
-    if (mHdrFtr->HdrFtr_Get_Item_Or_Add(mRow, mCol, footer, &item)) {
-      HdrFtrDlg_Convert_New_Row(mHdrFtr, fresh, &item);
-      // Fields the panel leaves at keep keep the cell's own values.
-      TInfo_Apply_Change_NoMap(mFmtPan->mStyle, &item.mTInfo);
-      mHdrFtr->HdrFtr_Update_Item(mRow, footer, item);
-    }
+    // Fields the panel leaves at keep keep the cell's own values.
+    HdrFtrAttr_Set_Style(mHdrFtr, mCol, mRow, mFooter != 0, mFmtPan->mStyle);
   }
   return cPnlCPan::PnlCPan_Apply();
 }

@@ -1,10 +1,10 @@
 // The Header/Footer Setup dialog's panels and lists, and its opening.
 #include "hdrftrcpan.h"
 
-#include "fontmap.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "hdrftrattr.h"
 #include "hdrftrattrcpan.h"
 #include "look3d.h"
 #include "msgloop.h"
@@ -20,15 +20,6 @@ namespace {
 constexpr int16_t kTextSector = 2;
 
 }  // namespace
-
-// Rows made for the dialog carry the default style with a document font
-// index; the working copy holds system font ids, so a new row's font is
-// taken through the report's font map. Rows that existed were converted
-// with the copy.
-void HdrFtrDlg_Convert_New_Row(cHdrFtr *aHF, bool aNew, HdrFtrItem *aItem) {
-  FontMap *map = aHF->mOwner ? aHF->mOwner->mFontMap : nullptr;
-  if (aNew && map) aItem->mTInfo.TFont = map->FontMap_Get_FontID(aItem->mTInfo.TFont);
-}
 
 // ---- the dialog panel ----------------------------------------------------------
 

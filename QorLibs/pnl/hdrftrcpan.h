@@ -111,8 +111,6 @@ class cHdrFtrCellCPan : public cCPan {
   virtual cHdrFtrAttrPnlCPan *HdrFtrCell_New_AttrPan();
 };
 
-// Gives a row the dialog made (aNew) the system id of its document font.
-void HdrFtrDlg_Convert_New_Row(cHdrFtr *aHF, bool aNew, HdrFtrItem *aItem);
 
 // Opens the dialog on the report's header/footer with the caller's panel
 // (or a plain one); null when the current utility refuses to leave or the
