@@ -129,6 +129,13 @@ read -r al at ar ab < <(grep '^attr window=' "$log" | tail -1 | sed 's/^attr win
 ul=$((al < wl ? al : wl)); ut=$((at < wt ? at : wt)); ur=$((ar > wr ? ar : wr)); ub=$((ab > wb ? ab : wb))
 ui_shot root "$out/hdrftr_screen.png" >/dev/null 2>&1
 convert "$out/hdrftr_screen.png" -crop "$((ur - ul))x$((ub - ut))+$ul+$ut" +repage "$out/hdrftr_attr.png"
+# Its OK and Cancel buttons show their captions: dark text inside each face.
+for b in 1 2; do
+  read -r bl bt br bb < <(rect 3065 6 $b)
+  m=$(convert "$out/hdrftr_screen.png" -crop "$((br - bl - 12))x$((bb - bt - 8))+$((bl + 6))+$((bt + 4))" +repage \
+      -colorspace gray -format '%[fx:minima]' info: 2>/dev/null)
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.3) }' || fail "button $b of the Cell Attributes window is not drawn ($m)"
+done
 rm -f "$out/hdrftr_screen.png"
 n=$(lines '^preview 1 col=1 ')
 read -r x y < <(centre 3065 6 1)
