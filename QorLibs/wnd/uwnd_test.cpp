@@ -133,6 +133,22 @@ class Windows : public ::testing::Test {
   }
 };
 
+// A dialog frame with a system menu carries a caption (the menu lives on
+// it, and the user moves the dialog by it); without one it stays bare. The
+// client area is the stored rectangle either way.
+TEST_F(Windows, DialogFrameGetsACaptionWithItsSystemMenu) {
+  const struct { uint32_t style; bool caption; } cases[] = {{1, true}, {1 | 64, true}, {0, false}};
+  for (const auto &c : cases) {
+    cCountWnd *w = New_Wnd(WndKind_Dialog, Rect{100, 100, 300, 200}, c.style);
+    Wnd_Create(w);
+    ASSERT_NE(w->mHWnd, nullptr);
+    LONG style = GetWindowLongW(w->mHWnd, GWL_STYLE);
+    EXPECT_EQ((style & WS_CAPTION) == WS_CAPTION, c.caption) << c.style;
+    EXPECT_TRUE(Rect_Is_Equal(Wnd_Get_ClientRect(w->mHWnd), Rect{0, 0, 200, 100})) << c.style;
+    Close_Dispose(w);
+  }
+}
+
 TEST_F(Windows, ShowCloseAndShowAgain) {
   cCountWnd *w = New_Wnd(WndKind_Captioned, Rect{100, 100, 300, 200});
   ASSERT_NE(w, nullptr);

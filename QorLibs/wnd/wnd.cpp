@@ -47,7 +47,12 @@ DWORD Frame_Style(const cWnd &w, DWORD *aExStyle) {
   switch (w.mKind) {
     case WndKind_Bordered:
     case WndKind_DrawnTitle: style = WS_BORDER; break;
-    case WndKind_Dialog: style = WS_DLGFRAME; break;
+    // A system menu lives on a caption: a dialog frame that asks for one
+    // gets its title bar, so it can be moved and shows its title.
+    case WndKind_Dialog:
+      style = (w.mStyle & WndStyle_SysMenu) ? WS_CAPTION : WS_DLGFRAME;
+      *aExStyle = WS_EX_DLGMODALFRAME;
+      break;
     case WndKind_Tool: style = WS_CAPTION; *aExStyle = WS_EX_TOOLWINDOW; break;
     default: style = WS_CAPTION; break;
   }
