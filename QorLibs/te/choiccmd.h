@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "pt.h"
 #include "str.h"
 
 enum : int16_t {
@@ -35,6 +36,28 @@ constexpr uint32_t ChoicLst_TypeAhead_Pause_ms = 500;
 // Adds a typed character: false, and nothing changed, for one type-ahead
 // does not take; the text starts again after a pause longer than 500 ms.
 bool ChoicLst_Type_Ahead(ChoicTypeAhead *aState, UniChar aChar, uint32_t aTime);
+
+// The mouse as the wait for a long press reads it: whether the message being
+// handled is a left-button press counted as a single click (its point, in
+// screen coordinates, in *aAt), whether the button is still down, where the
+// mouse is now, the clock in milliseconds, and a pause of one tick.
+struct ChoicPressSource {
+  bool (*mLeft_Press)(Pt *aAt);
+  bool (*mDown)();
+  Pt (*mPos)();
+  uint32_t (*mNow)();
+  void (*mWait)();
+};
+// How long the button must stay still: 10 ticks (167 ms) while the list
+// was never shown, else 30 (500 ms); how far the mouse may move meanwhile.
+uint32_t ChoicLst_Long_Press_ms(bool aFirstShow);
+constexpr int16_t ChoicLst_Press_Slop = 2;
+// Whether a press held at aAt since aStart is still undecided (0), a long
+// press (1), or not one: released or moved away first (-1).
+int16_t ChoicLst_Press_State(Pt aAt, uint32_t aStart, bool aDown, Pt aNow, uint32_t aTime, bool aFirstShow);
+// Waits on the source until the press is decided: true for a long press;
+// false at once when the message is no single left-button press.
+bool ChoicLst_Wait_Long_Press(const ChoicPressSource &aSrc, bool aFirstShow);
 
 // Item of string list 990 the Presets item shows, and whether it is
 // enabled: 1 "Presets" without an editor, 2 "No Presets Available" for an
