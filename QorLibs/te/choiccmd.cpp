@@ -54,11 +54,14 @@ int16_t ChoicLst_Press_State(Pt aAt, uint32_t aStart, bool aDown, Pt aNow, uint3
 
 bool ChoicLst_Wait_Long_Press(const ChoicPressSource &aSrc, bool aFirstShow) {
   Pt at{};
-  if (!aSrc.mLeft_Press || !aSrc.mLeft_Press(&at)) return false;
+  if (!aSrc.mLeft_Press || !aSrc.mLeft_Press(&at) || aSrc.mClicks() > 1) return false;
   const uint32_t start = aSrc.mNow();
   for (;;) {
     const int16_t state = ChoicLst_Press_State(at, start, aSrc.mDown(), aSrc.mPos(), aSrc.mNow(), aFirstShow);
-    if (state != 0) return state > 0;
+    if (state != 0) {
+      if (aSrc.mEnd) aSrc.mEnd();
+      return state > 0;
+    }
     aSrc.mWait();
   }
 }

@@ -100,8 +100,12 @@ bool cChoicLst::ChoicLst_Enter_Item(int32_t aNum) {
   cStr item;
   if (!ChoicLst_Get_Item(aNum, &item) || !mEditor) return false;
   if (!mEditor->TE_Insert_Text(&item)) return false;
-  if (gChanged) gChanged(mEditor);
+  ChoicLst_Report_Changed();
   return true;
+}
+
+void cChoicLst::ChoicLst_Report_Changed() {
+  if (gChanged && mEditor) gChanged(mEditor);
 }
 
 bool cChoicLst::ChoicLst_Is_Long_Press() { return ChoicLst_Wait_Long_Press(gPress, mFirstShow != 0); }

@@ -54,6 +54,8 @@ class cChoicLst : public cObj {
   int32_t ChoicLst_Find_Prefix(const cStr *aText, int32_t aStart);
   // Puts item aNum at the editor's selection: true when the field changed.
   bool ChoicLst_Enter_Item(int32_t aNum);
+  // Tells the installed listener that the field's text changed.
+  void ChoicLst_Report_Changed();
   // Whether a window list may open for the message being handled: a press
   // must be a long one; without a press the first show needs the may-show
   // flag. The first show that passes selects the field's whole text.

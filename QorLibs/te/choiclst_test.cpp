@@ -194,11 +194,12 @@ bool Press_Msg(Pt *aAt) {
   *aAt = Pt{0, 0};
   return gLeftPress;
 }
+int16_t One_Click() { return 1; }
 bool Never() { return false; }
 Pt Origin() { return Pt{0, 0}; }
 uint32_t Zero() { return 0; }
 void No_Wait() {}
-const ChoicPressSource kPressOnly{Press_Msg, Never, Origin, Zero, No_Wait};
+const ChoicPressSource kPressOnly{Press_Msg, One_Click, Never, Origin, Zero, No_Wait, nullptr};
 
 // A list whose press is long or short as the case says.
 class cPressList : public cChoicLst {
