@@ -5,7 +5,8 @@
 # click on a line puts that item into the field and closes the list, and
 # typing goes on in the field at once; a short click is the editor's, a long
 # press opens the list; typed letters pick a line; Escape closes it; Shift+
-# Down, Down and Return enter a line. An auto-completing list: typing
+# Down, Down and Return enter a line; press, drag onto a line and let go
+# picks it. An auto-completing list: typing
 # completes the field with the tail selected and the open list's line
 # following; Up and Down put their line's item in the field. A menu list: a
 # long press shows the menu, dragging to an entry and letting go picks it.
@@ -43,13 +44,19 @@ click_at() {   # click_at X Y: a click
   xdotool mousemove "$1" "$2" click 1
   clicked
 }
-long_press() {   # long_press X Y: holds the button still until the list opens, then lets go
+hold() {   # hold X Y: presses and holds the button still until the program takes it as a long press
+  local n
+  n=$(grep -c '^press long=1' "$log")
   single
   xdotool mousemove "$1" "$2" mousedown 1
   clicked
-  varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q 'showing=1'" ||
-    { xdotool mouseup 1; fail "a long press did not open the list, last '$(last_state)'"; }
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^press long=1' '$log') -gt $n ]" ||
+    { xdotool mouseup 1; fail "no long press, last '$(last_state)'"; }
+}
+long_press() {   # long_press X Y: holds the button still until the list opens, then lets go there
+  hold "$1" "$2"
   xdotool mouseup 1
+  want 'showing=1'
 }
 start() {   # start KIND: runs the program with that kind of list and reads its geometry
   stop
@@ -113,6 +120,19 @@ keys Down Down Down
 want 'showing=1 line=4'
 keys Return
 want '^text=Hazel showing=0'
+# Press, drag and let go: held in the field the list opens, the mouse
+# dragged onto the second line and let go there puts "Birch" in the field.
+# The program follows the mouse without logging: the drag waits until the
+# list's window is the one under the mouse.
+under() { xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'; }
+xdotool mousemove $((cl + 30)) $((ct + lh + lh / 2))
+closed_under=$(under)
+hold $((fl + 20)) $(((ft + fb) / 2))
+xdotool mousemove $((cl + 30)) $((ct + lh + lh / 2))
+varnel_wait_for 20 bash -c "[ \"\$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')\" != '$closed_under' ]" ||
+  { xdotool mouseup 1; fail "the list did not show under the held button"; }
+xdotool mousemove $((cl + 31)) $((ct + lh + lh / 2)) mouseup 1
+want '^text=Birch showing=0'
 
 # ---- an auto-completing list ----
 start type

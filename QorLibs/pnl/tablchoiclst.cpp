@@ -2,6 +2,11 @@
 #include "tablchoiclst.h"
 
 #include "msgloop.h"
+#include "tbxinput.h"
+
+namespace {
+constexpr int32_t kArrowCursor = 32512;
+}
 
 void cTablChoicLst::Obj_Init() {
   cPopChoicLst::Obj_Init();
@@ -14,8 +19,30 @@ bool cTablChoicLst::ChoicLst_Show() {
     ChoicLst_Close();
     return false;
   }
-  if (!ChoicLst_May_Open()) return false;
-  return TablChoicLst_Open();
+  const bool pressed = ChoicLst_Is_Left_Press();
+  if (!ChoicLst_May_Open() || !TablChoicLst_Open()) return false;
+  if (pressed) TablChoicLst_Track_Press();
+  return true;
+}
+
+void cTablChoicLst::TablChoicLst_Track_Press() {
+  if (!mPopWnd || !mTabl || !Mouse_Still_Down()) return;
+  mPopWnd->Wnd_Draw_Update();   // the list shows before the mouse is followed
+  Cursor_Set_Temp(kArrowCursor);
+  int32_t over = 0;
+  // The place where the button came up counts: the last look is after it.
+  for (bool down = true; down && mPopWnd && mTabl;) {
+    down = Mouse_Still_Down();
+    Pt p{};
+    Mouse_Get_GlobalPos(&p);
+    p = mPopWnd->Wnd_Screen_To_Local_Pt(p);
+    int16_t sector = 0, column = 0, line = 0;
+    over = mTabl->Tabl_Find_Cell(p, true, &sector, &column, &line) && line <= ChoicLst_Count() ? line : 0;
+    if (over > 0 && over != PopChoicLst_Cur_Line()) PopChoicLst_Set_Line(over);
+    if (down) Tbx_Wait(1);
+  }
+  // Let go over a line: that line is the choice; elsewhere the list stays open.
+  if (mTabl && over > 0) PopChoicLst_Pick(over);
 }
 
 bool cTablChoicLst::TablChoicLst_Open() {

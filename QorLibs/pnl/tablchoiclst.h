@@ -5,7 +5,9 @@
 // item begins with it becomes current.
 //
 // Contract: a short press is the editor's (it places the caret); the first
-// opening selects the field's whole text; showing again closes it.
+// opening selects the field's whole text; showing again closes it. A list
+// opened by a press follows the mouse while the button stays down, and
+// letting go over a line picks it.
 #pragma once
 
 #include "popchoiclst.h"
@@ -22,4 +24,7 @@ class cTablChoicLst : public cPopChoicLst {
   virtual void TablChoicLst_After_Show();
   // Opens the window and runs the after-show step.
   bool TablChoicLst_Open();
+  // While the button that opened the list stays down, the line under the
+  // mouse is current; let go over one, it is entered.
+  void TablChoicLst_Track_Press();
 };

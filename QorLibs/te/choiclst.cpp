@@ -136,6 +136,18 @@ void ChoicLst_Close_Current() {
   if (cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr) l->ChoicLst_Close();
 }
 
+bool ChoicLst_Menu_Toggle() {
+  cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr;
+  if (!l) return false;
+  if (l->mShowing) {
+    l->ChoicLst_Close();
+    return true;
+  }
+  l->mFirstShow = 0;
+  l->ChoicLst_Show();
+  return true;
+}
+
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor) {
   cChoicLst *l = static_cast<cChoicLst *>(Obj_Finish_New(aList));
   if (l) l->ChoicLst_Attach(aEditor);

@@ -69,6 +69,9 @@ class cChoicLst : public cObj {
 // Closes the current editor's (CurTE) list, when it has one: a window that
 // shows or a utility that hides takes the place the list showed in.
 void ChoicLst_Close_Current();
+// The Edit menu's Presets command: the current editor's list shows (as
+// Shift+Down would) when hidden and closes when showing; false without one.
+bool ChoicLst_Menu_Toggle();
 // Finishes a new list and attaches it to the editor; null when it fails.
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor);
 // Told when an item was entered (the focused panel reports its field's

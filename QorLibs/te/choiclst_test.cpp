@@ -268,3 +268,42 @@ TEST(ChoicLst, OpeningRulesOfWindowAndMenuLists) {
   ChoicLst_Install_Press(nullptr);
   EXPECT_FALSE(ChoicLst_Is_Left_Press()) << "without a mouse no message is a press";
 }
+
+namespace {
+// A list that opens and closes without a window.
+class cToggleList : public cChoicLst {
+ public:
+  int mShown = 0, mClosed = 0;
+  bool ChoicLst_Show() override {
+    ++mShown;
+    mShowing = 1;
+    return true;
+  }
+  void ChoicLst_Close() override {
+    ++mClosed;
+    mShowing = 0;
+  }
+};
+}  // namespace
+
+TEST(ChoicLst, PresetsCommandTogglesTheCurrentEditorsList) {
+  cTE *te = Field(u"");
+  cTE *bare = Field(u"");
+  cToggleList *l = static_cast<cToggleList *>(ChoicLst_New(new cToggleList, te));
+  cTE *const saved = CurTE;
+  CurTE = nullptr;
+  EXPECT_FALSE(ChoicLst_Menu_Toggle()) << "no current editor";
+  CurTE = bare;
+  EXPECT_FALSE(ChoicLst_Menu_Toggle()) << "an editor without a list";
+  CurTE = te;
+  ASSERT_TRUE(ChoicLst_Menu_Toggle());
+  EXPECT_EQ(l->mShown, 1);
+  EXPECT_EQ(l->mFirstShow, 0) << "the command counts as a show from the keyboard";
+  ASSERT_TRUE(ChoicLst_Menu_Toggle());
+  EXPECT_EQ(l->mClosed, 1);
+  EXPECT_EQ(l->mShown, 1);
+  EXPECT_FALSE(l->mShowing);
+  CurTE = saved;
+  Disp_Obj(te);
+  Disp_Obj(bare);
+}
