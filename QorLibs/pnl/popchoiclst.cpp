@@ -3,6 +3,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "look3d.h"
 #include "msgloop.h"
 #include "tbxcalc.h"
 #include "tbxinput.h"
@@ -24,6 +30,7 @@ class cPopChoicWnd : public cUWnd {
       mList->mPopWnd = nullptr;
       mList->mTabl = nullptr;
       mList->mShowing = 0;
+      mList->ChoicLst_Redraw();
       mList = nullptr;
     }
   }
@@ -175,6 +182,7 @@ bool cPopChoicLst::PopChoicLst_Open() {
   t->Tabl_Select_Cell(1, 1, 1, false);
   t->Tabl_Inval_Cells();
   mShowing = 1;
+  ChoicLst_Redraw();
   return true;
 }
 
@@ -188,6 +196,7 @@ void cPopChoicLst::ChoicLst_Close() {
   mPopWnd = nullptr;
   mTabl = nullptr;
   mShowing = 0;
+  ChoicLst_Redraw();
 }
 
 int16_t cPopChoicLst::ChoicLst_Key_Command(int16_t aKey, bool aShift) {
@@ -215,6 +224,37 @@ bool cPopChoicLst::ChoicLst_Do_Command(int16_t aCmd, int16_t) {
 void cPopChoicLst::ChoicLst_Button_Action() {
   if (mShowing) ChoicLst_Close();
   else PopChoicLst_Open();
+}
+
+void cPopChoicLst::ChoicLst_Set_Port() {
+  if (mFieldWnd && mFieldWnd->mHWnd) mFieldWnd->Wnd_Set_Port();
+}
+
+void cPopChoicLst::ChoicLst_Draw_Button() {
+  Rect r;
+  if (!mFieldWnd || !mFieldWnd->mHWnd || !IsWindowVisible(mFieldWnd->mHWnd) || !ChoicLst_Get_Button_Rect(&r)) return;
+  // Inside the field's edge, which the square would otherwise overlap.
+  const bool framed = mFieldRect.right > mFieldRect.left && mFieldRect.bottom > mFieldRect.top;
+  if (framed) {
+    const Rect in{S16(mFieldRect.left + 2), S16(mFieldRect.top + 2), S16(mFieldRect.right - 2),
+                  S16(mFieldRect.bottom - 2)};
+    r = Rect{std::max(r.left, in.left), std::max(r.top, in.top), std::min(r.right, in.right),
+             std::min(r.bottom, in.bottom)};
+    if (r.right - r.left < 8 || r.bottom - r.top < 8) return;
+  }
+  ChoicLst_Set_Port();
+  HRGN saved = nullptr;
+  Gr_Save_Clip(&saved);
+  Gr_Set_Clip_Rect(r, false);
+  Gr_Pen_Normal();
+  Look3D_Draw_Framed_Button(r, 1, mShowing != 0);
+  // A small arrow pointing down, to the list.
+  Look3D_Set_Role(Look3DRole_FaceText);
+  const int16_t shift = mShowing ? 1 : 0;
+  const int16_t cx = S16((r.left + r.right) / 2 + shift), cy = S16((r.top + r.bottom) / 2 - 1 + shift);
+  for (int16_t i = 0; i < 3; ++i) Gr_Paint_Rect(Rect{S16(cx - 3 + i), S16(cy + i), S16(cx + 4 - i), S16(cy + i + 1)});
+  Gr_Restore_Clip(saved);
+  Gr_Pen_Normal();
 }
 
 int32_t cPopChoicLst::PopChoicLst_Cur_Line() {

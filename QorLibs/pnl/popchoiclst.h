@@ -46,6 +46,8 @@ class cPopChoicLst : public cChoicLst {
   bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) override;
   int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) override;
   void ChoicLst_Button_Action() override;
+  void ChoicLst_Set_Port() override;
+  void ChoicLst_Draw_Button() override;
 
   // Makes the window under the field and shows it with line 1 current;
   // true when it shows (also when it already did).

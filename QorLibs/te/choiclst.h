@@ -45,6 +45,12 @@ class cChoicLst : public cObj {
   virtual bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) { return false; }
   virtual int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) { return ChoicCmd_None; }
   virtual void ChoicLst_Button_Action() {}
+  // The editor's window becomes the drawing port; the button square is
+  // drawn there (pressed while the list shows). The base list draws nothing.
+  virtual void ChoicLst_Set_Port() {}
+  virtual void ChoicLst_Draw_Button() {}
+  // After the field was drawn: its button square again.
+  virtual void ChoicLst_Redraw() { ChoicLst_Draw_Button(); }
   // The message being handled is a single left-button press held still
   // long enough (ChoicLst_Wait_Long_Press on the installed mouse).
   virtual bool ChoicLst_Is_Long_Press();
