@@ -283,6 +283,7 @@ void cPopChoicLst::PopChoicLst_Pick(int32_t aLine) {
     SetFocus(mFieldWnd->mHWnd);
   }
   if (aLine < 1 || !mEditor) return;
+  ChoicLst_Set_Port();
   mEditor->TE_Select_All();   // the chosen text replaces the field's
   ChoicLst_Enter_Item(aLine);
 }

@@ -19,7 +19,10 @@ void cTypeChoicLst::ChoicLst_Close() {
 bool cTypeChoicLst::ChoicLst_Text_Changed() {
   const int32_t found = ChoicLst_Complete(mEditor, mItems);
   if (found) ChoicLst_Report_Changed();
-  if (mShowing) PopChoicLst_Set_Line(found);
+  if (mShowing) {
+    PopChoicLst_Set_Line(found);
+    ChoicLst_Set_Port();   // the field goes on drawing its typing
+  }
   return true;
 }
 
@@ -29,6 +32,7 @@ bool cTypeChoicLst::ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) {
   const bool done = cTablChoicLst::ChoicLst_Do_Command(aCmd, aKey);
   const int32_t now = PopChoicLst_Cur_Line();
   if (moves && now >= 1 && now != before && mEditor) {
+    ChoicLst_Set_Port();   // moving the line drew in the list's window
     mEditor->TE_Select_All();
     ChoicLst_Enter_Item(now);
   }
