@@ -176,6 +176,7 @@ bool cPopChoicLst::PopChoicLst_Open() {
   if (!w->mHWnd) return false;
   mPopWnd = w;
   mTabl = t;
+  t->mInsertOK = false;   // a list of choices never takes a new line
   t->Util_Set_Rect(Rect{0, 0, S16(wd), S16(ht)}, 0, true);
   t->Tabl_Set_NumLines(static_cast<uint16_t>(ChoicLst_Count()));
   t->Tabl_Sync_SBar(false);
