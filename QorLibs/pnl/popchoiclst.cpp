@@ -233,7 +233,8 @@ void cPopChoicLst::ChoicLst_Set_Port() {
 
 void cPopChoicLst::ChoicLst_Draw_Button() {
   Rect r;
-  if (!mFieldWnd || !mFieldWnd->mHWnd || !IsWindowVisible(mFieldWnd->mHWnd) || !ChoicLst_Get_Button_Rect(&r)) return;
+  if (!mFieldWnd || !mFieldWnd->mHWnd || !IsWindowVisible(mFieldWnd->mHWnd)) return;
+  if (!ChoicLst_Get_Button_Rect(&r)) return;
   // Inside the field's edge, which the square would otherwise overlap.
   const bool framed = mFieldRect.right > mFieldRect.left && mFieldRect.bottom > mFieldRect.top;
   if (framed) {

@@ -160,8 +160,9 @@ TEST(ChoicCmd, LongPressWaitOnADrivenClock) {
     gP.mReleaseAt = c.release;
     gP.mMoveAt = c.moveAt;
     gP.mMoveTo = c.moveTo;
-    EXPECT_EQ(ChoicLst_Wait_Long_Press(kDriven, c.first), c.want) << "case release " << c.release << " move " << c.moveAt;
-    EXPECT_EQ(gP.mNow - gP.mStart, c.decidedBy) << "case release " << c.release << " move " << c.moveAt;
+    const std::string what = "release " + std::to_string(c.release) + " move " + std::to_string(c.moveAt);
+    EXPECT_EQ(ChoicLst_Wait_Long_Press(kDriven, c.first), c.want) << what;
+    EXPECT_EQ(gP.mNow - gP.mStart, c.decidedBy) << what;
     EXPECT_EQ(gP.mEnds, c.press && c.clicks == 1 ? 1 : 0) << "a wait that ran lets the mouse go once";
   }
 }
