@@ -1,8 +1,15 @@
-// A dialog whose second field (the user name of window 9710) has a pop-up
-// choice list of five names, for tests that drive it as a user would. The
-// log named by the argument gets:
-//   ready field=L,T,R,B button=L,T,R,B   the field and its button square on the screen
-//   text=... showing=N line=L pop=L,T,R,B line=H   whenever the field or the list changes
+// A dialog whose second field (the user name of window 9710) has a choice
+// list of five names, for tests that drive it as a user would. The second
+// argument picks the list: "tabl" (the default) a table list, "type" an
+// auto-completing one, "menu" a menu list. The log named by the first
+// argument gets:
+//   ready field=L,T,R,B button=L,T,R,B dbl=MS
+//                                        the field and its button square on the screen,
+//                                        and the double-click time
+//   text=... showing=N line=L [pop=L,T,R,B cells=L,T,R,B lh=H] sel=S,E
+//                                        whenever the field or the list changes
+//   press long=0|1                       each press the list weighed for a long one
+//   menu item2=L,T,R,B                   the second entry, once while the menu is up
 // Closing the dialog ends the program ("bye").
 #include <windows.h>
 
@@ -10,11 +17,12 @@
 #include <string>
 
 #include "appwnd.h"
+#include "menuchoiclst.h"
 #include "msgloop.h"
 #include "pnldlg.h"
-#include "popchoiclst.h"
 #include "strlist.h"
 #include "tbxinput.h"
+#include "typechoiclst.h"
 #include "uapp.h"
 
 namespace {
@@ -37,6 +45,32 @@ std::string Text(const cStr &s) {
 std::string Rect_Text(const Rect &r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
+}
+
+// A list that says how it weighed each press.
+template <class Base>
+class cLogged : public Base {
+ public:
+  bool ChoicLst_Is_Long_Press() override {
+    const bool r = Base::ChoicLst_Is_Long_Press();
+    Log_Line(std::string("press long=") + (r ? "1" : "0"));
+    return r;
+  }
+};
+
+cMenuChoicLst *gMenuList = nullptr;
+bool gMenuLogged = false;
+// While the menu is up its second entry is on the screen: its rectangle
+// goes to the log once a menu.
+void CALLBACK Log_Menu(HWND, UINT, UINT_PTR, DWORD) {
+  if (!gMenuList || !gMenuList->mMenu) {
+    gMenuLogged = false;
+    return;
+  }
+  RECT r;
+  if (gMenuLogged || !GetMenuItemRect(nullptr, gMenuList->mMenu, 1, &r)) return;
+  gMenuLogged = true;
+  Log_Line("menu item2=" + Rect_Text(Rect{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)}));
 }
 
 cStrList *Names() {
@@ -66,30 +100,50 @@ int main(int argc, char **argv) {
   cCPan *pans[1] = {pan};
   cUWnd *w = PnlDlg_Open(9710, pans, 1, 1);
   if (!w || !w->mHWnd) return 2;
-  pan->CPan_Set_Focus_EText(2, 0, 0);
+  pan->CPan_Focus_EText(2, 0, 0);
   if (!pan->mTE) return 3;
+  const std::string kind = argc > 2 ? argv[2] : "tabl";
   cStrList *names = Names();
-  cPopChoicLst *list = PopChoicLst_New(pan->mTE, w, pan->mItems.Item_Rect(CtlType_EText, 2), names);
+  const Rect fieldRect = pan->mItems.Item_Rect(CtlType_EText, 2);
+  cChoicLst *list = nullptr;
+  if (kind == "menu") {
+    list = ChoicLst_New(new cLogged<cMenuChoicLst>, pan->mTE);
+    if (list) {
+      gMenuList = static_cast<cMenuChoicLst *>(list);
+      gMenuList->mFieldWnd = w->mHWnd;
+      list->ChoicLst_Set_Items(names);
+    }
+    SetTimer(nullptr, 0, 100, Log_Menu);
+  } else if (kind == "type") {
+    list = PopChoicLst_New(new cLogged<cTypeChoicLst>, pan->mTE, w, fieldRect, names);
+  } else {
+    list = PopChoicLst_New(new cLogged<cTablChoicLst>, pan->mTE, w, fieldRect, names);
+  }
   Disp_Obj(names);
   if (!list) return 4;
+  cPopChoicLst *pop = dynamic_cast<cPopChoicLst *>(list);
   Rect button;
   list->ChoicLst_Get_Button_Rect(&button);
-  Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(pan->mItems.Item_Rect(CtlType_EText, 2))) +
-           " button=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(button)));
+  Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
+           " button=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(button)) +
+           " dbl=" + std::to_string(GetDoubleClickTime()));
   std::string last;
   while (w->mHWnd && UApp_Do_Msg(true)) {
     if (!pan->mTE || pan->mTE->mChoicLst != list) continue;
     cStr t;
     pan->mTE->TE_Get_Text(&t);
     std::string s = "text=" + Text(t) + " showing=" + std::to_string(list->mShowing) +
-                    " line=" + std::to_string(list->PopChoicLst_Cur_Line());
-    if (list->mPopWnd && list->mPopWnd->mHWnd && list->mTabl) {
+                    " line=" + std::to_string(pop ? pop->PopChoicLst_Cur_Line() : 0);
+    if (pop && pop->mPopWnd && pop->mPopWnd->mHWnd && pop->mTabl) {
       RECT r;
-      GetWindowRect(list->mPopWnd->mHWnd, &r);
+      GetWindowRect(pop->mPopWnd->mHWnd, &r);
       s += " pop=" + Rect_Text(Rect{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)}) +
-           " cells=" + Rect_Text(list->mPopWnd->Wnd_Local_To_Screen_Rect(list->mTabl->mCells)) +
-           " lh=" + std::to_string(list->mTabl->mLineHeight);
+           " cells=" + Rect_Text(pop->mPopWnd->Wnd_Local_To_Screen_Rect(pop->mTabl->mCells)) +
+           " lh=" + std::to_string(pop->mTabl->mLineHeight);
     }
+    int32_t selStart = 0, selEnd = 0;
+    pan->mTE->TE_Get_Sel(&selStart, &selEnd);
+    s += " sel=" + std::to_string(selStart) + "," + std::to_string(selEnd);
     if (s != last) Log_Line(s);
     last = s;
   }

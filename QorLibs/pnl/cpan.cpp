@@ -22,6 +22,7 @@
 #include "te.h"
 #include "teinfo.h"
 #include "applog.h"
+#include "choiclst.h"
 #include "uwnd.h"
 
 namespace {
@@ -359,6 +360,7 @@ void cCPan::CPan_Draw_EText(int16_t aNum) {
   if (enabled) {
     if (aNum == mFocusEText && mTE) {
       mTE->TE_Redraw(false);
+      if (cChoicLst *l = dynamic_cast<cChoicLst *>(mTE->mChoicLst)) l->ChoicLst_Redraw();
     } else if (cTE *te = CPan_Open_EText(aNum, 0, 0, true)) {
       te->TE_Draw(false);
       Disp_Obj(te);

@@ -237,6 +237,8 @@ bool cCPan::Util_Click(Pt aPt) {
       }
       if (num != mFocusEText && !CPan_Focus_EText(num, 0, Right_Press() ? 32000 : 0)) return true;
       if (!Right_Press() && mTE) {
+        // A long press opens the field's choice list; a short one is the editor's.
+        if (cChoicLst *l = dynamic_cast<cChoicLst *>(mTE->mChoicLst); l && l->ChoicLst_Show()) return true;
         CPan_Set_Port();
         mTE->TE_Click(aPt, Mouse_Click_Count(), (Key_Get_Mods_Evt() & MK_SHIFT) != 0);
       }

@@ -3,7 +3,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "look3d.h"
 #include "msgloop.h"
+#include "tbxcalc.h"
+#include "tbxinput.h"
 #include "wnd.h"
 
 namespace {
@@ -22,6 +30,7 @@ class cPopChoicWnd : public cUWnd {
       mList->mPopWnd = nullptr;
       mList->mTabl = nullptr;
       mList->mShowing = 0;
+      mList->ChoicLst_Redraw();
       mList = nullptr;
     }
   }
@@ -32,6 +41,56 @@ cPopChoicLst *Cur_List() { return CurTE ? dynamic_cast<cPopChoicLst *>(CurTE->mC
 
 bool (*gPrevTE_Take_Key)() = nullptr;
 int16_t (*gPrevNav_Dir)() = nullptr;
+bool (*gPrevDo_Char)() = nullptr;
+
+bool Same_Text(const cStr &a, const cStr &b) {
+  if (a.mLen != b.mLen) return false;
+  for (int32_t i = 0; i < a.mLen; ++i)
+    if (a.Str_Get_Char(i) != b.Str_Get_Char(i)) return false;
+  return true;
+}
+
+// A typed character goes to the current editor's list first; when the
+// editor then took it and its text changed, the list hears of it.
+bool List_Char() {
+  cTE *te = CurTE;
+  cChoicLst *l = te ? dynamic_cast<cChoicLst *>(te->mChoicLst) : nullptr;
+  if (!l) return gPrevDo_Char && gPrevDo_Char();
+  if (l->ChoicLst_Do_Char(static_cast<UniChar>(wKeyCode))) return true;
+  cStr before, after;
+  te->TE_Get_Text(&before);
+  const bool taken = gPrevDo_Char && gPrevDo_Char();
+  if (CurTE != te || te->mChoicLst != l) return taken;
+  te->TE_Get_Text(&after);
+  if (!Same_Text(before, after)) l->ChoicLst_Text_Changed();
+  return taken;
+}
+
+// The system's mouse for the long press: the message being handled, the
+// clicks counted with it (the window procedure counts each press once),
+// the button and the tick clock.
+bool Sys_Left_Press(Pt *aAt) {
+  const MSG *m = Tbx_Message();
+  if (!m || m->message != WM_LBUTTONDOWN) return false;
+  POINT p{static_cast<int16_t>(LOWORD(m->lParam)), static_cast<int16_t>(HIWORD(m->lParam))};
+  ClientToScreen(m->hwnd, &p);
+  *aAt = Pt{static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)};
+  return true;
+}
+int16_t Sys_Clicks() { return wClickCount; }
+Pt Sys_Pos() {
+  Pt p{};
+  Mouse_Get_GlobalPos(&p);
+  return p;
+}
+uint32_t Sys_Now() { return GetTickCount(); }
+void Sys_Wait() { Tbx_Wait(1); }
+// Watching the button took the mouse for the pressed window; a list that
+// opens on the press needs it free.
+void Sys_End() {
+  if (GetCapture()) ReleaseCapture();
+}
+const ChoicPressSource kSysPress{Sys_Left_Press, Sys_Clicks, Mouse_Still_Down, Sys_Pos, Sys_Now, Sys_Wait, Sys_End};
 
 bool Is_List_Key() {
   cPopChoicLst *l = Cur_List();
@@ -71,7 +130,7 @@ void cPopChoicTabl::Tabl_Get_Cell_Data(int16_t, int16_t, int16_t aLine, const ch
     const UniChar c = item.Str_Get_Char(i);
     mLine += c < 256 ? static_cast<char>(c) : '?';
   }
-  if (mLine.empty()) mLine = " ";   // an empty item shows empty, not as its line number
+  if (mLine.empty()) mLine.assign(1, ' ');   // an empty item shows empty, not as its line number
   *aData = mLine.c_str();
   *aLen = static_cast<int32_t>(mLine.size());
 }
@@ -95,7 +154,7 @@ bool cPopChoicLst::ChoicLst_Claims_Window(const void *aWnd) {
   return mPopWnd && aWnd == static_cast<const void *>(mPopWnd->mHWnd);
 }
 
-bool cPopChoicLst::ChoicLst_Show() {
+bool cPopChoicLst::PopChoicLst_Open() {
   if (mShowing) return true;
   if (!mEditor || !mFieldWnd || !mFieldWnd->mHWnd || ChoicLst_Count() < 1) return false;
   cPopChoicTabl *t = new cPopChoicTabl;
@@ -117,14 +176,14 @@ bool cPopChoicLst::ChoicLst_Show() {
   if (!w->mHWnd) return false;
   mPopWnd = w;
   mTabl = t;
+  t->mInsertOK = false;   // a list of choices never takes a new line
   t->Util_Set_Rect(Rect{0, 0, S16(wd), S16(ht)}, 0, true);
   t->Tabl_Set_NumLines(static_cast<uint16_t>(ChoicLst_Count()));
   t->Tabl_Sync_SBar(false);
   t->Tabl_Select_Cell(1, 1, 1, false);
   t->Tabl_Inval_Cells();
-  if (mFirstShow) mEditor->TE_Select_All();   // the first item entered replaces the whole text
-  mFirstShow = 0;
   mShowing = 1;
+  ChoicLst_Redraw();
   return true;
 }
 
@@ -138,6 +197,7 @@ void cPopChoicLst::ChoicLst_Close() {
   mPopWnd = nullptr;
   mTabl = nullptr;
   mShowing = 0;
+  ChoicLst_Redraw();
 }
 
 int16_t cPopChoicLst::ChoicLst_Key_Command(int16_t aKey, bool aShift) {
@@ -149,32 +209,90 @@ bool cPopChoicLst::ChoicLst_Do_Command(int16_t aCmd, int16_t) {
     ChoicLst_Close();
     return true;
   }
-  if (!mShowing) return aCmd == ChoicCmd_Down && ChoicLst_Show();
+  if (!mShowing) {
+    if (aCmd != ChoicCmd_Down) return false;
+    mFirstShow = 0;
+    return ChoicLst_Show();
+  }
   const int32_t cur = PopChoicLst_Cur_Line();
   int32_t line = aCmd == ChoicCmd_Up ? cur - 1 : aCmd == ChoicCmd_Down ? cur + 1 : cur;
   if (line < 1) line = 1;
   if (line > ChoicLst_Count()) line = ChoicLst_Count();
-  if (mTabl && line != cur) {
-    mTabl->Tabl_Select_Cell(1, 1, S16(line), false);
-    mTabl->Tabl_Scroll_Win(line);
-  }
+  if (line != cur) PopChoicLst_Set_Line(line);
   return true;
 }
 
 void cPopChoicLst::ChoicLst_Button_Action() {
   if (mShowing) ChoicLst_Close();
-  else ChoicLst_Show();
+  else PopChoicLst_Open();
 }
 
-int32_t cPopChoicLst::PopChoicLst_Cur_Line() { return mTabl ? mTabl->mCur.mLine : 0; }
+void cPopChoicLst::ChoicLst_Set_Port() {
+  if (mFieldWnd && mFieldWnd->mHWnd) mFieldWnd->Wnd_Set_Port();
+}
+
+void cPopChoicLst::ChoicLst_Draw_Button() {
+  Rect r;
+  if (!mFieldWnd || !mFieldWnd->mHWnd || !IsWindowVisible(mFieldWnd->mHWnd)) return;
+  if (!ChoicLst_Get_Button_Rect(&r)) return;
+  // Inside the field's edge, which the square would otherwise overlap.
+  const bool framed = mFieldRect.right > mFieldRect.left && mFieldRect.bottom > mFieldRect.top;
+  if (framed) {
+    const Rect in{S16(mFieldRect.left + 2), S16(mFieldRect.top + 2), S16(mFieldRect.right - 2),
+                  S16(mFieldRect.bottom - 2)};
+    r = Rect{std::max(r.left, in.left), std::max(r.top, in.top), std::min(r.right, in.right),
+             std::min(r.bottom, in.bottom)};
+    if (r.right - r.left < 8 || r.bottom - r.top < 8) return;
+  }
+  ChoicLst_Set_Port();
+  HRGN saved = nullptr;
+  Gr_Save_Clip(&saved);
+  Gr_Set_Clip_Rect(r, false);
+  Gr_Pen_Normal();
+  Look3D_Draw_Framed_Button(r, 1, mShowing != 0);
+  // A small arrow pointing down, to the list.
+  Look3D_Set_Role(Look3DRole_FaceText);
+  const int16_t shift = mShowing ? 1 : 0;
+  const int16_t cx = S16((r.left + r.right) / 2 + shift), cy = S16((r.top + r.bottom) / 2 - 1 + shift);
+  for (int16_t i = 0; i < 3; ++i) Gr_Paint_Rect(Rect{S16(cx - 3 + i), S16(cy + i), S16(cx + 4 - i), S16(cy + i + 1)});
+  Gr_Restore_Clip(saved);
+  Gr_Pen_Normal();
+}
+
+int32_t cPopChoicLst::PopChoicLst_Cur_Line() {
+  return mTabl && mTabl->mCur.mKind != TablCell_None ? mTabl->mCur.mLine : 0;
+}
+
+void cPopChoicLst::PopChoicLst_Set_Line(int32_t aLine) {
+  if (!mTabl) return;
+  if (aLine >= 1 && aLine <= ChoicLst_Count()) {
+    mTabl->Tabl_Select_Cell(1, 1, S16(aLine), false);
+    mTabl->Tabl_Scroll_Win(aLine);
+    return;
+  }
+  mTabl->Util_Leave();
+  mTabl->Tabl_Set_Cur_Cell(TablCell_None, 0, 0, 0, 0, 0);
+  mTabl->Tabl_Scroll_To_Top(true);
+}
 
 void cPopChoicLst::PopChoicLst_Pick(int32_t aLine) {
   ChoicLst_Close();
-  if (aLine >= 1) ChoicLst_Enter_Item(aLine);
+  // The click on the list left its window with the keyboard: the field's
+  // window takes it back, so typing goes on in the field at once.
+  if (mFieldWnd && mFieldWnd->mHWnd) {
+    SetForegroundWindow(mFieldWnd->mHWnd);
+    SetActiveWindow(mFieldWnd->mHWnd);
+    SetFocus(mFieldWnd->mHWnd);
+  }
+  if (aLine < 1 || !mEditor) return;
+  ChoicLst_Set_Port();
+  mEditor->TE_Select_All();   // the chosen text replaces the field's
+  ChoicLst_Enter_Item(aLine);
 }
 
-cPopChoicLst *PopChoicLst_New(cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect, cStrList *aItems) {
-  cPopChoicLst *l = static_cast<cPopChoicLst *>(ChoicLst_New(new cPopChoicLst, aEditor));
+cPopChoicLst *PopChoicLst_New(cPopChoicLst *aList, cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect,
+                              cStrList *aItems) {
+  cPopChoicLst *l = static_cast<cPopChoicLst *>(ChoicLst_New(aList, aEditor));
   if (!l) return nullptr;
   l->mFieldWnd = aFieldWnd;
   l->mFieldRect = aFieldRect;
@@ -189,5 +307,8 @@ void PopChoicLst_Install_KeyRoute() {
   r.mTE_Take_Key = Take_List_Key;
   gPrevNav_Dir = r.mUtil_Nav_Dir;
   r.mUtil_Nav_Dir = List_Nav_Dir;
+  gPrevDo_Char = r.mWnd_Do_Char;
+  r.mWnd_Do_Char = List_Char;
   Key_Install_Route(r);
+  ChoicLst_Install_Press(&kSysPress);
 }

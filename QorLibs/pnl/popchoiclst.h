@@ -1,13 +1,16 @@
-// The pop-up choice list: the field's items shown in a floating window
-// (definition 130: a list panel of one column) just under the field. Shift+
-// Down or the field's button square opens it; Up and Down move its line,
-// a click on a line or Return enters that line's item into the field
-// (through ChoicLst_Enter_Item), Escape closes it without a change.
+// The base of the window choice lists: the field's items shown in a
+// floating window (definition 130: a list panel of one column) just under
+// the field. The field's button square opens it (PopChoicLst_Open); Up and
+// Down move its line, a click on a line or Return puts that line's item in
+// place of the field's text (through ChoicLst_Enter_Item) and gives the
+// field the keys again, Escape closes it without a change. What else opens
+// it is the table lists' (tablchoiclst.h).
 //
-// Contract: the keys reach the list while the field's editor is the
-// current one, ahead of the editor's own keys (PopChoicLst_Install_KeyRoute);
-// the window is the list's own and closes with it; the list closes when
-// its editor goes.
+// Contract: the keys and characters reach the list while the field's
+// editor is the current one, ahead of the editor's own
+// (PopChoicLst_Install_KeyRoute, which also gives the lists the system's
+// mouse for the long press); the window is the list's own and closes with
+// it; the list closes when its editor goes.
 #pragma once
 
 #include <string>
@@ -39,20 +42,30 @@ class cPopChoicLst : public cChoicLst {
   void Obj_Init() override;
   void Obj_Dispose() override;
   bool ChoicLst_Claims_Window(const void *aWnd) override;
-  bool ChoicLst_Show() override;
   void ChoicLst_Close() override;
   bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) override;
   int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) override;
   void ChoicLst_Button_Action() override;
+  void ChoicLst_Set_Port() override;
+  void ChoicLst_Draw_Button() override;
 
-  // The line the list shows current (from 1), 0 when closed.
+  // Makes the window under the field and shows it with line 1 current;
+  // true when it shows (also when it already did).
+  bool PopChoicLst_Open();
+  // The line the list shows current (from 1), 0 when closed or none.
   int32_t PopChoicLst_Cur_Line();
-  // Enters the item of the line and closes the list.
+  // Makes the line current and shows it; 0 leaves no line current and
+  // shows the top.
+  void PopChoicLst_Set_Line(int32_t aLine);
+  // Closes the list, gives the field's window the keys back and puts the
+  // line's item in place of the field's text.
   void PopChoicLst_Pick(int32_t aLine);
 };
 
-// Makes a pop-up list of the items for the editor of a field whose frame
-// is aFieldRect on aFieldWnd.
-cPopChoicLst *PopChoicLst_New(cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect, cStrList *aItems);
-// Puts the list keys ahead of the current editor's own keys; once.
+// Finishes a new window list (aList, of any class below) of the items for
+// the editor of a field whose frame is aFieldRect on aFieldWnd.
+cPopChoicLst *PopChoicLst_New(cPopChoicLst *aList, cTE *aEditor, cUWnd *aFieldWnd, const Rect &aFieldRect,
+                              cStrList *aItems);
+// Puts the list keys and characters ahead of the current editor's own and
+// gives the lists the system's mouse; once.
 void PopChoicLst_Install_KeyRoute();

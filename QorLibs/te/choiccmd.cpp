@@ -41,3 +41,27 @@ int16_t ChoicLst_Presets_Text(bool aHasEditor, bool aHasList, bool aShowing, boo
   if (!aHasList) return 2;
   return aShowing ? 4 : 3;
 }
+
+uint32_t ChoicLst_Long_Press_ms(bool aFirstShow) { return aFirstShow ? 167 : 500; }
+
+int16_t ChoicLst_Press_State(Pt aAt, uint32_t aStart, bool aDown, Pt aNow, uint32_t aTime, bool aFirstShow) {
+  if (!aDown) return -1;
+  const int32_t dx = aNow.x - aAt.x, dy = aNow.y - aAt.y;
+  if (dx > ChoicLst_Press_Slop || dx < -ChoicLst_Press_Slop || dy > ChoicLst_Press_Slop || dy < -ChoicLst_Press_Slop)
+    return -1;
+  return aTime - aStart >= ChoicLst_Long_Press_ms(aFirstShow) ? 1 : 0;
+}
+
+bool ChoicLst_Wait_Long_Press(const ChoicPressSource &aSrc, bool aFirstShow) {
+  Pt at{};
+  if (!aSrc.mLeft_Press || !aSrc.mLeft_Press(&at) || aSrc.mClicks() > 1) return false;
+  const uint32_t start = aSrc.mNow();
+  for (;;) {
+    const int16_t state = ChoicLst_Press_State(at, start, aSrc.mDown(), aSrc.mPos(), aSrc.mNow(), aFirstShow);
+    if (state != 0) {
+      if (aSrc.mEnd) aSrc.mEnd();
+      return state > 0;
+    }
+    aSrc.mWait();
+  }
+}

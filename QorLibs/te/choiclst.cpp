@@ -7,11 +7,18 @@
 
 namespace {
 ChoicLstChangedProc gChanged = nullptr;
+ChoicPressSource gPress{};
 constexpr int16_t kButtonSize = 20;
 constexpr int32_t kTraceMax = 255;
 }  // namespace
 
 void ChoicLst_Install_Changed(ChoicLstChangedProc aProc) { gChanged = aProc; }
+void ChoicLst_Install_Press(const ChoicPressSource *aSource) { gPress = aSource ? *aSource : ChoicPressSource{}; }
+
+bool ChoicLst_Is_Left_Press() {
+  Pt at{};
+  return gPress.mLeft_Press && gPress.mLeft_Press(&at);
+}
 
 void cChoicLst::Obj_Dispose() {
   ChoicLst_Close();
@@ -93,12 +100,52 @@ bool cChoicLst::ChoicLst_Enter_Item(int32_t aNum) {
   cStr item;
   if (!ChoicLst_Get_Item(aNum, &item) || !mEditor) return false;
   if (!mEditor->TE_Insert_Text(&item)) return false;
-  if (gChanged) gChanged(mEditor);
+  ChoicLst_Report_Changed();
+  return true;
+}
+
+void cChoicLst::ChoicLst_Report_Changed() {
+  if (gChanged && mEditor) gChanged(mEditor);
+}
+
+bool cChoicLst::ChoicLst_Is_Long_Press() { return ChoicLst_Wait_Long_Press(gPress, mFirstShow != 0); }
+
+bool cChoicLst::ChoicLst_May_Open() {
+  if (ChoicLst_Is_Left_Press()) {
+    // Also on the first show: a short click places the caret.
+    if (!ChoicLst_Is_Long_Press()) return false;
+  } else if (mFirstShow && !mMayShowUnclicked) {
+    return false;
+  }
+  if (mFirstShow && mEditor) mEditor->TE_Select_All();
+  mFirstShow = 0;
+  return true;
+}
+
+bool cChoicLst::ChoicLst_Menu_May_Open() {
+  if (ChoicLst_Count() < 1 || !ChoicLst_Is_Left_Press()) return false;
+  const bool first = mFirstShow != 0;
+  const bool long_press = ChoicLst_Is_Long_Press();
+  mFirstShow = 0;
+  if (!long_press) return false;
+  if (first && mEditor) mEditor->TE_Select_All();
   return true;
 }
 
 void ChoicLst_Close_Current() {
   if (cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr) l->ChoicLst_Close();
+}
+
+bool ChoicLst_Menu_Toggle() {
+  cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr;
+  if (!l) return false;
+  if (l->mShowing) {
+    l->ChoicLst_Close();
+    return true;
+  }
+  l->mFirstShow = 0;
+  l->ChoicLst_Show();
+  return true;
 }
 
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor) {

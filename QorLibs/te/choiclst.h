@@ -45,20 +45,46 @@ class cChoicLst : public cObj {
   virtual bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) { return false; }
   virtual int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) { return ChoicCmd_None; }
   virtual void ChoicLst_Button_Action() {}
+  // The editor's window becomes the drawing port; the button square is
+  // drawn there (pressed while the list shows). The base list draws nothing.
+  virtual void ChoicLst_Set_Port() {}
+  virtual void ChoicLst_Draw_Button() {}
+  // After the field was drawn: its button square again.
+  virtual void ChoicLst_Redraw() { ChoicLst_Draw_Button(); }
+  // The message being handled is a single left-button press held still
+  // long enough (ChoicLst_Wait_Long_Press on the installed mouse).
+  virtual bool ChoicLst_Is_Long_Press();
 
   void ChoicLst_Attach(cTE *aEditor);
   void ChoicLst_Set_Items(cStrList *aItems);
   int32_t ChoicLst_Find_Prefix(const cStr *aText, int32_t aStart);
   // Puts item aNum at the editor's selection: true when the field changed.
   bool ChoicLst_Enter_Item(int32_t aNum);
+  // Tells the installed listener that the field's text changed.
+  void ChoicLst_Report_Changed();
+  // Whether a window list may open for the message being handled: a press
+  // must be a long one; without a press the first show needs the may-show
+  // flag. The first show that passes selects the field's whole text.
+  bool ChoicLst_May_Open();
+  // Whether a menu list opens: only on a long press with items. The first
+  // press clears the first-show flag either way; the first long one
+  // selects the field's whole text.
+  bool ChoicLst_Menu_May_Open();
 };
 
 // Closes the current editor's (CurTE) list, when it has one: a window that
 // shows or a utility that hides takes the place the list showed in.
 void ChoicLst_Close_Current();
+// The Edit menu's Presets command: the current editor's list shows (as
+// Shift+Down would) when hidden and closes when showing; false without one.
+bool ChoicLst_Menu_Toggle();
 // Finishes a new list and attaches it to the editor; null when it fails.
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor);
 // Told when an item was entered (the focused panel reports its field's
 // change); the window layers install it, unset it does nothing.
 using ChoicLstChangedProc = void (*)(cTE *aEditor);
 void ChoicLst_Install_Changed(ChoicLstChangedProc aProc);
+// The mouse the long press reads; the window layers install the system's,
+// unset no message is a press.
+void ChoicLst_Install_Press(const ChoicPressSource *aSource);
+bool ChoicLst_Is_Left_Press();

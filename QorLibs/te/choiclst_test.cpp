@@ -187,3 +187,123 @@ TEST(ChoicLst, CloseCurrentClosesOnlyTheCurrentEditorsList) {
   Disp_Obj(b);
   Disp_Obj(bare);
 }
+
+namespace {
+bool gLeftPress = false;
+bool Press_Msg(Pt *aAt) {
+  *aAt = Pt{0, 0};
+  return gLeftPress;
+}
+int16_t One_Click() { return 1; }
+bool Never() { return false; }
+Pt Origin() { return Pt{0, 0}; }
+uint32_t Zero() { return 0; }
+void No_Wait() {}
+const ChoicPressSource kPressOnly{Press_Msg, One_Click, Never, Origin, Zero, No_Wait, nullptr};
+
+// A list whose press is long or short as the case says.
+class cPressList : public cChoicLst {
+ public:
+  bool mLong = false;
+  int mAsked = 0;
+  bool ChoicLst_Is_Long_Press() override {
+    ++mAsked;
+    return mLong;
+  }
+};
+}  // namespace
+
+TEST(ChoicLst, OpeningRulesOfWindowAndMenuLists) {
+  const struct {
+    bool menu, press, longPress, first, mayShow;
+    bool want, firstAfter, selectedWhole, asked;
+  } cases[] = {
+      // Window lists: a press must be long, with or without the first show.
+      {false, true, false, true, true, false, true, false, true},
+      {false, true, true, true, true, true, false, true, true},
+      {false, true, false, false, true, false, false, false, true},
+      {false, true, true, false, true, true, false, false, true},
+      // Keys and the menu: the first show needs the may-show flag.
+      {false, false, false, true, true, true, false, true, false},
+      {false, false, false, true, false, false, true, false, false},
+      {false, false, false, false, false, true, false, false, false},
+      // Menu lists: only a long press; the first press spends the flag.
+      {true, false, true, true, true, false, true, false, false},
+      {true, true, false, true, true, false, false, false, true},
+      {true, true, true, true, true, true, false, true, true},
+      {true, true, true, false, true, true, false, false, true},
+      {true, true, false, false, true, false, false, false, true},
+  };
+  ChoicLst_Install_Press(&kPressOnly);
+  for (const auto &c : cases) {
+    cTE *te = Field(u"Level 2");
+    cPressList *l = static_cast<cPressList *>(ChoicLst_New(new cPressList, te));
+    cStrList *given = Items({u"Level 1"});
+    l->ChoicLst_Set_Items(given);
+    Disp_Obj(given);
+    te->TE_Set_Sel(3, 3);
+    gLeftPress = c.press;
+    l->mLong = c.longPress;
+    l->mFirstShow = c.first;
+    l->mMayShowUnclicked = c.mayShow;
+    const bool got = c.menu ? l->ChoicLst_Menu_May_Open() : l->ChoicLst_May_Open();
+    std::string what = std::string(c.menu ? "menu" : "window") + " press=" + std::to_string(c.press) +
+                       " long=" + std::to_string(c.longPress) + " first=" + std::to_string(c.first) +
+                       " may=" + std::to_string(c.mayShow);
+    EXPECT_EQ(got, c.want) << what;
+    EXPECT_EQ(l->mFirstShow != 0, c.firstAfter) << what;
+    EXPECT_EQ(l->mAsked > 0, c.asked) << what;
+    int32_t s, e;
+    te->TE_Get_Sel(&s, &e);
+    EXPECT_EQ(s == 0 && e == 7, c.selectedWhole) << what << " sel " << s << "-" << e;
+    Disp_Obj(te);
+  }
+  // A menu list without items never opens, however long the press.
+  cTE *te = Field(u"");
+  cPressList *l = static_cast<cPressList *>(ChoicLst_New(new cPressList, te));
+  gLeftPress = l->mLong = true;
+  EXPECT_FALSE(l->ChoicLst_Menu_May_Open());
+  EXPECT_EQ(l->mAsked, 0);
+  Disp_Obj(te);
+  ChoicLst_Install_Press(nullptr);
+  EXPECT_FALSE(ChoicLst_Is_Left_Press()) << "without a mouse no message is a press";
+}
+
+namespace {
+// A list that opens and closes without a window.
+class cToggleList : public cChoicLst {
+ public:
+  int mShown = 0, mClosed = 0;
+  bool ChoicLst_Show() override {
+    ++mShown;
+    mShowing = 1;
+    return true;
+  }
+  void ChoicLst_Close() override {
+    ++mClosed;
+    mShowing = 0;
+  }
+};
+}  // namespace
+
+TEST(ChoicLst, PresetsCommandTogglesTheCurrentEditorsList) {
+  cTE *te = Field(u"");
+  cTE *bare = Field(u"");
+  cToggleList *l = static_cast<cToggleList *>(ChoicLst_New(new cToggleList, te));
+  cTE *const saved = CurTE;
+  CurTE = nullptr;
+  EXPECT_FALSE(ChoicLst_Menu_Toggle()) << "no current editor";
+  CurTE = bare;
+  EXPECT_FALSE(ChoicLst_Menu_Toggle()) << "an editor without a list";
+  CurTE = te;
+  ASSERT_TRUE(ChoicLst_Menu_Toggle());
+  EXPECT_EQ(l->mShown, 1);
+  EXPECT_EQ(l->mFirstShow, 0) << "the command counts as a show from the keyboard";
+  ASSERT_TRUE(ChoicLst_Menu_Toggle());
+  EXPECT_EQ(l->mClosed, 1);
+  EXPECT_EQ(l->mShown, 1);
+  EXPECT_FALSE(l->mShowing);
+  CurTE = saved;
+  Disp_Obj(te);
+  Disp_Obj(bare);
+}
