@@ -152,6 +152,7 @@ TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
   DWORD t = GetTickCount();
   EXPECT_EQ(click(t, 5, 5, 0), 1);
   EXPECT_EQ(click(t + dbl / 4, 5, 5, 0), 2);
+  EXPECT_EQ(Mouse_Click_Count(), 2) << "asking again about the same press does not count it again";
   EXPECT_EQ(click(t + dbl / 2, 5, 5, 0), 3);
   EXPECT_EQ(click(t + 3 * dbl / 4, 5, 5, 0), 3) << "a fourth click stays at 3";
   EXPECT_EQ(click(t + 3 * dbl, 5, 5, 0), 1);

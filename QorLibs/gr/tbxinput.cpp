@@ -19,6 +19,7 @@ constexpr int32_t kCursorResMax = 32513;   // below: the program's cursors
 uint8_t gKeyMap[20];
 MSG gMsg;
 bool gHaveMsg = false;
+bool gMsgCounted = false;   // the message's press is already in the click count
 
 bool System_Down() {
   int vk = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
@@ -52,6 +53,7 @@ void Toolbox_Init() {
 
 void Tbx_Set_Message(const MSG *aMsg) {
   gHaveMsg = aMsg != nullptr;
+  gMsgCounted = false;
   if (aMsg) gMsg = *aMsg;
 }
 
@@ -131,8 +133,11 @@ int16_t Mouse_Wait_Drag(Pt aStart, int16_t aThreshold, int32_t aTimeout) {
 
 void Click_Reset() { Click_Reset_At(GetTickCount(), GetDoubleClickTime()); }
 
+// One press counts once, however many handlers ask about it: the window
+// counts it as it arrives and a panel asks again for its text field.
 int16_t Mouse_Click_Count() {
-  if (!gHaveMsg) return wClickCount;
+  if (!gHaveMsg || gMsgCounted) return wClickCount;
+  gMsgCounted = true;
   Pt p{int16_t(LOWORD(gMsg.lParam)), int16_t(HIWORD(gMsg.lParam))};
   return Click_Count_Event(gMsg.time, p, GetDoubleClickTime());
 }

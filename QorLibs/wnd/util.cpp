@@ -11,6 +11,7 @@
 #include "grtext.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
 #include "utilnav.h"
@@ -128,6 +129,10 @@ void cUtil::Util_Do_Char() {
 
 bool cUtil::Util_Do_KeyDown() {
   if (!mTE || mTE != CurTE) return false;
+  // Arrows, Home and End the editor moves by (its claim kept them from
+  // moving the focus) move the caret or the selection.
+  if (mTE->TE_Arrow_Code(static_cast<int16_t>(wKeyCode)))
+    return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), Key_Is_Down(VK_SHIFT), Key_Is_Down(VK_CONTROL));
   bool changed = false;
   if (TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true)) changed = mTE->TE_Key_Delete(static_cast<int16_t>(wKeyCode));
   if (!changed) return false;
