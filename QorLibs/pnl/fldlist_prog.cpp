@@ -7,8 +7,9 @@
 // The log named by the argument gets:
 //   ready cells=L,T,R,B line=H target=L,T,R,B    the list's cells and the target (screen)
 //   lines n=N names=A|B|...                      the names listed
-//   drag last=X,Y feedback=K cur=F,D             each drag as it ends: its last point, the
-//                                                feedback calls and the current field
+//   feedback to=X,Y | off=X,Y                    the drag's feedback shown at a point or taken off
+//   drag feedback=K cur=F,D                      each drag as it ends: the feedback calls and
+//                                                the current field
 //   drop field=NAME file=F fld=D at=X,Y          a field dropped on the target
 //   tooltip shown text=...                       the hint as it comes up
 //   bye                                          after F9 in the target ended the program
@@ -75,7 +76,11 @@ class cTestList : public cFldListTabl {
   void FldList_Get_Target_Rect(Rect *aOut) override {
     *aOut = gTarget ? Win_Get_WindowRect(gTarget) : Rect{0, 0, 0, 0};
   }
-  void FldList_Drag_Feedback(Pt, Pt) override { ++mFeedback; }
+  void FldList_Drag_Feedback(Pt aFrom, Pt aTo) override {
+    ++mFeedback;
+    if (aTo.x || aTo.y) Log_Line("feedback to=" + Pt_Text(aTo));
+    else Log_Line("feedback off=" + Pt_Text(aFrom));
+  }
   void FldList_Drop(Pt aPt) override {
     uint16_t file = 0, fld = 0;
     FldList_Get_Cur_Field(&file, &fld);
@@ -86,11 +91,11 @@ class cTestList : public cFldListTabl {
   }
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override {
     mFeedback = 0;
-    Pt last;
-    Mouse_Get_GlobalPos(&last);
-    cFldListTabl::Tabl_Cell_Clicked(aSector, aColumn, aLine);
+    // The field pressed on is current while it is dragged; the drag's end
+    // leaves the list without a current cell.
     uint16_t file = 0, fld = 0;
     FldList_Get_Cur_Field(&file, &fld);
+    cFldListTabl::Tabl_Cell_Clicked(aSector, aColumn, aLine);
     Log_Line("drag feedback=" + std::to_string(mFeedback) + " cur=" + std::to_string(file) + "," +
              std::to_string(fld));
   }
@@ -197,6 +202,8 @@ cFldListTabl *The_List() {
 
 void CALLBACK Log_Ready(HWND, UINT, UINT_PTR aTimer, DWORD) {
   static bool done = false;
+  // The message loop routes keys to the framework's windows; F9 is seen here.
+  if (GetAsyncKeyState(VK_F9) & 0x8001) gQuit = true;
   cFldListTabl *list = The_List();
   if (done || !list || !list->mShown || !list->mWnd || !list->mWnd->mHWnd || list->FldList_Num_Lines() == 0) return;
   done = true;

@@ -19,6 +19,11 @@ class cFldListTabl : public cTablPnl, public cFldList {
  public:
   void Obj_Dispose() override;   // FldList_Dispose
   bool Util_Set_Cursor(Pt aPt) override;
+  // A palette offers a rectangle (aOffer) to place the list in, with its
+  // side and fill flag: the list keeps its defined size there, and docked
+  // at the left or right takes the whole lines of the offered height.
+  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t aSame, intptr_t aSide, intptr_t aFill,
+                      intptr_t) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Set_Cell_Cursor(Pt aPt, int16_t aSector, int16_t aColumn, int16_t aLine, int16_t *aCursor) override;
   // The caller's buffer starts empty: a line without its name shows nothing.
