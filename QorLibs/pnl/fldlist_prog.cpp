@@ -7,7 +7,9 @@
 // The log named by the argument gets:
 //   ready cells=L,T,R,B line=H target=L,T,R,B    the list's cells and the target (screen)
 //   lines n=N names=A|B|...                      the names listed
-//   feedback to=X,Y | off=X,Y                    the drag's feedback shown at a point or taken off
+//   cursors 503=1 538=1 539=1                    which of the list's cursors the program has
+//   feedback to=X,Y cursor=C | off=X,Y           the drag's feedback shown at a point, with the
+//                                                cursor shown then, or taken off
 //   drag feedback=K cur=F,D                      each drag as it ends: the feedback calls and
 //                                                the current field
 //   drop field=NAME file=F fld=D at=X,Y          a field dropped on the target
@@ -64,6 +66,14 @@ std::string Rect_Text(const Rect &r) {
 
 std::string Pt_Text(Pt p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
+// The program's cursor now shown, by its number; 0 for another.
+int Cursor_Shown() {
+  HCURSOR c = GetCursor();
+  for (int id : {FldCur_Hand, FldCur_Drop, FldCur_NoDrop})
+    if (c && c == LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id))) return id;
+  return 0;
+}
+
 // The list as the application's field palette would use it: loaded from
 // the database when the palette validates its controls, the target window
 // as its drop target.
@@ -78,7 +88,7 @@ class cTestList : public cFldListTabl {
   }
   void FldList_Drag_Feedback(Pt aFrom, Pt aTo) override {
     ++mFeedback;
-    if (aTo.x || aTo.y) Log_Line("feedback to=" + Pt_Text(aTo));
+    if (aTo.x || aTo.y) Log_Line("feedback to=" + Pt_Text(aTo) + " cursor=" + std::to_string(Cursor_Shown()));
     else Log_Line("feedback off=" + Pt_Text(aFrom));
   }
   void FldList_Drop(Pt aPt) override {
@@ -215,6 +225,11 @@ void CALLBACK Log_Ready(HWND, UINT, UINT_PTR aTimer, DWORD) {
     list->FldList_Cell_Text(1, i, &n);
     names += (i > 1 ? "|" : "") + Narrow(n);
   }
+  std::string cursors;
+  for (int id : {FldCur_Hand, FldCur_Drop, FldCur_NoDrop})
+    cursors += " " + std::to_string(id) + "=" +
+               (LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id)) ? "1" : "0");
+  Log_Line("cursors" + cursors);
   Log_Line("lines n=" + std::to_string(list->FldList_Num_Lines()) + " names=" + names);
   Log_Line("ready cells=" + Rect_Text(Rect{tl.x, tl.y, br.x, br.y}) + " line=" + std::to_string(list->mLineHeight) +
            " target=" + Rect_Text(Win_Get_WindowRect(gTarget)));

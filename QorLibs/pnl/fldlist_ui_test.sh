@@ -5,9 +5,10 @@
 # released without moving drops nothing; a name dragged onto the target
 # window is dropped there; one dragged back inside the list, or released
 # outside the target, is not; a name rested on shows its field's
-# description as a tool tip. Keeps a screenshot of the palette with the
-# list beside the target.
-# Usage: fldlist_ui_test.sh FLDLIST_PROG.EXE OUTPUT_DIR
+# description as a tool tip; the cursors show where a drop is taken, and
+# ImageMagick reads the cursor files they were built from. Keeps a
+# screenshot of the palette with the list beside the target.
+# Usage: fldlist_ui_test.sh FLDLIST_PROG.EXE OUTPUT_DIR [CURSORS.RC]
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
@@ -15,6 +16,11 @@ out=$2
 log="$out/fldlist_prog.log"
 rm -f "$log"
 mkdir -p "$out"
+if [ -n "${3:-}" ]; then
+  for n in 503 538 539; do
+    identify "$(dirname "$3")/cur$n.cur" | grep -q ' CUR 32x32 ' || { echo "FAIL: cursor $n is not a 32 x 32 cursor" >&2; exit 1; }
+  done
+fi
 
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 drags() { grep -c '^drag ' "$log"; }
@@ -27,6 +33,7 @@ wine "$prog" "Z:$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready ' 60 || fail "the palette with the list did not come up"
+grep -qx 'cursors 503=1 538=1 539=1' "$log" || fail "the list's cursors are missing"
 grep -qx 'lines n=5 names=Name|Budget|Start|Title|Hours' "$log" || fail "the list is not the existing fields in order"
 read -r cl ct cr cb lh tl tt tr tb < <(grep '^ready ' "$log" | tr -c '0-9\n-' ' ')
 [ -n "${tb:-}" ] || fail "no geometry in the log"
@@ -39,7 +46,7 @@ glide() {   # glide X0 Y0 X1 Y1: presses at the first point, moves in steps to t
     sleep 0.05
   done
   # the drag polls the mouse: its feedback reaches the last point before the release
-  varnel_wait_for 10 bash -c "tail -n 1 '$log' | grep -qx 'feedback to=$3,$4'" || fail "the drag did not follow to $3,$4"
+  varnel_wait_for 10 bash -c "tail -n 1 '$log' | grep -q '^feedback to=$3,$4 '" || fail "the drag did not follow to $3,$4"
   xdotool mouseup 1
 }
 
@@ -59,6 +66,9 @@ wait_drag $((n + 1))
 n=$(drags)
 ui_wait_log "$log" "^drop field=Budget file=1 fld=2 at=$cx,$cy\$" 20 || fail "Budget was not dropped on the target"
 grep '^drag ' "$log" | tail -n 1 | grep -q '^drag feedback=[1-9][0-9]* cur=1,2$' || fail "the drag gave no feedback"
+# The cursor tells where a drop is taken: over the target and the list, not between.
+grep -q "^feedback to=$cx,$cy cursor=538\$" "$log" || fail "no drop cursor over the target"
+grep -q '^feedback to=.* cursor=539$' "$log" || fail "no refusing cursor between the list and the target"
 
 # Start dragged down the list itself, and Title released beside the
 # target, are dropped nowhere.

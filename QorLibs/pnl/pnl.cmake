@@ -42,10 +42,11 @@ endif()
 # The field list on a palette tab, its names dragged onto a target window
 # and hovered for their hints with xdotool.
 if(WIN32 AND TARGET qor_pnl)
-  add_executable(fldlist_prog pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS})
+  set_source_files_properties(${VARNEL_RC_CURSORS} PROPERTIES GENERATED TRUE)
+  add_executable(fldlist_prog pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS})
   target_link_libraries(fldlist_prog PRIVATE qor_pnl)
   add_dependencies(fldlist_prog varnel_res)
   add_test(NAME fldlist_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fldlist_ui_test.sh
-           $<TARGET_FILE:fldlist_prog> ${VARNEL_TEST_OUTPUT})
+           $<TARGET_FILE:fldlist_prog> ${VARNEL_TEST_OUTPUT} ${VARNEL_RC_CURSORS})
   set_tests_properties(fldlist_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
 endif()
