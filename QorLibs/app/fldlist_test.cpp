@@ -210,9 +210,10 @@ TEST(FldListDrag, MovesFeedbackAndDrops) {
     EXPECT_EQ(drop, c.drop) << c.what;
     EXPECT_TRUE(Pt_Is_Equal(last, c.last)) << c.what << ": " << last.x << "," << last.y;
     if (c.calls) EXPECT_EQ(Join(m.mCalls), c.calls) << c.what;
-    const bool moved = Join(m.mCalls).find("feedback") != std::string::npos;
-    if (moved) EXPECT_NE(Join(m.mCalls).find("feedback " + std::to_string(last.x) + "," + std::to_string(last.y) + ">0,0"),
-                         std::string::npos) << c.what;
+    // A drag that moved takes its feedback off at the last point, last of all.
+    if (Join(m.mCalls).find("feedback") != std::string::npos)
+      EXPECT_EQ(m.mCalls.back(), "feedback " + std::to_string(last.x) + "," + std::to_string(last.y) + ">0,0")
+          << c.what;
   }
 }
 

@@ -137,7 +137,8 @@ cDB *Make_DB() {
   cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
   if (!db) return nullptr;
   const struct { const char *file; struct { int16_t type; const char *name; } flds[4]; } files[] = {
-      {"Projects", {{FldType_Text, "Name"}, {FldType_Number, "Budget"}, {FldType_Text, "Obsolete"}, {FldType_Date, "Start"}}},
+      {"Projects",
+       {{FldType_Text, "Name"}, {FldType_Number, "Budget"}, {FldType_Text, "Obsolete"}, {FldType_Date, "Start"}}},
       {"Tasks", {{FldType_Text, "Title"}, {FldType_Long, "Hours"}, {0, nullptr}, {0, nullptr}}},
   };
   gPairs = VLT_New(new cVLT, 4);

@@ -18,7 +18,8 @@ rm -f "$log"
 mkdir -p "$out"
 if [ -n "${3:-}" ]; then
   for n in 503 538 539; do
-    identify "$(dirname "$3")/cur$n.cur" | grep -q ' CUR 32x32 ' || { echo "FAIL: cursor $n is not a 32 x 32 cursor" >&2; exit 1; }
+    identify "$(dirname "$3")/cur$n.cur" | grep -q ' CUR 32x32 ' ||
+      { echo "FAIL: cursor $n is not a 32 x 32 cursor" >&2; exit 1; }
   done
 fi
 
@@ -46,7 +47,8 @@ glide() {   # glide X0 Y0 X1 Y1: presses at the first point, moves in steps to t
     sleep 0.05
   done
   # the drag polls the mouse: its feedback reaches the last point before the release
-  varnel_wait_for 10 bash -c "tail -n 1 '$log' | grep -q '^feedback to=$3,$4 '" || fail "the drag did not follow to $3,$4"
+  varnel_wait_for 10 bash -c "tail -n 1 '$log' | grep -q '^feedback to=$3,$4 '" ||
+    fail "the drag did not follow to $3,$4"
   xdotool mouseup 1
 }
 
@@ -83,9 +85,7 @@ grep '^drag ' "$log" | tail -n 1 | grep -q 'cur=2,1$' || fail "the drag beside t
 [ "$(drops)" = 1 ] || fail "a drop inside the list or outside the target was taken"
 
 # Resting on Hours shows its description as the tool tip.
-xdotool mousemove $((x + 10)) "$(row 5)"
-sleep 0.1
-xdotool mousemove $((x + 12)) "$(row 5)"
+xdotool mousemove $((x + 10)) "$(row 5)" mousemove $((x + 12)) "$(row 5)"
 ui_wait_log "$log" '^tooltip shown text=Type: Long' 20 || fail "no hint for Hours"
 ui_shot root "$out/fldlist_screen.png" >/dev/null 2>&1
 convert "$out/fldlist_screen.png" -crop 720x320+$((cl - 30))+$((ct - 60)) +repage "$out/fldlist_palette.png" ||

@@ -107,7 +107,8 @@ bool cFldListTabl::Util_Set_Cursor(Pt aPt) {
 Rect *cFldListTabl::Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) {
   const Rect o = *reinterpret_cast<const Rect *>(aOffer);
   const Rect &d = Rect_Is_Empty(mDefRect) ? cUtil::mRect : mDefRect;
-  Rect r{o.left, o.top, static_cast<int16_t>(o.left + d.right - d.left), static_cast<int16_t>(o.top + d.bottom - d.top)};
+  Rect r{o.left, o.top, static_cast<int16_t>(o.left + d.right - d.left),
+         static_cast<int16_t>(o.top + d.bottom - d.top)};
   if (aFill && Dock_Is_Vert(static_cast<int16_t>(aSide)) && o.bottom > r.bottom)
     r.bottom = Tabl_Fit_Bottom(o.top, o.bottom, true);
   *aOut = r;
