@@ -214,7 +214,7 @@ cFldListTabl *The_List() {
 void CALLBACK Log_Ready(HWND, UINT, UINT_PTR aTimer, DWORD) {
   static bool done = false;
   // The message loop routes keys to the framework's windows; F9 is seen here.
-  if (GetAsyncKeyState(VK_F9) & 0x8001) gQuit = true;
+  if (GetAsyncKeyState(VK_F9) & 0x8000) gQuit = true;   // held down, not pressed before it started
   cFldListTabl *list = The_List();
   if (done || !list || !list->mShown || !list->mWnd || !list->mWnd->mHWnd || list->FldList_Num_Lines() == 0) return;
   done = true;
