@@ -162,41 +162,47 @@ void Check(int aRc, benchmark::State &aState) {
   if (aRc != SQLITE_OK && aRc != SQLITE_DONE && aRc != SQLITE_ROW) aState.SkipWithError("sqlite failed");
 }
 
+// The table of kRecs rows in one transaction, as the benchmarks' peer stores them.
+void SQLite_Fill(sqlite3 *db, benchmark::State &state) {
+  Check(sqlite3_exec(db, "CREATE TABLE items(name TEXT, cost REAL, due INTEGER); BEGIN", nullptr, nullptr, nullptr), state);
+  sqlite3_stmt *ins = nullptr;
+  Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?)", -1, &ins, nullptr), state);
+  for (int i = 0; i < kRecs; ++i) {
+    Row r = Row_Of(i);
+    sqlite3_bind_text16(ins, 1, r.mName.data(), static_cast<int>(2 * r.mName.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(ins, 2, r.mCost);
+    sqlite3_bind_int(ins, 3, r.mDue);
+    Check(sqlite3_step(ins), state);
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+}
+
+// The report's search and sort as one query: the row IDs in sorted order.
+void SQLite_Query(sqlite3 *db, benchmark::State &state, std::vector<uint16_t> *aOrder) {
+  sqlite3_stmt *sel = nullptr;
+  Check(sqlite3_prepare_v2(db,
+                           "SELECT rowid FROM items WHERE cost >= 500 AND (name LIKE '%7%' OR due < 10100) "
+                           "ORDER BY name, cost DESC",
+                           -1, &sel, nullptr),
+        state);
+  aOrder->clear();
+  while (sqlite3_step(sel) == SQLITE_ROW) aOrder->push_back(static_cast<uint16_t>(sqlite3_column_int(sel, 0)));
+  sqlite3_finalize(sel);
+}
+
 void BM_SQLite_Insert_Query(benchmark::State &state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     sqlite3 *db = nullptr;
     Check(sqlite3_open(":memory:", &db), state);
-    Check(sqlite3_exec(db, "CREATE TABLE items(name TEXT, cost REAL, due INTEGER); BEGIN", nullptr, nullptr, nullptr), state);
-    sqlite3_stmt *ins = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?)", -1, &ins, nullptr), state);
-    for (int i = 0; i < kRecs; ++i) {
-      Row r = Row_Of(i);
-      sqlite3_bind_text16(ins, 1, r.mName.data(), static_cast<int>(2 * r.mName.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(ins, 2, r.mCost);
-      sqlite3_bind_int(ins, 3, r.mDue);
-      Check(sqlite3_step(ins), state);
-      sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+    SQLite_Fill(db, state);
     gDoc[1] = Seconds_Since(start);
     start = std::chrono::steady_clock::now();
-    sqlite3_stmt *sel = nullptr;
-    Check(sqlite3_prepare_v2(db,
-                             "SELECT rowid FROM items WHERE cost >= 500 AND (name LIKE '%7%' OR due < 10100) "
-                             "ORDER BY name, cost DESC",
-                             -1, &sel, nullptr),
-          state);
-    int32_t n = 0;
-    gOrder[1].clear();
-    while (sqlite3_step(sel) == SQLITE_ROW) {
-      gOrder[1].push_back(static_cast<uint16_t>(sqlite3_column_int(sel, 0)));
-      ++n;
-    }
-    sqlite3_finalize(sel);
+    SQLite_Query(db, state, &gOrder[1]);
     gQuery[1] = Seconds_Since(start);
-    gHits[1] = n;
+    gHits[1] = static_cast<int32_t>(gOrder[1].size());
     sqlite3_close(db);
   }
 }
@@ -255,34 +261,14 @@ void BM_SQLite_File_Insert_Open_Query(benchmark::State &state) {
     auto start = std::chrono::steady_clock::now();
     sqlite3 *db = nullptr;
     Check(sqlite3_open(path.c_str(), &db), state);
-    Check(sqlite3_exec(db, "CREATE TABLE items(name TEXT, cost REAL, due INTEGER); BEGIN", nullptr, nullptr, nullptr), state);
-    sqlite3_stmt *ins = nullptr;
-    Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?)", -1, &ins, nullptr), state);
-    for (int i = 0; i < kRecs; ++i) {
-      Row r = Row_Of(i);
-      sqlite3_bind_text16(ins, 1, r.mName.data(), static_cast<int>(2 * r.mName.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(ins, 2, r.mCost);
-      sqlite3_bind_int(ins, 3, r.mDue);
-      Check(sqlite3_step(ins), state);
-      sqlite3_reset(ins);
-    }
-    sqlite3_finalize(ins);
-    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+    SQLite_Fill(db, state);
     sqlite3_close(db);
     db = nullptr;
     Check(sqlite3_open(path.c_str(), &db), state);
     Check(sqlite3_exec(db, "SELECT count(*) FROM items", nullptr, nullptr, nullptr), state);   // pages read in
     gDoc[3] = Seconds_Since(start);
     start = std::chrono::steady_clock::now();
-    sqlite3_stmt *sel = nullptr;
-    Check(sqlite3_prepare_v2(db,
-                             "SELECT rowid FROM items WHERE cost >= 500 AND (name LIKE '%7%' OR due < 10100) "
-                             "ORDER BY name, cost DESC",
-                             -1, &sel, nullptr),
-          state);
-    gOrder[3].clear();
-    while (sqlite3_step(sel) == SQLITE_ROW) gOrder[3].push_back(static_cast<uint16_t>(sqlite3_column_int(sel, 0)));
-    sqlite3_finalize(sel);
+    SQLite_Query(db, state, &gOrder[3]);
     gQuery[3] = Seconds_Since(start);
     gHits[3] = static_cast<int32_t>(gOrder[3].size());
     sqlite3_close(db);

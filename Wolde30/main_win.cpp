@@ -8,6 +8,7 @@
 // its log to (start-up steps, commands, hand-overs, the placement it saved).
 #include <windows.h>
 
+#include "alertpanel.h"
 #include "appdata.h"
 #include "applog.h"
 #include "appl.h"
@@ -73,6 +74,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // palette sets across starts; the toolbar runs along the top.
   if (cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr)) {
     OrgPal_Win_Install();
+    Alert_Win_Install();
     mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     AppLog_Line("dock manager");

@@ -105,3 +105,36 @@ function(varnel_benches dir)
     target_link_libraries(${n} PRIVATE ${ARGN} benchmark::benchmark)
   endforeach()
 endfunction()
+
+# A Windows test program driven as a user would on the shared display:
+#   varnel_ui_test(<test> SCRIPT <script> PROGRAM <target>
+#                  [SOURCES src...] [LIBS lib...] [DEPENDS target...] [IN_BIN]
+#                  [ARGS arg...] [NO_OUTPUT] [TIMEOUT seconds])
+# With SOURCES the program is built here, linked with LIBS, after DEPENDS,
+# and put in the program's "bin" folder with IN_BIN; without, PROGRAM names
+# a target built elsewhere. The test runs `bash <script> ARGS... <program>
+# <test outputs>` (the outputs folder left off with NO_OUTPUT), holding the
+# display's lock, for TIMEOUT seconds (300 by default).
+function(varnel_ui_test test)
+  cmake_parse_arguments(U "IN_BIN;NO_OUTPUT" "SCRIPT;PROGRAM;TIMEOUT" "SOURCES;LIBS;DEPENDS;ARGS" ${ARGN})
+  if(U_SOURCES)
+    add_executable(${U_PROGRAM} ${U_SOURCES})
+    target_link_libraries(${U_PROGRAM} PRIVATE ${U_LIBS})
+    if(U_DEPENDS)
+      add_dependencies(${U_PROGRAM} ${U_DEPENDS})
+    endif()
+    if(U_IN_BIN)
+      set_target_properties(${U_PROGRAM} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    endif()
+  endif()
+  set(out "")
+  if(NOT U_NO_OUTPUT)
+    set(out ${CMAKE_BINARY_DIR}/test-output)
+    file(MAKE_DIRECTORY ${out})
+  endif()
+  if(NOT U_TIMEOUT)
+    set(U_TIMEOUT 300)
+  endif()
+  add_test(NAME ${test} COMMAND bash ${U_SCRIPT} ${U_ARGS} $<TARGET_FILE:${U_PROGRAM}> ${out})
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT ${U_TIMEOUT})
+endfunction()

@@ -200,24 +200,41 @@ JPG_TARGET inline void Jpg_Idct_Block(const int16_t *aBlk, uint8_t *aOut, size_t
   Jpg_Store_Samples(o, aOut, aStride);
 }
 
-// One 1-D pass of the forward DCT over eight lanes: c[x] the inputs at
-// position x; t[u] = (sum + 128) >> 8, 16-bit.
-JPG_TARGET inline void Jpg_Fdct_Pass(const JpgPairs &k, const __m128i *c, __m128i *t) {
-  const __m128i rnd = _mm_set1_epi32(128);
+// The butterflies of a 1-D forward DCT over eight lanes (c[x] the inputs at
+// position x), interleaved in pairs for the products with the cosines.
+struct JpgFdctPairs {
+  __m128i s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h;
+};
+
+JPG_TARGET inline JpgFdctPairs Jpg_Fdct_Butterflies(const __m128i *c) {
   __m128i s[4], d[4];
   for (int x = 0; x < 4; x++) {
     s[x] = _mm_add_epi16(c[x], c[7 - x]);
     d[x] = _mm_sub_epi16(c[x], c[7 - x]);
   }
-  __m128i s01l = _mm_unpacklo_epi16(s[0], s[1]), s01h = _mm_unpackhi_epi16(s[0], s[1]);
-  __m128i s23l = _mm_unpacklo_epi16(s[2], s[3]), s23h = _mm_unpackhi_epi16(s[2], s[3]);
-  __m128i d01l = _mm_unpacklo_epi16(d[0], d[1]), d01h = _mm_unpackhi_epi16(d[0], d[1]);
-  __m128i d23l = _mm_unpacklo_epi16(d[2], d[3]), d23h = _mm_unpackhi_epi16(d[2], d[3]);
+  return {_mm_unpacklo_epi16(s[0], s[1]), _mm_unpackhi_epi16(s[0], s[1]),
+          _mm_unpacklo_epi16(s[2], s[3]), _mm_unpackhi_epi16(s[2], s[3]),
+          _mm_unpacklo_epi16(d[0], d[1]), _mm_unpackhi_epi16(d[0], d[1]),
+          _mm_unpacklo_epi16(d[2], d[3]), _mm_unpackhi_epi16(d[2], d[3])};
+}
+
+// Output u's sum plus aRnd, 32-bit: *aLo lanes 0..3, *aHi lanes 4..7.
+JPG_TARGET inline void Jpg_Fdct_Sum(const JpgPairs &k, const JpgFdctPairs &p, int u, __m128i aRnd, __m128i *aLo,
+                                    __m128i *aHi) {
+  __m128i al = u & 1 ? p.d01l : p.s01l, ah = u & 1 ? p.d01h : p.s01h;
+  __m128i bl = u & 1 ? p.d23l : p.s23l, bh = u & 1 ? p.d23h : p.s23h;
+  *aLo = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(al, k.mF01[u]), _mm_madd_epi16(bl, k.mF23[u])), aRnd);
+  *aHi = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(ah, k.mF01[u]), _mm_madd_epi16(bh, k.mF23[u])), aRnd);
+}
+
+// One 1-D pass of the forward DCT over eight lanes: t[u] = (sum + 128) >> 8,
+// 16-bit.
+JPG_TARGET inline void Jpg_Fdct_Pass(const JpgPairs &k, const __m128i *c, __m128i *t) {
+  const __m128i rnd = _mm_set1_epi32(128);
+  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
   for (int u = 0; u < 8; u++) {
-    __m128i al = u & 1 ? d01l : s01l, ah = u & 1 ? d01h : s01h;
-    __m128i bl = u & 1 ? d23l : s23l, bh = u & 1 ? d23h : s23h;
-    __m128i l = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(al, k.mF01[u]), _mm_madd_epi16(bl, k.mF23[u])), rnd);
-    __m128i h = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(ah, k.mF01[u]), _mm_madd_epi16(bh, k.mF23[u])), rnd);
+    __m128i l, h;
+    Jpg_Fdct_Sum(k, p, u, rnd, &l, &h);
     t[u] = _mm_packs_epi32(_mm_srai_epi32(l, 8), _mm_srai_epi32(h, 8));
   }
 }
@@ -226,20 +243,10 @@ JPG_TARGET inline void Jpg_Fdct_Pass(const JpgPairs &k, const __m128i *c, __m128
 // o[v][1] lanes 4..7.
 JPG_TARGET inline void Jpg_Fdct_Pass32(const JpgPairs &k, const __m128i *c, __m128i (*o)[2]) {
   const __m128i rnd = _mm_set1_epi32(1024);
-  __m128i s[4], d[4];
-  for (int x = 0; x < 4; x++) {
-    s[x] = _mm_add_epi16(c[x], c[7 - x]);
-    d[x] = _mm_sub_epi16(c[x], c[7 - x]);
-  }
-  __m128i s01l = _mm_unpacklo_epi16(s[0], s[1]), s01h = _mm_unpackhi_epi16(s[0], s[1]);
-  __m128i s23l = _mm_unpacklo_epi16(s[2], s[3]), s23h = _mm_unpackhi_epi16(s[2], s[3]);
-  __m128i d01l = _mm_unpacklo_epi16(d[0], d[1]), d01h = _mm_unpackhi_epi16(d[0], d[1]);
-  __m128i d23l = _mm_unpacklo_epi16(d[2], d[3]), d23h = _mm_unpackhi_epi16(d[2], d[3]);
+  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
   for (int v = 0; v < 8; v++) {
-    __m128i al = v & 1 ? d01l : s01l, ah = v & 1 ? d01h : s01h;
-    __m128i bl = v & 1 ? d23l : s23l, bh = v & 1 ? d23h : s23h;
-    __m128i l = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(al, k.mF01[v]), _mm_madd_epi16(bl, k.mF23[v])), rnd);
-    __m128i h = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(ah, k.mF01[v]), _mm_madd_epi16(bh, k.mF23[v])), rnd);
+    __m128i l, h;
+    Jpg_Fdct_Sum(k, p, v, rnd, &l, &h);
     o[v][0] = _mm_srai_epi32(l, 11);
     o[v][1] = _mm_srai_epi32(h, 11);
   }

@@ -7,8 +7,12 @@
 // installed: a missing one fails.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ccitt.h"
 #include "imgtype.h"
@@ -231,6 +235,64 @@ TEST_F(TiffTools, PagesWeWriteAreReadByLibtiff) {
     Guard back(IMG_decompress_bitmap(out.c_str()));
     ASSERT_GE(back.mH, 0) << c.mType << " " << c.mBits;
     EXPECT_EQ(Against_Peer(back.mH, peer, 0, c.mMean), "") << c.mType << " " << c.mBits;
+  }
+}
+
+// A palette page's colour map spans the whole 16-bit range: tiffinfo lists
+// every entry as its 8-bit value times 257, and ImageMagick at 16 bits
+// gives each pixel exactly that, full intensity included.
+TEST_F(TiffTools, ColourMapEntriesReachFullScale) {
+  for (int32_t bits : {4, 8}) {
+    const int32_t n = 1 << bits;
+    Pic p = Make_Pic(16, n / 16 + 1, bits, 9);
+    for (int32_t i = 0; i < n; ++i) {
+      const uint32_t v = uint32_t(i * 255 / (n - 1));
+      p.mTable[size_t(i)] = v << 16 | (255 - v) << 8 | ((v * 7 + 1) & 255);
+    }
+    p.mTable[1] = 0xFF0001;   // both ends of the range in one entry
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) p.At(x, y) = uint32_t((y * 16 + x) % n);
+    Guard h(Decode(Make_Bmp(p)));
+    ASSERT_GE(h.mH, 0);
+    const std::string out = Dir() + "map" + std::to_string(bits) + ".tif";
+    remove(out.c_str());
+    ASSERT_EQ(0, IMG_save_bitmap(h.mH, out.c_str(), 0)) << bits;
+    // tiffinfo -c: "   i: red green blue" per entry.
+    ASSERT_EQ(0, tooltest::Shell("tiffinfo -c " + out + " > " + out + ".info 2>&1")) << bits;
+    std::vector<uint8_t> info = tooltest::Load(out + ".info");
+    std::string text(info.begin(), info.end());
+    size_t at = text.find("Color Map:");
+    ASSERT_NE(at, std::string::npos) << text;
+    std::vector<std::array<unsigned, 3>> listed;
+    std::istringstream lines(text.substr(at));
+    std::string line;
+    std::getline(lines, line);
+    unsigned idx = 0, rgb[3] = {};
+    while (std::getline(lines, line) && std::sscanf(line.c_str(), " %u: %u %u %u", &idx, &rgb[0], &rgb[1], &rgb[2]) == 4) {
+      ASSERT_EQ(idx, listed.size());
+      listed.push_back({rgb[0], rgb[1], rgb[2]});
+    }
+    ASSERT_EQ(listed.size(), size_t(n)) << text;
+    for (int32_t i = 0; i < n; ++i) {
+      const uint32_t c = p.mTable[size_t(i)];
+      const std::array<unsigned, 3> want{(c >> 16) * 257, ((c >> 8) & 255) * 257, (c & 255) * 257};
+      EXPECT_EQ(listed[size_t(i)], want) << bits << " entry " << i;
+    }
+    // ImageMagick at 16 bits a sample.
+    const std::string pnm = out + ".ppm";
+    ASSERT_EQ(0, tooltest::Shell("convert " + out + " -depth 16 ppm:" + pnm)) << bits;
+    tooltest::Pnm peer;
+    ASSERT_TRUE(tooltest::Pnm_Parse(tooltest::Load(pnm), &peer));
+    ASSERT_EQ(peer.mMax, 65535);
+    ASSERT_EQ(peer.mW, p.mW);
+    ASSERT_EQ(peer.mH, p.mH);
+    int wrong = 0;
+    for (int32_t y = 0; y < p.mH; ++y)
+      for (int32_t x = 0; x < p.mW; ++x) {
+        const uint32_t c = p.mTable[p.At(x, y)];
+        for (int k = 0; k < 3; ++k) wrong += peer.At(x, y, k) != ((c >> (16 - 8 * k)) & 255) * 257;
+      }
+    EXPECT_EQ(wrong, 0) << bits;
   }
 }
 

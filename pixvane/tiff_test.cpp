@@ -546,8 +546,8 @@ TEST(TiffWriter, LayoutsOfNewFiles) {
     if (c.mBits == 8) {
       EXPECT_EQ(ifd[320].mValue, c.mAreas);
       EXPECT_EQ(ifd[262].mValue, 3u);
-      // Reds first: entry 1's red in the high byte.
-      EXPECT_EQ(Bytes_Get_U16(f.data() + c.mAreas + 2, Byte_Little), uint16_t((p.mTable[1] >> 16) << 8));
+      // Reds first, each scaled to the whole 16-bit range.
+      EXPECT_EQ(Bytes_Get_U16(f.data() + c.mAreas + 2, Byte_Little), uint16_t(((p.mTable[1] >> 16) & 255) * 257));
     }
   }
 }

@@ -152,10 +152,12 @@ int32_t img_tiff_write_ifd(const WrPage &aP, const uint8_t *aHdr, uint32_t aComp
   if (spp > 1)
     for (uint32_t k = 0; k < spp; ++k) w.Put_U16(8);
   if (map) {
-    // Reds, greens, blues; the table is blue, green, red, 0.
+    // Reds, greens, blues; the table is blue, green, red, 0. A map entry
+    // spans 0 to 65535, so 8-bit v is stored as v * 257 (255 -> 65535);
+    // v << 8 would leave full intensity at 65280, read as 254.
     int32_t entries = 1 << bits;
     for (int c = 2; c >= 0; --c)
-      for (int32_t i = 0; i < entries; ++i) w.Put_U16(uint16_t(aP.mTable[4 * i + c] << 8));
+      for (int32_t i = 0; i < entries; ++i) w.Put_U16(uint16_t(aP.mTable[4 * i + c] * 257u));
   }
   char artist[Img_Artist_Size], date[Img_Date_Size];
   IMGLOW_get_bitmap_name(artist, date);

@@ -33,6 +33,7 @@ if(NOT WIN32)
   target_include_directories(uidefsrc_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources)
   add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
   add_test(NAME rescomp_tool_cli COMMAND bash ${CMAKE_SOURCE_DIR}/resources/rescomp_tool_test.sh $<TARGET_FILE:rescomp_tool>)
+  add_test(NAME toolbar_bmp COMMAND bash ${CMAKE_SOURCE_DIR}/resources/toolbarbmp_test.sh)
 else()
   # The main toolchain cross-compiles; the tool runs here, so the host's c++.
   set(rescomp ${resdir}/rescomp_host)

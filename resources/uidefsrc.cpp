@@ -28,6 +28,9 @@
 //           wrap W  grow G  filter F  maxlen M
 //   end
 //   fcmp ID TYPE NUM ITEM ...   bnmp ID TYPE NUM ITEM ...      (kinds 12, 13)
+//   tip ID title "T"  icon N  bitmap N  buttons N              (kind 16)
+//     text "..."                     one line per paragraph
+//   end
 //
 // Controls: gframe stext pic icon etext butt punchb invbutt check rbutt
 // pumenu pumatrix user, each with rect, caption ITEM, at X Y (text point),
@@ -117,6 +120,8 @@ std::string Attrs_Of(const std::string &aKey) {
            " scroll:1 frame:2 title:4 grid:2 lineheight:1 extra:0 insert:0 selfedit:0 keepsel:0";
   if (aKey == "page") return "help:1 utils:*";
   if (aKey == "teil") return "";
+  if (aKey == "tip") return "title:t icon:1 bitmap:1 buttons:1";
+  if (aKey == "text") return "";
   if (aKey == "entry")
     return "font:1 size:1 style:1 valign:1 align:1 leading:1 color:1 extra:1 inset:1 baseline:1 lspacing:1 "
            "margins:4 wrap:1 grow:1 filter:1 maxlen:1";
@@ -132,7 +137,7 @@ std::string Attrs_Of(const std::string &aKey) {
 
 bool Is_Def_Key(const std::string &k) {
   return k == "wnd" || k == "uwnd" || k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil" || k == "fcmp" ||
-         k == "bnmp";
+         k == "bnmp" || k == "tip";
 }
 
 // Little-endian output.
@@ -354,6 +359,13 @@ bool Comp::Parse_Line(const std::string &aText, int aNo, Line *aOut) {
       if (!To_Num(words[at], 0, 32767, &v)) return Fail(aNo, "a map takes numbers, not '" + words[at] + "'");
       nums.push_back(v);
     }
+    return true;
+  }
+  if (aOut->mKey == "text") {   // a tip's paragraph: one quoted text
+    if (words.size() != 2 || words[1][0] != '"') return Fail(aNo, "'text' takes one quoted text");
+    aOut->mText = words[1].substr(1);
+    for (char c : aOut->mText)
+      if (c < 0x20 || c > 0x7E) return Fail(aNo, "'text' takes ASCII text");
     return true;
   }
   while (at < words.size())
@@ -705,6 +717,20 @@ bool Comp::Build(const Def &d) {
     Put_Teil(w, d);
     return Emit(h.mNo, 4, h.mId, w.mB);
   }
+  if (h.mKey == "tip") {
+    // the tip object: its header, version 2, the title and the text as
+    // strings (paragraphs joined by returns), icon, bitmap and buttons
+    std::string text;
+    for (const Line &para : d.mItems) text += (text.empty() ? "" : "\r") + para.mText;
+    w.U32(2).U16(0).U16(2);
+    const std::string texts[2] = {h.mText, text};
+    for (const std::string &t : texts) {
+      w.U16(1).U32(static_cast<long long>(t.size() * 2));
+      for (char c : t) w.U16(static_cast<unsigned char>(c));
+    }
+    w.U16(h.Num("icon", 0, 0)).U16(h.Num("bitmap", 0, 0)).U16(h.Num("buttons", 0, 1));
+    return Emit(h.mNo, 16, h.mId, w.mB);
+  }
   if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");
   bool tabl = h.mKey == "tabl";
   w.U32(2).U16(tabl ? 22 : h.mKey == "pnlc" ? 21 : 20);
@@ -756,12 +782,12 @@ bool Comp::Run(const std::string &aText) {
     if (Is_Def_Key(k)) {
       if (open) return Fail(def.mHead.mNo, def.mHead.mKey + " " + std::to_string(def.mHead.mId) + " has no 'end'");
       def = Def{line, {}};
-      open = k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil";
+      open = k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil" || k == "tip";
       if (!open && !Build(def)) return false;
       continue;
     }
     const std::string &panel = def.mHead.mKey;
-    const char *owner = k == "sector" ? "tabl" : k == "page" ? "pnlc" : k == "entry" ? "teil" : "panel";
+    const char *owner = k == "sector" ? "tabl" : k == "page" ? "pnlc" : k == "entry" ? "teil" : k == "text" ? "tip" : "panel";
     bool fits = open && (std::string(owner) == "panel" ? panel == "cpan" || panel == "pnlc" : panel == owner);
     if (!fits) return Fail(no, "'" + k + "' outside a " + owner);
     def.mItems.push_back(line);

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "alert.h"
+#include "docfmt_testutil.h"
 #include "uidef.h"
 #include "uidef_testkit.h"
 
@@ -317,6 +319,29 @@ TEST(UIDefSrc, TextStyleListGoldenBytes) {
                               1, 0, 2, 0, 3, 0, 4, 0, 0, 0, 0, 0, 5, 0, 10, 0}));
 }
 
+// A one-time tip: the tip object's stored form, its paragraphs joined by
+// returns, read back by the tip itself.
+TEST(UIDefSrc, TipGoldenBytes) {
+  std::vector<UIDefRes> r;
+  std::string err;
+  ASSERT_TRUE(UIDefSrc_Compile("tip 100 title \"Ti\" buttons 1\n  text \"A\"\n  text \"bc\"\nend\n", "t.uid", &r, &err))
+      << err;
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].mKind, 16);
+  EXPECT_EQ(r[0].mId, 100);
+  EXPECT_EQ(r[0].mBytes, Vec({2, 0, 0, 0, 0, 0, 2, 0,
+                              1, 0, 4, 0, 0, 0, 'T', 0, 'i', 0,
+                              1, 0, 8, 0, 0, 0, 'A', 0, '\r', 0, 'b', 0, 'c', 0,
+                              0, 0, 0, 0, 1, 0}));
+  cMemRWBf *buf = Test_Doc_Reader(r[0].mBytes.data(), int32_t(r[0].mBytes.size()));
+  auto *a = static_cast<cAlert *>(buf->RWBf_Get_Obj(new cAlert));
+  Disp_Obj(buf);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->mText.mLen, 4);
+  EXPECT_EQ(a->mNumButtons, 1);
+  Disp_Obj(a);
+}
+
 struct BadCase {
   const char *mSource;
   const char *mWhere;   // "t.uid:LINE:"
@@ -364,6 +389,8 @@ TEST(UIDefSrc, MalformedSourcesAreRefusedWithTheirLine) {
       {"fcmp 3 6 1 1 6 1\n", "t.uid:1:", "triples"},
       {"fcmp 3 6 1 1 6 1 2\n", "t.uid:1:", "control 6 1 mapped twice"},
       {"fcmp 3 6 -1 1\n", "t.uid:1:", "a map takes numbers"},
+      {"tip 1 title \"T\"\n  text 5\nend\n", "t.uid:2:", "'text' takes one quoted text"},
+      {"cpan 1 rect 0 0 9 9\n  text \"a\"\nend\n", "t.uid:2:", "'text' outside a tip"},
       {"uwnd 3 utils 1 2 \\\n  x\n", "t.uid:1:", "'x' is not an attribute of uwnd"},
   };
   for (const BadCase &c : cases) {

@@ -38,3 +38,18 @@ ui_shot() {   # ui_shot WINDOW|root OUT.png: keeps a screenshot of a window, or 
   mkdir -p "$(dirname "$out")"
   if [ "$win" = root ]; then import -window root "png:$out"; else import -window "$win" -frame "png:$out"; fi
 }
+
+# A script's failure: the message, then the program's log ($log). A script
+# with other things to show defines its own fail after sourcing this file.
+fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
+
+# No window manager runs on the test display: Wine draws the window frames
+# itself, so that the screenshots show the captions a user sees. The prefix
+# gets its setting back through ui_frames_restore.
+ui_frames_by_wine() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+}
+
+ui_frames_restore() {
+  wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
+}

@@ -26,27 +26,11 @@ TablSec Default_Sector() {
   return s;
 }
 
-Rect Get_Rect(ByteRdr &r) {
-  Rect x;
-  x.left = r.Get_I16();
-  x.top = r.Get_I16();
-  x.right = r.Get_I16();
-  x.bottom = r.Get_I16();
-  return x;
-}
-
-void Put_Rect(ByteWtr &w, const Rect &x) {
-  w.Put_I16(x.left);
-  w.Put_I16(x.top);
-  w.Put_I16(x.right);
-  w.Put_I16(x.bottom);
-}
-
 // A sector record by its fields, so that a block of the other byte order
 // reads as the sectors it holds.
 TablSec Get_Sector(ByteRdr &r) {
   TablSec s;
-  s.mRect = Get_Rect(r);
+  s.mRect = r.Get_Rect();
   s.mColumns = r.Get_I16();
   s.mStep = r.Get_I16();
   s.mByte12 = r.Get_U8();
@@ -65,12 +49,12 @@ TablSec Get_Sector(ByteRdr &r) {
   s.mHilite = r.Get_I16();
   s.mMomentary = r.Get_U8();
   s.mEraseOnUp = r.Get_U8();
-  s.mInsets = Get_Rect(r);
+  s.mInsets = r.Get_Rect();
   return s;
 }
 
 void Put_Sector(ByteWtr &w, const TablSec &s) {
-  Put_Rect(w, s.mRect);
+  w.Put_Rect(s.mRect);
   w.Put_I16(s.mColumns);
   w.Put_I16(s.mStep);
   w.Put_U8(s.mByte12);
@@ -89,7 +73,7 @@ void Put_Sector(ByteWtr &w, const TablSec &s) {
   w.Put_I16(s.mHilite);
   w.Put_U8(s.mMomentary);
   w.Put_U8(s.mEraseOnUp);
-  Put_Rect(w, s.mInsets);
+  w.Put_Rect(s.mInsets);
 }
 
 }  // namespace
@@ -598,14 +582,14 @@ ErrCd cTabl::Tabl_Get_Flds(ByteRdr &r) {
   if (r.Failed()) return ErrStream;
   if (version != Tabl_Version) return TablErr_Form;
   t.mSBarFlags = r.Get_I16();
-  t.mInner = Get_Rect(r);
+  t.mInner = r.Get_Rect();
   t.mFrameStyle = r.Get_I16();
   t.mFrameShown = r.Get_U8();
-  t.mTitleRect = Get_Rect(r);
+  t.mTitleRect = r.Get_Rect();
   t.mTitleStyle = r.Get_I16();
   t.mTitleWord = r.Get_I16();
   t.mTitleFrame = r.Get_U8();
-  t.mCells = Get_Rect(r);
+  t.mCells = r.Get_Rect();
   t.mGridStyle = r.Get_I16();
   t.mGridByte = r.Get_U8();
   t.mLineHeight = r.Get_I16();
@@ -637,14 +621,14 @@ ErrCd cTabl::Tabl_Get_Flds(ByteRdr &r) {
 void cTabl::Tabl_Put_Flds(ByteWtr &w) const {
   w.Put_U32(Tabl_Version);
   w.Put_I16(mSBarFlags);
-  Put_Rect(w, mInner);
+  w.Put_Rect(mInner);
   w.Put_I16(mFrameStyle);
   w.Put_U8(mFrameShown);
-  Put_Rect(w, mTitleRect);
+  w.Put_Rect(mTitleRect);
   w.Put_I16(mTitleStyle);
   w.Put_I16(mTitleWord);
   w.Put_U8(mTitleFrame);
-  Put_Rect(w, mCells);
+  w.Put_Rect(mCells);
   w.Put_I16(mGridStyle);
   w.Put_U8(mGridByte);
   w.Put_I16(mLineHeight);

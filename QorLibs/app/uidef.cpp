@@ -11,15 +11,6 @@ constexpr int16_t kRecSize[CPan_Num_CtlTypes] = {26, 30, 28, 28, 48, 36, 32, 50,
 
 ErrCd Rdr_Err(const ByteRdr &r) { return r.Failed() ? UIDefErr_Short : ErrNone; }
 
-Rect Get_Rect(ByteRdr &r) {
-  Rect x;
-  x.left = r.Get_I16();
-  x.top = r.Get_I16();
-  x.right = r.Get_I16();
-  x.bottom = r.Get_I16();
-  return x;
-}
-
 // A block: a 32-bit byte count and that many bytes, left in the resource.
 ErrCd Get_Block(ByteRdr &r, UIDefBytes *aOut) {
   uint32_t n = r.Get_U32();
@@ -82,7 +73,7 @@ ErrCd Get_Wnd_Flds(ByteRdr &r, WndDef *d) {
   if (ErrCd err = Get_Title(r, d)) return err;
   d->mKind = r.Get_I16();
   d->mStyle = r.Get_U32();
-  d->mRect = Get_Rect(r);
+  d->mRect = r.Get_Rect();
   d->mPosSaveType = r.Get_I16();
   d->mFloating = r.Get_I32();
   d->mModal = r.Get_U8();
@@ -100,7 +91,7 @@ ErrCd Get_Wnd_Image(ByteRdr &r, WndDef *d) {
   if (r.Failed()) return UIDefErr_Short;
   if (d->mKind < 1 || d->mKind > 999) return UIDefErr_Form;
   d->mStyle = r.Get_U32();
-  d->mRect = Get_Rect(r);
+  d->mRect = r.Get_Rect();
   r.Skip(8);
   d->mPosSaveType = r.Get_I16();
   d->mFloating = r.Get_I32();
@@ -132,8 +123,8 @@ ErrCd Get_Util_Flds(ByteRdr &r, UtilDef *d) {
   d->mVersion = r.Get_U32();
   if (r.Failed()) return UIDefErr_Short;
   if (d->mVersion != 2) return UIDefErr_Form;
-  d->mRect = Get_Rect(r);
-  d->mDefRect = Get_Rect(r);
+  d->mRect = r.Get_Rect();
+  d->mDefRect = r.Get_Rect();
   d->mResID = r.Get_I16();
   d->mCaptListKind = r.Get_I16();
   d->mFocusLink1 = r.Get_I16();
@@ -198,7 +189,7 @@ ErrCd Check_Pages(const PnlCPanDef &d) {
 }
 
 ErrCd Get_Tabl_Area(ByteRdr &r, TablArea *a, int aNums) {
-  a->mRect = Get_Rect(r);
+  a->mRect = r.Get_Rect();
   for (int i = 0; i < aNums; ++i) a->mNum[i] = r.Get_I16();
   a->mOption = r.Get_U8();
   return Rdr_Err(r);
@@ -237,7 +228,7 @@ void Get_Ctl_Hdr(ByteRdr &r, CtlHdr *h) {
   h->mCaptSource = r.Get_U8();
   h->mCaptList = r.Get_I16();
   h->mCaptItem = r.Get_I16();
-  h->mRect = Get_Rect(r);
+  h->mRect = r.Get_Rect();
 }
 
 // Each type's fields at the offsets of its record; bytes between them are
@@ -267,7 +258,7 @@ void Get_Ctl_Body(ByteRdr &r, CtlRec *c) {
     }
     case CtlType_Butt:
       c->mButt.mPicNum = r.Get_I16();
-      c->mButt.mPicRect = Get_Rect(r);
+      c->mButt.mPicRect = r.Get_Rect();
       break;
     case CtlType_PunchB:
       c->mPunchB.mNum = r.Get_I16();
@@ -277,7 +268,7 @@ void Get_Ctl_Body(ByteRdr &r, CtlRec *c) {
       break;
     case CtlType_InvButt: {
       CtlInvButt &b = c->mInvButt;
-      b.mRect2 = Get_Rect(r);
+      b.mRect2 = r.Get_Rect();
       b.mOption[0] = r.Get_U8();
       b.mOption[1] = r.Get_U8();
       r.Skip(1);
@@ -285,11 +276,11 @@ void Get_Ctl_Body(ByteRdr &r, CtlRec *c) {
       b.mOption[3] = r.Get_U8();
       r.Seek(40);
       b.mNum = r.Get_I16();
-      b.mRect3 = Get_Rect(r);
+      b.mRect3 = r.Get_Rect();
       break;
     }
     case CtlType_Check:
-      c->mCheck.mBox = Get_Rect(r);
+      c->mCheck.mBox = r.Get_Rect();
       c->mCheck.mNum34 = r.Get_I16();
       c->mCheck.mChecked = r.Get_U8();
       break;
@@ -304,8 +295,8 @@ void Get_Ctl_Body(ByteRdr &r, CtlRec *c) {
       CtlPUMenu &m = c->mPUMenu;
       m.mList = r.Get_I16();
       m.mDigit = r.Get_I16();
-      m.mRect2 = Get_Rect(r);
-      m.mRectCopy = Get_Rect(r);
+      m.mRect2 = r.Get_Rect();
+      m.mRectCopy = r.Get_Rect();
       m.mCurItem = r.Get_I16();
       m.mByte48 = r.Get_U8();
       m.mByte49 = r.Get_U8();
@@ -314,7 +305,7 @@ void Get_Ctl_Body(ByteRdr &r, CtlRec *c) {
     }
     case CtlType_PUMatrix: {
       CtlPUMatrix &m = c->mPUMatrix;
-      m.mRect2 = Get_Rect(r);
+      m.mRect2 = r.Get_Rect();
       m.mByte34 = r.Get_U8();
       r.Skip(1);
       m.mNum36 = r.Get_I16();
@@ -522,7 +513,7 @@ ErrCd TablDef_Get_Sector(const TablDef &aDef, int16_t aNum, TablSector *aOut) {
   if (!Chk_Range(at, TablSector_Size, aDef.mSectors.mLen)) return UIDefErr_Count;
   ByteRdr r(aDef.mSectors.mData + at, TablSector_Size, aDef.mSectors.mOrder);
   TablSector &s = *aOut;
-  s.mArea = Get_Rect(r);
+  s.mArea = r.Get_Rect();
   s.mNum8 = r.Get_I16();
   s.mColWidth = r.Get_I16();
   s.mOption12 = r.Get_U8();
@@ -538,6 +529,6 @@ ErrCd TablDef_Get_Sector(const TablDef &aDef, int16_t aNum, TablSector *aOut) {
   s.mNum34 = r.Get_I16();
   s.mOption36 = r.Get_U8();
   s.mOption37 = r.Get_U8();
-  s.mRect38 = Get_Rect(r);
+  s.mRect38 = r.Get_Rect();
   return Refuse(aOut, Rdr_Err(r));
 }

@@ -31,10 +31,7 @@ ErrCd cWPosTbl::WPosTbl_Read(const uint8_t *aData, size_t aLen) {
     WPosLine &l = Lines(block)[i];
     l.mType = rdr.Get_I16();
     l.mRef = rdr.Get_I16();
-    l.mRect.left = rdr.Get_I16();
-    l.mRect.top = rdr.Get_I16();
-    l.mRect.right = rdr.Get_I16();
-    l.mRect.bottom = rdr.Get_I16();
+    l.mRect = rdr.Get_Rect();
     if (!Line_Ok(l)) {
       Disp_Hdl(block);
       return WPosErr_Line;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "qtypes.h"
+#include "rect.h"
 
 enum ByteOrder : uint8_t { Byte_Little = 0, Byte_Big = 1 };
 
@@ -31,6 +32,15 @@ class ByteRdr {
   int16_t Get_I16() { return static_cast<int16_t>(Get_U16()); }
   int32_t Get_I32() { return static_cast<int32_t>(Get_U32()); }
   double Get_F64();
+  // Four 16-bit coordinates: left, top, right, bottom.
+  Rect Get_Rect() {
+    Rect x;
+    x.left = Get_I16();
+    x.top = Get_I16();
+    x.right = Get_I16();
+    x.bottom = Get_I16();
+    return x;
+  }
   bool Get_Bytes(void *aOut, size_t aLen);   // zero-fills aOut on failure
   bool Skip(size_t aLen);
   bool Seek(size_t aOffset);
@@ -66,6 +76,12 @@ class ByteWtr {
   void Put_I16(int16_t v) { Put_U16(static_cast<uint16_t>(v)); }
   void Put_I32(int32_t v) { Put_U32(static_cast<uint32_t>(v)); }
   void Put_F64(double v);
+  void Put_Rect(const Rect &x) {
+    Put_I16(x.left);
+    Put_I16(x.top);
+    Put_I16(x.right);
+    Put_I16(x.bottom);
+  }
   void Put_Bytes(const void *aData, size_t aLen);
   void Put_Zeros(size_t aLen);
 

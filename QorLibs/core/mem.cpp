@@ -20,33 +20,21 @@ const uint8_t *Line_At(Hdl aBlock, int32_t aLineSize, int32_t aLine) {
   return aBlock + static_cast<size_t>(aLine - 1) * static_cast<size_t>(aLineSize);
 }
 
+template <class T>
+int Compare_As(const uint8_t *aAt, const void *aKey) {
+  T a, b;
+  memcpy(&a, aAt, sizeof a);
+  memcpy(&b, aKey, sizeof b);
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
 // Compares the key at a line with a given key; kinds 1 and 2 as 16-bit words.
 int Key_Compare(const uint8_t *aAt, const void *aKey, int16_t aKind) {
   switch (aKind) {
-    case KeyKind_Short: {
-      int16_t a, b;
-      memcpy(&a, aAt, 2);
-      memcpy(&b, aKey, 2);
-      return a < b ? -1 : a > b ? 1 : 0;
-    }
-    case KeyKind_UShort: {
-      uint16_t a, b;
-      memcpy(&a, aAt, 2);
-      memcpy(&b, aKey, 2);
-      return a < b ? -1 : a > b ? 1 : 0;
-    }
-    case KeyKind_Long: {
-      int32_t a, b;
-      memcpy(&a, aAt, 4);
-      memcpy(&b, aKey, 4);
-      return a < b ? -1 : a > b ? 1 : 0;
-    }
-    case KeyKind_Double: {
-      double a, b;
-      memcpy(&a, aAt, 8);
-      memcpy(&b, aKey, 8);
-      return a < b ? -1 : a > b ? 1 : 0;
-    }
+    case KeyKind_Short: return Compare_As<int16_t>(aAt, aKey);
+    case KeyKind_UShort: return Compare_As<uint16_t>(aAt, aKey);
+    case KeyKind_Long: return Compare_As<int32_t>(aAt, aKey);
+    case KeyKind_Double: return Compare_As<double>(aAt, aKey);
     default:
       return 2;
   }

@@ -135,6 +135,26 @@ TEST(Mem, BinarySearchAnswersInsertionLine) {
   Disp_Hdl(h);
 }
 
+// Each key kind orders as its own type: a search over lines sorted that way
+// finds every line, which a compare of the wrong sign or width would miss.
+template <class T>
+void Expect_Kind_Orders(int16_t aKind, const T (&aLines)[3]) {
+  Hdl h = Hdl_New_From_Ptr(aLines, sizeof aLines);
+  for (int32_t i = 0; i < 3; ++i) {
+    int32_t line = 0;
+    EXPECT_TRUE(Mem_Find_Line_Binary(h, sizeof(T), 3, &aLines[i], aKind, 0, &line)) << aKind << " " << i;
+    EXPECT_EQ(line, i + 1) << aKind;
+  }
+  Disp_Hdl(h);
+}
+
+TEST(Mem, KeyKindsCompareAsTheirTypes) {
+  Expect_Kind_Orders<int16_t>(KeyKind_Short, {-3, 0, 5});
+  Expect_Kind_Orders<uint16_t>(KeyKind_UShort, {1, 0x8000, 0xFFFF});
+  Expect_Kind_Orders<int32_t>(KeyKind_Long, {-70000, 1, 70000});
+  Expect_Kind_Orders<double>(KeyKind_Double, {-1.5, 0.25, 3.0});
+}
+
 TEST(Mem, LinearAndTwoKeySearches) {
   struct Line {
     int16_t a;

@@ -1,5 +1,6 @@
 #include "alertpanel.h"
 
+#include "ctrlpalmgr.h"
 #include "grbitmap.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -126,4 +127,9 @@ bool Alert_Show_Res(int16_t aResID) {
   cAlert *a = Alert_Read_Res(aResID);
   if (!a) return true;
   return Alert_Show(a, true);
+}
+
+void Alert_Win_Install() {
+  TE_Win_Init();   // the tip's text is laid out and drawn by the text engine
+  CtrlPal_Install_Tip(Alert_Show_Res);
 }

@@ -26,3 +26,6 @@ bool Alert_Show(cAlert *aAlert, bool aDispose);
 // True at once for a tip the user turned off or that cannot be read;
 // otherwise shows it.
 bool Alert_Show_Res(int16_t aResID);
+// Lets the palettes show their tips through Alert_Show_Res, with the text
+// engine drawing on the screen.
+void Alert_Win_Install();

@@ -30,6 +30,7 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "vlt.h"
@@ -38,27 +39,15 @@
 
 namespace {
 
-FILE *gLog = nullptr;
 cCalcSetupPnl *gSetup = nullptr;
 
 class ProgApp : public UApp {};
 ProgApp gApp;
 
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
 std::string Std(const cStr *aStr) {
   char buf[1024];
   aStr->Str_To_ANSI(buf, sizeof buf);
   return buf;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 // The formula's working text and selection.
@@ -145,7 +134,7 @@ cCalculationFld *Add_Calc(cDB *aDB, const char *aName, const char *aFormula) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
@@ -180,6 +169,6 @@ int main(int argc, char **argv) {
   if (db) db->Obj_Dispose();
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -16,7 +16,6 @@ out=$2
 log="$out/calced_prog.log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 centre_of() {   # centre_of PREFIX: the centre of the rectangle on the log line "PREFIX L,T,R,B ..."
   local r
   r=$(grep -m 1 -- "^$1 " "$log" | cut -d' ' -f$(( $(wc -w <<<"$1") + 1 )))
@@ -29,14 +28,12 @@ dclick_at() { xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1; 
 key() { xdotool key --clearmodifiers "$@"; }
 count() { grep -c -- "$1" "$log"; }
 
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 rm -f "$log"
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"
 win=$(ui_window "Calculation Setup" 20) || fail "no Calculation Setup window"

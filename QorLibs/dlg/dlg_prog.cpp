@@ -61,21 +61,15 @@
 #include "stddlg.h"
 #include "stlcpan.h"
 #include "pnldlg.h"
+#include "testlog.h"
 #include "zeppelinwnd.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 bool gOpen = true;
 const Rect kField{20, 20, 320, 44};
 const Rect kTipBox{20, 70, 140, 94};
 const Rect kUtil{0, 0, 360, 120};
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 std::string Narrow(const cStr &s) {
   std::string out;
@@ -84,11 +78,6 @@ std::string Narrow(const cStr &s) {
     out += c == 9 ? std::string("\\t") : std::string(1, c >= 32 && c < 127 ? char(c) : '?');
   }
   return out;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 void Log_Menu() {
@@ -442,7 +431,7 @@ class cLoggedTip : public cToolTipWnd {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -488,6 +477,6 @@ int main(int argc, char **argv) {
   Zeppelin_Dispose();
   Undo_Clear_Cmd();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

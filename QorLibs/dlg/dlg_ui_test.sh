@@ -20,15 +20,11 @@ log="$out/dlg_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
-
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Dlg Test" 30) || fail "no window"
 read -r ox oy fl ft fr fb bl bt br bb < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) field=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) tipbox=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4 \5 \6 \7 \8 \9/p;' "$log" | head -1)

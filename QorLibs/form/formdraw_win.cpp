@@ -75,10 +75,42 @@ void Fill_Inset(const Rect &aFrame, uint32_t aColor, int16_t aPat, int aSysColor
   else if (aSysColor >= 0) Paint_Sys(in, aSysColor);
 }
 
+// The box of an object with a box style: sunken over aSunkenFace (a system
+// colour) or raised, each filled inside, or (3 and 4) the object's frame.
+void Draw_Box(cFormCtrl *aCtrl, int16_t aBoxStyle, int aSunkenFace) {
+  if (aBoxStyle == 1) {
+    Draw_Sunken(aCtrl->Frame);
+    Fill_Inset(aCtrl->Frame, aCtrl->FillColor, aCtrl->FillPat, aSunkenFace);
+  } else if (aBoxStyle == 2) {
+    Draw_Raised(aCtrl->Frame);
+    Fill_Inset(aCtrl->Frame, aCtrl->FillColor, aCtrl->FillPat, -1);
+  } else if (aBoxStyle == 3 || aBoxStyle == 4) {
+    aCtrl->cFormCtrl::Ctrl_Draw();
+  }
+}
+
 void Border_Pen(int16_t aSize) {
   if (aSize == NilShort) Gr_Set_Pen_Size(1);
   else if (aSize == -1) Gr_Set_Pen_Size_Frac(25, 100);
   else Gr_Set_Pen_Size(aSize);
+}
+
+// The pen, pattern and colour of an object's border, from a normal pen.
+void Border_Set(int16_t aSize, int16_t aPat, uint32_t aColor) {
+  Gr_Pen_Normal();
+  Border_Pen(aSize);
+  Gr_Set_Pat(aPat);
+  Gr_Set_Color_Index(int32_t(aColor));
+}
+
+// A shape's handles; a locked object has a second set one pixel further out.
+void Draw_Shape_Handles(void (*aDraw)(const Rect &, int16_t), int16_t aCount, const Rect &aFrame, bool aLocked) {
+  aDraw(aFrame, aCount);
+  if (aLocked) {
+    Rect r = aFrame;
+    Rect_Inset(&r, -1, -1);
+    aDraw(r, aCount);
+  }
 }
 
 // The text of an object drawn once through a text editor.
@@ -140,10 +172,7 @@ void cFormCtrl::Ctrl_Draw() {
   }
   if (FillPat) Paint(Frame, int32_t(FillColor) == NilLong ? 1 : FillColor, FillPat);
   if (BorderSize != -2) {
-    Gr_Pen_Normal();
-    Border_Pen(BorderSize);
-    Gr_Set_Pat(BorderPat);
-    Gr_Set_Color_Index(int32_t(BorderColor));
+    Border_Set(BorderSize, BorderPat, BorderColor);
     Gr_Frame_Rect(Frame);
   } else if (Ctrl_In_Design() && FillPat == 0) {
     Gr_Pen_Normal();
@@ -153,14 +182,7 @@ void cFormCtrl::Ctrl_Draw() {
   Gr_Pen_Normal();
 }
 
-void cFormCtrl::Ctrl_Draw_Handles() {
-  Rect_Draw_Handles(Frame, Rect_Max_Handles);
-  if (Locked) {
-    Rect r = Frame;
-    Rect_Inset(&r, -1, -1);
-    Rect_Draw_Handles(r, Rect_Max_Handles);
-  }
-}
+void cFormCtrl::Ctrl_Draw_Handles() { Draw_Shape_Handles(Rect_Draw_Handles, Rect_Max_Handles, Frame, Locked); }
 
 void cCircleCtrl::Ctrl_Draw() {
   Gr_Pen_Normal();
@@ -177,23 +199,13 @@ void cCircleCtrl::Ctrl_Draw() {
     Gr_Paint_Oval(Frame);
   }
   if (BorderSize != -2) {
-    Gr_Pen_Normal();
-    Border_Pen(BorderSize);
-    Gr_Set_Pat(BorderPat);
-    Gr_Set_Color_Index(int32_t(BorderColor));
+    Border_Set(BorderSize, BorderPat, BorderColor);
     Gr_Frame_Oval(Frame);
   }
   Gr_Pen_Normal();
 }
 
-void cCircleCtrl::Ctrl_Draw_Handles() {
-  Oval_Draw_Handles(Frame, Oval_Max_Handles);
-  if (Locked) {
-    Rect r = Frame;
-    Rect_Inset(&r, -1, -1);
-    Oval_Draw_Handles(r, Oval_Max_Handles);
-  }
-}
+void cCircleCtrl::Ctrl_Draw_Handles() { Draw_Shape_Handles(Oval_Draw_Handles, Oval_Max_Handles, Frame, Locked); }
 
 void cLineCtrl::Ctrl_Draw() {
   Pt a, b;
@@ -227,15 +239,7 @@ void cLineCtrl::Ctrl_Draw_Handles() {
 // ---- data object, static text, picture ---------------------------------------------------
 
 void DBTextCtrl::Ctrl_Draw() {
-  if (BoxStyle == 1) {
-    Draw_Sunken(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, COLOR_WINDOW);
-  } else if (BoxStyle == 2) {
-    Draw_Raised(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, -1);
-  } else if (BoxStyle == 3 || BoxStyle == 4) {
-    cFormCtrl::Ctrl_Draw();
-  }
+  Draw_Box(this, BoxStyle, COLOR_WINDOW);
   cStr text;
   DBTextCtrl_Get_Text(&text);
   Rect dest = DBTextCtrl_Get_Frame_Rect();
@@ -243,15 +247,7 @@ void DBTextCtrl::Ctrl_Draw() {
 }
 
 void cStaticTextCtrl::Ctrl_Draw() {
-  if (BoxStyle == 1) {
-    Draw_Sunken(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, COLOR_3DFACE);
-  } else if (BoxStyle == 2) {
-    Draw_Raised(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, -1);
-  } else if (BoxStyle == 3 || BoxStyle == 4) {
-    cFormCtrl::Ctrl_Draw();
-  }
+  Draw_Box(this, BoxStyle, COLOR_3DFACE);
   Rect dest = Ctrl_Text_Rect();
   Draw_Text(mTInfo, dest, Text_Clip(this, dest), &mText, true, 2, 1);
 }
@@ -295,15 +291,7 @@ void Plain_Line(uint32_t aColor, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void cTableCtrl::Ctrl_Draw() {
-  if (BoxStyle == 1) {
-    Draw_Sunken(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, COLOR_WINDOW);
-  } else if (BoxStyle == 2) {
-    Draw_Raised(Frame);
-    Fill_Inset(Frame, FillColor, FillPat, -1);
-  } else if (BoxStyle == 3 || BoxStyle == 4) {
-    cFormCtrl::Ctrl_Draw();
-  }
+  Draw_Box(this, BoxStyle, COLOR_WINDOW);
   Rect in = TableCtrl_Inner_Rect(), rows = TableCtrl_Row_Area();
   int32_t cols = TableCtrl_Get_NumCols();
   if (ShowTitles) {
@@ -459,10 +447,7 @@ void cQorForm::QorForm_Draw_Border() {
     Gr_Frame_Dotted_Rect(Frame);
     return;
   }
-  Gr_Pen_Normal();
-  Gr_Set_Color_Index(int32_t(BorderColor));
-  Gr_Set_Pat(BorderPat);
-  Border_Pen(BorderSize);
+  Border_Set(BorderSize, BorderPat, BorderColor);
   Gr_Frame_Rect(Frame);
   Gr_Pen_Normal();
 }

@@ -25,11 +25,11 @@
 #include "grstate.h"
 #include "imgbridge.h"
 #include "pictio.h"
+#include "testquads.h"
 
 namespace {
 
 constexpr int kW = 64, kH = 48;
-const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};   // top-left, top-right, bottom-left, bottom-right
 
 std::wstring Wide(const char *s) {
   std::wstring w;
@@ -39,42 +39,10 @@ std::wstring Wide(const char *s) {
 
 const UniChar *U(const std::wstring &w) { return reinterpret_cast<const UniChar *>(w.c_str()); }
 
-// A 24-bit packed DIB of the four quadrants.
-Hdl Sample_DIB() {
-  int32_t row = (kW * 3 + 3) & ~3;
-  Hdl h = Hdl_New(40 + row * kH);
-  memset(h, 0, size_t(40 + row * kH));
-  BITMAPINFOHEADER bi{};
-  bi.biSize = 40;
-  bi.biWidth = kW;
-  bi.biHeight = kH;
-  bi.biPlanes = 1;
-  bi.biBitCount = 24;
-  memcpy(h, &bi, 40);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      int q = (y < kH / 2 ? 0 : 2) + (x < kW / 2 ? 0 : 1);
-      uint8_t *p = h + 40 + (kH - 1 - y) * row + x * 3;
-      p[0] = uint8_t(kQuad[q]);
-      p[1] = uint8_t(kQuad[q] >> 8);
-      p[2] = uint8_t(kQuad[q] >> 16);
-    }
-  return h;
-}
-
-void Paint_Quadrants() {
-  Gr_Pen_Normal();
-  for (int q = 0; q < 4; ++q) {
-    int16_t x = int16_t((q % 2) * kW / 2), y = int16_t((q / 2) * kH / 2);
-    Gr_Set_Color(RGB(kQuad[q] >> 16, (kQuad[q] >> 8) & 0xFF, kQuad[q] & 0xFF));
-    Gr_Paint_Rect(Rect{x, y, int16_t(x + kW / 2), int16_t(y + kH / 2)});
-  }
-}
-
 struct Source : cGrphConvSource {
   Hdl GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) override {
     *aRect = Rect{0, 0, kW, kH};
-    return Sample_DIB();
+    return Test_Quads_DIB(kW, kH);
   }
   Hdl GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) override {
     Rect r{0, 0, kW, kH};
@@ -82,11 +50,11 @@ struct Source : cGrphConvSource {
     if (aEnhanced) {
       Gr_Set_Port_Screen();
       if (Gr_Begin_EMF_Port(r, nullptr, true)) return nullptr;
-      Paint_Quadrants();
+      Test_Paint_Quads(kW, kH);
       return Gr_End_EMF_Port();
     }
     if (Gr_Begin_WMF_Port(r, false, nullptr)) return nullptr;
-    Paint_Quadrants();
+    Test_Paint_Quads(kW, kH);
     return Gr_End_WMF_Port(r);
   }
 };

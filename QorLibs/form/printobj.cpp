@@ -58,9 +58,7 @@ ErrCd cPrintObj::PrintObj_Set_From_OldRec(const uint8_t *aRec, int32_t aSize, bo
   }
   if (!aRec || aSize < 22) return ErrStream;
   ByteRdr r(aRec, size_t(aSize), Byte_Little);
-  Rect paper{}, usable{};
-  paper.left = r.Get_I16(), paper.top = r.Get_I16(), paper.right = r.Get_I16(), paper.bottom = r.Get_I16();
-  usable.left = r.Get_I16(), usable.top = r.Get_I16(), usable.right = r.Get_I16(), usable.bottom = r.Get_I16();
+  Rect paper = r.Get_Rect(), usable = r.Get_Rect();
   int16_t kind = r.Get_I16();
   int32_t dm = r.Get_I16(), dn = r.Get_I16();
   int32_t dmBytes = dm > 0 ? dm : 0, dnBytes = dn > 0 ? dn : 0;

@@ -339,14 +339,8 @@ bool cTableCtrl::Ctrl_Hit(Pt aPt, FormHit *aHit) {
 
 bool cTableCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
   if (Ctrl_In_Design()) {
-    aHit->mCtrlID = CtrlID;
-    if (wFormClick.mLeft && wFormClick.mCount == 2) {
-      FormClick_Reset();
-      aHit->mKind = FormHit_Double;
-      return true;
-    }
-    aHit->mKind = FormHit_Design;
-    aHit->mArea = Frame;
+    // Besides the frame's handles: the title's and the first row's bottom
+    // edges, and the column boundaries.
     int16_t h = 0;
     Rect in = TableCtrl_Inner_Rect(), rows = TableCtrl_Row_Area();
     int32_t titleBottom = in.top + TitleHeight;
@@ -359,9 +353,7 @@ bool cTableCtrl::Ctrl_Fill_Hit(Pt aPt, FormHit *aHit) {
           if (aPt.x >= x - 1 && aPt.x <= x + 1) h = static_cast<int16_t>(10 + c);
         }
     }
-    aHit->mHandle = h;
-    aHit->mCursor = Ctrl_Get_Handle_Cursor(h);
-    return true;
+    return Ctrl_Design(aHit, h);
   }
   if (Show == CtrlShow_Print || !Editable) return false;
   if (Pt_Is_Equal(aPt, wFormClick.mLastMouse)) return TableCtrl_Cell_Hit(aHit, 1, 1, aPt);

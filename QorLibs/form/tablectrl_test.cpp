@@ -127,7 +127,15 @@ TEST(TableHit, DesignHandlesOfTitleRowAndColumnEdges) {
     ASSERT_TRUE(x.f->QorForm_Hit_Test(c.mPt, &hit)) << c.mPt.x << "," << c.mPt.y;
     EXPECT_EQ(hit.mHandle, c.mHandle) << c.mPt.x << "," << c.mPt.y;
     EXPECT_EQ(hit.mCursor, c.mCursor) << c.mPt.x << "," << c.mPt.y;
+    EXPECT_EQ(hit.mKind, FormHit_Design);
+    EXPECT_TRUE(Rect_Is_Equal(hit.mArea, x.t->Frame));
   }
+  // A double click in design is one on the table as a whole, and is used up.
+  wFormClick = FormClick{2, true, Pt{-999, -999}};
+  FormHit hit{};
+  ASSERT_TRUE(x.f->QorForm_Hit_Test(Pt{60, 19}, &hit));
+  EXPECT_EQ(hit.mKind, FormHit_Double);
+  EXPECT_EQ(wFormClick.mCount, 0);
   wFormClick = old;
 }
 

@@ -1,6 +1,7 @@
 // The arithmetic of the palette docks; see dockcalc.h.
 #include "dockcalc.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "rectpt.h"
@@ -251,4 +252,30 @@ int16_t PalTab_Choose_Page(int16_t aSide, const Rect &aOffer, int16_t aWide, int
     *aChosen = true;
   }
   return page;
+}
+
+Rect PalShape_Resize_Content(int16_t aSide, const Rect &aContent, Pt aPt, int16_t aGrab) {
+  Rect c = aContent;
+  if (Dock_Is_Horz(aSide)) c.right = int16_t(std::clamp<int32_t>(aPt.x - aGrab, c.left + PalSize_Min, 32767));
+  else if (Dock_Is_Vert(aSide)) c.bottom = int16_t(std::clamp<int32_t>(aPt.y - aGrab, c.top + PalSize_Min, 32767));
+  return c;
+}
+
+int16_t PalTab_Drop_Pos(const Rect *aTabs, int16_t aCount, int16_t aX) {
+  for (int16_t i = 0; i < aCount; ++i)
+    if (aX > aTabs[i].left && aX < aTabs[i].right) return int16_t(i + 1);
+  return 0;
+}
+
+bool PalTab_Insert_Mark(const Rect *aTabs, int16_t aCount, int16_t aFrom, int16_t aX, Rect *aMark) {
+  const int16_t at = PalTab_Drop_Pos(aTabs, aCount, aX);
+  if (at == 0 || at == aFrom) return false;
+  const Rect &q = aTabs[at - 1];
+  Rect o = {int16_t(q.left + 2), int16_t(q.top + 3), int16_t(q.right - 2), int16_t(q.bottom + 1)};
+  const int16_t half = int16_t((o.right - o.left) / 2), left = o.left, right = o.right;
+  Rect_Offset(&o, at < aFrom ? int16_t(-half) : half, 0);
+  if (at == 1 && o.left < left) o.left = left;
+  if (at == aCount && o.right > right) o.right = right;
+  *aMark = o;
+  return true;
 }

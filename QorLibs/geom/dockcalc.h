@@ -79,9 +79,26 @@ Rect PalShape_Content(const PalShape &aShape, const Rect &aPal);
 enum : int16_t { PalPart_None = 0, PalPart_Tabs = 1, PalPart_HSize = 2, PalPart_VSize = 3, PalPart_Body = 5 };
 Rect PalShape_Part(const PalShape &aShape, const Rect &aPal, int16_t aPart);
 int16_t PalShape_Hit(const PalShape &aShape, const Rect &aPal, Pt aPt);
+// Resizing a docked palette by its resize strip: the content area the
+// pointer asks for. The edge along the dock (right in a top or bottom dock,
+// bottom in a left or right one) follows the pointer less the offset it was
+// grabbed at; the other edges stay. Never narrower than the panels' margins
+// (PalSize_Min); a floating palette keeps its content.
+constexpr int16_t PalSize_Min = 11;
+Rect PalShape_Resize_Content(int16_t aSide, const Rect &aContent, Pt aPt, int16_t aGrab);
 // The tab rectangles in the strip: aLabelW the label widths; a docked
 // palette with one tab has a stub; labels that do not fit share the strip.
 void PalShape_Tab_Rects(const PalShape &aShape, const Rect &aPal, const int16_t *aLabelW, Rect *aOut);
+
+// Where a tab dragged along its own strip would land: the position of the
+// tab whose span strictly holds aX (0 when none, which drops it at the
+// end). The insertion mark is that tab's outline (the tab inset by 2, 3, 2,
+// -1) moved by half its width towards the gap the tab would fill: to the
+// left when it lies before the dragged tab (aFrom, 1-based), to the right
+// after it; the first tab's mark keeps its left edge, the last tab's its
+// right edge. False, with no mark, over the dragged tab itself or no tab.
+int16_t PalTab_Drop_Pos(const Rect *aTabs, int16_t aCount, int16_t aX);
+bool PalTab_Insert_Mark(const Rect *aTabs, int16_t aCount, int16_t aFrom, int16_t aX, Rect *aMark);
 
 // The page a paged tab shows: the wide panel in a top or bottom dock, the
 // tall one in a left or right dock; floating, the floating page, unless the

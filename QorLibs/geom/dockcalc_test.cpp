@@ -122,6 +122,61 @@ TEST(DockCalc, DragCounts) {
   EXPECT_EQ(c.mRows, 2);
 }
 
+TEST(DockCalc, ResizeFollowsThePointer) {
+  const Rect c = {20, 5, 150, 45};
+  struct Case {
+    int16_t mSide;
+    Pt mPt;
+    int16_t mGrab;
+    Rect mWant;
+    const char *mWhy;
+  } cases[] = {
+      {Dock_Top, {100, 300}, 0, {20, 5, 100, 45}, "the right edge goes to the pointer; across is ignored"},
+      {Dock_Bottom, {203, 0}, 3, {20, 5, 200, 45}, "less the offset the strip was grabbed at"},
+      {Dock_Top, {153, 20}, 3, c, "a press without movement changes nothing"},
+      {Dock_Top, {25, 20}, 0, {20, 5, 31, 45}, "never narrower than the margins"},
+      {Dock_Top, {-32000, 20}, 0, {20, 5, 31, 45}, "far past the left edge"},
+      {Dock_Left, {400, 80}, 0, {20, 5, 150, 80}, "the bottom edge in a vertical dock"},
+      {Dock_Right, {0, 2}, 0, {20, 5, 150, 16}, "never lower than the margins"},
+      {Dock_Right, {0, 32767}, -5, {20, 5, 150, 32767}, "never past the largest coordinate"},
+      {Dock_Float, {400, 400}, 0, c, "a floating palette is sized by its window"},
+  };
+  for (const Case &k : cases) {
+    Rect r = PalShape_Resize_Content(k.mSide, c, k.mPt, k.mGrab);
+    EXPECT_TRUE(r.left == k.mWant.left && r.top == k.mWant.top && r.right == k.mWant.right &&
+                r.bottom == k.mWant.bottom)
+        << k.mWhy << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
+}
+
+TEST(DockCalc, TabInsertionMarks) {
+  // three tabs 40 wide side by side in a strip 18 high
+  const Rect tabs[3] = {{10, 0, 50, 18}, {50, 0, 90, 18}, {90, 0, 127, 18}};
+  struct Case {
+    int16_t mFrom, mX, mPos;
+    bool mMark;
+    Rect mWant;
+    const char *mWhy;
+  } cases[] = {
+      {3, 30, 1, true, {12, 3, 30, 19}, "before the dragged tab: over the first tab's left edge, which it keeps"},
+      {3, 70, 2, true, {34, 3, 70, 19}, "before: straddles the gap left of the tab"},
+      {1, 70, 2, true, {70, 3, 106, 19}, "after: straddles the gap right of the tab"},
+      {1, 100, 3, true, {108, 3, 125, 19}, "after, over the last tab: keeps its right edge"},
+      {2, 70, 2, false, {}, "over the dragged tab itself"},
+      {1, 50, 0, false, {}, "on the border between two tabs"},
+      {1, 200, 0, false, {}, "beyond the last tab: dropped at the end, no mark"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(PalTab_Drop_Pos(tabs, 3, k.mX), k.mPos) << k.mWhy;
+    Rect m = {};
+    ASSERT_EQ(PalTab_Insert_Mark(tabs, 3, k.mFrom, k.mX, &m), k.mMark) << k.mWhy;
+    if (k.mMark)
+      EXPECT_TRUE(m.left == k.mWant.left && m.top == k.mWant.top && m.right == k.mWant.right &&
+                  m.bottom == k.mWant.bottom)
+          << k.mWhy << ": " << m.left << "," << m.top << "," << m.right << "," << m.bottom;
+  }
+}
+
 TEST(DockCalc, DecorationsRoundTrip) {
   Rect c = {100, 100, 200, 150};
   struct Case {

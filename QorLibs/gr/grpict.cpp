@@ -16,11 +16,16 @@
 namespace {
 constexpr int32_t kHiMetricPerInch = 2540;
 
+// Both ways round to the nearest unit: a truncated pixel size in HiMetric
+// (64 px at 96 ppi is 1693.3) truncated again on the way back lost a pixel.
+int64_t Div_Round(int64_t aNum, int64_t aDen) {
+  return aNum >= 0 ? (aNum + aDen / 2) / aDen : -((-aNum + aDen / 2) / aDen);
+}
 int32_t Pixels_To_HiMetric(int32_t aPixels) {
-  return wScreenPPI > 0 ? static_cast<int32_t>(int64_t(aPixels) * kHiMetricPerInch / wScreenPPI) : 0;
+  return wScreenPPI > 0 ? static_cast<int32_t>(Div_Round(int64_t(aPixels) * kHiMetricPerInch, wScreenPPI)) : 0;
 }
 int16_t HiMetric_To_Pixels(int32_t aExt) {
-  return static_cast<int16_t>(int64_t(aExt) * wScreenPPI / kHiMetricPerInch);
+  return static_cast<int16_t>(Div_Round(int64_t(aExt) * wScreenPPI, kHiMetricPerInch));
 }
 
 void Put_Bounds(Hdl aBits, const Rect &r) {

@@ -137,6 +137,37 @@ TEST(GrPict, EnhancedMetafilePlaysBackAsDrawnOnAnyPort) {
   Gr_Bits_Free(bits);
 }
 
+// A picture recorded on a Windows-metafile port comes back the size it was
+// recorded at, whatever the extents' HiMetric rounding, at the common
+// screen resolutions; through the clipboard form and back as well.
+TEST(GrPict, RecordedSizeSurvivesTheExtents) {
+  const int16_t sizes[][2] = {{64, 48}, {1, 1}, {33, 17}, {97, 61}, {640, 480}, {1000, 700}};
+  for (int32_t ppi : {96, 120, 144, 72}) {
+    wScreenPPI = ppi;
+    for (const auto &sz : sizes) {
+      const Rect r{5, 7, int16_t(5 + sz[0]), int16_t(7 + sz[1])};
+      ASSERT_EQ(Gr_Begin_WMF_Port(r, false, nullptr), 0);
+      Gr_Paint_Rect(r);
+      Hdl bits = Gr_End_WMF_Port(r);
+      ASSERT_NE(bits, nullptr);
+      Rect b = Gr_Bits_Bounds(bits);
+      EXPECT_TRUE(b.left == 0 && b.top == 0 && b.right == sz[0] && b.bottom == sz[1])
+          << ppi << " ppi " << sz[0] << "x" << sz[1] << ": " << b.right << "x" << b.bottom;
+      HGLOBAL pict = Gr_Bits_To_MetaFilePict(bits);
+      ASSERT_NE(pict, nullptr);
+      Hdl again = Gr_WMF_To_Bits(pict);
+      Free_Pict(pict);
+      ASSERT_NE(again, nullptr);
+      b = Gr_Bits_Bounds(again);
+      EXPECT_TRUE(b.right == sz[0] && b.bottom == sz[1])
+          << "clipboard " << ppi << " ppi " << sz[0] << "x" << sz[1] << ": " << b.right << "x" << b.bottom;
+      Gr_Bits_Free(again);
+      Gr_Bits_Free(bits);
+    }
+  }
+  wScreenPPI = 96;
+}
+
 TEST(GrPict, ExtentsAndBoundsConvertBothWays) {
   wScreenPPI = 96;
   struct Case {
@@ -145,7 +176,8 @@ TEST(GrPict, ExtentsAndBoundsConvertBothWays) {
     LONG backX, backY;
   } cases[] = {{2540, 1270, {0, 0, 96, 48}, 2540, 1270},
                {0, 1270, {0, 0, 0, 0}, 0, 0},
-               {1000, 1000, {0, 0, 37, 37}, 978, 978},   // truncated both ways
+               {1000, 1000, {0, 0, 38, 38}, 1005, 1005},   // 37.8 pixels, rounded
+               {1693, 1270, {0, 0, 64, 48}, 1693, 1270},   // 63.99 pixels are 64
                {-2540, -1270, {0, 0, 0, 0}, 0, 0}};
   for (const Case &k : cases) {
     HDC rec = CreateMetaFileA(nullptr);

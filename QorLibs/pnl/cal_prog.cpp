@@ -17,33 +17,22 @@
 #include "grport.h"
 #include "msgloop.h"
 #include "tbxinput.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "wnd.h"
 #include "testframe.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 void Accepted(const char *aText, void *) { Log_Line(std::string("accepted ") + aText); }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Test_Start_Frame();
   DateTime_Set_Dflts();
@@ -74,6 +63,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -13,7 +13,6 @@ log="$out/cal_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 want() { ui_wait_log "$log" "^shown $1 " 20 || fail "want $1, last '$(grep '^shown' "$log" | tail -n 1)'"; }
 
 wine "$prog" "Z:$log" &

@@ -19,7 +19,6 @@ log="$out/fmt_prog.log"
 mkdir -p "$out"
 rm -f "$log"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 key() { xdotool key --clearmodifiers "$@"; }
 focus() {
   local win
@@ -27,12 +26,10 @@ focus() {
   ui_focus "$win" || fail "'$1' did not take the focus"
 }
 
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^field ' 60 || fail "the size dialog did not open"
 focus "Other..."

@@ -23,61 +23,23 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
+#include "testquads.h"
 #include "uapp.h"
 #include "testframe.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 std::wstring gPath;
 class ProgApp : public UApp {};
 ProgApp gApp;
 
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string R(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
-
 constexpr int kW = 120, kH = 90;
-const uint32_t kQuad[4] = {0xFF0000, 0x00C000, 0x0000FF, 0xFFFF00};
-
-void Paint_Quadrants() {
-  Gr_Pen_Normal();
-  for (int q = 0; q < 4; ++q) {
-    int16_t x = int16_t((q % 2) * kW / 2), y = int16_t((q / 2) * kH / 2);
-    Gr_Set_Color(RGB(kQuad[q] >> 16, (kQuad[q] >> 8) & 0xFF, kQuad[q] & 0xFF));
-    Gr_Paint_Rect(Rect{x, y, int16_t(x + kW / 2), int16_t(y + kH / 2)});
-  }
-}
 
 struct Source : cGrphConvSource {
   Hdl GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) override {
     *aRect = Rect{0, 0, kW, kH};
-    int32_t row = (kW * 3 + 3) & ~3;
-    Hdl h = Hdl_New(40 + row * kH);
-    memset(h, 0, size_t(40 + row * kH));
-    BITMAPINFOHEADER bi{};
-    bi.biSize = 40;
-    bi.biWidth = kW;
-    bi.biHeight = kH;
-    bi.biPlanes = 1;
-    bi.biBitCount = 24;
-    memcpy(h, &bi, 40);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        uint32_t c = kQuad[(y < kH / 2 ? 0 : 2) + (x < kW / 2 ? 0 : 1)];
-        uint8_t *p = h + 40 + (kH - 1 - y) * row + x * 3;
-        p[0] = uint8_t(c);
-        p[1] = uint8_t(c >> 8);
-        p[2] = uint8_t(c >> 16);
-      }
-    return h;
+    return Test_Quads_DIB(kW, kH);
   }
   Hdl GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) override {
     Rect r{0, 0, kW, kH};
@@ -86,7 +48,7 @@ struct Source : cGrphConvSource {
     Gr_Save_Port(&saved);
     Hdl bits = nullptr;
     if (aEnhanced ? Gr_Begin_EMF_Port(r, nullptr, true) == 0 : Gr_Begin_WMF_Port(r, false, nullptr) == 0) {
-      Paint_Quadrants();
+      Test_Paint_Quads(kW, kH);
       bits = aEnhanced ? Gr_End_EMF_Port() : Gr_End_WMF_Port(r);
     }
     Gr_Restore_Port(&saved);
@@ -112,12 +74,11 @@ void Log_Items(cUWnd *w) {
     for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
       for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
         Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
   }
   RECT r{};
   GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom));
+  Log_Line("dlg window=" + Rect_Text(r));
 }
 
 void Run(int aRun) {
@@ -140,7 +101,7 @@ void Run(int aRun) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   for (const char *p = argc > 2 ? argv[2] : "out.png"; *p; ++p) gPath += wchar_t(uint8_t(*p));
   UApp_Install(&gApp);
   Pnl_Install();
@@ -153,6 +114,6 @@ int main(int argc, char **argv) {
   CloseClipboard();
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

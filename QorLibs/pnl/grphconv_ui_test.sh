@@ -14,15 +14,11 @@ png="$out/grphconv_export.png"
 rm -f "$log" "$png"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
-
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 (cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$png") &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 centre() {   # centre TYPE NUM: the screen centre of item NUM of type TYPE of panel 715, last logged
   grep "^item 715 $1 $2 " "$log" | tail -1 | awk '{split($5, r, ","); print int((r[1] + r[3]) / 2), int((r[2] + r[4]) / 2)}'

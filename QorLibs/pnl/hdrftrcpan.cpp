@@ -1,11 +1,11 @@
 // The Header/Footer Setup dialog's panels and lists, and its opening.
 #include "hdrftrcpan.h"
 
-#include "bug.h"
-#include "fontmap.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "hdrftrattr.h"
+#include "hdrftrattrcpan.h"
 #include "look3d.h"
 #include "msgloop.h"
 #include "msgbox.h"
@@ -18,15 +18,6 @@
 namespace {
 
 constexpr int16_t kTextSector = 2;
-
-// Rows made for the dialog carry the default style with a document font
-// index; the working copy holds system font ids, so a new row's font is
-// taken through the report's font map. Rows that existed were converted
-// with the copy.
-void Convert_New_Row(cHdrFtr *aHF, bool aNew, HdrFtrItem *aItem) {
-  FontMap *map = aHF->mOwner ? aHF->mOwner->mFontMap : nullptr;
-  if (aNew && map) aItem->mTInfo.TFont = map->FontMap_Get_FontID(aItem->mTInfo.TFont);
-}
 
 }  // namespace
 
@@ -238,7 +229,7 @@ void cHdrFtrCellCPan::HdrFtrCell_Store_Text(int16_t aCol, int32_t aRow, const cS
   HdrFtrItem item{};
   const bool fresh = aRow > mHdrFtr->HdrFtr_Num_Rows(aCol, footer);
   if (!mHdrFtr->HdrFtr_Get_Item_Or_Add(aRow, aCol, footer, &item)) return;
-  Convert_New_Row(mHdrFtr, fresh, &item);
+  HdrFtrDlg_Convert_New_Row(mHdrFtr, fresh, &item);
   cStr *text = nullptr;
   if (aText->Str_Is_Empty()) {
     item.Type = HFItem_Blank;
@@ -262,7 +253,7 @@ void cHdrFtrCellCPan::HdrFtrCell_Insert_Formula(int16_t aEntry) {
   HdrFtrItem item{};
   const bool fresh = row > mHdrFtr->HdrFtr_Num_Rows(col, footer);
   if (!mHdrFtr->HdrFtr_Get_Item_Or_Add(row, col, footer, &item)) return;
-  Convert_New_Row(mHdrFtr, fresh, &item);
+  HdrFtrDlg_Convert_New_Row(mHdrFtr, fresh, &item);
   item.Type = HFItem_Var;
   // Stored as typed: the leading "=" makes the text a formula.
   auto *text = new cStr("=");
@@ -304,11 +295,11 @@ void cHdrFtrCellCPan::CPan_Edit(int16_t aType, int16_t aNum) {
     mLists[col]->HdrFtrCol_Reload();
   } else if (aType == CtlType_Butt && aNum == HFButt_Insert && cur) {
     HdrFtrItem item = HdrFtr_Make_Item(col, HFItem_Blank, nullptr);
-    Convert_New_Row(mHdrFtr, true, &item);
+    HdrFtrDlg_Convert_New_Row(mHdrFtr, true, &item);
     mHdrFtr->HdrFtr_Insert_Item(item, row, footer, nullptr);
     mLists[col]->HdrFtrCol_Reload();
-  } else if (aType == CtlType_Butt && aNum == HFButt_Attr) {
-    Bug_Str("HdrFtr text attributes: no cell attributes window");
+  } else if (aType == CtlType_Butt && aNum == HFButt_Attr && cur) {
+    HdrFtrCell_Edit_Attr(col, row);
   } else if (aType == CtlType_Butt && aNum == HFButt_Copy) {
     HdrFtrCell_Copy_All();
   } else if (aType == CtlType_Butt && aNum == HFButt_Paste) {
@@ -319,6 +310,22 @@ void cHdrFtrCellCPan::CPan_Edit(int16_t aType, int16_t aNum) {
   }
   HdrFtrCell_Refresh();
 }
+
+void cHdrFtrCellCPan::HdrFtrCell_Edit_Attr(int16_t aCol, int32_t aRow) {
+  // The text being typed is stored first; the cell stays current (leaving
+  // the list would drop its current cell) for the buttons after the window.
+  if (!CurUtil_Can_Leave()) return;
+  cUWnd *w = HdrFtrAttr_Open(HdrFtrCell_New_AttrPan(), this, aCol, aRow);
+  if (!w) return;
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  // Applying to a line past the last row made rows.
+  mLists[aCol]->HdrFtrCol_Reload();
+}
+
+cHdrFtrAttrPnlCPan *cHdrFtrCellCPan::HdrFtrCell_New_AttrPan() { return new cHdrFtrAttrPnlCPan; }
 
 void cHdrFtrCellCPan::HdrFtrCell_Copy_All() {
   if (!mHdrFtr || !CurUtil_Can_Leave()) return;

@@ -20,6 +20,7 @@
 class cSRpt;
 class cUWnd;
 class cHdrFtrCellCPan;
+class cHdrFtrAttrPnlCPan;
 
 constexpr int16_t HdrFtrDlg_ResID = 3050;
 constexpr int16_t HdrFtrDlg_CellID = 3051;
@@ -104,7 +105,12 @@ class cHdrFtrCellCPan : public cCPan {
   bool HdrFtrCell_Cur(int16_t *aCol, int32_t *aRow) const;
   void HdrFtrCell_Copy_All();
   void HdrFtrCell_Paste_All();
+  // Runs the Cell Attributes window on the cell, modally.
+  void HdrFtrCell_Edit_Attr(int16_t aCol, int32_t aRow);
+  // The Cell Attributes window's panel; a subclass may give its own.
+  virtual cHdrFtrAttrPnlCPan *HdrFtrCell_New_AttrPan();
 };
+
 
 // Opens the dialog on the report's header/footer with the caller's panel
 // (or a plain one); null when the current utility refuses to leave or the

@@ -5,9 +5,15 @@
 #include <windows.h>
 
 #include "cpanrules.h"
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "look3d.h"
 #include "msgloop.h"
 #include "numfmt.h"
 #include "pnldlg.h"
+#include "rectpt.h"
+#include "rulerdraw.h"
 #include "uwnd.h"
 
 namespace {
@@ -40,7 +46,62 @@ void Format_Value(double v, cStr *aOut) {
 // What the up and down keys add in each unit (inches, pixels, centimetres).
 double Step_Of(uint8_t aUnits) { return aUnits == 2 ? 1 : aUnits == 3 ? 0.1 : 0.25; }
 
+// The swatch of a cell: the cell inset by 2, framed in black.
+Rect Swatch_Rect(const Rect &aCell) {
+  Rect r = aCell;
+  Rect_Inset(&r, 2, 2);
+  return r;
+}
+
+// Draws the white box of an example and answers the rectangle the example
+// is drawn in (the box itself: the example keeps 5 pixels inside it).
+Rect Draw_Example_Box(const Rect &aBox) {
+  Rect box = aBox;
+  Look3D_Draw_Inset_Box(&box, true, false);
+  Gr_Set_Color(RGB(255, 255, 255));
+  Gr_Paint_Rect(box);
+  Gr_Pen_Normal();
+  return aBox;
+}
+
+// What a pattern cell stores for a grid direction: none (the first cell,
+// solid lines) stores 0, any other the dotted pattern of the direction.
+int16_t Grid_Pat_Of_Cell(int16_t aCell, int16_t aDotted) { return Gr_MenuItem_To_Pat(aCell) == 0 ? 0 : aDotted; }
+
+// The patterns the menus list that look like the dotted ones of the lines.
+constexpr int16_t kLook_VDots = 25, kLook_HDots = 6;
+
 }  // namespace
+
+int16_t GridDlg_Color_Cell(uint32_t aColor) { return Gr_Color_To_MenuItem(static_cast<int32_t>(aColor)); }
+
+uint32_t GridDlg_Cell_Color(int16_t aCell) {
+  int32_t c = Gr_MenuItem_To_Color(aCell);
+  return c < 0 ? 0 : static_cast<uint32_t>(c);
+}
+
+int16_t GridDlg_Pat_Cell(int16_t aPat, int16_t aLook) {
+  int16_t cell = Gr_Pat_To_MenuItem(aPat);
+  return cell || aPat == 0 ? cell : Gr_Pat_To_MenuItem(aLook);
+}
+
+void GridDlg_Draw_Color_Cell(const Rect &aCell, int16_t aCellNum) {
+  Rect r = Swatch_Rect(aCell);
+  Gr_Pen_Normal();
+  Gr_Set_Color(Gr_Index_To_Color(Gr_MenuItem_To_Color(aCellNum)));
+  Gr_Paint_Rect(r);
+  Gr_Set_Color(RGB(0, 0, 0));
+  Gr_Frame_Rect(r);
+}
+
+void GridDlg_Draw_Pat_Cell(const Rect &aCell, int16_t aCellNum) {
+  Rect r = Swatch_Rect(aCell);
+  Gr_Pen_Normal();
+  Gr_Set_Pat(Gr_MenuItem_To_Pat(aCellNum));
+  Gr_Paint_Rect(r);
+  Gr_Pen_Normal();
+  Gr_Frame_Rect(r);
+}
 
 // -- the dialog panel
 
@@ -76,6 +137,7 @@ bool cGridPnlCPan::PnlCPan_Apply() {
   // The view redraws its rulers and grid from the new settings.
   if (mOwner) {
     mOwner->Wnd_Set_Port();
+    mOwner->Wnd_Layout();
     Wnd_Inval_Rect(mViewRuler->mViewRect);
   }
   return cPnlCPan::PnlCPan_Apply();
@@ -89,20 +151,40 @@ void cRulerPgCPan::RulerPg_Setup(cRuler *aRuler) {
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowGuides, RulerPgCheck_ShowGuides, 0, mRuler->mShowGuides != 0);
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_ShowRulers, RulerPgCheck_ShowRulers, 0, mRuler->mShowRulers != 0);
   CPan_Set_Checked(CtlType_Check, RulerPgCheck_LockGuides, RulerPgCheck_LockGuides, 0, mRuler->mLockGuides != 0);
-  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mRuler->mUnits, 0, 0);
+  CPan_Set_PUMatrix_Value(RulerPgMx_Color, GridDlg_Color_Cell(mRuler->mGuideColor), 0, 0);
+  CPan_Set_PUMatrix_Value(RulerPgMx_Pat, GridDlg_Pat_Cell(mRuler->mGuidePat, kLook_VDots), 0, 0);
+  CPan_Set_PUMatrix_Value(RulerPgMx_Units, mRuler->mUnits, 0, 0);
+  CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
 }
 
 void cRulerPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mRuler) {
-    int16_t u = CPan_Get_PUMatrix_Value(aItemNum);
-    if (u >= Units_Inches && u <= Units_Cm) mRuler->Ruler_Set_Units(u);
-    return;
+  if (!mRuler || (aItemType != CtlType_PUMatrix && aItemType != CtlType_Check))
+    return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemType == CtlType_PUMatrix) {
+    int16_t v = CPan_Get_PUMatrix_Value(aItemNum);
+    if (aItemNum == RulerPgMx_Color && v > 0) mRuler->mGuideColor = GridDlg_Cell_Color(v);
+    else if (aItemNum == RulerPgMx_Pat && v > 0) mRuler->mGuidePat = Gr_MenuItem_To_Pat(v);
+    else if (aItemNum == RulerPgMx_Units && v >= Units_Inches && v <= Units_Cm) mRuler->Ruler_Set_Units(v);
+  } else {
+    uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
+    if (aItemNum == RulerPgCheck_ShowGuides) mRuler->mShowGuides = on;
+    else if (aItemNum == RulerPgCheck_ShowRulers) mRuler->mShowRulers = on;
+    else if (aItemNum == RulerPgCheck_LockGuides) mRuler->mLockGuides = on;
   }
-  if (aItemType != CtlType_Check || !mRuler) return cCPan::CPan_Edit(aItemType, aItemNum);
-  uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
-  if (aItemNum == RulerPgCheck_ShowGuides) mRuler->mShowGuides = on;
-  else if (aItemNum == RulerPgCheck_ShowRulers) mRuler->mShowRulers = on;
-  else if (aItemNum == RulerPgCheck_LockGuides) mRuler->mLockGuides = on;
+  CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
+}
+
+void cRulerPgCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                           bool aColours) {
+  if (aNum == RulerPgMx_Color && aCellNum > 0) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if (aNum == RulerPgMx_Pat && aCellNum > 0) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
+}
+
+void cRulerPgCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
+  if (aNum != GridDlg_Example || !mRuler) return cCPan::CPan_Draw_User(aRec, aNum);
+  CPan_Draw_Item_Label(CtlType_User, aNum);
+  Ruler_Draw_Example(*mRuler, Draw_Example_Box(mItems.Get_Rect(aRec, CtlOff_Rect)));
 }
 
 // -- the Grids page
@@ -121,7 +203,12 @@ void cGridPgCPan::GridPg_Setup(cLayGrid *aGrid) {
   CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowV, GridPgCheck_ShowV, 0, mGrid->mShowV != 0);
   CPan_Set_Checked(CtlType_Check, GridPgCheck_ShowH, GridPgCheck_ShowH, 0, mGrid->mShowH != 0);
   CPan_Set_Checked(CtlType_Check, GridPgCheck_Snap, GridPgCheck_Snap, 0, mGrid->mSnap != 0);
-  CPan_Set_PUMatrix_Value(GridDlgMx_Units, mGrid->mUnits, 0, 0);
+  CPan_Set_PUMatrix_Value(GridPgMx_VColor, GridDlg_Color_Cell(mGrid->mVColor), 0, 0);
+  CPan_Set_PUMatrix_Value(GridPgMx_VPat, GridDlg_Pat_Cell(mGrid->mVPat, kLook_VDots), 0, 0);
+  CPan_Set_PUMatrix_Value(GridPgMx_HColor, GridDlg_Color_Cell(mGrid->mHColor), 0, 0);
+  CPan_Set_PUMatrix_Value(GridPgMx_HPat, GridDlg_Pat_Cell(mGrid->mHPat, kLook_HDots), 0, 0);
+  CPan_Set_PUMatrix_Value(GridPgMx_Units, mGrid->mUnits, 0, 0);
+  CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
 }
 
 bool cGridPgCPan::GridPg_Set_Units(int16_t aUnits) {
@@ -133,17 +220,42 @@ bool cGridPgCPan::GridPg_Set_Units(int16_t aUnits) {
 }
 
 void cGridPgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  if (aItemType == CtlType_PUMatrix && aItemNum == GridDlgMx_Units && mGrid) {
-    // A field that does not validate keeps the unit it was typed in.
-    if (!GridPg_Set_Units(CPan_Get_PUMatrix_Value(aItemNum)))
-      CPan_Set_PUMatrix_Value(aItemNum, mGrid->mUnits, 0, 0);
-    return;
+  if (!mGrid || (aItemType != CtlType_PUMatrix && aItemType != CtlType_Check))
+    return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemType == CtlType_PUMatrix) {
+    int16_t v = CPan_Get_PUMatrix_Value(aItemNum);
+    switch (aItemNum) {
+      case GridPgMx_VColor: if (v > 0) mGrid->mVColor = GridDlg_Cell_Color(v); break;
+      case GridPgMx_HColor: if (v > 0) mGrid->mHColor = GridDlg_Cell_Color(v); break;
+      case GridPgMx_VPat: if (v > 0) mGrid->mVPat = Grid_Pat_Of_Cell(v, Grid_Pat_VDots); break;
+      case GridPgMx_HPat: if (v > 0) mGrid->mHPat = Grid_Pat_Of_Cell(v, Grid_Pat_HDots); break;
+      case GridPgMx_Units:
+        // A field that does not validate keeps the unit it was typed in.
+        if (!GridPg_Set_Units(v)) CPan_Set_PUMatrix_Value(aItemNum, mGrid->mUnits, 0, 0);
+        return;
+      default: break;
+    }
+  } else {
+    uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
+    if (aItemNum == GridPgCheck_ShowV) mGrid->mShowV = on;
+    else if (aItemNum == GridPgCheck_ShowH) mGrid->mShowH = on;
+    else if (aItemNum == GridPgCheck_Snap) mGrid->mSnap = on;
   }
-  if (aItemType != CtlType_Check || !mGrid) return cCPan::CPan_Edit(aItemType, aItemNum);
-  uint8_t on = CPan_Is_Checked(CtlType_Check, aItemNum) ? 1 : 0;
-  if (aItemNum == GridPgCheck_ShowV) mGrid->mShowV = on;
-  else if (aItemNum == GridPgCheck_ShowH) mGrid->mShowH = on;
-  else if (aItemNum == GridPgCheck_Snap) mGrid->mSnap = on;
+  CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
+}
+
+void cGridPgCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                          bool aColours) {
+  if ((aNum == GridPgMx_VColor || aNum == GridPgMx_HColor) && aCellNum > 0)
+    return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if ((aNum == GridPgMx_VPat || aNum == GridPgMx_HPat) && aCellNum > 0) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
+}
+
+void cGridPgCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
+  if (aNum != GridDlg_Example || !mGrid) return cCPan::CPan_Draw_User(aRec, aNum);
+  CPan_Draw_Item_Label(CtlType_User, aNum);
+  LayGrid_Draw_Example(*mGrid, Draw_Example_Box(mItems.Get_Rect(aRec, CtlOff_Rect)));
 }
 
 bool cGridPgCPan::CPan_VDate_EText(int16_t aNum) {
@@ -154,6 +266,7 @@ bool cGridPgCPan::CPan_VDate_EText(int16_t aNum) {
   bool ok = NumFmt_Parse_Num(&t, &v) && mGrid->LayGrid_Set_Field(aNum, v);
   GridPg_Show_Field(aNum);
   if (!ok) GridPg_Refused(aNum);
+  else CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
   return ok;
 }
 
@@ -163,6 +276,7 @@ bool cGridPgCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText,
   if (v < 0 || !mGrid->LayGrid_Set_Field(aNum, v)) return false;
   *aValue = mGrid->LayGrid_Get_Field(aNum);
   Format_Value(*aValue, aText);
+  CPan_Draw_Item_Range(CtlType_User, GridDlg_Example, GridDlg_Example, 0);
   return true;
 }
 

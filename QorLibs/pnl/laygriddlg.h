@@ -1,7 +1,10 @@
 // The Rulers and Grids dialog (window 3660): the multi-page panel
 // cGridPnlCPan (OK, Cancel, Apply and the page buttons Rulers and Grids)
 // over the Rulers page cRulerPgCPan (3661) and the Grids page cGridPgCPan
-// (3662). The pages edit copies of the view's ruler and grid.
+// (3662). The pages edit copies of the view's ruler and grid; each shows
+// its colours and patterns in pop-up matrices of swatches (cell n of a
+// colour matrix is palette colour n - 1, of a pattern matrix the n-th
+// pattern of the pattern menus) and redraws its example after each change.
 //
 // Contract: nothing reaches the view's ruler and grid before Apply or OK,
 // which copy both copies back only once the focused field is valid; Cancel
@@ -23,9 +26,23 @@ enum : int16_t { GridDlg_Page_Rulers = 1, GridDlg_Page_Grids = 2 };
 // The check boxes of the two pages.
 enum : int16_t { RulerPgCheck_ShowGuides = 1, RulerPgCheck_ShowRulers = 2, RulerPgCheck_LockGuides = 3 };
 enum : int16_t { GridPgCheck_ShowV = 1, GridPgCheck_ShowH = 2, GridPgCheck_Snap = 3 };
-// The pop-up matrix of units on each page; its cells are the units' numbers
-// (1 inches, 2 pixels, 3 centimetres).
-constexpr int16_t GridDlgMx_Units = 1;
+// The pop-up matrices of the two pages. The cells of the units matrices are
+// the units' numbers (1 inches, 2 pixels, 3 centimetres).
+enum : int16_t { RulerPgMx_Color = 1, RulerPgMx_Pat = 2, RulerPgMx_Units = 3 };
+enum : int16_t { GridPgMx_VColor = 1, GridPgMx_VPat = 2, GridPgMx_HColor = 3, GridPgMx_HPat = 4, GridPgMx_Units = 5 };
+// The example of each page is its user item 1.
+constexpr int16_t GridDlg_Example = 1;
+
+// The matrix cell that shows a palette colour, and the colour of a cell.
+int16_t GridDlg_Color_Cell(uint32_t aColor);
+uint32_t GridDlg_Cell_Color(int16_t aCell);
+// The cell that shows a line pattern: the pattern's own, or for a dotted
+// pattern the menus do not list, the cell of aLook (a pattern that looks
+// the same); 0 draws solid.
+int16_t GridDlg_Pat_Cell(int16_t aPat, int16_t aLook);
+// Draws the swatch of a colour or pattern cell.
+void GridDlg_Draw_Color_Cell(const Rect &aCell, int16_t aCellNum);
+void GridDlg_Draw_Pat_Cell(const Rect &aCell, int16_t aCellNum);
 
 class cGridPnlCPan : public cPnlCPan {
  public:
@@ -47,6 +64,9 @@ class cRulerPgCPan : public cCPan {
   cRuler *mRuler = nullptr;   // the dialog's copy
   void RulerPg_Setup(cRuler *aRuler);
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aColours) override;
+  void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
 };
 
 class cGridPgCPan : public cCPan {
@@ -56,9 +76,12 @@ class cGridPgCPan : public cCPan {
   // Shows the stored value of an edit text (GridField_* numbers them).
   void GridPg_Show_Field(int16_t aNum);
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aColours) override;
+  void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
-    // A new unit for the values, taken once the focused field is valid;
+  // A new unit for the values, taken once the focused field is valid;
   // answers whether it was.
   bool GridPg_Set_Units(int16_t aUnits);
   // A typed value was refused; the user hears it.

@@ -54,7 +54,7 @@ click_at "$x" "$y"
 read -r x y < <(centre 3660 7 4)
 click_at "$x" "$y"
 type_into 2 "1"
-read -r x y < <(centre 3662 12 1)
+read -r x y < <(centre 3662 12 5)
 click_at "$x" "$y"
 ui_wait_log "$log" '^celltext 3$' 15 || fail "the unit matrix did not open"
 xdotool key --clearmodifiers Down Down Return

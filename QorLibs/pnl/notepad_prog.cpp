@@ -15,22 +15,16 @@
 #include "notepad.h"
 #include "te.h"
 #include "tbxinput.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 bool gOpen = true;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 class cMyPad : public cNotePad {
  public:
@@ -66,7 +60,7 @@ class cPadWnd : public cUWnd {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -90,9 +84,8 @@ int main(int argc, char **argv) {
   POINT origin{0, 0};
   ClientToScreen(w->mHWnd, &origin);
   const Rect &r = pad->mRect;
-  Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " pad=" +
-           std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + " visible=" + std::to_string(pad->NotePad_Visible_Lines()));
+  Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " pad=" + Rect_Text(r) +
+           " visible=" + std::to_string(pad->NotePad_Visible_Lines()));
   std::string last;
   while (gOpen && UApp_Do_Msg(true)) {
     if (!gOpen) break;
@@ -106,6 +99,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

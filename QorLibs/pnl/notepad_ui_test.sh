@@ -13,8 +13,6 @@ log="$out/notepad_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
-
 wine "$prog" "Z:$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT

@@ -32,18 +32,12 @@
 #include "statbar.h"
 #include "str.h"
 #include "tbxinput.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 
 namespace {
-FILE *gLog = nullptr;
 std::string gLast;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 class TestApp : public UApp {};
 TestApp gApp;
@@ -182,7 +176,7 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "ab") : stdout;
+  Log_Open(argc, argv, "ab");
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -209,6 +203,6 @@ int main(int argc, char **argv) {
   UApp_Stop_Tick();
   CtrlPalMgr_Remove();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -15,14 +15,10 @@ log="$out/orgpal_prog.log"
 mkdir -p "$out"
 rm -f "$log"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
-
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 
 state() { grep '^state ' "$log" | tail -n 1; }
@@ -103,5 +99,5 @@ eval "$(xdotool getwindowgeometry --shell "$frame")"   # the close box at the ca
 xdotool mousemove $((X + WIDTH - 15)) $((Y + 12)) click 1
 ui_wait_gone $pid 30 || { kill $pid 2>/dev/null; fail "the program did not end"; }
 trap - EXIT
-restore
+ui_frames_restore
 echo "orgpal_ui: passed"

@@ -26,27 +26,16 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 
 namespace {
-FILE *gLog = nullptr;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 std::string Text(const cStr &s) {
   std::string t;
   for (int32_t i = 0; i < s.mLen; ++i) t += static_cast<char>(s.Str_Get_Char(i));
   return t;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 // The Edit menu's commands, from the accelerators, go to the front window
@@ -110,13 +99,9 @@ void Log_Items(cUWnd *w, cCPan *p) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   const std::string expected = argc > 2 ? argv[2] : "";
-  if (argc > 1) {
-    std::string trace = std::string(argv[1]) + ".trace";
-    std::u16string w(trace.begin(), trace.end());
-    AppLog_Open(reinterpret_cast<const UniChar *>(w.c_str()));
-  }
+  Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   UApp_Detect_OS();
@@ -145,6 +130,6 @@ int main(int argc, char **argv) {
   Log_Line("clear len=" + std::to_string(clear.mLen) + " match=" + std::to_string(Text(clear) == expected));
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

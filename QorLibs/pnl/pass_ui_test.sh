@@ -20,7 +20,6 @@ mkdir -p "$out"
 secret='Qz7sEcret'
 typed=${secret}x   # the x is taken back by Backspace
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 stars() { printf '%*s' "$1" '' | tr ' ' '*'; }
 starre() { stars "$1" | sed 's/\*/\\*/g'; }   # as a pattern
 key() { xdotool key --clearmodifiers "$@"; }
@@ -32,13 +31,11 @@ centre() {
   echo "$(((l + rr) / 2)) $(((t + b) / 2))"
 }
 
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 wine "$prog" "Z:$log" "$secret" >"$stdio" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"
 sed -n '1,/^ready$/p' "$log" | grep -qx 'refused' || fail "the dialog opened without its hidden editor"
 win=$(ui_window "Password" 20) || fail "no dialog window"
@@ -80,5 +77,5 @@ for f in "$log" "$trace" "$stdio"; do
 done
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
-restore
+ui_frames_restore
 echo "pass_ui: passed"

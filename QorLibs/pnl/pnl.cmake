@@ -11,32 +11,21 @@ if(WIN32 AND TARGET qor_pnl)
     DEPENDS ${rescomp} ${pnl_src} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
     COMMENT "Panel test resources")
   set_source_files_properties(${pnl_rc} PROPERTIES GENERATED TRUE)
-  add_executable(pnl_prog pnl/pnl_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
-  target_link_libraries(pnl_prog PRIVATE qor_pnl)
-  set(VARNEL_TEST_OUTPUT ${CMAKE_BINARY_DIR}/test-output)
-  file(MAKE_DIRECTORY ${VARNEL_TEST_OUTPUT})
-  add_test(NAME pnl_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_ui_test.sh $<TARGET_FILE:pnl_prog>
-           ${VARNEL_TEST_OUTPUT})
-  set_tests_properties(pnl_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+  varnel_ui_test(pnl_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pnl_ui_test.sh PROGRAM pnl_prog
+                 SOURCES pnl/pnl_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/patterns.rc LIBS qor_pnl)
 endif()
 
 # The password dialog (dialog 9710 of the same test module), driven the same way.
 if(WIN32 AND TARGET qor_pnl)
-  add_executable(pass_prog pnl/pass_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/menus.rc)
-  target_link_libraries(pass_prog PRIVATE qor_pnl)
-  add_test(NAME pass_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pass_ui_test.sh $<TARGET_FILE:pass_prog>
-           ${VARNEL_TEST_OUTPUT})
-  set_tests_properties(pass_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+  varnel_ui_test(pass_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/pass_ui_test.sh PROGRAM pass_prog
+                 SOURCES pnl/pass_prog.cpp ${pnl_rc} ${CMAKE_SOURCE_DIR}/resources/menus.rc LIBS qor_pnl)
 endif()
 
 # A field of the password dialog's module with a pop-up choice list, opened,
 # moved in and picked from the same way.
 if(WIN32 AND TARGET qor_pnl)
-  add_executable(choic_prog pnl/choic_prog.cpp ${pnl_rc})
-  target_link_libraries(choic_prog PRIVATE qor_pnl)
-  add_test(NAME choic_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/choic_ui_test.sh $<TARGET_FILE:choic_prog>
-           ${VARNEL_TEST_OUTPUT})
-  set_tests_properties(choic_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+  varnel_ui_test(choic_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/choic_ui_test.sh PROGRAM choic_prog
+                 SOURCES pnl/choic_prog.cpp ${pnl_rc} LIBS qor_pnl)
 endif()
 
 # The field list on a palette tab, its names dragged onto a target window

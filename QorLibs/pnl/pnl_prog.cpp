@@ -29,18 +29,12 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "testframe.h"
 
 namespace {
-FILE *gLog = nullptr;
 int gRun = 0;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 // Line breaks show as '/', so that a text stays on its log line.
 std::string Text(const cStr &s) {
@@ -50,11 +44,6 @@ std::string Text(const cStr &s) {
     t += c == '\r' || c == '\n' ? '/' : c;
   }
   return t;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 class TestApp : public UApp {};
@@ -199,14 +188,10 @@ int Run_Once() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   // The framework's own traces (the matrix's results among them) go to a
   // second log beside the first.
-  if (argc > 1) {
-    std::string trace = std::string(argv[1]) + ".trace";
-    std::u16string w(trace.begin(), trace.end());
-    AppLog_Open(reinterpret_cast<const UniChar *>(w.c_str()));
-  }
+  Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
@@ -215,6 +200,6 @@ int main(int argc, char **argv) {
   Run_Tip();
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -19,7 +19,6 @@ trace="$log.trace"   # the framework's own traces
 rm -f "$log" "$trace"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 # The centre of item T N of utility U, from the log.
 centre() {
   local r
@@ -39,13 +38,11 @@ click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 key() { xdotool key --clearmodifiers "$@"; }
 type_text() { xdotool type --delay 40 "$1"; }
 
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready 1$' 60 || fail "the dialog did not open"
 grep -q '^page 1$' "$log" || fail "the first page was not chosen"
 grep -q '^focus 9701 1$' "$log" || fail "the first field did not take the focus"

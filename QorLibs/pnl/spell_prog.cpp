@@ -27,26 +27,15 @@
 #include "spellcpan.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "testframe.h"
 
 namespace {
-FILE *gLog = nullptr;
 SpellDlgHooks gReal;
 
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 std::string Utf8(const std::u16string &s) {
   std::string r;
@@ -119,7 +108,7 @@ void Alert(int16_t, int16_t aItem) { Log_Line("alert " + std::to_string(aItem));
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   // The text as typed, characters outside the code page included.
   int wargc = 0;
   LPWSTR *wargv = CommandLineToArgvW(GetCommandLineW(), &wargc);
@@ -152,6 +141,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -20,7 +20,6 @@ out=$2
 log="$out/spell_prog.log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 # The centre of item T N of the panel, from the last time the dialog opened.
 centre() {
   local r
@@ -44,16 +43,14 @@ focus_dialog() {
 }
 butt=6   # the control type of push buttons
 
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 text1='Teh qick brwn fox jumps over the the lazy dog in Łódź with Varnel and Qorly, Qorly again.'
 want1='The quick brown fox jumps over the lazy dog in Łódź with Varnel and Qorly, Qorly again.'
 rm -f "$log"
 wine "$prog" "Z:$log" "$text1" fresh &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^ask qick sugg=quick' 60 || fail "not asked about 'qick' with 'quick' first"
 focus_dialog

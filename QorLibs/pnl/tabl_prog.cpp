@@ -22,13 +22,13 @@
 #include "tablpnl.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 int gOpen = 0;
 
 class ProgApp : public UApp {};
@@ -38,17 +38,6 @@ std::string Std(const cStr *aStr) {
   char buf[512];
   aStr->Str_To_ANSI(buf, sizeof buf);
   return buf;
-}
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 // A panel whose lines are rows of texts held here.
@@ -170,7 +159,7 @@ void Log_Ready(cRowsTabl *t) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -202,6 +191,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

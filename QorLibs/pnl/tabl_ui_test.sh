@@ -16,7 +16,6 @@ log="$out/tabl_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 last() { grep "^$1 first=" "$log" | tail -n 1; }
 want_state() {   # want_state PANEL REGEX: waits until the panel's last state matches
   varnel_wait_for 20 bash -c "grep '^$1 first=' '$log' | tail -n 1 | grep -q -- '$2'" ||

@@ -43,14 +43,7 @@ int16_t Rdr_Coord(ByteRdr &r, bool aSwapped) {
 // A rectangle of the image: its points were stored as one 32-bit word each
 // on the other platform, y first, and are rescaled.
 Rect Rdr_Rect(ByteRdr &r, bool aSwapped) {
-  if (!aSwapped) {
-    Rect x;
-    x.left = r.Get_I16();
-    x.top = r.Get_I16();
-    x.right = r.Get_I16();
-    x.bottom = r.Get_I16();
-    return x;
-  }
+  if (!aSwapped) return r.Get_Rect();
   int16_t t = r.Get_I16(), l = r.Get_I16(), b = r.Get_I16(), rr = r.Get_I16();
   return Rect{Swap_Scale_Coord(l), Swap_Scale_Coord(t), Swap_Scale_Coord(rr), Swap_Scale_Coord(b)};
 }

@@ -18,12 +18,12 @@
 #include "tbxinput.h"
 #include "tbxscrap.h"
 #include "te.h"
+#include "testlog.h"
 
 namespace {
 constexpr int16_t kMaxLen = 40;
 const Rect kField{20, 20, 300, 76};
 
-FILE *gLog = nullptr;
 cGrOwner gOwner;
 cTE *gTE = nullptr;
 
@@ -35,12 +35,6 @@ std::string Escaped(const cStr &s) {
     else out += c >= 32 && c < 127 ? char(c) : '?';
   }
   return out;
-}
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
 }
 
 void Log_State() {
@@ -144,7 +138,7 @@ LRESULT CALLBACK Field_Proc(HWND aWnd, UINT aMsg, WPARAM w, LPARAM l) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;   // LF line ends for the test scripts
+  Log_Open(argc, argv);   // LF line ends for the test scripts
   Gr_Init_Screen_Res();
   Toolbox_Init();
   TE_Win_Init();
@@ -191,6 +185,6 @@ int main(int argc, char **argv) {
   }
   Disp_Obj(gTE);
   Log_Line(CurTE ? "bye current-editor-left" : "bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

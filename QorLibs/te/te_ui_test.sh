@@ -14,7 +14,6 @@ log="$out/te_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 last_state() { grep '^text=' "$log" | tail -n 1; }
 expect_state() {   # expect_state 'text=... sel=S,E': the newest state line becomes exactly that
   varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -qxF -- '$1 lines=1'" ||
@@ -24,9 +23,7 @@ expect_state() {   # expect_state 'text=... sel=S,E': the newest state line beco
 # No window manager runs on the test display: Wine draws the window frames
 # itself, so the screenshot shows the caption a user sees; the prefix gets
 # its setting back at the end.
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 # A click at client X Y (REPEAT presses) until the state EXPECT shows: the
 # window is raised first, and a click that another program's window took is
@@ -47,7 +44,7 @@ keys() {   # keys KEY...: to the field's window, focused first
 
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "TE Field Test" 30) || fail "no window"
 read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p' "$log")
@@ -95,5 +92,5 @@ keys Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "the editor was left current after its disposal"
 trap - EXIT
-restore
+ui_frames_restore
 echo "te_ui: passed"

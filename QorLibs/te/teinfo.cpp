@@ -107,10 +107,7 @@ void Get_EInfo(ByteRdr &r, EInfo *e) {
   e->EInset = r.Get_I16();
   e->EBaseline = r.Get_I16();
   e->LSpacing = r.Get_I16();
-  e->EMargins.left = r.Get_I16();
-  e->EMargins.top = r.Get_I16();
-  e->EMargins.right = r.Get_I16();
-  e->EMargins.bottom = r.Get_I16();
+  e->EMargins = r.Get_Rect();
   e->BrkType = r.Get_I16();
   e->EGrowKind = r.Get_I16();
   e->EFilter = r.Get_I16();

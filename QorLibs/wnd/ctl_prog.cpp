@@ -37,6 +37,7 @@
 #include "statprogress.h"
 #include "str.h"
 #include "tbxinput.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "wnd.h"
 
@@ -45,7 +46,6 @@ namespace {
 constexpr int16_t kLineH = 18;
 const Rect kList{0, 0, 544, 270};
 
-FILE *gLog = nullptr;
 c_ContextMenu *gMenu = nullptr;
 cStatProgress *gProgress = nullptr;
 uint32_t gPressAt = 0;
@@ -53,17 +53,6 @@ bool gOpen = true;
 
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const RECT &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 class cListBar : public cLineSBar {
  public:
@@ -164,7 +153,7 @@ class cListWnd : public cWnd {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();   // the new look: drawn arrows, one-pixel bevels
   Wnd_Install();
@@ -207,6 +196,6 @@ int main(int argc, char **argv) {
   delete gMenu;
   Disp_Obj(gBar);
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -15,17 +15,13 @@ log="$out/ctl_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
-
 # No window manager runs on the test display: Wine draws the window frames
 # itself, so the screenshots show the caption a user sees.
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Ctl Test" 30) || fail "no window"
 read -r ox oy al at ar ab < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) arrow2=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4 \5 \6/p' "$log")
@@ -119,5 +115,5 @@ xdotool key Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "no clean end"
 trap - EXIT
-restore
+ui_frames_restore
 echo "ctl_ui: passed"

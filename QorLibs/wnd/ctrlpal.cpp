@@ -2,7 +2,9 @@
 #include "ctrlpal.h"
 
 #include <algorithm>
+#include <string>
 
+#include "applog.h"
 #include "ctrlpalmgr.h"
 #include "ctrlpalwnd.h"
 #include "ctrltab.h"
@@ -16,6 +18,7 @@
 #include "tbxinput.h"
 #include "vlt.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 
@@ -53,6 +56,14 @@ bool Full_Drag() {
   BOOL on = TRUE;
   return !SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &on, 0) || on;
 }
+
+// The drags tell the program's log when they start and when they are over
+// (whatever they did), for whoever drives the mouse from outside.
+struct Drag_Log {
+  const char *mName;
+  explicit Drag_Log(const char *aName) : mName(aName) { AppLog_Line(aName); }
+  ~Drag_Log() { AppLog_Line((std::string(mName) + " done").c_str()); }
+};
 
 Pt Screen_Pos() {
   Pt p;
@@ -377,6 +388,16 @@ void cCtrlPalUtil::Util_Draw_Content() {
   Gr_Set_Color(Look3D_Get_RoleColor(Look3DRole_FaceBack));
   Gr_Paint_Rect(p);
   const Rect s = PalShape_Part(shape, p, PalPart_Tabs);
+  if (mCurTab && mCurTab->CtrlTab_Can_Size(side)) {   // the resize strip's ridge
+    const Rect h = PalShape_Part(shape, p, PalPart_HSize), v = PalShape_Part(shape, p, PalPart_VSize);
+    if (Dock_Is_Horz(side)) {
+      Role_Line(Look3DRole_Hilite, h.left, h.top, h.left, h.bottom);
+      Role_Line(Look3DRole_Shadow, h.right - 2, h.top, h.right - 2, h.bottom);
+    } else if (Dock_Is_Vert(side)) {
+      Role_Line(Look3DRole_Hilite, v.left, v.top, v.right, v.top);
+      Role_Line(Look3DRole_Shadow, v.left, v.bottom - 2, v.right, v.bottom - 2);
+    }
+  }
   if (Dock_Is_Horz(side)) {
     for (int x : {p.left + 3, p.left + 7}) {
       Role_Line(Look3DRole_Hilite, x, p.top + 3, x + 1, p.top + 3);
@@ -454,17 +475,39 @@ bool cCtrlPalUtil::Util_Point_In_Control(intptr_t aPt) {
   return mCurTab->CtrlTab_Takes_Click(*reinterpret_cast<const Pt *>(aPt));
 }
 
+// A resize strip takes the mouse only while the current tab can be resized
+// along the side; otherwise it is part of the palette's body.
+int16_t cCtrlPalUtil::CtrlPal_Hit(Pt aPt) const {
+  const int16_t side = CtrlPal_Side();
+  int16_t part = PalShape_Hit(CtrlPal_Shape(side), mRect, aPt);
+  if ((part == PalPart_HSize || part == PalPart_VSize) && !(mCurTab && mCurTab->CtrlTab_Can_Size(side)))
+    part = PalPart_Body;
+  return part;
+}
+
 bool cCtrlPalUtil::Util_Set_Cursor(Pt aPt) {
-  int16_t part = PalShape_Hit(CtrlPal_Shape(CtrlPal_Side()), mRect, aPt);
+  const int16_t part = CtrlPal_Hit(aPt);
   if (part == PalPart_None || part == PalPart_Body) return false;
   if (part == PalPart_HSize) Cursor_Set(501);
   else if (part == PalPart_VSize) Cursor_Set(502);
+  // the help bubble names the tab under the mouse
+  if (wBubble && wBubble->Zeppelin_Is_Enabled() && mWnd && mWnd->mHWnd) {
+    Rect q[64];
+    int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
+    CtrlPal_Tab_Rects(q);
+    for (int16_t i = 0; i < n; ++i)
+      if (Pt_In_Rect(aPt, q[i])) {
+        cCtrlTab *tab = CtrlPal_Get_Tab(int16_t(i + 1));
+        Zeppelin_Report(wBubble, mWnd->mHWnd, this, mRect, q[i], 0, int16_t(i + 1), false, &tab->mName);
+        break;
+      }
+  }
   return part == PalPart_HSize || part == PalPart_VSize;
 }
 
 bool cCtrlPalUtil::Util_Click(Pt aPt) {
   const int16_t side = CtrlPal_Side();
-  const int16_t part = PalShape_Hit(CtrlPal_Shape(side), mRect, aPt);
+  const int16_t part = CtrlPal_Hit(aPt);
   switch (part) {
     case PalPart_None: return false;
     case PalPart_Tabs: {
@@ -480,7 +523,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
       return true;
     }
     case PalPart_HSize:
-    case PalPart_VSize: return true;   // resizing along a dock needs a resizable tab
+    case PalPart_VSize: CtrlPal_Resize_Drag(); return true;
     default:
       // The point goes by its address, as the panels read it.
       if (Util_Point_In_Control(reinterpret_cast<intptr_t>(&aPt))) return false;
@@ -495,6 +538,7 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
 // enters a side's zones.
 void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   if (!CtrlPal_Can_Release()) return;
+  Drag_Log log("palette drag");
   const bool full = Full_Drag();
   Pt s = Screen_Pos(), q = s, p = s;
   cCtrlPalWnd *fw = aFloatWnd;
@@ -524,6 +568,7 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
         cCtrlPalWnd *dock = CtrlPal_Wnd();
         if (!dock->CtrlPalWnd_Move_Pal(int16_t(count.mRows - rowsApplied), int16_t(count.mSlots - slotsApplied), this)) {
           CtrlPal_Float_At(Pt{int16_t(p.x - 10), int16_t(p.y - 10)});
+          AppLog_Line("palette floats");
           fw = CtrlPal_Wnd();
           r = Win_Get_WindowRect(fw->mHWnd);
           gx = int16_t(p.x - r.left);
@@ -553,6 +598,8 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
         outline = false;
         if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Set_Side(this, hitSide);
         CtrlPal_Dock(hitSide, code);
+        const int32_t v[2] = {hitSide, code};
+        AppLog_Line_Nums("palette docks ", 2, v);
         fw = nullptr;
         count = {};
         rowsApplied = slotsApplied = 0;
@@ -584,43 +631,153 @@ void cCtrlPalUtil::CtrlPal_Drag(cCtrlPalWnd *aFloatWnd) {
   }
 }
 
+// The resize drag: the tabs are laid out again in the extent the pointer
+// gives (as a stored size is used when the palette opens), the palette
+// keeps its top-left corner and the dock relays its rows whenever the
+// palette's rectangle changed; the sizes are stored when the button is
+// released.
+void cCtrlPalUtil::CtrlPal_Resize_Drag() {
+  const int16_t side = CtrlPal_Side();
+  cCtrlPalWnd *dock = CtrlPal_Wnd();
+  if (!Dock_Is_Side(side) || !dock || !dock->mHWnd || !CtrlPal_Can_Release()) return;
+  Pt last = Screen_Pos();
+  const Rect c0 = CtrlPal_Get_Content();
+  const Pt at = Win_ScreenToClient_Pt(dock->mHWnd, last);
+  const int16_t grab = int16_t(Dock_Is_Horz(side) ? at.x - c0.right : at.y - c0.bottom);
+  Drag_Log log("resize drag");
+  bool moved = false;
+  while (Mouse_Still_Down()) {
+    Pt s = Screen_Pos();
+    if (s.x == last.x && s.y == last.y) {
+      Tbx_Wait(1);
+      continue;
+    }
+    last = s;
+    moved = true;
+    const Rect want = PalShape_Resize_Content(side, CtrlPal_Get_Content(), Win_ScreenToClient_Pt(dock->mHWnd, s), grab);
+    (Dock_Is_Horz(side) ? mHSize : mVSize) = want;
+    const Rect before = mRect;
+    CtrlPal_Layout_For_Side(side, true);
+    Rect r = mRect;
+    Rect_Offset(&r, int16_t(before.left - r.left), int16_t(before.top - r.top));
+    Util_Set_Rect(r, 0, false);
+    (Dock_Is_Horz(side) ? mHSize : mVSize) = CtrlPal_Get_Content();
+    if (!Rect_Is_Equal(r, before)) {
+      const int32_t v[2] = {r.right - r.left, r.bottom - r.top};
+      AppLog_Line_Nums("palette resized ", 2, v);
+      dock->CtrlPalWnd_Layout_Rows();
+      Wnd_Inval(dock);
+      Wnd_Update_All();
+    }
+  }
+  if (!moved) return;
+  if (cCtrlPalSet *set = Cur_Set()) set->PalSet_Save_Sizes(this, mHSize, mVSize);
+  dock->CtrlPalWnd_Layout_Rows();
+  Wnd_Inval(dock);
+  Wnd_Update_All();
+}
+
 // The tab drag: within the strip it moves the tab; dropped on another
 // palette it joins it; dropped elsewhere it makes a new palette there.
+// What a dragged tab shows on the screen, all of it XOR drawn so that
+// drawing it again takes it away: the tab's outline and the palette's
+// content area, both following the pointer; away from every palette, the
+// palette a drop would make around them; over another palette, a frame
+// round that palette.
+namespace {
+struct TabGhost {
+  Rect mTab, mContent;   // on the screen, where the drag started
+  Pt mStart;
+  Pt mAt{};              // what is drawn now: the pointer, the frame of a new palette, the target
+  bool mNew = false;
+  Rect mTarget{};
+
+  void Draw() const {
+    Rect t = mTab, c = mContent;
+    Rect_Offset(&t, int16_t(mAt.x - mStart.x), int16_t(mAt.y - mStart.y));
+    Rect_Offset(&c, int16_t(mAt.x - mStart.x), int16_t(mAt.y - mStart.y));
+    Xor_Frame(t, 1);
+    Xor_Frame(c, 1);
+    if (mNew) {
+      Rect u = Union(t, c);
+      Rect_Inset4(&u, -5, -20, -5, -5);
+      Xor_Frame(u, 2);
+    }
+    Xor_Frame(mTarget, 3);
+  }
+};
+}  // namespace
+
 void cCtrlPalUtil::CtrlPal_Tab_Drag(cCtrlTab *aTab) {
   if (aTab != mCurTab) CtrlPal_Select_Tab(aTab, true);
   if (!CtrlPal_Can_Release()) return;
   Pt start = Screen_Pos();
   if (Mouse_Wait_Drag(start, 5, 30) <= 0) return;
-  Rect self = CtrlPal_Screen_Rect(this);
-  Rect outline = self;
+  Drag_Log log("tab drag");
+  const Rect self = CtrlPal_Screen_Rect(this);
+  const Pt o = Win_ClientToScreen_Pt(mWnd->mHWnd, Pt{0, 0});
+  Rect q[64];
+  const int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
+  CtrlPal_Tab_Rects(q);
+  const int16_t from = CtrlPal_Pos_Of(aTab);
+  const int16_t side = CtrlPal_Side();
+  TabGhost ghost;
+  ghost.mTab = q[from - 1];
+  if (Dock_Is_Horz(side) && n == 1) Rect_Inset4(&ghost.mTab, 2, 3, -1, 2);
+  else Rect_Inset4(&ghost.mTab, 2, 3, 2, -1);
+  Rect_Offset(&ghost.mTab, o.x, o.y);
+  ghost.mContent = CtrlPal_Get_Content();
+  Rect_Offset(&ghost.mContent, o.x, o.y);
+  ghost.mStart = ghost.mAt = start;
+  // the tab stays inverted while it is dragged, unless it is a docked stub
+  const bool invert = n > 1 || !Dock_Is_Side(side);
+  RECT inv = {ghost.mTab.left, ghost.mTab.top, ghost.mTab.right, ghost.mTab.bottom};
+  HDC screen = GetDC(nullptr);
+  if (invert) InvertRect(screen, &inv);
+  ghost.Draw();
+  Rect mark = {0, 0, 0, 0};   // the insertion mark shown, on the screen
   Pt last = start;
-  Xor_Frame(outline, 1);
   while (Mouse_Still_Down()) {
-    Pt p = Screen_Pos();
-    if (p.x != last.x || p.y != last.y) {
-      Xor_Frame(outline, 1);
-      Rect_Offset(&outline, int16_t(p.x - last.x), int16_t(p.y - last.y));
-      Xor_Frame(outline, 1);
-      last = p;
-    } else {
+    const Pt p = Screen_Pos();
+    if (p.x == last.x && p.y == last.y) {
       Tbx_Wait(1);
+      continue;
+    }
+    last = p;
+    const bool overSelf = Pt_In_Rect(p, self);
+    cCtrlPalUtil *target = overSelf ? nullptr : CtrlPal_Find_At(p, this);
+    ghost.Draw();
+    ghost.mAt = p;
+    ghost.mNew = !overSelf && !target;
+    ghost.mTarget = target ? CtrlPal_Screen_Rect(target) : Rect{0, 0, 0, 0};
+    ghost.Draw();
+    // over its own strip the tab shows where it would land
+    Rect now = {0, 0, 0, 0};
+    if (overSelf && PalTab_Insert_Mark(q, n, from, int16_t(p.x - o.x), &now)) Rect_Offset(&now, o.x, o.y);
+    if (!Rect_Is_Equal(now, mark)) {
+      Xor_Frame(mark, 2);
+      Xor_Frame(now, 2);
+      mark = now;
+      const int32_t v[4] = {mark.left, mark.top, mark.right, mark.bottom};
+      if (Rect_Is_Empty(mark)) AppLog_Line("tab mark");
+      else AppLog_Line_Nums("tab mark ", 4, v);
     }
   }
-  Xor_Frame(outline, 1);
-  Pt p = Screen_Pos();
-  if (Pt_In_Rect(p, self)) {
-    Rect q[64];
-    int16_t n = std::min<int16_t>(CtrlPal_Num_Tabs(), 64);
-    CtrlPal_Tab_Rects(q);
-    Pt local = Win_ScreenToClient_Pt(mWnd->mHWnd, p);
-    int16_t to = n;
-    for (int16_t i = 0; i < n; ++i)
-      if (local.x > q[i].left && local.x < q[i].right) to = int16_t(i + 1);
-    int16_t from = CtrlPal_Pos_Of(aTab);
+  if (!Rect_Is_Empty(mark)) {
+    Xor_Frame(mark, 2);
+    AppLog_Line("tab mark");
+  }
+  ghost.Draw();
+  if (invert) InvertRect(screen, &inv);
+  ReleaseDC(nullptr, screen);
+  last = Screen_Pos();   // where the button went up
+  if (Pt_In_Rect(last, self)) {
+    int16_t to = PalTab_Drop_Pos(q, n, int16_t(last.x - o.x));
+    if (to == 0) to = n;
     if (to != from) CtrlPal_Move_Tab(from, to);
     return;
   }
-  CtrlPal_Give_Tab(aTab, CtrlPal_Find_At(p, this), p);
+  CtrlPal_Give_Tab(aTab, CtrlPal_Find_At(last, this), last);
 }
 
 // ---- finding palettes ----------------------------------------------------------

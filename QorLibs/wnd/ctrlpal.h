@@ -42,6 +42,8 @@ class cCtrlPalUtil : public cUtil {
   int32_t CtrlPal_Find_Tab(uint16_t aTabID) const;
   int16_t CtrlPal_Pos_Of(cCtrlTab *aTab) const;
   bool CtrlPal_Has_Sized_Tab(int16_t aSide) const;
+  // The part under a point (PalPart_...).
+  int16_t CtrlPal_Hit(Pt aPt) const;
   PalShape CtrlPal_Shape(int16_t aSide) const;
   Rect CtrlPal_Get_Content() const;
   void CtrlPal_Get_Size(int16_t *aHeight, int16_t *aWidth) const;
@@ -61,6 +63,8 @@ class cCtrlPalUtil : public cUtil {
   // The palette drag, with the palette's floating window (null when docked).
   void CtrlPal_Drag(cCtrlPalWnd *aFloatWnd);
   void CtrlPal_Tab_Drag(cCtrlTab *aTab);
+  // Resizing a docked palette along its dock by its resize strip.
+  void CtrlPal_Resize_Drag();
 
  private:
   Rect CtrlPal_Tab_Layout(const Rect &aTarget, int16_t aSide, bool aFill);

@@ -398,6 +398,14 @@ void (*gOrgPalShow)(int32_t) = nullptr;
 
 void OrgPal_Install(void (*aShow)(int32_t aSetNum)) { gOrgPalShow = aShow; }
 
+namespace {
+bool (*gTipShow)(int16_t) = nullptr;
+}
+void CtrlPal_Install_Tip(bool (*aShow)(int16_t aResID)) { gTipShow = aShow; }
+void CtrlPal_Show_Tip(int16_t aResID) {
+  if (gTipShow) gTipShow(aResID);
+}
+
 void OrgPal_Show(int32_t aSetNum) {
   if (gOrgPalShow) gOrgPalShow(aSetNum);
   else Bug_Str("OrgPal_Show: the dialog is not installed");

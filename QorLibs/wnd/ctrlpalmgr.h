@@ -69,6 +69,10 @@ bool CtrlPal_Route_Wheel(int16_t aDir, Pt aScreen);
 // installed (OrgPal_Install).
 void OrgPal_Show(int32_t aSetNum);
 void OrgPal_Install(void (*aShow)(int32_t aSetNum));
+// Shows one-time tip n (unless the user turned it off) through what the
+// dialogs installed (Alert_Win_Install); nothing without it.
+void CtrlPal_Show_Tip(int16_t aResID);
+void CtrlPal_Install_Tip(bool (*aShow)(int16_t aResID));
 // Finishes the manager (null: the framework's own), makes it the program's
 // and lets it lay the frame out.
 cCtrlPalMgr *CtrlPalMgr_Install(cCtrlPalMgr *aMgr);

@@ -100,6 +100,9 @@ void cCtrlPalWnd::Wnd_Close_Cmd() {
   if (!CtrlPalWnd_Is_Dock() && mNumUtils > 0) {
     cCtrlPalUtil *pal = static_cast<cCtrlPalUtil *>(UWnd_Get_Util(1));
     if (pal && pal->mResID == CtrlPal_ResID) {
+      // the record is hidden, not lost: the tip tells where it comes back
+      if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) wCtrlPalMgr->mCurSet->PalSet_Hide_Util(pal);
+      CtrlPal_Show_Tip(CtrlPal_Hidden_Tip);
       pal->CtrlPal_Close(true);   // closes this window too
       return;
     }

@@ -9,6 +9,9 @@
 
 class cCtrlPalUtil;
 
+// The one-time tip shown when a floating palette is closed by its close box.
+constexpr int16_t CtrlPal_Hidden_Tip = 100;
+
 class cCtrlPalWnd : public cUWnd {
  public:
   int16_t mSide = -1;         // 0 top, 1 bottom, 2 left, 3 right; -1 floating

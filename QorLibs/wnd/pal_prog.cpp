@@ -2,24 +2,39 @@
 // would: palette set 2 holds palette A (tabs "Format" and "Style") docked at
 // the top and palette B (tab "Tools") floating; the sets are read from their
 // application-data files when they exist and saved when the frame closes.
-// It writes to the log named by its argument, whenever anything changed:
+// The log named by its argument is the program's log (the palettes write
+// their drags to it: "palette drag", "tab drag", "resize drag", each
+// followed by "... done", "palette docks SIDE CODE", "palette floats",
+// "palette resized WIDTH HEIGHT" and
+// the tab drag's "tab mark L T R B" or "tab mark" when it goes); the
+// program adds, whenever anything changed:
 //   state mdi=L,T,R,B top=L,T,R,B left=L,T,R,B recs=R;R... tb=B/S saved=0|1
 // with the MDI client and the docks in the frame's client coordinates (the
 // empty rectangle for a side without a dock) and each record of the set as
 // N:SIDE:SHOWN:TAB,TAB; then, on the screen:
-//   pal N=L,T,R,B tabs=X,Y;... form=F
+//   pal N=L,T,R,B tabs=X,Y;... form=F [wnd=L,T,R,B]
 //                               each shown palette (record N), the centres
-//                               of its tabs' rectangles and the form of its
-//                               current tab (paged: 1 wide, 2 tall)
+//                               of its tabs' rectangles, the form of its
+//                               current tab (paged: 1 wide, 2 tall) and, when
+//                               it floats, its window with the frame
 //   frame=L,T,R,B               the frame's client area
+//   bubble shown text=T         the help bubble came up over a tab
+//   tip N off | tip N result=R  the one-time tip was not shown, or ended
+//   tip open wnd=L,T,R,B check1=... butt1=...
+//                               the tip on the screen, once drawn
 // and "bye" after the loop ended. A second argument "full" or "outline"
-// turns the system's "drag full windows" on or off for the run.
+// turns the system's "drag full windows" on or off for the run. The tab
+// "Format" can be resized in the top and bottom docks: its panel holds three
+// cells of 40 x 36 and wraps them into rows when it is given less width.
 #include <windows.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
+#include "alert.h"
+#include "alertpanel.h"
 #include "appdata.h"
+#include "applog.h"
 #include "appwnd.h"
 #include "ctrlpal.h"
 #include "ctrlpalmgr.h"
@@ -36,15 +51,18 @@
 #include "uapp.h"
 #include "tbarlist.h"
 #include "uwnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
-FILE *gLog = nullptr;
 std::string gLast;
 
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
+// The program's own log, which the palettes write to as well.
+void Log_Line(const std::string &aLine) { AppLog_Line(aLine.c_str()); }
+
+std::string Narrow(const cStr &aText) {
+  char buf[256];
+  aText.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
+  return buf;
 }
 
 std::string Rect_Text(const Rect &r) {
@@ -60,9 +78,17 @@ class cTestPnl : public cUtil {
  public:
   cStr mText;
   int16_t mW = 120, mH = 36;
-  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override {
+  int16_t mCells = 0;   // cells of 40 x 36 that wrap into rows in a narrower offer; 0: a fixed size
+  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t aFill, intptr_t) override {
     const Rect *o = reinterpret_cast<const Rect *>(aOffer);
-    *aOut = Rect{o->left, o->top, int16_t(o->left + mW), int16_t(o->top + mH)};
+    int16_t w = mW, h = mH;
+    const int room = o->right - 5 - o->left;
+    if (mCells > 0 && aFill && room < 32000) {
+      const int across = std::clamp(room / 40, 1, int(mCells));
+      w = int16_t(40 * across);
+      h = int16_t(36 * ((mCells + across - 1) / across));
+    }
+    *aOut = Rect{o->left, o->top, int16_t(o->left + w), int16_t(o->top + h)};
     return aOut;
   }
   void Util_Draw_Content() override {
@@ -84,6 +110,7 @@ const char *Tab_Name(uint16_t aID) {
 
 class cTestTab : public cCtrlTab {
  public:
+  bool CtrlTab_Can_Size(int16_t aSide) override { return mTabID == 11 && Dock_Is_Horz(aSide); }
   void CtrlTab_Make_Pnls() override {
     cUWnd *w = CtrlTab_Get_UWnd();
     if (!w || CtrlTab_Get_Pnl(int16_t(100 + mTabID))) return;
@@ -93,6 +120,7 @@ class cTestTab : public cCtrlTab {
     p->mText.Str_Set_CStr(Tab_Name(mTabID));
     p->mText.Str_Append_CStr(" panel");
     if (mTabID == 13) p->mW = 90;
+    if (mTabID == 11) p->mCells = 3;
     w->UWnd_Insert_Util(p, p->mResID, 0);
     if (mPnls && mPnls->mNumLines == 0) CtrlTab_Add_Pnl(p);
   }
@@ -199,8 +227,14 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
         tabs += (t ? ";" : "") + std::to_string(c.x) + "," + std::to_string(c.y);
       }
     }
+    std::string wnd;
+    if (!static_cast<cCtrlPalWnd *>(pal->mWnd)->CtrlPalWnd_Is_Dock()) {
+      RECT wr{};
+      GetWindowRect(pal->mWnd->mHWnd, &wr);
+      wnd = " wnd=" + Rect_Text(WinRect_To_Rect(wr));
+    }
     Log_Line("pal " + std::to_string(i) + "=" + Rect_Text(CtrlPal_Screen_Rect(pal)) + " tabs=" + tabs +
-             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0));
+             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0) + wnd);
   }
   RECT c{};
   GetClientRect(wMainWnd, &c);
@@ -211,10 +245,60 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
   Log_Line("toolbar=" + Rect_Text(WinRect_To_Rect(tr)));
 }
 
+// The help bubble as the framework makes it, telling the log what it shows.
+class cLoggedBubble : public cBubbleWnd {
+ public:
+  bool Zeppelin_Show() override {
+    const bool ok = cBubbleWnd::Zeppelin_Show();
+    cStr text;
+    if (ok && Zeppelin_Get_Text(&text)) Log_Line("bubble shown text=" + Narrow(text));
+    return ok;
+  }
+};
+
+// Once the tip is up and drawn: its window, check box and buttons on the screen.
+void CALLBACK Log_Tip_Wnd(HWND, UINT, UINT_PTR aId, DWORD) {
+  auto *w = dynamic_cast<cUWnd *>(Wnd_Get_FrontWnd());
+  if (!w || !w->mHWnd || !IsWindowVisible(w->mHWnd)) return;
+  auto *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(1));
+  if (!p || !p->mShown || (w->mInvalRgn && RectRgn_Count(w->mInvalRgn) > 0)) return;
+  KillTimer(nullptr, aId);
+  RECT wr{};
+  GetWindowRect(w->mHWnd, &wr);
+  std::string line = "tip open wnd=" + Rect_Text(WinRect_To_Rect(wr));
+  const struct {
+    int16_t type;
+    const char *name;
+  } kinds[] = {{CtlType_Butt, "butt"}, {CtlType_Check, "check"}};
+  for (const auto &k : kinds)
+    for (int16_t n = 1; n <= p->mItems.Items_Count(k.type); ++n) {
+      Rect r{};
+      if (!p->CPan_Is_Item_Visible(k.type, n) || !p->CPan_Get_Item_Bounds(k.type, n, &r)) continue;
+      line += std::string(" ") + k.name + std::to_string(n) + "=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(r));
+    }
+  Log_Line(line);
+}
+
+bool Log_Tip(int16_t aResID) {
+  const std::string name = "tip " + std::to_string(aResID);
+  if (TipOff_Is_Off(aResID)) {
+    Log_Line(name + " off");
+    return true;
+  }
+  SetTimer(nullptr, 0, 100, Log_Tip_Wnd);
+  const bool ok = Alert_Show_Res(aResID);
+  Log_Line(name + " result=" + (ok ? "1" : "0"));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "ab") : stdout;
+  if (argc > 1) {
+    std::u16string path;
+    for (const char *c = argv[1]; *c; ++c) path += char16_t(static_cast<unsigned char>(*c));
+    AppLog_Open(reinterpret_cast<const UniChar *>(path.c_str()));
+  }
   // "full" or "outline": drags move the window or an outline of it, for
   // this run; the setting is put back at the end
   BOOL before = TRUE;
@@ -236,6 +320,12 @@ int main(int argc, char **argv) {
   SetWindowPos(wMainWnd, nullptr, 20, 20, 900, 600, SWP_NOZORDER | SWP_NOACTIVATE);
   UApp_Start_Tick();
   if (!StatBar_Create(nullptr)) return 2;
+  Zeppelin_Init();
+  Disp_Obj(wBubble);
+  wBubble = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedBubble));
+  wBubble->Zeppelin_Set_Enabled(true);
+  Alert_Win_Install();
+  CtrlPal_Install_Tip(Log_Tip);
   cTestMgr *mgr = static_cast<cTestMgr *>(CtrlPalMgr_Install(new cTestMgr));
   if (!mgr) return 3;
   ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
@@ -253,6 +343,6 @@ int main(int argc, char **argv) {
   CtrlPalMgr_Remove();
   if (how == "full" || how == "outline") SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, before, nullptr, SPIF_SENDCHANGE);
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  AppLog_Close();
   return 0;
 }

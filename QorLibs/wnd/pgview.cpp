@@ -3,6 +3,7 @@
 #include "pgview.h"
 
 #include "bug.h"
+#include "ctrlpalmgr.h"
 #include "grclip.h"
 #include "grpict.h"
 #include "grport.h"
@@ -12,6 +13,7 @@
 #include "printobj.h"
 #include "printobjw.h"
 #include "rectpt.h"
+#include "statbar.h"
 #include "swap.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
@@ -97,6 +99,12 @@ void cPgView::PgView_Set_Page(int16_t aPage) {
     mWnd->Wnd_Set_Port();
     Wnd_Inval_Rect(mGeom.mDesk);
   }
+}
+
+bool cPgView::PgView_Update_Controls() {
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_VDate_Controls(mCtrlTabID, true);
+  else if (StatBar_Get()) StatBar_Relayout();
+  return true;
 }
 
 void cPgView::PgView_Reset_Pages(bool aInval, bool aWhole) {

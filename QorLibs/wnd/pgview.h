@@ -37,6 +37,7 @@ class cPgView : public cUtil {
   uint8_t mPgMapActive = 1;
   uint8_t mShowGuides = 1;
   int16_t mPagesAcross = 1, mPagesDown = 1;
+  uint16_t mCtrlTabID = 0;   // the control-palette tab serving the view; 0: every shown tab
 
   void Util_Will_Show() override;
   void Util_Layout() override;
@@ -48,7 +49,9 @@ class cPgView : public cUtil {
   virtual void PgView_Set_Page(int16_t aPage);
   virtual void PgView_Layout(bool aInval);
   virtual Rect PgView_PgMapMaxRect();
-  virtual bool PgView_Update_Controls() { return true; }
+  // Revalidates the controls of the view's control-palette tab and lays the
+  // status bar out again; true.
+  virtual bool PgView_Update_Controls();
   virtual void PgView_Reset_Pages(bool aInval, bool aWhole);
   virtual void PgView_Set_SrcRect(int16_t aKind, int16_t aSide, const Rect &aRect);
   virtual void PgView_Zoom(Pt aPt, int16_t aCmd);

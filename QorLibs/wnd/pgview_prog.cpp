@@ -24,27 +24,16 @@
 #include "swap.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 bool gOpen = true;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string R(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 struct PageView : cSRptView {
   int16_t page = 0;
@@ -61,13 +50,13 @@ class cPreview : public cPgView {
   void PgView_Page_Changed(int16_t aPage) override { Log_Line("page " + std::to_string(aPage)); }
   void PgView_Zoom(Pt aPt, int16_t aCmd) override {
     cPgView::PgView_Zoom(aPt, aCmd);
-    Log_Line("zoom level=" + std::to_string(mGeom.mMag == NilLong ? 0 : mGeom.mMag) + " paper=" + R(mGeom.mDestPaper));
+    Log_Line("zoom level=" + std::to_string(mGeom.mMag == NilLong ? 0 : mGeom.mMag) + " paper=" + Rect_Text(mGeom.mDestPaper));
   }
   void PgView_Set_SrcRect(int16_t aKind, int16_t aSide, const Rect &aRect) override {
     // The preview's page follows the dragged margins.
     if (aKind == 5) SrcPage = aRect;
     else mSrcHdrFtr = aRect;
-    Log_Line("srcrect kind=" + std::to_string(aKind) + " side=" + std::to_string(aSide) + " rect=" + R(aRect) +
+    Log_Line("srcrect kind=" + std::to_string(aKind) + " side=" + std::to_string(aSide) + " rect=" + Rect_Text(aRect) +
              " margin=" + std::to_string(mLastMargin));
   }
   bool Util_Click(Pt aPt) override {
@@ -97,7 +86,7 @@ class cPreviewWnd : public cUWnd {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -142,12 +131,12 @@ int main(int argc, char **argv) {
   Rect top = view->PgView_Map(view->SrcPage);
   Log_Line("handle top=" + std::to_string(top.left - 3) + "," + std::to_string(top.top));
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
-           " paper=" + R(view->mGeom.mDestPaper) + " map=" + R(view->mPgMap.mGrid) + " cell=" +
+           " paper=" + Rect_Text(view->mGeom.mDestPaper) + " map=" + Rect_Text(view->mPgMap.mGrid) + " cell=" +
            std::to_string(view->mPgMap.mCellW) + "," + std::to_string(view->mPgMap.mCellH));
   while (gOpen && UApp_Do_Msg(true)) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

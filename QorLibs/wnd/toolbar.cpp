@@ -71,11 +71,12 @@ void Frame_Update() {
   if (gPrevParts.mUpdate) gPrevParts.mUpdate();
 }
 
-// The button pictures: the program's bitmap 799 when it carries one, else
-// 40 drawn ones (a coloured square with the picture's number) so that the
-// buttons can be told apart.
+// The button pictures: the program's bitmap 799, its light grey mapped to
+// the system's button face; a test program without it gets 40 drawn ones
+// (a coloured square with the picture's number) so that the buttons can
+// still be told apart.
 HBITMAP Button_Bitmap(int16_t aBitmapID, int16_t aFirstPict) {
-  HBITMAP b = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(aBitmapID));
+  HBITMAP b = CreateMappedBitmap(GetModuleHandleW(nullptr), aBitmapID, 0, nullptr, 0);
   if (b) return b;
   HDC screen = GetDC(nullptr);
   HDC dc = CreateCompatibleDC(screen);

@@ -28,24 +28,13 @@
 #include "grtext.h"
 #include "msgloop.h"
 #include "tbxinput.h"
+#include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "testframe.h"
 
 namespace {
-FILE *gLog = nullptr;
 int gOpen = 0;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 class TestApp : public UApp {};
 TestApp gApp;
@@ -146,7 +135,7 @@ cTipWnd *Open_Tip() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Test_Start_Frame();
 
@@ -183,6 +172,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -16,14 +16,11 @@ log="$out/wnd_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 field() { sed -n "s/^$1 .*$2=\([-0-9,]*\).*/\1/p" "$log" | tail -n 1; }
 
 # No window manager runs on the test display: Wine draws the window frames
 # itself, so the screenshots show the frames a user sees.
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_frames_by_wine
 
 # A click at a screen point until the log shows PATTERN; a click another
 # window took is given again.
@@ -38,7 +35,7 @@ click_until() {
 
 wine "$prog" "Z:$log" &
 pid=$!
-trap 'kill $pid 2>/dev/null; restore' EXIT
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^dlg util-screen=' 60 || fail "the program did not start"
 
 # The dialog from its definitions: a dialog frame (kind 3) with the system
@@ -110,5 +107,5 @@ click_until $((kl + 7)) $((kt + 7)) '^closed k$'
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "no clean end"
 trap - EXIT
-restore
+ui_frames_restore
 echo "wnd_ui: passed"
