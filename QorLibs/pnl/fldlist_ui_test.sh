@@ -8,17 +8,19 @@
 # description as a tool tip; the cursors show where a drop is taken, and
 # ImageMagick reads the cursor files they were built from. Keeps a
 # screenshot of the palette with the list beside the target.
-# Usage: fldlist_ui_test.sh FLDLIST_PROG.EXE OUTPUT_DIR [CURSORS.RC]
+# Usage: fldlist_ui_test.sh [CURSORS.RC] FLDLIST_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
+cursors=""
+if [ $# -gt 2 ]; then cursors=$1; shift; fi
 prog=$1
 out=$2
 log="$out/fldlist_prog.log"
 rm -f "$log"
 mkdir -p "$out"
-if [ -n "${3:-}" ]; then
+if [ -n "$cursors" ]; then
   for n in 503 538 539; do
-    identify "$(dirname "$3")/cur$n.cur" | grep -q ' CUR 32x32 ' ||
+    identify "$(dirname "$cursors")/cur$n.cur" | grep -q ' CUR 32x32 ' ||
       { echo "FAIL: cursor $n is not a 32 x 32 cursor" >&2; exit 1; }
   done
 fi

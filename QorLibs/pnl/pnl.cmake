@@ -32,10 +32,7 @@ endif()
 # and hovered for their hints with xdotool.
 if(WIN32 AND TARGET qor_pnl)
   set_source_files_properties(${VARNEL_RC_CURSORS} PROPERTIES GENERATED TRUE)
-  add_executable(fldlist_prog pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS})
-  target_link_libraries(fldlist_prog PRIVATE qor_pnl)
-  add_dependencies(fldlist_prog varnel_res)
-  add_test(NAME fldlist_ui COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fldlist_ui_test.sh
-           $<TARGET_FILE:fldlist_prog> ${VARNEL_TEST_OUTPUT} ${VARNEL_RC_CURSORS})
-  set_tests_properties(fldlist_ui PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+  varnel_ui_test(fldlist_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fldlist_ui_test.sh PROGRAM fldlist_prog
+                 SOURCES pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS} LIBS qor_pnl
+                 DEPENDS varnel_res ARGS ${VARNEL_RC_CURSORS})
 endif()
