@@ -56,7 +56,14 @@ else()
     COMMAND ${rescomp} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
     DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
     COMMENT "Test programs' resources")
-  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS})
+  # The program's own mouse cursors, drawn in cursors.py.
+  set(VARNEL_RC_CURSORS ${resdir}/cursors/cursors.rc)
+  add_custom_command(OUTPUT ${VARNEL_RC_CURSORS}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/cursors.py ${resdir}/cursors
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/cursors.py
+    COMMENT "Cursors")
+  add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS}
+                    ${VARNEL_RC_CURSORS})
 endif()
 
 # The spelling engine's lexicons, generated from the system word list

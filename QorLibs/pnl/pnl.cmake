@@ -27,3 +27,12 @@ if(WIN32 AND TARGET qor_pnl)
   varnel_ui_test(choic_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/choic_ui_test.sh PROGRAM choic_prog
                  SOURCES pnl/choic_prog.cpp ${pnl_rc} LIBS qor_pnl)
 endif()
+
+# The field list on a palette tab, its names dragged onto a target window
+# and hovered for their hints with xdotool.
+if(WIN32 AND TARGET qor_pnl)
+  set_source_files_properties(${VARNEL_RC_CURSORS} PROPERTIES GENERATED TRUE)
+  varnel_ui_test(fldlist_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/pnl/fldlist_ui_test.sh PROGRAM fldlist_prog
+                 SOURCES pnl/fldlist_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS} LIBS qor_pnl
+                 DEPENDS varnel_res ARGS ${VARNEL_RC_CURSORS})
+endif()

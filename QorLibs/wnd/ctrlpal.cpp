@@ -472,8 +472,7 @@ void cCtrlPalUtil::CtrlPal_Draw_Tabs(const Rect &p, int16_t aSide) {
 
 bool cCtrlPalUtil::Util_Point_In_Control(intptr_t aPt) {
   if (!mCurTab) return false;
-  Pt p = {int16_t(aPt & 0xFFFF), int16_t((aPt >> 16) & 0xFFFF)};
-  return mCurTab->CtrlTab_Takes_Click(p);
+  return mCurTab->CtrlTab_Takes_Click(*reinterpret_cast<const Pt *>(aPt));
 }
 
 // A resize strip takes the mouse only while the current tab can be resized
@@ -526,7 +525,8 @@ bool cCtrlPalUtil::Util_Click(Pt aPt) {
     case PalPart_HSize:
     case PalPart_VSize: CtrlPal_Resize_Drag(); return true;
     default:
-      if (Util_Point_In_Control(intptr_t(uint16_t(aPt.x)) | (intptr_t(uint16_t(aPt.y)) << 16))) return false;
+      // The point goes by its address, as the panels read it.
+      if (Util_Point_In_Control(reinterpret_cast<intptr_t>(&aPt))) return false;
       if (Dock_Is_Side(side)) CtrlPal_Drag(nullptr);
       else CtrlPal_Drag(CtrlPal_Wnd());
       return true;

@@ -139,8 +139,7 @@ void cCtrlTab::CtrlTab_Follow_Palette() {
 bool cCtrlTab::CtrlTab_Takes_Click(Pt aPt) {
   for (int16_t i = 1; i <= CtrlTab_Num_Pnls(); ++i) {
     cUtil *p = CtrlTab_Pnl_At(i);
-    if (p && p->Util_Point_In_Control(static_cast<intptr_t>(static_cast<uint16_t>(aPt.x)) |
-                                      (static_cast<intptr_t>(static_cast<uint16_t>(aPt.y)) << 16)))
+    if (p && p->Util_Point_In_Control(reinterpret_cast<intptr_t>(&aPt)))
       return true;
   }
   return false;

@@ -93,6 +93,7 @@ class cUtil : public cObj {
   virtual bool Util_Context_Click(Pt aPt) { return false; }
   virtual bool Util_MouseWheel(int16_t aDir, Pt aPt) { return false; }
   virtual bool Util_Get_ZoomRect(Rect *aOut);
+  // aArg: the address of the point (Pt) in the window's coordinates.
   virtual bool Util_Point_In_Control(intptr_t aArg) { return false; }
   virtual Rect *Util_Fit_Rect(Rect *aOut, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5);
   virtual bool Util_Print_Begin(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) { return true; }
