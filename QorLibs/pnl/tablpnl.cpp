@@ -11,6 +11,7 @@
 #include "msgloop.h"
 #include "rectpt.h"
 #include "reslook.h"
+#include "tbxcalc.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
 #include "te.h"
@@ -428,7 +429,9 @@ bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
     return false;
   if (mTE) {
     Tabl_Set_Port();
-    mTE->TE_Click(aPt, Mouse_Click_Count(), Key_Is_Down(VK_SHIFT));
+    // The window counted this press when it arrived; counting it again
+    // here would make a single click select a word.
+    mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
   }
   Tabl_Cell_Clicked(h.mSector, h.mColumn, h.mLine);
   return true;
