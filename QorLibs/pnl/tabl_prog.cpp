@@ -16,6 +16,7 @@
 //   W clicked S,C,L count=N                               a cell clicked, with the click count
 //   hint list=N item=N text=...                           the item the tool tip was last told of
 //   tooltip shown text=...                                the tool tip came up
+//   bubble list=N item=N forced=F                         the item the help bubble was last told of
 // F9 closes both windows and ends the program ("bye").
 #include <windows.h>
 
@@ -155,9 +156,19 @@ void Log_Hint() {
   gLastHint = s;
 }
 
+std::string gLastBubble;
+void Log_Bubble() {
+  if (!wBubble || !wBubble->mHotOwner) return;
+  std::string s = "bubble list=" + std::to_string(wBubble->mListResID) + " item=" + std::to_string(wBubble->mItem) +
+                  " forced=" + std::to_string(wBubble->mLocked);
+  if (s != gLastBubble) Log_Line(s);
+  gLastBubble = s;
+}
+
 // The grid's hint map: its second sector's cells are described by item 3
-// of the tool-tip list.
+// of the tool-tip list; its help-bubble map: the last sector's by item 5.
 const uint8_t kHintMap[] = {1, 0, 1, 0, 2, 0, 3, 0};
+const uint8_t kBalloonMap[] = {1, 0, 1, 0, 4, 0, 5, 0};
 
 class cProgWnd;
 std::vector<cProgWnd *> gWnds;
@@ -234,6 +245,7 @@ int main(int argc, char **argv) {
   grid->Fill(200, 2, "Item");
   pal->Fill(40, 3, "Palette");
   grid->mHintMap = TablMap{kHintMap, sizeof kHintMap};   // not the resources': releasing it does nothing
+  grid->mBalloonMap = TablMap{kBalloonMap, sizeof kBalloonMap};
   grid->Tabl_Set_Sector_Title(3, -(Gr_Pat_Res_Base + 4));
   grid->Tabl_Inval_Cells();
   pal->Tabl_Inval_Cells();
@@ -244,6 +256,7 @@ int main(int argc, char **argv) {
       grid->Log_State();
       pal->Log_State();
       Log_Hint();
+      Log_Bubble();
     }
   }
   UApp_Stop_Tick();

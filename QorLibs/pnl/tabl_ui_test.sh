@@ -7,7 +7,8 @@
 # upper half of a line inserts a line there; two quick clicks on one
 # selected cell are a double click, on two cells they are not; resting the
 # mouse on a cell brings up its hint, and a cell of the mapped sector
-# reports its map's item; on the palette list a line dragged by its drag
+# reports its map's item, and a right click on a cell with a help bubble
+# shows it; on the palette list a line dragged by its drag
 # column moves, and one dragged below the list scrolls it and lands past the
 # first page. Keeps screenshots of the grid with its hint and icon title,
 # while a cell is edited, and of the palette list after the drag.
@@ -133,6 +134,11 @@ y=$((gy + gt + 5 * glh + 3))
 xdotool mousemove $sec1_x $y keydown ctrl click 1 keyup ctrl
 ui_wait_log "$log" "^grid inserted at=$((first + 5))\$" 20 || fail "Ctrl-click inserted no line"
 want_state grid 'lines=201 '
+
+# A right click on a cell of the last sector shows its help bubble at once,
+# though bubbles are off.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 9)" click 3
+ui_wait_log "$log" '^bubble list=9901 item=5 forced=1$' 20 || fail "the right click showed no help bubble"
 
 # The selected column: two quick clicks on one cell are a double click; a
 # quick second click on the next line is not.

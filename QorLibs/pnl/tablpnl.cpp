@@ -366,26 +366,36 @@ bool cTablPnl::Util_Do_Paste() {
 
 // ---- mouse ------------------------------------------------------------------
 
-bool cTablPnl::Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd, bool aForce) {
+bool cTablPnl::Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd) {
   int16_t sec = 0, col = 0, line = 0;
   if (!aWnd || !mWnd || !Tabl_Find_Cell(aPt, false, &sec, &col, &line)) return false;
   const Rect cell = Tabl_Get_Cell_Rect(sec, col, line, false);
   cStr text;
   if (Tabl_Get_Custom_Cell_Text(&text, sec, col, line, aMap, aMapID, aWnd)) {
-    Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, 0, aForce, &text);
+    Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, 0, false, &text);
     return true;
   }
   const int16_t item = Tabl_Map_Sector_Item(aMap, sec);
   if (!item) return false;
-  Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, item, aForce, nullptr);
+  Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, item, false, nullptr);
+  return true;
+}
+
+bool cTablPnl::Tabl_Force_Cell_Bubble(Pt aPt) {
+  int16_t sec = 0, col = 0, line = 0;
+  if (!wBubble || !mBalloonMap.mData || !mWnd || !Tabl_Find_Cell(aPt, false, &sec, &col, &line)) return false;
+  const int16_t item = Tabl_Map_Sector_Item(mBalloonMap, sec);
+  if (!item) return false;
+  Zeppelin_Report(wBubble, mWnd->mHWnd, this, cUtil::mRect, Tabl_Get_Cell_Rect(sec, col, line, false),
+                  Tabl_Get_BalloonMapID(), item, true, nullptr);
   return true;
 }
 
 bool cTablPnl::Util_Set_Cursor(Pt aPt) {
   if (mHintMap.mData && wToolTip && wToolTip->Zeppelin_Is_Enabled())
-    Tabl_Show_Cell_Hint(aPt, mHintMap, Tabl_Get_HintMapID(), wToolTip, false);
+    Tabl_Show_Cell_Hint(aPt, mHintMap, Tabl_Get_HintMapID(), wToolTip);
   if (mBalloonMap.mData && wBubble && wBubble->Zeppelin_Is_Enabled())
-    Tabl_Show_Cell_Hint(aPt, mBalloonMap, Tabl_Get_BalloonMapID(), wBubble, false);
+    Tabl_Show_Cell_Hint(aPt, mBalloonMap, Tabl_Get_BalloonMapID(), wBubble);
   TablCell hit;
   int16_t cursor = 0;
   bool onBar = mSBar && mSBar->SBar_Is_Visible() && mSBar->SBar_Point_In(aPt);
@@ -534,8 +544,7 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
 
 bool cTablPnl::Util_Context_Click(Pt aPt) {
   // A cell with a help bubble shows it at once, whether bubbles are on or not.
-  if (wBubble && mBalloonMap.mData && Tabl_Show_Cell_Hint(aPt, mBalloonMap, Tabl_Get_BalloonMapID(), wBubble, true))
-    return true;
+  if (Tabl_Force_Cell_Bubble(aPt)) return true;
   // A right click on a text cell not being edited opens it with all its text
   // selected and places no caret.
   TablCell hit;

@@ -104,7 +104,10 @@ class cTablPnl : public cUtil, public cTabl {
   void Tabl_Release_Maps();
   // Reports the cell under the point to a hint window: its own hint, else
   // its sector's entry of the map; false when there is neither.
-  bool Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd, bool aForce);
+  bool Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd);
+  // A right click: the help bubble of the cell's sector entry, shown at once
+  // even while bubbles are off; false when the map has no entry for it.
+  bool Tabl_Force_Cell_Bubble(Pt aPt);
   // One step of the auto-scroll while a line is dragged; the pixels moved.
   int32_t Tabl_Drag_AutoScroll(Pt aMouse);
 
