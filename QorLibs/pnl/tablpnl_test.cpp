@@ -1,0 +1,80 @@
+// The list/grid panel's sector titles drawn on an offscreen canvas: a title
+// given as a bitmap is drawn centred in its sector's title, and a selected
+// title lies on the selection fill; nothing is drawn outside the title.
+#include "tablpnl.h"
+
+#include <gtest/gtest.h>
+
+#include "gr_testutil.h"
+#include "grstate.h"
+#include "look3d.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0;
+
+uint32_t RGB_Of(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c); }
+
+cTablPnl *Panel() {
+  auto *t = static_cast<cTablPnl *>(Obj_Finish_New(new cTablPnl));
+  t->mSBarFlags = Tabl_Nil;
+  int16_t n = 0;
+  TablSec s = t->Tabl_New_Sector(&n);
+  s.mRect = Rect{0, 0, 60, 0};
+  t->mSectors = {s, s, s};
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+  return t;
+}
+
+}  // namespace
+
+TEST(TablPnlDraw, BitmapTitleCentredAndSelectedFill) {
+  cTablPnl *t = Panel();
+  t->Tabl_Set_Sector_Title(2, static_cast<int16_t>(-(Gr_Pat_Res_Base + 4)));   // stored; no window to redraw
+  ASSERT_EQ(t->Tabl_Get_Sector(2)->mTitle, -(Gr_Pat_Res_Base + 4));
+  const Rect r = t->Tabl_Get_Title_Rect(2);
+  ASSERT_GT(r.right - r.left, 10);
+  ASSERT_GT(r.bottom - r.top, 10);
+  const uint32_t fill = RGB_Of(Look3D_Get_RoleColor(Look3D_Role(3)));
+  constexpr uint32_t kGround = 0x123456;   // neither the fill nor the bitmap's colours
+  int black[2] = {0, 0};
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    Canvas c(220, 140);
+    c.Clear(kGround);
+    t->Tabl_Draw_Sector_Title(2, selected);
+    const uint32_t behind = selected ? fill : kGround;
+    int left = 999, top = 999, right = -1, bottom = -1;
+    for (int y = 0; y < c.mH; ++y)
+      for (int x = 0; x < c.mW; ++x) {
+        const uint32_t p = c.At(x, y);
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        if (!inside) {
+          ASSERT_EQ(p, kGround) << x << "," << y << " outside the title";
+          continue;
+        }
+        if (p == behind) continue;
+        black[selected] += p == kBlack;
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+    ASSERT_GT(black[selected], 0) << "no bitmap drawn";
+    // The 8 x 8 bitmap, centred (to within a pixel) in the title; the rest
+    // of the title shows what lay behind it, or the fill.
+    EXPECT_LE(right - left + 1, 8);
+    EXPECT_LE(bottom - top + 1, 8);
+    EXPECT_NEAR((left + right + 1) / 2.0, (r.left + r.right) / 2.0, 1.5);
+    EXPECT_NEAR((top + bottom + 1) / 2.0, (r.top + r.bottom) / 2.0, 1.5);
+  }
+  EXPECT_EQ(black[0], black[1]) << "the same bitmap on either fill";
+  Disp_Obj(t);
+}
+
+TEST(TablPnlDraw, NoTitleDrawsNothing) {
+  cTablPnl *t = Panel();
+  t->Tabl_Set_Sector_Title(1, 0);
+  Canvas c(220, 140);
+  t->Tabl_Draw_Sector_Title(1, true);
+  t->Tabl_Draw_Sector_Title(9, true);   // no such sector
+  EXPECT_EQ(c.Count_Ink(), 0);
+  Disp_Obj(t);
+}
