@@ -7,7 +7,9 @@
 
 #include "gr_testutil.h"
 #include "grstate.h"
+#include "linesbar.h"
 #include "look3d.h"
+#include "sbar.h"
 
 namespace {
 
@@ -76,5 +78,49 @@ TEST(TablPnlDraw, NoTitleDrawsNothing) {
   t->Tabl_Draw_Sector_Title(1, true);
   t->Tabl_Draw_Sector_Title(9, true);   // no such sector
   EXPECT_EQ(c.Count_Ink(), 0);
+  Disp_Obj(t);
+}
+
+TEST(TablPnlDraw, AHiddenBarLeavesItsPlaceShadedAndFramed) {
+  cTablPnl *t = Panel();
+  t->mSBarFlags = TablSBar_W16;
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+  t->mSBar = static_cast<cTablSBar *>(
+      LineSBar_New(new cTablSBar, t->mCells, nullptr, t->mCells, SBar_Vert, t->mSBarFlags, t->mLineHeight, 5));
+  ASSERT_TRUE(t->mSBar);
+  t->mSBar->SBar_Set_Visible(false);
+  const Rect b = t->mSBar->SBar_Get_Rect();
+  ASSERT_GT(b.right - b.left, 10);
+  Canvas c(220, 140);
+  t->Tabl_Draw_SBar();
+  const int w = b.right - b.left, h = b.bottom - b.top;
+  EXPECT_EQ(c.Picture(b.left, b.top, w, 1), std::string(size_t(w), '#') + "\n");
+  EXPECT_EQ(c.Picture(b.left, b.bottom - 1, w, 1), std::string(size_t(w), '#') + "\n");
+  std::string column;
+  for (int i = 0; i < h; ++i) column += "#\n";
+  EXPECT_EQ(c.Picture(b.left, b.top, 1, h), column);
+  EXPECT_EQ(c.Picture(b.right - 1, b.top, 1, h), column);
+  // Inside, the diagonal shading: one inked pixel in eight along each row,
+  // one place further along on the next row.
+  int last = -1, shifted = 0;
+  for (int y = b.top + 1; y < b.bottom - 1; ++y) {
+    int n = 0, first = -1;
+    for (int x = b.left + 1; x < b.right - 1; ++x)
+      if (c.At(x, y) == kBlack) {
+        ++n;
+        if (first < 0) first = x;
+      }
+    EXPECT_GE(n, (w - 2) / 8) << "row " << y;
+    EXPECT_LE(n, (w - 2 + 7) / 8) << "row " << y;
+    if (last >= 0 && first != last) ++shifted;
+    last = first;
+  }
+  EXPECT_GT(shifted, (h - 3) / 2) << "not a diagonal shading";
+  // Nothing outside the bar.
+  int outside = 0;
+  for (int y = 0; y < c.mH; ++y)
+    for (int x = 0; x < c.mW; ++x)
+      if (c.Ink(x, y) && !(x >= b.left && x < b.right && y >= b.top && y < b.bottom)) ++outside;
+  EXPECT_EQ(outside, 0);
   Disp_Obj(t);
 }
