@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "rectpt.h"
+#include "str.h"
 #include "tbxcalc.h"
 
 namespace {
@@ -162,6 +163,38 @@ void cTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, 
   int32_t n = len < aSize - 1 ? len : aSize - 1;
   memcpy(aOut, data, static_cast<size_t>(n));
   aOut[n] = 0;
+}
+
+bool cTabl::Tabl_Get_Cell_Hint(char *aBuf, int16_t, int16_t, int16_t, const TablMap &, int16_t, cZeppelinWnd *) {
+  aBuf[0] = 0;
+  return false;
+}
+
+bool cTabl::Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine,
+                                      const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd) {
+  char buf[Tabl_Hint_Bytes];
+  buf[0] = 0;
+  bool got = Tabl_Get_Cell_Hint(buf, aSector, aColumn, aLine, aMap, aMapID, aWnd);
+  buf[Tabl_Hint_Bytes - 1] = 0;   // a hook that filled the whole buffer
+  if (!buf[0]) {
+    aOut->Str_Clear();
+    return false;
+  }
+  aOut->Str_Set_CStr(buf);
+  return got;
+}
+
+int16_t Tabl_Map_Sector_Item(const TablMap &aMap, int16_t aSector) {
+  if (!aMap.mData || aMap.mLen < 2) return 0;
+  ByteRdr r(aMap.mData, aMap.mLen, Byte_Little);
+  const uint32_t n = r.Get_U16();
+  if (n > (aMap.mLen - 2) / 6) return 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    r.Get_I16();   // the item type: a cell map's entries are sectors
+    const int16_t num = r.Get_I16(), item = r.Get_I16();
+    if (num == aSector) return item;
+  }
+  return 0;
 }
 
 // ---- sectors ----------------------------------------------------------------
@@ -396,6 +429,18 @@ bool cTabl::Tabl_Hit_Test(Pt p, bool aCtrl, bool aOnSBar, TablCell *aHit, int16_
 
 bool cTabl::Tabl_Is_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) const {
   return mCur.mKind == aKind && mCur.mSector == aSector && mCur.mColumn == aColumn && mCur.mLine == aLine;
+}
+
+int16_t cTabl::Tabl_AutoScroll_Step(int16_t aY) const {
+  if (!Tabl_Has_SBar()) return 0;
+  if (aY < mCells.top) return mFirstLine > 1 ? -1 : 0;
+  if (aY >= mCells.bottom) return mFirstLine < mSBarMax ? 1 : 0;
+  return 0;
+}
+
+void cTabl::Tabl_Remember_Cell_Rect(int16_t aSector, int16_t aColumn, int16_t aLine) const {
+  // A cell off the grid gives an empty rectangle: no click pairs with this one.
+  wClickRect = Tabl_Get_Cell_Rect(aSector, aColumn, aLine, true);
 }
 
 // ---- navigation -------------------------------------------------------------

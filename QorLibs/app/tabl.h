@@ -51,6 +51,20 @@ enum : int16_t { TablDir_Up = 1, TablDir_Back = 2, TablDir_Down = 3, TablDir_For
 // Cursors.
 enum : int16_t { TablCur_Insert = 508, TablCur_Select = 510, TablCur_Drag = 515, TablCur_IBeam = 32513 };
 
+class cStr;
+class cZeppelinWnd;
+
+// An item map of the panel's cells (kind 12 hints, kind 13 help bubbles):
+// the bytes as the resource gives them, or none.
+struct TablMap {
+  const uint8_t *mData;
+  uint32_t mLen;
+};
+// The text item of the first entry of a cell map whose number is the
+// sector; 0 when there is none or the map is malformed.
+int16_t Tabl_Map_Sector_Item(const TablMap &aMap, int16_t aSector);
+constexpr int32_t Tabl_Hint_Bytes = 256;
+
 struct TablCell {
   int16_t mKind, mSector, mColumn, mLine;
 };
@@ -106,6 +120,14 @@ class cTabl {
   }
   // The text of a cell (the line number when the data gives none).
   virtual void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize);
+  // A cell's own hint, written into a buffer of Tabl_Hint_Bytes; the base
+  // has none.
+  virtual bool Tabl_Get_Cell_Hint(char *aBuf, int16_t aSector, int16_t aColumn, int16_t aLine, const TablMap &aMap,
+                                  int16_t aMapID, cZeppelinWnd *aWnd);
+  // The hint of a cell that takes the place of its map's entry: the
+  // cell's own hint as a string; false with an empty string when there is none.
+  virtual bool Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine,
+                                         const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd);
 
   // ---- sectors ----------------------------------------------------------------
   int16_t Tabl_Num_Sectors() const { return static_cast<int16_t>(mSectors.size()); }
@@ -162,6 +184,14 @@ class cTabl {
   // A drag released at p: the target line, or 0 when nothing moves.
   int32_t Tabl_Drop_Line(Pt p, int16_t aSector, int16_t aColumn, int16_t aLine);
   bool Tabl_Is_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) const;
+  // While a line is dragged with the mouse at aY: -1 to scroll a line up
+  // (above the cells), 1 down (at or below their bottom), 0 when the point
+  // is over the cells or the list cannot scroll that way.
+  int16_t Tabl_AutoScroll_Step(int16_t aY) const;
+  // A following click counts as a double click only inside the cell's
+  // content: the click counter's rectangle becomes it, in the coordinates
+  // the counter sees (the window's).
+  void Tabl_Remember_Cell_Rect(int16_t aSector, int16_t aColumn, int16_t aLine) const;
 
   // ---- stored form ----------------------------------------------------------
   // A definition read by the resource reader: fields and sectors.

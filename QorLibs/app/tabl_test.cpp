@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "reslook.h"
+#include "str.h"
+#include "tbxcalc.h"
 
 #ifndef _WIN32
 extern const OsResItem gOsResTable[];   // the native build's resource table
@@ -16,6 +18,8 @@ extern const uint32_t gOsResCount;
 #endif
 
 namespace {
+
+int16_t S(int v) { return static_cast<int16_t>(v); }
 
 bool Same(const Rect &a, int l, int t, int r, int b) {
   return a.left == l && a.top == t && a.right == r && a.bottom == b;
@@ -393,6 +397,90 @@ TEST(Tabl, CellTextFallsBackToTheLineNumber) {
   EXPECT_STREQ(buf, "Budget");
   g.Tabl_Get_Cell_Text(1, 1, 2, buf, 4);
   EXPECT_STREQ(buf, "Bud");
+}
+
+TEST(Tabl, DoubleClicksOnlyInsideTheRememberedCell) {
+  Grid g({Sector(100, 2, 1, 2), Sector(100, 2)}, 6);
+  g.mSectors[0].mStep = 50;   // two columns of 50
+  const Rect c = g.Tabl_Get_Cell_Rect(1, 2, 3, true);
+  const Rect n = g.Tabl_Get_Cell_Rect(2, 1, 3, true);
+  const Pt inside{S(c.left + 1), S(c.bottom - 1)};
+  const struct {
+    Pt second;
+    int16_t count;
+  } cases[] = {
+      {inside, 2},
+      {{S(c.left - 1), inside.y}, 1},    // the column before, same line
+      {{inside.x, c.bottom}, 1},         // the line below
+      {{S(n.left + 2), S(n.top + 2)}, 1},  // the next sector
+  };
+  for (const auto &k : cases) {
+    Click_Reset_At(1000, 500);
+    ASSERT_EQ(Click_Count_Event(1100, inside, 500), 1);
+    g.Tabl_Remember_Cell_Rect(1, 2, 3);
+    EXPECT_EQ(Click_Count_Event(1200, k.second, 500), k.count) << k.second.x << "," << k.second.y;
+  }
+  Click_Reset_At(1000, 500);
+  Click_Count_Event(1100, inside, 500);
+  g.Tabl_Remember_Cell_Rect(3, 1, 1);   // no such sector
+  EXPECT_EQ(Click_Count_Event(1200, inside, 500), 1);
+  Click_Reset_At(0, 500);
+}
+
+TEST(Tabl, AutoScrollWhileDraggingPastTheCells) {
+  Grid g({Sector(100, 2, 100)}, 40, true);   // 10 lines a page, the bar's range 1..31
+  ASSERT_EQ(g.mSBarMax, 31);
+  const int16_t top = g.mCells.top, bottom = g.mCells.bottom;
+  const struct {
+    uint16_t first;
+    int16_t y, step;
+  } cases[] = {
+      {1, S(top + 1), 0},       {1, S(bottom - 1), 0},  {1, bottom, 1},      {1, S(bottom + 40), 1},
+      {1, S(top - 1), 0},       // at the top already
+      {5, S(top - 1), -1},      {31, bottom, 0},         // at the end already
+      {31, S(top - 30), -1},
+  };
+  for (const auto &k : cases) {
+    g.mFirstLine = k.first;
+    EXPECT_EQ(g.Tabl_AutoScroll_Step(k.y), k.step) << k.first << " y=" << k.y;
+  }
+  Grid plain({Sector(100, 2, 100)}, 40);
+  EXPECT_EQ(plain.Tabl_AutoScroll_Step(plain.mCells.bottom), 0) << "no scroll bar";
+}
+
+TEST(Tabl, CellHintsFromTheHookOrTheMap) {
+  // Entries (type, number, text item): sectors 2 and 3, sector 2 twice.
+  const uint8_t map[] = {3, 0, 1, 0, 2, 0, 7, 0, 1, 0, 3, 0, 8, 0, 1, 0, 2, 0, 9, 0};
+  const TablMap m{map, sizeof map};
+  EXPECT_EQ(Tabl_Map_Sector_Item(m, 2), 7) << "the first entry of the sector";
+  EXPECT_EQ(Tabl_Map_Sector_Item(m, 3), 8);
+  EXPECT_EQ(Tabl_Map_Sector_Item(m, 1), 0);
+  EXPECT_EQ(Tabl_Map_Sector_Item(TablMap{map, 19}, 2), 0) << "a count beyond the bytes";
+  EXPECT_EQ(Tabl_Map_Sector_Item(TablMap{map, 1}, 2), 0);
+  EXPECT_EQ(Tabl_Map_Sector_Item(TablMap{nullptr, 0}, 2), 0);
+
+  struct Hinted : Grid {
+    Hinted() : Grid({Sector(100, 1), Sector(100, 1)}, 3) {}
+    bool Tabl_Get_Cell_Hint(char *b, int16_t s, int16_t, int16_t l, const TablMap &, int16_t, cZeppelinWnd *) override {
+      if (s == 2) memset(b, 'x', Tabl_Hint_Bytes);   // fills the whole buffer
+      else if (l == 2) strcpy(b, "Budget line");
+      else b[0] = 0;
+      return l != 3;
+    }
+  } g;
+  cStr text;
+  EXPECT_TRUE(g.Tabl_Get_Custom_Cell_Text(&text, 1, 1, 2, m, 5, nullptr));
+  char got[32];
+  text.Str_To_ANSI(got, sizeof got);
+  EXPECT_STREQ(got, "Budget line");
+  EXPECT_FALSE(g.Tabl_Get_Custom_Cell_Text(&text, 1, 1, 1, m, 5, nullptr));
+  EXPECT_TRUE(text.Str_Is_Empty());
+  EXPECT_TRUE(g.Tabl_Get_Custom_Cell_Text(&text, 2, 1, 1, m, 5, nullptr));
+  EXPECT_EQ(text.mLen, Tabl_Hint_Bytes - 1) << "kept within the buffer";
+  Grid base({Sector(100, 1)}, 3);
+  text.Str_Set_CStr("old");
+  EXPECT_FALSE(base.Tabl_Get_Custom_Cell_Text(&text, 1, 1, 1, m, 5, nullptr));
+  EXPECT_TRUE(text.Str_Is_Empty());
 }
 
 // ---- stored form ----------------------------------------------------------

@@ -7,11 +7,13 @@
 #include "applog.h"
 #include "grport.h"
 #include "grshape.h"
+#include "grclip.h"
 #include "grstate.h"
 #include "look3d.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "te.h"
+#include "tbxcalc.h"
 #include "tbxinput.h"
 #include "uapp.h"
 #include "uwnd.h"
@@ -91,6 +93,7 @@ cTE *cNotePad::NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) {
   cTE *te = TE_Setup(nullptr, t, e, a, a, aDrawOnly ? nullptr : mWnd, &text, aStart, aEnd);
   if (!te) return nullptr;
   te->TE_Set_First_Line(mFirstLine);
+  if (!aDrawOnly) te->TE_Set_Track_Proc(NotePad_Drag_Scroll);
   return te;
 }
 
@@ -179,11 +182,37 @@ void cNotePad::NotePad_Text_Focus(bool aOn) {
   else if (CurUtil == this) CurUtil = nullptr;
 }
 
+namespace {
+// The note pad whose editor tracks a click: the editor's drag callback
+// scrolls it.
+cNotePad *gTracking = nullptr;
+}  // namespace
+
+bool NotePad_Drag_Scroll(TERec *aRec, bool *aScrolled) {
+  cNotePad *pad = gTracking;
+  if (!pad || CurUtil != pad || !pad->mTE || pad->mTE->mRec != aRec || !pad->mSBar) return true;
+  Pt p;
+  Mouse_Get_Pos(&p);
+  const Rect &dest = pad->mTE->mDest;
+  const int32_t step = p.y >= dest.bottom ? 1 : p.y < dest.top ? -1 : 0;
+  if (step && pad->mSBar->LineSBar_Scroll_By(step)) {
+    *aScrolled = true;
+    Tbx_Wait(2);   // a line a pass, at a pace the eye can follow
+  }
+  Gr_Set_Clip_Rect(pad->mSBar->mContRect, false);
+  return true;
+}
+
 void cNotePad::NotePad_Click(Pt aPt) {
   if (!NotePad_May_Click(aPt)) return;
   if (!mTE && !NotePad_Begin_Edit(0, 0)) return;
   if (mWnd) mWnd->Wnd_Set_Port();
-  if (mTE) mTE->TE_Click(aPt, Mouse_Click_Count(), Key_Is_Down(VK_SHIFT));
+  if (!mTE) return;
+  // The window counted this press when it arrived; counting it again here
+  // would make a single click select a word.
+  gTracking = this;
+  mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
+  gTracking = nullptr;
 }
 
 void cNotePad::Util_Text_Changed() {

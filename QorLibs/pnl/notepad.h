@@ -12,6 +12,7 @@
 #include "util.h"
 
 class cNotePad;
+class TERec;
 
 class cNotePadSBar : public cLineSBar {
  public:
@@ -69,5 +70,9 @@ class cNotePad : public cUtil {
   void NotePad_Update_Range();
   void NotePad_Text_Focus(bool aOn);
 };
+
+// The editor's drag callback: a selection dragged past the top or bottom of
+// the current note pad's text scrolls it a line a pass.
+bool NotePad_Drag_Scroll(TERec *aRec, bool *aScrolled);
 
 cNotePad *NotePad_New(cNotePad *aPad, cUWnd *aWnd, const Rect &aInsets, int16_t aUtilNum);

@@ -1,6 +1,7 @@
 // A window holding a note pad, for tests that drive it as a user would. The
 // log named by the argument gets:
 //   ready origin=X,Y pad=L,T,R,B visible=N      the window's client origin and the pad
+//   bar L,T,R,B                                 its scroll bar, once it has one
 //   pad first=F max=M value=V caret=C lines=N   the pad's state whenever it changes
 //   entered TEXT-LENGTH                         the text entered when the pad is left
 // F9 closes the window and ends the program ("bye").
@@ -86,9 +87,14 @@ int main(int argc, char **argv) {
   const Rect &r = pad->mRect;
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " pad=" + Rect_Text(r) +
            " visible=" + std::to_string(pad->NotePad_Visible_Lines()));
-  std::string last;
+  std::string last, lastBar;
   while (gOpen && UApp_Do_Msg(true)) {
     if (!gOpen) break;
+    if (pad->mSBar) {
+      std::string b = "bar " + Rect_Text(pad->mSBar->SBar_Get_Rect());
+      if (b != lastBar) Log_Line(b);
+      lastBar = b;
+    }
     std::string s = "pad first=" + std::to_string(pad->mFirstLine) +
                     " max=" + std::to_string(pad->mSBar ? pad->mSBar->mMax : 0) +
                     " value=" + std::to_string(pad->mSBar ? pad->mSBar->mValue : 0) +

@@ -2,8 +2,9 @@
 # Drives notepad_prog's note pad as a user would, on the display and Wine
 # prefix the calling shell started (scripts/wine-env.sh): a click puts the
 # caret into the text, lines typed past the bottom scroll the pad with the
-# caret's line in view and the scroll bar following, and closing the window
-# enters the changed text. Keeps a screenshot of the scrolled pad.
+# caret's line in view and the scroll bar following, a selection dragged
+# below the bottom scrolls the text, and closing the window enters the
+# changed text. Keeps a screenshot of the scrolled pad.
 # Usage: notepad_ui_test.sh NOTEPAD_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -36,6 +37,24 @@ read -r first max value caret _ < <(grep '^pad ' "$log" | tail -n 1 | tr -c '0-9
 [ "$caret" -ge "$first" ] && [ "$caret" -le $((first + vis - 1)) ] ||
   fail "the caret's line $caret is out of view (first $first, $vis lines)"
 ui_shot "$win" "$out/notepad_scrolled.png" || fail "no screenshot"
+
+# A selection dragged from the top line to above the text scrolls the pad
+# back to the top; one dragged from line 1 to below the text scrolls it
+# down, the selection reaching past the first page.
+xdotool mousemove $((ox + pl + 30)) $((oy + pt + 12)) mousedown 1
+for d in 6 0 -10 -30; do xdotool mousemove $((ox + pl + 40)) $((oy + pt + d)); sleep 0.05; done
+sleep 1.5   # held there (the pad logs only after the release)
+xdotool mouseup 1
+varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad first=1 '" ||
+  fail "the drag above the text did not scroll the pad up: $(grep '^pad ' "$log" | tail -n 1)"
+xdotool mousemove $((ox + pl + 30)) $((oy + pt + 12)) mousedown 1
+for d in 20 60 100 $((pb - pt + 20)); do xdotool mousemove $((ox + pl + 40)) $((oy + pt + d)); sleep 0.05; done
+sleep 1.5
+xdotool mouseup 1
+varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad first=[2-9]'" ||
+  fail "the drag did not scroll the pad: $(grep '^pad ' "$log" | tail -n 1)"
+read -r first _ _ caret _ < <(grep '^pad ' "$log" | tail -n 1 | tr -c '0-9\n' ' ')
+[ "$caret" -gt "$vis" ] || fail "the selection ends on line $caret, within the first page of $vis lines"
 
 xdotool key F9
 ui_wait_log "$log" '^entered [0-9]' 20 || fail "the changed text was not entered"

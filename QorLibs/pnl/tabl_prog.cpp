@@ -3,12 +3,20 @@
 // panel 9901: two text sectors, a selected sector and an inert one, with
 // an extra empty line) holding 200 lines, with Ctrl-click insertion on; and
 // the palette list of Organize Palettes (window 5070, panel 5071: two
-// line-drag sectors and a selected one) holding 12 lines. Everything runs
-// through the framework's message loop, window procedures and idle drawing.
-// The log named by the argument gets, whenever they change:
+// line-drag sectors and a selected one) holding 40 lines. The grid's first
+// sector gives each cell a hint of its own, its second sector's hints come
+// from an item map, and its third sector's title is a bitmap. Everything
+// runs through the framework's message loop, window procedures and idle
+// drawing, with the tool tip on. The log named by the argument gets,
+// whenever they change:
 //   ready W origin=X,Y cells=L,T,R,B bar=L,T,R,B line=H   a panel's geometry (W: grid or pal)
 //   W first=N lines=N cur=K,S,C,L                        its first line, lines and current cell
 //   W text L=...                                          a line's texts after a store, insert or move
+//   sectors W L-R ...                                     each sector's left and right
+//   W clicked S,C,L count=N                               a cell clicked, with the click count
+//   hint list=N item=N text=...                           the item the tool tip was last told of
+//   tooltip shown text=...                                the tool tip came up
+//   bubble list=N item=N forced=F                         the item the help bubble was last told of
 // F9 closes both windows and ends the program ("bye").
 #include <windows.h>
 
@@ -18,6 +26,8 @@
 
 #include "appwnd.h"
 #include "grport.h"
+#include "grstate.h"
+#include "tbxcalc.h"
 #include "msgloop.h"
 #include "tablpnl.h"
 #include "tbxinput.h"
@@ -26,6 +36,7 @@
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 
@@ -98,6 +109,17 @@ class cRowsTabl : public cTablPnl {
     cTablPnl::Tabl_Scroll_Lines(aLines, aPixels);
     Log_State();   // the bar tracks inside the click: the loop sees it only on release
   }
+  bool Tabl_Get_Cell_Hint(char *aBuf, int16_t aSector, int16_t, int16_t aLine, const TablMap &, int16_t,
+                          cZeppelinWnd *) override {
+    aBuf[0] = 0;
+    if (mName != "grid" || aSector != 1) return false;
+    snprintf(aBuf, Tabl_Hint_Bytes, "The name of item %d", aLine);
+    return true;
+  }
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override {
+    Log_Line(mName + " clicked " + std::to_string(aSector) + "," + std::to_string(aColumn) + "," +
+             std::to_string(aLine) + " count=" + std::to_string(wClickCount));
+  }
   std::string mLast;
   void Log_State() {
     std::string s = mName + " first=" + std::to_string(mFirstLine) + " lines=" + std::to_string(mNumLines) +
@@ -112,6 +134,41 @@ class cRowsTabl : public cTablPnl {
     mLast = s;
   }
 };
+
+// The tool tip as the framework makes it, telling the log when it comes up.
+class cLoggedTip : public cToolTipWnd {
+ public:
+  bool Zeppelin_Show() override {
+    const bool ok = cToolTipWnd::Zeppelin_Show();
+    cStr text;
+    Zeppelin_Get_Text(&text);
+    if (ok) Log_Line("tooltip shown text=" + Std(&text));
+    return ok;
+  }
+};
+
+std::string gLastHint;
+void Log_Hint() {
+  if (!wToolTip || !wToolTip->mHotOwner) return;
+  std::string s = "hint list=" + std::to_string(wToolTip->mListResID) + " item=" + std::to_string(wToolTip->mItem) +
+                  " text=" + Std(&wToolTip->mText);
+  if (s != gLastHint) Log_Line(s);
+  gLastHint = s;
+}
+
+std::string gLastBubble;
+void Log_Bubble() {
+  if (!wBubble || !wBubble->mHotOwner) return;
+  std::string s = "bubble list=" + std::to_string(wBubble->mListResID) + " item=" + std::to_string(wBubble->mItem) +
+                  " forced=" + std::to_string(wBubble->mLocked);
+  if (s != gLastBubble) Log_Line(s);
+  gLastBubble = s;
+}
+
+// The grid's hint map: its second sector's cells are described by item 3
+// of the tool-tip list; its help-bubble map: the last sector's by item 5.
+const uint8_t kHintMap[] = {1, 0, 1, 0, 2, 0, 3, 0};
+const uint8_t kBalloonMap[] = {1, 0, 1, 0, 4, 0, 5, 0};
 
 class cProgWnd;
 std::vector<cProgWnd *> gWnds;
@@ -154,6 +211,10 @@ void Log_Ready(cRowsTabl *t) {
   Log_Line("ready " + t->mName + " origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
            " cells=" + Rect_Text(t->mCells) + " bar=" + Rect_Text(bar) + " line=" + std::to_string(t->mLineHeight) +
            " page=" + std::to_string(t->mPageLines));
+  std::string secs = "sectors " + t->mName;
+  for (int16_t i = 1; i <= t->Tabl_Num_Sectors(); ++i)
+    secs += " " + std::to_string(t->Tabl_Get_Sector(i)->mRect.left) + "-" + std::to_string(t->Tabl_Get_Sector(i)->mRect.right);
+  Log_Line(secs);
 }
 
 }  // namespace
@@ -168,6 +229,10 @@ int main(int argc, char **argv) {
   Toolbox_Init();
   TE_Win_Init();
   UApp_Create_Frame(SW_HIDE);
+  Zeppelin_Init();
+  Disp_Obj(wToolTip);
+  wToolTip = static_cast<cZeppelinWnd *>(Obj_Finish_New(new cLoggedTip));
+  wToolTip->Zeppelin_Set_Enabled(true);
   UApp_Start_Tick();
 
   cRowsTabl *grid = Open(9900, "grid", 60, 60);
@@ -178,7 +243,10 @@ int main(int argc, char **argv) {
   }
   grid->mInsertOK = 1;
   grid->Fill(200, 2, "Item");
-  pal->Fill(12, 3, "Palette");
+  pal->Fill(40, 3, "Palette");
+  grid->mHintMap = TablMap{kHintMap, sizeof kHintMap};   // not the resources': releasing it does nothing
+  grid->mBalloonMap = TablMap{kBalloonMap, sizeof kBalloonMap};
+  grid->Tabl_Set_Sector_Title(3, -(Gr_Pat_Res_Base + 4));
   grid->Tabl_Inval_Cells();
   pal->Tabl_Inval_Cells();
   Log_Ready(grid);
@@ -187,6 +255,8 @@ int main(int argc, char **argv) {
     if (gOpen == 2) {
       grid->Log_State();
       pal->Log_State();
+      Log_Hint();
+      Log_Bubble();
     }
   }
   UApp_Stop_Tick();

@@ -4,9 +4,14 @@
 # scrolls with the wheel and with its scroll bar's arrow and page area; a
 # cell clicked, typed into and committed with Return stores its text, one
 # typed into and left with Escape keeps the old text; a Ctrl-click on the
-# upper half of a line inserts a line there; on the palette list a line
-# dragged by its drag column moves. Keeps screenshots of the grid while a
-# cell is edited and of the palette list after the drag.
+# upper half of a line inserts a line there; two quick clicks on one
+# selected cell are a double click, on two cells they are not; resting the
+# mouse on a cell brings up its hint, and a cell of the mapped sector
+# reports its map's item, and a right click on a cell with a help bubble
+# shows it; on the palette list a line dragged by its drag
+# column moves, and one dragged below the list scrolls it and lands past the
+# first page. Keeps screenshots of the grid with its hint and icon title,
+# while a cell is edited, and of the palette list after the drag.
 # Usage: tabl_ui_test.sh TABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -28,7 +33,7 @@ trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready pal' 60 || fail "the program did not start"
 nums() { grep "^ready $1 " "$log" | tr -c '0-9\n-' ' '; }   # the numbers of a panel's ready line, in order
 read -r gx gy gl gt gr gb bl bt br bb glh page < <(nums grid)
-read -r px py pl pt pr pb _ _ _ _ plh _ < <(nums pal)
+read -r px py pl pt pr pb _ _ _ _ plh ppage < <(nums pal)
 [ -n "${bb:-}" ] && [ -n "${pb:-}" ] && [ -n "$glh" ] || fail "no geometry in the log"
 want_state grid 'first=1 lines=200 cur=0'
 
@@ -47,6 +52,17 @@ xdotool click 5
 want_state grid 'first=7 '
 xdotool click 4 click 4
 want_state grid 'first=1 '
+
+# Hints: a cell of the second sector reports its sector's entry of the hint
+# map; resting on a name cell brings up that cell's own hint.
+xdotool mousemove $sec2_x "$(gy_row 4)" sleep 0.2 mousemove $((sec2_x + 2)) "$(gy_row 4)"
+ui_wait_log "$log" '^hint list=9901 item=3 text=$' 20 || fail "the mapped sector reported no map item"
+xdotool mousemove $sec1_x "$(gy_row 3)" sleep 0.2 mousemove $((sec1_x + 2)) "$(gy_row 3)"
+ui_wait_log "$log" '^tooltip shown text=The name of item 3$' 20 || fail "no hint over the name cell"
+ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
+convert "$out/tabl_screen.png" -crop 400x380+$((gx - 6))+$((gy - 30)) +repage "$out/tabl_grid_hint.png" ||
+  fail "no screenshot"
+rm -f "$out/tabl_screen.png"
 
 # The scroll bar, pressed and released as soon as it moved: the down arrow
 # steps one line, the page area below the thumb a page (the lines per page),
@@ -119,6 +135,22 @@ xdotool mousemove $sec1_x $y keydown ctrl click 1 keyup ctrl
 ui_wait_log "$log" "^grid inserted at=$((first + 5))\$" 20 || fail "Ctrl-click inserted no line"
 want_state grid 'lines=201 '
 
+# A right click on a cell of the last sector shows its help bubble at once,
+# though bubbles are off.
+xdotool mousemove $((gx + gr - 10)) "$(gy_row 9)" click 3
+ui_wait_log "$log" '^bubble list=9901 item=5 forced=1$' 20 || fail "the right click showed no help bubble"
+
+# The selected column: two quick clicks on one cell are a double click; a
+# quick second click on the next line is not.
+read -r _ _ _ _ s3l s3r _ < <(grep '^sectors grid ' "$log" | tr -c '0-9\n' ' ')
+sec3_x=$((gx + (s3l + s3r) / 2))
+xdotool mousemove $sec3_x "$(gy_row 8)" click --repeat 2 --delay 80 1
+ui_wait_log "$log" "^grid clicked 3,1,$((first + 7)) count=2\$" 20 || fail "two clicks on one cell were no double click"
+xdotool mousemove $sec3_x "$(gy_row 10)" sleep 1 click 1 mousemove $sec3_x "$(gy_row 11)" click 1
+ui_wait_log "$log" "^grid clicked 3,1,$((first + 10)) " 20 || fail "the second cell was not clicked"
+grep -q "^grid clicked 3,1,$((first + 10)) count=1\$" "$log" ||
+  fail "a quick click on another cell counted as a double click: $(grep "^grid clicked 3,1,$((first + 10))" "$log")"
+
 # The palette list: line 2 dragged by its name column below line 5 moves to 5.
 prow() { echo $((py + pt + ($1 - 1) * plh + plh / 2)); }
 x=$((px + pl + 120))
@@ -137,6 +169,19 @@ ui_shot root "$out/tabl_screen.png" >/dev/null 2>&1
 convert "$out/tabl_screen.png" -crop 380x360+$((px - 6))+$((py - 30)) +repage "$out/tabl_palette_dragged.png" ||
   fail "no screenshot"
 rm -f "$out/tabl_screen.png"
+
+# A line dragged below the list's bottom scrolls it while the mouse rests
+# there; released over the last shown line it lands past the first page.
+xdotool mousemove $x "$(prow 2)" mousedown 1
+for d in 10 30 60 100 160 220; do xdotool mousemove $x $(($(prow 2) + d)); sleep 0.05; done
+xdotool mousemove $x $((py + pb + 12))
+varnel_wait_for 20 bash -c "grep '^pal first=' '$log' | tail -n 1 | grep -q '^pal first=\([5-9]\|[1-9][0-9]\) '" ||
+  { xdotool mouseup 1; fail "the list did not scroll while a line was dragged below it: $(last pal)"; }
+xdotool mousemove $x "$(prow $((ppage - 1)))" sleep 0.2 mouseup 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^pal moved from=2 to=' '$log') -ge 2 ]" ||
+  fail "the line dragged past the page was not moved"
+to=$(grep '^pal moved from=2 to=' "$log" | tail -n 1 | sed 's/.*to=//')
+[ "$to" -gt "$ppage" ] || fail "the line landed at $to, within the first page of $ppage"
 
 xdotool key F9
 ui_wait_gone $pid 30 || fail "the program did not end"

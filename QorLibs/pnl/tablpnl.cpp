@@ -11,11 +11,15 @@
 #include "msgloop.h"
 #include "rectpt.h"
 #include "reslook.h"
+#include "tbxcalc.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
+#include "grbitmap.h"
+#include "uidef.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ void cTablPnl::Obj_Dispose() {
   Util_Dispose_TE();
   Disp_Obj(mSBar);
   mSBar = nullptr;
+  Tabl_Release_Maps();
   cUtil::Obj_Dispose();
 }
 
@@ -63,10 +68,23 @@ ErrCd cTablPnl::Tabl_Load_Res(int16_t aResID) {
     err = Tabl_Set_From_Def(d);
   }
   Res_Release_Data(data);
+  if (!err) Tabl_Load_Maps();
   mLoaded = true;
   mUtilKind = UtilKind_Tabl;
   cTabl::Tabl_Set_Rect(cUtil::mRect);
   return mErr = err;
+}
+
+void cTablPnl::Tabl_Load_Maps() {
+  Tabl_Release_Maps();
+  mHintMap.mData = Zeppelin_Get_Map(UIDef_FCMp, static_cast<uint16_t>(Tabl_Get_HintMapID()), &mHintMap.mLen);
+  mBalloonMap.mData = Zeppelin_Get_Map(UIDef_BnMp, static_cast<uint16_t>(Tabl_Get_BalloonMapID()), &mBalloonMap.mLen);
+}
+
+void cTablPnl::Tabl_Release_Maps() {
+  Res_Release_Data(mHintMap.mData);
+  Res_Release_Data(mBalloonMap.mData);
+  mHintMap = mBalloonMap = TablMap{};
 }
 
 void cTablPnl::Util_Set_Wnd(cUWnd *aWnd) {
@@ -348,7 +366,36 @@ bool cTablPnl::Util_Do_Paste() {
 
 // ---- mouse ------------------------------------------------------------------
 
+bool cTablPnl::Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd) {
+  int16_t sec = 0, col = 0, line = 0;
+  if (!aWnd || !mWnd || !Tabl_Find_Cell(aPt, false, &sec, &col, &line)) return false;
+  const Rect cell = Tabl_Get_Cell_Rect(sec, col, line, false);
+  cStr text;
+  if (Tabl_Get_Custom_Cell_Text(&text, sec, col, line, aMap, aMapID, aWnd)) {
+    Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, 0, false, &text);
+    return true;
+  }
+  const int16_t item = Tabl_Map_Sector_Item(aMap, sec);
+  if (!item) return false;
+  Zeppelin_Report(aWnd, mWnd->mHWnd, this, cUtil::mRect, cell, aMapID, item, false, nullptr);
+  return true;
+}
+
+bool cTablPnl::Tabl_Force_Cell_Bubble(Pt aPt) {
+  int16_t sec = 0, col = 0, line = 0;
+  if (!wBubble || !mBalloonMap.mData || !mWnd || !Tabl_Find_Cell(aPt, false, &sec, &col, &line)) return false;
+  const int16_t item = Tabl_Map_Sector_Item(mBalloonMap, sec);
+  if (!item) return false;
+  Zeppelin_Report(wBubble, mWnd->mHWnd, this, cUtil::mRect, Tabl_Get_Cell_Rect(sec, col, line, false),
+                  Tabl_Get_BalloonMapID(), item, true, nullptr);
+  return true;
+}
+
 bool cTablPnl::Util_Set_Cursor(Pt aPt) {
+  if (mHintMap.mData && wToolTip && wToolTip->Zeppelin_Is_Enabled())
+    Tabl_Show_Cell_Hint(aPt, mHintMap, Tabl_Get_HintMapID(), wToolTip);
+  if (mBalloonMap.mData && wBubble && wBubble->Zeppelin_Is_Enabled())
+    Tabl_Show_Cell_Hint(aPt, mBalloonMap, Tabl_Get_BalloonMapID(), wBubble);
   TablCell hit;
   int16_t cursor = 0;
   bool onBar = mSBar && mSBar->SBar_Is_Visible() && mSBar->SBar_Point_In(aPt);
@@ -392,7 +439,9 @@ bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
     return false;
   if (mTE) {
     Tabl_Set_Port();
-    mTE->TE_Click(aPt, Mouse_Click_Count(), Key_Is_Down(VK_SHIFT));
+    // The window counted this press when it arrived; counting it again
+    // here would make a single click select a word.
+    mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
   }
   Tabl_Cell_Clicked(h.mSector, h.mColumn, h.mLine);
   return true;
@@ -417,9 +466,11 @@ bool cTablPnl::Track_Selection(const TablCell &h) {
       }
       Tbx_Wait(1);
     }
-    if (s->mMomentary) Util_Leave();
   }
-  Tabl_Cell_Clicked(mCur.mSector, mCur.mColumn, mCur.mLine);
+  const TablCell picked = mCur;
+  if (h.mKind != TablHit_Click && s && s->mMomentary) Util_Leave();
+  if (picked.mKind) Tabl_Remember_Cell_Rect(picked.mSector, picked.mColumn, picked.mLine);
+  Tabl_Cell_Clicked(picked.mSector, picked.mColumn, picked.mLine);
   return true;
 }
 
@@ -438,6 +489,30 @@ bool cTablPnl::Insert_Line(Pt aPt, const TablCell &h) {
   return s && s->mKind == TablKind_Text;
 }
 
+int32_t cTablPnl::Tabl_Drag_AutoScroll(Pt aMouse) {
+  const int16_t step = Tabl_AutoScroll_Step(aMouse.y);
+  if (!step || !mSBar || !mSBar->SBar_Is_Visible()) return 0;
+  Tabl_Set_Port();
+  const int32_t pixels = mSBar->LineSBar_Scroll_By(step);
+  Gr_Set_Clip_Rect_Inset(mCells, 1, 1);   // the tracking loop's clip, which the bar's drawing changed
+  return pixels;
+}
+
+namespace {
+// The panel whose line is being dragged: the tracking loop's datum is too
+// narrow for a pointer, and only one drag runs at a time.
+cTablPnl *gDragging = nullptr;
+
+bool Drag_Scroll_Proc(const Rect *, Pt *, int16_t, int16_t *, int16_t *aDy, uint32_t) {
+  if (!gDragging) return false;
+  Pt mouse;
+  Mouse_Get_Pos(&mouse);
+  // Reported so that the loop keeps calling while the mouse rests outside.
+  *aDy = S16(gDragging->Tabl_Drag_AutoScroll(mouse));
+  return false;
+}
+}  // namespace
+
 bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
   TablCell was = mCur;
   if (!Tabl_Commit_Edit()) return false;
@@ -445,7 +520,10 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
   Rect r = sector == Tabl_Nil ? Tabl_Get_Line_Rect(h.mLine, true) : Tabl_Get_Cell_Rect(h.mSector, h.mColumn, h.mLine, true);
   Rect start = r;
   Tabl_Set_Port();
-  if (!Drag_Track_Rect(&r, aPt, 0, Drag_Vertical, mCells, 0, nullptr, 0)) return false;
+  gDragging = this;
+  const bool moved = Drag_Track_Rect(&r, aPt, 0, Drag_Vertical, mCells, 0, Drag_Scroll_Proc, 0);
+  gDragging = nullptr;
+  if (!moved) return false;
   Pt end{aPt.x, S16(aPt.y + (r.top - start.top))};
   int32_t target = Tabl_Drop_Line(end, sector, h.mColumn, h.mLine);
   if (!target) return false;
@@ -465,6 +543,8 @@ bool cTablPnl::Drag_Line(Pt aPt, const TablCell &h) {
 }
 
 bool cTablPnl::Util_Context_Click(Pt aPt) {
+  // A cell with a help bubble shows it at once, whether bubbles are on or not.
+  if (Tabl_Force_Cell_Bubble(aPt)) return true;
   // A right click on a text cell not being edited opens it with all its text
   // selected and places no caret.
   TablCell hit;
@@ -556,13 +636,28 @@ void cTablPnl::Util_Draw_Content() {
   Look3D_Setup_CurPort(true);
   Gr_Clip_To_Port();
   if (mFrameShown) Draw_Frame();
-  if (mSBar) mSBar->SBar_Draw();
+  Tabl_Draw_SBar();
   if (mTitleRect.bottom > mTitleRect.top) Draw_Title_Row();
   Draw_Lines();
   for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s) Tabl_Draw_Sector_Title(s);
   Draw_Cells();
   mCellShown = false;
   if (mCur.mKind && mActive) Util_Show_Active(true);
+}
+
+void cTablPnl::Tabl_Draw_SBar() {
+  if (!mSBar) return;
+  if (mSBar->SBar_Is_Visible()) {
+    mSBar->SBar_Draw();
+    return;
+  }
+  // A hidden bar leaves its place shaded and framed.
+  const Rect r = mSBar->SBar_Get_Rect();
+  Gr_Set_Color_Index(0);
+  Gr_Set_Pat(28);
+  Gr_Paint_Rect(r);
+  Gr_Pen_Normal();
+  Gr_Frame_Rect(r);
 }
 
 void cTablPnl::Draw_Frame() {
@@ -640,11 +735,42 @@ void cTablPnl::Draw_Lines() {
   Gr_Set_Color_Index(0);
 }
 
-void cTablPnl::Tabl_Draw_Sector_Title(int16_t aSector) {
-  const TablSec *s = Tabl_Get_Sector(aSector);
-  if (!s || s->mTitle <= 0) return;
+void cTablPnl::Tabl_Set_Sector_Title(int16_t aSector, int16_t aTitle) {
+  TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s) return;
+  s->mTitle = aTitle;
+  if (!mShown || !mWnd || mTitleRect.bottom <= mTitleRect.top) return;
+  Tabl_Set_Port();
+  Rect r = Tabl_Get_Title_Rect(aSector);
+  Wnd_Inval_Rect(r);
+}
+
+void cTablPnl::Tabl_Draw_Sector_Icon(int16_t aSector, int16_t aBitmapID, bool aSelected) {
   Rect r = Tabl_Get_Title_Rect(aSector);
   if (Rect_Is_Empty(r)) return;
+  if (aSelected) {
+    Look3D_Set_Role(Look3D_Role(3));
+    Gr_Paint_Rect(r);
+  }
+  Gr_Set_Clip_Rect(r, false);
+  Gr_Set_Color_Index(0);
+  Gr_Draw_Bitmap_Res_Centered(aBitmapID, r, false);
+  Gr_Clip_To_Port();
+}
+
+void cTablPnl::Tabl_Draw_Sector_Title(int16_t aSector, bool aSelected) {
+  const TablSec *s = Tabl_Get_Sector(aSector);
+  if (!s || !s->mTitle || mTitleRect.bottom <= mTitleRect.top) return;
+  if (s->mTitle < 0) {
+    Tabl_Draw_Sector_Icon(aSector, S16(-s->mTitle), aSelected);
+    return;
+  }
+  Rect r = Tabl_Get_Title_Rect(aSector);
+  if (Rect_Is_Empty(r)) return;
+  if (aSelected) {
+    Look3D_Set_Role(Look3D_Role(3));
+    Gr_Paint_Rect(r);
+  }
   cStr text;
   if (mCaptListKind == 0) text.Str_Get_ResStr(mResID, s->mTitle);
   else text.Str_Get_StrList_Item(mCaptListKind, mResID, s->mTitle);

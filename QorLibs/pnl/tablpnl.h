@@ -31,6 +31,8 @@ class cTablPnl : public cUtil, public cTabl {
   bool mLoaded = false;
   bool mCellShown = false;   // the current cell is shown active
   cStr mOpenText;            // the text cell's text when it opened
+  TablMap mHintMap{};        // kind 12, released with the panel
+  TablMap mBalloonMap{};     // kind 13, released with the panel
 
   void Obj_Init() override;
   void Obj_Dispose() override;
@@ -57,6 +59,9 @@ class cTablPnl : public cUtil, public cTabl {
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aTopLeft, intptr_t aBottomRight, intptr_t aFlagA, intptr_t,
                       intptr_t) override;
 
+  // The ids the panel's hint and help-bubble maps are loaded under.
+  virtual int16_t Tabl_Get_HintMapID() { return mResID; }
+  virtual int16_t Tabl_Get_BalloonMapID() { return mResID; }
   bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   // The cell style: the sector's text-style entry with its font built in,
   // then its filter and length.
@@ -89,7 +94,22 @@ class cTablPnl : public cUtil, public cTabl {
   void Tabl_Inval_Column(int16_t aSector, int16_t aColumn);
   void Tabl_Scroll_To_Top(bool aInval);
   void Tabl_Draw_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine);
-  void Tabl_Draw_Sector_Title(int16_t aSector);
+  void Tabl_Draw_Sector_Title(int16_t aSector, bool aSelected = false);
+  // A title given as bitmap aBitmapID, centred in the sector's title.
+  void Tabl_Draw_Sector_Icon(int16_t aSector, int16_t aBitmapID, bool aSelected);
+  // 0 none, > 0 an item of the panel's string list, -b bitmap b.
+  void Tabl_Set_Sector_Title(int16_t aSector, int16_t aTitle);
+  void Tabl_Draw_SBar();
+  void Tabl_Load_Maps();
+  void Tabl_Release_Maps();
+  // Reports the cell under the point to a hint window: its own hint, else
+  // its sector's entry of the map; false when there is neither.
+  bool Tabl_Show_Cell_Hint(Pt aPt, const TablMap &aMap, int16_t aMapID, cZeppelinWnd *aWnd);
+  // A right click: the help bubble of the cell's sector entry, shown at once
+  // even while bubbles are off; false when the map has no entry for it.
+  bool Tabl_Force_Cell_Bubble(Pt aPt);
+  // One step of the auto-scroll while a line is dragged; the pixels moved.
+  int32_t Tabl_Drag_AutoScroll(Pt aMouse);
 
  private:
   void Draw_Frame();

@@ -1,0 +1,126 @@
+// The list/grid panel's sector titles drawn on an offscreen canvas: a title
+// given as a bitmap is drawn centred in its sector's title, and a selected
+// title lies on the selection fill; nothing is drawn outside the title.
+#include "tablpnl.h"
+
+#include <gtest/gtest.h>
+
+#include "gr_testutil.h"
+#include "grstate.h"
+#include "linesbar.h"
+#include "look3d.h"
+#include "sbar.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0;
+
+uint32_t RGB_Of(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c); }
+
+cTablPnl *Panel() {
+  auto *t = static_cast<cTablPnl *>(Obj_Finish_New(new cTablPnl));
+  t->mSBarFlags = Tabl_Nil;
+  int16_t n = 0;
+  TablSec s = t->Tabl_New_Sector(&n);
+  s.mRect = Rect{0, 0, 60, 0};
+  t->mSectors = {s, s, s};
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+  return t;
+}
+
+}  // namespace
+
+TEST(TablPnlDraw, BitmapTitleCentredAndSelectedFill) {
+  cTablPnl *t = Panel();
+  t->Tabl_Set_Sector_Title(2, static_cast<int16_t>(-(Gr_Pat_Res_Base + 4)));   // stored; no window to redraw
+  ASSERT_EQ(t->Tabl_Get_Sector(2)->mTitle, -(Gr_Pat_Res_Base + 4));
+  const Rect r = t->Tabl_Get_Title_Rect(2);
+  ASSERT_GT(r.right - r.left, 10);
+  ASSERT_GT(r.bottom - r.top, 10);
+  const uint32_t fill = RGB_Of(Look3D_Get_RoleColor(Look3D_Role(3)));
+  constexpr uint32_t kGround = 0x123456;   // neither the fill nor the bitmap's colours
+  int black[2] = {0, 0};
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected);
+    Canvas c(220, 140);
+    c.Clear(kGround);
+    t->Tabl_Draw_Sector_Title(2, selected);
+    const uint32_t behind = selected ? fill : kGround;
+    int left = 999, top = 999, right = -1, bottom = -1;
+    for (int y = 0; y < c.mH; ++y)
+      for (int x = 0; x < c.mW; ++x) {
+        const uint32_t p = c.At(x, y);
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        if (!inside) {
+          ASSERT_EQ(p, kGround) << x << "," << y << " outside the title";
+          continue;
+        }
+        if (p == behind) continue;
+        black[selected] += p == kBlack;
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+    ASSERT_GT(black[selected], 0) << "no bitmap drawn";
+    // The 8 x 8 bitmap, centred (to within a pixel) in the title; the rest
+    // of the title shows what lay behind it, or the fill.
+    EXPECT_LE(right - left + 1, 8);
+    EXPECT_LE(bottom - top + 1, 8);
+    EXPECT_NEAR((left + right + 1) / 2.0, (r.left + r.right) / 2.0, 1.5);
+    EXPECT_NEAR((top + bottom + 1) / 2.0, (r.top + r.bottom) / 2.0, 1.5);
+  }
+  EXPECT_EQ(black[0], black[1]) << "the same bitmap on either fill";
+  Disp_Obj(t);
+}
+
+TEST(TablPnlDraw, NoTitleDrawsNothing) {
+  cTablPnl *t = Panel();
+  t->Tabl_Set_Sector_Title(1, 0);
+  Canvas c(220, 140);
+  t->Tabl_Draw_Sector_Title(1, true);
+  t->Tabl_Draw_Sector_Title(9, true);   // no such sector
+  EXPECT_EQ(c.Count_Ink(), 0);
+  Disp_Obj(t);
+}
+
+TEST(TablPnlDraw, AHiddenBarLeavesItsPlaceShadedAndFramed) {
+  cTablPnl *t = Panel();
+  t->mSBarFlags = TablSBar_W16;
+  t->cTabl::Tabl_Set_Rect(Rect{0, 0, 200, 120});
+  t->mSBar = static_cast<cTablSBar *>(
+      LineSBar_New(new cTablSBar, t->mCells, nullptr, t->mCells, SBar_Vert, t->mSBarFlags, t->mLineHeight, 5));
+  ASSERT_TRUE(t->mSBar);
+  t->mSBar->SBar_Set_Visible(false);
+  const Rect b = t->mSBar->SBar_Get_Rect();
+  ASSERT_GT(b.right - b.left, 10);
+  Canvas c(220, 140);
+  t->Tabl_Draw_SBar();
+  const int w = b.right - b.left, h = b.bottom - b.top;
+  EXPECT_EQ(c.Picture(b.left, b.top, w, 1), std::string(size_t(w), '#') + "\n");
+  EXPECT_EQ(c.Picture(b.left, b.bottom - 1, w, 1), std::string(size_t(w), '#') + "\n");
+  std::string column;
+  for (int i = 0; i < h; ++i) column += "#\n";
+  EXPECT_EQ(c.Picture(b.left, b.top, 1, h), column);
+  EXPECT_EQ(c.Picture(b.right - 1, b.top, 1, h), column);
+  // Inside, the diagonal shading: one inked pixel in eight along each row,
+  // one place further along on the next row.
+  int last = -1, shifted = 0;
+  for (int y = b.top + 1; y < b.bottom - 1; ++y) {
+    int n = 0, first = -1;
+    for (int x = b.left + 1; x < b.right - 1; ++x)
+      if (c.At(x, y) == kBlack) {
+        ++n;
+        if (first < 0) first = x;
+      }
+    EXPECT_GE(n, (w - 2) / 8) << "row " << y;
+    EXPECT_LE(n, (w - 2 + 7) / 8) << "row " << y;
+    if (last >= 0 && first != last) ++shifted;
+    last = first;
+  }
+  EXPECT_GT(shifted, (h - 3) / 2) << "not a diagonal shading";
+  // Nothing outside the bar.
+  int outside = 0;
+  for (int y = 0; y < c.mH; ++y)
+    for (int x = 0; x < c.mW; ++x)
+      if (c.Ink(x, y) && !(x >= b.left && x < b.right && y >= b.top && y < b.bottom)) ++outside;
+  EXPECT_EQ(outside, 0);
+  Disp_Obj(t);
+}
