@@ -318,6 +318,9 @@ void cCtrlPalUtil::CtrlPal_Float_At(Pt aScreen) {
   if (!w) return;
   if (cCtrlPalSet *s = Cur_Set()) s->PalSet_Set_Floating(this, scr);
   dock->CtrlPalWnd_Remove_Pal(this, w, NilShort);
+  // The layout ran while the palette was still docked: its panels follow it
+  // again now that it floats, below the strip instead of beside the grip.
+  Util_Set_Rect(mRect, 0, false);
   Wnd_Create(w);
   w->CtrlPalWnd_Set_Client_Screen(scr);
   Util_Show(false);

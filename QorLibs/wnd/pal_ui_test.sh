@@ -340,6 +340,15 @@ drag $((l + 5)) $(((t + b) / 2)) $((l + 5)) $((t + 260)) 'top=0,0,0,0 .*recs=1:-
 read -r l2 t2 r2 b2 < <(pal_rect 1)
 [ "$((r2 - l2))x$((b2 - t2))" = "$((r - l - 29))x$((b - t + 18))" ] ||
   fail "floating $((r2 - l2))x$((b2 - t2)), docked $((r - l))x$((b - t)): not its natural size"
+# Its panel moved with it: 5 pixels inside its left edge, below the strip.
+read -r pl pt pr pb < <(grep '^pal 1=' "$log" | tail -n 1 | sed 's/.* pnl=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\).*/\1 \2 \3 \4/')
+[ "$pl" = $((l2 + 5)) ] && [ "$pt" = $((t2 + 18 + 5)) ] && [ "$pr" -le "$r2" ] && [ "$pb" -le "$b2" ] ||
+  fail "the panel $pl $pt $pr $pb is not in the floating palette $l2 $t2 $r2 $b2"
+xdotool mousemove $((fl + 400)) $((fb - 40))   # no help bubble over it
+sleep 0.5
+ui_shot root "$out/pal_screen.png" &&
+  convert "$out/pal_screen.png" -crop "$((r2 - l2 + 60))x$((b2 - t2 + 60))+$((l2 - 30))+$((t2 - 40))" +repage \
+    "$out/pal_floated_natural.png" && rm -f "$out/pal_screen.png" || fail "no screenshot"
 
 close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
