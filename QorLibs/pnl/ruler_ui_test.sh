@@ -21,7 +21,7 @@
 # following it.
 # Keeps screenshots of the rulers with their guides, of the dialog with the
 # pattern pop-up open, of the view with the applied settings and of the
-# cross marks.
+# cross marks, and of the view without its guides.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -243,6 +243,7 @@ want '0'
 varnel_wait_for 20 bash -c "[ \$(grep -c '^drawn ' '$log') -gt $drawn ]" || fail "nothing painted after Delete"
 grep '^drawn ' "$log" | tail -n 1 | grep -q ' update=19,249,521,252$' ||
   fail "Delete painted more than the guide's line: $(grep '^drawn ' "$log" | tail -n 1)"
+ui_shot "$win" "$out/ruler_cleared.png" || fail "no screenshot"
 
 xdotool key Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
