@@ -179,6 +179,24 @@ Rect PalShape_Content(const PalShape &s, const Rect &p) {
   return {S16(p.left + 6), S16(p.top + 31), p.right, S16(p.bottom - Ext_V(s))};
 }
 
+Rect PalShape_Natural(const PalShape &s, const Rect *aBounds, int16_t aCount) {
+  Rect u = {0, 0, 0, 0};
+  bool any = false;
+  for (int16_t i = 0; i < aCount; ++i) {
+    const Rect &b = aBounds[i];
+    if (b.right <= b.left || b.bottom <= b.top) continue;
+    u = any ? Rect{std::min(u.left, b.left), std::min(u.top, b.top), std::max(u.right, b.right),
+                   std::max(u.bottom, b.bottom)}
+            : b;
+    any = true;
+  }
+  return any ? PalShape_Decorate(s, u) : Rect{0, 0, 0, 0};
+}
+
+Rect PalShape_Float_Target(const Rect &f) {
+  return {0, PalTab_Strip, S16(f.right - f.left), S16(f.bottom - f.top)};
+}
+
 Rect PalShape_Part(const PalShape &s, const Rect &p, int16_t aPart) {
   bool docked = Dock_Is_Side(s.mSide), horz = Dock_Is_Horz(s.mSide);
   Rect grip = {0, 0, 0, 0};

@@ -74,6 +74,13 @@ constexpr int16_t PalTab_Strip = 18;
 constexpr int16_t PalGrip = 13;
 Rect PalShape_Decorate(const PalShape &aShape, const Rect &aContent);
 Rect PalShape_Content(const PalShape &aShape, const Rect &aPal);
+// A palette's natural rectangle for a side: the union of its tabs'
+// bounding rectangles (the empty ones left out) with the side's
+// decorations around it; the empty rectangle when no tab has one.
+Rect PalShape_Natural(const PalShape &aShape, const Rect *aBounds, int16_t aCount);
+// What a floating palette offers its tabs: the area below the tab strip of
+// a palette as large as aFloat, whose own position does not matter.
+Rect PalShape_Float_Target(const Rect &aFloat);
 // Parts: 1 tab strip, 2 horizontal resize strip, 3 vertical resize strip,
 // 5 the whole palette (4 is never hit).
 enum : int16_t { PalPart_None = 0, PalPart_Tabs = 1, PalPart_HSize = 2, PalPart_VSize = 3, PalPart_Body = 5 };

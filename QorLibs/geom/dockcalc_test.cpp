@@ -3,6 +3,8 @@
 // decorations and parts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dockcalc.h"
 
 namespace {
@@ -194,6 +196,43 @@ TEST(DockCalc, DecorationsRoundTrip) {
     Rect p = PalShape_Decorate(k.shape, c);
     EXPECT_TRUE(Same(p, k.pal)) << k.shape.mSide << "/" << k.shape.mTabs;
     EXPECT_TRUE(Same(PalShape_Content(k.shape, p), c));
+  }
+}
+
+// The natural rectangle decorates the union of the tabs' bounds; a tab
+// without panels has no bounds and does not pull the union to the origin.
+TEST(DockCalc, NaturalRectangle) {
+  const Rect none = {0, 0, 0, 0};
+  struct Case {
+    PalShape shape;
+    std::vector<Rect> bounds;
+    Rect want;
+    const char *why;
+  } cases[] = {
+      {{Dock_Float, 2, false}, {{10, 20, 110, 70}, {0, 30, 50, 100}}, {0, 2, 110, 100}, "floating, union of two"},
+      {{Dock_Top, 1, false}, {{10, 20, 110, 70}, none}, {-13, 20, 110, 70}, "an empty bound is left out"},
+      {{Dock_Bottom, 2, true}, {{10, 20, 110, 70}, {10, 20, 60, 40}}, {-3, 2, 116, 70}, "resizable, several tabs"},
+      {{Dock_Left, 1, true}, {{0, 31, 40, 91}}, {0, 8, 40, 97}, "vertical, one resizable tab"},
+      {{Dock_Right, 3, false}, {none, none}, none, "no tab has bounds"},
+      {{Dock_Float, 0, false}, {}, none, "no tabs"},
+  };
+  for (const Case &k : cases) {
+    Rect r = PalShape_Natural(k.shape, k.bounds.data(), static_cast<int16_t>(k.bounds.size()));
+    EXPECT_TRUE(Same(r, k.want)) << k.why << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
+}
+
+// A floating palette laid out in the target of its floating rectangle gets
+// that rectangle's size back, wherever the rectangle lies.
+TEST(DockCalc, FloatTargetKeepsTheSize) {
+  const PalShape floating{Dock_Float, 2, false};
+  for (Rect f : {Rect{0, 0, 120, 90}, Rect{300, 200, 420, 290}, Rect{-40, -20, 60, 38}}) {
+    Rect t = PalShape_Float_Target(f);
+    EXPECT_TRUE(Same(t, Rect{0, PalTab_Strip, int16_t(f.right - f.left), int16_t(f.bottom - f.top)}));
+    Rect p = PalShape_Decorate(floating, t);
+    EXPECT_EQ(p.right - p.left, f.right - f.left);
+    EXPECT_EQ(p.bottom - p.top, f.bottom - f.top);
+    EXPECT_EQ(p.top, 0);
   }
 }
 

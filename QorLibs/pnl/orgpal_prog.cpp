@@ -90,6 +90,7 @@ class cTestMgr : public cCtrlPalMgr {
     return CtrlTab_New(new cTestTab, name, aTabID);
   }
   void CtrlPalMgr_Get_TabName(uint16_t aTabID, cStr *aOut) override { aOut->Str_Set_CStr(Tab_Name(aTabID)); }
+  int16_t CtrlPalMgr_Get_Organize_ResID() override { return 5075; }
   void CtrlPalMgr_Fill_PalSet(int32_t aSetNum) override {
     if (aSetNum != 2) return;
     int32_t a = CtrlPalMgr_Add_Default_Tab(2, 11, Dock_Top, false, nullptr);
@@ -152,6 +153,7 @@ void Log_Dialog(cOrgPalPnlCPan *aPanel) {
   Log_Line("org vis=" + vis);
   // OK and Cancel where the dialog's definition puts them
   Log_Line("org ok=" + Screen_Pt(h, 230, 328) + " cancel=" + Screen_Pt(h, 312, 328));
+  Log_Line("org help=" + Screen_Pt(h, 120, 328));
 }
 
 void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
@@ -177,6 +179,7 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
 
 int main(int argc, char **argv) {
   Log_Open(argc, argv, "ab");
+  Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();

@@ -13,7 +13,7 @@ prog=$1
 out=$2
 log="$out/orgpal_prog.log"
 mkdir -p "$out"
-rm -f "$log"
+rm -f "$log" "$log.trace"
 
 ui_frames_by_wine
 wine "$prog" "Z:$log" &
@@ -89,6 +89,11 @@ ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|  
 read -r x y < <(row_pt vis 3)
 xdotool mousemove "$x" "$y" click 1
 ui_wait_log "$log" '^org rows=.* shown=101010 changed=1' 10 || fail "the palette was not shown: $(last 'org rows=')"
+# The help button asks for the help number the application's dock manager
+# gives the dialog.
+read -r x y < <(last 'org help=' | tr ',' ' ')
+xdotool mousemove "$x" "$y" click 1
+ui_wait_log "$log.trace" '^aHlpID = 5075$' 10 || fail "help did not ask for the manager's Organize id"
 read -r x y < <(last 'org ok=' | sed 's/.* cancel=//' | tr ',' ' ')
 xdotool mousemove "$x" "$y" click 1
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes"

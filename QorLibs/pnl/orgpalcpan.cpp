@@ -81,6 +81,11 @@ bool cOrgPalPnlCPan::PnlCPan_Apply() {
   return true;
 }
 
+int16_t cOrgPalPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
+  int16_t id = wCtrlPalMgr ? wCtrlPalMgr->CtrlPalMgr_Get_Organize_ResID() : 0;
+  return id ? id : cPnlCPan::PnlCPan_Get_HlpID(aPage);
+}
+
 // The outcome is settled before the window goes: closing disposes the list
 // and the copy it holds.
 void cOrgPalPnlCPan::PnlCPan_Close() {

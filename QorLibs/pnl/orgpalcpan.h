@@ -23,6 +23,8 @@ class cOrgPalPnlCPan : public cPnlCPan {
 
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool PnlCPan_Apply() override;
+  // The dock manager's Organize resource id, when it gives one.
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override;
   void PnlCPan_Close() override;
 };
 

@@ -7,14 +7,17 @@
 //                                                       move and click (nil -32767 when erased)
 //   state color=.. pat=.. units=.. rulers=.. lock=.. vcolor=.. vpat=.. hcolor=.. hpat=..
 //                                                       the ruler's and grid's settings after each click
-//   drawn color=.. pat=.. vcolor=.. vpat=..             the view painted with these settings
+//   drawn color=.. pat=.. vcolor=.. vpat=.. update=L,T,R,B;...
+//                                                       the view painted with these settings, and
+//                                                       the rectangles of the region it painted
 //   item R T N L,T,R,B / dlg window=L,T,R,B / dialog N  the Rulers and Grids dialog's items on the
 //                                                       screen (panel R, type T, number N), its frame;
 //                                                       N counts the dialogs opened
 //   popup L,T,R,B                                       a pop-up matrix opened there on the screen
 //   menuitem N L,T,R,B / menu items=N checked=A,B       the context menu is up: its items on the
 //                                                       screen, how many, which are checked
-// Escape closes the window and ends the program ("bye").
+// Delete removes every guide. Escape closes the window and ends the
+// program ("bye").
 #include <windows.h>
 
 #include <cstdio>
@@ -149,7 +152,15 @@ class cPageWnd : public cWnd {
     Ruler_Draw(mRuler);
     Ruler_Draw_Guides(mRuler);
     Log_Line("drawn color=" + std::to_string(mRuler.mGuideColor) + " pat=" + std::to_string(mRuler.mGuidePat) +
-             " vcolor=" + std::to_string(mGrid.mVColor) + " vpat=" + std::to_string(mGrid.mVPat));
+             " vcolor=" + std::to_string(mGrid.mVColor) + " vpat=" + std::to_string(mGrid.mVPat) +
+             " update=" + Update_Text());
+  }
+  static std::string Update_Text() {
+    std::string s;
+    Rect r;
+    for (int16_t i = 1; wCurUpdateRgn && RectRgn_Get_Rect(wCurUpdateRgn, i, &r); ++i)
+      s += (i > 1 ? ";" : "") + Rect_Text(r);
+    return s;
   }
   bool Wnd_Click(Pt aPt) override {
     Wnd_Set_Port();
@@ -169,6 +180,12 @@ class cPageWnd : public cWnd {
     return taken;
   }
   bool Wnd_Do_KeyDown() override {
+    if (wKeyCode == VK_DELETE) {   // removes every guide, as the editor's "Remove All Guides"
+      Wnd_Set_Port();
+      Ruler_Clear_Guides(&mRuler);
+      Log_Guides();
+      return true;
+    }
     if (wKeyCode != VK_ESCAPE) return false;
     Wnd_Close_Cmd();
     return true;

@@ -21,7 +21,7 @@
 # following it.
 # Keeps screenshots of the rulers with their guides, of the dialog with the
 # pattern pop-up open, of the view with the applied settings and of the
-# cross marks.
+# cross marks, and of the view without its guides.
 # Usage: ruler_ui_test.sh RULER_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -160,7 +160,7 @@ pick 3662 2 Left Left Left Left Up Return   # vertical pattern: from dotted to t
 read -r x y < <(centre 3660 6 1)           # OK
 click_at "$x" "$y"
 want_state $((states + 1)) 'color=4 pat=13 units=1 rulers=1 lock=0 vcolor=4 vpat=0 hcolor=8 hpat=502'
-ui_wait_log "$log" '^drawn color=4 pat=13 vcolor=4 vpat=0$' 20 || fail "the view was not redrawn"
+ui_wait_log "$log" '^drawn color=4 pat=13 vcolor=4 vpat=0 update=' 20 || fail "the view was not redrawn"
 # The horizontal guide at y 250 dotted in blue from its first pixel (x 20);
 # the vertical grid line at x 328 solid blue.
 check_pixels() {
@@ -234,7 +234,17 @@ grep -A2 '^zero 160,210$' "$log" | grep -qx 'track 200,250' || fail "the marks a
 xdotool mousemove --sync $((ox + 10)) $((oy + 10)) click --repeat 2 --delay 80 1
 ui_wait_log "$log" '^zero 20,20$' 20 || fail "the zero after a double click in the corner: $(grep '^zero' "$log" | tail -n 1)"
 
+# Delete removes the guide: only its line (y 250 across the page side of
+# the view, a pixel either side) is painted again, not the view.
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"
+drawn=$(grep -c '^drawn ' "$log")
+xdotool key Delete
+want '0'
+varnel_wait_for 20 bash -c "[ \$(grep -c '^drawn ' '$log') -gt $drawn ]" || fail "nothing painted after Delete"
+grep '^drawn ' "$log" | tail -n 1 | grep -q ' update=19,249,521,252$' ||
+  fail "Delete painted more than the guide's line: $(grep '^drawn ' "$log" | tail -n 1)"
+ui_shot "$win" "$out/ruler_cleared.png" || fail "no screenshot"
+
 xdotool key Escape
 ui_wait_gone $pid 30 || fail "the program did not end"
 grep -qx 'bye' "$log" || fail "no clean end"

@@ -247,6 +247,15 @@ void Ruler_Draw_Guides(const cRuler &r) {
   Gr_Pen_Normal();
 }
 
+void Ruler_Inval_Guides(const cRuler &r) {
+  for (const RulerGuide &g : r.mGuides) Inval_Guide(r, g.mOrient, r.Ruler_Guide_Window_Pos(g));
+}
+
+void Ruler_Clear_Guides(cRuler *r) {
+  Ruler_Inval_Guides(*r);
+  r->Ruler_Clear_Guides();
+}
+
 void LayGrid_Draw(const cLayGrid &g) {
   Gr_Pen_Normal();
   Gr_Set_Clip_Rect(g.mClipRect, false);

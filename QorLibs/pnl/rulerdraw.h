@@ -36,6 +36,11 @@ void Ruler_Track(cRuler *aRuler, Pt aPt);
 // Shows or hides the rulers: erases the cross marks, invalidates the view
 // area when asked, then has aWnd (when given) lay itself out again.
 void Ruler_Show(cRuler *aRuler, bool aShow, bool aRedraw, cWnd *aWnd);
+// Invalidates every guide's line on the port (the owner's window), and no
+// more: what changes with the guides alone is redrawn without the view.
+void Ruler_Inval_Guides(const cRuler &aRuler);
+// Removes every guide, invalidating each line.
+void Ruler_Clear_Guides(cRuler *aRuler);
 void LayGrid_Draw(const cLayGrid &aGrid);
 // Mouse-down at a point of the owner's window, the port being that window;
 // true when a ruler took the click. A guide moved on the page answers false.

@@ -108,9 +108,29 @@ PalShape cCtrlPalUtil::CtrlPal_Shape(int16_t aSide) const {
 
 Rect cCtrlPalUtil::CtrlPal_Get_Content() const { return PalShape_Content(CtrlPal_Shape(CtrlPal_Side()), mRect); }
 
-void cCtrlPalUtil::CtrlPal_Get_Size(int16_t *aHeight, int16_t *aWidth) const {
-  *aHeight = int16_t(mRect.bottom - mRect.top);
-  *aWidth = int16_t(mRect.right - mRect.left);
+Rect cCtrlPalUtil::CtrlPal_Get_Natural_Rect(int16_t aSide) {
+  int16_t n = CtrlPal_Num_Tabs();
+  Rect bounds[64] = {};
+  if (n > 64) n = 64;
+  for (int16_t i = 0; i < n; ++i) {
+    cCtrlTab *tab = CtrlPal_Get_Tab(int16_t(i + 1));
+    if (tab->CtrlTab_Num_Pnls() > 0) bounds[i] = tab->CtrlTab_Get_Bounds();
+  }
+  return PalShape_Natural(CtrlPal_Shape(aSide), bounds, n);
+}
+
+void cCtrlPalUtil::CtrlPal_Get_Size(int16_t aSide, int16_t *aHeight, int16_t *aWidth) {
+  Rect r = CtrlPal_Get_Natural_Rect(aSide);
+  if (Rect_Is_Empty(r)) r = mRect;
+  *aHeight = int16_t(r.bottom - r.top);
+  *aWidth = int16_t(r.right - r.left);
+}
+
+bool CtrlPal_Tab_Docked_Alone(uint16_t aTabID) {
+  cCtrlPalSet *set = Cur_Set();
+  auto *tab = set ? static_cast<cCtrlTab *>(set->PalSet_Find_Tab(aTabID, nullptr)) : nullptr;
+  cCtrlPalUtil *pal = tab ? tab->mPal : nullptr;
+  return pal && Dock_Is_Side(pal->CtrlPal_Side()) && pal->CtrlPal_Num_Tabs() <= 1;
 }
 
 void cCtrlPalUtil::CtrlPal_Tab_Rects(Rect *aOut) {
@@ -144,8 +164,12 @@ Rect cCtrlPalUtil::CtrlPal_Tab_Layout(const Rect &t, int16_t aSide, bool aFill) 
 
 void cCtrlPalUtil::CtrlPal_Layout_For_Side(int16_t aSide, bool aUseStored) {
   Rect t;
-  if (!Dock_Is_Side(aSide)) t = {0, PalTab_Strip, 32767, 32767};
-  else if (Dock_Is_Horz(aSide))
+  if (!Dock_Is_Side(aSide)) {
+    // A palette that never floated takes its natural size; one that floats
+    // again gets the size it had when it last floated.
+    if (Rect_Is_Empty(mFloatRect)) mFloatRect = CtrlPal_Get_Natural_Rect(Dock_Float);
+    t = Rect_Is_Empty(mFloatRect) ? Rect{0, PalTab_Strip, 32767, 32767} : PalShape_Float_Target(mFloatRect);
+  } else if (Dock_Is_Horz(aSide))
     t = aUseStored && !Rect_Is_Empty(mHSize) ? Rect{mHSize.left, 0, mHSize.right, 1} : Rect{PalGrip, PalTab_Strip, 32767, 1};
   else
     t = aUseStored && !Rect_Is_Empty(mVSize) ? Rect{0, mVSize.top, 1, mVSize.bottom} : Rect{0, 31, 1, 32767};
@@ -294,6 +318,9 @@ void cCtrlPalUtil::CtrlPal_Float_At(Pt aScreen) {
   if (!w) return;
   if (cCtrlPalSet *s = Cur_Set()) s->PalSet_Set_Floating(this, scr);
   dock->CtrlPalWnd_Remove_Pal(this, w, NilShort);
+  // The layout ran while the palette was still docked: its panels follow it
+  // again now that it floats, below the strip instead of beside the grip.
+  Util_Set_Rect(mRect, 0, false);
   Wnd_Create(w);
   w->CtrlPalWnd_Set_Client_Screen(scr);
   Util_Show(false);
@@ -315,7 +342,7 @@ void cCtrlPalUtil::CtrlPal_Dock(int16_t aSide, int16_t aCode) {
 void cCtrlPalUtil::CtrlPal_Give_Tab(cCtrlTab *aTab, cCtrlPalUtil *aTarget, Pt aScreen) {
   cCtrlPalSet *set = Cur_Set();
   const int16_t side = CtrlPal_Side();
-  if (Dock_Is_Side(side) && CtrlPal_Num_Tabs() == 1 && !aTarget) {
+  if (!aTarget && CtrlPal_Tab_Docked_Alone(aTab->mTabID)) {
     CtrlPal_Float_At(aScreen);
     return;
   }

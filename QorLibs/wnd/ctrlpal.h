@@ -46,7 +46,12 @@ class cCtrlPalUtil : public cUtil {
   int16_t CtrlPal_Hit(Pt aPt) const;
   PalShape CtrlPal_Shape(int16_t aSide) const;
   Rect CtrlPal_Get_Content() const;
-  void CtrlPal_Get_Size(int16_t *aHeight, int16_t *aWidth) const;
+  // The union of the tabs' bounding rectangles with the side's decorations
+  // (the empty rectangle while no tab has panels).
+  Rect CtrlPal_Get_Natural_Rect(int16_t aSide);
+  // The natural rectangle's height and width, for the dock's rows; the
+  // palette's own size while it has no natural rectangle.
+  void CtrlPal_Get_Size(int16_t aSide, int16_t *aHeight, int16_t *aWidth);
   void CtrlPal_Tab_Rects(Rect *aOut);
 
   void CtrlPal_Layout_For_Side(int16_t aSide, bool aUseStored);
@@ -71,6 +76,9 @@ class cCtrlPalUtil : public cUtil {
   void CtrlPal_Draw_Tabs(const Rect &p, int16_t aSide);
 };
 
+// Whether the current set holds the tab, a palette shows it, and that
+// palette is docked with no other tab.
+bool CtrlPal_Tab_Docked_Alone(uint16_t aTabID);
 // Makes and places the palette of a record of the current set.
 cCtrlPalUtil *CtrlPal_Open_Rec(int32_t aRec, bool aNewRow);
 // The first palette of any utility window whose screen rectangle holds the

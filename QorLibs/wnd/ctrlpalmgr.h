@@ -32,6 +32,9 @@ class cCtrlPalMgr : public cObj {
   virtual cCtrlPalSet *CtrlPalMgr_New_PalSet();
   virtual void CtrlPalMgr_Fill_PalSet(int32_t aSetNum) {}
   virtual void CtrlPalMgr_Get_TabName(uint16_t aTabID, cStr *aOut) {}
+  // The resource id the Organize Palettes dialog answers as its help
+  // number; 0 leaves the dialog its own.
+  virtual int16_t CtrlPalMgr_Get_Organize_ResID() { return 0; }
 
   Rect CtrlPalMgr_Layout(bool aNoMove);
   Rect CtrlPalMgr_Get_FreeRect(bool aWithoutDocks);

@@ -358,7 +358,7 @@ void cCtrlPalWnd::CtrlPalWnd_Layout_Rows() {
   for (int32_t i = 0; i < count; ++i) {
     cCtrlPalUtil *p = Row_At(mRows, i + 1);
     items[i] = {p == nullptr, 0, 0};
-    if (p) p->CtrlPal_Get_Size(&items[i].mHeight, &items[i].mWidth);
+    if (p) p->CtrlPal_Get_Size(mSide, &items[i].mHeight, &items[i].mWidth);
   }
   Pt ext = Dock_Layout_Rows(mSide, items, count, out);
   for (int32_t i = 0; i < count; ++i)

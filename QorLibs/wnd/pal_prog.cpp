@@ -233,8 +233,15 @@ void CALLBACK Log_State(HWND, UINT, UINT_PTR, DWORD) {
       GetWindowRect(pal->mWnd->mHWnd, &wr);
       wnd = " wnd=" + Rect_Text(WinRect_To_Rect(wr));
     }
+    // the current tab's first panel on the screen
+    std::string pnl;
+    if (cUtil *u = pal->mCurTab ? pal->mCurTab->CtrlTab_Pnl_At(1) : nullptr) {
+      Pt a = Win_ClientToScreen_Pt(pal->mWnd->mHWnd, Pt{u->mRect.left, u->mRect.top});
+      Pt b = Win_ClientToScreen_Pt(pal->mWnd->mHWnd, Pt{u->mRect.right, u->mRect.bottom});
+      pnl = " pnl=" + Rect_Text(Rect{a.x, a.y, b.x, b.y});
+    }
     Log_Line("pal " + std::to_string(i) + "=" + Rect_Text(CtrlPal_Screen_Rect(pal)) + " tabs=" + tabs +
-             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0) + wnd);
+             " form=" + std::to_string(pal->mCurTab ? pal->mCurTab->CtrlTab_Get_Form() : 0) + pnl + wnd);
   }
   RECT c{};
   GetClientRect(wMainWnd, &c);

@@ -3,13 +3,15 @@
 # Wine prefix the calling shell started (scripts/wine-env.sh): the floating
 # palette "Tools" dragged by its caption into the band along the frame's
 # left edge docks there and the MDI client gives way; dragged out of the
-# dock by its grip it floats again and the MDI client grows back; the tab
+# dock by its grip it floats again, in the size and with the panel it had
+# before it docked, and the MDI client grows back; the tab
 # "Style" dragged out of the top palette onto "Tools" joins it; docked again
 # on the left beside the top palette, the frame is kept as a screenshot; the
 # frame closed with its close box saves the set, and the next start shows
 # the same arrangement.
 # A set file that cannot be read gives the default arrangement, and with
 # "drag full windows" off a palette docks by its outline too.
+# The narrowed top palette floats in its natural size, still wrapped.
 # The palette menu of a right click hides the top palette (its dock closes
 # and the MDI client takes the space) and shows it again.
 # The mouse resting on a tab brings the help bubble with the tab's name; the
@@ -256,6 +258,7 @@ menu_pick $((r1 + 200)) $(((t1 + b1) / 2)) 39 46 'recs=1:0:1:11,12;2:-1:1:13 tb'
 
 # The floating palette by its caption into the band along the left edge.
 read -r l t r b < <(pal_rect 2)
+floated="$((r - l))x$((b - t)) form=$(pal_form 2)"
 drag $(((l + r) / 2)) $((t - 8)) $((fl + 10)) $(((ft + fb) / 2)) 'left=0,[0-9]*,[1-9][0-9]*,.*recs=1:0:1:11,12;2:2:1:13 tb' \
   '^palette drag$' '^palette docks'
 varnel_wait_for 10 bash -c "grep -q '^pal 2=$fl,' '$log'" || fail "the docked palette is not logged"
@@ -269,6 +272,10 @@ read -r l t r b < <(pal_rect 2)
 drag $((l + 30)) $((t + 5)) $((r + 300)) $((t + 200)) 'left=0,0,0,0 recs=1:0:1:11,12;2:-1:1:13 tb' '^palette drag$' \
   '^palette floats$'
 [ "$(mdi_left)" = 0 ] || fail "the MDI client did not grow back: $(state)"
+# It floats again as it floated before it docked: same size, same panel.
+read -r l t r b < <(pal_rect 2)
+[ "$((r - l))x$((b - t)) form=$(pal_form 2)" = "$floated" ] ||
+  fail "floating again $((r - l))x$((b - t)) form=$(pal_form 2), before docking $floated"
 
 # The tab "Style" of the top palette onto the floating palette.
 read -r l t r b < <(pal_rect 2)
@@ -322,6 +329,26 @@ customize() {   # customize KEYS... WANT: opens the dialog, types the keys, clos
 customize alt+t Up alt+r ' tb=22/9 saved=1$'
 customize alt+e ' tb=23/9 saved=0$'
 ui_shot "$frame" "$out/pal_frame_toolbar.png" || fail "no screenshot"
+
+# The top palette, narrowed so that its panel wraps, dragged down out of its
+# dock by its grip floats in its natural size: the same content, its panel
+# still wrapped, under a tab strip instead of beside its grip and resize
+# strip (18 pixels higher, 23 + 6 narrower).
+read -r l t r b < <(pal_rect 1)
+drag $((l + 5)) $(((t + b) / 2)) $((l + 5)) $((t + 260)) 'top=0,0,0,0 .*recs=1:-1:1:11;2:2:1:13,12 tb' '^palette drag$' \
+  '^palette floats$'
+read -r l2 t2 r2 b2 < <(pal_rect 1)
+[ "$((r2 - l2))x$((b2 - t2))" = "$((r - l - 29))x$((b - t + 18))" ] ||
+  fail "floating $((r2 - l2))x$((b2 - t2)), docked $((r - l))x$((b - t)): not its natural size"
+# Its panel moved with it: 5 pixels inside its left edge, below the strip.
+read -r pl pt pr pb < <(grep '^pal 1=' "$log" | tail -n 1 | sed 's/.* pnl=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\).*/\1 \2 \3 \4/')
+[ "$pl" = $((l2 + 5)) ] && [ "$pt" = $((t2 + 18 + 5)) ] && [ "$pr" -le "$r2" ] && [ "$pb" -le "$b2" ] ||
+  fail "the panel $pl $pt $pr $pb is not in the floating palette $l2 $t2 $r2 $b2"
+xdotool mousemove $((fl + 400)) $((fb - 40))   # no help bubble over it
+sleep 0.5
+ui_shot root "$out/pal_screen.png" &&
+  convert "$out/pal_screen.png" -crop "$((r2 - l2 + 60))x$((b2 - t2 + 60))+$((l2 - 30))+$((t2 - 40))" +repage \
+    "$out/pal_floated_natural.png" && rm -f "$out/pal_screen.png" || fail "no screenshot"
 
 close_frame "$frame"
 ui_wait_gone $pid 30 || fail "the program did not end"
