@@ -34,6 +34,7 @@ if(NOT WIN32)
   add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)
   add_test(NAME rescomp_tool_cli COMMAND bash ${CMAKE_SOURCE_DIR}/resources/rescomp_tool_test.sh $<TARGET_FILE:rescomp_tool>)
   add_test(NAME toolbar_bmp COMMAND bash ${CMAKE_SOURCE_DIR}/resources/toolbarbmp_test.sh)
+  add_test(NAME icons_ico COMMAND bash ${CMAKE_SOURCE_DIR}/resources/icons_test.sh ${CMAKE_BINARY_DIR}/icons_test)
 else()
   # The main toolchain cross-compiles; the tool runs here, so the host's c++.
   set(rescomp ${resdir}/rescomp_host)
@@ -54,7 +55,8 @@ else()
   set(VARNEL_RC_TESTS ${resdir}/tests/tests_res.rc)
   add_custom_command(OUTPUT ${VARNEL_RC_TESTS}
     COMMAND ${rescomp} rc ${VARNEL_RC_TESTS} ${resdir}/tests ${VARNEL_SRC_PROGRAM} -- ${VARNEL_SRC_TOVEL}
-    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/tests/icons ${VARNEL_RC_TESTS}
+    DEPENDS ${rescomp} ${VARNEL_SRC_PROGRAM} ${VARNEL_SRC_TOVEL} ${CMAKE_SOURCE_DIR}/resources/icons.py
     COMMENT "Test programs' resources")
   # The program's own mouse cursors, drawn in cursors.py.
   set(VARNEL_RC_CURSORS ${resdir}/cursors/cursors.rc)
@@ -62,8 +64,15 @@ else()
     COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/cursors.py ${resdir}/cursors
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/cursors.py
     COMMENT "Cursors")
+  # The program's own icons, drawn in icons.py; the test programs' script
+  # has them too.
+  set(VARNEL_RC_ICONS ${resdir}/icons/icons.rc)
+  add_custom_command(OUTPUT ${VARNEL_RC_ICONS}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/resources/icons.py ${resdir}/icons
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/icons.py
+    COMMENT "Icons")
   add_custom_target(varnel_res DEPENDS ${VARNEL_RC_PROGRAM} ${VARNEL_RC_TOVEL} ${VARNEL_RC_TESTS}
-                    ${VARNEL_RC_CURSORS})
+                    ${VARNEL_RC_CURSORS} ${VARNEL_RC_ICONS})
 endif()
 
 # The spelling engine's lexicons, generated from the system word list

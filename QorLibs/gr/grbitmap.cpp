@@ -71,15 +71,22 @@ void Gr_Draw_Bitmap_Res_Centered(int32_t aID, const Rect &aRect, bool aErase) {
   Blit_Bitmap(aID, place.left, place.top, 0, 0, SRCAND);
 }
 
-void Gr_Plot_Icon(int32_t aID, Pt aAt) {
+namespace {
+// The icon at aAt, aSize pixels square (the system's icon size when 0).
+// Icons load at the large size; their small pictures are the large ones
+// with pixels doubled, so halving them shows the small picture exactly.
+void Plot_Icon_Sized(int32_t aID, Pt aAt, int16_t aSize) {
   if (!GrPort.mDC || aID < 0) return;
   bool system = aID >= Gr_System_Icon_Min;
   HICON icon = system ? LoadIconA(nullptr, MAKEINTRESOURCEA(aID))
                       : reinterpret_cast<HICON>(const_cast<uint8_t *>(Res_Get(ResMode_Icon, 0, uint16_t(aID))));
   if (!icon) return;
-  DrawIcon(GrPort.mDC, aAt.x, aAt.y, icon);
+  DrawIconEx(GrPort.mDC, aAt.x, aAt.y, icon, aSize, aSize, 0, nullptr, DI_NORMAL);
   if (!system) DestroyIcon(icon);
 }
+}   // namespace
+
+void Gr_Plot_Icon(int32_t aID, Pt aAt) { Plot_Icon_Sized(aID, aAt, 0); }
 
 void Gr_Draw_Icon(const Rect &aRect, int16_t aAlign, int16_t aSize, int32_t aID) {
   Pt at{aRect.left, aRect.top};
@@ -90,5 +97,5 @@ void Gr_Draw_Icon(const Rect &aRect, int16_t aAlign, int16_t aSize, int32_t aID)
   }
   Gr_Set_Color_Index(0);
   Gr_Apply_Pen();
-  Gr_Plot_Icon(aID, at);
+  Plot_Icon_Sized(aID, at, aSize);
 }

@@ -60,3 +60,28 @@ TEST(GrBitmap, SystemAndMissingResources) {
   EXPECT_LE(ink.right, 48);
   EXPECT_LE(ink.bottom, 48);
 }
+
+// The program's own icons (the help buttons'), small and large: the small
+// picture exactly, in its square, the transparent parts left alone.
+TEST(GrBitmap, ProgramIconsAtBothSizes) {
+  Canvas c(64, 64);
+  c.Clear(0xFFFFFF);
+  Gr_Draw_Icon(Rect{0, 0, 20, 20}, 0x303, 16, 525);   // centred: (2, 2, 18, 18)
+  RECT ink = c.Ink_Box();
+  EXPECT_TRUE(ink.left >= 2 && ink.top >= 2 && ink.right <= 18 && ink.bottom <= 18)
+      << ink.left << "," << ink.top << "," << ink.right << "," << ink.bottom;
+  EXPECT_EQ(c.At(2, 2), 0xFFFFFFu) << "a transparent corner";
+  EXPECT_EQ(c.At(2 + 7, 2 + 0), 0x000000u) << "the bubble's outline";
+  EXPECT_EQ(c.At(2 + 7, 2 + 2), 0xFFFF00u) << "the bubble";
+  EXPECT_EQ(c.At(2 + 6, 2 + 3), 0x000000u) << "the question mark";
+  EXPECT_EQ(c.At(2 + 8, 2 + 15), 0x000000u) << "the bubble's point";
+
+  c.Clear(0x00FF00);
+  Gr_Draw_Icon(Rect{4, 4, 60, 60}, 0, 32, 526);
+  EXPECT_EQ(c.At(4, 4), 0x00FF00u) << "a transparent corner";
+  EXPECT_EQ(c.At(4 + 8, 4 + 6), 0x000080u) << "a line of the balloon's text, doubled";
+  EXPECT_EQ(c.At(4 + 9, 4 + 7), 0x000080u);
+  EXPECT_EQ(c.At(4 + 4, 4 + 4), 0xFFFFFFu) << "the balloon";
+  EXPECT_EQ(c.At(4 + 30, 4 + 30), 0x00FF00u) << "below the balloon's tail";
+  EXPECT_EQ(c.At(4 + 2, 4 + 28), 0x000000u) << "the tail";
+}

@@ -72,6 +72,11 @@ ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|  
 want_state 'recs=1:0:1:11,12;2:-1:1:13 shown=2 org=1' "the palettes changed before OK"
 sleep 0.3
 ui_shot "$dlg" "$out/orgpal_dialog.png" || fail "no screenshot"
+# The help buttons show their icons whole, at the small size: every yellow
+# pixel of the question mark's bubble and every blue one of the balloon's text.
+pixels() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:; }
+[ "$(pixels "$out/orgpal_dialog.png" '#FFFF00')" = 127 ] || fail "the help button's icon is not drawn whole"
+[ "$(pixels "$out/orgpal_dialog.png" '#000080')" = 27 ] || fail "the balloon help button's icon is not drawn whole"
 
 # OK puts the copy in force: B hidden, Style a new palette docked at the top.
 read -r x y < <(last 'org ok=' | sed 's/ cancel=.*//' | tr ',' ' ')
