@@ -108,6 +108,8 @@ void cPgView::PgView_Set_Page(int16_t aPage) {
     mWnd->Wnd_Set_Port();
     Wnd_Inval_Rect(mGeom.mDesk);
   }
+  // The status bar shows the page.
+  if (StatBar_Get()) StatBar_Relayout();
 }
 
 bool cPgView::PgView_Update_Controls() {
