@@ -79,8 +79,11 @@ void cPgMap::PgMap_Draw() {
   cStr title;
   StrList_Get_Res_Str(&title, Zeppelin_ToolTip_Kind, uint16_t(PgMap_Hint_List), PgHint_PageMap);
   if (title.mLen > 0) {
+    // On the line just above the area, so that a grid filling it stays whole.
+    GrFontInfo fi{};
+    Gr_Get_Font_Info(&fi);
     Gr_Set_Color_Index(0);
-    Str_Draw_Centered(&title, mMaxRect.left, mMaxRect.right, 0, Str_Calc_Baseline(0, mMaxRect), 0);
+    Str_Draw_Centered(&title, mMaxRect.left, mMaxRect.right, 0, int16_t(mMaxRect.top - fi.mDescent - 2), 0);
   }
   if (mCellW < 1) return;
   PgMap_Draw_Grid(mGridRect, mCellW, mCellH);

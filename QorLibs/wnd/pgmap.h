@@ -1,6 +1,6 @@
 // The page map of the page editor's tool area: the document's pages as a
 // grid of cells (columns across, rows down, numbered row by row from 1) in
-// the area given, titled "Page Map", with the current page's cell
+// the area given, titled "Page Map" on the line above the area, with the current page's cell
 // inverted while the map is active. A click on a cell makes its page
 // current.
 //

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "gr_testutil.h"
+#include "grshape.h"
+#include "imgcodec.h"
+#include "pngwrite.h"
 
 namespace {
 
@@ -93,6 +100,61 @@ TEST_F(PgMapDraw, ClicksOnlyOnPages) {
   }
 }
 
+int32_t Canvas_Row(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
+  const Canvas &c = *static_cast<const Canvas *>(aCtx);
+  for (int x = 0; x < c.mW && 3 * x + 2 < aBytes; ++x) {
+    const uint32_t p = c.At(x, aRow);
+    aBuf[3 * x] = uint8_t(p);
+    aBuf[3 * x + 1] = uint8_t(p >> 8);
+    aBuf[3 * x + 2] = uint8_t(p >> 16);
+  }
+  return 0;
+}
+
+// The map as the page editor's tool area shows it, kept among the test
+// outputs: its title above six pages, the second current.
+TEST(PgMap, TitledMapInAToolArea) {
+  Canvas c(160, 150);
+  Gr_Set_Color(0xC0C0C0);   // the tool area's grey
+  Gr_Paint_Rect(Rect{0, 0, 160, 150});
+  cPgMap *m = PgMap_New(nullptr);
+  ASSERT_NE(m, nullptr);
+  m->PgMap_Set_Grid(3, 2);
+  m->mCurPage = 2;
+  m->PgMap_Layout(Pt{0, 0}, Pt{850, 1100}, Rect{10, 30, 150, 140}, false);
+  m->PgMap_Draw();
+  const Rect &g = m->mGridRect;
+  // The title's ink: above the area, across its middle.
+  int titleInk = 0, left = 999, right = -1;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 160; ++x)
+      if (c.At(x, y) == 0) {
+        ++titleInk;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_GT(titleInk, 20) << "\"Page Map\" above the area";
+  EXPECT_LE(std::abs((left - 10) - (149 - right)), 2) << "centred across the area";
+  Rect cell = m->PgMap_Cell_Rect(2);
+  EXPECT_EQ(c.At((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2), 0x000000u);
+  EXPECT_EQ(c.At(g.left + 2, g.top + 2), 0xFFFFFFu);
+
+  ImgHeader hdr;
+  hdr.mWidth = c.mW;
+  hdr.mHeight = c.mH;
+  hdr.mBits = 24;
+  hdr.mXRes = hdr.mYRes = 96;
+  ImgSink out;
+  ASSERT_EQ(Png_Write_Mem(&hdr, Canvas_Row, &c, &out), 0);
+  const char *dir = getenv("VARNEL_TEST_OUT");
+  const std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "page_map.png";
+  FILE *f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  EXPECT_EQ(fwrite(out.Data(), 1, out.Size(), f), out.Size());
+  fclose(f);
+  Disp_Obj(m);
+}
+
 TEST(PgMap, NoGridForOnePageOrTinyCells) {
   cPgMap *m = PgMap_New(nullptr);
   ASSERT_NE(m, nullptr);
@@ -107,7 +169,7 @@ TEST(PgMap, NoGridForOnePageOrTinyCells) {
   EXPECT_TRUE(m->mGridRect.right <= m->mGridRect.left);
   Canvas c(100, 100);
   m->PgMap_Draw();
-  EXPECT_LT(c.Ink_Box().bottom, 24) << "at most the title on the area's top line, no grid";
+  EXPECT_EQ(c.Count_Ink(), 0) << "no grid, and the title lies above the area";
   // Fewer pages hold the current page within the count.
   m->mCurPage = 9;
   m->PgMap_Set_Grid(2, 2);
