@@ -28,6 +28,8 @@ void cPict::Pict_Set_Bits(int32_t aKind, const Rect &aBounds, Hdl aBits) {
 
 void cPict::Obj_Dispose() {
   Pict_Clear();
+  Disp_Hdl(mRecord);
+  mRecord = nullptr;
   cObj::Obj_Dispose();
 }
 

@@ -21,6 +21,9 @@ class cPict : public cObj {
   int32_t mKind = 0;
   Rect mBounds = {0, 0, 0, 0};
   Hdl mBits = nullptr;   // owned
+  // While a bitmap is being recorded: the offscreen bitmap's record (owned
+  // block; its handles belong to the recording port until the end).
+  Hdl mRecord = nullptr;
 
   void Obj_Dispose() override;
   int32_t Obj_Size() override { return 4; }

@@ -32,6 +32,40 @@ PY"
   check "$f left no temporary file" "grep -q 'temp gone' <<< \"\$out\""
 done
 
+# The same files chosen in the Open dialog, typed in as a user would; and
+# the dialog cancelled with Escape, which imports nothing.
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+through_dialog() {   # through_dialog [PATH]: the program's answer after PATH typed in its Open dialog, or Escape
+  wine "$prog" dialog - > "$work/dialog.txt" 2>/dev/null &
+  local pid=$! id try
+  if id=$(ui_window Open 30); then
+    # The dialog may take the keys only once it has filled its lists: the
+    # name field is cleared and the keys given again until it closes.
+    for try in 1 2 3 4 5; do
+      xdotool windowfocus --sync "$id" 2>/dev/null || true
+      if [ $# -gt 0 ]; then
+        xdotool key --clearmodifiers End shift+Home BackSpace
+        xdotool type --delay 20 "$1"
+        xdotool key Return
+      else
+        xdotool key Escape
+      fi
+      ui_wait_gone $pid 5 && break
+    done
+  fi
+  ui_wait_gone $pid 30 || kill $pid 2>/dev/null
+  wait $pid 2>/dev/null || true
+  tr -d '\r' < "$work/dialog.txt"
+}
+for f in sample.jpg sample.png; do
+  out=$(through_dialog "Z:${work//\//\\}\\$f")
+  echo "$out"
+  check "$f imported through the Open dialog" "grep -q 'dialog ok kind 3 bounds 0 0 65 49' <<< \"\$out\""
+done
+out=$(through_dialog)
+echo "$out"
+check "a cancelled Open dialog imports nothing" "grep -q 'dialog refused kind 0 ' <<< \"\$out\""
+
 mkdir -p "$work/out"
 win export "Z:$work/out" || fail=1
 o=$work/out

@@ -7,6 +7,9 @@
 //                               each result;
 //   pict_prog quality DIR       exports out75.jpg with the JPEG quality file
 //                               of the user's application data holding 75;
+//   pict_prog dialog -          imports the file chosen in the Open dialog
+//                               and prints as import does ("dialog ok" /
+//                               "dialog refused");
 //   pict_prog hostile DIR       exports into a folder that does not exist and
 //                               imports files that no reader takes.
 // Exit code 0 when every step answered as expected.
@@ -67,12 +70,15 @@ void Check(bool aOk, const char *aWhat) {
   }
 }
 
-int Import(const char *aPath) {
-  cPict *p = Pict_New(nullptr);
-  bool ok = Pict_Import_Path(p, U(Wide(aPath)));
-  printf("import %s kind %d bounds %d %d %d %d\n", ok ? "ok" : "refused", p->mKind, p->mBounds.left, p->mBounds.top,
-         p->mBounds.right, p->mBounds.bottom);
-  if (!ok) return 1;
+// Prints the import's answer and, for a picture, the colours it draws.
+int Show(const char *aVerb, cPict *p, bool ok) {
+  printf("%s %s kind %d bounds %d %d %d %d\n", aVerb, ok ? "ok" : "refused", p->mKind, p->mBounds.left,
+         p->mBounds.top, p->mBounds.right, p->mBounds.bottom);
+  fflush(stdout);
+  if (!ok) {
+    Disp_Obj(p);
+    return 1;
+  }
   // Drawn at its bounds on a white canvas.
   const int W = 200, H = 200;
   BITMAPINFO bi{};
@@ -104,6 +110,16 @@ int Import(const char *aPath) {
   Img_Temp_Path(tmp, 1024);
   printf("temp %s\n", GetFileAttributesW(reinterpret_cast<const wchar_t *>(tmp)) == INVALID_FILE_ATTRIBUTES ? "gone" : "left");
   return 0;
+}
+
+int Import(const char *aPath) {
+  cPict *p = Pict_New(nullptr);
+  return Show("import", p, Pict_Import_Path(p, U(Wide(aPath))));
+}
+
+int Dialog() {
+  cPict *p = Pict_New(nullptr);
+  return Show("dialog", p, Pict_Import_File(p));
 }
 
 int Export(const char *aDir) {
@@ -167,6 +183,7 @@ int Hostile(const char *aDir) {
 int main(int argc, char **argv) {
   if (argc < 3) return 2;
   if (!strcmp(argv[1], "import")) return Import(argv[2]);
+  if (!strcmp(argv[1], "dialog")) return Dialog();
   if (!strcmp(argv[1], "export")) return Export(argv[2]);
   if (!strcmp(argv[1], "hostile")) return Hostile(argv[2]);
   if (!strcmp(argv[1], "quality")) return Quality(argv[2]);

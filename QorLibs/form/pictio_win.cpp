@@ -8,10 +8,14 @@
 #include "bmpfile.h"
 #include "bug.h"
 #include "bytes.h"
+#include "filepkg.h"
+#include "fileinfo.h"
+#include "grport.h"
 #include "grgeom.h"
 #include "grpict.h"
 #include "imgbridge.h"
 #include "swap.h"
+#include "tbxinput.h"
 #include "tbxscrap.h"
 
 namespace {
@@ -114,6 +118,72 @@ bool Pict_Import_Path(cPict *aPict, const UniChar *aPath) {
   CloseHandle(f);
   if (!ok) Bug_Str("Not a valid file!");
   return ok;
+}
+
+namespace {
+
+// Draws the pending invalid regions of the thread's windows, so that the
+// screen is whole while the import keeps the program busy.
+BOOL CALLBACK Update_One(HWND aWnd, LPARAM) {
+  UpdateWindow(aWnd);
+  return TRUE;
+}
+
+}  // namespace
+
+bool Pict_Import_File(cPict *aPict) {
+  cFileInfo *loc = FilePkg_Ask_Open_FileInfo(6, false);
+  if (!loc) return false;
+  Cursor_Set_Temp(32514);
+  EnumThreadWindows(GetCurrentThreadId(), Update_One, 0);
+  bool ok = Pict_Import_Path(aPict, FileInfo_Get_Path(loc));
+  Disp_Obj(loc);
+  return ok;
+}
+
+// ---- recording -------------------------------------------------------------------------------
+
+bool Pict_Begin_Record(cPict *aPict, const Rect &aRect, FontMap *aMap, int32_t aKind) {
+  if (aKind != -1) aPict->Pict_Set_Kind(aKind);
+  else aPict->Pict_Clear();
+  aPict->mBounds = aRect;
+  switch (aPict->mKind) {
+    case 1: Gr_Begin_WMF_Port(aRect, false, aMap); return true;
+    case 2: Gr_Begin_EMF_Port(aRect, aMap, true); return true;
+    case 3: {
+      Disp_Hdl(aPict->mRecord);
+      aPict->mRecord = Hdl_New(int32_t(sizeof(GrOffscreen)));
+      if (!aPict->mRecord) return false;
+      auto *off = reinterpret_cast<GrOffscreen *>(aPict->mRecord);
+      if (Gr_Begin_Offscreen_Port(aRect, off, aMap)) return true;
+      Disp_Hdl(aPict->mRecord);
+      aPict->mRecord = nullptr;
+      return false;
+    }
+    default: return true;
+  }
+}
+
+bool Pict_End_Record(cPict *aPict) {
+  Hdl bits = nullptr, raw = nullptr;
+  switch (aPict->mKind) {
+    case 1: bits = Gr_End_WMF_Port(aPict->mBounds); break;
+    case 2: bits = Gr_End_EMF_Port(); break;
+    case 3:
+      if (!aPict->mRecord) break;   // the bitmap was never made
+      raw = Gr_End_Offscreen_Port(reinterpret_cast<GrOffscreen *>(aPict->mRecord));
+      Disp_Hdl(aPict->mRecord);
+      aPict->mRecord = nullptr;
+      break;
+    default: break;
+  }
+  // Metafile ports answer their bits behind the bounds; the picture keeps
+  // the bounds it was recorded with.
+  int32_t n = bits ? Gr_Bits_Size(bits) : 0;
+  if (n > Pict_Bits_Head) raw = Hdl_New_Copy(nullptr, 0, bits + Pict_Bits_Head, n - Pict_Bits_Head);
+  Gr_Bits_Free(bits);
+  if (raw) aPict->Pict_Set_Bits(aPict->mKind, aPict->mBounds, raw);
+  return true;
 }
 
 // ---- the clipboard ---------------------------------------------------------------------------

@@ -1,12 +1,14 @@
 // Pictures on the clipboard under Wine: each kind put and taken back, the
 // order of the formats taken, the fallback to any kind, foreign bits
-// refused, and a DIB that does not hold its rows refused.
+// refused, and a DIB that does not hold its rows refused. Recording into
+// each kind of picture, read back as pixels.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstring>
 
+#include "gr_testutil.h"
 #include "grpict.h"
 #include "grport.h"
 #include "grshape.h"
@@ -110,3 +112,87 @@ TEST(PictScrap, ADIBShorterThanItsRowsIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records a 40 x 40 picture at (10, 20): the left half black, the top
+// right quarter red, the rest white.
+void Record_Quarters(cPict *aPict, int32_t aKind) {
+  Canvas ref(8, 8);   // the current port: the enhanced metafile's reference
+  const Rect r{10, 20, 50, 60};
+  ASSERT_TRUE(Pict_Begin_Record(aPict, r, nullptr, aKind));
+  Gr_Pen_Normal();
+  Gr_Set_Color_Index(0);
+  Gr_Paint_Rect(Rect{10, 20, 30, 60});
+  Gr_Set_Color_Index(2);
+  Gr_Paint_Rect(Rect{30, 20, 50, 40});
+  Gr_Set_Color_Index(0);
+  EXPECT_TRUE(Pict_End_Record(aPict));
+}
+
+}  // namespace
+
+TEST(PictRecord, EachKindDrawsWhatWasRecorded) {
+  for (int32_t kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    cPict *p = Pict_New(nullptr);
+    ASSERT_NE(p, nullptr);
+    Record_Quarters(p, kind);
+    EXPECT_EQ(p->mKind, kind);
+    const Rect &b = p->mBounds;
+    EXPECT_TRUE(b.left == 10 && b.top == 20 && b.right == 50 && b.bottom == 60);
+    ASSERT_FALSE(p->Pict_Is_Empty());
+    EXPECT_EQ(p->mRecord, nullptr);
+    // Drawn at twice the size, away from where it was recorded.
+    Canvas c(100, 100);
+    Pict_Draw(p, Rect{10, 10, 90, 90});
+    EXPECT_EQ(c.At(25, 50), 0x000000u) << "left half";
+    EXPECT_EQ(c.At(70, 25), 0xFF0000u) << "top right quarter";
+    EXPECT_EQ(c.At(70, 75), 0xFFFFFFu) << "bottom right quarter";
+    EXPECT_EQ(c.At(5, 50), 0xFFFFFFu) << "nothing left of the rectangle";
+    EXPECT_EQ(c.At(95, 25), 0xFFFFFFu) << "nothing right of it";
+    // The stored form carries it unchanged.
+    cPict *q = p->Pict_Copy_To(Pict_New(nullptr));
+    Canvas d(100, 100);
+    Pict_Draw(q, Rect{10, 10, 90, 90});
+    EXPECT_EQ(Pixels(c), Pixels(d));
+    Disp_Obj(q);
+    Disp_Obj(p);
+  }
+}
+
+TEST(PictRecord, TheBitmapIsAWholeDIBOfTheBounds) {
+  cPict *p = Pict_New(nullptr);
+  Record_Quarters(p, 3);
+  const uint8_t *dib = p->mBits;
+  ASSERT_NE(dib, nullptr);
+  BITMAPINFOHEADER bi;
+  memcpy(&bi, dib, sizeof bi);
+  EXPECT_EQ(bi.biWidth, 40);
+  EXPECT_EQ(bi.biHeight, 40);
+  ASSERT_EQ(bi.biBitCount, 24) << "a true-colour display gives a 24-bit DIB";
+  EXPECT_EQ(Hdl_Size(p->mBits), 40 + 40 * 120);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 0, 0), 0x000000u);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 19, 39), 0x000000u);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 20, 0), 0xFF0000u);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 39, 19), 0xFF0000u);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 20, 20), 0xFFFFFFu);
+  EXPECT_EQ(Dib24_At(dib, 40, 40, 39, 39), 0xFFFFFFu);
+
+  // Kind -1 keeps the kind and records afresh.
+  {
+    Canvas ref(8, 8);
+    ASSERT_TRUE(Pict_Begin_Record(p, Rect{0, 0, 8, 6}, nullptr, -1));
+    EXPECT_TRUE(p->Pict_Is_Empty()) << "the old bitmap goes at the begin";
+    Gr_Set_Color_Index(0);
+    Gr_Paint_Rect(Rect{0, 0, 8, 6});
+    Pict_End_Record(p);
+  }
+  EXPECT_EQ(p->mKind, 3);
+  ASSERT_NE(p->mBits, nullptr);
+  memcpy(&bi, p->mBits, sizeof bi);
+  EXPECT_EQ(bi.biWidth, 8);
+  EXPECT_EQ(bi.biHeight, 6);
+  EXPECT_EQ(Dib24_At(p->mBits, 8, 6, 7, 5), 0x000000u);
+  Disp_Obj(p);
+}

@@ -62,6 +62,10 @@ void FontMap::FontMap_Set_Default_Font() {
   if (!mDefName) return;
   mDefName->Str_Set_CStr(kDefaultName);
   mDefID = Font_Find_By_Name(mDefName, mDefName->mLen);
+  // A machine without the default face (a bare Wine) draws the default with
+  // its first installed family, so new text never gets an empty font; the
+  // name stays, and finds the face again where it is installed.
+  if (mDefID < 1 && Font_Count() > 0) mDefID = 1;
 }
 
 void FontMap::FontMap_Resolve() {

@@ -1,7 +1,7 @@
 // The document font map: the fonts a report's or a form's text styles use,
 // by family name. Text styles store a document font index (a line of the
 // map, from 1); index 0 is always the map's default font ("Arial" when
-// made). Each time a map is read its names are resolved to this machine's
+// made, drawn with the first installed family where Arial is missing). Each time a map is read its names are resolved to this machine's
 // system font ids (line numbers of the system font table); a name not
 // installed resolves to the first family with the same first 8 characters,
 // else to 0, which draws with the default font.

@@ -243,3 +243,41 @@ TEST(FontMap, TruncatedAndHostileStreamsFailCleanly) {
     Disp_Obj(map);
   }
 }
+
+// Where the default face is not installed, the default draws with the
+// first installed family and keeps its name; without any font it is 0.
+TEST(FontMap, DefaultFallsBackToTheFirstInstalledFamily) {
+  const struct {
+    std::initializer_list<const char *> installed;
+    int16_t defID;   // of a new map and of a map read with an unknown default
+  } cases[] = {
+      {{"Tahoma", "Arial", "Courier New"}, 1},   // Arial itself (first by name)
+      {{"Tahoma", "Courier New", "Verdana"}, 1},  // Courier New stands in
+      {{"Verdana", "Arimo"}, 1},                  // no face sharing Arial's name: Arimo, the first
+      {{}, 0},
+  };
+  for (const auto &c : cases) {
+    Font_New_Table(true);
+    for (const char *name : c.installed) {
+      cStr n(name), script("Western");
+      uint8_t lf[Font_LogFont_Wide] = {};
+      Font_Add_Family(&n, &script, lf, sizeof lf, 4);
+    }
+    FontMap *map = New_Map();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->mDefID, c.defID) << c.installed.size();
+    EXPECT_EQ(map->FontMap_Get_FontID(0), c.defID);
+    EXPECT_EQ(Text(map->mDefName), "Arial");
+    Disp_Obj(map);
+
+    Fixture g(false);
+    g.U32(2).U16(VLT_Type).U32(1);
+    Put_Str(g, "Garamond");
+    g.U16(9).U32(0);
+    map = Read(g.mB);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->mDefID, c.defID) << "read, " << c.installed.size();
+    Disp_Obj(map);
+    Font_Free_Table();
+  }
+}

@@ -19,6 +19,7 @@
 #include "tbxinput.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 cPgView *PgView_New(cPgView *aView, const Rect &aPaper, const Rect &aUsable, const Rect &aPage, int16_t aResID) {
   cPgView *v = static_cast<cPgView *>(Util_New(aView, Rect{0, 0, 0, 0}, 0));
@@ -72,11 +73,19 @@ void cPgView::Util_Layout() {
   PgView_Layout(false);
 }
 
+void cPgView::PgView_Set_ViewMode(int16_t aMode) {
+  if (aMode == mGeom.mMode) return;
+  mGeom.mMode = aMode;
+  PgView_Layout(false);
+}
+
 void cPgView::PgView_Set_MagLevel(int32_t aLevel, bool aInval) {
   int32_t level = aLevel == NilLong || aLevel <= 1 ? NilLong : aLevel;
   if (level == mGeom.mMag) return;
   mGeom.mMag = level;
-  mGeom.mMode = level == NilLong ? PgMode_Whole : PgMode_Mag;
+  PgView_Set_ViewMode(level == NilLong ? PgMode_Whole : PgMode_Mag);
+  // The status bar shows the level.
+  if (StatBar_Get()) StatBar_Relayout();
   PgView_Layout(aInval);
 }
 
@@ -99,6 +108,8 @@ void cPgView::PgView_Set_Page(int16_t aPage) {
     mWnd->Wnd_Set_Port();
     Wnd_Inval_Rect(mGeom.mDesk);
   }
+  // The status bar shows the page.
+  if (StatBar_Get()) StatBar_Relayout();
 }
 
 bool cPgView::PgView_Update_Controls() {
@@ -154,20 +165,37 @@ bool cPgView::PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) {
         test(5, PgSide_Right, int16_t(r.right - 1)))
       return true;
   }
-  bool onPaper = Pt_In_Rect(aPt, mGeom.mDesk) && Pt_In_Rect(aPt, paper);
-  bool alt = Key_Is_Down(VK_MENU), ctrl = Key_Is_Down(VK_CONTROL), shift = Key_Is_Down(VK_SHIFT);
-  if (onPaper && ctrl && !alt && PgView_Can_Hand_Scroll(mGeom)) {
-    *aHit = PgViewHit{2, 0, 0, 0};
-    *aCursor = 503;
-    return true;
-  }
-  if (onPaper && alt) {
-    int16_t sub = mGeom.mMode == PgMode_Whole || shift ? PgZoom_In : ctrl ? PgZoom_Out : PgZoom_Whole;
-    *aHit = PgViewHit{1, sub, 0, 0};
-    *aCursor = sub == PgZoom_In ? 505 : 504;
-    return true;
-  }
-  return false;
+  return PgView_Hit_Hand(aPt, aHit, aCursor, false) || PgView_Hit_Zoom(aPt, aHit, aCursor, false);
+}
+
+bool cPgView::PgView_Hit_Hand(Pt aPt, PgViewHit *aHit, int16_t *aCursor, bool aToolChosen) {
+  if (!Pt_In_Rect(aPt, mGeom.mDesk) || !Pt_In_Rect(aPt, mGeom.mDestPaper)) return false;
+  if (!aToolChosen && (!Key_Is_Down(VK_CONTROL) || Key_Is_Down(VK_MENU))) return false;
+  if (!PgView_Can_Hand_Scroll(mGeom)) return false;
+  *aHit = PgViewHit{2, 0, 0, 0};
+  *aCursor = 503;
+  return true;
+}
+
+bool cPgView::PgView_Hit_Zoom(Pt aPt, PgViewHit *aHit, int16_t *aCursor, bool aToolChosen) {
+  if (!Pt_In_Rect(aPt, mGeom.mDesk) || !Pt_In_Rect(aPt, mGeom.mDestPaper)) return false;
+  if (!aToolChosen && !Key_Is_Down(VK_MENU)) return false;
+  int16_t sub = mGeom.mMode == PgMode_Whole || Key_Is_Down(VK_SHIFT) ? PgZoom_In
+                : Key_Is_Down(VK_CONTROL)                             ? PgZoom_Out
+                                                                      : PgZoom_Whole;
+  *aHit = PgViewHit{1, sub, 0, 0};
+  *aCursor = sub == PgZoom_In ? 505 : 504;
+  return true;
+}
+
+Rect cPgView::PgView_Hit_Rect(const PgViewHit &aHit) const {
+  if (aHit.mKind == 4) return mPgMap.mGrid;
+  if (aHit.mKind != 5 && aHit.mKind != 6) return Rect{0, 0, 0, 0};
+  Rect r = PgView_Map(aHit.mKind == 5 ? SrcPage : mSrcHdrFtr);
+  int16_t at = aHit.mSub == PgSide_Top ? r.top : aHit.mSub == PgSide_Left ? r.left : aHit.mSub == PgSide_Bottom
+                                                                                    ? int16_t(r.bottom - 1)
+                                                                                    : int16_t(r.right - 1);
+  return PgView_Handle_Rect(mGeom.mDestPaper, aHit.mSub, at, aHit.mIndex);
 }
 
 void cPgView::PgView_Do_Hit(Pt aPt, const PgViewHit &aHit) {
@@ -245,11 +273,27 @@ bool cPgView::Util_Click(Pt aPt) {
   return true;
 }
 
-bool cPgView::Util_Set_Cursor(Pt aPt) {
+bool cPgView::Util_Set_Cursor(Pt aPt) { return PgView_Hover(aPt); }
+
+bool cPgView::PgView_Hover(Pt aPt) {
   PgViewHit hit;
   int16_t cursor = 0;
-  if (!PgView_Hit_Test(aPt, &hit, &cursor) || !cursor) return false;
-  Cursor_Set(cursor);
+  if (!PgView_Hit_Test(aPt, &hit, &cursor)) return false;
+  Cursor_Set(cursor ? cursor : 32512);
+  if (!wToolTip || !wToolTip->Zeppelin_Is_Enabled() || !mWnd) return true;
+  int16_t item = 0;
+  if (hit.mKind == 4) {
+    item = PgHint_PageMap;
+  } else if (hit.mKind == 5) {
+    static const int16_t kSides[] = {PgHint_TopMargin, PgHint_LeftMargin, PgHint_BottomMargin, PgHint_RightMargin};
+    item = kSides[(hit.mSub - 1) & 3];
+  } else if (hit.mKind == 6) {
+    item = hit.mSub == PgSide_Top ? PgHint_HeaderMargin : PgHint_FooterMargin;
+  }
+  if (item) {
+    const Rect &hot = hit.mKind == 4 ? mPgMap.mGrid : mGeom.mDesk;
+    Zeppelin_Report(wToolTip, mWnd->mHWnd, this, hot, PgView_Hit_Rect(hit), PgMap_Hint_List, item, false, nullptr);
+  }
   return true;
 }
 
@@ -335,20 +379,8 @@ void cPgView::Util_Draw_Content() {
   PgView_Draw_Page();
   Gr_Clip_To_Port();
   if (mPgMap.mCellW > 0) {
-    const Rect &g = mPgMap.mGrid;
-    Gr_Pen_Normal();
-    Gr_Set_Color_Index(1);
-    Gr_Paint_Rect(g);
-    Gr_Set_Color_Index(0);
-    Gr_Frame_Rect(g);
-    Grid_Draw_VLines(Pt{g.left, g.top}, Pt{g.right, g.bottom}, mPgMap.mCellW);
-    Grid_Draw_HLines(Pt{g.left, g.top}, Pt{g.right, g.bottom}, mPgMap.mCellH);
-    if (mPgMapActive && PageNum >= 1) {
-      int16_t c = int16_t((PageNum - 1) % mPagesAcross), r = int16_t((PageNum - 1) / mPagesAcross);
-      Rect cell{int16_t(g.left + c * mPgMap.mCellW + 1), int16_t(g.top + r * mPgMap.mCellH + 1),
-                int16_t(g.left + (c + 1) * mPgMap.mCellW), int16_t(g.top + (r + 1) * mPgMap.mCellH)};
-      Gr_Invert_Rect(cell);
-    }
+    PgMap_Draw_Grid(mPgMap.mGrid, mPgMap.mCellW, mPgMap.mCellH);
+    if (mPgMapActive) Gr_Invert_Rect(PgMap_Page_Cell(mPgMap.mGrid, mPgMap.mCellW, mPgMap.mCellH, mPagesAcross, PageNum));
   }
   Gr_Set_Clip_Rect(d, false);
   Gr_Pen_Normal();

@@ -10,6 +10,7 @@
 // shown in a box.
 #pragma once
 
+#include "pgmap.h"
 #include "pgviewcalc.h"
 #include "util.h"
 
@@ -57,11 +58,22 @@ class cPgView : public cUtil {
   virtual void PgView_Zoom(Pt aPt, int16_t aCmd);
   virtual void PgView_Do_Hit(Pt aPt, const PgViewHit &aHit);
   virtual bool PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor);
+  // The two key-driven parts of the hit test: with aToolChosen (the page
+  // editor's hand or zoom tool) the Ctrl, Shift and Alt tests are skipped.
+  bool PgView_Hit_Hand(Pt aPt, PgViewHit *aHit, int16_t *aCursor, bool aToolChosen);
+  bool PgView_Hit_Zoom(Pt aPt, PgViewHit *aHit, int16_t *aCursor, bool aToolChosen);
+  // Hover: the hit's cursor, and the item under the mouse announced to the
+  // tool tip ("Page Map", the margin and header/footer lines).
+  bool PgView_Hover(Pt aPt);
+  // The area a hit names: the page map's grid or the handle's rectangle.
+  Rect PgView_Hit_Rect(const PgViewHit &aHit) const;
   virtual void PgView_Draw_Guides();
   virtual void PgView_Draw_SrcPage();
   virtual void PgView_Draw_Page();
 
   void PgView_Set_MagLevel(int32_t aLevel, bool aInval);
+  // Whole page (1) or magnified (2); the paper is laid out again at once.
+  void PgView_Set_ViewMode(int16_t aMode);
   int16_t PgView_Get_NumPages() const { return int16_t(mPagesAcross * mPagesDown); }
   void PgView_Scroll_By(int16_t dx, int16_t dy);
   // Drags a margin or header/footer line and hands the result to

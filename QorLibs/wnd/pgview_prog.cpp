@@ -5,6 +5,7 @@
 //                                           screen, the paper, the page map grid
 //   page N                                  the page view went to page N
 //   zoom level=L paper=L,T,R,B              after a zoom
+//   hint TEXT                               the tool tip's item under the mouse changed
 // Escape closes the window and ends the program ("bye").
 #include <windows.h>
 
@@ -28,6 +29,7 @@
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 
@@ -59,6 +61,19 @@ class cPreview : public cPgView {
     Log_Line("srcrect kind=" + std::to_string(aKind) + " side=" + std::to_string(aSide) + " rect=" + Rect_Text(aRect) +
              " margin=" + std::to_string(mLastMargin));
   }
+  bool Util_Set_Cursor(Pt aPt) override {
+    bool hit = cPgView::Util_Set_Cursor(aPt);
+    cStr text;
+    if (wToolTip->mHotOwner == this && wToolTip->Zeppelin_Get_Text(&text)) {
+      char buf[64];
+      text.Str_Copy_To_Bytes(buf, sizeof buf - 1, true);
+      std::string s = buf;
+      if (s != mLastHint) Log_Line("hint " + s);
+      mLastHint = s;
+    }
+    return hit;
+  }
+  std::string mLastHint;
   bool Util_Click(Pt aPt) override {
     Log_Line("click " + std::to_string(aPt.x) + "," + std::to_string(aPt.y));
     return cPgView::Util_Click(aPt);
@@ -100,6 +115,8 @@ int main(int argc, char **argv) {
   if (!wMainWnd) return 1;
   SetWindowPos(wMainWnd, nullptr, 920, 720, 340, 200, SWP_NOZORDER | SWP_NOACTIVATE);
   UApp_Start_Tick();
+  Zeppelin_Init();
+  wToolTip->Zeppelin_Set_Enabled(true);
 
   const Rect paper{-24, -24, 792, 1032}, usable{0, 0, 768, 1008};
   Rect page = PrintObj_Inset_Margins(paper, usable, wScreenPPI, wScreenPPI, 100, 100, 100, 100);

@@ -1,7 +1,9 @@
 // The page view's control refresh under Wine: PgView_Update_Controls
 // revalidates the controls of the view's own control-palette tab (every
 // shown tab when the view names none) and lays the status bar out again,
-// with or without palettes; resetting the pages runs it.
+// with or without palettes; resetting the pages runs it. Page changes and
+// the hand and zoom hits that a chosen tool offers without
+// their keys.
 #include "pgview.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,58 @@ TEST_F(PgViewControls, WithoutPalettesTheStatusBarStillFollows) {
   StatBar_Dispose();
   mBar = nullptr;
   EXPECT_TRUE(mView->PgView_Update_Controls());   // no status bar: nothing to lay out
+}
+
+TEST_F(PgViewControls, PageChangesWithinTheCountFollowInTheStatusBar) {
+  mView->mPagesAcross = 3;
+  mView->PgView_Set_Page(3);
+  EXPECT_EQ(mView->PageNum, 3);
+  EXPECT_EQ(mBar->mLayouts, 1);
+  for (int16_t bad : {int16_t(0), int16_t(4), int16_t(3)}) mView->PgView_Set_Page(bad);
+  EXPECT_EQ(mView->PageNum, 3) << "beyond the count, or the page shown: nothing";
+  EXPECT_EQ(mBar->mLayouts, 1);
+  // A magnified view goes back to the whole page.
+  mView->PgView_Set_MagLevel(200, false);
+  EXPECT_EQ(mView->mGeom.mMode, PgMode_Mag);
+  mView->PgView_Set_Page(1);
+  EXPECT_EQ(mView->mGeom.mMode, PgMode_Whole);
+  EXPECT_EQ(mView->mGeom.mMag, NilLong);
+}
+
+// No key is down: only a chosen tool gives the hand or the zoom.
+TEST_F(PgViewControls, HandAndZoomHitsWithTheToolChosen) {
+  PgViewGeom &g = mView->mGeom;
+  g.mDesk = Rect{0, 0, 600, 400};
+  const struct {
+    int16_t mode;
+    Rect paper;
+    Pt at;
+    bool tool;
+    int16_t kind, sub, cursor;   // kind 0: no hit
+  } cases[] = {
+      {PgMode_Whole, {100, 20, 400, 380}, {200, 200}, false, 0, 0, 0},
+      {PgMode_Whole, {100, 20, 400, 380}, {200, 200}, true, 1, PgZoom_In, 505},    // no hand at the whole page
+      {PgMode_Whole, {100, 20, 400, 380}, {50, 200}, true, 0, 0, 0},               // off the paper
+      {PgMode_Mag, {-200, -300, 900, 1100}, {300, 200}, true, 2, 0, 503},         // a large paper scrolls
+      {PgMode_Mag, {-200, -300, 900, 1100}, {300, 200}, false, 0, 0, 0},
+      {PgMode_Mag, {250, 150, 350, 250}, {300, 200}, true, 1, PgZoom_Whole, 504},  // a small one does not
+  };
+  for (const auto &c : cases) {
+    g.mMode = c.mode;
+    g.mDestPaper = c.paper;
+    PgViewHit hit{};
+    int16_t cursor = 0;
+    bool got = mView->PgView_Hit_Hand(c.at, &hit, &cursor, c.tool) || mView->PgView_Hit_Zoom(c.at, &hit, &cursor, c.tool);
+    EXPECT_EQ(got, c.kind != 0) << c.mode << " " << c.at.x << " " << c.tool;
+    if (!got) continue;
+    EXPECT_EQ(hit.mKind, c.kind);
+    EXPECT_EQ(hit.mSub, c.sub);
+    EXPECT_EQ(cursor, c.cursor);
+  }
+  // Without the tool the full hit test has nothing either.
+  PgViewHit hit{};
+  int16_t cursor = 0;
+  EXPECT_FALSE(mView->PgView_Hit_Test(Pt{300, 200}, &hit, &cursor));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the print preview (pgview_prog) as a user would, on the display and
 # Wine prefix the calling shell started: the whole first page with its page
-# map; a click on the map's third cell goes to page 3; an Alt-click on the
+# map; hints name the page map and the margin lines under the mouse; a
+# click on the map's third cell goes to page 3; an Alt-click on the
 # paper zooms to 100 % around the click; keeps screenshots of both.
 # Usage: pgview_ui_test.sh PGVIEW_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -45,6 +46,9 @@ varnel_wait_for 20 page_drawn || fail "no screenshot of the preview"
 read -r hx hy < <(sed -n 's/^handle top=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
 [ -n "${hy:-}" ] || fail "no handle in the log"
 hx=$((pl + 4))
+# Resting on the handle names its line in the tool tip.
+xdotool mousemove $((ox + hx)) $((oy + hy))
+ui_wait_log "$log" '^hint Top Margin$' 20 || fail "no hint over the top margin's handle"
 xdotool mousemove $((ox + hx)) $((oy + hy)) mousedown 1
 for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + hx)) $((oy + hy + step)); sleep 0.05; done
 xdotool mouseup 1
@@ -54,7 +58,9 @@ read -r st sm < <(sed -n 's/^srcrect kind=5 side=1 rect=[0-9-]*,\([0-9-]*\),[0-9
 [ "${st:-0}" -gt 160 ] && [ "$st" -lt 200 ] || fail "the top moved to $st"
 [ "$sm" -eq $(( (st + 24) * 100 / 96 )) ] || fail "the margin $sm does not follow the top $st"
 
-# Page map: the third cell.
+# Page map: resting on it gives its hint; a click on the third cell.
+xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch / 2))
+ui_wait_log "$log" '^hint Page Map$' 20 || fail "no hint over the page map"
 xdotool mousemove $((ox + ml + 2 * cw + cw / 2)) $((oy + mt + ch / 2)) click 1
 ui_wait_log "$log" '^page 3$' 20 || fail "the page map did not go to page 3"
 
