@@ -114,13 +114,8 @@ at=$(sed -n 's/^progress cancelled at=\([0-9]*\)$/\1/p' "$log")
 ui_wait_log "$log" '^progress closed open=0$' 20 || fail "the progress dialog stayed"
 
 # The one-time tip: ticked and cancelled, it comes again; ticked and OK, it is off.
-# The window manager may hand the keyboard back a moment after the progress
-# dialog closes: a key lost then is sent again.
-for _ in 1 2 3; do
-  xdotool key F4
-  varnel_wait_for 7 opened tip 1 && break
-done
-opened tip 1 || fail "no tip"
+xdotool key F4
+varnel_wait_for 20 opened tip 1 || fail "no tip"
 read -r cl ct cr cb < <(rect_of tip check1)
 read -r bl1 bt1 br1 bb1 < <(rect_of tip butt1)
 read -r bl2 bt2 br2 bb2 < <(rect_of tip butt2)
