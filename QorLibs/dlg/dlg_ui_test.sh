@@ -18,6 +18,8 @@ prog=$1
 out=$2
 log="$out/dlg_prog.log"
 rm -f "$log"
+# The tip starts on: a run before this one in the same prefix turned it off.
+find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" -name 'AppD4080.ApD' -delete 2>/dev/null
 mkdir -p "$out"
 
 ui_frames_by_wine
