@@ -262,12 +262,12 @@ void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
   }
 }
 
-void cCalPanel::Util_Set_Active(bool) {
+void cCalPanel::Util_Set_Active(bool aActive) {
   // The calendar floats over the field's window, which keeps the focus: it
   // takes clicks for as long as it is shown.
   cCPan::Util_Set_Active(true);
-  bool aActive = true;
-  // The calendar takes the arrow keys, Return and Escape while it is in front.
+  // The calendar takes the arrow keys, Return and Escape while it is in
+  // front; once it goes (its window closing), nothing must point at it.
   if (aActive && mActive) CurUtil = this;
   else if (CurUtil == this) CurUtil = nullptr;
 }
@@ -288,10 +288,10 @@ bool cCalPanel::Util_Do_KeyDown() {
 }
 
 cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const char *, void *), void *aCtx,
-                   cCalPanel **aPanel, bool aFloating) {
+                   cCalPanel **aPanel, bool aFloating, cUWnd *aWnd) {
   cCalPanel *p = new cCalPanel;
   cUtil *utils[1] = {p};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, 3100, utils, 1);
+  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, 3100, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != p) return nullptr;
   CalPanel_Set_Dates(&p->mDates, Date_Get_Today());
   CalPanel_Set_From_Text(&p->mDates, aFieldText);
