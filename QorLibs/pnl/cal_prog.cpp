@@ -14,6 +14,7 @@
 //                                         whenever the field or the calendar changes;
 //                                         where the calendar, its day grid and day 15
 //                                         of its month lie on the screen
+//   tracking                              opened by a press still held: the mouse is followed
 // Closing the dialog ends the program ("bye").
 #include <windows.h>
 
@@ -53,6 +54,16 @@ Rect Screen_Rect(HWND aWnd) {
   return Rect{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)};
 }
 
+// Says when it follows a press held on after opening (the program's own
+// loop waits meanwhile).
+class cLoggedCal : public cCalChoicLst {
+ public:
+  void CalChoicLst_Track_Press() override {
+    Log_Line("tracking");
+    cCalChoicLst::CalChoicLst_Track_Press();
+  }
+};
+
 int Field_Main() {
   Pnl_Install();
   cCPan *pan = new cCPan;
@@ -72,7 +83,7 @@ int Field_Main() {
   pan->CPan_Set_EText(2, &date);
   pan->CPan_Focus_EText(2, 0, 0);
   const Rect fieldRect = pan->mItems.Item_Rect(CtlType_EText, 2);
-  cCalChoicLst *list = static_cast<cCalChoicLst *>(PopChoicLst_New(new cCalChoicLst, pan->mTE, w, fieldRect, nullptr));
+  cCalChoicLst *list = static_cast<cCalChoicLst *>(PopChoicLst_New(new cLoggedCal, pan->mTE, w, fieldRect, nullptr));
   if (!list) return 4;
   Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
            " other=" + Rect_Text(Screen_Rect(other->mHWnd)));

@@ -7,7 +7,8 @@
 # Then the calendar as a date field's list: Shift+Down opens it under the
 # field and Escape closes it unchanged; a long press opens it and a click on
 # a day puts that date in place of the field's whole text; with it open, a
-# click in another window closes it. Keeps a screenshot of it under its field.
+# click in another window closes it; pressed in the field and dragged onto
+# a day, it writes the day it is let go on. Keeps a screenshot of it under its field.
 # Usage: cal_ui_test.sh CAL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -82,19 +83,33 @@ now '^text=2/29/2000 showing=0$'
 # A long press opens it; the first show selects the whole text, which the
 # date then replaces.
 xdotool mousemove $(((fl + fr) / 2)) $(((ft + fb) / 2)) mousedown 1
-now '^text=2/29/2000 showing=1 '
+ui_wait_log "$log" '^tracking' 20 || fail "a long press did not open the calendar"
 xdotool mouseup 1
+now '^text=2/29/2000 showing=1 '
 read -r dl dt dr db < <(state | sed 's/.*cell15=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/')
 xdotool mousemove $(((dl + dr) / 2)) $(((dt + db) / 2)) click 1
 now '^text=2/15/\(2000\|00\) showing=0$'
 
+# Press in the field, hold until it opens, drag onto day 22 (a row under
+# day 15) and let go: that date replaces the text. A press within the
+# double-click time of the last click is a double click, which never opens:
+# it waits until that time (500 ms by default) has passed.
+t0=$(date +%s%3N)
+varnel_wait_for 10 bash -c "[ \$(date +%s%3N) -gt $((t0 + 600)) ]" || fail "no clock"
+xdotool mousemove $(((fl + fr) / 2)) $(((ft + fb) / 2)) mousedown 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^tracking' '$log') -ge 2 ]" || fail "a long press did not open the calendar again"
+xdotool mousemove $(((dl + dr) / 2)) $(((dt + db) / 2 + db - dt)) mousemove $(((dl + dr) / 2 + 1)) $(((dt + db) / 2 + db - dt))
+xdotool mouseup 1
+now '^text=2/22/\(2000\|00\) showing=0$'
+
 # Open again: a click in another window closes it, the field unchanged.
 keys shift+Down
-now '^text=2/15/\(2000\|00\) showing=1 '
+now '^text=2/22/\(2000\|00\) showing=1 '
 xdotool mousemove $((xl + 18)) $((xt + 80)) click 1
-now '^text=2/15/\(2000\|00\) showing=0$'
+now '^text=2/22/\(2000\|00\) showing=0$'
+
 keys shift+Down
-now '^text=2/15/\(2000\|00\) showing=1 '
+now '^text=2/22/\(2000\|00\) showing=1 '
 keys Escape
 now 'showing=0$'
 kill $pid 2>/dev/null

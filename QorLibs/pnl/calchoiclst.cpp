@@ -3,11 +3,14 @@
 
 #include <windows.h>
 
+#include "tbxinput.h"
 #include "wnd.h"
 
 namespace {
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+constexpr int32_t kArrowCursor = 32512;
+constexpr int16_t kGridItem = 1;   // the calendar's day grid
 
 // The calendar's window tells its list when it goes, whoever closes it.
 class cCalChoicWnd : public cUWnd {
@@ -62,9 +65,23 @@ bool cCalChoicLst::ChoicLst_Show() {
   } else if (mFirstShow && !mMayShowUnclicked) {
     return false;
   }
+  const bool pressed = ChoicLst_Is_Left_Press();
   if (mFirstShow && mReplace && mEditor) mEditor->TE_Select_All();
   mFirstShow = 0;
-  return CalChoicLst_Make_Window();
+  if (!CalChoicLst_Make_Window()) return false;
+  if (pressed) CalChoicLst_Track_Press();
+  return true;
+}
+
+void cCalChoicLst::CalChoicLst_Track_Press() {
+  if (!mPopWnd || !mPanel || !Mouse_Still_Down()) return;
+  mPopWnd->Wnd_Draw_Update();   // the calendar shows before the mouse is followed
+  Cursor_Set_Temp(kArrowCursor);
+  Pt p{};
+  Mouse_Get_GlobalPos(&p);
+  mPopWnd->Wnd_Set_Port();
+  // Pressed in the field, dragged onto a day and let go there: that day.
+  mPanel->CalPanel_Track(kGridItem, mPopWnd->Wnd_Screen_To_Local_Pt(p));
 }
 
 bool cCalChoicLst::CalChoicLst_Make_Window() {

@@ -37,6 +37,9 @@ class cCalChoicLst : public cPopChoicLst {
   // Makes the calendar's window under the field on the field's date;
   // true when it shows.
   bool CalChoicLst_Make_Window();
+  // Opened by a press still held: follows the mouse over the day grid and
+  // accepts the day it is let go on.
+  virtual void CalChoicLst_Track_Press();
   // Writes the date text into the field (whole text replaced with the
   // flag) and tells of the change.
   void CalChoicLst_Accept(const char *aText);
