@@ -221,7 +221,13 @@ void cCalPanel::CalPanel_Track(int16_t aItem, Pt aStart) {
     }
     Tbx_Wait(1);
   }
-  if (aItem == Item_Grid && CalPanel_Day_At(mDates, CalPanel_Item(Item_Grid), p)) CalPanel_Accept();
+  // Where the button came up counts, also when it moved there last.
+  Mouse_Get_Pos(&p);
+  if (aItem == Item_Grid) {
+    int16_t d = CalPanel_Day_At(mDates, CalPanel_Item(Item_Grid), p);
+    if (d && d != CalPanel_Get_Day(mDates)) CalPanel_Set_Day(&mDates, d);
+    if (d) CalPanel_Accept();
+  }
 }
 
 void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
