@@ -5,16 +5,29 @@
 //                                                                   day 15 of the shown month lies
 //   accepted TEXT                                                  the date written into the field
 // The program ends when the calendar closes ("bye").
+//
+// With the second argument "field" the calendar is instead the choice list
+// of a dialog's field (the second of window 9710) holding 2/29/2000, and
+// the log gets:
+//   ready field=L,T,R,B other=L,T,R,B     the field and a second window on the screen
+//   text=... showing=N [cal=L,T,R,B grid=L,T,R,B] cell15=L,T,R,B
+//                                         whenever the field or the calendar changes;
+//                                         where the calendar, its day grid and day 15
+//                                         of its month lie on the screen
+//   tracking                              opened by a press still held: the mouse is followed
+// Closing the dialog ends the program ("bye").
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
 #include "appwnd.h"
+#include "calchoiclst.h"
 #include "calwnd.h"
 #include "datestl.h"
 #include "datetime.h"
 #include "grport.h"
+#include "pnldlg.h"
 #include "msgloop.h"
 #include "tbxinput.h"
 #include "testlog.h"
@@ -29,6 +42,75 @@ ProgApp gApp;
 
 void Accepted(const char *aText, void *) { Log_Line(std::string("accepted ") + aText); }
 
+std::string Text(const cStr &s) {
+  std::string t;
+  for (int32_t i = 0; i < s.mLen; ++i) t += static_cast<char>(s.Str_Get_Char(i));
+  return t;
+}
+
+Rect Screen_Rect(HWND aWnd) {
+  RECT r;
+  GetWindowRect(aWnd, &r);
+  return Rect{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)};
+}
+
+// Says when it follows a press held on after opening (the program's own
+// loop waits meanwhile).
+class cLoggedCal : public cCalChoicLst {
+ public:
+  void CalChoicLst_Track_Press() override {
+    Log_Line("tracking");
+    cCalChoicLst::CalChoicLst_Track_Press();
+  }
+};
+
+int Field_Main() {
+  Pnl_Install();
+  cCPan *pan = new cCPan;
+  cCPan *pans[1] = {pan};
+  cUWnd *w = PnlDlg_Open(9710, pans, 1, 1);
+  // A window beside the dialog, to click elsewhere while the calendar
+  // shows; made after the dialog, which leaves it enabled.
+  cUWnd *other = Cal_Open_At(Pt{700, 500}, "", nullptr, nullptr, nullptr, false);
+  if (!w || !w->mHWnd || !other || !other->mHWnd) return 2;
+  // The dialog in front again, as a user would have it to type in its field.
+  SetForegroundWindow(w->mHWnd);
+  SetActiveWindow(w->mHWnd);
+  pan->CPan_Focus_EText(2, 0, 0);
+  if (!pan->mTE) return 3;
+  cStr date;
+  date.Str_Set_ANSI("2/29/2000");
+  pan->CPan_Set_EText(2, &date);
+  pan->CPan_Focus_EText(2, 0, 0);
+  const Rect fieldRect = pan->mItems.Item_Rect(CtlType_EText, 2);
+  cCalChoicLst *list = static_cast<cCalChoicLst *>(PopChoicLst_New(new cLoggedCal, pan->mTE, w, fieldRect, nullptr));
+  if (!list) return 4;
+  Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
+           " other=" + Rect_Text(Screen_Rect(other->mHWnd)));
+  std::string last;
+  while (w->mHWnd && UApp_Do_Msg(true)) {
+    if (!pan->mTE || pan->mTE->mChoicLst != list) continue;
+    cStr t;
+    pan->mTE->TE_Get_Text(&t);
+    std::string s = "text=" + Text(t) + " showing=" + std::to_string(list->mShowing);
+    if (list->mPopWnd && list->mPopWnd->mHWnd && list->mPanel) {
+      cCalPanel *p = list->mPanel;
+      int16_t row, col;
+      CalPanel_Cell_Of_Day(p->mDates, 15, &row, &col);
+      Rect cell = CalPanel_Cell_Rect(CalPanel_Days_Rect(p->CalPanel_Item(1)), row, col);
+      s += " cal=" + Rect_Text(Screen_Rect(list->mPopWnd->mHWnd)) +
+           " grid=" + Rect_Text(list->mPopWnd->Wnd_Local_To_Screen_Rect(p->CalPanel_Item(1))) +
+           " cell15=" + Rect_Text(list->mPopWnd->Wnd_Local_To_Screen_Rect(cell));
+    }
+    if (s != last) Log_Line(s);
+    last = s;
+  }
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -36,6 +118,7 @@ int main(int argc, char **argv) {
   UApp_Install(&gApp);
   Test_Start_Frame();
   DateTime_Set_Dflts();
+  if (argc > 2 && std::string(argv[2]) == "field") return Field_Main();
   cCalPanel *p = nullptr;
   // Opened as an ordinary window: a floating one takes no clicks here, where
   // no field's window in front keeps the activation (the frame's activation

@@ -4,6 +4,11 @@
 # field's 2/29/2000 with 1999 to 2006 listed; a click on "Jun" shows June
 # 29; a click on 2003 in the year list shows June 2003; a click on day 15 writes the date
 # into the field and closes the calendar. Keeps a screenshot of it open.
+# Then the calendar as a date field's list: Shift+Down opens it under the
+# field and Escape closes it unchanged; a long press opens it and a click on
+# a day puts that date in place of the field's whole text; with it open, a
+# click in another window closes it; pressed in the field and dragged onto
+# a day, it writes the day it is let go on. Keeps a screenshot of it under its field.
 # Usage: cal_ui_test.sh CAL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -43,5 +48,70 @@ xdotool mousemove $((ox + (cl + cr) / 2)) $((oy + (ct + cb) / 2)) click 1
 ui_wait_log "$log" '^accepted 6/15/\(2003\|03\)$' 20 || fail "the day was not written into the field"
 ui_wait_gone $pid 30 || fail "the calendar did not close"
 grep -qx 'bye' "$log" || fail "no clean end"
+trap - EXIT
+
+# ---- the calendar as a field's choice list ----
+log="$out/cal_field.log"
+rm -f "$log"
+state() { grep '^text=' "$log" | tail -n 1; }
+now() {   # now REGEX: waits until the newest state line matches
+  varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q -- '$1'" || fail "want '$1', last '$(state)'"
+}
+wine "$prog" "Z:$log" field &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the field program did not start"
+read -r fl ft fr fb xl xt xr xb < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
+[ -n "${xb:-}" ] || fail "no field geometry in the log"
+win=$(ui_window "Password" 30) || fail "no dialog"
+now '^text=2/29/2000 showing=0$'
+keys() { ui_focus "$win" >/dev/null 2>&1 || xdotool windowfocus "$win"; xdotool key --delay 80 "$@"; }
+
+keys shift+Down
+now '^text=2/29/2000 showing=1 '
+read -r cl ct cr cb < <(state | sed 's/.* cal=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/')
+# Under the field, at its left edge (give or take the window's border).
+[ $((ct - fb)) -ge -1 ] && [ $((ct - fb)) -le 3 ] && [ $((cl - fl)) -ge -2 ] && [ $((cl - fl)) -le 2 ] ||
+  fail "the calendar at $cl,$ct is not under the field $fl,$ft,$fr,$fb"
+ui_shot root "$out/cal_screen.png" >/dev/null 2>&1
+convert "$out/cal_screen.png" -crop $((cr - fl + 40))x$((cb - ft + 30))+$((fl - 20))+$((ft - 15)) +repage \
+  "$out/cal_field.png" || fail "no screenshot"
+rm -f "$out/cal_screen.png"
+keys Escape
+now '^text=2/29/2000 showing=0$'
+
+# A long press opens it; the first show selects the whole text, which the
+# date then replaces.
+xdotool mousemove $(((fl + fr) / 2)) $(((ft + fb) / 2)) mousedown 1
+ui_wait_log "$log" '^tracking' 20 || fail "a long press did not open the calendar"
+xdotool mouseup 1
+now '^text=2/29/2000 showing=1 '
+read -r dl dt dr db < <(state | sed 's/.*cell15=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/')
+xdotool mousemove $(((dl + dr) / 2)) $(((dt + db) / 2)) click 1
+now '^text=2/15/\(2000\|00\) showing=0$'
+
+# Press in the field, hold until it opens, drag onto day 22 (a row under
+# day 15) and let go: that date replaces the text. A press within the
+# double-click time of the last click is a double click, which never opens:
+# it waits until that time (500 ms by default) has passed.
+t0=$(date +%s%3N)
+varnel_wait_for 10 bash -c "[ \$(date +%s%3N) -gt $((t0 + 600)) ]" || fail "no clock"
+xdotool mousemove $(((fl + fr) / 2)) $(((ft + fb) / 2)) mousedown 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^tracking' '$log') -ge 2 ]" || fail "a long press did not open the calendar again"
+xdotool mousemove $(((dl + dr) / 2)) $(((dt + db) / 2 + db - dt)) mousemove $(((dl + dr) / 2 + 1)) $(((dt + db) / 2 + db - dt))
+xdotool mouseup 1
+now '^text=2/22/\(2000\|00\) showing=0$'
+
+# Open again: a click in another window closes it, the field unchanged.
+keys shift+Down
+now '^text=2/22/\(2000\|00\) showing=1 '
+xdotool mousemove $((xl + 18)) $((xt + 80)) click 1
+now '^text=2/22/\(2000\|00\) showing=0$'
+
+keys shift+Down
+now '^text=2/22/\(2000\|00\) showing=1 '
+keys Escape
+now 'showing=0$'
+kill $pid 2>/dev/null
 trap - EXIT
 echo "cal_ui: passed"

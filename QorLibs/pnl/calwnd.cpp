@@ -221,7 +221,13 @@ void cCalPanel::CalPanel_Track(int16_t aItem, Pt aStart) {
     }
     Tbx_Wait(1);
   }
-  if (aItem == Item_Grid && CalPanel_Day_At(mDates, CalPanel_Item(Item_Grid), p)) CalPanel_Accept();
+  // Where the button came up counts, also when it moved there last.
+  Mouse_Get_Pos(&p);
+  if (aItem == Item_Grid) {
+    int16_t d = CalPanel_Day_At(mDates, CalPanel_Item(Item_Grid), p);
+    if (d && d != CalPanel_Get_Day(mDates)) CalPanel_Set_Day(&mDates, d);
+    if (d) CalPanel_Accept();
+  }
 }
 
 void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
@@ -262,12 +268,12 @@ void cCalPanel::CPan_Edit(int16_t aType, int16_t aNum) {
   }
 }
 
-void cCalPanel::Util_Set_Active(bool) {
+void cCalPanel::Util_Set_Active(bool aActive) {
   // The calendar floats over the field's window, which keeps the focus: it
   // takes clicks for as long as it is shown.
   cCPan::Util_Set_Active(true);
-  bool aActive = true;
-  // The calendar takes the arrow keys, Return and Escape while it is in front.
+  // The calendar takes the arrow keys, Return and Escape while it is in
+  // front; once it goes (its window closing), nothing must point at it.
   if (aActive && mActive) CurUtil = this;
   else if (CurUtil == this) CurUtil = nullptr;
 }
@@ -288,10 +294,10 @@ bool cCalPanel::Util_Do_KeyDown() {
 }
 
 cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const char *, void *), void *aCtx,
-                   cCalPanel **aPanel, bool aFloating) {
+                   cCalPanel **aPanel, bool aFloating, cUWnd *aWnd) {
   cCalPanel *p = new cCalPanel;
   cUtil *utils[1] = {p};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, 3100, utils, 1);
+  cUWnd *w = UWnd_Create_Res(aWnd ? aWnd : new cUWnd, 3100, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != p) return nullptr;
   CalPanel_Set_Dates(&p->mDates, Date_Get_Today());
   CalPanel_Set_From_Text(&p->mDates, aFieldText);

@@ -42,6 +42,7 @@ class cCalPanel : public cCPan {
 
 // Opens the calendar's floating window at a screen point on the date a
 // field's text holds (today when it holds none); null when it cannot.
-// Without aFloating the window is an ordinary one of the same look.
+// Without aFloating the window is an ordinary one of the same look; aWnd,
+// when given, is the new window object to use (a class that hears of the close).
 cUWnd *Cal_Open_At(Pt aTopLeft, const char *aFieldText, void (*aAccept)(const char *, void *), void *aCtx,
-                   cCalPanel **aPanel, bool aFloating = true);
+                   cCalPanel **aPanel, bool aFloating = true, cUWnd *aWnd = nullptr);

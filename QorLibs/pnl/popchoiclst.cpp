@@ -111,12 +111,13 @@ bool Take_List_Key() {
   cPopChoicLst *l = Cur_List();
   if (l) {
     const int16_t key = static_cast<int16_t>(wKeyCode);
+    // A list whose Return is a command of its own (the calendar) does it.
+    const int16_t cmd = l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0);
+    if (cmd != ChoicCmd_None && l->ChoicLst_Do_Command(cmd, key)) return true;
     if (l->mShowing && key == VK_RETURN) {
       l->PopChoicLst_Pick(l->PopChoicLst_Cur_Line());
       return true;
     }
-    const int16_t cmd = l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0);
-    if (cmd != ChoicCmd_None && l->ChoicLst_Do_Command(cmd, key)) return true;
   }
   return gPrevTE_Take_Key && gPrevTE_Take_Key();
 }
@@ -152,6 +153,10 @@ void cPopChoicLst::Obj_Dispose() {
 
 bool cPopChoicLst::ChoicLst_Claims_Window(const void *aWnd) {
   return mPopWnd && aWnd == static_cast<const void *>(mPopWnd->mHWnd);
+}
+
+bool cPopChoicLst::ChoicLst_Is_Field_Window(const void *aWnd) {
+  return mFieldWnd && aWnd == static_cast<const void *>(mFieldWnd->mHWnd);
 }
 
 bool cPopChoicLst::PopChoicLst_Open() {

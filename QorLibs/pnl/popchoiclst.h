@@ -42,6 +42,7 @@ class cPopChoicLst : public cChoicLst {
   void Obj_Init() override;
   void Obj_Dispose() override;
   bool ChoicLst_Claims_Window(const void *aWnd) override;
+  bool ChoicLst_Is_Field_Window(const void *aWnd) override;
   void ChoicLst_Close() override;
   bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) override;
   int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) override;

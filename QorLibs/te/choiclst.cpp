@@ -136,6 +136,12 @@ void ChoicLst_Close_Current() {
   if (cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr) l->ChoicLst_Close();
 }
 
+void TE_Close_CurTE_ChoicLst(const void *aWnd) {
+  cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr;
+  if (!l || !l->mShowing || l->ChoicLst_Claims_Window(aWnd) || l->ChoicLst_Is_Field_Window(aWnd)) return;
+  l->ChoicLst_Close();
+}
+
 bool ChoicLst_Menu_Toggle() {
   cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr;
   if (!l) return false;

@@ -34,6 +34,9 @@ class cChoicLst : public cObj {
   virtual bool ChoicLst_Get_Item(int32_t aNum, cStr *aOut);
   virtual cStrList *ChoicLst_Get_Items() { return mItems; }
   virtual bool ChoicLst_Claims_Window(const void *aWnd) { return false; }
+  // The window of the field the list serves: a press there is the field's
+  // own to weigh (its show closes an open list).
+  virtual bool ChoicLst_Is_Field_Window(const void *aWnd) { return false; }
   virtual bool ChoicLst_Get_Button_Rect(Rect *aOut);
   virtual void ChoicLst_Sync_Editor();
   virtual bool ChoicLst_Show();
@@ -75,6 +78,9 @@ class cChoicLst : public cObj {
 // Closes the current editor's (CurTE) list, when it has one: a window that
 // shows or a utility that hides takes the place the list showed in.
 void ChoicLst_Close_Current();
+// A press in the window aWnd (a system window handle): the current editor's
+// list closes unless the window is its own or its field's.
+void TE_Close_CurTE_ChoicLst(const void *aWnd);
 // The Edit menu's Presets command: the current editor's list shows (as
 // Shift+Down would) when hidden and closes when showing; false without one.
 bool ChoicLst_Menu_Toggle();

@@ -47,7 +47,11 @@ class cButtonList : public cChoicLst {
 class cClosingList : public cChoicLst {
  public:
   int mClosed = 0;
+  const void *mOwn = nullptr;     // the window the list shows in
+  const void *mField = nullptr;   // the field's window
   void ChoicLst_Close() override { ++mClosed; }
+  bool ChoicLst_Claims_Window(const void *aWnd) override { return mOwn && aWnd == mOwn; }
+  bool ChoicLst_Is_Field_Window(const void *aWnd) override { return mField && aWnd == mField; }
 };
 
 }  // namespace
@@ -186,6 +190,39 @@ TEST(ChoicLst, CloseCurrentClosesOnlyTheCurrentEditorsList) {
   Disp_Obj(a);
   Disp_Obj(b);
   Disp_Obj(bare);
+}
+
+TEST(ChoicLst, APressElsewhereClosesTheShowingList) {
+  cTE *te = Field(u"");
+  cClosingList *l = static_cast<cClosingList *>(ChoicLst_New(new cClosingList, te));
+  int own = 0, field = 0, other = 0;
+  l->mOwn = &own;
+  l->mField = &field;
+  cTE *const saved = CurTE;
+  CurTE = te;
+  struct Case {
+    const void *wnd;
+    uint8_t showing;
+    int closes;
+  };
+  const Case cases[] = {
+      {&other, 1, 1},    // another window
+      {nullptr, 1, 1},   // a window the list knows nothing of
+      {&own, 1, 0},      // the list's own window takes its clicks
+      {&field, 1, 0},    // the field weighs its own presses
+      {&other, 0, 0},    // nothing shows
+  };
+  for (const Case &c : cases) {
+    l->mClosed = 0;
+    l->mShowing = c.showing;
+    TE_Close_CurTE_ChoicLst(c.wnd);
+    EXPECT_EQ(l->mClosed, c.closes) << "showing " << int(c.showing);
+  }
+  l->mShowing = 0;
+  CurTE = nullptr;
+  TE_Close_CurTE_ChoicLst(&other);   // no current editor: nothing to close
+  CurTE = saved;
+  Disp_Obj(te);
 }
 
 namespace {

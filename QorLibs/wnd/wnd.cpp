@@ -865,6 +865,7 @@ void cWnd::Wnd_Grow(Pt) {
 }
 
 void cWnd::Wnd_On_MouseDown(Pt aPt) {
+  TE_Close_CurTE_ChoicLst(mHWnd);   // a press elsewhere closes the field's open list
   switch (Wnd_Hit_Part(aPt)) {
     case WndPart_Title: Wnd_Drag(aPt); break;
     case WndPart_Grow: Wnd_Grow(aPt); break;

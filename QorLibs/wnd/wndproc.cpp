@@ -4,6 +4,7 @@
 
 #include "applog.h"
 #include "bug.h"
+#include "choiclst.h"
 #include "ime.h"
 #include "msgloop.h"
 #include "tbxinput.h"
@@ -316,6 +317,8 @@ bool Aux_Handle(HWND aWnd, void *aObj, UINT aMsg, WPARAM aW, LPARAM aL, LRESULT 
       *aOut = 1;
       return true;
     case WM_MOUSEACTIVATE:
+      // Also a click a modal window refuses: the field's open list goes.
+      TE_Close_CurTE_ChoicLst(aWnd);
       *aOut = Aux_Mouse_Activate(aWnd, aObj, aW, aL);
       return true;
     case WM_GETMINMAXINFO:
