@@ -24,27 +24,16 @@
 #include "tbxinput.h"
 #include "typechoiclst.h"
 #include "uapp.h"
+#include "testlog.h"
 
 namespace {
-FILE *gLog = nullptr;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
 
 std::string Text(const cStr &s) {
   std::string t;
   for (int32_t i = 0; i < s.mLen; ++i) t += static_cast<char>(s.Str_Get_Char(i));
   return t;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 // A list that says how it weighed each press.
@@ -85,7 +74,7 @@ cStrList *Names() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   UApp_Detect_OS();
@@ -149,6 +138,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

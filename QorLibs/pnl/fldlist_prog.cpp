@@ -34,10 +34,10 @@
 #include "uwnd.h"
 #include "wnd.h"
 #include "zeppelinwnd.h"
+#include "testlog.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 cDB *gDB = nullptr;
 cVLT *gPairs = nullptr;
 HWND gTarget = nullptr;
@@ -47,21 +47,10 @@ constexpr uint16_t kFieldsTab = 21;
 class ProgApp : public UApp {};
 ProgApp gApp;
 
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
 std::string Narrow(const cStr &aStr) {
   char buf[512];
   aStr.Str_To_ANSI(buf, sizeof buf);
   return buf;
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
 }
 
 std::string Pt_Text(Pt p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -239,7 +228,7 @@ void CALLBACK Log_Ready(HWND, UINT, UINT_PTR aTimer, DWORD) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   UApp_Detect_OS();
   Wnd_Install();
@@ -276,6 +265,6 @@ int main(int argc, char **argv) {
   Disp_Obj(gPairs);
   Disp_Obj(gDB);
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

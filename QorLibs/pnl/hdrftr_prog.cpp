@@ -44,23 +44,12 @@
 #include "te.h"
 #include "uapp.h"
 #include "testframe.h"
+#include "testlog.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string R(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 void Log_HdrFtr(const std::string &aHead, cHdrFtr *aHF) {
   if (!aHF) {
@@ -101,7 +90,7 @@ void Log_Items(cUWnd *w) {
       for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
         for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
           Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                   R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+                   Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
 }
 
 std::string Matrix_Geometry(cCPan *aPanel, int16_t aNum) {
@@ -117,8 +106,7 @@ std::string Matrix_Geometry(cCPan *aPanel, int16_t aNum) {
 std::string Window_Rect(cUWnd *w) {
   RECT r{};
   GetWindowRect(w->mHWnd, &r);
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
+  return Rect_Text(r);
 }
 
 std::string Style_Of(const TInfo &aStyle) {
@@ -227,9 +215,9 @@ void Log_Geometry(cUWnd *w, cHdrFtrPnlCPan *aPanel) {
       for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
         for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
           Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                   R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+                   Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
     } else if (auto *l = dynamic_cast<cHdrFtrColTabl *>(u)) {
-      Log_Line("list " + std::to_string(l->mCol) + " " + R(w->Wnd_Local_To_Screen_Rect(l->mCells)) +
+      Log_Line("list " + std::to_string(l->mCol) + " " + Rect_Text(w->Wnd_Local_To_Screen_Rect(l->mCells)) +
                " line=" + std::to_string(l->mLineHeight));
     }
   }
@@ -266,7 +254,7 @@ void Run(cSRpt *aRpt, int aRun) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
@@ -287,6 +275,6 @@ int main(int argc, char **argv) {
   Disp_Obj(rpt);
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

@@ -24,23 +24,12 @@
 #include "uapp.h"
 #include "uwnd.h"
 #include "testframe.h"
+#include "testlog.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string R(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
 
 class cTestGridPg : public cGridPgCPan {
  public:
@@ -76,12 +65,11 @@ void Log_Items(cUWnd *w) {
     for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
       for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
         Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 R(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
   }
   RECT r{};
   GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom));
+  Log_Line("dlg window=" + Rect_Text(r));
 }
 
 void Run(int aRun, int16_t aPage, cRuler *aRuler, cLayGrid *aGrid) {
@@ -110,7 +98,7 @@ void Run(int aRun, int16_t aPage, cRuler *aRuler, cLayGrid *aGrid) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
@@ -125,6 +113,6 @@ int main(int argc, char **argv) {
   if (grid) Disp_Obj(grid);
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }

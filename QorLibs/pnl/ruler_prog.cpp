@@ -38,26 +38,13 @@
 #include "uwnd.h"
 #include "wnd.h"
 #include "testframe.h"
+#include "testlog.h"
 
 namespace {
 
-FILE *gLog = nullptr;
 bool gOpen = true;
 class ProgApp : public UApp {};
 ProgApp gApp;
-
-void Log_Line(const std::string &aLine) {
-  if (!gLog) return;
-  fprintf(gLog, "%s\n", aLine.c_str());
-  fflush(gLog);
-}
-
-std::string Rect_Text(const Rect &r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
-}
-
-std::string Rect_Text(const RECT &r) { return Rect_Text(Rect{int16_t(r.left), int16_t(r.top), int16_t(r.right), int16_t(r.bottom)}); }
 
 // What the test needs to find on the screen while a dialog, a pop-up or a
 // menu runs its own loop: polled by a thread timer, which those loops
@@ -211,7 +198,7 @@ void Track_Outside() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  gLog = argc > 1 ? fopen(argv[1], "wb") : stdout;
+  Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
   Test_Start_Frame();
@@ -243,6 +230,6 @@ int main(int argc, char **argv) {
   }
   UApp_Stop_Tick();
   Log_Line("bye");
-  if (gLog && gLog != stdout) fclose(gLog);
+  Log_Close();
   return 0;
 }
