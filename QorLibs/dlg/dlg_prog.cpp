@@ -63,6 +63,7 @@
 #include "pnldlg.h"
 #include "testlog.h"
 #include "zeppelinwnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -433,11 +434,7 @@ class cLoggedTip : public cToolTipWnd {
 int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   TE_Win_Init();
   Undo_Wnd_Install();
   UApp_Create_Frame(SW_SHOWNOACTIVATE);

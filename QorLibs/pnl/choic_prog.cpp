@@ -25,6 +25,7 @@
 #include "typechoiclst.h"
 #include "uapp.h"
 #include "testlog.h"
+#include "testframe.h"
 
 namespace {
 class ProgApp : public UApp {};
@@ -77,11 +78,7 @@ int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
 

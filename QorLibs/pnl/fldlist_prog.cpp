@@ -35,6 +35,7 @@
 #include "wnd.h"
 #include "zeppelinwnd.h"
 #include "testlog.h"
+#include "testframe.h"
 
 namespace {
 
@@ -230,11 +231,7 @@ void CALLBACK Log_Ready(HWND, UINT, UINT_PTR aTimer, DWORD) {
 int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   TE_Win_Init();
   UApp_Create_Frame(SW_SHOWNOACTIVATE);
   if (!wMainWnd) return 1;

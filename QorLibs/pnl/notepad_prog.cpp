@@ -20,6 +20,7 @@
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ class cPadWnd : public cUWnd {
 int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   TE_Win_Init();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();

@@ -35,6 +35,7 @@
 #include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
+#include "testframe.h"
 
 namespace {
 std::string gLast;
@@ -181,11 +182,7 @@ int main(int argc, char **argv) {
   Log_Open(argc, argv, "ab");
   Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   AppData_Init_Dirs();
   UApp_Create_Frame(SW_SHOWNOACTIVATE);
   if (!wMainWnd) return 1;

@@ -29,6 +29,7 @@
 #include "testlog.h"
 #include "uapp.h"
 #include "uwnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -104,11 +105,7 @@ int main(int argc, char **argv) {
   Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
   Pnl_Install();
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   wAccelTbl = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(500));
   UApp_Start_Tick();

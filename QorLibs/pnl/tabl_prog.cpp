@@ -37,6 +37,7 @@
 #include "uwnd.h"
 #include "wnd.h"
 #include "zeppelinwnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -222,11 +223,7 @@ void Log_Ready(cRowsTabl *t) {
 int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   TE_Win_Init();
   UApp_Create_Frame(SW_HIDE);
   Zeppelin_Init();

@@ -52,6 +52,7 @@
 #include "tbarlist.h"
 #include "uwnd.h"
 #include "zeppelinwnd.h"
+#include "testframe.h"
 
 namespace {
 std::string gLast;
@@ -316,11 +317,7 @@ int main(int argc, char **argv) {
   BOOL full = TRUE;
   SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   AppData_Init_Dirs();
   UApp_Create_Frame(SW_SHOWNOACTIVATE);
   if (!wMainWnd) return 1;

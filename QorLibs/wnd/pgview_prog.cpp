@@ -30,6 +30,7 @@
 #include "uwnd.h"
 #include "wnd.h"
 #include "zeppelinwnd.h"
+#include "testframe.h"
 
 namespace {
 
@@ -103,11 +104,7 @@ class cPreviewWnd : public cUWnd {
 int main(int argc, char **argv) {
   Log_Open(argc, argv);
   UApp_Install(&gApp);
-  UApp_Detect_OS();
-  Wnd_Install();
-  UApp_Register_Classes();
-  Gr_Init_Screen_Res();
-  Toolbox_Init();
+  Test_Start_Windows();
   TE_Win_Init();
   // The frame takes the idle tick that draws pending regions; it stands
   // aside, below the preview.

@@ -10,12 +10,18 @@
 #include "osflags.h"
 #include "tbxinput.h"
 
-inline void Test_Start_Frame() {
+// The window layer's start-up without the frame, for programs that make
+// their own.
+inline void Test_Start_Windows() {
   UApp_Detect_OS();
   Wnd_Install();
   UApp_Register_Classes();
   Gr_Init_Screen_Res();
   Toolbox_Init();
+}
+
+inline void Test_Start_Frame() {
+  Test_Start_Windows();
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
 }
