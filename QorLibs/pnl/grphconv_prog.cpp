@@ -27,6 +27,7 @@
 #include "testquads.h"
 #include "uapp.h"
 #include "testframe.h"
+#include "testcpan.h"
 
 namespace {
 
@@ -67,20 +68,6 @@ class cTestExport : public cGrphConvCPan {
   }
 };
 
-void Log_Items(cUWnd *w) {
-  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
-    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
-    if (!p) continue;
-    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
-  }
-  RECT r{};
-  GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + Rect_Text(r));
-}
-
 void Run(int aRun) {
   auto *panel = new cTestExport;
   cUWnd *w = GrphConv_Open(panel, &gSource, false);
@@ -88,7 +75,7 @@ void Run(int aRun) {
     Log_Line("no dialog");
     return;
   }
-  Log_Items(w);
+  Log_Dialog_Items(w);
   Log_Line("ready " + std::to_string(aRun));
   wModalResult = 0;
   Wnd_Run_Modal(w);

@@ -45,6 +45,7 @@
 #include "uapp.h"
 #include "testframe.h"
 #include "testlog.h"
+#include "testcpan.h"
 
 namespace {
 
@@ -82,15 +83,6 @@ int Answer_Box(const UniChar *aText, const UniChar *, uint32_t) {
   for (const UniChar *p = aText; p && *p && t.size() < 60; ++p) t += char(*p < 128 ? *p : '?');
   Log_Line("ask " + t);
   return IDOK;
-}
-
-void Log_Items(cUWnd *w) {
-  for (int16_t i = 1; i <= w->mNumUtils; ++i)
-    if (auto *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i)))
-      for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-        for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-          Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                   Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
 }
 
 std::string Matrix_Geometry(cCPan *aPanel, int16_t aNum) {
@@ -141,7 +133,7 @@ class cTestAttrPan : public cHdrFtrAttrPnlCPan {
   bool HdrFtrAttr_Setup(cHdrFtrCellCPan *aCellPan, int16_t aCol, int32_t aRow) override {
     bool ok = cHdrFtrAttrPnlCPan::HdrFtrAttr_Setup(aCellPan, aCol, aRow);
     if (!ok || !mWnd || !mWnd->mHWnd) return ok;
-    Log_Items(mWnd);
+    Log_Panel_Items(mWnd);
     for (int16_t m : {FmtMx_Font, FmtMx_Size, FmtMx_Style})
       Log_Line("attrmatrix " + std::to_string(m) + " " + Matrix_Geometry(mFmtPan, m));
     Log_Line("attr window=" + Window_Rect(mWnd));
@@ -212,10 +204,7 @@ void Log_Geometry(cUWnd *w, cHdrFtrPnlCPan *aPanel) {
   for (int16_t i = 1; i <= w->mNumUtils; ++i) {
     cUtil *u = w->UWnd_Get_Util(i);
     if (auto *p = dynamic_cast<cCPan *>(u)) {
-      for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-        for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-          Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                   Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
+      Log_CPan_Items(w, p);
     } else if (auto *l = dynamic_cast<cHdrFtrColTabl *>(u)) {
       Log_Line("list " + std::to_string(l->mCol) + " " + Rect_Text(w->Wnd_Local_To_Screen_Rect(l->mCells)) +
                " line=" + std::to_string(l->mLineHeight));

@@ -25,6 +25,7 @@
 #include "uwnd.h"
 #include "testframe.h"
 #include "testlog.h"
+#include "testcpan.h"
 
 namespace {
 
@@ -58,20 +59,6 @@ class cTestGridPg : public cGridPgCPan {
   }
 };
 
-void Log_Items(cUWnd *w) {
-  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
-    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
-    if (!p) continue;
-    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
-  }
-  RECT r{};
-  GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + Rect_Text(r));
-}
-
 void Run(int aRun, int16_t aPage, cRuler *aRuler, cLayGrid *aGrid) {
   cCPan *panels[3] = {nullptr, nullptr, new cTestGridPg};
   cUWnd *w = LayGrid_Open_Dialog(nullptr, aRuler, aGrid, aPage, panels);
@@ -79,7 +66,7 @@ void Run(int aRun, int16_t aPage, cRuler *aRuler, cLayGrid *aGrid) {
     Log_Line("no dialog");
     return;
   }
-  Log_Items(w);
+  Log_Dialog_Items(w);
   Log_Line("ready " + std::to_string(aRun));
   wModalResult = 0;
   Wnd_Run_Modal(w);

@@ -32,6 +32,7 @@
 #include "testlog.h"
 #include "uapp.h"
 #include "testframe.h"
+#include "testcpan.h"
 
 namespace {
 int gRun = 0;
@@ -112,18 +113,6 @@ class cTestDlg : public cPnlCPan {
   }
 };
 
-void Log_Items(cUWnd *w) {
-  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
-    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
-    if (!p) continue;
-    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
-  }
-  Log_Line("dlg window=" + Rect_Text(Win_Get_WindowRect(w->mHWnd)));
-}
-
 // The one-time tip of the resource library (4080): its text supplied here,
 // its check box, OK by Return.
 class cTipPan : public cCPan {
@@ -153,7 +142,7 @@ int Run_Tip() {
     Log_Line("no tip");
     return -1;
   }
-  Log_Items(w);
+  Log_Dialog_Items(w);
   Log_Line("ready tip");
   wModalResult = 0;
   Wnd_Run_Modal(w);
@@ -175,7 +164,7 @@ int Run_Once() {
     Log_Line("no dialog");
     return -1;
   }
-  Log_Items(w);
+  Log_Dialog_Items(w);
   Log_Line("ready " + std::to_string(gRun));
   wModalResult = 0;
   Wnd_Run_Modal(w);

@@ -39,6 +39,7 @@
 #include "wnd.h"
 #include "testframe.h"
 #include "testlog.h"
+#include "testcpan.h"
 
 namespace {
 
@@ -54,17 +55,7 @@ HWND gLoggedPopup = nullptr, gLoggedMenu = nullptr;
 int gDialogs = 0;
 
 void Log_Dialog(cUWnd *w) {
-  for (int16_t i = 1; i <= w->mNumUtils; ++i) {
-    cCPan *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(i));
-    if (!p) continue;
-    for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
-      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
-        Log_Line("item " + std::to_string(p->mResID) + " " + std::to_string(t) + " " + std::to_string(n) + " " +
-                 Rect_Text(w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(t, n))));
-  }
-  RECT r{};
-  GetWindowRect(w->mHWnd, &r);
-  Log_Line("dlg window=" + Rect_Text(r));
+  Log_Dialog_Items(w);
   Log_Line("dialog " + std::to_string(++gDialogs));
 }
 
