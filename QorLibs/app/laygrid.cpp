@@ -1,5 +1,6 @@
 #include "laygrid.h"
 
+#include "objcopy.h"
 #include "rwbf.h"
 #include "swap.h"
 
@@ -146,14 +147,7 @@ ErrCd cLayGrid::Obj_GetFlds_RWBf(cRWBf *b) {
 
 cLayGrid *LayGrid_Clone(cLayGrid *aSource, cLayGrid *aTarget) {
   if (!aSource || !aTarget) return nullptr;
-  cMemRWBf *buf = MemRWBf_Make(64, true);
-  if (!buf) return nullptr;
-  ErrCd err = aSource->Obj_PutFlds_RWBf(buf);
-  if (!err) err = buf->RWBf_Fill();
-  if (!err) err = buf->RWBf_Skip(6);   // the object header (length 2, type tag), which the object reader takes
-  if (!err) err = aTarget->Obj_GetFlds_RWBf(buf);
-  Disp_Obj(buf);
-  if (err) return nullptr;
+  if (Obj_Copy_Flds(aSource, aTarget, 64)) return nullptr;
   aTarget->mPageRect = aSource->mPageRect;
   aTarget->mClipRect = aSource->mClipRect;
   return aTarget;

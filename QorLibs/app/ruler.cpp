@@ -3,6 +3,7 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include "objcopy.h"
 #include "rectpt.h"
 #include "rwbf.h"
 
@@ -228,14 +229,7 @@ cRuler *Ruler_Clone(cRuler *aSource, cRuler *aTarget) {
   for (const RulerGuide &g : aSource->mGuides)
     if (g.mPos != 0) kept.push_back(g);
   aSource->mGuides.swap(kept);
-  cMemRWBf *buf = MemRWBf_Make(256, true);
-  if (!buf) return nullptr;
-  ErrCd err = aSource->Obj_PutFlds_RWBf(buf);
-  if (!err) err = buf->RWBf_Fill();
-  if (!err) err = buf->RWBf_Skip(6);   // the object header (length 2, type tag), which the object reader takes
-  if (!err) err = aTarget->Obj_GetFlds_RWBf(buf);
-  Disp_Obj(buf);
-  if (err) return nullptr;
+  if (Obj_Copy_Flds(aSource, aTarget, 256)) return nullptr;
   aTarget->mViewRect = aSource->mViewRect;
   aTarget->mDragRect = aSource->mDragRect;
   aTarget->mOrgX = aSource->mOrgX;
