@@ -9,6 +9,12 @@
 #include "undocmd.h"
 #include "zeppelin.h"
 
+namespace {
+IMAppFrameCmds gFrameCmds = {};
+}
+
+void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds) { gFrameCmds = aCmds; }
+
 cIMApp::cIMApp() {
   DocHdr hdr = IMApp_Dflt_DocHdr();
   DocHdr_Set_Program(&hdr);
@@ -43,10 +49,15 @@ int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
 
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
+  if (gFrameCmds.mDo_Command && gFrameCmds.mDo_Command(aCmd)) return;
   if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
   if (aCmd == Undo_MenuCmd) Undo_Do();
   cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
   if (hint) hint->Zeppelin_Set_Enabled(!hint->Zeppelin_Is_Enabled());
+}
+
+void cIMApp::UApp_Enable_Menus() {
+  if (gFrameCmds.mEnable_Menus) gFrameCmds.mEnable_Menus();
 }
 
 void cIMApp::UApp_Drop_Undo() { Undo_Clear_Cmd(); }

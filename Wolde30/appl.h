@@ -15,6 +15,16 @@ constexpr uint16_t IMApp_Cmd_Exit = 514;
 constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
 constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 
+// The frame's commands that work on its windows (the Toolbar menu's Show
+// or Hide Toolbar and Customize) and their menu items' enabling: the
+// program installs them; until then those commands do nothing and their
+// items stay greyed. The command handler answers whether it took the id.
+struct IMAppFrameCmds {
+  bool (*mDo_Command)(int16_t aCmd);
+  void (*mEnable_Menus)();
+};
+void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds);
+
 class cIMApp : public UApp {
  public:
   cIMApp();
@@ -25,6 +35,7 @@ class cIMApp : public UApp {
   void UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *aOut, int32_t aCap) override;
   int16_t UApp_Get_EditCmdID(int16_t aAction) override;
   int16_t UApp_Get_WindowMenuPos() override { return IMApp_WindowMenuPos; }
+  void UApp_Enable_Menus() override;
   void UApp_Do_Command(int16_t aSource, int16_t aCmd) override;
   // Undo: one current command, dropped with its window or utility.
   void UApp_Drop_Undo() override;

@@ -11,6 +11,11 @@
 #                     runs from the File menu; a screenshot of the open menu
 #   toolbar           the frame shows its toolbar; the palette sets are saved
 #                     at quit and the next start shows the toolbar again
+#   toolbar_hidden    the toolbar hidden from the Tools menu stays hidden at
+#                     the next start and comes back from the same item;
+#                     a screenshot of the frame started without it
+#   palettes_restart  a saved palette set with a palette docked on the left
+#                     opens that palette at start-up; a screenshot of it
 #   status_bar        the frame's status bar explains the menu item under the
 #                     cursor while the menus are open and shows its parts
 #                     again after; screenshots of the frame with its status
@@ -72,6 +77,29 @@ set_placement() {   # set_placement LEFT TOP RIGHT BOTTOM MAX
   for v in "$1" "$2" "$3" "$4"; do hex+=$(printf '%08x' "$v" | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/'); done
   hex+=$(printf '%02x00' "$5")
   wine reg add "$key" /v MainWindPos /t REG_BINARY /d "$hex" /f >/dev/null 2>&1 || fail "reg add"
+}
+
+# toolbar_item WINDOW LOG: runs Show/Hide Toolbar from the Tools menu's
+# Toolbar pop-up by the keyboard, moving down until the status bar explains
+# the pop-up (position 6 of the Tools menu) and then into it.
+toolbar_item() {
+  local win=$1 log=$2 i n
+  ui_focus "$win"
+  n=$(grep -ac '^menu opened 5 0' "$log")
+  xdotool key --clearmodifiers alt+t
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened 5 0' '$log') -gt $n ]" || fail "the Tools menu did not open"
+  for i in $(seq 1 12); do
+    grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' && break
+    n=$(grep -ac '^status help: ' "$log")
+    xdotool key Down
+    varnel_wait_for 10 bash -c "[ \$(grep -ac '^status help: ' '$log') -gt $n ]" || fail "no menu help for the next item"
+  done
+  grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' || fail "the Toolbar pop-up was not reached"
+  xdotool key Right
+  ui_wait_log "$log" '^status help: .* is 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
+  n=$(grep -ac '^command 767$' "$log")
+  xdotool key Return
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 767$' '$log') -gt $n ]" || fail "command 767 did not run"
 }
 
 quit_alt_f4() {   # quit_alt_f4 WINDOW PID
@@ -222,6 +250,45 @@ toolbar)
   start two
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^toolbar$'
+  quit_alt_f4 "$win" "$pid"
+  ;;
+toolbar_hidden)
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^toolbar$'
+  toolbar_item "$win" "$work/one.log"
+  ui_wait_log "$work/one.log" '^toolbar hidden$' 20 || fail "the toolbar was not hidden"
+  quit_alt_f4 "$win" "$pid"
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" '^toolbar hidden$'
+  grep -aq '^toolbar$' "$work/two.log" && fail "the toolbar came back at the start"
+  ui_focus "$win"
+  ui_shot "$win" "$out/frame_toolbar_hidden.png"
+  toolbar_item "$win" "$work/two.log"
+  ui_wait_log "$work/two.log" '^toolbar$' 20 || fail "the toolbar was not shown again"
+  quit_alt_f4 "$win" "$pid"
+  ;;
+palettes_restart)
+  # The set file written at quit is replaced by one that holds one palette
+  # (tab 1, docked on the left, shown; toolbar shown) in the same place.
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^palettes open 0$'
+  quit_alt_f4 "$win" "$pid"
+  set_file=$(find "$WINEPREFIX/drive_c/users" -name 'WrkV1.ApD' | head -n 1)
+  [ -n "$set_file" ] || fail "the palette set was not saved"
+  hex="02000000 0a00 0200 01000000 00000000 00000000 01000000 01000000 01000000 00000000 01"
+  hex+=" ff7f 01000000 0100 0180 0100 0200 0000 0000 0000 0000 01 $(printf '0000 %.0s' $(seq 1 8))"
+  printf "$(echo "$hex" | sed 's/ //g; s/../\\x&/g')" >"$set_file"
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" '^palettes open 1$'
+  log_has "$work/two.log" '^toolbar$'
+  ui_focus "$win"
+  ui_shot "$win" "$out/frame_palette_restart.png"
   quit_alt_f4 "$win" "$pid"
   ;;
 *)

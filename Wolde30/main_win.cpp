@@ -23,6 +23,7 @@
 #include "tbarlist.h"
 #include "toolbar.h"
 #include "uappml.h"
+#include "wnd.h"
 #include "menumgr.h"
 #include "undownd.h"
 #include "zeppelinwnd.h"
@@ -35,6 +36,56 @@ void Open_Log() {
   wchar_t path[1024];
   DWORD n = GetEnvironmentVariableW(L"VARNEL_LOG", path, 1024);
   if (n > 0 && n < 1024) AppLog_Open(reinterpret_cast<const UniChar *>(path));
+}
+
+// The Toolbar menu of the Tools menu: Show or Hide Toolbar makes the
+// toolbar when there is none and otherwise shows or hides it (which the
+// current palette set keeps); Customize opens the toolbar's dialog.
+constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
+
+void Make_Toolbar() {
+  ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
+               TBar_Menu_Cmd);
+}
+
+void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hidden"); }
+
+bool Frame_Command(int16_t aCmd) {
+  if (aCmd == TBar_Menu_Cmd) {
+    if (ToolBar_Get()) ToolBar_Do_Show(!ToolBar_Is_Visible());
+    else Make_Toolbar();
+    Log_Toolbar();
+    return true;
+  }
+  if (aCmd == kCustomizeCmd) {
+    ToolBar_Do_Customize();
+    return true;
+  }
+  return false;
+}
+
+// The Toolbar items, and the pop-up that holds them, are enabled unless a
+// modal window is in front.
+void Frame_Enable_Menus() {
+  HMENU bar = GetMenu(wMainWnd);
+  const bool on = Wnd_Get_ModalHwnd() == nullptr;
+  for (int i = 0, n = GetMenuItemCount(bar); i < n; ++i) {
+    HMENU top = GetSubMenu(bar, i);
+    for (int j = 0, m = top ? GetMenuItemCount(top) : 0; j < m; ++j) {
+      HMENU sub = GetSubMenu(top, j);
+      if (sub && GetMenuState(sub, UINT(TBar_Menu_Cmd), MF_BYCOMMAND) != UINT(-1))
+        EnableMenuItem(top, UINT(j), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
+    }
+  }
+  MenuMgr_Enable_Items(bar, uint16_t(TBar_Menu_Cmd), uint16_t(kCustomizeCmd), on);
+}
+
+// How many palettes of the current set are open, for the log.
+int32_t Open_Palettes(cCtrlPalMgr *aMgr) {
+  cCtrlPalSet *set = aMgr->mCurSet;
+  int32_t n = 0;
+  for (int32_t i = 1; set && i <= set->mNumLines; ++i) n += set->PalSet_Get_Util(i) != nullptr;
+  return n;
 }
 
 // "Show as the starter asked": the starter's show command, or an ordinary
@@ -71,17 +122,24 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
   // The dock manager lays the frame out around the MDI client and keeps the
-  // palette sets across starts; the toolbar runs along the top.
-  if (cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr)) {
+  // palette sets across starts; the toolbar runs along the top. The set is
+  // selected once both exist: it opens its palettes and shows or hides the
+  // toolbar as it was left.
+  cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr);
+  if (mgr) {
     OrgPal_Win_Install();
     Alert_Win_Install();
     mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
-    mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     AppLog_Line("dock manager");
   }
-  ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
-               TBar_Menu_Cmd);
-  if (ToolBar_Is_Visible()) AppLog_Line("toolbar");
+  Make_Toolbar();
+  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, Frame_Enable_Menus});
+  if (mgr) {
+    mgr->CtrlPalMgr_Select_PalSet(kPalSet);
+    int32_t open[1] = {Open_Palettes(mgr)};
+    AppLog_Line_Nums("palettes open ", 1, open);
+  }
+  Log_Toolbar();
   // Every use of the printer is bracketed by the one print status object.
   PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   AppLog_Line("running");

@@ -17,6 +17,12 @@
 #include "sysfonttbl.h"
 #include "tbxinput.h"
 
+namespace {
+PrintFrameOps gFrame = {};
+}
+
+void PrintObj_Install_Frame(const PrintFrameOps &aOps) { gFrame = aOps; }
+
 static int16_t To_Screen(int32_t aValue, int32_t aDevRes) {
   if (aDevRes <= 0) return static_cast<int16_t>(aValue);
   int64_t v = int64_t(aValue) * wScreenPPI;
@@ -267,6 +273,7 @@ bool PrintObj_Print(cPrintObj *aObj, cPrintable *aDoc, bool aShow) {
     return false;
   }
   if (!rec.hDC) rec.hDC = DevNames_Create_DC(rec.hDevNames, false);
+  if (gFrame.mUpdate_All) gFrame.mUpdate_All();
   PrintObj_VDate_From_PrDlg(aObj, &rec, rec.hDC);
   if (rec.hDC) PrintObj_Update_From_DC(aObj, true, rec.hDC, false);
   uint32_t flags = 0;
@@ -318,6 +325,11 @@ void cGdiPrintDevice::PD_Abort_Doc() {
 void cGdiPrintDevice::PD_Release() {
   if (mDC) DeleteDC(mDC);
   mDC = nullptr;
+}
+
+void cGdiPrintDevice::PD_Progress(bool aShow, int32_t aMax, uint16_t aList, uint16_t aItem) {
+  if (aShow && gFrame.mShow_Progress) gFrame.mShow_Progress(aList, aItem, aMax);
+  else if (!aShow && gFrame.mEnd_Progress) gFrame.mEnd_Progress();
 }
 
 void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,

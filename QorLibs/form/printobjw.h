@@ -30,6 +30,18 @@ bool PrintObj_Check_Printer(cPrintObj *aObj);
 HDC DevNames_Create_DC(HGLOBAL aNames, bool aIC);
 void PrintObj_Free_PrDlg_Blocks(PRINTDLGA *aRec);
 
+// What printing asks of the windows above this layer: the windows' pending
+// regions drawn once the Print dialog has gone, so that the screen behind it
+// is whole before the job starts, and the status bar's progress shown and
+// ended around the job (the printable advances it). The window layer
+// installs them at start-up; without them nothing is drawn or shown.
+struct PrintFrameOps {
+  void (*mUpdate_All)();
+  void (*mShow_Progress)(uint16_t aList, uint16_t aItem, int32_t aMax);
+  void (*mEnd_Progress)();
+};
+void PrintObj_Install_Frame(const PrintFrameOps &aOps);
+
 // The job on a printer context (the record's hDC); the context is deleted.
 void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,
                       uint16_t aItem);
@@ -47,6 +59,7 @@ class cGdiPrintDevice : public cPrintDevice {
   void PD_End_Doc() override;
   void PD_Abort_Doc() override;
   void PD_Release() override;
+  void PD_Progress(bool aShow, int32_t aMax, uint16_t aList, uint16_t aItem) override;
   void PD_Beep() override { MessageBeep(MB_ICONASTERISK); }
 };
 

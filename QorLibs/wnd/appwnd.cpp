@@ -10,6 +10,7 @@
 #include "bug.h"
 #include "menumgr.h"
 #include "msgloop.h"
+#include "printframe.h"
 #include "recentfiles.h"
 #include "reg.h"
 #include "uwnd.h"
@@ -195,4 +196,5 @@ void Wnd_Install() {
   RecentFiles_Install_Menu(RecentMenuHooks{Recent_MenuBar, Recent_Insert, Recent_Delete, Recent_Enable, Recent_Redraw});
   Wnd_Install_Objects();
   Util_Install_KeyRoute();
+  PrintFrame_Install();
 }

@@ -239,7 +239,13 @@ void cCtrlPalMgr::CtrlPalMgr_Set_PalSet(cCtrlPalSet *aSet, int32_t aSetNum) {
   cCtrlPalSet *old = CtrlPalMgr_Get_PalSet(aSetNum);
   if (old && old != aSet) {
     old->mOwnsTabs = 0;
-    if (mCurSet == old) mCurSet = aSet;
+    // A replaced current set takes its palettes with it; the new set is
+    // current only once selected, which opens its palettes and puts its
+    // toolbar flag in force (a set read at start-up over set 1).
+    if (mCurSet == old) {
+      CtrlPalMgr_Close_All();
+      mCurSet = nullptr;
+    }
     mSets->ObjVLT_Set_Obj(aSetNum, nullptr);
     Disp_Obj(old);
   }

@@ -46,6 +46,9 @@ class cCtrlPalMgr : public cObj {
   void CtrlPalMgr_Suspend_Layout(bool aSuspend);
   cCtrlTab *CtrlPalMgr_Get_Tab(uint16_t aTabID, int16_t aPage, uint8_t *aShown, bool aCreate);
   void CtrlPalMgr_Toggle_Tab(uint16_t aTabID);
+  // Stores the set as set n, disposing the one there (its tabs survive).
+  // Replacing the current set closes its palettes and leaves no set
+  // current until one is selected.
   void CtrlPalMgr_Set_PalSet(cCtrlPalSet *aSet, int32_t aSetNum);
   cCtrlPalSet *CtrlPalMgr_Get_PalSet(int32_t aSetNum);
   int32_t CtrlPalMgr_Find_PalSet(cCtrlPalSet *aSet);
@@ -60,7 +63,8 @@ class cCtrlPalMgr : public cObj {
   void CtrlPalMgr_Save_PalSets();
   bool CtrlPalMgr_Load_PalSet(int32_t aSetNum);
   // Loads set n from its file, or makes and fills it when there is none or
-  // it cannot be read.
+  // it cannot be read. The program then makes its toolbar and selects the
+  // set, which opens the set's palettes and shows or hides the toolbar.
   void CtrlPalMgr_Load_Or_Fill(int32_t aSetNum);
 };
 

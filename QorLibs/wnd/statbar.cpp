@@ -32,6 +32,10 @@ void Draw_Blocks() {
   RECT pr{};
   if (!SendMessageW(gBar->mWnd, SB_GETRECT, WPARAM(gBar->mProgPart - 1), LPARAM(&pr))) return;
   const Rect part{int16_t(pr.left), int16_t(pr.top), int16_t(pr.right), int16_t(pr.bottom)};
+  // A step comes in the middle of the operation it measures, which may be
+  // drawing on its own port (a printer's page): that port is put back.
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
   cGrOwner owner;
   owner.mHWnd = gBar->mWnd;
   owner.mCreated = 1;
@@ -40,7 +44,7 @@ void Draw_Blocks() {
   Gr_Pen_Normal();
   Gr_Set_Color_Index(12);
   for (int32_t i = 0; i < gBar->mProg.mDrawn; ++i) Gr_Paint_Rect(Progress_Block_Rect(part, i));
-  Gr_Release_Port();
+  Gr_Restore_Port(&saved);
 }
 
 // The status window paints its texts itself; the blocks go on top after.
