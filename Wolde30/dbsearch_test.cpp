@@ -670,6 +670,80 @@ TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
   }
 }
 
+// A line without a key ("Cost =" and nothing typed) compares with the empty
+// value. It finds the same records in the setup's copy, in the duplicate
+// the report gets on Apply, after a save and reopen, from a document of the
+// other byte order and from the old line form.
+Bytes Search_V4_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(4);
+  Fx_Text(f, "E").U16(1).U8(0).U16(1).U32(1);
+  f.U16(1).U16(aFld).U16(static_cast<uint16_t>(aComp)).U16(0).U16(0).U16(static_cast<uint16_t>(aDTyp)).U16(0);
+  if (aDTyp == DTyp_Text) Fx_Text(f, "");
+  else if (aDTyp == DTyp_Double) Fx_F64(f, 0);
+  else if (Search_Key_Size(aDTyp) == 4) f.U32(0);
+  else if (Search_Key_Size(aDTyp) == 2) f.U16(0);
+  f.U8(0).U8(0).U16(Search_First);
+  return f.mB;
+}
+
+Bytes Search_Old_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(3);
+  Fx_CText(f, "E").U16(1).U8(0);
+  f.U32(14).U16(10).U16(0).U32(1).U16(56).U32(1).U32(56);
+  Fx_Old_Line(f, {1, aFld, static_cast<uint16_t>(aComp), 0, 0, static_cast<uint16_t>(aDTyp), 0}, [](Fixture &) {}, 0, 0);
+  f.U16(Search_First);
+  return f.mB;
+}
+
+TEST(DBSearch, EmptyKeysFindTheSameEverywhere) {
+  World w(3000, 41);
+  ASSERT_TRUE(std::any_of(w.mRecs.begin(), w.mRecs.end(), [](const Rec &r) { return r.mCost == 0; }));
+  struct Case {
+    uint16_t mFld;
+    int16_t mComp;
+  } cases[] = {{kMainCost, Search_Eq}, {kMainCost, Search_Gt}, {kMainDue, Search_Eq}, {kMainDue, Search_Ne},
+               {kMainRef, Search_Eq},  {kMainName, Search_Eq}, {kMainName, Search_Ge}};
+  auto matches = [&](DBSearch *s) {
+    std::vector<bool> m;
+    for (size_t i = 1; i <= w.mRecs.size(); ++i) m.push_back(s->DBSearch_Match_Rec(static_cast<uint16_t>(i)));
+    return m;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.mFld << " comparer " << c.mComp);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+    s->DBSearch_Set_Line(1, 1, c.mFld, w.mDB);
+    s->DBSearch_Set_Comp(1, c.mComp);
+    const int16_t dtyp = s->DBSearch_Get_DTyp(1);
+    const std::vector<bool> want = matches(s);
+    if (c.mFld == kMainCost && c.mComp == Search_Eq)
+      for (size_t i = 0; i < w.mRecs.size(); ++i)
+        ASSERT_EQ(want[i], w.mRecs[i].mCost == NilDouble) << "record " << i + 1 << ": the empty cost only";
+    std::vector<std::pair<const char *, DBSearch *>> forms = {
+        {"applied", DBSearch_Duplicate(s, new DBSearch, nullptr)},
+        {"reopened", Read_Into(Stream_Of(s), false, new DBSearch)},
+        {"other order", Read_Into(Search_V4_Empty(true, c.mFld, c.mComp, dtyp), true, new DBSearch)},
+        {"old form", Read_Into(Search_Old_Empty(false, c.mFld, c.mComp, dtyp), false, new DBSearch)},
+        {"old form, other order", Read_Into(Search_Old_Empty(true, c.mFld, c.mComp, dtyp), true, new DBSearch)},
+    };
+    for (auto &f : forms) {
+      ASSERT_NE(f.second, nullptr) << f.first;
+      f.second->DBSearch_Set_DB(w.mDB);
+      SearchLine l;
+      f.second->DBSearch_Get_Line(1, &l);
+      EXPECT_EQ(l.KeyLen, 0) << f.first;
+      EXPECT_EQ(matches(f.second), want) << f.first;
+      DBSearch *again = Read_Into(Stream_Of(f.second), false, new DBSearch);
+      ASSERT_NE(again, nullptr) << f.first;
+      EXPECT_EQ(Stream_Of(again), Stream_Of(f.second)) << f.first;
+      Disp_Obj(again);
+      Disp_Obj(f.second);
+    }
+    Disp_Obj(s);
+  }
+}
+
 TEST(DBSearch, FieldChangesRepairOrDropLines) {
   World w(50, 5);
   int tips = 0;
