@@ -202,7 +202,13 @@ DBSort *DBSort_New(DBSort *aStorage);
 DBSort *DBSort_Setup(DBSort *aStorage, const char *aName, cDB *aDB, uint16_t aBaseFileID);
 DBSort *DBSort_Duplicate(DBSort *aSource, DBSort *aStorage, const char *aName);
 
-// Asks whether a changed field's search may go on; the one-time tip of the
-// application shows it. Without one the search is made invalid silently.
+// What a search tells the user goes through the documents' message path
+// (Doc_Tell_Message, and so the trace): a reference key whose type is not
+// the line's, "Field/Value MisMatch ..." (list 194, item 9), and a typed
+// key that the field does not take, the invalid-entry text of list 191 for
+// the field's kind (text, number, date, time).
+//
+// The one-time tip "Invalid Search" when a changed field makes the search
+// invalid: the program installs it; without one there is only the trace.
 typedef void (*SearchInvalidTipProc)();
 void DBSearch_Install_Invalid_Tip(SearchInvalidTipProc aProc);
