@@ -210,5 +210,6 @@ DBSort *DBSort_Duplicate(DBSort *aSource, DBSort *aStorage, const char *aName);
 //
 // The one-time tip "Invalid Search" when a changed field makes the search
 // invalid: the program installs it; without one there is only the trace.
+constexpr int16_t DBSearch_Invalid_Tip = 4;   // the tip's definition
 typedef void (*SearchInvalidTipProc)();
 void DBSearch_Install_Invalid_Tip(SearchInvalidTipProc aProc);

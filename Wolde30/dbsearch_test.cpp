@@ -10,9 +10,11 @@
 #include <functional>
 #include <random>
 
+#include "alert.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imfld_testkit.h"
+#include "msg.h"
 
 namespace {
 
@@ -841,6 +843,22 @@ TEST(DBSearch, RefusedKeysAreToldToTheUser) {
     Disp_Obj(s);
   }
   Doc_Install_UI(nullptr);
+  // the texts the program shows for them, and its tip for a search made invalid
+  const std::pair<Msgs, const char *> texts[] = {{mismatch, "Field/Value MisMatch ..."},
+                                                 {number, "Invalid Number ..."},
+                                                 {date, "Invalid Date ..."},
+                                                 {time, "Invalid Time ..."}};
+  for (const auto &t : texts) {
+    cStr text;
+    Msg_Get_Res_Text(0, t.first[0].first, t.first[0].second, &text);
+    EXPECT_EQ(Text_Of(text), t.second);
+  }
+  cAlert *tip = Alert_Read_Res(DBSearch_Invalid_Tip);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(Text_Of(tip->mTitle), "Invalid Search");
+  EXPECT_EQ(Text_Of(tip->mText), "You have modified a field that is used in search criteria. The search will now be invalid.");
+  EXPECT_EQ(tip->mNumButtons, 1);
+  Disp_Obj(tip);
 }
 
 TEST(DBSearch, FieldChangesRepairOrDropLines) {
