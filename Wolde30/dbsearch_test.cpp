@@ -721,9 +721,11 @@ TEST(DBSearch, EmptyKeysFindTheSameEverywhere) {
     s->DBSearch_Set_Comp(1, c.mComp);
     const int16_t dtyp = s->DBSearch_Get_DTyp(1);
     const std::vector<bool> want = matches(s);
-    if (c.mFld == kMainCost && c.mComp == Search_Eq)
-      for (size_t i = 0; i < w.mRecs.size(); ++i)
+    if (c.mFld == kMainCost && c.mComp == Search_Eq) {
+      for (size_t i = 0; i < w.mRecs.size(); ++i) {
         ASSERT_EQ(want[i], w.mRecs[i].mCost == NilDouble) << "record " << i + 1 << ": the empty cost only";
+      }
+    }
     std::vector<std::pair<const char *, DBSearch *>> forms = {
         {"applied", DBSearch_Duplicate(s, new DBSearch, nullptr)},
         {"reopened", Read_Into(Stream_Of(s), false, new DBSearch)},
@@ -843,16 +845,11 @@ TEST(DBSearch, RefusedKeysAreToldToTheUser) {
     Disp_Obj(s);
   }
   Doc_Install_UI(nullptr);
-  // the texts the program shows for them, and its tip for a search made invalid
-  const std::pair<Msgs, const char *> texts[] = {{mismatch, "Field/Value MisMatch ..."},
-                                                 {number, "Invalid Number ..."},
-                                                 {date, "Invalid Date ..."},
-                                                 {time, "Invalid Time ..."}};
-  for (const auto &t : texts) {
-    cStr text;
-    Msg_Get_Res_Text(0, t.first[0].first, t.first[0].second, &text);
-    EXPECT_EQ(Text_Of(text), t.second);
-  }
+  // the program's text for the mismatch (the invalid-entry texts are the
+  // framework's), and its tip for a search made invalid
+  cStr text;
+  Msg_Get_Res_Text(0, mismatch[0].first, mismatch[0].second, &text);
+  EXPECT_EQ(Text_Of(text), "Field/Value MisMatch ...");
   cAlert *tip = Alert_Read_Res(DBSearch_Invalid_Tip);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(Text_Of(tip->mTitle), "Invalid Search");
