@@ -14,6 +14,8 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
+#include "dbsearch.h"
+#include "imdoc.h"
 #include "msgloop.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -24,6 +26,7 @@
 #include "toolbar.h"
 #include "uappml.h"
 #include "menumgr.h"
+#include "msgbox.h"
 #include "undownd.h"
 #include "zeppelinwnd.h"
 
@@ -36,6 +39,16 @@ void Open_Log() {
   DWORD n = GetEnvironmentVariableW(L"VARNEL_LOG", path, 1024);
   if (n > 0 && n < 1024) AppLog_Open(reinterpret_cast<const UniChar *>(path));
 }
+
+// The messages of documents, the database and searches: list 0 is the save
+// error alert for the code given as the item, any other list an alert of
+// the string table.
+void Tell_User(void *, int16_t aList, int16_t aItem) {
+  if (aList == 0) Alert_File_Error(aItem);
+  else Alert_Str_Res(0, aList, aItem);
+}
+
+void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
 
 // "Show as the starter asked": the starter's show command, or an ordinary
 // one, so that a saved maximised frame opens maximised.
@@ -68,6 +81,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // The Help menu's items check the hints' switches.
   if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
   if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
+  // What the documents and their searches tell the user is shown to the user.
+  const DocUIHooks hooks = {nullptr, Tell_User, nullptr};
+  Doc_Install_UI(&hooks);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
   // The dock manager lays the frame out around the MDI client and keeps the
@@ -75,6 +91,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   if (cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr)) {
     OrgPal_Win_Install();
     Alert_Win_Install();
+    DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
     mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     AppLog_Line("dock manager");
