@@ -13,7 +13,16 @@
 // value. A line whose child table cannot be had fails.
 //
 // Keys in memory: a search line owns a block of at least the key type's
-// size (KeyLen may be shorter), so no key is ever read past its block.
+// size (KeyLen may be shorter), so no key is ever read past its block. A
+// KeyLen of 0 is a key without a value ("Cost =" with nothing typed), which
+// compares as the empty value; reading keeps it, in every line form.
+//
+// Keys by name: the value menu (File Date, File Time, then the fields) and
+// a bracketed name take the search and sort field table of the application
+// database, named by full names (an owner's name and "." before a subfield
+// of a contact or a log); a name matches whole first, then as the start of
+// a name. A reference key shows as the full name, so it types back to the
+// same field.
 //
 // Stream of DBSearch (versions 1 to 4, 4 written): the tag block, u16
 // version, the name (a string; an 8-bit text before version 4), u16
