@@ -13,7 +13,16 @@
 // value. A line whose child table cannot be had fails.
 //
 // Keys in memory: a search line owns a block of at least the key type's
-// size (KeyLen may be shorter), so no key is ever read past its block.
+// size (KeyLen may be shorter), so no key is ever read past its block. A
+// KeyLen of 0 is a key without a value ("Cost =" with nothing typed), which
+// compares as the empty value; reading keeps it, in every line form.
+//
+// Keys by name: the value menu (File Date, File Time, then the fields) and
+// a bracketed name take the search and sort field table of the application
+// database, named by full names (an owner's name and "." before a subfield
+// of a contact or a log); a name matches whole first, then as the start of
+// a name. A reference key shows as the full name, so it types back to the
+// same field.
 //
 // Stream of DBSearch (versions 1 to 4, 4 written): the tag block, u16
 // version, the name (a string; an 8-bit text before version 4), u16
@@ -202,7 +211,14 @@ DBSort *DBSort_New(DBSort *aStorage);
 DBSort *DBSort_Setup(DBSort *aStorage, const char *aName, cDB *aDB, uint16_t aBaseFileID);
 DBSort *DBSort_Duplicate(DBSort *aSource, DBSort *aStorage, const char *aName);
 
-// Asks whether a changed field's search may go on; the one-time tip of the
-// application shows it. Without one the search is made invalid silently.
+// What a search tells the user goes through the documents' message path
+// (Doc_Tell_Message, and so the trace): a reference key whose type is not
+// the line's, "Field/Value MisMatch ..." (list 194, item 9), and a typed
+// key that the field does not take, the invalid-entry text of list 191 for
+// the field's kind (text, number, date, time).
+//
+// The one-time tip "Invalid Search" when a changed field makes the search
+// invalid: the program installs it; without one there is only the trace.
+constexpr int16_t DBSearch_Invalid_Tip = 4;   // the tip's definition
 typedef void (*SearchInvalidTipProc)();
 void DBSearch_Install_Invalid_Tip(SearchInvalidTipProc aProc);

@@ -10,7 +10,11 @@
 #include <functional>
 #include <random>
 
+#include "alert.h"
+#include "imdb.h"
+#include "imdoc.h"
 #include "imfld_testkit.h"
+#include "msg.h"
 
 namespace {
 
@@ -668,6 +672,190 @@ TEST(DBSearch, ChangedFieldTypeConvertsKeys) {
     Disp_Obj(s);
     Disp_Obj(db);
   }
+}
+
+// A line without a key ("Cost =" and nothing typed) compares with the empty
+// value. It finds the same records in the setup's copy, in the duplicate
+// the report gets on Apply, after a save and reopen, from a document of the
+// other byte order and from the old line form.
+Bytes Search_V4_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(4);
+  Fx_Text(f, "E").U16(1).U8(0).U16(1).U32(1);
+  f.U16(1).U16(aFld).U16(static_cast<uint16_t>(aComp)).U16(0).U16(0).U16(static_cast<uint16_t>(aDTyp)).U16(0);
+  if (aDTyp == DTyp_Text) Fx_Text(f, "");
+  else if (aDTyp == DTyp_Double) Fx_F64(f, 0);
+  else if (Search_Key_Size(aDTyp) == 4) f.U32(0);
+  else if (Search_Key_Size(aDTyp) == 2) f.U16(0);
+  f.U8(0).U8(0).U16(Search_First);
+  return f.mB;
+}
+
+Bytes Search_Old_Empty(bool aBig, uint16_t aFld, int16_t aComp, int16_t aDTyp) {
+  Fixture f(aBig);
+  f.U32(2).U16(0).U16(3);
+  Fx_CText(f, "E").U16(1).U8(0);
+  f.U32(14).U16(10).U16(0).U32(1).U16(56).U32(1).U32(56);
+  Fx_Old_Line(f, {1, aFld, static_cast<uint16_t>(aComp), 0, 0, static_cast<uint16_t>(aDTyp), 0}, [](Fixture &) {}, 0, 0);
+  f.U16(Search_First);
+  return f.mB;
+}
+
+TEST(DBSearch, EmptyKeysFindTheSameEverywhere) {
+  World w(3000, 41);
+  ASSERT_TRUE(std::any_of(w.mRecs.begin(), w.mRecs.end(), [](const Rec &r) { return r.mCost == 0; }));
+  struct Case {
+    uint16_t mFld;
+    int16_t mComp;
+  } cases[] = {{kMainCost, Search_Eq}, {kMainCost, Search_Gt}, {kMainDue, Search_Eq}, {kMainDue, Search_Ne},
+               {kMainRef, Search_Eq},  {kMainName, Search_Eq}, {kMainName, Search_Ge}};
+  auto matches = [&](DBSearch *s) {
+    std::vector<bool> m;
+    for (size_t i = 1; i <= w.mRecs.size(); ++i) m.push_back(s->DBSearch_Match_Rec(static_cast<uint16_t>(i)));
+    return m;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.mFld << " comparer " << c.mComp);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+    s->DBSearch_Set_Line(1, 1, c.mFld, w.mDB);
+    s->DBSearch_Set_Comp(1, c.mComp);
+    const int16_t dtyp = s->DBSearch_Get_DTyp(1);
+    const std::vector<bool> want = matches(s);
+    if (c.mFld == kMainCost && c.mComp == Search_Eq) {
+      for (size_t i = 0; i < w.mRecs.size(); ++i) {
+        ASSERT_EQ(want[i], w.mRecs[i].mCost == NilDouble) << "record " << i + 1 << ": the empty cost only";
+      }
+    }
+    std::vector<std::pair<const char *, DBSearch *>> forms = {
+        {"applied", DBSearch_Duplicate(s, new DBSearch, nullptr)},
+        {"reopened", Read_Into(Stream_Of(s), false, new DBSearch)},
+        {"other order", Read_Into(Search_V4_Empty(true, c.mFld, c.mComp, dtyp), true, new DBSearch)},
+        {"old form", Read_Into(Search_Old_Empty(false, c.mFld, c.mComp, dtyp), false, new DBSearch)},
+        {"old form, other order", Read_Into(Search_Old_Empty(true, c.mFld, c.mComp, dtyp), true, new DBSearch)},
+    };
+    for (auto &f : forms) {
+      ASSERT_NE(f.second, nullptr) << f.first;
+      f.second->DBSearch_Set_DB(w.mDB);
+      SearchLine l;
+      f.second->DBSearch_Get_Line(1, &l);
+      EXPECT_EQ(l.KeyLen, 0) << f.first;
+      EXPECT_EQ(matches(f.second), want) << f.first;
+      DBSearch *again = Read_Into(Stream_Of(f.second), false, new DBSearch);
+      ASSERT_NE(again, nullptr) << f.first;
+      EXPECT_EQ(Stream_Of(again), Stream_Of(f.second)) << f.first;
+      Disp_Obj(again);
+      Disp_Obj(f.second);
+    }
+    Disp_Obj(s);
+  }
+}
+
+// The value menu and bracketed names take the fields of the search and sort
+// field table, which is what the value menu shows: with a list field whose
+// subfile holds an unlisted field, and a contact with a subfield taken off
+// its list, choice n + 2 and the field's full name both give the field of
+// line n, and the key shows as that name.
+TEST(DBSearch, ValueMenuAndNamesFollowTheOfferedFields) {
+  cTestIMDB *db = Test_IMDB();
+  cStr tags("Tags"), who("Who");
+  Add_Fld(db, 1, FldType_Text, "Name");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &tags);
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &who);
+  Add_Fld(db, 1, FldType_Date, "Due");
+  Add_Fld(db, 1, FldType_Number, "Cost");
+  ASSERT_TRUE(list && contact);
+  db->DB_Get_Fld(contact->mChildFileID, Contact_Title)->mListed = 0;
+  cVLT *tbl = IMDB_Build_SearchSort_FldTbl(db, 1);
+  ASSERT_NE(tbl, nullptr);
+  DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, db, 1);
+  int32_t unlisted = 0;
+  for (int32_t n = 1; n <= tbl->mNumLines; ++n) {
+    uint16_t ids[2];
+    tbl->VLT_Get_Line_Bytes(n, 0, ids, 4);
+    cFld *fld = db->DB_Get_Fld(ids[0], ids[1]);
+    ASSERT_NE(fld, nullptr);
+    unlisted += !fld->mListed;
+    cStr full;
+    IMDB_Get_Fld_FullName(db, &full, fld, true, true, false);
+    SCOPED_TRACE(Text_Of(full));
+    s->DBSearch_Set_Line(1, ids[0], ids[1], db);   // a line of the field's own type
+    auto names_it = [&]() {
+      SearchLine l;
+      s->DBSearch_Get_Line(1, &l);
+      uint16_t ref[2] = {0, 0};
+      memcpy(ref, l.KeyVal, 4);
+      return l.KeyLen == Search_KeyLen_Ref && ref[0] == ids[0] && ref[1] == ids[1];
+    };
+    ASSERT_TRUE(s->DBSearch_Set_KeyVal_From_Menu(1, n + 2)) << "choice " << n + 2;
+    EXPECT_TRUE(names_it()) << "choice " << n + 2;
+    cStr shown;
+    s->DBSearch_Get_KeyVal_Str(1, &shown);
+    EXPECT_EQ(Text_Of(shown), "[" + Text_Of(full) + "]");
+    s->DBSearch_Set_Line(1, ids[0], ids[1], db);
+    EXPECT_TRUE(s->DBSearch_Set_KeyVal_From_Str(1, &shown)) << "the shown text typed back";
+    EXPECT_TRUE(names_it()) << "the shown text typed back";
+  }
+  EXPECT_GE(unlisted, 2) << "the fixture has unlisted subfields";
+  Disp_Obj(s);
+  Disp_Obj(tbl);
+  Disp_Obj(db);
+}
+
+// What the user is told when a key is refused: the type mismatch of a
+// reference and the field's invalid-entry text, through the documents'
+// message path; nothing when the key is taken.
+struct Told {
+  std::vector<std::pair<int16_t, int16_t>> mMsgs;
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Told *>(aCtx)->mMsgs.push_back({aList, aItem}); }
+};
+
+TEST(DBSearch, RefusedKeysAreToldToTheUser) {
+  World w(10, 7);
+  Add_Fld(w.mDB, 1, FldType_Time, "Start");
+  const uint16_t start = 6;
+  ASSERT_EQ(Text_Of(w.mDB->DB_Get_Fld(1, start)->mName), "Start");
+  Told told;
+  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Doc_Install_UI(&hooks);
+  typedef std::vector<std::pair<int16_t, int16_t>> Msgs;
+  const Msgs mismatch = {{194, 9}}, number = {{191, 3}}, date = {{191, 4}}, time = {{191, 5}}, none;
+  struct Case {
+    uint16_t mFld;
+    const char *mText;   // null: the menu's choice
+    int32_t mChoice;
+    bool mOK;
+    const Msgs &mTold;
+  } cases[] = {
+      {kMainDue, "[File Time]", 0, false, mismatch}, {kMainDue, nullptr, 2, false, mismatch},
+      {kMainDue, "[Name]", 0, false, mismatch},      {kMainDue, "[Cost]", 0, false, mismatch},
+      {kMainDue, "not a date", 0, false, date},      {kMainCost, "abc", 0, false, number},
+      {start, "noon-ish", 0, false, time},           {kMainDue, "[File Date]", 0, true, none},
+      {kMainDue, nullptr, 1, true, none},            {kMainCost, "12.5", 0, true, none},
+      {kMainName, "*ab*", 0, true, none},            {kMainDue, nullptr, 99, false, none},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.mFld << " " << (c.mText ? c.mText : "choice ") << c.mChoice);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, w.mDB, 1);
+    s->DBSearch_Set_Line(1, 1, c.mFld, w.mDB);
+    told.mMsgs.clear();
+    cStr text(c.mText ? c.mText : "");
+    bool ok = c.mText ? s->DBSearch_Set_KeyVal_From_Str(1, &text) : s->DBSearch_Set_KeyVal_From_Menu(1, c.mChoice);
+    EXPECT_EQ(ok, c.mOK);
+    EXPECT_EQ(told.mMsgs, c.mTold);
+    Disp_Obj(s);
+  }
+  Doc_Install_UI(nullptr);
+  // the program's text for the mismatch (the invalid-entry texts are the
+  // framework's), and its tip for a search made invalid
+  cStr text;
+  Msg_Get_Res_Text(0, mismatch[0].first, mismatch[0].second, &text);
+  EXPECT_EQ(Text_Of(text), "Field/Value MisMatch ...");
+  cAlert *tip = Alert_Read_Res(DBSearch_Invalid_Tip);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(Text_Of(tip->mTitle), "Invalid Search");
+  EXPECT_EQ(Text_Of(tip->mText), "You have modified a field that is used in search criteria. The search will now be invalid.");
+  EXPECT_EQ(tip->mNumButtons, 1);
+  Disp_Obj(tip);
 }
 
 TEST(DBSearch, FieldChangesRepairOrDropLines) {

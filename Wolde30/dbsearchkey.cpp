@@ -6,7 +6,10 @@
 #include "bug.h"
 #include "db.h"
 #include "dbsearch.h"
+#include "imdb.h"
+#include "imdoc.h"
 #include "imfld.h"
+#include "msg.h"
 
 namespace {
 SearchInvalidTipProc gInvalidTip = nullptr;
@@ -21,35 +24,21 @@ struct Offered {
   int16_t mDTyp;
 };
 
-// The fields a key may name: the base file's, then the subfields of its
-// special fields, named after their owner.
+// The fields a key may name: the search and sort field table of the base
+// file, the list the value menu shows, each by its full name, so that a
+// menu choice and a bracketed name find the field the user saw.
 void Offered_Flds(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
-  cDBFile *file = aDB ? aDB->DB_Get_File(aFileID) : nullptr;
-  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
-    cFld *fld = file->DBFile_Get_Fld(file->DBFile_Get_FldID_At_Pos(pos));
-    if (!fld) continue;
-    cIMOneToManyFld *owner = dynamic_cast<cIMOneToManyFld *>(fld);
-    if (!owner) {
-      if (fld->Fld_Get_DTyp() <= 0) continue;
-      aOut->emplace_back();
-      aOut->back().mName.Str_Set(&fld->mName);
-      aOut->back().mFileID = aFileID, aOut->back().mFldID = fld->mFldID, aOut->back().mDTyp = fld->Fld_Get_DTyp();
-      continue;
-    }
-    cDBFile *sub = aDB->DB_Get_File(owner->mChildFileID);
-    for (int32_t sp = 1; sub && sp <= sub->DBFile_Get_LastFldPos(); ++sp) {
-      cFld *sf = sub->DBFile_Get_Fld(sub->DBFile_Get_FldID_At_Pos(sp));
-      if (!sf || !sf->mListed || sf->Fld_Get_DTyp() <= 0) continue;
-      aOut->emplace_back();
-      Offered &o = aOut->back();
-      if (!owner->OneToManyFld_Edit_Thru_SubFld()) {
-        o.mName.Str_Set(&owner->mName);
-        o.mName.Str_Append_CStr(".");
-      }
-      o.mName.Str_Append(&sf->mName);
-      o.mFileID = sub->mFileID, o.mFldID = sf->mFldID, o.mDTyp = sf->Fld_Get_DTyp();
-    }
+  cVLT *tbl = IMDB_Build_SearchSort_FldTbl(aDB, aFileID);
+  for (int32_t i = 1; tbl && i <= tbl->mNumLines; ++i) {
+    uint16_t ids[2] = {0, 0};
+    tbl->VLT_Get_Line_Bytes(i, 0, ids, 4);
+    cFld *fld = aDB->DB_Get_Fld(ids[0], ids[1]);
+    aOut->emplace_back();
+    Offered &o = aOut->back();
+    IMDB_Get_Fld_FullName(aDB, &o.mName, fld, true, true, false);
+    o.mFileID = ids[0], o.mFldID = ids[1], o.mDTyp = fld ? fld->Fld_Get_DTyp() : 0;
   }
+  Disp_Obj(tbl);
 }
 
 // The value menu's choices: the two special values, then the fields.
@@ -60,6 +49,47 @@ void Offered_Choices(cDB *aDB, uint16_t aFileID, std::deque<Offered> *aOut) {
   (*aOut)[1].mName.Str_Set_CStr("File Time");
   (*aOut)[1].mFileID = Search_Ref_Special, (*aOut)[1].mFldID = Search_Special_FileTime, (*aOut)[1].mDTyp = DTyp_Time;
   Offered_Flds(aDB, aFileID, aOut);
+}
+
+// The choice a bracketed name means: the first whose whole name it is, else
+// the first whose name begins with it (a name that begins another, earlier
+// one can still be named); null when none.
+const Offered *Named_Choice(const std::deque<Offered> &aChoices, const cStr &aName) {
+  for (const Offered &o : aChoices)
+    if (o.mName.mLen == aName.mLen && o.mName.Str_CmpN(&aName, aName.mLen) == 0) return &o;
+  for (const Offered &o : aChoices)
+    if (o.mName.mLen >= aName.mLen && o.mName.Str_CmpN(&aName, aName.mLen) == 0) return &o;
+  return nullptr;
+}
+
+// What the user is told: the mismatch of a reference and a line's type, and
+// the field's invalid-entry alert for a text it does not take, through the
+// documents' message path (and so the trace).
+constexpr int16_t kMsgList = 194;
+constexpr int16_t kMsgMisMatch = 9;   // "Field/Value MisMatch ..."
+
+void Tell_MisMatch() {
+  Bug_Str("Field/Value MisMatch ...");
+  Doc_Tell_Message(kMsgList, kMsgMisMatch);
+}
+
+// The entry kind of a field's text, as its editor's filter would be: any
+// text, a number, a date or a time.
+int16_t Entry_Type(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double:
+    case DTyp_Long:
+    case DTyp_Short:
+    case DTyp_UShort: return 4;
+    case DTyp_Date: return 5;
+    case DTyp_Time: return 6;
+    default: return 0;
+  }
+}
+
+void Tell_Invalid_Entry(int16_t aDTyp) {
+  int16_t item = Msg_Invalid_Entry_Item(0, Entry_Type(aDTyp));
+  if (item) Doc_Tell_Message(Msg_List_Info, item);
 }
 
 bool Is_Text(const cStr *aStr, const char *aText) { return aStr->Str_Cmp_CStr(aText) == 0 && aStr->mLen == CStr_Len(aText); }
@@ -73,7 +103,7 @@ bool DBSearch::DBSearch_Set_KeyVal_From_Menu(int32_t aLine, int32_t aChoice) {
   if (aChoice < 1 || aChoice > static_cast<int32_t>(offered.size())) return false;
   const Offered &o = offered[static_cast<size_t>(aChoice - 1)];
   if (o.mDTyp != l.DTyp) {
-    Bug_Str("Field/Value MisMatch ...");
+    Tell_MisMatch();
     return false;
   }
   return DBSearch_Set_KeyRef(aLine, o.mFileID, o.mFldID);
@@ -91,13 +121,12 @@ bool DBSearch::DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText) {
     aText->Str_Get_Substr(&inner, 1, n - 2);
     std::deque<Offered> offered;
     Offered_Choices(DB, BaseFileID, &offered);
-    for (const Offered &o : offered) {
-      if (o.mName.Str_CmpN(&inner, inner.mLen) != 0 || o.mName.mLen < inner.mLen) continue;
-      if (o.mDTyp != l.DTyp) {
-        Bug_Str("Field/Value MisMatch ...");
+    if (const Offered *o = Named_Choice(offered, inner)) {
+      if (o->mDTyp != l.DTyp) {
+        Tell_MisMatch();
         return false;
       }
-      return DBSearch_Set_KeyRef(aLine, o.mFileID, o.mFldID);
+      return DBSearch_Set_KeyRef(aLine, o->mFileID, o->mFldID);
     }
   }
   cFld *fld = DB ? DB->DB_Get_Fld(l.FileID, l.FldID) : nullptr;
@@ -109,7 +138,10 @@ bool DBSearch::DBSearch_Set_KeyVal_From_Str(int32_t aLine, const cStr *aText) {
     if (text.mLen >= 1 && text.Str_Get_Char(text.mLen - 1) == '*') l.WildCard += 2, text.Str_Delete(text.mLen - 1, text.mLen - 1);
   }
   FldValRef ref = {};
-  if (!fld->Fld_Str_To_Val(&text, nullptr, &ref)) return false;
+  if (!fld->Fld_Str_To_Val(&text, nullptr, &ref)) {
+    Tell_Invalid_Entry(fld->Fld_Get_DTyp());
+    return false;
+  }
   Put_Line(aLine, l);
   return DBSearch_Set_KeyVal(aLine, ref.mBlock, ref.mOffset, ref.mPtr, ref.mLen);
 }
@@ -128,8 +160,10 @@ void DBSearch::DBSearch_Get_KeyVal_Str(int32_t aLine, cStr *aOut) {
     memcpy(ref, l.KeyVal, 4);
     aOut->Str_Set_CStr("[");
     cFld *to = DB->DB_Get_Fld(ref[0], ref[1]);
+    cStr name;
+    IMDB_Get_Fld_FullName(DB, &name, to, true, true, false);   // typed back, it names the same field
     if (ref[0] == Search_Ref_Special) aOut->Str_Append_CStr(ref[1] == Search_Special_FileTime ? "File Time" : "File Date");
-    else if (to) aOut->Str_Append(&to->mName);
+    else if (to) aOut->Str_Append(&name);
     else aOut->Str_Append_CStr("?");
     aOut->Str_Append_CStr("]");
     return;
@@ -142,9 +176,17 @@ void DBSearch::DBSearch_Get_KeyVal_Str(int32_t aLine, cStr *aOut) {
 
 // ---- fields changed --------------------------------------------------------------------------------
 
+namespace {
+// The one-time tip "Invalid Search": the search no longer finds what it did.
+void Show_Invalid_Tip() {
+  Bug_Str("Invalid Search");
+  if (gInvalidTip) gInvalidTip();
+}
+}  // namespace
+
 void DBSearch::Invalidate_Line(int32_t aLine) {
   DBSearch_Set_NoValue(aLine);
-  if (gInvalidTip) gInvalidTip();
+  Show_Invalid_Tip();
   Invalid = 1;
 }
 
@@ -156,7 +198,7 @@ void DBSearch::DBSearch_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t, 
     DBSearch_Get_Line(i, &l);
     bool onFld = l.FileID == aFileID && l.FldID == aFldID;
     if (onFld && (aDeleted || (fld && fld->Fld_Get_DTyp() <= 0))) {
-      if (gInvalidTip) gInvalidTip();
+      Show_Invalid_Tip();
       Invalid = 1;
       Disp_Hdl(l.KeyVal);
       SearchTbl->VLT_Delete_Line(i--);

@@ -7,6 +7,13 @@
 #include "rwbf.h"
 
 namespace {
+// The stored length of a number key is kept: a length of 0 is a key without
+// a value ("Cost =" with nothing after it), which compares as the type's
+// nil; only the bytes the type holds were stored.
+int16_t Kept_KeyLen(int16_t aKeyLen, int32_t aSize) {
+  return static_cast<int16_t>(aKeyLen < aSize ? aKeyLen : aSize);
+}
+
 ErrCd Put_Key(cRWBf *aBuf, const SearchLine &l) {
   const uint8_t *k = l.KeyVal;
   if (l.KeyLen == Search_KeyLen_Ref) {
@@ -70,7 +77,7 @@ ErrCd Get_Key(cRWBf *aBuf, SearchLine *l) {
   }
   int32_t size = Search_Key_Size(l->DTyp);
   if (!(l->KeyVal = Search_New_Key(none ? Search_Empty_Key : size, l->DTyp))) return ErrStream;
-  if (!none) l->KeyLen = static_cast<int16_t>(size);
+  if (!none) l->KeyLen = Kept_KeyLen(l->KeyLen, size);
   ErrCd err = 0;
   if (l->DTyp == DTyp_Double) {
     double d = 0;
@@ -192,7 +199,7 @@ ErrCd DBSearch::Get_Old_Lines(cRWBf *aBuf) {
         uint16_t u = krdr.Get_U16();
         memcpy(l.KeyVal, &u, 2);
       }
-      l.KeyLen = static_cast<int16_t>(size);   // a key of a type without one keeps nothing
+      l.KeyLen = Kept_KeyLen(l.KeyLen, size);   // a key of a type without one keeps nothing
     }
     if (!SearchTbl->VLT_Insert_Line(SearchTbl->mNumLines + 1, &l)) {
       Disp_Hdl(l.KeyVal);

@@ -14,6 +14,8 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
+#include "dbsearch.h"
+#include "imdoc.h"
 #include "msgloop.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -25,6 +27,7 @@
 #include "uappml.h"
 #include "wnd.h"
 #include "menumgr.h"
+#include "msgbox.h"
 #include "undownd.h"
 #include "zeppelinwnd.h"
 
@@ -88,6 +91,16 @@ int32_t Open_Palettes(cCtrlPalMgr *aMgr) {
   return n;
 }
 
+// The messages of documents, the database and searches: list 0 is the save
+// error alert for the code given as the item, any other list an alert of
+// the string table.
+void Tell_User(void *, int16_t aList, int16_t aItem) {
+  if (aList == 0) Alert_File_Error(aItem);
+  else Alert_Str_Res(0, aList, aItem);
+}
+
+void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
+
 // "Show as the starter asked": the starter's show command, or an ordinary
 // one, so that a saved maximised frame opens maximised.
 int Resolve_Show(int aShow) {
@@ -119,6 +132,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // The Help menu's items check the hints' switches.
   if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
   if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
+  // What the documents and their searches tell the user is shown to the user.
+  const DocUIHooks hooks = {nullptr, Tell_User, nullptr};
+  Doc_Install_UI(&hooks);
   // The frame carries its status bar from the start.
   if (StatBar_Create(nullptr)) AppLog_Line("status bar");
   // The dock manager lays the frame out around the MDI client and keeps the
@@ -129,6 +145,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   if (mgr) {
     OrgPal_Win_Install();
     Alert_Win_Install();
+    DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
     mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     AppLog_Line("dock manager");
   }
