@@ -18,6 +18,55 @@ std::string Title_Of(cSRpt *aRpt, uint16_t aColID) {
   return Text_Of(t);
 }
 
+TEST(SRptStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
+  Bytes little = Rpt_Fixture(false);
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    ErrCd err = 0;
+    int32_t left = -1;
+    cSRpt *rpt = Read_Rpt(Rpt_Fixture(big), &err, &left);
+    ASSERT_NE(rpt, nullptr) << big << " err " << err;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(Text_Of(rpt->mName), "Plan");
+    EXPECT_EQ(rpt->Version, 3);
+    EXPECT_EQ(rpt->CurWindRect.right, 400);
+    EXPECT_EQ(rpt->CurWindRect.bottom, 300);
+    EXPECT_EQ(rpt->CurPrtFmt, 1);   // the last of the four copies
+    EXPECT_EQ(rpt->PrtFmts[1].BorderLineSize, 500);
+    EXPECT_EQ(rpt->PrtFmts[1].BorderOffsets.left, 48);
+    EXPECT_EQ(rpt->PrtFmts[2].Margins.bottom, 102);
+    EXPECT_EQ(rpt->PrtFmts[2].PrtFlags, 0x1005);
+    EXPECT_EQ(rpt->CurDate.mDay, 16000);
+    EXPECT_EQ(rpt->CurDate.mMins, 600);
+    EXPECT_EQ(rpt->CurDateWth, 8);
+    EXPECT_EQ(rpt->NumSchdlCols, 40);
+    EXPECT_EQ(rpt->BaseUnits, 5);
+    EXPECT_EQ(rpt->UnitWth[4], 40);
+    EXPECT_EQ(rpt->TotHthLines, 60);
+    EXPECT_EQ(Shorts_Of(rpt->RecDisTbl), (std::vector<uint16_t>{5, 0, 7}));
+    EXPECT_EQ(rpt->MstrRecDisTbl, rpt->RecDisTbl);
+    EXPECT_EQ(rpt->MstrTotHthLines, NilLong);
+    EXPECT_EQ(Title_Of(rpt, 1), "Cost");
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(2), nullptr);
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ColWth, 48);
+    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ValFmt[8], 2);   // raw bytes, never swapped
+    EXPECT_EQ(Shorts_Of(rpt->ColDisTbl), (std::vector<uint16_t>{1}));
+    ASSERT_NE(rpt->ColSum, nullptr);
+    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Count), 3);
+    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Total), 12.5);
+    EXPECT_EQ(rpt->TimePerSum, nullptr);
+    EXPECT_EQ(rpt->HdrFtr, nullptr);
+    EXPECT_EQ(rpt->RecHthMin, NilShort);
+    cScaleLineTbl *top = rpt->SRpt_Get_TopLineTbl();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->ScaleLineTbl_Get_Line(1)->Label.Quarter.mNumStyle, 3);
+    // Written back in this machine's order: the little-endian fixture.
+    Bytes out = Stream_Of(rpt);
+    EXPECT_TRUE(out == little) << big << " " << First_Diff(out, little);
+    Disp_Obj(rpt);
+  }
+}
+
 std::string Cell_Of(cHdrFtr *aHF, int32_t aRow, int16_t aCol, bool aFooter) {
   cStr t;
   aHF->HdrFtr_Get_Item_Text(aRow, aCol, aFooter, &t);
@@ -52,78 +101,39 @@ void Expect_Fixture_HdrFtr(cSRpt *aRpt) {
   EXPECT_EQ(Text_Of(out), "Plan");
 }
 
-// Without and with the optional header/footer.
-TEST(SRptStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
-  for (bool hf : {false, true}) {
-  Bytes little = Rpt_Fixture(false, SRpt_LibVers_Now, nullptr, hf);
+// The fixture with its optional header/footer: read in both byte orders
+// as the report's own, written back the same, refused when cut anywhere
+// from the header/footer's presence word on.
+TEST(SRptStream, GoldenBytesWithAHeaderFooter) {
+  Bytes little = Rpt_Fixture(false, SRpt_LibVers_Now, nullptr, true);
   for (bool big : {false, true}) {
     RptDoc doc(big);
     ErrCd err = 0;
     int32_t left = -1;
-    cSRpt *rpt = Read_Rpt(Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, hf), &err, &left);
-    ASSERT_NE(rpt, nullptr) << hf << big << " err " << err;
+    Bytes all = Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true);
+    cSRpt *rpt = Read_Rpt(all, &err, &left);
+    ASSERT_NE(rpt, nullptr) << big << " err " << err;
     EXPECT_EQ(left, 0);
-    EXPECT_EQ(Text_Of(rpt->mName), "Plan");
-    EXPECT_EQ(rpt->Version, 3);
-    EXPECT_EQ(rpt->CurWindRect.right, 400);
-    EXPECT_EQ(rpt->CurWindRect.bottom, 300);
-    EXPECT_EQ(rpt->CurPrtFmt, 1);   // the last of the four copies
-    EXPECT_EQ(rpt->PrtFmts[1].BorderLineSize, 500);
-    EXPECT_EQ(rpt->PrtFmts[1].BorderOffsets.left, 48);
-    EXPECT_EQ(rpt->PrtFmts[2].Margins.bottom, 102);
-    EXPECT_EQ(rpt->PrtFmts[2].PrtFlags, 0x1005);
-    EXPECT_EQ(rpt->CurDate.mDay, 16000);
-    EXPECT_EQ(rpt->CurDate.mMins, 600);
-    EXPECT_EQ(rpt->CurDateWth, 8);
-    EXPECT_EQ(rpt->NumSchdlCols, 40);
-    EXPECT_EQ(rpt->BaseUnits, 5);
-    EXPECT_EQ(rpt->UnitWth[4], 40);
-    EXPECT_EQ(rpt->TotHthLines, 60);
-    EXPECT_EQ(Shorts_Of(rpt->RecDisTbl), (std::vector<uint16_t>{5, 0, 7}));
-    EXPECT_EQ(rpt->MstrRecDisTbl, rpt->RecDisTbl);
-    EXPECT_EQ(rpt->MstrTotHthLines, NilLong);
-    EXPECT_EQ(Title_Of(rpt, 1), "Cost");
-    EXPECT_EQ(rpt->SRpt_Get_ColRec(2), nullptr);
-    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ColWth, 48);
-    EXPECT_EQ(rpt->SRpt_Get_ColRec(1)->ValFmt[8], 2);   // raw bytes, never swapped
-    EXPECT_EQ(Shorts_Of(rpt->ColDisTbl), (std::vector<uint16_t>{1}));
-    ASSERT_NE(rpt->ColSum, nullptr);
-    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Count), 3);
-    EXPECT_EQ(rpt->ColSum->ColSum_Get_Value(1, Stat_Total), 12.5);
-    EXPECT_EQ(rpt->TimePerSum, nullptr);
-    if (hf) Expect_Fixture_HdrFtr(rpt);
-    else EXPECT_EQ(rpt->HdrFtr, nullptr);
-    EXPECT_EQ(rpt->RecHthMin, NilShort);
-    cScaleLineTbl *top = rpt->SRpt_Get_TopLineTbl();
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->ScaleLineTbl_Get_Line(1)->Label.Quarter.mNumStyle, 3);
-    // Written back in this machine's order: the little-endian fixture.
+    Expect_Fixture_HdrFtr(rpt);
+    EXPECT_NE(rpt->mFontMap, nullptr) << "the member after it is in place";
     Bytes out = Stream_Of(rpt);
-    EXPECT_TRUE(out == little) << hf << big << " " << First_Diff(out, little);
+    EXPECT_TRUE(out == little) << big << " " << First_Diff(out, little);
     Disp_Obj(rpt);
-  }
-  }
-}
 
-TEST(SRptStream, TruncationAtEveryOffsetEndsInAnError) {
-  for (bool hf : {false, true}) {
-    for (bool big : {false, true}) {
-      RptDoc doc(big);
-      Bytes all = Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, hf);
-      for (size_t n = 0; n < all.size(); ++n) {
-        ErrCd err = 0;
-        cSRpt *rpt = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)), &err);
-        EXPECT_EQ(rpt, nullptr) << hf << big << " at " << n;
-        EXPECT_NE(err, 0) << hf << big << " at " << n;
-        Disp_Obj(rpt);
-      }
+    Bytes plain = Rpt_Fixture(big);
+    size_t from = size_t(std::mismatch(plain.begin(), plain.end(), all.begin()).first - plain.begin());
+    for (size_t n = from - 4; n < all.size(); ++n) {
+      cSRpt *cut = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(cut, nullptr) << big << " at " << n;
+      EXPECT_NE(err, 0) << big << " at " << n;
+      Disp_Obj(cut);
     }
   }
 }
 
 // Only a header/footer may stand where the report stores one: another
-// object's tag there is refused, not read as a plain object that leaves
-// the header/footer's fields to be misread as the font map.
+// object's tag there is refused, not read as an object of another class
+// that leaves the header/footer's fields to be misread as the font map.
 TEST(SRptStream, AnotherObjectInTheHeaderFooterPlaceIsRefused) {
   for (bool big : {false, true}) {
     RptDoc doc(big);
@@ -140,6 +150,20 @@ TEST(SRptStream, AnotherObjectInTheHeaderFooterPlaceIsRefused) {
     EXPECT_EQ(rpt, nullptr) << big;
     EXPECT_NE(err, 0) << big;
     Disp_Obj(rpt);
+  }
+}
+
+TEST(SRptStream, TruncationAtEveryOffsetEndsInAnError) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    Bytes all = Rpt_Fixture(big);
+    for (size_t n = 0; n < all.size(); ++n) {
+      ErrCd err = 0;
+      cSRpt *rpt = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(rpt, nullptr) << big << " at " << n;
+      EXPECT_NE(err, 0) << big << " at " << n;
+      Disp_Obj(rpt);
+    }
   }
 }
 
