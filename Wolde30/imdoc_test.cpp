@@ -340,6 +340,7 @@ std::string Eval_Text(cHdrFtr *aHF, const char *aFormula) {
 // report and the document. The same file cut inside the report is refused
 // with a message, not only a trace.
 TEST_F(IMDocFiles, AReportWithAHeaderFooterSavesAndOpensAgain) {
+  ResLibsScope lists;
   cIMDB *db = IMDoc_Golden_DB();
   cIMSRpt *rpt = IMSRpt_New(db, 1);
   ASSERT_NE(rpt, nullptr);

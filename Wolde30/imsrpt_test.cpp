@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "appl.h"
+#include "imdb_testkit.h"
 #include "imhdrftr.h"
 #include "imsrpt_testkit.h"
 
@@ -98,6 +99,7 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
 // application's list and writes back the bytes it was read from. Cut
 // anywhere from its presence word on, the report is refused.
 TEST(IMSRptStream, GoldenBytesWithAHeaderFooter) {
+  ResLibsScope lists;
   IMRptOpts hf;
   hf.mHdrFtr = true;
   Bytes want = Written_Fixture(hf);
@@ -305,6 +307,7 @@ std::string Eval_Cell(cHdrFtr *aHF, int32_t aRow, int16_t aCol, bool aFooter) {
 // A new report gets the default footer: its name above its page number,
 // centred; a duplicate carries its source's header/footer as its own.
 TEST(IMSRpt, NewReportsDefaultFooterAndADuplicatesOwn) {
+  ResLibsScope lists;
   DBDocState state;
   cDB *db = Sample_DB();
   ASSERT_NE(db, nullptr);
