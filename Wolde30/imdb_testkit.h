@@ -7,15 +7,38 @@
 #include <string>
 #include <vector>
 
+#include "appdata.h"
 #include "db_testkit.h"
 #include "imdb.h"
 #include "imdbforms.h"
 #include "imdoc.h"
 #include "imfactory.h"
 #include "password.h"
+#include "uapp.h"
 #include "wrkcal.h"
 
 inline const bool gIMDBTestMakers = (IMApp_Register_Makers(), true);
+
+// The resource libraries of "Bin" for the scope of a test, as the program
+// loads them at start-up: under Windows the framework's string lists (the
+// header/footer's variable names among them) come from there; the native
+// tree has them compiled in.
+struct ResLibsScope {
+  ResLibsScope() {
+#ifdef _WIN32
+    AppData_Init_Dirs();
+    wApp->UApp_Init_ResLibs();
+#endif
+  }
+  ~ResLibsScope() {
+#ifdef _WIN32
+    wApp->UApp_Free_ResLibs();
+    AppData_Free_Dirs();
+#endif
+  }
+  ResLibsScope(const ResLibsScope &) = delete;
+  ResLibsScope &operator=(const ResLibsScope &) = delete;
+};
 
 constexpr int32_t IMDoc_Test_Day = 17000;
 constexpr int16_t IMDoc_Test_Mins = 600;

@@ -39,6 +39,15 @@ ErrCd Doc_Ask_Convert() {
   return ok ? 0 : Doc_Err_Refused;
 }
 
+// A header or database that cannot be read is told apart from the user's
+// refusals (which share the stream's code) so that the open can say so; a
+// newer program's document keeps its own code and message.
+ErrCd Doc_Unreadable_Unless_Newer(ErrCd aErr) {
+  if (!aErr || aErr == DocHdr_Err_Newer) return aErr;
+  Bug_Str_Long("Doc_Read - ErrCd = ", aErr);
+  return Doc_Err_Unreadable;
+}
+
 // The document window shows a document and takes its title; it comes with
 // the program's windows. Until then an open document is shown nowhere.
 void Doc_Show(cIMDB *) {}
@@ -151,14 +160,14 @@ ErrCd Doc_Write(cRWBf *aBuf, cObj *aRoot, cPassword *aPassword) {
 ErrCd Doc_Read(cRWBf *aBuf, cObj **aRoot, cPassword **aPassword, bool *aReadOnly) {
   *aRoot = nullptr;
   if (!aBuf) return Pkg_No_Buffer;
-  ErrCd err = DocHdr_Read(aBuf);
+  ErrCd err = Doc_Unreadable_Unless_Newer(DocHdr_Read(aBuf));
   if (!err && wBugMode) DocHdr_Dump(&wDocHdr);
   int16_t passVers = aBuf->RWBf_LibVers(Doc_Old_PassVers);
   if (!err && passVers < Doc_PassVers_Now) err = Doc_Ask_Convert();
   if (!err) err = Password_Read_Blocks(aBuf, passVers, aPassword, aReadOnly);
   if (!err) {
     cObj *root = aBuf->RWBf_Get_New_Obj();
-    if (!root) err = aBuf->mErr ? aBuf->mErr : ErrStream;
+    if (!root) err = Doc_Unreadable_Unless_Newer(aBuf->mErr ? aBuf->mErr : ErrStream);
     else if (!IMDB_Of(DBFPkg_As_DB(root))) err = Doc_Err_Not_Doc;
     if (err) Disp_Obj(root);
     else *aRoot = root;
@@ -193,11 +202,18 @@ bool Doc_Open(cIMDB **aDB, DocFileRef *aRef) {
     if (aDB) *aDB = im;
     return db != nullptr;
   }
+  int16_t list = DocMsg_List;
   if (err == Pkg_Not_Found) msg = DocMsg_Not_Found;
   else if (err == DocHdr_Err_Newer) msg = DocMsg_Unrecognized;
   else if (!msg) Bug_Str_Long("ErrCd = ", err);
+  // A document that is damaged or not the program's is never refused in
+  // silence: the user is told that it could not be opened.
+  if (!msg && (err == Doc_Err_Unreadable || err == Doc_Err_Not_Doc)) {
+    list = DocFileMsg_List;
+    msg = DocFileMsg_Cannot_Open;
+  }
   Disp_Obj(ref);
-  if (msg) Doc_Tell(DocMsg_List, msg);
+  if (msg) Doc_Tell(list, msg);
   return false;
 }
 

@@ -33,9 +33,10 @@ constexpr int16_t Doc_PassVers_Now = 3;    // password versions below are conver
 constexpr int16_t Doc_Old_PassVers = 6;    // the header's library version that is the password version
 constexpr ErrCd Doc_Err_Refused = -1;      // the user declined the conversion (or the password)
 constexpr ErrCd Doc_Err_Not_Doc = -2;      // the root is not a database of the program
+constexpr ErrCd Doc_Err_Unreadable = -3;   // the header or the database could not be read
 
 // The messages and questions, by string list and item.
-enum : int16_t { DocMsg_List = 194, DocAsk_List = 197 };
+enum : int16_t { DocMsg_List = 194, DocAsk_List = 197, DocFileMsg_List = 193 };
 enum : int16_t {
   DocMsg_Unrecognized = 2,   // "Sorry, this file was created with an unrecognized version ..."
   DocMsg_No_ReadOnly = 3,    // "No read-only support."
@@ -43,6 +44,7 @@ enum : int16_t {
   DocMsg_Not_Found = 6,      // "The file could not be found. ..."
   DocAsk_Open_ReadOnly = 2,  // "Open read-only?"
   DocAsk_Convert = 5,        // "This file was created with an older version of Varnel. ..."
+  DocFileMsg_Cannot_Open = 2,   // the framework's "Unable to open file."
 };
 enum : int16_t { DocAnswer_Cancel = 0, DocAnswer_Yes = 1, DocAnswer_No = 2 };
 
@@ -84,7 +86,9 @@ DocFileRef *Doc_Ref_Of(cDB *aDB);
 
 // The open loop: reads the reference's file (made with keep-open when
 // none is given) into a new current database; retries read-only when the
-// file is held elsewhere and the user agrees.
+// file is held elsewhere and the user agrees. A file that cannot be read
+// (Doc_Err_Unreadable, Doc_Err_Not_Doc) is told as "Unable to open file.";
+// the user's own refusals (conversion, password) end without a message.
 bool Doc_Open(cIMDB **aDB, DocFileRef *aRef);
 bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB);
 // A template becomes a new untitled document with its files, fields,

@@ -6,6 +6,7 @@
 // questions are answered by a script in place of the dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "dbmgr.h"
 #include "fs_testutil.h"
 #include "imdb_testkit.h"
+#include "imhdrftr.h"
+#include "imsrpt.h"
 
 namespace {
 
@@ -323,6 +326,71 @@ TEST_F(IMDocFiles, SaveSurvivesEveryFault) {
       if (!hit) break;
     }
   }
+  EXPECT_EQ(Open_DBs(), 0);
+}
+
+std::string Eval_Text(cHdrFtr *aHF, const char *aFormula) {
+  cStr f(aFormula), out;
+  aHF->HdrFtr_Eval_Item(&out, &f);
+  return Text_Of(out);
+}
+
+// A report with a header/footer, saved by the program and opened again:
+// the header/footer comes back as its report's, and its variables name the
+// report and the document. The same file cut inside the report is refused
+// with a message, not only a trace.
+TEST_F(IMDocFiles, AReportWithAHeaderFooterSavesAndOpensAgain) {
+  ResLibsScope lists;
+  cIMDB *db = IMDoc_Golden_DB();
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  ASSERT_NE(rpt, nullptr);
+  uint16_t rptID = rpt->mRptID;
+  auto *hf = static_cast<cHdrFtr *>(rpt->HdrFtr);
+  ASSERT_NE(hf, nullptr);
+  hf->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 1, false, new cStr("Schedule"));
+  hf->HdrFtr_Set_Item_At(HdrFtr_Make_Item(2, HFItem_Static, nullptr), 1, false, new cStr("= [File Name]"));
+  DocFileRef *ref = DocFileRef_New(true);
+  db->mPkg = ref;
+  ref->mRoot = db;
+  DBMgr_Add_DB(db, 0);
+  std::u16string path = Path("Report.vrn");
+  ASSERT_TRUE(Doc_SaveAs(db, path.c_str()));
+  mScript.mAnswers = {DocAnswer_No};
+  ASSERT_TRUE(Doc_Close(db));
+
+  cIMDB *back = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &back));
+  EXPECT_TRUE(mScript.mTold.empty());
+  auto *read = dynamic_cast<cIMSRpt *>(back->DB_Get_Rpt(rptID));
+  ASSERT_NE(read, nullptr);
+  auto *rh = dynamic_cast<cIMHdrFtr *>(read->HdrFtr);
+  ASSERT_NE(rh, nullptr);
+  EXPECT_EQ(rh->mOwner, read);
+  cStr cell;
+  rh->HdrFtr_Get_Item_Text(1, 0, false, &cell);
+  EXPECT_EQ(Text_Of(cell), "Schedule");
+  rh->HdrFtr_Get_Item_Text(1, 2, false, &cell);
+  EXPECT_EQ(Text_Of(cell), "= [File Name]");
+  rh->HdrFtr_Get_Item_Text(2, 1, true, &cell);
+  EXPECT_EQ(Text_Of(cell), "= [Page Number]") << "the default footer";
+  EXPECT_EQ(Eval_Text(rh, "[Report Name]"), Text_Of(read->mName));
+  cStr title;
+  DB_Get_Title(back, &title);
+  EXPECT_EQ(Eval_Text(rh, "[File Name]"), Text_Of(title));
+  EXPECT_NE(Text_Of(title), "");
+  cStr where;
+  where.Str_Set_WStr(path.c_str());
+  EXPECT_EQ(Eval_Text(rh, "[File Path]"), Text_Of(where));
+  mScript.mAnswers = {DocAnswer_No};
+  ASSERT_TRUE(Doc_Close(back));
+
+  Bytes whole = fstest::Read_File(path);
+  Bytes name = {'S', 0, 'c', 0, 'h', 0, 'e', 0, 'd', 0};
+  auto at = std::search(whole.begin(), whole.end(), name.begin(), name.end());
+  ASSERT_NE(at, whole.end());
+  ASSERT_TRUE(fstest::Write_File(Path("cut.vrn"), Bytes(whole.begin(), at + 3)));
+  EXPECT_FALSE(Doc_Open_Path(Path("cut.vrn").c_str(), nullptr));
+  EXPECT_EQ(mScript.mTold, (std::vector<std::pair<int16_t, int16_t>>{{DocFileMsg_List, DocFileMsg_Cannot_Open}}));
   EXPECT_EQ(Open_DBs(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "imdb.h"
 #include "imfld.h"
 #include "imform.h"
+#include "imhdrftr.h"
 #include "imsrpt.h"
 #include "obj.h"
 #include "srpt.h"
@@ -22,6 +23,7 @@ void IMApp_Register_Makers() {
   } own[] = {
       {IMDB_Type, Obj_Maker<cIMDB>},
       {IMSRpt_Type, Obj_Maker<cIMSRpt>},
+      {HdrFtr_Type, Obj_Maker<cIMHdrFtr>},
       {IMFldTag_ListOfText, Obj_Maker<cListOfTextFld>},
       {IMFldTag_ListOfNum, Obj_Maker<cListOfNumFld>},
       {IMFldTag_ListOfURL, Obj_Maker<cListOfURLFld>},

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "db.h"
+#include "imhdrftr.h"
 #include "strlist.h"
 
 namespace {
@@ -104,6 +105,21 @@ void cIMSRpt::SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) {
   IMSRpt_Put_LineHth(aLine, aHth);
   if (aLine <= SRpt_Get_NumLines()) SRpt_Add_TotHth(SRpt_Get_LineHth(aLine), old);
   if (aRedraw) SRpt_Update_SREs(1, 2);
+}
+
+// ---- the header and footer ------------------------------------------------------------------
+
+cObj *cIMSRpt::SRpt_New_HdrFtr() { return new cIMHdrFtr(this); }
+
+// The default: the report's name above the page number, centred in the
+// footer's rows 1 and 2.
+cObj *cIMSRpt::SRpt_Make_HdrFtr() {
+  auto *h = static_cast<cHdrFtr *>(cSRpt::SRpt_Make_HdrFtr());
+  if (h) {
+    h->HdrFtr_Add_Var_Item(1, 1, true, HFVar_RptName);
+    h->HdrFtr_Add_Var_Item(2, 1, true, HFVar_PageNum);
+  }
+  return h;
 }
 
 // ---- making, naming and copying ------------------------------------------------------------

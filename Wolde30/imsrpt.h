@@ -5,7 +5,8 @@
 // and the form shown beside it.
 //
 // Contract: the report owns LineHthTbl, DBSrch, DBSort, BarDefTbl and
-// ImpExpPrefs and disposes them with itself. A height stored in LineHthTbl is
+// ImpExpPrefs and disposes them with itself. Its header/footer is a
+// cIMHdrFtr that knows the report, whether made, read or copied. A height stored in LineHthTbl is
 // never the default line height (0 stands for it) and the table drops its
 // trailing zeros.
 //
@@ -80,6 +81,11 @@ class cIMSRpt : public cSRpt {
   void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) override;
   int16_t SRpt_Get_LineHth(int32_t aLine) override;
   int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
+
+  // The header/footer with the application's variables; a new report's
+  // default one carries Report Name and Page Number centred in the footer.
+  cObj *SRpt_New_HdrFtr() override;
+  cObj *SRpt_Make_HdrFtr() override;
 
   // A deleted field (or one whose type changed) leaves the bar definitions.
   void SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,

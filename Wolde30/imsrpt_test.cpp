@@ -8,14 +8,16 @@
 #include <cstdlib>
 
 #include "appl.h"
+#include "imdb_testkit.h"
+#include "imhdrftr.h"
 #include "imsrpt_testkit.h"
 
 namespace {
 
 // The little-endian fixture as a read report writes it back: with the
 // refresh interval of 1 minute in place of the stored 15.
-Bytes Written_Fixture() {
-  Bytes out = IMRpt_Fixture(false);
+Bytes Written_Fixture(const IMRptOpts &aOpts = IMRptOpts()) {
+  Bytes out = IMRpt_Fixture(false, IMSRpt_Version, aOpts);
   const Bytes curDate = {0x58, 0x02, 0x80, 0x3E, 0, 0, 15, 0};   // 600 minutes, day 16000, 15
   auto at = std::search(out.begin(), out.end(), curDate.begin(), curDate.end());
   EXPECT_NE(at, out.end());
@@ -89,6 +91,50 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
     Bytes out = Stream_Of(rpt);
     EXPECT_TRUE(out == want) << First_Diff(out, want);
     Disp_Obj(rpt);
+  }
+}
+
+// The stored header/footer is the application's, read into the report's
+// own storage: it belongs to the report, names its variables from the
+// application's list and writes back the bytes it was read from. Cut
+// anywhere from its presence word on, the report is refused.
+TEST(IMSRptStream, GoldenBytesWithAHeaderFooter) {
+  ResLibsScope lists;
+  IMRptOpts hf;
+  hf.mHdrFtr = true;
+  Bytes want = Written_Fixture(hf);
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    ErrCd err = 0;
+    int32_t left = -1;
+    Bytes all = IMRpt_Fixture(big, IMSRpt_Version, hf);
+    cIMSRpt *rpt = Read_IMRpt(all, &err, &left);
+    ASSERT_NE(rpt, nullptr) << err;
+    EXPECT_EQ(left, 0);
+    auto *h = dynamic_cast<cIMHdrFtr *>(rpt->HdrFtr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->mOwner, rpt);
+    EXPECT_EQ(h->HdrFtr_Get_VarList_ID(), HdrFtr_VarNames_ID);
+    EXPECT_EQ(h->mHeaderDist, 75);
+    EXPECT_EQ(h->HdrFtr_Num_Rows(1, true), 2);
+    cStr f("[Report Name]"), out;
+    h->HdrFtr_Eval_Item(&out, &f);
+    EXPECT_EQ(Text_Of(out), "Plan");
+    EXPECT_EQ(rpt->DfltFormID, 3) << "the fields after it are in place";
+    Bytes written = Stream_Of(rpt);
+    EXPECT_TRUE(written == want) << First_Diff(written, want);
+    Disp_Obj(rpt);
+
+    Bytes plain = IMRpt_Fixture(big);
+    size_t from = size_t(std::mismatch(plain.begin(), plain.end(), all.begin()).first - plain.begin());
+    size_t to = Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true).size();
+    for (size_t n = from - 4; n < to; ++n) {
+      cIMSRpt *cut = Read_IMRpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(cut, nullptr) << "at " << n;
+      EXPECT_NE(err, 0) << "at " << n;
+      Disp_Obj(cut);
+    }
   }
 }
 
@@ -245,6 +291,63 @@ TEST(IMSRpt, NewNamedDuplicatedAndItsLineHeights) {
   Disp_Obj(db);
 }
 
+std::string Cell_Of(cHdrFtr *aHF, int32_t aRow, int16_t aCol, bool aFooter) {
+  cStr t;
+  aHF->HdrFtr_Get_Item_Text(aRow, aCol, aFooter, &t);
+  return Text_Of(t);
+}
+
+std::string Eval_Cell(cHdrFtr *aHF, int32_t aRow, int16_t aCol, bool aFooter) {
+  const cStr *text = nullptr;
+  cStr out;
+  if (aHF->HdrFtr_Get_Item(aRow, aCol, aFooter, nullptr, &text) && text) aHF->HdrFtr_Eval_Item(&out, text);
+  return Text_Of(out);
+}
+
+// A new report gets the default footer: its name above its page number,
+// centred; a duplicate carries its source's header/footer as its own.
+TEST(IMSRpt, NewReportsDefaultFooterAndADuplicatesOwn) {
+  ResLibsScope lists;
+  DBDocState state;
+  cDB *db = Sample_DB();
+  ASSERT_NE(db, nullptr);
+  cIMSRpt *rpt = IMSRpt_New(db, db->DB_Get_MainFileID());
+  ASSERT_NE(rpt, nullptr);
+  auto *h = dynamic_cast<cIMHdrFtr *>(rpt->HdrFtr);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->mOwner, rpt);
+  for (int16_t c = 0; c < 3; ++c) EXPECT_EQ(h->HdrFtr_Num_Rows(c, false), 0) << "no header";
+  EXPECT_EQ(h->HdrFtr_Num_Rows(0, true), 0);
+  EXPECT_EQ(h->HdrFtr_Num_Rows(2, true), 0);
+  ASSERT_EQ(h->HdrFtr_Num_Rows(1, true), 2);
+  EXPECT_EQ(Cell_Of(h, 1, 1, true), "= [Report Name]");
+  EXPECT_EQ(Cell_Of(h, 2, 1, true), "= [Page Number]");
+  HdrFtrItem it{};
+  ASSERT_TRUE(h->HdrFtr_Get_Item(2, 1, true, &it, nullptr));
+  EXPECT_EQ(it.mTInfo.TAlignment, 0) << "centred";
+  EXPECT_EQ(it.Option, HFOpt_All);
+  EXPECT_EQ(Eval_Cell(h, 1, 1, true), Text_Of(rpt->mName));
+  EXPECT_EQ(Eval_Cell(h, 2, 1, true), "0") << "no view prints a page";
+
+  cStr name("Plan");
+  rpt->mName.Str_Set(&name);
+  h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 1, false, new cStr("Draft"));
+  cIMSRpt *copy = IMSRpt_Duplicate(rpt);
+  ASSERT_NE(copy, nullptr);
+  auto *ch = dynamic_cast<cIMHdrFtr *>(copy->HdrFtr);
+  ASSERT_NE(ch, nullptr);
+  EXPECT_NE(ch, h);
+  EXPECT_EQ(ch->mOwner, copy);
+  EXPECT_EQ(Cell_Of(ch, 1, 0, false), "Draft");
+  EXPECT_EQ(Eval_Cell(ch, 1, 1, true), "Plan Copy");
+  cHdrFtr *clone = ch->HdrFtr_Clone();
+  ASSERT_NE(dynamic_cast<cIMHdrFtr *>(clone), nullptr) << "a clone stays the application's";
+  EXPECT_EQ(clone->mOwner, copy);
+  Disp_Obj(clone);
+  Disp_Obj(copy);
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 namespace {
@@ -318,6 +421,8 @@ TEST(IMSRptStream, FuzzSeeds) {
   if (!dir || !*dir) GTEST_SKIP();
   RptFix bars(true);
   Fix_BarList(bars, 4);
+  IMRptOpts hf;
+  hf.mHdrFtr = true;
   struct Seed {
     const char *name;
     uint8_t fmt0, fmt1;
@@ -325,6 +430,8 @@ TEST(IMSRptStream, FuzzSeeds) {
   } seeds[] = {
       {"v17_little", 12, 3, IMRpt_Fixture(false)},
       {"v17_big", 13, 3, IMRpt_Fixture(true)},
+      {"v17_hdrftr_little", 12, 3, IMRpt_Fixture(false, IMSRpt_Version, hf)},
+      {"v17_hdrftr_big", 13, 3, IMRpt_Fixture(true, IMSRpt_Version, hf)},
       {"v9_big", 13, 3, IMRpt_Fixture(true, 9)},
       {"v3_little", 12, 3, IMRpt_Fixture(false, 3)},
       {"bars_v4_big", 0x1D, 3, bars.mB},

@@ -64,6 +64,7 @@ struct IMRptOpts {
   bool mSort = true;
   bool mBars = true;
   int mBarVers = GrBarLineTL_Version;
+  bool mHdrFtr = false;   // the framework part's header/footer (Fix_HdrFtr)
 };
 
 // The application's fields of a report of version aVers, every value away
@@ -111,7 +112,7 @@ inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) 
 // 5, 0, 7; total height 60) under the application's tag, then its own fields.
 inline Bytes IMRpt_Fixture(bool aBig, int aVers = IMSRpt_Version, const IMRptOpts &o = IMRptOpts()) {
   RptFix f(aBig);
-  f.mB = Rpt_Fixture(aBig);
+  f.mB = Rpt_Fixture(aBig, SRpt_LibVers_Now, nullptr, o.mHdrFtr);
   f.mB[4] = uint8_t(aBig ? IMSRpt_Type >> 8 : IMSRpt_Type & 0xFF);
   f.mB[5] = uint8_t(aBig ? IMSRpt_Type & 0xFF : IMSRpt_Type >> 8);
   Fix_AppPart(f, aVers, o);

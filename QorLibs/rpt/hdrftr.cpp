@@ -412,7 +412,7 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Put_Short(mFooterDist);
   for (int c = 0; !err && c < 6; ++c) {
     cVLT *t = HdrFtr_Col(static_cast<int16_t>(c % 3), c >= 3);
-    err = aBuf->RWBf_Put_Long(t->mNumLines);
+    err = t ? aBuf->RWBf_Put_Long(t->mNumLines) : ErrStream;
     for (int32_t r = 1; !err && r <= t->mNumLines; ++r) {
       HdrFtrItem it;
       t->VLT_Get_Line(r, &it);
@@ -465,6 +465,13 @@ ErrCd cHdrFtr::Get_Column(cRWBf *aBuf, int16_t aVersion, bool aFooter) {
 }
 
 ErrCd cHdrFtr::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  // The object readers hand over storage that was constructed but never
+  // finished (the report's own, or the factory's by tag): it gets its
+  // calculation and tables first, so a read one evaluates and draws.
+  if (!mTextTbl) {
+    Obj_Init();
+    if (mErr) return mErr;
+  }
   cObj::Obj_GetFlds_RWBf(aBuf);
   int16_t version = 0;
   ErrCd err = aBuf->RWBf_Get_Short(&version);

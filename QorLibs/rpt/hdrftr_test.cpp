@@ -280,6 +280,43 @@ TEST(HdrFtrCalc, PageFormulas) {
   Disp_Obj(rpt);
 }
 
+// A header/footer that arrives with its report, read from a document in
+// either byte order or cloned from one, answers from that report: its name,
+// its first view's page and page count, and the options by page.
+TEST(HdrFtrCalc, ReadAndClonedOnesKnowTheirReport) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    cSRpt *rpt = Read_Rpt(Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true));
+    ASSERT_NE(rpt, nullptr) << big;
+    PageView view;
+    view.page = 3;
+    view.pages = 7;
+    rpt->SRpt_Add_SRE(&view);
+    auto *read = dynamic_cast<cHdrFtr *>(rpt->HdrFtr);
+    ASSERT_NE(read, nullptr);
+    cHdrFtr *clone = read->HdrFtr_Clone();
+    ASSERT_NE(clone, nullptr);
+    for (cHdrFtr *h : {read, clone}) {
+      const cStr *text = nullptr;
+      ASSERT_TRUE(h->HdrFtr_Get_Item(2, 1, true, nullptr, &text));
+      cStr out;
+      h->HdrFtr_Eval_Item(&out, text);
+      EXPECT_EQ(S(out), "Page 3 of 7") << big;
+      cStr name("[Report Name]");
+      h->HdrFtr_Eval_Item(&out, &name);
+      EXPECT_EQ(S(out), "Plan") << big;
+      // "All Pages But First" and "Last Page Only" of a 7-page report.
+      EXPECT_FALSE(h->HdrFtr_Show_On_Page(2, 1, true, 1));
+      EXPECT_TRUE(h->HdrFtr_Show_On_Page(2, 1, true, 2));
+      EXPECT_FALSE(h->HdrFtr_Show_On_Page(1, 2, true, 6));
+      EXPECT_TRUE(h->HdrFtr_Show_On_Page(1, 2, true, 7));
+    }
+    rpt->SRpt_Remove_SRE(&view);
+    Disp_Obj(clone);
+    Disp_Obj(rpt);
+  }
+}
+
 // The drawn texts, each "text x,y chars", through the text layer's surface.
 DrawLog *gLog = nullptr;
 TEFixedMeasure gFixed;
@@ -417,6 +454,32 @@ TEST(HdrFtrDialog, ApplyAndPasteAll) {
   Disp_Obj(pasted);
   Disp_Obj(work);
   Disp_Obj(rpt);   // disposes its header/footer
+}
+
+// The dialog's working copy of a header/footer read with its report holds
+// the system font ids of the report's font map, and Apply gives the report
+// its document font indexes back.
+TEST(HdrFtrDialog, WorkingCopyOfAReadOneConvertsFontsThroughItsReport) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    cSRpt *rpt = Read_Rpt(Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true));
+    ASSERT_NE(rpt, nullptr) << big;
+    const int16_t sysID = 7;
+    rpt->mFontMap->FontMap_Add_Entry(1, sysID);
+    cHdrFtr *work = HdrFtrDlg_Make_Working(rpt);
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->mOwner, rpt);
+    HdrFtrItem it{};
+    ASSERT_TRUE(work->HdrFtr_Get_Item(1, 2, true, &it, nullptr));
+    EXPECT_EQ(it.mTInfo.TFont, sysID) << big << ": document font 1 as its system id";
+    ASSERT_TRUE(HdrFtrDlg_Apply(rpt, work));
+    auto *now = static_cast<cHdrFtr *>(rpt->HdrFtr);
+    ASSERT_TRUE(now->HdrFtr_Get_Item(1, 2, true, &it, nullptr));
+    EXPECT_EQ(it.mTInfo.TFont, 1) << big;
+    EXPECT_EQ(now->mOwner, rpt);
+    Disp_Obj(work);
+    Disp_Obj(rpt);
+  }
 }
 
 }  // namespace

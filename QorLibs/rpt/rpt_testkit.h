@@ -14,6 +14,7 @@
 #include "colsum.h"
 #include "db_testkit.h"
 #include "fontmap.h"
+#include "hdrftr.h"
 #include "scaleln.h"
 #include "srpt.h"
 #include "timepersum.h"
@@ -157,9 +158,30 @@ inline void Fix_ScaleTbl(RptFix &f, int16_t aHth, bool aTop) {
   }
 }
 
+// A stored header/footer behind its presence word (version 5, distances
+// 0.75 and 0.4 inch, footer hidden): the header's left column a blank cell
+// above "Plan" in bold 10 points; the footer's centre the report's name and,
+// on every page but the first, "Page n of m"; its right column "Draft" on
+// the last page only, in document font 1.
+inline void Fix_HdrFtr(RptFix &f) {
+  f.U32(1).Tag(HdrFtr_Type).I16(5).U8(1).U8(0).I16(75).I16(40);
+  f.I32(2);
+  f.I16(0).I16(HFItem_Blank).I16(HFOpt_All).Stl(0, 9, 0, 0, -1, 0, 0).I16(0);
+  f.I16(0).I16(HFItem_Static).I16(HFOpt_All).Stl(0, 10, 1, 0, -1, 0, 0).I16(1).Str(u"Plan");
+  f.I32(0).I32(0).I32(0);
+  f.I32(2);
+  f.I16(1).I16(HFItem_Var).I16(HFOpt_All).Stl(0, 9, 0, 0, 0, 0, 0).I16(2).Str(u"[Report Name]");
+  f.I16(1).I16(HFItem_Var).I16(HFOpt_NotFirst).Stl(0, 9, 0, 0, 0, 0, 0).I16(3);
+  f.Str(u"\"Page \" + [Page Number] + \" of \" + [Total Pages]");
+  f.I32(1);
+  f.I16(2).I16(HFItem_Static).I16(HFOpt_Last).Stl(1, 9, 0, 0, 1, 0, 4).I16(4).Str(u"Draft");
+}
+
 // A stored report as a document of the given report library version writes
-// it: two columns (line 2 free), lines 5, 0, 7, one column summary block.
-inline Bytes Rpt_Fixture(bool aBig, int16_t aLib = SRpt_LibVers_Now, int16_t aCurPrtFmts[4] = nullptr) {
+// it: two columns (line 2 free), lines 5, 0, 7, one column summary block,
+// and the header/footer above when asked.
+inline Bytes Rpt_Fixture(bool aBig, int16_t aLib = SRpt_LibVers_Now, int16_t aCurPrtFmts[4] = nullptr,
+                         bool aHdrFtr = false) {
   RptFix f(aBig);
   f.Tag(DBRpt_Type).U16(1).Str(u"Plan").U16(3).U16(1);
   if (aLib >= 7) f.I16(3);
@@ -224,7 +246,8 @@ inline Bytes Rpt_Fixture(bool aBig, int16_t aLib = SRpt_LibVers_Now, int16_t aCu
     f.U32(3).F64(12.5).F64(NilDouble).F64(NilDouble).F64(NilDouble).F64(NilDouble).I16(0).I16(0);
   }
   if (aLib >= 5) f.Coord(NilShort);
-  if (aLib >= 7) f.U32(0);                   // no header and footer
+  if (aLib >= 7 && aHdrFtr) Fix_HdrFtr(f);
+  else if (aLib >= 7) f.U32(0);              // no header and footer
   FontMap *map = FontMap_Init(new FontMap);
   f.Tag(map->mType).U32(map->mVersion);
   std::u16string def;

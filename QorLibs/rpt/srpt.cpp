@@ -11,6 +11,7 @@
 #include "dbcalcmgr.h"
 #include "fontmap.h"
 #include "dbfpkg.h"
+#include "hdrftr.h"
 #include "scaleln.h"
 #include "srptlrbf.h"
 #include "timepersum.h"
@@ -440,4 +441,5 @@ void cSRpt::SRpt_Set_UnitWth(int16_t aWth, bool aRedraw) {
 
 void SRpt_Register_Makers() {
   Obj_Register_Maker(ScaleLineTbl_Type, Obj_Maker<cScaleLineTbl>);
+  Obj_Register_Maker(HdrFtr_Type, Obj_Maker<cHdrFtr>);
 }

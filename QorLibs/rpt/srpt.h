@@ -12,7 +12,10 @@
 // view columns and ColIDs count from 1; a missing one answers 0, null or
 // false. A framework report makes no time-period sums, print object or
 // header and footer of its own: a subclass makes them through the virtual
-// operations. Text is measured through the installed measurer (rptmsr.h).
+// operations. A stored header/footer is read into SRpt_New_HdrFtr's
+// storage, or made by its tag when the report makes none, and belongs to
+// the report that read it. Text is measured through the installed measurer
+// (rptmsr.h).
 //
 // Stream: see srptstrm.cpp (the record written now, version 3) and
 // srptconv.cpp (older versions, converted on reading).

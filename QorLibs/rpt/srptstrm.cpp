@@ -14,6 +14,7 @@
 #include "db.h"
 #include "fld.h"
 #include "fontmap.h"
+#include "hdrftr.h"
 #include "rwbf.h"
 #include "scaleln.h"
 #include "srpt.h"
@@ -264,6 +265,20 @@ static cObj *Get_Member(cRWBf *aBuf, cObj *aStorage, ErrCd *aErr) {
   return o;
 }
 
+// The header/footer, read into the report's storage or made by its tag:
+// anything else in its place is refused, and what is read belongs to this
+// report, whose name, pages and font map its variables and fonts use.
+static cObj *Get_HdrFtr(cSRpt *aRpt, cRWBf *aBuf, ErrCd *aErr) {
+  cObj *o = Get_Member(aBuf, aRpt->SRpt_New_HdrFtr(), aErr);
+  auto *h = dynamic_cast<cHdrFtr *>(o);
+  if (o && !h) {
+    Disp_Obj(o);
+    *aErr = ErrStream;
+  }
+  if (h) h->mOwner = aRpt;
+  return h;
+}
+
 ErrCd cSRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   int16_t lib = aBuf->RWBf_LibVers(1);
   SRpt_Free_Owned();
@@ -362,7 +377,7 @@ ErrCd cSRpt::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   if (!err && lib >= SRpt_LibVers_AutoFit) err = aBuf->RWBf_Get_Coord(&RecHthMin);
   if (!err && lib >= SRpt_LibVers_HdrFtr) {
     err = aBuf->RWBf_Get_Ptr(&present);
-    if (!err && present) HdrFtr = Get_Member(aBuf, SRpt_New_HdrFtr(), &err);
+    if (!err && present) HdrFtr = Get_HdrFtr(this, aBuf, &err);
   } else if (!err) {
     HdrFtr = SRpt_Make_HdrFtr();
   }

@@ -4,6 +4,7 @@
 // of the oldest documents with its old column table and scale lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,6 +63,92 @@ TEST(SRptStream, GoldenBytesReadInBothByteOrdersAndWriteBackTheSame) {
     // Written back in this machine's order: the little-endian fixture.
     Bytes out = Stream_Of(rpt);
     EXPECT_TRUE(out == little) << big << " " << First_Diff(out, little);
+    Disp_Obj(rpt);
+  }
+}
+
+std::string Cell_Of(cHdrFtr *aHF, int32_t aRow, int16_t aCol, bool aFooter) {
+  cStr t;
+  aHF->HdrFtr_Get_Item_Text(aRow, aCol, aFooter, &t);
+  return Text_Of(t);
+}
+
+// The stored header/footer of Fix_HdrFtr, read as the report's own.
+void Expect_Fixture_HdrFtr(cSRpt *aRpt) {
+  auto *hf = dynamic_cast<cHdrFtr *>(aRpt->HdrFtr);
+  ASSERT_NE(hf, nullptr);
+  EXPECT_EQ(hf->mOwner, aRpt) << "it belongs to the report that read it";
+  EXPECT_EQ(hf->mShowHeader, 1);
+  EXPECT_EQ(hf->mShowFooter, 0);
+  EXPECT_EQ(hf->mHeaderDist, 75);
+  EXPECT_EQ(hf->mFooterDist, 40);
+  EXPECT_EQ(Cell_Of(hf, 1, 0, false), "");
+  EXPECT_EQ(Cell_Of(hf, 2, 0, false), "Plan");
+  EXPECT_EQ(Cell_Of(hf, 1, 1, true), "= [Report Name]");
+  EXPECT_EQ(Cell_Of(hf, 1, 2, true), "Draft");
+  HdrFtrItem it{};
+  ASSERT_TRUE(hf->HdrFtr_Get_Item(2, 0, false, &it, nullptr));
+  EXPECT_EQ(it.mTInfo.TSize, 10);
+  EXPECT_EQ(it.mTInfo.TStyle, 1);
+  ASSERT_TRUE(hf->HdrFtr_Get_Item(2, 1, true, &it, nullptr));
+  EXPECT_EQ(it.Option, HFOpt_NotFirst);
+  ASSERT_TRUE(hf->HdrFtr_Get_Item(1, 2, true, &it, nullptr));
+  EXPECT_EQ(it.Option, HFOpt_Last);
+  EXPECT_EQ(it.mTInfo.TFont, 1);
+  EXPECT_EQ(it.mTInfo.TColor, 4);
+  cStr f("[Report Name]"), out;
+  EXPECT_TRUE(hf->HdrFtr_Eval_Item(&out, &f));
+  EXPECT_EQ(Text_Of(out), "Plan");
+}
+
+// The fixture with its optional header/footer: read in both byte orders
+// as the report's own, written back the same, refused when cut anywhere
+// from the header/footer's presence word on.
+TEST(SRptStream, GoldenBytesWithAHeaderFooter) {
+  Bytes little = Rpt_Fixture(false, SRpt_LibVers_Now, nullptr, true);
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    ErrCd err = 0;
+    int32_t left = -1;
+    Bytes all = Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true);
+    cSRpt *rpt = Read_Rpt(all, &err, &left);
+    ASSERT_NE(rpt, nullptr) << big << " err " << err;
+    EXPECT_EQ(left, 0);
+    Expect_Fixture_HdrFtr(rpt);
+    EXPECT_NE(rpt->mFontMap, nullptr) << "the member after it is in place";
+    Bytes out = Stream_Of(rpt);
+    EXPECT_TRUE(out == little) << big << " " << First_Diff(out, little);
+    Disp_Obj(rpt);
+
+    Bytes plain = Rpt_Fixture(big);
+    size_t from = size_t(std::mismatch(plain.begin(), plain.end(), all.begin()).first - plain.begin());
+    for (size_t n = from - 4; n < all.size(); ++n) {
+      cSRpt *cut = Read_Rpt(Bytes(all.begin(), all.begin() + long(n)), &err);
+      EXPECT_EQ(cut, nullptr) << big << " at " << n;
+      EXPECT_NE(err, 0) << big << " at " << n;
+      Disp_Obj(cut);
+    }
+  }
+}
+
+// Only a header/footer may stand where the report stores one: another
+// object's tag there is refused, not read as an object of another class
+// that leaves the header/footer's fields to be misread as the font map.
+TEST(SRptStream, AnotherObjectInTheHeaderFooterPlaceIsRefused) {
+  for (bool big : {false, true}) {
+    RptDoc doc(big);
+    Bytes b = Rpt_Fixture(big, SRpt_LibVers_Now, nullptr, true);
+    RptFix tag(big);
+    tag.Tag(HdrFtr_Type);
+    auto at = std::search(b.begin(), b.end(), tag.mB.begin(), tag.mB.end());
+    ASSERT_NE(at, b.end());
+    RptFix other(big);
+    other.Tag(ScaleLineTbl_Type);
+    std::copy(other.mB.begin(), other.mB.end(), at);
+    ErrCd err = 0;
+    cSRpt *rpt = Read_Rpt(b, &err);
+    EXPECT_EQ(rpt, nullptr) << big;
+    EXPECT_NE(err, 0) << big;
     Disp_Obj(rpt);
   }
 }
@@ -403,6 +490,8 @@ TEST(SRptStream, FuzzSeeds) {
   } seeds[] = {
       {"lib7_little", 12, 3, Rpt_Fixture(false)},
       {"lib7_big", 13, 3, Rpt_Fixture(true)},
+      {"lib7_hdrftr_little", 12, 3, Rpt_Fixture(false, SRpt_LibVers_Now, nullptr, true)},
+      {"lib7_hdrftr_big", 13, 3, Rpt_Fixture(true, SRpt_LibVers_Now, nullptr, true)},
       {"lib4_big", 7, 3, Rpt_Fixture(true, 4)},
       {"flat_little", 2, 2, Flat_Fixture(false, FlatOpts{})},
   };
