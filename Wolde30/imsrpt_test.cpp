@@ -51,8 +51,8 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
     EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
     EXPECT_EQ(rpt->MaxLineHth, 40);
     EXPECT_EQ(rpt->BarRowHth, 16);
-    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{10, 30}));
-    EXPECT_EQ(rpt->SRpt_Get_LineHth(1), 10);
+    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{12, 28}));
+    EXPECT_EQ(rpt->SRpt_Get_LineHth(1), 12);
     EXPECT_EQ(rpt->SRpt_Get_LineHth(3), 20);
     EXPECT_EQ(rpt->TotHthLines, 60);
     ASSERT_NE(rpt->DBSrch, nullptr);
@@ -88,6 +88,38 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
     EXPECT_EQ(rpt->CurDateInterval, 1);
     Bytes out = Stream_Of(rpt);
     EXPECT_TRUE(out == want) << First_Diff(out, want);
+    Disp_Obj(rpt);
+  }
+}
+
+// The line heights are coordinates: from a document of the other byte order
+// they are scaled from 72 to 96 per inch as the report's other coordinates
+// are, and the total height of the lines is counted from the scaled ones.
+TEST(IMSRptStream, LineHeightsOfTheOtherByteOrderAreScaled) {
+  struct Case {
+    bool big;
+    std::vector<int16_t> hths;   // as read back (the fixture stores them at 72 per inch when big)
+    Bytes stored;                // the table's values as they stand in the document
+    int32_t total;
+  } cases[] = {
+      {true, {44, 55}, {0, 33, 0, 41}, 44 + 55 + 20},
+      {true, {3, 0, 96}, {0, 3, 0, 0, 0, 72}, 3 + 20 + 96},   // 0 is the default; 3 pixels or less stay
+      {false, {33, 41}, {33, 0, 41, 0}, 60},                   // this machine's order: the stored total
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.big ? "big" : "little");
+    RptDoc doc(c.big);
+    IMRptOpts o;
+    o.mLineHths = c.hths;
+    Bytes all = IMRpt_Fixture(c.big, IMSRpt_Version, o);
+    ASSERT_NE(std::search(all.begin(), all.end(), c.stored.begin(), c.stored.end()), all.end());
+    cIMSRpt *rpt = Read_IMRpt(all);
+    ASSERT_NE(rpt, nullptr);
+    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), std::vector<uint16_t>(c.hths.begin(), c.hths.end()));
+    for (size_t i = 0; i < c.hths.size(); ++i)
+      EXPECT_EQ(rpt->SRpt_Get_LineHth(int32_t(i + 1)), c.hths[i] ? c.hths[i] : rpt->DefLineHth) << i;
+    EXPECT_EQ(rpt->TotHthLines, c.total);
+    Expect_Stable_Round_Trip(rpt, c.big ? "big" : "little");
     Disp_Obj(rpt);
   }
 }

@@ -64,7 +64,16 @@ struct IMRptOpts {
   bool mSort = true;
   bool mBars = true;
   int mBarVers = GrBarLineTL_Version;
+  std::vector<int16_t> mLineHths = {12, 28};   // as read back; stored at 72 per inch when big
 };
+
+// A table of 2-byte coordinate lines.
+inline void Fix_Coords(RptFix &f, const std::vector<int16_t> &aLines) {
+  int32_t n = int32_t(aLines.size());
+  f.U32(14).I16(VLT_Type).I16(0).I32(n).I16(2).U32(1);
+  f.U32(uint32_t(2 * n));
+  for (int16_t v : aLines) f.Coord(v);
+}
 
 // The application's fields of a report of version aVers, every value away
 // from its default.
@@ -74,7 +83,7 @@ inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) 
   if (aVers > 7) f.I16(IMSRpt_GenAlwaysOff);
   f.Coord(40).U8(0);
   if (aVers > 8) f.U8(0);
-  if (aVers > 3) f.Shorts({10, 30});
+  if (aVers > 3) Fix_Coords(f, o.mLineHths);
   if (aVers > 6) f.Coord(16);
   if (aVers > 1) {
     f.U32(o.mSearch);

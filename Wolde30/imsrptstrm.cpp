@@ -95,7 +95,8 @@ ErrCd cIMSRpt::IMSRpt_Get_AppFlds(cRWBf *aBuf, ErrCd aErr) {
 // definitions, the current definition, the label style and the settings.
 ErrCd cIMSRpt::IMSRpt_Get_Owned(cRWBf *aBuf) {
   ErrCd err = 0;
-  if (RptVers > 3) LineHthTbl = SRpt_Read_Shorts(aBuf, &err);
+  // Heights are coordinates: scaled as well as swapped from the other order.
+  if (RptVers > 3) LineHthTbl = SRpt_Read_Shorts(aBuf, &err, "u");
   else LineHthTbl = VLT_New(new cVLT, 2);
   if (!err && !LineHthTbl) err = ErrStream;
   if (!err && RptVers > 6) err = aBuf->RWBf_Get_Coord(&BarRowHth);

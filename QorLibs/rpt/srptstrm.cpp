@@ -110,15 +110,15 @@ cObjVLT *Get_ScaleTbl(cRWBf *aBuf, ErrCd *aErr) {
 
 }  // namespace
 
-// A table of 2-byte lines (RecIDs, ColIDs), in this machine's order.
-cVLT *cSRpt::SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr) {
+// A table of 2-byte lines (RecIDs, ColIDs, heights), in this machine's order.
+cVLT *cSRpt::SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr, const char *aLayout) {
   cVLT *t = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
   if (!t || t->mSizeLine != 2) {
     *aErr = t ? ErrStream : Or_Fail(aBuf->mErr);
     Disp_Obj(t);
     return nullptr;
   }
-  if (aBuf->RWBf_Swapped()) t->VLT_ByteSwap_Lines("i", nullptr);
+  if (aBuf->RWBf_Swapped()) t->VLT_ByteSwap_Lines(aLayout, nullptr);
   return t;
 }
 
