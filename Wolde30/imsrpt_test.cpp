@@ -9,6 +9,7 @@
 
 #include "appl.h"
 #include "imsrpt_testkit.h"
+#include "rpt_seed_testkit.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ TEST(IMSRptStream, LineHeightsOfTheOtherByteOrderAreScaled) {
     Expect_Stable_Round_Trip(rpt, c.big ? "big" : "little");
     Disp_Obj(rpt);
   }
+}
+
+// The fuzz finding of a report whose header/footer was stored under a tag
+// of no class the program makes it from: it read, but what it wrote did not
+// read back. It is refused now, or once the report makes that member
+// itself, round-trips.
+TEST(IMSRptStream, AFuzzFindingIsRefusedOrRoundTrips) {
+  Expect_Seed_Refused_Or_Stable<cIMSRpt>(Seed_Of("imsrpt", "member_of_no_class"), "finding");
 }
 
 // Every version of the application's fields: a value its version did not

@@ -8,6 +8,7 @@
 // made or read ends reading with an error, never with success.
 #include <cstring>
 #include <initializer_list>
+#include <typeinfo>
 
 #include "bug.h"
 #include "colsum.h"
@@ -257,10 +258,19 @@ ErrCd cSRpt::Obj_PutFlds_RWBf(cRWBf *aBuf) {
 }
 
 // An object read into storage the report makes, or by its tag when the
-// report makes none.
+// report makes none. A tag of no class this program knows is refused: the
+// bare object made for it reads none of the member's fields (the rest of
+// the report would be read out of step) and writes an empty block that no
+// reader takes.
 static cObj *Get_Member(cRWBf *aBuf, cObj *aStorage, ErrCd *aErr) {
   cObj *o = aStorage ? aBuf->RWBf_Get_Obj(aStorage) : aBuf->RWBf_Get_New_Obj();
-  if (!o) *aErr = Or_Fail(aBuf->mErr);
+  if (o && typeid(*o) == typeid(cObj)) {
+    Disp_Obj(o);
+    o = nullptr;
+    *aErr = ErrStream;
+  } else if (!o) {
+    *aErr = Or_Fail(aBuf->mErr);
+  }
   return o;
 }
 
