@@ -80,6 +80,8 @@ class cIMSRpt : public cSRpt {
   void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) override;
   int16_t SRpt_Get_LineHth(int32_t aLine) override;
   int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
+  // Storage for the print object a stored report brings along.
+  cObj *SRpt_New_PrintObj() override;
 
   // A deleted field (or one whose type changed) leaves the bar definitions.
   void SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypesChanged, bool aDeleted,

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "appl.h"
+#include "printobj.h"
 #include "imsrpt_testkit.h"
 #include "rpt_seed_testkit.h"
 
@@ -122,6 +123,51 @@ TEST(IMSRptStream, LineHeightsOfTheOtherByteOrderAreScaled) {
     EXPECT_EQ(rpt->TotHthLines, c.total);
     Expect_Stable_Round_Trip(rpt, c.big ? "big" : "little");
     Disp_Obj(rpt);
+  }
+}
+
+// The report fixture with a print object: paper and usable rectangles,
+// landscape, a 4-byte printer-names block.
+Bytes With_PrintObj(bool aBig) {
+  const size_t printObjAt = 52;   // tag, version, name, two fields, Version, rectangles, four values
+  Bytes all = IMRpt_Fixture(aBig);
+  EXPECT_EQ(Bytes(all.begin() + printObjAt, all.begin() + printObjAt + 4), Bytes(4, 0));
+  RptFix p(aBig);
+  p.U32(1).Tag(0).U32(1).R(-24, -24, 792, 1032).R(0, 0, 768, 1008).I16(2).I16(NilShort);
+  p.I32(NilLong).I32(4).Raw({1, 2, 3, 4}).I32(0);
+  all.erase(all.begin() + printObjAt, all.begin() + printObjAt + 4);
+  all.insert(all.begin() + printObjAt, p.mB.begin(), p.mB.end());
+  return all;
+}
+
+// A report stored with its print object reads it as the page setup it is
+// and writes it back the same; the framework report, which can make none,
+// refuses it (as any member of a class it does not know).
+TEST(IMSRptStream, AStoredPrintObjectReadsAndWritesBack) {
+  Bytes want;
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    int32_t left = -1;
+    ErrCd err = 0;
+    cIMSRpt *rpt = Read_IMRpt(With_PrintObj(big), &err, &left);
+    ASSERT_NE(rpt, nullptr) << err;
+    EXPECT_EQ(left, 0);
+    auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->PaperRect.right, 792);
+    EXPECT_EQ(po->UseableRect.bottom, 1008);
+    EXPECT_EQ(po->mOrientation, 2);
+    EXPECT_EQ(po->DevNamesSize, 4);
+    EXPECT_EQ(rpt->AuxWord1, 5);   // what follows is read in step
+    Bytes out = Stream_Of(rpt);
+    if (want.empty()) want = out;
+    EXPECT_TRUE(out == want) << First_Diff(out, want);
+    Expect_Stable_Round_Trip(rpt, big ? "big" : "little");
+    Disp_Obj(rpt);
+    ErrCd frameworkErr = 0;
+    EXPECT_EQ(Read_Rpt(With_PrintObj(big), &frameworkErr), nullptr);
+    EXPECT_EQ(frameworkErr, ErrStream);
   }
 }
 
@@ -369,6 +415,7 @@ TEST(IMSRptStream, FuzzSeeds) {
       {"v9_big", 13, 3, IMRpt_Fixture(true, 9)},
       {"v3_little", 12, 3, IMRpt_Fixture(false, 3)},
       {"bars_v4_big", 0x1D, 3, bars.mB},
+      {"print_object_big", 13, 3, With_PrintObj(true)},
   };
   for (const Seed &s : seeds) {
     FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");

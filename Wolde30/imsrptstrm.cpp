@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "printobj.h"
 #include "rwbf.h"
 
 namespace {
@@ -59,6 +60,10 @@ ErrCd cIMSRpt::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Put_Long(DfltFormID);
   return mErr = err;
 }
+
+// The framework report cannot make the print object (the page setup lives
+// above it); without storage of its class a stored one could not be read.
+cObj *cIMSRpt::SRpt_New_PrintObj() { return new cPrintObj; }
 
 // The framework's oldest reports are one flat image; the application's
 // fields follow it as they follow the field-wise record.
