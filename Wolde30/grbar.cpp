@@ -33,11 +33,14 @@ ErrCd Put_Point(cRWBf *aBuf, const GrBarPoint &p) {
   ErrCd err = 0;
   for (uint16_t v : {p.DateFile, p.DateFld, p.TimeFile, p.TimeFld, p.LabelFile, p.LabelFld})
     if (!err) err = aBuf->RWBf_Put_UShort(v);
-  // An empty text reads back as an empty text object either way; writing it
-  // as absent keeps one stored form for it.
-  const cStr *text = p.LabelText && p.LabelText->mLen > 0 ? p.LabelText : nullptr;
+  // Every point is written with its text, an empty one too, and one that
+  // has no text object (made here, or read from before labels) as empty:
+  // every point read back has a text object, so this is the form a read
+  // list writes again.
+  static const cStr kNoText;
+  const cStr *text = p.LabelText ? p.LabelText : &kNoText;
   if (!err) err = aBuf->RWBf_Put_Ptr(text);
-  if (!err && text) err = text->Str_PutTo_RWBf(aBuf);
+  if (!err) err = text->Str_PutTo_RWBf(aBuf);
   if (!err) err = aBuf->RWBf_Put_ULong(static_cast<uint32_t>(p.StaticDate));
   if (!err) err = aBuf->RWBf_Put_Short(p.StaticTime);
   if (!err) err = aBuf->RWBf_Put_UChar(p.EmptyToCur);

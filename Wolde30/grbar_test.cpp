@@ -64,6 +64,53 @@ TEST(GrBarStream, EveryVersionReadsInBothByteOrders) {
   }
 }
 
+// Every point read from version 4 on has a label text object, empty when
+// nothing was stored; an empty one is written as present with its empty
+// string, as the stored form has it. A point without a text object (made
+// here, or read from before labels) writes the same, so that what a list
+// read from any version writes reads back to the same bytes.
+TEST(GrBarStream, AnEmptyLabelTextIsWrittenPresent) {
+  RptFix want(false), absent(false);
+  Fix_BarList(want, 5);
+  Fix_BarList(absent, 5, true);
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    RptFix f(big);
+    Fix_BarList(f, 5, true);
+    GrBarLineTL *list = Read_Bars(f.mB);
+    ASSERT_NE(list, nullptr);
+    for (int32_t i = 1; i <= list->mNumLines; ++i) {
+      EXPECT_NE(list->GrBarLineTL_Entry(i)->Line.Start.LabelText, nullptr) << i;
+      EXPECT_NE(list->GrBarLineTL_Entry(i)->Line.Finish.LabelText, nullptr) << i;
+    }
+    Bytes out = Bars_Stream(list);
+    EXPECT_TRUE(out == want.mB) << First_Diff(out, want.mB);
+    EXPECT_EQ(out.size(), absent.mB.size() + 3 * 6);   // three empty texts: a 2-byte kind and a 4-byte length each
+    Disp_Obj(list);
+  }
+  GrBarLine rec;
+  GrBarLine_Clear(&rec);
+  rec.GraphLine = 1;
+  GrBarLineTL *bare = GrBarLineTL_New(new GrBarLineTL), *empty = GrBarLineTL_New(new GrBarLineTL);
+  ASSERT_TRUE(bare->GrBarLineTL_Insert_New(rec, 1));
+  GrBarLine_Set_Label_Fld(&rec, GrBar_Start, 0, 0);   // empty text objects, no label
+  GrBarLine_Set_Label_Fld(&rec, GrBar_Finish, 0, 0);
+  ASSERT_NE(rec.Finish.LabelText, nullptr);
+  ASSERT_TRUE(empty->GrBarLineTL_Insert_New(rec, 1));
+  GrBarLine_Free_Labels(&rec);
+  ASSERT_EQ(bare->GrBarLineTL_Entry(1)->Line.Start.LabelText, nullptr);
+  Bytes out = Bars_Stream(bare);
+  EXPECT_TRUE(out == Bars_Stream(empty)) << First_Diff(out, Bars_Stream(empty));
+  RptFix points(false);   // the stream's start: version, count, graph line, start point
+  points.U16(5).I32(1).I16(1);
+  Fix_Point(points, 5, 0, 0, 0, 0, 0, "", uint32_t(NilLong), NilShort, 0);
+  ASSERT_GE(out.size(), points.mB.size());
+  EXPECT_TRUE(Bytes(out.begin(), out.begin() + long(points.mB.size())) == points.mB);
+  Disp_Obj(bare);
+  Disp_Obj(empty);
+}
+
 TEST(GrBarStream, TruncatedOrOverCountedListsFailCleanly) {
   for (bool big : {false, true}) {
     RptDoc doc(big);

@@ -10,7 +10,9 @@
 #include "appl.h"
 #include "imdb_testkit.h"
 #include "imhdrftr.h"
+#include "printobj.h"
 #include "imsrpt_testkit.h"
+#include "rpt_seed_testkit.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
     EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
     EXPECT_EQ(rpt->MaxLineHth, 40);
     EXPECT_EQ(rpt->BarRowHth, 16);
-    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{10, 30}));
-    EXPECT_EQ(rpt->SRpt_Get_LineHth(1), 10);
+    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), (std::vector<uint16_t>{12, 28}));
+    EXPECT_EQ(rpt->SRpt_Get_LineHth(1), 12);
     EXPECT_EQ(rpt->SRpt_Get_LineHth(3), 20);
     EXPECT_EQ(rpt->TotHthLines, 60);
     ASSERT_NE(rpt->DBSrch, nullptr);
@@ -136,6 +138,91 @@ TEST(IMSRptStream, GoldenBytesWithAHeaderFooter) {
       Disp_Obj(cut);
     }
   }
+}
+
+// The line heights are coordinates: from a document of the other byte order
+// they are scaled from 72 to 96 per inch as the report's other coordinates
+// are, and the total height of the lines is counted from the scaled ones.
+TEST(IMSRptStream, LineHeightsOfTheOtherByteOrderAreScaled) {
+  struct Case {
+    bool big;
+    std::vector<int16_t> hths;   // as read back (the fixture stores them at 72 per inch when big)
+    Bytes stored;                // the table's values as they stand in the document
+    int32_t total;
+  } cases[] = {
+      {true, {44, 55}, {0, 33, 0, 41}, 44 + 55 + 20},
+      {true, {3, 0, 96}, {0, 3, 0, 0, 0, 72}, 3 + 20 + 96},   // 0 is the default; 3 pixels or less stay
+      {false, {33, 41}, {33, 0, 41, 0}, 60},                   // this machine's order: the stored total
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.big ? "big" : "little");
+    RptDoc doc(c.big);
+    IMRptOpts o;
+    o.mLineHths = c.hths;
+    Bytes all = IMRpt_Fixture(c.big, IMSRpt_Version, o);
+    ASSERT_NE(std::search(all.begin(), all.end(), c.stored.begin(), c.stored.end()), all.end());
+    cIMSRpt *rpt = Read_IMRpt(all);
+    ASSERT_NE(rpt, nullptr);
+    EXPECT_EQ(Shorts_Of(rpt->LineHthTbl), std::vector<uint16_t>(c.hths.begin(), c.hths.end()));
+    for (size_t i = 0; i < c.hths.size(); ++i)
+      EXPECT_EQ(rpt->SRpt_Get_LineHth(int32_t(i + 1)), c.hths[i] ? c.hths[i] : rpt->DefLineHth) << i;
+    EXPECT_EQ(rpt->TotHthLines, c.total);
+    Expect_Stable_Round_Trip(rpt, c.big ? "big" : "little");
+    Disp_Obj(rpt);
+  }
+}
+
+// The report fixture with a print object: paper and usable rectangles,
+// landscape, a 4-byte printer-names block.
+Bytes With_PrintObj(bool aBig) {
+  const size_t printObjAt = 52;   // tag, version, name, two fields, Version, rectangles, four values
+  Bytes all = IMRpt_Fixture(aBig);
+  EXPECT_EQ(Bytes(all.begin() + printObjAt, all.begin() + printObjAt + 4), Bytes(4, 0));
+  RptFix p(aBig);
+  p.U32(1).Tag(0).U32(1).R(-24, -24, 792, 1032).R(0, 0, 768, 1008).I16(2).I16(NilShort);
+  p.I32(NilLong).I32(4).Raw({1, 2, 3, 4}).I32(0);
+  all.erase(all.begin() + printObjAt, all.begin() + printObjAt + 4);
+  all.insert(all.begin() + printObjAt, p.mB.begin(), p.mB.end());
+  return all;
+}
+
+// A report stored with its print object reads it as the page setup it is
+// and writes it back the same; the framework report, which can make none,
+// refuses it (as any member of a class it does not know).
+TEST(IMSRptStream, AStoredPrintObjectReadsAndWritesBack) {
+  Bytes want;
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    int32_t left = -1;
+    ErrCd err = 0;
+    cIMSRpt *rpt = Read_IMRpt(With_PrintObj(big), &err, &left);
+    ASSERT_NE(rpt, nullptr) << err;
+    EXPECT_EQ(left, 0);
+    auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->PaperRect.right, 792);
+    EXPECT_EQ(po->UseableRect.bottom, 1008);
+    EXPECT_EQ(po->mOrientation, 2);
+    EXPECT_EQ(po->DevNamesSize, 4);
+    EXPECT_EQ(rpt->AuxWord1, 5);   // what follows is read in step
+    Bytes out = Stream_Of(rpt);
+    if (want.empty()) want = out;
+    EXPECT_TRUE(out == want) << First_Diff(out, want);
+    Expect_Stable_Round_Trip(rpt, big ? "big" : "little");
+    Disp_Obj(rpt);
+    ErrCd frameworkErr = 0;
+    EXPECT_EQ(Read_Rpt(With_PrintObj(big), &frameworkErr), nullptr);
+    EXPECT_EQ(frameworkErr, ErrStream);
+  }
+}
+
+// The fuzz finding of a report whose header/footer was stored under a tag
+// of no class the program makes it from: it read, but what it wrote did not
+// read back. It is refused now, or once the report makes that member
+// itself, round-trips.
+TEST(IMSRptStream, AFuzzFindingIsRefusedOrRoundTrips) {
+  Expect_Seed_Refused_Or_Stable<cIMSRpt>(Seed_Of("imsrpt", "member_of_no_class"), "finding");
 }
 
 // Every version of the application's fields: a value its version did not
@@ -435,6 +522,7 @@ TEST(IMSRptStream, FuzzSeeds) {
       {"v9_big", 13, 3, IMRpt_Fixture(true, 9)},
       {"v3_little", 12, 3, IMRpt_Fixture(false, 3)},
       {"bars_v4_big", 0x1D, 3, bars.mB},
+      {"print_object_big", 13, 3, With_PrintObj(true)},
   };
   for (const Seed &s : seeds) {
     FILE *f = fopen((std::string(dir) + "/" + s.name).c_str(), "wb");

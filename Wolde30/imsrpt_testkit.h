@@ -12,12 +12,14 @@
 
 inline const bool gIMRptTestMakers = (IMApp_Register_Makers(), true);
 
+// A point's label text: null stores no text object (absent in version 5),
+// "" an empty one.
 inline void Fix_Point(RptFix &f, int aVers, uint16_t aDateFile, uint16_t aDateFld, uint16_t aTimeFile,
                       uint16_t aTimeFld, uint16_t aLblFile, const char *aLabel, uint32_t aDay, int16_t aMins,
                       uint8_t aEmptyToCur) {
   f.U16(aDateFile).U16(aDateFld).U16(aTimeFile).U16(aTimeFld);
   if (aVers >= 4) {
-    f.U16(aLblFile).U16(aLabel ? 1 : 0);
+    f.U16(aLblFile).U16(aLabel && *aLabel ? 1 : 0);
     std::string s = aLabel ? aLabel : "";
     if (aVers == 4) {
       f.U32(uint32_t(s.size()));
@@ -39,20 +41,22 @@ inline void Fix_PointLook(RptFix &f, int16_t aSize, int32_t aFill, int16_t aYOff
 
 // Two definitions: a bar on graph line 1 from a date field of the base file
 // (labelled "Start") to the current date with a static time, and a start
-// milestone on graph line 2 from a subfile's date field. An empty label
-// text is stored as an absent one.
-inline void Fix_BarList(RptFix &f, int aVers) {
+// milestone on graph line 2 from a subfile's date field. Every point of a
+// list read from version 4 on has a label text, empty when none was stored,
+// and is written so; aAbsent stores the empty ones of version 5 as absent.
+inline void Fix_BarList(RptFix &f, int aVers, bool aAbsent = false) {
+  const char *none = aAbsent ? nullptr : "";
   f.U16(uint16_t(aVers)).I32(2);
   f.I16(1);
   Fix_Point(f, aVers, 1, 3, 1, 4, GrBar_NoFld, "Start", uint32_t(NilLong), NilShort, 0);
-  Fix_Point(f, aVers, GrBar_NoFld, 0, GrBar_NoFld, 1, 0, nullptr, uint32_t(NilLong), 1020, 1);
+  Fix_Point(f, aVers, GrBar_NoFld, 0, GrBar_NoFld, 1, 0, none, uint32_t(NilLong), 1020, 1);
   f.I16(4).I16(5);
   Fix_PointLook(f, 8, 1, 8);
   f.Coord(12).I16(1).I32(7).I16(25).I16(1).I32(0);
   Fix_PointLook(f, 8, 2, 0);
   f.I16(2);
-  Fix_Point(f, aVers, 5, 2, GrBar_NoFld, 0, 5, nullptr, 16100, 480, 0);
-  Fix_Point(f, aVers, 0, 0, 0, 0, 0, nullptr, uint32_t(NilLong), NilShort, 0);
+  Fix_Point(f, aVers, 5, 2, GrBar_NoFld, 0, 5, none, 16100, 480, 0);
+  Fix_Point(f, aVers, 0, 0, 0, 0, 0, none, uint32_t(NilLong), NilShort, 0);
   f.I16(3).I16(0);
   Fix_PointLook(f, 12, 3, 0);
   f.Coord(8).I16(4).I32(3).I16(50).I16(0).I32(2);
@@ -65,7 +69,16 @@ struct IMRptOpts {
   bool mBars = true;
   int mBarVers = GrBarLineTL_Version;
   bool mHdrFtr = false;   // the framework part's header/footer (Fix_HdrFtr)
+  std::vector<int16_t> mLineHths = {12, 28};   // as read back; stored at 72 per inch when big
 };
+
+// A table of 2-byte coordinate lines.
+inline void Fix_Coords(RptFix &f, const std::vector<int16_t> &aLines) {
+  int32_t n = int32_t(aLines.size());
+  f.U32(14).I16(VLT_Type).I16(0).I32(n).I16(2).U32(1);
+  f.U32(uint32_t(2 * n));
+  for (int16_t v : aLines) f.Coord(v);
+}
 
 // The application's fields of a report of version aVers, every value away
 // from its default.
@@ -75,7 +88,7 @@ inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) 
   if (aVers > 7) f.I16(IMSRpt_GenAlwaysOff);
   f.Coord(40).U8(0);
   if (aVers > 8) f.U8(0);
-  if (aVers > 3) f.Shorts({10, 30});
+  if (aVers > 3) Fix_Coords(f, o.mLineHths);
   if (aVers > 6) f.Coord(16);
   if (aVers > 1) {
     f.U32(o.mSearch);

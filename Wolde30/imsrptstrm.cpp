@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "printobj.h"
 #include "rwbf.h"
 
 namespace {
@@ -60,6 +61,10 @@ ErrCd cIMSRpt::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   return mErr = err;
 }
 
+// The framework report cannot make the print object (the page setup lives
+// above it); without storage of its class a stored one could not be read.
+cObj *cIMSRpt::SRpt_New_PrintObj() { return new cPrintObj; }
+
 // The framework's oldest reports are one flat image; the application's
 // fields follow it as they follow the field-wise record.
 ErrCd cIMSRpt::Obj_GetFrom_RWBf(cRWBf *aBuf) {
@@ -95,7 +100,8 @@ ErrCd cIMSRpt::IMSRpt_Get_AppFlds(cRWBf *aBuf, ErrCd aErr) {
 // definitions, the current definition, the label style and the settings.
 ErrCd cIMSRpt::IMSRpt_Get_Owned(cRWBf *aBuf) {
   ErrCd err = 0;
-  if (RptVers > 3) LineHthTbl = SRpt_Read_Shorts(aBuf, &err);
+  // Heights are coordinates: scaled as well as swapped from the other order.
+  if (RptVers > 3) LineHthTbl = SRpt_Read_Shorts(aBuf, &err, "u");
   else LineHthTbl = VLT_New(new cVLT, 2);
   if (!err && !LineHthTbl) err = ErrStream;
   if (!err && RptVers > 6) err = aBuf->RWBf_Get_Coord(&BarRowHth);

@@ -396,7 +396,9 @@ class cSRpt : public cDBRpt {
   void SRpt_Free_Owned();
   ErrCd SRpt_Finish_Read();
   void SRpt_Swap_ValFmts();
-  cVLT *SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr);
+  // A table of 2-byte lines, its lines converted by aLayout ("i" values,
+  // "u" coordinates) when the writer's byte order was the other.
+  cVLT *SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr, const char *aLayout = "i");
   void SRpt_Image_Defaults();
 
   // The flat image's words, kept until the image is finished.

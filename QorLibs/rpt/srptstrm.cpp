@@ -8,6 +8,7 @@
 // made or read ends reading with an error, never with success.
 #include <cstring>
 #include <initializer_list>
+#include <typeinfo>
 
 #include "bug.h"
 #include "colsum.h"
@@ -111,15 +112,15 @@ cObjVLT *Get_ScaleTbl(cRWBf *aBuf, ErrCd *aErr) {
 
 }  // namespace
 
-// A table of 2-byte lines (RecIDs, ColIDs), in this machine's order.
-cVLT *cSRpt::SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr) {
+// A table of 2-byte lines (RecIDs, ColIDs, heights), in this machine's order.
+cVLT *cSRpt::SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr, const char *aLayout) {
   cVLT *t = static_cast<cVLT *>(aBuf->RWBf_Get_Obj(new cVLT));
   if (!t || t->mSizeLine != 2) {
     *aErr = t ? ErrStream : Or_Fail(aBuf->mErr);
     Disp_Obj(t);
     return nullptr;
   }
-  if (aBuf->RWBf_Swapped()) t->VLT_ByteSwap_Lines("i", nullptr);
+  if (aBuf->RWBf_Swapped()) t->VLT_ByteSwap_Lines(aLayout, nullptr);
   return t;
 }
 
@@ -258,10 +259,19 @@ ErrCd cSRpt::Obj_PutFlds_RWBf(cRWBf *aBuf) {
 }
 
 // An object read into storage the report makes, or by its tag when the
-// report makes none.
+// report makes none. A tag of no class this program knows is refused: the
+// bare object made for it reads none of the member's fields (the rest of
+// the report would be read out of step) and writes an empty block that no
+// reader takes.
 static cObj *Get_Member(cRWBf *aBuf, cObj *aStorage, ErrCd *aErr) {
   cObj *o = aStorage ? aBuf->RWBf_Get_Obj(aStorage) : aBuf->RWBf_Get_New_Obj();
-  if (!o) *aErr = Or_Fail(aBuf->mErr);
+  if (o && typeid(*o) == typeid(cObj)) {
+    Disp_Obj(o);
+    o = nullptr;
+    *aErr = ErrStream;
+  } else if (!o) {
+    *aErr = Or_Fail(aBuf->mErr);
+  }
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "rpt_seed_testkit.h"
 #include "rpt_testkit.h"
 
 namespace {
@@ -212,6 +213,32 @@ TEST(SRptStream, ReportLibraryVersionGates) {
       Disp_Obj(again);
     }
   }
+}
+
+// A member stored under a tag of no class this program knows (here the
+// print object, which the framework report makes none of) cannot be read:
+// the report is refused, never read out of step or written back as an
+// empty block that no reader takes.
+TEST(SRptStream, AMemberOfNoKnownClassIsRefused) {
+  const size_t printObjAt = 52;   // tag, version, name, two fields, Version, rectangles, four values
+  for (bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "little");
+    RptDoc doc(big);
+    Bytes all = Rpt_Fixture(big);
+    ASSERT_EQ(Bytes(all.begin() + printObjAt, all.begin() + printObjAt + 4), Bytes(4, 0));
+    RptFix member(big);
+    member.U32(1).Tag(0x7A7A);
+    all.erase(all.begin() + printObjAt, all.begin() + printObjAt + 4);
+    all.insert(all.begin() + printObjAt, member.mB.begin(), member.mB.end());
+    ErrCd err = 0;
+    cSRpt *rpt = Read_Rpt(all, &err);
+    EXPECT_EQ(rpt, nullptr);
+    EXPECT_EQ(err, ErrStream);
+    Disp_Obj(rpt);
+  }
+  // The fuzz finding: such a report read, wrote an empty block for its print
+  // object and did not read back.
+  EXPECT_EQ(Expect_Seed_Refused_Or_Stable<cSRpt>(Seed_Of("srpt", "print_object_of_no_class"), "finding"), ErrStream);
 }
 
 TEST(SRptStream, TheLastOfTheFourPrintFormatCopiesCounts) {
