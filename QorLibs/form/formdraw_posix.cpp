@@ -17,7 +17,6 @@ void cTableCtrl::Ctrl_Draw() {}
 void cTableCtrl::TableCtrl_Draw_Sums() {}
 void cQorForm::QorForm_Draw(bool, bool, bool) {}
 void cQorForm::QorForm_Draw_Border() {}
-void Pict_Draw(cPict *, const Rect &) {}
 // Natively there is no mouse to follow: resizing by a handle answers false.
 bool cFormCtrl::Ctrl_Track_Resize(int16_t, Pt, const Rect &, const Rect &) { return false; }
 bool cLineCtrl::Ctrl_Track_Resize(int16_t, Pt, const Rect &, const Rect &) { return false; }

@@ -6,10 +6,13 @@
 // The reader takes every offset, count and size from the file as untrusted:
 // a directory chain that comes back to a directory already read ends there,
 // every table and strip must lie inside the file, and a strip the rows need
-// but the table lacks ends the decode with ImgErr_Read. Compressions that
-// are not decoded (Deflate among them) answer ImgErr_Compression after the
-// header callback. The file's Artist and DateTime are not taken over into
-// the texts that the writers put into new pages.
+// but the table lacks ends the decode with ImgErr_Read; a table of one
+// strip holds every row, whatever RowsPerStrip says. A JPEGInterchangeFormat
+// pointer that finds no start of image is tried at the first strip instead.
+// Compressions that are not decoded (Deflate among them) answer
+// ImgErr_Compression after the header callback. The file's Artist and
+// DateTime are not taken over into the texts that the writers put into new
+// pages.
 #pragma once
 
 #include <cstdint>

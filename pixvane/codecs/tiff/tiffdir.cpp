@@ -184,6 +184,9 @@ void Tiff_Parse(TiffInfo *aI, const TiffDir &aDir) {
     i.mYRes = int32_t(i.mYRes * 2.54);
   }
   if (!i.mHasSubsampling && i.mPhotometric == 6) i.mSubsampling = 0x00020002;
+  // One strip entry holds the whole image, whatever RowsPerStrip says.
+  if (!i.mTiled && i.mOffsets.mCount == 1 && i.mRowsPerStrip < uint32_t(i.mHeight))
+    i.mRowsPerStrip = uint32_t(i.mHeight);
 }
 
 int32_t img_tiff_count_pages(ImgFd aFd) {

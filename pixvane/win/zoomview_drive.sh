@@ -9,7 +9,7 @@
 set -eu
 prog=$1
 out=$2
-. "$(dirname "$0")/../scripts/ui-drive.sh"
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
 mkdir -p "$out"
 log="$out/zoomview.log"
 rm -f "$log"

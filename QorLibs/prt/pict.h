@@ -1,5 +1,5 @@
 // The picture object as stored: kind, bounds and bits. Decoding and
-// drawing belong to the graphics layer (Pict_Draw, Windows only).
+// drawing go through the graphics layer (Pict_Draw, Windows only).
 //
 // Readers check every count against the bytes left before allocating; a
 // record that cannot be read whole answers the buffer's error.

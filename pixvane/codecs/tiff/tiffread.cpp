@@ -259,15 +259,33 @@ int32_t Read_Strips(TiffRead &aR) {
   return aR.mBuffered ? Read_Deliver(aR) : 0;
 }
 
+bool Read_Has_Soi(const TiffInfo &aI, uint64_t aOff) {
+  uint8_t m[2];
+  return Tiff_Read_At(aI, aOff, m, 2) && m[0] == 0xFF && m[1] == 0xD8;
+}
+
+// A JPEGInterchangeFormat stream: at its pointer when a start of image
+// stands there, else at the first strip when one stands there (writers
+// have put the stream in the strip and the pointer elsewhere). The stored
+// length belongs to the pointer; from the strip the stream runs on to the
+// end of the file, where its end marker stops the decoder first.
+int32_t Read_Jpeg_Interchange(const TiffRead &aR) {
+  const TiffInfo &i = aR.mI;
+  uint64_t at = i.mJpegIf, len = i.mJpegIfLen;
+  uint32_t strip = 0;
+  if (!Read_Has_Soi(i, at) && Tiff_Entry_Value(i, i.mOffsets, 0, &strip) && Read_Has_Soi(i, strip)) {
+    at = strip;
+    len = 0;
+  }
+  int64_t end = i.mFileLen >= 0 ? i.mFileLen - i.mBase : -1;
+  if (end >= 0 && at >= uint64_t(end)) return ImgErr_Read;
+  if (end >= 0 && (!len || len > uint64_t(end) - at)) len = uint64_t(end) - at;
+  return Tiff_Jpeg_Chunk(i, at, len, 0, i.mHeight, aR.mRow, aR.mCtx);
+}
+
 int32_t Read_Jpeg(TiffRead &aR) {
   const TiffInfo &i = aR.mI;
-  if (i.mCompression == 6 && i.mJpegIf) {
-    uint64_t len = i.mJpegIfLen;
-    int64_t end = i.mFileLen >= 0 ? i.mFileLen - i.mBase : -1;
-    if (end >= 0 && i.mJpegIf >= uint64_t(end)) return ImgErr_Read;
-    if (end >= 0 && (!len || len > uint64_t(end) - i.mJpegIf)) len = uint64_t(end) - i.mJpegIf;
-    return Tiff_Jpeg_Chunk(i, i.mJpegIf, len, 0, i.mHeight, aR.mRow, aR.mCtx);
-  }
+  if (i.mCompression == 6 && i.mJpegIf) return Read_Jpeg_Interchange(aR);
   if (i.mTiled || i.mPlanar == 2) return ImgErr_Read;
   int32_t r = Read_Layout(aR);
   if (r < 0) return r;

@@ -66,7 +66,7 @@ struct TiffBuilder {
     mEntries[aTag] = Entry{2, uint32_t(aText.size()), Bytes(aText.begin(), aText.end())};
   }
   void Undefined(uint16_t aTag, const Bytes &aData) { mEntries[aTag] = Entry{7, uint32_t(aData.size()), aData}; }
-  // The file; strip and JPEG table offsets (LONG) are counted from the
+  // The file; strip, JPEG stream and JPEG table offsets (LONG) are counted from the
   // strip data's start and moved to where it lands.
   Bytes Build(uint32_t aNext = 0) const {
     Bytes f = {uint8_t(mOrder == Byte_Big ? 'M' : 'I'), uint8_t(mOrder == Byte_Big ? 'M' : 'I')};
@@ -84,7 +84,7 @@ struct TiffBuilder {
       Put16(f, e.mType);
       Put32(f, e.mCount);
       Bytes data = e.mData;
-      bool rel = kv.first == 273 || kv.first == 324 || (kv.first >= 519 && kv.first <= 521);
+      bool rel = kv.first == 273 || kv.first == 324 || kv.first == 513 || (kv.first >= 519 && kv.first <= 521);
       if (rel && e.mType == 4) {
         data.clear();
         for (size_t k = 0; k + 4 <= e.mData.size(); k += 4) Put32(data, Bytes_Get_U32(e.mData.data() + k, mOrder) + uint32_t(strips));
@@ -195,8 +195,14 @@ TEST(TiffReader, DirectoryRules) {
   offs.pop_back();
   short12.Long(273, offs);
   EXPECT_EQ(Decode(short12.Build()), ImgErr_Read);
-  // A single strip without RowsPerStrip.
+  // A single strip without RowsPerStrip, or with one below the height
+  // (0 among them): the one strip holds every row.
   EXPECT_EQ(Row_Colours(Raw_Tiff(4, 100, 1, 8, 1, grey).Build(), 99)[3], 0x8F8F8Fu);
+  for (uint32_t rps : {0u, 1u, 8u, 99u}) {
+    TiffBuilder one = Raw_Tiff(4, 100, 1, 8, 1, grey);
+    one.Long(278, {rps});
+    EXPECT_EQ(Row_Colours(one.Build(), 99), (std::vector<uint32_t>{0x8C8C8C, 0x8D8D8D, 0x8E8E8E, 0x8F8F8F})) << rps;
+  }
   // ResolutionUnit 3 (centimetres): 100 per cm is 254 dpi.
   TiffBuilder r = Raw_Tiff(4, 1, 1, 8, 1, Bytes(4, 0));
   r.Rational(282, 100, 1);
@@ -346,7 +352,7 @@ TEST(TiffReader, StripsOutsideTheFileAndHugeCounts) {
       {"count past the end, data short", [](TiffBuilder &b) { b.Long(279, {0xFFFFFFF0u}); b.mStrips.resize(10); }},
       {"huge table count", [](TiffBuilder &b) { b.mEntries[273].mCount = 0xFFFFFFFFu; }},
       {"table offset past the end", [](TiffBuilder &b) { b.Long(273, {1, 2, 3, 4}); b.Short(278, {1}); b.mEntries[273].mData[0] = 0x7F; }},
-      {"rows per strip 0", [](TiffBuilder &b) { b.Long(278, {0}); }},
+      {"rows per strip 0", [](TiffBuilder &b) { b.Long(273, {0, 4, 8, 12}); b.Long(278, {0}); }},
       {"huge width", [](TiffBuilder &b) { b.Long(256, {0x7FFFFFFF}); }},
       {"huge tiles", [](TiffBuilder &b) { b.Long(322, {0x40000000}); b.Long(323, {0x40000000}); b.Long(324, {0}); }},
       {"colour map short", [](TiffBuilder &b) { b.Short(262, {3}); b.Short(320, {1, 2, 3}); }},
@@ -471,6 +477,60 @@ TEST(TiffJpeg, OldStyleStripsWithTablesInTags) {
       three.Short(530, {3, 1});
       EXPECT_EQ(Decode(three.Build()), ImgErr_Read);
     }
+  }
+}
+
+// An old-style page whose JPEGInterchangeFormat stream stands in its
+// first strip: a pointer that does not reach a start of image (into the
+// directory, past the end) is taken from the first strip instead.
+TEST(TiffJpeg, InterchangePointerRetriedFromTheFirstStrip) {
+  Pic p = Make_Pic(24, 20, 24, 3);
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 0; x < 24; ++x) p.At(x, y) = uint32_t(x * 9) << 16 | uint32_t(y * 11) << 8 | 0x30;
+  Bytes jpg = Save_Mem(Guard(Decode(Make_Bmp(p))).mH, 13);
+  Guard want(Decode(jpg));
+  ASSERT_GE(want.mH, 0);
+  const uint32_t kFarOff = 0x7FFFFFF0u;
+  struct Case {
+    const char *mWhat;
+    bool mStripIsStream;
+    uint32_t mPointer;   // from the strip data's start; kFarOff: past the file's end
+    bool mReads;
+  } cases[] = {
+      {"pointer at the stream", true, 0, true},
+      {"pointer into the stream", true, 20, true},
+      {"pointer past the end", true, kFarOff, true},
+      {"pointer and strip both wrong", false, 4, false},
+  };
+  for (const Case &c : cases) {
+    TiffBuilder b;
+    b.Long(256, {24});
+    b.Long(257, {20});
+    b.Short(258, {8, 8, 8});
+    b.Short(259, {6});
+    b.Short(262, {6});
+    b.Short(277, {3});
+    b.Long(278, {20});
+    Bytes data = c.mStripIsStream ? jpg : Bytes(jpg.begin() + 2, jpg.end());
+    b.Long(273, {0});
+    b.Long(279, {uint32_t(data.size())});
+    b.Long(513, {c.mPointer});
+    b.Long(514, {uint32_t(jpg.size())});
+    b.mStrips = data;
+    Bytes f = b.Build();
+    if (c.mPointer == kFarOff) {
+      // The builder moved it by the strips' start; put it back past the end.
+      for (size_t k = 10; k < 10 + 12 * size_t(Bytes_Get_U16(f.data() + 8, Byte_Little)); k += 12)
+        if (Bytes_Get_U16(f.data() + k, Byte_Little) == 513) Bytes_Put_U32(f.data() + k + 8, kFarOff, Byte_Little);
+    }
+    Guard h(Decode(f));
+    if (!c.mReads) {
+      EXPECT_LT(h.mH, 0) << c.mWhat;
+      continue;
+    }
+    ASSERT_GE(h.mH, 0) << c.mWhat;
+    for (int32_t y = 0; y < 20; ++y)
+      for (int32_t x = 0; x < 24; ++x) ASSERT_EQ(Hdl_Rgb(h.mH, x, y), Hdl_Rgb(want.mH, x, y)) << c.mWhat << " " << x << "," << y;
   }
 }
 

@@ -142,6 +142,33 @@ TEST_F(TiffTools, FilesOfLibtiffDecodeToItsPixels) {
   }
 }
 
+// One strip entry whose RowsPerStrip was cut below the height after
+// tiffcp wrote it whole: the one strip holds every row, as libtiff's own
+// pixels of the uncut file show.
+TEST_F(TiffTools, OneStripWithRowsPerStripBelowTheHeight) {
+  struct Case {
+    const char *mSrc, *mOpts, *mRps;
+  } cases[] = {
+      {"rgb", "-c none", "8"},     {"rgb", "-B -c packbits", "1"}, {"rgb", "-c lzw:2", "60"},
+      {"grey", "-B -c lzw", "7"},  {"grey16", "-B -c lzw:2", "2"},      {"bw", "-c g4", "8"},
+      {"bw", "-c g3:2d", "5"},     {"photo", "-c jpeg", "16"},
+  };
+  std::string d = Dir();
+  for (const Case &c : cases) {
+    std::string whole = d + "whole.tif", cut = d + "cut.tif", what = std::string(c.mSrc) + " " + c.mOpts;
+    ASSERT_EQ(0, tooltest::Shell("tiffcp " + std::string(c.mOpts) + " -r 100000 " + d + c.mSrc + ".tif " + whole))
+        << what;
+    ASSERT_EQ(0, tooltest::Shell("cp " + whole + " " + cut + " && tiffset -s 278 " + c.mRps + " " + cut)) << what;
+    ASSERT_EQ(0, tooltest::Shell("tiffdump " + cut + " | grep -q 'StripOffsets (273) LONG (4) 1<'")) << what;
+    tooltest::Pnm peer;
+    bool jpeg = std::string(c.mOpts).find("jpeg") != std::string::npos;
+    ASSERT_TRUE(Peer_Pixels(whole, &peer, jpeg)) << what;
+    Guard h(Decode_Page(tooltest::Load(cut), 0));
+    ASSERT_GE(h.mH, 0) << what;
+    EXPECT_EQ(Against_Peer(h.mH, peer, 0, jpeg ? 3.0 : -1), "") << what;
+  }
+}
+
 TEST_F(TiffTools, DeflateIsRefusedAfterTheHeader) {
   std::string d = Dir();
   ASSERT_EQ(0, tooltest::Shell("tiffcp -c zip " + d + "grey.tif " + d + "zip.tif"));
