@@ -126,6 +126,28 @@ TEST(IMDBDocGolden, NewerVersionAndForeignRootRefused) {
   EXPECT_EQ(err, Doc_Err_Not_Doc);
 }
 
+// A document whose record server gives a free ID above its last one is
+// refused whole, in both byte orders: its next new record would fill the
+// gap one ID at a time.
+TEST(IMDBDocGolden, UnsoundRecordServerRefused) {
+  for (bool big : {false, true}) {
+    DocBytes sound(big), bad(big);
+    sound.IDs(2);
+    bad.Key(32).U32(2).U32(0).U32(1).U32(0).Table(2, {7});
+    Bytes doc = IMDoc_Golden(big);
+    auto at = std::search(doc.begin(), doc.end(), sound.mB.begin(), sound.mB.end());
+    ASSERT_NE(at, doc.end()) << big;
+    ASSERT_EQ(std::search(at + 1, doc.end(), sound.mB.begin(), sound.mB.end()), doc.end()) << "one record server";
+    at = doc.erase(at, at + static_cast<long>(sound.mB.size()));
+    doc.insert(at, bad.mB.begin(), bad.mB.end());
+    ErrCd err = 0;
+    cIMDB *db = IMDB_Of_Doc(doc, &err);
+    EXPECT_EQ(db, nullptr) << big;
+    EXPECT_NE(err, 0) << big;
+    Disp_Obj(db);
+  }
+}
+
 // Every prefix of a document fails cleanly; every byte flipped either fails
 // cleanly or reads a database that can be written again.
 TEST(IMDBDocGolden, TruncatedAndFlipped) {
