@@ -240,15 +240,18 @@ TEST(OneToManyBfTbl, FailedChildSaveKeepsTheListValid) {
   Disp_Obj(l.mDB);
 }
 
-// The heap refusing at any point of a commit that deletes a stored child:
-// while the child is still in the file, the parent's list names it; the
-// commit that failed to delete it says so, and the next one deletes it.
+// The heap refusing at any point of a commit that deletes a stored child
+// and edits another: while the child is still in the file, the parent's
+// list names it; the commit that failed to delete it says so but stores
+// the edit, and the next one deletes it.
 TEST(OneToManyBfTbl, FailedChildDeletionIsKeptAndRetried) {
   int kept = 0;
   bool hitEvery = true;
   for (long nth = 1; hitEvery; ++nth) {
     Lists l = Project_Lists(1);
     ASSERT_TRUE(l.mList->OneToManyBfTbl_Delete_Line(1));   // task 1
+    cStr deck("Deck 2");
+    l.mList->OneToManyBfTbl_Put_FldVal_Str(1, kTitle, &deck);   // task 2
     long before = Os_Fault_Calls(Os_Fault_Alloc);
     Os_Fault_Set(Os_Fault_Alloc, nth);
     bool ok = l.mTbl->OneToManyBfTbl_Commit(1);
@@ -259,10 +262,12 @@ TEST(OneToManyBfTbl, FailedChildDeletionIsKeptAndRetried) {
       ++kept;
       EXPECT_FALSE(ok) << nth;
       EXPECT_NE(std::find(listed.begin(), listed.end(), 1), listed.end()) << nth << ": a child outside every list";
+      EXPECT_EQ(Get_Text(l.mDB, kTasks, kTasks, kTitle, 2), "Deck 2") << nth << ": the edit waited for the deletion";
     }
     EXPECT_TRUE(l.mTbl->OneToManyBfTbl_Commit(1)) << nth;
     EXPECT_TRUE(l.mDB->DB_Is_RecID_Free(kTasks, 1)) << nth << ": the deletion was tried again";
     EXPECT_EQ(List_Of(l.mWork, 1), (std::vector<uint16_t>{2})) << nth;
+    EXPECT_EQ(Get_Text(l.mDB, kTasks, kTasks, kTitle, 2), "Deck 2") << nth;
     EXPECT_EQ(Dangling_Links(l.mDB), 0) << nth;
     Disp_Obj(l.mTbl);
     Disp_Obj(l.mDB);

@@ -307,13 +307,15 @@ void cOneToManyRecBfTbl::Delete_Child(uint16_t aRecID) {
   Disp_Obj(set);
 }
 
+// A deletion that fails does not hold back the children's edits: it is
+// tried again at every save, and a failure that lasts would lose them all.
 bool cOneToManyRecBfTbl::OneToManyBfTbl_Save() {
-  if (!Delete_Recorded()) return false;
+  bool deleted = Delete_Recorded();
   for (int32_t i = 1; i <= mNumLines; ++i) {
     cLRBf *set = Line_LRBf(i);
     if (!set) continue;
     if (!set->LRBf_Save_If_Changed()) return false;
     Line_Put(this, i, {set->mBaseRecID, set}, false);
   }
-  return true;
+  return deleted;
 }
