@@ -541,6 +541,24 @@ TEST(IDTblStream, ListsThatBreakTheInvariantsAreRefused) {
     }
 }
 
+// A position server whose LastPos lies far past its lines reads with
+// LastPos at its lines: the empty positions past them hold nothing, and
+// the next new position follows the last line instead of filling the gap.
+TEST(PosSrStream, LastPosPastTheLinesIsLowered) {
+  DocState doc;
+  for (uint32_t last : {2u, 3u, 100000u}) {
+    Fixture f(false);
+    f.U32(24).U16(0).U16(0).U16(3).U16(4).U32(0x7FFFFFFF).U8(0).U8(0).U16(3).U32(last).U32(1);
+    f.U32(14).U16(10).U16(0).U32(2).U16(4).U32(1).U32(8).U32(7).U32(5);
+    cPosSr *p = Read_As(f.mB, new cPosSr);
+    ASSERT_NE(p, nullptr) << last;
+    EXPECT_EQ(p->mLastPos, 2) << last;
+    EXPECT_EQ(p->PosSr_Append_ID(9), 3) << last;
+    EXPECT_EQ(p->mPosVLT->mNumLines, 3) << last;
+    Disp_Obj(p);
+  }
+}
+
 // An object server whose IOT holds an object under a free ID is refused:
 // the object would be lost when the ID is handed out again.
 TEST(ObjSrvStream, AnObjectUnderAFreeIdIsRefused) {
