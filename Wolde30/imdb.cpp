@@ -530,6 +530,12 @@ bool IMDB_Can_SearchSort_FldID(cDB *aDB, uint16_t aFileID, uint16_t aFldID, bool
   return IMDB_Can_SearchSort_Fld(aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr, aTell);
 }
 
+// The one-to-many lists of the program's documents sort only on a field
+// that searches and sorts, and tell the user when it does not.
+namespace {
+const bool gIMDBSortCheck = (OneToManyBfTbl_Set_Sort_Check(IMDB_Can_SearchSort_Fld), true);
+}
+
 int32_t IMDB_Get_Long_Val(cDB *aDB, uint16_t aBaseFileID, uint16_t aRecID, uint16_t aFileID, uint16_t aFldID) {
   if (!aDB) return NilLong;
   FldValRef ref = aDB->DB_Get_FldValRef(aBaseFileID, aFileID, aFldID, aRecID, false);

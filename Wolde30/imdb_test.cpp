@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "dbonetomanymgr.h"
+#include "onetomanybftbl.h"
 #include "formctrl.h"
 #include "formmgr.h"
 #include "qorform.h"
@@ -123,6 +124,28 @@ TEST(IMDBDocGolden, NewerVersionAndForeignRootRefused) {
   Disp_Obj(plain);
   EXPECT_EQ(IMDB_Of_Doc(framework, &err), nullptr);
   EXPECT_EQ(err, Doc_Err_Not_Doc);
+}
+
+// A document whose record server gives a free ID above its last one is
+// refused whole, in both byte orders: its next new record would fill the
+// gap one ID at a time.
+TEST(IMDBDocGolden, UnsoundRecordServerRefused) {
+  for (bool big : {false, true}) {
+    DocBytes sound(big), bad(big);
+    sound.IDs(2);
+    bad.Key(32).U32(2).U32(0).U32(1).U32(0).Table(2, {7});
+    Bytes doc = IMDoc_Golden(big);
+    auto at = std::search(doc.begin(), doc.end(), sound.mB.begin(), sound.mB.end());
+    ASSERT_NE(at, doc.end()) << big;
+    ASSERT_EQ(std::search(at + 1, doc.end(), sound.mB.begin(), sound.mB.end()), doc.end()) << "one record server";
+    at = doc.erase(at, at + static_cast<long>(sound.mB.size()));
+    doc.insert(at, bad.mB.begin(), bad.mB.end());
+    ErrCd err = 0;
+    cIMDB *db = IMDB_Of_Doc(doc, &err);
+    EXPECT_EQ(db, nullptr) << big;
+    EXPECT_NE(err, 0) << big;
+    Disp_Obj(db);
+  }
 }
 
 // Every prefix of a document fails cleanly; every byte flipped either fails
@@ -553,6 +576,60 @@ TEST(IMDBFlds, FieldTablesExpandSpecialFields) {
   uint16_t r = New_Rec(db, 1);
   Put_Text(db, 1, 1, r, "x");
   EXPECT_EQ(IMDB_Get_Long_Val(db, 1, r, 1, 1), NilLong) << "a text is not 4 bytes";
+  Disp_Obj(db);
+}
+
+// The program's one-to-many lists sort on a field that sorts and refuse,
+// with message 194/8, one that does not, leaving the order as it was.
+TEST(IMDBFlds, OneToManyListsSortOnlyOnSortableFields) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), cname("Who");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  Add_Fld(db, 1, FldType_Text, "Title");
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &cname);
+  ASSERT_NE(contact, nullptr);
+  uint16_t parent = New_Rec(db, 1);
+  cOneToManyBfTbl *tbl = OneToManyBfTbl_New(new cOneToManyBfTbl, db, 1);
+  cOneToManyRecBfTbl *list = tbl->OneToManyBfTbl_Get_FldTbl(contact->mFldID, parent, true);
+  ASSERT_NE(list, nullptr);
+  const char *cities[] = {"Cork", "Aran", "Bray"};
+  for (int32_t i = 1; i <= 3; ++i) {
+    cStr city(cities[i - 1]);
+    ASSERT_NE(list->OneToManyBfTbl_Get_Line(i, true), nullptr);
+    list->OneToManyBfTbl_Put_FldVal_Str(i, Contact_City, &city);
+  }
+  auto cityOrder = [list] {
+    std::vector<std::string> out;
+    for (int32_t i = 1; i <= list->mNumLines; ++i) {
+      cStr t;
+      list->OneToManyBfTbl_Get_FldVal_Str(i, Contact_City, &t);
+      out.push_back(Text_Of(t));
+    }
+    return out;
+  };
+  uint16_t cf = contact->mChildFileID;
+  cFld *photo = Add_Fld(db, cf, FldType_Object, "Photo");
+  ASSERT_NE(photo, nullptr);
+  ASSERT_FALSE(IMDB_Can_SearchSort_Fld(photo, false));
+  Told told;
+  DocUIHooks hooks = {nullptr, Told::Tell, &told};
+  Doc_Install_UI(&hooks);
+  struct {
+    uint16_t mFldID;
+    std::vector<std::string> mWant;
+    std::vector<std::pair<int16_t, int16_t>> mTold;
+  } cases[] = {
+      {photo->mFldID, {"Cork", "Aran", "Bray"}, {{194, 8}}},
+      {Contact_City, {"Aran", "Bray", "Cork"}, {}},
+  };
+  for (auto &c : cases) {
+    told.mMsgs.clear();
+    list->OneToManyBfTbl_Sort_By_Fld(cf, c.mFldID, 1);
+    EXPECT_EQ(cityOrder(), c.mWant) << c.mFldID;
+    EXPECT_EQ(told.mMsgs, c.mTold) << c.mFldID;
+  }
+  Doc_Install_UI(nullptr);
+  Disp_Obj(tbl);
   Disp_Obj(db);
 }
 

@@ -3,10 +3,12 @@
 #include "dbcalcmgr.h"
 
 #include <cstring>
+#include <vector>
 
 #include "bug.h"
 #include "bytes.h"
 #include "calcfld.h"
+#include "calclex.h"
 #include "rwbf.h"
 
 namespace {
@@ -22,6 +24,30 @@ FldPair Funct_Pseudo(uint16_t aId) {
     case kFunct_FileDate:
     case kFunct_FileTime: return {0, CalcPseudo_FileDate};
     default: return {0, 0};
+  }
+}
+
+bool Same_Text_At(const cStr *aText, int32_t aAt, const cStr *aName) {
+  for (int32_t k = 0; k < aName->mLen; ++k)
+    if (aText->Str_Get_Char(aAt + k) != aName->Str_Get_Char(k)) return false;
+  return true;
+}
+
+// Replaces every bracketed name aOld of a formula text by aNew, from the
+// last to the first so that the places the lexer found stay valid. The
+// text is read as far as it lexes.
+void Rename_In_Formula(cStr *aText, const cStr *aOld, const cStr *aNew) {
+  cCalcLex *lex = CalcLex_New();
+  if (!lex) return;
+  lex->Lex_Set_Text(aText);
+  std::vector<int16_t> at;
+  int16_t start = 0, len = 0, code = 0;
+  while (lex->Lex_Next(&start, &len, &code) == Lex_Ok)
+    if (code == LexCd_Var && len == aOld->mLen && Same_Text_At(aText, start, aOld)) at.push_back(start);
+  Disp_Obj(lex);
+  for (auto it = at.rbegin(); it != at.rend(); ++it) {
+    if (aOld->mLen > 0) aText->Str_Delete(*it, *it + aOld->mLen - 1);
+    aText->Str_Insert(aNew, *it);
   }
 }
 
@@ -290,29 +316,18 @@ bool DBCalcMgr::DBCalcMgr_Recalc_FileDate_Flds() {
   return DBCalcMgr_Recalc_All(0, CalcPseudo_FileDate, false);
 }
 
-// Every occurrence of the bracketed old name is replaced, so that the text
-// still parses when it is edited later; the tokens already hold the field.
+// Every bracketed name of the field is replaced, not only the first, so
+// that the text still names the field when it is edited later. Only names
+// change: a "[" old name "]" inside a text constant or a comment is the
+// user's text. The tokens already hold the field.
 void DBCalcMgr::DBCalcMgr_Rename_Fld(uint16_t aFileID, uint16_t aFldID, const cStr *aPrevName) {
   cFld *fld = mDB && aPrevName ? mDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
   cVLT *list = fld ? DBCalcMgr_Get_UpdtTbl(aFileID, aFldID) : nullptr;
   if (!list || fld->mName.Str_Cmp(aPrevName) == 0) return;
-  cStr oldText("["), newText("[");
-  oldText.Str_Append(aPrevName)->Str_Append_CStr("]");
-  newText.Str_Append(&fld->mName)->Str_Append_CStr("]");
   for (int32_t i = 1; i <= list->mNumLines; ++i) {
     cCalculationFld *calc = Calc_Fld(FldPair_At(list, i));
     cStr *text = calc && calc->mFormula ? calc->mFormula->mFormula : nullptr;
-    for (int32_t at = 0; text && at + oldText.mLen <= text->mLen;) {
-      int32_t k = 0;
-      while (k < oldText.mLen && text->Str_Get_Char(at + k) == oldText.Str_Get_Char(k)) ++k;
-      if (k < oldText.mLen) {
-        ++at;
-        continue;
-      }
-      text->Str_Delete(at, at + oldText.mLen - 1);
-      text->Str_Insert(&newText, at);
-      at += newText.mLen;
-    }
+    if (text) Rename_In_Formula(text, aPrevName, &fld->mName);
   }
 }
 

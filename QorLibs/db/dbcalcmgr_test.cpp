@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "db_testkit.h"
@@ -117,18 +118,31 @@ TEST(DBCalcMgr, ChangedOrDeletedFieldsMakeDependentsStale) {
   }
 }
 
+// A rename reaches every name of the field in a formula, not only the
+// first, and nothing that only looks like one: a text constant, a comment,
+// a longer name.
 TEST(DBCalcMgr, RenameFixesEveryOccurrence) {
-  int order[3] = {0, 1, 2};
-  Chain c = Make_Chain(order);
-  ASSERT_EQ(Set_Formula(c.mDB, c.mCalc[0], "[Cost] + [Cost] * 2"), 0);
-  cStr old("Cost"), now("Price");
-  c.mCost->Fld_Set_Name(&now);
-  DB_Get_CalcMgr(c.mDB)->DBCalcMgr_Rename_Fld(1, c.mCost->mFldID, &old);
-  cStr text;
-  c.mCalc[0]->mFormula->Calc_Get_Formula(&text);
-  EXPECT_EQ(Text_Of(text), "[Price] + [Price] * 2");
-  EXPECT_EQ(c.mCalc[0]->CalcFld_Check_Formula(&text), 0) << "the text still checks after the rename";
-  Disp_Obj(c.mDB);
+  struct {
+    const char *mFormula, *mWant;
+  } cases[] = {
+      {"[Cost] + [Cost] * 2", "[Price] + [Price] * 2"},
+      {"If([Cost] > 1, \"[Cost]\", \"low\") // was [Cost]", "If([Price] > 1, \"[Cost]\", \"low\") // was [Cost]"},
+      {"{[Cost]} [Costs] + /* [Cost] */ [Cost]", "{[Cost]} [Costs] + /* [Cost] */ [Price]"},
+  };
+  for (auto &k : cases) {
+    int order[3] = {0, 1, 2};
+    Chain c = Make_Chain(order);
+    if (std::string(k.mFormula).find("[Costs]") != std::string::npos) Add_Fld(c.mDB, 1, FldType_Number, "Costs");
+    ASSERT_EQ(Set_Formula(c.mDB, c.mCalc[0], k.mFormula), 0) << k.mFormula;
+    cStr old("Cost"), now("Price");
+    c.mCost->Fld_Set_Name(&now);
+    DB_Get_CalcMgr(c.mDB)->DBCalcMgr_Rename_Fld(1, c.mCost->mFldID, &old);
+    cStr text;
+    c.mCalc[0]->mFormula->Calc_Get_Formula(&text);
+    EXPECT_EQ(Text_Of(text), k.mWant);
+    EXPECT_EQ(c.mCalc[0]->CalcFld_Check_Formula(&text), 0) << "the text still checks after the rename: " << k.mWant;
+    Disp_Obj(c.mDB);
+  }
 }
 
 // The document's date: a field that uses FileDate() is in the update list

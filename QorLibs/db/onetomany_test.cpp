@@ -1,9 +1,11 @@
 // One-to-many fields, the one-to-many manager and the edit buffers of the
 // lists: list texts and lines, the stored forms in both byte orders, the
 // manager's rebuild, and editing, sorting, deleting and committing the
-// children of a parent record, also when a child cannot be stored.
+// children of a parent record, also when a child cannot be stored or
+// deleted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "lrbf.h"
 #include "onetomanybftbl.h"
 #include "onetomanyfld.h"
+#include "os.h"
 
 namespace {
 
@@ -235,6 +238,41 @@ TEST(OneToManyBfTbl, FailedChildSaveKeepsTheListValid) {
   EXPECT_TRUE(kept->LRBf_Is_Changed());
   Disp_Obj(l.mTbl);
   Disp_Obj(l.mDB);
+}
+
+// The heap refusing at any point of a commit that deletes a stored child
+// and edits another: while the child is still in the file, the parent's
+// list names it; the commit that failed to delete it says so but stores
+// the edit, and the next one deletes it.
+TEST(OneToManyBfTbl, FailedChildDeletionIsKeptAndRetried) {
+  int kept = 0;
+  bool hitEvery = true;
+  for (long nth = 1; hitEvery; ++nth) {
+    Lists l = Project_Lists(1);
+    ASSERT_TRUE(l.mList->OneToManyBfTbl_Delete_Line(1));   // task 1
+    cStr deck("Deck 2");
+    l.mList->OneToManyBfTbl_Put_FldVal_Str(1, kTitle, &deck);   // task 2
+    long before = Os_Fault_Calls(Os_Fault_Alloc);
+    Os_Fault_Set(Os_Fault_Alloc, nth);
+    bool ok = l.mTbl->OneToManyBfTbl_Commit(1);
+    hitEvery = Os_Fault_Calls(Os_Fault_Alloc) - before >= nth;
+    Os_Fault_Clear();
+    std::vector<uint16_t> listed = List_Of(l.mWork, 1);
+    if (!l.mDB->DB_Is_RecID_Free(kTasks, 1)) {
+      ++kept;
+      EXPECT_FALSE(ok) << nth;
+      EXPECT_NE(std::find(listed.begin(), listed.end(), 1), listed.end()) << nth << ": a child outside every list";
+      EXPECT_EQ(Get_Text(l.mDB, kTasks, kTasks, kTitle, 2), "Deck 2") << nth << ": the edit waited for the deletion";
+    }
+    EXPECT_TRUE(l.mTbl->OneToManyBfTbl_Commit(1)) << nth;
+    EXPECT_TRUE(l.mDB->DB_Is_RecID_Free(kTasks, 1)) << nth << ": the deletion was tried again";
+    EXPECT_EQ(List_Of(l.mWork, 1), (std::vector<uint16_t>{2})) << nth;
+    EXPECT_EQ(Get_Text(l.mDB, kTasks, kTasks, kTitle, 2), "Deck 2") << nth;
+    EXPECT_EQ(Dangling_Links(l.mDB), 0) << nth;
+    Disp_Obj(l.mTbl);
+    Disp_Obj(l.mDB);
+  }
+  EXPECT_GT(kept, 0) << "some refusal must have stopped the deletion";
 }
 
 }  // namespace

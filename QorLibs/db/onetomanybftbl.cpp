@@ -106,11 +106,7 @@ bool cOneToManyBfTbl::OneToManyBfTbl_Commit(uint16_t aParentRecID) {
     if (!list) continue;
     list->OneToManyBfTbl_Set_Parent(aParentRecID, true);
     if (!list->OneToManyBfTbl_Save()) ok = false;
-    cVLT *stored = VLT_New(new cVLT, 2);
-    for (int32_t k = 1; stored && k <= list->mNumLines; ++k) {
-      uint16_t rec = list->OneToManyBfTbl_Get_RecID(k);
-      if (rec && !mDB->DB_Is_RecID_Free(list->mChildFileID, rec)) stored->VLT_Insert_Line(stored->mNumLines + 1, &rec);
-    }
+    cVLT *stored = list->OneToManyBfTbl_Listed_RecIDs();
     if (fld && stored) fld->OneToManyFld_Save_Lines(aParentRecID, stored, true);
     if (!stored) ok = false;
     Disp_Obj(stored);
@@ -261,35 +257,65 @@ void cOneToManyRecBfTbl::OneToManyBfTbl_Set_Parent(uint16_t aParentRecID, bool a
   }
 }
 
-// Each recorded child is deleted once: the list is emptied afterwards, so
-// a RecID that a new record takes later is never deleted again.
+// The RecIDs the parent's list is to hold: the stored children of the
+// lines, then the recorded children whose deletion has not happened yet,
+// so that a child still in the file is never outside every list.
+cVLT *cOneToManyRecBfTbl::OneToManyBfTbl_Listed_RecIDs() {
+  cVLT *out = mDB ? VLT_New(new cVLT, 2) : nullptr;
+  int32_t lines = mNumLines, pending = mDeleted ? mDeleted->mNumLines : 0;
+  for (int32_t k = 1; out && k <= lines + pending; ++k) {
+    uint16_t rec = 0;
+    if (k <= lines) rec = OneToManyBfTbl_Get_RecID(k);
+    else mDeleted->VLT_Get_Line(k - lines, &rec);
+    if (rec == 0 || mDB->DB_Is_RecID_Free(mChildFileID, rec)) continue;
+    if (!out->VLT_Insert_Line(out->mNumLines + 1, &rec)) {
+      Disp_Obj(out);
+      out = nullptr;
+    }
+  }
+  return out;
+}
+
+// A recorded child leaves the record once it is gone from the file; one
+// whose deletion failed stays and is tried again at the next save. A RecID
+// that is free is never deleted again: a new record may take it later.
 bool cOneToManyRecBfTbl::Delete_Recorded() {
+  if (!mDB) return !mDeleted || mDeleted->mNumLines == 0;
   bool ok = true;
-  for (int32_t i = 1; mDeleted && i <= mDeleted->mNumLines; ++i) {
+  for (int32_t i = 1; mDeleted && i <= mDeleted->mNumLines;) {
     uint16_t rec = 0;
     mDeleted->VLT_Get_Line(i, &rec);
-    cLRBf *set = LRBf_Setup(new cLRBf, mDB, mChildFileID);
-    if (!set) {
+    if (!mDB->DB_Is_RecID_Free(mChildFileID, rec)) Delete_Child(rec);
+    if (mDB->DB_Is_RecID_Free(mChildFileID, rec)) {
+      mDeleted->VLT_Delete_Line(i);
+    } else {
       ok = false;
-      continue;
+      ++i;
     }
-    set->mKeepState = set->mKeepEmpty = 1;
-    set->LRBf_Set_BaseRec(rec);
-    set->LRBf_Mark_Delete(true);
-    if (!set->LRBf_Save_If_Changed()) ok = false;
-    Disp_Obj(set);
   }
-  if (mDeleted) mDeleted->VLT_Set_NumLines(0);
   return ok;
 }
 
+// The save's own answer is not trusted alone: the caller checks the file.
+void cOneToManyRecBfTbl::Delete_Child(uint16_t aRecID) {
+  cLRBf *set = LRBf_Setup(new cLRBf, mDB, mChildFileID);
+  if (!set) return;
+  set->mKeepState = set->mKeepEmpty = 1;
+  set->LRBf_Set_BaseRec(aRecID);
+  set->LRBf_Mark_Delete(true);
+  set->LRBf_Save_If_Changed();
+  Disp_Obj(set);
+}
+
+// A deletion that fails does not hold back the children's edits: it is
+// tried again at every save, and a failure that lasts would lose them all.
 bool cOneToManyRecBfTbl::OneToManyBfTbl_Save() {
-  if (!Delete_Recorded()) return false;
+  bool deleted = Delete_Recorded();
   for (int32_t i = 1; i <= mNumLines; ++i) {
     cLRBf *set = Line_LRBf(i);
     if (!set) continue;
     if (!set->LRBf_Save_If_Changed()) return false;
     Line_Put(this, i, {set->mBaseRecID, set}, false);
   }
-  return true;
+  return deleted;
 }

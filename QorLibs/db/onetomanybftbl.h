@@ -9,7 +9,9 @@
 // Committing saves the children, then stores each list for the parent;
 // only lines whose RecID names a stored child are written, so a failed
 // child save leaves no RecID 0 in the parent's list, and the commit
-// answers false.
+// answers false. A child whose deletion fails stays recorded, is tried
+// again at the next save, and is stored in the parent's list until it is
+// gone, so no child stays in the file outside every list.
 #pragma once
 
 #include "db.h"
@@ -59,11 +61,15 @@ class cOneToManyRecBfTbl : public cVLT {
   void OneToManyBfTbl_Sort_By_Fld(uint16_t aFileID, uint16_t aFldID, int16_t aDirection);
   void OneToManyBfTbl_Set_Parent(uint16_t aParentRecID, bool aRelink);
   bool OneToManyBfTbl_Save();
+  // A new table of the RecIDs to store as the parent's list; null when
+  // memory runs out.
+  cVLT *OneToManyBfTbl_Listed_RecIDs();
 
  private:
   cLRBf *Line_LRBf(int32_t aLine);
   void Set_Line_LRBf(int32_t aLine, cLRBf *aLRBf);
   bool Delete_Recorded();
+  void Delete_Child(uint16_t aRecID);
 };
 
 constexpr int16_t OneToManyBf_Line_Size = static_cast<int16_t>(2 + sizeof(void *));

@@ -188,7 +188,12 @@ void cIDTbl::IDTbl_Free_ID(int32_t aID) {
     return;
   }
   --mLastID;
-  while (mFreeVLT->mNumLines > 0 && IDTbl_Free_Val(mFreeVLT->mNumLines) == mLastID) {
+  IDTbl_Drop_Free_Top();
+}
+
+// Free IDs at the top lower LastID instead, so that FreeVLT never holds it.
+void cIDTbl::IDTbl_Drop_Free_Top() {
+  while (mFreeVLT && mFreeVLT->mNumLines > 0 && IDTbl_Free_Val(mFreeVLT->mNumLines) == mLastID) {
     mFreeVLT->VLT_Delete_Line(mFreeVLT->mNumLines);
     --mLastID;
   }
@@ -212,6 +217,7 @@ void cIDTbl::IDTbl_Release_Pending() {
       IDTbl_Mark(mFreeVLT, KeyTbl_Get_Val(list->VLT_LinePtr_NoCheck(i)), true);
     list->VLT_Set_NumLines(0);
   }
+  IDTbl_Drop_Free_Top();   // a released LastID is given back from the top
 }
 
 bool cIDTbl::IDTbl_Is_Free(int32_t aID, int32_t *aLine) {
@@ -455,8 +461,34 @@ ErrCd cIDTbl::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   if (mLastID < 0 || mLastID > mMaxVal) return KeyTbl_Fail(ErrStream);
   err = IDTbl_Read_Members(aBuf);
   if (err) return KeyTbl_Fail(err);
-  if (!IDTbl_Make_Lists()) return KeyTbl_Fail(ErrStream);
+  if (!IDTbl_Make_Lists() || !IDTbl_Is_Sound()) return KeyTbl_Fail(ErrStream);
   return mErr = 0;
+}
+
+// What a document says is trusted no further than the allocator can live
+// with: a free ID at or above LastID, or a list out of order, would make
+// the next new ID fill a gap line by line or walk a list that never ends.
+bool cIDTbl::IDTbl_Is_Sound() {
+  return IDTbl_List_Sound(mFreeVLT, mLastID - 1) && IDTbl_List_Sound(mRsrvVLT, mLastID) &&
+         IDTbl_List_Sound(mDelVLT, mLastID);
+}
+
+bool cIDTbl::IDTbl_List_Sound(cVLT *aList, int32_t aTop) const {
+  int32_t prev = 0;
+  for (int32_t i = 1; aList && i <= aList->mNumLines; ++i) {
+    int32_t id = KeyTbl_Get_Val(aList->VLT_LinePtr_NoCheck(i));
+    if (id <= prev || id > aTop) return false;
+    prev = id;
+  }
+  return true;
+}
+
+// An object under a free ID would be lost when the ID is handed out again.
+bool cIOTTbl::IDTbl_Is_Sound() {
+  if (!cIDTbl::IDTbl_Is_Sound()) return false;
+  for (int32_t id = 1; mIOT && id <= mIOT->mNumLines; ++id)
+    if (mIOT->ObjVLT_Get_Obj(id) && IDTbl_Is_Free(id, nullptr)) return false;
+  return true;
 }
 
 ErrCd cIDTbl::IDTbl_Write_Members(cRWBf *aBuf) {

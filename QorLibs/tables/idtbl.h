@@ -13,7 +13,10 @@
 // None of these classes has a type tag: they are always read into given
 // storage. Each stores its flat image (members as presence words), then its
 // members' streams. Member pointers never come from the image, so a read
-// that fails leaves an object that disposes safely.
+// that fails leaves an object that disposes safely. A table read keeps the
+// invariants or is refused: LastID at most MaxVal, every list sorted and
+// unique within 1..LastID, free IDs below LastID, and no object of an IOT
+// table under a free ID.
 #pragma once
 
 #include "obj.h"
@@ -105,6 +108,10 @@ class cIDTbl : public cKeyTbl {
  protected:
   virtual ErrCd IDTbl_Write_Members(cRWBf *aBuf);
   virtual ErrCd IDTbl_Read_Members(cRWBf *aBuf);
+  // Whether a table just read keeps the invariants above.
+  virtual bool IDTbl_Is_Sound();
+  bool IDTbl_List_Sound(cVLT *aList, int32_t aTop) const;
+  void IDTbl_Drop_Free_Top();
   int32_t IDTbl_Free_Val(int32_t aLine) { return KeyTbl_Get_Val(mFreeVLT->VLT_LinePtr_NoCheck(aLine)); }
   bool IDTbl_Range(int32_t aID, bool aReserve);
 };
@@ -132,6 +139,7 @@ class cIOTTbl : public cIDTbl {
  protected:
   ErrCd IDTbl_Write_Members(cRWBf *aBuf) override;
   ErrCd IDTbl_Read_Members(cRWBf *aBuf) override;
+  bool IDTbl_Is_Sound() override;
 };
 
 // Creation from constructed storage; null when memory runs out or the

@@ -207,6 +207,8 @@ TEST(IDTbl, MultiUserIdsWaitForRelease) {
   t->IDTbl_Release_Pending();
   EXPECT_EQ(List_Of(t, t->mRsrvVLT), Ids{});
   EXPECT_EQ(List_Of(t, t->mDelVLT), Ids{});
+  EXPECT_EQ(t->mLastID, 1) << "released IDs at the top lower LastID";
+  EXPECT_EQ(Free_Of(t), Ids{}) << "the free list never holds LastID";
   EXPECT_TRUE(t->IDTbl_Is_Free(b, nullptr));
   EXPECT_EQ(t->IDTbl_New_ID(), b);
   Disp_Obj(t);
@@ -488,6 +490,93 @@ TEST(ObjSrvStream, InvalidImagesAreRefused) {
     EXPECT_EQ(Read_As(f.mB, new cIDTbl, &err), nullptr) << c.name;
     EXPECT_EQ(err, ErrStream) << c.name;
   }
+}
+
+// Lists that break the allocator's invariants are refused, whichever list
+// it is: an ID out of order, twice, 0, at or above LastID for a free one,
+// above it for a pending one. LastID is 5 and MaxVal 100 throughout.
+TEST(IDTblStream, ListsThatBreakTheInvariantsAreRefused) {
+  DocState doc;
+  struct Case {
+    const char *name;
+    bool multi;
+    Ids rsrv, del, free;
+    bool read;
+  } cases[] = {
+      {"sound", false, {}, {}, {2, 4}, true},
+      {"out of order", false, {}, {}, {4, 2}, false},
+      {"twice", false, {}, {}, {2, 2}, false},
+      {"ID 0", false, {}, {}, {0, 2}, false},
+      {"free LastID", false, {}, {}, {2, 5}, false},
+      {"free far above LastID", false, {}, {}, {2, 4000}, false},
+      {"sound, multi-user", true, {5}, {1}, {3}, true},
+      {"reserved above LastID", true, {6}, {}, {3}, false},
+      {"deleted twice", true, {}, {1, 1}, {3}, false},
+      {"free above LastID, multi-user", true, {}, {}, {6}, false},
+  };
+  for (bool big : {false, true})
+    for (const Case &c : cases) {
+      Fixture f(big);
+      f.U32(32).U16(0).U16(0).U16(2).U16(2).U32(100).U8(c.multi ? 1 : 0).U8(0).U16(2);
+      f.U32(5).U32(c.multi ? 1 : 0).U32(1).U32(c.multi ? 1 : 0);
+      for (const Ids *list : {&c.rsrv, &c.del, &c.free}) {
+        if (!c.multi && list != &c.free) continue;
+        f.U32(14).U16(10).U16(0).U32(uint32_t(list->size())).U16(2).U32(list->empty() ? 0 : 1);
+        if (list->empty()) continue;
+        f.U32(uint32_t(2 * list->size()));
+        for (int32_t id : *list) f.U16(uint32_t(id));
+      }
+      wSwap = big;
+      ErrCd err = 0;
+      cIDTbl *t = Read_As(f.mB, new cIDTbl, &err);
+      wSwap = 0;
+      EXPECT_EQ(t != nullptr, c.read) << c.name << " " << big;
+      if (t) {
+        EXPECT_EQ(Free_Of(t), c.free) << c.name;
+        EXPECT_EQ(t->IDTbl_New_ID(), c.free.front()) << c.name;
+      } else {
+        EXPECT_EQ(err, ErrStream) << c.name;
+      }
+      Disp_Obj(t);
+    }
+}
+
+// A position server whose LastPos lies far past its lines reads with
+// LastPos at its lines: the empty positions past them hold nothing, and
+// the next new position follows the last line instead of filling the gap.
+TEST(PosSrStream, LastPosPastTheLinesIsLowered) {
+  DocState doc;
+  for (uint32_t last : {2u, 3u, 100000u}) {
+    Fixture f(false);
+    f.U32(24).U16(0).U16(0).U16(3).U16(4).U32(0x7FFFFFFF).U8(0).U8(0).U16(3).U32(last).U32(1);
+    f.U32(14).U16(10).U16(0).U32(2).U16(4).U32(1).U32(8).U32(7).U32(5);
+    cPosSr *p = Read_As(f.mB, new cPosSr);
+    ASSERT_NE(p, nullptr) << last;
+    EXPECT_EQ(p->mLastPos, 2) << last;
+    EXPECT_EQ(p->PosSr_Append_ID(9), 3) << last;
+    EXPECT_EQ(p->mPosVLT->mNumLines, 3) << last;
+    Disp_Obj(p);
+  }
+}
+
+// An object server whose IOT holds an object under a free ID is refused:
+// the object would be lost when the ID is handed out again.
+TEST(ObjSrvStream, AnObjectUnderAFreeIdIsRefused) {
+  DocState doc;
+  cObjSrv *s = Sample_Server(false);
+  cObjSrv *bad = Sample_Server(false);
+  int32_t id = bad->ObjSrv_Get_ID_At_Pos(1);
+  cObj *obj = bad->ObjSrv_Get_Obj(id);
+  bad->ObjSrv_Remove_ID(id);
+  bad->mIOT->ObjVLT_Set_Obj(id, obj);   // as a hostile document would have it
+  ErrCd err = 0;
+  cObjSrv *back = Read_As(Stream_Of(s), new cObjSrv, &err);
+  EXPECT_NE(back, nullptr);
+  Disp_Obj(back);
+  EXPECT_EQ(Read_As(Stream_Of(bad), new cObjSrv, &err), nullptr);
+  EXPECT_EQ(err, ErrStream);
+  Disp_Obj(s);
+  Disp_Obj(bad);
 }
 
 // Tables whose members are read into given storage: a failed allocation

@@ -152,5 +152,8 @@ ErrCd cPosSr::Obj_GetFrom_RWBf(cRWBf *aBuf) {
     mPosVLT = static_cast<cTrimVLT *>(VLT_New(new cTrimVLT, mValSize));
     if (!mPosVLT) return KeyTbl_Fail(ErrStream);
   }
+  // Positions past the lines are empty: a LastPos far beyond them would
+  // make the next new position fill the gap. Nothing is lost by lowering it.
+  if (mLastPos > mPosVLT->mNumLines) mLastPos = mPosVLT->mNumLines;
   return mErr = 0;
 }

@@ -4,6 +4,8 @@
 //
 // Like the other key tables it has no type tag and is read into given
 // storage: its flat image (PosVLT as a presence word), then PosVLT's stream.
+// A server read has LastPos at most its lines: the positions past them are
+// empty, and a LastPos far beyond would make a new position fill the gap.
 #pragma once
 
 #include "idtbl.h"
