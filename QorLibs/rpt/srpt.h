@@ -227,6 +227,10 @@ class cSRpt : public cDBRpt {
   virtual bool SRpt_Line_Query(int32_t) { return false; }
   virtual int32_t SRpt_Get_NumLines();
   virtual bool SRpt_Is_Not_PrtFmt1() { return CurPrtFmt != 1; }
+  // The print object's paper and usable rectangles and the page (the paper
+  // within the usable area), made with the print object when missing; false
+  // when there is none or no reader was installed (SRpt_Install_PageRects).
+  virtual bool SRpt_Get_Page_Rects(Rect *aPaper, Rect *aUsable, Rect *aPage);
 
   // ---- views ----
   void SRpt_Add_SRE(cSRptView *aView);
@@ -406,5 +410,8 @@ class cSRpt : public cDBRpt {
 // Finishes a constructed report and gives its base part the name, database
 // and base file; null when finishing failed (the report is then disposed).
 cSRpt *SRpt_Finish_New(cSRpt *aRpt, const cStr *aName, cDB *aDB, uint16_t aBaseFileID);
+// The layer that knows the print object installs how its rectangles are read.
+typedef bool (*SRptPageRectsProc)(cObj *aPrintObj, Rect *aPaper, Rect *aUsable);
+void SRpt_Install_PageRects(SRptPageRectsProc aProc);
 // Registers the report engine's classes with the makers by tag.
 void SRpt_Register_Makers();
