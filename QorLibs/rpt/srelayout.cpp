@@ -211,7 +211,21 @@ int16_t cSRELayout::SRE_Fit_ColBand(ColBand *aBand, int32_t *aRoom, bool aWhole,
   }
   aBand->Shown = 1;
   int32_t col = first;
-  while (sum < *aRoom && col < end) sum += SRE_Col_Wth(++col);
+  while (sum < *aRoom && col < end) {
+    int32_t num = 0;
+    if (Rpt->SRpt_Get_ColKind(col + 1, &num) != 2) {
+      sum += SRE_Col_Wth(++col);
+      continue;
+    }
+    // Schedule columns are all one width: take as many at once as the room
+    // asks, as adding them one by one would.
+    int64_t u = Rpt->SRpt_Get_UnitWth(), run = Rpt->SRpt_Count_SchdlCols(col + 1, num, end);
+    int64_t k = (*aRoom - sum + u - 1) / u;
+    if (k < 1) k = 1;
+    if (k > run) k = run;
+    sum += k * u;
+    col += static_cast<int32_t>(k);
+  }
   if (aWhole && sum > *aRoom && col > first) sum -= SRE_Col_Wth(col--);
   aBand->LastCol = col;
   int64_t over = sum - *aRoom;

@@ -448,13 +448,15 @@ int32_t cSRpt::SRpt_Get_RLckWth(int32_t aFrom) {
   return SRpt_Get_ViewCols_Wth(aFrom == 0 ? n - NumRLckCols + 1 : aFrom, n);
 }
 
+// Walks the report columns only: the schedule may hold millions of columns.
 int32_t cSRpt::SRpt_Get_ScrlRptColsWth() {
-  int32_t sum = 0, n = SRpt_Get_NumViewCols();
-  for (int32_t v = NumLLckCols + 1; v <= n - NumRLckCols; ++v) {
-    int32_t num = 0;
-    if (SRpt_Get_ColKind(v, &num) == 1) sum += SRpt_Get_ColWth(num);
+  int64_t sum = 0;
+  int32_t n = SRpt_Get_NumViewCols();
+  for (int32_t p = 1; p <= SRpt_Num_DisCols(); ++p) {
+    int32_t v = SRpt_Get_ViewColNum(p);
+    if (v > NumLLckCols && v <= n - NumRLckCols) sum += SRpt_Get_ColWth(p);
   }
-  return sum;
+  return sum > MaxLong ? MaxLong : static_cast<int32_t>(sum);
 }
 
 int32_t cSRpt::SRpt_Get_TotHth() {
