@@ -6,6 +6,7 @@
 #include "bug.h"
 #include "colsum.h"
 #include "os.h"
+#include "scaleln.h"
 #include "swap.h"
 #include "timepersum.h"
 
@@ -46,6 +47,7 @@ HViewRec HViewRec_New() {
 cSRELayout::~cSRELayout() {
   Disp_Obj(LinesTbl);
   Disp_Obj(ColsTbl);
+  for (cVLT *&t : ScalevGridlineTbl) Disp_Obj(t);
   SRE_Dispose_PgBrkTbls();
 }
 
@@ -465,6 +467,65 @@ void cSRELayout::SRE_Build_ColsTbl() {
   }
 }
 
+int16_t SRE_Gridline_X(int16_t aX1, int16_t aX2, int16_t aK, int16_t aN) {
+  if (aK >= aN) return static_cast<int16_t>(aX2 - 1);
+  int64_t num = int64_t(aX2 - aX1 - 1) * aK * 2 + aN;   // halves round up
+  return SRE_Clamp16(aX1 + num / (2 * int64_t(aN)) - (num < 0 && num % (2 * aN) ? 1 : 0));
+}
+
+bool SRE_Add_Gridline(cVLT *aTbl, const SchdlGridline &aLine) {
+  int32_t lo = 1, hi = aTbl->mNumLines;
+  while (lo <= hi) {
+    int32_t mid = lo + (hi - lo) / 2;
+    auto *e = reinterpret_cast<SchdlGridline *>(aTbl->VLT_Get_LinePtr(mid));
+    if (e->xCoord == aLine.xCoord) {
+      if (e->Units < aLine.Units) *e = aLine;
+      return true;
+    }
+    if (e->xCoord < aLine.xCoord) lo = mid + 1;
+    else hi = mid - 1;
+  }
+  return aTbl->VLT_Insert_Line(lo, &aLine);
+}
+
+namespace {
+
+bool Add_Period_Gridlines(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aPer, const Rect &aLim,
+                          const DateTime &, void *aArg) {
+  ScaleLine *l = aTbl->ScaleLineTbl_Get_Line(aLine);
+  if (!l || !l->ShowGrid) return true;
+  cSRpt *rpt = static_cast<cSRpt **>(aArg)[0];
+  cVLT *tbl = static_cast<cVLT **>(aArg)[1];
+  int32_t n = l->IsBaseLine ? rpt->GridsPerUnit : 1;
+  if (n < 1) n = 1;
+  if (n > 64) n = 64;
+  for (int16_t k = 1; k <= n; ++k) {
+    int16_t x = SRE_Gridline_X(aPer.left, aPer.right, k, static_cast<int16_t>(n));
+    if (x >= aLim.right - 1) break;
+    if (!SRE_Add_Gridline(tbl, {x, l->Units, aTbl, static_cast<int16_t>(aLine)})) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void cSRELayout::SRE_Build_GridlineTbls() {
+  for (int g = 0; g < 3; ++g) {
+    cVLT *&t = ScalevGridlineTbl[g];
+    if (!SchdlCol[g]) {
+      Disp_Obj(t);
+      t = nullptr;
+      continue;
+    }
+    if (!t) t = VLT_New(new cVLT, sizeof(SchdlGridline));
+    if (!t || !t->VLT_Set_NumLines(0)) continue;
+    void *arg[2] = {Rpt, t};
+    Rpt->SRpt_Walk_TopScale_Periods(Add_Period_Gridlines, SchdlRect[g], SchdlCol[g], SchdlOffset[g], arg);
+    if (Rpt->ShowColSums && !Rpt->BotScaleSameAsTop)
+      Rpt->SRpt_Walk_BotScale_Periods(Add_Period_Gridlines, SchdlRect[g], SchdlCol[g], SchdlOffset[g], arg);
+  }
+}
+
 void cSRELayout::SRE_Calc_FirstDrawLine() {
   int32_t top = vView.Lines.TopLine > 0 ? vView.Lines.TopLine : 1;
   int64_t y = int64_t(LinesRect.top) - vView.Lines.LineOffset;
@@ -506,6 +567,7 @@ void cSRELayout::SRE_Finish_Layout() {
   SRE_Calc_Rects();
   SRE_Build_LinesTbl();
   SRE_Build_ColsTbl();
+  SRE_Build_GridlineTbls();
   SRE_Calc_FirstDrawLine();
   if (hView.Scrl.Shown || hView.LLck.Shown || hView.RLck.Shown) {
     if (vView.Bot.Shown && Rpt->ColSum) Rpt->ColSum->ColSum_Set_Rect(HdgRect[1]);

@@ -154,6 +154,7 @@ class cSRELayout {
   int16_t SchdlOffset[3] = {};
   cVLT *LinesTbl = nullptr;   // owned, i16 top of each visible line, then the last bottom
   cVLT *ColsTbl = nullptr;    // owned, ColEdges by display position
+  cVLT *ScalevGridlineTbl[3] = {};   // owned, SchdlGridline lines sorted by x; null without a schedule part
   int32_t FirstDrawLine = 0;
   int16_t FirstDrawY = 0;
   uint32_t DrawFlags = 0;
@@ -201,6 +202,7 @@ class cSRELayout {
   void SRE_Build_LinesTbl();
   void SRE_Build_ColsTbl();
   void SRE_Calc_FirstDrawLine();
+  void SRE_Build_GridlineTbls();
 
   // ---- pagination ----
   bool SRE_Build_PgBrkTbls(Rect *aPaper, Rect *aPage, Rect *aUsable, uint32_t aFlags);
@@ -230,6 +232,13 @@ class cSRELayout {
   int16_t SRE_Fit_LinesBand(LinesBand *aBand, int32_t *aRoom, int32_t aLast, bool aWhole, int16_t *aOverflow);
   bool SRE_Ensure_Tables();
 };
+
+// The k-th of n gridlines of a period from x1 to x2: the last on its right
+// border pixel, the others spread evenly, rounded half up.
+int16_t SRE_Gridline_X(int16_t aX1, int16_t aX2, int16_t aK, int16_t aN);
+// Puts a gridline into a table sorted by x; where one stands already, the
+// coarser unit keeps it.
+bool SRE_Add_Gridline(cVLT *aTbl, const SchdlGridline &aLine);
 
 // Clamps a wide coordinate into 16 bits.
 int16_t SRE_Clamp16(int64_t aValue);

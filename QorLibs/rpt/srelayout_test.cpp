@@ -217,6 +217,58 @@ TEST(SRELayout, WindowEdgeCases) {
   Disp_Obj(r);
 }
 
+TEST(SRELayout, ScheduleGridlines) {
+  struct {
+    int16_t x1, x2, k, n, x;
+  } xs[] = {{100, 173, 1, 4, 118}, {100, 173, 2, 4, 136}, {100, 173, 3, 4, 154}, {100, 173, 4, 4, 172},
+            {0, 10, 1, 1, 9},      {100, 103, 1, 4, 101}, {100, 103, 2, 4, 101}, {100, 104, 1, 2, 102}};
+  for (auto c : xs) EXPECT_EQ(SRE_Gridline_X(c.x1, c.x2, c.k, c.n), c.x) << c.x1 << ".." << c.x2 << " " << c.k;
+  // Two lines on one x: the coarser unit keeps it.
+  cVLT *t = VLT_New(new cVLT, sizeof(SchdlGridline));
+  for (SchdlGridline g : {SchdlGridline{300, 3, nullptr, 1}, SchdlGridline{300, 4, nullptr, 2},
+                          SchdlGridline{300, 2, nullptr, 3}, SchdlGridline{100, 2, nullptr, 1},
+                          SchdlGridline{400, 3, nullptr, 1}})
+    ASSERT_TRUE(SRE_Add_Gridline(t, g));
+  ASSERT_EQ(t->mNumLines, 3);
+  SchdlGridline g;
+  t->VLT_Get_Line(2, &g);
+  EXPECT_EQ(g.xCoord, 300);
+  EXPECT_EQ(g.Units, 4);
+  EXPECT_EQ(g.SLNum, 2);
+  Disp_Obj(t);
+  // The sample's weeks of 10 pixels from x = 140: a gridline on each
+  // week's right border short of the schedule's last pixel, sorted.
+  cBreakRpt *r = Make_Rpt(Sample());
+  cSRELayout v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_EQ(v.ScalevGridlineTbl[0], nullptr);
+  ASSERT_NE(v.ScalevGridlineTbl[1], nullptr);
+  std::set<int16_t> xsSeen;
+  int16_t prev = NilShort;
+  for (int32_t i = 1; i <= v.ScalevGridlineTbl[1]->mNumLines; ++i) {
+    v.ScalevGridlineTbl[1]->VLT_Get_Line(i, &g);
+    EXPECT_GT(g.xCoord, prev);
+    EXPECT_LT(g.xCoord, v.SchdlRect[1].right - 1);
+    prev = g.xCoord;
+    xsSeen.insert(g.xCoord);
+  }
+  for (int16_t x : {150, 160, 170}) EXPECT_TRUE(xsSeen.count(x)) << x;
+  // Four gridlines to a week.
+  r->GridsPerUnit = 4;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  xsSeen.clear();
+  for (int32_t i = 1; i <= v.ScalevGridlineTbl[1]->mNumLines; ++i) {
+    v.ScalevGridlineTbl[1]->VLT_Get_Line(i, &g);
+    xsSeen.insert(g.xCoord);
+  }
+  for (int16_t x : {143, 145, 148, 150, 153, 155, 158, 160}) EXPECT_TRUE(xsSeen.count(x)) << x;
+  r->SchdlBeforeRptCol = 0;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_EQ(v.ScalevGridlineTbl[1], nullptr);
+  Disp_Obj(r);
+}
+
 TEST(SRELayout, FullSizeIsCappedAtSixteenBits) {
   Shape s = Sample();
   s.lines.assign(2000, 0);   // 40000 pixels of lines

@@ -22,6 +22,7 @@
 #include "dbrpt.h"
 #include "rect.h"
 #include "rptmsr.h"
+#include "scaleitr.h"
 #include "tstyle.h"
 #include "vlt.h"
 
@@ -387,6 +388,15 @@ class cSRpt : public cDBRpt {
                           int32_t aExtra);
   void SRpt_Walk_BotScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
                           int32_t aExtra);
+  // Every period of every line of the current top (bottom) table, or of the
+  // top table's base line, over aLim from schedule column aFirstCol, whose
+  // left edge lies aOffset pixels left of aLim (scaleitr.cpp).
+  void SRpt_Walk_TopScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
+  void SRpt_Walk_BotScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
+  void SRpt_Walk_BaseLine_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
 
  protected:
   ErrCd SRpt_Put_ColTbl(cRWBf *aBuf);
