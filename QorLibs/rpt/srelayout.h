@@ -192,8 +192,16 @@ class cSRELayout {
   void SRE_Get_Group_Cols(int16_t aGroup, int32_t aRefCol, int32_t *aFirst, int32_t *aLast);
   DateTime SRE_X_To_DateTime(int16_t aGroup, int16_t aX);
   int16_t SRE_DateTime_To_X(int16_t aGroup, const DateTime &aDT);
-  // The widths of the lines after each view line the drawing walks.
   int16_t SRE_Get_LineTop(int32_t aLine);   // NilShort when not in LinesTbl
+
+  // ---- cells (srecell.cpp) ----
+  // The cell text's rectangle as a subclass draws it (room for its marks).
+  virtual void SRE_Adjust_Cell_TextRect(Rect *aRect, int32_t aLine, int32_t aPos) {}
+  // The height a cell's value needs, at least the least line height.
+  int16_t SRE_Get_CellHth(int32_t aLine, int32_t aViewCol);
+  // The tallest cell of a line but one column; NilShort when there is none.
+  int16_t SRE_Get_Max_CellHth(int32_t aLine, int32_t aExceptViewCol);
+  void SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValIndex, uint16_t *aFileID, uint16_t *aRecID);
 
   // ---- fitting (shared by the window, the full size and printing) ----
   int16_t SRE_Fit_Horz(const Rect &aSpan, const HFitArgs &aArgs, HViewRec *aRec, int16_t *aOverflow);

@@ -269,6 +269,68 @@ TEST(SRELayout, ScheduleGridlines) {
   Disp_Obj(r);
 }
 
+// Cells measured with the fixed-width measurer: 7 pixels a character, 14 a
+// line, one pixel above the text.
+TEST(SRELayout, CellHeights) {
+  cDB *db = Sample_DB();
+  cFld *remarks = Add_Fld(db, kTasks, FldType_Notepad, "Remarks");
+  Put_Text(db, kTasks, remarks->mFldID, 1, "pour the deck in one go");   // 23 characters
+  Put_Text(db, kTasks, remarks->mFldID, 2, "a\rb\rc");
+  cTestRpt *r = New_Rpt(db, kTasks);
+  r->SchdlBeforeRptCol = 0;
+  r->NumLLckCols = 0;
+  r->DefLineHth = 20;
+  auto add = [&](uint16_t aFile, uint16_t aFld, int16_t aWth) {
+    ColRec c = {};
+    c.FileID = aFile;
+    c.FldID = aFld;
+    c.ColWth = aWth;
+    c.DataTInfo = RptStl_Make(0, 9, 0, -1, 0, 0);
+    return r->SRpt_Add_Col(c, NilLong + 1);
+  };
+  add(kTasks, kTitle, 100);
+  add(kTasks, remarks->mFldID, 70);   // ten characters to a line
+  uint16_t notes = add(kNotes, kNote, 80);
+  r->SRpt_Get_ColRec(notes)->LnkFldID = kTask;
+  add(kTasks, 0, 50);                 // a column without a field
+  for (uint16_t id : {1, 2, 3}) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, id);
+  cSRELayout v;
+  v.Rpt = r;
+  struct Case {
+    int32_t line, col;
+    int16_t hth;
+  } cases[] = {
+      {1, 1, 20},          // one line of 14 + 1, raised to the default
+      {1, 2, 3 * 14 + 1},  // "pour the " "deck in " "one go"
+      {2, 2, 3 * 14 + 1},  // three lines by their returns
+      {3, 2, 20},          // empty
+      {1, 3, 2 * 14 + 1},  // two linked notes
+      {3, 3, 20},          // none linked
+      {1, 4, 20},          // no field
+      {4, 1, 20},          // no record
+  };
+  for (const Case &c : cases) EXPECT_EQ(v.SRE_Get_CellHth(c.line, c.col), c.hth) << c.line << "," << c.col;
+  EXPECT_EQ(v.SRE_Get_Max_CellHth(1, 2), 2 * 14 + 1);
+  EXPECT_EQ(v.SRE_Get_Max_CellHth(1, 0), 3 * 14 + 1);
+  r->AutoFitNotes = 0;   // not fitted: one line
+  EXPECT_EQ(v.SRE_Get_CellHth(1, 2), 20);
+  r->RecHthMin = 10;
+  EXPECT_EQ(v.SRE_Get_CellHth(1, 2), 15);
+  uint16_t file, rec;
+  struct RecCase {
+    int32_t line, col, index;
+    uint16_t file, rec;
+  } recs[] = {{1, 1, 1, kTasks, 1}, {1, 3, 1, kNotes, 1}, {1, 3, 2, kNotes, 3}, {1, 3, 3, 0, 0},
+              {1, 4, 1, kTasks, 1}, {4, 1, 1, 0, 0},      {1, 9, 1, 0, 0}};
+  for (const RecCase &c : recs) {
+    v.SRE_Get_Cell_Rec(c.line, c.col, c.index, &file, &rec);
+    EXPECT_EQ(file * 1000 + rec, c.file * 1000 + c.rec) << c.line << "," << c.col << "," << c.index;
+  }
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+  Disp_Obj(db);
+}
+
 TEST(SRELayout, FullSizeIsCappedAtSixteenBits) {
   Shape s = Sample();
   s.lines.assign(2000, 0);   // 40000 pixels of lines

@@ -1,0 +1,86 @@
+// Measuring the report view's cells: the height a cell's value needs and the
+// record a value of a cell shows. Text is measured through the report's
+// measurer (rptmsr.h), so the window side's fonts and the tests' fixed
+// widths give the same layout rules.
+//
+// A value of the report's base file is as high as its text laid out in the
+// column's width: wrapped at words for a notepad field while the report fits
+// notes, else broken only at its carriage returns. A column of a linked file
+// shows one line per linked record. One pixel above the text belongs to the
+// cell's layout.
+#include "db.h"
+#include "fld.h"
+#include "srelayout.h"
+
+namespace {
+
+int32_t Cr_Lines(const cStr &aText) {
+  int32_t n = 1;
+  for (int32_t i = 0; i < aText.mLen; ++i) {
+    UniChar ch = aText.Str_Get_Char(i);
+    if (ch == '\r' || ch == '\n') ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+int16_t cSRELayout::SRE_Get_CellHth(int32_t aLine, int32_t aViewCol) {
+  int16_t dflt = SRE_Dflt_LineHth();
+  int32_t pos = 0;
+  uint16_t rec = SRE_Get_RecID(aLine);
+  if (!Rpt || !rec || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return dflt;
+  ColRec *c = Rpt->SRpt_Get_Col(pos);
+  cDB *db = Rpt->mDB;
+  cFld *fld = c && db ? db->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  if (!fld) return dflt;
+  TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
+  int64_t lh = RptMsr_Get()->Msr_Line_Hth(stl), h;
+  if (c->FileID == Rpt->mBaseFileID) {
+    Rect r = {0, 0, SRE_Clamp16(int32_t(c->ColWth) + 1), 32000};
+    SRE_Adjust_Cell_TextRect(&r, aLine, pos);
+    cStr text;
+    db->DB_Get_FldVal_Str(Rpt->mBaseFileID, c->FileID, c->FldID, rec, nullptr, &text);
+    bool wrap = fld->mFldType == FldType_Notepad && Rpt->AutoFitNotes;
+    h = (wrap ? RptMsr_Wrapped_Lines(stl, text, r.right - r.left) : Cr_Lines(text)) * lh + 1;
+  } else {
+    int32_t n = Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(pos), nullptr);
+    h = lh * (n > 1 ? n : 1) + 1;
+  }
+  return SRE_Min_LineHth(SRE_Clamp16(h));
+}
+
+int16_t cSRELayout::SRE_Get_Max_CellHth(int32_t aLine, int32_t aExceptViewCol) {
+  int16_t most = NilShort;
+  if (!Rpt) return most;
+  for (int32_t p = 1; p <= Rpt->SRpt_Num_DisCols(); ++p) {
+    int32_t v = Rpt->SRpt_Get_ViewColNum(p);
+    if (v == aExceptViewCol) continue;
+    int16_t h = SRE_Get_CellHth(aLine, v);
+    if (h > most) most = h;
+  }
+  return most;
+}
+
+void cSRELayout::SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValIndex, uint16_t *aFileID,
+                                  uint16_t *aRecID) {
+  *aFileID = *aRecID = 0;
+  int32_t pos = 0;
+  uint16_t rec = SRE_Get_RecID(aLine);
+  if (!Rpt || !rec || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return;
+  ColRec *c = Rpt->SRpt_Get_Col(pos);
+  if (!c || !c->FileID || !c->FldID || c->FileID == Rpt->mBaseFileID) {
+    *aFileID = Rpt->mBaseFileID;
+    *aRecID = rec;
+    return;
+  }
+  cVLT *list = VLT_New(new cVLT, 4);
+  if (!list) return;
+  Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(pos), list);
+  uint32_t id = 0;
+  if (aValIndex >= 1 && list->VLT_Get_Line(aValIndex, &id)) {
+    *aFileID = c->FileID;
+    *aRecID = static_cast<uint16_t>(id);
+  }
+  Disp_Obj(list);
+}
