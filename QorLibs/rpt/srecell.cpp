@@ -1,5 +1,6 @@
 // Measuring the report view's cells: the height a cell's value needs and the
-// record a value of a cell shows. Text is measured through the report's
+// record a value of a cell shows; and the non-working spans of the schedule,
+// which need the database's work calendar. Text is measured through the report's
 // measurer (rptmsr.h), so the window side's fonts and the tests' fixed
 // widths give the same layout rules.
 //
@@ -10,6 +11,7 @@
 // cell's layout.
 #include "db.h"
 #include "fld.h"
+#include "wrkcal.h"
 #include "srelayout.h"
 
 namespace {
@@ -83,4 +85,55 @@ void cSRELayout::SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValI
     *aRecID = static_cast<uint16_t>(id);
   }
   Disp_Obj(list);
+}
+
+// ---- non-working time ------------------------------------------------------------------
+
+namespace {
+
+struct NonWorkWalk {
+  cSRpt *Rpt;
+  cWrkCal *Cal;
+  cVLT *Tbl;
+  DateTime Run;
+};
+
+bool Add_NonWork(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &, const DateTime &, void *aArg) {
+  auto *w = static_cast<NonWorkWalk *>(aArg);
+  if (DateTime_Is_Nil(w->Run)) return false;
+  WrkDay day = w->Cal->WrkCal_Get_Day(w->Run.mDay);
+  bool off;
+  if (w->Rpt->BaseUnits == 1) {
+    int16_t to = static_cast<int16_t>(w->Run.mMins + 60 > 1440 ? 1440 : w->Run.mMins + 60);
+    off = cWrkCal::WrkCal_Get_Day_Mins(day, w->Run.mMins, to) == 0;
+    w->Run = DateTime_Add_Mins(w->Run.mDay, w->Run.mMins, 60);
+    w->Rpt->SRpt_Move_Into_WorkTime(&w->Run);
+  } else {
+    off = cWrkCal::WrkCal_Get_Day_Mins(day, 0, 1440) == 0;
+    ++w->Run.mDay;
+    if (w->Rpt->WorkTimeOnly) w->Rpt->SRpt_Move_Into_WorkTime(&w->Run);
+  }
+  NonWorkSpan span = {aPer.left, aPer.right};
+  return !off || w->Tbl->VLT_Insert_Line(w->Tbl->mNumLines + 1, &span);
+}
+
+}  // namespace
+
+// Shading applies to the scrolling schedule on the hour scale in working-time
+// mode and on the day scale in working-time mode or when all non-working
+// days are shaded.
+void cSRELayout::SRE_Build_NonWorkTbl() {
+  cWrkCal *cal = Rpt && Rpt->mDB ? Rpt->mDB->DB_Get_WrkCal() : nullptr;
+  if (!cal) return;
+  bool hours = Rpt->BaseUnits == 1 && Rpt->WorkTimeOnly;
+  bool days = Rpt->BaseUnits == 2 && (Rpt->WorkTimeOnly || Rpt->ShadeAllNonWork);
+  if (!SchdlCol[1] || !(hours || days)) {
+    Disp_Obj(NonWorkTbl);
+    NonWorkTbl = nullptr;
+    return;
+  }
+  if (!NonWorkTbl) NonWorkTbl = VLT_New(new cVLT, sizeof(NonWorkSpan));
+  if (!NonWorkTbl || !NonWorkTbl->VLT_Set_NumLines(0)) return;
+  NonWorkWalk w = {Rpt, cal, NonWorkTbl, Rpt->SRpt_SchdlCol_To_DateTime(SchdlCol[1])};
+  Rpt->SRpt_Walk_BaseLine_Periods(Add_NonWork, SchdlRect[1], SchdlCol[1], SchdlOffset[1], &w);
 }

@@ -48,6 +48,7 @@ cSRELayout::~cSRELayout() {
   Disp_Obj(LinesTbl);
   Disp_Obj(ColsTbl);
   for (cVLT *&t : ScalevGridlineTbl) Disp_Obj(t);
+  Disp_Obj(NonWorkTbl);
   SRE_Dispose_PgBrkTbls();
 }
 
@@ -568,6 +569,7 @@ void cSRELayout::SRE_Finish_Layout() {
   SRE_Build_LinesTbl();
   SRE_Build_ColsTbl();
   SRE_Build_GridlineTbls();
+  SRE_Build_NonWorkTbl();
   SRE_Calc_FirstDrawLine();
   if (hView.Scrl.Shown || hView.LLck.Shown || hView.RLck.Shown) {
     if (vView.Bot.Shown && Rpt->ColSum) Rpt->ColSum->ColSum_Set_Rect(HdgRect[1]);

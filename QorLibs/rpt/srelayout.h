@@ -96,6 +96,11 @@ struct ColEdges {
   int16_t Left, Right;
 };
 
+// A non-working base period of the scrolling schedule.
+struct NonWorkSpan {
+  int16_t x1, x2;
+};
+
 struct SchdlGridline {
   int16_t xCoord;
   int16_t Units;
@@ -155,6 +160,7 @@ class cSRELayout {
   cVLT *LinesTbl = nullptr;   // owned, i16 top of each visible line, then the last bottom
   cVLT *ColsTbl = nullptr;    // owned, ColEdges by display position
   cVLT *ScalevGridlineTbl[3] = {};   // owned, SchdlGridline lines sorted by x; null without a schedule part
+  cVLT *NonWorkTbl = nullptr;         // owned, NonWorkSpan lines; null when no shading applies
   int32_t FirstDrawLine = 0;
   int16_t FirstDrawY = 0;
   uint32_t DrawFlags = 0;
@@ -211,6 +217,7 @@ class cSRELayout {
   void SRE_Build_ColsTbl();
   void SRE_Calc_FirstDrawLine();
   void SRE_Build_GridlineTbls();
+  void SRE_Build_NonWorkTbl();
 
   // ---- pagination ----
   bool SRE_Build_PgBrkTbls(Rect *aPaper, Rect *aPage, Rect *aUsable, uint32_t aFlags);

@@ -11,6 +11,7 @@
 
 #include "rpt_testkit.h"
 #include "srelayout.h"
+#include "wrkcal.h"
 
 namespace {
 
@@ -328,6 +329,58 @@ TEST(SRELayout, CellHeights) {
   }
   v.Rpt = nullptr;
   Disp_Obj(r);
+  Disp_Obj(db);
+}
+
+class cCalDB : public cDB {
+ public:
+  cWrkCal *mCal = nullptr;
+  cWrkCal *DB_Get_WrkCal() override { return mCal; }
+};
+
+// Weekends of the default calendar shaded on the day scale: the spans lie
+// on the days the calendar gives no working time, and only in the
+// scrolling schedule.
+TEST(SRELayout, NonWorkingSpans) {
+  cCalDB *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
+  Shape s = Sample();
+  s.numSchdl = 30;
+  cBreakRpt *r = Make_Rpt(s);
+  r->SRpt_Set_DB(db);
+  r->BaseUnits = 2;
+  r->UnitWth[2] = 10;
+  r->ShadeAllNonWork = 1;
+  cSRELayout v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_EQ(v.NonWorkTbl, nullptr);   // no calendar
+  db->mCal = WrkCal_New(new cWrkCal);
+  for (int16_t offset : {0, 4}) {
+    v.ColOffset = offset;
+    v.SRE_Layout_View({0, 0, 400, 300});
+    ASSERT_NE(v.NonWorkTbl, nullptr);
+    std::vector<int> want, got;
+    int32_t day0 = r->SRpt_SchdlCol_To_DateTime(v.SchdlCol[1]).mDay;
+    int32_t x0 = v.SchdlRect[1].left - v.SchdlOffset[1];
+    for (int32_t k = 0; x0 + 10 * k < v.SchdlRect[1].right - 1; ++k) {
+      int16_t wd = Date_Day_Of_Week(day0 + k);
+      if (wd == 1 || wd == 7) want.push_back(x0 + 10 * k);   // the drawing clips
+    }
+    for (int32_t i = 1; i <= v.NonWorkTbl->mNumLines; ++i) {
+      NonWorkSpan sp;
+      v.NonWorkTbl->VLT_Get_Line(i, &sp);
+      got.push_back(sp.x1);
+      EXPECT_EQ(sp.x2 - sp.x1, 11);
+    }
+    EXPECT_EQ(got, want) << offset;
+    EXPECT_GE(got.size(), 2u);
+  }
+  r->ShadeAllNonWork = 0;   // weeks, or days without either switch: none
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_EQ(v.NonWorkTbl, nullptr);
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+  Disp_Obj(db->mCal);
   Disp_Obj(db);
 }
 
