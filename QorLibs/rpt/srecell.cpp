@@ -9,6 +9,7 @@
 // notes, else broken only at its carriage returns. A column of a linked file
 // shows one line per linked record. One pixel above the text belongs to the
 // cell's layout.
+#include "bug.h"
 #include "db.h"
 #include "fld.h"
 #include "wrkcal.h"
@@ -85,6 +86,15 @@ void cSRELayout::SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValI
     *aRecID = static_cast<uint16_t>(id);
   }
   Disp_Obj(list);
+}
+
+int32_t cSRELayout::SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) {
+  ColRec *c = Rpt ? Rpt->SRpt_Get_Col(aPos) : nullptr;
+  if (!c || !Rpt->mDB || c->FileID == Rpt->mBaseFileID || !SRE_Get_RecID(aLine)) return 0;
+  cFld *link = Rpt->mDB->DB_Get_Fld(c->FileID, static_cast<uint16_t>(c->LnkFldID));
+  if (c->LnkFldID <= 0 || !link || link->mFldType != FldType_Link) return 0;
+  Bug_Str("About to build RevLink for SRE_Get_NumCellLines()");
+  return Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(aPos), nullptr);
 }
 
 // ---- non-working time ------------------------------------------------------------------

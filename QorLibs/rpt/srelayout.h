@@ -208,6 +208,9 @@ class cSRELayout {
   // The tallest cell of a line but one column; NilShort when there is none.
   int16_t SRE_Get_Max_CellHth(int32_t aLine, int32_t aExceptViewCol);
   void SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValIndex, uint16_t *aFileID, uint16_t *aRecID);
+  // How many values a cell of a linked file shows: the records whose Link
+  // field points at the line's record; 0 for any other cell.
+  virtual int32_t SRE_Get_NumCellLines(int32_t aLine, int32_t aPos);
 
   // ---- fitting (shared by the window, the full size and printing) ----
   int16_t SRE_Fit_Horz(const Rect &aSpan, const HFitArgs &aArgs, HViewRec *aRec, int16_t *aOverflow);

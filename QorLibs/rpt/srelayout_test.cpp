@@ -176,6 +176,34 @@ TEST(SRELayout, WindowLayoutByHand) {
   Disp_Obj(r);
 }
 
+TEST(SRELayout, GroupColumnsAndScheduleX) {
+  cBreakRpt *r = Make_Rpt(Sample());
+  r->SRpt_Schdl_Changed();
+  r->NumSchdlCols = 4;
+  cSRELayout v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  struct {
+    int16_t group;
+    int32_t ref, first, last;
+  } groups[] = {{1, 1, 1, 1}, {2, 6, 2, 3}, {2, 7, 2, 3}, {3, 7, 0, 0}};
+  for (auto g : groups) {
+    int32_t first = -1, last = -1;
+    v.SRE_Get_Group_Cols(g.group, g.ref, &first, &last);
+    EXPECT_EQ(first * 100 + last, g.first * 100 + g.last) << g.group << " " << g.ref;
+  }
+  // The schedule's x and date-time agree from the scrolling group's left
+  // edge; a date far beyond the schedule answers the largest x.
+  DateTime d = r->SRpt_SchdlCol_To_DateTime(2);
+  EXPECT_EQ(v.SRE_DateTime_To_X(2, d), v.SchdlRect[1].left + 10);
+  EXPECT_EQ(v.SRE_X_To_DateTime(2, int16_t(v.SchdlRect[1].left + 10)).mDay, d.mDay);
+  EXPECT_EQ(v.SRE_DateTime_To_X(2, DateTime{d.mDay + 400000, 0}), 0x7FFF);
+  EXPECT_EQ(v.SRE_X_To_DateTime(2, NilShort).mDay, NilLong);
+  r->SchdlBeforeRptCol = 0;
+  EXPECT_EQ(v.SRE_DateTime_To_X(2, d), NilShort);
+  Disp_Obj(r);
+}
+
 TEST(SRELayout, WindowEdgeCases) {
   cBreakRpt *r = Make_Rpt(Sample());
   r->RecDisTbl->VLT_Set_NumLines(2);
@@ -313,6 +341,10 @@ TEST(SRELayout, CellHeights) {
   for (const Case &c : cases) EXPECT_EQ(v.SRE_Get_CellHth(c.line, c.col), c.hth) << c.line << "," << c.col;
   EXPECT_EQ(v.SRE_Get_Max_CellHth(1, 2), 2 * 14 + 1);
   EXPECT_EQ(v.SRE_Get_Max_CellHth(1, 0), 3 * 14 + 1);
+  struct {
+    int32_t line, pos, n;
+  } counts[] = {{1, 3, 2}, {2, 3, 1}, {3, 3, 0}, {1, 1, 0}, {4, 3, 0}, {1, 9, 0}};
+  for (auto c : counts) EXPECT_EQ(v.SRE_Get_NumCellLines(c.line, c.pos), c.n) << c.line << "," << c.pos;
   r->AutoFitNotes = 0;   // not fitted: one line
   EXPECT_EQ(v.SRE_Get_CellHth(1, 2), 20);
   r->RecHthMin = 10;
