@@ -572,6 +572,51 @@ TEST(SREPages, FitToPagesUnitWidth) {
   EXPECT_EQ(p.r->SRpt_Get_UnitWth(), 10);
 }
 
+// A report whose print object is any object; the installed reader gives
+// its rectangles.
+class cPrintRpt : public cBreakRpt {
+ public:
+  cObj *SRpt_New_PrintObj() override { return VLT_New(new cVLT, 2); }
+};
+
+bool Letter_Rects(cObj *, Rect *aPaper, Rect *aUsable) {
+  *aPaper = {-24, -24, 676, 1032};
+  *aUsable = {0, 0, 700, 1008};
+  return true;
+}
+
+// The window shows the schedule at the width Fit to Pages prints it with,
+// once the print object's rectangles can be had.
+TEST(SREPages, FitToPagesInTheWindow) {
+  cStr name("Plan");
+  auto *r = static_cast<cPrintRpt *>(SRpt_Finish_New(new cPrintRpt, &name, nullptr, 1));
+  for (int16_t w : {100, 150, 150}) {
+    ColRec c = {};
+    c.FileID = 1;
+    c.ColWth = w;
+    r->SRpt_Add_Col(c, NilLong + 1);
+  }
+  r->SchdlBeforeRptCol = 2;
+  r->NumSchdlCols = 26;
+  r->BaseUnits = 3;
+  r->UnitWth[3] = 10;
+  r->NumLLckCols = 1;
+  r->CurPrtFmt = 2;
+  r->PrtFmts[2] = Plain_Fmt(2, 2 << 3);
+  r->PrtFmts[2].RepeatLLckCols = 1;
+  cSRELayout v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_EQ(r->SRpt_Get_UnitWth(), 10);   // no reader: no page rectangles
+  SRpt_Install_PageRects(Letter_Rects);
+  v.SRE_Layout_View({0, 0, 400, 300});
+  SRpt_Install_PageRects(nullptr);
+  EXPECT_EQ(r->SRpt_Get_UnitWth(), 32);   // (675 x 2 - 200 - 300) / 26, made even
+  EXPECT_EQ(R(v.PrtPageRect), "0,0,676,1008");
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 TEST(SREPages, WallChartCentredAcrossTwoSheets) {
   Shape s;
   s.cols = {100, 100, 100};
