@@ -611,7 +611,7 @@ TEST(SREPages, FitToPagesInTheWindow) {
   SRpt_Install_PageRects(Letter_Rects);
   v.SRE_Layout_View({0, 0, 400, 300});
   SRpt_Install_PageRects(nullptr);
-  EXPECT_EQ(r->SRpt_Get_UnitWth(), 32);   // (675 x 2 - 200 - 300) / 26, made even
+  EXPECT_EQ(r->SRpt_Get_UnitWth(), 32);   // (675 x 2 - 200 - 300) / 26
   EXPECT_EQ(R(v.PrtPageRect), "0,0,676,1008");
   v.Rpt = nullptr;
   Disp_Obj(r);
@@ -703,6 +703,69 @@ struct Tiling {
         err += "col " + std::to_string(c) + " shows " + std::to_string(cols[size_t(c)]) + "; ";
   }
 };
+
+// Random reports in random windows down to one pixel, scrolled anywhere:
+// everything the layout places lies inside the window, line tops climb,
+// and each shown report column keeps its width.
+TEST(SRELayout, RandomWindowsHoldTheirLayout) {
+  std::mt19937 rng(160);
+  auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+  auto inside = [](const Rect &in, const Rect &out) {
+    return in.right <= in.left || in.bottom <= in.top ||
+           (in.left >= out.left && in.right <= out.right && in.top >= out.top && in.bottom <= out.bottom);
+  };
+  for (int iter = 0; iter < 300; ++iter) {
+    Shape s;
+    for (int i = pick(1, 6); i > 0; --i) s.cols.push_back(int16_t(pick(0, 200)));
+    for (int i = pick(0, 40); i > 0; --i) s.lines.push_back(int16_t(pick(0, 4) ? pick(1, 300) : 0));
+    if (pick(0, 1)) {
+      s.schdlBefore = int16_t(pick(1, int(s.cols.size()) + 1));
+      s.numSchdl = pick(1, 400);
+      s.unitWth = int16_t(pick(1, 60));
+    }
+    int32_t nv = int32_t(s.cols.size()) + (s.schdlBefore ? s.numSchdl : 0);
+    s.llck = int16_t(pick(0, std::min(2, nv)));
+    s.rlck = int16_t(pick(0, std::min(2, nv - s.llck)));
+    s.topHth = int16_t(pick(0, 80));
+    s.botHth = int16_t(pick(0, 60));
+    cBreakRpt *r = Make_Rpt(s);
+    r->GridWth = int16_t(pick(0, 3));
+    cSRELayout v;
+    v.Rpt = r;
+    v.ColOrigin = pick(s.llck + 1, std::max(s.llck + 1, nv - s.rlck));
+    v.ColOffset = int16_t(pick(0, std::max(0, r->SRpt_Get_ViewColWth(v.ColOrigin) - 1)));
+    v.LineOrigin = pick(1, int(s.lines.size()) + 10);
+    v.LineOffset = int16_t(pick(0, std::max(0, v.SRE_Get_LineHth(v.LineOrigin) - 1)));
+    Rect view = {int16_t(pick(-50, 50)), int16_t(pick(-50, 50)), 0, 0};
+    view.right = int16_t(view.left + (pick(0, 3) ? pick(1, 900) : pick(1, 3)));
+    view.bottom = int16_t(view.top + (pick(0, 3) ? pick(1, 900) : pick(1, 3)));
+    v.SRE_Layout_View(view);
+    SCOPED_TRACE("case " + std::to_string(iter) + " view " + R(view));
+    EXPECT_TRUE(inside(v.RptRect, view)) << R(v.RptRect);
+    for (int g = 0; g < 3; ++g) {
+      EXPECT_TRUE(inside(v.ColRect[g], v.RptRect)) << g << " " << R(v.ColRect[g]);
+      EXPECT_TRUE(inside(v.SchdlRect[g], v.ColRect[g])) << g << " " << R(v.SchdlRect[g]);
+      EXPECT_TRUE(inside(v.HdgRect[g], v.RptRect)) << g;
+    }
+    EXPECT_TRUE(inside(v.LinesRect, v.RptRect)) << R(v.LinesRect);
+    int32_t wide = (v.hView.LLck.Shown ? v.hView.LLck.WthCols : 0) + (v.hView.Scrl.Shown ? v.hView.Scrl.WthCols : 0) +
+                   (v.hView.RLck.Shown ? v.hView.RLck.WthCols : 0);
+    EXPECT_LE(wide, std::max(0, view.right - view.left - 1));
+    std::vector<int16_t> tops = Shorts16(v.LinesTbl);
+    for (size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i], tops[i - 1]);
+    if (v.vView.Lines.Shown) {
+      EXPECT_EQ(int32_t(tops.size()), v.vView.Lines.LastLine - v.vView.Lines.TopLine + 2);
+      EXPECT_LE(tops.front(), v.LinesRect.top);
+    }
+    for (int32_t p = 1; p <= v.ColsTbl->mNumLines; ++p) {
+      ColEdges e;
+      v.ColsTbl->VLT_Get_Line(p, &e);
+      if (e.Left != NilShort) EXPECT_EQ(e.Right - e.Left - 1, r->SRpt_Get_ColWth(p)) << p;
+    }
+    v.Rpt = nullptr;
+    Disp_Obj(r);
+  }
+}
 
 // Sheets on which the report cannot move on end pagination with the alert
 // and never wrap the 16-bit page numbers; bands repeated on every sheet that
