@@ -660,6 +660,11 @@ TEST(SREPages, RowNumbersAndWallChartBeyondSixteenBits) {
   EXPECT_EQ(w.v.AlertCount, 1);
   EXPECT_GT(w.paper.bottom, 30000);
   EXPECT_GE(w.v.vPgBrkTbl->mNumLines, 1);
+  // Two rows of a sheet 30000 high enlarge to 60000: held at the 16-bit limit.
+  Paged tall(s, Plain_Fmt(1, 0), {0, 0, 600, 30001}, {0, 0, 600, 30001}, 1);
+  EXPECT_EQ(tall.paper.bottom, 0x7FFF);
+  EXPECT_EQ(tall.usable.bottom, 0x7FFF);
+  EXPECT_EQ(tall.v.SRE_Get_NumPrintPages() >= 1, true);
 }
 
 // ---- random reports must tile their sheets ----
