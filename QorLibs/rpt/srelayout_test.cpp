@@ -225,6 +225,10 @@ TEST(SRELayout, WindowEdgeCases) {
   EXPECT_FALSE(v.vView.Lines.Shown);
   EXPECT_TRUE(v.LinesRect.bottom <= v.LinesRect.top);
   EXPECT_EQ(v.LinesTbl->mNumLines, 0);
+  // Two pixels: no room for a row of the heading, never a negative height.
+  v.SRE_Layout_View({0, 0, 400, 2});
+  EXPECT_EQ(v.vView.Top.HthHdg, 0);
+  EXPECT_GE(v.HdgRect[0].bottom, v.HdgRect[0].top);
   // Room below the last line: blank rows of DefLineHth fill it, the last
   // partly visible one included (449 - 12 x 20 = 209 = 10 x 20 + 9).
   v.SRE_Layout_View({0, 0, 400, 500});
