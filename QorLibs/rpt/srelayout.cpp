@@ -94,6 +94,12 @@ int16_t cSRELayout::SRE_Min_LineHth(int16_t aHth) const {
   return aHth < least ? least : aHth;
 }
 
+void cSRELayout::SRE_Get_Col_FileFldID(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID) {
+  *aFileID = *aFldID = 0;
+  int32_t pos = 0;
+  if (Rpt && Rpt->SRpt_Get_ColKind(aViewCol, &pos) == 1) Rpt->SRpt_Get_Col_FileFldID(pos, aFileID, aFldID);
+}
+
 int32_t cSRELayout::SRE_Col_Wth(int32_t aViewCol) {
   int16_t w = Rpt->SRpt_Get_ViewColWth(aViewCol);
   return w < 0 ? 0 : w;

@@ -193,6 +193,9 @@ class cSRELayout {
   int32_t SRE_Num_RecLines() const;
   uint16_t SRE_Get_RecID(int32_t aLine);
   int16_t SRE_Get_LineHth(int32_t aLine);
+  // The line itself while the view shows the report's own lines, else 0.
+  int32_t SRE_Get_RptLineNum(int32_t aLine) const { return !RecDisTbl || (Rpt && RecDisTbl == Rpt->RecDisTbl) ? aLine : 0; }
+  void SRE_Get_Col_FileFldID(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID);
   int16_t SRE_Dflt_LineHth() const;
   int16_t SRE_Min_LineHth(int16_t aHth) const;
   void SRE_Get_Group_Cols(int16_t aGroup, int32_t aRefCol, int32_t *aFirst, int32_t *aLast);

@@ -363,6 +363,17 @@ TEST(SRELayout, CellHeights) {
     v.SRE_Get_Cell_Rec(c.line, c.col, c.index, &file, &rec);
     EXPECT_EQ(file * 1000 + rec, c.file * 1000 + c.rec) << c.line << "," << c.col << "," << c.index;
   }
+  uint16_t fl, fd;
+  v.SRE_Get_Col_FileFldID(3, &fl, &fd);
+  EXPECT_EQ(fl * 100 + fd, kNotes * 100 + kNote);
+  v.SRE_Get_Col_FileFldID(9, &fl, &fd);
+  EXPECT_EQ(fl * 100 + fd, 0);
+  EXPECT_EQ(v.SRE_Get_RptLineNum(2), 2);
+  cVLT *own = VLT_New(new cVLT, 2);
+  v.RecDisTbl = own;
+  EXPECT_EQ(v.SRE_Get_RptLineNum(2), 0);
+  v.RecDisTbl = nullptr;
+  Disp_Obj(own);
   v.Rpt = nullptr;
   Disp_Obj(r);
   Disp_Obj(db);
