@@ -30,6 +30,7 @@ struct Shape {
   int16_t unitWth = 10;
   int16_t llck = 0, rlck = 0;
   int16_t topHth = 0, botHth = 0;
+  int sumRows = 0;   // time-period sum rows (with a schedule)
 };
 
 cBreakRpt *Make_Rpt(const Shape &s) {
@@ -61,6 +62,11 @@ cBreakRpt *Make_Rpt(const Shape &s) {
     tot += s.lines[i] ? s.lines[i] : 20;
   }
   r->TotHthLines = tot;
+  if (s.sumRows > 0) {
+    r->TimePerSum = TimePerSum_New(new cTimePerSum, r);
+    r->ShowTimePerSums = 1;
+    for (int i = 0; i < s.sumRows; ++i) r->TimePerSum->TimePerSum_Add_New_Row(MaxLong, int16_t(i == 0 ? 4 : 6));
+  }
   return r;
 }
 
@@ -201,6 +207,27 @@ TEST(SRELayout, GroupColumnsAndScheduleX) {
   EXPECT_EQ(v.SRE_X_To_DateTime(2, NilShort).mDay, NilLong);
   r->SchdlBeforeRptCol = 0;
   EXPECT_EQ(v.SRE_DateTime_To_X(2, d), NilShort);
+  Disp_Obj(r);
+}
+
+// The time-period sums sit between the lines and the bottom heading, each
+// band with its separator above.
+TEST(SRELayout, SumsBetweenLinesAndBottomHeading) {
+  Shape s = Sample();
+  s.sumRows = 2;
+  cBreakRpt *r = Make_Rpt(s);
+  int32_t sums = r->TimePerSum->TimePerSum_Get_TotHth();
+  ASSERT_GT(sums, 0);
+  cSRELayout v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 400, 300});
+  EXPECT_TRUE(v.vView.Sums.Shown);
+  EXPECT_TRUE(v.vView.Sums.SepShown);
+  EXPECT_EQ(v.HdgRect[1].top, 283);
+  EXPECT_EQ(v.HdgRect[2].bottom, 282);
+  EXPECT_EQ(v.HdgRect[2].top, 282 - sums - 1);
+  EXPECT_EQ(v.LinesRect.bottom, v.HdgRect[2].top - 1);
+  EXPECT_EQ(v.vView.Lines.HthLines, 249 - sums - 2);
   Disp_Obj(r);
 }
 
@@ -863,6 +890,7 @@ TEST(SREPages, RandomReportsTileTheirSheets) {
     s.rlck = int16_t(pick(0, std::min(2, nv - s.llck)));
     s.topHth = int16_t(pick(0, 2) ? pick(0, 80) : 0);
     s.botHth = int16_t(pick(0, 2) ? pick(0, 60) : 0);
+    if (s.schdlBefore && pick(0, 2) == 0) s.sumRows = pick(1, 3);
     int16_t type = int16_t(pick(0, 2));
     PrtFmt f = Plain_Fmt(type, uint16_t(pick(0, 3) | (type == 2 ? pick(1, 4) << 3 : 0) | (pick(0, 3) ? 0 : 1 << 13)));
     f.RepeatTopHdgs = uint8_t(pick(0, 1));
