@@ -25,3 +25,22 @@ int32_t RptMsr_CStr_Wth(const TStyle &aStl, const char *aText) {
   cStr s(aText);
   return RptMsr_Text_Wth(aStl, s);
 }
+
+int32_t RptMsr_Wrapped_Lines(const TStyle &aStl, const cStr &aText, int32_t aWth) {
+  int32_t lines = 1, lineStart = 0, lastBreak = -1;
+  for (int32_t i = 0; i < aText.mLen; ++i) {
+    UniChar ch = aText.Str_Get_Char(i);
+    if (ch == '\r' || ch == '\n') {
+      ++lines;
+      lineStart = i + 1;
+      lastBreak = -1;
+      continue;
+    }
+    if (ch == ' ') lastBreak = i;
+    if (RptMsr_Get()->Msr_Text_Wth(aStl, aText, lineStart, i + 1) <= aWth) continue;
+    ++lines;
+    lineStart = lastBreak > lineStart ? lastBreak + 1 : i;
+    lastBreak = -1;
+  }
+  return lines;
+}

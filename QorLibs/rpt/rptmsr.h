@@ -30,3 +30,6 @@ cRptMsr *RptMsr_Get();
 void RptMsr_Install(cRptMsr *aMsr);   // null goes back to the fixed-width one
 int32_t RptMsr_Text_Wth(const TStyle &aStl, const cStr &aText);
 int32_t RptMsr_CStr_Wth(const TStyle &aStl, const char *aText);
+// Lines of a text wrapped at word boundaries (and at carriage returns and
+// line feeds) into aWth pixels.
+int32_t RptMsr_Wrapped_Lines(const TStyle &aStl, const cStr &aText, int32_t aWth);

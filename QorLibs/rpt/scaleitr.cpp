@@ -111,6 +111,35 @@ void ScaleLineTbl_Walk_Line(cSRpt *aRpt, cScaleLineTbl *aTbl, int32_t aLine, con
   Iterator_Run(&it);
 }
 
+namespace {
+
+void Walk_Tbl_Periods(cSRpt *aRpt, cScaleLineTbl *aTbl, bool aBaseOnly, SLinePerProc aProc, const Rect &aLim,
+                      int32_t aFirstCol, int16_t aOffset, void *aArg) {
+  if (!aTbl) return;
+  Rect per = aLim;
+  per.left = Clamp_X(static_cast<int64_t>(aLim.left) - aOffset);
+  int32_t base = aTbl->ScaleLineTbl_Get_BaseLine();
+  for (int32_t i = 1; i <= aTbl->ScaleLineTbl_Get_NumLines(); ++i)
+    if (!aBaseOnly || i == base) ScaleLineTbl_Walk_Line(aRpt, aTbl, i, per, aLim, aFirstCol, true, aProc, aArg);
+}
+
+}  // namespace
+
+void cSRpt::SRpt_Walk_TopScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                       void *aArg) {
+  Walk_Tbl_Periods(this, SRpt_Get_TopLineTbl(), false, aProc, aLim, aFirstCol, aOffset, aArg);
+}
+
+void cSRpt::SRpt_Walk_BotScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                       void *aArg) {
+  Walk_Tbl_Periods(this, SRpt_Get_BotLineTbl(), false, aProc, aLim, aFirstCol, aOffset, aArg);
+}
+
+void cSRpt::SRpt_Walk_BaseLine_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                       void *aArg) {
+  Walk_Tbl_Periods(this, SRpt_Get_TopLineTbl(), true, aProc, aLim, aFirstCol, aOffset, aArg);
+}
+
 // Numbers wrap only with a limit and a step that goes toward it.
 int32_t ScaleLine_Custom_Num(const LabelStl &s, int32_t aIndex) {
   int64_t a = s.StartNum, st = s.StepNum, L = s.LimitNum, r = s.RestartNum == NilShort ? a : s.RestartNum;

@@ -437,6 +437,22 @@ void cSRpt::SRpt_Set_UnitWth(int16_t aWth, bool aRedraw) {
   if (aRedraw) SRpt_Update_SREs(4, 1);
 }
 
+namespace {
+SRptPageRectsProc gPageRects = nullptr;
+}  // namespace
+
+void SRpt_Install_PageRects(SRptPageRectsProc aProc) { gPageRects = aProc; }
+
+bool cSRpt::SRpt_Get_Page_Rects(Rect *aPaper, Rect *aUsable, Rect *aPage) {
+  if (!mPrintObj) mPrintObj = SRpt_New_PrintObj();
+  if (!mPrintObj || !gPageRects || !gPageRects(mPrintObj, aPaper, aUsable)) return false;
+  *aPage = {aPaper->left > aUsable->left ? aPaper->left : aUsable->left,
+            aPaper->top > aUsable->top ? aPaper->top : aUsable->top,
+            aPaper->right < aUsable->right ? aPaper->right : aUsable->right,
+            aPaper->bottom < aUsable->bottom ? aPaper->bottom : aUsable->bottom};
+  return true;
+}
+
 // ---- makers -------------------------------------------------------------------------------
 
 void SRpt_Register_Makers() {

@@ -25,6 +25,7 @@
 #include "dbrpt.h"
 #include "rect.h"
 #include "rptmsr.h"
+#include "scaleitr.h"
 #include "tstyle.h"
 #include "vlt.h"
 
@@ -230,6 +231,10 @@ class cSRpt : public cDBRpt {
   virtual bool SRpt_Line_Query(int32_t) { return false; }
   virtual int32_t SRpt_Get_NumLines();
   virtual bool SRpt_Is_Not_PrtFmt1() { return CurPrtFmt != 1; }
+  // The print object's paper and usable rectangles and the page (the paper
+  // within the usable area), made with the print object when missing; false
+  // when there is none or no reader was installed (SRpt_Install_PageRects).
+  virtual bool SRpt_Get_Page_Rects(Rect *aPaper, Rect *aUsable, Rect *aPage);
 
   // ---- views ----
   void SRpt_Add_SRE(cSRptView *aView);
@@ -386,6 +391,15 @@ class cSRpt : public cDBRpt {
                           int32_t aExtra);
   void SRpt_Walk_BotScale(BandLineProc aProc, const Rect &aBand, void *aArg, int16_t aDX, int16_t aDY,
                           int32_t aExtra);
+  // Every period of every line of the current top (bottom) table, or of the
+  // top table's base line, over aLim from schedule column aFirstCol, whose
+  // left edge lies aOffset pixels left of aLim (scaleitr.cpp).
+  void SRpt_Walk_TopScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
+  void SRpt_Walk_BotScale_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
+  void SRpt_Walk_BaseLine_Periods(SLinePerProc aProc, const Rect &aLim, int32_t aFirstCol, int16_t aOffset,
+                                  void *aArg);
 
  protected:
   ErrCd SRpt_Put_ColTbl(cRWBf *aBuf);
@@ -411,5 +425,8 @@ class cSRpt : public cDBRpt {
 // Finishes a constructed report and gives its base part the name, database
 // and base file; null when finishing failed (the report is then disposed).
 cSRpt *SRpt_Finish_New(cSRpt *aRpt, const cStr *aName, cDB *aDB, uint16_t aBaseFileID);
+// The layer that knows the print object installs how its rectangles are read.
+typedef bool (*SRptPageRectsProc)(cObj *aPrintObj, Rect *aPaper, Rect *aUsable);
+void SRpt_Install_PageRects(SRptPageRectsProc aProc);
 // Registers the report engine's classes with the makers by tag.
 void SRpt_Register_Makers();

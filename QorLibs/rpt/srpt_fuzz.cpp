@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as a stored report, read in the byte order and
 // library and format versions that the first two bytes choose. A report
-// that reads must write, read back to the same bytes, and convert times and
-// positions without fault.
+// that reads must write, read back to the same bytes, convert times and
+// positions without fault, lay out in windows from one pixel up and at full
+// size, and paginate in each print format with every page set up.
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include "db.h"
 #include "fld.h"
 #include "rwbf.h"
+#include "srelayout.h"
 #include "srpt.h"
 #include "srpt_fuzzutil.h"
 #include "vlt.h"
@@ -30,6 +32,26 @@ cSRpt *Read(const uint8_t *aData, int32_t aSize, const StrmFmt &aFmt) {
   cSRpt *rpt = static_cast<cSRpt *>(buf->RWBf_Get_Obj(new cSRpt));
   Disp_Obj(buf);
   return rpt;
+}
+
+// The layout and pagination must stay within their tables and end.
+void Lay_Out(cSRpt *aRpt) {
+  cSRELayout v;
+  v.Rpt = aRpt;
+  v.ColOrigin = aRpt->NumLLckCols + 1;
+  for (Rect r : {Rect{0, 0, 1, 1}, Rect{0, 0, 90, 40}, Rect{-20, 10, 1280, 900}}) v.SRE_Layout_View(r);
+  v.SRE_Layout_Full();
+  for (int16_t fmt = 0; fmt <= 2; ++fmt) {
+    aRpt->CurPrtFmt = fmt;
+    Rect paper{-24, -24, 792, 1032}, usable{0, 0, 768, 1008}, page = usable;
+    if (!v.SRE_Build_PgBrkTbls(&paper, &page, &usable, fmt == 1 ? 1 : 0)) continue;
+    int32_t n = v.SRE_Get_NumPrintPages();
+    if (n < 0 || n > 0x7FFF) __builtin_trap();
+    Rect view;
+    for (int32_t pg = 1; pg <= n && pg <= 4; ++pg) v.SRE_Setup_Print_Page(paper, &view, 0x800, int16_t(pg));
+    v.SRE_Setup_Print_Page(paper, &view, 0x800, int16_t(n));
+    v.SRE_Dispose_PgBrkTbls();
+  }
 }
 
 }  // namespace
@@ -60,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     Disp_Obj(again);
   }
   Disp_Obj(out);
+  Lay_Out(rpt);
   Disp_Obj(rpt);
   return 0;
 }

@@ -448,13 +448,15 @@ int32_t cSRpt::SRpt_Get_RLckWth(int32_t aFrom) {
   return SRpt_Get_ViewCols_Wth(aFrom == 0 ? n - NumRLckCols + 1 : aFrom, n);
 }
 
+// Walks the report columns only: the schedule may hold millions of columns.
 int32_t cSRpt::SRpt_Get_ScrlRptColsWth() {
-  int32_t sum = 0, n = SRpt_Get_NumViewCols();
-  for (int32_t v = NumLLckCols + 1; v <= n - NumRLckCols; ++v) {
-    int32_t num = 0;
-    if (SRpt_Get_ColKind(v, &num) == 1) sum += SRpt_Get_ColWth(num);
+  int64_t sum = 0;
+  int32_t n = SRpt_Get_NumViewCols();
+  for (int32_t p = 1; p <= SRpt_Num_DisCols(); ++p) {
+    int32_t v = SRpt_Get_ViewColNum(p);
+    if (v > NumLLckCols && v <= n - NumRLckCols) sum += SRpt_Get_ColWth(p);
   }
-  return sum;
+  return sum > MaxLong ? MaxLong : static_cast<int32_t>(sum);
 }
 
 int32_t cSRpt::SRpt_Get_TotHth() {
@@ -515,33 +517,13 @@ int16_t cSRpt::SRpt_Get_Col_NaturalWth(int32_t aPos) {
   return d > h ? d : h;
 }
 
-// Lines of a title wrapped at word boundaries into aWth pixels.
-static int32_t Wrapped_Lines(const TStyle &aStl, const cStr &aText, int32_t aWth) {
-  int32_t lines = 1, lineStart = 0, lastBreak = -1;
-  for (int32_t i = 0; i < aText.mLen; ++i) {
-    UniChar ch = aText.Str_Get_Char(i);
-    if (ch == '\r' || ch == '\n') {
-      ++lines;
-      lineStart = i + 1;
-      lastBreak = -1;
-      continue;
-    }
-    if (ch == ' ') lastBreak = i;
-    if (RptMsr_Get()->Msr_Text_Wth(aStl, aText, lineStart, i + 1) <= aWth) continue;
-    ++lines;
-    lineStart = lastBreak > lineStart ? lastBreak + 1 : i;
-    lastBreak = -1;
-  }
-  return lines;
-}
-
 void cSRpt::SRpt_Calc_HdgHths(bool aRedraw) {
   int32_t titleHth = 0;
   for (int32_t p = 1; p <= SRpt_Num_DisCols(); ++p) {
     cStr title;
     SRpt_Get_DisCol_Title(p, &title);
     TStyle stl = SRpt_Get_Col_TInfo(p);
-    int32_t h = Wrapped_Lines(stl, title, SRpt_Get_ColWth(p) + 1) * RptMsr_Get()->Msr_Line_Hth(stl);
+    int32_t h = RptMsr_Wrapped_Lines(stl, title, SRpt_Get_ColWth(p) + 1) * RptMsr_Get()->Msr_Line_Hth(stl);
     if (h > titleHth) titleHth = h;
   }
   int32_t scaleHth = 0;
