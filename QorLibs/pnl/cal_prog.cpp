@@ -102,7 +102,8 @@ int Field_Main() {
   ArrowsRec arrow;
   Arrows_Init(FaceItem{&pan->mItems, pan->mItems.Items_Get(CtlType_EText, 2), CtlType_EText}, &arrow);
   Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
-           " other=" + Rect_Text(Screen_Rect(other->mHWnd)) + " arrow=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(arrow.mRect)));
+           " other=" + Rect_Text(Screen_Rect(other->mHWnd)) +
+           " arrow=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(arrow.mRect)));
   std::string last;
   while (w->mHWnd && UApp_Do_Msg(true)) {
     if (!pan->mTE || pan->mTE->mChoicLst != list) continue;
