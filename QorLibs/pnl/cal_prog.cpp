@@ -7,14 +7,18 @@
 // The program ends when the calendar closes ("bye").
 //
 // With the second argument "field" the calendar is instead the choice list
-// of a dialog's field (the second of window 9710) holding 2/29/2000, and
-// the log gets:
-//   ready field=L,T,R,B other=L,T,R,B     the field and a second window on the screen
+// of a dialog's date field (the second of window 9720, with its drop-down
+// arrow) holding 2/29/2000, and the log gets:
+//   ready field=L,T,R,B other=L,T,R,B arrow=L,T,R,B
+//                                         the field, a second window and the
+//                                         field's arrow on the screen
 //   text=... showing=N [cal=L,T,R,B grid=L,T,R,B] cell15=L,T,R,B
 //                                         whenever the field or the calendar changes;
 //                                         where the calendar, its day grid and day 15
 //                                         of its month lie on the screen
 //   tracking                              opened by a press still held: the mouse is followed
+//   edit T N                              the dialog's notification (Return and Escape press
+//                                         its buttons 1 and 2)
 // Closing the dialog ends the program ("bye").
 #include <windows.h>
 
@@ -26,6 +30,7 @@
 #include "calwnd.h"
 #include "datestl.h"
 #include "datetime.h"
+#include "faces.h"
 #include "grport.h"
 #include "pnldlg.h"
 #include "msgloop.h"
@@ -64,11 +69,20 @@ class cLoggedCal : public cCalChoicLst {
   }
 };
 
+// The date dialog's panel: says which of its items notified.
+class cLoggedPan : public cCPan {
+ public:
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    Log_Line("edit " + std::to_string(aType) + " " + std::to_string(aNum));
+    cCPan::CPan_Edit(aType, aNum);
+  }
+};
+
 int Field_Main() {
   Pnl_Install();
-  cCPan *pan = new cCPan;
+  cCPan *pan = new cLoggedPan;
   cCPan *pans[1] = {pan};
-  cUWnd *w = PnlDlg_Open(9710, pans, 1, 1);
+  cUWnd *w = PnlDlg_Open(9720, pans, 1, 1);
   // A window beside the dialog, to click elsewhere while the calendar
   // shows; made after the dialog, which leaves it enabled.
   cUWnd *other = Cal_Open_At(Pt{700, 500}, "", nullptr, nullptr, nullptr, false);
@@ -85,8 +99,11 @@ int Field_Main() {
   const Rect fieldRect = pan->mItems.Item_Rect(CtlType_EText, 2);
   cCalChoicLst *list = static_cast<cCalChoicLst *>(PopChoicLst_New(new cLoggedCal, pan->mTE, w, fieldRect, nullptr));
   if (!list) return 4;
+  ArrowsRec arrow;
+  Arrows_Init(FaceItem{&pan->mItems, pan->mItems.Items_Get(CtlType_EText, 2), CtlType_EText}, &arrow);
   Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
-           " other=" + Rect_Text(Screen_Rect(other->mHWnd)));
+           " other=" + Rect_Text(Screen_Rect(other->mHWnd)) +
+           " arrow=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(arrow.mRect)));
   std::string last;
   while (w->mHWnd && UApp_Do_Msg(true)) {
     if (!pan->mTE || pan->mTE->mChoicLst != list) continue;

@@ -8,7 +8,11 @@
 # field and Escape closes it unchanged; a long press opens it and a click on
 # a day puts that date in place of the field's whole text; with it open, a
 # click in another window closes it; pressed in the field and dragged onto
-# a day, it writes the day it is let go on. Keeps a screenshot of it under its field.
+# a day, it writes the day it is let go on. The field's drop-down arrow
+# opens the calendar and closes it again; while it shows Return accepts the
+# date it shows, and while it is closed Escape and Return press the dialog's
+# Cancel and OK. Keeps screenshots of it under its field, opened by Shift+
+# Down and by the arrow.
 # Usage: cal_ui_test.sh CAL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -61,9 +65,9 @@ wine "$prog" "Z:$log" field &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the field program did not start"
-read -r fl ft fr fb xl xt xr xb < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
-[ -n "${xb:-}" ] || fail "no field geometry in the log"
-win=$(ui_window "Password" 30) || fail "no dialog"
+read -r fl ft fr fb xl xt xr xb al at ar ab < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
+[ -n "${ab:-}" ] || fail "no field geometry in the log"
+win=$(ui_window "Date" 30) || fail "no dialog"
 now '^text=2/29/2000 showing=0$'
 keys() { ui_focus "$win" >/dev/null 2>&1 || xdotool windowfocus "$win"; xdotool key --delay 80 "$@"; }
 
@@ -112,6 +116,30 @@ keys shift+Down
 now '^text=2/22/\(2000\|00\) showing=1 '
 keys Escape
 now 'showing=0$'
-kill $pid 2>/dev/null
+
+# The field's drop-down arrow opens the calendar, and closes it again.
+presses() { grep -c '^edit 6 ' "$log"; }   # the dialog's buttons
+xdotool mousemove $(((al + ar) / 2)) $(((at + ab) / 2)) click 1
+now '^text=2/22/\(2000\|00\) showing=1 '
+ui_shot root "$out/cal_screen.png" >/dev/null 2>&1
+read -r cl ct cr cb < <(state | sed 's/.* cal=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/')
+convert "$out/cal_screen.png" -crop $((cr - fl + 60))x$((cb - ft + 30))+$((fl - 20))+$((ft - 15)) +repage \
+  "$out/cal_field_arrow.png" || fail "no screenshot"
+rm -f "$out/cal_screen.png"
+xdotool mousemove $(((al + ar) / 2 + 1)) $(((at + ab) / 2)) click 1
+now '^text=2/22/\(2000\|00\) showing=0$'
+# Opened, Right and Return: the next day is written, the dialog stays.
+keys shift+Down
+now '^text=2/22/\(2000\|00\) showing=1 '
+keys Right Return
+now '^text=2/23/\(2000\|00\) showing=0$'
+[ "$(presses)" = 0 ] || fail "a key the calendar took pressed a button: $(grep '^edit 6 ' "$log" | tr '\n' '|')"
+# Closed, Escape is the dialog's Cancel and Return its OK, which ends it.
+keys Escape
+ui_wait_log "$log" '^edit 6 2$' 20 || fail "Escape in a date field did not press Cancel"
+keys Return
+ui_wait_log "$log" '^edit 6 1$' 20 || fail "Return in a date field did not press OK"
+ui_wait_log "$log" '^bye$' 20 || fail "OK did not close the dialog"
+ui_wait_gone $pid 20 || fail "the program did not exit"
 trap - EXIT
 echo "cal_ui: passed"

@@ -10,7 +10,10 @@
 //                                        whenever the field or the list changes
 //   press long=0|1                       each press the list weighed for a long one
 //   menu item2=L,T,R,B                   the second entry, once while the menu is up
-// Closing the dialog ends the program ("bye").
+//   edit T N                             the dialog's notification (Return and Escape
+//                                        press its buttons 1 and 2)
+// The field gets a new list each time it takes the focus (its editor owns
+// the list). Closing the dialog ends the program ("bye").
 #include <windows.h>
 
 #include <cstdio>
@@ -72,6 +75,49 @@ cStrList *Names() {
   }
   return l;
 }
+
+std::string gKind = "tabl";
+cChoicLst *gList = nullptr;   // the list of the field's editor, while it has one
+
+// A list of the chosen kind for the field's editor.
+cChoicLst *Make_List(cTE *aTE, cUWnd *aWnd, const Rect &aField) {
+  cStrList *names = Names();
+  cChoicLst *list = nullptr;
+  if (gKind == "menu") {
+    list = ChoicLst_New(new cLogged<cMenuChoicLst>, aTE);
+    if (list) {
+      gMenuList = static_cast<cMenuChoicLst *>(list);
+      gMenuList->mFieldWnd = aWnd->mHWnd;
+      list->ChoicLst_Set_Items(names);
+    }
+  } else if (gKind == "type") {
+    list = PopChoicLst_New(new cLogged<cTypeChoicLst>, aTE, aWnd, aField, names);
+  } else {
+    list = PopChoicLst_New(new cLogged<cTablChoicLst>, aTE, aWnd, aField, names);
+  }
+  Disp_Obj(names);
+  return list;
+}
+
+// The dialog's panel: its second field has the list, and it says which of
+// its items notified.
+class cChoicPan : public cCPan {
+ public:
+  cTE *CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) override {
+    cTE *te = cCPan::CPan_Open_EText(aNum, aStart, aEnd, aOneShot);
+    cUWnd *w = dynamic_cast<cUWnd *>(mWnd);
+    if (te && !aOneShot && aNum == 2 && w) gList = Make_List(te, w, mItems.Item_Rect(CtlType_EText, 2));
+    return te;
+  }
+  void CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) override {
+    if (mFocusEText == 2) gList = gMenuList = nullptr;   // they go with the field's editor
+    cCPan::CPan_Set_Focus_EText(aNum, aStart, aEnd);
+  }
+  void CPan_Edit(int16_t aType, int16_t aNum) override {
+    Log_Line("edit " + std::to_string(aType) + " " + std::to_string(aNum));
+    cCPan::CPan_Edit(aType, aNum);
+  }
+};
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -82,40 +128,27 @@ int main(int argc, char **argv) {
   UApp_Create_Frame(SW_HIDE);
   UApp_Start_Tick();
 
-  cCPan *pan = new cCPan;
+  if (argc > 2) gKind = argv[2];
+  cCPan *pan = new cChoicPan;
   cCPan *pans[1] = {pan};
   cUWnd *w = PnlDlg_Open(9710, pans, 1, 1);
   if (!w || !w->mHWnd) return 2;
   pan->CPan_Focus_EText(2, 0, 0);
   if (!pan->mTE) return 3;
-  const std::string kind = argc > 2 ? argv[2] : "tabl";
-  cStrList *names = Names();
+  if (gKind == "menu") SetTimer(nullptr, 0, 100, Log_Menu);
   const Rect fieldRect = pan->mItems.Item_Rect(CtlType_EText, 2);
-  cChoicLst *list = nullptr;
-  if (kind == "menu") {
-    list = ChoicLst_New(new cLogged<cMenuChoicLst>, pan->mTE);
-    if (list) {
-      gMenuList = static_cast<cMenuChoicLst *>(list);
-      gMenuList->mFieldWnd = w->mHWnd;
-      list->ChoicLst_Set_Items(names);
-    }
-    SetTimer(nullptr, 0, 100, Log_Menu);
-  } else if (kind == "type") {
-    list = PopChoicLst_New(new cLogged<cTypeChoicLst>, pan->mTE, w, fieldRect, names);
-  } else {
-    list = PopChoicLst_New(new cLogged<cTablChoicLst>, pan->mTE, w, fieldRect, names);
-  }
-  Disp_Obj(names);
-  if (!list) return 4;
-  cPopChoicLst *pop = dynamic_cast<cPopChoicLst *>(list);
+  if (!gList || pan->mTE->mChoicLst != gList) return 4;
   Rect button;
-  list->ChoicLst_Get_Button_Rect(&button);
+  gList->ChoicLst_Get_Button_Rect(&button);
   Log_Line("ready field=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(fieldRect)) +
            " button=" + Rect_Text(w->Wnd_Local_To_Screen_Rect(button)) +
            " dbl=" + std::to_string(GetDoubleClickTime()));
   std::string last;
   while (w->mHWnd && UApp_Do_Msg(true)) {
-    if (!pan->mTE || pan->mTE->mChoicLst != list) continue;
+    // Another field focused: its editor has no list, and the field's went with its own.
+    if (pan->mFocusEText != 2 || !pan->mTE || !gList || pan->mTE->mChoicLst != gList) continue;
+    cChoicLst *list = gList;
+    cPopChoicLst *pop = dynamic_cast<cPopChoicLst *>(list);
     cStr t;
     pan->mTE->TE_Get_Text(&t);
     std::string s = "text=" + Text(t) + " showing=" + std::to_string(list->mShowing) +

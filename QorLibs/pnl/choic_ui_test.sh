@@ -10,6 +10,8 @@
 # completes the field with the tail selected and the open list's line
 # following; Up and Down put their line's item in the field. A menu list: a
 # long press shows the menu, dragging to an entry and letting go picks it.
+# Tabbing into the field shows its table list; Escape closes it, and with
+# the list closed Escape and Return press the dialog's Cancel and OK.
 # Keeps screenshots of the open table list, the completed field with its
 # list, and the menu.
 # Usage: choic_ui_test.sh CHOIC_PROG.EXE OUTPUT_DIR
@@ -133,6 +135,17 @@ varnel_wait_for 20 bash -c "[ \"\$(xdotool getmouselocation --shell | sed -n 's/
   { xdotool mouseup 1; fail "the list did not show under the held button"; }
 xdotool mousemove $((cl + 31)) $((ct + lh + lh / 2)) mouseup 1
 want '^text=Birch showing=0'
+# Away to the first field and back: the field reached by Tab shows its list.
+keys shift+Tab Tab
+want '^text=Birch showing=1 line=1 '
+keys Escape
+want '^text=Birch showing=0'
+grep -q '^edit 6 ' "$log" && fail "a key the list took pressed a button: $(grep '^edit 6 ' "$log" | tr '\n' '|')"
+keys Escape
+ui_wait_log "$log" '^edit 6 2$' 20 || fail "Escape in a field with a closed list did not press Cancel"
+keys Return
+ui_wait_log "$log" '^edit 6 1$' 20 || fail "Return in a field with a closed list did not press OK"
+ui_wait_log "$log" '^bye$' 20 || fail "OK did not close the dialog"
 
 # ---- an auto-completing list ----
 start type

@@ -198,7 +198,9 @@ cTE *cCPan::CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOn
   cStr text;
   CPan_Get_EText_Text(aNum, &text);
   cTE *te = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, area, area, aOneShot ? nullptr : mWnd, &text, aStart, aEnd);
-  if (te) te->TE_Set_First_Line(std::max<int16_t>(1, mItems.Get_I16(r, ETextOff_FirstLine)));
+  if (!te) return nullptr;
+  te->TE_Set_First_Line(std::max<int16_t>(1, mItems.Get_I16(r, ETextOff_FirstLine)));
+  if (!aOneShot) te->TE_Set_Track_Proc(CPan_EText_Track);
   return te;
 }
 

@@ -23,6 +23,7 @@
 
 class cTE;
 class cLineSBar;
+class TERec;
 class cPUMatrix;
 struct TEInfo;
 
@@ -125,6 +126,12 @@ class cCPan : public cUtil {
   void CPan_Update_SBar(int16_t aNum, bool aKeepCaret);
   void CPan_EText_Scrolled(int16_t aNum, int32_t aLines);
   bool CPan_Track_PUMenu(int16_t aNum);
+  // Where pop-up menu aNum opens (in the panel's window) to put its line
+  // aLine over the control: lines as high as the font its box is drawn in.
+  Pt CPan_PUMenu_Origin(int16_t aNum, int16_t aLine);
+  // The drop-down arrow of a date field was clicked: the field's open list
+  // closes, else its calendar opens.
+  void CPan_Drop_Down(int16_t aNum);
   bool CPan_Track_PUMatrix(int16_t aNum);
   // Return, Escape or key 12 for this panel: true when it pressed a button.
   bool CPan_Take_Default_Key(int16_t aKey);
@@ -188,6 +195,9 @@ class cCPan : public cUtil {
 
 // The string number of an item in an item map (kinds 12 and 13).
 int16_t Map_Lookup(const uint8_t *aMap, uint32_t aLen, int16_t aType, int16_t aNum, bool *aFound);
+// The drag callback of a focused edit text's editor: a selection dragged
+// below or above a field with a scroll bar scrolls it a line at a time.
+bool CPan_EText_Track(TERec *aRec, bool *aScrolled);
 // Offers Return, Escape and key 12 to the shown panels before anything else.
 void CPan_Install_KeyRoute();
 

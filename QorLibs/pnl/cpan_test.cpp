@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "calchoiclst.h"
 #include "faces.h"
 #include "gr_testutil.h"
 #include "look3d.h"
 #include "msgloop.h"
 #include "numfmt.h"
+#include "swap.h"
+#include "tablchoiclst.h"
 #include "te.h"
 #include "teinfo.h"
 #include "uidef_testkit.h"
 #include "uwnd.h"
+#include "zeppelin.h"
 
 using uidefkit::DefWtr;
 using uidefkit::Rec;
@@ -29,7 +33,7 @@ Rec Head(int16_t aType, Rect r, bool aEnabled = true) {
 
 // A panel of 10,20 .. 310,220: a group frame, four edit texts (the second
 // disabled, the third read-only), a default and a cancel button, a
-// disabled check box, two radio buttons of group 1.
+// disabled check box, two radio buttons of group 1, a pop-up menu.
 CPanDef Panel_Def(DefWtr *w, bool aCancel) {
   std::vector<std::pair<int16_t, Rec>> ctls;
   ctls.emplace_back(CtlType_GFrame, Head(CtlType_GFrame, Rect{12, 22, 300, 200}));
@@ -43,6 +47,9 @@ CPanDef Panel_Def(DefWtr *w, bool aCancel) {
   Rec ck = Head(CtlType_Check, Rect{150, 30, 280, 46}, false);
   ck.AtRect(CheckOff_Box, 151, 31, 163, 43).At16(CheckOff_State, Check_On);
   ctls.emplace_back(CtlType_Check, ck);
+  Rec menu = Head(CtlType_PUMenu, Rect{150, 120, 280, 140});
+  menu.AtRect(PUMenuOff_Box, 200, 120, 280, 140).AtRect(PUMenuOff_Title, 150, 122, 198, 138);
+  ctls.emplace_back(CtlType_PUMenu, menu);
   for (int i = 0; i < 2; ++i) {
     Rec rb = Head(CtlType_RButt, Rect{150, int16_t(60 + 20 * i), 280, int16_t(74 + 20 * i)});
     rb.At16(RButtOff_CentreH, 157).At16(RButtOff_CentreV, int16_t(67 + 20 * i)).At16(RButtOff_State, i ? 1 : 2).At16(
@@ -57,9 +64,28 @@ CPanDef Panel_Def(DefWtr *w, bool aCancel) {
   return d;
 }
 
+// A list that counts the times it was asked to show.
+class cCountList : public cChoicLst {
+ public:
+  int *mShows = nullptr;
+  bool ChoicLst_Show() override {
+    ++*mShows;
+    return false;
+  }
+};
+
 class cLogPan : public cCPan {
  public:
   std::vector<CtlRef> mEdits;
+  // The field whose editor gets a counting list, and its count.
+  int16_t mListField = 0;
+  int mShows = 0;
+  cTE *CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) override {
+    cTE *te = cCPan::CPan_Open_EText(aNum, aStart, aEnd, aOneShot);
+    if (te && !aOneShot && aNum == mListField)
+      if (cCountList *l = static_cast<cCountList *>(ChoicLst_New(new cCountList, te))) l->mShows = &mShows;
+    return te;
+  }
   // Field 4 takes several lines (Return is its own); field 1 holds decimals.
   bool mStyles = false;
   void CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) override {
@@ -177,6 +203,96 @@ TEST_F(CPan, ReturnAndEscape) {
   EXPECT_FALSE(p->CPan_Take_Default_Key(VK_ESCAPE));
   EXPECT_TRUE(p->mEdits.empty());
   p->Obj_Dispose();
+}
+
+// Beside a field's choice list, Return and Escape press the panel's
+// buttons unless the list takes the key: an open table list takes Escape
+// (it closes) and Return (its line), an open calendar both; a closed list
+// takes neither.
+TEST_F(CPan, DefaultKeysBesideAChoiceList) {
+  ASSERT_TRUE(mPan->CPan_Focus_EText(1, 0, 0));
+  ASSERT_EQ(CurTE, mPan->mTE);
+  mPan->mTE->mEInfo.BrkType = 0;   // one line: Return is not the field's
+  struct {
+    bool cal, showing;
+    int16_t key, pressed;
+  } cases[] = {{false, false, VK_RETURN, 1}, {false, false, VK_ESCAPE, 2}, {false, true, VK_RETURN, 0},
+               {false, true, VK_ESCAPE, 0},  {true, false, VK_RETURN, 1},  {true, false, VK_ESCAPE, 2},
+               {true, false, VK_CLEAR, 2},   {true, true, VK_RETURN, 0},   {true, true, VK_ESCAPE, 0}};
+  for (const auto &c : cases) {
+    cChoicLst *l = c.cal ? ChoicLst_New(new cCalChoicLst, mPan->mTE) : ChoicLst_New(new cTablChoicLst, mPan->mTE);
+    ASSERT_NE(l, nullptr);
+    l->mShowing = c.showing;   // no window: only the keys are asked
+    wModalResult = 0;
+    const size_t edits = mPan->mEdits.size();
+    const std::string what = std::string(c.cal ? "calendar" : "table list") + (c.showing ? " open" : " closed") +
+                             ", key " + std::to_string(c.key);
+    EXPECT_EQ(mPan->CPan_Take_Default_Key(c.key), c.pressed != 0) << what;
+    EXPECT_EQ(wModalResult, c.pressed) << what;
+    EXPECT_EQ(mPan->mEdits.size(), edits + (c.pressed ? 1 : 0)) << what;
+    l->mShowing = 0;
+  }
+}
+
+// Tab into a field offers its list at once, also when the focus enters
+// the panel from outside; a field the keys stay in is not asked again.
+TEST_F(CPan, TabShowsTheFieldsList) {
+  mPan->mListField = 4;
+  EXPECT_TRUE(mPan->Util_Take_Focus(NavDir_Fwd));
+  EXPECT_EQ(mPan->mShows, 0) << "field 1 has no list";
+  EXPECT_TRUE(mPan->Util_Move_Focus(NavDir_Fwd));
+  EXPECT_EQ(mPan->mFocusEText, 4);
+  EXPECT_EQ(mPan->mShows, 1);
+  EXPECT_TRUE(mPan->Util_Move_Focus(NavDir_Back));
+  mPan->Util_Leave();
+  EXPECT_TRUE(mPan->Util_Take_Focus(NavDir_Up));
+  EXPECT_EQ(mPan->mFocusEText, 4);
+  EXPECT_EQ(mPan->mShows, 2) << "entering the panel upwards onto the field";
+}
+
+// A right click on an item with a bubble line is left to the window (its
+// menu) when there is no bubble window to show it.
+TEST_F(CPan, ContextClickWithoutBubble) {
+  static const uint8_t kMap[] = {1, 0, 6, 0, 1, 0, 4, 0};   // Butt 1: string 4
+  cUWnd *w = static_cast<cUWnd *>(Obj_Finish_New(new cUWnd));
+  ASSERT_NE(w, nullptr);
+  mPan->mWnd = w;
+  mPan->mBalloonMap = kMap;
+  mPan->mBalloonMapLen = sizeof kMap;
+  cZeppelinWnd *bubble = wBubble;
+  wBubble = nullptr;
+  EXPECT_FALSE(mPan->Util_Context_Click(Pt{230, 180}));
+  wBubble = bubble;
+  mPan->mBalloonMap = nullptr;
+  mPan->mWnd = nullptr;
+  w->Obj_Dispose();
+}
+
+// A pop-up menu opens with its current line over the control: the lines
+// above it as high as the font its box is drawn in (the system's own
+// metrics of that font), plus 2; style 2 drops it at the title.
+TEST_F(CPan, PopUpMenuPlacedByItsFont) {
+  Canvas c(8, 8);
+  LOGFONTW lf{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+  lf.lfHeight = -MulDiv(9, wScreenPPI, 72);
+  lf.lfWidth = 0;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfItalic = lf.lfUnderline = 0;
+  HFONT f = CreateFontIndirectW(&lf);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, f);
+  TEXTMETRICW tm{};
+  ASSERT_TRUE(GetTextMetricsW(dc, &tm));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(f);
+  const Pt at = mPan->CPan_PUMenu_Origin(1, 3);
+  EXPECT_EQ(at.x, 150);
+  EXPECT_EQ(at.y, 122 - 2 * (tm.tmHeight + 2)) << "font height " << tm.tmHeight;
+  EXPECT_EQ(mPan->CPan_PUMenu_Origin(1, 1).y, 122);
+  mPan->mItems.Set_I16(mPan->CPan_Get_Item(CtlType_PUMenu, 1), PUMenuOff_PopStyle, 2);
+  EXPECT_EQ(mPan->CPan_PUMenu_Origin(1, 3).y, 122);
 }
 
 // Return in a field of several lines is the field's, not the default

@@ -6,12 +6,14 @@
 
 #include "cpan.h"
 #include "etextsbar.h"
+#include "grclip.h"
 #include "te.h"
 #include "teinfo.h"
 #include "uwnd.h"
 
 namespace {
 constexpr int16_t kBarWidth = 16;
+constexpr int32_t kDragScrollTicks = 3;   // the pace of lines scrolled by a drag
 
 // Whole or partly shown lines of a text area.
 int32_t Visible_Lines(const Rect &aArea, int16_t aSpacing) {
@@ -105,6 +107,26 @@ void cCPan::CPan_Update_SBar(int16_t aNum, bool aKeepCaret) {
   const int32_t line = mTE->TE_Sel_End_Line(), top = mTE->mFirstLine;
   if (line < top) static_cast<cETextSBar *>(bar)->LineSBar_Scroll_By(line - top);
   else if (line >= top + visible - 1) static_cast<cETextSBar *>(bar)->LineSBar_Scroll_By(line - top - visible + 2);
+}
+
+bool CPan_EText_Track(TERec *aRec, bool *aScrolled) {
+  cTE *te = CurTE;
+  if (!te || te->mRec != aRec) return true;
+  if (te->TE_Is_HScroller()) return te->TE_Drag_Scroll(aScrolled);
+  cCPan *pan = dynamic_cast<cCPan *>(CurUtil);
+  cLineSBar *bar = pan && pan->mTE == te ? pan->CPan_EText_SBar(pan->mFocusEText) : nullptr;
+  const TESystem *sys = TE_System();
+  TEMouse *mouse = sys && sys->mMouse ? sys->mMouse(te) : nullptr;
+  if (!bar || !mouse) return true;
+  // Dragged past the text's bottom or top edge: one more line comes into view.
+  const Pt p = mouse->TEMouse_Pos();
+  const int32_t step = p.y >= te->mTextArea.bottom ? 1 : p.y < te->mTextArea.top ? -1 : 0;
+  if (step == 0 || !static_cast<cETextSBar *>(bar)->LineSBar_Scroll_By(step)) return true;
+  *aScrolled = true;
+  pan->CPan_Set_Port();
+  Gr_Set_Clip_Rect(te->mTextArea, false);
+  if (sys->mWait) sys->mWait(kDragScrollTicks);
+  return true;
 }
 
 void cCPan::CPan_EText_Scrolled(int16_t aNum, int32_t aLines) {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "cpan.h"
+#include "calchoiclst.h"
 #include "choiclst.h"
 #include "zeppelinwnd.h"
 #include "faces.h"
 #include "linesbar.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "grtext.h"
 #include "look3d.h"
 #include "msgloop.h"
 #include "numfmt.h"
@@ -231,8 +233,9 @@ bool cCPan::Util_Click(Pt aPt) {
         if (!mTE || !Arrows_Hit_Part(a, aPt, &part)) break;
         CPan_Set_Port();
         StepCtx s{this, num};
-        Arrows_Track(&a, aPt, part, Stepper_Step, &s);
+        const bool released = Arrows_Track(&a, aPt, part, Stepper_Step, &s);
         if ((r = mItems.Items_Get(type, num)) != nullptr) r[ETextOff_Arrow1] = r[ETextOff_Arrow2] = 0;
+        if (a.mLayout == Arrows_Drop && released) CPan_Drop_Down(num);
         break;
       }
       if (num != mFocusEText && !CPan_Focus_EText(num, 0, Right_Press() ? 32000 : 0)) return true;
@@ -307,6 +310,31 @@ bool cCPan::Util_Click(Pt aPt) {
   return true;
 }
 
+void cCPan::CPan_Drop_Down(int16_t aNum) {
+  if (!mTE || aNum != mFocusEText) return;
+  cChoicLst *l = dynamic_cast<cChoicLst *>(mTE->mChoicLst);
+  if (l && l->mShowing) {
+    l->ChoicLst_Close();
+    return;
+  }
+  // A calendar the field has already is opened; any other list gives way to one.
+  if (cCalChoicLst *cal = dynamic_cast<cCalChoicLst *>(l)) cal->ChoicLst_Button_Action();
+  else Cal_Open(mTE, true, mWnd, mItems.Item_Rect(CtlType_EText, aNum));
+  CPan_Set_Port();
+}
+
+Pt cCPan::CPan_PUMenu_Origin(int16_t aNum, int16_t aLine) {
+  const uint8_t *r = mItems.Items_Get(CtlType_PUMenu, aNum);
+  if (!r) return Pt{0, 0};
+  const Rect title = mItems.Get_Rect(r, PUMenuOff_Title);
+  if (mItems.Get_I16(r, PUMenuOff_PopStyle) == 2) return Pt{title.left, title.top};
+  // The lines above the current one, each as high as the font the box's text is drawn in.
+  Gr_Set_Text_Font(-13, 9, 0, true);
+  GrFontInfo fi{};
+  const int16_t h = Gr_Get_Font_Info(&fi);
+  return Pt{title.left, static_cast<int16_t>(title.top - (aLine - 1) * ((h > 0 ? h : 16) + 2))};
+}
+
 bool cCPan::CPan_Track_PUMenu(int16_t aNum) {
   HMENU menu = static_cast<HMENU>(CPan_Get_PUMenu_Handle(aNum));
   uint8_t *r = mItems.Items_Get(CtlType_PUMenu, aNum);
@@ -327,10 +355,7 @@ bool cCPan::CPan_Track_PUMenu(int16_t aNum) {
     InsertMenuW(sub, 0, MF_BYPOSITION | MF_STRING, 0, Menu_Text(cancelText).c_str());
     line = cur ? static_cast<int16_t>(cur + 2) : 3;
   }
-  const Rect title = mItems.Get_Rect(r, PUMenuOff_Title);
-  Pt at{title.left, title.top};
-  if (mItems.Get_I16(r, PUMenuOff_PopStyle) != 2) at.y = static_cast<int16_t>(title.top - (line - 1) * (16 + 2));
-  Pt scr = mWnd->Wnd_Local_To_Screen_Pt(at);
+  Pt scr = mWnd->Wnd_Local_To_Screen_Pt(CPan_PUMenu_Origin(aNum, line));
   const Rect box = mItems.Get_Rect(r, PUMenuOff_Box);
   Gr_Invert_Rect(box);
   wModalResult = -1;
@@ -378,9 +403,11 @@ bool cCPan::CPan_Track_PUMatrix(int16_t aNum) {
 // ---- keys ----
 
 bool cCPan::CPan_Take_Default_Key(int16_t aKey) {
-  // The current editor is any panel's: its choice list, and Return in a
-  // field of several lines, come first.
-  if (CurTE && CurTE->mChoicLst) return false;
+  // The current editor is any panel's: a key its choice list takes, shown
+  // or not, and Return in a field of several lines, come first.
+  if (cChoicLst *l = CurTE ? dynamic_cast<cChoicLst *>(CurTE->mChoicLst) : nullptr;
+      l && l->ChoicLst_Takes_Key(aKey, GetKeyState(VK_SHIFT) < 0))
+    return false;
   int16_t butt = 0;
   if (aKey == VK_RETURN) {
     if (CurTE && CurTE->mEInfo.BrkType > 0) return false;
@@ -404,6 +431,14 @@ bool Takes_Key(cUtil *aUtil, void *aData) {
 }
 bool Panels_Take_Key() {
   int16_t key = static_cast<int16_t>(wKeyCode);
+  // The panels of the window being typed in come first: a default button
+  // of another window (an open calendar's Today) must not take its Return.
+  cWnd *front = CurUtil && CurUtil->mWnd ? CurUtil->mWnd : Wnd_Get_FrontWnd();
+  if (front && front->mUWndMark == 1) {
+    cUWnd *uw = static_cast<cUWnd *>(front);
+    for (int16_t i = 1; i <= uw->mNumUtils; ++i)
+      if (cUtil *u = uw->UWnd_Get_Util(i); u && u->mShown && u->mActive && Takes_Key(u, &key)) return true;
+  }
   return Util_Find_Shown_Test(UtilKind_Any, 1, Takes_Key, &key) != nullptr;
 }
 }  // namespace
@@ -475,7 +510,10 @@ bool cCPan::CPan_Move_Focus_From(int16_t aDir, int16_t aFrom) {
     const uint8_t *r = mItems.Items_Get(CtlType_EText, n);
     if (!r || !r[CtlOff_Visible] || !r[CtlOff_Enabled] || !r[ETextOff_Editable]) continue;
     if (n == mFocusEText) return true;
-    return CPan_Focus_EText(n, 0, 32000);
+    if (!CPan_Focus_EText(n, 0, 32000)) return false;
+    // A field reached from the keyboard offers its presets at once.
+    if (cChoicLst *l = mTE ? dynamic_cast<cChoicLst *>(mTE->mChoicLst) : nullptr) l->ChoicLst_Show();
+    return true;
   }
   return false;
 }
@@ -583,7 +621,9 @@ bool cCPan::Util_Set_Cursor(Pt aPt) {
 bool cCPan::Util_Context_Click(Pt aPt) {
   int16_t t = 0, n = 0;
   Rect r{};
-  if (!mBalloonMap || !CPan_Find_Item_Mask(aPt, 0x5FF1, mBalloonMap, mBalloonMapLen, &t, &n, &r)) return false;
+  // Without a bubble window the right click is the window's (its menu).
+  if (!wBubble || !mBalloonMap || !CPan_Find_Item_Mask(aPt, 0x5FF1, mBalloonMap, mBalloonMapLen, &t, &n, &r))
+    return false;
   bool found = false;
   int16_t s = Map_Lookup(mBalloonMap, mBalloonMapLen, t, n, &found);
   if (!found || !mWnd) return false;

@@ -10,6 +10,7 @@
 //   vdate U N TEXT ok=B         the leave check of an edit text
 //   page P                      the page shown
 //   edit U T N [first=F]        the notification of a click or key (an edit text's bar: its first line)
+//   drag U N first=F            a selection drag in edit text N scrolled it: its first line
 //   celltext U N C              the text of matrix cell C was asked for (drawing it)
 //   apply ok=B name=TEXT qty=TEXT bold=S under=S size=S colour=C note=TEXT
 //   result R                    the button that ended the run
@@ -29,6 +30,7 @@
 #include "pnldlg.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "terec.h"
 #include "testlog.h"
 #include "uapp.h"
 #include "testframe.h"
@@ -52,8 +54,28 @@ TestApp gApp;
 
 // A page: logs focus, changes, leave checks and notifications; the
 // quantity (edit text 2 of page 1) must lie between 1 and 100.
+TETrackProc gPanelTrack = nullptr;   // what the panel gave its field's editor
+
+// A selection drag step as the panel's field would take it, said when it scrolled.
+bool Logged_Track(TERec *aRec, bool *aScrolled) {
+  const bool go = gPanelTrack ? gPanelTrack(aRec, aScrolled) : true;
+  cCPan *p = dynamic_cast<cCPan *>(CurUtil);
+  if (*aScrolled && p && p->mTE && p->mTE->mRec == aRec)
+    Log_Line("drag " + std::to_string(p->mResID) + " " + std::to_string(p->mFocusEText) +
+             " first=" + std::to_string(p->mItems.Item_I16(CtlType_EText, p->mFocusEText, ETextOff_FirstLine)));
+  return go;
+}
+
 class cTestPage : public cCPan {
  public:
+  cTE *CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) override {
+    cTE *te = cCPan::CPan_Open_EText(aNum, aStart, aEnd, aOneShot);
+    if (te && !aOneShot) {
+      gPanelTrack = te->mRec->mTrackProc;
+      te->TE_Set_Track_Proc(Logged_Track);
+    }
+    return te;
+  }
   void CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) override {
     cCPan::CPan_Set_Focus_EText(aNum, aStart, aEnd);
     if (aNum) Log_Line("focus " + std::to_string(mResID) + " " + std::to_string(aNum));
@@ -171,6 +193,7 @@ int Run_Once() {
   int16_t result = wModalResult;
   if (w->mHWnd) Wnd_Close(w);
   w->Obj_Dispose();
+  gPage1 = gPage2 = nullptr;
   Log_Line("result " + std::to_string(result));
   return result;
 }

@@ -129,6 +129,16 @@ xdotool mouseup 1
 ui_wait_log "$log" '^edit 9702 14 1 first=' 15 || fail "the note's scroll bar did not take the click"
 first=$(sed -n 's/^edit 9702 14 1 first=//p' "$log" | tail -n 1)
 case "$first" in 1 | 2) ;; *) fail "the first line shown after the up arrow: $first (it was 3)" ;; esac
+# A selection dragged from the note's top line to below the note scrolls
+# it while the button is held: a later line becomes the first shown.
+xdotool mousemove --sync $((nl + 20)) $((nt + 9)) mousedown 1
+xdotool mousemove --sync $((nl + 22)) $((nt + 12)) mousemove --sync $((nl + 24)) $((nb + 12))
+ui_wait_log "$log" "^drag 9702 1 first=" 15
+scrolled=$?
+import -window root -crop "$((nr - nl + 40))x$((nb - nt + 50))+$((nl - 20))+$((nt - 20))" +repage \
+  "png:$out/pnl_note_drag.png" 2>/dev/null
+xdotool mouseup 1
+[ $scrolled = 0 ] || fail "a selection dragged below the note did not scroll it"
 # Away and back, the note's focus left: Return is the dialog's again.
 read -r cx cy < <(centre 9700 7 3)
 click_at "$cx" "$cy"

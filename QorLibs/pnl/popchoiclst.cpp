@@ -95,8 +95,7 @@ const ChoicPressSource kSysPress{Sys_Left_Press, Sys_Clicks, Mouse_Still_Down, S
 bool Is_List_Key() {
   cPopChoicLst *l = Cur_List();
   if (!l) return false;
-  const int16_t key = static_cast<int16_t>(wKeyCode);
-  return (l->mShowing && key == VK_RETURN) || l->ChoicLst_Key_Command(key, GetKeyState(VK_SHIFT) < 0) != ChoicCmd_None;
+  return l->ChoicLst_Takes_Key(static_cast<int16_t>(wKeyCode), GetKeyState(VK_SHIFT) < 0);
 }
 
 // The arrows that move the focus between fields belong to the list first.
@@ -207,6 +206,10 @@ void cPopChoicLst::ChoicLst_Close() {
 
 int16_t cPopChoicLst::ChoicLst_Key_Command(int16_t aKey, bool aShift) {
   return PopChoicLst_Key_Command(mShowing != 0, aKey, aShift);
+}
+
+bool cPopChoicLst::ChoicLst_Takes_Key(int16_t aKey, bool aShift) {
+  return (mShowing && aKey == VK_RETURN) || cChoicLst::ChoicLst_Takes_Key(aKey, aShift);
 }
 
 bool cPopChoicLst::ChoicLst_Do_Command(int16_t aCmd, int16_t) {

@@ -46,6 +46,8 @@ class cPopChoicLst : public cChoicLst {
   void ChoicLst_Close() override;
   bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) override;
   int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) override;
+  // Return is also the open list's: it enters the current line.
+  bool ChoicLst_Takes_Key(int16_t aKey, bool aShift) override;
   void ChoicLst_Button_Action() override;
   void ChoicLst_Set_Port() override;
   void ChoicLst_Draw_Button() override;

@@ -47,6 +47,12 @@ class cChoicLst : public cObj {
   virtual bool ChoicLst_Click(Pt aPt);
   virtual bool ChoicLst_Do_Command(int16_t aCmd, int16_t aKey) { return false; }
   virtual int16_t ChoicLst_Key_Command(int16_t aKey, bool aShift) { return ChoicCmd_None; }
+  // Whether the key (a virtual key code) is the list's: a dialog's panel
+  // then leaves Return and Escape to it instead of pressing its default or
+  // cancel button.
+  virtual bool ChoicLst_Takes_Key(int16_t aKey, bool aShift) {
+    return ChoicLst_Key_Command(aKey, aShift) != ChoicCmd_None;
+  }
   virtual void ChoicLst_Button_Action() {}
   // The editor's window becomes the drawing port; the button square is
   // drawn there (pressed while the list shows). The base list draws nothing.
