@@ -3,6 +3,7 @@
 #include "hdrftr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -133,7 +134,8 @@ bool cHdrFtr::HdrFtr_Insert_Item(HdrFtrItem aItem, int32_t aRow, bool aFooter, c
   aItem.Index = 0;
   if (aItem.Type != HFItem_Blank) {
     if (!aText) aText = new (std::nothrow) cStr;
-    if (!aText || !mTextTbl->VLT_Insert_Line(mTextTbl->mNumLines + 1, &aText)) {
+    // An item names its text by a 16-bit line.
+    if (!aText || mTextTbl->mNumLines >= INT16_MAX || !mTextTbl->VLT_Insert_Line(mTextTbl->mNumLines + 1, &aText)) {
       delete aText;
       return false;
     }
@@ -410,6 +412,12 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Put_UChar(mShowFooter);
   if (!err) err = aBuf->RWBf_Put_Short(mHeaderDist);
   if (!err) err = aBuf->RWBf_Put_Short(mFooterDist);
+  // An item's text flag is the line its text gets when read back: the texts
+  // numbered in the order written. The lines they hold here may be in
+  // another order or have gaps (deleted texts, items stored in a column
+  // other than their own), which reading would number anew and so write
+  // differently.
+  int16_t texts = 0;
   for (int c = 0; !err && c < 6; ++c) {
     cVLT *t = HdrFtr_Col(static_cast<int16_t>(c % 3), c >= 3);
     err = t ? aBuf->RWBf_Put_Long(t->mNumLines) : ErrStream;
@@ -421,7 +429,7 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
       if (!err) err = aBuf->RWBf_Put_Short(it.Type);
       if (!err) err = aBuf->RWBf_Put_Short(it.Option);
       if (!err) err = TInfo_Put_RWBf(aBuf, it.mTInfo);
-      if (!err) err = aBuf->RWBf_Put_Short(it.Index);
+      if (!err) err = aBuf->RWBf_Put_Short(it.Index ? ++texts : int16_t(0));
       if (!err && it.Index) {
         cStr empty;
         err = (text ? text : &empty)->Str_PutTo_RWBf(aBuf);
