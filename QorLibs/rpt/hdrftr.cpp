@@ -146,11 +146,13 @@ bool cHdrFtr::HdrFtr_Insert_Item(HdrFtrItem aItem, int32_t aRow, bool aFooter, c
   return t->VLT_Insert_Line(aRow > t->mNumLines ? t->mNumLines + 1 : aRow, &aItem);
 }
 
-// A text that begins with "=" is a formula: the "=" and the blanks after it go.
+// A text that begins with "=" is a formula: the "=" and the blanks after it
+// go, and so do any further "=" and blanks in front, so that a formula never
+// begins with "=" and one written and read back stays as it is.
 static void Take_Formula(HdrFtrItem *aItem, cStr *aText) {
   if (!aText || aText->mLen < 1 || aText->Str_Get_Char(0) != '=') return;
   int32_t n = 1;
-  while (n < aText->mLen && aText->Str_Get_Char(n) == ' ') ++n;
+  while (n < aText->mLen && (aText->Str_Get_Char(n) == ' ' || aText->Str_Get_Char(n) == '=')) ++n;
   aText->Str_Delete(0, n - 1);
   aItem->Type = HFItem_Var;
 }
