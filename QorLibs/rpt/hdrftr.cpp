@@ -3,6 +3,7 @@
 #include "hdrftr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -133,7 +134,8 @@ bool cHdrFtr::HdrFtr_Insert_Item(HdrFtrItem aItem, int32_t aRow, bool aFooter, c
   aItem.Index = 0;
   if (aItem.Type != HFItem_Blank) {
     if (!aText) aText = new (std::nothrow) cStr;
-    if (!aText || !mTextTbl->VLT_Insert_Line(mTextTbl->mNumLines + 1, &aText)) {
+    // An item names its text by a 16-bit line.
+    if (!aText || mTextTbl->mNumLines >= INT16_MAX || !mTextTbl->VLT_Insert_Line(mTextTbl->mNumLines + 1, &aText)) {
       delete aText;
       return false;
     }
@@ -144,11 +146,13 @@ bool cHdrFtr::HdrFtr_Insert_Item(HdrFtrItem aItem, int32_t aRow, bool aFooter, c
   return t->VLT_Insert_Line(aRow > t->mNumLines ? t->mNumLines + 1 : aRow, &aItem);
 }
 
-// A text that begins with "=" is a formula: the "=" and the blanks after it go.
+// A text that begins with "=" is a formula: the "=" and the blanks after it
+// go, and so do any further "=" and blanks in front, so that a formula never
+// begins with "=" and one written and read back stays as it is.
 static void Take_Formula(HdrFtrItem *aItem, cStr *aText) {
   if (!aText || aText->mLen < 1 || aText->Str_Get_Char(0) != '=') return;
   int32_t n = 1;
-  while (n < aText->mLen && aText->Str_Get_Char(n) == ' ') ++n;
+  while (n < aText->mLen && (aText->Str_Get_Char(n) == ' ' || aText->Str_Get_Char(n) == '=')) ++n;
   aText->Str_Delete(0, n - 1);
   aItem->Type = HFItem_Var;
 }
@@ -410,6 +414,12 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (!err) err = aBuf->RWBf_Put_UChar(mShowFooter);
   if (!err) err = aBuf->RWBf_Put_Short(mHeaderDist);
   if (!err) err = aBuf->RWBf_Put_Short(mFooterDist);
+  // An item's text flag is the line its text gets when read back: the texts
+  // numbered in the order written. The lines they hold here may be in
+  // another order or have gaps (deleted texts, items stored in a column
+  // other than their own), which reading would number anew and so write
+  // differently.
+  int16_t texts = 0;
   for (int c = 0; !err && c < 6; ++c) {
     cVLT *t = HdrFtr_Col(static_cast<int16_t>(c % 3), c >= 3);
     err = t ? aBuf->RWBf_Put_Long(t->mNumLines) : ErrStream;
@@ -421,7 +431,7 @@ ErrCd cHdrFtr::Obj_PutFlds_RWBf(cRWBf *aBuf) {
       if (!err) err = aBuf->RWBf_Put_Short(it.Type);
       if (!err) err = aBuf->RWBf_Put_Short(it.Option);
       if (!err) err = TInfo_Put_RWBf(aBuf, it.mTInfo);
-      if (!err) err = aBuf->RWBf_Put_Short(it.Index);
+      if (!err) err = aBuf->RWBf_Put_Short(it.Index ? ++texts : int16_t(0));
       if (!err && it.Index) {
         cStr empty;
         err = (text ? text : &empty)->Str_PutTo_RWBf(aBuf);

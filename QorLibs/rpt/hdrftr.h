@@ -8,9 +8,10 @@
 // blank cells at the end of that column are gone.
 //
 // Stream (written as version 5): flags, distances, then the six columns,
-// each an i32 row count and its items. Versions 0 and 1 carry only the
-// version; up to 2 an item has an extra i16 after Col and no Option; up to
-// 4 texts are 1-byte blocks ending in 0. Stored bytes are untrusted: a Col
+// each an i32 row count and its items; an item's text flag is its text's
+// number in the order written (0 for none), the line reading gives it.
+// Versions 0 and 1 carry only the version; up to 2 an item has an extra
+// i16 after Col and no Option; up to 4 texts are 1-byte blocks ending in 0. Stored bytes are untrusted: a Col
 // outside 0 to 2, a negative count or a count beyond the bytes left is
 // refused, and a refused read leaves the object as it was.
 //

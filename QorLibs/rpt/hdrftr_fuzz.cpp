@@ -1,7 +1,6 @@
 // Fuzz target: any bytes as header/footer fields (the first byte picks the
-// byte order) and as clipboard "HDFT" data. What reads must write and read
-// back; from then on its bytes stay the same (the first write may renumber
-// the text lines, which the stored flags carry).
+// byte order) and as clipboard "HDFT" data. What reads must write bytes
+// that read back and write the same bytes again.
 #include <cstdint>
 #include <cstring>
 
@@ -11,21 +10,16 @@
 namespace {
 
 void Check_Round_Trip(cHdrFtr *aFirst) {
-  int32_t n0 = 0, n1 = 0, n2 = 0;
-  Hdl a0 = HdrFtr_To_Scrap(aFirst, &n0);
-  if (!a0) return;
-  cHdrFtr *h = HdrFtr_From_Scrap(aFirst, a0, n0);
-  Disp_Hdl(a0);
-  if (!h) __builtin_trap();
-  Hdl a = HdrFtr_To_Scrap(h, &n1);
-  cHdrFtr *back = a ? HdrFtr_From_Scrap(h, a, n1) : nullptr;
+  int32_t n0 = 0, n1 = 0;
+  Hdl a = HdrFtr_To_Scrap(aFirst, &n0);
+  if (!a) return;
+  cHdrFtr *back = HdrFtr_From_Scrap(aFirst, a, n0);
   if (!back) __builtin_trap();
-  Hdl b = HdrFtr_To_Scrap(back, &n2);
-  if (!b || n1 != n2 || memcmp(a, b, size_t(n1)) != 0) __builtin_trap();
+  Hdl b = HdrFtr_To_Scrap(back, &n1);
+  if (!b || n0 != n1 || memcmp(a, b, size_t(n0)) != 0) __builtin_trap();
   Disp_Hdl(b);
   Disp_Obj(back);
   Disp_Hdl(a);
-  Disp_Obj(h);
 }
 
 }  // namespace

@@ -202,6 +202,49 @@ TEST(HdrFtrStream, HostileColumnsAndCountsAreRefused) {
   }
 }
 
+// Stored items go to the columns they name, whatever list holds them, and
+// a later one replaces an earlier one at its row: the texts are then not in
+// the order written. What such bytes read as writes bytes that read back
+// and write the same, with every text in its place; so does a stored text
+// that the "=" rule makes a formula.
+TEST(HdrFtrStream, ItemsReadOutOfOrderWriteWhatReadsBack) {
+  struct Case {
+    const char *name;
+    int16_t firstCol;
+    const char *firstText;
+    int16_t secondCol;
+    const char *left, *right;   // the header's left and right cells read
+  } cases[] = {
+      {"each in the other's column", 2, "A", 0, "B", "A"},
+      {"the second over the first", 0, "A", 0, "B", ""},
+      // The "=" rule takes every "=" and blank in front, or the formula
+      // read would lose its own "=" when read again.
+      {"a formula of a formula", 2, "= =A", 0, "B", "= A"},
+  };
+  for (const Case &c : cases) {
+    for (bool big : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (big ? " big" : " little"));
+      HF f(big);
+      f.Tag().I16(5).U8(1).U8(1).I16(50).I16(50);
+      f.I32(1).Item(5, c.firstCol, HFItem_Static, 0, c.firstText);
+      f.I32(1).Item(5, c.secondCol, HFItem_Static, 0, "B");
+      for (int i = 0; i < 4; ++i) f.I32(0);
+      cHdrFtr *h = New_HF();
+      ASSERT_EQ(Read(h, f.b, big), 0);
+      EXPECT_EQ(Cell(h, 1, 0, false), c.left);
+      EXPECT_EQ(Cell(h, 1, 2, false), c.right);
+      Bytes w = Write(h);
+      cHdrFtr *again = New_HF();
+      ASSERT_EQ(Read(again, w, false), 0);
+      EXPECT_EQ(Write(again), w);
+      EXPECT_EQ(Cell(again, 1, 0, false), c.left);
+      EXPECT_EQ(Cell(again, 1, 2, false), c.right);
+      Disp_Obj(again);
+      Disp_Obj(h);
+    }
+  }
+}
+
 TEST(HdrFtrStream, CloneIsAnEqualCopy) {
   cHdrFtr *h = New_HF();
   ASSERT_EQ(Read(h, Sample(5, true), true), 0);

@@ -154,6 +154,13 @@ TEST(SRptStream, AnotherObjectInTheHeaderFooterPlaceIsRefused) {
   }
 }
 
+// The fuzz finding: a header/footer whose stored items name columns other
+// than the one they are stored in. Its texts were written under the lines
+// they held when read, which reading the written bytes numbers anew.
+TEST(SRptStream, AHeaderFooterOfItemsInOtherColumnsWritesWhatReadsBack) {
+  EXPECT_EQ(Expect_Seed_Refused_Or_Stable<cSRpt>(Seed_Of("srpt", "hdrftr_item_of_another_column"), "finding"), 0);
+}
+
 TEST(SRptStream, TruncationAtEveryOffsetEndsInAnError) {
   for (bool big : {false, true}) {
     RptDoc doc(big);
