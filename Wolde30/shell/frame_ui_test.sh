@@ -25,7 +25,7 @@
 # has no window manager.
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
 
 work=$(mktemp -d /tmp/varnel-ui.XXXXXX)
