@@ -1,4 +1,5 @@
-// The menu commands' routing table and the positions of submenu entries.
+// The menu commands' routing table, the positions of submenu entries, and
+// the decisions of the report commands.
 #include "applmenu.h"
 
 #include "recentfiles.h"
@@ -150,4 +151,16 @@ IMMenuPos IMMenu_Entry_Pos(int16_t aTop, int16_t aItem, bool aChildMaximized) {
   int16_t more = aChildMaximized ? 1 : 0;
   if (aTop < 0) return IMMenuPos{-1, static_cast<int16_t>(aItem + more)};
   return IMMenuPos{static_cast<int16_t>(aTop + more), aItem};
+}
+
+IMGenCheck IMMenu_Gen_Check(bool aCanLeave, bool aHasView, bool aGenOff, int16_t aGenMode) {
+  if (!aCanLeave || !aHasView) return IMGenCheck_Refuse;
+  if (aGenOff) return IMGenCheck_Go;
+  return aGenMode == 1 ? IMGenCheck_Always_On : IMGenCheck_Ask;
+}
+
+int32_t IMMenu_Rpt_After_Delete(int32_t aPos, int32_t aCount) {
+  if (aPos < 1 || aPos > aCount) return 0;
+  if (aPos > 1) return aPos - 1;
+  return aCount > 1 ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 // handler a command id goes to, which report or form of a document's menu
 // list an id names, the fixed commands with their menus and operation
 // names, and the position arithmetic of submenu entries while an MDI child
-// is maximised.
+// is maximised; and the decisions the report commands take before acting.
 //
 // Routing: the recent-files items (51 to 50 + count) come first; then each
 // menu takes the ids below its upper bound (File 500-514, Edit 515-528,
@@ -70,3 +70,16 @@ struct IMMenuPos {
   int16_t mItem;
 };
 IMMenuPos IMMenu_Entry_Pos(int16_t aTop, int16_t aItem, bool aChildMaximized);
+
+// What a command that changes a report's records does about its Generator:
+// nothing when the current utility cannot be left or there is no report
+// view; go on when the Generator is off; tell the user it is always on
+// (message 194/7) and stop; otherwise ask to switch it off (197/4).
+enum IMGenCheck : int16_t { IMGenCheck_Refuse = 0, IMGenCheck_Go, IMGenCheck_Always_On, IMGenCheck_Ask };
+IMGenCheck IMMenu_Gen_Check(bool aCanLeave, bool aHasView, bool aGenOff, int16_t aGenMode);
+
+// After deleting the report at position aPos of aCount, the position (in
+// the shortened list) of the report to show: the one before it, or the one
+// that was second when the first goes; 0 when none is left, so the
+// document view shows, or when aPos is no report.
+int32_t IMMenu_Rpt_After_Delete(int32_t aPos, int32_t aCount);

@@ -96,3 +96,31 @@ TEST(IMMenuRoute, PositionsWithAMaximisedChild) {
     EXPECT_EQ(p.mItem, c.mWantItem) << c.mTop << " " << c.mItem << " " << c.mMax;
   }
 }
+
+TEST(IMMenuCmds, GeneratorCheckBeforeChangingRecords) {
+  struct Case {
+    bool mLeave, mView, mOff;
+    int16_t mMode;
+    IMGenCheck mWant;
+  } cases[] = {
+      {false, true, true, 0, IMGenCheck_Refuse},  {true, false, true, 0, IMGenCheck_Refuse},
+      {true, true, true, 0, IMGenCheck_Go},       {true, true, true, 2, IMGenCheck_Go},
+      {true, true, false, 0, IMGenCheck_Ask},     {true, true, false, 1, IMGenCheck_Always_On},
+      {false, true, false, 1, IMGenCheck_Refuse},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IMMenu_Gen_Check(c.mLeave, c.mView, c.mOff, c.mMode), c.mWant)
+        << c.mLeave << c.mView << c.mOff << c.mMode;
+}
+
+// Deleting the first report shows the one that was second; deleting the
+// only one shows the document view.
+TEST(IMMenuCmds, ReportShownAfterADeletion) {
+  struct Case {
+    int32_t mPos, mCount, mShow;
+  } cases[] = {
+      {1, 1, 0}, {1, 3, 1}, {2, 3, 1}, {3, 3, 2}, {0, 3, 0}, {4, 3, 0}, {1, 0, 0},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IMMenu_Rpt_After_Delete(c.mPos, c.mCount), c.mShow) << c.mPos << " of " << c.mCount;
+}
