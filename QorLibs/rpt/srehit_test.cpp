@@ -475,4 +475,90 @@ TEST(SREScroll, RangesFromTablesMatchTheSums) {
   Disp_Obj(r);
 }
 
+// A column of a linked file shows three values, one per 14-pixel text line
+// of the fixed measurer, in lines of 60.
+class cLinkView : public cSREHit {
+ public:
+  int32_t SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) override { return aPos == 2 ? 3 : 0; }
+};
+
+TEST(SREHit, CellLinesOfLinkedValues) {
+  Shape s;
+  s.cols = {50, 80};
+  s.lines = std::vector<int16_t>(40, 60);
+  cTestRpt *r = Make_Rpt(s);
+  r->SRpt_Get_Col(2)->FileID = 2;
+  r->SRpt_Get_Col(2)->FldID = 3;
+  cLinkView v;
+  v.Rpt = r;
+  v.ColOrigin = 1;
+  v.ViewRect = {0, 0, 131, 200};
+  v.SRE_Layout_View(v.ViewRect);
+  ASSERT_EQ(v.LinesRect.top, 0);
+  auto hit = [&](int16_t x, int16_t y) {
+    HitRec h;
+    int32_t cur;
+    v.SRE_Hit_Test({x, y}, 2, 0, false, &h, &cur);
+    EXPECT_EQ(h.Type, 23) << x << "," << y;
+    return h.Num3;
+  };
+  struct Case {
+    int16_t valign, x, y;
+    int32_t cellLine;
+  } cases[] = {
+      {0, 20, 5, 0},  {0, 60, 5, 1},  {0, 60, 14, 2},  {0, 60, 41, 3},  {0, 60, 42, SRE_CellLine_Past},
+      {2, 60, 10, SRE_CellLine_Past}, {2, 60, 18, 1},  {2, 60, 57, 3},  {1, 60, 8, 0x7FFFFFFF}, {1, 60, 9, 1},
+  };
+  for (const Case &c : cases) {
+    r->SRpt_Get_Col(2)->DataTInfo.mVAlign = c.valign;
+    EXPECT_EQ(hit(c.x, c.y), c.cellLine) << "align " << c.valign << " y " << c.y;
+  }
+  // A cell line far down comes into view by its own rows, not its line's.
+  r->SRpt_Get_Col(2)->DataTInfo.mVAlign = 0;
+  v.SRE_Scroll_To_Cell(30, 2, 3);
+  int32_t t, b, third = v.LinesRect.top + (v.LinesRect.bottom - v.LinesRect.top) / 3;
+  ASSERT_TRUE(v.SRE_Get_Line_YRange_Summed(30, &t, &b));
+  v.SRE_Get_CellLine_YRange(30, 2, 3, false, &t, &b);
+  EXPECT_GE(b, third - 1);
+  EXPECT_LE(b, third);
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
+TEST(SREScroll, DragScrollAndLowDefaultHeights) {
+  Shape s = Hit_Shape();
+  s.cols.push_back(300);
+  cTestRpt *r = Make_Rpt(s);
+  cSREHit v;
+  v.Rpt = r;
+  v.ViewRect = {0, 0, 300, 200};
+  v.SRE_Layout_View(v.ViewRect);
+  int32_t dx, dy;
+  EXPECT_FALSE(v.SRE_Get_Drag_Scroll({100, 100}, true, true, &dx, &dy));
+  EXPECT_FALSE(v.SRE_Get_Drag_Scroll({20, 100}, true, true, &dx, &dy)) << "nothing lies left of the start";
+  EXPECT_TRUE(v.SRE_Get_Drag_Scroll({330, 200}, true, true, &dx, &dy));
+  EXPECT_EQ(dx, 330 - 299);
+  EXPECT_EQ(dy, 200 - (v.LinesRect.bottom - 1));
+  EXPECT_TRUE(v.SRE_Get_Drag_Scroll({330, 200}, true, false, &dx, &dy));
+  EXPECT_EQ(dy, 0);
+  // The blank rows take the default height when the stored one is not
+  // a height; the last line is the last the walks reach.
+  for (int16_t dflt : {int16_t(0), int16_t(-4), NilShort}) {
+    r->DefLineHth = dflt;
+    r->TotHthLines = 30 * std::max<int16_t>(dflt, 0);
+    v.LineOrigin = 1, v.LineOffset = 0, v.VBarPos = 0;
+    v.SRE_Layout_View(v.ViewRect);
+    v.SRE_Bar_Scroll_To(2, 1 << 30);
+    EXPECT_GT(v.LineOrigin, 30) << dflt;
+    EXPECT_EQ(v.vView.Lines.LastLine, v.NumViewLines) << dflt;
+    EXPECT_LT(v.LineOffset, 20) << dflt;
+    v.SRE_Scroll_Lines_By(v.VBarPos, 1 << 30);
+    EXPECT_EQ(v.LineOrigin, v.NumViewLines) << dflt;
+    int32_t line;
+    EXPECT_FALSE(v.SRE_Get_Line_At_Y(30000, v.LinesRect.top, 1, 0x7FFFFFFF, &line));
+  }
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 }  // namespace
