@@ -113,6 +113,12 @@ class cSREHit : public cSRELayout {
   // A cell line's rows inside a cell of rows aTop..aBottom (in and out).
   void SRE_Get_CellLine_YRange(int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool aClip, int32_t *aTop,
                                int32_t *aBottom);
+  // The rectangle of one selection element; empty when it has none. A
+  // group of 0 is the column's own; for scale lines it is the scrolling one.
+  Rect SRE_Get_Sel_Rect(int16_t aSelType, int16_t aGroup, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                        const Rect &aClip, bool aClipGroup, bool aClipCell, bool aInset);
+  // The cell an editor opens in, clipped to the lines, its group and itself.
+  Rect SRE_Get_CellTE_Clip(int32_t aLine, int32_t aViewCol);
   int16_t SRE_Get_ColSect_At(Pt aPt);
   bool SRE_Get_Line_At_Y(int32_t aY, int32_t aStartY, int32_t aFirst, int32_t aLast, int32_t *aLine);
   bool SRE_Get_Line_At(Pt aPt, const Rect &aRect, int32_t *aLine);

@@ -561,4 +561,34 @@ TEST(SREScroll, DragScrollAndLowDefaultHeights) {
   Disp_Obj(r);
 }
 
+TEST(SREScroll, SelectionRects) {
+  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cSREHit v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 300, 200});
+  const Rect none = {};
+  struct Case {
+    int16_t type, group;
+    int32_t line, col;
+    Rect clip;
+    bool inset;
+    const char *rect;
+  } cases[] = {
+      {5, 0, 2, 0, none, false, "0,54,300,75"},     {5, 0, 2, 0, none, true, "1,55,299,74"},
+      {6, 0, 2, 2, none, false, "50,54,91,75"},     {7, 0, 2, 2, none, false, "50,54,91,75"},
+      {1, 0, 0, 13, none, false, "190,0,251,33"},   {3, 2, 1, 0, none, false, "90,16,191,33"},
+      {3, 0, 2, 0, none, false, "90,0,191,17"},     {4, 2, 1, 0, none, false, "90,183,191,200"},
+      {3, 2, 3, 0, none, false, "0,0,0,0"},         {3, 1, 1, 0, none, false, "0,0,0,0"},
+      {11, 0, 1, 1, none, false, "0,0,0,0"},        {13, 0, 0, 2, none, false, "0,0,0,0"},
+      {5, 0, 99, 0, none, false, "0,0,0,0"},        {5, 0, 1, 0, {0, 40, 300, 182}, false, "0,40,300,55"},
+      {6, 1, 2, 2, none, false, "0,0,0,0"},         {5, 0, 1, 0, {0, 100, 300, 182}, false, "0,0,0,0"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(R(v.SRE_Get_Sel_Rect(c.type, c.group, c.line, c.col, 0, c.clip, true, true, c.inset)), c.rect)
+        << "type " << c.type << " line " << c.line << " col " << c.col;
+  EXPECT_EQ(R(v.SRE_Get_CellTE_Clip(1, 13)), "190,34,251,55");
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 }  // namespace

@@ -359,6 +359,53 @@ void cSREHit::SRE_Get_CellLine_YRange(int32_t aLine, int32_t aViewCol, int32_t a
   *aBottom = static_cast<int32_t>(bot);
 }
 
+Rect cSREHit::SRE_Get_Sel_Rect(int16_t aSelType, int16_t aGroup, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                               const Rect &aClip, bool aClipGroup, bool aClipCell, bool aInset) {
+  Rect r = {};
+  if (!Rpt) return r;
+  switch (aSelType) {
+    case 1:
+    case 2: r = HdgRect[0]; break;
+    case 3:
+    case 4: {
+      int16_t g = aGroup >= 1 && aGroup <= 3 ? aGroup : 2;
+      const Rect &s = SchdlRect[g - 1], &h = HdgRect[aSelType == 3 ? 0 : 1];
+      if (s.right <= s.left) break;
+      Rect band = {s.left, h.top, s.right, h.bottom};
+      r = aSelType == 3 ? Rpt->SRpt_Get_TopScaleLine_Rect(band, vView.Top.HdgOffset, aLine)
+                        : Rpt->SRpt_Get_BotScaleLine_Rect(band, vView.Bot.HdgOffset, aLine);
+      if (r.right > r.left) Rect_Offset(&r, GridInset, GridInset);
+      break;
+    }
+    case 5:
+    case 6: r = LinesRect; break;
+    case 7: r = RptRect; break;
+    default: break;   // the sums' parts and cells belong to their own objects
+  }
+  if (aSelType == 1 || aSelType == 2 || (aSelType >= 5 && aSelType <= 7)) {
+    int32_t a, b;
+    if (aLine > 0) {
+      if (!SRE_Get_Line_YRange(aLine, &a, &b)) return Rect{};
+      if (aCellLine > 0 && aViewCol > 0) SRE_Get_CellLine_YRange(aLine, aViewCol, aCellLine, aClipCell, &a, &b);
+      r.top = SRE_Clamp16(a), r.bottom = SRE_Clamp16(b);
+    }
+    if (aViewCol > 0) {
+      if (!SRE_Get_Col_XRange(aViewCol, aGroup, aClipGroup, &a, &b)) return Rect{};
+      r.left = SRE_Clamp16(a), r.right = SRE_Clamp16(b);
+    }
+    int32_t pos = 0;
+    if (aSelType == 7 && Rpt->SRpt_Get_ColKind(aViewCol, &pos) == 1) SRE_Adjust_Cell_TextRect(&r, aLine, pos);
+  }
+  Rect whole = r;
+  if (!Rect_Is_Empty(aClip) && !Rect_Intersect(whole, aClip, &r)) return Rect{};
+  if (aInset) Rect_Inset(&r, 1, 1);
+  return r;
+}
+
+Rect cSREHit::SRE_Get_CellTE_Clip(int32_t aLine, int32_t aViewCol) {
+  return SRE_Get_Sel_Rect(7, 0, aLine, aViewCol, 0, LinesRect, true, true, false);
+}
+
 // ---- points ------------------------------------------------------------------------------
 
 int16_t cSREHit::SRE_Get_ColSect_At(Pt aPt) {
