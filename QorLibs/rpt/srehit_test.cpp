@@ -591,4 +591,50 @@ TEST(SREScroll, SelectionRects) {
   Disp_Obj(r);
 }
 
+TEST(SREScroll, StepsOfTheBarsAndTheLineAbove) {
+  Shape s = Hit_Shape();
+  s.cols.push_back(300);
+  cTestRpt *r = Make_Rpt(s);
+  cSREHit v;
+  v.Rpt = r;
+  v.ViewRect = {0, 0, 300, 200};
+  v.SRE_Layout_View(v.ViewRect);
+  int32_t vVis, vTot, hVis, hTot;
+  v.SRE_Get_SBar_Sizes(&vVis, &vTot, &hVis, &hTot);
+  // The wheel and arrows move 20 pixels, the page areas what is visible; a
+  // step back from the start moves nothing.
+  EXPECT_TRUE(v.SRE_MouseWheel(3));
+  EXPECT_EQ(v.VBarPos, 20);
+  EXPECT_EQ(v.LineOrigin, 2);
+  EXPECT_TRUE(v.SRE_Bar_Scroll_By(2, v.SRE_Bar_Step(2, 3)));
+  EXPECT_EQ(v.VBarPos, 20 + vVis);
+  EXPECT_EQ(v.SRE_Bar_Step(2, 2), -vVis);
+  EXPECT_EQ(v.SRE_Bar_Step(1, 1), -20);
+  EXPECT_TRUE(v.SRE_Bar_Scroll_By(1, v.SRE_Bar_Step(1, 4)));
+  EXPECT_EQ(v.HBarPos, 20);
+  EXPECT_EQ(v.ColOrigin, 2);
+  EXPECT_EQ(v.ColOffset, 20);
+  EXPECT_TRUE(v.SRE_Bar_Scroll_By(1, v.SRE_Bar_Step(1, 4)));
+  EXPECT_EQ(v.ColOrigin, 3) << "past column 2 (40) onto the schedule";
+  EXPECT_EQ(v.ColOffset, 0);
+  EXPECT_TRUE(v.SRE_Bar_Scroll_By(1, v.SRE_Bar_Step(1, 4)));
+  EXPECT_EQ(v.ColOrigin, 5) << "two schedule columns of 10 on";
+  v.SRE_Bar_Scroll_To(1, 0);
+  EXPECT_FALSE(v.SRE_Bar_Scroll_By(1, -20));
+  v.HasVBar = false;
+  EXPECT_FALSE(v.SRE_MouseWheel(3));
+  EXPECT_FALSE(v.SRE_Bar_Scroll_By(2, 20));
+  // The line some pixels above the band, from the top line up.
+  v.HasVBar = true;
+  v.SRE_Bar_Scroll_To(2, 80);
+  ASSERT_EQ(v.vView.Lines.TopLine, 5);
+  EXPECT_EQ(v.SRE_Get_Line_Above(0), 5);
+  EXPECT_EQ(v.SRE_Get_Line_Above(1), 4);
+  EXPECT_EQ(v.SRE_Get_Line_Above(20), 4);
+  EXPECT_EQ(v.SRE_Get_Line_Above(21), 3);
+  EXPECT_EQ(v.SRE_Get_Line_Above(5000), 1);
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 }  // namespace
