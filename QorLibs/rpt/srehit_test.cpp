@@ -354,6 +354,42 @@ TEST(SREHit, MaskedKindsPassThePointOn) {
   Disp_Obj(r);
 }
 
+// Column 2's field acts on clicks, with a cursor of its own.
+class cHotView : public cSREHit {
+ public:
+  bool SRE_Hot_Cell_Test(Pt, int32_t, int32_t aViewCol, int32_t *aCursor) override {
+    *aCursor = 777;
+    return aViewCol == 2;
+  }
+};
+
+TEST(SREHit, HotCellsComeBeforeLinesAndCells) {
+  cTestRpt *r = Make_Rpt(Hit_Shape());
+  cHotView v;
+  v.Rpt = r;
+  v.SRE_Layout_View({0, 0, 300, 200});
+  struct Case {
+    int16_t x, y;
+    uint16_t mods;
+    int16_t kind;
+    int32_t cursor;
+  } cases[] = {
+      {60, 40, 0, 24, 777},           {60, 40, HitMod_Alt, 24, 777}, {60, 40, HitMod_Ctrl, 24, 777},
+      {60, 54, 0, 18, 502},           {20, 40, 0, 23, 32513},        {60, 20, 0, 13, 510},
+  };
+  v.SRE_Disable_Hit(24);   // not a kind the mask reaches
+  for (const Case &c : cases) {
+    HitRec h;
+    int32_t cur;
+    v.SRE_Hit_Test({c.x, c.y}, 1, c.mods, false, &h, &cur);
+    EXPECT_EQ(h.Type, c.kind) << c.x << "," << c.y << " keys " << c.mods;
+    EXPECT_EQ(cur, c.cursor) << c.x << "," << c.y;
+    if (c.kind == 24) EXPECT_EQ(h.Num2, 2);
+  }
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
 TEST(SREHit, BottomScaleSameAsTopSelectsTopLines) {
   cTestRpt *r = Make_Rpt(Hit_Shape());
   r->BotScaleSameAsTop = 1;
