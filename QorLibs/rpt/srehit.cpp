@@ -154,7 +154,7 @@ bool cSREHit::SRE_Hit_Col_Edge(Pt aPt, HitRec *aRec, int32_t *aCursor) {
       int32_t num = 0;
       int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
       if (kind == 2) {
-        c += Rpt->SRpt_Count_SchdlCols(c, num, b.LastCol) > 0 ? Rpt->SRpt_Count_SchdlCols(c, num, b.LastCol) : 1;
+        c += SRE_Schdl_Run(c, num, b.LastCol);
         x = SchdlRect[g - 1].right - 1;
         continue;
       }
@@ -176,10 +176,12 @@ bool cSREHit::SRE_Hit_SchdlCol_Edge(Pt aPt, int16_t aHdg, HitRec *aRec, int32_t 
   Rect line;
   if (aHdg == 1) {
     if (!Rpt->SRpt_Get_TopLineTbl()) return false;
-    line = Rpt->SRpt_Get_TopScaleLine_Rect({s.left, HdgRect[0].top, s.right, HdgRect[0].bottom}, vView.Top.HdgOffset, 1);
+    Rect band = {s.left, HdgRect[0].top, s.right, HdgRect[0].bottom};
+    line = Rpt->SRpt_Get_TopScaleLine_Rect(band, vView.Top.HdgOffset, 1);
   } else {
     if (!Rpt->SRpt_Get_BotLineTbl()) return false;
-    line = Rpt->SRpt_Get_BotScaleLine_Rect({s.left, HdgRect[1].top, s.right, HdgRect[1].bottom}, vView.Bot.HdgOffset, 1);
+    Rect band = {s.left, HdgRect[1].top, s.right, HdgRect[1].bottom};
+    line = Rpt->SRpt_Get_BotScaleLine_Rect(band, vView.Bot.HdgOffset, 1);
   }
   if (!In_Y(aPt, line)) return false;
   // The first edge whose band reaches the point, found by division.

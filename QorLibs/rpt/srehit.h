@@ -176,6 +176,9 @@ class cSREHit : public cSRELayout {
   int32_t SRE_Group_Hi(int16_t aGroup);
   const ColBand &SRE_Band(int16_t aGroup) const;
   int32_t SRE_Col_Pos(int32_t aViewCol);
+  // The run of schedule columns from aViewCol (schedule column aNum) up to
+  // aLast, at least 1.
+  int32_t SRE_Schdl_Run(int32_t aViewCol, int32_t aNum, int32_t aLast);
   int32_t SRE_Cell_Line_At(Pt aPt, int32_t aLine, int32_t aViewCol);
   bool SRE_Cell_Under(Pt aPt, int32_t *aLine, int32_t *aViewCol);
 };

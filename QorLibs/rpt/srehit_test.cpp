@@ -91,7 +91,8 @@ PixelWalk Line_Walk(cSREHit &v) {
 PixelWalk Col_Walk(cSRpt *r) {
   PixelWalk w;
   int32_t n = r->SRpt_Get_NumViewCols();
-  for (int32_t c = r->NumLLckCols + 1; c <= n - r->NumRLckCols; ++c) w.Add(c, std::max<int16_t>(0, r->SRpt_Get_ViewColWth(c)));
+  for (int32_t c = r->NumLLckCols + 1; c <= n - r->NumRLckCols; ++c)
+    w.Add(c, std::max<int16_t>(0, r->SRpt_Get_ViewColWth(c)));
   return w;
 }
 

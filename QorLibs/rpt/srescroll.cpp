@@ -43,10 +43,8 @@ int16_t cSREHit::SRE_Get_ColSect(int32_t aViewCol) {
   return 2;
 }
 
-// The length of the run of schedule columns from aViewCol (schedule column
-// aNum) up to aLast, at least 1.
-static int32_t Run_Up(cSRpt *aRpt, int32_t aViewCol, int32_t aNum, int32_t aLast) {
-  int32_t r = aRpt->SRpt_Count_SchdlCols(aViewCol, aNum, aLast);
+int32_t cSREHit::SRE_Schdl_Run(int32_t aViewCol, int32_t aNum, int32_t aLast) {
+  int32_t r = Rpt->SRpt_Count_SchdlCols(aViewCol, aNum, aLast);
   return r < 1 ? 1 : r;
 }
 
@@ -89,7 +87,7 @@ void cSREHit::SRE_Scroll_Cols_By(int32_t aPos, int32_t aDelta) {
     while (c <= hi) {
       int32_t num = 0;
       if (Rpt->SRpt_Get_ColKind(c, &num) == 2) {
-        int64_t r = Run_Up(Rpt, c, num, hi), k = (target - x) / u + 1;
+        int64_t r = SRE_Schdl_Run(c, num, hi), k = (target - x) / u + 1;
         if (k <= r) return done(static_cast<int32_t>(c + k - 1), target - (x + (k - 1) * u));
         x += r * u;
         c += static_cast<int32_t>(r);
@@ -208,7 +206,7 @@ int32_t cSREHit::SRE_Col_Pos(int32_t aViewCol) {
   for (int32_t c = lo; c <= end;) {
     int32_t num = 0;
     if (Rpt->SRpt_Get_ColKind(c, &num) == 2) {
-      int32_t r = Run_Up(Rpt, c, num, end);
+      int32_t r = SRE_Schdl_Run(c, num, end);
       x += r * u;
       c += r;
     } else {
@@ -307,7 +305,7 @@ bool cSREHit::SRE_Get_Col_XRange(int32_t aViewCol, int16_t aGroup, bool aClip, i
     while (c < aViewCol) {
       int32_t n = 0;
       if (Rpt->SRpt_Get_ColKind(c, &n) == 2) {
-        int32_t r = Run_Up(Rpt, c, n, aViewCol - 1);
+        int32_t r = SRE_Schdl_Run(c, n, aViewCol - 1);
         x += r * u;
         c += r;
       } else {
@@ -452,7 +450,7 @@ bool cSREHit::SRE_Get_Col_At(Pt aPt, int16_t aGroup, int32_t *aViewCol) {
     int32_t num = 0;
     int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
     if (kind == 2) {
-      c += Run_Up(Rpt, c, num, b.LastCol);
+      c += SRE_Schdl_Run(c, num, b.LastCol);
       x = SchdlRect[aGroup - 1].right - 1;
       continue;
     }

@@ -56,7 +56,8 @@ void Hit_And_Scroll(cSREHit &v, const Rect &aView) {
     if (v.VBarPos < 0 || v.HBarPos < 0 || v.LineOrigin < 1 || v.LineOffset < 0 || v.ColOffset < 0) __builtin_trap();
   }
   for (int16_t type = 1; type <= 13; ++type)
-    v.SRE_Get_Sel_Rect(type, int16_t(type % 4), v.NumViewLines - type, type * 7, type % 3, v.LinesRect, true, true, true);
+    v.SRE_Get_Sel_Rect(type, int16_t(type % 4), v.NumViewLines - type, type * 7, type % 3, v.LinesRect, true, true,
+                       true);
   v.SRE_Get_CellTE_Clip(v.vView.Lines.TopLine, v.NumViewCols);
   v.SRE_MouseWheel(1);
   v.SRE_Scroll_To_Cell(v.NumViewLines, v.NumViewCols, 2);
