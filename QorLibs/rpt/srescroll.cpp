@@ -243,7 +243,7 @@ bool cSREHit::SRE_Get_Drag_Scroll(Pt aPt, bool aHorz, bool aVert, int32_t *aDX, 
     if (pos + d < 0) d = -pos;
     return d;
   };
-  if (aHorz && HasHBar) {
+  if (aHorz && HasHBar && hView.Scrl.Shown) {
     int32_t d = aPt.x >= area.right ? aPt.x - area.right + 1 : aPt.x < area.left ? aPt.x - area.left : 0;
     *aDX = clamp(d, HBarPos, hTot - hVis > 0 ? hTot - hVis : 0);
   }
