@@ -1,9 +1,11 @@
 // The report view's layout over 60,000 records and 10 columns with a year of
 // days in the schedule: a window layout after a scroll (also at 1,000
-// records), the full-size layout, and the page-break tables of each print
-// format on a letter sheet.
+// records), the full-size layout, the page-break tables of each print
+// format on a letter sheet, the thumb dragged from one end to the other, and
+// the last line's last cell brought into view from the top.
 #include <benchmark/benchmark.h>
 
+#include "srehit.h"
 #include "srelayout.h"
 #include "vlt.h"
 
@@ -92,6 +94,51 @@ void BM_BuildPgBrkTbls(benchmark::State &state) {
   Disp_Obj(r);
 }
 BENCHMARK(BM_BuildPgBrkTbls)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Each round drags the thumb to the other end of the bar, lines (0) or
+// columns (1), and lays the window out there.
+void BM_ThumbToOtherEnd(benchmark::State &state) {
+  cSRpt *r = Make_Rpt(60000);
+  cSREHit v;
+  v.Rpt = r;
+  v.ColOrigin = r->NumLLckCols + 1;
+  v.ViewRect = {0, 0, 1280, 900};
+  v.SRE_Layout_View(v.ViewRect);
+  int16_t orient = state.range(0) ? 1 : 2;
+  int32_t vVis, vTot, hVis, hTot;
+  v.SRE_Get_SBar_Sizes(&vVis, &vTot, &hVis, &hTot);
+  int32_t end = orient == 1 ? hTot : vTot;
+  for (auto _ : state) {
+    int32_t pos = orient == 1 ? v.HBarPos : v.VBarPos;
+    v.SRE_Bar_Scroll_To(orient, pos ? 0 : end);
+    benchmark::DoNotOptimize(v.LineOrigin + v.ColOrigin);
+  }
+  state.counters["line"] = v.LineOrigin;
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+BENCHMARK(BM_ThumbToOtherEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollToLastCell(benchmark::State &state) {
+  cSRpt *r = Make_Rpt(60000);
+  cSREHit v;
+  v.Rpt = r;
+  v.ColOrigin = r->NumLLckCols + 1;
+  v.ViewRect = {0, 0, 1280, 900};
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.LineOrigin = 1, v.LineOffset = 0, v.VBarPos = 0;
+    v.SRE_Set_ColOrigin(r->NumLLckCols + 1);
+    v.SRE_Layout_View(v.ViewRect);
+    state.ResumeTiming();
+    v.SRE_Scroll_To_Cell(r->SRpt_Get_NumLines(), v.NumViewCols - r->NumRLckCols, 0);
+    benchmark::DoNotOptimize(v.LineOrigin);
+  }
+  state.counters["line"] = v.LineOrigin;
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+BENCHMARK(BM_ScrollToLastCell)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

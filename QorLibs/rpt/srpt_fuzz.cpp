@@ -2,7 +2,8 @@
 // library and format versions that the first two bytes choose. A report
 // that reads must write, read back to the same bytes, convert times and
 // positions without fault, lay out in windows from one pixel up and at full
-// size, and paginate in each print format with every page set up.
+// size, hit-test and scroll in those windows, and paginate in each print
+// format with every page set up.
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -10,7 +11,7 @@
 #include "db.h"
 #include "fld.h"
 #include "rwbf.h"
-#include "srelayout.h"
+#include "srehit.h"
 #include "srpt.h"
 #include "srpt_fuzzutil.h"
 #include "vlt.h"
@@ -34,12 +35,49 @@ cSRpt *Read(const uint8_t *aData, int32_t aSize, const StrmFmt &aFmt) {
   return rpt;
 }
 
+// Points over the whole window and around it, with every key and either
+// button; then the bars' steps, the thumb at both ends and a cell far down
+// brought into view, each step's origins agreeing with its bar.
+void Hit_And_Scroll(cSREHit &v, const Rect &aView) {
+  int16_t dx = int16_t((aView.right - aView.left) / 23 + 1), dy = int16_t((aView.bottom - aView.top) / 17 + 1);
+  for (int32_t y = aView.top - 3; y <= aView.bottom + 3; y += dy)
+    for (int32_t x = aView.left - 3; x <= aView.right + 3; x += dx)
+      for (uint16_t mods : {0, 1, 2, 3})
+        for (bool right : {false, true}) {
+          HitRec h;
+          int32_t cur;
+          v.SRE_Hit_Test({int16_t(x), int16_t(y)}, 2, mods, right, &h, &cur);
+        }
+  int32_t vVis, vTot, hVis, hTot;
+  for (int16_t orient : {int16_t(1), int16_t(2)}) {
+    for (int16_t part = 1; part <= 4; ++part) v.SRE_Bar_Scroll_By(orient, v.SRE_Bar_Step(orient, part));
+    v.SRE_Get_SBar_Sizes(&vVis, &vTot, &hVis, &hTot);
+    v.SRE_Bar_Scroll_To(orient, orient == 1 ? hTot : vTot);
+    if (v.VBarPos < 0 || v.HBarPos < 0 || v.LineOrigin < 1 || v.LineOffset < 0 || v.ColOffset < 0) __builtin_trap();
+  }
+  for (int16_t type = 1; type <= 13; ++type)
+    v.SRE_Get_Sel_Rect(type, int16_t(type % 4), v.NumViewLines - type, type * 7, type % 3, v.LinesRect, true, true,
+                       true);
+  v.SRE_Get_CellTE_Clip(v.vView.Lines.TopLine, v.NumViewCols);
+  v.SRE_MouseWheel(1);
+  v.SRE_Scroll_To_Cell(v.NumViewLines, v.NumViewCols, 2);
+  v.SRE_Scroll_To_Cell(1, 1, 0);
+  v.SRE_Bar_Scroll_To(2, 0);
+  v.SRE_Bar_Scroll_To(1, 0);
+  int32_t a, b;
+  v.SRE_Get_Drag_Scroll({int16_t(aView.right + 40), int16_t(aView.top - 40)}, true, true, &a, &b);
+}
+
 // The layout and pagination must stay within their tables and end.
 void Lay_Out(cSRpt *aRpt) {
-  cSRELayout v;
+  cSREHit v;
   v.Rpt = aRpt;
   v.ColOrigin = aRpt->NumLLckCols + 1;
-  for (Rect r : {Rect{0, 0, 1, 1}, Rect{0, 0, 90, 40}, Rect{-20, 10, 1280, 900}}) v.SRE_Layout_View(r);
+  for (Rect r : {Rect{0, 0, 1, 1}, Rect{0, 0, 90, 40}, Rect{-20, 10, 1280, 900}}) {
+    v.ViewRect = r;
+    v.SRE_Layout_View(r);
+    Hit_And_Scroll(v, r);
+  }
   v.SRE_Layout_Full();
   for (int16_t fmt = 0; fmt <= 2; ++fmt) {
     aRpt->CurPrtFmt = fmt;
