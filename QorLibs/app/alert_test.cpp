@@ -99,14 +99,7 @@ TEST(TipOff, StoredFormAndDamage) {
 
 TEST(TipOff, UserFileAcrossLoads) {
   fstest::Scratch profile("tipoff");
-  std::u16string dir = profile.Dir();
-  std::string narrow;
-  for (char16_t c : dir.substr(0, dir.size() - 1)) narrow += static_cast<char>(c);
-#ifdef _WIN32
-  _putenv_s("USERPROFILE", narrow.c_str());
-#else
-  setenv("USERPROFILE", narrow.c_str(), 1);
-#endif
+  fstest::Set_Profile(profile);
   AppData_Init_Dirs();
   EXPECT_FALSE(TipOff_Is_Off(4080)) << "no file: nothing is off";
   EXPECT_TRUE(TipOff_Add(4085));

@@ -48,14 +48,7 @@ class Recent : public ::testing::Test {
  protected:
   Recent() : mProfile("recent") {}
   void SetUp() override {
-    std::u16string dir = mProfile.Dir();
-    std::string narrow;
-    for (char16_t c : dir.substr(0, dir.size() - 1)) narrow += static_cast<char>(c);
-#ifdef _WIN32
-    _putenv_s("USERPROFILE", narrow.c_str());
-#else
-    setenv("USERPROFILE", narrow.c_str(), 1);
-#endif
+    fstest::Set_Profile(mProfile);
     AppData_Init_Dirs();
     gMenuItems = {{500, u"&New"}, {514, u"E&xit"}};
     RecentFiles_Install_Menu(RecentMenuHooks{Fake_Bar, Fake_Insert, Fake_Delete, nullptr, nullptr});

@@ -15,15 +15,7 @@ namespace {
 
 using fstest::Scratch;
 
-void Set_Profile(const std::u16string &aDir) {
-  std::string narrow;
-  for (char16_t c : aDir) narrow += static_cast<char>(c);
-#ifdef _WIN32
-  _putenv_s("USERPROFILE", narrow.c_str());
-#else
-  setenv("USERPROFILE", narrow.c_str(), 1);
-#endif
-}
+using fstest::Set_Profile;
 
 // The application object's first-run flag, as the application's hook raises it.
 uint8_t gFirstRun = 0;

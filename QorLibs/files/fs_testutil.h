@@ -44,6 +44,23 @@ class Scratch {
   std::u16string mDir;
 };
 
+// Points the user's profile, and so the application-data folders, at aDir.
+inline void Set_Profile(const std::u16string &aDir) {
+  std::string narrow;
+  for (char16_t c : aDir) narrow += static_cast<char>(c);
+#ifdef _WIN32
+  _putenv_s("USERPROFILE", narrow.c_str());
+#else
+  setenv("USERPROFILE", narrow.c_str(), 1);
+#endif
+}
+
+// A scratch folder as the user's profile.
+inline void Set_Profile(const Scratch &aDir) {
+  const std::u16string &d = aDir.Dir();
+  Set_Profile(d.substr(0, d.size() - 1));
+}
+
 inline bool Write_File(const std::u16string &aPath, const std::vector<uint8_t> &aBytes) {
   OsFile f = nullptr;
   if (Os_File_Open(aPath.c_str(), Os_Open_Create, Os_Share_None, &f)) return false;

@@ -19,14 +19,7 @@ class RecentFonts : public ::testing::Test {
  protected:
   RecentFonts() : mProfile("recentfonts") {}
   void SetUp() override {
-    std::u16string dir = mProfile.Dir();
-    std::string narrow;
-    for (char16_t c : dir.substr(0, dir.size() - 1)) narrow += static_cast<char>(c);
-#ifdef _WIN32
-    _putenv_s("USERPROFILE", narrow.c_str());
-#else
-    setenv("USERPROFILE", narrow.c_str(), 1);
-#endif
+    fstest::Set_Profile(mProfile);
     AppData_Init_Dirs();
   }
   void TearDown() override {

@@ -113,14 +113,7 @@ class IMAppPrefsFile : public ::testing::Test {
  protected:
   IMAppPrefsFile() : mProfile("applprefs") {}
   void SetUp() override {
-    std::u16string dir = mProfile.Dir();
-    std::string narrow;
-    for (char16_t c : dir.substr(0, dir.size() - 1)) narrow += static_cast<char>(c);
-#ifdef _WIN32
-    _putenv_s("USERPROFILE", narrow.c_str());
-#else
-    setenv("USERPROFILE", narrow.c_str(), 1);
-#endif
+    fstest::Set_Profile(mProfile);
     AppData_Init_Dirs();
   }
   void TearDown() override {
