@@ -17,9 +17,12 @@
 #   palettes_restart  a saved palette set with a palette docked on the left
 #                     opens that palette at start-up; a screenshot of it
 #   status_bar        the frame's status bar explains the menu item under the
-#                     cursor while the menus are open and shows its parts
-#                     again after; screenshots of the frame with its status
-#                     bar, plain and with the menu help
+#                     cursor with its help line while the menus are open and
+#                     shows its parts again after; screenshots of the frame
+#                     with its status bar, plain and with the menu help
+#   menu_enabling     with no document open, opening the File menu enables
+#                     the commands that need no window (the log lists the
+#                     enabled ids) and its Exit item quits
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself (X11 Driver "Managed" = "N"): the bare display
 # has no window manager.
@@ -96,7 +99,7 @@ toolbar_item() {
   done
   grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' || fail "the Toolbar pop-up was not reached"
   xdotool key Right
-  ui_wait_log "$log" '^status help: .* is 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
+  ui_wait_log "$log" '^menu help 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
   n=$(grep -ac '^command 767$' "$log")
   xdotool key Return
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 767$' '$log') -gt $n ]" || fail "command 767 did not run"
@@ -229,11 +232,31 @@ status_bar)
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
   xdotool key Down
-  ui_wait_log "$work/one.log" '^status help: The Menu Item you are looking at is [0-9]' 20 || fail "no menu help"
+  ui_wait_log "$work/one.log" '^menu help 50[0-9]$' 20 || fail "no menu help"
+  id=$(grep -a '^menu help ' "$work/one.log" | tail -n 1 | cut -d' ' -f3)
+  help=$(grep -a '^status help: ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  case "$id:$help" in
+  "500:Creates a new, default file." | "501:Opens an existing file.") ;;
+  *) fail "menu help of $id: '$help'" ;;
+  esac
   ui_shot root "$out/frame_statusbar_menuhelp.png"
   xdotool key Escape Escape Escape
   ui_wait_log "$work/one.log" '^status normal$' 20 || fail "the normal parts did not come back"
   quit_alt_f4 "$win" "$pid"
+  ;;
+menu_enabling)
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  want="500 501 502 514 758 762 763 764 765 766 767 768 781 782 783 784 785"
+  got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  [ "$got" = "$want" ] || fail "enabled: '$got'"
+  xdotool key x
+  finish "$pid"
+  log_has "$work/one.log" '^command 514'
   ;;
 toolbar)
   # The frame carries the toolbar above the MDI client from the start, and
