@@ -9,6 +9,12 @@
 #                     ends with 0; one that cannot is told so and wakes nobody
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
+#   registration      a fresh prefix's first start registers the document
+#                     type (the keys of ".vrn" and its open command with the
+#                     program's quoted path); a second start leaves a value
+#                     added to the keys alone; a new user's first start (no
+#                     user folder) writes the keys anew; the start-up action
+#                     of a user without preferences is the New File chooser
 #   toolbar           the frame shows its toolbar; the palette sets are saved
 #                     at quit and the next start shows the toolbar again
 #   toolbar_hidden    the toolbar hidden from the Tools menu stays hidden at
@@ -257,6 +263,38 @@ menu_enabling)
   xdotool key x
   finish "$pid"
   log_has "$work/one.log" '^command 514'
+  ;;
+registration)
+  reset_state
+  wine reg delete 'HKCR\.vrn' /f >/dev/null 2>&1
+  wine reg delete 'HKCR\Varnel.File' /f >/dev/null 2>&1
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^file type registered$'
+  log_has "$work/one.log" '^start action 1$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key"
+  wine reg query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | grep -q NullFile || fail "no ShellNew"
+  wine reg query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
+  wine reg query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
+  cmd=$(wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
+  echo "$cmd" | grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' || fail "open command: $cmd"
+  wine reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" '^file type kept$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /v Marker 2>/dev/null | grep -q kept || fail "the second start lost the marker"
+  # A new user: no folder of the program's data yet.
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  start three
+  win=$(frame "$work/three.log")
+  log_has "$work/three.log" '^file type registered$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
+  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key after the rewrite"
+  wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | grep -q 'Varnel\.exe" %1' ||
+    fail "no open command after the rewrite"
   ;;
 toolbar)
   # The frame carries the toolbar above the MDI client from the start, and

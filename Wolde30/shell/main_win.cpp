@@ -12,6 +12,7 @@
 #include "appdata.h"
 #include "applog.h"
 #include "appl.h"
+#include "applidle.h"
 #include "applmenuwnd.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
@@ -136,7 +137,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Line("dock manager");
   }
   Make_Toolbar();
-  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, IMMenu_Enable_Frame});
+  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, IMMenu_Enable_Frame, IMApp_Idle_Date});
   if (mgr) {
     mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     int32_t open[1] = {Open_Palettes(mgr)};
