@@ -1,8 +1,9 @@
 // The menu bar's enabling when it opens: the front of the program is taken
 // as a snapshot, IMMenu_Enable (applenable.h) answers every command's
-// state, and the answer is applied to the frame's menu bar: each command's
-// item, the recent files, the Export, Data, Web and Toolbar pop-ups, and
-// the texts of the Undo, presets and Generator items. The enabled ids are
+// state, the commands that wait for their work are greyed over it
+// (applwaiting.h), and the answer is applied to the frame's menu bar: each
+// command's item, the recent files, the Export, Data, Web and Toolbar
+// pop-ups, and the texts of the Undo, presets and Generator items. The enabled ids are
 // logged as "menu enabled ID ..." each time.
 //
 // The pop-ups are found by the first command they hold, not by a fixed

@@ -2,6 +2,7 @@
 #include "applmenuwnd.h"
 
 #include "applog.h"
+#include "applwaiting.h"
 #include "appwnd.h"
 #include "menumgr.h"
 #include "recentfiles.h"
@@ -79,6 +80,7 @@ void IMMenu_Enable_Frame() {
   IMMenu_Take_Snapshot(&front);
   IMMenuState state;
   IMMenu_Enable(&front, &state);
+  IMMenu_Grey_Waiting(&state);
   for (int32_t id = IMEnable_First; id <= IMEnable_Last; ++id)
     if (GetMenuState(bar, UINT(id), MF_BYCOMMAND) != UINT(-1))
       EnableMenuItem(bar, UINT(id), MF_BYCOMMAND | (IMMenu_Is_On(&state, id) ? MF_ENABLED : MF_GRAYED));

@@ -27,8 +27,8 @@
 #                     shows its parts again after; screenshots of the frame
 #                     with its status bar, plain and with the menu help
 #   menu_enabling     with no document open, opening the File menu enables
-#                     the commands that need no window (the log lists the
-#                     enabled ids) and its Exit item quits
+#                     the commands that need no window and whose work is
+#                     done (the log lists the enabled ids); its Exit quits
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself (X11 Driver "Managed" = "N"): the bare display
 # has no window manager.
@@ -257,7 +257,7 @@ menu_enabling)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  want="500 501 502 514 758 762 763 764 765 766 767 768 781 782 783 784 785"
+  want="514 764 765 767 768"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   [ "$got" = "$want" ] || fail "enabled: '$got'"
   xdotool key x
