@@ -2,6 +2,7 @@
 #include "appl.h"
 
 #include "applog.h"
+#include "applreg.h"
 #include "dochdr.h"
 #include "imdoc.h"
 #include "multilaunch.h"
@@ -29,7 +30,17 @@ bool cIMApp::UApp_Init_Appl() {
     AppLog_Line_Nums("recent ", 1, v);
     AppLog_Line_W("recent path: ", FileInfo_Get_Path(RecentFiles_Entry(i)));
   }
+  UniChar path[UApp_Path_Max];
+  if (UApp_Get_ProgramPath(nullptr, path, UApp_Path_Max) == 0)
+    AppLog_Line(IMApp_Register_At_Start(mFirstRun != 0, path) ? "file type registered" : "file type kept");
+  IMApp_Read_Prefs(&mPrefs, UApp_Can_Draw_Offscreen());
+  int32_t v[1] = {IMApp_Get_StartAction(&mPrefs)};
+  AppLog_Line_Nums("start action ", 1, v);
   return true;
+}
+
+void cIMApp::UApp_Idle_Timed() {
+  if (gFrameCmds.mIdle_Timed) gFrameCmds.mIdle_Timed();
 }
 
 // No document can be open yet, so nothing refuses the quit.

@@ -6,6 +6,7 @@
 // classes (tags 1000 and up) register with the makers by tag when they come.
 #pragma once
 
+#include "applprefs.h"
 #include "recentfiles.h"
 #include "uapp.h"
 
@@ -22,15 +23,20 @@ constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 struct IMAppFrameCmds {
   bool (*mDo_Command)(int16_t aCmd);
   void (*mEnable_Menus)();
+  void (*mIdle_Timed)();   // the idle work that waits for a pause in the input
 };
 void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds);
 
 class cIMApp : public UApp {
  public:
+  IMAppPrefs mPrefs;
   cIMApp();
   ~cIMApp() override;
 
+  // The recent files, the document type's registration (anew on a user's
+  // first start) and the start-up preferences.
   bool UApp_Init_Appl() override;
+  void UApp_Idle_Timed() override;
   bool UApp_Quit(bool aCloseDocs, bool aQuit) override;
   void UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *aOut, int32_t aCap) override;
   int16_t UApp_Get_EditCmdID(int16_t aAction) override;

@@ -9,6 +9,12 @@
 #                     ends with 0; one that cannot is told so and wakes nobody
 #   recent_and_menu   the recent list persists across starts and its item
 #                     runs from the File menu; a screenshot of the open menu
+#   registration      a fresh prefix's first start registers the document
+#                     type (the keys of ".vrn" and its open command with the
+#                     program's quoted path); a second start leaves a value
+#                     added to the keys alone; a new user's first start (no
+#                     user folder) writes the keys anew; the start-up action
+#                     of a user without preferences is the New File chooser
 #   toolbar           the frame shows its toolbar; the palette sets are saved
 #                     at quit and the next start shows the toolbar again
 #   toolbar_hidden    the toolbar hidden from the Tools menu stays hidden at
@@ -17,9 +23,12 @@
 #   palettes_restart  a saved palette set with a palette docked on the left
 #                     opens that palette at start-up; a screenshot of it
 #   status_bar        the frame's status bar explains the menu item under the
-#                     cursor while the menus are open and shows its parts
-#                     again after; screenshots of the frame with its status
-#                     bar, plain and with the menu help
+#                     cursor with its help line while the menus are open and
+#                     shows its parts again after; screenshots of the frame
+#                     with its status bar, plain and with the menu help
+#   menu_enabling     with no document open, opening the File menu enables
+#                     the commands that need no window and whose work is
+#                     done (the log lists the enabled ids); its Exit quits
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself (X11 Driver "Managed" = "N"): the bare display
 # has no window manager.
@@ -96,7 +105,7 @@ toolbar_item() {
   done
   grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' || fail "the Toolbar pop-up was not reached"
   xdotool key Right
-  ui_wait_log "$log" '^status help: .* is 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
+  ui_wait_log "$log" '^menu help 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
   n=$(grep -ac '^command 767$' "$log")
   xdotool key Return
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 767$' '$log') -gt $n ]" || fail "command 767 did not run"
@@ -229,11 +238,63 @@ status_bar)
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
   xdotool key Down
-  ui_wait_log "$work/one.log" '^status help: The Menu Item you are looking at is [0-9]' 20 || fail "no menu help"
+  ui_wait_log "$work/one.log" '^menu help 50[0-9]$' 20 || fail "no menu help"
+  id=$(grep -a '^menu help ' "$work/one.log" | tail -n 1 | cut -d' ' -f3)
+  help=$(grep -a '^status help: ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  case "$id:$help" in
+  "500:Creates a new, default file." | "501:Opens an existing file.") ;;
+  *) fail "menu help of $id: '$help'" ;;
+  esac
   ui_shot root "$out/frame_statusbar_menuhelp.png"
   xdotool key Escape Escape Escape
   ui_wait_log "$work/one.log" '^status normal$' 20 || fail "the normal parts did not come back"
   quit_alt_f4 "$win" "$pid"
+  ;;
+menu_enabling)
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  want="514 764 765 767 768"
+  got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  [ "$got" = "$want" ] || fail "enabled: '$got'"
+  xdotool key x
+  finish "$pid"
+  log_has "$work/one.log" '^command 514'
+  ;;
+registration)
+  reset_state
+  wine reg delete 'HKCR\.vrn' /f >/dev/null 2>&1
+  wine reg delete 'HKCR\Varnel.File' /f >/dev/null 2>&1
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^file type registered$'
+  log_has "$work/one.log" '^start action 1$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key"
+  wine reg query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | grep -q NullFile || fail "no ShellNew"
+  wine reg query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
+  wine reg query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
+  cmd=$(wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
+  echo "$cmd" | grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' || fail "open command: $cmd"
+  wine reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
+  start two
+  win=$(frame "$work/two.log")
+  log_has "$work/two.log" '^file type kept$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /v Marker 2>/dev/null | grep -q kept || fail "the second start lost the marker"
+  # A new user: no folder of the program's data yet.
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  start three
+  win=$(frame "$work/three.log")
+  log_has "$work/three.log" '^file type registered$'
+  quit_alt_f4 "$win" "$pid"
+  wine reg query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
+  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key after the rewrite"
+  wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | grep -q 'Varnel\.exe" %1' ||
+    fail "no open command after the rewrite"
   ;;
 toolbar)
   # The frame carries the toolbar above the MDI client from the start, and

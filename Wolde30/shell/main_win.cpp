@@ -12,10 +12,13 @@
 #include "appdata.h"
 #include "applog.h"
 #include "appl.h"
+#include "applidle.h"
+#include "applmenuwnd.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "dbsearch.h"
 #include "imdoc.h"
+#include "imstatbarwnd.h"
 #include "msgloop.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -65,22 +68,6 @@ bool Frame_Command(int16_t aCmd) {
     return true;
   }
   return false;
-}
-
-// The Toolbar items, and the pop-up that holds them, are enabled unless a
-// modal window is in front.
-void Frame_Enable_Menus() {
-  HMENU bar = GetMenu(wMainWnd);
-  const bool on = Wnd_Get_ModalHwnd() == nullptr;
-  for (int i = 0, n = GetMenuItemCount(bar); i < n; ++i) {
-    HMENU top = GetSubMenu(bar, i);
-    for (int j = 0, m = top ? GetMenuItemCount(top) : 0; j < m; ++j) {
-      HMENU sub = GetSubMenu(top, j);
-      if (sub && GetMenuState(sub, UINT(TBar_Menu_Cmd), MF_BYCOMMAND) != UINT(-1))
-        EnableMenuItem(top, UINT(j), MF_BYPOSITION | (on ? MF_ENABLED : MF_GRAYED));
-    }
-  }
-  MenuMgr_Enable_Items(bar, uint16_t(TBar_Menu_Cmd), uint16_t(kCustomizeCmd), on);
 }
 
 // How many palettes of the current set are open, for the log.
@@ -136,7 +123,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   const DocUIHooks hooks = {nullptr, Tell_User, nullptr};
   Doc_Install_UI(&hooks);
   // The frame carries its status bar from the start.
-  if (StatBar_Create(nullptr)) AppLog_Line("status bar");
+  if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");
   // The dock manager lays the frame out around the MDI client and keeps the
   // palette sets across starts; the toolbar runs along the top. The set is
   // selected once both exist: it opens its palettes and shows or hides the
@@ -150,7 +137,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Line("dock manager");
   }
   Make_Toolbar();
-  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, Frame_Enable_Menus});
+  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, IMMenu_Enable_Frame, IMApp_Idle_Date});
   if (mgr) {
     mgr->CtrlPalMgr_Select_PalSet(kPalSet);
     int32_t open[1] = {Open_Palettes(mgr)};

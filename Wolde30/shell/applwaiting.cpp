@@ -1,0 +1,31 @@
+// The menu commands that wait for their work.
+#include "applwaiting.h"
+
+namespace {
+// Ranges of waiting ids, in order. Working: Exit (514), Undo and the text
+// fields' edit commands (515-521), Show Tool Tips and Show Help Bubbles
+// (764-765) and the Toolbar items (767-768).
+constexpr struct {
+  int16_t mFirst, mLast;
+} kWaiting[] = {{500, 513}, {522, 763}, {766, 766}, {769, 785}};
+
+bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
+  for (int32_t id = aFirst; id <= aLast; ++id)
+    if (IMMenu_Is_On(aState, id)) return true;
+  return false;
+}
+}  // namespace
+
+bool IMMenu_Is_Waiting(int32_t aCmd) {
+  for (const auto &r : kWaiting)
+    if (aCmd >= r.mFirst && aCmd <= r.mLast) return true;
+  return false;
+}
+
+void IMMenu_Grey_Waiting(IMMenuState *aState) {
+  for (int32_t id = IMEnable_First; id <= IMEnable_Last; ++id)
+    if (IMMenu_Is_Waiting(id)) aState->mOn[id - IMEnable_First] = false;
+  aState->mExportSub = aState->mExportSub && Any_On(aState, 769, 771);
+  aState->mDataSub = aState->mDataSub && Any_On(aState, 772, 777);
+  aState->mWebSub = aState->mWebSub && Any_On(aState, 781, 785);
+}

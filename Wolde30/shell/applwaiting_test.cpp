@@ -1,0 +1,46 @@
+// The waiting commands stay grey over the enabling passes' answer: with no
+// window only the working commands are left, and with a report in front
+// the pop-ups whose commands all wait are grey too.
+#include "applwaiting.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::vector<int32_t> On_Ids(const IMMenuState &s) {
+  std::vector<int32_t> ids;
+  for (int32_t id = IMEnable_First; id <= IMEnable_Last; ++id)
+    if (IMMenu_Is_On(&s, id)) ids.push_back(id);
+  return ids;
+}
+}  // namespace
+
+TEST(IMMenuWaiting, Table) {
+  const struct {
+    int32_t mCmd;
+    bool mWaiting;
+  } cases[] = {{499, false}, {500, true}, {513, true}, {514, false}, {515, false}, {521, false},
+               {522, true},  {763, true}, {764, false}, {765, false}, {766, true}, {767, false},
+               {768, false}, {769, true}, {785, true},  {786, false}};
+  for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
+}
+
+TEST(IMMenuWaiting, GreysOverTheAnswer) {
+  IMMenuFront none;
+  IMMenuState s;
+  IMMenu_Enable(&none, &s);
+  IMMenu_Grey_Waiting(&s);
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{514, 764, 765, 767, 768}));
+  EXPECT_TRUE(s.mRecentItems);
+  EXPECT_FALSE(s.mWebSub);
+
+  IMMenuFront rpt;
+  rpt.mFront = rpt.mDocWnd = rpt.mCurDB = rpt.mRptView = true;
+  rpt.mCanHide = rpt.mCanFilter = rpt.mCanSort = true;
+  IMMenu_Enable(&rpt, &s);
+  ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
+  IMMenu_Grey_Waiting(&s);
+  EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{514, 764, 765, 767, 768}));
+}
