@@ -11,6 +11,7 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
+#include "hdrftr.h"
 #include "scaleitr.h"
 #include "scaleln.h"
 #include "te.h"
@@ -552,6 +553,21 @@ void cSREDraw::SRE_Draw_Cell_Text(const TStyle &aStl, const Rect &aCell, const R
     TE_Draw_Text(ti, ei, r, aClip, &text, false);
   else
     TInfo_Draw_String(ti, ei.EInset, ei.EBaseline, r, aClip, &text);
+}
+
+// ---- the sheet ------------------------------------------------------------------------
+
+void cSREDraw::SRE_Draw_HeaderFooter(const Rect &aPaper, const Rect &aUsable, const Rect &aPage) {
+  auto *h = Rpt ? dynamic_cast<cHdrFtr *>(Rpt->HdrFtr) : nullptr;
+  if (!h) return;
+  Gr_Pen_Normal();
+  Clip(aPaper);
+  h->HdrFtr_Draw(aPaper, aUsable, aPage);
+}
+
+int16_t cSREDraw::SRptView_Get_NumPrintPages() {
+  int32_t n = SRE_Get_NumPrintPages();
+  return static_cast<int16_t>(n > 0x7FFF ? 0x7FFF : n);
 }
 
 // ---- the frame and the lock lines ------------------------------------------------------

@@ -2,7 +2,9 @@
 // (border, line backgrounds, snap guides, non-working shading, vertical
 // gridlines, current-date line, horizontal gridlines, top and bottom
 // headings, row numbers, cells and schedule lines, time-period sums, report
-// frame), and the selection's highlight by inversion.
+// frame), the sheet's page header and footer, and the selection's
+// highlight by inversion. The view is the report's cSRptView: the header
+// and footer ask it for the page being printed and the number of pages.
 //
 // Contract: drawing keeps no state of its own and reads only the layout
 // (cSRELayout) and the report, so one drawing serves every target: it draws
@@ -35,7 +37,7 @@ enum : uint32_t {
   SREDraw_Printer = 0x800,    // the default gridline pen is a black hairline
 };
 
-class cSREDraw : public cSRELayout {
+class cSREDraw : public cSRELayout, public cSRptView {
  public:
   // The frame's system flags word (bit 5: the screen's colours were read);
   // the default gridline pen depends on it.
@@ -60,6 +62,13 @@ class cSREDraw : public cSRELayout {
   virtual bool SRE_In_UpdateRgn(const Rect &aRect) { return true; }
   // Shows the draw's progress; the window shows it in the status bar.
   virtual void SRE_Show_Progress(int32_t aValue) {}
+
+  // The report's page header and footer on a printed sheet, in the
+  // rectangles the print job hands over (PaperRect, UseableRect,
+  // PrtPageRect); nothing without a header/footer object.
+  void SRE_Draw_HeaderFooter(const Rect &aPaper, const Rect &aUsable, const Rect &aPage);
+  int16_t SRptView_Get_PrintPage() override { return PrtPageNum; }
+  int16_t SRptView_Get_NumPrintPages() override;
 
   void SRE_Draw_Rpt_Frame();
   void SRE_Draw_Lock_Lines();

@@ -13,6 +13,7 @@
 #include "db_testkit.h"
 #include "gr_testutil.h"
 #include "grpict.h"
+#include "hdrftr.h"
 #include "imgcodec.h"
 #include "pngwrite.h"
 #include "rpt_testkit.h"
@@ -410,24 +411,95 @@ int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
   return 0;
 }
 
+void Save_Png(Canvas &aCanvas, const char *aName) {
+  ImgHeader hdr;
+  hdr.mWidth = aCanvas.mW;
+  hdr.mHeight = aCanvas.mH;
+  hdr.mBits = 24;
+  hdr.mXRes = hdr.mYRes = 96;
+  ImgSink out;
+  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &aCanvas, &out), 0);
+  const char *dir = getenv("VARNEL_TEST_OUT");
+  std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + aName;
+  FILE *f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  EXPECT_EQ(fwrite(out.Data(), 1, out.Size(), f), out.Size());
+  fclose(f);
+}
+
+// Printed sheets in the print job's order: each page laid out from the
+// page-break tables, drawn with the job's counter, then its footer "Page n
+// of m". Row numbers run on into the blank rows that fill the page, the
+// gridlines are black, and the footer differs from page to page.
+TEST_F(SREDraw, PrintedPagesWithRowNumbersAndFooter) {
+  Drawn d(1, 1, Cal_Sample_DB());
+  cTestRpt *r = d.rpt;
+  cSREDraw &v = d.view;
+  r->SRpt_Add_SRE(&v);
+  cHdrFtr *h = HdrFtr_Finish_New(new cHdrFtr(r));
+  ASSERT_NE(h, nullptr);
+  h->mShowHeader = 0;
+  HdrFtrItem page = HdrFtr_Make_Item(1, HFItem_Var, nullptr);
+  ASSERT_TRUE(h->HdrFtr_Set_Item_At(page, 1, true, new cStr("\"Page \" + [Page Number] + \" of \" + [Total Pages]")));
+  r->HdrFtr = h;
+  r->CurPrtFmt = 0;
+  PrtFmt &f = r->PrtFmts[0];
+  f = {};
+  f.PrtFlags = 0x2000;   // Print Row Numbers
+  f.Margins = {20, 20, 20, 90};
+  f.FillPage = 1;
+  f.BlankRecsMax = 30;
+  f.RepeatLLckCols = 1;
+  Rect paper = {0, 0, 360, 300}, sheet = paper, usable = paper;
+  ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &sheet, &usable, 0));
+  int32_t n = v.SRE_Get_NumPrintPages();
+  ASSERT_GE(n, 2);
+  EXPECT_EQ(v.SRptView_Get_NumPrintPages(), n);
+  std::vector<std::vector<uint32_t>> footers;
+  for (int16_t pg = 1; pg <= n; ++pg) {
+    Canvas c(paper.right, paper.bottom);
+    Rect vr;
+    v.SRE_Setup_Print_Page(paper, &vr, 0x800 | 0x100, pg);
+    EXPECT_EQ(v.SRptView_Get_PrintPage(), pg);
+    int32_t counter = 0;
+    EXPECT_TRUE(v.SRE_Draw(&counter));
+    EXPECT_EQ(counter, 11);
+    v.SRE_Draw_HeaderFooter(v.PaperRect, v.UseableRect, v.PrtPageRect);
+    std::string what = "page " + std::to_string(pg);
+    ASSERT_TRUE(v.hView.RowNums) << what;
+    // A number in each row of the row-number column, the blank rows too.
+    int16_t w = v.SRE_Get_RowNumWth(), left = v.RptRect.left - w;
+    ASSERT_GT(v.vView.Lines.LastLine, 5) << what;
+    for (int32_t line = 1; line <= 6; ++line) {
+      int16_t top = v.SRE_Get_LineTop(line), next = v.SRE_Get_LineTop(line + 1);
+      int ink = 0;
+      for (int y = top + 2; y < next - 1; ++y)
+        for (int x = left + 2; x < left + w - 2; ++x) ink += c.Ink(x, y);
+      EXPECT_GT(ink, 4) << what << " row " << line;
+    }
+    // Printer pens: the gridline under line 1 is black, not light grey.
+    EXPECT_EQ(c.At(v.LinesRect.left + 30, v.SRE_Get_LineTop(2)), 0u) << what;
+    // The footer below the report's page.
+    std::vector<uint32_t> foot;
+    for (int y = v.PrtPageRect.bottom + 1; y < paper.bottom; ++y)
+      for (int x = 0; x < paper.right; ++x) foot.push_back(c.At(x, y));
+    int ink = 0;
+    for (uint32_t p : foot) ink += p != 0xFFFFFF;
+    EXPECT_GT(ink, 20) << what;
+    footers.push_back(foot);
+    if (pg == 1) Save_Png(c, "sre_page1.png");
+  }
+  EXPECT_NE(footers[0], footers[1]) << "the page number changes";
+  v.SRE_Dispose_PgBrkTbls();
+  r->SRpt_Remove_SRE(&v);
+}
+
 TEST_F(SREDraw, FixtureReportKeptAsPicture) {
   Drawn d(560, 260, Cal_Sample_DB());
   d.rpt->ShadePat = 22;
   d.rpt->ShadeAllNonWork = 1;
   d.Draw({0, 0, 560, 260});
-  ImgHeader hdr;
-  hdr.mWidth = 560;
-  hdr.mHeight = 260;
-  hdr.mBits = 24;
-  hdr.mXRes = hdr.mYRes = 96;
-  ImgSink out;
-  ASSERT_EQ(Png_Write_Mem(&hdr, Row_Of, &d.canvas, &out), 0);
-  const char *dir = getenv("VARNEL_TEST_OUT");
-  std::string path = (dir && *dir ? std::string(dir) + "/" : std::string()) + "sre_window.png";
-  FILE *f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  EXPECT_EQ(fwrite(out.Data(), 1, out.Size(), f), out.Size());
-  fclose(f);
+  Save_Png(d.canvas, "sre_window.png");
 }
 
 // The whole report laid out at full size and drawn into a metafile plays
