@@ -261,6 +261,55 @@ TEST_F(SREDraw, TitlesOverCellsLightGreyGridlinesAndBlankRows) {
   EXPECT_EQ(d.canvas.At(40, v.HdgRect[0].bottom + 1), 0u);
 }
 
+// Which vertical gridlines stand, in the middle of line 2: between the two
+// report columns, at the schedule's left and right edges and between its
+// days; and the current-date line in its colour over them.
+TEST_F(SREDraw, VerticalGridFlagsAndCurrentDate) {
+  Drawn d(480, 240);
+  cSREDraw &v = d.view;
+  struct Case {
+    uint8_t vert, schdlVert;
+    bool between, schdlLeft, schdlRight, days;
+  } cases[] = {{1, 1, true, true, true, true},
+               {0, 1, false, true, true, true},
+               {1, 0, true, true, true, false},
+               {0, 0, false, false, false, false}};
+  for (const Case &k : cases) {
+    d.rpt->ShowVertGrid = k.vert;
+    d.rpt->ShowSchdlVertGrid = k.schdlVert;
+    d.Draw({0, 0, 480, 240});
+    int16_t y = v.SRE_Get_LineTop(2) + 10;
+    ColEdges task;
+    v.ColsTbl->VLT_Get_Line(1, &task);
+    const Rect &s = v.SchdlRect[1];
+    std::string what = std::to_string(k.vert) + std::to_string(k.schdlVert);
+    EXPECT_EQ(d.canvas.Ink(task.Right - 1, y), k.between) << what;
+    EXPECT_EQ(d.canvas.Ink(s.left, y), k.schdlLeft) << what;
+    EXPECT_EQ(d.canvas.Ink(s.right - 1, y), k.schdlRight) << what;
+    ASSERT_NE(v.ScalevGridlineTbl[1], nullptr);
+    SchdlGridline day;
+    ASSERT_TRUE(v.ScalevGridlineTbl[1]->VLT_Get_Line(2, &day));
+    ASSERT_GT(day.xCoord, s.left + 1);
+    EXPECT_EQ(d.canvas.Ink(day.xCoord, y), k.days) << what;
+    EXPECT_FALSE(d.canvas.Ink(day.xCoord - 2, y)) << what;
+    EXPECT_FALSE(d.canvas.Ink(task.Right - 3, y)) << what;
+  }
+  d.rpt->ShowCurDate = 1;
+  d.rpt->CurDateWth = 3;
+  d.rpt->CurDatePat = 1;
+  d.rpt->CurDateColor = 4;
+  d.rpt->CurDate = d.rpt->SRpt_SchdlCol_To_DateTime(3);
+  d.rpt->CurDate.mMins = 12 * 60;
+  d.Draw({0, 0, 480, 240});
+  Rect cur = v.SRE_Get_CurDate_Rect();
+  ASSERT_EQ(cur.right - cur.left, 3);
+  int16_t y = v.SRE_Get_LineTop(2) + 10;
+  for (int x = cur.left; x < cur.right; ++x) EXPECT_EQ(d.canvas.At(x, y), Rgb_Of(4)) << x;
+  EXPECT_NE(d.canvas.At(cur.left - 1, y), Rgb_Of(4));
+  EXPECT_NE(d.canvas.At(cur.right, y), Rgb_Of(4));
+  EXPECT_NE(d.canvas.At(cur.left + 1, v.HdgRect[0].top + 5), Rgb_Of(4)) << "not in the heading";
+}
+
 // The dots of a dotted gridline keep their place relative to the lines:
 // moving the whole view one pixel right moves every dot with it, and the
 // dots of two gridlines line up.
