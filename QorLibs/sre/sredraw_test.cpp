@@ -310,6 +310,31 @@ TEST_F(SREDraw, VerticalGridFlagsAndCurrentDate) {
   EXPECT_NE(d.canvas.At(cur.left + 1, v.HdgRect[0].top + 5), Rgb_Of(4)) << "not in the heading";
 }
 
+// A schedule among the left-locked columns keeps its days' gridlines,
+// drawn inside its own schedule rectangle.
+TEST_F(SREDraw, LockedScheduleKeepsItsGridlines) {
+  Drawn d(480, 240);
+  cSREDraw &v = d.view;
+  d.rpt->SchdlBeforeRptCol = 1;
+  d.rpt->NumSchdlCols = 5;
+  d.rpt->NumLLckCols = 5;
+  d.Draw({0, 0, 480, 240});
+  const Rect &s = v.SchdlRect[0];
+  ASSERT_LT(s.left, s.right);
+  ASSERT_NE(v.ScalevGridlineTbl[0], nullptr);
+  int16_t y = v.SRE_Get_LineTop(2) + 10;
+  int drawn = 0;
+  for (int32_t i = 1; i <= v.ScalevGridlineTbl[0]->mNumLines; ++i) {
+    SchdlGridline g;
+    v.ScalevGridlineTbl[0]->VLT_Get_Line(i, &g);
+    if (g.xCoord <= s.left || g.xCoord >= s.right - 1) continue;
+    EXPECT_TRUE(d.canvas.Ink(g.xCoord, y)) << g.xCoord;
+    EXPECT_FALSE(d.canvas.Ink(g.xCoord - 2, y)) << g.xCoord;
+    ++drawn;
+  }
+  EXPECT_GE(drawn, 3);
+}
+
 // The dots of a dotted gridline keep their place relative to the lines:
 // moving the whole view one pixel right moves every dot with it, and the
 // dots of two gridlines line up.
