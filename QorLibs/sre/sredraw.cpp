@@ -13,6 +13,7 @@
 #include "grtext.h"
 #include "hdrftr.h"
 #include "scaleitr.h"
+#include "scalelbl.h"
 #include "scaleln.h"
 #include "te.h"
 #include "teinfo.h"
@@ -78,6 +79,56 @@ void Draw_Period_Edges(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, co
   if (!l || !l->ShowSep || l->Hth <= 0) return;
   a->View->SRE_Set_LineStyle({l->GridKind, l->GridColor, l->GridWth}, aRect.top, 2);
   ScaleLineTbl_Walk_Line(a->Rpt, aTbl, aLine, aRect, a->Band, a->FirstCol, true, Draw_Period_Edge, aArg);
+}
+
+// A label over its period: placed by the style's alignment on a baseline
+// in the line; on a base-unit line always drawn, clipped to its period
+// when too wide; on another line only when it fits, its period first held
+// to the visible band so that a long period keeps its label in view.
+struct LabelArgs {
+  ScaleArgs *Scale;
+  const ScaleLine *Line;
+  bool Base;
+  int16_t Align;
+  int32_t Index;
+};
+
+bool Draw_Label(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &aLim, const DateTime &aStart, void *aArg) {
+  auto *a = static_cast<LabelArgs *>(aArg);
+  cStr text;
+  int32_t index = a->Index++;
+  if (a->Line->Custom && !a->Base)
+    index = a->Scale->Rpt->SRpt_DateTime_To_Period(a->Line->Units, aStart, false, a->Line->Label.StartMonth) ;
+  ScaleLine_Format_Label(a->Scale->Rpt, *a->Line, aStart, index, &text);
+  if (!text.mLen) return true;
+  Rect per = aPer;
+  if (!a->Base) {
+    if (per.left < aLim.left) per.left = aLim.left;
+    if (per.right > aLim.right) per.right = aLim.right;
+  }
+  int32_t w = Str_Get_Width(&text);
+  bool fits = w < per.right - per.left - 4;
+  if (!a->Base && !fits) return true;
+  int64_t x = a->Align < 0 ? per.left + 1 : a->Align > 0 ? per.right - 1 - w : (per.left + per.right - w) / 2;
+  if (!fits) {
+    Rect lim = per;
+    if (lim.right > aLim.right) lim.right = aLim.right;
+    Clip(Sect(Inset(lim, 1, 1), a->Scale->Band));
+  }
+  Str_Draw(&text, S16(x), Str_Calc_Baseline(1, per));
+  if (!fits) Clip(a->Scale->Band);
+  return true;
+}
+
+void Draw_Labels(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, const Rect &, void *aArg, int32_t) {
+  auto *a = static_cast<ScaleArgs *>(aArg);
+  ScaleLine *l = aTbl->ScaleLineTbl_Get_Line(aLine);
+  if (!l || l->Hth <= 0) return;
+  TInfo ti = TInfo_From_Stored(l->LabelTInfo);
+  Gr_Set_Text_Font(ti.TFont, ti.TSize, static_cast<uint8_t>(ti.TStyle), false);
+  Gr_Set_Color_Index(static_cast<int32_t>(RptStl_Color(l->LabelTInfo) & 0x0F));
+  LabelArgs la = {a, l, l->Units == aTbl->BaseUnits, RptStl_Align(l->LabelTInfo), a->FirstCol};
+  ScaleLineTbl_Walk_Line(a->Rpt, aTbl, aLine, aRect, a->Band, a->FirstCol, true, Draw_Label, &la);
 }
 
 }  // namespace
@@ -408,9 +459,11 @@ void cSREDraw::SRE_Draw_Scale(int16_t aGroup, bool aTop) {
   if (aTop) {
     Rpt->SRpt_Walk_TopScale(Draw_Separator, band, &a, dx, dy, 0);
     Rpt->SRpt_Walk_TopScale(Draw_Period_Edges, band, &a, dx, dy, 0);
+    Rpt->SRpt_Walk_TopScale(Draw_Labels, band, &a, dx, dy, 0);
   } else {
     Rpt->SRpt_Walk_BotScale(Draw_Separator, band, &a, dx, dy, 0);
     Rpt->SRpt_Walk_BotScale(Draw_Period_Edges, band, &a, dx, dy, 0);
+    Rpt->SRpt_Walk_BotScale(Draw_Labels, band, &a, dx, dy, 0);
   }
 }
 

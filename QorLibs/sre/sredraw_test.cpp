@@ -237,6 +237,17 @@ TEST_F(SREDraw, TitlesOverCellsLightGreyGridlinesAndBlankRows) {
       for (int x = cell.left + 2; x < cell.right - 2; ++x) ink += d.canvas.Ink(x, y);
     EXPECT_GT(ink, 8) << "title of column " << pos;
   }
+  // The time scale's labels: ink inside each day of the scrolling schedule's
+  // lowest scale line.
+  const Rect &sr = v.SchdlRect[1];
+  SchdlGridline first;
+  ASSERT_TRUE(v.ScalevGridlineTbl[1] && v.ScalevGridlineTbl[1]->VLT_Get_Line(1, &first));
+  for (int x0 = first.xCoord; x0 + 16 < sr.right; x0 += 16) {
+    int ink = 0;
+    for (int y = v.HdgRect[0].bottom - 14; y < v.HdgRect[0].bottom - 2; ++y)
+      for (int x = x0 + 2; x < x0 + 15; ++x) ink += d.canvas.Ink(x, y);
+    EXPECT_GT(ink, 3) << "the label of the day from " << x0;
+  }
   // The values of the three records, none in the blank rows.
   auto inkIn = [&](int32_t line, int32_t viewCol) {
     Rect r = v.SRE_Get_Cell_Rect(line, viewCol);
