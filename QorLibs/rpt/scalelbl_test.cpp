@@ -73,3 +73,66 @@ TEST(ScaleLabel, CustomNumbersWrapAtTheirLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+int32_t Seven_Each(const cStr &aText, void *) { return 7 * aText.mLen; }
+
+// Shortening to a width: the labels it leaves, and false when nothing more
+// can go.
+TEST(ScaleLabel, StylesShortenToFit) {
+  cTestRpt *r = New_Rpt();
+  int32_t day = Date_MDY_To_DayNum(9, 24, 1980);
+  struct Case {
+    int16_t units;
+    uint8_t weekday, month, dayKind, year;
+    int32_t wth;
+    bool fits;
+    const char *text;
+  } cases[] = {
+      {2, 3, 0, 1, 0, 200, true, "Wednesday24"},    // fits as it is
+      {2, 3, 0, 1, 0, 70, true, "Wednesday"},       // the day drops first, the weekday stays
+      {2, 3, 0, 1, 0, 60, true, "Wed"},             // then the weekday is lowered
+      {2, 3, 0, 0, 0, 30, true, "Wed"},
+      {2, 3, 0, 0, 0, 10, true, "W"},
+      {2, 3, 0, 0, 0, 5, false, "W"},                // one part of kind 1 is left
+      {4, 0, 5, 0, 0, 40, true, "Sep"},
+      {6, 0, 0, 0, 2, 20, true, "80"},
+      {5, 0, 0, 0, 0, 40, true, "3rd"},              // sized by "Fourth": the widest quarter
+      {8, 0, 0, 0, 0, 1, true, "Fiscal Year 1981"},  // fiscal years always fit
+  };
+  for (const Case &c : cases) {
+    ScaleLine l = r->SRpt_Get_Dflt_ScaleLine(c.units);
+    if (c.units == 2 || c.units == 4 || c.units == 6) {
+      l.Label.Date.mWeekday = c.weekday;
+      l.Label.Date.mMonth = c.month;
+      l.Label.Date.mDay = c.dayKind;
+      l.Label.Date.mYear = c.year;
+    }
+    std::string what = std::to_string(c.units) + "/" + std::to_string(c.wth);
+    EXPECT_EQ(ScaleLine_Label_Fits(&l, c.wth, Seven_Each, nullptr), c.fits) << what;
+    cStr out;
+    ScaleLine_Format_Label(r, l, DateTime{day, 0}, 1, &out);
+    EXPECT_EQ(Text(out), c.text) << what;
+  }
+  // Hours lose their minutes, then their morning and afternoon texts.
+  ScaleLine h = r->SRpt_Get_Dflt_ScaleLine(1);
+  h.Label.Time.mClock = Clock_12;
+  h.Label.Time.mMinsKind = 2;
+  EXPECT_TRUE(ScaleLine_Label_Fits(&h, 20, Seven_Each, nullptr));
+  EXPECT_EQ(h.Label.Time.mMinsKind, 0);
+  // A custom label empties its wider text first, then the other.
+  ScaleLine cu = r->SRpt_Get_Dflt_ScaleLine(2);
+  cu.Custom = 1;
+  const UniChar pre[] = {'S', 'p', 'r', 'i', 'n', 't', ' ', 0}, suf[] = {'!', 0};
+  memcpy(cu.Label.PrefixText, pre, sizeof pre);
+  memcpy(cu.Label.SuffixText, suf, sizeof suf);
+  EXPECT_TRUE(ScaleLine_Label_Fits(&cu, 30, Seven_Each, nullptr));
+  EXPECT_EQ(cu.Label.PrefixText[0], 0);
+  EXPECT_EQ(cu.Label.SuffixText[0], '!');
+  EXPECT_EQ(cu.Label.StartNum, 1) << "the numbering is kept";
+  EXPECT_FALSE(ScaleLine_Label_Fits(&cu, 10, Seven_Each, nullptr));
+  Disp_Obj(r);
+}
+
+}  // namespace

@@ -127,7 +127,13 @@ void Draw_Labels(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, const Re
   TInfo ti = TInfo_From_Stored(l->LabelTInfo);
   Gr_Set_Text_Font(ti.TFont, ti.TSize, static_cast<uint8_t>(ti.TStyle), false);
   Gr_Set_Color_Index(static_cast<int32_t>(RptStl_Color(l->LabelTInfo) & 0x0F));
-  LabelArgs la = {a, l, l->Units == aTbl->BaseUnits, RptStl_Align(l->LabelTInfo), a->FirstCol};
+  // A base-unit line's labels are shortened to fit one schedule column.
+  ScaleLine fitted = *l;
+  bool base = l->Units == aTbl->BaseUnits;
+  if (base)
+    ScaleLine_Label_Fits(&fitted, a->Rpt->SRpt_Get_UnitWth() - 2,
+                         [](const cStr &aText, void *) { return Str_Get_Width(&aText); }, nullptr);
+  LabelArgs la = {a, &fitted, base, RptStl_Align(l->LabelTInfo), a->FirstCol};
   ScaleLineTbl_Walk_Line(a->Rpt, aTbl, aLine, aRect, a->Band, a->FirstCol, true, Draw_Label, &la);
 }
 
