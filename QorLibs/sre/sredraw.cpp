@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "colsum.h"
 #include "db.h"
 #include "grclip.h"
 #include "grport.h"
@@ -418,7 +419,10 @@ void cSREDraw::SRE_Draw_Headings(bool aTop) {
       int16_t kind = Rpt->SRpt_Get_ColKind(c, &num);
       if (kind == 1) {
         right = static_cast<int32_t>(left + SRE_Col_Wth(c) + 1);
-        if (aTop) {
+        if (!aTop) {
+          SRE_Draw_ColSum(num, {S16(left), S16(top), S16(right), S16(bottom)}, hdg);
+          Clip(cr);
+        } else {
           cStr title;
           Rpt->SRpt_Get_DisCol_Title(num, &title);
           TInfo ti = TInfo_From_Stored(Rpt->SRpt_Get_Col_TInfo(num));
@@ -470,6 +474,48 @@ void cSREDraw::SRE_Draw_Scale(int16_t aGroup, bool aTop) {
     Rpt->SRpt_Walk_BotScale(Draw_Separator, band, &a, dx, dy, 0);
     Rpt->SRpt_Walk_BotScale(Draw_Period_Edges, band, &a, dx, dy, 0);
     Rpt->SRpt_Walk_BotScale(Draw_Labels, band, &a, dx, dy, 0);
+  }
+}
+
+// One line a summary, top to bottom in the column's order: the value by the
+// style's alignment alone, or a label at the left and the value at the right,
+// the label as long as the mode allows and the cell has room for.
+void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aClip) {
+  cColSum *cs = Rpt->ColSum;
+  uint16_t id = Rpt->SRpt_Get_ColID(aPos);
+  if (!cs || !id || !cs->ColSum_Has_Entry(id)) return;
+  Rect cell = Sect(Inset(aCell, 1, 1), aClip);
+  if (cell.right - cell.left < 2) return;
+  Clip(cell);
+  TStyle stl = cs->ColSum_Get_TInfo(id);
+  TInfo ti = TInfo_From_Stored(stl);
+  Gr_Set_Text_Font(ti.TFont, ti.TSize, static_cast<uint8_t>(ti.TStyle), false);
+  Gr_Set_Color_Index(static_cast<int32_t>(RptStl_Color(stl) & 0x0F));
+  GrFontInfo fi;
+  int16_t lineH = Gr_Get_Font_Info(&fi);
+  if (lineH <= 0) return;
+  int16_t mode = cs->ColSum_Get_LabelMode(id);
+  int64_t y = aCell.top;
+  for (int16_t k = 1; k <= 6 && y < cell.bottom; ++k) {
+    int16_t stat = cColSum::ColSum_Get_Stat_At(id, k);
+    if (stat < Stat_Count || stat > Stat_StdDev || !cs->ColSum_Is_Shown(id, stat)) continue;
+    cStr value, label;
+    cs->ColSum_Get_Text(id, stat, &value);
+    int32_t vw = Str_Get_Width(&value), room = aCell.right - aCell.left - 2;
+    int16_t base = S16(y + 1 + fi.mAscent);
+    if (mode >= 1 && mode <= 3) {
+      for (int16_t level = mode; level <= 3; ++level) {
+        if (label.Str_Get_ResStr(155, static_cast<int16_t>((level - 1) * 6 + stat)) &&
+            Str_Get_Width(&label) + vw <= room)
+          break;
+        label.Str_Clear();
+      }
+      if (label.mLen) Str_Draw(&label, S16(aCell.left + 1), base);
+      Str_Draw(&value, S16(aCell.right - 1 - vw), base);
+    } else {
+      Str_Draw(&value, Str_Calc_Align_X(&value, RptStl_Align(stl), aCell.left, aCell.right), base);
+    }
+    y += lineH;
   }
 }
 

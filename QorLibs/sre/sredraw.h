@@ -99,6 +99,7 @@ class cSREDraw : public cSRELayout, public cSRptView {
   void SRE_Draw_hGridLines();
   void SRE_Draw_Headings(bool aTop);
   void SRE_Draw_Scale(int16_t aGroup, bool aTop);
+  void SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aClip);
   void SRE_Draw_RowNums();
   void SRE_Draw_RowNum_Frame(const Rect &aCol);
   void SRE_Draw_Cells();

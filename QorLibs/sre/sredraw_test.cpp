@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "colsum.h"
 #include "db_testkit.h"
 #include "gr_testutil.h"
 #include "grpict.h"
@@ -80,6 +81,8 @@ cTestRpt *Fixture_Rpt(cDB *aDB) {
     c.FileID = aFile;
     c.FldID = aFld;
     c.ColWth = aWth;
+    cFld *fld = aDB->DB_Get_Fld(aFile, aFld);
+    c.FldType = fld ? fld->mFldType : 0;
     c.DataTInfo = RptStl_Make(0, 9, 0, -1, 0, 0);
     c.HdgTInfo = RptStl_Make(0, 9, 1, 0, 0, 0);
     uint16_t id = r->SRpt_Add_Col(c, NilLong + 1);
@@ -344,6 +347,55 @@ TEST_F(SREDraw, LockedScheduleKeepsItsGridlines) {
     ++drawn;
   }
   EXPECT_GE(drawn, 3);
+}
+
+// The column summaries in the bottom heading: with a label mode the label at
+// the cell's left and the value at its right; without one the value alone,
+// placed by the column's summary style.
+TEST_F(SREDraw, ColumnSummariesInTheBottomHeading) {
+  Drawn d(480, 260);
+  cTestRpt *r = d.rpt;
+  if (!r->ColSum) r->ColSum = r->SRpt_Make_ColSum();
+  ASSERT_NE(r->ColSum, nullptr);
+  uint16_t hours = r->SRpt_Get_ColID(2);
+  r->SRpt_Get_ColRec(hours)->ColWth = 90;
+  r->ColSum->ColSum_Set_Shown(hours, Stat_Total, true);
+  r->ColSum->ColSum_Set_Shown(hours, Stat_Count, true);
+  r->ShowColSums = 1;
+  r->SRpt_Regenerate_Sums(false);
+  ASSERT_EQ(r->ColSum->ColSum_Get_Value(hours, Stat_Total), 460);
+  r->BotScaleHth = 34;
+  auto thirds = [&](int *aLeft, int *aMid, int *aRight) {
+    Rect cell = d.view.SRE_Get_Cell_Rect(1, 2);
+    const Rect &b = d.view.HdgRect[1];
+    int w = (cell.right - cell.left) / 3;
+    *aLeft = *aMid = *aRight = 0;
+    for (int y = b.top + 2; y < b.bottom - 2; ++y)
+      for (int x = cell.left + 2; x < cell.right - 2; ++x)
+        (x < cell.left + w ? *aLeft : x < cell.left + 2 * w ? *aMid : *aRight) += d.canvas.Ink(x, y);
+  };
+  r->ColSum->ColSum_Set_LabelMode(hours, 1);
+  d.Draw({0, 0, 480, 260});
+  ASSERT_TRUE(d.view.vView.Bot.Shown);
+  int left, mid, right;
+  thirds(&left, &mid, &right);
+  EXPECT_GT(left, 10) << "the labels";
+  EXPECT_GT(right, 10) << "the values";
+  r->ColSum->ColSum_Set_LabelMode(hours, 0);
+  ColSumBlk blk;
+  ASSERT_TRUE(r->ColSum->ColSum_Get_Blk(hours, false, &blk));
+  blk.SumTInfo = RptStl_Make(0, 9, 0, 1, 0, 0);   // right-aligned
+  ASSERT_TRUE(r->ColSum->ColSum_Put_Blk(hours, blk));
+  d.Draw({0, 0, 480, 260});
+  thirds(&left, &mid, &right);
+  EXPECT_EQ(left + mid, 0) << "no labels";
+  EXPECT_GT(right, 10) << "the values alone, by the style's alignment";
+  // The first column has no summaries: its bottom cell stays empty.
+  Rect first = d.view.SRE_Get_Cell_Rect(1, 1);
+  int ink = 0;
+  for (int y = d.view.HdgRect[1].top + 2; y < d.view.HdgRect[1].bottom - 2; ++y)
+    for (int x = first.left + 2; x < first.right - 2; ++x) ink += d.canvas.Ink(x, y);
+  EXPECT_EQ(ink, 0);
 }
 
 // The dots of a dotted gridline keep their place relative to the lines:
