@@ -269,6 +269,12 @@ TEST_F(SREDraw, TitlesOverCellsLightGreyGridlinesAndBlankRows) {
   EXPECT_EQ(d.canvas.At(40, under1), Rgb_Of(8));
   EXPECT_EQ(d.canvas.At(40, under4), Rgb_Of(8));
   EXPECT_EQ(d.canvas.At(40, under1 + 3), 0xFFFFFFu);
+  // The lock line through the top heading at the locked column's right edge.
+  int16_t lockX = v.ColRect[0].right - 1, hy = v.HdgRect[0].top + 3;
+  EXPECT_NE(d.canvas.At(lockX, hy), 0u) << "a light grey gridline before";
+  v.SRE_Draw_Lock_Lines();
+  EXPECT_EQ(d.canvas.At(lockX, hy), 0u);
+  EXPECT_NE(d.canvas.At(lockX, v.SRE_Get_LineTop(1) + 5), 0u) << "not through the lines";
   // The report frame and the heading's double separator are black.
   EXPECT_EQ(d.canvas.At(v.RptRect.left, 100), 0u);
   EXPECT_EQ(d.canvas.At(40, v.HdgRect[0].bottom - 1), 0u);
