@@ -404,6 +404,38 @@ TEST_F(SREDraw, ColumnSummariesInTheBottomHeading) {
   EXPECT_EQ(ink, 0);
 }
 
+// A gridline pen 3 pixels wide: the cells move in by the grid's inset, so
+// their texts start 2 pixels further right, and the gridlines are 3 pixels
+// thick.
+TEST_F(SREDraw, WideGridlinesInsetTheCells) {
+  Drawn d(480, 240);
+  auto textBox = [&] {
+    Rect cell = d.view.SRE_Get_Cell_Rect(1, 1);
+    RECT box{999, 999, 0, 0};
+    for (int y = cell.top + 3; y < d.view.SRE_Get_LineTop(2); ++y)
+      for (int x = cell.left + 3; x < cell.right - 4; ++x)
+        if (d.canvas.Ink(x, y)) {
+          box.left = x < box.left ? x : box.left;
+          box.top = y < box.top ? y : box.top;
+        }
+    return box;
+  };
+  d.rpt->GridKind = 1;
+  d.rpt->GridColor = 0;
+  d.rpt->GridWth = 1;
+  d.Draw({0, 0, 480, 240});
+  ASSERT_EQ(d.view.GridInset, 0);
+  RECT thin = textBox();
+  d.rpt->GridWth = 3;
+  d.Draw({0, 0, 480, 240});
+  ASSERT_EQ(d.view.GridInset, 2);
+  RECT wide = textBox();
+  EXPECT_EQ(wide.left - thin.left, 2);
+  int16_t y = d.view.SRE_Get_LineTop(2);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(d.canvas.At(40, y + k), 0u) << k;
+  EXPECT_EQ(d.canvas.At(40, y + 3), 0xFFFFFFu);
+}
+
 // The dots of a dotted gridline keep their place relative to the lines:
 // moving the whole view one pixel right moves every dot with it, and the
 // dots of two gridlines line up.
