@@ -573,6 +573,48 @@ TEST_F(SREDraw, EditedCellIsLeftToTheEditorOnScreenOnly) {
   EXPECT_GT(ink(), 8);
 }
 
+// A shown window whose port the drawing uses, read back from the screen.
+class ShownWindow : public cGrOwner {
+ public:
+  ShownWindow(int w, int h) {
+    mHWnd = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, w, h, nullptr, nullptr,
+                            nullptr, nullptr);
+    mCreated = mHWnd != nullptr;
+    MSG m;
+    for (int i = 0; i < 50; ++i)
+      while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+  }
+  ~ShownWindow() {
+    if (GrPort.mOwner == this) Gr_Release_Port();
+    DestroyWindow(mHWnd);
+  }
+};
+
+// The window target: the same layout drawn on a window's port shows the
+// pixels the offscreen bitmap holds.
+TEST_F(SREDraw, WindowShowsWhatTheBitmapShows) {
+  Drawn d(400, 200);
+  d.Draw({0, 0, 400, 200});
+  std::vector<uint32_t> offscreen = Pixels(d.canvas);
+  ShownWindow wnd(400, 200);
+  ASSERT_NE(wnd.mHWnd, nullptr);
+  Gr_Set_Port(&wnd, nullptr);
+  ASSERT_NE(GrPort.mDC, nullptr);
+  RECT all{0, 0, 400, 200};
+  FillRect(GrPort.mDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  d.view.SRE_Layout_View({0, 0, 400, 200});
+  d.view.SRE_Draw(nullptr);
+  GdiFlush();
+  Canvas back(400, 200, false);
+  ASSERT_TRUE(BitBlt(back.mDC, 0, 0, 400, 200, GrPort.mDC, 0, 0, SRCCOPY));
+  Gr_Release_Port();
+  int differ = 0;
+  std::vector<uint32_t> shown = Pixels(back);
+  for (size_t i = 0; i < shown.size(); ++i) differ += (shown[i] & 0xFFFFFF) != (offscreen[i] & 0xFFFFFF);
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(back.Count_Ink(), 1000);
+}
+
 // ---- the fixture as a picture and a metafile --------------------------------------------
 
 int32_t Row_Of(void *aCtx, uint8_t *aBuf, int32_t aRow, int32_t aBytes) {
