@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "bug.h"
 #include "colsum.h"
 #include "db.h"
 #include "grclip.h"
@@ -183,8 +184,15 @@ void cSREDraw::SRE_Draw_HLine(int32_t, int16_t x1, int16_t y1, int16_t x2, int16
 // ---- the draw --------------------------------------------------------------------------
 
 bool cSREDraw::SRE_Draw(int32_t *aCounter) {
+  bool timed = wBugLev[4] != 0;
+  if (timed) Bug_Start_Ticks();
   Gr_Pen_Normal();
   Clip(ViewRect);
+  if (wBugMode) {
+    Gr_Set_Color_Index(2);
+    Gr_Set_Pat(4);
+    Gr_Frame_Rect(ViewRect);
+  }
   void (cSREDraw::*steps[])() = {&cSREDraw::SRE_Draw_Border,    &cSREDraw::SRE_Draw_LineBacks,
                                  &cSREDraw::SRE_Draw_SnapGuides, &cSREDraw::SRE_Draw_Shading,
                                  &cSREDraw::SRE_Draw_vGridLines, &cSREDraw::SRE_Draw_CurDate,
@@ -205,6 +213,7 @@ bool cSREDraw::SRE_Draw(int32_t *aCounter) {
     }
   }
   SRE_Draw_Rpt_Frame();
+  if (timed) Bug_Str_Ticks("DrawTime = ", false);
   return true;
 }
 
@@ -685,6 +694,7 @@ void cSREDraw::SRE_Draw_Rpt_Frame() {
   if (vView.StartEdge && vView.EndEdge && hView.StartEdge && hView.EndEdge) {
     Gr_Frame_Rect(r);
   } else {
+    Bug_Str_Long("Drawing Lines - Bot = ", vView.EndEdge);
     if (vView.StartEdge) Line(r.left, r.top, r.right - 1, r.top);
     if (vView.EndEdge) Line(r.left, r.bottom - 1, r.right - 1, r.bottom - 1);
     if (hView.StartEdge) Line(r.left, r.top, r.left, r.bottom - 1);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bug.h"
 #include "colsum.h"
 #include "db_testkit.h"
 #include "gr_testutil.h"
@@ -198,6 +199,38 @@ TEST_F(SREDraw, BorderOfTwoAndAHalfPixels) {
     v.SRE_Draw(nullptr);
     EXPECT_FALSE(c.Ink(30, k.bottom)) << what;
   }
+}
+
+std::vector<std::string> gTrace;
+void Trace_Sink(const char *aLine) { gTrace.push_back(aLine); }
+
+// In the developer's debug mode the view's rectangle is outlined in red and
+// a report cut at its bottom traces the edges it draws; at level 5 the draw
+// is timed.
+TEST_F(SREDraw, DebugModeOutlinesAndTraces) {
+  uint8_t mode = wBugMode, lev = wBugLev[4];
+  wBugMode = 1;
+  wBugLev[4] = 1;
+  gTrace.clear();
+  BugMon_Set_Sink(Trace_Sink);
+  Canvas c(60, 50);
+  cSREDraw v;
+  v.ViewRect = {0, 0, 60, 50};
+  v.RptRect = {5, 5, 55, 45};
+  v.vView.StartEdge = 1;
+  v.hView.StartEdge = v.hView.EndEdge = 1;
+  v.SRE_Draw(nullptr);
+  BugMon_Set_Sink(nullptr);
+  wBugMode = mode;
+  wBugLev[4] = lev;
+  int red = 0;
+  for (int x = 0; x < 60; ++x) red += c.At(x, 0) == Rgb_Of(2);
+  EXPECT_GT(red, 5);
+  EXPECT_EQ(c.At(30, 5), 0u) << "the top edge";
+  EXPECT_FALSE(c.Ink(30, 44)) << "no bottom edge";
+  ASSERT_EQ(gTrace.size(), 2u);
+  EXPECT_EQ(gTrace[0].rfind("Drawing Lines - Bot = 0", 0), 0u) << gTrace[0];
+  EXPECT_EQ(gTrace[1].rfind("DrawTime = ", 0), 0u) << gTrace[1];
 }
 
 // The fixture laid out in a window and drawn; the canvas stays the port.
