@@ -57,6 +57,7 @@ struct ScaleArgs {
   int16_t SchdlRight;
   int32_t FirstCol;
   bool Top;
+  bool ClipToView;   // labels of upper lines stay in the visible part of their period
 };
 
 void Draw_Separator(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, const Rect &, void *aArg, int32_t) {
@@ -93,6 +94,7 @@ struct LabelArgs {
   bool Base;
   int16_t Align;
   int32_t Index;
+  int16_t VAlign;   // 0 top, 1 middle, 2 bottom
 };
 
 bool Draw_Label(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &aLim, const DateTime &aStart, void *aArg) {
@@ -104,7 +106,7 @@ bool Draw_Label(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &aLim, co
   ScaleLine_Format_Label(a->Scale->Rpt, *a->Line, aStart, index, &text);
   if (!text.mLen) return true;
   Rect per = aPer;
-  if (!a->Base) {
+  if (!a->Base && a->Scale->ClipToView) {
     if (per.left < aLim.left) per.left = aLim.left;
     if (per.right > aLim.right) per.right = aLim.right;
   }
@@ -117,7 +119,7 @@ bool Draw_Label(cScaleLineTbl *, int32_t, const Rect &aPer, const Rect &aLim, co
     if (lim.right > aLim.right) lim.right = aLim.right;
     Clip(Sect(Inset(lim, 1, 1), a->Scale->Band));
   }
-  Str_Draw(&text, S16(x), Str_Calc_Baseline(1, per));
+  Str_Draw(&text, S16(x), Str_Calc_Baseline(a->VAlign, per));
   if (!fits) Clip(a->Scale->Band);
   return true;
 }
@@ -135,7 +137,8 @@ void Draw_Labels(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, const Re
   if (base)
     ScaleLine_Label_Fits(&fitted, a->Rpt->SRpt_Get_UnitWth() - 2,
                          [](const cStr &aText, void *) { return Str_Get_Width(&aText); }, nullptr);
-  LabelArgs la = {a, &fitted, base, RptStl_Align(l->LabelTInfo), a->FirstCol};
+  uint8_t va = RptStl_VAlign(l->LabelTInfo);
+  LabelArgs la = {a, &fitted, base, RptStl_Align(l->LabelTInfo), a->FirstCol, static_cast<int16_t>(va <= 2 ? va : 1)};
   ScaleLineTbl_Walk_Line(a->Rpt, aTbl, aLine, aRect, a->Band, a->FirstCol, true, Draw_Label, &la);
 }
 
@@ -473,7 +476,7 @@ void cSREDraw::SRE_Draw_Scale(int16_t aGroup, bool aTop) {
     }
   }
   SRE_Set_LineStyle(SRE_Rpt_Pen(), band.left, 1);
-  ScaleArgs a = {this, Rpt, band, s.right, SchdlCol[aGroup - 1], aTop};
+  ScaleArgs a = {this, Rpt, band, s.right, SchdlCol[aGroup - 1], aTop, (DrawFlags & 0x100) != 0};
   int16_t dy = aTop ? vView.Top.HdgOffset : vView.Bot.HdgOffset, dx = SchdlOffset[aGroup - 1];
   if (aTop) {
     Rpt->SRpt_Walk_TopScale(Draw_Separator, band, &a, dx, dy, 0);
