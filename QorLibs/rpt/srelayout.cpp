@@ -222,8 +222,17 @@ int16_t cSRELayout::SRE_Fit_ColBand(ColBand *aBand, int32_t *aRoom, bool aWhole,
   int32_t col = first;
   while (sum < *aRoom && col < end) {
     int32_t num = 0;
-    if (Rpt->SRpt_Get_ColKind(col + 1, &num) != 2) {
+    int16_t kind = Rpt->SRpt_Get_ColKind(col + 1, &num);
+    if (kind == 1) {
       sum += SRE_Col_Wth(++col);
+      continue;
+    }
+    if (kind == 0) {
+      // Numbers that hold no column are no width: a hostile report may
+      // number tens of thousands of them into a band, and every sheet
+      // would walk them again.
+      int32_t gap = Rpt->SRpt_Count_NoCols(col + 1, end);
+      col += gap > 0 ? gap : 1;
       continue;
     }
     // Schedule columns are all one width: take as many at once as the room

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "rpt_seed_testkit.h"
 #include "rpt_testkit.h"
 #include "srelayout.h"
 #include "wrkcal.h"
@@ -869,6 +870,56 @@ TEST(SREPages, SheetsThatCannotMoveOnOrRepeat) {
   EXPECT_EQ(t.err, "");
   EXPECT_EQ(p.v.AlertCount, 0);
   EXPECT_LT(p.v.hPgBrkTbl->mNumLines, 10);
+}
+
+// Column numbers that hold no column (a schedule placed far past the report
+// columns, tens of thousands of them locked and repeated) are no width and
+// are passed at once: a sheet's fit does not walk them, so pagination of a
+// schedule two thousand million units wide ends at the page limit.
+TEST(SREPages, NumbersWithoutColumnsArePassedAtOnce) {
+  Shape s;
+  s.cols = {60, 60};
+  s.lines = {0, 0};
+  s.schdlBefore = 30000;
+  s.numSchdl = 2000000000;
+  s.llck = 30000;
+  s.rlck = 3;
+  PrtFmt f = Plain_Fmt(0, 0);
+  f.RepeatLLckCols = 1;
+  f.RepeatRLckCols = 1;
+  Paged p(s, f, {0, 0, 768, 1008}, {0, 0, 768, 1008});
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.v.LastAlert, Lay_TooManyPages);
+  ASSERT_GE(p.v.hPgBrkTbl->mNumLines, 2);
+  // Every sheet repeats both report columns and the first schedule column
+  // after the gap, as a walk one number at a time would have.
+  for (int32_t i : {1, 2, p.v.hPgBrkTbl->mNumLines}) {
+    HViewRec h = p.Col(i);
+    EXPECT_EQ(h.LLck.FirstCol, 1) << i;
+    EXPECT_EQ(h.LLck.LastCol, 30000) << i;
+    EXPECT_EQ(h.LLck.WthCols, 60 + 60 + 10) << i;
+  }
+  EXPECT_LE(p.v.SRE_Get_NumPrintPages(), 0x7FFF);
+  // The stored report that found it: every format ends with its pages
+  // within the limit.
+  Bytes seed = Seed_Of("srpt", "llck_gap_before_schdl");
+  ASSERT_GE(seed.size(), 2u);
+  ErrCd err = 0;
+  cSRpt *r = Read_Seed_Rpt<cSRpt>(seed, SRpt_Fuzz_Fmt(seed[0], seed[1]), 2, &err);
+  ASSERT_NE(r, nullptr) << err;
+  cSRELayout v;
+  v.Rpt = r;
+  for (int16_t fmt = 0; fmt <= 2; ++fmt) {
+    r->CurPrtFmt = fmt;
+    Rect paper{-24, -24, 792, 1032}, usable{0, 0, 768, 1008}, page = usable;
+    v.AlertCount = 0;
+    ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &page, &usable, fmt == 1 ? 1 : 0)) << fmt;
+    EXPECT_GE(v.SRE_Get_NumPrintPages(), 1) << fmt;
+    EXPECT_LE(v.SRE_Get_NumPrintPages(), 0x7FFF) << fmt;
+    v.SRE_Dispose_PgBrkTbls();
+  }
+  v.Rpt = nullptr;
+  Disp_Obj(r);
 }
 
 // SRE_SEED and SRE_ITERS run other and longer series.

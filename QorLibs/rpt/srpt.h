@@ -304,6 +304,7 @@ class cSRpt : public cDBRpt {
   int32_t SRpt_Get_SchdlViewCol(int32_t aSchdlCol);
   int32_t SRpt_Get_After_SchdlViewCol();
   int32_t SRpt_Count_SchdlCols(int32_t aViewCol, int32_t aSchdlCol, int32_t aLast);
+  int32_t SRpt_Count_NoCols(int32_t aViewCol, int32_t aLast);
   static int32_t SRpt_Clamp_Count(int32_t a, int32_t b, int32_t c);
   void SRpt_Get_DisCol_Title(int32_t aPos, cStr *aOut);
   TStyle SRpt_Get_Col_TInfo(int32_t aPos);

@@ -116,6 +116,16 @@ int32_t cSRpt::SRpt_Count_SchdlCols(int32_t aViewCol, int32_t aSchdlCol, int32_t
   return (a < b ? a : b) + 1;
 }
 
+// View columns from aViewCol up to aLast that are neither report nor
+// schedule columns (a schedule placed past the report columns leaves such
+// a gap before it, and every number past the last column is one): they
+// run to the schedule's first column or to aLast.
+int32_t cSRpt::SRpt_Count_NoCols(int32_t aViewCol, int32_t aLast) {
+  int32_t end = SchdlBeforeRptCol >= 1 && aViewCol < SchdlBeforeRptCol ? SchdlBeforeRptCol - 1 : aLast;
+  if (end > aLast) end = aLast;
+  return end >= aViewCol ? end - aViewCol + 1 : 0;
+}
+
 int32_t cSRpt::SRpt_Clamp_Count(int32_t a, int32_t b, int32_t c) { return a - b + 1 < c ? a - c + 1 : b; }
 
 // ---- titles and styles -----------------------------------------------------------------
