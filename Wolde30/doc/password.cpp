@@ -252,6 +252,18 @@ ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec) {
   return err;
 }
 
+// ---- holders ----------------------------------------------------------------------------
+
+namespace {
+PasswordReleaseProc gRelease = nullptr;
+}
+
+void Password_Install_Release(PasswordReleaseProc aProc) { gRelease = aProc; }
+
+void Password_Release(cPassword *aRec) {
+  if (aRec && gRelease) gRelease(aRec);
+}
+
 // ---- setting -------------------------------------------------------------------------------------
 
 ErrCd Password_Set(cPassword *aRec, const cStr *aTyped, int16_t aAccess) {
