@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Drives pwdlg_prog's password dialogs as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh). Opening the
+# protected document asks for its password: a wrong one is refused with a
+# message and the prompt comes back, the right one opens the document. Set
+# File Password shows the old password as stars; a new password typed over
+# it and confirmed in a second prompt is saved, and opening the document
+# again asks for the new one, not the old. A document closed under its open
+# Set File Password takes the dialog with it. No password reaches the log,
+# the trace or the program's output. Keeps a screenshot of each dialog.
+# Usage: pwdlg_ui_test.sh PWDLG_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/pwdlg_prog.log"
+trace="$log.trace"
+stdio="$out/pwdlg_prog.out"
+doc="$out/pw doc.vrn"
+rm -f "$log" "$trace" "$stdio" "$doc"
+mkdir -p "$out"
+old='Qx3old'
+new='Nw4pass'
+
+key() { xdotool key --clearmodifiers "$@"; }
+# Keeps a screenshot of a window with a margin around it.
+shot() {
+  ui_shot root "$out/pwdlg_screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$out/pwdlg_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+  rm -f "$out/pwdlg_screen.png"
+}
+# Types into the prompt in front and presses Return; waits for the prompt's answer.
+answer_prompt() {   # answer_prompt TEXT COUNT_BEFORE
+  local win
+  win=$(ui_window "Enter Password" 30) || fail "no password prompt"
+  ui_focus "$win" || fail "the prompt did not take the focus"
+  xdotool type --delay 40 "$1"
+  [ -n "${3:-}" ] && shot "$win" "$3"
+  key Return
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^password dialog ' '$trace' 2>/dev/null) -gt $2 ]" ||
+    fail "the prompt did not end"
+}
+
+ui_frames_by_wine
+
+wine "$prog" "Z:$log" "Z:$doc" >"$stdio" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^open 1$' 60 || fail "the program did not start"
+
+# A wrong password: the message, then the prompt again.
+answer_prompt wrong 0 "$out/pwdlg_enter.png"
+ui_wait_log "$log" '^message This password is incorrect\.$' 20 || fail "no message for the wrong password"
+grep -q '^opened 1$' "$log" && fail "the wrong password opened the document"
+box=$(ui_window Varnel 20) || fail "no message box"
+ui_focus "$box" || fail "the message did not take the focus"
+key Return
+answer_prompt "$old" 1
+ui_wait_log "$log" '^opened 1$' 20 || fail "the right password did not open the document"
+
+# Set File Password: the old password as stars, a new one typed over it.
+ui_wait_log "$log" '^set ready$' 20 || fail "Set File Password did not open"
+win=$(ui_window "Set File Password" 20) || fail "no Set File Password window"
+ui_focus "$win" || fail "Set File Password did not take the focus"
+shot "$win" "$out/pwdlg_set.png"
+xdotool type --delay 40 "$new"
+key Return
+# The new password is typed again in the prompt.
+answer_prompt "$new" 2
+ui_wait_log "$log" '^set closed 0$' 20 || fail "Set File Password did not close with access 0"
+ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
+
+# Opened again: the old password is wrong now, the new one opens it.
+ui_wait_log "$log" '^open 2$' 20 || fail "the second open did not begin"
+answer_prompt "$old" 3
+ui_wait_log "$log" '^message This password is incorrect\.$' 20 || fail "the old password was not refused"
+[ "$(grep -c '^message This password is incorrect\.$' "$log")" = 2 ] || fail "the old password was not refused"
+box=$(ui_window Varnel 20) || fail "no message box"
+ui_focus "$box" || fail "the message did not take the focus"
+key Return
+answer_prompt "$new" 4
+ui_wait_log "$log" '^opened 2$' 20 || fail "the new password did not open the document"
+
+ui_wait_log "$log" '^bye$' 30 || fail "the program did not finish"
+grep -qx 'closed under dialog open=0' "$log" || fail "Set File Password outlived its document"
+for f in "$log" "$trace" "$stdio"; do
+  for p in "$old" "$new"; do
+    [ -f "$f" ] && grep -q -- "$p" "$f" && fail "a password reached $(basename "$f")"
+  done
+done
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+ui_frames_restore
+echo "pwdlg_ui: passed"
