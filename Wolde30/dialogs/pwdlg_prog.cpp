@@ -1,14 +1,16 @@
 // The password dialogs' test program, driven as a user would by
 // pwdlg_ui_test.sh. It writes a document protected by the password "Qx3old"
-// (access: none without it) to the path given as the second argument, opens
-// it through the document code, so that Enter Password asks; shows Set File
-// Password for the open document and saves it; closes it and opens it
-// again, which asks for the new password; then shows Set File Password once
-// more and closes the document under it. The log (first argument; the
-// dialogs' own lines go to "<log>.trace") never holds a password:
-//   message TEXT      a message box shown
+// (access: none without it) to the path given as the second argument and
+// opens it through the document code, so that Enter Password asks; shows
+// Set File Password for the open document, saves and closes it; opens it
+// again, which asks for the new password, and closes it under its open Set
+// File Password; then opens it twice more (the user chooses Read Only, then
+// cancels). The log (first argument; the dialogs' own lines go to
+// "<log>.trace") never holds a password:
+//   message TEXT       a message box shown
 //   open N             the Nth open begins
-//   opened N / refused N
+//   opened N / refused N, then readonly B
+//   item T N L,T,R,B   an item of Set File Password on the screen
 //   set ready          Set File Password is up
 //   set closed A       it closed; A is the record's access
 //   saved B            the save's outcome
@@ -27,6 +29,7 @@
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "pwsetcpan.h"
+#include "uwnd.h"
 #include "testframe.h"
 #include "testlog.h"
 
@@ -66,14 +69,21 @@ cIMDB *Open(int aNum, const std::u16string &aPath) {
   cIMDB *db = nullptr;
   bool ok = Doc_Open_Path(reinterpret_cast<const UniChar *>(aPath.c_str()), &db);
   Log_Line((ok && db ? "opened " : "refused ") + std::to_string(aNum));
-  return ok ? db : nullptr;
+  if (!ok || !db) return nullptr;
+  Log_Line("readonly " + std::to_string(Doc_Ref_Of(db)->mReadOnly));
+  return db;
 }
 
 // Set File Password for the document, until the user closes it.
 void Run_Set_Dialog(cIMDB *aDB) {
   cPassword *rec = Doc_Ref_Of(aDB)->mPassword;
-  Password_Set_Dialog(rec);
-  if (!PwSet_Is_Open(rec)) return Log_Line("set refused");
+  cUWnd *w = PwSet_Open(rec);
+  auto *panel = w ? dynamic_cast<cCPan *>(w->UWnd_Get_Util(1)) : nullptr;
+  if (!panel) return Log_Line("set refused");
+  for (int16_t t : {CtlType_RButt, CtlType_Butt})
+    for (int16_t n = 1; n <= panel->mItems.Items_Count(t); ++n)
+      Log_Line("item " + std::to_string(t) + " " + std::to_string(n) + " " +
+               Rect_Text(w->Wnd_Local_To_Screen_Rect(panel->mItems.Item_Rect(t, n))));
   Log_Line("set ready");
   while (PwSet_Is_Open(rec)) UApp_Do_Msg(true);
   Log_Line("set closed " + std::to_string(rec->mAccess));
@@ -112,6 +122,8 @@ int main(int argc, char **argv) {
     Doc_Close(db);
     Log_Line("closed under dialog open=" + std::to_string(PwSet_Is_Open(rec)));
   }
+  for (int n : {3, 4})
+    if (cIMDB *db = Open(n, wpath)) Doc_Close(db);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();
   AppData_Free_Dirs();

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Drives pwdlg_prog's password dialogs as a user would, on the display and
 # Wine prefix the calling shell started (scripts/wine-env.sh). Opening the
-# protected document asks for its password: a wrong one is refused with a
-# message and the prompt comes back, the right one opens the document. Set
-# File Password shows the old password as stars; a new password typed over
-# it and confirmed in a second prompt is saved, and opening the document
-# again asks for the new one, not the old. A document closed under its open
-# Set File Password takes the dialog with it. No password reaches the log,
-# the trace or the program's output. Keeps a screenshot of each dialog.
+# protected document asks for its password, without a Read Only button: a
+# wrong one is refused with a message and the prompt comes back, the right
+# one opens the document. Set File Password shows the old password as stars;
+# a new password typed over it, with read-only access for others, and
+# confirmed in a second prompt is saved, and opening the document again
+# asks for the new one, not the old, and offers Read Only. A document
+# closed under its open Set File Password takes the dialog with it. Read
+# Only opens the document read-only; Escape leaves it closed. No password
+# reaches the log, the trace or the program's output. Keeps a screenshot of
+# each dialog.
 # Usage: pwdlg_ui_test.sh PWDLG_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -25,6 +28,7 @@ new='Nw4pass'
 key() { xdotool key --clearmodifiers "$@"; }
 # Keeps a screenshot of a window with a margin around it.
 shot() {
+  local X Y WIDTH HEIGHT
   ui_shot root "$out/pwdlg_screen.png" >/dev/null 2>&1
   eval "$(xdotool getwindowgeometry --shell "$1")"
   convert "$out/pwdlg_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
@@ -32,7 +36,16 @@ shot() {
   rm -f "$out/pwdlg_screen.png"
 }
 # Types into the prompt in front and presses Return; waits for the prompt's answer.
-answer_prompt() {   # answer_prompt TEXT COUNT_BEFORE
+# The centre of item T N of Set File Password on the screen.
+centre() {
+  local r
+  r=$(sed -n "s/^item $1 $2 //p" "$log" | tail -n 1)
+  [ -n "$r" ] || fail "no item $1 $2 in the log"
+  IFS=, read -r l t rr b <<<"$r"
+  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
+}
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+answer_prompt() {   # answer_prompt TEXT COUNT_BEFORE [SCREENSHOT]
   local win
   win=$(ui_window "Enter Password" 30) || fail "no password prompt"
   ui_focus "$win" || fail "the prompt did not take the focus"
@@ -66,15 +79,23 @@ win=$(ui_window "Set File Password" 20) || fail "no Set File Password window"
 ui_focus "$win" || fail "Set File Password did not take the focus"
 shot "$win" "$out/pwdlg_set.png"
 xdotool type --delay 40 "$new"
+read -r rx ry < <(centre 10 2)
+click "$rx" "$ry"
+# Where a client point of these dialogs lies relative to their windows:
+# radio button 1 is at 24,74 of the panel.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+IFS=, read -r l t _ <<<"$(sed -n 's/^item 10 1 //p' "$log")"
+offx=$((l - 24 - X))
+offy=$((t - 74 - Y))
 key Return
 # The new password is typed again in the prompt.
 answer_prompt "$new" 2
-ui_wait_log "$log" '^set closed 0$' 20 || fail "Set File Password did not close with access 0"
+ui_wait_log "$log" '^set closed 1$' 20 || fail "Set File Password did not close with read-only access"
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
 
 # Opened again: the old password is wrong now, the new one opens it.
 ui_wait_log "$log" '^open 2$' 20 || fail "the second open did not begin"
-answer_prompt "$old" 3
+answer_prompt "$old" 3 "$out/pwdlg_enter_readonly.png"
 ui_wait_log "$log" '^message This password is incorrect\.$' 20 || fail "the old password was not refused"
 [ "$(grep -c '^message This password is incorrect\.$' "$log")" = 2 ] || fail "the old password was not refused"
 box=$(ui_window Varnel 20) || fail "no message box"
@@ -82,6 +103,25 @@ ui_focus "$box" || fail "the message did not take the focus"
 key Return
 answer_prompt "$new" 4
 ui_wait_log "$log" '^opened 2$' 20 || fail "the new password did not open the document"
+
+sed -n '/^opened 2$/{n;p}' "$log" | grep -qx 'readonly 0' || fail "the password did not open the document for changes"
+
+# Read Only (button 3 at 232,76 to 304,100) opens the document read-only.
+ui_wait_log "$log" '^open 3$' 20 || fail "the third open did not begin"
+win=$(ui_window "Enter Password" 30) || fail "no password prompt"
+ui_focus "$win" || fail "the prompt did not take the focus"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+click $((X + offx + 268)) $((Y + offy + 88))
+ui_wait_log "$log" '^opened 3$' 20 || fail "Read Only did not open the document"
+sed -n '/^opened 3$/{n;p}' "$log" | grep -qx 'readonly 1' || fail "Read Only opened the document for changes"
+grep -qx 'password dialog 3' "$trace" || fail "the prompt did not end with Read Only"
+
+# Escape cancels: the document stays closed.
+ui_wait_log "$log" '^open 4$' 20 || fail "the fourth open did not begin"
+win=$(ui_window "Enter Password" 30) || fail "no password prompt"
+ui_focus "$win" || fail "the prompt did not take the focus"
+key Escape
+ui_wait_log "$log" '^refused 4$' 20 || fail "Escape did not leave the document closed"
 
 ui_wait_log "$log" '^bye$' 30 || fail "the program did not finish"
 grep -qx 'closed under dialog open=0' "$log" || fail "Set File Password outlived its document"
