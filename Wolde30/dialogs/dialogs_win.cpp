@@ -1,18 +1,17 @@
 #include "dialogs.h"
 
 #include "applog.h"
-#include "msgbox.h"
 #include "passdlg.h"
 #include "password.h"
 #include "pwentercpan.h"
 #include "pwsetcpan.h"
 
 namespace {
-// Enter Password: a wrong text tells the user so, then asks again; the log
-// holds the button only, never the text.
-int16_t Ask_Password(void *, bool aOfferReadOnly, bool aWrongBefore, cStr *aTyped) {
-  if (aWrongBefore) Alert_UtilStr(PwEnter_MsgList, PwEnter_Msg_Wrong);
+// Enter Password, which checks the text itself; the log holds the button
+// only, never the text.
+int16_t Ask_Password(void *, const cPassword *aRec, bool aOfferReadOnly, bool, cStr *aTyped) {
   auto *panel = new cPwEnterCPan;
+  panel->mRec = aRec;
   panel->mOfferReadOnly = aOfferReadOnly;
   int16_t button = PassDlg_Run(PwEnter_ResID, panel, aTyped);
   int32_t n[1] = {button};

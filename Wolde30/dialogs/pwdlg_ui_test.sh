@@ -35,7 +35,6 @@ shot() {
     fail "no screenshot $2"
   rm -f "$out/pwdlg_screen.png"
 }
-# Types into the prompt in front and presses Return; waits for the prompt's answer.
 # The centre of item T N of Set File Password on the screen.
 centre() {
   local r
@@ -45,15 +44,34 @@ centre() {
   echo "$(((l + rr) / 2)) $(((t + b) / 2))"
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-answer_prompt() {   # answer_prompt TEXT COUNT_BEFORE [SCREENSHOT]
+# Types into the prompt and presses Return.
+type_prompt() {   # type_prompt TEXT [SCREENSHOT]: prints the prompt's window
   local win
   win=$(ui_window "Enter Password" 30) || fail "no password prompt"
   ui_focus "$win" || fail "the prompt did not take the focus"
   xdotool type --delay 40 "$1"
-  [ -n "${3:-}" ] && shot "$win" "$3"
+  [ -n "${2:-}" ] && shot "$win" "$2"
   key Return
+  echo "$win"
+}
+# ... and waits for the prompt's answer.
+answer_prompt() {   # answer_prompt TEXT COUNT_BEFORE
+  type_prompt "$1" >/dev/null
   varnel_wait_for 20 bash -c "[ \$(grep -c '^password dialog ' '$trace' 2>/dev/null) -gt $2 ]" ||
     fail "the prompt did not end"
+}
+# A wrong password: the message, which the user dismisses, over the same prompt.
+wrong_prompt() {   # wrong_prompt TEXT MESSAGES_BEFORE [SCREENSHOT]
+  local win box
+  win=$(type_prompt "$1" "${3:-}")
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^message This password is incorrect\.\$' '$log') -gt $2 ]" ||
+    fail "no message for the wrong password"
+  box=$(ui_window Varnel 20) || fail "no message box"
+  ui_focus "$box" || fail "the message did not take the focus"
+  key Return
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" ||
+    fail "the message did not go"
+  xdotool search --onlyvisible --name '^Enter Password$' | grep -qx "$win" || fail "the prompt did not stay"
 }
 
 ui_frames_by_wine
@@ -63,14 +81,11 @@ pid=$!
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^open 1$' 60 || fail "the program did not start"
 
-# A wrong password: the message, then the prompt again.
-answer_prompt wrong 0 "$out/pwdlg_enter.png"
-ui_wait_log "$log" '^message This password is incorrect\.$' 20 || fail "no message for the wrong password"
+# A wrong password: the message, and the prompt stays.
+wrong_prompt wrong 0 "$out/pwdlg_enter.png"
+grep -q '^password dialog ' "$trace" && fail "the wrong password ended the prompt"
 grep -q '^opened 1$' "$log" && fail "the wrong password opened the document"
-box=$(ui_window Varnel 20) || fail "no message box"
-ui_focus "$box" || fail "the message did not take the focus"
-key Return
-answer_prompt "$old" 1
+answer_prompt "$old" 0
 ui_wait_log "$log" '^opened 1$' 20 || fail "the right password did not open the document"
 
 # Set File Password: the old password as stars, a new one typed over it.
@@ -89,19 +104,14 @@ offx=$((l - 24 - X))
 offy=$((t - 74 - Y))
 key Return
 # The new password is typed again in the prompt.
-answer_prompt "$new" 2
+answer_prompt "$new" 1
 ui_wait_log "$log" '^set closed 1$' 20 || fail "Set File Password did not close with read-only access"
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
 
 # Opened again: the old password is wrong now, the new one opens it.
 ui_wait_log "$log" '^open 2$' 20 || fail "the second open did not begin"
-answer_prompt "$old" 3 "$out/pwdlg_enter_readonly.png"
-ui_wait_log "$log" '^message This password is incorrect\.$' 20 || fail "the old password was not refused"
-[ "$(grep -c '^message This password is incorrect\.$' "$log")" = 2 ] || fail "the old password was not refused"
-box=$(ui_window Varnel 20) || fail "no message box"
-ui_focus "$box" || fail "the message did not take the focus"
-key Return
-answer_prompt "$new" 4
+wrong_prompt "$old" 1 "$out/pwdlg_enter_readonly.png"
+answer_prompt "$new" 2
 ui_wait_log "$log" '^opened 2$' 20 || fail "the new password did not open the document"
 
 sed -n '/^opened 2$/{n;p}' "$log" | grep -qx 'readonly 0' || fail "the password did not open the document for changes"

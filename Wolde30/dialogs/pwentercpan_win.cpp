@@ -1,5 +1,7 @@
 #include "pwentercpan.h"
 
+#include "msgbox.h"
+#include "password.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -13,6 +15,18 @@ void cPwEnterCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType == CtlType_Butt && (aItemNum == PwEnterButt_Cancel || aItemNum == PwEnterButt_ReadOnly)) {
     if (mWnd) Wnd_Close(mWnd);
     return;
+  }
+  if (aItemType == CtlType_Butt && aItemNum == PwEnterButt_OK && mRec) {
+    CPan_VDate_EText(mPassItem);
+    cStr typed;
+    PassCPan_Get_Text(&typed);
+    const bool match = Password_Matches(mRec, &typed);
+    typed.Str_Clear();
+    if (!match) {
+      Alert_UtilStr(PwEnter_MsgList, PwEnter_Msg_Wrong);
+      PassCPan_Focus();
+      return;
+    }
   }
   cPassCPan::CPan_Edit(aItemType, aItemNum);
 }

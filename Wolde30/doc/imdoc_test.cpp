@@ -38,7 +38,7 @@ struct Script {
     return a;
   }
   static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Script *>(aCtx)->mTold.push_back({aList, aItem}); }
-  static int16_t Pw(void *aCtx, bool, bool, cStr *aTyped) {
+  static int16_t Pw(void *aCtx, const cPassword *, bool, bool, cStr *aTyped) {
     Script *s = static_cast<Script *>(aCtx);
     ++s->mPwAsked;
     if (s->mPassword.empty()) return PwAsk_Cancel;

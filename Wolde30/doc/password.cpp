@@ -164,7 +164,7 @@ int16_t Password_Ask(cPassword *aRec, bool aOfferReadOnly) {
   bool offer = aOfferReadOnly && aRec->mAccess == PwAccess_ReadOnly;
   for (bool wrong = false;; wrong = true) {
     cStr typed;
-    int16_t button = gAsk(gAskCtx, offer, wrong, &typed);
+    int16_t button = gAsk(gAskCtx, aRec, offer, wrong, &typed);
     if (button == PwAsk_ReadOnly && offer) return PwAsk_ReadOnly;
     if (button != PwAsk_OK) return PwAsk_Cancel;
     if (Password_Matches(aRec, &typed)) return PwAsk_OK;
