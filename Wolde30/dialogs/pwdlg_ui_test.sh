@@ -2,9 +2,11 @@
 # Drives pwdlg_prog's password dialogs as a user would, on the display and
 # Wine prefix the calling shell started (scripts/wine-env.sh). Opening the
 # protected document asks for its password, without a Read Only button: a
-# wrong one is refused with a message and the prompt comes back, the right
-# one opens the document. Set File Password shows the old password as stars;
-# a new password typed over it, with read-only access for others, and
+# wrong one is told and the prompt stays, its field selected; the right one
+# opens the document. Set File Password shows the old password as stars; a
+# password with a character beyond Latin-1 is refused, the dialog taking
+# the keys back with its field selected; a new password typed over it, with
+# read-only access for others, and
 # confirmed in a second prompt is saved, and opening the document again
 # asks for the new one, not the old, and offers Read Only. A document
 # closed under its open Set File Password takes the dialog with it. Read
@@ -93,6 +95,19 @@ ui_wait_log "$log" '^set ready$' 20 || fail "Set File Password did not open"
 win=$(ui_window "Set File Password" 20) || fail "no Set File Password window"
 ui_focus "$win" || fail "Set File Password did not take the focus"
 shot "$win" "$out/pwdlg_set.png"
+# A character the stored form cannot keep is refused before any prompt.
+xdotool type --delay 40 "p€"
+key Return
+ui_wait_log "$log" '^message A password may hold only characters of the Latin-1 set\.$' 20 ||
+  fail "a password with a character beyond Latin-1 was not refused"
+box=$(ui_window Varnel 20) || fail "no message box"
+ui_focus "$box" || fail "the message did not take the focus"
+key Return
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" || fail "the message did not go"
+grep -q '^password dialog ' "$trace" && [ "$(grep -c '^password dialog ' "$trace")" != 1 ] &&
+  fail "the refused password was asked for again"
+# The dialog is active again with the field selected: the new text replaces it.
+shot "$win" "$out/pwdlg_set_refused.png"
 xdotool type --delay 40 "$new"
 read -r rx ry < <(centre 10 2)
 click "$rx" "$ry"
