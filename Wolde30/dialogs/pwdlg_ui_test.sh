@@ -46,6 +46,17 @@ centre() {
   echo "$(((l + rr) / 2)) $(((t + b) / 2))"
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Whether a window's title bar is drawn active (blue, not grey), from a
+# screenshot kept as the second argument; the title lies 20 + 10 pixels
+# down the shot, along its middle.
+active_title() {
+  shot "$1" "$2"
+  local w rgb
+  w=$(identify -format '%w' "$2")
+  rgb=$(convert "$2" -crop "1x1+$((w / 2))+30" -format '%[fx:int(255*r)] %[fx:int(255*b)]' info:)
+  read -r r b <<<"$rgb"
+  [ "$b" -gt $((r + 60)) ]
+}
 # Types into the prompt and presses Return.
 type_prompt() {   # type_prompt TEXT [SCREENSHOT]: prints the prompt's window
   local win
@@ -74,6 +85,7 @@ wrong_prompt() {   # wrong_prompt TEXT MESSAGES_BEFORE [SCREENSHOT]
   varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" ||
     fail "the message did not go"
   xdotool search --onlyvisible --name '^Enter Password$' | grep -qx "$win" || fail "the prompt did not stay"
+  active_title "$win" "$out/pwdlg_enter_again_$2.png" || fail "the prompt did not take the keys back"
 }
 
 ui_frames_by_wine
@@ -107,7 +119,7 @@ varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varn
 grep -q '^password dialog ' "$trace" && [ "$(grep -c '^password dialog ' "$trace")" != 1 ] &&
   fail "the refused password was asked for again"
 # The dialog is active again with the field selected: the new text replaces it.
-shot "$win" "$out/pwdlg_set_refused.png"
+active_title "$win" "$out/pwdlg_set_refused.png" || fail "Set File Password did not take the keys back"
 xdotool type --delay 40 "$new"
 read -r rx ry < <(centre 10 2)
 click "$rx" "$ry"

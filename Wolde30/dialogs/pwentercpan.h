@@ -8,9 +8,14 @@
 #include "passcpan.h"
 
 class cPassword;
+class cWnd;
 
 enum : int16_t { PwEnter_ResID = 770, PwEnter_MsgList = 771, PwEnter_Msg_Wrong = 2 };
 enum : int16_t { PwEnterButt_OK = 1, PwEnterButt_Cancel = 2, PwEnterButt_ReadOnly = 3 };
+
+// After a message box, which its owner the frame leaves active, a password
+// dialog takes the keys back so that the user can type again at once.
+void PwDlg_Take_Keys_Back(cWnd *aWnd);
 
 class cPwEnterCPan : public cPassCPan {
  public:

@@ -1,9 +1,17 @@
 #include "pwentercpan.h"
 
+#include <windows.h>
+
 #include "msgbox.h"
 #include "password.h"
 #include "uwnd.h"
 #include "wnd.h"
+
+void PwDlg_Take_Keys_Back(cWnd *aWnd) {
+  if (!aWnd || !aWnd->mHWnd) return;
+  SetForegroundWindow(aWnd->mHWnd);
+  SetActiveWindow(aWnd->mHWnd);
+}
 
 void cPwEnterCPan::Util_Will_Show() {
   cPassCPan::Util_Will_Show();
@@ -24,6 +32,7 @@ void cPwEnterCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     typed.Str_Clear();
     if (!match) {
       Alert_UtilStr(PwEnter_MsgList, PwEnter_Msg_Wrong);
+      PwDlg_Take_Keys_Back(mWnd);
       PassCPan_Focus();
       return;
     }

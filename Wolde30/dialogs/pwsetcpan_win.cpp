@@ -9,6 +9,7 @@
 #include "msgbox.h"
 #include "passdlg.h"
 #include "password.h"
+#include "pwentercpan.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -63,12 +64,7 @@ bool cPwSetCPan::PwSetCPan_Apply() {
 void cPwSetCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt) return cPassCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemNum == PwSetButt_OK && !PwSetCPan_Apply()) {
-    // A message box, owned by the frame, leaves the frame active: the
-    // dialog takes the keys back so that the user can type again at once.
-    if (mWnd && mWnd->mHWnd) {
-      SetForegroundWindow(mWnd->mHWnd);
-      SetActiveWindow(mWnd->mHWnd);
-    }
+    PwDlg_Take_Keys_Back(mWnd);
     PassCPan_Focus();
     return;
   }
