@@ -92,7 +92,9 @@ void DocFileRef::Obj_Init() {
   if (!mPassword) mErr = ErrStream;
 }
 
+// A dialog still holding the record closes before the record goes.
 void DocFileRef::Obj_Dispose() {
+  Password_Release(mPassword);
   Disp_Obj(mPassword);
   mPassword = nullptr;
   DBFPkg::Obj_Dispose();

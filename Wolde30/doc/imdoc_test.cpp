@@ -38,7 +38,7 @@ struct Script {
     return a;
   }
   static void Tell(void *aCtx, int16_t aList, int16_t aItem) { static_cast<Script *>(aCtx)->mTold.push_back({aList, aItem}); }
-  static int16_t Pw(void *aCtx, bool, bool, cStr *aTyped) {
+  static int16_t Pw(void *aCtx, const cPassword *, bool, bool, cStr *aTyped) {
     Script *s = static_cast<Script *>(aCtx);
     ++s->mPwAsked;
     if (s->mPassword.empty()) return PwAsk_Cancel;
@@ -208,6 +208,35 @@ TEST_F(IMDocFiles, ReadOnlyByPassword) {
   mScript.mTold.clear();
   EXPECT_FALSE(Doc_Open_Path(path.c_str(), nullptr));
   EXPECT_TRUE(mScript.mTold.empty());
+}
+
+// A holder of the record (the modeless Set File Password) lets go of it
+// before it is disposed: when the document closes, and when Save As moves
+// the document to a new reference; the record is still whole when it is told.
+namespace {
+std::vector<std::string> gReleased;
+void Note_Release(cPassword *aRec) {
+  std::string t;
+  for (int32_t i = 0; i < aRec->mPassword.mLen; ++i) t += static_cast<char>(aRec->mPassword.Str_Get_Char(i));
+  gReleased.push_back(t);
+}
+}  // namespace
+
+TEST_F(IMDocFiles, HoldersOfThePasswordLetGoFirst) {
+  std::u16string path = Write_Golden("held.vrn", PwAccess_ReadWrite);
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  gReleased.clear();
+  mScript.mAnswers = {DocAnswer_No, DocAnswer_No};   // no saving on closing
+  Password_Install_Release(Note_Release);
+  ASSERT_TRUE(Doc_SaveAs(db, Path("moved.vrn").c_str()));
+  EXPECT_EQ(gReleased, std::vector<std::string>{"abc"}) << "the old reference's record";
+  EXPECT_TRUE(Doc_Close(db));
+  EXPECT_EQ(gReleased, (std::vector<std::string>{"abc", "abc"}));
+  Password_Install_Release(nullptr);
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  EXPECT_TRUE(Doc_Close(db));
+  EXPECT_EQ(gReleased.size(), 2u) << "no holder installed, nobody told";
 }
 
 TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {

@@ -164,7 +164,7 @@ int16_t Password_Ask(cPassword *aRec, bool aOfferReadOnly) {
   bool offer = aOfferReadOnly && aRec->mAccess == PwAccess_ReadOnly;
   for (bool wrong = false;; wrong = true) {
     cStr typed;
-    int16_t button = gAsk(gAskCtx, offer, wrong, &typed);
+    int16_t button = gAsk(gAskCtx, aRec, offer, wrong, &typed);
     if (button == PwAsk_ReadOnly && offer) return PwAsk_ReadOnly;
     if (button != PwAsk_OK) return PwAsk_Cancel;
     if (Password_Matches(aRec, &typed)) return PwAsk_OK;
@@ -250,6 +250,18 @@ ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec) {
   Disp_Hdl(block);
   if (!err) err = aBuf->RWBf_Put_Block(nullptr, 0, nullptr, 0);
   return err;
+}
+
+// ---- holders ----------------------------------------------------------------------------
+
+namespace {
+PasswordReleaseProc gRelease = nullptr;
+}
+
+void Password_Install_Release(PasswordReleaseProc aProc) { gRelease = aProc; }
+
+void Password_Release(cPassword *aRec) {
+  if (aRec && gRelease) gRelease(aRec);
 }
 
 // ---- setting -------------------------------------------------------------------------------------

@@ -91,10 +91,13 @@ cPassword *Password_From_Old_Block(const uint8_t *aData, int32_t aLen, bool aSwa
 cPassword *Password_From_Block(const cRWBf *aParent, const uint8_t *aData, int32_t aLen);
 
 // ---- asking the user ----------------------------------------------------------------
-// The Enter Password dialog: gets the offer of the Read Only button and
-// whether the last text typed was wrong, fills in the typed text and answers
-// the button (PwAsk_*). aCtx is the installer's.
-typedef int16_t (*PasswordAskProc)(void *aCtx, bool aOfferReadOnly, bool aWrongBefore, cStr *aTyped);
+// The Enter Password dialog: gets the record asked for (which a dialog may
+// check the typed text against itself, staying open while it is wrong), the
+// offer of the Read Only button and whether the last text typed was wrong,
+// fills in the typed text and answers the button (PwAsk_*). aCtx is the
+// installer's.
+typedef int16_t (*PasswordAskProc)(void *aCtx, const cPassword *aRec, bool aOfferReadOnly, bool aWrongBefore,
+                                   cStr *aTyped);
 void Password_Install_Ask(PasswordAskProc aProc, void *aCtx);
 // PwAsk_OK at once without a password; otherwise asks until the typed text
 // matches, the user chooses Read Only (offered only for access 1) or cancels.
@@ -114,6 +117,13 @@ ErrCd Password_Read_Blocks(cRWBf *aBuf, int16_t aPassVers, cPassword **aRec, boo
 // that cannot be written fails the write rather than leave the document
 // unprotected.
 ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec);
+
+// Whoever holds a record beyond one call (the modeless Set File Password
+// dialog) is told before the record is disposed with its document, and
+// lets go of it then.
+typedef void (*PasswordReleaseProc)(cPassword *aRec);
+void Password_Install_Release(PasswordReleaseProc aProc);
+void Password_Release(cPassword *aRec);
 
 // Set File Password applied: the typed password (checked, then confirmed by
 // typing it again unless it is empty) and the access rule. On any error the

@@ -35,7 +35,7 @@ struct AskScript {
   int mCalls = 0;
   int mRetries = 0;
   bool mOffered = false;
-  static int16_t Proc(void *aCtx, bool aOffer, bool aWrong, cStr *aTyped) {
+  static int16_t Proc(void *aCtx, const cPassword *, bool aOffer, bool aWrong, cStr *aTyped) {
     AskScript *s = static_cast<AskScript *>(aCtx);
     ++s->mCalls;
     s->mOffered = s->mOffered || aOffer;

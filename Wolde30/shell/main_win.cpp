@@ -17,6 +17,7 @@
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "dbsearch.h"
+#include "dialogs.h"
 #include "imdoc.h"
 #include "imstatbarwnd.h"
 #include "msgloop.h"
@@ -122,6 +123,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // What the documents and their searches tell the user is shown to the user.
   const DocUIHooks hooks = {nullptr, Tell_User, nullptr};
   Doc_Install_UI(&hooks);
+  Dialogs_Install();
   // The frame carries its status bar from the start.
   if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");
   // The dock manager lays the frame out around the MDI client and keeps the

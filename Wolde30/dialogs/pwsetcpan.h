@@ -1,0 +1,40 @@
+// The panel of the modeless Set File Password dialog (definition 775): the
+// password field, the access rule (radio buttons 1 to 3 for access 0 to 2),
+// OK and Cancel. It edits the record of one document, which it holds until
+// the window closes.
+//
+// Contract: the record outlives the panel: the document, before it disposes
+// its record, has every panel holding it closed (PwSet_Release). OK applies
+// through Password_Set, which asks for the new password again; a refused
+// or unconfirmed password leaves the record as it was and the dialog open
+// with the field selected.
+#pragma once
+
+#include "passcpan.h"
+
+class cPassword;
+class cUWnd;
+
+enum : int16_t { PwSet_ResID = 775, PwSet_MsgList = 776 };
+enum : int16_t { PwSetButt_OK = 1, PwSetButt_Cancel = 2 };
+enum : int16_t { PwSet_Msg_Char = 1 };
+
+class cPwSetCPan : public cPassCPan {
+ public:
+  cPassword *mRec = nullptr;   // the document's, not owned
+
+  void Obj_Dispose() override;
+  void Util_Will_Show() override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+
+  int16_t PwSetCPan_Access();
+  bool PwSetCPan_Apply();
+};
+
+// Shows the dialog for a document's record, or brings forward the one
+// already open for it. Null when it cannot open.
+cUWnd *PwSet_Open(cPassword *aRec);
+// Whether a dialog holds the record.
+bool PwSet_Is_Open(cPassword *aRec);
+// Closes the dialog that holds the record, if any.
+void PwSet_Release(cPassword *aRec);
