@@ -128,9 +128,9 @@ inline bool Put_Str(cLRBf *aSet, uint16_t aFileID, uint16_t aFldID, const char *
 // The sample: projects 1 "Bridge" 1200.5 and 2 "Tunnel" 80; tasks 1..3
 // (1 and 2 of project 1, 3 of project 2); notes 1 on task 1 with text, 2
 // on task 2 with text, 3 on task 1 with only its link.
-inline cDB *Sample_DB() {
+// The sample's files and fields, without records.
+inline void Sample_Schema(cDB *db) {
   NumFmt_Set_Dflt_Syms();   // numbers parse with the default symbols
-  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
   const char *files[] = {"Projects", "Tasks", "Notes"};
   for (const char *f : files) {
     cStr name(f);
@@ -143,6 +143,11 @@ inline cDB *Sample_DB() {
   Add_Link(db, kTasks, "Project", kProjects, true);
   Add_Fld(db, kNotes, FldType_Text, "Note");
   Add_Link(db, kNotes, "Task", kTasks, false);
+}
+
+inline cDB *Sample_DB() {
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  Sample_Schema(db);
   const char *projects[][2] = {{"Bridge", "1200.5"}, {"Tunnel", "80"}};
   for (auto &p : projects) {
     uint16_t r = New_Rec(db, kProjects);

@@ -47,6 +47,45 @@ struct FakeView : cSRptView {
   void SRptView_Shift_ColOrigin(int32_t aDelta) override { mCalls.push_back("shift " + std::to_string(aDelta)); }
 };
 
+// The shape of a report the view's tests lay out: report columns of file 1
+// by width, lines by height (0: DefLineHth, 20), a schedule of day columns
+// before a report column (0: none) and the locked columns.
+struct LayoutShape {
+  std::vector<int16_t> cols;    // report column widths in display order
+  std::vector<int16_t> lines;   // line heights (0 = DefLineHth)
+  int16_t schdlBefore = 0;      // 0: no schedule
+  int32_t numSchdl = 0;
+  int16_t unitWth = 10;
+  int16_t llck = 0, rlck = 0;
+};
+
+// Gives a new test report the columns, schedule, locks and lines of aShape,
+// with no headings and the default gridlines.
+inline void Fix_Layout(cTestRpt *r, const LayoutShape &aShape) {
+  for (int16_t w : aShape.cols) {
+    ColRec c = {};
+    c.FileID = 1;
+    c.ColWth = w;
+    r->SRpt_Add_Col(c, NilLong + 1);
+  }
+  r->SchdlBeforeRptCol = aShape.schdlBefore;
+  r->NumSchdlCols = aShape.numSchdl;
+  r->BaseUnits = 3;
+  r->UnitWth[3] = aShape.unitWth;
+  r->NumLLckCols = aShape.llck;
+  r->NumRLckCols = aShape.rlck;
+  r->BotScaleSameAsTop = 0;
+  r->GridWth = NilShort;
+  r->DefLineHth = 20;
+  r->mHths = aShape.lines;
+  int32_t tot = 0;
+  for (size_t i = 0; i < aShape.lines.size(); ++i) {
+    r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i + 1));
+    tot += aShape.lines[i] ? aShape.lines[i] : 20;
+  }
+  r->TotHthLines = tot;
+}
+
 inline std::vector<uint16_t> Shorts_Of(cVLT *aTbl) {
   std::vector<uint16_t> out;
   for (int32_t i = 1; aTbl && i <= aTbl->mNumLines; ++i) {

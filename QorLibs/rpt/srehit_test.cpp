@@ -13,42 +13,15 @@
 
 namespace {
 
-struct Shape {
-  std::vector<int16_t> cols;    // report column widths in display order
-  std::vector<int16_t> lines;   // line heights (0 = DefLineHth)
-  int16_t schdlBefore = 0;      // 0: no schedule
-  int32_t numSchdl = 0;
-  int16_t unitWth = 10;
-  int16_t llck = 0, rlck = 0;
+struct Shape : LayoutShape {
   bool top = false, bot = false;
 };
 
 cTestRpt *Make_Rpt(const Shape &s) {
   cTestRpt *r = New_Rpt();
-  for (int16_t w : s.cols) {
-    ColRec c = {};
-    c.FileID = 1;
-    c.ColWth = w;
-    r->SRpt_Add_Col(c, NilLong + 1);
-  }
-  r->SchdlBeforeRptCol = s.schdlBefore;
-  r->NumSchdlCols = s.numSchdl;
-  r->BaseUnits = 3;
-  r->UnitWth[3] = s.unitWth;
-  r->NumLLckCols = s.llck;
-  r->NumRLckCols = s.rlck;
+  Fix_Layout(r, s);
   r->ShowTopScale = s.top;
   r->ShowColSums = s.bot;
-  r->BotScaleSameAsTop = 0;
-  r->GridWth = NilShort;
-  r->DefLineHth = 20;
-  r->mHths = s.lines;
-  int32_t tot = 0;
-  for (size_t i = 0; i < s.lines.size(); ++i) {
-    r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i + 1));
-    tot += s.lines[i] ? s.lines[i] : 20;
-  }
-  r->TotHthLines = tot;
   r->SRpt_Calc_TopScaleHth();
   r->SRpt_Calc_BotScaleHth();
   return r;

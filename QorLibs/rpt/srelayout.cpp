@@ -591,18 +591,11 @@ void cSRELayout::SRE_Finish_Layout() {
   }
 }
 
-void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
-  if (!Rpt) return;
-  ViewRect = aViewRect;
-  DrawFlags = 0x100;
-  SRE_Set_Res_Border();
-  if (Rpt->CurPrtFmt == 2 && SRE_Get_Page_Rects(&PaperRect, &UseableRect, &PrtPageRect)) {
-    PrtFmt f;
-    Rpt->SRpt_Get_CurPrtFmt(&f);
-    SRE_Drop_Repeats(&f);
-    SRE_Fit_Pages_UnitWth(&f);
-  }
-  SRE_Start_Layout();
+// Fits the bands and lines into ViewRect with the scrolling group starting
+// at aColOrigin (aColOffset pixels in) and the lines at aLineOrigin
+// (aLineOffset pixels in), then builds the tables; the window's view and
+// the full-size view differ only in where they start.
+void cSRELayout::SRE_Fit_From(int32_t aColOrigin, int16_t aColOffset, int32_t aLineOrigin, int16_t aLineOffset) {
   int32_t l = Rpt->NumLLckCols > 0 ? Rpt->NumLLckCols : 0, r = Rpt->NumRLckCols > 0 ? Rpt->NumRLckCols : 0;
   hView = HViewRec_New();
   hView.Align = 0;
@@ -610,9 +603,9 @@ void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
   if (r > 0) hView.RLck = {NumViewCols - r + 1, 0, NumViewCols, 0, 0};
   bool scrl = l + r < NumViewCols;
   if (scrl) {
-    int32_t from = ColOrigin > l ? ColOrigin : l + 1;
+    int32_t from = aColOrigin > l ? aColOrigin : l + 1;
     if (from > NumViewCols - r) from = NumViewCols - r;
-    hView.Scrl = {from, ColOffset, NumViewCols - r, 0, 0};
+    hView.Scrl = {from, aColOffset, NumViewCols - r, 0, 0};
   }
   HFitArgs ha;
   ha.LLckOn = l > 0;
@@ -625,8 +618,8 @@ void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
   vView.Top.HthHdg = Rpt->ShowTopScale ? Rpt->TopScaleHth : 0;
   vView.Bot.HthHdg = SRE_Bot_HdgHth();
   vView.Sums.HthHdg = SRE_Sums_Hth();
-  vView.Lines.TopLine = LineOrigin >= 1 && LineOrigin <= NumViewLines ? LineOrigin : 1;
-  vView.Lines.LineOffset = LineOffset;
+  vView.Lines.TopLine = aLineOrigin >= 1 && aLineOrigin <= NumViewLines ? aLineOrigin : 1;
+  vView.Lines.LineOffset = aLineOffset;
   vView.Lines.BotLine = NumViewLines;
   VFitArgs va;
   va.Last = NumViewLines;
@@ -635,6 +628,21 @@ void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
   va.Fill = true;
   SRE_Fit_Vert(ViewRect, va, &vView, &over);
   SRE_Finish_Layout();
+}
+
+void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
+  if (!Rpt) return;
+  ViewRect = aViewRect;
+  DrawFlags = 0x100;
+  SRE_Set_Res_Border();
+  if (Rpt->CurPrtFmt == 2 && SRE_Get_Page_Rects(&PaperRect, &UseableRect, &PrtPageRect)) {
+    PrtFmt f;
+    Rpt->SRpt_Get_CurPrtFmt(&f);
+    SRE_Drop_Repeats(&f);
+    SRE_Fit_Pages_UnitWth(&f);
+  }
+  SRE_Start_Layout();
+  SRE_Fit_From(ColOrigin, ColOffset, LineOrigin, LineOffset);
 }
 
 void cSRELayout::SRE_Layout_Full() {
@@ -654,32 +662,7 @@ void cSRELayout::SRE_Layout_Full() {
   }
   ViewRect = {0, 0, static_cast<int16_t>(w + 1), static_cast<int16_t>(hgt + 1)};
   DrawFlags = 0x100 | 0x200 | 0x400;
-  int32_t l = Rpt->NumLLckCols > 0 ? Rpt->NumLLckCols : 0, r = Rpt->NumRLckCols > 0 ? Rpt->NumRLckCols : 0;
-  hView = HViewRec_New();
-  hView.Align = 0;
-  if (l > 0) hView.LLck = {1, 0, l, 0, 0};
-  if (r > 0) hView.RLck = {NumViewCols - r + 1, 0, NumViewCols, 0, 0};
-  bool scrl = l + r < NumViewCols;
-  if (scrl) hView.Scrl = {l + 1, 0, NumViewCols - r, 0, 0};
-  HFitArgs ha;
-  ha.LLckOn = l > 0;
-  ha.ScrlOn = scrl;
-  ha.RLckMode = r > 0 ? 1 : 0;
-  int16_t over = 0;
-  SRE_Fit_Horz(ViewRect, ha, &hView, &over);
-  vView = VViewRec_New();
-  vView.Top.HthHdg = Rpt->ShowTopScale ? Rpt->TopScaleHth : 0;
-  vView.Bot.HthHdg = SRE_Bot_HdgHth();
-  vView.Sums.HthHdg = SRE_Sums_Hth();
-  vView.Lines.TopLine = 1;
-  vView.Lines.BotLine = NumViewLines;
-  VFitArgs va;
-  va.Last = NumViewLines;
-  va.TopOn = true;
-  va.BotMode = 1;
-  va.Fill = true;
-  SRE_Fit_Vert(ViewRect, va, &vView, &over);
-  SRE_Finish_Layout();
+  SRE_Fit_From(1, 0, 1, 0);
 }
 
 void cSRELayout::SRE_Get_SBar_Sizes(int32_t *aVVis, int32_t *aVTot, int32_t *aHVis, int32_t *aHTot) {

@@ -239,6 +239,7 @@ class cSRELayout {
   void SRE_Set_Res_Border();
   void SRE_Start_Layout();
   void SRE_Finish_Layout();
+  void SRE_Fit_From(int32_t aColOrigin, int16_t aColOffset, int32_t aLineOrigin, int16_t aLineOffset);
   int16_t SRE_Bot_HdgHth();
   int16_t SRE_Sums_Hth();
   bool SRE_Shows_Sums();

@@ -23,13 +23,7 @@ class cBreakRpt : public cTestRpt {
   bool SRpt_Line_Query(int32_t aLine) override { return mBreaks.count(aLine) > 0; }
 };
 
-struct Shape {
-  std::vector<int16_t> cols;    // report column widths in display order
-  std::vector<int16_t> lines;   // line heights (0 = DefLineHth)
-  int16_t schdlBefore = 0;      // 0: no schedule
-  int32_t numSchdl = 0;
-  int16_t unitWth = 10;
-  int16_t llck = 0, rlck = 0;
+struct Shape : LayoutShape {
   int16_t topHth = 0, botHth = 0;
   int sumRows = 0;   // time-period sum rows (with a schedule)
 };
@@ -37,32 +31,11 @@ struct Shape {
 cBreakRpt *Make_Rpt(const Shape &s) {
   cStr name("Plan");
   auto *r = static_cast<cBreakRpt *>(SRpt_Finish_New(new cBreakRpt, &name, nullptr, 1));
-  for (int16_t w : s.cols) {
-    ColRec c = {};
-    c.FileID = 1;
-    c.ColWth = w;
-    r->SRpt_Add_Col(c, NilLong + 1);
-  }
-  r->SchdlBeforeRptCol = s.schdlBefore;
-  r->NumSchdlCols = s.numSchdl;
-  r->BaseUnits = 3;
-  r->UnitWth[3] = s.unitWth;
-  r->NumLLckCols = s.llck;
-  r->NumRLckCols = s.rlck;
+  Fix_Layout(r, s);
   r->ShowTopScale = s.topHth > 0;
   r->TopScaleHth = s.topHth;
   r->ShowColSums = s.botHth > 0;
-  r->BotScaleSameAsTop = 0;
   r->BotScaleHth = s.botHth;
-  r->GridWth = NilShort;
-  r->DefLineHth = 20;
-  r->mHths = s.lines;
-  int32_t tot = 0;
-  for (size_t i = 0; i < s.lines.size(); ++i) {
-    r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i + 1));
-    tot += s.lines[i] ? s.lines[i] : 20;
-  }
-  r->TotHthLines = tot;
   if (s.sumRows > 0) {
     r->TimePerSum = TimePerSum_New(new cTimePerSum, r);
     r->ShowTimePerSums = 1;

@@ -40,20 +40,9 @@ class cCalDB : public cDB {
 // The database sample's tasks and notes in a database with the default
 // work calendar, whose weekends are shaded.
 cDB *Cal_Sample_DB() {
-  NumFmt_Set_Dflt_Syms();
   auto *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
   db->mCal = WrkCal_New(new cWrkCal);
-  for (const char *f : {"Projects", "Tasks", "Notes"}) {
-    cStr name(f);
-    db->DB_Add_File(0, new cDBFile, &name, true, true);
-  }
-  Add_Fld(db, kProjects, FldType_Text, "Name");
-  Add_Fld(db, kProjects, FldType_Number, "Budget");
-  Add_Fld(db, kTasks, FldType_Text, "Title");
-  Add_Fld(db, kTasks, FldType_Long, "Hours");
-  Add_Link(db, kTasks, "Project", kProjects, true);
-  Add_Fld(db, kNotes, FldType_Text, "Note");
-  Add_Link(db, kNotes, "Task", kTasks, false);
+  Sample_Schema(db);
   struct { const char *mTitle, *mHours; } tasks[] = {{"Piers", "40"}, {"Deck", "120"}, {"Bore", "300"}};
   for (auto &t : tasks) {
     uint16_t r = New_Rec(db, kTasks);
