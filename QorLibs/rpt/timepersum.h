@@ -23,12 +23,44 @@
 
 #include "numfmt.h"
 #include "obj.h"
+#include "pt.h"
+#include "rect.h"
+#include "scaleitr.h"
 #include "str.h"
 #include "tstyle.h"
 #include "vlt.h"
 
 class cSRpt;
 class cSRptView;
+class cSRELayout;
+class cTimePerSum;
+
+// What the sums ask of the view they are shown in.
+class cSumsHost {
+ public:
+  virtual ~cSumsHost() = default;
+  // The current editing is left (its value stored); false when it refuses.
+  virtual bool Sums_Leave_Editing() { return true; }
+};
+
+// Time-period sum hit kinds.
+enum : int16_t {
+  SumHit_Border = 1,
+  SumHit_Strip = 2,
+  SumHit_Insert = 3,
+  SumHit_Title = 4,
+  SumHit_Move = 5,
+  SumHit_Period = 6,
+};
+
+struct TimePerSumHit {
+  int16_t Stage;    // 1 mouse over, 2 click
+  int16_t Cursor;   // cursor resource, or the system I-beam over a title
+  uint16_t Mods;    // Alt 1, Ctrl 2, Shift 4
+  int16_t Kind;
+  int32_t Row;      // display position (kind 3: the insertion position)
+  int32_t Col;      // kind 6: the view column of the schedule column
+};
 
 class TimePerSumItem : public cObj {
  public:
@@ -148,8 +180,56 @@ class cTimePerSum : public cObj {
   void TimePerSum_Inval(bool aOnlyDirty);
   void TimePerSum_Dump_Rows();
 
+  // ---- geometry and hit tests (timepersumgeom.cpp) ----
+  Rect EnclR = {}, SumEnclR = {};
+  Rect ColR[3] = {};
+  int32_t SchdlCol = 0;       // the view's first visible schedule column
+  int16_t SchdlOffset = 0;    // pixels of it scrolled out of view
+  cSumsHost *Host = nullptr;  // not owned
+
+  void TimePerSum_Set_Rects(const cSRELayout &aView);
+  bool TimePerSum_Get_Row_Span(int32_t aPos, int32_t *aTop, int32_t *aBottom);
+  // Part 11: the row's strip under the schedule; 12: under column group aCol.
+  bool TimePerSum_Get_Part_Rect(int16_t aPart, int32_t aPos, int16_t aCol, bool aInset, Rect *aOut);
+  bool TimePerSum_Get_Row_At(Pt aPt, int32_t *aPos);
+  virtual bool TimePerSum_Can_Insert(Pt aPt, const TimePerSumHit &aHit) { return (aHit.Mods & 2) != 0; }
+  virtual bool TimePerSum_Can_Move(Pt aPt, const TimePerSumHit &aHit) { return (aHit.Mods & 4) != 0; }
+  bool TimePerSum_Hit_Test(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn, TimePerSumHit *aHit);
+  // A new row of the report's base unit at a display position (out of
+  // range appends) once the current editing is left; its ID, 0 when not.
+  uint16_t TimePerSum_Insert_New_Row(int32_t aPos);
+  // Walks the periods of a row across its strip; false without one.
+  bool TimePerSum_Walk_Row(int32_t aPos, class c_TimePerSumItr *aItr);
+  void TimePerSum_Dump_Rects();
+
  private:
   ErrCd TimePerSum_Get_Old(cRWBf *aBuf);
 };
 
 cTimePerSum *TimePerSum_New(cTimePerSum *aStorage, cSRpt *aRpt);
+
+// Walks the periods of one row's unit across its strip: Period is the
+// value line of the period being done (the schedule column on the base
+// unit, else the period number of its start; below 1 has no value).
+class c_TimePerSumItr : public c_ScaleLineItr {
+ public:
+  cTimePerSum *TimePerSum = nullptr;
+  TimePerSumRow *Row = nullptr;
+  int32_t RowPos = 0;
+  double MaxVal = 0;      // the scale of the row's bars
+  int32_t NumItems = 0;
+  uint8_t Centred = 0;
+  int32_t Period = 0;
+  bool Iterator_Begin() override;
+  bool Iterator_More() override;
+  bool Iterator_Do() override { return true; }
+
+ private:
+  int32_t mCol = 0;
+  bool mStarted = false;
+};
+
+// The baseline of the i-th of n stacked text lines (line height t, 2
+// pixels between lines) around the single-line baseline b of a vertical
+// alignment (0 top, 1 middle, 2 bottom).
+int32_t TimePerSum_Stack_Baseline(int16_t aVAlign, int32_t b, int32_t t, int32_t i, int32_t n);
