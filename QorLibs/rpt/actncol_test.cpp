@@ -219,6 +219,42 @@ TEST(ActnCol, ClicksActOnTheirKinds) {
   EXPECT_EQ(s.host.calls.front(), "drag min " + std::to_string(s.L + ActnCol_Min_Wth));
 }
 
+TEST(ActnCol, DumpWritesTablesAndRects) {
+  Scene s;
+  s.a->ActnCol_Remove_Pos(3);
+  s.a->ActnCol_Calc_Wth();
+  std::vector<std::string> lines;
+  {
+    TraceCapture trace;
+    s.a->ActnCol_Dump();
+    lines = trace.Lines();
+  }
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "ColTbl");
+  EXPECT_EQ(lines[2], "ActnType, Wth");
+  auto at = [&](const std::string &aStart) {
+    for (const std::string &l : lines)
+      if (l.rfind(aStart, 0) == 0) return l;
+    return std::string("none");
+  };
+  EXPECT_EQ(at("ColDisTbl"), "ColDisTbl");
+  EXPECT_EQ(at("ColWth, Visible = "), "ColWth, Visible = 36, 1");
+  const Rect &r = s.a->ActnColRect;
+  EXPECT_EQ(at("ActnColRect = "), "ActnColRect = " + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+                                      std::to_string(r.right) + ", " + std::to_string(r.bottom));
+  EXPECT_NE(at("ActnRect = "), "none");
+  cActnCol *none = ActnCol_Finish_New(new cActnCol);
+  {
+    TraceCapture trace;
+    none->ActnCol_Dump();
+    lines = trace.Lines();
+  }
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ColTbl = NIL");
+  EXPECT_EQ(lines[1], "ColDisTbl = NIL");
+  Disp_Obj(none);
+}
+
 // ---- the stream ------------------------------------------------------------------------------
 
 // A 6-byte column table and a 2-byte display table as stored.

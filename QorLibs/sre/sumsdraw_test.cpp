@@ -153,6 +153,37 @@ TEST_F(SumsDraw, BarsFromTheBaseLineAndCentredWithTheirZeroLine) {
   v.Rpt = nullptr;
 }
 
+// A line through the period midpoints, its points scaled as the bars are;
+// a nil value counts as 0.
+TEST_F(SumsDraw, LineThroughThePeriodMidpoints) {
+  SumRpt f;
+  TimePerSumItem *it = f.row->TimePerSumRow_Get_Item(1);
+  it->DisplayKind = 2;
+  f.row->TimePerSumRow_Set_Value(1, 2, 10);
+  f.row->TimePerSumRow_Set_Value(1, 3, 20);
+  Canvas c(520, 300);
+  cSREDraw v;
+  v.Rpt = f.r;
+  v.SRE_Layout_View({0, 0, 520, 300});
+  TimePerSum_Draw(v, f.ts);
+  Rect in;
+  ASSERT_TRUE(f.ts->TimePerSum_Get_Part_Rect(11, 1, 0, true, &in));
+  int h = in.bottom - in.top, base = in.bottom - 1;
+  int full = h - 1, half = (h - 1) / 2;
+  int m1 = Per_X(f.ts, 1), m2 = Per_X(f.ts, 2), m3 = Per_X(f.ts, 3), m4 = Per_X(f.ts, 4);
+  EXPECT_EQ(c.At(m1, base), Rgb(4)) << "nil: on the base line";
+  EXPECT_EQ(c.At(m2, base - half), Rgb(4));
+  EXPECT_EQ(c.At(m3, base - full), Rgb(4));
+  EXPECT_EQ(c.At(m4, base), Rgb(4));
+  EXPECT_EQ(c.At(m2, base - half - 3), 0xFFFFFFu);
+  // Halfway between two points the line is halfway between their heights.
+  int xm = (m2 + m3) / 2, ink = 0;
+  for (int y = base - full; y <= base - half; ++y) ink += c.At(xm, y) == Rgb(4);
+  EXPECT_GE(ink, 1);
+  EXPECT_LE(ink, 4);
+  v.Rpt = nullptr;
+}
+
 TEST_F(SumsDraw, BarGeometry) {
   Rect in = {10, 100, 30, 141};   // 41 rows
   SumBarFrame f = TimePerSum_Bar_Frame(in, false, 0);
