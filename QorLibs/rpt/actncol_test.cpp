@@ -53,6 +53,11 @@ TEST(ActnCol, TypeListGivesColumns) {
   EXPECT_EQ(a->ActnCol_Get_ColPos(2), 2);
   Disp_Obj(a);
 
+  cActnCol *missing = ActnCol_Setup(new cActnCol, 32001);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_FALSE(missing->Visible) << "a missing list leaves the strip hidden";
+  EXPECT_EQ(missing->ActnCol_Num_Shown(), 0);
+  Disp_Obj(missing);
   cActnCol *none = New_Strip({});
   EXPECT_FALSE(none->Visible);
   cTestRpt *r = New_Rpt();

@@ -9,6 +9,9 @@
 // below 0; while values are being added Average holds the running mean and
 // StdDev the sum of squared deviations.
 //
+// On screen a column's summary cell is its column's extent in the view's
+// bottom band; the hit test and the cells read the view's layout.
+//
 // Stream: the tag block, u16 Version 1, then the block table as an object;
 // a document of the other byte order swaps each block by
 // "[2c]i[2c]Tlddddd[2i]".
@@ -99,7 +102,7 @@ class cColSum : public cObj {
   // A column's summary cell: its left and right in the view within the
   // bottom band; false when the column is not shown.
   bool ColSum_Get_Cell_Rect(cSREHit &aView, uint16_t aColID, bool aInset, Rect *aOut);
-  // Part 3 the column's right edge, 2 the band's top edge, 1 the cell.
+  // The hit parts: 3 the column's right edge, 2 the band's top edge, 1 the cell.
   bool ColSum_Hit_Test(cSREHit &aView, Pt aPt, bool aRightBtn, uint16_t *aColID, int16_t *aPart, int32_t *aCursor);
 
  private:

@@ -9,6 +9,10 @@
 // field is gone sums nothing. Bars scale by MaxVal, or by the largest value
 // of the row while MaxVal is nil.
 //
+// On screen the sums take their rectangles from the view's layout
+// (TimePerSum_Set_Rects) before they are hit-tested or drawn; rows stack
+// down from the band's top, neighbours sharing their border pixel.
+//
 // Stream: cTimePerSum (version 2): u16 Version, u32 row lines each a
 // presence word and the row, u32 display lines of u16 row IDs. A row
 // (version 2): u16 Version, i16 Units, i16 StartMonth, coord Hth, text
@@ -189,7 +193,7 @@ class cTimePerSum : public cObj {
 
   void TimePerSum_Set_Rects(const cSRELayout &aView);
   bool TimePerSum_Get_Row_Span(int32_t aPos, int32_t *aTop, int32_t *aBottom);
-  // Part 11: the row's strip under the schedule; 12: under column group aCol.
+  // A row's rectangle: 11 its strip under the schedule, 12 under column group aCol.
   bool TimePerSum_Get_Part_Rect(int16_t aPart, int32_t aPos, int16_t aCol, bool aInset, Rect *aOut);
   bool TimePerSum_Get_Row_At(Pt aPt, int32_t *aPos);
   virtual bool TimePerSum_Can_Insert(Pt aPt, const TimePerSumHit &aHit) { return (aHit.Mods & 2) != 0; }
