@@ -117,6 +117,7 @@ ErrCd cActnCol::Obj_GetFrom_RWBf(cRWBf *aBuf) {
       if (!ActnCol_Get_Col(ActnCol_Get_ColID(p), nullptr)) err = ErrStream;
   }
   if (!err) ActnCol_Calc_Wth();
+  Version = 2;
   return mErr = err;
 }
 

@@ -287,7 +287,7 @@ Bytes Golden(bool aBig) {
 // The 62-byte flat image of library version 5 and older, then its tables.
 Bytes Flat(bool aBig, bool aWithDis) {
   RptFix f(aBig);
-  f.U32(62).I16(ActnCol_Type).I16(0).U16(2).U32(1).U32(aWithDis ? 1 : 0).I16(50).U8(1).U8(0);
+  f.U32(62).I16(ActnCol_Type).I16(0).U16(1).U32(1).U32(aWithDis ? 1 : 0).I16(50).U8(1).U8(0);
   f.U32(0x1234);   // the view's word
   for (int i = 0; i < 5; ++i) f.R(1, 2, 3, 4);
   Col_Tbl(f, kRecs);

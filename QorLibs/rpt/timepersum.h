@@ -52,7 +52,7 @@ enum : int16_t {
   SumHit_Border = 1,
   SumHit_Strip = 2,
   SumHit_Insert = 3,
-  SumHit_Title = 4,
+  SumHit_Title = 4,   // a row's title area under column group 1 or 3, while it has a title
   SumHit_Move = 5,
   SumHit_Period = 6,
 };
