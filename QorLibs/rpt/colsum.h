@@ -104,6 +104,10 @@ class cColSum : public cObj {
   bool ColSum_Get_Cell_Rect(cSREHit &aView, uint16_t aColID, bool aInset, Rect *aOut);
   // The hit parts: 3 the column's right edge, 2 the band's top edge, 1 the cell.
   bool ColSum_Hit_Test(cSREHit &aView, Pt aPt, bool aRightBtn, uint16_t *aColID, int16_t *aPart, int32_t *aCursor);
+  // The mouse over the band: stage 1 sets the cursor, 2 selects the
+  // column's summary (part 1), drags the band's height (2) or the column's
+  // width (3) through the host. Whether the summaries took the point.
+  bool ColSum_Click(cSREHit &aView, class cSumsHost *aHost, Pt aPt, int16_t aStage, bool aRightBtn);
 
  private:
   void ColSum_Each(uint16_t aColID, void (cColSum::*aOp)(uint16_t));

@@ -3,6 +3,7 @@
 #include "colsum.h"
 #include "srehit.h"
 #include "srpt.h"
+#include "timepersum.h"
 
 namespace {
 
@@ -54,4 +55,32 @@ int16_t ColSum_Label_Level(int16_t aMode, int32_t aRoom, int32_t aValueWth, cons
   for (int16_t level = aMode; level <= 3; ++level)
     if (aLabelWth[level - 1] + aValueWth <= aRoom) return level;
   return 0;
+}
+
+bool cColSum::ColSum_Click(cSREHit &aView, cSumsHost *aHost, Pt aPt, int16_t aStage, bool aRightBtn) {
+  uint16_t id = 0;
+  int16_t part = 0;
+  int32_t cursor = 0;
+  if (!ColSum_Hit_Test(aView, aPt, aRightBtn, &id, &part, &cursor)) return false;
+  if (!aHost) return true;
+  if (aStage == 1) {
+    aHost->Sums_Set_Cursor(cursor);
+    return true;
+  }
+  int32_t viewCol = Rpt->SRpt_Get_ViewColNum(Rpt->SRpt_Get_ColPos(id));
+  if (part == 1) {
+    aHost->Sums_Track_Sel(aPt, 13, viewCol);
+  } else if (part == 2) {
+    // The band's bottom stays; its top follows the mouse.
+    const Rect &band = aView.HdgRect[1];
+    int16_t y = aHost->Sums_Drag_HLine(aPt, aView.ViewRect.top, SRE_Clamp16(band.bottom - 1));
+    if (y != NilShort && band.bottom - y != Rpt->BotScaleHth) {
+      Rpt->BotScaleHth = SRE_Clamp16(band.bottom - y);
+      Rpt->SRpt_Fit_BotScale_Lines();
+      Rpt->SRpt_Update_SREs(1, 1);
+    }
+  } else if (part == 3) {
+    aHost->Sums_Track_ColWth(aPt, viewCol);
+  }
+  return true;
 }

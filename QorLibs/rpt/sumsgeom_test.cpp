@@ -4,6 +4,8 @@
 // text values; the column summaries' cells, hit parts and label levels.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "rpt_testkit.h"
 #include "srehit.h"
 
@@ -122,6 +124,83 @@ struct LeaveHost : cSumsHost {
   bool Sums_Leave_Editing() override { return may; }
 };
 
+// A host whose drags end where the test says, recording what it is asked.
+struct DragHost : cSumsHost {
+  std::vector<std::string> calls;
+  int16_t dragTo = NilShort;
+  Pt dropAt = {0, 0};
+  std::set<int32_t> selected;
+  void Sums_Set_Cursor(int32_t aCursor) override { calls.push_back("cursor " + std::to_string(aCursor)); }
+  int16_t Sums_Drag_HLine(Pt, int16_t, int16_t) override { return dragTo; }
+  int16_t Sums_Drag_VLine(Pt, int16_t aMinX, int16_t) override {
+    calls.push_back("vline min " + std::to_string(aMinX));
+    return dragTo < aMinX ? aMinX : dragTo;
+  }
+  bool Sums_Drag_Rect(Pt, const Rect &, const Rect &, Pt *aDrop) override {
+    *aDrop = dropAt;
+    return true;
+  }
+  void Sums_Track_Sel(Pt, int16_t aType, int32_t aElem) override {
+    calls.push_back("sel " + std::to_string(aType) + " " + std::to_string(aElem));
+  }
+  bool Sums_Row_Selected(int32_t aPos) override { return selected.count(aPos) > 0; }
+  void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &, Pt, bool) override {
+    calls.push_back("title " + std::to_string(aPos) + " " + std::to_string(aN));
+  }
+  void Sums_Track_ColWth(Pt, int32_t aViewCol) override { calls.push_back("colwth " + std::to_string(aViewCol)); }
+};
+
+TEST(TimePerSumGeom, ClicksActThroughTheHost) {
+  SumScene s;
+  DragHost host;
+  cTimePerSum *t = s.ts;
+  t->Host = &host;
+  int16_t top = t->EnclR.top, x0 = int16_t(t->SumEnclR.left - t->SchdlOffset), mid = int16_t(x0 + 35);
+  EXPECT_TRUE(t->TimePerSum_Click({mid, int16_t(top + 15)}, 1, 0, false));
+  EXPECT_FALSE(t->TimePerSum_Click({mid, int16_t(top - 5)}, 2, 0, false));
+  t->TimePerSum_Click({mid, int16_t(top + 15)}, 2, 0, false);
+  t->TimePerSum_Click({int16_t(t->ColR[0].left + 4), int16_t(top + 15)}, 2, 0, false);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"cursor 509", "sel 11 1", "title 1 1"}));
+  // Row 2's top border dragged up by 10: its bottom stays.
+  host.dragTo = int16_t(top + 20);
+  t->TimePerSum_Click({mid, int16_t(top + 30)}, 2, 0, false);
+  EXPECT_EQ(t->TimePerSum_Get_Row_Hth(2), 34);
+  EXPECT_EQ(t->TimePerSum_Get_Row_Hth(1), 30);
+  // With both rows selected, both take the new height.
+  host.selected = {1, 2};
+  host.dragTo = int16_t(top - 5);
+  t->TimePerSum_Click({mid, int16_t(top + 1)}, 2, 0, false);
+  EXPECT_EQ(t->TimePerSum_Get_Row_Hth(1), 35);
+  EXPECT_EQ(t->TimePerSum_Get_Row_Hth(2), 35);
+  // Released in place: nothing changes.
+  host.dragTo = NilShort;
+  t->TimePerSum_Click({mid, int16_t(top + 1)}, 2, 0, false);
+  EXPECT_EQ(t->TimePerSum_Get_Row_Hth(1), 35);
+  // A period border of the base row: the unit width follows, at least 10.
+  host.calls.clear();
+  host.dragTo = int16_t(x0 + 20 + 14);
+  t->TimePerSum_Click({int16_t(x0 + 30), int16_t(top + 15)}, 2, 0, false);
+  EXPECT_EQ(s.r->SRpt_Get_UnitWth(), 14);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"vline min " + std::to_string(x0 + 30)}));
+  // The view lays out again for the new heights.
+  s.v.SRE_Layout_View({0, 0, 600, 400});
+  t->TimePerSum_Set_Rects(s.v);
+  top = t->EnclR.top;
+  // Shift-drag row 1 below the middle of row 2: the order is 2, 1.
+  uint16_t id1 = t->TimePerSum_Get_RowID(1), id2 = t->TimePerSum_Get_RowID(2);
+  int32_t t2, b2;
+  t->TimePerSum_Get_Row_Span(2, &t2, &b2);
+  host.dropAt = {mid, int16_t(b2 - 3)};
+  t->TimePerSum_Click({mid, int16_t(top + 15)}, 2, 4, false);
+  EXPECT_EQ(t->TimePerSum_Get_RowID(1), id2);
+  EXPECT_EQ(t->TimePerSum_Get_RowID(2), id1);
+  // Ctrl in the lower half of row 1: a new row at position 2.
+  t->TimePerSum_Click({mid, int16_t(top + 30)}, 2, 2, false);
+  ASSERT_EQ(t->TimePerSum_Get_NumRows(), 3);
+  EXPECT_NE(t->TimePerSum_Get_RowID(2), id1);
+  EXPECT_NE(t->TimePerSum_Get_RowID(2), id2);
+}
+
 TEST(TimePerSumGeom, InsertNewRowLeavesTheEditingFirst) {
   SumScene s;
   LeaveHost host;
@@ -230,6 +309,27 @@ TEST(ColSumGeom, CellsAndHitParts) {
       EXPECT_EQ(cursor, c.cursor) << c.name;
     }
   }
+}
+
+TEST(ColSumGeom, ClicksActThroughTheHost) {
+  SumScene s;
+  DragHost host;
+  uint16_t id = s.r->SRpt_Get_ColID(1);
+  int32_t viewCol = s.r->SRpt_Get_ViewColNum(1);
+  Rect cell;
+  ASSERT_TRUE(s.r->ColSum->ColSum_Get_Cell_Rect(s.v, id, false, &cell));
+  int16_t mid = int16_t((cell.left + cell.right) / 2);
+  cColSum *cs = s.r->ColSum;
+  cs->ColSum_Click(s.v, &host, {mid, int16_t(cell.top + 10)}, 1, false);
+  cs->ColSum_Click(s.v, &host, {mid, int16_t(cell.top + 10)}, 2, false);
+  cs->ColSum_Click(s.v, &host, {int16_t(cell.right - 1), int16_t(cell.top + 10)}, 2, false);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"cursor 510", "sel 13 " + std::to_string(viewCol),
+                                                  "colwth " + std::to_string(viewCol)}));
+  // The band's top dragged up by 12: the band is 12 higher.
+  int16_t bottom = s.v.HdgRect[1].bottom;
+  host.dragTo = int16_t(cell.top - 12);
+  cs->ColSum_Click(s.v, &host, {mid, cell.top}, 2, false);
+  EXPECT_EQ(s.r->BotScaleHth, bottom - cell.top + 12);
 }
 
 TEST(ColSumGeom, LabelLevelsByWidth) {

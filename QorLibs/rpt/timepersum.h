@@ -45,6 +45,21 @@ class cSumsHost {
   virtual ~cSumsHost() = default;
   // The current editing is left (its value stored); false when it refuses.
   virtual bool Sums_Leave_Editing() { return true; }
+  virtual void Sums_Set_Cursor(int32_t aCursor) {}
+  // Line drags of a held button from aPt: the line's new position, or
+  // NilShort when it did not move.
+  virtual int16_t Sums_Drag_HLine(Pt aPt, int16_t aMinY, int16_t aMaxY) { return NilShort; }
+  virtual int16_t Sums_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) { return NilShort; }
+  // A row's rectangle dragged up or down; false when not dropped.
+  virtual bool Sums_Drag_Rect(Pt aPt, const Rect &aRect, const Rect &aWithin, Pt *aDrop) { return false; }
+  // The view's selection drag of a kind (11 sum rows, 13 summaries).
+  virtual void Sums_Track_Sel(Pt aPt, int16_t aSelType, int32_t aElem) {}
+  virtual bool Sums_Row_Selected(int32_t aPos) { return false; }
+  // The view's cell editor on a row's title (n 1 or 3) over its rectangle.
+  virtual bool Sums_Editing_Title(int32_t aPos, int16_t aN) { return false; }
+  virtual void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) {}
+  // The view's drag of a column's right edge.
+  virtual void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) {}
 };
 
 // Time-period sum hit kinds.
@@ -202,6 +217,9 @@ class cTimePerSum : public cObj {
   // A new row of the report's base unit at a display position (out of
   // range appends) once the current editing is left; its ID, 0 when not.
   uint16_t TimePerSum_Insert_New_Row(int32_t aPos);
+  // The mouse: stage 1 sets the hit's cursor, 2 acts by the hit's kind
+  // through the host. Whether the sums took the point.
+  bool TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn);
   // Walks the periods of a row across its strip; false without one.
   bool TimePerSum_Walk_Row(int32_t aPos, class c_TimePerSumItr *aItr);
   void TimePerSum_Dump_Rects();

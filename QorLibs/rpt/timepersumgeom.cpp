@@ -27,6 +27,16 @@ int32_t Schdl_Add(int32_t aFirst, int32_t aK) {
   return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(n);
 }
 
+// The period whose right border lies within the band of x, counted from 1
+// from the first visible column starting at aX0; 0 when none.
+int64_t Period_Edge_At(int32_t aX, int64_t aX0, int16_t aUnit) {
+  if (aUnit <= 0) return 0;
+  int64_t k = (int64_t(aX) + 2 - aX0) / aUnit;
+  for (int64_t j = k; j <= k + 1; ++j)
+    if (j >= 1 && In_Band(aX, static_cast<int32_t>(aX0 + j * aUnit))) return j;
+  return 0;
+}
+
 }  // namespace
 
 void cTimePerSum::TimePerSum_Set_Rects(const cSRELayout &aView) {
@@ -97,11 +107,8 @@ bool cTimePerSum::TimePerSum_Hit_Test(Pt aPt, int16_t aStage, uint16_t aMods, bo
     int16_t unit = Rpt ? Rpt->SRpt_Get_UnitWth() : 0;
     if (rw && Rpt && rw->Units == Rpt->BaseUnits && unit > 0 && In(aPt, SumEnclR)) {
       // Period borders every unit width from the first visible column.
-      int64_t x0 = int64_t(SumEnclR.left) - SchdlOffset;
-      int64_t k = (int64_t(aPt.x) + 2 - x0) / unit;
-      for (int64_t j = k; j <= k + 1; ++j)
-        if (j >= 1 && In_Band(aPt.x, static_cast<int32_t>(x0 + j * unit)))
-          return found(SumHit_Period, 501, row, Rpt->SRpt_Get_SchdlViewCol(Schdl_Add(SchdlCol, int32_t(j) - 1)));
+      int64_t j = Period_Edge_At(aPt.x, int64_t(SumEnclR.left) - SchdlOffset, unit);
+      if (j) return found(SumHit_Period, 501, row, Rpt->SRpt_Get_SchdlViewCol(Schdl_Add(SchdlCol, int32_t(j) - 1)));
     }
   }
   if (onRow && In(aPt, SumEnclR)) return found(SumHit_Strip, 509, row);
@@ -176,4 +183,73 @@ int32_t TimePerSum_Stack_Baseline(int16_t aVAlign, int32_t b, int32_t t, int32_t
   if (n % 2) return b + step * (i - (n / 2 + 1));
   if (i <= n / 2) return b - (t / 2 + 1) - step * (n / 2 - i);
   return b + 1 + t / 2 + step * (i - n / 2 - 1);
+}
+
+// ---- the mouse ----------------------------------------------------------------------------
+
+bool cTimePerSum::TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn) {
+  TimePerSumHit hit;
+  if (!TimePerSum_Hit_Test(aPt, aStage, aMods, aRightBtn, &hit)) return false;
+  if (!Host) return true;
+  if (aStage == 1) {
+    Host->Sums_Set_Cursor(hit.Cursor);
+    return true;
+  }
+  int32_t top = 0, bot = 0;
+  TimePerSum_Get_Row_Span(hit.Row, &top, &bot);
+  switch (hit.Kind) {
+    case SumHit_Border: {
+      // The row's bottom stays; its top edge follows the mouse.
+      int16_t y = Host->Sums_Drag_HLine(aPt, EnclR.top, SRE_Clamp16(bot - 1));
+      if (y == NilShort) break;
+      int32_t h = bot - 1 - y;
+      if (h < 1) h = 1;
+      if (h == TimePerSum_Get_Row_Hth(hit.Row)) break;
+      if (!Host->Sums_Row_Selected(hit.Row)) {
+        TimePerSum_Set_Row_Hth(hit.Row, SRE_Clamp16(h), true, true);
+        break;
+      }
+      int32_t last = 0;
+      for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r)
+        if (Host->Sums_Row_Selected(r)) last = r;
+      for (int32_t r = 1; r <= last; ++r)
+        if (Host->Sums_Row_Selected(r)) TimePerSum_Set_Row_Hth(r, SRE_Clamp16(h), true, r == last);
+      break;
+    }
+    case SumHit_Strip: Host->Sums_Track_Sel(aPt, 11, hit.Row); break;
+    case SumHit_Insert: TimePerSum_Insert_New_Row(hit.Row); break;
+    case SumHit_Title: {
+      int16_t n = In(aPt, ColR[0]) ? 1 : 3;
+      Rect r;
+      if (!Host->Sums_Editing_Title(hit.Row, n) && TimePerSum_Get_Part_Rect(12, hit.Row, n, true, &r))
+        Host->Sums_Edit_Title(hit.Row, n, r, aPt, aRightBtn);
+      break;
+    }
+    case SumHit_Move: {
+      Rect row;
+      Pt at;
+      if (!TimePerSum_Get_Part_Rect(11, hit.Row, 0, false, &row)) row = {EnclR.left, SRE_Clamp16(top), EnclR.right, SRE_Clamp16(bot)};
+      int32_t to = 0, t, b;
+      if (!Host->Sums_Drag_Rect(aPt, row, EnclR, &at) || !TimePerSum_Get_Row_At(at, &to)) break;
+      TimePerSum_Get_Row_Span(to, &t, &b);
+      if (at.y > (t + b) / 2) ++to;
+      if (to != hit.Row && to != hit.Row + 1) TimePerSum_Move_Row(hit.Row, to);
+      break;
+    }
+    case SumHit_Period: {
+      // The period's left edge stays; its right border follows the mouse.
+      int16_t unit = Rpt ? Rpt->SRpt_Get_UnitWth() : 0;
+      int64_t x0 = int64_t(SumEnclR.left) - SchdlOffset;
+      int64_t j = Period_Edge_At(aPt.x, x0, unit);
+      if (!j) break;
+      int32_t left = static_cast<int32_t>(x0 + (j - 1) * unit);
+      int16_t x = Host->Sums_Drag_VLine(aPt, SRE_Clamp16(left + 10), 32000);
+      if (x == NilShort) break;
+      int32_t w = x - left < 10 ? 10 : x - left;
+      if (w != unit) Rpt->SRpt_Set_UnitWth(SRE_Clamp16(w), true);
+      break;
+    }
+    default: break;
+  }
+  return true;
 }
