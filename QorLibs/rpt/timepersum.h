@@ -150,6 +150,9 @@ class TimePerSumRow : public cObj {
   int32_t TimePerSumRow_Bar_Hth(double aValue, int32_t aAvail);
 };
 
+// The bar height of a value for a scale (what a full bar stands for).
+int32_t TimePerSum_Scaled_Hth(double aValue, double aScale, int32_t aAvail);
+
 TimePerSumRow *TimePerSumRow_New(TimePerSumRow *aStorage, cSRpt *aRpt, int16_t aUnits);
 TimePerSumItem *TimePerSumItem_New(TimePerSumItem *aStorage);
 

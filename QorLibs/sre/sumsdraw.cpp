@@ -69,7 +69,7 @@ class cSumPeriodDraw : public c_TimePerSumItr {
       return;
     }
     SumBarFrame f = TimePerSum_Bar_Frame(Strip, Centred != 0, LabelRoom);
-    int32_t hth = Row->TimePerSumRow_Bar_Hth(v, f.Avail);
+    int32_t hth = TimePerSum_Scaled_Hth(v, MaxVal, f.Avail);   // the row's scale, taken once a walk
     int32_t pen = static_cast<int32_t>(it->PenWth / 100);
     Gr_Set_Clip_Rect(aPer, false);
     if (kind == 1 || kind == 3) {
