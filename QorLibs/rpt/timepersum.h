@@ -229,6 +229,9 @@ class cTimePerSum : public cObj {
 
  private:
   ErrCd TimePerSum_Get_Old(cRWBf *aBuf);
+  void TimePerSum_Drag_Border(Pt aPt, int32_t aRow);
+  void TimePerSum_Drag_Row(Pt aPt, int32_t aRow);
+  void TimePerSum_Drag_Period(Pt aPt);
 };
 
 cTimePerSum *TimePerSum_New(cTimePerSum *aStorage, cSRpt *aRpt);

@@ -195,27 +195,8 @@ bool cTimePerSum::TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool 
     Host->Sums_Set_Cursor(hit.Cursor);
     return true;
   }
-  int32_t top = 0, bot = 0;
-  TimePerSum_Get_Row_Span(hit.Row, &top, &bot);
   switch (hit.Kind) {
-    case SumHit_Border: {
-      // The row's bottom stays; its top edge follows the mouse.
-      int16_t y = Host->Sums_Drag_HLine(aPt, EnclR.top, SRE_Clamp16(bot - 1));
-      if (y == NilShort) break;
-      int32_t h = bot - 1 - y;
-      if (h < 1) h = 1;
-      if (h == TimePerSum_Get_Row_Hth(hit.Row)) break;
-      if (!Host->Sums_Row_Selected(hit.Row)) {
-        TimePerSum_Set_Row_Hth(hit.Row, SRE_Clamp16(h), true, true);
-        break;
-      }
-      int32_t last = 0;
-      for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r)
-        if (Host->Sums_Row_Selected(r)) last = r;
-      for (int32_t r = 1; r <= last; ++r)
-        if (Host->Sums_Row_Selected(r)) TimePerSum_Set_Row_Hth(r, SRE_Clamp16(h), true, r == last);
-      break;
-    }
+    case SumHit_Border: TimePerSum_Drag_Border(aPt, hit.Row); break;
     case SumHit_Strip: Host->Sums_Track_Sel(aPt, 11, hit.Row); break;
     case SumHit_Insert: TimePerSum_Insert_New_Row(hit.Row); break;
     case SumHit_Title: {
@@ -225,31 +206,56 @@ bool cTimePerSum::TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool 
         Host->Sums_Edit_Title(hit.Row, n, r, aPt, aRightBtn);
       break;
     }
-    case SumHit_Move: {
-      Rect row;
-      Pt at;
-      if (!TimePerSum_Get_Part_Rect(11, hit.Row, 0, false, &row)) row = {EnclR.left, SRE_Clamp16(top), EnclR.right, SRE_Clamp16(bot)};
-      int32_t to = 0, t, b;
-      if (!Host->Sums_Drag_Rect(aPt, row, EnclR, &at) || !TimePerSum_Get_Row_At(at, &to)) break;
-      TimePerSum_Get_Row_Span(to, &t, &b);
-      if (at.y > (t + b) / 2) ++to;
-      if (to != hit.Row && to != hit.Row + 1) TimePerSum_Move_Row(hit.Row, to);
-      break;
-    }
-    case SumHit_Period: {
-      // The period's left edge stays; its right border follows the mouse.
-      int16_t unit = Rpt ? Rpt->SRpt_Get_UnitWth() : 0;
-      int64_t x0 = int64_t(SumEnclR.left) - SchdlOffset;
-      int64_t j = Period_Edge_At(aPt.x, x0, unit);
-      if (!j) break;
-      int32_t left = static_cast<int32_t>(x0 + (j - 1) * unit);
-      int16_t x = Host->Sums_Drag_VLine(aPt, SRE_Clamp16(left + 10), 32000);
-      if (x == NilShort) break;
-      int32_t w = x - left < 10 ? 10 : x - left;
-      if (w != unit) Rpt->SRpt_Set_UnitWth(SRE_Clamp16(w), true);
-      break;
-    }
+    case SumHit_Move: TimePerSum_Drag_Row(aPt, hit.Row); break;
+    case SumHit_Period: TimePerSum_Drag_Period(aPt); break;
     default: break;
   }
   return true;
+}
+
+// The row's bottom stays; its top edge follows the mouse. A row among the
+// selected rows gives every selected row the new height, redrawn once.
+void cTimePerSum::TimePerSum_Drag_Border(Pt aPt, int32_t aRow) {
+  int32_t top, bot;
+  if (!TimePerSum_Get_Row_Span(aRow, &top, &bot)) return;
+  int16_t y = Host->Sums_Drag_HLine(aPt, EnclR.top, SRE_Clamp16(bot - 1));
+  if (y == NilShort) return;
+  int16_t h = SRE_Clamp16(bot - 1 - y < 1 ? 1 : bot - 1 - y);
+  if (h == TimePerSum_Get_Row_Hth(aRow)) return;
+  if (!Host->Sums_Row_Selected(aRow)) {
+    TimePerSum_Set_Row_Hth(aRow, h, true, true);
+    return;
+  }
+  int32_t last = 0;
+  for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r)
+    if (Host->Sums_Row_Selected(r)) last = r;
+  for (int32_t r = 1; r <= last; ++r)
+    if (Host->Sums_Row_Selected(r)) TimePerSum_Set_Row_Hth(r, h, true, r == last);
+}
+
+// The row dropped on another goes before it, or after it below its middle.
+void cTimePerSum::TimePerSum_Drag_Row(Pt aPt, int32_t aRow) {
+  Pt at;
+  int32_t to = 0, t, b;
+  if (!TimePerSum_Get_Row_Span(aRow, &t, &b)) return;
+  Rect row = {EnclR.left, SRE_Clamp16(t), EnclR.right, SRE_Clamp16(b)};
+  if (!Host->Sums_Drag_Rect(aPt, row, EnclR, &at) || !TimePerSum_Get_Row_At(at, &to) ||
+      !TimePerSum_Get_Row_Span(to, &t, &b))
+    return;
+  if (at.y > (t + b) / 2) ++to;
+  if (to != aRow && to != aRow + 1) TimePerSum_Move_Row(aRow, to);
+}
+
+// The period's left edge stays; its right border follows the mouse, the
+// unit width at least 10.
+void cTimePerSum::TimePerSum_Drag_Period(Pt aPt) {
+  int16_t unit = Rpt ? Rpt->SRpt_Get_UnitWth() : 0;
+  int64_t x0 = int64_t(SumEnclR.left) - SchdlOffset;
+  int64_t j = Period_Edge_At(aPt.x, x0, unit);
+  if (!j) return;
+  int32_t left = static_cast<int32_t>(x0 + (j - 1) * unit);
+  int16_t x = Host->Sums_Drag_VLine(aPt, SRE_Clamp16(left + 10), 32000);
+  if (x == NilShort) return;
+  int32_t w = x - left < 10 ? 10 : x - left;
+  if (w != unit) Rpt->SRpt_Set_UnitWth(SRE_Clamp16(w), true);
 }
