@@ -75,6 +75,10 @@ TEST(ActnCol, TypeListGivesColumns) {
 
 struct RecHost : cActnColHost {
   std::vector<std::string> calls;
+  void ActnHost_Set_Cursor(int32_t aCursor) override { calls.push_back("cursor " + std::to_string(aCursor)); }
+  void ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) override {
+    calls.push_back("hint " + std::to_string(aList) + " " + std::to_string(aItem) + " at " + std::to_string(aRect.left));
+  }
   int16_t dragTo = NilShort;
   void ActnHost_Track_Lines(Pt, int32_t aLine) override { calls.push_back("lines " + std::to_string(aLine)); }
   int16_t ActnHost_Drag_VLine(Pt, int16_t aMinX, int16_t) override {
@@ -258,6 +262,32 @@ TEST(ActnCol, DumpWritesTablesAndRects) {
   EXPECT_EQ(lines[0], "ColTbl = NIL");
   EXPECT_EQ(lines[1], "ColDisTbl = NIL");
   Disp_Obj(none);
+}
+
+// A subclass's hints: over a column's heading the view's hint is armed
+// with the column's item, over its cells only the cursor is set.
+class cHintStrip : public cActnCol {
+ public:
+  bool ActnCol_Get_Hint(int16_t aType, int16_t *aList, int16_t *aItem) override {
+    *aList = 900;
+    *aItem = aType;
+    return true;
+  }
+};
+
+TEST(ActnCol, MouseOverSetsCursorAndHint) {
+  Scene s;
+  cActnCol *h = ActnCol_Finish_New(new cHintStrip);
+  const int16_t types[] = {1, 2, 3};
+  h->ActnCol_Setup_Types(types, 3);
+  h->ActnCol_Attach(&s.v, &s.host);
+  int16_t hdg = int16_t((h->TopHdgRect.top + h->TopHdgRect.bottom) / 2);
+  h->ActnCol_Mouse_Over({int16_t(s.L + 30), hdg}, {});
+  h->ActnCol_Mouse_Over({int16_t(s.L + 5), int16_t(s.Mid(1))}, {});
+  h->ActnCol_Mouse_Over({int16_t(s.L - 5), int16_t(s.Mid(1))}, {});
+  EXPECT_EQ(s.host.calls, (std::vector<std::string>{"cursor 0", "hint 900 2 at " + std::to_string(s.L + 22),
+                                                    "cursor " + std::to_string(Cur_SelRow)}));
+  Disp_Obj(h);
 }
 
 // ---- the stream ------------------------------------------------------------------------------
