@@ -9,6 +9,9 @@
 // below 0; while values are being added Average holds the running mean and
 // StdDev the sum of squared deviations.
 //
+// On screen a column's summary cell is its column's extent in the view's
+// bottom band; the hit test and the cells read the view's layout.
+//
 // Stream: the tag block, u16 Version 1, then the block table as an object;
 // a document of the other byte order swaps each block by
 // "[2c]i[2c]Tlddddd[2i]".
@@ -16,12 +19,14 @@
 
 #include "blktbl.h"
 #include "obj.h"
+#include "pt.h"
 #include "rect.h"
 #include "str.h"
 #include "tstyle.h"
 
 class cSRpt;
 class cSRptView;
+class cSREHit;
 class cDB;
 class cFld;
 
@@ -93,6 +98,17 @@ class cColSum : public cObj {
   void ColSum_Inval(bool aChangedOnly);
   void ColSum_Dump(uint16_t aColID);
 
+  // ---- geometry and hit tests (colsumgeom.cpp) ----
+  // A column's summary cell: its left and right in the view within the
+  // bottom band; false when the column is not shown.
+  bool ColSum_Get_Cell_Rect(cSREHit &aView, uint16_t aColID, bool aInset, Rect *aOut);
+  // The hit parts: 3 the column's right edge, 2 the band's top edge, 1 the cell.
+  bool ColSum_Hit_Test(cSREHit &aView, Pt aPt, bool aRightBtn, uint16_t *aColID, int16_t *aPart, int32_t *aCursor);
+  // The mouse over the band: stage 1 sets the cursor, 2 selects the
+  // column's summary (part 1), drags the band's height (2) or the column's
+  // width (3) through the host. Whether the summaries took the point.
+  bool ColSum_Click(cSREHit &aView, class cSumsHost *aHost, Pt aPt, int16_t aStage, bool aRightBtn);
+
  private:
   void ColSum_Each(uint16_t aColID, void (cColSum::*aOp)(uint16_t));
   void Reset_One(uint16_t aColID);
@@ -103,5 +119,9 @@ class cColSum : public cObj {
 };
 
 cColSum *ColSum_Init(cColSum *aStorage);
+// The label level a summary line shows: from the mode's level (1 long, 2
+// medium, 3 short) the first whose label and the value fit the room; 0
+// for no label (mode 0, or not even the short one fits).
+int16_t ColSum_Label_Level(int16_t aMode, int32_t aRoom, int32_t aValueWth, const int32_t aLabelWth[3]);
 // The value kind statistics go by: 2 numbers, 7 dates, 8 times, else 1.
 int16_t ColSum_Fld_Kind(cFld *aFld);

@@ -1,9 +1,14 @@
 // The report commands of the debug menu.
 #include "srptdump.h"
 
+#include <string>
+
 #include "bug.h"
+#include "bytes.h"
 #include "colsum.h"
 #include "fontmap.h"
+#include "hdrftr.h"
+#include "printobj.h"
 #include "scaleln.h"
 #include "srpt.h"
 #include "timepersum.h"
@@ -42,7 +47,81 @@ void Dump_Scales(cSRpt *r) {
   }
 }
 
+// The bytes of a block the object says it holds, no more than the block has.
+int32_t Block_Len(Hdl aBlock, int32_t aSize) {
+  if (!aBlock || aSize <= 0) return 0;
+  int32_t n = Hdl_Size(aBlock);
+  return aSize < n ? aSize : n;
+}
+
+// A zero-terminated narrow name at an offset, cut at the block's end.
+std::string Name_At(const uint8_t *aBlock, int32_t aLen, int32_t aOffset) {
+  std::string out;
+  for (int32_t i = aOffset; i >= 0 && i < aLen && aBlock[i]; ++i) out += static_cast<char>(aBlock[i]);
+  return out;
+}
+
+// The narrow printer-settings layout: the device name in the first 32
+// bytes, the size at 36, the extra bytes at 38, orientation, paper size
+// and scale at 44, 46 and 52.
+void Dump_DevMode(const uint8_t *d, int32_t aLen) {
+  ByteRdr r(d, static_cast<size_t>(aLen), Byte_Little);
+  std::string name = Name_At(d, aLen < 32 ? aLen : 32, 0);
+  Bug_Str_Text("", name.c_str());
+  r.Seek(36);
+  int32_t size = r.Get_U16(), extra = r.Get_U16();
+  Bug_Str_2Long("Size, DriverExtra = ", size, extra);
+  r.Seek(44);
+  int32_t orient = r.Get_I16(), paper = r.Get_I16();
+  r.Seek(52);
+  Bug_Str_3Long("Orientation, paperSz, Scale = ", orient, paper, r.Get_I16());
+}
+
+void Dump_DevNames(const uint8_t *d, int32_t aLen) {
+  ByteRdr r(d, static_cast<size_t>(aLen), Byte_Little);
+  int32_t off[4];
+  for (int32_t &o : off) o = r.Get_U16();
+  Bug_Str_4Long("Offsets, wDefault = ", off[0], off[1], off[2], off[3]);
+  for (int i = 0; i < 3; ++i) Bug_Str_Text("", Name_At(d, aLen, off[i]).c_str());
+}
+
+void Dump_HdrFtr_Cols(cHdrFtr *h, bool aFooter) {
+  for (int16_t col = 0; col < 3; ++col) {
+    Bug_Str_Long(aFooter ? "     Footer Column: " : "      Header Column: ", col);
+    int32_t n = h->HdrFtr_Num_Rows(col, aFooter);
+    Bug_Str_Long("      Num Rows: ", n);
+    for (int32_t row = 1; row <= n; ++row) {
+      HdrFtrItem item = {};
+      const cStr *text = nullptr;
+      if (!h->HdrFtr_Get_Item(row, col, aFooter, &item, &text)) continue;
+      Bug_Str_5Long("<Row,Col,Type,Index,Option> ", row, col, item.Type, item.Index, item.Option);
+      if (text && text->mLen) {
+        std::string narrow(static_cast<size_t>(text->mBytes) + 1, '\0');
+        narrow.resize(static_cast<size_t>(text->Str_Copy_To_Bytes(narrow.data(), int32_t(narrow.size()), false)));
+        Bug_Str_Text("Data: ", narrow.c_str());
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void PrintObj_Dump(cPrintObj *p) {
+  if (!p) return;
+  Bug_Str_Rect("PaperRect = ", p->PaperRect.left, p->PaperRect.top, p->PaperRect.right, p->PaperRect.bottom);
+  Bug_Str_Rect("UseableRect = ", p->UseableRect.left, p->UseableRect.top, p->UseableRect.right,
+               p->UseableRect.bottom);
+  Bug_Str_Long("DevNamesSize = ", p->DevNamesSize);
+  if (p->DevmodeType == 1) Dump_DevMode(p->DevMode, Block_Len(p->DevMode, p->mDevModeSize));
+  else if (p->DevmodeType == 2) Dump_DevNames(p->DevNames, Block_Len(p->DevNames, p->DevNamesSize));
+  else Bug_Str_Long("DevmodeType = ", p->DevmodeType);
+}
+
+void HdrFtr_Dump(cHdrFtr *h, bool aHeader, bool aFooter) {
+  if (!h) return;
+  if (aHeader) Dump_HdrFtr_Cols(h, false);
+  if (aFooter) Dump_HdrFtr_Cols(h, true);
+}
 
 bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *r) {
   if (aCmd < 2100 || aCmd > 2166) return false;
@@ -54,18 +133,26 @@ bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *r) {
     case 2153: if (r->ScaleTbl) r->ScaleTbl->VLT_Dump("ScaleTbl", "Scales"); break;
     case 2154: Dump_Scales(r); break;
     case 2155: if (r->mFontMap) r->mFontMap->FontMap_Dump("FontMap"); break;
-    case 2156: if (!r->mPrintObj) Bug_Str("mPrintObj = NIL"); break;
+    case 2156:
+      if (!r->mPrintObj) Bug_Str("mPrintObj = NIL");
+      else PrintObj_Dump(dynamic_cast<cPrintObj *>(r->mPrintObj));
+      break;
     case 2158: if (r->RecDisTbl) r->RecDisTbl->VLT_Dump_Shorts("RecDisTbl", "RecID"); break;
     case 2159: if (r->MstrRecDisTbl) r->MstrRecDisTbl->VLT_Dump_Shorts("MstrRecDisTbl", "RecID"); break;
     case 2161:
       if (!r->TimePerSum) Bug_Str("TimePerSum is NIL");
-      else Bug_Str_2Long("TimePerSum NumRows, TotHth = ", r->TimePerSum->TimePerSum_Get_NumRows(),
-                         r->TimePerSum->TimePerSum_Get_TotHth());
+      else r->TimePerSum->TimePerSum_Dump_Rects();
       break;
     case 2162: if (r->TimePerSum) r->TimePerSum->TimePerSum_Dump_Rows(); break;
     case 2163: if (r->SRpt_Has_ColSums()) r->ColSum->ColSum_Dump(0); break;
-    case 2165: if (!r->HdrFtr) Bug_Str("Header is NIL"); break;
-    case 2166: if (!r->HdrFtr) Bug_Str("Footer is NIL"); break;
+    case 2165:
+      if (!r->HdrFtr) Bug_Str("Header is NIL");
+      else HdrFtr_Dump(dynamic_cast<cHdrFtr *>(r->HdrFtr), true, false);
+      break;
+    case 2166:
+      if (!r->HdrFtr) Bug_Str("Footer is NIL");
+      else HdrFtr_Dump(dynamic_cast<cHdrFtr *>(r->HdrFtr), false, true);
+      break;
     default: Bug_Str_Long("Do_SRpt_BugMenu - ", aCmd); break;
   }
   return true;

@@ -7,7 +7,16 @@
 #include "qtypes.h"
 
 class cSRpt;
+class cPrintObj;
+class cHdrFtr;
 
 // Commands 2100 to 2166; answers whether the command is one of them.
 // Nothing is written without a report.
 bool Do_SRpt_BugMenu(int16_t aCmd, cSRpt *aRpt);
+
+// The print object: its rectangles and the name block's size, then the
+// printer settings (kind 1) or the printer names (kind 2) read by offsets
+// within their blocks' sizes, or the kind.
+void PrintObj_Dump(cPrintObj *aObj);
+// The header's and (or) the footer's columns, row by row.
+void HdrFtr_Dump(cHdrFtr *aHdrFtr, bool aHeader, bool aFooter);

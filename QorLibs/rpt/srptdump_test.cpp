@@ -2,6 +2,9 @@
 // at all with the developer debug mode off.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "printobj.h"
 #include "rpt_testkit.h"
 #include "srptdump.h"
 
@@ -60,6 +63,86 @@ TEST(SRptDump, CommandsWriteTheirTables) {
     TraceCapture trace;
     wBugMode = 0;
     Do_SRpt_BugMenu(2151, r);
+    EXPECT_TRUE(trace.Lines().empty());
+  }
+  wBugMode = mode;
+  Disp_Obj(r);
+}
+
+// A block of aSize bytes with the given bytes at their offsets.
+Hdl Block(int32_t aSize, std::initializer_list<std::pair<int32_t, std::string>> aParts) {
+  Hdl h = Hdl_New(aSize);
+  memset(h, 0, size_t(aSize));
+  for (const auto &p : aParts) memcpy(h + p.first, p.second.data(), p.second.size());
+  return h;
+}
+
+std::string U16s(std::initializer_list<uint16_t> aVals) {
+  std::string out;
+  for (uint16_t v : aVals) out += {char(v & 0xFF), char(v >> 8)};
+  return out;
+}
+
+std::vector<std::string> Dump_Of(int16_t aCmd, cSRpt *r) {
+  TraceCapture trace;
+  Do_SRpt_BugMenu(aCmd, r);
+  return trace.Lines();
+}
+
+TEST(SRptDump, PrintObjectByItsKind) {
+  cTestRpt *r = New_Rpt();
+  auto *p = static_cast<cPrintObj *>(Obj_Finish_New(new cPrintObj));
+  r->mPrintObj = p;
+  p->PrintObj_Clear();
+  p->PaperRect = {-25, -25, 825, 1075};
+  p->UseableRect = {0, 0, 800, 1050};
+  p->DevmodeType = 1;
+  p->mDevModeSize = 60;
+  p->DevMode = Block(60, {{0, "Office Laser"}, {36, U16s({56, 4})}, {44, U16s({2, 9})}, {52, U16s({75})}});
+  p->DevNamesSize = 40;
+  EXPECT_EQ(Dump_Of(2156, r), (std::vector<std::string>{"PaperRect = -25, -25, 825, 1075", "UseableRect = 0, 0, 800, 1050",
+                                                        "DevNamesSize = 40", "<Office Laser>", "Size, DriverExtra = 56, 4",
+                                                        "Orientation, paperSz, Scale = 2, 9, 75"}));
+  // A settings block shorter than its fields reads zeros past its end.
+  p->mDevModeSize = 46;
+  EXPECT_EQ(Dump_Of(2156, r).back(), "Orientation, paperSz, Scale = 2, 0, 0");
+  p->DevmodeType = 2;
+  p->DevNamesSize = 24;
+  p->DevNames = Block(24, {{0, U16s({8, 12, 19, 1})}, {8, "drv"}, {12, "Laser"}, {19, "LPT1:"}});
+  std::vector<std::string> names = Dump_Of(2156, r);
+  names.erase(names.begin(), names.begin() + 3);
+  EXPECT_EQ(names, (std::vector<std::string>{"Offsets, wDefault = 8, 12, 19, 1", "<drv>", "<Laser>", "<LPT1:>"}));
+  p->DevmodeType = NilShort;
+  EXPECT_EQ(Dump_Of(2156, r).back(), "DevmodeType = " + std::to_string(NilShort));
+  Disp_Obj(r);
+}
+
+TEST(SRptDump, HeaderAndFooterRows) {
+  cTestRpt *r = New_Rpt();
+  cHdrFtr *h = HdrFtr_Finish_New(new cHdrFtr(r));
+  r->HdrFtr = h;
+  h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(0, HFItem_Static, nullptr), 1, false, new cStr("Plan"));
+  h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(2, HFItem_Static, nullptr), 2, false, new cStr("Draft"));
+  h->HdrFtr_Set_Item_At(HdrFtr_Make_Item(1, HFItem_Static, nullptr), 1, true, new cStr("= Page 1"));
+  EXPECT_EQ(Dump_Of(2165, r), (std::vector<std::string>{
+                                  "      Header Column: 0", "      Num Rows: 1", "<Row,Col,Type,Index,Option> 1, 0, 0, 1, 0",
+                                  "Data: <Plan>", "      Header Column: 1", "      Num Rows: 0", "      Header Column: 2",
+                                  "      Num Rows: 2", "<Row,Col,Type,Index,Option> 1, 2, 1, 0, 0",
+                                  "<Row,Col,Type,Index,Option> 2, 2, 0, 2, 0", "Data: <Draft>"}));
+  std::vector<std::string> foot = Dump_Of(2166, r);
+  ASSERT_EQ(foot.size(), 8u);
+  EXPECT_EQ(foot[0], "     Footer Column: 0");
+  EXPECT_EQ(foot[2], "     Footer Column: 1");
+  EXPECT_EQ(foot[3], "      Num Rows: 1");
+  EXPECT_EQ(foot[4], "<Row,Col,Type,Index,Option> 1, 1, 2, 3, 0");
+  EXPECT_EQ(foot[5], "Data: <Page 1>");
+  uint8_t mode = wBugMode;
+  wBugMode = 0;
+  {
+    TraceCapture trace;
+    wBugMode = 0;
+    Do_SRpt_BugMenu(2165, r);
+    Do_SRpt_BugMenu(2156, r);
     EXPECT_TRUE(trace.Lines().empty());
   }
   wBugMode = mode;

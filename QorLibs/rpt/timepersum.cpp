@@ -295,9 +295,12 @@ double TimePerSumRow::TimePerSumRow_Bar_Scale() {
 }
 
 int32_t TimePerSumRow::TimePerSumRow_Bar_Hth(double aValue, int32_t aAvail) {
-  double scale = TimePerSumRow_Bar_Scale();
-  if (aValue == NilDouble || scale == 0 || !std::isfinite(scale)) return 0;
-  double h = aAvail * (aValue / scale);
+  return TimePerSum_Scaled_Hth(aValue, TimePerSumRow_Bar_Scale(), aAvail);
+}
+
+int32_t TimePerSum_Scaled_Hth(double aValue, double aScale, int32_t aAvail) {
+  if (aValue == NilDouble || aScale == 0 || !std::isfinite(aScale)) return 0;
+  double h = aAvail * (aValue / aScale);
   if (!std::isfinite(h) || h > 2147483647.0 || h < -2147483647.0) return 0;
   return static_cast<int32_t>(h);
 }

@@ -9,6 +9,10 @@
 // field is gone sums nothing. Bars scale by MaxVal, or by the largest value
 // of the row while MaxVal is nil.
 //
+// On screen the sums take their rectangles from the view's layout
+// (TimePerSum_Set_Rects) before they are hit-tested or drawn; rows stack
+// down from the band's top, neighbours sharing their border pixel.
+//
 // Stream: cTimePerSum (version 2): u16 Version, u32 row lines each a
 // presence word and the row, u32 display lines of u16 row IDs. A row
 // (version 2): u16 Version, i16 Units, i16 StartMonth, coord Hth, text
@@ -23,12 +27,59 @@
 
 #include "numfmt.h"
 #include "obj.h"
+#include "pt.h"
+#include "rect.h"
+#include "scaleitr.h"
 #include "str.h"
 #include "tstyle.h"
 #include "vlt.h"
 
 class cSRpt;
 class cSRptView;
+class cSRELayout;
+class cTimePerSum;
+
+// What the sums ask of the view they are shown in.
+class cSumsHost {
+ public:
+  virtual ~cSumsHost() = default;
+  // The current editing is left (its value stored); false when it refuses.
+  virtual bool Sums_Leave_Editing() { return true; }
+  virtual void Sums_Set_Cursor(int32_t aCursor) {}
+  // Line drags of a held button from aPt: the line's new position, or
+  // NilShort when it did not move.
+  virtual int16_t Sums_Drag_HLine(Pt aPt, int16_t aMinY, int16_t aMaxY) { return NilShort; }
+  virtual int16_t Sums_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) { return NilShort; }
+  // A row's rectangle dragged up or down; false when not dropped.
+  virtual bool Sums_Drag_Rect(Pt aPt, const Rect &aRect, const Rect &aWithin, Pt *aDrop) { return false; }
+  // The view's selection drag of a kind (11 sum rows, 13 summaries).
+  virtual void Sums_Track_Sel(Pt aPt, int16_t aSelType, int32_t aElem) {}
+  virtual bool Sums_Row_Selected(int32_t aPos) { return false; }
+  // The view's cell editor on a row's title (n 1 or 3) over its rectangle.
+  virtual bool Sums_Editing_Title(int32_t aPos, int16_t aN) { return false; }
+  virtual void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) {}
+  // The view's drag of a column's right edge.
+  virtual void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) {}
+};
+
+// Time-period sum hit kinds.
+enum : int16_t {
+  SumHit_Border = 1,
+  SumHit_Strip = 2,
+  SumHit_Insert = 3,
+  SumHit_Title = 4,   // a row's title area under column group 1 or 3, while it has a title
+  SumHit_Move = 5,
+  SumHit_Period = 6,
+};
+
+struct TimePerSumHit {
+  int16_t Stage;    // 1 mouse over, 2 click
+  int16_t Cursor;   // cursor resource, or the system I-beam over a title
+  uint16_t Mods;    // Alt 1, Ctrl 2, Shift 4
+  int16_t Kind;
+  int32_t Row;      // display position (kind 3: the insertion position)
+  int32_t Col;      // kind 6: the view column of the schedule column
+};
 
 class TimePerSumItem : public cObj {
  public:
@@ -99,6 +150,9 @@ class TimePerSumRow : public cObj {
   int32_t TimePerSumRow_Bar_Hth(double aValue, int32_t aAvail);
 };
 
+// The bar height of a value for a scale (what a full bar stands for).
+int32_t TimePerSum_Scaled_Hth(double aValue, double aScale, int32_t aAvail);
+
 TimePerSumRow *TimePerSumRow_New(TimePerSumRow *aStorage, cSRpt *aRpt, int16_t aUnits);
 TimePerSumItem *TimePerSumItem_New(TimePerSumItem *aStorage);
 
@@ -148,8 +202,62 @@ class cTimePerSum : public cObj {
   void TimePerSum_Inval(bool aOnlyDirty);
   void TimePerSum_Dump_Rows();
 
+  // ---- geometry and hit tests (timepersumgeom.cpp) ----
+  Rect EnclR = {}, SumEnclR = {};
+  Rect ColR[3] = {};
+  int32_t SchdlCol = 0;       // the view's first visible schedule column
+  int16_t SchdlOffset = 0;    // pixels of it scrolled out of view
+  cSumsHost *Host = nullptr;  // not owned
+
+  void TimePerSum_Set_Rects(const cSRELayout &aView);
+  bool TimePerSum_Get_Row_Span(int32_t aPos, int32_t *aTop, int32_t *aBottom);
+  // A row's rectangle: 11 its strip under the schedule, 12 under column group aCol.
+  bool TimePerSum_Get_Part_Rect(int16_t aPart, int32_t aPos, int16_t aCol, bool aInset, Rect *aOut);
+  bool TimePerSum_Get_Row_At(Pt aPt, int32_t *aPos);
+  virtual bool TimePerSum_Can_Insert(Pt aPt, const TimePerSumHit &aHit) { return (aHit.Mods & 2) != 0; }
+  virtual bool TimePerSum_Can_Move(Pt aPt, const TimePerSumHit &aHit) { return (aHit.Mods & 4) != 0; }
+  bool TimePerSum_Hit_Test(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn, TimePerSumHit *aHit);
+  // A new row of the report's base unit at a display position (out of
+  // range appends) once the current editing is left; its ID, 0 when not.
+  uint16_t TimePerSum_Insert_New_Row(int32_t aPos);
+  // The mouse: stage 1 sets the hit's cursor, 2 acts by the hit's kind
+  // through the host. Whether the sums took the point.
+  bool TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn);
+  // Walks the periods of a row across its strip; false without one.
+  bool TimePerSum_Walk_Row(int32_t aPos, class c_TimePerSumItr *aItr);
+  void TimePerSum_Dump_Rects();
+
  private:
   ErrCd TimePerSum_Get_Old(cRWBf *aBuf);
+  void TimePerSum_Drag_Border(Pt aPt, int32_t aRow);
+  void TimePerSum_Drag_Row(Pt aPt, int32_t aRow);
+  void TimePerSum_Drag_Period(Pt aPt);
 };
 
 cTimePerSum *TimePerSum_New(cTimePerSum *aStorage, cSRpt *aRpt);
+
+// Walks the periods of one row's unit across its strip: Period is the
+// value line of the period being done (the schedule column on the base
+// unit, else the period number of its start; below 1 has no value).
+class c_TimePerSumItr : public c_ScaleLineItr {
+ public:
+  cTimePerSum *TimePerSum = nullptr;
+  TimePerSumRow *Row = nullptr;
+  int32_t RowPos = 0;
+  double MaxVal = 0;      // the scale of the row's bars
+  int32_t NumItems = 0;
+  uint8_t Centred = 0;
+  int32_t Period = 0;
+  bool Iterator_Begin() override;
+  bool Iterator_More() override;
+  bool Iterator_Do() override { return true; }
+
+ private:
+  int32_t mCol = 0;
+  bool mStarted = false;
+};
+
+// The baseline of the i-th of n stacked text lines (line height t, 2
+// pixels between lines) around the single-line baseline b of a vertical
+// alignment (0 top, 1 middle, 2 bottom).
+int32_t TimePerSum_Stack_Baseline(int16_t aVAlign, int32_t b, int32_t t, int32_t i, int32_t n);

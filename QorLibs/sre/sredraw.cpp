@@ -17,6 +17,7 @@
 #include "scaleitr.h"
 #include "scalelbl.h"
 #include "scaleln.h"
+#include "sumsdraw.h"
 #include "te.h"
 #include "teinfo.h"
 
@@ -215,6 +216,7 @@ bool cSREDraw::SRE_Draw(int32_t *aCounter) {
       Gr_Restore_Port(&saved);
     }
   }
+  TimePerSum_Draw(*this, Rpt ? Rpt->TimePerSum : nullptr);
   SRE_Draw_Rpt_Frame();
   if (timed) Bug_Str_Ticks("DrawTime = ", false);
   return true;
