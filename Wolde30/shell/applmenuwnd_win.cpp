@@ -3,6 +3,7 @@
 
 #include "applog.h"
 #include "applwaiting.h"
+#include "imdocwnd.h"
 #include "appwnd.h"
 #include "menumgr.h"
 #include "recentfiles.h"
@@ -54,10 +55,10 @@ void Log_Enabled(const IMMenuState *aState) {
 }  // namespace
 
 void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
-  // No document window exists yet: only a modal window can be in front.
   *aFront = IMMenuFront{};
   aFront->mModal = Wnd_Get_ModalHwnd() != nullptr;
   aFront->mFront = aFront->mModal;
+  DocWnd_Fill_Snapshot(aFront);
 }
 
 void Menu_Enable_Pos(HMENU aBar, const IMMenuState *aState) {
