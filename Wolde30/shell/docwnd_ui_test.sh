@@ -2,7 +2,8 @@
 # Documents in their windows as a user meets them, under Wine on the
 # virtual display the test run started: docwnd_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   open_paths  a document with three reports in a folder with spaces opens
-#               from an unquoted command line into one window; a second
+#               from an unquoted command line into one window showing its
+#               current report (a screenshot of it); a second
 #               launch with the same path and the File menu's recent item
 #               bring that window forward and open no second one; a
 #               screenshot of the File menu with the document
@@ -122,6 +123,10 @@ open_paths)
   win=$(frame "$work/first.log")
   first=$pid
   ui_wait_log "$work/first.log" '^document window: job one.vrn$' 30 || fail "no document window"
+  log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
+  log_has "$work/first.log" '^report shown: Schedule$'
+  sleep 0.5
+  ui_shot "$win" "$out/docwnd_report_window.png"
   log_open() { grep -a '^document window: ' "$work/first.log" | wc -l; }
   # A second launch hands the same path over: the window comes forward.
   start second "$wdoc"

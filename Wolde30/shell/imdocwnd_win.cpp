@@ -10,6 +10,7 @@
 #include "imfactory.h"
 #include "imsrpt.h"
 #include "look3d.h"
+#include "sre.h"
 #include "statbar.h"
 #include "tbxinput.h"
 #include "wnd.h"
@@ -20,11 +21,22 @@ DocWndMakers gMakers = {nullptr, nullptr};
 constexpr int16_t kEscape = 27;
 constexpr int32_t kPalSet = 1;
 
-// The report view: made by the report view layer when it comes; until then
-// a report shows nothing and the window stays without a report view.
-cUtil *IMSRE_New(cIMDB *, cIMSRpt *, const Rect &) { return nullptr; }
-cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *) { return nullptr; }
-void IMSRpt_Remove_View(cIMSRpt *, cUtil *) {}
+// The report view: the framework's, until the application's own view comes
+// with its action columns and editing.
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect) {
+  cSRE *view = SRpt_New_SRE(aRpt);
+  return view ? SRE_New(view, aRect, aDB, aRpt, DocWnd_RptView_ResID) : nullptr;
+}
+
+cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *aRpt) {
+  for (int32_t i = 1; cSRptView *v = aRpt->SRpt_Get_SRE(i); ++i)
+    if (cSRE *view = dynamic_cast<cSRE *>(v)) return view;
+  return nullptr;
+}
+
+void IMSRpt_Remove_View(cIMSRpt *aRpt, cUtil *aView) {
+  if (cSRE *view = dynamic_cast<cSRE *>(aView)) aRpt->SRpt_Remove_SRE(view);
+}
 // The Generator, the action columns and the report's form come with their
 // own work; a report shows its lines as stored.
 void IMSRpt_Gen_IfNecessary(cIMSRpt *, int16_t, int16_t, int16_t) {}
@@ -85,9 +97,17 @@ void Show_Doc(cIMDB *aDB) {
 
 void Retitle(cDB *aDB) { DBWnd_Update_Titles(DocWnd_Kind, aDB); }
 
+// The document goes: the window shown for it closes, and the report's view
+// goes with its report.
 void Close_Wnd(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (!w) return;
+  if (cUtil *view = w->mRptView) {
+    w->UWnd_Remove_Util(view, false, false);
+    w->mRptView = nullptr;
+    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRpt_Remove_View(rpt, view);
+    Disp_Obj(view);
+  }
   w->mDB = nullptr;
   if (w->mHWnd) Wnd_Close(w);
   else Disp_Obj(w);
