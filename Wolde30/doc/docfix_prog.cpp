@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
   if (kind == "password") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
-  } else if (kind != "fields" && kind != "empty") {
+  } else if (kind != "fields" && kind != "empty" && kind != "reports") {
     return 2;
   }
   ErrCd err = 0;

@@ -89,6 +89,7 @@ void IMMenu_Enable_Frame() {
   if (recent > 0)
     MenuMgr_Enable_Items(bar, uint16_t(RecentFiles_Base_Cmd + 1), uint16_t(RecentFiles_Base_Cmd + recent),
                          state.mRecentItems);
+  DocWnd_Fill_Menus(bar, state.mFillRptList, state.mFillFormList);
   Menu_Enable_Pos(bar, &state);
   Set_Edit_Texts(bar, &state);
   Log_Enabled(&state);

@@ -5,8 +5,9 @@
 #               from an unquoted command line into one window showing its
 #               current report (a screenshot of it); a second
 #               launch with the same path and the File menu's recent item
-#               bring that window forward and open no second one; a
-#               screenshot of the File menu with the document
+#               bring that window forward and open no second one; the
+#               Report menu lists its three reports and shows the one
+#               chosen; a screenshot of the File menu with the document
 #   steps_page  a document without fields opens on the steps page with step
 #               1 next, its step button answers a click; one with fields but
 #               no report shows step 2 next; a screenshot of the page
@@ -76,16 +77,15 @@ quit() {   # quit WINDOW PID: Exit from the keyboard
   finish "$2"
 }
 
-# file_cmd WINDOW LOG ID: runs the File menu's command ID from the keyboard,
-# moving down the open menu until the status bar explains that item. The
-# File menu is the bar's second entry while a maximised document window
-# puts its own menu first.
-file_cmd() {
-  local win=$1 log=$2 id=$3 i n
+# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
+# command ID from the keyboard, moving down the open menu until the status
+# bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
   ui_focus "$win"
-  n=$(count "$log" '^menu opened [01] 0')
-  xdotool key --clearmodifiers alt+f
-  more_than "$log" '^menu opened [01] 0' "$n" 20 || fail "the File menu did not open"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
   for i in $(seq 1 20); do
     grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
     n=$(count "$log" '^menu help ')
@@ -97,6 +97,8 @@ file_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
+# file_cmd WINDOW LOG ID: the File menu's command ID.
+file_cmd() { menu_cmd "$1" "$2" f "$3"; }
 
 # A box or dialog of the program other than the frame, by its title.
 box() { ui_window "$1" 30 || fail "no window '$1'"; }
@@ -147,6 +149,10 @@ open_paths)
   ui_wait_log "$work/first.log" '^command 51$' 30 || fail "the recent item did not run"
   more_than "$work/first.log" '^document brought forward$' "$n" 20 || fail "the recent item did not bring it forward"
   [ "$(log_open)" = 1 ] || fail "a second window from the recent item"
+  # The Report menu lists the document's reports; the second one shows.
+  menu_cmd "$win" "$work/first.log" r 537
+  grep -a '^report list ' "$work/first.log" | tail -n 1 | grep -q ' 3$' || fail "the Report menu does not list 3 reports"
+  ui_wait_log "$work/first.log" '^report shown: Costs$' 20 || fail "the listed report did not show"
   quit "$win" "$first"
   ;;
 

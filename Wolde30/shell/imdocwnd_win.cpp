@@ -3,7 +3,11 @@
 
 #include "applog.h"
 #include "ctrlpalmgr.h"
+#include "applmenu.h"
 #include "dbmgr.h"
+#include "docmenus.h"
+#include "formmgr.h"
+#include "menumgr.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocview.h"
@@ -411,6 +415,115 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mDocView = w->mDocView != nullptr;
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();
+}
+
+// ---- the Report and Form menus' lists ----
+
+namespace {
+constexpr uint16_t kRptMenuFirst = 529, kFormMenuFirst = 640;
+
+HMENU Popup_Holding(HMENU aBar, uint16_t aCmd) {
+  for (int i = 0, n = GetMenuItemCount(aBar); i < n; ++i) {
+    HMENU sub = GetSubMenu(aBar, i);
+    if (sub && GetMenuState(sub, aCmd, MF_BYCOMMAND) != UINT(-1)) return sub;
+  }
+  return nullptr;
+}
+
+// The list's menu object on the bar's pop-up; made anew when the bar changed.
+cMenuObj *List_Obj(cMenuObj **aObj, HMENU aBar, uint16_t aFixedFirst, int32_t aListFirst) {
+  HMENU pop = aBar ? Popup_Holding(aBar, aFixedFirst) : nullptr;
+  if (*aObj && (*aObj)->mMenu != pop) {
+    Disp_Obj(*aObj);
+    *aObj = nullptr;
+  }
+  if (!*aObj && pop) {
+    *aObj = MenuObj_Init_Menu(new cMenuObj, pop, uint16_t(aListFirst), uint16_t(aListFirst - 1));
+    if (*aObj) (*aObj)->mSepFlag = 1;
+  }
+  return *aObj;
+}
+cMenuObj *gRptMenu = nullptr, *gFormMenu = nullptr;
+
+UniChar *Text_Of(const cStr &aStr, UniChar *aBuf, int32_t aCap) {
+  aStr.Str_Copy_To_Wide(aBuf, aCap - 1, true);
+  return aBuf;
+}
+}  // namespace
+
+void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  uint16_t lines[IMMenu_RptList_Max];
+  const int32_t n = aDB ? IMDB_Get_Rpt_Menu_List(aDB, lines, IMMenu_RptList_Max) : 0;
+  const uint16_t cur = aDB && aDB->mCurRptPos ? aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos) : 0;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256];
+    cDBRpt *rpt = lines[i] ? aDB->DB_Get_Rpt(lines[i]) : nullptr;
+    MenuObj_Append_Item(aMenu, rpt ? Text_Of(rpt->mName, text, 256) : nullptr, lines[i] && lines[i] == cur);
+  }
+  int32_t v[1] = {n};
+  if (aDB) AppLog_Line_Nums("report list ", 1, v);
+}
+
+void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  cFormMgr *mgr = aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr;
+  if (!mgr) return;
+  uint32_t lines[IMMenu_FormList_Max];
+  const int32_t n = IMDB_Get_Form_Menu_List(aDB, lines, IMMenu_FormList_Max);
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256] = {0};
+    if (lines[i]) {
+      cStr name;
+      mgr->FormMgr_Get_Name_At_Pos(mgr->FormMgr_Get_Pos(lines[i]), &name);
+      Text_Of(name, text, 256);
+      if (!text[0]) text[0] = u' ', text[1] = 0;
+    }
+    MenuObj_Append_Item(aMenu, lines[i] ? text : nullptr,
+                        lines[i] && rpt && rpt->FormShown && uint32_t(rpt->FormID) == lines[i]);
+  }
+}
+
+void IMDB_Do_Rpt_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (!aDB || !w || w->mDB != aDB || !CurUtil_Can_Leave()) return;
+  const uint16_t id = IMDB_Rpt_Menu_Line(aDB, aItem);
+  if (!id) return;
+  DocWnd_Show_Rpt(w, id);
+  IMDB_Update_CurDate_Now(aDB);
+}
+
+void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
+  if (!rpt || !w->mRptView || !id) return;
+  if (rpt->FormShown && uint32_t(rpt->FormID) == id) DocWnd_Close_FormView(w, true, true);
+  else IMSRE_Show_Form(w->mRptView, int32_t(id));
+}
+
+void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  cIMDB *db = w ? w->DocWnd_DB() : nullptr;
+  IMDB_Fill_Rpt_Menu(aRpts ? db : nullptr, List_Obj(&gRptMenu, aBar, kRptMenuFirst, IMMenu_RptList_First));
+  IMDB_Fill_Form_Menu(aForms ? db : nullptr, List_Obj(&gFormMenu, aBar, kFormMenuFirst, IMMenu_FormList_First));
+}
+
+bool DocWnd_Do_List_Cmd(int16_t aCmd) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (const int32_t n = IMMenu_RptList_Item(aCmd)) {
+    IMDB_Do_Rpt_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  if (const int32_t n = IMMenu_FormList_Item(aCmd)) {
+    IMDB_Do_Form_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  return false;
 }
 
 void DocWnd_Install() {
