@@ -146,20 +146,17 @@ bool cIMDocWnd::Wnd_Draw_Offscreen() { return mOverlay ? false : cDBWnd::Wnd_Dra
 
 void cIMDocWnd::Wnd_Save_Pos() { cDBWnd::Wnd_Save_Pos(); }
 
+// Without a rectangle of its own the system places the window; it opens
+// maximised as DocWnd_New decided.
 void cIMDocWnd::Wnd_Place_Saved() {
-  if (mRect.left == NilShort || mOpenMaximized) {
-    mMaximized = 1;
-    mRect = Rect{0, 0, 0, 0};
-  }
+  if (mRect.left == NilShort) mRect = Rect{0, 0, 0, 0};
+  mMaximized = mOpenMaximized;
   cDBWnd::Wnd_Place_Saved();
 }
 
 bool cIMDocWnd::Wnd_Do_KeyDown() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Do_KeyDown();
-  }
-  if (mFormView && mFormView->mShown && Esc_Key()) {
+  if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
+  if (mFormView && Esc_Key()) {
     DocWnd_Close_FormView(this, true, false);
     return true;
   }

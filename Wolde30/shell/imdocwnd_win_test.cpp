@@ -11,6 +11,7 @@
 #include "docfix_testkit.h"
 #include "imdocview.h"
 #include "imdocwnd.h"
+#include "tbxinput.h"
 #include "uwnd.h"
 
 namespace {
@@ -79,6 +80,23 @@ TEST_F(DocWndViews, OneViewAtATime) {
   DocWnd_Open_FormEditor(w);
   ASSERT_NE(w->mFormEditor, nullptr);
   EXPECT_EQ(w->mNumUtils, 3);
+
+  // Escape in the form view goes back to the report, the form forgotten.
+  DocWnd_Close_FormEditor(w);
+  DocWnd_Show_FormView(w, 7, 1);
+  ASSERT_NE(w->mFormView, nullptr);
+  MSG esc = {};
+  esc.message = WM_KEYDOWN;
+  esc.wParam = VK_ESCAPE;
+  Tbx_Set_Message(&esc);
+  EXPECT_TRUE(w->Wnd_Do_KeyDown());
+  Tbx_Set_Message(nullptr);
+  EXPECT_EQ(w->mFormView, nullptr);
+  EXPECT_FALSE(Rpt(db, 1)->FormShown);
+  EXPECT_NE(w->mRptView, nullptr);
+  DocWnd_Show_FormView(w, 7, 1);
+  DocWnd_Open_FormEditor(w);
+  ASSERT_NE(w->mFormEditor, nullptr);
 
   // Closing the window closes the editor only; the form view goes with it.
   EXPECT_FALSE(DocWnd_Close(w));
