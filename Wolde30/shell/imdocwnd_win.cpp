@@ -4,7 +4,9 @@
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "applmenu.h"
+#include "dbfpkg.h"
 #include "dbmgr.h"
+#include "rectpt.h"
 #include "docmenus.h"
 #include "formmgr.h"
 #include "menumgr.h"
@@ -23,6 +25,7 @@ namespace {
 DocWndMakers gMakers = {nullptr, nullptr};
 
 constexpr int16_t kEscape = 27;
+constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
 constexpr int32_t kPalSet = 1;
 
 // The report view: the framework's, until the application's own view comes
@@ -144,7 +147,17 @@ void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
 
 bool cIMDocWnd::Wnd_Draw_Offscreen() { return mOverlay ? false : cDBWnd::Wnd_Draw_Offscreen(); }
 
-void cIMDocWnd::Wnd_Save_Pos() { cDBWnd::Wnd_Save_Pos(); }
+// The shown report keeps the window's rectangle (nil while maximised) for
+// the next time the document opens on it.
+void cIMDocWnd::Wnd_Save_Pos() {
+  cDBWnd::Wnd_Save_Pos();
+  cIMSRpt *rpt = mRptView ? Cur_Rpt(this) : nullptr;
+  if (!rpt) return;
+  const Rect r = mMaximized ? kNilWindRect : mRect;
+  if (Rect_Is_Equal(r, rpt->CurWindRect)) return;
+  rpt->CurWindRect = r;
+  if (DBFPkg *pkg = DB_Get_Pkg(mDB)) pkg->FilePkg_Set_Changed(true);
+}
 
 // Without a rectangle of its own the system places the window; it opens
 // maximised as DocWnd_New decided.
@@ -184,8 +197,10 @@ cIMDocWnd *DocWnd_New(cIMDB *aDB) {
   // Opens maximised unless another document window is shown and the
   // active one is not maximised.
   const bool other = DocWnd_Count() > 0;
-  const Rect nil = {NilShort, NilShort, NilShort, NilShort};
-  auto *w = static_cast<cIMDocWnd *>(DBWnd_New(new cIMDocWnd, DocWnd_Kind, WndKind_Doc, DocWnd_Style, nil, 0, aDB));
+  Rect rect = {NilShort, NilShort, NilShort, NilShort};
+  cIMSRpt *rpt = aDB->mCurRptPos ? Rpt_Of(aDB, aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos)) : nullptr;
+  if (rpt && rpt->CurWindRect.left != kNilWindRect.left && !Rect_Is_Empty(rpt->CurWindRect)) rect = rpt->CurWindRect;
+  auto *w = static_cast<cIMDocWnd *>(DBWnd_New(new cIMDocWnd, DocWnd_Kind, WndKind_Doc, DocWnd_Style, rect, 0, aDB));
   if (!w) return nullptr;
   w->mResID = DocWnd_ResID;
   w->mFlags |= UWndFlag_OwnsUtils | UWndFlag_Face3D | UWndFlag_EraseFace;

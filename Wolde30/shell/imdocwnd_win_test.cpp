@@ -7,6 +7,7 @@
 // page in the state of its content; closing the document takes its window.
 #include <gtest/gtest.h>
 
+#include "dbfpkg.h"
 #include "dbmgr.h"
 #include "docfix_testkit.h"
 #include "imdocview.h"
@@ -111,6 +112,23 @@ TEST_F(DocWndViews, OneViewAtATime) {
   EXPECT_TRUE(DocWnd_Close_Editors(w, true));
   EXPECT_EQ(w->mOverlay, nullptr);
   EXPECT_FALSE(DocWnd_Close_Editors(w, true)) << "nothing left to close";
+
+  // The shown report keeps the window's rectangle, nil while maximised,
+  // and the next window of the document opens on it.
+  DBFPkg *pkg = DB_Get_Pkg(db);
+  pkg->FilePkg_Set_Changed(false);
+  w->mRect = Rect{20, 30, 420, 330};
+  w->Wnd_Save_Pos();
+  EXPECT_EQ(Rpt(db, 1)->CurWindRect.right, 420);
+  EXPECT_TRUE(pkg->mChanged);
+  cIMDocWnd *again = DocWnd_New(db);
+  EXPECT_EQ(again->mRect.left, 20);
+  EXPECT_EQ(again->mRect.bottom, 330);
+  Disp_Obj(again);
+  w->mMaximized = 1;
+  w->Wnd_Save_Pos();
+  EXPECT_EQ(Rpt(db, 1)->CurWindRect.left, 0x7FFF);
+  w->mMaximized = 0;
 
   // The window's close now closes the document and the window.
   EXPECT_TRUE(DocWnd_Close(w));
