@@ -14,7 +14,8 @@
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
 #   close_asks  File > Close asks "Save changes to the file ..."; Cancel
-#               keeps the window, No closes it and its document
+#               keeps the window; Save writes it with its values; No closes
+#               it and its document
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
@@ -229,6 +230,11 @@ close_asks)
   ui_focus "$b"
   xdotool key Escape
   ui_wait_log "$work/one.log" '^close refused$' 20 || fail "Cancel did not keep the document"
+  # Save writes the document where it is.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$work/one.log" '^saved: .*job\.vrn$' 20 || fail "Save did not save"
+  dump_doc "$work/job.vrn" | grep -q '^f1.fld1.r2 = -2$' || fail "the saved document lost its values"
   file_cmd "$win" "$work/one.log" 503
   b=$(save_box "$win")
   ui_focus "$b"
