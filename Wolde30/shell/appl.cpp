@@ -6,7 +6,6 @@
 #include "dochdr.h"
 #include "imdoc.h"
 #include "multilaunch.h"
-#include "os.h"
 #include "undocmd.h"
 #include "zeppelin.h"
 
@@ -84,25 +83,25 @@ int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
 
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));
+  RecentFiles_Open_Item(aEntry);
 }
 
+bool cIMRecentFiles::RecentFiles_Is_Open(cFileInfo *aEntry) { return RecentFiles_Show_Open(aEntry); }
+
+// The whole text is one path: the registered open command hands over a
+// path with spaces, quoted or not.
 int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine) {
-  int32_t pos = 0, count = 0;
-  UniChar path[UApp_Path_Max];
-  for (int16_t got; (got = MultiLaunch_Next_Arg(aCmdLine, &pos, path, UApp_Path_Max)) != MLArg_None;) {
-    if (got == MLArg_Got && path[0] && IMApp_Open_Path(path)) ++count;
-  }
-  return count;
+  cStr path;
+  Doc_Clean_Path(aCmdLine, &path);
+  if (path.Str_Is_Empty()) return 0;
+  UniChar clean[UApp_Path_Max];
+  path.Str_Copy_To_Wide(clean, UApp_Path_Max - 1, true);
+  return IMApp_Open_Path(clean) ? 1 : 0;
 }
 
 bool IMApp_Open_Path(const UniChar *aPath) {
-  if (!Os_File_Exists(aPath)) {
-    AppLog_Line_W("open: no such file: ", aPath);
-    return false;
-  }
   AppLog_Line_W("open: ", aPath);
-  cFileInfo *info = FileInfo_New(aPath);
-  RecentFiles_Add(info);
-  Disp_Obj(info);
-  return true;
+  const bool ok = Doc_Open_Path(aPath, nullptr);
+  AppLog_Line(ok ? "open done" : "open refused");
+  return ok;
 }

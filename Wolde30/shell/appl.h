@@ -56,10 +56,12 @@ class cIMApp : public UApp {
 class cIMRecentFiles : public cRecentFiles {
  public:
   void RecentFiles_Open_File(cFileInfo *aEntry) override;
+  bool RecentFiles_Is_Open(cFileInfo *aEntry) override;
 };
 
-// Opens every document named on a command line; answers how many it took.
+// Opens the document a command line names (the whole line is one path);
+// answers how many it opened (0 or 1).
 int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine);
-// Documents are not opened yet: the path is noted in the program's log and,
-// when the file exists, it joins the recent-files list.
+// Opens a document into its window (Doc_Open_Path), noting the path in the
+// program's log.
 bool IMApp_Open_Path(const UniChar *aPath);

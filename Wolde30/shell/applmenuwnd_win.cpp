@@ -3,6 +3,7 @@
 
 #include "applog.h"
 #include "applwaiting.h"
+#include "imdocwnd.h"
 #include "appwnd.h"
 #include "menumgr.h"
 #include "recentfiles.h"
@@ -54,10 +55,10 @@ void Log_Enabled(const IMMenuState *aState) {
 }  // namespace
 
 void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
-  // No document window exists yet: only a modal window can be in front.
   *aFront = IMMenuFront{};
   aFront->mModal = Wnd_Get_ModalHwnd() != nullptr;
   aFront->mFront = aFront->mModal;
+  DocWnd_Fill_Snapshot(aFront);
 }
 
 void Menu_Enable_Pos(HMENU aBar, const IMMenuState *aState) {
@@ -88,6 +89,7 @@ void IMMenu_Enable_Frame() {
   if (recent > 0)
     MenuMgr_Enable_Items(bar, uint16_t(RecentFiles_Base_Cmd + 1), uint16_t(RecentFiles_Base_Cmd + recent),
                          state.mRecentItems);
+  DocWnd_Fill_Menus(bar, state.mFillRptList, state.mFillFormList);
   Menu_Enable_Pos(bar, &state);
   Set_Edit_Texts(bar, &state);
   Log_Enabled(&state);

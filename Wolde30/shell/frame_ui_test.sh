@@ -47,6 +47,9 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
 
 winpath() { echo "Z:${1//\//\\}"; }
+# write_doc PATH: a document of the program (one file, two records) written
+# by the application's own code.
+write_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
 key='HKCU\Software\Qor Software\Varnel\3.0'
 
 reset_state() {
@@ -71,7 +74,8 @@ finish() {   # finish PID: waits for the process, fails unless it ended with 0
 
 frame() {   # frame LOG: waits until the program runs and prints its frame's id
   ui_wait_log "$1" '^running' 90 || fail "no start in $1"
-  ui_window Varnel 30 || fail "no frame window"
+  # The title carries a maximised document window's.
+  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
 
 width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
@@ -162,7 +166,7 @@ placement)
 handover)
   reset_state
   doc="$work/job one.vrn"
-  : >"$doc"
+  write_doc "$doc"
   start first
   win=$(frame "$work/first.log")
   first=$pid
@@ -199,14 +203,14 @@ handover)
 recent_and_menu)
   reset_state
   doc="$work/job.vrn"
-  : >"$doc"
+  write_doc "$doc"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^open: ' 30 || fail "not opened"
   # Exit through the File menu from the keyboard.
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
-  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
   xdotool key x
   finish "$pid"
   log_has "$work/one.log" '^command 514'
@@ -257,7 +261,7 @@ menu_enabling)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  want="514 764 765 767 768"
+  want="501 514 764 765 767 768"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   [ "$got" = "$want" ] || fail "enabled: '$got'"
   xdotool key x

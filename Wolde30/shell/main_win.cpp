@@ -18,7 +18,9 @@
 #include "ctrlpalmgr.h"
 #include "dbsearch.h"
 #include "dialogs.h"
+#include "docroads.h"
 #include "imdoc.h"
+#include "imdocwnd.h"
 #include "imstatbarwnd.h"
 #include "msgloop.h"
 #include "orgpalcpan.h"
@@ -68,6 +70,8 @@ bool Frame_Command(int16_t aCmd) {
     ToolBar_Do_Customize();
     return true;
   }
+  // The File menu's document commands.
+  if (DocRoads_Do_Command(aCmd)) return true;
   return false;
 }
 
@@ -77,14 +81,6 @@ int32_t Open_Palettes(cCtrlPalMgr *aMgr) {
   int32_t n = 0;
   for (int32_t i = 1; set && i <= set->mNumLines; ++i) n += set->PalSet_Get_Util(i) != nullptr;
   return n;
-}
-
-// The messages of documents, the database and searches: list 0 is the save
-// error alert for the code given as the item, any other list an alert of
-// the string table.
-void Tell_User(void *, int16_t aList, int16_t aItem) {
-  if (aList == 0) Alert_File_Error(aItem);
-  else Alert_Str_Res(0, aList, aItem);
 }
 
 void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
@@ -120,9 +116,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   // The Help menu's items check the hints' switches.
   if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
   if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
-  // What the documents and their searches tell the user is shown to the user.
-  const DocUIHooks hooks = {nullptr, Tell_User, nullptr};
-  Doc_Install_UI(&hooks);
+  // What the documents and their searches tell and ask the user goes through
+  // the system's boxes; documents open into their windows.
+  DocRoads_Install_UI();
+  DocWnd_Install();
   Dialogs_Install();
   // The frame carries its status bar from the start.
   if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");

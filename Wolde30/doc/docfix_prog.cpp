@@ -1,0 +1,88 @@
+// Writes the documents that the program's user tests open, through the
+// application's own document code, so that what they open is what the
+// program writes: docfix_prog KIND PATH [RECORDS]
+//   empty     one file "Main File" without fields (the steps page shows
+//             step 1 next)
+//   fields    one file "Main File" with the field "n" and two records, no
+//             report (the steps page shows step 2 next)
+//   reports   the same with RECORDS records (n = 1, 2, ...) and three
+//             reports "Schedule", "Costs" and "Log" listing them all with
+//             their Generator off, "Schedule" current
+//   dump      reads PATH through the document code and prints every file,
+//             field, value and report name, one "key = value" a line
+//   password  the fields document protected by the password "Qx3old"
+//             (nobody may open it without)
+// Answers 0 when the file was written.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "docfix_testkit.h"
+
+namespace {
+int Dump(const char *aPath) {
+  FILE *f = fopen(aPath, "rb");
+  if (!f) return 1;
+  Bytes bytes;
+  for (int ch; (ch = fgetc(f)) != EOF;) bytes.push_back(uint8_t(ch));
+  fclose(f);
+  ErrCd err = 0;
+  cIMDB *db = IMDB_Of_Doc(bytes, &err);
+  if (!db) {
+    fprintf(stderr, "docfix_prog: cannot read %s (%d)\n", aPath, int(err));
+    return 1;
+  }
+  for (const auto &kv : Snapshot_Of(db)) printf("%s = %s\n", kv.first.c_str(), kv.second.c_str());
+  for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos)
+    printf("report%d = %s\n", int(pos), Text_Of(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos))->mName).c_str());
+  Disp_Obj(db);
+  return 0;
+}
+
+bool Write(const char *aPath, const Bytes &aBytes) {
+  FILE *f = fopen(aPath, "wb");
+  if (!f) return false;
+  const bool ok = fwrite(aBytes.data(), 1, aBytes.size(), f) == aBytes.size();
+  return fclose(f) == 0 && ok;
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3) {
+    fprintf(stderr, "usage: docfix_prog fields|reports|password PATH [RECORDS]\n");
+    return 2;
+  }
+  const std::string kind = argv[1];
+  if (kind == "dump") return Dump(argv[2]);
+  const int32_t records = argc > 3 ? atoi(argv[3]) : 2;
+  if (records < 2 || records > 65000) return 2;
+  cIMDB *db = nullptr;
+  if (kind == "reports") {
+    db = DocFix_Reports_DB(records);
+  } else if (kind == "empty") {
+    NumFmt_Set_Dflt_Syms();
+    db = IMDB_New(nullptr, nullptr);
+    cStr name("Main File");
+    db->DB_Add_File(0, new cDBFile, &name, true, true);
+  } else {
+    db = IMDoc_Golden_DB();
+  }
+  db->mUpdtInterval = IMDB_Dflt_Interval;
+  cPassword *pw = Password_New();
+  if (kind == "password") {
+    pw->mPassword.Str_Set_CStr("Qx3old");
+    pw->mAccess = PwAccess_None;
+  } else if (kind != "fields" && kind != "empty" && kind != "reports") {
+    return 2;
+  }
+  ErrCd err = 0;
+  Bytes bytes = IMDoc_Of(db, pw, &err);
+  Disp_Obj(pw);
+  Disp_Obj(db);
+  if (err || !Write(argv[2], bytes)) {
+    fprintf(stderr, "docfix_prog: cannot write %s (%d)\n", argv[2], int(err));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,546 @@
+// The document window and the roads that show, find and close it.
+#include "imdocwnd.h"
+
+#include "applog.h"
+#include "ctrlpalmgr.h"
+#include "applmenu.h"
+#include "dbfpkg.h"
+#include "dbmgr.h"
+#include "rectpt.h"
+#include "docmenus.h"
+#include "formmgr.h"
+#include "menumgr.h"
+#include "imdb.h"
+#include "imdoc.h"
+#include "imdocview.h"
+#include "imfactory.h"
+#include "imsrpt.h"
+#include "look3d.h"
+#include "sre.h"
+#include "statbar.h"
+#include "tbxinput.h"
+#include "wnd.h"
+
+namespace {
+DocWndMakers gMakers = {nullptr, nullptr};
+
+constexpr int16_t kEscape = 27;
+constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
+constexpr int32_t kPalSet = 1;
+
+// The report view: the framework's, until the application's own view comes
+// with its action columns and editing.
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect) {
+  cSRE *view = SRpt_New_SRE(aRpt);
+  return view ? SRE_New(view, aRect, aDB, aRpt, DocWnd_RptView_ResID) : nullptr;
+}
+
+cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *aRpt) {
+  for (int32_t i = 1; cSRptView *v = aRpt->SRpt_Get_SRE(i); ++i)
+    if (cSRE *view = dynamic_cast<cSRE *>(v)) return view;
+  return nullptr;
+}
+
+void IMSRpt_Remove_View(cIMSRpt *aRpt, cUtil *aView) {
+  if (cSRE *view = dynamic_cast<cSRE *>(aView)) aRpt->SRpt_Remove_SRE(view);
+}
+// The Generator, the action columns and the report's form come with their
+// own work; a report shows its lines as stored.
+void IMSRpt_Gen_IfNecessary(cIMSRpt *, int16_t, int16_t, int16_t) {}
+void IMSRE_List_ActnCols(cUtil *) {}
+void IMSRE_Set_GenFeatures(cUtil *) {}
+void IMSRE_Defer_Redraw(cUtil *, bool) {}
+void IMSRE_Show_Form(cUtil *, int32_t) {}
+
+void Select_PalSet_1() {
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kPalSet);
+}
+
+cIMSRpt *Rpt_Of(cIMDB *aDB, uint16_t aRptID) {
+  return aDB && aRptID ? dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aRptID)) : nullptr;
+}
+
+cIMSRpt *Cur_Rpt(cIMDocWnd *w) {
+  cIMDB *db = w->DocWnd_DB();
+  return db && db->mCurRptPos ? Rpt_Of(db, db->DB_Get_RptID_At_Pos(db->mCurRptPos)) : nullptr;
+}
+
+int32_t Rpt_Pos_Of(cIMDB *aDB, uint16_t aRptID) {
+  for (int32_t pos = 1; aDB && aDB->DB_Get_RptID_At_Pos(pos); ++pos)
+    if (aDB->DB_Get_RptID_At_Pos(pos) == aRptID) return pos;
+  return 0;
+}
+
+void Remove_Owned(cIMDocWnd *w, cUtil **aUtil) {
+  if (!*aUtil) return;
+  w->UWnd_Remove_Util(*aUtil, true, true);
+  *aUtil = nullptr;
+}
+
+void Log_View(const char *aWhat) { AppLog_Line(aWhat); }
+
+void Log_Str(const char *aHead, const cStr &aText) {
+  UniChar text[256];
+  aText.Str_Copy_To_Wide(text, 255, true);
+  AppLog_Line_W(aHead, text);
+}
+
+bool Esc_Key() {
+  const MSG *m = Tbx_Message();
+  return m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == kEscape;
+}
+
+bool Any_DocWnd(cWnd *aWnd, void *) { return dynamic_cast<cIMDocWnd *>(aWnd) != nullptr; }
+
+// ---- the roads' window hooks ----
+void Show_Doc(cIMDB *aDB) {
+  Select_PalSet_1();
+  cIMDocWnd *w = DocWnd_New(aDB);
+  if (!w) return;
+  Wnd_Create(w);
+  DocWnd_Show_Cur_Rpt(w);
+  Log_Str("document window: ", w->mTitle);
+}
+
+void Retitle(cDB *aDB) { DBWnd_Update_Titles(DocWnd_Kind, aDB); }
+
+// The document goes: the window shown for it closes, and the report's view
+// goes with its report.
+void Close_Wnd(cDB *aDB) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (!w) return;
+  if (cUtil *view = w->mRptView) {
+    w->UWnd_Remove_Util(view, false, false);
+    w->mRptView = nullptr;
+    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRpt_Remove_View(rpt, view);
+    Disp_Obj(view);
+  }
+  w->mDB = nullptr;
+  if (w->mHWnd) Wnd_Close(w);
+  else Disp_Obj(w);
+}
+
+void Bring_Front(cDB *aDB) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (w) Wnd_Create(w);
+  AppLog_Line("document brought forward");
+}
+}  // namespace
+
+// ---- the window ----
+
+cIMDB *cIMDocWnd::DocWnd_DB() { return IMDB_Of(mDB); }
+
+// The report view is its report's: it leaves the window before the window
+// disposes what it owns.
+void cIMDocWnd::Obj_Dispose() {
+  if (mRptView) {
+    UWnd_Remove_Util(mRptView, false, false);
+    mRptView = nullptr;
+  }
+  mFormView = mFormEditor = mOverlay = nullptr;
+  mDocView = nullptr;
+  cDBWnd::Obj_Dispose();
+}
+
+void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
+
+bool cIMDocWnd::Wnd_Draw_Offscreen() { return mOverlay ? false : cDBWnd::Wnd_Draw_Offscreen(); }
+
+// The shown report keeps the window's rectangle (nil while maximised) for
+// the next time the document opens on it.
+void cIMDocWnd::Wnd_Save_Pos() {
+  cDBWnd::Wnd_Save_Pos();
+  cIMSRpt *rpt = mRptView ? Cur_Rpt(this) : nullptr;
+  if (!rpt) return;
+  const Rect r = mMaximized ? kNilWindRect : mRect;
+  if (Rect_Is_Equal(r, rpt->CurWindRect)) return;
+  rpt->CurWindRect = r;
+  if (DBFPkg *pkg = DB_Get_Pkg(mDB)) pkg->FilePkg_Set_Changed(true);
+}
+
+// Without a rectangle of its own the system places the window; it opens
+// maximised as DocWnd_New decided.
+void cIMDocWnd::Wnd_Place_Saved() {
+  if (mRect.left == NilShort) mRect = Rect{0, 0, 0, 0};
+  mMaximized = mOpenMaximized;
+  cDBWnd::Wnd_Place_Saved();
+}
+
+bool cIMDocWnd::Wnd_Do_KeyDown() {
+  if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
+  if (mFormView && Esc_Key()) {
+    DocWnd_Close_FormView(this, true, false);
+    return true;
+  }
+  return cDBWnd::Wnd_Do_KeyDown();
+}
+
+bool cIMDocWnd::Wnd_Enable_PasteItem() {
+  if (!CurUtil) {
+    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
+    return u && u->Util_Enable_PasteItem();
+  }
+  return cDBWnd::Wnd_Enable_PasteItem();
+}
+
+bool cIMDocWnd::Wnd_Do_Paste() {
+  if (!CurUtil) {
+    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
+    return u && u->Util_Do_Paste();
+  }
+  return cDBWnd::Wnd_Do_Paste();
+}
+
+cIMDocWnd *DocWnd_New(cIMDB *aDB) {
+  if (!aDB) return nullptr;
+  // Opens maximised unless another document window is shown and the
+  // active one is not maximised.
+  const bool other = DocWnd_Count() > 0;
+  Rect rect = {NilShort, NilShort, NilShort, NilShort};
+  cIMSRpt *rpt = aDB->mCurRptPos ? Rpt_Of(aDB, aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos)) : nullptr;
+  if (rpt && rpt->CurWindRect.left != kNilWindRect.left && !Rect_Is_Empty(rpt->CurWindRect)) rect = rpt->CurWindRect;
+  auto *w = static_cast<cIMDocWnd *>(DBWnd_New(new cIMDocWnd, DocWnd_Kind, WndKind_Doc, DocWnd_Style, rect, 0, aDB));
+  if (!w) return nullptr;
+  w->mResID = DocWnd_ResID;
+  w->mFlags |= UWndFlag_OwnsUtils | UWndFlag_Face3D | UWndFlag_EraseFace;
+  w->mOpenMaximized = !other || Wnd_Is_MDIMaximized();
+  return w;
+}
+
+bool DocWnd_Close(cIMDocWnd *aWnd) {
+  if (!aWnd) return false;
+  if (DocWnd_Close_Editors(aWnd, true)) return false;
+  cDB *db = aWnd->mDB;
+  if (!db) {
+    Wnd_Close(aWnd);
+    return true;
+  }
+  if (!Doc_Close(db)) {
+    AppLog_Line("close refused");
+    return false;
+  }
+  AppLog_Line("document closed");
+  if (DocWnd_Count() == 0) {
+    Select_PalSet_1();
+    StatBar_Layout_Parts();
+  }
+  return true;
+}
+
+void DocWnd_Set_Port(cIMDocWnd *aWnd) {
+  if (!aWnd || !aWnd->mHWnd) return;
+  aWnd->Wnd_Set_Port();
+  if (aWnd->mFlags & UWndFlag_Face3D) Look3D_Setup_CurPort((aWnd->mFlags & UWndFlag_EraseFace) != 0);
+}
+
+void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd) {
+  cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
+  if (!db) return;
+  const int16_t state = IMDB_Get_Content_State(db);
+  if (state == 0) {
+    if (!aWnd->mRptView) DocWnd_Show_Rpt(aWnd, db->DB_Get_RptID_At_Pos(db->mCurRptPos ? db->mCurRptPos : 1));
+    return;
+  }
+  if (aWnd->mDocView) {
+    aWnd->mDocView->DocView_Set_State(state);
+    if (aWnd->mHWnd) {
+      aWnd->Wnd_Set_Port();
+      Wnd_Inval(aWnd);
+    }
+    return;
+  }
+  aWnd->mDocView = DocView_New(state, Steps_View_Rect(aWnd->Wnd_Get_ContentRect()));
+  if (!aWnd->mDocView) return;
+  aWnd->UWnd_Insert_Util(aWnd->mDocView, DocWnd_DocView_ResID, 0);
+  aWnd->mDocView->Util_Layout();
+  aWnd->mDocView->Util_Show(true);
+  int32_t v[1] = {state};
+  AppLog_Line_Nums("steps page ", 1, v);
+}
+
+void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
+  cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
+  cIMSRpt *rpt = Rpt_Of(db, aRptID);
+  if (!rpt) return;
+  DocWnd_Set_Port(aWnd);
+  if (aWnd->mDocView) {
+    aWnd->UWnd_Remove_Util(aWnd->mDocView, true, true);
+    aWnd->mDocView = nullptr;
+  }
+  Remove_Owned(aWnd, &aWnd->mFormView);
+  if (aWnd->mRptView) {
+    aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
+    aWnd->mRptView = nullptr;
+  }
+  cUtil *view = IMSRpt_Get_Open_SRE(rpt);
+  if (!view) view = IMSRE_New(db, rpt, Rect{0, 0, 0, 0});
+  db->mCurRptPos = uint16_t(Rpt_Pos_Of(db, aRptID));
+  if (!view) return;
+  aWnd->mRptView = view;
+  aWnd->UWnd_Insert_Util(view, DocWnd_RptView_ResID, 0);
+  view->Util_Layout();
+  IMSRE_List_ActnCols(view);
+  IMSRE_Set_GenFeatures(view);
+  DocWnd_Set_Port(aWnd);
+  IMSRE_Defer_Redraw(view, true);
+  if (rpt->FormShown) {
+    rpt->FormShown = 0;
+    IMSRE_Show_Form(view, rpt->FormID);
+  }
+  if (aWnd->mHWnd) aWnd->UWnd_Show_Utils();
+  IMSRE_Defer_Redraw(view, false);
+  IMSRpt_Gen_IfNecessary(rpt, 1, 2, 0);
+  Log_Str("report shown: ", rpt->mName);
+}
+
+void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
+  if (!aWnd) return;
+  DocWnd_Close_FormView(aWnd, false, false);
+  cIMSRpt *rpt = Cur_Rpt(aWnd);
+  if (!rpt) return;
+  DocWnd_Set_Port(aWnd);
+  if (aWnd->mRptView) {
+    aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
+    IMSRpt_Remove_View(rpt, aWnd->mRptView);
+    Disp_Obj(aWnd->mRptView);
+    aWnd->mRptView = nullptr;
+  }
+  aWnd->DocWnd_DB()->mCurRptPos = 0;
+}
+
+void DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+  cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
+  if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return;
+  if (aWnd->mFormView) DocWnd_Close_FormView(aWnd, false, true);
+  rpt->FormID = aFormID;
+  rpt->FormShown = 1;
+  aWnd->mRptView->Util_Hide();
+  aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID);
+  if (!aWnd->mFormView) return;
+  aWnd->UWnd_Insert_Util(aWnd->mFormView, DocWnd_FormView_ResID, 0);
+  aWnd->mFormView->Util_Show(true);
+  Log_View("form view shown");
+}
+
+void DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag) {
+  if (!aWnd || !aWnd->mFormView || !CurUtil_Can_Leave()) return;
+  if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
+  Remove_Owned(aWnd, &aWnd->mFormView);
+  if (cIMSRpt *rpt = Cur_Rpt(aWnd); rpt && !aKeepFlag) rpt->FormShown = 0;
+  if (aReactivate && aWnd->mRptView) aWnd->mRptView->Util_Show(true);
+  Log_View("form view closed");
+}
+
+void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
+  if (!aWnd || !aWnd->mFormView || !gMakers.mFormEditor || !CurUtil_Can_Leave()) return;
+  aWnd->mFormEditor = gMakers.mFormEditor(aWnd, aWnd->mFormView);
+  if (!aWnd->mFormEditor) return;
+  aWnd->UWnd_Insert_Util(aWnd->mFormEditor, DocWnd_FormEditor_ResID, 0);
+  aWnd->mFormView->Util_Hide();
+  aWnd->mFormEditor->Util_Show(true);
+  Log_View("form editor shown");
+}
+
+void DocWnd_Close_FormEditor(cIMDocWnd *aWnd) {
+  if (!aWnd || !aWnd->mFormEditor) return;
+  Remove_Owned(aWnd, &aWnd->mFormEditor);
+  cIMSRpt *rpt = Cur_Rpt(aWnd);
+  const int32_t form = rpt ? rpt->FormID : 0;
+  if (aWnd->mFormView) DocWnd_Close_FormView(aWnd, false, false);
+  if (aWnd->mRptView) IMSRE_Show_Form(aWnd->mRptView, form);
+  Log_View("form editor closed");
+}
+
+void DocWnd_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil) {
+  if (!aWnd || !aUtil) return;
+  if (aWnd->mOverlay) DocWnd_Close_Overlay(aWnd);
+  aWnd->mOverlay = aUtil;
+  aWnd->UWnd_Insert_Util(aUtil, DocWnd_Overlay_ResID, 0);
+  if (aWnd->mFormView) aWnd->mFormView->Util_Hide();
+  if (aWnd->mRptView) aWnd->mRptView->Util_Hide();
+  if (aWnd->mDocView) aWnd->mDocView->Util_Hide();
+  aUtil->Util_Show(true);
+  Log_View("overlay shown");
+}
+
+void DocWnd_Close_Overlay(cIMDocWnd *aWnd) {
+  if (!aWnd || !aWnd->mOverlay) return;
+  Remove_Owned(aWnd, &aWnd->mOverlay);
+  cUtil *back = aWnd->mFormView ? aWnd->mFormView : aWnd->mRptView ? aWnd->mRptView : aWnd->mDocView;
+  if (back) back->Util_Show(true);
+  Log_View("overlay closed");
+}
+
+bool DocWnd_Close_Editors(cIMDocWnd *aWnd, bool aCheck) {
+  if (!aWnd) return false;
+  if (aCheck && !CurUtil_Can_Leave()) return true;
+  if (aWnd->mFormEditor) {
+    DocWnd_Close_FormEditor(aWnd);
+    return true;
+  }
+  if (aWnd->mOverlay) {
+    DocWnd_Close_Overlay(aWnd);
+    return true;
+  }
+  return false;
+}
+
+void DocWnd_Install_Makers(const DocWndMakers *aMakers) {
+  gMakers = aMakers ? *aMakers : DocWndMakers{nullptr, nullptr};
+}
+
+// ---- the windows together ----
+
+int32_t DocWnd_Count() {
+  int32_t n = 0;
+  while (DocWnd_Get(n + 1)) ++n;
+  return n;
+}
+
+cIMDocWnd *DocWnd_Get(int32_t aIndex) {
+  cWnd *w = nullptr;
+  for (int32_t i = 0; i < aIndex; ++i) {
+    w = Wnd_Enum_ThreadWnds(Wnd_AnyRef, WndVis_All, w, Any_DocWnd, nullptr);
+    if (!w) return nullptr;
+  }
+  return static_cast<cIMDocWnd *>(w);
+}
+
+cIMDocWnd *DocWnd_Find_Front() { return DocWnd_Get(1); }
+
+cIMDocWnd *DocWnd_Of_DB(cDB *aDB) {
+  return aDB ? dynamic_cast<cIMDocWnd *>(DB_Find_Wnd(DocWnd_Kind, aDB, false)) : nullptr;
+}
+
+void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
+  aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
+  if (aFront->mModal) return;
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (!w) return;
+  aFront->mFront = true;
+  aFront->mDocWnd = true;
+  aFront->mRptView = w->mRptView != nullptr;
+  aFront->mFormView = w->mFormView != nullptr;
+  aFront->mFormEditor = w->mFormEditor != nullptr;
+  aFront->mOverlay = w->mOverlay != nullptr;
+  aFront->mDocView = w->mDocView != nullptr;
+  aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
+  aFront->mChildMax = Wnd_Is_MDIMaximized();
+}
+
+// ---- the Report and Form menus' lists ----
+
+namespace {
+constexpr uint16_t kRptMenuFirst = 529, kFormMenuFirst = 640;
+
+HMENU Popup_Holding(HMENU aBar, uint16_t aCmd) {
+  for (int i = 0, n = GetMenuItemCount(aBar); i < n; ++i) {
+    HMENU sub = GetSubMenu(aBar, i);
+    if (sub && GetMenuState(sub, aCmd, MF_BYCOMMAND) != UINT(-1)) return sub;
+  }
+  return nullptr;
+}
+
+// The list's menu object on the bar's pop-up; made anew when the bar changed.
+cMenuObj *List_Obj(cMenuObj **aObj, HMENU aBar, uint16_t aFixedFirst, int32_t aListFirst) {
+  HMENU pop = aBar ? Popup_Holding(aBar, aFixedFirst) : nullptr;
+  if (*aObj && (*aObj)->mMenu != pop) {
+    Disp_Obj(*aObj);
+    *aObj = nullptr;
+  }
+  if (!*aObj && pop) {
+    *aObj = MenuObj_Init_Menu(new cMenuObj, pop, uint16_t(aListFirst), uint16_t(aListFirst - 1));
+    if (*aObj) (*aObj)->mSepFlag = 1;
+  }
+  return *aObj;
+}
+cMenuObj *gRptMenu = nullptr, *gFormMenu = nullptr;
+
+UniChar *Text_Of(const cStr &aStr, UniChar *aBuf, int32_t aCap) {
+  aStr.Str_Copy_To_Wide(aBuf, aCap - 1, true);
+  return aBuf;
+}
+}  // namespace
+
+void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  uint16_t lines[IMMenu_RptList_Max];
+  const int32_t n = aDB ? IMDB_Get_Rpt_Menu_List(aDB, lines, IMMenu_RptList_Max) : 0;
+  const uint16_t cur = aDB && aDB->mCurRptPos ? aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos) : 0;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256];
+    cDBRpt *rpt = lines[i] ? aDB->DB_Get_Rpt(lines[i]) : nullptr;
+    MenuObj_Append_Item(aMenu, rpt ? Text_Of(rpt->mName, text, 256) : nullptr, lines[i] && lines[i] == cur);
+  }
+  int32_t v[1] = {n};
+  if (aDB) AppLog_Line_Nums("report list ", 1, v);
+}
+
+void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  cFormMgr *mgr = aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr;
+  if (!mgr) return;
+  uint32_t lines[IMMenu_FormList_Max];
+  const int32_t n = IMDB_Get_Form_Menu_List(aDB, lines, IMMenu_FormList_Max);
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256] = {0};
+    if (lines[i]) {
+      cStr name;
+      mgr->FormMgr_Get_Name_At_Pos(mgr->FormMgr_Get_Pos(lines[i]), &name);
+      Text_Of(name, text, 256);
+      if (!text[0]) text[0] = u' ', text[1] = 0;
+    }
+    MenuObj_Append_Item(aMenu, lines[i] ? text : nullptr,
+                        lines[i] && rpt && rpt->FormShown && uint32_t(rpt->FormID) == lines[i]);
+  }
+}
+
+void IMDB_Do_Rpt_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (!aDB || !w || w->mDB != aDB || !CurUtil_Can_Leave()) return;
+  const uint16_t id = IMDB_Rpt_Menu_Line(aDB, aItem);
+  if (!id) return;
+  DocWnd_Show_Rpt(w, id);
+  IMDB_Update_CurDate_Now(aDB);
+}
+
+void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
+  if (!rpt || !w->mRptView || !id) return;
+  if (rpt->FormShown && uint32_t(rpt->FormID) == id) DocWnd_Close_FormView(w, true, true);
+  else IMSRE_Show_Form(w->mRptView, int32_t(id));
+}
+
+void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  cIMDB *db = w ? w->DocWnd_DB() : nullptr;
+  IMDB_Fill_Rpt_Menu(aRpts ? db : nullptr, List_Obj(&gRptMenu, aBar, kRptMenuFirst, IMMenu_RptList_First));
+  IMDB_Fill_Form_Menu(aForms ? db : nullptr, List_Obj(&gFormMenu, aBar, kFormMenuFirst, IMMenu_FormList_First));
+}
+
+bool DocWnd_Do_List_Cmd(int16_t aCmd) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (const int32_t n = IMMenu_RptList_Item(aCmd)) {
+    IMDB_Do_Rpt_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  if (const int32_t n = IMMenu_FormList_Item(aCmd)) {
+    IMDB_Do_Form_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  return false;
+}
+
+void DocWnd_Install() {
+  IMApp_Register_Makers();
+  if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
+  static const DocWndHooks hooks = {Show_Doc, Retitle, nullptr, Close_Wnd, Bring_Front};
+  Doc_Install_Wnd(&hooks);
+}
