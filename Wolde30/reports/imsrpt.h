@@ -81,6 +81,8 @@ class cIMSRpt : public cSRpt {
   void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) override;
   int16_t SRpt_Get_LineHth(int32_t aLine) override;
   int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
+  // The application's line buffer (imsrptlrbf.h).
+  cSRptLRBf *SRpt_New_LRBf(uint16_t aFileID) override;
   // Storage for the print object a stored report brings along.
   cObj *SRpt_New_PrintObj() override;
 

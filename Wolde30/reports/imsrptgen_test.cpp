@@ -14,6 +14,7 @@
 #include "imdb_testkit.h"
 #include "imsrptgen.h"
 #include "imsrptgen_int.h"
+#include "imsrptlrbf.h"
 #include "numfmt.h"
 
 namespace {
@@ -452,6 +453,87 @@ TEST(IMSRptGen, TheSelectionFollowsItsRecordsAcrossAGeneration) {
   d.Delete(d.mRpt->SRpt_Get_RecID(want[0].first));
   IMSRpt_Regenerate(d.mRpt);
   EXPECT_TRUE(d.mView.mSel.empty());
+}
+
+// ---- the report's line buffer ------------------------------------------------------------
+
+std::string Name_Of(GenDoc &d, uint16_t aRec) {
+  cStr text;
+  d.mDB->DB_Get_FldVal_Str(kItems, kItems, kName, aRec, nullptr, &text);
+  return Text_Of(text);
+}
+
+bool Dirty(cIMSRpt *aRpt) { return aRpt->GenFlags & IMSRpt_NeedsGen; }
+
+TEST(IMSRptLRBf, AStoredCellMarksTheOtherReportsOrAllWithTheGeneratorOff) {
+  GenDoc d;
+  Fill_Random(d, 20, 41);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  cIMSRpt *on = IMSRpt_New(d.mDB, kItems);
+  cIMSRpt *off = IMSRpt_New(d.mDB, kItems);
+  off->GenFlags |= IMSRpt_GenOff;
+  for (bool genOff : {false, true}) {
+    IMDB_Set_Rpts_Dirty(d.mDB, 0, false);
+    if (genOff) IMSRpt_Set_Generator(d.mRpt, false);
+    uint16_t rec = d.mRpt->SRpt_Get_RecID(3);
+    cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+    ASSERT_NE(dynamic_cast<cIMSRptLRBf *>(buf), nullptr);
+    d.mRpt->SRpt_Bind_LRBf(buf, 3, 1, rec);
+    cStr typed(genOff ? "Typed off" : "Typed on");
+    ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed));
+    ASSERT_TRUE(buf->LRBf_Save_If_Changed());
+    Disp_Obj(buf);
+    EXPECT_EQ(Name_Of(d, rec), genOff ? "Typed off" : "Typed on");
+    EXPECT_EQ(d.mRpt->SRpt_Get_RecID(3), rec);
+    EXPECT_EQ(Dirty(d.mRpt), genOff);
+    EXPECT_TRUE(Dirty(on));
+    EXPECT_TRUE(Dirty(off));
+  }
+}
+
+TEST(IMSRptLRBf, ANewRecordTakesOnlyALineWithoutOne) {
+  GenDoc d;
+  Fill_Random(d, 5, 43);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  // the blank line after the last makes a record at once
+  int32_t blank = d.mRpt->SRpt_Get_NumLines() + 1;
+  uint16_t made = IMSRpt_Ensure_LineRec(d.mRpt, blank);
+  ASSERT_NE(made, 0);
+  EXPECT_FALSE(d.File()->DBFile_Is_RecID_Free(made, nullptr));
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), blank);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(blank), made);
+  EXPECT_EQ(IMSRpt_Ensure_LineRec(d.mRpt, blank), made);   // has one already
+  // a new record stored through a line that shows another keeps that line
+  uint16_t first = d.mRpt->SRpt_Get_RecID(1);
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, 0);
+  cStr typed("Another");
+  buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed);
+  ASSERT_TRUE(buf->LRBf_Save_If_Changed());
+  Disp_Obj(buf);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), first);
+  EXPECT_EQ(d.File()->DBFile_Get_NumRecs(), 7);
+}
+
+TEST(IMSRptLRBf, ADeletedRecordLeavesItsLine) {
+  GenDoc d;
+  Fill_Random(d, 6, 47);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  std::vector<uint16_t> lines = d.Lines();
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(buf, 2, 1, lines[1]);
+  buf->LRBf_Mark_Delete(false);
+  buf->LRBf_Save_If_Changed();
+  Disp_Obj(buf);
+  EXPECT_TRUE(d.File()->DBFile_Is_RecID_Free(lines[1], nullptr));
+  lines.erase(lines.begin() + 1);
+  EXPECT_EQ(d.Lines(), lines);
+  EXPECT_EQ(d.mRpt->TotHthLines, int32_t(lines.size()) * d.mRpt->DefLineHth);
 }
 
 }  // namespace

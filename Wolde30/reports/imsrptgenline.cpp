@@ -148,6 +148,7 @@ uint16_t IMSRpt_Ensure_LineRec(cIMSRpt *aRpt, int32_t aLine) {
   cSRptLRBf *buf = aRpt->SRpt_New_LRBf(aRpt->mBaseFileID);
   if (!buf) return 0;
   aRpt->SRpt_Bind_LRBf(buf, aLine, 1, 0);
+  buf->mKeepEmpty = 1;   // the new record is empty until typed into
   buf->LRBf_Set_Changed(aRpt->mBaseFileID);
   buf->LRBf_Save_If_Changed();
   Disp_Obj(buf);
