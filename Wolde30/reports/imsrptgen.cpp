@@ -174,7 +174,12 @@ void IMSRpt_Gen_Recs(cIMSRpt *aRpt) {
   Collect_Matches(aRpt, file, &found);
   const std::vector<uint16_t> *order = &found;
   if (aRpt->mDBSort && aRpt->mDBSort->DBSort_Num_Lines() > 0) {
-    if (!IMGen_Place_Sorted(aRpt->mDBSort, found, &lines)) Place_One_By_One(aRpt, found, &lines);
+    std::vector<int32_t> placed;
+    if (IMGen_Place_Sorted(aRpt->mDBSort, found, &placed)) {
+      for (int32_t i : placed) lines.push_back(found[size_t(i)]);
+    } else {
+      Place_One_By_One(aRpt, found, &lines);
+    }
     order = &lines;
   }
   // the lines were emptied: every line has the default height

@@ -140,6 +140,25 @@ void IMSRpt_Delete_LineHth(cIMSRpt *aRpt, int32_t aLine);
 // The height of the line's bars (0 without definitions or a record).
 int16_t IMSRpt_Get_Line_BarRows_Hth(cIMSRpt *aRpt, int32_t aLine);
 
+// ---- the Data commands (Generator off) ----
+// The commands as the menus call them: false when the view's selection is
+// not of the command's type or the Generator stays on. Hide Selected Rows
+// and Hide Unselected Rows (lines), Filter By Selection and Filter
+// Excluding Selection (one cell), Sort Ascending and Sort Descending
+// (columns; a column whose field cannot be sorted abandons the command).
+bool IMSRpt_Data_Hide_Rows(cIMSRpt *aRpt, cIMRptView *aView, bool aSelected);
+bool IMSRpt_Data_Filter(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep);
+bool IMSRpt_Data_Sort(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending);
+void IMSRpt_Remove_Sel_Lines(cIMSRpt *aRpt, cIMRptView *aView);
+void IMSRpt_Keep_Sel_Lines(cIMSRpt *aRpt, cIMRptView *aView);
+// Keeps (aKeep) or hides the lines whose record has the value the record
+// aRecID has in the field.
+void IMSRpt_Selection_Search(cIMSRpt *aRpt, bool aKeep, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID);
+// Re-sorts the present lines, each keeping its height: the last line is
+// placed among lines 1 to i for i from 1 on, by the sort's insertion rule.
+void IMSRpt_Sort_Lines(cIMSRpt *aRpt, DBSort *aSort);
+void IMSRpt_Hide_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aUndo);
+
 // ---- the selection kept across a generation ----
 class cIMSelSave : public cObj {
  public:

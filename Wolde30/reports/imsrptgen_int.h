@@ -5,10 +5,10 @@
 
 #include "imsrptgen.h"
 
-// The records (in RecID order) in the order that placing them one after the
+// The order (indexes into aRecs) that placing the records one after the
 // other with the sort's insertion rule gives; false, and nothing done, when
 // a key of the sort is not a field of its base file.
-bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<uint16_t> *aOut);
+bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<int32_t> *aOut);
 
 // Every used RecID of the file from 1 up to the highest handed out, runs of
 // free IDs skipped through the file's free list; the progress steps.

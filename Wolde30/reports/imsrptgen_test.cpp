@@ -536,4 +536,124 @@ TEST(IMSRptLRBf, ADeletedRecordLeavesItsLine) {
   EXPECT_EQ(d.mRpt->TotHthLines, int32_t(lines.size()) * d.mRpt->DefLineHth);
 }
 
+// ---- the Data commands -------------------------------------------------------------------------
+
+// A report with the Generator off over six records, a Name and a Cost column.
+struct DataDoc : GenDoc {
+  int32_t mNameCol = 0, mCostCol = 0;
+  DataDoc() {
+    const char *names[] = {"Item 03", "Item 01", "Item 03", "Item 02", "Item 01", "Item 03"};
+    for (int i = 0; i < 6; ++i) Add(names[i], 100.0 * (i % 2), 10000);
+    mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    mRpt->SRpt_Add_FldCol(kItems, kCost, 0);
+    for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
+      ColRec *c = mRpt->SRpt_Get_Col(p);
+      (c->FldID == kName ? mNameCol : mCostCol) = mRpt->SRpt_Get_ViewColNum(p);
+    }
+    Show();
+    IMSRpt_Regenerate(mRpt);
+    IMSRpt_Set_Generator(mRpt, false);
+  }
+};
+
+TEST(IMSRptGenData, HideRowsKeepsOrDropsTheSelectedLines) {
+  DataDoc d;
+  std::vector<uint16_t> all = d.Lines();
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 2, 0);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 5, 0);
+  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, false));
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[1], all[4]}));
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);   // the hidden ones wait
+  EXPECT_EQ(d.mRpt->TotHthLines, 2 * d.mRpt->DefLineHth);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 1, 0);
+  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[4]}));
+  // a selection of another type does nothing
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 1, d.mNameCol);
+  EXPECT_FALSE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 1);
+  // Get Waiting Records brings the hidden ones back at the end
+  IMSRpt_Run_Generator(d.mRpt, nullptr);
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 6);
+}
+
+TEST(IMSRptGenData, FilterBySelectionAndExcludingIt) {
+  for (bool keep : {true, false}) {
+    DataDoc d;
+    std::vector<uint16_t> want;
+    for (uint16_t r : d.Lines())
+      if ((d.Find(r)->mName == "Item 03") == keep) want.push_back(r);
+    d.mView.IMRptView_Add_Sel(IMSel_Cell, 3, d.mNameCol);   // line 3 holds "Item 03"
+    ASSERT_EQ(d.Find(d.mRpt->SRpt_Get_RecID(3))->mName, "Item 03");
+    EXPECT_TRUE(IMSRpt_Data_Filter(d.mRpt, &d.mView, keep));
+    EXPECT_EQ(d.Lines(), want);
+  }
+}
+
+// The loop as the command's contract gives it, on the report's own lines.
+void Transcribed_Sort(cIMSRpt *aRpt, DBSort *aSort, std::vector<uint16_t> *aRecs, std::vector<int16_t> *aHths) {
+  cVLT *t = VLT_New(new cVLT, 2);
+  std::vector<int16_t> h;
+  int32_t n = aRpt->SRpt_Get_NumLines();
+  for (int32_t i = 1; i <= n; ++i) {
+    uint16_t r = aRpt->SRpt_Get_RecID(i);
+    t->VLT_Insert_Line(i, &r);
+    h.push_back(aRpt->SRpt_Get_LineHth(i));
+  }
+  cVLT *keys = aSort->DBSort_New_KeyTbl(NilLong);
+  for (int32_t i = 1; i <= n - 1; ++i) {
+    uint16_t r = 0;
+    t->VLT_Pop_Line(n, &r);
+    int16_t hl = h.back();
+    h.pop_back();
+    int32_t pos = aSort->DBSort_Get_Insert_Pos(r, t, 1, i, keys);
+    t->VLT_Insert_Line(pos, &r);
+    h.insert(h.begin() + (pos - 1), hl);
+  }
+  aSort->DBSort_Disp_KeyTbl(keys);
+  aRecs->clear();
+  for (int32_t i = 1; i <= n; ++i) {
+    uint16_t r = 0;
+    t->VLT_Get_Line(i, &r);
+    aRecs->push_back(r);
+  }
+  *aHths = h;
+  Disp_Obj(t);
+}
+
+TEST(IMSRptGenData, SortByColumnsFollowsTheInsertionLoopWithTies) {
+  for (bool desc : {false, true}) {
+    DataDoc d;
+    Fill_Random(d, 200, 53);   // many equal names and costs
+    IMSRpt_Regenerate(d.mRpt);   // they wait
+    IMSRpt_Run_Generator(d.mRpt, nullptr);
+    ASSERT_EQ(d.mRpt->SRpt_Get_NumLines(), 206);
+    d.mRpt->SRpt_Set_LineHth(7, 33, false);
+    d.mRpt->SRpt_Set_LineHth(100, 41, false);
+    int32_t total = d.mRpt->TotHthLines;
+    DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", d.mDB, kItems);
+    s->DBSort_New_Line(0, kItems, kName, desc ? 2 : 1);
+    std::vector<uint16_t> recs;
+    std::vector<int16_t> hths;
+    Transcribed_Sort(d.mRpt, s, &recs, &hths);
+    Disp_Obj(s);
+    d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
+    EXPECT_TRUE(IMSRpt_Data_Sort(d.mRpt, &d.mView, desc));
+    EXPECT_EQ(d.Lines(), recs);
+    std::vector<int16_t> got;
+    for (int32_t i = 1; i <= d.mRpt->SRpt_Get_NumLines(); ++i) got.push_back(d.mRpt->SRpt_Get_LineHth(i));
+    EXPECT_EQ(got, hths);
+    EXPECT_EQ(d.mRpt->TotHthLines, total);
+  }
+}
+
+TEST(IMSRptGenData, CommandsNeedTheGeneratorOff) {
+  DataDoc d;
+  IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
+  std::vector<uint16_t> lines = d.Lines();
+  d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
+  EXPECT_FALSE(IMSRpt_Data_Sort(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.Lines(), lines);
+}
+
 }  // namespace

@@ -113,7 +113,7 @@ int32_t Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual) {
 
 }  // namespace
 
-bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<uint16_t> *aOut) {
+bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<int32_t> *aOut) {
   cKeyTable keys;
   if (!Read_Keys(aSort, aRecs, &keys)) return false;
   int32_t n = int32_t(aRecs.size());
@@ -125,18 +125,18 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
     if (i == 0 || keys.Compare(order[size_t(i - 1)], order[size_t(i)]) != 0) ++ranks;
     rank[size_t(order[size_t(i)])] = ranks;
   }
-  std::vector<std::vector<uint16_t>> runs(size_t(ranks) + 1);
+  std::vector<std::vector<int32_t>> runs(size_t(ranks) + 1);
   cRankCounts counts(ranks);
   for (int32_t i = 0; i < n; ++i) {
     int32_t r = rank[size_t(i)];
-    std::vector<uint16_t> &run = runs[size_t(r)];
+    std::vector<int32_t> &run = runs[size_t(r)];
     int32_t below = counts.Below(r);
     int32_t pos = Rule_Pos(i, below, int32_t(run.size()));
-    run.insert(run.begin() + (pos - below - 1), aRecs[size_t(i)]);
+    run.insert(run.begin() + (pos - below - 1), i);
     counts.Add(r);
   }
   aOut->clear();
   aOut->reserve(size_t(n));
-  for (const std::vector<uint16_t> &run : runs) aOut->insert(aOut->end(), run.begin(), run.end());
+  for (const std::vector<int32_t> &run : runs) aOut->insert(aOut->end(), run.begin(), run.end());
   return true;
 }
