@@ -61,6 +61,7 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
   }
   aTbl->mNumKeys = int32_t(aTbl->mCols.size());
   aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
+  aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
   std::vector<SortLine> lines;
   for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
     SortLine l;
@@ -125,18 +126,21 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
     if (i == 0 || keys.Compare(order[size_t(i - 1)], order[size_t(i)]) != 0) ++ranks;
     rank[size_t(order[size_t(i)])] = ranks;
   }
-  std::vector<std::vector<int32_t>> runs(size_t(ranks) + 1);
+  // Each run of equal keys has its slot of its final size in one table.
+  std::vector<int32_t> start(size_t(ranks) + 2, 0), filled(size_t(ranks) + 1, 0), slots(size_t(n), 0);
+  for (int32_t i = 0; i < n; ++i) ++start[size_t(rank[size_t(i)]) + 1];
+  for (int32_t r = 1; r <= ranks + 1; ++r) start[size_t(r)] += start[size_t(r - 1)];
   cRankCounts counts(ranks);
   for (int32_t i = 0; i < n; ++i) {
     int32_t r = rank[size_t(i)];
-    std::vector<int32_t> &run = runs[size_t(r)];
-    int32_t below = counts.Below(r);
-    int32_t pos = Rule_Pos(i, below, int32_t(run.size()));
-    run.insert(run.begin() + (pos - below - 1), i);
+    int32_t *run = slots.data() + start[size_t(r)];
+    int32_t below = counts.Below(r), len = filled[size_t(r)];
+    int32_t at = Rule_Pos(i, below, len) - below - 1;
+    std::memmove(run + at + 1, run + at, sizeof(int32_t) * size_t(len - at));
+    run[at] = i;
+    ++filled[size_t(r)];
     counts.Add(r);
   }
-  aOut->clear();
-  aOut->reserve(size_t(n));
-  for (const std::vector<int32_t> &run : runs) aOut->insert(aOut->end(), run.begin(), run.end());
+  *aOut = std::move(slots);
   return true;
 }
