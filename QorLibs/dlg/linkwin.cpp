@@ -13,6 +13,7 @@
 #include "db.h"
 #include "filepkg.h"
 #include "fileinfo.h"
+#include "linkdlg.h"
 #include "grport.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -80,6 +81,7 @@ void Link_Win_Install() {
   h.mAlert = Alert;
   h.mDocFolder = Doc_Folder;
   h.mTrace = Trace;
+  h.mEdit = Link_Edit;
   Link_Install_Launch(h);
 }
 

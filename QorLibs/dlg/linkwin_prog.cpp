@@ -8,6 +8,7 @@
 //   answer N                        the box's answer (1 OK, 2 Cancel)
 //   open PATH                       the shell was asked to open the path
 //   track inside=I                  the press ended, inside or not
+//   edit ok=O shown=TEXT path=PATH  a right click's Hyperlink Properties closed, and the link after it
 #include <windows.h>
 #include <shellapi.h>
 
@@ -16,6 +17,7 @@
 #include "gr_testutil.h"
 #include "grport.h"
 #include "grstate.h"
+#include "linkdlg.h"
 #include "linkwin.h"
 #include "msgbox.h"
 #include "rectpt.h"
@@ -87,6 +89,14 @@ LRESULT CALLBACK Link_Proc(HWND aWnd, UINT aMsg, WPARAM w, LPARAM l) {
       Gr_Set_Port(&gOwner, nullptr);
       bool inside = Link_Track(gLink, kLink, nullptr, false);
       Log_Line("track inside=" + std::to_string(inside));
+      return 0;
+    }
+    case WM_RBUTTONDOWN: {
+      bool ok = Link_Edit(gLink, true);
+      cStr shown;
+      gLink->Link_Get_Text(&shown);
+      Log_Line("edit ok=" + std::to_string(ok) + " shown=" + Std(&shown) + " path=" + Std(&gLink->mPath));
+      InvalidateRect(aWnd, nullptr, TRUE);
       return 0;
     }
     case WM_DESTROY:

@@ -4,7 +4,9 @@
 # pixels are blue, red while the button is held over it, blue again when
 # the mouse leaves it; a release over it asks before the batch file runs,
 # Cancel runs nothing, OK runs it through the shell (it writes a marker
-# file). Keeps a screenshot of the question.
+# file). A right click opens Hyperlink Properties: a name typed and taken
+# with Return renames the link, one dropped with Escape leaves it. Keeps
+# screenshots of the question and of the dialog.
 # Usage: linkwin_ui_test.sh LINKWIN_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -59,6 +61,25 @@ xdotool key Return
 varnel_wait_for 20 bash -c "[ \$(grep -c '^answer 1$' '$log') -ge 1 ]" || fail "Return did not accept the question"
 ui_wait_log "$log" '^open .*mark\.bat$' 20 || fail "OK did not open the batch file"
 varnel_wait_for 60 grep -q ran "$out/marker.txt" || fail "the batch file did not run"
+
+# Hyperlink Properties: a new name typed over the selected one and taken
+# with Return; then one typed and dropped with Escape.
+edit_once() {   # edit_once TEXT KEY
+  local n
+  n=$(grep -c '^edit ' "$log")
+  ui_focus "$win" || fail "the window did not take the focus"
+  xdotool mousemove --sync $cx $cy click 3
+  dlg=$(ui_window "Hyperlink Properties" 20) || fail "no Hyperlink Properties window"
+  ui_focus "$dlg" || fail "the dialog did not take the focus"
+  xdotool type --delay 40 "$1"
+  [ "$2" = Escape ] || ui_shot "$dlg" "$out/linkwin_properties.png"
+  xdotool key "$2"
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^edit ' '$log') -gt $n ]" || fail "the dialog did not close with $2"
+}
+edit_once "Plans" Return
+tail -n 1 "$log" | grep -q '^edit ok=1 shown=Plans path=.*mark\.bat$' || fail "OK did not rename the link"
+edit_once "Dropped" Escape
+tail -n 1 "$log" | grep -q '^edit ok=0 shown=Plans path=.*mark\.bat$' || fail "Cancel changed the link"
 
 xdotool key --window "$win" alt+F4
 ui_wait_gone $pid 20 || kill $pid 2>/dev/null
