@@ -12,6 +12,7 @@
 #include "db_testkit.h"
 #include "dbfile.h"
 #include "imdb_testkit.h"
+#include "imfld_testkit.h"
 #include "imsrptgen.h"
 #include "imsrptgen_int.h"
 #include "imsrptlrbf.h"
@@ -654,6 +655,37 @@ TEST(IMSRptGenData, CommandsNeedTheGeneratorOff) {
   d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
   EXPECT_FALSE(IMSRpt_Data_Sort(d.mRpt, &d.mView, true));
   EXPECT_EQ(d.Lines(), lines);
+}
+
+TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
+  GenDoc d;
+  cFixedMsr msr;
+  RptMsr_Install(&msr);
+  cStr tags("Tags");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  ASSERT_NE(list, nullptr);
+  uint16_t none = d.Add("Item 01", 100, 10000), three = d.Add("Item 02", 100, 10000);
+  for (const char *t : {"x", "y", "z"}) {
+    RowSet row(d.mDB, list->mChildFileID, 0, three);
+    row.Put(1, t);
+    ASSERT_TRUE(row.Save());
+  }
+  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  uint16_t colID = d.mRpt->SRpt_Add_FldCol(list->mChildFileID, 1, 0);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  int32_t lThree = IMSRpt_Get_RecDisLNum(d.mRpt, three, 1), lNone = IMSRpt_Get_RecDisLNum(d.mRpt, none, 1);
+  cVLT *ids = VLT_New(new cVLT, 4);
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lThree, colID, ids), 3);
+  EXPECT_EQ(ids->mNumLines, 3);
+  Disp_Obj(ids);
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lNone, colID, nullptr), 0);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lThree), 3 * msr.mLineHth + 1);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lNone), d.mRpt->DefLineHth);
+  uint16_t nameCol = 0;
+  ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kItems, kName, &nameCol));
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lThree, nameCol, nullptr), 0);   // no owner
+  RptMsr_Install(nullptr);
 }
 
 }  // namespace

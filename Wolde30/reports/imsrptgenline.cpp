@@ -267,3 +267,34 @@ int16_t IMSRpt_Get_Line_BarRows_Hth(cIMSRpt *aRpt, int32_t aLine) {
   }
   return static_cast<int16_t>(std::clamp<int32_t>(top * aRpt->BarRowHth, 0, MaxShort));
 }
+
+// ---- rows of special fields ------------------------------------------------------------------
+
+// The rows in the owner's own order (the order the list shows), not in the
+// order of their RecIDs.
+int32_t cIMSRpt::SRpt_Get_Col_RecID(int32_t aLine, uint16_t aColID, cVLT *aList) {
+  ColRec *c = SRpt_Get_ColRec(aColID);
+  if (!c || !mDB || c->FileID == mBaseFileID || !IMDB_Get_OneToMany_OwnerFld(mDB, c->FileID))
+    return cSRpt::SRpt_Get_Col_RecID(aLine, aColID, aList);
+  return IMSRpt_Get_NumSubLines(this, aLine, aColID, aList);
+}
+
+int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cVLT *aList) {
+  ColRec *c = aRpt->SRpt_Get_ColRec(aColID);
+  uint16_t rec = aRpt->SRpt_Get_RecID(aLine);
+  if (!c || !rec || !aRpt->mDB) return 0;
+  cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(aRpt->mDB, c->FileID);
+  if (!owner) {
+    Bug_Str("Assertion Failed No 12ManyFld?");
+    return 0;
+  }
+  cVLT *rows = IMDB_Load_SubRecTbl(owner, rec, nullptr);
+  int32_t n = rows ? rows->mNumLines : 0;
+  for (int32_t i = 1; aList && i <= n; ++i) {
+    uint16_t r = 0;
+    rows->VLT_Get_Line(i, &r);
+    aList->VLT_Insert_Value(aList->mNumLines + 1, r);
+  }
+  Disp_Obj(rows);
+  return n;
+}
