@@ -688,4 +688,50 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
   RptMsr_Install(nullptr);
 }
 
+TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
+  GenDoc d;
+  cStr tags("Tags");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  ASSERT_NE(list, nullptr);
+  uint16_t rec = d.Add("Item 01", 100, 10000);
+  uint16_t row = 0;
+  {
+    RowSet r(d.mDB, list->mChildFileID, 0, rec);
+    r.Put(1, "first");
+    ASSERT_TRUE(r.Save());
+  }
+  cVLT *rows = IMDB_Load_SubRecTbl(list, rec, nullptr);
+  ASSERT_TRUE(rows && rows->mNumLines == 1);
+  rows->VLT_Get_Line(1, &row);
+  Disp_Obj(rows);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  // the list entry typed through the report's buffer of the subfile
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(list->mChildFileID);
+  d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, row);
+  buf->LRBf_Set_CurRec(kItems, rec, true);
+  cStr typed("second");
+  ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(list->mChildFileID, 1, nullptr, &typed));
+  cRBf *main = buf->LRBf_Get_RBf(kItems);
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(main->RBf_Has_Changes());
+  buf->LRBf_Before_Save();
+  EXPECT_TRUE(main->RBf_Has_Changes()) << "the line's main record is stored with the entry";
+  EXPECT_TRUE(buf->LRBf_Save_If_Changed());
+  Disp_Obj(buf);
+  cStr got;
+  d.mDB->DB_Get_FldVal_Str(list->mChildFileID, list->mChildFileID, 1, row, nullptr, &got);
+  EXPECT_EQ(Text_Of(got), "second");
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
+  // an edit of the report's own file marks nothing more
+  cSRptLRBf *own = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(own, 1, 1, rec);
+  cStr name("Item 09");
+  own->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &name);
+  own->LRBf_Before_Save();
+  cRBf *sub = own->LRBf_Get_RBf(list->mChildFileID);
+  EXPECT_TRUE(!sub || !sub->RBf_Has_Changes());
+  Disp_Obj(own);
+}
+
 }  // namespace
