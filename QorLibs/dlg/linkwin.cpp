@@ -66,7 +66,7 @@ void Trace(const char *aLabel, const cStr *aText) {
 }
 
 TStyle Link_Style(cLink *aLink, const TStyle *aStyle) {
-  TStyle s = aStyle ? *aStyle : TStyle{0, 9, 0, 0, -1, 0, 0, 0};
+  TStyle s = aStyle ? *aStyle : TStyle{NilShort, 9, 0, 0, -1, 0, 0, 0};   // the system's interface font
   s.mStyle = uint8_t(s.mStyle | aLink->mStyle);
   s.mHAlign = -1;
   return s;

@@ -2,8 +2,9 @@
 // as a user would. Arguments: the log, then the batch file's path. The log
 // gets:
 //   ready origin=X,Y link=L,T,R,B   the window's client origin on the screen and the link's rectangle
-//   drawn pressed=P blue=N red=M    after each redraw: the link drawn in that state offscreen,
-//                                   with its count of blue (palette 4) and red (palette 2) pixels
+//   drawn pressed=P blue=N red=M underline=U   after each redraw: the link drawn in that state
+//                                   offscreen, with its count of blue (palette 4) and red (palette 2)
+//                                   pixels and its longest row of pixels in its colour
 //   box TEXT                        a question or message shown (the real box, answered by the user)
 //   answer N                        the box's answer (1 OK, 2 Cancel)
 //   open PATH                       the shell was asked to open the path
@@ -12,6 +13,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 #include "gr_testutil.h"
@@ -39,7 +41,7 @@ std::string Std(const cStr *aStr) {
 
 void Drawn(cLink *aLink, bool aPressed) {
   bool onWindow = GrPort.mOwner == &gOwner;
-  uint32_t blue = 0, red = 0;
+  uint32_t blue = 0, red = 0, run = 0;
   {
     Canvas c(kLink.right + 10, kLink.bottom + 10);
     uint32_t keep = aLink->mColor;
@@ -49,15 +51,18 @@ void Drawn(cLink *aLink, bool aPressed) {
     COLORREF b = Gr_Index_To_Color(4), r = Gr_Index_To_Color(2);
     uint32_t wantB = (GetRValue(b) << 16) | (GetGValue(b) << 8) | GetBValue(b);
     uint32_t wantR = (GetRValue(r) << 16) | (GetGValue(r) << 8) | GetBValue(r);
+    uint32_t want = aPressed ? wantR : wantB;
     for (int y = 0; y < c.mH; ++y)
-      for (int x = 0; x < c.mW; ++x) {
+      for (int x = 0, len = 0; x < c.mW; ++x) {
         blue += c.At(x, y) == wantB;
         red += c.At(x, y) == wantR;
+        len = c.At(x, y) == want ? len + 1 : 0;
+        run = std::max<uint32_t>(run, uint32_t(len));
       }
   }
   if (onWindow) Gr_Set_Port(&gOwner, nullptr);
   Log_Line("drawn pressed=" + std::to_string(aPressed) + " blue=" + std::to_string(blue) + " red=" +
-           std::to_string(red));
+           std::to_string(red) + " underline=" + std::to_string(run));
 }
 
 int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {

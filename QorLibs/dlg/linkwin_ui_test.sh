@@ -26,7 +26,10 @@ win=$(ui_window "Link Test" 30) || fail "no window"
 read -r ox oy ll lt lr lb < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
 [ -n "${lb:-}" ] || fail "no geometry in the log"
 cx=$((ox + ll + 30)); cy=$((oy + (lt + lb) / 2))
-grep -q '^drawn pressed=0 blue=[1-9][0-9]* red=0$' "$log" || fail "the link is not drawn blue"
+grep -q '^drawn pressed=0 blue=[1-9][0-9]* red=0 underline=[0-9]*$' "$log" || fail "the link is not drawn blue"
+# underlined: a row of blue under most of "Run the batch"
+u=$(sed -n 's/^drawn pressed=0 .* underline=//p' "$log" | head -n 1)
+[ "${u:-0}" -ge 40 ] || fail "the link is not underlined (longest blue row $u)"
 
 press_and_release() {   # press_and_release: the press, out and back in, then the release over the link
   local before
@@ -36,7 +39,7 @@ press_and_release() {   # press_and_release: the press, out and back in, then th
   varnel_wait_for 20 bash -c "[ \$(grep -c '^drawn pressed=1 blue=0 red=[1-9]' '$log') -gt $before ]" ||
     fail "the pressed link is not drawn red"
   xdotool mousemove --sync $cx $((oy + lb + 12))
-  varnel_wait_for 20 bash -c "tail -n 1 '$log' | grep -q '^drawn pressed=0 blue=[1-9][0-9]* red=0$'" ||
+  varnel_wait_for 20 bash -c "tail -n 1 '$log' | grep -q '^drawn pressed=0 blue=[1-9][0-9]* red=0 underline=[0-9]*$'" ||
     fail "the link did not turn blue when the mouse left it"
   xdotool mousemove --sync $cx $cy
   varnel_wait_for 20 bash -c "tail -n 1 '$log' | grep -q '^drawn pressed=1 blue=0 red=[1-9]'" ||
