@@ -60,6 +60,12 @@ class cFakeView : public cIMRptView {
     std::sort(mSel.begin(), mSel.end());
   }
   void IMRptView_Scroll_To(int32_t aLine, int32_t) override { mScrolledTo = aLine; }
+  int16_t IMRptView_Get_EditState() override { return 2; }
+  std::vector<std::string> mEdits;
+  void IMRptView_Edit_Cell(int32_t aLine, int32_t aCol, int16_t aState, int32_t aFrom, int32_t aTo) override {
+    mEdits.push_back(std::to_string(aLine) + " " + std::to_string(aCol) + " " + std::to_string(aState) + " " +
+                     std::to_string(aFrom) + "-" + std::to_string(aTo));
+  }
   void Clear() {
     mSel.clear();
     mSelType = IMSel_None;
@@ -732,6 +738,26 @@ TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   cRBf *sub = own->LRBf_Get_RBf(list->mChildFileID);
   EXPECT_TRUE(!sub || !sub->RBf_Has_Changes());
   Disp_Obj(own);
+}
+
+TEST(IMSRptGen, AnEditedCellIsReopenedOnItsRecordsNewLine) {
+  GenDoc d;
+  Fill_Random(d, 30, 61);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  uint16_t rec = d.mRpt->SRpt_Get_RecID(3);
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 3, 4);
+  d.Sort();
+  IMSRpt_Regenerate(d.mRpt);
+  int32_t now = IMSRpt_Get_RecDisLNum(d.mRpt, rec, 1);
+  EXPECT_EQ(d.mView.mEdits, (std::vector<std::string>{std::to_string(now) + " 4 2 0-32000"}));
+  EXPECT_EQ(d.mView.mScrolledTo, now);
+  // two cells selected are not a cell being edited: nothing is reopened
+  d.mView.mEdits.clear();
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 5, 4);
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 6, 4);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_TRUE(d.mView.mEdits.empty());
 }
 
 }  // namespace
