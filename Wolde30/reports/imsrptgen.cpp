@@ -169,6 +169,8 @@ void IMSRpt_Gen_Recs(cIMSRpt *aRpt) {
   auto start = std::chrono::steady_clock::now();
   cDBFile *file = aRpt->mDB ? aRpt->mDB->DB_Get_File(aRpt->mBaseFileID) : nullptr;
   if (!file || !aRpt->RecDisTbl) return;
+  // the lines are built whole: any left from before go first
+  if (aRpt->SRpt_Get_NumLines() > 0) aRpt->SRpt_Reset_Lines();
   IMGen_Progress_Start(IMGen_Prog_Gen, file->mRecSrv ? file->mRecSrv->mLastID : 0);
   std::vector<uint16_t> found, lines;
   Collect_Matches(aRpt, file, &found);
