@@ -3,7 +3,8 @@
 // matches about a quarter of them and a two-key sort generated through its
 // view, beside SQLite's WHERE ... ORDER BY over the same rows in the same
 // run, and beside placing the records one by one through the sort's
-// insertion rule; the line heights of a Notes column over every record; and
+// insertion rule (SQLite also over rows without the long text, which its
+// scan otherwise steps over); the line heights of a Notes column over every record; and
 // Sort Ascending of all 60,000 lines with the Generator off. The program
 // prints the times (best of the runs) after the benchmarks.
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ namespace {
 constexpr int kRecs = 60000;
 enum : uint16_t { kName = 1, kCost = 2, kDue = 3, kNotes = 4 };
 
-double gGen = 1e9, gSearch = 1e9, gRule = 1e9, gSql = 1e9, gHths = 1e9, gSortAll = 1e9;
+double gGen = 1e9, gSearch = 1e9, gRule = 1e9, gSql = 1e9, gSqlLean = 1e9, gHths = 1e9, gSortAll = 1e9;
 int32_t gGenLines = 0, gSqlRows = 0, gHthLines = 0, gSortLines = 0;
 bool gSame = false;
 
@@ -100,18 +101,23 @@ void Check(int aRc, benchmark::State &aState) {
   if (aRc != SQLITE_OK && aRc != SQLITE_DONE && aRc != SQLITE_ROW) aState.SkipWithError("sqlite failed");
 }
 
-void SQLite_Fill(sqlite3 *db, benchmark::State &state) {
-  Check(sqlite3_exec(db, "CREATE TABLE items(name TEXT, cost REAL, due INTEGER, notes TEXT); BEGIN", nullptr,
-                     nullptr, nullptr),
+// With aNotes the rows carry the long text too, as the document's records
+// do; without, only the three columns the query reads.
+void SQLite_Fill(sqlite3 *db, benchmark::State &state, bool aNotes) {
+  Check(sqlite3_exec(db, aNotes ? "CREATE TABLE items(name TEXT, cost REAL, due INTEGER, notes TEXT); BEGIN"
+                                : "CREATE TABLE items(name TEXT, cost REAL, due INTEGER); BEGIN",
+                     nullptr, nullptr, nullptr),
         state);
   sqlite3_stmt *ins = nullptr;
-  Check(sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?,?)", -1, &ins, nullptr), state);
+  Check(sqlite3_prepare_v2(db, aNotes ? "INSERT INTO items VALUES(?,?,?,?)" : "INSERT INTO items VALUES(?,?,?)", -1,
+                           &ins, nullptr),
+        state);
   for (int i = 0; i < kRecs; ++i) {
     Row r = Row_Of(i);
     sqlite3_bind_text16(ins, 1, r.mName.data(), int(2 * r.mName.size()), SQLITE_TRANSIENT);
     sqlite3_bind_double(ins, 2, r.mCost);
     sqlite3_bind_int(ins, 3, r.mDue);
-    sqlite3_bind_text16(ins, 4, r.mNotes.data(), int(2 * r.mNotes.size()), SQLITE_TRANSIENT);
+    if (aNotes) sqlite3_bind_text16(ins, 4, r.mNotes.data(), int(2 * r.mNotes.size()), SQLITE_TRANSIENT);
     Check(sqlite3_step(ins), state);
     sqlite3_reset(ins);
   }
@@ -160,9 +166,11 @@ void BM_Generate_Beside_SQLite(benchmark::State &state) {
   Setup_Report(db, rpt);
   cIMRptView view;
   IMSRpt_Add_View(rpt, &view);
-  sqlite3 *sql = nullptr;
+  sqlite3 *sql = nullptr, *lean = nullptr;
   Check(sqlite3_open(":memory:", &sql), state);
-  SQLite_Fill(sql, state);
+  SQLite_Fill(sql, state, true);
+  Check(sqlite3_open(":memory:", &lean), state);
+  SQLite_Fill(lean, state, false);
   std::vector<uint16_t> rule, rows;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
@@ -171,6 +179,10 @@ void BM_Generate_Beside_SQLite(benchmark::State &state) {
     start = std::chrono::steady_clock::now();
     rows = SQLite_Query(sql, state);
     gSql = std::min(gSql, Ms_Since(start));
+    start = std::chrono::steady_clock::now();
+    std::vector<uint16_t> leanRows = SQLite_Query(lean, state);
+    gSqlLean = std::min(gSqlLean, Ms_Since(start));
+    if (leanRows != rows) state.SkipWithError("the two SQLite tables differ");
     gRule = std::min(gRule, Rule_Generate(rpt, &rule));
     start = std::chrono::steady_clock::now();
     int32_t hits = 0;
@@ -182,6 +194,7 @@ void BM_Generate_Beside_SQLite(benchmark::State &state) {
   gSqlRows = int32_t(rows.size());
   gSame = Lines_Of(rpt) == rows && rule == rows;
   sqlite3_close(sql);
+  sqlite3_close(lean);
   IMSRpt_Remove_View(rpt, &view);
   Disp_Obj(db);
 }
@@ -231,6 +244,7 @@ int main(int argc, char **argv) {
               "%.1f ms; one by one through the sort's rule: %.1f ms\n",
               gGenLines, kRecs, gGen, gSqlRows, gSql, gRule);
   std::printf("the three list the same records in the same order: %s\n", gSame ? "yes" : "no");
+  std::printf("SQLite over rows without the long text: %.1f ms\n", gSqlLean);
   std::printf("of which the search alone, every record tested: %.1f ms\n", gSearch);
   std::printf("line heights of a long-text column over %d lines: %.1f ms\n", gHthLines, gHths);
   std::printf("Sort Ascending of all %d lines: %.1f ms\n", gSortLines, gSortAll);

@@ -21,6 +21,19 @@ struct KeyCol {
   int16_t SortDir;
 };
 
+// Texts as DTyp_Compare orders them with case: by their 2-byte characters,
+// a text before every longer text it begins, the empty one first.
+int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
+  int32_t n = std::min(aLen, bLen) / 2;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar ca, cb;
+    std::memcpy(&ca, a + 2 * i, 2);
+    std::memcpy(&cb, b + 2 * i, 2);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
+}
+
 class cKeyTable {
  public:
   std::vector<KeyCol> mCols;
@@ -39,7 +52,8 @@ class cKeyTable {
     for (int32_t k = 0; k < mNumKeys; ++k) {
       int32_t la = 0, lb = 0;
       const uint8_t *pa = Val(a, k, &la), *pb = Val(b, k, &lb);
-      int c = DTyp_Compare(mCols[k].DTyp, pa, la, pb, lb, false, false);
+      int c = mCols[k].DTyp == DTyp_Text ? Text_Compare(pa, la, pb, lb)
+                                         : DTyp_Compare(mCols[k].DTyp, pa, la, pb, lb, false, false);
       if (c == 2) c = 0;
       else if (mCols[k].SortDir == 2) c = -c;
       if (c) return c;
@@ -120,7 +134,10 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
   int32_t n = int32_t(aRecs.size());
   std::vector<int32_t> order(size_t(n), 0), rank(size_t(n), 0);
   for (int32_t i = 0; i < n; ++i) order[size_t(i)] = i;
-  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return keys.Compare(a, b) < 0; });
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    int c = keys.Compare(a, b);
+    return c < 0 || (c == 0 && a < b);
+  });
   int32_t ranks = 0;
   for (int32_t i = 0; i < n; ++i) {
     if (i == 0 || keys.Compare(order[size_t(i - 1)], order[size_t(i)]) != 0) ++ranks;
