@@ -34,28 +34,34 @@ int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen)
   return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
 }
 
+struct KeyRef {
+  const uint8_t *mPtr;   // null without a value
+  int32_t mLen;
+};
+
 class cKeyTable {
  public:
   std::vector<KeyCol> mCols;
   std::vector<uint8_t> mBytes;    // every value, record by record
   std::vector<int32_t> mOffset;   // per record and key: offset, then length
+  std::vector<KeyRef> mRefs;      // the same as addresses, once mBytes is whole
   int32_t mNumKeys = 0;
 
-  const uint8_t *Val(int32_t aRec, int32_t aKey, int32_t *aLen) const {
-    size_t at = 2 * (size_t(aRec) * mNumKeys + aKey);
-    *aLen = mOffset[at + 1];
-    return *aLen ? mBytes.data() + mOffset[at] : nullptr;
+  void Make_Refs() {
+    mRefs.resize(mOffset.size() / 2);
+    for (size_t i = 0; i < mRefs.size(); ++i)
+      mRefs[i] = KeyRef{mOffset[2 * i + 1] ? mBytes.data() + mOffset[2 * i] : nullptr, mOffset[2 * i + 1]};
   }
   // As DBSort_Get_Insert_Pos compares a placed record a with the record b
   // being placed.
   int Compare(int32_t a, int32_t b) const {
+    const KeyRef *ka = &mRefs[size_t(a) * size_t(mNumKeys)], *kb = &mRefs[size_t(b) * size_t(mNumKeys)];
     for (int32_t k = 0; k < mNumKeys; ++k) {
-      int32_t la = 0, lb = 0;
-      const uint8_t *pa = Val(a, k, &la), *pb = Val(b, k, &lb);
-      int c = mCols[k].DTyp == DTyp_Text ? Text_Compare(pa, la, pb, lb)
-                                         : DTyp_Compare(mCols[k].DTyp, pa, la, pb, lb, false, false);
+      int c = mCols[size_t(k)].DTyp == DTyp_Text
+                  ? Text_Compare(ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen)
+                  : DTyp_Compare(mCols[size_t(k)].DTyp, ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen, false, false);
       if (c == 2) c = 0;
-      else if (mCols[k].SortDir == 2) c = -c;
+      else if (mCols[size_t(k)].SortDir == 2) c = -c;
       if (c) return c;
     }
     return 0;
@@ -93,6 +99,7 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
       if (len) aTbl->mBytes.insert(aTbl->mBytes.end(), p, p + len);
     }
   }
+  aTbl->Make_Refs();
   return true;
 }
 
