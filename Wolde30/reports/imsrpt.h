@@ -81,6 +81,12 @@ class cIMSRpt : public cSRpt {
   void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool aRedraw) override;
   int16_t SRpt_Get_LineHth(int32_t aLine) override;
   int16_t SRpt_Get_LineHth_Del(int32_t aLine) override { return SRpt_Get_LineHth(aLine); }
+  // A column of a special field's subfile shows the line's rows there
+  // in the list's order (IMSRpt_Get_NumSubLines); other linked columns are
+  // the framework's.
+  int32_t SRpt_Get_Col_RecID(int32_t aLine, uint16_t aColID, cVLT *aList) override;
+  // The application's line buffer (imsrptlrbf.h).
+  cSRptLRBf *SRpt_New_LRBf(uint16_t aFileID) override;
   // Storage for the print object a stored report brings along.
   cObj *SRpt_New_PrintObj() override;
 
@@ -103,6 +109,11 @@ class cIMSRpt : public cSRpt {
   ErrCd IMSRpt_Get_Owned(cRWBf *aBuf);
   ErrCd IMSRpt_Get_Options(cRWBf *aBuf);
 };
+
+// The rows the line's record has in the subfile of the column's special
+// field, appended to aList (4-byte RecIDs) when given; 0 when the column's
+// file has no owner.
+int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cVLT *aList);
 
 // A new report of the database over a base file, named "Report #n" and added
 // to the database's reports at the end; null without a database or on failure.

@@ -93,7 +93,10 @@ TEST_F(ResSearch, WindowAndPanelDefinitionsComeFromTovel) {
       const uint8_t *data = nullptr, *own = nullptr;
       uint32_t size = 0;
       bool mine = Os_Res_Find(Os_Res_Program(), static_cast<uint16_t>(1000 + kind), id, &own, &size) == 0;
-      EXPECT_EQ(mine, kind == 3 && id == 306) << kind << " " << id;
+      // the program's own: panel 306, and Hyperlink Properties (window and
+      // panel 3250), whose address field holds a whole path
+      bool own3250 = id == 3250 && (kind == 2 || kind == 3);
+      EXPECT_EQ(mine, (kind == 3 && id == 306) || own3250) << kind << " " << id;
       ASSERT_EQ(Os_Res_Find(tovel, static_cast<uint16_t>(1000 + kind), id, &data, &size), 0) << kind << " " << id;
       EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Data, kind, id), mine ? own : data)
           << "the lookup answers the first module's copy in place";

@@ -1,0 +1,763 @@
+// The Generator against a model written here: random records with a search
+// and a two-key sort with many ties, free runs of RecIDs, the Generator off
+// with deleted and waiting records, single records moved and dropped, line
+// heights and the selection kept across a generation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "db_testkit.h"
+#include "dbfile.h"
+#include "imdb_testkit.h"
+#include "imfld_testkit.h"
+#include "imsrptgen.h"
+#include "imsrptgen_int.h"
+#include "imsrptlrbf.h"
+#include "numfmt.h"
+
+namespace {
+
+enum : uint16_t { kItems = 1 };
+enum : uint16_t { kName = 1, kCost = 2, kDue = 3, kNotes = 4 };
+
+// What the test knows of each record, to judge the Generator by.
+struct ModelRec {
+  uint16_t mRecID;
+  std::string mName;
+  double mCost;
+  int32_t mDue;
+};
+
+// A view that keeps its selection and says what it was asked.
+class cFakeView : public cIMRptView {
+ public:
+  bool mRefuse = false;
+  int32_t mLeaves = 0, mGenStates = 0, mScrolledTo = 0;
+  int16_t mSelType = IMSel_None;
+  std::vector<std::pair<int32_t, int32_t>> mSel;
+  bool IMRptView_Leave(int16_t aMode) override {
+    ++mLeaves;
+    if (aMode != 0 && mRefuse) return false;
+    if (aMode != 1) Clear();
+    return true;
+  }
+  void IMRptView_Update_GenState() override { ++mGenStates; }
+  int16_t IMRptView_Get_SelType() override { return mSelType; }
+  int32_t IMRptView_Num_Sel() override { return int32_t(mSel.size()); }
+  bool IMRptView_Get_Sel(int32_t i, int32_t *aLine, int32_t *aCol) override {
+    if (i < 1 || i > int32_t(mSel.size())) return false;
+    *aLine = mSel[size_t(i - 1)].first;
+    *aCol = mSel[size_t(i - 1)].second;
+    return true;
+  }
+  void IMRptView_Clear_Sel() override { Clear(); }
+  void IMRptView_Add_Sel(int16_t aType, int32_t aLine, int32_t aCol) override {
+    mSelType = aType;
+    mSel.emplace_back(aLine, aCol);
+    std::sort(mSel.begin(), mSel.end());
+  }
+  void IMRptView_Scroll_To(int32_t aLine, int32_t) override { mScrolledTo = aLine; }
+  int16_t IMRptView_Get_EditState() override { return 2; }
+  std::vector<std::string> mEdits;
+  void IMRptView_Edit_Cell(int32_t aLine, int32_t aCol, int16_t aState, int32_t aFrom, int32_t aTo) override {
+    mEdits.push_back(std::to_string(aLine) + " " + std::to_string(aCol) + " " + std::to_string(aState) + " " +
+                     std::to_string(aFrom) + "-" + std::to_string(aTo));
+  }
+  void Clear() {
+    mSel.clear();
+    mSelType = IMSel_None;
+  }
+};
+
+struct GenDoc {
+  DBDocState mState;
+  cIMDB *mDB = nullptr;
+  cIMSRpt *mRpt = nullptr;
+  cFakeView mView;
+  std::vector<ModelRec> mRecs;   // by RecID, live records only
+
+  GenDoc() {
+    NumFmt_Set_Dflt_Syms();
+    cStr name("Gen");
+    mDB = IMDB_New(&name, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+    const int16_t types[] = {FldType_Text, FldType_Number, FldType_Date, FldType_Notepad};
+    const char *names[] = {"Name", "Cost", "Due", "Notes"};
+    for (int i = 0; i < 4; ++i) {
+      cStr n(names[i]);
+      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
+    }
+    mRpt = IMSRpt_New(mDB, kItems);
+  }
+  ~GenDoc() {
+    if (mRpt && mView.mGenRpt) IMSRpt_Remove_View(mRpt, &mView);
+    Disp_Obj(mDB);
+  }
+  cDBFile *File() { return mDB->DB_Get_File(kItems); }
+  void Put(uint16_t aRec, const ModelRec &r) {
+    std::u16string n(r.mName.begin(), r.mName.end());
+    File()->DBFile_Put_FldVal(kName, aRec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    File()->DBFile_Put_FldVal(kCost, aRec, FldValRef_Make(nullptr, 0, &r.mCost, 8));
+    File()->DBFile_Put_FldVal(kDue, aRec, FldValRef_Make(nullptr, 0, &r.mDue, 4));
+  }
+  uint16_t Add(const std::string &aName, double aCost, int32_t aDue) {
+    uint16_t rec = File()->DBFile_New_RecID();
+    ModelRec r{rec, aName, aCost, aDue};
+    Put(rec, r);
+    mRecs.push_back(r);
+    std::sort(mRecs.begin(), mRecs.end(), [](const ModelRec &a, const ModelRec &b) { return a.mRecID < b.mRecID; });
+    return rec;
+  }
+  void Delete(uint16_t aRec) {
+    mDB->DB_Delete_Rec(kItems, aRec, nullptr, nullptr, nullptr);
+    mRecs.erase(std::remove_if(mRecs.begin(), mRecs.end(), [&](const ModelRec &r) { return r.mRecID == aRec; }),
+                mRecs.end());
+  }
+  ModelRec *Find(uint16_t aRec) {
+    for (ModelRec &r : mRecs)
+      if (r.mRecID == aRec) return &r;
+    return nullptr;
+  }
+  void Show() { IMSRpt_Add_View(mRpt, &mView); }
+  // Cost >= 500 And (Name contains "7" Or Due < aDue).
+  void Search(double aCost = 500, int32_t aDue = 10100) {
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kItems);
+    const UniChar seven[] = {'7'};
+    const uint16_t flds[3] = {kCost, kName, kDue};
+    for (int i = 1; i <= 3; ++i) s->DBSearch_Set_Line(i, kItems, flds[i - 1], mDB);
+    s->DBSearch_Set_KeyVal(1, nullptr, 0, &aCost, 8);
+    s->DBSearch_Set_Comp(1, Search_Ge);
+    s->DBSearch_Set_Linker(1, Search_And);
+    s->DBSearch_Set_KeyVal(2, nullptr, 0, seven, 2);
+    s->DBSearch_Set_WildCard(2, 3);
+    s->DBSearch_Set_Linker(2, Search_Or);
+    s->DBSearch_Set_Parens(2, true, false);
+    s->DBSearch_Set_KeyVal(3, nullptr, 0, &aDue, 4);
+    s->DBSearch_Set_Comp(3, Search_Lt);
+    s->DBSearch_Set_Parens(3, false, true);
+    IMSRpt_Set_DBSrch(mRpt, s);
+  }
+  // Name ascending, then Cost descending.
+  void Sort() {
+    DBSort *s = DBSort_Setup(new DBSort, "Report", mDB, kItems);
+    s->DBSort_New_Line(0, kItems, kName, 1);
+    s->DBSort_New_Line(0, kItems, kCost, 2);
+    IMSRpt_Set_DBSort(mRpt, s);
+  }
+  std::vector<uint16_t> Lines() {
+    std::vector<uint16_t> out;
+    for (int32_t i = 1; i <= mRpt->SRpt_Get_NumLines(); ++i) out.push_back(mRpt->SRpt_Get_RecID(i));
+    return out;
+  }
+};
+
+bool Model_Matches(const ModelRec &r, double aCost = 500, int32_t aDue = 10100) {
+  return r.mCost >= aCost && (r.mName.find('7') != std::string::npos || r.mDue < aDue);
+}
+
+// The insertion rule as the Generator's contract states it, over the
+// model's values: a binary search among the records placed so far that
+// stops at the first probe with equal keys.
+int Model_Compare(const ModelRec &aProbe, const ModelRec &aNew) {
+  if (aProbe.mName != aNew.mName) return aProbe.mName < aNew.mName ? -1 : 1;
+  if (aProbe.mCost != aNew.mCost) return aProbe.mCost < aNew.mCost ? 1 : -1;   // descending
+  return 0;
+}
+
+std::vector<uint16_t> Model_Order(GenDoc &d, bool aSearch, bool aSort) {
+  std::vector<const ModelRec *> placed;
+  for (const ModelRec &r : d.mRecs) {
+    if (aSearch && !Model_Matches(r)) continue;
+    size_t lo = 1, hi = placed.size(), pos = 0;
+    while (aSort && lo <= hi && !pos) {
+      size_t mid = lo + (hi - lo) / 2;
+      int c = Model_Compare(*placed[mid - 1], r);
+      if (c > 0) hi = mid - 1;
+      else if (c < 0) lo = mid + 1;
+      else pos = mid;
+    }
+    if (!aSort) pos = placed.size() + 1;
+    else if (!pos) pos = lo;
+    placed.insert(placed.begin() + long(pos - 1), &r);
+  }
+  std::vector<uint16_t> out;
+  for (const ModelRec *r : placed) out.push_back(r->mRecID);
+  return out;
+}
+
+// Names of equal width so that their order is plain character order; few
+// names and costs make many ties.
+void Fill_Random(GenDoc &d, int aCount, unsigned aSeed) {
+  std::mt19937 rng(aSeed);
+  for (int i = 0; i < aCount; ++i) {
+    char name[16];
+    snprintf(name, sizeof name, "Item %02u", unsigned(rng() % 40));
+    d.Add(name, double((rng() % 12) * 100), 10000 + int32_t(rng() % 200));
+  }
+}
+
+TEST(IMSRptGen, RandomRecordsSearchAndTwoKeySortAgainstTheModel) {
+  GenDoc d;
+  Fill_Random(d, 3000, 7);
+  // free runs of every length up to 64 in the middle
+  std::mt19937 rng(11);
+  for (int run = 1; run <= 64; ++run) {
+    uint16_t from = uint16_t(1 + rng() % 2900);
+    for (int k = 0; k < run; ++k)
+      if (d.Find(uint16_t(from + k))) d.Delete(uint16_t(from + k));
+  }
+  d.Search();
+  d.Sort();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  std::vector<uint16_t> want = Model_Order(d, true, true);
+  ASSERT_GT(want.size(), 400u);
+  EXPECT_EQ(d.Lines(), want);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_EQ(d.mRpt->TotHthLines, int32_t(want.size()) * d.mRpt->DefLineHth);
+
+  // The counted placement is the one-by-one rule's, key for key.
+  std::vector<uint16_t> matches;
+  for (const ModelRec &r : d.mRecs)
+    if (Model_Matches(r)) matches.push_back(r.mRecID);
+  cVLT *keys = d.mRpt->mDBSort->DBSort_New_KeyTbl(NilLong);
+  cVLT *placed = VLT_New(new cVLT, 2);
+  for (uint16_t rec : matches) placed->VLT_Insert_Line(d.mRpt->mDBSort->DBSort_Get_Insert_Pos(rec, placed, 0, 0, keys), &rec);
+  std::vector<uint16_t> rule;
+  for (int32_t i = 1; i <= placed->mNumLines; ++i) {
+    uint16_t r = 0;
+    placed->VLT_Get_Line(i, &r);
+    rule.push_back(r);
+  }
+  d.mRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
+  Disp_Obj(placed);
+  EXPECT_EQ(rule, want);
+
+  // Without a sort the matches come in RecID order; without a search all.
+  IMSRpt_Set_DBSort(d.mRpt, nullptr);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Model_Order(d, true, false));
+  IMSRpt_Set_DBSrch(d.mRpt, nullptr);
+  d.Sort();
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+}
+
+TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
+  GenDoc d;
+  for (int i = 0; i < 300; ++i) d.Add("Same", 100, 10000);
+  d.Sort();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+}
+
+TEST(IMSRptGen, FreeRunsUpToTheLastRecID) {
+  GenDoc d;
+  uint16_t first = d.Add("Item 17", 900, 10000);
+  // RecID 65,535 in use, every ID between free: one run of 65,533
+  ASSERT_TRUE(d.File()->DBFile_Use_RecID(65535));
+  ModelRec last{65535, "Item 27", 800, 10000};
+  d.Put(65535, last);
+  d.mRecs.push_back(last);
+  d.Search();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{first, 65535}));
+  // the run from 2 on freed too, so that the only used ID is the last
+  d.Delete(first);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{65535}));
+  // the file's every ID in use but the run in the middle
+  for (int i = 0; i < 5; ++i) d.Add("Item 70", 600, 10000);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Model_Order(d, true, false));
+}
+
+TEST(IMSRptGen, ASearchMatchingNothingAndAReportWithoutAView) {
+  GenDoc d;
+  Fill_Random(d, 200, 3);
+  d.Search(5000);   // no cost reaches it
+  d.Sort();
+  IMSRpt_Regenerate(d.mRpt);   // no view: nothing happens, the report stays dirty
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 0);
+  d.Show();
+  IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 0);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_EQ(d.mRpt->TotHthLines, 0);
+}
+
+TEST(IMSRptGen, AViewThatRefusesToLeaveStopsTheGeneration) {
+  GenDoc d;
+  Fill_Random(d, 50, 5);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  std::vector<uint16_t> before = d.Lines();
+  d.Sort();
+  d.mView.mRefuse = true;
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), before);
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  d.mView.mRefuse = false;
+  IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
+  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+}
+
+TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
+  GenDoc d;
+  Fill_Random(d, 40, 9);
+  d.Sort();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  EXPECT_EQ(d.mView.mGenStates, 1);
+  // the user's order: the last line moved to the top
+  std::vector<uint16_t> list = d.Lines();
+  uint16_t moved = list.back();
+  IMSRpt_Delete_Line(d.mRpt, int32_t(list.size()));
+  IMSRpt_Insert_Rec_Line(d.mRpt, 1, moved, NilShort, false);
+  list.pop_back();
+  list.insert(list.begin(), moved);
+  // a deleted record's line goes; a new record only sets MissingRecs (made
+  // first, so that it does not take the deleted record's RecID)
+  uint16_t fresh = d.Add("Item 00", 0, 10000);
+  d.Delete(list[5]);
+  IMSRpt_Regenerate(d.mRpt);
+  list.erase(list.begin() + 5);
+  EXPECT_EQ(d.Lines(), list);
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  // Get Waiting Records appends it last, unsorted, and clears the bit
+  IMSRpt_Run_Generator(d.mRpt, nullptr);
+  list.push_back(fresh);
+  EXPECT_EQ(d.Lines(), list);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
+  EXPECT_EQ(d.mRpt->TotHthLines, int32_t(list.size()) * d.mRpt->DefLineHth);
+  // a waiting record again, then the Generator on: the bit goes, lines sorted
+  d.Add("Item 01", 0, 10000);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
+  IMSRpt_Set_Generator(d.mRpt, true);
+  EXPECT_FALSE(d.mRpt->GenFlags & (IMSRpt_MissingRecs | IMSRpt_GenOff));
+  EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
+}
+
+TEST(IMSRptGen, TheGeneratorCheckBeforeACommand) {
+  GenDoc d;
+  d.Show();
+  static int sTold = 0, sAsked = 0;
+  static bool sConsent = false;
+  IMGenHooks h;
+  h.mTell = [](int16_t aList, int16_t aItem) { sTold = aList * 100 + aItem; };
+  h.mAsk = [](int16_t aList, int16_t aItem) {
+    sAsked = aList * 100 + aItem;
+    return sConsent;
+  };
+  IMSRpt_Install_GenHooks(h);
+  IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
+  EXPECT_FALSE(IMSRpt_Check_Generator_Off(d.mRpt));
+  EXPECT_EQ(sTold, 19407);
+  IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenSwitch);
+  EXPECT_FALSE(IMSRpt_Check_Generator_Off(d.mRpt));
+  EXPECT_EQ(sAsked, 19704);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  sConsent = true;
+  EXPECT_TRUE(IMSRpt_Check_Generator_Off(d.mRpt));
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
+  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  IMSRpt_Install_GenHooks(IMGenHooks());
+}
+
+TEST(IMSRptGen, UpdateSingleRecordMovesOrDropsItsLine) {
+  GenDoc d;
+  Fill_Random(d, 300, 21);
+  d.Search();
+  d.Sort();
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  std::vector<uint16_t> lines = d.Lines();
+  ASSERT_GT(lines.size(), 10u);
+  // a record renamed to the front moves to line 1 and is selected alone
+  uint16_t rec = lines[lines.size() / 2];
+  ModelRec *m = d.Find(rec);
+  m->mName = "Item  7";   // before every "Item nn"
+  d.Put(rec, *m);
+  EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, rec, false), 1);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
+  EXPECT_EQ(d.mView.mSelType, IMSel_Lines);
+  EXPECT_EQ(d.mView.mSel, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+  EXPECT_EQ(d.mView.mScrolledTo, 1);
+  EXPECT_EQ(int32_t(d.Lines().size()), int32_t(lines.size()));
+  // one that no longer matches: its line goes, nothing selected, the view
+  // scrolled to the old line
+  uint16_t other = d.mRpt->SRpt_Get_RecID(4);
+  m = d.Find(other);
+  m->mCost = 0;
+  d.Put(other, *m);
+  EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, other, false), 0);
+  EXPECT_EQ(IMSRpt_Get_RecDisLNum(d.mRpt, other, 1), NilLong);
+  EXPECT_TRUE(d.mView.mSel.empty());
+  EXPECT_EQ(d.mView.mScrolledTo, 4);
+  EXPECT_EQ(d.Lines(), Model_Order(d, true, true));
+  EXPECT_EQ(d.mRpt->TotHthLines, d.mRpt->SRpt_Get_NumLines() * d.mRpt->DefLineHth);
+  EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, 0, false), 0);
+}
+
+TEST(IMSRptGen, LineHeightsOfALongTextColumnAndTheirMaximum) {
+  GenDoc d;
+  cFixedMsr msr;
+  RptMsr_Install(&msr);
+  uint16_t one = d.Add("Item 01", 100, 10000);
+  uint16_t three = d.Add("Item 02", 100, 10000);
+  std::u16string notes = u"first\rsecond\rthird";
+  d.File()->DBFile_Put_FldVal(kNotes, three, FldValRef_Make(nullptr, 0, notes.data(), int32_t(2 * notes.size())));
+  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  d.mRpt->SRpt_Add_FldCol(kItems, kNotes, 0);
+  d.mRpt->AutoFitNotes = 0;   // a note is as high as its lines
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  int16_t dflt = d.mRpt->DefLineHth;
+  EXPECT_EQ(dflt, msr.mLineHth + 1);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(IMSRpt_Get_RecDisLNum(d.mRpt, one, 1)), dflt);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(IMSRpt_Get_RecDisLNum(d.mRpt, three, 1)), 3 * msr.mLineHth + 1);
+  EXPECT_EQ(d.mRpt->TotHthLines, dflt + 3 * msr.mLineHth + 1);
+  // the maximum at the default: no line higher than the default
+  d.mRpt->MaxLineHth = dflt;
+  IMSRpt_Regenerate(d.mRpt);
+  for (int32_t i = 1; i <= d.mRpt->SRpt_Get_NumLines(); ++i) EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(i), dflt);
+  EXPECT_EQ(d.mRpt->LineHthTbl->mNumLines, 0);
+  EXPECT_EQ(d.mRpt->TotHthLines, 2 * dflt);
+  RptMsr_Install(nullptr);
+}
+
+TEST(IMSRptGen, TheSelectionFollowsItsRecordsAcrossAGeneration) {
+  GenDoc d;
+  Fill_Random(d, 60, 31);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  uint16_t a = d.mRpt->SRpt_Get_RecID(2), b = d.mRpt->SRpt_Get_RecID(5);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 2, 0);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 5, 0);
+  d.Sort();
+  IMSRpt_Regenerate(d.mRpt);
+  std::vector<std::pair<int32_t, int32_t>> want = {{IMSRpt_Get_RecDisLNum(d.mRpt, a, 1), 0},
+                                                   {IMSRpt_Get_RecDisLNum(d.mRpt, b, 1), 0}};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(d.mView.mSel, want);
+  EXPECT_EQ(d.mView.mSelType, IMSel_Lines);
+  EXPECT_EQ(d.mView.mScrolledTo, want[0].first);
+  // a selected record that is gone leaves no selection behind
+  d.mView.Clear();
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, want[0].first, 0);
+  d.Delete(d.mRpt->SRpt_Get_RecID(want[0].first));
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_TRUE(d.mView.mSel.empty());
+}
+
+// ---- the report's line buffer ------------------------------------------------------------
+
+std::string Name_Of(GenDoc &d, uint16_t aRec) {
+  cStr text;
+  d.mDB->DB_Get_FldVal_Str(kItems, kItems, kName, aRec, nullptr, &text);
+  return Text_Of(text);
+}
+
+bool Dirty(cIMSRpt *aRpt) { return aRpt->GenFlags & IMSRpt_NeedsGen; }
+
+TEST(IMSRptLRBf, AStoredCellMarksTheOtherReportsOrAllWithTheGeneratorOff) {
+  GenDoc d;
+  Fill_Random(d, 20, 41);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  cIMSRpt *on = IMSRpt_New(d.mDB, kItems);
+  cIMSRpt *off = IMSRpt_New(d.mDB, kItems);
+  off->GenFlags |= IMSRpt_GenOff;
+  for (bool genOff : {false, true}) {
+    IMDB_Set_Rpts_Dirty(d.mDB, 0, false);
+    if (genOff) IMSRpt_Set_Generator(d.mRpt, false);
+    uint16_t rec = d.mRpt->SRpt_Get_RecID(3);
+    cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+    ASSERT_NE(dynamic_cast<cIMSRptLRBf *>(buf), nullptr);
+    d.mRpt->SRpt_Bind_LRBf(buf, 3, 1, rec);
+    cStr typed(genOff ? "Typed off" : "Typed on");
+    ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed));
+    ASSERT_TRUE(buf->LRBf_Save_If_Changed());
+    Disp_Obj(buf);
+    EXPECT_EQ(Name_Of(d, rec), genOff ? "Typed off" : "Typed on");
+    EXPECT_EQ(d.mRpt->SRpt_Get_RecID(3), rec);
+    EXPECT_EQ(Dirty(d.mRpt), genOff);
+    EXPECT_TRUE(Dirty(on));
+    EXPECT_TRUE(Dirty(off));
+  }
+}
+
+TEST(IMSRptLRBf, ANewRecordTakesOnlyALineWithoutOne) {
+  GenDoc d;
+  Fill_Random(d, 5, 43);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  // the blank line after the last makes a record at once
+  int32_t blank = d.mRpt->SRpt_Get_NumLines() + 1;
+  uint16_t made = IMSRpt_Ensure_LineRec(d.mRpt, blank);
+  ASSERT_NE(made, 0);
+  EXPECT_FALSE(d.File()->DBFile_Is_RecID_Free(made, nullptr));
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), blank);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(blank), made);
+  EXPECT_EQ(IMSRpt_Ensure_LineRec(d.mRpt, blank), made);   // has one already
+  // a new record stored through a line that shows another keeps that line
+  uint16_t first = d.mRpt->SRpt_Get_RecID(1);
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, 0);
+  cStr typed("Another");
+  buf->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &typed);
+  ASSERT_TRUE(buf->LRBf_Save_If_Changed());
+  Disp_Obj(buf);
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), first);
+  EXPECT_EQ(d.File()->DBFile_Get_NumRecs(), 7);
+}
+
+TEST(IMSRptLRBf, ADeletedRecordLeavesItsLine) {
+  GenDoc d;
+  Fill_Random(d, 6, 47);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Set_Generator(d.mRpt, false);
+  std::vector<uint16_t> lines = d.Lines();
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(buf, 2, 1, lines[1]);
+  buf->LRBf_Mark_Delete(false);
+  buf->LRBf_Save_If_Changed();
+  Disp_Obj(buf);
+  EXPECT_TRUE(d.File()->DBFile_Is_RecID_Free(lines[1], nullptr));
+  lines.erase(lines.begin() + 1);
+  EXPECT_EQ(d.Lines(), lines);
+  EXPECT_EQ(d.mRpt->TotHthLines, int32_t(lines.size()) * d.mRpt->DefLineHth);
+}
+
+// ---- the Data commands -------------------------------------------------------------------------
+
+// A report with the Generator off over six records, a Name and a Cost column.
+struct DataDoc : GenDoc {
+  int32_t mNameCol = 0, mCostCol = 0;
+  DataDoc() {
+    const char *names[] = {"Item 03", "Item 01", "Item 03", "Item 02", "Item 01", "Item 03"};
+    for (int i = 0; i < 6; ++i) Add(names[i], 100.0 * (i % 2), 10000);
+    mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    mRpt->SRpt_Add_FldCol(kItems, kCost, 0);
+    for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
+      ColRec *c = mRpt->SRpt_Get_Col(p);
+      (c->FldID == kName ? mNameCol : mCostCol) = mRpt->SRpt_Get_ViewColNum(p);
+    }
+    Show();
+    IMSRpt_Regenerate(mRpt);
+    IMSRpt_Set_Generator(mRpt, false);
+  }
+};
+
+TEST(IMSRptGenData, HideRowsKeepsOrDropsTheSelectedLines) {
+  DataDoc d;
+  std::vector<uint16_t> all = d.Lines();
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 2, 0);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 5, 0);
+  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, false));
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[1], all[4]}));
+  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);   // the hidden ones wait
+  EXPECT_EQ(d.mRpt->TotHthLines, 2 * d.mRpt->DefLineHth);
+  d.mView.IMRptView_Add_Sel(IMSel_Lines, 1, 0);
+  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[4]}));
+  // a selection of another type does nothing
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 1, d.mNameCol);
+  EXPECT_FALSE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 1);
+  // Get Waiting Records brings the hidden ones back at the end
+  IMSRpt_Run_Generator(d.mRpt, nullptr);
+  EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 6);
+}
+
+TEST(IMSRptGenData, FilterBySelectionAndExcludingIt) {
+  for (bool keep : {true, false}) {
+    DataDoc d;
+    std::vector<uint16_t> want;
+    for (uint16_t r : d.Lines())
+      if ((d.Find(r)->mName == "Item 03") == keep) want.push_back(r);
+    d.mView.IMRptView_Add_Sel(IMSel_Cell, 3, d.mNameCol);   // line 3 holds "Item 03"
+    ASSERT_EQ(d.Find(d.mRpt->SRpt_Get_RecID(3))->mName, "Item 03");
+    EXPECT_TRUE(IMSRpt_Data_Filter(d.mRpt, &d.mView, keep));
+    EXPECT_EQ(d.Lines(), want);
+  }
+}
+
+// The loop as the command's contract gives it, on the report's own lines.
+void Transcribed_Sort(cIMSRpt *aRpt, DBSort *aSort, std::vector<uint16_t> *aRecs, std::vector<int16_t> *aHths) {
+  cVLT *t = VLT_New(new cVLT, 2);
+  std::vector<int16_t> h;
+  int32_t n = aRpt->SRpt_Get_NumLines();
+  for (int32_t i = 1; i <= n; ++i) {
+    uint16_t r = aRpt->SRpt_Get_RecID(i);
+    t->VLT_Insert_Line(i, &r);
+    h.push_back(aRpt->SRpt_Get_LineHth(i));
+  }
+  cVLT *keys = aSort->DBSort_New_KeyTbl(NilLong);
+  for (int32_t i = 1; i <= n - 1; ++i) {
+    uint16_t r = 0;
+    t->VLT_Pop_Line(n, &r);
+    int16_t hl = h.back();
+    h.pop_back();
+    int32_t pos = aSort->DBSort_Get_Insert_Pos(r, t, 1, i, keys);
+    t->VLT_Insert_Line(pos, &r);
+    h.insert(h.begin() + (pos - 1), hl);
+  }
+  aSort->DBSort_Disp_KeyTbl(keys);
+  aRecs->clear();
+  for (int32_t i = 1; i <= n; ++i) {
+    uint16_t r = 0;
+    t->VLT_Get_Line(i, &r);
+    aRecs->push_back(r);
+  }
+  *aHths = h;
+  Disp_Obj(t);
+}
+
+TEST(IMSRptGenData, SortByColumnsFollowsTheInsertionLoopWithTies) {
+  for (bool desc : {false, true}) {
+    DataDoc d;
+    Fill_Random(d, 200, 53);   // many equal names and costs
+    IMSRpt_Regenerate(d.mRpt);   // they wait
+    IMSRpt_Run_Generator(d.mRpt, nullptr);
+    ASSERT_EQ(d.mRpt->SRpt_Get_NumLines(), 206);
+    d.mRpt->SRpt_Set_LineHth(7, 33, false);
+    d.mRpt->SRpt_Set_LineHth(100, 41, false);
+    int32_t total = d.mRpt->TotHthLines;
+    DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", d.mDB, kItems);
+    s->DBSort_New_Line(0, kItems, kName, desc ? 2 : 1);
+    std::vector<uint16_t> recs;
+    std::vector<int16_t> hths;
+    Transcribed_Sort(d.mRpt, s, &recs, &hths);
+    Disp_Obj(s);
+    d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
+    EXPECT_TRUE(IMSRpt_Data_Sort(d.mRpt, &d.mView, desc));
+    EXPECT_EQ(d.Lines(), recs);
+    std::vector<int16_t> got;
+    for (int32_t i = 1; i <= d.mRpt->SRpt_Get_NumLines(); ++i) got.push_back(d.mRpt->SRpt_Get_LineHth(i));
+    EXPECT_EQ(got, hths);
+    EXPECT_EQ(d.mRpt->TotHthLines, total);
+  }
+}
+
+TEST(IMSRptGenData, CommandsNeedTheGeneratorOff) {
+  DataDoc d;
+  IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
+  std::vector<uint16_t> lines = d.Lines();
+  d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
+  EXPECT_FALSE(IMSRpt_Data_Sort(d.mRpt, &d.mView, true));
+  EXPECT_EQ(d.Lines(), lines);
+}
+
+TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
+  GenDoc d;
+  cFixedMsr msr;
+  RptMsr_Install(&msr);
+  cStr tags("Tags");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  ASSERT_NE(list, nullptr);
+  uint16_t none = d.Add("Item 01", 100, 10000), three = d.Add("Item 02", 100, 10000);
+  for (const char *t : {"x", "y", "z"}) {
+    RowSet row(d.mDB, list->mChildFileID, 0, three);
+    row.Put(1, t);
+    ASSERT_TRUE(row.Save());
+  }
+  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  uint16_t colID = d.mRpt->SRpt_Add_FldCol(list->mChildFileID, 1, 0);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  int32_t lThree = IMSRpt_Get_RecDisLNum(d.mRpt, three, 1), lNone = IMSRpt_Get_RecDisLNum(d.mRpt, none, 1);
+  cVLT *ids = VLT_New(new cVLT, 4);
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lThree, colID, ids), 3);
+  EXPECT_EQ(ids->mNumLines, 3);
+  Disp_Obj(ids);
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lNone, colID, nullptr), 0);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lThree), 3 * msr.mLineHth + 1);
+  EXPECT_EQ(d.mRpt->SRpt_Get_LineHth(lNone), d.mRpt->DefLineHth);
+  uint16_t nameCol = 0;
+  ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kItems, kName, &nameCol));
+  EXPECT_EQ(IMSRpt_Get_NumSubLines(d.mRpt, lThree, nameCol, nullptr), 0);   // no owner
+  RptMsr_Install(nullptr);
+}
+
+TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
+  GenDoc d;
+  cStr tags("Tags");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  ASSERT_NE(list, nullptr);
+  uint16_t rec = d.Add("Item 01", 100, 10000);
+  uint16_t row = 0;
+  {
+    RowSet r(d.mDB, list->mChildFileID, 0, rec);
+    r.Put(1, "first");
+    ASSERT_TRUE(r.Save());
+  }
+  cVLT *rows = IMDB_Load_SubRecTbl(list, rec, nullptr);
+  ASSERT_TRUE(rows && rows->mNumLines == 1);
+  rows->VLT_Get_Line(1, &row);
+  Disp_Obj(rows);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  // the list entry typed through the report's buffer of the subfile
+  cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(list->mChildFileID);
+  d.mRpt->SRpt_Bind_LRBf(buf, 1, 1, row);
+  buf->LRBf_Set_CurRec(kItems, rec, true);
+  cStr typed("second");
+  ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(list->mChildFileID, 1, nullptr, &typed));
+  cRBf *main = buf->LRBf_Get_RBf(kItems);
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(main->RBf_Has_Changes());
+  buf->LRBf_Before_Save();
+  EXPECT_TRUE(main->RBf_Has_Changes()) << "the line's main record is stored with the entry";
+  EXPECT_TRUE(buf->LRBf_Save_If_Changed());
+  Disp_Obj(buf);
+  cStr got;
+  d.mDB->DB_Get_FldVal_Str(list->mChildFileID, list->mChildFileID, 1, row, nullptr, &got);
+  EXPECT_EQ(Text_Of(got), "second");
+  EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
+  // an edit of the report's own file marks nothing more
+  cSRptLRBf *own = d.mRpt->SRpt_New_LRBf(kItems);
+  d.mRpt->SRpt_Bind_LRBf(own, 1, 1, rec);
+  cStr name("Item 09");
+  own->LRBf_Put_FldVal_Str(kItems, kName, nullptr, &name);
+  own->LRBf_Before_Save();
+  cRBf *sub = own->LRBf_Get_RBf(list->mChildFileID);
+  EXPECT_TRUE(!sub || !sub->RBf_Has_Changes());
+  Disp_Obj(own);
+}
+
+TEST(IMSRptGen, AnEditedCellIsReopenedOnItsRecordsNewLine) {
+  GenDoc d;
+  Fill_Random(d, 30, 61);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  uint16_t rec = d.mRpt->SRpt_Get_RecID(3);
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 3, 4);
+  d.Sort();
+  IMSRpt_Regenerate(d.mRpt);
+  int32_t now = IMSRpt_Get_RecDisLNum(d.mRpt, rec, 1);
+  EXPECT_EQ(d.mView.mEdits, (std::vector<std::string>{std::to_string(now) + " 4 2 0-32000"}));
+  EXPECT_EQ(d.mView.mScrolledTo, now);
+  // two cells selected are not a cell being edited: nothing is reopened
+  d.mView.mEdits.clear();
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 5, 4);
+  d.mView.IMRptView_Add_Sel(IMSel_Cell, 6, 4);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_TRUE(d.mView.mEdits.empty());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Sorted placement of a whole generation. Placing records one after the
+// other with DBSort_Get_Insert_Pos binary-searches the lines placed so far,
+// reading both keys from the database at every probe, and shifts the table
+// at every insertion. Here every key is read once, the records are ranked
+// by their keys, and the binary search is replayed on counts: among lines
+// in key order the probe at a position is smaller, equal or greater only by
+// how many placed records have a smaller key and how many an equal one, so
+// the position the rule gives is found without the table. Only the order
+// within a run of equal keys needs a list, and it is the rule's own.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "db.h"
+#include "imsrptgen_int.h"
+
+namespace {
+
+struct KeyCol {
+  int16_t DTyp;
+  int16_t SortDir;
+};
+
+// Texts as DTyp_Compare orders them with case: by their 2-byte characters,
+// a text before every longer text it begins, the empty one first.
+int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
+  int32_t n = std::min(aLen, bLen) / 2;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar ca, cb;
+    std::memcpy(&ca, a + 2 * i, 2);
+    std::memcpy(&cb, b + 2 * i, 2);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
+}
+
+struct KeyRef {
+  const uint8_t *mPtr;   // null without a value
+  int32_t mLen;
+};
+
+class cKeyTable {
+ public:
+  std::vector<KeyCol> mCols;
+  std::vector<uint8_t> mBytes;    // every value, record by record
+  std::vector<int32_t> mOffset;   // per record and key: offset, then length
+  std::vector<KeyRef> mRefs;      // the same as addresses, once mBytes is whole
+  int32_t mNumKeys = 0;
+
+  void Make_Refs() {
+    mRefs.resize(mOffset.size() / 2);
+    for (size_t i = 0; i < mRefs.size(); ++i)
+      mRefs[i] = KeyRef{mOffset[2 * i + 1] ? mBytes.data() + mOffset[2 * i] : nullptr, mOffset[2 * i + 1]};
+  }
+  // As DBSort_Get_Insert_Pos compares a placed record a with the record b
+  // being placed.
+  int Compare(int32_t a, int32_t b) const {
+    const KeyRef *ka = &mRefs[size_t(a) * size_t(mNumKeys)], *kb = &mRefs[size_t(b) * size_t(mNumKeys)];
+    for (int32_t k = 0; k < mNumKeys; ++k) {
+      int c = mCols[size_t(k)].DTyp == DTyp_Text
+                  ? Text_Compare(ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen)
+                  : DTyp_Compare(mCols[size_t(k)].DTyp, ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen, false, false);
+      if (c == 2) c = 0;
+      else if (mCols[size_t(k)].SortDir == 2) c = -c;
+      if (c) return c;
+    }
+    return 0;
+  }
+};
+
+// False when a key lies in another file than the sort's base file (such a
+// key is the first child's value, which only the sort itself reads).
+bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTbl) {
+  cDB *db = aSort->DB;
+  for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
+    SortLine l;
+    aSort->DBSort_Get_Line(i, &l);
+    if (l.FileID == 0) continue;
+    if (l.FileID != aSort->BaseFileID || !db) return false;
+    aTbl->mCols.push_back(KeyCol{l.DTyp, l.SortDir});
+  }
+  aTbl->mNumKeys = int32_t(aTbl->mCols.size());
+  aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
+  aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
+  std::vector<SortLine> lines;
+  for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
+    SortLine l;
+    aSort->DBSort_Get_Line(i, &l);
+    if (l.FileID) lines.push_back(l);
+  }
+  size_t at = 0;
+  for (uint16_t rec : aRecs) {
+    for (const SortLine &l : lines) {
+      FldValRef v = db->DB_Get_FldValRef(aSort->BaseFileID, l.FileID, l.FldID, rec, false);
+      const uint8_t *p = FldValRef_Get_Ptr(v);
+      int32_t len = p && v.mLen > 0 ? v.mLen : 0;
+      aTbl->mOffset[at++] = int32_t(aTbl->mBytes.size());
+      aTbl->mOffset[at++] = len;
+      if (len) aTbl->mBytes.insert(aTbl->mBytes.end(), p, p + len);
+    }
+  }
+  aTbl->Make_Refs();
+  return true;
+}
+
+// Counts of placed records by key rank, summed by prefixes.
+class cRankCounts {
+ public:
+  explicit cRankCounts(int32_t aRanks) : mTree(size_t(aRanks) + 1, 0) {}
+  void Add(int32_t aRank) {
+    for (size_t i = size_t(aRank); i < mTree.size(); i += i & (~i + 1)) ++mTree[i];
+  }
+  int32_t Below(int32_t aRank) const {   // placed records of ranks 1..aRank-1
+    int32_t n = 0;
+    for (size_t i = size_t(aRank - 1); i > 0; i -= i & (~i + 1)) n += mTree[i];
+    return n;
+  }
+
+ private:
+  std::vector<int32_t> mTree;
+};
+
+// The position the insertion rule gives among aPlaced lines, of which
+// aBelow have a smaller key and aEqual the same key.
+int32_t Rule_Pos(int32_t aPlaced, int32_t aBelow, int32_t aEqual) {
+  int32_t lo = 1, hi = aPlaced;
+  while (lo <= hi) {
+    int32_t mid = lo + (hi - lo) / 2;
+    if (mid <= aBelow) lo = mid + 1;
+    else if (mid > aBelow + aEqual) hi = mid - 1;
+    else return mid;
+  }
+  return lo;
+}
+
+}  // namespace
+
+bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::vector<int32_t> *aOut) {
+  cKeyTable keys;
+  if (!Read_Keys(aSort, aRecs, &keys)) return false;
+  int32_t n = int32_t(aRecs.size());
+  std::vector<int32_t> order(size_t(n), 0), rank(size_t(n), 0);
+  for (int32_t i = 0; i < n; ++i) order[size_t(i)] = i;
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    int c = keys.Compare(a, b);
+    return c < 0 || (c == 0 && a < b);
+  });
+  int32_t ranks = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    if (i == 0 || keys.Compare(order[size_t(i - 1)], order[size_t(i)]) != 0) ++ranks;
+    rank[size_t(order[size_t(i)])] = ranks;
+  }
+  // Each run of equal keys has its slot of its final size in one table.
+  std::vector<int32_t> start(size_t(ranks) + 2, 0), filled(size_t(ranks) + 1, 0), slots(size_t(n), 0);
+  for (int32_t i = 0; i < n; ++i) ++start[size_t(rank[size_t(i)]) + 1];
+  for (int32_t r = 1; r <= ranks + 1; ++r) start[size_t(r)] += start[size_t(r - 1)];
+  cRankCounts counts(ranks);
+  for (int32_t i = 0; i < n; ++i) {
+    int32_t r = rank[size_t(i)];
+    int32_t *run = slots.data() + start[size_t(r)];
+    int32_t below = counts.Below(r), len = filled[size_t(r)];
+    int32_t at = Rule_Pos(i, below, len) - below - 1;
+    std::memmove(run + at + 1, run + at, sizeof(int32_t) * size_t(len - at));
+    run[at] = i;
+    ++filled[size_t(r)];
+    counts.Add(r);
+  }
+  *aOut = std::move(slots);
+  return true;
+}
