@@ -82,7 +82,7 @@ void cTextAttr::TextAttr_Fill(cIMSRpt *aRpt, int16_t aArea) {
   s[TextArea_BarLbls] = aRpt->BarLblTInfo;
   First_Scale_Style(aRpt, false, &s[TextArea_BotScales]);
   for (int k = 1; k <= 6; ++k) mStyles[k] = mShown[k] = TInfo_From_Stored(s[k]);
-  mCurLine = aArea >= 1 && aArea <= 6 ? aArea : TextArea_Hdgs;
+  mCurLine = aArea >= 1 && aArea <= 6 ? aArea : int16_t(TextArea_Hdgs);
 }
 
 bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {

@@ -80,8 +80,12 @@ TEST(WrkCalPage, HoursCheck) {
     CalWorld w;
     ASSERT_TRUE(w.mPage.WrkCalPage_Clear_Day());
     for (const Period &p : c.mPeriods) {
-      if (p.mFrom != NilShort) ASSERT_TRUE(w.Put(p.mLine, WrkCalCol_From, Time_Text(p.mFrom).c_str()));
-      if (p.mTo != NilShort) ASSERT_TRUE(w.Put(p.mLine, WrkCalCol_To, Time_Text(p.mTo).c_str()));
+      if (p.mFrom != NilShort) {
+        ASSERT_TRUE(w.Put(p.mLine, WrkCalCol_From, Time_Text(p.mFrom).c_str()));
+      }
+      if (p.mTo != NilShort) {
+        ASSERT_TRUE(w.Put(p.mLine, WrkCalCol_To, Time_Text(p.mTo).c_str()));
+      }
     }
     bool ok = w.mPage.WrkCalPage_Choose_Date(kMonday + 1);
     EXPECT_EQ(ok, c.mFault == 0);

@@ -1,0 +1,268 @@
+// Report Setup's test program, driven as a user would by
+// rptsetup_ui_test.sh. "make LOG DOC": a document of 40 jobs (Name, Cost,
+// Due, Notes; the file date fixed) gets a new report through the dialog;
+// when it closes the report's state and the records a model of the
+// search and sort expects are logged and the document is saved to DOC.
+// "check LOG DOC": the saved document read by this fresh process, and its
+// report's state logged the same way. Log:
+//   item R T N L,T,R,B   an item of panel R on the screen (type T, number N)
+//   cell R S L X,Y       the centre of line L of sector S of list R
+//   dlg window=L,T,R,B   the dialog's frame
+//   ready                the dialog is up
+//   state ...            the dialog's model after each change: page, the
+//                        columns (field IDs, g the graph, * locked), the
+//                        criteria, the sort keys and the search's current cell
+//   told L I             a message told to the user (list, item)
+//   report ...           the report: columns, locks, the total, search,
+//                        sort and its lines (RecIDs in order)
+//   want lines=...       the records a model of the search and sort expects
+//   saved E / check ...  the save's error; the fresh process's report
+//   bye
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "appdata.h"
+#include "colsum.h"
+#include "dbmgr.h"
+#include "imdb_testkit.h"
+#include "imsrpt.h"
+#include "msgloop.h"
+#include "rptsetupdlg.h"
+#include "testcpan.h"
+#include "testframe.h"
+#include "testlog.h"
+#include "uwnd.h"
+
+namespace {
+
+class TestApp : public UApp {};
+TestApp gApp;
+
+constexpr int kRecs = 40;
+constexpr int32_t kToday = 20015;
+
+struct Job {
+  std::string mName;
+  double mCost;
+  int32_t mDue;
+};
+
+Job Job_Of(int i) { return Job{"Job " + std::to_string((i * 7) % 13), double((i * 37) % 250), 20000 + (i * 11) % 30}; }
+
+cIMDB *Jobs_Doc() {
+  NumFmt_Set_Dflt_Syms();
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr name("Jobs");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Text, "Name");
+  Add_Fld(db, 1, FldType_Number, "Cost");
+  Add_Fld(db, 1, FldType_Date, "Due");
+  Add_Fld(db, 1, FldType_Text, "Notes");
+  cDBFile *file = db->DB_Get_File(1);
+  for (int i = 0; i < kRecs; ++i) {
+    Job r = Job_Of(i);
+    uint16_t rec = file->DBFile_New_RecID();
+    std::u16string n(r.mName.begin(), r.mName.end());
+    file->DBFile_Put_FldVal(1, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    file->DBFile_Put_FldVal(2, rec, FldValRef_Make(nullptr, 0, &r.mCost, 8));
+    file->DBFile_Put_FldVal(3, rec, FldValRef_Make(nullptr, 0, &r.mDue, 4));
+  }
+  db->mCurDay = kToday;
+  db->mUpdtInterval = NilShort;
+  return db;
+}
+
+// The Generator's stand-in: the matching records in sort order.
+void Regen(cIMSRpt *aRpt, bool) {
+  cDBFile *file = aRpt->mDB->DB_Get_File(aRpt->mBaseFileID);
+  cVLT *lines = aRpt->RecDisTbl;
+  lines->VLT_Set_NumLines(0);
+  cVLT *keys = aRpt->mDBSort ? aRpt->mDBSort->DBSort_New_KeyTbl(NilLong) : nullptr;
+  for (int32_t r = 1; r <= file->mRecSrv->mLastID; ++r) {
+    uint16_t rec = uint16_t(r);
+    if (aRpt->DBSrch && !aRpt->DBSrch->DBSearch_Match_Rec(rec)) continue;
+    int32_t at = keys ? aRpt->mDBSort->DBSort_Get_Insert_Pos(rec, lines, 0, 0, keys) : lines->mNumLines + 1;
+    lines->VLT_Insert_Line(at, &rec);
+  }
+  if (keys) aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
+  aRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+}
+
+// Cost > 100 And Due <= the file date, by Due descending, then Name.
+std::string Want_Lines() {
+  std::vector<int> recs;
+  for (int i = 0; i < kRecs; ++i)
+    if (Job_Of(i).mCost > 100 && Job_Of(i).mDue <= kToday) recs.push_back(i + 1);
+  std::stable_sort(recs.begin(), recs.end(), [](int a, int b) {
+    Job x = Job_Of(a - 1), y = Job_Of(b - 1);
+    return x.mDue != y.mDue ? x.mDue > y.mDue : x.mName < y.mName;
+  });
+  std::string s;
+  for (int r : recs) s += (s.empty() ? "" : ",") + std::to_string(r);
+  return s;
+}
+
+std::string Text(const cStr &aStr) {
+  std::string s;
+  for (int32_t i = 0; i < aStr.mLen; ++i) s += char(aStr.Str_Get_Char(i));
+  return s;
+}
+
+std::string Report_Text(cIMSRpt *aRpt) {
+  std::string s = "cols=";
+  for (int32_t pos = 1; pos <= aRpt->SRpt_Num_DisCols() + 1; ++pos) {
+    if (pos == aRpt->SchdlBeforeRptCol) s += "g,";
+    if (pos > aRpt->SRpt_Num_DisCols()) break;
+    uint16_t file = 0, fld = 0;
+    aRpt->SRpt_Get_Col_FileFldID(pos, &file, &fld);
+    s += std::to_string(fld) + ",";
+  }
+  s += " llck=" + std::to_string(aRpt->NumLLckCols) + " rlck=" + std::to_string(aRpt->NumRLckCols);
+  uint16_t cost = 0;
+  bool total = aRpt->SRpt_Find_ColID(1, 2, &cost) && aRpt->ColSum && aRpt->ColSum->ColSum_Is_Shown(cost, Stat_Total);
+  s += " total=" + std::to_string(total) + " name=" + Text(aRpt->mName) + " search=";
+  for (int32_t i = 1; aRpt->DBSrch && i <= aRpt->DBSrch->DBSearch_Num_Lines(); ++i) {
+    SearchLine l;
+    aRpt->DBSrch->DBSearch_Get_Line(i, &l);
+    cStr v;
+    aRpt->DBSrch->DBSearch_Get_KeyVal_Str(i, &v);
+    s += std::to_string(l.FldID) + SearchPage_Comps[l.Comp >= 1 && l.Comp <= 6 ? l.Comp : 0] + Text(v) +
+         (l.Linker == Search_And ? "&" : l.Linker == Search_Or ? "|" : "") + ";";
+  }
+  s += " sort=";
+  for (int32_t i = 1; aRpt->mDBSort && i <= aRpt->mDBSort->DBSort_Num_Lines(); ++i) {
+    SortLine l;
+    aRpt->mDBSort->DBSort_Get_Line(i, &l);
+    s += std::to_string(l.FldID) + (l.SortDir == 2 ? "v" : "^") + ";";
+  }
+  s += " lines=";
+  for (int32_t i = 1; i <= aRpt->RecDisTbl->mNumLines; ++i)
+    s += (i > 1 ? "," : "") + std::to_string(aRpt->SRpt_Get_RecID(i));
+  return s;
+}
+
+std::string State_Of(cRptSetupPnlCPan *aDlg) {
+  const cRptSetup &m = aDlg->mModel;
+  std::string s = "state page=" + std::to_string(aDlg->mPnlNum) + " cols=";
+  for (const LayoutCol &c : m.mLayout.mCols)
+    s += (c.ColID == LayoutCol_Graph ? std::string("g") : std::to_string(c.FldID)) + (c.Locked ? "*" : "") + ",";
+  s += " curcol=" + std::to_string(m.mLayout.mCurCol) + " crit=";
+  for (int32_t i = 1; i < m.mSearch.SearchPage_Num_Rows(); ++i) {
+    for (int16_t k = 1; k <= 6; ++k) {
+      cStr t;
+      m.mSearch.SearchPage_Cell_Text(i, k, &t);
+      s += Text(t) + (k < 6 ? "|" : ";");
+    }
+  }
+  s += " cur=" + std::to_string(aDlg->mCrit->mCur.mLine) + "," + std::to_string(aDlg->mCrit->mCur.mSector) +
+       " keys=";
+  for (int32_t i = 1; i <= m.mSort.mSort->DBSort_Num_Lines(); ++i) {
+    SortLine l;
+    m.mSort.mSort->DBSort_Get_Line(i, &l);
+    s += std::to_string(l.FldID) + (l.SortDir == 2 ? "v" : "^") + ";";
+  }
+  cStr mn, mx;
+  aDlg->mOptions->CPan_Get_EText(1, &mn);
+  return s + " min=" + std::to_string(m.mOptions.mMinHth) + " max=" + std::to_string(m.mOptions.mMaxHth);
+}
+
+void Log_Cells(cUWnd *w, cTablPnl *aTabl, int16_t aResID, int32_t aLines) {
+  for (int16_t s = 1; s <= aTabl->Tabl_Num_Sectors(); ++s)
+    for (int32_t l = 1; l <= aLines; ++l) {
+      Rect r = w->Wnd_Local_To_Screen_Rect(aTabl->Tabl_Get_Cell_Rect(s, 1, l, false));
+      Log_Line("cell " + std::to_string(aResID) + " " + std::to_string(s) + " " + std::to_string(l) + " " +
+               std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2));
+    }
+}
+
+void Tell(void *, int16_t aList, int16_t aItem) {
+  Log_Line("told " + std::to_string(aList) + " " + std::to_string(aItem));
+}
+
+bool Write_File(const std::string &aPath, const Bytes &aBytes) {
+  FILE *f = fopen(aPath.c_str(), "wb");
+  if (!f) return false;
+  bool ok = fwrite(aBytes.data(), 1, aBytes.size(), f) == aBytes.size();
+  return fclose(f) == 0 && ok;
+}
+
+Bytes Read_File(const std::string &aPath) {
+  Bytes out;
+  FILE *f = fopen(aPath.c_str(), "rb");
+  if (!f) return out;
+  int c;
+  while ((c = fgetc(f)) != EOF) out.push_back(uint8_t(c));
+  fclose(f);
+  return out;
+}
+
+void Make(const std::string &aPath) {
+  cIMDB *db = Jobs_Doc();
+  cUWnd *w = RptSetup_Open(db, nullptr, RptSetupPage_Layout);
+  cRptSetupPnlCPan *dlg = RptSetup_Open_Panel();
+  if (!w || !dlg) return Log_Line("no dialog");
+  Log_Dialog_Items(w);
+  Log_Cells(w, dlg->mFlds, 316, 6);
+  Log_Cells(w, dlg->mCols, 317, 6);
+  Log_Cells(w, dlg->mCrit, RptSetup_CritTabl, 4);
+  Log_Cells(w, dlg->mSrchList, 307, 6);
+  Log_Cells(w, dlg->mSortBy, 311, 4);
+  Log_Cells(w, dlg->mSortFlds, 312, 6);
+  Log_Line("ready");
+  std::string last;
+  while (cRptSetupPnlCPan *open = RptSetup_Open_Panel()) {
+    UApp_Do_Msg(true);
+    if (RptSetup_Open_Panel() != open) break;
+    std::string now = State_Of(open);
+    if (now != last) Log_Line(last = now);
+  }
+  cIMSRpt *rpt = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  Log_Line(rpt ? "report " + Report_Text(rpt) : std::string("report none"));
+  Log_Line("want lines=" + Want_Lines());
+  ErrCd err = 0;
+  Bytes doc = IMDoc_Of(db, nullptr, &err);
+  Log_Line("saved " + std::to_string(err) + " " + std::to_string(Write_File(aPath, doc)));
+  Disp_Obj(db);
+}
+
+void Check(const std::string &aPath) {
+  ErrCd err = 0;
+  cIMDB *db = IMDB_Of_Doc(Read_File(aPath), &err);
+  cIMSRpt *rpt = db ? dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1))) : nullptr;
+  Log_Line(rpt ? "check " + Report_Text(rpt) : "check none " + std::to_string(err));
+  Disp_Obj(db);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const std::string mode = argc > 1 ? argv[1] : "make";
+  Log_Open(argc - 1, argv + 1);
+  Log_Open_Trace(argc - 1, argv + 1);
+  const std::string path = argc > 3 ? argv[3] : "rptsetup.vrn";
+  IMApp_Register_Makers();
+  UApp_Install(&gApp);
+  Pnl_Install();
+  Test_Start_Windows();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  AppData_Init_Dirs();
+  wApp->UApp_Init_ResLibs();
+  DBMgr_Init(new cDBMgr, 0, 0);
+  const DocUIHooks hooks = {nullptr, Tell, nullptr};
+  Doc_Install_UI(&hooks);
+  RptSetup_Install_Regen(Regen);
+  if (mode == "check") Check(path);
+  else Make(path);
+  DBMgr_Dispose();
+  wApp->UApp_Free_ResLibs();
+  AppData_Free_Dirs();
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Drives Report Setup in rptsetup_prog as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh): a new report
+# of Name (locked), Cost and Due, then the time-line graph, with a Total on
+# Cost; on Options a maximum record height below the minimum is refused
+# when the page is left; on Search "Cost > 100 And Due <= [File Date]" by
+# clicks and typing, "=<" refused as a comparer and a blank And/Or refused
+# with its cell open; on Sort Due descending, then Name; OK. The records
+# the report then holds are the ones a model of the search and sort gives,
+# in its order, and a fresh process reading the saved document finds the
+# same report. Screenshots of each page are kept.
+# Usage: rptsetup_ui_test.sh RPTSETUP_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/rptsetup_prog.log"
+doc="$out/rptsetup.vrn"
+mkdir -p "$out"
+rm -f "$log" "$log.trace" "$doc" "$out/rptsetup_check.log"
+
+ui_frames_by_wine
+wine "$prog" make "Z:$log" "Z:$doc" &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+
+last() { grep "^$1" "$log" | tail -n 1 | sed "s/^$1//"; }
+state() { grep '^state ' "$log" | tail -n 1; }
+want_state() {   # want_state PATTERN WHAT
+  varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$1'" || fail "$2: have '$(state)'"
+}
+centre() {   # centre "item R T N": the centre of a logged item
+  last "$1 " | tr ',' ' ' | awk '{print int(($1 + $3) / 2), int(($2 + $4) / 2)}'
+}
+click_item() { read -r x y < <(centre "item $1"); xdotool mousemove "$x" "$y" click 1; }
+click_cell() {   # click_cell LIST SECTOR LINE
+  read -r x y < <(last "cell $1 $2 $3 " | tr ',' ' ')
+  xdotool mousemove "$x" "$y" click 1
+}
+page() { click_item "300 7 $(($1 + 2))"; }   # the page buttons are punch buttons 3 to 6
+type_text() { xdotool type --delay 60 "$1"; }
+told() { grep -q "^told $1\$" "$log"; }
+ui_focus "$dlg" || fail "the dialog did not take the focus"
+
+# ---- Layout: Name, Cost and Due; Due current, then the graph after it.
+want_state 'page=1 cols= curcol=0' "not a new report on Layout"
+sleep 0.3
+ui_shot "$dlg" "$out/rptsetup_new.png" || fail "no screenshot"
+# The available list: line 1 the graph, then Name, Cost, Due, Notes.
+for f in 2 2 2; do
+  click_cell 316 1 "$f"
+  click_item "315 6 1"
+done
+want_state 'cols=1,2,3,' "the three columns were not added"
+click_cell 317 2 3
+want_state 'curcol=3' "Due did not become current"
+click_cell 316 1 1
+click_item "315 6 1"
+want_state 'cols=1,2,3,g,' "the graph did not follow Due"
+click_cell 317 3 1
+want_state 'cols=1\*,2,3,g,' "Name was not locked"
+click_cell 317 2 2
+want_state 'curcol=2' "Cost did not become current"
+click_item "315 9 2"
+sleep 0.3
+ui_shot "$dlg" "$out/rptsetup_layout.png" || fail "no screenshot"
+
+# ---- Options: a maximum below the minimum keeps the page.
+page 2
+want_state 'page=2' "Options did not show"
+# set_height N TEXT STATE: types a record height into edit text N and
+# leaves it with Tab, until the model shows STATE (the click that focuses
+# the field may reach the program after the first keys).
+set_height() {
+  local try
+  for try in 1 2 3; do
+    click_item "301 5 $1"
+    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    type_text "$2"
+    xdotool key Tab
+    varnel_wait_for 5 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$3'" && return 0
+  done
+  fail "record height $1 did not take $2: $(state)"
+}
+set_height 1 30 'min=30 '
+set_height 2 20 'max=20$'
+sleep 0.3
+ui_shot "$dlg" "$out/rptsetup_options.png" || fail "no screenshot"
+page 3
+varnel_wait_for 10 told '301 1' || fail "a maximum below the minimum was not refused"
+want_state 'page=2' "the page was left with a maximum below the minimum"
+set_height 2 40 'max=40$'
+page 3
+want_state 'page=3' "Search did not show"
+
+# ---- Search: Cost > 100 on line 1, typed "=<" refused first.
+click_cell 308 2 1
+click_cell 307 1 2
+want_state 'crit=|Cost|=|||;' "Cost was not chosen"
+click_cell 308 3 1
+type_text "=<"
+xdotool key Return
+varnel_wait_for 10 told '306 9' || fail "=< was not refused"
+xdotool key BackSpace BackSpace
+type_text ">"
+xdotool key Return
+want_state 'crit=|Cost|>|||;' "> was not taken"
+click_cell 308 4 1
+type_text "100"
+xdotool key Return
+want_state 'crit=|Cost|>|100.00||;' "100 was not taken"
+# Line 2: Due <= [File Date], the value typed as a reference.
+click_cell 308 2 2
+click_cell 307 1 3
+click_cell 308 3 2
+type_text "<="
+xdotool key Return
+click_cell 308 4 2
+type_text "[File Date]"
+xdotool key Return
+want_state 'crit=|Cost|>|100.00||;|Due|<=|\[File Date\]||;' "line 2 was not taken"
+# Line 1's And/Or is blank: leaving the page is refused with that cell open.
+page 4
+varnel_wait_for 10 told '306 10' || fail "a blank And/Or was not refused"
+want_state 'page=3' "the page was left with a blank And/Or"
+want_state 'cur=1,6' "the And/Or cell of line 1 was not opened"
+click_cell 308 6 1
+want_state 'crit=|Cost|>|100.00||And;' "And was not set"
+sleep 0.3
+ui_shot "$dlg" "$out/rptsetup_search.png" || fail "no screenshot"
+
+# ---- Sort: Due descending, then Name.
+page 4
+want_state 'page=4' "Sort did not show"
+click_cell 311 3 1
+click_cell 312 1 3
+want_state 'keys=3^;' "Due was not chosen"
+click_cell 311 2 1
+want_state 'keys=3v;' "Due did not turn descending"
+click_cell 311 3 2
+click_cell 312 1 1
+want_state 'keys=3v;1^;' "Name was not added"
+sleep 0.3
+ui_shot "$dlg" "$out/rptsetup_sort.png" || fail "no screenshot"
+
+# ---- OK: the report holds the model's records, in its order.
+click_item "300 6 1"
+ui_wait_log "$log" '^saved 0 1' 20 || fail "the document was not saved"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+report=$(last 'report ')
+want=$(last 'want lines=')
+[ -n "$want" ] || fail "the model expects no records"
+echo "$report" | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort=3v;1^; lines=$want\$" ||
+  fail "the report is not the one made: $report (want lines=$want)"
+
+# A fresh process reads the saved document: the same report.
+wine "$prog" check "Z:$out/rptsetup_check.log" "Z:$doc"
+grep -q "^check $(printf '%s' "$report" | sed 's/[][\.*^$]/\\&/g')\$" "$out/rptsetup_check.log" ||
+  fail "the saved report differs: $(grep '^check' "$out/rptsetup_check.log")"
+ui_frames_restore
+echo "rptsetup_ui: passed"
