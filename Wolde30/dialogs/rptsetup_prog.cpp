@@ -4,7 +4,8 @@
 // when it closes the report's state and the records a model of the
 // search and sort expects are logged and the document is saved to DOC.
 // "check LOG DOC": the saved document read by this fresh process, and its
-// report's state logged the same way. Log:
+// report's state logged the same way. "org LOG": Organize Reports over the
+// reports A, B, C and D of a document that shows B. Log:
 //   item R T N L,T,R,B   an item of panel R on the screen (type T, number N)
 //   cell R S L X,Y       the centre of line L of sector S of list R
 //   dlg window=L,T,R,B   the dialog's frame
@@ -17,6 +18,10 @@
 //                        sort and its lines (RecIDs in order)
 //   want lines=...       the records a model of the search and sort expects
 //   saved E / check ...  the save's error; the fresh process's report
+//   org ...              Organize Reports: the reports' names in order, their
+//                        Menu and Break ticks, the shown report, the chosen
+//                        line, whether the dialog is open; "org done" at the end
+//   message TEXT         a message box shown
 //   bye
 #include <windows.h>
 
@@ -30,7 +35,9 @@
 #include "dbmgr.h"
 #include "imdb_testkit.h"
 #include "imsrpt.h"
+#include "msgbox.h"
 #include "msgloop.h"
+#include "orgrptsdlg.h"
 #include "rptsetupdlg.h"
 #include "testcpan.h"
 #include "testframe.h"
@@ -237,6 +244,53 @@ void Check(const std::string &aPath) {
   Disp_Obj(db);
 }
 
+std::string Org_State(cIMDB *aDB) {
+  cOrgRpts org;
+  org.OrgRpts_Init(aDB);
+  std::string names, menu, brk;
+  for (int32_t i = 1; i <= org.OrgRpts_Num_Lines(); ++i) {
+    cIMSRpt *r = org.OrgRpts_Rpt_At(i);
+    names += (i > 1 ? "," : "") + Text(r->mName);
+    menu += r->InRptMenu ? "1" : "0";
+    brk += r->RptMenuBreak ? "1" : "0";
+  }
+  cIMSRpt *cur = org.OrgRpts_Rpt_At(aDB->mCurRptPos);
+  cOrgRptsPnlCPan *dlg = OrgRpts_Open_Panel();
+  return "names=" + names + " menu=" + menu + " break=" + brk + " cur=" + (cur ? Text(cur->mName) : "-") +
+         " chosen=" + std::to_string(dlg ? dlg->mModel.mCurLine : 0) + " open=" + std::to_string(dlg != nullptr);
+}
+
+// The message boxes are the system's, logged first.
+int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
+  std::string t;
+  for (const UniChar *c = aText; c && *c; ++c) t += static_cast<char>(*c);
+  Log_Line("message " + t);
+  return MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
+                     aFlags);
+}
+
+// Organize Reports over reports A to D, B shown.
+void Organize() {
+  cIMDB *db = Jobs_Doc();
+  for (const char *n : {"A", "B", "C", "D"}) IMSRpt_New(db, 1)->mName.Str_Set_CStr(n);
+  db->mCurRptPos = 2;
+  Msg_Install_Box(Box);
+  cUWnd *w = OrgRpts_Open(db);
+  cOrgRptsPnlCPan *dlg = OrgRpts_Open_Panel();
+  if (!w || !dlg) return Log_Line("no dialog");
+  Log_Dialog_Items(w);
+  Log_Cells(w, dlg->mTabl, 321, 5);
+  Log_Line("org ready");
+  std::string last;
+  while (OrgRpts_Open_Panel() || RptSetup_Open_Panel()) {
+    UApp_Do_Msg(true);
+    std::string now = "org " + Org_State(db);
+    if (now != last) Log_Line(last = now);
+  }
+  Log_Line("org done " + Org_State(db));
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -257,6 +311,7 @@ int main(int argc, char **argv) {
   Doc_Install_UI(&hooks);
   RptSetup_Install_Regen(Regen);
   if (mode == "check") Check(path);
+  else if (mode == "org") Organize();
   else Make(path);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

@@ -8,7 +8,9 @@
 # with its cell open; on Sort Due descending, then Name; OK. The records
 # the report then holds are the ones a model of the search and sort gives,
 # in its order, and a fresh process reading the saved document finds the
-# same report. Screenshots of each page are kept.
+# same report. Then Organize Reports: a report dragged to the top, one
+# taken out of the menu, and Delete removing the chosen report while
+# another one is shown. Screenshots of each page and dialog are kept.
 # Usage: rptsetup_ui_test.sh RPTSETUP_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -160,5 +162,48 @@ echo "$report" | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 se
 wine "$prog" check "Z:$out/rptsetup_check.log" "Z:$doc"
 grep -q "^check $(printf '%s' "$report" | sed 's/[][\.*^$]/\\&/g')\$" "$out/rptsetup_check.log" ||
   fail "the saved report differs: $(grep '^check' "$out/rptsetup_check.log")"
+
+# ---- Organize Reports over A, B, C and D, B shown: D dragged to the top,
+# B out of the menu, then C chosen and deleted; B stays the shown report.
+log="$out/rptsetup_org.log"
+rm -f "$log" "$log.trace"
+wine "$prog" org "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^org ready' 60 || fail "Organize Reports did not start"
+org=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window"
+ui_focus "$org" || fail "Organize Reports did not take the focus"
+org_state() { grep '^org names' "$log" | tail -n 1; }
+want_org() {   # want_org PATTERN WHAT
+  varnel_wait_for 10 bash -c "grep '^org names' '$log' | tail -n 1 | grep -q -- '$1'" || fail "$2: have '$(org_state)'"
+}
+read -r x1 y1 < <(last 'cell 321 1 4 ' | tr ',' ' ')
+read -r x2 y2 < <(last 'cell 321 1 1 ' | tr ',' ' ')
+xdotool mousemove "$x1" "$y1" mousedown 1
+for i in 1 2 3 4 5 6; do
+  xdotool mousemove "$x1" $((y1 + (y2 - 4 - y1) * i / 6))
+  sleep 0.1
+done
+xdotool mouseup 1
+want_org 'names=D,A,B,C ' "D was not dragged to the top"
+click_cell 321 2 3
+want_org 'menu=1101 ' "B did not leave the menu"
+click_cell 321 4 4
+want_org 'chosen=4 ' "C was not chosen"
+sleep 0.3
+ui_shot "$org" "$out/rptsetup_organize.png" || fail "no screenshot"
+click_item "320 6 5"
+ui_wait_log "$log" '^message Delete the report "C"?' 20 || fail "Delete did not ask"
+box=$(ui_window 'Varnel' 20) || fail "no question box"
+sleep 0.3
+ui_shot "$box" "$out/rptsetup_delete_question.png" || fail "no screenshot"
+ui_focus "$box"
+xdotool key Return
+want_org 'names=D,A,B menu=110 .* cur=B .*open=1' "C was not deleted with B still shown"
+org=$(ui_window 'Organize Reports' 20) || fail "Organize Reports did not come back"
+click_item "320 6 1"
+ui_wait_log "$log" '^org done names=D,A,B menu=110 break=000 cur=B ' 20 || fail "Done did not end with B shown"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
 ui_frames_restore
 echo "rptsetup_ui: passed"

@@ -44,6 +44,7 @@ class cRptSetupPnlCPan : public cPnlCPan {
   cRptSetupSortCPan *mSort = nullptr;
   cRptSetupSortByTabl *mSortBy = nullptr;
   cRptSetupSortFldsTabl *mSortFlds = nullptr;
+  bool mReopenOrg = false;
 
   int16_t PnlCPan_Get_HlpID(int16_t aPage) override;
   bool PnlCPan_VDate_Alert(int16_t aAlert) override;
@@ -157,7 +158,9 @@ class cRptSetupSortFldsTabl : public cTablPnl {
 // Opens Report Setup over a report of a document (none: a new report) on a
 // page; the window, or null when it cannot open. The window is disposed
 // when it closes.
-cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage);
+// With aReopenOrg (opened from Organize Reports) Organize Reports opens
+// again when the dialog closes.
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg = false);
 // The open dialog's panel (for test programs); null when none.
 cRptSetupPnlCPan *RptSetup_Open_Panel();
 // Closes the dialog open over a document, as Cancel does.

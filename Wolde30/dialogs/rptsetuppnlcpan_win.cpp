@@ -6,6 +6,8 @@
 #include "applog.h"
 #include "imdb.h"
 #include "imsrpt.h"
+#include "objsrv.h"
+#include "orgrptsdlg.h"
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
 #include "uwnd.h"
@@ -76,8 +78,13 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
 
 void cRptSetupPnlCPan::PnlCPan_Close() {
   mModel.RptSetup_Close();
+  if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied)
+    mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
   if (gOpen == this) gOpen = nullptr;
+  cIMDB *db = mDB;
+  bool reopen = mReopenOrg;
   cPnlCPan::PnlCPan_Close();
+  if (reopen) OrgRpts_Open(db);
 }
 
 void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
@@ -98,7 +105,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
 
 // ---- opening --------------------------------------------------------------------
 
-cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage) {
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg) {
   if (!aDB || gOpen) return nullptr;
   auto *dlg = new cRptSetupPnlCPan;
   auto *layout = new cRptSetupLayoutCPan;
@@ -112,6 +119,7 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage) {
   auto *sortBy = new cRptSetupSortByTabl;
   auto *sortFlds = new cRptSetupSortFldsTabl;
   dlg->mDB = aDB;
+  dlg->mReopenOrg = aReopenOrg;
   dlg->mModel.RptSetup_Init(aDB, aRpt, aPage);
   dlg->mLayout = layout, dlg->mFlds = flds, dlg->mCols = cols, dlg->mOptions = options;
   dlg->mSearch = search, dlg->mCrit = crit, dlg->mSrchList = list;

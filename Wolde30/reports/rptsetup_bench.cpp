@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRecs = 60000;
 constexpr int32_t kToday = 20015;
-double gApply = 0, gSQLite = 0, gCalOK = 0;
+double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0;
 int32_t gHits = 0, gSQLiteHits = 0, gLogRows = 0, gDurChanged = 0;
 std::vector<uint16_t> gOrder, gSQLiteOrder;
 
@@ -74,6 +74,7 @@ cIMDB *Jobs_DB() {
 
 // The Generator's work for the benchmark: the matching records in order.
 void Regen(cIMSRpt *aRpt, bool) {
+  auto start = std::chrono::steady_clock::now();
   cDBFile *file = aRpt->mDB->DB_Get_File(aRpt->mBaseFileID);
   cVLT *lines = aRpt->RecDisTbl;
   lines->VLT_Set_NumLines(0);
@@ -85,6 +86,7 @@ void Regen(cIMSRpt *aRpt, bool) {
     lines->VLT_Insert_Line(at, &rec);
   }
   if (keys) aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
+  gRegen = Seconds_Since(start);
 }
 
 void Type(cSearchPage &aPage, int32_t aLine, int16_t aSect, const char *aText) {
@@ -243,6 +245,8 @@ int main(int argc, char **argv) {
   std::printf("Report Setup OK with a new search and sort, %d of %d records regenerated: %.1f ms; "
               "SQLite WHERE ... ORDER BY (%d rows): %.1f ms\n",
               gHits, kRecs, gApply * 1000, gSQLiteHits, gSQLite * 1000);
+  std::printf("of which the dialog's checks and writes: %.1f ms, the regeneration (match and placement): %.1f ms\n",
+              (gApply - gRegen) * 1000, gRegen * 1000);
   std::printf("the two list the same records in the same order: %s\n", gOrder == gSQLiteOrder ? "yes" : "no");
   std::printf("Work Calendar OK over %d project-log rows (%d finishes moved): %.1f ms\n", gLogRows, gDurChanged,
               gCalOK * 1000);
