@@ -22,6 +22,11 @@
 //                        Menu and Break ticks, the shown report, the chosen
 //                        line, whether the dialog is open; "org done" at the end
 //   message TEXT         a message box shown
+//   cal ...              "cal LOG": the Work Calendar of a document whose
+//                        day is Monday 2 March 2026, then of a second one;
+//                        the chosen date, mode, the hours' total, whether
+//                        the copy changed, the hours' current cell, and
+//                        2 March's minutes in the copy and in the document
 //   bye
 #include <windows.h>
 
@@ -38,6 +43,7 @@
 #include "msgbox.h"
 #include "msgloop.h"
 #include "orgrptsdlg.h"
+#include "wrkcaldlg.h"
 #include "rptsetupdlg.h"
 #include "testcpan.h"
 #include "testframe.h"
@@ -291,6 +297,54 @@ void Organize() {
   Disp_Obj(db);
 }
 
+std::string Cal_Bytes(cWrkCal *aCal) {
+  std::vector<uint8_t> b;
+  cWrkCalPage page;
+  if (!page.WrkCalPage_Init(aCal, 20000) || !page.WrkCalPage_Copy_Bytes(&b)) return "";
+  return std::string(b.begin(), b.end());
+}
+
+std::string Cal_State(cWrkCalPnlCPan *aDlg, cIMDB *aDB) {
+  const cWrkCalPage &m = aDlg->mModel;
+  int16_t mon, dom;
+  int32_t year;
+  Date_DayNum_To_MDY(m.mChosen, &mon, &dom, &year);
+  return "cal chosen=" + std::to_string(mon) + "/" + std::to_string(dom) + " mode=" + std::to_string(m.mMode) +
+         " mins=" + std::to_string(m.mEntry.mMins) + " changed=" + std::to_string(m.mChanged) +
+         " cur=" + std::to_string(aDlg->mHours->mCur.mLine) + "," + std::to_string(aDlg->mHours->mCur.mSector) +
+         " work2=" + std::to_string(m.mWork->WrkCal_Get_Day(Date_MDY_To_DayNum(3, 2, 2026)).mMins) +
+         " doc2=" + std::to_string(aDB->mWrkCal->WrkCal_Get_Day(Date_MDY_To_DayNum(3, 2, 2026)).mMins);
+}
+
+void Run_Cal(int aRun, cIMDB *aDB) {
+  cUWnd *w = WrkCal_Open(aDB);
+  cWrkCalPnlCPan *dlg = WrkCal_Open_Panel();
+  if (!w || !dlg) return Log_Line("no dialog");
+  Log_Dialog_Items(w);
+  Log_Cells(w, dlg->mHours, 402, 3);
+  Log_Line("cal ready " + std::to_string(aRun));
+  std::string last;
+  while (cWrkCalPnlCPan *open = WrkCal_Open_Panel()) {
+    UApp_Do_Msg(true);
+    if (WrkCal_Open_Panel() != open) break;
+    std::string now = Cal_State(open, aDB);
+    if (now != last) Log_Line(last = now);
+  }
+}
+
+// The Work Calendar of one document, copied, and pasted into another.
+void Calendars() {
+  cIMDB *a = Jobs_Doc(), *b = Jobs_Doc();
+  a->mCurDay = b->mCurDay = Date_MDY_To_DayNum(3, 2, 2026);   // a Monday
+  Run_Cal(1, a);
+  Log_Line("cal done 1 doc2=" + std::to_string(a->mWrkCal->WrkCal_Get_Day(a->mCurDay).mMins) +
+           " doc3=" + std::to_string(a->mWrkCal->WrkCal_Get_Day(a->mCurDay + 1).mMins));
+  Run_Cal(2, b);
+  Log_Line("cal done 2 equal=" + std::to_string(Cal_Bytes(a->mWrkCal) == Cal_Bytes(b->mWrkCal)));
+  Disp_Obj(a);
+  Disp_Obj(b);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -312,6 +366,7 @@ int main(int argc, char **argv) {
   RptSetup_Install_Regen(Regen);
   if (mode == "check") Check(path);
   else if (mode == "org") Organize();
+  else if (mode == "cal") Calendars();
   else Make(path);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

@@ -10,7 +10,10 @@
 # in its order, and a fresh process reading the saved document finds the
 # same report. Then Organize Reports: a report dragged to the top, one
 # taken out of the menu, and Delete removing the chosen report while
-# another one is shown. Screenshots of each page and dialog are kept.
+# another one is shown. Then the Work Calendar: a day made a day off, hours
+# refused until they are in order, and the calendar copied from one
+# document and pasted into another. Screenshots of each page and dialog
+# are kept.
 # Usage: rptsetup_ui_test.sh RPTSETUP_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -203,6 +206,61 @@ want_org 'names=D,A,B menu=110 .* cur=B .*open=1' "C was not deleted with B stil
 org=$(ui_window 'Organize Reports' 20) || fail "Organize Reports did not come back"
 click_item "320 6 1"
 ui_wait_log "$log" '^org done names=D,A,B menu=110 break=000 cur=B ' 20 || fail "Done did not end with B shown"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+
+# ---- Work Calendar: 2 March (a Monday) made a day off and 3 March given
+# 8-12 and 12-5, refused until the second period starts at 1; the
+# calendar copied, and pasted into a second document.
+log="$out/rptsetup_cal.log"
+rm -f "$log" "$log.trace"
+wine "$prog" cal "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^cal ready 1' 60 || fail "the Work Calendar did not start"
+cal=$(ui_window 'Work Calendar' 20) || fail "no Work Calendar window"
+ui_focus "$cal" || fail "the Work Calendar did not take the focus"
+cal_state() { grep '^cal chosen' "$log" | tail -n 1; }
+want_cal() {   # want_cal PATTERN WHAT
+  varnel_wait_for 10 bash -c "grep '^cal chosen' '$log' | tail -n 1 | grep -q -- '$1'" || fail "$2: have '$(cal_state)'"
+}
+# day_cell COL ROW: the centre of a cell of the month view (user item 2)
+day_cell() {
+  read -r l t r b < <(last "item 401 13 2 " | tr ',' ' ')
+  echo $((l + ($1 - 1) * 37 + 18)) $((t + ($2 - 1) * 24 + 12))
+}
+click_day() { read -r x y < <(day_cell "$1" "$2"); xdotool mousemove "$x" "$y" click 1; }
+want_cal 'chosen=3/2 mode=1 mins=480' "the dialog did not open on 2 March"
+sleep 0.3
+ui_shot "$cal" "$out/rptsetup_wrkcal.png" || fail "no screenshot"
+click_item "401 6 5"
+want_cal 'mins=0 ' "Clear Day did not empty the hours"
+click_day 3 1
+want_cal 'chosen=3/3 mode=1 mins=480 changed=1 .* work2=0 doc2=480' "2 March was not made a day off in the copy only"
+click_cell 402 1 2
+type_text "12:00"
+xdotool key Return
+click_day 4 1
+varnel_wait_for 10 told '402 5' || fail "a start at the previous finish was not refused"
+want_cal 'chosen=3/3 .*cur=2,1' "the refused start was not selected"
+type_text "1:00"
+xdotool key Return
+click_day 4 1
+want_cal 'chosen=3/4 ' "4 March was not chosen after the fix"
+click_item "401 6 1"
+ui_wait_log "$log.trace" 'work calendar copied' 10 || fail "the calendar was not copied"
+click_item "400 6 1"
+ui_wait_log "$log" '^cal done 1 doc2=0 doc3=480' 20 || fail "OK did not store the calendar"
+ui_wait_log "$log" '^cal ready 2' 30 || fail "the second document's calendar did not open"
+cal=$(ui_window 'Work Calendar' 20) || fail "no second Work Calendar window"
+ui_focus "$cal"
+want_cal 'doc2=480' "the second document starts with the first one's calendar"
+click_item "401 6 3"
+want_cal 'changed=1 .*work2=0 doc2=480' "Paste Calendar did not take the copied calendar"
+sleep 0.3
+ui_shot "$cal" "$out/rptsetup_wrkcal_pasted.png" || fail "no screenshot"
+click_item "400 6 1"
+ui_wait_log "$log" '^cal done 2 equal=1' 20 || fail "the second document did not get the calendar"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 ui_frames_restore
