@@ -22,6 +22,10 @@
 //                        Menu and Break ticks, the shown report, the chosen
 //                        line, whether the dialog is open; "org done" at the end
 //   message TEXT         a message box shown
+//   attr ...             "attr LOG": Text Attributes on a report of three
+//                        columns opened from a selected cell: the chosen
+//                        area and its size; "attr done" the columns' data
+//                        and heading sizes and data alignments
 //   cal ...              "cal LOG": the Work Calendar of a document whose
 //                        day is Monday 2 March 2026, then of a second one;
 //                        the chosen date, mode, the hours' total, whether
@@ -43,6 +47,11 @@
 #include "msgbox.h"
 #include "msgloop.h"
 #include "orgrptsdlg.h"
+#include "fmtdlg.h"
+#include "fontmgr.h"
+#include "pumatrix.h"
+#include "sysfonttbl.h"
+#include "textattrdlg.h"
 #include "wrkcaldlg.h"
 #include "rptsetupdlg.h"
 #include "testcpan.h"
@@ -345,6 +354,73 @@ void Calendars() {
   Disp_Obj(b);
 }
 
+std::string Mid_Text(const Rect &r) { return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2); }
+
+// The box of a matrix of the style panel and the centres of its cells
+// once it opens below the box.
+void Log_Matrix(cCPan *p, int16_t aMatrix, int16_t aCells) {
+  cPUMatrix *mx = p->CPan_New_PUMatrix(aMatrix);
+  if (!mx) return;
+  mx->mCellW = p->CPan_Get_PUMatrix_Cell_Width(aMatrix);
+  Rect box = p->mWnd->Wnd_Local_To_Screen_Rect(mx->mRect);
+  Log_Line("box " + std::to_string(aMatrix) + " " + Mid_Text(box));
+  for (int16_t c = 1; c <= aCells; ++c) {
+    Rect r = mx->PUMatrix_Cell_Rect(c);
+    Rect s{int16_t(r.left + box.left + 1), int16_t(r.top + box.bottom - 1), int16_t(r.right + box.left + 1),
+           int16_t(r.bottom + box.bottom - 1)};
+    Log_Line("mcell " + std::to_string(aMatrix) + " " + std::to_string(c) + " " + Mid_Text(s));
+  }
+  delete mx;
+}
+
+std::string Styles_Text(cIMSRpt *aRpt) {
+  std::string data, hdg, align;
+  for (int32_t pos = 1; pos <= aRpt->SRpt_Num_DisCols(); ++pos) {
+    ColRec *c = aRpt->SRpt_Get_Col(pos);
+    data += (pos > 1 ? "," : "") + std::to_string(c->DataTInfo.mSize);
+    hdg += (pos > 1 ? "," : "") + std::to_string(c->HdgTInfo.mSize);
+    align += (pos > 1 ? "," : "") + std::to_string(c->DataTInfo.mHAlign);
+  }
+  return "data=" + data + " hdg=" + hdg + " align=" + align;
+}
+
+// Text Attributes on a report of Name, Cost (right-aligned) and Due,
+// opened from a selected cell.
+void Attributes() {
+  Font_Build_Table();
+  FmtMenu_Win_Install();
+  cIMDB *db = Jobs_Doc();
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  for (uint16_t f = 1; f <= 3; ++f) rpt->SRpt_Add_FldCol(1, f, f);
+  rpt->SRpt_Get_Col(2)->DataTInfo.mHAlign = 1;
+  cUWnd *w = TextAttr_Open(rpt, 0, 7);
+  cTextAttrPnlCPan *dlg = TextAttr_Open_Panel();
+  if (!w || !dlg) return Log_Line("no dialog");
+  Log_Dialog_Items(w);
+  Log_Cells(w, dlg->mTabl, 1112, 6);
+  Log_Matrix(dlg->mFmt, FmtMx_Size, 8);
+  Log_Line("attr before " + Styles_Text(rpt));
+  Log_Line("attr ready area=" + std::to_string(dlg->mModel.mCurLine));
+  // Logged from a timer: a pop-up matrix tracks the mouse in a loop of its own.
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    static std::string last;
+    cTextAttrPnlCPan *open = TextAttr_Open_Panel();
+    if (!open) return;
+    HWND pop = FindWindowW(L"PUMatrixWnd", nullptr);
+    std::string now = "attr area=" + std::to_string(open->mModel.mCurLine) +
+                      " size=" + std::to_string(open->mModel.mStyles[open->mModel.mCurLine].TSize) +
+                      " popup=" + std::to_string(pop && IsWindowVisible(pop));
+    if (now != last) Log_Line(last = now);
+  });
+  while (cTextAttrPnlCPan *open = TextAttr_Open_Panel()) {
+    UApp_Do_Msg(true);
+    if (TextAttr_Open_Panel() != open) break;
+  }
+  KillTimer(nullptr, timer);
+  Log_Line("attr done " + Styles_Text(rpt));
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -367,6 +443,7 @@ int main(int argc, char **argv) {
   if (mode == "check") Check(path);
   else if (mode == "org") Organize();
   else if (mode == "cal") Calendars();
+  else if (mode == "attr") Attributes();
   else Make(path);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

@@ -10,7 +10,8 @@
 # in its order, and a fresh process reading the saved document finds the
 # same report. Then Organize Reports: a report dragged to the top, one
 # taken out of the menu, and Delete removing the chosen report while
-# another one is shown. Then the Work Calendar: a day made a day off, hours
+# another one is shown. Then Text Attributes: "Column Data" larger. Then
+# the Work Calendar: a day made a day off, hours
 # refused until they are in order, and the calendar copied from one
 # document and pasted into another. Screenshots of each page and dialog
 # are kept.
@@ -206,6 +207,35 @@ want_org 'names=D,A,B menu=110 .* cur=B .*open=1' "C was not deleted with B stil
 org=$(ui_window 'Organize Reports' 20) || fail "Organize Reports did not come back"
 click_item "320 6 1"
 ui_wait_log "$log" '^org done names=D,A,B menu=110 break=000 cur=B ' 20 || fail "Done did not end with B shown"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+
+# ---- Text Attributes from a selected cell: "Column Data" is chosen, and
+# 14 points from its size matrix makes every data cell larger, each
+# column keeping its alignment, the headings untouched.
+log="$out/rptsetup_attr.log"
+rm -f "$log" "$log.trace"
+wine "$prog" attr "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^attr ready area=2' 60 || fail "Text Attributes did not open on Column Data"
+grep -qx 'attr before data=9,9,9 hdg=9,9,9 align=-1,1,0' "$log" || fail "not the report expected: $(last 'attr before ')"
+attr=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
+ui_focus "$attr" || fail "Text Attributes did not take the focus"
+sleep 0.3
+ui_shot "$attr" "$out/rptsetup_textattr.png" || fail "no screenshot"
+for try in 1 2 3; do
+  read -r x y < <(last 'box 2 ' | tr ',' ' ')
+  xdotool mousemove "$x" "$y" click 1
+  varnel_wait_for 10 bash -c "grep '^attr area' '$log' | tail -n 1 | grep -q 'popup=1'" || continue
+  read -r x y < <(last 'mcell 2 6 ' | tr ',' ' ')
+  xdotool mousemove "$x" "$y" click 1
+  varnel_wait_for 10 bash -c "grep '^attr area' '$log' | tail -n 1 | grep -q 'area=2 size=14 popup=0'" && break
+done
+grep '^attr area' "$log" | tail -n 1 | grep -q 'area=2 size=14 popup=0' || fail "14 points was not chosen: $(grep '^attr area' "$log" | tail -n 1)"
+click_item "1110 6 1"
+ui_wait_log "$log" '^attr done data=14,14,14 hdg=9,9,9 align=-1,1,0$' 20 ||
+  fail "OK did not make every data cell 14 points: $(last 'attr done ')"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 
