@@ -17,6 +17,9 @@
 //   report ...           the report: columns, locks, the total, search,
 //                        sort and its lines (RecIDs in order)
 //   want lines=...       the records a model of the search and sort expects
+//   ready 2, report2, want2   Setup again on the report made: after Apply
+//                        without the sort and then Cancel, the report and
+//                        the records the search alone gives
 //   saved E / check ...  the save's error; the fresh process's report
 //   org ...              Organize Reports: the reports' names in order, their
 //                        Menu and Break ticks, the shown report, the chosen
@@ -114,12 +117,14 @@ void Regen(cIMSRpt *aRpt, bool) {
   aRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
 }
 
-// Cost > 100 And Due <= the file date, by Due descending, then Name.
-std::string Want_Lines() {
+// Cost > 100 And Due <= the file date, by Due descending, then Name (or
+// unsorted: in the order of the records).
+std::string Want_Lines(bool aSorted = true) {
   std::vector<int> recs;
   for (int i = 0; i < kRecs; ++i)
     if (Job_Of(i).mCost > 100 && Job_Of(i).mDue <= kToday) recs.push_back(i + 1);
-  std::stable_sort(recs.begin(), recs.end(), [](int a, int b) {
+  if (aSorted)
+    std::stable_sort(recs.begin(), recs.end(), [](int a, int b) {
     Job x = Job_Of(a - 1), y = Job_Of(b - 1);
     return x.mDue != y.mDue ? x.mDue > y.mDue : x.mName < y.mName;
   });
@@ -189,7 +194,11 @@ std::string State_Of(cRptSetupPnlCPan *aDlg) {
   }
   cStr mn, mx;
   aDlg->mOptions->CPan_Get_EText(1, &mn);
-  return s + " min=" + std::to_string(m.mOptions.mMinHth) + " max=" + std::to_string(m.mOptions.mMaxHth);
+  s += " min=" + std::to_string(m.mOptions.mMinHth) + " max=" + std::to_string(m.mOptions.mMaxHth);
+  if (m.mRpt) s += " rsort=" + std::to_string(m.mRpt->mDBSort ? m.mRpt->mDBSort->DBSort_Num_Lines() : 0) +
+                   " rlines=" + std::to_string(m.mRpt->RecDisTbl->mNumLines) + " rcols=" +
+                   std::to_string(m.mRpt->SRpt_Num_DisCols());
+  return s;
 }
 
 void Log_Cells(cUWnd *w, cTablPnl *aTabl, int16_t aResID, int32_t aLines) {
@@ -222,11 +231,8 @@ Bytes Read_File(const std::string &aPath) {
   return out;
 }
 
-void Make(const std::string &aPath) {
-  cIMDB *db = Jobs_Doc();
-  cUWnd *w = RptSetup_Open(db, nullptr, RptSetupPage_Layout);
-  cRptSetupPnlCPan *dlg = RptSetup_Open_Panel();
-  if (!w || !dlg) return Log_Line("no dialog");
+// The dialog until it closes, its model logged at every change.
+void Run_Dialog(cUWnd *w, cRptSetupPnlCPan *dlg, int aRun) {
   Log_Dialog_Items(w);
   Log_Cells(w, dlg->mFlds, 316, 6);
   Log_Cells(w, dlg->mCols, 317, 6);
@@ -234,7 +240,7 @@ void Make(const std::string &aPath) {
   Log_Cells(w, dlg->mSrchList, 307, 6);
   Log_Cells(w, dlg->mSortBy, 311, 4);
   Log_Cells(w, dlg->mSortFlds, 312, 6);
-  Log_Line("ready");
+  Log_Line(aRun == 1 ? "ready" : "ready " + std::to_string(aRun));
   std::string last;
   while (cRptSetupPnlCPan *open = RptSetup_Open_Panel()) {
     UApp_Do_Msg(true);
@@ -242,12 +248,27 @@ void Make(const std::string &aPath) {
     std::string now = State_Of(open);
     if (now != last) Log_Line(last = now);
   }
+}
+
+// A new report made and the document saved; then Setup on that report:
+// Apply, then more edits dropped by Cancel.
+void Make(const std::string &aPath) {
+  cIMDB *db = Jobs_Doc();
+  cUWnd *w = RptSetup_Open(db, nullptr, RptSetupPage_Layout);
+  cRptSetupPnlCPan *dlg = RptSetup_Open_Panel();
+  if (!w || !dlg) return Log_Line("no dialog");
+  Run_Dialog(w, dlg, 1);
   cIMSRpt *rpt = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
   Log_Line(rpt ? "report " + Report_Text(rpt) : std::string("report none"));
   Log_Line("want lines=" + Want_Lines());
   ErrCd err = 0;
   Bytes doc = IMDoc_Of(db, nullptr, &err);
   Log_Line("saved " + std::to_string(err) + " " + std::to_string(Write_File(aPath, doc)));
+  if (rpt && (w = RptSetup_Open(db, rpt, RptSetupPage_Layout)) && (dlg = RptSetup_Open_Panel())) {
+    Run_Dialog(w, dlg, 2);
+    Log_Line("report2 " + Report_Text(rpt));
+    Log_Line("want2 lines=" + Want_Lines(false));
+  }
   Disp_Obj(db);
 }
 

@@ -8,7 +8,8 @@
 # with its cell open; on Sort Due descending, then Name; OK. The records
 # the report then holds are the ones a model of the search and sort gives,
 # in its order, and a fresh process reading the saved document finds the
-# same report. Then Organize Reports: a report dragged to the top, one
+# same report; Setup on it again: Apply without the sort is kept, a column
+# removed afterwards goes with Cancel. Then Organize Reports: a report dragged to the top, one
 # taken out of the menu, and Delete removing the chosen report while
 # another one is shown. Then Text Attributes: "Column Data" larger. Then
 # the Work Calendar: a day made a day off, hours
@@ -154,13 +155,37 @@ ui_shot "$dlg" "$out/rptsetup_sort.png" || fail "no screenshot"
 # ---- OK: the report holds the model's records, in its order.
 click_item "300 6 1"
 ui_wait_log "$log" '^saved 0 1' 20 || fail "the document was not saved"
-ui_wait_gone $pid 30 || fail "the program did not end"
-trap - EXIT
 report=$(last 'report ')
 want=$(last 'want lines=')
 [ -n "$want" ] || fail "the model expects no records"
 echo "$report" | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort=3v;1^; lines=$want\$" ||
   fail "the report is not the one made: $report (want lines=$want)"
+
+# ---- Setup again on that report: Apply with the sort cleared is kept;
+# Due removed afterwards goes with Cancel.
+ui_wait_log "$log" '^ready 2' 30 || fail "Setup did not open on the report"
+dlg=$(ui_window 'Report Setup' 20) || fail "no second Report Setup window"
+ui_focus "$dlg"
+want_state 'page=1 cols=1\*,2,3,g, .* rsort=2 ' "Setup did not show the report made"
+page 4
+want_state 'page=4 ' "Sort did not show"
+click_item "310 6 3"
+want_state 'keys= ' "Clear left keys"
+click_item "300 6 3"
+want_state 'rsort=0 ' "Apply did not remove the report's sort"
+page 1
+want_state 'page=1 ' "Layout did not show"
+click_cell 317 2 3
+want_state 'curcol=3' "Due did not become current"
+click_item "315 6 2"
+want_state 'cols=1\*,2,g, .* rcols=3' "Due was not removed from the list only"
+click_item "300 6 2"
+ui_wait_log "$log" '^report2 ' 20 || fail "Cancel did not close the dialog"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+want2=$(last 'want2 lines=')
+last 'report2 ' | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort= lines=$want2\$" ||
+  fail "Apply and Cancel did not leave the report as applied: $(last 'report2 ') (want lines=$want2)"
 
 # A fresh process reads the saved document: the same report.
 wine "$prog" check "Z:$out/rptsetup_check.log" "Z:$doc"
