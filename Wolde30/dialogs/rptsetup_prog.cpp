@@ -17,7 +17,8 @@
 //   report ...           the report: columns, locks, the total, search,
 //                        sort and its lines (RecIDs in order)
 //   want lines=...       the records a model of the search and sort expects
-//   ready 2, report2, want2   Setup again on the report made: after Apply
+//   ready 2, report2, want2   Setup again on the report made, opened on the
+//                        column of Cost (as from its heading): after Apply
 //                        without the sort and then Cancel, the report and
 //                        the records the search alone gives
 //   saved E / check ...  the save's error; the fresh process's report
@@ -264,7 +265,7 @@ void Make(const std::string &aPath) {
   ErrCd err = 0;
   Bytes doc = IMDoc_Of(db, nullptr, &err);
   Log_Line("saved " + std::to_string(err) + " " + std::to_string(Write_File(aPath, doc)));
-  if (rpt && (w = RptSetup_Open(db, rpt, RptSetupPage_Layout)) && (dlg = RptSetup_Open_Panel())) {
+  if (rpt && (w = RptSetup_Show_Col(db, rpt, 1, 2)) && (dlg = RptSetup_Open_Panel())) {
     Run_Dialog(w, dlg, 2);
     Log_Line("report2 " + Report_Text(rpt));
     Log_Line("want2 lines=" + Want_Lines(false));

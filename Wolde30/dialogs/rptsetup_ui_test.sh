@@ -161,12 +161,13 @@ want=$(last 'want lines=')
 echo "$report" | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort=3v;1^; lines=$want\$" ||
   fail "the report is not the one made: $report (want lines=$want)"
 
-# ---- Setup again on that report: Apply with the sort cleared is kept;
+# ---- Setup again on that report, opened on Cost's column as from its
+# heading: Apply with the sort cleared is kept;
 # Due removed afterwards goes with Cancel.
 ui_wait_log "$log" '^ready 2' 30 || fail "Setup did not open on the report"
 dlg=$(ui_window 'Report Setup' 20) || fail "no second Report Setup window"
 ui_focus "$dlg"
-want_state 'page=1 cols=1\*,2,3,g, .* rsort=2 ' "Setup did not show the report made"
+want_state 'page=1 cols=1\*,2,3,g, curcol=2 .* rsort=2 ' "Setup did not open on the report made with Cost chosen"
 page 4
 want_state 'page=4 ' "Sort did not show"
 click_item "310 6 3"

@@ -160,7 +160,17 @@ class cRptSetupSortFldsTabl : public cTablPnl {
 // when it closes.
 // With aReopenOrg (opened from Organize Reports) Organize Reports opens
 // again when the dialog closes.
-cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg = false);
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg = false, uint16_t aFileID = 0,
+                     uint16_t aFldID = 0);
+// The ways in, for the menu commands and context menus once the front
+// document window gives its database and report: a new report; the
+// report; the report with the column of a field chosen on Layout; the
+// graph and a bar definition (on Layout until the Graph page exists).
+cUWnd *RptSetup_Show(cIMDB *aDB, bool aReopenOrg);
+cUWnd *RptSetup_Show_Front(cIMDB *aDB, cIMSRpt *aRpt, bool aReopenOrg);
+cUWnd *RptSetup_Show_Col(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID);
+cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt);
+cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum);
 // The open dialog's panel (for test programs); null when none.
 cRptSetupPnlCPan *RptSetup_Open_Panel();
 // Closes the dialog open over a document, as Cancel does.

@@ -105,7 +105,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
 
 // ---- opening --------------------------------------------------------------------
 
-cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg) {
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, uint16_t aFileID, uint16_t aFldID) {
   if (!aDB || gOpen) return nullptr;
   auto *dlg = new cRptSetupPnlCPan;
   auto *layout = new cRptSetupLayoutCPan;
@@ -120,7 +120,7 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg) 
   auto *sortFlds = new cRptSetupSortFldsTabl;
   dlg->mDB = aDB;
   dlg->mReopenOrg = aReopenOrg;
-  dlg->mModel.RptSetup_Init(aDB, aRpt, aPage);
+  dlg->mModel.RptSetup_Init(aDB, aRpt, aPage, aFileID, aFldID);
   dlg->mLayout = layout, dlg->mFlds = flds, dlg->mCols = cols, dlg->mOptions = options;
   dlg->mSearch = search, dlg->mCrit = crit, dlg->mSrchList = list;
   dlg->mSort = sort, dlg->mSortBy = sortBy, dlg->mSortFlds = sortFlds;
@@ -155,8 +155,29 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg) 
   gOpen = dlg;
   dlg->PnlCPan_Select_Page(aPage > 0 ? aPage : 1);
   dlg->RptSetupPnl_Refresh();
+  if (dlg->mModel.mLayout.mCurCol >= 1) cols->Tabl_Select_Cell(2, 1, S16(dlg->mModel.mLayout.mCurCol), false);
   return w;
 }
+
+cUWnd *RptSetup_Show(cIMDB *aDB, bool aReopenOrg) {
+  return RptSetup_Open(aDB, nullptr, RptSetupPage_Layout, aReopenOrg);
+}
+
+cUWnd *RptSetup_Show_Front(cIMDB *aDB, cIMSRpt *aRpt, bool aReopenOrg) {
+  return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Layout, aReopenOrg) : nullptr;
+}
+
+cUWnd *RptSetup_Show_Col(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID) {
+  int32_t ids[2] = {aFileID, aFldID};
+  AppLog_Line_Nums("Sel FileID, FldID = ", 2, ids);
+  return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Layout, false, aFileID, aFldID) : nullptr;
+}
+
+// The Graph page comes with the time bars; until then these open on Layout
+// and leave the report's timeline and bars alone.
+cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt) { return RptSetup_Show_Front(aDB, aRpt, false); }
+
+cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t) { return RptSetup_Show_Front(aDB, aRpt, false); }
 
 cRptSetupPnlCPan *RptSetup_Open_Panel() { return gOpen; }
 
