@@ -30,6 +30,9 @@
 //                        columns opened from a selected cell: the chosen
 //                        area and its size; "attr done" the columns' data
 //                        and heading sizes and data alignments
+//   closed ...           "close LOG": each window opened over a document that
+//                        then closes (1: it went), and whether the report
+//                        and the calendar were left untouched
 //   cal ...              "cal LOG": the Work Calendar of a document whose
 //                        day is Monday 2 March 2026, then of a second one;
 //                        the chosen date, mode, the hours' total, whether
@@ -443,6 +446,42 @@ void Attributes() {
   Disp_Obj(db);
 }
 
+// Each of the four windows open over a document that then closes: each
+// goes as by Cancel, the report untouched.
+void Closing() {
+  cIMDB *db = Jobs_Doc();
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  for (uint16_t f = 1; f <= 3; ++f) rpt->SRpt_Add_FldCol(1, f, f);
+  Bytes before = Stream_Of(rpt);
+  std::string out = "closed";
+  if (RptSetup_Open(db, rpt, RptSetupPage_Layout)) {
+    RptSetup_Open_Panel()->mModel.mLayout.LayoutPage_Clear();
+    UApp_Do_Msg(false);
+    RptSetup_Close_For(db);
+    out += " setup=" + std::to_string(RptSetup_Open_Panel() == nullptr);
+  }
+  if (OrgRpts_Open(db)) {
+    OrgRpts_Close_For(db);
+    out += " org=" + std::to_string(OrgRpts_Open_Panel() == nullptr);
+  }
+  if (TextAttr_Open(rpt, TextArea_Data, 0)) {
+    TextAttr_Open_Panel()->mModel.mStyles[TextArea_Data].TSize = 24;
+    TextAttr_Close_For(rpt);
+    out += " attr=" + std::to_string(TextAttr_Open_Panel() == nullptr);
+  }
+  if (WrkCal_Open(db)) {
+    WrkCal_Open_Panel()->mModel.WrkCalPage_Clear_Day();
+    WrkCal_Close_For(db);
+    out += " cal=" + std::to_string(WrkCal_Open_Panel() == nullptr);
+  }
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  cWrkCal *dflt = WrkCal_New(new cWrkCal);
+  Log_Line(out + " report=" + std::to_string(Stream_Of(rpt) == before) + " day=" +
+           std::to_string(db->mWrkCal->WrkCal_Get_Day(db->mCurDay).mMins == dflt->WrkCal_Get_Day(db->mCurDay).mMins));
+  Disp_Obj(dflt);
+  Disp_Obj(db);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -466,6 +505,7 @@ int main(int argc, char **argv) {
   else if (mode == "org") Organize();
   else if (mode == "cal") Calendars();
   else if (mode == "attr") Attributes();
+  else if (mode == "close") Closing();
   else Make(path);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

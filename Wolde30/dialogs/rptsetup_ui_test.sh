@@ -319,5 +319,10 @@ click_item "400 6 1"
 ui_wait_log "$log" '^cal done 2 equal=1' 20 || fail "the second document did not get the calendar"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
+
+# ---- Every one of the four windows goes with its document, as by Cancel.
+wine "$prog" close "Z:$out/rptsetup_close.log"
+grep -qx 'closed setup=1 org=1 attr=1 cal=1 report=1 day=1' "$out/rptsetup_close.log" ||
+  fail "a window outlived its document or changed it: $(grep '^closed' "$out/rptsetup_close.log")"
 ui_frames_restore
 echo "rptsetup_ui: passed"
