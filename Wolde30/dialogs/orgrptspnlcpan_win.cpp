@@ -1,0 +1,162 @@
+// The Organize Reports dialog (see orgrptsdlg.h).
+#include <windows.h>
+
+#include <cstring>
+
+#include "applog.h"
+#include "imdb.h"
+#include "imsrpt.h"
+#include "msgbox.h"
+#include "objsrv.h"
+#include "orgrptsdlg.h"
+#include "rptsetupdlg.h"
+#include "str.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+cOrgRptsPnlCPan *gOpen = nullptr;
+constexpr int16_t kDeleteAsk = 197;   // "Delete the report "^"?  This cannot be undone."
+
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
+  if (aSize < 1) return;
+  strncpy(aOut, aText, size_t(aSize - 1));
+  aOut[aSize - 1] = 0;
+}
+
+// After the dialog closed: the command chosen in it, on the report chosen
+// (by its ID, whichever report the document shows).
+void Run_Command(cIMDB *aDB, int16_t aCommand, uint16_t aChosenID) {
+  cOrgRpts org;
+  org.OrgRpts_Init(aDB);
+  int32_t line = aChosenID ? aDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(aChosenID) : 0;
+  cIMSRpt *cur = org.OrgRpts_Rpt_At(line);
+  switch (aCommand) {
+    case OrgButt_New: RptSetup_Open(aDB, nullptr, RptSetupPage_Layout, true); break;
+    case OrgButt_Edit: RptSetup_Open(aDB, cur, RptSetupPage_Layout, true); break;
+    case OrgButt_Delete:
+      org.mCurLine = line;
+      org.OrgRpts_Delete_Chosen();
+      OrgRpts_Open(aDB);
+      break;
+    case OrgButt_Duplicate: {
+      cIMSRpt *copy = cur ? IMSRpt_Duplicate(cur) : nullptr;
+      if (copy && aDB->DB_Add_Rpt(copy, 0)) {
+        aDB->mCurRptPos = S16(aDB->DB_Get_NumRpts());
+        RptSetup_Open(aDB, copy, RptSetupPage_Layout, true);
+      } else if (copy) {
+        Disp_Obj(copy);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+void cOrgRptsPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt || aItemNum < OrgButt_New) return cPnlCPan::CPan_Edit(aItemType, aItemNum);
+  cIMSRpt *chosen = mModel.OrgRpts_Rpt_At(mModel.mCurLine);
+  if (aItemNum != OrgButt_New && !chosen) return;
+  if (aItemNum == OrgButt_Delete) {
+    cStr name;
+    name.Str_Set(&chosen->mName);
+    if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
+    if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+  }
+  if (!PnlCPan_Apply()) return;
+  mCommand = aItemNum;
+  PnlCPan_Close();
+}
+
+bool cOrgRptsPnlCPan::PnlCPan_Apply() {
+  if (!PnlCPan_VDate_Alert(0)) return false;
+  mApplied = 1;
+  return true;
+}
+
+// The chosen report is shown when the dialog applied; a command then runs
+// on it.
+void cOrgRptsPnlCPan::PnlCPan_Close() {
+  cIMDB *db = mModel.mDB;
+  int16_t command = mCommand;
+  cIMSRpt *chosen = mModel.OrgRpts_Rpt_At(mModel.mCurLine);
+  uint16_t chosenID = chosen ? chosen->mRptID : 0;
+  if (mApplied && mModel.OrgRpts_Rpt_At(mModel.mCurLine)) db->mCurRptPos = uint16_t(mModel.mCurLine);
+  int32_t n[2] = {mApplied, command};
+  AppLog_Line_Nums("organize reports closed ", 2, n);
+  if (gOpen == this) gOpen = nullptr;
+  cPnlCPan::PnlCPan_Close();
+  if (command && db) Run_Command(db, command, chosenID);
+}
+
+bool cOrgRptsTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  return mDlg->mModel.OrgRpts_Cell_Valid(aLine, aSector) && cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
+}
+
+void cOrgRptsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  if (aSize > 0) aOut[0] = 0;
+  cIMSRpt *rpt = mDlg->mModel.OrgRpts_Rpt_At(aLine);
+  if (!rpt) return;
+  if (aSector == OrgSect_Handle) return Put_CStr("=", aOut, aSize);
+  if (aSector == OrgSect_Menu) return Put_CStr(rpt->InRptMenu ? "x" : "", aOut, aSize);
+  if (aSector == OrgSect_Break) return Put_CStr(rpt->InRptMenu && rpt->RptMenuBreak ? "x" : rpt->InRptMenu ? "" : "-", aOut, aSize);
+  rpt->mName.Str_To_ANSI(aOut, aSize);
+}
+
+void cOrgRptsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  cOrgRpts &m = mDlg->mModel;
+  if (aSector == OrgSect_Menu || aSector == OrgSect_Break) m.OrgRpts_Click(aLine, aSector);
+  else m.mCurLine = aLine;
+  Tabl_Inval_Cells();
+}
+
+bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
+  mDlg->mModel.OrgRpts_Move(aLine, aTarget);
+  Tabl_Inval_Cells();
+  return false;
+}
+
+cUWnd *OrgRpts_Open(cIMDB *aDB) {
+  if (!aDB || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  Pnl_Init();
+  auto *dlg = new cOrgRptsPnlCPan;
+  auto *tabl = new cOrgRptsTabl;
+  cUtil *utils[2] = {dlg, tabl};
+  cUWnd *w = UWnd_Create_Res(new cUWnd, OrgRpts_ResID, utils, 2);
+  for (int16_t i = 0; i < 2; ++i)
+    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  if (!w) return nullptr;
+  if (w->UWnd_Get_Util(1) != dlg || w->UWnd_Get_Util(2) != tabl) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  UWnd_Load_Utils(w, false);
+  w->mDisposeOnClose = 1;
+  dlg->mModel.OrgRpts_Init(aDB);
+  dlg->mTabl = tabl;
+  tabl->mDlg = dlg;
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  gOpen = dlg;
+  tabl->Tabl_Set_Lines(uint16_t(dlg->mModel.OrgRpts_Num_Lines()));
+  if (dlg->mModel.mCurLine) tabl->Tabl_Select_Cell(OrgSect_Name, 1, S16(dlg->mModel.mCurLine), false);
+  return w;
+}
+
+cOrgRptsPnlCPan *OrgRpts_Open_Panel() { return gOpen; }
+
+void OrgRpts_Close_For(cIMDB *aDB) {
+  if (!gOpen || gOpen->mModel.mDB != aDB) return;
+  cOrgRptsPnlCPan *dlg = gOpen;
+  gOpen = nullptr;
+  dlg->mCommand = 0;
+  if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
+}

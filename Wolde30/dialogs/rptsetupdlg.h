@@ -1,0 +1,177 @@
+// The Report Setup dialog (window definition 300) over the portable model
+// cRptSetup: the dialog panel with OK, Cancel, Apply and the page buttons,
+// and the Layout, Options, Search and Sort pages with their lists. The
+// panels show the model and hand every click and typed text to it; the
+// model decides, the panels redraw.
+//
+// Contract: the dialog keeps the document's database without owning it;
+// the document closes the dialog (RptSetup_Close_For) before it goes,
+// which drops the dialog's edits as Cancel does. Leaving a page runs that
+// page's check; OK and Apply run every page's check before anything is
+// written; nothing reaches the report before them.
+#pragma once
+
+#include "pnlcpan.h"
+#include "rptsetup.h"
+#include "tablpnl.h"
+
+class cIMDB;
+class cIMSRpt;
+class cRptSetupLayoutCPan;
+class cRptSetupFldsTabl;
+class cRptSetupColsTabl;
+class cRptSetupOptionsCPan;
+class cRptSetupSearchCPan;
+class cRptSetupCritTabl;
+class cRptSetupSrchListTabl;
+class cRptSetupSortCPan;
+class cRptSetupSortByTabl;
+class cRptSetupSortFldsTabl;
+
+enum : int16_t { RptSetup_ResID = 300, RptSetup_CritTabl = 308 };
+
+class cRptSetupPnlCPan : public cPnlCPan {
+ public:
+  cRptSetup mModel;
+  cIMDB *mDB = nullptr;   // not owned
+  cRptSetupLayoutCPan *mLayout = nullptr;
+  cRptSetupFldsTabl *mFlds = nullptr;
+  cRptSetupColsTabl *mCols = nullptr;
+  cRptSetupOptionsCPan *mOptions = nullptr;
+  cRptSetupSearchCPan *mSearch = nullptr;
+  cRptSetupCritTabl *mCrit = nullptr;
+  cRptSetupSrchListTabl *mSrchList = nullptr;
+  cRptSetupSortCPan *mSort = nullptr;
+  cRptSetupSortByTabl *mSortBy = nullptr;
+  cRptSetupSortFldsTabl *mSortFlds = nullptr;
+  bool mReopenOrg = false;
+
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override;
+  bool PnlCPan_VDate_Alert(int16_t aAlert) override;
+  bool PnlCPan_Apply() override;
+  void PnlCPan_Close() override;
+  bool PnlCPan_Select_Page_Checked(int16_t aPage);
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  // Every list and control shows the model again.
+  void RptSetupPnl_Refresh();
+};
+
+// ---- Layout ----------------------------------------------------------------------
+class cRptSetupLayoutCPan : public cCPan {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  void LayoutCPan_Show();   // the name and the summary checks of the current column
+};
+
+class cRptSetupFldsTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+};
+
+class cRptSetupColsTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+};
+
+// ---- Options ---------------------------------------------------------------------
+class cRptSetupOptionsCPan : public cCPan {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aSelected) override;
+  void OptionsCPan_Show();
+};
+
+// ---- Search ----------------------------------------------------------------------
+class cRptSetupSearchCPan : public cCPan {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void SearchCPan_Show();
+};
+
+class cRptSetupCritTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Insert_Line(int16_t aLine, int16_t aSector, int16_t aColumn, int16_t aKind) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Util_Leave() override;
+  bool Util_Do_KeyDown() override;
+  // Opens the cell the model names as current (after a refused check).
+  void CritTabl_Show_Cur();
+};
+
+class cRptSetupSrchListTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+};
+
+// ---- Sort ------------------------------------------------------------------------
+class cRptSetupSortCPan : public cCPan {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+};
+
+class cRptSetupSortByTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Insert_Line(int16_t aLine, int16_t aSector, int16_t aColumn, int16_t aKind) override;
+  bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Util_Do_KeyDown() override;
+};
+
+class cRptSetupSortFldsTabl : public cTablPnl {
+ public:
+  cRptSetupPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+};
+
+// Opens Report Setup over a report of a document (none: a new report) on a
+// page; the window, or null when it cannot open. The window is disposed
+// when it closes.
+// With aReopenOrg (opened from Organize Reports) Organize Reports opens
+// again when the dialog closes.
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg = false, uint16_t aFileID = 0,
+                     uint16_t aFldID = 0);
+// The ways in, for the menu commands and context menus once the front
+// document window gives its database and report: a new report; the
+// report; the report with the column of a field chosen on Layout; the
+// graph and a bar definition (on Layout until the Graph page exists).
+cUWnd *RptSetup_Show(cIMDB *aDB, bool aReopenOrg);
+cUWnd *RptSetup_Show_Front(cIMDB *aDB, cIMSRpt *aRpt, bool aReopenOrg);
+cUWnd *RptSetup_Show_Col(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID);
+cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt);
+cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum);
+// The open dialog's panel (for test programs); null when none.
+cRptSetupPnlCPan *RptSetup_Open_Panel();
+// Closes the dialog open over a document, as Cancel does.
+void RptSetup_Close_For(cIMDB *aDB);

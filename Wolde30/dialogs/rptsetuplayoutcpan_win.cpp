@@ -1,0 +1,154 @@
+// Report Setup's Layout page: the available fields, the report's columns
+// with their drag handles and locks, Add, Remove, Clear, the summary
+// checks and the report's name (see rptsetupdlg.h).
+#include <windows.h>
+
+#include <cstring>
+
+#include "db.h"
+#include "imdb.h"
+#include "rptsetupdlg.h"
+#include "uwnd.h"
+#include "str.h"
+
+namespace {
+
+enum : int16_t { kAddButt = 1, kRemoveButt, kClearButt };
+enum : int16_t { kNameEText = 1 };
+enum : int16_t { kHandleSect = 1, kNameSect, kLockSect };
+
+void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
+  if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
+}
+
+void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
+  if (aSize < 1) return;
+  strncpy(aOut, aText, size_t(aSize - 1));
+  aOut[aSize - 1] = 0;
+}
+
+// A field's full name, or the graph's text for the graph entry.
+void Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, char *aOut, int32_t aSize) {
+  if (aFileID == 0 && aFldID == 0) {
+    cStr t;
+    if (!t.Str_Get_StrList_Item(7, 317, 4)) t.Str_Set_CStr("Timeline Graph");
+    return Put_Text(t, aOut, aSize);
+  }
+  cStr name;
+  IMDB_Get_Fld_FullName(aDB, &name, aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr, true, true, false);
+  Put_Text(name, aOut, aSize);
+}
+
+}  // namespace
+
+// ---- the panel ---------------------------------------------------------------------
+
+void cRptSetupLayoutCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aItemType == CtlType_Butt) {
+    if (!CurUtil_Can_Leave()) return;
+    if (aItemNum == kAddButt) p.LayoutPage_Add();
+    else if (aItemNum == kRemoveButt) p.LayoutPage_Remove();
+    else if (aItemNum == kClearButt) p.LayoutPage_Clear();
+    mDlg->RptSetupPnl_Refresh();
+    return;
+  }
+  if (aItemType == CtlType_Check) {
+    p.LayoutPage_Set_Sum(aItemNum, CPan_Is_Checked(CtlType_Check, aItemNum));
+    LayoutCPan_Show();
+    return;
+  }
+  cCPan::CPan_Edit(aItemType, aItemNum);
+}
+
+bool cRptSetupLayoutCPan::CPan_VDate_EText(int16_t aNum) {
+  if (aNum == kNameEText) CPan_Get_EText(aNum, &mDlg->mModel.mLayout.mName);
+  return true;
+}
+
+void cRptSetupLayoutCPan::LayoutCPan_Show() {
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  cStr shown;
+  CPan_Get_EText(kNameEText, &shown);
+  if (shown.Str_Cmp(&p.mName) != 0) CPan_Set_EText(kNameEText, &p.mName);
+  CPan_Enable_Items(CtlType_Butt, kAddButt, kAddButt, 0, p.mCurAvail >= 1);
+  CPan_Enable_Items(CtlType_Butt, kRemoveButt, kRemoveButt, 0, p.mCurCol >= 1);
+  bool data = p.mCurCol >= 1 && p.mCurCol <= int32_t(p.mCols.size()) &&
+              p.mCols[size_t(p.mCurCol - 1)].ColID != LayoutCol_Graph;
+  CPan_Enable_Items(CtlType_GFrame, 1, 1, 0, data);
+  for (int16_t k = 1; k <= 5; ++k) {
+    CPan_Enable_Items(CtlType_Check, k, k, 0, data && p.LayoutPage_Sum_Allowed(k));
+    CPan_Set_Checked(CtlType_Check, k, k, 0, data && p.LayoutPage_Sum_On(k));
+  }
+}
+
+// ---- the available fields --------------------------------------------------------------
+
+void cRptSetupFldsTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aSize > 0) aOut[0] = 0;
+  if (aLine < 1 || aLine > int32_t(p.mAvail.size())) return;
+  const LayoutFld &f = p.mAvail[size_t(aLine - 1)];
+  Fld_Name(p.mDB, f.FileID, f.FldID, aOut, aSize);
+}
+
+void cRptSetupFldsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) {
+  cTablPnl::Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, aOut);
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine >= 1 && aLine <= int32_t(p.mAvail.size()) && p.mAvail[size_t(aLine - 1)].FileID == 0 &&
+      p.mAvail[size_t(aLine - 1)].FldID == 0)
+    aOut->mTInfo.TStyle |= 1;
+}
+
+void cRptSetupFldsTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine < 1 || aLine > int32_t(p.mAvail.size())) return;
+  p.mCurAvail = aLine;
+  mDlg->mLayout->LayoutCPan_Show();
+}
+
+// ---- the report's columns ------------------------------------------------------------
+
+bool cRptSetupColsTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine < 1 || aLine > int32_t(p.mCols.size())) return false;
+  if (aSector == kLockSect && p.mCols[size_t(aLine - 1)].ColID == LayoutCol_Graph) return false;
+  return cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
+}
+
+void cRptSetupColsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aSize > 0) aOut[0] = 0;
+  if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
+  const LayoutCol &c = p.mCols[size_t(aLine - 1)];
+  if (aSector == kHandleSect) return Put_CStr("=", aOut, aSize);
+  if (aSector == kLockSect) return Put_CStr(c.Locked ? "o" : "", aOut, aSize);
+  Fld_Name(p.mDB, c.ColID == LayoutCol_Graph ? 0 : c.FileID, c.ColID == LayoutCol_Graph ? 0 : c.FldID, aOut, aSize);
+}
+
+void cRptSetupColsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) {
+  cTablPnl::Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, aOut);
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  bool graph = aLine >= 1 && aLine <= int32_t(p.mCols.size()) && p.mCols[size_t(aLine - 1)].ColID == LayoutCol_Graph;
+  if (graph || aSector == kLockSect) aOut->mTInfo.TStyle |= 1;
+  if (aSector != kNameSect) aOut->mTInfo.TAlignment = 0;
+}
+
+void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
+  if (aSector == kLockSect) p.LayoutPage_Click_Lock(aLine);
+  else p.mCurCol = aLine;
+  Tabl_Inval_Cells();
+  mDlg->mLayout->LayoutCPan_Show();
+}
+
+// The model moves the line; the list only shows it again.
+bool cRptSetupColsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
+  cLayoutPage &p = mDlg->mModel.mLayout;
+  p.LayoutPage_Move(aLine, aTarget);
+  p.mCurCol = aTarget;
+  Tabl_Inval_Cells();
+  mDlg->mLayout->LayoutCPan_Show();
+  return false;
+}

@@ -1,0 +1,189 @@
+// Report Setup's dialog panel: the page checks, OK and Apply through the
+// model, closing, and opening the window over a document (see
+// rptsetupdlg.h).
+#include <windows.h>
+
+#include "applog.h"
+#include "imdb.h"
+#include "imsrpt.h"
+#include "objsrv.h"
+#include "orgrptsdlg.h"
+#include "pnldlg.h"
+#include "rptsetupdlg.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+cRptSetupPnlCPan *gOpen = nullptr;
+
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+}  // namespace
+
+int16_t cRptSetupPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
+  switch (aPage) {
+    case RptSetupPage_Layout: return 2567;
+    case RptSetupPage_Search: return 2572;
+    case RptSetupPage_Sort: return 2580;
+    case RptSetupPage_Graph: return 2088;
+    default: return 2563;
+  }
+}
+
+// The page being left: the open edit first, then the page's own check; a
+// refused check keeps the page with the faulty item shown.
+bool cRptSetupPnlCPan::PnlCPan_VDate_Alert(int16_t aAlert) {
+  if (!cPnlCPan::PnlCPan_VDate_Alert(aAlert)) return false;
+  mModel.mPage = mPnlNum;
+  if (mModel.RptSetup_VDate_Page(true)) return true;
+  int32_t page[1] = {mPnlNum};
+  AppLog_Line_Nums("report setup page refused ", 1, page);
+  if (mPnlNum == RptSetupPage_Search && mCrit) mCrit->CritTabl_Show_Cur();
+  PnlCPan_Hilite_Page_Button();
+  return false;
+}
+
+bool cRptSetupPnlCPan::PnlCPan_Select_Page_Checked(int16_t aPage) {
+  if (!PnlCPan_Select_Page(aPage)) return false;
+  mModel.mPage = aPage;
+  RptSetupPnl_Refresh();
+  return true;
+}
+
+void cRptSetupPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PunchB && aItemNum >= PnlPunch_FirstPage) {
+    PnlCPan_Select_Page_Checked(S16(aItemNum - 2));
+    return;
+  }
+  cPnlCPan::CPan_Edit(aItemType, aItemNum);
+}
+
+// Every page's check runs in the model before anything is written; a
+// refusal shows the page it came from.
+bool cRptSetupPnlCPan::PnlCPan_Apply() {
+  if (!PnlCPan_VDate_Alert(0)) return false;
+  bool ok = mModel.RptSetup_Apply();
+  int32_t n[2] = {ok, mModel.mRpt ? mModel.mRpt->mRptID : 0};
+  AppLog_Line_Nums("report setup apply ", 2, n);
+  if (!ok && mModel.mPage != mPnlNum) {
+    int16_t page = mModel.mPage;
+    mPnlNum = 0;
+    PnlCPan_Select_Page(page);
+    if (page == RptSetupPage_Search && mCrit) mCrit->CritTabl_Show_Cur();
+  }
+  RptSetupPnl_Refresh();
+  return ok;
+}
+
+void cRptSetupPnlCPan::PnlCPan_Close() {
+  mModel.RptSetup_Close();
+  if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied)
+    mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
+  if (gOpen == this) gOpen = nullptr;
+  cIMDB *db = mDB;
+  bool reopen = mReopenOrg;
+  cPnlCPan::PnlCPan_Close();
+  if (reopen) OrgRpts_Open(db);
+}
+
+void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
+  if (mFlds) mFlds->Tabl_Set_Lines(uint16_t(mModel.mLayout.mAvail.size()));
+  if (mCols) mCols->Tabl_Set_Lines(uint16_t(mModel.mLayout.mCols.size()));
+  if (mLayout) mLayout->LayoutCPan_Show();
+  if (mOptions) mOptions->OptionsCPan_Show();
+  if (mCrit) mCrit->Tabl_Set_Lines(uint16_t(mModel.mSearch.SearchPage_Num_Rows()));
+  if (mSrchList) {
+    mSrchList->Tabl_Set_Sector_Title(1, mModel.mSearch.mListMode);
+    mSrchList->Tabl_Set_Lines(uint16_t(mModel.mSearch.SearchPage_Num_ListLines()));
+  }
+  if (mSearch) mSearch->SearchCPan_Show();
+  if (mSortBy) mSortBy->Tabl_Set_Lines(uint16_t(mModel.mSort.SortPage_Num_Rows()));
+  if (mSortFlds) mSortFlds->Tabl_Set_Lines(uint16_t(mModel.mSort.mFlds.size()));
+  if (mWnd) Wnd_Inval(mWnd);
+}
+
+// ---- opening --------------------------------------------------------------------
+
+cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, uint16_t aFileID, uint16_t aFldID) {
+  if (!aDB || gOpen) return nullptr;
+  auto *dlg = new cRptSetupPnlCPan;
+  auto *layout = new cRptSetupLayoutCPan;
+  auto *flds = new cRptSetupFldsTabl;
+  auto *cols = new cRptSetupColsTabl;
+  auto *options = new cRptSetupOptionsCPan;
+  auto *search = new cRptSetupSearchCPan;
+  auto *crit = new cRptSetupCritTabl;
+  auto *list = new cRptSetupSrchListTabl;
+  auto *sort = new cRptSetupSortCPan;
+  auto *sortBy = new cRptSetupSortByTabl;
+  auto *sortFlds = new cRptSetupSortFldsTabl;
+  dlg->mDB = aDB;
+  dlg->mReopenOrg = aReopenOrg;
+  dlg->mModel.RptSetup_Init(aDB, aRpt, aPage, aFileID, aFldID);
+  dlg->mLayout = layout, dlg->mFlds = flds, dlg->mCols = cols, dlg->mOptions = options;
+  dlg->mSearch = search, dlg->mCrit = crit, dlg->mSrchList = list;
+  dlg->mSort = sort, dlg->mSortBy = sortBy, dlg->mSortFlds = sortFlds;
+  layout->mDlg = dlg, flds->mDlg = dlg, cols->mDlg = dlg, options->mDlg = dlg, search->mDlg = dlg;
+  crit->mDlg = dlg, list->mDlg = dlg, sort->mDlg = dlg, sortBy->mDlg = dlg, sortFlds->mDlg = dlg;
+  // The window's utilities in their definition's order.
+  cUWnd *w = nullptr;
+  {
+    Pnl_Init();
+    cUtil *utils[11] = {dlg, layout, flds, cols, options, search, crit, list, sort, sortBy, sortFlds};
+    w = UWnd_Create_Res(new cUWnd, RptSetup_ResID, utils, 11);
+    for (int16_t i = 0; i < 11; ++i)
+      if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+    if (!w) return nullptr;
+    for (int16_t i = 0; i < 11; ++i)
+      if (w->UWnd_Get_Util(S16(i + 1)) != utils[i]) {
+        w->Obj_Dispose();
+        return nullptr;
+      }
+  }
+  UWnd_Load_Utils(w, false);
+  w->mDisposeOnClose = 1;
+  for (int16_t i = 2; i <= w->mNumUtils; ++i)
+    if (cUtil *u = w->UWnd_Get_Util(i)) u->mVisible = 0;
+  // Apply is offered only for a report that exists.
+  if (!aRpt) dlg->CPan_Show_Items(CtlType_Butt, PnlButt_Apply, PnlButt_Apply, 0, false);
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  gOpen = dlg;
+  dlg->PnlCPan_Select_Page(aPage > 0 ? aPage : 1);
+  dlg->RptSetupPnl_Refresh();
+  if (dlg->mModel.mLayout.mCurCol >= 1) cols->Tabl_Select_Cell(2, 1, S16(dlg->mModel.mLayout.mCurCol), false);
+  return w;
+}
+
+cUWnd *RptSetup_Show(cIMDB *aDB, bool aReopenOrg) {
+  return RptSetup_Open(aDB, nullptr, RptSetupPage_Layout, aReopenOrg);
+}
+
+cUWnd *RptSetup_Show_Front(cIMDB *aDB, cIMSRpt *aRpt, bool aReopenOrg) {
+  return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Layout, aReopenOrg) : nullptr;
+}
+
+cUWnd *RptSetup_Show_Col(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID) {
+  int32_t ids[2] = {aFileID, aFldID};
+  AppLog_Line_Nums("Sel FileID, FldID = ", 2, ids);
+  return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Layout, false, aFileID, aFldID) : nullptr;
+}
+
+// The Graph page comes with the time bars; until then these open on Layout
+// and leave the report's timeline and bars alone.
+cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt) { return RptSetup_Show_Front(aDB, aRpt, false); }
+
+cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t) { return RptSetup_Show_Front(aDB, aRpt, false); }
+
+cRptSetupPnlCPan *RptSetup_Open_Panel() { return gOpen; }
+
+void RptSetup_Close_For(cIMDB *aDB) {
+  if (!gOpen || gOpen->mDB != aDB) return;
+  cRptSetupPnlCPan *dlg = gOpen;
+  gOpen = nullptr;
+  if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
+}

@@ -1,0 +1,163 @@
+// Report Setup's Search page: the criteria list, the chooser beside it
+// that follows the current cell, Clear and the rule for fields with
+// several lines (see rptsetupdlg.h).
+#include <windows.h>
+
+#include <cstring>
+
+#include "msgloop.h"
+#include "rptsetupdlg.h"
+#include "uwnd.h"
+#include "str.h"
+#include "te.h"
+#include "util.h"
+
+namespace {
+
+enum : int16_t { kClearButt = 1 };
+
+void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
+  if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
+}
+
+}  // namespace
+
+// ---- the panel ---------------------------------------------------------------------
+
+void cRptSetupSearchCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  if (aItemType == CtlType_Butt && aItemNum == kClearButt) {
+    if (!CurUtil_Can_Leave()) return;
+    CurUtil_Leave();
+    s.SearchPage_Clear();
+    mDlg->RptSetupPnl_Refresh();
+    return;
+  }
+  if (aItemType == CtlType_RButt) {
+    s.mRadio = aItemNum;
+    SearchCPan_Show();
+    return;
+  }
+  cCPan::CPan_Edit(aItemType, aItemNum);
+}
+
+void cRptSetupSearchCPan::SearchCPan_Show() {
+  const cSearchPage &s = mDlg->mModel.mSearch;
+  CPan_Set_Checked(CtlType_RButt, 1, 4, 0, false);
+  if (s.mRadio >= 1 && s.mRadio <= 4) CPan_Set_Checked(CtlType_RButt, s.mRadio, s.mRadio, 0, true);
+}
+
+// ---- the criteria ----------------------------------------------------------------------
+
+bool cRptSetupCritTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  const cSearchPage &s = mDlg->mModel.mSearch;
+  if (aLine < 1 || aLine > s.SearchPage_Num_Rows()) return false;
+  if (aSector != SrchSect_Fld) {
+    SearchLine l;
+    if (!s.mSrch->DBSearch_Get_Line(aLine, &l) || (!l.FileID && !l.FldID)) return false;
+  }
+  return cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
+}
+
+// A text cell opens through the model, which sets a comparer of "=" when
+// the line had none.
+bool cRptSetupCritTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  if (aKind == TablCell_Text && !Tabl_Is_Cur_Cell(aKind, aSector, aColumn, aLine)) {
+    if (!s.SearchPage_Click(aLine, aSector)) return false;
+    mDlg->mSrchList->Tabl_Set_Sector_Title(1, s.mListMode);
+    mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+  }
+  return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+}
+
+bool cRptSetupCritTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  if (!mTE) return true;
+  cStr text;
+  mTE->TE_Get_Text(&text);
+  s.mCurLine = aLine;
+  s.mCurSect = aSector;
+  s.mEditing = true;
+  bool ok = s.SearchPage_End_Edit(&text);
+  if (!ok) MessageBeep(MB_ICONASTERISK);
+  return ok;
+}
+
+void cRptSetupCritTabl::Util_Leave() {
+  cTablPnl::Util_Leave();
+  mDlg->mModel.mSearch.mEditing = false;
+  Tabl_Inval_Cells();
+}
+
+bool cRptSetupCritTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
+  mDlg->mModel.mSearch.SearchPage_Insert_Line(aLine);
+  return true;
+}
+
+void cRptSetupCritTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  cStr t;
+  mDlg->mModel.mSearch.SearchPage_Cell_Text(aLine, aSector, &t);
+  Put_Text(t, aOut, aSize);
+}
+
+void cRptSetupCritTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  if (aSector == SrchSect_Comp || aSector == SrchSect_Value) return;   // opened as text cells
+  if (!s.SearchPage_Click(aLine, aSector)) return;
+  mDlg->mSrchList->Tabl_Set_Sector_Title(1, s.mListMode);
+  mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+  Tabl_Inval_Cells();
+}
+
+// Backspace or Delete on a Field cell takes the criterion out.
+bool cRptSetupCritTabl::Util_Do_KeyDown() {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  if ((wKeyCode == VK_DELETE || wKeyCode == VK_BACK) && mCur.mKind == TablCell_Selected &&
+      mCur.mSector == SrchSect_Fld) {
+    s.mCurLine = mCur.mLine;
+    s.mCurSect = SrchSect_Fld;
+    s.mEditing = false;
+    if (s.SearchPage_Delete_Line()) mDlg->RptSetupPnl_Refresh();
+    return true;
+  }
+  return cTablPnl::Util_Do_KeyDown();
+}
+
+void cRptSetupCritTabl::CritTabl_Show_Cur() {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  bool editing = s.mEditing;
+  int16_t sect = s.mCurSect;
+  int32_t line = s.mCurLine;
+  Tabl_Set_Lines(uint16_t(s.SearchPage_Num_Rows()));
+  if (sect == SrchSect_Comp || sect == SrchSect_Value) Tabl_Edit_Cell(sect, 1, int16_t(line));
+  else Tabl_Select_Cell(sect, 1, int16_t(line), false);
+  s.mEditing = editing;
+  Tabl_Inval_Cells();
+}
+
+// ---- the chooser list ------------------------------------------------------------------
+
+void cRptSetupSrchListTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  cStr t;
+  mDlg->mModel.mSearch.SearchPage_List_Text(aLine, &t);
+  Put_Text(t, aOut, aSize);
+}
+
+// A choice goes into the criteria's current line; an open cell is ended
+// first and must accept its text.
+void cRptSetupSrchListTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  cSearchPage &s = mDlg->mModel.mSearch;
+  cRptSetupCritTabl *crit = mDlg->mCrit;
+  int32_t line = crit->mCur.mKind ? crit->mCur.mLine : s.mCurLine;
+  int16_t sect = crit->mCur.mKind ? crit->mCur.mSector : s.mCurSect;
+  if (crit->mCur.mKind == TablCell_Text && !crit->Util_Can_Leave()) return;
+  s.mCurLine = line;
+  s.mCurSect = sect;
+  s.mEditing = false;
+  if (!s.SearchPage_List_Click(aLine)) MessageBeep(MB_ICONASTERISK);
+  crit->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_Rows()));
+  crit->Tabl_Select_Cell(s.mCurSect, 1, int16_t(s.mCurLine), false);
+  Tabl_Set_Sector_Title(1, s.mListMode);
+  Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
+}

@@ -1,0 +1,99 @@
+// Report Setup's Sort page: the keys with their drag handles and
+// directions, the fields to sort by, and Clear (see rptsetupdlg.h).
+#include <windows.h>
+
+#include <cstring>
+
+#include "msgloop.h"
+#include "rptsetupdlg.h"
+#include "str.h"
+
+namespace {
+
+enum : int16_t { kClearButt = 3 };
+
+void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
+  if (aSize < 1) return;
+  strncpy(aOut, aText, size_t(aSize - 1));
+  aOut[aSize - 1] = 0;
+}
+
+}  // namespace
+
+void cRptSetupSortCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_Butt && aItemNum == kClearButt) {
+    mDlg->mModel.mSort.SortPage_Clear();
+    mDlg->mSortBy->Tabl_Scroll_To_Top(true);
+    mDlg->RptSetupPnl_Refresh();
+    return;
+  }
+  cCPan::CPan_Edit(aItemType, aItemNum);
+}
+
+bool cRptSetupSortByTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  const cSortPage &p = mDlg->mModel.mSort;
+  if (aLine < 1 || aLine > p.SortPage_Num_Rows()) return false;
+  SortLine l;
+  if (aSector != SortSect_Fld && !(p.mSort->DBSort_Get_Line(aLine, &l) && l.FileID)) return false;
+  return cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
+}
+
+bool cRptSetupSortByTabl::Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) {
+  mDlg->mModel.mSort.SortPage_Insert_Line(aLine);
+  return true;
+}
+
+bool cRptSetupSortByTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
+  mDlg->mModel.mSort.SortPage_Move(aLine, aTarget);
+  Tabl_Inval_Cells();
+  return false;
+}
+
+void cRptSetupSortByTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  const cSortPage &p = mDlg->mModel.mSort;
+  if (aSize > 0) aOut[0] = 0;
+  SortLine l;
+  bool key = p.mSort->DBSort_Get_Line(aLine, &l) && l.FileID;
+  if (aSector == SortSect_Handle && key) return Put_CStr("=", aOut, aSize);
+  if (aSector == SortSect_Dir && key) return Put_CStr(l.SortDir == 2 ? "Desc" : "Asc", aOut, aSize);
+  if (aSector == SortSect_Fld) {
+    cStr t;
+    p.SortPage_Cell_Text(aLine, &t);
+    if (aSize > 0) t.Str_To_ANSI(aOut, aSize);
+  }
+}
+
+void cRptSetupSortByTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  cSortPage &p = mDlg->mModel.mSort;
+  if (aSector == SortSect_Dir) p.SortPage_Click_Dir(aLine);
+  p.SortPage_Select(aLine, aSector);
+  Tabl_Inval_Cells();
+}
+
+bool cRptSetupSortByTabl::Util_Do_KeyDown() {
+  cSortPage &p = mDlg->mModel.mSort;
+  if ((wKeyCode == VK_DELETE || wKeyCode == VK_BACK) && mCur.mKind == TablCell_Selected &&
+      mCur.mSector == SortSect_Fld) {
+    p.SortPage_Select(mCur.mLine, SortSect_Fld);
+    if (p.SortPage_Delete_Line()) mDlg->RptSetupPnl_Refresh();
+    return true;
+  }
+  return cTablPnl::Util_Do_KeyDown();
+}
+
+void cRptSetupSortFldsTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  cStr t;
+  mDlg->mModel.mSort.SortPage_List_Text(aLine, &t);
+  if (aSize > 0) t.Str_To_ANSI(aOut, aSize);
+}
+
+// The chosen field goes to the key of the Sort By list's current line
+// (the empty line after the keys appends one).
+void cRptSetupSortFldsTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  cSortPage &p = mDlg->mModel.mSort;
+  cRptSetupSortByTabl *by = mDlg->mSortBy;
+  if (by->mCur.mKind) p.SortPage_Select(by->mCur.mLine, SortSect_Fld);
+  if (!p.SortPage_Choose_Fld(aLine)) return;
+  by->Tabl_Set_Lines(uint16_t(p.SortPage_Num_Rows()));
+  by->Tabl_Select_Cell(SortSect_Fld, 1, int16_t(p.mCurLine), false);
+}

@@ -1,0 +1,54 @@
+// The Text Attributes dialog (window definition 1110) over the portable
+// model cTextAttr: OK, Cancel and Apply; the framework's text-style panel
+// (definition 870) showing the style of the chosen area; and the list of
+// the six areas of the report. A change in the style panel goes into the
+// chosen area's style; Apply and OK give every style of each edited area
+// the change, each keeping its own alignments and leading.
+//
+// Contract: the dialog keeps the report and its document without owning
+// them and is closed with the document (TextAttr_Close_For).
+#pragma once
+
+#include "fmtcpan.h"
+#include "pnlcpan.h"
+#include "tablpnl.h"
+#include "textattr.h"
+
+class cIMSRpt;
+class cUWnd;
+class cTextAttrCPan;
+class cTextAttrTabl;
+
+enum : int16_t { TextAttr_ResID = 1110, TextAttr_StylePanel = 870, TextAttr_AreaList = 1112 };
+
+class cTextAttrPnlCPan : public cPnlCPan {
+ public:
+  cTextAttr mModel;
+  cIMSRpt *mRpt = nullptr;   // not owned
+  cTextAttrCPan *mFmt = nullptr;
+  cTextAttrTabl *mTabl = nullptr;
+
+  int16_t PnlCPan_Get_HlpID(int16_t) override { return 39; }
+  bool PnlCPan_Apply() override;
+  void PnlCPan_Close() override;
+};
+
+class cTextAttrCPan : public cFmtCPan {
+ public:
+  cTextAttrPnlCPan *mDlg = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+};
+
+class cTextAttrTabl : public cTablPnl {
+ public:
+  cTextAttrPnlCPan *mDlg = nullptr;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+};
+
+// Opens the dialog on a report with an area (0: from the view's selection
+// type aSelType).
+cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType);
+cTextAttrPnlCPan *TextAttr_Open_Panel();
+void TextAttr_Close_For(cIMSRpt *aRpt);

@@ -1,0 +1,105 @@
+// The Text Attributes dialog (see textattrdlg.h).
+#include <windows.h>
+
+#include "applog.h"
+#include "imsrpt.h"
+#include "str.h"
+#include "textattrdlg.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+cTextAttrPnlCPan *gOpen = nullptr;
+
+int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+
+// The fields of a change the style panel shows; the others keep the area's.
+void Merge(const TInfo &aShown, TInfo *aInto) {
+  if (aShown.TFont != TIKeep_Font) aInto->TFont = aShown.TFont;
+  if (aShown.TSize != TIKeep_Size) aInto->TSize = aShown.TSize;
+  if (aShown.TStyle != TIKeep_Style) aInto->TStyle = aShown.TStyle;
+  if (aShown.TAlignment != TIKeep_Align) aInto->TAlignment = aShown.TAlignment;
+  if (aShown.TVAlign != TIKeep_VAlign) aInto->TVAlign = aShown.TVAlign;
+  if (aShown.TLeading != TIKeep_Leading) aInto->TLeading = aShown.TLeading;
+  if (aShown.TColor != TIKeep_Color) aInto->TColor = aShown.TColor;
+}
+
+}  // namespace
+
+bool cTextAttrPnlCPan::PnlCPan_Apply() {
+  if (!PnlCPan_VDate_Alert(0) || !mRpt) return false;
+  bool changed = mModel.TextAttr_Apply(mRpt);
+  int32_t n[2] = {changed, mModel.mDataChanged};
+  AppLog_Line_Nums("text attributes applied ", 2, n);
+  return true;
+}
+
+void cTextAttrPnlCPan::PnlCPan_Close() {
+  if (gOpen == this) gOpen = nullptr;
+  cPnlCPan::PnlCPan_Close();
+}
+
+void cTextAttrCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cFmtCPan::CPan_Edit(aItemType, aItemNum);
+  cTextAttr &m = mDlg->mModel;
+  if (m.mCurLine >= 1 && m.mCurLine <= 6) Merge(mStyle, &m.mStyles[m.mCurLine]);
+}
+
+void cTextAttrTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
+  cStr t;
+  if (aLine >= 1 && aLine <= 6) t.Str_Get_StrList_Item(6, TextAttr_AreaList, aLine);
+  if (aSize > 0) t.Str_To_ANSI(aOut, aSize);
+}
+
+void cTextAttrTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  cTextAttr &m = mDlg->mModel;
+  if (aLine < 1 || aLine > 6) return;
+  m.mCurLine = aLine;
+  mDlg->mFmt->FmtCPan_Set_Style(m.mStyles[aLine]);
+}
+
+cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
+  if (!aRpt || gOpen || !CurUtil_Can_Leave()) return nullptr;
+  Pnl_Init();
+  auto *dlg = new cTextAttrPnlCPan;
+  auto *fmt = new cTextAttrCPan;
+  auto *tabl = new cTextAttrTabl;
+  cUtil *utils[3] = {dlg, fmt, tabl};
+  cUWnd *w = UWnd_Create_Res(new cUWnd, TextAttr_ResID, utils, 3);
+  for (int16_t i = 0; i < 3; ++i)
+    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  if (!w) return nullptr;
+  for (int16_t i = 0; i < 3; ++i)
+    if (w->UWnd_Get_Util(S16(i + 1)) != utils[i]) {
+      w->Obj_Dispose();
+      return nullptr;
+    }
+  UWnd_Load_Utils(w, false);
+  w->mDisposeOnClose = 1;
+  dlg->mRpt = aRpt;
+  dlg->mFmt = fmt;
+  dlg->mTabl = tabl;
+  fmt->mDlg = dlg;
+  tabl->mDlg = dlg;
+  dlg->mModel.TextAttr_Fill(aRpt, aArea ? aArea : TextAttr_Area_Of_SelType(aSelType));
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  gOpen = dlg;
+  tabl->Tabl_Set_Lines(6);
+  tabl->Tabl_Select_Cell(1, 1, dlg->mModel.mCurLine, false);
+  fmt->FmtCPan_Set_Style(dlg->mModel.mStyles[dlg->mModel.mCurLine]);
+  return w;
+}
+
+cTextAttrPnlCPan *TextAttr_Open_Panel() { return gOpen; }
+
+void TextAttr_Close_For(cIMSRpt *aRpt) {
+  if (!gOpen || gOpen->mRpt != aRpt) return;
+  cTextAttrPnlCPan *dlg = gOpen;
+  gOpen = nullptr;
+  if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
+}

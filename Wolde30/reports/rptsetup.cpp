@@ -1,0 +1,106 @@
+// Report Setup's pages together: checks first, then the pages written in
+// order, regeneration and the Generator mode; see rptsetup.h.
+#include "rptsetup.h"
+
+#include "bug.h"
+#include "formmgr.h"
+#include "imdb.h"
+#include "imdoc.h"
+#include "imsrpt.h"
+
+namespace {
+
+void Mark_Only(cIMSRpt *aRpt, bool) { aRpt->GenFlags |= IMSRpt_NeedsGen; }
+
+RptSetupRegenProc gRegen = Mark_Only;
+
+}  // namespace
+
+void RptSetup_Install_Regen(RptSetupRegenProc aProc) { gRegen = aProc ? aProc : Mark_Only; }
+
+void RptSetup_Graph_Init(cRptSetup *) {}
+bool RptSetup_Graph_Apply(cRptSetup *, cIMSRpt *) { return true; }
+
+void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) {
+  aRpt->GenMode = aMode;
+  if (aMode == IMSRpt_GenAlwaysOn) aRpt->GenFlags &= uint16_t(~(IMSRpt_GenOff | IMSRpt_MissingRecs));
+  else if (aMode == IMSRpt_GenAlwaysOff) aRpt->GenFlags |= IMSRpt_GenOff;
+}
+
+cFormMgr *cRptSetup::Forms() const {
+  cIMDB *db = IMDB_Of(mDB);
+  return db ? dynamic_cast<cFormMgr *>(db->mFormMgr) : nullptr;
+}
+
+void cRptSetup::RptSetup_Init(cDB *aDB, cIMSRpt *aRpt, int16_t aPage, uint16_t aFileID, uint16_t aFldID) {
+  mDB = aDB;
+  mRpt = aRpt;
+  mRptID = aRpt ? aRpt->mRptID : 0;
+  mOptions.OptionsPage_Load(aRpt, Forms());
+  mSearch.SearchPage_Init(aDB, aRpt);
+  mSort.SortPage_Init(aDB, aRpt);
+  mLayout.LayoutPage_Init(aDB, aRpt, aFileID, aFldID);
+  RptSetup_Graph_Init(this);
+  mPage = aPage;
+}
+
+bool cRptSetup::RptSetup_VDate_Page(bool aTell) {
+  if (mPage == RptSetupPage_Options) return mOptions.OptionsPage_VDate(aTell);
+  if (mPage == RptSetupPage_Search) return mSearch.SearchPage_VDate(false, aTell);
+  return true;
+}
+
+bool cRptSetup::RptSetup_Select_Page(int16_t aPage) {
+  if (aPage == mPage) return true;
+  if (!RptSetup_VDate_Page(true)) return false;
+  mPage = aPage;
+  return true;
+}
+
+bool cRptSetup::Check_All() {
+  if (!mOptions.OptionsPage_VDate(true)) {
+    mPage = RptSetupPage_Options;
+    return false;
+  }
+  if (!mLayout.LayoutPage_Has_DataCols()) {
+    Bug_Str("No Columns");
+    Doc_Tell_Message(RptSetup_Msg_List, RptSetup_Msg_NoCols);
+    return false;
+  }
+  if (!mSearch.SearchPage_VDate(false, true)) {
+    mPage = RptSetupPage_Search;
+    return false;
+  }
+  return true;
+}
+
+bool cRptSetup::RptSetup_Apply() {
+  if (!Check_All()) return false;
+  if (!mRpt) {
+    mRpt = IMSRpt_New(mDB, mLayout.mBaseFileID);
+    if (!mRpt) {
+      Doc_Tell_Message(RptSetup_Msg_List, RptSetup_Msg_NoRpt);
+      return false;
+    }
+    mCreatedHere = true;
+  }
+  mGenMode = mOptions.OptionsPage_GenMode();
+  mOptions.OptionsPage_Apply(mRpt, Forms());
+  if (!mLayout.LayoutPage_Apply(mRpt) || !mSearch.SearchPage_Apply(mRpt) || !mSort.SortPage_Apply(mRpt) ||
+      !RptSetup_Graph_Apply(this, mRpt))
+    return false;
+  mApplied = true;
+  if (!mCreatedHere) {
+    mRpt->GenFlags |= IMSRpt_NeedsGen;
+    gRegen(mRpt, false);
+    RptSetup_Set_GenMode(mRpt, mGenMode);
+  }
+  return true;
+}
+
+void cRptSetup::RptSetup_Close() {
+  if (!mCreatedHere || !mApplied || !mRpt) return;
+  mRpt->GenFlags |= IMSRpt_NeedsGen;
+  gRegen(mRpt, true);
+  RptSetup_Set_GenMode(mRpt, mGenMode);
+}

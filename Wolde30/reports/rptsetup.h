@@ -1,0 +1,77 @@
+// Report Setup as a model: the Options, Layout, Search and Sort pages of
+// one dialog over one report of a document (or a new report), their checks
+// and the order in which OK and Apply write them into the report.
+//
+// Contract:
+// - Every page's check (record heights, data columns, criteria) runs
+//   before any page writes; a refused check leaves the report untouched and
+//   answers false with its message told. So does a database that cannot
+//   make the new report.
+// - Pages are written in the order Options, Layout, Search, Sort, Graph;
+//   then the report is marked for regeneration and regenerated through the
+//   installed regeneration (none installed: only marked), and the
+//   Generator mode chosen on the Options page is set last.
+// - The Graph page is set up and applied by RptSetup_Graph_Init and
+//   RptSetup_Graph_Apply, which leave the report's timeline and bars alone.
+// - The dialog keeps the document's database without owning it.
+#pragma once
+
+#include <cstdint>
+
+#include "layoutpage.h"
+#include "optionspage.h"
+#include "searchpage.h"
+#include "sortpage.h"
+
+class cDB;
+class cIMSRpt;
+class cFormMgr;
+
+enum : int16_t { RptSetupPage_Layout = 1, RptSetupPage_Options, RptSetupPage_Search, RptSetupPage_Sort,
+                 RptSetupPage_Graph };
+
+// Regenerates a report after Setup wrote it: aShow when the report is new or
+// not the one shown (the document window shows it first).
+typedef void (*RptSetupRegenProc)(cIMSRpt *aRpt, bool aShow);
+void RptSetup_Install_Regen(RptSetupRegenProc aProc);
+
+class cRptSetup {
+ public:
+  cDB *mDB = nullptr;          // not owned
+  cIMSRpt *mRpt = nullptr;     // not owned; null until a new report is made
+  uint16_t mRptID = 0;         // at opening, 0 for a new report
+  int16_t mPage = RptSetupPage_Layout;
+  int16_t mGenMode = 0;
+  bool mApplied = false;
+  bool mCreatedHere = false;
+  cOptionsPage mOptions = {};
+  cLayoutPage mLayout;
+  cSearchPage mSearch;
+  cSortPage mSort;
+
+  // aRpt null: a new report; aFileID and aFldID select a column on Layout.
+  void RptSetup_Init(cDB *aDB, cIMSRpt *aRpt, int16_t aPage, uint16_t aFileID = 0, uint16_t aFldID = 0);
+  // Leaving the current page: its check; false keeps the page.
+  bool RptSetup_VDate_Page(bool aTell);
+  bool RptSetup_Select_Page(int16_t aPage);
+  // OK (before closing) and Apply.
+  bool RptSetup_Apply();
+  // After OK, Cancel or the close box: a report made here and applied is
+  // shown and generated now.
+  void RptSetup_Close();
+
+ private:
+  bool Check_All();
+  cFormMgr *Forms() const;
+};
+
+void RptSetup_Graph_Init(cRptSetup *aDlg);
+bool RptSetup_Graph_Apply(cRptSetup *aDlg, cIMSRpt *aRpt);
+// The Generator mode with its flag: always on clears GenOff, always off
+// sets it.
+void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode);
+
+// The message told when the database cannot make a report (list 315 item 2).
+constexpr int16_t RptSetup_Msg_List = 315;
+constexpr int16_t RptSetup_Msg_NoCols = 1;
+constexpr int16_t RptSetup_Msg_NoRpt = 2;

@@ -1,0 +1,121 @@
+// Text Attributes' areas, their shown styles and applying them; see
+// textattr.h.
+#include "textattr.h"
+
+#include "colsum.h"
+#include "fontmap.h"
+#include "imsrpt.h"
+#include "scaleln.h"
+
+namespace {
+
+TStyle Dflt_Style() { return RptStl_Make(0, 9, 0, -1, 0, 0); }
+
+// The first label style of a table of scale tables (the current one first).
+bool First_Scale_Style(cSRpt *aRpt, bool aTop, TStyle *aOut) {
+  cScaleLineTbl *t = aTop ? aRpt->SRpt_Get_TopLineTbl() : aRpt->SRpt_Get_BotLineTbl();
+  if (!t || !t->Lines || t->Lines->mNumLines < 1) return false;
+  ScaleLine l;
+  t->Lines->VLT_Get_Line(1, &l);
+  *aOut = l.LabelTInfo;
+  return true;
+}
+
+struct Applier {
+  TInfo mChange;
+  FontMap *mMap;
+  bool mAny = false;
+  void Apply(TStyle *aTarget) {
+    TInfo t = TInfo_From_Stored(*aTarget);
+    TInfo keep = mChange;
+    keep.TFont = TIKeep_Font;
+    bool changed = TInfo_Apply_Change_NoMap(keep, &t);
+    if (mChange.TFont != t.TFont) {
+      if (mMap) {
+        mMap->FontMap_Release(t.TFont);
+        mMap->FontMap_Add_Ref(mChange.TFont, mMap->FontMap_Get_FontID(mChange.TFont));
+      }
+      t.TFont = mChange.TFont;
+      changed = true;
+    }
+    if (changed) *aTarget = TInfo_To_Stored(t);
+    mAny = mAny || changed;
+  }
+  void Scales(cObjVLT *aTbl) {
+    for (int32_t s = 1; aTbl && s <= aTbl->mNumLines; ++s) {
+      auto *t = static_cast<cScaleLineTbl *>(aTbl->ObjVLT_Get_Obj(s));
+      for (int32_t i = 1; t && t->Lines && i <= t->Lines->mNumLines; ++i) {
+        ScaleLine l;
+        t->Lines->VLT_Get_Line(i, &l);
+        Apply(&l.LabelTInfo);
+        t->Lines->VLT_Set_Line(i, &l);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int16_t TextAttr_Area_Of_SelType(int16_t aSelType) {
+  switch (aSelType) {
+    case 3: return TextArea_TopScales;
+    case 4: return TextArea_BotScales;
+    case 5: case 6: case 7: return TextArea_Data;
+    case 8: return TextArea_BarLbls;
+    case 13: return TextArea_Sums;
+    default: return TextArea_Hdgs;
+  }
+}
+
+void cTextAttr::TextAttr_Fill(cIMSRpt *aRpt, int16_t aArea) {
+  TStyle s[7];
+  for (TStyle &t : s) t = Dflt_Style();
+  ColRec *first = aRpt->SRpt_Get_Col(1);
+  if (first) s[TextArea_Hdgs] = first->HdgTInfo, s[TextArea_Data] = first->DataTInfo;
+  for (int32_t pos = 1; aRpt->ColSum && pos <= aRpt->SRpt_Num_DisCols(); ++pos) {
+    uint16_t id = aRpt->SRpt_Get_ColID(pos);
+    if (!aRpt->ColSum->ColSum_Has_Entry(id)) continue;
+    s[TextArea_Sums] = aRpt->ColSum->ColSum_Get_TInfo(id);
+    break;
+  }
+  First_Scale_Style(aRpt, true, &s[TextArea_TopScales]);
+  s[TextArea_BarLbls] = aRpt->BarLblTInfo;
+  First_Scale_Style(aRpt, false, &s[TextArea_BotScales]);
+  for (int k = 1; k <= 6; ++k) mStyles[k] = mShown[k] = TInfo_From_Stored(s[k]);
+  mCurLine = aArea >= 1 && aArea <= 6 ? aArea : int16_t(TextArea_Hdgs);
+}
+
+bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
+  bool any = false;
+  mDataChanged = false;
+  for (int16_t area = 1; area <= 6; ++area) {
+    if (TInfo_Is_Equal(mStyles[area], mShown[area])) continue;
+    Applier a{mStyles[area], aRpt->mFontMap};
+    a.mChange.TVAlign = TIKeep_VAlign;
+    a.mChange.TAlignment = TIKeep_Align;
+    a.mChange.TLeading = TIKeep_Leading;
+    for (int32_t pos = 1; pos <= aRpt->SRpt_Num_DisCols() && area <= TextArea_Sums; ++pos) {
+      ColRec *c = aRpt->SRpt_Get_Col(pos);
+      if (area == TextArea_Hdgs) a.Apply(&c->HdgTInfo);
+      if (area == TextArea_Data) a.Apply(&c->DataTInfo);
+      uint16_t id = aRpt->SRpt_Get_ColID(pos);
+      ColSumBlk blk;
+      if (area == TextArea_Sums && aRpt->ColSum && aRpt->ColSum->ColSum_Get_Blk(id, false, &blk)) {
+        a.Apply(&blk.SumTInfo);
+        aRpt->ColSum->ColSum_Put_Blk(id, blk);
+      }
+    }
+    if (area == TextArea_TopScales) a.Scales(aRpt->ScaleTbl);
+    if (area == TextArea_BotScales) a.Scales(aRpt->BotScaleTbl);
+    if (area == TextArea_BarLbls) a.Apply(&aRpt->BarLblTInfo);
+    if (area == TextArea_Data && a.mAny) mDataChanged = true;
+    any = any || a.mAny;
+    mShown[area] = mStyles[area];
+  }
+  if (any) {
+    aRpt->SRpt_Set_Changed();
+    if (mDataChanged) aRpt->GenFlags |= IMSRpt_NeedsGen;   // line heights follow the data's size
+    aRpt->SRpt_Update_SREs(1, 1);
+  }
+  return any;
+}

@@ -1,0 +1,97 @@
+// Text Attributes: the area chosen from the view's selection, and an
+// area's style applied to every style of the area with each target keeping
+// its own alignment, vertical alignment and leading.
+#include "textattr.h"
+
+#include <gtest/gtest.h>
+
+#include "colsum.h"
+#include "rptsetup_testkit.h"
+#include "scaleln.h"
+
+namespace {
+
+TEST(TextAttr, AreaFromTheSelection) {
+  struct Case {
+    int16_t mSel, mArea;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {9, 1}, {12, 1}, {3, 4}, {4, 6}, {5, 2}, {6, 2}, {7, 2}, {8, 5}, {13, 3}, {14, 1}};
+  for (const Case &c : cases) EXPECT_EQ(TextAttr_Area_Of_SelType(c.mSel), c.mArea) << c.mSel;
+}
+
+struct AttrWorld {
+  cIMDB *mDB = Jobs_DB(2);
+  cIMSRpt *mRpt = IMSRpt_New(mDB, 1);
+  AttrWorld() {
+    for (uint16_t f : {Job_Name, Job_Cost, Job_Due}) mRpt->SRpt_Add_FldCol(1, f, 99);
+    mRpt->SRpt_Get_Col(2)->DataTInfo.mHAlign = 1;   // Cost right-aligned
+    mRpt->SRpt_Get_Col(3)->HdgTInfo.mHAlign = -1;
+    mRpt->ColSum->ColSum_Set_Shown(mRpt->SRpt_Get_ColID(2), Stat_Total, true);
+  }
+  ~AttrWorld() { Disp_Obj(mDB); }
+};
+
+TEST(TextAttr, ColumnDataLargerChangesEveryDataCell) {
+  AttrWorld w;
+  cTextAttr t;
+  t.TextAttr_Fill(w.mRpt, TextAttr_Area_Of_SelType(7));
+  EXPECT_EQ(t.mCurLine, TextArea_Data);
+  EXPECT_EQ(t.mStyles[TextArea_Data].TSize, 9);
+  t.mStyles[TextArea_Data].TSize = 14;
+  t.mStyles[TextArea_Data].TStyle = 1;
+  t.mStyles[TextArea_Data].TAlignment = 0;   // not applied: each keeps its own
+  EXPECT_TRUE(t.TextAttr_Apply(w.mRpt));
+  EXPECT_TRUE(t.mDataChanged);
+  for (int32_t pos = 1; pos <= 3; ++pos) {
+    ColRec *c = w.mRpt->SRpt_Get_Col(pos);
+    EXPECT_EQ(c->DataTInfo.mSize, 14) << pos;
+    EXPECT_EQ(c->DataTInfo.mStyle, 1) << pos;
+    EXPECT_EQ(c->HdgTInfo.mSize, 9) << pos;
+  }
+  EXPECT_EQ(w.mRpt->SRpt_Get_Col(2)->DataTInfo.mHAlign, 1);
+  EXPECT_EQ(w.mRpt->SRpt_Get_Col(1)->DataTInfo.mHAlign, -1);
+  EXPECT_TRUE(w.mRpt->GenFlags & IMSRpt_NeedsGen);
+}
+
+TEST(TextAttr, JustificationAndSpacingAloneChangeNothing) {
+  AttrWorld w;
+  Bytes before = Stream_Of(w.mRpt);
+  cTextAttr t;
+  t.TextAttr_Fill(w.mRpt, 0);
+  EXPECT_EQ(t.mCurLine, TextArea_Hdgs);
+  t.mStyles[TextArea_Hdgs].TAlignment = 1;
+  t.mStyles[TextArea_Hdgs].TLeading = -2;
+  t.mStyles[TextArea_Hdgs].TVAlign = 2;
+  EXPECT_FALSE(t.TextAttr_Apply(w.mRpt));
+  EXPECT_EQ(Stream_Of(w.mRpt), before);
+}
+
+TEST(TextAttr, SummariesBarsAndScales) {
+  AttrWorld w;
+  cTextAttr t;
+  t.TextAttr_Fill(w.mRpt, 13);
+  for (int16_t area : {TextArea_Sums, TextArea_BarLbls, TextArea_TopScales, TextArea_BotScales}) {
+    t.mStyles[area].TSize = 18;
+    t.mStyles[area].TColor = 5;
+  }
+  ASSERT_TRUE(t.TextAttr_Apply(w.mRpt));
+  EXPECT_FALSE(t.mDataChanged);
+  ColSumBlk blk;
+  ASSERT_TRUE(w.mRpt->ColSum->ColSum_Get_Blk(w.mRpt->SRpt_Get_ColID(2), false, &blk));
+  EXPECT_EQ(blk.SumTInfo.mSize, 18);
+  EXPECT_EQ(w.mRpt->BarLblTInfo.mSize, 18);
+  EXPECT_EQ(RptStl_Color(w.mRpt->BarLblTInfo), 5u);
+  int32_t lines = 0;
+  for (cObjVLT *tbl : {w.mRpt->ScaleTbl, w.mRpt->BotScaleTbl}) {
+    for (int32_t s = 1; tbl && s <= tbl->mNumLines; ++s) {
+      auto *sl = static_cast<cScaleLineTbl *>(tbl->ObjVLT_Get_Obj(s));
+      for (int32_t i = 1; sl && sl->Lines && i <= sl->Lines->mNumLines; ++i, ++lines) {
+        ScaleLine l;
+        sl->Lines->VLT_Get_Line(i, &l);
+        EXPECT_EQ(l.LabelTInfo.mSize, 18);
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
+}
+
+}  // namespace
