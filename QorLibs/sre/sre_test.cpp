@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "appwnd.h"
 #include "gr_testutil.h"
@@ -298,6 +299,44 @@ TEST_F(SRE, CursorsAndClicksByHit) {
   if (outside.x < v->VSBar->SBar_Get_Rect().left) {
     EXPECT_FALSE(v->Util_Click(outside));
     EXPECT_EQ(v->LastClickKind, 0);
+  }
+}
+
+// The window's pixels.
+std::vector<uint32_t> Window_Pixels(cUWnd *aWnd) {
+  RECT cr;
+  GetClientRect(aWnd->mHWnd, &cr);
+  Canvas c(cr.right, cr.bottom);
+  HDC dc = GetDC(aWnd->mHWnd);
+  BitBlt(c.mDC, 0, 0, cr.right, cr.bottom, dc, 0, 0, SRCCOPY);
+  ReleaseDC(aWnd->mHWnd, dc);
+  std::vector<uint32_t> out;
+  for (int y = 0; y < cr.bottom; ++y)
+    for (int x = 0; x < cr.right; ++x) out.push_back(c.At(x, y) & 0xFFFFFF);
+  return out;
+}
+
+// Scrolled sideways under a framed highlight, the window shows what a
+// whole redraw shows: the strips the scroll uncovered and the frame's cut
+// edges are drawn again.
+TEST_F(SRE, ScrollingUnderAHighlightRepairsItsEdges) {
+  Shown s;
+  cSRE *v = s.view;
+  v->SRE_Select(6, true, true, SRE_Make_LineCol(2, 2));
+  v->SRE_Select(6, true, true, SRE_Make_LineCol(3, 4));
+  ASSERT_TRUE(v->SelFocus);
+  for (int32_t d : {6, 30, -14, 200, -222}) {
+    ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
+    Pump();
+    std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
+    v->SRE_Inval_View();
+    Pump();
+    s.wnd->Wnd_Set_Port();
+    s.wnd->Wnd_Draw_Update();
+    std::vector<uint32_t> whole = Window_Pixels(s.wnd);
+    int differ = 0;
+    for (size_t i = 0; i < whole.size() && i < scrolled.size(); ++i) differ += whole[i] != scrolled[i];
+    EXPECT_EQ(differ, 0) << "after scrolling by " << d;
   }
 }
 
