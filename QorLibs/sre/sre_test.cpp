@@ -16,6 +16,7 @@
 #include "sre.h"
 #include "sre_testkit.h"
 #include "rectrgn.h"
+#include "scaleln.h"
 #include "sresbar.h"
 #include "tbxinput.h"
 #include "te.h"
@@ -326,6 +327,35 @@ TEST_F(SRE, ScrollingUnderAHighlightRepairsItsEdges) {
   v->SRE_Select(6, true, true, SRE_Make_LineCol(3, 4));
   ASSERT_TRUE(v->SelFocus);
   for (int32_t d : {6, 30, -14, 200, -222}) {
+    ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
+    Pump();
+    std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
+    v->SRE_Inval_View();
+    Pump();
+    s.wnd->Wnd_Set_Port();
+    s.wnd->Wnd_Draw_Update();
+    std::vector<uint32_t> whole = Window_Pixels(s.wnd);
+    int differ = 0;
+    for (size_t i = 0; i < whole.size() && i < scrolled.size(); ++i) differ += whole[i] != scrolled[i];
+    EXPECT_EQ(differ, 0) << "after scrolling by " << d;
+  }
+}
+
+// An upper scale line's labels are held in the visible part of their
+// periods: scrolled sideways, the window shows what a whole redraw shows.
+TEST_F(SRE, ScrollingMovesTheUpperScaleLabels) {
+  Shown s;
+  cSRE *v = s.view;
+  cScaleLineTbl *tbl = s.rpt->SRpt_Get_TopLineTbl();
+  ASSERT_NE(tbl, nullptr);
+  ASSERT_GE(tbl->ScaleLineTbl_Get_NumLines(), 2);
+  // The second line, the one above the days that the heading shows, takes weeks.
+  ScaleLine *upper = tbl->ScaleLineTbl_Get_Line(2);
+  upper->Units = 3;
+  upper->Custom = 0;
+  v->SRE_Layout(true, true);
+  Pump();
+  for (int32_t d : {40, 40, 24, -60}) {
     ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
     Pump();
     std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
