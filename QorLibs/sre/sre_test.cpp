@@ -191,9 +191,20 @@ TEST_F(SRE, FocusShowsAndHidesTheHighlight) {
   Shown s;
   cSRE *v = s.view;
   ASSERT_TRUE(v->mActive);
+  Rect none;
+  EXPECT_FALSE(v->Util_Get_ZoomRect(&none)) << "no selection";
   v->SRE_Select(6, true, true, SRE_Make_LineCol(2, 2));
   EXPECT_TRUE(v->SelFocus);
   EXPECT_EQ(CurUtil, static_cast<cUtil *>(v));
+  EXPECT_TRUE(v->Util_Is_Focused());
+  // The selection's rectangle on the screen.
+  Rect onScreen, cell = v->SRE_Get_Sel_Rect(6, 0, 2, 2, 0, Rect{}, true, true, false);
+  ASSERT_TRUE(v->Util_Get_ZoomRect(&onScreen));
+  POINT o{0, 0};
+  ClientToScreen(s.wnd->mHWnd, &o);
+  EXPECT_EQ(onScreen.left, cell.left + o.x);
+  EXPECT_EQ(onScreen.top, cell.top + o.y);
+  EXPECT_EQ(onScreen.right - onScreen.left, cell.right - cell.left);
   v->Util_Set_Active(false);
   EXPECT_FALSE(v->SelFocus);
   EXPECT_EQ(CurUtil, nullptr);
