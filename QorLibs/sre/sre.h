@@ -98,7 +98,7 @@ class cSRE : public cUtil, public cSREDraw {
   void SRE_Scroll_To_Cell(int32_t aLine, int32_t aViewCol, int32_t aCellLine);
   // The bar's contents moved by aDelta: the origins follow and the view is
   // laid out again.
-  void SRE_Bar_Scrolled(int16_t aOrient, int32_t aDelta);
+  virtual void SRE_Bar_Scrolled(int16_t aOrient, int32_t aDelta);
   bool SRE_Point_In_SBar(int16_t aOrient, Pt aPt) override;
 
   // ---- focus, selection and clicks ----

@@ -5,7 +5,9 @@
 // report without it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "appwnd.h"
 #include "gr_testutil.h"
@@ -13,6 +15,8 @@
 #include "rpt_testkit.h"
 #include "sre.h"
 #include "sre_testkit.h"
+#include "rectrgn.h"
+#include "scaleln.h"
 #include "sresbar.h"
 #include "tbxinput.h"
 #include "te.h"
@@ -187,9 +191,20 @@ TEST_F(SRE, FocusShowsAndHidesTheHighlight) {
   Shown s;
   cSRE *v = s.view;
   ASSERT_TRUE(v->mActive);
+  Rect none;
+  EXPECT_FALSE(v->Util_Get_ZoomRect(&none)) << "no selection";
   v->SRE_Select(6, true, true, SRE_Make_LineCol(2, 2));
   EXPECT_TRUE(v->SelFocus);
   EXPECT_EQ(CurUtil, static_cast<cUtil *>(v));
+  EXPECT_TRUE(v->Util_Is_Focused());
+  // The selection's rectangle on the screen.
+  Rect onScreen, cell = v->SRE_Get_Sel_Rect(6, 0, 2, 2, 0, Rect{}, true, true, false);
+  ASSERT_TRUE(v->Util_Get_ZoomRect(&onScreen));
+  POINT o{0, 0};
+  ClientToScreen(s.wnd->mHWnd, &o);
+  EXPECT_EQ(onScreen.left, cell.left + o.x);
+  EXPECT_EQ(onScreen.top, cell.top + o.y);
+  EXPECT_EQ(onScreen.right - onScreen.left, cell.right - cell.left);
   v->Util_Set_Active(false);
   EXPECT_FALSE(v->SelFocus);
   EXPECT_EQ(CurUtil, nullptr);
@@ -199,6 +214,200 @@ TEST_F(SRE, FocusShowsAndHidesTheHighlight) {
   v->Util_Leave();
   EXPECT_EQ(v->SelType, 0);
   EXPECT_EQ(CurUtil, nullptr);
+}
+
+// The window's pending region as one bounding rectangle; empty when none.
+RECT Pending(cUWnd *aWnd) {
+  Rect b = RectRgn_Bounds(aWnd->mInvalRgn);
+  return RECT{b.left, b.top, b.right, b.bottom};
+}
+
+bool Same(const RECT &a, const Rect &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+Rect Inset1(Rect r) {
+  Rect_Inset(&r, 1, 1);
+  return r;
+}
+
+// Each of the report's redraw codes and the view's own invalidations asks
+// for its part of the view, and no more.
+TEST_F(SRE, InvalidationsAskForTheirParts) {
+  Shown s;
+  cSRE *v = s.view;
+  auto clear = [&] {
+    Pump();
+    s.wnd->mInvalRgn = RectRgn_Reset(s.wnd->mInvalRgn);
+  };
+  Rect frame;
+  v->SRE_Get_Frame_Rect(&frame);
+  Rect lines = Inset1(Rect{v->ContRect.left, v->LinesRect.top, v->ContRect.right, v->LinesRect.bottom});
+  const Rect &sch = v->SchdlRect[1];
+  Rect top = Inset1(Rect{sch.left, v->HdgRect[0].top, sch.right, v->HdgRect[0].bottom});
+  int32_t t5, b5;
+  ASSERT_TRUE(v->SRE_Get_Line_YRange(5, &t5, &b5));
+  Rect from5 = lines;
+  from5.top = int16_t(t5);
+  Rect cell = v->SRE_Get_Sel_Rect(7, 0, 3, 2, 0, Rect{}, true, true, false);
+  struct Case {
+    const char *what;
+    std::function<void()> call;
+    Rect want;
+  } cases[] = {
+      {"code 1", [&] { v->SRptView_Inval(1); }, frame},
+      {"code 2", [&] { v->SRptView_Inval(2); }, lines},
+      {"code 4", [&] { v->SRptView_Inval(4); }, top},
+      {"lines from 5", [&] { v->SRE_Inval_Lines_From(5); }, from5},
+      {"lines from 0", [&] { v->SRE_Inval_Lines_From(0); }, lines},
+      {"cell 3, 2", [&] { v->SRE_Inval_Cell(0, 3, 2, 0, false); }, cell},
+  };
+  for (const Case &k : cases) {
+    clear();
+    k.call();
+    RECT got = Pending(s.wnd);
+    EXPECT_TRUE(Same(got, k.want)) << k.what << ": " << got.left << "," << got.top << "," << got.right << ","
+                                   << got.bottom << " for " << k.want.left << "," << k.want.top << "," << k.want.right << "," << k.want.bottom;
+  }
+  // No bottom scale, no sums: nothing; a hidden view asks for nothing.
+  clear();
+  v->SRptView_Inval(5);
+  RECT bot = Pending(s.wnd);
+  EXPECT_EQ(bot.right - bot.left, 0);
+  v->Util_Hide();
+  clear();
+  v->SRptView_Inval(1);
+  RECT none = Pending(s.wnd);
+  EXPECT_EQ(none.right - none.left, 0);
+}
+
+// The cursor over a point is its hit's; a click on a bar or off every part
+// of the view is the bar's or nothing, any other is traced.
+TEST_F(SRE, CursorsAndClicksByHit) {
+  Shown s;
+  cSRE *v = s.view;
+  int16_t y = int16_t(v->HdgRect[0].top + 10), edge = -1;
+  for (int16_t x = v->ViewRect.left; x < v->ViewRect.right && edge < 0; ++x) {
+    HitRec rec;
+    int32_t cursor;
+    if (v->SRE_Hit_Test(Pt{x, y}, 1, 0, false, &rec, &cursor) && rec.Type == Hit_Col_Edge) edge = int16_t(x + 2);
+  }
+  ASSERT_GT(edge, 0);
+  Pt cellPt{int16_t(v->ColRect[0].left + 30), int16_t(v->LinesRect.top + 30)};
+  Pt schdlPt{int16_t(v->SchdlRect[1].left + 30), int16_t(v->LinesRect.top + 30)};
+  struct Case {
+    Pt pt;
+    int32_t cursor;
+  } cases[] = {{{edge, y}, 501}, {cellPt, 32513}, {schdlPt, 511}};
+  for (const Case &k : cases) {
+    v->LastCursor = -1;
+    EXPECT_TRUE(v->Util_Set_Cursor(k.pt)) << k.cursor;
+    EXPECT_EQ(v->LastCursor, k.cursor);
+  }
+  EXPECT_TRUE(v->Util_Click(cellPt));
+  EXPECT_EQ(v->LastClickKind, Hit_Text_Cell);
+  EXPECT_EQ(v->SelType, 0) << "editing is not done here";
+  Pt outside{int16_t(v->RptRect.right + 5), int16_t(v->LinesRect.top + 30)};
+  if (outside.x < v->VSBar->SBar_Get_Rect().left) {
+    EXPECT_FALSE(v->Util_Click(outside));
+    EXPECT_EQ(v->LastClickKind, 0);
+  }
+}
+
+// The window's pixels.
+std::vector<uint32_t> Window_Pixels(cUWnd *aWnd) {
+  RECT cr;
+  GetClientRect(aWnd->mHWnd, &cr);
+  Canvas c(cr.right, cr.bottom);
+  HDC dc = GetDC(aWnd->mHWnd);
+  BitBlt(c.mDC, 0, 0, cr.right, cr.bottom, dc, 0, 0, SRCCOPY);
+  ReleaseDC(aWnd->mHWnd, dc);
+  std::vector<uint32_t> out;
+  for (int y = 0; y < cr.bottom; ++y)
+    for (int x = 0; x < cr.right; ++x) out.push_back(c.At(x, y) & 0xFFFFFF);
+  return out;
+}
+
+// Scrolled sideways under a framed highlight, the window shows what a
+// whole redraw shows: the strips the scroll uncovered and the frame's cut
+// edges are drawn again.
+TEST_F(SRE, ScrollingUnderAHighlightRepairsItsEdges) {
+  Shown s;
+  cSRE *v = s.view;
+  v->SRE_Select(6, true, true, SRE_Make_LineCol(2, 2));
+  v->SRE_Select(6, true, true, SRE_Make_LineCol(3, 4));
+  ASSERT_TRUE(v->SelFocus);
+  for (int32_t d : {6, 30, -14, 200, -222}) {
+    ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
+    Pump();
+    std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
+    v->SRE_Inval_View();
+    Pump();
+    s.wnd->Wnd_Set_Port();
+    s.wnd->Wnd_Draw_Update();
+    std::vector<uint32_t> whole = Window_Pixels(s.wnd);
+    int differ = 0;
+    for (size_t i = 0; i < whole.size() && i < scrolled.size(); ++i) differ += whole[i] != scrolled[i];
+    EXPECT_EQ(differ, 0) << "after scrolling by " << d;
+  }
+}
+
+// An upper scale line's labels are held in the visible part of their
+// periods: scrolled sideways, the window shows what a whole redraw shows.
+TEST_F(SRE, ScrollingMovesTheUpperScaleLabels) {
+  Shown s;
+  cSRE *v = s.view;
+  cScaleLineTbl *tbl = s.rpt->SRpt_Get_TopLineTbl();
+  ASSERT_NE(tbl, nullptr);
+  ASSERT_GE(tbl->ScaleLineTbl_Get_NumLines(), 2);
+  // The second line, the one above the days that the heading shows, takes weeks.
+  ScaleLine *upper = tbl->ScaleLineTbl_Get_Line(2);
+  upper->Units = 3;
+  upper->Custom = 0;
+  v->SRE_Layout(true, true);
+  Pump();
+  for (int32_t d : {40, 40, 24, -60}) {
+    ASSERT_TRUE(v->SRE_Scroll_Bar(1, d)) << d;
+    Pump();
+    std::vector<uint32_t> scrolled = Window_Pixels(s.wnd);
+    v->SRE_Inval_View();
+    Pump();
+    s.wnd->Wnd_Set_Port();
+    s.wnd->Wnd_Draw_Update();
+    std::vector<uint32_t> whole = Window_Pixels(s.wnd);
+    int differ = 0;
+    for (size_t i = 0; i < whole.size() && i < scrolled.size(); ++i) differ += whole[i] != scrolled[i];
+    EXPECT_EQ(differ, 0) << "after scrolling by " << d;
+  }
+}
+
+// A column's width fitted to its widest value; a column whose values are
+// all empty keeps its width.
+TEST_F(SRE, FitColumnWidth) {
+  Shown s;
+  cSRE *v = s.view;
+  Put_Text(s.db, kTasks, kTitle, 7, "A much longer task title than the others");
+  ColRec *title = s.rpt->SRpt_Get_Col(1);
+  ColRec *hours = s.rpt->SRpt_Get_Col(2);
+  v->SRE_Fit_ColWth(1);
+  EXPECT_GT(title->ColWth, 200);
+  EXPECT_LT(title->ColWth, 500);
+  int16_t h = hours->ColWth;
+  v->SRE_Fit_ColWth(2);
+  EXPECT_LT(hours->ColWth, h) << "short numbers";
+  EXPECT_GT(hours->ColWth, 10);
+  for (uint16_t r = 1; r <= 60; ++r) Put_Text(s.db, kTasks, kHours, r, "");
+  int16_t before = hours->ColWth;
+  v->SRE_Fit_ColWth(2);
+  EXPECT_EQ(hours->ColWth, before) << "nothing to fit";
+  // Every selected column of a column selection.
+  hours->ColWth = 300;
+  title->ColWth = 20;
+  v->SRE_Select(1, true, false, SRE_Make_LineCol(0, 1));
+  v->SRE_Select(1, true, false, SRE_Make_LineCol(0, 2));
+  v->SRE_Fit_ColWth(NilLong);
+  EXPECT_GT(title->ColWth, 200);
+  EXPECT_EQ(hours->ColWth, 300) << "still no values";
 }
 
 }  // namespace
