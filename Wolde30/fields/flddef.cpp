@@ -2,6 +2,7 @@
 #include "flddef.h"
 
 #include "bug.h"
+#include "calcfld.h"
 #include "db.h"
 #include "dbonetomanymgr.h"
 #include "fldstup.h"
@@ -310,5 +311,29 @@ bool cFldDef::FldTbl_Move_Fld(int32_t aFrom, int32_t aTo) {
   FldDef_Reselect(from.mFileID, from.mFldID);
   FldDef_Show_Sel();
   FldStup_Refresh_DocWnd(mDB);
+  return true;
+}
+
+// ---- Calculation ... ------------------------------------------------------------------------
+
+cCalculationFld *FldDef_Copy_Calc(cDB *aDB, cFld *aFld) {
+  if (!aDB || !CalcFld_Of(aFld) || !aFld->mFile) return nullptr;
+  return CalcFld_Of(aDB->DB_New_BfFld(aFld, aFld->mFile->mFileID, aFld->mFldID, FldType_Calculation));
+}
+
+// The formula changed even when its result type did not: the database is
+// told it changed, so that its values and those that use it are computed
+// anew.
+bool FldDef_Replace_Calc(cDB *aDB, cFld *aFld, cCalculationFld *aCopy) {
+  cCalculationFld *old = CalcFld_Of(aFld);
+  if (!aDB || !old || !aCopy || !old->mFile) {
+    Disp_Obj(aCopy);
+    return false;
+  }
+  int16_t oldType = old->Fld_Get_DTyp();
+  uint16_t fileID = old->mFile->mFileID, fldID = old->mFldID;
+  aDB->DB_Replace_Fld(aCopy, fileID, fldID, nullptr);
+  if (aCopy->Fld_Get_DTyp() != oldType) aCopy->CalculationFld_Set_Dflt_Fmt();
+  FldStup_Notify_Change(aDB, aCopy, false, FldType_Calculation, true);
   return true;
 }

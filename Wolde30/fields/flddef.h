@@ -62,6 +62,15 @@ constexpr int16_t FldDef_Msg_Appl_Delete = 3;
 constexpr int16_t FldDef_Msg_Appl_Move = 4;
 constexpr int16_t FldDef_Tip_Type_Change = 2;
 
+// Calculation ...: the formula editor works on a copy of the field; after
+// its OK the copy takes the field's place (name, FldID, position, choice
+// list and default value) and the field's values are computed anew; a new
+// result type gets that type's default display format. Null (false) for a
+// field that is no Calculation.
+class cCalculationFld;
+cCalculationFld *FldDef_Copy_Calc(cDB *aDB, cFld *aFld);
+bool FldDef_Replace_Calc(cDB *aDB, cFld *aFld, cCalculationFld *aCopy);
+
 struct FldDefLine {
   uint16_t mFileID, mFldID;
   int16_t mFldType;

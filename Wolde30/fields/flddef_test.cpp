@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcfld.h"
 #include "dbcalcmgr.h"
 #include "flddef.h"
 #include "fldstup.h"
@@ -417,6 +418,41 @@ TEST(FldDefEnter, RenameFollowsIntoFormulasAndListSubfields) {
   def.FldDef_Edit_Name(&empty);
   ASSERT_TRUE(def.FldDef_Enter_Changes(true));
   EXPECT_EQ(Text_Of(db->DB_Get_Fld(1, 2)->mName), "Cost");
+  Disp_Obj(db);
+}
+
+TEST(FldDefCalc, TheCopyReplacesTheFieldOnOK) {
+  UIScope ui;
+  cIMDB *db = Doc_With(FldType_Number);
+  db->DB_Build_CalcMgr();
+  Put_Text(db, 1, 2, 1, "4");
+  cCalculationFld *calc = Add_Calc(db, 1, "Calc", "[F] * 2");
+  ASSERT_NE(calc, nullptr);
+  uint16_t id = calc->mFldID;
+  EXPECT_EQ(FldDef_Copy_Calc(db, db->DB_Get_Fld(1, 2)), nullptr);
+  // the editor's Cancel: the copy goes, the field stays
+  cCalculationFld *copy = FldDef_Copy_Calc(db, calc);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, calc);
+  EXPECT_EQ(Text_Of(*copy->mFormula->mFormula), "[F] * 2");
+  Disp_Obj(copy);
+  EXPECT_EQ(Get_Text(db, 1, 1, id, 1), "8.00");
+  // OK with a text result: same name, place and FldID, values anew, the text format
+  copy = FldDef_Copy_Calc(db, calc);
+  cStr text("\"n\" + NumToText([F])");
+  ASSERT_EQ(copy->CalcFld_Check_Formula(&text), 0);
+  ASSERT_TRUE(FldDef_Replace_Calc(db, calc, copy));
+  cFld *now = db->DB_Get_Fld(1, id);
+  EXPECT_EQ(now, copy);
+  EXPECT_EQ(Text_Of(now->mName), "Calc");
+  EXPECT_EQ(db->DB_Get_File(1)->mFldSrv->ObjSrv_Get_Pos_Of_ID(id), 4);
+  EXPECT_EQ(now->Fld_Get_DTyp(), DTyp_Text);
+  EXPECT_EQ(Get_Text(db, 1, 1, id, 1), "n4.00");
+  // the stored document keeps the new formula
+  cIMDB *back = IMDB_Of_Doc(IMDoc_Of(db));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Text_Of(*CalcFld_Of(back->DB_Get_Fld(1, id))->mFormula->mFormula), "\"n\" + NumToText([F])");
+  Disp_Obj(back);
   Disp_Obj(db);
 }
 
