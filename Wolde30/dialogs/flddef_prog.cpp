@@ -1,0 +1,199 @@
+// The Define Fields window's test program, driven as a user would by
+// flddef_ui_test.sh. With "edit", it writes a document whose main file has
+// the Text field "Name" and the Number field "Cost" (5 and -2.25 in two
+// records) to the path given, opens it through the document code and shows
+// Define Fields for it until the user closes the window; then saves and
+// closes the document. With "close", it opens the document, shows the
+// window and closes the document under it. With "check", a fresh process
+// opens the saved document and logs its fields and values. The log (first
+// argument; the window's own lines go to "<log>.trace"):
+//   item T N L,T,R,B     an item of the field definition panel on the screen
+//   main T N L,T,R,B     an item of the main panel
+//   line N L,T,R,B       line N of the field table (its name cell)
+//   popup L,T,R,B        a pop-up matrix opened there
+//   item R T N L,T,R,B / dlg window=L,T,R,B   a modal window (a tip, 4080) and its items
+//   message TEXT         a message box, answered by the user
+//   ready / done / saved B / closed open=B
+//   field POS TYPE NAME VALUE1|VALUE2    a field of the saved document, by position
+//   bye
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "appdata.h"
+#include "dbmgr.h"
+#include "deffldscpan.h"
+#include "flddefcpan.h"
+#include "imdb_testkit.h"
+#include "msgbox.h"
+#include "msgloop.h"
+#include "pnldlg.h"
+#include "testframe.h"
+#include "testlog.h"
+#include "uwnd.h"
+#include "alertpanel.h"
+#include "testcpan.h"
+#include "wnd.h"
+
+namespace {
+class TestApp : public UApp {};
+TestApp gApp;
+
+int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
+  std::string t;
+  for (const UniChar *c = aText; c && *c; ++c) t += static_cast<char>(*c);
+  Log_Line("message " + t);
+  return MessageBoxW(wMainWnd, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
+                     aFlags);
+}
+
+HWND gLoggedPopup = nullptr;
+cWnd *gLoggedDlg = nullptr;
+// What the test needs to find on the screen while a tip, a message or a
+// pop-up runs its own loop: polled by a thread timer, which those loops
+// dispatch.
+void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
+  cWnd *d = Wnd_Of_Hwnd(Wnd_Get_ModalHwnd());
+  auto *u = dynamic_cast<cUWnd *>(d);
+  if (u && u != gLoggedDlg && u->mHWnd && IsWindowVisible(u->mHWnd)) Log_Dialog_Items(u);
+  gLoggedDlg = u ? d : nullptr;
+  HWND pop = FindWindowA("PUMatrixWnd", nullptr);
+  RECT r{};
+  if (pop && pop != gLoggedPopup && IsWindowVisible(pop) && GetWindowRect(pop, &r)) Log_Line("popup " + Rect_Text(r));
+  gLoggedPopup = pop && IsWindowVisible(pop) ? pop : nullptr;
+}
+
+bool Write_Doc(const std::string &aPath) {
+  NumFmt_Set_Dflt_Syms();
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr name("Main File");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Text, "Name");
+  Add_Fld(db, 1, FldType_Number, "Cost");
+  New_Rec(db, 1);
+  New_Rec(db, 1);
+  Put_Text(db, 1, 1, 1, "first");
+  Put_Text(db, 1, 1, 2, "second");
+  Put_Text(db, 1, 2, 1, "5");
+  Put_Text(db, 1, 2, 2, "-2.25");
+  IMDB_Set_RecName_Fld(db, 1, 1);
+  Bytes bytes = IMDoc_Of(db);
+  Disp_Obj(db);
+  FILE *f = fopen(aPath.c_str(), "wb");
+  if (!f) return false;
+  bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return fclose(f) == 0 && ok;
+}
+
+cIMDB *Open(const std::u16string &aPath) {
+  cIMDB *db = nullptr;
+  if (!Doc_Open_Path(reinterpret_cast<const UniChar *>(aPath.c_str()), &db) || !db) {
+    Log_Line("refused");
+    return nullptr;
+  }
+  return db;
+}
+
+void Log_Items(cUWnd *w) {
+  auto *main = dynamic_cast<cCPan *>(w->UWnd_Get_Util(1));
+  auto *def = dynamic_cast<cFldDefCPan *>(w->UWnd_Get_Util(2));
+  if (!main || !def || !def->mTabl) return Log_Line("no panels");
+  for (int16_t t : {CtlType_EText, CtlType_Butt, CtlType_PUMatrix})
+    for (int16_t n = 1; n <= def->mItems.Items_Count(t); ++n)
+      Log_Line("item " + std::to_string(t) + " " + std::to_string(n) + " " +
+               Rect_Text(w->Wnd_Local_To_Screen_Rect(def->mItems.Item_Rect(t, n))));
+  for (int16_t n = 1; n <= main->mItems.Items_Count(CtlType_Butt); ++n)
+    Log_Line("main 6 " + std::to_string(n) + " " +
+             Rect_Text(w->Wnd_Local_To_Screen_Rect(main->mItems.Item_Rect(CtlType_Butt, n))));
+  Rect first = def->mTabl->Tabl_Get_Cell_Rect(2, 1, 1, true);
+  for (int16_t line = 1; line <= 12; ++line) {
+    Rect r = first;
+    r.top = static_cast<int16_t>(first.top + (line - 1) * (first.bottom - first.top));
+    r.bottom = static_cast<int16_t>(r.top + (first.bottom - first.top));
+    Log_Line("line " + std::to_string(line) + " " + Rect_Text(w->Wnd_Local_To_Screen_Rect(r)));
+  }
+}
+
+std::string Ansi(const cStr &aText) {
+  char buf[256];
+  aText.Str_To_ANSI(buf, sizeof buf);
+  return buf;
+}
+
+void Check_Doc(cIMDB *aDB) {
+  cDBFile *file = aDB->DB_Get_File(1);
+  for (int32_t pos = 1; file && pos <= file->DBFile_Get_LastFldPos(); ++pos) {
+    cFld *fld = file->DBFile_Get_Fld(file->DBFile_Get_FldID_At_Pos(pos));
+    if (!fld) continue;
+    cStr a, b;
+    aDB->DB_Get_FldVal_Str(1, 1, fld->mFldID, 1, nullptr, &a);
+    aDB->DB_Get_FldVal_Str(1, 1, fld->mFldID, 2, nullptr, &b);
+    Log_Line("field " + std::to_string(pos) + " " + std::to_string(fld->mFldType) + " " + Ansi(fld->mName) + " " +
+             Ansi(a) + "|" + Ansi(b));
+  }
+  uint16_t f = 0, d = 0;
+  IMDB_Get_RecName_Fld(aDB, &f, &d);
+  Log_Line("recname " + std::to_string(f) + " " + std::to_string(d));
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+  Log_Open(argc, argv);
+  Log_Open_Trace(argc, argv);
+  const std::string path = argc > 2 ? argv[2] : "flddef.vrn";
+  const std::string mode = argc > 3 ? argv[3] : "edit";
+  const std::u16string wpath(path.begin(), path.end());
+  UApp_Install(&gApp);
+  Pnl_Install();
+  Test_Start_Windows();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  Pnl_Init();   // the panels' own window classes, as the program's start-up registers them
+  AppData_Init_Dirs();
+  wApp->UApp_Init_ResLibs();
+  Alert_Win_Install();
+  DBMgr_Init(new cDBMgr, 0, 0);
+  Msg_Install_Box(Box);
+  FldDef_Install_UI();
+  SetTimer(nullptr, 0, 100, Watch_Screen);
+
+  if (mode == "check") {
+    if (cIMDB *db = Open(wpath)) {
+      Check_Doc(db);
+      Doc_Close(db);
+    }
+  } else {
+    if (mode == "edit" && !Write_Doc(path)) Log_Line("no document written");
+    if (cIMDB *db = Open(wpath)) {
+      cUWnd *w = DefFlds_Show(db, nullptr);
+      if (!w) {
+        Log_Line("no window");
+      } else {
+        Log_Items(w);
+        Log_Line("ready");
+        if (mode == "close") {
+          // The document closes under its open window: the window goes too.
+          for (int i = 0; i < 5; ++i) UApp_Do_Msg(false);
+          Doc_Close(db);
+          Log_Line("closed open=" + std::to_string(DefFlds_Is_Open(db)));
+          db = nullptr;
+        } else {
+          while (DefFlds_Is_Open(db)) UApp_Do_Msg(true);
+          Log_Line("done");
+        }
+      }
+      if (db) {
+        Log_Line("saved " + std::to_string(Doc_Save(db, false)));
+        Doc_Close(db);
+      }
+    }
+  }
+  DBMgr_Dispose();
+  wApp->UApp_Free_ResLibs();
+  AppData_Free_Dirs();
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}
