@@ -13,7 +13,9 @@
 //   popup L,T,R,B        a pop-up matrix opened there
 //   item R T N L,T,R,B / dlg window=L,T,R,B   a modal window (a tip, 4080) and its items
 //   message TEXT         a message box, answered by the user
-//   ready / done / saved B / closed open=B
+//   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
+//   ready / done / saved B / closed open=B setup=S,B
+//   choices NAME TYPE A,B / default NAME KIND TEXT / align NAME CODE   of the saved document
 //   field POS TYPE NAME VALUE1|VALUE2    a field of the saved document, by position
 //   bye
 #include <windows.h>
@@ -33,6 +35,9 @@
 #include "testlog.h"
 #include "uwnd.h"
 #include "alertpanel.h"
+#include "choiclmgr.h"
+#include "dfltval.h"
+#include "fldstuppnl.h"
 #include "testcpan.h"
 #include "wnd.h"
 
@@ -50,6 +55,8 @@ int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
 
 HWND gLoggedPopup = nullptr;
 cWnd *gLoggedDlg = nullptr;
+cUWnd *gLoggedSetup = nullptr;
+cDB *gDB = nullptr;   // the open document
 // What the test needs to find on the screen while a tip, a message or a
 // pop-up runs its own loop: polled by a thread timer, which those loops
 // dispatch.
@@ -58,6 +65,16 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   auto *u = dynamic_cast<cUWnd *>(d);
   if (u && u != gLoggedDlg && u->mHWnd && IsWindowVisible(u->mHWnd)) Log_Dialog_Items(u);
   gLoggedDlg = u ? d : nullptr;
+  cUWnd *setup = FldStup_Get_Wnd(gDB);
+  if (setup && setup != gLoggedSetup && setup->mHWnd && IsWindowVisible(setup->mHWnd)) {
+    Log_Panel_Items(setup);
+    if (auto *tabl = dynamic_cast<cTablPnl *>(setup->UWnd_Get_Util(4)))
+      Log_Line("choices " + Rect_Text(setup->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, 1, true))));
+    RECT r{};
+    GetWindowRect(setup->mHWnd, &r);
+    Log_Line("setup window=" + Rect_Text(r));
+  }
+  gLoggedSetup = setup;
   HWND pop = FindWindowA("PUMatrixWnd", nullptr);
   RECT r{};
   if (pop && pop != gLoggedPopup && IsWindowVisible(pop) && GetWindowRect(pop, &r)) Log_Line("popup " + Rect_Text(r));
@@ -131,6 +148,16 @@ void Check_Doc(cIMDB *aDB) {
     aDB->DB_Get_FldVal_Str(1, 1, fld->mFldID, 2, nullptr, &b);
     Log_Line("field " + std::to_string(pos) + " " + std::to_string(fld->mFldType) + " " + Ansi(fld->mName) + " " +
              Ansi(a) + "|" + Ansi(b));
+    std::string choices;
+    cStr c;
+    for (int32_t i = 1; fld->mChoicLMgr && i <= ChoicLMgr_Num_Strs(fld->mChoicLMgr); ++i) {
+      ChoicLMgr_Get_Str(fld->mChoicLMgr, &c, i);
+      choices += (i > 1 ? "," : "") + Ansi(c);
+    }
+    if (fld->mChoicLMgr) Log_Line("choices " + Ansi(fld->mName) + " " + std::to_string(fld->mChoicLMgr->mChLstType) + " " + choices);
+    if (fld->mDfltVal) Log_Line("default " + Ansi(fld->mName) + " " + std::to_string(fld->mDfltVal->mKind) + " " + Ansi(fld->mDfltVal->mText));
+    int16_t code = 0;
+    if (IMDB_Get_FldAlign(aDB, 1, fld->mFldID, &code)) Log_Line("align " + Ansi(fld->mName) + " " + std::to_string(code));
   }
   uint16_t f = 0, d = 0;
   IMDB_Get_RecName_Fld(aDB, &f, &d);
@@ -166,6 +193,7 @@ int main(int argc, char **argv) {
   } else {
     if (mode == "edit" && !Write_Doc(path)) Log_Line("no document written");
     if (cIMDB *db = Open(wpath)) {
+      gDB = db;
       cUWnd *w = DefFlds_Show(db, nullptr);
       if (!w) {
         Log_Line("no window");
@@ -175,8 +203,11 @@ int main(int argc, char **argv) {
         if (mode == "close") {
           // The document closes under its open window: the window goes too.
           for (int i = 0; i < 5; ++i) UApp_Do_Msg(false);
+          cUWnd *setup = FldStup_Show(db, db->DB_Get_Fld(1, 1), true);
+          gDB = nullptr;
           Doc_Close(db);
-          Log_Line("closed open=" + std::to_string(DefFlds_Is_Open(db)));
+          Log_Line("closed open=" + std::to_string(DefFlds_Is_Open(db)) + " setup=" + std::to_string(setup != nullptr) +
+                   "," + std::to_string(FldStup_Is_Open(db)));
           db = nullptr;
         } else {
           while (DefFlds_Is_Open(db)) UApp_Do_Msg(true);
@@ -184,6 +215,7 @@ int main(int argc, char **argv) {
         }
       }
       if (db) {
+        gDB = nullptr;
         Log_Line("saved " + std::to_string(Doc_Save(db, false)));
         Doc_Close(db);
       }

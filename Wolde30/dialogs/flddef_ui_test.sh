@@ -6,8 +6,11 @@
 # declined first (nothing changes, the edit stays pending), then accepted;
 # Done enters and closes, and the document is saved. A fresh process reads
 # the document back: Name, Due and Cost (its numbers now text), in that
-# order. Then the window is opened again and its document closed under it:
-# the window goes with it. Keeps a screenshot of the window.
+# order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
+# Right, a pop-up choice list "Low", "High" typed into the table, the
+# static default "n/a"; OK applies them, and the saved document has them.
+# Then the windows are opened again and their document closed under them:
+# they go with it. Keeps screenshots of the windows, the tip and each page.
 # Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -94,6 +97,53 @@ press "item 4080 6 1"                                   # OK
 trace_count '^tip 2 1$' 1 20 || fail "the tip was not accepted"
 trace_count '^entered 1 3$' 2 20 || fail "Cost was not converted in place"
 
+# Field Setup of Cost from "Setup ...": Right, a pop-up list of two
+# choices, a static default; OK.
+press "item 6 3"
+ui_wait_log "$log" '^setup window=' 20 || fail "Setup ... did not open Field Setup"
+setup_shot() {
+  local l t r b
+  read -r l t r b < <(sed -n 's/^setup window=//p' "$log" | tail -n 1 | tr , ' ')
+  ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+  convert "$out/flddef_screen.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$1" || fail "no screenshot $1"
+  rm -f "$out/flddef_screen.png"
+}
+press "item 351 10 3"                                   # Right
+setup_shot "$out/field_setup_options.png"
+press "item 350 7 4"                                    # the Presets page
+press "item 355 10 2"                                   # Pop-Up Menu
+trace_count '^presets 10 2 0$' 1 20 || fail "Pop-Up Menu was not chosen"
+setup_shot "$out/field_setup_presets_empty.png"
+# Clicks a choice cell until the table opens it for typing.
+open_choice() {   # open_choice LINE
+  local x y i
+  read -r x y < <(centre "choices")
+  y=$((y + ($1 - 1) * 16))
+  for i in 1 2 3; do
+    click "$x" "$y"
+    trace_count "^choice cell 2 $1\$" 1 5 && return 0
+  done
+  fail "choice cell $1 did not open"
+}
+open_choice 1
+xdotool type --delay 40 "Low"
+key Return
+trace_count '^choice line 1 1$' 1 20 || fail "the first choice was not typed"
+open_choice 2
+xdotool type --delay 40 "High"
+key Return
+trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed"
+setup_shot "$out/field_setup_presets.png"
+press "item 350 7 5"                                    # the Default Values page
+press "item 373 10 2"                                   # Static Value
+trace_count '^default 10 2 2$' 1 20 || fail "Static Value was not chosen"
+xdotool type --delay 40 "n/a"
+setup_shot "$out/field_setup_defaults.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Field Setup"
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
+  fail "Field Setup stayed open"
+
 press "main 6 1"                                        # Done
 ui_wait_log "$log" '^done$' 20 || fail "Done did not close the window"
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
@@ -107,13 +157,16 @@ grep -qx 'field 1 2 Name first|second' "$log" || fail "Name did not stay first"
 grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Name"
 grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
 grep -qx 'recname 1 1' "$log" || fail "the record name moved"
+grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"
+grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
+grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 
 # The document closes under its open window: the window goes too.
 : >"$log"
 wine "$prog" "Z:$log" "Z:$doc" close >>"$stdio" 2>&1 &
 pid=$!
 ui_wait_log "$log" '^bye$' 60 || fail "the close run did not finish"
-grep -qx 'closed open=0' "$log" || fail "Define Fields outlived its document"
+grep -qx 'closed open=0 setup=1,0' "$log" || fail "Define Fields or Field Setup outlived its document"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 ui_frames_restore

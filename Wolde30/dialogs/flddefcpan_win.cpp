@@ -10,6 +10,7 @@
 #include "calcsetuppnl.h"
 #include "db.h"
 #include "fldstup.h"
+#include "fldstuppnl.h"
 #include "imdb.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -183,6 +184,9 @@ void cFldDefCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
       FldDefCPan_Show();
       break;
     }
+    case FldDefButt_Setup:
+      if (FldDefCPan_Enter(true)) FldStup_Show(mDef.mDB, mDef.FldDef_Sel_Fld(), false);
+      break;
     case FldDefButt_Clear:
       mDef.FldDef_Clear_Changes();
       FldDefCPan_Show();
