@@ -8,6 +8,8 @@
 #include "applog.h"
 #include "db.h"
 #include "flddefcpan.h"
+#include "fldrptscpan.h"
+#include "fldstup.h"
 #include "imdb.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -40,7 +42,15 @@ void cDefFldsCPan::Obj_Dispose() {
 // Done enters the pending edits and closes; a refusal keeps the window.
 void cDefFldsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt) return cCPan::CPan_Edit(aItemType, aItemNum);
-  if (aItemNum == DefFldsButt_Done && mDef && !mDef->FldDefCPan_Enter(true)) return;
+  if ((aItemNum == DefFldsButt_Done || aItemNum == DefFldsButt_Reports) && mDef && !mDef->FldDefCPan_Enter(true)) return;
+  if (aItemNum == DefFldsButt_Reports && mDef) {
+    // a special field is shown by the first field of its subfile
+    cFld *fld = mDef->mDef.FldDef_Sel_Fld();
+    if (fld && IMFld_Is_Special_Type(fld->mFldType))
+      if (cFld *sub = FldStup_First_SubFld(mDB, fld)) fld = sub;
+    if (fld && fld->mFile) FldRpts_Show(mDB, fld->mFile->mFileID, fld->mFldID);
+    return;
+  }
   if (aItemNum == DefFldsButt_Done || aItemNum == DefFldsButt_Cancel) {
     AppLog_Line("define fields done");
     if (mWnd && mWnd->mHWnd) PostMessageW(mWnd->mHWnd, WM_CLOSE, 0, 0);
@@ -74,8 +84,7 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   main->mDB = aDB;
   main->mDef = def;
   main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);
-  // the fields-in-reports window comes later
-  main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, false);
+  main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, aDB->DB_Get_NumRpts() > 0);
   def->FldDefCPan_Setup(tabl, aDB, aDB->DB_Get_MainFileID(), FldDefRight_All);
   def->mDef.FldDef_Select(Top_Line(def, aDB, aFld));
   w->mDisposeOnClose = 1;

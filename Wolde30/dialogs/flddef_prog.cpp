@@ -15,6 +15,8 @@
 //   message TEXT         a message box, answered by the user
 //   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
 //   ready / done / saved B / closed open=B setup=S,B
+//   rptline N L,T,R,B / reports window=L,T,R,B   the reports window's lines and its opening
+//   report NAME FLDID,FLDID   a report's columns in the saved document
 //   choices NAME TYPE A,B / default NAME KIND TEXT / align NAME CODE   of the saved document
 //   field POS TYPE NAME VALUE1|VALUE2    a field of the saved document, by position
 //   bye
@@ -37,7 +39,9 @@
 #include "alertpanel.h"
 #include "choiclmgr.h"
 #include "dfltval.h"
+#include "fldrptscpan.h"
 #include "fldstuppnl.h"
+#include "imsrpt.h"
 #include "testcpan.h"
 #include "wnd.h"
 
@@ -56,6 +60,7 @@ int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
 HWND gLoggedPopup = nullptr;
 cWnd *gLoggedDlg = nullptr;
 cUWnd *gLoggedSetup = nullptr;
+cUWnd *gLoggedRpts = nullptr;
 cDB *gDB = nullptr;   // the open document
 // What the test needs to find on the screen while a tip, a message or a
 // pop-up runs its own loop: polled by a thread timer, which those loops
@@ -75,6 +80,18 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
     Log_Line("setup window=" + Rect_Text(r));
   }
   gLoggedSetup = setup;
+  cUWnd *rpts = FldRpts_Get_Wnd(gDB);
+  if (rpts && rpts != gLoggedRpts && rpts->mHWnd && IsWindowVisible(rpts->mHWnd)) {
+    Log_Panel_Items(rpts);
+    if (auto *tabl = dynamic_cast<cTablPnl *>(rpts->UWnd_Get_Util(3)))
+      for (int16_t line = 1; line <= tabl->mNumLines; ++line)
+        Log_Line("rptline " + std::to_string(line) + " " +
+                 Rect_Text(rpts->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, line, true))));
+    RECT r{};
+    GetWindowRect(rpts->mHWnd, &r);
+    Log_Line("reports window=" + Rect_Text(r));
+  }
+  gLoggedRpts = rpts;
   HWND pop = FindWindowA("PUMatrixWnd", nullptr);
   RECT r{};
   if (pop && pop != gLoggedPopup && IsWindowVisible(pop) && GetWindowRect(pop, &r)) Log_Line("popup " + Rect_Text(r));
@@ -95,6 +112,16 @@ bool Write_Doc(const std::string &aPath) {
   Put_Text(db, 1, 2, 1, "5");
   Put_Text(db, 1, 2, 2, "-2.25");
   IMDB_Set_RecName_Fld(db, 1, 1);
+  // two reports: "First" shows Name and Cost, "Second" Name only
+  const char *names[2] = {"First", "Second"};
+  for (int i = 0; i < 2; ++i) {
+    cIMSRpt *rpt = IMSRpt_New(db, 1);
+    if (!rpt) continue;
+    cStr n(names[i]);
+    rpt->DBRpt_Set_Name(&n);
+    rpt->SRpt_Add_FldCol(1, 1, 0);
+    if (i == 0) rpt->SRpt_Add_FldCol(1, 2, 0);
+  }
   Bytes bytes = IMDoc_Of(db);
   Disp_Obj(db);
   FILE *f = fopen(aPath.c_str(), "wb");
@@ -158,6 +185,19 @@ void Check_Doc(cIMDB *aDB) {
     if (fld->mDfltVal) Log_Line("default " + Ansi(fld->mName) + " " + std::to_string(fld->mDfltVal->mKind) + " " + Ansi(fld->mDfltVal->mText));
     int16_t code = 0;
     if (IMDB_Get_FldAlign(aDB, 1, fld->mFldID, &code)) Log_Line("align " + Ansi(fld->mName) + " " + std::to_string(code));
+  }
+  for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos) {
+    auto *rpt = dynamic_cast<cSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)));
+    if (!rpt) continue;
+    cStr name;
+    rpt->DBRpt_Get_Name(&name);
+    std::string cols;
+    for (int32_t p = 1; p <= rpt->SRpt_Num_DisCols(); ++p) {
+      uint16_t f = 0, d = 0;
+      rpt->SRpt_Get_Col_FileFldID(p, &f, &d);
+      cols += (p > 1 ? "," : "") + std::to_string(d);
+    }
+    Log_Line("report " + Ansi(name) + " " + cols);
   }
   uint16_t f = 0, d = 0;
   IMDB_Get_RecName_Fld(aDB, &f, &d);

@@ -9,6 +9,7 @@
 # order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
 # Right, a pop-up choice list "Low", "High" typed into the table, the
 # static default "n/a"; OK applies them, and the saved document has them.
+# "Reports..." then adds Cost to the report "Second" as its last column.
 # Then the windows are opened again and their document closed under them:
 # they go with it. Keeps screenshots of the windows, the tip and each page.
 # Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
@@ -144,6 +145,21 @@ trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Field Setup
 varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
   fail "Field Setup stayed open"
 
+# Reports...: Cost is ticked in "First" only; ticking "Second" and OK
+# adds it there as the last column.
+press "main 6 3"
+ui_wait_log "$log" '^reports window=' 20 || fail "Reports... did not open the reports window"
+read -r rl rt rr rb < <(sed -n 's/^reports window=//p' "$log" | tail -n 1 | tr , ' ')
+press "rptline 2"
+trace_count '^report tick 2 1 1$' 1 20 || fail "Second was not ticked"
+ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+convert "$out/flddef_screen.png" -crop "$((rr - rl))x$((rb - rt))+$rl+$rt" +repage "$out/fields_in_reports.png" ||
+  fail "no screenshot of the reports window"
+rm -f "$out/flddef_screen.png"
+press "item 7010 6 1"                                   # OK
+trace_count '^reports entered 1$' 1 20 || fail "OK did not enter the ticks"
+grep -q '^tip 5' "$trace" && fail "OK showed the tip"
+
 press "main 6 1"                                        # Done
 ui_wait_log "$log" '^done$' 20 || fail "Done did not close the window"
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
@@ -160,6 +176,8 @@ grep -qx 'recname 1 1' "$log" || fail "the record name moved"
 grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"
 grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
 grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
+grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
+grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
 
 # The document closes under its open window: the window goes too.
 : >"$log"
