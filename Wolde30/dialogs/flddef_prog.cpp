@@ -14,9 +14,10 @@
 //   item R T N L,T,R,B / dlg window=L,T,R,B   a modal window (a tip, 4080) and its items
 //   message TEXT         a message box, answered by the user
 //   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
-//   ready / done / saved B / closed open=B setup=S,B
+//   ready / done / saved B / closed open=B setup=S,B reports=S,B
 //   rptline N L,T,R,B / reports window=L,T,R,B   the reports window's lines and its opening
 //   report NAME FLDID,FLDID   a report's columns in the saved document
+//   format NAME PARTS STYLE   a date field's display format in the saved document
 //   choices NAME TYPE A,B / default NAME KIND TEXT / align NAME CODE   of the saved document
 //   field POS TYPE NAME VALUE1|VALUE2    a field of the saved document, by position
 //   bye
@@ -37,6 +38,7 @@
 #include "testlog.h"
 #include "uwnd.h"
 #include "alertpanel.h"
+#include "datestl.h"
 #include "choiclmgr.h"
 #include "dfltval.h"
 #include "fldrptscpan.h"
@@ -73,8 +75,9 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   cUWnd *setup = FldStup_Get_Wnd(gDB);
   if (setup && setup != gLoggedSetup && setup->mHWnd && IsWindowVisible(setup->mHWnd)) {
     Log_Panel_Items(setup);
-    if (auto *tabl = dynamic_cast<cTablPnl *>(setup->UWnd_Get_Util(4)))
-      Log_Line("choices " + Rect_Text(setup->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, 1, true))));
+    for (int16_t i = 1; i <= setup->mNumUtils; ++i)
+      if (auto *tabl = dynamic_cast<cTablPnl *>(setup->UWnd_Get_Util(i)))
+        Log_Line("choices " + Rect_Text(setup->Wnd_Local_To_Screen_Rect(tabl->Tabl_Get_Cell_Rect(2, 1, 1, true))));
     RECT r{};
     GetWindowRect(setup->mHWnd, &r);
     Log_Line("setup window=" + Rect_Text(r));
@@ -183,6 +186,11 @@ void Check_Doc(cIMDB *aDB) {
     }
     if (fld->mChoicLMgr) Log_Line("choices " + Ansi(fld->mName) + " " + std::to_string(fld->mChoicLMgr->mChLstType) + " " + choices);
     if (fld->mDfltVal) Log_Line("default " + Ansi(fld->mName) + " " + std::to_string(fld->mDfltVal->mKind) + " " + Ansi(fld->mDfltVal->mText));
+    if (fld->mFldType == FldType_Date) {
+      FldFmt fmt{};
+      fld->Fld_Get_Fmt(&fmt);
+      Log_Line("format " + Ansi(fld->mName) + " " + std::to_string(fmt.mW[0]) + " " + std::to_string(fmt.mW[1]));
+    }
     int16_t code = 0;
     if (IMDB_Get_FldAlign(aDB, 1, fld->mFldID, &code)) Log_Line("align " + Ansi(fld->mName) + " " + std::to_string(code));
   }
@@ -222,6 +230,7 @@ int main(int argc, char **argv) {
   Alert_Win_Install();
   DBMgr_Init(new cDBMgr, 0, 0);
   Msg_Install_Box(Box);
+  DateTime_Set_Dflts();   // the date styles, as the program's start-up reads them
   FldDef_Install_UI();
   SetTimer(nullptr, 0, 100, Watch_Screen);
 
@@ -244,10 +253,12 @@ int main(int argc, char **argv) {
           // The document closes under its open window: the window goes too.
           for (int i = 0; i < 5; ++i) UApp_Do_Msg(false);
           cUWnd *setup = FldStup_Show(db, db->DB_Get_Fld(1, 1), true);
+          cUWnd *rpts = FldRpts_Show(db, 1, 1);
           gDB = nullptr;
           Doc_Close(db);
           Log_Line("closed open=" + std::to_string(DefFlds_Is_Open(db)) + " setup=" + std::to_string(setup != nullptr) +
-                   "," + std::to_string(FldStup_Is_Open(db)));
+                   "," + std::to_string(FldStup_Is_Open(db)) + " reports=" + std::to_string(rpts != nullptr) + "," +
+                   std::to_string(FldRpts_Is_Open(db)));
           db = nullptr;
         } else {
           while (DefFlds_Is_Open(db)) UApp_Do_Msg(true);

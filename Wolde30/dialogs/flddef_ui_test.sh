@@ -9,7 +9,8 @@
 # order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
 # Right, a pop-up choice list "Low", "High" typed into the table, the
 # static default "n/a"; OK applies them, and the saved document has them.
-# "Reports..." then adds Cost to the report "Second" as its last column.
+# "Reports..." then adds Cost to the report "Second" as its last column,
+# and Field Setup of Due sets its Display page to "Month and Day".
 # Then the windows are opened again and their document closed under them:
 # they go with it. Keeps screenshots of the windows, the tip and each page.
 # Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
@@ -160,6 +161,19 @@ press "item 7010 6 1"                                   # OK
 trace_count '^reports entered 1$' 1 20 || fail "OK did not enter the ticks"
 grep -q '^tip 5' "$trace" && fail "OK showed the tip"
 
+# Field Setup of Due: its Display page shows the date's parts; "Month and
+# Day" is kept.
+press "line 2"
+trace_count '^select 2 1$' 1 20 || fail "Due was not selected"
+n=$(grep -c '^setup window=' "$log")
+press "item 6 3"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^setup window=' '$log') -gt $n ]" || fail "Setup ... did not open Field Setup for Due"
+press "item 352 10 2"                                   # Month and Day
+trace_count '^display 10 2 2 ' 1 20 || fail "Month and Day was not chosen"
+setup_shot "$out/field_setup_display.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 2 20 || fail "OK did not apply Due's display"
+
 press "main 6 1"                                        # Done
 ui_wait_log "$log" '^done$' 20 || fail "Done did not close the window"
 ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
@@ -176,6 +190,7 @@ grep -qx 'recname 1 1' "$log" || fail "the record name moved"
 grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"
 grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
 grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
+grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
 grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
 grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
 
@@ -184,7 +199,7 @@ grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last col
 wine "$prog" "Z:$log" "Z:$doc" close >>"$stdio" 2>&1 &
 pid=$!
 ui_wait_log "$log" '^bye$' 60 || fail "the close run did not finish"
-grep -qx 'closed open=0 setup=1,0' "$log" || fail "Define Fields or Field Setup outlived its document"
+grep -qx 'closed open=0 setup=1,0 reports=1,0' "$log" || fail "a field window outlived its document"
 ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 ui_frames_restore

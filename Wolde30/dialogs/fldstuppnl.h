@@ -1,7 +1,7 @@
 // The Field Setup window (350), modeless beside its document: the main
 // multi-page panel (OK, Cancel, Define Fields ...; the pages Options,
 // Presets and Default Values) over a cFldSetup, with the Options page
-// (351), the Presets page (355) and its table (356) and the Default Values
+// (351) beside the Display page (352), the Presets page (355) and its table (356) and the Default Values
 // page (373). OK applies the pages to the field through the model and
 // tells the document; Cancel leaves the field as it was.
 //

@@ -8,6 +8,7 @@
 #include "applog.h"
 #include "db.h"
 #include "deffldscpan.h"
+#include "dispcpan.h"
 #include "fldstupcpans.h"
 #include "imdb.h"
 #include "uwnd.h"
@@ -78,13 +79,14 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   IMDB_Add_Dispose_Hook(Close_With_Doc);
   auto *main = new cFldStupPnl;
   auto *opt = new cFldStupOptCPan;
+  auto *disp = new cDispCPan;
   auto *presets = new cFldPresetsCPan;
   auto *tabl = new cFldPresetsTabl;
   auto *dflt = new cFldDfltCPan;
-  cUtil *utils[5] = {main, opt, presets, tabl, dflt};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, FldStup_ResID, utils, 5);
+  cUtil *utils[6] = {main, opt, disp, presets, tabl, dflt};
+  cUWnd *w = UWnd_Create_Res(new cUWnd, FldStup_ResID, utils, 6);
   bool whole = w != nullptr;
-  for (int16_t i = 0; i < 5; ++i)
+  for (int16_t i = 0; i < 6; ++i)
     if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {
       Obj_Free_Storage(utils[i]);
       whole = false;
@@ -100,6 +102,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   main->mDflt = dflt;
   opt->mSetup = presets->mSetup = tabl->mSetup = dflt->mSetup = &main->mSetup;
   presets->mTabl = tabl;
+  disp->mDisp = &main->mSetup.mDisp;
   w->mDisposeOnClose = 1;
   Wnd_Create(w);
   if (!w->mHWnd) {

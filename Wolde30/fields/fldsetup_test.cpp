@@ -453,6 +453,8 @@ FldFmt Num_Fmt(bool aThousands, bool aNeg, bool aCur, bool aPct, int16_t aDecima
 }
 
 TEST(FldSetupDisplay, MergingMarksWhatDiffers) {
+  NumFmt_Set_Dflt_Syms();
+  DateTime_Set_Dflts();
   cFldDisp disp;
   FldFmt date = {};
   date.mW[0] = 3;
@@ -504,6 +506,7 @@ TEST(FldSetupDisplay, MergingMarksWhatDiffers) {
 
 TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   Doc d;
+  DateTime_Set_Dflts();
   cFld *date = d.Add(FldType_Date, "Due");
   FldFmt f = {};
   f.mW[0] = 3;
@@ -517,6 +520,7 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   s.mDisp.Disp_Example(&ex, 17000);
   Date_To_Str(17000, &want, 3, 5);
   EXPECT_EQ(Text_Of(ex), Text_Of(want));
+  EXPECT_FALSE(ex.Str_Is_Empty());
   s.mDisp.Disp_Set_Word(1, 1);
   s.FldSetup_Apply();
   FldFmt back = {};
