@@ -521,6 +521,12 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   Date_To_Str(17000, &want, 3, 5);
   EXPECT_EQ(Text_Of(ex), Text_Of(want));
   EXPECT_FALSE(ex.Str_Is_Empty());
+  // "Month and Day" drops the year from the example
+  s.mDisp.Disp_Set_Word(0, 2);
+  cStr shorter;
+  s.mDisp.Disp_Example(&shorter, 17000);
+  EXPECT_LT(shorter.mLen, ex.mLen);
+  s.mDisp.Disp_Set_Word(0, 3);
   s.mDisp.Disp_Set_Word(1, 1);
   s.FldSetup_Apply();
   FldFmt back = {};
