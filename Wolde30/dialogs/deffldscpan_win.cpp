@@ -1,0 +1,113 @@
+#include "deffldscpan.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "applog.h"
+#include "db.h"
+#include "flddefcpan.h"
+#include "fldrptscpan.h"
+#include "fldstup.h"
+#include "imdb.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+std::vector<cDefFldsCPan *> gOpen;
+
+cDefFldsCPan *Holder_Of(cDB *aDB) {
+  for (cDefFldsCPan *p : gOpen)
+    if (p->mDB == aDB) return p;
+  return nullptr;
+}
+
+void Close_With_Doc(cIMDB *aDB) { DefFlds_Close(aDB); }
+
+int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
+  uint16_t file = 0, fld = 0;
+  if (!aFld || !aFld->mFile || !IMDB_Get_TopLevel_Fld(aDB, aFld->mFile->mFileID, aFld->mFldID, &file, &fld)) return 1;
+  int32_t line = aDef->mDef.FldDef_Find_Line(file, fld);
+  return line ? line : 1;
+}
+}  // namespace
+
+void cDefFldsCPan::Obj_Dispose() {
+  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  mDB = nullptr;
+  cCPan::Obj_Dispose();
+}
+
+// Done enters the pending edits and closes; a refusal keeps the window.
+void cDefFldsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt) return cCPan::CPan_Edit(aItemType, aItemNum);
+  if ((aItemNum == DefFldsButt_Done || aItemNum == DefFldsButt_Reports) && mDef && !mDef->FldDefCPan_Enter(true)) return;
+  if (aItemNum == DefFldsButt_Reports && mDef) {
+    // a special field is shown by the first field of its subfile
+    cFld *fld = mDef->mDef.FldDef_Sel_Fld();
+    if (fld && IMFld_Is_Special_Type(fld->mFldType))
+      if (cFld *sub = FldStup_First_SubFld(mDB, fld)) fld = sub;
+    if (fld && fld->mFile) FldRpts_Show(mDB, fld->mFile->mFileID, fld->mFldID);
+    return;
+  }
+  if (aItemNum == DefFldsButt_Done || aItemNum == DefFldsButt_Cancel) {
+    AppLog_Line("define fields done");
+    if (mWnd && mWnd->mHWnd) PostMessageW(mWnd->mHWnd, WM_CLOSE, 0, 0);
+  }
+}
+
+cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
+  if (!aDB) return nullptr;
+  if (cDefFldsCPan *p = Holder_Of(aDB); p && p->mWnd && p->mDef) {
+    p->mDef->FldDefCPan_Select(Top_Line(p->mDef, aDB, aFld));
+    BringWindowToTop(p->mWnd->mHWnd);
+    return p->mWnd;
+  }
+  IMDB_Add_Dispose_Hook(Close_With_Doc);
+  auto *main = new cDefFldsCPan;
+  auto *def = new cFldDefCPan;
+  auto *tabl = new cFldDefTabl;
+  cUtil *utils[3] = {main, def, tabl};
+  cUWnd *w = UWnd_Create_Res(new cUWnd, DefFlds_ResID, utils, 3);
+  bool whole = w != nullptr;
+  for (int16_t i = 0; i < 3; ++i)
+    if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {
+      Obj_Free_Storage(utils[i]);
+      whole = false;
+    }
+  if (!whole) {
+    if (w) w->Obj_Dispose();
+    return nullptr;
+  }
+  UWnd_Load_Utils(w, false);
+  main->mDB = aDB;
+  main->mDef = def;
+  main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);
+  main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, aDB->DB_Get_NumRpts() > 0);
+  def->FldDefCPan_Setup(tabl, aDB, aDB->DB_Get_MainFileID(), FldDefRight_All);
+  def->mDef.FldDef_Select(Top_Line(def, aDB, aFld));
+  w->mDisposeOnClose = 1;
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  gOpen.push_back(main);
+  def->FldDefCPan_Show();
+  AppLog_Line("define fields open");
+  return w;
+}
+
+bool DefFlds_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
+
+void DefFlds_Close(cDB *aDB) {
+  while (cDefFldsCPan *p = Holder_Of(aDB)) {
+    cUWnd *w = p->mWnd;
+    p->mDB = nullptr;
+    if (p->mDef) p->mDef->mDef.mDB = nullptr;
+    AppLog_Line("define fields closed with its document");
+    gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+    if (w && w->mHWnd) Wnd_Close(w);
+  }
+}

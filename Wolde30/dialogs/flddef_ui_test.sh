@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# Drives flddef_prog's Define Fields window as a user would, on the display
+# and Wine prefix the calling shell started (scripts/wine-env.sh). A new
+# field is made with "New", named "Due" and given the type Date through the
+# Field Type pop-up; "Cost" is turned from Number into Text: the tip is
+# declined first (nothing changes, the edit stays pending), then accepted;
+# Done enters and closes, and the document is saved. A fresh process reads
+# the document back: Name, Due and Cost (its numbers now text), in that
+# order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
+# Right, a pop-up choice list "Low", "High" typed into the table, the
+# static default "n/a"; OK applies them, and the saved document has them.
+# "Reports..." then adds Cost to the report "Second" as its last column,
+# and Field Setup of Due sets its Display page to "Month and Day".
+# Then the windows are opened again and their document closed under them:
+# they go with it. Keeps screenshots of the windows, the tip and each page.
+# Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/flddef_prog.log"
+trace="$log.trace"
+stdio="$out/flddef_prog.out"
+doc="$out/fields doc.vrn"
+rm -f "$log" "$trace" "$stdio" "$doc"
+mkdir -p "$out"
+
+key() { xdotool key --clearmodifiers "$@"; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The centre of a logged rectangle: centre PREFIX (e.g. "item 6 1", "line 2").
+centre() {
+  local r
+  r=$(sed -n "s/^$1 //p" "$log" | tail -n 1)
+  [ -n "$r" ] || fail "no '$1' in the log"
+  IFS=, read -r l t rr b <<<"$r"
+  echo "$(((l + rr) / 2)) $(((t + b) / 2))"
+}
+press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
+# Waits until the trace holds COUNT lines matching PATTERN.
+trace_count() {   # trace_count PATTERN COUNT SECONDS
+  varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
+}
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$out/flddef_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+  rm -f "$out/flddef_screen.png"
+}
+# Opens the Field Type pop-up and moves to a cell by the arrow keys.
+pick_type() {   # pick_type KEY...
+  local n
+  n=$(grep -c '^popup' "$log")
+  press "item 12 1"
+  varnel_wait_for 10 bash -c "[ \$(grep -c '^popup' '$log') -gt $n ]" || fail "the Field Type pop-up did not open"
+  key "$@" Return
+}
+
+ui_frames_by_wine
+
+wine "$prog" "Z:$log" "Z:$doc" edit >"$stdio" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+ui_wait_log "$log" '^ready$' 60 || fail "the window did not open"
+win=$(ui_window "Define Fields" 30) || fail "no Define Fields window"
+ui_focus "$win" || fail "Define Fields did not take the focus"
+
+# New: "Untitled" after the selected first line, its name selected for typing.
+press "item 6 1"
+trace_count '^new field 1 2$' 1 20 || fail "New made no field after line 1"
+xdotool type --delay 40 "Due"
+pick_type Down Down Down Down Down                      # Text (1) to Date (6)
+trace_count '^type cell 6 1$' 1 20 || fail "the Date cell was not chosen"
+press "item 6 5"                                        # Enter Changes: a new field asks nothing
+trace_count '^entered 1 3$' 1 20 || fail "the new field was not entered"
+grep -q '^tip ' "$trace" && fail "a new field's first type showed the tip"
+
+# Cost, now line 3, from Number to Text: the tip declined, then accepted.
+press "line 3"
+trace_count '^select 3 1$' 1 20 || fail "Cost was not selected"
+pick_type Up Up Up                                      # Number (4) to Text (1)
+trace_count '^type cell 1 1$' 1 20 || fail "the Text cell was not chosen"
+shot "$win" "$out/define_fields.png"
+press "item 6 5"
+ui_wait_log "$log" '^dlg window=' 20 || fail "no tip before the type change"
+read -r tl tt tr tb < <(sed -n 's/^dlg window=//p' "$log" | tail -n 1 | tr , ' ')
+ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+convert "$out/flddef_screen.png" -crop "$((tr - tl))x$((tb - tt))+$tl+$tt" +repage "$out/define_fields_tip.png" ||
+  fail "no screenshot of the tip"
+rm -f "$out/flddef_screen.png"
+press "item 4080 6 2"                                   # Cancel
+trace_count '^tip 2 0$' 1 20 || fail "the tip was not declined"
+trace_count '^entered 0 1$' 1 20 || fail "the declined tip did not refuse the change"
+n=$(grep -c '^dlg window=' "$log")
+press "item 6 5"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^dlg window=' '$log') -gt $n ]" || fail "no tip the second time"
+press "item 4080 6 1"                                   # OK
+trace_count '^tip 2 1$' 1 20 || fail "the tip was not accepted"
+trace_count '^entered 1 3$' 2 20 || fail "Cost was not converted in place"
+
+# Field Setup of Cost from "Setup ...": Right, a pop-up list of two
+# choices, a static default; OK.
+press "item 6 3"
+ui_wait_log "$log" '^setup window=' 20 || fail "Setup ... did not open Field Setup"
+setup_shot() {
+  local l t r b
+  read -r l t r b < <(sed -n 's/^setup window=//p' "$log" | tail -n 1 | tr , ' ')
+  ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+  convert "$out/flddef_screen.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$1" || fail "no screenshot $1"
+  rm -f "$out/flddef_screen.png"
+}
+press "item 351 10 3"                                   # Right
+setup_shot "$out/field_setup_options.png"
+press "item 350 7 4"                                    # the Presets page
+press "item 355 10 2"                                   # Pop-Up Menu
+trace_count '^presets 10 2 0$' 1 20 || fail "Pop-Up Menu was not chosen"
+setup_shot "$out/field_setup_presets_empty.png"
+# Clicks a choice cell until the table opens it for typing.
+open_choice() {   # open_choice LINE
+  local x y i
+  read -r x y < <(centre "choices")
+  y=$((y + ($1 - 1) * 16))
+  for i in 1 2 3; do
+    click "$x" "$y"
+    trace_count "^choice cell 2 $1\$" 1 5 && return 0
+  done
+  fail "choice cell $1 did not open"
+}
+open_choice 1
+xdotool type --delay 40 "Low"
+key Return
+trace_count '^choice line 1 1$' 1 20 || fail "the first choice was not typed"
+open_choice 2
+xdotool type --delay 40 "High"
+key Return
+trace_count '^choice line 2 2$' 1 20 || fail "the second choice was not typed"
+setup_shot "$out/field_setup_presets.png"
+press "item 350 7 5"                                    # the Default Values page
+press "item 373 10 2"                                   # Static Value
+trace_count '^default 10 2 2$' 1 20 || fail "Static Value was not chosen"
+xdotool type --delay 40 "n/a"
+setup_shot "$out/field_setup_defaults.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Field Setup"
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
+  fail "Field Setup stayed open"
+
+# Reports...: Cost is ticked in "First" only; ticking "Second" and OK
+# adds it there as the last column.
+press "main 6 3"
+ui_wait_log "$log" '^reports window=' 20 || fail "Reports... did not open the reports window"
+read -r rl rt rr rb < <(sed -n 's/^reports window=//p' "$log" | tail -n 1 | tr , ' ')
+press "rptline 2"
+trace_count '^report tick 2 1 1$' 1 20 || fail "Second was not ticked"
+ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
+convert "$out/flddef_screen.png" -crop "$((rr - rl))x$((rb - rt))+$rl+$rt" +repage "$out/fields_in_reports.png" ||
+  fail "no screenshot of the reports window"
+rm -f "$out/flddef_screen.png"
+press "item 7010 6 1"                                   # OK
+trace_count '^reports entered 1$' 1 20 || fail "OK did not enter the ticks"
+grep -q '^tip 5' "$trace" && fail "OK showed the tip"
+
+# Field Setup of Due: its Display page shows the date's parts; "Month and
+# Day" is kept.
+press "line 2"
+trace_count '^select 2 1$' 1 20 || fail "Due was not selected"
+n=$(grep -c '^setup window=' "$log")
+press "item 6 3"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^setup window=' '$log') -gt $n ]" || fail "Setup ... did not open Field Setup for Due"
+press "item 352 10 2"                                   # Month and Day
+trace_count '^display 10 2 2 ' 1 20 || fail "Month and Day was not chosen"
+setup_shot "$out/field_setup_display.png"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 2 20 || fail "OK did not apply Due's display"
+
+press "main 6 1"                                        # Done
+ui_wait_log "$log" '^done$' 20 || fail "Done did not close the window"
+ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved"
+ui_wait_log "$log" '^bye$' 30 || fail "the program did not finish"
+ui_wait_gone $pid 30 || fail "the program did not end"
+
+# A fresh process reads the document back.
+: >"$log"
+wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+grep -qx 'field 1 2 Name first|second' "$log" || fail "Name did not stay first"
+grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Name"
+grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
+grep -qx 'recname 1 1' "$log" || fail "the record name moved"
+grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"
+grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
+grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
+grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
+grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
+grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
+
+# The document closes under its open window: the window goes too.
+: >"$log"
+wine "$prog" "Z:$log" "Z:$doc" close >>"$stdio" 2>&1 &
+pid=$!
+ui_wait_log "$log" '^bye$' 60 || fail "the close run did not finish"
+grep -qx 'closed open=0 setup=1,0 reports=1,0' "$log" || fail "a field window outlived its document"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+ui_frames_restore
+echo "flddef_ui: passed"

@@ -1,0 +1,53 @@
+// The pages of the Field Setup window, each showing its part of the
+// dialog's cFldSetup: the Options page (351: the name, the alignment in
+// reports, "Use Value as Record Name"), the Presets page (355: the kind of
+// choice list, CopyTable, Paste Table, Clear Table, Build From Data and the
+// two sorts) with its table of choices (356), and the Default Values page
+// (373: the kind of default, the static value, the next value and
+// increment, the stamp, "Value Cannot be Modified").
+#pragma once
+
+#include "cpan.h"
+#include "tablpnl.h"
+
+class cFldSetup;
+class cFldPresetsTabl;
+
+class cFldStupOptCPan : public cCPan {
+ public:
+  cFldSetup *mSetup = nullptr;   // the main panel's
+  void Util_Will_Show() override;
+  void FldStupOpt_Read();
+};
+
+class cFldPresetsCPan : public cCPan {
+ public:
+  cFldSetup *mSetup = nullptr;
+  cFldPresetsTabl *mTabl = nullptr;   // the window's, not owned
+  void Util_Will_Show() override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void FldPresets_Show();
+};
+
+class cFldPresetsTabl : public cTablPnl {
+ public:
+  cFldSetup *mSetup = nullptr;
+  std::string mCell;
+  void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
+                          int32_t *aLen) override;
+  void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aTyped) override;
+  bool Tabl_Move_Line(int16_t aTo, int16_t aSector, int16_t aColumn, int16_t aFrom) override;
+  void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTyping) override;
+  int16_t Tabl_Min_Lines() override { return 0; }
+  void FldPresetsTabl_Show();
+};
+
+class cFldDfltCPan : public cCPan {
+ public:
+  cFldSetup *mSetup = nullptr;
+  void Util_Will_Show() override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void FldDflt_Show();
+  void FldDflt_Read();
+};

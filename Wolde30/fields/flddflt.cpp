@@ -1,0 +1,82 @@
+// The Default Values page of Field Setup, apart from its window.
+#include "flddflt.h"
+
+#include "db.h"
+#include "dfltval.h"
+#include "fld.h"
+#include "fldstup.h"
+#include "numfmt.h"
+#include "str.h"
+
+cFldDflt::~cFldDflt() { Disp_Obj(mCopy); }
+
+void cFldDflt::Dflt_Init(cDB *aDB, cFld *aFld) {
+  Disp_Obj(mCopy);
+  mCopy = nullptr;
+  mFld = aFld;
+  mMainFile = aDB && aFld && aFld->mFile && aFld->mFile->mFileID == aDB->DB_Get_MainFileID();
+  if (aFld && aFld->mDfltVal) mCopy = DBDflVal_Copy(aFld->mDfltVal, new cDBDflVal);
+  if (!mCopy) mCopy = DBDflVal_New(new cDBDflVal);
+}
+
+int16_t cFldDflt::Dflt_Kind() const { return mCopy ? mCopy->mKind : DfltVal_None; }
+
+bool cFldDflt::Dflt_Kind_Enabled(int16_t aKind) const {
+  if (aKind == DfltVal_None) return true;
+  if (!mFld || !DBDflVal_Kind_Suits(mFld, aKind)) return false;
+  return aKind != DfltVal_Serial || mMainFile;
+}
+
+bool cFldDflt::Dflt_Stamp_Enabled(int16_t aCell) const {
+  if (Dflt_Kind() != DfltVal_Now || aCell < DfltNow_Date || aCell > DfltNow_DateTime) return false;
+  if (mFld && mFld->mFldType == FldType_Date) return aCell == DfltNow_Date;
+  if (mFld && mFld->mFldType == FldType_Time) return aCell == DfltNow_Time;
+  return true;
+}
+
+bool cFldDflt::Dflt_Lock_Enabled() const { return Dflt_Kind() != DfltVal_None; }
+
+bool cFldDflt::Dflt_Locked() const { return mCopy && mCopy->mEditable == 0; }
+
+void cFldDflt::Dflt_Set_Locked(bool aOn) {
+  if (mCopy) mCopy->mEditable = aOn ? 0 : 1;
+}
+
+bool cFldDflt::Dflt_Choose(int16_t aKind) {
+  if (!mCopy || !mFld || !FldStup_Can_Leave() || !Dflt_Kind_Enabled(aKind)) return false;
+  DBDflVal_Set_Kind(mCopy, aKind, mFld->mFldType);
+  return true;
+}
+
+void cFldDflt::Dflt_Choose_Stamp(int16_t aCell) {
+  if (Dflt_Stamp_Enabled(aCell)) mCopy->mSubKind = aCell;
+}
+
+void cFldDflt::Dflt_Get_Text(int16_t aEdit, cStr *aOut) const {
+  aOut->Str_Clear();
+  if (!mCopy) return;
+  if (aEdit == DfltEdit_Static) aOut->Str_Set(&mCopy->mText);
+  else if (mCopy->mKind == DfltVal_Serial && aEdit == DfltEdit_Next) aOut->Str_Set_Long(mCopy->mNext);
+  else if (mCopy->mKind == DfltVal_Serial && aEdit == DfltEdit_Step) aOut->Str_Set_Long(mCopy->mStep);
+}
+
+// A typed number that does not read keeps the value before it.
+void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
+  if (!mCopy || !aText) return;
+  if (aEdit == DfltEdit_Static && mCopy->mKind == DfltVal_Text) {
+    mCopy->mText.Str_Set(aText);
+    return;
+  }
+  if (mCopy->mKind != DfltVal_Serial || (aEdit != DfltEdit_Next && aEdit != DfltEdit_Step)) return;
+  double v = 0;
+  if (!NumFmt_Parse_Num(aText, &v) || v < -2147483647.0 || v > 2147483647.0) return;
+  int32_t n = static_cast<int32_t>(v);
+  if (aEdit == DfltEdit_Next) mCopy->mNext = n;
+  else mCopy->mStep = n;
+}
+
+void cFldDflt::Dflt_Apply() {
+  if (!mFld || !mCopy) return;
+  if (mCopy->mKind != DfltVal_None) mFld->Fld_Set_DfltVal(mCopy, false);
+  else mFld->Fld_Disp_DfltVal();
+}

@@ -1,0 +1,48 @@
+// The Default Values page of Field Setup, apart from its window: a working
+// copy of a field's default value (none, a fixed value, a date/time stamp
+// or a number counting up), which kinds and stamps the field's type
+// accepts, and applying it.
+//
+// Contract: the working copy is the page's own; the field is untouched
+// until Dflt_Apply, which gives it a copy or removes its default value.
+// Auto-increment is offered only in the document's main file.
+#pragma once
+
+#include <cstdint>
+
+class cDBDflVal;
+class cDB;
+class cFld;
+class cStr;
+
+// The page's text edits.
+enum : int16_t { DfltEdit_Static = 1, DfltEdit_Next = 2, DfltEdit_Step = 3 };
+
+class cFldDflt {
+ public:
+  cFld *mFld = nullptr;           // not owned
+  cDBDflVal *mCopy = nullptr;     // owned
+
+  cFldDflt() = default;
+  ~cFldDflt();
+  cFldDflt(const cFldDflt &) = delete;
+  cFldDflt &operator=(const cFldDflt &) = delete;
+
+  void Dflt_Init(cDB *aDB, cFld *aFld);
+  int16_t Dflt_Kind() const;
+  // Radio buttons 2-4; "No Default Values" is always there.
+  bool Dflt_Kind_Enabled(int16_t aKind) const;
+  // Cells of the stamp pop-up: only the field's own for a date or a time.
+  bool Dflt_Stamp_Enabled(int16_t aCell) const;
+  bool Dflt_Lock_Enabled() const;   // "Value Cannot be Modified"
+  bool Dflt_Locked() const;
+  void Dflt_Set_Locked(bool aOn);
+  bool Dflt_Choose(int16_t aKind);
+  void Dflt_Choose_Stamp(int16_t aCell);
+  void Dflt_Get_Text(int16_t aEdit, cStr *aOut) const;
+  void Dflt_Type_Text(int16_t aEdit, const cStr *aText);
+  void Dflt_Apply();
+
+ private:
+  bool mMainFile = false;
+};

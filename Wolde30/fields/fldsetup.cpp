@@ -1,0 +1,75 @@
+// Field Setup, apart from its window.
+#include "fldsetup.h"
+
+#include "bug.h"
+#include "db.h"
+#include "imdb.h"
+
+namespace {
+bool In_File_Of(cFld *aFld, cFld *aOther) {
+  return aFld && aOther && aFld->mFile && aFld->mFile == aOther->mFile;
+}
+}  // namespace
+
+bool cFldSetup::FldSetup_Init(cDB *aDB, cFld *aFld) {
+  if (!aFld) {
+    Bug_Str("aFld is NIL");
+    return false;
+  }
+  mDB = aDB;
+  mFld = FldStup_Get_EditFld(aDB, aFld);
+  mValFld = FldStup_Get_ValFld(aDB, mFld);
+  mPresetFld = FldStup_Get_PresetFld(aDB, mFld);
+  mSpecial = FldStup_Is_Special(mFld);
+  mDispType = FldStup_Get_DispType(mFld);
+  mFld->Fld_Get_Name(&mName);
+  cIMDB *im = IMDB_Of(aDB);
+  mAlign = FldAlign_Left;
+  if (mValFld && mValFld->mFile) {
+    int16_t code = FldStup_Dflt_Align(mValFld);
+    if (im) IMDB_Get_FldAlign(im, mValFld->mFile->mFileID, mValFld->mFldID, &code);
+    mAlign = code;
+  }
+  mRecNameEnabled = In_File_Of(mValFld, mFld);
+  uint16_t recFile = 0, recFld = 0;
+  mRecName = mValFld && mValFld->mFile && im && IMDB_Get_RecName_Fld(im, &recFile, &recFld) &&
+             recFile == mValFld->mFile->mFileID && recFld == mValFld->mFldID;
+  mKind.Kind_Init(aDB, mFld);
+  if (mSpecial) {
+    auto *kind = dynamic_cast<cOneToManyFld *>(mFld);
+    mSubDef.FldDef_Setup(aDB, kind ? kind->mChildFileID : 0, FldDefRight_All);
+  }
+  FldStup_Init_Display(&mDisp, mDispType, mFld, aDB);
+  mPresets.Presets_Init(mPresetFld);
+  mDflt.Dflt_Init(aDB, mPresetFld);
+  return true;
+}
+
+bool cFldSetup::FldSetup_Validate() {
+  if (!FldStup_Can_Leave()) return false;
+  return !mSpecial || mSubDef.FldDef_Enter_Changes(true);
+}
+
+bool cFldSetup::FldSetup_Apply() {
+  if (!mFld || !FldSetup_Validate()) return false;
+  FldStup_Rename_Fld(mDB, mFld, &mName);
+  cIMDB *im = IMDB_Of(mDB);
+  if (im && mValFld && mRecNameEnabled) {
+    uint16_t f = 0, d = 0;
+    bool isRecName = IMDB_Get_RecName_Fld(im, &f, &d) && f == mValFld->mFile->mFileID && d == mValFld->mFldID;
+    if (mRecName) IMDB_Set_RecName_Fld(im, mValFld->mFile->mFileID, mValFld->mFldID);
+    else if (isRecName) IMDB_Set_RecName_Fld(im, 0, 0);
+  }
+  if (im && mValFld && mValFld->mFile) {
+    int16_t code = mAlign == FldAlign_Center || mAlign == FldAlign_Right ? mAlign : FldAlign_Left;
+    IMDB_Set_FldAlign(im, mValFld->mFile->mFileID, mValFld->mFldID, code);
+  }
+  if (mKind.mPage == FldStupPage_None) FldStup_Apply_Display(&mDisp, mFld, mDB);
+  else mKind.Kind_Apply(mDB);
+  if (mPresetFld) {
+    mPresets.Presets_Apply();
+    mDflt.Dflt_Apply();
+  }
+  FldStup_Notify_Change(mDB, mFld, false, mFld->mFldType, false);
+  return true;
+}
