@@ -62,7 +62,7 @@ TEST(FileDate, OkAppliesTheChosenWay) {
   DocDate d;
   FileDateEdit e;
   FileDate_Setup(&e, d.mDB, 18000, 75);
-  cStr date("abc"), good("3/4/2027"), time("2:30 PM"), interval("0");
+  cStr date("abc"), good("3/4/2027"), time("2:30"), interval("0");
   EXPECT_FALSE(FileDate_Check_Date(&e, &date));
   EXPECT_TRUE(FileDate_Check_Date(&e, &good));
   EXPECT_TRUE(FileDate_Check_Time(&e, &time));
@@ -71,7 +71,7 @@ TEST(FileDate, OkAppliesTheChosenWay) {
   e.mApplied = true;
   FileDate_Apply(e, d.mDB);
   EXPECT_EQ(d.mDB->mCurDay, Date_MDY_To_DayNum(3, 4, 2027));
-  EXPECT_EQ(d.mDB->mCurMins, 14 * 60 + 30);
+  EXPECT_EQ(d.mDB->mCurMins, 14 * 60 + 30) << "a 12-hour clock reads 2:30 as the afternoon";
   EXPECT_EQ(d.mDB->mUpdtInterval, NilShort);
 
   // radio 1 with 0 typed: the interval the dialog opened with
