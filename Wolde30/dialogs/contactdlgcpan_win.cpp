@@ -82,6 +82,10 @@ void cContactCardCPan::ContactCard_Show_Values() {
     ContactCard_Get_Text(mRec, mFld, mFldTbl, n + mFirstLine - 1, &text);
     CPan_Set_EText(n, &text);
   }
+  if (mShown) {
+    CPan_Set_Port();
+    Wnd_Inval_Rect(mRect);
+  }
   if (mGrid) mGrid->Tabl_Inval_Cells();
 }
 

@@ -40,6 +40,10 @@ void cFileDateCPan::FileDateCPan_Show_Items() {
     FileDate_Item_Text(mEdit, n, &text);
     CPan_Set_EText(n, &text);
   }
+  if (mShown) {
+    CPan_Set_Port();
+    Wnd_Inval_Rect(mRect);
+  }
 }
 
 void cFileDateCPan::FileDateCPan_Enable() {
@@ -67,6 +71,8 @@ bool cFileDateCPan::CPan_VDate_EText(int16_t aNum) {
   cStr shown;
   FileDate_Item_Text(mEdit, aNum, &shown);
   CPan_Set_EText(aNum, &shown);
+  CPan_Set_Port();
+  Wnd_Inval_Rect(mRect);
   return true;
 }
 

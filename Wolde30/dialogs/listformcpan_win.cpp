@@ -66,12 +66,20 @@ bool cListFormTabl::ListFormTabl_Setup(cDB *aDB, cIMOneToManyFld *aFld, cFldValF
   mLinks = aFld->mFldType == IMFldType_ListOfURL;
   mFldTbl = ListForm_Build_FldTbl(aDB, aFld, mFldTbl);
   if (!mFldTbl || mFldTbl->mNumLines < 1 || Tabl_Num_Sectors() < kFirstData) return false;
-  // One data sector per field, each a copy of the definition's first.
+  // One data sector per field, each a copy of the definition's first,
+  // sharing the width the line numbers leave.
   TablSec data = *Tabl_Get_Sector(kFirstData);
   while (Tabl_Num_Sectors() > kFirstData) Tabl_Delete_Sector(Tabl_Num_Sectors());
   for (int32_t i = 2; i <= mFldTbl->mNumLines; ++i) Tabl_Insert_Sector(static_cast<int16_t>(Tabl_Num_Sectors() + 1), data);
-  if (mLinks)
-    for (int16_t s = kFirstData; s <= Tabl_Num_Sectors(); ++s) Tabl_Get_Sector(s)->mKind = TablKind_Select;
+  const TablSec *numbers = Tabl_Get_Sector(1);
+  int32_t room = (mCells.right - mCells.left) - (numbers->mRect.right - numbers->mRect.left) - 2;
+  int16_t width = static_cast<int16_t>(room / mFldTbl->mNumLines);
+  for (int16_t s = kFirstData; s <= Tabl_Num_Sectors(); ++s) {
+    TablSec *sec = Tabl_Get_Sector(s);
+    sec->mRect.left = 0;
+    sec->mRect.right = width;
+    if (mLinks) sec->mKind = TablKind_Select;
+  }
   Tabl_Calc_Layout();
   ListFormTabl_Reset_Lines();
   int16_t focus = aFocusFileID == aFld->mChildFileID ? ListFormTabl_Sector_Of(aFocusFldID) : 0;
