@@ -2,8 +2,9 @@
 // recform_ui_test.sh. With "drive" it makes a document of the test kit with
 // a Title (the record name), a Due date, a Notepad, a List of Text, a
 // project log and a contact, and then, each until the user closes it:
-// a record form for a new record; a record form for record 2; File Date &
-// Time. Then it opens record 1's form with its list and closes the
+// a record form for a new record; a record form for record 2; record 3's
+// form (to duplicate it), record 4's (to delete it), record 1's (to
+// cancel); File Date & Time. Then it opens record 1's form with its list and closes the
 // document under them, writes the document to the path given and lists
 // every value. With "check" a fresh process reads that document and lists
 // its values the same way; "filedate" shows File Date & Time after a record
@@ -16,6 +17,7 @@
 //   message TEXT                a message box shown
 //   open after close N          form windows left open after the document closed
 //   value REC FIELD = TEXT      a stored value; child REC FIELD I SUBFIELD = TEXT a child's
+//   records FIELD N             the records of a special field's subfile
 //   filedate DAY MINS INTERVAL  the document's date
 //   saved B / bye
 #include <windows.h>
@@ -150,6 +152,9 @@ void Dump(cIMDB *aDB) {
     }
     Disp_Obj(v);
   }
+  for (uint16_t f = 2; f <= 40; ++f)
+    if (cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(aDB, f))
+      Log_Line("records " + Ansi(owner->mName) + " " + std::to_string(aDB->DB_Get_NumRecs(f)));
   Log_Line("filedate " + std::to_string(aDB->mCurDay) + " " + std::to_string(aDB->mCurMins) + " " +
            std::to_string(aDB->mUpdtInterval));
 }
@@ -179,6 +184,14 @@ void Drive(const std::string &aPath) {
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 0, 0, 0, false)) Run_Forms();
   Log_Line("phase second");
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
+  // Record 3 duplicated with its children, the copy deleted, record 1
+  // edited and cancelled.
+  Log_Line("phase duplicate");
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, 3, 0, 0, false)) Run_Forms();
+  Log_Line("phase delete");
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, 4, 0, 0, false)) Run_Forms();
+  Log_Line("phase cancel");
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, 1, 0, 0, false)) Run_Forms();
   Log_Line("phase filedate");
   if (FileDate_Show(d.mDB)) Run_Forms();
   // The document closes under a record form and its list: both go, as by

@@ -5,6 +5,8 @@
 # typed right, three list items typed and sorted, a project log line whose
 # finish follows its start at once, a contact typed and copied, a notepad
 # closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
+# Record 3 duplicated with its children and entered; the copy deleted with
+# Delete Record; record 1 typed into and cancelled.
 # File Date & Time: an interval of 99999 refused, 0 taken, the date fixed.
 # The document closed under a form and its list takes both, storing
 # nothing. The saved document read by a fresh process lists the same
@@ -166,6 +168,24 @@ wait_trace '^contact card closed$' 2
 at item 250 6 1
 wait_trace '^entered 2 1 0$' 1
 
+# ---- record 3 duplicated with its children; the copy deleted; record 1 cancelled ----------
+wait_since duplicate '^window ready 250$'
+wait_trace '^form title Edit Record: Deck' 2
+at item 252 6 4
+wait_trace '^record form open 1 3 1$' 1
+shot "$(front "Edit Record: Deck")" "$out/recform_duplicate.png"
+at item 250 6 1
+wait_trace '^entered 4 1 0$' 1
+wait_since delete '^window ready 250$'
+at item 252 6 3
+wait_trace '^entered 4 1 1$' 1
+wait_trace '^report add line 4 1$' 1
+wait_since cancel '^window ready 250$'
+at cell 251 2 2 && enter zzz
+wait_trace '^value stored line 2$' 2
+at item 250 6 2
+wait_trace '^record form cancelled$' 1
+
 # ---- File Date & Time ---------------------------------------------------------------------------
 wait_since filedate '^window ready 420$'
 fd=$(front "File Date & Time")
@@ -191,8 +211,8 @@ grep -qx 'saved 1' "$log" || fail "the document was not saved"
 ui_wait_gone $pid 30 || fail "the program did not end"
 wine "$prog" "Z:$log2" "Z:$doc" check >>"$stdio" 2>&1 || fail "the check did not run"
 grep -qx 'read 1' "$log2" || fail "the fresh process could not read the document"
-grep -E '^(value|child|filedate) ' "$log" >"$out/recform_values_1.txt"
-grep -E '^(value|child|filedate) ' "$log2" >"$out/recform_values_2.txt"
+grep -E '^(value|child|records|filedate) ' "$log" >"$out/recform_values_1.txt"
+grep -E '^(value|child|records|filedate) ' "$log2" >"$out/recform_values_2.txt"
 diff "$out/recform_values_1.txt" "$out/recform_values_2.txt" >&2 || fail "the document read afresh differs"
 for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour on Friday' \
   'child 3 Items 1 ListOfText: Text = apple' 'child 3 Items 3 ListOfText: Text = pear' \
@@ -201,6 +221,9 @@ for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour 
   grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
 done
 grep -q '^value 1 Title = unsaved' "$out/recform_values_2.txt" && fail "the form closed with its document stored"
+grep -q '^value 1 Title = zzz' "$out/recform_values_2.txt" && fail "Cancel stored the record"
+grep -q '^value 4 ' "$out/recform_values_2.txt" && fail "the deleted copy is still there"
+grep -qx 'records Items 3' "$out/recform_values_2.txt" || fail "the copy's items were not deleted with it"
 trap - EXIT
 ui_frames_restore
 echo "recform_ui: passed"
