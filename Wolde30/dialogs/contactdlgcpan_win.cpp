@@ -239,7 +239,6 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   w->Wnd_Set_Title(&title);
   card->ContactCard_Show_Values();
   bar->ContactBtn_Enable_Paste();
-  bar->CPan_Show_Items(CtlType_PunchB, 1, 1, 0, false);
   Wnd_Show_Zoomed_From(w, aParent);
   AppLog_Line("contact card open");
   return w;

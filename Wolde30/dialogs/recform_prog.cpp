@@ -1,7 +1,7 @@
 // The record forms' test program, driven as a user would by
 // recform_ui_test.sh. With "drive" it makes a document of the test kit with
 // a Title (the record name), a Due date, a Notepad, a List of Text, a
-// project log and a contact, and then, each until the user closes it:
+// project log, a contact, a List of Hyperlinks and a submittal log, and then, each until the user closes it:
 // a record form for a new record; a record form for record 2; record 3's
 // form (to duplicate it), record 4's (to delete it), record 1's (to
 // cancel); File Date & Time. Then it opens record 1's form with its list and closes the
@@ -116,7 +116,8 @@ Doc Make_Doc() {
   Add_Fld(d.mDB, 1, FldType_Date, "Due");
   Add_Fld(d.mDB, 1, FldType_Notepad, "Notes");
   for (auto k : {std::make_pair(IMFldType_ListOfText, "Items"), std::make_pair(IMFldType_ProjLog, "Phases"),
-                 std::make_pair(IMFldType_Contact, "Contact")}) {
+                 std::make_pair(IMFldType_Contact, "Contact"), std::make_pair(IMFldType_ListOfURL, "Links"),
+                 std::make_pair(IMFldType_SubLog, "Submittals")}) {
     cStr name(k.second);
     IMDB_Add_Special_Fld(d.mDB, 1, k.first, &name);
   }

@@ -3,7 +3,8 @@
 # Wine prefix the calling shell started (scripts/wine-env.sh). A new record:
 # its title typed, a date typed as "abc" refused with a message and then
 # typed right, three list items typed and sorted, a project log line whose
-# finish follows its start at once, a contact typed and copied, a notepad
+# finish follows its start at once, a contact typed and copied, the
+# hyperlinks' list, a submittal log line with its duration, a notepad
 # closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
 # Record 3 duplicated with its children and entered; the copy deleted with
 # Delete Record; record 1 typed into and cancelled.
@@ -140,6 +141,27 @@ wait_trace '^contact copied 1$' 1
 shot "$card" "$out/recform_contact.png"
 at item 470 6 1
 wait_trace '^contact card closed$' 1
+
+# The hyperlinks' list: its cells are selected, not typed into.
+at cell 251 2 8
+wait_since new '^window ready 3300$'
+shot "$(front Links)" "$out/recform_links.png"
+at item 3300 6 1
+wait_trace '^list form closed$' 3
+
+# The submittal log: its primary dates give its primary duration.
+at cell 251 2 9
+wait_since new '^window ready 465$'
+slog=$(front Submittals)
+at cell 466 2 1 && enter 3/1/27
+wait_trace '^list cell stored 1 1$' 1
+at cell 466 3 1 && enter 3/5/27
+wait_trace '^list cell stored 1 4$' 1
+grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines 3/1/27|3/5/27|5.00|' ||
+  fail "no primary duration: $(grep '^list lines ' "$trace" | tail -n 1)"
+shot "$slog" "$out/recform_sublog.png"
+at item 465 6 1
+wait_trace '^list form closed$' 4
 
 # The notepad closes with Ctrl+Return.
 at cell 251 2 4
