@@ -39,9 +39,12 @@ void cNotepadFmCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
 }
 
+// While the text is being edited the pad shows the editor's text, not the
+// value stored last.
 void cNotepadFmPad::NotePad_Get_Data(const char **aData, int32_t *aBytes) {
   cStr text;
-  if (mRec && mRec->mLRBf && mFld && mFld->mFile)
+  if (mTE) mTE->TE_Get_Text(&text);
+  else if (mRec && mRec->mLRBf && mFld && mFld->mFile)
     mRec->mLRBf->LRBf_Get_FldVal_Str(mFld->mFile->mFileID, mFld->mFldID, &text, nullptr);
   RecForm_ANSI(text, &mText);
   *aData = mText.c_str();

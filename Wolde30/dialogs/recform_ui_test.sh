@@ -167,6 +167,8 @@ wait_trace '^list form closed$' 4
 at cell 251 2 4
 wait_since new '^window ready 280$'
 pad=$(front Notes)
+eval "$(xdotool getwindowgeometry --shell "$pad")"
+click $((X + 100)) $((Y + 60))
 xdotool type --delay 40 "Pour on Friday"
 shot "$pad" "$out/recform_notepad.png"
 key ctrl+Return
