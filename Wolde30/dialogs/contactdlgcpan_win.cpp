@@ -1,0 +1,250 @@
+// The contact card's window: the card's entries and added subfields over
+// the contact's first child, and the card on the clipboard as text and as
+// the program's contact record.
+#include "contactdlgcpan.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "applog.h"
+#include "bug.h"
+#include "contactcard.h"
+#include "dbfile.h"
+#include "fldvalfm.h"
+#include "fldvalrec.h"
+#include "imdb.h"
+#include "imfld.h"
+#include "listform.h"
+#include "rwbf.h"
+#include "tbxscrap.h"
+#include "te.h"
+#include "uapp.h"
+#include "wnd.h"
+
+namespace {
+
+constexpr int16_t kScrapText = 1, kScrapWide = 2;
+
+// The contact format is registered at start-up; a program that did not
+// (a test) gets it here.
+void Ensure_Scrap_Fmt() {
+  if (wApp && wApp->mScrapFmts[Scrap_Fmt_Contact] == 0)
+    wApp->mScrapFmts[Scrap_Fmt_Contact] = RegisterClipboardFormatW(L"CTCT");
+}
+
+void On_Close(cRecFormWnd *aWnd) {
+  AppLog_Line("contact card closed");
+  cFldValFm *rec = aWnd->mOwnerForm ? FldValFm_Get_FldValFm(aWnd->mOwnerForm) : nullptr;
+  if (!rec) return;
+  if (auto *grid = dynamic_cast<cTablPnl *>(static_cast<cObj *>(rec->mGrid))) grid->Tabl_Inval_Cells();
+  cStr title;
+  FldValFm_Get_Title(rec, &title);
+  aWnd->mOwnerForm->Wnd_Set_Title(&title);
+}
+
+cFld *Fld_Of(cDB *aDB, cFldRefTbl *aTbl, int32_t aLine) {
+  if (!aDB || !aTbl || aLine < 1 || aLine > aTbl->mNumLines) return nullptr;
+  FileFldPair p = VLT_Get_FileFld(aTbl, aLine);
+  return aDB->DB_Get_Fld(p.mFileID, p.mFldID);
+}
+
+}  // namespace
+
+// ---- panel 470 -------------------------------------------------------------------------------
+
+void cContactDlgCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt || aItemNum != 1) return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (CurUtil && !CurUtil->Util_Can_Leave()) return;
+  RecForm_Post_Close(static_cast<cRecFormWnd *>(mWnd));
+}
+
+// ---- the card 471 ------------------------------------------------------------------------------
+
+void cContactCardCPan::Obj_Dispose() {
+  Disp_Obj(mFldTbl);
+  mFldTbl = nullptr;
+  cCPan::Obj_Dispose();
+}
+
+void cContactCardCPan::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
+  if (aType != CtlType_EText) return cCPan::CPan_Get_Item_Text(aType, aNum, aOut);
+  aOut->Str_Clear();
+  if (cFld *fld = Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1)) {
+    fld->Fld_Get_Name(aOut);
+    aOut->Str_Append_CStr(":");
+  }
+}
+
+void cContactCardCPan::ContactCard_Show_Values() {
+  for (int16_t n = 1; n <= ContactCard_Entries; ++n) {
+    cStr text;
+    ContactCard_Get_Text(mRec, mFld, mFldTbl, n + mFirstLine - 1, &text);
+    CPan_Set_EText(n, &text);
+  }
+  if (mShown) {
+    CPan_Set_Port();
+    Wnd_Inval_Rect(mRect);
+  }
+  if (mGrid) mGrid->Tabl_Inval_Cells();
+}
+
+// A text left unchanged is not put again, so a visit marks nothing changed.
+bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
+  int32_t line = aNum + mFirstLine - 1;
+  cStr text, was;
+  CPan_Get_EText(aNum, &text);
+  ContactCard_Get_Text(mRec, mFld, mFldTbl, line, &was);
+  std::string a, b;
+  RecForm_ANSI(text, &a);
+  RecForm_ANSI(was, &b);
+  if (a == b) return true;
+  if (!ContactCard_Put_Text(mRec, mFld, mFldTbl, line, &text)) {
+    RecForm_Alert_Invalid(mTE, Fld_Of(mDB, mFldTbl, line));
+    return false;
+  }
+  int32_t n[1] = {line};
+  AppLog_Line_Nums("contact value stored ", 1, n);
+  return true;
+}
+
+bool cContactCardCPan::ContactCard_Copy_To_Scrap() {
+  if (CurUtil && !CurUtil->Util_Can_Leave()) return false;
+  Ensure_Scrap_Fmt();
+  cMemRWBf *buf = MemRWBf_Make(512, true);
+  cStr text;
+  bool ok = buf && ContactCard_Copy(mRec, mFld, mFldTbl, buf, &text);
+  if (ok && Scrap_Open()) {
+    Scrap_Empty();
+    std::vector<UniChar> wide(static_cast<size_t>(text.mLen) + 1);
+    text.Str_Copy_To_Wide(wide.data(), text.mLen, true);
+    std::vector<char> narrow(static_cast<size_t>(text.mLen) * 2 + 1);
+    text.Str_To_ANSI(narrow.data(), static_cast<int32_t>(narrow.size()));
+    Scrap_Put(kScrapWide, nullptr, 0, wide.data(), static_cast<int32_t>(wide.size() * 2), false);
+    Scrap_Put(kScrapText, nullptr, 0, narrow.data(), static_cast<int32_t>(strlen(narrow.data()) + 1), false);
+    Scrap_Put(Scrap_Fmt_Contact, nullptr, 0, buf->mData, buf->mEnd, false);
+    Scrap_Close();
+  }
+  Disp_Obj(buf);
+  int32_t n[1] = {ok};
+  AppLog_Line_Nums("contact copied ", 1, n);
+  return ok;
+}
+
+bool cContactCardCPan::ContactCard_Paste_From_Scrap() {
+  Ensure_Scrap_Fmt();
+  Hdl block = nullptr;
+  int32_t size = 0;
+  bool ok = false;
+  if (Scrap_Open()) {
+    ok = Scrap_Get(Scrap_Fmt_Contact, &block, &size);
+    Scrap_Close();
+  }
+  ok = ok && block && size >= 0 && ContactCard_Paste(mRec, mFld, mFldTbl, block, static_cast<size_t>(size));
+  if (block) Disp_Hdl(block);
+  if (ok) mPasted = true;
+  ContactCard_Show_Values();
+  int32_t n[2] = {ok, size};
+  AppLog_Line_Nums("contact pasted ", 2, n);
+  return ok;
+}
+
+// ---- buttons 472 -------------------------------------------------------------------------------
+
+void cContactBtnCPan::ContactBtn_Enable_Paste() {
+  Ensure_Scrap_Fmt();
+  CPan_Enable_Items(CtlType_Butt, ContactBtn_Paste, ContactBtn_Paste, 0, Scrap_Has_Type(Scrap_Fmt_Contact));
+}
+
+void cContactBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt || !mCard) return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemNum == ContactBtn_Copy && mCard->ContactCard_Copy_To_Scrap()) ContactBtn_Enable_Paste();
+  if (aItemNum == ContactBtn_Paste) mCard->ContactCard_Paste_From_Scrap();
+}
+
+// ---- added subfields 473 -----------------------------------------------------------------------
+
+void cContactFldsTabl::Obj_Dispose() {
+  Disp_Obj(mFldTbl);
+  mFldTbl = nullptr;
+  cTablPnl::Obj_Dispose();
+}
+
+void cContactFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData,
+                                          int32_t *aLen) {
+  *aData = nullptr;
+  *aLen = 0;
+  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  if (!fld) return;
+  cStr text;
+  if (aSector == 1) fld->Fld_Get_Name(&text);
+  else mCard->mRec->FldValFm_Get_SubFldVal_Str(fld->mFile->mFileID, fld->mFldID, &text, 1);
+  RecForm_ANSI(text, &mText);
+  if (mText.empty()) mText = " ";
+  *aData = mText.c_str();
+  *aLen = static_cast<int32_t>(mText.size());
+}
+
+bool cContactFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
+  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  return aSector == 2 && fld && IMDB_Can_Edit_Fld(mCard->mDB, fld, false);
+}
+
+bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
+  cFld *fld = mCard ? Fld_Of(mCard->mDB, mFldTbl, aLine) : nullptr;
+  if (aSector != 2 || !fld || !mTE) return true;
+  cStr text;
+  mTE->TE_Get_Text(&text);
+  if (!mCard->mRec->FldValFm_Put_FldVal_Str(fld->mFile->mFileID, fld->mFldID, 1, &text)) {
+    RecForm_Alert_Invalid(mTE, fld);
+    return false;
+  }
+  return true;
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld, uint16_t, uint16_t) {
+  auto *fld = dynamic_cast<cContactFld *>(aFld);
+  cFldValFm *rec = aForm ? FldValFm_Get_FldValFm(aForm) : nullptr;
+  if (!fld || !rec) return nullptr;
+  auto *panel = new cContactDlgCPan;
+  auto *card = new cContactCardCPan;
+  auto *bar = new cContactBtnCPan;
+  auto *grid = new cContactFldsTabl;
+  cUtil *utils[4] = {panel, card, bar, grid};
+  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, ContactDlg_Res, utils, 4));
+  if (!w || w->UWnd_Get_Util(2) != card || w->UWnd_Get_Util(3) != bar || w->UWnd_Get_Util(4) != grid) {
+    if (w) w->Obj_Dispose();
+    AppLog_Line("contact card not built");
+    return nullptr;
+  }
+  w->mDB = aDB;
+  w->mOwnerForm = aForm;
+  w->mZoomTo = aParent;
+  w->mOnClose = On_Close;
+  panel->mCard = card;
+  card->mDB = aDB;
+  card->mFld = fld;
+  card->mRec = rec;
+  card->mGrid = grid;
+  card->mFldTbl = ContactCard_Build_FldTbl(aDB, fld, nullptr);
+  bar->mCard = card;
+  grid->mCard = card;
+  grid->mFldTbl = ListForm_Build_Added_FldTbl(aDB, fld, nullptr);
+  grid->Tabl_Set_Lines(static_cast<uint16_t>(grid->mFldTbl ? grid->mFldTbl->mNumLines : 0));
+  RecForm_Register(w);
+  cStr title;
+  fld->Fld_Get_Name(&title);
+  w->Wnd_Set_Title(&title);
+  card->ContactCard_Show_Values();
+  bar->ContactBtn_Enable_Paste();
+  Wnd_Show_Zoomed_From(w, aParent);
+  AppLog_Line("contact card open");
+  return w;
+}
+
+void cContactCardCPan::Util_Draw_Content() {
+  cCPan::Util_Draw_Content();
+  RecForm_Draw_ETexts(this);
+}

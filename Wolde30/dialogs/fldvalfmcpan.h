@@ -1,0 +1,80 @@
+// The field value form's window (250): panel 250 with Enter and Cancel, the
+// Field/Value grid 251 and the record buttons 252. The panel owns the
+// field value record; the grid and the buttons only point at it.
+#pragma once
+
+#include <string>
+
+#include "cpan.h"
+#include "fldvalfm.h"
+#include "recformwnd.h"
+#include "tablpnl.h"
+
+class cFldValFmTabl;
+class cFldValFmBtnCPan;
+
+enum : int16_t { FldValFmButt_Enter = 1, FldValFmButt_Cancel = 2 };
+enum : int16_t {
+  FldValFmBtn_Next = 1, FldValFmBtn_Prev, FldValFmBtn_Delete, FldValFmBtn_Duplicate, FldValFmBtn_New,
+  FldValFmBtn_DefFlds, FldValFmBtn_FldSetup,
+};
+
+class cFldValFmCPan : public cCPan {
+ public:
+  cFldValFm *mRec = nullptr;           // owned
+  cFldValFmTabl *mGrid = nullptr;      // not owned
+  cFldValFmBtnCPan *mBar = nullptr;    // not owned
+  cObj *mDocWnd = nullptr;             // not owned; null without a report view
+  FldValFmEntered mRes;
+  bool mEntered = false;
+
+  void Obj_Dispose() override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+
+  cRecFormWnd *FldValFmCPan_Wnd() { return static_cast<cRecFormWnd *>(mWnd); }
+  // Enter: the pending edit, the record and its children; false keeps the
+  // form open.
+  bool FldValFmCPan_Apply();
+  // Enter, then close.
+  void FldValFmCPan_Enter_And_Close();
+  void FldValFmCPan_Set_Title();
+  void FldValFmCPan_Closing();
+};
+
+class cFldValFmTabl : public cTablPnl {
+ public:
+  cFldValFm *mRec = nullptr;          // not owned
+  cFldValFmCPan *mPanel = nullptr;    // not owned
+  int16_t mOffset = 0;                // grid line n shows table line n + offset
+  bool mFldsAdded = false;
+  std::string mText[2];
+
+  void Util_Do_Char() override;
+  bool Util_Get_ZoomRect(Rect *aOut) override;
+  bool Util_Context_Click(Pt aPt) override;
+  bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;
+  bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
+                          int32_t *aLen) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override {
+    RecForm_Cell_Text(this, aSector, aColumn, aLine, aOut, aSize);
+  }
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+
+  int32_t FldValFmTabl_Tbl_Line(int32_t aLine) const { return aLine + mOffset; }
+  bool FldValFmTabl_Is_Special(int32_t aLine);
+  // The form of the current special line, or of a line.
+  bool FldValFmTabl_Open_Line(int32_t aLine);
+  void FldValFmTabl_Reset_Lines();
+};
+
+class cFldValFmBtnCPan : public cCPan {
+ public:
+  cFldValFm *mRec = nullptr;          // not owned
+  cFldValFmCPan *mPanel = nullptr;    // not owned
+
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+};

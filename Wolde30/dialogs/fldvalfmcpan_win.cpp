@@ -1,0 +1,329 @@
+// The field value form's window: opening, the grid's cells and editing,
+// the special lines' forms, the record buttons, Enter and closing.
+#include "fldvalfmcpan.h"
+
+#include <windows.h>
+
+#include "applog.h"
+#include "bug.h"
+#include "db.h"
+#include "dbfile.h"
+#include "fldvalrec.h"
+#include "imdb.h"
+#include "imfld.h"
+#include "lrbf.h"
+#include "msgloop.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "wnd.h"
+
+namespace {
+
+constexpr int16_t kValueSector = 2;
+
+void Log_Num(const char *aLabel, int32_t aValue) {
+  int32_t n[1] = {aValue};
+  AppLog_Line_Nums(aLabel, 1, n);
+}
+
+void On_Close(cRecFormWnd *aWnd) {
+  if (auto *p = dynamic_cast<cFldValFmCPan *>(aWnd->mCloseCtx)) p->FldValFmCPan_Closing();
+}
+
+// A copy starts from the stored record with every child loaded.
+void Load_Children(cFldValFm *aRec) {
+  for (int32_t line = 1; aRec->mFldTbl && line <= aRec->mFldTbl->mNumLines; ++line) {
+    cFld *fld = aRec->FldValRec_Get_Fld(line);
+    if (fld && IMFld_Is_Special_Type(fld->mFldType)) aRec->FldValFm_Get_SubBfTbl(fld, true);
+  }
+}
+
+}  // namespace
+
+// ---- panel 250 -----------------------------------------------------------------------
+
+void cFldValFmCPan::Obj_Dispose() {
+  Disp_Obj(mRec);
+  mRec = nullptr;
+  cCPan::Obj_Dispose();
+}
+
+bool cFldValFmCPan::FldValFmCPan_Apply() {
+  if (mGrid && !mGrid->Util_Can_Leave()) return false;
+  mRes = FldValFm_Enter(mRec);
+  if (!mRes.mOk) {
+    AppLog_Line("record not stored");
+    return false;
+  }
+  mEntered = mRes.mEntered;
+  Bug_Str("cFldValFmCPan :: PnlCPan_Apply");
+  int32_t n[3] = {mRes.mRecID, mRes.mEntered, mRes.mDeleted};
+  AppLog_Line_Nums("entered ", 3, n);
+  return true;
+}
+
+void cFldValFmCPan::FldValFmCPan_Enter_And_Close() {
+  if (FldValFmCPan_Apply()) RecForm_Post_Close(FldValFmCPan_Wnd());
+}
+
+void cFldValFmCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt) return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemNum == FldValFmButt_Enter) return FldValFmCPan_Enter_And_Close();
+  if (aItemNum == FldValFmButt_Cancel) {
+    AppLog_Line("record form cancelled");
+    RecForm_Post_Close(FldValFmCPan_Wnd());
+  }
+}
+
+void cFldValFmCPan::FldValFmCPan_Set_Title() {
+  cStr title;
+  FldValFm_Get_Title(mRec, &title);
+  if (mWnd) mWnd->Wnd_Set_Title(&title);
+  std::string t;
+  RecForm_ANSI(title, &t);
+  AppLog_Line(("form title " + t).c_str());
+}
+
+// The report that shows the record follows what Enter stored; every other
+// report regenerates when next shown.
+void cFldValFmCPan::FldValFmCPan_Closing() {
+  cRecFormWnd *w = FldValFmCPan_Wnd();
+  if (mGrid && mGrid->mFldsAdded) AppLog_Line("document window shows its report again");
+  if (w && w->mCancelled) mEntered = false;
+  if (!mEntered) return;
+  FldValFmEntered res = mRes;
+  FldValFmClose c = FldValFm_Close_Decide(mDocWnd != nullptr, true, res);
+  if (c.mAction == FmClose_Add || c.mAction == FmClose_Remove)
+    FldValFm_Rpt_Add_New_Rec(mDocWnd, c.mRecID, c.mAction == FmClose_Remove);
+  else if (c.mAction == FmClose_Update)
+    FldValFm_Rpt_Update_Single_Rec(mDocWnd, c.mRecID, c.mRemoved);
+  Log_Num("duplication source ", c.mDupSource);
+  IMDB_Set_Rpts_Dirty(mRec ? mRec->mDB : nullptr, 0, true);
+}
+
+// ---- grid 251 --------------------------------------------------------------------------
+
+bool cFldValFmTabl::FldValFmTabl_Is_Special(int32_t aLine) {
+  return FldValFm_Is_Special_Fld(mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr);
+}
+
+void cFldValFmTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData,
+                                       int32_t *aLen) {
+  *aData = nullptr;
+  *aLen = 0;
+  cFld *fld = mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr;
+  if (!fld || aSector < 1 || aSector > 2) return;
+  cStr text;
+  if (aSector == 1) fld->Fld_Get_Name(&text);
+  else FldValFm_Get_Cell_Text(mRec, FldValFmTabl_Tbl_Line(aLine), &text);
+  std::string &buf = mText[aSector - 1];
+  RecForm_ANSI(text, &buf);
+  if (buf.empty()) buf = " ";   // an empty value shows as empty, not as the line number
+  *aData = buf.c_str();
+  *aLen = static_cast<int32_t>(buf.size());
+}
+
+// Special lines are selected, never typed into.
+bool cFldValFmTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
+  bool ok = cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
+  if (ok && aHit->mKind == TablHit_Text && aHit->mSector == kValueSector && FldValFmTabl_Is_Special(aHit->mLine))
+    aHit->mKind = TablHit_Click;
+  return ok;
+}
+
+bool cFldValFmTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (aKind == TablCell_Text && FldValFmTabl_Is_Special(aLine)) aKind = TablCell_Selected;
+  return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+}
+
+bool cFldValFmTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
+  cFld *fld = mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr;
+  return aSector == kValueSector && fld && !FldValFm_Is_Special_Fld(fld) && IMDB_Can_Edit_Fld(mRec->mDB, fld, false);
+}
+
+// The text goes into the record as the edit ends; a refused one keeps the
+// cell editing.
+bool cFldValFmTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
+  if (aSector != kValueSector || !mTE || !mRec) return true;
+  cStr text;
+  mTE->TE_Get_Text(&text);
+  int32_t line = FldValFmTabl_Tbl_Line(aLine);
+  if (!FldValFm_Put_Cell_Text(mRec, line, &text)) {
+    RecForm_Alert_Invalid(mTE, mRec->FldValRec_Get_Fld(line));
+    return false;
+  }
+  Log_Num("value stored line ", line);
+  if (mPanel) mPanel->FldValFmCPan_Set_Title();
+  Tabl_Inval_Cells();   // calculated values that follow it
+  return true;
+}
+
+void cFldValFmTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  if (aSector == kValueSector && FldValFmTabl_Is_Special(aLine) && !Key_Is_Down(VK_CONTROL))
+    FldValFmTabl_Open_Line(aLine);
+}
+
+void cFldValFmTabl::Util_Do_Char() {
+  if (wKeyCode == ' ' && mCur.mKind == TablCell_Selected && mCur.mSector == kValueSector &&
+      FldValFmTabl_Is_Special(mCur.mLine)) {
+    FldValFmTabl_Open_Line(mCur.mLine);
+    return;
+  }
+  cTablPnl::Util_Do_Char();
+}
+
+bool cFldValFmTabl::Util_Get_ZoomRect(Rect *aOut) {
+  if (!mWnd || !mCur.mLine) return false;
+  *aOut = mWnd->Wnd_Local_To_Screen_Rect(Tabl_Get_Cell_Rect(kValueSector, 1, mCur.mLine, false));
+  return true;
+}
+
+bool cFldValFmTabl::Util_Context_Click(Pt aPt) {
+  TablCell hit;
+  int16_t cursor = 0;
+  if (!Tabl_Hit_Test(aPt, false, false, &hit, &cursor) || hit.mLine < 1) return false;
+  Tabl_Select_Cell(kValueSector, 1, hit.mLine, true);
+  RecForm_Context_Menu(FldValFmTabl_Is_Special(hit.mLine) ? 509 : 510);
+  return true;
+}
+
+bool cFldValFmTabl::FldValFmTabl_Open_Line(int32_t aLine) {
+  return mWnd && FldValFm_Open_Line(mWnd, FldValFmTabl_Tbl_Line(aLine));
+}
+
+// Ctrl-click between lines: a new Text field "Untitled" at that place.
+bool cFldValFmTabl::Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) {
+  if (!mRec || !mRec->mDB) return false;
+  uint16_t fileID = mRec->FldValRec_FileID();
+  cDBFile *file = mRec->mDB->DB_Get_File(fileID);
+  cFld *at = mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aNew));
+  int32_t pos = 0;
+  for (int32_t p = 1; file && at && p <= file->DBFile_Get_LastFldPos() && !pos; ++p)
+    if (file->DBFile_Get_FldID_At_Pos(p) == at->mFldID) pos = p;
+  cStr name;
+  IMFld_Res_Text(136, 1, "Untitled", &name);
+  if (!file || !file->DBFile_Add_Fld(pos, mRec->mDB->DB_New_Fld(FldType_Text), &name, true, true)) return false;
+  mFldsAdded = true;
+  mRec->FldValRec_Set_File(fileID);
+  FldValFmTabl_Reset_Lines();
+  AppLog_Line("field added");
+  return false;
+}
+
+void cFldValFmTabl::FldValFmTabl_Reset_Lines() {
+  int32_t n = mRec && mRec->mFldTbl ? mRec->mFldTbl->mNumLines - mOffset : 0;
+  Tabl_Set_Lines(static_cast<uint16_t>(n < 0 ? 0 : n));
+  Tabl_Inval_Cells();
+}
+
+// ---- buttons 252 -------------------------------------------------------------------------
+
+void cFldValFmBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt || !mPanel) return cCPan::CPan_Edit(aItemType, aItemNum);
+  Log_Num("record button ", aItemNum);
+  cRecFormWnd *w = mPanel->FldValFmCPan_Wnd();
+  switch (aItemNum) {
+    case FldValFmBtn_Next:
+    case FldValFmBtn_Prev:
+      // Without a report view there is no displayed line to go to.
+      if (!mPanel->mDocWnd) AppLog_Line("no report line to move to");
+      return;
+    case FldValFmBtn_Delete:
+      mRec->FldValRec_Mark_Deleted();
+      return mPanel->FldValFmCPan_Enter_And_Close();
+    case FldValFmBtn_Duplicate:
+    case FldValFmBtn_New: {
+      if (!mPanel->FldValFmCPan_Apply()) return;
+      uint16_t rec = aItemNum == FldValFmBtn_Duplicate ? mPanel->mRes.mRecID : 0;
+      uint16_t file = aItemNum == FldValFmBtn_Duplicate ? mRec->FldValRec_FileID() : 1;
+      FldValFm_Show(mPanel->mDocWnd, nullptr, mRec->mDB, file, rec, 0, 0, aItemNum == FldValFmBtn_Duplicate);
+      return RecForm_Post_Close(w);
+    }
+    case FldValFmBtn_DefFlds:
+    case FldValFmBtn_FldSetup:
+      // The field dialogs open here once they exist.
+      AppLog_Line(aItemNum == FldValFmBtn_DefFlds ? "define fields" : "field setup");
+      return;
+    default: return;
+  }
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, uint16_t aRecID,
+                   uint16_t aFocusFileID, uint16_t aFocusFldID, bool aCopy) {
+  if (!aDB || (CurUtil && !CurUtil->Util_Can_Leave())) return false;
+  cFldValFm *rec = FldValFm_New(new cFldValFm, aDocWnd, aDB, aFileID, aRecID);
+  if (!rec) return false;
+  if (aCopy) {
+    Load_Children(rec);
+    rec->FldValFm_Make_Copy(true);
+  }
+  auto *panel = new cFldValFmCPan;
+  auto *grid = new cFldValFmTabl;
+  auto *bar = new cFldValFmBtnCPan;
+  panel->mRec = rec;
+  cUtil *utils[3] = {panel, grid, bar};
+  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, FldValFm_Res, utils, 3));
+  if (!w || w->UWnd_Get_Util(2) != grid || w->UWnd_Get_Util(3) != bar) {
+    if (w) w->Obj_Dispose();
+    else Disp_Obj(rec);
+    AppLog_Line("record form not built");
+    return false;
+  }
+  w->mDB = aDB;
+  w->mOnClose = On_Close;
+  w->mCloseCtx = panel;
+  panel->mGrid = grid;
+  panel->mBar = bar;
+  panel->mDocWnd = aDocWnd;
+  rec->mPanel = panel;
+  rec->mGrid = grid;
+  grid->mRec = rec;
+  grid->mPanel = panel;
+  bar->mRec = rec;
+  bar->mPanel = panel;
+  RecForm_Register(w);
+  panel->FldValFmCPan_Set_Title();
+  grid->FldValFmTabl_Reset_Lines();
+  int32_t line = FldValFm_Focus_Line(rec, aFocusFileID, aFocusFldID);
+  Wnd_Show_Zoomed_From(w, aParent);
+  grid->Tabl_Edit_Cell(kValueSector, 1, static_cast<int16_t>(line));
+  if (grid->FldValFmTabl_Is_Special(line)) grid->Tabl_Select_Cell(kValueSector, 1, static_cast<int16_t>(line), false);
+  int32_t n[3] = {aFileID, aRecID, aCopy};
+  AppLog_Line_Nums("record form open ", 3, n);
+  if (aFocusFldID && grid->FldValFmTabl_Is_Special(line)) grid->FldValFmTabl_Open_Line(line);
+  return true;
+}
+
+cFldValFm *FldValFm_Get_FldValFm(cWnd *aWnd) {
+  auto *w = dynamic_cast<cUWnd *>(aWnd);
+  auto *panel = w ? dynamic_cast<cFldValFmCPan *>(w->UWnd_Get_Util(1)) : nullptr;
+  return panel ? panel->mRec : nullptr;
+}
+
+cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd) {
+  cFldValFm *rec = FldValFm_Get_FldValFm(aWnd);
+  auto *grid = rec ? static_cast<cFldValFmTabl *>(rec->mGrid) : nullptr;
+  if (!grid || grid->mCur.mSector != kValueSector) return nullptr;
+  return rec->FldValRec_Get_Fld(grid->FldValFmTabl_Tbl_Line(grid->mCur.mLine));
+}
+
+bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
+  auto *form = dynamic_cast<cRecFormWnd *>(aWnd);
+  cFldValFm *rec = FldValFm_Get_FldValFm(aWnd);
+  cFld *fld = rec ? rec->FldValRec_Get_Fld(aLine) : nullptr;
+  if (!form || !fld) return false;
+  auto *grid = static_cast<cFldValFmTabl *>(rec->mGrid);
+  Log_Num("open line form ", FldValFm_Open_Of(fld));
+  switch (FldValFm_Open_Of(fld)) {
+    case FmOpen_ListForm:
+    case FmOpen_URLList:
+    case FmOpen_ProjLog:
+    case FmOpen_SubLog: return SHOW_ListForm_From_OneToManyFld(form, grid, rec->mDB, fld, 0, 0) != nullptr;
+    case FmOpen_Contact: return ContactDlg_Show(form, grid, rec->mDB, fld, 0, 0) != nullptr;
+    case FmOpen_Notepad: return NotepadFm_Show(form, grid, rec->mDB, fld) != nullptr;
+    case FmOpen_Link: AppLog_Line("link edit window"); return false;
+    default: return false;
+  }
+}

@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# Drives recform_prog's record forms as a user would, on the display and
+# Wine prefix the calling shell started (scripts/wine-env.sh). A new record:
+# its title typed, a date typed as "abc" refused with a message and then
+# typed right, three list items typed and sorted, a project log line whose
+# finish follows its start at once, a contact typed and copied, the
+# hyperlinks' list, a submittal log line with its duration, a notepad
+# closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
+# Record 3 duplicated with its children and entered; the copy deleted with
+# Delete Record; record 1 typed into and cancelled.
+# File Date & Time: an interval of 99999 refused, 0 taken, the date fixed.
+# The document closed under a form and its list takes both, storing
+# nothing. The saved document read by a fresh process lists the same
+# values, children included. Keeps a screenshot of each window.
+# Usage: recform_ui_test.sh RECFORM_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/recform_prog.log"
+trace="$log.trace"
+log2="$out/recform_check.log"
+stdio="$out/recform_prog.out"
+doc="$out/recform doc.vrn"
+rm -f "$log" "$trace" "$log2" "$log2.trace" "$stdio" "$doc" "$out"/recform_*.png
+mkdir -p "$out"
+
+key() { xdotool key --clearmodifiers "$@"; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Keeps a screenshot of a window with a margin around it.
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$out/recform_screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$out/recform_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+  rm -f "$out/recform_screen.png"
+}
+# The lines of the log after the last line of a phase's start.
+since() { awk -v m="phase $1" '$0 == m {n = NR} {l[NR] = $0} END {for (i = n; i <= NR; ++i) print l[i]}' "$log"; }
+# Waits until a line matching a pattern follows a phase's start in the log.
+wait_since() {   # wait_since PHASE PATTERN SECONDS
+  varnel_wait_for "${3:-30}" bash -c "awk -v m='phase $1' '\$0 == m {s = 1} s && /$2/ {f = 1} END {exit !f}' '$log'" ||
+    fail "'$2' did not follow phase $1"
+}
+# Waits until the trace holds N lines matching a pattern.
+wait_trace() {   # wait_trace PATTERN COUNT SECONDS
+  varnel_wait_for "${3:-20}" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]" ||
+    fail "'$1' not $2 times in the trace"
+}
+# Clicks the centre of a cell (R S L) or an item (R T N) the program logged last.
+at() {   # at cell|item R A B
+  local p
+  p=$(grep "^$1 $2 $3 $4 " "$log" | tail -n 1 | awk '{print $5}')
+  [ -n "$p" ] || fail "no $1 $2 $3 $4 in the log"
+  IFS=, read -r x y <<<"$p"
+  click "$x" "$y"
+}
+# Types a text into the cell or field under the caret and presses Return.
+enter() { xdotool type --delay 40 "$1"; key Return; }
+# Empties the text of the cell or field being edited, wherever its caret is.
+clear_text() { for _ in $(seq 12); do key BackSpace Delete; done; }
+# Dismisses the message box the log just told of.
+dismiss() {   # dismiss COUNT_BEFORE
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $1 ]" || fail "no message"
+  local box
+  box=$(ui_window Varnel 20) || fail "no message box"
+  shot "$box" "$out/recform_invalid.png"
+  ui_focus "$box" || fail "the message did not take the focus"
+  key Return
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" || fail "the message did not go"
+}
+front() { ui_window "$1" 20 || fail "no window '$1'"; }
+
+ui_frames_by_wine
+wine "$prog" "Z:$log" "Z:$doc" drive >"$stdio" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+
+# ---- a new record --------------------------------------------------------------------------
+wait_since new '^window ready 250$' 60
+form=$(front "Edit Record: ")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 2 && enter Deck
+wait_trace '^value stored line 2$' 1
+wait_trace "^form title Edit Record: Deck" 1
+at cell 251 2 3 && enter abc
+dismiss 0
+grep -q '^value stored line 3$' "$trace" && fail "abc was taken as a date"
+# The cell stays in editing with the refused text.
+ui_focus "$form" || fail "the record form did not take the keys back"
+at cell 251 2 3 && clear_text && enter 3/4/27
+wait_trace '^value stored line 3$' 1
+
+# The list: three items typed on the extra line, sorted ascending.
+at cell 251 2 5
+wait_since new '^window ready 260$'
+list=$(front Items)
+for i in 1 2 3; do
+  word=$(echo pear apple fig | cut -d' ' -f$i)
+  at cell 261 2 $i && enter "$word"
+  wait_trace '^list cell stored ' $i
+done
+at item 262 6 3
+wait_trace '^list sorted 1 1$' 1
+grep -q '^list lines apple / fig / pear$' "$trace" || fail "the items were not sorted"
+shot "$list" "$out/recform_list.png"
+at item 260 6 1
+wait_trace '^list form closed$' 1
+
+# The project log: a start and a duration give the finish; a new start
+# moves it at once.
+at cell 251 2 6
+wait_since new '^window ready 455$'
+plog=$(front Phases)
+at cell 456 2 1 && enter Forms
+wait_trace '^list cell stored 1 1$' 1
+at cell 456 3 1 && enter 3/1/27
+wait_trace '^list cell stored 1 2$' 1
+at cell 456 5 1 && enter 3
+wait_trace '^list cell stored 1 6$' 1
+first=$(grep '^list lines ' "$trace" | tail -n 1)
+at cell 456 3 1 && clear_text && enter 3/8/27
+wait_trace '^list cell stored 1 2$' 2
+second=$(grep '^list lines ' "$trace" | tail -n 1)
+[ "$(cut -d'|' -f3 <<<"$first")" != "$(cut -d'|' -f3 <<<"$second")" ] || fail "the finish did not follow the start: $first / $second"
+shot "$plog" "$out/recform_projlog.png"
+at item 455 6 1
+wait_trace '^list form closed$' 2
+
+# The contact: four values typed, then copied.
+at cell 251 2 7
+wait_since new '^window ready 470$'
+card=$(front Contact)
+at item 471 5 2 && xdotool type --delay 40 Ada
+at item 471 5 4 && xdotool type --delay 40 Okafor
+at item 471 5 9 && xdotool type --delay 40 Lagos
+at item 471 5 15 && xdotool type --delay 40 555-0199
+at item 472 6 1
+wait_trace '^contact copied 1$' 1
+shot "$card" "$out/recform_contact.png"
+at item 470 6 1
+wait_trace '^contact card closed$' 1
+
+# The hyperlinks' list: its cells are selected, not typed into.
+at cell 251 2 8
+wait_since new '^window ready 3300$'
+shot "$(front Links)" "$out/recform_links.png"
+at item 3300 6 1
+wait_trace '^list form closed$' 3
+
+# The submittal log: its primary dates give its primary duration.
+at cell 251 2 9
+wait_since new '^window ready 465$'
+slog=$(front Submittals)
+at cell 466 2 1 && enter 3/1/27
+wait_trace '^list cell stored 1 1$' 1
+at cell 466 3 1 && enter 3/5/27
+wait_trace '^list cell stored 1 4$' 1
+grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines 3/1/27|3/5/27|5.00|' ||
+  fail "no primary duration: $(grep '^list lines ' "$trace" | tail -n 1)"
+shot "$slog" "$out/recform_sublog.png"
+at item 465 6 1
+wait_trace '^list form closed$' 4
+
+# The notepad closes with Ctrl+Return.
+at cell 251 2 4
+wait_since new '^window ready 280$'
+pad=$(front Notes)
+eval "$(xdotool getwindowgeometry --shell "$pad")"
+click $((X + 100)) $((Y + 60))
+xdotool type --delay 40 "Pour on Friday"
+shot "$pad" "$out/recform_notepad.png"
+key ctrl+Return
+wait_trace '^notepad closed 1$' 1
+shot "$form" "$out/recform_form.png"
+at item 250 6 1
+wait_trace '^entered 3 1 0$' 1
+wait_trace '^report add line 3 0$' 1
+
+# ---- record 2 takes the contact --------------------------------------------------------------
+wait_since second '^window ready 250$'
+wait_trace "^form title Edit Record: Tunnel" 1
+at cell 251 2 7
+wait_since second '^window ready 470$'
+card=$(front Contact)
+at item 472 6 2
+wait_trace '^contact pasted 1 ' 1
+shot "$card" "$out/recform_contact_pasted.png"
+at item 470 6 1
+wait_trace '^contact card closed$' 2
+at item 250 6 1
+wait_trace '^entered 2 1 0$' 1
+
+# ---- record 3 duplicated with its children; the copy deleted; record 1 cancelled ----------
+wait_since duplicate '^window ready 250$'
+wait_trace '^form title Edit Record: Deck' 2
+at item 252 6 4
+wait_trace '^record form open 1 3 1$' 1
+shot "$(front "Edit Record: Deck")" "$out/recform_duplicate.png"
+at item 250 6 1
+wait_trace '^entered 4 1 0$' 1
+wait_since delete '^window ready 250$'
+at item 252 6 3
+wait_trace '^entered 4 1 1$' 1
+wait_trace '^report add line 4 1$' 1
+wait_since cancel '^window ready 250$'
+at cell 251 2 2 && enter zzz
+wait_trace '^value stored line 2$' 2
+at item 250 6 2
+wait_trace '^record form cancelled$' 1
+
+# ---- File Date & Time ---------------------------------------------------------------------------
+wait_since filedate '^window ready 420$'
+fd=$(front "File Date & Time")
+shot "$fd" "$out/recform_filedate.png"
+at item 420 10 1
+messages=$(grep -c '^message ' "$log")
+xdotool type --delay 40 99999
+at item 420 6 1
+dismiss "$messages"
+ui_focus "$fd" || fail "File Date & Time did not take the keys back"
+grep -q '^file date closed' "$trace" && fail "99999 minutes were taken"
+at item 420 5 3 && clear_text && xdotool type --delay 40 0
+at item 420 10 2
+xdotool type --delay 40 3/4/27
+at item 420 6 1
+wait_trace '^file date closed 1 -32767 ' 1
+
+# ---- the document closes under its forms; the saved document read afresh --------------------------
+ui_wait_log "$log" '^bye$' 60 || fail "the program did not finish"
+grep -qx 'open before close 2' "$log" || fail "the form and its list were not open"
+grep -qx 'open after close 0' "$log" || fail "form windows outlived their document"
+grep -qx 'saved 1' "$log" || fail "the document was not saved"
+ui_wait_gone $pid 30 || fail "the program did not end"
+wine "$prog" "Z:$log2" "Z:$doc" check >>"$stdio" 2>&1 || fail "the check did not run"
+grep -qx 'read 1' "$log2" || fail "the fresh process could not read the document"
+grep -E '^(value|child|records|filedate) ' "$log" >"$out/recform_values_1.txt"
+grep -E '^(value|child|records|filedate) ' "$log2" >"$out/recform_values_2.txt"
+diff "$out/recform_values_1.txt" "$out/recform_values_2.txt" >&2 || fail "the document read afresh differs"
+for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour on Friday' \
+  'child 3 Items 1 ListOfText: Text = apple' 'child 3 Items 3 ListOfText: Text = pear' \
+  'child 3 Phases 1 Name = Forms' 'child 3 Contact 1 Last Name = Okafor' \
+  'child 2 Contact 1 First Name = Ada' 'child 2 Contact 1 Fax Number = 555-0199' 'value 1 Title = '; do
+  grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
+done
+grep -q '^value 1 Title = unsaved' "$out/recform_values_2.txt" && fail "the form closed with its document stored"
+grep -q '^value 1 Title = zzz' "$out/recform_values_2.txt" && fail "Cancel stored the record"
+grep -q '^value 4 ' "$out/recform_values_2.txt" && fail "the deleted copy is still there"
+grep -qx 'records Items 3' "$out/recform_values_2.txt" || fail "the copy's items were not deleted with it"
+trap - EXIT
+ui_frames_restore
+echo "recform_ui: passed"

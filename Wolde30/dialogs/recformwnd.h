@@ -1,0 +1,90 @@
+// The record forms' windows: the field value form (250) and the forms its
+// special lines open: the list forms (260; 450/455 and 460/465 for the
+// logs; 3300 for hyperlinks), the contact card (470) and the notepad (280);
+// and the File Date and Time dialog (420).
+//
+// Contract: every window keeps its document's database without owning it.
+// A window opened from a record form holds that form's record and closes
+// with it; RecForm_Close_Of_DB closes every window of a document as Cancel
+// does (nothing stored), and the document calls it before it goes. The
+// report view and the context menus these windows call are stand-ins that
+// log (FldValFm_Rpt_*, RecForm_Context_Menu) until the view lands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "uwnd.h"
+
+class cDB;
+class cStr;
+class cFld;
+class cFldValFm;
+class cUtil;
+
+// A window of the record forms: its database, the record form it belongs
+// to (null for the form itself and the File Date dialog), and the utility
+// it zooms back into.
+class cRecFormWnd : public cUWnd {
+ public:
+  cDB *mDB = nullptr;             // not owned
+  cRecFormWnd *mOwnerForm = nullptr;   // not owned
+  cUtil *mZoomTo = nullptr;       // not owned
+  bool mCancelled = false;        // closing as Cancel does
+  // What the window's panel does as the window closes (zooming back, the
+  // record form's report update), before its utilities go.
+  void (*mOnClose)(cRecFormWnd *aWnd) = nullptr;
+  cObj *mCloseCtx = nullptr;      // not owned: the panel the hook serves
+
+  void Obj_Dispose() override;
+  void Wnd_Will_Close() override;
+};
+
+// Registers a new window of the forms (made by UWnd_Create_Res).
+void RecForm_Register(cRecFormWnd *aWnd);
+// Every form window of a document closes as by Cancel.
+void RecForm_Close_Of_DB(cDB *aDB);
+// The form windows open now, and the one opened last (for tests).
+int32_t RecForm_Count_Open();
+cRecFormWnd *RecForm_Last_Open();
+// Closes a form window after the current event (by the system's close).
+void RecForm_Post_Close(cRecFormWnd *aWnd);
+// Tells the user that a field refused a typed text (its kind's message).
+class cTE;
+void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld);
+// Draws the texts of a panel's entry fields that are not being edited
+// (after the panel drew itself), so that values set by the program show.
+class cCPan;
+void RecForm_Draw_ETexts(cCPan *aPanel);
+// A grid cell's text: an empty value, which the grids give as one space so
+// that the cell does not show its line number, is empty to edit.
+class cTablPnl;
+void RecForm_Cell_Text(cTablPnl *aGrid, int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize);
+// The texts the forms show, in the narrow form the grids draw.
+void RecForm_ANSI(const cStr &aText, std::string *aOut);
+
+// ---- the field value form ----------------------------------------------------------
+bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, uint16_t aRecID,
+                   uint16_t aFocusFileID, uint16_t aFocusFldID, bool aCopy);
+// The field value record of a form window, null for any other window.
+cFldValFm *FldValFm_Get_FldValFm(cWnd *aWnd);
+// The field of the form's current value line (null without one).
+cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd);
+// Opens the form of a special line of a record form window.
+bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine);
+
+// ---- the forms a special line opens ------------------------------------------------
+cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld,
+                                             uint16_t aFocusFileID, uint16_t aFocusFldID);
+cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld, uint16_t aFocusFileID,
+                             uint16_t aFocusFldID);
+cRecFormWnd *NotepadFm_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld);
+// Tools > File Date/Time: the dialog for a document (modeless).
+cRecFormWnd *FileDate_Show(cDB *aDB);
+
+// ---- stand-ins for the report view and the context menus ------------------------------
+void FldValFm_Rpt_Add_New_Rec(cObj *aDocWnd, uint16_t aRecID, bool aCancelled);
+void FldValFm_Rpt_Update_Single_Rec(cObj *aDocWnd, uint16_t aRecID, bool aRemoved);
+// 509, 510, 514, 515, 516 open nothing yet; 518 (a hyperlink's menu)
+// answers that the link did not change.
+bool RecForm_Context_Menu(int16_t aMenuID);

@@ -1,0 +1,147 @@
+// The record forms' windows together: the list of open ones by document,
+// closing a form's own windows before it, and the stand-ins that log.
+#include "recformwnd.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "applog.h"
+#include "bug.h"
+#include "cpan.h"
+#include "grtext.h"
+#include "tablpnl.h"
+#include "teinfo.h"
+#include "fld.h"
+#include "imdb.h"
+#include "stddlg.h"
+#include "te.h"
+#include "wnd.h"
+
+namespace {
+std::vector<cRecFormWnd *> gOpen;
+
+void Forget(cRecFormWnd *aWnd) { gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), aWnd), gOpen.end()); }
+
+// The windows a record form opened go first: they hold its record.
+void Close_Owned_By(cRecFormWnd *aForm) {
+  for (bool found = true; found;) {
+    found = false;
+    for (cRecFormWnd *w : gOpen)
+      if (w->mOwnerForm == aForm) {
+        w->mCancelled = aForm->mCancelled;
+        Wnd_Close(w);
+        found = true;
+        break;
+      }
+  }
+}
+}  // namespace
+
+void cRecFormWnd::Obj_Dispose() {
+  Forget(this);
+  cUWnd::Obj_Dispose();
+}
+
+void cRecFormWnd::Wnd_Will_Close() {
+  Forget(this);
+  Close_Owned_By(this);
+  if (mOnClose) mOnClose(this);
+  mOnClose = nullptr;
+  cUWnd::Wnd_Will_Close();
+}
+
+void RecForm_Register(cRecFormWnd *aWnd) {
+  if (aWnd && std::find(gOpen.begin(), gOpen.end(), aWnd) == gOpen.end()) gOpen.push_back(aWnd);
+}
+
+void RecForm_Close_Of_DB(cDB *aDB) {
+  for (bool found = true; found;) {
+    found = false;
+    for (cRecFormWnd *w : gOpen)
+      if (w->mDB == aDB && !w->mOwnerForm) {
+        w->mCancelled = true;
+        AppLog_Line("record form closed with its document");
+        Wnd_Close(w);
+        found = true;
+        break;
+      }
+  }
+}
+
+int32_t RecForm_Count_Open() { return static_cast<int32_t>(gOpen.size()); }
+
+cRecFormWnd *RecForm_Last_Open() { return gOpen.empty() ? nullptr : gOpen.back(); }
+
+void RecForm_Post_Close(cRecFormWnd *aWnd) {
+  if (aWnd && aWnd->mHWnd) PostMessageW(aWnd->mHWnd, WM_CLOSE, 0, 0);
+}
+
+void FldValFm_Rpt_Add_New_Rec(cObj *, uint16_t aRecID, bool aCancelled) {
+  int32_t n[2] = {aRecID, aCancelled};
+  AppLog_Line_Nums("report add line ", 2, n);
+}
+
+void FldValFm_Rpt_Update_Single_Rec(cObj *, uint16_t aRecID, bool aRemoved) {
+  int32_t n[2] = {aRecID, aRemoved};
+  AppLog_Line_Nums("report update line ", 2, n);
+}
+
+bool RecForm_Context_Menu(int16_t aMenuID) {
+  Bug_Str_Long("Hit: ", aMenuID);
+  int32_t n[1] = {aMenuID};
+  AppLog_Line_Nums("context menu ", 1, n);
+  return false;
+}
+
+void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld) {
+  cStr text;
+  if (aTE) aTE->TE_Get_Text(&text);
+  std::string a;
+  RecForm_ANSI(text, &a);
+  AppLog_Line(("invalid entry " + a).c_str());
+  int16_t type = 0;
+  if (IMDB_Fld_Is_Date(aFld)) type = 5;
+  else if (IMDB_Fld_Is_Time(aFld)) type = 6;
+  else if (aFld && (aFld->mFldType == FldType_Number || aFld->mFldType == FldType_Integer ||
+                    aFld->mFldType == FldType_Long || aFld->mFldType == FldType_Duration))
+    type = 3;
+  if (aTE) aTE->mRefusal = 0;
+  Alert_Invalid_Entry(aTE, type);
+}
+
+void RecForm_ANSI(const cStr &aText, std::string *aOut) {
+  char buf[1024];
+  aText.Str_To_ANSI(buf, sizeof buf);
+  *aOut = buf;
+}
+
+void RecForm_Draw_ETexts(cCPan *aPanel) {
+  if (!aPanel || !aPanel->mShown) return;
+  aPanel->CPan_Set_Port();
+  for (int16_t n = 1; n <= aPanel->mItems.Items_Count(CtlType_EText); ++n) {
+    if (n == aPanel->mFocusEText && aPanel->mTE) continue;
+    cStr text;
+    aPanel->CPan_Get_EText_Text(n, &text);
+    if (text.Str_Is_Empty()) continue;
+    Rect r = aPanel->mItems.Item_Rect(CtlType_EText, n);
+    r.left = static_cast<int16_t>(r.left + 2);
+    r.right = static_cast<int16_t>(r.right - 2);
+    TEInfo ti = TEInfo_Default();
+    if (TEInfo_Get_Res(190, 2, &ti)) ti.mTInfo.TFont = static_cast<int16_t>(-ti.mTInfo.TFont);
+    ti.mTInfo.TAlignment = -1;
+    TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, static_cast<int16_t>(Str_Calc_Baseline(1, r) - r.top), r, r, &text);
+  }
+}
+
+void RecForm_Cell_Text(cTablPnl *aGrid, int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) {
+  const char *data = nullptr;
+  int32_t len = 0;
+  aGrid->Tabl_Get_Cell_Data(aSector, aColumn, aLine, &data, &len);
+  if (data && len == 1 && data[0] == ' ' && aSize > 0) {
+    aOut[0] = 0;
+    return;
+  }
+  aGrid->cTabl::Tabl_Get_Cell_Text(aSector, aColumn, aLine, aOut, aSize);
+}

@@ -1,0 +1,193 @@
+// The record form's rules: the form each field kind opens, the cells and
+// the title, typed values, Enter with the record's children, Delete Record
+// and what closing does to the report.
+#include "fldvalfm.h"
+
+#include <gtest/gtest.h>
+
+#include "recform_testkit.h"
+
+namespace {
+
+TEST(FldValFm, TheFormEachKindOpens) {
+  RecFormDoc d;
+  struct Case {
+    cFld *mFld;
+    bool mSpecial;
+    int16_t mOpen, mRes;
+  } cases[] = {
+      {d.mTitle, false, FmOpen_None, 0},         {d.mDate, false, FmOpen_None, 0},
+      {d.mCalc, false, FmOpen_None, 0},          {d.mCompany, false, FmOpen_None, 0},
+      {d.mNotepad, true, FmOpen_Notepad, 280},   {d.mWeb, true, FmOpen_Link, 0},
+      {d.mItems, true, FmOpen_ListForm, 260},    {d.mNums, true, FmOpen_ListForm, 260},
+      {d.mURLs, true, FmOpen_URLList, 3300},     {d.mSubLog, true, FmOpen_SubLog, 465},
+      {d.mProjLog, true, FmOpen_ProjLog, 455},   {d.mContact, true, FmOpen_Contact, 470},
+      {d.mDB->DB_Get_Fld(d.Sub(d.mContact), Contact_FullAddr), true, FmOpen_None, 0},
+  };
+  for (const Case &c : cases) {
+    ASSERT_NE(c.mFld, nullptr);
+    SCOPED_TRACE(Text_Of(c.mFld->mName));
+    EXPECT_EQ(FldValFm_Is_Special_Fld(c.mFld), c.mSpecial);
+    EXPECT_EQ(FldValFm_Open_Of(c.mFld), c.mOpen);
+    EXPECT_EQ(FldValFm_Form_Res(c.mFld), c.mRes);
+  }
+  static_cast<cSubLogFld *>(d.mSubLog)->mPassThru = 1;
+  static_cast<cProjLogFld *>(d.mProjLog)->mShowTimes = 1;
+  EXPECT_EQ(FldValFm_Form_Res(d.mSubLog), 460);
+  EXPECT_EQ(FldValFm_Form_Res(d.mProjLog), 450);
+  EXPECT_FALSE(FldValFm_Is_Special_Fld(nullptr));
+}
+
+TEST(FldValFm, CloseDecisions) {
+  struct Case {
+    bool mHasView, mGenOff;
+    FldValFmEntered mRes;
+    int16_t mAction;
+    bool mRemoved;
+    uint16_t mRecID, mDup;
+  } cases[] = {
+      {true, true, {true, true, false, 7}, FmClose_Add, false, 7, 7},
+      {true, true, {true, true, true, 7}, FmClose_Remove, false, 7, 0},
+      {true, false, {true, true, false, 7}, FmClose_Update, false, 7, 7},
+      {true, false, {true, true, true, 7}, FmClose_Update, true, 7, 0},
+      {true, false, {true, false, false, 7}, FmClose_Nothing, false, 0, 0},   // nothing changed
+      {false, true, {true, true, false, 7}, FmClose_Nothing, false, 0, 0},   // no report view
+      {true, true, {false, false, false, 7}, FmClose_Nothing, false, 0, 0},  // cancelled or refused
+  };
+  for (const Case &c : cases) {
+    FldValFmClose got = FldValFm_Close_Decide(c.mHasView, c.mGenOff, c.mRes);
+    EXPECT_EQ(got.mAction, c.mAction);
+    EXPECT_EQ(got.mRemoved, c.mRemoved);
+    EXPECT_EQ(got.mRecID, c.mRecID);
+    EXPECT_EQ(got.mDupSource, c.mDup);
+  }
+}
+
+TEST(FldValFm, CellsTitleAndTypedValues) {
+  RecFormDoc d;
+  cFldValFm *rec = d.Form(1);
+  ASSERT_NE(rec, nullptr);
+  cStr text;
+  FldValFm_Get_Title(rec, &text);
+  EXPECT_EQ(Text_Of(text), "Edit Record: 5");
+  int32_t items = rec->FldValRec_Find_Line(1, d.mItems->mFldID);
+  FldValFm_Get_Cell_Text(rec, items, &text);
+  EXPECT_EQ(Text_Of(text), "") << "an empty summary has no \" ...\"";
+  cStr a("nails"), b("glue");
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &a);
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 2, &b);
+  FldValFm_Get_Cell_Text(rec, items, &text);
+  EXPECT_EQ(Text_Of(text), "nails, glue ...");
+
+  int32_t due = rec->FldValRec_Find_Line(1, d.mDate->mFldID);
+  cStr bad("abc"), good("3/4/2027");
+  EXPECT_FALSE(FldValFm_Put_Cell_Text(rec, due, &bad));
+  EXPECT_TRUE(FldValFm_Put_Cell_Text(rec, due, &good));
+  FldValFm_Get_Cell_Text(rec, due, &text);
+  EXPECT_EQ(Text_Of(text), "3/4/27");
+  EXPECT_FALSE(FldValFm_Put_Cell_Text(rec, rec->FldValRec_Find_Line(1, d.mCalc->mFldID), &good));
+  EXPECT_FALSE(FldValFm_Put_Cell_Text(rec, items, &good)) << "a special line is not typed into";
+  EXPECT_FALSE(FldValFm_Put_Cell_Text(rec, 999, &good));
+
+  cStr seven("7");
+  EXPECT_TRUE(FldValFm_Put_Cell_Text(rec, rec->FldValRec_Find_Line(1, 1), &seven));
+  FldValFm_Get_Title(rec, &text);
+  EXPECT_EQ(Text_Of(text), "Edit Record: 7");
+
+  // the record name in a contact: the first child's value
+  IMDB_Set_RecName_Fld(d.mDB, d.Sub(d.mContact), Contact_Last);
+  cStr last("Okafor");
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mContact), Contact_Last, 1, &last);
+  FldValFm_Get_Title(rec, &text);
+  EXPECT_EQ(Text_Of(text), "Edit Record: Okafor");
+
+  EXPECT_EQ(FldValFm_Focus_Line(rec, d.Sub(d.mSubLog), SubLog_Status), rec->FldValRec_Find_Line(1, d.mSubLog->mFldID));
+  EXPECT_EQ(FldValFm_Focus_Line(rec, 1, d.mDate->mFldID), due);
+  EXPECT_EQ(FldValFm_Focus_Line(rec, 0, 0), 1);
+  EXPECT_EQ(FldValFm_Focus_Line(rec, 99, 1), 1);
+  Disp_Obj(rec);
+}
+
+// Enter on a new record with children; the document written and read back
+// as a fresh one holds the same values, children included.
+TEST(FldValFm, EnterStoresTheRecordAndItsChildren) {
+  RecFormDoc d;
+  cFldValFm *rec = d.Form(0);
+  cStr title("Deck"), a("b-item"), b("a-item");
+  FldValFm_Put_Cell_Text(rec, rec->FldValRec_Find_Line(1, d.mTitle->mFldID), &title);
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &a);
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 2, &b);
+  FldValFmEntered res = FldValFm_Enter(rec);
+  EXPECT_TRUE(res.mOk && res.mEntered && !res.mDeleted);
+  ASSERT_NE(res.mRecID, 0);
+  EXPECT_EQ(res.mRecID, rec->FldValRec_RecID());
+  EXPECT_EQ(d.Children(d.mItems, res.mRecID), "b-item|a-item");
+  Disp_Obj(rec);
+
+  // nothing changed: nothing entered, so the report is left alone
+  rec = d.Form(res.mRecID);
+  FldValFmEntered again = FldValFm_Enter(rec);
+  EXPECT_TRUE(again.mOk);
+  EXPECT_FALSE(again.mEntered);
+  Disp_Obj(rec);
+
+  Snapshot before = Snapshot_Of(d.mDB);
+  cIMDB *back = IMDB_Of_Doc(IMDoc_Of(d.mDB));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Snapshot_Of(back), before);
+  Disp_Obj(back);
+}
+
+TEST(FldValFm, DuplicateWithTwoChildrenLeavesTheOriginals) {
+  RecFormDoc d;
+  cFldValFm *rec = d.Form(1);
+  cStr a("one"), b("two");
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &a);
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 2, &b);
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+  uint16_t first1 = d.mItems->OneToManyFld_Get_RecID(1, 1), first2 = d.mItems->OneToManyFld_Get_RecID(1, 2);
+
+  cFldValFm *copy = d.Form(1);
+  ASSERT_NE(copy->FldValFm_Get_SubBfTbl(d.mItems, true), nullptr);
+  copy->FldValFm_Make_Copy(true);
+  FldValFmEntered res = FldValFm_Enter(copy);
+  ASSERT_TRUE(res.mEntered);
+  EXPECT_NE(res.mRecID, 1);
+  EXPECT_EQ(d.Children(d.mItems, res.mRecID), "one|two");
+  EXPECT_EQ(d.Children(d.mItems, 1), "one|two");
+  EXPECT_EQ(d.mItems->OneToManyFld_Get_RecID(1, 1), first1);
+  EXPECT_EQ(d.mItems->OneToManyFld_Get_RecID(1, 2), first2);
+  EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(d.mItems)), 4);
+  Disp_Obj(copy);
+}
+
+// Delete Record: the record and its children go; the company its Link
+// field points at stays.
+TEST(FldValFm, DeleteRecordLeavesTheLinkedRecord) {
+  RecFormDoc d;
+  cFldValFm *rec = d.Form(1);
+  ASSERT_TRUE(rec->mLRBf->LRBf_Set_CurRec(kRF_Companies, 1, true));
+  cStr a("doomed");
+  rec->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &a);
+  ASSERT_TRUE(FldValFm_Enter(rec).mEntered);
+  Disp_Obj(rec);
+  ASSERT_EQ(Get_Text(d.mDB, 1, kRF_Companies, 1, 1), "Acme");
+
+  rec = d.Form(1);
+  rec->FldValRec_Mark_Deleted();
+  FldValFmEntered res = FldValFm_Enter(rec);
+  EXPECT_TRUE(res.mOk && res.mEntered && res.mDeleted);
+  EXPECT_EQ(res.mRecID, 1) << "the RecID the record had";
+  EXPECT_TRUE(d.mDB->DB_Is_RecID_Free(1, 1));
+  EXPECT_FALSE(d.mDB->DB_Is_RecID_Free(kRF_Companies, 1));
+  EXPECT_EQ(Get_Text(d.mDB, kRF_Companies, kRF_Companies, 1, 1), "Acme");
+  EXPECT_FALSE(d.mDB->DB_Is_RecID_Free(1, 2)) << "the other record stays";
+  FldValFmClose c = FldValFm_Close_Decide(true, false, res);
+  EXPECT_EQ(c.mAction, FmClose_Update);
+  EXPECT_TRUE(c.mRemoved);
+  EXPECT_EQ(c.mRecID, 1);
+  Disp_Obj(rec);
+}
+
+}  // namespace
