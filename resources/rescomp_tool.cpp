@@ -287,7 +287,9 @@ bool Add_Module(const std::vector<Section> &aSecs, std::map<std::pair<int, int>,
     if (s.mTable) {
       for (size_t i = 0; i < s.mItems.size(); ++i) {
         std::pair<int, int> num = {0, s.mId * 64 + static_cast<int>(i) + 1};
-        if (!own[num]++ && aEarlier->count(num)) s.mItems[i].clear();
+        if (own[num]++)
+          return Fail("table " + std::to_string(s.mId), "string " + std::to_string(num.second) + " defined twice");
+        if (aEarlier->count(num)) s.mItems[i].clear();
       }
     } else {
       if (own[{s.mKind, s.mId}]++)

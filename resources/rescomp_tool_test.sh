@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The resource tool as the build runs it: several sources per module, the
 # modules of a test program's script in search order (the first module's
-# copy kept, the later one's left out), a resource twice in one module
-# refused, and a malformed definition source refused with its line.
+# copy kept, the later one's left out), a resource or a string-table
+# string twice in one module refused, and a malformed definition source
+# refused with its line.
 set -euo pipefail
 tool=${1:?the resource tool}
 export ASAN_OPTIONS=detect_leaks=0
@@ -42,6 +43,9 @@ grep -q 'second' "$dir/out.rc" && fail "a hidden string left in"
 
 if "$tool" rc "$dir/dup.rc" "$dir/out" "$dir/a.strl" "$dir/b.strl" 2> "$dir/err"; then fail "twice in a module"; fi
 grep -q 'defined twice' "$dir/err" || fail "the duplicate is named: $(cat "$dir/err")"
+printf 'table 2\n"again"\n' > "$dir/c.strl"
+if "$tool" rc "$dir/dup2.rc" "$dir/out" "$dir/a.strl" "$dir/c.strl" 2> "$dir/err"; then fail "a table twice in a module"; fi
+grep -q 'string 129 defined twice' "$dir/err" || fail "the twice-defined string is named: $(cat "$dir/err")"
 
 printf 'cpan 9 rect 0 0 10 10\n  butt rect 0 0 1\nend\n' > "$dir/bad.uid"
 if "$tool" table "$dir/t.cpp" "$dir/bad.uid" 2> "$dir/err"; then fail "a malformed source"; fi
