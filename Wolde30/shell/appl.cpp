@@ -162,6 +162,7 @@ int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
   if (gFrameCmds.mDo_Command && gFrameCmds.mDo_Command(aCmd)) return;
+  if (aCmd == IMText_Paste_Date || aCmd == IMText_Paste_Time) Do_Paste_DateTime(aCmd);
   if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
   if (aCmd == Undo_MenuCmd) Undo_Do();
   cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
@@ -188,6 +189,8 @@ int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   IMApp_Open_Path(aPath);
   return 0;
 }
+
+bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(), aCmd); }
 
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));

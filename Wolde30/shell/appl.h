@@ -111,6 +111,8 @@ class cIMDB;
 void IMApp_Show_Doc(cIMDB *aDB);
 // Opens a document by its path; the path and the outcome are logged.
 bool IMApp_Open_Path(const UniChar *aPath);
+// Edit > Paste Current Date (522) or Time (523) into the current text field.
+bool Do_Paste_DateTime(int16_t aCmd);
 // The start-up action of the preferences, when no document was named: the
 // installed start-up hooks in their order.
 void IMApp_Do_StartAction();

@@ -1,6 +1,8 @@
 // The text fields' edit commands with their undo names.
 #include "appltext.h"
 
+#include "datestl.h"
+#include "str.h"
 #include "te.h"
 #include "undocmd.h"
 
@@ -48,6 +50,15 @@ bool IMText_Paste_Text(const IMTextField &aField, const cStr *aText) {
   aField.mTE->TE_Insert_Text(aText);
   Changed(aField);
   return true;
+}
+
+bool IMText_Paste_Now(const IMTextField &aField, int16_t aCmd) {
+  if (!Ready(aField) || aField.mCellRefused) return false;
+  cStr text;
+  if (aCmd == IMText_Paste_Date) Date_Today_To_Str(&text, 3, 1);
+  else if (aCmd == IMText_Paste_Time) Time_Now_To_Str(&text, 0);
+  else return false;
+  return IMText_Paste_Text(aField, &text);
 }
 
 bool IMText_Can_Edit(const cTE *aTE) {

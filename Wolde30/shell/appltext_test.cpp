@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "datestl.h"
+#include "datetime.h"
 #include "te.h"
 #include "te_testkit.h"
 #include "undocmd.h"
@@ -139,4 +141,34 @@ TEST_F(IMTextCmds, EnablingFollowsTheSelectionAndTheClipboard) {
   gHasText = true;
   EXPECT_TRUE(IMText_Can_Paste(mTE));
   EXPECT_FALSE(IMText_Can_Paste(nullptr));
+}
+
+// The date pasted is today's and reads back as today; a report view's cell
+// that takes no text takes no date either.
+TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
+  DateTime_Set_Dflts();
+  cStr empty;
+  mTE->TE_Set_Text(&empty, 0, 0);
+  ASSERT_TRUE(IMText_Paste_Now(mField, IMText_Paste_Date));
+  cStr typed;
+  mTE->TE_Get_Text(&typed);
+  int32_t day = 0;
+  std::u16string shown = U(typed);
+  ASSERT_TRUE(Date_From_Str(&typed, &day)) << std::string(shown.begin(), shown.end());
+  EXPECT_EQ(day, Date_Get_Today());
+  EXPECT_EQ(wUndoCmd->mMenuItem, UndoName_Paste);
+  EXPECT_EQ(gChanged, 1);
+
+  mTE->TE_Set_Text(&empty, 0, 0);
+  ASSERT_TRUE(IMText_Paste_Now(mField, IMText_Paste_Time));
+  mTE->TE_Get_Text(&typed);
+  int16_t mins = 0;
+  EXPECT_TRUE(Time_From_Str(&typed, &mins, 0));
+
+  IMTextField refused = mField;
+  refused.mCellRefused = true;
+  mTE->TE_Set_Text(&empty, 0, 0);
+  EXPECT_FALSE(IMText_Paste_Now(refused, IMText_Paste_Date));
+  EXPECT_FALSE(IMText_Paste_Now(mField, 524));
+  EXPECT_EQ(Text(), u"");
 }

@@ -21,7 +21,7 @@ TEST(IMMenuWaiting, Table) {
     int32_t mCmd;
     bool mWaiting;
   } cases[] = {{499, false}, {500, false}, {501, true}, {513, true}, {514, false}, {515, false}, {521, false},
-               {522, true},  {763, true}, {764, false}, {765, false}, {766, true}, {767, false},
+               {523, false}, {524, true},  {763, true}, {764, false}, {765, false}, {766, true}, {767, false},
                {768, false}, {769, true}, {785, true},  {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
