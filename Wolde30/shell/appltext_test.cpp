@@ -159,11 +159,15 @@ TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
   EXPECT_EQ(wUndoCmd->mMenuItem, UndoName_Paste);
   EXPECT_EQ(gChanged, 1);
 
+  // The time as the field defaults write it, taken around the paste in
+  // case a minute turns meanwhile.
   mTE->TE_Set_Text(&empty, 0, 0);
+  cStr before, after;
+  Time_Now_To_Str(&before, 0);
   ASSERT_TRUE(IMText_Paste_Now(mField, IMText_Paste_Time));
-  mTE->TE_Get_Text(&typed);
-  int16_t mins = 0;
-  EXPECT_TRUE(Time_From_Str(&typed, &mins, 0));
+  Time_Now_To_Str(&after, 0);
+  EXPECT_FALSE(Text().empty());
+  EXPECT_TRUE(Text() == U(before) || Text() == U(after));
 
   IMTextField refused = mField;
   refused.mCellRefused = true;
