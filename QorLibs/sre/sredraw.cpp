@@ -144,7 +144,6 @@ void Draw_Labels(cScaleLineTbl *aTbl, int32_t aLine, const Rect &aRect, const Re
 
 }  // namespace
 
-cSREDraw::~cSREDraw() { Disp_Obj(SelTbl); }
 
 // ---- pens ------------------------------------------------------------------------------
 
@@ -626,9 +625,8 @@ void cSREDraw::SRE_Draw_Cell(int16_t, int32_t aViewCol, int32_t aPos, int32_t aL
   TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
   if (c->FileID == Rpt->mBaseFileID) {
     // The open cell editor shows this value on screen.
-    SRESelCell only = {};
-    if (!(DrawFlags & SREDraw_NoSel) && SelTbl && SelTbl->mNumLines == 1 && SelTbl->VLT_Get_Line(1, &only) &&
-        only.Line == aLine && only.ViewCol == aViewCol)
+    int32_t line = 0, col = 0;
+    if (!(DrawFlags & SREDraw_NoSel) && SRE_Get_First_Sel(7, 1, &line, &col) && line == aLine && col == aViewCol)
       return;
     SRE_Draw_Cell_Text(stl, aCell, clip, c->FileID, c->FldID, rec, aLine, aPos);
     return;
@@ -721,18 +719,6 @@ void cSREDraw::SRE_Draw_Lock_Lines() {
 
 // ---- the selection's highlight ---------------------------------------------------------
 
-bool cSREDraw::SRE_Add_Sel(int32_t aLine, int32_t aViewCol) {
-  if (!SelTbl && !(SelTbl = VLT_New(new cVLT, sizeof(SRESelCell)))) return false;
-  SRESelCell s = {aLine, aViewCol};
-  if (!SelTbl->VLT_Set_NumLines(SelTbl->mNumLines + 1)) return false;
-  SelTbl->VLT_Set_Line(SelTbl->mNumLines, &s);
-  return true;
-}
-
-void cSREDraw::SRE_Clear_Sel() {
-  if (SelTbl) SelTbl->VLT_Set_NumLines(0);
-}
-
 Rect cSREDraw::SRE_Get_Cell_Rect(int32_t aLine, int32_t aViewCol) {
   Rect none = {0, 0, 0, 0};
   int32_t pos = 0;
@@ -749,14 +735,44 @@ Rect cSREDraw::SRE_Get_Cell_Rect(int32_t aLine, int32_t aViewCol) {
   return none;
 }
 
-void cSREDraw::SRE_Hilite_Sel() {
-  if (!SelTbl) return;
+void cSREDraw::SRE_Hilite_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry) {
+  Rect r = SRE_Get_Sel_Rect(aSelType, aGroup, aEntry.LineNum, aEntry.ColNum, SelCellLNum, Rect{}, true, true, true);
+  if (!Empty(r)) Gr_Invert_Rect(r);
+}
+
+void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
+  if (!Rpt) return;
   Gr_Pen_Normal();
-  Clip(Inset(LinesRect, 1, 1));
-  for (int32_t i = 1; i <= SelTbl->mNumLines; ++i) {
-    SRESelCell s;
-    SelTbl->VLT_Get_Line(i, &s);
-    Rect r = SRE_Get_Cell_Rect(s.Line, s.ViewCol);
-    if (!Empty(r)) Gr_Invert_Rect_Inset(r, 1, 1);
+  switch (SelType) {
+    case 1:
+    case 13:
+      Clip(ViewRect);
+      SRE_Hilite_Sel_Rect(SelType, 0, aEntry);
+      break;
+    case 3:
+    case 4: {
+      Clip(ViewRect);
+      bool alsoBot = SelType == 3 && Rpt->ShowColSums && Rpt->BotScaleSameAsTop;
+      for (int16_t g = 1; g <= 3; ++g) {
+        if (Empty(SchdlRect[g - 1])) continue;
+        SRE_Hilite_Sel_Rect(SelType, g, aEntry);
+        if (alsoBot) SRE_Hilite_Sel_Rect(4, g, aEntry);
+      }
+      break;
+    }
+    case 5:
+    case 6: {
+      Clip(Inset(LinesRect, 1, 1));
+      Rect r = SRE_Get_Sel_Rect(SelType, 0, aEntry.LineNum, SelType == 6 ? aEntry.ColNum : 0, 0, Rect{}, true,
+                                true, false);
+      if (!Empty(r)) Gr_XOR_Frame_Rect(r, 1);
+      break;
+    }
+    case 8: Bug_Str("SRE_Invert_Sel_Tbl_Line"); break;
+    default: break;   // the open editor shows the edited element
   }
+}
+
+void cSREDraw::SRE_Draw_Sel() {
+  for (int32_t i = 1; i <= SRE_Num_Sel(); ++i) SRE_Invert_Sel_Tbl_Line(SRE_Get_Sel(i));
 }

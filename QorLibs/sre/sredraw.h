@@ -3,8 +3,9 @@
 // gridlines, current-date line, horizontal gridlines, top and bottom
 // headings, row numbers, cells and schedule lines, time-period sums, report
 // frame), the sheet's page header and footer, and the selection's
-// highlight by inversion. The view is the report's cSRptView: the header
-// and footer ask it for the page being printed and the number of pages.
+// highlight by inversion, one entry at a time by its selection type. The
+// view is the report's cSRptView: the header and footer ask it for the page
+// being printed and the number of pages.
 //
 // Contract: drawing keeps no state of its own and reads only the layout
 // (cSRELayout) and the report, so one drawing serves every target: it draws
@@ -15,19 +16,14 @@
 // rows and empty rectangles leave their part undrawn; nothing fails.
 #pragma once
 
-#include "srelayout.h"
+#include "srehit.h"
+#include "sresel.h"
 
 // A gridline pen as the report and its scale lines store it.
 struct LineStyle {
   int16_t Kind;     // 2 dotted, any other solid; NilShort: not set
   uint32_t Color;   // palette index 0-15
   int16_t Wth;      // pixels; -1 the hairline
-};
-
-// A selected cell of the view: its line and view column.
-struct SRESelCell {
-  int32_t Line;
-  int32_t ViewCol;
 };
 
 // DrawFlags bits read by the drawing.
@@ -37,15 +33,11 @@ enum : uint32_t {
   SREDraw_Printer = 0x800,    // the default gridline pen is a black hairline
 };
 
-class cSREDraw : public cSRELayout, public cSRptView {
+class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
  public:
   // The frame's system flags word (bit 5: the screen's colours were read);
   // the default gridline pen depends on it.
   static uint16_t SRE_SysFlags;
-
-  // The selection shown by the highlight, in the order it was made.
-  cVLT *SelTbl = nullptr;   // owned, SRESelCell lines
-  ~cSREDraw() override;
 
   // ---- hooks and the draw ----
   virtual void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) {}
@@ -80,13 +72,19 @@ class cSREDraw : public cSRELayout, public cSRptView {
   Rect SRE_Get_CurDate_Rect();
 
   // ---- the selection's highlight ----
-  bool SRE_Add_Sel(int32_t aLine, int32_t aViewCol);
-  void SRE_Clear_Sel();
   // A cell's rectangle from the layout's tables; empty when not shown.
   Rect SRE_Get_Cell_Rect(int32_t aLine, int32_t aViewCol);
-  // Inverts every selected cell inside the lines; drawing it twice leaves
-  // the port as it was.
-  void SRE_Hilite_Sel();
+  // Draws or removes one entry's highlight by inversion, by SelType:
+  // headings (1, 13) inverted, scale lines (3, 4) inverted in every
+  // schedule part, lines and cells (5, 6) framed; the edited kinds draw
+  // nothing (their editor shows them). Drawing it twice leaves the port as
+  // it was.
+  void SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) override;
+  // Every entry's highlight, in table order.
+  void SRE_Draw_Sel();
+  // Inverts one selection element's rectangle, clipped to its group and
+  // cell, inset by 1.
+  void SRE_Hilite_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry);
 
  protected:
   void SRE_Draw_Border();
@@ -105,5 +103,4 @@ class cSREDraw : public cSRELayout, public cSRptView {
   void SRE_Draw_Cells();
   void SRE_Draw_Cell_Text(const TStyle &aStl, const Rect &aCell, const Rect &aClip, uint16_t aFileID,
                           uint16_t aFldID, uint16_t aRecID, int32_t aLine, int32_t aPos);
-  const ColBand &SRE_Band(int16_t g) const { return g == 1 ? hView.LLck : g == 2 ? hView.Scrl : hView.RLck; }
 };

@@ -20,9 +20,9 @@
 #include "pngwrite.h"
 #include "rpt_testkit.h"
 #include "scaleln.h"
+#include "sre_testkit.h"
 #include "sredraw.h"
 #include "te.h"
-#include "wrkcal.h"
 
 namespace {
 
@@ -31,72 +31,11 @@ uint32_t Rgb_Of(int32_t aIndex) {
   return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
 }
 
-class cCalDB : public cDB {
- public:
-  cWrkCal *mCal = nullptr;
-  cWrkCal *DB_Get_WrkCal() override { return mCal; }
-};
-
-// The database sample's tasks and notes in a database with the default
-// work calendar, whose weekends are shaded.
-cDB *Cal_Sample_DB() {
-  auto *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
-  db->mCal = WrkCal_New(new cWrkCal);
-  Sample_Schema(db);
-  struct { const char *mTitle, *mHours; } tasks[] = {{"Piers", "40"}, {"Deck", "120"}, {"Bore", "300"}};
-  for (auto &t : tasks) {
-    uint16_t r = New_Rec(db, kTasks);
-    Put_Text(db, kTasks, kTitle, r, t.mTitle);
-    Put_Text(db, kTasks, kHours, r, t.mHours);
-  }
-  struct { const char *mNote; uint16_t mTask; } notes[] = {{"check rebar", 1}, {"pour Friday", 2}, {nullptr, 1}};
-  for (auto &n : notes) {
-    uint16_t r = New_Rec(db, kNotes);
-    if (n.mNote) Put_Text(db, kNotes, kNote, r, n.mNote);
-    Put_Link(db, kNotes, kTask, r, n.mTask);
-  }
-  return db;
-}
-
 // The fixture: tasks Piers, Deck and Bore of the database sample with their
-// hours and linked notes; two weeks of days in the schedule between Hours
-// and Notes; the title column locked at the left; a top heading of 30.
+// hours and linked notes (sre_testkit.h).
 cTestRpt *Fixture_Rpt(cDB *aDB) {
   cTestRpt *r = New_Rpt(aDB, kTasks);
-  r->NumLLckCols = 1;
-  r->NumRLckCols = 0;
-  r->DefLineHth = 20;
-  auto add = [&](uint16_t aFile, uint16_t aFld, int16_t aWth, const char *aTitle) {
-    ColRec c = {};
-    c.FileID = aFile;
-    c.FldID = aFld;
-    c.ColWth = aWth;
-    cFld *fld = aDB->DB_Get_Fld(aFile, aFld);
-    c.FldType = fld ? fld->mFldType : 0;
-    c.DataTInfo = RptStl_Make(0, 9, 0, -1, 0, 0);
-    c.HdgTInfo = RptStl_Make(0, 9, 1, 0, 0, 0);
-    uint16_t id = r->SRpt_Add_Col(c, NilLong + 1);
-    ColRec *rec = r->SRpt_Get_ColRec(id);
-    rec->Title = new cStr(aTitle);
-    rec->UseFldName = 0;
-    return id;
-  };
-  add(kTasks, kTitle, 90, "Task");
-  add(kTasks, kHours, 50, "Hours");
-  uint16_t notes = add(kNotes, kNote, 100, "Notes");
-  r->SRpt_Get_ColRec(notes)->LnkFldID = kTask;
-  r->SchdlBeforeRptCol = 3;
-  r->NumSchdlCols = 14;
-  r->BaseUnits = 2;
-  r->UnitWth[2] = 16;
-  r->ShowTopScale = 1;
-  r->TopScaleHth = 30;
-  r->ShowColSums = 0;
-  r->BotScaleHth = 0;
-  r->ShowCurDate = 0;
-  r->GridKind = NilShort;
-  for (uint16_t id : {1, 2, 3}) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, id);
-  r->TotHthLines = 60;
+  Fix_Sample_Rpt(r, aDB);
   return r;
 }
 
@@ -558,30 +497,51 @@ TEST_F(SREDraw, WeekendsShaded) {
   for (int x = s.left; x < s.right; ++x) ASSERT_NE(d.canvas.At(x, v.HdgRect[0].top + 2), Rgb_Of(4)) << x;
 }
 
+// Each selection type's highlight by inversion: headings and scale lines
+// filled, lines and cells framed inside their gridlines; drawn a second
+// time it leaves the bitmap as it was.
 TEST_F(SREDraw, HighlightDrawnTwiceLeavesNothing) {
-  Drawn d(400, 200);
-  d.Draw({0, 0, 400, 200});
-  std::vector<uint32_t> before = Pixels(d.canvas);
-  d.view.SRE_Add_Sel(1, 1);
-  d.view.SRE_Add_Sel(2, 2);
-  d.view.SRE_Add_Sel(3, 99);   // no such column: nothing
-  d.view.SRE_Hilite_Sel();
-  std::vector<uint32_t> once = Pixels(d.canvas);
-  Rect cell = d.view.SRE_Get_Cell_Rect(2, 2);
-  EXPECT_NE(d.canvas.At(cell.left + 3, cell.top + 3), before[(cell.top + 3) * 400 + cell.left + 3]);
-  int changed = 0;
-  for (size_t i = 0; i < once.size(); ++i) changed += once[i] != before[i];
-  EXPECT_GT(changed, 100);
-  // The gridlines around the cell are not inverted.
-  EXPECT_EQ(d.canvas.At(cell.left + 3, cell.top), before[cell.top * 400 + cell.left + 3]);
-  d.view.SRE_Hilite_Sel();
-  EXPECT_EQ(Pixels(d.canvas), before);
+  struct Case {
+    int16_t type;
+    std::vector<SelEntry> entries;
+    int minChanged;
+  } cases[] = {
+      {1, {{0, 2}}, 200},                      // the Hours title
+      {3, {{1, 0}}, 200},                      // the top scale's base line
+      {5, {{2, 0}}, 300},                      // line 2, framed
+      {6, {{1, 1}, {2, 2}, {3, 99}}, 150},     // two cells; no column 99
+  };
+  for (const Case &k : cases) {
+    Drawn d(400, 200);
+    d.Draw({0, 0, 400, 200});
+    std::vector<uint32_t> before = Pixels(d.canvas);
+    std::string what = "type " + std::to_string(k.type);
+    for (const SelEntry &e : k.entries) d.view.SRE_Select(k.type, true, false, e);
+    ASSERT_EQ(d.view.SelType, k.type) << what;
+    d.view.SRE_Draw_Sel();
+    std::vector<uint32_t> once = Pixels(d.canvas);
+    int changed = 0;
+    for (size_t i = 0; i < once.size(); ++i) changed += once[i] != before[i];
+    EXPECT_GT(changed, k.minChanged) << what;
+    if (k.type == 6) {
+      // The frame lies one pixel inside the cell: its gridlines and its
+      // middle are left as they were.
+      Rect r = d.view.SRE_Get_Sel_Rect(6, 0, 2, 2, 0, Rect{}, true, true, false);
+      int y = (r.top + r.bottom) / 2;
+      EXPECT_NE(d.canvas.At(r.left + 1, y), before[y * 400 + r.left + 1]) << what;
+      EXPECT_EQ(d.canvas.At(r.left, y), before[y * 400 + r.left]) << what;
+      EXPECT_EQ(d.canvas.At(r.left + 5, y), before[y * 400 + r.left + 5]) << what;
+    }
+    d.view.SRE_Draw_Sel();
+    EXPECT_EQ(Pixels(d.canvas), before) << what;
+  }
 }
 
 // The cell under the open cell editor: left out on screen, drawn in print.
 TEST_F(SREDraw, EditedCellIsLeftToTheEditorOnScreenOnly) {
   Drawn d(400, 200);
-  d.view.SRE_Add_Sel(1, 1);
+  SelEntry e = SRE_Make_LineCol(1, 1);
+  d.view.SRE_Set_SelType(7, 0, 0, &e);
   d.Draw({0, 0, 400, 200});
   Rect cell = d.view.SRE_Get_Cell_Rect(1, 1);
   auto ink = [&] {

@@ -48,12 +48,27 @@ ErrCd Doc_Unreadable_Unless_Newer(ErrCd aErr) {
   return Doc_Err_Unreadable;
 }
 
-// The document window shows a document and takes its title; it comes with
-// the program's windows. Until then an open document is shown nowhere.
-void Doc_Show(cIMDB *) {}
-void Doc_Retitle_Windows(cDB *) {}
-// The shown form view commits its record before a save; no form view yet.
-void Doc_Commit_Form_Rec(cDB *) {}
+DocWndHooks gWnd = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+void Doc_Retitle_Windows(cDB *aDB) {
+  if (gWnd.mRetitle) gWnd.mRetitle(aDB);
+}
+void Doc_Commit_Form_Rec(cDB *aDB) {
+  if (gWnd.mCommit_Form) gWnd.mCommit_Form(aDB);
+}
+
+bool Is_Blank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// The open document of a file, or null.
+cIMDB *Open_Doc_Of(const cFileInfo *aLoc) {
+  uint16_t id = aLoc ? DBMgr_Find_DBID_By_File(aLoc) : 0;
+  return id ? IMDB_Of(DBMgr_Get_DB(id)) : nullptr;
+}
+
+void Bring_Front(cIMDB *aDB) {
+  DBMgr_Set_CurDB(aDB);
+  if (gWnd.mBring_Front) gWnd.mBring_Front(aDB);
+}
 
 bool Is_Sharing_Err(ErrCd aErr) {
   return aErr == Pkg_Access || aErr == Pkg_Open_Elsewhere || aErr == Pkg_Write_Protected;
@@ -68,6 +83,14 @@ void Add_Recent(DBFPkg *aPkg) {
 }  // namespace
 
 void Doc_Tell_Message(int16_t aList, int16_t aItem) { Doc_Tell(aList, aItem); }
+
+void Doc_Install_Wnd(const DocWndHooks *aHooks) {
+  gWnd = aHooks ? *aHooks : DocWndHooks{nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+void Doc_Show(cIMDB *aDB) {
+  if (aDB && gWnd.mShow) gWnd.mShow(aDB);
+}
 
 void Doc_Install_UI(const DocUIHooks *aHooks) { gUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
 
@@ -219,20 +242,39 @@ bool Doc_Open(cIMDB **aDB, DocFileRef *aRef) {
   return false;
 }
 
+void Doc_Clean_Path(const UniChar *aPath, cStr *aOut) {
+  aOut->Str_Set_WStr(u"");
+  if (!aPath) return;
+  int32_t first = 0, end = 0;
+  while (aPath[end]) ++end;
+  while (first < end && Is_Blank(aPath[first])) ++first;
+  while (end > first && Is_Blank(aPath[end - 1])) --end;
+  while (first < end && aPath[first] == u'"') ++first;
+  while (end > first && aPath[end - 1] == u'"') --end;
+  aOut->Str_Set_WChars(aPath + first, end - first);
+}
+
 bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB) {
   if (aDB) *aDB = nullptr;
-  if (!aPath || !aPath[0]) return false;
-  DocFileRef *ref = DocFileRef_New(true);
-  if (!ref) return false;
   cStr path;
-  path.Str_Set_WStr(aPath);
-  path.Str_Trim_Char(u'"');
+  Doc_Clean_Path(aPath, &path);
+  if (path.Str_Is_Empty()) return false;
   UniChar clean[FilePkg_Name_Max + 1];
   path.Str_Copy_To_Wide(clean, FilePkg_Name_Max, true);
   cStr trace("OpenFile: ");
   trace.Str_Append(&path);
   Bug_StrObj(&trace);
-  if (!clean[0] || ref->FilePkg_Set_Path(clean)) {
+  cFileInfo *loc = FileInfo_New(clean);
+  cIMDB *open = Open_Doc_Of(loc);
+  Disp_Obj(loc);
+  if (open) {
+    Bring_Front(open);
+    if (aDB) *aDB = open;
+    return true;
+  }
+  DocFileRef *ref = DocFileRef_New(true);
+  if (!ref) return false;
+  if (ref->FilePkg_Set_Path(clean)) {
     Disp_Obj(ref);
     return false;
   }
@@ -241,6 +283,30 @@ bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB) {
   Add_Recent(ref);
   Doc_Show(db);
   if (aDB) *aDB = db;
+  return true;
+}
+
+bool RecentFiles_Show_Open(const cFileInfo *aEntry) {
+  cIMDB *open = Open_Doc_Of(aEntry);
+  if (!open) return false;
+  Bring_Front(open);
+  return true;
+}
+
+bool RecentFiles_Open_Item(const cFileInfo *aEntry) {
+  const UniChar *path = aEntry ? FileInfo_Get_Path(aEntry) : nullptr;
+  if (!path || !path[0]) return false;
+  if (RecentFiles_Show_Open(aEntry)) return true;
+  DocFileRef *ref = DocFileRef_New(true);
+  if (!ref) return false;
+  if (ref->FilePkg_Set_Path(path)) {
+    Disp_Obj(ref);
+    return false;
+  }
+  ref->FilePkg_Set_Saved(true, false);
+  cIMDB *db = nullptr;
+  if (!Doc_Open(&db, ref)) return false;
+  Doc_Show(db);
   return true;
 }
 
@@ -335,6 +401,7 @@ bool Doc_Close(cDB *aDB) {
     if (answer == DocAnswer_Cancel) return false;
     if (answer == DocAnswer_Yes && !Doc_Save(aDB, true)) return false;
   }
+  if (gWnd.mClose_Wnd) gWnd.mClose_Wnd(aDB);
   if (aDB->mDBID && DBMgr_Get_DB(aDB->mDBID) == aDB) DBMgr_Remove_DB(aDB->mDBID);
   else Disp_Obj(aDB);
   return true;

@@ -90,11 +90,36 @@ DocFileRef *Doc_Ref_Of(cDB *aDB);
 // (Doc_Err_Unreadable, Doc_Err_Not_Doc) is told as "Unable to open file.";
 // the user's own refusals (conversion, password) end without a message.
 bool Doc_Open(cIMDB **aDB, DocFileRef *aRef);
+// A path handed to the program (its command line, a second launch's text, a
+// dropped file): one path, blanks and double quotes trimmed from both ends,
+// spaces inside kept. A document of that file already open is not read
+// again: its window comes to the front and it is answered.
 bool Doc_Open_Path(const UniChar *aPath, cIMDB **aDB);
+void Doc_Clean_Path(const UniChar *aPath, cStr *aOut);
 // A template becomes a new untitled document with its files, fields,
 // reports and forms but no records; the template is never written.
 bool Doc_Open_Template(const cFileInfo *aLoc, cIMDB **aDB);
 void Doc_Clear_Records(cDB *aDB);
+
+// The windows that show documents, installed by the program: showing a
+// document just opened, retitling its windows after a first save,
+// committing the record of its form view before a save, closing its window
+// (without asking) before it goes, and bringing its window to the front.
+// Without them an open document is shown nowhere.
+struct DocWndHooks {
+  void (*mShow)(cIMDB *aDB);
+  void (*mRetitle)(cDB *aDB);
+  void (*mCommit_Form)(cDB *aDB);
+  void (*mClose_Wnd)(cDB *aDB);
+  void (*mBring_Front)(cDB *aDB);
+};
+void Doc_Install_Wnd(const DocWndHooks *aHooks);   // null: none
+void Doc_Show(cIMDB *aDB);
+
+// The recent-files list's items: an entry whose document is open brings it
+// forward (answered true); otherwise it opens in a window of its own.
+bool RecentFiles_Show_Open(const cFileInfo *aEntry);
+bool RecentFiles_Open_Item(const cFileInfo *aEntry);
 
 bool Doc_Save(cDB *aDB, bool aFirstSaveCheck);
 bool Doc_Save_Cmd(cDB *aDB);

@@ -10,10 +10,9 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imfactory.h"
-#include "os.h"
+#include "multilaunch.h"
 #include "str.h"
 #include "te.h"
-#include "multilaunch.h"
 #include "uappinit.h"
 #include "undocmd.h"
 #include "zeppelin.h"
@@ -194,28 +193,24 @@ bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(), aCm
 
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));
+  RecentFiles_Open_Item(aEntry);
 }
+
+bool cIMRecentFiles::RecentFiles_Is_Open(cFileInfo *aEntry) { return RecentFiles_Show_Open(aEntry); }
 
 bool IMApp_Open_CmdLine(const UniChar *aCmdLine) {
-  cStr line;
-  line.Str_Set_WStr(aCmdLine ? aCmdLine : u"");
-  line.Str_Trim_Char(u' ');
-  line.Str_Trim_Char(u'"');
-  if (line.Str_Is_Empty()) return false;
-  UniChar path[UApp_Path_Max];
-  line.Str_Copy_To_Wide(path, UApp_Path_Max, true);
-  return IMApp_Open_Path(path);
+  cStr path;
+  Doc_Clean_Path(aCmdLine, &path);
+  if (path.Str_Is_Empty()) return false;
+  UniChar clean[UApp_Path_Max];
+  path.Str_Copy_To_Wide(clean, UApp_Path_Max - 1, true);
+  return IMApp_Open_Path(clean);
 }
-
-// The document windows come with their own unit; until then a new
-// document is only current.
-void IMApp_Show_Doc(cIMDB *) {}
 
 bool IMApp_Open_Path(const UniChar *aPath) {
   AppLog_Line_W("open: ", aPath);
-  cIMDB *db = nullptr;
-  bool ok = Doc_Open_Path(aPath, &db);
-  AppLog_Line(ok ? "opened" : "not opened");
+  const bool ok = Doc_Open_Path(aPath, nullptr);
+  AppLog_Line(ok ? "open done" : "open refused");
   return ok;
 }
 

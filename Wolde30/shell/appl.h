@@ -99,6 +99,7 @@ class cIMApp : public UApp {
 class cIMRecentFiles : public cRecentFiles {
  public:
   void RecentFiles_Open_File(cFileInfo *aEntry) override;
+  bool RecentFiles_Is_Open(cFileInfo *aEntry) override;
 };
 
 // A command line, or a second launch's, names one document: the whole line
@@ -106,10 +107,8 @@ class cIMRecentFiles : public cRecentFiles {
 // path with spaces; a path typed without quotes keeps its spaces). Answers
 // whether a document opened.
 bool IMApp_Open_CmdLine(const UniChar *aCmdLine);
-class cIMDB;
-// Shows a new document (made empty or from a template) in its window.
-void IMApp_Show_Doc(cIMDB *aDB);
-// Opens a document by its path; the path and the outcome are logged.
+// Opens a document into its window (Doc_Open_Path), noting the path and the
+// outcome in the program's log.
 bool IMApp_Open_Path(const UniChar *aPath);
 // Edit > Paste Current Date (522) or Time (523) into the current text field.
 bool Do_Paste_DateTime(int16_t aCmd);

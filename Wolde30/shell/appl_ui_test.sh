@@ -3,8 +3,9 @@
 # under Wine on the virtual display that the test run started:
 # appl_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   chooser      a new user's first start shows the New File chooser (kept
-#                as a screenshot); Return makes "Untitled 1", empty; Exit
-#                asks about it and Don't Save ends the program with 0
+#                as a screenshot); Return makes "Untitled 1", empty, in its
+#                window on the steps page; Exit asks about it and Don't
+#                Save ends the program with 0
 #   template     a template in the user's Templates folder is listed; a
 #                double click on its line opens it untitled and without its
 #                records; File > New shows the chooser again
@@ -47,8 +48,9 @@ reset_state() {
   printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
 }
 
-# make_doc PATH: a document with two records, written by the program's document code.
-make_doc() { wine "$(dirname "$exe")/appldoc_prog.exe" "$(winpath "$1")" 2>/dev/null | grep -q written || fail "no document $1"; }
+# make_doc PATH: a document of one file with two records, written by the
+# application's own code.
+make_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
@@ -66,30 +68,33 @@ finish() {   # finish PID: waits for the process, fails unless it ended with 0
 
 frame() {   # frame LOG: waits until the program runs and prints its frame's id
   ui_wait_log "$1" '^running' 90 || fail "no start in $1"
-  ui_window Varnel 30 || fail "no frame window"
+  # The title carries a maximised document window's.
+  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
 
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
 count() { grep -ac -- "$2" "$1"; }
 
-# answer_save KEY: the save question of a closing document gets KEY (y
-# Save, n Don't Save, Escape Cancel); its box is the second window titled
-# like the frame.
+# answer_save FRAME KEY: the save question of a closing document gets KEY
+# (y Save, n Don't Save, Escape Cancel); its box is titled with the product
+# name like the frame, and is not the frame.
 answer_save() {
-  varnel_wait_for 30 bash -c "[ \$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | wc -l) -ge 2 ]" ||
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
     fail "no save question"
   local box
-  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | tail -n 1)
+  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
   ui_focus "$box"
-  xdotool key "$1"
+  xdotool key "$2"
 }
 
 exit_cmd() {   # exit_cmd WINDOW LOG: File > Exit from the keyboard
   local n
   n=$(count "$2" '^command 514$')
   ui_focus "$1"
+  local m
+  m=$(count "$2" '^menu opened [01] 0')
   xdotool key --clearmodifiers alt+f
-  ui_wait_log "$2" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened [01] 0' '$2') -gt $m ]" || fail "the File menu did not open"
   xdotool key x
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 514\$' '$2') -gt $n ]" || fail "Exit did not run"
 }
@@ -113,11 +118,14 @@ chooser)
   ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "Return made no document"
   log_has "$work/one.log" '^new file chooser: new file$'
   log_has "$work/one.log" '^records 0$'
+  # It opens in its window on the steps page, step 1 next.
+  ui_wait_log "$work/one.log" '^document window: Untitled 1$' 20 || fail "no window for Untitled 1"
+  ui_wait_log "$work/one.log" '^steps page 1$' 20 || fail "no steps page with step 1 next"
   xdotool search --onlyvisible --name '^New File$' >/dev/null 2>&1 && fail "the chooser stayed"
   exit_cmd "$win" "$work/one.log"
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
-  log_has "$work/one.log" '^save changes answer 3$'
+  log_has "$work/one.log" '^save answer 3$'
   ;;
 template)
   reset_state
@@ -144,7 +152,7 @@ template)
   log_has "$work/one.log" '^open template: .*Templates\\Job Setup.vrn$'
   log_has "$work/one.log" '^records 0$'
   exit_cmd "$win" "$work/one.log"
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
   ;;
 drop)
@@ -157,9 +165,9 @@ drop)
   python3 "$here/appl_xdnd.py" "$win" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) "$doc" >/dev/null ||
     fail "the drop was not taken"
   ui_wait_log "$work/one.log" "^dropped: $(winpath "$doc" | sed 's/\\/\\\\/g')\$" 20 || fail "no drop"
-  ui_wait_log "$work/one.log" '^opened$' 20 || fail "the dropped document did not open"
+  ui_wait_log "$work/one.log" '^open done$' 20 || fail "the dropped document did not open"
   exit_cmd "$win" "$work/one.log"
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
   ;;
 exit_ask)
@@ -168,14 +176,14 @@ exit_ask)
   make_doc "$doc"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
-  ui_wait_log "$work/one.log" '^opened$' 30 || fail "not opened"
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
   exit_cmd "$win" "$work/one.log"
-  answer_save Escape
+  answer_save "$win" Escape
   ui_wait_log "$work/one.log" '^quit refused: a document stays open$' 20 || fail "Cancel did not keep it running"
-  log_has "$work/one.log" '^save changes answer 1$'
+  log_has "$work/one.log" '^save answer 1$'
   kill -0 "$pid" 2>/dev/null || fail "the program ended after Cancel"
   exit_cmd "$win" "$work/one.log"
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
   log_has "$work/one.log" '^exit 0$'
   ;;
@@ -201,11 +209,11 @@ file_menu)
   make_doc "$doc"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
-  ui_wait_log "$work/one.log" '^opened$' 30 || fail "not opened"
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
   ui_focus "$win"
   n=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
   xdotool key --clearmodifiers alt+f
-  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
   varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $n ]" ||
     fail "no pop-up window shown"
   ui_shot root "$out/appl_file_menu.png"
@@ -215,7 +223,7 @@ file_menu)
   done
   xdotool key Escape Escape
   exit_cmd "$win" "$work/one.log"
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
   ;;
 *)

@@ -7,6 +7,7 @@
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "dbmgr.h"
+#include "imdocwnd.h"
 #include "menumgr.h"
 #include "recentfiles.h"
 #include "reslook.h"
@@ -97,11 +98,7 @@ void IMApp_Init_Menus() {
   if (wFormMenuObj) wFormMenuObj->mSepFlag = 1;
 }
 
-bool IMMenu_Child_Maximized() {
-  BOOL max = FALSE;
-  if (wMDIClient) SendMessageW(wMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&max));
-  return max != FALSE;
-}
+bool IMMenu_Child_Maximized() { return Wnd_Is_MDIMaximized(); }
 
 void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   *aFront = IMMenuFront{};
@@ -118,6 +115,7 @@ void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
     if (n > 0) aFront->mPalSet = n;
   }
   aFront->mChildMax = IMMenu_Child_Maximized();
+  DocWnd_Fill_Snapshot(aFront);
 }
 
 void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bool aOn) {

@@ -47,19 +47,20 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
 
 winpath() { echo "Z:${1//\//\\}"; }
-# make_doc PATH: a document with two records, written by the program's document code.
-make_doc() { wine "$(dirname "$exe")/appldoc_prog.exe" "$(winpath "$1")" 2>/dev/null | grep -q written || fail "no document $1"; }
+# write_doc PATH: a document of the program (one file, two records) written
+# by the application's own code.
+write_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
 
-# answer_save KEY: the save question of a closing document gets KEY
-# (y Save, n Don't Save, Escape Cancel); its box is the second window
-# titled like the frame.
+# answer_save FRAME KEY: the save question of a closing document gets KEY
+# (y Save, n Don't Save, Escape Cancel); its box is titled with the product
+# name like the frame, and is not the frame.
 answer_save() {
-  varnel_wait_for 30 bash -c "[ \$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | wc -l) -ge 2 ]" ||
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
     fail "no save question"
   local box
-  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | tail -n 1)
+  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
   ui_focus "$box"
-  xdotool key "$1"
+  xdotool key "$2"
 }
 key='HKCU\Software\Qor Software\Varnel\3.0'
 
@@ -91,7 +92,8 @@ finish() {   # finish PID: waits for the process, fails unless it ended with 0
 
 frame() {   # frame LOG: waits until the program runs and prints its frame's id
   ui_wait_log "$1" '^running' 90 || fail "no start in $1"
-  ui_window Varnel 30 || fail "no frame window"
+  # The title carries a maximised document window's.
+  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
 
 width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
@@ -190,7 +192,7 @@ placement)
 handover)
   reset_state
   doc="$work/job one.vrn"
-  make_doc "$doc"
+  write_doc "$doc"
   start first
   win=$(frame "$work/first.log")
   first=$pid
@@ -221,27 +223,27 @@ handover)
   xdotool key Return
   finish "$pid"
   [ "$(grep -ac '^hand-over received' "$work/first.log")" = 2 ] || fail "the failed hand-over woke the first"
-  log_has "$work/first.log" '^opened$'
+  log_has "$work/first.log" '^open done$'
   ui_focus "$win"
   xdotool key --clearmodifiers alt+F4
-  answer_save n
+  answer_save "$win" n
   finish "$first"
   ;;
 
 recent_and_menu)
   reset_state
   doc="$work/job.vrn"
-  make_doc "$doc"
+  write_doc "$doc"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
-  ui_wait_log "$work/one.log" '^opened$' 30 || fail "not opened"
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
   # Exit through the File menu from the keyboard; the open document's save
   # question is answered Don't Save.
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
-  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
   xdotool key x
-  answer_save n
+  answer_save "$win" n
   finish "$pid"
   log_has "$work/one.log" '^command 514'
   start two
@@ -256,9 +258,11 @@ recent_and_menu)
   xdotool key 1
   ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"
   log_has "$work/two.log" '^open recent: '
-  # Ctrl+Q is Exit's accelerator.
+  ui_wait_log "$work/two.log" '^document window: ' 30 || fail "the recent item did not open its document"
+  # Ctrl+Q is Exit's accelerator; the document's save question comes first.
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+q
+  answer_save "$win" n
   finish "$pid"
   ;;
 status_bar)
@@ -291,7 +295,7 @@ menu_enabling)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  want="500 514 764 765 767 768"
+  want="500 501 514 764 765 767 768"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   [ "$got" = "$want" ] || fail "enabled: '$got'"
   xdotool key x

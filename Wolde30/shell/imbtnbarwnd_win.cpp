@@ -18,7 +18,7 @@ void cIMBtnBar::ToolBar_Action(int16_t aActionID) {
   AppLog_Line_Nums("button action ", 1, id);
   if (aActionID == IMBtnBar_New_Action) {
     cIMDB *db = Doc_New(DocFileRef_New(true));
-    if (db) IMApp_Show_Doc(db);
+    if (db) Doc_Show(db);
     AppLog_Line(db ? "new document from the button bar" : "new document failed");
     return;
   }

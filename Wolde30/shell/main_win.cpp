@@ -19,9 +19,11 @@
 #include "ctrlpalmgr.h"
 #include "dbsearch.h"
 #include "dialogs.h"
+#include "docroads.h"
 #include "fontmgr.h"
 #include "imbtnbarwnd.h"
 #include "imdoc.h"
+#include "imdocwnd.h"
 #include "imstatbarwnd.h"
 #include "menumgr.h"
 #include "msgbox.h"
@@ -81,7 +83,8 @@ bool Frame_Command(int16_t aCmd) {
     if (CurUtil) CurUtil->Util_Do_EditCmd(aCmd);
     return true;
   }
-  return false;
+  // The File menu's document commands.
+  return DocRoads_Do_Command(aCmd);
 }
 
 // How many palettes of the current set are open, for the log.
@@ -90,28 +93,6 @@ int32_t Open_Palettes(cCtrlPalMgr *aMgr) {
   int32_t n = 0;
   for (int32_t i = 1; set && i <= set->mNumLines; ++i) n += set->PalSet_Get_Util(i) != nullptr;
   return n;
-}
-
-// The messages of documents, the database and searches: list 0 is the save
-// error alert for the code given as the item, any other list an alert of
-// the string table.
-void Tell_User(void *, int16_t aList, int16_t aItem) {
-  if (aList == 0) Alert_File_Error(aItem);
-  else Alert_Str_Res(0, aList, aItem);
-}
-
-// The documents' questions: whether to save a document's changes (Yes, No,
-// Cancel), and the others with OK and Cancel.
-int16_t Ask_User(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
-  if (aList == 193 && aItem == 1) {
-    UniChar title[UApp_Path_Max] = {0};
-    if (aArg) aArg->Str_Copy_To_Wide(title, UApp_Path_Max, true);
-    const int16_t answer = Ask_Save_Changes(title);
-    int32_t v[1] = {answer};
-    AppLog_Line_Nums("save changes answer ", 1, v);
-    return answer == SaveAns_Save ? DocAnswer_Yes : answer == SaveAns_DontSave ? DocAnswer_No : DocAnswer_Cancel;
-  }
-  return Ask_Str_Res_Subst(0, aList, aItem, aArg) ? DocAnswer_Cancel : DocAnswer_Yes;
 }
 
 void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
@@ -175,7 +156,7 @@ void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
 
 void Start_NewFile() { NewFile_Show(); }
 void Start_OpenLast() { RecentFiles_Open_Last(); }
-void Start_OpenDialog() { AppLog_Line("Doc_Open_Dialog"); }
+void Start_OpenDialog() { Doc_Open_Dialog(); }
 void Start_About() { AppLog_Line("About_Show"); }
 
 IMAppFrameCmds Frame_Cmds() {
@@ -217,10 +198,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   Pnl_Install();
   Undo_Wnd_Install();
   IMApp_Install_FrameCmds(Frame_Cmds());
-  // What the documents and their searches tell and ask the user goes to
-  // the user; the password dialogs answer the documents' password hooks.
-  const DocUIHooks hooks = {Ask_User, Tell_User, nullptr};
-  Doc_Install_UI(&hooks);
+  // What the documents and their searches tell and ask the user goes through
+  // the system's boxes, the password dialogs answer the documents' password
+  // hooks, and documents open into their windows.
+  DocRoads_Install_UI();
+  DocWnd_Install();
   Dialogs_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();

@@ -54,7 +54,7 @@ void Log_Doc(const char *aWhat, cIMDB *aDB) {
 void Make_Document(bool aNewDefault, cFileInfo *aTemplate) {
   if (aNewDefault || !aTemplate) {
     cIMDB *db = Doc_New(DocFileRef_New(true));
-    if (db) IMApp_Show_Doc(db);
+    if (db) Doc_Show(db);
     Log_Doc("new document: ", db);
     return;
   }

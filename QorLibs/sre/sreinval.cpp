@@ -1,0 +1,113 @@
+// The report view's invalidations: the whole view, the lines band, the
+// scale bands, the selection's elements and single cells (see sre.h).
+#include "sre.h"
+
+#include "scaleln.h"
+#include "wnd.h"
+
+namespace {
+
+Rect Inset1(Rect r) {
+  Rect_Inset(&r, 1, 1);
+  return r;
+}
+
+bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
+
+}  // namespace
+
+void cSRE::SRE_Inval_Rect(const Rect &aRect) {
+  if (!Empty(aRect) && SRE_Port()) Wnd_Inval_Rect(aRect);
+}
+
+void cSRE::SRE_Inval_View() {
+  Rect f;
+  SRE_Get_Frame_Rect(&f);
+  SRE_Inval_Rect(f);
+}
+
+void cSRE::SRE_Inval_Lines() {
+  SRE_Inval_Rect(Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom}));
+}
+
+void cSRE::SRE_Inval_Lines_From(int32_t aLine) {
+  if (aLine == 0) return SRE_Inval_Lines();
+  Rect r = Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
+  if (aLine != 0x7FFFFFFF) {
+    int32_t top, bottom;
+    if (!SRE_Get_Line_YRange(aLine, &top, &bottom)) return;
+    if (top > r.top) r.top = SRE_Clamp16(top);
+  }
+  SRE_Inval_Rect(r);
+}
+
+void cSRE::SRE_Inval_TopScale() {
+  for (int16_t g = 0; g < 3; ++g)
+    if (!Empty(SchdlRect[g]))
+      SRE_Inval_Rect(Inset1(Rect{SchdlRect[g].left, HdgRect[0].top, SchdlRect[g].right, HdgRect[0].bottom}));
+}
+
+void cSRE::SRE_Inval_BotScale() {
+  for (int16_t g = 0; g < 3; ++g)
+    if (!Empty(SchdlRect[g]))
+      SRE_Inval_Rect(Inset1(Rect{SchdlRect[g].left, HdgRect[1].top, SchdlRect[g].right, HdgRect[1].bottom}));
+}
+
+void cSRE::SRE_Inval_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry) {
+  SRE_Inval_Rect(
+      SRE_Get_Sel_Rect(aSelType, aGroup, aEntry.LineNum, aEntry.ColNum, SelCellLNum, Rect{}, true, true, true));
+}
+
+void cSRE::SRE_Inval_Sel_Entry(const SelEntry &aEntry) {
+  switch (SelType) {
+    case 1:
+    case 5:
+    case 6:
+    case 13: SRE_Inval_Sel_Rect(SelType, 0, aEntry); break;
+    case 3:
+    case 4: {
+      bool alsoBot = Rpt && Rpt->ShowColSums && Rpt->BotScaleSameAsTop;
+      for (int16_t g = 1; g <= 3; ++g) {
+        if (Empty(SchdlRect[g - 1])) continue;
+        SRE_Inval_Sel_Rect(SelType, g, aEntry);
+        if (alsoBot) SRE_Inval_Sel_Rect(4, g, aEntry);
+      }
+      break;
+    }
+    case 7:
+      SRE_Inval_Rect(SRE_Get_Sel_Rect(7, 0, aEntry.LineNum, aEntry.ColNum, SelCellLNum, Rect{}, true, true, false));
+      break;
+    default: break;   // the sums' elements belong to their objects
+  }
+}
+
+void cSRE::SRE_Inval_Sel() {
+  for (int32_t i = 1; i <= SRE_Num_Sel(); ++i) SRE_Inval_Sel_Entry(SRE_Get_Sel(i));
+}
+
+void cSRE::SRE_Inval_Cell(int16_t, int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool) {
+  int32_t pos = 0;
+  if (!Rpt || !SRE_Port() || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return;
+  // A value block that is centred or bottom-aligned moves as a whole.
+  if (RptStl_VAlign(Rpt->SRpt_Get_Col_DataTInfo(pos)) != 0) aCellLine = 0;
+  SRE_Inval_Rect(SRE_Get_Sel_Rect(7, 0, aLine, aViewCol, aCellLine, Rect{}, true, true, false));
+}
+
+void cSRE::SRpt_Inval_Upper_ScaleLines() {
+  if (!Rpt || Empty(SchdlRect[1])) return;
+  const Rect &s = SchdlRect[1];
+  auto band = [&](cScaleLineTbl *aTbl, const Rect &aHdg, int16_t aOffset, bool aTop) {
+    if (!aTbl || Empty(aHdg)) return;
+    Rect b = {s.left, aHdg.top, s.right, aHdg.bottom};
+    for (int32_t i = 1; i <= aTbl->ScaleLineTbl_Get_NumLines(); ++i) {
+      ScaleLine *l = aTbl->ScaleLineTbl_Get_Line(i);
+      if (!l || l->Units == aTbl->BaseUnits) continue;
+      Rect r = aTop ? Rpt->SRpt_Get_TopScaleLine_Rect(b, aOffset, i) : Rpt->SRpt_Get_BotScaleLine_Rect(b, aOffset, i);
+      SRE_Inval_Rect(Inset1(r));
+    }
+  };
+  if (vView.Top.Shown) band(Rpt->SRpt_Get_TopLineTbl(), HdgRect[0], vView.Top.HdgOffset, true);
+  if (vView.Bot.Shown)
+    band(Rpt->BotScaleSameAsTop ? Rpt->SRpt_Get_TopLineTbl() : Rpt->SRpt_Get_BotLineTbl(), HdgRect[1],
+         vView.Bot.HdgOffset, false);
+}

@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# Documents in their windows as a user meets them, under Wine on the
+# virtual display the test run started: docwnd_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   open_paths  a document with three reports in a folder with spaces opens
+#               from an unquoted command line into one window; a second
+#               launch with the same path and the File menu's recent item
+#               bring that window forward and open no second one; a
+#               screenshot of the File menu with the document
+#   steps_page  a document without fields opens on the steps page with step
+#               1 next, its step button answers a click; one with fields but
+#               no report shows step 2 next; a screenshot of the page
+#   save_as     Save As through the system's dialog writes a new file that a
+#               fresh process reads with the values of the original
+#   close_asks  File > Close asks "Save changes to the file ..."; Cancel
+#               keeps the window, No closes it and its document
+#   password    a protected document asks for its password; a wrong one is
+#               told and the prompt stays, the right one opens it; Set
+#               Password opens its dialog, which closing the document closes
+# The documents are written at test time by the application's own code
+# (docfix_prog, beside the program); what happened is read from the
+# program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+work=$(mktemp -d /tmp/varnel-docwnd.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
+
+winpath() { echo "Z:${1//\//\\}"; }
+fix="$(dirname "$exe")/docfix_prog.exe"
+write_doc() {   # write_doc KIND PATH [RECORDS]
+  wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
+}
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
+
+start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
+  local name=$1; shift
+  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+
+finish() {   # finish PID: waits for the process, fails unless it ended with 0
+  local p=$1 rc
+  ui_wait_gone "$p" 60 || fail "process $p did not end"
+  wait "$p"; rc=$?
+  [ "$rc" = 0 ] || fail "exit code $rc"
+}
+
+frame() {   # frame LOG: waits until the program runs and prints its frame's id
+  ui_wait_log "$1" '^running' 90 || fail "no start in $1"
+  # The title carries a maximised document window's.
+  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
+}
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+quit() {   # quit WINDOW PID: Exit from the keyboard
+  ui_focus "$1"
+  xdotool key --clearmodifiers ctrl+q
+  finish "$2"
+}
+
+# file_cmd WINDOW LOG ID: runs the File menu's command ID from the keyboard,
+# moving down the open menu until the status bar explains that item. The
+# File menu is the bar's second entry while a maximised document window
+# puts its own menu first.
+file_cmd() {
+  local win=$1 log=$2 id=$3 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened [01] 0')
+  xdotool key --clearmodifiers alt+f
+  more_than "$log" '^menu opened [01] 0' "$n" 20 || fail "the File menu did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+
+# A box or dialog of the program other than the frame, by its title.
+box() { ui_window "$1" 30 || fail "no window '$1'"; }
+# A message box or question: titled with the product name, like the frame
+# (whose own title may carry a maximised document's): a window of that
+# title other than the frame.
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+save_box() {   # save_box FRAME
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
+    fail "no question"
+  other_box "$1"
+}
+
+case $scenario in
+open_paths)
+  reset_state
+  mkdir -p "$work/my jobs"
+  doc="$work/my jobs/job one.vrn"
+  write_doc reports "$doc" 40
+  wdoc=$(winpath "$doc")
+  # Unquoted: the path arrives as three arguments joined by spaces.
+  # shellcheck disable=SC2086
+  start first $wdoc
+  win=$(frame "$work/first.log")
+  first=$pid
+  ui_wait_log "$work/first.log" '^document window: job one.vrn$' 30 || fail "no document window"
+  log_open() { grep -a '^document window: ' "$work/first.log" | wc -l; }
+  # A second launch hands the same path over: the window comes forward.
+  start second "$wdoc"
+  finish "$pid"
+  ui_wait_log "$work/first.log" '^hand-over received' 30 || fail "nothing handed over"
+  ui_wait_log "$work/first.log" '^document brought forward$' 30 || fail "not brought forward"
+  [ "$(log_open)" = 1 ] || fail "a second window for the same document"
+  # The recent item does the same.
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/first.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
+  enabled=$(grep -a '^menu enabled ' "$work/first.log" | tail -n 1 | cut -d' ' -f3-)
+  case " $enabled " in *" 503 504 505 506 "*) ;; *) fail "File commands of a document not enabled: $enabled" ;; esac
+  sleep 0.5
+  ui_shot root "$out/docwnd_file_menu.png"
+  n=$(count "$work/first.log" '^document brought forward$')
+  xdotool key 1
+  ui_wait_log "$work/first.log" '^command 51$' 30 || fail "the recent item did not run"
+  more_than "$work/first.log" '^document brought forward$' "$n" 20 || fail "the recent item did not bring it forward"
+  [ "$(log_open)" = 1 ] || fail "a second window from the recent item"
+  quit "$win" "$first"
+  ;;
+
+steps_page)
+  reset_state
+  write_doc empty "$work/empty.vrn"
+  write_doc fields "$work/fields.vrn"
+  start one "$(winpath "$work/empty.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "no steps page with step 1 next"
+  sleep 0.5
+  ui_shot "$win" "$out/docwnd_steps_page.png"
+  # The step button: 33 pixels into row 1, 2 above its bottom, 13 square;
+  # the view starts 110 pixels into the content, 10 down.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ui_focus "$win"
+  # Step 1's button lies at (view + 20 + 33 + 6, view + 10 + 24 + 5 + 42 - 2 - 6)
+  # in the document window's content; the window fills the frame's client
+  # area, so it is found from the steps page's own log of its origin.
+  origin=$(grep -a '^steps origin ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  [ -n "$origin" ] || fail "no origin of the steps page"
+  read -r ox oy <<<"$origin"
+  xdotool mousemove --sync $((ox + 20 + 33 + 6)) $((oy + 10 + 24 + 5 + 42 - 2 - 7)) click 1
+  ui_wait_log "$work/one.log" '^steps button 1$' 20 || fail "the step button did not answer"
+  n=$(count "$work/one.log" '^command 501$')
+  file_cmd "$win" "$work/one.log" 501
+  dlg=$(box Open)
+  ui_focus "$dlg"
+  xdotool type --delay 30 "$(winpath "$work/fields.vrn")"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^steps page 2$' 30 || fail "no steps page with step 2 next"
+  quit "$win" "$pid"
+  ;;
+
+save_as)
+  reset_state
+  write_doc reports "$work/job.vrn" 12
+  start one "$(winpath "$work/job.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^document window: job.vrn$' 30 || fail "no document window"
+  file_cmd "$win" "$work/one.log" 505
+  dlg=$(box "Save As")
+  ui_focus "$dlg"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$(winpath "$work/copy two.vrn")"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^saved as: ' 30 || fail "not saved"
+  grep -a '^saved as: ' "$work/one.log" | tail -n 1 | grep -qi 'copy two.vrn$' || fail "saved elsewhere"
+  quit "$win" "$pid"
+  [ -s "$work/copy two.vrn" ] || fail "no new file"
+  # A fresh process reads the copy with the original's values.
+  dump_doc "$work/job.vrn" >"$work/a.txt"
+  dump_doc "$work/copy two.vrn" >"$work/b.txt"
+  grep -q '^f1.fld1.r12 = 12$' "$work/a.txt" || fail "the original's dump: $(head -n 5 "$work/a.txt")"
+  diff "$work/a.txt" "$work/b.txt" >&2 || fail "the copy differs"
+  # ... and the program opens it again.
+  start two "$(winpath "$work/copy two.vrn")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^document window: copy two.vrn$' 30 || fail "the copy did not open"
+  quit "$win" "$pid"
+  ;;
+
+close_asks)
+  reset_state
+  write_doc fields "$work/job.vrn"
+  start one "$(winpath "$work/job.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^document window: job.vrn$' 30 || fail "no document window"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+w
+  ui_wait_log "$work/one.log" '^asked to save: job.vrn$' 30 || fail "no save question"
+  b=$(save_box "$win")
+  ui_shot "$b" "$out/docwnd_save_question.png"
+  ui_focus "$b"
+  xdotool key Escape
+  ui_wait_log "$work/one.log" '^close refused$' 20 || fail "Cancel did not keep the document"
+  file_cmd "$win" "$work/one.log" 503
+  b=$(save_box "$win")
+  ui_focus "$b"
+  xdotool key n
+  ui_wait_log "$work/one.log" '^document closed$' 20 || fail "No did not close"
+  grep -aq '^save answer 3$' "$work/one.log" || fail "not answered No"
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
+  enabled=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  case " $enabled " in *" 503 "*) fail "Close enabled without a document: $enabled" ;; esac
+  xdotool key Escape Escape
+  quit "$win" "$pid"
+  ;;
+
+password)
+  reset_state
+  write_doc password "$work/locked.vrn"
+  start one "$(winpath "$work/locked.vrn")"
+  win=$(frame "$work/one.log")
+  prompt=$(ui_window "Enter Password" 90) || fail "no password prompt"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "nope"
+  xdotool key Return
+  msg=$(save_box "$win")
+  ui_shot "$msg" "$out/docwnd_wrong_password.png"
+  ui_focus "$msg"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "the message stayed"
+  prompt=$(ui_window "Enter Password" 10) || fail "the prompt did not stay"
+  grep -aq '^document window: ' "$work/one.log" && fail "opened with a wrong password"
+  ui_focus "$prompt"
+  xdotool key ctrl+a
+  xdotool type --delay 40 "Qx3old"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^document window: locked.vrn$' 30 || fail "the right password did not open it"
+  file_cmd "$win" "$work/one.log" 506
+  ui_wait_log "$work/one.log" '^set password shown$' 20 || fail "Set Password did not open"
+  ui_window "Set File Password" 30 >/dev/null || fail "no Set File Password window"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+w
+  b=$(save_box "$win")
+  ui_focus "$b"
+  xdotool key n
+  ui_wait_log "$work/one.log" '^document closed$' 20 || fail "not closed"
+  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Set File Password\$' >/dev/null" ||
+    fail "Set File Password outlived its document"
+  quit "$win" "$pid"
+  ;;
+
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+exit 0
