@@ -17,6 +17,9 @@
 #                instead of acting (the log names the beep)
 #   file_menu    the File menu with a document open (a screenshot), its
 #                enabled commands as the log lists them
+#   maximised_export  with a document window maximised (its menu first in
+#                the bar), the File menu's Export pop-up is still the entry
+#                greyed by position
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself: the bare display has no window manager.
 set -uo pipefail
@@ -221,6 +224,26 @@ file_menu)
   for id in 500 514; do
     case " $got " in *" $id "*) ;; *) fail "$id not enabled with a document: '$got'" ;; esac
   done
+  xdotool key Escape Escape
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+maximised_export)
+  reset_state
+  doc="$work/reports.vrn"
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  ui_window 'Varnel - \[reports.vrn\]' 20 >/dev/null || fail "the document window is not maximised"
+  export_at=$(grep -a '^export submenu at ' "$work/one.log" | cut -d' ' -f4-)
+  [ "$export_at" = "0 10" ] || fail "the Export pop-up was found at '$export_at'"
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 1 0' 20 || fail "the File menu did not open second in the bar"
+  ui_wait_log "$work/one.log" '^export submenu 1 10 grey holds$' 20 || fail "greying by position missed the Export pop-up"
+  ui_shot root "$out/appl_file_menu_maximised.png"
   xdotool key Escape Escape
   exit_cmd "$win" "$work/one.log"
   answer_save "$win" n

@@ -1,6 +1,8 @@
 // The menu bar's enabling, on the frame's menu bar.
 #include "applmenuwnd.h"
 
+#include <cstdio>
+
 #include "applog.h"
 #include "appltext.h"
 #include "applwaiting.h"
@@ -63,6 +65,21 @@ HMENU Top_Holding(HMENU aBar, uint16_t aCmd) {
 
 void Pos_Enable(HMENU aBar, const PopupPos &aPos, bool aChildMax, bool aOn) {
   if (aPos.mItem >= 0) Menu_Enable_Pos(aBar, aPos.mTop, aPos.mItem, aChildMax, aOn);
+}
+
+// What the Export entry's place now holds: "export submenu T I grey|on
+// holds|misses", so that a user test sees the pop-up itself was reached.
+void Log_Export(HMENU aBar, bool aChildMax) {
+  if (gExportPos.mItem < 0) return;
+  const IMMenuPos p = IMMenu_Entry_Pos(gExportPos.mTop, gExportPos.mItem, aChildMax);
+  HMENU menu = p.mTop < 0 ? aBar : GetSubMenu(aBar, p.mTop);
+  HMENU sub = menu ? GetSubMenu(menu, p.mItem) : nullptr;
+  const UINT st = menu ? GetMenuState(menu, UINT(p.mItem), MF_BYPOSITION) : UINT(-1);
+  const bool grey = st != UINT(-1) && (st & (MF_GRAYED | MF_DISABLED));
+  char line[96];
+  snprintf(line, sizeof line, "export submenu %d %d %s %s", p.mTop, p.mItem, grey ? "grey" : "on",
+           sub && Holds(sub, kExportFirst) ? "holds" : "misses");
+  AppLog_Line(line);
 }
 
 // A text of the program's string tables, or nothing when it has none.
@@ -150,6 +167,7 @@ void IMMenu_Enable_Frame() {
   Pos_Enable(bar, gDataPos, front.mChildMax, state.mDataSub);
   Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);
   Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, kToolbarFirst));
+  Log_Export(bar, front.mChildMax);
   Set_Edit_Texts(bar, &state);
   Log_Enabled(&state);
 }
