@@ -13,6 +13,7 @@
 #include "appdata.h"
 #include "applidle.h"
 #include "applmenuwnd.h"
+#include "applrpt.h"
 #include "applog.h"
 #include "appl.h"
 #include "appwnd.h"
@@ -57,9 +58,11 @@ void Open_Log() {
 void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hidden"); }
 
 // The commands whose work is the frame's: the Toolbar menu, the current
-// utility's edit commands, and the New File chooser.
+// utility's edit commands, the New File chooser, Report > Delete and the
+// File menu's document commands.
 constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
 constexpr int16_t kNewCmd = 500;
+constexpr int16_t kDeleteRptCmd = 532;
 
 bool Frame_Command(int16_t aCmd) {
   if (aCmd == TBar_Menu_Cmd) {
@@ -73,6 +76,10 @@ bool Frame_Command(int16_t aCmd) {
   }
   if (aCmd == kNewCmd) {
     NewFile_Show();
+    return true;
+  }
+  if (aCmd == kDeleteRptCmd) {
+    Do_Delete_Rpt(false, true);
     return true;
   }
   if (aCmd == 518) {
