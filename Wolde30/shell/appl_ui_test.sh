@@ -6,9 +6,10 @@
 #                as a screenshot); Return makes "Untitled 1", empty, in its
 #                window on the steps page; Exit asks about it and Don't
 #                Save ends the program with 0
-#   template     a template in the user's Templates folder is listed; a
-#                double click on its line opens it untitled and without its
-#                records; File > New shows the chooser again
+#   template     File > New shows the chooser with a template of the user's
+#                Templates folder; a double click on its line opens it
+#                untitled and without its records; "New from Template" and a
+#                double click on it open the selected template again
 #   drop         a document with a space in its name, dropped on the frame
 #                by the XDND protocol from a small script, is opened
 #   exit_ask     Exit with a document open asks to save it: Cancel keeps the
@@ -124,6 +125,7 @@ chooser)
   # It opens in its window on the steps page, step 1 next.
   ui_wait_log "$work/one.log" '^document window: Untitled 1$' 20 || fail "no window for Untitled 1"
   ui_wait_log "$work/one.log" '^steps page 1$' 20 || fail "no steps page with step 1 next"
+  ui_window 'Varnel - \[Untitled 1\]' 20 >/dev/null || fail "Untitled 1 is not maximised"
   xdotool search --onlyvisible --name '^New File$' >/dev/null 2>&1 && fail "the chooser stayed"
   exit_cmd "$win" "$work/one.log"
   answer_save "$win" n
@@ -154,7 +156,23 @@ template)
   ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "the double click made no document"
   log_has "$work/one.log" '^open template: .*Templates\\Job Setup.vrn$'
   log_has "$work/one.log" '^records 0$'
+  # "New from Template", then a double click on it (the button pressed
+  # last) accepts the chooser with the selected template.
+  xdotool key --clearmodifiers ctrl+n
+  box=$(chooser "$work/one.log")
+  ui_focus "$box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  title=$((HEIGHT - 265))
+  xdotool mousemove --window "$box" 96 $((title + 57)) click 1
+  ui_wait_log "$work/one.log" '^template mode$' 20 || fail "the template button did not switch the mode"
+  n=$(count "$work/one.log" '^new document: ')
+  xdotool mousemove --window "$box" 96 $((title + 57)) click --repeat 2 --delay 60 1
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^new document: ' '$work/one.log') -gt $n ]" ||
+    fail "the double click on the pressed button did not accept"
+  log_has "$work/one.log" '^new document: Untitled 2$'
+  [ "$(grep -ac '^open template: ' "$work/one.log")" = 2 ] || fail "the second document is not the template"
   exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
   answer_save "$win" n
   finish "$pid"
   ;;

@@ -77,7 +77,8 @@ void NewFile_Show();
 // selects the first template.
 void NewFile_Set_Mode(cNewFilePnlCPan *aPanel, bool aNewDefault, bool aRedraw);
 // Accepts the chooser: the default document when aNewDefault, else the
-// template of aTemplate (a line's file, copied), and closes it.
+// template of aTemplate (a line's file, copied) or, without one, of the
+// selected line (the default document when none is selected), and closes it.
 void NewFile_Accept(cNewFilePnlCPan *aPanel, bool aNewDefault, const cFileInfo *aTemplate);
 // The chooser shown, for the test programs; null when none.
 cNewFilePnlCPan *NewFile_Panel();

@@ -23,7 +23,6 @@ constexpr int16_t kSepPat = 22;
 constexpr int16_t kDescrKind = 6;
 
 cNewFilePnlCPan *gPanel = nullptr;   // the chooser shown
-cUWnd *gClosed = nullptr;            // the last chooser's window, closed, disposed with the next
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 
@@ -87,14 +86,14 @@ bool cNewFilePnlCPan::PnlCPan_Apply() {
   return true;
 }
 
-// The outcome is taken before the window goes; the document comes after,
-// so that it opens in front of the frame, not behind the chooser.
+// The outcome is taken before the window goes, which disposes it with its
+// utilities (this panel too); the document comes after, so that it opens
+// in front of the frame, not behind the chooser.
 void cNewFilePnlCPan::PnlCPan_Close() {
   const bool accepted = mAccepted, newDefault = mNewDefault;
   cFileInfo *tmpl = mTemplate;
   mTemplate = nullptr;
   if (gPanel == this) gPanel = nullptr;
-  gClosed = mWnd;
   AppLog_Line(accepted ? (newDefault ? "new file chooser: new file" : "new file chooser: template")
                        : "new file chooser: cancelled");
   cPnlCPan::PnlCPan_Close();
@@ -222,6 +221,11 @@ void NewFile_Set_Mode(cNewFilePnlCPan *aPanel, bool aNewDefault, bool aRedraw) {
 
 void NewFile_Accept(cNewFilePnlCPan *aPanel, bool aNewDefault, const cFileInfo *aTemplate) {
   if (!aPanel) return;
+  cNewFileTabl *t = aPanel->mTabl;
+  if (!aNewDefault && !aTemplate && t && t->mList) {
+    const TmplLine *l = t->mList->TmplList_Line(t->NewFileTabl_Sel_Line());
+    aTemplate = l ? l->mFile : nullptr;
+  }
   Disp_Obj(aPanel->mTemplate);
   aPanel->mTemplate = aTemplate && !aNewDefault ? FileInfo_Clone(aTemplate) : nullptr;
   aPanel->mNewDefault = aNewDefault || !aPanel->mTemplate;
@@ -233,10 +237,6 @@ void NewFile_Show() {
   if (gPanel && gPanel->mWnd && gPanel->mWnd->mHWnd) {
     BringWindowToTop(gPanel->mWnd->mHWnd);
     return;
-  }
-  if (gClosed) {
-    gClosed->Obj_Dispose();
-    gClosed = nullptr;
   }
   Pnl_Init();
   auto *panel = new cNewFilePnlCPan;
