@@ -18,31 +18,9 @@
 #include <cstring>
 #include <string>
 
-#include "imdb_testkit.h"
-#include "imsrpt.h"
+#include "docfix_testkit.h"
 
 namespace {
-void Add_Records(cIMDB *aDB, int32_t aCount) {
-  for (int32_t i = 3; i <= aCount; ++i) New_Rec(aDB, 1);
-  for (int32_t i = 1; i <= aCount; ++i) Put_Text(aDB, 1, 1, uint16_t(i), std::to_string(i).c_str());
-}
-
-void Add_Report(cIMDB *aDB, const char *aName, int32_t aLines) {
-  cIMSRpt *r = IMSRpt_New(aDB, 1);
-  if (!r) return;
-  r->mName.Str_Set_CStr(aName);
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = 1;
-  c.FldType = FldType_Long;
-  c.UseFldName = 1;
-  c.ColWth = 90;
-  r->SRpt_Add_Col(c, NilLong + 1);
-  r->GenFlags |= IMSRpt_GenOff;
-  for (int32_t i = 1; i <= aLines; ++i) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i));
-  r->TotHthLines = aLines * r->DefLineHth;
-}
-
 int Dump(const char *aPath) {
   FILE *f = fopen(aPath, "rb");
   if (!f) return 1;
@@ -80,7 +58,9 @@ int main(int argc, char **argv) {
   const int32_t records = argc > 3 ? atoi(argv[3]) : 2;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = nullptr;
-  if (kind == "empty") {
+  if (kind == "reports") {
+    db = DocFix_Reports_DB(records);
+  } else if (kind == "empty") {
     NumFmt_Set_Dflt_Syms();
     db = IMDB_New(nullptr, nullptr);
     cStr name("Main File");
@@ -90,16 +70,10 @@ int main(int argc, char **argv) {
   }
   db->mUpdtInterval = IMDB_Dflt_Interval;
   cPassword *pw = Password_New();
-  if (kind == "reports") {
-    Add_Records(db, records);
-    Add_Report(db, "Schedule", records);
-    Add_Report(db, "Costs", records);
-    Add_Report(db, "Log", records);
-    db->mCurRptPos = 1;
-  } else if (kind == "password") {
+  if (kind == "password") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
-  } else if (kind != "fields" && kind != "empty") {
+  } else if (kind != "fields" && kind != "empty" && kind != "reports") {
     return 2;
   }
   ErrCd err = 0;

@@ -19,8 +19,8 @@ bool Doc_Save_Front_Cmd();
 bool Doc_SaveAs_Cmd();
 bool Doc_Set_Password_Cmd();
 
-// Runs File > Open, Close, Save, Save As and Set Password (501, 503-506);
-// answers whether it took aCmd.
+// Runs File > Open, Close, Save, Save As and Set Password (501, 503-506)
+// and the Report and Form menus' lists; answers whether it took aCmd.
 bool DocRoads_Do_Command(int16_t aCmd);
 // The documents' questions and messages through the system's boxes.
 void DocRoads_Install_UI();

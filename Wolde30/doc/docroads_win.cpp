@@ -105,6 +105,6 @@ bool DocRoads_Do_Command(int16_t aCmd) {
     case kSave: Doc_Save_Front_Cmd(); return true;
     case kSaveAs: Doc_SaveAs_Cmd(); return true;
     case kSetPassword: Doc_Set_Password_Cmd(); return true;
-    default: return false;
+    default: return DocWnd_Do_List_Cmd(aCmd);
   }
 }

@@ -18,6 +18,9 @@
 #                instead of acting (the log names the beep)
 #   file_menu    the File menu with a document open (a screenshot), its
 #                enabled commands as the log lists them
+#   delete_report  Report > Delete asks with the report's name: Cancel keeps
+#                it; OK deletes it and shows the report that was second; the
+#                last one gone, the steps page shows
 #   maximised_export  with a document window maximised (its menu first in
 #                the bar), the File menu's Export pop-up is still the entry
 #                greyed by position
@@ -101,6 +104,32 @@ exit_cmd() {   # exit_cmd WINDOW LOG: File > Exit from the keyboard
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened [01] 0' '$2') -gt $m ]" || fail "the File menu did not open"
   xdotool key x
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 514\$' '$2') -gt $n ]" || fail "Exit did not run"
+}
+
+more() {   # more LOG PATTERN N: the log holds more than N lines matching PATTERN
+  [ "$(grep -ac -- "$2" "$1")" -gt "$3" ]
+}
+export -f more
+
+# report_cmd WINDOW LOG ID: runs the Report menu's command ID from the
+# keyboard, moving down the open menu until the status bar explains it (the
+# menu is the bar's fourth entry under a maximised document window's own).
+report_cmd() {
+  local win=$1 log=$2 id=$3 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened [23] 0')
+  xdotool key --clearmodifiers alt+r
+  varnel_wait_for 20 more "$log" '^menu opened [23] 0' "$n" || fail "the Report menu did not open"
+  for i in $(seq 1 12); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    varnel_wait_for 10 more "$log" '^menu help ' "$n" || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  varnel_wait_for 20 more "$log" "^command $id\$" "$n" || fail "command $id did not run"
 }
 
 chooser() {   # chooser LOG: waits for the chooser and prints its id
@@ -263,6 +292,33 @@ maximised_export)
   ui_wait_log "$work/one.log" '^export submenu 1 10 grey holds$' 20 || fail "greying by position missed the Export pop-up"
   ui_shot root "$out/appl_file_menu_maximised.png"
   xdotool key Escape Escape
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+delete_report)
+  reset_state
+  doc="$work/reports.vrn"
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "Schedule not shown"
+  report_cmd "$win" "$work/one.log" 532
+  answer_save "$win" Escape
+  varnel_wait_for 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "the question stayed"
+  grep -aq '^report deleted: ' "$work/one.log" && fail "Cancel deleted the report"
+  report_cmd "$win" "$work/one.log" 532
+  answer_save "$win" Return
+  ui_wait_log "$work/one.log" '^report deleted: Schedule$' 20 || fail "Schedule not deleted"
+  ui_wait_log "$work/one.log" '^report shown: Costs$' 20 || fail "the second report not shown"
+  for name in Costs Log; do
+    report_cmd "$win" "$work/one.log" 532
+    answer_save "$win" Return
+    ui_wait_log "$work/one.log" "^report deleted: $name\$" 20 || fail "$name not deleted"
+  done
+  ui_wait_log "$work/one.log" '^report shown: Log$' 20 || fail "Log not shown after Costs"
+  ui_wait_log "$work/one.log" '^steps page ' 20 || fail "no steps page once the reports are gone"
   exit_cmd "$win" "$work/one.log"
   answer_save "$win" n
   finish "$pid"

@@ -15,12 +15,9 @@
 
 #include "applenable.h"
 
-class cMenuObj;
-
-// The report list of the Report menu (after 535) and the form list of the
-// Form menu (after 644); made by the first initialiser.
-extern cMenuObj *wRptMenuObj;
-extern cMenuObj *wFormMenuObj;
+// The first initialiser's part: the places of the pop-ups greyed by
+// position, taken from the menu bar as it was made. (The report and form
+// lists of the Report and Form menus are the document windows'.)
 void IMApp_Init_Menus();
 
 // The front of the program as the menus see it: the front window and

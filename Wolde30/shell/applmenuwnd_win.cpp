@@ -19,8 +19,6 @@
 #include "uwnd.h"
 #include "wnd.h"
 
-cMenuObj *wRptMenuObj = nullptr;
-cMenuObj *wFormMenuObj = nullptr;
 
 namespace {
 constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
@@ -53,14 +51,6 @@ PopupPos Find_Popup(HMENU aBar, uint16_t aCmd) {
     }
   }
   return PopupPos{};
-}
-
-HMENU Top_Holding(HMENU aBar, uint16_t aCmd) {
-  for (int t = 0, n = GetMenuItemCount(aBar); t < n; ++t) {
-    HMENU top = GetSubMenu(aBar, t);
-    if (top && Holds(top, aCmd)) return top;
-  }
-  return nullptr;
 }
 
 void Pos_Enable(HMENU aBar, const PopupPos &aPos, bool aChildMax, bool aOn) {
@@ -108,11 +98,6 @@ void IMApp_Init_Menus() {
   gToolbarPos = Find_Popup(bar, kToolbarFirst);
   int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
   AppLog_Line_Nums("export submenu at ", 2, pos);
-  HMENU rpt = Top_Holding(bar, 535), form = Top_Holding(bar, 644);
-  if (rpt && !wRptMenuObj) wRptMenuObj = MenuObj_Init_Menu(new cMenuObj, rpt, 536, 535);
-  if (form && !wFormMenuObj) wFormMenuObj = MenuObj_Init_Menu(new cMenuObj, form, 645, 644);
-  if (wRptMenuObj) wRptMenuObj->mSepFlag = 1;
-  if (wFormMenuObj) wFormMenuObj->mSepFlag = 1;
 }
 
 bool IMMenu_Child_Maximized() { return Wnd_Is_MDIMaximized(); }
@@ -163,6 +148,7 @@ void IMMenu_Enable_Frame() {
   if (recent > 0)
     MenuMgr_Enable_Items(bar, uint16_t(RecentFiles_Base_Cmd + 1), uint16_t(RecentFiles_Base_Cmd + recent),
                          state.mRecentItems);
+  DocWnd_Fill_Menus(bar, state.mFillRptList, state.mFillFormList);
   Pos_Enable(bar, gExportPos, front.mChildMax, state.mExportSub);
   Pos_Enable(bar, gDataPos, front.mChildMax, state.mDataSub);
   Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);

@@ -2,17 +2,20 @@
 # Documents in their windows as a user meets them, under Wine on the
 # virtual display the test run started: docwnd_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   open_paths  a document with three reports in a folder with spaces opens
-#               from an unquoted command line into one window; a second
+#               from an unquoted command line into one window showing its
+#               current report (a screenshot of it); a second
 #               launch with the same path and the File menu's recent item
-#               bring that window forward and open no second one; a
-#               screenshot of the File menu with the document
+#               bring that window forward and open no second one; the
+#               Report menu lists its three reports and shows the one
+#               chosen; a screenshot of the File menu with the document
 #   steps_page  a document without fields opens on the steps page with step
 #               1 next, its step button answers a click; one with fields but
 #               no report shows step 2 next; a screenshot of the page
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
 #   close_asks  File > Close asks "Save changes to the file ..."; Cancel
-#               keeps the window, No closes it and its document
+#               keeps the window; Save writes it with its values; No closes
+#               it and its document
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
@@ -75,16 +78,15 @@ quit() {   # quit WINDOW PID: Exit from the keyboard
   finish "$2"
 }
 
-# file_cmd WINDOW LOG ID: runs the File menu's command ID from the keyboard,
-# moving down the open menu until the status bar explains that item. The
-# File menu is the bar's second entry while a maximised document window
-# puts its own menu first.
-file_cmd() {
-  local win=$1 log=$2 id=$3 i n
+# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
+# command ID from the keyboard, moving down the open menu until the status
+# bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
   ui_focus "$win"
-  n=$(count "$log" '^menu opened [01] 0')
-  xdotool key --clearmodifiers alt+f
-  more_than "$log" '^menu opened [01] 0' "$n" 20 || fail "the File menu did not open"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
   for i in $(seq 1 20); do
     grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
     n=$(count "$log" '^menu help ')
@@ -96,6 +98,8 @@ file_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
+# file_cmd WINDOW LOG ID: the File menu's command ID.
+file_cmd() { menu_cmd "$1" "$2" f "$3"; }
 
 # A box or dialog of the program other than the frame, by its title.
 box() { ui_window "$1" 30 || fail "no window '$1'"; }
@@ -122,6 +126,10 @@ open_paths)
   win=$(frame "$work/first.log")
   first=$pid
   ui_wait_log "$work/first.log" '^document window: job one.vrn$' 30 || fail "no document window"
+  log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
+  log_has "$work/first.log" '^report shown: Schedule$'
+  sleep 0.5
+  ui_shot "$win" "$out/docwnd_report_window.png"
   log_open() { grep -a '^document window: ' "$work/first.log" | wc -l; }
   # A second launch hands the same path over: the window comes forward.
   start second "$wdoc"
@@ -142,6 +150,10 @@ open_paths)
   ui_wait_log "$work/first.log" '^command 51$' 30 || fail "the recent item did not run"
   more_than "$work/first.log" '^document brought forward$' "$n" 20 || fail "the recent item did not bring it forward"
   [ "$(log_open)" = 1 ] || fail "a second window from the recent item"
+  # The Report menu lists the document's reports; the second one shows.
+  menu_cmd "$win" "$work/first.log" r 537
+  grep -a '^report list ' "$work/first.log" | tail -n 1 | grep -q ' 3$' || fail "the Report menu does not list 3 reports"
+  ui_wait_log "$work/first.log" '^report shown: Costs$' 20 || fail "the listed report did not show"
   quit "$win" "$first"
   ;;
 
@@ -218,6 +230,11 @@ close_asks)
   ui_focus "$b"
   xdotool key Escape
   ui_wait_log "$work/one.log" '^close refused$' 20 || fail "Cancel did not keep the document"
+  # Save writes the document where it is.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$work/one.log" '^saved: .*job\.vrn$' 20 || fail "Save did not save"
+  dump_doc "$work/job.vrn" | grep -q '^f1.fld1.r2 = -2$' || fail "the saved document lost its values"
   file_cmd "$win" "$work/one.log" 503
   b=$(save_box "$win")
   ui_focus "$b"

@@ -3,6 +3,7 @@
 
 #include "applog.h"
 #include "grbitmap.h"
+#include "grclip.h"
 #include "grport.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -19,7 +20,8 @@ DocViewActs gActs = {nullptr, nullptr};
 
 constexpr uint8_t kBold = 1, kItalic = 2;
 constexpr int16_t kPoints = 10;
-constexpr int16_t kTextDx = 36;    // a row's text after its icon's place
+constexpr int16_t kFont = NilShort;   // the default GUI face, at the size and style asked
+constexpr int16_t kTextDx = 34;    // a row's text after its icon's place
 constexpr int16_t kLineHth = 17;   // a row's two lines
 
 void Draw_Str(uint16_t aItem, int16_t x, int16_t aTop) {
@@ -35,7 +37,7 @@ void Draw_Row(const StepsRow &aRow, int16_t aNum) {
   int16_t head, detail;
   Steps_Row_Strings(aNum, &head, &detail);
   Gr_Set_Color_Index(0);
-  Gr_Set_Text_Font(0, kPoints, aRow.mNext ? kItalic : 0, true);
+  Gr_Set_Text_Font(kFont, kPoints, aRow.mNext ? kItalic : 0, true);
   if (aRow.mNext) Gr_Draw_Icon(aRow.mIcon, 0, 32, DocView_Step_Icon);
   const int16_t x = int16_t(aRow.mRect.left + kTextDx);
   Draw_Str(uint16_t(head), x, int16_t(aRow.mRect.top + 4));
@@ -81,16 +83,21 @@ void DocView_Draw_Page(const Rect &aContent, Pt aTopLeft, int16_t aState) {
   Gr_Frame_RoundRect(in, Steps_Corner - 1);
   Gr_Frame_RoundRect(in, Steps_Corner + 1);
   Gr_Set_Color_Index(0);
-  Gr_Set_Text_Font(0, kPoints, kBold, true);
+  Gr_Set_Text_Font(kFont, kPoints, kBold, true);
   Draw_Str(1, p.mInner.left, p.mInner.top);
   Gr_Set_RGB_Color(191, 191, 191, false);
   Gr_Draw_Line(p.mInner.left, p.mRuleTop, int16_t(p.mInner.right - 1), p.mRuleTop);
   Gr_Draw_Line(p.mInner.left, p.mRuleBottom, int16_t(p.mInner.right - 1), p.mRuleBottom);
   Gr_Draw_Icon(p.mInfo, 0, 16, DocView_Info_Icon);
   Gr_Set_Color_Index(0);
-  Gr_Set_Text_Font(0, kPoints, 0, true);
+  Gr_Set_Text_Font(kFont, kPoints, 0, true);
   Draw_Str(8, p.mLink.x, p.mLink.y);
+  // A step's text that is wider than the panel stops at its inset area.
+  HRGN kept = nullptr;
+  Gr_Save_Clip(&kept);
+  Gr_Set_Clip_Rect(p.mInner, true);
   for (int16_t i = 0; i < Steps_Rows; ++i) Draw_Row(p.mRows[i], int16_t(i + 1));
+  Gr_Restore_Clip(kept);
   Gr_Pen_Normal();
 }
 

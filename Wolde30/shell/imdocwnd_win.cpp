@@ -3,13 +3,20 @@
 
 #include "applog.h"
 #include "ctrlpalmgr.h"
+#include "applmenu.h"
+#include "dbfpkg.h"
 #include "dbmgr.h"
+#include "rectpt.h"
+#include "docmenus.h"
+#include "formmgr.h"
+#include "menumgr.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocview.h"
 #include "imfactory.h"
 #include "imsrpt.h"
 #include "look3d.h"
+#include "sre.h"
 #include "statbar.h"
 #include "tbxinput.h"
 #include "wnd.h"
@@ -18,13 +25,25 @@ namespace {
 DocWndMakers gMakers = {nullptr, nullptr};
 
 constexpr int16_t kEscape = 27;
+constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
 constexpr int32_t kPalSet = 1;
 
-// The report view: made by the report view layer when it comes; until then
-// a report shows nothing and the window stays without a report view.
-cUtil *IMSRE_New(cIMDB *, cIMSRpt *, const Rect &) { return nullptr; }
-cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *) { return nullptr; }
-void IMSRpt_Remove_View(cIMSRpt *, cUtil *) {}
+// The report view: the framework's, until the application's own view comes
+// with its action columns and editing.
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect) {
+  cSRE *view = SRpt_New_SRE(aRpt);
+  return view ? SRE_New(view, aRect, aDB, aRpt, DocWnd_RptView_ResID) : nullptr;
+}
+
+cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *aRpt) {
+  for (int32_t i = 1; cSRptView *v = aRpt->SRpt_Get_SRE(i); ++i)
+    if (cSRE *view = dynamic_cast<cSRE *>(v)) return view;
+  return nullptr;
+}
+
+void IMSRpt_Remove_View(cIMSRpt *aRpt, cUtil *aView) {
+  if (cSRE *view = dynamic_cast<cSRE *>(aView)) aRpt->SRpt_Remove_SRE(view);
+}
 // The Generator, the action columns and the report's form come with their
 // own work; a report shows its lines as stored.
 void IMSRpt_Gen_IfNecessary(cIMSRpt *, int16_t, int16_t, int16_t) {}
@@ -85,9 +104,17 @@ void Show_Doc(cIMDB *aDB) {
 
 void Retitle(cDB *aDB) { DBWnd_Update_Titles(DocWnd_Kind, aDB); }
 
+// The document goes: the window shown for it closes, and the report's view
+// goes with its report.
 void Close_Wnd(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (!w) return;
+  if (cUtil *view = w->mRptView) {
+    w->UWnd_Remove_Util(view, false, false);
+    w->mRptView = nullptr;
+    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRpt_Remove_View(rpt, view);
+    Disp_Obj(view);
+  }
   w->mDB = nullptr;
   if (w->mHWnd) Wnd_Close(w);
   else Disp_Obj(w);
@@ -120,22 +147,29 @@ void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
 
 bool cIMDocWnd::Wnd_Draw_Offscreen() { return mOverlay ? false : cDBWnd::Wnd_Draw_Offscreen(); }
 
-void cIMDocWnd::Wnd_Save_Pos() { cDBWnd::Wnd_Save_Pos(); }
+// The shown report keeps the window's rectangle (nil while maximised) for
+// the next time the document opens on it.
+void cIMDocWnd::Wnd_Save_Pos() {
+  cDBWnd::Wnd_Save_Pos();
+  cIMSRpt *rpt = mRptView ? Cur_Rpt(this) : nullptr;
+  if (!rpt) return;
+  const Rect r = mMaximized ? kNilWindRect : mRect;
+  if (Rect_Is_Equal(r, rpt->CurWindRect)) return;
+  rpt->CurWindRect = r;
+  if (DBFPkg *pkg = DB_Get_Pkg(mDB)) pkg->FilePkg_Set_Changed(true);
+}
 
+// Without a rectangle of its own the system places the window; it opens
+// maximised as DocWnd_New decided.
 void cIMDocWnd::Wnd_Place_Saved() {
-  if (mRect.left == NilShort || mOpenMaximized) {
-    mMaximized = 1;
-    mRect = Rect{0, 0, 0, 0};
-  }
+  if (mRect.left == NilShort) mRect = Rect{0, 0, 0, 0};
+  mMaximized = mOpenMaximized;
   cDBWnd::Wnd_Place_Saved();
 }
 
 bool cIMDocWnd::Wnd_Do_KeyDown() {
-  if (!CurUtil) {
-    cUtil *u = mFormEditor ? mFormEditor : mOverlay;
-    return u && u->Util_Do_KeyDown();
-  }
-  if (mFormView && mFormView->mShown && Esc_Key()) {
+  if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
+  if (mFormView && Esc_Key()) {
     DocWnd_Close_FormView(this, true, false);
     return true;
   }
@@ -163,8 +197,10 @@ cIMDocWnd *DocWnd_New(cIMDB *aDB) {
   // Opens maximised unless another document window is shown and the
   // active one is not maximised.
   const bool other = DocWnd_Count() > 0;
-  const Rect nil = {NilShort, NilShort, NilShort, NilShort};
-  auto *w = static_cast<cIMDocWnd *>(DBWnd_New(new cIMDocWnd, DocWnd_Kind, WndKind_Doc, DocWnd_Style, nil, 0, aDB));
+  Rect rect = {NilShort, NilShort, NilShort, NilShort};
+  cIMSRpt *rpt = aDB->mCurRptPos ? Rpt_Of(aDB, aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos)) : nullptr;
+  if (rpt && rpt->CurWindRect.left != kNilWindRect.left && !Rect_Is_Empty(rpt->CurWindRect)) rect = rpt->CurWindRect;
+  auto *w = static_cast<cIMDocWnd *>(DBWnd_New(new cIMDocWnd, DocWnd_Kind, WndKind_Doc, DocWnd_Style, rect, 0, aDB));
   if (!w) return nullptr;
   w->mResID = DocWnd_ResID;
   w->mFlags |= UWndFlag_OwnsUtils | UWndFlag_Face3D | UWndFlag_EraseFace;
@@ -391,6 +427,115 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mDocView = w->mDocView != nullptr;
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();
+}
+
+// ---- the Report and Form menus' lists ----
+
+namespace {
+constexpr uint16_t kRptMenuFirst = 529, kFormMenuFirst = 640;
+
+HMENU Popup_Holding(HMENU aBar, uint16_t aCmd) {
+  for (int i = 0, n = GetMenuItemCount(aBar); i < n; ++i) {
+    HMENU sub = GetSubMenu(aBar, i);
+    if (sub && GetMenuState(sub, aCmd, MF_BYCOMMAND) != UINT(-1)) return sub;
+  }
+  return nullptr;
+}
+
+// The list's menu object on the bar's pop-up; made anew when the bar changed.
+cMenuObj *List_Obj(cMenuObj **aObj, HMENU aBar, uint16_t aFixedFirst, int32_t aListFirst) {
+  HMENU pop = aBar ? Popup_Holding(aBar, aFixedFirst) : nullptr;
+  if (*aObj && (*aObj)->mMenu != pop) {
+    Disp_Obj(*aObj);
+    *aObj = nullptr;
+  }
+  if (!*aObj && pop) {
+    *aObj = MenuObj_Init_Menu(new cMenuObj, pop, uint16_t(aListFirst), uint16_t(aListFirst - 1));
+    if (*aObj) (*aObj)->mSepFlag = 1;
+  }
+  return *aObj;
+}
+cMenuObj *gRptMenu = nullptr, *gFormMenu = nullptr;
+
+UniChar *Text_Of(const cStr &aStr, UniChar *aBuf, int32_t aCap) {
+  aStr.Str_Copy_To_Wide(aBuf, aCap - 1, true);
+  return aBuf;
+}
+}  // namespace
+
+void IMDB_Fill_Rpt_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  uint16_t lines[IMMenu_RptList_Max];
+  const int32_t n = aDB ? IMDB_Get_Rpt_Menu_List(aDB, lines, IMMenu_RptList_Max) : 0;
+  const uint16_t cur = aDB && aDB->mCurRptPos ? aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos) : 0;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256];
+    cDBRpt *rpt = lines[i] ? aDB->DB_Get_Rpt(lines[i]) : nullptr;
+    MenuObj_Append_Item(aMenu, rpt ? Text_Of(rpt->mName, text, 256) : nullptr, lines[i] && lines[i] == cur);
+  }
+  int32_t v[1] = {n};
+  if (aDB) AppLog_Line_Nums("report list ", 1, v);
+}
+
+void IMDB_Fill_Form_Menu(cIMDB *aDB, cMenuObj *aMenu) {
+  if (!aMenu) return;
+  MenuMgr_Delete_AddedItems(aMenu);
+  cFormMgr *mgr = aDB ? dynamic_cast<cFormMgr *>(aDB->mFormMgr) : nullptr;
+  if (!mgr) return;
+  uint32_t lines[IMMenu_FormList_Max];
+  const int32_t n = IMDB_Get_Form_Menu_List(aDB, lines, IMMenu_FormList_Max);
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  for (int32_t i = 0; i < n; ++i) {
+    UniChar text[256] = {0};
+    if (lines[i]) {
+      cStr name;
+      mgr->FormMgr_Get_Name_At_Pos(mgr->FormMgr_Get_Pos(lines[i]), &name);
+      Text_Of(name, text, 256);
+      if (!text[0]) text[0] = u' ', text[1] = 0;
+    }
+    MenuObj_Append_Item(aMenu, lines[i] ? text : nullptr,
+                        lines[i] && rpt && rpt->FormShown && uint32_t(rpt->FormID) == lines[i]);
+  }
+}
+
+void IMDB_Do_Rpt_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (!aDB || !w || w->mDB != aDB || !CurUtil_Can_Leave()) return;
+  const uint16_t id = IMDB_Rpt_Menu_Line(aDB, aItem);
+  if (!id) return;
+  DocWnd_Show_Rpt(w, id);
+  IMDB_Update_CurDate_Now(aDB);
+}
+
+void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
+  const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
+  if (!rpt || !w->mRptView || !id) return;
+  if (rpt->FormShown && uint32_t(rpt->FormID) == id) DocWnd_Close_FormView(w, true, true);
+  else IMSRE_Show_Form(w->mRptView, int32_t(id));
+}
+
+void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  cIMDB *db = w ? w->DocWnd_DB() : nullptr;
+  IMDB_Fill_Rpt_Menu(aRpts ? db : nullptr, List_Obj(&gRptMenu, aBar, kRptMenuFirst, IMMenu_RptList_First));
+  IMDB_Fill_Form_Menu(aForms ? db : nullptr, List_Obj(&gFormMenu, aBar, kFormMenuFirst, IMMenu_FormList_First));
+}
+
+bool DocWnd_Do_List_Cmd(int16_t aCmd) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (const int32_t n = IMMenu_RptList_Item(aCmd)) {
+    IMDB_Do_Rpt_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  if (const int32_t n = IMMenu_FormList_Item(aCmd)) {
+    IMDB_Do_Form_Menu_Item(w ? w->DocWnd_DB() : nullptr, n);
+    return true;
+  }
+  return false;
 }
 
 void DocWnd_Install() {
