@@ -153,6 +153,10 @@ void Front_Main() {
 }
 
 bool Can_Leave() { return CurUtil_Can_Leave(); }
+// The first document window's form editor or page editor goes before Exit.
+void Close_Editors() {
+  if (cIMDocWnd *w = DocWnd_Find_Front()) DocWnd_Close_Editors(w, false);
+}
 bool Util_Has_Wnd() { return CurUtil && CurUtil->mWnd; }
 void Text_Changed() {
   if (CurUtil) CurUtil->Util_Text_Changed();
@@ -178,6 +182,7 @@ IMAppFrameCmds Frame_Cmds() {
   c.mMake_StatBar = Make_StatBar;
   c.mFront_Main = Front_Main;
   c.mCan_Leave = Can_Leave;
+  c.mClose_Editors = Close_Editors;
   c.mUtil_Has_Wnd = Util_Has_Wnd;
   c.mText_Changed = Text_Changed;
   c.mAlert_Invalid = Alert_Invalid;
