@@ -1,49 +1,150 @@
-// The application object: its header defaults and its part of the frame.
+// The application object: its header defaults, its start-up, quitting, the
+// documents handed to it and its part of the frame.
 #include "appl.h"
 
 #include "applog.h"
 #include "applreg.h"
+#include "appltext.h"
+#include "dbmgr.h"
 #include "dochdr.h"
+#include "imdb.h"
 #include "imdoc.h"
+#include "imfactory.h"
 #include "multilaunch.h"
+#include "str.h"
+#include "te.h"
+#include "uappinit.h"
 #include "undocmd.h"
 #include "zeppelin.h"
 
 namespace {
 IMAppFrameCmds gFrameCmds = {};
+
+void Call(void (*aHook)()) {
+  if (aHook) aHook();
 }
+
+// The main initialiser's steps that are the application object's own.
+cIMApp *gInitApp = nullptr;
+
+void Init_Hints() { Call(gFrameCmds.mBind_Hints); }
+
+void Init_Recent() {
+  if (!RecentFiles_Init(new cIMRecentFiles, 0, IMApp_Cmd_Exit)) return;
+  for (int32_t i = 1; i <= RecentFiles_Count(); ++i) {
+    int32_t v[1] = {i};
+    AppLog_Line_Nums("recent ", 1, v);
+    AppLog_Line_W("recent path: ", FileInfo_Get_Path(RecentFiles_Entry(i)));
+  }
+}
+
+void Init_PrStat() { Call(gFrameCmds.mMake_PrStat); }
+
+void Init_DBMgr() {
+  if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
+}
+
+void Init_Register() {
+  UniChar path[UApp_Path_Max];
+  if (gInitApp->UApp_Get_ProgramPath(nullptr, path, UApp_Path_Max) == 0)
+    AppLog_Line(IMApp_Register_At_Start(gInitApp->mFirstRun != 0, path) ? "file type registered" : "file type kept");
+}
+
+void Init_Prefs() {
+  IMApp_Read_Prefs(&gInitApp->mPrefs, gInitApp->UApp_Can_Draw_Offscreen());
+  int32_t v[1] = {IMApp_Get_StartAction(&gInitApp->mPrefs)};
+  AppLog_Line_Nums("start action ", 1, v);
+}
+
+void Init_BtnBar() { Call(gFrameCmds.mMake_BtnBar); }
+void Init_StatBar() { Call(gFrameCmds.mMake_StatBar); }
+
+const struct {
+  const char *mName;
+  void (*mStep)();
+} kInitSteps[] = {
+    {"init hints", Init_Hints},
+    {"init recent files", Init_Recent},
+    {"init print status", Init_PrStat},
+    {"init database manager", Init_DBMgr},
+    {"init find settings", IMApp_Init_FindSettings},
+    {"init time bars", IMApp_Init_TimeBars},
+    {"init registration", Init_Register},
+    {"init preferences", Init_Prefs},
+    {"init button bar", Init_BtnBar},
+    {"init status bar", Init_StatBar},
+    {"init workspace", IMApp_Make_Workspace},
+};
+
+IMTextField Text_Field() {
+  IMTextField f;
+  f.mTE = CurTE;
+  f.mUtilWnd = gFrameCmds.mUtil_Has_Wnd && gFrameCmds.mUtil_Has_Wnd();
+  f.mText_Changed = gFrameCmds.mText_Changed;
+  return f;
+}
+}  // namespace
 
 void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds) { gFrameCmds = aCmds; }
 
+// The find and replace settings and the time-bar definitions are made with
+// their dialogs; the workspace palette with its tabs.
+void IMApp_Init_FindSettings() {}
+void IMApp_Init_TimeBars() {}
+void IMApp_Make_Workspace() {}
+
+// The application object answers for the program's classes by tag: without
+// this call nothing would keep the makers in the program.
 cIMApp::cIMApp() {
+  IMApp_Register_Makers();
   DocHdr hdr = IMApp_Dflt_DocHdr();
   DocHdr_Set_Program(&hdr);
 }
 
 cIMApp::~cIMApp() { DocHdr_Set_Program(nullptr); }
 
+void cIMApp::UApp_Init_First() {
+  AppLog_Line("init menus");
+  Call(gFrameCmds.mInit_Menus);
+}
+
+void cIMApp::UApp_Init_ScrapFmts() {
+  UApp::UApp_Init_ScrapFmts();
+  const auto reg = UApp_Shell().mRegister_ScrapFmt;
+  mWrkCalFmt = reg ? reg("WrkC") : 0;
+  mContactFmt = reg ? reg("CTCT") : 0;
+}
+
 bool cIMApp::UApp_Init_Appl() {
-  if (!RecentFiles_Init(new cIMRecentFiles, 0, IMApp_Cmd_Exit)) return false;
-  for (int32_t i = 1; i <= RecentFiles_Count(); ++i) {
-    int32_t v[1] = {i};
-    AppLog_Line_Nums("recent ", 1, v);
-    AppLog_Line_W("recent path: ", FileInfo_Get_Path(RecentFiles_Entry(i)));
+  gInitApp = this;
+  for (const auto &step : kInitSteps) {
+    AppLog_Line(step.mName);
+    step.mStep();
   }
-  UniChar path[UApp_Path_Max];
-  if (UApp_Get_ProgramPath(nullptr, path, UApp_Path_Max) == 0)
-    AppLog_Line(IMApp_Register_At_Start(mFirstRun != 0, path) ? "file type registered" : "file type kept");
-  IMApp_Read_Prefs(&mPrefs, UApp_Can_Draw_Offscreen());
-  int32_t v[1] = {IMApp_Get_StartAction(&mPrefs)};
-  AppLog_Line_Nums("start action ", 1, v);
+  gInitApp = nullptr;
   return true;
 }
 
-void cIMApp::UApp_Idle_Timed() {
-  if (gFrameCmds.mIdle_Timed) gFrameCmds.mIdle_Timed();
-}
+void cIMApp::UApp_Idle_Timed() { Call(gFrameCmds.mIdle_Timed); }
 
-// No document can be open yet, so nothing refuses the quit.
-bool cIMApp::UApp_Quit(bool aCloseDocs, bool aQuit) { return UApp::UApp_Quit(aCloseDocs, aQuit); }
+bool cIMApp::UApp_Quit(bool aCloseDocs, bool aQuit) {
+  if (wDBMgr && wDBMgr->mCurDB) {
+    if (aCloseDocs && gFrameCmds.mCan_Leave && !gFrameCmds.mCan_Leave()) {
+      AppLog_Line("quit refused: the current utility stays");
+      return false;
+    }
+    Call(gFrameCmds.mClose_Editors);
+  }
+  if (aCloseDocs) {
+    while (wDBMgr && wDBMgr->mCurDB) {
+      if (!Doc_Close(wDBMgr->mCurDB)) {
+        AppLog_Line("quit refused: a document stays open");
+        return false;
+      }
+    }
+  }
+  return UApp::UApp_Quit(aCloseDocs, aQuit);
+}
 
 void cIMApp::UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *, int32_t) {
   UniChar line[MultiLaunch_Block_Size];
@@ -60,15 +161,14 @@ int16_t cIMApp::UApp_Get_EditCmdID(int16_t aAction) {
 void cIMApp::UApp_Do_Command(int16_t, int16_t aCmd) {
   if (RecentFiles_Command(static_cast<uint16_t>(aCmd))) return;
   if (gFrameCmds.mDo_Command && gFrameCmds.mDo_Command(aCmd)) return;
+  if (aCmd == IMText_Paste_Date || aCmd == IMText_Paste_Time) Do_Paste_DateTime(aCmd);
   if (aCmd == static_cast<int16_t>(IMApp_Cmd_Exit)) UApp_Quit(true, true);
   if (aCmd == Undo_MenuCmd) Undo_Do();
   cZeppelinWnd *hint = aCmd == IMApp_Cmd_ToolTips ? wToolTip : aCmd == IMApp_Cmd_Bubbles ? wBubble : nullptr;
   if (hint) hint->Zeppelin_Set_Enabled(!hint->Zeppelin_Is_Enabled());
 }
 
-void cIMApp::UApp_Enable_Menus() {
-  if (gFrameCmds.mEnable_Menus) gFrameCmds.mEnable_Menus();
-}
+void cIMApp::UApp_Enable_Menus() { Call(gFrameCmds.mEnable_Menus); }
 
 void cIMApp::UApp_Drop_Undo() { Undo_Clear_Cmd(); }
 void cIMApp::UApp_Drop_Undo_Wnd(void *aWnd) { Undo_Drop_Wnd(static_cast<cObj *>(aWnd)); }
@@ -76,10 +176,20 @@ void cIMApp::UApp_Drop_Undo_Util(void *aUtil) { Undo_Drop_Util(aUtil); }
 void cIMApp::UApp_Start_Typing_Undo() { Undo_Start_Typing(); }
 void cIMApp::UApp_End_Typing_Undo() { Undo_End_Typing(); }
 
+void cIMApp::UApp_Alert_Invalid_Entry() { Call(gFrameCmds.mAlert_Invalid); }
+bool cIMApp::UApp_Enable_EditItems() { return IMText_Can_Edit(CurTE); }
+bool cIMApp::UApp_Enable_PasteItem() { return IMText_Can_Paste(CurTE); }
+bool cIMApp::UApp_Do_EditCmd(int16_t aCmd) { return IMText_Do_EditCmd(Text_Field(), aCmd); }
+bool cIMApp::UApp_Do_Paste() { return IMText_Do_Paste(Text_Field()); }
+
 int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
+  AppLog_Line_W("dropped: ", aPath);
+  Call(gFrameCmds.mFront_Main);
   IMApp_Open_Path(aPath);
   return 0;
 }
+
+bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(), aCmd); }
 
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));
@@ -88,15 +198,13 @@ void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
 
 bool cIMRecentFiles::RecentFiles_Is_Open(cFileInfo *aEntry) { return RecentFiles_Show_Open(aEntry); }
 
-// The whole text is one path: the registered open command hands over a
-// path with spaces, quoted or not.
-int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine) {
+bool IMApp_Open_CmdLine(const UniChar *aCmdLine) {
   cStr path;
   Doc_Clean_Path(aCmdLine, &path);
-  if (path.Str_Is_Empty()) return 0;
+  if (path.Str_Is_Empty()) return false;
   UniChar clean[UApp_Path_Max];
   path.Str_Copy_To_Wide(clean, UApp_Path_Max - 1, true);
-  return IMApp_Open_Path(clean) ? 1 : 0;
+  return IMApp_Open_Path(clean);
 }
 
 bool IMApp_Open_Path(const UniChar *aPath) {
@@ -104,4 +212,12 @@ bool IMApp_Open_Path(const UniChar *aPath) {
   const bool ok = Doc_Open_Path(aPath, nullptr);
   AppLog_Line(ok ? "open done" : "open refused");
   return ok;
+}
+
+void IMApp_Do_StartAction() {
+  auto *app = dynamic_cast<cIMApp *>(wApp);
+  if (!app) return;
+  int32_t v[1] = {IMApp_Get_StartAction(&app->mPrefs)};
+  AppLog_Line_Nums("start action run ", 1, v);
+  IMApp_Do_StartAction(&app->mPrefs, gFrameCmds.mStart);
 }

@@ -16,16 +16,38 @@ constexpr uint16_t IMApp_Cmd_Exit = 514;
 constexpr uint16_t IMApp_Cmd_ToolTips = 764;   // Help menu: Show Tool Tips
 constexpr uint16_t IMApp_Cmd_Bubbles = 765;    // Help menu: Show Help Bubbles
 
-// The frame's commands that work on its windows (the Toolbar menu's Show
-// or Hide Toolbar and Customize) and their menu items' enabling: the
-// program installs them; until then those commands do nothing and their
-// items stay greyed. The command handler answers whether it took the id.
+// The program's windows as the application object reaches them: the frame's
+// commands that work on its windows (the Toolbar menu) and their items'
+// enabling, the timed idle work, and the window steps of the start-up and
+// of quitting. The program installs them; a missing one does nothing (a
+// missing mCan_Leave lets the current utility be left).
 struct IMAppFrameCmds {
-  bool (*mDo_Command)(int16_t aCmd);
+  bool (*mDo_Command)(int16_t aCmd);   // answers whether it took the id
   void (*mEnable_Menus)();
   void (*mIdle_Timed)();   // the idle work that waits for a pause in the input
+  // Start-up, in the order the main initialiser uses them.
+  void (*mInit_Menus)();   // the report and form lists of the menu bar
+  void (*mBind_Hints)();   // the hint windows bound to their Help items, tool tips on
+  void (*mMake_PrStat)();  // the print status object and the font table
+  void (*mMake_BtnBar)();  // the dock manager and the button bar
+  void (*mMake_StatBar)();
+  void (*mFront_Main)();   // the frame comes to the foreground (a dropped file)
+  bool (*mCan_Leave)();    // the current utility may be left
+  void (*mClose_Editors)();   // the first document window's form or page editor
+  // The current text field's utility.
+  bool (*mUtil_Has_Wnd)();    // a current utility with a window
+  void (*mText_Changed)();    // its text-changed operation
+  void (*mAlert_Invalid)();   // tells that its entry is invalid
+  IMAppStartHooks mStart;     // the start-up actions
 };
 void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds);
+
+// The main initialiser's steps, in order; each is logged as "init NAME".
+// Find settings, time-bar definitions and the workspace palette come with
+// their windows and do nothing yet.
+void IMApp_Init_FindSettings();
+void IMApp_Init_TimeBars();
+void IMApp_Make_Workspace();
 
 class cIMApp : public UApp {
  public:
@@ -33,10 +55,23 @@ class cIMApp : public UApp {
   cIMApp();
   ~cIMApp() override;
 
-  // The recent files, the document type's registration (anew on a user's
-  // first start) and the start-up preferences.
+  uint32_t mWrkCalFmt = 0;    // the clipboard formats "WrkC" and "CTCT"
+  uint32_t mContactFmt = 0;
+
+  // The first initialiser: the menus' report and form lists.
+  void UApp_Init_First() override;
+  // The second: the framework's formats, then "WrkC" and "CTCT".
+  void UApp_Init_ScrapFmts() override;
+  // The main initialiser: the hints bound to their items, the recent files,
+  // the print status, the database manager, the find settings and time-bar
+  // definitions, the document type's registration (anew on a user's first
+  // start), the start-up preferences, then the button bar, the status bar
+  // and the workspace palette.
   bool UApp_Init_Appl() override;
   void UApp_Idle_Timed() override;
+  // Asking, the current utility must agree to be left and every open
+  // document to be closed (each may ask to be saved); a refusal keeps the
+  // program running.
   bool UApp_Quit(bool aCloseDocs, bool aQuit) override;
   void UApp_Do_MultiLaunch(uintptr_t aWParam, intptr_t aLParam, UniChar *aOut, int32_t aCap) override;
   int16_t UApp_Get_EditCmdID(int16_t aAction) override;
@@ -49,6 +84,14 @@ class cIMApp : public UApp {
   void UApp_Drop_Undo_Util(void *aUtil) override;
   void UApp_Start_Typing_Undo() override;
   void UApp_End_Typing_Undo() override;
+  // The text fields' edit commands (appltext.h).
+  void UApp_Alert_Invalid_Entry() override;
+  bool UApp_Enable_EditItems() override;
+  bool UApp_Enable_PasteItem() override;
+  bool UApp_Do_EditCmd(int16_t aCmd) override;
+  bool UApp_Do_Paste() override;
+  // Brings the frame forward and opens the file as a document; the next
+  // dropped file is taken whatever happened to this one.
   int16_t UApp_Open_DropFile(int16_t aIndex, const UniChar *aPath, Pt aDropPt) override;
 };
 
@@ -59,9 +102,16 @@ class cIMRecentFiles : public cRecentFiles {
   bool RecentFiles_Is_Open(cFileInfo *aEntry) override;
 };
 
-// Opens the document a command line names (the whole line is one path);
-// answers how many it opened (0 or 1).
-int32_t IMApp_Open_CmdLine(const UniChar *aCmdLine);
-// Opens a document into its window (Doc_Open_Path), noting the path in the
-// program's log.
+// A command line, or a second launch's, names one document: the whole line
+// with its quotes and blanks trimmed (the registered open command quotes a
+// path with spaces; a path typed without quotes keeps its spaces). Answers
+// whether a document opened.
+bool IMApp_Open_CmdLine(const UniChar *aCmdLine);
+// Opens a document into its window (Doc_Open_Path), noting the path and the
+// outcome in the program's log.
 bool IMApp_Open_Path(const UniChar *aPath);
+// Edit > Paste Current Date (522) or Time (523) into the current text field.
+bool Do_Paste_DateTime(int16_t aCmd);
+// The start-up action of the preferences, when no document was named: the
+// installed start-up hooks in their order.
+void IMApp_Do_StartAction();

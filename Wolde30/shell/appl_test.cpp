@@ -1,9 +1,17 @@
 // The application object's document-header defaults and factory, its undo
-// operations and the Help menu's hint switches.
+// operations, the Help menu's hint switches, and its start-up steps.
 #include "appl.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "appdata.h"
+#include "applog.h"
+#include "dbmgr.h"
+#include "fs_testutil.h"
+#include "os.h"
 #include "swap.h"
 #include "undocmd.h"
 #include "zeppelin.h"
@@ -60,4 +68,73 @@ TEST(IMApp, UndoAndHintCommands) {
   EXPECT_TRUE(tip.Zeppelin_Is_Enabled());
   EXPECT_FALSE(bubble.Zeppelin_Is_Enabled());
   wToolTip = wBubble = nullptr;
+}
+
+namespace {
+std::vector<std::string> Log_Lines(const std::u16string &aPath) {
+  std::vector<std::string> out;
+  OsFile f = nullptr;
+  if (Os_File_Open(aPath.c_str(), Os_Open_Read, Os_Share_All, &f) != 0) return out;
+  std::string all(1 << 16, 0);
+  size_t got = 0;
+  Os_File_Read(f, all.data(), all.size(), &got);
+  Os_File_Close(f);
+  all.resize(got);
+  for (size_t at = 0, nl; at < all.size(); at = nl + 1) {
+    nl = all.find('\n', at);
+    if (nl == std::string::npos) nl = all.size();
+    std::string line = all.substr(at, nl - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("init ", 0) == 0 || line.rfind("hook ", 0) == 0 || line.rfind("start action", 0) == 0)
+      out.push_back(line);
+  }
+  return out;
+}
+
+void Hook(const char *aName) { AppLog_Line(aName); }
+std::vector<std::string> gStarted;
+}  // namespace
+
+// The initialisers run their steps in order, the window steps through the
+// installed hooks; the main one makes the database manager and reads the
+// preferences, whose start-up action (the chooser, for a new user) then
+// runs through the start-up hooks.
+TEST(IMApp, InitialisersInOrderThenTheStartAction) {
+  fstest::Scratch profile("applinit");
+  fstest::Set_Profile(profile);
+  AppData_Init_Dirs();
+  const std::u16string log = profile.Path("init.log");
+  ASSERT_TRUE(AppLog_Open(log.c_str()));
+  IMAppFrameCmds cmds{};
+  cmds.mInit_Menus = [] { Hook("hook menus"); };
+  cmds.mBind_Hints = [] { Hook("hook hints"); };
+  cmds.mMake_PrStat = [] { Hook("hook print status"); };
+  cmds.mMake_BtnBar = [] { Hook("hook button bar"); };
+  cmds.mMake_StatBar = [] { Hook("hook status bar"); };
+  cmds.mStart.mNewFile = [] { gStarted.push_back("new file"); };
+  cmds.mStart.mAbout = [] { gStarted.push_back("about"); };
+  IMApp_Install_FrameCmds(cmds);
+  {
+    cIMApp app;
+    UApp *was = wApp;
+    wApp = &app;
+    app.UApp_Init_First();
+    ASSERT_TRUE(app.UApp_Init_Appl());
+    EXPECT_NE(wDBMgr, nullptr);
+    IMApp_Do_StartAction();
+    wApp = was;
+  }
+  AppLog_Close();
+  const std::vector<std::string> want = {
+      "init menus",         "hook menus",        "init hints",          "hook hints",
+      "init recent files",  "init print status", "hook print status",   "init database manager",
+      "init find settings", "init time bars",    "init registration",   "init preferences",
+      "start action 1",     "init button bar",   "hook button bar",     "init status bar",
+      "hook status bar",    "init workspace",    "start action run 1"};
+  EXPECT_EQ(Log_Lines(log), want);
+  EXPECT_EQ(gStarted, std::vector<std::string>{"new file"});
+  IMApp_Install_FrameCmds(IMAppFrameCmds{});
+  RecentFiles_Dispose();
+  DBMgr_Dispose();
+  AppData_Free_Dirs();
 }

@@ -6,18 +6,30 @@
 // pop-ups, and the texts of the Undo, presets and Generator items. The enabled ids are
 // logged as "menu enabled ID ..." each time.
 //
-// The pop-ups are found by the first command they hold, not by a fixed
-// position, so a maximised child's menu in front of the bar moves nothing.
+// The Export, Data and Web pop-ups are greyed by position: their places in
+// the menu bar are taken once, when the menus are made, and count one more
+// while a maximised MDI child puts its menu first.
 #pragma once
 
 #include <windows.h>
 
 #include "applenable.h"
 
-// The front of the program as the menus see it.
+// The first initialiser's part: the places of the pop-ups greyed by
+// position, taken from the menu bar as it was made. (The report and form
+// lists of the Report and Form menus are the document windows'.)
+void IMApp_Init_Menus();
+
+// The front of the program as the menus see it: the front window and
+// whether it is modal, the current document, the current text field, the
+// undo command, the palette set and a maximised MDI child. The document
+// window's own state joins when document windows come.
 void IMMenu_Take_Snapshot(IMMenuFront *aFront);
-// Applies the pop-ups' states of aState to the menu bar aBar.
-void Menu_Enable_Pos(HMENU aBar, const IMMenuState *aState);
+// Whether an MDI child is maximised.
+bool IMMenu_Child_Maximized();
+// Enables or greys the pop-up entry at aTop (-1: the bar itself), aItem,
+// as the menus were made; the positions count one more while aChildMax.
+void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bool aOn);
 // Sets the Undo, presets and Generator items' texts that aState chose.
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState);
 // The whole pass over the frame's menu bar.

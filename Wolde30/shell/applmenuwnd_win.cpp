@@ -1,15 +1,24 @@
 // The menu bar's enabling, on the frame's menu bar.
 #include "applmenuwnd.h"
 
+#include <cstdio>
+
 #include "applog.h"
+#include "appltext.h"
 #include "applwaiting.h"
-#include "imdocwnd.h"
 #include "appwnd.h"
+#include "ctrlpalmgr.h"
+#include "dbmgr.h"
+#include "imdocwnd.h"
 #include "menumgr.h"
 #include "recentfiles.h"
 #include "reslook.h"
+#include "te.h"
 #include "uapp.h"
+#include "undocmd.h"
+#include "uwnd.h"
 #include "wnd.h"
+
 
 namespace {
 constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
@@ -22,19 +31,45 @@ bool Holds(HMENU aMenu, uint16_t aCmd) {
   return false;
 }
 
-// Enables or greys the pop-up entry, anywhere under aMenu, whose own items
-// include aCmd; answers whether it found one.
-bool Enable_Popup_Holding(HMENU aMenu, uint16_t aCmd, bool aOn) {
-  for (int i = 0, n = GetMenuItemCount(aMenu); i < n; ++i) {
-    HMENU sub = GetSubMenu(aMenu, i);
-    if (!sub) continue;
-    if (Holds(sub, aCmd)) {
-      EnableMenuItem(aMenu, UINT(i), MF_BYPOSITION | (aOn ? MF_ENABLED : MF_GRAYED));
-      return true;
+// A pop-up entry's place: the top-level menu (-1 for the bar itself) and
+// the entry's position in it, counted from 0 with separators.
+struct PopupPos {
+  int16_t mTop = -1, mItem = -1;
+};
+PopupPos gExportPos, gDataPos, gWebPos, gToolbarPos;
+
+// The place of the pop-up entry whose own items include aCmd, in the bar
+// or one of its menus.
+PopupPos Find_Popup(HMENU aBar, uint16_t aCmd) {
+  for (int t = 0, n = GetMenuItemCount(aBar); t < n; ++t) {
+    HMENU top = GetSubMenu(aBar, t);
+    if (!top) continue;
+    if (Holds(top, aCmd)) return PopupPos{-1, int16_t(t)};
+    for (int i = 0, m = GetMenuItemCount(top); i < m; ++i) {
+      HMENU sub = GetSubMenu(top, i);
+      if (sub && Holds(sub, aCmd)) return PopupPos{int16_t(t), int16_t(i)};
     }
-    if (Enable_Popup_Holding(sub, aCmd, aOn)) return true;
   }
-  return false;
+  return PopupPos{};
+}
+
+void Pos_Enable(HMENU aBar, const PopupPos &aPos, bool aChildMax, bool aOn) {
+  if (aPos.mItem >= 0) Menu_Enable_Pos(aBar, aPos.mTop, aPos.mItem, aChildMax, aOn);
+}
+
+// What the Export entry's place now holds: "export submenu T I grey|on
+// holds|misses", so that a user test sees the pop-up itself was reached.
+void Log_Export(HMENU aBar, bool aChildMax) {
+  if (gExportPos.mItem < 0) return;
+  const IMMenuPos p = IMMenu_Entry_Pos(gExportPos.mTop, gExportPos.mItem, aChildMax);
+  HMENU menu = p.mTop < 0 ? aBar : GetSubMenu(aBar, p.mTop);
+  HMENU sub = menu ? GetSubMenu(menu, p.mItem) : nullptr;
+  const UINT st = menu ? GetMenuState(menu, UINT(p.mItem), MF_BYPOSITION) : UINT(-1);
+  const bool grey = st != UINT(-1) && (st & (MF_GRAYED | MF_DISABLED));
+  char line[96];
+  snprintf(line, sizeof line, "export submenu %d %d %s %s", p.mTop, p.mItem, grey ? "grey" : "on",
+           sub && Holds(sub, kExportFirst) ? "holds" : "misses");
+  AppLog_Line(line);
 }
 
 // A text of the program's string tables, or nothing when it has none.
@@ -54,18 +89,42 @@ void Log_Enabled(const IMMenuState *aState) {
 }
 }  // namespace
 
+void IMApp_Init_Menus() {
+  HMENU bar = GetMenu(wMainWnd);
+  if (!bar) return;
+  gExportPos = Find_Popup(bar, kExportFirst);
+  gDataPos = Find_Popup(bar, kDataFirst);
+  gWebPos = Find_Popup(bar, kWebFirst);
+  gToolbarPos = Find_Popup(bar, kToolbarFirst);
+  int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
+  AppLog_Line_Nums("export submenu at ", 2, pos);
+}
+
+bool IMMenu_Child_Maximized() { return Wnd_Is_MDIMaximized(); }
+
 void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   *aFront = IMMenuFront{};
   aFront->mModal = Wnd_Get_ModalHwnd() != nullptr;
-  aFront->mFront = aFront->mModal;
+  aFront->mFront = aFront->mModal || Wnd_Get_FrontWnd() != nullptr;
+  aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
+  aFront->mUndoState = wUndoCmd ? Undo_Get_State() : int16_t(0);
+  aFront->mTextEd = CurTE != nullptr;
+  const bool edit = IMText_Can_Edit(CurTE);
+  aFront->mEditItems[0] = aFront->mEditItems[1] = aFront->mEditItems[4] = edit;   // 516, 517, 520
+  aFront->mEditItems[2] = IMText_Can_Paste(CurTE);                              // 518
+  if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) {
+    const int32_t n = wCtrlPalMgr->CtrlPalMgr_Find_PalSet(wCtrlPalMgr->mCurSet);
+    if (n > 0) aFront->mPalSet = n;
+  }
+  aFront->mChildMax = IMMenu_Child_Maximized();
   DocWnd_Fill_Snapshot(aFront);
 }
 
-void Menu_Enable_Pos(HMENU aBar, const IMMenuState *aState) {
-  Enable_Popup_Holding(aBar, kExportFirst, aState->mExportSub);
-  Enable_Popup_Holding(aBar, kDataFirst, aState->mDataSub);
-  Enable_Popup_Holding(aBar, kWebFirst, aState->mWebSub);
-  Enable_Popup_Holding(aBar, kToolbarFirst, IMMenu_Is_On(aState, kToolbarFirst));
+void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bool aOn) {
+  const IMMenuPos p = IMMenu_Entry_Pos(aTop, aItem, aChildMax);
+  HMENU menu = p.mTop < 0 ? aBar : GetSubMenu(aBar, p.mTop);
+  if (!menu) return;
+  EnableMenuItem(menu, UINT(p.mItem), MF_BYPOSITION | (aOn ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
 }
 
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
@@ -90,7 +149,11 @@ void IMMenu_Enable_Frame() {
     MenuMgr_Enable_Items(bar, uint16_t(RecentFiles_Base_Cmd + 1), uint16_t(RecentFiles_Base_Cmd + recent),
                          state.mRecentItems);
   DocWnd_Fill_Menus(bar, state.mFillRptList, state.mFillFormList);
-  Menu_Enable_Pos(bar, &state);
+  Pos_Enable(bar, gExportPos, front.mChildMax, state.mExportSub);
+  Pos_Enable(bar, gDataPos, front.mChildMax, state.mDataSub);
+  Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);
+  Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, kToolbarFirst));
+  Log_Export(bar, front.mChildMax);
   Set_Edit_Texts(bar, &state);
   Log_Enabled(&state);
 }

@@ -20,9 +20,10 @@ TEST(IMMenuWaiting, Table) {
   const struct {
     int32_t mCmd;
     bool mWaiting;
-  } cases[] = {{499, false}, {500, true}, {501, false}, {502, true}, {503, false}, {506, false},
-               {507, true},  {513, true}, {514, false}, {515, false}, {521, false},
-               {522, true},  {763, true}, {764, false}, {765, false}, {766, true}, {767, false},
+  } cases[] = {{499, false}, {500, false}, {501, false}, {502, true},  {503, false}, {506, false},
+               {507, true},  {513, true},  {514, false}, {515, false}, {521, false}, {523, false},
+               {524, true},  {531, true},  {532, false}, {533, true},  {763, true},  {764, false},
+               {765, false}, {766, true},  {767, false},
                {768, false}, {769, true}, {785, true},  {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
@@ -32,7 +33,7 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   IMMenuState s;
   IMMenu_Enable(&none, &s);
   IMMenu_Grey_Waiting(&s);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{501, 514, 764, 765, 767, 768}));
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 514, 764, 765, 767, 768}));
   EXPECT_TRUE(s.mRecentItems);
   EXPECT_FALSE(s.mWebSub);
 
@@ -43,5 +44,5 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
   EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{501, 503, 504, 505, 506, 514, 764, 765, 767, 768}));
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 514, 532, 764, 765, 767, 768}));
 }

@@ -50,12 +50,30 @@ winpath() { echo "Z:${1//\//\\}"; }
 # write_doc PATH: a document of the program (one file, two records) written
 # by the application's own code.
 write_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
+
+# answer_save FRAME KEY: the save question of a closing document gets KEY
+# (y Save, n Don't Save, Escape Cancel); its box is titled with the product
+# name like the frame, and is not the frame.
+answer_save() {
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
+    fail "no save question"
+  local box
+  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
+  ui_focus "$box"
+  xdotool key "$2"
+}
 key='HKCU\Software\Qor Software\Varnel\3.0'
 
+data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
+
+# A fresh user whose preferences start the program with its menus only
+# (start-up action 16), so that no New File chooser stands in front.
 reset_state() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  mkdir -p "$data_dir"
+  printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
 }
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
@@ -115,7 +133,15 @@ toolbar_item() {
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 767$' '$log') -gt $n ]" || fail "command 767 did not run"
 }
 
-quit_alt_f4() {   # quit_alt_f4 WINDOW PID
+quit_alt_f4() {   # quit_alt_f4 WINDOW PID: the New File chooser, when shown, is cancelled first
+  local chooser
+  chooser=$(xdotool search --onlyvisible --name '^New File$' 2>/dev/null | head -n 1)
+  if [ -n "$chooser" ]; then
+    ui_focus "$chooser"
+    xdotool key Escape
+    varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^New File\$' >/dev/null 2>&1" ||
+      fail "the New File chooser did not close"
+  fi
   ui_focus "$1"
   xdotool key --clearmodifiers alt+F4
   finish "$2"
@@ -197,7 +223,11 @@ handover)
   xdotool key Return
   finish "$pid"
   [ "$(grep -ac '^hand-over received' "$work/first.log")" = 2 ] || fail "the failed hand-over woke the first"
-  quit_alt_f4 "$win" "$first"
+  log_has "$work/first.log" '^open done$'
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+F4
+  answer_save "$win" n
+  finish "$first"
   ;;
 
 recent_and_menu)
@@ -206,12 +236,14 @@ recent_and_menu)
   write_doc "$doc"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
-  ui_wait_log "$work/one.log" '^open: ' 30 || fail "not opened"
-  # Exit through the File menu from the keyboard.
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  # Exit through the File menu from the keyboard; the open document's save
+  # question is answered Don't Save.
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
   xdotool key x
+  answer_save "$win" n
   finish "$pid"
   log_has "$work/one.log" '^command 514'
   start two
@@ -226,9 +258,11 @@ recent_and_menu)
   xdotool key 1
   ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"
   log_has "$work/two.log" '^open recent: '
-  # Ctrl+Q is Exit's accelerator.
+  ui_wait_log "$work/two.log" '^document window: ' 30 || fail "the recent item did not open its document"
+  # Ctrl+Q is Exit's accelerator; the document's save question comes first.
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+q
+  answer_save "$win" n
   finish "$pid"
   ;;
 status_bar)
@@ -261,7 +295,7 @@ menu_enabling)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  want="501 514 764 765 767 768"
+  want="500 501 514 764 765 767 768"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   [ "$got" = "$want" ] || fail "enabled: '$got'"
   xdotool key x
@@ -270,6 +304,7 @@ menu_enabling)
   ;;
 registration)
   reset_state
+  rm -f "$data_dir/AppD100.ApD"
   wine reg delete 'HKCR\.vrn' /f >/dev/null 2>&1
   wine reg delete 'HKCR\Varnel.File' /f >/dev/null 2>&1
   start one

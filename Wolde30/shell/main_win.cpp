@@ -1,8 +1,9 @@
 // The program's entry: hands its command line to a running instance when
-// there is one; otherwise creates the one application object, starts it
-// (the frame with its menus), opens the documents named on the command line
-// and runs the message loop until the user quits. The exit code is the
-// loop's.
+// there is one; otherwise creates the one application object and starts it
+// (its initialisers make the menus' lists, the bars and palettes through
+// the window steps installed here), opens the document the command line
+// names, or else takes the start-up action of the preferences, and runs the
+// message loop until the user quits. The exit code is the loop's.
 //
 // The environment variable VARNEL_LOG names a file that the program appends
 // its log to (start-up steps, commands, hand-overs, the placement it saved).
@@ -10,31 +11,38 @@
 
 #include "alertpanel.h"
 #include "appdata.h"
-#include "applog.h"
-#include "appl.h"
 #include "applidle.h"
 #include "applmenuwnd.h"
+#include "applrpt.h"
+#include "applog.h"
+#include "appl.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "dbsearch.h"
 #include "dialogs.h"
 #include "docroads.h"
+#include "fontmgr.h"
+#include "imbtnbarwnd.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
 #include "imstatbarwnd.h"
+#include "menumgr.h"
+#include "msgbox.h"
 #include "msgloop.h"
+#include "newfile.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
 #include "prstat.h"
 #include "recentfiles.h"
 #include "statbar.h"
+#include "stddlg.h"
 #include "tbarlist.h"
+#include "te.h"
 #include "toolbar.h"
 #include "uappml.h"
-#include "wnd.h"
-#include "menumgr.h"
-#include "msgbox.h"
 #include "undownd.h"
+#include "uwnd.h"
+#include "wnd.h"
 #include "zeppelinwnd.h"
 
 namespace {
@@ -47,22 +55,18 @@ void Open_Log() {
   if (n > 0 && n < 1024) AppLog_Open(reinterpret_cast<const UniChar *>(path));
 }
 
-// The Toolbar menu of the Tools menu: Show or Hide Toolbar makes the
-// toolbar when there is none and otherwise shows or hides it (which the
-// current palette set keeps); Customize opens the toolbar's dialog.
-constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
-
-void Make_Toolbar() {
-  ToolBar_Make(nullptr, TBar_Bitmap_ID, TBar_Full_List, TBar_Default_List, TBar_First_Pict, GetMenu(wMainWnd),
-               TBar_Menu_Cmd);
-}
-
 void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hidden"); }
+
+// The commands whose work is the frame's: the Toolbar menu, the current
+// utility's edit commands, the New File chooser, Report > Delete and the
+// File menu's document commands.
+constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
+constexpr int16_t kNewCmd = 500;
+constexpr int16_t kDeleteRptCmd = 532;
 
 bool Frame_Command(int16_t aCmd) {
   if (aCmd == TBar_Menu_Cmd) {
-    if (ToolBar_Get()) ToolBar_Do_Show(!ToolBar_Is_Visible());
-    else Make_Toolbar();
+    IMBtnBar_Make();
     Log_Toolbar();
     return true;
   }
@@ -70,9 +74,24 @@ bool Frame_Command(int16_t aCmd) {
     ToolBar_Do_Customize();
     return true;
   }
+  if (aCmd == kNewCmd) {
+    NewFile_Show();
+    return true;
+  }
+  if (aCmd == kDeleteRptCmd) {
+    Do_Delete_Rpt(false, true);
+    return true;
+  }
+  if (aCmd == 518) {
+    if (CurUtil) CurUtil->Util_Do_Paste();
+    return true;
+  }
+  if (aCmd >= 516 && aCmd <= 521) {
+    if (CurUtil) CurUtil->Util_Do_EditCmd(aCmd);
+    return true;
+  }
   // The File menu's document commands.
-  if (DocRoads_Do_Command(aCmd)) return true;
-  return false;
+  return DocRoads_Do_Command(aCmd);
 }
 
 // How many palettes of the current set are open, for the log.
@@ -84,6 +103,92 @@ int32_t Open_Palettes(cCtrlPalMgr *aMgr) {
 }
 
 void Show_Invalid_Search_Tip() { Alert_Show_Res(DBSearch_Invalid_Tip); }
+
+// ---- the main initialiser's window steps ------------------------------------
+
+// The Help menu's items check the hints' switches; tool tips start on.
+void Bind_Hints() {
+  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
+  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
+  if (wToolTip) wToolTip->Zeppelin_Set_Enabled(true);
+}
+
+// Every use of the printer is bracketed by the one print status object.
+void Make_PrStat() {
+  PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
+  Font_Build_Table();
+}
+
+// The dock manager lays the frame out around the MDI client and keeps the
+// palette sets across starts; the button bar runs along the top. The set is
+// selected once both exist: it opens its palettes and shows or hides the
+// button bar as it was left.
+void Make_BtnBar() {
+  cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr);
+  if (mgr) {
+    OrgPal_Win_Install();
+    Alert_Win_Install();
+    DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
+    mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
+    AppLog_Line("dock manager");
+  }
+  IMBtnBar_Make();
+  if (mgr) {
+    mgr->CtrlPalMgr_Select_PalSet(kPalSet);
+    int32_t open[1] = {Open_Palettes(mgr)};
+    AppLog_Line_Nums("palettes open ", 1, open);
+  }
+  Log_Toolbar();
+}
+
+// The bar takes its room from the frame: the docks and the MDI client are
+// laid out again above it.
+void Make_StatBar() {
+  if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Layout(false);
+}
+
+void Front_Main() {
+  if (wMainWnd) SetForegroundWindow(wMainWnd);
+}
+
+bool Can_Leave() { return CurUtil_Can_Leave(); }
+// The first document window's form editor or page editor goes before Exit.
+void Close_Editors() {
+  if (cIMDocWnd *w = DocWnd_Find_Front()) DocWnd_Close_Editors(w, false);
+}
+bool Util_Has_Wnd() { return CurUtil && CurUtil->mWnd; }
+void Text_Changed() {
+  if (CurUtil) CurUtil->Util_Text_Changed();
+}
+void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
+
+// ---- the start-up actions whose windows come later ----------------------------
+
+void Start_NewFile() { NewFile_Show(); }
+void Start_OpenLast() { RecentFiles_Open_Last(); }
+void Start_OpenDialog() { Doc_Open_Dialog(); }
+void Start_About() { AppLog_Line("About_Show"); }
+
+IMAppFrameCmds Frame_Cmds() {
+  IMAppFrameCmds c{};
+  c.mDo_Command = Frame_Command;
+  c.mEnable_Menus = IMMenu_Enable_Frame;
+  c.mIdle_Timed = IMApp_Idle_Date;
+  c.mInit_Menus = IMApp_Init_Menus;
+  c.mBind_Hints = Bind_Hints;
+  c.mMake_PrStat = Make_PrStat;
+  c.mMake_BtnBar = Make_BtnBar;
+  c.mMake_StatBar = Make_StatBar;
+  c.mFront_Main = Front_Main;
+  c.mCan_Leave = Can_Leave;
+  c.mClose_Editors = Close_Editors;
+  c.mUtil_Has_Wnd = Util_Has_Wnd;
+  c.mText_Changed = Text_Changed;
+  c.mAlert_Invalid = Alert_Invalid;
+  c.mStart = IMAppStartHooks{Start_NewFile, Start_OpenLast, Start_OpenDialog, Start_About};
+  return c;
+}
 
 // "Show as the starter asked": the starter's show command, or an ordinary
 // one, so that a saved maximised frame opens maximised.
@@ -104,6 +209,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   Wnd_Install();
   Pnl_Install();
   Undo_Wnd_Install();
+  IMApp_Install_FrameCmds(Frame_Cmds());
+  // What the documents and their searches tell and ask the user goes through
+  // the system's boxes, the password dialogs answer the documents' password
+  // hooks, and documents open into their windows.
+  DocRoads_Install_UI();
+  DocWnd_Install();
+  Dialogs_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
@@ -113,40 +225,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
     AppLog_Close();
     return 0;
   }
-  // The Help menu's items check the hints' switches.
-  if (wToolTip) wToolTip->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_ToolTips);
-  if (wBubble) wBubble->Zeppelin_Set_Menu(MenuMgr_Get_Menu(), IMApp_Cmd_Bubbles);
-  // What the documents and their searches tell and ask the user goes through
-  // the system's boxes; documents open into their windows.
-  DocRoads_Install_UI();
-  DocWnd_Install();
-  Dialogs_Install();
-  // The frame carries its status bar from the start.
-  if (StatBar_Create(new cIMStatBar)) AppLog_Line("status bar");
-  // The dock manager lays the frame out around the MDI client and keeps the
-  // palette sets across starts; the toolbar runs along the top. The set is
-  // selected once both exist: it opens its palettes and shows or hides the
-  // toolbar as it was left.
-  cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr);
-  if (mgr) {
-    OrgPal_Win_Install();
-    Alert_Win_Install();
-    DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
-    mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
-    AppLog_Line("dock manager");
-  }
-  Make_Toolbar();
-  IMApp_Install_FrameCmds(IMAppFrameCmds{Frame_Command, IMMenu_Enable_Frame, IMApp_Idle_Date});
-  if (mgr) {
-    mgr->CtrlPalMgr_Select_PalSet(kPalSet);
-    int32_t open[1] = {Open_Palettes(mgr)};
-    AppLog_Line_Nums("palettes open ", 1, open);
-  }
-  Log_Toolbar();
-  // Every use of the printer is bracketed by the one print status object.
-  PrStat_Install(static_cast<cPrStat *>(Obj_Finish_New(new cPrStat)));
   AppLog_Line("running");
-  IMApp_Open_CmdLine(cmdLine);
+  if (!IMApp_Open_CmdLine(cmdLine)) IMApp_Do_StartAction();
   int code = UApp_Run();
   ToolBar_Remove();
   CtrlPalMgr_Remove();

@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# The program's start-up and its New File chooser as a user meets them,
+# under Wine on the virtual display that the test run started:
+# appl_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   chooser      a new user's first start shows the New File chooser (kept
+#                as a screenshot); Return makes "Untitled 1", empty, in its
+#                window on the steps page; Exit asks about it and Don't
+#                Save ends the program with 0
+#   template     File > New shows the chooser with a template of the user's
+#                Templates folder; a double click on its line opens it
+#                untitled and without its records; "New from Template" and a
+#                double click on it open the selected template again
+#   drop         a document with a space in its name, dropped on the frame
+#                by the XDND protocol from a small script, is opened
+#   exit_ask     Exit with a document open asks to save it: Cancel keeps the
+#                program running, Don't Save ends it with 0
+#   button_beep  a button of the button bar whose command is grey beeps
+#                instead of acting (the log names the beep)
+#   file_menu    the File menu with a document open (a screenshot), its
+#                enabled commands as the log lists them
+#   delete_report  Report > Delete asks with the report's name: Cancel keeps
+#                it; OK deletes it and shows the report that was second; the
+#                last one gone, the steps page shows
+#   maximised_export  with a document window maximised (its menu first in
+#                the bar), the File menu's Export pop-up is still the entry
+#                greyed by position
+# What happened is read from the program's own log (VARNEL_LOG). Wine draws
+# the window frames itself: the bare display has no window manager.
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$top/scripts/ui-drive.sh"
+
+work=$(mktemp -d /tmp/varnel-appl.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
+
+winpath() { echo "Z:${1//\//\\}"; }
+data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
+
+# reset_state [fresh]: no settings; without "fresh" the user's preferences
+# start the program with its menus only (start-up action 16).
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  [ "${1:-}" = fresh ] && return
+  mkdir -p "$data_dir"
+  printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
+}
+
+# make_doc PATH: a document of one file with two records, written by the
+# application's own code.
+make_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
+
+start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
+  local name=$1; shift
+  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+
+finish() {   # finish PID: waits for the process, fails unless it ended with 0
+  local p=$1 rc
+  ui_wait_gone "$p" 60 || fail "process $p did not end"
+  wait "$p"; rc=$?
+  [ "$rc" = 0 ] || fail "exit code $rc"
+}
+
+frame() {   # frame LOG: waits until the program runs and prints its frame's id
+  ui_wait_log "$1" '^running' 90 || fail "no start in $1"
+  # The title carries a maximised document window's.
+  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
+}
+
+log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
+count() { grep -ac -- "$2" "$1"; }
+
+# answer_save FRAME KEY: the save question of a closing document gets KEY
+# (y Save, n Don't Save, Escape Cancel); its box is titled with the product
+# name like the frame, and is not the frame.
+answer_save() {
+  varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
+    fail "no save question"
+  local box
+  box=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
+  ui_focus "$box"
+  xdotool key "$2"
+}
+
+exit_cmd() {   # exit_cmd WINDOW LOG: File > Exit from the keyboard
+  local n
+  n=$(count "$2" '^command 514$')
+  ui_focus "$1"
+  local m
+  m=$(count "$2" '^menu opened [01] 0')
+  xdotool key --clearmodifiers alt+f
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened [01] 0' '$2') -gt $m ]" || fail "the File menu did not open"
+  xdotool key x
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^command 514\$' '$2') -gt $n ]" || fail "Exit did not run"
+}
+
+more() {   # more LOG PATTERN N: the log holds more than N lines matching PATTERN
+  [ "$(grep -ac -- "$2" "$1")" -gt "$3" ]
+}
+export -f more
+
+# report_cmd WINDOW LOG ID: runs the Report menu's command ID from the
+# keyboard, moving down the open menu until the status bar explains it (the
+# menu is the bar's fourth entry under a maximised document window's own).
+report_cmd() {
+  local win=$1 log=$2 id=$3 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened [23] 0')
+  xdotool key --clearmodifiers alt+r
+  varnel_wait_for 20 more "$log" '^menu opened [23] 0' "$n" || fail "the Report menu did not open"
+  for i in $(seq 1 12); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    varnel_wait_for 10 more "$log" '^menu help ' "$n" || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  varnel_wait_for 20 more "$log" "^command $id\$" "$n" || fail "command $id did not run"
+}
+
+chooser() {   # chooser LOG: waits for the chooser and prints its id
+  ui_wait_log "$1" '^new file chooser ' 30 || fail "no New File chooser"
+  ui_window 'New File' 30 || fail "no New File window"
+}
+
+case $scenario in
+chooser)
+  reset_state fresh
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^start action run 1$'
+  box=$(chooser "$work/one.log")
+  log_has "$work/one.log" '^new file chooser 0$'
+  ui_focus "$box"
+  ui_shot "$box" "$out/appl_chooser.png"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "Return made no document"
+  log_has "$work/one.log" '^new file chooser: new file$'
+  log_has "$work/one.log" '^records 0$'
+  # It opens in its window on the steps page, step 1 next.
+  ui_wait_log "$work/one.log" '^document window: Untitled 1$' 20 || fail "no window for Untitled 1"
+  ui_wait_log "$work/one.log" '^steps page 1$' 20 || fail "no steps page with step 1 next"
+  ui_window 'Varnel - \[Untitled 1\]' 20 >/dev/null || fail "Untitled 1 is not maximised"
+  xdotool search --onlyvisible --name '^New File$' >/dev/null 2>&1 && fail "the chooser stayed"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  log_has "$work/one.log" '^save answer 3$'
+  ;;
+template)
+  reset_state
+  mkdir -p "$data_dir/Templates"
+  make_doc "$data_dir/Templates/Job Setup.vrn"
+  start one
+  win=$(frame "$work/one.log")
+  # File > New shows the chooser with the template on line 1.
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
+  xdotool key n
+  box=$(chooser "$work/one.log")
+  log_has "$work/one.log" '^command 500$'
+  log_has "$work/one.log" '^new file chooser 1$'
+  ui_focus "$box"
+  ui_shot "$box" "$out/appl_chooser_template.png"
+  # The list's first line lies 102 pixels below the client area's top,
+  # which is under Wine's title bar (the window's height less the client's).
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  title=$((HEIGHT - 265))
+  xdotool mousemove --window "$box" 120 $((title + 102 + 9)) click --repeat 2 --delay 60 1
+  ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "the double click made no document"
+  log_has "$work/one.log" '^open template: .*Templates\\Job Setup.vrn$'
+  log_has "$work/one.log" '^records 0$'
+  # "New from Template", then a double click on it (the button pressed
+  # last) accepts the chooser with the selected template.
+  xdotool key --clearmodifiers ctrl+n
+  box=$(chooser "$work/one.log")
+  ui_focus "$box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  title=$((HEIGHT - 265))
+  xdotool mousemove --window "$box" 96 $((title + 57)) click 1
+  ui_wait_log "$work/one.log" '^template mode$' 20 || fail "the template button did not switch the mode"
+  n=$(count "$work/one.log" '^new document: ')
+  xdotool mousemove --window "$box" 96 $((title + 57)) click --repeat 2 --delay 60 1
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^new document: ' '$work/one.log') -gt $n ]" ||
+    fail "the double click on the pressed button did not accept"
+  log_has "$work/one.log" '^new document: Untitled 2$'
+  [ "$(grep -ac '^open template: ' "$work/one.log")" = 2 ] || fail "the second document is not the template"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+drop)
+  reset_state
+  doc="$work/drop me.vrn"
+  make_doc "$doc"
+  start one
+  win=$(frame "$work/one.log")
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  python3 "$here/appl_xdnd.py" "$win" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) "$doc" >/dev/null ||
+    fail "the drop was not taken"
+  ui_wait_log "$work/one.log" "^dropped: $(winpath "$doc" | sed 's/\\/\\\\/g')\$" 20 || fail "no drop"
+  ui_wait_log "$work/one.log" '^open done$' 20 || fail "the dropped document did not open"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+exit_ask)
+  reset_state
+  doc="$work/job.vrn"
+  make_doc "$doc"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" Escape
+  ui_wait_log "$work/one.log" '^quit refused: a document stays open$' 20 || fail "Cancel did not keep it running"
+  log_has "$work/one.log" '^save answer 1$'
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after Cancel"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  log_has "$work/one.log" '^exit 0$'
+  ;;
+button_beep)
+  reset_state
+  start one
+  win=$(frame "$work/one.log")
+  log_has "$work/one.log" '^toolbar$'
+  # The third button, Save, under the menu bar: no document, so File >
+  # Save is grey.
+  ui_focus "$win"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove --window "$win" 62 58 click 1
+  ui_wait_log "$work/one.log" '^button action 3$' 20 || fail "the Save button did not run"
+  ui_wait_log "$work/one.log" '^button beep 3$' 20 || fail "no beep for the grey command"
+  grep -aq '^command 504' "$work/one.log" && fail "the grey Save ran"
+  exit_cmd "$win" "$work/one.log"
+  finish "$pid"
+  ;;
+file_menu)
+  reset_state
+  doc="$work/job.vrn"
+  make_doc "$doc"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  ui_focus "$win"
+  n=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
+  varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $n ]" ||
+    fail "no pop-up window shown"
+  ui_shot root "$out/appl_file_menu.png"
+  got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
+  for id in 500 514; do
+    case " $got " in *" $id "*) ;; *) fail "$id not enabled with a document: '$got'" ;; esac
+  done
+  xdotool key Escape Escape
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+maximised_export)
+  reset_state
+  doc="$work/reports.vrn"
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
+  ui_window 'Varnel - \[reports.vrn\]' 20 >/dev/null || fail "the document window is not maximised"
+  export_at=$(grep -a '^export submenu at ' "$work/one.log" | cut -d' ' -f4-)
+  [ "$export_at" = "0 10" ] || fail "the Export pop-up was found at '$export_at'"
+  ui_focus "$win"
+  xdotool key --clearmodifiers alt+f
+  ui_wait_log "$work/one.log" '^menu opened 1 0' 20 || fail "the File menu did not open second in the bar"
+  ui_wait_log "$work/one.log" '^export submenu 1 10 grey holds$' 20 || fail "greying by position missed the Export pop-up"
+  ui_shot root "$out/appl_file_menu_maximised.png"
+  xdotool key Escape Escape
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+delete_report)
+  reset_state
+  doc="$work/reports.vrn"
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "Schedule not shown"
+  report_cmd "$win" "$work/one.log" 532
+  answer_save "$win" Escape
+  varnel_wait_for 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "the question stayed"
+  grep -aq '^report deleted: ' "$work/one.log" && fail "Cancel deleted the report"
+  report_cmd "$win" "$work/one.log" 532
+  answer_save "$win" Return
+  ui_wait_log "$work/one.log" '^report deleted: Schedule$' 20 || fail "Schedule not deleted"
+  ui_wait_log "$work/one.log" '^report shown: Costs$' 20 || fail "the second report not shown"
+  for name in Costs Log; do
+    report_cmd "$win" "$work/one.log" 532
+    answer_save "$win" Return
+    ui_wait_log "$work/one.log" "^report deleted: $name\$" 20 || fail "$name not deleted"
+  done
+  ui_wait_log "$work/one.log" '^report shown: Log$' 20 || fail "Log not shown after Costs"
+  ui_wait_log "$work/one.log" '^steps page ' 20 || fail "no steps page once the reports are gone"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+*)
+  fail "no scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"
