@@ -15,14 +15,16 @@
 #include "str.h"
 
 namespace {
-
 DocUIHooks gUI = {nullptr, nullptr, nullptr};
+}  // namespace
 
 int16_t Doc_Ask(int16_t aList, int16_t aItem, const cStr *aArg) {
   if (gUI.mAsk) return gUI.mAsk(gUI.mCtx, aList, aItem, aArg);
   if (aList == DocAsk_List && aItem == DocAsk_Convert) return DocAnswer_Yes;
   return aList == DocAsk_List ? DocAnswer_Cancel : DocAnswer_No;
 }
+
+namespace {
 
 void Doc_Tell(int16_t aList, int16_t aItem) {
   Bug_Str_2Long("Doc message: ", aList, aItem);

@@ -56,6 +56,8 @@ struct DocUIHooks {
   void *mCtx;
 };
 void Doc_Install_UI(const DocUIHooks *aHooks);   // null: the defaults above
+// A question through the hook; without one, the defaults above.
+int16_t Doc_Ask(int16_t aList, int16_t aItem, const cStr *aArg);
 // A message through the hook (list 0: the framework's save error alert,
 // the item being the error code).
 void Doc_Tell_Message(int16_t aList, int16_t aItem);
