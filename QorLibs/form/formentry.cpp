@@ -53,6 +53,18 @@ int32_t FormView_Wheel_Delta(int16_t aCode) {
   return 0;
 }
 
+int16_t Form_Entry_Kind(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double:
+    case DTyp_Long:
+    case DTyp_Short:
+    case DTyp_UShort: return 1;
+    case DTyp_Date: return 5;
+    case DTyp_Time: return 6;
+    default: return 0;
+  }
+}
+
 // ---- the entry target ----------------------------------------------------------------
 cFormEntry::cFormEntry() { TargetTbl = VLT_New(new cVLT, FormEditTarget_Size); }
 

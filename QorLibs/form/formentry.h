@@ -70,6 +70,10 @@ class cFormEntry {
   bool FormEntry_Is(int16_t aMode, int32_t aPos, int32_t aRow, int32_t aCol) const;
 };
 
+// The entry kind of a value type, for the refusal's alert: 1 numbers,
+// 5 dates, 6 times, 0 text and everything else.
+int16_t Form_Entry_Kind(int16_t aDTyp);
+
 // Starts entry; *aTE is the view's editor slot (disposed first). False, with
 // the mode 0 and no editor, when the object does not exist, is of another
 // kind, does not allow entry or makes no editor.
