@@ -146,7 +146,7 @@ bool FormEntry_Select_Obj(cFormEntry *aEntry, cQorForm *aForm, cTE **aTE, int32_
 Rect FormEntry_Target_Rect(const cFormEntry &aEntry, cQorForm *aForm) {
   FormEditTarget t;
   if (!aEntry.FormEntry_Get(&t)) return Rect{0, 0, 0, 0};
-  if (DBTextCtrl *d = Data_At(aForm, t.Pos)) return d->DBTextCtrl_Get_Frame_Rect();
+  if (DBTextCtrl *d = Data_At(aForm, t.Pos)) return d->Frame;
   if (cTableCtrl *tb = Table_At(aForm, t.Pos)) return tb->TableCtrl_Get_Cell_Rect(t.Col, t.Row);
   return Rect{0, 0, 0, 0};
 }

@@ -82,7 +82,7 @@ bool FormEntry_Edit_Data(cFormEntry *aEntry, cQorForm *aForm, cTE **aTE, int32_t
 bool FormEntry_Edit_Cell(cFormEntry *aEntry, cQorForm *aForm, cTE **aTE, int32_t aPos, int32_t aCol, int32_t aRow,
                          int16_t aSelStart, int16_t aSelEnd, cObj *aWnd);
 bool FormEntry_Select_Obj(cFormEntry *aEntry, cQorForm *aForm, cTE **aTE, int32_t aPos, int32_t aCol, int32_t aRow);
-// The target's rectangle (the data object's frame, the cell's rectangle).
+// The target's rectangle (the data object's Frame, the cell's rectangle).
 Rect FormEntry_Target_Rect(const cFormEntry &aEntry, cQorForm *aForm);
 
 // The outcome of committing an entry.

@@ -1,0 +1,229 @@
+// A window holding a form view over a test form, for tests that drive it as
+// a user would. The form has three data objects in tab order: Item (text),
+// Cost (a number: "abc" is refused) and Notes (text, far below the window's
+// bottom). The log named by the argument gets:
+//   ready origin=X,Y item=L,T,R,B cost=L,T,R,B notes=L,T,R,B visible=L,T,R,B
+//   state mode=M pos=P x=X y=Y at=L,T,R,B text="T"
+//                                            the entry and its target's place
+//                                            whenever they change
+//   stored FLD=VALUE                         a value the form took
+//   alert TEXT, alert open, alert answered N an alert, its box up, its answer
+//   printed pages=N frame=L,T,R,B paper=L,T,R,B restored=0|1   after F5
+// F5 prints the form onto a metafile page; F9 closes the window ("bye").
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "appwnd.h"
+#include "form_testkit.h"
+#include "formview.h"
+#include "grport.h"
+#include "msgbox.h"
+#include "msgloop.h"
+#include "printjob.h"
+#include "te.h"
+#include "tbxinput.h"
+#include "testframe.h"
+#include "testlog.h"
+#include "uapp.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+bool gOpen = true;
+class ProgApp : public UApp {};
+ProgApp gApp;
+
+// The test kit's form, whose number field refuses what is not a number.
+class cProgForm : public cTestForm {
+ public:
+  bool QorForm_Put_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t aRow, const cStr *aText) override {
+    std::string t = Text_Of(*aText);
+    if (Fld(aFldID) && Fld(aFldID)->mType == DTyp_Double) {
+      char *end = nullptr;
+      strtod(t.c_str(), &end);
+      if (t.empty() || *end) return false;
+    }
+    if (!cTestForm::QorForm_Put_FldVal_Str(aFile, aFldID, aRow, aText)) return false;
+    mFlds[aFldID].mRows[aRow - 1] = t;
+    Log_Line("stored " + std::to_string(aFldID) + "=" + t);
+    return true;
+  }
+};
+
+cProgForm *gForm = nullptr;
+
+class cViewWnd : public cUWnd {
+ public:
+  cFormView *mView = nullptr;
+  FontMap *GrOwner_FontMap() override { return gForm ? gForm->mFontMap : nullptr; }
+  bool Wnd_Do_KeyDown() override;
+  void Wnd_Will_Close() override {
+    cUWnd::Wnd_Will_Close();
+    gOpen = false;
+  }
+};
+
+// Each page a metafile recorded through the printer port.
+struct EmfPages : cPrintDevice {
+  std::vector<HENHMETAFILE> pages;
+  HDC dc = nullptr;
+  FontMap *mFontMap = nullptr;
+  int32_t PD_Start_Doc() override { return 1; }
+  void PD_Start_Page() override {
+    dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    Gr_Set_Port_Printer(dc, mFontMap);
+    Gr_Scale_For_Print();
+  }
+  int32_t PD_End_Page() override {
+    Gr_Release_Port();
+    pages.push_back(CloseEnhMetaFile(dc));
+    dc = nullptr;
+    return 1;
+  }
+  void PD_End_Doc() override {}
+  void PD_Abort_Doc() override {}
+  void PD_Release() override {}
+  ~EmfPages() override {
+    for (HENHMETAFILE m : pages) DeleteEnhMetaFile(m);
+  }
+};
+
+// The printable that notes where the form lay while its page was drawn.
+struct NotingPrint : cFormViewPrint {
+  Rect frame{};
+  bool Util_Print_Page(int16_t aPage, int32_t *aJobWord, int32_t aZero) override {
+    frame = mView->Form->Frame;
+    return cFormViewPrint::Util_Print_Page(aPage, aJobWord, aZero);
+  }
+};
+
+void Print_To_Metafile(cFormView *aView) {
+  const Rect before = aView->Form->Frame;
+  NotingPrint job;
+  job.mView = aView;
+  EmfPages dev;
+  dev.mFontMap = job.Util_Get_Print_FontMap();
+  PrintJobSetup setup{1, 1, 1, false, 0, 0, 0, 0};
+  // As the print object does: the job's set-up first, then the pages.
+  if (job.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
+    PrintJob_Run(&job, &dev, setup);
+  aView->Util_Print_End();
+  Rect paper, usable, page;
+  aView->Form->QorForm_Get_Page_Rects(&paper, &usable, &page);
+  const bool restored = Rect_Is_Equal(before, aView->Form->Frame);
+  Log_Line("printed pages=" + std::to_string(dev.pages.size()) + " frame=" + Rect_Text(job.frame) +
+           " paper=" + Rect_Text(paper) + " restored=" + (restored ? "1" : "0"));
+  aView->mWnd->Wnd_Inval_Whole();
+}
+
+bool cViewWnd::Wnd_Do_KeyDown() {
+  if (wKeyCode == VK_F9) {
+    if (!UWnd_Can_Leave(true)) return true;
+    Wnd_Close_Cmd();
+    return true;
+  }
+  if (wKeyCode == VK_F5) {
+    Print_To_Metafile(mView);
+    return true;
+  }
+  return cUWnd::Wnd_Do_KeyDown();
+}
+
+// Notes the alert's box once it is active, so that a test answers it then.
+LRESULT CALLBACK Note_Activate(int aCode, WPARAM aWParam, LPARAM aLParam) {
+  if (aCode == HCBT_ACTIVATE) Log_Line("alert open");
+  return CallNextHookEx(nullptr, aCode, aWParam, aLParam);
+}
+
+int Logging_Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
+  std::string t;
+  for (const UniChar *p = aText; p && *p; ++p) t += *p < 128 ? char(*p) : '?';
+  Log_Line("alert " + t);
+  HHOOK hook = SetWindowsHookExW(WH_CBT, Note_Activate, nullptr, GetCurrentThreadId());
+  int r = MessageBoxW(GetActiveWindow(), reinterpret_cast<const wchar_t *>(aText),
+                      reinterpret_cast<const wchar_t *>(aTitle), aFlags);
+  if (hook) UnhookWindowsHookEx(hook);
+  Log_Line("alert answered " + std::to_string(r));
+  return r;
+}
+
+DBTextCtrl *Add_Field(cProgForm *f, uint16_t aFldID, Rect r) {
+  auto *d = static_cast<DBTextCtrl *>(f->QorForm_New_Ctrl(Ctrl_DBText));
+  d->Ctrl_Set_Rect(r);
+  d->FileID = 1;
+  d->FldID = aFldID;
+  f->QorForm_Add_Ctrl(d, 0);
+  return d;
+}
+
+std::string State_Of(cFormView *v) {
+  FormEditTarget t{0, 0, 0};
+  v->mEntry.FormEntry_Get(&t);
+  cStr s;
+  if (v->mTE) v->mTE->TE_Get_Text(&s);
+  return "state mode=" + std::to_string(v->mEntry.EditMode) + " pos=" + std::to_string(t.Pos) +
+         " x=" + std::to_string(v->XScroll) + " y=" + std::to_string(v->YScroll) +
+         " at=" + Rect_Text(FormEntry_Target_Rect(v->mEntry, v->Form)) + " text=\"" + Text_Of(s) + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  Log_Open(argc, argv);
+  UApp_Install(&gApp);
+  Test_Start_Windows();
+  TE_Win_Init();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  Msg_Install_Box(Logging_Box);
+
+  gForm = static_cast<cProgForm *>(QorForm_New(new cProgForm, nullptr));
+  gForm->mFlds[1] = TestFld{"Item", DTyp_Text, {"Doors"}};
+  gForm->mFlds[2] = TestFld{"Cost", DTyp_Double, {"120"}};
+  gForm->mFlds[3] = TestFld{"Notes", DTyp_Text, {"Second floor"}};
+  gForm->mNumRows = 1;
+  gForm->Width = 320;
+  gForm->Height = 640;
+  gForm->XOffset = 30;
+  gForm->YOffset = 40;
+  DBTextCtrl *item = Add_Field(gForm, 1, Rect{20, 20, 220, 44});
+  DBTextCtrl *cost = Add_Field(gForm, 2, Rect{20, 60, 220, 84});
+  DBTextCtrl *notes = Add_Field(gForm, 3, Rect{20, 560, 220, 584});
+  gForm->QorForm_Set_CurRec(1, false);
+
+  auto *w = static_cast<cViewWnd *>(
+      Wnd_New(new cViewWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{100, 100, 480, 400}, 0, 0));
+  if (!w) return 3;
+  cStr title("Form View Test");
+  w->Wnd_Set_Title(&title);
+  auto *view = FormView_New(new cFormView, gForm, Rect{0, 0, 0, 0}, 1);
+  if (!view || !w->UWnd_Insert_Util(view, 1, 0)) return 4;
+  view->Util_Set_Wnd(w);
+  w->mView = view;
+  Wnd_Create(w);
+  if (!w->mHWnd) return 5;
+  w->Wnd_Set_Port();
+  view->Util_Show(true);
+  view->Util_Set_Active(true);
+  view->FormView_Update_Layout(true);
+  POINT origin{0, 0};
+  ClientToScreen(w->mHWnd, &origin);
+  Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " item=" +
+           Rect_Text(item->Frame) + " cost=" + Rect_Text(cost->Frame) + " notes=" + Rect_Text(notes->Frame) +
+           " visible=" + Rect_Text(view->FormView_Get_Visible_Rect()));
+  std::string last;
+  while (gOpen && UApp_Do_Msg(true)) {
+    if (!gOpen) break;
+    std::string s = State_Of(view);
+    if (s != last) Log_Line(s);
+    last = s;
+  }
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Drives formview_prog's form view as a user would, on the display and Wine
+# prefix the calling shell started (scripts/wine-env.sh): a click puts the
+# caret into a field and typing changes it, Tab stores it and selects the
+# next field's whole text, "abc" in the number field is refused with the
+# alert and the entry stays, a good number is stored, Tab into a field
+# below the window scrolls it 5 pixels inside the bottom, the wheel scrolls
+# back a step, Return stores, and a printed page lies on the paper with the
+# form's offsets while the screen layout comes back. Keeps a screenshot of
+# the view with the caret in the scrolled-in field.
+# Usage: formview_ui_test.sh FORMVIEW_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/formview_prog.log"
+rm -f "$log"
+mkdir -p "$out"
+
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+win=$(ui_window "Form View Test" 30) || fail "no window"
+read -r ox oy il it ir ib _ < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
+read -r vl vt vr vb < <(grep '^ready' "$log" | sed 's/.*visible=//' | tr -c '0-9\n-' ' ')
+[ -n "${vb:-}" ] || fail "no geometry in the log"
+last_state() { grep '^state ' "$log" | tail -n 1; }
+state_is() { varnel_wait_for "${2:-15}" bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$1'"; }
+
+# A click left of the centred text: the caret at its start, typing goes in.
+ui_focus "$win"
+xdotool mousemove $((ox + il + 20)) $((oy + it + 10)) click 1
+state_is 'mode=2 pos=1 ' || fail "the click opened no editor: $(last_state)"
+xdotool type --delay 30 "X"
+state_is 'text="XDoors"' || fail "the typing did not arrive: $(last_state)"
+
+# Tab stores the field and selects the whole of the next one.
+xdotool key Tab
+ui_wait_log "$log" '^stored 1=XDoors$' 15 || fail "Tab did not store the field"
+state_is 'mode=2 pos=2 .*text="120"' || fail "Tab did not move on: $(last_state)"
+xdotool type --delay 30 "abc"
+state_is 'mode=2 pos=2 .*text="abc"' || fail "the typing did not replace the selection: $(last_state)"
+
+# A refused number: the alert, and the entry stays where it was.
+xdotool key Tab
+ui_wait_log "$log" '^alert Invalid Number' 15 || fail "no alert for the refused number"
+ui_wait_log "$log" '^alert open' 15 || fail "the alert's box did not come up"
+xdotool key Return
+ui_wait_log "$log" '^alert answered 1' 15 || fail "the alert was not answered"
+state_is 'mode=2 pos=2 .*text="abc"' 5 || fail "the refused entry did not stay: $(last_state)"
+grep -q '^stored 2=' "$log" && fail "the refused value was stored"
+
+# A good number goes in; Tab then reaches the field below the window, which
+# is scrolled in to end 5 pixels inside the content's bottom.
+xdotool key BackSpace BackSpace BackSpace
+xdotool type --delay 30 "95"
+state_is 'text="95"' || fail "the number was not typed: $(last_state)"
+xdotool key Tab
+ui_wait_log "$log" '^stored 2=95$' 15 || fail "the good number was not stored"
+state_is 'mode=2 pos=3 ' || fail "Tab did not reach the third field: $(last_state)"
+read -r _ _ _ y al at ar ab < <(last_state | sed 's/text=.*//' | tr -c '0-9\n-' ' ')
+[ "$y" -lt 0 ] || fail "the view did not scroll: $(last_state)"
+content_bottom=$((vb + 1))
+[ "$ab" -eq $((content_bottom - 5)) ] || fail "the field ends at $ab, not 5 inside $content_bottom: $(last_state)"
+xdotool type --delay 30 "Roof"
+state_is 'mode=2 pos=3 .*text="Roof"' || fail "typing in the scrolled field failed: $(last_state)"
+ui_shot "$win" "$out/formview_caret.png" || fail "no screenshot"
+
+# One wheel notch toward the top scrolls back 20 pixels.
+xdotool mousemove $((ox + 200)) $((oy + 150)) click 4
+state_is "mode=2 pos=3 x=0 y=$((y + 20)) " || fail "the wheel did not scroll one step: $(last_state)"
+
+# Return stores the field before the editor sees the key.
+xdotool key Return
+ui_wait_log "$log" '^stored 3=Roof$' 15 || fail "Return did not store the field"
+
+# The printed page: one, with the form at the paper's corner moved by its
+# offsets (30, 40), and the screen layout as before.
+xdotool key F5
+ui_wait_log "$log" '^printed ' 20 || fail "nothing printed"
+read -r n fl ft _ _ pl pt _ _ restored < <(grep '^printed ' "$log" | tr -c '0-9\n-' ' ')
+[ "$n" = 1 ] || fail "$n pages printed"
+[ "$fl" -eq $((pl + 30)) ] && [ "$ft" -eq $((pt + 40)) ] || fail "the page lacks the offsets: $(grep '^printed' "$log")"
+[ "$restored" = 1 ] || fail "the screen layout did not come back"
+
+xdotool key F9
+ui_wait_log "$log" '^bye' 20 || fail "the window did not close"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+echo "formview_ui: passed"
