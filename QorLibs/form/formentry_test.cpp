@@ -61,6 +61,14 @@ TEST(FormViewScroll, ATargetEndsFivePixelsInsideTheEdgeItCrossed) {
   for (int16_t other : {0, 2, 4, -1}) EXPECT_EQ(FormView_Wheel_Delta(other), 0);
 }
 
+TEST(FormEntry, RefusalsAreToldByTheFieldsValueType) {
+  struct Case {
+    int16_t dtyp, kind;
+  } cases[] = {{DTyp_Text, 0}, {DTyp_Double, 1}, {DTyp_Long, 1}, {DTyp_Short, 1}, {DTyp_UShort, 1},
+               {DTyp_Bool, 0}, {DTyp_Date, 5},   {DTyp_Time, 6},  {0, 0}};
+  for (const Case &c : cases) EXPECT_EQ(Form_Entry_Kind(c.dtyp), c.kind) << c.dtyp;
+}
+
 struct EntryForm {
   cTestForm *f = New_Test_Form();
   cFormEntry e;
