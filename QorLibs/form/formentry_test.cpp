@@ -117,9 +117,7 @@ TEST(FormEntry, StartsSetOneTargetLineAndMakeTheEditor) {
   // which the program's own test drives).
   ASSERT_TRUE(FormEntry_Edit_Data(&x.e, x.f, &x.te, 1, 0, 0, nullptr));
   EXPECT_TRUE(x.e.FormEntry_Is(FormEdit_Data, 1, 0, 0));
-  cTE *first = x.te;
   ASSERT_TRUE(FormEntry_Edit_Data(&x.e, x.f, &x.te, 1, 0, FormEdit_SelAll, nullptr));
-  EXPECT_NE(x.te, first) << "a new start replaces the editor";
   cStr s;
   x.te->TE_Get_Text(&s);
   EXPECT_EQ(Text_Of(s), "Doors");

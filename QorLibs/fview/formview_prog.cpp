@@ -9,6 +9,8 @@
 //   stored FLD=VALUE                         a value the form took
 //   alert TEXT, alert open, alert answered N an alert, its box up, its answer
 //   printed pages=N frame=L,T,R,B paper=L,T,R,B restored=0|1   after F5
+//   menu popup                               a (sub-)menu about to show
+//   context item=I sub=S                     the context menu's answer
 // F5 prints the form onto a metafile page; F9 closes the window ("bye").
 #include <windows.h>
 
@@ -55,6 +57,20 @@ class cProgForm : public cTestForm {
 };
 
 cProgForm *gForm = nullptr;
+
+class cProgView : public cFormView {
+ public:
+  void FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) override {
+    Log_Line("context item=" + std::to_string(aItem) + " sub=" + std::to_string(aSubMenu));
+  }
+};
+
+// Notes each menu about to show, so that a test picks its entries then.
+LRESULT CALLBACK Note_Menu(int aCode, WPARAM aWParam, LPARAM aLParam) {
+  const auto *m = reinterpret_cast<const CWPSTRUCT *>(aLParam);
+  if (aCode == HC_ACTION && m && m->message == WM_INITMENUPOPUP) Log_Line("menu popup");
+  return CallNextHookEx(nullptr, aCode, aWParam, aLParam);
+}
 
 class cViewWnd : public cUWnd {
  public:
@@ -200,7 +216,8 @@ int main(int argc, char **argv) {
   if (!w) return 3;
   cStr title("Form View Test");
   w->Wnd_Set_Title(&title);
-  auto *view = FormView_New(new cFormView, gForm, Rect{0, 0, 0, 0}, 1);
+  SetWindowsHookExW(WH_CALLWNDPROC, Note_Menu, nullptr, GetCurrentThreadId());
+  auto *view = FormView_New(new cProgView, gForm, Rect{0, 0, 0, 0}, 1);
   if (!view || !w->UWnd_Insert_Util(view, 1, 0)) return 4;
   view->Util_Set_Wnd(w);
   w->mView = view;

@@ -5,7 +5,8 @@
 # next field's whole text, "abc" in the number field is refused with the
 # alert and the entry stays, a good number is stored, Tab into a field
 # below the window scrolls it 5 pixels inside the bottom, the wheel scrolls
-# back a step, Return stores, and a printed page lies on the paper with the
+# back a step, the menu off the objects answers Record > Next Record,
+# Return stores, and a printed page lies on the paper with the
 # form's offsets while the screen layout comes back. Keeps a screenshot of
 # the view with the caret in the scrolled-in field.
 # Usage: formview_ui_test.sh FORMVIEW_PROG.EXE OUTPUT_DIR
@@ -70,6 +71,15 @@ ui_shot "$win" "$out/formview_caret.png" || fail "no screenshot"
 # One wheel notch toward the top scrolls back 20 pixels.
 xdotool mousemove $((ox + 200)) $((oy + 150)) click 4
 state_is "mode=2 pos=3 x=0 y=$((y + 20)) " || fail "the wheel did not scroll one step: $(last_state)"
+
+# A right click off the objects: the view's menu; Record > Next Record
+# reaches the view as item 3 of sub-menu 1.
+xdotool mousemove $((ox + 280)) $((oy + 100)) click 3
+varnel_wait_for 15 bash -c "[ \$(grep -c '^menu popup' '$log') -ge 1 ]" || fail "no context menu"
+xdotool key Down Right
+varnel_wait_for 15 bash -c "[ \$(grep -c '^menu popup' '$log') -ge 2 ]" || fail "no Record sub-menu"
+xdotool key Down Return
+ui_wait_log "$log" '^context item=3 sub=1$' 15 || fail "Next Record did not reach the view"
 
 # Return stores the field before the editor sees the key.
 xdotool key Return
