@@ -523,6 +523,7 @@ bool cFormView::FormView_Print(bool aShowDialog) {
   if (!Form || !Form->mPrintObj) return false;
   cFormViewPrint job;
   job.mView = this;
+  if (!aShowDialog && !PrintObj_Check_Printer(Form->mPrintObj)) aShowDialog = true;
   const bool ok = PrintObj_Print(Form->mPrintObj, &job, aShowDialog);
   Util_Print_End();
   return ok;

@@ -89,8 +89,12 @@ class cFormView : public cUtil {
 
   // ---- printing --------------------------------------------------------------------
   // Prints the form for its current record as one page through its print
-  // object, with or without the print dialog; false when cancelled or failed.
-  bool FormView_Print(bool aShowDialog);
+  // object, with or without the print dialog (shown after all when the
+  // default printer cannot be set up); false when cancelled or failed.
+  virtual bool FormView_Print(bool aShowDialog);
+  // The record of a report line (from 1) of the report beside the view; 0
+  // when there is none (the base view knows no report).
+  virtual uint16_t FormView_Line_RecID(int32_t aLine) { return 0; }
 
  private:
   bool FormView_Leave_Current();

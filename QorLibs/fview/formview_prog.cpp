@@ -11,7 +11,12 @@
 //   printed pages=N frame=L,T,R,B paper=L,T,R,B restored=0|1   after F5
 //   menu popup                               a (sub-)menu about to show
 //   context item=I sub=S                     the context menu's answer
-// F5 prints the form onto a metafile page; F9 closes the window ("bye").
+//   job rec=R item=ITEM pages=N dialog=D     one record's print job
+//   job dialog cancelled                     the print dialog was cancelled
+//   range printed=N shown=R                  after a range, the record shown
+// The form shows record 2. F5 prints the form onto a metafile page; F6
+// prints report lines 1 to 3 without the print dialog, F7 with it (which
+// is cancelled); F9 closes the window ("bye").
 #include <windows.h>
 
 #include <map>
@@ -24,6 +29,7 @@
 #include "grport.h"
 #include "msgbox.h"
 #include "msgloop.h"
+#include "printform.h"
 #include "printjob.h"
 #include "te.h"
 #include "tbxinput.h"
@@ -39,10 +45,18 @@ bool gOpen = true;
 class ProgApp : public UApp {};
 ProgApp gApp;
 
-// The test kit's form, whose number field refuses what is not a number.
+// The test kit's form over three records (a field's values by record), whose
+// number field refuses what is not a number.
 class cProgForm : public cTestForm {
  public:
-  bool QorForm_Put_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t aRow, const cStr *aText) override {
+  bool QorForm_Get_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t, cStr *aOut) override {
+    return cTestForm::QorForm_Get_FldVal_Str(aFile, aFldID, mCurRecID, aOut);
+  }
+  bool QorForm_Is_FldVal_Nil(uint16_t aFile, uint16_t aFldID, uint16_t aRecID, uint16_t) override {
+    return cTestForm::QorForm_Is_FldVal_Nil(aFile, aFldID, aRecID, mCurRecID);
+  }
+  bool QorForm_Put_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t, const cStr *aText) override {
+    const uint16_t aRow = mCurRecID;
     std::string t = Text_Of(*aText);
     if (Fld(aFldID) && Fld(aFldID)->mType == DTyp_Double) {
       char *end = nullptr;
@@ -58,10 +72,28 @@ class cProgForm : public cTestForm {
 
 cProgForm *gForm = nullptr;
 
+bool gCancelDialog = false;
+int32_t Print_To_Metafile(cFormView *aView);
+
+// Report lines 1 to 3 are records 1 to 3; a print goes onto a metafile page,
+// and the print dialog, when asked, is cancelled while gCancelDialog is set.
 class cProgView : public cFormView {
  public:
   void FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) override {
     Log_Line("context item=" + std::to_string(aItem) + " sub=" + std::to_string(aSubMenu));
+  }
+  uint16_t FormView_Line_RecID(int32_t aLine) override { return aLine >= 1 && aLine <= 3 ? uint16_t(aLine) : 0; }
+  bool FormView_Print(bool aShowDialog) override {
+    if (aShowDialog && gCancelDialog) {
+      Log_Line("job dialog cancelled");
+      return false;
+    }
+    cStr item;
+    Form->QorForm_Get_FldVal_Str(1, 1, 1, &item);
+    const int32_t pages = Print_To_Metafile(this);
+    Log_Line("job rec=" + std::to_string(Form->mCurRecID) + " item=" + Text_Of(item) +
+             " pages=" + std::to_string(pages) + " dialog=" + (aShowDialog ? "1" : "0"));
+    return pages == 1;
   }
 };
 
@@ -117,7 +149,7 @@ struct NotingPrint : cFormViewPrint {
   }
 };
 
-void Print_To_Metafile(cFormView *aView) {
+int32_t Print_To_Metafile(cFormView *aView) {
   const Rect before = aView->Form->Frame;
   NotingPrint job;
   job.mView = aView;
@@ -134,6 +166,16 @@ void Print_To_Metafile(cFormView *aView) {
   Log_Line("printed pages=" + std::to_string(dev.pages.size()) + " frame=" + Rect_Text(job.frame) +
            " paper=" + Rect_Text(paper) + " restored=" + (restored ? "1" : "0"));
   aView->mWnd->Wnd_Inval_Whole();
+  return static_cast<int32_t>(dev.pages.size());
+}
+
+void Print_Range(cFormView *aView, bool aDialog) {
+  gCancelDialog = aDialog;
+  const int32_t n = PrintForm_Print_Range(aView, 1, 3, 3, aDialog);
+  gCancelDialog = false;
+  Log_Line("range printed=" + std::to_string(n) + " shown=" + std::to_string(aView->Form->mCurRecID));
+  aView->FormView_Update_Layout(false);
+  aView->mWnd->Wnd_Inval_Whole();
 }
 
 bool cViewWnd::Wnd_Do_KeyDown() {
@@ -144,6 +186,11 @@ bool cViewWnd::Wnd_Do_KeyDown() {
   }
   if (wKeyCode == VK_F5) {
     Print_To_Metafile(mView);
+    return true;
+  }
+  if (wKeyCode == VK_F6 || wKeyCode == VK_F7) {
+    if (!UWnd_Can_Leave(true)) return true;
+    Print_Range(mView, wKeyCode == VK_F7);
     return true;
   }
   return cUWnd::Wnd_Do_KeyDown();
@@ -198,10 +245,10 @@ int main(int argc, char **argv) {
   Msg_Install_Box(Logging_Box);
 
   gForm = static_cast<cProgForm *>(QorForm_New(new cProgForm, nullptr));
-  gForm->mFlds[1] = TestFld{"Item", DTyp_Text, {"Doors"}};
-  gForm->mFlds[2] = TestFld{"Cost", DTyp_Double, {"120"}};
-  gForm->mFlds[3] = TestFld{"Notes", DTyp_Text, {"Second floor"}};
-  gForm->mNumRows = 1;
+  gForm->mFlds[1] = TestFld{"Item", DTyp_Text, {"Gates", "Doors", "Beams"}};
+  gForm->mFlds[2] = TestFld{"Cost", DTyp_Double, {"80", "120", "45"}};
+  gForm->mFlds[3] = TestFld{"Notes", DTyp_Text, {"Ground", "Second floor", "Roof space"}};
+  gForm->mNumRows = 3;
   gForm->Width = 320;
   gForm->Height = 640;
   gForm->XOffset = 30;
@@ -209,7 +256,7 @@ int main(int argc, char **argv) {
   DBTextCtrl *item = Add_Field(gForm, 1, Rect{20, 20, 220, 44});
   DBTextCtrl *cost = Add_Field(gForm, 2, Rect{20, 60, 220, 84});
   DBTextCtrl *notes = Add_Field(gForm, 3, Rect{20, 560, 220, 584});
-  gForm->QorForm_Set_CurRec(1, false);
+  gForm->QorForm_Set_CurRec(2, false);
 
   auto *w = static_cast<cViewWnd *>(
       Wnd_New(new cViewWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{100, 100, 480, 400}, 0, 0));

@@ -7,7 +7,9 @@
 # below the window scrolls it 5 pixels inside the bottom, the wheel scrolls
 # back a step, the menu off the objects answers Record > Next Record,
 # Return stores, and a printed page lies on the paper with the
-# form's offsets while the screen layout comes back. Keeps a screenshot of
+# form's offsets while the screen layout comes back; report lines print
+# as one job each with the form back on its record, and a cancelled print
+# dialog stops the range. Keeps a screenshot of
 # the view with the caret in the scrolled-in field.
 # Usage: formview_ui_test.sh FORMVIEW_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -93,6 +95,21 @@ read -r n fl ft _ _ pl pt _ _ restored < <(grep '^printed ' "$log" | tr -c '0-9\
 [ "$n" = 1 ] || fail "$n pages printed"
 [ "$fl" -eq $((pl + 30)) ] && [ "$ft" -eq $((pt + 40)) ] || fail "the page lacks the offsets: $(grep '^printed' "$log")"
 [ "$restored" = 1 ] || fail "the screen layout did not come back"
+
+# Lines 1 to 3 without the print dialog: three one-page jobs, each with its
+# record's values, and the form back on record 2; with the dialog cancelled
+# for the first record the range stops at once.
+xdotool key F6
+ui_wait_log "$log" '^range printed=' 30 || fail "the range did not print"
+[ "$(grep -c '^job rec=' "$log")" = 3 ] || fail "not three jobs"
+grep -q '^job rec=1 item=Gates pages=1 dialog=0$' "$log" || fail "record 1 printed wrong"
+grep -q '^job rec=2 item=XDoors pages=1 dialog=0$' "$log" || fail "record 2 printed wrong"
+grep -q '^job rec=3 item=Beams pages=1 dialog=0$' "$log" || fail "record 3 printed wrong"
+grep -q '^range printed=3 shown=2$' "$log" || fail "the form is not back on its record"
+xdotool key F7
+ui_wait_log "$log" '^range printed=0 shown=2$' 30 || fail "the cancelled range went on"
+[ "$(grep -c '^job dialog cancelled' "$log")" = 1 ] || fail "the dialog was asked more than once"
+[ "$(grep -c '^job rec=' "$log")" = 3 ] || fail "a record printed after the cancel"
 
 xdotool key F9
 ui_wait_log "$log" '^bye' 20 || fail "the window did not close"
