@@ -95,6 +95,12 @@ class cFormView : public cUtil {
   // The record of a report line (from 1) of the report beside the view; 0
   // when there is none (the base view knows no report).
   virtual uint16_t FormView_Line_RecID(int32_t aLine) { return 0; }
+  // The number of report lines and the line of the report's selection when
+  // it holds exactly one (else 0); none without a report.
+  virtual void FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) {
+    *aNumLines = 0;
+    *aSelLine = 0;
+  }
 
  private:
   bool FormView_Leave_Current();

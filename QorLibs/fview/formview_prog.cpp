@@ -16,7 +16,11 @@
 //   range printed=N shown=R                  after a range, the record shown
 // The form shows record 2. F5 prints the form onto a metafile page; F6
 // prints report lines 1 to 3 without the print dialog, F7 with it (which
-// is cancelled); F9 closes the window ("bye").
+// is cancelled); F8 opens Print Form; F9 closes the window ("bye").
+//   printform open all=L,T,R,B print=L,T,R,B radio1="T" radio2="T"
+//                                            Print Form is up (screen rectangles)
+//   printform radio N                        radio button N turned on
+//   printform done shown=R                   it closed, the record shown
 #include <windows.h>
 
 #include <map>
@@ -30,6 +34,7 @@
 #include "msgbox.h"
 #include "msgloop.h"
 #include "printform.h"
+#include "printformcpan.h"
 #include "printjob.h"
 #include "te.h"
 #include "tbxinput.h"
@@ -83,6 +88,10 @@ class cProgView : public cFormView {
     Log_Line("context item=" + std::to_string(aItem) + " sub=" + std::to_string(aSubMenu));
   }
   uint16_t FormView_Line_RecID(int32_t aLine) override { return aLine >= 1 && aLine <= 3 ? uint16_t(aLine) : 0; }
+  void FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) override {
+    *aNumLines = 3;
+    *aSelLine = 2;
+  }
   bool FormView_Print(bool aShowDialog) override {
     if (aShowDialog && gCancelDialog) {
       Log_Line("job dialog cancelled");
@@ -178,6 +187,38 @@ void Print_Range(cFormView *aView, bool aDialog) {
   aView->mWnd->Wnd_Inval_Whole();
 }
 
+std::string Screen_Rect(cPrintFormPnlCPan *p, int16_t aType, int16_t aNum) {
+  return Rect_Text(p->mWnd->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(aType, aNum)));
+}
+
+// Notes the radio button turned on.
+class cProgPrintForm : public cPrintFormPnlCPan {
+ public:
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    cPrintFormPnlCPan::CPan_Edit(aItemType, aItemNum);
+    if (aItemType == CtlType_RButt) Log_Line("printform radio " + std::to_string(PrintForm_Choice()));
+  }
+};
+
+void Show_Print_Form(cFormView *aView) {
+  auto *panel = new cProgPrintForm;
+  cUWnd *w = PrintForm_Open(aView, panel);
+  if (!w) {
+    Log_Line("printform none");
+    return;
+  }
+  cStr r1, r2;
+  panel->CPan_Get_Item_Text(CtlType_RButt, 1, &r1);
+  panel->CPan_Get_Item_Text(CtlType_RButt, 2, &r2);
+  Log_Line("printform open all=" + Screen_Rect(panel, CtlType_RButt, 2) +
+           " print=" + Screen_Rect(panel, CtlType_Butt, PrintFormButt_Print) + " radio1=\"" + Text_Of(r1) +
+           "\" radio2=\"" + Text_Of(r2) + "\"");
+  PrintForm_Finish(w, panel);
+  Log_Line("printform done shown=" + std::to_string(aView->Form->mCurRecID));
+  aView->FormView_Update_Layout(false);
+  aView->mWnd->Wnd_Inval_Whole();
+}
+
 bool cViewWnd::Wnd_Do_KeyDown() {
   if (wKeyCode == VK_F9) {
     if (!UWnd_Can_Leave(true)) return true;
@@ -186,6 +227,11 @@ bool cViewWnd::Wnd_Do_KeyDown() {
   }
   if (wKeyCode == VK_F5) {
     Print_To_Metafile(mView);
+    return true;
+  }
+  if (wKeyCode == VK_F8) {
+    if (!UWnd_Can_Leave(true)) return true;
+    Show_Print_Form(mView);
     return true;
   }
   if (wKeyCode == VK_F6 || wKeyCode == VK_F7) {
