@@ -2,8 +2,9 @@
 // a user would. The form has three data objects in tab order: Item (text),
 // Cost (a number: "abc" is refused) and Notes (text, far below the window's
 // bottom). The log named by the argument gets:
-//   ready origin=X,Y item=L,T,R,B cost=L,T,R,B notes=L,T,R,B visible=L,T,R,B
-//   state mode=M pos=P x=X y=Y at=L,T,R,B text="T"
+//   ready origin=X,Y item=L,T,R,B cost=L,T,R,B notes=L,T,R,B cell=L,T,R,B visible=L,T,R,B
+//                                            cell: the table's row 1, column 1
+//   state mode=M pos=P cell=ROW,COL x=X y=Y at=L,T,R,B sel=S,E text="T"
 //                                            the entry and its target's place
 //                                            whenever they change
 //   stored FLD=VALUE                         a value the form took
@@ -36,6 +37,7 @@
 #include "printform.h"
 #include "printformcpan.h"
 #include "printjob.h"
+#include "tablectrl.h"
 #include "te.h"
 #include "tbxinput.h"
 #include "testframe.h"
@@ -54,14 +56,16 @@ ProgApp gApp;
 // number field refuses what is not a number.
 class cProgForm : public cTestForm {
  public:
-  bool QorForm_Get_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t, cStr *aOut) override {
-    return cTestForm::QorForm_Get_FldVal_Str(aFile, aFldID, mCurRecID, aOut);
+  // File 1 is the base file (values by record), file 2 the table's (by row).
+  uint16_t Index(uint16_t aFile, uint16_t aRow) const { return aFile == 1 ? mCurRecID : aRow; }
+  bool QorForm_Get_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t aRow, cStr *aOut) override {
+    return cTestForm::QorForm_Get_FldVal_Str(aFile, aFldID, Index(aFile, aRow), aOut);
   }
-  bool QorForm_Is_FldVal_Nil(uint16_t aFile, uint16_t aFldID, uint16_t aRecID, uint16_t) override {
-    return cTestForm::QorForm_Is_FldVal_Nil(aFile, aFldID, aRecID, mCurRecID);
+  bool QorForm_Is_FldVal_Nil(uint16_t aFile, uint16_t aFldID, uint16_t aRecID, uint16_t aRow) override {
+    return cTestForm::QorForm_Is_FldVal_Nil(aFile, aFldID, aRecID, Index(aFile, aRow));
   }
-  bool QorForm_Put_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t, const cStr *aText) override {
-    const uint16_t aRow = mCurRecID;
+  bool QorForm_Put_FldVal_Str(uint16_t aFile, uint16_t aFldID, uint16_t aAt, const cStr *aText) override {
+    const uint16_t aRow = Index(aFile, aAt);
     std::string t = Text_Of(*aText);
     if (Fld(aFldID) && Fld(aFldID)->mType == DTyp_Double) {
       char *end = nullptr;
@@ -273,10 +277,15 @@ std::string State_Of(cFormView *v) {
   FormEditTarget t{0, 0, 0};
   v->mEntry.FormEntry_Get(&t);
   cStr s;
-  if (v->mTE) v->mTE->TE_Get_Text(&s);
+  int32_t ss = 0, se = 0;
+  if (v->mTE) {
+    v->mTE->TE_Get_Text(&s);
+    v->mTE->TE_Get_Sel(&ss, &se);
+  }
   return "state mode=" + std::to_string(v->mEntry.EditMode) + " pos=" + std::to_string(t.Pos) +
+         " cell=" + std::to_string(t.Row) + "," + std::to_string(t.Col) +
          " x=" + std::to_string(v->XScroll) + " y=" + std::to_string(v->YScroll) +
-         " at=" + Rect_Text(FormEntry_Target_Rect(v->mEntry, v->Form)) + " text=\"" + Text_Of(s) + "\"";
+         " at=" + Rect_Text(FormEntry_Target_Rect(v->mEntry, v->Form)) + " sel=" + std::to_string(ss) + "," + std::to_string(se) + " text=\"" + Text_Of(s) + "\"";
 }
 
 }  // namespace
@@ -294,7 +303,9 @@ int main(int argc, char **argv) {
   gForm->mFlds[1] = TestFld{"Item", DTyp_Text, {"Gates", "Doors", "Beams"}};
   gForm->mFlds[2] = TestFld{"Cost", DTyp_Double, {"80", "120", "45"}};
   gForm->mFlds[3] = TestFld{"Notes", DTyp_Text, {"Ground", "Second floor", "Roof space"}};
-  gForm->mNumRows = 3;
+  gForm->mFlds[4] = TestFld{"Task", DTyp_Text, {"Frame", "Glaze"}};
+  gForm->mFlds[5] = TestFld{"Hours", DTyp_Double, {"3", "5"}};
+  gForm->mNumRows = 2;
   gForm->Width = 320;
   gForm->Height = 640;
   gForm->XOffset = 30;
@@ -302,6 +313,14 @@ int main(int argc, char **argv) {
   DBTextCtrl *item = Add_Field(gForm, 1, Rect{20, 20, 220, 44});
   DBTextCtrl *cost = Add_Field(gForm, 2, Rect{20, 60, 220, 84});
   DBTextCtrl *notes = Add_Field(gForm, 3, Rect{20, 560, 220, 584});
+  auto *table = static_cast<cTableCtrl *>(gForm->QorForm_New_Ctrl(Ctrl_Table));
+  table->Ctrl_Set_Rect(Rect{20, 110, 300, 190});
+  table->FileID = 2;
+  table->OneToManyFldID = 9;
+  // A new column goes first, after the placeholder's place: Task, Hours.
+  table->TableCtrl_Add_Col(5, 140);
+  table->TableCtrl_Add_Col(4, 140);
+  gForm->QorForm_Add_Ctrl(table, 0);
   gForm->QorForm_Set_CurRec(2, false);
 
   auto *w = static_cast<cViewWnd *>(
@@ -324,7 +343,7 @@ int main(int argc, char **argv) {
   ClientToScreen(w->mHWnd, &origin);
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " item=" +
            Rect_Text(item->Frame) + " cost=" + Rect_Text(cost->Frame) + " notes=" + Rect_Text(notes->Frame) +
-           " visible=" + Rect_Text(view->FormView_Get_Visible_Rect()));
+           " cell=" + Rect_Text(table->TableCtrl_Get_Cell_Rect(1, 1)) + " visible=" + Rect_Text(view->FormView_Get_Visible_Rect()));
   std::string last;
   while (gOpen && UApp_Do_Msg(true)) {
     if (!gOpen) break;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives formview_prog's form view as a user would, on the display and Wine
-# prefix the calling shell started (scripts/wine-env.sh): a click puts the
+# prefix the calling shell started (scripts/wine-env.sh): a table's cells
+# typed into and walked by Tab and Down; a click puts the
 # caret into a field and typing changes it, Tab stores it and selects the
 # next field's whole text, "abc" in the number field is refused with the
 # alert and the entry stays, a good number is stored, Tab into a field
@@ -31,8 +32,8 @@ read -r vl vt vr vb < <(grep '^ready' "$log" | sed 's/.*visible=//' | tr -c '0-9
 last_state() { grep '^state ' "$log" | tail -n 1; }
 state_is() { varnel_wait_for "${2:-15}" bash -c "grep '^state ' '$log' | tail -n 1 | grep -q -- '$1'"; }
 
-# A click left of the centred text: the caret at its start, typing goes in.
 ui_focus "$win"
+# A click left of the centred text: the caret at its start, typing goes in.
 xdotool mousemove $((ox + il + 20)) $((oy + it + 10)) click 1
 state_is 'mode=2 pos=1 ' || fail "the click opened no editor: $(last_state)"
 xdotool type --delay 30 "X"
@@ -62,7 +63,7 @@ state_is 'text="95"' || fail "the number was not typed: $(last_state)"
 xdotool key Tab
 ui_wait_log "$log" '^stored 2=95$' 15 || fail "the good number was not stored"
 state_is 'mode=2 pos=3 ' || fail "Tab did not reach the third field: $(last_state)"
-read -r _ _ _ y al at ar ab < <(last_state | sed 's/text=.*//' | tr -c '0-9\n-' ' ')
+read -r _ _ _ _ _ y al at ar ab < <(last_state | sed 's/ sel=.*//' | tr -c '0-9\n-' ' ')
 [ "$y" -lt 0 ] || fail "the view did not scroll: $(last_state)"
 content_bottom=$((vb + 1))
 [ "$ab" -eq $((content_bottom - 5)) ] || fail "the field ends at $ab, not 5 inside $content_bottom: $(last_state)"
@@ -72,7 +73,7 @@ ui_shot "$win" "$out/formview_caret.png" || fail "no screenshot"
 
 # One wheel notch toward the top scrolls back 20 pixels.
 xdotool mousemove $((ox + 200)) $((oy + 150)) click 4
-state_is "mode=2 pos=3 x=0 y=$((y + 20)) " || fail "the wheel did not scroll one step: $(last_state)"
+state_is "mode=2 pos=3 cell=0,0 x=0 y=$((y + 20)) " || fail "the wheel did not scroll one step: $(last_state)"
 
 # A right click off the objects: the view's menu; Record > Next Record
 # reaches the view as item 3 of sub-menu 1.
@@ -86,6 +87,23 @@ ui_wait_log "$log" '^context item=3 sub=1$' 15 || fail "Next Record did not reac
 # Return stores the field before the editor sees the key.
 xdotool key Return
 ui_wait_log "$log" '^stored 3=Roof$' 15 || fail "Return did not store the field"
+
+# Tab from the last field enters the table's first cell with its text
+# selected; Tab stores it and moves to the next cell, Down to the row
+# below; a click in a cell places the caret there.
+xdotool key Tab
+state_is 'mode=3 pos=4 cell=1,1 .*sel=0,5 text="Frame"' || fail "Tab did not enter the table: $(last_state)"
+read -r cl ct cr cb < <(last_state | sed 's/.* at=//; s/ sel=.*//' | tr -c '0-9\n-' ' ')
+xdotool type --delay 30 "Frames"
+state_is 'text="Frames"' || fail "the typing did not reach the cell: $(last_state)"
+xdotool key Tab
+ui_wait_log "$log" '^stored 4=Frames$' 15 || fail "Tab did not store the cell"
+state_is 'mode=3 pos=4 cell=1,2 .*text="3"' || fail "Tab did not move to the next cell: $(last_state)"
+xdotool key Down
+state_is 'mode=3 pos=4 cell=2,2 .*text="5"' || fail "Down did not move to the row below: $(last_state)"
+xdotool mousemove $((ox + cr - 3)) $((oy + (ct + cb) / 2)) click 1
+state_is 'mode=3 pos=4 cell=1,1 ' || fail "the click did not enter the cell: $(last_state)"
+last_state | grep -q 'sel=\([0-9]*\),\1 ' || fail "the click selected text: $(last_state)"
 
 # The printed page: one, with the form at the paper's corner moved by its
 # offsets (30, 40), and the screen layout as before.
