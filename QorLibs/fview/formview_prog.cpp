@@ -18,7 +18,7 @@
 // The form shows record 2. F5 prints the form onto a metafile page; F6
 // prints report lines 1 to 3 without the print dialog, F7 with it (which
 // is cancelled); F8 opens Print Form; F9 closes the window ("bye").
-//   printform open all=L,T,R,B print=L,T,R,B radio1="T" radio2="T"
+//   printform open all=L,T,R,B print=L,T,R,B cancel=L,T,R,B radio1="T" radio2="T"
 //                                            Print Form is up (screen rectangles)
 //   printform radio N                        radio button N turned on
 //   printform done shown=R                   it closed, the record shown
@@ -215,7 +215,8 @@ void Show_Print_Form(cFormView *aView) {
   panel->CPan_Get_Item_Text(CtlType_RButt, 1, &r1);
   panel->CPan_Get_Item_Text(CtlType_RButt, 2, &r2);
   Log_Line("printform open all=" + Screen_Rect(panel, CtlType_RButt, 2) +
-           " print=" + Screen_Rect(panel, CtlType_Butt, PrintFormButt_Print) + " radio1=\"" + Text_Of(r1) +
+           " print=" + Screen_Rect(panel, CtlType_Butt, PrintFormButt_Print) +
+           " cancel=" + Screen_Rect(panel, CtlType_Butt, PrintFormButt_Cancel) + " radio1=\"" + Text_Of(r1) +
            "\" radio2=\"" + Text_Of(r2) + "\"");
   PrintForm_Finish(w, panel);
   Log_Line("printform done shown=" + std::to_string(aView->Form->mCurRecID));

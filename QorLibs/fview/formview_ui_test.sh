@@ -130,20 +130,29 @@ ui_wait_log "$log" '^range printed=0 shown=2$' 30 || fail "the cancelled range w
 [ "$(grep -c '^job rec=' "$log")" = 3 ] || fail "a record printed after the cancel"
 
 # Print Form: the current record's line and the count in its texts; every
-# record chosen and printed, one job each, the form back on its record.
+# record chosen and printed, one job each, the form back on its record;
+# Cancel prints nothing.
 xdotool key F8
 ui_wait_log "$log" '^printform open' 20 || fail "Print Form did not open"
 grep -q '^printform open .*radio1="Print Current Record # 2" radio2="Print All Records, Total: 3"$' "$log" ||
   fail "the radio texts: $(grep '^printform open' "$log")"
 dlg=$(ui_window "Print Form" 20) || fail "no Print Form window"
 ui_shot "$dlg" "$out/formview_printform.png" || fail "no screenshot of Print Form"
-read -r al at ar ab pl pt pr pb < <(grep '^printform open' "$log" | sed 's/ radio1=.*//' | tr -c '0-9\n-' ' ')
+read -r al at ar ab pl pt pr pb _ < <(grep '^printform open' "$log" | sed 's/ radio1=.*//' | tr -c '0-9\n-' ' ')
 jobs=$(grep -c '^job rec=' "$log")
 xdotool mousemove $(((al + ar) / 2)) $(((at + ab) / 2)) click 1
 ui_wait_log "$log" '^printform radio 2$' 15 || fail "the second radio button did not turn on"
 xdotool mousemove $(((pl + pr) / 2)) $(((pt + pb) / 2)) click 1
 ui_wait_log "$log" '^printform done shown=2$' 30 || fail "Print Form did not print and close"
 [ "$(grep -c '^job rec=' "$log")" = $((jobs + 3)) ] || fail "not three more jobs: $(grep -c '^job rec=' "$log")"
+
+# Cancel prints nothing.
+xdotool key F8
+varnel_wait_for 20 bash -c "[ \$(grep -c '^printform open' '$log') -ge 2 ]" || fail "Print Form did not open again"
+read -r _ _ _ _ _ _ _ _ kl kt kr kb < <(grep '^printform open' "$log" | tail -n 1 | sed 's/ radio1=.*//' | tr -c '0-9\n-' ' ')
+xdotool mousemove $(((kl + kr) / 2)) $(((kt + kb) / 2)) click 1
+varnel_wait_for 20 bash -c "[ \$(grep -c '^printform done shown=2' '$log') -ge 2 ]" || fail "Cancel did not close Print Form"
+[ "$(grep -c '^job rec=' "$log")" = $((jobs + 3)) ] || fail "Cancel printed"
 
 xdotool key F9
 ui_wait_log "$log" '^bye' 20 || fail "the window did not close"
