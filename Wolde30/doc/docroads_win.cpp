@@ -34,7 +34,8 @@ int16_t Ask(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
     AppLog_Line_Nums("save answer ", 1, v);
     return answer == SaveAns_Save ? DocAnswer_Yes : answer == SaveAns_DontSave ? DocAnswer_No : DocAnswer_Cancel;
   }
-  return Ask_Str_Res(0, aList, aItem) ? DocAnswer_Yes : DocAnswer_Cancel;
+  // The framework's questions answer true when OK was not pressed.
+  return Ask_Str_Res_Subst(0, aList, aItem, aArg) ? DocAnswer_Cancel : DocAnswer_Yes;
 }
 
 // List 0 is the save error alert for the code given as the item.
