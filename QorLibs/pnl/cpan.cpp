@@ -562,6 +562,11 @@ void cCPan::CPan_Get_Item_Order(CtlList *aOut) { CPan_Order_Items(mItems, aOut);
 
 // ---- item states ----
 
+void cCPan::CPan_Show_Enable_Items(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip, bool aOn) {
+  CPan_Show_Items(aType, aFirst, aLast, aSkip, aOn);
+  CPan_Enable_Items(aType, aFirst, aLast, aSkip, aOn);
+}
+
 void cCPan::CPan_Show_Items(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip, bool aShow) {
   if (aShow) CPan_Show_Item_Range(aType, aFirst, aLast, aSkip);
   else CPan_Hide_Item_Range(aType, aFirst, aLast, aSkip);

@@ -162,6 +162,9 @@ class cCPan : public cUtil {
   void CPan_Show_Item_Range(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip);
   void CPan_Hide_Item_Range(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip);
   void CPan_Enable_Items(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip, bool aEnable);
+  // Shows and enables, or hides and disables, together: for items of a
+  // mode, which a definition keeps hidden (and so disabled) until shown.
+  void CPan_Show_Enable_Items(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip, bool aOn);
   bool CPan_Is_Item_Enabled(int16_t aType, int16_t aNum);
   bool CPan_Is_Item_Visible(int16_t aType, int16_t aNum);
   void CPan_Set_Check_State(int16_t aType, int16_t aFirst, int16_t aLast, int16_t aSkip, int16_t aState);

@@ -32,14 +32,14 @@ void cDispCPan::DispCPan_Show() {
   if (!mDisp) return;
   int16_t t = mDisp->mType;
   bool date = t == FldType_Date, time = t == FldType_Time, num = t == FldType_Number, dur = t == FldType_Duration;
-  CPan_Show_Items(CtlType_EText, 1, 1, 0, num);
-  CPan_Show_Items(CtlType_EText, 2, 2, 0, dur);
-  CPan_Show_Items(CtlType_Check, 1, 4, 0, num);
-  CPan_Show_Items(CtlType_RButt, 1, 3, 0, date);
-  CPan_Show_Items(CtlType_RButt, 4, 5, 0, time);
-  CPan_Show_Items(CtlType_PUMatrix, 1, 1, 0, date);
-  CPan_Show_Items(CtlType_SText, 2, 2, 0, date);
-  CPan_Show_Items(CtlType_SText, kExample, kExample, 0, mDisp->Disp_Shows());
+  CPan_Show_Enable_Items(CtlType_EText, 1, 1, 0, num);
+  CPan_Show_Enable_Items(CtlType_EText, 2, 2, 0, dur);
+  CPan_Show_Enable_Items(CtlType_Check, 1, 4, 0, num);
+  CPan_Show_Enable_Items(CtlType_RButt, 1, 3, 0, date);
+  CPan_Show_Enable_Items(CtlType_RButt, 4, 5, 0, time);
+  CPan_Show_Enable_Items(CtlType_PUMatrix, 1, 1, 0, date);
+  CPan_Show_Enable_Items(CtlType_SText, 2, 2, 0, date);
+  CPan_Show_Enable_Items(CtlType_SText, kExample, kExample, 0, mDisp->Disp_Shows());
   CPan_Enable_Items(CtlType_SText, 1, 1, 0, mDisp->Disp_Shows());
   if (date) {
     CPan_Set_Checked(CtlType_RButt, 1, 3, 0, false);

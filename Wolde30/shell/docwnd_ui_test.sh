@@ -19,6 +19,9 @@
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
+#   dialogs     File > Define Fields, Report > New ... and Tools > Work
+#               Calendar open their windows over the front document (a
+#               screenshot of them); Exit closes them with the document
 # The documents are written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -125,6 +128,18 @@ save_box() {   # save_box FRAME
   other_box "$1"
 }
 
+# cancel_box TITLE SHOT: shoots the window of that title, presses Escape in
+# it and waits until it is gone.
+cancel_box() {
+  local b
+  b=$(ui_window "$1" 20) || fail "no window '$1'"
+  ui_shot "$b" "$2"
+  ui_focus "$b"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1" ||
+    fail "'$1' did not close on Escape"
+}
+
 case $scenario in
 open_paths)
   reset_state
@@ -169,6 +184,27 @@ open_paths)
   quit "$win" "$first"
   ;;
 
+dialogs)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "no report shown"
+  # Work Calendar and Report Setup are modal: each is shot, then cancelled.
+  menu_cmd "$win" "$work/one.log" t 756
+  ui_wait_log "$work/one.log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"
+  cancel_box 'Work Calendar' "$out/docwnd_work_calendar.png"
+  menu_cmd "$win" "$work/one.log" r 529
+  ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
+  cancel_box 'Report Setup' "$out/docwnd_report_setup.png"
+  # Define Fields stays beside the document until Exit closes it with it.
+  file_cmd "$win" "$work/one.log" 507
+  ui_wait_log "$work/one.log" '^dialog opened: Define Fields$' 30 || fail "Define Fields did not open"
+  ui_window 'Define Fields' 20 >/dev/null || fail "no Define Fields window"
+  ui_shot root "$out/docwnd_define_fields.png"
+  quit "$win" "$pid"
+  ;;
 steps_page)
   reset_state
   write_doc empty "$work/empty.vrn"

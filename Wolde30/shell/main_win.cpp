@@ -11,6 +11,7 @@
 
 #include "alertpanel.h"
 #include "appdata.h"
+#include "appldlgs.h"
 #include "applidle.h"
 #include "applmenuwnd.h"
 #include "applrpt.h"
@@ -90,6 +91,7 @@ bool Frame_Command(int16_t aCmd) {
     if (CurUtil) CurUtil->Util_Do_EditCmd(aCmd);
     return true;
   }
+  if (IMApp_Do_Dialog_Cmd(aCmd)) return true;
   // The File menu's document commands.
   return DocRoads_Do_Command(aCmd);
 }
@@ -216,6 +218,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   DocRoads_Install_UI();
   DocWnd_Install();
   Dialogs_Install();
+  IMApp_Install_Dialogs();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
