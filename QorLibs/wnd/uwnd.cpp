@@ -303,6 +303,22 @@ bool cUWnd::UWnd_Move_Focus(int16_t aDir) {
   return Focus_Chain_Move(chain, cur, aDir) != 0;
 }
 
+cUWnd *UWnd_Create_Res_Whole(cUWnd *aWnd, int16_t aResID, cUtil *const *aUtils, int16_t aCount) {
+  cUWnd *w = UWnd_Create_Res(aWnd, aResID, aUtils, aCount);
+  bool whole = w != nullptr;
+  for (int16_t i = 0; i < aCount; ++i)
+    if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != aUtils[i]) {
+      if (aUtils[i]) Obj_Free_Storage(aUtils[i]);
+      whole = false;
+    }
+  if (!whole) {
+    if (w) w->Obj_Dispose();
+    return nullptr;
+  }
+  UWnd_Load_Utils(w, false);
+  return w;
+}
+
 cUWnd *UWnd_Create_Res(cUWnd *aWnd, int16_t aResID, cUtil *const *aUtils, int16_t aCount) {
   if (!aWnd) return nullptr;
   uint32_t size = 0;

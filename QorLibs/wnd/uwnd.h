@@ -80,6 +80,11 @@ class cUWnd : public cWnd {
 cUWnd *UWnd_Create_Res(cUWnd *aWnd, int16_t aResID, cUtil *const *aUtils, int16_t aCount);
 // Creates each line's utility by the stored type of its definition.
 void UWnd_Load_Utils(cUWnd *aWnd, bool aRecord);
+// A window whose given utilities must all be in place: UWnd_Create_Res,
+// then UWnd_Load_Utils for the lines not given. The given utilities the
+// window did not take are freed (they were never finished); when any was
+// not taken, the window is disposed and the answer is null.
+cUWnd *UWnd_Create_Res_Whole(cUWnd *aWnd, int16_t aResID, cUtil *const *aUtils, int16_t aCount);
 
 // ---- the current utility ----
 extern cUtil *CurUtil;

@@ -69,18 +69,8 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   auto *def = new cFldDefCPan;
   auto *tabl = new cFldDefTabl;
   cUtil *utils[3] = {main, def, tabl};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, DefFlds_ResID, utils, 3);
-  bool whole = w != nullptr;
-  for (int16_t i = 0; i < 3; ++i)
-    if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {
-      Obj_Free_Storage(utils[i]);
-      whole = false;
-    }
-  if (!whole) {
-    if (w) w->Obj_Dispose();
-    return nullptr;
-  }
-  UWnd_Load_Utils(w, false);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, DefFlds_ResID, utils, 3);
+  if (!w) return nullptr;
   main->mDB = aDB;
   main->mDef = def;
   main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);

@@ -151,18 +151,8 @@ cUWnd *FldRpts_Show(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   auto *flds = new cFldRptsFldTabl;
   auto *rpts = new cFldRptsRptTabl;
   cUtil *utils[3] = {main, flds, rpts};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, FldRpts_ResID, utils, 3);
-  bool whole = w != nullptr;
-  for (int16_t i = 0; i < 3; ++i)
-    if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {
-      Obj_Free_Storage(utils[i]);
-      whole = false;
-    }
-  if (!whole) {
-    if (w) w->Obj_Dispose();
-    return nullptr;
-  }
-  UWnd_Load_Utils(w, false);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FldRpts_ResID, utils, 3);
+  if (!w) return nullptr;
   main->mFlds = flds;
   main->mRptTabl = rpts;
   flds->mPanel = rpts->mPanel = main;

@@ -84,18 +84,12 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   auto *tabl = new cFldPresetsTabl;
   auto *dflt = new cFldDfltCPan;
   cUtil *utils[6] = {main, opt, disp, presets, tabl, dflt};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, FldStup_ResID, utils, 6);
-  bool whole = w != nullptr;
-  for (int16_t i = 0; i < 6; ++i)
-    if (!w || w->UWnd_Get_Util(static_cast<int16_t>(i + 1)) != utils[i]) {
-      Obj_Free_Storage(utils[i]);
-      whole = false;
-    }
-  if (!whole || !main->mSetup.FldSetup_Init(aDB, aFld)) {
-    if (w) w->Obj_Dispose();
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FldStup_ResID, utils, 6);
+  if (!w) return nullptr;
+  if (!main->mSetup.FldSetup_Init(aDB, aFld)) {
+    w->Obj_Dispose();
     return nullptr;
   }
-  UWnd_Load_Utils(w, false);
   main->mDefFldsAllowed = aDefFlds;
   main->mOpt = opt;
   main->mPresets = presets;

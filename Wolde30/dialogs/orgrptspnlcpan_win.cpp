@@ -127,15 +127,8 @@ cUWnd *OrgRpts_Open(cIMDB *aDB) {
   auto *dlg = new cOrgRptsPnlCPan;
   auto *tabl = new cOrgRptsTabl;
   cUtil *utils[2] = {dlg, tabl};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, OrgRpts_ResID, utils, 2);
-  for (int16_t i = 0; i < 2; ++i)
-    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, OrgRpts_ResID, utils, 2);
   if (!w) return nullptr;
-  if (w->UWnd_Get_Util(1) != dlg || w->UWnd_Get_Util(2) != tabl) {
-    w->Obj_Dispose();
-    return nullptr;
-  }
-  UWnd_Load_Utils(w, false);
   w->mDisposeOnClose = 1;
   dlg->mModel.OrgRpts_Init(aDB);
   dlg->mTabl = tabl;

@@ -131,17 +131,9 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, 
   {
     Pnl_Init();
     cUtil *utils[11] = {dlg, layout, flds, cols, options, search, crit, list, sort, sortBy, sortFlds};
-    w = UWnd_Create_Res(new cUWnd, RptSetup_ResID, utils, 11);
-    for (int16_t i = 0; i < 11; ++i)
-      if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+    w = UWnd_Create_Res_Whole(new cUWnd, RptSetup_ResID, utils, 11);
     if (!w) return nullptr;
-    for (int16_t i = 0; i < 11; ++i)
-      if (w->UWnd_Get_Util(S16(i + 1)) != utils[i]) {
-        w->Obj_Dispose();
-        return nullptr;
-      }
   }
-  UWnd_Load_Utils(w, false);
   w->mDisposeOnClose = 1;
   for (int16_t i = 2; i <= w->mNumUtils; ++i)
     if (cUtil *u = w->UWnd_Get_Util(i)) u->mVisible = 0;

@@ -66,16 +66,8 @@ cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
   auto *fmt = new cTextAttrCPan;
   auto *tabl = new cTextAttrTabl;
   cUtil *utils[3] = {dlg, fmt, tabl};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, TextAttr_ResID, utils, 3);
-  for (int16_t i = 0; i < 3; ++i)
-    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, TextAttr_ResID, utils, 3);
   if (!w) return nullptr;
-  for (int16_t i = 0; i < 3; ++i)
-    if (w->UWnd_Get_Util(S16(i + 1)) != utils[i]) {
-      w->Obj_Dispose();
-      return nullptr;
-    }
-  UWnd_Load_Utils(w, false);
   w->mDisposeOnClose = 1;
   dlg->mRpt = aRpt;
   dlg->mFmt = fmt;

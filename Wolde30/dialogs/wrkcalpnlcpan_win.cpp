@@ -266,16 +266,8 @@ cUWnd *WrkCal_Open(cIMDB *aDB) {
   auto *cal = new cWrkCalCPan;
   auto *hours = new cWrkCalHoursTabl;
   cUtil *utils[3] = {dlg, cal, hours};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, WrkCalDlg_ResID, utils, 3);
-  for (int16_t i = 0; i < 3; ++i)
-    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, WrkCalDlg_ResID, utils, 3);
   if (!w) return nullptr;
-  for (int16_t i = 0; i < 3; ++i)
-    if (w->UWnd_Get_Util(S16(i + 1)) != utils[i]) {
-      w->Obj_Dispose();
-      return nullptr;
-    }
-  UWnd_Load_Utils(w, false);
   w->mDisposeOnClose = 1;
   dlg->mDB = aDB;
   dlg->mCal = cal;

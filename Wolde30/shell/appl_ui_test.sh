@@ -32,16 +32,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$top/scripts/ui-drive.sh"
 
-work=$(mktemp -d /tmp/varnel-appl.XXXXXX)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
-
-winpath() { echo "Z:${1//\//\\}"; }
+. "$top/Wolde30/shell/varnel_ui.sh" appl
 data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 
 # reset_state [fresh]: no settings; without "fresh" the user's preferences
@@ -58,26 +49,6 @@ reset_state() {
 # make_doc PATH: a document of one file with two records, written by the
 # application's own code.
 make_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
-
-start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
-  local name=$1; shift
-  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >/dev/null 2>&1 &
-  pid=$!
-  pids+=("$pid")
-}
-
-finish() {   # finish PID: waits for the process, fails unless it ended with 0
-  local p=$1 rc
-  ui_wait_gone "$p" 60 || fail "process $p did not end"
-  wait "$p"; rc=$?
-  [ "$rc" = 0 ] || fail "exit code $rc"
-}
-
-frame() {   # frame LOG: waits until the program runs and prints its frame's id
-  ui_wait_log "$1" '^running' 90 || fail "no start in $1"
-  # The title carries a maximised document window's.
-  ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
-}
 
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
 count() { grep -ac -- "$2" "$1"; }

@@ -243,15 +243,8 @@ void NewFile_Show() {
   auto *tabl = new cNewFileTabl;
   auto *choice = new cNewFileChoiceCPan;
   cUtil *utils[3] = {panel, tabl, choice};
-  cUWnd *w = UWnd_Create_Res(new cUWnd, NewFile_ResID, utils, 3);
-  for (int16_t i = 0; i < 3; ++i)
-    if (!w || w->UWnd_Get_Util(S16(i + 1)) != utils[i]) Obj_Free_Storage(utils[i]);
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, NewFile_ResID, utils, 3);
   if (!w) return;
-  if (w->UWnd_Get_Util(1) != panel || w->UWnd_Get_Util(2) != tabl || w->UWnd_Get_Util(3) != choice) {
-    w->Obj_Dispose();
-    return;
-  }
-  UWnd_Load_Utils(w, false);
   panel->mTabl = tabl;
   panel->mChoice = choice;
   tabl->mPanel = panel;
