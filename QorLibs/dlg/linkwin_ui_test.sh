@@ -63,7 +63,9 @@ varnel_wait_for 20 bash -c "[ \$(grep -c '^box This link opens' '$log') -ge 2 ]"
 xdotool key Return
 varnel_wait_for 20 bash -c "[ \$(grep -c '^answer 1$' '$log') -ge 1 ]" || fail "Return did not accept the question"
 ui_wait_log "$log" '^open .*mark\.bat$' 20 || fail "OK did not open the batch file"
-varnel_wait_for 60 grep -q ran "$out/marker.txt" || fail "the batch file did not run"
+# The shell starts the command interpreter for it, which under Wine in a
+# fresh prefix can take most of a minute, more on a loaded machine.
+varnel_wait_for 180 grep -qs ran "$out/marker.txt" || fail "the batch file did not run"
 
 # Hyperlink Properties: a new name typed over the selected one and taken
 # with Return; then one typed and dropped with Escape.

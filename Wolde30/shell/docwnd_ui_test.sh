@@ -163,6 +163,9 @@ dialogs)
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "no report shown"
+  # The status bar follows the front report: its name and its records.
+  ui_wait_log "$work/one.log" '^status pane: .*Schedule' 30 || fail "the status bar does not name the report"
+  ui_wait_log "$work/one.log" '^status pane: .*20' 30 || fail "the status bar does not count the records"
   # Work Calendar and Report Setup are modal: each is shot, then cancelled.
   menu_cmd "$win" "$work/one.log" t 756
   ui_wait_log "$work/one.log" '^dialog opened: Work Calendar$' 30 || fail "Work Calendar did not open"

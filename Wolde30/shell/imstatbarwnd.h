@@ -15,5 +15,11 @@ class cIMStatBar : public cStatBar {
   void StatBar_Show_MenuHelp(int32_t aCmd) override;
 };
 
-// What is in front, for the status bar's normal parts.
+// What is in front, for the status bar's normal parts: the front document
+// window's shown report with its Generator state, lines, records and
+// selected line ("no view" without one).
 void IMStatBar_Get_State(IMStatBarState *aState);
+// Lays the normal parts out again when what is in front has changed since
+// they were last laid out (idle work). Each pane laid out is logged as
+// "status pane: TEXT".
+void IMStatBar_Idle();

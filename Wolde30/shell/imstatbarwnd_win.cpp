@@ -1,16 +1,62 @@
 // The program's status bar on the framework's status window.
 #include "imstatbarwnd.h"
 
+#include <string>
+
 #include "applog.h"
+#include "imdb.h"
+#include "imdocwnd.h"
+#include "imsrpt.h"
+#include "sre.h"
 #include "str.h"
 
-void IMStatBar_Get_State(IMStatBarState *aState) { *aState = IMStatBarState{}; }
+namespace {
+// The shown report's name, kept for the state's pointer.
+UniChar gRptName[IMStatBar_Text_Cap];
+// What the normal parts were last laid out from.
+std::string gLastKey;
+
+// The state's values as one comparable text.
+std::string Key_Of(const IMStatBarState &aState) {
+  std::string k = std::to_string(aState.mFront) + " " + std::to_string(aState.mGenMode) + " " +
+                  std::to_string(aState.mGenOff) + " " + std::to_string(aState.mRecsWaiting) + " " +
+                  std::to_string(aState.mShownLines) + " " + std::to_string(aState.mRecsInUse) + " " +
+                  std::to_string(aState.mSelLine) + " ";
+  for (const UniChar *c = aState.mRptName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
+  return k;
+}
+}  // namespace
+
+void IMStatBar_Get_State(IMStatBarState *aState) {
+  *aState = IMStatBarState{};
+  cIMDocWnd *front = DocWnd_Find_Front();
+  cSRE *view = front ? dynamic_cast<cSRE *>(front->mRptView) : nullptr;
+  auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+  if (!rpt) return;
+  aState->mFront = front->mFormView ? IMStat_Form_View : front->mFormEditor ? IMStat_Form_Editor : IMStat_Report;
+  aState->mGenMode = rpt->GenMode;
+  aState->mGenOff = (rpt->GenFlags & IMSRpt_GenOff) != 0;
+  aState->mShownLines = rpt->SRpt_Get_NumLines();
+  if (cDB *db = front->DocWnd_DB()) aState->mRecsInUse = db->DB_Get_NumRecs(db->DB_Get_MainFileID());
+  if (view->SRE_Num_Sel() > 0) aState->mSelLine = view->SRE_Get_Sel(1).LineNum;
+  cStr name;
+  rpt->DBRpt_Get_Name(&name);
+  name.Str_Copy_To_Wide(gRptName, IMStatBar_Text_Cap - 1, true);
+  aState->mRptName = gRptName;
+}
+
+void IMStatBar_Idle() {
+  IMStatBarState state;
+  IMStatBar_Get_State(&state);
+  if (Key_Of(state) != gLastKey) StatBar_Relayout();
+}
 
 void cIMStatBar::StatBar_Layout_Normal(int32_t aWidth) {
   IMStatBarState state;
   IMStatBar_Get_State(&state);
   IMStatPane panes[IMStatBar_Max_Panes];
   const int16_t width = aWidth > 0x7FFF ? 0x7FFF : aWidth < 0 ? 0 : int16_t(aWidth);
+  gLastKey = Key_Of(state);
   const int n = IMStatBar_Layout(&state, width, panes);
   if (!StatBar_Set_NumParts(int16_t(n))) return;
   for (int i = 0; i < n; ++i) StatBar_Set_PartEdge(int16_t(i + 1), panes[i].mRight);
@@ -18,6 +64,7 @@ void cIMStatBar::StatBar_Layout_Normal(int32_t aWidth) {
   for (int i = 0; i < n; ++i) {
     cStr text(panes[i].mText);
     StatBar_Set_PartText(int16_t(i + 1), &text, 0);
+    AppLog_Line_W("status pane: ", panes[i].mText);
   }
 }
 

@@ -172,11 +172,17 @@ void Start_OpenLast() { RecentFiles_Open_Last(); }
 void Start_OpenDialog() { Doc_Open_Dialog(); }
 void Start_About() { AppLog_Line("About_Show"); }
 
+// The idle work: the date's turn and the status bar following the front.
+void Idle_Timed() {
+  IMApp_Idle_Date();
+  IMStatBar_Idle();
+}
+
 IMAppFrameCmds Frame_Cmds() {
   IMAppFrameCmds c{};
   c.mDo_Command = Frame_Command;
   c.mEnable_Menus = IMMenu_Enable_Frame;
-  c.mIdle_Timed = IMApp_Idle_Date;
+  c.mIdle_Timed = Idle_Timed;
   c.mInit_Menus = IMApp_Init_Menus;
   c.mBind_Hints = Bind_Hints;
   c.mMake_PrStat = Make_PrStat;
