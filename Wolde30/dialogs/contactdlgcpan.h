@@ -37,7 +37,6 @@ class cContactCardCPan : public cCPan {
   void Obj_Dispose() override;
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
-  void Util_Draw_Content() override;
 
   void ContactCard_Show_Values();
   bool ContactCard_Copy_To_Scrap();

@@ -213,7 +213,7 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   auto *bar = new cContactBtnCPan;
   auto *grid = new cContactFldsTabl;
   cUtil *utils[4] = {panel, card, bar, grid};
-  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, ContactDlg_Res, utils, 4));
+  auto *w = RecForm_Create(ContactDlg_Res, utils, 4);
   if (!w || w->UWnd_Get_Util(2) != card || w->UWnd_Get_Util(3) != bar || w->UWnd_Get_Util(4) != grid) {
     if (w) w->Obj_Dispose();
     AppLog_Line("contact card not built");
@@ -242,9 +242,4 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   Wnd_Show_Zoomed_From(w, aParent);
   AppLog_Line("contact card open");
   return w;
-}
-
-void cContactCardCPan::Util_Draw_Content() {
-  cCPan::Util_Draw_Content();
-  RecForm_Draw_ETexts(this);
 }

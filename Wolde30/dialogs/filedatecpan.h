@@ -19,7 +19,6 @@ class cFileDateCPan : public cCPan {
 
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
-  void Util_Draw_Content() override;
 
   void FileDateCPan_Setup(cIMDB *aDB);
   void FileDateCPan_Enable();

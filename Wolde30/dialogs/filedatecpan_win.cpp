@@ -97,7 +97,7 @@ cRecFormWnd *FileDate_Show(cDB *aDB) {
   if (!db) return nullptr;
   auto *panel = new cFileDateCPan;
   cUtil *utils[1] = {panel};
-  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, FileDateDlg_Res, utils, 1));
+  auto *w = RecForm_Create(FileDateDlg_Res, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != panel) {
     if (w) w->Obj_Dispose();
     AppLog_Line("file date dialog not built");
@@ -112,9 +112,4 @@ cRecFormWnd *FileDate_Show(cDB *aDB) {
   panel->FileDateCPan_Enable();
   AppLog_Line("file date open");
   return w;
-}
-
-void cFileDateCPan::Util_Draw_Content() {
-  cCPan::Util_Draw_Content();
-  RecForm_Draw_ETexts(this);
 }

@@ -264,7 +264,7 @@ bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, ui
   auto *bar = new cFldValFmBtnCPan;
   panel->mRec = rec;
   cUtil *utils[3] = {panel, grid, bar};
-  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, FldValFm_Res, utils, 3));
+  auto *w = RecForm_Create(FldValFm_Res, utils, 3);
   if (!w || w->UWnd_Get_Util(2) != grid || w->UWnd_Get_Util(3) != bar) {
     if (w) w->Obj_Dispose();
     else Disp_Obj(rec);

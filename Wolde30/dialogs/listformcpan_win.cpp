@@ -330,7 +330,7 @@ cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent,
   bool logs = fld->mFldType == IMFldType_SubLog || fld->mFldType == IMFldType_ProjLog;
   cListFormFldsTabl *added = logs ? new cListFormFldsTabl : nullptr;
   cUtil *utils[4] = {panel, grid, bar, added};
-  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, res, utils, logs ? 4 : 3));
+  auto *w = RecForm_Create(res, utils, logs ? 4 : 3);
   if (!w || w->UWnd_Get_Util(2) != grid || w->UWnd_Get_Util(3) != bar || (added && w->UWnd_Get_Util(4) != added)) {
     if (w) w->Obj_Dispose();
     AppLog_Line("list form not built");

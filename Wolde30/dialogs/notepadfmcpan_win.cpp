@@ -89,7 +89,7 @@ cRecFormWnd *NotepadFm_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *
   if (!rec || !aFld) return nullptr;
   auto *panel = new cNotepadFmCPan;
   cUtil *utils[1] = {panel};
-  auto *w = static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, NotepadFm_Res, utils, 1));
+  auto *w = RecForm_Create(NotepadFm_Res, utils, 1);
   if (!w || w->UWnd_Get_Util(1) != panel) {
     if (w) w->Obj_Dispose();
     AppLog_Line("notepad not built");

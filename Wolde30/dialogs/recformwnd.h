@@ -41,6 +41,10 @@ class cRecFormWnd : public cUWnd {
 };
 
 // Registers a new window of the forms (made by UWnd_Create_Res).
+// A record form's window from its definition with its utilities
+// (UWnd_Create_Res); the panels' start-up, with the text engine on the
+// screen, comes first, as the windows' editors need it.
+cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount);
 void RecForm_Register(cRecFormWnd *aWnd);
 // Every form window of a document closes as by Cancel.
 void RecForm_Close_Of_DB(cDB *aDB);
@@ -52,10 +56,6 @@ void RecForm_Post_Close(cRecFormWnd *aWnd);
 // Tells the user that a field refused a typed text (its kind's message).
 class cTE;
 void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld);
-// Draws the texts of a panel's entry fields that are not being edited
-// (after the panel drew itself), so that values set by the program show.
-class cCPan;
-void RecForm_Draw_ETexts(cCPan *aPanel);
 // A grid cell's text: an empty value, which the grids give as one space so
 // that the cell does not show its line number, is empty to edit.
 class cTablPnl;

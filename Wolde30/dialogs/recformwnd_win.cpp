@@ -52,6 +52,11 @@ void cRecFormWnd::Wnd_Will_Close() {
   cUWnd::Wnd_Will_Close();
 }
 
+cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount) {
+  Pnl_Init();
+  return static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, aResID, aUtils, aCount));
+}
+
 void RecForm_Register(cRecFormWnd *aWnd) {
   if (aWnd && std::find(gOpen.begin(), gOpen.end(), aWnd) == gOpen.end()) gOpen.push_back(aWnd);
 }
@@ -115,24 +120,6 @@ void RecForm_ANSI(const cStr &aText, std::string *aOut) {
   char buf[1024];
   aText.Str_To_ANSI(buf, sizeof buf);
   *aOut = buf;
-}
-
-void RecForm_Draw_ETexts(cCPan *aPanel) {
-  if (!aPanel || !aPanel->mShown) return;
-  aPanel->CPan_Set_Port();
-  for (int16_t n = 1; n <= aPanel->mItems.Items_Count(CtlType_EText); ++n) {
-    if (n == aPanel->mFocusEText && aPanel->mTE) continue;
-    cStr text;
-    aPanel->CPan_Get_EText_Text(n, &text);
-    if (text.Str_Is_Empty()) continue;
-    Rect r = aPanel->mItems.Item_Rect(CtlType_EText, n);
-    r.left = static_cast<int16_t>(r.left + 2);
-    r.right = static_cast<int16_t>(r.right - 2);
-    TEInfo ti = TEInfo_Default();
-    if (TEInfo_Get_Res(190, 2, &ti)) ti.mTInfo.TFont = static_cast<int16_t>(-ti.mTInfo.TFont);
-    ti.mTInfo.TAlignment = -1;
-    TInfo_Draw_String(ti.mTInfo, ti.mEInfo.EInset, static_cast<int16_t>(Str_Calc_Baseline(1, r) - r.top), r, r, &text);
-  }
 }
 
 void RecForm_Cell_Text(cTablPnl *aGrid, int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) {
