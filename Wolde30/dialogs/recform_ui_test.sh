@@ -139,6 +139,11 @@ at item 471 5 15 && xdotool type --delay 40 555-0199
 at item 472 6 1
 wait_trace '^contact copied 1$' 1
 shot "$card" "$out/recform_contact.png"
+# The number typed last is drawn in its field while it is being edited:
+# dark pixels inside the Fax Number field (its place in the shot).
+ink=$(convert "$out/recform_contact.png" -crop 120x14+510+199 +repage -colorspace gray -threshold 50% \
+  -format "%[fx:round(w*h*(1-mean))]" info:)
+[ "${ink:-0}" -ge 30 ] || fail "the typed fax number is not drawn ($ink dark pixels)"
 at item 470 6 1
 wait_trace '^contact card closed$' 1
 
