@@ -15,6 +15,7 @@
 #include "imdocview.h"
 #include "imfactory.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "look3d.h"
 #include "sre.h"
 #include "statbar.h"
@@ -35,7 +36,9 @@ cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect) {
   return view ? SRE_New(view, aRect, aDB, aRpt, DocWnd_RptView_ResID) : nullptr;
 }
 
-cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *aRpt) {
+// The report's open view of the framework's kind (the Generator's own
+// lookup, IMSRpt_Get_Open_SRE, finds only the application's view).
+cUtil *Open_SRE(cIMSRpt *aRpt) {
   for (int32_t i = 1; cSRptView *v = aRpt->SRpt_Get_SRE(i); ++i)
     if (cSRE *view = dynamic_cast<cSRE *>(v)) return view;
   return nullptr;
@@ -44,9 +47,10 @@ cUtil *IMSRpt_Get_Open_SRE(cIMSRpt *aRpt) {
 void IMSRpt_Remove_View(cIMSRpt *aRpt, cUtil *aView) {
   if (cSRE *view = dynamic_cast<cSRE *>(aView)) aRpt->SRpt_Remove_SRE(view);
 }
-// The Generator, the action columns and the report's form come with their
-// own work; a report shows its lines as stored.
-void IMSRpt_Gen_IfNecessary(cIMSRpt *, int16_t, int16_t, int16_t) {}
+// The action columns and the report's form come with their own work. The
+// Generator reaches a report through the application's view, which the
+// framework's is not: until that view comes a report shows its lines as
+// stored.
 void IMSRE_List_ActnCols(cUtil *) {}
 void IMSRE_Set_GenFeatures(cUtil *) {}
 void IMSRE_Defer_Redraw(cUtil *, bool) {}
@@ -273,7 +277,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
     aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
     aWnd->mRptView = nullptr;
   }
-  cUtil *view = IMSRpt_Get_Open_SRE(rpt);
+  cUtil *view = Open_SRE(rpt);
   if (!view) view = IMSRE_New(db, rpt, Rect{0, 0, 0, 0});
   db->mCurRptPos = uint16_t(Rpt_Pos_Of(db, aRptID));
   if (!view) return;
@@ -290,7 +294,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   }
   if (aWnd->mHWnd) aWnd->UWnd_Show_Utils();
   IMSRE_Defer_Redraw(view, false);
-  IMSRpt_Gen_IfNecessary(rpt, 1, 2, 0);
+  IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
   Log_Str("report shown: ", rpt->mName);
 }
 
