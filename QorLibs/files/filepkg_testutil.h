@@ -2,6 +2,7 @@
 // saved through the safe save and read back.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,9 @@ inline int Race_Saves(const std::u16string &aPath, uint32_t aSeed, int aRounds, 
     int32_t lines = 0;
     uint32_t seed = 0;
     std::vector<uint32_t> want = Race_Content(aSeed, r, &lines, &seed);
-    if (Save_Doc(aPath, lines, seed) != 0) {
+    if (ErrCd err = Save_Doc(aPath, lines, seed)) {
+      // Told here, in the saving process, since its parent sees only a count.
+      if (!*aFailed) fprintf(stderr, "round %d: the save failed with %d\n", r, int(err));
       ++*aFailed;
       continue;
     }

@@ -27,13 +27,21 @@ struct FileRec {
 // Share modes as an advisory lock: holders that let others in share the
 // lock; a holder that lets no one in takes it alone. A removal of a scratch
 // file may hold a file for an instant just after it became a document (the
-// name moved on between its open and its lock), so a refused lock is tried
-// again for a few milliseconds before it counts as a sharing violation.
+// name moved on between its open and its lock). On a loaded machine that
+// instant can stretch to many milliseconds, so a refused lock is tried again,
+// waiting longer each time, for half a second before it counts as a sharing
+// violation; a file truly held elsewhere costs its opener only that wait.
+constexpr useconds_t kLockPatienceUs = 500000;
+
 bool Share_Lock(int aFd, bool aShared) {
-  for (int i = 0; i < 20; ++i) {
+  useconds_t waited = 0, step = 1000;
+  for (;;) {
     if (flock(aFd, (aShared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK) return false;
-    usleep(1000);
+    if (waited >= kLockPatienceUs) break;
+    usleep(step);
+    waited += step;
+    if (step < 64000) step *= 2;
   }
   errno = EWOULDBLOCK;
   return false;
