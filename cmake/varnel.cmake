@@ -110,15 +110,17 @@ function(varnel_benches dir)
   endforeach()
 endfunction()
 
-# A Windows test program driven as a user would on the shared display:
+# A Windows test program driven as a user would, on a display of its own
+# when the run has lanes (scripts/ui-lane.sh), else taking turns on the
+# caller's display:
 #   varnel_ui_test(<test> SCRIPT <script> PROGRAM <target>
 #                  [SOURCES src...] [LIBS lib...] [DEPENDS target...] [IN_BIN]
 #                  [ARGS arg...] [NO_OUTPUT] [TIMEOUT seconds])
 # With SOURCES the program is built here, linked with LIBS, after DEPENDS,
 # and put in the program's "bin" folder with IN_BIN; without, PROGRAM names
 # a target built elsewhere. The test runs `bash <script> ARGS... <program>
-# <test outputs>` (the outputs folder left off with NO_OUTPUT), holding the
-# display's lock, for TIMEOUT seconds (300 by default).
+# <test outputs>` (the outputs folder left off with NO_OUTPUT) for TIMEOUT
+# seconds (300 by default).
 function(varnel_ui_test test)
   cmake_parse_arguments(U "IN_BIN;NO_OUTPUT" "SCRIPT;PROGRAM;TIMEOUT" "SOURCES;LIBS;DEPENDS;ARGS" ${ARGN})
   if(U_SOURCES)
@@ -139,6 +141,7 @@ function(varnel_ui_test test)
   if(NOT U_TIMEOUT)
     set(U_TIMEOUT 300)
   endif()
-  add_test(NAME ${test} COMMAND bash ${U_SCRIPT} ${U_ARGS} $<TARGET_FILE:${U_PROGRAM}> ${out})
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT ${U_TIMEOUT})
+  add_test(NAME ${test} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/ui-lane.sh
+           bash ${U_SCRIPT} ${U_ARGS} $<TARGET_FILE:${U_PROGRAM}> ${out})
+  set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS displays:1 TIMEOUT ${U_TIMEOUT})
 endfunction()

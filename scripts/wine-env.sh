@@ -6,6 +6,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 varnel_wine_stop() {
+  varnel_lanes_stop
   if [ -n "${VARNEL_WINEPREFIX:-}" ]; then
     WINEPREFIX="$VARNEL_WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
     rm -rf "$VARNEL_WINEPREFIX"
@@ -39,4 +40,40 @@ varnel_wine_start() {
   export WINEPREFIX="$VARNEL_WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
+}
+
+# varnel_lanes_start N: N more displays, each with a Wine prefix of its own
+# copied from the run's fresh one, for window tests to run side by side
+# (scripts/ui-lane.sh). Writes each lane's settings and CTest's resource
+# file ($VARNEL_LANES/resources.json); stopped with the run's own.
+varnel_lanes_start() {
+  local count=$1 i n=90 spec=""
+  VARNEL_LANES=$(mktemp -d /tmp/varnel-lanes.XXXXXX)
+  export VARNEL_LANES
+  VARNEL_LANE_PIDS=""
+  for ((i = 0; i < count; i++)); do
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    VARNEL_LANE_PIDS="$VARNEL_LANE_PIDS $!"
+    varnel_wait_for 30 test -e "/tmp/.X11-unix/X$n" || { echo "Xvfb :$n did not start" >&2; return 1; }
+    cp -a "$WINEPREFIX" "$VARNEL_LANES/prefix$i" || return 1
+    printf 'export DISPLAY=:%s\nexport WINEPREFIX=%s\n' "$n" "$VARNEL_LANES/prefix$i" >"$VARNEL_LANES/$i.env"
+    spec="$spec${spec:+, }{\"id\": \"$i\", \"slots\": 1}"
+    n=$((n + 1))
+  done
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "$spec" >"$VARNEL_LANES/resources.json"
+}
+
+varnel_lanes_stop() {
+  [ -n "${VARNEL_LANES:-}" ] || return 0
+  local p
+  for p in "$VARNEL_LANES"/prefix*; do
+    [ -d "$p" ] && WINEPREFIX="$p" wineserver -k >/dev/null 2>&1
+  done
+  for p in ${VARNEL_LANE_PIDS:-}; do
+    kill "$p" >/dev/null 2>&1 || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$VARNEL_LANES"
+  VARNEL_LANES=""
 }

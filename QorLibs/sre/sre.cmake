@@ -16,7 +16,7 @@ if(WIN32 AND TARGET qor_sre)
   add_executable(sre_speed_prog ${CMAKE_CURRENT_SOURCE_DIR}/sre/sre_speed_prog.cpp
                  ${CMAKE_SOURCE_DIR}/resources/patterns.rc)
   target_link_libraries(sre_speed_prog PRIVATE qor_sre)
-  add_test(NAME sre_speed COMMAND sre_speed_prog 60)
+  add_test(NAME sre_speed COMMAND sre_speed_prog)
   set_tests_properties(sre_speed PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300
                        ENVIRONMENT "VARNEL_TEST_OUT=Z:${CMAKE_BINARY_DIR}/test-output")
 endif()
