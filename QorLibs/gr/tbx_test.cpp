@@ -169,6 +169,45 @@ TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
   EXPECT_EQ(Key_Is_Down_Evt(VK_SHIFT), Key_Is_Down(VK_SHIFT));
 }
 
+// A key's modifiers are those held when the key went down, not those held
+// when the program gets round to it: on a busy machine Ctrl is often up
+// again before Ctrl+A's key message is handled.
+TEST(Toolbox, KeyModifiersAreThoseOfTheKeysMessage) {
+  HWND w = CreateWindowExW(0, L"STATIC", L"keys", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(w, nullptr);
+  SetForegroundWindow(w);
+  SetFocus(w);
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+  INPUT in[4] = {};
+  const WORD keys[4] = {VK_CONTROL, 'A', 'A', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    in[i].type = INPUT_KEYBOARD;
+    in[i].ki.wVk = keys[i];
+    in[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  ASSERT_EQ(SendInput(4, in, sizeof(INPUT)), 4u);
+  bool sawA = false;
+  for (DWORD end = GetTickCount() + 3000; !sawA && GetTickCount() < end;) {
+    if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      Sleep(10);
+      continue;
+    }
+    if (m.message == WM_KEYDOWN && m.wParam == 'A') {
+      sawA = true;
+      Tbx_Set_Message(&m);
+      EXPECT_TRUE(Key_Is_Down_Evt(VK_CONTROL)) << "Ctrl was down when A went down";
+      EXPECT_TRUE(Key_Get_Mods_Evt() & EvtMod_Ctrl);
+      Tbx_Set_Message(nullptr);
+    }
+    DispatchMessageW(&m);
+  }
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+  DestroyWindow(w);
+  if (!sawA) GTEST_SKIP() << "the display gave the window no keys";
+}
+
 TEST(Toolbox, CursorsWaitsAndMonitors) {
   wCursorSet = 0;
   Cursor_Set(32515);   // the system's cross

@@ -69,10 +69,13 @@ void Key_Update_Mods() {
 
 bool Key_Is_Down(int aVirtualKey) { return Down(aVirtualKey); }
 
+// The state as of the message being handled: the queue's own key state, not
+// the keyboard's now, since a key is often released before its message is
+// handled (Ctrl+A typed quickly on a busy machine).
 bool Key_Is_Down_Evt(int aVirtualKey) {
   if (Msg_Is_Click() && aVirtualKey == VK_SHIFT) return (gMsg.wParam & MK_SHIFT) != 0;
   if (Msg_Is_Click() && aVirtualKey == VK_CONTROL) return (gMsg.wParam & MK_CONTROL) != 0;
-  return Down(aVirtualKey);
+  return (GetKeyState(aVirtualKey) & 0x8000) != 0;
 }
 
 uint16_t Key_Get_Mods() {
@@ -82,7 +85,7 @@ uint16_t Key_Get_Mods() {
 
 uint16_t Key_Get_Mods_Evt() {
   return uint16_t((Key_Is_Down_Evt(VK_SHIFT) ? KeyMod_Shift : 0) | (Key_Is_Down_Evt(VK_CONTROL) ? EvtMod_Ctrl : 0) |
-                  (Down(VK_MENU) ? EvtMod_Alt : 0) | (Down(VK_CAPITAL) ? EvtMod_Caps : 0));
+                  (Key_Is_Down_Evt(VK_MENU) ? EvtMod_Alt : 0) | (Key_Is_Down_Evt(VK_CAPITAL) ? EvtMod_Caps : 0));
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
