@@ -1,0 +1,166 @@
+// The export text of a report, column by column in display order.
+#include "imimpexpout.h"
+
+#include <cstring>
+
+#include "colsum.h"
+#include "db.h"
+#include "fld.h"
+#include "imfld.h"
+#include "imimpexp.h"
+#include "imsrpt.h"
+#include "rpttext.h"
+#include "uapp.h"
+
+namespace {
+
+constexpr int16_t kSumLabels = 155;   // long, medium and short labels, six each
+
+class cExportWriter {
+ public:
+  cExportWriter(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt) : mPrefs(aPrefs), mRpt(aRpt) {}
+
+  void Headings() {
+    cStr title;
+    for (int32_t p = 1; p <= Cols(); ++p) {
+      mRpt->SRpt_Get_DisCol_Title(p, &title);
+      Field(title);
+      Separator(p);
+    }
+    Record_End();
+  }
+
+  void Record(int32_t aLine) {
+    uint16_t rec = mRpt->SRpt_Get_RecID(aLine);
+    int32_t items = Most_Items(aLine);
+    bool continuation = false;
+    for (int32_t k = 1;; ++k) {
+      for (int32_t p = 1; p <= Cols(); ++p) {
+        ColRec *c = mRpt->SRpt_Get_Col(p);
+        bool base = !In_List(c);
+        if (base && continuation) continue;
+        if (!base) Value(c, c->FileID, Item_RecID(aLine, c, k));
+        else if (k == 1 || mPrefs->RepeatSingle) Value(c, mRpt->mBaseFileID, rec);
+        Separator(p);
+      }
+      if (k >= items) break;
+      if (!mPrefs->OneRecord) {
+        Record_End();
+      } else if (mPrefs->MultiValSep == 1) {
+        continuation = true;
+        mOut.Put(Sep());
+      } else {
+        mOut.Put('\n');
+      }
+    }
+    Record_End();
+  }
+
+  // Total, Average, Std Dev, Minimum, Maximum, Count: a row for each kind
+  // the report shows.
+  void Summaries() {
+    cColSum *sums = mRpt->ColSum;
+    if (!sums || !mRpt->SRpt_Shows_ColSums()) return;
+    const int16_t kinds[6] = {Stat_Total, Stat_Average, Stat_StdDev, Stat_MinVal, Stat_MaxVal, Stat_Count};
+    for (int16_t kind : kinds) {
+      if (!sums->ColSum_Any_Shown(kind)) continue;
+      for (int32_t p = 1; p <= Cols(); ++p) Summary_Field(sums, mRpt->SRpt_Get_ColID(p), kind, p);
+      Record_End();
+    }
+  }
+
+  bool Done(cStr *aOut) { return mOut.To_Str(aOut); }
+
+ private:
+  int32_t Cols() const { return mRpt->SRpt_Num_DisCols(); }
+  UniChar Sep() const { return mPrefs->ExpSeparator == 2 ? ',' : '\t'; }
+  void Separator(int32_t aPos) {
+    if (aPos < Cols()) mOut.Put(Sep());
+  }
+  void Record_End() {
+    mOut.Put('\r');
+    mOut.Put('\n');
+  }
+  void Field(const cStr &aText) {
+    if (mPrefs->ExpQuotes) mOut.Put('"');
+    mOut.Put_Str(aText);
+    if (mPrefs->ExpQuotes) mOut.Put('"');
+  }
+  // A column of a list's file; the base file's and other linked files'
+  // columns hold one value per record.
+  bool In_List(const ColRec *aCol) {
+    return aCol && aCol->FileID != mRpt->mBaseFileID && mRpt->mDB &&
+           IMDB_Get_OneToMany_OwnerFld(mRpt->mDB, aCol->FileID);
+  }
+  // The value read from the record aRecID of aBaseFileID (the base record,
+  // or a list item of the column's own file); empty without one.
+  void Value(const ColRec *aCol, uint16_t aBaseFileID, uint16_t aRecID) {
+    cStr text;
+    if (aCol && aRecID && mRpt->mDB) {
+      FldFmt fmt;
+      memcpy(&fmt, aCol->ValFmt, sizeof fmt);
+      mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol->FileID, aCol->FldID, aRecID, &fmt, &text);
+    }
+    Field(text);
+  }
+  // The most list items the line's record has in any column not of the
+  // base file.
+  int32_t Most_Items(int32_t aLine) {
+    int32_t most = 0;
+    for (int32_t p = 1; p <= Cols(); ++p) {
+      ColRec *c = mRpt->SRpt_Get_Col(p);
+      if (!In_List(c)) continue;
+      int32_t n = IMSRpt_Get_NumSubLines(mRpt, aLine, mRpt->SRpt_Get_ColID(p), nullptr);
+      if (n > most) most = n;
+    }
+    return most;
+  }
+  // The RecID of the line's k-th item in the list owning the column's file;
+  // 0 when the record has fewer.
+  uint16_t Item_RecID(int32_t aLine, const ColRec *aCol, int32_t k) {
+    cVLT *ids = VLT_New(new cVLT, 4);
+    uint16_t colID = 0, rec = 0;
+    if (ids && mRpt->SRpt_Find_ColID(aCol->FileID, aCol->FldID, &colID) &&
+        IMSRpt_Get_NumSubLines(mRpt, aLine, colID, ids) >= k) {
+      uint32_t v = 0;
+      ids->VLT_Get_Line(k, &v);
+      rec = uint16_t(v);
+    }
+    Disp_Obj(ids);
+    return rec;
+  }
+  void Summary_Field(cColSum *aSums, uint16_t aColID, int16_t aKind, int32_t aPos) {
+    cStr text;
+    if (aSums->ColSum_Is_Shown(aColID, aKind)) {
+      int16_t style = aSums->ColSum_Get_LabelMode(aColID);
+      if (style >= 1 && style <= 3) {
+        UniChar label[64];
+        int32_t len = UApp_Load_Str(kSumLabels, int16_t(aKind + (style - 1) * 6), label, 63);
+        if (len > 0) {
+          label[len] = 0;
+          text.Str_Set_WStr(label);
+          text.Str_Append_CStr(" ");
+        }
+      }
+      cStr value;
+      aSums->ColSum_Get_Text(aColID, aKind, &value);
+      text.Str_Append(&value);
+    }
+    Field(text);
+    Separator(aPos);
+  }
+
+  const cImpExpPrefs *mPrefs;
+  cIMSRpt *mRpt;
+  RptTextBuf mOut;
+};
+
+}  // namespace
+
+bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut) {
+  cExportWriter w(aPrefs, aRpt);
+  if (aPrefs->ExpColNames) w.Headings();
+  for (int32_t line = 1; line <= aRpt->SRpt_Get_NumLines(); ++line) w.Record(line);
+  if (aPrefs->ExpSums) w.Summaries();
+  return w.Done(aOut);
+}

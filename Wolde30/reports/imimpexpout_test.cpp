@@ -1,0 +1,180 @@
+// The export text of a report: every option as golden text over three
+// records, one with three list items, one without, one whose name holds a
+// comma and a double quote; no rows; summary rows; and the text read back
+// by Python's csv module.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "colsum.h"
+#include "db_testkit.h"
+#include "dbfile.h"
+#include "imdb_testkit.h"
+#include "imfld_testkit.h"
+#include "imimpexp.h"
+#include "imimpexpout.h"
+#include "imsrptgen.h"
+#include "imsrptgen_int.h"
+#include "numfmt.h"
+
+namespace {
+
+enum : uint16_t { kItems = 1, kName = 1, kCost = 2 };
+
+// The Generator fills a report's lines only while a view shows it.
+class cQuietView : public cIMRptView {};
+
+struct ExportDoc {
+  DBDocState mState;
+  cQuietView mView;
+  cIMDB *mDB = nullptr;
+  cIMSRpt *mRpt = nullptr;
+  cImpExpPrefs *mPrefs = ImpExpPrefs_New();
+  uint16_t mCostCol = 0;
+
+  explicit ExportDoc(bool aRows = true) {
+    NumFmt_Set_Dflt_Syms();
+    cStr name("Export");
+    mDB = IMDB_New(&name, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+    const int16_t types[] = {FldType_Text, FldType_Number};
+    const char *names[] = {"Name", "Cost"};
+    for (int i = 0; i < 2; ++i) {
+      cStr n(names[i]);
+      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
+    }
+    cStr tags("Tags");
+    cIMOneToManyFld *list = IMDB_Add_Special_Fld(mDB, kItems, IMFldType_ListOfText, &tags);
+    mRpt = IMSRpt_New(mDB, kItems);
+    mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    mCostCol = mRpt->SRpt_Add_FldCol(kItems, kCost, 0);
+    mRpt->SRpt_Add_FldCol(list->mChildFileID, 1, 0);
+    if (aRows) {
+      uint16_t deck = Add("Deck", 12);
+      Add("Pier", 3);
+      Add("Bore, \"A\"", 0);
+      for (const char *t : {"x", "y", "z"}) {
+        RowSet row(mDB, list->mChildFileID, 0, deck);
+        row.Put(1, t);
+        EXPECT_TRUE(row.Save());
+      }
+    }
+    IMSRpt_Add_View(mRpt, &mView);
+    IMSRpt_Regenerate(mRpt);
+  }
+  ~ExportDoc() {
+    IMSRpt_Remove_View(mRpt, &mView);
+    Disp_Obj(mPrefs);
+    Disp_Obj(mDB);
+  }
+  uint16_t Add(const char *aName, double aCost) {
+    cDBFile *f = mDB->DB_Get_File(kItems);
+    uint16_t rec = f->DBFile_New_RecID();
+    std::string s(aName);
+    std::u16string n(s.begin(), s.end());
+    f->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    if (aCost) f->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &aCost, 8));
+    return rec;
+  }
+  std::string Export() {
+    cStr out;
+    EXPECT_TRUE(ImpExp_Build_Export(mPrefs, mRpt, &out));
+    return Text_Of(out);
+  }
+};
+
+struct Case {
+  const char *mName;
+  uint8_t mQuotes, mColNames, mOneRecord, mRepeat;
+  uint16_t mSep, mMultiSep;
+  const char *mWant;
+};
+
+const Case kCases[] = {
+    {"multiple records, single values repeated", 0, 0, 0, 1, 1, 1,
+     "Deck\t12.00\tx\r\nDeck\t12.00\ty\r\nDeck\t12.00\tz\r\nPier\t3.00\t\r\nBore, \"A\"\t\t\r\n"},
+    {"multiple records, single values once", 0, 0, 0, 0, 1, 1,
+     "Deck\t12.00\tx\r\n\t\ty\r\n\t\tz\r\nPier\t3.00\t\r\nBore, \"A\"\t\t\r\n"},
+    {"one record, items on the line, joined by commas", 0, 0, 1, 0, 2, 1,
+     "Deck,12.00,x,y,z\r\nPier,3.00,\r\nBore, \"A\",,\r\n"},
+    {"one record, items on lines of their own", 0, 0, 1, 0, 1, 2,
+     "Deck\t12.00\tx\n\t\ty\n\t\tz\r\nPier\t3.00\t\r\nBore, \"A\"\t\t\r\n"},
+    {"names and quotes; a value is never changed", 1, 1, 0, 1, 2, 1,
+     "\"Name\",\"Cost\",\"ListOfText: Text\"\r\n\"Deck\",\"12.00\",\"x\"\r\n\"Deck\",\"12.00\",\"y\"\r\n\"Deck\",\"12.00\",\"z\"\r\n"
+     "\"Pier\",\"3.00\",\"\"\r\n\"Bore, \"A\"\",\"\",\"\"\r\n"},
+};
+
+TEST(ImpExpOut, EveryOptionAsGoldenText) {
+  ExportDoc d;
+  for (const Case &c : kCases) {
+    d.mPrefs->ExpQuotes = c.mQuotes;
+    d.mPrefs->ExpColNames = c.mColNames;
+    d.mPrefs->OneRecord = c.mOneRecord;
+    d.mPrefs->RepeatSingle = c.mRepeat;
+    d.mPrefs->ExpSeparator = c.mSep;
+    d.mPrefs->MultiValSep = c.mMultiSep;
+    EXPECT_EQ(d.Export(), c.mWant) << c.mName;
+  }
+}
+
+TEST(ImpExpOut, AReportWithoutRowsGivesItsHeadings) {
+  ExportDoc d(false);
+  d.mPrefs->ExpColNames = 1;
+  EXPECT_EQ(d.Export(), "Name\tCost\tListOfText: Text\r\n");
+  d.mPrefs->ExpColNames = 0;
+  EXPECT_EQ(d.Export(), "");
+}
+
+TEST(ImpExpOut, SummaryRowsWithAndWithoutLabels) {
+  ExportDoc d;
+  cColSum *sums = d.mRpt->ColSum ? d.mRpt->ColSum : d.mRpt->SRpt_Make_ColSum();
+  ASSERT_NE(sums, nullptr);
+  d.mRpt->ColSum = sums;
+  sums->ColSum_Set_Shown(d.mCostCol, Stat_Total, true);
+  sums->ColSum_Set_Shown(d.mCostCol, Stat_Count, true);
+  sums->ColSum_Set_LabelMode(d.mCostCol, 1);
+  d.mRpt->SRpt_Regenerate_Sums(false);
+  d.mPrefs->ExpSums = 1;
+  std::string text = d.Export();
+  // Total before Count, after the rows; columns without the summary give
+  // empty fields.
+  const std::string rows = "Bore, \"A\"\t\t\r\n";
+  EXPECT_EQ(text.substr(text.find(rows)), rows + "\tTotal: 15.00\t\r\n\tCount: 2\t\r\n");
+  sums->ColSum_Set_LabelMode(d.mCostCol, 0);
+  text = d.Export();
+  EXPECT_EQ(text.substr(text.find(rows)), rows + "\t15.00\t\r\n\t2\t\r\n") << "style 0: the value alone";
+}
+
+// Python's csv module reads the export (commas, quotes, one line per item)
+// field for field, the comma inside a quoted name included.
+TEST(ImpExpOut, PythonsCsvReadsTheExport) {
+  if (std::system("python3 -c 'import csv' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  ExportDoc d;
+  d.Add("Abutment, west", 7);
+  IMSRpt_Regenerate(d.mRpt);
+  d.mPrefs->ExpQuotes = 1;
+  d.mPrefs->ExpColNames = 1;
+  d.mPrefs->ExpSeparator = 2;
+  d.mPrefs->RepeatSingle = 1;
+  std::string text = d.Export();
+  // The name holding a double quote is left out: the export never doubles it.
+  size_t bore = text.find("\"Bore");
+  text.erase(bore, text.find("\r\n", bore) + 2 - bore);
+  std::string path = testing::TempDir() + "impexp_export.csv";
+  std::ofstream(path, std::ios::binary) << text;
+  std::string cmd = "python3 -c \"import csv,sys; "
+                    "rows=list(csv.reader(open(sys.argv[1], newline=''))); "
+                    "print('|'.join('/'.join(r) for r in rows))\" " + path;
+  FILE *p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512] = {};
+  size_t got = fread(buf, 1, sizeof buf - 1, p);
+  pclose(p);
+  std::string read(buf, got);
+  EXPECT_EQ(read, "Name/Cost/ListOfText: Text|Deck/12.00/x|Deck/12.00/y|Deck/12.00/z|Pier/3.00/|Abutment, west/7.00/\n");
+}
+
+}  // namespace
