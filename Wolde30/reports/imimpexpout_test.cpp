@@ -9,82 +9,10 @@
 #include <string>
 
 #include "colsum.h"
-#include "db_testkit.h"
-#include "dbfile.h"
-#include "imdb_testkit.h"
-#include "imfld_testkit.h"
-#include "imimpexp.h"
+#include "imimpexp_testkit.h"
 #include "imimpexpout.h"
-#include "imsrptgen.h"
-#include "imsrptgen_int.h"
-#include "numfmt.h"
 
 namespace {
-
-enum : uint16_t { kItems = 1, kName = 1, kCost = 2 };
-
-// The Generator fills a report's lines only while a view shows it.
-class cQuietView : public cIMRptView {};
-
-struct ExportDoc {
-  DBDocState mState;
-  cQuietView mView;
-  cIMDB *mDB = nullptr;
-  cIMSRpt *mRpt = nullptr;
-  cImpExpPrefs *mPrefs = ImpExpPrefs_New();
-  uint16_t mCostCol = 0;
-
-  explicit ExportDoc(bool aRows = true) {
-    NumFmt_Set_Dflt_Syms();
-    cStr name("Export");
-    mDB = IMDB_New(&name, nullptr);
-    cStr items("Items");
-    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
-    const int16_t types[] = {FldType_Text, FldType_Number};
-    const char *names[] = {"Name", "Cost"};
-    for (int i = 0; i < 2; ++i) {
-      cStr n(names[i]);
-      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
-    }
-    cStr tags("Tags");
-    cIMOneToManyFld *list = IMDB_Add_Special_Fld(mDB, kItems, IMFldType_ListOfText, &tags);
-    mRpt = IMSRpt_New(mDB, kItems);
-    mRpt->SRpt_Add_FldCol(kItems, kName, 0);
-    mCostCol = mRpt->SRpt_Add_FldCol(kItems, kCost, 0);
-    mRpt->SRpt_Add_FldCol(list->mChildFileID, 1, 0);
-    if (aRows) {
-      uint16_t deck = Add("Deck", 12);
-      Add("Pier", 3);
-      Add("Bore, \"A\"", 0);
-      for (const char *t : {"x", "y", "z"}) {
-        RowSet row(mDB, list->mChildFileID, 0, deck);
-        row.Put(1, t);
-        EXPECT_TRUE(row.Save());
-      }
-    }
-    IMSRpt_Add_View(mRpt, &mView);
-    IMSRpt_Regenerate(mRpt);
-  }
-  ~ExportDoc() {
-    IMSRpt_Remove_View(mRpt, &mView);
-    Disp_Obj(mPrefs);
-    Disp_Obj(mDB);
-  }
-  uint16_t Add(const char *aName, double aCost) {
-    cDBFile *f = mDB->DB_Get_File(kItems);
-    uint16_t rec = f->DBFile_New_RecID();
-    std::string s(aName);
-    std::u16string n(s.begin(), s.end());
-    f->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
-    if (aCost) f->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &aCost, 8));
-    return rec;
-  }
-  std::string Export() {
-    cStr out;
-    EXPECT_TRUE(ImpExp_Build_Export(mPrefs, mRpt, &out));
-    return Text_Of(out);
-  }
-};
 
 struct Case {
   const char *mName;

@@ -1,0 +1,201 @@
+// The import of delimited text into a report's records.
+#include "imimpexpin.h"
+
+#include "bug.h"
+#include "db.h"
+#include "fldvalrec.h"
+#include "imdb.h"
+#include "imimpexp.h"
+#include "imsrpt.h"
+#include "imsrptgen.h"
+#include "lrbf.h"
+#include "txtscan.h"
+
+namespace {
+
+std::u16string Text_Of(const cStr &aText) {
+  std::u16string out;
+  for (int32_t i = 0; i < aText.mLen; ++i) out.push_back(char16_t(aText.Str_Get_Char(i)));
+  return out;
+}
+
+}  // namespace
+
+cImpExpRun::cImpExpRun(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cIMRptView *aView)
+    : mPrefs(aPrefs), mRpt(aRpt), mView(aView) {}
+
+cImpExpRun::~cImpExpRun() = default;
+
+void cImpExpRun::ImpExp_Set_Bytes(const uint8_t *aBytes, int32_t aCount) {
+  mText.Str_Set_Text_BOM(nullptr, 0, const_cast<uint8_t *>(aBytes), aCount, true);
+  mPos = 0;
+  mStatus = 0;
+}
+
+void cImpExpRun::ImpExp_Set_Text(const cStr *aText) {
+  mText.Str_Set(aText);
+  mPos = 0;
+  mStatus = 0;
+}
+
+int16_t cImpExpRun::ImpExp_Read_Field(cStr *aOut) {
+  int16_t mode = mPrefs->ImpSeparator == 2 ? 2 : 1;
+  mStatus = Str_Next_Token(&mText, &mPos, mode, false, mPrefs->ImpQuotes != 0, true, true, aOut);
+  return mStatus;
+}
+
+void cImpExpRun::ImpExp_Read_Line(std::vector<std::u16string> *aNames) {
+  cStr field;
+  for (;;) {
+    int16_t st = ImpExp_Read_Field(&field);
+    if (aNames && (st == Tok_Delim || st == Tok_CR)) aNames->push_back(Text_Of(field));
+    if (st != Tok_Delim && st != Tok_LF) return;
+  }
+}
+
+// Each name is compared with the report's column headings in display
+// order, ordinally over its first 255 characters; the first equal one
+// gives the column's field, none gives (0, 0) and the column is dropped.
+void cImpExpRun::ImpExp_Build_ColNameTbl() {
+  std::vector<std::u16string> names;
+  ImpExp_Read_Line(&names);
+  mColNameTbl.clear();
+  mMatched = true;
+  cStr title;
+  for (const std::u16string &name : names) {
+    std::u16string key = name.substr(0, 255);
+    std::pair<uint16_t, uint16_t> fld{0, 0};
+    for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
+      mRpt->SRpt_Get_DisCol_Title(p, &title);
+      if (Text_Of(title).substr(0, 255) != key) continue;
+      mRpt->SRpt_Get_Col_FileFldID(p, &fld.first, &fld.second);
+      break;
+    }
+    mColNameTbl.push_back(fld);
+  }
+}
+
+int32_t cImpExpRun::ImpExp_Num_Cols() {
+  return mMatched ? int32_t(mColNameTbl.size()) : mRpt->SRpt_Num_DisCols();
+}
+
+void cImpExpRun::ImpExp_Get_Col_Fld(int32_t aCol, uint16_t *aFileID, uint16_t *aFldID) {
+  *aFileID = *aFldID = 0;
+  if (!mMatched) {
+    mRpt->SRpt_Get_Col_FileFldID(aCol, aFileID, aFldID);
+  } else if (aCol >= 1 && aCol <= int32_t(mColNameTbl.size())) {
+    *aFileID = mColNameTbl[size_t(aCol - 1)].first;
+    *aFldID = mColNameTbl[size_t(aCol - 1)].second;
+  }
+}
+
+void cImpExpRun::Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText) {
+  cFld *fld = mRpt->mDB->DB_Get_Fld(aFileID, aFldID);
+  if (!fld || !IMDB_Can_Edit_Fld(mRpt->mDB, fld, false)) return;
+  int32_t item = aFileID == mRpt->mBaseFileID ? 0 : aItem;
+  if (!aRec->FldValFm_Put_FldVal_Str(aFileID, aFldID, item, &aText)) ++mRefused;
+}
+
+// Items follow one another after the last column on one line (the base
+// file's columns left out), or come on lines joined by lone line feeds
+// that repeat every column.
+cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
+  Bug_Str_Long("_Parse_Data - DisLNum = ", aLine);
+  uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
+  cFldValFm *out = FldValFm_New(new cFldValFm, nullptr, mRpt->mDB, mRpt->mBaseFileID, rec);
+  if (!out) return nullptr;
+  cStr text;
+  bool continuation = false;
+  for (int32_t k = 1;; ++k) {
+    bool read = false;
+    for (int32_t i = 1; i <= ImpExp_Num_Cols(); ++i) {
+      uint16_t file = 0, fld = 0;
+      ImpExp_Get_Col_Fld(i, &file, &fld);
+      if (continuation && file == mRpt->mBaseFileID) continue;
+      read = true;
+      if (ImpExp_Read_Field(&text) == Tok_None) return out;
+      if (file && !text.Str_Is_Empty()) Put_Value(out, file, fld, k, text);
+      if (mStatus != Tok_Delim) break;
+    }
+    // A report of the base file's columns alone has no list for the fields
+    // past them: they are dropped with the rest of the line.
+    if (!read) {
+      ImpExp_Read_Line(nullptr);
+      return out;
+    }
+    if (mStatus != Tok_Delim && mStatus != Tok_LF) return out;
+    if (mMatched) {
+      ImpExp_Read_Line(nullptr);
+      return out;
+    }
+    continuation = mStatus == Tok_Delim;
+  }
+}
+
+bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
+  if (!aRec->FldValRec_Store() || !aRec->FldValFm_Store_Subs()) return false;
+  ++mRecords;
+  if (!mMonitoring) return true;
+  uint16_t rec = aRec->FldValRec_RecID();
+  if (!(mRpt->GenFlags & IMSRpt_GenOff)) {
+    IMSRpt_Update_Single_Rec(mRpt, mView, rec, false);
+  } else {
+    if (mView) mView->IMRptView_Leave(0);
+    IMSRpt_Add_New_Rec(mRpt, mView, rec, aLine, false);
+  }
+  return true;
+}
+
+void cImpExpRun::ImpExp_Set_Monitor(bool aOn) {
+  mMonitoring = aOn;
+  mRpt->SRpt_Hold_Sums(!aOn, aOn, aOn);
+}
+
+bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
+  mPos = 0;
+  mStatus = 0;
+  mMatched = false;
+  mColNameTbl.clear();
+  mRecords = mRefused = 0;
+  if (!mPrefs->ImpFirstItem) {
+    ImpExp_Read_Line(nullptr);
+    if (mStatus == Tok_End || mStatus == Tok_None) return true;
+  } else if (mPrefs->MatchFldNames) {
+    ImpExp_Build_ColNameTbl();
+  }
+  int32_t line = mPrefs->AddAtEnd ? mRpt->SRpt_Get_NumLines() : 0;
+  bool stop = false;
+  while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
+    cFldValFm *rec = ImpExp_Parse_Data(++line);
+    if (!rec) return false;
+    bool changed = rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
+    if (mStatus != Tok_None && changed && !Store(rec, line)) {
+      Disp_Obj(rec);
+      return false;
+    }
+    Disp_Obj(rec);
+    if (!mMonitoring || !aMonitor || !aMonitor->mAsk) continue;
+    switch (aMonitor->mAsk(aMonitor->mCtx)) {
+      case 2: ImpExp_Set_Monitor(false); break;
+      case 3:
+        if (aMonitor->mDelete_Selected) aMonitor->mDelete_Selected(aMonitor->mCtx);
+        break;
+      case 4: stop = true; break;
+      default: break;
+    }
+  }
+  IMDB_Set_Rpts_Dirty(mRpt->mDB, mRpt->mRptID, true);
+  return true;
+}
+
+bool cImpExpRun::ImpExp_Import(const ImpExpMonitor *aMonitor) {
+  ImpExp_Set_Monitor(mPrefs->MonitorRecs != 0);
+  if (!ImpExp_Run_Import(aMonitor)) return false;
+  if (!mMonitoring) {
+    mRpt->SRpt_Hold_Sums(false, true, true);
+    IMSRpt_Set_Dirty(mRpt, true);
+    IMSRpt_Gen_IfNecessary(mRpt, 1, 2, false);
+    if (mRpt->GenFlags & IMSRpt_GenOff) IMSRpt_Run_Generator(mRpt, mView);
+  }
+  return true;
+}

@@ -1,0 +1,92 @@
+// The import of delimited text into a report's records: the text read
+// field by field (tabs or commas, quotes, CR or CR LF ending a record, a
+// lone LF or a field past the last column going on with the record's next
+// list item), the columns matched by order or by the first line's names,
+// values entered as typed into the record's cells, and the run over the
+// text with its monitor.
+//
+// Contract: the run state (the text, the read position, the last status,
+// the column table) is the import's own and is reset before and after a
+// run; the stored settings are only read. An empty field never changes a
+// value; a field that may not be typed into, a column without a matching
+// name and a value the field refuses are dropped. A record that cannot be
+// stored ends the import there; the records stored before it stay.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "str.h"
+
+class cImpExpPrefs;
+class cIMSRpt;
+class cIMRptView;
+class cFldValFm;
+
+// How a monitored import asks after each record: 1 next line, 2 all the
+// rest without asking, 3 delete the selected records and go on, 4 stop;
+// 0 (the window closed) goes on. Delete_Selected answers whether it deleted.
+struct ImpExpMonitor {
+  int16_t (*mAsk)(void *aCtx) = nullptr;
+  void (*mDelete_Selected)(void *aCtx) = nullptr;
+  void *mCtx = nullptr;
+};
+
+class cImpExpRun {
+ public:
+  cImpExpRun(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cIMRptView *aView);
+  ~cImpExpRun();
+  cImpExpRun(const cImpExpRun &) = delete;
+  cImpExpRun &operator=(const cImpExpRun &) = delete;
+
+  // The text to read: a file's bytes (FF FE or FE FF mark 2-byte text,
+  // else 1-byte text in the code page) or a text as it is.
+  void ImpExp_Set_Bytes(const uint8_t *aBytes, int32_t aCount);
+  void ImpExp_Set_Text(const cStr *aText);
+
+  int16_t ImpExp_Read_Field(cStr *aOut);
+  // Reads to the end of the line (its carriage return), appending the
+  // fields ended by a separator or a carriage return to aNames when given;
+  // a lone LF does not end it, and the field before it is dropped.
+  void ImpExp_Read_Line(std::vector<std::u16string> *aNames);
+  void ImpExp_Build_ColNameTbl();
+  int32_t ImpExp_Num_Cols();
+  void ImpExp_Get_Col_Fld(int32_t aCol, uint16_t *aFileID, uint16_t *aFldID);
+  // One record's values from the read position into a new record of the
+  // record shown at display line aLine (a new record beyond the last line).
+  cFldValFm *ImpExp_Parse_Data(int32_t aLine);
+  // The whole run over the text from its start; false when a record could
+  // not be stored. The records stored and the values refused are counted.
+  bool ImpExp_Run_Import(const ImpExpMonitor *aMonitor);
+  void ImpExp_Set_Monitor(bool aOn);
+  // A whole import of the text: the run with monitoring as the settings
+  // say, then, unless monitoring was left on to the end, the sums resumed
+  // and the report brought up to date (regenerated, or with the Generator
+  // off its missing records appended). False when a record could not be
+  // stored; the report is then not regenerated.
+  bool ImpExp_Import(const ImpExpMonitor *aMonitor);
+
+  int16_t ImpExp_Status() const { return mStatus; }
+  bool ImpExp_Monitoring() const { return mMonitoring; }
+  int32_t ImpExp_Records() const { return mRecords; }
+  int32_t ImpExp_Refused() const { return mRefused; }
+
+ private:
+  void Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText);
+  bool Store(cFldValFm *aRec, int32_t aLine);
+
+  const cImpExpPrefs *mPrefs;
+  cIMSRpt *mRpt;
+  cIMRptView *mView;
+  cStr mText;
+  int32_t mPos = 0;
+  int16_t mStatus = 0;
+  bool mMonitoring = false;
+  bool mMatched = false;   // the columns are the first line's names
+  std::vector<std::pair<uint16_t, uint16_t>> mColNameTbl;   // (FileID, FldID) per text column
+  int32_t mRecords = 0;
+  int32_t mRefused = 0;
+};
+
