@@ -1,0 +1,143 @@
+// The find settings and the matching of the find text in a cell's text.
+#include "findrep.h"
+
+#include <string>
+
+#include "rwbf.h"
+#include "strlist.h"
+
+cFindRepPrefs *wFindRepPrefs = nullptr;
+
+namespace {
+
+std::u16string Chars_Of(const cStr *aText) {
+  std::u16string out;
+  for (int32_t i = 0; aText && i < aText->mLen; ++i) out.push_back(char16_t(aText->Str_Get_Char(i)));
+  return out;
+}
+
+bool Is_Word_Char(char16_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+ErrCd Put_Text(cRWBf *aBuf, const cStr *aText) {
+  ErrCd err = aBuf->RWBf_Put_ULong(aText ? 1 : 0);
+  return !err && aText ? aText->Str_PutTo_RWBf(aBuf) : err;
+}
+
+ErrCd Get_Text(cRWBf *aBuf, cStr **aText) {
+  uint32_t present = 0;
+  ErrCd err = aBuf->RWBf_Get_ULong(&present);
+  if (err || !present) return err;
+  *aText = new cStr;
+  return (*aText)->Str_GetFrom_RWBf(aBuf);
+}
+
+bool Same(const char16_t *a, const char16_t *b, int32_t aLen, bool aIgnoreCase) {
+  return Text_Equal(reinterpret_cast<const UniChar *>(a), 2 * aLen, reinterpret_cast<const UniChar *>(b), 2 * aLen,
+                    aIgnoreCase);
+}
+
+}  // namespace
+
+void cFindRepPrefs::Obj_Dispose() {
+  delete FindText;
+  delete ReplText;
+  FindText = ReplText = nullptr;
+  cObj::Obj_Dispose();
+}
+
+ErrCd cFindRepPrefs::Obj_PutFlds_RWBf(cRWBf *aBuf) {
+  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
+  if (!err) err = Put_Text(aBuf, FindText);
+  if (!err) err = Put_Text(aBuf, ReplText);
+  for (uint8_t v : {MatchCase, WholeWord, WrapAround, SearchCells, SearchSchdl, SelColOnly})
+    if (!err) err = aBuf->RWBf_Put_UChar(v);
+  if (!err) err = aBuf->RWBf_Put_UShort(MatchKind);
+  return mErr = err;
+}
+
+ErrCd cFindRepPrefs::Obj_GetFlds_RWBf(cRWBf *aBuf) {
+  delete FindText;
+  delete ReplText;
+  FindText = ReplText = nullptr;
+  ErrCd err = cObj::Obj_GetFlds_RWBf(aBuf);
+  if (!err) err = Get_Text(aBuf, &FindText);
+  if (!err) err = Get_Text(aBuf, &ReplText);
+  for (uint8_t *v : {&MatchCase, &WholeWord, &WrapAround, &SearchCells, &SearchSchdl, &SelColOnly})
+    if (!err) err = aBuf->RWBf_Get_UChar(v);
+  if (!err) err = aBuf->RWBf_Get_UShort(&MatchKind);
+  return mErr = err;
+}
+
+void FindRepPrefs_Make() {
+  Disp_Obj(wFindRepPrefs);
+  wFindRepPrefs = static_cast<cFindRepPrefs *>(Obj_Finish_New(new cFindRepPrefs));
+}
+
+cFindRepPrefs *FindRepPrefs_Clone(const cFindRepPrefs *aSource, cFindRepPrefs *aTarget) {
+  if (!aSource || !aTarget) {
+    Disp_Obj(aTarget);
+    return nullptr;
+  }
+  return static_cast<cFindRepPrefs *>(Obj_Copy_Via_Stream(const_cast<cFindRepPrefs *>(aSource), aTarget));
+}
+
+void FindRepPrefs_Set(const cFindRepPrefs *aPrefs) {
+  cFindRepPrefs *copy = FindRepPrefs_Clone(aPrefs, new cFindRepPrefs);
+  if (!copy) return;
+  Disp_Obj(wFindRepPrefs);
+  wFindRepPrefs = copy;
+}
+
+bool FindRep_Has_Find_Text(const cFindRepPrefs *aPrefs) {
+  return aPrefs && aPrefs->FindText && !aPrefs->FindText->Str_Is_Empty();
+}
+
+bool FindRep_Match_Text(const cFindRepPrefs *aPrefs, const cStr *aCell, int32_t aStart, int32_t *aPos) {
+  *aPos = 0;
+  if (!FindRep_Has_Find_Text(aPrefs)) return false;
+  const std::u16string find = Chars_Of(aPrefs->FindText), cell = Chars_Of(aCell);
+  const bool ignoreCase = !aPrefs->MatchCase;
+  const int32_t n = int32_t(find.size()), len = int32_t(cell.size());
+  if (aPrefs->MatchKind == FindRep_Is) return len == n && Same(cell.data(), find.data(), n, ignoreCase);
+  if (aStart < 0 || n > len - aStart) return false;
+  switch (aPrefs->MatchKind) {
+    case FindRep_StartsWith: return Same(cell.data() + aStart, find.data(), n, ignoreCase);
+    case FindRep_EndsWith:
+      *aPos = len - n - aStart;
+      return Same(cell.data() + len - n, find.data(), n, ignoreCase);
+    default:
+      for (int32_t p = aStart; p + n <= len; ++p) {
+        if (!Same(cell.data() + p, find.data(), n, ignoreCase)) continue;
+        *aPos = p - aStart;
+        return true;
+      }
+      return false;
+  }
+}
+
+bool FindRep_Is_Whole_Word(const cFindRepPrefs *aPrefs, const cStr *aCell, int32_t aPos, int32_t aLen) {
+  if (!aPrefs->WholeWord) return true;
+  if (aPos > 0 && Is_Word_Char(char16_t(aCell->Str_Get_Char(aPos - 1)))) return false;
+  return !(aPos + aLen < aCell->mLen && Is_Word_Char(char16_t(aCell->Str_Get_Char(aPos + aLen))));
+}
+
+// Each candidate in turn: one refused (not a whole word, or the selection
+// already) does not end the cell's search, so 'cat' is found in "concat cat".
+bool FindRep_Match_Cell_Text(const cFindRepPrefs *aPrefs, const cStr *aCell, int32_t aStart, int32_t *aPos,
+                             bool (*aAccept)(void *aCtx, int32_t aPos, int32_t aLen), void *aCtx) {
+  const int32_t n = aPrefs->FindText ? aPrefs->FindText->mLen : 0;
+  for (int32_t from = aStart; from <= aCell->mLen;) {
+    int32_t at = 0;
+    if (!FindRep_Match_Text(aPrefs, aCell, from, &at)) return false;
+    int32_t pos = aPrefs->MatchKind == FindRep_Is ? 0 : from + at;
+    if (FindRep_Is_Whole_Word(aPrefs, aCell, pos, n) && (!aAccept || aAccept(aCtx, pos, n))) {
+      *aPos = pos;
+      return true;
+    }
+    if (aPrefs->MatchKind != FindRep_Contains) return false;
+    from = pos + 1;
+  }
+  return false;
+}
