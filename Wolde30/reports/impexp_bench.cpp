@@ -1,0 +1,211 @@
+// Text import and export over 60,000 records of 10 text fields (about
+// 6 MB of tab-separated text): the import without monitoring into an empty
+// report, the token scanner alone over the same text, and the export of the
+// imported report. Beside them, in the same run, SQLite doing the same work
+// as its shell's .import and .mode tabs do: the lines split at tabs and
+// inserted through one prepared statement in one transaction, and every
+// row read back and joined with tabs.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "db.h"
+#include "dbfile.h"
+#include "imdb.h"
+#include "imfactory.h"
+#include "imimpexp.h"
+#include "imimpexpin.h"
+#include "imimpexpout.h"
+#include "imsrpt.h"
+#include "imsrptgen.h"
+#include "imsrptgen_int.h"
+#include "numfmt.h"
+#include "txtscan.h"
+
+namespace {
+
+constexpr int kRecs = 60000, kFlds = 10;
+double gTimes[5] = {0, 0, 0, 0, 0};
+const char *const kNames[5] = {"import (no monitor)", "SQLite split + INSERT in one transaction",
+                               "token scanner alone", "text export", "SQLite SELECT joined with tabs"};
+
+double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+}
+
+const std::string &Tsv() {
+  static std::string text;
+  if (text.empty()) {
+    for (int r = 0; r < kRecs; ++r) {
+      for (int f = 0; f < kFlds; ++f) {
+        char cell[16];
+        std::snprintf(cell, sizeof cell, "v%d-%05d", f, (r * 7919 + f) % 100000);
+        text += cell;
+        text += f + 1 < kFlds ? '\t' : '\r';
+      }
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+class cQuietView : public cIMRptView {};
+
+struct Doc {
+  cIMDB *mDB;
+  cIMSRpt *mRpt;
+  cImpExpPrefs *mPrefs = ImpExpPrefs_New();
+  cQuietView mView;
+  Doc() {
+    NumFmt_Set_Dflt_Syms();
+    mDB = IMDB_New(nullptr, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+    for (int f = 0; f < kFlds; ++f) {
+      cStr n(("F" + std::to_string(f)).c_str());
+      mDB->DB_Add_Fld(1, mDB->DB_New_Fld(FldType_Text), &n, true, true);
+    }
+    mRpt = IMSRpt_New(mDB, 1);
+    for (int f = 1; f <= kFlds; ++f) mRpt->SRpt_Add_FldCol(1, uint16_t(f), 0);
+    IMSRpt_Add_View(mRpt, &mView);
+    mPrefs->MonitorRecs = 0;
+  }
+  ~Doc() {
+    IMSRpt_Remove_View(mRpt, &mView);
+    Disp_Obj(mPrefs);
+    Disp_Obj(mDB);
+  }
+  bool Import() {
+    cImpExpRun run(mPrefs, mRpt, &mView);
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(Tsv().data()), int32_t(Tsv().size()));
+    return run.ImpExp_Import(nullptr) && run.ImpExp_Records() == kRecs;
+  }
+};
+
+void BM_Import(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Doc *d = new Doc;
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    bool ok = d->Import();
+    gTimes[0] = Seconds_Since(start);
+    state.PauseTiming();
+    delete d;
+    state.ResumeTiming();
+    if (!ok) state.SkipWithError("import failed");
+  }
+}
+
+void Check(int aRc, benchmark::State &aState) {
+  if (aRc != SQLITE_OK && aRc != SQLITE_DONE && aRc != SQLITE_ROW) aState.SkipWithError("sqlite failed");
+}
+
+sqlite3 *Open_Table(benchmark::State &state) {
+  sqlite3 *db = nullptr;
+  Check(sqlite3_open(":memory:", &db), state);
+  Check(sqlite3_exec(db, "CREATE TABLE t(a,b,c,d,e,f,g,h,i,j)", nullptr, nullptr, nullptr), state);
+  return db;
+}
+
+void SQLite_Import(sqlite3 *db, benchmark::State &state) {
+  Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), state);
+  sqlite3_stmt *ins = nullptr;
+  Check(sqlite3_prepare_v2(db, "INSERT INTO t VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr), state);
+  const std::string &t = Tsv();
+  size_t at = 0;
+  while (at < t.size()) {
+    for (int f = 1; f <= kFlds; ++f) {
+      size_t end = t.find_first_of(f < kFlds ? "\t" : "\r\n", at);
+      sqlite3_bind_text(ins, f, t.data() + at, int(end - at), SQLITE_STATIC);
+      at = end + 1;
+    }
+    if (at < t.size() && t[at] == '\n') ++at;
+    Check(sqlite3_step(ins), state);
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), state);
+}
+
+void BM_SQLite_Import(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3 *db = Open_Table(state);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    SQLite_Import(db, state);
+    gTimes[1] = Seconds_Since(start);
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+
+void BM_Tokens(benchmark::State &state) {
+  cStr text;
+  text.Str_Set_Text_BOM(nullptr, 0, const_cast<char *>(Tsv().data()), int32_t(Tsv().size()), true);
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    int32_t pos = 0, fields = 0;
+    cStr tok;
+    while (Str_Next_Token(&text, &pos, 1, false, false, true, true, &tok) != Tok_None) ++fields;
+    gTimes[2] = Seconds_Since(start);
+    if (fields != kRecs * kFlds) state.SkipWithError("wrong field count");
+  }
+}
+
+void BM_Export(benchmark::State &state) {
+  Doc d;
+  if (!d.Import()) state.SkipWithError("import failed");
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    cStr out;
+    bool ok = ImpExp_Build_Export(d.mPrefs, d.mRpt, &out);
+    gTimes[3] = Seconds_Since(start);
+    if (!ok || out.mLen < int32_t(Tsv().size())) state.SkipWithError("export short");
+  }
+}
+
+void BM_SQLite_Export(benchmark::State &state) {
+  sqlite3 *db = Open_Table(state);
+  SQLite_Import(db, state);
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    std::string out;
+    sqlite3_stmt *sel = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT * FROM t", -1, &sel, nullptr), state);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+      for (int f = 0; f < kFlds; ++f) {
+        if (f) out += '\t';
+        out += reinterpret_cast<const char *>(sqlite3_column_text(sel, f));
+      }
+      out += "\r\n";
+    }
+    sqlite3_finalize(sel);
+    gTimes[4] = Seconds_Since(start);
+    benchmark::DoNotOptimize(out.data());
+  }
+  sqlite3_close(db);
+}
+
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SQLite_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SQLite_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  IMApp_Register_Makers();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], kRecs, kFlds, gTimes[i] * 1000);
+  return 0;
+}
