@@ -42,16 +42,12 @@ void Run_Command(cIMDB *aDB, int16_t aCommand, uint16_t aChosenID) {
       org.OrgRpts_Delete_Chosen();
       OrgRpts_Open(aDB);
       break;
-    case OrgButt_Duplicate: {
-      cIMSRpt *copy = cur ? IMSRpt_Duplicate(cur) : nullptr;
-      if (copy && aDB->DB_Add_Rpt(copy, 0)) {
-        aDB->mCurRptPos = S16(aDB->DB_Get_NumRpts());
+    case OrgButt_Duplicate:
+      if (cIMSRpt *copy = RptSetup_Duplicate(cur)) {
+        aDB->mCurRptPos = uint16_t(aDB->DB_Get_NumRpts());
         RptSetup_Open(aDB, copy, RptSetupPage_Layout, true);
-      } else if (copy) {
-        Disp_Obj(copy);
       }
       break;
-    }
     default: break;
   }
 }
