@@ -33,6 +33,7 @@ cIMSRpt *RptSetup_Duplicate(cIMSRpt *aRpt) {
   }
   copy->GenFlags |= IMSRpt_NeedsGen;
   RptSetup_Show_In_Window(copy);
+  RptSetup_Gen_Framework_View(copy);
   return copy;
 }
 
@@ -47,6 +48,18 @@ void RptSetup_Regen(cIMSRpt *aRpt, bool aShow) {
   IMSRpt_Set_Dirty(aRpt, true);
   IMSRpt_Gen_IfNecessary(aRpt, 1, shown ? 2 : 1, false);
   if (shown) aRpt->SRpt_Update_SREs(1, 1);
+}
+
+// The Generator reaches a report only through a view of the application's
+// kind; a report shown by a view of the framework's kind alone would stay
+// marked, and the window would keep the old lines. With the Generator on,
+// such a report gets its records and heights from the Generator here.
+void RptSetup_Gen_Framework_View(cIMSRpt *aRpt) {
+  if (!(aRpt->GenFlags & IMSRpt_NeedsGen) || (aRpt->GenFlags & IMSRpt_GenOff)) return;
+  if (IMSRpt_Get_Open_SRE(aRpt) || aRpt->SRpt_Num_SREs() == 0) return;
+  IMSRpt_Gen_Recs(aRpt);
+  IMSRpt_Gen_LineHths(aRpt, nullptr);
+  aRpt->SRpt_Update_SREs(1, 1);
 }
 
 void RptSetup_Graph_Init(cRptSetup *) {}
@@ -121,6 +134,7 @@ bool cRptSetup::RptSetup_Apply() {
     mRpt->GenFlags |= IMSRpt_NeedsGen;
     gRegen(mRpt, false);
     RptSetup_Set_GenMode(mRpt, mGenMode);
+    RptSetup_Gen_Framework_View(mRpt);
   }
   return true;
 }
@@ -130,4 +144,5 @@ void cRptSetup::RptSetup_Close() {
   mRpt->GenFlags |= IMSRpt_NeedsGen;
   gRegen(mRpt, true);
   RptSetup_Set_GenMode(mRpt, mGenMode);
+  RptSetup_Gen_Framework_View(mRpt);
 }

@@ -79,6 +79,9 @@ class cRptSetup {
   cFormMgr *Forms() const;
 };
 
+// After the Generator mode was set: a report still marked whose only
+// views are of the framework's kind is generated (see rptsetup.cpp).
+void RptSetup_Gen_Framework_View(cIMSRpt *aRpt);
 void RptSetup_Graph_Init(cRptSetup *aDlg);
 bool RptSetup_Graph_Apply(cRptSetup *aDlg, cIMSRpt *aRpt);
 // The Generator mode through the report's own setter: a changed mode

@@ -612,4 +612,38 @@ TEST(RptSetup, DuplicateAddsAShownCopyAtTheEnd) {
   EXPECT_EQ(RptSetup_Duplicate(nullptr), nullptr);
 }
 
+// A report shown by a view of the framework's kind only, which the
+// Generator does not reach: Apply still leaves it with the new search's
+// records, and with the Generator off it keeps its lines.
+TEST(RptSetup, AFrameworkViewShowsTheNewRecordsAtOnce) {
+  SetupWorld w(30);
+  cIMSRpt *rpt = IMSRpt_New(w.mDB, 1);
+  rpt->SRpt_Add_FldCol(1, Job_Cost, 1);
+  cSRptView view;
+  rpt->SRpt_Add_SRE(&view);
+  w.mDB->mCurRptPos = 1;
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Search);
+    d.mOptions.mGenRadio = 3;   // always off: nothing generated
+    Enter_Cost_Due(d.mSearch);
+    ASSERT_TRUE(d.RptSetup_Apply());
+    EXPECT_EQ(rpt->SRpt_Get_NumLines(), 0);
+  }
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Options);
+    d.mOptions.mGenRadio = 2;   // always on
+    ASSERT_TRUE(d.RptSetup_Apply());
+  }
+  EXPECT_EQ(w.mWindow.mShown, 0);
+  EXPECT_FALSE(rpt->GenFlags & IMSRpt_NeedsGen);
+  std::vector<uint16_t> want;
+  for (uint16_t r = 1; r <= 30; ++r)
+    if (Job_Of(r - 1).mCost > 100 && Job_Of(r - 1).mDue <= 20015) want.push_back(r);
+  ASSERT_FALSE(want.empty());
+  EXPECT_EQ(Lines_Of(rpt), want);
+  rpt->SRpt_Remove_SRE(&view);
+}
+
 }  // namespace
