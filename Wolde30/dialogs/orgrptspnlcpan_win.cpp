@@ -98,7 +98,7 @@ void cOrgRptsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, c
   if (aSize > 0) aOut[0] = 0;
   cIMSRpt *rpt = mDlg->mModel.OrgRpts_Rpt_At(aLine);
   if (!rpt) return;
-  if (aSector == OrgSect_Handle) return Put_CStr("=", aOut, aSize);
+  if (aSector == OrgSect_Handle) return;   // drawn (Util_Draw_Content)
   if (aSector == OrgSect_Menu) return Put_CStr(rpt->InRptMenu ? "x" : "", aOut, aSize);
   if (aSector == OrgSect_Break) return Put_CStr(rpt->InRptMenu && rpt->RptMenuBreak ? "x" : rpt->InRptMenu ? "" : "-", aOut, aSize);
   rpt->mName.Str_To_ANSI(aOut, aSize);
@@ -115,6 +115,12 @@ bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLi
   mDlg->mModel.OrgRpts_Move(aLine, aTarget);
   Tabl_Inval_Cells();
   return false;
+}
+
+void cOrgRptsTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  RptSetupIcon_Over_Sector(this, OrgSect_Handle, mDlg->mModel.OrgRpts_Num_Lines(),
+                           [](int32_t, const Rect &aCell) { RptSetupIcon_Handle(aCell); });
 }
 
 cUWnd *OrgRpts_Open(cIMDB *aDB) {
