@@ -119,7 +119,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
 // ---- opening --------------------------------------------------------------------
 
 cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, uint16_t aFileID, uint16_t aFldID) {
-  if (!aDB || gOpen) return nullptr;
+  if (!aDB || gOpen || !CurUtil_Can_Leave()) return nullptr;
   auto *dlg = new cRptSetupPnlCPan;
   auto *layout = new cRptSetupLayoutCPan;
   auto *flds = new cRptSetupFldsTabl;
