@@ -8,8 +8,8 @@
 # > Duplicate makes "Schedule Copy", shows it and opens Setup on it; the
 # Report menu then lists four reports. The document is saved, and a fresh
 # process reads four reports and shows the copy with its five lines.
-# Screenshots of the Options, Search and Sort pages and of Setup on the
-# copy are kept.
+# Screenshots of the Layout, Options, Search and Sort pages, the report
+# window, Setup on the copy and the Report menu listing it are kept.
 # Where the dialog's items lie comes from rptsetup_prog (beside the
 # program), which opens the same window definition and logs every item's
 # and list cell's place; here they are taken relative to the dialog.
@@ -105,6 +105,7 @@ menu_cmd "$win" "$log" r 530
 ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
 dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
 ui_focus "$dlg"
+shoot rptsetup_app_layout.png
 page 2
 click_item "301 10 2"
 shoot rptsetup_app_options.png
