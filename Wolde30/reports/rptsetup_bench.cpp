@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kRecs = 60000;
 constexpr int32_t kToday = 20015;
-double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0;
+double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0, gRecs = 0;
 int32_t gHits = 0, gSQLiteHits = 0, gLogRows = 0, gDurChanged = 0;
 std::vector<uint16_t> gOrder, gSQLiteOrder;
 
@@ -121,6 +121,11 @@ void BM_RptSetup_Apply_Search_Sort(benchmark::State &state) {
     gHits = rpt->RecDisTbl->mNumLines;
     gOrder.clear();
     for (int32_t i = 1; i <= gHits; ++i) gOrder.push_back(rpt->SRpt_Get_RecID(i));
+    // the Generator's record step alone again (search and placement,
+    // without the line heights), for the split printed at the end
+    start = std::chrono::steady_clock::now();
+    IMSRpt_Gen_Recs(rpt);
+    gRecs = Seconds_Since(start);
     delete d;
     IMSRpt_Remove_View(rpt, &view);
     Disp_Obj(db);
@@ -243,6 +248,7 @@ int main(int argc, char **argv) {
               gHits, kRecs, gApply * 1000, gSQLiteHits, gSQLite * 1000);
   std::printf("of which the dialog's checks and writes: %.1f ms, the Generator's regeneration: %.1f ms\n",
               (gApply - gRegen) * 1000, gRegen * 1000);
+  std::printf("the Generator's record step alone (search and placement, no line heights): %.1f ms\n", gRecs * 1000);
   std::printf("the two list the same records in the same order: %s\n", gOrder == gSQLiteOrder ? "yes" : "no");
   std::printf("Work Calendar OK over %d project-log rows (%d finishes moved): %.1f ms\n", gLogRows, gDurChanged,
               gCalOK * 1000);
