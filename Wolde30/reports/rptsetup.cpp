@@ -43,6 +43,7 @@ cIMSRpt *RptSetup_Duplicate(cIMSRpt *aRpt) {
 void RptSetup_Regen(cIMSRpt *aRpt, bool aShow) {
   cIMDB *db = IMDB_Of(aRpt->mDB);
   const bool shown = !aShow && db && db->mCurRptPos > 0 && db->DB_Get_RptID_At_Pos(db->mCurRptPos) == aRpt->mRptID;
+  aRpt->SRpt_Schdl_Changed();   // the time scale after the Graph page, nothing redrawn
   if (!shown) RptSetup_Show_In_Window(aRpt);
   IMSRpt_Calc_Dflt_LineHth(aRpt, IMSRpt_Get_Open_SRE(aRpt));
   IMSRpt_Set_Dirty(aRpt, true);
