@@ -42,16 +42,12 @@ void Run_Command(cIMDB *aDB, int16_t aCommand, uint16_t aChosenID) {
       org.OrgRpts_Delete_Chosen();
       OrgRpts_Open(aDB);
       break;
-    case OrgButt_Duplicate: {
-      cIMSRpt *copy = cur ? IMSRpt_Duplicate(cur) : nullptr;
-      if (copy && aDB->DB_Add_Rpt(copy, 0)) {
-        aDB->mCurRptPos = S16(aDB->DB_Get_NumRpts());
+    case OrgButt_Duplicate:
+      if (cIMSRpt *copy = RptSetup_Duplicate(cur)) {
+        aDB->mCurRptPos = uint16_t(aDB->DB_Get_NumRpts());
         RptSetup_Open(aDB, copy, RptSetupPage_Layout, true);
-      } else if (copy) {
-        Disp_Obj(copy);
       }
       break;
-    }
     default: break;
   }
 }
@@ -102,7 +98,7 @@ void cOrgRptsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, c
   if (aSize > 0) aOut[0] = 0;
   cIMSRpt *rpt = mDlg->mModel.OrgRpts_Rpt_At(aLine);
   if (!rpt) return;
-  if (aSector == OrgSect_Handle) return Put_CStr("=", aOut, aSize);
+  if (aSector == OrgSect_Handle) return;   // drawn (Util_Draw_Content)
   if (aSector == OrgSect_Menu) return Put_CStr(rpt->InRptMenu ? "x" : "", aOut, aSize);
   if (aSector == OrgSect_Break) return Put_CStr(rpt->InRptMenu && rpt->RptMenuBreak ? "x" : rpt->InRptMenu ? "" : "-", aOut, aSize);
   rpt->mName.Str_To_ANSI(aOut, aSize);
@@ -119,6 +115,12 @@ bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLi
   mDlg->mModel.OrgRpts_Move(aLine, aTarget);
   Tabl_Inval_Cells();
   return false;
+}
+
+void cOrgRptsTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  RptSetupIcon_Over_Sector(this, OrgSect_Handle, mDlg->mModel.OrgRpts_Num_Lines(),
+                           [](int32_t, const Rect &aCell) { RptSetupIcon_Handle(aCell); });
 }
 
 cUWnd *OrgRpts_Open(cIMDB *aDB) {

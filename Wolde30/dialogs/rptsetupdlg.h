@@ -11,6 +11,8 @@
 // written; nothing reaches the report before them.
 #pragma once
 
+#include <functional>
+
 #include "pnlcpan.h"
 #include "rptsetup.h"
 #include "tablpnl.h"
@@ -83,6 +85,7 @@ class cRptSetupColsTabl : public cTablPnl {
   void Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Util_Draw_Content() override;   // the handles and lock dots drawn over the list
 };
 
 // ---- Options ---------------------------------------------------------------------
@@ -145,6 +148,7 @@ class cRptSetupSortByTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Util_Do_KeyDown() override;
+  void Util_Draw_Content() override;   // the handles and direction arrows drawn over the list
 };
 
 class cRptSetupSortFldsTabl : public cTablPnl {
@@ -154,6 +158,16 @@ class cRptSetupSortFldsTabl : public cTablPnl {
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
 };
+
+// The lists' own drawings, centred in a cell in the current colour: a drag
+// handle, a lock dot (filled when locked) and a sort arrow (point down for
+// descending). RptSetupIcon_Over_Sector calls aDraw with each shown line
+// of the sector up to aLines and its cell, clipped to it.
+void RptSetupIcon_Handle(const Rect &aCell);
+void RptSetupIcon_Lock(const Rect &aCell, bool aLocked);
+void RptSetupIcon_Arrow(const Rect &aCell, bool aDown);
+void RptSetupIcon_Over_Sector(cTablPnl *aTabl, int16_t aSector, int32_t aLines,
+                              const std::function<void(int32_t, const Rect &)> &aDraw);
 
 // Opens Report Setup over a report of a document (none: a new report) on a
 // page; the window, or null when it cannot open. The window is disposed

@@ -21,12 +21,6 @@ void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
 }
 
-void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
-  if (aSize < 1) return;
-  strncpy(aOut, aText, size_t(aSize - 1));
-  aOut[aSize - 1] = 0;
-}
-
 // A field's full name, or the graph's text for the graph entry.
 void Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, char *aOut, int32_t aSize) {
   if (aFileID == 0 && aFldID == 0) {
@@ -121,8 +115,7 @@ void cRptSetupColsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLi
   if (aSize > 0) aOut[0] = 0;
   if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
   const LayoutCol &c = p.mCols[size_t(aLine - 1)];
-  if (aSector == kHandleSect) return Put_CStr("=", aOut, aSize);
-  if (aSector == kLockSect) return Put_CStr(c.Locked ? "o" : "", aOut, aSize);
+  if (aSector == kHandleSect || aSector == kLockSect) return;   // drawn (Util_Draw_Content)
   Fld_Name(p.mDB, c.ColID == LayoutCol_Graph ? 0 : c.FileID, c.ColID == LayoutCol_Graph ? 0 : c.FldID, aOut, aSize);
 }
 
@@ -141,6 +134,17 @@ void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLin
   else p.mCurCol = aLine;
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
+}
+
+void cRptSetupColsTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  const cLayoutPage &p = mDlg->mModel.mLayout;
+  const int32_t n = int32_t(p.mCols.size());
+  RptSetupIcon_Over_Sector(this, kHandleSect, n, [](int32_t, const Rect &aCell) { RptSetupIcon_Handle(aCell); });
+  RptSetupIcon_Over_Sector(this, kLockSect, n, [&p](int32_t aLine, const Rect &aCell) {
+    const LayoutCol &c = p.mCols[size_t(aLine - 1)];
+    if (c.ColID != LayoutCol_Graph) RptSetupIcon_Lock(aCell, c.Locked);
+  });
 }
 
 // The model moves the line; the list only shows it again.

@@ -19,6 +19,16 @@ cRptSetupPnlCPan *gOpen = nullptr;
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 
+// The lines the report shows after a regeneration, for the log: their
+// count, then the first 20 records in order.
+void Log_Lines(cIMSRpt *aRpt) {
+  if (!aRpt || (aRpt->GenFlags & IMSRpt_NeedsGen)) return;
+  int32_t n[21] = {aRpt->SRpt_Get_NumLines()};
+  int count = 1;
+  for (int32_t i = 1; i <= n[0] && count < 21; ++i) n[count++] = aRpt->SRpt_Get_RecID(i);
+  AppLog_Line_Nums("report setup lines ", count, n);
+}
+
 }  // namespace
 
 int16_t cRptSetupPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
@@ -66,6 +76,7 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
   bool ok = mModel.RptSetup_Apply();
   int32_t n[2] = {ok, mModel.mRpt ? mModel.mRpt->mRptID : 0};
   AppLog_Line_Nums("report setup apply ", 2, n);
+  if (ok && !mModel.mCreatedHere) Log_Lines(mModel.mRpt);
   if (!ok && mModel.mPage != mPnlNum) {
     int16_t page = mModel.mPage;
     mPnlNum = 0;
@@ -78,8 +89,10 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
 
 void cRptSetupPnlCPan::PnlCPan_Close() {
   mModel.RptSetup_Close();
-  if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied)
+  if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied) {
     mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
+    Log_Lines(mModel.mRpt);
+  }
   if (gOpen == this) gOpen = nullptr;
   cIMDB *db = mDB;
   bool reopen = mReopenOrg;
@@ -106,7 +119,7 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
 // ---- opening --------------------------------------------------------------------
 
 cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, uint16_t aFileID, uint16_t aFldID) {
-  if (!aDB || gOpen) return nullptr;
+  if (!aDB || gOpen || !CurUtil_Can_Leave()) return nullptr;
   auto *dlg = new cRptSetupPnlCPan;
   auto *layout = new cRptSetupLayoutCPan;
   auto *flds = new cRptSetupFldsTabl;

@@ -12,12 +12,6 @@ namespace {
 
 enum : int16_t { kClearButt = 3 };
 
-void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
-  if (aSize < 1) return;
-  strncpy(aOut, aText, size_t(aSize - 1));
-  aOut[aSize - 1] = 0;
-}
-
 }  // namespace
 
 void cRptSetupSortCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
@@ -52,10 +46,7 @@ bool cRptSetupSortByTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int1
 void cRptSetupSortByTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   const cSortPage &p = mDlg->mModel.mSort;
   if (aSize > 0) aOut[0] = 0;
-  SortLine l;
-  bool key = p.mSort->DBSort_Get_Line(aLine, &l) && l.FileID;
-  if (aSector == SortSect_Handle && key) return Put_CStr("=", aOut, aSize);
-  if (aSector == SortSect_Dir && key) return Put_CStr(l.SortDir == 2 ? "Desc" : "Asc", aOut, aSize);
+  // the handle and direction are drawn (Util_Draw_Content)
   if (aSector == SortSect_Fld) {
     cStr t;
     p.SortPage_Cell_Text(aLine, &t);
@@ -79,6 +70,21 @@ bool cRptSetupSortByTabl::Util_Do_KeyDown() {
     return true;
   }
   return cTablPnl::Util_Do_KeyDown();
+}
+
+void cRptSetupSortByTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  DBSort *sort = mDlg->mModel.mSort.mSort;
+  const int32_t n = sort ? sort->DBSort_Num_Lines() : 0;
+  auto key = [sort](int32_t aLine, SortLine *aOut) { return sort->DBSort_Get_Line(aLine, aOut) && aOut->FileID; };
+  RptSetupIcon_Over_Sector(this, SortSect_Handle, n, [&](int32_t aLine, const Rect &aCell) {
+    SortLine l;
+    if (key(aLine, &l)) RptSetupIcon_Handle(aCell);
+  });
+  RptSetupIcon_Over_Sector(this, SortSect_Dir, n, [&](int32_t aLine, const Rect &aCell) {
+    SortLine l;
+    if (key(aLine, &l)) RptSetupIcon_Arrow(aCell, l.SortDir == 2);
+  });
 }
 
 void cRptSetupSortFldsTabl::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {

@@ -7,25 +7,66 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 
 namespace {
 
-void Mark_Only(cIMSRpt *aRpt, bool) { aRpt->GenFlags |= IMSRpt_NeedsGen; }
-
-RptSetupRegenProc gRegen = Mark_Only;
+RptSetupRegenProc gRegen = RptSetup_Regen;
+RptSetupShowProc gShow = nullptr;
 
 }  // namespace
 
-void RptSetup_Install_Regen(RptSetupRegenProc aProc) { gRegen = aProc ? aProc : Mark_Only; }
+void RptSetup_Install_Regen(RptSetupRegenProc aProc) { gRegen = aProc ? aProc : RptSetup_Regen; }
+void RptSetup_Install_Show(RptSetupShowProc aProc) { gShow = aProc; }
+
+void RptSetup_Show_In_Window(cIMSRpt *aRpt) {
+  if (aRpt && gShow) gShow(aRpt);
+}
+
+cIMSRpt *RptSetup_Duplicate(cIMSRpt *aRpt) {
+  cDB *db = aRpt ? aRpt->mDB : nullptr;
+  cIMSRpt *copy = db ? IMSRpt_Duplicate(aRpt) : nullptr;
+  if (!copy) return nullptr;
+  if (!db->DB_Add_Rpt(copy, 0)) {
+    Disp_Obj(copy);
+    return nullptr;
+  }
+  copy->GenFlags |= IMSRpt_NeedsGen;
+  RptSetup_Show_In_Window(copy);
+  RptSetup_Gen_Framework_View(copy);
+  return copy;
+}
+
+// The report the document shows is regenerated where it stands; any other
+// (a new one) is shown first. A report no view shows stays marked until a
+// view shows it.
+void RptSetup_Regen(cIMSRpt *aRpt, bool aShow) {
+  cIMDB *db = IMDB_Of(aRpt->mDB);
+  const bool shown = !aShow && db && db->mCurRptPos > 0 && db->DB_Get_RptID_At_Pos(db->mCurRptPos) == aRpt->mRptID;
+  aRpt->SRpt_Schdl_Changed();   // the time scale after the Graph page, nothing redrawn
+  if (!shown) RptSetup_Show_In_Window(aRpt);
+  IMSRpt_Calc_Dflt_LineHth(aRpt, IMSRpt_Get_Open_SRE(aRpt));
+  IMSRpt_Set_Dirty(aRpt, true);
+  IMSRpt_Gen_IfNecessary(aRpt, 1, shown ? 2 : 1, false);
+  if (shown) aRpt->SRpt_Update_SREs(1, 1);
+}
+
+// The Generator reaches a report only through a view of the application's
+// kind; a report shown by a view of the framework's kind alone would stay
+// marked, and the window would keep the old lines. With the Generator on,
+// such a report gets its records and heights from the Generator here.
+void RptSetup_Gen_Framework_View(cIMSRpt *aRpt) {
+  if (!(aRpt->GenFlags & IMSRpt_NeedsGen) || (aRpt->GenFlags & IMSRpt_GenOff)) return;
+  if (IMSRpt_Get_Open_SRE(aRpt) || aRpt->SRpt_Num_SREs() == 0) return;
+  IMSRpt_Gen_Recs(aRpt);
+  IMSRpt_Gen_LineHths(aRpt, nullptr);
+  aRpt->SRpt_Update_SREs(1, 1);
+}
 
 void RptSetup_Graph_Init(cRptSetup *) {}
 bool RptSetup_Graph_Apply(cRptSetup *, cIMSRpt *) { return true; }
 
-void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) {
-  aRpt->GenMode = aMode;
-  if (aMode == IMSRpt_GenAlwaysOn) aRpt->GenFlags &= uint16_t(~(IMSRpt_GenOff | IMSRpt_MissingRecs));
-  else if (aMode == IMSRpt_GenAlwaysOff) aRpt->GenFlags |= IMSRpt_GenOff;
-}
+void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) { IMSRpt_Set_GenMode(aRpt, aMode); }
 
 cFormMgr *cRptSetup::Forms() const {
   cIMDB *db = IMDB_Of(mDB);
@@ -94,6 +135,7 @@ bool cRptSetup::RptSetup_Apply() {
     mRpt->GenFlags |= IMSRpt_NeedsGen;
     gRegen(mRpt, false);
     RptSetup_Set_GenMode(mRpt, mGenMode);
+    RptSetup_Gen_Framework_View(mRpt);
   }
   return true;
 }
@@ -103,4 +145,5 @@ void cRptSetup::RptSetup_Close() {
   mRpt->GenFlags |= IMSRpt_NeedsGen;
   gRegen(mRpt, true);
   RptSetup_Set_GenMode(mRpt, mGenMode);
+  RptSetup_Gen_Framework_View(mRpt);
 }

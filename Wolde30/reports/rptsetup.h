@@ -9,8 +9,8 @@
 //   make the new report.
 // - Pages are written in the order Options, Layout, Search, Sort, Graph;
 //   then the report is marked for regeneration and regenerated through the
-//   installed regeneration (none installed: only marked), and the
-//   Generator mode chosen on the Options page is set last.
+//   Generator (RptSetup_Regen below), and the Generator mode chosen on the
+//   Options page is set last.
 // - The Graph page is set up and applied by RptSetup_Graph_Init and
 //   RptSetup_Graph_Apply, which leave the report's timeline and bars alone.
 // - The dialog keeps the document's database without owning it.
@@ -31,9 +31,23 @@ enum : int16_t { RptSetupPage_Layout = 1, RptSetupPage_Options, RptSetupPage_Sea
                  RptSetupPage_Graph };
 
 // Regenerates a report after Setup wrote it: aShow when the report is new or
-// not the one shown (the document window shows it first).
+// not the one shown (the document window shows it first). RptSetup_Regen,
+// the one used unless another is installed, runs the Generator: the report
+// the document shows is regenerated and redrawn where it stands; any other
+// is handed to the installed show procedure (the document window shows
+// it), then its line height is recomputed and it is generated.
 typedef void (*RptSetupRegenProc)(cIMSRpt *aRpt, bool aShow);
 void RptSetup_Install_Regen(RptSetupRegenProc aProc);
+void RptSetup_Regen(cIMSRpt *aRpt, bool aShow);
+// Shows a report in its document's window (installed by the program).
+typedef void (*RptSetupShowProc)(cIMSRpt *aRpt);
+void RptSetup_Install_Show(RptSetupShowProc aProc);
+// The document window shows the report (nothing without a show procedure).
+void RptSetup_Show_In_Window(cIMSRpt *aRpt);
+// Duplicate: a copy of the report, named after it with " Copy", added at
+// the end of its document's reports and shown; null (nothing added) when
+// no copy could be made or added.
+cIMSRpt *RptSetup_Duplicate(cIMSRpt *aRpt);
 
 class cRptSetup {
  public:
@@ -65,10 +79,14 @@ class cRptSetup {
   cFormMgr *Forms() const;
 };
 
+// After the Generator mode was set: a report still marked whose only
+// views are of the framework's kind is generated (see rptsetup.cpp).
+void RptSetup_Gen_Framework_View(cIMSRpt *aRpt);
 void RptSetup_Graph_Init(cRptSetup *aDlg);
 bool RptSetup_Graph_Apply(cRptSetup *aDlg, cIMSRpt *aRpt);
-// The Generator mode with its flag: always on clears GenOff, always off
-// sets it.
+// The Generator mode through the report's own setter: a changed mode
+// "always on" turns the Generator on (and regenerates), "always off" turns
+// it off.
 void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode);
 
 // The message told when the database cannot make a report (list 315 item 2).

@@ -1,7 +1,7 @@
 // Report Setup and the Work Calendar on 60,000 records. First a report of
-// three columns gets a new search (Cost > 100 And Due <= the file date)
-// and sort (Due descending, then Name) through the dialog's pages; the
-// time runs from OK to the report's regenerated lines, beside SQLite's
+// three columns, shown by a view, gets a new search (Cost > 100 And Due <=
+// the file date) and sort (Due descending, then Name) through the dialog's
+// pages; the time runs from OK to the lines the Generator regenerated, beside SQLite's
 // WHERE ... ORDER BY over the same rows. Then a document whose records
 // hold 60,000 project-log rows gets a new work calendar through the Work
 // Calendar dialog; the time runs over OK, which recomputes every row's
@@ -19,6 +19,7 @@
 #include "imfactory.h"
 #include "imfld.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "numfmt.h"
 #include "rptsetup.h"
 #include "str.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kRecs = 60000;
 constexpr int32_t kToday = 20015;
-double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0;
+double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0, gRecs = 0;
 int32_t gHits = 0, gSQLiteHits = 0, gLogRows = 0, gDurChanged = 0;
 std::vector<uint16_t> gOrder, gSQLiteOrder;
 
@@ -72,20 +73,10 @@ cIMDB *Jobs_DB() {
   return db;
 }
 
-// The Generator's work for the benchmark: the matching records in order.
-void Regen(cIMSRpt *aRpt, bool) {
+// The dialog's regeneration (the Generator), timed on its own.
+void Timed_Regen(cIMSRpt *aRpt, bool aShow) {
   auto start = std::chrono::steady_clock::now();
-  cDBFile *file = aRpt->mDB->DB_Get_File(aRpt->mBaseFileID);
-  cVLT *lines = aRpt->RecDisTbl;
-  lines->VLT_Set_NumLines(0);
-  cVLT *keys = aRpt->mDBSort ? aRpt->mDBSort->DBSort_New_KeyTbl(NilLong) : nullptr;
-  for (int32_t r = 1; r <= file->mRecSrv->mLastID; ++r) {
-    uint16_t rec = uint16_t(r);
-    if (aRpt->DBSrch && !aRpt->DBSrch->DBSearch_Match_Rec(rec)) continue;
-    int32_t at = keys ? aRpt->mDBSort->DBSort_Get_Insert_Pos(rec, lines, 0, 0, keys) : lines->mNumLines + 1;
-    lines->VLT_Insert_Line(at, &rec);
-  }
-  if (keys) aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
+  RptSetup_Regen(aRpt, aShow);
   gRegen = Seconds_Since(start);
 }
 
@@ -96,12 +87,16 @@ void Type(cSearchPage &aPage, int32_t aLine, int16_t aSect, const char *aText) {
 }
 
 void BM_RptSetup_Apply_Search_Sort(benchmark::State &state) {
-  RptSetup_Install_Regen(Regen);
+  RptSetup_Install_Regen(Timed_Regen);
   for (auto _ : state) {
     state.PauseTiming();
     cIMDB *db = Jobs_DB();
     cIMSRpt *rpt = IMSRpt_New(db, 1);
     for (uint16_t f = 1; f <= 3; ++f) rpt->SRpt_Add_FldCol(1, f, f);
+    // the report as its document window shows it
+    cIMRptView view;
+    IMSRpt_Add_View(rpt, &view);
+    db->mCurRptPos = 1;
     auto *d = new cRptSetup;
     d->RptSetup_Init(db, rpt, RptSetupPage_Search);
     cSearchPage &s = d->mSearch;
@@ -126,7 +121,13 @@ void BM_RptSetup_Apply_Search_Sort(benchmark::State &state) {
     gHits = rpt->RecDisTbl->mNumLines;
     gOrder.clear();
     for (int32_t i = 1; i <= gHits; ++i) gOrder.push_back(rpt->SRpt_Get_RecID(i));
+    // the Generator's record step alone again (search and placement,
+    // without the line heights), for the split printed at the end
+    start = std::chrono::steady_clock::now();
+    IMSRpt_Gen_Recs(rpt);
+    gRecs = Seconds_Since(start);
     delete d;
+    IMSRpt_Remove_View(rpt, &view);
     Disp_Obj(db);
     state.ResumeTiming();
   }
@@ -245,8 +246,9 @@ int main(int argc, char **argv) {
   std::printf("Report Setup OK with a new search and sort, %d of %d records regenerated: %.1f ms; "
               "SQLite WHERE ... ORDER BY (%d rows): %.1f ms\n",
               gHits, kRecs, gApply * 1000, gSQLiteHits, gSQLite * 1000);
-  std::printf("of which the dialog's checks and writes: %.1f ms, the regeneration (match and placement): %.1f ms\n",
+  std::printf("of which the dialog's checks and writes: %.1f ms, the Generator's regeneration: %.1f ms\n",
               (gApply - gRegen) * 1000, gRegen * 1000);
+  std::printf("the Generator's record step alone (search and placement, no line heights): %.1f ms\n", gRecs * 1000);
   std::printf("the two list the same records in the same order: %s\n", gOrder == gSQLiteOrder ? "yes" : "no");
   std::printf("Work Calendar OK over %d project-log rows (%d finishes moved): %.1f ms\n", gLogRows, gDurChanged,
               gCalOK * 1000);

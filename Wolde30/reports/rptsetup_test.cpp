@@ -6,24 +6,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "colsum.h"
 #include "formmgr.h"
 #include "imdb_testkit.h"
+#include "imsrptgen.h"
 #include "imsrpt_testkit.h"
+#include "objsrv.h"
 #include "rptsetup_testkit.h"
 
 namespace {
 
+// The document window as the Generator meets it: one view, which shows
+// the report handed to it and makes it the document's current report.
+struct DocWindow {
+  cIMRptView mView;
+  int32_t mShown = 0;
+};
+DocWindow *gWindow = nullptr;
+
+void Show_In_Window(cIMSRpt *aRpt) {
+  ++gWindow->mShown;
+  if (cSRpt *old = gWindow->mView.mGenRpt) old->SRpt_Remove_SRE(&gWindow->mView);
+  IMSRpt_Add_View(aRpt, &gWindow->mView);
+  IMDB_Of(aRpt->mDB)->mCurRptPos = uint16_t(aRpt->mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(aRpt->mRptID));
+  IMSRpt_Gen_IfNecessary(aRpt, 1, 2, false);
+}
+
 struct SetupWorld {
+  DocWindow mWindow;
   cIMDB *mDB;
   ToldScope mTold;
   explicit SetupWorld(int aRecs = 40) : mDB(Jobs_DB(aRecs)) {
     mDB->mCurDay = 20015;
     mDB->mUpdtInterval = NilShort;
-    RptSetup_Install_Regen(Model_Regen);
+    gWindow = &mWindow;
+    RptSetup_Install_Show(Show_In_Window);
   }
   ~SetupWorld() {
-    RptSetup_Install_Regen(nullptr);
+    RptSetup_Install_Show(nullptr);
+    gWindow = nullptr;
     Disp_Obj(mDB);
   }
 };
@@ -427,6 +450,8 @@ TEST(RptSetup, NewReportShowsTheModelsRecords) {
   EXPECT_EQ(d.mRpt->RecDisTbl->mNumLines, 0);   // shown on close only
   d.RptSetup_Close();
   cIMSRpt *rpt = d.mRpt;
+  EXPECT_EQ(w.mWindow.mShown, 1);
+  EXPECT_EQ(w.mWindow.mView.mGenRpt, rpt);
   EXPECT_EQ(Cols_Of(rpt), (std::vector<int>{1, 2, 3, 0}));
   EXPECT_EQ(rpt->NumLLckCols, 1);
   EXPECT_EQ(rpt->MaxLineHth, 40);
@@ -498,11 +523,32 @@ TEST(RptSetup, ApplyOnAnExistingReportAndCancel) {
     d.mSort.SortPage_Choose_Fld(Sort_List_Line(d.mSort, "Cost"));
     ASSERT_TRUE(d.RptSetup_Apply());
     EXPECT_FALSE(d.mCreatedHere);
+    EXPECT_EQ(w.mWindow.mShown, 1);   // not shown before: the window shows it
     EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
     EXPECT_TRUE(rpt->GenFlags & IMSRpt_GenOff);
     std::vector<uint16_t> lines = Lines_Of(rpt);
     ASSERT_EQ(lines.size(), 30u);
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_LE(Job_Of(lines[i - 1] - 1).mCost, Job_Of(lines[i] - 1).mCost);
+  }
+  // The report shown now gets a search and the Generator back on: Apply
+  // regenerates it where it stands, with the search's records only.
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Search);
+    d.mOptions.mGenRadio = 2;
+    Enter_Cost_Due(d.mSearch);
+    ASSERT_TRUE(d.RptSetup_Apply());
+    EXPECT_EQ(w.mWindow.mShown, 1);
+    EXPECT_FALSE(rpt->GenFlags & (IMSRpt_GenOff | IMSRpt_NeedsGen));
+    std::vector<uint16_t> lines = Lines_Of(rpt), want;
+    for (uint16_t r = 1; r <= 30; ++r)
+      if (Job_Of(r - 1).mCost > 100 && Job_Of(r - 1).mDue <= 20015) want.push_back(r);
+    std::sort(want.begin(), want.end(), [](uint16_t a, uint16_t b) {
+      return Job_Of(a - 1).mCost < Job_Of(b - 1).mCost;
+    });
+    ASSERT_FALSE(want.empty());
+    ASSERT_EQ(lines.size(), want.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Job_Of(lines[i] - 1).mCost, Job_Of(want[i] - 1).mCost);
   }
   // Cancel: a dialog that never applies leaves the report as it was.
   Bytes before = Stream_Of(rpt);
@@ -529,6 +575,75 @@ TEST(RptSetup, NoReportMadeIsAFailure) {
   EXPECT_TRUE(w.mTold.Told(RptSetup_Msg_List, RptSetup_Msg_NoRpt));
   EXPECT_FALSE(d.mApplied);
   EXPECT_EQ(w.mDB->DB_Get_NumRpts(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RptSetup, DuplicateAddsAShownCopyAtTheEnd) {
+  SetupWorld w(30);
+  cIMSRpt *first = IMSRpt_New(w.mDB, 1);
+  cIMSRpt *rpt = IMSRpt_New(w.mDB, 1);
+  rpt->SRpt_Add_FldCol(1, Job_Name, 1);
+  rpt->SRpt_Add_FldCol(1, Job_Cost, 2);
+  rpt->mName.Str_Set_CStr("Costs");
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Search);
+    Enter_Cost_Due(d.mSearch);
+    ASSERT_TRUE(d.RptSetup_Apply());
+  }
+  std::vector<uint16_t> lines = Lines_Of(rpt);
+  ASSERT_FALSE(lines.empty());
+  cIMSRpt *copy = RptSetup_Duplicate(rpt);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(w.mDB->DB_Get_NumRpts(), 3);
+  EXPECT_EQ(w.mDB->DB_Get_RptID_At_Pos(3), copy->mRptID);
+  EXPECT_EQ(w.mDB->DB_Get_RptID_At_Pos(1), first->mRptID);
+  EXPECT_EQ(Text_Of(copy->mName), "Costs Copy");
+  EXPECT_EQ(Text_Of(rpt->mName), "Costs");
+  EXPECT_EQ(w.mWindow.mView.mGenRpt, copy);
+  EXPECT_EQ(w.mDB->mCurRptPos, 3);
+  EXPECT_EQ(Cols_Of(copy), Cols_Of(rpt));
+  EXPECT_EQ(Lines_Of(copy), lines);
+  ASSERT_NE(copy->DBSrch, nullptr);
+  EXPECT_NE(copy->DBSrch, rpt->DBSrch);
+  EXPECT_EQ(RptSetup_Duplicate(nullptr), nullptr);
+}
+
+// A report shown by a view of the framework's kind only, which the
+// Generator does not reach: Apply still leaves it with the new search's
+// records, and with the Generator off it keeps its lines.
+TEST(RptSetup, AFrameworkViewShowsTheNewRecordsAtOnce) {
+  SetupWorld w(30);
+  cIMSRpt *rpt = IMSRpt_New(w.mDB, 1);
+  rpt->SRpt_Add_FldCol(1, Job_Cost, 1);
+  cSRptView view;
+  rpt->SRpt_Add_SRE(&view);
+  w.mDB->mCurRptPos = 1;
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Search);
+    d.mOptions.mGenRadio = 3;   // always off: nothing generated
+    Enter_Cost_Due(d.mSearch);
+    ASSERT_TRUE(d.RptSetup_Apply());
+    EXPECT_EQ(rpt->SRpt_Get_NumLines(), 0);
+  }
+  {
+    cRptSetup d;
+    d.RptSetup_Init(w.mDB, rpt, RptSetupPage_Options);
+    d.mOptions.mGenRadio = 2;   // always on
+    ASSERT_TRUE(d.RptSetup_Apply());
+  }
+  EXPECT_EQ(w.mWindow.mShown, 0);
+  EXPECT_FALSE(rpt->GenFlags & IMSRpt_NeedsGen);
+  std::vector<uint16_t> want;
+  for (uint16_t r = 1; r <= 30; ++r)
+    if (Job_Of(r - 1).mCost > 100 && Job_Of(r - 1).mDue <= 20015) want.push_back(r);
+  ASSERT_FALSE(want.empty());
+  EXPECT_EQ(Lines_Of(rpt), want);
+  rpt->SRpt_Remove_SRE(&view);
 }
 
 }  // namespace

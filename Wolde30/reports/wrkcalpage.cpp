@@ -7,6 +7,8 @@
 #include "datestl.h"
 #include "imdb.h"
 #include "imdoc.h"
+#include "imsrpt.h"
+#include "imsrptgen.h"
 #include "rwbf.h"
 #include "str.h"
 
@@ -309,11 +311,26 @@ bool cWrkCalPage::WrkCalPage_Paste_Bytes(const uint8_t *aData, size_t aSize, int
   return true;
 }
 
+namespace {
+
+// The document's current report after its durations changed: generated
+// when that made it dirty, and its views laid out and redrawn.
+void Regen_Cur_Rpt(cIMDB *aDB) {
+  uint16_t id = aDB->mCurRptPos ? aDB->DB_Get_RptID_At_Pos(aDB->mCurRptPos) : 0;
+  cIMSRpt *rpt = id ? dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(id)) : nullptr;
+  if (!rpt) return;
+  IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
+  rpt->SRpt_Update_SREs(1, 2);
+}
+
+}  // namespace
+
 bool cWrkCalPage::WrkCalPage_OK(cIMDB *aDB) {
   if (!WrkCalPage_Commit(true)) return false;
   if (!mChanged || !aDB || !aDB->mWrkCal) return true;
   mWork->WrkCal_Copy(aDB->mWrkCal);
   mChanged = false;
   IMDB_Refresh_Time_Flds(aDB);
+  Regen_Cur_Rpt(aDB);
   return true;
 }

@@ -79,7 +79,9 @@ class cWrkCalPage {
   bool WrkCalPage_Paste_Bytes(const uint8_t *aData, size_t aSize, int32_t aToday);
 
   // OK: commits, and copies a changed working copy into the document's
-  // calendar and recomputes what depends on it; false keeps the dialog.
+  // calendar and recomputes what depends on it; the document's current
+  // report is then generated when that left it dirty, and its views are
+  // laid out and redrawn. False keeps the dialog.
   bool WrkCalPage_OK(cIMDB *aDB);
 
  private:

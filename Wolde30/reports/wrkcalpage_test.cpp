@@ -7,6 +7,7 @@
 
 #include "datestl.h"
 #include "imdb_testkit.h"
+#include "imsrptgen.h"
 #include "rptsetup_testkit.h"
 
 namespace {
@@ -279,6 +280,33 @@ TEST(WrkCalPage, FlippedScrapBytesGiveACalendarOrNothing) {
       Disp_Obj(cal);
     }
   }
+}
+
+// OK regenerates the document's current report when that is needed and
+// has its views laid out and redrawn; an OK without changes leaves them.
+TEST(WrkCalPage, OKRegeneratesAndRedrawsTheCurrentReport) {
+  struct CountingView : cIMRptView {
+    int mLayouts = 0;
+    std::vector<int16_t> mInvals;
+    void SRptView_Layout() override { ++mLayouts; }
+    void SRptView_Inval(int16_t aCode) override { mInvals.push_back(aCode); }
+  };
+  CalWorld w;
+  cIMSRpt *rpt = IMSRpt_New(w.mDB, 1);
+  CountingView view;
+  IMSRpt_Add_View(rpt, &view);
+  w.mDB->mCurRptPos = 1;
+  IMSRpt_Set_Dirty(rpt, true);
+  ASSERT_TRUE(w.mPage.WrkCalPage_OK(w.mDB));   // nothing changed
+  EXPECT_TRUE(rpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(view.mInvals.empty());
+  ASSERT_TRUE(w.mPage.WrkCalPage_Clear_Day());
+  ASSERT_TRUE(w.mPage.WrkCalPage_OK(w.mDB));
+  EXPECT_FALSE(rpt->GenFlags & IMSRpt_NeedsGen);
+  ASSERT_FALSE(view.mInvals.empty());
+  EXPECT_EQ(view.mInvals.back(), 2);
+  EXPECT_GE(view.mLayouts, 1);
+  IMSRpt_Remove_View(rpt, &view);
 }
 
 }  // namespace

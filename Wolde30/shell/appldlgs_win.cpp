@@ -14,6 +14,7 @@
 #include "rptsetupdlg.h"
 #include "sre.h"
 #include "textattrdlg.h"
+#include "uwnd.h"
 #include "wrkcaldlg.h"
 
 namespace {
@@ -21,6 +22,7 @@ enum : int16_t {
   kDefineFields = 507,
   kRptNew = 529,
   kRptSetup = 530,
+  kRptDup = 531,
   kTextAttr = 533,
   kOrgRpts = 535,
   kFileDate = 755,
@@ -45,6 +47,21 @@ void Close_Dialogs_Of(cIMDB *aDB) {
     if (auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)))) TextAttr_Close_For(rpt);
 }
 
+// Report Setup's way to show a report: in its document's window.
+void Show_Rpt_In_Window(cIMSRpt *aRpt) {
+  if (cIMDocWnd *w = DocWnd_Of_DB(aRpt->mDB)) DocWnd_Show_Rpt(w, aRpt->mRptID);
+}
+
+// Duplicate: the shown report copied, shown, and Report Setup on the copy.
+cUWnd *Do_Duplicate_Rpt(cIMDB *aDB, cIMSRpt *aRpt) {
+  cIMSRpt *copy = aRpt && CurUtil_Can_Leave() ? RptSetup_Duplicate(aRpt) : nullptr;
+  if (!copy) return nullptr;
+  UniChar name[256];
+  copy->mName.Str_Copy_To_Wide(name, 255, true);
+  AppLog_Line_W("report duplicated: ", name);
+  return RptSetup_Show_Front(aDB, copy, false);
+}
+
 bool Opened(const char *aWhat, const void *aWnd) {
   std::string line = std::string(aWnd ? "dialog opened: " : "dialog not opened: ") + aWhat;
   AppLog_Line(line.c_str());
@@ -55,11 +72,13 @@ bool Opened(const char *aWhat, const void *aWnd) {
 void IMApp_Install_Dialogs() {
   FldDef_Install_UI();
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
+  RptSetup_Install_Show(Show_Rpt_In_Window);
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case kDefineFields: case kRptNew: case kRptSetup: case kTextAttr: case kOrgRpts: case kFileDate: case kWorkCal:
+    case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
+    case kWorkCal:
       break;
     default:
       return false;
@@ -72,6 +91,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
     case kDefineFields: return Opened("Define Fields", DefFlds_Show(db, nullptr));
     case kRptNew: return Opened("Report Setup", RptSetup_Show(db, false));
     case kRptSetup: return Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
+    case kRptDup: return Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
     case kTextAttr: {
       cSRE *view = Shown_View(front);
       return Opened("Text Attributes", rpt ? TextAttr_Open(rpt, 0, view->SelType) : nullptr);

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Report Setup in the program as a user meets it, under Wine on the virtual
+# display the test run started: rptsetup_app_ui_test.sh VARNEL.EXE OUTDIR.
+# A document of 20 records (n = 1 ... 20) and three reports with their
+# Generator off opens on "Schedule"; Report > Setup gets the Generator
+# always on, the search "n > 15" and the sort n descending by clicks and
+# typing; OK: the report window's lines are records 20 down to 16. Report
+# > Duplicate makes "Schedule Copy", shows it and opens Setup on it; the
+# Report menu then lists four reports. The document is saved, and a fresh
+# process reads four reports and shows the copy with its five lines.
+# Screenshots of the Layout, Options, Search and Sort pages, the report
+# window, Setup on the copy and the Report menu listing it are kept.
+# Where the dialog's items lie comes from rptsetup_prog (beside the
+# program), which opens the same window definition and logs every item's
+# and list cell's place; here they are taken relative to the dialog.
+set -uo pipefail
+exe=$1 out=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" rptsetup_app
+bin=$(dirname "$exe")
+fix="$bin/docfix_prog.exe"
+mkdir -p "$out"
+
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+# menu_cmd WINDOW LOG KEY ID: a menu opened by its access key, moved down
+# until the status bar explains item ID, which Return runs.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+quit() {   # quit WINDOW PID: Exit, saving nothing more
+  local b t
+  ui_focus "$1"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+    fi
+    varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+  done
+  finish "$2"
+}
+
+# ---- the dialog's geometry, from the test program's window
+geo="$work/geo.log"
+ui_frames_by_wine
+wine "$bin/rptsetup_prog.exe" make "Z:$geo" "Z:$work/geo.vrn" >/dev/null 2>&1 &
+gpid=$!
+pids+=("$gpid")
+ui_wait_log "$geo" '^ready' 60 || fail "the test program did not start"
+gdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window in the test program"
+eval "$(xdotool getwindowgeometry --shell "$gdlg")"
+gx=$X gy=$Y
+kill "$gpid" 2>/dev/null
+ui_wait_gone "$gpid" 30
+# offsets: "item R T N" and "cell R S L" as x y relative to the dialog
+rel_item() { grep -a "^item $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'; }
+rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
+[ -n "$(rel_item '300 7 3')" ] || fail "no page buttons in the test program's log"
+
+doc="$work/jobs.vrn"
+wine "$fix" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+start one "$(winpath "$doc")"
+log="$work/one.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+
+# at_dialog: clicks at an offset of the open dialog
+dlg=
+at() {
+  local dx dy
+  read -r dx dy <<<"$1"
+  [ -n "$dx" ] || fail "no place for $2"
+  eval "$(xdotool getwindowgeometry --shell "$dlg")"
+  xdotool mousemove $((X + dx)) $((Y + dy)) click 1
+}
+click_item() { at "$(rel_item "$1")" "item $1"; }
+click_cell() { at "$(rel_cell "$1")" "cell $1"; }
+page() { click_item "300 7 $(($1 + 2))"; }
+type_text() { xdotool type --delay 60 "$1"; }
+shoot() { sleep 0.3; ui_shot "$dlg" "$out/$1" || fail "no screenshot $1"; }
+
+# ---- Setup on Schedule: Generator always on, n > 15, n descending, OK
+menu_cmd "$win" "$log" r 530
+ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+ui_focus "$dlg"
+shoot rptsetup_app_layout.png
+page 2
+click_item "301 10 2"
+shoot rptsetup_app_options.png
+page 3
+click_cell "308 2 1"
+click_cell "307 1 1"
+click_cell "308 3 1"
+type_text ">"
+xdotool key Return
+click_cell "308 4 1"
+type_text "15"
+xdotool key Return
+shoot rptsetup_app_search.png
+page 4
+click_cell "311 3 1"
+click_cell "312 1 1"
+click_cell "311 2 1"
+shoot rptsetup_app_sort.png
+click_item "300 6 1"
+ui_wait_log "$log" '^report setup apply 1 ' 30 || fail "OK did not apply"
+ui_wait_log "$log" '^report setup lines 5 20 19 18 17 16$' 20 ||
+  fail "the report does not show records 20 to 16: $(grep -a '^report setup lines' "$log" | tail -n 1)"
+varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "OK did not close the dialog"
+sleep 0.5
+ui_shot "$win" "$out/rptsetup_app_report.png"
+
+# ---- Duplicate: the copy shown, Setup on it; Cancel keeps the copy
+menu_cmd "$win" "$log" r 531
+ui_wait_log "$log" '^report duplicated: Schedule Copy$' 30 || fail "no copy made"
+ui_wait_log "$log" '^report shown: Schedule Copy$' 30 || fail "the copy was not shown"
+ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Setup did not open on the copy"
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window on the copy"
+shoot rptsetup_app_duplicate.png
+ui_focus "$dlg"
+xdotool key Escape
+varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Setup on the copy did not close"
+n=$(count "$log" '^report list 4$')
+ui_focus "$win"
+xdotool key --clearmodifiers alt+r
+more_than "$log" '^report list 4$' "$n" 20 || fail "the Report menu does not list four reports"
+sleep 0.5
+ui_shot root "$out/rptsetup_app_report_menu.png"
+xdotool key Escape Escape
+
+# ---- saved, read by a fresh process
+ui_focus "$win"
+xdotool key --clearmodifiers ctrl+s
+varnel_wait_for 30 bash -c "wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '^report4 = Schedule Copy$'" ||
+  fail "the saved document has no copy"
+quit "$win" "$pid"
+dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+echo "$dump" | grep -q '^report1 = Schedule$' || fail "the first report went: $dump"
+start two "$(winpath "$doc")"
+win=$(frame "$work/two.log")
+ui_wait_log "$work/two.log" '^report shown: Schedule Copy$' 30 || fail "the copy is not the report shown"
+ui_wait_log "$work/two.log" '^status pane: .*5' 30 || fail "the copy does not show five records"
+quit "$win" "$pid"
+echo "rptsetup_app: ok"
