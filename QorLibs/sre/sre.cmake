@@ -28,7 +28,8 @@ endif()
 if(WIN32 AND TARGET qor_sre)
   varnel_ui_test(sre_edit_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/sre/sre_edit_ui_test.sh PROGRAM sre_edit_prog
                  SOURCES sre/sre_edit_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS}
-                 ${CMAKE_SOURCE_DIR}/resources/patterns.rc LIBS qor_sre DEPENDS varnel_res)
+                 ${CMAKE_SOURCE_DIR}/resources/patterns.rc ${CMAKE_SOURCE_DIR}/resources/menus.rc
+                 LIBS qor_sre DEPENDS varnel_res)
   # How fast an edited cell is committed over a report of 60,000 lines and
   # how fast the arrow keys walk a selected cell; the figures are printed.
   add_test(NAME sre_edit_speed COMMAND sre_edit_prog NUL bench)

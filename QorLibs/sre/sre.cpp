@@ -28,7 +28,7 @@ bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 cSRE *SRpt_New_SRE(cSRpt *) { return new cSRE; }
 
 cSRE *SRE_New(cSRE *aView, const Rect &aRect, cDB *aDB, cSRpt *aRpt, int16_t aResID) {
-  if (!aView || !Util_New(aView, aRect, 0)) return nullptr;
+  if (!aView || !Util_New(aView, aRect, SRE_UtilKind)) return nullptr;
   aView->Util_Set_ResID(aResID);
   aView->DB = aDB;
   if (aRpt) aView->SRE_Attach_Rpt(aRpt);

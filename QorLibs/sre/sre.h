@@ -33,6 +33,9 @@ class cSRE_SBar;
 class cSRptLRBf;
 class cStr;
 
+// The utility kind of report views (the debug menu finds the front one).
+constexpr int16_t SRE_UtilKind = 6;
+
 // Frame and bar sizes: a scroll bar takes at least this many pixels.
 constexpr int16_t SRE_Min_SBar_Wth = 17;
 

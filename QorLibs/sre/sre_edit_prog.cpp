@@ -15,7 +15,11 @@
 //     position, the width of Hours, and what records 1 and 2 hold
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
-// F8 ends the program ("bye").
+//   bug LINE
+//     a line of the debug trace
+//   dumped 1|0
+//     F7 appended the debug menu and ran its selection-table command
+// F6 turns the developer debug mode on; F8 ends the program ("bye").
 // With "bench" as the second argument, the program instead times, over a
 // report of 60,000 lines, committing an edited cell and moving a selected
 // cell down by the arrow key's walk, prints the figures and ends.
@@ -28,8 +32,10 @@
 #include "appwnd.h"
 #include "grport.h"
 #include "msgloop.h"
+#include "bug.h"
 #include "sre.h"
 #include "sre_testkit.h"
+#include "srebugmenu.h"
 #include "sresbar.h"
 #include "srptlrbf.h"
 #include "tbxinput.h"
@@ -116,12 +122,20 @@ void Log_State(cEditSRE *v) {
   gLastState = s;
 }
 
+void Log_Bug(const char *aLine) { Log_Line(std::string("bug ") + aLine); }
+
 class cReportWnd : public cUWnd {
  public:
   bool Wnd_Do_KeyDown() override {
-    if (wKeyCode != VK_F8) return cUWnd::Wnd_Do_KeyDown();
-    gOpen = false;
-    return true;
+    switch (wKeyCode) {
+      case VK_F6: wBugMode = 1; return true;
+      case VK_F7:
+        SRpt_Add_BugMenu();
+        Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(2169, nullptr, SRE_UtilKind) ? 1 : 0));
+        return true;
+      case VK_F8: gOpen = false; return true;
+      default: return cUWnd::Wnd_Do_KeyDown();
+    }
   }
 };
 
@@ -174,6 +188,7 @@ int Bench(cEditSRE *v) {
 int main(int argc, char **argv) {
   bool bench = argc > 2 && std::string(argv[2]) == "bench";
   if (!bench) Log_Open(argc, argv);
+  if (!bench) BugMon_Set_Sink(Log_Bug);
   UApp_Install(&gApp);
   Test_Start_Windows();
   TE_Win_Init();

@@ -7,8 +7,10 @@
 # selects a line and Shift+Alt-click adds another, Down moves the
 # selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
 # of cells of that column while the view scrolls; the Hours column's edge
-# dragged right widens it by the drag. Keeps screenshots of a cell being
-# edited and of the rectangle selection.
+# dragged right widens it by the drag; the debug menu's selection-table
+# command writes nothing with the debug mode off and every selected cell
+# with it on. Keeps screenshots of a cell being edited and of the rectangle
+# selection.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -109,6 +111,17 @@ for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
 xdotool mouseup 1
 wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
 
+# The debug menu's selection table: nothing written while the developer
+# debug mode is off; with it on, the type and every selected cell.
+n=$(field n)
+xdotool key F7
+ui_wait_log "$log" '^dumped 1$' 20 || fail "the debug command found no view"
+grep -q '^bug ' "$log" && fail "the trace wrote while the debug mode is off: $(grep '^bug ' "$log" | head -n 3)"
+xdotool key F6 F7
+ui_wait_log "$log" '^bug SelType, SelActCNum, SelCellLNum = 6, ' 20 || fail "no selection dump"
+ui_wait_log "$log" "^bug BlockSize, NumLines, SizeLine = [0-9]*, $n, 8\$" 20 || fail "no table header for $n cells"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^bug  *Line #' '$log') -eq $n ]" ||
+  fail "the dump holds $(grep -c '^bug  *Line #' "$log") lines, not $n"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone $pid 30 || fail "the program did not end"
