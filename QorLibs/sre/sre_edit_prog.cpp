@@ -15,6 +15,8 @@
 //     position, the width of Hours, and what records 1 and 2 hold
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
+//   alert TEXT
+//     a message the program would have shown (answered OK)
 //   bug LINE
 //     a line of the debug trace
 //   dumped 1|0
@@ -31,6 +33,7 @@
 
 #include "appwnd.h"
 #include "grport.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "bug.h"
 #include "sre.h"
@@ -124,6 +127,14 @@ void Log_State(cEditSRE *v) {
 
 void Log_Bug(const char *aLine) { Log_Line(std::string("bug ") + aLine); }
 
+// Messages are logged and answered OK instead of shown.
+int Log_Box(const UniChar *aText, const UniChar *, uint32_t) {
+  std::string text;
+  for (const UniChar *c = aText; c && *c; ++c) text += *c < 128 ? char(*c) : '?';
+  Log_Line("alert " + text);
+  return IDOK;
+}
+
 class cReportWnd : public cUWnd {
  public:
   bool Wnd_Do_KeyDown() override {
@@ -189,6 +200,7 @@ int main(int argc, char **argv) {
   bool bench = argc > 2 && std::string(argv[2]) == "bench";
   if (!bench) Log_Open(argc, argv);
   if (!bench) BugMon_Set_Sink(Log_Bug);
+  Msg_Install_Box(Log_Box);
   UApp_Install(&gApp);
   Test_Start_Windows();
   TE_Win_Init();

@@ -3,7 +3,9 @@
 # display and Wine prefix the calling shell started (scripts/wine-env.sh):
 # a click opens an editor on a cell, text typed and then Escape leaves the
 # record as it was, text typed and Return stores it (read back from the
-# record through the log) and moves the editor a line down; Alt-click
+# record through the log) and moves the editor a line down; "abc" in a
+# number cell is refused with a message and kept, F9 puts back the stored
+# value; Alt-click
 # selects a line and Shift+Alt-click adds another, Down moves the
 # selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
 # of cells of that column while the view scrolls; the Hours column's edge
@@ -71,6 +73,18 @@ ui_shot "$win" "$out/sre_edit_cell.png" || fail "no screenshot"
 xdotool key Return
 ui_wait_log "$log" '^store 1,2 75 ok' 20 || fail "Return stored nothing"
 wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec1=Piers/75 ' "Return did not store and move down"
+
+# "abc" in Hours is refused with a message and stays in the editor; F9
+# tries once more (refused again) and puts back the stored 120.
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type --delay 80 'abc'
+wait_state ' edit=1 text=abc ' "typing did not reach the editor"
+xdotool key Return
+ui_wait_log "$log" '^store 2,2 abc refused' 20 || fail "abc was not refused"
+ui_wait_log "$log" '^alert ' 20 || fail "no message for the refused value"
+wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=abc .* rec2=Deck/120 ' "the refused value did not stay in the editor"
+xdotool key F9
+wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec2=Deck/120 ' "F9 did not put back the stored value"
 xdotool key Escape
 wait_state ' sel=0 ' "Escape did not end editing"
 
