@@ -1,8 +1,9 @@
 // Measuring the report view's cells: the height a cell's value needs and the
 // record a value of a cell shows; and the non-working spans of the schedule,
 // which need the database's work calendar. Text is measured through the report's
-// measurer (rptmsr.h), so the window side's fonts and the tests' fixed
-// widths give the same layout rules.
+// measurer (rptmsr.h), so the tests' fixed widths give the same layout
+// rules, or, once the text engine measures the screen's fonts, through the
+// engine in the layout the report gives the column (SRpt_Get_Col_EInfo).
 //
 // A value of the report's base file is as high as its text laid out in the
 // column's width: wrapped at words for a notepad field while the report fits
@@ -12,6 +13,7 @@
 #include "bug.h"
 #include "db.h"
 #include "fld.h"
+#include "te.h"
 #include "wrkcal.h"
 #include "srelayout.h"
 
@@ -38,6 +40,12 @@ int16_t cSRELayout::SRE_Get_CellHth(int32_t aLine, int32_t aViewCol) {
   cFld *fld = c && db ? db->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
   if (!fld) return dflt;
   TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
+  // With the screen's fonts the text engine lays the value out as the cell
+  // and its editor show it; without them the report's measurer answers.
+  const TESystem *sys = TE_System();
+  bool engine = sys && sys->mMeasure;
+  EInfo ei = Rpt->SRpt_Get_Col_EInfo(stl, fld);
+  // Linked values stand one to a measured line, as they are drawn.
   int64_t lh = RptMsr_Get()->Msr_Line_Hth(stl), h;
   if (c->FileID == Rpt->mBaseFileID) {
     Rect r = {0, 0, SRE_Clamp16(int32_t(c->ColWth) + 1), 32000};
@@ -45,7 +53,8 @@ int16_t cSRELayout::SRE_Get_CellHth(int32_t aLine, int32_t aViewCol) {
     cStr text;
     db->DB_Get_FldVal_Str(Rpt->mBaseFileID, c->FileID, c->FldID, rec, nullptr, &text);
     bool wrap = fld->mFldType == FldType_Notepad && Rpt->AutoFitNotes;
-    h = (wrap ? RptMsr_Wrapped_Lines(stl, text, r.right - r.left) : Cr_Lines(text)) * lh + 1;
+    if (engine) h = TE_Text_Block_Height(TInfo_From_Stored(stl), ei, r, &text);
+    else h = (wrap ? RptMsr_Wrapped_Lines(stl, text, r.right - r.left) : Cr_Lines(text)) * lh + 1;
   } else {
     int32_t n = Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(pos), nullptr);
     h = lh * (n > 1 ? n : 1) + 1;

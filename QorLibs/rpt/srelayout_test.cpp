@@ -959,3 +959,33 @@ TEST(SREPages, RandomReportsTileTheirSheets) {
 }
 
 }  // namespace
+
+// The layout a column's values get: titles, blank columns and fitted notes
+// wrap; other fields, of the base file or a linked one, and notes while
+// notes are not fitted stay on one line (Return in their editor moves on).
+TEST(SRELayout, ColEInfo) {
+  cDB *db = Sample_DB();
+  cFld *remarks = Add_Fld(db, kTasks, FldType_Notepad, "Remarks");
+  cTestRpt *r = New_Rpt(db, kTasks);
+  TStyle stl = RptStl_Make(0, 9, 0, -1, 0, 0);
+  cFld *title = db->DB_Get_Fld(kTasks, kTitle), *note = db->DB_Get_Fld(kNotes, kNote);
+  struct {
+    const char *name;
+    cFld *fld;
+    bool none, fitNotes;
+    int16_t brk;
+  } cases[] = {
+      {"title", nullptr, true, true, 2},  {"blank column", nullptr, false, true, 2},
+      {"notes fitted", remarks, false, true, 2}, {"notes not fitted", remarks, false, false, 0},
+      {"base text", title, false, true, 0},  {"linked text", note, false, true, 0},
+  };
+  for (const auto &c : cases) {
+    r->AutoFitNotes = c.fitNotes;
+    EInfo e = r->SRpt_Get_Col_EInfo(stl, c.fld, c.none);
+    EXPECT_EQ(e.BrkType, c.brk) << c.name;
+    EXPECT_EQ(e.EGrowKind, 2) << c.name;
+    EXPECT_EQ(e.EInset, 3) << c.name;
+  }
+  Disp_Obj(r);
+  Disp_Obj(db);
+}

@@ -26,6 +26,7 @@
 #include "rect.h"
 #include "rptmsr.h"
 #include "scaleitr.h"
+#include "teinfo.h"
 #include "tstyle.h"
 #include "vlt.h"
 
@@ -220,6 +221,13 @@ class cSRpt : public cDBRpt {
   virtual int16_t SRpt_Get_Col_DataWth(int32_t aPos);
   virtual int16_t SRpt_Get_Col_HdgWth(int32_t aPos);
   virtual int16_t SRpt_Get_Col_NaturalWth(int32_t aPos);
+  // The text layout of a column's values in a style: aNone for a title (no
+  // field at all), a null field for a blank column. Wrapped for titles,
+  // blank columns and notes while notes are fitted; a field of a linked file
+  // keeps one line unless its layout breaks at returns only.
+  EInfo SRpt_Get_Col_EInfo(const TStyle &aStl, cFld *aFld, bool aNone = false);
+  // The value style and layout of a display position's cells.
+  void SRpt_Get_Cell_TEInfo(int32_t aPos, TInfo *aTInfo, EInfo *aEInfo);
   virtual void SRpt_Calc_HdgHths(bool aRedraw);
   virtual void SRpt_Delete_Orphan_Fld(uint16_t aFileID, uint16_t aFldID);
   virtual void SRpt_Delete_ViewCol(int32_t aViewCol, bool aOrphan, bool aRedraw);

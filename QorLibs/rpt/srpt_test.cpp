@@ -328,3 +328,28 @@ TEST(SRpt, TheRecordListBufferPutsSavedRecordsOnTheirLines) {
 }
 
 }  // namespace
+
+// A record buffer bound to a line's saved record changes only the field put
+// (the task keeps the project its dependent link needs).
+TEST(SRptLRBf, StoresIntoTheLinesRecord) {
+  cDB *db = Sample_DB();
+  uint16_t project = New_Rec(db, kProjects), rec = New_Rec(db, kTasks);
+  Put_Text(db, kProjects, kName, project, "Bridge");
+  Put_Text(db, kTasks, kTitle, rec, "Piers");
+  Put_Text(db, kTasks, kHours, rec, "40");
+  Put_Link(db, kTasks, kProject, rec, project);
+  cTestRpt *r = New_Rpt(db, kTasks);
+  r->RecDisTbl->VLT_Insert_Value(1, uint32_t(rec));
+  cSRptLRBf *buf = r->SRpt_New_LRBf(kTasks);
+  ASSERT_NE(buf, nullptr);
+  r->SRpt_Bind_LRBf(buf, 1, 0, rec);
+  cStr hours("75");
+  EXPECT_TRUE(buf->LRBf_Put_FldVal_Str(kTasks, kHours, nullptr, &hours));
+  EXPECT_TRUE(buf->LRBf_Save_If_Changed());
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, kTitle, rec), "Piers");
+  EXPECT_EQ(Get_Text(db, kTasks, kTasks, kHours, rec), "75");
+  EXPECT_EQ(r->SRpt_Get_RecID(1), rec);
+  Disp_Obj(buf);
+  Disp_Obj(r);
+  Disp_Obj(db);
+}

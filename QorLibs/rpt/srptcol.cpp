@@ -12,6 +12,7 @@
 #include "fldlink.h"
 #include "fontmap.h"
 #include "scaleln.h"
+#include "te.h"
 #include "timepersum.h"
 
 // ---- lookup -----------------------------------------------------------------------
@@ -525,6 +526,30 @@ int16_t cSRpt::SRpt_Get_Col_HdgWth(int32_t aPos) {
 int16_t cSRpt::SRpt_Get_Col_NaturalWth(int32_t aPos) {
   int16_t d = SRpt_Get_Col_DataWth(aPos), h = SRpt_Get_Col_HdgWth(aPos);
   return d > h ? d : h;
+}
+
+EInfo cSRpt::SRpt_Get_Col_EInfo(const TStyle &aStl, cFld *aFld, bool aNone) {
+  const TESystem *sys = TE_System();
+  EInfo e = EInfo_Make(TInfo_From_Stored(aStl), 0, 3, 1, 0, false, false, sys ? sys->mMeasure : nullptr);
+  e.EGrowKind = 2;
+  if (aNone || !aFld || (aFld->mFldType == FldType_Notepad && AutoFitNotes)) {
+    e.BrkType = 2;
+    return e;
+  }
+  // A field's own values stay on one line (Return in its editor moves on);
+  // a linked file's value keeps to its own cell line unless its layout
+  // breaks at returns alone.
+  e.BrkType = 0;
+  if (aFld->mFile && aFld->mFile->mFileID != mBaseFileID && e.BrkType != 1) e.BrkType = 0;
+  return e;
+}
+
+void cSRpt::SRpt_Get_Cell_TEInfo(int32_t aPos, TInfo *aTInfo, EInfo *aEInfo) {
+  TStyle stl = SRpt_Get_Col_DataTInfo(aPos);
+  ColRec *c = SRpt_Get_Col(aPos);
+  cFld *fld = c && mDB && c->FldID ? mDB->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  *aTInfo = TInfo_From_Stored(stl);
+  *aEInfo = SRpt_Get_Col_EInfo(stl, fld);
 }
 
 void cSRpt::SRpt_Calc_HdgHths(bool aRedraw) {

@@ -20,3 +20,18 @@ if(WIN32 AND TARGET qor_sre)
   set_tests_properties(sre_speed PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300
                        ENVIRONMENT "VARNEL_TEST_OUT=Z:${CMAKE_BINARY_DIR}/test-output")
 endif()
+
+# Editing and selecting in the report view as a user would: cells typed
+# into, stored by Return and dropped by Escape, clicked and shift-clicked
+# lines, arrow moves, a dragged cell rectangle scrolling past the lines and
+# a column edge dragged wider, with xdotool; screenshots to the outputs.
+if(WIN32 AND TARGET qor_sre)
+  varnel_ui_test(sre_edit_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/sre/sre_edit_ui_test.sh PROGRAM sre_edit_prog
+                 SOURCES sre/sre_edit_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS}
+                 ${CMAKE_SOURCE_DIR}/resources/patterns.rc ${CMAKE_SOURCE_DIR}/resources/menus.rc
+                 LIBS qor_sre DEPENDS varnel_res)
+  # How fast an edited cell is committed over a report of 60,000 lines and
+  # how fast the arrow keys walk a selected cell; the figures are printed.
+  add_test(NAME sre_edit_speed COMMAND sre_edit_prog NUL bench)
+  set_tests_properties(sre_edit_speed PROPERTIES RESOURCE_LOCK xdisplay TIMEOUT 300)
+endif()

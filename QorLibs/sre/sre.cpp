@@ -14,6 +14,7 @@
 #include "grstate.h"
 #include "look3d.h"
 #include "sresbar.h"
+#include "srptlrbf.h"
 #include "te.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -27,7 +28,7 @@ bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 cSRE *SRpt_New_SRE(cSRpt *) { return new cSRE; }
 
 cSRE *SRE_New(cSRE *aView, const Rect &aRect, cDB *aDB, cSRpt *aRpt, int16_t aResID) {
-  if (!aView || !Util_New(aView, aRect, 0)) return nullptr;
+  if (!aView || !Util_New(aView, aRect, SRE_UtilKind)) return nullptr;
   aView->Util_Set_ResID(aResID);
   aView->DB = aDB;
   if (aRpt) aView->SRE_Attach_Rpt(aRpt);
@@ -41,9 +42,12 @@ void cSRE::Obj_Init() {
 
 void cSRE::Obj_Dispose() {
   // A view still in its report's table would be called after it is gone.
+  if (mWnd && Rpt && mWnd->mWndFontMap == Rpt->mFontMap) mWnd->Wnd_Set_FontMap(nullptr);
   if (Rpt) Rpt->SRpt_Remove_SRE(this);
   Disp_Obj(VSBar);
   Disp_Obj(HSBar);
+  Disp_Obj(LRBf);
+  LRBf = nullptr;
   VSBar = HSBar = nullptr;
   if (RecDisTbl && (!Rpt || RecDisTbl != Rpt->RecDisTbl)) Disp_Obj(RecDisTbl);
   RecDisTbl = nullptr;
@@ -55,6 +59,8 @@ void cSRE::Obj_Dispose() {
 
 void cSRE::Util_Set_Wnd(cUWnd *aWnd) {
   cUtil::Util_Set_Wnd(aWnd);
+  // The report's fonts are numbered in its own font map.
+  if (aWnd && Rpt) aWnd->Wnd_Set_FontMap(Rpt->mFontMap);
   if (VSBar) VSBar->mOwner = aWnd;
   if (HSBar) HSBar->mOwner = aWnd;
 }
@@ -68,6 +74,7 @@ void cSRE::SRE_Attach_Rpt(cSRpt *aRpt) {
   LineOffset = 0;
   HBarPos = VBarPos = 0;
   aRpt->SRpt_Add_SRE(this);
+  if (mWnd) mWnd->Wnd_Set_FontMap(aRpt->mFontMap);
 }
 
 // ---- frame and bars ----------------------------------------------------------------------
@@ -193,9 +200,8 @@ void cSRE::SRE_Layout(bool aInval, bool aBars) {
   if (aInval) SRE_Inval_View();
 }
 
-// The cell editor and the items' editors move with the layout once the
-// view edits; until then a selection has no editor to move.
-void cSRE::SRE_Sel_After_Layout() {}
+// The cell editor moves with the layout.
+void cSRE::SRE_Sel_After_Layout() { SRE_Place_CellTE(); }
 
 bool cSRE::SRE_Port() const {
   if (!mShown || !mWnd || !mWnd->mHWnd) return false;
@@ -239,6 +245,9 @@ void cSRE::Util_Draw_Content() {
   SRE_Draw(nullptr);
   SRE_Draw_Lock_Lines();
   if (SelFocus) SRE_Draw_Sel();
+  Gr_Clip_To_Port();
+  // The cell editor shows its text over the cell.
+  if (SelType == 7 && mTE) mTE->TE_Draw(false);
   Gr_Clip_To_Port();
 }
 

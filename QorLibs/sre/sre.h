@@ -14,23 +14,35 @@
 // resize lays it out again. The owner removes the view from the report
 // (SRpt_Remove_SRE) before disposing it. While the view is not shown,
 // scrolling and invalidation do nothing; a scroll bar that cannot be made
-// stays missing and is skipped. Until the editing operations exist, clicks
-// other than on the bars are only traced, and the sums' parts do nothing.
+// stays missing and is skipped. A cell is edited in a cell editor (cCellTE)
+// over it, its text stored through the view's record buffer (LRBf) when the
+// editor is left; a refused value keeps the editor open with its text
+// selected, and every gesture that would leave it does nothing meanwhile.
+// The view gives its window the report's font map.
 #pragma once
 
+#include "actncol.h"
 #include "sredraw.h"
+#include "srenav.h"
+#include "timepersum.h"
 #include "util.h"
 
 class cDB;
 class cSRE;
 class cSRE_SBar;
+class cSRptLRBf;
+class cStr;
+
+// The utility kind of report views (the debug menu finds the front one).
+constexpr int16_t SRE_UtilKind = 6;
 
 // Frame and bar sizes: a scroll bar takes at least this many pixels.
 constexpr int16_t SRE_Min_SBar_Wth = 17;
 
-class cSRE : public cUtil, public cSREDraw {
+class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost, public cActnColHost {
  public:
   cDB *DB = nullptr;                 // not owned
+  cSRptLRBf *LRBf = nullptr;         // owned; the edited cell's record
   cSRE_SBar *VSBar = nullptr;        // owned; made when first shown
   cSRE_SBar *HSBar = nullptr;        // owned
   int32_t LRBfLine = 0;
@@ -121,6 +133,110 @@ class cSRE : public cUtil, public cSREDraw {
   void SRE_Leave_Cur() override;
   void SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) override;
 
+  // ---- keys (srekeys.cpp) ----
+  // Return with Ctrl held moves down a line even in an editor that takes
+  // Return; the arrows, Tab and Return move the selection (SRE_Move_Sel).
+  int16_t Util_Get_NavDir() override;
+  bool Util_Move_Focus(int16_t aDir) override;
+  bool Util_Take_Focus(int16_t aDir) override;
+  // F9 puts back the stored value after a try to store; Escape drops the
+  // edit and leaves the cell; Clear leaves the view; the page keys, Home and
+  // End scroll; Backspace and Delete are swallowed when the cell refuses
+  // changes; the rest goes to the open editor.
+  bool Util_Do_KeyDown() override;
+  void Util_Do_Char() override;
+  bool SRE_Move_Sel(int16_t aDir, int32_t aLine, int32_t aPos, int32_t aCellLine) {
+    return ::SRE_Move_Sel(this, this, this, aDir, aLine, aPos, aCellLine);
+  }
+  // Whether the keyboard's selection may go to a cell (*aSkip: go on past it).
+  virtual bool SRE_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                                   bool *aSkip);
+  void SRE_Sel_Cell(int32_t aLine, int32_t aViewCol);
+  void SRE_Edit_Cell_At(int32_t aLine, int32_t aViewCol, int32_t aCellLine);
+  bool Nav_Can_Leave() override { return CurUtil_Can_Leave_Here(); }
+  bool Nav_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                           bool *aSkip) override {
+    return SRE_Can_Move_Sel_To(aSelType, aLine, aViewCol, aCellLine, aSkip);
+  }
+  void Nav_Sel_Cell(int32_t aLine, int32_t aViewCol) override { SRE_Sel_Cell(aLine, aViewCol); }
+  void Nav_Edit_Cell_At(int32_t aLine, int32_t aViewCol, int32_t aCellLine) override {
+    SRE_Edit_Cell_At(aLine, aViewCol, aCellLine);
+  }
+  // The Insert command for a selection type (the nil short: the current
+  // one); false for a type it does not handle or when editing refuses to end.
+  bool SRE_Insert(int16_t aType);
+  // Inserts an empty display line; the application makes a record instead.
+  virtual int32_t SRE_Insert_Line(int32_t aPos);
+  virtual void SRE_Insert_Col(int32_t aFrom, int32_t aTo, bool aRedraw);
+
+  // ---- mouse (sretrack.cpp) ----
+  // A held button selecting elements of a type from an anchor (lines and
+  // cells as a rectangle, scrolling when the mouse leaves the lines).
+  void SRE_Track_Sel(Pt aPt, int16_t aType, int32_t aElem, int32_t aCol);
+  bool SRE_Click_Elem(int16_t aType, int32_t aElem, int32_t aCol, int16_t aMode);
+  void SRE_Track_ColWth(Pt aPt, const HitRec &aRec);
+  void SRE_Fit_ColWth_Click(int32_t aViewCol);
+  void SRE_Sel_Double_Click(int32_t aLine, int32_t aCol) override;
+  virtual void SRE_Cell_Double_Click(int32_t aLine, int32_t aCol);
+  virtual void SRE_TRptHdg_Double_Click(int32_t aLine, int32_t aCol);
+  virtual void SRE_Item_Click(Pt aPt, const HitRec &aRec) {}
+  virtual void SRE_Link_Click(Pt aPt, const HitRec &aRec) {}
+  // Line drags of a held button (1 horizontal, 2 vertical) from aPt with the
+  // edge anchored at aAnchor: the new size, or NilShort without a move.
+  int16_t SRE_Drag_Edge(Pt aPt, int16_t aAxis, Pt aAnchor, int16_t aMin);
+  // The sums' requests.
+  bool Sums_Leave_Editing() override { return CurUtil_Can_Leave_Here(); }
+  void Sums_Set_Cursor(int32_t aCursor) override;
+  int16_t Sums_Drag_HLine(Pt aPt, int16_t aMinY, int16_t aMaxY) override;
+  int16_t Sums_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) override;
+  void Sums_Track_Sel(Pt aPt, int16_t aSelType, int32_t aElem) override { SRE_Track_Sel(aPt, aSelType, aElem, 0); }
+  void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) override;
+
+  // The action strip's requests.
+  void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override { SRE_Track_Sel(aPt, 5, aLine, 0); }
+  int16_t ActnHost_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) override {
+    return Sums_Drag_VLine(aPt, aMinX, aMaxX);
+  }
+  void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
+  void ActnHost_Set_Cursor(int32_t aCursor) override { Sums_Set_Cursor(aCursor); }
+  bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;
+
+  // ---- in-place cell editing (sreedit.cpp) ----
+  // Opens the cell editor on a cell with the text selected from aStart to
+  // aEnd (0, 32000: all of it); false when the current editing refuses to
+  // end.
+  virtual bool SRE_Edit_Cell(int32_t aLine, int32_t aViewCol, int32_t aCellLine, int32_t aStart, int32_t aEnd);
+  // Makes the cell's editor; null when it cannot be set up. A subclass
+  // attaches choice lists.
+  virtual cTE *SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd);
+  // Binds the record buffer to the record a cell value shows.
+  virtual void SRE_Load_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aCellLine);
+  // Stores the editor's text; false keeps the editor open.
+  virtual bool SRE_Enter_CellTE();
+  // Stores a cell's text into its field through the record buffer; false
+  // when the value is refused (the user has been told). The application's
+  // view stores into its records here.
+  virtual bool SRE_Store_Cell_Text(uint16_t aFileID, uint16_t aFldID, const cStr &aText);
+  // Saves the record buffer when it changed; false keeps the editor open.
+  virtual bool SRE_Save_LRBf();
+  virtual bool SRE_Can_Change_Cell(int16_t aFlag) { return true; }
+  void SRE_Reload_CellTE(bool aRedraw);
+  void SRE_Place_CellTE();
+  bool SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID);
+  void SRE_Click_Cell(Pt aPt, const HitRec &aRec);
+  void SRE_Click_HotCell(Pt aPt, const HitRec &aRec);
+  // The editor's text-selection drag: false (stop) once the mouse is 30
+  // pixels out of the cell, the line and column it went to kept.
+  bool SRE_CellTE_Track();
+  void SRE_CellTE_Drag_Out(int32_t aLine, int32_t aViewCol);
+  // The editor's text changed its height: the line grows or shrinks.
+  void SRE_CellTE_Grow();
+  bool Util_Can_Leave() override;
+  void SRE_Open_Editor(int16_t aType, const SelEntry &aEntry, int32_t aSelStart, int32_t aSelEnd) override;
+  void SRE_Close_Editor() override;
+  int32_t SRE_Clamp_CellLine(int32_t aLine, int32_t aCol, int32_t aCellLine) override;
+  int32_t SRE_Col_DisPos(int32_t aCol) override;
+
   // ---- invalidation ----
   void SRE_Inval_Rect(const Rect &aRect);
   void SRE_Inval_View();
@@ -137,6 +253,8 @@ class cSRE : public cUtil, public cSREDraw {
   void SRpt_Inval_Upper_ScaleLines();
 
  protected:
+  // The current utility (another, or this view's editor) may be left.
+  bool CurUtil_Can_Leave_Here();
   // Makes the view's window the current port; false when it has none or
   // the view is not shown.
   bool SRE_Port() const;

@@ -306,11 +306,14 @@ TEST_F(SRE, CursorsAndClicksByHit) {
   }
   EXPECT_TRUE(v->Util_Click(cellPt));
   EXPECT_EQ(v->LastClickKind, Hit_Text_Cell);
-  EXPECT_EQ(v->SelType, 0) << "editing is not done here";
+  EXPECT_EQ(v->SelType, 7) << "a click on a text cell edits it";
+  EXPECT_NE(v->mTE, nullptr);
   Pt outside{int16_t(v->RptRect.right + 5), int16_t(v->LinesRect.top + 30)};
   if (outside.x < v->VSBar->SBar_Get_Rect().left) {
     EXPECT_FALSE(v->Util_Click(outside));
     EXPECT_EQ(v->LastClickKind, 0);
+    EXPECT_EQ(v->SelType, 0) << "a click on nothing ends editing";
+    EXPECT_EQ(v->mTE, nullptr);
   }
 }
 

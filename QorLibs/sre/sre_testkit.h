@@ -16,21 +16,28 @@ class cCalDB : public cDB {
 };
 
 // The database sample's tasks Piers, Deck and Bore with their notes, then
-// aMore tasks "Task 4", "Task 5", ... of 8 hours each.
+// aMore tasks "Task 4", "Task 5", ... of 8 hours each, all of the project
+// Bridge.
 inline cDB *Cal_Sample_DB(int32_t aMore = 0) {
   auto *db = static_cast<cCalDB *>(DB_Init_New(new cCalDB, nullptr, nullptr));
   db->mCal = WrkCal_New(new cWrkCal);
   Sample_Schema(db);
+  // Every task belongs to the project its dependent link needs, so that a
+  // task edited through a record buffer stays a record.
+  uint16_t project = New_Rec(db, kProjects);
+  Put_Text(db, kProjects, kName, project, "Bridge");
   struct { const char *mTitle, *mHours; } tasks[] = {{"Piers", "40"}, {"Deck", "120"}, {"Bore", "300"}};
   for (auto &t : tasks) {
     uint16_t r = New_Rec(db, kTasks);
     Put_Text(db, kTasks, kTitle, r, t.mTitle);
     Put_Text(db, kTasks, kHours, r, t.mHours);
+    Put_Link(db, kTasks, kProject, r, project);
   }
   for (int32_t i = 0; i < aMore; ++i) {
     uint16_t r = New_Rec(db, kTasks);
     Put_Text(db, kTasks, kTitle, r, ("Task " + std::to_string(i + 4)).c_str());
     Put_Text(db, kTasks, kHours, r, "8");
+    Put_Link(db, kTasks, kProject, r, project);
   }
   struct { const char *mNote; uint16_t mTask; } notes[] = {{"check rebar", 1}, {"pour Friday", 2}, {nullptr, 1}};
   for (auto &n : notes) {

@@ -1,9 +1,10 @@
-// The report view's mouse: the cursor over a hit, clicks (the bars track
-// theirs; the other kinds are traced until the view edits), the wheel and
-// scrolling through the bars (see sre.h).
+// The report view's mouse: the cursor over a hit, clicks (the sums first,
+// then the hit kind's action, sretrack.cpp), the wheel and scrolling through
+// the bars (see sre.h).
 #include "sre.h"
 
 #include "bug.h"
+#include "colsum.h"
 #include "contextmenu.h"
 #include "sresbar.h"
 #include "tbxinput.h"
@@ -33,6 +34,13 @@ bool cSRE::Util_Set_Cursor(Pt aPt) {
 
 bool cSRE::Util_Click(Pt aPt) {
   if (!SRE_Port() || !Rpt) return false;
+  // The sums under the columns take their own clicks first.
+  if (Rpt->SRpt_Has_TimePerSums() && Rpt->TimePerSum) {
+    Rpt->TimePerSum->Host = this;
+    if (Rpt->TimePerSum->TimePerSum_Click(aPt, 2, Hit_Mods(Key_Get_Mods_Evt()), Is_Context_Click())) return true;
+  }
+  if (Rpt->SRpt_Shows_ColSums() && Rpt->ColSum && Rpt->ColSum->ColSum_Click(*this, this, aPt, 2, Is_Context_Click()))
+    return true;
   HitRec rec;
   int32_t cursor = 0;
   if (!SRE_Hit_Test(aPt, 2, Hit_Mods(Key_Get_Mods_Evt()), Is_Context_Click(), &rec, &cursor)) {
@@ -43,16 +51,6 @@ bool cSRE::Util_Click(Pt aPt) {
   LastClickKind = rec.Type;
   SRE_Do_Click(aPt, rec);
   return true;
-}
-
-void cSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
-  switch (aRec.Type) {
-    case Hit_HBar:
-    case Hit_VBar:
-      if (cSRE_SBar *bar = SRE_Bar(aRec.Type == Hit_HBar ? 1 : 2)) bar->SBar_Click(aPt);
-      break;
-    default: Bug_Str_Long("A.Type = ", aRec.Type); break;
-  }
 }
 
 bool cSRE::Util_Context_Click(Pt) {

@@ -81,6 +81,7 @@ class cWnd : public cGrOwner {
   int16_t mRefNum = 0;
   int16_t mSpare[3] = {0, 0, 0};
   int16_t mUWndMark = 0;         // 1 for a utility window
+  FontMap *mWndFontMap = nullptr; // not owned; the fonts of the text drawn in the window
 
   // ---- slots ----
   void Obj_Init() override;      // Wnd_Init
@@ -121,6 +122,11 @@ class cWnd : public cGrOwner {
   virtual bool Wnd_Context_Click(Pt aPt) { return false; }
   virtual int16_t Wnd_Palette(bool aRealise, bool aBackground) { return 0; }
   virtual int16_t _Open_DropFile(int16_t aIndex, const char *aPath);
+
+  // The font map the window's port takes (the owner keeps it alive while
+  // the window draws); null: font numbers are the system's own.
+  void Wnd_Set_FontMap(FontMap *aMap) { mWndFontMap = aMap; }
+  FontMap *GrOwner_FontMap() override { return mWndFontMap; }
 
   // ---- state and geometry ----
   bool Wnd_Is_Visible() const { return mHWnd != nullptr && IsWindowVisible(mHWnd); }

@@ -1,0 +1,240 @@
+// A window showing the sample report (60 tasks, 30 days of schedule) in a
+// report view, for tests that edit and select in it as a user would. The
+// log named by the first argument gets:
+//   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y
+//        below=X,Y edge2=X,Y
+//     the window's client origin on the screen, the lines' rectangle, the
+//     middles of the cells (line, view column) 1,1 1,2 3,2 and 5,2, a point
+//     under the lines (over the horizontal bar) and a point on the right
+//     edge band of column 2 (Hours) in the heading
+//   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
+//         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D
+//     whenever it changes: the selection type, its entries, the first and
+//     last, the smallest and largest view column selected, whether an
+//     editor is open and its text (spaces as _), the vertical bar's
+//     position, the width of Hours, and what records 1 and 2 hold
+//   store L,C TEXT ok|refused
+//     a cell's text stored into its record
+//   alert TEXT
+//     a message the program would have shown (answered OK)
+//   bug LINE
+//     a line of the debug trace
+//   dumped 1|0
+//     F7 appended the debug menu and ran its selection-table command
+// F6 turns the developer debug mode on; F8 ends the program ("bye").
+// With "bench" as the second argument, the program instead times, over a
+// report of 60,000 lines, committing an edited cell and moving a selected
+// cell down by the arrow key's walk, prints the figures and ends.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "appwnd.h"
+#include "grport.h"
+#include "msgbox.h"
+#include "msgloop.h"
+#include "bug.h"
+#include "sre.h"
+#include "sre_testkit.h"
+#include "srebugmenu.h"
+#include "sresbar.h"
+#include "srptlrbf.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "testframe.h"
+#include "testlog.h"
+#include "uapp.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+bool gOpen = true;
+class ProgApp : public UApp {};
+ProgApp gApp;
+cDB *gDB = nullptr;
+std::string gLastState;
+class cEditSRE;
+void Log_State(cEditSRE *v);
+
+std::string Rec_Text(uint16_t aRec) {
+  return Get_Text(gDB, kTasks, kTasks, kTitle, aRec) + "/" + Get_Text(gDB, kTasks, kTasks, kHours, aRec);
+}
+
+class cEditSRE : public cSRE {
+ public:
+  void SRE_Bar_Scrolled(int16_t aOrient, int32_t aDelta) override {
+    cSRE::SRE_Bar_Scrolled(aOrient, aDelta);
+    Log_State(this);
+  }
+  void SRE_Sel_Changed() override { Log_State(this); }
+  bool SRE_Store_Cell_Text(uint16_t aFileID, uint16_t aFldID, const cStr &aText) override {
+    bool ok = cSRE::SRE_Store_Cell_Text(aFileID, aFldID, aText);
+    int32_t line = 0, col = 0;
+    SRE_Get_First_Sel(7, 1, &line, &col);
+    Log_Line("store " + std::to_string(line) + "," + std::to_string(col) + " " + Text_Of(aText) +
+             (ok ? " ok" : " refused"));
+    return ok;
+  }
+  std::string Center(int32_t aLine, int32_t aCol) {
+    Rect r = SRE_Get_Sel_Rect(6, 0, aLine, aCol, 0, Rect{}, true, true, false);
+    return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+  }
+  std::string Edge(int32_t aViewCol) {
+    int16_t y = int16_t(HdgRect[0].top + 10);
+    for (int16_t x = ViewRect.left; x < ViewRect.right; ++x) {
+      HitRec rec;
+      int32_t cursor;
+      if (SRE_Hit_Test(Pt{x, y}, 1, 0, false, &rec, &cursor) && rec.Type == Hit_Col_Edge && rec.Num2 == aViewCol)
+        return std::to_string(x + 2) + "," + std::to_string(y);
+    }
+    return "-1,-1";
+  }
+};
+
+std::string State(cEditSRE *v) {
+  int32_t n = v->SRE_Num_Sel(), lo = 0, hi = 0;
+  SelEntry f = n ? v->SRE_Get_Sel(1) : SelEntry{0, 0}, l = n ? v->SRE_Get_Sel(n) : SelEntry{0, 0};
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t c = v->SRE_Get_Sel(i).ColNum;
+    if (i == 1 || c < lo) lo = c;
+    if (i == 1 || c > hi) hi = c;
+  }
+  std::string text;
+  if (v->mTE) {
+    cStr t;
+    v->mTE->TE_Get_Text(&t);
+    text = Text_Of(t);
+    for (char &ch : text)
+      if (ch == ' ') ch = '_';
+  }
+  ColRec *hours = v->Rpt->SRpt_Get_Col(2);
+  return "state sel=" + std::to_string(v->SelType) + " n=" + std::to_string(n) + " first=" +
+         std::to_string(f.LineNum) + "," + std::to_string(f.ColNum) + " last=" + std::to_string(l.LineNum) + "," +
+         std::to_string(l.ColNum) + " cols=" + std::to_string(lo) + "-" + std::to_string(hi) +
+         " edit=" + (v->mTE ? "1" : "0") + " text=" + text + " vpos=" + std::to_string(v->VBarPos) +
+         " hoursw=" + std::to_string(hours ? hours->ColWth : -1) + " rec1=" + Rec_Text(1) + " rec2=" + Rec_Text(2) +
+         " dirty=" + std::to_string(v->CellDirty);
+}
+
+void Log_State(cEditSRE *v) {
+  std::string s = State(v);
+  if (s != gLastState) Log_Line(s);
+  gLastState = s;
+}
+
+void Log_Bug(const char *aLine) { Log_Line(std::string("bug ") + aLine); }
+
+// Messages are logged and answered OK instead of shown.
+int Log_Box(const UniChar *aText, const UniChar *, uint32_t) {
+  std::string text;
+  for (const UniChar *c = aText; c && *c; ++c) text += *c < 128 ? char(*c) : '?';
+  Log_Line("alert " + text);
+  return IDOK;
+}
+
+class cReportWnd : public cUWnd {
+ public:
+  bool Wnd_Do_KeyDown() override {
+    switch (wKeyCode) {
+      case VK_F6: wBugMode = 1; return true;
+      case VK_F7:
+        SRpt_Add_BugMenu();
+        Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(2169, nullptr, SRE_UtilKind) ? 1 : 0));
+        return true;
+      case VK_F8: gOpen = false; return true;
+      default: return cUWnd::Wnd_Do_KeyDown();
+    }
+  }
+};
+
+std::string Geom(cUWnd *w, cEditSRE *v) {
+  POINT origin{0, 0};
+  ClientToScreen(w->mHWnd, &origin);
+  Rect hb = v->HSBar->SBar_Get_Rect();
+  return "geom origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " lines=" +
+         Rect_Text(v->LinesRect) + " c11=" + v->Center(1, 1) + " c12=" + v->Center(1, 2) + " c32=" + v->Center(3, 2) +
+         " c52=" + v->Center(5, 2) + " below=" + std::to_string((hb.left + hb.right) / 2) +
+         "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2);
+}
+
+double Ms_Since(std::chrono::steady_clock::time_point aStart, int32_t aCount) {
+  std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - aStart;
+  return d.count() / aCount;
+}
+
+// Commits of an edited Hours cell and arrow-key walks over 60,000 lines.
+int Bench(cEditSRE *v) {
+  const int32_t kCommits = 200, kMoves = 2000;
+  auto t0 = std::chrono::steady_clock::now();
+  for (int32_t i = 0; i < kCommits; ++i) {
+    int32_t line = 30000 + i;
+    if (!v->SRE_Edit_Cell(line, 2, 0, 0, TE_Max_Len) || !v->mTE) return 6;
+    cStr text(std::to_string(i + 1).c_str());
+    v->mTE->TE_Set_Text(&text, 0, TE_Max_Len);
+    v->mTE->mChanged = 1;
+    if (!v->Util_Can_Leave()) return 7;
+    v->Util_Leave();
+  }
+  double commit = Ms_Since(t0, kCommits);
+  if (Get_Text(gDB, kTasks, kTasks, kHours, v->SRE_Get_RecID(30000)) != "1") return 8;
+  v->SRE_Click_Sel(6, SelClick_Replace, SRE_Make_LineCol(1000, 2));
+  t0 = std::chrono::steady_clock::now();
+  for (int32_t i = 0; i < kMoves; ++i) {
+    SelEntry e = v->SRE_Get_Sel(1);
+    v->SRE_Move_Sel(NavDir_Down, e.LineNum, v->SRE_Col_DisPos(e.ColNum), 0);
+  }
+  double move = Ms_Since(t0, kMoves);
+  if (v->SRE_Get_Sel(1).LineNum != 1000 + kMoves) return 9;
+  std::printf("commit of an edited cell over 60000 lines: %.3f ms\n", commit);
+  std::printf("arrow-key moves of a selected cell: %.0f per second\n", 1000.0 / move);
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  bool bench = argc > 2 && std::string(argv[2]) == "bench";
+  if (!bench) Log_Open(argc, argv);
+  if (!bench) BugMon_Set_Sink(Log_Bug);
+  Msg_Install_Box(Log_Box);
+  UApp_Install(&gApp);
+  Test_Start_Windows();
+  TE_Win_Init();
+  SRpt_Register_Makers();
+  UApp_Create_Frame(SW_HIDE);
+  UApp_Start_Tick();
+  int32_t lines = bench ? 60000 : 60;
+  gDB = Cal_Sample_DB(lines - 3);
+  cStr name("Schedule");
+  cSRpt *rpt = SRpt_Finish_New(new cSRpt, &name, gDB, kTasks);
+  if (!rpt) return 2;
+  Fix_Sample_Rpt(rpt, gDB, lines, 30);
+  auto *w = static_cast<cUWnd *>(
+      Wnd_New(new cReportWnd, WndKind_Captioned, WndStyle_NoOwner | WndStyle_Sizing, Rect{60, 60, 700, 480}, 0, 0));
+  if (!w) return 3;
+  cStr title("Report Edit Test");
+  w->Wnd_Set_Title(&title);
+  auto *view = static_cast<cEditSRE *>(SRE_New(new cEditSRE, Rect{0, 0, 0, 0}, gDB, rpt, 1));
+  if (!view || !w->UWnd_Insert_Util(view, 1, 0)) return 4;
+  view->Util_Set_Wnd(w);
+  Wnd_Create(w);
+  if (!w->mHWnd || !view->VSBar || !view->HSBar) return 5;
+  SetForegroundWindow(w->mHWnd);
+  if (bench) return Bench(view);
+  std::string lastGeom;
+  while (gOpen && UApp_Do_Msg(true)) {
+    std::string g = Geom(w, view);
+    if (g != lastGeom) Log_Line(g);
+    if (lastGeom.empty()) Log_Line("ready");
+    Log_State(view);
+    lastGeom = g;
+  }
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Edits and selects in sre_edit_prog's report view as a user would, on the
+# display and Wine prefix the calling shell started (scripts/wine-env.sh):
+# a click opens an editor on a cell, text typed and then Escape leaves the
+# record as it was, text typed and Return stores it (read back from the
+# record through the log) and moves the editor a line down; "abc" in a
+# number cell is refused with a message and kept, F9 puts back the stored
+# value; Alt-click
+# selects a line and Shift+Alt-click adds another, Down moves the
+# selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
+# of cells of that column while the view scrolls; the Hours column's edge
+# dragged right widens it by the drag; the debug menu's selection-table
+# command writes nothing with the debug mode off and every selected cell
+# with it on. Keeps screenshots of a cell being edited and of the rectangle
+# selection.
+# Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/sre_edit_prog.log"
+rm -f "$log"
+mkdir -p "$out"
+
+wine "$prog" "Z:$log" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
+win=$(ui_window "Report Edit Test" 30) || fail "no window"
+ui_focus "$win"
+
+last_state() { grep '^state ' "$log" | tail -n 1; }
+wait_state() {   # wait_state PATTERN WHAT: the last state line matches PATTERN within 20 s
+  varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | grep -Eq -- '$1'" || fail "$2: $(last_state)"
+}
+field() { last_state | tr ' ' '\n' | grep "^$1=" | cut -d= -f2; }
+gfield() { grep '^geom ' "$log" | tail -n 1 | tr ' ' '\n' | grep "^$1=" | cut -d= -f2; }
+read -r ox oy < <(gfield origin | tr ',' ' ')
+at() {   # at NAME: the screen point of a logged point of the view
+  local x y
+  read -r x y < <(gfield "$1" | tr ',' ' ')
+  echo $((ox + x)) $((oy + y))
+}
+click() {   # click NAME [KEYS]: a click on a logged point, with keys held
+  local x y
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y"
+  if [ -n "${2:-}" ]; then xdotool keydown $2 click 1 keyup $2; else xdotool click 1; fi
+}
+
+# A click on Piers's title opens an editor there; typing shows in it;
+# Escape drops the text: the record still holds Piers.
+# (The first click may only bring the window forward: it is clicked again.)
+for attempt in 1 2 3; do
+  click c11
+  varnel_wait_for 5 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q ' sel=7 '" && break
+done
+wait_state ' sel=7 n=1 first=1,1 .* edit=1 text=Piers ' "a click on a cell opened no editor"
+xdotool key End
+xdotool type --delay 80 'Zed'
+wait_state ' edit=1 text=PiersZed ' "typing did not reach the editor"
+xdotool key Escape
+wait_state ' sel=0 n=0 .* edit=0 .* rec1=Piers/40 ' "Escape did not drop the edit"
+grep -q '^store ' "$log" && fail "Escape stored the text: $(grep '^store ' "$log")"
+
+# Hours of Piers: its text replaced and Return stores it and moves down.
+click c12
+wait_state ' sel=7 n=1 first=1,2 .* edit=1 text=40 ' "no editor on Hours"
+xdotool key End BackSpace BackSpace
+xdotool type --delay 80 '75'
+wait_state ' edit=1 text=75 ' "typing did not replace the hours"
+ui_shot "$win" "$out/sre_edit_cell.png" || fail "no screenshot"
+xdotool key Return
+ui_wait_log "$log" '^store 1,2 75 ok' 20 || fail "Return stored nothing"
+wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec1=Piers/75 ' "Return did not store and move down"
+
+# "abc" in Hours is refused with a message and stays in the editor; F9
+# tries once more (refused again) and puts back the stored 120.
+xdotool key End BackSpace BackSpace BackSpace
+xdotool type --delay 80 'abc'
+wait_state ' edit=1 text=abc ' "typing did not reach the editor"
+xdotool key Return
+ui_wait_log "$log" '^store 2,2 abc refused' 20 || fail "abc was not refused"
+ui_wait_log "$log" '^alert ' 20 || fail "no message for the refused value"
+wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=abc .* rec2=Deck/120 ' "the refused value did not stay in the editor"
+xdotool key F9
+wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec2=Deck/120 ' "F9 did not put back the stored value"
+xdotool key Escape
+wait_state ' sel=0 ' "Escape did not end editing"
+
+# Alt-click selects line 3, Shift+Alt-click adds line 5; Down moves the
+# selection from the first line to the next one alone.
+click c32 alt
+wait_state ' sel=5 n=1 first=3,0 ' "Alt-click did not select the line"
+click c52 "shift+alt"
+wait_state ' sel=5 n=2 first=3,0 last=5,0 ' "Shift+Alt-click did not add the line"
+xdotool key Down
+wait_state ' sel=5 n=1 first=4,0 ' "Down did not move the selection"
+
+# A Ctrl+Alt drag from Hours of line 1 to below the lines: cells of Hours
+# only, the view scrolling down while the mouse stays there.
+read -r x1 y1 < <(at c12)
+read -r xb yb < <(at below)
+xdotool mousemove "$x1" "$y1" keydown ctrl keydown alt mousedown 1
+xdotool mousemove "$x1" $((y1 + 40))
+sleep 0.1
+xdotool mousemove "$x1" "$yb"
+varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | grep -Eq ' vpos=[0-9]{3,} '"
+scrolled=$?
+xdotool mouseup 1 keyup alt keyup ctrl
+[ $scrolled -eq 0 ] || fail "the drag past the lines did not scroll: $(last_state)"
+wait_state ' sel=6 .* cols=2-2 ' "the drag did not select Hours cells alone"
+n=$(field n)
+[ "$n" -gt 10 ] || fail "the scrolling drag selected only $n cells"
+[ "$(field first)" = "1,2" ] || fail "the rectangle does not start at its anchor: $(last_state)"
+ui_shot "$win" "$out/sre_edit_rect.png" || fail "no screenshot"
+
+# Scroll back to the top (Home), then drag Hours's right edge 40 pixels right.
+xdotool key Home
+wait_state ' vpos=0 ' "Home did not scroll to the top"
+w0=$(field hoursw)
+read -r ex ey < <(at edge2)
+xdotool mousemove "$ex" "$ey" mousedown 1
+for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
+xdotool mouseup 1
+wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
+
+# The debug menu's selection table: nothing written while the developer
+# debug mode is off; with it on, the type and every selected cell.
+n=$(field n)
+xdotool key F7
+ui_wait_log "$log" '^dumped 1$' 20 || fail "the debug command found no view"
+grep -q '^bug ' "$log" && fail "the trace wrote while the debug mode is off: $(grep '^bug ' "$log" | head -n 3)"
+xdotool key F6 F7
+ui_wait_log "$log" '^bug SelType, SelActCNum, SelCellLNum = 6, ' 20 || fail "no selection dump"
+ui_wait_log "$log" "^bug BlockSize, NumLines, SizeLine = [0-9]*, $n, 8\$" 20 || fail "no table header for $n cells"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^bug  *Line #' '$log') -eq $n ]" ||
+  fail "the dump holds $(grep -c '^bug  *Line #' "$log") lines, not $n"
+xdotool key F8
+ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
+ui_wait_gone $pid 30 || fail "the program did not end"
+trap - EXIT
+echo "sre_edit_ui: passed"
