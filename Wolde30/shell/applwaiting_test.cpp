@@ -21,9 +21,10 @@ TEST(IMMenuWaiting, Table) {
     int32_t mCmd;
     bool mWaiting;
   } cases[] = {{499, false}, {500, false}, {501, false}, {502, true},  {503, false}, {506, false},
-               {507, false}, {508, true},  {513, true},  {514, false}, {515, false}, {521, false},
+               {507, false}, {508, false}, {509, true},  {513, true},  {514, false}, {515, false}, {521, false},
                {523, false}, {524, true},  {528, true},  {529, false}, {530, false}, {531, true},
-               {532, false}, {533, false}, {534, true},  {535, false}, {536, true},  {754, true},
+               {532, false}, {533, false}, {534, true},  {535, false}, {536, true},  {745, true},  {746, false}, {748, false}, {749, true},
+               {750, false}, {751, false}, {752, true},  {754, true},
                {755, false}, {756, false}, {757, true},  {763, true},  {764, false},
                {765, false}, {766, true},  {767, false},
                {768, false}, {769, true}, {785, true},  {786, false}};

@@ -1,0 +1,116 @@
+// The application's report editor view cIMSRE: the framework's report view
+// (cSRE) that is also the Generator's view of its report (cIMRptView), so
+// the Generator's selection, editing, cell heights and state reach the
+// window. It selects lines and cells on the lines the report offers (its
+// records and the blank line after them), turns off the framework's
+// editing features the Generator's state forbids, defers its redraw while
+// its report waits for the Generator, opens the record form of the
+// selected record and moves the record selection.
+//
+// Contract: IMSRE_New makes the view over a report and adds it to the
+// report's views with IMSRpt_Add_View; IMSRE_Remove takes it out again
+// (the owner calls it before disposing the view). The report's table holds
+// the view's cIMRptView side, whose framework operations are the cSRE's.
+// The IMSRE_ functions take the view as the document window keeps it (a
+// cUtil) and do nothing for any other utility.
+#pragma once
+
+#include <cstdint>
+
+#include "imsrptgen.h"
+#include "sre.h"
+
+class cIMDB;
+struct IMMenuFront;
+
+class cIMSRE : public cSRE, public cIMRptView {
+ public:
+  uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
+  Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
+
+  cIMSRpt *IMSRE_Rpt() const;
+
+  // ---- the utility ----
+  void Obj_Dispose() override;
+  void Util_Draw_Content() override;
+  bool Util_Do_KeyDown() override;
+  void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
+  bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
+  void SRE_Layout(bool aInval, bool aBars) override;
+  bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
+
+  // ---- the report's view: one set of operations for both sides ----
+  bool SRptView_Is_Open() override { return cSRE::SRptView_Is_Open(); }
+  void SRptView_Layout() override { cSRE::SRptView_Layout(); }
+  void SRptView_Rebuild_Lines(int32_t aFromLine) override { cSRE::SRptView_Rebuild_Lines(aFromLine); }
+  void SRptView_Inval(int16_t aRedrawCode) override { cSRE::SRptView_Inval(aRedrawCode); }
+  void SRptView_Lines_Changed_From(int32_t aLine) override { cSRE::SRptView_Lines_Changed_From(aLine); }
+  void SRptView_Shift_ColOrigin(int32_t aDelta) override { cSRE::SRptView_Shift_ColOrigin(aDelta); }
+  void SRptView_Master_Unloaded() override { cSRE::SRptView_Master_Unloaded(); }
+  void SRptView_Redraw_Cells(int32_t aLine, int32_t aCellLine, uint16_t aFileID, uint16_t aFldID) override {
+    cSRE::SRptView_Redraw_Cells(aLine, aCellLine, aFileID, aFldID);
+  }
+  int16_t SRptView_Get_PrintPage() override { return cSRE::SRptView_Get_PrintPage(); }
+  int16_t SRptView_Get_NumPrintPages() override { return cSRE::SRptView_Get_NumPrintPages(); }
+
+  // ---- the Generator's view ----
+  bool IMRptView_Leave(int16_t aMode) override;
+  void IMRptView_Commit_Form() override;
+  void IMRptView_Update_GenState() override;
+  int16_t IMRptView_Cell_Hth(int32_t aLine, int32_t aViewCol) override { return SRE_Get_CellHth(aLine, aViewCol); }
+  int16_t IMRptView_Get_SelType() override { return SelType; }
+  int32_t IMRptView_Num_Sel() override { return SRE_Num_Sel(); }
+  bool IMRptView_Get_Sel(int32_t aIndex, int32_t *aLine, int32_t *aViewCol) override;
+  void IMRptView_Clear_Sel() override;
+  void IMRptView_Add_Sel(int16_t aType, int32_t aLine, int32_t aViewCol) override;
+  void IMRptView_Edit_Cell(int32_t aLine, int32_t aViewCol, int16_t aState, int32_t aFrom, int32_t aTo) override;
+  void IMRptView_Scroll_To(int32_t aLine, int32_t aViewCol) override;
+  void IMRptView_Draw_Now() override;
+};
+
+// Makes the view of a report for a window (not yet shown); null on failure.
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect, int16_t aResID);
+// Takes a view out of its report's views.
+void IMSRE_Remove(cIMSRpt *aRpt, cUtil *aView);
+cIMSRE *IMSRE_Of(cUtil *aView);
+
+// The action columns the view shows, and the feature bits and handles that
+// follow the Generator's state.
+void IMSRE_List_ActnCols(cUtil *aView);
+void IMSRE_Set_GenFeatures(cUtil *aView);
+void IMSRE_Update_GenState(cUtil *aView);
+// With aCheck and the report waiting for the Generator, the redraw waits;
+// otherwise a waiting redraw is done.
+void IMSRE_Defer_Redraw(cUtil *aView, bool aCheck);
+
+// The first selected line and column of a line or cell selection; false
+// (and 0, 0) for any other.
+bool IMSRE_Get_Sel_LineCol(cUtil *aView, int32_t *aLine, int32_t *aViewCol);
+bool IMSRE_Line_Selectable(cUtil *aView, int32_t aLine);
+
+// Opens a form for a record: the form aFormID (0: the report's form, -1:
+// the field value form), a new record or the given one (0: the selected
+// line's, line 1 when nothing is selected), with the focus on a field when
+// given. False when the current utility stays or nothing can be shown.
+bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew = false, uint16_t aFileID = 0, uint16_t aFldID = 0,
+                     uint16_t aRecID = 0);
+// Stores the record of the form shown beside the report; false when it
+// refuses.
+bool IMSRE_Commit_Form(cUtil *aView);
+// Moves the record selection by aOffset lines (NilLong: the first, MaxLong:
+// the last); with aFollow the form aFormID opens on the record reached.
+bool IMSRE_Move_Sel_Rec(cUtil *aView, int32_t aOffset, int32_t aFormID, bool aFollow);
+// Duplicate: the selected record's form opens on a copy of it.
+bool IMSRE_New_Rec(cUtil *aView);
+// Field Setup for the field of the single selected column or cell.
+bool IMSRE_Setup_SelFld(cUtil *aView);
+
+// The Record menu's commands and Field Setup (746-751, 508) on the front
+// document's view; false for any other command.
+bool IMSRE_Do_Cmd(int16_t aCmd);
+// What the menus' enabling needs of the view: its selection, lines, form
+// and Generator state.
+void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront);
+// Start-up: the Generator's hooks into the program and the record forms'
+// walk along the report's lines.
+void IMSRE_Install();
