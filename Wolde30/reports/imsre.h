@@ -37,6 +37,10 @@ class cIMSRE : public cSRE, public cIMRptView {
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
+  bool IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol);
+  void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
+  // An empty line at aLine with a new record; its RecID (0: none made).
+  uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
   bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
 
   // ---- the report's view: one set of operations for both sides ----
@@ -102,10 +106,15 @@ bool IMSRE_Commit_Form(cUtil *aView);
 bool IMSRE_Move_Sel_Rec(cUtil *aView, int32_t aOffset, int32_t aFormID, bool aFollow);
 // Duplicate: the selected record's form opens on a copy of it.
 bool IMSRE_New_Rec(cUtil *aView);
+// Delete: after the user's consent the selected lines' records go, each
+// once. Do_Delete is the command with a line selection.
+bool IMSRE_Delete_Recs(cUtil *aView);
+void IMSRE_Do_Delete(cUtil *aView);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
 
-// The Record menu's commands and Field Setup (746-751, 508) on the front
+// The Record menu's commands, Field Setup, the Generator's switch and
+// Get Waiting Records (746-751, 508, 753, 754) on the front
 // document's view; false for any other command.
 bool IMSRE_Do_Cmd(int16_t aCmd);
 // What the menus' enabling needs of the view: its selection, lines, form

@@ -9,6 +9,12 @@
 #                Previous moves the selection up; the document saved and
 #                read by a fresh process holds the typed value (screenshots
 #                of the report with its selection and of the form)
+#   blank_delete a press in the blank line after the last record makes a
+#                record there; Record > Delete asks, Cancel keeps and OK
+#                deletes the selected record once; Ctrl+J turns the
+#                Generator on; the saved document no longer holds the
+#                deleted record (screenshots of the question and of the
+#                generated report)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -162,6 +168,81 @@ record_form)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r7 = 4321$' "$work/dump.txt" || fail "the typed value was not stored: $(grep 'r7' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
+  ;;
+blank_delete)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/records.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 4
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+
+  # A press in the blank line after the last record makes record 5 there.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 4 * H))
+  after "$log" "$n" '^report new record 5 5 1$' 20
+  after "$log" "$n" '^status pane: 5 of 5 Records$' 20
+  # Below the blank line nothing is hit.
+  n=$(lines "$log")
+  click "$X" $((Y + 7 * H))
+  sleep 0.3
+  tail -n +$((n + 1)) "$log" | grep -aq '^report new record' && fail "a second blank line made a record"
+
+  # Record > Delete on line 2's cell asks; Cancel keeps the record, OK
+  # deletes it once.
+  click "$X" $((Y + H))
+  after "$log" "$n" '^report selected 7 2 1$' 20
+  for answer in Escape Return; do
+    n=$(lines "$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers alt+c
+    ui_wait_log "$log" '^menu opened ' 20 || fail "the Record menu did not open"
+    for i in $(seq 1 20); do
+      grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+      m=$(count "$log" '^menu help ')
+      key Down
+      more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
+    done
+    key Return
+    varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+      fail "no question"
+    box=$(other_box "$win")
+    [ "$answer" = Escape ] && { sleep 0.5; shot "$box" "$out/imsre_delete_question.png"; }
+    ui_focus "$box"
+    key "$answer"
+    if [ "$answer" = Escape ]; then
+      after "$log" "$n" '^delete records cancelled$' 20
+      # The selection went with the question; the cell is selected again.
+      click "$X" $((Y + H))
+    else
+      after "$log" "$n" '^record deleted 2 2$' 20
+    fi
+  done
+  [ "$(count "$log" '^record deleted ')" = 1 ] || fail "records deleted: $(grep -a '^record deleted ' "$log")"
+  after "$log" "$n" '^status pane: 4 of 4 Records$' 20
+
+  # Ctrl+J turns the Generator on: the report is generated from the records.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+j
+  after "$log" "$n" '^generator on$' 20
+  after "$log" "$n" '^status pane: .*Generator: *On' 20
+  sleep 0.5
+  shot "$win" "$out/imsre_generator_on.png"
+
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
+  grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -4,6 +4,7 @@
 #include "imsre.h"
 
 #include "applog.h"
+#include "dbfpkg.h"
 #include "imdb.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
@@ -32,6 +33,10 @@ bool cIMSRE::Util_Do_KeyDown() {
     IMSRE_Show_Form(this, 0);
     return true;
   }
+  if (lines && CurUtil == this && (wKeyCode == VK_DELETE || wKeyCode == VK_BACK)) {
+    IMSRE_Do_Delete(this);
+    return true;
+  }
   return cSRE::Util_Do_KeyDown();
 }
 
@@ -41,11 +46,29 @@ bool cIMSRE::Util_Do_KeyDown() {
 bool cIMSRE::SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) {
   if (cSRE::SRE_Hit_Lines(aPt, aRec, aCursor)) return true;
   int32_t line = 0, col = 0;
-  if (!SRE_Get_LineCol_At(aPt, LinesRect, &line, &col) || !IMSRE_Line_Selectable(this, line)) return false;
+  if (!SRE_Get_LineCol_At(aPt, LinesRect, &line, &col) && !IMSRE_Blank_Line_At(aPt, &line, &col)) return false;
+  if (!IMSRE_Line_Selectable(this, line)) return false;
   aRec->Type = (aRec->Mods & HitMod_Alt) ? Hit_Line : Hit_Cell;
   aRec->Num1 = line;
   aRec->Num2 = aRec->Type == Hit_Line ? 0 : col;
   *aCursor = aRec->Type == Hit_Line ? Cur_SelRow : Cur_SelCell;
+  return true;
+}
+
+// The blank line after the last record is as high as a default line and
+// has the columns of the lines above it.
+bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
+  const int32_t n = Rpt ? Rpt->SRpt_Get_NumLines() : 0;
+  int32_t lastTop = 0, top = LinesRect.top;   // the blank line starts where the last line ends
+  if (n > 0 && !SRE_Get_Line_YRange(n, &lastTop, &top)) return false;
+  if (aPt.y < top || aPt.y >= top + Rpt->DefLineHth || aPt.y >= LinesRect.bottom) return false;
+  if (n > 0) {
+    int32_t line = 0;
+    if (!SRE_Get_LineCol_At(Pt{aPt.x, int16_t(top - 1)}, LinesRect, &line, aViewCol)) return false;
+  } else {
+    *aViewCol = Rpt->SRpt_Get_ViewColNum(1);
+  }
+  *aLine = n + 1;
   return true;
 }
 
@@ -81,11 +104,38 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
     default: return cSRE::SRE_Do_Click(aPt, aRec);
   }
   if (!SRE_Can_Leave_Cur()) return;
+  if (Rpt && e.LineNum > Rpt->SRpt_Get_NumLines()) return IMSRE_Click_NewLine(e.LineNum, e.ColNum);
   const int16_t mode = (aRec.Mods & HitMod_Shift) && type != IMSel_Cell ? SelClick_Add : SelClick_Replace;
   SRE_Click_Sel(type, mode, e);
   SRE_Set_Sel_Focus(true);
   int32_t v[3] = {type, e.LineNum, e.ColNum};
   AppLog_Line_Nums("report selected ", 3, v);
+}
+
+// A press in the blank line makes its record at once and selects the
+// pressed cell, so that typing goes into the new record.
+void cIMSRE::IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol) {
+  if (!CurUtil_Can_Leave()) return;
+  CurUtil_Leave();
+  Util_Leave();
+  const uint16_t rec = IMSRE_Insert_NewRec_Line(aLine);
+  if (!rec) return;
+  IMRptView_Draw_Now();
+  SRE_Click_Sel(IMSel_Cell, SelClick_Replace, SelEntry{aLine, aViewCol});
+  SRE_Set_Sel_Focus(true);
+  int32_t v[3] = {aLine, rec, aViewCol};
+  AppLog_Line_Nums("report new record ", 3, v);
+}
+
+uint16_t cIMSRE::IMSRE_Insert_NewRec_Line(int32_t aLine) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (!rpt) return 0;
+  IMSRpt_Insert_Rec_Line(rpt, aLine, 0, 0, false);
+  const uint16_t rec = IMSRpt_Ensure_LineRec(rpt, aLine);
+  if (!rec) IMSRpt_Delete_Line(rpt, aLine);
+  else DB_Set_Changed(rpt->mDB, true);
+  rpt->SRpt_Lines_Changed_From(aLine);
+  return rec;
 }
 
 // ---- the Generator's view ------------------------------------------------------------------

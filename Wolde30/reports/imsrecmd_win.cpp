@@ -1,7 +1,11 @@
 // The report editor view's commands: the forms of the selected record, the
 // record selection's moves, Field Setup of the selected column, the Record
 // menu on the front document and the start-up hooks (see imsre.h).
+#include <algorithm>
+#include <vector>
+
 #include "applenable.h"
+#include "dbfpkg.h"
 #include "applog.h"
 #include "bug.h"
 #include "cpan.h"
@@ -24,9 +28,13 @@ enum : int16_t {
   kNewRecCmd = 746,
   kEditRecCmd = 747,
   kDupRecCmd = 748,
+  kDeleteRecsCmd = 749,
   kNextRecCmd = 750,
   kPrevRecCmd = 751,
+  kGenSwitchCmd = 753,
+  kWaitingRecsCmd = 754,
 };
+enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
 
 cIMSRE *Front_View() {
   cIMDocWnd *w = DocWnd_Find_Front();
@@ -199,6 +207,42 @@ bool IMSRE_New_Rec(cUtil *aView) {
   return true;
 }
 
+bool IMSRE_Delete_Recs(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || view->SRE_Num_Sel() < 1) return false;
+  if (Ask_Str_Res(0, kAskList, kDeleteRecsAsk)) {
+    AppLog_Line("delete records cancelled");
+    return false;
+  }
+  if (auto *w = dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view))) DocWnd_Close_FormView(w, true, true);
+  std::vector<int32_t> lines;
+  for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) lines.push_back(view->SRE_Get_Sel(i).LineNum);
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  view->IMRptView_Leave(0);
+  int32_t first = 0;
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    const uint16_t rec = *it <= rpt->SRpt_Get_NumLines() ? rpt->SRpt_Get_RecID(*it) : 0;
+    if (!rec) continue;
+    Bug_Str_Long("Delete Record: ", rec);
+    IMSRpt_Delete_Line(rpt, *it);
+    IMDB_Delete_Rec(rpt->mDB, rec, rpt->mRptID, 0, 0);
+    int32_t v[2] = {*it, rec};
+    AppLog_Line_Nums("record deleted ", 2, v);
+    first = *it;
+  }
+  if (first > 0) rpt->SRpt_Lines_Changed_From(first);
+  return first > 0;
+}
+
+void IMSRE_Do_Delete(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || !view->Rpt) return;
+  if (view->SelType == IMSel_Lines || view->SelType == IMSel_Lines2) IMSRE_Delete_Recs(view);
+  DB_Set_Changed(view->Rpt->mDB, true);
+}
+
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || view->SRE_Num_Sel() != 1 || !CurUtil_Can_Leave()) return false;
@@ -231,7 +275,8 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
 
 bool IMSRE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
-    case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kNextRecCmd: case kPrevRecCmd:
+    case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
+    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd:
       break;
     default:
       return false;
@@ -243,6 +288,26 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
     case kNewRecCmd: IMSRE_Show_Form(view, 0, true); break;
     case kEditRecCmd: IMSRE_Show_Form(view, 0); break;
     case kDupRecCmd: IMSRE_New_Rec(view); break;
+    case kDeleteRecsCmd:
+      // A cell's record is deleted as its line is.
+      if (view->SelType == IMSel_Cell) {
+        const SelEntry e = view->SRE_Get_Sel(1);
+        view->IMRptView_Leave(0);
+        view->IMRptView_Add_Sel(IMSel_Lines, e.LineNum, 0);
+      }
+      IMSRE_Do_Delete(view);
+      break;
+    case kGenSwitchCmd: {
+      cIMSRpt *rpt = view->IMSRE_Rpt();
+      if (!rpt || !CurUtil_Can_Leave()) break;
+      const bool on = (rpt->GenFlags & IMSRpt_GenOff) != 0;
+      IMSRpt_Set_Generator(rpt, on);
+      AppLog_Line(on ? "generator on" : "generator off");
+      break;
+    }
+    case kWaitingRecsCmd:
+      if (cIMSRpt *rpt = view->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, view);
+      break;
     default: IMSRE_Move_Sel_Rec(view, aCmd == kNextRecCmd ? 1 : -1, 0, false); break;
   }
   return true;
