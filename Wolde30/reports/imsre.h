@@ -37,6 +37,10 @@ class cIMSRE : public cSRE, public cIMRptView {
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
+  // The report's name stands above the heading.
+  void SRE_Get_View_Rect(Rect *aOut) override;
+  void IMSRE_Get_Title_Rect(Rect *aOut);
+  void IMSRE_Draw_Title();
   bool IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol);
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).

@@ -8,7 +8,10 @@
 #include "imdb.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "grclip.h"
 #include "msgloop.h"
+#include "te.h"
+#include "teinfo.h"
 #include "uwnd.h"
 
 cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
@@ -25,6 +28,29 @@ void cIMSRE::Obj_Dispose() {
 void cIMSRE::Util_Draw_Content() {
   if (RedrawPending) return;
   cSRE::Util_Draw_Content();
+  IMSRE_Draw_Title();
+}
+
+void cIMSRE::SRE_Get_View_Rect(Rect *aOut) {
+  cSRE::SRE_Get_View_Rect(aOut);
+  aOut->top = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+}
+
+void cIMSRE::IMSRE_Get_Title_Rect(Rect *aOut) {
+  cSRE::SRE_Get_View_Rect(aOut);
+  aOut->bottom = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+}
+
+void cIMSRE::IMSRE_Draw_Title() {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  Rect r;
+  IMSRE_Get_Title_Rect(&r);
+  if (!rpt || r.bottom <= r.top || !SRE_Port()) return;
+  Gr_Set_Clip_Rect(r, false);
+  const TInfo ti = TInfo_From_Stored(IMSRpt_Get_Title_TInfo(rpt));
+  const EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, false, true, TE_Screen_Measure());
+  TE_Draw_Text(ti, ei, r, r, &rpt->mName, false);
+  Gr_Clip_To_Port();
 }
 
 bool cIMSRE::Util_Do_KeyDown() {

@@ -2,6 +2,7 @@
 #include "imsrerules.h"
 
 #include "imsrpt.h"
+#include "rptmsr.h"
 
 int32_t IMSRE_Resolve_FormID(const cIMSRpt *aRpt, int32_t aFormID) {
   if (aFormID != 0 || !aRpt) return aFormID;
@@ -29,4 +30,9 @@ uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {
   if (aGenOn)
     for (int n : {18, 19, 23}) bits |= 1u << n;
   return bits;
+}
+
+int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt) {
+  if (!aRpt || !aRpt->ShowRptName || !RptMsr_Get()) return 0;
+  return RptMsr_Get()->Msr_Line_Hth(IMSRpt_Get_Title_TInfo(aRpt));
 }

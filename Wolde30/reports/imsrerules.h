@@ -28,6 +28,10 @@ int32_t IMSRE_Move_Target(int32_t aCur, int32_t aOffset, int32_t aNumLines);
 // the last, or the second blank line while text is typed into the first.
 bool IMSRE_Line_Is_Selectable(int32_t aNumLines, int32_t aLine, bool aTypingInBlank);
 
+// The height of the report's name above its heading: 0 when the name is
+// not shown, else one line of its title style.
+int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt);
+
 // The framework view's editing features the report turns off (bit n is
 // 1 << n): always 3, 4, 7, 8, 9, 10 and 14; with the Generator on also 18,
 // 19 and 23, which keep the lines in the Generator's order.

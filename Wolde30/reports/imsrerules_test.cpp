@@ -5,6 +5,7 @@
 
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "rptmsr.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ TEST(IMSRERules, SelectableLines) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(IMSRE_Line_Is_Selectable(c.mLines, c.mLine, c.mTyping), c.mWant) << c.mLines << " " << c.mLine;
+}
+
+TEST(IMSRERules, TitleHeight) {
+  cIMSRpt rpt;
+  rpt.ShowRptName = 0;
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(&rpt), 0);
+  rpt.ShowRptName = 1;
+  const int16_t title = IMSRpt_Get_Title_Hth(&rpt);
+  EXPECT_GT(title, 0);
+  EXPECT_GE(title, RptMsr_Get()->Msr_Line_Hth(rpt.SRpt_Get_Col_DataTInfo(1))) << "the name is a size larger";
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(nullptr), 0);
 }
 
 TEST(IMSRERules, GeneratorFeatures) {
