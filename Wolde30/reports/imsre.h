@@ -17,14 +17,17 @@
 
 #include <cstdint>
 
+#include "actncol.h"
 #include "imsrptgen.h"
 #include "sre.h"
 
+class cIMActnCol;
 class cIMDB;
 struct IMMenuFront;
 
-class cIMSRE : public cSRE, public cIMRptView {
+class cIMSRE : public cSRE, public cIMRptView, public cActnColHost {
  public:
+  cIMActnCol *ActnCol = nullptr;   // owned; the record handles
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
   Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
 
@@ -33,6 +36,8 @@ class cIMSRE : public cSRE, public cIMRptView {
   // ---- the utility ----
   void Obj_Dispose() override;
   void Util_Draw_Content() override;
+  bool Util_Click(Pt aPt) override;
+  bool Util_Set_Cursor(Pt aPt) override;
   bool Util_Do_KeyDown() override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
@@ -60,6 +65,13 @@ class cIMSRE : public cSRE, public cIMRptView {
   }
   int16_t SRptView_Get_PrintPage() override { return cSRE::SRptView_Get_PrintPage(); }
   int16_t SRptView_Get_NumPrintPages() override { return cSRE::SRptView_Get_NumPrintPages(); }
+
+  // ---- the record handles' window side ----
+  bool IMSRE_ActnCol_Active() const;
+  void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override;
+  void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
+  void ActnHost_Set_Cursor(int32_t aCursor) override;
+  bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;
 
   // ---- the Generator's view ----
   bool IMRptView_Leave(int16_t aMode) override;

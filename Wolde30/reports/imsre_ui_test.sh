@@ -6,7 +6,9 @@
 #                it and opens the next line's record; Record > New
 #                (Ctrl+R) opens a form for a new record, whose value typed
 #                and entered becomes the report's last line; Record >
-#                Previous moves the selection up; the document saved and
+#                Previous moves the selection up; the Edit handle beside a
+#                line opens its record's form, a press on it released
+#                elsewhere nothing; the document saved and
 #                read by a fresh process holds the typed value (screenshots
 #                of the report with its selection and of the form)
 #   blank_delete a press in the blank line after the last record makes a
@@ -158,6 +160,28 @@ record_form)
   form_button "$log" 250 1
   after "$log" "$n" '^report add line 7 0$' 30
   after "$log" "$n" '^report first cell ' 10 || true
+
+  # The Edit handle of line 1 opens its record's form; a press on it
+  # released elsewhere opens nothing.
+  read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  [ -n "$EY" ] || fail "no Edit handle"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$EX" "$EY"
+  after "$log" "$n" '^record handle 2 1$' 20
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^form button 250 2 ' 10
+  n=$(lines "$log")
+  form_button "$log" 250 2
+  after "$log" "$n" '^record form cancelled$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$EX" "$EY" mousedown 1
+  after "$log" "$n" '^record handle 2 1$' 20
+  xdotool mousemove --sync $((EX + 200)) $((EY + 100)) mouseup 1
+  after "$log" "$n" '^record handle released outside$' 20
+  sleep 0.3
+  tail -n +$((n + 1)) "$log" | grep -aq '^record form open' && fail "a press released outside opened a form"
 
   # Save, leave, and a fresh process reads the value.
   ui_focus "$win"

@@ -4,11 +4,15 @@
 #include "imsre.h"
 
 #include "applog.h"
+#include "contextmenu.h"
+#include "imactncol.h"
+#include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
 #include "grclip.h"
+#include "grshape.h"
 #include "msgloop.h"
 #include "te.h"
 #include "teinfo.h"
@@ -22,18 +26,76 @@ cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
 void cIMSRE::Obj_Dispose() {
   if (mGenRpt) mGenRpt->SRpt_Remove_SRE(static_cast<cIMRptView *>(this));
   mGenRpt = nullptr;
+  Disp_Obj(ActnCol);
+  ActnCol = nullptr;
   cSRE::Obj_Dispose();
 }
 
 void cIMSRE::Util_Draw_Content() {
   if (RedrawPending) return;
   cSRE::Util_Draw_Content();
+  if (IMSRE_ActnCol_Active() && SRE_Port()) ActnCol->ActnCol_Draw(*this);
   IMSRE_Draw_Title();
+}
+
+bool cIMSRE::Util_Click(Pt aPt) {
+  if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Click(aPt, ActnEvent{0, Is_Context_Click(), 1}))
+    return true;
+  return cSRE::Util_Click(aPt);
+}
+
+bool cIMSRE::Util_Set_Cursor(Pt aPt) {
+  ActnHitRec hit;
+  int32_t cursor = 0;
+  if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &hit, &cursor)) {
+    ActnHost_Set_Cursor(cursor);
+    return true;
+  }
+  return cSRE::Util_Set_Cursor(aPt);
+}
+
+// ---- the record handles ----------------------------------------------------------------------
+
+bool cIMSRE::IMSRE_ActnCol_Active() const { return ActnCol && ActnCol->ColTbl && ActnCol->Visible; }
+
+void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
+  if (!SRE_Can_Leave_Cur()) return;
+  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0});
+  SRE_Set_Sel_Focus(true);
+  int32_t v[3] = {IMSel_Lines, aLine, 0};
+  AppLog_Line_Nums("report selected ", 3, v);
+}
+
+void cIMSRE::ActnHost_Set_Cursor(int32_t aCursor) {
+  Cursor_Set(aCursor);
+  LastCursor = aCursor;
+}
+
+// The press is held until the button comes up; the handle is inverted
+// while the mouse is over it.
+bool cIMSRE::ActnHost_Track_Press(Pt aPt, const Rect &aRect) {
+  auto inside = [&](Pt p) { return p.x >= aRect.left && p.x < aRect.right && p.y >= aRect.top && p.y < aRect.bottom; };
+  Rect hi = {int16_t(aRect.left + 1), int16_t(aRect.top + 1), int16_t(aRect.right - 1), int16_t(aRect.bottom - 1)};
+  bool lit = false;
+  Pt at = aPt;
+  for (;;) {
+    const bool in = inside(at);
+    if (in != lit && SRE_Port()) {
+      Gr_Invert_Rect(hi);
+      lit = in;
+    }
+    if (!Mouse_Still_Down()) break;
+    Tbx_Wait(1);
+    Mouse_Get_Pos(&at);
+  }
+  if (lit && SRE_Port()) Gr_Invert_Rect(hi);
+  return inside(at);
 }
 
 void cIMSRE::SRE_Get_View_Rect(Rect *aOut) {
   cSRE::SRE_Get_View_Rect(aOut);
   aOut->top = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+  if (IMSRE_ActnCol_Active()) aOut->left = int16_t(aOut->left + ActnCol->ActnCol_Get_Wth());
 }
 
 void cIMSRE::IMSRE_Get_Title_Rect(Rect *aOut) {
@@ -102,6 +164,7 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
 // how high a line is, so that a driver can point at any line.
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   cSRE::SRE_Layout(aInval, aBars);
+  if (ActnCol) ActnCol->ActnCol_Layout();
   int32_t top = 0, bottom = 0, left = 0, right = 0;
   if (!Rpt || !mWnd || !mWnd->mHWnd || !SRE_Get_Line_YRange(1, &top, &bottom) ||
       !SRE_Get_Col_XRange(Rpt->SRpt_Get_ViewColNum(1), 0, false, &left, &right))
@@ -112,6 +175,14 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   mLoggedCell = Pt{int16_t(p.x), int16_t(p.y)};
   int32_t v[3] = {p.x, p.y, bottom - top};
   AppLog_Line_Nums("report first cell ", 3, v);
+  Rect h;
+  const int16_t edit = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Edit)) : 0;
+  if (edit > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, edit, &h)) {
+    POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t e[2] = {q.x, q.y};
+    AppLog_Line_Nums("report edit handle ", 2, e);
+  }
 }
 
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
@@ -221,6 +292,8 @@ cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect, int16_t aResID) {
   // The report keeps the view once, as the Generator's view.
   aRpt->SRpt_Remove_SRE(static_cast<cSRE *>(view));
   IMSRpt_Add_View(aRpt, view);
+  view->ActnCol = IMActnCol_New(view);
+  if (view->ActnCol) view->ActnCol->ActnCol_Attach(view, view);
   IMSRE_Update_GenState(view);
   return view;
 }
@@ -237,7 +310,11 @@ cIMSRE *IMSRE_Of(cUtil *aView) { return dynamic_cast<cIMSRE *>(aView); }
 
 // ---- the Generator's state ---------------------------------------------------------------------
 
-void IMSRE_List_ActnCols(cUtil *) {}
+void IMSRE_List_ActnCols(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (rpt && view->ActnCol) IMActnCol_List(view->ActnCol, !(rpt->GenFlags & IMSRpt_GenOff));
+}
 
 void IMSRE_Set_GenFeatures(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
