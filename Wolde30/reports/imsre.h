@@ -21,7 +21,9 @@
 #include "imsrptgen.h"
 #include "sre.h"
 
+class cFld;
 class cIMActnCol;
+class cLink;
 class cIMDB;
 struct IMMenuFront;
 
@@ -65,6 +67,16 @@ class cIMSRE : public cSRE, public cIMRptView, public cActnColHost {
   }
   int16_t SRptView_Get_PrintPage() override { return cSRE::SRptView_Get_PrintPage(); }
   int16_t SRptView_Get_NumPrintPages() override { return cSRE::SRptView_Get_NumPrintPages(); }
+
+  // ---- hyperlink cells ----
+  // The base file's Hyperlink field the column shows, or null.
+  cFld *IMSRE_Link_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID);
+  // A copy of the link in the cell (the caller disposes it), or null.
+  cLink *IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol);
+  void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
+                     const Rect &aClip) override;
+  bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
+  void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);
 
   // ---- the record handles' window side ----
   bool IMSRE_ActnCol_Active() const;

@@ -17,6 +17,9 @@
 #                Generator on; the saved document no longer holds the
 #                deleted record (screenshots of the question and of the
 #                generated report)
+#   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
+#                pressed, and released outside opens nothing (a screenshot
+#                of the report with the link)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -267,6 +270,38 @@ blank_delete)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
   grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
+  ;;
+link_cell)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/links.vrn"
+  log="$work/main.log"
+  write_doc links "$doc" 3
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report link cell ' 30 || fail "no link cell laid out"
+  read -r _ _ _ LX LY <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
+  sleep 0.5
+  shot "$win" "$out/imsre_link_cell.png"
+  # The link's text is blue: the cell holds pixels of no red or green and
+  # blue above half (the screenshot starts 20 pixels before the window).
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X > 20 ? X - 20 : 0)) oy=$((Y > 20 ? Y - 20 : 0))
+  convert "$out/imsre_link_cell.png" -crop "60x10+$((LX - 10 - ox))+$((LY - 5 - oy))" +repage -format '%c' \
+    histogram:info:- 2>/dev/null | tr -d ' ' >"$work/link.txt"
+  grep -Eq '\(([0-5]?[0-9]),([0-5]?[0-9]),(1[3-9][0-9]|2[0-5][0-9])[,)]' "$work/link.txt" ||
+    fail "no blue in the link cell: $(cat "$work/link.txt")"
+  # A press shows it red; released outside nothing opens.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$LX" "$LY" mousedown 1
+  after "$log" "$n" '^link drawn pressed 1$' 20
+  xdotool mousemove --sync "$LX" $((LY + 200))
+  after "$log" "$n" '^link drawn pressed 0$' 20
+  xdotool mouseup 1
+  after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
+  quit "$win" "$main"
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -175,6 +175,16 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   mLoggedCell = Pt{int16_t(p.x), int16_t(p.y)};
   int32_t v[3] = {p.x, p.y, bottom - top};
   AppLog_Line_Nums("report first cell ", 3, v);
+  for (int32_t pos = 1; pos <= Rpt->SRpt_Num_DisCols(); ++pos) {
+    uint16_t file = 0, fld = 0;
+    const int32_t col = Rpt->SRpt_Get_ViewColNum(pos);
+    if (!IMSRE_Link_Fld(col, &file, &fld) || !SRE_Get_Col_XRange(col, 0, false, &left, &right)) continue;
+    POINT q = {left + 12, (top + bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t l[2] = {q.x, q.y};
+    AppLog_Line_Nums("report link cell ", 2, l);
+    break;
+  }
   Rect h;
   const int16_t edit = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Edit)) : 0;
   if (edit > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, edit, &h)) {
@@ -191,9 +201,12 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   int16_t type = IMSel_None;
   SelEntry e = {aRec.Num1, aRec.Num2};
   switch (aRec.Type) {
+    case Hit_Hot_Cell:
+      if (!aRec.Mods && SRE_Can_Leave_Cur()) return IMSRE_Track_Link(aRec.Num1, aRec.Num2);
+      type = IMSel_Cell;
+      break;
     case Hit_Cell:
-    case Hit_Text_Cell:
-    case Hit_Hot_Cell: type = IMSel_Cell; break;
+    case Hit_Text_Cell: type = IMSel_Cell; break;
     case Hit_Line:
       type = IMSel_Lines;
       e.ColNum = 0;

@@ -125,6 +125,11 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
   }
   rpt->SRpt_Lines_Changed_From(line);
 }
+// A link redrawn while a press on it is tracked, for drivers.
+void Log_Link_Drawn(cLink *, bool aPressed) {
+  int32_t v[1] = {aPressed};
+  AppLog_Line_Nums("link drawn pressed ", 1, v);
+}
 }  // namespace
 
 bool IMSRE_Commit_Form(cUtil *aView) {
@@ -324,4 +329,5 @@ void IMSRE_Install() {
   IMSRpt_Install_GenHooks(h);
   FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form});
   Link_Win_Install();
+  Link_Set_Drawn_Proc(Log_Link_Drawn);
 }
