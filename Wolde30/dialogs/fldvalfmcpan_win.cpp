@@ -225,9 +225,15 @@ void cFldValFmBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   switch (aItemNum) {
     case FldValFmBtn_Next:
     case FldValFmBtn_Prev:
-      // Without a report view there is no displayed line to go to.
-      if (!mPanel->mDocWnd) AppLog_Line("no report line to move to");
-      return;
+      // Without a report view there is no displayed line to go to. The
+      // record is stored first; the report then opens the next line's form.
+      if (!mPanel->mDocWnd) return AppLog_Line("no report line to move to");
+      if (!mPanel->FldValFmCPan_Apply()) return;
+      // The report places the stored record before the walk leaves it.
+      mPanel->FldValFmCPan_Closing();
+      mPanel->mEntered = false;
+      if (FldValFm_Rpt_Walk(mPanel->mDocWnd, aItemNum == FldValFmBtn_Next ? 1 : -1)) return RecForm_Post_Close(w);
+      return AppLog_Line("no report line to move to");
     case FldValFmBtn_Delete:
       mRec->FldValRec_Mark_Deleted();
       return mPanel->FldValFmCPan_Enter_And_Close();

@@ -85,6 +85,17 @@ cRecFormWnd *FileDate_Show(cDB *aDB);
 // ---- stand-ins for the report view and the context menus ------------------------------
 void FldValFm_Rpt_Add_New_Rec(cObj *aDocWnd, uint16_t aRecID, bool aCancelled);
 void FldValFm_Rpt_Update_Single_Rec(cObj *aDocWnd, uint16_t aRecID, bool aRemoved);
+// The report view a form was opened from (its aDocWnd) takes the record
+// the form stored, and walks its lines for Next (+1) and Previous (-1):
+// false when there is no line to go to. Installed by the program; unset
+// hooks only log.
+struct FldValFmRptHooks {
+  void (*mAdd_New_Rec)(cObj *aView, uint16_t aRecID, bool aCancelled);
+  void (*mUpdate_Single_Rec)(cObj *aView, uint16_t aRecID, bool aRemoved);
+  bool (*mWalk)(cObj *aView, int32_t aOffset);
+};
+void FldValFm_Install_Rpt_Hooks(const FldValFmRptHooks &aHooks);
+bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset);
 // 509, 510, 514, 515, 516 open nothing yet; 518 (a hyperlink's menu)
 // answers that the link did not change.
 bool RecForm_Context_Menu(int16_t aMenuID);

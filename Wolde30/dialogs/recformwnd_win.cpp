@@ -83,14 +83,26 @@ void RecForm_Post_Close(cRecFormWnd *aWnd) {
   if (aWnd && aWnd->mHWnd) PostMessageW(aWnd->mHWnd, WM_CLOSE, 0, 0);
 }
 
-void FldValFm_Rpt_Add_New_Rec(cObj *, uint16_t aRecID, bool aCancelled) {
+namespace {
+FldValFmRptHooks gRptHooks = {nullptr, nullptr, nullptr};
+}  // namespace
+
+void FldValFm_Install_Rpt_Hooks(const FldValFmRptHooks &aHooks) { gRptHooks = aHooks; }
+
+void FldValFm_Rpt_Add_New_Rec(cObj *aDocWnd, uint16_t aRecID, bool aCancelled) {
   int32_t n[2] = {aRecID, aCancelled};
   AppLog_Line_Nums("report add line ", 2, n);
+  if (aDocWnd && gRptHooks.mAdd_New_Rec) gRptHooks.mAdd_New_Rec(aDocWnd, aRecID, aCancelled);
 }
 
-void FldValFm_Rpt_Update_Single_Rec(cObj *, uint16_t aRecID, bool aRemoved) {
+void FldValFm_Rpt_Update_Single_Rec(cObj *aDocWnd, uint16_t aRecID, bool aRemoved) {
   int32_t n[2] = {aRecID, aRemoved};
   AppLog_Line_Nums("report update line ", 2, n);
+  if (aDocWnd && gRptHooks.mUpdate_Single_Rec) gRptHooks.mUpdate_Single_Rec(aDocWnd, aRecID, aRemoved);
+}
+
+bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset) {
+  return aDocWnd && gRptHooks.mWalk && gRptHooks.mWalk(aDocWnd, aOffset);
 }
 
 bool RecForm_Context_Menu(int16_t aMenuID) {

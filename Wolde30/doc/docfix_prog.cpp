@@ -8,6 +8,9 @@
 //   reports   the same with RECORDS records (n = 1, 2, ...) and three
 //             reports "Schedule", "Costs" and "Log" listing them all with
 //             their Generator off, "Schedule" current
+//   links     the reports document with a Hyperlink field "Web" whose
+//             record 1 holds a link to http://example.invalid/, shown as
+//             the second column of "Schedule"
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line
 //   password  the fields document protected by the password "Qx3old"
@@ -60,6 +63,9 @@ int main(int argc, char **argv) {
   cIMDB *db = nullptr;
   if (kind == "reports") {
     db = DocFix_Reports_DB(records);
+  } else if (kind == "links") {
+    db = DocFix_Reports_DB(records);
+    DocFix_Add_Link_Col(db);
   } else if (kind == "empty") {
     NumFmt_Set_Dflt_Syms();
     db = IMDB_New(nullptr, nullptr);
@@ -73,7 +79,7 @@ int main(int argc, char **argv) {
   if (kind == "password") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
-  } else if (kind != "fields" && kind != "empty" && kind != "reports") {
+  } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links") {
     return 2;
   }
   ErrCd err = 0;

@@ -40,3 +40,22 @@ inline cIMDB *DocFix_Reports_DB(int32_t aRecords) {
   db->mCurRptPos = 1;
   return db;
 }
+
+// A Hyperlink field "Web" whose record 1 holds a link to
+// http://example.invalid/, shown as the current report's second column.
+inline void DocFix_Add_Link_Col(cIMDB *aDB) {
+  cObjectFld *web = ObjectFld_Of(Add_Fld(aDB, 1, FldType_Hyperlink, "Web"));
+  if (!web) return;
+  cStr path("http://example.invalid/");
+  FldValRef ref;
+  if (web->Fld_Str_To_Val(&path, nullptr, &ref)) web->Fld_Put_Val(1, ref);
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!r) return;
+  ColRec c = {};
+  c.FileID = 1;
+  c.FldID = web->mFldID;
+  c.FldType = FldType_Hyperlink;
+  c.UseFldName = 1;
+  c.ColWth = 160;
+  r->SRpt_Add_Col(c, NilLong + 1);
+}

@@ -18,6 +18,7 @@
 #include "imdbforms.h"
 #include "imdoc.h"
 #include "imsrpt.h"
+#include "imsrereact.h"
 #include "rwbf.h"
 #include "str.h"
 #include "wrkcal.h"
@@ -74,9 +75,6 @@ void IMSRpt_Set_CurDate(cIMSRpt *aRpt, int32_t aDay, int16_t aMins, bool aDirty)
   if (aDirty) aRpt->GenFlags |= IMSRpt_NeedsGen;
 }
 
-// The current report's reaction to a new date: it regenerates when it is
-// shown, which the document window does; without one nothing is left to do.
-void IMSRpt_CurDate_Changed(cIMSRpt *, bool) {}
 
 // Nothing happens while the current text editor holds an unfinished change.
 // A document without windows has no text editor.

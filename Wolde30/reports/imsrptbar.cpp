@@ -4,6 +4,7 @@
 
 #include "db.h"
 #include "imsrpt.h"
+#include "imsrereact.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bo
                                int32_t aFlags) {
   IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
   cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
+  IMSRpt_VDate_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
 }
 
 TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {

@@ -15,6 +15,7 @@
 #include "imdocview.h"
 #include "imfactory.h"
 #include "imsrpt.h"
+#include "imsre.h"
 #include "imsrptgen.h"
 #include "look3d.h"
 #include "sre.h"
@@ -29,13 +30,6 @@ constexpr int16_t kEscape = 27;
 constexpr Rect kNilWindRect = {0x7FFF, 0, 0, 0};   // a report's window rectangle when it has none
 constexpr int32_t kPalSet = 1;
 
-// The report view: the framework's, until the application's own view comes
-// with its action columns and editing.
-cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect) {
-  cSRE *view = SRpt_New_SRE(aRpt);
-  return view ? SRE_New(view, aRect, aDB, aRpt, DocWnd_RptView_ResID) : nullptr;
-}
-
 // The report's open view of the framework's kind (the Generator's own
 // lookup, IMSRpt_Get_Open_SRE, finds only the application's view).
 cUtil *Open_SRE(cIMSRpt *aRpt) {
@@ -43,18 +37,6 @@ cUtil *Open_SRE(cIMSRpt *aRpt) {
     if (cSRE *view = dynamic_cast<cSRE *>(v)) return view;
   return nullptr;
 }
-
-void IMSRpt_Remove_View(cIMSRpt *aRpt, cUtil *aView) {
-  if (cSRE *view = dynamic_cast<cSRE *>(aView)) aRpt->SRpt_Remove_SRE(view);
-}
-// The action columns and the report's form come with their own work. The
-// Generator reaches a report through the application's view, which the
-// framework's is not: until that view comes a report shows its lines as
-// stored.
-void IMSRE_List_ActnCols(cUtil *) {}
-void IMSRE_Set_GenFeatures(cUtil *) {}
-void IMSRE_Defer_Redraw(cUtil *, bool) {}
-void IMSRE_Show_Form(cUtil *, int32_t) {}
 
 void Select_PalSet_1() {
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kPalSet);
@@ -116,7 +98,7 @@ void Close_Wnd(cDB *aDB) {
   if (cUtil *view = w->mRptView) {
     w->UWnd_Remove_Util(view, false, false);
     w->mRptView = nullptr;
-    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRpt_Remove_View(rpt, view);
+    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRE_Remove(rpt, view);
     Disp_Obj(view);
   }
   w->mDB = nullptr;
@@ -278,7 +260,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
     aWnd->mRptView = nullptr;
   }
   cUtil *view = Open_SRE(rpt);
-  if (!view) view = IMSRE_New(db, rpt, Rect{0, 0, 0, 0});
+  if (!view) view = IMSRE_New(db, rpt, Rect{0, 0, 0, 0}, DocWnd_RptView_ResID);
   db->mCurRptPos = uint16_t(Rpt_Pos_Of(db, aRptID));
   if (!view) return;
   aWnd->mRptView = view;
@@ -306,7 +288,7 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   DocWnd_Set_Port(aWnd);
   if (aWnd->mRptView) {
     aWnd->UWnd_Remove_Util(aWnd->mRptView, false, false);
-    IMSRpt_Remove_View(rpt, aWnd->mRptView);
+    IMSRE_Remove(rpt, aWnd->mRptView);
     Disp_Obj(aWnd->mRptView);
     aWnd->mRptView = nullptr;
   }
@@ -431,6 +413,7 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mDocView = w->mDocView != nullptr;
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();
+  IMSRE_Fill_Snapshot(w->mRptView, aFront);
 }
 
 // ---- the Report and Form menus' lists ----

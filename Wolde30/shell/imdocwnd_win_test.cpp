@@ -99,9 +99,14 @@ TEST_F(DocWndViews, OneViewAtATime) {
   DocWnd_Open_FormEditor(w);
   ASSERT_NE(w->mFormEditor, nullptr);
 
-  // Closing the window closes the editor only; the form view goes with it.
+  // Closing the window closes the editor only; the report's form is shown
+  // again in a new form view, as the editor left it.
   EXPECT_FALSE(DocWnd_Close(w));
   EXPECT_EQ(w->mFormEditor, nullptr);
+  ASSERT_NE(w->mFormView, nullptr);
+  EXPECT_TRUE(Rpt(db, 1)->FormShown);
+  EXPECT_EQ(Rpt(db, 1)->FormID, 7);
+  DocWnd_Close_FormView(w, true, false);
   EXPECT_EQ(w->mFormView, nullptr);
   EXPECT_EQ(DocWnd_Of_DB(db), w) << "the window stays";
 

@@ -26,6 +26,7 @@
 #include "imbtnbarwnd.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imsre.h"
 #include "imstatbarwnd.h"
 #include "menumgr.h"
 #include "msgbox.h"
@@ -92,6 +93,7 @@ bool Frame_Command(int16_t aCmd) {
     return true;
   }
   if (IMApp_Do_Dialog_Cmd(aCmd)) return true;
+  if (IMSRE_Do_Cmd(aCmd)) return true;
   // The File menu's document commands.
   return DocRoads_Do_Command(aCmd);
 }
@@ -225,6 +227,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   DocWnd_Install();
   Dialogs_Install();
   IMApp_Install_Dialogs();
+  IMSRE_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;

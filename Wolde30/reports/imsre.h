@@ -1,0 +1,153 @@
+// The application's report editor view cIMSRE: the framework's report view
+// (cSRE) that is also the Generator's view of its report (cIMRptView), so
+// the Generator's selection, editing, cell heights and state reach the
+// window. It selects lines and cells on the lines the report offers (its
+// records and the blank line after them), turns off the framework's
+// editing features the Generator's state forbids, defers its redraw while
+// its report waits for the Generator, opens the record form of the
+// selected record and moves the record selection.
+//
+// Contract: IMSRE_New makes the view over a report and adds it to the
+// report's views with IMSRpt_Add_View; IMSRE_Remove takes it out again
+// (the owner calls it before disposing the view). The report's table holds
+// the view's cIMRptView side, whose framework operations are the cSRE's.
+// The IMSRE_ functions take the view as the document window keeps it (a
+// cUtil) and do nothing for any other utility.
+#pragma once
+
+#include <cstdint>
+
+#include "actncol.h"
+#include "imsrptgen.h"
+#include "sre.h"
+
+class cFld;
+class cIMActnCol;
+class cLink;
+class cIMDB;
+struct IMMenuFront;
+
+class cIMSRE : public cSRE, public cIMRptView, public cActnColHost {
+ public:
+  cIMActnCol *ActnCol = nullptr;   // owned; the record handles
+  uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
+  Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
+
+  cIMSRpt *IMSRE_Rpt() const;
+
+  // ---- the utility ----
+  void Obj_Dispose() override;
+  void Util_Draw_Content() override;
+  bool Util_Click(Pt aPt) override;
+  bool Util_Set_Cursor(Pt aPt) override;
+  bool Util_Do_KeyDown() override;
+  void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
+  bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
+  void SRE_Layout(bool aInval, bool aBars) override;
+  // The report's name stands above the heading.
+  void SRE_Get_View_Rect(Rect *aOut) override;
+  void IMSRE_Get_Title_Rect(Rect *aOut);
+  void IMSRE_Draw_Title();
+  bool IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol);
+  void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
+  // An empty line at aLine with a new record; its RecID (0: none made).
+  uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
+
+  // ---- the report's view: one set of operations for both sides ----
+  bool SRptView_Is_Open() override { return cSRE::SRptView_Is_Open(); }
+  void SRptView_Layout() override { cSRE::SRptView_Layout(); }
+  void SRptView_Rebuild_Lines(int32_t aFromLine) override { cSRE::SRptView_Rebuild_Lines(aFromLine); }
+  void SRptView_Inval(int16_t aRedrawCode) override { cSRE::SRptView_Inval(aRedrawCode); }
+  void SRptView_Lines_Changed_From(int32_t aLine) override { cSRE::SRptView_Lines_Changed_From(aLine); }
+  void SRptView_Shift_ColOrigin(int32_t aDelta) override { cSRE::SRptView_Shift_ColOrigin(aDelta); }
+  void SRptView_Master_Unloaded() override { cSRE::SRptView_Master_Unloaded(); }
+  void SRptView_Redraw_Cells(int32_t aLine, int32_t aCellLine, uint16_t aFileID, uint16_t aFldID) override {
+    cSRE::SRptView_Redraw_Cells(aLine, aCellLine, aFileID, aFldID);
+  }
+  int16_t SRptView_Get_PrintPage() override { return cSRE::SRptView_Get_PrintPage(); }
+  int16_t SRptView_Get_NumPrintPages() override { return cSRE::SRptView_Get_NumPrintPages(); }
+
+  // ---- hyperlink cells ----
+  // The base file's Hyperlink field the column shows, or null.
+  cFld *IMSRE_Link_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID);
+  // A copy of the link in the cell (the caller disposes it), or null.
+  cLink *IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol);
+  void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
+                     const Rect &aClip) override;
+  bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
+  void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);
+
+  // ---- the record handles' window side ----
+  bool IMSRE_ActnCol_Active() const;
+  void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override;
+  void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
+  void ActnHost_Set_Cursor(int32_t aCursor) override;
+  bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;
+
+  // ---- the Generator's view ----
+  bool IMRptView_Leave(int16_t aMode) override;
+  void IMRptView_Commit_Form() override;
+  void IMRptView_Update_GenState() override;
+  int16_t IMRptView_Cell_Hth(int32_t aLine, int32_t aViewCol) override { return SRE_Get_CellHth(aLine, aViewCol); }
+  int16_t IMRptView_Get_SelType() override { return SelType; }
+  int32_t IMRptView_Num_Sel() override { return SRE_Num_Sel(); }
+  bool IMRptView_Get_Sel(int32_t aIndex, int32_t *aLine, int32_t *aViewCol) override;
+  void IMRptView_Clear_Sel() override;
+  void IMRptView_Add_Sel(int16_t aType, int32_t aLine, int32_t aViewCol) override;
+  void IMRptView_Edit_Cell(int32_t aLine, int32_t aViewCol, int16_t aState, int32_t aFrom, int32_t aTo) override;
+  void IMRptView_Scroll_To(int32_t aLine, int32_t aViewCol) override;
+  void IMRptView_Draw_Now() override;
+};
+
+// Makes the view of a report for a window (not yet shown); null on failure.
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect, int16_t aResID);
+// Takes a view out of its report's views.
+void IMSRE_Remove(cIMSRpt *aRpt, cUtil *aView);
+cIMSRE *IMSRE_Of(cUtil *aView);
+
+// The action columns the view shows, and the feature bits and handles that
+// follow the Generator's state.
+void IMSRE_List_ActnCols(cUtil *aView);
+void IMSRE_Set_GenFeatures(cUtil *aView);
+void IMSRE_Update_GenState(cUtil *aView);
+// With aCheck and the report waiting for the Generator, the redraw waits;
+// otherwise a waiting redraw is done.
+void IMSRE_Defer_Redraw(cUtil *aView, bool aCheck);
+
+// The first selected line and column of a line or cell selection; false
+// (and 0, 0) for any other.
+bool IMSRE_Get_Sel_LineCol(cUtil *aView, int32_t *aLine, int32_t *aViewCol);
+bool IMSRE_Line_Selectable(cUtil *aView, int32_t aLine);
+
+// Opens a form for a record: the form aFormID (0: the report's form, -1:
+// the field value form), a new record or the given one (0: the selected
+// line's, line 1 when nothing is selected), with the focus on a field when
+// given. False when the current utility stays or nothing can be shown.
+bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew = false, uint16_t aFileID = 0, uint16_t aFldID = 0,
+                     uint16_t aRecID = 0);
+// Stores the record of the form shown beside the report; false when it
+// refuses.
+bool IMSRE_Commit_Form(cUtil *aView);
+// Moves the record selection by aOffset lines (NilLong: the first, MaxLong:
+// the last); with aFollow the form aFormID opens on the record reached.
+bool IMSRE_Move_Sel_Rec(cUtil *aView, int32_t aOffset, int32_t aFormID, bool aFollow);
+// Duplicate: the selected record's form opens on a copy of it.
+bool IMSRE_New_Rec(cUtil *aView);
+// Delete: after the user's consent the selected lines' records go, each
+// once. Do_Delete is the command with a line selection.
+bool IMSRE_Delete_Recs(cUtil *aView);
+void IMSRE_Do_Delete(cUtil *aView);
+// Field Setup for the field of the single selected column or cell.
+bool IMSRE_Setup_SelFld(cUtil *aView);
+
+// The Record menu's commands, Field Setup, the Generator's switch and
+// Get Waiting Records (746-751, 508, 753, 754) on the front
+// document's view; false for any other command.
+bool IMSRE_Do_Cmd(int16_t aCmd);
+// What the menus' enabling needs of the view: its selection, lines, form
+// and Generator state.
+void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront);
+// Start-up: the Generator's hooks into the program and the record forms'
+// walk along the report's lines.
+void IMSRE_Install();

@@ -1,0 +1,310 @@
+#!/usr/bin/env bash
+# The report in its document window as a user meets it, under Wine on the
+# virtual display the test run started: imsre_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   record_form  a click on a record's cell selects it; Record > Edit
+#                (Ctrl+Shift+R) opens the record's form, whose Next stores
+#                it and opens the next line's record; Record > New
+#                (Ctrl+R) opens a form for a new record, whose value typed
+#                and entered becomes the report's last line; Record >
+#                Previous moves the selection up; the Edit handle beside a
+#                line opens its record's form, a press on it released
+#                elsewhere nothing; the document saved and
+#                read by a fresh process holds the typed value (screenshots
+#                of the report with its selection and of the form)
+#   blank_delete a press in the blank line after the last record makes a
+#                record there; Record > Delete asks, Cancel keeps and OK
+#                deletes the selected record once; Ctrl+J turns the
+#                Generator on; the saved document no longer holds the
+#                deleted record (screenshots of the question and of the
+#                generated report)
+#   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
+#                pressed, and released outside opens nothing (a screenshot
+#                of the report with the link)
+# The document is written at test time by the application's own code
+# (docfix_prog, beside the program); what happened is read from the
+# program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" imsre
+fix="$(dirname "$exe")/docfix_prog.exe"
+mkdir -p "$out"
+
+write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+key() { xdotool key --clearmodifiers "$@"; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Waits until the log holds a line matching a pattern after its first N lines.
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+lines() { wc -l <"$1"; }
+# Clicks the centre of button N of panel R of the form opened last.
+form_button() {   # form_button LOG R N
+  local p
+  p=$(grep -a "^form button $2 $3 " "$1" | tail -n 1)
+  [ -n "$p" ] || fail "no button $2 $3 in the log"
+  set -- $p
+  click "$5" "$6"
+}
+# Keeps a screenshot of a window with a margin around it.
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$work/screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+}
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
+# command ID from the keyboard, moving down the open menu until the status
+# bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
+# window's placement, stored in the document as it closes, brings.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+
+case "$scenario" in
+record_form)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/records.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 6
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H" -gt 4 ] || fail "a line of $H pixels"
+
+  # A click on line 3's cell selects that cell.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 2 * H))
+  after "$log" "$n" '^report selected 7 3 1$' 20
+  sleep 0.5
+  shot "$win" "$out/imsre_selected_cell.png"
+
+  # Record > Edit opens line 3's record; Next stores it and opens record 4.
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 3 0$' 30
+  after "$log" "$n" '^form button 252 1 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  sleep 0.5
+  shot "$fw" "$out/imsre_record_form.png"
+  n=$(lines "$log")
+  form_button "$log" 252 1
+  after "$log" "$n" '^report record selected 4 4$' 30
+  after "$log" "$n" '^record form open 1 4 0$' 30
+  varnel_wait_for 20 bash -c "[ \$(grep -ac '^record form open' '$log') -ge 2 ]" || fail "no second form"
+  # Cancel closes the second form; the selection stays on line 4.
+  n=$(lines "$log")
+  form_button "$log" 250 2
+  after "$log" "$n" '^record form cancelled$' 20
+
+  # Record > Previous, enabled below line 1, moves the selection to line 3.
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" c 751
+  grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 747 748 .*750 751' || fail "Record commands not enabled"
+  after "$log" "$n" '^report record selected 3 3$' 20
+
+  # Record > New: a form for a new record; its typed value is entered and
+  # the report shows it on a new last line.
+  n=$(lines "$log")
+  key ctrl+r
+  after "$log" "$n" '^record form open 1 0 0$' 30
+  after "$log" "$n" '^form button 250 1 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  ui_focus "$fw"
+  xdotool type --delay 40 "4321"
+  key Tab
+  n=$(lines "$log")
+  form_button "$log" 250 1
+  after "$log" "$n" '^report add line 7 0$' 30
+  after "$log" "$n" '^report first cell ' 10 || true
+
+  # The Edit handle of line 1 opens its record's form; a press on it
+  # released elsewhere opens nothing.
+  read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  [ -n "$EY" ] || fail "no Edit handle"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$EX" "$EY"
+  after "$log" "$n" '^record handle 2 1$' 20
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^form button 250 2 ' 10
+  n=$(lines "$log")
+  form_button "$log" 250 2
+  after "$log" "$n" '^record form cancelled$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$EX" "$EY" mousedown 1
+  after "$log" "$n" '^record handle 2 1$' 20
+  xdotool mousemove --sync $((EX + 200)) $((EY + 100)) mouseup 1
+  after "$log" "$n" '^record handle released outside$' 20
+  sleep 0.3
+  tail -n +$((n + 1)) "$log" | grep -aq '^record form open' && fail "a press released outside opened a form"
+
+  # Save, leave, and a fresh process reads the value.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r7 = 4321$' "$work/dump.txt" || fail "the typed value was not stored: $(grep 'r7' "$work/dump.txt")"
+  grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
+  ;;
+blank_delete)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/records.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 4
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+
+  # A press in the blank line after the last record makes record 5 there.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 4 * H))
+  after "$log" "$n" '^report new record 5 5 1$' 20
+  after "$log" "$n" '^status pane: 5 of 5 Records$' 20
+  # Below the blank line nothing is hit.
+  n=$(lines "$log")
+  click "$X" $((Y + 7 * H))
+  sleep 0.3
+  tail -n +$((n + 1)) "$log" | grep -aq '^report new record' && fail "a second blank line made a record"
+
+  # Record > Delete on line 2's cell asks; Cancel keeps the record, OK
+  # deletes it once.
+  click "$X" $((Y + H))
+  after "$log" "$n" '^report selected 7 2 1$' 20
+  for answer in Escape Return; do
+    n=$(lines "$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers alt+c
+    ui_wait_log "$log" '^menu opened ' 20 || fail "the Record menu did not open"
+    for i in $(seq 1 20); do
+      grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+      m=$(count "$log" '^menu help ')
+      key Down
+      more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
+    done
+    key Return
+    varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+      fail "no question"
+    box=$(other_box "$win")
+    [ "$answer" = Escape ] && { sleep 0.5; shot "$box" "$out/imsre_delete_question.png"; }
+    ui_focus "$box"
+    key "$answer"
+    if [ "$answer" = Escape ]; then
+      after "$log" "$n" '^delete records cancelled$' 20
+      # The selection went with the question; the cell is selected again.
+      click "$X" $((Y + H))
+    else
+      after "$log" "$n" '^record deleted 2 2$' 20
+    fi
+  done
+  [ "$(count "$log" '^record deleted ')" = 1 ] || fail "records deleted: $(grep -a '^record deleted ' "$log")"
+  after "$log" "$n" '^status pane: 4 of 4 Records$' 20
+
+  # Ctrl+J turns the Generator on: the report is generated from the records.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+j
+  after "$log" "$n" '^generator on$' 20
+  after "$log" "$n" '^status pane: .*Generator: *On' 20
+  sleep 0.5
+  shot "$win" "$out/imsre_generator_on.png"
+
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
+  grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
+  ;;
+link_cell)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/links.vrn"
+  log="$work/main.log"
+  write_doc links "$doc" 3
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report link cell ' 30 || fail "no link cell laid out"
+  read -r _ _ _ LX LY <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
+  sleep 0.5
+  shot "$win" "$out/imsre_link_cell.png"
+  # The link's text is blue: the cell holds pixels of no red or green and
+  # blue above half (the screenshot starts 20 pixels before the window).
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X > 20 ? X - 20 : 0)) oy=$((Y > 20 ? Y - 20 : 0))
+  convert "$out/imsre_link_cell.png" -crop "60x10+$((LX - 10 - ox))+$((LY - 5 - oy))" +repage -format '%c' \
+    histogram:info:- 2>/dev/null | tr -d ' ' >"$work/link.txt"
+  grep -Eq '\(([0-5]?[0-9]),([0-5]?[0-9]),(1[3-9][0-9]|2[0-5][0-9])[,)]' "$work/link.txt" ||
+    fail "no blue in the link cell: $(cat "$work/link.txt")"
+  # A press shows it red; released outside nothing opens.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$LX" "$LY" mousedown 1
+  after "$log" "$n" '^link drawn pressed 1$' 20
+  xdotool mousemove --sync "$LX" $((LY + 200))
+  after "$log" "$n" '^link drawn pressed 0$' 20
+  xdotool mouseup 1
+  after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
+  quit "$win" "$main"
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+echo "PASS $scenario"

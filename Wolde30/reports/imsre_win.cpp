@@ -1,0 +1,377 @@
+// The report editor view: the framework view as the Generator's view of its
+// report, its selection on the report's lines and its deferred redraw (see
+// imsre.h).
+#include "imsre.h"
+
+#include "applog.h"
+#include "contextmenu.h"
+#include "imactncol.h"
+#include "tbxinput.h"
+#include "dbfpkg.h"
+#include "imdb.h"
+#include "imsrerules.h"
+#include "imsrpt.h"
+#include "grclip.h"
+#include "grshape.h"
+#include "msgloop.h"
+#include "te.h"
+#include "teinfo.h"
+#include "uwnd.h"
+
+cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
+
+// ---- the utility ---------------------------------------------------------------------------
+
+// A view still in its report's table would be called after it is gone.
+void cIMSRE::Obj_Dispose() {
+  if (mGenRpt) mGenRpt->SRpt_Remove_SRE(static_cast<cIMRptView *>(this));
+  mGenRpt = nullptr;
+  Disp_Obj(ActnCol);
+  ActnCol = nullptr;
+  cSRE::Obj_Dispose();
+}
+
+void cIMSRE::Util_Draw_Content() {
+  if (RedrawPending) return;
+  cSRE::Util_Draw_Content();
+  if (IMSRE_ActnCol_Active() && SRE_Port()) ActnCol->ActnCol_Draw(*this);
+  IMSRE_Draw_Title();
+}
+
+bool cIMSRE::Util_Click(Pt aPt) {
+  if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Click(aPt, ActnEvent{0, Is_Context_Click(), 1}))
+    return true;
+  return cSRE::Util_Click(aPt);
+}
+
+bool cIMSRE::Util_Set_Cursor(Pt aPt) {
+  ActnHitRec hit;
+  int32_t cursor = 0;
+  if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &hit, &cursor)) {
+    ActnHost_Set_Cursor(cursor);
+    return true;
+  }
+  return cSRE::Util_Set_Cursor(aPt);
+}
+
+// ---- the record handles ----------------------------------------------------------------------
+
+bool cIMSRE::IMSRE_ActnCol_Active() const { return ActnCol && ActnCol->ColTbl && ActnCol->Visible; }
+
+void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
+  if (!SRE_Can_Leave_Cur()) return;
+  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0});
+  SRE_Set_Sel_Focus(true);
+  int32_t v[3] = {IMSel_Lines, aLine, 0};
+  AppLog_Line_Nums("report selected ", 3, v);
+}
+
+void cIMSRE::ActnHost_Set_Cursor(int32_t aCursor) {
+  Cursor_Set(aCursor);
+  LastCursor = aCursor;
+}
+
+// The press is held until the button comes up; the handle is inverted
+// while the mouse is over it.
+bool cIMSRE::ActnHost_Track_Press(Pt aPt, const Rect &aRect) {
+  auto inside = [&](Pt p) { return p.x >= aRect.left && p.x < aRect.right && p.y >= aRect.top && p.y < aRect.bottom; };
+  Rect hi = {int16_t(aRect.left + 1), int16_t(aRect.top + 1), int16_t(aRect.right - 1), int16_t(aRect.bottom - 1)};
+  bool lit = false;
+  Pt at = aPt;
+  for (;;) {
+    const bool in = inside(at);
+    if (in != lit && SRE_Port()) {
+      Gr_Invert_Rect(hi);
+      lit = in;
+    }
+    if (!Mouse_Still_Down()) break;
+    Tbx_Wait(1);
+    Mouse_Get_Pos(&at);
+  }
+  if (lit && SRE_Port()) Gr_Invert_Rect(hi);
+  return inside(at);
+}
+
+void cIMSRE::SRE_Get_View_Rect(Rect *aOut) {
+  cSRE::SRE_Get_View_Rect(aOut);
+  aOut->top = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+  if (IMSRE_ActnCol_Active()) aOut->left = int16_t(aOut->left + ActnCol->ActnCol_Get_Wth());
+}
+
+void cIMSRE::IMSRE_Get_Title_Rect(Rect *aOut) {
+  cSRE::SRE_Get_View_Rect(aOut);
+  aOut->bottom = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+}
+
+void cIMSRE::IMSRE_Draw_Title() {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  Rect r;
+  IMSRE_Get_Title_Rect(&r);
+  if (!rpt || r.bottom <= r.top || !SRE_Port()) return;
+  Gr_Set_Clip_Rect(r, false);
+  const TInfo ti = TInfo_From_Stored(IMSRpt_Get_Title_TInfo(rpt));
+  const EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, false, true, TE_Screen_Measure());
+  TE_Draw_Text(ti, ei, r, r, &rpt->mName, false);
+  Gr_Clip_To_Port();
+}
+
+bool cIMSRE::Util_Do_KeyDown() {
+  const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
+  if (lines && CurUtil == this && wKeyCode == ' ') {
+    IMSRE_Show_Form(this, 0);
+    return true;
+  }
+  if (lines && CurUtil == this && (wKeyCode == VK_DELETE || wKeyCode == VK_BACK)) {
+    IMSRE_Do_Delete(this);
+    return true;
+  }
+  return cSRE::Util_Do_KeyDown();
+}
+
+// A press on a line that shows no text cell (the Generator keeps its lines
+// to itself, or the column is not text) selects the cell, on the lines the
+// report offers.
+bool cIMSRE::SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) {
+  if (cSRE::SRE_Hit_Lines(aPt, aRec, aCursor)) return true;
+  int32_t line = 0, col = 0;
+  if (!SRE_Get_LineCol_At(aPt, LinesRect, &line, &col) && !IMSRE_Blank_Line_At(aPt, &line, &col)) return false;
+  if (!IMSRE_Line_Selectable(this, line)) return false;
+  aRec->Type = (aRec->Mods & HitMod_Alt) ? Hit_Line : Hit_Cell;
+  aRec->Num1 = line;
+  aRec->Num2 = aRec->Type == Hit_Line ? 0 : col;
+  *aCursor = aRec->Type == Hit_Line ? Cur_SelRow : Cur_SelCell;
+  return true;
+}
+
+// The blank line after the last record is as high as a default line and
+// has the columns of the lines above it.
+bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
+  const int32_t n = Rpt ? Rpt->SRpt_Get_NumLines() : 0;
+  int32_t lastTop = 0, top = LinesRect.top;   // the blank line starts where the last line ends
+  if (n > 0 && !SRE_Get_Line_YRange(n, &lastTop, &top)) return false;
+  if (aPt.y < top || aPt.y >= top + Rpt->DefLineHth || aPt.y >= LinesRect.bottom) return false;
+  if (n > 0) {
+    int32_t line = 0;
+    if (!SRE_Get_LineCol_At(Pt{aPt.x, int16_t(top - 1)}, LinesRect, &line, aViewCol)) return false;
+  } else {
+    *aViewCol = Rpt->SRpt_Get_ViewColNum(1);
+  }
+  *aLine = n + 1;
+  return true;
+}
+
+// The log tells where the first line's first cell lies on the screen and
+// how high a line is, so that a driver can point at any line.
+void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
+  cSRE::SRE_Layout(aInval, aBars);
+  if (ActnCol) ActnCol->ActnCol_Layout();
+  int32_t top = 0, bottom = 0, left = 0, right = 0;
+  if (!Rpt || !mWnd || !mWnd->mHWnd || !SRE_Get_Line_YRange(1, &top, &bottom) ||
+      !SRE_Get_Col_XRange(Rpt->SRpt_Get_ViewColNum(1), 0, false, &left, &right))
+    return;
+  POINT p = {(left + right) / 2, (top + bottom) / 2};
+  ClientToScreen(mWnd->mHWnd, &p);
+  if (p.x == mLoggedCell.x && p.y == mLoggedCell.y) return;
+  mLoggedCell = Pt{int16_t(p.x), int16_t(p.y)};
+  int32_t v[3] = {p.x, p.y, bottom - top};
+  AppLog_Line_Nums("report first cell ", 3, v);
+  for (int32_t pos = 1; pos <= Rpt->SRpt_Num_DisCols(); ++pos) {
+    uint16_t file = 0, fld = 0;
+    const int32_t col = Rpt->SRpt_Get_ViewColNum(pos);
+    if (!IMSRE_Link_Fld(col, &file, &fld) || !SRE_Get_Col_XRange(col, 0, false, &left, &right)) continue;
+    POINT q = {left + 12, (top + bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t l[2] = {q.x, q.y};
+    AppLog_Line_Nums("report link cell ", 2, l);
+    break;
+  }
+  Rect h;
+  const int16_t edit = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Edit)) : 0;
+  if (edit > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, edit, &h)) {
+    POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t e[2] = {q.x, q.y};
+    AppLog_Line_Nums("report edit handle ", 2, e);
+  }
+}
+
+bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
+
+void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
+  int16_t type = IMSel_None;
+  SelEntry e = {aRec.Num1, aRec.Num2};
+  switch (aRec.Type) {
+    case Hit_Hot_Cell:
+      if (!aRec.Mods && SRE_Can_Leave_Cur()) return IMSRE_Track_Link(aRec.Num1, aRec.Num2);
+      type = IMSel_Cell;
+      break;
+    case Hit_Cell:
+    case Hit_Text_Cell: type = IMSel_Cell; break;
+    case Hit_Line:
+      type = IMSel_Lines;
+      e.ColNum = 0;
+      break;
+    default: return cSRE::SRE_Do_Click(aPt, aRec);
+  }
+  if (!SRE_Can_Leave_Cur()) return;
+  if (Rpt && e.LineNum > Rpt->SRpt_Get_NumLines()) return IMSRE_Click_NewLine(e.LineNum, e.ColNum);
+  const int16_t mode = (aRec.Mods & HitMod_Shift) && type != IMSel_Cell ? SelClick_Add : SelClick_Replace;
+  SRE_Click_Sel(type, mode, e);
+  SRE_Set_Sel_Focus(true);
+  int32_t v[3] = {type, e.LineNum, e.ColNum};
+  AppLog_Line_Nums("report selected ", 3, v);
+}
+
+// A press in the blank line makes its record at once and selects the
+// pressed cell, so that typing goes into the new record.
+void cIMSRE::IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol) {
+  if (!CurUtil_Can_Leave()) return;
+  CurUtil_Leave();
+  Util_Leave();
+  const uint16_t rec = IMSRE_Insert_NewRec_Line(aLine);
+  if (!rec) return;
+  IMRptView_Draw_Now();
+  SRE_Click_Sel(IMSel_Cell, SelClick_Replace, SelEntry{aLine, aViewCol});
+  SRE_Set_Sel_Focus(true);
+  int32_t v[3] = {aLine, rec, aViewCol};
+  AppLog_Line_Nums("report new record ", 3, v);
+}
+
+uint16_t cIMSRE::IMSRE_Insert_NewRec_Line(int32_t aLine) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (!rpt) return 0;
+  IMSRpt_Insert_Rec_Line(rpt, aLine, 0, 0, false);
+  const uint16_t rec = IMSRpt_Ensure_LineRec(rpt, aLine);
+  if (!rec) IMSRpt_Delete_Line(rpt, aLine);
+  else DB_Set_Changed(rpt->mDB, true);
+  rpt->SRpt_Lines_Changed_From(aLine);
+  return rec;
+}
+
+// ---- the Generator's view ------------------------------------------------------------------
+
+bool cIMSRE::IMRptView_Leave(int16_t aMode) {
+  if (aMode != 0 && CurUtil == this && !Util_Can_Leave()) return false;
+  if (aMode != 1) Util_Leave();
+  return true;
+}
+
+void cIMSRE::IMRptView_Commit_Form() { IMSRE_Commit_Form(this); }
+
+void cIMSRE::IMRptView_Update_GenState() { IMSRE_Update_GenState(this); }
+
+bool cIMSRE::IMRptView_Get_Sel(int32_t aIndex, int32_t *aLine, int32_t *aViewCol) {
+  if (aIndex < 1 || aIndex > SRE_Num_Sel()) return false;
+  const SelEntry e = SRE_Get_Sel(aIndex);
+  *aLine = e.LineNum;
+  *aViewCol = e.ColNum;
+  return true;
+}
+
+void cIMSRE::IMRptView_Clear_Sel() {
+  if (!SelType) return;
+  SRE_Inval_Sel();
+  SRE_Set_SelType(IMSel_None);
+  SRE_Sync_CurUtil();
+  SRE_Sel_Changed();
+}
+
+void cIMSRE::IMRptView_Add_Sel(int16_t aType, int32_t aLine, int32_t aViewCol) {
+  SRE_Select(aType, true, true, SelEntry{aLine, aViewCol});
+  SRE_Inval_Sel();
+}
+
+void cIMSRE::IMRptView_Edit_Cell(int32_t aLine, int32_t aViewCol, int16_t, int32_t aFrom, int32_t aTo) {
+  const SelEntry e = {aLine, aViewCol};
+  SRE_Set_SelType(IMSel_Cell, aFrom, aTo, &e);
+  SRE_Sync_CurUtil();
+  SRE_Inval_Sel();
+}
+
+void cIMSRE::IMRptView_Scroll_To(int32_t aLine, int32_t aViewCol) {
+  if (mShown) SRE_Scroll_To_Cell(aLine, aViewCol, 0);
+}
+
+void cIMSRE::IMRptView_Draw_Now() {
+  SRE_Inval_View();
+  if (mWnd && mWnd->mHWnd) UpdateWindow(mWnd->mHWnd);
+}
+
+// ---- making and finding ------------------------------------------------------------------------
+
+cUtil *IMSRE_New(cIMDB *aDB, cIMSRpt *aRpt, const Rect &aRect, int16_t aResID) {
+  auto *view = static_cast<cIMSRE *>(SRE_New(new cIMSRE, aRect, aDB, aRpt, aResID));
+  if (!view || !aRpt) return view;
+  // The report keeps the view once, as the Generator's view.
+  aRpt->SRpt_Remove_SRE(static_cast<cSRE *>(view));
+  IMSRpt_Add_View(aRpt, view);
+  view->ActnCol = IMActnCol_New(view);
+  if (view->ActnCol) view->ActnCol->ActnCol_Attach(view, view);
+  IMSRE_Update_GenState(view);
+  return view;
+}
+
+void IMSRE_Remove(cIMSRpt *aRpt, cUtil *aView) {
+  if (cIMSRE *view = IMSRE_Of(aView)) {
+    if (aRpt) IMSRpt_Remove_View(aRpt, view);
+  } else if (cSRE *plain = dynamic_cast<cSRE *>(aView); plain && aRpt) {
+    aRpt->SRpt_Remove_SRE(plain);
+  }
+}
+
+cIMSRE *IMSRE_Of(cUtil *aView) { return dynamic_cast<cIMSRE *>(aView); }
+
+// ---- the Generator's state ---------------------------------------------------------------------
+
+void IMSRE_List_ActnCols(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (rpt && view->ActnCol) IMActnCol_List(view->ActnCol, !(rpt->GenFlags & IMSRpt_GenOff));
+}
+
+void IMSRE_Set_GenFeatures(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (rpt) view->HitMask = IMSRE_GenFeatures_Off(!(rpt->GenFlags & IMSRpt_GenOff));
+}
+
+void IMSRE_Update_GenState(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view) return;
+  IMSRE_Set_GenFeatures(view);
+  IMSRE_List_ActnCols(view);
+  if (view->mShown) view->SRE_Layout(true, true);
+}
+
+void IMSRE_Defer_Redraw(cUtil *aView, bool aCheck) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt) return;
+  if (aCheck && (rpt->GenFlags & IMSRpt_NeedsGen)) {
+    view->RedrawPending = 1;
+    return;
+  }
+  if (!view->RedrawPending) return;
+  view->RedrawPending = 0;
+  if (view->mShown) view->SRE_Inval_View();
+}
+
+// ---- the selection ------------------------------------------------------------------------------
+
+bool IMSRE_Get_Sel_LineCol(cUtil *aView, int32_t *aLine, int32_t *aViewCol) {
+  *aLine = *aViewCol = 0;
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || view->SRE_Num_Sel() < 1) return false;
+  const int16_t t = view->SelType;
+  if (t != IMSel_Lines && t != IMSel_Lines2 && t != IMSel_Cell) return false;
+  const SelEntry e = view->SRE_Get_Sel(1);
+  *aLine = e.LineNum;
+  *aViewCol = e.ColNum;
+  return true;
+}
+
+bool IMSRE_Line_Selectable(cUtil *aView, int32_t aLine) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  return rpt && IMSRE_Line_Is_Selectable(rpt->SRpt_Get_NumLines(), aLine, false);
+}

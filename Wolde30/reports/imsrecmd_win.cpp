@@ -1,0 +1,333 @@
+// The report editor view's commands: the forms of the selected record, the
+// record selection's moves, Field Setup of the selected column, the Record
+// menu on the front document and the start-up hooks (see imsre.h).
+#include <algorithm>
+#include <vector>
+
+#include "applenable.h"
+#include "dbfpkg.h"
+#include "applog.h"
+#include "bug.h"
+#include "cpan.h"
+#include "fldvalfmcpan.h"
+#include "fldstuppnl.h"
+#include "imdb.h"
+#include "imdocwnd.h"
+#include "imsre.h"
+#include "imsrerules.h"
+#include "imsrpt.h"
+#include "linkwin.h"
+#include "msgbox.h"
+#include "recformwnd.h"
+#include "statbar.h"
+#include "uwnd.h"
+
+namespace {
+enum : int16_t {
+  kFldSetupCmd = 508,
+  kNewRecCmd = 746,
+  kEditRecCmd = 747,
+  kDupRecCmd = 748,
+  kDeleteRecsCmd = 749,
+  kNextRecCmd = 750,
+  kPrevRecCmd = 751,
+  kGenSwitchCmd = 753,
+  kWaitingRecsCmd = 754,
+};
+enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
+
+cIMSRE *Front_View() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w && !w->mFormView && !w->mFormEditor && !w->mOverlay ? IMSRE_Of(w->mRptView) : nullptr;
+}
+
+cObj *Doc_Wnd_Of(cIMSRE *aView) { return aView->mWnd; }
+
+// The line a form asks for: the selection's first, or line 1 selected when
+// nothing is; the field of a column or cell selection when none was given.
+int32_t Form_Line(cIMSRE *aView, uint16_t *aFileID, uint16_t *aFldID) {
+  int32_t line = 0, col = 0;
+  if (!IMSRE_Get_Sel_LineCol(aView, &line, &col)) {
+    if (aView->Rpt->SRpt_Get_NumLines() < 1) return 0;
+    aView->IMRptView_Leave(0);
+    aView->IMRptView_Add_Sel(IMSel_Lines, 1, 0);
+    aView->IMRptView_Scroll_To(1, 0);
+    return 1;
+  }
+  if ((*aFileID && *aFldID) || aView->SelType == IMSel_Lines) return line;
+  if (aView->SelType == IMSel_Cell) {
+    aView->IMRptView_Leave(0);
+    aView->IMRptView_Add_Sel(IMSel_Lines2, line, col);
+  } else if (aView->SelType != IMSel_Lines2) {
+    aView->IMRptView_Leave(0);
+    aView->IMRptView_Add_Sel(IMSel_Lines, line, 0);
+    return line;
+  }
+  aView->SRE_Get_Col_FileFldID(col, aFileID, aFldID);
+  return line;
+}
+
+// Where a driver finds the buttons of the form just opened: "form button
+// R N X,Y" for button N of panel R (250 Enter and Cancel, 252 the record
+// buttons), at its centre on the screen.
+void Log_Form_Buttons() {
+  cRecFormWnd *w = RecForm_Last_Open();
+  for (int16_t u = 1; w && u <= w->mNumUtils; ++u) {
+    auto *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(u));
+    for (int16_t n = 1; p && n <= p->mItems.Items_Count(CtlType_Butt); ++n) {
+      const Rect r = w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(CtlType_Butt, n));
+      int32_t v[4] = {w->UWnd_Get_ResID(u), n, (r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      AppLog_Line_Nums("form button ", 4, v);
+    }
+  }
+}
+
+void Log_Form(const char *aHead, int32_t aFormID, uint16_t aRecID) {
+  int32_t v[2] = {aFormID, aRecID};
+  AppLog_Line_Nums(aHead, 2, v);
+}
+
+// ---- the Generator's reach into the program ----
+
+void Progress_Start(int16_t aItem, int32_t aMax) { StatBar_Show_Progress(0, 1020, aItem, aMax); }
+void Progress_Step(int32_t aAt) { StatBar_Set_Progress(aAt); }
+void Progress_End() { StatBar_End_Progress(); }
+void Tell(int16_t aList, int16_t aItem) { Alert_Str_Res(0, aList, aItem); }
+bool Ask(int16_t aList, int16_t aItem) { return !Ask_Str_Res(0, aList, aItem); }
+bool Can_Leave_Util() { return CurUtil_Can_Leave(); }
+
+// The record form's Next and Previous walk the lines of the report it was
+// opened from.
+bool Walk_From_Form(cObj *aView, int32_t aOffset) {
+  cIMSRE *view = dynamic_cast<cIMSRE *>(aView);
+  return view && IMSRE_Move_Sel_Rec(view, aOffset, IMSRE_FldValFm, true);
+}
+
+// A record the form stored: with the Generator on the report places it by
+// its search and sort; with it off a new record is appended, a deleted one
+// loses its line and a changed one is drawn again where it is.
+void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
+  cIMSRE *view = dynamic_cast<cIMSRE *>(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || !aRecID) return;
+  if (!(rpt->GenFlags & IMSRpt_GenOff)) {
+    IMSRpt_Update_Single_Rec(rpt, view, aRecID, aRemoved);
+    return;
+  }
+  const int32_t line = IMSRpt_Get_RecDisLNum(rpt, aRecID, 1);
+  if (line == NilLong) {
+    if (!aRemoved) IMSRpt_Add_New_Rec(rpt, view, aRecID, rpt->SRpt_Get_NumLines() + 1, false);
+    return;
+  }
+  if (aRemoved) {
+    view->IMRptView_Leave(0);
+    IMSRpt_Delete_Line(rpt, line);
+  }
+  rpt->SRpt_Lines_Changed_From(line);
+}
+// A link redrawn while a press on it is tracked, for drivers.
+void Log_Link_Drawn(cLink *, bool aPressed) {
+  int32_t v[1] = {aPressed};
+  AppLog_Line_Nums("link drawn pressed ", 1, v);
+}
+}  // namespace
+
+bool IMSRE_Commit_Form(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (rpt && rpt->FormShown) AppLog_Line("form view record committed");
+  return view != nullptr;
+}
+
+bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || !CurUtil_Can_Leave() || !IMSRE_Commit_Form(view)) return false;
+  const int32_t form = IMSRE_Resolve_FormID(rpt, aFormID);
+  if (form == 0) {
+    Bug_Str("Invalid FormID");
+    return false;
+  }
+  if (!aNew && !aRecID) {
+    const int32_t line = Form_Line(view, &aFileID, &aFldID);
+    aRecID = line > 0 ? rpt->SRpt_Get_RecID(line) : 0;
+  }
+  if (aNew) {
+    view->IMRptView_Leave(0);
+    if (CurUtil_Can_Leave()) CurUtil_Leave();
+  }
+  Log_Form("report form ", form, aRecID);
+  bool shown;
+  if (form == IMSRE_FldValFm) {
+    shown = FldValFm_Show(view, view, rpt->mDB, rpt->mBaseFileID, aRecID, aFileID, aFldID, false);
+    if (shown) Log_Form_Buttons();
+  } else {
+    DocWnd_Show_FormView(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)), form, aRecID);
+    shown = true;
+  }
+  return shown;
+}
+
+bool IMSRE_Move_Sel_Rec(cUtil *aView, int32_t aOffset, int32_t aFormID, bool aFollow) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || !CurUtil_Can_Leave()) return false;
+  aFollow = aFollow || rpt->FormShown;
+  int32_t cur = 0, col = 1;
+  if (view->SRE_Num_Sel() > 0) {
+    const SelEntry e = view->SRE_Get_Sel(1);
+    cur = e.LineNum;
+    col = e.ColNum;
+  }
+  const int32_t target = IMSRE_Move_Target(cur, aOffset, rpt->SRpt_Get_NumLines());
+  if (target == 0) return false;
+  int16_t type = view->SelType ? view->SelType : int16_t(IMSel_Lines);
+  if (type == IMSel_Cell) type = IMSel_Lines;
+  if (type == IMSel_Lines) col = 0;
+  const uint16_t rec = rpt->SRpt_Get_RecID(target);
+  if (!IMSRE_Commit_Form(view)) return false;
+  // Storing the form may have moved the record.
+  const int32_t line = rec ? IMSRpt_Get_RecDisLNum(rpt, rec, 1) : target;
+  if (line <= 0) return false;
+  view->IMRptView_Leave(0);
+  view->IMRptView_Add_Sel(type, line, col);
+  view->IMRptView_Scroll_To(line, col);
+  int32_t v[2] = {line, rec};
+  AppLog_Line_Nums("report record selected ", 2, v);
+  return !aFollow || IMSRE_Show_Form(view, aFormID);
+}
+
+bool IMSRE_New_Rec(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || !CurUtil_Can_Leave() || !IMSRE_Commit_Form(view)) return false;
+  uint16_t file = 0, fld = 0;
+  const int32_t line = Form_Line(view, &file, &fld);
+  const uint16_t rec = line > 0 ? rpt->SRpt_Get_RecID(line) : 0;
+  if (!rec) return false;
+  view->IMRptView_Leave(0);
+  Log_Form("report duplicate ", IMSRE_FldValFm, rec);
+  if (!FldValFm_Show(view, view, rpt->mDB, rpt->mBaseFileID, rec, 0, 0, true)) return false;
+  Log_Form_Buttons();
+  return true;
+}
+
+bool IMSRE_Delete_Recs(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || view->SRE_Num_Sel() < 1) return false;
+  if (Ask_Str_Res(0, kAskList, kDeleteRecsAsk)) {
+    AppLog_Line("delete records cancelled");
+    return false;
+  }
+  if (auto *w = dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view))) DocWnd_Close_FormView(w, true, true);
+  std::vector<int32_t> lines;
+  for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) lines.push_back(view->SRE_Get_Sel(i).LineNum);
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  view->IMRptView_Leave(0);
+  int32_t first = 0;
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    const uint16_t rec = *it <= rpt->SRpt_Get_NumLines() ? rpt->SRpt_Get_RecID(*it) : 0;
+    if (!rec) continue;
+    Bug_Str_Long("Delete Record: ", rec);
+    IMSRpt_Delete_Line(rpt, *it);
+    IMDB_Delete_Rec(rpt->mDB, rec, rpt->mRptID, 0, 0);
+    int32_t v[2] = {*it, rec};
+    AppLog_Line_Nums("record deleted ", 2, v);
+    first = *it;
+  }
+  if (first > 0) rpt->SRpt_Lines_Changed_From(first);
+  return first > 0;
+}
+
+void IMSRE_Do_Delete(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || !view->Rpt) return;
+  if (view->SelType == IMSel_Lines || view->SelType == IMSel_Lines2) IMSRE_Delete_Recs(view);
+  DB_Set_Changed(view->Rpt->mDB, true);
+}
+
+bool IMSRE_Setup_SelFld(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || !view->Rpt || view->SRE_Num_Sel() != 1 || !CurUtil_Can_Leave()) return false;
+  if (view->SelType != IMSel_Cols && view->SelType != IMSel_Cell && view->SelType != IMSel_Lines2) return false;
+  uint16_t file = 0, fld = 0;
+  view->SRE_Get_Col_FileFldID(view->SRE_Get_Sel(1).ColNum, &file, &fld);
+  cFld *f = file && fld ? view->Rpt->mDB->DB_Get_Fld(file, fld) : nullptr;
+  if (!f) return false;
+  cUWnd *w = FldStup_Show(view->Rpt->mDB, f, false);
+  int32_t v[2] = {file, fld};
+  AppLog_Line_Nums(w ? "field setup opened " : "field setup not opened ", 2, v);
+  return w != nullptr;
+}
+
+void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt) return;
+  aFront->mGenOff = rpt->GenFlags & IMSRpt_GenOff;
+  aFront->mMissingRecs = rpt->GenFlags & IMSRpt_MissingRecs;
+  aFront->mGenMode = rpt->GenMode;
+  aFront->mRptShowsForm = rpt->FormShown;
+  aFront->mDispLines = rpt->SRpt_Get_NumLines();
+  int32_t col = 0;
+  aFront->mSel = IMSRE_Get_Sel_LineCol(view, &aFront->mSelLine, &col);
+  aFront->mSelEntries = view->SRE_Num_Sel();
+  const int16_t t = view->SelType;
+  aFront->mSelFld = aFront->mSelEntries == 1 && (t == IMSel_Cols || t == IMSel_Cell || t == IMSel_Lines2);
+}
+
+bool IMSRE_Do_Cmd(int16_t aCmd) {
+  switch (aCmd) {
+    case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
+    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd:
+      break;
+    default:
+      return false;
+  }
+  cIMSRE *view = Front_View();
+  if (!view) return true;
+  switch (aCmd) {
+    case kFldSetupCmd: IMSRE_Setup_SelFld(view); break;
+    case kNewRecCmd: IMSRE_Show_Form(view, 0, true); break;
+    case kEditRecCmd: IMSRE_Show_Form(view, 0); break;
+    case kDupRecCmd: IMSRE_New_Rec(view); break;
+    case kDeleteRecsCmd:
+      // A cell's record is deleted as its line is.
+      if (view->SelType == IMSel_Cell) {
+        const SelEntry e = view->SRE_Get_Sel(1);
+        view->IMRptView_Leave(0);
+        view->IMRptView_Add_Sel(IMSel_Lines, e.LineNum, 0);
+      }
+      IMSRE_Do_Delete(view);
+      break;
+    case kGenSwitchCmd: {
+      cIMSRpt *rpt = view->IMSRE_Rpt();
+      if (!rpt || !CurUtil_Can_Leave()) break;
+      const bool on = (rpt->GenFlags & IMSRpt_GenOff) != 0;
+      IMSRpt_Set_Generator(rpt, on);
+      AppLog_Line(on ? "generator on" : "generator off");
+      break;
+    }
+    case kWaitingRecsCmd:
+      if (cIMSRpt *rpt = view->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, view);
+      break;
+    default: IMSRE_Move_Sel_Rec(view, aCmd == kNextRecCmd ? 1 : -1, 0, false); break;
+  }
+  return true;
+}
+
+void IMSRE_Install() {
+  IMGenHooks h;
+  h.mProgress_Start = Progress_Start;
+  h.mProgress_Step = Progress_Step;
+  h.mProgress_End = Progress_End;
+  h.mTell = Tell;
+  h.mAsk = Ask;
+  h.mCan_Leave_Util = Can_Leave_Util;
+  IMSRpt_Install_GenHooks(h);
+  FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form});
+  Link_Win_Install();
+  Link_Set_Drawn_Proc(Log_Link_Drawn);
+}

@@ -1,0 +1,75 @@
+// The report editor view's hyperlink cells: drawn as links, and a press on
+// one tracked as a link's (red while held inside, opened on a release
+// inside). See imsre.h.
+#include "applog.h"
+#include "fld.h"
+#include "imsre.h"
+#include "imsrpt.h"
+#include "link.h"
+#include "linkwin.h"
+#include "lrbf.h"
+#include "srptlrbf.h"
+
+namespace {
+constexpr int32_t kHandCursor = 32649;
+}  // namespace
+
+cFld *cIMSRE::IMSRE_Link_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID) {
+  SRE_Get_Col_FileFldID(aViewCol, aFileID, aFldID);
+  cFld *fld = *aFileID && Rpt && Rpt->mDB ? Rpt->mDB->DB_Get_Fld(*aFileID, *aFldID) : nullptr;
+  return fld && fld->mFldType == FldType_Hyperlink && *aFileID == Rpt->mBaseFileID ? fld : nullptr;
+}
+
+cLink *cIMSRE::IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol) {
+  uint16_t file = 0, fldID = 0;
+  cFld *fld = IMSRE_Link_Fld(aViewCol, &file, &fldID);
+  const uint16_t rec = fld && aLine >= 1 && aLine <= Rpt->SRpt_Get_NumLines() ? Rpt->SRpt_Get_RecID(aLine) : 0;
+  if (!rec) return nullptr;
+  cSRptLRBf *buf = Rpt->SRpt_New_LRBf(file);
+  if (!buf) return nullptr;
+  Rpt->SRpt_Bind_LRBf(buf, aLine, 1, rec);
+  cObj *o = HyperlinkFld_Get_Link(reinterpret_cast<cHyperlinkFld *>(fld), buf, file, fldID, false);
+  Disp_Obj(buf);
+  cLink *link = dynamic_cast<cLink *>(o);
+  if (!link) Disp_Obj(o);
+  return link;
+}
+
+void cIMSRE::SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
+                           const Rect &aClip) {
+  uint16_t file = 0, fld = 0;
+  if (!IMSRE_Link_Fld(aViewCol, &file, &fld)) return cSRE::SRE_Draw_Cell(aGroup, aViewCol, aPos, aLine, aCell, aClip);
+  cLink *link = IMSRE_Cell_Link(aLine, aViewCol);
+  if (!link) return;
+  const TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
+  const Rect r = {int16_t(aCell.left + 2), aCell.top, aCell.right, aCell.bottom};
+  Link_Draw(link, r, &stl, false);
+  Disp_Obj(link);
+}
+
+bool cIMSRE::SRE_Hot_Cell_Test(Pt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) {
+  cLink *link = IMSRE_Cell_Link(aLine, aViewCol);
+  if (!link) return false;
+  Disp_Obj(link);
+  *aCursor = kHandCursor;
+  return true;
+}
+
+void cIMSRE::IMSRE_Track_Link(int32_t aLine, int32_t aViewCol) {
+  cLink *link = IMSRE_Cell_Link(aLine, aViewCol);
+  int32_t top = 0, bottom = 0, left = 0, right = 0;
+  if (!link || !SRE_Port() || !SRE_Get_Line_YRange(aLine, &top, &bottom) ||
+      !SRE_Get_Col_XRange(aViewCol, 0, true, &left, &right)) {
+    Disp_Obj(link);
+    return;
+  }
+  int32_t pos = 0;
+  Rpt->SRpt_Get_ColKind(aViewCol, &pos);
+  const TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
+  const Rect r = {int16_t(left + 2), int16_t(top), int16_t(right), int16_t(bottom)};
+  const bool opened = Link_Track(link, r, &stl, false);
+  int32_t v[3] = {aLine, aViewCol, opened};
+  AppLog_Line_Nums("report link pressed ", 3, v);
+  Disp_Obj(link);
+  SRE_Inval_Cell(0, aLine, aViewCol, 0, false);
+}

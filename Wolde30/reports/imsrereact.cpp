@@ -1,0 +1,29 @@
+// A report's reactions to changes of its document (see imsrereact.h).
+#include "imsrereact.h"
+
+#include "bug.h"
+#include "dbsearch.h"
+#include "imsrptgen.h"
+
+void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted) {
+  if (!aRpt) return;
+  Bug_Str_2Long("VDating: ", aFileID, aFldID);
+  const int32_t search = aRpt->DBSrch ? aRpt->DBSrch->DBSearch_Num_Lines() : 0;
+  const int32_t sort = aRpt->mDBSort ? aRpt->mDBSort->DBSort_Num_Lines() : 0;
+  if (aRpt->DBSrch) aRpt->DBSrch->DBSearch_Fld_Changed(aFileID, aFldID, 0, aTypeChanged, aDeleted);
+  if (aRpt->mDBSort) aRpt->mDBSort->DBSort_Fld_Changed(aFileID, aFldID, 0, aTypeChanged, aDeleted);
+  // Lines chosen and ordered by a search or sort that lost a line no longer
+  // follow them.
+  const bool lost = (aRpt->DBSrch ? aRpt->DBSrch->DBSearch_Num_Lines() : 0) != search ||
+                    (aRpt->mDBSort ? aRpt->mDBSort->DBSort_Num_Lines() : 0) != sort;
+  if (aTypeChanged || lost) IMSRpt_Set_Dirty(aRpt, true);
+}
+
+void IMSRpt_CurDate_Changed(cIMSRpt *aRpt, bool aRecalced) {
+  if (!aRpt) return;
+  if (aRecalced && (aRpt->GenFlags & IMSRpt_GenOff)) {
+    cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
+    if (view && view->SRptView_Is_Open()) view->SRptView_Inval(1);
+  }
+  IMSRpt_Gen_IfNecessary(aRpt, 1, 2, false);
+}

@@ -1,0 +1,86 @@
+// A report's reactions to its document: a field deleted or retyped under
+// its search and sort, and a new current date.
+#include <gtest/gtest.h>
+
+#include "dbfile.h"
+#include "dbsearch.h"
+#include "imdb_testkit.h"
+#include "imsrereact.h"
+#include "imsrptgen.h"
+#include "numfmt.h"
+
+namespace {
+
+enum : uint16_t { kItems = 1, kName = 1, kCost = 2, kNote = 3 };
+
+struct ReactDoc {
+  cIMDB *mDB = nullptr;
+  cIMSRpt *mRpt = nullptr;
+  ReactDoc() {
+    NumFmt_Set_Dflt_Syms();
+    cStr name("React");
+    mDB = IMDB_New(&name, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+    const int16_t types[] = {FldType_Text, FldType_Number, FldType_Text};
+    const char *names[] = {"Name", "Cost", "Note"};
+    for (int i = 0; i < 3; ++i) {
+      cStr n(names[i]);
+      mDB->DB_Add_Fld(kItems, mDB->DB_New_Fld(types[i]), &n, true, true);
+    }
+    mRpt = IMSRpt_New(mDB, kItems);
+    DBSearch *s = DBSearch_Setup(new DBSearch, nullptr, mDB, kItems);
+    s->DBSearch_Set_Line(1, kItems, kCost, mDB);
+    const double five = 5;
+    s->DBSearch_Set_KeyVal(1, nullptr, 0, &five, 8);
+    s->DBSearch_Set_Comp(1, Search_Ge);
+    IMSRpt_Set_DBSrch(mRpt, s);
+    DBSort *o = DBSort_Setup(new DBSort, "Report", mDB, kItems);
+    o->DBSort_New_Line(0, kItems, kName, 1);
+    o->DBSort_New_Line(0, kItems, kCost, 2);
+    IMSRpt_Set_DBSort(mRpt, o);
+    mRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+  }
+  ~ReactDoc() { Disp_Obj(mDB); }
+};
+
+// A deleted field leaves the search and the sort, and the report's lines,
+// which no longer follow them, are generated again; a field neither uses
+// changes nothing.
+TEST(IMSRptReact, ADeletedFieldLeavesTheSearchAndTheSort) {
+  struct Case {
+    uint16_t mFld;
+    int32_t mSearchLines, mSortLines;
+    bool mDirty;
+  } const cases[] = {
+      {kCost, 0, 1, true},
+      {kName, 1, 1, true},
+      {kNote, 1, 2, false},
+  };
+  for (const Case &c : cases) {
+    ReactDoc d;
+    d.mDB->DB_Delete_Fld(kItems, c.mFld, true, 0);
+    EXPECT_EQ(d.mRpt->DBSrch->DBSearch_Num_Lines(), c.mSearchLines) << c.mFld;
+    EXPECT_EQ(d.mRpt->mDBSort->DBSort_Num_Lines(), c.mSortLines) << c.mFld;
+    EXPECT_EQ((d.mRpt->GenFlags & IMSRpt_NeedsGen) != 0, c.mDirty) << c.mFld;
+  }
+}
+
+// A new current date generates the current report when a view shows it
+// and it waits for the Generator; without a view it keeps waiting.
+TEST(IMSRptReact, ANewDateGeneratesTheShownReport) {
+  struct Case {
+    bool mShown, mDirty, mWantDirty;
+  } const cases[] = {{true, true, false}, {false, true, true}, {true, false, false}};
+  for (const Case &c : cases) {
+    ReactDoc d;
+    cIMRptView view;
+    if (c.mShown) IMSRpt_Add_View(d.mRpt, &view);
+    IMSRpt_Set_Dirty(d.mRpt, c.mDirty);
+    IMSRpt_CurDate_Changed(d.mRpt, true);
+    EXPECT_EQ((d.mRpt->GenFlags & IMSRpt_NeedsGen) != 0, c.mWantDirty) << c.mShown << c.mDirty;
+    if (c.mShown) IMSRpt_Remove_View(d.mRpt, &view);
+  }
+}
+
+}  // namespace

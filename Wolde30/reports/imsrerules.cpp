@@ -1,0 +1,38 @@
+// The report editor view's rules that need no window (see imsrerules.h).
+#include "imsrerules.h"
+
+#include "imsrpt.h"
+#include "rptmsr.h"
+
+int32_t IMSRE_Resolve_FormID(const cIMSRpt *aRpt, int32_t aFormID) {
+  if (aFormID != 0 || !aRpt) return aFormID;
+  if (aRpt->FormShown) return aRpt->FormID;
+  if (aRpt->UseDfltForm) return aRpt->DfltFormID;
+  return IMSRE_FldValFm;
+}
+
+int32_t IMSRE_Move_Target(int32_t aCur, int32_t aOffset, int32_t aNumLines) {
+  int64_t target;
+  if (aCur <= 0 || aOffset == NilLong) target = 1;
+  else if (aOffset == MaxLong) target = aNumLines;
+  else target = int64_t(aCur) + aOffset;
+  return target >= 1 && target <= aNumLines ? int32_t(target) : 0;
+}
+
+bool IMSRE_Line_Is_Selectable(int32_t aNumLines, int32_t aLine, bool aTypingInBlank) {
+  if (aLine < 1 || aNumLines < 0) return false;
+  return int64_t(aLine) <= int64_t(aNumLines) + (aTypingInBlank ? 2 : 1);
+}
+
+uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {
+  uint32_t bits = 0;
+  for (int n : {3, 4, 7, 8, 9, 10, 14}) bits |= 1u << n;
+  if (aGenOn)
+    for (int n : {18, 19, 23}) bits |= 1u << n;
+  return bits;
+}
+
+int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt) {
+  if (!aRpt || !aRpt->ShowRptName || !RptMsr_Get()) return 0;
+  return RptMsr_Get()->Msr_Line_Hth(IMSRpt_Get_Title_TInfo(aRpt));
+}
