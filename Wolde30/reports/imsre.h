@@ -27,7 +27,7 @@ class cLink;
 class cIMDB;
 struct IMMenuFront;
 
-class cIMSRE : public cSRE, public cIMRptView, public cActnColHost {
+class cIMSRE : public cSRE, public cIMRptView {
  public:
   cIMActnCol *ActnCol = nullptr;   // owned; the record handles
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
