@@ -60,5 +60,6 @@ class cFldDefTabl : public cTablPnl {
 };
 
 // The model's answers to the user through the program's alerts and tips,
-// logged; installed once.
-void FldDef_Install_UI();
+// logged; installed once. aRefresh, when given, shows a document's window
+// again after one of its fields changed (the program's shell gives it).
+void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB) = nullptr);

@@ -57,8 +57,9 @@ class cFldCalcSetup : public cCalcSetupPnl {
 };
 }  // namespace
 
-void FldDef_Install_UI() {
+void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB)) {
   FldStupUIHooks h{};
+  h.mRefresh = aRefresh;
   h.mTip = Tip;
   h.mAsk = Ask;
   h.mTell = Tell;

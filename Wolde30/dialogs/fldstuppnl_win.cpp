@@ -28,8 +28,25 @@ cFldStupPnl *Holder_Of(cDB *aDB) {
 void Close_With_Doc(cIMDB *aDB) { FldStup_Close(aDB); }
 }  // namespace
 
+// The window disposes this panel before its pages: they let go of the
+// model they show (this panel's member) first.
 void cFldStupPnl::Obj_Dispose() {
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
+    cUtil *u = mWnd->UWnd_Get_Util(i);
+    if (auto *p = dynamic_cast<cFldStupOptCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldPresetsCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldPresetsTabl *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldDfltCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldLogPageCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldAddrTabl *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cDispCPan *>(u)) p->mDisp = nullptr;
+    if (auto *p = dynamic_cast<cFldDefCPan *>(u)) p->FldDefCPan_Attach(p->mTabl, nullptr);
+  }
+  mOpt = nullptr;
+  mPresets = nullptr;
+  mDflt = nullptr;
+  mSub = nullptr;
   cPnlCPan::Obj_Dispose();
 }
 
