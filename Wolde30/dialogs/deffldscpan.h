@@ -35,5 +35,8 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld);
 // any other field.
 cUWnd *DefFlds_Show_Calc(cDB *aDB, cFld *aFld);
 bool DefFlds_Is_Open(cDB *aDB);
+// The open window of a database shows its fields and the selected one
+// again (after Field Setup changed them).
+void DefFlds_Show_Again(cDB *aDB);
 // Closes the window of a database, as by Cancel.
 void DefFlds_Close(cDB *aDB);

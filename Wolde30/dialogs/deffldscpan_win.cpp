@@ -98,6 +98,15 @@ cUWnd *DefFlds_Show_Calc(cDB *aDB, cFld *aFld) {
   return w;
 }
 
+void DefFlds_Show_Again(cDB *aDB) {
+  cDefFldsCPan *p = aDB ? Holder_Of(aDB) : nullptr;
+  if (!p || !p->mDef || !p->mDef->Def().mDB) return;
+  p->mDef->Def().FldDef_Build_Lines();
+  p->mDef->FldDefCPan_Show();
+  int32_t n[1] = {p->mDef->Def().mCurLine};
+  AppLog_Line_Nums("define fields shown again ", 1, n);
+}
+
 bool DefFlds_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
 
 void DefFlds_Close(cDB *aDB) {

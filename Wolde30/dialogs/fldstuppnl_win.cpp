@@ -31,7 +31,10 @@ void Close_With_Doc(cIMDB *aDB) { FldStup_Close(aDB); }
 // The window disposes this panel before its pages: they let go of the
 // model they show (this panel's member) first.
 void cFldStupPnl::Obj_Dispose() {
+  bool open = std::find(gOpen.begin(), gOpen.end(), this) != gOpen.end();
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  // opened from Define Fields, which shows the field as it now is
+  if (open && !mDefFldsAllowed) DefFlds_Show_Again(mSetup.mDB);
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     cUtil *u = mWnd->UWnd_Get_Util(i);
     if (auto *p = dynamic_cast<cFldStupOptCPan *>(u)) p->mSetup = nullptr;
