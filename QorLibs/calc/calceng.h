@@ -135,6 +135,7 @@ class cCalculation : public cObj {
   bool Calc_Eval_Primary(CalcAtom *aRes, CalcRange *aRng);
   bool Calc_Next_Token();
   void Calc_Prev_Token();
+  bool Eval_At_End();
   bool _Set_EvalErrCd(int16_t aCode);
   bool _Set_EvalErrCd(int16_t aCode, const CalcRange *aRng);
   void Calc_Set_ErrPos(const CalcRange &aRng);

@@ -319,6 +319,11 @@ TEST_F(CalcFormula, Errors) {
       {"Abs(1", cCalculation::CloseParen, 0, 5},
       {"Abs(1 2)", cCalculation::CloseParen, 0, 5},
       {"Month(Date(5, 3, 2000), 1)", cCalculation::CloseParen, 0, 22},
+      // a closing parenthesis with no opening one is refused where it stands
+      {"1)", cCalculation::CloseParen, 1, 2},
+      {"(1))", cCalculation::CloseParen, 3, 4},
+      {"Abs(1)) + 2", cCalculation::CloseParen, 6, 7},
+      {"1 2)", cCalculation::CloseParen, 3, 4},
       {"", cCalculation::UnexpectedTok, -1, -1},
       {"(", cCalculation::UnexpectedTok, -1, -1},
       {"1 +", cCalculation::UnexpectedTok, -1, -1},

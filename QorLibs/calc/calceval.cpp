@@ -237,12 +237,28 @@ bool cCalculation::Eval_Primary_Token(CalcAtom *aRes, CalcRange *aRng) {
   }
 }
 
+// A closing parenthesis left over after the whole expression, with no
+// opening one among what is left, is refused where it stands. (Other
+// tokens after a whole expression are ignored, as they always were.)
+bool cCalculation::Eval_At_End() {
+  int32_t depth = 0;
+  CalcToken tok;
+  for (int32_t n = mCurTok + 1; n <= Calc_Num_Tokens() && Calc_Get_Token(n, &tok); ++n) {
+    if (tok.mType == Tok_OpenParen) ++depth;
+    if (tok.mType != Tok_CloseParen || depth-- > 0) continue;
+    while (mCurTok < n && Calc_Next_Token()) {}
+    CalcRange r = Calc_Cur_Range();
+    return _Set_EvalErrCd(CloseParen, &r);
+  }
+  return true;
+}
+
 bool cCalculation::Calc_Evaluate() {
   Calc_Reset_Eval();
   mSyntaxOnly = 1;
   CalcAtom res = Calc_New_Atom();
   CalcRange rng;
-  if (Calc_Eval_Expr(&res, &rng)) {
+  if (Calc_Eval_Expr(&res, &rng) && Eval_At_End()) {
     mResultType = static_cast<uint16_t>(res.DTyp);
     Bug_Str_Long("Eval CalcAtm: ", res.DTyp);
   } else {

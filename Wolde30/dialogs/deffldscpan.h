@@ -30,6 +30,13 @@ class cDefFldsCPan : public cCPan {
 // Opens the window for a document, with the line of the field (its field
 // of the main file for a subfield) selected; null when it cannot open.
 cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld);
+// Opens the window on a Calculation field of the main file and presses
+// "Calculation ..." for it (the formula editor runs modally); null for
+// any other field.
+cUWnd *DefFlds_Show_Calc(cDB *aDB, cFld *aFld);
 bool DefFlds_Is_Open(cDB *aDB);
+// The open window of a database shows its fields and the selected one
+// again (after Field Setup changed them).
+void DefFlds_Show_Again(cDB *aDB);
 // Closes the window of a database, as by Cancel.
 void DefFlds_Close(cDB *aDB);

@@ -28,7 +28,7 @@ void Close_With_Doc(cIMDB *aDB) { DefFlds_Close(aDB); }
 int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
   uint16_t file = 0, fld = 0;
   if (!aFld || !aFld->mFile || !IMDB_Get_TopLevel_Fld(aDB, aFld->mFile->mFileID, aFld->mFldID, &file, &fld)) return 1;
-  int32_t line = aDef->mDef.FldDef_Find_Line(file, fld);
+  int32_t line = aDef->Def().FldDef_Find_Line(file, fld);
   return line ? line : 1;
 }
 }  // namespace
@@ -45,7 +45,7 @@ void cDefFldsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if ((aItemNum == DefFldsButt_Done || aItemNum == DefFldsButt_Reports) && mDef && !mDef->FldDefCPan_Enter(true)) return;
   if (aItemNum == DefFldsButt_Reports && mDef) {
     // a special field is shown by the first field of its subfile
-    cFld *fld = mDef->mDef.FldDef_Sel_Fld();
+    cFld *fld = mDef->Def().FldDef_Sel_Fld();
     if (fld && IMFld_Is_Special_Type(fld->mFldType))
       if (cFld *sub = FldStup_First_SubFld(mDB, fld)) fld = sub;
     if (fld && fld->mFile) FldRpts_Show(mDB, fld->mFile->mFileID, fld->mFldID);
@@ -76,7 +76,7 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);
   main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, aDB->DB_Get_NumRpts() > 0);
   def->FldDefCPan_Setup(tabl, aDB, aDB->DB_Get_MainFileID(), FldDefRight_All);
-  def->mDef.FldDef_Select(Top_Line(def, aDB, aFld));
+  def->Def().FldDef_Select(Top_Line(def, aDB, aFld));
   w->mDisposeOnClose = 1;
   Wnd_Create(w);
   if (!w->mHWnd) {
@@ -89,13 +89,31 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   return w;
 }
 
+cUWnd *DefFlds_Show_Calc(cDB *aDB, cFld *aFld) {
+  if (!aDB || !aFld || aFld->mFldType != FldType_Calculation) return nullptr;
+  cUWnd *w = DefFlds_Show(aDB, aFld);
+  cDefFldsCPan *p = Holder_Of(aDB);
+  // a subfield's line is its owner's: only the field itself is pressed for
+  if (w && p && p->mDef && p->mDef->Def().FldDef_Sel_Fld() == aFld) p->mDef->FldDefCPan_Calc();
+  return w;
+}
+
+void DefFlds_Show_Again(cDB *aDB) {
+  cDefFldsCPan *p = aDB ? Holder_Of(aDB) : nullptr;
+  if (!p || !p->mDef || !p->mDef->Def().mDB) return;
+  p->mDef->Def().FldDef_Build_Lines();
+  p->mDef->FldDefCPan_Show();
+  int32_t n[1] = {p->mDef->Def().mCurLine};
+  AppLog_Line_Nums("define fields shown again ", 1, n);
+}
+
 bool DefFlds_Is_Open(cDB *aDB) { return aDB && Holder_Of(aDB); }
 
 void DefFlds_Close(cDB *aDB) {
   while (cDefFldsCPan *p = Holder_Of(aDB)) {
     cUWnd *w = p->mWnd;
     p->mDB = nullptr;
-    if (p->mDef) p->mDef->mDef.mDB = nullptr;
+    if (p->mDef) p->mDef->Def().mDB = nullptr;
     AppLog_Line("define fields closed with its document");
     gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
     if (w && w->mHWnd) Wnd_Close(w);

@@ -145,6 +145,7 @@ press "item 350 6 1"                                    # OK
 trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Field Setup"
 varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
   fail "Field Setup stayed open"
+trace_count '^define fields shown again 3$' 1 20 || fail "Define Fields did not show Cost again after Field Setup"
 
 # Reports...: Cost is ticked in "First" only; ticking "Second" and OK
 # adds it there as the last column.

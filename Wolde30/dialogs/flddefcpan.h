@@ -5,7 +5,8 @@
 // lines and passes clicks and drags on. Both redraw from the model after
 // each action.
 //
-// Contract: the panel owns its model; the table holds the panel. The
+// Contract: the panel owns its model, or shows one its window's owner
+// keeps (Field Setup's Subfield Definition); the table holds the panel. The
 // database is the document's and is never owned; the window closes
 // (FldDef_Close_All) before its document goes.
 #pragma once
@@ -23,8 +24,11 @@ enum : int16_t {
 
 class cFldDefCPan : public cCPan {
  public:
-  cFldDef mDef;
+  cFldDef mOwnDef;
+  cFldDef *mModel = &mOwnDef;     // its own, or Field Setup's Subfield Definition
   cFldDefTabl *mTabl = nullptr;   // the window's, not owned
+
+  cFldDef &Def() { return *mModel; }
 
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
@@ -32,6 +36,8 @@ class cFldDefCPan : public cCPan {
   bool Util_Do_KeyDown() override;
 
   void FldDefCPan_Setup(cFldDefTabl *aTabl, cDB *aDB, uint16_t aFileID, int16_t aRights);
+  // Shows a model set up by its owner (Field Setup's Subfield Definition).
+  void FldDefCPan_Attach(cFldDefTabl *aTabl, cFldDef *aModel);
   // Shows the model: the name, the type, the buttons, and the table.
   void FldDefCPan_Show();
   bool FldDefCPan_Enter(bool aAsk);
@@ -54,5 +60,6 @@ class cFldDefTabl : public cTablPnl {
 };
 
 // The model's answers to the user through the program's alerts and tips,
-// logged; installed once.
-void FldDef_Install_UI();
+// logged; installed once. aRefresh, when given, shows a document's window
+// again after one of its fields changed (the program's shell gives it).
+void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB) = nullptr);

@@ -57,8 +57,9 @@ class cFldCalcSetup : public cCalcSetupPnl {
 };
 }  // namespace
 
-void FldDef_Install_UI() {
+void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB)) {
   FldStupUIHooks h{};
+  h.mRefresh = aRefresh;
   h.mTip = Tip;
   h.mAsk = Ask;
   h.mTell = Tell;
@@ -68,11 +69,16 @@ void FldDef_Install_UI() {
 // ---- the panel -------------------------------------------------------------------------
 
 void cFldDefCPan::FldDefCPan_Setup(cFldDefTabl *aTabl, cDB *aDB, uint16_t aFileID, int16_t aRights) {
+  mOwnDef.FldDef_Setup(aDB, aFileID, aRights);
+  FldDefCPan_Attach(aTabl, &mOwnDef);
+}
+
+void cFldDefCPan::FldDefCPan_Attach(cFldDefTabl *aTabl, cFldDef *aModel) {
+  mModel = aModel ? aModel : &mOwnDef;
   mTabl = aTabl;
   if (aTabl) aTabl->mPanel = this;
-  mDef.FldDef_Setup(aDB, aFileID, aRights);
   for (int16_t c = 1; c <= FldDef_Num_Cells; ++c)
-    CPan_Enable_PUMatrix_Cells(1, c, c, FldDef_Cell_Enabled(c, mDef.mSubFlds));
+    CPan_Enable_PUMatrix_Cells(1, c, c, FldDef_Cell_Enabled(c, Def().mSubFlds));
 }
 
 void cFldDefCPan::Util_Will_Show() {
@@ -81,16 +87,16 @@ void cFldDefCPan::Util_Will_Show() {
 }
 
 void cFldDefCPan::FldDefCPan_Show() {
-  cFld *fld = mDef.FldDef_Sel_Fld();
-  CPan_Set_EText(1, &mDef.mName);
-  CPan_Set_PUMatrix_Value(1, mDef.mCell, 0, 0);
+  cFld *fld = Def().FldDef_Sel_Fld();
+  CPan_Set_EText(1, &Def().mName);
+  CPan_Set_PUMatrix_Value(1, Def().mCell, 0, 0);
   bool sel = fld != nullptr;
   CPan_Enable_Items(CtlType_EText, 1, 1, 0, sel);
-  CPan_Enable_Items(CtlType_Butt, FldDefButt_New, FldDefButt_New, 0, (mDef.mRights & FldDefRight_New) != 0);
+  CPan_Enable_Items(CtlType_Butt, FldDefButt_New, FldDefButt_New, 0, (Def().mRights & FldDefRight_New) != 0);
   CPan_Enable_Items(CtlType_Butt, FldDefButt_Delete, FldDefButt_Setup, 0, sel);
-  CPan_Enable_Items(CtlType_Butt, FldDefButt_Clear, FldDefButt_Enter, 0, sel && mDef.mEdited);
-  CPan_Enable_Items(CtlType_PUMatrix, 1, 1, 0, mDef.FldDef_Can_Retype(mDef.mCurLine));
-  bool calc = sel && Cell_To_FldType(mDef.mCell) == FldType_Calculation;
+  CPan_Enable_Items(CtlType_Butt, FldDefButt_Clear, FldDefButt_Enter, 0, sel && Def().mEdited);
+  CPan_Enable_Items(CtlType_PUMatrix, 1, 1, 0, Def().FldDef_Can_Retype(Def().mCurLine));
+  bool calc = sel && Cell_To_FldType(Def().mCell) == FldType_Calculation;
   CPan_Show_Items(CtlType_Butt, FldDefButt_Calc, FldDefButt_Calc, 0, calc);
   CPan_Enable_Items(CtlType_Butt, FldDefButt_Calc, FldDefButt_Calc, 0, calc);
   if (mTabl) mTabl->FldDefTabl_Show();
@@ -100,9 +106,9 @@ bool cFldDefCPan::FldDefCPan_Enter(bool aAsk) {
   CPan_VDate_EText(1);
   cStr name;
   CPan_Get_EText(1, &name);
-  if (mDef.mEdited && mDef.FldDef_Sel_Fld()) mDef.mName.Str_Set(&name);
-  bool ok = mDef.FldDef_Enter_Changes(aAsk);
-  int32_t n[2] = {ok, mDef.mOutcome};
+  if (Def().mEdited && Def().FldDef_Sel_Fld()) Def().mName.Str_Set(&name);
+  bool ok = Def().FldDef_Enter_Changes(aAsk);
+  int32_t n[2] = {ok, Def().mOutcome};
   AppLog_Line_Nums("entered ", 2, n);
   FldDefCPan_Show();
   return ok;
@@ -111,19 +117,19 @@ bool cFldDefCPan::FldDefCPan_Enter(bool aAsk) {
 void cFldDefCPan::FldDefCPan_Select(int32_t aLine) {
   cStr name;
   CPan_Get_EText(1, &name);
-  if (mDef.mEdited && mDef.FldDef_Sel_Fld()) mDef.mName.Str_Set(&name);
-  bool ok = mDef.FldDef_Select(aLine);
+  if (Def().mEdited && Def().FldDef_Sel_Fld()) Def().mName.Str_Set(&name);
+  bool ok = Def().FldDef_Select(aLine);
   int32_t n[2] = {static_cast<int32_t>(aLine), ok};
   AppLog_Line_Nums("select ", 2, n);
   FldDefCPan_Show();
 }
 
 void cFldDefCPan::CPan_EText_Changed(int16_t aNum) {
-  if (aNum != 1 || !mDef.FldDef_Sel_Fld()) return;
+  if (aNum != 1 || !Def().FldDef_Sel_Fld()) return;
   cStr name;
   CPan_Get_EText(1, &name);
-  if (name.Str_Cmp(&mDef.mName) == 0) return;
-  mDef.FldDef_Edit_Name(&name);
+  if (name.Str_Cmp(&Def().mName) == 0) return;
+  Def().FldDef_Edit_Name(&name);
   CPan_Enable_Items(CtlType_Butt, FldDefButt_Clear, FldDefButt_Enter, 0, true);
 }
 
@@ -133,8 +139,8 @@ bool cFldDefCPan::Util_Do_KeyDown() {
   int16_t key = static_cast<int16_t>(wKeyCode);
   if (key == VK_ESCAPE) return true;
   if (key == VK_UP || key == VK_DOWN) {
-    int32_t to = mDef.mCurLine + (key == VK_UP ? -1 : 1);
-    if (to >= 1 && to <= mDef.FldDef_Num_Lines() && !mDef.FldDef_Is_New_Line(to)) FldDefCPan_Select(to);
+    int32_t to = Def().mCurLine + (key == VK_UP ? -1 : 1);
+    if (to >= 1 && to <= Def().FldDef_Num_Lines() && !Def().FldDef_Is_New_Line(to)) FldDefCPan_Select(to);
     return true;
   }
   return cCPan::Util_Do_KeyDown();
@@ -142,15 +148,15 @@ bool cFldDefCPan::Util_Do_KeyDown() {
 
 void cFldDefCPan::FldDefCPan_Calc() {
   if (!FldDefCPan_Enter(true)) return;
-  cFld *fld = mDef.FldDef_Sel_Fld();
-  cCalculationFld *copy = FldDef_Copy_Calc(mDef.mDB, fld);
+  cFld *fld = Def().FldDef_Sel_Fld();
+  cCalculationFld *copy = FldDef_Copy_Calc(Def().mDB, fld);
   if (!copy) return;
-  CalcEd_Run(new cFldCalcSetup, copy, mDef.mDB);
-  if (wModalResult == 1) FldDef_Replace_Calc(mDef.mDB, fld, copy);
+  CalcEd_Run(new cFldCalcSetup, copy, Def().mDB);
+  if (wModalResult == 1) FldDef_Replace_Calc(Def().mDB, fld, copy);
   else Disp_Obj(copy);
   int32_t n[1] = {wModalResult};
   AppLog_Line_Nums("calculation ", 1, n);
-  mDef.FldDef_Build_Lines();
+  Def().FldDef_Build_Lines();
   FldDefCPan_Show();
 }
 
@@ -159,8 +165,8 @@ void cFldDefCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     int16_t cell = CPan_Get_PUMatrix_Value(1);
     cStr name;
     CPan_Get_EText(1, &name);
-    mDef.FldDef_Edit_Name(&name);
-    bool ok = mDef.FldDef_Choose_Cell(cell);
+    Def().FldDef_Edit_Name(&name);
+    bool ok = Def().FldDef_Choose_Cell(cell);
     int32_t n[2] = {cell, ok};
     AppLog_Line_Nums("type cell ", 2, n);
     FldDefCPan_Show();
@@ -170,25 +176,25 @@ void cFldDefCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   switch (aItemNum) {
     case FldDefButt_New: {
       FldDefCPan_Enter(true);
-      bool ok = mDef.FldTbl_New_Fld();
-      int32_t n[2] = {ok, mDef.mCurLine};
+      bool ok = Def().FldTbl_New_Fld();
+      int32_t n[2] = {ok, Def().mCurLine};
       AppLog_Line_Nums("new field ", 2, n);
       FldDefCPan_Show();
       if (ok) CPan_Focus_EText(1, 0, 32000);   // the whole name, for typing over
       break;
     }
     case FldDefButt_Delete: {
-      bool ok = mDef.FldTbl_Delete_Fld();
+      bool ok = Def().FldTbl_Delete_Fld();
       int32_t n[1] = {ok};
       AppLog_Line_Nums("deleted ", 1, n);
       FldDefCPan_Show();
       break;
     }
     case FldDefButt_Setup:
-      if (FldDefCPan_Enter(true)) FldStup_Show(mDef.mDB, mDef.FldDef_Sel_Fld(), false);
+      if (FldDefCPan_Enter(true)) FldStup_Show(Def().mDB, Def().FldDef_Sel_Fld(), false);
       break;
     case FldDefButt_Clear:
-      mDef.FldDef_Clear_Changes();
+      Def().FldDef_Clear_Changes();
       FldDefCPan_Show();
       break;
     case FldDefButt_Enter: FldDefCPan_Enter(true); break;
@@ -201,8 +207,8 @@ void cFldDefCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 void cFldDefTabl::FldDefTabl_Show() {
   if (!mPanel) return;
-  Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(mPanel->mDef.FldDef_Num_Lines(), 65535)));
-  int32_t line = mPanel->mDef.mCurLine;
+  Tabl_Set_Lines(static_cast<uint16_t>(std::min<int32_t>(mPanel->Def().FldDef_Num_Lines(), 65535)));
+  int32_t line = mPanel->Def().mCurLine;
   if (line >= 1) Tabl_Set_Cur_Cell(TablCell_Selected, 2, 1, static_cast<int16_t>(line), 0, 0);
   Tabl_Inval_Cells();
 }
@@ -211,7 +217,7 @@ void cFldDefTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, co
   *aData = nullptr;
   *aLen = 0;
   if (!mPanel) return;
-  cFldDef &def = mPanel->mDef;
+  cFldDef &def = mPanel->Def();
   cStr text;
   if (def.FldDef_Is_New_Line(aLine)) {
     if (aSector == 2 && !text.Str_Get_StrList_Item(6, FldDef_Tabl_ResID, 1)) text.Str_Set_CStr("<New Field>");
@@ -232,7 +238,7 @@ void cFldDefTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, co
 // A double click on a field opens its setup.
 void cFldDefTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   if (!mPanel) return;
-  if (aLine == mPanel->mDef.mCurLine && Mouse_Click_Count() > 1) {
+  if (aLine == mPanel->Def().mCurLine && Mouse_Click_Count() > 1) {
     mPanel->CPan_Edit(CtlType_Butt, FldDefButt_Setup);
     return;
   }
@@ -241,7 +247,7 @@ void cFldDefTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
 
 bool cFldDefTabl::Tabl_Move_Line(int16_t aTo, int16_t, int16_t, int16_t aFrom) {
   if (!mPanel) return false;
-  bool ok = mPanel->mDef.FldTbl_Move_Fld(aFrom, aTo);
+  bool ok = mPanel->Def().FldTbl_Move_Fld(aFrom, aTo);
   int32_t n[3] = {aFrom, aTo, ok};
   AppLog_Line_Nums("moved ", 3, n);
   mPanel->FldDefCPan_Show();

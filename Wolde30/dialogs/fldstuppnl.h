@@ -1,7 +1,9 @@
 // The Field Setup window (350), modeless beside its document: the main
 // multi-page panel (OK, Cancel, Define Fields ...; the pages Options,
 // Presets and Default Values) over a cFldSetup, with the Options page
-// (351) beside the Display page (352), the Presets page (355) and its table (356) and the Default Values
+// (351) above the Display page (352) or the kind's own page (353, 354;
+// 360 with 361), a log's or contact's Subfield Definition (375, 376) at its
+// right, the Presets page (355) and its table (356) and the Default Values
 // page (373). OK applies the pages to the field through the model and
 // tells the document; Cancel leaves the field as it was.
 //
@@ -16,6 +18,7 @@
 class cFldStupOptCPan;
 class cFldPresetsCPan;
 class cFldDfltCPan;
+class cFldDefCPan;
 class cUWnd;
 
 enum : int16_t { FldStup_ResID = 350 };
@@ -29,8 +32,13 @@ class cFldStupPnl : public cPnlCPan {
   cFldStupOptCPan *mOpt = nullptr;       // the window's, not owned
   cFldPresetsCPan *mPresets = nullptr;
   cFldDfltCPan *mDflt = nullptr;
+  cFldDefCPan *mSub = nullptr;           // the Subfield Definition
 
   void Obj_Dispose() override;
+  // The Options page shows the kind's page in place of the Display page,
+  // and a special field's Subfield Definition beside them.
+  int16_t PnlCPan_Get_NumUtils(int16_t aPage) override;
+  int16_t PnlCPan_Get_Page_Util(int16_t aPage, int16_t k) override;
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool PnlCPan_Apply() override;

@@ -9,6 +9,8 @@
 #include "db.h"
 #include "deffldscpan.h"
 #include "dispcpan.h"
+#include "flddefcpan.h"
+#include "fldkindcpans.h"
 #include "fldstupcpans.h"
 #include "imdb.h"
 #include "uwnd.h"
@@ -26,8 +28,28 @@ cFldStupPnl *Holder_Of(cDB *aDB) {
 void Close_With_Doc(cIMDB *aDB) { FldStup_Close(aDB); }
 }  // namespace
 
+// The window disposes this panel before its pages: they let go of the
+// model they show (this panel's member) first.
 void cFldStupPnl::Obj_Dispose() {
+  bool open = std::find(gOpen.begin(), gOpen.end(), this) != gOpen.end();
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  // opened from Define Fields, which shows the field as it now is
+  if (open && !mDefFldsAllowed) DefFlds_Show_Again(mSetup.mDB);
+  for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
+    cUtil *u = mWnd->UWnd_Get_Util(i);
+    if (auto *p = dynamic_cast<cFldStupOptCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldPresetsCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldPresetsTabl *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldDfltCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldLogPageCPan *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cFldAddrTabl *>(u)) p->mSetup = nullptr;
+    if (auto *p = dynamic_cast<cDispCPan *>(u)) p->mDisp = nullptr;
+    if (auto *p = dynamic_cast<cFldDefCPan *>(u)) p->FldDefCPan_Attach(p->mTabl, nullptr);
+  }
+  mOpt = nullptr;
+  mPresets = nullptr;
+  mDflt = nullptr;
+  mSub = nullptr;
   cPnlCPan::Obj_Dispose();
 }
 
@@ -36,6 +58,44 @@ void cFldStupPnl::Util_Will_Show() {
   CPan_Show_Items(CtlType_Butt, FldStupButt_DefFlds, FldStupButt_DefFlds, 0, mDefFldsAllowed);
   // a field without presets has neither the Presets nor the Default Values page
   CPan_Enable_Items(CtlType_PunchB, PnlPunch_FirstPage + 1, PnlPunch_FirstPage + 2, 0, mSetup.mPresetFld != nullptr);
+}
+
+namespace {
+constexpr int16_t kNarrowWidth = 480;   // the window without the Subfield Definition
+
+// The utilities of the Options page for a field: the page, the Display
+// page or the kind's own, the Subfield Definition of a special field.
+int16_t Options_Utils(const cFldSetup &aSetup, int16_t *aOut) {
+  int16_t n = 0;
+  aOut[n++] = 351;
+  switch (aSetup.mKind.mPage) {
+    case FldStupPage_ProjLog: aOut[n++] = 353; break;
+    case FldStupPage_SubLog: aOut[n++] = 354; break;
+    case FldStupPage_FullAddr:
+      aOut[n++] = 360;
+      aOut[n++] = 361;
+      break;
+    default: aOut[n++] = 352; break;
+  }
+  if (aSetup.mSpecial) {
+    aOut[n++] = 375;
+    aOut[n++] = 376;
+  }
+  return n;
+}
+}  // namespace
+
+int16_t cFldStupPnl::PnlCPan_Get_NumUtils(int16_t aPage) {
+  if (aPage != FldStupPage_Options) return cPnlCPan::PnlCPan_Get_NumUtils(aPage);
+  int16_t ids[6];
+  return Options_Utils(mSetup, ids);
+}
+
+int16_t cFldStupPnl::PnlCPan_Get_Page_Util(int16_t aPage, int16_t k) {
+  if (aPage != FldStupPage_Options) return cPnlCPan::PnlCPan_Get_Page_Util(aPage, k);
+  int16_t ids[6];
+  int16_t n = Options_Utils(mSetup, ids);
+  return k >= 1 && k <= n ? ids[k - 1] : 0;
 }
 
 int16_t cFldStupPnl::PnlCPan_Get_HlpID(int16_t aPage) {
@@ -49,6 +109,11 @@ int16_t cFldStupPnl::PnlCPan_Get_HlpID(int16_t aPage) {
 
 bool cFldStupPnl::PnlCPan_Apply() {
   if (!cPnlCPan::PnlCPan_Apply()) return false;
+  // the Subfield Definition enters its pending edits first (it may ask)
+  if (mSetup.mSpecial && mSub && !mSub->FldDefCPan_Enter(true)) {
+    PnlCPan_Select_Page(FldStupPage_Options);
+    return false;
+  }
   if (mOpt) mOpt->FldStupOpt_Read();
   if (mPresets && mPresets->mTabl) mPresets->mTabl->Tabl_Commit_Edit();
   if (mDflt) mDflt->FldDflt_Read();
@@ -83,13 +148,26 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   auto *presets = new cFldPresetsCPan;
   auto *tabl = new cFldPresetsTabl;
   auto *dflt = new cFldDfltCPan;
-  cUtil *utils[6] = {main, opt, disp, presets, tabl, dflt};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FldStup_ResID, utils, 6);
+  auto *projLog = new cFldLogPageCPan;
+  auto *subLog = new cFldLogPageCPan;
+  auto *sub = new cFldDefCPan;
+  auto *subTabl = new cFldDefTabl;
+  auto *addrCapt = new cCPan;
+  auto *addr = new cFldAddrTabl;
+  cUtil *utils[12] = {main, opt, disp, presets, tabl, projLog, subLog, sub, subTabl, addrCapt, addr, dflt};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FldStup_ResID, utils, 12);
   if (!w) return nullptr;
   if (!main->mSetup.FldSetup_Init(aDB, aFld)) {
     w->Obj_Dispose();
     return nullptr;
   }
+  cFldSetup &setup = main->mSetup;
+  projLog->mSetup = subLog->mSetup = addr->mSetup = &setup;
+  main->mSub = sub;
+  sub->FldDefCPan_Attach(subTabl, &setup.mSubDef);
+  if (setup.mSpecial) setup.mSubDef.FldDef_Select(1);
+  addr->FldAddrTabl_Show();
+  if (!setup.mSpecial) w->mRect.right = static_cast<int16_t>(w->mRect.left + kNarrowWidth);
   main->mDefFldsAllowed = aDefFlds;
   main->mOpt = opt;
   main->mPresets = presets;

@@ -439,6 +439,10 @@ TEST(FldDefCalc, TheCopyReplacesTheFieldOnOK) {
   EXPECT_EQ(Get_Text(db, 1, 1, id, 1), "8.00");
   // OK with a text result: same name, place and FldID, values anew, the text format
   copy = FldDef_Copy_Calc(db, calc);
+  // an unmatched closing parenthesis is refused and leaves the formula
+  cStr stray("[F] * 2)");
+  EXPECT_EQ(copy->CalcFld_Check_Formula(&stray), cCalculation::CloseParen);
+  EXPECT_EQ(Text_Of(*copy->mFormula->mFormula), "[F] * 2");
   cStr text("\"n\" + NumToText([F])");
   ASSERT_EQ(copy->CalcFld_Check_Formula(&text), 0);
   ASSERT_TRUE(FldDef_Replace_Calc(db, calc, copy));

@@ -9,6 +9,7 @@
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
 #include "rptsetupdlg.h"
@@ -62,6 +63,23 @@ cUWnd *Do_Duplicate_Rpt(cIMDB *aDB, cIMSRpt *aRpt) {
   return RptSetup_Show_Front(aDB, copy, false);
 }
 
+// A form view redraws its fields after a field changed; the form views
+// are not built yet, so there is nothing to redraw.
+void Redraw_FormView_Flds(cIMDocWnd *) {}
+
+// After a field of a document changed (Define Fields, Field Setup): its
+// window shows the current report again, regenerated when the change
+// asks for it, and its views are drawn anew.
+void Refresh_DocWnd(void *, cDB *aDB) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (!w) return;
+  DocWnd_Show_Cur_Rpt(w);
+  cIMSRpt *rpt = Shown_Rpt(w);
+  if (rpt) IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
+  Redraw_FormView_Flds(w);
+  AppLog_Line(rpt ? "document refreshed after a field change: report" : "document refreshed after a field change");
+}
+
 bool Opened(const char *aWhat, const void *aWnd) {
   std::string line = std::string(aWnd ? "dialog opened: " : "dialog not opened: ") + aWhat;
   AppLog_Line(line.c_str());
@@ -70,7 +88,7 @@ bool Opened(const char *aWhat, const void *aWnd) {
 }  // namespace
 
 void IMApp_Install_Dialogs() {
-  FldDef_Install_UI();
+  FldDef_Install_UI(Refresh_DocWnd);
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
 }

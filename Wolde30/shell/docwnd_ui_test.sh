@@ -176,8 +176,17 @@ dialogs)
   # Define Fields stays beside the document until Exit closes it with it.
   file_cmd "$win" "$work/one.log" 507
   ui_wait_log "$work/one.log" '^dialog opened: Define Fields$' 30 || fail "Define Fields did not open"
-  ui_window 'Define Fields' 20 >/dev/null || fail "no Define Fields window"
+  dfwin=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
   ui_shot root "$out/docwnd_define_fields.png"
+  # "New" adds a field: the document window shows its report again. The
+  # button's place in the window's client area (520 by 390) is its
+  # definition's, the frame's borders being equal.
+  ui_focus "$dfwin" || fail "Define Fields did not take the focus"
+  eval "$(xdotool getwindowgeometry --shell "$dfwin")"
+  b=$(((WIDTH - 520) / 2))
+  xdotool mousemove --sync $((X + b + 350)) $((Y + HEIGHT - b - 390 + 158)) click 1
+  ui_wait_log "$work/one.log" '^document refreshed after a field change: report$' 30 ||
+    fail "the document window was not refreshed after the field changed"
   quit "$win" "$pid"
   ;;
 steps_page)
