@@ -30,6 +30,7 @@
 #include "menumgr.h"
 #include "msgbox.h"
 #include "msgloop.h"
+#include "imformview.h"
 #include "newfile.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -225,6 +226,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   DocWnd_Install();
   Dialogs_Install();
   IMApp_Install_Dialogs();
+  IMFormView_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
