@@ -37,7 +37,7 @@ void cOrgFormsPnlCPan::OrgForms_Init(cFormMgr *aMgr, cOrgFormsTabl *aList) {
 
 int32_t cOrgFormsPnlCPan::OrgForms_Get_Pos() {
   if (!List || !FormMgr) return 0;
-  const int32_t line = List->mCur.mKind != TablCell_None ? List->mCur.mLine : 0;
+  const int32_t line = List->mChosen;
   return line >= 1 && line <= FormMgr->FormMgr_Get_NumForms() ? line : 0;
 }
 
@@ -93,6 +93,7 @@ void cOrgFormsTabl::OrgFormsTabl_Refresh(bool aRedraw, int32_t aSelect) {
   if (!FormMgr) return;
   if (Util_Can_Leave()) Util_Leave();
   Tabl_Set_Lines(uint16_t(FormMgr->FormMgr_Get_NumForms()));
+  mChosen = aSelect >= 1 ? aSelect : 0;
   if (aSelect >= 1) {
     Tabl_Select_Cell(OrgFormsSect_Name, 1, S16(aSelect), false);
     Tabl_Scroll_Win(aSelect);
@@ -104,6 +105,14 @@ bool cOrgFormsTabl::Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t
   if (!FormMgr || aLine < 1 || aLine > FormMgr->FormMgr_Get_NumForms()) return false;
   if (aSector == OrgFormsSect_Break && !FormMgr->FormMgr_Get_Showing(aLine)) return false;
   return cTablPnl::Tabl_Is_Cell_Valid(aSector, aColumn, aLine);
+}
+
+// A line is chosen by any of its cells, its name's editing included.
+bool cOrgFormsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (FormMgr && aLine >= 1 && aLine <= FormMgr->FormMgr_Get_NumForms()) mChosen = aLine;
+  const bool done = cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+  if (Panel) Panel->OrgForms_Enable_Buttons();
+  return done;
 }
 
 // "Menu" and "Break" tick with an "x"; a break that cannot be (the form is
@@ -131,6 +140,7 @@ void cOrgFormsTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
 void cOrgFormsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   if (!FormMgr || !CurUtil_Can_Leave()) return;
   if (aLine >= 1 && aLine <= FormMgr->FormMgr_Get_NumForms()) {
+    mChosen = aLine;
     const bool shown = FormMgr->FormMgr_Get_Showing(aLine);
     if (aSector == OrgFormsSect_Menu) FormMgr->FormMgr_Set_Showing(aLine, shown ? 0 : 1);
     if (aSector == OrgFormsSect_Break && shown)
@@ -144,7 +154,7 @@ void cOrgFormsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
 bool cOrgFormsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
   if (!FormMgr) return false;
   FormMgr->FormMgr_Move(aLine, aTarget);
-  Tabl_Select_Cell(OrgFormsSect_Name, 1, aTarget, false);
+  mChosen = aTarget;
   Tabl_Inval_Cells();
   return false;
 }

@@ -49,9 +49,11 @@ class cOrgFormsTabl : public cTablPnl {
  public:
   cFormMgr *FormMgr = nullptr;          // not owned
   cOrgFormsPnlCPan *Panel = nullptr;    // not owned
+  int32_t mChosen = 0;                  // the chosen line (0: none)
 
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool) override { return aSector == OrgFormsSect_Name; }
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;

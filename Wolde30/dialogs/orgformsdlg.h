@@ -18,6 +18,7 @@ class cIMOrgFormsPnl : public cOrgFormsPnlCPan {
   int16_t PnlCPan_Get_HlpID(int16_t) override { return 1517; }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool PnlCPan_Apply() override;
+  void PnlCPan_Close() override;
 };
 
 cUWnd *OrgForms_Open(cIMDB *aDB);

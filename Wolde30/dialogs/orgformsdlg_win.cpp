@@ -34,30 +34,43 @@ void Log_Nums(const char *aHead, int32_t a, int32_t b) {
   AppLog_Line_Nums(aHead, 2, v);
 }
 
+// Asks, then deletes the form at aPos; a document window showing it shows
+// the form that takes its place in the list, or the report when none is left.
+void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
+  cStr name;
+  aMgr->FormMgr_Get_Name_At_Pos(aPos, &name);
+  if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
+  if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+  const int32_t n = aMgr->FormMgr_Get_NumForms();
+  const int32_t next = aPos < n ? aPos + 1 : aPos - 1;
+  if (Shows(aWnd, aMgr->FormMgr_Get_FormID(aPos))) {
+    if (next >= 1) DocWnd_Show_FormView(aWnd, int32_t(aMgr->FormMgr_Get_FormID(next)), 0);
+    else DocWnd_Close_FormView(aWnd, true, false);
+  }
+  aMgr->FormMgr_Delete_At_Pos(aPos);
+  Log_Nums("organize forms deleted ", aPos, aMgr->FormMgr_Get_NumForms());
+}
+
 }  // namespace
 
-// The line after the deleted one is chosen afterwards, or the one before
-// when the last went; the document window follows to that form.
+// The question is asked with the dialog closed (a message box over a
+// modeless window would leave the window hidden); the dialog then comes
+// back with the line after the deleted one chosen, or the one before when
+// the last went, and the document window follows to that form.
 void cIMOrgFormsPnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   const int32_t pos = OrgForms_Get_Pos();
   cIMDocWnd *w = Wnd_Of(FormMgr);
   if (aItemType == CtlType_Butt && aItemNum == OrgFormsButt_Delete && pos && List) {
     if (!CurUtil_Can_Leave()) return;
-    cStr name;
-    FormMgr->FormMgr_Get_Name_At_Pos(pos, &name);
-    if (name.mLen > 255) name.Str_Delete(255, name.mLen - 1);
-    if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
-    const int32_t n = FormMgr->FormMgr_Get_NumForms();
-    const int32_t next = pos < n ? pos + 1 : pos - 1;
-    if (Shows(w, FormMgr->FormMgr_Get_FormID(pos))) {
-      if (next >= 1) DocWnd_Show_FormView(w, int32_t(FormMgr->FormMgr_Get_FormID(next)), 0);
-      else DocWnd_Close_FormView(w, true, false);
+    cFormMgr *mgr = FormMgr;
+    cIMDB *db = IMDB_Of(mgr->DB);
+    PnlCPan_Close();   // this panel is gone after this
+    Delete_Form(mgr, w, pos);
+    if (cUWnd *again = OrgForms_Open(db); again && OrgForms_Open_Panel()) {
+      const int32_t left = mgr->FormMgr_Get_NumForms();
+      OrgForms_Open_Panel()->List->OrgFormsTabl_Refresh(true, pos <= left ? pos : left);
+      OrgForms_Open_Panel()->OrgForms_Enable_Buttons();
     }
-    FormMgr->FormMgr_Delete_At_Pos(pos);
-    const int32_t left = FormMgr->FormMgr_Get_NumForms();
-    Log_Nums("organize forms deleted ", pos, left);
-    List->OrgFormsTabl_Refresh(true, pos <= left ? pos : left);
-    OrgForms_Enable_Buttons();
     return;
   }
   if (aItemType == CtlType_Butt && aItemNum == OrgFormsButt_Setup && pos) {
@@ -72,7 +85,13 @@ void cIMOrgFormsPnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     Log_Nums("organize forms ", aItemNum, FormMgr ? FormMgr->FormMgr_Get_NumForms() : 0);
 }
 
+void cIMOrgFormsPnl::PnlCPan_Close() {
+  AppLog_Line("organize forms closed");
+  cOrgFormsPnlCPan::PnlCPan_Close();
+}
+
 bool cIMOrgFormsPnl::PnlCPan_Apply() {
+  AppLog_Line("organize forms applied");
   if (!cOrgFormsPnlCPan::PnlCPan_Apply()) return false;
   const uint32_t id = OrgForms_Get_FormID();
   cIMDocWnd *w = Wnd_Of(FormMgr);

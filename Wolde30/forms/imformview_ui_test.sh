@@ -134,18 +134,21 @@ organize)
   read -r hx hy <<<"$(cell 1 3)"
   read -r tx ty <<<"$(cell 1 1)"
   xdotool mousemove --sync "$hx" "$hy" mousedown 1
-  xdotool mousemove --sync "$hx" $((hy - 10))
-  xdotool mousemove --sync "$tx" $((ty - 4)) mouseup 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync "$hx" $((hy + (ty - 6 - hy) * i / 8)); done
+  xdotool mousemove --sync "$hx" $((ty - 5)) mousemove --sync "$hx" $((ty - 6)) mouseup 1
   ui_shot "$dlg" "$out/forms_organize.png"
   # "Plan" (now line 2) chosen and deleted after the question.
   n=$(wc -l <"$log")
   click_at $(cell 3 2)
   click_at $((ox + 326)) $((oy + 64))
-  varnel_wait_for 20 bash -c "[ -n \"\$(other_box $win)\" ]" || fail "no question before Delete"
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no question before Delete"
   b=$(other_box "$win")
   ui_focus "$b"
   xdotool key Return
   wait_new "$log" '^organize forms deleted 2 2$' "$n" 20
+  dlg=$(ui_window 'Organize Forms' 20) || fail "Organize Forms did not come back after the question"
+  ui_focus "$dlg"
   # "Untitled 1" (line 1) renamed in place.
   click_at $(cell 4 1)
   xdotool key --clearmodifiers End
