@@ -3,7 +3,9 @@
 # virtual display the test run started: imformview_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   entry     a document with the forms "Plan" and "Sheet": "Plan" chosen
 #             in the Form menu shows in the document window (a screenshot);
-#             its field "n" takes 42 after a right-click and Return; Escape
+#             its field "n" refuses "abc" with an alert (a screenshot) and
+#             takes 42 after a right-click and Return; File > Print opens
+#             Print Form (a screenshot), which Escape cancels; Escape
 #             enters the form; the document saved and read by a fresh
 #             process holds 42 in the record shown
 #   organize  Form > Organize Forms ... (a screenshot): New adds "Untitled
@@ -91,14 +93,38 @@ entry)
   wait_new "$log" '^form field at ' "$n" 20
   grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"
-  # A right-click selects the whole text; what is typed replaces it.
+  # A right-click selects the whole text; what is typed replaces it. Text
+  # in the number field is refused with an alert and nothing is stored.
   click_at "$x" "$y" 3
   n=$(wc -l <"$log")
+  xdotool type --delay 40 "abc"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no alert for a number typed as abc"
+  b=$(other_box "$win")
+  ui_shot "$b" "$out/forms_invalid_number.png"
+  ui_focus "$b"
+  xdotool key space
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the alert stayed"
+  grep -aq '^form value stored' "$log" && fail "abc was stored"
+  # The caret stays in the field with the refused text.
+  ui_focus "$win"
+  xdotool key End
+  for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
   xdotool type --delay 40 "42"
   ui_shot "$win" "$out/forms_view_typing.png"
   xdotool key Return
   wait_new "$log" '^form value stored 1 1$' "$n" 20
   ui_shot "$win" "$out/forms_view.png"
+  # File > Print with a form shown opens Print Form; Escape cancels it.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+p
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  ui_shot "$pf" "$out/forms_print_form.png"
+  ui_focus "$pf"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $pf >/dev/null 2>&1" || fail "Print Form stayed"
+  ui_focus "$win"
   n=$(wc -l <"$log")
   xdotool key Escape
   wait_new "$log" '^form view closed$' "$n" 20
