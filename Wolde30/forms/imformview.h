@@ -29,6 +29,7 @@ class cIMFormView : public cFormView {
   void Util_Show_Active(bool aOn) override;
   void Util_Layout() override;
   void Util_Draw_Content() override;
+  bool Util_Context_Click(Pt aPt) override;
   void FormView_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) override;
   void FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) override;
   bool FormView_Can_Edit(bool aTellUser) override;

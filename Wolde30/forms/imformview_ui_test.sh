@@ -8,6 +8,9 @@
 #             Print Form (a screenshot), which Escape cancels; Escape
 #             enters the form; the document saved and read by a fresh
 #             process holds 42 in the record shown
+#   cancel    "Sheet" chosen; 99 typed into its field; Cancel Form from the
+#             menu off the objects closes the form; the document saved and
+#             read by a fresh process keeps the old value
 #   organize  Form > Organize Forms ... (a screenshot): New adds "Untitled
 #             1", a Menu tick takes a form out of the Form menu, a drag puts
 #             the second form first, Delete asks and deletes, a name typed
@@ -135,6 +138,40 @@ entry)
   d=$(dump_doc "$doc")
   grep -q '^rec 1 n=42$' <<<"$d" || fail "record 1 does not hold 42: $d"
   grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
+  ;;
+
+cancel)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 646
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 2 1$' "$log" || fail "not form 2 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "99"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  # Off the objects the context menu's last item, Cancel Form, drops it.
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Up Return
+  wait_new "$log" '^form context 6 0$' "$n" 20
+  wait_new "$log" '^form cancelled 1 0$' "$n" 20
+  grep -aq '^form view closed$' "$log" || fail "the form view stayed"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "the cancelled value reached the file: $d"
   ;;
 
 organize)

@@ -209,6 +209,11 @@ void cIMFormView::Util_Draw_Content() {
   IMFormView_Log_Place();
 }
 
+bool cIMFormView::Util_Context_Click(Pt aPt) {
+  Log_Nums("form right-click ", aPt.x, aPt.y);
+  return cFormView::Util_Context_Click(aPt);
+}
+
 void cIMFormView::IMFormView_Log_Place() {
   if (!Form || !mWnd || !mWnd->mHWnd) return;
   for (int32_t pos = 1; pos <= Form->QorForm_Get_NumCtrls(); ++pos) {
