@@ -8,7 +8,8 @@
 #             Print Form (a screenshot), which Escape cancels; Escape
 #             enters the form; the document saved and read by a fresh
 #             process holds 42 in the record shown
-#   cancel    "Sheet" chosen; 99 typed into its field; Cancel Form from the
+#   cancel    "Sheet" chosen; Next Record and Previous Record from the menu
+#             off the objects; 99 typed into its field; Cancel Form from the
 #             menu off the objects closes the form; the document saved and
 #             read by a fresh process keeps the old value
 #   organize  Form > Organize Forms ... (a screenshot): New adds "Untitled
@@ -153,6 +154,20 @@ cancel)
   wait_new "$log" '^form field at ' "$n" 20
   grep -aq '^form view made 2 1$' "$log" || fail "not form 2 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"
+  # The Record sub-menu off the objects: Next Record, then Previous Record.
+  context() {   # context KEYS...: the menu off the objects, then KEYS
+    local m
+    m=$(wc -l <"$log")
+    click_at $((x + 300)) $((y + 250)) 3
+    wait_new "$log" '^form right-click ' "$m" 20
+    xdotool key "$@"
+  }
+  n=$(wc -l <"$log")
+  context Down Right Down Return
+  wait_new "$log" '^form record 2 2$' "$n" 20
+  n=$(wc -l <"$log")
+  context Down Right Down Down Return
+  wait_new "$log" '^form record 1 1$' "$n" 20
   click_at "$x" "$y" 3
   n=$(wc -l <"$log")
   xdotool type --delay 40 "99"
@@ -160,9 +175,7 @@ cancel)
   wait_new "$log" '^form value stored 1 1$' "$n" 20
   # Off the objects the context menu's last item, Cancel Form, drops it.
   n=$(wc -l <"$log")
-  click_at $((x + 300)) $((y + 250)) 3
-  wait_new "$log" '^form right-click ' "$n" 20
-  xdotool key Up Return
+  context Up Return
   wait_new "$log" '^form context 6 0$' "$n" 20
   wait_new "$log" '^form cancelled 1 0$' "$n" 20
   grep -aq '^form view closed$' "$log" || fail "the form view stayed"
