@@ -36,6 +36,14 @@ void cIMForm::QorForm_Rec_Committed() {
   IMForm_Rec_Changed(this, rpt, sel);
 }
 
+int16_t cIMForm::QorForm_Get_Fld_Align(uint16_t aFileID, uint16_t aFldID) {
+  int16_t code = 0;
+  cIMDB *db = IMDB_Of(QorForm_Get_DB());
+  if (!db) return cQorForm::QorForm_Get_Fld_Align(aFileID, aFldID);
+  IMDB_Get_FldAlign(db, aFileID, aFldID, &code);
+  return code;
+}
+
 // A commit that deleted the record leaves the buffer without a base record:
 // the line to take out is the one of the record shown before.
 void IMForm_Rec_Changed(cIMForm *aForm, cIMSRpt *aRpt, int32_t aSelLine) {

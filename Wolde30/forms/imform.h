@@ -19,6 +19,8 @@ class cIMForm : public cQorForm {
 
   void Obj_Init() override;
   void QorForm_Rec_Committed() override;
+  // The alignment the document keeps for the field (its own by default).
+  int16_t QorForm_Get_Fld_Align(uint16_t aFileID, uint16_t aFldID) override;
 };
 
 class cIMFormMgr : public cFormMgr {

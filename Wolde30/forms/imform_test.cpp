@@ -131,4 +131,20 @@ TEST(IMForm, AStoredRecordReachesTheReportByTheGeneratorsState) {
   }
 }
 
+// A field's alignment is the one the document keeps for it.
+TEST(IMForm, ObjectsAlignAsTheDocumentKeepsTheirField) {
+  IMForm_Register_Makers();
+  cIMDB *db = DocFix_Reports_DB(2);
+  ASSERT_NE(db, nullptr);
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
+  ASSERT_NE(form, nullptr);
+  for (int16_t code : {int16_t(-1), int16_t(0), int16_t(1)}) {
+    IMDB_Set_FldAlign(db, 1, 1, code);
+    EXPECT_EQ(form->QorForm_Get_Fld_Align(1, 1), code);
+  }
+  Disp_Obj(db);
+  FormMgr_Set_Maker(nullptr);
+}
+
 }  // namespace
