@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "db_testkit.h"
+#include "docfix_testkit.h"
+#include "imsrptgen.h"
+#include "lrbf.h"
 #include "imform.h"
 #include "imsrpt.h"
 #include "imsrpt_testkit.h"
@@ -59,6 +62,89 @@ TEST(IMForm, DeletingAFormMovesTheReportsThatUseIt) {
   EXPECT_EQ(b->DfltFormID, 0) << "no form left";
   Disp_Obj(m);
   Disp_Obj(db);
+}
+
+// A stored record reaches the current report: with the Generator off a new
+// record is listed at the selected line (or last) and a listed one is not
+// listed twice; a deleted record's line goes; with the Generator on the line
+// is placed by the Generator, a deleted one removed.
+struct StoredRec {
+  const char *mCase;
+  bool mGenOff;
+  int32_t mSelLine;
+  bool mNewRec, mDelete;
+  int32_t mLines;       // the report's lines afterwards (4 before)
+  int32_t mLineOfRec;   // the stored record's line afterwards (0: none)
+};
+
+TEST(IMForm, AStoredRecordReachesTheReportByTheGeneratorsState) {
+  const StoredRec cases[] = {
+      {"off, new, line 2 selected", true, 2, true, false, 5, 2},
+      {"off, new, nothing selected", true, 0, true, false, 5, 5},
+      {"off, listed record stored", true, 2, false, false, 4, 3},
+      {"off, deleted", true, 1, false, true, 3, 0},
+      {"on, listed record stored", false, 0, false, false, 4, 3},
+      {"on, deleted", false, 0, false, true, 3, 0},
+  };
+  for (const StoredRec &c : cases) {
+    IMForm_Register_Makers();
+    cIMDB *db = DocFix_Reports_DB(4);
+    ASSERT_NE(db, nullptr);
+    cIMSRpt *rpt = static_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+    cIMSRpt *other = static_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(2)));
+    if (!c.mGenOff) rpt->GenFlags &= uint16_t(~IMSRpt_GenOff);
+    auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+    ASSERT_NE(mgr, nullptr) << c.mCase;
+    auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
+    ASSERT_NE(form, nullptr) << c.mCase;
+    uint16_t rec = 3;
+    if (c.mNewRec) {
+      rec = New_Rec(db, 1);
+      Put_Text(db, 1, 1, rec, "77");
+    }
+    form->QorForm_Set_CurRec(rec, false);
+    form->mShownRecID = rec;
+    cStr text("9");
+    ASSERT_TRUE(form->QorForm_Put_FldVal_Str(1, 1, 0, &text)) << c.mCase;
+    if (c.mDelete) form->QorForm_Get_LRBf()->LRBf_Set_Delete(true);
+    other->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+    int32_t sel = c.mSelLine;
+    IMForm_Set_Front_Rpt_Hook(nullptr);
+    if (sel) {
+      static int32_t gSel;
+      gSel = sel;
+      IMForm_Set_Front_Rpt_Hook([](cDB *aDB, int32_t *aSel) {
+        *aSel = gSel;
+        auto *d = IMDB_Of(aDB);
+        return static_cast<cIMSRpt *>(d->DB_Get_Rpt(d->DB_Get_RptID_At_Pos(1)));
+      });
+    }
+    form->QorForm_Commit_Rec();
+    IMForm_Set_Front_Rpt_Hook(nullptr);
+    EXPECT_EQ(rpt->SRpt_Get_NumLines(), c.mLines) << c.mCase;
+    int32_t at = IMSRpt_Get_RecDisLNum(rpt, rec, 1);
+    EXPECT_EQ(at == NilLong ? 0 : at, c.mLineOfRec) << c.mCase;
+    EXPECT_NE(other->GenFlags & IMSRpt_NeedsGen, 0) << c.mCase << ": the other reports are regenerated";
+    EXPECT_EQ(form->mShownRecID, c.mDelete ? 0 : rec) << c.mCase;
+    Disp_Obj(db);
+    FormMgr_Set_Maker(nullptr);
+  }
+}
+
+// A field's alignment is the one the document keeps for it.
+TEST(IMForm, ObjectsAlignAsTheDocumentKeepsTheirField) {
+  IMForm_Register_Makers();
+  cIMDB *db = DocFix_Reports_DB(2);
+  ASSERT_NE(db, nullptr);
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
+  ASSERT_NE(form, nullptr);
+  for (int16_t code : {int16_t(-1), int16_t(0), int16_t(1)}) {
+    IMDB_Set_FldAlign(db, 1, 1, code);
+    EXPECT_EQ(form->QorForm_Get_Fld_Align(1, 1), code);
+  }
+  Disp_Obj(db);
+  FormMgr_Set_Maker(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "flddefcpan.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "imformview.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "orgrptsdlg.h"
@@ -94,6 +95,7 @@ void IMApp_Install_Dialogs() {
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
+  if (IMForm_Do_Cmd(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

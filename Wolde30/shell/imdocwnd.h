@@ -82,7 +82,9 @@ bool DocWnd_Close_Editors(cIMDocWnd *aWnd, bool aCheck);
 void DocWnd_Set_Port(cIMDocWnd *aWnd);
 
 // The views not built yet are made through these makers; without one the
-// command does nothing. A form view's maker gets the form and record.
+// command does nothing. A form view's maker gets the form and record (0:
+// the report's selected one). Null members keep the makers installed
+// before; a null aMakers removes them all.
 struct DocWndMakers {
   cUtil *(*mFormView)(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
   cUtil *(*mFormEditor)(cIMDocWnd *aWnd, cUtil *aFormView);

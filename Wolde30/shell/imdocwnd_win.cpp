@@ -373,7 +373,11 @@ bool DocWnd_Close_Editors(cIMDocWnd *aWnd, bool aCheck) {
 }
 
 void DocWnd_Install_Makers(const DocWndMakers *aMakers) {
-  gMakers = aMakers ? *aMakers : DocWndMakers{nullptr, nullptr};
+  // Each maker is installed by its own part of the program: a null member
+  // keeps the one installed before.
+  if (!aMakers) gMakers = DocWndMakers{nullptr, nullptr};
+  if (aMakers && aMakers->mFormView) gMakers.mFormView = aMakers->mFormView;
+  if (aMakers && aMakers->mFormEditor) gMakers.mFormEditor = aMakers->mFormEditor;
 }
 
 // ---- the windows together ----
@@ -501,8 +505,8 @@ void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
   cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
   const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
   if (!rpt || !w->mRptView || !id) return;
-  if (rpt->FormShown && uint32_t(rpt->FormID) == id) DocWnd_Close_FormView(w, true, true);
-  else IMSRE_Show_Form(w->mRptView, int32_t(id));
+  if (rpt->FormShown && uint32_t(rpt->FormID) == id && w->mFormView) DocWnd_Close_FormView(w, true, true);
+  else DocWnd_Show_FormView(w, int32_t(id), 0);
 }
 
 void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {

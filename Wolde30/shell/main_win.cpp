@@ -31,6 +31,7 @@
 #include "menumgr.h"
 #include "msgbox.h"
 #include "msgloop.h"
+#include "imformview.h"
 #include "newfile.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -228,6 +229,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   Dialogs_Install();
   IMApp_Install_Dialogs();
   IMSRE_Install();
+  IMFormView_Install();
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;

@@ -1,0 +1,61 @@
+// The application's form view cIMFormView: the framework's form view shown
+// in a document window in place of its report, over the record of the
+// report's selected line. Its report lines are the shown report's, a field
+// may be typed into only where the database lets it be edited, and its
+// context menu's Record items, Enter Form and Cancel Form act on the
+// document window. The Form menu's commands that are not the editor's run
+// here too (IMForm_Do_Cmd).
+//
+// Contract: the view belongs to its document window (which disposes it)
+// and points at its window, its report and its form without owning them.
+// IMFormView_Install fills the document window's form-view maker; a form
+// view is made only for a form of the document's manager.
+#pragma once
+
+#include "formview.h"
+
+class cIMDocWnd;
+class cIMSRpt;
+class cSRE;
+
+constexpr int16_t IMFormView_ResID = 8;
+
+class cIMFormView : public cFormView {
+ public:
+  cIMDocWnd *mDocWnd = nullptr;   // not owned
+  cIMSRpt *mRpt = nullptr;        // not owned
+  int32_t mLoggedAt[2] = {0, 0};  // the first data object's centre last told the log
+
+  void Util_Show_Active(bool aOn) override;
+  void Util_Layout() override;
+  void Util_Draw_Content() override;
+  bool Util_Context_Click(Pt aPt) override;
+  void FormView_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) override;
+  void FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) override;
+  bool FormView_Can_Edit(bool aTellUser) override;
+  uint16_t FormView_Line_RecID(int32_t aLine) override;
+  void FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) override;
+
+  // Shows the record of the report line aDir lines from the record's own
+  // (committing first); false at either end.
+  bool IMFormView_Move_Rec(int32_t aDir);
+  void IMFormView_Show_Rec(uint16_t aRecID);
+  void IMFormView_Log_Place();
+};
+
+// Makes the view of form aFormID for a document window, over aRecID or,
+// when 0, over the record of the report's selected line (else line 1).
+cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
+// The form view shown in the front document window, or null.
+cIMFormView *IMFormView_Find_Shown();
+// Installs the view's maker into the document windows and the front
+// report hook of stored form records.
+void IMFormView_Install();
+
+// The Form menu's commands (New, Setup, Duplicate, Delete, Organize
+// Forms) and File > Print while a form is shown; answers whether aCmd was
+// one of them.
+bool IMForm_Do_Cmd(int16_t aCmd);
+// Enter Form (keep the entries) or Cancel Form: the view closes and the
+// report comes back.
+void IMFormView_Close(cIMFormView *aView, bool aKeep);

@@ -1,0 +1,95 @@
+// Writes and reads the documents of the form view's user tests through the
+// application's own code: imformview_prog KIND PATH [RECORDS]
+//   forms   the reports document (field "n" = 1, 2, ... over RECORDS
+//           records, the reports "Schedule", "Costs" and "Log") with the
+//           forms "Plan" (the field "n" as a data object) and "Sheet"
+//   dump    prints "rec R n=V" for every record of the main file, then
+//           "form P NAME showing=S break=B objects=N" for every form
+// Answers 0 when it worked.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "docfix_testkit.h"
+#include "formctrl.h"
+#include "formmgr.h"
+#include "qorform.h"
+
+namespace {
+
+Bytes Read(const char *aPath) {
+  Bytes bytes;
+  FILE *f = fopen(aPath, "rb");
+  if (!f) return bytes;
+  for (int ch; (ch = fgetc(f)) != EOF;) bytes.push_back(uint8_t(ch));
+  fclose(f);
+  return bytes;
+}
+
+void Add_Form(cFormMgr *aMgr, const char *aName, bool aField) {
+  cQorForm *form = aMgr->FormMgr_Get_Form(aMgr->FormMgr_New_Untitled());
+  if (!form) return;
+  cStr name(aName);
+  form->QorForm_Set_Name(&name);
+  if (!aField) return;
+  auto *d = static_cast<DBTextCtrl *>(form->QorForm_New_Ctrl(Ctrl_DBText));
+  d->Ctrl_Set_Rect(Rect{40, 30, 240, 54});
+  d->FileID = 1;
+  d->FldID = 1;
+  form->QorForm_Add_Ctrl(d, 0);
+}
+
+int Dump(const char *aPath) {
+  ErrCd err = 0;
+  cIMDB *db = IMDB_Of_Doc(Read(aPath), &err);
+  if (!db) {
+    fprintf(stderr, "imformview_prog: cannot read %s (%d)\n", aPath, int(err));
+    return 1;
+  }
+  cDBFile *file = db->DB_Get_File(1);
+  const int32_t n = file ? file->DBFile_Get_NumRecs() : 0;
+  for (int32_t rec = 1; rec <= n; ++rec)
+    if (!db->DB_Is_RecID_Free(1, uint16_t(rec)))
+      printf("rec %d n=%s\n", int(rec), Get_Text(db, 1, 1, 1, uint16_t(rec)).c_str());
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  for (int32_t pos = 1; mgr && pos <= mgr->FormMgr_Get_NumForms(); ++pos) {
+    cStr name;
+    mgr->FormMgr_Get_Name_At_Pos(pos, &name);
+    cQorForm *form = mgr->FormMgr_Get_Form_At_Pos(pos);
+    printf("form %d %s showing=%d break=%d objects=%d\n", int(pos), Text_Of(name).c_str(),
+           int(mgr->FormMgr_Get_Showing(pos)), int(mgr->FormMgr_Get_MenuBreak(pos)),
+           int(form ? form->QorForm_Get_NumCtrls() : -1));
+  }
+  Disp_Obj(db);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3) {
+    fprintf(stderr, "usage: imformview_prog forms|dump PATH [RECORDS]\n");
+    return 2;
+  }
+  const std::string kind = argv[1];
+  if (kind == "dump") return Dump(argv[2]);
+  if (kind != "forms") return 2;
+  const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
+  if (records < 2 || records > 65000) return 2;
+  cIMDB *db = DocFix_Reports_DB(records);
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  if (!mgr) return 1;
+  Add_Form(mgr, "Plan", true);
+  Add_Form(mgr, "Sheet", true);
+  ErrCd err = 0;
+  Bytes bytes = IMDoc_Of(db, nullptr, &err);
+  Disp_Obj(db);
+  FILE *f = fopen(argv[2], "wb");
+  const bool ok = f && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f && fclose(f) != 0) return 1;
+  if (err || !ok) {
+    fprintf(stderr, "imformview_prog: cannot write %s (%d)\n", argv[2], int(err));
+    return 1;
+  }
+  return 0;
+}

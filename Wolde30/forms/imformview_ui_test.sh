@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# Forms in the document window as a user meets them, under Wine on the
+# virtual display the test run started: imformview_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   entry     a document with the forms "Plan" and "Sheet": "Plan" chosen
+#             in the Form menu shows in the document window (a screenshot);
+#             its field "n" refuses "abc" with an alert (a screenshot) and
+#             takes 42 after a right-click and Return; File > Print opens
+#             Print Form (a screenshot), which Escape cancels; Escape
+#             enters the form; the document saved and read by a fresh
+#             process holds 42 in the record shown
+#   cancel    "Sheet" chosen; Next Record and Previous Record from the menu
+#             off the objects; 99 typed into its field; Cancel Form from the
+#             menu off the objects closes the form; the document saved and
+#             read by a fresh process keeps the old value
+#   organize  Form > Organize Forms ... (a screenshot): New adds "Untitled
+#             1", a Menu tick takes a form out of the Form menu, a drag puts
+#             the second form first, Delete asks and deletes, a name typed
+#             in place renames; Done; the document saved and read by a fresh
+#             process holds the forms in that order with those names
+# The documents are written and read at test time by the application's own
+# code (imformview_prog, beside the program); what happened is read from
+# the program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+. "$top/Wolde30/shell/varnel_ui.sh" forms
+fix="$(dirname "$exe")/imformview_prog.exe"
+write_doc() { wine "$fix" forms "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save when asked
+  local b t
+  ui_focus "$1"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+# menu_cmd WINDOW LOG KEY ID: runs command ID of the menu of access key KEY
+# from the keyboard, moving down until the status bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  xdotool key Return
+}
+# The centre of what the log told last: "HEAD X Y" -> "X Y".
+place() { grep -a "^$2" "$1" | tail -n 1 | awk '{print $(NF-1), $NF}'; }
+click_at() { xdotool mousemove --sync $1 $2 click "${3:-1}"; }
+since() { sed -n "$(($2 + 1)),\$p" "$1"; }
+wait_new() {   # wait_new LOG PATTERN LINES_BEFORE SECONDS
+  varnel_wait_for "${4:-20}" bash -c "sed -n '$(($3 + 1)),\$p' '$1' | grep -aq -- '$2'" || fail "'$2' did not follow"
+}
+
+case $scenario in
+entry)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # A right-click selects the whole text; what is typed replaces it. Text
+  # in the number field is refused with an alert and nothing is stored.
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "abc"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no alert for a number typed as abc"
+  b=$(other_box "$win")
+  ui_shot "$b" "$out/forms_invalid_number.png"
+  ui_focus "$b"
+  xdotool key space
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the alert stayed"
+  grep -aq '^form value stored' "$log" && fail "abc was stored"
+  # The caret stays in the field with the refused text.
+  ui_focus "$win"
+  xdotool key End
+  for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+  xdotool type --delay 40 "42"
+  ui_shot "$win" "$out/forms_view_typing.png"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_shot "$win" "$out/forms_view.png"
+  # File > Print with a form shown opens Print Form; Escape cancels it.
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+p
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  ui_shot "$pf" "$out/forms_print_form.png"
+  ui_focus "$pf"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $pf >/dev/null 2>&1" || fail "Print Form stayed"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=42$' <<<"$d" || fail "record 1 does not hold 42: $d"
+  grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
+  ;;
+
+cancel)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 646
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 2 1$' "$log" || fail "not form 2 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # The Record sub-menu off the objects: Next Record, then Previous Record.
+  context() {   # context KEYS...: the menu off the objects, then KEYS
+    local m
+    m=$(wc -l <"$log")
+    click_at $((x + 300)) $((y + 250)) 3
+    wait_new "$log" '^form right-click ' "$m" 20
+    xdotool key "$@"
+  }
+  n=$(wc -l <"$log")
+  context Down Right Down Return
+  wait_new "$log" '^form record 2 2$' "$n" 20
+  n=$(wc -l <"$log")
+  context Down Right Down Down Return
+  wait_new "$log" '^form record 1 1$' "$n" 20
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "99"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  # Off the objects the context menu's last item, Cancel Form, drops it.
+  n=$(wc -l <"$log")
+  context Up Return
+  wait_new "$log" '^form context 6 0$' "$n" 20
+  wait_new "$log" '^form cancelled 1 0$' "$n" 20
+  grep -aq '^form view closed$' "$log" || fail "the form view stayed"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "the cancelled value reached the file: $d"
+  ;;
+
+organize)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  menu_cmd "$win" "$log" o 644
+  ui_wait_log "$log" '^dialog opened: Organize Forms$' 20 || fail "Organize Forms did not open"
+  dlg=$(ui_window 'Organize Forms' 20) || fail "no Organize Forms window"
+  read -r ox oy <<<"$(place "$log" 'organize forms at ')"
+  cell() { place "$log" "organize forms cell $1 $2 "; }
+  # New: a third form, "Untitled 1".
+  n=$(wc -l <"$log")
+  click_at $((ox + 326)) $((oy + 32))
+  wait_new "$log" '^organize forms 3 3$' "$n" 20
+  # The Menu tick of "Sheet" (line 2) goes.
+  click_at $(cell 2 2)
+  # "Untitled 1" (line 3) dragged above "Plan".
+  read -r hx hy <<<"$(cell 1 3)"
+  read -r tx ty <<<"$(cell 1 1)"
+  xdotool mousemove --sync "$hx" "$hy" mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync "$hx" $((hy + (ty - 6 - hy) * i / 8)); done
+  xdotool mousemove --sync "$hx" $((ty - 5)) mousemove --sync "$hx" $((ty - 6)) mouseup 1
+  ui_shot "$dlg" "$out/forms_organize.png"
+  # "Plan" (now line 2) chosen and deleted after the question.
+  n=$(wc -l <"$log")
+  click_at $(cell 3 2)
+  click_at $((ox + 326)) $((oy + 64))
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no question before Delete"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  xdotool key Return
+  wait_new "$log" '^organize forms deleted 2 2$' "$n" 20
+  dlg=$(ui_window 'Organize Forms' 20) || fail "Organize Forms did not come back after the question"
+  ui_focus "$dlg"
+  # "Untitled 1" (line 1) renamed in place.
+  click_at $(cell 4 1)
+  xdotool key --clearmodifiers End
+  for _ in $(seq 12); do xdotool key BackSpace; done
+  xdotool type --delay 40 "Budget"
+  xdotool key Return
+  # Done.
+  click_at $((ox + 332)) $((oy + 326))
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Done did not close"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  [ "$(grep -c '^form ' <<<"$d")" = 2 ] || fail "not two forms: $d"
+  grep -q '^form 1 Budget showing=1 ' <<<"$d" || fail "the new form is not first as Budget: $d"
+  grep -q '^form 2 Sheet showing=0 ' <<<"$d" || fail "Sheet is not second, out of the menu: $d"
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+echo "PASS $scenario"

@@ -1,0 +1,313 @@
+// The application's form view and the Form menu's commands (imformview.h).
+#include "imformview.h"
+
+#include <windows.h>
+
+#include "applog.h"
+#include "ctrlpalmgr.h"
+#include "db.h"
+#include "formmgr.h"
+#include "imdb.h"
+#include "imdocwnd.h"
+#include "imform.h"
+#include "imsrpt.h"
+#include "msgbox.h"
+#include "orgformsdlg.h"
+#include "printform.h"
+#include "printformcpan.h"
+#include "qorform.h"
+#include "sre.h"
+#include "tablectrl.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+enum : int16_t {
+  kPrint = 513,
+  kFormNew = 640,
+  kFormSetup = 641,
+  kFormDuplicate = 642,
+  kFormDelete = 643,
+  kOrgForms = 644,
+};
+constexpr int16_t kDeleteAsk = 900;   // "Delete the form "^"?  This cannot be undone."
+constexpr int32_t kFormPalSet = 2;
+
+// The context menu's items (list 3604): the Record sub-menu's, then the
+// menu's own.
+enum : int16_t { kCtxNewRec = 1, kCtxNextRec = 3, kCtxPrevRec = 4 };
+enum : int16_t { kCtxSetup = 3, kCtxEnter = 5, kCtxCancel = 6 };
+
+void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+  int32_t v[2] = {a, b};
+  AppLog_Line_Nums(aHead, 2, v);
+}
+
+cSRE *Rpt_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
+
+cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+  cSRE *view = Rpt_View(aWnd);
+  return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+}
+
+cFormMgr *Mgr_Of(cIMDocWnd *aWnd) {
+  cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
+  return db ? dynamic_cast<cFormMgr *>(db->mFormMgr) : nullptr;
+}
+
+int32_t Sel_Line(cIMDocWnd *aWnd) {
+  cSRE *view = Rpt_View(aWnd);
+  return view && view->SRE_Num_Sel() > 0 ? view->SRE_Get_Sel(1).LineNum : 0;
+}
+
+// The report's line of a record (0 when it is not listed).
+int32_t Line_Of(cIMSRpt *aRpt, uint16_t aRecID) {
+  for (int32_t line = 1; aRpt && aRecID && line <= aRpt->SRpt_Get_NumLines(); ++line)
+    if (aRpt->SRpt_Get_RecID(line) == aRecID) return line;
+  return 0;
+}
+
+// The front report and its selected line, for records stored through a form.
+cIMSRpt *Front_Rpt(cDB *aDB, int32_t *aSelLine) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  *aSelLine = Sel_Line(w);
+  return Shown_Rpt(w);
+}
+
+// The view sits in the document window's content beside the utilities the
+// window keeps (none while the report is hidden).
+Rect View_Rect(cIMDocWnd *aWnd) { return aWnd->mHWnd ? aWnd->Wnd_Get_ContentRect() : Rect{0, 0, 0, 0}; }
+
+// The workspace palette's tab sets come with the palette's own work.
+void Select_Form_PalSet() {
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kFormPalSet);
+}
+
+void Show_Form(cIMDocWnd *aWnd, uint32_t aFormID) {
+  if (aWnd && aFormID) DocWnd_Show_FormView(aWnd, int32_t(aFormID), 0);
+}
+
+// Form > Setup: the form editor over the shown form (when there is one).
+void Setup_Cmd(cIMDocWnd *aWnd) {
+  if (aWnd && aWnd->mFormView) DocWnd_Open_FormEditor(aWnd);
+}
+
+void New_Cmd(cIMDocWnd *aWnd) {
+  cFormMgr *mgr = Mgr_Of(aWnd);
+  if (!mgr || !Shown_Rpt(aWnd)) return;
+  const uint32_t id = mgr->FormMgr_New_Untitled();
+  Log_Nums("form new ", int32_t(id), mgr->FormMgr_Get_NumForms());
+  Show_Form(aWnd, id);
+  Setup_Cmd(aWnd);
+}
+
+void Duplicate_Cmd(cIMDocWnd *aWnd) {
+  cFormMgr *mgr = Mgr_Of(aWnd);
+  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  if (!mgr || !rpt || !rpt->FormShown) return;
+  const int32_t pos = mgr->FormMgr_Duplicate_At_Pos(mgr->FormMgr_Get_Pos(uint32_t(rpt->FormID)));
+  if (!pos) return;
+  Log_Nums("form duplicated ", int32_t(mgr->FormMgr_Get_FormID(pos)), pos);
+  Show_Form(aWnd, mgr->FormMgr_Get_FormID(pos));
+  Setup_Cmd(aWnd);
+}
+
+void Delete_Cmd(cIMDocWnd *aWnd) {
+  cFormMgr *mgr = Mgr_Of(aWnd);
+  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  if (!mgr || !rpt || !rpt->FormShown) return;
+  const int32_t pos = mgr->FormMgr_Get_Pos(uint32_t(rpt->FormID));
+  if (!pos) return;
+  cStr name;
+  mgr->FormMgr_Get_Name_At_Pos(pos, &name);
+  if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
+  DocWnd_Close_FormView(aWnd, true, false);
+  if (aWnd->mFormView) return;   // the entry was refused: the form stays
+  mgr->FormMgr_Delete_At_Pos(pos);
+  Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
+}
+
+// File > Print while a form is shown: the Print Form dialog, then the view
+// laid out again for the screen.
+void Print_Cmd(cIMDocWnd *aWnd) {
+  auto *view = dynamic_cast<cIMFormView *>(aWnd->mFormView);
+  if (!view) return;
+  PrintForm_Show(view);
+  view->FormView_Update_Layout(true);
+  if (view->mWnd) Wnd_Inval(view->mWnd);
+}
+
+}  // namespace
+
+// ---- the view ------------------------------------------------------------------------
+
+void cIMFormView::Util_Show_Active(bool aOn) {
+  if (aOn) Select_Form_PalSet();
+  cFormView::Util_Show_Active(aOn);
+}
+
+void cIMFormView::FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) {
+  Log_Nums("form context ", aItem, aSubMenu);
+  if (aSubMenu == 1) {
+    if (aItem == kCtxNewRec) AppLog_Line("new record ");
+    else if (aItem == kCtxNextRec) IMFormView_Move_Rec(1);
+    else if (aItem == kCtxPrevRec) IMFormView_Move_Rec(-1);
+    return;
+  }
+  if (aItem == kCtxSetup) Setup_Cmd(mDocWnd);
+  else if (aItem == kCtxEnter) IMFormView_Close(this, true);
+  else if (aItem == kCtxCancel) IMFormView_Close(this, false);
+}
+
+// A data object may be typed into when the database lets its field be
+// edited, a table when the field of the cell's column may be.
+bool cIMFormView::FormView_Can_Edit(bool aTellUser) {
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  if (!db) return false;
+  FormEditTarget t{};
+  if (!mEntry.FormEntry_Get(&t)) return true;
+  cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(t.Pos);
+  uint16_t file = 0, fld = 0;
+  if (auto *d = dynamic_cast<DBTextCtrl *>(c)) {
+    file = d->FileID;
+    fld = d->FldID;
+  } else if (auto *tbl = dynamic_cast<cTableCtrl *>(c)) {
+    file = tbl->FileID;
+    fld = tbl->TableCtrl_Get_Col_FldID(t.Col);
+  } else {
+    return true;
+  }
+  cFld *f = file && fld ? db->DB_Get_Fld(file, fld) : nullptr;
+  return f && IMDB_Can_Edit_Fld(db, f, aTellUser);
+}
+
+uint16_t cIMFormView::FormView_Line_RecID(int32_t aLine) {
+  return mRpt && aLine >= 1 && aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
+}
+
+void cIMFormView::FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) {
+  *aNumLines = mRpt ? mRpt->SRpt_Get_NumLines() : 0;
+  *aSelLine = Form ? Line_Of(mRpt, Form->mCurRecID) : 0;
+}
+
+void cIMFormView::IMFormView_Show_Rec(uint16_t aRecID) {
+  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = aRecID;
+  FormView_Set_CurRec(aRecID, true, true);
+  Log_Nums("form record ", aRecID, Line_Of(mRpt, aRecID));
+}
+
+// The log tells where the first data object lies on the screen, so that a
+// test reaches it as a user would.
+void cIMFormView::Util_Layout() {
+  cFormView::Util_Layout();
+  IMFormView_Log_Place();
+}
+
+void cIMFormView::Util_Draw_Content() {
+  cFormView::Util_Draw_Content();
+  IMFormView_Log_Place();
+}
+
+bool cIMFormView::Util_Context_Click(Pt aPt) {
+  Log_Nums("form right-click ", aPt.x, aPt.y);
+  return cFormView::Util_Context_Click(aPt);
+}
+
+void cIMFormView::IMFormView_Log_Place() {
+  if (!Form || !mWnd || !mWnd->mHWnd) return;
+  for (int32_t pos = 1; pos <= Form->QorForm_Get_NumCtrls(); ++pos) {
+    cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(pos);
+    if (!c || c->Ctrl_Get_Kind() != Ctrl_DBText) continue;
+    const Rect r = c->Ctrl_Text_Rect();
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &p);
+    if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form field at ", p.x, p.y);
+    mLoggedAt[0] = p.x;
+    mLoggedAt[1] = p.y;
+    return;
+  }
+}
+
+void cIMFormView::FormView_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) {
+  Log_Nums("form value stored ", aFileID, aFldID);
+  cFormView::FormView_Fld_Changed(aFileID, aFldID, aRow);
+}
+
+bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
+  if (!Form || !mRpt || !Util_Can_Leave()) return false;
+  const int32_t line = Line_Of(mRpt, Form->mCurRecID) + aDir;
+  const uint16_t rec = FormView_Line_RecID(line);
+  if (!rec) return false;
+  Util_Leave();
+  IMFormView_Show_Rec(rec);
+  return true;
+}
+
+cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+  cFormMgr *mgr = Mgr_Of(aWnd);
+  cQorForm *form = mgr ? mgr->FormMgr_Get_Form(uint32_t(aFormID)) : nullptr;
+  cIMSRpt *rpt = Shown_Rpt(aWnd);
+  if (!form || !rpt) return nullptr;
+  auto *view = static_cast<cIMFormView *>(FormView_New(new cIMFormView, form, View_Rect(aWnd), IMFormView_ResID));
+  if (!view) return nullptr;
+  view->mDocWnd = aWnd;
+  view->mRpt = rpt;
+  uint16_t rec = aRecID;
+  if (!rec) rec = view->FormView_Line_RecID(Sel_Line(aWnd));
+  if (!rec) rec = view->FormView_Line_RecID(1);
+  if (auto *f = dynamic_cast<cIMForm *>(form)) f->mShownRecID = rec;
+  form->QorForm_Set_CurRec(rec, false);
+  Log_Nums("form view made ", aFormID, rec);
+  return view;
+}
+
+cIMFormView *IMFormView_Find_Shown() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w ? dynamic_cast<cIMFormView *>(w->mFormView) : nullptr;
+}
+
+void IMFormView_Close(cIMFormView *aView, bool aKeep) {
+  cIMDocWnd *w = aView ? aView->mDocWnd : nullptr;
+  if (!w || w->mFormView != aView) return;
+  cQorForm *form = aView->Form;
+  const uint16_t rec = form ? form->mCurRecID : 0;
+  aView->CommitOnHide = aKeep ? 1 : 0;
+  DocWnd_Close_FormView(w, true, false);
+  if (w->mFormView) {
+    aView->CommitOnHide = 1;   // the entry was refused: the form stays as it was
+    return;
+  }
+  // Cancelled entries go with the record buffer, read again from the file.
+  if (!aKeep && form) form->QorForm_Set_CurRec(rec, false);
+  Log_Nums(aKeep ? "form entered " : "form cancelled ", rec);
+}
+
+void IMFormView_Install() {
+  const DocWndMakers makers = {IMFormView_Make, nullptr};
+  DocWnd_Install_Makers(&makers);
+  IMForm_Set_Front_Rpt_Hook(Front_Rpt);
+  IMDB_Add_Dispose_Hook(OrgForms_Close_Of_DB);
+}
+
+// ---- the Form menu --------------------------------------------------------------------
+
+bool IMForm_Do_Cmd(int16_t aCmd) {
+  if (aCmd < kFormNew || aCmd > kOrgForms) {
+    if (aCmd != kPrint) return false;
+    cIMDocWnd *w = DocWnd_Find_Front();
+    if (!w || !w->mFormView) return false;
+    if (CurUtil_Can_Leave()) Print_Cmd(w);
+    return true;
+  }
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (!w || !w->mRptView || !CurUtil_Can_Leave()) return true;
+  switch (aCmd) {
+    case kFormNew: New_Cmd(w); break;
+    case kFormSetup: Setup_Cmd(w); break;
+    case kFormDuplicate: Duplicate_Cmd(w); break;
+    case kFormDelete: Delete_Cmd(w); break;
+    default: OrgForms_Open(w->DocWnd_DB()); break;
+  }
+  return true;
+}
