@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "aboutwnd.h"
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
@@ -25,6 +26,7 @@ enum : int16_t {
   kOrgRpts = 535,
   kFileDate = 755,
   kWorkCal = 756,
+  kAbout = 766,
 };
 
 // The report shown in a document window, or null.
@@ -58,6 +60,8 @@ void IMApp_Install_Dialogs() {
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
+  if (aCmd == kAbout) return About_Show(), true;
+  if (Do_AppBug_Menu(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kTextAttr: case kOrgRpts: case kFileDate: case kWorkCal:
       break;
