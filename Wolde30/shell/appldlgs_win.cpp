@@ -9,6 +9,7 @@
 #include "flddefcpan.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "impge.h"
 #include "imsrpt.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
@@ -57,11 +58,13 @@ bool Opened(const char *aWhat, const void *aWnd) {
 void IMApp_Install_Dialogs() {
   FldDef_Install_UI();
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
+  IMPgE_Install();
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
+  if (IMPgE_Do_Cmd(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kTextAttr: case kOrgRpts: case kFileDate: case kWorkCal:
       break;

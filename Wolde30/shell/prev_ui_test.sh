@@ -8,6 +8,11 @@
 #             the box; "DuskOwl" and the icon turn the debug mode on, menu
 #             530 joins the menu bar and its commands trace the front
 #             report; screenshots of the box before and after
+#   preview   File > Print Preview of a report of six sheets (a screenshot):
+#             the page map goes to page 3, the top margin dragged on the
+#             page moves only the top margin, Print draws each sheet as a
+#             metafile page, Escape closes the preview, and the margin is
+#             read back by a fresh process after saving
 # The documents are written at test time by the application's own code
 # (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -143,6 +148,65 @@ about)
   ui_wait_log "$log" '^trace Dump IMSRpt, IMSRE' 20 || fail "2200 traced nothing"
   menu_cmd "$win" "$log" b 2202
   ui_wait_log "$log" '^trace Generating: .*Schedule' 20 || fail "2202 did not regenerate the report"
+  quit "$win" "$pid"
+  ;;
+preview)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 100
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  # 100 records at 41 a sheet: three sheets down, the schedule two across.
+  grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 2 3 6$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  sleep 1
+  ui_shot "$win" "$out/prev_preview.png"
+  # The page map: the first cell of its second row is page 3.
+  cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
+  xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch + ch / 2)) click 1
+  ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the page map did not go to page 3"
+  # The top margin's handle at the paper's left edge dragged 60 pixels down.
+  n=$(count "$log" '^pge margins ')
+  xdotool mousemove $((ox + pl + 4)) $((oy + bt)) mousedown 1
+  for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + pl + 4)) $((oy + bt + step)); sleep 0.05; done
+  xdotool mouseup 1
+  more_than "$log" '^pge margins ' "$n" 20 || fail "the margin was not dragged"
+  read -r m1l m1t m1r m1b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$m1l $m1r $m1b" = "$m0l $m0r $m0b" ] || fail "other margins moved: $m0l $m0r $m0b -> $m1l $m1r $m1b"
+  [ "$m1t" -gt $((m0t + 80)) ] && [ "$m1t" -lt $((m0t + 140)) ] || fail "the top margin went from $m0t to $m1t"
+  # Print: one metafile page for each of the six sheets, each drawn.
+  mkdir -p "$work/print"
+  n=$(count "$log" '^printed ')
+  menu_cmd "$win" "$log" f 513
+  ui_wait_log "$log" '^printed [0-9]* 0$' 30 || fail "the job did not end"
+  pages=$(grep -a '^printed [0-9]* 0$' "$log" | tail -n 1 | awk '{print $2}')
+  [ "$pages" = "$(grep -a '^pge pages ' "$log" | tail -n 1 | awk '{print $5}')" ] || fail "$pages pages printed"
+  for p in $(seq 1 "$pages"); do
+    line=$(grep -a "^printed page $p " "$log" | tail -n 1)
+    [ -n "$line" ] || fail "page $p not printed"
+    [ "$(echo "$line" | awk '{print $5}')" -gt 50 ] || fail "page $p holds almost nothing: $line"
+  done
+  # Escape closes the preview; the report is shown again.
+  ui_focus "$win"
+  xdotool key Escape
+  ui_wait_log "$log" '^overlay closed$' 20 || fail "Escape did not close the preview"
+  # Saved, and read by a fresh process: the dragged margin is kept.
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: ' 30 || fail "not saved"
+  quit "$win" "$pid"
+  start two "$(winpath "$doc")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
+  menu_cmd "$win" "$work/two.log" f 512
+  ui_wait_log "$work/two.log" '^pge shown ' 30 || fail "no print preview again"
+  read -r m2l m2t m2r m2b <<<"$(grep -a '^pge margins ' "$work/two.log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
+  echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
   quit "$win" "$pid"
   ;;
 *) fail "unknown scenario $scenario" ;;
