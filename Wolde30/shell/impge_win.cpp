@@ -100,6 +100,8 @@ void Print_Rpt(cSRE *aView) {
 cSRE *Print_Get_Rpt_View() { return Front_View(DocWnd_Find_Front()); }
 
 void Print_Preview() {
+  LARGE_INTEGER t0{}, t1{}, freq{};
+  QueryPerformanceCounter(&t0);
   cIMDocWnd *w = DocWnd_Find_Front();
   cSRE *view = Front_View(w);
   if (!view || !CurUtil_Can_Leave()) return;
@@ -116,6 +118,12 @@ void Print_Preview() {
     return;
   }
   DocWnd_Show_Overlay(w, pge);
+  // The first page on the screen, timed for the log.
+  UpdateWindow(w->mHWnd);
+  QueryPerformanceCounter(&t1);
+  QueryPerformanceFrequency(&freq);
+  int32_t ms[1] = {int32_t((t1.QuadPart - t0.QuadPart) * 1000 / (freq.QuadPart ? freq.QuadPart : 1))};
+  AppLog_Line_Nums("pge first page ms ", 1, ms);
   // Where a user's clicks land, for the tests that drag.
   const Rect paper = pge->mGeom.mDestPaper, body = pge->PgView_Map(pge->SrcPage);
   const Rect map = pge->mPgMap.mGrid;

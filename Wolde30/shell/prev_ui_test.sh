@@ -13,6 +13,9 @@
 #             page moves only the top margin, Print draws each sheet as a
 #             metafile page, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
+#   preview_speed  Print Preview to its first page of 6,000 and 60,000
+#             records: under a second, within a ratio of 12 (figures in
+#             OUTDIR/prev_preview_speed.txt)
 # The documents are written at test time by the application's own code
 # (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -208,6 +211,26 @@ preview)
   [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
   echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
   quit "$win" "$pid"
+  ;;
+preview_speed)
+  # Print Preview to its first page on the screen, 6,000 and 60,000 records.
+  for n in 6000 60000; do
+    reset_state
+    doc="$work/big$n.vrn"
+    write_doc reports "$doc" "$n"
+    start "big$n" "$(winpath "$doc")"
+    win=$(frame "$work/big$n.log")
+    ui_wait_log "$work/big$n.log" '^report shown: Schedule$' 120 || fail "no report shown"
+    menu_cmd "$win" "$work/big$n.log" f 512
+    ui_wait_log "$work/big$n.log" '^pge first page ms ' 60 || fail "no print preview of $n records"
+    ms=$(grep -a '^pge first page ms ' "$work/big$n.log" | tail -n 1 | awk '{print $5}')
+    pages=$(grep -a '^pge pages ' "$work/big$n.log" | tail -n 1 | awk '{print $5}')
+    echo "records=$n first_page_ms=$ms pages=$pages" | tee -a "$out/prev_preview_speed.txt"
+    eval "ms$n=$ms"
+    quit "$win" "$pid"
+  done
+  [ "$ms60000" -lt 1000 ] || fail "60,000 records: $ms60000 ms to the first page"
+  [ "$ms60000" -le $(( (ms6000 < 10 ? 10 : ms6000) * 12 )) ] || fail "60,000 against 6,000 records: $ms60000 / $ms6000 ms"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac
