@@ -21,7 +21,7 @@ TEST(IMMenuWaiting, Table) {
     int32_t mCmd;
     bool mWaiting;
   } cases[] = {{499, false}, {500, false}, {501, false}, {502, true},  {503, false}, {506, false},
-               {507, false}, {508, true},  {511, true},  {512, false}, {513, false}, {514, false}, {515, false}, {521, false},
+               {507, false}, {508, true},  {510, false}, {511, true},  {512, false}, {513, false}, {514, false}, {515, false}, {521, false},
                {523, false}, {524, true},  {528, true},  {529, false}, {530, false}, {531, true},
                {532, false}, {533, false}, {534, true},  {535, false}, {536, true},  {754, true},
                {755, false}, {756, false}, {757, true},  {763, true},  {764, false},
@@ -46,5 +46,5 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
   EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 512, 513, 514, 529, 530, 532, 533, 535, 755, 756, 764, 765, 766, 767, 768}));
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 532, 533, 535, 755, 756, 764, 765, 766, 767, 768}));
 }

@@ -12,6 +12,7 @@
 #include "impgerpt.h"
 #include "imsrpt.h"
 #include "msgloop.h"
+#include "pageoptsdlg.h"
 #include "printjob.h"
 #include "printobj.h"
 #include "prstat.h"
@@ -172,6 +173,14 @@ void PgE_Refresh(cUtil *aView, bool) {
 bool IMPgE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
     case kPreview: Print_Preview(); return true;
+    case kPageOptions: {
+      cSRE *view = Print_Get_Rpt_View();
+      auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+      if (!rpt || !Print_Begin(true)) return true;
+      PrStat_End();
+      PageOpts_Open(view);
+      return true;
+    }
     case kPrint: {
       cSRE *view = Print_Get_Rpt_View();
       if (!view || !CurUtil_Can_Leave() || !Print_Begin(true)) return true;

@@ -13,6 +13,9 @@
 #             page moves only the top margin, Print draws each sheet as a
 #             metafile page, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
+#   page_options  File > Page Options (a screenshot): a word in Left is
+#             refused, 1.25 is stored as 125 hundredths by OK and the
+#             preview uses it
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -210,6 +213,38 @@ preview)
   read -r m2l m2t m2r m2b <<<"$(grep -a '^pge margins ' "$work/two.log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
   echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
+  quit "$win" "$pid"
+  ;;
+page_options)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 100
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 510
+  ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
+  box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
+  ui_focus "$box"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_page_options.png"
+  # The focus starts in Left with its text selected: a word is refused and
+  # the focus stays; then 1.25 inches is taken.
+  xdotool type --delay 40 "abc"
+  xdotool key Tab
+  ui_wait_log "$log" '^page options refused 1 1$' 20 || fail "a word was taken as a margin"
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "1.25"
+  xdotool key Tab
+  # OK: the shown format's left margin is 125 hundredths.
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  xdotool mousemove $((px + 412)) $((py + 400)) click 1
+  ui_wait_log "$log" '^page options applied 0 125 ' 20 || fail "Page Options not applied: $(grep -a '^page options' "$log" | tail -n 1)"
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Page Options\$' 2>/dev/null)\" ]" || fail "OK did not close the dialog"
+  # The preview lays its pages out with it.
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge margins 125 ' 30 || fail "the preview does not use the new margin"
   quit "$win" "$pid"
   ;;
 preview_speed)
