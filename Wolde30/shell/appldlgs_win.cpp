@@ -11,6 +11,7 @@
 #include "imdocwnd.h"
 #include "impge.h"
 #include "imsrpt.h"
+#include "optionsdlg.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
 #include "rptsetupdlg.h"
@@ -28,6 +29,7 @@ enum : int16_t {
   kFileDate = 755,
   kWorkCal = 756,
   kAbout = 766,
+  kOptions = 758,
 };
 
 // The report shown in a document window, or null.
@@ -65,6 +67,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
+  if (aCmd == kOptions) return Options_Show(), true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kTextAttr: case kOrgRpts: case kFileDate: case kWorkCal:
       break;

@@ -9,11 +9,11 @@ namespace {
 // Attributes (533) and Organize Reports (535), File Date & Time and Work
 // Calendar (755-756), Show Tool Tips and Show Help Bubbles (764-765) and
 // the Toolbar items (767-768), About (766), Page Options (510), Print
-// Preview and Print (512-513).
+// Preview and Print (512-513), Options (758).
 constexpr struct {
   int16_t mFirst, mLast;
 } kWaiting[] = {{502, 502}, {508, 509}, {511, 511}, {524, 528}, {531, 531}, {534, 534},
-                {536, 754}, {757, 763}, {769, 785}};
+                {536, 754}, {757, 757}, {759, 763}, {769, 785}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)

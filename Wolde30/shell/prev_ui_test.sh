@@ -16,6 +16,9 @@
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
+#   options   Tools > Options (a screenshot): a negative number of recent
+#             files is refused and 6 taken, the date order dd/mm/yy chosen,
+#             OK; a fresh process shows both again
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -245,6 +248,50 @@ page_options)
   # The preview lays its pages out with it.
   menu_cmd "$win" "$log" f 512
   ui_wait_log "$log" '^pge margins 125 ' 30 || fail "the preview does not use the new margin"
+  quit "$win" "$pid"
+  ;;
+options)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 758
+  ui_wait_log "$log" '^options shown ' 30 || fail "Options did not open"
+  read -r ol ot _ _ order0 _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$order0" = 0 ] || fail "the first date order is $order0"
+  box=$(ui_window 'Options' 20) || fail "no Options window"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_options.png"
+  # General: a negative number of recent files is refused, 6 is taken.
+  xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 -- "-1"
+  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  ui_wait_log "$log" '^options recent files refused$' 20 || fail "a negative count was taken"
+  grep -aq '^options applied ' "$log" && fail "applied with a negative count"
+  xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "6"
+  # Dates (leaving General takes the count): dd/mm/yy, then OK.
+  xdotool mousemove $((ol + 44)) $((ot + 34)) click 1
+  xdotool mousemove $((ol + 200)) $((ot + 58)) click 1
+  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"
+  ui_wait_log "$log" '^options applied 1 6 ' 20 || fail "Options not applied: $(grep -a '^options' "$log" | tail -n 1)"
+  quit "$win" "$pid"
+  # A fresh process reads the new order and count back.
+  start two "$(winpath "$doc")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
+  menu_cmd "$win" "$work/two.log" t 758
+  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 ' 30 ||
+    fail "after a restart: $(grep -a '^options shown ' "$work/two.log" | tail -n 1)"
+  box=$(ui_window 'Options' 20) || fail "no Options window again"
+  ui_focus "$box"
+  xdotool key Escape
   quit "$win" "$pid"
   ;;
 preview_speed)
