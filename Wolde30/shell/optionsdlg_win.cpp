@@ -97,7 +97,12 @@ void cIMOptDatePnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 // styles' texts never run two parts together.
 void cIMOptDatePnl::OptDate_Apply() {
   wDateOrder = uint16_t(mOrder);
-  for (DateStl &s : wDateStl) s.mOrder = uint16_t(mOrder);
+  for (DateStl &s : wDateStl) {
+    const uint8_t shown[3] = {s.mWeekday, s.mMonth, s.mDay};
+    for (int i = 0; i < 3; ++i)
+      if (!shown[i]) s.mSep[i][0] = ' ', s.mSep[i][1] = 0, s.mSep[i][2] = 0;
+    s.mOrder = uint16_t(mOrder);
+  }
 }
 
 // ---- Times ----
