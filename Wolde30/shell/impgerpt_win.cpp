@@ -9,6 +9,7 @@
 #include "dbfpkg.h"
 #include "grport.h"
 #include "hdrftr.h"
+#include "imdocwnd.h"
 #include "imsrpt.h"
 #include "printobj.h"
 #include "rectpt.h"
@@ -124,8 +125,13 @@ void cIMRptPgE::PgE_Forget_Source() {
   gEditors.erase(std::remove(gEditors.begin(), gEditors.end(), this), gEditors.end());
 }
 
+// A document that closes takes its report view out of the window and
+// disposes it before the window disposes the editor: the view is touched
+// only while its window still shows it.
 void cIMRptPgE::Obj_Dispose() {
   PgE_Forget_Source();
+  cIMDocWnd *w = mDB ? DocWnd_Of_DB(mDB) : nullptr;
+  if (!w || w->mRptView != mView) mView = nullptr;
   if (mView) {
     mView->SRE_Dispose_PgBrkTbls();
     mView->SRE_Layout(false, true);

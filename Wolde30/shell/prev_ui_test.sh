@@ -13,6 +13,8 @@
 #             page moves only the top margin, Print draws each sheet as a
 #             metafile page, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
+#   preview_exit  two documents each in its preview: Exit ends the program
+#             cleanly
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
@@ -217,6 +219,27 @@ preview)
   [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
   echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
   quit "$win" "$pid"
+  ;;
+preview_exit)
+  # Two documents, each in its preview; Exit closes both without a fault.
+  reset_state
+  write_doc reports "$work/a.vrn" 30
+  write_doc reports "$work/b.vrn" 30
+  start one "$(winpath "$work/a.vrn")"
+  first=$pid
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview of a.vrn"
+  start second "$(winpath "$work/b.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: b.vrn$' 30 || fail "b.vrn not opened"
+  win=$(frame "$log")
+  n=$(count "$log" '^pge shown ')
+  menu_cmd "$win" "$log" f 512
+  more_than "$log" '^pge shown ' "$n" 30 || fail "no print preview of b.vrn"
+  quit "$win" "$first"
   ;;
 page_options)
   reset_state
