@@ -4,7 +4,7 @@
 # started: prev_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   about     Help > About over a document: the list scrolled round with the
 #             arrow keys (down from line 1 and back past it to the last
-#             line), a broken key sequence and a click on the icon close
+#             line), an Alt-click on a credits line swaps the picture, a broken key sequence and a click on the icon close
 #             the box; "DuskOwl" and the icon turn the debug mode on, menu
 #             530 joins the menu bar and its commands trace the front
 #             report; screenshots of the box before and after
@@ -127,6 +127,18 @@ about)
   [ "$(first_line "$log")" = 70 ] || fail "Up past line 1: first line $(first_line "$log"), not the last"
   key_in "$log" Down
   [ "$(first_line "$log")" = 1 ] || fail "Down past the last line: $(first_line "$log")"
+  # Line 35, the credits' 19th, swaps in picture 950 on an Alt-click.
+  xdotool key --delay 40 --repeat 34 Down
+  varnel_wait_for 20 bash -c "grep -a '^about first line ' '$log' | tail -n 1 | grep -q ' 35\$'" ||
+    fail "the list did not reach line 35: $(first_line "$log")"
+  read -r _ _ _ _ lx ly _ <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
+  ui_wait_log "$log" '^Swap Pic 950$' 20 || fail "Alt-click on line 35 did not swap the picture"
+  # The released Alt may leave the window's menu mode on: a plain click on
+  # the list ends it (and scrolls the list by one).
+  n=$(count "$log" '^about first line ')
+  xdotool mousemove $((lx + 20)) $((ly + 6)) click 1
+  more_than "$log" '^about first line ' "$n" 20 || fail "the list does not answer a click"
   # A wrong character breaks the sequence: the icon then closes the box.
   n=$(count "$log" '^about key ')
   xdotool type --delay 60 "DusXkOwl"
