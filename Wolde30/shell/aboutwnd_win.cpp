@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "aboutbug.h"
 #include "aboutcpan.h"
 #include "applog.h"
 #include "bug.h"
-#include "dbsearch.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
-#include "imsrptgen.h"
 #include "menumgr.h"
 #include "msgloop.h"
 #include "cpan.h"
@@ -35,45 +34,6 @@ cIMSRpt *Front_Rpt() {
   cIMDocWnd *w = DocWnd_Find_Front();
   auto *view = w ? dynamic_cast<cSRE *>(w->mRptView) : nullptr;
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
-}
-
-std::string Name_Of(cIMSRpt *aRpt) {
-  char buf[256] = {};
-  aRpt->mName.Str_To_ANSI(buf, sizeof buf);
-  return buf;
-}
-
-void Main_BugMenu(int16_t aCmd, cIMSRpt *aRpt) {
-  if (aCmd == 2200 && aRpt) Bug_Str("Dump IMSRpt, IMSRE");
-  else if (aCmd == 2202 && aRpt) {
-    Bug_Str_Text("Generating: ", Name_Of(aRpt).c_str());
-    IMSRpt_Regenerate(aRpt);
-  } else if (aCmd != 2200 && aCmd != 2202) {
-    Bug_Str_Long("Do_AppBug_Main_BugMenu - ", aCmd);
-  }
-}
-
-void IMSRpt_BugMenu(int16_t aCmd, cIMSRpt *aRpt) {
-  if (!aRpt) return;
-  switch (aCmd) {
-    case 2250: Bug_Str_Text("Dump Front IMSRpt:", Name_Of(aRpt).c_str()); return;
-    case 2251: {
-      Bug_Heading("LineHthTbl");
-      Bug_Str("Line #, LineHth");
-      const int32_t n = aRpt->SRpt_Get_NumLines();
-      for (int32_t line = 1; line <= n; ++line) Bug_Str_2Long("", line, aRpt->SRpt_Get_LineHth(line));
-      return;
-    }
-    case 2252:
-      if (aRpt->DBSrch) aRpt->DBSrch->DBSearch_Dump("Front IMSRpt");
-      else Bug_Str("DBSrch is NIL");
-      return;
-    case 2253:
-      if (aRpt->mDBSort) aRpt->mDBSort->DBSort_Dump("Front IMSRpt");
-      else Bug_Str("DBSort is NIL");
-      return;
-    default: Bug_Str_Long("Do_AppBug_IMSRpt_BugMenu - ", aCmd);
-  }
 }
 
 // The form dumps need the form view's form, which the form view does not
@@ -143,8 +103,8 @@ void AppBug_Install_Menu() {
 bool Do_AppBug_Menu(int16_t aCmd) {
   if (!gMenuInstalled || aCmd < kFirstCmd || aCmd > kLastCmd) return false;
   cIMSRpt *rpt = Front_Rpt();
-  if (aCmd <= 2205) Main_BugMenu(aCmd, rpt);
-  else if (aCmd <= 2253) IMSRpt_BugMenu(aCmd, rpt);
+  if (aCmd <= 2205) AppBug_Main_Cmd(aCmd, rpt);
+  else if (aCmd <= 2253) AppBug_IMSRpt_Cmd(aCmd, rpt);
   else Forms_BugMenu(aCmd);
   return true;
 }
