@@ -151,6 +151,25 @@ ICONS = {
 .......##.......
 ................
 """),
+    # The program's own icon, shown in the about box: a yellow V on blue.
+    1: ("The program: a V on a tile", """
+################
+#bbbbbbbbbbbbbb#
+#byybbbbbbbyybb#
+#byybbbbbbbyybb#
+#bbyybbbbbyybbb#
+#bbyybbbbbyybbb#
+#bbbyybbbyybbbb#
+#bbbyybbbyybbbb#
+#bbbbyybyybbbbb#
+#bbbbyybyybbbbb#
+#bbbbbyyybbbbbb#
+#bbbbbyyybbbbbb#
+#bbbbbbybbbbbbb#
+#bbbbbbbbbbbbbb#
+#bbbbbbbbbbbbbb#
+################
+"""),
 }
 
 

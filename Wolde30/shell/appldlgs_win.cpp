@@ -3,14 +3,17 @@
 
 #include <string>
 
+#include "aboutwnd.h"
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "impge.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
+#include "optionsdlg.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
 #include "rptsetupdlg.h"
@@ -29,6 +32,8 @@ enum : int16_t {
   kOrgRpts = 535,
   kFileDate = 755,
   kWorkCal = 756,
+  kAbout = 766,
+  kOptions = 758,
 };
 
 // The report shown in a document window, or null.
@@ -92,10 +97,16 @@ void IMApp_Install_Dialogs() {
   FldDef_Install_UI(Refresh_DocWnd);
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
+  IMPgE_Install();
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
+  // A form shown takes Print first; the preview's commands come after it.
   if (IMForm_Do_Cmd(aCmd)) return true;
+  if (aCmd == kAbout) return About_Show(), true;
+  if (Do_AppBug_Menu(aCmd)) return true;
+  if (IMPgE_Do_Cmd(aCmd)) return true;
+  if (aCmd == kOptions) return Options_Show(), true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

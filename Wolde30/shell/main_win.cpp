@@ -11,6 +11,7 @@
 
 #include "alertpanel.h"
 #include "appdata.h"
+#include "aboutwnd.h"
 #include "appldlgs.h"
 #include "applidle.h"
 #include "applmenuwnd.h"
@@ -173,7 +174,7 @@ void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
 void Start_NewFile() { NewFile_Show(); }
 void Start_OpenLast() { RecentFiles_Open_Last(); }
 void Start_OpenDialog() { Doc_Open_Dialog(); }
-void Start_About() { AppLog_Line("About_Show"); }
+void Start_About() { About_Show(); }
 
 // The idle work: the date's turn and the status bar following the front.
 void Idle_Timed() {

@@ -1,0 +1,110 @@
+// The about box's window and the application's debug menu (see aboutwnd.h).
+#include "aboutwnd.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "aboutbug.h"
+#include "aboutcpan.h"
+#include "applog.h"
+#include "bug.h"
+#include "imdocwnd.h"
+#include "imsrpt.h"
+#include "menumgr.h"
+#include "msgloop.h"
+#include "cpan.h"
+#include "sre.h"
+#include "str.h"
+
+namespace {
+enum : int16_t { kBugMenu = 530, kFirstCmd = 2200, kLastCmd = 2257 };
+bool gMenuInstalled = false;
+
+cAboutCPan *Panel_Of(cUWnd *aWnd) { return dynamic_cast<cAboutCPan *>(aWnd->UWnd_Find_Util(About_ResID)); }
+
+// The trace lines of the debug mode go to the program's log until a trace
+// window takes them.
+void Trace_To_Log(const char *aLine) {
+  std::string s = std::string("trace ") + aLine;
+  AppLog_Line(s.c_str());
+}
+
+cIMSRpt *Front_Rpt() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  auto *view = w ? dynamic_cast<cSRE *>(w->mRptView) : nullptr;
+  return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+}
+
+// The form dumps need the form view's form, which the form view does not
+// yet hand out here: they trace that there is none.
+void Forms_BugMenu(int16_t aCmd) {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (aCmd == 2256 || !w || !w->mFormView) return;
+  Bug_Str_Long("Front form view, command ", aCmd);
+}
+}  // namespace
+
+void cAboutWnd::Wnd_Do_Char() {
+  cAboutCPan *p = Panel_Of(this);
+  if (!p) return;
+  AboutKeys_Char(&p->mKeys, char(wKeyCode));
+  int32_t pos = p->mKeys.mKeyPos;
+  AppLog_Line_Nums("about key ", 1, &pos);
+}
+
+bool cAboutWnd::Wnd_Do_KeyDown() {
+  cUWnd::Wnd_Do_KeyDown();
+  cAboutCPan *p = Panel_Of(this);
+  if (!p) return false;
+  switch (wKeyCode) {
+    case VK_RETURN: case VK_ESCAPE: p->AboutCPan_Close(); return true;
+    case VK_UP: p->AboutCPan_Scroll(-1); break;
+    case VK_DOWN: p->AboutCPan_Scroll(1); break;
+    default: return false;
+  }
+  int32_t first = p->mList.mFirstLine;
+  AppLog_Line_Nums("about first line ", 1, &first);
+  return true;
+}
+
+void About_Show() {
+  Pnl_Init();
+  auto *panel = new cAboutCPan;
+  cUtil *utils[1] = {panel};
+  auto *w = static_cast<cAboutWnd *>(UWnd_Create_Res_Whole(new cAboutWnd, About_ResID, utils, 1));
+  if (!w) {
+    AppLog_Line("about box not built");
+    return;
+  }
+  Wnd_Create(w);
+  if (!w->mHWnd) return;
+  // Where a user's clicks land, for the tests that click.
+  const Rect icon = w->Wnd_Local_To_Screen_Rect(panel->mItems.Item_Rect(CtlType_User, 1));
+  const Rect list = w->Wnd_Local_To_Screen_Rect(panel->mList.mListRect);
+  int32_t n[8] = {icon.left, icon.top, icon.right, icon.bottom, list.left, list.top, list.right, list.bottom};
+  AppLog_Line_Nums("about shown ", 8, n);
+}
+
+void IMApp_Turn_On_Debug() {
+  if (!wBugMode) BugMon_Set_Sink(Trace_To_Log);
+  wBugMode = 1;
+  AppBug_Install_Menu();
+  AppLog_Line("debug mode on");
+}
+
+void AppBug_Install_Menu() {
+  if (gMenuInstalled) return;
+  gMenuInstalled = true;
+  MenuMgr_Append_TopMenu(kBugMenu, true);
+  AppLog_Line("debug menu installed");
+}
+
+bool Do_AppBug_Menu(int16_t aCmd) {
+  if (!gMenuInstalled || aCmd < kFirstCmd || aCmd > kLastCmd) return false;
+  cIMSRpt *rpt = Front_Rpt();
+  if (aCmd <= 2205) AppBug_Main_Cmd(aCmd, rpt);
+  else if (aCmd <= 2253) AppBug_IMSRpt_Cmd(aCmd, rpt);
+  else Forms_BugMenu(aCmd);
+  return true;
+}

@@ -1,0 +1,58 @@
+// The page editor (print preview) cIMPgE: the framework's page view shown
+// by the document window in place of its report (an overlay), one printed
+// page at a time, with the hand and zoom tools, the margins and the
+// header/footer lines dragged on the page, and Escape closing it through
+// the document window. The report variant is cIMRptPgE (impgerpt.h).
+//
+// Contract: a report view has at most one page editor; the editor holds
+// its database, source view and report without owning them and goes with
+// the document window's overlay. Every use of the printer is bracketed by
+// PrStat_Begin / PrStat_End; a refused begin stops the command.
+//
+// The File menu's printing commands (IMPgE_Do_Cmd): Page Options 510, Page
+// Setup 511, Print Preview 512 and Print 513. Without a printer, Print
+// draws the report's pages as metafile pages, one per sheet, and logs them
+// ("printed page N bytes B"); with VARNEL_PRINT_DIR set, each is kept
+// there as pageN.emf.
+#pragma once
+
+#include <cstdint>
+
+#include "pgview.h"
+
+class cDB;
+
+enum : int16_t {
+  PgE_ResID = 7,
+  PgE_Tool_Hand = 0,
+  PgE_Tool_Zoom = 1,
+};
+
+class cIMPgE : public cPgView {
+ public:
+  cDB *mDB = nullptr;          // not owned
+  cUtil *mSrcView = nullptr;   // not owned
+  uint8_t mShowToolbar = 0;
+  uint8_t mFormByte = 0;
+  int16_t mTool = PgE_Tool_Zoom;
+
+  void Obj_Init() override;
+  bool Util_Do_KeyDown() override;
+
+  virtual void PgE_Forget_Source() = 0;
+  virtual int16_t PgE_Source_Kind() = 0;   // 0 report, 1 form
+  // Lays the pages out again from the source (margins, paper, pagination).
+  virtual bool PgE_Setup_Pages() = 0;
+  void PgE_Rebuild();
+};
+
+bool Print_Begin(bool aReportError);
+// The front document window's page editor, or null.
+cIMPgE *Print_Get_PgE();
+// Rebuilds the page editor of a report view (the front one for null).
+void PgE_Refresh(cUtil *aView, bool aFlag);
+// The File menu's printing commands; true when aCmd is one of them.
+bool IMPgE_Do_Cmd(int16_t aCmd);
+// Installs the reader of the reports' page rectangles from their print
+// objects (a US Letter sheet while no printer is chosen).
+void IMPgE_Install();

@@ -1,0 +1,195 @@
+// The page editor and the File menu's printing commands (see impge.h).
+#include "impge.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "applog.h"
+#include "grport.h"
+#include "imdocwnd.h"
+#include "impgerpt.h"
+#include "imsrpt.h"
+#include "msgloop.h"
+#include "pageoptsdlg.h"
+#include "printjob.h"
+#include "printobj.h"
+#include "prstat.h"
+#include "sre.h"
+#include "sreprint.h"
+#include "uwnd.h"
+
+namespace {
+enum : int16_t { kPageOptions = 510, kPageSetup = 511, kPreview = 512, kPrint = 513 };
+
+cSRE *Front_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
+
+bool Page_Rects(cObj *aObj, Rect *aPaper, Rect *aUsable) {
+  auto *po = dynamic_cast<cPrintObj *>(aObj);
+  if (!po) return false;
+  po->PrintObj_Get_Page_Rects(aPaper, aUsable);
+  return true;
+}
+
+// Metafile pages stand for the printer's sheets: each page recorded
+// through the printer port, then measured (and kept when asked).
+struct EmfPages : cPrintDevice {
+  HDC mDC = nullptr;
+  FontMap *mFontMap = nullptr;
+  int32_t mPages = 0;
+  int32_t PD_Start_Doc() override { return 1; }
+  void PD_Start_Page() override {
+    mDC = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    Gr_Set_Port_Printer(mDC, mFontMap);
+    Gr_Scale_For_Print();
+  }
+  int32_t PD_End_Page() override {
+    Gr_Release_Port();
+    HENHMETAFILE m = CloseEnhMetaFile(mDC);
+    mDC = nullptr;
+    if (!m) return -1;
+    ++mPages;
+    int32_t n[3] = {mPages, int32_t(GetEnhMetaFileBits(m, 0, nullptr)), 0};
+    ENHMETAHEADER h{};
+    if (GetEnhMetaFileHeader(m, sizeof h, &h)) n[2] = int32_t(h.nRecords);
+    AppLog_Line_Nums("printed page ", 3, n);
+    wchar_t dir[600];
+    const DWORD len = GetEnvironmentVariableW(L"VARNEL_PRINT_DIR", dir, 600);
+    if (len > 0 && len < 560) {
+      std::wstring path = std::wstring(dir) + L"\\page" + std::to_wstring(mPages) + L".emf";
+      if (HENHMETAFILE c = CopyEnhMetaFileW(m, path.c_str())) DeleteEnhMetaFile(c);
+    }
+    DeleteEnhMetaFile(m);
+    return 1;
+  }
+  void PD_End_Doc() override {}
+  void PD_Abort_Doc() override {}
+  void PD_Release() override {
+    if (mDC) DeleteEnhMetaFile(CloseEnhMetaFile(mDC));
+    mDC = nullptr;
+  }
+};
+
+// The report's pages onto metafile pages; the view is laid out again for
+// the screen and its page editor rebuilt.
+void Print_Rpt(cSRE *aView) {
+  auto *rpt = dynamic_cast<cIMSRpt *>(aView->Rpt);
+  Rect paper{}, usable{}, page{};
+  if (!rpt || !rpt->SRpt_Get_Page_Rects(&paper, &usable, &page)) return;
+  PrtFmt f;
+  rpt->SRpt_Get_CurPrtFmt(&f);
+  cSREPrint job(aView, paper, usable, page);
+  job.PgBrkFlags = f.PrtFlags & 0x800u;
+  EmfPages dev;
+  dev.mFontMap = job.Util_Get_Print_FontMap();
+  PrintJobSetup setup{1, 0x7FFF, 1, false, 0, 0, 0, 0};
+  int32_t err = -2;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  if (job.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
+    err = PrintJob_Run(&job, &dev, setup);
+  Gr_Restore_Port(&saved);
+  int32_t n[2] = {dev.mPages, err};
+  AppLog_Line_Nums("printed ", 2, n);
+  aView->SRE_Dispose_PgBrkTbls();
+  aView->SRE_Layout(true, true);
+  PgE_Refresh(aView, true);
+}
+
+// The report view to print: the front window's, also behind its page editor.
+cSRE *Print_Get_Rpt_View() { return Front_View(DocWnd_Find_Front()); }
+
+void Print_Preview() {
+  LARGE_INTEGER t0{}, t1{}, freq{};
+  QueryPerformanceCounter(&t0);
+  cIMDocWnd *w = DocWnd_Find_Front();
+  cSRE *view = Front_View(w);
+  if (!view || !CurUtil_Can_Leave()) return;
+  auto *rpt = dynamic_cast<cIMSRpt *>(view->Rpt);
+  if (!rpt || w->mFormView) {
+    AppLog_Line("print preview of a form: not offered");
+    return;
+  }
+  if (IMPgE_Of_View(view)) return;
+  CurUtil_Leave();
+  cIMRptPgE *pge = IMPgE_New_Rpt(view);
+  if (!pge) {
+    AppLog_Line("print preview not made");
+    return;
+  }
+  DocWnd_Show_Overlay(w, pge);
+  // The first page on the screen, timed for the log.
+  UpdateWindow(w->mHWnd);
+  QueryPerformanceCounter(&t1);
+  QueryPerformanceFrequency(&freq);
+  int32_t ms[1] = {int32_t((t1.QuadPart - t0.QuadPart) * 1000 / (freq.QuadPart ? freq.QuadPart : 1))};
+  AppLog_Line_Nums("pge first page ms ", 1, ms);
+  // Where a user's clicks land, for the tests that drag.
+  const Rect paper = pge->mGeom.mDestPaper, body = pge->PgView_Map(pge->SrcPage);
+  const Rect map = pge->mPgMap.mGrid;
+  POINT origin{0, 0};
+  ClientToScreen(w->mHWnd, &origin);
+  int32_t n[14] = {origin.x, origin.y, paper.left, paper.top, paper.right, paper.bottom, body.left,
+                   body.top, body.right, body.bottom, map.left, map.top, map.right, map.bottom};
+  AppLog_Line_Nums("pge shown ", 14, n);
+}
+}  // namespace
+
+void cIMPgE::Obj_Init() {
+  cPgView::Obj_Init();
+  mTool = PgE_Tool_Zoom;
+}
+
+// Escape closes the editor as the document window's close does.
+bool cIMPgE::Util_Do_KeyDown() {
+  if (wKeyCode != VK_ESCAPE) return cPgView::Util_Do_KeyDown();
+  cIMDocWnd *w = DocWnd_Find_Front();
+  if (w && w->mOverlay == this) DocWnd_Close(w);
+  return true;
+}
+
+void cIMPgE::PgE_Rebuild() {
+  if (!CurUtil_Can_Leave() || !PgE_Setup_Pages()) return;
+  PgView_Reset_Pages(true, false);
+}
+
+bool Print_Begin(bool aReportError) {
+  if (PrStat_Begin()) return true;
+  if (aReportError) AppLog_Line_Nums("Error opening printer: ", 1, std::vector<int32_t>{PrStat_Get_Status()}.data());
+  return false;
+}
+
+cIMPgE *Print_Get_PgE() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w ? dynamic_cast<cIMPgE *>(w->mOverlay) : nullptr;
+}
+
+void PgE_Refresh(cUtil *aView, bool) {
+  cIMPgE *pge = aView ? IMPgE_Of_View(dynamic_cast<cSRE *>(aView)) : Print_Get_PgE();
+  if (pge && pge->mShown) pge->PgE_Rebuild();
+}
+
+bool IMPgE_Do_Cmd(int16_t aCmd) {
+  switch (aCmd) {
+    case kPreview: Print_Preview(); return true;
+    case kPageOptions: {
+      cSRE *view = Print_Get_Rpt_View();
+      auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+      if (!rpt || !Print_Begin(true)) return true;
+      PrStat_End();
+      PageOpts_Open(view);
+      return true;
+    }
+    case kPrint: {
+      cSRE *view = Print_Get_Rpt_View();
+      if (!view || !CurUtil_Can_Leave() || !Print_Begin(true)) return true;
+      Print_Rpt(view);
+      PrStat_End();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void IMPgE_Install() { SRpt_Install_PageRects(Page_Rects); }

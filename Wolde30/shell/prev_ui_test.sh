@@ -1,0 +1,354 @@
+#!/usr/bin/env bash
+# The print preview, the about box and their neighbours as a user meets
+# them, in the real program under Wine on the virtual display the test run
+# started: prev_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   about     Help > About over a document: the list scrolled round with the
+#             arrow keys (down from line 1 and back past it to the last
+#             line), an Alt-click on a credits line swaps the picture, a broken key sequence and a click on the icon close
+#             the box; "DuskOwl" and the icon turn the debug mode on, menu
+#             530 joins the menu bar and its commands trace the front
+#             report; screenshots of the box before and after
+#   preview   File > Print Preview of a report of six sheets (a screenshot):
+#             the page map goes to page 3, the top margin dragged on the
+#             page moves only the top margin, Print draws each sheet as a
+#             metafile page, Escape closes the preview, and the margin is
+#             read back by a fresh process after saving
+#   preview_exit  two documents each in its preview: Exit ends the program
+#             cleanly
+#   page_options  File > Page Options (a screenshot): a word in Left is
+#             refused, 1.25 is stored as 125 hundredths by OK and the
+#             preview uses it
+#   options   Tools > Options (a screenshot): a negative number of recent
+#             files is refused and 6 taken, the date order dd/mm/yy chosen,
+#             OK; a fresh process shows both again
+#   preview_speed  Print Preview to its first page of 6,000 and 60,000
+#             records: under a second, within a ratio of 12 (figures in
+#             OUTDIR/prev_preview_speed.txt)
+# The documents are written at test time by the application's own code
+# (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+. "$top/Wolde30/shell/varnel_ui.sh" prev
+fix="$(dirname "$exe")/docfix_prog.exe"
+write_doc() {   # write_doc KIND PATH [RECORDS]
+  wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
+}
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each document it asks about
+  local b t
+  ui_focus "$1"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
+# command ID from the keyboard, moving down the open menu until the status
+# bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+gone() {   # gone WINDOW: waits until the window has closed
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $1 >/dev/null 2>&1 || [ -z \"\$(xdotool search --onlyvisible --name '^About Varnel\$' 2>/dev/null)\" ]"
+}
+# open_about WINDOW LOG: Help > About; prints the box's id and sets the
+# icon's centre (ix, iy) from the program's log.
+open_about() {
+  local n
+  n=$(count "$2" '^about shown ')
+  menu_cmd "$1" "$2" h 766 >&2
+  more_than "$2" '^about shown ' "$n" 20 || fail "the about box did not open"
+  ui_window 'About Varnel' 20 || fail "no About window"
+}
+icon_centre() {   # icon_centre LOG: "X Y" of the icon's centre on the screen
+  grep -a '^about shown ' "$1" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}'
+}
+first_line() { grep -a '^about first line ' "$1" | tail -n 1 | awk '{print $4}'; }
+key_in() {   # key_in LOG KEY N: presses KEY and waits for the list's N-th move
+  local n
+  n=$(count "$1" '^about first line ')
+  xdotool key "$2"
+  more_than "$1" '^about first line ' "$n" 10 || fail "$2 did not move the list"
+}
+
+case $scenario in
+about)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  box=$(open_about "$win" "$log")
+  ui_focus "$box"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_about_box.png"
+  # Down moves line 2 to the top; Up twice wraps round to the last line (70).
+  key_in "$log" Down
+  [ "$(first_line "$log")" = 2 ] || fail "Down: first line $(first_line "$log")"
+  key_in "$log" Up
+  key_in "$log" Up
+  [ "$(first_line "$log")" = 70 ] || fail "Up past line 1: first line $(first_line "$log"), not the last"
+  key_in "$log" Down
+  [ "$(first_line "$log")" = 1 ] || fail "Down past the last line: $(first_line "$log")"
+  # Line 35, the credits' 19th, swaps in picture 950 on an Alt-click.
+  xdotool key --delay 40 --repeat 34 Down
+  varnel_wait_for 20 bash -c "grep -a '^about first line ' '$log' | tail -n 1 | grep -q ' 35\$'" ||
+    fail "the list did not reach line 35: $(first_line "$log")"
+  read -r _ _ _ _ lx ly _ <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
+  ui_wait_log "$log" '^Swap Pic 950$' 20 || fail "Alt-click on line 35 did not swap the picture"
+  # The released Alt may leave the window's menu mode on: a plain click on
+  # the list ends it (and scrolls the list by one).
+  n=$(count "$log" '^about first line ')
+  xdotool mousemove $((lx + 20)) $((ly + 6)) click 1
+  more_than "$log" '^about first line ' "$n" 20 || fail "the list does not answer a click"
+  # A wrong character breaks the sequence: the icon then closes the box.
+  n=$(count "$log" '^about key ')
+  xdotool type --delay 60 "DusXkOwl"
+  more_than "$log" '^about key ' $((n + 7)) 20 || fail "the characters did not reach the box"
+  grep -a '^about key ' "$log" | tail -n 1 | grep -q ' 0$' || fail "a broken sequence still counts"
+  read -r ix iy <<<"$(icon_centre "$log")"
+  xdotool mousemove "$ix" "$iy" click 1
+  gone "$box" || fail "the icon without the sequence did not close the box"
+  grep -aq '^debug mode on$' "$log" && fail "debug mode on without the sequence"
+  # The whole sequence, then the icon: the debug mode and menu 530.
+  box=$(open_about "$win" "$log")
+  ui_focus "$box"
+  n=$(count "$log" '^about key ')
+  xdotool type --delay 60 "DuskOwl"
+  more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
+  grep -a '^about key ' "$log" | tail -n 1 | grep -q ' -32767$' || fail "the sequence was not completed"
+  read -r ix iy <<<"$(icon_centre "$log")"
+  xdotool mousemove "$ix" "$iy" click 1
+  ui_wait_log "$log" '^debug mode on$' 20 || fail "the icon after the sequence did not turn the debug mode on"
+  ui_wait_log "$log" '^debug menu installed$' 20 || fail "menu 530 not installed"
+  ui_wait_log "$log" '^trace AboutCPan_Magic' 20 || fail "no trace of the magic"
+  xdotool getwindowname "$box" >/dev/null 2>&1 || fail "the about box closed on the magic click"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_about_debug.png"
+  ui_focus "$box"
+  xdotool key Escape
+  gone "$box" || fail "Escape did not close the about box"
+  # Menu 530's commands on the front report.
+  menu_cmd "$win" "$log" b 2200
+  ui_wait_log "$log" '^trace Dump IMSRpt, IMSRE' 20 || fail "2200 traced nothing"
+  menu_cmd "$win" "$log" b 2202
+  ui_wait_log "$log" '^trace Generating: .*Schedule' 20 || fail "2202 did not regenerate the report"
+  quit "$win" "$pid"
+  ;;
+preview)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 100
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  # 100 records at 41 a sheet: three sheets down, the schedule two across.
+  grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 2 3 6$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  sleep 1
+  ui_shot "$win" "$out/prev_preview.png"
+  # The page map: the first cell of its second row is page 3.
+  cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
+  xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch + ch / 2)) click 1
+  ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the page map did not go to page 3"
+  # The top margin's handle at the paper's left edge dragged 60 pixels down.
+  n=$(count "$log" '^pge margins ')
+  xdotool mousemove $((ox + pl + 4)) $((oy + bt)) mousedown 1
+  for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + pl + 4)) $((oy + bt + step)); sleep 0.05; done
+  xdotool mouseup 1
+  more_than "$log" '^pge margins ' "$n" 20 || fail "the margin was not dragged"
+  read -r m1l m1t m1r m1b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$m1l $m1r $m1b" = "$m0l $m0r $m0b" ] || fail "other margins moved: $m0l $m0r $m0b -> $m1l $m1r $m1b"
+  [ "$m1t" -gt $((m0t + 80)) ] && [ "$m1t" -lt $((m0t + 140)) ] || fail "the top margin went from $m0t to $m1t"
+  # Print: one metafile page for each of the six sheets, each drawn.
+  mkdir -p "$work/print"
+  n=$(count "$log" '^printed ')
+  menu_cmd "$win" "$log" f 513
+  ui_wait_log "$log" '^printed [0-9]* 0$' 30 || fail "the job did not end"
+  pages=$(grep -a '^printed [0-9]* 0$' "$log" | tail -n 1 | awk '{print $2}')
+  [ "$pages" = "$(grep -a '^pge pages ' "$log" | tail -n 1 | awk '{print $5}')" ] || fail "$pages pages printed"
+  for p in $(seq 1 "$pages"); do
+    line=$(grep -a "^printed page $p " "$log" | tail -n 1)
+    [ -n "$line" ] || fail "page $p not printed"
+    [ "$(echo "$line" | awk '{print $5}')" -gt 50 ] || fail "page $p holds almost nothing: $line"
+  done
+  # Escape closes the preview; the report is shown again.
+  ui_focus "$win"
+  xdotool key Escape
+  ui_wait_log "$log" '^overlay closed$' 20 || fail "Escape did not close the preview"
+  # Saved, and read by a fresh process: the dragged margin is kept.
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: ' 30 || fail "not saved"
+  quit "$win" "$pid"
+  start two "$(winpath "$doc")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
+  menu_cmd "$win" "$work/two.log" f 512
+  ui_wait_log "$work/two.log" '^pge shown ' 30 || fail "no print preview again"
+  read -r m2l m2t m2r m2b <<<"$(grep -a '^pge margins ' "$work/two.log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
+  echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
+  quit "$win" "$pid"
+  ;;
+preview_exit)
+  # Two documents, each in its preview; Exit closes both without a fault.
+  reset_state
+  write_doc reports "$work/a.vrn" 30
+  write_doc reports "$work/b.vrn" 30
+  start one "$(winpath "$work/a.vrn")"
+  first=$pid
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview of a.vrn"
+  start second "$(winpath "$work/b.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: b.vrn$' 30 || fail "b.vrn not opened"
+  win=$(frame "$log")
+  n=$(count "$log" '^pge shown ')
+  menu_cmd "$win" "$log" f 512
+  more_than "$log" '^pge shown ' "$n" 30 || fail "no print preview of b.vrn"
+  quit "$win" "$first"
+  ;;
+page_options)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 100
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 510
+  ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
+  box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
+  ui_focus "$box"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_page_options.png"
+  # The focus starts in Left with its text selected: a word is refused and
+  # the focus stays; then 1.25 inches is taken.
+  xdotool type --delay 40 "abc"
+  xdotool key Tab
+  ui_wait_log "$log" '^page options refused 1 1$' 20 || fail "a word was taken as a margin"
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "1.25"
+  xdotool key Tab
+  # OK: the shown format's left margin is 125 hundredths.
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  xdotool mousemove $((px + 412)) $((py + 400)) click 1
+  ui_wait_log "$log" '^page options applied 0 125 ' 20 || fail "Page Options not applied: $(grep -a '^page options' "$log" | tail -n 1)"
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Page Options\$' 2>/dev/null)\" ]" || fail "OK did not close the dialog"
+  # The preview lays its pages out with it.
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge margins 125 ' 30 || fail "the preview does not use the new margin"
+  quit "$win" "$pid"
+  ;;
+options)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 758
+  ui_wait_log "$log" '^options shown ' 30 || fail "Options did not open"
+  read -r ol ot _ _ order0 _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$order0" = 0 ] || fail "the first date order is $order0"
+  box=$(ui_window 'Options' 20) || fail "no Options window"
+  sleep 0.5
+  ui_shot "$box" "$out/prev_options.png"
+  # General: a negative number of recent files is refused, 6 is taken.
+  xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 -- "-1"
+  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  ui_wait_log "$log" '^options recent files refused$' 20 || fail "a negative count was taken"
+  grep -aq '^options applied ' "$log" && fail "applied with a negative count"
+  xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "6"
+  # Dates (leaving General takes the count): dd/mm/yy, then OK.
+  xdotool mousemove $((ol + 44)) $((ot + 34)) click 1
+  xdotool mousemove $((ol + 200)) $((ot + 58)) click 1
+  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"
+  ui_wait_log "$log" '^options applied 1 6 ' 20 || fail "Options not applied: $(grep -a '^options' "$log" | tail -n 1)"
+  quit "$win" "$pid"
+  # A fresh process reads the new order and count back.
+  start two "$(winpath "$doc")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
+  menu_cmd "$win" "$work/two.log" t 758
+  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 ' 30 ||
+    fail "after a restart: $(grep -a '^options shown ' "$work/two.log" | tail -n 1)"
+  box=$(ui_window 'Options' 20) || fail "no Options window again"
+  ui_focus "$box"
+  xdotool key Escape
+  quit "$win" "$pid"
+  ;;
+preview_speed)
+  # Print Preview to its first page on the screen, 6,000 and 60,000 records.
+  for n in 6000 60000; do
+    reset_state
+    doc="$work/big$n.vrn"
+    write_doc reports "$doc" "$n"
+    start "big$n" "$(winpath "$doc")"
+    win=$(frame "$work/big$n.log")
+    ui_wait_log "$work/big$n.log" '^report shown: Schedule$' 120 || fail "no report shown"
+    menu_cmd "$win" "$work/big$n.log" f 512
+    ui_wait_log "$work/big$n.log" '^pge first page ms ' 60 || fail "no print preview of $n records"
+    ms=$(grep -a '^pge first page ms ' "$work/big$n.log" | tail -n 1 | awk '{print $5}')
+    pages=$(grep -a '^pge pages ' "$work/big$n.log" | tail -n 1 | awk '{print $5}')
+    echo "records=$n first_page_ms=$ms pages=$pages" | tee -a "$out/prev_preview_speed.txt"
+    eval "ms$n=$ms"
+    quit "$win" "$pid"
+  done
+  [ "$ms60000" -lt 1000 ] || fail "60,000 records: $ms60000 ms to the first page"
+  [ "$ms60000" -le $(( (ms6000 < 10 ? 10 : ms6000) * 12 )) ] || fail "60,000 against 6,000 records: $ms60000 / $ms6000 ms"
+  ;;
+*) fail "unknown scenario $scenario" ;;
+esac
+echo PASS
