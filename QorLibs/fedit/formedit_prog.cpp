@@ -3,14 +3,16 @@
 // rectangles and a static text; its grid is shown, snapping off. The log
 // named by the argument gets:
 //   ready origin=X,Y frame=L,T,R,B view=L,T,R,B   window origin on the screen
-//   state tool=T sel=TYPE:P,P,... undo=U n=N objs=ID@L,T,R,B;...
+//   state tool=T sel=TYPE:P,P,... undo=U n=N texts=A|B|... te="T" objs=ID@L,T,R,B;...
 //                         the tool, the selection by position, the undo
 //                         state, the objects in drawing order (window
-//                         coordinates), whenever any of it changes
+//                         coordinates), the static texts and the text
+//                         being typed in place, whenever any of it changes
 //   copy=0|1, cut=0|1, paste=0|1                 a clipboard command's answer
 //   feedback to=X,Y                              a drag followed the mouse there
 // Keys: F2 the rectangle tool, kept; F3 the arrow; F4 Align Left; F5 Copy;
-// F6 Paste (centred); F7 Undo or Redo; F8 Cut; F9 closes ("bye").
+// F6 Paste (centred); F7 Undo or Redo; F8 Cut; F9 closes ("bye"); F11 the
+// static text tool, not kept. Escape closes through the editor.
 // With "--hostile" as the first argument it only places a hostile form
 // objects record on the clipboard (a kind 9 object) and ends.
 #include <windows.h>
@@ -60,7 +62,10 @@ class cEditWnd : public cUWnd {
       case VK_F7: Undo_Do(); return true;
       case VK_F8: Log_Answer("cut", gEdit->FormEdit_Cut()); return true;
       case VK_F9: Wnd_Close_Cmd(); return true;
-      default: return cUWnd::Wnd_Do_KeyDown();
+      case VK_F11: e->ToolKept = 0; gEdit->FormEdit_Set_Tool(FormTool_Text); return true;
+      // Keys reach the editor also while it holds no selection, as the
+      // document window routes them.
+      default: return (!CurUtil && gEdit->Util_Do_KeyDown()) || cUWnd::Wnd_Do_KeyDown();
     }
   }
   void Wnd_Will_Close() override {
@@ -78,7 +83,17 @@ std::string State_Of(QorFormEdit *aEdit) {
     s += (n > 1 ? "," : "") + std::to_string(v);
   }
   cQorForm *f = e->Form;
-  s += " undo=" + std::to_string(Undo_Get_State()) + " n=" + std::to_string(f->QorForm_Get_NumCtrls()) + " objs=";
+  s += " undo=" + std::to_string(Undo_Get_State()) + " n=" + std::to_string(f->QorForm_Get_NumCtrls()) + " texts=";
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) {
+    cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
+    if (c->Ctrl_Get_Kind() != Ctrl_StaticText) continue;
+    cStr t;
+    c->Ctrl_Get_Text(&t);
+    s += Text_Of(t) + "|";
+  }
+  cStr typed;
+  if (aEdit->mTE) aEdit->mTE->TE_Get_Text(&typed);
+  s += " te=\"" + Text_Of(typed) + "\" objs=";
   for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) {
     cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
     s += std::to_string(c->CtrlID) + "@" + Rect_Text(c->Ctrl_Get_Frame()) + ";";

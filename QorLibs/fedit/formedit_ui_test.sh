@@ -145,6 +145,27 @@ xdotool key F6
 ui_wait_log "$log" '^paste=0' 15 || fail "the hostile record was pasted"
 last_state | grep -q " n=$n " || fail "the hostile paste changed the form: $(last_state)"
 
-xdotool key F9
-ui_wait_log "$log" '^bye' 30 || fail "the program did not end"
+# A static text drawn with the text tool is typed in place; a click on
+# the empty page stores it. Typed empty again, it goes.
+xdotool key F11
+state_is 'tool=3 ' || fail "the text tool was not taken: $(last_state)"
+n=$(count)
+drag $((ox + fl + 40)) $((oy + ft + 230)) 150 24
+state_is "sel=4:$((n + 1)) " || fail "the new static text is not typed in: $(last_state)"
+xdotool type --delay 30 "Levels"
+state_is 'te="Levels"' || fail "the typing did not arrive: $(last_state)"
+xdotool mousemove $((ox + fl + 250)) $((oy + ft + 20)) click 1
+state_is "sel=1: .*texts=Site Diary|Levels|" || fail "the text was not stored: $(last_state)"
+read -r tl tt tr tb < <(obj $((n + 1)))
+xdotool key F11
+xdotool mousemove $((ox + (tl + tr) / 2)) $((oy + (tt + tb) / 2)) click 1
+state_is "sel=4:" || fail "a click with the text tool did not edit the text: $(last_state)"
+xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+state_is 'te=""' || fail "the text was not emptied: $(last_state)"
+xdotool mousemove $((ox + fl + 250)) $((oy + ft + 20)) click 1
+state_is " n=$n texts=Site Diary| " || fail "the emptied text stayed: $(last_state)"
+
+# Escape closes the editor's window.
+xdotool key Escape
+ui_wait_log "$log" '^bye' 30 || fail "Escape did not close"
 echo "PASS"

@@ -84,7 +84,8 @@ uint32_t cFormEditHost::FormEdit_Suspend_TextEdit() {
   if (SelType != FormSel_Text || !SelTbl || SelTbl->mNumLines < 1 || !mEdit) return 0;
   uint32_t pos = 0;
   SelTbl->VLT_Get_Line(1, &pos);
-  if (!mEdit->FormEdit_End_TextEdit()) return 0;
+  // The text is not committed here: a new static text is still empty, and
+  // committing would delete it. The object keeps what was typed already.
   mEdit->Util_Dispose_TE();
   return pos;
 }
