@@ -3,13 +3,14 @@
 // rectangles and a static text; its grid is shown, snapping off. The log
 // named by the argument gets:
 //   ready origin=X,Y frame=L,T,R,B view=L,T,R,B   window origin on the screen
-//   state tool=T sel=TYPE:P,P,... undo=U n=N texts=A|B|... te="T" objs=ID@L,T,R,B;...
+//   state tool=T sel=TYPE:P,P,... undo=U frame=L,T,R,B n=N texts=A|B|... te="T" objs=ID@L,T,R,B;...
 //                         the tool, the selection by position, the undo
 //                         state, the objects in drawing order (window
 //                         coordinates), the static texts and the text
 //                         being typed in place, whenever any of it changes
 //   copy=0|1, cut=0|1, paste=0|1                 a clipboard command's answer
 //   feedback to=X,Y                              a drag followed the mouse there
+//   menu popup                                   a context (sub-)menu about to show
 // Keys: F2 the rectangle tool, kept; F3 the arrow; F4 Align Left; F5 Copy;
 // F6 Paste (centred); F7 Undo or Redo; F8 Cut; F9 closes ("bye"); F11 the
 // static text tool, not kept. Escape closes through the editor.
@@ -83,7 +84,7 @@ std::string State_Of(QorFormEdit *aEdit) {
     s += (n > 1 ? "," : "") + std::to_string(v);
   }
   cQorForm *f = e->Form;
-  s += " undo=" + std::to_string(Undo_Get_State()) + " n=" + std::to_string(f->QorForm_Get_NumCtrls()) + " texts=";
+ s += " undo=" + std::to_string(Undo_Get_State()) + " frame=" + Rect_Text(e->FrameRect) + " n=" + std::to_string(f->QorForm_Get_NumCtrls()) + " texts=";
   for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) {
     cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
     if (c->Ctrl_Get_Kind() != Ctrl_StaticText) continue;
@@ -99,6 +100,12 @@ std::string State_Of(QorFormEdit *aEdit) {
     s += std::to_string(c->CtrlID) + "@" + Rect_Text(c->Ctrl_Get_Frame()) + ";";
   }
   return s;
+}
+
+LRESULT CALLBACK Note_Menu(int aCode, WPARAM aWParam, LPARAM aLParam) {
+  const auto *m = reinterpret_cast<const CWPSTRUCT *>(aLParam);
+  if (aCode == HC_ACTION && m && m->message == WM_INITMENUPOPUP) Log_Line("menu popup");
+  return CallNextHookEx(nullptr, aCode, aWParam, aLParam);
 }
 
 int Put_Hostile() {
@@ -158,6 +165,7 @@ int main(int argc, char **argv) {
   if (!w) return 3;
   cStr caption("Form Editor Test");
   w->Wnd_Set_Title(&caption);
+  SetWindowsHookExW(WH_CALLWNDPROC, Note_Menu, nullptr, GetCurrentThreadId());
   gEdit = FormEdit_New(new cProgEdit, form);
   if (!gEdit || !w->UWnd_Insert_Util(gEdit, 1, 0)) return 4;
   gEdit->Util_Set_Wnd(w);

@@ -165,6 +165,30 @@ state_is 'te=""' || fail "the text was not emptied: $(last_state)"
 xdotool mousemove $((ox + fl + 250)) $((oy + ft + 20)) click 1
 state_is " n=$n texts=Site Diary| " || fail "the emptied text stayed: $(last_state)"
 
+# The menu off an object: Delete, then Undo brings it back.
+xdotool key F3
+state_is 'tool=1 ' || fail "the arrow was not taken: $(last_state)"
+n=$(count)
+read -r x y < <(center 3)
+xdotool mousemove "$x" "$y" click 3
+ui_wait_log "$log" '^menu popup' 15 || fail "no menu off the object"
+xdotool key Down Down Return
+state_is " n=$((n - 1)) " || fail "the menu's Delete deleted nothing: $(last_state)"
+xdotool key F7
+state_is " n=$n " || fail "Undo did not bring the object back: $(last_state)"
+
+# The page's menu: Locate Form > Fit To Page gives the form the printable
+# area; Undo puts it back.
+frame0=$(last_state | sed 's/.* frame=\([0-9,-]*\) .*/\1/')
+pops=$(grep -c '^menu popup' "$log")
+xdotool mousemove $((ox + 600)) $((oy + 300)) click 3
+varnel_wait_for 15 bash -c "[ \$(grep -c '^menu popup' '$log') -gt $pops ]" || fail "no page menu"
+xdotool key Down Down Down Right Down Down Return
+varnel_wait_for 15 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q 'sel=3:1 .*undo=1 ' && ! grep '^state ' '$log' | tail -n 1 | grep -q ' frame=$frame0 '" ||
+  fail "Fit To Page did not move the form: $(last_state)"
+xdotool key F7
+state_is " frame=$frame0 " || fail "Undo did not put the form back: $(last_state)"
+
 # Escape closes the editor's window.
 xdotool key Escape
 ui_wait_log "$log" '^bye' 30 || fail "Escape did not close"

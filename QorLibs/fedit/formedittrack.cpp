@@ -147,7 +147,11 @@ void QorFormEdit::FormEdit_Move_Sel(Pt aPt) {
   const Rect clip = e->ViewRect;
   Outlines(items, last, clip);
   Pt raw = aPt;
+  // Ctrl as it was while the button was still down: a release of both at
+  // once still duplicates.
+  bool ctrl = false;
   while (Mouse_Still_Down()) {
+    ctrl = Key_Is_Down(VK_CONTROL);
     Mouse_Get_Pos(&m);
     if (m.x != raw.x || m.y != raw.y) FormEdit_Track_Point(m);
     raw = m;
@@ -177,7 +181,7 @@ void QorFormEdit::FormEdit_Move_Sel(Pt aPt) {
   if (!Pt_In_Rect(last, e->FrameRect)) return;
   Pt delta = Minus(last, press);
   if (delta.x == 0 && delta.y == 0) return;
-  if (Key_Is_Down(VK_CONTROL)) {
+  if (ctrl || Key_Is_Down(VK_CONTROL)) {
     Rect all = e->FormEdit_Get_Sel_Bounds(false);
     if (e->FormEdit_Duplicate_At(Plus(Pt{all.left, all.top}, delta)))
       e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);

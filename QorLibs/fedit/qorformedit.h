@@ -66,6 +66,7 @@ class QorFormEdit : public cUtil {
   bool Util_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
   bool Util_MouseWheel(int16_t aCode, Pt aPt) override;
+  bool Util_Context_Click(Pt aPt) override;
 
   // ---- hooks for the application ----------------------------------------------------
   virtual void FormEdit_Sel_Changed() {}
@@ -74,6 +75,10 @@ class QorFormEdit : public cUtil {
   virtual void FormEdit_Ctrl_Made();
   // The tool palette shows the tool and grid state again.
   virtual void FormEdit_Refresh_ToolPal() {}
+  // A choice of the text menu: 1 Cut, 2 Copy, 3 Paste, 4 Delete.
+  virtual void FormEdit_Text_Cmd(int16_t) {}
+  // The Object Properties or Form Properties dialog (the application's).
+  virtual void FormEdit_Show_Properties() {}
   // The mouse's point while a move, a band or the form frame is dragged.
   virtual void FormEdit_Track_Point(Pt) {}
 
@@ -95,6 +100,10 @@ class QorFormEdit : public cUtil {
   bool FormEdit_Copy();
   bool FormEdit_Cut();
   bool FormEdit_Paste_At(Pt aPt);
+
+  // ---- context menus (formeditmenu.cpp): a choice by sub-menu and item -------------------
+  void FormEdit_Objs_Cmd(int16_t aSub, int16_t aItem, Pt aPt);
+  void FormEdit_Page_Cmd(int16_t aSub, int16_t aItem, Pt aPt);
 
   // ---- tracking (formedittrack.cpp) -------------------------------------------------------
   bool FormEdit_Track_Ctrl(Pt aPt, const FormHit &aHit);
