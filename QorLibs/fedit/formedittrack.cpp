@@ -84,8 +84,10 @@ bool QorFormEdit::FormEdit_Track_Ctrl(Pt aPt, const FormHit &aHit) {
   bool dbl = wClickCount >= 2;
   bool shift = Key_Is_Down(VK_SHIFT);
   if (!shift && dbl) {
-    if (selected) e->FormEdit_Select(FormSelMode_Replace, aHit.mPos);
-    return false;
+    // A double click on an object opens its properties.
+    if (!e->FormEdit_Select(FormSelMode_Replace, aHit.mPos)) return true;
+    FormEdit_Show_Properties();
+    return true;
   }
   bool toSelect = !selected;
   if (shift) toSelect = !selected || Mouse_Wait_Drag(aPt, 0, int32_t(0x80000001)) == 0;

@@ -424,6 +424,10 @@ bool QorFormEdit::Util_Click(Pt aPt) {
         break;
       case FormHit_Design: done = FormEdit_Track_Ctrl(aPt, hit); break;
       case FormEditHit_Frame: done = FormEdit_Track_Frame(aPt, hit); break;
+      case FormEditHit_FormDouble:
+        if (mCore->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart)) FormEdit_Show_Properties();
+        done = true;
+        break;
       default:
         if (hit.mKind >= 7 && hit.mKind <= 13) done = FormEdit_Track_New(aPt, hit);
         break;
