@@ -197,6 +197,151 @@ CURSORS.update({
 })
 
 
+# The form editor's cursors: a text beam, the form frame's move and
+# resize arrows, and the drawing tools, each a cross-hair with its shape.
+HARROW_ART = """
+....#.........#....
+...##.........##...
+..#o###########o#..
+.#ooooooooooooooo#.
+..#o###########o#..
+...##.........##...
+....#.........#....
+"""
+DIAG_ART = """
+#######........
+#ooooo#........
+#oooo#.........
+#ooo#..........
+#oo#o#.........
+#o#.#o#........
+##...#o#.......
+......#o#......
+.......#o#...##
+........#o#.#o#
+.........#o#oo#
+..........#ooo#
+.........#oooo#
+........#ooooo#
+........#######
+"""
+
+
+def flipped(art):
+    """The picture mirrored left to right."""
+    rows = art.strip("\n").split("\n")
+    w = max(len(r) for r in rows)
+    return "\n" + "\n".join(r.ljust(w, ".")[::-1] for r in rows) + "\n"
+
+
+def tool(shape):
+    """A thin cross-hair at (5, 5) with a tool's shape below right of it."""
+    rows = [list("." * 24) for _ in range(24)]
+    for i in range(11):
+        rows[5][i] = "#"
+        rows[i][5] = "#"
+    for y, r in enumerate(shape.strip("\n").split("\n")):
+        for x, c in enumerate(r):
+            if c != ".":
+                rows[12 + y][10 + x] = c
+    return "\n" + "\n".join("".join(r) for r in rows) + "\n"
+
+
+CURSORS.update({
+    506: ("Text typed in place: an I-beam", """
+###.###
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+...#...
+###.###
+""", (3, 7)),
+    526: ("Size the form from a top-right or bottom-left corner", flipped(DIAG_ART), (7, 7)),
+    527: ("Size the form from a top-left or bottom-right corner", DIAG_ART, (7, 7)),
+    528: ("Size the form sideways", HARROW_ART, (9, 3)),
+    529: ("Size the form up or down", transpose(HARROW_ART), (3, 9)),
+    530: ("Move the form: arrows four ways", """
+........#........
+.......#o#.......
+......#ooo#......
+.....#ooooo#.....
+........o........
+...#....o....#...
+..##....o....##..
+.#oooooooooooooo#
+..##....o....##..
+...#....o....#...
+........o........
+.....#ooooo#.....
+......#ooo#......
+.......#o#.......
+........#........
+""", (8, 7)),
+    531: ("Draw a static text", tool("""
+#######
+#..#..#
+...#...
+...#...
+...#...
+..###..
+"""), (5, 5)),
+    532: ("Draw a rectangle", tool("""
+########
+#......#
+#......#
+#......#
+########
+"""), (5, 5)),
+    533: ("Draw a data object", tool("""
+##########
+#o.o.o.o.#
+#........#
+##########
+"""), (5, 5)),
+    534: ("Draw a circle", tool("""
+..####..
+.#....#.
+#......#
+#......#
+.#....#.
+..####..
+"""), (5, 5)),
+    535: ("Draw a line", tool("""
+#.......
+.#......
+..#.....
+...#....
+....#...
+.....#..
+"""), (5, 5)),
+    536: ("Draw a picture", tool("""
+#########
+#.......#
+#...#...#
+#..###..#
+#.#####.#
+#########
+"""), (5, 5)),
+    537: ("Draw a table", tool("""
+#########
+#########
+#...#...#
+#########
+#...#...#
+#########
+"""), (5, 5)),
+})
+
+
 def cursor_image(art, hot):
     """The hot spot and the image: its header, two colours, the colour and mask planes."""
     rows = art.strip("\n").split("\n")

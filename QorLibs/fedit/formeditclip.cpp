@@ -1,0 +1,115 @@
+// The form editor's clipboard commands (qorformedit.h): Copy puts the
+// selected objects on the clipboard as a form objects record ("FMCT") and
+// the first data object's or static text's text; Cut deletes only what
+// reached the clipboard; Paste takes a record (read whole or refused),
+// else text as a new static text.
+#include <windows.h>
+
+#include "formclip.h"
+#include "formeditcmds.h"
+#include "qorform.h"
+#include "qorformedit.h"
+#include "rectpt.h"
+#include "rwbf.h"
+#include "tbxscrap.h"
+#include "temeasure.h"
+#include "uwnd.h"
+
+namespace {
+
+// The text of the first data object or static text of the selection.
+bool Sel_Text(cFormEditCore *e, cStr *aOut) {
+  for (uint32_t id : e->FormEdit_Get_Sel_IDs()) {
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl(id);
+    int16_t k = c ? c->Ctrl_Get_Kind() : 0;
+    if (k != Ctrl_DBText && k != Ctrl_StaticText) continue;
+    c->Ctrl_Get_Text(aOut);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool QorFormEdit::FormEdit_Copy() {
+  if (!mCore || mCore->FormEdit_Num_Sel() == 0) return false;
+  cMemRWBf *buf = MemRWBf_Make(512, true);
+  bool ok = buf && mCore->FormEdit_Write_Sel(buf);
+  cStr text;
+  bool withText = ok && Sel_Text(mCore, &text);
+  if (ok) ok = Scrap_Open();
+  if (ok) {
+    Scrap_Empty();
+    ok = Scrap_Put(FormEdit_Scrap_FMCT, nullptr, 0, buf->mData, buf->mPos, false);
+    Scrap_Close();
+  }
+  Disp_Obj(buf);
+  // The text goes beside the record for other programs; it opens the clipboard itself.
+  if (ok && withText && !text.Str_Is_Empty()) ok = text.Str_Put_Scrap();
+  return ok;
+}
+
+bool QorFormEdit::FormEdit_Cut() {
+  if (!FormEdit_Copy()) return false;
+  return mCore->FormEdit_Delete_Sel(true);
+}
+
+bool QorFormEdit::FormEdit_Paste_At(Pt aPt) {
+  if (!mCore || !mCore->Form) return false;
+  if (!CurUtil_Can_Leave()) return false;
+  Hdl block = nullptr;
+  int32_t size = 0;
+  bool have = false;
+  if (Scrap_Open()) {
+    if (Scrap_Has_Type(FormEdit_Scrap_FMCT)) have = Scrap_Get(FormEdit_Scrap_FMCT, &block, &size);
+    Scrap_Close();
+  }
+  if (!have) {
+    Disp_Hdl(block);
+    return FormEdit_Paste_Text(aPt);
+  }
+  cMemRWBf *in = MemRWBf_Make_Reader(block, size);
+  Disp_Hdl(block);
+  if (mWnd) mWnd->Wnd_Set_Port();
+  bool ok = in && mCore->FormEdit_Read_Objs(in, aPt, nullptr);
+  Disp_Obj(in);
+  if (ok) mCore->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_Paste);
+  return ok;
+}
+
+bool QorFormEdit::FormEdit_Paste_Text(Pt) {
+  cStr text;
+  if (!text.Str_Get_Scrap() || text.Str_Is_Empty()) return false;
+  auto *c = static_cast<cStaticTextCtrl *>(FormEdit_New_Ctrl(Ctrl_StaticText));
+  if (!c) return false;
+  c->StaticText_Set_Text(&text);
+  c->mTInfo.TAlignment = 0;
+  cQorForm *f = FormEdit_Form();
+  const Rect &fr = mCore->FrameRect;
+  int32_t w = mCore->FormEdit_Text_Width(&text, c->mTInfo);
+  if (w > fr.bottom - fr.top) w = fr.bottom - fr.top;
+  if (w > fr.right - fr.left) w = fr.right - fr.left;
+  Rect r{0, 0, int16_t(w / 2), int16_t(w / 2)};
+  Rect_Center_In(&r, fr);
+  Rect_Offset(&r, int16_t(-fr.left), int16_t(-fr.top));
+  c->Ctrl_Set_Rect(r);
+  f->QorForm_Add_Ctrl(c, 0);
+  if (f->QorForm_Get_Ctrl(c->CtrlID) != c) {
+    Disp_Obj(c);
+    return false;
+  }
+  if (CurUtil) CurUtil_Leave();
+  mCore->FormEdit_Leave();
+  mCore->FormEdit_Set_Sel(FormSel_Objs, true, true, uint32_t(f->QorForm_Get_Ctrl_Pos(c->CtrlID)));
+  Rect b = c->Ctrl_Get_Bounds();
+  Rect_Inset(&b, -3, -3);
+  mCore->FormEdit_Inval(b);
+  mCore->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_Paste);
+  return true;
+}
+
+bool QorFormEdit::Util_Do_Paste() {
+  if (mCore && mCore->SelType == FormSel_Text && mTE) return cUtil::Util_Do_Paste();
+  if (FormEdit_Paste_At(Pt{0, 0})) return true;
+  return cUtil::Util_Do_Paste();
+}

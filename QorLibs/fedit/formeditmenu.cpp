@@ -1,0 +1,135 @@
+// The form editor's context menus (qorformedit.h): the text menu inside
+// the text typed in place, the objects menu off a selection, and the page
+// menu with the form's placement, rulers, guides and grid.
+#include <windows.h>
+
+#include "contextmenu.h"
+#include "laygrid.h"
+#include "qorform.h"
+#include "qorformedit.h"
+#include "rectpt.h"
+#include "ruler.h"
+#include "te.h"
+#include "uwnd.h"
+#include "vlt.h"
+#include "wnd.h"
+
+namespace {
+
+constexpr uint16_t kPageMenu = 3600, kObjMenu = 3601, kTextMenu = 3602;
+
+// The menu's choice: its sub-menu in the high half, its item in the low.
+int32_t Track(uint16_t aList, QorFormEdit *e, Pt aPt, void (*aPrepare)(c_ContextMenu *, QorFormEdit *)) {
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(aList, 0);
+  if (aPrepare) aPrepare(&menu, e);
+  POINT p{aPt.x, aPt.y};
+  int16_t item = menu.ContextMenu_Track(&p, e->mWnd->mHWnd);
+  return item > 0 ? (int32_t(menu.mChosenSubMenu) << 16) | item : 0;
+}
+
+void Page_Marks(c_ContextMenu *m, QorFormEdit *e) {
+  cQorForm *f = e->FormEdit_Form();
+  if (f->mRuler) m->ContextMenu_Check_Item(4, 1, f->mRuler->mLockGuides != 0);
+  if (f->mGrid) m->ContextMenu_Check_Item(5, 1, f->mGrid->mSnap != 0);
+}
+
+}  // namespace
+
+bool QorFormEdit::Util_Context_Click(Pt aPt) {
+  if (!mCore || !mCore->Form || !mWnd) return false;
+  mWnd->Wnd_Set_Port();
+  if (mTE && mCore->SelType == FormSel_Text && Pt_In_Rect(aPt, mTE->mDest)) {
+    int32_t c = Track(kTextMenu, this, aPt, nullptr);
+    if (c) FormEdit_Text_Cmd(int16_t(c & 0xFFFF));
+    return true;
+  }
+  FormHit hit{};
+  if (FormEdit_Hit_Test(aPt, &hit) && hit.mKind == FormHit_Design) {
+    if (!mCore->FormEdit_Is_Selected(FormSel_Objs, nullptr, hit.mPos)) {
+      if (!CurUtil_Can_Leave()) return true;
+      CurUtil_Leave();
+      mCore->FormEdit_Set_Sel(FormSel_Objs, true, true, hit.mPos);
+    }
+    if (mCore->SelType == FormSel_Objs) {
+      int32_t c = Track(kObjMenu, this, aPt, nullptr);
+      if (c) FormEdit_Objs_Cmd(int16_t(c >> 16), int16_t(c & 0xFFFF), aPt);
+      return true;
+    }
+  }
+  if (!mCore->FormEdit_Is_Selected(FormSel_Frame, nullptr, FormEdit_FramePart)) {
+    if (!CurUtil_Can_Leave()) return true;
+    CurUtil_Leave();
+    mCore->FormEdit_Select_Frame(FormSelMode_Toggle, FormEdit_FramePart);
+  }
+  if (mCore->SelType != FormSel_Frame) return true;
+  int32_t c = Track(kPageMenu, this, aPt, Page_Marks);
+  if (c) FormEdit_Page_Cmd(int16_t(c >> 16), int16_t(c & 0xFFFF), aPt);
+  return true;
+}
+
+void QorFormEdit::FormEdit_Objs_Cmd(int16_t aSub, int16_t aItem, Pt aPt) {
+  cFormEditCore *e = mCore;
+  static const int16_t kOrder[5] = {0, 2, 3, 4, 1};
+  static const int16_t kAlign[5] = {0, 256, 1, 2, 512};
+  switch (aSub) {
+    case 0:
+      if (aItem == 1) FormEdit_Show_Properties();
+      else if (aItem == 3) e->FormEdit_Delete_Sel(true);
+      else if (aItem == 4) FormEdit_Copy();
+      else if (aItem == 5) FormEdit_Cut();
+      else if (aItem == 6) FormEdit_Paste_At(aPt);
+      else if (aItem == 12) e->FormEdit_Set_Locked(!e->FormEdit_All_Locked());
+      break;
+    case 1: if (aItem >= 1 && aItem <= 4) e->FormEdit_Arrange(kOrder[aItem]); break;
+    case 2:
+      if (aItem >= 1 && aItem <= 4) e->FormEdit_Align(kAlign[aItem]);
+      else if (aItem == 6) e->FormEdit_Align_Centers(0x300);
+      else if (aItem == 7) e->FormEdit_Align_Centers(3);
+      break;
+    case 3:
+      if (aItem == 1 || aItem == 2) e->FormEdit_Equal_Spacing(int16_t(3 - aItem));
+      else if (aItem == 4) e->FormEdit_Equal_Size(FormEdit_NilShort);
+      else if (aItem == 5 || aItem == 6) e->FormEdit_Equal_Size(int16_t(aItem - 4));
+      break;
+    default: break;
+  }
+}
+
+void QorFormEdit::FormEdit_Page_Cmd(int16_t aSub, int16_t aItem, Pt aPt) {
+  cQorForm *f = FormEdit_Form();
+  static const int16_t kLocate[5] = {0, 3, 5, 4, 6};
+  switch (aSub) {
+    case 0:
+      if (aItem == 1) FormEdit_Show_Properties();
+      else if (aItem == 3) FormEdit_Paste_At(aPt);
+      else if (aItem == 11) FormEdit_Close();
+      break;
+    case 1:
+      if (aItem == 1) mCore->FormEdit_Locate_Form(FormEdit_Locate_Center);
+      else if (aItem == 4) mCore->FormEdit_Locate_Form(FormEdit_Locate_Fit);
+      break;
+    case 2: if (aItem >= 1 && aItem <= 4) mCore->FormEdit_Locate_Form(kLocate[aItem]); break;
+    case 3:
+      if (aItem == 1 && f->mRuler) {
+        f->mRuler->mShowRulers = f->mRuler->mShowRulers ? 0 : 1;
+        Util_Layout();
+        if (mWnd) mWnd->Wnd_Inval_Whole();
+      }
+      break;
+    case 4:
+      if (!f->mRuler) break;
+      if (aItem == 1) f->mRuler->mLockGuides = f->mRuler->mLockGuides ? 0 : 1;
+      else if (aItem == 2) f->mRuler->mShowGuides = f->mRuler->mShowGuides ? 0 : 1;
+      else if (aItem == 3) f->mRuler->Ruler_Clear_Guides();
+      if (mWnd) mWnd->Wnd_Inval_Whole();
+      break;
+    case 5:
+      if (!f->mGrid) break;
+      if (aItem == 1) f->mGrid->mSnap = f->mGrid->mSnap ? 0 : 1;
+      else if (aItem == 2) FormEdit_Show_Grid(!f->mGrid->mShow);
+      FormEdit_Refresh_ToolPal();
+      break;
+    default: break;
+  }
+}

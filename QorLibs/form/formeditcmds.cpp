@@ -1,0 +1,323 @@
+// The form editor's undoable actions (formeditcmds.h).
+#include "formeditcmds.h"
+
+#include "formclip.h"
+#include "formctrl.h"
+#include "formeditcore.h"
+#include "qorform.h"
+#include "rectpt.h"
+#include "rwbf.h"
+#include "tablectrl.h"
+#include "vlt.h"
+
+namespace {
+
+Rect Grown(Rect r, int16_t n) {
+  Rect_Inset(&r, static_cast<int16_t>(-n), static_cast<int16_t>(-n));
+  return r;
+}
+
+Rect Shifted(Rect r, Pt aBy, int aSign) {
+  Rect_Offset(&r, static_cast<int16_t>(aSign * aBy.x), static_cast<int16_t>(aSign * aBy.y));
+  return r;
+}
+
+Pt Shifted(Pt p, Pt aBy, int aSign) {
+  return Pt{static_cast<int16_t>(p.x + aSign * aBy.x), static_cast<int16_t>(p.y + aSign * aBy.y)};
+}
+
+Pt Frame_Origin(const cFormEditCore *e) { return Pt{e->FrameRect.left, e->FrameRect.top}; }
+
+}  // namespace
+
+bool cFormEditUndoCmd::FormEdit_Enter() {
+  cFormEditCore *e = FormEdit_Core();
+  if (!e || !e->Form || !e->FormEdit_Can_Leave_Cur()) return false;
+  e->FormEdit_Leave_Cur();
+  e->FormEdit_Leave();
+  return true;
+}
+
+// ---- object states ---------------------------------------------------------------------
+
+void cFormObjStateCmd::Undo_Save(void *) {
+  mKeep = 1;
+  StateTbl.clear();
+  cFormEditCore *e = FormEdit_Core();
+  if (!e || !e->Form || !e->SelTbl) return;
+  if (e->SelType != FormSel_Objs && e->SelType != FormSel_Text) return;
+  for (int32_t n = 1; n <= e->SelTbl->mNumLines; ++n) {
+    uint32_t pos = 0;
+    e->SelTbl->VLT_Get_Line(n, &pos);
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
+    if (!c) continue;
+    FormObjState s{pos, Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1), c->BorderColor, c->BorderPat,
+                   c->Ctrl_Get_BorderSize(true), c->FillColor, c->FillPat, {}};
+    c->Ctrl_Get_TInfo(&s.mTInfo, false);
+    StateTbl.push_back(s);
+  }
+}
+
+void cFormObjStateCmd::Reselect() {
+  cFormEditCore *e = FormEdit_Core();
+  for (const FormObjState &s : StateTbl)
+    if (e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos))) e->FormEdit_Select(FormSelMode_Add, s.mPos);
+}
+
+bool cFormMoveCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  Reselect();
+  for (FormObjState &s : StateTbl) {
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
+    if (!c) continue;
+    Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+    e->FormEdit_Move_Ctrl(c->CtrlID, Shifted(s.mFrame, Frame_Origin(e), 1), false);
+    s.mFrame = now;
+  }
+  return true;
+}
+
+bool cFormStyleCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  Reselect();
+  for (FormObjState &s : StateTbl) {
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
+    if (!c) continue;
+    FormObjState now = s;
+    now.BorderColor = c->BorderColor;
+    now.BorderPat = c->BorderPat;
+    now.BorderSize = c->Ctrl_Get_BorderSize(true);
+    now.FillColor = c->FillColor;
+    now.FillPat = c->FillPat;
+    c->BorderColor = s.BorderColor;
+    c->BorderPat = s.BorderPat;
+    c->BorderSize = s.BorderSize;
+    c->FillColor = s.FillColor;
+    c->FillPat = s.FillPat;
+    s = now;
+  }
+  e->FormEdit_Inval_Sel();
+  return true;
+}
+
+bool cFormTextStyleCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  Reselect();
+  for (FormObjState &s : StateTbl) {
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
+    if (!c) continue;
+    TInfo now{};
+    c->Ctrl_Get_TInfo(&now, false);
+    c->Ctrl_Set_TInfo(s.mTInfo, true);
+    s.mTInfo = now;
+  }
+  e->FormEdit_Inval_Sel();
+  return true;
+}
+
+// ---- a line's ends and a table's size -----------------------------------------------------------
+
+void cFormLineCmd::Undo_Save(void *) {
+  mKeep = 1;
+  cFormEditCore *e = FormEdit_Core();
+  cFormCtrl *c = e && e->Form ? e->Form->QorForm_Get_Ctrl(CtrlID) : nullptr;
+  if (!c || c->Ctrl_Get_Kind() != Ctrl_Line) return;
+  static_cast<cLineCtrl *>(c)->LineCtrl_Get_Frame_Pts(&StartPt, &EndPt);
+  StartPt = Shifted(StartPt, Frame_Origin(e), -1);
+  EndPt = Shifted(EndPt, Frame_Origin(e), -1);
+}
+
+bool cFormLineCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  cFormCtrl *c = e->Form->QorForm_Get_Ctrl(CtrlID);
+  if (!c || c->Ctrl_Get_Kind() != Ctrl_Line) return false;
+  auto *line = static_cast<cLineCtrl *>(c);
+  e->FormEdit_Select(FormSelMode_Add, uint32_t(e->Form->QorForm_Get_Ctrl_Pos(CtrlID)));
+  e->FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 2));
+  Pt a{}, b{};
+  line->LineCtrl_Get_Frame_Pts(&a, &b);
+  line->LineCtrl_Set_Frame_Pts(Shifted(StartPt, Frame_Origin(e), 1), Shifted(EndPt, Frame_Origin(e), 1));
+  StartPt = Shifted(a, Frame_Origin(e), -1);
+  EndPt = Shifted(b, Frame_Origin(e), -1);
+  e->FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 2));
+  return true;
+}
+
+void cFormTableCmd::Undo_Save(void *) {
+  mKeep = 1;
+  cFormEditCore *e = FormEdit_Core();
+  cFormCtrl *c = e && e->Form ? e->Form->QorForm_Get_Ctrl(CtrlID) : nullptr;
+  if (!c || c->Ctrl_Get_Kind() != Ctrl_Table) return;
+  auto *t = static_cast<cTableCtrl *>(c);
+  TitleHeight = t->TableCtrl_Get_TitleHeight();
+  RowHeight = t->TableCtrl_Get_RowHeight();
+  mRect = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+}
+
+bool cFormTableCmd::Undo_Undo() {
+  cFormEditCore *e = FormEdit_Core();
+  cFormCtrl *c = e && e->Form ? e->Form->QorForm_Get_Ctrl(CtrlID) : nullptr;
+  if (!c || c->Ctrl_Get_Kind() != Ctrl_Table) return false;
+  auto *t = static_cast<cTableCtrl *>(c);
+  int16_t title = t->TitleHeight, row = t->RowHeight;
+  Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+  e->FormEdit_Inval(Grown(c->Ctrl_Get_Frame(), 2));
+  t->TitleHeight = TitleHeight;
+  t->TableCtrl_Set_RowHeight(RowHeight, false);
+  e->FormEdit_Move_Ctrl(CtrlID, Shifted(mRect, Frame_Origin(e), 1), false);
+  TitleHeight = title;
+  RowHeight = row;
+  mRect = now;
+  return true;
+}
+
+// ---- drawing order ---------------------------------------------------------------------------------
+
+void cFormOrderCmd::Undo_Save(void *) {
+  mKeep = 1;
+  OrderTbl.clear();
+  cFormEditCore *e = FormEdit_Core();
+  if (!e || !e->Form) return;
+  for (int32_t p = 1; p <= e->Form->QorForm_Get_NumCtrls(); ++p)
+    OrderTbl.push_back({e->Form->QorForm_Get_CtrlID(p), uint8_t(e->FormEdit_Is_Selected(FormSel_Objs, nullptr, uint32_t(p)))});
+}
+
+bool cFormOrderCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  if (int32_t(OrderTbl.size()) != e->Form->QorForm_Get_NumCtrls()) return false;
+  for (size_t i = 0; i < OrderTbl.size(); ++i) {
+    int32_t pos = int32_t(i + 1);
+    uint32_t now = e->Form->QorForm_Get_CtrlID(pos);
+    e->Form->QorForm_Set_CtrlID_At_Pos(pos, OrderTbl[i].mCtrlID);
+    if (OrderTbl[i].mSelected) e->FormEdit_Select(FormSelMode_Add, uint32_t(pos));
+    OrderTbl[i].mCtrlID = now;
+  }
+  for (Line &l : OrderTbl) {
+    int32_t pos = e->Form->QorForm_Get_Ctrl_Pos(l.mCtrlID);
+    l.mSelected = uint8_t(pos && e->FormEdit_Is_Selected(FormSel_Objs, nullptr, uint32_t(pos)));
+  }
+  e->FormEdit_Inval_Sel();
+  return true;
+}
+
+// ---- the form frame ---------------------------------------------------------------------------------
+
+void cFormFrameCmd::Undo_Save(void *) {
+  mKeep = 1;
+  cFormEditCore *e = FormEdit_Core();
+  if (!e || !e->Form) return;
+  cQorForm *f = e->Form;
+  Height = f->QorForm_Get_Height(false);
+  Width = f->QorForm_Get_Width(false);
+  XOffset = f->QorForm_Get_XOffset(false);
+  YOffset = f->QorForm_Get_YOffset(false);
+  FillColor = f->FillColor;
+  FillPat = f->FillPat;
+  BorderColor = f->BorderColor;
+  BorderSize = f->QorForm_Get_BorderSize(true);
+}
+
+bool cFormFrameCmd::Undo_Undo() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  cQorForm *f = e->Form;
+  cFormFrameCmd now;
+  now.mTargetObj = mTargetObj;
+  now.Undo_Save(nullptr);
+  e->FormEdit_Inval(Grown(e->FrameRect, 2));
+  f->QorForm_Set_XOffset(XOffset, false);
+  f->QorForm_Set_YOffset(YOffset, false);
+  f->QorForm_Set_Height(Height, false);
+  f->QorForm_Set_Width(Width, false);
+  e->FormEdit_Place_Form();
+  f->FillColor = FillColor;
+  f->FillPat = FillPat;
+  f->BorderColor = BorderColor;
+  f->BorderSize = BorderSize;
+  Height = now.Height;
+  Width = now.Width;
+  XOffset = now.XOffset;
+  YOffset = now.YOffset;
+  FillColor = now.FillColor;
+  FillPat = now.FillPat;
+  BorderColor = now.BorderColor;
+  BorderSize = now.BorderSize;
+  e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart);
+  e->FormEdit_Inval(Grown(e->FrameRect, 2));
+  return true;
+}
+
+// ---- objects kept as a record ---------------------------------------------------------------------
+
+void cFormObjsCmd::Obj_Init() {
+  Buf = MemRWBf_Make(512, true);
+  if (!Buf) mErr = ErrStream;
+}
+
+void cFormObjsCmd::Obj_Dispose() {
+  Disp_Obj(Buf);
+  Buf = nullptr;
+  cUndoCmd::Obj_Dispose();
+}
+
+void cFormObjsCmd::Keep_Sel(bool aUnlockedOnly) {
+  cFormEditCore *e = FormEdit_Core();
+  if (!e || !e->Form || !Buf) return;
+  FormClip clip;
+  clip.Origin = e->FormEdit_Get_Sel_Bounds(true);
+  if (Rect_Is_Empty(clip.Origin)) clip.Origin = e->FormEdit_Get_Sel_Bounds(false);
+  DX = clip.Origin.left - e->PaperRect.left;
+  DY = clip.Origin.top - e->PaperRect.top;
+  for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) {
+    uint32_t pos = e->FormEdit_Get_SelPos(n);
+    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
+    if (!c || (aUnlockedOnly && c->Locked)) continue;
+    FormClip_Add(&clip, c);
+    PosTbl.push_back(pos);
+  }
+  if (FormClip_Write(&clip, Buf) != 0) Buf->mPos = 0;
+}
+
+bool cFormObjsCmd::Recreate() {
+  if (!FormEdit_Enter() || !Buf) return false;
+  cFormEditCore *e = FormEdit_Core();
+  PosTbl.clear();
+  cMemRWBf *in = Buf->mPos > 0 ? MemRWBf_Make_Reader(Buf->mData, Buf->mPos) : nullptr;
+  Pt at{static_cast<int16_t>(e->PaperRect.left + DX), static_cast<int16_t>(e->PaperRect.top + DY)};
+  if (in) e->FormEdit_Read_Objs(in, at, nullptr);
+  Disp_Obj(in);
+  for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) PosTbl.push_back(e->FormEdit_Get_SelPos(n));
+  return true;
+}
+
+bool cFormObjsCmd::Remove() {
+  if (!FormEdit_Enter()) return false;
+  cFormEditCore *e = FormEdit_Core();
+  for (uint32_t pos : PosTbl) e->FormEdit_Select(FormSelMode_Add, pos);
+  e->FormEdit_Delete_Sel(false);
+  return true;
+}
+
+void cFormDeleteCmd::Undo_Save(void *) {
+  mKeep = 1;
+  Keep_Sel(true);
+  PosTbl.clear();
+}
+
+void cFormNewCmd::Undo_Save(void *) {
+  mKeep = 1;
+  cFormEditCore *e = FormEdit_Core();
+  if (!e) return;
+  uint32_t editing = e->FormEdit_Suspend_TextEdit();
+  if (editing) {
+    e->FormEdit_Leave();
+    e->FormEdit_Set_Sel(FormSel_Objs, true, true, editing);
+  }
+  Keep_Sel(false);
+  if (editing) e->FormEdit_Resume_TextEdit(editing);
+}

@@ -1,0 +1,134 @@
+// The form editor's undoable actions. Each is started by the command that
+// changes the form (cFormEditCore::FormEdit_Start_Undo), records at once
+// what it needs, and keeps the other side's values as it undoes, so that
+// undo and redo alternate exactly any number of times. The swapping
+// actions redo by undoing again; deleting and re-creating objects are each
+// other's reverse. Every action sets the keep flag, since undo and redo
+// leave the editor first.
+//
+// Places are kept relative to the page (the form frame's or the paper's
+// top-left), so an undo after the view scrolled lands where the objects
+// were on the page. Objects missing at undo time are skipped.
+#pragma once
+
+#include <vector>
+
+#include "pt.h"
+#include "rect.h"
+#include "teinfo.h"
+#include "undocmd.h"
+
+class cFormEditCore;
+class cMemRWBf;
+
+// One object's state: its position, frame (relative to the form frame) and
+// fill, border and text settings.
+struct FormObjState {
+  uint32_t mPos;
+  Rect mFrame;
+  uint32_t BorderColor;
+  int16_t BorderPat;
+  int16_t BorderSize;
+  uint32_t FillColor;
+  int16_t FillPat;
+  TInfo mTInfo;
+};
+
+class cFormEditUndoCmd : public cUndoCmd {
+ protected:
+  cFormEditCore *FormEdit_Core() const { return static_cast<cFormEditCore *>(mTargetObj); }
+  // The editor and its form exist and the current utility was left.
+  bool FormEdit_Enter();
+};
+
+class cFormObjStateCmd : public cFormEditUndoCmd {
+ public:
+  std::vector<FormObjState> StateTbl;
+  void Undo_Save(void *aArgs) override;
+
+ protected:
+  void Reselect();
+};
+
+class cFormMoveCmd : public cFormObjStateCmd {
+ public:
+  bool Undo_Undo() override;
+};
+
+class cFormStyleCmd : public cFormObjStateCmd {
+ public:
+  bool Undo_Undo() override;
+};
+
+class cFormTextStyleCmd : public cFormObjStateCmd {
+ public:
+  bool Undo_Undo() override;
+};
+
+class cFormLineCmd : public cFormEditUndoCmd {
+ public:
+  Pt StartPt{0, 0}, EndPt{0, 0};   // relative to the form frame
+  uint16_t CtrlID = 0;             // set by the creator before the start
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override;
+};
+
+class cFormTableCmd : public cFormEditUndoCmd {
+ public:
+  uint16_t CtrlID = 0;   // set by the creator before the start
+  int16_t RowHeight = 0, TitleHeight = 0;
+  Rect mRect{0, 0, 0, 0};   // relative to the form frame
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override;
+};
+
+class cFormOrderCmd : public cFormEditUndoCmd {
+ public:
+  struct Line {
+    uint32_t mCtrlID;
+    uint8_t mSelected;
+  };
+  std::vector<Line> OrderTbl;
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override;
+};
+
+class cFormFrameCmd : public cFormEditUndoCmd {
+ public:
+  double Height = 0, Width = 0, XOffset = 0, YOffset = 0;
+  uint32_t FillColor = 0;
+  int16_t FillPat = 0;
+  uint32_t BorderColor = 0;
+  int16_t BorderSize = 0;
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override;
+};
+
+// Objects kept as a form objects record, placed relative to the paper.
+class cFormObjsCmd : public cFormEditUndoCmd {
+ public:
+  cMemRWBf *Buf = nullptr;          // owned
+  std::vector<uint32_t> PosTbl;
+  int32_t DX = 0, DY = 0;
+  void Obj_Init() override;
+  void Obj_Dispose() override;
+
+ protected:
+  bool Recreate();
+  bool Remove();
+  void Keep_Sel(bool aUnlockedOnly);
+};
+
+class cFormDeleteCmd : public cFormObjsCmd {
+ public:
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override { return Recreate(); }
+  bool Undo_Redo() override { return Remove(); }
+};
+
+class cFormNewCmd : public cFormObjsCmd {
+ public:
+  void Undo_Save(void *aArgs) override;
+  bool Undo_Undo() override { return Remove(); }
+  bool Undo_Redo() override { return Recreate(); }
+};

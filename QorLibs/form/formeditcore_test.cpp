@@ -1,0 +1,306 @@
+// The form editor without its window: the selection primitive and its
+// modes, commands over a form (locked objects, labels, pasting whole or
+// nothing, text style bits), and undo: after each edit of a random sequence
+// Undo brings the objects back as they were and Redo as they became, ten
+// times over, with the view scrolled in between.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "form_testkit.h"
+#include "formeditcmds.h"
+#include "formeditcore.h"
+
+namespace {
+
+// An editor whose window hooks keep a log.
+class cTestEditCore : public cFormEditCore {
+ public:
+  std::vector<std::string> mLog;
+  int mChanged = 0;
+  bool mMayLeave = true;
+  void FormEdit_Invert_Entry(int16_t aType, uint32_t aEntry) override {
+    mLog.push_back("invert " + std::to_string(aType) + ":" + std::to_string(aEntry));
+  }
+  void FormEdit_Sel_Changed() override { ++mChanged; }
+  bool FormEdit_Can_Leave_Cur() override { return mMayLeave; }
+  int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &) override { return int16_t(6 * aText->mLen); }
+};
+
+struct Kit {
+  cTestForm *form = New_Test_Form();
+  cTestEditCore *e = static_cast<cTestEditCore *>(Obj_Finish_New(new cTestEditCore));
+  Kit() {
+    e->Form = form;
+    e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+  }
+  ~Kit() {
+    Undo_Clear_Cmd();
+    Disp_Obj(e);
+    Disp_Obj(form);
+  }
+  // An object of a kind at a rectangle relative to the form frame.
+  cFormCtrl *Add(int16_t aKind, Rect r, bool aLocked = false) {
+    cFormCtrl *c = form->QorForm_New_Ctrl(aKind);
+    c->Ctrl_Set_Rect(r);
+    c->Locked = aLocked ? 1 : 0;
+    form->QorForm_Add_Ctrl(c, 0);
+    return c;
+  }
+  Rect View(cFormCtrl *c) { return c->Ctrl_Get_Frame(); }
+  Rect Rel(cFormCtrl *c) {
+    Rect r = c->Ctrl_Get_Frame();
+    Rect_Offset(&r, int16_t(-e->FrameRect.left), int16_t(-e->FrameRect.top));
+    return r;
+  }
+  std::vector<uint32_t> Sel() {
+    std::vector<uint32_t> out;
+    for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) out.push_back(e->FormEdit_Get_SelPos(n));
+    return out;
+  }
+};
+
+bool Same(const Rect &a, const Rect &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(FormEditSel, ThePrimitiveKeepsPositionsInOrderAndDrawsOnlyChanges) {
+  Kit k;
+  for (int i = 0; i < 5; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 20 * i), 10, int16_t(25 + 20 * i), 30});
+  EXPECT_EQ(k.e->SelType, FormSel_Never);
+  struct Step {
+    int16_t mType;
+    bool mAdd, mRedraw;
+    uint32_t mEntry;
+    std::vector<uint32_t> mWant;
+    const char *mDrawn;   // the inversion logged, or ""
+    int mHook;            // calls of the selection-changed hook
+  } steps[] = {
+      {FormSel_Objs, true, true, 4, {4}, "invert 2:4", 1},
+      {FormSel_Objs, true, true, 2, {2, 4}, "invert 2:2", 1},
+      {FormSel_Objs, true, false, 5, {2, 4, 5}, "", 1},
+      {FormSel_Objs, true, true, 3, {2, 3, 4, 5}, "invert 2:3", 1},
+      {FormSel_Objs, true, true, 3, {2, 3, 4, 5}, "", 0},   // already there: no hook
+      {FormSel_Objs, false, true, 4, {2, 3, 5}, "invert 2:4", 1},
+      {FormSel_Objs, false, true, 1, {2, 3, 5}, "", 0},     // not there: no hook
+      {FormSel_None, false, true, 0, {}, "", 1},            // cleared: nothing drawn even when asked
+  };
+  for (const Step &s : steps) {
+    k.e->mLog.clear();
+    k.e->mChanged = 0;
+    k.e->FormEdit_Set_Sel(s.mType, s.mAdd, s.mRedraw, s.mEntry);
+    EXPECT_EQ(k.Sel(), s.mWant) << s.mEntry;
+    EXPECT_EQ(k.e->mLog.empty() ? std::string() : k.e->mLog[0], s.mDrawn) << s.mEntry;
+    EXPECT_EQ(k.e->mChanged, s.mHook) << s.mEntry;
+  }
+  EXPECT_EQ(k.e->SelType, FormSel_None);
+}
+
+TEST(FormEditSel, ModesReplaceToggleAddRemoveAndRefusal) {
+  Kit k;
+  for (int i = 0; i < 4; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 20 * i), 10, int16_t(25 + 20 * i), 30}, i == 3);
+  struct Step {
+    int16_t mMode;
+    uint32_t mPos;
+    std::vector<uint32_t> mWant;
+  } steps[] = {
+      {FormSelMode_Replace, 2, {2}}, {FormSelMode_Add, 4, {2, 4}}, {FormSelMode_Add, 4, {2, 4}},
+      {FormSelMode_Toggle, 1, {1, 2, 4}}, {FormSelMode_Toggle, 2, {1, 4}}, {FormSelMode_Remove, 3, {1, 4}},
+      {FormSelMode_Remove, 1, {4}}, {FormSelMode_Replace, 4, {4}}, {FormSelMode_Replace, 3, {3}},
+  };
+  for (const Step &s : steps) {
+    EXPECT_TRUE(k.e->FormEdit_Select(s.mMode, s.mPos));
+    EXPECT_EQ(k.Sel(), s.mWant) << s.mMode << " " << s.mPos;
+  }
+  k.e->FormEdit_Select(FormSelMode_Add, 4);
+  EXPECT_FALSE(k.e->FormEdit_All_Locked());
+  EXPECT_TRUE(k.e->FormEdit_Same_Kind());
+  EXPECT_EQ(k.e->FormEdit_Get_Sel_IDs(), (std::vector<uint32_t>{3, 4}));
+  // The frame's selection goes through leaving; a refusal changes nothing.
+  k.e->mMayLeave = false;
+  EXPECT_FALSE(k.e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart));
+  EXPECT_EQ(k.e->SelType, FormSel_Objs);
+  k.e->mMayLeave = true;
+  EXPECT_TRUE(k.e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart));
+  EXPECT_EQ(k.e->SelType, FormSel_Frame);
+  EXPECT_EQ(k.e->FormEdit_Get_SelPos(1), 0u);   // not objects
+  EXPECT_EQ(k.e->FormEdit_Num_Sel(), 0);
+  EXPECT_TRUE(Rect_Is_Empty(k.e->FormEdit_Get_Sel_Bounds(false)));
+}
+
+TEST(FormEditCommands, LockedObjectsStayAndModelsAndLabelsWork) {
+  Kit k;
+  cFormCtrl *model = k.Add(Ctrl_Rect, Rect{10, 10, 40, 22}, true);
+  cFormCtrl *other = k.Add(Ctrl_Rect, Rect{100, 50, 110, 55});
+  k.e->FormEdit_Select(FormSelMode_Replace, 1);
+  k.e->FormEdit_Select(FormSelMode_Add, 2);
+  k.e->FormEdit_Equal_Size(FormEdit_NilShort);
+  EXPECT_TRUE(Same(k.Rel(other), Rect{100, 50, 130, 62}));
+  EXPECT_EQ(Undo_Get_State(), UndoState_Undo);
+  // Delete leaves the locked object; its undo re-creates only the other.
+  EXPECT_TRUE(k.e->FormEdit_Delete_Sel(true));
+  EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 1);
+  EXPECT_EQ(k.form->QorForm_Get_Ctrl_At_Pos(1), model);
+  Undo_Do();
+  EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 2);
+  EXPECT_TRUE(Same(k.Rel(k.form->QorForm_Get_Ctrl_At_Pos(2)), Rect{100, 50, 130, 62}));
+  EXPECT_EQ(k.Sel(), (std::vector<uint32_t>{2}));
+
+  // A label goes to the first candidate corner inside the frame.
+  auto *data = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText, Rect{200, 100, 300, 116}));
+  data->FileID = 1;
+  data->FldID = 1;
+  k.form->mFlds[1] = TestFld{"Cost", 1, {}};
+  EXPECT_TRUE(k.e->FormEdit_Make_Label(data));
+  cFormCtrl *label = k.form->QorForm_Get_Ctrl_At_Pos(k.form->QorForm_Get_NumCtrls());
+  ASSERT_EQ(label->Ctrl_Get_Kind(), Ctrl_StaticText);
+  cStr text;
+  label->Ctrl_Get_Text(&text);
+  EXPECT_EQ(Text_Of(text), "Cost:");
+  EXPECT_TRUE(Same(k.Rel(label), Rect{200 - 39, 100, 200 - 5, 116}));
+  EXPECT_EQ(label->mTInfo.TAlignment, 1);
+  EXPECT_EQ(label->BorderSize, -2);
+  EXPECT_EQ(label->FillPat, 0);
+}
+
+TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {
+  Kit k;
+  cFormCtrl *a = k.Add(Ctrl_StaticText, Rect{10, 10, 60, 30});
+  cFormCtrl *b = k.Add(Ctrl_StaticText, Rect{10, 40, 60, 60});
+  a->mTInfo.TStyle = 2;   // italic
+  b->mTInfo.TStyle = 1;   // bold
+  k.e->FormEdit_Select(FormSelMode_Replace, 1);
+  k.e->FormEdit_Select(FormSelMode_Add, 2);
+  TInfo arg{FormEdit_NilShort, FormEdit_NilShort, 1, uint8_t(FormEdit_TVAlign_Keep), FormEdit_NilShort,
+            FormEdit_NilShort, int32_t(FormEdit_NilLong), 0};
+  k.e->FormEdit_Set_TInfo(arg, 1);
+  EXPECT_EQ(a->mTInfo.TStyle, 3);   // bold and still italic
+  EXPECT_EQ(b->mTInfo.TStyle, 1);
+  EXPECT_EQ(a->mTInfo.TSize, 9);    // markers keep the rest
+  Undo_Do();
+  EXPECT_EQ(a->mTInfo.TStyle, 2);
+  EXPECT_EQ(b->mTInfo.TStyle, 1);
+}
+
+// ---- undo over a random sequence --------------------------------------------------------------
+
+std::string Describe(cFormCtrl *c) {
+  std::ostringstream o;
+  Rect r = c->Ctrl_Get_Rect();
+  TInfo t{};
+  c->Ctrl_Get_TInfo(&t, true);
+  cStr text;
+  c->Ctrl_Get_Text(&text);
+  o << c->Ctrl_Get_Kind() << " " << r.left << "," << r.top << "," << r.right << "," << r.bottom << " b"
+    << c->BorderColor << "/" << c->BorderPat << "/" << c->BorderSize << " f" << c->FillColor << "/" << c->FillPat
+    << " t" << t.TFont << "/" << t.TSize << "/" << int(t.TStyle) << "/" << int(t.TVAlign) << "/" << t.TAlignment
+    << "/" << t.TLeading << "/" << t.TColor << " l" << int(c->Locked) << " '" << Text_Of(text) << "'";
+  return o.str();
+}
+
+// The form as the user sees it: its frame, then its objects in drawing
+// order with their CtrlIDs, or (aByContent) sorted without them.
+std::vector<std::string> Snapshot(cQorForm *f, bool aByContent) {
+  std::vector<std::string> out;
+  std::ostringstream head;
+  head << "form " << f->XOffset << "," << f->YOffset << "," << f->Width << "," << f->Height << " " << f->FillColor
+       << "/" << f->FillPat << "/" << f->BorderColor << "/" << f->BorderSize;
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) {
+    cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
+    out.push_back(aByContent ? Describe(c) : std::to_string(c->CtrlID) + " " + Describe(c));
+  }
+  if (aByContent) std::sort(out.begin(), out.end());
+  out.insert(out.begin(), head.str());
+  return out;
+}
+
+TEST(FormEditUndo, RandomEditsUndoAndRedoExactlyTenTimesOver) {
+  Kit k;
+  std::mt19937 rng(4711);
+  auto R = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+  for (int i = 0; i < 8; ++i) {
+    int16_t kind = int16_t(std::vector<int16_t>{1, 3, 4, 5, 1, 3, 4, 1}[size_t(i)]);
+    int16_t x = int16_t(R(10, 500)), y = int16_t(R(10, 600));
+    cFormCtrl *c = k.Add(kind, Rect{x, y, int16_t(x + R(5, 80)), int16_t(y + R(5, 60))}, i == 2);
+    if (kind == Ctrl_StaticText) {
+      cStr s;
+      s.Str_Set_CStr(("Note " + std::to_string(i)).c_str());
+      static_cast<cStaticTextCtrl *>(c)->StaticText_Set_Text(&s);
+    }
+  }
+  int checked = 0, recreated = 0;
+  for (int step = 0; step < 300; ++step) {
+    // A selection of one to four objects, or the form frame.
+    k.e->FormEdit_Leave();
+    int n = k.form->QorForm_Get_NumCtrls();
+    if (R(0, 9) == 0 || n == 0) {
+      k.e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart);
+    } else {
+      for (int s = R(1, std::min(4, n)); s > 0; --s) k.e->FormEdit_Select(FormSelMode_Add, uint32_t(R(1, n)));
+    }
+    Undo_Clear_Cmd();
+    int op = R(0, 15);
+    bool byContent = op >= 12;
+    std::vector<std::string> before = Snapshot(k.form, byContent);
+    switch (op) {
+      case 0: k.e->FormEdit_Nudge(int16_t(R(1, 4)), int16_t(R(1, 6))); break;
+      case 1: k.e->FormEdit_Align(std::vector<int16_t>{1, 2, 256, 512}[size_t(R(0, 3))]); break;
+      case 2: k.e->FormEdit_Align_Centers(R(0, 1) ? 3 : 0x300); break;
+      case 3: k.e->FormEdit_Center_Sel(std::vector<int16_t>{0, 3, 768}[size_t(R(0, 2))]); break;
+      case 4: k.e->FormEdit_Equal_Size(std::vector<int16_t>{FormEdit_NilShort, 1, 2}[size_t(R(0, 2))]); break;
+      case 5: k.e->FormEdit_Equal_Spacing(int16_t(R(1, 2))); break;
+      case 6: k.e->FormEdit_Arrange(int16_t(R(1, 4))); break;
+      case 7: k.e->FormEdit_Set_FillPat(int16_t(R(0, 20))); break;
+      case 8: k.e->FormEdit_Set_BorderSize(int16_t(R(-2, 4))); break;
+      case 9: k.e->FormEdit_Set_BorderColor(uint32_t(R(0, 15))); break;
+      case 10: {
+        TInfo t{FormEdit_NilShort, int16_t(R(0, 1) ? FormEdit_NilShort : R(6, 30)),
+                int8_t(R(0, 1) ? FormEdit_TStyle_Keep : R(0, 7)), uint8_t(R(0, 1) ? FormEdit_TVAlign_Keep : R(0, 2)),
+                int16_t(R(-1, 1)), FormEdit_NilShort, int32_t(R(0, 1) ? int32_t(FormEdit_NilLong) : R(0, 15)), 0};
+        k.e->FormEdit_Set_TInfo(t);
+        break;
+      }
+      case 11: k.e->FormEdit_Locate_Form(int16_t(R(1, 6))); break;
+      case 12: k.e->FormEdit_Delete_Sel(true); break;
+      case 13:
+      case 14: {
+        Pt at{int16_t(k.e->FrameRect.left + R(0, 400)), int16_t(k.e->FrameRect.top + R(0, 500))};
+        bool made = false;
+        if (op == 13) {
+          made = k.e->FormEdit_Duplicate_At(at);
+        } else {
+          cMemRWBf *buf = MemRWBf_Make(512, true);
+          if (k.e->FormEdit_Write_Sel(buf)) {
+            cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
+            made = k.e->FormEdit_Read_Objs(in, R(0, 3) ? at : Pt{0, 0}, nullptr);
+            Disp_Obj(in);
+          }
+          Disp_Obj(buf);
+        }
+        if (made) k.e->FormEdit_Start_Undo(new cFormNewCmd, op == 13 ? FormUndo_New : FormUndo_Paste);
+        break;
+      }
+      default: k.e->FormEdit_Set_FillColor(uint32_t(R(0, 15))); break;
+    }
+    if (!wUndoCmd) continue;
+    std::vector<std::string> after = Snapshot(k.form, byContent);
+    for (int round = 0; round < 10; ++round) {
+      // The view scrolls between edits and undos.
+      k.e->XScroll = int16_t(-R(0, 300));
+      k.e->YScroll = int16_t(-R(0, 300));
+      k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+      Undo_Do();
+      ASSERT_EQ(Snapshot(k.form, byContent), before) << "undo, step " << step << " op " << op << " round " << round;
+      Undo_Do();
+      ASSERT_EQ(Snapshot(k.form, byContent), after) << "redo, step " << step << " op " << op << " round " << round;
+    }
+    ++checked;
+    recreated += byContent;
+  }
+  EXPECT_GT(checked, 150);
+  EXPECT_GT(recreated, 20);
+}
+
+}  // namespace
