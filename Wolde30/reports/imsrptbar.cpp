@@ -86,8 +86,10 @@ bool IMSRpt_Get_Fixed_DateTime(cIMSRpt *aRpt, int32_t aDefNum, int16_t aEnd, Dat
   GrBarLine def;
   if (!aRpt->BarDefTbl || !aRpt->BarDefTbl->GrBarLineTL_Get_Line(aDefNum, &def)) return false;
   const GrBarPoint &p = aEnd == GrBar_Finish ? def.Finish : def.Start;
-  bool day = IMSRpt_Get_Fixed_Date(aRpt, p, &aOut->mDay);
-  bool mins = IMSRpt_Get_Fixed_Time(aRpt, p, &aOut->mMins);
+  // Only values not taken from a field are fixed: a field's end keeps what
+  // the drag gives it, whatever static values its point still holds.
+  bool day = p.DateFile == GrBar_NoFld && IMSRpt_Get_Fixed_Date(aRpt, p, &aOut->mDay);
+  bool mins = p.TimeFile == GrBar_NoFld && IMSRpt_Get_Fixed_Time(aRpt, p, &aOut->mMins);
   return day || mins;
 }
 
