@@ -103,3 +103,18 @@ Hdl GrBarShape_Scratch(const GrShapeData &aData);
 // Kind, shapes and looks of definition aLine; false when there is no such
 // line (aRec then keeps its defaults).
 bool GrBarLineTL_Get_Draw(GrBarLineTL *aList, int32_t aLine, bool aWithData, GrBarDraw *aRec);
+
+// ---- on the current port (Windows builds only: grbardraw_win.cpp) ----------
+class cIMSRpt;
+// The body, then the start shape, then the finish shape, each only where it
+// meets what the port is drawing (its clip: a window's update region).
+void GrBarDraw_Draw(const GrBarDraw &aRec);
+// Inverts the outline frames; a second call restores the pixels.
+void GrBarDraw_XOR_Outline(const GrBarDraw &aRec);
+// One label's text beside its end, transparent.
+void GrBarLabel_Draw(const GrBarLabel &aLabel, const GrBarDraw &aRec, const cStr *aText);
+// The start and finish labels of a drawn bar of definition aDef.
+void GrBar_Draw_Labels(cIMSRpt *aRpt, const GrBarLine &aDef, const GrBarDraw &aRec, uint16_t aStartItem,
+                       uint16_t aFinishItem);
+// Whether a rectangle meets what the current port is drawing.
+bool GrBar_Port_Meets(const Rect &aRect);

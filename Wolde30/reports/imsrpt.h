@@ -143,5 +143,10 @@ bool IMSRpt_Get_Fixed_DateTime(cIMSRpt *aRpt, int32_t aDefNum, int16_t aEnd, Dat
 bool IMSRpt_Find_BarDef_Of_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, int32_t *aNum);
 int16_t IMSRpt_Get_BarRows_Hth(cIMSRpt *aRpt);
 void IMSRpt_BarDefs_Drop_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTypeChanged, bool aDeleted);
+// The label of one end of a drawn bar in the report's label style, and its
+// text: the static text, or the label field's value for the item record.
+void IMSRpt_Get_Bar_Label_Look(cIMSRpt *aRpt, struct GrBarLabel *aLabel, const struct GrBarDraw &aRec,
+                               int16_t aWhich);
+void IMSRpt_Get_Bar_Label_Text(cIMSRpt *aRpt, cStr *aOut, const GrBarPoint &aPoint, uint16_t aItemRecID);
 // The report name's style: the first column's heading style, bold, one size up.
 TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db.h"
+#include "grbardraw.h"
 #include "imsrpt.h"
 
 namespace {
@@ -126,6 +127,19 @@ void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bo
                                int32_t aFlags) {
   IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
   cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
+}
+
+void IMSRpt_Get_Bar_Label_Look(cIMSRpt *aRpt, GrBarLabel *aLabel, const GrBarDraw &aRec, int16_t aWhich) {
+  GrBarLabel_For_End(aLabel, aWhich, aRec, aRpt->BarLblTInfo);
+}
+
+void IMSRpt_Get_Bar_Label_Text(cIMSRpt *aRpt, cStr *aOut, const GrBarPoint &aPoint, uint16_t aItemRecID) {
+  aOut->Str_Set_CStr("");
+  if (aPoint.LabelFile == GrBar_NoFld) {
+    if (aPoint.LabelText) aOut->Str_Set(aPoint.LabelText);
+  } else if (aPoint.LabelFile && aPoint.LabelFld && aItemRecID && aRpt->mDB) {
+    aRpt->mDB->DB_Get_FldVal_Str(aPoint.LabelFile, aPoint.LabelFile, aPoint.LabelFld, aItemRecID, nullptr, aOut);
+  }
 }
 
 TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {
