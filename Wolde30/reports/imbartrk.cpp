@@ -120,7 +120,7 @@ DateTime IMBar_Add_Finish(DateTime aDT, int64_t aMins) {
 }
 
 void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateTime aStart, DateTime aFinish,
-                    DateTime aAtMouse, const DateTime aFixed[2], IMBarXProc aXOf, void *aCtx) {
+                    DateTime aAtMouse, int16_t aMouseX, const DateTime aFixed[2], IMBarXProc aXOf, void *aCtx) {
   IMBarTrk &t = *aTrk;
   t = IMBarTrk{};
   t.Mode = aMode;
@@ -161,6 +161,13 @@ void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateT
   }
   Place(&t);
   t.Initial = t.Last = t.SnapEnd == GrBar_Finish ? t.Finish : t.Start;
+  int16_t x = t.SnapEnd == GrBar_Finish ? t.Draw.FinishX : t.Draw.StartX;
+  t.XOffset = x == NilShort || aMouseX == NilShort ? 0 : static_cast<int16_t>(x - aMouseX);
+}
+
+int16_t IMBarTrk_Track_X(const IMBarTrk &aTrk, int16_t aMouseX) {
+  int32_t x = int32_t(aMouseX) + aTrk.XOffset;
+  return static_cast<int16_t>(x < INT16_MIN ? INT16_MIN : x > INT16_MAX ? INT16_MAX : x);
 }
 
 void IMBarTrk_Track_To(IMBarTrk *aTrk, DateTime aDT, int16_t y) {

@@ -68,14 +68,18 @@ struct IMBarTrk {
   int16_t SnapEnd;          // GrBar_Start or GrBar_Finish
   DateTime Fixed[2];        // the start's and the finish's fixed date-times
   GrBarDraw Draw;
+  int16_t XOffset;          // the dragged end's x less the press's x
   IMBarXProc XOf;
   void *XCtx;
 };
 
 // Starts a drag: aDraw is the bar as drawn, aStart and aFinish its ends,
-// aAtMouse the date-time under the press.
+// aAtMouse the date-time under the press at aMouseX.
 void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateTime aStart, DateTime aFinish,
-                    DateTime aAtMouse, const DateTime aFixed[2], IMBarXProc aXOf, void *aCtx);
+                    DateTime aAtMouse, int16_t aMouseX, const DateTime aFixed[2], IMBarXProc aXOf, void *aCtx);
+// The x whose date-time the drag's end takes for the mouse at aMouseX: the
+// end keeps its distance from the mouse.
+int16_t IMBarTrk_Track_X(const IMBarTrk &aTrk, int16_t aMouseX);
 // The drag's end at aDT, constrained and snapped; both ends and the drawing
 // record follow; y is the outline's centre.
 void IMBarTrk_Track_To(IMBarTrk *aTrk, DateTime aDT, int16_t y);

@@ -40,7 +40,7 @@ struct Drag {
   Drag(int16_t aMode, uint16_t aKind, DateTime aStart, DateTime aFinish, DateTime aPress,
        DateTime aFixedStart = kNil, DateTime aFixedFinish = kNil) {
     DateTime fixed[2] = {aFixedStart, aFixedFinish};
-    IMBarTrk_Setup(&t, aMode, Bar_Of(aKind), aStart, aFinish, aPress, fixed, Hour_X, nullptr);
+    IMBarTrk_Setup(&t, aMode, Bar_Of(aKind), aStart, aFinish, aPress, NilShort, fixed, Hour_X, nullptr);
   }
   Drag &To(DateTime d) {
     IMBarTrk_Track_To(&t, d, 40);

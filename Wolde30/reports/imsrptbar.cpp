@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "db.h"
+#include "imdb.h"
+#include "imfld.h"
 #include "grbardraw.h"
 #include "imsrpt.h"
 
@@ -127,6 +129,70 @@ void cIMSRpt::SRpt_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int16_t aA, bo
                                int32_t aFlags) {
   IMSRpt_BarDefs_Drop_Fld(this, aFileID, aFldID, aTypesChanged, aDeleted);
   cSRpt::SRpt_Fld_Changed(aFileID, aFldID, aA, aTypesChanged, aDeleted, aFlags);
+}
+
+int32_t IMSRpt_Get_Bar_SubTbls(cIMSRpt *aRpt, const GrBarLine &aDef, uint16_t aRecID, cVLT *aTbls[2]) {
+  int32_t count = NilLong;
+  const GrBarPoint *ends[2] = {&aDef.Start, &aDef.Finish};
+  for (int i = 0; i < 2; ++i) {
+    aTbls[i] = nullptr;
+    uint16_t file = ends[i]->DateFile;
+    if (!aRpt->mDB || !file || file == GrBar_NoFld || file == aRpt->mDB->DB_Get_MainFileID()) continue;
+    cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(aRpt->mDB, file);
+    // A subfile without owner has no rows for this record: an empty table.
+    aTbls[i] = owner ? IMDB_Load_SubRecTbl(owner, aRecID, nullptr) : VLT_New(new cVLT, 2);
+    int32_t n = aTbls[i] ? aTbls[i]->mNumLines : 0;
+    count = std::max(count == NilLong ? 0 : count, n);
+  }
+  return count;
+}
+
+void IMSRpt_Disp_Bar_SubTbls(cVLT *aTbls[2]) {
+  for (int i = 0; i < 2; ++i) {
+    Disp_Obj(aTbls[i]);
+    aTbls[i] = nullptr;
+  }
+}
+
+bool IMSRpt_Get_Bar_SubRecs(int32_t aCount, cVLT *const aTbls[2], int32_t k, uint16_t aRecID, uint16_t *aStart,
+                            uint16_t *aFinish) {
+  uint16_t *items[2] = {aStart, aFinish};
+  for (int i = 0; i < 2; ++i) {
+    *items[i] = aRecID;
+    if (aCount == NilLong || !aTbls[i]) continue;
+    uint16_t rec = 0;
+    if (!aTbls[i]->VLT_Get_Line(k, &rec)) rec = 0;
+    *items[i] = rec;
+  }
+  return aCount == NilLong || k <= aCount;
+}
+
+bool IMSRpt_Get_Line_Bar_DateTimes(cIMSRpt *aRpt, uint16_t aRecID, int32_t aDefNum, int32_t k, DateTime *aStart,
+                                   DateTime *aFinish, bool *aStartCur, bool *aFinishCur) {
+  *aStart = *aFinish = DateTime{NilLong, NilShort};
+  *aStartCur = *aFinishCur = false;
+  GrBarLine def;
+  if (!aRpt->BarDefTbl || !aRpt->BarDefTbl->GrBarLineTL_Get_Line(aDefNum, &def)) return false;
+  cVLT *tbls[2];
+  int32_t count = IMSRpt_Get_Bar_SubTbls(aRpt, def, aRecID, tbls);
+  uint16_t start = 0, finish = 0;
+  bool ok = IMSRpt_Get_Bar_SubRecs(count, tbls, k, aRecID, &start, &finish);
+  IMSRpt_Disp_Bar_SubTbls(tbls);
+  IMSRpt_Get_Bar_DateTimes(aRpt, def, start, finish, aStart, aFinish, aStartCur, aFinishCur);
+  return ok;
+}
+
+int16_t IMSRpt_Get_Editable_Ends(cIMSRpt *aRpt, const GrBarLine &aDef) {
+  int16_t ends = GrBarLine_Get_FldEnds(aDef);
+  const GrBarPoint *points[2] = {&aDef.Start, &aDef.Finish};
+  for (int i = 0; i < 2; ++i) {
+    const GrBarPoint &p = *points[i];
+    // An absent end (no date file) has nothing to refuse.
+    if (!(ends & (1 << i)) || !p.DateFile) continue;
+    cFld *fld = aRpt->mDB ? aRpt->mDB->DB_Get_Fld(p.DateFile, p.DateFld) : nullptr;
+    if (!fld || !IMDB_Can_Edit_Fld(aRpt->mDB, fld, false)) ends = static_cast<int16_t>(ends & ~(1 << i));
+  }
+  return ends;
 }
 
 void IMSRpt_Get_Bar_Label_Look(cIMSRpt *aRpt, GrBarLabel *aLabel, const GrBarDraw &aRec, int16_t aWhich) {
