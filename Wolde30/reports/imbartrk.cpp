@@ -165,6 +165,8 @@ void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateT
   t.XOffset = x == NilShort || aMouseX == NilShort ? 0 : static_cast<int16_t>(x - aMouseX);
 }
 
+int16_t IMBarTrk_X(const IMBarTrk &aTrk, DateTime aDT) { return X_Of(aTrk, aDT); }
+
 int16_t IMBarTrk_Track_X(const IMBarTrk &aTrk, int16_t aMouseX) {
   int32_t x = int32_t(aMouseX) + aTrk.XOffset;
   return static_cast<int16_t>(x < INT16_MIN ? INT16_MIN : x > INT16_MAX ? INT16_MAX : x);

@@ -80,6 +80,8 @@ void IMBarTrk_Setup(IMBarTrk *aTrk, int16_t aMode, const GrBarDraw &aDraw, DateT
 // The x whose date-time the drag's end takes for the mouse at aMouseX: the
 // end keeps its distance from the mouse.
 int16_t IMBarTrk_Track_X(const IMBarTrk &aTrk, int16_t aMouseX);
+// The x of a date-time on the drag's scale (NilShort for nil).
+int16_t IMBarTrk_X(const IMBarTrk &aTrk, DateTime aDT);
 // The drag's end at aDT, constrained and snapped; both ends and the drawing
 // record follow; y is the outline's centre.
 void IMBarTrk_Track_To(IMBarTrk *aTrk, DateTime aDT, int16_t y);

@@ -23,6 +23,7 @@
 #include "dialogs.h"
 #include "docroads.h"
 #include "fontmgr.h"
+#include "grbardraw.h"
 #include "imbtnbarwnd.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
@@ -225,6 +226,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   DocWnd_Install();
   Dialogs_Install();
   IMApp_Install_Dialogs();
+  GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;
