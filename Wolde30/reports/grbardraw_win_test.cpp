@@ -3,6 +3,9 @@
 // that a second drawing removes, and nothing drawn outside the clip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "gr_testutil.h"
 #include "grbardraw.h"
 #include "grclip.h"
@@ -188,6 +191,62 @@ TEST(GrBarPaint, LabelsBesideTheirEnds) {
   RECT finish = cv.Ink_Box();
   EXPECT_GE(finish.left, 140 + 6);
   EXPECT_LE(finish.left, 140 + 6 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+// One screen of bars: 40 rows of three bars with shapes and both labels,
+// drawn into an offscreen bitmap; the time goes to the test's log.
+TEST(GrBarPaint, ScreenOfFortyRows) {
+  Canvas cv(900, 40 * 60);
+  cStr text;
+  text.Str_Set_CStr("Pour");
+  TStyle style{0, 9, 0, 0, 0, 0, 0, 0};
+  double best = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    cv.Clear(0xFFFFFF);
+    LARGE_INTEGER f, a, b;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&a);
+    for (int16_t row = 0; row < 40; ++row)
+      for (int16_t k = 0; k < 3; ++k) {
+        GrBarDraw d = Sample(4, 5);
+        d.BodyLook = GrBarLook{5, 1, 7, 25, 1, 0};
+        d.StartX = static_cast<int16_t>(150 + 40 * k + row);
+        d.FinishX = static_cast<int16_t>(d.StartX + 300);
+        d.CenterY = static_cast<int16_t>(row * 60 + 10 + 20 * k);
+        GrBarDraw_Draw(d);
+        GrBarLabel label;
+        GrBarLabel_For_End(&label, GrBar_Start, d, style);
+        GrBarLabel_Draw(label, d, &text);
+        GrBarLabel_For_End(&label, GrBar_Finish, d, style);
+        GrBarLabel_Draw(label, d, &text);
+      }
+    GdiFlush();
+    QueryPerformanceCounter(&b);
+    best = std::min(best, double(b.QuadPart - a.QuadPart) * 1000.0 / double(f.QuadPart));
+  }
+  EXPECT_TRUE(cv.Ink(150 + 150, 10));   // a body of the first row
+  int label = 0;   // the last row's last finish label, right of x 575 on y 2390
+  for (int y = 2383; y < 2398; ++y)
+    for (int x = 575; x < 605; ++x) label += cv.Ink(x, y);
+  EXPECT_GT(label, 5);
+  RecordProperty("screen_ms", std::to_string(best));
+  // The first three rows kept among the test's outputs (the working folder).
+  if (FILE *f = fopen("bars_with_labels.ppm", "wb")) {
+    fprintf(f, "P6\n%d %d\n255\n", 700, 180);
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 700; ++x) {
+        uint32_t p = cv.At(x, y);
+        unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                static_cast<unsigned char>(p)};
+        fwrite(rgb, 1, 3, f);
+      }
+    fclose(f);
+  }
+  printf("one screen of 40 rows, 120 bars with labels, offscreen: %.2f ms\n", best);
 }
 
 }  // namespace
