@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "appwnd.h"
@@ -244,6 +245,27 @@ TEST_F(BarDrag, NoDragWithTheGeneratorOn) {
   GrBarDraw d = w.Bar();
   EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 3 * 24), -1);
   EXPECT_EQ(w.Day(w.mFinish), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The drag cursors are the program's own: each loads from the program
+// beside the tests as a 32 x 32 cursor.
+TEST(BarCursors, InTheProgram) {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  ASSERT_GT(n, 0u);
+  std::wstring prog(path, n);
+  prog = prog.substr(0, prog.find_last_of(L"\\/") + 1) + L"Varnel.exe";
+  HMODULE mod = LoadLibraryExW(prog.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(mod, nullptr);
+  for (int id : {IMBarCurs_New, IMBarCurs_Start, IMBarCurs_Finish, IMBarCurs_Move, IMBarCurs_No}) {
+    HRSRC res = FindResourceW(mod, MAKEINTRESOURCEW(id), RT_GROUP_CURSOR);
+    EXPECT_NE(res, nullptr) << id;
+  }
+  FreeLibrary(mod);
 }
 
 }  // namespace
