@@ -133,6 +133,27 @@ TEST(IMSRptBars, DefinitionsOfAFieldAndDroppedFields) {
   EXPECT_FALSE(IMSRpt_Find_BarDef_Of_Fld(s.mRpt, kTasks, kHours, &n));
 }
 
+// An end whose date or time comes from a field is not fixed, whatever
+// static values its point still holds (a definition stored without repair),
+// and an absent end is not pinned to the current date.
+TEST(IMSRptBars, FieldEndsAreNeverFixed) {
+  BarSample s;
+  IMSRpt_Make_BarDefTbl(s.mRpt);
+  GrBarLine def;
+  GrBarLine_Clear(&def);
+  def.GraphLine = 1;
+  def.Start = Point(kTasks, 1, kTasks, 1, 15500, 420);
+  def.Finish = Point(0, 0, C, 1, NilLong, 1020);
+  s.mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
+  DateTime dt;
+  EXPECT_FALSE(IMSRpt_Get_Fixed_DateTime(s.mRpt, 1, GrBar_Start, &dt));
+  EXPECT_EQ(dt.mDay, NilLong);
+  EXPECT_EQ(dt.mMins, NilShort);
+  EXPECT_TRUE(IMSRpt_Get_Fixed_DateTime(s.mRpt, 1, GrBar_Finish, &dt));
+  EXPECT_EQ(dt.mDay, NilLong);
+  EXPECT_EQ(dt.mMins, 1020);
+}
+
 TEST(IMSRptBars, TitleStyleGoesOneSizeUp) {
   BarSample s;
   uint16_t col = s.mRpt->SRpt_Add_FldCol(kTasks, kTitle, 0);

@@ -24,6 +24,7 @@
 #include "dialogs.h"
 #include "docroads.h"
 #include "fontmgr.h"
+#include "grbardraw.h"
 #include "imbtnbarwnd.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
@@ -231,6 +232,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   IMApp_Install_Dialogs();
   IMSRE_Install();
   IMFormView_Install();
+  GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
     return 0;

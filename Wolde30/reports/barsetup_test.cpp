@@ -1,0 +1,156 @@
+// Bar Setup's typed sizes and outline widths: what is stored, what is shown,
+// what changes nothing and what is refused instead of wrapping.
+#include <gtest/gtest.h>
+
+#include "barsetup.h"
+#include "grbardraw.h"
+#include "numfmt.h"
+
+namespace {
+
+std::string Text_Of(const cStr &s) {
+  std::string out;
+  for (int32_t i = 0; i < s.mLen; ++i) out += static_cast<char>(s.Str_Get_Char(i));
+  return out;
+}
+
+TEST(BarSetupEntries, SizesAndOutlineWidths) {
+  NumFmt_Set_Dflt_Syms();
+  struct Case {
+    const char *text;
+    BarSetupEntry size, outline;
+    int16_t sizeVal, outlineVal;
+  } cases[] = {
+      {"0.5", BarSetup_Stored, BarSetup_Stored, 0, 50},
+      {"7", BarSetup_Stored, BarSetup_Stored, 7, 700},
+      {"2.999", BarSetup_Stored, BarSetup_Stored, 2, 299},   // truncated
+      {"", BarSetup_Stored, BarSetup_Stored, 0, 0},
+      {"  ", BarSetup_Stored, BarSetup_Stored, 0, 0},
+      {"wide", BarSetup_NotNum, BarSetup_NotNum, -9, -9},
+      {"327.67", BarSetup_Stored, BarSetup_Stored, 327, 32767},
+      {"327.68", BarSetup_Stored, BarSetup_Invalid, 327, -9},   // its hundredths pass 32,767
+      {"32767", BarSetup_Stored, BarSetup_Invalid, 32767, -9},
+      {"32768", BarSetup_Invalid, BarSetup_Invalid, -9, -9},    // never wrapped to a negative size
+      {"70000", BarSetup_Invalid, BarSetup_Invalid, -9, -9},
+      {"-1", BarSetup_Invalid, BarSetup_Invalid, -9, -9},
+  };
+  for (const Case &c : cases) {
+    cStr text(c.text);
+    int16_t size = -9, outline = -9;
+    EXPECT_EQ(BarSetup_Parse_Size(&text, &size), c.size) << c.text;
+    EXPECT_EQ(size, c.sizeVal) << c.text;
+    EXPECT_EQ(BarSetup_Parse_Outline(&text, &outline), c.outline) << c.text;
+    EXPECT_EQ(outline, c.outlineVal) << c.text;
+  }
+  const struct {
+    int16_t hundredths;
+    const char *shown;
+  } shown[] = {{50, "0.50"}, {0, "0.00"}, {25, "0.25"}, {100, "1.00"}, {32767, "327.67"}};
+  for (auto s : shown) {
+    cStr out;
+    BarSetup_Format_Outline(s.hundredths, &out);
+    EXPECT_EQ(Text_Of(out), s.shown) << s.hundredths;
+  }
+}
+
+// A list of one bar from field dates with static times, labelled "Pour".
+struct BarList {
+  GrBarLineTL *mList = GrBarLineTL_New(new GrBarLineTL);
+  BarList() {
+    GrBarLine d;
+    GrBarLine_Clear(&d);
+    d.GraphLine = 2;
+    d.Start = GrBarPoint{1, 3, GrBar_NoFld, 1, 0, 0, nullptr, NilLong, 480, 0};
+    d.Finish = GrBarPoint{1, 4, GrBar_NoFld, 1, 0, 0, nullptr, NilLong, 1020, 0};
+    cStr pour("Pour");
+    GrBarLine_Set_Label_Text(&d, GrBar_Start, &pour);
+    d.Start.LabelFile = GrBar_NoFld;
+    mList->GrBarLineTL_Insert_New(d, 1);
+    GrBarLine_Free_Labels(&d);
+  }
+  ~BarList() { Disp_Obj(mList); }
+  GrBarEntry *Line() { return mList->GrBarLineTL_Entry(1); }
+};
+
+TEST(BarSetupCopy, HatchedCellsAndClearButtons) {
+  BarList b;
+  cBarSetup s;
+  ASSERT_TRUE(s.BarSetup_Open(b.mList, 1, DateTime{20000, 600}));
+  EXPECT_FALSE(s.BarSetup_Open(b.mList, 2, DateTime{20000, 600}));
+  for (int16_t row : {BarComp_Date, BarComp_Time, BarComp_Label}) {
+    EXPECT_TRUE(s.BarSetup_Cell_Selectable(row, GrBar_Start));
+    EXPECT_TRUE(s.BarSetup_Cell_Selectable(row, GrBar_Finish));
+  }
+  s.BarSetup_Clear_End(GrBar_Finish);   // a start milestone now
+  EXPECT_TRUE(s.BarSetup_Cell_Selectable(BarComp_Date, GrBar_Finish));
+  EXPECT_FALSE(s.BarSetup_Cell_Selectable(BarComp_Time, GrBar_Finish));
+  EXPECT_FALSE(s.BarSetup_Cell_Selectable(BarComp_Label, GrBar_Finish));
+  EXPECT_TRUE(s.BarSetup_Part_Selectable(BarPart_Start));
+  EXPECT_FALSE(s.BarSetup_Part_Selectable(BarPart_Body));
+  EXPECT_FALSE(s.BarSetup_Part_Selectable(BarPart_Finish));
+  EXPECT_EQ(b.Line()->Line.Finish.DateFile, 1);   // the list waits for OK
+  int16_t code = -1;
+  ASSERT_TRUE(s.BarSetup_Apply(&code));
+  EXPECT_EQ(b.Line()->Line.Finish.DateFile, 0);
+  GrBarDraw d;
+  GrBarLineTL_Get_Draw(b.mList, 1, false, &d);
+  EXPECT_EQ(d.Kind, GrBarKind_StartMile);
+}
+
+TEST(BarSetupCopy, OKRefusesAnIncompleteBarAndRepairsTimes) {
+  struct Case {
+    const char *what;
+    void (*edit)(GrBarLine *);
+    bool ok;
+    int16_t code, startTime, finishTime;
+  } cases[] = {
+      {"static date without a date", [](GrBarLine *l) { l->Start.DateFile = GrBar_NoFld, l->Start.DateFld = 1; },
+       false, 101, 480, 1020},
+      {"time field not chosen", [](GrBarLine *l) { l->Finish.TimeFile = 0, l->Finish.TimeFld = 0; }, false, 104,
+       480, 1020},
+      {"static times left empty",
+       [](GrBarLine *l) { l->Start.StaticTime = l->Finish.StaticTime = NilShort; }, true, 0, 480, 1020},
+      {"graph line 0", [](GrBarLine *l) { l->GraphLine = 0; }, true, 0, 480, 1020},
+  };
+  for (const Case &c : cases) {
+    BarList b;
+    cBarSetup s;
+    ASSERT_TRUE(s.BarSetup_Open(b.mList, 1, DateTime{20000, 600}));
+    c.edit(&s.mLine);
+    s.mLooks.BodyLook.Height = 9;
+    s.mFinishShape = 3;
+    int16_t code = -1;
+    EXPECT_EQ(s.BarSetup_Apply(&code), c.ok) << c.what;
+    EXPECT_EQ(code, c.code) << c.what;
+    GrBarEntry *e = b.Line();
+    EXPECT_EQ(e->Looks.BodyLook.Height, c.ok ? 9 : 5) << c.what;   // nothing written on a refusal
+    EXPECT_EQ(e->Line.FinishShape, c.ok ? 3 : 5) << c.what;
+    if (!c.ok) continue;
+    EXPECT_GE(e->Line.GraphLine, 1) << c.what;
+    EXPECT_EQ(e->Line.Start.StaticTime, c.startTime) << c.what;
+    EXPECT_EQ(e->Line.Finish.StaticTime, c.finishTime) << c.what;
+    cStr label;
+    GrBarLine_Get_Label_Text(&e->Line, GrBar_Start, &label);
+    EXPECT_EQ(Text_Of(label), "Pour") << c.what;   // the list keeps its own copy
+  }
+}
+
+TEST(BarSetupCopy, ClosingWithoutOKChangesNothing) {
+  BarList b;
+  {
+    cBarSetup s;
+    ASSERT_TRUE(s.BarSetup_Open(b.mList, 1, DateTime{20000, 600}));
+    cStr other("Strip");
+    GrBarLine_Set_Label_Text(&s.mLine, GrBar_Start, &other);
+    s.BarSetup_Clear_End(GrBar_Start);
+    s.mLooks.StartLook.Size = 21;
+  }
+  GrBarEntry *e = b.Line();
+  cStr label;
+  GrBarLine_Get_Label_Text(&e->Line, GrBar_Start, &label);
+  EXPECT_EQ(Text_Of(label), "Pour");
+  EXPECT_EQ(e->Line.Start.DateFile, 1);
+  EXPECT_EQ(e->Looks.StartLook.Size, 7);
+}
+
+}  // namespace

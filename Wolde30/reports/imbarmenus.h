@@ -1,0 +1,28 @@
+// The context menus of the time bars and of the palette's Generator and
+// Bars tabs, by their menu ids: a bar in the chart area (503), the Bars tab
+// (504), What's This? over the Generator switch (511) and the Generator tab
+// (512).
+//
+// Contract: the callers (the report view's context click, the two tabs)
+// call these where the menus belong; until the menus are built each opens
+// nothing and answers false (no command chosen), so a context click there
+// changes nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "pt.h"
+
+enum : int16_t {
+  IMBarMenu_Bar = 503,
+  IMBarMenu_BarTab = 504,
+  IMBarMenu_WhatsThis = 511,
+  IMBarMenu_GenTab = 512,
+};
+
+// aWhere is the click in the caller's window; aNum the bar's definition or
+// the tab's line (0 when none).
+bool Do_Bar_ContextMenu(Pt aWhere, int32_t aNum);
+bool Do_BarTab_ContextMenu(Pt aWhere, int32_t aNum);
+bool Do_WhatsThis_ContextMenu(Pt aWhere, int32_t aNum);
+bool Do_GenTab_ContextMenu(Pt aWhere, int32_t aNum);

@@ -1,0 +1,271 @@
+// Bar drags in a real report view window under Wine, the mouse given by the
+// test (its position over time and when the button comes up): the finish
+// dragged three days on, the body moved, a release where the press began,
+// a drag past the pane's right edge that scrolls the view, and the window
+// left as it was once the outline is hidden.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "appwnd.h"
+#include "gr_testutil.h"
+#include "imbartrkobj.h"
+#include "imfld_testkit.h"
+#include "imsrpt.h"
+#include "msgloop.h"
+#include "sre.h"
+#include "tbxinput.h"
+#include "te.h"
+#include "uwnd.h"
+
+namespace {
+
+constexpr uint16_t C = GrBar_NoFld;
+constexpr int32_t D0 = 1000;
+
+class BarApp : public UApp {};
+BarApp gBarApp;
+
+std::vector<uint32_t> Window_Pixels(HWND aWnd);
+
+struct Mouse {
+  uint32_t mNow = 0, mUpAt = 0;
+  std::function<Pt(uint32_t)> mWhere;
+  HWND mWnd = nullptr;
+  std::vector<uint32_t> mMidway;   // the window halfway through the drag
+} gMouse;
+
+bool Fake_Down() { return gMouse.mNow < gMouse.mUpAt; }
+void Fake_Pos(Pt *aPt) {
+  Pt p = gMouse.mWhere(gMouse.mNow);
+  POINT q{p.x, p.y};
+  ClientToScreen(gMouse.mWnd, &q);
+  *aPt = Pt{int16_t(q.x), int16_t(q.y)};
+}
+void Fake_Wait(int32_t aTicks) {
+  if (gMouse.mNow < 30 && gMouse.mNow + uint32_t(aTicks) >= 30) gMouse.mMidway = Window_Pixels(gMouse.mWnd);
+  gMouse.mNow += uint32_t(aTicks);
+}
+const TbxMouseSource kFake{Fake_Down, Fake_Pos, Fake_Wait};
+
+void Pump() {
+  while (UApp_Do_Msg(false)) {
+  }
+}
+
+std::vector<uint32_t> Window_Pixels(HWND aWnd) {
+  RECT cr;
+  GetClientRect(aWnd, &cr);
+  Canvas c(cr.right, cr.bottom, false);
+  HDC dc = GetDC(aWnd);
+  BitBlt(c.mDC, 0, 0, cr.right, cr.bottom, dc, 0, 0, SRCCOPY);
+  ReleaseDC(aWnd, dc);
+  return Pixels(c);
+}
+
+// Keeps a picture among the test's outputs (the working folder).
+void Save_PPM(const std::vector<uint32_t> &aPix, int aW, int aH, const char *aName) {
+  FILE *f = fopen(aName, "wb");
+  if (!f) return;
+  fprintf(f, "P6\n%d %d\n255\n", aW, aH);
+  for (uint32_t p : aPix) {
+    unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                            static_cast<unsigned char>(p)};
+    fwrite(rgb, 1, 3, f);
+  }
+  fclose(f);
+}
+
+// Record 1 runs from D0 + 2 8:00 to D0 + 5 17:00; days of 24 pixels; 12
+// days in the pane.
+struct BarWnd {
+  cTestIMDB *mDB = Test_IMDB();
+  cIMSRpt *mRpt = nullptr;
+  cUWnd *mWnd = nullptr;
+  cSRE *mView = nullptr;
+  uint16_t mStart = 0, mFinish = 0;
+
+  BarWnd() {
+    GrBarShape_Init_Table();
+    mStart = Add_Fld(mDB, 1, FldType_Date, "Start")->mFldID;
+    mFinish = Add_Fld(mDB, 1, FldType_Date, "Finish")->mFldID;
+    New_Rec(mDB, 1);
+    RowSet one(mDB, 1, 1);
+    one.Put_Date(mStart, D0 + 2);
+    one.Put_Date(mFinish, D0 + 5);
+    one.Save();
+    mRpt = IMSRpt_New(mDB, 1);
+    for (int i = 0; i < 2; ++i) {
+      ColRec c = {};
+      c.FileID = 1;
+      c.ColWth = 50;
+      mRpt->SRpt_Add_Col(c, NilLong + 1);
+    }
+    mRpt->SchdlBeforeRptCol = 2;
+    mRpt->NumSchdlCols = 60;
+    mRpt->BaseUnits = 2;
+    mRpt->UnitWth[2] = 24;
+    mRpt->NumLLckCols = 1;
+    mRpt->SchdlStart = DateTime{D0, 0};
+    mRpt->SRpt_Schdl_Changed();
+    mRpt->DefLineHth = 40;
+    mRpt->BarRowHth = 20;
+    mRpt->RecDisTbl->VLT_Insert_Value(1, 1);
+    mRpt->TotHthLines = 40;
+    mRpt->GenFlags |= IMSRpt_GenOff;
+    IMSRpt_Make_BarDefTbl(mRpt);
+    GrBarLine def;
+    GrBarLine_Clear(&def);
+    def.GraphLine = 1;
+    def.Start = GrBarPoint{1, mStart, C, 1, 0, 0, nullptr, NilLong, 480, 0};
+    def.Finish = GrBarPoint{1, mFinish, C, 1, 0, 0, nullptr, NilLong, 1020, 0};
+    mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
+    IMSRpt_Set_CurBarDef(mRpt, 1);
+    mWnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{40, 40, 440, 240}, 0, 0));
+    mWnd->mDisposeOnClose = 0;
+    mView = SRE_New(SRpt_New_SRE(mRpt), Rect{0, 0, 0, 0}, mDB, mRpt, 7);
+    mWnd->UWnd_Insert_Util(mView, 7, 0);
+    mView->Util_Set_Wnd(mWnd);
+    Wnd_Create(mWnd);
+    Pump();
+    gMouse = Mouse{};
+    gMouse.mWnd = mWnd->mHWnd;
+    Tbx_Install_Mouse(&kFake);
+  }
+  ~BarWnd() {
+    Tbx_Install_Mouse(nullptr);
+    Wnd_Close(mWnd);
+    Disp_Obj(mWnd);   // the window disposes its view
+    Disp_Obj(mDB);    // the database its reports
+  }
+  GrBarDraw Bar() {
+    GrBarDraw d;
+    IMSRE_Fill_Bar_Draw(mView, 1, 1, 1, NilShort, &d);
+    return d;
+  }
+  int32_t Day(uint16_t aFld) {
+    RowSet r(mDB, 1, 1);
+    return r.Long(aFld) - D0;
+  }
+  // Presses at aPress, moves by aDX over 20 ticks, holds, releases.
+  int16_t Drag(Pt aPress, int16_t aDX) {
+    gMouse.mNow = 0;
+    gMouse.mUpAt = 40;
+    gMouse.mWhere = [aPress, aDX](uint32_t t) {
+      int32_t step = t >= 20 ? aDX : aDX * int32_t(t) / 20;
+      return Pt{static_cast<int16_t>(aPress.x + step), aPress.y};
+    };
+    HitRec rec = {};
+    int32_t cursor = 0;
+    if (!IMSRE_Bar_Hit(mView, aPress, &rec, &cursor)) return -1;
+    return IMSRE_Track_Bar(mView, aPress, IMSRE_Bar_Hit_Of(rec));
+  }
+};
+
+class BarDrag : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    UApp_Install(&gBarApp);
+    UApp_Detect_OS();
+    UApp_Register_Classes();
+    Gr_Init_Screen_Res();
+    Toolbox_Init();
+    TE_Win_Init();
+    if (!wMainWnd) UApp_Create_Frame(SW_SHOWNOACTIVATE);
+  }
+  void SetUp() override {
+    UApp_Install(&gBarApp);
+    Wnd_Install_Objects();
+    Util_Install_KeyRoute();
+    CurUtil = nullptr;
+    Pump();
+  }
+  void TearDown() override {
+    Gr_Release_Port();
+    Pump();
+  }
+};
+
+TEST_F(BarDrag, FinishThreeDaysOnAndNothingLeftOnScreen) {
+  BarWnd w;
+  GrBarDraw d = w.Bar();
+  ASSERT_NE(d.FinishX, NilShort);
+  std::vector<uint32_t> before = Window_Pixels(w.mWnd->mHWnd);
+  EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 3 * 24 - 2), 1);
+  // Halfway the outline showed, inverted, where the finish had got to;
+  // the outline is gone after release, the row only marked for drawing.
+  RECT cr;
+  GetClientRect(w.mWnd->mHWnd, &cr);
+  ASSERT_EQ(gMouse.mMidway.size(), before.size());
+  int changed = 0, beyond = 0;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (gMouse.mMidway[i] != before[i]) {
+      ++changed;
+      beyond += int(i % cr.right) > d.FinishX + 3 * 24 - 8;
+    }
+  EXPECT_GT(changed, 20);
+  EXPECT_GT(beyond, 5);
+  Save_PPM(gMouse.mMidway, cr.right, cr.bottom, "bar_drag_midway.ppm");
+  EXPECT_EQ(Window_Pixels(w.mWnd->mHWnd), before);
+  EXPECT_EQ(w.Day(w.mStart), 2);
+  EXPECT_EQ(w.Day(w.mFinish), 8);
+  Pump();
+  EXPECT_EQ(w.Bar().FinishX, d.FinishX + 3 * 24);
+}
+
+TEST_F(BarDrag, BodyMovesBothAndReleaseWhereItBeganWritesNothing) {
+  BarWnd w;
+  GrBarDraw d = w.Bar();
+  EXPECT_EQ(w.Drag(Pt{static_cast<int16_t>(d.StartX + 30), d.CenterY}, -2 * 24 + 3), 2);
+  EXPECT_EQ(w.Day(w.mStart), 0);
+  EXPECT_EQ(w.Day(w.mFinish), 3);
+  d = w.Bar();
+  EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 0), 0);
+  EXPECT_EQ(w.Day(w.mFinish), 3);
+}
+
+TEST_F(BarDrag, PastTheRightEdgeTheViewScrolls) {
+  BarWnd w;
+  GrBarDraw d = w.Bar();
+  int32_t bar = w.mView->HBarPos;
+  int16_t right = w.mView->SchdlRect[1].right;
+  ASSERT_GT(right, d.FinishX);
+  EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, static_cast<int16_t>(right + 30 - d.FinishX)), 1);
+  EXPECT_GT(w.mView->HBarPos, bar);
+  // The finish lies beyond the days the pane showed at the press.
+  EXPECT_GT(w.Day(w.mFinish), 5 + (right - d.FinishX) / 24);
+}
+
+TEST_F(BarDrag, NoDragWithTheGeneratorOn) {
+  BarWnd w;
+  w.mRpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_GenOff);
+  GrBarDraw d = w.Bar();
+  EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 3 * 24), -1);
+  EXPECT_EQ(w.Day(w.mFinish), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The drag cursors are the program's own: each loads from the program
+// beside the tests as a 32 x 32 cursor.
+TEST(BarCursors, InTheProgram) {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  ASSERT_GT(n, 0u);
+  std::wstring prog(path, n);
+  prog = prog.substr(0, prog.find_last_of(L"\\/") + 1) + L"Varnel.exe";
+  HMODULE mod = LoadLibraryExW(prog.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(mod, nullptr);
+  for (int id : {IMBarCurs_New, IMBarCurs_Start, IMBarCurs_Finish, IMBarCurs_Move, IMBarCurs_No}) {
+    HRSRC res = FindResourceW(mod, MAKEINTRESOURCEW(id), RT_GROUP_CURSOR);
+    EXPECT_NE(res, nullptr) << id;
+  }
+  FreeLibrary(mod);
+}
+
+}  // namespace
