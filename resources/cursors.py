@@ -339,6 +339,9 @@ CURSORS.update({
 #...#...#
 #########
 """), (5, 5)),
+})
+
+
 # Dragging time bars: a new bar, a bar's start or finish edge, the whole bar,
 # and a place where no bar can be dragged.
 CURSORS.update({
