@@ -262,8 +262,8 @@ TEST_F(BarDrag, NoDragWithTheGeneratorOn) {
 }
 
 // The application's view draws the bar (its body where the empty row below
-// shows background) and its finish label, and a press on the finish edge
-// through the view's own click drags it.
+// shows background) and its finish label, its hover shows the drag cursors,
+// and a press on the finish edge through the view's own click drags it.
 TEST_F(BarDrag, TheAppViewDrawsBarsAndItsPressDrags) {
   BarWnd w(true);
   HWND h = w.mWnd->mHWnd;
@@ -284,6 +284,12 @@ TEST_F(BarDrag, TheAppViewDrawsBarsAndItsPressDrags) {
   for (int y = d.CenterY - 8; y <= d.CenterY + 8; ++y)
     for (int x = d.FinishX + 8; x < std::min<int>(d.FinishX + 80, cr.right); ++x) ink += at(x, y) != at(x, d.CenterY + 20);
   EXPECT_GT(ink, 10);
+  // Hovering shows the drag's cursor on the finish edge, the refusing one
+  // on the graph line below, which has no item.
+  ASSERT_TRUE(w.mView->Util_Set_Cursor(Pt{d.FinishX, d.CenterY}));
+  EXPECT_EQ(w.mView->LastCursor, IMBarCurs_Finish);
+  ASSERT_TRUE(w.mView->Util_Set_Cursor(Pt{int16_t(mid), int16_t(d.CenterY + 20)}));
+  EXPECT_EQ(w.mView->LastCursor, IMBarCurs_No);
   gMouse.mNow = 0;
   gMouse.mUpAt = 40;
   const Pt press{d.FinishX, d.CenterY};
