@@ -43,6 +43,8 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool Util_Do_KeyDown() override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
+  // A bar of the time-scale pane takes the press first.
+  bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
   // The report's name stands above the heading.
   void SRE_Get_View_Rect(Rect *aOut) override;
@@ -75,6 +77,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   cLink *IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol);
   void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
                      const Rect &aClip) override;
+  void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) override;
   bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
   void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);
 

@@ -6,6 +6,8 @@
 #include "applog.h"
 #include "contextmenu.h"
 #include "imactncol.h"
+#include "imbarhit.h"
+#include "imbarview.h"
 #include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
@@ -197,6 +199,14 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
 
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
 
+bool cIMSRE::SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) {
+  return IMSRE_Bar_Hit(this, aPt, aRec, aCursor) || cSRE::SRE_Hit_SchdlLines(aPt, aRec, aCursor);
+}
+
+void cIMSRE::SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) {
+  IMSRE_Draw_Bars(this, aGroup, aLine, aRect);
+}
+
 void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   int16_t type = IMSel_None;
   SelEntry e = {aRec.Num1, aRec.Num2};
@@ -211,7 +221,9 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       type = IMSel_Lines;
       e.ColNum = 0;
       break;
-    default: return cSRE::SRE_Do_Click(aPt, aRec);
+    default:
+      if (!IMSRE_Bar_Press(this, aPt, aRec)) cSRE::SRE_Do_Click(aPt, aRec);
+      return;
   }
   if (!SRE_Can_Leave_Cur()) return;
   if (Rpt && e.LineNum > Rpt->SRpt_Get_NumLines()) return IMSRE_Click_NewLine(e.LineNum, e.ColNum);
