@@ -6,6 +6,7 @@
 #include "applog.h"
 #include "contextmenu.h"
 #include "imactncol.h"
+#include "imctxrun.h"
 #include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
@@ -43,6 +44,8 @@ bool cIMSRE::Util_Click(Pt aPt) {
     return true;
   return cSRE::Util_Click(aPt);
 }
+
+bool cIMSRE::Util_Context_Click(Pt aPt) { return IMCtx_SRE_Click(this, aPt); }
 
 bool cIMSRE::Util_Set_Cursor(Pt aPt) {
   ActnHitRec hit;
