@@ -47,6 +47,6 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
   EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 531, 532, 533,
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 531, 532, 533, 534,
                                              535, 640, 644, 753, 755, 756, 758, 764, 765, 766, 767, 768}));
 }
