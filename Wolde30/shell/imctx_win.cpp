@@ -113,6 +113,8 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
 int16_t IMCtx_Track(int16_t aMenu) {
   c_ContextMenu menu;
   menu.ContextMenu_Build_From_ResID(uint16_t(aMenu), 0);
+  int32_t shown[1] = {aMenu};
+  AppLog_Line_Nums("context menu shown ", 1, shown);
   const int16_t item = menu.ContextMenu_Track(nullptr, nullptr);
   int32_t v[2] = {aMenu, item < 0 ? 0 : item};
   AppLog_Line_Nums("context menu ", 2, v);
