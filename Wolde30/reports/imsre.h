@@ -39,6 +39,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   void Obj_Dispose() override;
   void Util_Draw_Content() override;
   bool Util_Click(Pt aPt) override;
+  bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
   bool Util_Do_KeyDown() override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;

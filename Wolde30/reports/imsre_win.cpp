@@ -8,6 +8,7 @@
 #include "imactncol.h"
 #include "imbarhit.h"
 #include "imbarview.h"
+#include "imctxrun.h"
 #include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
@@ -45,6 +46,8 @@ bool cIMSRE::Util_Click(Pt aPt) {
     return true;
   return cSRE::Util_Click(aPt);
 }
+
+bool cIMSRE::Util_Context_Click(Pt aPt) { return IMCtx_SRE_Click(this, aPt); }
 
 bool cIMSRE::Util_Set_Cursor(Pt aPt) {
   ActnHitRec hit;

@@ -8,6 +8,7 @@
 #include "deffldscpan.h"
 #include "flddefcpan.h"
 #include "imdb.h"
+#include "imctxrun.h"
 #include "imdocwnd.h"
 #include "imformview.h"
 #include "impge.h"
@@ -107,6 +108,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (Do_AppBug_Menu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
+  if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:
