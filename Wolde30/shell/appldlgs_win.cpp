@@ -14,6 +14,7 @@
 #include "impge.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
+#include "libbugmenu.h"
 #include "optionsdlg.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
@@ -106,6 +107,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (IMForm_Do_Cmd(aCmd)) return true;
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
+  if (Do_Lib_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
