@@ -305,6 +305,9 @@ typing)
   key Tab
   after "$log" "$n" '^report record stored 1 1 ' 20
   cell_at 1 "$n"
+  # One line of text keeps the line one text line high.
+  read -r _ _ _ _ _ H1 <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H1" -lt $((2 * H)) ] || fail "line 1 grew from $H to $H1 pixels while typed into"
   # "abc" in the number cell is refused; the message goes and the cell
   # stays open on line 1.
   xdotool type --delay 40 "abc"
