@@ -55,6 +55,18 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).
   uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  // ---- typing into cells (imsreedit_win.cpp) ----
+  // Whether the field a column shows may be typed into (aTell: say why not).
+  bool IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell);
+  bool IMSRE_Can_Edit_SelCell(bool aTell);
+  bool SRE_Can_Change_Cell(int16_t aFlag) override;
+  cTE *SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) override;
+  void IMSRE_VDate_Special_Values_On_Enter_CellTE();
+  bool SRE_Enter_CellTE() override;
+  bool SRE_Save_LRBf() override;
+  bool SRE_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                           bool *aSkip) override;
+  void SRE_Sel_Changed() override;
   bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
 
   // ---- the report's view: one set of operations for both sides ----
