@@ -1,6 +1,8 @@
 // The application's form editor in the document window (imformedit_win.h).
 #include "imformedit_win.h"
 
+#include <windows.h>
+
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "dbfpkg.h"
@@ -13,6 +15,7 @@
 #include "tbxscrap.h"
 #include "undocmd.h"
 #include "uwnd.h"
+#include "wnd.h"
 
 namespace {
 
@@ -74,6 +77,26 @@ void cIMFormEdit::Util_Show_Active(bool aOn) {
 void cIMFormEdit::Util_Will_Hide() {
   IMFormEdit_Note_Changes();
   QorFormEdit::Util_Will_Hide();
+}
+
+// The log tells where the first object lies on the screen, so that a test
+// reaches it as a user would.
+void cIMFormEdit::Util_Draw_Content() {
+  QorFormEdit::Util_Draw_Content();
+  IMFormEdit_Log_Place();
+}
+
+void cIMFormEdit::IMFormEdit_Log_Place() {
+  cQorForm *f = FormEdit_Form();
+  if (!f || !mCore || !mWnd || !mWnd->mHWnd || f->QorForm_Get_NumCtrls() < 1) return;
+  cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(1);
+  if (!c) return;
+  const Rect r = c->Ctrl_Get_Rect();
+  POINT p{mCore->FrameRect.left + (r.left + r.right) / 2, mCore->FrameRect.top + (r.top + r.bottom) / 2};
+  ClientToScreen(mWnd->mHWnd, &p);
+  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form editor object at ", p.x, p.y);
+  mLoggedAt[0] = p.x;
+  mLoggedAt[1] = p.y;
 }
 
 // Leaving the editor gives the form view back. The window disposes the

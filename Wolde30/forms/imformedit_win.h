@@ -10,6 +10,7 @@ class cIMDocWnd;
 class cIMFormEdit : public QorFormEdit {
  public:
   cIMDocWnd *mDocWnd = nullptr;   // not owned
+  int32_t mLoggedAt[2] = {0, 0};  // the first object's centre last told the log
 
   void Obj_Dispose() override;
   bool Util_Enable_EditItems() override;
@@ -17,6 +18,7 @@ class cIMFormEdit : public QorFormEdit {
   bool Util_Do_EditCmd(int16_t aCmd) override;
   void Util_Show_Active(bool aOn) override;
   void Util_Will_Hide() override;
+  void Util_Draw_Content() override;
   void FormEdit_Close() override;
   void FormEdit_Sel_Changed() override;
   void FormEdit_Text_Cmd(int16_t aItem) override;
@@ -26,6 +28,8 @@ class cIMFormEdit : public QorFormEdit {
   bool IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt aPt);
   // Marks the document changed when the editor has changed the form.
   void IMFormEdit_Note_Changes();
+  // Tells the log where the first object lies on the screen.
+  void IMFormEdit_Log_Place();
 };
 
 // Makes the editor over the form of a document window's form view.
