@@ -3,7 +3,8 @@
 # the virtual display the test run started: imformedit_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   setup   the form "Plan" shown from the Form menu, Form > Setup ... puts
 #           the editor in its place (a screenshot); its data object dragged
-#           by the mouse moves; Escape gives the form view back; the
+#           by the mouse moves; Ctrl+X cuts it and Ctrl+Z brings it back;
+#           Escape gives the form view back; the
 #           document saved and read by a fresh process holds the object at
 #           its new place
 # The documents are written and read by imformview_prog (beside the
@@ -95,6 +96,16 @@ setup)
   read -r x2 y2 <<<"$(place "$log" 'form editor object at ')"
   [ $((x2 - x)) -ge 40 ] && [ $((y2 - y)) -ge 25 ] || fail "the object went from $x $y to $x2 $y2"
   ui_shot "$win" "$out/formedit_moved.png"
+  # With the object selected Edit > Cut is on: Ctrl+X takes the object,
+  # Ctrl+Z brings it back where it was.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+x
+  wait_new "$log" '^form editor edit 516 1$' "$n" 20
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
   n=$(wc -l <"$log")
   ui_focus "$win"
   xdotool key Escape

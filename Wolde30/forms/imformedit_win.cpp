@@ -13,6 +13,7 @@
 #include "qorform.h"
 #include "rectpt.h"
 #include "tbxscrap.h"
+#include "uapp.h"
 #include "undocmd.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -25,6 +26,13 @@ constexpr int32_t kEditorPalSet = 3;
 void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
   int32_t v[2] = {a, b};
   AppLog_Line_Nums(aHead, 2, v);
+}
+
+// The form objects' clipboard format, registered when the first editor
+// is made: without it Copy and Cut could not put the objects.
+void Ensure_Scrap_Fmt() {
+  if (wApp && wApp->mScrapFmts[FormEdit_Scrap_FMCT] == 0)
+    wApp->mScrapFmts[FormEdit_Scrap_FMCT] = RegisterClipboardFormatA("FMCT");
 }
 
 }  // namespace
@@ -58,15 +66,14 @@ bool cIMFormEdit::Util_Enable_PasteItem() {
 }
 
 bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
-  if (!mCore || mCore->SelType != FormSel_Objs) return QorFormEdit::Util_Do_EditCmd(aCmd);
-  Log_Nums("form editor edit ", aCmd);
-  if (aCmd == kCut) return FormEdit_Cut();
-  if (aCmd == kCopy) return FormEdit_Copy();
-  if (aCmd == kDelete) {
-    mCore->FormEdit_Delete_Sel(true);
-    return true;
-  }
-  return QorFormEdit::Util_Do_EditCmd(aCmd);
+  if (!mCore || mCore->SelType != FormSel_Objs || (aCmd != kCut && aCmd != kCopy && aCmd != kDelete))
+    return QorFormEdit::Util_Do_EditCmd(aCmd);
+  bool ok = true;
+  if (aCmd == kCut) ok = FormEdit_Cut();
+  else if (aCmd == kCopy) ok = FormEdit_Copy();
+  else ok = mCore->FormEdit_Delete_Sel(true);
+  Log_Nums("form editor edit ", aCmd, ok);
+  return true;
 }
 
 void cIMFormEdit::Util_Show_Active(bool aOn) {
@@ -148,6 +155,7 @@ bool cIMFormEdit::IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt a
 cUtil *IMFormEdit_Make(cIMDocWnd *aWnd, cUtil *aFormView) {
   auto *view = dynamic_cast<cFormView *>(aFormView);
   if (!aWnd || !view || !view->Form) return nullptr;
+  Ensure_Scrap_Fmt();
   auto *edit = static_cast<cIMFormEdit *>(FormEdit_New(new cIMFormEdit, view->Form));
   if (!edit) return nullptr;
   edit->mDocWnd = aWnd;
