@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "applog.h"
+#include "ctrlpalmgr.h"
 #include "db.h"
 #include "flddefcpan.h"
 #include "fldrptscpan.h"
@@ -36,6 +37,8 @@ int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
 void cDefFldsCPan::Obj_Dispose() {
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
   mDB = nullptr;
+  // the palettes' field tab shows what the fields are now
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_VDate_Controls(11, true);
   cCPan::Obj_Dispose();
 }
 

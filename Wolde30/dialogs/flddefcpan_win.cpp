@@ -69,7 +69,7 @@ void FldDef_Install_UI(void (*aRefresh)(void *aCtx, cDB *aDB)) {
 // ---- the panel -------------------------------------------------------------------------
 
 void cFldDefCPan::FldDefCPan_Setup(cFldDefTabl *aTabl, cDB *aDB, uint16_t aFileID, int16_t aRights) {
-  mOwnDef.FldDef_Setup(aDB, aFileID, aRights);
+  mOwnDef.FldTbl_Setup(aDB, aFileID, aRights);
   FldDefCPan_Attach(aTabl, &mOwnDef);
 }
 

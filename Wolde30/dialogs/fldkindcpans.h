@@ -29,7 +29,7 @@ class cFldLogPageCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void FldLogPage_Show();
   // The Date/Time Calculation dialog on the page's modes; true on OK.
-  bool FldLogPage_Edit_Modes();
+  bool ProjLogPage_Edit_Modes();
 };
 
 class cFldAddrTabl : public cTablPnl {

@@ -48,7 +48,7 @@ void cFldLogPageCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   } else if (aItemType == CtlType_RButt) {
     k.mFlag = aItemNum == 2;
   } else if (aItemType == CtlType_Butt && aItemNum == ProjLogButt_Recalc && k.mPage == FldStupPage_ProjLog) {
-    FldLogPage_Edit_Modes();
+    ProjLogPage_Edit_Modes();
   } else {
     return cCPan::CPan_Edit(aItemType, aItemNum);
   }
@@ -57,7 +57,7 @@ void cFldLogPageCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   FldLogPage_Show();
 }
 
-bool cFldLogPageCPan::FldLogPage_Edit_Modes() {
+bool cFldLogPageCPan::ProjLogPage_Edit_Modes() {
   if (!mSetup || !FldStup_Can_Leave()) return false;
   cFldKindPage &k = mSetup->mKind;
   auto *rows = new cDTCalcCPan;

@@ -26,7 +26,7 @@ class cFldPresetsCPan : public cCPan {
   cFldPresetsTabl *mTabl = nullptr;   // the window's, not owned
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
-  void FldPresets_Show();
+  void Presets_Enable_Table();
 };
 
 class cFldPresetsTabl : public cTablPnl {
@@ -48,6 +48,6 @@ class cFldDfltCPan : public cCPan {
   cFldSetup *mSetup = nullptr;
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
-  void FldDflt_Show();
+  void DfltPage_Refresh();
   void FldDflt_Read();
 };

@@ -47,10 +47,10 @@ void cFldStupOptCPan::FldStupOpt_Read() {
 // Radio buttons 1-4 are the page's choices; buttons 1-6 its commands.
 void cFldPresetsCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
-  FldPresets_Show();
+  Presets_Enable_Table();
 }
 
-void cFldPresetsCPan::FldPresets_Show() {
+void cFldPresetsCPan::Presets_Enable_Table() {
   if (!mSetup) return;
   cFldPresets &p = mSetup->mPresets;
   CPan_Show_Items(CtlType_RButt, 1, 4, 0, p.Presets_Enabled());
@@ -83,7 +83,7 @@ void cFldPresetsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   }
   int32_t n[3] = {aItemType, aItemNum, p.Presets_Num()};
   AppLog_Line_Nums("presets ", 3, n);
-  FldPresets_Show();
+  Presets_Enable_Table();
 }
 
 void cFldPresetsTabl::FldPresetsTabl_Show() {
@@ -142,10 +142,10 @@ bool cFldPresetsTabl::Tabl_Move_Line(int16_t aTo, int16_t, int16_t, int16_t aFro
 // pop-up matrix 1 the stamp.
 void cFldDfltCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
-  FldDflt_Show();
+  DfltPage_Refresh();
 }
 
-void cFldDfltCPan::FldDflt_Show() {
+void cFldDfltCPan::DfltPage_Refresh() {
   if (!mSetup) return;
   cFldDflt &d = mSetup->mDflt;
   int16_t kind = d.Dflt_Kind();
@@ -193,5 +193,5 @@ void cFldDfltCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   }
   int32_t n[3] = {aItemType, aItemNum, d.Dflt_Kind()};
   AppLog_Line_Nums("default ", 3, n);
-  FldDflt_Show();
+  DfltPage_Refresh();
 }

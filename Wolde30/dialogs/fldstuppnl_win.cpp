@@ -117,7 +117,7 @@ bool cFldStupPnl::PnlCPan_Apply() {
   if (mOpt) mOpt->FldStupOpt_Read();
   if (mPresets && mPresets->mTabl) mPresets->mTabl->Tabl_Commit_Edit();
   if (mDflt) mDflt->FldDflt_Read();
-  bool ok = mSetup.FldSetup_Apply();
+  bool ok = mSetup.FldStup_Apply();
   int32_t n[1] = {ok};
   AppLog_Line_Nums("field setup applied ", 1, n);
   return ok;
@@ -157,7 +157,7 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   cUtil *utils[12] = {main, opt, disp, presets, tabl, projLog, subLog, sub, subTabl, addrCapt, addr, dflt};
   cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, FldStup_ResID, utils, 12);
   if (!w) return nullptr;
-  if (!main->mSetup.FldSetup_Init(aDB, aFld)) {
+  if (!main->mSetup.FldStup_Init(aDB, aFld)) {
     w->Obj_Dispose();
     return nullptr;
   }

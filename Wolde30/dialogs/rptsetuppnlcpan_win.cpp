@@ -10,6 +10,7 @@
 #include "orgrptsdlg.h"
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
+#include "sre.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -87,6 +88,19 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
   return ok;
 }
 
+// Organize Reports comes back over the document at once: the report's view
+// is painted first, so that the list is not shown over the old lines.
+namespace {
+void Redraw_Views_Now(cIMSRpt *aRpt) {
+  for (int32_t i = 1; i <= aRpt->SRpt_Num_SREs(); ++i) {
+    auto *view = dynamic_cast<cSRE *>(aRpt->SRpt_Get_SRE(i));
+    if (!view || !view->mWnd || !view->mWnd->mHWnd) continue;
+    view->SRptView_Inval(1);
+    UpdateWindow(view->mWnd->mHWnd);
+  }
+}
+}  // namespace
+
 void cRptSetupPnlCPan::PnlCPan_Close() {
   mModel.RptSetup_Close();
   if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied) {
@@ -96,6 +110,7 @@ void cRptSetupPnlCPan::PnlCPan_Close() {
   if (gOpen == this) gOpen = nullptr;
   cIMDB *db = mDB;
   bool reopen = mReopenOrg;
+  if (reopen && mModel.mRpt) Redraw_Views_Now(mModel.mRpt);
   cPnlCPan::PnlCPan_Close();
   if (reopen) OrgRpts_Open(db);
 }

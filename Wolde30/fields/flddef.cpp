@@ -56,7 +56,7 @@ void FldDef_Type_Name(int16_t aFldType, cStr *aOut) { aOut->Str_Set_CStr(kCells[
 
 cFldDef::~cFldDef() { Disp_Obj(mLines); }
 
-void cFldDef::FldDef_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights) {
+void cFldDef::FldTbl_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights) {
   mDB = aDB;
   mFileID = aFileID;
   mRights = aRights;

@@ -97,7 +97,7 @@ class cFldDef {
   cFldDef &operator=(const cFldDef &) = delete;
 
   // Remembers the table and builds its lines; selects line 1 (or none).
-  void FldDef_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights);
+  void FldTbl_Setup(cDB *aDB, uint16_t aFileID, int16_t aRights);
   void FldDef_Build_Lines();
   int32_t FldDef_Num_Lines() const;     // with "<New Field>" when new fields are allowed
   bool FldDef_Is_New_Line(int32_t aLine) const;

@@ -70,7 +70,7 @@ cIMDB *Build_DB(int16_t aFldType, bool aValues) {
 
 bool Enter_Type(cIMDB *aDB, int16_t aFldType) {
   cFldDef def;
-  def.FldDef_Setup(aDB, 1, FldDefRight_All);
+  def.FldTbl_Setup(aDB, 1, FldDefRight_All);
   return def.FldDef_Select(1) && def.FldDef_Choose_Cell(FldType_To_Cell(aFldType)) && def.FldDef_Enter_Changes(false);
 }
 
@@ -181,11 +181,11 @@ void BM_SubLog_Unit_Change(benchmark::State &state) {
     auto *log = static_cast<cSubLogFld *>(db->DB_Get_Fld(1, 1));
     log->mUnits = 5;   // calendar days; the change to work days walks the calendar
     cFldSetup setup;
-    setup.FldSetup_Init(db, log);
+    setup.FldStup_Init(db, log);
     setup.mKind.mUnits = 4;
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    bool ok = setup.FldSetup_Apply();
+    bool ok = setup.FldStup_Apply();
     gTimes[3] = Seconds_Since(start);
     double d = db->DB_Get_FldVal_Double(log->mChildFileID, log->mChildFileID, SubLog_Duration, kRecs);
     bool failed = !ok || Fld_Double_Is_Nil(d) || d <= 0;
@@ -212,11 +212,11 @@ void BM_Contact_Include_Table(benchmark::State &state) {
     });
     auto *contact = static_cast<cOneToManyFld *>(db->DB_Get_Fld(1, 1));
     cFldSetup setup;
-    setup.FldSetup_Init(db, db->DB_Get_Fld(contact->mChildFileID, Contact_FullAddr));
+    setup.FldStup_Init(db, db->DB_Get_Fld(contact->mChildFileID, Contact_FullAddr));
     setup.mKind.Addr_Toggle(1);   // Title out
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    bool ok = setup.FldSetup_Apply();
+    bool ok = setup.FldStup_Apply();
     gTimes[4] = Seconds_Since(start);
     cStr s;
     db->DB_Get_FldVal_Str(contact->mChildFileID, contact->mChildFileID, Contact_FullAddr, kRecs, nullptr, &s);

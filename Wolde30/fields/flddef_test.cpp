@@ -123,7 +123,7 @@ TEST(FldDefEnter, EveryPairOfTypes) {
       SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to));
       cIMDB *db = Doc_With(from);
       cFldDef def;
-      def.FldDef_Setup(db, 1, FldDefRight_All);
+      def.FldTbl_Setup(db, 1, FldDefRight_All);
       int32_t line = def.FldDef_Find_Line(1, 2);
       ASSERT_TRUE(def.FldDef_Select(line));
       uint16_t oldChild = IMFld_Is_Special_Type(from) ? static_cast<cOneToManyFld *>(def.FldDef_Sel_Fld())->mChildFileID : 0;
@@ -168,7 +168,7 @@ TEST(FldDefEnter, NumberToTextKeepsTheValuesConverted) {
   Put_Text(db, 1, 2, 2, "-2.25");
   IMDB_Set_FldAlign(db, 1, 2, -1);
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   ASSERT_TRUE(def.FldDef_Select(2));
   ASSERT_TRUE(def.FldDef_Choose_Cell(FldType_To_Cell(FldType_Text)));
   ASSERT_TRUE(def.FldDef_Enter_Changes(true));
@@ -193,7 +193,7 @@ TEST(FldDefEnter, TextToListOfTextEmptiesTheValuesUnderANewSubfile) {
   Put_Text(db, 1, 2, 1, "kept?");
   IMDB_Set_RecName_Fld(db, 1, 2);
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   ASSERT_TRUE(def.FldDef_Select(2));
   cStr name("Tags");
   def.FldDef_Edit_Name(&name);
@@ -228,7 +228,7 @@ TEST(FldDefEnter, SubmittalLogToProjectLogIsRebuilt) {
   }
   ASSERT_EQ(IMDB_Get_NumSubRecs(sub, 1), 1);
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   ASSERT_TRUE(def.FldDef_Select(2));
   ASSERT_TRUE(def.FldDef_Choose_Cell(14));
   ASSERT_TRUE(def.FldDef_Enter_Changes(true));
@@ -254,7 +254,7 @@ TEST(FldDefEnter, TipRefusalsAndTheLeaveRule) {
   cIMDB *db = Doc_With(FldType_Number);
   Put_Text(db, 1, 2, 1, "7");
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   ASSERT_TRUE(def.FldDef_Select(2));
   ASSERT_TRUE(def.FldDef_Choose_Cell(1));
   // declining the tip keeps the field and the pending edit
@@ -298,7 +298,7 @@ TEST(FldDefTable, ContactSubfieldsKeepTheirPlace) {
   auto *contact = static_cast<cContactFld *>(Fld_At(db, 1, 2));
   uint16_t sub = contact->mChildFileID;
   cFldDef def;
-  def.FldDef_Setup(db, sub, FldDefRight_All);
+  def.FldTbl_Setup(db, sub, FldDefRight_All);
   EXPECT_EQ(def.mApplLines, 21);
   EXPECT_EQ(def.FldDef_Num_Lines(), 22);   // 21 subfields and "<New Field>"
   int32_t title = def.FldDef_Find_Line(sub, Contact_Title);
@@ -343,7 +343,7 @@ TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
   cStr main("Main File");
   db->DB_Add_File(0, new cDBFile, &main, true, true);
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   EXPECT_EQ(def.FldDef_Num_Lines(), 1);
   EXPECT_EQ(def.mCurLine, 0);
   // clicking "<New Field>" in an empty file: "Untitled", the record name
@@ -391,7 +391,7 @@ TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
   EXPECT_GT(gAns.mRefreshes, 0);
   // without rights nothing happens
   cFldDef ro;
-  ro.FldDef_Setup(db, 1, 0);
+  ro.FldTbl_Setup(db, 1, 0);
   EXPECT_EQ(ro.FldDef_Num_Lines(), 3);
   EXPECT_FALSE(ro.FldTbl_New_Fld());
   EXPECT_FALSE(ro.FldTbl_Delete_Fld());
@@ -407,7 +407,7 @@ TEST(FldDefEnter, RenameFollowsIntoFormulasAndListSubfields) {
   cCalculationFld *calc = Add_Calc(db, 1, "Twice", "[F] * 2");
   ASSERT_NE(calc, nullptr);
   cFldDef def;
-  def.FldDef_Setup(db, 1, FldDefRight_All);
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
   ASSERT_TRUE(def.FldDef_Select(2));
   cStr n("Cost");
   def.FldDef_Edit_Name(&n);

@@ -10,7 +10,7 @@
 
 cFldDflt::~cFldDflt() { Disp_Obj(mCopy); }
 
-void cFldDflt::Dflt_Init(cDB *aDB, cFld *aFld) {
+void cFldDflt::DfltPage_Init(cDB *aDB, cFld *aFld) {
   Disp_Obj(mCopy);
   mCopy = nullptr;
   mFld = aFld;
@@ -75,7 +75,7 @@ void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
   else mCopy->mStep = n;
 }
 
-void cFldDflt::Dflt_Apply() {
+void cFldDflt::DfltPage_Apply() {
   if (!mFld || !mCopy) return;
   if (mCopy->mKind != DfltVal_None) mFld->Fld_Set_DfltVal(mCopy, false);
   else mFld->Fld_Disp_DfltVal();

@@ -4,7 +4,7 @@
 // accepts, and applying it.
 //
 // Contract: the working copy is the page's own; the field is untouched
-// until Dflt_Apply, which gives it a copy or removes its default value.
+// until DfltPage_Apply, which gives it a copy or removes its default value.
 // Auto-increment is offered only in the document's main file.
 #pragma once
 
@@ -28,7 +28,7 @@ class cFldDflt {
   cFldDflt(const cFldDflt &) = delete;
   cFldDflt &operator=(const cFldDflt &) = delete;
 
-  void Dflt_Init(cDB *aDB, cFld *aFld);
+  void DfltPage_Init(cDB *aDB, cFld *aFld);
   int16_t Dflt_Kind() const;
   // Radio buttons 2-4; "No Default Values" is always there.
   bool Dflt_Kind_Enabled(int16_t aKind) const;
@@ -41,7 +41,7 @@ class cFldDflt {
   void Dflt_Choose_Stamp(int16_t aCell);
   void Dflt_Get_Text(int16_t aEdit, cStr *aOut) const;
   void Dflt_Type_Text(int16_t aEdit, const cStr *aText);
-  void Dflt_Apply();
+  void DfltPage_Apply();
 
  private:
   bool mMainFile = false;

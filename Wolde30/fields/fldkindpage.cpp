@@ -25,58 +25,86 @@ bool cFldKindPage::Kind_Init(cDB *aDB, cFld *aFld) {
   mFld = aFld;
   mPage = FldStup_Get_KindPage(aFld);
   mAddrChanged = false;
-  if (auto *sub = dynamic_cast<cSubLogFld *>(aFld)) {
-    mUnits = sub->mUnits;
-    mFlag = sub->mPassThru != 0;
-  } else if (auto *proj = dynamic_cast<cProjLogFld *>(aFld)) {
-    mUnits = proj->mUnits;
-    mFlag = proj->mShowTimes != 0;
-    ProjLogFld_Copy_Modes(proj->mModes, mModes);
-  } else if (auto *addr = dynamic_cast<cFullAddrFld *>(aFld)) {
-    if (mAddr) mAddr->VLT_Set_NumLines(0);
-    IMFldTblOpts opts;
-    mAddr = IMDB_Build_FldTbl_Expanded(aDB, mAddr, addr->mFile ? addr->mFile->mFileID : 0, opts);
-    for (int32_t line = mAddr ? mAddr->mNumLines : 0; line >= 1; --line) {
-      AddrLine l = Addr_At(mAddr, line);
-      if (l.mFldID == addr->mFldID) {
-        mAddr->VLT_Delete_Line(line);
-        continue;
-      }
-      l.mIncluded = addr->FullAddrFld_Is_Included(l.mFldID) ? 1 : 0;
-      mAddr->VLT_Set_Line(line, &l);
-    }
-  } else {
-    if (mPage == FldStupPage_SubLog) Bug_Str("Not a SubLog fld");
-    if (mPage == FldStupPage_ProjLog) Bug_Str("Not a ProjLog fld");
-    mFld = nullptr;
+  bool shown = false;
+  if (mPage == FldStupPage_SubLog) shown = SubLogPage_Init(aFld);
+  else if (mPage == FldStupPage_ProjLog) shown = ProjLogPage_Init(aFld);
+  else shown = AddrPage_Init(aDB, aFld);
+  if (!shown) mFld = nullptr;
+  return shown;
+}
+
+bool cFldKindPage::SubLogPage_Init(cFld *aFld) {
+  auto *sub = dynamic_cast<cSubLogFld *>(aFld);
+  if (!sub) {
+    Bug_Str("Not a SubLog fld");
     return false;
+  }
+  mUnits = sub->mUnits;
+  mFlag = sub->mPassThru != 0;
+  return true;
+}
+
+bool cFldKindPage::ProjLogPage_Init(cFld *aFld) {
+  auto *proj = dynamic_cast<cProjLogFld *>(aFld);
+  if (!proj) {
+    Bug_Str("Not a ProjLog fld");
+    return false;
+  }
+  mUnits = proj->mUnits;
+  mFlag = proj->mShowTimes != 0;
+  ProjLogFld_Copy_Modes(proj->mModes, mModes);
+  return true;
+}
+
+bool cFldKindPage::AddrPage_Init(cDB *aDB, cFld *aFld) {
+  auto *addr = dynamic_cast<cFullAddrFld *>(aFld);
+  if (!addr) return false;
+  if (mAddr) mAddr->VLT_Set_NumLines(0);
+  IMFldTblOpts opts;
+  mAddr = IMDB_Build_FldTbl_Expanded(aDB, mAddr, addr->mFile ? addr->mFile->mFileID : 0, opts);
+  for (int32_t line = mAddr ? mAddr->mNumLines : 0; line >= 1; --line) {
+    AddrLine l = Addr_At(mAddr, line);
+    if (l.mFldID == addr->mFldID) {
+      mAddr->VLT_Delete_Line(line);
+      continue;
+    }
+    l.mIncluded = addr->FullAddrFld_Is_Included(l.mFldID) ? 1 : 0;
+    mAddr->VLT_Set_Line(line, &l);
   }
   return true;
 }
 
 void cFldKindPage::Kind_Apply(cDB *aDB) {
-  if (auto *sub = dynamic_cast<cSubLogFld *>(mFld)) {
-    bool unit = sub->mUnits != mUnits;
-    sub->mUnits = mUnits;
-    sub->mPassThru = mFlag ? 1 : 0;
-    if (unit) sub->SubLogFld_Recalc_All(3);
-  } else if (auto *proj = dynamic_cast<cProjLogFld *>(mFld)) {
-    bool unit = proj->mUnits != mUnits;
-    proj->mUnits = mUnits;
-    proj->mShowTimes = mFlag ? 1 : 0;
-    for (int i = 1; i <= 3; ++i) proj->mModes[i] = mModes[i];
-    if (unit) proj->ProjLogFld_Recalc_All(3);
-  } else if (auto *addr = dynamic_cast<cFullAddrFld *>(mFld)) {
-    if (!mAddrChanged) return;
-    Bug_Str("FldStupCntcTabl_Apply");
-    for (int32_t line = 1; line <= Addr_Num(); ++line) {
-      AddrLine l = Addr_At(mAddr, line);
-      addr->FullAddrFld_Set_Included(l.mFldID, l.mIncluded != 0);
-    }
-    auto *contact = addr->mFile ? dynamic_cast<cContactFld *>(IMDB_Get_OneToMany_OwnerFld(aDB, addr->mFile->mFileID)) : nullptr;
-    if (contact) contact->ContactFld_Recalc_All();
-    mAddrChanged = false;
+  if (auto *sub = dynamic_cast<cSubLogFld *>(mFld)) SubLogPage_Apply(sub);
+  else if (auto *proj = dynamic_cast<cProjLogFld *>(mFld)) ProjLogPage_Apply(proj);
+  else if (auto *addr = dynamic_cast<cFullAddrFld *>(mFld)) AddrPage_Apply(aDB, addr);
+}
+
+void cFldKindPage::SubLogPage_Apply(cSubLogFld *aSub) {
+  bool unit = aSub->mUnits != mUnits;
+  aSub->mUnits = mUnits;
+  aSub->mPassThru = mFlag ? 1 : 0;
+  if (unit) aSub->SubLogFld_Recalc_All(3);
+}
+
+void cFldKindPage::ProjLogPage_Apply(cProjLogFld *aProj) {
+  bool unit = aProj->mUnits != mUnits;
+  aProj->mUnits = mUnits;
+  aProj->mShowTimes = mFlag ? 1 : 0;
+  for (int i = 1; i <= 3; ++i) aProj->mModes[i] = mModes[i];
+  if (unit) aProj->ProjLogFld_Recalc_All(3);
+}
+
+void cFldKindPage::AddrPage_Apply(cDB *aDB, cFullAddrFld *aAddr) {
+  if (!mAddrChanged) return;
+  Bug_Str("FldStupCntcTabl_Apply");
+  for (int32_t line = 1; line <= Addr_Num(); ++line) {
+    AddrLine l = Addr_At(mAddr, line);
+    aAddr->FullAddrFld_Set_Included(l.mFldID, l.mIncluded != 0);
   }
+  auto *contact = aAddr->mFile ? dynamic_cast<cContactFld *>(IMDB_Get_OneToMany_OwnerFld(aDB, aAddr->mFile->mFileID)) : nullptr;
+  if (contact) contact->ContactFld_Recalc_All();
+  mAddrChanged = false;
 }
 
 int32_t cFldKindPage::Addr_Num() const { return mAddr ? mAddr->mNumLines : 0; }

@@ -15,6 +15,9 @@
 
 class cDB;
 class cFld;
+class cFullAddrFld;
+class cProjLogFld;
+class cSubLogFld;
 class cVLT;
 
 class cFldKindPage {
@@ -40,6 +43,14 @@ class cFldKindPage {
   uint16_t Addr_FldID(int32_t aLine) const;
   bool Addr_Included(int32_t aLine) const;
   void Addr_Toggle(int32_t aLine);
+
+ private:
+  bool SubLogPage_Init(cFld *aFld);
+  bool ProjLogPage_Init(cFld *aFld);
+  bool AddrPage_Init(cDB *aDB, cFld *aFld);
+  void SubLogPage_Apply(cSubLogFld *aSub);
+  void ProjLogPage_Apply(cProjLogFld *aProj);
+  void AddrPage_Apply(cDB *aDB, cFullAddrFld *aAddr);
 };
 
 // The Date/Time Calculation dialog: each row (1 start, 2 finish, 3

@@ -11,7 +11,7 @@ bool In_File_Of(cFld *aFld, cFld *aOther) {
 }
 }  // namespace
 
-bool cFldSetup::FldSetup_Init(cDB *aDB, cFld *aFld) {
+bool cFldSetup::FldStup_Init(cDB *aDB, cFld *aFld) {
   if (!aFld) {
     Bug_Str("aFld is NIL");
     return false;
@@ -22,6 +22,13 @@ bool cFldSetup::FldSetup_Init(cDB *aDB, cFld *aFld) {
   mPresetFld = FldStup_Get_PresetFld(aDB, mFld);
   mSpecial = FldStup_Is_Special(mFld);
   mDispType = FldStup_Get_DispType(mFld);
+  FldStup_Init_Options(aDB);
+  mPresets.Presets_Init(mPresetFld);
+  mDflt.DfltPage_Init(aDB, mPresetFld);
+  return true;
+}
+
+void cFldSetup::FldStup_Init_Options(cDB *aDB) {
   mFld->Fld_Get_Name(&mName);
   cIMDB *im = IMDB_Of(aDB);
   mAlign = FldAlign_Left;
@@ -37,21 +44,28 @@ bool cFldSetup::FldSetup_Init(cDB *aDB, cFld *aFld) {
   mKind.Kind_Init(aDB, mFld);
   if (mSpecial) {
     auto *kind = dynamic_cast<cOneToManyFld *>(mFld);
-    mSubDef.FldDef_Setup(aDB, kind ? kind->mChildFileID : 0, FldDefRight_All);
+    mSubDef.FldTbl_Setup(aDB, kind ? kind->mChildFileID : 0, FldDefRight_All);
   }
   FldStup_Init_Display(&mDisp, mDispType, mFld, aDB);
-  mPresets.Presets_Init(mPresetFld);
-  mDflt.Dflt_Init(aDB, mPresetFld);
-  return true;
 }
 
-bool cFldSetup::FldSetup_Validate() {
+bool cFldSetup::FldStup_Validate() {
   if (!FldStup_Can_Leave()) return false;
   return !mSpecial || mSubDef.FldDef_Enter_Changes(true);
 }
 
-bool cFldSetup::FldSetup_Apply() {
-  if (!mFld || !FldSetup_Validate()) return false;
+bool cFldSetup::FldStup_Apply() {
+  if (!mFld || !FldStup_Validate()) return false;
+  FldStup_Apply_Options();
+  if (mPresetFld) {
+    mPresets.Presets_Apply();
+    mDflt.DfltPage_Apply();
+  }
+  FldStup_Notify_Change(mDB, mFld, false, mFld->mFldType, false);
+  return true;
+}
+
+void cFldSetup::FldStup_Apply_Options() {
   FldStup_Rename_Fld(mDB, mFld, &mName);
   cIMDB *im = IMDB_Of(mDB);
   if (im && mValFld && mRecNameEnabled) {
@@ -66,10 +80,4 @@ bool cFldSetup::FldSetup_Apply() {
   }
   if (mKind.mPage == FldStupPage_None) FldStup_Apply_Display(&mDisp, mFld, mDB);
   else mKind.Kind_Apply(mDB);
-  if (mPresetFld) {
-    mPresets.Presets_Apply();
-    mDflt.Dflt_Apply();
-  }
-  FldStup_Notify_Change(mDB, mFld, false, mFld->mFldType, false);
-  return true;
 }

@@ -6,7 +6,7 @@
 // value. The window shows these members and passes the user's edits on.
 //
 // Contract: nothing reaches the field or the document before
-// FldSetup_Apply, except what the Subfield Definition enters itself (as
+// FldStup_Apply, except what the Subfield Definition enters itself (as
 // the Define Fields window does). Apply validates first (the Subfield
 // Definition's pending edits must be entered) and changes nothing when
 // that fails; it then applies the Options page (name, record name,
@@ -49,7 +49,11 @@ class cFldSetup {
   cFldDflt mDflt;
 
   // False for no field.
-  bool FldSetup_Init(cDB *aDB, cFld *aFld);
-  bool FldSetup_Validate();
-  bool FldSetup_Apply();
+  bool FldStup_Init(cDB *aDB, cFld *aFld);
+  bool FldStup_Validate();
+  bool FldStup_Apply();
+
+ private:
+  void FldStup_Init_Options(cDB *aDB);   // the Options page and its kind page
+  void FldStup_Apply_Options();
 };

@@ -117,14 +117,14 @@ TEST(FldSetupOptions, AlignmentStoredOnlyWhereItDiffers) {
   };
   for (auto &c : cases) {
     cFldSetup s;
-    ASSERT_TRUE(s.FldSetup_Init(d.mDB, c.mFld));
+    ASSERT_TRUE(s.FldStup_Init(d.mDB, c.mFld));
     s.mAlign = c.mAlign;
-    ASSERT_TRUE(s.FldSetup_Apply());
+    ASSERT_TRUE(s.FldStup_Apply());
     int16_t code = 99;
     EXPECT_EQ(IMDB_Get_FldAlign(d.mDB, 1, c.mFld->mFldID, &code), c.mStored);
     EXPECT_EQ(code, c.mAlign);
     cFldSetup again;
-    again.FldSetup_Init(d.mDB, c.mFld);
+    again.FldStup_Init(d.mDB, c.mFld);
     EXPECT_EQ(again.mAlign, c.mAlign);
   }
 }
@@ -134,12 +134,12 @@ TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
   d.Add(FldType_Text, "Name");
   cFld *list = d.Add(IMFldType_ListOfNum, "Amounts");
   cFldSetup s;
-  ASSERT_TRUE(s.FldSetup_Init(d.mDB, list));
+  ASSERT_TRUE(s.FldStup_Init(d.mDB, list));
   cFld *sub = d.Sub(list, 1);
   EXPECT_EQ(s.mValFld, list);   // a List of Numbers is edited as a whole
   s.mName.Str_Set_CStr("Payments");
   s.mRecName = true;
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   EXPECT_EQ(Text_Of(list->mName), "Payments");
   EXPECT_EQ(Text_Of(sub->mName), "Payments");
   uint16_t f = 0, id = 0;
@@ -147,27 +147,27 @@ TEST(FldSetupOptions, NameRecordNameAndTheListsSubfield) {
   EXPECT_EQ(id, list->mFldID);
   // unchecking clears it; a subfield of another file cannot be the record name
   cFldSetup t;
-  t.FldSetup_Init(d.mDB, list);
+  t.FldStup_Init(d.mDB, list);
   EXPECT_TRUE(t.mRecName);
   t.mRecName = false;
-  t.FldSetup_Apply();
+  t.FldStup_Apply();
   EXPECT_FALSE(IMDB_Get_RecName_Fld(d.mDB, &f, &id));
   cFld *text = d.Add(IMFldType_ListOfText, "Tags");
   cFldSetup u;
-  u.FldSetup_Init(d.mDB, d.Sub(text, 1));
+  u.FldStup_Init(d.mDB, d.Sub(text, 1));
   EXPECT_EQ(u.mFld, text);
   EXPECT_EQ(u.mValFld, d.Sub(text, 1));
   EXPECT_FALSE(u.mRecNameEnabled);
   u.mRecName = true;
   u.mAlign = FldAlign_Right;
-  u.FldSetup_Apply();
+  u.FldStup_Apply();
   EXPECT_FALSE(IMDB_Get_RecName_Fld(d.mDB, &f, &id));
   int16_t code = 0;
   EXPECT_TRUE(IMDB_Get_FldAlign(d.mDB, d.Sub(text, 1)->mFile->mFileID, 1, &code));
   EXPECT_EQ(code, FldAlign_Right);
   // a null field is refused
   cFldSetup none;
-  EXPECT_FALSE(none.FldSetup_Init(d.mDB, nullptr));
+  EXPECT_FALSE(none.FldStup_Init(d.mDB, nullptr));
 }
 
 // ---- the kinds' pages -------------------------------------------------------------------
@@ -188,7 +188,7 @@ TEST(FldSetupKinds, SubmittalLogRecomputesOnlyOnAUnitChange) {
   auto duration = [&] { return d.mDB->DB_Get_FldVal_Double(log->mChildFileID, log->mChildFileID, SubLog_Duration, rowID); };
   double workDays = duration();
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, log);
+  s.FldStup_Init(d.mDB, log);
   EXPECT_EQ(s.mKind.mPage, FldStupPage_SubLog);
   EXPECT_EQ(s.mKind.mUnits, 4);   // work days, "Standard"
   EXPECT_FALSE(s.mKind.mFlag);
@@ -199,13 +199,13 @@ TEST(FldSetupKinds, SubmittalLogRecomputesOnlyOnAUnitChange) {
   // a stored duration made stale shows whether the rows were recomputed
   cStr stale("99");
   Put_Text(d.mDB, log->mChildFileID, SubLog_Duration, rowID, "99");
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   EXPECT_EQ(log->mPassThru, 1);
   EXPECT_EQ(duration(), 99);
   cFldSetup t;
-  t.FldSetup_Init(d.mDB, log);
+  t.FldStup_Init(d.mDB, log);
   t.mKind.mUnits = 5;   // calendar days
-  ASSERT_TRUE(t.FldSetup_Apply());
+  ASSERT_TRUE(t.FldStup_Apply());
   EXPECT_EQ(log->mUnits, 5);
   EXPECT_NE(duration(), 99);
   EXPECT_NE(duration(), workDays);
@@ -227,14 +227,14 @@ TEST(FldSetupKinds, ProjectLogModesOnTheCopyUntilApplied) {
   EXPECT_EQ(ProjLogModes_Cell_To_Mode(1, 3), 0);
   // the start row's default is "Finish Date/Time"
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, log);
+  s.FldStup_Init(d.mDB, log);
   EXPECT_EQ(ProjLogModes_Mode_To_Cell(1, s.mKind.mModes[1]), 1);
   // changed on the page, then cancelled: the field keeps its modes
   s.mKind.mModes[1] = 3;
   EXPECT_EQ(log->mModes[1], 2);
   // applied: they reach the field, and the document keeps them
   s.mKind.mFlag = true;
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   EXPECT_EQ(log->mModes[1], 3);
   EXPECT_EQ(log->mShowTimes, 1);
   cIMDB *back = d.Reopened();
@@ -260,14 +260,14 @@ TEST(FldSetupKinds, FullAddressWithoutTitle) {
   uint16_t sub = contact->mChildFileID;
   ASSERT_NE(Get_Text(d.mDB, sub, sub, Contact_FullAddr, rowID).find("Dr."), std::string::npos);
   cFldSetup s;
-  ASSERT_TRUE(s.FldSetup_Init(d.mDB, d.Sub(contact, Contact_FullAddr)));
+  ASSERT_TRUE(s.FldStup_Init(d.mDB, d.Sub(contact, Contact_FullAddr)));
   ASSERT_EQ(s.mKind.mPage, FldStupPage_FullAddr);
   EXPECT_EQ(s.mKind.Addr_Num(), 20);   // every subfield but the Full Address
   for (int32_t i = 1; i <= s.mKind.Addr_Num(); ++i) EXPECT_NE(s.mKind.Addr_FldID(i), Contact_FullAddr);
   ASSERT_EQ(s.mKind.Addr_FldID(1), Contact_Title);
   EXPECT_TRUE(s.mKind.Addr_Included(1));
   s.mKind.Addr_Toggle(1);
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   std::string addr = Get_Text(d.mDB, sub, sub, Contact_FullAddr, rowID);
   EXPECT_EQ(addr.find("Dr."), std::string::npos) << addr;
   EXPECT_NE(addr.find("Ann"), std::string::npos) << addr;
@@ -283,7 +283,7 @@ TEST(FldSetupPresets, TableEditsAndApply) {
   cFld *text = d.Add(FldType_Text, "Colour");
   for (const char *v : {"b", "a", "b", "", "x\ry"}) Put_Text(d.mDB, 1, text->mFldID, New_Rec(d.mDB, 1), v);
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, text);
+  s.FldStup_Init(d.mDB, text);
   cFldPresets &p = s.mPresets;
   EXPECT_TRUE(p.Presets_Enabled());
   EXPECT_EQ(p.mRadio, Presets_None);
@@ -317,7 +317,7 @@ TEST(FldSetupPresets, TableEditsAndApply) {
   // nothing reaches the field before OK; then the empty line is dropped
   EXPECT_EQ(text->mChoicLMgr, nullptr);
   p.Presets_Choose(Presets_DropDown);
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   ASSERT_NE(text->mChoicLMgr, nullptr);
   EXPECT_EQ(text->mChoicLMgr->mChLstType, 3);
   EXPECT_EQ(Choices(text->mChoicLMgr), (std::vector<std::string>{"a", "x y", "c", "Choice", "d", "e"}));
@@ -334,31 +334,31 @@ TEST(FldSetupPresets, EmptyListsAndTheCalendar) {
   text->Fld_Set_ChoicLMgr(ChoicLMgr_New(new ChoicLMgr, 0), true);
   // "Pop-Up Menu" with an empty table removes the list
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, text);
+  s.FldStup_Init(d.mDB, text);
   EXPECT_EQ(s.mPresets.mRadio, Presets_PopUp);
   s.mPresets.Presets_Choose(Presets_PopUp);
-  s.FldSetup_Apply();
+  s.FldStup_Apply();
   EXPECT_EQ(text->mChoicLMgr, nullptr);
   // the calendar with an empty table gives a calendar list
   cFldSetup t;
-  t.FldSetup_Init(d.mDB, date);
+  t.FldStup_Init(d.mDB, date);
   t.mPresets.Presets_Choose(Presets_Calendar);
   EXPECT_FALSE(t.mPresets.Presets_Uses_Table());
-  t.FldSetup_Apply();
+  t.FldStup_Apply();
   ASSERT_NE(date->mChoicLMgr, nullptr);
   EXPECT_EQ(date->mChoicLMgr->mChLstType, 5);
   // "No Choice List" removes it again; an unchanged page applies nothing
   cFldSetup u;
-  u.FldSetup_Init(d.mDB, date);
+  u.FldStup_Init(d.mDB, date);
   EXPECT_EQ(u.mPresets.mRadio, Presets_Calendar);
-  u.FldSetup_Apply();
+  u.FldStup_Apply();
   EXPECT_NE(date->mChoicLMgr, nullptr);
   u.mPresets.Presets_Choose(Presets_None);
-  u.FldSetup_Apply();
+  u.FldStup_Apply();
   EXPECT_EQ(date->mChoicLMgr, nullptr);
   // no presets page for a hyperlink
   cFldSetup v;
-  v.FldSetup_Init(d.mDB, d.Add(FldType_Hyperlink, "Web"));
+  v.FldStup_Init(d.mDB, d.Add(FldType_Hyperlink, "Web"));
   EXPECT_FALSE(v.mPresets.Presets_Enabled());
 }
 
@@ -377,7 +377,7 @@ TEST(FldSetupDefaults, KindsByTypeAndFile) {
   };
   for (auto &c : cases) {
     cFldDflt p;
-    p.Dflt_Init(d.mDB, c.mFld);
+    p.DfltPage_Init(d.mDB, c.mFld);
     EXPECT_EQ(p.Dflt_Kind(), DfltVal_None);
     EXPECT_FALSE(p.Dflt_Lock_Enabled());
     EXPECT_TRUE(p.Dflt_Kind_Enabled(DfltVal_None));
@@ -392,7 +392,7 @@ TEST(FldSetupDefaults, KindsByTypeAndFile) {
   }
   // a number of a subfile cannot count up
   cFldDflt sub;
-  sub.Dflt_Init(d.mDB, d.Sub(log, ProjLog_Duration));
+  sub.DfltPage_Init(d.mDB, d.Sub(log, ProjLog_Duration));
   EXPECT_FALSE(sub.Dflt_Kind_Enabled(DfltVal_Serial));
   EXPECT_FALSE(sub.Dflt_Choose(DfltVal_Serial));
 }
@@ -401,7 +401,7 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
   Doc d;
   cFld *num = d.Add(FldType_Number, "No.");
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, num);
+  s.FldStup_Init(d.mDB, num);
   ASSERT_TRUE(s.mDflt.Dflt_Choose(DfltVal_Serial));
   cStr text;
   s.mDflt.Dflt_Get_Text(DfltEdit_Next, &text);
@@ -415,7 +415,7 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
   EXPECT_TRUE(s.mDflt.Dflt_Lock_Enabled());
   s.mDflt.Dflt_Set_Locked(true);
   EXPECT_EQ(num->mDfltVal, nullptr);
-  ASSERT_TRUE(s.FldSetup_Apply());
+  ASSERT_TRUE(s.FldStup_Apply());
   ASSERT_NE(num->mDfltVal, nullptr);
   EXPECT_EQ(num->mDfltVal->mKind, DfltVal_Serial);
   EXPECT_EQ(num->mDfltVal->mNext, 100);
@@ -429,11 +429,11 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
   Disp_Obj(back);
   // "No Default Values" removes it
   cFldSetup t;
-  t.FldSetup_Init(d.mDB, num);
+  t.FldStup_Init(d.mDB, num);
   EXPECT_TRUE(t.mDflt.Dflt_Locked());
   ASSERT_TRUE(t.mDflt.Dflt_Choose(DfltVal_None));
   EXPECT_FALSE(t.mDflt.Dflt_Lock_Enabled());
-  t.FldSetup_Apply();
+  t.FldStup_Apply();
   EXPECT_EQ(num->mDfltVal, nullptr);
 }
 
@@ -513,7 +513,7 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   f.mW[1] = 5;
   date->Fld_Set_Fmt(&f);
   cFldSetup s;
-  s.FldSetup_Init(d.mDB, date);
+  s.FldStup_Init(d.mDB, date);
   EXPECT_EQ(s.mDisp.mType, FldType_Date);
   EXPECT_EQ(s.mDisp.mFmt.mW[0], 3);
   cStr ex, want;
@@ -528,19 +528,19 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   EXPECT_LT(shorter.mLen, ex.mLen);
   s.mDisp.Disp_Set_Word(0, 3);
   s.mDisp.Disp_Set_Word(1, 1);
-  s.FldSetup_Apply();
+  s.FldStup_Apply();
   FldFmt back = {};
   date->Fld_Get_Fmt(&back);
   EXPECT_EQ(back.mW[1], 1);
   // a List of Numbers shows and sets its Number subfield's format
   cFld *list = d.Add(IMFldType_ListOfNum, "Amounts");
   cFldSetup l;
-  l.FldSetup_Init(d.mDB, list);
+  l.FldStup_Init(d.mDB, list);
   EXPECT_EQ(l.mDisp.mType, FldType_Number);
   cStr zero("0");
   l.mDisp.Disp_Type_Decimals(&zero);
   l.mDisp.Disp_Set_Switch(DispSwitch_Thousands, DispCheck_On);
-  l.FldSetup_Apply();
+  l.FldStup_Apply();
   FldFmt sub = {};
   d.Sub(list, 1)->Fld_Get_Fmt(&sub);
   NumFmt n;
@@ -549,7 +549,7 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
   EXPECT_EQ(n.thousands, 1);
   // a Text field shows no display controls
   cFldSetup t;
-  t.FldSetup_Init(d.mDB, d.Add(FldType_Text, "Note"));
+  t.FldStup_Init(d.mDB, d.Add(FldType_Text, "Note"));
   EXPECT_FALSE(t.mDisp.Disp_Shows());
 }
 

@@ -46,6 +46,8 @@ void RptSetup_Regen(cIMSRpt *aRpt, bool aShow) {
   aRpt->SRpt_Schdl_Changed();   // the time scale after the Graph page, nothing redrawn
   if (!shown) RptSetup_Show_In_Window(aRpt);
   IMSRpt_Calc_Dflt_LineHth(aRpt, IMSRpt_Get_Open_SRE(aRpt));
+  // the total width of the shown columns is summed from the columns each
+  // time it is asked (SRpt_Get_TotWth), so the new widths are in it already
   IMSRpt_Set_Dirty(aRpt, true);
   IMSRpt_Gen_IfNecessary(aRpt, 1, shown ? 2 : 1, false);
   if (shown) aRpt->SRpt_Update_SREs(1, 1);
