@@ -3,6 +3,7 @@
 
 #include "db.h"
 #include "imdb.h"
+#include "imfld.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "lrbf.h"
@@ -17,6 +18,7 @@ void cIMForm::Obj_Init() {
 
 namespace {
 IMFormFrontRptHook gFrontRpt = nullptr;
+IMFormSREHook gFrontSRE = nullptr;
 
 cIMSRpt *Cur_Rpt_Of(cDB *aDB, int32_t *aSelLine) {
   *aSelLine = 0;
@@ -28,6 +30,16 @@ cIMSRpt *Cur_Rpt_Of(cDB *aDB, int32_t *aSelLine) {
 }  // namespace
 
 void IMForm_Set_Front_Rpt_Hook(IMFormFrontRptHook aHook) { gFrontRpt = aHook; }
+void IMFormMgr_Set_SRE_Hook(IMFormSREHook aHook) { gFrontSRE = aHook; }
+
+cObj *cIMFormMgr::IMFormMgr_Get_SRE() { return gFrontSRE ? gFrontSRE() : nullptr; }
+
+// The change comes from an edit in a form, which makes a project log
+// recompute its row whatever its modes say.
+void cIMForm::IMForm_UpDate_LRBf(uint16_t aFileID, uint16_t aFldID, uint16_t aRow) {
+  cLRBf *buf = QorForm_Get_File_LRBf(aFileID, false, aRow);
+  if (buf) IMDB_VDate_SubFld_LRBf(QorForm_Get_DB(), aFileID, aFldID, buf, true);
+}
 
 void cIMForm::QorForm_Rec_Committed() {
   cDB *db = mFormMgr ? mFormMgr->DB : nullptr;

@@ -19,6 +19,12 @@ class cIMForm : public cQorForm {
 
   void Obj_Init() override;
   void QorForm_Rec_Committed() override;
+  void QorForm_UpDate_LRBf(uint16_t aFileID, uint16_t aFldID, uint16_t aRow) override {
+    IMForm_UpDate_LRBf(aFileID, aFldID, aRow);
+  }
+  // A value typed into the record of file aFileID (the form's own, or a row
+  // aRow of a subfile) reaches the project field kinds that compute from it.
+  void IMForm_UpDate_LRBf(uint16_t aFileID, uint16_t aFldID, uint16_t aRow);
   // The alignment the document keeps for the field (its own by default).
   int16_t QorForm_Get_Fld_Align(uint16_t aFileID, uint16_t aFldID) override;
 };
@@ -27,7 +33,15 @@ class cIMFormMgr : public cFormMgr {
  public:
   cQorForm *FormMgr_New_Form_Obj() override;
   void FormMgr_Form_Deleted(uint32_t aFormID) override;
+  cObj *FormMgr_Get_View() override { return IMFormMgr_Get_SRE(); }
+  // The report view of the front document window (through the shell's
+  // hook), or null.
+  cObj *IMFormMgr_Get_SRE();
 };
+
+// The shell's answer to "which report view is in front".
+using IMFormSREHook = cObj *(*)();
+void IMFormMgr_Set_SRE_Hook(IMFormSREHook aHook);
 
 constexpr int16_t IMForm_Ruler_HelpID = 1519;
 constexpr int16_t IMForm_Grid_HelpID = 1515;

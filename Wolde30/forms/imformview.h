@@ -35,6 +35,11 @@ class cIMFormView : public cFormView {
   bool FormView_Can_Edit(bool aTellUser) override;
   uint16_t FormView_Line_RecID(int32_t aLine) override;
   void FormView_Report_Lines(int32_t *aNumLines, int32_t *aSelLine) override;
+  bool FormView_Print(bool aShowDialog) override;
+
+  // Redraws the full address of a contact whose subfields changed, then
+  // the framework's redraw of what changed.
+  void IMFormView_Value_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow);
 
   // Shows the record of the report line aDir lines from the record's own
   // (committing first); false at either end.
@@ -59,3 +64,9 @@ bool IMForm_Do_Cmd(int16_t aCmd);
 // Enter Form (keep the entries) or Cancel Form: the view closes and the
 // report comes back.
 void IMFormView_Close(cIMFormView *aView, bool aKeep);
+// The shown form view laid out again for the screen after printing.
+void Form_Print_Refresh();
+// File > Page Setup while a form is shown (or set up): the printer set-up
+// of the form's print object; after OK the document is changed and the
+// view laid out again. False when nothing was set up.
+bool Form_Page_Setup_Cmd();

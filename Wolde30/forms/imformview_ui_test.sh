@@ -17,6 +17,12 @@
 #             the second form first, Delete asks and deletes, a name typed
 #             in place renames; Done; the document saved and read by a fresh
 #             process holds the forms in that order with those names
+#   print     "Plan" shown on record 1; Next Record from the menu off the
+#             objects; File > Print, "Print All Records, Total: 12" and
+#             Print (a screenshot): twelve one-page jobs onto metafile
+#             pages, each with its own record's value, and the form back on
+#             record 2; Enter Form selects line 2 in the report; the form
+#             shown again, saved, and a fresh process shows it on opening
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -242,6 +248,81 @@ organize)
   [ "$(grep -c '^form ' <<<"$d")" = 2 ] || fail "not two forms: $d"
   grep -q '^form 1 Budget showing=1 ' <<<"$d" || fail "the new form is not first as Budget: $d"
   grep -q '^form 2 Sheet showing=0 ' <<<"$d" || fail "Sheet is not second, out of the menu: $d"
+  ;;
+print)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  mkdir -p "$work/print"
+  export VARNEL_PRINT_DIR
+  VARNEL_PRINT_DIR=$(winpath "$work/print")
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  context() {   # context KEYS...: the menu off the objects, then KEYS
+    local m
+    m=$(wc -l <"$log")
+    click_at $((x + 300)) $((y + 250)) 3
+    wait_new "$log" '^form right-click ' "$m" 20
+    xdotool key "$@"
+  }
+  n=$(wc -l <"$log")
+  context Down Right Down Return
+  wait_new "$log" '^form record 2 2$' "$n" 20
+  # Every record, one job each, from Print Form.
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+p
+  wait_new "$log" '^print form print at ' "$n" 20
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  click_at $(place "$log" 'print form all at ')
+  ui_shot "$pf" "$out/forms_print_all.png"
+  click_at $(place "$log" 'print form print at ')
+  wait_new "$log" '^print form done 2 0$' "$n" 60
+  jobs=$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')
+  [ "$jobs" = 12 ] || fail "$jobs one-page jobs: $(since "$log" "$n" | grep -a '^form printed')"
+  python3 - "$work/print" <<'PY' || fail "a printed page lacks its record's value"
+import os, struct, sys
+def texts(path):
+    data, out, at = open(path, 'rb').read(), [], 0
+    while at + 8 <= len(data):
+        kind, size = struct.unpack_from('<II', data, at)
+        if size < 8: break
+        if kind in (83, 84) and at + 52 <= len(data):   # text out, ANSI or wide
+            n, off = struct.unpack_from('<II', data, at + 44)
+            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
+            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
+        at += size
+    return out
+for rec in range(1, 13):
+    path = os.path.join(sys.argv[1], 'rec%d-page1.emf' % rec)
+    if not os.path.exists(path): sys.exit('no page for record %d' % rec)
+    if str(rec) not in texts(path): sys.exit('record %d page: %r' % (rec, texts(path)))
+PY
+  # Enter Form: the report selects the record's line.
+  n=$(wc -l <"$log")
+  context Up Up Return
+  wait_new "$log" '^form context 5 0$' "$n" 20
+  wait_new "$log" '^report line selected 2 2$' "$n" 20
+  wait_new "$log" '^form entered 2 0$' "$n" 20
+  # Shown again and saved with it: a fresh process opens on the form.
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  start two "$(winpath "$doc")"
+  log2="$work/two.log"
+  win=$(frame "$log2")
+  ui_wait_log "$log2" '^form view shown$' 30 || fail "the reopened document does not show its form"
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"

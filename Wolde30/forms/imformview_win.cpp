@@ -3,17 +3,27 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "applog.h"
+#include "emfpages.h"
 #include "ctrlpalmgr.h"
 #include "db.h"
+#include "dbfpkg.h"
 #include "formmgr.h"
+#include "grport.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "imfld.h"
 #include "imform.h"
+#include "imsre.h"
 #include "imsrpt.h"
 #include "msgbox.h"
 #include "orgformsdlg.h"
 #include "printform.h"
+#include "printjob.h"
+#include "printobjw.h"
+#include "prstat.h"
 #include "printformcpan.h"
 #include "qorform.h"
 #include "sre.h"
@@ -37,6 +47,7 @@ constexpr int32_t kFormPalSet = 2;
 // The context menu's items (list 3604): the Record sub-menu's, then the
 // menu's own.
 enum : int16_t { kCtxNewRec = 1, kCtxNextRec = 3, kCtxPrevRec = 4 };
+constexpr int16_t kRecNew = 746;   // the Record menu's New
 enum : int16_t { kCtxSetup = 3, kCtxEnter = 5, kCtxCancel = 6 };
 
 void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
@@ -128,14 +139,30 @@ void Delete_Cmd(cIMDocWnd *aWnd) {
   Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
 }
 
+// Where a dialog's item lies on the screen, for the tests that click it.
+void Log_Item_Place(cPnlCPan *aPanel, const char *aHead, int16_t aType, int16_t aNum) {
+  const Rect r = aPanel->mWnd->Wnd_Local_To_Screen_Rect(aPanel->mItems.Item_Rect(aType, aNum));
+  Log_Nums(aHead, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
 // File > Print while a form is shown: the Print Form dialog, then the view
 // laid out again for the screen.
 void Print_Cmd(cIMDocWnd *aWnd) {
   auto *view = dynamic_cast<cIMFormView *>(aWnd->mFormView);
   if (!view) return;
-  PrintForm_Show(view);
-  view->FormView_Update_Layout(true);
-  if (view->mWnd) Wnd_Inval(view->mWnd);
+  auto *panel = new cPrintFormPnlCPan;
+  cUWnd *dlg = PrintForm_Open(view, panel);
+  if (!dlg) return;
+  Log_Item_Place(panel, "print form all at ", CtlType_RButt, PrintFormRadio_All);
+  Log_Item_Place(panel, "print form print at ", CtlType_Butt, PrintFormButt_Print);
+  PrintForm_Finish(dlg, panel);
+  Log_Nums("print form done ", view->Form ? int32_t(view->Form->mCurRecID) : 0);
+  Form_Print_Refresh();
+}
+
+cObj *Front_SRE() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w ? w->mRptView : nullptr;
 }
 
 }  // namespace
@@ -150,7 +177,10 @@ void cIMFormView::Util_Show_Active(bool aOn) {
 void cIMFormView::FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) {
   Log_Nums("form context ", aItem, aSubMenu);
   if (aSubMenu == 1) {
-    if (aItem == kCtxNewRec) AppLog_Line("new record ");
+    if (aItem == kCtxNewRec) {
+      AppLog_Line("new record ");
+      IMSRE_Do_Cmd(kRecNew);
+    }
     else if (aItem == kCtxNextRec) IMFormView_Move_Rec(1);
     else if (aItem == kCtxPrevRec) IMFormView_Move_Rec(-1);
     return;
@@ -231,7 +261,45 @@ void cIMFormView::IMFormView_Log_Place() {
 
 void cIMFormView::FormView_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) {
   Log_Nums("form value stored ", aFileID, aFldID);
+  IMFormView_Value_Changed(aFileID, aFldID, aRow);
+}
+
+// A contact's subfield 1 is its full address, computed from the other
+// subfields: the data objects that show it are drawn again.
+void cIMFormView::IMFormView_Value_Changed(uint16_t aFileID, uint16_t aFldID, int32_t aRow) {
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  if (db && aFileID != Form->QorForm_Get_BaseFileID()) {
+    cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(db, aFileID);
+    if (owner && owner->mFldType == IMFldType_Contact) {
+      for (int32_t pos = 1; pos <= Form->QorForm_Get_NumCtrls(); ++pos) {
+        auto *d = dynamic_cast<DBTextCtrl *>(Form->QorForm_Get_Ctrl_At_Pos(pos));
+        if (d && d->FileID == aFileID && d->FldID == 1) Form_Inval_Rect(d->Ctrl_Get_Inval_Rect());
+      }
+    }
+  }
   cFormView::FormView_Fld_Changed(aFileID, aFldID, aRow);
+}
+
+// The program prints onto metafile pages, one job per record; the kept
+// pages are named by record ("rec12-page1.emf").
+bool cIMFormView::FormView_Print(bool) {
+  if (!Form || !PrStat_Begin()) return false;
+  cFormViewPrint job;
+  job.mView = this;
+  EmfPages dev;
+  dev.mFontMap = job.Util_Get_Print_FontMap();
+  dev.mName = L"rec" + std::to_wstring(Form->mCurRecID) + L"-page";
+  PrintJobSetup setup{1, 1, 1, false, 0, 0, 0, 0};
+  int32_t err = -2;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  if (job.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
+    err = PrintJob_Run(&job, &dev, setup);
+  Gr_Restore_Port(&saved);
+  Util_Print_End();
+  PrStat_End();
+  Log_Nums("form printed ", int32_t(Form->mCurRecID), dev.mPages);
+  return err >= 0 && dev.mPages == 1;
 }
 
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
@@ -262,6 +330,18 @@ cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   return view;
 }
 
+// Back in the report, the record the form showed is the selected line,
+// scrolled into view.
+void Select_Rec_Line(cIMDocWnd *aWnd, uint16_t aRecID) {
+  auto *view = dynamic_cast<cIMRptView *>(Rpt_View(aWnd));
+  const int32_t line = Line_Of(Shown_Rpt(aWnd), aRecID);
+  if (!view || line < 1) return;
+  view->IMRptView_Clear_Sel();
+  view->IMRptView_Add_Sel(IMSel_Lines, line, 0);
+  view->IMRptView_Scroll_To(line, 0);
+  Log_Nums("report line selected ", line, aRecID);
+}
+
 cIMFormView *IMFormView_Find_Shown() {
   cIMDocWnd *w = DocWnd_Find_Front();
   return w ? dynamic_cast<cIMFormView *>(w->mFormView) : nullptr;
@@ -280,6 +360,7 @@ void IMFormView_Close(cIMFormView *aView, bool aKeep) {
   }
   // Cancelled entries go with the record buffer, read again from the file.
   if (!aKeep && form) form->QorForm_Set_CurRec(rec, false);
+  Select_Rec_Line(w, rec);
   Log_Nums(aKeep ? "form entered " : "form cancelled ", rec);
 }
 
@@ -287,6 +368,7 @@ void IMFormView_Install() {
   const DocWndMakers makers = {IMFormView_Make, nullptr};
   DocWnd_Install_Makers(&makers);
   IMForm_Set_Front_Rpt_Hook(Front_Rpt);
+  IMFormMgr_Set_SRE_Hook(Front_SRE);
   IMDB_Add_Dispose_Hook(OrgForms_Close_Of_DB);
 }
 
@@ -309,5 +391,29 @@ bool IMForm_Do_Cmd(int16_t aCmd) {
     case kFormDelete: Delete_Cmd(w); break;
     default: OrgForms_Open(w->DocWnd_DB()); break;
   }
+  return true;
+}
+
+void Form_Print_Refresh() {
+  cIMFormView *view = IMFormView_Find_Shown();
+  if (!view) return;
+  view->FormView_Update_Layout(true);
+  if (view->mWnd) Wnd_Inval(view->mWnd);
+}
+
+// The printer set-up of the form's own print object: the front form view's
+// form, else the form the front editor sets up.
+bool Form_Page_Setup_Cmd() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  auto *view = w ? dynamic_cast<cFormView *>(w->mFormView) : nullptr;
+  cQorForm *form = view ? view->Form : nullptr;
+  if (!form || !form->mPrintObj) return false;
+  const bool ok = PrintObj_Page_Setup(form->mPrintObj);
+  Log_Nums("form page setup ", ok);
+  if (!ok) return false;
+  if (cDB *db = form->QorForm_Get_DB()) DB_Set_Changed(db, true);
+  view->FormView_Update_Layout(true);
+  if (w->mFormEditor) Wnd_Inval(w);
+  else if (view->mWnd) Wnd_Inval(view->mWnd);
   return true;
 }

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "applog.h"
+#include "emfpages.h"
 #include "grport.h"
+#include "dbfpkg.h"
 #include "imdocwnd.h"
+#include "imformview.h"
 #include "impgerpt.h"
 #include "imsrpt.h"
 #include "msgloop.h"
 #include "pageoptsdlg.h"
 #include "printjob.h"
 #include "printobj.h"
+#include "printobjw.h"
 #include "prstat.h"
 #include "sre.h"
 #include "sreprint.h"
@@ -31,45 +35,6 @@ bool Page_Rects(cObj *aObj, Rect *aPaper, Rect *aUsable) {
   po->PrintObj_Get_Page_Rects(aPaper, aUsable);
   return true;
 }
-
-// Metafile pages stand for the printer's sheets: each page recorded
-// through the printer port, then measured (and kept when asked).
-struct EmfPages : cPrintDevice {
-  HDC mDC = nullptr;
-  FontMap *mFontMap = nullptr;
-  int32_t mPages = 0;
-  int32_t PD_Start_Doc() override { return 1; }
-  void PD_Start_Page() override {
-    mDC = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
-    Gr_Set_Port_Printer(mDC, mFontMap);
-    Gr_Scale_For_Print();
-  }
-  int32_t PD_End_Page() override {
-    Gr_Release_Port();
-    HENHMETAFILE m = CloseEnhMetaFile(mDC);
-    mDC = nullptr;
-    if (!m) return -1;
-    ++mPages;
-    int32_t n[3] = {mPages, int32_t(GetEnhMetaFileBits(m, 0, nullptr)), 0};
-    ENHMETAHEADER h{};
-    if (GetEnhMetaFileHeader(m, sizeof h, &h)) n[2] = int32_t(h.nRecords);
-    AppLog_Line_Nums("printed page ", 3, n);
-    wchar_t dir[600];
-    const DWORD len = GetEnvironmentVariableW(L"VARNEL_PRINT_DIR", dir, 600);
-    if (len > 0 && len < 560) {
-      std::wstring path = std::wstring(dir) + L"\\page" + std::to_wstring(mPages) + L".emf";
-      if (HENHMETAFILE c = CopyEnhMetaFileW(m, path.c_str())) DeleteEnhMetaFile(c);
-    }
-    DeleteEnhMetaFile(m);
-    return 1;
-  }
-  void PD_End_Doc() override {}
-  void PD_Abort_Doc() override {}
-  void PD_Release() override {
-    if (mDC) DeleteEnhMetaFile(CloseEnhMetaFile(mDC));
-    mDC = nullptr;
-  }
-};
 
 // The report's pages onto metafile pages; the view is laid out again for
 // the screen and its page editor rebuilt.
@@ -165,6 +130,29 @@ cIMPgE *Print_Get_PgE() {
   return w ? dynamic_cast<cIMPgE *>(w->mOverlay) : nullptr;
 }
 
+// File > Page Setup: the printer set-up of the form shown (or set up), else
+// of the report's print object; the preview follows the new paper.
+void Page_Setup_Cmd() {
+  if (!CurUtil_Can_Leave()) return;
+  cIMDocWnd *w = DocWnd_Find_Front();
+  cSRE *view = Front_View(w);
+  auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+  if (!rpt || rpt->FormShown) {
+    if (Form_Page_Setup_Cmd()) PgE_Refresh(nullptr, true);
+    return;
+  }
+  if (!Print_Begin(true)) return;
+  if (!rpt->mPrintObj) rpt->mPrintObj = rpt->SRpt_New_PrintObj();
+  auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj);
+  const bool ok = po && PrintObj_Page_Setup(po);
+  AppLog_Line_Nums("report page setup ", 1, std::vector<int32_t>{ok}.data());
+  if (ok) {
+    PgE_Refresh(view, true);
+    DB_Set_Changed(rpt->mDB, true);
+  }
+  PrStat_End();
+}
+
 void PgE_Refresh(cUtil *aView, bool) {
   cIMPgE *pge = aView ? IMPgE_Of_View(dynamic_cast<cSRE *>(aView)) : Print_Get_PgE();
   if (pge && pge->mShown) pge->PgE_Rebuild();
@@ -181,6 +169,7 @@ bool IMPgE_Do_Cmd(int16_t aCmd) {
       PageOpts_Open(view);
       return true;
     }
+    case kPageSetup: Page_Setup_Cmd(); return true;
     case kPrint: {
       cSRE *view = Print_Get_Rpt_View();
       if (!view || !CurUtil_Can_Leave() || !Print_Begin(true)) return true;

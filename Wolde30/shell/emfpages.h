@@ -1,0 +1,31 @@
+// EmfPages, the program's printing device: each page is recorded through
+// the printer port onto a metafile, measured for the log ("printed page n,
+// bytes, records") and, when the environment names a folder in
+// VARNEL_PRINT_DIR, kept there as pageN.emf (or under the name the job
+// gives).
+//
+// Contract: the device context goes on every path (PD_Release); a page that
+// cannot be closed ends the job with an error.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "printjob.h"
+
+struct FontMap;
+
+struct EmfPages : cPrintDevice {
+  HDC mDC = nullptr;
+  FontMap *mFontMap = nullptr;   // not owned: the printable's
+  int32_t mPages = 0;
+  std::wstring mName = L"page";   // the kept files' names before their page numbers
+
+  int32_t PD_Start_Doc() override { return 1; }
+  void PD_Start_Page() override;
+  int32_t PD_End_Page() override;
+  void PD_End_Doc() override {}
+  void PD_Abort_Doc() override {}
+  void PD_Release() override;
+};
