@@ -280,26 +280,21 @@ void cIMFormView::IMFormView_Value_Changed(uint16_t aFileID, uint16_t aFldID, in
   cFormView::FormView_Fld_Changed(aFileID, aFldID, aRow);
 }
 
-// The program prints onto metafile pages, one job per record; the kept
-// pages are named by record ("rec12-page1.emf").
-bool cIMFormView::FormView_Print(bool) {
-  if (!Form || !PrStat_Begin()) return false;
+// Each record is its own job: on the printer, or onto metafile pages when
+// asked for them (kept by record: "rec12-page1.emf").
+bool cIMFormView::FormView_Print(bool aShowDialog) {
+  if (!Form) return false;
+  if (!EmfPages_Wanted()) return cFormView::FormView_Print(aShowDialog);
+  if (!PrStat_Begin()) return false;
   cFormViewPrint job;
   job.mView = this;
-  EmfPages dev;
-  dev.mFontMap = job.Util_Get_Print_FontMap();
-  dev.mName = L"rec" + std::to_wstring(Form->mCurRecID) + L"-page";
-  PrintJobSetup setup{1, 1, 1, false, 0, 0, 0, 0};
-  int32_t err = -2;
-  GrPortRec saved;
-  Gr_Save_Port(&saved);
-  if (job.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
-    err = PrintJob_Run(&job, &dev, setup);
-  Gr_Restore_Port(&saved);
+  int32_t pages = 0;
+  const std::wstring name = L"rec" + std::to_wstring(Form->mCurRecID) + L"-page";
+  const int32_t err = EmfPages_Run(&job, 1, name.c_str(), &pages);
   Util_Print_End();
   PrStat_End();
-  Log_Nums("form printed ", int32_t(Form->mCurRecID), dev.mPages);
-  return err >= 0 && dev.mPages == 1;
+  Log_Nums("form printed ", int32_t(Form->mCurRecID), pages);
+  return err >= 0 && pages == 1;
 }
 
 bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {

@@ -1,4 +1,4 @@
-// EmfPages, the program's printing device: each page is recorded through
+// EmfPages, the program's printing device when asked for metafiles: each page is recorded through
 // the printer port onto a metafile, measured for the log ("printed page n,
 // bytes, records") and, when the environment names a folder in
 // VARNEL_PRINT_DIR, kept there as pageN.emf (or under the name the job
@@ -15,6 +15,7 @@
 #include "printjob.h"
 
 struct FontMap;
+class cPrintable;
 
 struct EmfPages : cPrintDevice {
   HDC mDC = nullptr;
@@ -29,3 +30,12 @@ struct EmfPages : cPrintDevice {
   void PD_Abort_Doc() override {}
   void PD_Release() override;
 };
+
+// True when VARNEL_PRINT_DIR names a folder: the program then prints onto
+// metafile pages kept there instead of asking for a printer (the test runs
+// have none).
+bool EmfPages_Wanted();
+// Runs a job's pages aFirst..aLast onto metafile pages named aName; the
+// drawing port is kept. Answers the job's result (negative on failure) and
+// the number of pages made in *aPages.
+int32_t EmfPages_Run(cPrintable *aJob, int16_t aLast, const wchar_t *aName, int32_t *aPages);

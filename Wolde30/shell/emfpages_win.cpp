@@ -5,6 +5,7 @@
 
 #include "applog.h"
 #include "grport.h"
+#include "printjob.h"
 
 void EmfPages::PD_Start_Page() {
   mDC = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
@@ -35,4 +36,24 @@ int32_t EmfPages::PD_End_Page() {
 void EmfPages::PD_Release() {
   if (mDC) DeleteEnhMetaFile(CloseEnhMetaFile(mDC));
   mDC = nullptr;
+}
+
+bool EmfPages_Wanted() {
+  wchar_t dir[8];
+  return GetEnvironmentVariableW(L"VARNEL_PRINT_DIR", dir, 8) > 0;
+}
+
+int32_t EmfPages_Run(cPrintable *aJob, int16_t aLast, const wchar_t *aName, int32_t *aPages) {
+  EmfPages dev;
+  dev.mFontMap = aJob->Util_Get_Print_FontMap();
+  dev.mName = aName;
+  PrintJobSetup setup{1, aLast, 1, false, 0, 0, 0, 0};
+  int32_t err = -2;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  if (aJob->Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
+    err = PrintJob_Run(aJob, &dev, setup);
+  Gr_Restore_Port(&saved);
+  *aPages = dev.mPages;
+  return err;
 }

@@ -36,8 +36,9 @@ bool Page_Rects(cObj *aObj, Rect *aPaper, Rect *aUsable) {
   return true;
 }
 
-// The report's pages onto metafile pages; the view is laid out again for
-// the screen and its page editor rebuilt.
+// The report's pages onto the printer after its Print dialog (or onto
+// metafile pages when asked for them); the view is laid out again for the
+// screen and its page editor rebuilt.
 void Print_Rpt(cSRE *aView) {
   auto *rpt = dynamic_cast<cIMSRpt *>(aView->Rpt);
   Rect paper{}, usable{}, page{};
@@ -46,16 +47,12 @@ void Print_Rpt(cSRE *aView) {
   rpt->SRpt_Get_CurPrtFmt(&f);
   cSREPrint job(aView, paper, usable, page);
   job.PgBrkFlags = f.PrtFlags & 0x800u;
-  EmfPages dev;
-  dev.mFontMap = job.Util_Get_Print_FontMap();
-  PrintJobSetup setup{1, 0x7FFF, 1, false, 0, 0, 0, 0};
-  int32_t err = -2;
-  GrPortRec saved;
-  Gr_Save_Port(&saved);
-  if (job.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem))
-    err = PrintJob_Run(&job, &dev, setup);
-  Gr_Restore_Port(&saved);
-  int32_t n[2] = {dev.mPages, err};
+  int32_t n[2] = {0, -2};
+  if (EmfPages_Wanted()) {
+    n[1] = EmfPages_Run(&job, 0x7FFF, L"page", &n[0]);
+  } else if (auto *po = dynamic_cast<cPrintObj *>(rpt->mPrintObj)) {
+    n[1] = PrintObj_Print(po, &job, true) ? 0 : -1;
+  }
   AppLog_Line_Nums("printed ", 2, n);
   aView->SRE_Dispose_PgBrkTbls();
   aView->SRE_Layout(true, true);

@@ -32,6 +32,10 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
 
 . "$top/Wolde30/shell/varnel_ui.sh" prev
+# No printer here: the program prints onto metafile pages kept in a folder.
+mkdir -p "$work/print"
+export VARNEL_PRINT_DIR
+VARNEL_PRINT_DIR=$(winpath "$work/print")
 fix="$(dirname "$exe")/docfix_prog.exe"
 write_doc() {   # write_doc KIND PATH [RECORDS]
   wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
@@ -203,7 +207,6 @@ preview)
   [ "$m1l $m1r $m1b" = "$m0l $m0r $m0b" ] || fail "other margins moved: $m0l $m0r $m0b -> $m1l $m1r $m1b"
   [ "$m1t" -gt $((m0t + 80)) ] && [ "$m1t" -lt $((m0t + 140)) ] || fail "the top margin went from $m0t to $m1t"
   # Print: one metafile page for each of the six sheets, each drawn.
-  mkdir -p "$work/print"
   n=$(count "$log" '^printed ')
   menu_cmd "$win" "$log" f 513
   ui_wait_log "$log" '^printed [0-9]* 0$' 30 || fail "the job did not end"
