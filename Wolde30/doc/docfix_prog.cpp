@@ -11,6 +11,9 @@
 //   links     the reports document with a Hyperlink field "Web" whose
 //             record 1 holds a link to http://example.invalid/, shown as
 //             the second column of "Schedule"
+//   spelling  the typing document with two records, Name "Helo there" and
+//             "Good wrk", the report's Generator off and a footer text
+//             "Page tottal"
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line
 //   password  the fields document protected by the password "Qx3old"
@@ -22,6 +25,7 @@
 #include <string>
 
 #include "docfix_testkit.h"
+#include "hdrftr.h"
 
 namespace {
 int Dump(const char *aPath) {
@@ -37,6 +41,16 @@ int Dump(const char *aPath) {
     return 1;
   }
   for (const auto &kv : Snapshot_Of(db)) printf("%s = %s\n", kv.first.c_str(), kv.second.c_str());
+  for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos) {
+    auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos)));
+    auto *hf = r ? dynamic_cast<cHdrFtr *>(r->HdrFtr) : nullptr;
+    for (int16_t col = 0; hf && col < 3; ++col)
+      for (int32_t row = 1; row <= hf->HdrFtr_Num_Rows(col, true); ++row) {
+        cStr text;
+        hf->HdrFtr_Get_Item_Text(row, col, true, &text);
+        printf("report%d footer %d %d = %s\n", int(pos), int(col), int(row), Text_Of(text).c_str());
+      }
+  }
   for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos)
     printf("report%d = %s\n", int(pos), Text_Of(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos))->mName).c_str());
   Disp_Obj(db);
@@ -72,6 +86,28 @@ cIMDB *Typing_DB() {
   return db;
 }
 
+// The typing document with two misspelt names and a misspelt footer, its
+// records listed with the Generator off.
+cIMDB *Spelling_DB() {
+  cIMDB *db = Typing_DB();
+  auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  const char *names[2] = {"Helo there", "Good wrk"};
+  for (int32_t i = 0; i < 2; ++i) {
+    const uint16_t rec = New_Rec(db, 1);
+    Put_Text(db, 1, 1, rec, names[i]);
+    Put_Text(db, 1, 2, rec, std::to_string(10 * (i + 1)).c_str());
+    if (r) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(rec));
+  }
+  if (!r) return db;
+  r->GenFlags |= IMSRpt_GenOff;
+  r->TotHthLines = 2 * r->DefLineHth;
+  if (auto *hf = dynamic_cast<cHdrFtr *>(r->HdrFtr)) {
+    auto *text = new cStr("Page tottal");
+    hf->HdrFtr_Insert_Item(HdrFtr_Make_Item(1, HFItem_Static, nullptr), 1, true, text);
+  }
+  return db;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -82,7 +118,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|spelling|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -92,6 +128,8 @@ int main(int argc, char **argv) {
   cIMDB *db = nullptr;
   if (kind == "typing") {
     db = Typing_DB();
+  } else if (kind == "spelling") {
+    db = Spelling_DB();
   } else if (kind == "reports") {
     db = DocFix_Reports_DB(records);
   } else if (kind == "links") {
@@ -111,7 +149,7 @@ int main(int argc, char **argv) {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links" &&
-             kind != "typing") {
+             kind != "typing" && kind != "spelling") {
     return 2;
   }
   ErrCd err = 0;

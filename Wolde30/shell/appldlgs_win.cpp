@@ -12,6 +12,7 @@
 #include "imdocwnd.h"
 #include "imformview.h"
 #include "impge.h"
+#include "imspellchk.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "libbugmenu.h"
@@ -111,6 +112,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
+  if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:
