@@ -18,7 +18,8 @@
 #             in place renames; Done; the document saved and read by a fresh
 #             process holds the forms in that order with those names
 #   print     "Plan" shown on record 1; Next Record from the menu off the
-#             objects; File > Print, "Print All Records, Total: 12" and
+#             objects; File > Print Preview shows its page (a screenshot)
+#             and Escape closes it; File > Print, "Print All Records, Total: 12" and
 #             Print (a screenshot): twelve one-page jobs onto metafile
 #             pages, each with its own record's value, and the form back on
 #             record 2; Enter Form selects line 2 in the report; the form
@@ -274,6 +275,16 @@ print)
   n=$(wc -l <"$log")
   context Down Right Down Return
   wait_new "$log" '^form record 2 2$' "$n" 20
+  # Print Preview shows the form's page in place of the form; Escape goes
+  # back to the form.
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" f 512
+  wait_new "$log" '^pge shown ' "$n" 30
+  grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 1 1 1$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  ui_shot "$win" "$out/forms_preview.png"
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^overlay closed$' "$n" 20
   # Every record, one job each, from Print Form.
   ui_focus "$win"
   n=$(wc -l <"$log")

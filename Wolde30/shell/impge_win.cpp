@@ -12,7 +12,9 @@
 #include "dbfpkg.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "impgeform.h"
 #include "impgerpt.h"
+#include "formview.h"
 #include "imsrpt.h"
 #include "msgloop.h"
 #include "pageoptsdlg.h"
@@ -69,13 +71,18 @@ void Print_Preview() {
   cSRE *view = Front_View(w);
   if (!view || !CurUtil_Can_Leave()) return;
   auto *rpt = dynamic_cast<cIMSRpt *>(view->Rpt);
-  if (!rpt || w->mFormView) {
-    AppLog_Line("print preview of a form: not offered");
-    return;
+  if (!rpt) return;
+  cIMPgE *pge = nullptr;
+  if (w->mFormView) {
+    auto *formView = dynamic_cast<cFormView *>(w->mFormView);
+    if (!formView) return;
+    CurUtil_Leave();
+    pge = IMPgE_New_Form(formView);
+  } else {
+    if (IMPgE_Of_View(view)) return;
+    CurUtil_Leave();
+    pge = IMPgE_New_Rpt(view);
   }
-  if (IMPgE_Of_View(view)) return;
-  CurUtil_Leave();
-  cIMRptPgE *pge = IMPgE_New_Rpt(view);
   if (!pge) {
     AppLog_Line("print preview not made");
     return;
