@@ -17,6 +17,7 @@ class cAboutCPan : public cCPan {
   void Util_Shown_Changed(bool aShown) override;   // AboutCPan_On_Show when shown
   void Util_Draw_Content() override;                // AboutCPan_Draw
   bool Util_Click(Pt aPt) override;                 // AboutCPan_Click
+  bool Util_Context_Click(Pt aPt) override;         // AboutCPan_Context_Click
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;

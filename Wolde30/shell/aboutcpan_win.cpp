@@ -8,10 +8,12 @@
 #include "aboutwnd.h"
 #include "applog.h"
 #include "bug.h"
+#include "contextmenu.h"
 #include "grbitmap.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
+#include "linklaunch.h"
 #include "look3d.h"
 #include "str.h"
 #include "strlist.h"
@@ -21,6 +23,19 @@
 #include "wnd.h"
 
 namespace {
+constexpr uint16_t kCtxMenu = 1000;   // "Drink a Bass"
+
+// The system information program, where the registry names it.
+void Open_System_Info() {
+  char path[257] = {};
+  DWORD size = sizeof path - 1;
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Shared Tools\\MSInfo", "Path", RRF_RT_REG_SZ, nullptr,
+                   path, &size) != ERROR_SUCCESS)
+    return;
+  cStr p(path);
+  Link_Launch_Path(&p);
+}
+
 enum : int16_t { kListFont = 12, kCaptions = 7, kStrings = 6 };
 enum : int16_t { kUserIcon = 1, kUserName, kUserVersion, kUserPict, kUserList };
 
@@ -198,13 +213,33 @@ bool cAboutCPan::AboutCPan_Line_Action(int32_t aLine) {
       Wnd_Inval_Rect(mItems.Item_Rect(CtlType_User, kUserPict));
       return true;
     }
-    return act.mLen > 1;
+    if (act.mLen <= 1) return false;
+    AppLog_Line("about link");
+    Link_Launch_Path(&act);
+    return true;
   }
   if (k >= About_Credits + 1 && k <= About_Credits + 3) {
     Bug_Str("Not Implimented Yet, about.cpp");
     return true;
   }
+  if (aLine == 7) Open_System_Info();
   return aLine == 7;
+}
+
+// Right on the list: the menu's one item runs the line's action; anywhere
+// else the panel's own context click.
+bool cAboutCPan::Util_Context_Click(Pt aPt) {
+  int16_t type = 0, num = 0, cursor = 0;
+  if (CPan_Find_Item(aPt, &type, &num, &cursor) && type == CtlType_User && num == kUserList) {
+    c_ContextMenu menu;
+    menu.ContextMenu_Build_From_ResID(kCtxMenu, 0);
+    AppLog_Line("about menu shown");
+    const int16_t item = menu.ContextMenu_Track(nullptr, mWnd ? mWnd->mHWnd : nullptr);
+    const int32_t line = AboutList_Line_At(mList, aPt);
+    Log_Num("about menu item ", item);
+    if (item == 1 && line != NilLong && AboutCPan_Line_Action(line)) return true;
+  }
+  return cCPan::Util_Context_Click(aPt);
 }
 
 bool cAboutCPan::Util_Click(Pt aPt) {

@@ -136,8 +136,21 @@ about)
   varnel_wait_for 20 bash -c "grep -a '^about first line ' '$log' | tail -n 1 | grep -q ' 35\$'" ||
     fail "the list did not reach line 35: $(first_line "$log")"
   read -r _ _ _ _ lx ly _ <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  # The list's menu ("Drink a Bass") runs the same action.
+  n=$(count "$log" '^about menu item ')
+  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  xdotool mousemove --sync $((lx + 20)) $((ly + 6)) click 3
+  ui_wait_log "$log" '^about menu shown$' 20 || fail "no menu on the list"
+  # The pop-up menu is a window without a name.
+  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
+    fail "the menu did not appear"
+  xdotool key Down Return
+  more_than "$log" '^about menu item ' "$n" 20 || fail "the list's menu did not come back"
+  grep -a '^about menu item ' "$log" | tail -n 1 | grep -q ' 1$' || fail "the menu's item: $(grep -a '^about menu item ' "$log" | tail -n 1)"
+  ui_wait_log "$log" '^Swap Pic 950$' 20 || fail "the menu on line 35 did not swap the picture"
+  n=$(count "$log" '^Swap Pic 950$')
   xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
-  ui_wait_log "$log" '^Swap Pic 950$' 20 || fail "Alt-click on line 35 did not swap the picture"
+  more_than "$log" '^Swap Pic 950$' "$n" 20 || fail "Alt-click on line 35 did not swap the picture"
   # The released Alt may leave the window's menu mode on: a plain click on
   # the list ends it (and scrolls the list by one).
   n=$(count "$log" '^about first line ')
