@@ -7,10 +7,13 @@
 # page: the bar line height typed as 30, then New Bar: in Bar Setup the
 # start date takes the field Start and the finish date the field Finish,
 # the bar's fill colour is chosen magenta and the finish point a circle;
-# OK, and the page's list shows the bar; OK: the report window now shows
+# OK refuses the bar while its start is a static date not typed (its
+# message is shown), then
+# takes it, and the page's list shows the bar; OK: the report window now shows
 # magenta bars. The document is saved; its bar is read back as made, and a
-# fresh process shows the bars again. Screenshots of the Graph page, Bar
-# Setup, the page with its bar, and the report window before and after,
+# fresh process shows the bars again. The document closing under both
+# dialogs (in the test program) drops their edits. Screenshots of the Graph page, Bar
+# Setup, the refusal, the page with its bar, and the report window before and after,
 # and in the fresh process, are kept. Where the dialogs' items lie comes
 # from barsetup_prog (beside the program), which opens the same windows
 # and logs every item's and list cell's place.
@@ -96,6 +99,11 @@ rel() {   # rel KIND KEY: "dx dy" of an item's centre or a cell
 [ -n "$(rel cell '336 3 1')" ] || fail "no Bar Setup cells in the test program's log"
 magenta=$(grep -a "^color $magenta_cell " "$geo" | awk '{print $3}')
 
+# ---- the document closing under Report Setup and Bar Setup drops both
+wine "$prog" close "Z:$work/close.log" >/dev/null 2>&1 || fail "the closing run failed"
+grep -aq '^closed setup=1 bar=1 report=1$' "$work/close.log" ||
+  fail "closing under the dialogs: $(grep -a '^closed' "$work/close.log")"
+
 doc="$work/jobs.vrn"
 wine "$prog" doc "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document"
 start one "$(winpath "$doc")"
@@ -137,6 +145,19 @@ click item '330 6 1'
 ui_wait_log "$log" '^dialog opened: Bar Setup$' 30 || fail "New Bar did not open Bar Setup"
 bdlg=$(ui_window 'Bar Setup' 20) || fail "no Bar Setup window"
 dlg=$bdlg
+ui_focus "$dlg"
+
+# ---- Bar Setup: a static start date left empty: OK refuses and stays
+click item '341 10 3'
+click item '335 6 1'
+ui_wait_log "$log" '^bar setup refused ' 20 || fail "OK took a bar without its static start date"
+msg=$(varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$' | grep -q ." &&
+  xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1) || fail "no message"
+ui_shot "$msg" "$out/barsetup_app_refused.png"
+ui_focus "$msg"
+xdotool key Return
+varnel_wait_for 20 bash -c "! xdotool getwindowname $msg >/dev/null 2>&1" || fail "the message stayed"
+xdotool getwindowname "$bdlg" >/dev/null 2>&1 || fail "Bar Setup closed on a refused OK"
 ui_focus "$dlg"
 
 # ---- Bar Setup: the dates from Start and Finish, a magenta bar, a circle

@@ -11,6 +11,10 @@
 //                                        editor's matrix M once it opens
 //                   color C R,G,B        the colour a colour cell stands for
 //                   ready                both dialogs are up (they stay until killed)
+//   close LOG       Report Setup on the Graph page and Bar Setup with
+//                   edits in both, then the document closing under them:
+//                   "closed setup=1 bar=1 report=1" when both went and
+//                   the report was left as it was
 //   dump PATH       reads a saved document and prints its current report's
 //                   bar line height and bar definitions, one "key = value"
 //                   a line
@@ -36,6 +40,7 @@
 #include "testframe.h"
 #include "testlog.h"
 #include "uwnd.h"
+#include "vlt_testutil.h"
 
 namespace {
 
@@ -159,6 +164,27 @@ void Geometry() {
   Disp_Obj(db);
 }
 
+// The document closing under both dialogs drops their edits as Cancel does.
+void Closing() {
+  cIMDB *db = Jobs_Doc();
+  auto *rpt = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  Bytes before = Stream_Of(rpt);
+  RptSetup_Open(db, rpt, RptSetupPage_Graph);
+  cRptSetupPnlCPan *dlg = RptSetup_Open_Panel();
+  if (!dlg) return Log_Line("no report setup");
+  dlg->mModel.mGraph.BarLineHth = 44;
+  dlg->mBars->BarTblTabl_Open_Bar_Setup(1);
+  cBarSetupPnlCPan *bar = BarSetup_Open_Panel();
+  if (!bar) return Log_Line("no bar setup");
+  bar->mSetup.mLine.Start.DateFile = 1;
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  RptSetup_Close_For(db);
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  Log_Line("closed setup=" + Num(RptSetup_Open_Panel() == nullptr) + " bar=" + Num(BarSetup_Open_Panel() == nullptr) +
+           " report=" + Num(Stream_Of(rpt) == before));
+  Disp_Obj(db);
+}
+
 int Dump(const std::string &aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read_File(aPath), &err);
@@ -207,7 +233,8 @@ int main(int argc, char **argv) {
   wApp->UApp_Init_ResLibs();
   DBMgr_Init(new cDBMgr, 0, 0);
   GrBarShape_Init_Table();
-  Geometry();
+  if (mode == "close") Closing();
+  else Geometry();
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();
   AppData_Free_Dirs();

@@ -18,6 +18,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "laygriddlg.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
 #include "rectpt.h"
@@ -95,7 +96,11 @@ bool cBarSetupPnlCPan::PnlCPan_Apply() {
   if (!ok) {
     std::string t = "Error w/ GrBarLineTL: " + std::to_string(code);
     Bug_Str(t.c_str());
-    if (code >= 100) Doc_Tell_Message(BarSetup_MsgList, int16_t(code - 99));
+    if (code >= 100) {
+      int32_t told[2] = {BarSetup_MsgList, code - 99};
+      AppLog_Line_Nums("told ", 2, told);
+      Alert_Str_Res(6, BarSetup_MsgList, int16_t(code - 99));
+    }
     BarSetupPnl_Redraw();
     return false;
   }
@@ -321,20 +326,19 @@ bool cBarWhenCPan::CPan_VDate_EText(int16_t aNum) {
   if (!p) return true;
   cStr t;
   CPan_Get_EText(aNum, &t);
-  bool ok;
-  if (mRow == BarComp_Date) {
-    int32_t day = NilLong;
-    ok = Date_From_Str(&t, &day);
-    if (ok) p->StaticDate = day;
-  } else {
-    int16_t mins = NilShort;
-    ok = Time_From_Str(&t, &mins, NilShort) && (mins == NilShort || (mins >= 0 && mins < 1440));
-    if (ok) p->StaticTime = mins;
-  }
+  bool blank = true;
+  for (int32_t i = 0; i < t.mLen; ++i) blank = blank && t.Str_Get_Char(i) == ' ';
+  // Nothing typed leaves no static value, which OK then asks for.
+  int32_t day = NilLong;
+  int16_t mins = NilShort;
+  bool ok = blank || (mRow == BarComp_Date ? Date_From_Str(&t, &day) && day != NilLong
+                                           : Time_From_Str(&t, &mins, NilShort) && mins >= 0 && mins < 1440);
   if (!ok) {
     Doc_Tell_Message(191, mRow == BarComp_Date ? 4 : 5);
     return false;
   }
+  if (mRow == BarComp_Date) p->StaticDate = day;
+  else p->StaticTime = mins;
   mDlg->BarSetupPnl_Redraw();
   return true;
 }
