@@ -11,8 +11,9 @@
 # message is shown), then
 # takes it, and the page's list shows the bar; OK: the report window now shows
 # magenta bars. The document is saved; its bar is read back as made, and a
-# fresh process shows the bars again. The document closing under both
-# dialogs (in the test program) drops their edits. Screenshots of the Graph page, Bar
+# fresh process shows the bars again. In the test program: the document
+# closing under both dialogs drops their edits, and opening on a bar takes
+# the report's current definition (nothing opens without one). Screenshots of the Graph page, Bar
 # Setup, the refusal, the page with its bar, and the report window before and after,
 # and in the fresh process, are kept. Where the dialogs' items lie comes
 # from barsetup_prog (beside the program), which opens the same windows
@@ -103,6 +104,11 @@ magenta=$(grep -a "^color $magenta_cell " "$geo" | awk '{print $3}')
 wine "$prog" close "Z:$work/close.log" >/dev/null 2>&1 || fail "the closing run failed"
 grep -aq '^closed setup=1 bar=1 report=1$' "$work/close.log" ||
   fail "closing under the dialogs: $(grep -a '^closed' "$work/close.log")"
+# ---- the ways in from a bar: the current definition, or nothing without one
+wine "$prog" show "Z:$work/show.log" >/dev/null 2>&1 || fail "the ways-in run failed"
+for want in 'show none=1' 'show page=5 line=2 cur=2' 'graph page=5'; do
+  grep -aq "^$want\$" "$work/show.log" || fail "ways in: want '$want': $(grep -a '^show\|^graph' "$work/show.log")"
+done
 
 doc="$work/jobs.vrn"
 wine "$prog" doc "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document"

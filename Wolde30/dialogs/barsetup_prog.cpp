@@ -15,6 +15,11 @@
 //                   edits in both, then the document closing under them:
 //                   "closed setup=1 bar=1 report=1" when both went and
 //                   the report was left as it was
+//   show LOG        the ways in from a bar or the Bars tab: a report
+//                   without bars opens nothing; with two and the second
+//                   current, "show page=5 line=2 cur=2" (Report Setup on
+//                   the Graph page, Bar Setup on the current definition,
+//                   its line selected); from the graph, "graph page=5"
 //   dump PATH       reads a saved document and prints its current report's
 //                   bar line height and bar definitions, one "key = value"
 //                   a line
@@ -185,6 +190,34 @@ void Closing() {
   Disp_Obj(db);
 }
 
+void Ways_In() {
+  cIMDB *db = Jobs_Doc();
+  auto *rpt = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  Log_Line("show none=" + Num(RptSetup_Show_Bar(db, rpt, 0) == nullptr && !RptSetup_Open_Panel()));
+  IMSRpt_Make_BarDefTbl(rpt);
+  for (int16_t g = 1; g <= 2; ++g) {
+    GrBarLine d;
+    GrBarLine_Clear(&d);
+    d.GraphLine = g;
+    rpt->BarDefTbl->GrBarLineTL_Insert_New(d, 0);
+  }
+  IMSRpt_Set_CurBarDef(rpt, 2);
+  RptSetup_Show_Bar(db, rpt, 0);
+  cRptSetupPnlCPan *dlg = RptSetup_Open_Panel();
+  cBarSetupPnlCPan *bar = BarSetup_Open_Panel();
+  if (!dlg || !bar) return Log_Line("show missing");
+  Log_Line("show page=" + Num(dlg->mPnlNum) + " line=" + Num(bar->mSetup.mLineNum) + " cur=" +
+           Num(dlg->mBars->mCur.mLine));
+  RptSetup_Close_For(db);
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  RptSetup_Show_Graph(db, rpt);
+  dlg = RptSetup_Open_Panel();
+  Log_Line("graph page=" + Num(dlg ? dlg->mPnlNum : 0));
+  RptSetup_Close_For(db);
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  Disp_Obj(db);
+}
+
 int Dump(const std::string &aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read_File(aPath), &err);
@@ -234,6 +267,7 @@ int main(int argc, char **argv) {
   DBMgr_Init(new cDBMgr, 0, 0);
   GrBarShape_Init_Table();
   if (mode == "close") Closing();
+  else if (mode == "show") Ways_In();
   else Geometry();
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

@@ -125,6 +125,7 @@ void cBarSetupPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 }
 
 void cBarSetupPnlCPan::BarSetupPnl_Select_Comp(int16_t aRow, int16_t aWhich) {
+  if (aRow != mRow || aWhich != mWhich) mLabel->mGetFrom = false;
   mRow = aRow, mWhich = aWhich, mPart = 0;
   if (mLook->mCur.mKind) mLook->Util_Leave();
   if (!mComp->Tabl_Is_Cur_Cell(TablCell_Selected, Sector_Of(aWhich), 1, aRow))
@@ -133,7 +134,10 @@ void cBarSetupPnlCPan::BarSetupPnl_Select_Comp(int16_t aRow, int16_t aWhich) {
 }
 
 void cBarSetupPnlCPan::BarSetupPnl_Select_Part(int16_t aPart) {
-  if (!mSetup.BarSetup_Part_Selectable(aPart)) return;
+  if (!mSetup.BarSetup_Part_Selectable(aPart)) {
+    if (mPart) mLookEd->LookCPan_Show();   // the Edit pop-up shows the part kept
+    return;
+  }
   mPart = aPart;
   if (mComp->mCur.mKind) mComp->Util_Leave();
   if (!mLook->Tabl_Is_Cur_Cell(TablCell_Selected, int16_t(aPart + 1), 1, 1))
