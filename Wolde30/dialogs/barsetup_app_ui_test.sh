@@ -4,20 +4,23 @@
 # barsetup_app_ui_test.sh VARNEL.EXE OUTDIR.
 # A document of six jobs with Start and Finish dates opens on "Schedule",
 # a report with a timeline of days and no bars. Report > Setup, the Graph
-# page: the bar line height typed as 30, then New Bar: in Bar Setup the
-# start date takes the field Start and the finish date the field Finish,
-# the bar's fill colour is chosen magenta and the finish point a circle;
-# OK refuses the bar while its start is a static date not typed (its
-# message is shown), then
-# takes it, and the page's list shows the bar; OK: the report window now shows
-# magenta bars. The document is saved; its bar is read back as made, and a
-# fresh process shows the bars again. In the test program: the document
-# closing under both dialogs drops their edits, and opening on a bar takes
-# the report's current definition (nothing opens without one). Screenshots of the Graph page, Bar
-# Setup, the refusal, the page with its bar, and the report window before and after,
-# and in the fresh process, are kept. Where the dialogs' items lie comes
-# from barsetup_prog (beside the program), which opens the same windows
-# and logs every item's and list cell's place.
+# page: the bar line height typed as 30, then New Bar. In Bar Setup, OK
+# refuses the bar while its start is a static date not typed (its message
+# is shown) and the dialog stays; then the start date takes the field
+# Start and the finish date the field Finish, the bar's fill colour is
+# chosen magenta and the finish point a circle; OK, and the page's list
+# shows the bar; OK: the report window now shows magenta bars. Setup
+# again: a double click on the page's sample opens Bar Setup on it, the
+# bar made green; OK twice: the report's bars are redrawn green. The
+# document is saved; its bar is read back as made, and a fresh process
+# shows the green bars again. In the test program: the document closing
+# under both dialogs drops their edits, and opening on a bar takes the
+# report's current definition (nothing opens without one). Screenshots of
+# the Graph page, Bar Setup, the refusal, the page with its bar, and the
+# report window before, after, after the change and in the fresh process
+# are kept. Where the dialogs' items lie comes from barsetup_prog (beside
+# the program), which opens the same windows and logs every item's and
+# list cell's place.
 set -uo pipefail
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -100,14 +103,10 @@ rel() {   # rel KIND KEY: "dx dy" of an item's centre or a cell
 [ -n "$(rel cell '336 3 1')" ] || fail "no Bar Setup cells in the test program's log"
 magenta=$(grep -a "^color $magenta_cell " "$geo" | awk '{print $3}')
 
-# ---- the document closing under Report Setup and Bar Setup drops both
-wine "$prog" close "Z:$work/close.log" >/dev/null 2>&1 || fail "the closing run failed"
-grep -aq '^closed setup=1 bar=1 report=1$' "$work/close.log" ||
-  fail "closing under the dialogs: $(grep -a '^closed' "$work/close.log")"
-# ---- the ways in from a bar: the current definition, or nothing without one
-wine "$prog" show "Z:$work/show.log" >/dev/null 2>&1 || fail "the ways-in run failed"
-for want in 'show none=1' 'show page=5 line=2 cur=2' 'graph page=5'; do
-  grep -aq "^$want\$" "$work/show.log" || fail "ways in: want '$want': $(grep -a '^show\|^graph' "$work/show.log")"
+# ---- the ways in from a bar (the current definition, or nothing without
+# one); the document closing under Report Setup and Bar Setup drops both
+for want in 'show none=1' 'show page=5 line=2 cur=2' 'graph page=5' 'closed setup=1 bar=1 report=1'; do
+  grep -aq "^$want\$" "$geo" || fail "want '$want': $(grep -a '^show\|^graph\|^closed' "$geo")"
 done
 
 doc="$work/jobs.vrn"
@@ -206,6 +205,44 @@ shot="$out/barsetup_app_report_after.png"
 varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($magenta)' -fill white -opaque 'rgb($magenta)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
   fail "the report shows no magenta bars: $(pixels "$shot" "$magenta") pixels"
 
+# ---- again: a double click on the page's sample opens Bar Setup on it;
+# the bar made green, OK twice: the report's bars are redrawn green
+green_cell=4
+green=$(grep -a "^color $green_cell " "$geo" | awk '{print $3}')
+menu_cmd "$win" "$log" r 530
+n=$(count "$log" '^dialog opened: Report Setup$')
+rdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window the second time"
+dlg=$rdlg
+ui_focus "$dlg"
+click item '300 7 7'
+read -r dx dy <<<"$(rel cell '331 3 1')"
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+n=$(count "$log" '^dialog opened: Bar Setup$')
+xdotool mousemove $((X + dx)) $((Y + dy)) click --repeat 2 --delay 80 1
+more_than "$log" '^dialog opened: Bar Setup$' "$n" 20 || fail "a double click on the sample did not open Bar Setup"
+bdlg=$(ui_window 'Bar Setup' 20) || fail "no Bar Setup window the second time"
+dlg=$bdlg
+ui_focus "$dlg"
+click cell '337 3 1'
+n=$(count "$log" '^bar setup look ')
+click item '343 12 4'
+sleep 0.5
+click mcell "4 $green_cell"
+wait_n '^bar setup look ' "$n" "the bar's new colour was not taken"
+n=$(count "$log" '^bar setup ok ')
+click item '335 6 1'
+wait_n '^bar setup ok ' "$n" "OK did not take the green bar"
+read -r _ _ _ _ _ _ _ _ color _ <<<"$(grep -a '^bar setup ok ' "$log" | tail -n 1)"
+varnel_wait_for 20 bash -c "! xdotool getwindowname $bdlg >/dev/null 2>&1" || fail "OK did not close Bar Setup"
+dlg=$rdlg
+n=$(count "$log" '^report setup apply 1 ')
+click item '300 6 1'
+wait_n '^report setup apply 1 ' "$n" "OK did not apply the green bar"
+shot="$out/barsetup_app_report_green.png"
+varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($green)' -fill white -opaque 'rgb($green)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
+  fail "the report's bars were not redrawn green: $(pixels "$shot" "$green") pixels"
+[ "$(pixels "$shot" "$magenta")" = 0 ] || fail "magenta bars left after the change"
+
 # ---- saved, read back, and shown by a fresh process
 ui_focus "$win"
 xdotool key --clearmodifiers ctrl+s
@@ -220,7 +257,7 @@ start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")
 ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "the fresh process shows no report"
 shot="$out/barsetup_app_reopened.png"
-varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($magenta)' -fill white -opaque 'rgb($magenta)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
-  fail "the fresh process shows no magenta bars"
+varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($green)' -fill white -opaque 'rgb($green)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
+  fail "the fresh process shows no green bars"
 quit "$win" "$pid"
 echo "barsetup_app: ok"

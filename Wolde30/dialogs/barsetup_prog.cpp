@@ -3,23 +3,23 @@
 //   doc PATH        writes a document of six jobs (Name, Start, Finish) with
 //                   the report "Schedule": Name and a timeline of days,
 //                   its Generator off, no bar definitions
-//   geo LOG         opens Report Setup on that report's Graph page and Bar
-//                   Setup on a new definition, and logs where things are:
+//   geo LOG         first the checks: the ways in from a bar or the Bars
+//                   tab (a report without bars opens nothing, "show
+//                   none=1"; with two and the second current, "show page=5
+//                   line=2 cur=2": Report Setup on the Graph page, Bar
+//                   Setup on the current definition, its line selected;
+//                   from the graph, "graph page=5"), then both dialogs
+//                   with edits and the document closing under them
+//                   ("closed setup=1 bar=1 report=1" when both went and
+//                   the report was left as it was). Then Report Setup on
+//                   the report's Graph page and Bar Setup on a new
+//                   definition, and where things are:
 //                   item R T N L,T,R,B   an item of panel R on the screen
 //                   cell R S L X,Y       the centre of line L of sector S of list R
 //                   mcell M C X,Y        the centre of cell C of the look
 //                                        editor's matrix M once it opens
 //                   color C R,G,B        the colour a colour cell stands for
 //                   ready                both dialogs are up (they stay until killed)
-//   close LOG       Report Setup on the Graph page and Bar Setup with
-//                   edits in both, then the document closing under them:
-//                   "closed setup=1 bar=1 report=1" when both went and
-//                   the report was left as it was
-//   show LOG        the ways in from a bar or the Bars tab: a report
-//                   without bars opens nothing; with two and the second
-//                   current, "show page=5 line=2 cur=2" (Report Setup on
-//                   the Graph page, Bar Setup on the current definition,
-//                   its line selected); from the graph, "graph page=5"
 //   dump PATH       reads a saved document and prints its current report's
 //                   bar line height and bar definitions, one "key = value"
 //                   a line
@@ -266,9 +266,9 @@ int main(int argc, char **argv) {
   wApp->UApp_Init_ResLibs();
   DBMgr_Init(new cDBMgr, 0, 0);
   GrBarShape_Init_Table();
-  if (mode == "close") Closing();
-  else if (mode == "show") Ways_In();
-  else Geometry();
+  Ways_In();
+  Closing();
+  Geometry();
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();
   AppData_Free_Dirs();
