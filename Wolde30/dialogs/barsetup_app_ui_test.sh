@@ -11,16 +11,17 @@
 # chosen magenta and the finish point a circle; OK, and the page's list
 # shows the bar; OK: the report window now shows magenta bars. Setup
 # again: a double click on the page's sample opens Bar Setup on it, the
-# bar made green; OK twice: the report's bars are redrawn green. The
-# document is saved; its bar is read back as made, and a fresh process
-# shows the green bars again. In the test program: the document closing
-# under both dialogs drops their edits, and opening on a bar takes the
-# report's current definition (nothing opens without one). Screenshots of
-# the Graph page, Bar Setup, the refusal, the page with its bar, and the
-# report window before, after, after the change and in the fresh process
-# are kept. Where the dialogs' items lie comes from barsetup_prog (beside
-# the program), which opens the same windows and logs every item's and
-# list cell's place.
+# bar made green and its finish labelled by the field Name; OK twice: the
+# report's bars are redrawn green. The document is saved; its bar is read
+# back as made, and a fresh process shows the green bars again. In the
+# test program: the document closing under both dialogs drops their
+# edits, and opening on a bar takes the report's current definition
+# (nothing opens without one). Screenshots of the Graph page, Bar Setup,
+# the refusal, the label editor, the page with its bar, and the report
+# window before, after, after the change and in the fresh process are
+# kept. Where the dialogs' items lie comes from barsetup_prog (beside the
+# program), which opens the same windows and logs every item's and list
+# cell's place.
 set -uo pipefail
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -229,6 +230,12 @@ click item '343 12 4'
 sleep 0.5
 click mcell "4 $green_cell"
 wait_n '^bar setup look ' "$n" "the bar's new colour was not taken"
+n=$(count "$log" '^bar setup field ')
+click cell '336 3 3'
+click item '344 10 2'
+click cell '340 1 1'
+wait_n '^bar setup field ' "$n" "the finish label's field was not taken"
+shoot barsetup_app_label.png
 n=$(count "$log" '^bar setup ok ')
 click item '335 6 1'
 wait_n '^bar setup ok ' "$n" "OK did not take the green bar"
@@ -251,7 +258,7 @@ varnel_wait_for 30 bash -c "wine '$prog' dump '$(winpath "$doc")' 2>/dev/null | 
 quit "$win" "$pid"
 dump=$(wine "$prog" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
 echo "$dump" | grep -q '^barrowhth = 30$' || fail "the bar line height was not saved: $dump"
-echo "$dump" | grep -q "^bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25\$" ||
+echo "$dump" | grep -q "^bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1\$" ||
   fail "the saved bar: $dump"
 start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")

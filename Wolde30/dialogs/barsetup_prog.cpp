@@ -233,10 +233,12 @@ int Dump(const std::string &aPath) {
     const GrBarEntry *e = list->GrBarLineTL_Entry(i);
     const GrBarLine &l = e->Line;
     const GrBarLooks &k = e->Looks;
-    printf("bar%d = line %d start %u,%u finish %u,%u times %d,%d shapes %d,%d body %d,%d,%d outline %d\n", int(i),
-           l.GraphLine, l.Start.DateFile, l.Start.DateFld, l.Finish.DateFile, l.Finish.DateFld, l.Start.StaticTime,
-           l.Finish.StaticTime, l.StartShape, l.FinishShape, k.BodyLook.Height, k.BodyLook.FillPat,
-           int(k.BodyLook.FillColor), k.BodyLook.OutlineWth);
+    printf("bar%d = line %d start %u,%u finish %u,%u times %d,%d shapes %d,%d body %d,%d,%d outline %d labels %u,%u "
+           "%u,%u\n",
+           int(i), l.GraphLine, l.Start.DateFile, l.Start.DateFld, l.Finish.DateFile, l.Finish.DateFld,
+           l.Start.StaticTime, l.Finish.StaticTime, l.StartShape, l.FinishShape, k.BodyLook.Height,
+           k.BodyLook.FillPat, int(k.BodyLook.FillColor), k.BodyLook.OutlineWth, l.Start.LabelFile,
+           l.Start.LabelFld, l.Finish.LabelFile, l.Finish.LabelFld);
   }
   Disp_Obj(db);
   return 0;

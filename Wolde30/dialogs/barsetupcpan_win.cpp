@@ -149,8 +149,8 @@ void cBarSetupPnlCPan::BarSetupPnl_Show_Editor() {
   cUtil *eds[6] = {mFlds, mDate, mTime, mLookEd, mLabel};
   for (cUtil *u : eds)
     if (u && u->mVisible) u->Util_Set_Visible(false, true);
-  CPan_Show_Items(CtlType_Butt, kClearStart, kClearStart, 0, mPart == 0 && mWhich == GrBar_Start);
-  CPan_Show_Items(CtlType_Butt, kClearFinish, kClearFinish, 0, mPart == 0 && mWhich == GrBar_Finish);
+  CPan_Show_Enable_Items(CtlType_Butt, kClearStart, kClearStart, 0, mPart == 0 && mWhich == GrBar_Start);
+  CPan_Show_Enable_Items(CtlType_Butt, kClearFinish, kClearFinish, 0, mPart == 0 && mWhich == GrBar_Finish);
   if (mPart) {
     mLookEd->Util_Set_Visible(true, true);
     mLookEd->LookCPan_Show();
