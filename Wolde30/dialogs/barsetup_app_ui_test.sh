@@ -70,7 +70,14 @@ quit() {   # quit WINDOW PID: Exit, saving nothing more
 }
 # pixels PNG R,G,B: how many pixels of the screenshot have that colour
 pixels() {
-  convert "$1" -alpha off -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" -format '%[fx:round(mean*w*h)]' info:
+  convert "$1" -alpha off -fill black +opaque "rgb($2)" -fill white -opaque "rgb($2)" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# shows_bars WINDOW PNG R,G,B: a screenshot of the window with bars of that
+# colour (more than 200 pixels of it)
+shows_bars() {
+  sleep 0.3
+  import -window "$1" -frame "png:$2" && [ "$(pixels "$2" "$3")" -gt 200 ]
 }
 
 # ---- the dialogs' geometry, from the test program's windows
@@ -95,7 +102,8 @@ rel() {   # rel KIND KEY: "dx dy" of an item's centre or a cell
   case "$2" in 33[5-9]\ *|34[0-4]\ *) x=$bx y=$by ;; *) x=$rx y=$ry ;; esac
   [ "$1" = mcell ] && x=$bx y=$by
   if [ "$1" = item ]; then
-    grep -a "^item $2 " "$geo" | tail -n 1 | awk -v x="$x" -v y="$y" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
+    grep -a "^item $2 " "$geo" | tail -n 1 |
+      awk -v x="$x" -v y="$y" '{split($5, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
   else
     grep -a "^$1 $2 " "$geo" | tail -n 1 | awk -v x="$x" -v y="$y" '{split($NF, p, ","); print p[1] - x, p[2] - y}'
   fi
@@ -157,8 +165,11 @@ ui_focus "$dlg"
 click item '341 10 3'
 click item '335 6 1'
 ui_wait_log "$log" '^bar setup refused ' 20 || fail "OK took a bar without its static start date"
-msg=$(varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$' | grep -q ." &&
-  xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1) || fail "no message"
+# the message box: titled with the product name, like the frame
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1; }
+has_box() { [ -n "$(other_box)" ]; }
+varnel_wait_for 20 has_box || fail "no message"
+msg=$(other_box)
 ui_shot "$msg" "$out/barsetup_app_refused.png"
 ui_focus "$msg"
 xdotool key Return
@@ -203,7 +214,7 @@ click item '300 6 1'
 ui_wait_log "$log" '^report setup apply 1 ' 30 || fail "OK did not apply"
 varnel_wait_for 20 bash -c "! xdotool getwindowname $rdlg >/dev/null 2>&1" || fail "OK did not close Report Setup"
 shot="$out/barsetup_app_report_after.png"
-varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($magenta)' -fill white -opaque 'rgb($magenta)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
+varnel_wait_for 20 shows_bars "$win" "$shot" "$magenta" ||
   fail "the report shows no magenta bars: $(pixels "$shot" "$magenta") pixels"
 
 # ---- again: a double click on the page's sample opens Bar Setup on it;
@@ -246,7 +257,7 @@ n=$(count "$log" '^report setup apply 1 ')
 click item '300 6 1'
 wait_n '^report setup apply 1 ' "$n" "OK did not apply the green bar"
 shot="$out/barsetup_app_report_green.png"
-varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($green)' -fill white -opaque 'rgb($green)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
+varnel_wait_for 20 shows_bars "$win" "$shot" "$green" ||
   fail "the report's bars were not redrawn green: $(pixels "$shot" "$green") pixels"
 [ "$(pixels "$shot" "$magenta")" = 0 ] || fail "magenta bars left after the change"
 
@@ -258,13 +269,14 @@ varnel_wait_for 30 bash -c "wine '$prog' dump '$(winpath "$doc")' 2>/dev/null | 
 quit "$win" "$pid"
 dump=$(wine "$prog" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
 echo "$dump" | grep -q '^barrowhth = 30$' || fail "the bar line height was not saved: $dump"
-echo "$dump" | grep -q "^bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1\$" ||
+want="bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1"
+echo "$dump" | grep -qx "$want" ||
   fail "the saved bar: $dump"
 start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")
 ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "the fresh process shows no report"
 shot="$out/barsetup_app_reopened.png"
-varnel_wait_for 20 bash -c "sleep 0.3; import -window $win -frame 'png:$shot' && [ \$(convert '$shot' -alpha off -fill black +opaque 'rgb($green)' -fill white -opaque 'rgb($green)' -format '%[fx:round(mean*w*h)]' info:) -gt 200 ]" ||
+varnel_wait_for 20 shows_bars "$win" "$shot" "$green" ||
   fail "the fresh process shows no green bars"
 quit "$win" "$pid"
 echo "barsetup_app: ok"
