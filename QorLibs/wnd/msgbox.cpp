@@ -10,8 +10,13 @@
 namespace {
 constexpr int32_t Box_Text_Max = 255;
 
+// The box belongs to the program's active window (a dialog that refuses an
+// entry), so that closing it gives that window back the activation and
+// leaves it above the frame; without one, to the frame.
 int System_Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
-  return MessageBoxW(wMainWnd, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
+  HWND owner = GetActiveWindow();
+  if (!owner) owner = wMainWnd;
+  return MessageBoxW(owner, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
                      aFlags);
 }
 MsgBoxProc gBox = System_Box;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "applog.h"
+#include "barsetupdlg.h"
 #include "imdb.h"
 #include "imsrpt.h"
 #include "objsrv.h"
@@ -102,6 +103,7 @@ void Redraw_Views_Now(cIMSRpt *aRpt) {
 }  // namespace
 
 void cRptSetupPnlCPan::PnlCPan_Close() {
+  BarSetup_Close();   // it edits this dialog's bar list
   mModel.RptSetup_Close();
   if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied) {
     mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(mModel.mRpt->mRptID));
@@ -126,6 +128,8 @@ void cRptSetupPnlCPan::RptSetupPnl_Refresh() {
     mSrchList->Tabl_Set_Lines(uint16_t(mModel.mSearch.SearchPage_Num_ListLines()));
   }
   if (mSearch) mSearch->SearchCPan_Show();
+  if (mGraph) mGraph->GraphCPan_Show();
+  if (mBars) mBars->Tabl_Set_Lines(uint16_t(mModel.mGraph.Bars->mNumLines + 1));
   if (mSortBy) mSortBy->Tabl_Set_Lines(uint16_t(mModel.mSort.SortPage_Num_Rows()));
   if (mSortFlds) mSortFlds->Tabl_Set_Lines(uint16_t(mModel.mSort.mFlds.size()));
   if (mWnd) Wnd_Inval(mWnd);
@@ -146,20 +150,24 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, 
   auto *sort = new cRptSetupSortCPan;
   auto *sortBy = new cRptSetupSortByTabl;
   auto *sortFlds = new cRptSetupSortFldsTabl;
+  auto *graph = new cRptGraphCPan;
+  auto *bars = new cBarTblTabl;
   dlg->mDB = aDB;
   dlg->mReopenOrg = aReopenOrg;
   dlg->mModel.RptSetup_Init(aDB, aRpt, aPage, aFileID, aFldID);
   dlg->mLayout = layout, dlg->mFlds = flds, dlg->mCols = cols, dlg->mOptions = options;
   dlg->mSearch = search, dlg->mCrit = crit, dlg->mSrchList = list;
   dlg->mSort = sort, dlg->mSortBy = sortBy, dlg->mSortFlds = sortFlds;
+  dlg->mGraph = graph, dlg->mBars = bars;
+  graph->mDlg = dlg, bars->mDlg = dlg;
   layout->mDlg = dlg, flds->mDlg = dlg, cols->mDlg = dlg, options->mDlg = dlg, search->mDlg = dlg;
   crit->mDlg = dlg, list->mDlg = dlg, sort->mDlg = dlg, sortBy->mDlg = dlg, sortFlds->mDlg = dlg;
   // The window's utilities in their definition's order.
   cUWnd *w = nullptr;
   {
     Pnl_Init();
-    cUtil *utils[11] = {dlg, layout, flds, cols, options, search, crit, list, sort, sortBy, sortFlds};
-    w = UWnd_Create_Res_Whole(new cUWnd, RptSetup_ResID, utils, 11);
+    cUtil *utils[13] = {dlg, layout, flds, cols, options, search, crit, list, sort, sortBy, sortFlds, graph, bars};
+    w = UWnd_Create_Res_Whole(new cUWnd, RptSetup_ResID, utils, 13);
     if (!w) return nullptr;
   }
   w->mDisposeOnClose = 1;
@@ -193,11 +201,21 @@ cUWnd *RptSetup_Show_Col(cIMDB *aDB, cIMSRpt *aRpt, uint16_t aFileID, uint16_t a
   return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Layout, false, aFileID, aFldID) : nullptr;
 }
 
-// The Graph page comes with the time bars; until then these open on Layout
-// and leave the report's timeline and bars alone.
-cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt) { return RptSetup_Show_Front(aDB, aRpt, false); }
+cUWnd *RptSetup_Show_Graph(cIMDB *aDB, cIMSRpt *aRpt) {
+  return aRpt ? RptSetup_Open(aDB, aRpt, RptSetupPage_Graph) : nullptr;
+}
 
-cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t) { return RptSetup_Show_Front(aDB, aRpt, false); }
+// The definition (below 1: the report's current one) is selected and Bar
+// Setup opens on it; without such a definition nothing opens.
+cUWnd *RptSetup_Show_Bar(cIMDB *aDB, cIMSRpt *aRpt, int32_t aBarNum) {
+  int32_t bar = aBarNum;
+  if (!aRpt || (bar < 1 && !IMSRpt_Get_CurBarDef(aRpt, &bar))) return nullptr;
+  if (!aRpt->BarDefTbl || bar < 1 || bar > aRpt->BarDefTbl->mNumLines) return nullptr;
+  cUWnd *w = RptSetup_Open(aDB, aRpt, RptSetupPage_Graph);
+  cRptSetupPnlCPan *dlg = w ? RptSetup_Open_Panel() : nullptr;
+  if (dlg && dlg->mBars) dlg->mBars->BarTblTabl_Open_Bar_Setup(bar);
+  return w;
+}
 
 cRptSetupPnlCPan *RptSetup_Open_Panel() { return gOpen; }
 
@@ -205,5 +223,6 @@ void RptSetup_Close_For(cIMDB *aDB) {
   if (!gOpen || gOpen->mDB != aDB) return;
   cRptSetupPnlCPan *dlg = gOpen;
   gOpen = nullptr;
+  BarSetup_Close();
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "datetime.h"
 #include "grbar.h"
@@ -32,6 +33,22 @@ void BarSetup_Format_Outline(int16_t aHundredths, cStr *aOut);
 enum : int16_t { BarComp_Date = 1, BarComp_Time = 2, BarComp_Label = 3 };
 // Parts of the appearance table.
 enum : int16_t { BarPart_Start = 1, BarPart_Body = 2, BarPart_Finish = 3 };
+
+// The texts of string list 338 that begin a components cell.
+enum : int16_t {
+  BarText_None = 0,
+  BarText_CurDate = 6,
+  BarText_StaticDate = 7,
+  BarText_CurTime = 8,
+  BarText_StaticTime = 9,
+  BarText_StaticLabel = 10,
+};
+
+class cDB;
+
+struct BarFldRef {
+  uint16_t FileID, FldID;
+};
 
 // The working copy: it owns its own label texts; the list is changed only
 // by BarSetup_Apply (OK). Closing without OK (Cancel, Report Setup or the
@@ -61,4 +78,21 @@ class cBarSetup {
   // OK: validates with repairs; on failure the message code (100..104) and
   // the dialog stays; on success the line and its looks are written.
   bool BarSetup_Apply(int16_t *aCode);
+
+  // A components cell: the item of list 338 it begins with (BarText_*)
+  // and the value after it: "now"'s or the static date (format 1, four-digit
+  // year) or time, the static label, or else the field's full name (empty
+  // without one). A hatched cell has neither.
+  int16_t BarSetup_Cell_Text(cDB *aDB, int16_t aRow, int16_t aWhich, cStr *aValue) const;
+  // The fields the field list offers for a cell: dates of file 1 with its
+  // special fields' subfields, time fields of the end's date file, or all
+  // fields of the end's date file for a label.
+  void BarSetup_Fields(cDB *aDB, int16_t aRow, int16_t aWhich, std::vector<BarFldRef> *aOut) const;
+  // A field chosen in the list becomes the cell's source.
+  void BarSetup_Choose_Fld(int16_t aRow, int16_t aWhich, BarFldRef aFld);
+  // The editors' choices of where an end's value comes from:
+  // 1 a field, 2 the current date or time, 3 the static one (the label's:
+  // 0 none, 1 a field, 3 the static label).
+  int16_t BarSetup_Source(int16_t aRow, int16_t aWhich) const;
+  void BarSetup_Set_Source(int16_t aRow, int16_t aWhich, int16_t aSource);
 };

@@ -4,11 +4,13 @@
 
 #include "barsetup.h"
 #include "grbardraw.h"
+#include "datestl.h"
 #include "numfmt.h"
+#include "rptsetup_testkit.h"
 
 namespace {
 
-std::string Text_Of(const cStr &s) {
+std::string Str_Of(const cStr &s) {
   std::string out;
   for (int32_t i = 0; i < s.mLen; ++i) out += static_cast<char>(s.Str_Get_Char(i));
   return out;
@@ -49,7 +51,7 @@ TEST(BarSetupEntries, SizesAndOutlineWidths) {
   for (auto s : shown) {
     cStr out;
     BarSetup_Format_Outline(s.hundredths, &out);
-    EXPECT_EQ(Text_Of(out), s.shown) << s.hundredths;
+    EXPECT_EQ(Str_Of(out), s.shown) << s.hundredths;
   }
 }
 
@@ -131,7 +133,7 @@ TEST(BarSetupCopy, OKRefusesAnIncompleteBarAndRepairsTimes) {
     EXPECT_EQ(e->Line.Finish.StaticTime, c.finishTime) << c.what;
     cStr label;
     GrBarLine_Get_Label_Text(&e->Line, GrBar_Start, &label);
-    EXPECT_EQ(Text_Of(label), "Pour") << c.what;   // the list keeps its own copy
+    EXPECT_EQ(Str_Of(label), "Pour") << c.what;   // the list keeps its own copy
   }
 }
 
@@ -148,9 +150,89 @@ TEST(BarSetupCopy, ClosingWithoutOKChangesNothing) {
   GrBarEntry *e = b.Line();
   cStr label;
   GrBarLine_Get_Label_Text(&e->Line, GrBar_Start, &label);
-  EXPECT_EQ(Text_Of(label), "Pour");
+  EXPECT_EQ(Str_Of(label), "Pour");
   EXPECT_EQ(e->Line.Start.DateFile, 1);
   EXPECT_EQ(e->Looks.StartLook.Size, 7);
 }
 
 }  // namespace
+
+// The components cells, the sources the editors choose, and the fields the
+// list offers, over a file of jobs with a date "Due" and a time "At".
+TEST(BarSetupCopy, CellsSourcesAndFields) {
+  NumFmt_Set_Dflt_Syms();
+  cIMDB *db = Jobs_DB(2);
+  uint16_t at = Add_Fld(db, 1, FldType_Time, "At")->mFldID;
+  BarList b;
+  cBarSetup s;
+  ASSERT_TRUE(s.BarSetup_Open(b.mList, 1, DateTime{20000, 600}));
+  // Field dates 3 and 4 of file 1: Due is field 3; field 4 (Notes) is not
+  // a date, yet its name is shown as stored.
+  struct Cell {
+    int16_t row, which, pre;
+    const char *value;
+  } before[] = {
+      {BarComp_Date, GrBar_Start, BarText_None, "Due"},
+      {BarComp_Time, GrBar_Start, BarText_StaticTime, "480"},
+      {BarComp_Label, GrBar_Start, BarText_StaticLabel, "Pour"},
+      {BarComp_Time, GrBar_Finish, BarText_StaticTime, "1020"},
+      {BarComp_Label, GrBar_Finish, BarText_None, ""},
+  };
+  for (const Cell &c : before) {
+    cStr v, want(c.value);
+    if (c.row == BarComp_Time) Time_To_Str(int16_t(std::stoi(c.value)), &want, NilShort);
+    EXPECT_EQ(s.BarSetup_Cell_Text(db, c.row, c.which, &v), c.pre) << c.row << "," << c.which;
+    EXPECT_EQ(Str_Of(v), Str_Of(want)) << c.row << "," << c.which;
+  }
+  // Date sources: current, then static with a date typed, then a field.
+  s.BarSetup_Set_Source(BarComp_Date, GrBar_Start, 2);
+  EXPECT_EQ(s.BarSetup_Source(BarComp_Date, GrBar_Start), 2);
+  cStr v;
+  EXPECT_EQ(s.BarSetup_Cell_Text(db, BarComp_Date, GrBar_Start, &v), BarText_CurDate);
+  cStr now;
+  Date_To_Str_By_Fmt(20000, &now, 1, true);
+  EXPECT_EQ(Str_Of(v), Str_Of(now));
+  s.BarSetup_Set_Source(BarComp_Date, GrBar_Start, 3);
+  EXPECT_EQ(s.BarSetup_Cell_Text(db, BarComp_Date, GrBar_Start, &v), BarText_StaticDate);
+  EXPECT_EQ(Str_Of(v), "") << "no static date yet";
+  int16_t code = 0;
+  cBarSetup probe;
+  ASSERT_TRUE(probe.BarSetup_Open(b.mList, 1, DateTime{20000, 600}));
+  probe.BarSetup_Set_Source(BarComp_Date, GrBar_Start, 3);
+  EXPECT_FALSE(probe.BarSetup_Apply(&code));
+  EXPECT_EQ(code, GrBarErr_NoStartDate);
+  // "Field" leaves the end without a date until one is chosen.
+  s.BarSetup_Set_Source(BarComp_Date, GrBar_Start, 1);
+  EXPECT_FALSE(s.BarSetup_Cell_Selectable(BarComp_Time, GrBar_Start));
+  std::vector<BarFldRef> flds;
+  s.BarSetup_Fields(db, BarComp_Date, GrBar_Start, &flds);
+  ASSERT_EQ(flds.size(), 1u);
+  EXPECT_EQ(flds[0].FldID, Job_Due);
+  s.BarSetup_Choose_Fld(BarComp_Date, GrBar_Start, flds[0]);
+  EXPECT_EQ(s.mLine.Start.DateFile, 1);
+  EXPECT_EQ(s.mLine.Start.DateFld, Job_Due);
+  s.BarSetup_Fields(db, BarComp_Time, GrBar_Start, &flds);
+  ASSERT_EQ(flds.size(), 1u);
+  EXPECT_EQ(flds[0].FldID, at);
+  s.BarSetup_Fields(db, BarComp_Label, GrBar_Start, &flds);
+  EXPECT_EQ(flds.size(), 5u);
+  // A label field frees the static text; "No Label" clears the source.
+  s.BarSetup_Choose_Fld(BarComp_Label, GrBar_Start, BarFldRef{1, Job_Name});
+  EXPECT_EQ(s.BarSetup_Source(BarComp_Label, GrBar_Start), 1);
+  EXPECT_EQ(s.BarSetup_Cell_Text(db, BarComp_Label, GrBar_Start, &v), BarText_None);
+  EXPECT_EQ(Str_Of(v), "Name");
+  cStr empty;
+  GrBarLine_Get_Label_Text(&s.mLine, GrBar_Start, &empty);
+  EXPECT_EQ(empty.mLen, 0);
+  s.BarSetup_Set_Source(BarComp_Label, GrBar_Start, 0);
+  EXPECT_EQ(s.BarSetup_Source(BarComp_Label, GrBar_Start), 0);
+  s.BarSetup_Set_Source(BarComp_Label, GrBar_Start, 3);
+  EXPECT_EQ(s.BarSetup_Cell_Text(db, BarComp_Label, GrBar_Start, &v), BarText_StaticLabel);
+  // OK writes every change into the list at once; the list kept "Pour"
+  // until then.
+  ASSERT_EQ(b.Line()->Line.Start.DateFld, 3);
+  ASSERT_TRUE(s.BarSetup_Apply(&code));
+  EXPECT_EQ(b.Line()->Line.Start.DateFld, Job_Due);
+  EXPECT_EQ(b.Line()->Line.Start.LabelFile, GrBar_NoFld);
+  Disp_Obj(db);
+}

@@ -7,6 +7,8 @@
 #include "graphpage.h"
 #include "imsrpt_testkit.h"
 #include "numfmt.h"
+#include "rptsetup.h"
+#include "rptsetup_testkit.h"
 
 namespace {
 
@@ -110,3 +112,49 @@ TEST(GraphPage, WorkingListReachesTheReportOnlyOnApply) {
 }
 
 }  // namespace
+
+// Report Setup carries the Graph page: its working list and timeline reach
+// the report on Apply, and a dialog closed without Apply leaves them.
+TEST(GraphPage, ReportSetupAppliesItOnlyOnApply) {
+  cIMDB *db = Jobs_DB(3);
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  rpt->SRpt_Add_FldCol(1, Job_Name, 1);
+  RptSetup_Install_Regen([](cIMSRpt *, bool) {});
+  {
+    cRptSetup d;
+    d.RptSetup_Init(db, rpt, RptSetupPage_Graph);
+    ASSERT_NE(d.mGraph.Bars, nullptr);
+    EXPECT_EQ(d.mGraph.Bars->mNumLines, 0);
+    d.mGraph.Bars->GrBarLineTL_Insert_New(Def(2), 1);
+    cStr hth("30");
+    ASSERT_EQ(GraphPage_Type_BarLineHth(&d.mGraph, &hth), GraphEntry_Taken);
+    d.RptSetup_Close();
+  }
+  EXPECT_EQ(rpt->BarDefTbl, nullptr);
+  EXPECT_EQ(rpt->BarRowHth, 20);
+  {
+    cRptSetup d;
+    d.RptSetup_Init(db, rpt, RptSetupPage_Graph);
+    d.mGraph.Bars->GrBarLineTL_Insert_New(Def(2), 1);
+    cStr hth("30");
+    ASSERT_EQ(GraphPage_Type_BarLineHth(&d.mGraph, &hth), GraphEntry_Taken);
+    ASSERT_TRUE(d.RptSetup_Apply());
+    ASSERT_NE(rpt->BarDefTbl, nullptr);
+    EXPECT_NE(rpt->BarDefTbl, d.mGraph.Bars) << "the report takes a duplicate";
+    ASSERT_EQ(rpt->BarDefTbl->mNumLines, 1);
+    EXPECT_EQ(rpt->BarDefTbl->GrBarLineTL_Entry(1)->Line.GraphLine, 2);
+    EXPECT_EQ(rpt->BarRowHth, 30);
+  }
+  // Opened again, the page shows the report's list; emptied and applied,
+  // the report keeps none.
+  {
+    cRptSetup d;
+    d.RptSetup_Init(db, rpt, RptSetupPage_Graph);
+    ASSERT_EQ(d.mGraph.Bars->mNumLines, 1);
+    d.mGraph.Bars->GrBarLineTL_Clear();
+    ASSERT_TRUE(d.RptSetup_Apply());
+    EXPECT_EQ(rpt->BarDefTbl, nullptr);
+  }
+  RptSetup_Install_Regen(nullptr);
+  Disp_Obj(db);
+}

@@ -3,6 +3,7 @@
 #include "rptsetup.h"
 
 #include "bug.h"
+#include "datetime.h"
 #include "formmgr.h"
 #include "imdb.h"
 #include "imdoc.h"
@@ -65,8 +66,12 @@ void RptSetup_Gen_Framework_View(cIMSRpt *aRpt) {
   aRpt->SRpt_Update_SREs(1, 1);
 }
 
-void RptSetup_Graph_Init(cRptSetup *) {}
-bool RptSetup_Graph_Apply(cRptSetup *, cIMSRpt *) { return true; }
+void RptSetup_Graph_Init(cRptSetup *aDlg) { GraphPage_Setup(&aDlg->mGraph, aDlg->mRpt, Date_Get_Today()); }
+
+bool RptSetup_Graph_Apply(cRptSetup *aDlg, cIMSRpt *aRpt) {
+  GraphPage_Apply(&aDlg->mGraph, aRpt);
+  return true;
+}
 
 void RptSetup_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) { IMSRpt_Set_GenMode(aRpt, aMode); }
 

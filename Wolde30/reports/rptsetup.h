@@ -11,13 +11,15 @@
 //   then the report is marked for regeneration and regenerated through the
 //   Generator (RptSetup_Regen below), and the Generator mode chosen on the
 //   Options page is set last.
-// - The Graph page is set up and applied by RptSetup_Graph_Init and
-//   RptSetup_Graph_Apply, which leave the report's timeline and bars alone.
+// - The Graph page (mGraph) is set up from the report, or the defaults,
+//   by RptSetup_Graph_Init and written by RptSetup_Graph_Apply; its bar
+//   list is a working copy until then.
 // - The dialog keeps the document's database without owning it.
 #pragma once
 
 #include <cstdint>
 
+#include "graphpage.h"
 #include "layoutpage.h"
 #include "optionspage.h"
 #include "searchpage.h"
@@ -62,6 +64,7 @@ class cRptSetup {
   cLayoutPage mLayout;
   cSearchPage mSearch;
   cSortPage mSort;
+  GraphPage mGraph;
 
   // aRpt null: a new report; aFileID and aFldID select a column on Layout.
   void RptSetup_Init(cDB *aDB, cIMSRpt *aRpt, int16_t aPage, uint16_t aFileID = 0, uint16_t aFldID = 0);
