@@ -7,6 +7,8 @@
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
+#include "findrep.h"
+#include "findrephost.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imformview.h"
@@ -34,7 +36,22 @@ enum : int16_t {
   kWorkCal = 756,
   kAbout = 766,
   kOptions = 758,
+  kFindAgain = 526,
+  kReplace = 527,
+  kReplaceFind = 528,
 };
+
+// Find Again, Replace and Replace/Find Again on the front document's report.
+bool Do_FindRep_Cmd(int16_t aCmd) {
+  if (aCmd < kFindAgain || aCmd > kReplaceFind) return false;
+  cIMDocWnd *front = DocWnd_Find_Front();
+  cUtil *view = front ? front->mRptView : nullptr;
+  if (!view) return true;
+  if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
+  else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
+  AppLog_Line(aCmd == kFindAgain ? "find again" : aCmd == kReplace ? "replace" : "replace and find again");
+  return true;
+}
 
 // The report shown in a document window, or null.
 cSRE *Shown_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
@@ -98,6 +115,7 @@ void IMApp_Install_Dialogs() {
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
   IMPgE_Install();
+  FindRepPrefs_Make();
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
@@ -107,6 +125,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (Do_AppBug_Menu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
+  if (Do_FindRep_Cmd(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:
