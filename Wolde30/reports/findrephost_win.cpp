@@ -1,9 +1,9 @@
 // The find walk's host over the application's report view: its selection,
-// its cell editor (the current text editor while a cell is open) and the
+// its cell editor and the
 // undoable replacement of the editor's selection.
 #include "findrephost.h"
 
-#include "cellte.h"
+#include "applog.h"
 #include "findrepwalk.h"
 #include "imsre.h"
 #include "imsrpt.h"
@@ -55,7 +55,12 @@ class cIMSREFindHost : public cFindRepHost {
     return true;
   }
   bool Host_Can_Leave() override { return CurUtil_Can_Leave(); }
-  void Host_Leave() override { CurUtil_Leave(); }
+  // The view's own editor is stored first: it need not be the current
+  // utility while the dialog that ran the search closes.
+  void Host_Leave() override {
+    if (Editor()) mView->SRE_Enter_CellTE();
+    CurUtil_Leave();
+  }
   void Host_Scroll_To(int32_t aLine, int32_t aViewCol, int32_t aItem) override {
     mView->SRE_Scroll_To_Cell(aLine, aViewCol, aItem);
   }
@@ -75,6 +80,7 @@ class cIMSREFindHost : public cFindRepHost {
     }
     if (aText->mLen > 0) te->TE_Insert_Text(aText);
     else te->TE_Clear();
+    mView->CellDirty = 1;   // stored as typing would be when the cell is left
   }
   void Host_Draw_Now() override {
     if (mView->mWnd) mView->mWnd->Wnd_Draw_Update();
@@ -82,16 +88,24 @@ class cIMSREFindHost : public cFindRepHost {
   bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & IMSRpt_GenOff); }
 
  private:
-  // The view's open cell editor: the current text editor while one of its
-  // cells is selected for editing.
-  cTE *Editor() {
-    auto *te = dynamic_cast<cCellTE *>(CurTE);
-    return mView->SelType == 7 && te && te->View == mView ? te : nullptr;
-  }
+  // The view's open cell editor, while one of its cells is selected for
+  // editing.
+  cTE *Editor() { return mView->SelType == 7 ? mView->mTE : nullptr; }
 
   cIMSRE *mView;
   cIMSRpt *mRpt;
 };
+
+// Where the search left the selection, for the log: kind, line, view
+// column and the selected characters of an open cell.
+void Log_Sel(cIMSRE *aView, const char *aWhat) {
+  cIMSREFindHost host(aView);
+  int32_t v[5] = {aView->SelType, 0, 0, -1, -1};
+  host.Host_First_Sel(&v[1], &v[2]);
+  cStr text;
+  host.Host_Editor(&v[3], &v[4], &text);
+  AppLog_Line_Nums(aWhat, 5, v);
+}
 
 }  // namespace
 
@@ -100,6 +114,7 @@ void FindRep_Cmd_Find_Next(cUtil *aView) {
   if (!view || !view->IMSRE_Rpt() || !wFindRepPrefs) return;
   cIMSREFindHost host(view);
   FindRep_Find_Next(&host, view->IMSRE_Rpt(), wFindRepPrefs);
+  Log_Sel(view, "find at ");
 }
 
 void FindRep_Cmd_Replace_All(cUtil *aView) {
@@ -107,6 +122,7 @@ void FindRep_Cmd_Replace_All(cUtil *aView) {
   if (!view || !view->IMSRE_Rpt() || !wFindRepPrefs) return;
   cIMSREFindHost host(view);
   FindRep_Replace_All(&host, view->IMSRE_Rpt(), wFindRepPrefs);
+  Log_Sel(view, "replace all at ");
 }
 
 void FindRep_Cmd_Replace(cUtil *aView, bool aFindNext) {
@@ -115,6 +131,7 @@ void FindRep_Cmd_Replace(cUtil *aView, bool aFindNext) {
   cIMSREFindHost host(view);
   FindRep_Replace_Sel(&host, wFindRepPrefs, true);
   if (aFindNext) FindRep_Find_Next(&host, view->IMSRE_Rpt(), wFindRepPrefs);
+  Log_Sel(view, "replace at ");
 }
 
 bool FindRep_Has_Texts(bool *aReplace) {

@@ -7,7 +7,7 @@
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
-#include "findrep.h"
+#include "findrepcpan.h"
 #include "findrephost.h"
 #include "imdb.h"
 #include "imdocwnd.h"
@@ -36,22 +36,11 @@ enum : int16_t {
   kWorkCal = 756,
   kAbout = 766,
   kOptions = 758,
+  kFindRep = 525,
   kFindAgain = 526,
   kReplace = 527,
   kReplaceFind = 528,
 };
-
-// Find Again, Replace and Replace/Find Again on the front document's report.
-bool Do_FindRep_Cmd(int16_t aCmd) {
-  if (aCmd < kFindAgain || aCmd > kReplaceFind) return false;
-  cIMDocWnd *front = DocWnd_Find_Front();
-  cUtil *view = front ? front->mRptView : nullptr;
-  if (!view) return true;
-  if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
-  else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
-  AppLog_Line(aCmd == kFindAgain ? "find again" : aCmd == kReplace ? "replace" : "replace and find again");
-  return true;
-}
 
 // The report shown in a document window, or null.
 cSRE *Shown_View(cIMDocWnd *aWnd) { return aWnd ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr; }
@@ -108,6 +97,33 @@ bool Opened(const char *aWhat, const void *aWnd) {
   AppLog_Line(line.c_str());
   return true;
 }
+// The dialog's search, on the report its document shows when it closes.
+void Run_FindRep(cDB *aDB, bool aReplaceAll) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (!w || !w->mRptView || w->mFormView) return;
+  Wnd_Update_All();
+  if (aReplaceAll) FindRep_Cmd_Replace_All(w->mRptView);
+  else FindRep_Cmd_Find_Next(w->mRptView);
+  AppLog_Line("find/replace ran");
+}
+
+// Find/Replace, Find Again, Replace and Replace/Find Again on the front
+// document's report.
+bool Do_FindRep_Cmd(int16_t aCmd) {
+  if (aCmd < kFindRep || aCmd > kReplaceFind) return false;
+  cIMDocWnd *front = DocWnd_Find_Front();
+  cUtil *view = front ? front->mRptView : nullptr;
+  if (!view) return true;
+  if (aCmd == kFindRep) {
+    cIMSRpt *rpt = Shown_Rpt(front);
+    bool genOn = rpt && !(rpt->GenFlags & IMSRpt_GenOff);
+    return Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
+  }
+  if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
+  else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
+  AppLog_Line(aCmd == kFindAgain ? "find again" : aCmd == kReplace ? "replace" : "replace and find again");
+  return true;
+}
 }  // namespace
 
 void IMApp_Install_Dialogs() {
@@ -115,7 +131,6 @@ void IMApp_Install_Dialogs() {
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
   IMPgE_Install();
-  FindRepPrefs_Make();
 }
 
 bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
