@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Find and replace in the program as a user meets it, under Wine on the
-# virtual display the test run started: findrep_ui_test.sh VARNEL.EXE OUTDIR
-# Over a report of the values 1 to 12: Edit > Find/Replace (Ctrl+F) with
-# "1" typed and Find selects the "1" of line 1; Find Again (Ctrl+G) the
-# "1" of line 10, both of line 11, line 12's and round to line 1 (a
-# screenshot of the dialog).
+# virtual display the test run started:
+# findrep_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+# Over a report of the values 1 to 12:
+#   find         Edit > Find/Replace (Ctrl+F) with "1" typed and Find
+#                selects the "1" of line 1; Find Again (Ctrl+G) the "1" of
+#                line 10, both of line 11, line 12's and round to line 1 (a
+#                screenshot of the dialog).
+#   replace_all  Replace All of "1" by "9" changes records 1, 10, 11 and 12
+#                (each a record of its own, line 11 twice); saved, a fresh
+#                process reads every replacement and the other records
+#                unchanged.
 set -uo pipefail
-exe=$1 out=$2
+scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
 . "$top/Wolde30/shell/varnel_ui.sh" findrep
@@ -51,6 +57,47 @@ win=$(frame "$log")
 main=$pid
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
 ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
+# window's placement, stored in the document as it closes, brings.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+
+if [ "$scenario" = replace_all ]; then
+  n=$(lines "$log")
+  dialog 1 9 426
+  after "$log" "$n" '^find/replace: replace all$' 20
+  after "$log" "$n" '^replace all at ' 30
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' \
+    'f1.fld1.r12 = 92'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+  done
+  echo PASS
+  exit 0
+fi
 
 n=$(lines "$log")
 SHOT="$out/findrep_dialog.png" dialog 1 "" 258

@@ -54,11 +54,13 @@ class cIMSREFindHost : public cFindRepHost {
     te->TE_Get_Text(aText);
     return true;
   }
-  bool Host_Can_Leave() override { return CurUtil_Can_Leave(); }
-  // The view's own editor is stored first: it need not be the current
-  // utility while the dialog that ran the search closes.
+  // The view's own cell and record are stored first: the view need not be
+  // the current utility while the dialog that ran the search closes, and
+  // the next match opens its record in the same line buffer, which would
+  // drop what this one holds unsaved.
+  bool Host_Can_Leave() override { return Store_Cell() && CurUtil_Can_Leave(); }
   void Host_Leave() override {
-    if (Editor()) mView->SRE_Enter_CellTE();
+    Store_Cell();
     CurUtil_Leave();
   }
   void Host_Scroll_To(int32_t aLine, int32_t aViewCol, int32_t aItem) override {
@@ -91,6 +93,7 @@ class cIMSREFindHost : public cFindRepHost {
   // The view's open cell editor, while one of its cells is selected for
   // editing.
   cTE *Editor() { return mView->SelType == 7 ? mView->mTE : nullptr; }
+  bool Store_Cell() { return !Editor() || (mView->SRE_Enter_CellTE() && mView->SRE_Save_LRBf()); }
 
   cIMSRE *mView;
   cIMSRpt *mRpt;
