@@ -21,3 +21,11 @@ class cStr;
 void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost);
 // Writes aBytes to aPath through the safe save; the file package's code.
 ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes);
+
+class cImpExpPrefs;
+// Puts an export text out by the settings' destination: 1 or 3 a file (the
+// remembered one, after asking before an existing file is replaced; else
+// one chosen with Save As, then remembered), 2 the clipboard as Unicode
+// and ANSI text (never an empty text). Characters the code page lost are
+// told. False when nothing was written. Windows only.
+bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "aboutwnd.h"
+#include "applimpexp.h"
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
@@ -55,6 +56,7 @@ cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
 // first, as by Cancel.
 void Close_Dialogs_Of(cIMDB *aDB) {
   RptSetup_Close_For(aDB);
+  ImpExp_Close_Dialogs_Of(aDB);
   OrgRpts_Close_For(aDB);
   WrkCal_Close_For(aDB);
   RecForm_Close_Of_DB(aDB);
@@ -145,6 +147,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == kOptions) return Options_Show(), true;
   if (Do_FindRep_Cmd(aCmd)) return true;
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
+  if (Do_ImpExp_Cmd(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Export and import of delimited text in the program as a user meets them,
+# under Wine on the virtual display the test run started:
+# impexp_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   export  File > Export > Text ... over a report of the values 1 to 5:
+#           File on Disk with a typed path, column names, commas; Python's
+#           csv module reads the file; a second export to the same file
+#           asks before replacing it (a screenshot of the dialog).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" impexp
+fix="$(dirname "$exe")/docfix_prog.exe"
+mkdir -p "$out"
+key() { xdotool key --clearmodifiers "$@"; }
+lines() { wc -l <"$1"; }
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$work/screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# File > Export > Text ... from the keyboard; sets $dlg.
+export_dialog() {
+  local n
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key t
+  after "$log" "$n" '^dialog opened: Export Data$' 20
+  dlg=$(ui_window '^Export Data$' 20) || fail "no Export Data window"
+  ui_focus "$dlg"
+}
+
+wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+doc="$work/numbers.vrn"
+log="$work/main.log"
+wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+start main "$(winpath "$doc")"
+win=$(frame "$log")
+main=$pid
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+
+case "$scenario" in
+export)
+  file="$work/out.txt"
+  export_dialog
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  click "$dlg" 30 128      # Export Column Names
+  click "$dlg" 360 152     # Commas
+  sleep 0.5
+  shot "$dlg" "$out/export_dialog.png"
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK
+  after "$log" "$n" '^export applied 1 2 1 0 0 1$' 20
+  after "$log" "$n" '^export written ' 20
+  [ -f "$file" ] || fail "no file written"
+  python3 - "$file" <<'PY' || fail "the export does not read back: $(od -c "$file" | head)"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    rows = list(csv.reader(f))
+assert rows == [['n'], ['1'], ['2'], ['3'], ['4'], ['5']], rows
+PY
+  # The same file again: asked first, then replaced.
+  echo stale >"$file"
+  export_dialog
+  n=$(lines "$log")
+  click "$dlg" 338 360
+  after "$log" "$n" '^export asks to replace the file$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no question"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^export written ' 20
+  grep -q stale "$file" && fail "the file was not replaced"
+  head -c 3 "$file" | grep -q '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
+  ;;
+*) fail "unknown scenario $scenario" ;;
+esac
+
+kill "$main" 2>/dev/null
+echo PASS
