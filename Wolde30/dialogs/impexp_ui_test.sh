@@ -6,6 +6,10 @@
 #           File on Disk with a typed path, column names, commas; Python's
 #           csv module reads the file; a second export to the same file
 #           asks before replacing it (a screenshot of the dialog).
+#   import  File > Import ... of a TSV that Python's csv module wrote,
+#           from a typed path, monitored: the monitor after the first
+#           record (a screenshot), Import All Remaining Lines, the count
+#           told; saved, a fresh process reads the new records.
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,6 +31,34 @@ shot() {
 }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
+# window's placement, stored in the document as it closes, brings.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+# Waits for a message box over the frame and answers it with Return.
+answer_box() {
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message box"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+}
 # File > Export > Text ... from the keyboard; sets $dlg.
 export_dialog() {
   local n
@@ -78,14 +110,53 @@ PY
   n=$(lines "$log")
   click "$dlg" 338 360
   after "$log" "$n" '^export asks to replace the file$' 20
-  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
-    fail "no question"
-  box=$(other_box "$win")
-  ui_focus "$box"
-  key Return
+  answer_box
   after "$log" "$n" '^export written ' 20
   grep -q stale "$file" && fail "the file was not replaced"
   head -c 3 "$file" | grep -q '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
+  ;;
+import)
+  file="$work/in.tsv"
+  python3 - "$file" <<'PY'
+import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='cp1252') as f:
+    w = csv.writer(f, delimiter='\t', lineterminator='\r\n', quoting=csv.QUOTE_MINIMAL)
+    w.writerows([['101'], ['102'], ['103']])
+PY
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
+  ui_focus "$dlg"
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  sleep 0.5
+  shot "$dlg" "$out/import_dialog.png"
+  n=$(lines "$log")
+  click "$dlg" 338 324     # OK
+  after "$log" "$n" '^import applied 1 1 1 0 1 0 1$' 20
+  after "$log" "$n" '^import monitor open$' 20
+  mon=$(ui_window '^Import Monitor$' 20) || fail "no Import Monitor window"
+  sleep 0.5
+  shot "$mon" "$out/import_monitor.png"
+  click "$mon" 296 24      # Import All Remaining Lines
+  after "$log" "$n" '^import monitor answer 2$' 20
+  after "$log" "$n" '^import done 3 0 1$' 30
+  answer_box
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1.r5 = 5' 'f1.fld1.r6 = 101' 'f1.fld1.r7 = 102' 'f1.fld1.r8 = 103'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+  done
+  grep -q '^f1.fld1.r9 ' "$work/dump.txt" && fail "a record too many: $(grep '^f1' "$work/dump.txt")"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac
