@@ -6,6 +6,9 @@
 #           File on Disk with a typed path, column names, commas; Python's
 #           csv module reads the file; a second export to the same file
 #           asks before replacing it (a screenshot of the dialog).
+#   html    File > Export > HTML ... with column names to a typed .htm
+#           path: an HTML parser (html5lib when installed) finds the
+#           header cell "n" and the rows 1 to 5, each a cell of its own.
 #   import  File > Import ... of a TSV that Python's csv module wrote,
 #           from a typed path, monitored: the monitor after the first
 #           record (a screenshot), Import All Remaining Lines, the count
@@ -59,15 +62,16 @@ answer_box() {
   ui_focus "$box"
   key Return
 }
-# File > Export > Text ... from the keyboard; sets $dlg.
+# File > Export > Text ... (or the item of the access key given) from the
+# keyboard; sets $dlg.
 export_dialog() {
-  local n
+  local n item=${1:-t}
   ui_focus "$win"
   n=$(lines "$log")
   key alt+f
   after "$log" "$n" '^menu opened ' 20
   key e
-  key t
+  key "$item"
   after "$log" "$n" '^dialog opened: Export Data$' 20
   dlg=$(ui_window '^Export Data$' 20) || fail "no Export Data window"
   ui_focus "$dlg"
@@ -114,6 +118,43 @@ PY
   after "$log" "$n" '^export written ' 20
   grep -q stale "$file" && fail "the file was not replaced"
   head -c 3 "$file" | grep -q '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
+  ;;
+html)
+  file="$work/out.htm"
+  export_dialog h
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  click "$dlg" 30 128      # Export Column Names
+  click "$dlg" 360 152     # Commas: the page is built with tabs all the same
+  n=$(lines "$log")
+  click "$dlg" 338 360     # Next
+  after "$log" "$n" '^export applied 3 2 1 0 0 1$' 20
+  after "$log" "$n" '^export written ' 20
+  python3 - "$file" <<'PY' || fail "the page does not parse as wanted: $(cat "$file")"
+import sys
+text = open(sys.argv[1], encoding='ascii').read()
+try:
+    import html5lib
+    doc = html5lib.parse(text, namespaceHTMLElements=False)
+    rows = [[(c.tag, ''.join(c.itertext()).strip()) for c in tr if c.tag in ('td', 'th')] for tr in doc.iter('tr')]
+except ImportError:
+    from html.parser import HTMLParser
+    class Rows(HTMLParser):
+        def __init__(self):
+            super().__init__(); self.rows = []; self.cell = None
+        def handle_starttag(self, tag, attrs):
+            if tag == 'tr': self.rows.append([])
+            if tag in ('td', 'th'): self.cell = [tag, '']
+        def handle_endtag(self, tag):
+            if tag in ('td', 'th') and self.cell:
+                self.rows[-1].append((self.cell[0], self.cell[1].strip())); self.cell = None
+        def handle_data(self, data):
+            if self.cell: self.cell[1] += data
+    p = Rows(); p.feed(text); rows = p.rows
+want = [[('th', 'n')]] + [[('td', str(i))] for i in range(1, 6)]
+assert rows == want, rows
+PY
   ;;
 import)
   file="$work/in.tsv"

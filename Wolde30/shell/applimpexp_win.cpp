@@ -7,6 +7,7 @@
 #include "appwnd.h"
 #include "exportdlg.h"
 #include "filepkg.h"
+#include "htmltbl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imimpexp.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum : int16_t { kImport = 509, kExportText = 769 };
+enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770 };
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kKindImpExp = 3;
 constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
@@ -41,12 +42,36 @@ void Post_Run(cDB *aDB, int16_t aCmd) {
   gPending = {aDB, aCmd};
   if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) gPending = {};
 }
-void Post_Export(cDB *aDB, int16_t) { Post_Run(aDB, kExportText); }
+void Post_Export(cDB *aDB, int16_t aMode) { Post_Run(aDB, aMode == ExportMode_HTML ? kExportHTML : kExportText); }
 void Post_Import(cDB *aDB) { Post_Run(aDB, kImport); }
 
 cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
   auto *view = aWnd && !aWnd->mFormView ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr;
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+}
+
+// HTML: the text is built with tabs whatever the separator (the table
+// writer reads tabs), and the saved table preferences make it a page, the
+// column names its header row when they are exported.
+bool Build_HTML(cIMSRpt *aRpt, cStr *aOut) {
+  cImpExpPrefs *tabs = ImpExpPrefs_New();
+  cTablPrefs *table = TablPrefs_Load();
+  bool ok = tabs && table;
+  cStr text;
+  if (ok) {
+    ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
+    tabs->ExpSeparator = 1;
+    table->FirstLineIsHdr = tabs->ExpColNames;
+    ok = ImpExp_Build_Export(tabs, aRpt, &text);
+  }
+  if (ok) {
+    auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+    ok = writer && HtmlTblWriter_Write(writer, &text, aOut, table) == 0;
+    Disp_Obj(writer);
+  }
+  Disp_Obj(table);
+  Disp_Obj(tabs);
+  return ok;
 }
 
 // The export, once its dialog closed with OK, of the report the document
@@ -57,7 +82,8 @@ void Run_Export(cDB *aDB, int16_t aMode) {
   if (!rpt || !rpt->ImpExpPrefs) return;
   Wnd_Update_All();
   cStr text;
-  if (!ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text)) {
+  const bool built = aMode == ExportMode_HTML ? Build_HTML(rpt, &text) : ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text);
+  if (!built) {
     AppLog_Line("export not built");
     return;
   }
@@ -158,12 +184,13 @@ void Run_Import(cDB *aDB) {
 }  // namespace
 
 bool Do_ImpExp_Cmd(int16_t aCmd) {
-  if (aCmd != kExportText && aCmd != kImport) return false;
+  if (aCmd != kExportText && aCmd != kExportHTML && aCmd != kImport) return false;
+  const int16_t mode = aCmd == kExportHTML ? ExportMode_HTML : ExportMode_Text;
   if (gPending.mCmd == aCmd) {
     cDB *db = gPending.mDB;
     gPending = {};
     if (aCmd == kImport) Run_Import(db);
-    else Run_Export(db, ExportMode_Text);
+    else Run_Export(db, mode);
     return true;
   }
   cIMDocWnd *front = DocWnd_Find_Front();
@@ -175,7 +202,7 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
     AppLog_Line(w ? "dialog opened: Import Data" : "dialog not opened: Import Data");
     return true;
   }
-  cUWnd *w = Export_Show_Dialog(front->DocWnd_DB(), rpt, ExportMode_Text, Post_Export);
+  cUWnd *w = Export_Show_Dialog(front->DocWnd_DB(), rpt, mode, Post_Export);
   AppLog_Line(w ? "dialog opened: Export Data" : "dialog not opened: Export Data");
   return true;
 }
