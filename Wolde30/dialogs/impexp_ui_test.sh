@@ -9,6 +9,9 @@
 #   html    File > Export > HTML ... with column names to a typed .htm
 #           path: an HTML parser (html5lib when installed) finds the
 #           header cell "n" and the rows 1 to 5, each a cell of its own.
+#   picture File > Export > Picture ...: OK, the Save As dialog given a
+#           .bmp path; ImageMagick's identify reads a BMP of the whole
+#           report (a screenshot of the dialog).
 #   import  File > Import ... of a TSV that Python's csv module wrote,
 #           from a typed path, monitored: the monitor after the first
 #           record (a screenshot), Import All Remaining Lines, the count
@@ -155,6 +158,31 @@ except ImportError:
 want = [[('th', 'n')]] + [[('td', str(i))] for i in range(1, 6)]
 assert rows == want, rows
 PY
+  ;;
+picture)
+  file="$work/report.bmp"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  after "$log" "$n" '^dialog opened: Export Picture$' 20
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  sleep 0.5
+  shot "$dlg" "$out/export_picture.png"
+  key Return
+  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+  ui_focus "$save"
+  xdotool type --delay 20 "$(winpath "$file")"
+  key Return
+  after "$log" "$n" '^export picture done$' 30
+  [ -f "$file" ] || fail "no picture written"
+  info=$(identify -format '%m %w %h' "$file") || fail "identify cannot read the picture"
+  set -- $info
+  [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
+  convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
   ;;
 import)
   file="$work/in.tsv"

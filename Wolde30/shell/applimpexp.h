@@ -1,5 +1,5 @@
-// The File menu's Import ... and the Export menu's Text ... and HTML ... on
-// the report the front document window shows.
+// The File menu's Import ... and the Export menu's Text ..., HTML ... and
+// Picture ... on the report the front document window shows.
 //
 // Contract: a command answers whether it was one of these; it acts only
 // on a document window showing a report (not a form).

@@ -10,6 +10,7 @@
 #include "htmltbl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "imgrphconv.h"
 #include "imimpexp.h"
 #include "imimpexpin.h"
 #include "imimpexpout.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770 };
+enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kExportPict = 771 };
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kKindImpExp = 3;
 constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
@@ -184,6 +185,12 @@ void Run_Import(cDB *aDB) {
 }  // namespace
 
 bool Do_ImpExp_Cmd(int16_t aCmd) {
+  if (aCmd == kExportPict) {
+    cIMDocWnd *front = DocWnd_Find_Front();
+    if (Shown_Rpt(front)) IMGrphConv_Show(IMSRE_Of(front->mRptView));
+    else AppLog_Line("picture export: no report shown");
+    return true;
+  }
   if (aCmd != kExportText && aCmd != kExportHTML && aCmd != kImport) return false;
   const int16_t mode = aCmd == kExportHTML ? ExportMode_HTML : ExportMode_Text;
   if (gPending.mCmd == aCmd) {

@@ -13,11 +13,11 @@ namespace {
 // Get Waiting Records (753-754), Options (758), Show Tool Tips and Show Help
 // Bubbles (764-765), About (766), the Toolbar items (767-768), and Find/
 // Replace, Find Again, Replace and Replace/Find Again (525-528), and
-// Import ... and Export > Text and HTML (509, 769-770).
+// Import ... and Export > Text, HTML and Picture (509, 769-771).
 constexpr struct {
   int16_t mFirst, mLast;
 } kWaiting[] = {{502, 502}, {511, 511}, {524, 524}, {536, 639},
-                {645, 745}, {752, 752}, {757, 757}, {759, 763}, {771, 785}};
+                {645, 745}, {752, 752}, {757, 757}, {759, 763}, {772, 785}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)
