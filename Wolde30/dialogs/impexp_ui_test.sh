@@ -12,6 +12,10 @@
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
 #           report (a screenshot of the dialog).
+#   clipboard  Export > Text to the clipboard, then File > Import from the
+#           clipboard at the end of the report without the monitor: the
+#           report's five values come in again as records 6 to 10, which a
+#           fresh process reads from the saved document.
 #   import  File > Import ... of a TSV that Python's csv module wrote,
 #           from a typed path, monitored: the monitor after the first
 #           record (a screenshot), Import All Remaining Lines, the count
@@ -183,6 +187,38 @@ picture)
   set -- $info
   [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
   convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
+  ;;
+clipboard)
+  export_dialog
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK: the clipboard is the first destination
+  after "$log" "$n" '^export applied 2 1 0 0 0 1$' 20
+  after "$log" "$n" '^export on the clipboard 15$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
+  ui_focus "$dlg"
+  click "$dlg" 30 128      # Monitor Records on Import off
+  n=$(lines "$log")
+  click "$dlg" 338 324     # OK
+  after "$log" "$n" '^import applied 2 0 1 0 1 0 1$' 20
+  after "$log" "$n" '^import done 5 0 1$' 30
+  answer_box
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for i in 1 2 3 4 5; do
+    for want in "f1.fld1.r$i = $i" "f1.fld1.r$((i + 5)) = $i"; do
+      grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+    done
+  done
   ;;
 import)
   file="$work/in.tsv"
