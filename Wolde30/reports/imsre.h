@@ -32,6 +32,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   cIMActnCol *ActnCol = nullptr;   // owned; the record handles
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
   Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
+  int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
 
   cIMSRpt *IMSRE_Rpt() const;
 
@@ -47,6 +48,11 @@ class cIMSRE : public cSRE, public cIMRptView {
   // A bar of the time-scale pane takes the press first.
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
+  // A line made or removed without a redraw of the lines (a record stored
+  // on the blank line) still moves the record handles and the status bar's
+  // count: the handles from that line down are drawn again and the status
+  // bar follows at once.
+  void IMSRE_Lines_Counted();
   // The report's name stands above the heading.
   void SRE_Get_View_Rect(Rect *aOut) override;
   void IMSRE_Get_Title_Rect(Rect *aOut);

@@ -23,8 +23,10 @@
 #                open cell (into the blank line after the records, which
 #                makes the next record), "abc" in the number cell is refused
 #                with a message and keeps the cell open; Ctrl+S saves and a
-#                fresh process reads the three records (screenshots of a
-#                cell being edited and of the typed records)
+#                fresh process reads the three records; the status bar
+#                counts each record as it is made and every typed line
+#                shows its Edit handle (screenshots of a cell being edited
+#                and of the typed records)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -353,6 +355,25 @@ typing)
   after "$log" "$n" '^report record stored 3 3 0$' 20
   sleep 0.3
   shot "$win" "$out/imsre_typing_records.png"
+  # The status bar counted record 3 as soon as it was made, before its
+  # second cell was stored (the idle pass waits for a pause in the typing).
+  made=$(grep -an '^status pane: 3 of 3 Records$' "$log" | head -n 1 | cut -d: -f1)
+  stored=$(grep -an '^report record stored 3 3 0$' "$log" | head -n 1 | cut -d: -f1)
+  [ -n "$made" ] && [ "$made" -lt "$stored" ] || fail "the status bar did not count record 3 when it was made"
+  # Lines 2 and 3, made by typing, show their Edit handles as line 1 does;
+  # the blank line 4 shows none.
+  read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  [ -n "$EY" ] || fail "no Edit handle"
+  # The screenshot starts 20 pixels before the window, or at the screen's edge.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X > 20 ? X - 20 : 0)) oy=$((Y > 20 ? Y - 20 : 0))
+  for l in 1 2 3 4; do
+    dark=$(convert "$out/imsre_typing_records.png" -crop "6x6+$((EX - 3 - ox))+$((EY + (l - 1) * H - 3 - oy))" \
+      +repage -colorspace gray -format '%[fx:minima<0.5]' info: 2>/dev/null)
+    want=1
+    [ "$l" = 4 ] && want=0
+    [ "$dark" = "$want" ] || fail "line $l's Edit handle drawn: $dark, want $want"
+  done
 
   n=$(lines "$log")
   key ctrl+s

@@ -13,6 +13,7 @@
 #include "dbfpkg.h"
 #include "imdb.h"
 #include "imsrerules.h"
+#include "imstatbarwnd.h"
 #include "imsrpt.h"
 #include "grclip.h"
 #include "grshape.h"
@@ -170,6 +171,7 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   cSRE::SRE_Layout(aInval, aBars);
   if (ActnCol) ActnCol->ActnCol_Layout();
+  IMSRE_Lines_Counted();
   int32_t top = 0, bottom = 0, left = 0, right = 0;
   if (!Rpt || !mWnd || !mWnd->mHWnd || !SRE_Get_Line_YRange(1, &top, &bottom) ||
       !SRE_Get_Col_XRange(Rpt->SRpt_Get_ViewColNum(1), 0, false, &left, &right))
@@ -198,6 +200,26 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
     int32_t e[2] = {q.x, q.y};
     AppLog_Line_Nums("report edit handle ", 2, e);
   }
+}
+
+void cIMSRE::IMSRE_Lines_Counted() {
+  const int32_t n = Rpt ? Rpt->SRpt_Get_NumLines() : 0;
+  if (n == mLaidLines) return;
+  const int32_t was = mLaidLines;
+  mLaidLines = n;
+  if (was < 0 || !mShown) return;
+  // The first line whose handles differ: the old blank line or the new one.
+  const int32_t from = (was < n ? was : n) + 1;
+  int32_t top = 0, bottom = 0;
+  if (IMSRE_ActnCol_Active()) {
+    // A line past the last has no range of its own: it starts where the one
+    // above it ends.
+    if (!SRE_Get_Line_YRange(from, &top, &bottom) && SRE_Get_Line_YRange(from - 1, &bottom, &top)) bottom = 0;
+    Rect r = ActnCol->ActnRect;
+    if (top > r.top) r.top = SRE_Clamp16(top);
+    if (r.bottom > r.top) SRE_Inval_Rect(r);
+  }
+  IMStatBar_Idle();
 }
 
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
