@@ -61,6 +61,13 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).
   uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  // The Move handle's drag (imsreline_win.cpp): with the Generator off the
+  // record line aLine follows the mouse up or down and is put where it is
+  // released over a record line. False when the drag was not started.
+  bool IMSRE_Move_Rec_Line(Pt aPt, int32_t aLine);
+  // The log lists the RecIDs of the first lines, for drivers: when the view
+  // first counts its lines and after a move.
+  void IMSRE_Log_Line_Recs();
   // ---- typing into cells (imsreedit_win.cpp) ----
   // Whether the field a column shows may be typed into (aTell: say why not).
   bool IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell);

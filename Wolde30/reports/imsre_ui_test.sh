@@ -27,6 +27,11 @@
 #                counts each record as it is made and every typed line
 #                shows its Edit handle (screenshots of a cell being edited
 #                and of the typed records)
+#   move_line    with the Generator off, a line's Move handle dragged into
+#                the lower half of line 3 puts its record after record 3,
+#                into the upper half of a line before it; dropped below
+#                the records nothing moves; the saved order is read by a
+#                fresh process (a screenshot of the moved line)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -425,6 +430,59 @@ link_cell)
   xdotool mouseup 1
   after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
   quit "$win" "$main"
+  ;;
+move_line)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/moved.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 6
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report line records 1 2 3 4 5 6$' 30 || fail "not records 1 to 6 in order"
+  ui_wait_log "$log" '^report move handle ' 30 || fail "no Move handle with the Generator off"
+  read -r _ _ _ MX MY <<<"$(grep -a '^report move handle ' "$log" | tail -n 1)"
+  read -r _ _ _ _ _ H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # drag FROM_Y TO_Y: the Move handle at FROM_Y pressed, moved in steps and
+  # released at TO_Y.
+  drag() {
+    local y
+    ui_focus "$win"
+    xdotool mousemove --sync "$MX" "$1" mousedown 1
+    for y in $(seq "$1" $(((($2 - $1) / 4))) "$2") "$2"; do xdotool mousemove --sync "$MX" "$y"; done
+    xdotool mouseup 1
+  }
+  # Line 1 dropped in the lower half of line 3 lands after record 3.
+  n=$(lines "$log")
+  drag "$MY" $((MY + 2 * H + H / 4))
+  after "$log" "$n" '^record handle 3 1$' 20
+  after "$log" "$n" '^record line moved 1 3 1$' 20
+  after "$log" "$n" '^report line records 2 3 1 4 5 6$' 10
+  sleep 0.3
+  shot "$win" "$out/imsre_move_line.png"
+  # Line 6 dropped in the upper half of line 2 lands before record 3.
+  n=$(lines "$log")
+  drag $((MY + 5 * H)) $((MY + H - H / 4))
+  after "$log" "$n" '^record line moved 6 2 6$' 20
+  after "$log" "$n" '^report line records 2 6 3 1 4 5$' 10
+  # Dropped below the records: nothing moves.
+  n=$(lines "$log")
+  drag $((MY + 2 * H)) $((MY + 9 * H))
+  after "$log" "$n" '^record line not moved$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^record line moved' && fail "a drop below the records moved a line"
+
+  # Saved, the order is the report's: a fresh process shows it.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  start again "$(winpath "$doc")"
+  win=$(frame "$work/again.log")
+  ui_wait_log "$work/again.log" '^report line records 2 6 3 1 4 5$' 30 ||
+    fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -200,6 +200,13 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
     int32_t e[2] = {q.x, q.y};
     AppLog_Line_Nums("report edit handle ", 2, e);
   }
+  const int16_t move = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Move)) : 0;
+  if (move > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, move, &h)) {
+    POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t m[2] = {q.x, q.y};
+    AppLog_Line_Nums("report move handle ", 2, m);
+  }
 }
 
 void cIMSRE::IMSRE_Lines_Counted() {
@@ -207,6 +214,7 @@ void cIMSRE::IMSRE_Lines_Counted() {
   if (n == mLaidLines) return;
   const int32_t was = mLaidLines;
   mLaidLines = n;
+  if (was < 0 && n > 0) IMSRE_Log_Line_Recs();
   if (was < 0 || !mShown) return;
   // The first line whose handles differ: the old blank line or the new one.
   const int32_t from = (was < n ? was : n) + 1;

@@ -24,6 +24,13 @@ bool IMSRE_Line_Is_Selectable(int32_t aNumLines, int32_t aLine, bool aTypingInBl
   return int64_t(aLine) <= int64_t(aNumLines) + (aTypingInBlank ? 2 : 1);
 }
 
+int32_t IMSRE_Line_Drop_Target(int32_t aSource, int32_t aUnder, bool aLowerHalf, int32_t aNumLines) {
+  if (aSource < 1 || aSource > aNumLines || aUnder < 1 || aUnder > aNumLines) return 0;
+  int32_t target = aUnder + (aLowerHalf ? 1 : 0);
+  if (target > aSource) --target;
+  return target == aSource ? 0 : target;
+}
+
 uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {
   uint32_t bits = 0;
   for (int n : {3, 4, 7, 8, 9, 10, 14}) bits |= 1u << n;

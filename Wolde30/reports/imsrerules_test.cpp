@@ -47,6 +47,23 @@ TEST(IMSRERules, SelectionMoves) {
     EXPECT_EQ(IMSRE_Move_Target(c.mCur, c.mOffset, c.mLines), c.mWant) << c.mCur << " " << c.mOffset << " " << c.mLines;
 }
 
+// Six record lines; the target counts lines after the dragged one is out.
+TEST(IMSRERules, LineDropTargets) {
+  struct Case {
+    int32_t mSource, mUnder;
+    bool mLower;
+    int32_t mWant;
+  } const cases[] = {
+      {1, 3, true, 3},  {1, 3, false, 2},  {4, 2, false, 2},  {4, 2, true, 3},
+      {4, 4, true, 0},  {4, 4, false, 0},  {4, 3, true, 0},   {4, 5, false, 0},   // back where it was
+      {1, 6, true, 6},  {6, 1, false, 1},  {6, 6, true, 0},   {2, 1, false, 1},
+      {1, 0, true, 0},  {1, 7, false, 0},  {0, 3, true, 0},   {7, 3, true, 0},    // no record line
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IMSRE_Line_Drop_Target(c.mSource, c.mUnder, c.mLower, 6), c.mWant)
+        << c.mSource << " over " << c.mUnder << (c.mLower ? " lower" : " upper");
+}
+
 TEST(IMSRERules, SelectableLines) {
   struct Case {
     int32_t mLines, mLine;
