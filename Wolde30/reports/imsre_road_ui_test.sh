@@ -197,7 +197,7 @@ ui_focus "$win"
 n=$(lines "$log")
 xdotool mousemove --sync "$X" "$Y" click 1
 after "$log" "$n" '^report new record 1 1 ' 20
-after "$log" "$n" '^report cell editor 1 [0-9]* 1$' 20
+after "$log" "$n" '^report cell editor 1 [0-9]* 1 0$' 20
 xdotool type --delay 40 "Alpha"
 n=$(lines "$log")
 key Tab

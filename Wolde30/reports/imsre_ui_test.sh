@@ -21,8 +21,9 @@
 #                Text and a Number field: a press in the blank line makes
 #                the first record, Tab, Shift+Tab, Down and Return move the
 #                open cell (into the blank line after the records, which
-#                makes the next record), "abc" in the number cell is refused
-#                with a message and keeps the cell open; Ctrl+S saves and a
+#                makes the next record), letters typed into the number cell
+#                are refused as typed, with a message at the third, and
+#                the cell stays open; Ctrl+S saves and a
 #                fresh process reads the three records; the status bar
 #                counts each record as it is made and every typed line
 #                shows its Edit handle (screenshots of a cell being edited
@@ -306,32 +307,31 @@ typing)
   n=$(lines "$log")
   click "$X" "$Y"
   after "$log" "$n" '^report new record 1 1 ' 20
-  after "$log" "$n" '^report cell editor 1 [0-9]* 1$' 20
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 0$' 20
   xdotool type --delay 40 "Alpha"
   n=$(lines "$log")
   key Tab
   after "$log" "$n" '^report record stored 1 1 ' 20
   cell_at 1 "$n"
+  # The number cell's editor takes the field's entry type (numbers).
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 4$' 20
   # One line of text keeps the line one text line high.
   read -r _ _ _ _ _ H1 <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H1" -lt $((2 * H)) ] || fail "line 1 grew from $H to $H1 pixels while typed into"
-  # "abc" in the number cell is refused; the message goes and the cell
-  # stays open on line 1.
-  xdotool type --delay 40 "abc"
+  # Letters in the number cell are refused as they are typed: two beeps,
+  # then the message; the cell stays open on line 1, empty.
   n=$(lines "$log")
-  key Tab
+  xdotool type --delay 40 "abc"
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
-    fail "no message for the refused number"
+    fail "no message for the refused letters"
   box=$(other_box "$win")
   sleep 0.5
   shot "$box" "$out/imsre_typing_refused.png"
   ui_focus "$box"
   key Return
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
-  after "$log" "$n" '^report cell refused 1 2$' 20
   tail -n +$((n + 1)) "$log" | grep -aq '^report cell at 7 2 ' && fail "the refused cell was left"
   ui_focus "$win"
-  # The refused text is selected: typing replaces it.
   xdotool type --delay 40 "12"
   n=$(lines "$log")
   key Down

@@ -2,6 +2,7 @@
 #include "imsrerules.h"
 
 #include "imsrpt.h"
+#include "qtypes.h"
 #include "rptmsr.h"
 
 int32_t IMSRE_Resolve_FormID(const cIMSRpt *aRpt, int32_t aFormID) {
@@ -29,6 +30,18 @@ int32_t IMSRE_Line_Drop_Target(int32_t aSource, int32_t aUnder, bool aLowerHalf,
   int32_t target = aUnder + (aLowerHalf ? 1 : 0);
   if (target > aSource) --target;
   return target == aSource ? 0 : target;
+}
+
+int16_t IMSRE_Cell_Entry_Kind(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double:
+    case DTyp_Long:
+    case DTyp_Short:
+    case DTyp_UShort: return 4;
+    case DTyp_Date: return 5;
+    case DTyp_Time: return 6;
+    default: return 0;
+  }
 }
 
 uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {

@@ -5,6 +5,7 @@
 
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "qtypes.h"
 #include "rptmsr.h"
 
 namespace {
@@ -62,6 +63,16 @@ TEST(IMSRERules, LineDropTargets) {
   for (const Case &c : cases)
     EXPECT_EQ(IMSRE_Line_Drop_Target(c.mSource, c.mUnder, c.mLower, 6), c.mWant)
         << c.mSource << " over " << c.mUnder << (c.mLower ? " lower" : " upper");
+}
+
+TEST(IMSRERules, CellEntryKinds) {
+  struct Case {
+    int16_t mDTyp, mWant;
+  } const cases[] = {
+      {DTyp_Text, 0}, {DTyp_Double, 4}, {DTyp_Long, 4}, {DTyp_Short, 4}, {DTyp_UShort, 4},
+      {DTyp_Bool, 0}, {DTyp_Date, 5},   {DTyp_Time, 6}, {0, 0},          {99, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(IMSRE_Cell_Entry_Kind(c.mDTyp), c.mWant) << c.mDTyp;
 }
 
 TEST(IMSRERules, SelectableLines) {
