@@ -170,9 +170,9 @@ void IMSRE_Do_Delete(cUtil *aView);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
 
-// The Record menu's commands, Field Setup, the Generator's switch and
-// Get Waiting Records (746-751, 508, 753, 754) on the front
-// document's view; false for any other command.
+// The Record menu's commands, Field Setup, the Generator's switch, Get
+// Waiting Records and the Data commands (746-751, 508, 753, 754, 772-777)
+// on the front document's view; false for any other command.
 bool IMSRE_Do_Cmd(int16_t aCmd);
 // What the menus' enabling needs of the view: its selection, lines, form
 // and Generator state.

@@ -31,8 +31,10 @@
 #   move_line    with the Generator off, a line's Move handle dragged into
 #                the lower half of line 3 puts its record after record 3,
 #                into the upper half of a line before it; dropped below
-#                the records nothing moves; the saved order is read by a
-#                fresh process (a screenshot of the moved line)
+#                the records nothing moves; Tools > Data hides a line
+#                selected by an Alt-click and sorts the column selected at
+#                its heading descending; the saved order is read by a
+#                fresh process (screenshots of the moved and sorted lines)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -86,6 +88,31 @@ menu_cmd() {
   xdotool key --clearmodifiers "alt+$key"
   more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
   for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+# data_cmd WINDOW LOG ID: Tools > Data's command ID from the keyboard: the
+# Data entry is the second of Tools, its pop-up opens to the right.
+data_cmd() {
+  local win=$1 log=$2 id=$3 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers alt+t
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the Tools menu did not open"
+  n=$(count "$log" '^menu help ')
+  xdotool key Down
+  more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for Data"
+  n=$(count "$log" '^menu help ')
+  xdotool key Right
+  more_than "$log" '^menu help ' "$n" 10 || fail "the Data pop-up did not open"
+  for i in $(seq 1 8); do
     grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
     n=$(count "$log" '^menu help ')
     xdotool key Down
@@ -472,6 +499,27 @@ move_line)
   after "$log" "$n" '^record line not moved$' 20
   tail -n +$((n + 1)) "$log" | grep -aq '^record line moved' && fail "a drop below the records moved a line"
 
+  # Tools > Data: line 2 (record 6) selected by an Alt-click and hidden;
+  # the column selected at its heading and sorted descending.
+  read -r _ _ _ X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
+  after "$log" "$n" '^report selected 5 2 0$' 20
+  data_cmd "$win" "$log" 772
+  after "$log" "$n" '^data command 772 1$' 20
+  after "$log" "$n" '^report line records 2 3 1 4 5$' 10
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  ui_focus "$win"
+  xdotool mousemove --sync "$HX" "$HY" click 1
+  n=$(lines "$log")
+  data_cmd "$win" "$log" 777
+  after "$log" "$n" '^data command 777 1$' 20
+  after "$log" "$n" '^report line records 5 4 3 2 1$' 10
+  sleep 0.3
+  shot "$win" "$out/imsre_data_sorted.png"
+
   # Saved, the order is the report's: a fresh process shows it.
   ui_focus "$win"
   n=$(lines "$log")
@@ -480,7 +528,7 @@ move_line)
   quit "$win" "$main"
   start again "$(winpath "$doc")"
   win=$(frame "$work/again.log")
-  ui_wait_log "$work/again.log" '^report line records 2 6 3 1 4 5$' 30 ||
+  ui_wait_log "$work/again.log" '^report line records 5 4 3 2 1$' 30 ||
     fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
   quit "$win" "$pid"
   ;;

@@ -182,6 +182,12 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   mLoggedCell = Pt{int16_t(p.x), int16_t(p.y)};
   int32_t v[3] = {p.x, p.y, bottom - top};
   AppLog_Line_Nums("report first cell ", 3, v);
+  if (HdgRect[0].bottom > HdgRect[0].top) {
+    POINT q = {p.x, (HdgRect[0].top + HdgRect[0].bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t hd[2] = {q.x, q.y};
+    AppLog_Line_Nums("report first heading ", 2, hd);
+  }
   for (int32_t pos = 1; pos <= Rpt->SRpt_Num_DisCols(); ++pos) {
     uint16_t file = 0, fld = 0;
     const int32_t col = Rpt->SRpt_Get_ViewColNum(pos);

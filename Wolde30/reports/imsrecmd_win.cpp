@@ -1,6 +1,7 @@
 // The report editor view's commands: the forms of the selected record, the
 // record selection's moves, Field Setup of the selected column, the Record
-// menu on the front document and the start-up hooks (see imsre.h).
+// menu and the Data commands on the front document and the start-up hooks
+// (see imsre.h).
 #include <algorithm>
 #include <vector>
 
@@ -33,6 +34,12 @@ enum : int16_t {
   kPrevRecCmd = 751,
   kGenSwitchCmd = 753,
   kWaitingRecsCmd = 754,
+  kHideSelRowsCmd = 772,
+  kHideUnselRowsCmd = 773,
+  kFilterBySelCmd = 774,
+  kFilterExclSelCmd = 775,
+  kSortAscCmd = 776,
+  kSortDescCmd = 777,
 };
 enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
 
@@ -276,12 +283,33 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   aFront->mSelEntries = view->SRE_Num_Sel();
   const int16_t t = view->SelType;
   aFront->mSelFld = aFront->mSelEntries == 1 && (t == IMSel_Cols || t == IMSel_Cell || t == IMSel_Lines2);
+  // The Data commands act on selected lines, one cell, or columns.
+  aFront->mCanHide = t == IMSel_Lines && aFront->mSelEntries > 0;
+  aFront->mCanFilter = t == IMSel_Cell && aFront->mSelEntries == 1;
+  aFront->mCanSort = t == IMSel_Cols && aFront->mSelEntries > 0;
+}
+
+// The Data commands on the view's selection; the report asks to turn its
+// Generator off first when it is on.
+bool IMSRE_Do_Data_Cmd(cIMSRE *aView, int16_t aCmd) {
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  if (!rpt) return false;
+  bool done = false;
+  if (aCmd <= kHideUnselRowsCmd) done = IMSRpt_Data_Hide_Rows(rpt, aView, aCmd == kHideSelRowsCmd);
+  else if (aCmd <= kFilterExclSelCmd) done = IMSRpt_Data_Filter(rpt, aView, aCmd == kFilterBySelCmd);
+  else done = IMSRpt_Data_Sort(rpt, aView, aCmd == kSortDescCmd);
+  if (done) DB_Set_Changed(rpt->mDB, true);
+  int32_t v[2] = {aCmd, done};
+  AppLog_Line_Nums("data command ", 2, v);
+  if (done) aView->IMSRE_Log_Line_Recs();
+  return done;
 }
 
 bool IMSRE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
     case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
-    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd:
+    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd: case kHideSelRowsCmd: case kHideUnselRowsCmd:
+    case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd: case kSortDescCmd:
       break;
     default:
       return false;
@@ -310,6 +338,10 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
       AppLog_Line(on ? "generator on" : "generator off");
       break;
     }
+    case kHideSelRowsCmd: case kHideUnselRowsCmd: case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd:
+    case kSortDescCmd:
+      if (CurUtil_Can_Leave()) IMSRE_Do_Data_Cmd(view, aCmd);
+      break;
     case kWaitingRecsCmd:
       if (cIMSRpt *rpt = view->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, view);
       break;

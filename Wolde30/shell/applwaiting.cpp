@@ -10,12 +10,13 @@ namespace {
 // Calendar (755-756), Field Setup (508), Page Options (510), Print Preview
 // and Print (512-513, Print also while a form is shown), the Form menu's
 // commands (640-644), the Record menu (746-751), the Generator's switch and
-// Get Waiting Records (753-754), Options (758), Show Tool Tips and Show Help
-// Bubbles (764-765), About (766) and the Toolbar items (767-768).
+// Get Waiting Records (753-754), the Data commands (772-777), Options
+// (758), Show Tool Tips and Show Help Bubbles (764-765), About (766) and the
+// Toolbar items (767-768).
 constexpr struct {
   int16_t mFirst, mLast;
 } kWaiting[] = {{502, 502}, {509, 509}, {511, 511}, {524, 528}, {536, 639},
-                {645, 745}, {752, 752}, {757, 757}, {759, 763}, {769, 785}};
+                {645, 745}, {752, 752}, {757, 757}, {759, 763}, {769, 771}, {778, 785}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)

@@ -27,7 +27,8 @@ TEST(IMMenuWaiting, Table) {
                {750, false}, {751, false}, {752, true},  {753, false}, {754, false},
                {755, false}, {756, false}, {757, true},  {758, false}, {763, true},  {764, false},
                {765, false}, {766, false},  {767, false},
-               {768, false}, {769, true}, {785, true},  {786, false}};
+               {768, false}, {769, true}, {771, true},  {772, false}, {777, false}, {778, true}, {785, true},
+               {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
 
@@ -46,7 +47,9 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   IMMenu_Enable(&rpt, &s);
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
-  EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
+  EXPECT_FALSE(s.mExportSub || s.mWebSub);
+  EXPECT_TRUE(s.mDataSub);   // its commands work
   EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 531, 532, 533, 534,
-                                             535, 640, 644, 753, 755, 756, 758, 764, 765, 766, 767, 768}));
+                                             535, 640, 644, 753, 755, 756, 758, 764, 765, 766, 767, 768, 772, 773, 774,
+                                             775, 776, 777}));
 }
