@@ -43,6 +43,10 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
   bool Util_Do_KeyDown() override;
+  // The Edit menu on record lines and cells (imsrecmd_win.cpp): Delete and
+  // Insert act on records; a cell that may not be typed into refuses Cut,
+  // Clear and Delete.
+  bool Util_Do_EditCmd(int16_t aCmd) override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   // A bar of the time-scale pane takes the press first.
@@ -167,6 +171,9 @@ bool IMSRE_New_Rec(cUtil *aView);
 // once. Do_Delete is the command with a line selection.
 bool IMSRE_Delete_Recs(cUtil *aView);
 void IMSRE_Do_Delete(cUtil *aView);
+// Insert: with the Generator off a line with a new record after the last
+// selected line (of a line or cell selection); nothing with it on.
+bool IMSRE_Insert_Rec(cUtil *aView);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
 

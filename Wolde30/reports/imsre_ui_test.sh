@@ -33,7 +33,8 @@
 #                into the upper half of a line before it; dropped below
 #                the records nothing moves; Tools > Data hides a line
 #                selected by an Alt-click and sorts the column selected at
-#                its heading descending; the saved order is read by a
+#                its heading descending; Edit > Insert after a selected
+#                line makes a record there; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
@@ -519,6 +520,16 @@ move_line)
   after "$log" "$n" '^report line records 5 4 3 2 1$' 10
   sleep 0.3
   shot "$win" "$out/imsre_data_sorted.png"
+  # Edit > Insert after line 2, selected by an Alt-click: a line with a new
+  # record (7); Delete and Insert are enabled on the line selection.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
+  after "$log" "$n" '^report selected 5 2 0$' 20
+  menu_cmd "$win" "$log" e 521
+  grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 520 521 ' || fail "Delete and Insert not enabled on lines"
+  after "$log" "$n" '^record inserted 3 7$' 20
+  after "$log" "$n" '^report line records 5 4 7 3 2 1$' 10
 
   # Saved, the order is the report's: a fresh process shows it.
   ui_focus "$win"
@@ -528,7 +539,7 @@ move_line)
   quit "$win" "$main"
   start again "$(winpath "$doc")"
   win=$(frame "$work/again.log")
-  ui_wait_log "$work/again.log" '^report line records 5 4 3 2 1$' 30 ||
+  ui_wait_log "$work/again.log" '^report line records 5 4 7 3 2 1$' 30 ||
     fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
   quit "$win" "$pid"
   ;;

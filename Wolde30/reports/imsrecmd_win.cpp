@@ -21,6 +21,7 @@
 #include "msgbox.h"
 #include "recformwnd.h"
 #include "statbar.h"
+#include "undocmd.h"
 #include "uwnd.h"
 
 namespace {
@@ -42,6 +43,7 @@ enum : int16_t {
   kSortDescCmd = 777,
 };
 enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
+enum : int16_t { kCutCmd = 516, kClearCmd = 519, kDeleteCmd = 520, kInsertCmd = 521 };
 
 cIMSRE *Front_View() {
   cIMDocWnd *w = DocWnd_Find_Front();
@@ -255,6 +257,36 @@ void IMSRE_Do_Delete(cUtil *aView) {
   DB_Set_Changed(view->Rpt->mDB, true);
 }
 
+bool IMSRE_Insert_Rec(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  Undo_Clear_Cmd();
+  if (!rpt || (rpt->GenFlags & IMSRpt_GenOff) == 0 || !CurUtil_Can_Leave()) return false;
+  const int16_t t = view->SelType;
+  if (t != IMSel_Lines && t != IMSel_Lines2 && t != IMSel_Cell) return false;
+  int32_t last = 0;
+  for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) last = std::max(last, view->SRE_Get_Sel(i).LineNum);
+  if (last < 1 || last > rpt->SRpt_Get_NumLines()) return false;
+  view->IMRptView_Leave(0);
+  const uint16_t rec = view->IMSRE_Insert_NewRec_Line(last + 1);
+  if (!rec) return false;
+  view->IMRptView_Add_Sel(IMSel_Lines, last + 1, 0);
+  int32_t v[2] = {last + 1, rec};
+  AppLog_Line_Nums("record inserted ", 2, v);
+  view->IMSRE_Log_Line_Recs();
+  return true;
+}
+
+bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
+  const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
+  if (aCmd == kInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
+  if (lines && aCmd == kDeleteCmd) return IMSRE_Do_Delete(this), true;
+  if (SelType == IMSel_Cell && (aCmd == kCutCmd || aCmd == kClearCmd || aCmd == kDeleteCmd) &&
+      !IMSRE_Can_Edit_SelCell(true))
+    return true;
+  return cSRE::Util_Do_EditCmd(aCmd);
+}
+
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || view->SRE_Num_Sel() != 1 || !CurUtil_Can_Leave()) return false;
@@ -283,6 +315,11 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   aFront->mSelEntries = view->SRE_Num_Sel();
   const int16_t t = view->SelType;
   aFront->mSelFld = aFront->mSelEntries == 1 && (t == IMSel_Cols || t == IMSel_Cell || t == IMSel_Lines2);
+  // Delete and Insert act on records: Delete on selected lines, Insert
+  // after selected lines or a cell while the Generator is off.
+  const bool lines = t == IMSel_Lines || t == IMSel_Lines2;
+  if (lines && aFront->mSelEntries > 0) aFront->mEditItems[4] = true;
+  if ((lines || t == IMSel_Cell) && aFront->mSelEntries > 0 && aFront->mGenOff) aFront->mEditItems[5] = true;
   // The Data commands act on selected lines, one cell, or columns.
   aFront->mCanHide = t == IMSel_Lines && aFront->mSelEntries > 0;
   aFront->mCanFilter = t == IMSel_Cell && aFront->mSelEntries == 1;
