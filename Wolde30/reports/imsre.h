@@ -32,6 +32,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   cIMActnCol *ActnCol = nullptr;   // owned; the record handles
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
   Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
+  int32_t mHintCol = 0;   // the view column whose heading hint was set last
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
 
   cIMSRpt *IMSRE_Rpt() const;
@@ -42,6 +43,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool Util_Click(Pt aPt) override;
   bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
+  // Over a column heading, with the help bubbles on, the bubble explains
+  // the column's field: its type, a calculation's result and its owner.
+  void SRE_Hover_Hook(const HitRec &aRec) override;
   bool Util_Do_KeyDown() override;
   // The Edit menu on record lines and cells (imsrecmd_win.cpp): Delete and
   // Insert act on records; a cell that may not be typed into refuses Cut,

@@ -34,7 +34,8 @@
 #                the records nothing moves; Tools > Data hides a line
 #                selected by an Alt-click and sorts the column selected at
 #                its heading descending; Edit > Insert after a selected
-#                line makes a record there; the saved order is read by a
+#                line makes a record there; with the help bubbles on the
+#                heading explains its field; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
@@ -512,7 +513,18 @@ move_line)
   after "$log" "$n" '^report line records 2 3 1 4 5$' 10
   read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
   [ -n "$HY" ] || fail "no heading"
+  # With the help bubbles on (Shift+F1) the heading explains its field.
   ui_focus "$win"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
+  xdotool mousemove --sync "$HX" $((HY + 1)) mousemove --sync "$HX" "$HY"
+  after "$log" "$n" '^report heading hint [0-9]* Type: ' 20
+  sleep 1
+  shot "$win" "$out/imsre_heading_hint.png"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
   xdotool mousemove --sync "$HX" "$HY" click 1
   n=$(lines "$log")
   data_cmd "$win" "$log" 777

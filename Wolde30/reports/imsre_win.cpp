@@ -3,8 +3,11 @@
 // imsre.h).
 #include "imsre.h"
 
+#include <string>
+
 #include "applog.h"
 #include "contextmenu.h"
+#include "fld.h"
 #include "imactncol.h"
 #include "imbarhit.h"
 #include "imbarview.h"
@@ -21,6 +24,7 @@
 #include "te.h"
 #include "teinfo.h"
 #include "uwnd.h"
+#include "zeppelinwnd.h"
 
 cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
 
@@ -58,6 +62,27 @@ bool cIMSRE::Util_Set_Cursor(Pt aPt) {
     return true;
   }
   return cSRE::Util_Set_Cursor(aPt);
+}
+
+void cIMSRE::SRE_Hover_Hook(const HitRec &aRec) {
+  if (aRec.Type != Hit_Col_Title) mHintCol = 0;
+  if (aRec.Type != Hit_Col_Title || !wBubble || !wBubble->Zeppelin_Is_Enabled() || !DB || !mWnd) return;
+  uint16_t file = 0, fldID = 0;
+  SRE_Get_Col_FileFldID(aRec.Num2, &file, &fldID);
+  cFld *fld = fldID ? DB->DB_Get_Fld(file, fldID) : nullptr;
+  int32_t left = 0, right = 0;
+  if (!fld || !SRE_Get_Col_XRange(aRec.Num2, 0, true, &left, &right)) return;
+  cStr text;
+  fld->Fld_Get_TypeDesc(&text, true, true);
+  if (text.mLen < 1) return;
+  const Rect r = {SRE_Clamp16(left), HdgRect[0].top, SRE_Clamp16(right), HdgRect[0].bottom};
+  Zeppelin_Report(wBubble, mWnd->mHWnd, this, r, r, 0, 0, false, &text);
+  if (aRec.Num2 == mHintCol) return;
+  mHintCol = aRec.Num2;
+  char buf[256];
+  text.Str_To_ANSI(buf, sizeof buf);
+  const std::string line = "report heading hint " + std::to_string(aRec.Num2) + " " + buf;
+  AppLog_Line(line.c_str());
 }
 
 // ---- the record handles ----------------------------------------------------------------------
