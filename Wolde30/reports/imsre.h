@@ -33,6 +33,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
   Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
   int32_t mHintCol = 0;   // the view column whose heading hint was set last
+  int16_t mTipItem = 0;   // the handle whose tool tip was armed last
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
 
   cIMSRpt *IMSRE_Rpt() const;
@@ -120,6 +121,8 @@ class cIMSRE : public cSRE, public cIMRptView {
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override;
   void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
   void ActnHost_Set_Cursor(int32_t aCursor) override;
+  // A handle's heading names it in the tool tip (string list 140).
+  void ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) override;
   bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;
 
   // ---- the Generator's view ----

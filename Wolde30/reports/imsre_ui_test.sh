@@ -35,7 +35,8 @@
 #                selected by an Alt-click and sorts the column selected at
 #                its heading descending; Edit > Insert after a selected
 #                line makes a record there; with the help bubbles on the
-#                heading explains its field; the saved order is read by a
+#                heading explains its field, with the tool tips on the Edit
+#                handle's heading names it; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
@@ -525,6 +526,15 @@ move_line)
   n=$(lines "$log")
   key shift+F1
   after "$log" "$n" '^command 765$' 20
+  # With the tool tips on (as they start), the Edit handle's heading
+  # names it.
+  read -r _ _ _ EX _ <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$EX" $((HY + 1)) mousemove --sync "$EX" "$HY"
+  after "$log" "$n" '^record handle tip 140 2$' 20
+  sleep 1.5
+  shot "$win" "$out/imsre_handle_tip.png"
+  ui_focus "$win"
   xdotool mousemove --sync "$HX" "$HY" click 1
   n=$(lines "$log")
   data_cmd "$win" "$log" 777

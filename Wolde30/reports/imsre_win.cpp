@@ -58,9 +58,10 @@ bool cIMSRE::Util_Set_Cursor(Pt aPt) {
   ActnHitRec hit;
   int32_t cursor = 0;
   if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &hit, &cursor)) {
-    ActnHost_Set_Cursor(cursor);
+    ActnCol->ActnCol_Mouse_Over(aPt, ActnEvent{0, false, 1});
     return true;
   }
+  mTipItem = 0;
   return cSRE::Util_Set_Cursor(aPt);
 }
 
@@ -95,6 +96,15 @@ void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
   SRE_Set_Sel_Focus(true);
   int32_t v[3] = {IMSel_Lines, aLine, 0};
   AppLog_Line_Nums("report selected ", 3, v);
+}
+
+void cIMSRE::ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) {
+  if (!wToolTip || !wToolTip->Zeppelin_Is_Enabled() || !mWnd) return;
+  Zeppelin_Report(wToolTip, mWnd->mHWnd, this, aRect, aRect, aList, aItem, false, nullptr);
+  if (aItem == mTipItem) return;
+  mTipItem = aItem;
+  int32_t v[2] = {aList, aItem};
+  AppLog_Line_Nums("record handle tip ", 2, v);
 }
 
 void cIMSRE::ActnHost_Set_Cursor(int32_t aCursor) {
