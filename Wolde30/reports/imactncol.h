@@ -2,7 +2,8 @@
 // each record line. Select Record (type 1) numbers and selects the line,
 // Edit Record (type 2) opens the line's record in the field value form when
 // the press is released on it, Move Record (type 3) is shown only while the
-// report's Generator is off and needs a line that holds a record. Their
+// report's Generator is off, needs a line that holds a record and drags
+// that line to another place. Their
 // types come from the number list 140, their icons are 141 to 143 and the
 // tips items of string list 140.
 //

@@ -2,7 +2,6 @@
 #include "imactncol.h"
 
 #include "applog.h"
-#include "bug.h"
 #include "uwnd.h"
 #include "grbitmap.h"
 #include "imsre.h"
@@ -26,8 +25,7 @@ bool cIMActnCol::ActnCol_Cell_Action(Pt aPt, int32_t aLine, int32_t aPos, int16_
   AppLog_Line_Nums("record handle ", 2, v);
   if (aType == IMActn_Edit) return IMActnCol_Edit_Rec(aPt, aLine, aPos);
   if (aType == IMActn_Move) {
-    // Dragging a line to another place comes with the line moves.
-    Bug_Str_Long("ActnCell.Type: ", aType);
+    if (mView) mView->IMSRE_Move_Rec_Line(aPt, aLine);
     return true;
   }
   cActnColDraw::ActnCol_Cell_Action(aPt, aLine, aPos, aType);

@@ -32,6 +32,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   cIMActnCol *ActnCol = nullptr;   // owned; the record handles
   uint8_t RedrawPending = 0;   // a redraw was asked for while the report waited for the Generator
   Pt mLoggedCell = {-1, -1};   // where the log last placed the first cell
+  int32_t mHintCol = 0;   // the view column whose heading hint was set last
+  int16_t mTipItem = 0;   // the handle whose tool tip was armed last
+  int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
 
   cIMSRpt *IMSRE_Rpt() const;
 
@@ -41,12 +44,24 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool Util_Click(Pt aPt) override;
   bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
+  // Over a column heading, with the help bubbles on, the bubble explains
+  // the column's field: its type, a calculation's result and its owner.
+  void SRE_Hover_Hook(const HitRec &aRec) override;
   bool Util_Do_KeyDown() override;
+  // The Edit menu on record lines and cells (imsrecmd_win.cpp): Delete and
+  // Insert act on records; a cell that may not be typed into refuses Cut,
+  // Clear and Delete.
+  bool Util_Do_EditCmd(int16_t aCmd) override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   // A bar of the time-scale pane takes the press first.
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
+  // A line made or removed without a redraw of the lines (a record stored
+  // on the blank line) still moves the record handles and the status bar's
+  // count: the handles from that line down are drawn again and the status
+  // bar follows at once.
+  void IMSRE_Lines_Counted();
   // The report's name stands above the heading.
   void SRE_Get_View_Rect(Rect *aOut) override;
   void IMSRE_Get_Title_Rect(Rect *aOut);
@@ -55,6 +70,13 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).
   uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  // The Move handle's drag (imsreline_win.cpp): with the Generator off the
+  // record line aLine follows the mouse up or down and is put where it is
+  // released over a record line. False when the drag was not started.
+  bool IMSRE_Move_Rec_Line(Pt aPt, int32_t aLine);
+  // The log lists the RecIDs of the first lines, for drivers: when the view
+  // first counts its lines and after a move.
+  void IMSRE_Log_Line_Recs();
   // ---- typing into cells (imsreedit_win.cpp) ----
   // Whether the field a column shows may be typed into (aTell: say why not).
   bool IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell);
@@ -99,6 +121,8 @@ class cIMSRE : public cSRE, public cIMRptView {
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override;
   void ActnHost_Inval(const Rect &aRect) override { SRE_Inval_Rect(aRect); }
   void ActnHost_Set_Cursor(int32_t aCursor) override;
+  // A handle's heading names it in the tool tip (string list 140).
+  void ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) override;
   bool ActnHost_Track_Press(Pt aPt, const Rect &aRect) override;
 
   // ---- the Generator's view ----
@@ -154,12 +178,15 @@ bool IMSRE_New_Rec(cUtil *aView);
 // once. Do_Delete is the command with a line selection.
 bool IMSRE_Delete_Recs(cUtil *aView);
 void IMSRE_Do_Delete(cUtil *aView);
+// Insert: with the Generator off a line with a new record after the last
+// selected line (of a line or cell selection); nothing with it on.
+bool IMSRE_Insert_Rec(cUtil *aView);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
 
-// The Record menu's commands, Field Setup, the Generator's switch and
-// Get Waiting Records (746-751, 508, 753, 754) on the front
-// document's view; false for any other command.
+// The Record menu's commands, Field Setup, the Generator's switch, Get
+// Waiting Records and the Data commands (746-751, 508, 753, 754, 772-777)
+// on the front document's view; false for any other command.
 bool IMSRE_Do_Cmd(int16_t aCmd);
 // What the menus' enabling needs of the view: its selection, lines, form
 // and Generator state.

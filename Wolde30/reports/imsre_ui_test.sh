@@ -21,10 +21,23 @@
 #                Text and a Number field: a press in the blank line makes
 #                the first record, Tab, Shift+Tab, Down and Return move the
 #                open cell (into the blank line after the records, which
-#                makes the next record), "abc" in the number cell is refused
-#                with a message and keeps the cell open; Ctrl+S saves and a
-#                fresh process reads the three records (screenshots of a
-#                cell being edited and of the typed records)
+#                makes the next record), letters typed into the number cell
+#                are refused as typed, with a message at the third, and
+#                the cell stays open; Ctrl+S saves and a
+#                fresh process reads the three records; the status bar
+#                counts each record as it is made and every typed line
+#                shows its Edit handle (screenshots of a cell being edited
+#                and of the typed records)
+#   move_line    with the Generator off, a line's Move handle dragged into
+#                the lower half of line 3 puts its record after record 3,
+#                into the upper half of a line before it; dropped below
+#                the records nothing moves; Tools > Data hides a line
+#                selected by an Alt-click and sorts the column selected at
+#                its heading descending; Edit > Insert after a selected
+#                line makes a record there; with the help bubbles on the
+#                heading explains its field, with the tool tips on the Edit
+#                handle's heading names it; the saved order is read by a
+#                fresh process (screenshots of the moved and sorted lines)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -78,6 +91,31 @@ menu_cmd() {
   xdotool key --clearmodifiers "alt+$key"
   more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
   for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+# data_cmd WINDOW LOG ID: Tools > Data's command ID from the keyboard: the
+# Data entry is the second of Tools, its pop-up opens to the right.
+data_cmd() {
+  local win=$1 log=$2 id=$3 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers alt+t
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the Tools menu did not open"
+  n=$(count "$log" '^menu help ')
+  xdotool key Down
+  more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for Data"
+  n=$(count "$log" '^menu help ')
+  xdotool key Right
+  more_than "$log" '^menu help ' "$n" 10 || fail "the Data pop-up did not open"
+  for i in $(seq 1 8); do
     grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
     n=$(count "$log" '^menu help ')
     xdotool key Down
@@ -299,32 +337,31 @@ typing)
   n=$(lines "$log")
   click "$X" "$Y"
   after "$log" "$n" '^report new record 1 1 ' 20
-  after "$log" "$n" '^report cell editor 1 [0-9]* 1$' 20
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 0$' 20
   xdotool type --delay 40 "Alpha"
   n=$(lines "$log")
   key Tab
   after "$log" "$n" '^report record stored 1 1 ' 20
   cell_at 1 "$n"
+  # The number cell's editor takes the field's entry type (numbers).
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 4$' 20
   # One line of text keeps the line one text line high.
   read -r _ _ _ _ _ H1 <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H1" -lt $((2 * H)) ] || fail "line 1 grew from $H to $H1 pixels while typed into"
-  # "abc" in the number cell is refused; the message goes and the cell
-  # stays open on line 1.
-  xdotool type --delay 40 "abc"
+  # Letters in the number cell are refused as they are typed: two beeps,
+  # then the message; the cell stays open on line 1, empty.
   n=$(lines "$log")
-  key Tab
+  xdotool type --delay 40 "abc"
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
-    fail "no message for the refused number"
+    fail "no message for the refused letters"
   box=$(other_box "$win")
   sleep 0.5
   shot "$box" "$out/imsre_typing_refused.png"
   ui_focus "$box"
   key Return
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
-  after "$log" "$n" '^report cell refused 1 2$' 20
   tail -n +$((n + 1)) "$log" | grep -aq '^report cell at 7 2 ' && fail "the refused cell was left"
   ui_focus "$win"
-  # The refused text is selected: typing replaces it.
   xdotool type --delay 40 "12"
   n=$(lines "$log")
   key Down
@@ -353,6 +390,25 @@ typing)
   after "$log" "$n" '^report record stored 3 3 0$' 20
   sleep 0.3
   shot "$win" "$out/imsre_typing_records.png"
+  # The status bar counted record 3 as soon as it was made, before its
+  # second cell was stored (the idle pass waits for a pause in the typing).
+  made=$(grep -an '^status pane: 3 of 3 Records$' "$log" | head -n 1 | cut -d: -f1)
+  stored=$(grep -an '^report record stored 3 3 0$' "$log" | head -n 1 | cut -d: -f1)
+  [ -n "$made" ] && [ "$made" -lt "$stored" ] || fail "the status bar did not count record 3 when it was made"
+  # Lines 2 and 3, made by typing, show their Edit handles as line 1 does;
+  # the blank line 4 shows none.
+  read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  [ -n "$EY" ] || fail "no Edit handle"
+  # The screenshot starts 20 pixels before the window, or at the screen's edge.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X > 20 ? X - 20 : 0)) oy=$((Y > 20 ? Y - 20 : 0))
+  for l in 1 2 3 4; do
+    dark=$(convert "$out/imsre_typing_records.png" -crop "6x6+$((EX - 3 - ox))+$((EY + (l - 1) * H - 3 - oy))" \
+      +repage -colorspace gray -format '%[fx:minima<0.5]' info: 2>/dev/null)
+    want=1
+    [ "$l" = 4 ] && want=0
+    [ "$dark" = "$want" ] || fail "line $l's Edit handle drawn: $dark, want $want"
+  done
 
   n=$(lines "$log")
   key ctrl+s
@@ -404,6 +460,110 @@ link_cell)
   xdotool mouseup 1
   after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
   quit "$win" "$main"
+  ;;
+move_line)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/moved.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 6
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report line records 1 2 3 4 5 6$' 30 || fail "not records 1 to 6 in order"
+  ui_wait_log "$log" '^report move handle ' 30 || fail "no Move handle with the Generator off"
+  read -r _ _ _ MX MY <<<"$(grep -a '^report move handle ' "$log" | tail -n 1)"
+  read -r _ _ _ _ _ H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # drag FROM_Y TO_Y: the Move handle at FROM_Y pressed, moved in steps and
+  # released at TO_Y.
+  drag() {
+    local y
+    ui_focus "$win"
+    xdotool mousemove --sync "$MX" "$1" mousedown 1
+    for y in $(seq "$1" $(((($2 - $1) / 4))) "$2") "$2"; do xdotool mousemove --sync "$MX" "$y"; done
+    xdotool mouseup 1
+  }
+  # Line 1 dropped in the lower half of line 3 lands after record 3.
+  n=$(lines "$log")
+  drag "$MY" $((MY + 2 * H + H / 4))
+  after "$log" "$n" '^record handle 3 1$' 20
+  after "$log" "$n" '^record line moved 1 3 1$' 20
+  after "$log" "$n" '^report line records 2 3 1 4 5 6$' 10
+  sleep 0.3
+  shot "$win" "$out/imsre_move_line.png"
+  # Line 6 dropped in the upper half of line 2 lands before record 3.
+  n=$(lines "$log")
+  drag $((MY + 5 * H)) $((MY + H - H / 4))
+  after "$log" "$n" '^record line moved 6 2 6$' 20
+  after "$log" "$n" '^report line records 2 6 3 1 4 5$' 10
+  # Dropped below the records: nothing moves.
+  n=$(lines "$log")
+  drag $((MY + 2 * H)) $((MY + 9 * H))
+  after "$log" "$n" '^record line not moved$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^record line moved' && fail "a drop below the records moved a line"
+
+  # Tools > Data: line 2 (record 6) selected by an Alt-click and hidden;
+  # the column selected at its heading and sorted descending.
+  read -r _ _ _ X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
+  after "$log" "$n" '^report selected 5 2 0$' 20
+  data_cmd "$win" "$log" 772
+  after "$log" "$n" '^data command 772 1$' 20
+  after "$log" "$n" '^report line records 2 3 1 4 5$' 10
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  # With the help bubbles on (Shift+F1) the heading explains its field.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
+  xdotool mousemove --sync "$HX" $((HY + 1)) mousemove --sync "$HX" "$HY"
+  after "$log" "$n" '^report heading hint [0-9]* Type: ' 20
+  sleep 1
+  shot "$win" "$out/imsre_heading_hint.png"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
+  # With the tool tips on (as they start), the Edit handle's heading
+  # names it.
+  read -r _ _ _ EX _ <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$EX" $((HY + 1)) mousemove --sync "$EX" "$HY"
+  after "$log" "$n" '^record handle tip 140 2$' 20
+  sleep 1.5
+  shot "$win" "$out/imsre_handle_tip.png"
+  ui_focus "$win"
+  xdotool mousemove --sync "$HX" "$HY" click 1
+  n=$(lines "$log")
+  data_cmd "$win" "$log" 777
+  after "$log" "$n" '^data command 777 1$' 20
+  after "$log" "$n" '^report line records 5 4 3 2 1$' 10
+  sleep 0.3
+  shot "$win" "$out/imsre_data_sorted.png"
+  # Edit > Insert after line 2, selected by an Alt-click: a line with a new
+  # record (7); Delete and Insert are enabled on the line selection.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
+  after "$log" "$n" '^report selected 5 2 0$' 20
+  menu_cmd "$win" "$log" e 521
+  grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 520 521 ' || fail "Delete and Insert not enabled on lines"
+  after "$log" "$n" '^record inserted 3 7$' 20
+  after "$log" "$n" '^report line records 5 4 7 3 2 1$' 10
+
+  # Saved, the order is the report's: a fresh process shows it.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  start again "$(winpath "$doc")"
+  win=$(frame "$work/again.log")
+  ui_wait_log "$work/again.log" '^report line records 5 4 7 3 2 1$' 30 ||
+    fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"

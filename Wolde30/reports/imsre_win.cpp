@@ -3,8 +3,11 @@
 // imsre.h).
 #include "imsre.h"
 
+#include <string>
+
 #include "applog.h"
 #include "contextmenu.h"
+#include "fld.h"
 #include "imactncol.h"
 #include "imbarhit.h"
 #include "imbarview.h"
@@ -13,6 +16,7 @@
 #include "dbfpkg.h"
 #include "imdb.h"
 #include "imsrerules.h"
+#include "imstatbarwnd.h"
 #include "imsrpt.h"
 #include "grclip.h"
 #include "grshape.h"
@@ -20,6 +24,7 @@
 #include "te.h"
 #include "teinfo.h"
 #include "uwnd.h"
+#include "zeppelinwnd.h"
 
 cIMSRpt *cIMSRE::IMSRE_Rpt() const { return dynamic_cast<cIMSRpt *>(Rpt); }
 
@@ -53,10 +58,32 @@ bool cIMSRE::Util_Set_Cursor(Pt aPt) {
   ActnHitRec hit;
   int32_t cursor = 0;
   if (IMSRE_ActnCol_Active() && SRE_Port() && ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &hit, &cursor)) {
-    ActnHost_Set_Cursor(cursor);
+    ActnCol->ActnCol_Mouse_Over(aPt, ActnEvent{0, false, 1});
     return true;
   }
+  mTipItem = 0;
   return cSRE::Util_Set_Cursor(aPt);
+}
+
+void cIMSRE::SRE_Hover_Hook(const HitRec &aRec) {
+  if (aRec.Type != Hit_Col_Title) mHintCol = 0;
+  if (aRec.Type != Hit_Col_Title || !wBubble || !wBubble->Zeppelin_Is_Enabled() || !DB || !mWnd) return;
+  uint16_t file = 0, fldID = 0;
+  SRE_Get_Col_FileFldID(aRec.Num2, &file, &fldID);
+  cFld *fld = fldID ? DB->DB_Get_Fld(file, fldID) : nullptr;
+  int32_t left = 0, right = 0;
+  if (!fld || !SRE_Get_Col_XRange(aRec.Num2, 0, true, &left, &right)) return;
+  cStr text;
+  fld->Fld_Get_TypeDesc(&text, true, true);
+  if (text.mLen < 1) return;
+  const Rect r = {SRE_Clamp16(left), HdgRect[0].top, SRE_Clamp16(right), HdgRect[0].bottom};
+  Zeppelin_Report(wBubble, mWnd->mHWnd, this, r, r, 0, 0, false, &text);
+  if (aRec.Num2 == mHintCol) return;
+  mHintCol = aRec.Num2;
+  char buf[256];
+  text.Str_To_ANSI(buf, sizeof buf);
+  const std::string line = "report heading hint " + std::to_string(aRec.Num2) + " " + buf;
+  AppLog_Line(line.c_str());
 }
 
 // ---- the record handles ----------------------------------------------------------------------
@@ -69,6 +96,15 @@ void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
   SRE_Set_Sel_Focus(true);
   int32_t v[3] = {IMSel_Lines, aLine, 0};
   AppLog_Line_Nums("report selected ", 3, v);
+}
+
+void cIMSRE::ActnHost_Arm_Hint(int16_t aList, int16_t aItem, const Rect &aRect) {
+  if (!wToolTip || !wToolTip->Zeppelin_Is_Enabled() || !mWnd) return;
+  Zeppelin_Report(wToolTip, mWnd->mHWnd, this, aRect, aRect, aList, aItem, false, nullptr);
+  if (aItem == mTipItem) return;
+  mTipItem = aItem;
+  int32_t v[2] = {aList, aItem};
+  AppLog_Line_Nums("record handle tip ", 2, v);
 }
 
 void cIMSRE::ActnHost_Set_Cursor(int32_t aCursor) {
@@ -170,6 +206,7 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   cSRE::SRE_Layout(aInval, aBars);
   if (ActnCol) ActnCol->ActnCol_Layout();
+  IMSRE_Lines_Counted();
   int32_t top = 0, bottom = 0, left = 0, right = 0;
   if (!Rpt || !mWnd || !mWnd->mHWnd || !SRE_Get_Line_YRange(1, &top, &bottom) ||
       !SRE_Get_Col_XRange(Rpt->SRpt_Get_ViewColNum(1), 0, false, &left, &right))
@@ -180,6 +217,12 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   mLoggedCell = Pt{int16_t(p.x), int16_t(p.y)};
   int32_t v[3] = {p.x, p.y, bottom - top};
   AppLog_Line_Nums("report first cell ", 3, v);
+  if (HdgRect[0].bottom > HdgRect[0].top) {
+    POINT q = {p.x, (HdgRect[0].top + HdgRect[0].bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t hd[2] = {q.x, q.y};
+    AppLog_Line_Nums("report first heading ", 2, hd);
+  }
   for (int32_t pos = 1; pos <= Rpt->SRpt_Num_DisCols(); ++pos) {
     uint16_t file = 0, fld = 0;
     const int32_t col = Rpt->SRpt_Get_ViewColNum(pos);
@@ -198,6 +241,34 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
     int32_t e[2] = {q.x, q.y};
     AppLog_Line_Nums("report edit handle ", 2, e);
   }
+  const int16_t move = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Move)) : 0;
+  if (move > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, move, &h)) {
+    POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t m[2] = {q.x, q.y};
+    AppLog_Line_Nums("report move handle ", 2, m);
+  }
+}
+
+void cIMSRE::IMSRE_Lines_Counted() {
+  const int32_t n = Rpt ? Rpt->SRpt_Get_NumLines() : 0;
+  if (n == mLaidLines) return;
+  const int32_t was = mLaidLines;
+  mLaidLines = n;
+  if (was < 0 && n > 0) IMSRE_Log_Line_Recs();
+  if (was < 0 || !mShown) return;
+  // The first line whose handles differ: the old blank line or the new one.
+  const int32_t from = (was < n ? was : n) + 1;
+  int32_t top = 0, bottom = 0;
+  if (IMSRE_ActnCol_Active()) {
+    // A line past the last has no range of its own: it starts where the one
+    // above it ends.
+    if (!SRE_Get_Line_YRange(from, &top, &bottom) && SRE_Get_Line_YRange(from - 1, &bottom, &top)) bottom = 0;
+    Rect r = ActnCol->ActnRect;
+    if (top > r.top) r.top = SRE_Clamp16(top);
+    if (r.bottom > r.top) SRE_Inval_Rect(r);
+  }
+  IMStatBar_Idle();
 }
 
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }

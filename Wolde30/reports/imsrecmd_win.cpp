@@ -1,6 +1,7 @@
 // The report editor view's commands: the forms of the selected record, the
 // record selection's moves, Field Setup of the selected column, the Record
-// menu on the front document and the start-up hooks (see imsre.h).
+// menu and the Data commands on the front document and the start-up hooks
+// (see imsre.h).
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "msgbox.h"
 #include "recformwnd.h"
 #include "statbar.h"
+#include "undocmd.h"
 #include "uwnd.h"
 
 namespace {
@@ -33,8 +35,15 @@ enum : int16_t {
   kPrevRecCmd = 751,
   kGenSwitchCmd = 753,
   kWaitingRecsCmd = 754,
+  kHideSelRowsCmd = 772,
+  kHideUnselRowsCmd = 773,
+  kFilterBySelCmd = 774,
+  kFilterExclSelCmd = 775,
+  kSortAscCmd = 776,
+  kSortDescCmd = 777,
 };
 enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
+enum : int16_t { kCutCmd = 516, kClearCmd = 519, kDeleteCmd = 520, kInsertCmd = 521 };
 
 cIMSRE *Front_View() {
   cIMDocWnd *w = DocWnd_Find_Front();
@@ -248,6 +257,36 @@ void IMSRE_Do_Delete(cUtil *aView) {
   DB_Set_Changed(view->Rpt->mDB, true);
 }
 
+bool IMSRE_Insert_Rec(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  Undo_Clear_Cmd();
+  if (!rpt || (rpt->GenFlags & IMSRpt_GenOff) == 0 || !CurUtil_Can_Leave()) return false;
+  const int16_t t = view->SelType;
+  if (t != IMSel_Lines && t != IMSel_Lines2 && t != IMSel_Cell) return false;
+  int32_t last = 0;
+  for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) last = std::max(last, view->SRE_Get_Sel(i).LineNum);
+  if (last < 1 || last > rpt->SRpt_Get_NumLines()) return false;
+  view->IMRptView_Leave(0);
+  const uint16_t rec = view->IMSRE_Insert_NewRec_Line(last + 1);
+  if (!rec) return false;
+  view->IMRptView_Add_Sel(IMSel_Lines, last + 1, 0);
+  int32_t v[2] = {last + 1, rec};
+  AppLog_Line_Nums("record inserted ", 2, v);
+  view->IMSRE_Log_Line_Recs();
+  return true;
+}
+
+bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
+  const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
+  if (aCmd == kInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
+  if (lines && aCmd == kDeleteCmd) return IMSRE_Do_Delete(this), true;
+  if (SelType == IMSel_Cell && (aCmd == kCutCmd || aCmd == kClearCmd || aCmd == kDeleteCmd) &&
+      !IMSRE_Can_Edit_SelCell(true))
+    return true;
+  return cSRE::Util_Do_EditCmd(aCmd);
+}
+
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || view->SRE_Num_Sel() != 1 || !CurUtil_Can_Leave()) return false;
@@ -276,12 +315,38 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   aFront->mSelEntries = view->SRE_Num_Sel();
   const int16_t t = view->SelType;
   aFront->mSelFld = aFront->mSelEntries == 1 && (t == IMSel_Cols || t == IMSel_Cell || t == IMSel_Lines2);
+  // Delete and Insert act on records: Delete on selected lines, Insert
+  // after selected lines or a cell while the Generator is off.
+  const bool lines = t == IMSel_Lines || t == IMSel_Lines2;
+  if (lines && aFront->mSelEntries > 0) aFront->mEditItems[4] = true;
+  if ((lines || t == IMSel_Cell) && aFront->mSelEntries > 0 && aFront->mGenOff) aFront->mEditItems[5] = true;
+  // The Data commands act on selected lines, one cell, or columns.
+  aFront->mCanHide = t == IMSel_Lines && aFront->mSelEntries > 0;
+  aFront->mCanFilter = t == IMSel_Cell && aFront->mSelEntries == 1;
+  aFront->mCanSort = t == IMSel_Cols && aFront->mSelEntries > 0;
+}
+
+// The Data commands on the view's selection; the report asks to turn its
+// Generator off first when it is on.
+bool IMSRE_Do_Data_Cmd(cIMSRE *aView, int16_t aCmd) {
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  if (!rpt) return false;
+  bool done = false;
+  if (aCmd <= kHideUnselRowsCmd) done = IMSRpt_Data_Hide_Rows(rpt, aView, aCmd == kHideSelRowsCmd);
+  else if (aCmd <= kFilterExclSelCmd) done = IMSRpt_Data_Filter(rpt, aView, aCmd == kFilterBySelCmd);
+  else done = IMSRpt_Data_Sort(rpt, aView, aCmd == kSortDescCmd);
+  if (done) DB_Set_Changed(rpt->mDB, true);
+  int32_t v[2] = {aCmd, done};
+  AppLog_Line_Nums("data command ", 2, v);
+  if (done) aView->IMSRE_Log_Line_Recs();
+  return done;
 }
 
 bool IMSRE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
     case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
-    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd:
+    case kPrevRecCmd: case kGenSwitchCmd: case kWaitingRecsCmd: case kHideSelRowsCmd: case kHideUnselRowsCmd:
+    case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd: case kSortDescCmd:
       break;
     default:
       return false;
@@ -310,6 +375,10 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
       AppLog_Line(on ? "generator on" : "generator off");
       break;
     }
+    case kHideSelRowsCmd: case kHideUnselRowsCmd: case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd:
+    case kSortDescCmd:
+      if (CurUtil_Can_Leave()) IMSRE_Do_Data_Cmd(view, aCmd);
+      break;
     case kWaitingRecsCmd:
       if (cIMSRpt *rpt = view->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, view);
       break;

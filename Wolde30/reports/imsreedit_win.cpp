@@ -8,6 +8,7 @@
 #include "bug.h"
 #include "db.h"
 #include "imdb.h"
+#include "fld.h"
 #include "imfld.h"
 #include "imsre.h"
 #include "imsrerules.h"
@@ -32,10 +33,18 @@ bool cIMSRE::IMSRE_Can_Edit_SelCell(bool aTell) {
 
 bool cIMSRE::SRE_Can_Change_Cell(int16_t aFlag) { return IMSRE_Can_Edit_SelCell(aFlag != 0); }
 
+// The editor shows the value in the column's format and takes the field's
+// entry type: a number cell refuses letters as they are typed, and a
+// refused date or time is told as one.
 cTE *cIMSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) {
   cTE *te = cSRE::SRE_New_CellTE(aLine, aViewCol, aStart, aEnd);
-  int32_t v[3] = {aLine, aViewCol, te && IMSRE_Can_Edit_Cell(aViewCol, false) ? 1 : 0};
-  AppLog_Line_Nums("report cell editor ", 3, v);
+  const bool editable = te && IMSRE_Can_Edit_Cell(aViewCol, false);
+  uint16_t file = 0, fld = 0;
+  SRE_Get_Col_FileFldID(aViewCol, &file, &fld);
+  cFld *f = editable && fld && DB ? DB->DB_Get_Fld(file, fld) : nullptr;
+  if (f) te->mEInfo.EFilter = IMSRE_Cell_Entry_Kind(f->Fld_Get_DTyp());
+  int32_t v[4] = {aLine, aViewCol, editable ? 1 : 0, te ? te->mEInfo.EFilter : 0};
+  AppLog_Line_Nums("report cell editor ", 4, v);
   return te;
 }
 

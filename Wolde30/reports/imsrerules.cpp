@@ -2,6 +2,7 @@
 #include "imsrerules.h"
 
 #include "imsrpt.h"
+#include "qtypes.h"
 #include "rptmsr.h"
 
 int32_t IMSRE_Resolve_FormID(const cIMSRpt *aRpt, int32_t aFormID) {
@@ -22,6 +23,25 @@ int32_t IMSRE_Move_Target(int32_t aCur, int32_t aOffset, int32_t aNumLines) {
 bool IMSRE_Line_Is_Selectable(int32_t aNumLines, int32_t aLine, bool aTypingInBlank) {
   if (aLine < 1 || aNumLines < 0) return false;
   return int64_t(aLine) <= int64_t(aNumLines) + (aTypingInBlank ? 2 : 1);
+}
+
+int32_t IMSRE_Line_Drop_Target(int32_t aSource, int32_t aUnder, bool aLowerHalf, int32_t aNumLines) {
+  if (aSource < 1 || aSource > aNumLines || aUnder < 1 || aUnder > aNumLines) return 0;
+  int32_t target = aUnder + (aLowerHalf ? 1 : 0);
+  if (target > aSource) --target;
+  return target == aSource ? 0 : target;
+}
+
+int16_t IMSRE_Cell_Entry_Kind(int16_t aDTyp) {
+  switch (aDTyp) {
+    case DTyp_Double:
+    case DTyp_Long:
+    case DTyp_Short:
+    case DTyp_UShort: return 4;
+    case DTyp_Date: return 5;
+    case DTyp_Time: return 6;
+    default: return 0;
+  }
 }
 
 uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {

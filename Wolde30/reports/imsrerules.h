@@ -1,8 +1,10 @@
 // The report editor view's rules that need no window: which form a request
 // for "the report's form" opens, where moving the record selection goes,
 // which display lines may be selected (the records and the blank line
-// after them) and which of the framework view's editing features the
-// Generator's state turns off.
+// after them), where a record line dragged by its Move handle lands, the
+// entry type of a cell's editor and
+// which of the framework view's editing features the Generator's state
+// turns off.
 //
 // Contract: lines are display lines counted from 1; 0 answers "none".
 #pragma once
@@ -27,6 +29,17 @@ int32_t IMSRE_Move_Target(int32_t aCur, int32_t aOffset, int32_t aNumLines);
 // A line may be selected when it holds a record or is the blank line after
 // the last, or the second blank line while text is typed into the first.
 bool IMSRE_Line_Is_Selectable(int32_t aNumLines, int32_t aLine, bool aTypingInBlank);
+
+// Where a record line dragged from aSource and released over the record
+// line aUnder lands (below that line when released in its lower half),
+// counted after the source line is taken out; 0 when nothing moves (the
+// same place, or no record line under the mouse).
+int32_t IMSRE_Line_Drop_Target(int32_t aSource, int32_t aUnder, bool aLowerHalf, int32_t aNumLines);
+
+// The entry type a cell editor takes from its field's value type (DTyp_):
+// numbers accept the numeric text a number format prints (4), dates 5,
+// times 6, anything else is text (0).
+int16_t IMSRE_Cell_Entry_Kind(int16_t aDTyp);
 
 // The height of the report's name above its heading: 0 when the name is
 // not shown, else one line of its title style.

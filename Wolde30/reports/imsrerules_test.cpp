@@ -5,6 +5,7 @@
 
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "qtypes.h"
 #include "rptmsr.h"
 
 namespace {
@@ -45,6 +46,33 @@ TEST(IMSRERules, SelectionMoves) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(IMSRE_Move_Target(c.mCur, c.mOffset, c.mLines), c.mWant) << c.mCur << " " << c.mOffset << " " << c.mLines;
+}
+
+// Six record lines; the target counts lines after the dragged one is out.
+TEST(IMSRERules, LineDropTargets) {
+  struct Case {
+    int32_t mSource, mUnder;
+    bool mLower;
+    int32_t mWant;
+  } const cases[] = {
+      {1, 3, true, 3},  {1, 3, false, 2},  {4, 2, false, 2},  {4, 2, true, 3},
+      {4, 4, true, 0},  {4, 4, false, 0},  {4, 3, true, 0},   {4, 5, false, 0},   // back where it was
+      {1, 6, true, 6},  {6, 1, false, 1},  {6, 6, true, 0},   {2, 1, false, 1},
+      {1, 0, true, 0},  {1, 7, false, 0},  {0, 3, true, 0},   {7, 3, true, 0},    // no record line
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IMSRE_Line_Drop_Target(c.mSource, c.mUnder, c.mLower, 6), c.mWant)
+        << c.mSource << " over " << c.mUnder << (c.mLower ? " lower" : " upper");
+}
+
+TEST(IMSRERules, CellEntryKinds) {
+  struct Case {
+    int16_t mDTyp, mWant;
+  } const cases[] = {
+      {DTyp_Text, 0}, {DTyp_Double, 4}, {DTyp_Long, 4}, {DTyp_Short, 4}, {DTyp_UShort, 4},
+      {DTyp_Bool, 0}, {DTyp_Date, 5},   {DTyp_Time, 6}, {0, 0},          {99, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(IMSRE_Cell_Entry_Kind(c.mDTyp), c.mWant) << c.mDTyp;
 }
 
 TEST(IMSRERules, SelectableLines) {

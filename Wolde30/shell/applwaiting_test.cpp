@@ -27,7 +27,8 @@ TEST(IMMenuWaiting, Table) {
                {750, false}, {751, false}, {752, false}, {753, false}, {754, false},
                {755, false}, {756, false}, {757, true},  {758, false}, {763, true},  {764, false},
                {765, false}, {766, false},  {767, false},
-               {768, false}, {769, false}, {770, false}, {771, false}, {772, true}, {785, true},  {786, false}};
+               {768, false}, {769, false}, {770, false}, {771, false}, {772, false}, {777, false}, {778, true},
+               {785, true},  {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
 
@@ -47,7 +48,9 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
   EXPECT_TRUE(s.mExportSub);
-  EXPECT_FALSE(s.mDataSub || s.mWebSub);
+  EXPECT_TRUE(s.mDataSub);   // its commands work
+  EXPECT_FALSE(s.mWebSub);
   EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513, 514, 525, 529, 530, 531, 532,
-                                             533, 534, 535, 640, 644, 752, 753, 755, 756, 758, 764, 765, 766, 767, 768, 769, 770, 771}));
+                                             533, 534, 535, 640, 644, 752, 753, 755, 756, 758, 764, 765, 766, 767, 768, 769, 770,
+                                             771, 772, 773, 774, 775, 776, 777}));
 }

@@ -1,0 +1,251 @@
+#!/usr/bin/env bash
+# A new user's road to a saved document, under Wine on the virtual display
+# the test run started: imsre_road_ui_test.sh VARNEL.EXE OUTDIR.
+# File > New offers the New File chooser, whose Return makes "Untitled 1"
+# on the steps page. File > Define Fields: the first field offered is
+# named "Name", "New" makes a second one, "Cost", which gets the type
+# Number from the Field Type pop-up, each entered; Done. Report > New: Name and Cost added as
+# columns, OK shows the report. Two records are typed into its blank line
+# (Alpha 12, Beta 345); the status bar counts them. File > Save As, its
+# path typed into the system's dialog, writes the document; a fresh
+# process opens it on "2 of 2 Records" and its records hold the values.
+# Screenshots of each stage are kept (imsre_road_*.png).
+# Where the windows' items lie comes from the programs that open the same
+# window definitions and log their places (flddef_prog, rptsetup_prog,
+# beside the program); here they are taken relative to the window. What
+# the program did is read from its log (VARNEL_LOG).
+set -uo pipefail
+exe=$1 out=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" imsre_road
+bin=$(dirname "$exe")
+mkdir -p "$out"
+data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
+
+key() { xdotool key --clearmodifiers "$@"; }
+count() { grep -ac -- "$2" "$1"; }
+lines() { wc -l <"$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+# Waits until the log holds a line matching a pattern after its first N lines.
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
+# command ID from the keyboard, moving down the open menu until the status
+# bar explains that item.
+menu_cmd() {
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for any question.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+# Keeps a screenshot of a window, settled after the last input.
+shot() { sleep 0.3; ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
+visible() { xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l; }
+
+# No settings; the user's preferences start the program with its menus
+# only (start-up action 16), so that File > New is the first step.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+mkdir -p "$data_dir"
+printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
+
+# ---- the windows' geometry, from the test programs
+# geometry PROG TITLE LOG ARGS...: runs the program until its window is up
+# and prints the window's top left corner.
+geometry() {
+  local prog=$1 title=$2 glog=$3 gpid w X Y WIDTH HEIGHT SCREEN WINDOW
+  shift 3
+  wine "$bin/$prog" "$@" >/dev/null 2>&1 &
+  gpid=$!
+  pids+=("$gpid")
+  ui_wait_log "$glog" '^ready' 60 || fail "$prog did not start"
+  w=$(ui_window "$title" 20) || fail "no $title window in $prog"
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  kill "$gpid" 2>/dev/null
+  ui_wait_gone "$gpid" 30
+  echo "$X $Y"
+}
+fgeo="$work/flddef.log" rgeo="$work/rptsetup.log"
+read -r fx fy <<<"$(geometry flddef_prog.exe 'Define Fields' "$fgeo" "Z:$fgeo" "Z:$work/geo1.vrn" edit)"
+read -r rx ry <<<"$(geometry rptsetup_prog.exe 'Report Setup' "$rgeo" make "Z:$rgeo" "Z:$work/geo2.vrn")"
+[ -n "$fy" ] && [ -n "$ry" ] || fail "no geometry of the windows"
+# rel GEO X Y PREFIX: the centre of a logged rectangle relative to the window
+rel() {
+  grep -a "^$4 " "$1" | tail -n 1 | awk -v x="$2" -v y="$3" '{split($NF, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
+}
+rel_cell() { grep -a "^cell $1 " "$rgeo" | tail -n 1 | awk -v x="$rx" -v y="$ry" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
+# at WINDOW "DX DY" WHAT: a click at an offset of the window
+at() {
+  local dx dy X Y WIDTH HEIGHT SCREEN WINDOW
+  read -r dx dy <<<"$2"
+  [ -n "$dy" ] || fail "no place for $3"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1
+}
+fld_item() { at "$dfw" "$(rel "$fgeo" "$fx" "$fy" "$1")" "$1"; }
+rpt_item() { at "$dlg" "$(rel "$rgeo" "$rx" "$ry" "item $1")" "item $1"; }
+rpt_cell() { at "$dlg" "$(rel_cell "$1")" "cell $1"; }
+
+# ---- File > New: the chooser's Return makes Untitled 1
+start main
+log="$work/main.log"
+main=$pid
+win=$(frame "$log")
+n=$(lines "$log")
+menu_cmd "$win" "$log" f 500
+after "$log" "$n" '^new file chooser ' 30
+box=$(ui_window 'New File' 30) || fail "no New File window"
+ui_focus "$box"
+shot "$box" imsre_road_new_file.png
+key Return
+after "$log" "$n" '^new document: Untitled 1$' 20
+after "$log" "$n" '^steps page 1$' 20
+win=$(ui_window 'Varnel - \[Untitled 1\]' 20) || fail "no window for Untitled 1"
+shot "$win" imsre_road_steps.png
+
+# ---- Define Fields: Name (Text) and Cost (Number)
+n=$(lines "$log")
+menu_cmd "$win" "$log" f 507
+after "$log" "$n" '^dialog opened: Define Fields$' 30
+dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+ui_focus "$dfw"
+# An empty file offers its first field, "Untitled", on line 1: its name
+# is typed over in the name box.
+after "$log" "$n" '^define fields open$' 20
+fld_item "item 5 1"
+key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 40 "Name"
+fld_item "item 6 5"                                       # Enter Changes
+after "$log" "$n" '^entered 1 ' 20
+n=$(lines "$log")
+fld_item "item 6 1"
+after "$log" "$n" '^new field 1 2$' 20
+xdotool type --delay 40 "Cost"
+# The Field Type pop-up opens as a window of its own; Down three times
+# goes from Text to Number.
+v=$(visible)
+fld_item "item 12 1"
+varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l) -gt $v ]" ||
+  fail "the Field Type pop-up did not open"
+key Down Down Down Return
+after "$log" "$n" '^type cell 4 1$' 20
+fld_item "item 6 5"
+after "$log" "$n" '^entered 1 ' 20
+shot "$dfw" imsre_road_define_fields.png
+n=$(lines "$log")
+fld_item "main 6 1"                                       # Done
+after "$log" "$n" '^define fields done$' 20
+varnel_wait_for 20 bash -c "! xdotool getwindowname $dfw >/dev/null 2>&1" || fail "Define Fields stayed"
+shot "$win" imsre_road_steps_fields.png
+
+# ---- Report > New: Name and Cost as its columns
+n=$(lines "$log")
+menu_cmd "$win" "$log" r 529
+after "$log" "$n" '^dialog opened: Report Setup$' 30
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+ui_focus "$dlg"
+# The available list: the graph on line 1, then Name and Cost; each added
+# field leaves the list.
+rpt_cell "316 1 2"
+rpt_item "315 6 1"
+rpt_cell "316 1 2"
+rpt_item "315 6 1"
+shot "$dlg" imsre_road_report_setup.png
+rpt_item "300 6 1"                                        # OK
+after "$log" "$n" '^report shown: ' 30
+after "$log" "$n" '^report first cell ' 30
+read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+[ "$H" -gt 4 ] || fail "a line of $H pixels"
+
+# ---- two records typed into the blank line
+ui_focus "$win"
+n=$(lines "$log")
+xdotool mousemove --sync "$X" "$Y" click 1
+after "$log" "$n" '^report new record 1 1 ' 20
+after "$log" "$n" '^report cell editor 1 [0-9]* 1 0$' 20
+xdotool type --delay 40 "Alpha"
+n=$(lines "$log")
+key Tab
+after "$log" "$n" '^report record stored 1 1 ' 20
+xdotool type --delay 40 "12"
+n=$(lines "$log")
+key Return
+after "$log" "$n" '^report record stored 1 1 0$' 20
+after "$log" "$n" '^report cell at 7 2 ' 20
+xdotool type --delay 40 "345"
+n=$(lines "$log")
+key shift+Tab
+after "$log" "$n" '^report record stored 2 2 1$' 20
+after "$log" "$n" '^status pane: 2 of 2 Records$' 10
+xdotool type --delay 40 "Beta"
+shot "$win" imsre_road_typing.png
+n=$(lines "$log")
+key Return
+after "$log" "$n" '^report record stored 2 2 0$' 20
+shot "$win" imsre_road_records.png
+
+# ---- File > Save As, the path typed into the system's dialog
+doc="$work/road test.vrn"
+n=$(lines "$log")
+menu_cmd "$win" "$log" f 505
+sas=$(ui_window 'Save As' 30) || fail "no Save As dialog"
+ui_focus "$sas"
+key ctrl+a
+xdotool type --delay 30 "$(winpath "$doc")"
+shot "$sas" imsre_road_save_as.png
+key Return
+after "$log" "$n" '^saved as: ' 30
+grep -a '^saved as: ' "$log" | tail -n 1 | grep -qi 'road test.vrn$' || fail "saved elsewhere: $(grep -a '^saved as: ' "$log")"
+quit "$win" "$main"
+[ -s "$doc" ] || fail "no file written"
+
+# ---- a fresh process reads the two records back
+start again "$(winpath "$doc")"
+win=$(frame "$work/again.log")
+ui_wait_log "$work/again.log" '^report shown: ' 30 || fail "the saved report was not shown"
+ui_wait_log "$work/again.log" '^status pane: 2 of 2 Records$' 30 || fail "the saved report has not 2 records"
+shot "$win" imsre_road_reopened.png
+quit "$win" "$pid"
+wine "$bin/docfix_prog.exe" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r' >"$work/dump.txt"
+# The Number field keeps its two decimals.
+for want in 'f1.fld1 = Name type 2 pos 1' 'f1.fld2 = Cost type 10 pos 2' 'f1.fld1.r1 = Alpha' 'f1.fld2.r1 = 12.00' \
+  'f1.fld1.r2 = Beta' 'f1.fld2.r2 = 345.00'; do
+  grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+done
+grep -q '^f1.fld[12].r3 ' "$work/dump.txt" && fail "a third record: $(grep 'r3' "$work/dump.txt")"
+echo "PASS road"
