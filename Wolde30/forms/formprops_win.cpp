@@ -83,6 +83,12 @@ class cFormPropsPnlCPan : public cPnlCPan {
   }
   bool PnlCPan_Apply() override;
   void PnlCPan_Close() override;
+  bool PnlCPan_Show_Page() override {
+    const bool ok = cPnlCPan::PnlCPan_Show_Page();
+    AppLog_Line_Nums("form properties page ", 2, std::vector<int32_t>{mPnlNum, mPnlNum == 2 ? 3624 : 3621}.data());
+    ObjProps_Log_Places(mWnd);
+    return ok;
+  }
   void FormProps_Relayout(bool aStore);
 };
 

@@ -128,6 +128,14 @@ int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t) {
   }
 }
 
+// The log tells where the page's items lie, so that a test reaches them.
+bool cObjPropsPnlCPan::PnlCPan_Show_Page() {
+  const bool ok = cPnlCPan::PnlCPan_Show_Page();
+  Log_Nums("object properties page ", mPnlNum, PnlCPan_Get_Page_Util(mPnlNum, 1));
+  ObjProps_Log_Places(mWnd);
+  return ok;
+}
+
 bool cObjPropsPnlCPan::PnlCPan_Apply() {
   if (!CurUtil_Can_Leave()) return false;
   if (!mEditor || !mProps.ObjProps_Orig()) return false;

@@ -35,6 +35,7 @@ class cObjPropsPnlCPan : public cPnlCPan {
   int16_t PnlCPan_Get_NumUtils(int16_t aPage) override;
   int16_t PnlCPan_Get_Page_Util(int16_t aPage, int16_t k) override;
   bool PnlCPan_Apply() override;
+  bool PnlCPan_Show_Page() override;
   void PnlCPan_Close() override;
 
   int16_t ObjProps_Data_Util() const;
