@@ -6,10 +6,11 @@
 #           Properties": a border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
-#           the rectangle and the static text together change their fill
+#           the document saved and read by a fresh process
+#   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
 #           deleted with the Delete key while its dialog is open (the dialog
-#           closes); the document saved and read by a fresh process
+#           closes); saved and read back
 #   form    the page menu's Form Properties: a height typed and applied, the
 #           Appearance page's fill chosen, OK; saved and read back
 # The document is written and read by imformview_prog (beside the program);
@@ -184,6 +185,14 @@ object)
   click_item 3625 6 2
   wait_new "$log" '^object properties closed$' "$n" 20
   sed -n "$((n + 1)),\$p" "$log" | grep -aq '^object properties applied ' && fail "Cancel applied"
+  save_quit
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
+  echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
+  ;;
+
+mixed)
+  open_editor
   # The static text (border 1) and the rectangle (its border made 2 first)
   # together: the border shows mixed, a fill chosen reaches both, and each
   # keeps its own border.
@@ -223,8 +232,7 @@ object)
   save_quit
   dump=$(dump_doc "$doc")
   echo "$dump" | grep -q '^form 1 Plan .*objects=3$' || fail "the deleted object is still there: $dump"
-  echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
-  echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
+  echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' || fail "static text: $dump"
   echo "$dump" | grep -q '^look 1 3 border=2 fill=5 ' || fail "rectangle: $dump"
   ;;
 
