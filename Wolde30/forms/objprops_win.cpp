@@ -32,7 +32,9 @@
 namespace {
 
 constexpr int16_t kWnd = 3625;
-enum : int16_t { kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634 };
+enum : int16_t {
+  kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639
+};
 
 std::vector<cObjPropsPnlCPan *> gOpen;
 
@@ -122,7 +124,7 @@ int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t) {
   switch (aPage) {
     case ObjPage_Appear: return kAppear;
     case ObjPage_Text: return kText;
-    case ObjPage_Style: return kStyle;
+    case ObjPage_Style: return mProps.OrigKind == Ctrl_Table ? kTblStyle : kStyle;
     case ObjPage_Data: return ObjProps_Data_Util();
     default: return 0;
   }
@@ -250,20 +252,24 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
     return false;
   }
   dlg->mEditor = aEditor;
+  // A table's Data page (its list field, columns and summaries) has no
+  // window: a table gets its columns when it is placed for a field.
+  if (dlg->mProps.OrigKind == Ctrl_Table) dlg->mProps.HasDataPage = false;
   auto *appear = new cObjAppearCPan;
   auto *text = new cObjTextCPan;
   auto *style = new cObjStyleCPan;
   auto *stat = new cStaticTextOptCPan;
   auto *data = new cDataObjCPan;
   auto *image = new cImageSizeCPan;
-  cUtil *utils[7] = {dlg, appear, text, style, stat, data, image};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 7);
+  auto *tblStyle = new cTableStyleCPan;
+  cUtil *utils[8] = {dlg, appear, text, style, stat, data, image, tblStyle};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 8);
   if (!w) {
     AppLog_Line("object properties not opened");
     return false;
   }
   dlg->mTextPage = dlg->mProps.HasTextPage ? text : nullptr;
-  for (cObjPropsPageCPan *p : std::initializer_list<cObjPropsPageCPan *>{appear, style, stat, data, image})
+  for (cObjPropsPageCPan *p : std::initializer_list<cObjPropsPageCPan *>{appear, style, stat, data, image, tblStyle})
     p->ObjPage_Set_Dialog(dlg);
   text->ObjText_Setup(dlg);
   w->mDisposeOnClose = 1;

@@ -101,6 +101,20 @@ class cImageSizeCPan : public cObjPropsPageCPan {
   bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
 };
 
+// A table's Styles page: titles, grid lines, box style, the title and
+// summary text styles and the heights.
+class cTableStyleCPan : public cObjPropsPageCPan {
+ public:
+  void ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) override;
+  void ObjPage_Refresh() override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aColours) override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Get_EText_Text(int16_t aNum, cStr *aOut) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
+};
+
 // The Text Attributes page: the format panel loaded from the working copy's
 // style (mixed fields as keep values), its sample "Example Text".
 class cObjTextCPan : public cFmtCPan {

@@ -326,6 +326,125 @@ bool cImageSizeCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aTe
   return true;
 }
 
+// ---- table Styles ---------------------------------------------------------------------------
+
+namespace {
+enum : int16_t { kTblTitleFill = 1, kTblTitlePat = 2, kTblVColor = 3, kTblHColor = 4 };
+}  // namespace
+
+void cTableStyleCPan::ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) {
+  cObjPropsPageCPan::ObjPage_Set_Dialog(aDlg);
+  cObjProps *p = Props();
+  cTableCtrl *t = p->ObjProps_Table();
+  if (!t) return;
+  for (int16_t k = 0; k < 5; ++k)
+    CPan_Set_Check_State(CtlType_Check, int16_t(k + 1), int16_t(k + 1), 0,
+                         !p->SameFlag[k] ? Check_Mixed : *cObjProps::TableStyle_Flag_Field(t, k) ? Check_On : Check_Off);
+  CPan_Set_Checked(CtlType_RButt, 1, 3, 0, false);
+  if (t->BoxStyle >= 1 && t->BoxStyle <= 3) CPan_Set_Checked(CtlType_RButt, t->BoxStyle, t->BoxStyle, 0, true);
+  CPan_Set_PUMatrix_Value(kTblTitleFill, cObjProps::ObjProps_Color_Cell(t->TitleFillColor), 4, 4);
+  CPan_Set_PUMatrix_Value(kTblTitlePat, Pat_Cell(t->TitleFillPat), 0, 0);
+  CPan_Set_PUMatrix_Value(kTblVColor, cObjProps::ObjProps_Color_Cell(t->VLineColor), 4, 4);
+  CPan_Set_PUMatrix_Value(kTblHColor, cObjProps::ObjProps_Color_Cell(t->HLineColor), 4, 4);
+  for (int16_t n = 1; n <= 2; ++n) {
+    cStr txt;
+    CPan_Get_EText_Text(n, &txt);
+    CPan_Set_EText(n, &txt);
+  }
+  ObjPage_Refresh();
+}
+
+void cTableStyleCPan::ObjPage_Refresh() {
+  cObjProps *p = Props();
+  cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
+  if (!t) return;
+  const bool titles = t->ShowTitles != 0;
+  CPan_Enable_Items(CtlType_EText, 1, 1, 0, titles);
+  CPan_Enable_Items(CtlType_Check, 2, 2, 0, titles);
+  CPan_Enable_Items(CtlType_Check, 5, 5, 0, titles);
+  CPan_Enable_Items(CtlType_Butt, 1, 1, 0, titles);
+  CPan_Enable_Items(CtlType_PUMatrix, kTblTitleFill, kTblTitlePat, 0, titles && !t->UseAppFill);
+  CPan_Enable_Items(CtlType_PUMatrix, kTblVColor, kTblVColor, 0, t->VLines != 0);
+  CPan_Enable_Items(CtlType_PUMatrix, kTblHColor, kTblHColor, 0, t->HLines != 0);
+  t->mTitleTInfo = p->TitleTInfo;
+  t->mSumTInfo = p->SumTInfo;
+  cObjPropsPageCPan::ObjPage_Refresh();
+}
+
+void cTableStyleCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell,
+                                              int16_t aCellNum, bool aColours) {
+  if (aCellNum > 0 && aNum != kTblTitlePat) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if (aCellNum > 0) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
+}
+
+void cTableStyleCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cObjProps *p = Props();
+  cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
+  if (!t) return cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemType == CtlType_Butt && (aItemNum == 1 || aItemNum == 2)) {
+    TInfo copy = aItemNum == 1 ? p->TitleTInfo : p->SumTInfo;
+    if (Text_Attr_Dialog(&copy, 1)) (aItemNum == 1 ? p->TitleTInfo : p->SumTInfo) = copy;
+  } else if (aItemType == CtlType_Check && aItemNum >= 1 && aItemNum <= 5) {
+    p->TableStyle_Set_Flag(int16_t(aItemNum - 1), CPan_Is_Checked(CtlType_Check, aItemNum));
+  } else if (aItemType == CtlType_RButt && aItemNum >= 1 && aItemNum <= 3) {
+    t->BoxStyle = aItemNum;
+  } else if (aItemType == CtlType_PUMatrix) {
+    const int16_t c = CPan_Get_PUMatrix_Value(aItemNum);
+    if (aItemNum == kTblTitleFill) t->TitleFillColor = cObjProps::ObjProps_Cell_Color(c);
+    else if (aItemNum == kTblTitlePat) t->TitleFillPat = Cell_Pat(c);
+    else if (aItemNum == kTblVColor) t->VLineColor = cObjProps::ObjProps_Cell_Color(c);
+    else if (aItemNum == kTblHColor) t->HLineColor = cObjProps::ObjProps_Cell_Color(c);
+  } else {
+    return cCPan::CPan_Edit(aItemType, aItemNum);
+  }
+  ObjPage_Refresh();
+}
+
+void cTableStyleCPan::CPan_Get_EText_Text(int16_t aNum, cStr *aOut) {
+  cObjProps *p = Props();
+  cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
+  aOut->Str_Clear();
+  if (!t || aNum < 1 || aNum > 2) return cCPan::CPan_Get_EText_Text(aNum, aOut);
+  if (aNum == 1 && t->TitleHeight != NilShort) aOut->Str_Set_Short(t->TitleHeight);
+  if (aNum == 2 && !p->MixedRowHeight) aOut->Str_Set_Long(t->RowHeight);
+}
+
+bool cTableStyleCPan::CPan_VDate_EText(int16_t aNum) {
+  cObjProps *p = Props();
+  cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
+  if (!t || aNum < 1 || aNum > 2) return true;
+  cStr txt;
+  CPan_Get_EText(aNum, &txt);
+  // An empty field of a mixed value leaves the tables' own.
+  if (txt.Str_Is_Empty() && (aNum == 1 ? t->TitleHeight == NilShort : p->MixedRowHeight)) return true;
+  if (aNum == 1) t->TitleHeight = txt.Str_Is_Empty() ? 0 : txt.Str_Get_Short();
+  else p->TableStyle_Set_RowHeight(&txt);
+  cStr shown;
+  CPan_Get_EText_Text(aNum, &shown);
+  CPan_Set_EText(aNum, &shown);
+  ObjPage_Refresh();
+  return true;
+}
+
+bool cTableStyleCPan::CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) {
+  cObjProps *p = Props();
+  cTableCtrl *t = p ? p->ObjProps_Table() : nullptr;
+  if (!t || aNum < 1 || aNum > 2) return false;
+  if (aNum == 2) {
+    p->TableStyle_Step_RowHeight(aText, aDir, aText);
+    *aValue = t->RowHeight;
+  } else {
+    const int16_t v = aText->Str_Is_Empty() ? 8 : aText->Str_Get_Short();
+    if (aDir == Step_Down && v <= 8) return true;
+    t->TitleHeight = aText->Str_Is_Empty() ? 8 : int16_t(aDir == Step_Up ? v + 1 : v - 1);
+    aText->Str_Set_Short(t->TitleHeight);
+    *aValue = t->TitleHeight;
+  }
+  ObjPage_Refresh();
+  return true;
+}
+
 // ---- Text Attributes ------------------------------------------------------------------------
 
 void cObjTextCPan::ObjText_Setup(cObjPropsPnlCPan *aDlg) {
