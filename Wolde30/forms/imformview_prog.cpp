@@ -4,7 +4,8 @@
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
 //   props   the same, "Plan" with a second data object (no field), a
-//           static text "Name:" and a rectangle after its data object
+//           static text "Name:", a rectangle and a table without a list
+//           field after its data object
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
@@ -19,6 +20,7 @@
 #include "formctrl.h"
 #include "formmgr.h"
 #include "qorform.h"
+#include "tablectrl.h"
 
 namespace {
 
@@ -59,11 +61,15 @@ void Add_Props_Objects(cFormMgr *aMgr) {
   cFormCtrl *r = form->QorForm_New_Ctrl(Ctrl_Rect);
   r->Ctrl_Set_Rect(Rect{260, 80, 360, 130});
   form->QorForm_Add_Ctrl(r, 0);
+  cFormCtrl *t = form->QorForm_New_Ctrl(Ctrl_Table);
+  t->Ctrl_Set_Rect(Rect{40, 140, 240, 200});
+  form->QorForm_Add_Ctrl(t, 0);
 }
 
 int Box_Of(cFormCtrl *c) {
   if (auto *d = dynamic_cast<DBTextCtrl *>(c)) return d->BoxStyle;
   if (auto *s = dynamic_cast<cStaticTextCtrl *>(c)) return s->BoxStyle;
+  if (auto *t = dynamic_cast<cTableCtrl *>(c)) return t->BoxStyle;
   return 0;
 }
 

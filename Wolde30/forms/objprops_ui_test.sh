@@ -6,7 +6,8 @@
 #           Properties": a border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
-#           the document saved and read by a fresh process
+#           the table's own Styles page; the document saved and read by a
+#           fresh process
 #   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
 #           deleted with the Delete key while its dialog is open (the dialog
@@ -185,8 +186,18 @@ object)
   click_item 3625 6 2
   wait_new "$log" '^object properties closed$' "$n" 20
   sed -n "$((n + 1)),\$p" "$log" | grep -aq '^object properties applied ' && fail "Cancel applied"
+  # The table (form 40 140 240 200): its own Styles page, Raised applied.
+  double_click "$x" $((y + 128)) 6 7
+  d=$(dialog "Table Object Properties")
+  page 3625 3 3639
+  click_item 3639 10 2
+  ui_shot "$d" "$out/objprops_table_styles.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
   ;;
@@ -231,7 +242,7 @@ mixed)
     fail "the dialog of the deleted object stayed"
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .*objects=3$' || fail "the deleted object is still there: $dump"
+  echo "$dump" | grep -q '^form 1 Plan .*objects=4$' || fail "the deleted object is still there: $dump"
   echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' || fail "static text: $dump"
   echo "$dump" | grep -q '^look 1 3 border=2 fill=5 ' || fail "rectangle: $dump"
   ;;
