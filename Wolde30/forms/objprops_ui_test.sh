@@ -13,7 +13,8 @@
 #           deleted with the Delete key while its dialog is open (the dialog
 #           closes); saved and read back
 #   form    the page menu's Form Properties: a height typed and applied, the
-#           Appearance page's fill chosen, OK; saved and read back
+#           Appearance page's fill chosen, OK; opened again, a border size
+#           chosen and cancelled; saved and read back
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -268,9 +269,22 @@ form)
   n=$(wc -l <"$log")
   click_item 3620 6 1
   wait_new "$log" '^form properties closed$' "$n" 20
+  # Opened again: a border size chosen, then Cancel leaves it out.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool mousemove --sync "$x" $((y + 200)) click 3
+  sleep 0.5
+  xdotool key --clearmodifiers Down Return
+  wait_new "$log" '^form properties opened$' "$n" 20
+  d=$(dialog "Form Properties")
+  page 3620 2 3624
+  pick 3624 5 Down Down
+  n=$(wc -l <"$log")
+  click_item 3620 6 2
+  wait_new "$log" '^form properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=' || fail "form: $dump"
+  echo "$dump" | grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' || fail "form: $dump"
   fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
   [ "$fill" != 1 ] || fail "the fill did not change: $dump"
   ;;
