@@ -4,8 +4,8 @@
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
 //   props   the same, "Plan" with a second data object (no field), a
-//           static text "Name:", a rectangle and a table without a list
-//           field after its data object
+//           static text "Name:", a rectangle, a table without a list
+//           field and an image without a picture after its data object
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
@@ -64,6 +64,9 @@ void Add_Props_Objects(cFormMgr *aMgr) {
   cFormCtrl *t = form->QorForm_New_Ctrl(Ctrl_Table);
   t->Ctrl_Set_Rect(Rect{40, 140, 240, 200});
   form->QorForm_Add_Ctrl(t, 0);
+  cFormCtrl *img = form->QorForm_New_Ctrl(Ctrl_Image);
+  img->Ctrl_Set_Rect(Rect{260, 140, 360, 200});
+  form->QorForm_Add_Ctrl(img, 0);
 }
 
 int Box_Of(cFormCtrl *c) {

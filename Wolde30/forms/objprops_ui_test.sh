@@ -6,8 +6,8 @@
 #           Properties": a border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
-#           the table's own Styles page; the document saved and read by a
-#           fresh process
+#           the table's own Styles page; an image's height typed as 4 made
+#           10; the document saved and read by a fresh process
 #   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
 #           deleted with the Delete key while its dialog is open (the dialog
@@ -100,6 +100,10 @@ page() {   # page DIALOG NUM RESID: the page button, then the page shown
   local n
   n=$(wc -l <"$log")
   click_item "$1" 7 $((2 + $2))
+  # A press that reached the window before it was ready is given again.
+  if ! varnel_wait_for 8 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq -- 'page $2 $3\$'"; then
+    click_item "$1" 7 $((2 + $2))
+  fi
   wait_new "$log" "page $2 $3\$" "$n" 20
 }
 type_field() {   # type_field PANEL NUM TEXT: replaces an edit field's text
@@ -196,8 +200,23 @@ object)
   n=$(wc -l <"$log")
   click_item 3625 6 1
   wait_new "$log" '^object properties closed$' "$n" 20
+  # The image without a picture (form 260 140 360 200): a height of 4
+  # becomes 10, the width is kept, Paste Image is off with no picture on
+  # the clipboard.
+  double_click $((x + 170)) $((y + 128)) 7 8
+  d=$(dialog "Image Object Properties")
+  page 3625 4 3634
+  type_field 3634 1 "4"
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied ' "$n" 20
+  ui_shot "$d" "$out/objprops_image_data.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150$' || fail "image: $dump"
   echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
@@ -243,7 +262,7 @@ mixed)
     fail "the dialog of the deleted object stayed"
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .*objects=4$' || fail "the deleted object is still there: $dump"
+  echo "$dump" | grep -q '^form 1 Plan .*objects=5$' || fail "the deleted object is still there: $dump"
   echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' || fail "static text: $dump"
   echo "$dump" | grep -q '^look 1 3 border=2 fill=5 ' || fail "rectangle: $dump"
   ;;

@@ -272,7 +272,7 @@ void cImageSizeCPan::ObjPage_Refresh() {
   for (int16_t n = 1; n <= 2; ++n) {
     cStr t;
     CPan_Get_EText_Text(n, &t);
-    if (mFocusEText != n) CPan_Set_EText(n, &t);
+    CPan_Set_EText(n, &t);
   }
   CPan_Enable_Items(CtlType_Butt, 1, 1, 0, Has_Picture_On_Scrap());
   cObjPropsPageCPan::ObjPage_Refresh();
