@@ -93,8 +93,9 @@ bool QorFormEdit::FormEdit_Track_Ctrl(Pt aPt, const FormHit &aHit) {
   if (shift) toSelect = !selected || Mouse_Wait_Drag(aPt, 0, int32_t(0x80000001)) == 0;
   if (toSelect && !e->FormEdit_Select(shift ? FormSelMode_Toggle : FormSelMode_Replace, aHit.mPos)) return false;
   if (!e->FormEdit_Is_Selected(FormSel_Objs, nullptr, aHit.mPos)) return true;
-  // A second press counts as a double click only on the same object.
-  if (mWnd) wClickRect = mWnd->Wnd_Local_To_Screen_Rect(aHit.mArea);
+  // A second press counts as a double click only on the same object; the
+  // press is counted where the window got it, in its own coordinates.
+  wClickRect = aHit.mArea;
   if (Mouse_Wait_Drag(aPt, 5, int32_t(0x80000001)) == 0) return true;
   if (aHit.mHandle == 0) {
     cFormCtrl *c = FormEdit_Form()->QorForm_Get_Ctrl_At_Pos(int32_t(aHit.mPos));
@@ -210,7 +211,7 @@ bool QorFormEdit::FormEdit_Track_Band(Pt aPt) {
     cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
     if (c && FormEdit_Band_Takes(band, c->Ctrl_Get_Frame())) e->FormEdit_Set_Sel(FormSel_Objs, true, true, uint32_t(p));
   }
-  if (mWnd) wClickRect = mWnd->Wnd_Local_To_Screen_Rect(band);
+  wClickRect = band;
   return true;
 }
 

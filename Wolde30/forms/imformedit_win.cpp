@@ -1,5 +1,6 @@
 // The application's form editor in the document window (imformedit_win.h).
 #include "imformedit_win.h"
+#include "objprops_win.h"
 
 #include <windows.h>
 
@@ -38,6 +39,7 @@ void Ensure_Scrap_Fmt() {
 }  // namespace
 
 void cIMFormEdit::Obj_Dispose() {
+  ObjProps_Close_For_Editor(this);
   IMFormEdit_Note_Changes();
   QorFormEdit::Obj_Dispose();
 }
@@ -89,6 +91,7 @@ void cIMFormEdit::Util_Will_Hide() {
 // The log tells where the first object lies on the screen, so that a test
 // reaches it as a user would.
 void cIMFormEdit::Util_Draw_Content() {
+  ObjProps_Check_Open(this);
   QorFormEdit::Util_Draw_Content();
   IMFormEdit_Log_Place();
 }
@@ -117,7 +120,13 @@ void cIMFormEdit::FormEdit_Close() {
   DocWnd_Close_FormEditor(w);
 }
 
+void cIMFormEdit::FormEdit_Show_Properties() {
+  if (mCore && mCore->SelType == FormSel_Objs) ObjProps_Open(nullptr, this);
+  else FormProps_Show(this, 1);
+}
+
 void cIMFormEdit::FormEdit_Sel_Changed() {
+  ObjProps_Check_Open(this);
   if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
 }
 

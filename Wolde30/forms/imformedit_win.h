@@ -22,6 +22,8 @@ class cIMFormEdit : public QorFormEdit {
   void FormEdit_Close() override;
   void FormEdit_Sel_Changed() override;
   void FormEdit_Text_Cmd(int16_t aItem) override;
+  // Object Properties for selected objects, else Form Properties.
+  void FormEdit_Show_Properties() override;
 
   // Places an object for the field at aPt (form coordinates) through an
   // undoable action, drawn and selected; false when it could not be made.

@@ -3,9 +3,14 @@
 //   forms   the reports document (field "n" = 1, 2, ... over RECORDS
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
+//   props   the same, "Plan" with a second data object (no field), a
+//           static text "Name:", a rectangle, a table without a list
+//           field and an image without a picture after its data object
 //   dump    prints "rec R n=V" for every record of the main file, then
-//           "form P NAME showing=S break=B objects=N" for every form, each
-//           followed by "object P I kind=K at L T R B" for its objects
+//           "form P NAME showing=S break=B objects=N" and "page P height=H
+//           width=W fill=F border=B" for every form, each followed by
+//           "object P I kind=K at L T R B" and "look P I border=B fill=F
+//           locked=L box=S fld=D text=T" for its objects
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +20,7 @@
 #include "formctrl.h"
 #include "formmgr.h"
 #include "qorform.h"
+#include "tablectrl.h"
 
 namespace {
 
@@ -40,6 +46,36 @@ void Add_Form(cFormMgr *aMgr, const char *aName, bool aField) {
   form->QorForm_Add_Ctrl(d, 0);
 }
 
+// The objects the properties tests edit beside the data object.
+void Add_Props_Objects(cFormMgr *aMgr) {
+  cQorForm *form = aMgr->FormMgr_Get_Form_At_Pos(1);
+  if (!form) return;
+  auto *d = static_cast<DBTextCtrl *>(form->QorForm_New_Ctrl(Ctrl_DBText));
+  d->Ctrl_Set_Rect(Rect{40, 80, 240, 104});
+  form->QorForm_Add_Ctrl(d, 0);
+  auto *s = static_cast<cStaticTextCtrl *>(form->QorForm_New_Ctrl(Ctrl_StaticText));
+  s->Ctrl_Set_Rect(Rect{260, 30, 360, 54});
+  cStr text("Name:");
+  s->StaticText_Set_Text(&text);
+  form->QorForm_Add_Ctrl(s, 0);
+  cFormCtrl *r = form->QorForm_New_Ctrl(Ctrl_Rect);
+  r->Ctrl_Set_Rect(Rect{260, 80, 360, 130});
+  form->QorForm_Add_Ctrl(r, 0);
+  cFormCtrl *t = form->QorForm_New_Ctrl(Ctrl_Table);
+  t->Ctrl_Set_Rect(Rect{40, 140, 240, 200});
+  form->QorForm_Add_Ctrl(t, 0);
+  cFormCtrl *img = form->QorForm_New_Ctrl(Ctrl_Image);
+  img->Ctrl_Set_Rect(Rect{260, 140, 360, 200});
+  form->QorForm_Add_Ctrl(img, 0);
+}
+
+int Box_Of(cFormCtrl *c) {
+  if (auto *d = dynamic_cast<DBTextCtrl *>(c)) return d->BoxStyle;
+  if (auto *s = dynamic_cast<cStaticTextCtrl *>(c)) return s->BoxStyle;
+  if (auto *t = dynamic_cast<cTableCtrl *>(c)) return t->BoxStyle;
+  return 0;
+}
+
 int Dump(const char *aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read(aPath), &err);
@@ -60,11 +96,22 @@ int Dump(const char *aPath) {
     printf("form %d %s showing=%d break=%d objects=%d\n", int(pos), Text_Of(name).c_str(),
            int(mgr->FormMgr_Get_Showing(pos)), int(mgr->FormMgr_Get_MenuBreak(pos)),
            int(form ? form->QorForm_Get_NumCtrls() : -1));
+    if (form)
+      printf("page %d height=%d width=%d fill=%d border=%d\n", int(pos), int(form->Height), int(form->Width),
+             int(form->FillColor), int(form->BorderSize));
     for (int32_t i = 1; form && i <= form->QorForm_Get_NumCtrls(); ++i) {
       cFormCtrl *c = form->QorForm_Get_Ctrl_At_Pos(i);
       const Rect r = c ? c->Ctrl_Get_Rect() : Rect{0, 0, 0, 0};
       printf("object %d %d kind=%d at %d %d %d %d\n", int(pos), int(i), c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left),
              int(r.top), int(r.right), int(r.bottom));
+    if (c) {
+      auto *d = dynamic_cast<DBTextCtrl *>(c);
+      cStr text;
+      c->Ctrl_Get_Text(&text);
+      printf("look %d %d border=%d fill=%d locked=%d box=%d fld=%d text=%s\n", int(pos), int(i), int(c->BorderSize),
+             int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
+             d ? "" : Text_Of(text).c_str());
+    }
     }
   }
   Disp_Obj(db);
@@ -80,7 +127,7 @@ int main(int argc, char **argv) {
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms") return 2;
+  if (kind != "forms" && kind != "props") return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = DocFix_Reports_DB(records);
@@ -88,6 +135,7 @@ int main(int argc, char **argv) {
   if (!mgr) return 1;
   Add_Form(mgr, "Plan", true);
   Add_Form(mgr, "Sheet", true);
+  if (kind == "props") Add_Props_Objects(mgr);
   ErrCd err = 0;
   Bytes bytes = IMDoc_Of(db, nullptr, &err);
   Disp_Obj(db);

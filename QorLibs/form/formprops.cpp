@@ -1,0 +1,154 @@
+// The Form Properties dialog's values (formprops.h).
+#include "formprops.h"
+
+#include <cmath>
+
+#include "numfmt.h"
+#include "pict.h"
+#include "qorform.h"
+
+namespace {
+
+int16_t To_Px(double aValue, int16_t aUnits) {
+  double px = std::trunc(Units_To_Pixels(aValue, aUnits));
+  return int16_t(px > 32000 ? 32000 : px < -32000 ? -32000 : px);
+}
+
+// The arrows' step of a unit: a quarter inch, a pixel, a millimetre.
+double Step_Of(int16_t aUnits) { return aUnits == Units_Pixels ? 1.0 : aUnits == Units_Cm ? 0.1 : 0.25; }
+
+}  // namespace
+
+cFormProps::~cFormProps() { Disp_Obj(BkPict); }
+
+bool cFormProps::FormProps_Init(cQorForm *aForm, const Rect &aUsable) {
+  if (!aForm) return false;
+  Form = aForm;
+  Usable = aUsable;
+  Form->QorForm_Get_Name(&Name);
+  Units = Form->Units;
+  Height = Form->Height;
+  Width = Form->Width;
+  XOffset = Form->XOffset;
+  YOffset = Form->YOffset;
+  TopMargin = Form->TopMargin;
+  SideMargin = Form->SideMargin;
+  FillColor = Form->FillColor;
+  FillPat = Form->FillPat;
+  BorderColor = Form->BorderColor;
+  BorderPat = Form->BorderPat;
+  BorderSize = Form->QorForm_Get_BorderSize(true);
+  if (!BkPict) BkPict = Pict_New(nullptr);
+  if (BkPict) {
+    BkPict->Pict_Clear();
+    Form->QorForm_Get_BkPict(BkPict, true);
+  }
+  BkPictMode = Form->BkPictMode;
+  PrintBk = Form->PrintBk;
+  PageSetupChanged = false;
+  return true;
+}
+
+int16_t *cFormProps::FormProps_Length(int16_t aField) {
+  switch (aField) {
+    case FormLen_Height: return &Height;
+    case FormLen_Width: return &Width;
+    case FormLen_XOffset: return &XOffset;
+    case FormLen_YOffset: return &YOffset;
+    case FormLen_TopMargin: return &TopMargin;
+    case FormLen_SideMargin: return &SideMargin;
+    default: return nullptr;
+  }
+}
+
+void cFormProps::FormProps_Field_Text(int16_t aField, cStr *aOut) {
+  if (aField == FormLen_Name) {
+    aOut->Str_Set(&Name);
+    return;
+  }
+  int16_t *len = FormProps_Length(aField);
+  aOut->Str_Clear();
+  if (len) aOut->Str_Set_Double(Units_From_Pixels(*len, Units), 2);
+}
+
+// Sizes and offsets are kept within the usable area: a size is cut so
+// that its offset and it end on the area's edge, an offset moved back so
+// that the size fits.
+void cFormProps::FormProps_VDate(int16_t aField, const cStr *aText) {
+  if (aField == FormLen_Name) {
+    Name.Str_Set(aText);
+    return;
+  }
+  int16_t *len = FormProps_Length(aField);
+  double v = 0;
+  if (!len || !NumFmt_Parse_Num(aText, &v)) return;
+  const bool size = aField == FormLen_Height || aField == FormLen_Width;
+  if (v == NilDouble) {
+    if (size) return;
+    v = 0;
+  }
+  if (size ? v < 0.25 : v < 0) return;
+  const int16_t px = To_Px(v, Units);
+  const int16_t span = int16_t(aField == FormLen_Height || aField == FormLen_YOffset ? Usable.bottom - Usable.top
+                                                                                        : Usable.right - Usable.left);
+  switch (aField) {
+    case FormLen_Height: Height = YOffset + px > span ? int16_t(span - YOffset) : px; break;
+    case FormLen_Width: Width = XOffset + px > span ? int16_t(span - XOffset) : px; break;
+    case FormLen_XOffset: XOffset = px + Width > span ? int16_t(span - Width) : px; break;
+    case FormLen_YOffset: YOffset = px + Height > span ? int16_t(span - Height) : px; break;
+    default: *len = px; break;
+  }
+}
+
+bool cFormProps::FormProps_Step(int16_t aField, int16_t aDir, const cStr *aText, cStr *aOut) {
+  int16_t *len = FormProps_Length(aField);
+  double v = 0;
+  if (!len) return false;
+  if (!NumFmt_Parse_Num(aText, &v) || v == NilDouble) v = Units_From_Pixels(*len, Units);
+  v += aDir == 1 ? Step_Of(Units) : -Step_Of(Units);
+  const bool size = aField == FormLen_Height || aField == FormLen_Width;
+  // Rounding the step keeps 0.25 - 0.25 at 0, not a trace below it.
+  v = std::round(v * 10000.0) / 10000.0;
+  if (size ? v <= 0 : v < 0) return false;
+  *len = To_Px(v, Units);
+  if (aOut) aOut->Str_Set_Double(v, 2);
+  return true;
+}
+
+void cFormProps::FormProps_Set_Units(int16_t aUnits) {
+  if (aUnits >= Units_Inches && aUnits <= Units_Cm) Units = aUnits;
+}
+
+int16_t cFormProps::FormProps_Size_Cell(int16_t aSize) {
+  return aSize == -2 ? 1 : aSize == -1 ? 2 : aSize >= 1 ? int16_t(aSize + 2) : 0;
+}
+
+int16_t cFormProps::FormProps_Cell_Size(int16_t aCell) {
+  return aCell == 1 ? -2 : aCell == 2 ? -1 : aCell > 2 ? int16_t(aCell - 2) : NilShort;
+}
+
+void cFormProps::FormProps_Apply() {
+  if (!Form) return;
+  Form->QorForm_Set_Name(&Name);
+  Form->Units = Units;
+  Form->Height = Height;
+  Form->Width = Width;
+  Form->XOffset = XOffset;
+  Form->YOffset = YOffset;
+  Form->TopMargin = TopMargin;
+  Form->SideMargin = SideMargin;
+  Form->FillColor = FillColor;
+  Form->FillPat = FillPat;
+  Form->BorderColor = BorderColor;
+  Form->BorderPat = BorderPat;
+  if (BorderSize != NilShort) Form->BorderSize = BorderSize;
+  if (BkPict) {
+    if (BkPict->Pict_Is_Empty() && Form->BkPict) Form->BkPict->Pict_Clear();
+    else Form->QorForm_Set_BkPict(BkPict, false);
+  }
+  Form->BkPictMode = BkPictMode;
+  Form->PrintBk = PrintBk;
+  PageSetupChanged = false;
+}
+
+bool cFormProps::FormProps_Has_BkPict() const { return BkPict && !BkPict->Pict_Is_Empty(); }

@@ -1,0 +1,148 @@
+// The Form Properties dialog's values without a window: typed lengths
+// ignored, limited to the usable area or taken, units switched without
+// changing a pixel, the arrows' steps and their limits, the border size's
+// cells, and Apply writing every value.
+#include <gtest/gtest.h>
+
+#include "form_testkit.h"
+#include "formprops.h"
+#include "numfmt.h"
+
+namespace {
+
+struct Kit {
+  cTestForm *form = New_Test_Form();
+  cFormProps p;
+  // A usable area 400 wide and 500 high, at 96 pixels an inch.
+  explicit Kit(int16_t aUnits = Units_Inches) {
+    wScreenPPI = 96;
+    mDecSep.Str_Set_CStr(".");
+    mThouSep.Str_Set_CStr(",");
+    form->Units = aUnits;
+    form->Height = 192, form->Width = 300, form->XOffset = 0, form->YOffset = 40;
+    EXPECT_TRUE(p.FormProps_Init(form, Rect{20, 10, 420, 510}));
+  }
+  ~Kit() { Disp_Obj(form); }
+  std::string Shown(int16_t aField) {
+    cStr s;
+    p.FormProps_Field_Text(aField, &s);
+    return Text_Of(s);
+  }
+};
+
+void Type(cFormProps *p, int16_t aField, const char *aText) {
+  cStr s;
+  s.Str_Set_CStr(aText);
+  p->FormProps_VDate(aField, &s);
+}
+
+TEST(FormProps, TypedLengths) {
+  struct Case {
+    int16_t units, field;
+    const char *text;
+    int16_t want;   // the stored pixels of the field
+  } cases[] = {
+      {Units_Inches, FormLen_Height, "0.1", 192},    // below 0.25: ignored
+      {Units_Inches, FormLen_Height, "", 192},       // empty: too small
+      {Units_Inches, FormLen_Height, "0.3", 28},
+      {Units_Pixels, FormLen_Height, "600", 460},    // 500 high from its top, offset 40
+      {Units_Pixels, FormLen_Width, "1000", 400},
+      {Units_Pixels, FormLen_XOffset, "200", 100},   // width 300 in 400
+      {Units_Pixels, FormLen_XOffset, "-5", 0},      // negative: ignored
+      {Units_Pixels, FormLen_XOffset, "", 0},        // empty: 0
+      {Units_Pixels, FormLen_YOffset, "500", 308},
+      {Units_Pixels, FormLen_TopMargin, "-1", 0},
+      {Units_Pixels, FormLen_TopMargin, "900", 900},  // margins have no limit
+      {Units_Pixels, FormLen_Width, "abc", 300},      // not a number: nothing changes
+      {Units_Cm, FormLen_Width, "2.54", 96},
+  };
+  for (const Case &c : cases) {
+    Kit k(c.units);
+    Type(&k.p, c.field, c.text);
+    EXPECT_EQ(*k.p.FormProps_Length(c.field), c.want) << c.field << " " << c.text;
+  }
+}
+
+TEST(FormProps, UnitsSwitchWithoutChangingAPixel) {
+  Kit k;
+  EXPECT_EQ(k.Shown(FormLen_Height), "2.00");
+  EXPECT_EQ(k.Shown(FormLen_YOffset), "0.42");
+  k.p.FormProps_Set_Units(Units_Cm);
+  EXPECT_EQ(k.Shown(FormLen_Height), "5.08");
+  k.p.FormProps_Set_Units(Units_Pixels);
+  EXPECT_EQ(k.Shown(FormLen_Height), "192.00");
+  EXPECT_EQ(k.p.Height, 192);
+  EXPECT_EQ(k.p.YOffset, 40);
+  k.p.FormProps_Set_Units(7);   // no such units
+  EXPECT_EQ(k.p.Units, Units_Pixels);
+}
+
+TEST(FormProps, StepsAndTheirLimits) {
+  struct Case {
+    int16_t units, field, dir;
+    const char *text;
+    bool taken;
+    const char *shown;
+    int16_t px;
+  } cases[] = {
+      {Units_Inches, FormLen_Width, 3, "0.25", false, "", 300},   // to 0: ignored
+      {Units_Inches, FormLen_XOffset, 3, "0", false, "", 0},      // to -0.25: ignored
+      {Units_Inches, FormLen_Width, 1, "1", true, "1.25", 120},
+      {Units_Inches, FormLen_XOffset, 1, "0", true, "0.25", 24},
+      {Units_Pixels, FormLen_Height, 3, "2", true, "1.00", 1},
+      {Units_Pixels, FormLen_Height, 3, "1", false, "", 192},
+      {Units_Cm, FormLen_TopMargin, 1, "1", true, "1.10", 42},
+      {Units_Cm, FormLen_TopMargin, 3, "0", false, "", 0},
+  };
+  for (const Case &c : cases) {
+    Kit k(c.units);
+    cStr in, out;
+    in.Str_Set_CStr(c.text);
+    EXPECT_EQ(k.p.FormProps_Step(c.field, c.dir, &in, &out), c.taken) << c.field << " " << c.text;
+    EXPECT_EQ(Text_Of(out), c.shown) << c.field << " " << c.text;
+    EXPECT_EQ(*k.p.FormProps_Length(c.field), c.px) << c.field << " " << c.text;
+  }
+}
+
+TEST(FormProps, BorderSizeCells) {
+  struct Case {
+    int16_t size, cell;
+  } cases[] = {{-2, 1}, {-1, 2}, {1, 3}, {3, 5}, {9, 11}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(cFormProps::FormProps_Size_Cell(c.size), c.cell) << c.size;
+    EXPECT_EQ(cFormProps::FormProps_Cell_Size(c.cell), c.size) << c.cell;
+  }
+  EXPECT_EQ(cFormProps::FormProps_Cell_Size(0), NilShort);
+}
+
+TEST(FormProps, CopiesReachTheFormOnlyOnApply) {
+  Kit k;
+  k.form->BorderSize = -2;
+  k.form->BkPict->Pict_Set_Bits(3, Rect{0, 0, 10, 20}, Hdl_New(8));
+  ASSERT_TRUE(k.p.FormProps_Init(k.form, Rect{20, 10, 420, 510}));
+  EXPECT_EQ(cFormProps::FormProps_Size_Cell(k.p.BorderSize), 1);
+  EXPECT_TRUE(k.p.FormProps_Has_BkPict());
+  Type(&k.p, FormLen_Name, "Invoice");
+  Type(&k.p, FormLen_Height, "3");
+  k.p.FillColor = 6, k.p.FillPat = 4, k.p.BorderSize = 3, k.p.BkPictMode = 3, k.p.PrintBk = 0;
+  k.p.FormProps_Set_Units(Units_Cm);
+  k.p.BkPict->Pict_Clear();
+  EXPECT_EQ(k.form->Height, 192);
+  EXPECT_FALSE(k.form->BkPict->Pict_Is_Empty());
+  k.p.FormProps_Apply();
+  cStr name;
+  k.form->QorForm_Get_Name(&name);
+  EXPECT_EQ(Text_Of(name), "Invoice");
+  EXPECT_EQ(k.form->Height, 288);
+  EXPECT_EQ(k.form->Units, Units_Cm);
+  EXPECT_EQ(k.form->FillColor, 6u);
+  EXPECT_EQ(k.form->FillPat, 4);
+  EXPECT_EQ(k.form->BorderSize, 3);
+  EXPECT_EQ(k.form->BkPictMode, 3);
+  EXPECT_EQ(k.form->PrintBk, 0);
+  EXPECT_TRUE(k.form->BkPict->Pict_Is_Empty());
+  cFormProps none;
+  EXPECT_FALSE(none.FormProps_Init(nullptr, Rect{}));
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The Object Properties dialog's core, its Appearance, Text Attributes and
+// Styles pages (objprops.h).
+#include "objprops.h"
+
+#include "fontmap.h"
+#include "formeditcore.h"
+#include "qorform.h"
+#include "vlt.h"
+
+namespace {
+
+template <class T> void Mix(T *aWork, T aOther, T aMixed) {
+  if (*aWork != aOther) *aWork = aMixed;
+}
+
+}  // namespace
+
+void ObjProps_Merge_Mixed_TInfo(TInfo *aInto, const TInfo &aOther) {
+  Mix<int16_t>(&aInto->TFont, aOther.TFont, TIKeep_Font);
+  Mix<int16_t>(&aInto->TSize, aOther.TSize, TIKeep_Size);
+  Mix<int8_t>(&aInto->TStyle, aOther.TStyle, TIKeep_Style);
+  Mix<uint8_t>(&aInto->TVAlign, aOther.TVAlign, TIKeep_VAlign);
+  Mix<int16_t>(&aInto->TAlignment, aOther.TAlignment, TIKeep_Align);
+  Mix<int16_t>(&aInto->TLeading, aOther.TLeading, TIKeep_Leading);
+  Mix<int32_t>(&aInto->TColor, aOther.TColor, TIKeep_Color);
+}
+
+cObjProps::~cObjProps() { Disp_Obj(WorkObj); }
+
+std::vector<ObjFld> cObjProps::ObjProps_Get_FldList(bool, uint16_t) { return {}; }
+
+void cObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool, cStr *aOut) {
+  aOut->Str_Clear();
+  if (Form) Form->QorForm_Get_Fld_Label(aFileID, aFldID, aOut);
+}
+
+// ---- the dialog ---------------------------------------------------------------------------
+
+bool cObjProps::ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj) {
+  if (!aEditor || !aEditor->Form) return false;
+  Editor = aEditor;
+  Form = aEditor->Form;
+  if (!aObj) aObj = Form->QorForm_Get_Ctrl_At_Pos(int32_t(Editor->FormEdit_Get_SelPos(1)));
+  if (!aObj || Form->QorForm_Get_Ctrl(aObj->CtrlID) != aObj) return false;
+  OrigID = aObj->CtrlID;
+  OrigKind = aObj->Ctrl_Get_Kind();
+  MultiSel = Editor->FormEdit_Num_Sel() > 1;
+  cFormCtrl *storage = Ctrl_Alloc_Kind(OrigKind);
+  WorkObj = Ctrl_New(storage ? storage : new cFormCtrl, Form);
+  if (!WorkObj || !aObj->Ctrl_Copy_To(WorkObj)) {
+    WorkObj = nullptr;
+    return false;
+  }
+  WorkObj->mForm = Form;
+  OneKind = Editor->FormEdit_Same_Kind();
+  HasTextPage = OrigKind == Ctrl_DBText || OrigKind == Ctrl_StaticText || OrigKind == Ctrl_Table;
+  HasStylePage = OneKind && (HasTextPage || OrigKind == Ctrl_Image);
+  HasDataPage = !MultiSel && (HasTextPage || OrigKind == Ctrl_Image);
+  ObjAppear_Merge_Sel();
+  if (HasTextPage) ObjText_Setup();
+  if (HasDataPage && OrigKind == Ctrl_DBText) DataObj_Build_FldList();
+  if (HasDataPage && OrigKind == Ctrl_DBText) {
+    auto *d = static_cast<DBTextCtrl *>(WorkObj);
+    LabelOffered = DataObj_Find_Fld(d->FileID, d->FldID) == 0;
+    TabOrder = Form->QorForm_Get_Tab_Pos(OrigID);
+  }
+  if (HasDataPage && OrigKind == Ctrl_Image) Image_Setup();
+  if (HasDataPage && OrigKind == Ctrl_Table) TableData_Setup();
+  if (HasStylePage && OrigKind == Ctrl_Table) TableStyle_Setup();
+  return true;
+}
+
+cFormCtrl *cObjProps::ObjProps_Orig() const {
+  cFormCtrl *c = Form && OrigID ? Form->QorForm_Get_Ctrl(OrigID) : nullptr;
+  return c && c->Ctrl_Get_Kind() == OrigKind ? c : nullptr;
+}
+
+bool cObjProps::ObjProps_Has_Page(int16_t aPage) const {
+  switch (aPage) {
+    case ObjPage_Appear: return true;
+    case ObjPage_Text: return HasTextPage;
+    case ObjPage_Style: return HasStylePage;
+    case ObjPage_Data: return HasDataPage;
+    default: return false;
+  }
+}
+
+int16_t cObjProps::ObjProps_Title_Item() const {
+  static const int16_t kByKind[] = {1, 4, 6, 5, 3, 2, 7, 8};
+  if (!OneKind || OrigKind < Ctrl_Rect || OrigKind > Ctrl_Image) return 1;
+  return kByKind[OrigKind];
+}
+
+std::vector<cFormCtrl *> cObjProps::ObjProps_Targets() const {
+  std::vector<cFormCtrl *> out;
+  if (!Editor || !Form) return out;
+  const int32_t n = MultiSel ? Editor->FormEdit_Num_Sel() : 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(int32_t(Editor->FormEdit_Get_SelPos(i)));
+    if (c) out.push_back(c);
+  }
+  return out;
+}
+
+bool cObjProps::ObjProps_Same_Kind() const { return Editor && Editor->FormEdit_Same_Kind(); }
+
+// Kind-bound pages write only into objects of the working copy's kind; the
+// Data page only into the object the dialog was opened for, wherever the
+// selection has moved since.
+void cObjProps::ObjProps_Apply(const TInfo *aText) {
+  cFormCtrl *orig = ObjProps_Orig();
+  if (!orig || !WorkObj) return;
+  for (cFormCtrl *c : ObjProps_Targets()) {
+    ObjAppear_Apply(c);
+    if (HasTextPage && aText) ObjText_Apply(c, *aText);
+    if (HasStylePage && c->Ctrl_Get_Kind() == OrigKind) ObjStyle_Apply(c);
+  }
+  if (MultiSel || !HasDataPage) return;
+  switch (OrigKind) {
+    case Ctrl_DBText: DataObj_Apply(orig); break;
+    case Ctrl_StaticText: StaticText_Apply(orig); break;
+    case Ctrl_Image: Image_Apply(orig); break;
+    case Ctrl_Table: TableData_Apply(orig); break;
+    default: break;
+  }
+}
+
+bool cObjProps::ObjProps_Wants_Label() const {
+  auto *d = dynamic_cast<DBTextCtrl *>(ObjProps_Orig());
+  return !MultiSel && HasDataPage && d && LabelOffered && LabelChecked && d->FldID != 0;
+}
+
+// ---- Appearance ---------------------------------------------------------------------------
+
+int16_t cObjProps::ObjProps_Color_Cell(uint32_t aColor) { return aColor < 16 ? int16_t(aColor + 1) : 0; }
+
+uint32_t cObjProps::ObjProps_Cell_Color(int16_t aCell) {
+  return aCell >= 1 && aCell <= ObjProps_Color_Cells ? uint32_t(aCell - 1) : FormEdit_NilLong;
+}
+
+int16_t cObjProps::ObjProps_Size_Cell(int16_t aSize) {
+  if (aSize == -2) return 1;
+  if (aSize == -1) return 2;
+  return aSize >= 1 && aSize <= ObjProps_Size_Cells - 2 ? int16_t(aSize + 2) : 0;
+}
+
+int16_t cObjProps::ObjProps_Cell_Size(int16_t aCell) {
+  if (aCell < 1 || aCell > ObjProps_Size_Cells) return NilShort;
+  return aCell == 1 ? -2 : aCell == 2 ? -1 : int16_t(aCell - 2);
+}
+
+// Text without a digit is no number: the objects keep their offsets.
+int16_t cObjProps::ObjProps_Parse_Offset(const cStr *aText) {
+  if (!aText) return NilShort;
+  bool digit = false;
+  for (int32_t i = 0; i < aText->mLen && !digit; ++i) digit = aText->Str_Get_Char(i) >= '0' && aText->Str_Get_Char(i) <= '9';
+  return digit ? aText->Str_Get_Short() : NilShort;
+}
+
+int16_t cObjProps::ObjProps_Step_Offset(const cStr *aText, int16_t aDir) {
+  int16_t v = ObjProps_Parse_Offset(aText);
+  if (v == NilShort) v = 0;
+  return int16_t(aDir == 1 ? (v < 32000 ? v + 1 : v) : (v > -32000 ? v - 1 : v));
+}
+
+void cObjProps::ObjAppear_Merge_Sel() {
+  MixedLock = false;
+  if (!MultiSel) return;
+  std::vector<cFormCtrl *> sel = ObjProps_Targets();
+  cFormCtrl *w = WorkObj;
+  for (size_t i = 1; i < sel.size(); ++i) {
+    cFormCtrl *c = sel[i];
+    Mix(&w->BorderColor, c->BorderColor, FormEdit_NilLong);
+    Mix(&w->BorderPat, c->BorderPat, NilShort);
+    Mix(&w->BorderSize, c->BorderSize, NilShort);
+    Mix(&w->FillColor, c->FillColor, FormEdit_NilLong);
+    Mix(&w->FillPat, c->FillPat, NilShort);
+    if (c->Locked != w->Locked) MixedLock = true;
+    Mix(&w->ShadowColor, c->ShadowColor, FormEdit_NilLong);
+    Mix(&w->ShadowPat, c->ShadowPat, NilShort);
+    Mix(&w->ShadowX, c->ShadowX, NilShort);
+    Mix(&w->ShadowY, c->ShadowY, NilShort);
+    Mix(&w->Show, c->Show, NilShort);
+  }
+}
+
+void cObjProps::ObjAppear_Apply(cFormCtrl *aObj) const {
+  const cFormCtrl *w = WorkObj;
+  if (w->BorderColor != FormEdit_NilLong) aObj->BorderColor = w->BorderColor;
+  if (w->BorderPat != NilShort) aObj->BorderPat = w->BorderPat;
+  if (w->BorderSize != NilShort) aObj->BorderSize = w->BorderSize;
+  if (w->FillColor != FormEdit_NilLong) aObj->FillColor = w->FillColor;
+  if (w->FillPat != NilShort) aObj->FillPat = w->FillPat;
+  if (!MixedLock) aObj->Locked = w->Locked;
+  if (w->ShadowColor != FormEdit_NilLong) aObj->ShadowColor = w->ShadowColor;
+  if (w->ShadowPat != NilShort) aObj->ShadowPat = w->ShadowPat;
+  if (w->ShadowX != NilShort) aObj->ShadowX = w->ShadowX;
+  if (w->ShadowY != NilShort) aObj->ShadowY = w->ShadowY;
+  if (w->Show != NilShort) aObj->Show = w->Show;
+}
+
+bool cObjProps::ObjAppear_Fill_Enabled() const { return !(OneKind && OrigKind == Ctrl_Line); }
+
+// ---- Styles ---------------------------------------------------------------------------------
+
+int16_t cObjProps::ObjProps_Get_BoxStyle(cFormCtrl *aObj) {
+  if (auto *d = dynamic_cast<DBTextCtrl *>(aObj)) return d->BoxStyle;
+  if (auto *s = dynamic_cast<cStaticTextCtrl *>(aObj)) return s->BoxStyle;
+  if (auto *p = dynamic_cast<cImageCtrl *>(aObj)) return p->BoxStyle;
+  if (auto *t = dynamic_cast<cTableCtrl *>(aObj)) return t->BoxStyle;
+  return NilShort;
+}
+
+void cObjProps::ObjProps_Set_BoxStyle(cFormCtrl *aObj, int16_t aStyle) {
+  if (auto *d = dynamic_cast<DBTextCtrl *>(aObj)) d->BoxStyle = aStyle;
+  else if (auto *s = dynamic_cast<cStaticTextCtrl *>(aObj)) s->BoxStyle = aStyle;
+  else if (auto *p = dynamic_cast<cImageCtrl *>(aObj)) p->BoxStyle = aStyle;
+  else if (auto *t = dynamic_cast<cTableCtrl *>(aObj)) t->BoxStyle = aStyle;
+}
+
+void cObjProps::ObjStyle_Apply(cFormCtrl *aObj) const {
+  if (OrigKind == Ctrl_Table) {
+    TableStyle_Apply(aObj);
+    return;
+  }
+  const int16_t s = ObjProps_Get_BoxStyle(WorkObj);
+  if (s != NilShort) ObjProps_Set_BoxStyle(aObj, s);
+}
+
+// ---- Text Attributes ------------------------------------------------------------------------
+
+void cObjProps::ObjText_Setup() {
+  cFormCtrl *orig = ObjProps_Orig();
+  if (!orig) return;
+  orig->Ctrl_Get_TInfo(&TextStyle, false);
+  if (MultiSel) {
+    std::vector<cFormCtrl *> sel = ObjProps_Targets();
+    for (size_t i = 1; i < sel.size(); ++i) {
+      TInfo other;
+      sel[i]->Ctrl_Get_TInfo(&other, false);
+      ObjProps_Merge_Mixed_TInfo(&TextStyle, other);
+    }
+  }
+  WorkObj->Ctrl_Set_TInfo(TextStyle, false);
+}
+
+// The page's style goes in as a change: keep values leave the object's
+// fields, a font goes back to the form's font map, counted.
+void cObjProps::ObjText_Apply(cFormCtrl *aObj, const TInfo &aStyle) const { aObj->Ctrl_Set_TInfo(aStyle, true); }

@@ -1,0 +1,510 @@
+// The Object Properties dialog's values without a window: pages and titles
+// by the selection, mixed values left alone by Apply, the pop-ups' cells,
+// the Data pages (fields, tab order, picture sizes, table columns and
+// summaries), the table's styles, and a deleted object or a changed
+// selection never written through.
+#include <gtest/gtest.h>
+
+#include "form_testkit.h"
+#include "formeditcore.h"
+#include "objprops.h"
+
+namespace {
+
+// A dialog whose field hooks offer a table of the test: data fields of
+// file 1 and, for the list fields, the fields of child file 2.
+class cTestProps : public cObjProps {
+ public:
+  std::vector<ObjFld> mFlds, mListFlds, mSubFlds;
+  std::vector<ObjFld> ObjProps_Get_FldList(bool aList, uint16_t aFileID) override {
+    return aList ? mListFlds : aFileID == 2 ? mSubFlds : mFlds;
+  }
+  uint16_t ObjProps_Link_File(uint16_t, uint16_t) override { return 2; }
+};
+
+struct Kit {
+  cTestForm *form = New_Test_Form();
+  cFormEditCore *e = static_cast<cFormEditCore *>(Obj_Finish_New(new cFormEditCore));
+  Kit() {
+    e->Form = form;
+    e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+  }
+  ~Kit() {
+    Disp_Obj(e);
+    Disp_Obj(form);
+  }
+  cFormCtrl *Add(int16_t aKind, int16_t aLeft = 10) {
+    cFormCtrl *c = form->QorForm_New_Ctrl(aKind);
+    c->Ctrl_Set_Rect(Rect{aLeft, 10, int16_t(aLeft + 40), 30});
+    form->QorForm_Add_Ctrl(c, 0);
+    return c;
+  }
+  void Select(std::initializer_list<cFormCtrl *> aObjs) {
+    e->FormEdit_Leave();
+    for (cFormCtrl *c : aObjs)
+      e->FormEdit_Select(FormSelMode_Add, uint32_t(form->QorForm_Get_Ctrl_Pos(c->CtrlID)));
+  }
+};
+
+Bytes Stream_Bytes(cFormCtrl *c) { return Written(c); }
+
+TEST(ObjProps, PagesAndTitlesBySelection) {
+  struct Case {
+    std::vector<int16_t> kinds;
+    bool text, style, data;
+    int16_t title;
+  } cases[] = {
+      {{Ctrl_Rect}, false, false, false, 4},
+      {{Ctrl_Circle}, false, false, false, 3},
+      {{Ctrl_Line}, false, false, false, 2},
+      {{Ctrl_DBText}, true, true, true, 6},
+      {{Ctrl_StaticText}, true, true, true, 5},
+      {{Ctrl_Table}, true, true, true, 7},
+      {{Ctrl_Image}, false, true, true, 8},
+      {{Ctrl_DBText, Ctrl_DBText}, true, true, false, 6},
+      {{Ctrl_StaticText, Ctrl_Rect}, true, false, false, 1},
+      {{Ctrl_Rect, Ctrl_StaticText}, false, false, false, 1},
+  };
+  for (const Case &c : cases) {
+    Kit k;
+    std::vector<cFormCtrl *> objs;
+    for (size_t i = 0; i < c.kinds.size(); ++i) objs.push_back(k.Add(c.kinds[i], int16_t(10 + 60 * i)));
+    k.e->FormEdit_Leave();
+    for (cFormCtrl *o : objs) k.e->FormEdit_Select(FormSelMode_Add, uint32_t(k.form->QorForm_Get_Ctrl_Pos(o->CtrlID)));
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr)) << c.kinds[0];
+    EXPECT_EQ(p.ObjProps_Has_Page(ObjPage_Appear), true);
+    EXPECT_EQ(p.ObjProps_Has_Page(ObjPage_Text), c.text) << c.kinds[0] << "/" << c.kinds.size();
+    EXPECT_EQ(p.ObjProps_Has_Page(ObjPage_Style), c.style) << c.kinds[0] << "/" << c.kinds.size();
+    EXPECT_EQ(p.ObjProps_Has_Page(ObjPage_Data), c.data) << c.kinds[0] << "/" << c.kinds.size();
+    EXPECT_EQ(p.ObjProps_Title_Item(), c.title) << c.kinds[0] << "/" << c.kinds.size();
+  }
+  Kit k;
+  cTestProps p;
+  EXPECT_FALSE(p.ObjProps_Setup(k.e, nullptr));   // nothing selected
+  EXPECT_FALSE(p.ObjProps_Setup(nullptr, k.Add(Ctrl_Rect)));
+}
+
+TEST(ObjProps, LocksOnOffOnStayUnlessClicked) {
+  Kit k;
+  cFormCtrl *a = k.Add(Ctrl_Rect, 10), *b = k.Add(Ctrl_Rect, 70), *c = k.Add(Ctrl_Rect, 130);
+  a->Locked = 1, b->Locked = 0, c->Locked = 1;
+  k.Select({a, b, c});
+  {
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    EXPECT_TRUE(p.MixedLock);
+    p.WorkObj->BorderSize = 4;
+    p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(std::vector<int>({a->Locked, b->Locked, c->Locked}), std::vector<int>({1, 0, 1}));
+    EXPECT_EQ(b->BorderSize, 4);
+  }
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  p.MixedLock = false;   // the check box clicked off
+  p.WorkObj->Locked = 0;
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(std::vector<int>({a->Locked, b->Locked, c->Locked}), std::vector<int>({0, 0, 0}));
+}
+
+TEST(ObjProps, MixedValuesAreLeftAloneByApply) {
+  Kit k;
+  cFormCtrl *a = k.Add(Ctrl_Rect, 10), *b = k.Add(Ctrl_Rect, 70);
+  a->FillColor = 3, b->FillColor = 5;
+  a->FillPat = b->FillPat = 2;
+  a->ShadowX = 2, b->ShadowX = -3;
+  a->ShadowY = b->ShadowY = 4;
+  a->Show = CtrlShow_Print, b->Show = CtrlShow_Screen;
+  k.Select({a, b});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  EXPECT_EQ(p.WorkObj->FillColor, FormEdit_NilLong);
+  EXPECT_EQ(cObjProps::ObjProps_Color_Cell(p.WorkObj->FillColor), 0);   // no cell shown
+  EXPECT_EQ(p.WorkObj->FillPat, 2);
+  EXPECT_EQ(p.WorkObj->ShadowX, NilShort);
+  EXPECT_EQ(p.WorkObj->Show, NilShort);
+  p.WorkObj->BorderColor = cObjProps::ObjProps_Cell_Color(7);
+  // The Y offset field emptied: the offsets stay as they were.
+  cStr empty;
+  p.WorkObj->ShadowY = cObjProps::ObjProps_Parse_Offset(&empty);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(a->FillColor, 3u);
+  EXPECT_EQ(b->FillColor, 5u);
+  EXPECT_EQ(a->BorderColor, 6u);
+  EXPECT_EQ(b->BorderColor, 6u);
+  EXPECT_EQ(a->ShadowX, 2);
+  EXPECT_EQ(b->ShadowX, -3);
+  EXPECT_EQ(a->ShadowY, 4);
+  EXPECT_EQ(a->Show, CtrlShow_Print);
+  EXPECT_EQ(b->Show, CtrlShow_Screen);
+}
+
+TEST(ObjProps, CellEncodings) {
+  struct SizeCase {
+    int16_t cell, size;
+  } sizes[] = {{1, -2}, {2, -1}, {3, 1}, {5, 3}, {11, 9}, {0, NilShort}, {12, NilShort}};
+  for (const SizeCase &c : sizes) {
+    EXPECT_EQ(cObjProps::ObjProps_Cell_Size(c.cell), c.size) << c.cell;
+    if (c.size != NilShort) EXPECT_EQ(cObjProps::ObjProps_Size_Cell(c.size), c.cell) << c.size;
+  }
+  EXPECT_EQ(cObjProps::ObjProps_Size_Cell(NilShort), 0);
+  EXPECT_EQ(cObjProps::ObjProps_Color_Cell(0), 1);
+  EXPECT_EQ(cObjProps::ObjProps_Color_Cell(15), 16);
+  EXPECT_EQ(cObjProps::ObjProps_Color_Cell(FormEdit_NilLong), 0);
+  EXPECT_EQ(cObjProps::ObjProps_Cell_Color(17), FormEdit_NilLong);
+  struct OffCase {
+    const char *text;
+    int16_t dir, parsed, stepped;
+  } offs[] = {{"", 1, NilShort, 1}, {"-4", 3, -4, -5}, {"7", 1, 7, 8}, {"x", 3, NilShort, -1}};
+  for (const OffCase &c : offs) {
+    cStr s;
+    s.Str_Set_CStr(c.text);
+    EXPECT_EQ(cObjProps::ObjProps_Parse_Offset(&s), c.parsed) << c.text;
+    EXPECT_EQ(cObjProps::ObjProps_Step_Offset(&s, c.dir), c.stepped) << c.text;
+  }
+}
+
+TEST(ObjProps, LineHasNoFillAndStylesGoOnlyToTheirKind) {
+  Kit k;
+  cFormCtrl *l = k.Add(Ctrl_Line);
+  k.Select({l});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  EXPECT_FALSE(p.ObjAppear_Fill_Enabled());
+  auto *s1 = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, 70));
+  auto *s2 = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, 130));
+  s1->BoxStyle = 1, s2->BoxStyle = 3;
+  k.Select({s1, s2});
+  cTestProps q;
+  ASSERT_TRUE(q.ObjProps_Setup(k.e, nullptr));
+  cObjProps::ObjProps_Set_BoxStyle(q.WorkObj, 2);
+  // The selection grows by a line before Apply: the Styles page skips it.
+  k.e->FormEdit_Select(FormSelMode_Add, uint32_t(k.form->QorForm_Get_Ctrl_Pos(l->CtrlID)));
+  q.ObjProps_Apply(nullptr);
+  EXPECT_EQ(s1->BoxStyle, 2);
+  EXPECT_EQ(s2->BoxStyle, 2);
+}
+
+TEST(ObjProps, TextStyleKeepsDifferingFontsAndTakesANewSize) {
+  Kit k;
+  cFormCtrl *a = k.Add(Ctrl_StaticText, 10), *b = k.Add(Ctrl_StaticText, 70);
+  const int16_t f1 = k.form->mFontMap->FontMap_Get_Index(101, true);
+  const int16_t f2 = k.form->mFontMap->FontMap_Get_Index(102, true);
+  ASSERT_NE(f1, f2);
+  a->mTInfo.TFont = f1, b->mTInfo.TFont = f2;
+  a->mTInfo.TSize = 9, b->mTInfo.TSize = 12;
+  a->mTInfo.TColor = b->mTInfo.TColor = 4;
+  k.Select({a, b});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  EXPECT_EQ(p.TextStyle.TFont, TIKeep_Font);
+  EXPECT_EQ(p.TextStyle.TSize, TIKeep_Size);
+  EXPECT_EQ(p.TextStyle.TColor, 4);
+  TInfo panel = p.TextStyle;
+  panel.TSize = 14;
+  p.ObjProps_Apply(&panel);
+  EXPECT_EQ(a->mTInfo.TFont, f1);
+  EXPECT_EQ(b->mTInfo.TFont, f2);
+  EXPECT_EQ(a->mTInfo.TSize, 14);
+  EXPECT_EQ(b->mTInfo.TSize, 14);
+}
+
+TEST(ObjProps, FieldPopUpLayout) {
+  struct Case {
+    int32_t flds, rows, cols, shown;
+  } cases[] = {{0, 1, 1, 0}, {1, 1, 1, 1}, {30, 30, 1, 30}, {31, 30, 2, 31}, {45, 30, 2, 45},
+               {60, 30, 3, 60}, {509, 30, 17, 509}, {510, 30, 17, 510}, {600, 30, 17, 510}};
+  for (const Case &c : cases) {
+    ObjFldLayout l = cObjProps::ObjProps_Fld_Layout(c.flds);
+    EXPECT_EQ(l.mRows, c.rows) << c.flds;
+    EXPECT_EQ(l.mCols, c.cols) << c.flds;
+    EXPECT_EQ(l.mShown, c.shown) << c.flds;
+    EXPECT_LE(l.mRows * l.mCols, ObjProps_Max_Cells) << c.flds;
+  }
+  // 45 fields: 60 cells, the 15 after the last field disabled.
+  ObjFldLayout l = cObjProps::ObjProps_Fld_Layout(45);
+  EXPECT_EQ(l.mRows * l.mCols - l.mShown, 15);
+}
+
+TEST(ObjProps, DataObjectFieldLabelAndTabOrder) {
+  Kit k;
+  auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText, 10));
+  auto *other = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText, 70));
+  other->FileID = 1, other->FldID = 5;
+  k.Add(Ctrl_DBText, 130);
+  ASSERT_EQ(k.form->TabTbl->mNumLines, 3);
+  k.Select({d});
+  cTestProps p;
+  for (uint16_t f = 1; f <= 45; ++f) p.mFlds.push_back({1, f, false});
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  ASSERT_EQ(p.FldList.size(), 45u);
+  EXPECT_TRUE(p.FldList[4].mUsed);    // field 5 shown by another object
+  EXPECT_FALSE(p.FldList[5].mUsed);
+  EXPECT_TRUE(p.LabelOffered);
+  p.DataObj_Choose(60);   // beyond the last line: the last field
+  EXPECT_EQ(static_cast<DBTextCtrl *>(p.WorkObj)->FldID, 45);
+  EXPECT_TRUE(p.LabelChecked);
+  p.DataObj_Choose(0);
+  EXPECT_FALSE(p.LabelChecked);
+  p.DataObj_Choose(7);
+  struct TabCase {
+    const char *text;
+    int32_t want;
+  } tabs[] = {{"0", 1}, {"-5", 1}, {"99", 3}, {"2", 2}, {"", 2}};
+  for (const TabCase &c : tabs) {
+    cStr s;
+    s.Str_Set_CStr(c.text);
+    p.DataObj_Set_TabOrder(&s);
+    EXPECT_EQ(p.TabOrder, c.want) << c.text;
+  }
+  p.DataObj_Step_TabOrder(1);
+  p.DataObj_Step_TabOrder(1);
+  EXPECT_EQ(p.TabOrder, 3);   // stops at the last position
+  p.DataObj_Step_TabOrder(3), p.DataObj_Step_TabOrder(3), p.DataObj_Step_TabOrder(3);
+  EXPECT_EQ(p.TabOrder, 1);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(d->FldID, 7);
+  EXPECT_EQ(k.form->QorForm_Get_Tab_Pos(d->CtrlID), 1);
+  EXPECT_TRUE(p.ObjProps_Wants_Label());
+  // An object that already shows an offered field gets no label check box.
+  k.Select({other});
+  cTestProps q;
+  q.mFlds = p.mFlds;
+  ASSERT_TRUE(q.ObjProps_Setup(k.e, nullptr));
+  EXPECT_FALSE(q.LabelOffered);
+}
+
+TEST(ObjProps, StaticTextDataPage) {
+  Kit k;
+  auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText));
+  k.Select({s});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  auto *w = static_cast<cStaticTextCtrl *>(p.WorkObj);
+  w->mText.Str_Set_CStr("Name:");
+  w->TextX = 4, w->TextY = -2;
+  EXPECT_EQ(Text_Of(s->mText), "");   // nothing before Apply
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(Text_Of(s->mText), "Name:");
+  EXPECT_EQ(s->TextX, 4);
+  EXPECT_EQ(s->TextY, -2);
+}
+
+TEST(ObjProps, ImageSizesAndProportion) {
+  Kit k;
+  auto *img = static_cast<cImageCtrl *>(k.Add(Ctrl_Image));
+  img->Ctrl_Set_Rect(Rect{10, 10, 210, 110});   // 100 high, 200 wide
+  img->mPict->Pict_Set_Bits(3, Rect{0, 0, 200, 100}, Hdl_New(8));
+  k.Select({img});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  EXPECT_TRUE(p.KeepProportion);
+  p.ImageSize_Set(1, 50);
+  EXPECT_EQ(p.ImgWidth, 100);
+  p.ImageSize_Set(2, 75);
+  EXPECT_EQ(p.ImgHeight, 37);
+  p.ImageSize_Set(1, 4);
+  EXPECT_EQ(p.ImgHeight, 10);
+  EXPECT_EQ(p.ImgWidth, 20);
+  p.KeepProportion = false;
+  p.ImageSize_Set(2, 4);
+  EXPECT_EQ(p.ImgWidth, 10);
+  EXPECT_EQ(p.ImgHeight, 10);
+  p.ImageSize_Set(1, 60);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(img->mRect.bottom - img->mRect.top, 60);
+  EXPECT_EQ(img->mRect.right - img->mRect.left, 10);
+  EXPECT_TRUE(p.Image_Original_Size());
+  EXPECT_EQ(p.ImgWidth, 200);
+  // Without a picture: no lock, and Original Size changes nothing.
+  auto *bare = static_cast<cImageCtrl *>(k.Add(Ctrl_Image, 300));
+  k.Select({bare});
+  cTestProps q;
+  ASSERT_TRUE(q.ObjProps_Setup(k.e, nullptr));
+  EXPECT_FALSE(q.KeepProportion);
+  EXPECT_FALSE(q.Image_Original_Size());
+  EXPECT_EQ(q.ImgWidth, 40);
+}
+
+struct TableKit : Kit {
+  cTableCtrl *t = nullptr;
+  cTestProps p;
+  TableKit() {
+    form->mFlds[11] = {"Qty", DTyp_Double, {}};
+    form->mFlds[12] = {"Due", DTyp_Date, {}};
+    form->mFlds[13] = {"At", DTyp_Time, {}};
+    form->mFlds[14] = {"Note", DTyp_Text, {}};
+    form->mFlds[15] = {"Count", DTyp_Long, {}};
+    t = static_cast<cTableCtrl *>(Add(Ctrl_Table));
+    Select({t});
+    p.mListFlds = {{1, 9, false}};
+    p.mSubFlds = {{2, 11, false}, {2, 12, false}, {2, 13, false}, {2, 14, false}, {2, 15, false}};
+  }
+  std::vector<uint16_t> Cols(cTableCtrl *aT) {
+    std::vector<uint16_t> out;
+    for (int32_t i = 1; i <= aT->TableCtrl_Get_NumCols(); ++i) out.push_back(aT->TableCtrl_Get_Col_FldID(i));
+    return out;
+  }
+};
+
+TEST(ObjProps, TableColumnsAddRemoveClear) {
+  TableKit k;
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  cTableCtrl *w = k.p.ObjProps_Table();
+  k.p.TableData_Choose_ListFld(1);
+  EXPECT_EQ(k.Cols(w), std::vector<uint16_t>({0}));   // several subfields: one empty column
+  EXPECT_EQ(w->OneToManyFldID, 9);
+  EXPECT_EQ(w->FileID, 2);
+  EXPECT_FALSE(k.p.TableDataCPan_Remove_Col());        // the empty column stays
+  ASSERT_TRUE(k.p.TableDataCPan_Add_Col());            // 11 in place of the empty column
+  ASSERT_TRUE(k.p.TableDataCPan_Add_Col());            // 12 after it
+  k.p.CurCol = 1;
+  ASSERT_TRUE(k.p.TableDataCPan_Add_Col());            // 13 after the current column 1
+  EXPECT_EQ(k.Cols(w), std::vector<uint16_t>({11, 13, 12}));
+  EXPECT_EQ(k.p.CurCol, 2);
+  w->TableCtrl_Move_Col(3, 1);                          // the handle of column 3 dragged to line 1
+  EXPECT_EQ(k.Cols(w), std::vector<uint16_t>({12, 11, 13}));
+  cStr ten;
+  ten.Str_Set_CStr("10");
+  k.p.TableData_Set_Col_Width(1, &ten);
+  EXPECT_EQ(w->TableCtrl_Get_Col_Width(1), 30);
+  int32_t sum = 0;
+  for (int32_t i = 1; i <= w->TableCtrl_Get_NumCols(); ++i) sum += w->TableCtrl_Get_Col_Width(i);
+  EXPECT_EQ(w->mRect.right - w->mRect.left, sum);
+  k.p.CurCol = 2;
+  ASSERT_TRUE(k.p.TableDataCPan_Remove_Col());
+  EXPECT_EQ(k.Cols(w), std::vector<uint16_t>({12, 13}));
+  k.p.TableDataCPan_Clear_Cols();
+  EXPECT_EQ(k.Cols(w), std::vector<uint16_t>({0}));
+  EXPECT_EQ(k.p.TableDataCPan_Cur_Col(), 0);
+  // The last subfield added: the subfield list steps no further.
+  k.p.CurSubFld = 5;
+  k.p.CurCol = 1;
+  ASSERT_TRUE(k.p.TableDataCPan_Add_Col());
+  EXPECT_EQ(k.p.CurSubFld, 5);
+  k.p.CurSubFld = 0;
+  EXPECT_FALSE(k.p.TableDataCPan_Add_Col());   // no subfield chosen
+  // Nothing reaches the table before Apply; then the columns do, and the
+  // title style the Styles page wrote in the same Apply stays.
+  EXPECT_EQ(k.Cols(k.t), std::vector<uint16_t>({0}));
+  k.p.TitleTInfo.TSize = 17;
+  k.p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(k.Cols(k.t), std::vector<uint16_t>({15}));
+  EXPECT_EQ(k.t->mTitleTInfo.TSize, 17);
+  EXPECT_EQ(k.t->OneToManyFldID, 9);
+}
+
+TEST(ObjProps, OneSubfieldBecomesTheOnlyColumn) {
+  TableKit k;
+  k.p.mSubFlds = {{2, 14, false}};
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  k.p.TableData_Choose_ListFld(1);
+  EXPECT_EQ(k.Cols(k.p.ObjProps_Table()), std::vector<uint16_t>({14}));
+}
+
+TEST(ObjProps, SummariesOfferedByFieldType) {
+  TableKit k;
+  ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+  k.p.TableData_Choose_ListFld(1);
+  for (int i = 0; i < 5; ++i) k.p.TableDataCPan_Add_Col();
+  cTableCtrl *w = k.p.ObjProps_Table();
+  struct Case {
+    uint16_t fld;
+    const char *offered;   // Count, Total, Average, Minimum, Maximum
+  } cases[] = {{11, "11111"}, {12, "10111"}, {13, "10111"}, {14, "10000"}, {15, "10000"}};
+  for (const Case &c : cases) {
+    int32_t col = 0;
+    for (int32_t i = 1; i <= w->TableCtrl_Get_NumCols(); ++i)
+      if (w->TableCtrl_Get_Col_FldID(i) == c.fld) col = i;
+    ASSERT_NE(col, 0) << c.fld;
+    std::string got;
+    for (int16_t kind = Sum_Count; kind <= Sum_Max; ++kind) got += k.p.TableData_Sum_Offered(col, kind) ? '1' : '0';
+    EXPECT_EQ(got, c.offered) << c.fld;
+  }
+  k.p.TableDataCPan_Clear_Cols();
+  std::string empty;
+  for (int16_t kind = Sum_Count; kind <= Sum_Max; ++kind) empty += k.p.TableData_Sum_Offered(1, kind) ? '1' : '0';
+  EXPECT_EQ(empty, "00000");
+  k.p.CurCol = 1;
+  k.p.TableData_Set_Sum(Sum_Count, true);
+  TableCol col;
+  ASSERT_TRUE(w->TableCtrl_Get_Col(1, &col));
+  EXPECT_EQ(col.Sums[0], 1);
+}
+
+TEST(ObjProps, TableStylesMixedAndRowHeight) {
+  Kit k;
+  auto *a = static_cast<cTableCtrl *>(k.Add(Ctrl_Table, 10));
+  auto *b = static_cast<cTableCtrl *>(k.Add(Ctrl_Table, 200));
+  a->TitleHeight = 20, b->TitleHeight = 26;
+  a->RowHeight = 16, b->RowHeight = 18;
+  a->ShowTitles = 1, b->ShowTitles = 0;
+  a->mTitleTInfo.TColor = 2, b->mTitleTInfo.TColor = 5;
+  a->mTitleTInfo.TSize = b->mTitleTInfo.TSize = 9;
+  k.Select({a, b});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  EXPECT_FALSE(p.SameFlag[TblFlag_Titles]);
+  EXPECT_TRUE(p.SameFlag[TblFlag_VLines]);
+  EXPECT_EQ(p.ObjProps_Table()->TitleHeight, NilShort);
+  EXPECT_TRUE(p.MixedRowHeight);
+  EXPECT_EQ(p.TitleTInfo.TColor, TIKeep_Color);
+  p.TitleTInfo.TSize = 12;
+  p.TableStyle_Set_Flag(TblFlag_VLines, false);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(a->TitleHeight, 20);
+  EXPECT_EQ(b->TitleHeight, 26);
+  EXPECT_EQ(a->RowHeight, 16);
+  EXPECT_EQ(b->RowHeight, 18);
+  EXPECT_EQ(a->ShowTitles, 1);
+  EXPECT_EQ(b->ShowTitles, 0);
+  EXPECT_EQ(a->VLines, 0);
+  EXPECT_EQ(b->VLines, 0);
+  EXPECT_EQ(a->mTitleTInfo.TColor, 2);
+  EXPECT_EQ(b->mTitleTInfo.TColor, 5);
+  EXPECT_EQ(b->mTitleTInfo.TSize, 12);
+  // Row height: typed 2 becomes 8; the arrows start at 8 and stop there.
+  struct Case {
+    const char *text;
+    int16_t dir;   // 0 typed
+    int16_t want;
+  } rows[] = {{"2", 0, 8}, {"", 1, 8}, {"8", 3, 8}, {"5", 3, 8}, {"12", 3, 11}, {"12", 1, 13}};
+  for (const Case &c : rows) {
+    cStr s, out;
+    s.Str_Set_CStr(c.text);
+    if (c.dir) p.TableStyle_Step_RowHeight(&s, c.dir, &out);
+    else p.TableStyle_Set_RowHeight(&s);
+    EXPECT_EQ(p.ObjProps_Table()->RowHeight, c.want) << c.text << "/" << c.dir;
+  }
+  EXPECT_FALSE(p.MixedRowHeight);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(a->RowHeight, 13);
+  EXPECT_EQ(b->RowHeight, 13);
+}
+
+// The dialog is not modal: the object may go, or the selection move to an
+// object of another kind, while it is open.
+TEST(ObjProps, DeletedObjectOrMovedSelectionIsNeverWrittenThrough) {
+  Kit k;
+  auto *s = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, 10));
+  cFormCtrl *r = k.Add(Ctrl_Rect, 70);
+  k.Select({s});
+  cTestProps p;
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  static_cast<cStaticTextCtrl *>(p.WorkObj)->mText.Str_Set_CStr("moved");
+  p.WorkObj->BorderSize = 5;
+  k.Select({r});
+  const Bytes before = Stream_Bytes(r);
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(Text_Of(s->mText), "moved");   // the data page went to its own object
+  EXPECT_EQ(r->BorderSize, 5);              // the appearance to the selection
+  Bytes after = Stream_Bytes(r);
+  EXPECT_EQ(before.size(), after.size());
+  k.form->QorForm_Delete_Ctrl(s->CtrlID, true);
+  EXPECT_EQ(p.ObjProps_Orig(), nullptr);
+  p.WorkObj->BorderSize = 7;
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(r->BorderSize, 5);
+}
+
+}  // namespace

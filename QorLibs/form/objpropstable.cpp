@@ -1,0 +1,254 @@
+// The Object Properties dialog's table pages: the list field, columns and
+// summaries (Data) and the titles, grid lines and text styles (Styles)
+// (objprops.h).
+#include "objprops.h"
+
+#include "fontmap.h"
+#include "formeditcore.h"
+#include "qorform.h"
+
+cTableCtrl *cObjProps::ObjProps_Table() const { return dynamic_cast<cTableCtrl *>(WorkObj); }
+
+// ---- Data -------------------------------------------------------------------------------------
+
+void cObjProps::TableData_Setup() {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t) return;
+  CurSubFld = 1;
+  CurCol = 1;
+  TabOrder = Form->QorForm_Get_Tab_Pos(OrigID);
+  ListFldList = ObjProps_Get_FldList(true, 0);
+  int32_t cell = 0;
+  if (t->OneToManyFldID) {
+    cell = 1;
+    for (size_t i = 0; i < ListFldList.size(); ++i)
+      if (ListFldList[i].mFldID == t->OneToManyFldID) {
+        cell = int32_t(i + 1);
+        break;
+      }
+  }
+  TableDataCPan_Load_SubFlds(cell);
+}
+
+void cObjProps::TableDataCPan_Load_SubFlds(int32_t aLine) {
+  if (aLine < 1 || aLine > int32_t(ListFldList.size())) return;
+  const ObjFld &f = ListFldList[size_t(aLine - 1)];
+  SubFldList = ObjProps_Get_FldList(false, ObjProps_Link_File(f.mFileID, f.mFldID));
+  CurSubFld = SubFldList.empty() ? 0 : 1;
+}
+
+void cObjProps::TableData_Choose_ListFld(int32_t aCell) {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t || aCell < 1 || aCell > int32_t(ListFldList.size())) return;
+  const ObjFld &f = ListFldList[size_t(aCell - 1)];
+  t->OneToManyFldID = f.mFldID;
+  t->FileID = ObjProps_Link_File(f.mFileID, f.mFldID);
+  TableDataCPan_Load_SubFlds(aCell);
+  TableDataCPan_Clear_Cols();
+  if (SubFldList.size() == 1) {
+    CurSubFld = 1;
+    TableDataCPan_Add_Col();
+  }
+  CurCol = 1;
+}
+
+int32_t cObjProps::TableDataCPan_Cur_Col() const {
+  cTableCtrl *t = ObjProps_Table();
+  return t && CurCol >= 1 && CurCol <= t->TableCtrl_Get_NumCols() ? CurCol : 0;
+}
+
+// The new column follows the current one; the subfield list steps on.
+bool cObjProps::TableDataCPan_Add_Col() {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t || CurSubFld < 1 || CurSubFld > int32_t(SubFldList.size())) return false;
+  const uint16_t sub = SubFldList[size_t(CurSubFld - 1)].mFldID;
+  if (!sub) return false;
+  const int32_t col = TableDataCPan_Cur_Col();
+  const bool onlyEmpty = t->TableCtrl_Get_NumCols() == 1 && t->TableCtrl_Get_Col_FldID(1) == 0;
+  t->TableCtrl_Add_Col(sub, 0);
+  // Added in place of the empty column it stands there; else it went in
+  // first and moves after the current one.
+  int32_t at = 1;
+  if (!onlyEmpty && col >= 1) {
+    at = col + 1 > t->TableCtrl_Get_NumCols() ? t->TableCtrl_Get_NumCols() : col + 1;
+    t->TableCtrl_Move_Col(1, at);
+  }
+  CurCol = at;
+  if (CurSubFld < int32_t(SubFldList.size())) ++CurSubFld;
+  return true;
+}
+
+bool cObjProps::TableDataCPan_Remove_Col() {
+  cTableCtrl *t = ObjProps_Table();
+  const int32_t col = TableDataCPan_Cur_Col();
+  if (!t || !col || t->TableCtrl_Get_Col_FldID(col) == 0) return false;
+  t->TableCtrl_Delete_Col(col);
+  if (CurCol > t->TableCtrl_Get_NumCols()) CurCol = t->TableCtrl_Get_NumCols();
+  return true;
+}
+
+void cObjProps::TableDataCPan_Clear_Cols() {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t) return;
+  for (int32_t i = t->TableCtrl_Get_NumCols(); i >= 1; --i) t->TableCtrl_Delete_Col(i);
+  CurCol = 0;
+}
+
+void cObjProps::TableData_Set_Col_Width(int32_t aCol, const cStr *aText) {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t || aCol < 1 || aCol > t->TableCtrl_Get_NumCols()) return;
+  int32_t v = aText && !aText->Str_Is_Empty() ? aText->Str_Get_Long() : 0;
+  if (v == NilLong || v < 0) v = 0;
+  t->TableCtrl_Set_Col_Width_Grow(aCol, int16_t(v > 32000 ? 32000 : v));
+}
+
+// Count for every field; all five for number and duration values (doubles);
+// Count, Average, Minimum and Maximum for dates and times; nothing for the
+// empty column.
+bool cObjProps::TableData_Sum_Offered(int32_t aCol, int16_t aKind) const {
+  cTableCtrl *t = ObjProps_Table();
+  if (!t || aKind < Sum_Count || aKind > Sum_Max) return false;
+  const uint16_t fld = t->TableCtrl_Get_Col_FldID(aCol);
+  const int16_t type = fld && Form ? Form->QorForm_Get_Fld_DTyp(t->FileID, fld) : 0;
+  if (type == 0) return false;
+  if (aKind == Sum_Count || type == DTyp_Double) return true;
+  return (type == DTyp_Date || type == DTyp_Time) && aKind != Sum_Total;
+}
+
+void cObjProps::TableData_Set_Sum(int16_t aKind, bool aOn) {
+  cTableCtrl *t = ObjProps_Table();
+  const int32_t col = TableDataCPan_Cur_Col();
+  if (t && col) t->TableCtrl_Set_Col_Sum(col, aKind, aOn ? 1 : 0);
+}
+
+// The text pages have written their styles in this Apply already: the
+// three styles stay as they are now.
+void cObjProps::TableData_Apply(cFormCtrl *aObj) {
+  auto *t = dynamic_cast<cTableCtrl *>(aObj);
+  cTableCtrl *w = ObjProps_Table();
+  if (!t || !w) return;
+  const TInfo title = t->mTitleTInfo, body = t->mTInfo, sum = t->mSumTInfo;
+  const uint16_t id = t->CtrlID;
+  w->Ctrl_Copy_To(t);
+  t->CtrlID = id;
+  t->mTitleTInfo = title;
+  t->mTInfo = body;
+  t->mSumTInfo = sum;
+  t->TableCtrl_Calc_SumHeight();
+  t->Editable = w->Editable;
+  if (TabOrder >= 1) Form->QorForm_Move_Tab(id, TabOrder);
+}
+
+// ---- Styles -----------------------------------------------------------------------------------
+
+uint8_t *cObjProps::TableStyle_Flag_Field(cTableCtrl *aTable, int16_t aFlag) {
+  switch (aFlag) {
+    case TblFlag_Titles: return &aTable->ShowTitles;
+    case TblFlag_AppFill: return &aTable->UseAppFill;
+    case TblFlag_VLines: return &aTable->VLines;
+    case TblFlag_HLines: return &aTable->HLines;
+    case TblFlag_Double: return &aTable->DoubleEdge;
+    default: return nullptr;
+  }
+}
+
+namespace {
+
+TInfo Sys_TInfo(const TInfo &aRaw, cQorForm *aForm) {
+  TInfo t = aRaw;
+  if (aForm && aForm->mFontMap) t.TFont = aForm->mFontMap->FontMap_Get_FontID(aRaw.TFont);
+  return t;
+}
+
+template <class T> void Mix(T *aWork, T aOther, T aMixed) {
+  if (*aWork != aOther) *aWork = aMixed;
+}
+
+}  // namespace
+
+void cObjProps::TableStyle_Setup() {
+  cTableCtrl *w = ObjProps_Table();
+  std::vector<cFormCtrl *> sel = ObjProps_Targets();
+  auto *first = sel.empty() ? nullptr : dynamic_cast<cTableCtrl *>(sel[0]);
+  if (!w || !first) return;
+  for (int16_t k = 0; k < 5; ++k) {
+    *TableStyle_Flag_Field(w, k) = *TableStyle_Flag_Field(first, k);
+    SameFlag[k] = true;
+  }
+  w->BoxStyle = first->BoxStyle;
+  w->TitleFillColor = first->TitleFillColor;
+  w->TitleFillPat = first->TitleFillPat;
+  w->VLineColor = first->VLineColor;
+  w->HLineColor = first->HLineColor;
+  w->TitleHeight = first->TitleHeight;
+  w->TableCtrl_Set_RowHeight(first->RowHeight, false);
+  MixedRowHeight = false;
+  TitleTInfo = Sys_TInfo(first->mTitleTInfo, Form);
+  SumTInfo = Sys_TInfo(first->mSumTInfo, Form);
+  if (!MultiSel) return;
+  for (size_t i = 1; i < sel.size(); ++i) {
+    auto *o = dynamic_cast<cTableCtrl *>(sel[i]);
+    if (!o) continue;
+    for (int16_t k = 0; k < 5; ++k)
+      if (*TableStyle_Flag_Field(o, k) != *TableStyle_Flag_Field(w, k)) SameFlag[k] = false;
+    Mix(&w->BoxStyle, o->BoxStyle, NilShort);
+    Mix(&w->TitleFillPat, o->TitleFillPat, NilShort);
+    Mix(&w->TitleHeight, o->TitleHeight, NilShort);
+    Mix(&w->TitleFillColor, o->TitleFillColor, FormEdit_NilLong);
+    Mix(&w->VLineColor, o->VLineColor, FormEdit_NilLong);
+    Mix(&w->HLineColor, o->HLineColor, FormEdit_NilLong);
+    if (o->RowHeight != w->RowHeight) MixedRowHeight = true;
+    ObjProps_Merge_Mixed_TInfo(&TitleTInfo, Sys_TInfo(o->mTitleTInfo, Form));
+    ObjProps_Merge_Mixed_TInfo(&SumTInfo, Sys_TInfo(o->mSumTInfo, Form));
+  }
+}
+
+void cObjProps::TableStyle_Set_Flag(int16_t aFlag, bool aOn) {
+  cTableCtrl *w = ObjProps_Table();
+  uint8_t *f = w ? TableStyle_Flag_Field(w, aFlag) : nullptr;
+  if (!f) return;
+  *f = aOn ? 1 : 0;
+  SameFlag[aFlag] = true;
+}
+
+void cObjProps::TableStyle_Set_RowHeight(const cStr *aText) {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w) return;
+  int32_t v = aText && !aText->Str_Is_Empty() ? aText->Str_Get_Long() : 0;
+  if (v == NilLong) v = 0;
+  w->TableCtrl_Set_RowHeight(int16_t(v > 32000 ? 32000 : v < 0 ? 0 : v), false);
+  MixedRowHeight = false;
+}
+
+void cObjProps::TableStyle_Step_RowHeight(const cStr *aText, int16_t aDir, cStr *aOut) {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w) return;
+  int32_t v = aText && !aText->Str_Is_Empty() ? aText->Str_Get_Long() : NilLong;
+  if (v == NilLong) v = TableRow_Min_Height;
+  else if (aDir == 3 && v <= TableRow_Min_Height) v = TableRow_Min_Height;
+  else v += aDir == 1 ? 1 : -1;
+  if (v > 32000) v = 32000;
+  w->TableCtrl_Set_RowHeight(int16_t(v), false);
+  MixedRowHeight = false;
+  if (aOut) aOut->Str_Set_Long(w->RowHeight);
+}
+
+void cObjProps::TableStyle_Apply(cFormCtrl *aObj) const {
+  auto *t = dynamic_cast<cTableCtrl *>(aObj);
+  cTableCtrl *w = ObjProps_Table();
+  if (!t || !w) return;
+  static const int16_t kOrder[] = {TblFlag_HLines, TblFlag_VLines, TblFlag_AppFill, TblFlag_Double, TblFlag_Titles};
+  for (int16_t k : kOrder)
+    if (SameFlag[k]) *TableStyle_Flag_Field(t, k) = *TableStyle_Flag_Field(w, k);
+  if (w->BoxStyle != NilShort) t->BoxStyle = w->BoxStyle;
+  if (w->HLineColor != FormEdit_NilLong) t->HLineColor = w->HLineColor;
+  if (!MixedRowHeight) t->TableCtrl_Set_RowHeight(w->RowHeight, false);
+  if (w->TitleFillColor != FormEdit_NilLong) t->TitleFillColor = w->TitleFillColor;
+  if (w->TitleHeight != NilShort) t->TitleHeight = w->TitleHeight;
+  if (w->TitleFillPat != NilShort) t->TitleFillPat = w->TitleFillPat;
+  if (w->VLineColor != FormEdit_NilLong) t->VLineColor = w->VLineColor;
+  FontMap *map = Form ? Form->mFontMap : nullptr;
+  TInfo_Apply_Change(TitleTInfo, &t->mTitleTInfo, map);
+  TInfo_Apply_Change(SumTInfo, &t->mSumTInfo, map);
+  t->TableCtrl_Calc_SumHeight();
+}

@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# Object Properties and Form Properties in the program's form editor, as a
+# user meets them, under Wine on the virtual display the test run started:
+# objprops_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   object  a double click on the data object opens "Data Object
+#           Properties": a border size chosen and applied, the Text
+#           Attributes, Styles and Data pages shown and set, OK; the static
+#           text's text set and applied, a later border change cancelled;
+#           the table's own Styles page; an image's height typed as 4 made
+#           10; the document saved and read by a fresh process
+#   mixed   the rectangle and the static text together change their fill
+#           while their different borders stay; the second data object
+#           deleted with the Delete key while its dialog is open (the dialog
+#           closes); saved and read back
+#   form    the page menu's Form Properties: a height typed and applied, the
+#           Appearance page's fill chosen, OK; opened again, a border size
+#           chosen and cancelled; saved and read back
+# The document is written and read by imformview_prog (beside the program);
+# what happened is read from the program's log (VARNEL_LOG). Screenshots
+# of every page go to OUTDIR.
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+. "$top/Wolde30/shell/varnel_ui.sh" objprops
+fix="$(dirname "$exe")/imformview_prog.exe"
+write_doc() { wine "$fix" props "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+
+reset_state() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save when asked
+  local b t
+  ui_focus "$1"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      xdotool key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: command ID of the menu of access key KEY
+  local win=$1 log=$2 key=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers "alt+$key"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  xdotool key Return
+}
+place() { grep -a "^$2" "$1" | tail -n 1 | awk '{print $(NF-1), $NF}'; }
+wait_new() {   # wait_new LOG PATTERN LINES_BEFORE SECONDS
+  varnel_wait_for "${4:-20}" bash -c "sed -n '$(($3 + 1)),\$p' '$1' | grep -aq -- '$2'" || fail "'$2' did not follow"
+}
+# item PANEL TYPE NUM: the screen centre of a dialog's item, as last logged.
+item() {
+  local p
+  p=$(grep -a "^props item $1 $2 $3 " "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')
+  [ -n "$p" ] || fail "item $1 $2 $3 was not logged"
+  echo "$p"
+}
+click_item() {   # click_item PANEL TYPE NUM
+  local x y
+  read -r x y <<<"$(item "$1" "$2" "$3")"
+  xdotool mousemove --sync "$x" "$y" click 1
+}
+# pick PANEL NUM KEYS...: opens pop-up matrix NUM and moves by keys, then Return.
+pick() {
+  local p=$1 m=$2 n
+  shift 2
+  n=$(count "$log" '^Key Result: ')
+  click_item "$p" 12 "$m"
+  sleep 0.3
+  xdotool key --clearmodifiers "$@" Return
+  more_than "$log" '^Key Result: ' "$n" 15 || fail "pop-up $p/$m did not choose"
+}
+page() {   # page DIALOG NUM RESID: the page button, then the page shown
+  local n
+  n=$(wc -l <"$log")
+  click_item "$1" 7 $((2 + $2))
+  # A press that reached the window before it was ready is given again.
+  if ! varnel_wait_for 8 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq -- 'page $2 $3\$'"; then
+    click_item "$1" 7 $((2 + $2))
+  fi
+  wait_new "$log" "page $2 $3\$" "$n" 20
+}
+type_field() {   # type_field PANEL NUM TEXT: replaces an edit field's text
+  click_item "$1" 5 "$2"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool key --clearmodifiers End
+  for _ in $(seq 16); do xdotool key --clearmodifiers BackSpace; done
+  xdotool type --delay 40 "$3"
+}
+dialog() {   # dialog TITLE: the dialog's window, focused
+  local d
+  d=$(ui_window "$1" 20) || fail "no window '$1'"
+  ui_focus "$d"
+  echo "$d"
+}
+open_editor() {
+  reset_state
+  doc="$work/props.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 641
+  wait_new "$log" '^form editor shown$' "$n" 20
+  wait_new "$log" '^form editor object at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form editor object at ')"
+}
+double_click() {   # double_click X Y KIND TITLE-ITEM: opens Object Properties
+  local n
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+  wait_new "$log" "^object properties opened $3 $4\$" "$n" 20
+}
+save_quit() {
+  ui_focus "$win"
+  xdotool key Escape
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*props\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+}
+
+case $scenario in
+object)
+  open_editor
+  # The data object (form 40 30 240 54; its centre is logged): Appearance.
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  ui_shot "$d" "$out/objprops_appearance.png"
+  pick 3626 2 Down Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied 3 ' "$n" 20
+  page 3625 2 3628
+  ui_shot "$d" "$out/objprops_text.png"
+  pick 3628 2 Down
+  page 3625 3 3629
+  click_item 3629 10 2
+  ui_shot "$d" "$out/objprops_styles.png"
+  page 3625 4 3632
+  click_item 3632 9 1
+  ui_shot "$d" "$out/objprops_data.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  # The static text (form 260 30 360 54): its text applied, then a border
+  # size cancelled.
+  double_click $((x + 170)) "$y" 3 5
+  d=$(dialog "Static Text Object Properties")
+  page 3625 4 3630
+  type_field 3630 1 "Title:"
+  ui_shot "$d" "$out/objprops_static_data.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied ' "$n" 20
+  page 3625 1 3626
+  pick 3626 2 Down Down Down Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 2
+  wait_new "$log" '^object properties closed$' "$n" 20
+  sed -n "$((n + 1)),\$p" "$log" | grep -aq '^object properties applied ' && fail "Cancel applied"
+  # The table (form 40 140 240 200): its own Styles page, Raised applied.
+  double_click "$x" $((y + 128)) 6 7
+  d=$(dialog "Table Object Properties")
+  page 3625 3 3639
+  click_item 3639 10 2
+  ui_shot "$d" "$out/objprops_table_styles.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  # The image without a picture (form 260 140 360 200): a height of 4
+  # becomes 10, the width is kept, Paste Image is off with no picture on
+  # the clipboard.
+  double_click $((x + 170)) $((y + 128)) 7 8
+  d=$(dialog "Image Object Properties")
+  page 3625 4 3634
+  type_field 3634 1 "4"
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied ' "$n" 20
+  ui_shot "$d" "$out/objprops_image_data.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  save_quit
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150$' || fail "image: $dump"
+  echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
+  echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
+  echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
+  ;;
+
+mixed)
+  open_editor
+  # The static text (border 1) and the rectangle (its border made 2 first)
+  # together: the border shows mixed, a fill chosen reaches both, and each
+  # keeps its own border.
+  double_click $((x + 170)) $((y + 63)) 1 4
+  d=$(dialog "Rectangle Object Properties")
+  pick 3626 2 Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x + 170)) "$y" keydown shift click 1 keyup shift
+  wait_new "$log" '^form editor selection 2 2$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x + 170)) "$y" click 3
+  sleep 0.5
+  xdotool key --clearmodifiers Down Return
+  wait_new "$log" '^object properties opened 3 1$' "$n" 20
+  d=$(dialog "Object Properties")
+  ui_shot "$d" "$out/objprops_mixed.png"
+  pick 3626 4 Right
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  # The second data object (form 40 80 240 104) deleted while its dialog is open.
+  double_click "$x" $((y + 50)) 2 6
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  # A press on the selected object brings its window forward and keeps it
+  # selected; Delete then goes to the editor.
+  sleep 0.6
+  xdotool mousemove --sync "$x" $((y + 50)) click 1
+  xdotool key Delete
+  wait_new "$log" '^object properties closed: its object is gone$' "$n" 20
+  varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Data Object Properties\$' >/dev/null 2>&1" ||
+    fail "the dialog of the deleted object stayed"
+  save_quit
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^form 1 Plan .*objects=5$' || fail "the deleted object is still there: $dump"
+  echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' || fail "static text: $dump"
+  echo "$dump" | grep -q '^look 1 3 border=2 fill=5 ' || fail "rectangle: $dump"
+  ;;
+
+form)
+  open_editor
+  # The page menu off the paper: Form Properties.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool mousemove --sync "$x" $((y + 200)) click 3
+  sleep 0.5
+  xdotool key --clearmodifiers Down Return
+  wait_new "$log" '^form properties opened$' "$n" 20
+  d=$(dialog "Form Properties")
+  ui_shot "$d" "$out/formprops_attributes.png"
+  type_field 3621 2 "3"
+  n=$(wc -l <"$log")
+  click_item 3620 6 3
+  wait_new "$log" '^form properties applied 288 ' "$n" 20
+  page 3620 2 3624
+  ui_shot "$d" "$out/formprops_appearance.png"
+  pick 3624 1 Right Right
+  n=$(wc -l <"$log")
+  click_item 3620 6 1
+  wait_new "$log" '^form properties closed$' "$n" 20
+  # Opened again: a border size chosen, then Cancel leaves it out.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool mousemove --sync "$x" $((y + 200)) click 3
+  sleep 0.5
+  xdotool key --clearmodifiers Down Return
+  wait_new "$log" '^form properties opened$' "$n" 20
+  d=$(dialog "Form Properties")
+  page 3620 2 3624
+  pick 3624 5 Down Down
+  n=$(wc -l <"$log")
+  click_item 3620 6 2
+  wait_new "$log" '^form properties closed$' "$n" 20
+  save_quit
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' || fail "form: $dump"
+  fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
+  [ "$fill" != 1 ] || fail "the fill did not change: $dump"
+  ;;
+
+*) fail "no scenario $scenario" ;;
+esac
+echo "PASS $scenario"

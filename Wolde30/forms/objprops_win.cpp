@@ -1,0 +1,312 @@
+// The Object Properties dialog's window and pages (objprops_win.h).
+#include "objprops_win.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "applog.h"
+#include "db.h"
+#include "dbfpkg.h"
+#include "fld.h"
+#include "fmtcpan.h"
+#include "formeditcore.h"
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
+#include "imformedit.h"
+#include "imformedit_win.h"
+#include "look3d.h"
+#include "objprops.h"
+#include "objpropspages.h"
+#include "pict.h"
+#include "pictio.h"
+#include "pnlcpan.h"
+#include "qorform.h"
+#include "rectpt.h"
+#include "uwnd.h"
+#include "vlt.h"
+#include "wnd.h"
+
+namespace {
+
+constexpr int16_t kWnd = 3625;
+enum : int16_t {
+  kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639
+};
+
+std::vector<cObjPropsPnlCPan *> gOpen;
+
+void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+  int32_t v[2] = {a, b};
+  AppLog_Line_Nums(aHead, 2, v);
+}
+
+struct FldLine {
+  uint16_t mFileID, mFldID;
+  int16_t mType;
+};
+
+}  // namespace
+
+// ---- the application's fields -------------------------------------------------------------
+
+std::vector<ObjFld> cIMObjProps::ObjProps_Get_FldList(bool aListFlds, uint16_t aFileID) {
+  std::vector<ObjFld> out;
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  cVLT *t = db ? IMFormEdit_Build_FldTbl(db, true, false, aFileID ? aFileID : 1) : nullptr;
+  for (int32_t i = 1; t && i <= t->mNumLines; ++i) {
+    FldLine l{};
+    if (!t->VLT_Get_Line(i, &l)) continue;
+    // Lists and logs are placed as tables, the other fields as data objects.
+    IMFormEditCol cols[IMFormEdit_Max_Cols];
+    int16_t rowHeight = 0;
+    const bool list = IMFormEdit_Kind_Cols(l.mType, cols, &rowHeight) > 0;
+    if (list == aListFlds) out.push_back({l.mFileID, l.mFldID, false});
+  }
+  Disp_Obj(t);
+  return out;
+}
+
+void cIMObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut) {
+  cObjProps::ObjProps_Fld_Text(aFileID, aFldID, false, aOut);
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  cFld *f = db ? db->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  if (!aWithType || !f || aOut->Str_Is_Empty()) return;
+  cStr type;
+  f->Fld_Get_TypeName(&type);
+  aOut->Str_Append_CStr(" (");
+  aOut->Str_Append(&type);
+  aOut->Str_Append_CStr(")");
+}
+
+
+// ---- the dialog panel -------------------------------------------------------------------------
+
+void cObjPropsPnlCPan::Obj_Dispose() {
+  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
+    if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
+    if (auto *t = dynamic_cast<cObjTextCPan *>(mWnd->UWnd_Get_Util(i))) t->mDlg = nullptr;
+  }
+  cPnlCPan::Obj_Dispose();
+}
+
+// The buttons of the pages a selection has are stacked from the top; the
+// others are hidden.
+void cObjPropsPnlCPan::Util_Will_Show() {
+  cPnlCPan::Util_Will_Show();
+  int16_t top = -1;
+  for (int16_t page = ObjPage_Appear; page <= ObjPage_Data; ++page) {
+    const int16_t n = int16_t(PnlPunch_FirstPage + page - 1);
+    if (!mProps.ObjProps_Has_Page(page)) {
+      CPan_Show_Items(CtlType_PunchB, n, n, 0, false);
+      continue;
+    }
+    CPan_Move_Item_To(CtlType_PunchB, n, Pt{-1, top}, false);
+    top = int16_t(mItems.Item_Rect(CtlType_PunchB, n).bottom - 1);
+  }
+}
+
+int16_t cObjPropsPnlCPan::ObjProps_Data_Util() const {
+  switch (mProps.OrigKind) {
+    case Ctrl_DBText: return kDataObj;
+    case Ctrl_StaticText: return kStatic;
+    case Ctrl_Image: return kImage;
+    default: return 0;
+  }
+}
+
+int16_t cObjPropsPnlCPan::PnlCPan_Get_NumUtils(int16_t aPage) { return mProps.ObjProps_Has_Page(aPage) ? 1 : 0; }
+
+int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t) {
+  switch (aPage) {
+    case ObjPage_Appear: return kAppear;
+    case ObjPage_Text: return kText;
+    case ObjPage_Style: return mProps.OrigKind == Ctrl_Table ? kTblStyle : kStyle;
+    case ObjPage_Data: return ObjProps_Data_Util();
+    default: return 0;
+  }
+}
+
+// The log tells where the page's items lie, so that a test reaches them.
+bool cObjPropsPnlCPan::PnlCPan_Show_Page() {
+  const bool ok = cPnlCPan::PnlCPan_Show_Page();
+  Log_Nums("object properties page ", mPnlNum, PnlCPan_Get_Page_Util(mPnlNum, 1));
+  ObjProps_Log_Places(mWnd);
+  return ok;
+}
+
+bool cObjPropsPnlCPan::PnlCPan_Apply() {
+  if (!CurUtil_Can_Leave()) return false;
+  if (!mEditor || !mProps.ObjProps_Orig()) return false;
+  cFormEditCore *core = mEditor->mCore;
+  if (mEditor->mWnd) mEditor->mWnd->Wnd_Set_Port();
+  core->FormEdit_Inval_Sel();
+  TInfo text = mTextPage ? mTextPage->mStyle : TInfo_Make_Keep();
+  mProps.ObjProps_Apply(mTextPage ? &text : nullptr);
+  if (mEditor->mWnd) mEditor->mWnd->Wnd_Set_Port();
+  core->FormEdit_Place_Form();
+  core->FormEdit_Inval_Sel();
+  DB_Set_Changed(mProps.Form->QorForm_Get_DB(), true);
+  cFormCtrl *o = mProps.ObjProps_Orig();
+  Log_Nums("object properties applied ", o ? o->BorderSize : 0, o ? o->FillColor : 0);
+  return cPnlCPan::PnlCPan_Apply();
+}
+
+void cObjPropsPnlCPan::PnlCPan_Close() {
+  const bool label = mProps.ObjProps_Wants_Label();
+  cFormCtrl *orig = mProps.ObjProps_Orig();
+  cIMFormEdit *e = mEditor;
+  mEditor = nullptr;
+  AppLog_Line("object properties closed");
+  cPnlCPan::PnlCPan_Close();   // this panel may be gone after this
+  if (e && e->mCore) {
+    e->mCore->FormEdit_Inval_Sel();
+    if (label && orig) e->mCore->FormEdit_Make_Label(orig);
+  }
+}
+
+// Closing from the editor's side: nothing of the editor is touched again.
+void cObjPropsPnlCPan::ObjProps_Close_Now() {
+  mEditor = nullptr;
+  mProps.Editor = nullptr;
+  mProps.Form = nullptr;
+  if (mWnd && mWnd->mHWnd) Wnd_Close(mWnd);
+}
+
+void cObjPropsPnlCPan::ObjProps_Redraw_Examples() {
+  for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i)
+    if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->ObjPage_Refresh();
+}
+
+// The Example box: a copy of the working object (a plain rectangle when
+// kinds differ) drawn in the box's middle, 30 pixels inside it.
+void ObjProps_Draw_Example(cObjProps *aProps, const Rect &aBox) {
+  if (!aProps || !aProps->WorkObj) return;
+  Rect box = aBox;
+  Look3D_Draw_Inset_Box(&box, true, false);
+  Gr_Set_Color(RGB(255, 255, 255));
+  Gr_Paint_Rect(box);
+  Gr_Pen_Normal();
+  cFormCtrl *storage = aProps->OneKind ? Ctrl_Alloc_Kind(aProps->OrigKind) : new cFormCtrl;
+  cFormCtrl *s = Ctrl_New(storage ? storage : new cFormCtrl, aProps->Form);
+  if (!s || !aProps->WorkObj->Ctrl_Copy_To(s)) return;
+  if (auto *t = dynamic_cast<cTableCtrl *>(s)) {
+    t->TableCtrl_Delete_All_Cols();
+    t->TableCtrl_Set_Col_Sum(1, Sum_Count, 1);
+  }
+  Rect r = aBox;
+  Rect_Inset(&r, 5, 5);
+  Rect_Offset(&r, int16_t(-r.left), int16_t(-r.top));
+  Rect inner = r;
+  Rect_Inset(&inner, 25, 25);
+  s->Ctrl_Set_Rect(inner);
+  Gr_Set_Clip_Rect_Inset(aBox, 3, 3);
+  Rect to = aBox;
+  Rect_Inset(&to, 5, 5);
+  s->Ctrl_Map_Frame(r, to);
+  s->ClipToForm = 0;
+  s->Ctrl_Draw();
+  Disp_Obj(s);
+  Gr_Clip_To_Port();
+}
+
+// ---- opening and closing ------------------------------------------------------------------------
+
+namespace {
+
+void Log_Item(cUWnd *aWnd, cCPan *aPan, const char *aHead, int16_t aType, int16_t aNum) {
+  if (!aWnd || !aWnd->mHWnd || !aPan) return;
+  Rect r = aPan->mItems.Item_Rect(aType, aNum);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(aWnd->mHWnd, &p);
+  int32_t v[4] = {aType, aNum, p.x, p.y};
+  AppLog_Line_Nums(aHead, 4, v);
+}
+
+}  // namespace
+
+void ObjProps_Log_Places(cUWnd *aWnd) {
+  if (!aWnd) return;
+  for (int16_t i = 1; i <= aWnd->mNumUtils; ++i) {
+    auto *p = dynamic_cast<cCPan *>(aWnd->UWnd_Get_Util(i));
+    if (!p || !p->mVisible) continue;
+    for (int16_t t = CtlType_EText; t <= CtlType_User; ++t)
+      for (int16_t n = 1; n <= p->mItems.Items_Count(t); ++n)
+        if (p->CPan_Is_Item_Visible(t, n)) {
+          char head[48];
+          snprintf(head, sizeof head, "props item %d ", int(p->mResID));
+          Log_Item(aWnd, p, head, t, n);
+        }
+  }
+}
+
+bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
+  if (!aEditor || !aEditor->mCore || !aEditor->FormEdit_Form()) return false;
+  auto *dlg = new cObjPropsPnlCPan;
+  if (!dlg->mProps.ObjProps_Setup(aEditor->mCore, aObj)) {
+    AppLog_Line("object properties not opened");
+    delete dlg;
+    return false;
+  }
+  dlg->mEditor = aEditor;
+  // A table's Data page (its list field, columns and summaries) has no
+  // window: a table gets its columns when it is placed for a field.
+  if (dlg->mProps.OrigKind == Ctrl_Table) dlg->mProps.HasDataPage = false;
+  auto *appear = new cObjAppearCPan;
+  auto *text = new cObjTextCPan;
+  auto *style = new cObjStyleCPan;
+  auto *stat = new cStaticTextOptCPan;
+  auto *data = new cDataObjCPan;
+  auto *image = new cImageSizeCPan;
+  auto *tblStyle = new cTableStyleCPan;
+  cUtil *utils[8] = {dlg, appear, text, style, stat, data, image, tblStyle};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 8);
+  if (!w) {
+    AppLog_Line("object properties not opened");
+    return false;
+  }
+  dlg->mTextPage = dlg->mProps.HasTextPage ? text : nullptr;
+  for (cObjPropsPageCPan *p : std::initializer_list<cObjPropsPageCPan *>{appear, style, stat, data, image, tblStyle})
+    p->ObjPage_Set_Dialog(dlg);
+  text->ObjText_Setup(dlg);
+  w->mDisposeOnClose = 1;
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return false;
+  }
+  cStr title;
+  title.Str_Get_StrList_Item(6, kWnd, dlg->mProps.ObjProps_Title_Item());
+  w->Wnd_Set_Title(&title);
+  gOpen.push_back(dlg);
+  dlg->PnlCPan_Select_Page(ObjPage_Appear);
+  Log_Nums("object properties opened ", dlg->mProps.OrigKind, dlg->mProps.ObjProps_Title_Item());
+  ObjProps_Log_Places(w);
+  return true;
+}
+
+void ObjProps_Check_Open(cIMFormEdit *aEditor) {
+  std::vector<cObjPropsPnlCPan *> stale;
+  for (cObjPropsPnlCPan *p : gOpen)
+    if (p->mEditor == aEditor && !p->mProps.ObjProps_Orig()) stale.push_back(p);
+  for (cObjPropsPnlCPan *p : stale) {
+    AppLog_Line("object properties closed: its object is gone");
+    p->ObjProps_Close_Now();
+  }
+}
+
+void ObjProps_Close_For_Editor(cIMFormEdit *aEditor) {
+  std::vector<cObjPropsPnlCPan *> mine;
+  for (cObjPropsPnlCPan *p : gOpen)
+    if (p->mEditor == aEditor) mine.push_back(p);
+  for (cObjPropsPnlCPan *p : mine) {
+    AppLog_Line("object properties closed with its editor");
+    p->ObjProps_Close_Now();
+  }
+  FormProps_Close_For_Editor(aEditor);
+}
+
+cUWnd *ObjProps_Front_Wnd() { return gOpen.empty() ? nullptr : gOpen.back()->mWnd; }

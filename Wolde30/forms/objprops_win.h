@@ -1,0 +1,30 @@
+// The Object Properties and Form Properties dialogs of the program's form
+// editor: modeless windows over the portable models (objprops.h,
+// formprops.h). Object Properties (window 3625) has the pages Appearance
+// (3626), Text Attributes (3628), Styles (3629) and the Data page of a
+// static text (3630), a data object (3632) or an image (3634); Form
+// Properties (window 3620) the pages Attributes (3621) and Appearance
+// (3624).
+//
+// Contract: a dialog points at its editor and form without owning them.
+// ObjProps_Check_Open closes every Object Properties dialog whose object is
+// gone, and ObjProps_Close_For_Editor every dialog of an editor (both kinds)
+// before the editor goes; the editor calls them, so that no dialog outlives
+// what it edits. Apply writes into the objects or the form directly; it is
+// not undoable.
+#pragma once
+
+class cFormCtrl;
+class cIMFormEdit;
+class cUWnd;
+
+// Opens Object Properties for the editor's selection (aObj: the object
+// double-clicked, or null for the first selected one); false when nothing
+// could be opened.
+bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor);
+// Opens Form Properties on page 1 (Attributes) or 2 (Appearance).
+bool FormProps_Show(cIMFormEdit *aEditor, int aPage);
+void ObjProps_Check_Open(cIMFormEdit *aEditor);
+void ObjProps_Close_For_Editor(cIMFormEdit *aEditor);
+// The open dialogs' windows, for tests and the log (null when none).
+cUWnd *ObjProps_Front_Wnd();
