@@ -158,7 +158,9 @@ TEST(IMPalSetState, Tags) {
     ErrCd err = 0;
     cIMPalSetState *r = Read(t, t.size(), &err);
     EXPECT_EQ(r != nullptr, c.ok) << c.tag;
-    if (!c.ok) EXPECT_EQ(err, IMPalSetErr_Tag) << c.tag;
+    if (!c.ok) {
+      EXPECT_EQ(err, IMPalSetErr_Tag) << c.tag;
+    }
     Disp_Obj(r);
   }
   // a record of the framework's own, without tag and version, is refused

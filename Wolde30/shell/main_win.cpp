@@ -20,6 +20,7 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
+#include "impalmgr.h"
 #include "dbsearch.h"
 #include "dialogs.h"
 #include "docroads.h"
@@ -131,7 +132,7 @@ void Make_PrStat() {
 // selected once both exist: it opens its palettes and shows or hides the
 // button bar as it was left.
 void Make_BtnBar() {
-  cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr);
+  cCtrlPalMgr *mgr = IMPalMgr_New();
   if (mgr) {
     OrgPal_Win_Install();
     Alert_Win_Install();
