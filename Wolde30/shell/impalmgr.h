@@ -16,6 +16,10 @@ class cIMDocWnd;
 
 class cIMPalMgr : public cCtrlPalMgr {
  public:
+  // Set 1, the frame's own set while no document is in front, keeps the
+  // framework's record without a tag: true while it is loaded.
+  bool mPlainSet = false;
+
   cCtrlTab *CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t aPage) override;
   cCtrlPalSet *CtrlPalMgr_New_PalSet() override;
   void CtrlPalMgr_Fill_PalSet(int32_t aSetNum) override;
@@ -23,7 +27,8 @@ class cIMPalMgr : public cCtrlPalMgr {
   int16_t CtrlPalMgr_Get_Organize_ResID() override { return 1004; }
 };
 
-// Makes the program's manager, installs it and loads or fills sets 2-4.
+// Makes the program's manager, installs it and loads or fills set 1 (the
+// framework's record) and sets 2-4.
 // Null when it could not be made.
 cCtrlPalMgr *IMPalMgr_New();
 // Shows set n unless it is the current one already.

@@ -15,7 +15,9 @@ cCtrlTab *cIMPalMgr::CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t) {
   return CtrlTab_New(nullptr, name, aTabID);
 }
 
-cCtrlPalSet *cIMPalMgr::CtrlPalMgr_New_PalSet() { return IMPalSetState_New(); }
+cCtrlPalSet *cIMPalMgr::CtrlPalMgr_New_PalSet() {
+  return mPlainSet ? PalSet_New(new cCtrlPalSet) : IMPalSetState_New();
+}
 
 void cIMPalMgr::CtrlPalMgr_Fill_PalSet(int32_t aSetNum) { IMPalMgr_Fill_Dflt(CtrlPalMgr_Get_PalSet(aSetNum), aSetNum); }
 
@@ -27,8 +29,11 @@ void cIMPalMgr::CtrlPalMgr_Get_TabName(uint16_t aTabID, cStr *aOut) {
 }
 
 cCtrlPalMgr *IMPalMgr_New() {
-  cCtrlPalMgr *m = CtrlPalMgr_Install(new cIMPalMgr);
+  cIMPalMgr *m = static_cast<cIMPalMgr *>(CtrlPalMgr_Install(new cIMPalMgr));
   if (!m) return nullptr;
+  m->mPlainSet = true;
+  m->CtrlPalMgr_Load_Or_Fill(1);
+  m->mPlainSet = false;
   for (int32_t n = IMPalSet_Report; n <= IMPalSet_Preview; ++n) m->CtrlPalMgr_Load_Or_Fill(n);
   return m;
 }

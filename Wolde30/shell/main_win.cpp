@@ -137,7 +137,6 @@ void Make_BtnBar() {
     OrgPal_Win_Install();
     Alert_Win_Install();
     DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
-    mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     AppLog_Line("dock manager");
   }
   IMBtnBar_Make();
