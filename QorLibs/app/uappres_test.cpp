@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bug.h"
-#include "editres.h"
+#include "editedrestbl.h"
 #include "fs_testutil.h"
 #include "rwbf.h"
 #include "strlist.h"
@@ -111,28 +111,16 @@ TEST(ResSearch, ResourceFileNames) {
   EXPECT_FALSE(UApp_Find_ResFileKind(u"strl", &kind, false));
 }
 
-// A developer tools' table that holds one edited string list.
-class OneEdit : public cEditedResTbl {
- public:
-  std::vector<uint8_t> mData = {1, 0, 0, 0, 1, 0, 6, 'E', 'd', 'i', 't', 'e', 'd'};
-  int mReleased = 0;
-  bool EditedResTbl_Has(int16_t aKind, uint16_t aId, uint8_t, int32_t *aIndex) override {
-    *aIndex = 1;
-    return aKind == 6 && aId == 850;
-  }
-  bool EditedResTbl_File_Exists(int16_t, uint16_t) override { return true; }
-  const uint8_t *EditedResTbl_Get_Data(int16_t, uint16_t, uint32_t *aSize) override {
-    *aSize = static_cast<uint32_t>(mData.size());
-    return mData.data();
-  }
-  bool EditedResTbl_Owns_Data(const uint8_t *aData, int32_t *) override { return aData == mData.data(); }
-  void EditedResTbl_Release(const uint8_t *) override { ++mReleased; }
-};
-
+// An edited string list in a table's folder comes before the modules' one;
+// its data goes back to the table on release.
 TEST(ResSearch, EditedCopiesComeFirst) {
-  ASSERT_EQ(wEditedResTbl, nullptr) << "no table until the developer tools make one";
-  OneEdit edits;
-  wEditedResTbl = &edits;
+  ASSERT_EQ(wResEditTbl, nullptr) << "no table until the developer tools make one";
+  fstest::Scratch s("editfirst");
+  const std::vector<uint8_t> edited = {1, 0, 0, 0, 1, 0, 6, 'E', 'd', 'i', 't', 'e', 'd'};
+  fstest::Write_File(s.Path("StrL850.rz"), edited);
+  wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(s.Dir().c_str()));
+  ASSERT_NE(wResEditTbl, nullptr);
+  wResEditTbl->EditedResTbl_Add_Res(6, 850);
   cStrList *list = StrList_Get_Res(6, 850);
   ASSERT_NE(list, nullptr);
   UniChar text[16];
@@ -140,9 +128,12 @@ TEST(ResSearch, EditedCopiesComeFirst) {
   EXPECT_EQ(std::u16string(text), u"Edited");
   EXPECT_EQ(list->mCount, 1);
   Disp_Obj(list);
-  EXPECT_EQ(edits.mReleased, 1) << "the table's data goes back to it";
+  EditedResLine line;
+  ASSERT_TRUE(wResEditTbl->EditedResTbl_Get_Line(1, &line));
+  EXPECT_EQ(line.mSlot, 0u) << "the table's data went back to it";
   EXPECT_EQ(StrList_Get_Res_Count(6, 852), 5) << "other lists come from the modules";
-  wEditedResTbl = nullptr;
+  Disp_Obj(wResEditTbl);
+  wResEditTbl = nullptr;
   EXPECT_EQ(StrList_Get_Res_Count(6, 850), 5);
 }
 

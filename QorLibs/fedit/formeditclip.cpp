@@ -5,6 +5,8 @@
 // else text as a new static text.
 #include <windows.h>
 
+#include <vector>
+
 #include "formclip.h"
 #include "formeditcmds.h"
 #include "qorform.h"
@@ -41,11 +43,16 @@ bool QorFormEdit::FormEdit_Copy() {
   if (ok) {
     Scrap_Empty();
     ok = Scrap_Put(FormEdit_Scrap_FMCT, nullptr, 0, buf->mData, buf->mPos, false);
+    // The text goes beside the record, as UTF-16 with its terminator, for
+    // other programs.
+    if (ok && withText && !text.Str_Is_Empty()) {
+      std::vector<UniChar> wide(size_t(text.mLen) + 1, 0);
+      const int32_t n = text.Str_Copy_To_Wide(wide.data(), int32_t(wide.size()), true);
+      ok = Scrap_Put(FormEdit_Scrap_Wide, nullptr, 0, wide.data(), int32_t((n + 1) * sizeof(UniChar)), false);
+    }
     Scrap_Close();
   }
   Disp_Obj(buf);
-  // The text goes beside the record for other programs; it opens the clipboard itself.
-  if (ok && withText && !text.Str_Is_Empty()) ok = text.Str_Put_Scrap();
   return ok;
 }
 

@@ -41,7 +41,7 @@ class cFormEditHost : public cFormEditCore {
 // FormHit kinds of the editor beyond the form's own.
 enum : uint16_t { FormEditHit_Frame = 4, FormEditHit_Band = 5, FormEditHit_FormDouble = 15 };
 // The clipboard codes the editor writes and reads.
-enum : int16_t { FormEdit_Scrap_Text = 1, FormEdit_Scrap_FMCT = 7 };
+enum : int16_t { FormEdit_Scrap_Text = 1, FormEdit_Scrap_Wide = 2, FormEdit_Scrap_FMCT = 7 };
 
 class QorFormEdit : public cUtil {
  public:

@@ -5,11 +5,9 @@
 
 #include "bug.h"
 #include "bytes.h"
-#include "editres.h"
+#include "editedrestbl.h"
 #include "fileinfo.h"
 #include "wtext.h"
-
-cEditedResTbl *wEditedResTbl = nullptr;
 
 namespace {
 
@@ -36,8 +34,7 @@ const uint8_t *Program_Lookup(int16_t aMode, int16_t aKind, uint16_t aId, uint32
 }
 
 bool Edited_Has(int16_t aKind, uint16_t aId, uint8_t aFlag) {
-  int32_t index = 0;
-  return wEditedResTbl && wEditedResTbl->EditedResTbl_Has(aKind, aId, aFlag, &index);
+  return wResEditTbl && wResEditTbl->EditedResTbl_Find_Res(aKind, aId, aFlag != 0, nullptr);
 }
 
 }  // namespace
@@ -77,25 +74,24 @@ void Res_Trace_Missing(int16_t aMode, int16_t aKind, uint16_t aId) {
 
 const uint8_t *Res_Get_Data(int16_t aKind, uint16_t aId, uint32_t *aSize) {
   if (Edited_Has(aKind, aId, 0)) {
-    if (const uint8_t *data = wEditedResTbl->EditedResTbl_Get_Data(aKind, aId, aSize)) return data;
+    if (const uint8_t *data = wResEditTbl->EditedResTbl_Get_ResData(aKind, aId, aSize)) return data;
   }
   return Res_Get(ResMode_Data, aKind, aId, aSize);
 }
 
 bool Res_Has(int16_t aKind, uint16_t aId) {
-  if (Edited_Has(aKind, aId, 0) && wEditedResTbl->EditedResTbl_File_Exists(aKind, aId)) return true;
+  if (Edited_Has(aKind, aId, 0) && wResEditTbl->EditedResTbl_Has_ResFile(aKind, aId)) return true;
   return Res_Get(ResMode_Exists, aKind, aId) != nullptr;
 }
 
 void Res_Release_Data(const uint8_t *aData) {
-  int32_t index = 0;
-  if (aData && wEditedResTbl && wEditedResTbl->EditedResTbl_Owns_Data(aData, &index))
-    wEditedResTbl->EditedResTbl_Release(aData);
+  if (aData && wResEditTbl && wResEditTbl->EditedResTbl_Find_ResData(aData, nullptr))
+    wResEditTbl->EditedResTbl_Release_ResData(aData);
 }
 
 ErrCd Res_Write_Data(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t aId, uint8_t aFlag,
                      const UniChar *aFolder) {
-  if (Edited_Has(aKind, aId, aFlag)) return wEditedResTbl->EditedResTbl_Write(aData, aLen, aKind, aId, aFlag);
+  if (Edited_Has(aKind, aId, aFlag)) return wResEditTbl->EditedResTbl_Write_Res(aData, aLen, aKind, aId, aFlag);
   UniChar folder[UApp_Path_Max], name[260];
   folder[0] = 0;
   if (aFolder && aFolder[0]) WText_Copy(folder, UApp_Path_Max, aFolder);
@@ -135,7 +131,7 @@ bool UApp_ResFile_Name(int16_t aKind, uint16_t aId, UniChar *aOut, int32_t aCap)
   if (aKind < 1 || aKind > 16 || UApp_Load_Str(1001, static_cast<uint16_t>(aKind), pattern, 64) < 0) return false;
   int32_t caret = WText_Find(pattern, u'^');
   if (caret < 0) return WText_Copy(aOut, aCap, pattern);
-  return WText_Copy(aOut, aCap, pattern, caret) && WText_Append_Num(aOut, aCap, aId) &&
+  return WText_Copy(aOut, aCap, pattern, caret) && WText_Append_Num(aOut, aCap, static_cast<int16_t>(aId)) &&
          WText_Append(aOut, aCap, pattern + caret + 1);
 }
 
@@ -161,7 +157,7 @@ int32_t Base_Of_Name(const UniChar *aFileName, int16_t *aKind) {
     if (!UApp_Get_ResFileBase(k, base, 64)) continue;
     int32_t n = WStr_Len(base);
     UniChar next = n <= WStr_Len(aFileName) ? aFileName[n] : 0;
-    if (n > 0 && next >= u'0' && next <= u'9' && WText_Equal(base, n, aFileName, n, true)) {
+    if (n > 0 && ((next >= u'0' && next <= u'9') || next == u'-') && WText_Equal(base, n, aFileName, n, true)) {
       *aKind = k;
       return n;
     }
@@ -179,9 +175,12 @@ int32_t UApp_ResFile_ID(const UniChar *aFileName) {
   int16_t kind = 0;
   int32_t at = Base_Of_Name(aFileName, &kind), id = 0;
   if (at < 0) return -1;
-  for (int32_t i = at; aFileName[i] && aFileName[i] != u'.'; ++i) {
+  // IDs above 32767 are named as their signed 16-bit value ("Util-25536").
+  bool minus = aFileName[at] == u'-';
+  for (int32_t i = at + minus; aFileName[i] && aFileName[i] != u'.'; ++i) {
     if (aFileName[i] < u'0' || aFileName[i] > u'9' || id > 100000000) return -1;
     id = id * 10 + (aFileName[i] - u'0');
   }
+  if (minus) return id >= 1 && id <= 32768 ? 65536 - id : -1;
   return id;
 }

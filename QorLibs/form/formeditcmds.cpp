@@ -64,27 +64,26 @@ void cFormObjStateCmd::Reselect() {
     if (e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos))) e->FormEdit_Select(FormSelMode_Add, s.mPos);
 }
 
-bool cFormMoveCmd::Undo_Undo() {
+template <class Swap>
+bool cFormObjStateCmd::Swap_States(Swap aSwap) {
   if (!FormEdit_Enter()) return false;
-  cFormEditCore *e = FormEdit_Core();
   Reselect();
-  for (FormObjState &s : StateTbl) {
-    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
-    if (!c) continue;
-    Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
-    e->FormEdit_Move_Ctrl(c->CtrlID, Shifted(s.mFrame, Frame_Origin(e), 1), false);
-    s.mFrame = now;
-  }
+  for (FormObjState &s : StateTbl)
+    if (cFormCtrl *c = FormEdit_Core()->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos))) aSwap(c, s);
   return true;
 }
 
-bool cFormStyleCmd::Undo_Undo() {
-  if (!FormEdit_Enter()) return false;
+bool cFormMoveCmd::Undo_Undo() {
   cFormEditCore *e = FormEdit_Core();
-  Reselect();
-  for (FormObjState &s : StateTbl) {
-    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
-    if (!c) continue;
+  return Swap_States([e](cFormCtrl *c, FormObjState &s) {
+    Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+    e->FormEdit_Move_Ctrl(c->CtrlID, Shifted(s.mFrame, Frame_Origin(e), 1), false);
+    s.mFrame = now;
+  });
+}
+
+bool cFormStyleCmd::Undo_Undo() {
+  bool ok = Swap_States([](cFormCtrl *c, FormObjState &s) {
     FormObjState now = s;
     now.BorderColor = c->BorderColor;
     now.BorderPat = c->BorderPat;
@@ -97,25 +96,20 @@ bool cFormStyleCmd::Undo_Undo() {
     c->FillColor = s.FillColor;
     c->FillPat = s.FillPat;
     s = now;
-  }
-  e->FormEdit_Inval_Sel();
-  return true;
+  });
+  if (ok) FormEdit_Core()->FormEdit_Inval_Sel();
+  return ok;
 }
 
 bool cFormTextStyleCmd::Undo_Undo() {
-  if (!FormEdit_Enter()) return false;
-  cFormEditCore *e = FormEdit_Core();
-  Reselect();
-  for (FormObjState &s : StateTbl) {
-    cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(s.mPos));
-    if (!c) continue;
+  bool ok = Swap_States([](cFormCtrl *c, FormObjState &s) {
     TInfo now{};
     c->Ctrl_Get_TInfo(&now, false);
     c->Ctrl_Set_TInfo(s.mTInfo, true);
     s.mTInfo = now;
-  }
-  e->FormEdit_Inval_Sel();
-  return true;
+  });
+  if (ok) FormEdit_Core()->FormEdit_Inval_Sel();
+  return ok;
 }
 
 // ---- a line's ends and a table's size -----------------------------------------------------------

@@ -48,6 +48,11 @@ class cFormObjStateCmd : public cFormEditUndoCmd {
 
  protected:
   void Reselect();
+  // Enters the editor, selects the saved objects again and hands each one
+  // still on the form to aSwap with its saved state, which aSwap exchanges
+  // with the object's own; false when the editor could not be entered.
+  template <class Swap>
+  bool Swap_States(Swap aSwap);
 };
 
 class cFormMoveCmd : public cFormObjStateCmd {

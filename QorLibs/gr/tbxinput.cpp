@@ -69,13 +69,18 @@ void Key_Update_Mods() {
 
 bool Key_Is_Down(int aVirtualKey) { return Down(aVirtualKey); }
 
-// The state as of the message being handled: the queue's own key state, not
-// the keyboard's now, since a key is often released before its message is
-// handled (Ctrl+A typed quickly on a busy machine).
+// The state as of the message being handled. A click carries Shift and
+// Ctrl itself. A key's message is read against the queue's own key state,
+// not the keyboard's now, since a key is often released before its message
+// is handled (Ctrl+A typed quickly on a busy machine). Other keys of a
+// click (Alt) are read from the keyboard: the queue's state follows only
+// the keys the window itself was sent.
 bool Key_Is_Down_Evt(int aVirtualKey) {
   if (Msg_Is_Click() && aVirtualKey == VK_SHIFT) return (gMsg.wParam & MK_SHIFT) != 0;
   if (Msg_Is_Click() && aVirtualKey == VK_CONTROL) return (gMsg.wParam & MK_CONTROL) != 0;
-  return (GetKeyState(aVirtualKey) & 0x8000) != 0;
+  if (gHaveMsg && gMsg.message >= WM_KEYFIRST && gMsg.message <= WM_KEYLAST)
+    return (GetKeyState(aVirtualKey) & 0x8000) != 0;
+  return Down(aVirtualKey);
 }
 
 uint16_t Key_Get_Mods() {

@@ -190,7 +190,8 @@ void cSRE::SRE_Reload_CellTE(bool aRedraw) {
 void cSRE::SRE_CellTE_Grow() {
   int32_t line = 0, col = 0;
   if (CurUtil != this || !mTE || SRE_Num_Sel() != 1 || !SRE_Get_First_Sel(7, 1, &line, &col)) return;
-  int32_t delta = int32_t(mTE->mDest.top) + mTE->TE_Get_Text_Height() - mTE->mDest.bottom;
+  // The text's height is measured from the editor's top: it is the bottom.
+  int32_t delta = int32_t(mTE->TE_Get_Text_Height()) - mTE->mDest.bottom;
   int16_t old = SRE_Get_LineHth(line);
   int32_t hth = old + delta;
   int16_t most = SRE_Get_Max_CellHth(line, col);

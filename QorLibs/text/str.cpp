@@ -3,6 +3,7 @@
 // comparison and search of 2-byte texts.
 #include "str.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -661,11 +662,44 @@ cStr *cStr::Str_Set_Long(int32_t n) {
   return Str_Set_CStr(buf);
 }
 
+// The fixed form of x with aDecimals places, written without the C library
+// when the answer is certain: y = x * 10^d is within a quarter of a
+// thousandth of the exact product below 2^42, so unless y's fraction is near
+// one half, rounding y gives the digits the library would. Returns the length,
+// or 0 to leave the case to the library (ties, large values, -0, NaN).
+static int32_t Fast_Fixed(double x, int32_t aDecimals, char *aBuf) {
+  static const double kPow10[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  bool neg = x < 0;
+  double y = (neg ? -x : x) * kPow10[aDecimals];
+  if (!(y < 4398046511104.0)) return 0;   // 2^42; also refuses NaN
+  double whole = static_cast<double>(static_cast<int64_t>(y));
+  double frac = y - whole;
+  if (frac > 0.49 && frac < 0.51) return 0;
+  uint64_t n = static_cast<uint64_t>(whole) + (frac >= 0.5 ? 1 : 0);
+  if (n == 0 && (neg || std::signbit(x))) return 0;   // "-0" and "-0.00" stay the library's
+  char digits[24];
+  int32_t nd = 0;
+  do {
+    digits[nd++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (nd <= aDecimals) digits[nd++] = '0';   // at least one digit before the point
+  int32_t len = 0;
+  if (neg) aBuf[len++] = '-';
+  for (int32_t k = nd - 1; k >= 0; --k) {
+    aBuf[len++] = digits[k];
+    if (k == aDecimals && k > 0) aBuf[len++] = '.';
+  }
+  aBuf[len] = 0;
+  return len;
+}
+
 // Exponents come out with at least two digits on every platform's C library.
 cStr *cStr::Str_Set_Double(double x, int32_t aDecimals) {
   if (aDecimals < 0) aDecimals = 0;
   if (aDecimals > 9) aDecimals = 9;
   char buf[64];
+  if (Fast_Fixed(x, aDecimals, buf) > 0) return Str_Set_CStr(buf);
   bool expo = x > 1e14 || x < -1e14;
   snprintf(buf, sizeof buf, expo ? "%.*E" : "%.*f", static_cast<int>(aDecimals), x);
   char *e = strchr(buf, 'E');

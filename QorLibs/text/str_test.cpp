@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -357,6 +359,37 @@ TEST(Str, CopiesOutNeverPassTheirSize) {
   EXPECT_EQ(Hdl_Size(bb), 8);
   EXPECT_EQ(memcmp(bb, "abcdefgh", 8), 0);
   Disp_Hdl(bb);
+}
+
+// The digits written without the C library must match it exactly, at the
+// awkward spots too: halves, near-halves, carries, tiny negatives, the edge of
+// the fixed form.
+TEST(Str, DoubleDigitsMatchTheLibrary) {
+  cStr s;
+  std::vector<double> vals = {0,        -0.0,     0.5,       1.5,     2.5,       0.125,   -0.125,
+                              0.005,    1.005,    2.675,     9.995,   99.995,    999999.5, 0.0049,
+                              -0.0049,  123.456,  -123.456,  1e-9,    4398046511.1035, 4398046511104.0,
+                              1e14,     -1e14,    99999999999999.99, 0.3,   2.0 / 3.0, 1.0 / 3.0};
+  uint64_t seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    double mag = static_cast<double>(seed >> 11) / 9007199254740992.0;   // [0, 1)
+    int scale = static_cast<int>((seed >> 3) % 16) - 4;
+    double v = mag * std::pow(10.0, scale);
+    if (seed & 1) v = -v;
+    if (i % 3 == 0) v = std::round(v * 1000.0) / 1000.0;   // short decimals, near-halves
+    if (i % 7 == 0) v = std::round(v * 8.0) / 8.0;          // exact halves and eighths
+    vals.push_back(v);
+  }
+  for (double v : vals) {
+    for (int32_t dec = 0; dec <= 9; ++dec) {
+      char want[64];
+      snprintf(want, sizeof want, "%.*f", static_cast<int>(dec), v);
+      if (v > 1e14 || v < -1e14) continue;
+      s.Str_Set_Double(v, dec);
+      ASSERT_EQ(U(s), U(want)) << v << " " << dec;
+    }
+  }
 }
 
 TEST(Str, NumbersToTextAndBack) {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "bytes.h"
-#include "editres.h"
+#include "editedrestbl.h"
 #include "reslook.h"
 #include "resrwbf.h"
 #include "str.h"
@@ -244,7 +244,7 @@ int32_t Edit_Res(int16_t aKind, uint16_t aId, bool aCreate, Change aChange) {
   if (!list && aCreate) list = StrList_New();
   if (!list) return 0;
   int32_t result = aChange(list);
-  if (wEditedResTbl) wEditedResTbl->EditedResTbl_Add_Res(aKind, aId);
+  if (wResEditTbl) wResEditTbl->EditedResTbl_Add_Res(aKind, aId);
   StrList_Save_Res(list, aKind, aId);
   Disp_Obj(list);
   return result;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "applog.h"
+#include "imctxrun.h"
 #include "bug.h"
 #include "cpan.h"
 #include "grtext.h"
@@ -105,12 +106,7 @@ bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset) {
   return aDocWnd && gRptHooks.mWalk && gRptHooks.mWalk(aDocWnd, aOffset);
 }
 
-bool RecForm_Context_Menu(int16_t aMenuID) {
-  Bug_Str_Long("Hit: ", aMenuID);
-  int32_t n[1] = {aMenuID};
-  AppLog_Line_Nums("context menu ", 1, n);
-  return false;
-}
+bool RecForm_Context_Menu(int16_t aMenuID) { return IMCtx_Show(aMenuID, IMCtxAt{}); }
 
 void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld) {
   cStr text;

@@ -43,6 +43,35 @@ int Dump(const char *aPath) {
   return 0;
 }
 
+// A document for typing records into its report: "Name" (text) and "Cost"
+// (a whole number) on the main file, no records, and the current report
+// "Entry" showing both with its Generator on.
+cIMDB *Typing_DB() {
+  NumFmt_Set_Dflt_Syms();
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr name("Main File");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Text, "Name");
+  Add_Fld(db, 1, FldType_Long, "Cost");
+  cIMSRpt *r = IMSRpt_New(db, 1);
+  if (!r) return db;
+  r->mName.Str_Set_CStr("Entry");
+  for (int16_t fld = 1; fld <= 2; ++fld) {
+    ColRec c = {};
+    c.FileID = 1;
+    c.FldID = uint16_t(fld);
+    c.FldType = fld == 1 ? FldType_Text : FldType_Long;
+    c.UseFldName = 1;
+    c.ColWth = 110;
+    r->SRpt_Add_Col(c, NilLong + 1);
+  }
+  // Both columns stand before the schedule: Tab walks from one to the other.
+  r->NumLLckCols = 0;
+  r->SchdlBeforeRptCol = 3;
+  db->mCurRptPos = 1;
+  return db;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -53,7 +82,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -61,7 +90,9 @@ int main(int argc, char **argv) {
   const int32_t records = argc > 3 ? atoi(argv[3]) : 2;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = nullptr;
-  if (kind == "reports") {
+  if (kind == "typing") {
+    db = Typing_DB();
+  } else if (kind == "reports") {
     db = DocFix_Reports_DB(records);
   } else if (kind == "links") {
     db = DocFix_Reports_DB(records);
@@ -79,7 +110,8 @@ int main(int argc, char **argv) {
   if (kind == "password") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
-  } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links") {
+  } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links" &&
+             kind != "typing") {
     return 2;
   }
   ErrCd err = 0;

@@ -4,7 +4,8 @@
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
 //   dump    prints "rec R n=V" for every record of the main file, then
-//           "form P NAME showing=S break=B objects=N" for every form
+//           "form P NAME showing=S break=B objects=N" for every form, each
+//           followed by "object P I kind=K at L T R B" for its objects
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,12 @@ int Dump(const char *aPath) {
     printf("form %d %s showing=%d break=%d objects=%d\n", int(pos), Text_Of(name).c_str(),
            int(mgr->FormMgr_Get_Showing(pos)), int(mgr->FormMgr_Get_MenuBreak(pos)),
            int(form ? form->QorForm_Get_NumCtrls() : -1));
+    for (int32_t i = 1; form && i <= form->QorForm_Get_NumCtrls(); ++i) {
+      cFormCtrl *c = form->QorForm_Get_Ctrl_At_Pos(i);
+      const Rect r = c ? c->Ctrl_Get_Rect() : Rect{0, 0, 0, 0};
+      printf("object %d %d kind=%d at %d %d %d %d\n", int(pos), int(i), c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left),
+             int(r.top), int(r.right), int(r.bottom));
+    }
   }
   Disp_Obj(db);
   return 0;

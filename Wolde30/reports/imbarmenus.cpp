@@ -1,21 +1,21 @@
-// The time bars' and the bar tabs' context menus: nothing is opened yet.
+// The time bars' and the bar tabs' context menus, shown through the
+// program's context menus.
 #include "imbarmenus.h"
 
-#include "applog.h"
+#include "imctxrun.h"
 
 namespace {
 
-bool Not_Yet(int16_t aMenu) {
-  AppLog_Line(aMenu == IMBarMenu_Bar        ? "context menu 503 (bar): none yet"
-              : aMenu == IMBarMenu_BarTab   ? "context menu 504 (Bars tab): none yet"
-              : aMenu == IMBarMenu_WhatsThis ? "context menu 511 (What's This?): none yet"
-                                             : "context menu 512 (Generator tab): none yet");
-  return false;
+bool Show(int16_t aMenu, Pt aWhere, int32_t aBar) {
+  IMCtxAt at;
+  at.mPt = aWhere;
+  at.mBar = aBar;
+  return IMCtx_Show(aMenu, at);
 }
 
 }  // namespace
 
-bool Do_Bar_ContextMenu(Pt, int32_t) { return Not_Yet(IMBarMenu_Bar); }
-bool Do_BarTab_ContextMenu(Pt, int32_t) { return Not_Yet(IMBarMenu_BarTab); }
-bool Do_WhatsThis_ContextMenu(Pt, int32_t) { return Not_Yet(IMBarMenu_WhatsThis); }
-bool Do_GenTab_ContextMenu(Pt, int32_t) { return Not_Yet(IMBarMenu_GenTab); }
+bool Do_Bar_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMBarMenu_Bar, aWhere, aNum); }
+bool Do_BarTab_ContextMenu(Pt aWhere, int32_t aNum) { return Show(IMBarMenu_BarTab, aWhere, aNum); }
+bool Do_WhatsThis_ContextMenu(Pt aWhere, int32_t) { return Show(IMBarMenu_WhatsThis, aWhere, 0); }
+bool Do_GenTab_ContextMenu(Pt aWhere, int32_t) { return Show(IMBarMenu_GenTab, aWhere, 0); }

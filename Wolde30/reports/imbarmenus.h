@@ -4,9 +4,9 @@
 // (512).
 //
 // Contract: the callers (the report view's context click, the two tabs)
-// call these where the menus belong; until the menus are built each opens
-// nothing and answers false (no command chosen), so a context click there
-// changes nothing.
+// call these where the menus belong; each shows its menu at the mouse and
+// runs the chosen item ("Setup Bar..." only with a bar given), and answers
+// false: none of these menus gives a result.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 // left as it was once the outline is hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "gr_testutil.h"
 #include "imbartrkobj.h"
 #include "imfld_testkit.h"
+#include "imsre.h"
 #include "imsrpt.h"
 #include "msgloop.h"
 #include "sre.h"
@@ -88,7 +90,11 @@ struct BarWnd {
   cSRE *mView = nullptr;
   uint16_t mStart = 0, mFinish = 0;
 
-  BarWnd() {
+  bool mAppView = false;
+
+  // aAppView: the application's own report view, which draws the bars and
+  // hands a press on one to the drag; otherwise the framework's view.
+  explicit BarWnd(bool aAppView = false) : mAppView(aAppView) {
     GrBarShape_Init_Table();
     mStart = Add_Fld(mDB, 1, FldType_Date, "Start")->mFldID;
     mFinish = Add_Fld(mDB, 1, FldType_Date, "Finish")->mFldID;
@@ -122,11 +128,19 @@ struct BarWnd {
     def.GraphLine = 1;
     def.Start = GrBarPoint{1, mStart, C, 1, 0, 0, nullptr, NilLong, 480, 0};
     def.Finish = GrBarPoint{1, mFinish, C, 1, 0, 0, nullptr, NilLong, 1020, 0};
+    if (aAppView) {
+      uint16_t name = Add_Fld(mDB, 1, FldType_Text, "Name")->mFldID;
+      RowSet r(mDB, 1, 1);
+      r.Put(name, "Done");
+      r.Save();
+      def.Finish.LabelFile = 1;
+      def.Finish.LabelFld = name;
+    }
     mRpt->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
     IMSRpt_Set_CurBarDef(mRpt, 1);
     mWnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, Rect{40, 40, 440, 240}, 0, 0));
     mWnd->mDisposeOnClose = 0;
-    mView = SRE_New(SRpt_New_SRE(mRpt), Rect{0, 0, 0, 0}, mDB, mRpt, 7);
+    mView = SRE_New(aAppView ? new cIMSRE : SRpt_New_SRE(mRpt), Rect{0, 0, 0, 0}, mDB, mRpt, 7);
     mWnd->UWnd_Insert_Util(mView, 7, 0);
     mView->Util_Set_Wnd(mWnd);
     Wnd_Create(mWnd);
@@ -245,6 +259,44 @@ TEST_F(BarDrag, NoDragWithTheGeneratorOn) {
   GrBarDraw d = w.Bar();
   EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 3 * 24), -1);
   EXPECT_EQ(w.Day(w.mFinish), 5);
+}
+
+// The application's view draws the bar (its body where the empty row below
+// shows background) and its finish label, its hover shows the drag cursors,
+// and a press on the finish edge through the view's own click drags it.
+TEST_F(BarDrag, TheAppViewDrawsBarsAndItsPressDrags) {
+  BarWnd w(true);
+  HWND h = w.mWnd->mHWnd;
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  Pump();
+  GrBarDraw d = w.Bar();
+  ASSERT_NE(d.StartX, NilShort);
+  ASSERT_NE(d.FinishX, NilShort);
+  RECT cr;
+  GetClientRect(h, &cr);
+  std::vector<uint32_t> pix = Window_Pixels(h);
+  Save_PPM(pix, cr.right, cr.bottom, "bar_in_app_view.ppm");
+  auto at = [&](int x, int y) { return pix[size_t(y) * size_t(cr.right) + size_t(x)]; };
+  const int mid = (d.StartX + d.FinishX) / 2;
+  EXPECT_NE(at(mid, d.CenterY), at(mid, d.CenterY + 20));
+  // The label's ink lies to the right of the finish shape.
+  int ink = 0;
+  for (int y = d.CenterY - 8; y <= d.CenterY + 8; ++y)
+    for (int x = d.FinishX + 8; x < std::min<int>(d.FinishX + 80, cr.right); ++x) ink += at(x, y) != at(x, d.CenterY + 20);
+  EXPECT_GT(ink, 10);
+  // Hovering shows the drag's cursor on the finish edge, the refusing one
+  // on the graph line below, which has no item.
+  ASSERT_TRUE(w.mView->Util_Set_Cursor(Pt{d.FinishX, d.CenterY}));
+  EXPECT_EQ(w.mView->LastCursor, IMBarCurs_Finish);
+  ASSERT_TRUE(w.mView->Util_Set_Cursor(Pt{int16_t(mid), int16_t(d.CenterY + 20)}));
+  EXPECT_EQ(w.mView->LastCursor, IMBarCurs_No);
+  gMouse.mNow = 0;
+  gMouse.mUpAt = 40;
+  const Pt press{d.FinishX, d.CenterY};
+  gMouse.mWhere = [press](uint32_t t) { return Pt{int16_t(press.x + (t >= 20 ? 48 : 48 * int32_t(t) / 20)), press.y}; };
+  w.mView->Util_Click(press);
+  EXPECT_EQ(w.Day(w.mFinish), 7);
+  EXPECT_EQ(w.Day(w.mStart), 2);
 }
 
 }  // namespace

@@ -39,10 +39,13 @@ class cIMSRE : public cSRE, public cIMRptView {
   void Obj_Dispose() override;
   void Util_Draw_Content() override;
   bool Util_Click(Pt aPt) override;
+  bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;
   bool Util_Do_KeyDown() override;
   void SRE_Do_Click(Pt aPt, const HitRec &aRec) override;
   bool SRE_Hit_Lines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
+  // A bar of the time-scale pane takes the press first.
+  bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
   // The report's name stands above the heading.
   void SRE_Get_View_Rect(Rect *aOut) override;
@@ -52,6 +55,18 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).
   uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  // ---- typing into cells (imsreedit_win.cpp) ----
+  // Whether the field a column shows may be typed into (aTell: say why not).
+  bool IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell);
+  bool IMSRE_Can_Edit_SelCell(bool aTell);
+  bool SRE_Can_Change_Cell(int16_t aFlag) override;
+  cTE *SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) override;
+  void IMSRE_VDate_Special_Values_On_Enter_CellTE();
+  bool SRE_Enter_CellTE() override;
+  bool SRE_Save_LRBf() override;
+  bool SRE_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
+                           bool *aSkip) override;
+  void SRE_Sel_Changed() override;
   bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
 
   // ---- the report's view: one set of operations for both sides ----
@@ -75,6 +90,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   cLink *IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol);
   void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
                      const Rect &aClip) override;
+  void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) override;
   bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
   void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);
 

@@ -17,6 +17,14 @@
 #                Generator on; the saved document no longer holds the
 #                deleted record (screenshots of the question and of the
 #                generated report)
+#   typing       records typed cell by cell into an empty report of a
+#                Text and a Number field: a press in the blank line makes
+#                the first record, Tab, Shift+Tab, Down and Return move the
+#                open cell (into the blank line after the records, which
+#                makes the next record), "abc" in the number cell is refused
+#                with a message and keeps the cell open; Ctrl+S saves and a
+#                fresh process reads the three records (screenshots of a
+#                cell being edited and of the typed records)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -270,6 +278,100 @@ blank_delete)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r2 ' "$work/dump.txt" && fail "record 2 is still stored"
   grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
+  ;;
+typing)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/typed.vrn"
+  log="$work/main.log"
+  write_doc typing "$doc"
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Entry$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H" -gt 4 ] || fail "a line of $H pixels"
+  # cell_at LINE N: waits for the open cell to reach LINE after log line N.
+  cell_at() { after "$log" "$2" "^report cell at 7 $1 " 20; }
+
+  # A press in the blank line makes record 1 and opens its Name cell.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report new record 1 1 ' 20
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1$' 20
+  xdotool type --delay 40 "Alpha"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 ' 20
+  cell_at 1 "$n"
+  # One line of text keeps the line one text line high.
+  read -r _ _ _ _ _ H1 <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H1" -lt $((2 * H)) ] || fail "line 1 grew from $H to $H1 pixels while typed into"
+  # "abc" in the number cell is refused; the message goes and the cell
+  # stays open on line 1.
+  xdotool type --delay 40 "abc"
+  n=$(lines "$log")
+  key Tab
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message for the refused number"
+  box=$(other_box "$win")
+  sleep 0.5
+  shot "$box" "$out/imsre_typing_refused.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  after "$log" "$n" '^report cell refused 1 2$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^report cell at 7 2 ' && fail "the refused cell was left"
+  ui_focus "$win"
+  # The refused text is selected: typing replaces it.
+  xdotool type --delay 40 "12"
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report record stored 1 1 ' 20
+  cell_at 2 "$n"
+  # Line 2 is the blank line: its Cost typed first, then back to its Name.
+  xdotool type --delay 40 "345"
+  n=$(lines "$log")
+  key shift+Tab
+  after "$log" "$n" '^report record stored 2 2 1$' 20
+  cell_at 2 "$n"
+  xdotool type --delay 40 "Beta"
+  sleep 0.3
+  shot "$win" "$out/imsre_typing_cell.png"
+  n=$(lines "$log")
+  key Return
+  after "$log" "$n" '^report record stored 2 2 0$' 20
+  cell_at 3 "$n"
+  xdotool type --delay 40 "Gamma"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 3 3 1$' 20
+  xdotool type --delay 40 "6789"
+  n=$(lines "$log")
+  key Return
+  after "$log" "$n" '^report record stored 3 3 0$' 20
+  sleep 0.3
+  shot "$win" "$out/imsre_typing_records.png"
+
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+
+  # A fresh Varnel opens the file and shows three lines; its records hold
+  # the typed values.
+  start again "$(winpath "$doc")"
+  win=$(frame "$work/again.log")
+  ui_wait_log "$work/again.log" '^report shown: Entry$' 30 || fail "the saved report was not shown"
+  ui_wait_log "$work/again.log" '^status pane: 3 of 3 Records$' 30 || fail "the saved report has not 3 records"
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1.r1 = Alpha' 'f1.fld2.r1 = 12' 'f1.fld1.r2 = Beta' 'f1.fld2.r2 = 345' \
+    'f1.fld1.r3 = Gamma' 'f1.fld2.r3 = 6789'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+  done
+  grep -q '^f1.fld[12].r4 ' "$work/dump.txt" && fail "a fourth record: $(grep 'r4' "$work/dump.txt")"
   ;;
 link_cell)
   wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1

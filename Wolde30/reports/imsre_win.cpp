@@ -6,6 +6,9 @@
 #include "applog.h"
 #include "contextmenu.h"
 #include "imactncol.h"
+#include "imbarhit.h"
+#include "imbarview.h"
+#include "imctxrun.h"
 #include "tbxinput.h"
 #include "dbfpkg.h"
 #include "imdb.h"
@@ -43,6 +46,8 @@ bool cIMSRE::Util_Click(Pt aPt) {
     return true;
   return cSRE::Util_Click(aPt);
 }
+
+bool cIMSRE::Util_Context_Click(Pt aPt) { return IMCtx_SRE_Click(this, aPt); }
 
 bool cIMSRE::Util_Set_Cursor(Pt aPt) {
   ActnHitRec hit;
@@ -197,6 +202,14 @@ void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
 
 bool cIMSRE::SRE_Can_Hit_Cell(int16_t, int32_t aLine, int32_t, int32_t) { return IMSRE_Line_Selectable(this, aLine); }
 
+bool cIMSRE::SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) {
+  return IMSRE_Bar_Hit(this, aPt, aRec, aCursor) || cSRE::SRE_Hit_SchdlLines(aPt, aRec, aCursor);
+}
+
+void cIMSRE::SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) {
+  IMSRE_Draw_Bars(this, aGroup, aLine, aRect);
+}
+
 void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   int16_t type = IMSel_None;
   SelEntry e = {aRec.Num1, aRec.Num2};
@@ -211,13 +224,20 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       type = IMSel_Lines;
       e.ColNum = 0;
       break;
-    default: return cSRE::SRE_Do_Click(aPt, aRec);
+    default:
+      if (!IMSRE_Bar_Press(this, aPt, aRec)) cSRE::SRE_Do_Click(aPt, aRec);
+      return;
   }
   if (!SRE_Can_Leave_Cur()) return;
   if (Rpt && e.LineNum > Rpt->SRpt_Get_NumLines()) return IMSRE_Click_NewLine(e.LineNum, e.ColNum);
   const int16_t mode = (aRec.Mods & HitMod_Shift) && type != IMSel_Cell ? SelClick_Add : SelClick_Replace;
-  SRE_Click_Sel(type, mode, e);
-  SRE_Set_Sel_Focus(true);
+  // A press on a text cell opens its editor at the pressed character.
+  if (aRec.Type != Hit_Hot_Cell && type == IMSel_Cell) {
+    SRE_Click_Cell(aPt, aRec);
+  } else {
+    SRE_Click_Sel(type, mode, e);
+    SRE_Set_Sel_Focus(true);
+  }
   int32_t v[3] = {type, e.LineNum, e.ColNum};
   AppLog_Line_Nums("report selected ", 3, v);
 }
@@ -231,8 +251,7 @@ void cIMSRE::IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol) {
   const uint16_t rec = IMSRE_Insert_NewRec_Line(aLine);
   if (!rec) return;
   IMRptView_Draw_Now();
-  SRE_Click_Sel(IMSel_Cell, SelClick_Replace, SelEntry{aLine, aViewCol});
-  SRE_Set_Sel_Focus(true);
+  if (aViewCol > 0) SRE_Edit_Cell(aLine, aViewCol, 0, 0, 32000);
   int32_t v[3] = {aLine, rec, aViewCol};
   AppLog_Line_Nums("report new record ", 3, v);
 }
@@ -373,5 +392,11 @@ bool IMSRE_Get_Sel_LineCol(cUtil *aView, int32_t *aLine, int32_t *aViewCol) {
 bool IMSRE_Line_Selectable(cUtil *aView, int32_t aLine) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  return rpt && IMSRE_Line_Is_Selectable(rpt->SRpt_Get_NumLines(), aLine, false);
+  if (!rpt) return false;
+  // While the blank line is typed into, a second one is offered below it.
+  const int32_t lines = rpt->SRpt_Get_NumLines();
+  int32_t line = 0, col = 0;
+  const bool typing = view->SelType == IMSel_Cell && view->mTE && !view->mTE->TE_Is_Empty() &&
+                      view->SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col) && line == lines + 1;
+  return IMSRE_Line_Is_Selectable(lines, aLine, typing);
 }

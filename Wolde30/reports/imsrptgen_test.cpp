@@ -247,6 +247,46 @@ TEST(IMSRptGen, RandomRecordsSearchAndTwoKeySortAgainstTheModel) {
   EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
 }
 
+// A date key read straight from its bytes orders as the one-by-one rule
+// does: no date first, then negative, small and large ones, ties by name.
+TEST(IMSRptGen, DateKeyDescendingMatchesTheRule) {
+  GenDoc d;
+  std::mt19937 rng(5);
+  const int32_t dues[] = {NilLong, -2147483647, -5, 0, 1, 10000, 10001, 2147483647};
+  for (int i = 0; i < 600; ++i) {
+    char name[16];
+    snprintf(name, sizeof name, "N%02u", unsigned(rng() % 30));
+    d.Add(name, 1.0, dues[rng() % 8]);
+  }
+  std::vector<uint16_t> recs;
+  for (const ModelRec &r : d.mRecs) recs.push_back(r.mRecID);
+  for (int i = 0; i < 20; ++i) {   // never given a date at all
+    uint16_t rec = d.File()->DBFile_New_RecID();
+    std::u16string n = i % 2 ? u"N07" : u"N20";
+    d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+    recs.push_back(rec);
+  }
+  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+  s->DBSort_New_Line(0, kItems, kDue, 2);
+  s->DBSort_New_Line(0, kItems, kName, 1);
+  IMSRpt_Set_DBSort(d.mRpt, s);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  cVLT *keys = s->DBSort_New_KeyTbl(NilLong);
+  cVLT *placed = VLT_New(new cVLT, 2);
+  for (uint16_t rec : recs) placed->VLT_Insert_Line(s->DBSort_Get_Insert_Pos(rec, placed, 0, 0, keys), &rec);
+  std::vector<uint16_t> rule;
+  for (int32_t i = 1; i <= placed->mNumLines; ++i) {
+    uint16_t r = 0;
+    placed->VLT_Get_Line(i, &r);
+    rule.push_back(r);
+  }
+  s->DBSort_Disp_KeyTbl(keys);
+  Disp_Obj(placed);
+  ASSERT_EQ(rule.size(), 620u);
+  EXPECT_EQ(d.Lines(), rule);
+}
+
 TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
   GenDoc d;
   for (int i = 0; i < 300; ++i) d.Add("Same", 100, 10000);

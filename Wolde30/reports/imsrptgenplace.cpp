@@ -34,32 +34,41 @@ int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen)
   return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
 }
 
-struct KeyRef {
-  const uint8_t *mPtr;   // null without a value
-  int32_t mLen;
-};
+// A 4-byte whole number or date as DTyp_Compare reads it: no value is the
+// nil one, a short value is zero.
+int32_t Long_Key(const uint8_t *p, int32_t aLen) {
+  if (aLen == 0) return NilLong;
+  int32_t v = 0;
+  if (aLen >= 4) std::memcpy(&v, p, 4);
+  return v;
+}
 
 class cKeyTable {
  public:
   std::vector<KeyCol> mCols;
   std::vector<uint8_t> mBytes;    // every value, record by record
   std::vector<int32_t> mOffset;   // per record and key: offset, then length
-  std::vector<KeyRef> mRefs;      // the same as addresses, once mBytes is whole
   int32_t mNumKeys = 0;
 
-  void Make_Refs() {
-    mRefs.resize(mOffset.size() / 2);
-    for (size_t i = 0; i < mRefs.size(); ++i)
-      mRefs[i] = KeyRef{mOffset[2 * i + 1] ? mBytes.data() + mOffset[2 * i] : nullptr, mOffset[2 * i + 1]};
-  }
   // As DBSort_Get_Insert_Pos compares a placed record a with the record b
-  // being placed.
+  // being placed. The addresses are made at each compare from the offsets:
+  // a second table of them cost more in fresh pages than it saved.
   int Compare(int32_t a, int32_t b) const {
-    const KeyRef *ka = &mRefs[size_t(a) * size_t(mNumKeys)], *kb = &mRefs[size_t(b) * size_t(mNumKeys)];
+    const int32_t *ka = mOffset.data() + 2 * size_t(a) * size_t(mNumKeys), *kb = mOffset.data() + 2 * size_t(b) * size_t(mNumKeys);
+    const uint8_t *base = mBytes.data();
     for (int32_t k = 0; k < mNumKeys; ++k) {
-      int c = mCols[size_t(k)].DTyp == DTyp_Text
-                  ? Text_Compare(ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen)
-                  : DTyp_Compare(mCols[size_t(k)].DTyp, ka[k].mPtr, ka[k].mLen, kb[k].mPtr, kb[k].mLen, false, false);
+      int32_t la = ka[2 * k + 1], lb = kb[2 * k + 1];
+      const uint8_t *pa = la ? base + ka[2 * k] : nullptr, *pb = lb ? base + kb[2 * k] : nullptr;
+      int16_t t = mCols[size_t(k)].DTyp;
+      int c;
+      if (t == DTyp_Text) {
+        c = Text_Compare(pa, la, pb, lb);
+      } else if (t == DTyp_Long || t == DTyp_Date) {
+        int32_t x = Long_Key(pa, la), y = Long_Key(pb, lb);
+        c = x < y ? -1 : x > y ? 1 : 0;
+      } else {
+        c = DTyp_Compare(t, pa, la, pb, lb, false, false);
+      }
       if (c == 2) c = 0;
       else if (mCols[size_t(k)].SortDir == 2) c = -c;
       if (c) return c;
@@ -99,7 +108,6 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
       if (len) aTbl->mBytes.insert(aTbl->mBytes.end(), p, p + len);
     }
   }
-  aTbl->Make_Refs();
   return true;
 }
 

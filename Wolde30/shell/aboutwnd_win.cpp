@@ -11,6 +11,7 @@
 #include "bug.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
+#include "libbugmenu_win.h"
 #include "menumgr.h"
 #include "msgloop.h"
 #include "cpan.h"
@@ -90,6 +91,7 @@ void IMApp_Turn_On_Debug() {
   if (!wBugMode) BugMon_Set_Sink(Trace_To_Log);
   wBugMode = 1;
   AppBug_Install_Menu();
+  LibBug_Win_Install();
   AppLog_Line("debug mode on");
 }
 

@@ -8,11 +8,13 @@
 #include "deffldscpan.h"
 #include "flddefcpan.h"
 #include "imdb.h"
+#include "imctxrun.h"
 #include "imdocwnd.h"
 #include "imformview.h"
 #include "impge.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
+#include "libbugmenu.h"
 #include "optionsdlg.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
@@ -105,8 +107,10 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (IMForm_Do_Cmd(aCmd)) return true;
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
+  if (Do_Lib_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
+  if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

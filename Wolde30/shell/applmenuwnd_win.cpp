@@ -109,9 +109,11 @@ void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
   aFront->mUndoState = wUndoCmd ? Undo_Get_State() : int16_t(0);
   aFront->mTextEd = CurTE != nullptr;
-  const bool edit = IMText_Can_Edit(CurTE);
+  // A utility that is current answers for its own Edit items (the form
+  // editor's objects); else the text being edited does.
+  const bool edit = CurUtil ? CurUtil_Enable_EditItems() : IMText_Can_Edit(CurTE);
   aFront->mEditItems[0] = aFront->mEditItems[1] = aFront->mEditItems[4] = edit;   // 516, 517, 520
-  aFront->mEditItems[2] = IMText_Can_Paste(CurTE);                              // 518
+  aFront->mEditItems[2] = CurUtil ? CurUtil_Enable_PasteItem() : IMText_Can_Paste(CurTE);   // 518
   if (wCtrlPalMgr && wCtrlPalMgr->mCurSet) {
     const int32_t n = wCtrlPalMgr->CtrlPalMgr_Find_PalSet(wCtrlPalMgr->mCurSet);
     if (n > 0) aFront->mPalSet = n;

@@ -7,6 +7,7 @@
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "msgbox.h"
 #include "uwnd.h"
 
@@ -25,10 +26,10 @@ void Log_Name(const char *aHead, const cStr &aName) {
   AppLog_Line_W(aHead, text);
 }
 
-// The Generator's switch comes with report generation; until then turning
-// it off only clears the report's flag.
+// The report keeps its lines as they are and its view shows the Move
+// handles.
 void Turn_Generator_Off(cIMSRpt *aRpt) {
-  aRpt->GenFlags |= IMSRpt_GenOff;
+  IMSRpt_Set_Generator(aRpt, false);
   Log_Name("generator off: ", aRpt->mName);
 }
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 // Save, Save As and Set Password (503-506), Exit (514), Undo, the text
 // fields' edit commands and the paste of the date and time (515-523),
 // Define Fields (507), Report > New, Setup and Duplicate (529-531), Delete (532), Text
-// Attributes (533) and Organize Reports (535), File Date & Time and Work
+// Attributes (533), Header/Footer (534) and Organize Reports (535), File Date & Time and Work
 // Calendar (755-756), Field Setup (508), Page Options (510), Print Preview
 // and Print (512-513, Print also while a form is shown), the Form menu's
 // commands (640-644), the Record menu (746-751), the Generator's switch and
@@ -14,7 +14,7 @@ namespace {
 // Bubbles (764-765), About (766) and the Toolbar items (767-768).
 constexpr struct {
   int16_t mFirst, mLast;
-} kWaiting[] = {{502, 502}, {509, 509}, {511, 511}, {524, 528}, {534, 534}, {536, 639},
+} kWaiting[] = {{502, 502}, {509, 509}, {511, 511}, {524, 528}, {536, 639},
                 {645, 745}, {752, 752}, {757, 757}, {759, 763}, {769, 785}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {

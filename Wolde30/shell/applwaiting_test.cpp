@@ -23,7 +23,7 @@ TEST(IMMenuWaiting, Table) {
   } cases[] = {{499, false}, {500, false}, {501, false}, {502, true},  {503, false}, {506, false},
                {507, false}, {508, false}, {509, true},  {510, false}, {511, true},  {512, false}, {513, false},  {514, false}, {515, false}, {521, false},
                {523, false}, {524, true},  {528, true},  {529, false}, {530, false}, {531, false},
-               {532, false}, {533, false}, {534, true},  {535, false}, {536, true},  {639, true},  {640, false}, {644, false}, {645, true},  {745, true},  {746, false}, {748, false}, {749, false},
+               {532, false}, {533, false}, {534, false},  {535, false}, {536, true},  {639, true},  {640, false}, {644, false}, {645, true},  {745, true},  {746, false}, {748, false}, {749, false},
                {750, false}, {751, false}, {752, true},  {753, false}, {754, false},
                {755, false}, {756, false}, {757, true},  {758, false}, {763, true},  {764, false},
                {765, false}, {766, false},  {767, false},
@@ -47,6 +47,6 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
   EXPECT_FALSE(s.mExportSub || s.mDataSub || s.mWebSub);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 531, 532, 533,
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 512, 513, 514, 529, 530, 531, 532, 533, 534,
                                              535, 640, 644, 753, 755, 756, 758, 764, 765, 766, 767, 768}));
 }

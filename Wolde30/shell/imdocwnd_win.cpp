@@ -160,7 +160,7 @@ void cIMDocWnd::Wnd_Place_Saved() {
 
 bool cIMDocWnd::Wnd_Do_KeyDown() {
   if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
-  if (mFormView && Esc_Key()) {
+  if (mFormView && !mFormEditor && Esc_Key()) {
     DocWnd_Close_FormView(this, true, false);
     return true;
   }

@@ -35,6 +35,7 @@
 #include "msgbox.h"
 #include "msgloop.h"
 #include "imformview.h"
+#include "imformedit_win.h"
 #include "newfile.h"
 #include "orgpalcpan.h"
 #include "pnldlg.h"
@@ -232,6 +233,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   IMApp_Install_Dialogs();
   IMSRE_Install();
   IMFormView_Install();
+  IMFormEdit_Install();
   GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();

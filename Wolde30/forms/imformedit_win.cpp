@@ -1,0 +1,175 @@
+// The application's form editor in the document window (imformedit_win.h).
+#include "imformedit_win.h"
+
+#include <windows.h>
+
+#include "applog.h"
+#include "ctrlpalmgr.h"
+#include "dbfpkg.h"
+#include "formeditcmds.h"
+#include "formview.h"
+#include "imdocwnd.h"
+#include "pictio.h"
+#include "qorform.h"
+#include "rectpt.h"
+#include "tbxscrap.h"
+#include "uapp.h"
+#include "undocmd.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+enum : int16_t { kCut = 516, kCopy = 517, kPaste = 518, kDelete = 520 };
+constexpr int32_t kEditorPalSet = 3;
+
+void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
+  int32_t v[2] = {a, b};
+  AppLog_Line_Nums(aHead, 2, v);
+}
+
+// The form objects' clipboard format, registered when the first editor
+// is made: without it Copy and Cut could not put the objects.
+void Ensure_Scrap_Fmt() {
+  if (wApp && wApp->mScrapFmts[FormEdit_Scrap_FMCT] == 0)
+    wApp->mScrapFmts[FormEdit_Scrap_FMCT] = RegisterClipboardFormatA("FMCT");
+}
+
+}  // namespace
+
+void cIMFormEdit::Obj_Dispose() {
+  IMFormEdit_Note_Changes();
+  QorFormEdit::Obj_Dispose();
+}
+
+void cIMFormEdit::IMFormEdit_Note_Changes() {
+  // Every change of the form starts an undoable action aimed at the
+  // editor's core; one left over means the form was changed.
+  cQorForm *f = FormEdit_Form();
+  if (!f || !mCore || !wUndoCmd || wUndoCmd->mTargetObj != mCore) return;
+  DB_Set_Changed(f->QorForm_Get_DB(), true);
+}
+
+// Objects selected: Cut, Copy and Delete; nothing selected or the form's
+// frame: none; text typed in place: the text's own.
+bool cIMFormEdit::Util_Enable_EditItems() {
+  const int16_t sel = mCore ? mCore->SelType : FormSel_Never;
+  if (sel == FormSel_Objs) return true;
+  if (sel == FormSel_None || sel == FormSel_Frame) return false;
+  return QorFormEdit::Util_Enable_EditItems();
+}
+
+bool cIMFormEdit::Util_Enable_PasteItem() {
+  if (mCore && mCore->SelType == FormSel_Text && mTE) return QorFormEdit::Util_Enable_PasteItem();
+  return Scrap_Has_Type(FormEdit_Scrap_FMCT) || Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) ||
+         Pict_Scrap_Has_Kind(3);
+}
+
+bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
+  if (!mCore || mCore->SelType != FormSel_Objs || (aCmd != kCut && aCmd != kCopy && aCmd != kDelete))
+    return QorFormEdit::Util_Do_EditCmd(aCmd);
+  bool ok = true;
+  if (aCmd == kCut) ok = FormEdit_Cut();
+  else if (aCmd == kCopy) ok = FormEdit_Copy();
+  else ok = mCore->FormEdit_Delete_Sel(true);
+  Log_Nums("form editor edit ", aCmd, ok);
+  return true;
+}
+
+void cIMFormEdit::Util_Show_Active(bool aOn) {
+  if (aOn && wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kEditorPalSet);
+  QorFormEdit::Util_Show_Active(aOn);
+}
+
+void cIMFormEdit::Util_Will_Hide() {
+  IMFormEdit_Note_Changes();
+  QorFormEdit::Util_Will_Hide();
+}
+
+// The log tells where the first object lies on the screen, so that a test
+// reaches it as a user would.
+void cIMFormEdit::Util_Draw_Content() {
+  QorFormEdit::Util_Draw_Content();
+  IMFormEdit_Log_Place();
+}
+
+void cIMFormEdit::IMFormEdit_Log_Place() {
+  cQorForm *f = FormEdit_Form();
+  if (!f || !mCore || !mWnd || !mWnd->mHWnd || f->QorForm_Get_NumCtrls() < 1) return;
+  cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(1);
+  if (!c) return;
+  const Rect r = c->Ctrl_Get_Rect();
+  POINT p{mCore->FrameRect.left + (r.left + r.right) / 2, mCore->FrameRect.top + (r.top + r.bottom) / 2};
+  ClientToScreen(mWnd->mHWnd, &p);
+  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form editor object at ", p.x, p.y);
+  mLoggedAt[0] = p.x;
+  mLoggedAt[1] = p.y;
+}
+
+// Leaving the editor gives the form view back. The window disposes the
+// editor: nothing of it is touched afterwards.
+void cIMFormEdit::FormEdit_Close() {
+  if (CurUtil && !CurUtil_Can_Leave()) return;
+  cIMDocWnd *w = mDocWnd;
+  if (!w || w->mFormEditor != this) return;
+  IMFormEdit_Note_Changes();
+  AppLog_Line("form editor leaving");
+  DocWnd_Close_FormEditor(w);
+}
+
+void cIMFormEdit::FormEdit_Sel_Changed() {
+  if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
+}
+
+// The context menu's edit items go to the current utility, the text being
+// typed in place or the editor itself.
+void cIMFormEdit::FormEdit_Text_Cmd(int16_t aItem) {
+  static const int16_t kCmds[] = {kCut, kCopy, kPaste, kDelete};
+  if (aItem < 1 || aItem > 4 || !CurUtil) return;
+  if (kCmds[aItem - 1] == kPaste) CurUtil->Util_Do_Paste();
+  else CurUtil->Util_Do_EditCmd(kCmds[aItem - 1]);
+}
+
+bool cIMFormEdit::IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt aPt) {
+  cQorForm *f = FormEdit_Form();
+  if (!f || !mCore) return false;
+  const Rect fr = f->QorForm_Get_Rect();
+  const Rect page{0, 0, int16_t(fr.right - fr.left), int16_t(fr.bottom - fr.top)};
+  cFormCtrl *c = IMFormEdit_Make_FldCtrl(f, aFileID, aFldID, aPt, page);
+  if (!c) return false;
+  f->QorForm_Add_Ctrl(c, 0);
+  if (f->QorForm_Get_Ctrl(c->CtrlID) != c) {
+    Disp_Obj(c);
+    return false;
+  }
+  if (CurUtil) CurUtil_Leave();
+  mCore->FormEdit_Leave();
+  Rect b = c->Ctrl_Get_Bounds();
+  Rect_Inset(&b, -3, -3);
+  mCore->FormEdit_Inval(b);
+  mCore->FormEdit_Select(FormSelMode_Replace, uint32_t(f->QorForm_Get_Ctrl_Pos(c->CtrlID)));
+  mCore->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
+  return true;
+}
+
+cUtil *IMFormEdit_Make(cIMDocWnd *aWnd, cUtil *aFormView) {
+  auto *view = dynamic_cast<cFormView *>(aFormView);
+  if (!aWnd || !view || !view->Form) return nullptr;
+  Ensure_Scrap_Fmt();
+  auto *edit = static_cast<cIMFormEdit *>(FormEdit_New(new cIMFormEdit, view->Form));
+  if (!edit) return nullptr;
+  edit->mDocWnd = aWnd;
+  if (aWnd->mHWnd) edit->mRect = aWnd->Wnd_Get_ContentRect();
+  AppLog_Line("form editor made");
+  return edit;
+}
+
+cIMFormEdit *IMFormEdit_Find_Shown() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w ? dynamic_cast<cIMFormEdit *>(w->mFormEditor) : nullptr;
+}
+
+void IMFormEdit_Install() {
+  const DocWndMakers makers = {nullptr, IMFormEdit_Make};
+  DocWnd_Install_Makers(&makers);
+}

@@ -1,0 +1,40 @@
+// The application's form editor window class cIMFormEdit (imformedit.h
+// holds its field placing without the window).
+#pragma once
+
+#include "imformedit.h"
+#include "qorformedit.h"
+
+class cIMDocWnd;
+
+class cIMFormEdit : public QorFormEdit {
+ public:
+  cIMDocWnd *mDocWnd = nullptr;   // not owned
+  int32_t mLoggedAt[2] = {0, 0};  // the first object's centre last told the log
+
+  void Obj_Dispose() override;
+  bool Util_Enable_EditItems() override;
+  bool Util_Enable_PasteItem() override;
+  bool Util_Do_EditCmd(int16_t aCmd) override;
+  void Util_Show_Active(bool aOn) override;
+  void Util_Will_Hide() override;
+  void Util_Draw_Content() override;
+  void FormEdit_Close() override;
+  void FormEdit_Sel_Changed() override;
+  void FormEdit_Text_Cmd(int16_t aItem) override;
+
+  // Places an object for the field at aPt (form coordinates) through an
+  // undoable action, drawn and selected; false when it could not be made.
+  bool IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt aPt);
+  // Marks the document changed when the editor has changed the form.
+  void IMFormEdit_Note_Changes();
+  // Tells the log where the first object lies on the screen.
+  void IMFormEdit_Log_Place();
+};
+
+// Makes the editor over the form of a document window's form view.
+cUtil *IMFormEdit_Make(cIMDocWnd *aWnd, cUtil *aFormView);
+// The form editor shown in the front document window, or null.
+cIMFormEdit *IMFormEdit_Find_Shown();
+// Installs the editor's maker into the document windows.
+void IMFormEdit_Install();

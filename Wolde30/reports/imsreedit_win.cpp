@@ -1,0 +1,90 @@
+// The report view's typing into cells: which cells may be typed into (their
+// field's permission), the editor over a cell, storing its text through the
+// report's line buffer (which places the record on its line, also a record
+// made by typing into the blank line), the special fields' reaction to a
+// stored value, the redraw of a record changed elsewhere, and the keyboard's
+// moves, which reach the blank line after the records (see imsre.h).
+#include "applog.h"
+#include "bug.h"
+#include "db.h"
+#include "imdb.h"
+#include "imfld.h"
+#include "imsre.h"
+#include "imsrerules.h"
+#include "imsrpt.h"
+#include "srptlrbf.h"
+#include "te.h"
+
+bool cIMSRE::IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell) {
+  uint16_t file = 0, fld = 0;
+  SRE_Get_Col_FileFldID(aViewCol, &file, &fld);
+  // A blank column becomes a field when typed into.
+  if (!fld || !DB) return true;
+  cFld *f = DB->DB_Get_Fld(file, fld);
+  return !f || IMDB_Can_Edit_Fld(DB, f, aTell);
+}
+
+bool cIMSRE::IMSRE_Can_Edit_SelCell(bool aTell) {
+  int32_t line = 0, col = 0;
+  if (SelType != IMSel_Cell || SRE_Num_Sel() != 1 || !SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col)) return true;
+  return IMSRE_Can_Edit_Cell(col, aTell);
+}
+
+bool cIMSRE::SRE_Can_Change_Cell(int16_t aFlag) { return IMSRE_Can_Edit_SelCell(aFlag != 0); }
+
+cTE *cIMSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) {
+  cTE *te = cSRE::SRE_New_CellTE(aLine, aViewCol, aStart, aEnd);
+  int32_t v[3] = {aLine, aViewCol, te && IMSRE_Can_Edit_Cell(aViewCol, false) ? 1 : 0};
+  AppLog_Line_Nums("report cell editor ", 3, v);
+  return te;
+}
+
+// A value typed into a cell of a special field's subfile lets that field
+// react through the editor's record buffer.
+void cIMSRE::IMSRE_VDate_Special_Values_On_Enter_CellTE() {
+  Bug_Str("IMSRE_VDate_Special_Values_On_Enter_CellTE");
+  int32_t line = 0, col = 0;
+  if (!LRBf || SelType != IMSel_Cell || SRE_Num_Sel() != 1 || !SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col)) return;
+  uint16_t file = 0, fld = 0;
+  SRE_Get_Col_FileFldID(col, &file, &fld);
+  if (file && fld && Rpt && file != Rpt->mBaseFileID) IMDB_VDate_SubFld_LRBf(DB, file, fld, LRBf, true);
+}
+
+bool cIMSRE::SRE_Enter_CellTE() {
+  const bool changed = SelType == IMSel_Cell && mTE && mTE->mChanged;
+  if (!changed) return true;
+  int32_t line = 0, col = 0;
+  SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col);
+  if (!cSRE::SRE_Enter_CellTE()) {
+    int32_t v[2] = {line, col};
+    AppLog_Line_Nums("report cell refused ", 2, v);
+    return false;
+  }
+  IMSRE_VDate_Special_Values_On_Enter_CellTE();
+  return true;
+}
+
+bool cIMSRE::SRE_Save_LRBf() {
+  const bool changed = LRBf && LRBf->LRBf_Is_Changed();
+  const uint16_t before = changed ? LRBf->mBaseRecID : 0;
+  const int32_t line = LRBfLine;
+  if (!cSRE::SRE_Save_LRBf()) return false;
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (changed && rpt && line >= 1 && line <= rpt->SRpt_Get_NumLines()) {
+    int32_t v[3] = {line, int32_t(rpt->SRpt_Get_RecID(line)), before ? 0 : 1};
+    AppLog_Line_Nums("report record stored ", 3, v);
+  }
+  return true;
+}
+
+bool cIMSRE::SRE_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool *aSkip) {
+  if (!IMSRE_Line_Selectable(this, aLine)) return false;
+  return cSRE::SRE_Can_Move_Sel_To(aSelType, aLine, aViewCol, aCellLine, aSkip);
+}
+
+void cIMSRE::SRE_Sel_Changed() {
+  int32_t line = 0, col = 0;
+  if (SelType != IMSel_Cell || !SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col)) return;
+  int32_t v[3] = {SelType, line, col};
+  AppLog_Line_Nums("report cell at ", 3, v);
+}

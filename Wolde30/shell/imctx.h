@@ -1,0 +1,92 @@
+// The program's context menus: which menu a spot opens and what each item
+// of each menu does. The menus are the context-menu string lists 500-518,
+// 551-553 and 558 (resources/varnel.strl); an item's number counts
+// separators. The choice and the table here are plain data so the window
+// side (imctx_win.cpp) only builds, tracks and runs.
+//
+// Contract: IMCtx_Item answers IMCtxAct_None for a separator, a number
+// outside the menu and an unknown menu; every other item has one action,
+// and an item that repeats a menu command carries that command's id.
+#pragma once
+
+#include <cstdint>
+
+enum : int16_t {
+  IMCtx_Rpt = 500,
+  IMCtx_ColHdg = 501,
+  IMCtx_Graph = 502,
+  IMCtx_Bar = 503,
+  IMCtx_BarTab = 504,
+  IMCtx_Scale = 505,
+  IMCtx_ColSum = 506,
+  IMCtx_Cell = 507,
+  IMCtx_Row = 508,
+  IMCtx_FormFld = 509,
+  IMCtx_FormText = 510,
+  IMCtx_WhatsThis = 511,
+  IMCtx_GenTab = 512,
+  IMCtx_Preview = 513,
+  IMCtx_ListForm = 514,
+  IMCtx_SpclForm = 515,
+  IMCtx_ListDlg = 516,
+  IMCtx_DocView = 517,
+  IMCtx_HyperLink = 518,
+  IMCtx_ColHdg_NoSort = 551,
+  IMCtx_ColHdg_Calc = 552,
+  IMCtx_ColHdg_Calc_NoSort = 553,
+  IMCtx_Row_Gen = 558,
+};
+
+enum IMCtxAct : int16_t {
+  IMCtxAct_None = 0,
+  IMCtxAct_Cmd,          // the menu command mArg to the current utility
+  IMCtxAct_Paste,        // the current utility's paste
+  IMCtxAct_RptSetup,     // Report Setup; on the clicked column when there is one
+  IMCtxAct_RptGraph,     // Report Setup in its graph mode
+  IMCtxAct_SetupBar,     // Report Setup's bar page on the selected bar
+  IMCtxAct_TextAttr,     // Text Attributes, first choice mArg
+  IMCtxAct_HdrFtr,       // the header/footer dialog of the front view
+  IMCtxAct_Hide,         // hide the view's selected columns
+  IMCtxAct_DeleteLine,   // delete the clicked line's record from the document
+  IMCtxAct_Calendar,     // the pop-up calendar on the text being edited
+  IMCtxAct_EditField,    // a form's field made current, then Field Setup
+  IMCtxAct_Help,         // help topic mArg
+  IMCtxAct_DocHelp,      // the document view's topic by its kind
+  IMCtxAct_Zoom,         // the preview zoomed at the point, mode mArg
+  IMCtxAct_ListSort,     // a list form sorted by its column, 1 up, 2 down
+  IMCtxAct_Done,         // the list form, form or dialog closed
+  IMCtxAct_LinkLaunch,
+  IMCtxAct_LinkEdit,
+  IMCtxAct_LinkCopy,
+  IMCtxAct_LinkShortcut,
+};
+
+struct IMCtxItem {
+  IMCtxAct mAct;
+  int16_t mArg;
+};
+
+IMCtxItem IMCtx_Item(int16_t aMenu, int16_t aItem);
+
+// A column heading's menu: the sort items only with the Generator off.
+int16_t IMCtx_ColHdg_Menu(bool aGenOff, bool aCalcFld);
+// A record row's menu.
+int16_t IMCtx_Row_Menu(bool aGenOff);
+
+// What the report view found under a context click.
+struct IMCtxSpot {
+  bool mOnSummary = false;     // a column summary of kind 1
+  bool mOnActnCell = false;    // a cell of the action column
+  bool mOnActnHdg = false;     // the action column's heading line
+  bool mInHeader = false;      // the report's header area
+  int16_t mHitKind = 0;        // the point analysis' kind; 0 outside every spot
+  bool mOnBar = false;         // a bar under the point (chart area)
+  bool mLinkFld = false;       // the cell's field is a hyperlink field
+  bool mCalcFld = false;       // the column's field is a calculated field
+  bool mGenOff = false;        // the report's Generator is off
+  bool mInContent = false;     // the point lies in the view's content
+};
+
+// The menu the report view opens there; 0 for none. aTrace, when given,
+// receives the trace to log in place of a menu (null when none).
+int16_t IMCtx_SRE_Menu(const IMCtxSpot &aSpot, const char **aTrace);

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The report view's context menus as a user meets them, in the real program
+# under Wine on the virtual display the test run started:
+# imctx_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   cell_heading  a right-click on a data cell shows the cell's menu (a
+#                 screenshot), whose "Edit Record..." opens the record's
+#                 form; a right-click on the column heading above shows the
+#                 heading's menu, whose "Text Attributes..." opens that
+#                 window
+# The document is written at test time by the application's own code
+# (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" imctx
+fix="$(dirname "$exe")/docfix_prog.exe"
+mkdir -p "$out"
+
+write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
+# Waits until the log holds a line matching a pattern after its first N lines.
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+lines() { wc -l <"$1"; }
+# down N: moves the open menu's highlight N items down, then chooses it.
+choose() { xdotool key --delay 80 --repeat "$1" Down; xdotool key Return; }
+
+case $scenario in
+cell_heading)
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  # A data cell of the second line: the cell's menu.
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  sleep 0.5
+  ui_shot root "$out/imctx_cell_menu.png"
+  # Cut, Copy, Paste, Delete, Delete Line, the two filters, then Edit Record.
+  n=$(lines "$log")
+  choose 8
+  after "$log" "$n" '^context menu 507 11$' 20
+  after "$log" "$n" '^record form open ' 30
+  n=$(lines "$log")
+  xdotool key Escape
+  after "$log" "$n" '^record form ' 20
+  # The heading above the first line: 501 with the sort items, 551 without.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y - h)) click 3
+  after "$log" "$n" '^context menu shown 5[05]1$' 20
+  menu=$(tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | tail -n 1 | awk '{print $4}')
+  n=$(lines "$log")
+  if [ "$menu" = 501 ]; then choose 6; after "$log" "$n" '^context menu 501 8$' 20
+  else choose 4; after "$log" "$n" '^context menu 551 5$' 20; fi
+  after "$log" "$n" '^context opened Text Attributes$' 20
+  ;;
+*) fail "unknown scenario $scenario" ;;
+esac

@@ -1,0 +1,201 @@
+// The context menus shown and their items run (see imctxrun.h).
+#include "imctxrun.h"
+
+#include <string>
+
+#include "applog.h"
+#include "bug.h"
+#include "contextmenu.h"
+#include "fld.h"
+#include "hdrftrcpan.h"
+#include "imctx.h"
+#include "imdb.h"
+#include "imactncol.h"
+#include "imdocwnd.h"
+#include "imsre.h"
+#include "imsrpt.h"
+#include "linkdlg.h"
+#include "linklaunch.h"
+#include "linkwin.h"
+#include "obj.h"
+#include "rectpt.h"
+#include "rptsetupdlg.h"
+#include "srehit.h"
+#include "textattrdlg.h"
+#include "uapp.h"
+#include "uwnd.h"
+
+namespace {
+
+cIMSRE *Front_View() {
+  cIMDocWnd *front = DocWnd_Find_Front();
+  return front ? dynamic_cast<cIMSRE *>(front->mRptView) : nullptr;
+}
+
+cIMDB *Front_DB() {
+  cIMDocWnd *front = DocWnd_Find_Front();
+  return front ? front->DocWnd_DB() : nullptr;
+}
+
+void Opened(const char *aName, cUWnd *aWnd) {
+  AppLog_Line((std::string(aWnd ? "context opened " : "context not opened ") + aName).c_str());
+}
+
+void Do_Cmd(int16_t aCmd) {
+  if (wApp) wApp->UApp_Do_Command(0, aCmd);
+}
+
+// Report Setup on the clicked column when there is one, else on the report.
+void Rpt_Setup(const IMCtxAt &aAt, cIMSRE *aView, cIMSRpt *aRpt, cIMDB *aDB) {
+  uint16_t file = 0, fld = 0;
+  if (aView && aAt.mCol > 0) aView->SRE_Get_Col_FileFldID(aAt.mCol, &file, &fld);
+  Opened("Report Setup", file ? RptSetup_Show_Col(aDB, aRpt, file, fld) : RptSetup_Show_Front(aDB, aRpt, false));
+}
+
+bool Run_Link(IMCtxAct aAct, cLink *aLink) {
+  if (!aLink) return false;
+  switch (aAct) {
+    case IMCtxAct_LinkLaunch: Link_Launch(aLink, false); return false;
+    case IMCtxAct_LinkEdit: return Link_Edit(aLink, false);
+    case IMCtxAct_LinkCopy: Link_Copy_Path(aLink); return false;
+    default: Link_Save_URLFile(aLink); return false;
+  }
+}
+
+// The actions on the front report; false when it has none to act on.
+bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
+  cIMSRE *view = aAt.mView ? aAt.mView : Front_View();
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  cIMDB *db = Front_DB();
+  if (!rpt || !db) return false;
+  switch (aItem.mAct) {
+    case IMCtxAct_RptSetup: Rpt_Setup(aAt, view, rpt, db); return true;
+    case IMCtxAct_RptGraph: Opened("Report Setup", RptSetup_Show_Graph(db, rpt)); return true;
+    case IMCtxAct_SetupBar:
+      if (aAt.mBar <= 0) return false;
+      Opened("Report Setup", RptSetup_Show_Bar(db, rpt, aAt.mBar));
+      return true;
+    case IMCtxAct_TextAttr: Opened("Text Attributes", TextAttr_Open(rpt, aItem.mArg, view->SelType)); return true;
+    case IMCtxAct_Hide: IMSRpt_Hide_Sel_Cols(rpt, view, true); return true;
+    default: return false;
+  }
+}
+
+bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
+  const IMCtxItem it = IMCtx_Item(aMenu, aItem);
+  bool took = true, result = false;
+  switch (it.mAct) {
+    case IMCtxAct_Cmd: Do_Cmd(it.mArg); break;
+    case IMCtxAct_Paste: Do_Cmd(518); break;
+    case IMCtxAct_HdrFtr: HdrFtr_Show(); break;
+    case IMCtxAct_EditField: Do_Cmd(508); break;
+    case IMCtxAct_Help: {
+      int32_t t[1] = {it.mArg};
+      AppLog_Line_Nums("help topic ", 1, t);
+      break;
+    }
+    case IMCtxAct_LinkLaunch: case IMCtxAct_LinkEdit: case IMCtxAct_LinkCopy: case IMCtxAct_LinkShortcut:
+      took = aAt.mLink != nullptr;
+      result = Run_Link(it.mAct, aAt.mLink);
+      break;
+    case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:
+    case IMCtxAct_Hide:
+      took = Run_Rpt(it, aAt);
+      break;
+    default: took = false; break;
+  }
+  if (!took) Bug_Str_Long("Hit: ", aItem);
+  return result;
+}
+
+}  // namespace
+
+int16_t IMCtx_Track(int16_t aMenu) {
+  c_ContextMenu menu;
+  menu.ContextMenu_Build_From_ResID(uint16_t(aMenu), 0);
+  int32_t shown[1] = {aMenu};
+  AppLog_Line_Nums("context menu shown ", 1, shown);
+  const int16_t item = menu.ContextMenu_Track(nullptr, nullptr);
+  int32_t v[2] = {aMenu, item < 0 ? 0 : item};
+  AppLog_Line_Nums("context menu ", 2, v);
+  return item < 0 ? 0 : item;
+}
+
+bool IMCtx_Show(int16_t aMenu, const IMCtxAt &aAt) {
+  if (CurUtil && !CurUtil->Util_Can_Leave()) return false;
+  const int16_t item = IMCtx_Track(aMenu);
+  if (item <= 0) {
+    Bug_Str_Long("Hit: ", item);
+    return false;
+  }
+  return Run(aMenu, item, aAt);
+}
+
+void HdrFtr_Show() {
+  cIMSRE *view = Front_View();
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt) return;
+  Opened("Header/Footer", HdrFtrDlg_Open(rpt, nullptr));
+}
+
+namespace {
+
+// The clicked column's field: whether it is a calculation and whether a
+// hyperlink of the base file.
+void Col_Field(cIMSRE *aView, int32_t aCol, IMCtxSpot *aSpot) {
+  if (aCol <= 0) return;
+  uint16_t file = 0, fldID = 0;
+  aView->SRE_Get_Col_FileFldID(aCol, &file, &fldID);
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  cFld *fld = file && rpt && rpt->mDB ? rpt->mDB->DB_Get_Fld(file, fldID) : nullptr;
+  aSpot->mCalcFld = fld && fld->mFldType == FldType_Calculation;
+  aSpot->mLinkFld = aView->IMSRE_Link_Fld(aCol, &file, &fldID) != nullptr;
+}
+
+}  // namespace
+
+bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
+  if (!aView) return false;
+  if (CurUtil && CurUtil != aView && !CurUtil->Util_Can_Leave()) return true;
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  IMCtxSpot spot;
+  spot.mGenOff = rpt && (rpt->GenFlags & IMSRpt_GenOff) != 0;
+  Rect title;
+  aView->IMSRE_Get_Title_Rect(&title);
+  spot.mInHeader = Pt_In_Rect(aPt, title);
+  spot.mInContent = Pt_In_Rect(aPt, aView->mRect);
+  ActnHitRec actn{};
+  int32_t cursor = 0;
+  spot.mOnActnCell = aView->IMSRE_ActnCol_Active() &&
+                     aView->ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &actn, &cursor);
+  HitRec rec{};
+  if (!spot.mOnActnCell && aView->SRE_Hit_Test(aPt, 2, 0, true, &rec, &cursor)) spot.mHitKind = rec.Type;
+  IMCtxAt at;
+  at.mView = aView;
+  at.mPt = aPt;
+  const int16_t kind = spot.mHitKind;
+  if (kind == Hit_Col_Title || kind == Hit_Text_Cell || kind == Hit_Hot_Cell || kind == Hit_Cell) {
+    at.mLine = kind == Hit_Col_Title ? 0 : rec.Num1;
+    at.mCol = rec.Num2;
+    Col_Field(aView, at.mCol, &spot);
+    // The click selects what the menu then acts on; a hot cell's click
+    // would follow it, so that one is left as it is.
+    if (kind != Hit_Hot_Cell) aView->SRE_Do_Click(aPt, rec);
+  }
+  const char *trace = nullptr;
+  const int16_t menu = IMCtx_SRE_Menu(spot, &trace);
+  if (trace) {
+    AppLog_Line(trace);
+    Bug_Str_Long(trace, 0);
+  }
+  if (!menu) return spot.mInContent;
+  if (menu == IMCtx_HyperLink) {
+    at.mLink = aView->IMSRE_Cell_Link(at.mLine, at.mCol);
+    const bool edited = IMCtx_Show(menu, at);
+    if (edited) AppLog_Line("context link edited");
+    Disp_Obj(at.mLink);
+    return true;
+  }
+  IMCtx_Show(menu, at);
+  return true;
+}

@@ -1,0 +1,39 @@
+// Showing a context menu and running the chosen item (Windows side of
+// imctx.h): the menu is built from its list, tracked at the mouse and
+// destroyed before the item runs. Every choice is noted in the program's
+// log as "context menu <menu> <item>"; an item without an action (a
+// separator, nothing chosen, or an action whose target is missing) only
+// traces "Hit: " with its number.
+#pragma once
+
+#include <cstdint>
+
+#include "pt.h"
+
+class cIMSRE;
+class cLink;
+
+// Where the menu was opened: the report view with its clicked line and
+// column (0 when none), the cell's link (the caller's), the bar, the click
+// point.
+struct IMCtxAt {
+  cIMSRE *mView = nullptr;
+  int32_t mLine = 0;
+  int32_t mCol = 0;
+  cLink *mLink = nullptr;
+  int32_t mBar = 0;   // the bar clicked or chosen in the Bars tab; 0 none
+  Pt mPt = {0, 0};
+};
+
+// Shows menu aMenu and runs its item; the hyperlink menu answers whether
+// the link was edited and confirmed, every other menu false.
+bool IMCtx_Show(int16_t aMenu, const IMCtxAt &aAt);
+// Only the choice: the item chosen in menu aMenu, 0 for none.
+int16_t IMCtx_Track(int16_t aMenu);
+
+// The report view's context click: picks the menu by the spot and shows
+// it. Answers whether the click was taken.
+bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt);
+
+// The Report menu's Header/Footer: the dialog on the front report.
+void HdrFtr_Show();
