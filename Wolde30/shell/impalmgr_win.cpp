@@ -5,6 +5,7 @@
 #include "ctrltab.h"
 #include "imdocwnd.h"
 #include "impalmgrdflt.h"
+#include "impaltabs.h"
 #include "reslook.h"
 #include "str.h"
 
@@ -12,6 +13,7 @@ cCtrlTab *cIMPalMgr::CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t) {
   if (!IMPalMgr_Set_Of_Tab(aTabID)) return nullptr;
   cStr name;
   CtrlPalMgr_Get_TabName(aTabID, &name);
+  if (cCtrlTab *tab = PalTab_New(aTabID, name)) return tab;
   return CtrlTab_New(nullptr, name, aTabID);
 }
 
@@ -49,8 +51,9 @@ void IMPalMgr_Follow(cIMDocWnd *aWnd) {
                 : aWnd->mFormEditor     ? IMPalSet_FormEdit
                 : aWnd->mRptView || aWnd->mFormView ? IMPalSet_Report
                                         : 1;
-  if (wCtrlPalMgr->mCurSet == wCtrlPalMgr->CtrlPalMgr_Get_PalSet(set)) return;
+  if (wCtrlPalMgr->mCurSet == wCtrlPalMgr->CtrlPalMgr_Get_PalSet(set)) return PalTab_VDate(0);
   IMPalMgr_Use_Set(set);
+  PalTab_VDate(0);
   cCtrlPalSet *cur = wCtrlPalMgr->mCurSet;
   int32_t n[2] = {set, 0};
   for (int32_t i = 1; cur && i <= cur->mNumLines; ++i) n[1] += cur->PalSet_Get_Util(i) != nullptr;

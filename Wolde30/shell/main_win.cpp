@@ -21,6 +21,7 @@
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
 #include "impalmgr.h"
+#include "impaltabs.h"
 #include "dbsearch.h"
 #include "dialogs.h"
 #include "docroads.h"
@@ -182,6 +183,7 @@ void Start_About() { About_Show(); }
 void Idle_Timed() {
   IMApp_Idle_Date();
   IMStatBar_Idle();
+  PalTab_Idle();
 }
 
 IMAppFrameCmds Frame_Cmds() {
