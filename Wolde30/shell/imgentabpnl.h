@@ -22,9 +22,10 @@ class cGenTabCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool Util_Click(Pt aPt) override;
+  bool Util_Point_In_Control(intptr_t aPt) override;   // the switch takes clicks too
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   // The palette places the panel: its items go with it.
-  void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override { cCPan::Util_Set_Rect(aRect, 1, aInval); }
+  void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override;
   void GenTab_Update();
 };
 

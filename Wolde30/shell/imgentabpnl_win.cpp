@@ -59,6 +59,16 @@ void Draw_Switch(const Rect &r, cIMSRpt *aRpt, cIMDB *aDB) {
   Draw_Count(aDB ? aDB->DB_Get_NumRecs(aDB->DB_Get_MainFileID()) : 0, int16_t(x2 + 16), int16_t(y2 + 44));
 }
 
+// The plug's centre on the screen, for the tests that click it.
+void Log_Plug(cGenTabCPan *aPnl) {
+  if (!aPnl->mWnd || !aPnl->mWnd->mHWnd) return;
+  const Rect band = GenTab_Plug_Rect(aPnl->mItems.Item_Rect(CtlType_User, kSwitch));
+  POINT p = {(band.left + band.right) / 2, (band.top + band.bottom) / 2};
+  ClientToScreen(aPnl->mWnd->mHWnd, &p);
+  int32_t v[2] = {p.x, p.y};
+  AppLog_Line_Nums("generator plug at ", 2, v);
+}
+
 }  // namespace
 
 void cGenTabCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
@@ -125,6 +135,13 @@ bool cGenTabCPan::Util_Click(Pt aPt) {
   return true;
 }
 
+bool cGenTabCPan::Util_Point_In_Control(intptr_t aPt) {
+  const Pt p = *reinterpret_cast<const Pt *>(aPt);
+  if (mShown && CPan_Is_Item_Visible(CtlType_User, kSwitch) && Pt_In_Rect(p, mItems.Item_Rect(CtlType_User, kSwitch)))
+    return true;
+  return cCPan::Util_Point_In_Control(aPt);
+}
+
 void cGenTabCPan::GenTab_Update() {
   cIMSRpt *rpt = PalTab_Front_Rpt();
   const int16_t state = GenTab_State_Item(rpt);
@@ -138,7 +155,7 @@ void cGenTabCPan::GenTab_Update() {
   }
   int32_t v[3] = {state, GenTab_Button_Enabled(rpt), rpt ? rpt->SRpt_Get_NumLines() : 0};
   AppLog_Line_Nums("generator panel ", 3, v);
-  PalTab_Log_Place("generator panel at ", this);
+  Log_Plug(this);
 }
 
 void cIMGenTab::CtrlTab_Make_Pnls() {
@@ -162,4 +179,10 @@ void cIMGenTab::CtrlTab_VDate_Controls() {
 Rect *cGenTabCPan::Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) {
   *aOut = PalTab_Fit(this, *reinterpret_cast<const Rect *>(aOffer));
   return aOut;
+}
+
+void cGenTabCPan::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
+  const bool moved = aRect.left != mRect.left || aRect.top != mRect.top;
+  cCPan::Util_Set_Rect(aRect, 1, aInval);
+  if (moved) Log_Plug(this);
 }

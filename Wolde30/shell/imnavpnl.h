@@ -24,7 +24,7 @@ class cIMNavPnl : public cCPan {
   bool Util_Do_KeyDown() override;
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   // The palette places the panel: its items go with it.
-  void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override { cCPan::Util_Set_Rect(aRect, 1, aInval); }
+  void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override;
 
   // The record number and the buttons' states from the front report.
   void NavPnl_Update();

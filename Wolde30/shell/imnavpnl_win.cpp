@@ -230,3 +230,9 @@ Rect *cIMNavPnl::Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, 
   *aOut = PalTab_Fit(this, *reinterpret_cast<const Rect *>(aOffer));
   return aOut;
 }
+
+void cIMNavPnl::Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) {
+  const bool moved = aRect.left != mRect.left || aRect.top != mRect.top;
+  cCPan::Util_Set_Rect(aRect, 1, aInval);
+  if (moved) Log_Buttons(this);
+}

@@ -6,8 +6,10 @@
 # Generator off over 40 records, the record number empty with First and
 # Previous off, the three reports with Schedule chosen. A click on "Costs"
 # shows that report; Next twice selects records 1 and 2; Go to Record with
-# 7 typed selects record 7; Last disables Next and Last. Screenshots of the
-# frame before and after.
+# 7 typed selects record 7; Last disables Next and Last; the plug turns the
+# Generator on and off. The hidden Bars and Views tabs shown from the docks'
+# menu show their lists, and a fresh process shows all five again.
+# Screenshots of the frame at each step.
 set -uo pipefail
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -57,6 +59,20 @@ done
 grep -aq '^reports list line\* 1:       Schedule$' "$log" || fail "Schedule not the chosen report"
 ui_shot "$win" "$out/paltabs_report.png"
 
+# The Generator's plug: a click turns it on, another off again.
+plug() {
+  local c
+  read -r -a c <<<"$(at 'generator plug')"
+  click_at "${c[0]}" "${c[1]}"
+}
+plug
+ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
+ui_wait_log "$log" '^generator panel 1 0 40$' 20 || fail "the panel does not show the Generator on"
+ui_shot "$win" "$out/paltabs_generator_on.png"
+plug
+ui_wait_log "$log" '^generator tab: off$' 20 || fail "the plug did not turn the Generator off"
+ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the panel does not show the Generator off"
+
 # Choosing a report shows it, and the list follows.
 read -r l t r b <<<"$(at 'reports list')"
 click_at $((l + 60)) $((t + 18 + 9))
@@ -85,15 +101,50 @@ nav last
 ui_wait_log "$log" '^report record selected 40 ' 20 || fail "Last did not select record 40"
 # On the last record Next and Last are off (mask 0b10010011 + First, Prev).
 ui_wait_log "$log" '^navigation panel 40 40 147$' 20 || fail "Next and Last still on at the end"
-sleep 1
 ui_shot "$win" "$out/paltabs_moved.png"
-ui_focus "$win"
-xdotool key --clearmodifiers ctrl+q
-for t in $(seq 1 60); do
-  kill -0 "$pid" 2>/dev/null || break
-  b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
-  if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
-  varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
+
+# The hidden tabs shown from the docks' menu (right-click on an empty part
+# of the left dock: Generator, Bars, Navigation, Views, Reports): the Bars
+# list empty and inactive (no bar definitions), the Views list with
+# "Report View" chosen and "Organize Forms...".
+show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
+  local i
+  for i in 1 2 3; do
+    xdotool mousemove --sync 60 300 click 3
+    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
+    ui_wait_log "$log" "$2" 5 && return
+  done
+  fail "the menu did not show tab $1"
+}
+show_tab 2 '^bars list 0 0$'
+show_tab 4 '^views list line\* 1:       Report View$'
+ui_wait_log "$log" '^views list line 3: Organize Forms...$' 10 || fail "the Views list lacks Organize Forms"
+
+ui_shot "$win" "$out/paltabs_all_tabs.png"
+
+quit() {   # quit: Exit from the keyboard, Don't Save when asked
+  local b t
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$pid" 2>/dev/null || break
+    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
+    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
+    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
+  done
+  finish "$pid"
+}
+quit
+# A fresh process shows the five palettes as they were left, each with its
+# panel's content.
+log="$work/again.log"
+start again "$(winpath "$doc")"
+win=$(frame "$log")
+ui_wait_log "$log" '^palette set 2 5$' 30 || fail "the set left with five palettes not restored"
+for want in '^generator panel 2 0 40$' '^navigation panel 40 0 159$' '^bars list 0 0$' \
+  '^views list line\* 1:       Report View$' '^reports list line\* 1:       Schedule$'; do
+  ui_wait_log "$log" "$want" 20 || fail "after the restart, no '$want'"
 done
-finish "$pid"
+ui_shot "$win" "$out/paltabs_restarted.png"
+quit
 echo "OK"

@@ -27,6 +27,7 @@ class cIMRptList : public cTablPnl {
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Util_Draw_Content() override;   // the icons and separator rules over the lines
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
+  void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) override;
   void RptsTab_VDate();
 };
 
@@ -40,6 +41,7 @@ class cIMViewList : public cTablPnl {
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Util_Draw_Content() override;
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
+  void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) override;
   void ViewsTab_VDate();
 };
 

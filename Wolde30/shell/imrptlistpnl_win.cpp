@@ -278,6 +278,18 @@ void cIMViewList::ViewsTab_VDate() {
   PalTab_Log_Place("views list at ", this);
 }
 
+void cIMRptList::Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) {
+  const bool moved = aRect.left != cUtil::mRect.left || aRect.top != cUtil::mRect.top;
+  cTablPnl::Util_Set_Rect(aRect, aUnused, aInval);
+  if (moved) PalTab_Log_Place("reports list at ", this);
+}
+
+void cIMViewList::Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) {
+  const bool moved = aRect.left != cUtil::mRect.left || aRect.top != cUtil::mRect.top;
+  cTablPnl::Util_Set_Rect(aRect, aUnused, aInval);
+  if (moved) PalTab_Log_Place("views list at ", this);
+}
+
 // ---- the tabs -------------------------------------------------------------------------
 
 bool cIMRptsTab::CtrlTab_Can_Size(int16_t aSide) { return aSide == Dock_Float || Dock_Is_Vert(aSide); }
