@@ -52,6 +52,7 @@ void cBarPalTabl::BarTab_Update() {
   cIMSRpt *rpt = PalTab_Front_Rpt();
   const int32_t n = BarTab_Num_Lines(rpt), sel = BarTab_Selected(rpt);
   Tabl_Set_Lines(uint16_t(n));
+  PalTab_Keep_CurUtil keep;
   Tabl_Set_Enabled(n > 0);
   if (sel > 0) Tabl_Select_Cell(1, 1, int16_t(sel), false);
   Tabl_Scroll_To_Line(1);

@@ -30,7 +30,8 @@ cIMSRpt *PalTab_Front_Rpt();
 cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName);
 // Validates every shown tab (0) or tab n.
 void PalTab_VDate(uint16_t aTabID);
-// The timed idle: validates the shown tabs when the front has changed.
+// The timed idle: validates the shown tabs when the front has changed and
+// no text is being typed.
 void PalTab_Idle();
 class cUtil;
 // Logs where a tab's panel lies on the screen ("HEAD at L T R B"), for the
@@ -39,3 +40,15 @@ void PalTab_Log_Place(const char *aHead, cUtil *aPnl);
 // A panel's place in what the palette offers: its definition's size at the
 // offer's top left.
 Rect PalTab_Fit(cUtil *aPnl, const Rect &aOffer);
+
+// Keeps the current utility across a panel's update: a list that marks its
+// line takes the focus, and the user's place (a report cell being typed
+// in) must stay current.
+class PalTab_Keep_CurUtil {
+ public:
+  PalTab_Keep_CurUtil();
+  ~PalTab_Keep_CurUtil();
+
+ private:
+  cUtil *mWas;
+};

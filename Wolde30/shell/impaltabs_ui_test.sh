@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The report set's palette tabs as a user meets them, in the real program
-# under Wine on the test run's display: impaltabs_ui_test.sh VARNEL.EXE OUTDIR
+# under Wine on the test run's display:
+# impaltabs_ui_test.sh [views] VARNEL.EXE OUTDIR
 # With the three-report document open, the Generator, Navigation and
 # Reports panels show their content (read from the program's log): the
 # Generator off over 40 records, the record number empty with First and
@@ -10,7 +11,13 @@
 # Generator on and off. The hidden Bars and Views tabs shown from the docks'
 # menu show their lists, and a fresh process shows all five again.
 # Screenshots of the frame at each step.
+# views: with a document holding the forms "Plan" and "Sheet", the Views
+# tab (shown from the docks' menu) lists them; choosing "Plan" shows it
+# beside the report with Enter and Cancel on in the Navigation panel;
+# choosing it again does nothing; "Report View" closes it.
 set -uo pipefail
+scenario=report
+if [ $# -gt 2 ]; then scenario=$1; shift; fi
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
@@ -44,6 +51,68 @@ nav() {
 # nav_is LINES CUR: the panel's last state shows that record.
 nav_is() { ui_wait_log "$log" "^navigation panel $1 $2 " 20 || fail "navigation not at record $2 of $1"; }
 
+show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
+  local i
+  for i in 1 2 3; do
+    xdotool mousemove --sync 60 300 click 3
+    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
+    ui_wait_log "$log" "$2" 5 && return
+  done
+  fail "the menu did not show tab $1"
+}
+quit() {   # quit: Exit from the keyboard, Don't Save when asked
+  local b t
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$pid" 2>/dev/null || break
+    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
+    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
+    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
+  done
+  finish "$pid"
+}
+plug() {
+  local c
+  read -r -a c <<<"$(at 'generator plug')"
+  click_at "${c[0]}" "${c[1]}"
+}
+
+views() {
+  local fdoc="$work/forms.vrn"
+  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
+  log="$work/views.log"
+  start views "$(winpath "$fdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^palette set 2 3$' 30 || fail "the report's set not shown"
+  show_tab 4 '^views list line\* 1:       Report View$'
+  for want in '3:       Plan' '4:       Sheet' '6: Organize Forms...'; do
+    ui_wait_log "$log" "^views list line $want\$" 10 || fail "the Views list lacks '$want'"
+  done
+  local l t r b
+  read -r l t r b <<<"$(at 'views list')"
+  click_at $((l + 60)) $((t + 2 * 18 + 9))
+  ui_wait_log "$log" '^views list chosen 3:       Plan$' 20 || fail "the click did not choose Plan"
+  ui_wait_log "$log" '^form view shown$' 20 || fail "Plan not shown"
+  ui_wait_log "$log" '^views list line\* 3:       Plan$' 20 || fail "the list does not follow the form"
+  # Enter and Cancel (bits 6 and 7) on while the form is shown.
+  varnel_wait_for 20 bash -c "m=\$(grep -a '^navigation panel [0-9]' '$log' | tail -n 1 | cut -d' ' -f5); [ \$((m & 96)) = 96 ]" ||
+    fail "Enter and Cancel not on beside the form"
+  ui_shot "$win" "$out/paltabs_views_form.png"
+  # The shown form again: nothing.
+  read -r l t r b <<<"$(at 'views list')"
+  click_at $((l + 60)) $((t + 2 * 18 + 9))
+  [ "$(grep -ac '^form view shown$' "$log")" = 1 ] || fail "choosing the shown form showed it again"
+  click_at $((l + 60)) $((t + 9))
+  ui_wait_log "$log" '^views list chosen 1:       Report View$' 20 || fail "the click did not choose Report View"
+  ui_wait_log "$log" '^form view closed$' 20 || fail "Report View did not close the form"
+  ui_wait_log "$log" '^views list line\* 1:       Report View$' 20 || fail "the list does not follow"
+  quit
+  echo "OK"
+  exit 0
+}
+[ "$scenario" = views ] && views
+
 start tabs "$(winpath "$doc")"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
@@ -60,11 +129,6 @@ grep -aq '^reports list line\* 1:       Schedule$' "$log" || fail "Schedule not 
 ui_shot "$win" "$out/paltabs_report.png"
 
 # The Generator's plug: a click turns it on, another off again.
-plug() {
-  local c
-  read -r -a c <<<"$(at 'generator plug')"
-  click_at "${c[0]}" "${c[1]}"
-}
 plug
 ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
 ui_wait_log "$log" '^generator panel 1 0 40$' 20 || fail "the panel does not show the Generator on"
@@ -107,33 +171,12 @@ ui_shot "$win" "$out/paltabs_moved.png"
 # of the left dock: Generator, Bars, Navigation, Views, Reports): the Bars
 # list empty and inactive (no bar definitions), the Views list with
 # "Report View" chosen and "Organize Forms...".
-show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
-  local i
-  for i in 1 2 3; do
-    xdotool mousemove --sync 60 300 click 3
-    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
-    ui_wait_log "$log" "$2" 5 && return
-  done
-  fail "the menu did not show tab $1"
-}
 show_tab 2 '^bars list 0 0$'
 show_tab 4 '^views list line\* 1:       Report View$'
 ui_wait_log "$log" '^views list line 3: Organize Forms...$' 10 || fail "the Views list lacks Organize Forms"
 
 ui_shot "$win" "$out/paltabs_all_tabs.png"
 
-quit() {   # quit: Exit from the keyboard, Don't Save when asked
-  local b t
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$pid" 2>/dev/null || break
-    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
-    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
-    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
-  done
-  finish "$pid"
-}
 quit
 # A fresh process shows the five palettes as they were left, each with its
 # panel's content.

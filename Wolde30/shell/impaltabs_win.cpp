@@ -15,7 +15,9 @@
 #include "imrptlistpnl.h"
 #include "imsre.h"
 #include "imsrpt.h"
+#include "grport.h"
 #include "rectpt.h"
+#include "te.h"
 #include "uwnd.h"
 
 namespace {
@@ -81,14 +83,24 @@ cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName) {
   }
 }
 
+// The panels draw in their palettes' windows: the port of whatever the
+// user works in is moved aside meanwhile and comes back after, so that a
+// report view or a cell being edited goes on drawing and hit-testing on
+// its own window.
 void PalTab_VDate(uint16_t aTabID) {
   if (!wCtrlPalMgr) return;
   gLast = Key_Of_Front();
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
   wCtrlPalMgr->CtrlPalMgr_VDate_Controls(aTabID, false);
+  Gr_Restore_Port(&saved);
 }
 
+// Not while a text is being typed anywhere: the panels' updates draw in
+// their own windows and would take the typing's port and place; they wait
+// until the typing ends.
 void PalTab_Idle() {
-  if (Key_Of_Front() != gLast) PalTab_VDate(0);
+  if (!CurTE && Key_Of_Front() != gLast) PalTab_VDate(0);
 }
 
 void PalTab_Log_Place(const char *aHead, cUtil *aPnl) {
@@ -104,3 +116,6 @@ Rect PalTab_Fit(cUtil *aPnl, const Rect &aOffer) {
   const Rect &d = Rect_Is_Empty(aPnl->mDefRect) ? aPnl->mRect : aPnl->mDefRect;
   return Rect{aOffer.left, aOffer.top, int16_t(aOffer.left + d.right - d.left), int16_t(aOffer.top + d.bottom - d.top)};
 }
+
+PalTab_Keep_CurUtil::PalTab_Keep_CurUtil() : mWas(CurUtil) {}
+PalTab_Keep_CurUtil::~PalTab_Keep_CurUtil() { CurUtil = mWas; }

@@ -185,7 +185,10 @@ void cIMRptList::RptsTab_VDate() {
   mLines = RptList_Build(db, frontID);
   Tabl_Set_Lines(uint16_t(mLines.size()));
   const int32_t cur = RptList_Line_Of(mLines, frontID);
-  Tabl_Select_Cell(1, 1, int16_t(cur), false);
+  {
+    PalTab_Keep_CurUtil keep;
+    Tabl_Select_Cell(1, 1, int16_t(cur), false);
+  }
   Tabl_Inval_Cells();
   char text[300];
   for (size_t i = 1; i <= mLines.size(); ++i) {
@@ -268,7 +271,10 @@ void cIMViewList::ViewsTab_VDate() {
   mLines = ViewList_Build(Front_Forms(), shownID);
   Tabl_Set_Lines(uint16_t(mLines.size()));
   const int32_t cur = ViewList_Line_Of(mLines, Shown_Form_Pos());
-  Tabl_Select_Cell(1, 1, int16_t(cur), false);
+  {
+    PalTab_Keep_CurUtil keep;
+    Tabl_Select_Cell(1, 1, int16_t(cur), false);
+  }
   Tabl_Inval_Cells();
   char text[300];
   for (size_t i = 1; i <= mLines.size(); ++i) {
