@@ -57,6 +57,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   // A bar of the time-scale pane takes the press first.
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
+  void IMSRE_Log_Places();
   // A line made or removed without a redraw of the lines (a record stored
   // on the blank line) still moves the record handles and the status bar's
   // count: the handles from that line down are drawn again and the status

@@ -44,6 +44,7 @@ void cIMSRE::Util_Draw_Content() {
   cSRE::Util_Draw_Content();
   if (IMSRE_ActnCol_Active() && SRE_Port()) ActnCol->ActnCol_Draw(*this);
   IMSRE_Draw_Title();
+  IMSRE_Log_Places();
 }
 
 bool cIMSRE::Util_Click(Pt aPt) {
@@ -201,12 +202,18 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
   return true;
 }
 
-// The log tells where the first line's first cell lies on the screen and
-// how high a line is, so that a driver can point at any line.
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
   cSRE::SRE_Layout(aInval, aBars);
   if (ActnCol) ActnCol->ActnCol_Layout();
   IMSRE_Lines_Counted();
+  IMSRE_Log_Places();
+}
+
+// The log tells where the first line's first cell lies on the screen and
+// how high a line is, so that a driver can point at any line; told again
+// whenever it moved, also when the window moved with the palettes' docks
+// and was drawn again without a new layout.
+void cIMSRE::IMSRE_Log_Places() {
   int32_t top = 0, bottom = 0, left = 0, right = 0;
   if (!Rpt || !mWnd || !mWnd->mHWnd || !SRE_Get_Line_YRange(1, &top, &bottom) ||
       !SRE_Get_Col_XRange(Rpt->SRpt_Get_ViewColNum(1), 0, false, &left, &right))
