@@ -184,6 +184,23 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // Line drags of a held button (1 horizontal, 2 vertical) from aPt with the
   // edge anchored at aAnchor: the new size, or NilShort without a move.
   int16_t SRE_Drag_Edge(Pt aPt, int16_t aAxis, Pt aAnchor, int16_t aMin);
+  // Heights dragged (sreheights.cpp): a line's lower edge (10 pixels at
+  // least), a top scale line's lower edge, a bottom one's upper edge.
+  void SRE_Track_LineHth(Pt aPt, const HitRec &aRec);
+  void SRE_Track_TopScaleHth(Pt aPt, const HitRec &aRec);
+  void SRE_Track_BotScaleHth(Pt aPt, const HitRec &aRec);
+  // A height given to a view line or scale line, or to every selected one
+  // when it is selected (lines: type 5; scale lines: 3 top, 4 bottom).
+  void SRE_Set_LineHth(int32_t aLine, int16_t aHth);
+  void SRE_Set_TopScaleHth(int32_t aLine, int16_t aHth) { SRE_Set_ScaleHth(3, aLine, aHth); }
+  void SRE_Set_BotScaleHth(int32_t aLine, int16_t aHth) { SRE_Set_ScaleHth(4, aLine, aHth); }
+  void SRE_Set_ScaleHth(int16_t aSelType, int32_t aLine, int16_t aHth);
+  // A default scale line inserted at a position of the top (1) or bottom
+  // (2) band, leaving the view first while scale lines are selected.
+  void SRE_Insert_ScaleLine(int16_t aBand, int32_t aPos);
+  // A click on the schedule's lines: traces the direction it was dragged
+  // in, or the date and time under a click. The application replaces it.
+  virtual void SRE_Schdl_Click(Pt aPt, const HitRec &aRec);
   // The sums' requests.
   bool Sums_Leave_Editing() override { return CurUtil_Can_Leave_Here(); }
   void Sums_Set_Cursor(int32_t aCursor) override;

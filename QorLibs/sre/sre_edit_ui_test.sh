@@ -9,7 +9,9 @@
 # selects a line and Shift+Alt-click adds another, Down moves the
 # selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
 # of cells of that column while the view scrolls; the Hours column's edge
-# dragged right widens it by the drag; the debug menu's selection-table
+# dragged right widens it by the drag; line 1's lower edge dragged down
+# makes it taller, the top scale's first line's edge likewise, and a
+# Ctrl-click in that scale inserts a scale line; the debug menu's selection-table
 # command writes nothing with the debug mode off and every selected cell
 # with it on. Keeps screenshots of a cell being edited and of the rectangle
 # selection.
@@ -124,6 +126,30 @@ xdotool mousemove "$ex" "$ey" mousedown 1
 for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
 xdotool mouseup 1
 wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
+
+# Line 1's lower edge dragged 15 pixels down makes it 15 taller; line 2
+# keeps its height.
+h1=$(field line1h)
+h2=$(field line2h)
+drag_down() {   # drag_down NAME PIXELS: a held button from a logged point
+  local x y d
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y" mousedown 1
+  for d in 2 $(($2 / 2)) "$2"; do xdotool mousemove "$x" $((y + d)); sleep 0.05; done
+  xdotool mouseup 1
+}
+drag_down lineedge1 15
+wait_state " line1h=$((h1 + 15)) line2h=$h2 " "the line edge drag did not make line 1 $((h1 + 15)) high"
+
+# The top scale's first line: its lower edge dragged 6 pixels down, then a
+# Ctrl-click inside it inserts a scale line.
+s1=$(field tscale1h)
+n=$(field tscales)
+drag_down scaleedge1 6
+wait_state " tscale1h=$((s1 + 6)) " "the scale line's edge drag did not make it $((s1 + 6)) high"
+read -r x y < <(at scaleedge1)
+xdotool mousemove "$x" $((y - 5)) keydown ctrl click 1 keyup ctrl
+wait_state " tscales=$((n + 1))\$" "a Ctrl-click in the scale did not insert a scale line"
 
 # The debug menu's selection table: nothing written while the developer
 # debug mode is off; with it on, the type and every selected cell.

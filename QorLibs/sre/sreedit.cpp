@@ -201,8 +201,7 @@ void cSRE::SRE_CellTE_Grow() {
   int32_t diff = hth - old;
   if ((diff > 0 && Rpt->AutoFitNotes) || (diff < 0 && Rpt->AutoFitOther)) {
     Bug_Str("_Expand_TERect");
-    Rpt->SRpt_Set_LineHth(SRE_Get_RptLineNum(line), int16_t(hth), false);
-    Rpt->SRpt_Lines_Changed_From(SRE_Get_RptLineNum(line));
+    SRE_Set_LineHth(line, int16_t(hth));
   }
 }
 
