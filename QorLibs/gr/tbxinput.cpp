@@ -151,6 +151,8 @@ bool Mouse_Still_Down() {
   return down;
 }
 
+bool Mouse_Is_Tracking() { return gHaveTrackPt && GetCapture(); }
+
 void Mouse_Get_GlobalPos(Pt *aPt) { gSource->mScreenPos(aPt); }
 
 void Mouse_Get_Pos(Pt *aPt) {
