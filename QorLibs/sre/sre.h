@@ -208,6 +208,12 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   int16_t Sums_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) override;
   void Sums_Track_Sel(Pt aPt, int16_t aSelType, int32_t aElem) override { SRE_Track_Sel(aPt, aSelType, aElem, 0); }
   void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) override;
+  // A sums row's title edited in place (sretitle.cpp).
+  bool Sums_Editing_Title(int32_t aPos, int16_t aN) override;
+  void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) override;
+  cTE *SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd);
+  // The edited title taken into its row; true (a title is always taken).
+  bool SRE_Take_Title();
 
   // The action strip's requests.
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override { SRE_Track_Sel(aPt, 5, aLine, 0); }

@@ -49,6 +49,7 @@
 #include "srptlrbf.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "timepersum.h"
 #include "testframe.h"
 #include "testlog.h"
 #include "uapp.h"
@@ -126,6 +127,21 @@ class cEditSRE : public cSRE {
   }
 };
 
+std::string Sum_Title(cSRpt *aRpt, int16_t aN) {
+  cStr t;
+  if (aRpt->TimePerSum) aRpt->TimePerSum->TimePerSum_Get_Title(1, aN, &t);
+  std::string text = Text_Of(t);
+  for (char &ch : text)
+    if (ch == ' ') ch = '_';
+  return text;
+}
+
+std::string Sum_Title_At(cSRpt *aRpt, int16_t aN) {
+  Rect r;
+  if (!aRpt->TimePerSum || !aRpt->TimePerSum->TimePerSum_Get_Part_Rect(12, 1, aN, true, &r)) return "-1,-1";
+  return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+}
+
 int16_t Top_ScaleHth(cSRpt *aRpt, int32_t aLine) {
   cScaleLineTbl *t = aRpt->SRpt_Get_TopLineTbl();
   ScaleLine *l = t ? t->ScaleLineTbl_Get_Line(aLine) : nullptr;
@@ -156,7 +172,7 @@ std::string State(cEditSRE *v) {
          " hoursw=" + std::to_string(hours ? hours->ColWth : -1) + " rec1=" + Rec_Text(1) + " rec2=" + Rec_Text(2) +
          " dirty=" + std::to_string(v->CellDirty) + " line1h=" + std::to_string(v->SRE_Get_LineHth(1)) +
          " line2h=" + std::to_string(v->SRE_Get_LineHth(2)) + " tscale1h=" + std::to_string(Top_ScaleHth(v->Rpt, 1)) +
-         " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
+         " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
 }
 
 void Log_State(cEditSRE *v) {
@@ -199,7 +215,8 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
          " c52=" + v->Center(5, 2) + " below=" + std::to_string((hb.left + hb.right) / 2) +
          "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2) +
          " lineedge1=" + v->Hit_At(int16_t(v->LinesRect.left + 20), v->LinesRect, Hit_Line_Edge, 1) +
-         " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1);
+         " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
+         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3);
 }
 
 double Ms_Since(std::chrono::steady_clock::time_point aStart, int32_t aCount) {
@@ -255,6 +272,13 @@ int main(int argc, char **argv) {
   cSRpt *rpt = SRpt_Finish_New(new cHthRpt, &name, gDB, kTasks);
   if (!rpt) return 2;
   Fix_Sample_Rpt(rpt, gDB, lines, 30);
+  if (!bench) {
+    // One row of time-period sums under the schedule, titled on both sides.
+    rpt->TimePerSum = TimePerSum_New(new cTimePerSum, rpt);
+    rpt->ShowTimePerSums = 1;
+    if (!rpt->TimePerSum || !rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0)) return 2;
+    rpt->TimePerSum->TimePerSum_Get_Row(1)->Title[2].Str_Set_CStr("Right");
+  }
   auto *w = static_cast<cUWnd *>(
       Wnd_New(new cReportWnd, WndKind_Captioned, WndStyle_NoOwner | WndStyle_Sizing, Rect{60, 60, 700, 480}, 0, 0));
   if (!w) return 3;

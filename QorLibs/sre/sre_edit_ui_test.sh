@@ -11,10 +11,11 @@
 # of cells of that column while the view scrolls; the Hours column's edge
 # dragged right widens it by the drag; line 1's lower edge dragged down
 # makes it taller, the top scale's first line's edge likewise, and a
-# Ctrl-click in that scale inserts a scale line; the debug menu's selection-table
+# Ctrl-click in that scale inserts a scale line; a click on the sums row's
+# title edits it, leaving the editor takes it; the debug menu's selection-table
 # command writes nothing with the debug mode off and every selected cell
-# with it on. Keeps screenshots of a cell being edited and of the rectangle
-# selection.
+# with it on. Keeps screenshots of a cell being edited, of the rectangle
+# selection and of the sums title being edited.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -162,6 +163,20 @@ ui_wait_log "$log" '^bug SelType, SelActCNum, SelCellLNum = 6, ' 20 || fail "no 
 ui_wait_log "$log" "^bug BlockSize, NumLines, SizeLine = [0-9]*, $n, 8\$" 20 || fail "no table header for $n cells"
 varnel_wait_for 20 bash -c "[ \$(grep -c '^bug  *Line #' '$log') -eq $n ]" ||
   fail "the dump holds $(grep -c '^bug  *Line #' "$log") lines, not $n"
+
+# The sums row's left title: a click opens an editor on it, the text typed
+# replaces it, and a click on a cell leaves it, the title taken.
+click sumtitle1
+wait_state ' sel=12 n=1 first=1,1 .* edit=1 text=Untitled ' "a click on the sums title opened no editor"
+xdotool key End
+for i in 1 2 3 4 5 6 7 8; do xdotool key BackSpace; done
+xdotool type --delay 80 'Load'
+wait_state ' sel=12 .* edit=1 text=Load ' "typing did not reach the title's editor"
+ui_shot "$win" "$out/sre_edit_title.png" || fail "no screenshot"
+click c32
+wait_state ' sel=7 .* title1=Load title3=Right ' "leaving the title's editor did not take the title"
+xdotool key Escape
+wait_state ' sel=0 ' "Escape did not end editing"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone $pid 30 || fail "the program did not end"

@@ -57,6 +57,11 @@ bool cSRE::SRE_Edit_Cell(int32_t aLine, int32_t aViewCol, int32_t aCellLine, int
 }
 
 void cSRE::SRE_Open_Editor(int16_t aType, const SelEntry &aEntry, int32_t aSelStart, int32_t aSelEnd) {
+  if (aType == 12) {
+    Util_Dispose_TE();
+    if (SRE_Port()) mTE = SRE_New_TitleTE(aEntry.LineNum, int16_t(aEntry.ColNum), aSelStart, aSelEnd);
+    return;
+  }
   if (aType != 7) return;
   SRE_Load_Cell_Rec(aEntry.LineNum, aEntry.ColNum, SelCellLNum);
   Util_Dispose_TE();
@@ -129,6 +134,7 @@ bool cSRE::SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID) {
 bool cSRE::Util_Can_Leave() {
   bool ok = true;
   if (SelType == 7) ok = SRE_Enter_CellTE() && SRE_Save_LRBf();
+  else if (SelType == 12) ok = SRE_Take_Title();
   return ok && cUtil::Util_Can_Leave();
 }
 
