@@ -28,6 +28,7 @@
 #include "util.h"
 
 class cDB;
+class cFld;
 class cSRE;
 class cSRE_SBar;
 class cSRptLRBf;
@@ -248,6 +249,16 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   bool SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID);
   void SRE_Click_Cell(Pt aPt, const HitRec &aRec);
   void SRE_Click_HotCell(Pt aPt, const HitRec &aRec);
+  // A left click on a cell whose field acts on clicks: the field, the
+  // record of the value, the cell and its style handed to the field's
+  // click; true when it acted, else the cell is selected.
+  bool SRE_Hot_Cell_Act(Pt aPt, const HitRec &aRec);
+  // The field's own click on its value; no framework field acts on clicks,
+  // the application's view answers for its own (links and the like).
+  virtual bool SRE_Hot_Field_Click(cFld *aFld, uint16_t aFileID, uint16_t aRecID, const Rect &aCell,
+                                   const TStyle &aStyle, Pt aPt) {
+    return false;
+  }
   // The editor's text-selection drag: false (stop) once the mouse is 30
   // pixels out of the cell, the line and column it went to kept.
   bool SRE_CellTE_Track();

@@ -51,6 +51,12 @@ bool cSRE::SRE_Edit_Cell(int32_t aLine, int32_t aViewCol, int32_t aCellLine, int
   if (SelType) Util_Leave();
   SelEntry e = SRE_Make_LineCol(aLine, aViewCol);
   SRE_Set_SelType(7, aStart, aEnd, &e, aCellLine);
+  // A new linked value typed into a middle- or bottom-aligned cell moves
+  // the block of values by a line: the whole cell is drawn again.
+  if (SelCellLNum > 0 && mTE && mTE->mTInfo.TVAlign != 0 && LRBf && !LRBf->mBaseRecID) {
+    SRE_Inval_Cell(0, aLine, aViewCol, 0, false);
+    CellDirty = 1;
+  }
   if (mActive && mShown) SRE_Set_Sel_Focus(true);
   SRE_Sel_Changed();
   return true;
@@ -263,7 +269,20 @@ void cSRE::SRE_CellTE_Drag_Out(int32_t aLine, int32_t aViewCol) {
 void cSRE::SRE_Click_HotCell(Pt aPt, const HitRec &aRec) {
   if (!CurUtil_Can_Leave_Here()) return;
   if (CurUtil) CurUtil_Leave();
-  // Until fields act on clicks themselves, a hot cell is selected as a cell.
+  if (!Is_Context_Click() && SRE_Hot_Cell_Act(aPt, aRec)) return;
+  // A context click, or a field that did not act: the cell is selected.
   SRE_Click_Sel(6, SelClick_Replace, SRE_Make_LineCol(aRec.Num1, aRec.Num2));
   SRE_Sel_Changed();
+}
+
+bool cSRE::SRE_Hot_Cell_Act(Pt aPt, const HitRec &aRec) {
+  int32_t pos = SRE_Col_DisPos(aRec.Num2);
+  ColRec *c = pos ? Rpt->SRpt_Get_Col(pos) : nullptr;
+  cFld *fld = c && DB && c->FldID ? DB->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  if (!fld || !SRE_Get_RecID(aRec.Num1)) return false;
+  uint16_t file = c->FileID, rec = SRE_Get_RecID(aRec.Num1);
+  if (file != Rpt->mBaseFileID) SRE_Get_Cell_Rec(aRec.Num1, aRec.Num2, aRec.Num3, &file, &rec);
+  if (!rec || !SRE_Port()) return false;
+  Rect cell = SRE_Get_Sel_Rect(6, 0, aRec.Num1, aRec.Num2, 0, Rect{}, true, true, false);
+  return SRE_Hot_Field_Click(fld, file, rec, cell, Rpt->SRpt_Get_Col_DataTInfo(pos), aPt);
 }
