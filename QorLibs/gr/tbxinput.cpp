@@ -32,11 +32,42 @@ void System_Pos(Pt *aPt) {
   *aPt = Pt{int16_t(p.x), int16_t(p.y)};
 }
 
-const TbxMouseSource kSystem{System_Down, System_Pos, Tick_Wait};
-const TbxMouseSource *gSource = &kSystem;
-
 // The window mouse positions are relative to: the port's, else the capture.
 HWND Track_Window() { return GrPort.mOwner && GrPort.mOwner->mHWnd ? GrPort.mOwner->mHWnd : GetCapture(); }
+
+// While the mouse is captured, a drag reads the pointer from the thread's
+// own queued mouse messages, whose points are those of the input itself.
+// The system's cursor position can lag input already queued (under Wine it
+// answers a cached position for a while after each change), so a drag
+// polled from it alone sees a stale pointer when input arrives quickly.
+Pt gTrackPt{};
+bool gHaveTrackPt = false;
+
+// Takes the queued moves off the queue, keeping the last point; answers
+// whether the button's release is queued next (it stays for the window).
+bool Take_Queued_Moves() {
+  if (!GetCapture()) return false;
+  MSG m;
+  while (PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE)) {
+    if (m.message != WM_MOUSEMOVE && m.message != WM_LBUTTONUP) return false;
+    gTrackPt = Pt{int16_t(m.pt.x), int16_t(m.pt.y)};
+    gHaveTrackPt = true;
+    if (m.message == WM_LBUTTONUP) return true;
+    PeekMessageW(&m, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
+  }
+  return false;
+}
+
+bool Track_Down() { return !Take_Queued_Moves() && System_Down(); }
+
+void Track_Pos(Pt *aPt) {
+  Take_Queued_Moves();
+  if (gHaveTrackPt && GetCapture()) *aPt = gTrackPt;
+  else System_Pos(aPt);
+}
+
+const TbxMouseSource kSystem{Track_Down, Track_Pos, Tick_Wait};
+const TbxMouseSource *gSource = &kSystem;
 
 bool Down(int aVirtualKey) { return (GetAsyncKeyState(aVirtualKey) & 0x8000) != 0; }
 
@@ -55,6 +86,7 @@ void Tbx_Set_Message(const MSG *aMsg) {
   gHaveMsg = aMsg != nullptr;
   gMsgCounted = false;
   if (aMsg) gMsg = *aMsg;
+  gHaveTrackPt = false;
 }
 
 const MSG *Tbx_Message() { return gHaveMsg ? &gMsg : nullptr; }
@@ -103,12 +135,23 @@ bool Mouse_Still_Down() {
   bool down = gSource->mDown();
   HWND w = Track_Window();
   if (down) {
-    if (w && GetCapture() != w) SetCapture(w);
-  } else if (GetCapture()) {
-    ReleaseCapture();
+    if (w && GetCapture() != w) {
+      SetCapture(w);
+      // The drag starts from the point of the last message taken: the press.
+      if (!gHaveTrackPt) {
+        DWORD at = GetMessagePos();
+        gTrackPt = Pt{int16_t(LOWORD(at)), int16_t(HIWORD(at))};
+        gHaveTrackPt = true;
+      }
+    }
+  } else {
+    gHaveTrackPt = false;
+    if (GetCapture()) ReleaseCapture();
   }
   return down;
 }
+
+bool Mouse_Is_Tracking() { return gHaveTrackPt && GetCapture(); }
 
 void Mouse_Get_GlobalPos(Pt *aPt) { gSource->mScreenPos(aPt); }
 

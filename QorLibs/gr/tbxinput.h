@@ -51,6 +51,9 @@ void Tbx_Install_Mouse(const TbxMouseSource *aSource);   // null: the system's
 void Tbx_Wait(int32_t aTicks);   // the mouse source's wait
 
 bool Mouse_Still_Down();
+// A drag is tracking the held button: its loop reads the queued mouse
+// moves, which also delivers messages other threads send meanwhile.
+bool Mouse_Is_Tracking();
 void Mouse_Get_Pos(Pt *aPt);          // client coordinates of the port's window
 void Mouse_Get_GlobalPos(Pt *aPt);
 // 1 a horizontal drag, 2 a vertical one, 0 released first, -1 timed out

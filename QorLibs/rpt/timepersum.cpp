@@ -523,6 +523,17 @@ void cTimePerSum::TimePerSum_Get_Title(int32_t aPos, int16_t aN, cStr *aOut) {
   if (row && (aN == 1 || aN == 3)) aOut->Str_Set(&row->Title[aN - 1]);
 }
 
+void cTimePerSum::TimePerSum_Take_Title(int32_t aPos, int16_t aN, const cStr &aText) {
+  TimePerSumRow *row = TimePerSum_Get_Row(aPos);
+  if (!row || (aN != 1 && aN != 3)) return;
+  cStr &title = row->Title[aN - 1];
+  // Texts compare over their first 255 characters: longer ones are taken.
+  if (title.mLen == aText.mLen && aText.mLen <= 255 && title.Str_Cmp(&aText) == 0) return;
+  title.Str_Set(&aText);
+  if (Rpt) Rpt->SRpt_Set_Changed();
+  TimePerSum_Inval(false);
+}
+
 // Items of a deleted field sum nothing from then on.
 void cTimePerSum::TimePerSum_Fld_Deleted(uint16_t aFileID, uint16_t aFldID) {
   bool any = false;

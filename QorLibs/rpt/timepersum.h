@@ -197,6 +197,9 @@ class cTimePerSum : public cObj {
   void TimePerSum_Set_Row_Hth(int32_t aPos, int16_t aHth, bool aRelayout, bool aRedraw);
   int32_t TimePerSum_Get_NumValues();
   void TimePerSum_Get_Title(int32_t aPos, int16_t aN, cStr *aOut);
+  // An edited title (n 1 or 3) taken into its row: the report changes and
+  // the band is drawn again when the text differs.
+  void TimePerSum_Take_Title(int32_t aPos, int16_t aN, const cStr &aText);
   void TimePerSum_Fld_Deleted(uint16_t aFileID, uint16_t aFldID);
   void TimePerSum_Set_Hold(bool aOn, bool aRegenerate, bool aInval);
   void TimePerSum_Inval(bool aOnlyDirty);

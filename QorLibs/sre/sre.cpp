@@ -16,6 +16,7 @@
 #include "sresbar.h"
 #include "srptlrbf.h"
 #include "te.h"
+#include "timepersum.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -297,6 +298,8 @@ void cSRE::Util_Leave() {
     SRE_Inval_Cell(0, line, col, cellLine, false);
     CellDirty = 0;
   }
+  // The title is drawn again where its editor stood.
+  if (was == 12 && Rpt && Rpt->TimePerSum) Rpt->TimePerSum->TimePerSum_Inval(false);
   if (was) SRE_Sel_Changed();
 }
 

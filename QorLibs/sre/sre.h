@@ -28,6 +28,7 @@
 #include "util.h"
 
 class cDB;
+class cFld;
 class cSRE;
 class cSRE_SBar;
 class cSRptLRBf;
@@ -184,6 +185,23 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // Line drags of a held button (1 horizontal, 2 vertical) from aPt with the
   // edge anchored at aAnchor: the new size, or NilShort without a move.
   int16_t SRE_Drag_Edge(Pt aPt, int16_t aAxis, Pt aAnchor, int16_t aMin);
+  // Heights dragged (sreheights.cpp): a line's lower edge (10 pixels at
+  // least), a top scale line's lower edge, a bottom one's upper edge.
+  void SRE_Track_LineHth(Pt aPt, const HitRec &aRec);
+  void SRE_Track_TopScaleHth(Pt aPt, const HitRec &aRec);
+  void SRE_Track_BotScaleHth(Pt aPt, const HitRec &aRec);
+  // A height given to a view line or scale line, or to every selected one
+  // when it is selected (lines: type 5; scale lines: 3 top, 4 bottom).
+  void SRE_Set_LineHth(int32_t aLine, int16_t aHth);
+  void SRE_Set_TopScaleHth(int32_t aLine, int16_t aHth) { SRE_Set_ScaleHth(3, aLine, aHth); }
+  void SRE_Set_BotScaleHth(int32_t aLine, int16_t aHth) { SRE_Set_ScaleHth(4, aLine, aHth); }
+  void SRE_Set_ScaleHth(int16_t aSelType, int32_t aLine, int16_t aHth);
+  // A default scale line inserted at a position of the top (1) or bottom
+  // (2) band, leaving the view first while scale lines are selected.
+  void SRE_Insert_ScaleLine(int16_t aBand, int32_t aPos);
+  // A click on the schedule's lines: traces the direction it was dragged
+  // in, or the date and time under a click. The application replaces it.
+  virtual void SRE_Schdl_Click(Pt aPt, const HitRec &aRec);
   // The sums' requests.
   bool Sums_Leave_Editing() override { return CurUtil_Can_Leave_Here(); }
   void Sums_Set_Cursor(int32_t aCursor) override;
@@ -191,6 +209,12 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   int16_t Sums_Drag_VLine(Pt aPt, int16_t aMinX, int16_t aMaxX) override;
   void Sums_Track_Sel(Pt aPt, int16_t aSelType, int32_t aElem) override { SRE_Track_Sel(aPt, aSelType, aElem, 0); }
   void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) override;
+  // A sums row's title edited in place (sretitle.cpp).
+  bool Sums_Editing_Title(int32_t aPos, int16_t aN) override;
+  void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) override;
+  cTE *SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd);
+  // The edited title taken into its row; true (a title is always taken).
+  bool SRE_Take_Title();
 
   // The action strip's requests.
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override { SRE_Track_Sel(aPt, 5, aLine, 0); }
@@ -225,6 +249,16 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   bool SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID);
   void SRE_Click_Cell(Pt aPt, const HitRec &aRec);
   void SRE_Click_HotCell(Pt aPt, const HitRec &aRec);
+  // A left click on a cell whose field acts on clicks: the field, the
+  // record of the value, the cell and its style handed to the field's
+  // click; true when it acted, else the cell is selected.
+  bool SRE_Hot_Cell_Act(Pt aPt, const HitRec &aRec);
+  // The field's own click on its value; no framework field acts on clicks,
+  // the application's view answers for its own (links and the like).
+  virtual bool SRE_Hot_Field_Click(cFld *aFld, uint16_t aFileID, uint16_t aRecID, const Rect &aCell,
+                                   const TStyle &aStyle, Pt aPt) {
+    return false;
+  }
   // The editor's text-selection drag: false (stop) once the mouse is 30
   // pixels out of the cell, the line and column it went to kept.
   bool SRE_CellTE_Track();

@@ -2,17 +2,21 @@
 // report view, for tests that edit and select in it as a user would. The
 // log named by the first argument gets:
 //   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y
-//        below=X,Y edge2=X,Y
+//        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
 //     middles of the cells (line, view column) 1,1 1,2 3,2 and 5,2, a point
-//     under the lines (over the horizontal bar) and a point on the right
-//     edge band of column 2 (Hours) in the heading
+//     under the lines (over the horizontal bar), a point on the right
+//     edge band of column 2 (Hours) in the heading, on line 1's lower edge
+//     and on the lower edge of the top scale's first line
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
-//         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D
+//         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
+//         line2h=H tscale1h=H tscales=N
 //     whenever it changes: the selection type, its entries, the first and
 //     last, the smallest and largest view column selected, whether an
 //     editor is open and its text (spaces as _), the vertical bar's
-//     position, the width of Hours, and what records 1 and 2 hold
+//     position, the width of Hours, what records 1 and 2 hold, the heights
+//     of lines 1 and 2 and of the top scale's first line, and how many
+//     lines the top scale has
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
 //   alert TEXT
@@ -29,12 +33,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "appwnd.h"
 #include "grport.h"
 #include "msgbox.h"
 #include "msgloop.h"
+#include "scaleln.h"
 #include "bug.h"
 #include "sre.h"
 #include "sre_testkit.h"
@@ -43,6 +49,7 @@
 #include "srptlrbf.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "timepersum.h"
 #include "testframe.h"
 #include "testlog.h"
 #include "uapp.h"
@@ -62,6 +69,17 @@ void Log_State(cEditSRE *v);
 std::string Rec_Text(uint16_t aRec) {
   return Get_Text(gDB, kTasks, kTasks, kTitle, aRec) + "/" + Get_Text(gDB, kTasks, kTasks, kHours, aRec);
 }
+
+// The framework's report keeps no line heights: this one keeps those set.
+class cHthRpt : public cSRpt {
+ public:
+  std::map<int32_t, int16_t> mHths;
+  void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool) override { mHths[aLine] = aHth; }
+  int16_t SRpt_Get_LineHth(int32_t aLine) override {
+    auto it = mHths.find(aLine);
+    return it == mHths.end() ? DefLineHth : it->second;
+  }
+};
 
 class cEditSRE : public cSRE {
  public:
@@ -92,7 +110,43 @@ class cEditSRE : public cSRE {
     }
     return "-1,-1";
   }
+  // The first point, going down at aX through aBand, that hits a kind for
+  // element aNum.
+  std::string Hit_At(int16_t aX, const Rect &aBand, int16_t aKind, int32_t aNum) {
+    for (int16_t y = aBand.top; y < aBand.bottom; ++y) {
+      HitRec rec;
+      int32_t cursor;
+      if (SRE_Hit_Test(Pt{aX, y}, 1, 0, false, &rec, &cursor) && rec.Type == aKind && rec.Num1 == aNum)
+        return std::to_string(aX) + "," + std::to_string(y + 2);
+    }
+    return "-1,-1";
+  }
+  int16_t Schdl_X() {
+    Rect r = SRE_Get_Sel_Rect(6, 0, 1, Rpt->SchdlBeforeRptCol, 0, Rect{}, true, true, false);
+    return int16_t((r.left + r.right) / 2);
+  }
 };
+
+std::string Sum_Title(cSRpt *aRpt, int16_t aN) {
+  cStr t;
+  if (aRpt->TimePerSum) aRpt->TimePerSum->TimePerSum_Get_Title(1, aN, &t);
+  std::string text = Text_Of(t);
+  for (char &ch : text)
+    if (ch == ' ') ch = '_';
+  return text;
+}
+
+std::string Sum_Title_At(cSRpt *aRpt, int16_t aN) {
+  Rect r;
+  if (!aRpt->TimePerSum || !aRpt->TimePerSum->TimePerSum_Get_Part_Rect(12, 1, aN, true, &r)) return "-1,-1";
+  return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+}
+
+int16_t Top_ScaleHth(cSRpt *aRpt, int32_t aLine) {
+  cScaleLineTbl *t = aRpt->SRpt_Get_TopLineTbl();
+  ScaleLine *l = t ? t->ScaleLineTbl_Get_Line(aLine) : nullptr;
+  return l ? l->Hth : -1;
+}
 
 std::string State(cEditSRE *v) {
   int32_t n = v->SRE_Num_Sel(), lo = 0, hi = 0;
@@ -116,7 +170,9 @@ std::string State(cEditSRE *v) {
          std::to_string(l.ColNum) + " cols=" + std::to_string(lo) + "-" + std::to_string(hi) +
          " edit=" + (v->mTE ? "1" : "0") + " text=" + text + " vpos=" + std::to_string(v->VBarPos) +
          " hoursw=" + std::to_string(hours ? hours->ColWth : -1) + " rec1=" + Rec_Text(1) + " rec2=" + Rec_Text(2) +
-         " dirty=" + std::to_string(v->CellDirty);
+         " dirty=" + std::to_string(v->CellDirty) + " line1h=" + std::to_string(v->SRE_Get_LineHth(1)) +
+         " line2h=" + std::to_string(v->SRE_Get_LineHth(2)) + " tscale1h=" + std::to_string(Top_ScaleHth(v->Rpt, 1)) +
+         " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
 }
 
 void Log_State(cEditSRE *v) {
@@ -157,7 +213,10 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
   return "geom origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " lines=" +
          Rect_Text(v->LinesRect) + " c11=" + v->Center(1, 1) + " c12=" + v->Center(1, 2) + " c32=" + v->Center(3, 2) +
          " c52=" + v->Center(5, 2) + " below=" + std::to_string((hb.left + hb.right) / 2) +
-         "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2);
+         "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2) +
+         " lineedge1=" + v->Hit_At(int16_t(v->LinesRect.left + 20), v->LinesRect, Hit_Line_Edge, 1) +
+         " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
+         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3);
 }
 
 double Ms_Since(std::chrono::steady_clock::time_point aStart, int32_t aCount) {
@@ -210,9 +269,16 @@ int main(int argc, char **argv) {
   int32_t lines = bench ? 60000 : 60;
   gDB = Cal_Sample_DB(lines - 3);
   cStr name("Schedule");
-  cSRpt *rpt = SRpt_Finish_New(new cSRpt, &name, gDB, kTasks);
+  cSRpt *rpt = SRpt_Finish_New(new cHthRpt, &name, gDB, kTasks);
   if (!rpt) return 2;
   Fix_Sample_Rpt(rpt, gDB, lines, 30);
+  if (!bench) {
+    // One row of time-period sums under the schedule, titled on both sides.
+    rpt->TimePerSum = TimePerSum_New(new cTimePerSum, rpt);
+    rpt->ShowTimePerSums = 1;
+    if (!rpt->TimePerSum || !rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0)) return 2;
+    rpt->TimePerSum->TimePerSum_Get_Row(1)->Title[2].Str_Set_CStr("Right");
+  }
   auto *w = static_cast<cUWnd *>(
       Wnd_New(new cReportWnd, WndKind_Captioned, WndStyle_NoOwner | WndStyle_Sizing, Rect{60, 60, 700, 480}, 0, 0));
   if (!w) return 3;

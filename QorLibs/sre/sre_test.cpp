@@ -38,11 +38,11 @@ struct Shown {
   cTestRpt *rpt = New_Rpt(db, kTasks);
   cUWnd *wnd = nullptr;
   cSRE *view = nullptr;
-  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}) {
+  explicit Shown(Rect aRect = Rect{40, 40, 520, 360}, cSRE *aView = nullptr) {
     Fix_Sample_Rpt(rpt, db, 60, 120);
     wnd = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, WndStyle_NoOwner, aRect, 0, 0));
     wnd->mDisposeOnClose = 0;
-    view = SRE_New(SRpt_New_SRE(rpt), Rect{0, 0, 0, 0}, db, rpt, 7);
+    view = SRE_New(aView ? aView : SRpt_New_SRE(rpt), Rect{0, 0, 0, 0}, db, rpt, 7);
     wnd->UWnd_Insert_Util(view, 7, 0);
     view->Util_Set_Wnd(wnd);
     Wnd_Create(wnd);
@@ -315,6 +315,46 @@ TEST_F(SRE, CursorsAndClicksByHit) {
     EXPECT_EQ(v->SelType, 0) << "a click on nothing ends editing";
     EXPECT_EQ(v->mTE, nullptr);
   }
+}
+
+// A view whose every cell's field acts on clicks, acting or not as told.
+class cHotSRE : public cSRE {
+ public:
+  bool mAct = false;
+  int32_t mCalls = 0;
+  uint16_t mRecID = 0;
+  bool SRE_Hot_Cell_Test(Pt, int32_t, int32_t, int32_t *aCursor) override {
+    *aCursor = 32649;
+    return true;
+  }
+  bool SRE_Hot_Field_Click(cFld *aFld, uint16_t, uint16_t aRecID, const Rect &, const TStyle &, Pt) override {
+    ++mCalls;
+    mRecID = aFld ? aRecID : 0;
+    return mAct;
+  }
+};
+
+// A click on a cell whose field acts on clicks hands the line's record to
+// the field; a field that acts keeps the selection as it was, one that
+// does not leaves the cell selected.
+TEST_F(SRE, HotCellsActOrAreSelected) {
+  auto *hot = new cHotSRE;
+  Shown s(Rect{40, 40, 520, 360}, hot);
+  Pt p{int16_t(hot->ColRect[0].left + 30), int16_t(hot->LinesRect.top + 30)};
+  HitRec rec;
+  int32_t cursor = 0;
+  ASSERT_TRUE(hot->SRE_Hit_Test(p, 2, 0, false, &rec, &cursor));
+  ASSERT_EQ(rec.Type, Hit_Hot_Cell);
+  EXPECT_TRUE(hot->Util_Click(p));
+  EXPECT_EQ(hot->mCalls, 1);
+  EXPECT_EQ(hot->mRecID, hot->SRE_Get_RecID(rec.Num1));
+  EXPECT_EQ(hot->SelType, 6) << "a field that did not act leaves the cell selected";
+  EXPECT_EQ(hot->SRE_Get_Sel(1).LineNum, rec.Num1);
+  hot->Util_Leave();
+  hot->mAct = true;
+  EXPECT_TRUE(hot->Util_Click(p));
+  EXPECT_EQ(hot->mCalls, 2);
+  EXPECT_EQ(hot->SelType, 0) << "a field that acted leaves the selection alone";
 }
 
 // The window's pixels.

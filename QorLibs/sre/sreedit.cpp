@@ -51,12 +51,23 @@ bool cSRE::SRE_Edit_Cell(int32_t aLine, int32_t aViewCol, int32_t aCellLine, int
   if (SelType) Util_Leave();
   SelEntry e = SRE_Make_LineCol(aLine, aViewCol);
   SRE_Set_SelType(7, aStart, aEnd, &e, aCellLine);
+  // A new linked value typed into a middle- or bottom-aligned cell moves
+  // the block of values by a line: the whole cell is drawn again.
+  if (SelCellLNum > 0 && mTE && mTE->mTInfo.TVAlign != 0 && LRBf && !LRBf->mBaseRecID) {
+    SRE_Inval_Cell(0, aLine, aViewCol, 0, false);
+    CellDirty = 1;
+  }
   if (mActive && mShown) SRE_Set_Sel_Focus(true);
   SRE_Sel_Changed();
   return true;
 }
 
 void cSRE::SRE_Open_Editor(int16_t aType, const SelEntry &aEntry, int32_t aSelStart, int32_t aSelEnd) {
+  if (aType == 12) {
+    Util_Dispose_TE();
+    if (SRE_Port()) mTE = SRE_New_TitleTE(aEntry.LineNum, int16_t(aEntry.ColNum), aSelStart, aSelEnd);
+    return;
+  }
   if (aType != 7) return;
   SRE_Load_Cell_Rec(aEntry.LineNum, aEntry.ColNum, SelCellLNum);
   Util_Dispose_TE();
@@ -129,6 +140,7 @@ bool cSRE::SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID) {
 bool cSRE::Util_Can_Leave() {
   bool ok = true;
   if (SelType == 7) ok = SRE_Enter_CellTE() && SRE_Save_LRBf();
+  else if (SelType == 12) ok = SRE_Take_Title();
   return ok && cUtil::Util_Can_Leave();
 }
 
@@ -201,8 +213,7 @@ void cSRE::SRE_CellTE_Grow() {
   int32_t diff = hth - old;
   if ((diff > 0 && Rpt->AutoFitNotes) || (diff < 0 && Rpt->AutoFitOther)) {
     Bug_Str("_Expand_TERect");
-    Rpt->SRpt_Set_LineHth(SRE_Get_RptLineNum(line), int16_t(hth), false);
-    Rpt->SRpt_Lines_Changed_From(SRE_Get_RptLineNum(line));
+    SRE_Set_LineHth(line, int16_t(hth));
   }
 }
 
@@ -258,7 +269,20 @@ void cSRE::SRE_CellTE_Drag_Out(int32_t aLine, int32_t aViewCol) {
 void cSRE::SRE_Click_HotCell(Pt aPt, const HitRec &aRec) {
   if (!CurUtil_Can_Leave_Here()) return;
   if (CurUtil) CurUtil_Leave();
-  // Until fields act on clicks themselves, a hot cell is selected as a cell.
+  if (!Is_Context_Click() && SRE_Hot_Cell_Act(aPt, aRec)) return;
+  // A context click, or a field that did not act: the cell is selected.
   SRE_Click_Sel(6, SelClick_Replace, SRE_Make_LineCol(aRec.Num1, aRec.Num2));
   SRE_Sel_Changed();
+}
+
+bool cSRE::SRE_Hot_Cell_Act(Pt aPt, const HitRec &aRec) {
+  int32_t pos = SRE_Col_DisPos(aRec.Num2);
+  ColRec *c = pos ? Rpt->SRpt_Get_Col(pos) : nullptr;
+  cFld *fld = c && DB && c->FldID ? DB->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  if (!fld || !SRE_Get_RecID(aRec.Num1)) return false;
+  uint16_t file = c->FileID, rec = SRE_Get_RecID(aRec.Num1);
+  if (file != Rpt->mBaseFileID) SRE_Get_Cell_Rec(aRec.Num1, aRec.Num2, aRec.Num3, &file, &rec);
+  if (!rec || !SRE_Port()) return false;
+  Rect cell = SRE_Get_Sel_Rect(6, 0, aRec.Num1, aRec.Num2, 0, Rect{}, true, true, false);
+  return SRE_Hot_Field_Click(fld, file, rec, cell, Rpt->SRpt_Get_Col_DataTInfo(pos), aPt);
 }

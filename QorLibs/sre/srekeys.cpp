@@ -77,7 +77,9 @@ bool cSRE::Util_Do_KeyDown() {
     SRE_Scroll_Bar(2, key == VK_PRIOR ? -page : page);
     return true;
   }
-  if ((key == VK_HOME || key == VK_END) && SelType != 7 && VSBar) {
+  // Home and End scroll the view unless an editor (a cell's, a title's) is
+  // open: there they move the caret.
+  if ((key == VK_HOME || key == VK_END) && SelType != 7 && !mTE && VSBar) {
     SRE_Scroll_Bar(2, key == VK_HOME ? -VBarPos : 0x3FFFFFFF);
     return true;
   }

@@ -42,6 +42,12 @@ void cSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       break;
     }
     case Hit_Col_Edge: SRE_Track_ColWth(aPt, aRec); break;
+    case Hit_TopScaleLine_Edge: SRE_Track_TopScaleHth(aPt, aRec); break;
+    case Hit_BotScaleLine_Edge: SRE_Track_BotScaleHth(aPt, aRec); break;
+    case Hit_TopScaleLine_Ins: SRE_Insert_ScaleLine(1, aRec.Num1); break;
+    case Hit_BotScaleLine_Ins: SRE_Insert_ScaleLine(2, aRec.Num1); break;
+    case Hit_SchdlLines: SRE_Schdl_Click(aPt, aRec); break;
+    case Hit_Line_Edge: SRE_Track_LineHth(aPt, aRec); break;
     case Hit_SchdlCol_Edge: {
       int32_t l = 0, r = 0;
       if (!SRE_Get_Col_XRange(aRec.Num2, 0, false, &l, &r)) break;

@@ -134,20 +134,28 @@ class cSumPeriodDraw : public c_TimePerSumItr {
 };
 
 void Draw_Title(cTimePerSum *s, int32_t aRow, int16_t aN) {
-  TimePerSumRow *row = s->TimePerSum_Get_Row(aRow);
   Rect cell;
-  if (!row || !s->TimePerSum_Get_Part_Rect(12, aRow, aN, false, &cell)) return;
+  TInfo ti;
+  EInfo ei;
+  if (!TimePerSum_Title_Layout(s, aRow, aN, &cell, &ti, &ei)) return;
   cStr title;
   s->TimePerSum_Get_Title(aRow, aN, &title);
   if (!title.mLen) return;
-  TInfo ti = TInfo_From_Stored(aN == 1 ? row->LTitleTInfo : row->RTitleTInfo);
-  EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, true, true, TE_Screen_Measure());
-  ei.EMaxLen = TE_Max_Len;
   Gr_Pen_Normal();
   TE_Draw_Text(ti, ei, cell, cell, &title, false);
 }
 
 }  // namespace
+
+bool TimePerSum_Title_Layout(cTimePerSum *aSums, int32_t aRow, int16_t aN, Rect *aRect, TInfo *aTInfo,
+                             EInfo *aEInfo) {
+  TimePerSumRow *row = aSums ? aSums->TimePerSum_Get_Row(aRow) : nullptr;
+  if (!row || (aN != 1 && aN != 3) || !aSums->TimePerSum_Get_Part_Rect(12, aRow, aN, false, aRect)) return false;
+  *aTInfo = TInfo_From_Stored(aN == 1 ? row->LTitleTInfo : row->RTitleTInfo);
+  *aEInfo = EInfo_Make(*aTInfo, 0, 2, 1, 0, true, true, TE_Screen_Measure());
+  aEInfo->EMaxLen = TE_Max_Len;
+  return true;
+}
 
 SumBarFrame TimePerSum_Bar_Frame(const Rect &aInner, bool aCentred, int32_t aLabelRoom) {
   int32_t h = aInner.bottom - aInner.top;

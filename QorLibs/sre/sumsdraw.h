@@ -18,6 +18,11 @@ class cColSum;
 
 // The time-period sums band; the sums take their rectangles from the view.
 void TimePerSum_Draw(cSREDraw &aView, cTimePerSum *aSums);
+// A row's title n (1 or 3): its rectangle (under column group n) and the
+// text and edit styles it is drawn with, which its editor shares so that
+// the text stays where it was drawn; false without the row.
+bool TimePerSum_Title_Layout(cTimePerSum *aSums, int32_t aRow, int16_t aN, Rect *aRect, TInfo *aTInfo,
+                             EInfo *aEInfo);
 // The column summaries of every shown column whose cell meets the update
 // region, one statistic a line, labelled as the cell has room for.
 void ColSum_Draw(cSREDraw &aView, cColSum *aSums);

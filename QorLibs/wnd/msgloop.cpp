@@ -151,6 +151,9 @@ void UApp_Do_Char() {
 }
 
 void UApp_Do_Idle() {
+  // The tick arrives inside a drag's loop, which reads the queue: idle work
+  // (hover cursors, drawing) waits until the drag ends.
+  if (Mouse_Is_Tracking()) return;
   if (Idle_On(Idle_Hover)) Track_Hover();
   if (Idle_On(Idle_Tips) && gIdle.mToolTip_Steps) gIdle.mToolTip_Steps();
   if (Idle_On(Idle_Caret) && gIdle.mBlink_Caret) gIdle.mBlink_Caret();
