@@ -7,6 +7,13 @@
 #           Escape gives the form view back; the
 #           document saved and read by a fresh process holds the object at
 #           its new place
+#   tools   in the editor the tools palette shows the arrow; the rectangle
+#           tool chosen there draws a rectangle by a drag, after which the
+#           arrow is back; the static text tool draws a text that is typed
+#           in place; selected, the text palette's Bold makes it bold; a
+#           guide dragged from the top ruler stays on the page
+#           (screenshots); a fresh process reads back the rectangle, the
+#           bold text and the guide
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -119,6 +126,84 @@ setup)
   read -r _ _ _ _ _ l0 t0 _ <<<"$before"
   read -r _ _ _ _ _ l1 t1 _ <<<"$after"
   [ $((l1 - l0)) -ge 40 ] && [ $((t1 - t0)) -ge 25 ] || fail "saved object did not move: '$before' -> '$after'"
+  ;;
+
+tools)
+  reset_state
+  doc="$work/tools.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 641
+  wait_new "$log" '^form editor shown$' "$n" 20
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  wait_new "$log" '^form palette text at ' "$n" 20
+  wait_new "$log" '^form editor page area at ' "$n" 20
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r sx sy <<<"$(grep -a '^form palette text at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r px py <<<"$(place "$log" 'form editor page area at ')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  ui_shot "$win" "$out/formedit_palettes.png"
+  # The rectangle tool (button 6, the sixth from the left) and a drag of
+  # 120 by 50 below the data object.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 600$' "$n" 20
+  x=$((ox - 80)) y=$((oy + 60))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 20)) $((y + s * 9)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor made 6 2$' "$n" 20
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  # The static text tool (button 3) and a text typed in place.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  x=$((ox - 80)) y=$((oy + 150))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 25)) $((y + s * 5)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor made 3 3$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "Hello"
+  # A press on the empty page ends the typing; one on the text selects it.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x + 75)) $((y + 15)) click 1
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  # Bold in the text palette (its first button, under the matrices).
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
+  wait_new "$log" '^form palette text at .* shows 1$' "$n" 20
+  # A guide dragged from the top ruler 120 pixels into the page.
+  n=$(wc -l <"$log")
+  x=$((px + 150)) y=$((py - 10))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync "$x" $((y + s * 22)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor guides 1 1:' "$n" 20
+  ui_shot "$win" "$out/formedit_tools.png"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view shown$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*tools\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^form 1 Plan .* objects=3$' || fail "not three objects: $dump"
+  echo "$dump" | grep -q '^object 1 2 kind=1 at ' || fail "no rectangle: $dump"
+  echo "$dump" | grep -q '^object 1 3 kind=.* style=1 text=Hello$' || fail "no bold text: $dump"
+  echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -3,15 +3,19 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "dbfpkg.h"
 #include "formeditcmds.h"
 #include "formview.h"
 #include "imdocwnd.h"
+#include "imformpal_win.h"
 #include "pictio.h"
 #include "qorform.h"
 #include "rectpt.h"
+#include "ruler.h"
 #include "tbxscrap.h"
 #include "uapp.h"
 #include "undocmd.h"
@@ -77,8 +81,24 @@ bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
 }
 
 void cIMFormEdit::Util_Show_Active(bool aOn) {
-  if (aOn && wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kEditorPalSet);
+  if (aOn && wCtrlPalMgr) {
+    IMFormPal_Ensure_Set();
+    if (wCtrlPalMgr->mCurSet != wCtrlPalMgr->CtrlPalMgr_Get_PalSet(kEditorPalSet))
+      wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kEditorPalSet);
+  }
   QorFormEdit::Util_Show_Active(aOn);
+  if (aOn) IMFormPal_VDate();
+}
+
+cFormToolPalCPan *cIMFormEdit::FormEdit_Get_ToolPal() { return IMFormPal_Tools(); }
+
+cFormTextPalCPan *cIMFormEdit::FormEdit_Get_TextPal() { return IMFormPal_Text(); }
+
+// The log tells the tool that made the object and how many there are.
+void cIMFormEdit::FormEdit_Ctrl_Made() {
+  cQorForm *f = FormEdit_Form();
+  if (f && mCore) Log_Nums("form editor made ", mCore->Tool, f->QorForm_Get_NumCtrls());
+  QorFormEdit::FormEdit_Ctrl_Made();
 }
 
 void cIMFormEdit::Util_Will_Hide() {
@@ -91,6 +111,7 @@ void cIMFormEdit::Util_Will_Hide() {
 void cIMFormEdit::Util_Draw_Content() {
   QorFormEdit::Util_Draw_Content();
   IMFormEdit_Log_Place();
+  IMFormPal_Log_Places();
 }
 
 void cIMFormEdit::IMFormEdit_Log_Place() {
@@ -101,7 +122,12 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
   const Rect r = c->Ctrl_Get_Rect();
   POINT p{mCore->FrameRect.left + (r.left + r.right) / 2, mCore->FrameRect.top + (r.top + r.bottom) / 2};
   ClientToScreen(mWnd->mHWnd, &p);
-  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form editor object at ", p.x, p.y);
+  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) {
+    Log_Nums("form editor object at ", p.x, p.y);
+    POINT v{mCore->ViewRect.left, mCore->ViewRect.top};
+    ClientToScreen(mWnd->mHWnd, &v);
+    Log_Nums("form editor page area at ", v.x, v.y);
+  }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;
 }
@@ -119,6 +145,7 @@ void cIMFormEdit::FormEdit_Close() {
 
 void cIMFormEdit::FormEdit_Sel_Changed() {
   if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
+  IMFormPal_VDate();
 }
 
 // The context menu's edit items go to the current utility, the text being
@@ -128,6 +155,17 @@ void cIMFormEdit::FormEdit_Text_Cmd(int16_t aItem) {
   if (aItem < 1 || aItem > 4 || !CurUtil) return;
   if (kCmds[aItem - 1] == kPaste) CurUtil->Util_Do_Paste();
   else CurUtil->Util_Do_EditCmd(kCmds[aItem - 1]);
+}
+
+// The guides are kept with the form: the document is changed, and the log
+// tells where they are (form coordinates).
+void cIMFormEdit::FormEdit_Ruler_Changed() {
+  cQorForm *f = FormEdit_Form();
+  if (!f || !f->mRuler) return;
+  DB_Set_Changed(f->QorForm_Get_DB(), true);
+  std::string s = "form editor guides " + std::to_string(f->mRuler->mGuides.size());
+  for (const RulerGuide &g : f->mRuler->mGuides) s += " " + std::to_string(g.mOrient) + ":" + std::to_string(g.mPos);
+  AppLog_Line(s.c_str());
 }
 
 bool cIMFormEdit::IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt aPt) {

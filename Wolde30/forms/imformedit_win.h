@@ -22,6 +22,10 @@ class cIMFormEdit : public QorFormEdit {
   void FormEdit_Close() override;
   void FormEdit_Sel_Changed() override;
   void FormEdit_Text_Cmd(int16_t aItem) override;
+  void FormEdit_Ruler_Changed() override;
+  cFormToolPalCPan *FormEdit_Get_ToolPal() override;
+  cFormTextPalCPan *FormEdit_Get_TextPal() override;
+  void FormEdit_Ctrl_Made() override;
 
   // Places an object for the field at aPt (form coordinates) through an
   // undoable action, drawn and selected; false when it could not be made.
