@@ -3,7 +3,8 @@
 # the virtual display the test run started: imformedit_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   setup   the form "Plan" shown from the Form menu, Form > Setup ... puts
 #           the editor in its place (a screenshot); its data object dragged
-#           by the mouse moves; Ctrl+X cuts it and Ctrl+Z brings it back;
+#           by the mouse moves; Ctrl+X cuts it (the clipboard holds its
+#           picture beside it) and Ctrl+Z brings it back;
 #           Escape gives the form view back; the
 #           document saved and read by a fresh process holds the object at
 #           its new place
@@ -109,6 +110,9 @@ setup)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+x
   wait_new "$log" '^form editor edit 516 1$' "$n" 20
+  # Beside the objects the clipboard holds their picture, the data
+  # object's frame (202 by 26, its border around its 200 by 24).
+  wait_new "$log" '^form editor clipboard picture 202 26$' "$n" 20
   wait_new "$log" '^form editor selection 1 0$' "$n" 20
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+z

@@ -77,7 +77,16 @@ bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
   else if (aCmd == kCopy) ok = FormEdit_Copy();
   else ok = mCore->FormEdit_Delete_Sel(true);
   Log_Nums("form editor edit ", aCmd, ok);
+  if (ok && aCmd != kDelete) IMFormEdit_Log_Scrap_Pict();
   return true;
+}
+
+// The log tells the size of the picture that Copy put beside the objects.
+void cIMFormEdit::IMFormEdit_Log_Scrap_Pict() {
+  cPict *p = Pict_New(nullptr);
+  if (p && Pict_Get_Scrap(p, false, 2)) Log_Nums("form editor clipboard picture ", p->mBounds.right - p->mBounds.left,
+                                                 p->mBounds.bottom - p->mBounds.top);
+  Disp_Obj(p);
 }
 
 void cIMFormEdit::Util_Show_Active(bool aOn) {

@@ -34,6 +34,7 @@ class cIMFormEdit : public QorFormEdit {
   void IMFormEdit_Note_Changes();
   // Tells the log where the first object lies on the screen.
   void IMFormEdit_Log_Place();
+  void IMFormEdit_Log_Scrap_Pict();
 };
 
 // Makes the editor over the form of a document window's form view.
