@@ -51,10 +51,12 @@ void cFormToolPalCPan::ToolPal_Ctrl_Made() {
 bool cFormToolPalCPan::Util_Click(Pt aPt) {
   int16_t type = 0, num = 0, cursor = 0;
   if (!CPan_Find_Item(aPt, &type, &num, &cursor)) return false;
-  if (type == CtlType_PunchB && Is_Tool(num)) {
+  if (type == CtlType_PunchB) {
+    // Every button bounds the next click's count, so that a quick click on
+    // another tool is a single click there.
     const int16_t clicks = Mouse_Click_Count();
-    if (num >= FormTool_Image) CPan_Get_Item_Bounds(type, num, &wClickRect);
-    ToolPal_Set_ToolKept(num >= FormTool_Image && clicks >= 2 ? num : 0);
+    CPan_Get_Item_Bounds(type, num, &wClickRect);
+    if (Is_Tool(num)) ToolPal_Set_ToolKept(num >= FormTool_Image && clicks >= 2 ? num : 0);
   }
   return cFormPalCPan::Util_Click(aPt);
 }

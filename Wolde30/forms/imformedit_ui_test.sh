@@ -10,7 +10,8 @@
 #           its new place
 #   tools   in the editor the tools palette shows the arrow; the rectangle
 #           tool chosen there draws a rectangle by a drag, after which the
-#           arrow is back; the static text tool draws a text that is typed
+#           arrow is back; a double click keeps the tool for two more,
+#           the arrow ends that; the static text tool draws a text that is typed
 #           in place; selected, the text palette's Bold makes it bold; a
 #           guide dragged from the top ruler stays on the page
 #           (screenshots); a fresh process reads back the rectangle, the
@@ -165,6 +166,22 @@ tools)
   xdotool mouseup 1
   wait_new "$log" '^form editor made 6 2$' "$n" 20
   wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  # A double click keeps the rectangle tool for two rectangles; the arrow
+  # ends the keeping.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click --repeat 2 --delay 90 1
+  wait_new "$log" '^form palette tools at .* shows 606$' "$n" 20
+  for k in 0 1; do
+    x=$((ox + 160)) y=$((oy + 60 + k * 90))
+    xdotool mousemove --sync "$x" "$y" mousedown 1
+    for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 15)) $((y + s * 8)); done
+    xdotool mouseup 1
+    wait_new "$log" "^form editor made 6 $((3 + k))\$" "$n" 20
+  done
+  tail -n 1 "$log" | grep -aq 'shows 100$' && fail "the kept tool was dropped"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 13)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
   # The static text tool (button 3) and a text typed in place.
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
@@ -173,7 +190,7 @@ tools)
   xdotool mousemove --sync "$x" "$y" mousedown 1
   for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 25)) $((y + s * 5)); done
   xdotool mouseup 1
-  wait_new "$log" '^form editor made 3 3$' "$n" 20
+  wait_new "$log" '^form editor made 3 5$' "$n" 20
   wait_new "$log" '^form editor selection 4 1$' "$n" 20
   xdotool type --delay 60 "Hello"
   # A press on the empty page ends the typing; one on the text selects it.
@@ -204,9 +221,9 @@ tools)
   ui_wait_log "$log" '^saved: .*tools\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .* objects=3$' || fail "not three objects: $dump"
-  echo "$dump" | grep -q '^object 1 2 kind=1 at ' || fail "no rectangle: $dump"
-  echo "$dump" | grep -q '^object 1 3 kind=.* style=1 text=Hello$' || fail "no bold text: $dump"
+  echo "$dump" | grep -q '^form 1 Plan .* objects=5$' || fail "not five objects: $dump"
+  [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
+  echo "$dump" | grep -q '^object 1 5 kind=3 .* style=1 text=Hello$' || fail "no bold text: $dump"
   echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
   ;;
 
