@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "formstylepalcpan.h"
 #include "formtextpalcpan.h"
 #include "formtoolpalcpan.h"
 #include "grclip.h"
@@ -603,5 +604,6 @@ cFormCtrl *QorFormEdit::FormEdit_New_Ctrl(int16_t aKind) {
 // form's font map.
 void QorFormEdit::FormEdit_Take_Palettes(cFormCtrl *aCtrl) {
   if (!aCtrl || aCtrl->Ctrl_Get_Kind() == Ctrl_Image) return;
+  if (cFormStylePalCPan *p = FormEdit_Get_StylePal()) p->StylePal_Apply_To_Ctrl(aCtrl);
   if (cFormTextPalCPan *p = FormEdit_Get_TextPal()) p->TextPal_Apply_To_Ctrl(aCtrl);
 }

@@ -24,6 +24,7 @@ class QorFormEdit;
 class cQorForm;
 class cFormToolPalCPan;
 class cFormTextPalCPan;
+class cFormStylePalCPan;
 
 // The editor core as the window's editor answers its hooks.
 class cFormEditHost : public cFormEditCore {
@@ -80,6 +81,7 @@ class QorFormEdit : public cUtil {
   // the text palette's style.
   virtual cFormToolPalCPan *FormEdit_Get_ToolPal() { return nullptr; }
   virtual cFormTextPalCPan *FormEdit_Get_TextPal() { return nullptr; }
+  virtual cFormStylePalCPan *FormEdit_Get_StylePal() { return nullptr; }
   // The tool palette shows the tool and grid state again.
   virtual void FormEdit_Refresh_ToolPal();
   // A choice of the text menu: 1 Cut, 2 Copy, 3 Paste, 4 Delete.

@@ -103,6 +103,8 @@ cFormToolPalCPan *cIMFormEdit::FormEdit_Get_ToolPal() { return IMFormPal_Tools()
 
 cFormTextPalCPan *cIMFormEdit::FormEdit_Get_TextPal() { return IMFormPal_Text(); }
 
+cFormStylePalCPan *cIMFormEdit::FormEdit_Get_StylePal() { return IMFormPal_Style(); }
+
 // The log tells the tool that made the object and how many there are.
 void cIMFormEdit::FormEdit_Ctrl_Made() {
   cQorForm *f = FormEdit_Form();

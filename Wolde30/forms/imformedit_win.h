@@ -25,6 +25,7 @@ class cIMFormEdit : public QorFormEdit {
   void FormEdit_Ruler_Changed() override;
   cFormToolPalCPan *FormEdit_Get_ToolPal() override;
   cFormTextPalCPan *FormEdit_Get_TextPal() override;
+  cFormStylePalCPan *FormEdit_Get_StylePal() override;
   void FormEdit_Ctrl_Made() override;
 
   // Places an object for the field at aPt (form coordinates) through an

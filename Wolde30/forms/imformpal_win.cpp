@@ -14,6 +14,7 @@
 #include "formalignpalcpan.h"
 #include "formarrangepalcpan.h"
 #include "formpaltab.h"
+#include "formstylepalcpan.h"
 #include "formtextpalcpan.h"
 #include "formtoolpalcpan.h"
 #include "imformedit_win.h"
@@ -39,6 +40,7 @@ cFormPalCPan *Make_Pnl(int16_t aPnlID) {
     case FormPal_Tools: p = new cIMFormPal<cFormToolPalCPan>; break;
     case FormPal_Align: p = new cIMFormPal<cFormAlignPalCPan>; break;
     case FormPal_Order: p = new cIMFormPal<cFormArrangePalCPan>; break;
+    case FormPal_Style: p = new cIMFormPal<cFormStylePalCPan>; break;
     case FormPal_Text: p = new cIMFormPal<cFormTextPalCPan>; break;
     default: return nullptr;
   }
@@ -76,7 +78,10 @@ void IMFormPal_Ensure_Set() {
   }
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_ToolsTab, Dock_Top, false, IMFormPal_New_Tab(IMFormPal_ToolsTab));
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_TextTab, Dock_Top, true, IMFormPal_New_Tab(IMFormPal_TextTab));
+  m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_StyleTab, Dock_Left, false, IMFormPal_New_Tab(IMFormPal_StyleTab));
 }
+
+cFormStylePalCPan *IMFormPal_Style() { return dynamic_cast<cFormStylePalCPan *>(Shown_Pnl(IMFormPal_StyleTab)); }
 
 cFormToolPalCPan *IMFormPal_Tools() { return dynamic_cast<cFormToolPalCPan *>(Shown_Pnl(IMFormPal_ToolsTab)); }
 
@@ -91,9 +96,10 @@ void IMFormPal_VDate() {
 // The log tells where the shown palettes' panels lie on the screen and
 // what they show, so that a test reaches their buttons as a user would.
 void IMFormPal_Log_Places() {
-  static int32_t logged[2][4] = {};
-  const uint16_t tabs[2] = {IMFormPal_ToolsTab, IMFormPal_TextTab};
-  for (int i = 0; i < 2; ++i) {
+  static int32_t logged[3][4] = {};
+  static const char *const kLogNames[3] = {"tools", "text", "appearance"};
+  const uint16_t tabs[3] = {IMFormPal_ToolsTab, IMFormPal_TextTab, IMFormPal_StyleTab};
+  for (int i = 0; i < 3; ++i) {
     cFormPalCPan *p = Shown_Pnl(tabs[i]);
     if (!p || !p->mWnd || !p->mWnd->mHWnd) continue;
     POINT at{p->mRect.left, p->mRect.top};
@@ -101,10 +107,11 @@ void IMFormPal_Log_Places() {
     int32_t state = 0;
     if (auto *t = dynamic_cast<cFormToolPalCPan *>(p)) state = t->Tool * 100 + t->ToolKept;
     if (auto *t = dynamic_cast<cFormTextPalCPan *>(p)) state = t->mTInfo.TStyle;
+    if (auto *t = dynamic_cast<cFormStylePalCPan *>(p)) state = t->CPan_Get_PUMatrix_Value(StylePal_FillColor);
     const int32_t now[4] = {at.x, at.y, state, 1};
     if (std::equal(now, now + 4, logged[i])) continue;
     std::copy(now, now + 4, logged[i]);
-    std::string line = std::string("form palette ") + (i ? "text" : "tools") + " at " + std::to_string(at.x) + " " +
+    std::string line = std::string("form palette ") + kLogNames[i] + " at " + std::to_string(at.x) + " " +
                        std::to_string(at.y) + " shows " + std::to_string(state);
     AppLog_Line(line.c_str());
   }

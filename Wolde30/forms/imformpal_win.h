@@ -14,18 +14,23 @@
 class cCtrlTab;
 class cFormToolPalCPan;
 class cFormTextPalCPan;
+class cFormStylePalCPan;
 
-enum : uint16_t { IMFormPal_FirstTab = 6, IMFormPal_ToolsTab = 6, IMFormPal_TextTab = 10, IMFormPal_LastTab = 10 };
+enum : uint16_t {
+  IMFormPal_FirstTab = 6, IMFormPal_ToolsTab = 6, IMFormPal_StyleTab = 9, IMFormPal_TextTab = 10, IMFormPal_LastTab = 10
+};
 constexpr int32_t IMFormPal_Set = 3;
 
 // The tab of number 6 to 10 with its palette; null for other numbers.
 cCtrlTab *IMFormPal_New_Tab(uint16_t aTabID);
-// Set 3 with the tools palette docked at the top and the text palette
-// below it, when the set is missing or empty.
+// Set 3 with the tools palette docked at the top, the text palette below
+// it and the fill and border palette at the left, when the set is missing
+// or empty.
 void IMFormPal_Ensure_Set();
 // The palettes of the current set, null when they are not shown.
 cFormToolPalCPan *IMFormPal_Tools();
 cFormTextPalCPan *IMFormPal_Text();
+cFormStylePalCPan *IMFormPal_Style();
 // Brings the form editor's palettes up to date (after a selection change).
 void IMFormPal_VDate();
 // Logs where the tools and text palettes lie on the screen and what they
