@@ -12,7 +12,8 @@
 #           tool chosen there draws a rectangle by a drag, after which the
 #           arrow is back; a double click keeps the tool for two more,
 #           the arrow ends that; the static text tool draws a text that is typed
-#           in place; selected, the text palette's Bold makes it bold; a
+#           in place; selected, the text palette's Bold makes it bold; two
+#           rectangles are aligned by their tops in the alignment palette; a
 #           guide dragged from the top ruler stays on the page
 #           (screenshots); a fresh process reads back the rectangle, the
 #           bold text and the guide
@@ -204,6 +205,18 @@ tools)
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
   wait_new "$log" '^form palette text at .* shows 1$' "$n" 20
+  # The first and the last rectangle, Shift adding the second, aligned by
+  # their tops in the alignment palette (its first button).
+  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox - 20)) $((oy + 85)) click 1
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 175)) keydown shift click 1 keyup shift
+  wait_new "$log" '^form editor selection 2 2$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ax + 13)) $((ay + 13)) click 1
+  wait_new "$log" '^form palette clicked 3602$' "$n" 20
   # A guide dragged from the top ruler 120 pixels into the page.
   n=$(wc -l <"$log")
   x=$((px + 150)) y=$((py - 10))
@@ -225,6 +238,9 @@ tools)
   [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
   echo "$dump" | grep -q '^object 1 5 kind=3 .* style=1 text=Hello$' || fail "no bold text: $dump"
   echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
+  t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
+  t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')
+  [ -n "$t2" ] && [ "$t2" = "$t4" ] || fail "the rectangles' tops were not aligned: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -28,8 +28,11 @@ class cIMFormPal : public P {
  public:
   QorFormEdit *FormPal_Get_FormEdit() override { return IMFormEdit_Find_Shown(); }
   bool Util_Click(Pt aPt) override {
+    const int16_t id = this->mResID;
     const bool taken = P::Util_Click(aPt);
     IMFormPal_Log_Places();
+    const int32_t v[1] = {id};
+    if (taken) AppLog_Line_Nums("form palette clicked ", 1, v);
     return taken;
   }
 };
@@ -79,6 +82,8 @@ void IMFormPal_Ensure_Set() {
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_ToolsTab, Dock_Top, false, IMFormPal_New_Tab(IMFormPal_ToolsTab));
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_TextTab, Dock_Top, true, IMFormPal_New_Tab(IMFormPal_TextTab));
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_StyleTab, Dock_Left, false, IMFormPal_New_Tab(IMFormPal_StyleTab));
+  for (uint16_t t : {IMFormPal_AlignTab, IMFormPal_OrderTab})
+    m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, t, Dock_Top, false, IMFormPal_New_Tab(t));
 }
 
 cFormStylePalCPan *IMFormPal_Style() { return dynamic_cast<cFormStylePalCPan *>(Shown_Pnl(IMFormPal_StyleTab)); }
@@ -96,10 +101,10 @@ void IMFormPal_VDate() {
 // The log tells where the shown palettes' panels lie on the screen and
 // what they show, so that a test reaches their buttons as a user would.
 void IMFormPal_Log_Places() {
-  static int32_t logged[3][4] = {};
-  static const char *const kLogNames[3] = {"tools", "text", "appearance"};
-  const uint16_t tabs[3] = {IMFormPal_ToolsTab, IMFormPal_TextTab, IMFormPal_StyleTab};
-  for (int i = 0; i < 3; ++i) {
+  static int32_t logged[4][4] = {};
+  static const char *const kLogNames[4] = {"tools", "text", "appearance", "align"};
+  const uint16_t tabs[4] = {IMFormPal_ToolsTab, IMFormPal_TextTab, IMFormPal_StyleTab, IMFormPal_AlignTab};
+  for (int i = 0; i < 4; ++i) {
     cFormPalCPan *p = Shown_Pnl(tabs[i]);
     if (!p || !p->mWnd || !p->mWnd->mHWnd) continue;
     POINT at{p->mRect.left, p->mRect.top};

@@ -17,15 +17,16 @@ class cFormTextPalCPan;
 class cFormStylePalCPan;
 
 enum : uint16_t {
-  IMFormPal_FirstTab = 6, IMFormPal_ToolsTab = 6, IMFormPal_StyleTab = 9, IMFormPal_TextTab = 10, IMFormPal_LastTab = 10
+  IMFormPal_FirstTab = 6, IMFormPal_ToolsTab = 6, IMFormPal_AlignTab = 7, IMFormPal_OrderTab = 8,
+  IMFormPal_StyleTab = 9, IMFormPal_TextTab = 10, IMFormPal_LastTab = 10
 };
 constexpr int32_t IMFormPal_Set = 3;
 
 // The tab of number 6 to 10 with its palette; null for other numbers.
 cCtrlTab *IMFormPal_New_Tab(uint16_t aTabID);
-// Set 3 with the tools palette docked at the top, the text palette below
-// it and the fill and border palette at the left, when the set is missing
-// or empty.
+// Set 3 with the tools, alignment and order palettes docked at the top,
+// the text palette below them and the fill and border palette at the
+// left, when the set is missing or empty.
 void IMFormPal_Ensure_Set();
 // The palettes of the current set, null when they are not shown.
 cFormToolPalCPan *IMFormPal_Tools();
