@@ -65,8 +65,8 @@ bool cIMFormEdit::Util_Enable_EditItems() {
 
 bool cIMFormEdit::Util_Enable_PasteItem() {
   if (mCore && mCore->SelType == FormSel_Text && mTE) return QorFormEdit::Util_Enable_PasteItem();
-  return Scrap_Has_Type(FormEdit_Scrap_FMCT) || Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) ||
-         Pict_Scrap_Has_Kind(3);
+  return Scrap_Has_Type(FormEdit_Scrap_FMCT) || cStr::Str_Scrap_Has_Text() || Pict_Scrap_Has_Kind(1) ||
+         Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3);
 }
 
 bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
