@@ -4,6 +4,7 @@
 #include "applog.h"
 #include "ctrltab.h"
 #include "imdocwnd.h"
+#include "imformpal_win.h"
 #include "impalmgrdflt.h"
 #include "impaltabs.h"
 #include "reslook.h"
@@ -11,6 +12,8 @@
 
 cCtrlTab *cIMPalMgr::CtrlPalMgr_New_Tab(uint16_t aTabID, int16_t) {
   if (!IMPalMgr_Set_Of_Tab(aTabID)) return nullptr;
+  // The form editor's tabs (6-10) carry its palettes.
+  if (cCtrlTab *tab = IMFormPal_New_Tab(aTabID)) return tab;
   cStr name;
   CtrlPalMgr_Get_TabName(aTabID, &name);
   if (cCtrlTab *tab = PalTab_New(aTabID, name)) return tab;
