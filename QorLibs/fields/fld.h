@@ -145,6 +145,11 @@ class cFld : public cObj {
   virtual void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr);
   virtual bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef);
   virtual ErrCd Fld_Put_Val(uint16_t, const FldValRef &) { return 0; }
+  // Room for values up to RecID aRecs of about aBytes bytes in all, asked
+  // for before many values are put one after the other; a hint only.
+  virtual void Fld_Reserve_Vals(int32_t, int64_t) {}
+  // Gives back room reserved beyond what the values hold.
+  virtual void Fld_Fit_Vals() {}
   virtual FldValRef Fld_Get_Val(uint16_t, bool) { return FldValRef{}; }
   virtual bool Fld_Is_ObjVal() { return false; }
 
