@@ -9,6 +9,7 @@
 
 #include "db_testkit.h"
 #include "dbrpt.h"
+#include "fldlink.h"
 
 namespace {
 
@@ -312,6 +313,20 @@ TEST_F(DBTest, ConversionOverSamplesThatMisleadTheSize) {
     }
     Disp_Obj(db);
   }
+}
+
+// Every kind of field the database makes is a Link field exactly when
+// its class is one.
+TEST_F(DBTest, LinkFieldsAreKnownByTheirClass) {
+  for (int16_t t = FldType_Var; t <= FldType_Hyperlink; ++t) {
+    cStr name("F");
+    cFld *fld = Fld_Finish_New(mDB->DB_New_Fld(t), &name, true, true);
+    if (!fld) continue;
+    EXPECT_EQ(DBFile_As_LinkFld(fld), dynamic_cast<cLinkFld *>(fld)) << "type " << t;
+    EXPECT_EQ(DBFile_As_LinkFld(fld) != nullptr, t == FldType_Link) << "type " << t;
+    Disp_Obj(fld);
+  }
+  EXPECT_EQ(DBFile_As_LinkFld(nullptr), nullptr);
 }
 
 TEST_F(DBTest, WorkingFieldsAndDefaultFormats) {

@@ -24,6 +24,7 @@
 #include "vlt.h"
 
 class cDBFile;
+class cLinkFld;
 class cDBDflVal;
 class ChoicLMgr;
 class cRWBf;
@@ -152,6 +153,9 @@ class cFld : public cObj {
   virtual void Fld_Fit_Vals() {}
   virtual FldValRef Fld_Get_Val(uint16_t, bool) { return FldValRef{}; }
   virtual bool Fld_Is_ObjVal() { return false; }
+  // The field as a Link field, null for any other: asked for every value
+  // stored, where a cast by run-time type cost more than the store.
+  virtual cLinkFld *Fld_As_Link() { return nullptr; }
 
   void Fld_Get_Name(cStr *aStr) { aStr->Str_Set(&mName); }
   void Fld_Set_Name(const cStr *aStr) { mName.Str_Set(aStr); }
