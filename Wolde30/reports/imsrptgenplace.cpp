@@ -13,6 +13,7 @@
 
 #include "db.h"
 #include "imsrptgen_int.h"
+#include "os.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct KeyCol {
   int16_t SortDir;
 };
 
-// Texts as DTyp_Compare orders them with case: by their 2-byte characters,
+// Texts as DTyp_Compare orders them on a system that orders by code: by their 2-byte characters,
 // a text before every longer text it begins, the empty one first.
 int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
   int32_t n = std::min(aLen, bLen) / 2;
@@ -32,6 +33,17 @@ int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen)
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
+}
+
+// Whether the system orders texts by their 2-byte characters ("a" after
+// "B"). Where it orders them by language instead, texts are compared as
+// DTyp_Compare compares them and stay out of the prefix.
+bool Texts_By_Code() {
+  static const bool kByCode = [] {
+    const UniChar a[] = {u'a'}, b[] = {u'B'};
+    return Os_Compare_Text(a, 1, b, 1, false) > 0;
+  }();
+  return kByCode;
 }
 
 // A 4-byte whole number or date as DTyp_Compare reads it: no value is the
@@ -62,7 +74,7 @@ class cKeyTable {
       int16_t t = mCols[size_t(k)].DTyp;
       int c;
       if (t == DTyp_Text) {
-        c = Text_Compare(pa, la, pb, lb);
+        c = Texts_By_Code() ? Text_Compare(pa, la, pb, lb) : DTyp_Compare(t, pa, la, pb, lb, false, false);
       } else if (t == DTyp_Long || t == DTyp_Date) {
         int32_t x = Long_Key(pa, la), y = Long_Key(pb, lb);
         c = x < y ? -1 : x > y ? 1 : 0;
@@ -128,7 +140,7 @@ class cKeyPrefix {
         mUsedBits += 32;
         continue;
       }
-      if (t == DTyp_Text) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs)});
+      if (t == DTyp_Text && Texts_By_Code()) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs)});
       break;
     }
     mWhole = int32_t(mCols.size()) == aKeys.mNumKeys && (mCols.empty() || !mCols.back().mText);
