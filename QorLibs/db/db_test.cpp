@@ -9,6 +9,7 @@
 
 #include "db_testkit.h"
 #include "dbrpt.h"
+#include "fldlink.h"
 
 namespace {
 
@@ -274,6 +275,58 @@ TEST_F(DBTest, FieldNamesAndTypeChanges) {
   EXPECT_EQ(Get_Text(mDB, kNotes, kTasks, kTitle, 1), "");
   mDB->DB_Delete_Fld(kTasks, kProject, true, 0);
   EXPECT_EQ(mDB->DB_Get_File(kProjects)->mLByTbl->mNumLines, 0);
+}
+
+// The new column is sized from a sample of the first records; values
+// after the sample that are much longer or shorter, deleted records and
+// empty values in it still come out as each number's own text.
+TEST_F(DBTest, ConversionOverSamplesThatMisleadTheSize) {
+  struct Case {
+    const char *name;
+    double (*value)(int);
+  } cases[] = {
+      {"short first", [](int i) { return i < 40 ? double(i % 7) : 123456789.25 + i; }},
+      {"long first", [](int i) { return i < 40 ? 987654321.5 + i : double(i % 3); }},
+      {"empty and deleted first", [](int i) { return i < 40 ? NilDouble : i * 1.5; }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    cDB *db = Sample_DB();
+    cFld *num = Add_Fld(db, kNotes, FldType_Number, c.name);
+    ASSERT_NE(num, nullptr);
+    cDBFile *file = db->DB_Get_File(kNotes);
+    std::vector<std::pair<uint16_t, std::string>> want;
+    for (int i = 0; i < 700; ++i) {
+      uint16_t rec = i < 3 ? static_cast<uint16_t>(i + 1) : New_Rec(db, kNotes);
+      ASSERT_NE(rec, 0);
+      double v = c.value(i);
+      if (!Fld_Double_Is_Nil(v)) file->DBFile_Put_FldVal(num->mFldID, rec, FldValRef_Make(nullptr, 0, &v, 8));
+      want.emplace_back(rec, Get_Text(db, kNotes, kNotes, num->mFldID, rec));
+    }
+    for (int i = 3; i < 30; i += 4) db->DB_Delete_Rec(kNotes, want[size_t(i)].first, nullptr, nullptr, nullptr);
+    cFld *text = db->DB_Change_FldType(kNotes, num->mFldID, FldType_Text, DB_Convert_FldVals);
+    ASSERT_NE(text, nullptr);
+    for (size_t i = 0; i < want.size(); ++i) {
+      bool gone = i >= 3 && i < 30 && (i - 3) % 4 == 0;
+      if (gone) continue;
+      ASSERT_EQ(Get_Text(db, kNotes, kNotes, text->mFldID, want[i].first), want[i].second) << "record " << want[i].first;
+    }
+    Disp_Obj(db);
+  }
+}
+
+// Every kind of field the database makes is a Link field exactly when
+// its class is one.
+TEST_F(DBTest, LinkFieldsAreKnownByTheirClass) {
+  for (int16_t t = FldType_Var; t <= FldType_Hyperlink; ++t) {
+    cStr name("F");
+    cFld *fld = Fld_Finish_New(mDB->DB_New_Fld(t), &name, true, true);
+    if (!fld) continue;
+    EXPECT_EQ(DBFile_As_LinkFld(fld), dynamic_cast<cLinkFld *>(fld)) << "type " << t;
+    EXPECT_EQ(DBFile_As_LinkFld(fld) != nullptr, t == FldType_Link) << "type " << t;
+    Disp_Obj(fld);
+  }
+  EXPECT_EQ(DBFile_As_LinkFld(nullptr), nullptr);
 }
 
 TEST_F(DBTest, WorkingFieldsAndDefaultFormats) {

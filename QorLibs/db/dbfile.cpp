@@ -213,7 +213,7 @@ int32_t cDBFile::DBFile_Get_LastFldPos() {
 
 // ---- linked-by table ----------------------------------------------------------------
 
-cLinkFld *DBFile_As_LinkFld(cFld *aFld) { return dynamic_cast<cLinkFld *>(aFld); }
+cLinkFld *DBFile_As_LinkFld(cFld *aFld) { return aFld ? aFld->Fld_As_Link() : nullptr; }
 
 cDBFile *DBFile_Get_Linked_File(cDBFile *aFile, cFld *aFld) {
   cLinkFld *link = DBFile_As_LinkFld(aFld);

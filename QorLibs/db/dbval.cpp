@@ -188,11 +188,38 @@ cFld *cDB::DB_Change_FldType(uint16_t aFileID, uint16_t aFldID, int16_t aFldType
   return fld;
 }
 
+namespace {
+constexpr int32_t kConvSample = 16;   // values converted to size the new column
+
+// The new column's room, reserved once from the values a sample of records
+// gives, so that the column is not regrown and copied as it fills.
+void Reserve_Converted(cFld *aNew, cFld *aOld, cDBFile *aFile, int32_t aLast) {
+  if (aNew->Fld_Is_ObjVal()) return;   // an object value made for the sample would be left over
+  cStr text;
+  int64_t bytes = 0;
+  int32_t seen = 0, used = 0;
+  for (int32_t id = 1; id <= aLast && seen < kConvSample; ++id) {
+    uint16_t rec = static_cast<uint16_t>(id);
+    if (aFile->DBFile_Is_RecID_Free(rec, nullptr)) continue;
+    ++used;
+    FldValRef val = aOld->Fld_Get_Val(rec, false);
+    if (aOld->Fld_Is_Nil(val)) continue;
+    aOld->Fld_Val_To_Str(val, nullptr, &text);
+    FldValRef converted = {};
+    if (aNew->Fld_Str_To_Val(&text, nullptr, &converted) && converted.mLen > 0) bytes += converted.mLen + 1;
+    ++seen;
+  }
+  if (used > 0) aNew->Fld_Reserve_Vals(aLast, bytes * aLast / used + bytes);
+}
+}  // namespace
+
 void DB_Convert_FldVals(cFld *aNew, cFld *aOld) {
   cDBFile *file = aNew ? aNew->mFile : nullptr;
   if (!file || !aOld || !file->mRecSrv) return;
+  int32_t last = file->mRecSrv->mLastID < DB_Max_ID ? file->mRecSrv->mLastID : DB_Max_ID;
+  Reserve_Converted(aNew, aOld, file, last);
   cStr text;
-  for (int32_t id = 1; id <= file->mRecSrv->mLastID && id <= DB_Max_ID; ++id) {
+  for (int32_t id = 1; id <= last; ++id) {
     uint16_t rec = static_cast<uint16_t>(id);
     if (file->DBFile_Is_RecID_Free(rec, nullptr)) continue;
     FldValRef val = aOld->Fld_Get_Val(rec, false);
@@ -201,6 +228,7 @@ void DB_Convert_FldVals(cFld *aNew, cFld *aOld) {
     FldValRef converted = {};
     if (aNew->Fld_Str_To_Val(&text, nullptr, &converted)) aNew->Fld_Put_Val(rec, converted);
   }
+  aNew->Fld_Fit_Vals();
 }
 
 cFld *cDB::DB_New_BfFld(cFld *aFld, uint16_t aFileID, uint16_t aFldID, int16_t aFldType) {

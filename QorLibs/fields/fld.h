@@ -24,6 +24,7 @@
 #include "vlt.h"
 
 class cDBFile;
+class cLinkFld;
 class cDBDflVal;
 class ChoicLMgr;
 class cRWBf;
@@ -145,8 +146,16 @@ class cFld : public cObj {
   virtual void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr);
   virtual bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef);
   virtual ErrCd Fld_Put_Val(uint16_t, const FldValRef &) { return 0; }
+  // Room for values up to RecID aRecs of about aBytes bytes in all, asked
+  // for before many values are put one after the other; a hint only.
+  virtual void Fld_Reserve_Vals(int32_t, int64_t) {}
+  // Gives back room reserved beyond what the values hold.
+  virtual void Fld_Fit_Vals() {}
   virtual FldValRef Fld_Get_Val(uint16_t, bool) { return FldValRef{}; }
   virtual bool Fld_Is_ObjVal() { return false; }
+  // The field as a Link field, null for any other: asked for every value
+  // stored, where a cast by run-time type cost more than the store.
+  virtual cLinkFld *Fld_As_Link() { return nullptr; }
 
   void Fld_Get_Name(cStr *aStr) { aStr->Str_Set(&mName); }
   void Fld_Set_Name(const cStr *aStr) { mName.Str_Set(aStr); }

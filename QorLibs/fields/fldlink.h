@@ -29,6 +29,7 @@ class cLinkFld : public cFixedFld {
   const void *Fld_Get_NilPtr() override { return &wNilID; }
   void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) override;
   bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef) override;
+  cLinkFld *Fld_As_Link() override { return this; }
 
   // Empties the column; the data file takes the field out of the linked
   // file's linked-by table.

@@ -39,6 +39,14 @@ ErrCd cVarFld::Fld_Put_Val(uint16_t aRecID, const FldValRef &aRef) {
   return Fld_Keep(ok ? 0 : (mVals->mErr ? mVals->mErr : ErrStream));
 }
 
+void cVarFld::Fld_Reserve_Vals(int32_t aRecs, int64_t aBytes) {
+  if (mVals) mVals->BlkTbl_Reserve(aRecs, aBytes);
+}
+
+void cVarFld::Fld_Fit_Vals() {
+  if (mVals) mVals->BlkTbl_Fit();
+}
+
 FldValRef cVarFld::Fld_Get_Val(uint16_t aRecID, bool) {
   int32_t offset = 0, len = 0;
   uint8_t *addr = nullptr;
@@ -162,10 +170,7 @@ bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef) {
   int32_t bytes = 0;
   Hdl block = chars > 0 && Hdl_Array_Bytes(chars, 2, &bytes) ? FldScratch_Text_Block(bytes) : nullptr;
   if (!block) return FldValRef_Clear(aRef), true;
-  for (int32_t i = 0; i < chars; ++i) {
-    UniChar c = aStr->Str_Get_Char(i);
-    memcpy(block + 2 * i, &c, 2);
-  }
+  aStr->Str_Copy_To_Wide(reinterpret_cast<UniChar *>(block), chars, false);
   *aRef = FldValRef_Make(block, 0, nullptr, bytes);
   return true;
 }

@@ -30,6 +30,8 @@ class cVarFld : public cFld {
   bool Fld_Is_Empty() override { return !mVals || mVals->mNumBlks < 1; }
   ErrCd Fld_Put_Val(uint16_t aRecID, const FldValRef &aRef) override;
   FldValRef Fld_Get_Val(uint16_t aRecID, bool aNilAsEmpty) override;
+  void Fld_Reserve_Vals(int32_t aRecs, int64_t aBytes) override;
+  void Fld_Fit_Vals() override;
 
  protected:
   void Fld_Get_Old_Members(ByteRdr &aRdr) override;

@@ -51,6 +51,21 @@ bool cBlkTbl::Reserve(int32_t aBlks, size_t aDataLen) {
   return true;
 }
 
+bool cBlkTbl::BlkTbl_Reserve(int32_t aBlks, int64_t aDataLen) {
+  if (!mOffsets || aBlks < 0 || aDataLen < 0 || aDataLen > MaxLong) return false;
+  bool had = mErr == 0;
+  if (Reserve(aBlks, static_cast<size_t>(aDataLen))) return true;
+  if (had) mErr = 0;   // a hint refused is no fault of the table
+  return false;
+}
+
+void cBlkTbl::BlkTbl_Fit() {
+  int32_t used = BlkTbl_Data_Len();
+  if (!mData || Hdl_Size(mData) - used <= used / 4 + 64) return;
+  Hdl small = Hdl_Resize(mData, used);
+  if (small) mData = small;
+}
+
 // Sets block aBlk (1..NumBlks) to aLen bytes, moving the data after it.
 bool cBlkTbl::Resize_Blk(int32_t aBlk, int32_t aLen) {
   uint32_t *off = Offs();

@@ -42,6 +42,12 @@ class cBlkTbl : public cObj {
   void Obj_Get_Image(ByteRdr &aRdr) override;
 
   bool BlkTbl_Set_Blk(int32_t aBlk, bool aPad, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen);
+  // Room for aBlks blocks and aDataLen data bytes made at once, so that
+  // blocks set one after the other do not regrow (and copy) the data; false
+  // when the sizes are out of range or memory runs out, the table unchanged.
+  // BlkTbl_Fit gives back data room beyond a quarter more than is used.
+  bool BlkTbl_Reserve(int32_t aBlks, int64_t aDataLen);
+  void BlkTbl_Fit();
   void BlkTbl_Empty_Blk(int32_t aBlk);
   bool BlkTbl_Insert_Blk(int32_t aBlk, bool aPad, Hdl aBlock, int32_t aOffset, const void *aPtr,
                          int32_t aLen);

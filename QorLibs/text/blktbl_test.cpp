@@ -179,6 +179,38 @@ TEST(BlkTbl, ReservedRoomKeepsBytesAndZeroesTheRest) {
   Disp_Obj(t);
 }
 
+// Room reserved ahead (too much, too little, refused) changes neither the
+// blocks nor the stored form; Fit gives back what was left unused.
+TEST(BlkTbl, ReservedAheadStoresTheSame) {
+  DocState doc;
+  const Blocks want = {"ab", "", "xyz", std::string(300, 'q'), "k"};
+  cBlkTbl *grown = Table_Of(want, true);
+  const Bytes golden = Stream_Of(grown);
+  Disp_Obj(grown);
+  for (int64_t room : {int64_t{0}, int64_t{5}, int64_t{100000}}) {
+    cBlkTbl *t = BlkTbl_New(new cBlkTbl);
+    ASSERT_TRUE(t->BlkTbl_Reserve(5, room)) << room;
+    for (size_t i = 0; i < want.size(); ++i)
+      ASSERT_TRUE(t->BlkTbl_Set_Blk(static_cast<int32_t>(i + 1), true, nullptr, 0, want[i].data(), static_cast<int32_t>(want[i].size())));
+    EXPECT_EQ(Blocks_Of(t, true), want) << room;
+    EXPECT_EQ(Stream_Of(t), golden) << room;
+    t->BlkTbl_Fit();
+    EXPECT_LE(Hdl_Size(t->mData), t->BlkTbl_Data_Len() + t->BlkTbl_Data_Len() / 4 + 64) << room;
+    EXPECT_EQ(Stream_Of(t), golden) << room;
+    Disp_Obj(t);
+  }
+  cBlkTbl *t = Table_Of({"ab"});
+  EXPECT_FALSE(t->BlkTbl_Reserve(-1, 10));
+  EXPECT_FALSE(t->BlkTbl_Reserve(1, -10));
+  EXPECT_FALSE(t->BlkTbl_Reserve(1, int64_t{MaxLong} + 1));
+  Os_Fault_Set(Os_Fault_Alloc, 1);
+  EXPECT_FALSE(t->BlkTbl_Reserve(1000, 1 << 20));
+  Os_Fault_Set(Os_Fault_Alloc, 0);
+  EXPECT_EQ(t->mErr, 0);
+  EXPECT_EQ(Blocks_Of(t), (Blocks{"ab"}));
+  Disp_Obj(t);
+}
+
 TEST(BlkTbl, CopiesAndOutOfRangeReads) {
   cBlkTbl *t = Table_Of({"hello", "", "abc"}, true);
   char dest[8] = "-------";

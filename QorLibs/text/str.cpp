@@ -583,7 +583,10 @@ int32_t cStr::Str_Copy_To_Bytes(char *aBuf, int32_t aSize, bool aTerminate) cons
 int32_t cStr::Str_Copy_To_Wide(UniChar *aBuf, int32_t aSize, bool aTerminate) const {
   if (!aBuf) return 0;
   int32_t n = aSize < 0 ? 0 : (aSize < mLen ? aSize : mLen);
-  for (int32_t i = 0; i < n; ++i) aBuf[i] = Str_Get_Char(i);
+  const uint8_t *p = Bytes();
+  if (p && mWidth && n > 0) memcpy(aBuf, p, static_cast<size_t>(n) * 2);
+  else
+    for (int32_t i = 0; i < n; ++i) aBuf[i] = Str_Get_Char(i);
   if (aTerminate) aBuf[n] = 0;
   return n;
 }

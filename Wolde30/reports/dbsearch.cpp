@@ -48,15 +48,35 @@ struct Pending {
   int16_t mLinker;
 };
 
-void Reduce(std::vector<Pending> *aStack) {
-  if (aStack->size() < 2) return;
-  Pending top = aStack->back();
-  aStack->pop_back();
-  Pending &below = aStack->back();
-  if (below.mLinker == Search_And) below.mResult = below.mResult && top.mResult;
-  else if (below.mLinker == Search_Or) below.mResult = below.mResult || top.mResult;
-  below.mLinker = top.mLinker;
-}
+// The results waiting for their linker. A search of up to kInline lines
+// keeps them on the machine stack: matching runs once per record, and a
+// heap block per record cost more than the comparisons.
+class cPendingStack {
+ public:
+  static constexpr int32_t kInline = 32;
+  explicit cPendingStack(int32_t aLines) {
+    if (aLines > kInline) {
+      mMore.resize(static_cast<size_t>(aLines));
+      mAt = mMore.data();
+    }
+  }
+  void Push(Pending aP) { mAt[mSize++] = aP; }
+  Pending &Back() { return mAt[mSize - 1]; }
+  void Reduce() {
+    if (mSize < 2) return;
+    Pending top = mAt[--mSize];
+    Pending &below = Back();
+    if (below.mLinker == Search_And) below.mResult = below.mResult && top.mResult;
+    else if (below.mLinker == Search_Or) below.mResult = below.mResult || top.mResult;
+    below.mLinker = top.mLinker;
+  }
+
+ private:
+  Pending mInline[kInline];
+  std::vector<Pending> mMore;
+  Pending *mAt = mInline;
+  int32_t mSize = 0;
+};
 
 }  // namespace
 
@@ -298,8 +318,9 @@ bool DBSearch::Compare(const SearchLine &aLine, const FldValRef &aValue, const v
 }
 
 bool DBSearch::Match_Line(const SearchLine &aLine, uint16_t aBaseRecID, uint16_t aRecID) {
-  if (!DB || !DB->DB_Get_Fld(aLine.FileID, aLine.FldID)) return true;
-  FldValRef value = DB->DB_Get_FldValRef(aLine.FileID, aLine.FileID, aLine.FldID, aRecID, false);
+  cFld *fld = DB ? DB->DB_Get_Fld(aLine.FileID, aLine.FldID) : nullptr;
+  if (!fld) return true;
+  FldValRef value = fld->Fld_Get_Val(aRecID, false);
   if (aLine.KeyLen != Search_KeyLen_Ref) return Compare(aLine, value, aLine.KeyVal, aLine.KeyLen);
   uint16_t ref[2] = {0, 0};
   if (aLine.KeyVal) memcpy(ref, aLine.KeyVal, 4);
@@ -336,8 +357,7 @@ bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
   }
   int32_t n = DBSearch_Num_Lines();
   if (n == 0) return true;
-  std::vector<Pending> stack;
-  stack.reserve(static_cast<size_t>(n));
+  cPendingStack stack(n);
   uint16_t fetched = 0;
   std::vector<uint16_t> children;
   bool haveChildren = false;
@@ -357,9 +377,9 @@ bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
       result = haveChildren &&
                Combine(MultiVal, children, [&](uint16_t aChild) { return Match_Line(l, aRecID, aChild); });
     }
-    stack.push_back(Pending{result, l.Linker});
-    if (!l.LParen) Reduce(&stack);
-    if (l.RParen) Reduce(&stack);
+    stack.Push(Pending{result, l.Linker});
+    if (!l.LParen) stack.Reduce();
+    if (l.RParen) stack.Reduce();
   }
-  return stack.back().mResult;
+  return stack.Back().mResult;
 }

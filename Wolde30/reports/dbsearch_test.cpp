@@ -466,7 +466,12 @@ DBSearch *Search_Of(World &w, const std::vector<Crit> &aCrits, int16_t aMultiVal
 
 TEST(DBSearch, MatchesTheModelOverRandomRecords) {
   World w(3000, 29);
-  const std::vector<std::vector<Crit>> searches = {
+  // More lines than the matcher keeps on the machine stack: due dates
+  // picked by a chain of Or, one group in parentheses held open over it.
+  std::vector<Crit> longChain;
+  for (int d = 0; d < 40; ++d) longChain.push_back({kMainDue, Search_Eq, Search_Or, 0, "", 10000.0 + 3 * (d % 9), d == 5, false});
+  longChain.push_back({kMainCost, Search_Ge, 0, 0, "", 0, false, true});
+  std::vector<std::vector<Crit>> searches = {
       {{kMainName, Search_Eq, 0, 3, "ab", 0}},
       {{kMainName, Search_Eq, 0, 1, "ca", 0}},
       {{kMainName, Search_Ne, 0, 2, "b", 0}},
@@ -484,6 +489,7 @@ TEST(DBSearch, MatchesTheModelOverRandomRecords) {
       {{0, Search_Le, 0, 0, "", 3}},
       {{kMainCost, Search_Eq, Search_Or, 0, "", 0.5, true, true}, {0, Search_Eq, 0, 0, "", 0}},
   };
+  searches.push_back(longChain);
   for (int16_t mv : {Search_All, Search_Any, Search_First, Search_Last})
     for (size_t k = 0; k < searches.size(); ++k) {
       DBSearch *s = Search_Of(w, searches[k], mv);

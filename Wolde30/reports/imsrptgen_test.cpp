@@ -287,6 +287,94 @@ TEST(IMSRptGen, DateKeyDescendingMatchesTheRule) {
   EXPECT_EQ(d.Lines(), rule);
 }
 
+// The one-by-one rule's order of the given records under the report's sort.
+std::vector<uint16_t> Rule_Order(DBSort *aSort, const std::vector<uint16_t> &aRecs) {
+  cVLT *keys = aSort->DBSort_New_KeyTbl(NilLong);
+  cVLT *placed = VLT_New(new cVLT, 2);
+  for (uint16_t rec : aRecs) placed->VLT_Insert_Line(aSort->DBSort_Get_Insert_Pos(rec, placed, 0, 0, keys), &rec);
+  std::vector<uint16_t> rule;
+  for (int32_t i = 1; i <= placed->mNumLines; ++i) {
+    uint16_t r = 0;
+    placed->VLT_Get_Line(i, &r);
+    rule.push_back(r);
+  }
+  aSort->DBSort_Disp_KeyTbl(keys);
+  Disp_Obj(placed);
+  return rule;
+}
+
+// Texts that share their first characters, end inside one another, hold a
+// nul or characters above 0x7FFF, or are missing, under keys of every
+// kind, direction and order: the Generator places them as the rule does.
+TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
+  GenDoc d;
+  // The first names end early or are missing; the second all begin "Job ".
+  const std::vector<std::vector<std::u16string>> pools = {
+      {u"Job", u"Job ", u"Job a", std::u16string(u"Job a\0", 6), std::u16string(u"Job a\0b", 7), u"Job \uFFFF",
+       u"Job \u8000x", u"Job \u7FFFz", u"Job 12", u"Job 120", u"Job 2", u"Job abcdefghij", u"Job abcdefghik", u""},
+      {u"Job ", u"Job a", u"Job a ", std::u16string(u"Job \0", 5), u"Job \uFFFF", u"Job 1", u"Job 12", u"Job 120",
+       u"Job 121", u"Job 2", u"Job abcd", u"Job abce", u"Job abcdefghij"},
+  };
+  const int32_t dues[] = {NilLong, -2147483647, -5, 0, 10000, 10001, 2147483647};
+  std::mt19937 rng(23);
+  std::vector<uint16_t> recs;
+  for (int i = 0; i < 700; ++i) {
+    uint16_t rec = d.File()->DBFile_New_RecID();
+    int32_t due = dues[rng() % 7];
+    if (due != NilLong) d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
+    double cost = double(rng() % 5);
+    d.File()->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
+    recs.push_back(rec);
+  }
+  struct Key {
+    uint16_t mFld;
+    int16_t mDir;   // 1 ascending, 2 descending
+  };
+  const std::vector<std::vector<Key>> sorts = {
+      {{kName, 1}},
+      {{kName, 2}},
+      {{kDue, 1}},
+      {{kDue, 2}, {kName, 1}},
+      {{kDue, 1}, {kName, 2}},
+      {{kName, 1}, {kDue, 2}},
+      {{kDue, 2}, {kDue, 1}, {kName, 1}},
+      {{kDue, 1}, {kCost, 2}, {kName, 1}},
+      {{kCost, 1}, {kName, 2}},
+  };
+  d.Show();
+  for (size_t p = 0; p < pools.size(); ++p) {
+    for (uint16_t rec : recs) {
+      const std::u16string &n = pools[p][rng() % pools[p].size()];
+      FldValRef v = n.empty() && rng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
+      d.File()->DBFile_Put_FldVal(kName, rec, v);   // some records have no name at all
+    }
+    for (size_t k = 0; k < sorts.size(); ++k) {
+      DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+      for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+      IMSRpt_Set_DBSort(d.mRpt, s);
+      IMSRpt_Regenerate(d.mRpt);
+      EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "names " << p << " sort " << k;
+    }
+  }
+  // Every name different: no two records tie on any of the sorts with a name.
+  for (size_t i = 0; i < recs.size(); ++i) {
+    std::u16string n = u"Job ";
+    for (char c : std::to_string((i * 7919) % 1000)) n.push_back(char16_t(c));
+    d.File()->DBFile_Put_FldVal(kName, recs[i], FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+  }
+  for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(8)}) {
+    DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+    for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+    IMSRpt_Set_DBSort(d.mRpt, s);
+    IMSRpt_Regenerate(d.mRpt);
+    EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "unique names, sort " << k;
+  }
+  // Every name the same: the prefix says nothing, the keys decide.
+  for (uint16_t rec : recs) d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, u"Same", 8));
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Rule_Order(d.mRpt->mDBSort, recs));
+}
+
 TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
   GenDoc d;
   for (int i = 0; i < 300; ++i) d.Add("Same", 100, 10000);

@@ -13,6 +13,7 @@
 
 #include "db.h"
 #include "imsrptgen_int.h"
+#include "os.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct KeyCol {
   int16_t SortDir;
 };
 
-// Texts as DTyp_Compare orders them with case: by their 2-byte characters,
+// Texts as DTyp_Compare orders them on a system that orders by code: by their 2-byte characters,
 // a text before every longer text it begins, the empty one first.
 int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen) {
   int32_t n = std::min(aLen, bLen) / 2;
@@ -32,6 +33,17 @@ int Text_Compare(const uint8_t *a, int32_t aLen, const uint8_t *b, int32_t bLen)
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return aLen / 2 == bLen / 2 ? 0 : (aLen / 2 < bLen / 2 ? -1 : 1);
+}
+
+// Whether the system orders texts by their 2-byte characters ("a" after
+// "B"). Where it orders them by language instead, texts are compared as
+// DTyp_Compare compares them and stay out of the prefix.
+bool Texts_By_Code() {
+  static const bool kByCode = [] {
+    const UniChar a[] = {u'a'}, b[] = {u'B'};
+    return Os_Compare_Text(a, 1, b, 1, false) > 0;
+  }();
+  return kByCode;
 }
 
 // A 4-byte whole number or date as DTyp_Compare reads it: no value is the
@@ -62,7 +74,7 @@ class cKeyTable {
       int16_t t = mCols[size_t(k)].DTyp;
       int c;
       if (t == DTyp_Text) {
-        c = Text_Compare(pa, la, pb, lb);
+        c = Texts_By_Code() ? Text_Compare(pa, la, pb, lb) : DTyp_Compare(t, pa, la, pb, lb, false, false);
       } else if (t == DTyp_Long || t == DTyp_Date) {
         int32_t x = Long_Key(pa, la), y = Long_Key(pb, lb);
         c = x < y ? -1 : x > y ? 1 : 0;
@@ -111,6 +123,88 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
   return true;
 }
 
+// A 64-bit prefix of each record's keys that orders like the keys where it
+// differs: whole numbers and dates as 32 bits, then a text's characters
+// after those every value of its key shares, 16 bits each and zero past
+// its end. A descending key's bits are inverted. The prefix ends with the
+// first text (it may be cut) or a key of another kind (not encoded); equal
+// prefixes are decided by the keys themselves, unless every key is in.
+class cKeyPrefix {
+ public:
+  explicit cKeyPrefix(const cKeyTable &aKeys, int32_t aRecs) : mKeys(aKeys) {
+    for (int32_t k = 0; k < aKeys.mNumKeys && mUsedBits < 64; ++k) {
+      int16_t t = aKeys.mCols[size_t(k)].DTyp;
+      if (t == DTyp_Long || t == DTyp_Date) {
+        if (mUsedBits + 32 > 64) break;
+        mCols.push_back(Col{k, mUsedBits, 32, false, 0});
+        mUsedBits += 32;
+        continue;
+      }
+      if (t == DTyp_Text && Texts_By_Code()) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs)});
+      break;
+    }
+    mWhole = int32_t(mCols.size()) == aKeys.mNumKeys && (mCols.empty() || !mCols.back().mText);
+  }
+  // True when equal prefixes mean equal keys.
+  bool Whole() const { return mWhole; }
+  uint64_t Of(int32_t aRec) const {
+    uint64_t out = 0;
+    for (const Col &c : mCols) {
+      const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(c.mKey));
+      const uint8_t *p = mKeys.mBytes.data() + at[0];
+      int32_t len = at[1];
+      uint64_t bits = 0;
+      if (!c.mText) {
+        bits = uint32_t(Long_Key(len ? p : nullptr, len)) ^ 0x80000000u;
+      } else {
+        for (int32_t i = 0; i < c.mWidth / 16; ++i) {
+          int32_t ch = c.mSkip + i;
+          UniChar u = 0;
+          if (2 * ch + 2 <= len) std::memcpy(&u, p + 2 * ch, 2);
+          bits = (bits << 16) | u;
+        }
+      }
+      if (mKeys.mCols[size_t(c.mKey)].SortDir == 2) bits = ~bits;
+      if (c.mWidth < 64) bits &= (uint64_t(1) << c.mWidth) - 1;
+      out |= bits << (64 - c.mStart - c.mWidth);
+    }
+    return out;
+  }
+
+ private:
+  struct Col {
+    int32_t mKey, mStart, mWidth;
+    bool mText;
+    int32_t mSkip;   // a text's characters left out, shared by every record
+  };
+  // The characters at the start of key aKey that all records share.
+  int32_t Shared_Chars(int32_t aKey, int32_t aRecs) const {
+    const uint8_t *first = nullptr;
+    int32_t shared = 0;
+    for (int32_t r = 0; r < aRecs; ++r) {
+      const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(r) * size_t(mKeys.mNumKeys) + size_t(aKey));
+      const uint8_t *p = mKeys.mBytes.data() + at[0];
+      int32_t chars = at[1] / 2;
+      if (r == 0) {
+        first = p;
+        shared = chars;
+        continue;
+      }
+      if (chars < shared) shared = chars;
+      int32_t i = 0;
+      while (i < shared && std::memcmp(p + 2 * i, first + 2 * i, 2) == 0) ++i;
+      shared = i;
+      if (shared == 0) break;
+    }
+    return shared;
+  }
+
+  const cKeyTable &mKeys;
+  std::vector<Col> mCols;
+  int32_t mUsedBits = 0;
+  bool mWhole = false;
+};
+
 // Counts of placed records by key rank, summed by prefixes.
 class cRankCounts {
  public:
@@ -147,31 +241,53 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
   cKeyTable keys;
   if (!Read_Keys(aSort, aRecs, &keys)) return false;
   int32_t n = int32_t(aRecs.size());
-  std::vector<int32_t> order(size_t(n), 0), rank(size_t(n), 0);
-  for (int32_t i = 0; i < n; ++i) order[size_t(i)] = i;
-  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-    int c = keys.Compare(a, b);
-    return c < 0 || (c == 0 && a < b);
+  // Ranked by the prefixes first; the keys are compared only where they tie.
+  cKeyPrefix prefix(keys, n);
+  struct Entry {
+    uint64_t mPrefix;
+    int32_t mRec;
+  };
+  std::vector<Entry> order(static_cast<size_t>(n));
+  for (int32_t i = 0; i < n; ++i) order[size_t(i)] = Entry{prefix.Of(i), i};
+  const bool whole = prefix.Whole();
+  auto tie = [&](const Entry &a, const Entry &b) { return whole ? 0 : keys.Compare(a.mRec, b.mRec); };
+  std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
+    if (a.mPrefix != b.mPrefix) return a.mPrefix < b.mPrefix;
+    int c = tie(a, b);
+    return c < 0 || (c == 0 && a.mRec < b.mRec);
   });
+  std::vector<int32_t> rank(size_t(n), 0);
   int32_t ranks = 0;
   for (int32_t i = 0; i < n; ++i) {
-    if (i == 0 || keys.Compare(order[size_t(i - 1)], order[size_t(i)]) != 0) ++ranks;
-    rank[size_t(order[size_t(i)])] = ranks;
+    const Entry &e = order[size_t(i)];
+    if (i == 0 || order[size_t(i - 1)].mPrefix != e.mPrefix || tie(order[size_t(i - 1)], e) != 0) ++ranks;
+    rank[size_t(e.mRec)] = ranks;
   }
-  // Each run of equal keys has its slot of its final size in one table.
-  std::vector<int32_t> start(size_t(ranks) + 2, 0), filled(size_t(ranks) + 1, 0), slots(size_t(n), 0);
+  std::vector<int32_t> slots(static_cast<size_t>(n), 0);
+  if (ranks == n) {   // no two keys equal: the rule gives the key order
+    for (int32_t i = 0; i < n; ++i) slots[size_t(i)] = order[size_t(i)].mRec;
+    *aOut = std::move(slots);
+    return true;
+  }
+  // Each run of equal keys has its slot of its final size in one table; a
+  // run of one record has only its place.
+  std::vector<int32_t> start(size_t(ranks) + 2, 0), filled(size_t(ranks) + 1, 0);
   for (int32_t i = 0; i < n; ++i) ++start[size_t(rank[size_t(i)]) + 1];
   for (int32_t r = 1; r <= ranks + 1; ++r) start[size_t(r)] += start[size_t(r - 1)];
   cRankCounts counts(ranks);
   for (int32_t i = 0; i < n; ++i) {
     int32_t r = rank[size_t(i)];
     int32_t *run = slots.data() + start[size_t(r)];
+    counts.Add(r);
+    if (start[size_t(r) + 1] - start[size_t(r)] == 1) {
+      run[0] = i;
+      continue;
+    }
     int32_t below = counts.Below(r), len = filled[size_t(r)];
     int32_t at = Rule_Pos(i, below, len) - below - 1;
     std::memmove(run + at + 1, run + at, sizeof(int32_t) * size_t(len - at));
     run[at] = i;
     ++filled[size_t(r)];
-    counts.Add(r);
   }
   *aOut = std::move(slots);
   return true;
