@@ -10,6 +10,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "msg.h"
 #include "msgbox.h"
 #include "password.h"
 #include "recentfiles.h"
@@ -38,12 +39,25 @@ int16_t Ask(void *, int16_t aList, int16_t aItem, const cStr *aArg) {
   return Ask_Str_Res_Subst(0, aList, aItem, aArg) ? DocAnswer_Cancel : DocAnswer_Yes;
 }
 
+// The callers name a message by its list's number alone: it is the string
+// table's item when the table has it, else the item of the list of messages
+// (kind 6), else of the captions' list (kind 7), where some dialogs keep
+// theirs. Without this an alert kept in a list came up empty.
+int16_t Message_Kind(int16_t aList, int16_t aItem) {
+  for (int16_t kind : {int16_t(0), int16_t(6), int16_t(7)}) {
+    cStr text;
+    Msg_Get_Res_Text(kind, aList, aItem, &text);
+    if (!text.Str_Is_Empty()) return kind;
+  }
+  return 0;
+}
+
 // List 0 is the save error alert for the code given as the item.
 void Tell(void *, int16_t aList, int16_t aItem) {
   int32_t v[2] = {aList, aItem};
   AppLog_Line_Nums("told ", 2, v);
   if (aList == 0) Alert_File_Error(aItem);
-  else Alert_Str_Res(0, aList, aItem);
+  else Alert_Str_Res(Message_Kind(aList, aItem), aList, aItem);
 }
 
 void Log_Path(const char *aHead, cDB *aDB) {
