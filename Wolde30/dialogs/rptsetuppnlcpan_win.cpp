@@ -7,11 +7,11 @@
 #include "barsetupdlg.h"
 #include "imdb.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "objsrv.h"
 #include "orgrptsdlg.h"
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
-#include "sre.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -91,17 +91,6 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
 
 // Organize Reports comes back over the document at once: the report's view
 // is painted first, so that the list is not shown over the old lines.
-namespace {
-void Redraw_Views_Now(cIMSRpt *aRpt) {
-  for (int32_t i = 1; i <= aRpt->SRpt_Num_SREs(); ++i) {
-    auto *view = dynamic_cast<cSRE *>(aRpt->SRpt_Get_SRE(i));
-    if (!view || !view->mWnd || !view->mWnd->mHWnd) continue;
-    view->SRptView_Inval(1);
-    UpdateWindow(view->mWnd->mHWnd);
-  }
-}
-}  // namespace
-
 void cRptSetupPnlCPan::PnlCPan_Close() {
   BarSetup_Close();   // it edits this dialog's bar list
   mModel.RptSetup_Close();
@@ -112,7 +101,8 @@ void cRptSetupPnlCPan::PnlCPan_Close() {
   if (gOpen == this) gOpen = nullptr;
   cIMDB *db = mDB;
   bool reopen = mReopenOrg;
-  if (reopen && mModel.mRpt) Redraw_Views_Now(mModel.mRpt);
+  if (reopen && mModel.mRpt)
+    if (cIMRptView *view = IMSRpt_Get_Open_SRE(mModel.mRpt)) view->IMRptView_Draw_Now();
   cPnlCPan::PnlCPan_Close();
   if (reopen) OrgRpts_Open(db);
 }
