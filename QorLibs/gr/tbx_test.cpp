@@ -138,12 +138,14 @@ TEST(Toolbox, LinesCrossesAndCellsTrackedTheSameWay) {
 }
 
 TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
-  auto click = [](DWORD t, int x, int y, WPARAM keys) {
+  auto click = [](DWORD t, int x, int y, WPARAM keys, HWND w = nullptr) {
     MSG m{};
     m.message = WM_LBUTTONDOWN;
+    m.hwnd = w;
     m.time = t;
     m.wParam = keys;
     m.lParam = MAKELPARAM(x, y);
+    m.pt = POINT{x, y};
     Tbx_Set_Message(&m);
     return Mouse_Click_Count();
   };
@@ -158,6 +160,16 @@ TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
   EXPECT_EQ(click(t + 3 * dbl, 5, 5, 0), 1);
   wClickRect = Rect{0, 0, 10, 10};
   EXPECT_EQ(click(t + 3 * dbl + 10, 20, 5, 0), 1) << "outside the narrowed click rectangle";
+
+  // The system's rule: two windows, or two places far apart while no handler
+  // narrowed the area, never make a double click.
+  const int apart = GetSystemMetrics(SM_CXDOUBLECLK) + 40;
+  Click_Reset();
+  t += 10 * dbl;
+  EXPECT_EQ(click(t, 5, 5, 0), 1);
+  EXPECT_EQ(click(t + dbl / 4, 5, 5, 0, GetDesktopWindow()), 1) << "a press in another window";
+  EXPECT_EQ(click(t + dbl / 2, 5 + apart, 5, 0, GetDesktopWindow()), 1) << "a press far from the last";
+  EXPECT_EQ(click(t + 3 * dbl / 4, 6 + apart, 6, 0, GetDesktopWindow()), 2);
 
   click(t, 5, 5, MK_SHIFT | MK_CONTROL);
   EXPECT_TRUE(Key_Is_Down_Evt(VK_SHIFT));

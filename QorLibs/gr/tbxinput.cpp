@@ -1,6 +1,7 @@
 // Keys, mouse, clicks, cursors, waits and monitors.
 #include "tbxinput.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "grport.h"
@@ -184,11 +185,30 @@ int16_t Mouse_Wait_Drag(Pt aStart, int16_t aThreshold, int32_t aTimeout) {
 
 void Click_Reset() { Click_Reset_At(GetTickCount(), GetDoubleClickTime()); }
 
+namespace {
+HWND gLastClickWnd = nullptr;
+POINT gLastClickPt{};
+
+// As the system has it: presses in two windows are never one double click,
+// nor are presses farther apart than its double-click distance while no
+// handler has narrowed the area (a press on a dialog's button, then one on
+// an object of the window behind it, opened the object's properties).
+bool Starts_New_Count(const MSG &aMsg) {
+  if (aMsg.hwnd != gLastClickWnd) return true;
+  if (!Rect_Is_Equal(wClickRect, Click_WideOpen_Rect)) return false;
+  return abs(aMsg.pt.x - gLastClickPt.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+         abs(aMsg.pt.y - gLastClickPt.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+}  // namespace
+
 // One press counts once, however many handlers ask about it: the window
 // counts it as it arrives and a panel asks again for its text field.
 int16_t Mouse_Click_Count() {
   if (!gHaveMsg || gMsgCounted) return wClickCount;
   gMsgCounted = true;
+  if (Starts_New_Count(gMsg)) Click_Reset_At(gMsg.time, GetDoubleClickTime());
+  gLastClickWnd = gMsg.hwnd;
+  gLastClickPt = gMsg.pt;
   Pt p{int16_t(LOWORD(gMsg.lParam)), int16_t(HIWORD(gMsg.lParam))};
   return Click_Count_Event(gMsg.time, p, GetDoubleClickTime());
 }

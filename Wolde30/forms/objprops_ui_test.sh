@@ -50,15 +50,9 @@ pick() {
   more_than "$log" '^Key Result: ' "$n" 15 || fail "pop-up $p/$m did not choose"
 }
 page() {   # page DIALOG NUM RESID: the page button, then the page shown
-  local n i
+  local n
   n=$(wc -l <"$log")
-  # A press that reached the window before it was ready, or while it was
-  # not yet the active window, is given again with the dialog in front.
-  for i in 1 2 3; do
-    [ -n "${d:-}" ] && ui_focus "$d"
-    click_item "$1" 7 $((2 + $2))
-    varnel_wait_for 6 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq -- 'page $2 $3\$'" && break
-  done
+  click_item "$1" 7 $((2 + $2))
   wait_new "$log" "page $2 $3\$" "$n" 20
 }
 type_field() {   # type_field PANEL NUM TEXT: replaces an edit field's text
