@@ -26,7 +26,7 @@ mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 lines() { grep -c -- "$1" "$log" 2>/dev/null || true; }
 wait_nth() {   # wait_nth PATTERN N: until the log holds N lines matching PATTERN
-  varnel_wait_for 15 bash -c "[ \$(grep -c -- '$1' '$log' 2>/dev/null || echo 0) -ge $2 ]"
+  varnel_wait_for 15 bash -c "[ \$(grep -c -- '$1' '$log' 2>/dev/null) -ge $2 ]"
 }
 
 x11key='HKCU\Software\Wine\X11 Driver'
@@ -194,12 +194,13 @@ click_at "$x" "$y"
 wait_nth '^page 1$' $((n + 1)) || fail "the Header button did not show the Header page"
 read -r cl ct cr cb lh < <(grep '^list 0 ' "$log" | tail -1 | sed 's/^list 0 //; s/line=//; s/,/ /g')
 n=$(lines '^preview 0 col=0 ')
-click_at $((cl + 12 + 40)) $((ct + lh / 2))
+# A double click selects the cell's one word, "Schedule": its whole text.
+xdotool mousemove --sync $((cl + 12 + 40)) $((ct + lh / 2)) click --repeat 2 --delay 80 1
 wait_nth '^preview 0 col=0 ' $((n + 1)) || fail "a click on the left list did not make its cell current"
 # With the whole text selected, Left from the left list goes to the same
 # line of the right list, and Right brings it back.
 n=$(lines '^preview 0 col=2 ')
-xdotool key ctrl+a Left
+xdotool key Left
 wait_nth '^preview 0 col=2 ' $((n + 1)) || fail "Left in the left list did not go to the right list"
 n=$(lines '^preview 0 col=0 ')
 xdotool key Right
