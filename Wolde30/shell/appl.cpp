@@ -4,6 +4,7 @@
 
 #include "applog.h"
 #include "applreg.h"
+#include "findrep.h"
 #include "appltext.h"
 #include "dbmgr.h"
 #include "dochdr.h"
@@ -89,7 +90,7 @@ void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds) { gFrameCmds = aCmds; 
 
 // The find and replace settings and the time-bar definitions are made with
 // their dialogs; the workspace palette with its tabs.
-void IMApp_Init_FindSettings() {}
+void IMApp_Init_FindSettings() { FindRepPrefs_Make(); }
 void IMApp_Init_TimeBars() {}
 void IMApp_Make_Workspace() {}
 

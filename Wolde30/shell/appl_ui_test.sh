@@ -23,7 +23,7 @@
 #                last one gone, the steps page shows
 #   maximised_export  with a document window maximised (its menu first in
 #                the bar), the File menu's Export pop-up is still the entry
-#                greyed by position
+#                enabled by position
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself: the bare display has no window manager.
 set -uo pipefail
@@ -260,7 +260,7 @@ maximised_export)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 1 0' 20 || fail "the File menu did not open second in the bar"
-  ui_wait_log "$work/one.log" '^export submenu 1 10 grey holds$' 20 || fail "greying by position missed the Export pop-up"
+  ui_wait_log "$work/one.log" '^export submenu 1 10 on holds$' 20 || fail "enabling by position missed the Export pop-up"
   ui_shot root "$out/appl_file_menu_maximised.png"
   xdotool key Escape Escape
   exit_cmd "$win" "$work/one.log"

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "aboutwnd.h"
+#include "applimpexp.h"
 #include "applog.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
+#include "findrepcpan.h"
+#include "findrephost.h"
 #include "imdb.h"
 #include "imctxrun.h"
 #include "imdocwnd.h"
@@ -37,6 +40,10 @@ enum : int16_t {
   kWorkCal = 756,
   kAbout = 766,
   kOptions = 758,
+  kFindRep = 525,
+  kFindAgain = 526,
+  kReplace = 527,
+  kReplaceFind = 528,
 };
 
 // The report shown in a document window, or null.
@@ -50,6 +57,7 @@ cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
 // first, as by Cancel.
 void Close_Dialogs_Of(cIMDB *aDB) {
   RptSetup_Close_For(aDB);
+  ImpExp_Close_Dialogs_Of(aDB);
   OrgRpts_Close_For(aDB);
   WrkCal_Close_For(aDB);
   RecForm_Close_Of_DB(aDB);
@@ -94,6 +102,33 @@ bool Opened(const char *aWhat, const void *aWnd) {
   AppLog_Line(line.c_str());
   return true;
 }
+// The dialog's search, on the report its document shows when it closes.
+void Run_FindRep(cDB *aDB, bool aReplaceAll) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (!w || !w->mRptView || w->mFormView) return;
+  Wnd_Update_All();
+  if (aReplaceAll) FindRep_Cmd_Replace_All(w->mRptView);
+  else FindRep_Cmd_Find_Next(w->mRptView);
+  AppLog_Line("find/replace ran");
+}
+
+// Find/Replace, Find Again, Replace and Replace/Find Again on the front
+// document's report.
+bool Do_FindRep_Cmd(int16_t aCmd) {
+  if (aCmd < kFindRep || aCmd > kReplaceFind) return false;
+  cIMDocWnd *front = DocWnd_Find_Front();
+  cUtil *view = front ? front->mRptView : nullptr;
+  if (!view) return true;
+  if (aCmd == kFindRep) {
+    cIMSRpt *rpt = Shown_Rpt(front);
+    bool genOn = rpt && !(rpt->GenFlags & IMSRpt_GenOff);
+    return Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
+  }
+  if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);
+  else FindRep_Cmd_Replace(view, aCmd == kReplaceFind);
+  AppLog_Line(aCmd == kFindAgain ? "find again" : aCmd == kReplace ? "replace" : "replace and find again");
+  return true;
+}
 }  // namespace
 
 void IMApp_Install_Dialogs() {
@@ -111,8 +146,10 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (Do_Lib_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
+  if (Do_FindRep_Cmd(aCmd)) return true;
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
   if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
+  if (Do_ImpExp_Cmd(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

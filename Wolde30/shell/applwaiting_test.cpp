@@ -21,13 +21,13 @@ TEST(IMMenuWaiting, Table) {
     int32_t mCmd;
     bool mWaiting;
   } cases[] = {{499, false}, {500, false}, {501, false}, {502, true},  {503, false}, {506, false},
-               {507, false}, {508, false}, {509, true},  {510, false}, {511, false}, {512, false}, {513, false},  {514, false}, {515, false}, {521, false},
-               {523, false}, {524, true},  {528, true},  {529, false}, {530, false}, {531, false},
+               {507, false}, {508, false}, {509, false}, {510, false}, {511, false}, {512, false}, {513, false},  {514, false}, {515, false}, {521, false},
+               {523, false}, {524, true},  {525, false}, {526, false}, {528, false}, {529, false}, {530, false}, {531, false},
                {532, false}, {533, false}, {534, false},  {535, false}, {536, true},  {639, true},  {640, false}, {644, false}, {645, true},  {745, true},  {746, false}, {748, false}, {749, false},
                {750, false}, {751, false}, {752, false}, {753, false}, {754, false},
                {755, false}, {756, false}, {757, true},  {758, false}, {763, true},  {764, false},
                {765, false}, {766, false},  {767, false},
-               {768, false}, {769, true}, {770, true}, {771, true}, {772, false}, {777, false}, {778, true},
+               {768, false}, {769, false}, {770, false}, {771, false}, {772, false}, {777, false}, {778, true},
                {785, true},  {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
@@ -47,9 +47,10 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   IMMenu_Enable(&rpt, &s);
   ASSERT_TRUE(s.mExportSub && s.mDataSub && s.mWebSub);
   IMMenu_Grey_Waiting(&s);
-  EXPECT_FALSE(s.mExportSub || s.mWebSub);
+  EXPECT_TRUE(s.mExportSub);
   EXPECT_TRUE(s.mDataSub);   // its commands work
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 510, 511, 512, 513, 514, 529, 530, 531, 532,
-                                             533, 534, 535, 640, 644, 752, 753, 755, 756, 758, 764, 765, 766, 767, 768, 772, 773,
-                                             774, 775, 776, 777}));
+  EXPECT_FALSE(s.mWebSub);
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513, 514, 525, 529, 530, 531, 532,
+                                             533, 534, 535, 640, 644, 752, 753, 755, 756, 758, 764, 765, 766, 767, 768, 769, 770,
+                                             771, 772, 773, 774, 775, 776, 777}));
 }

@@ -1,5 +1,6 @@
 // The document window and the roads that show, find and close it.
 #include "imdocwnd.h"
+#include "findrephost.h"
 
 #include "applog.h"
 #include "ctrlpalmgr.h"
@@ -418,6 +419,7 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();
   IMSRE_Fill_Snapshot(w->mRptView, aFront);
+  aFront->mFindText = FindRep_Has_Texts(&aFront->mReplaceText);
 }
 
 // ---- the Report and Form menus' lists ----

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Find and replace in the program as a user meets it, under Wine on the
+# virtual display the test run started:
+# findrep_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+# Over a report of the values 1 to 12:
+#   find         Edit > Find/Replace (Ctrl+F) with "1" typed and Find
+#                selects the "1" of line 1; Find Again (Ctrl+G) the "1" of
+#                line 10, both of line 11, line 12's and round to line 1 (a
+#                screenshot of the dialog).
+#   replace_all  Replace All of "1" by "9" changes records 1, 10, 11 and 12
+#                (each a record of its own, line 11 twice); saved, a fresh
+#                process reads every replacement and the other records
+#                unchanged.
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" findrep
+fix="$(dirname "$exe")/docfix_prog.exe"
+mkdir -p "$out"
+key() { xdotool key --clearmodifiers "$@"; }
+lines() { wc -l <"$1"; }
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$work/screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+}
+# Opens the dialog, types the texts and clicks the button at x.
+dialog() {   # dialog FIND REPLACE X
+  local find=$1 repl=$2 n
+  shift 2
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+f
+  after "$log" "$n" '^find/replace open$' 30
+  dlg=$(ui_window '^Find/Replace$' 20) || fail "no Find/Replace window"
+  ui_focus "$dlg"
+  xdotool type --delay 30 "$find"
+  key Tab
+  key ctrl+a
+  [ -n "$repl" ] && xdotool type --delay 30 "$repl"
+  [ -n "${SHOT:-}" ] && { sleep 0.5; shot "$dlg" "$SHOT"; }
+  xdotool mousemove --window "$dlg" "$1" 252 click 1
+}
+
+wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+doc="$work/numbers.vrn"
+log="$work/main.log"
+wine "$fix" reports "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document"
+start main "$(winpath "$doc")"
+win=$(frame "$log")
+main=$pid
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
+# window's placement, stored in the document as it closes, brings.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+
+if [ "$scenario" = replace_all ]; then
+  n=$(lines "$log")
+  dialog 1 9 426
+  after "$log" "$n" '^find/replace: replace all$' 20
+  after "$log" "$n" '^replace all at ' 30
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' \
+    'f1.fld1.r12 = 92'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+  done
+  echo PASS
+  exit 0
+fi
+
+n=$(lines "$log")
+SHOT="$out/findrep_dialog.png" dialog 1 "" 258
+after "$log" "$n" '^find/replace: find$' 20
+after "$log" "$n" '^find at 7 1 1 0 1$' 20
+for want in '7 10 1 0 1' '7 11 1 0 1' '7 11 1 1 2' '7 12 1 0 1' '7 1 1 0 1'; do
+  n=$(lines "$log")
+  ui_focus "$win"
+  key ctrl+g
+  after "$log" "$n" "^find at $want\$" 20
+done
+
+kill "$main" 2>/dev/null
+echo PASS

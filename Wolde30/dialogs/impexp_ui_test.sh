@@ -1,0 +1,270 @@
+#!/usr/bin/env bash
+# Export and import of delimited text in the program as a user meets them,
+# under Wine on the virtual display the test run started:
+# impexp_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
+#   export  File > Export > Text ... over a report of the values 1 to 5:
+#           File on Disk with a typed path, column names, commas; Python's
+#           csv module reads the file; a second export to the same file
+#           asks before replacing it (a screenshot of the dialog).
+#   html    File > Export > HTML ... with column names to a typed .htm
+#           path: an HTML parser (html5lib when installed) finds the
+#           header cell "n" and the rows 1 to 5, each a cell of its own.
+#   picture File > Export > Picture ...: OK, the Save As dialog given a
+#           .bmp path; ImageMagick's identify reads a BMP of the whole
+#           report (a screenshot of the dialog).
+#   clipboard  Export > Text to the clipboard, then File > Import from the
+#           clipboard at the end of the report without the monitor: the
+#           report's five values come in again as records 6 to 10, which a
+#           fresh process reads from the saved document.
+#   import  File > Import ... of a TSV that Python's csv module wrote,
+#           from a typed path, monitored: the monitor after the first
+#           record (a screenshot), Import All Remaining Lines, the count
+#           told; saved, a fresh process reads the new records.
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" impexp
+fix="$(dirname "$exe")/docfix_prog.exe"
+mkdir -p "$out"
+key() { xdotool key --clearmodifiers "$@"; }
+lines() { wc -l <"$1"; }
+after() {   # after LOG N PATTERN SECONDS
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+shot() {
+  local X Y WIDTH HEIGHT
+  ui_shot root "$work/screen.png" >/dev/null 2>&1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
+    fail "no screenshot $2"
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
+# window's placement, stored in the document as it closes, brings.
+quit() {
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
+# Waits for a message box over the frame and answers it with Return.
+answer_box() {
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message box"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+}
+# File > Export > Text ... (or the item of the access key given) from the
+# keyboard; sets $dlg.
+export_dialog() {
+  local n item=${1:-t}
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key "$item"
+  after "$log" "$n" '^dialog opened: Export Data$' 20
+  dlg=$(ui_window '^Export Data$' 20) || fail "no Export Data window"
+  ui_focus "$dlg"
+}
+
+wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+doc="$work/numbers.vrn"
+log="$work/main.log"
+wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+start main "$(winpath "$doc")"
+win=$(frame "$log")
+main=$pid
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+
+case "$scenario" in
+export)
+  file="$work/out.txt"
+  export_dialog
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  click "$dlg" 30 128      # Export Column Names
+  click "$dlg" 360 152     # Commas
+  sleep 0.5
+  shot "$dlg" "$out/export_dialog.png"
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK
+  after "$log" "$n" '^export applied 1 2 1 0 0 1$' 20
+  after "$log" "$n" '^export written ' 20
+  [ -f "$file" ] || fail "no file written"
+  python3 - "$file" <<'PY' || fail "the export does not read back: $(od -c "$file" | head)"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    rows = list(csv.reader(f))
+assert rows == [['n'], ['1'], ['2'], ['3'], ['4'], ['5']], rows
+PY
+  # The same file again: asked first, then replaced.
+  echo stale >"$file"
+  export_dialog
+  n=$(lines "$log")
+  click "$dlg" 338 360
+  after "$log" "$n" '^export asks to replace the file$' 20
+  answer_box
+  after "$log" "$n" '^export written ' 20
+  grep -q stale "$file" && fail "the file was not replaced"
+  head -c 3 "$file" | grep -q '^n' || fail "the replaced file does not start with the names: $(head -c 20 "$file" | od -c)"
+  ;;
+html)
+  file="$work/out.htm"
+  export_dialog h
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  click "$dlg" 30 128      # Export Column Names
+  click "$dlg" 360 152     # Commas: the page is built with tabs all the same
+  n=$(lines "$log")
+  click "$dlg" 338 360     # Next
+  after "$log" "$n" '^export applied 3 2 1 0 0 1$' 20
+  after "$log" "$n" '^export written ' 20
+  python3 - "$file" <<'PY' || fail "the page does not parse as wanted: $(cat "$file")"
+import sys
+text = open(sys.argv[1], encoding='ascii').read()
+try:
+    import html5lib
+    doc = html5lib.parse(text, namespaceHTMLElements=False)
+    rows = [[(c.tag, ''.join(c.itertext()).strip()) for c in tr if c.tag in ('td', 'th')] for tr in doc.iter('tr')]
+except ImportError:
+    from html.parser import HTMLParser
+    class Rows(HTMLParser):
+        def __init__(self):
+            super().__init__(); self.rows = []; self.cell = None
+        def handle_starttag(self, tag, attrs):
+            if tag == 'tr': self.rows.append([])
+            if tag in ('td', 'th'): self.cell = [tag, '']
+        def handle_endtag(self, tag):
+            if tag in ('td', 'th') and self.cell:
+                self.rows[-1].append((self.cell[0], self.cell[1].strip())); self.cell = None
+        def handle_data(self, data):
+            if self.cell: self.cell[1] += data
+    p = Rows(); p.feed(text); rows = p.rows
+want = [[('th', 'n')]] + [[('td', str(i))] for i in range(1, 6)]
+assert rows == want, rows
+PY
+  ;;
+picture)
+  file="$work/report.bmp"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  after "$log" "$n" '^dialog opened: Export Picture$' 20
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  sleep 0.5
+  shot "$dlg" "$out/export_picture.png"
+  key Return
+  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+  ui_focus "$save"
+  xdotool type --delay 20 "$(winpath "$file")"
+  key Return
+  after "$log" "$n" '^export picture done$' 30
+  [ -f "$file" ] || fail "no picture written"
+  info=$(identify -format '%m %w %h' "$file") || fail "identify cannot read the picture"
+  set -- $info
+  [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
+  convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
+  ;;
+clipboard)
+  export_dialog
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK: the clipboard is the first destination
+  after "$log" "$n" '^export applied 2 1 0 0 0 1$' 20
+  after "$log" "$n" '^export on the clipboard 15$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
+  ui_focus "$dlg"
+  click "$dlg" 30 128      # Monitor Records on Import off
+  n=$(lines "$log")
+  click "$dlg" 338 324     # OK
+  after "$log" "$n" '^import applied 2 0 1 0 1 0 1$' 20
+  after "$log" "$n" '^import done 5 0 1$' 30
+  answer_box
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for i in 1 2 3 4 5; do
+    for want in "f1.fld1.r$i = $i" "f1.fld1.r$((i + 5)) = $i"; do
+      grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+    done
+  done
+  ;;
+import)
+  file="$work/in.tsv"
+  python3 - "$file" <<'PY'
+import csv, sys
+with open(sys.argv[1], 'w', newline='', encoding='cp1252') as f:
+    w = csv.writer(f, delimiter='\t', lineterminator='\r\n', quoting=csv.QUOTE_MINIMAL)
+    w.writerows([['101'], ['102'], ['103']])
+PY
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
+  ui_focus "$dlg"
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  sleep 0.5
+  shot "$dlg" "$out/import_dialog.png"
+  n=$(lines "$log")
+  click "$dlg" 338 324     # OK
+  after "$log" "$n" '^import applied 1 1 1 0 1 0 1$' 20
+  after "$log" "$n" '^import monitor open$' 20
+  mon=$(ui_window '^Import Monitor$' 20) || fail "no Import Monitor window"
+  sleep 0.5
+  shot "$mon" "$out/import_monitor.png"
+  click "$mon" 296 24      # Import All Remaining Lines
+  after "$log" "$n" '^import monitor answer 2$' 20
+  after "$log" "$n" '^import done 3 0 1$' 30
+  answer_box
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1.r5 = 5' 'f1.fld1.r6 = 101' 'f1.fld1.r7 = 102' 'f1.fld1.r8 = 103'; do
+    grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
+  done
+  grep -q '^f1.fld1.r9 ' "$work/dump.txt" && fail "a record too many: $(grep '^f1' "$work/dump.txt")"
+  ;;
+*) fail "unknown scenario $scenario" ;;
+esac
+
+kill "$main" 2>/dev/null
+echo PASS

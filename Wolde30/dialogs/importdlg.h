@@ -1,0 +1,56 @@
+// The Import Data dialog (window 1080: the frame panel 1080 with OK and
+// Cancel over the page 1081 with the source and the options of a report's
+// import settings) and the Import Monitor (window 1090).
+//
+// Contract: the dialog edits a copy of the report's settings; OK puts the
+// copy in place and, once the window is gone, runs the import through the
+// hook given, on the report its document shows then. Cancel changes
+// nothing. A path typed into the path field becomes the remembered file.
+#pragma once
+
+#include "cpan.h"
+#include "pnlcpan.h"
+
+class cDB;
+class cIMSRpt;
+class cImpExpPrefs;
+class cUWnd;
+
+enum : int16_t { ImportDlg_Res = 1080, ImportPage_Res = 1081, ImportMonitor_Res = 1090 };
+
+using ImportRunProc = void (*)(cDB *aDB);
+
+class cImportPage : public cCPan {
+ public:
+  cImpExpPrefs *mPrefs = nullptr;   // not owned: the dialog's copy
+
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  void ImportPage_Setup();
+  void ImportPage_Apply();
+
+ private:
+  void Show_Path();
+};
+
+class cImportDlg : public cPnlCPan {
+ public:
+  cDB *mDB = nullptr;               // not owned
+  cIMSRpt *mRpt = nullptr;          // not owned
+  cImpExpPrefs *mPrefs = nullptr;   // owned: the copy edited
+  cImportPage *mPage = nullptr;     // the window's
+  bool mApplied = false;
+  ImportRunProc mRun = nullptr;
+
+  void Obj_Dispose() override;
+  bool PnlCPan_Apply() override;
+  void PnlCPan_Close() override;
+};
+
+// Opens the dialog on a report; null when its window cannot be built.
+cUWnd *Import_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, ImportRunProc aRun);
+// Closes the document's dialogs as Cancel does.
+void Import_Close_For(cDB *aDB);
+// The monitor's answer after a record: 1 next line, 2 all the rest, 3
+// delete the last record, 4 stop, 0 closed without a button.
+int16_t Import_Monitor_Ask();

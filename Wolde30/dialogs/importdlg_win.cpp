@@ -1,0 +1,207 @@
+// The Import Data dialog and the Import Monitor (see importdlg.h).
+#include "importdlg.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "applog.h"
+#include "exportdlg.h"
+#include "filepkg.h"
+#include "imimpexp.h"
+#include "imsrpt.h"
+#include "msgloop.h"
+#include "str.h"
+#include "uidef.h"
+#include "uwnd.h"
+#include "wnd.h"
+
+namespace {
+
+enum : int16_t { kFile = 1, kClip, kTabs, kCommas, kAtEnd, kOver };
+enum : int16_t { kMonitor = 1, kFirstItem, kMatch, kQuotes };
+constexpr int16_t kBrowse = 1, kPath = 1, kNote = 3;
+constexpr uint16_t kKindImpExp = 3;
+
+void Radio(cCPan *aPan, int16_t aFirst, int16_t aLast, int16_t aOn) {
+  aPan->CPan_Set_Checked(CtlType_RButt, aFirst, aLast, 0, false);
+  aPan->CPan_Set_Checked(CtlType_RButt, aOn, aOn, 0, true);
+}
+
+std::vector<cImportDlg *> gOpen;
+
+// The monitor's panel: a button, already the answer (wModalResult), ends
+// the modal run.
+class cMonitorCPan : public cCPan {
+ public:
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    cCPan::CPan_Edit(aItemType, aItemNum);
+    if (aItemType == CtlType_Butt && mWnd) mWnd->mDone = 1;
+  }
+};
+
+}  // namespace
+
+// ---- the page ----
+
+void cImportPage::ImportPage_Setup() {
+  Radio(this, kFile, kClip, mPrefs->ImpSource == 1 ? kFile : kClip);
+  CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, mPrefs->ImpSource == 1);
+  CPan_Set_Checked(CtlType_Check, kMonitor, kMonitor, 0, mPrefs->MonitorRecs);
+  CPan_Set_Checked(CtlType_Check, kFirstItem, kFirstItem, 0, mPrefs->ImpFirstItem);
+  CPan_Set_Checked(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem && mPrefs->MatchFldNames);
+  CPan_Enable_Items(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem);
+  CPan_Set_Checked(CtlType_Check, kQuotes, kQuotes, 0, mPrefs->ImpQuotes);
+  Radio(this, kTabs, kCommas, mPrefs->ImpSeparator == 2 ? kCommas : kTabs);
+  Radio(this, kAtEnd, kOver, mPrefs->AddAtEnd ? kAtEnd : kOver);
+  CPan_Show_Items(CtlType_SText, kNote, kNote, 0, false);
+  Show_Path();
+}
+
+void cImportPage::Show_Path() {
+  cStr path;
+  if (mPrefs->File) path.Str_Set_WStr(FileInfo_Get_Path(mPrefs->File));
+  CPan_Set_EText(kPath, &path);
+}
+
+void cImportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cCPan::CPan_Edit(aItemType, aItemNum);
+  if (aItemType == CtlType_RButt) {
+    if (aItemNum <= kClip) {
+      Radio(this, kFile, kClip, aItemNum);
+      CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, aItemNum == kFile);
+    } else if (aItemNum <= kCommas) {
+      Radio(this, kTabs, kCommas, aItemNum);
+    } else {
+      Radio(this, kAtEnd, kOver, aItemNum);
+    }
+  } else if (aItemType == CtlType_Check && aItemNum == kFirstItem) {
+    const bool first = CPan_Is_Checked(CtlType_Check, kFirstItem);
+    if (!first) CPan_Set_Checked(CtlType_Check, kMatch, kMatch, 0, false);
+    CPan_Enable_Items(CtlType_Check, kMatch, kMatch, 0, first);
+  } else if (aItemType == CtlType_Butt && aItemNum == kBrowse) {
+    cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kKindImpExp, false);
+    if (mPrefs->File) Disp_Obj(mPrefs->File);
+    mPrefs->File = chosen;
+    Show_Path();
+    AppLog_Line(chosen ? "import file chosen" : "import file not chosen");
+  }
+}
+
+// A path typed in becomes the remembered file; an emptied field forgets it.
+bool cImportPage::CPan_VDate_EText(int16_t aNum) {
+  if (aNum != kPath || !mPrefs) return true;
+  cStr text;
+  CPan_Get_EText(kPath, &text);
+  if (mPrefs->File && cStr(FileInfo_Get_Path(mPrefs->File)).Str_Cmp(&text) == 0) return true;
+  UniChar path[FilePkg_Name_Max + 1] = {};
+  text.Str_Copy_To_Wide(path, FilePkg_Name_Max, true);
+  if (mPrefs->File) Disp_Obj(mPrefs->File);
+  mPrefs->File = text.Str_Is_Empty() ? nullptr : FileInfo_New(path);
+  return true;
+}
+
+void cImportPage::ImportPage_Apply() {
+  CPan_VDate_EText(kPath);
+  mPrefs->ImpSource = CPan_Is_Checked(CtlType_RButt, kFile) ? 1 : 2;
+  mPrefs->MonitorRecs = CPan_Is_Checked(CtlType_Check, kMonitor);
+  mPrefs->ImpFirstItem = CPan_Is_Checked(CtlType_Check, kFirstItem);
+  mPrefs->MatchFldNames = mPrefs->ImpFirstItem && CPan_Is_Checked(CtlType_Check, kMatch);
+  mPrefs->ImpSeparator = CPan_Is_Checked(CtlType_RButt, kCommas) ? 2 : 1;
+  mPrefs->ImpQuotes = CPan_Is_Checked(CtlType_Check, kQuotes);
+  mPrefs->AddAtEnd = CPan_Is_Checked(CtlType_RButt, kAtEnd);
+}
+
+// ---- the dialog ----
+
+void cImportDlg::Obj_Dispose() {
+  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  Disp_Obj(mPrefs);
+  mPrefs = nullptr;
+  cPnlCPan::Obj_Dispose();
+}
+
+bool cImportDlg::PnlCPan_Apply() {
+  if (!cPnlCPan::PnlCPan_Apply() || !mPage || !mRpt || !mRpt->ImpExpPrefs) return false;
+  mPage->ImportPage_Apply();
+  ImpExpPrefs_Copy(mPrefs, mRpt->ImpExpPrefs);
+  mApplied = true;
+  int32_t v[7] = {mPrefs->ImpSource,    mPrefs->MonitorRecs, mPrefs->ImpFirstItem, mPrefs->MatchFldNames,
+                  mPrefs->ImpSeparator, mPrefs->ImpQuotes,   mPrefs->AddAtEnd};
+  AppLog_Line_Nums("import applied ", 7, v);
+  return true;
+}
+
+// The import runs once the window is gone, over the report, not under the
+// dialog.
+void cImportDlg::PnlCPan_Close() {
+  const bool run = mApplied;
+  ImportRunProc proc = mRun;
+  cDB *db = mDB;
+  AppLog_Line(run ? "import dialog closed: ok" : "import dialog closed: cancel");
+  cPnlCPan::PnlCPan_Close();
+  if (run && proc) proc(db);
+}
+
+cUWnd *Import_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, ImportRunProc aRun) {
+  if (!aDB || !aRpt || !aRpt->ImpExpPrefs) return nullptr;
+  Pnl_Init();
+  auto *dlg = new cImportDlg;
+  auto *page = new cImportPage;
+  cUtil *utils[2] = {dlg, page};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, ImportDlg_Res, utils, 2);
+  if (!w || w->UWnd_Get_Util(1) != dlg || w->UWnd_Get_Util(2) != page) {
+    if (w) w->Obj_Dispose();
+    AppLog_Line("import dialog not built");
+    return nullptr;
+  }
+  w->mDisposeOnClose = 1;
+  dlg->mDB = aDB, dlg->mRpt = aRpt, dlg->mRun = aRun, dlg->mPage = page;
+  dlg->mPrefs = ImpExpPrefs_New();
+  if (!dlg->mPrefs) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  ImpExpPrefs_Copy(aRpt->ImpExpPrefs, dlg->mPrefs);
+  page->mPrefs = dlg->mPrefs;
+  page->ImportPage_Setup();
+  Wnd_Create(w);
+  if (!w->mHWnd) {
+    w->Obj_Dispose();
+    return nullptr;
+  }
+  gOpen.push_back(dlg);
+  int32_t v[1] = {dlg->mPrefs->ImpSource};
+  AppLog_Line_Nums("import dialog open ", 1, v);
+  return w;
+}
+
+void Import_Close_For(cDB *aDB) {
+  for (cImportDlg *d : std::vector<cImportDlg *>(gOpen))
+    if (d->mDB == aDB && d->mWnd) {
+      d->mApplied = false;
+      d->mWnd->Wnd_Close_Cmd();
+    }
+}
+
+// ---- the monitor ----
+
+int16_t Import_Monitor_Ask() {
+  auto *panel = new cMonitorCPan;
+  cUtil *utils[1] = {panel};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, ImportMonitor_Res, utils, 1);
+  if (!w) {
+    AppLog_Line("import monitor not built");
+    return 4;   // nothing asked, nothing more imported
+  }
+  w->mDisposeOnClose = 0;   // disposed here once the answer is read
+  Wnd_Create(w);
+  AppLog_Line("import monitor open");
+  wModalResult = 0;
+  Wnd_Run_Modal(w);
+  const int16_t answer = int16_t(wModalResult >= 1 && wModalResult <= 4 ? wModalResult : 0);
+  if (w->mHWnd) Wnd_Close(w);
+  w->Obj_Dispose();
+  int32_t v[1] = {answer};
+  AppLog_Line_Nums("import monitor answer ", 1, v);
+  return answer;
+}

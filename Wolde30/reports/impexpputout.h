@@ -1,0 +1,31 @@
+// Where an export text goes: its bytes as a file holds them and the file
+// written through the safe save, or the clipboard.
+//
+// Contract: a file holds the text in the system's ANSI code page without a
+// terminating zero, or, with wide text, FF FE and then 2-byte characters
+// (low byte first), so that the program's own import reads it back as
+// such. The characters the code page has no byte for are counted, never
+// dropped silently. The previous file stays untouched until the new one
+// is whole.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "obj.h"
+
+class cStr;
+
+// The bytes of aText; aLost (when given) counts the characters the code
+// page could not hold.
+void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost);
+// Writes aBytes to aPath through the safe save; the file package's code.
+ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes);
+
+class cImpExpPrefs;
+// Puts an export text out by the settings' destination: 1 or 3 a file (the
+// remembered one, after asking before an existing file is replaced; else
+// one chosen with Save As, then remembered), 2 the clipboard as Unicode
+// and ANSI text (never an empty text). Characters the code page lost are
+// told. False when nothing was written. Windows only.
+bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText);

@@ -1,0 +1,58 @@
+// An export text's bytes (the code page with its lost characters counted,
+// wide text with its byte-order mark) and its file written through the
+// safe save over an existing one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "fs_testutil.h"
+#include "impexpputout.h"
+#include "str.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const char *aText) {
+  return std::vector<uint8_t>(aText, aText + strlen(aText));
+}
+
+TEST(ImpExpPutOut, BytesByCodePageAndWide) {
+  const UniChar text[] = {'a', '\t', 0xE9, '\r', '\n', 0x4E00, 'z', 0};
+  cStr s(text);
+  struct {
+    bool mWide;
+    std::vector<uint8_t> mWant;
+    int32_t mLost;
+  } cases[] = {
+      {false, {'a', '\t', 0xE9, '\r', '\n', '?', 'z'}, 1},
+      {true, {0xFF, 0xFE, 'a', 0, '\t', 0, 0xE9, 0, '\r', 0, '\n', 0, 0x00, 0x4E, 'z', 0}, 0},
+  };
+  for (const auto &c : cases) {
+    std::vector<uint8_t> out;
+    int32_t lost = -1;
+    ImpExp_Out_Bytes(s, c.mWide, &out, &lost);
+    EXPECT_EQ(out, c.mWant) << c.mWide;
+    EXPECT_EQ(lost, c.mLost) << c.mWide;
+  }
+  std::vector<uint8_t> out;
+  int32_t lost = -1;
+  cStr empty;
+  ImpExp_Out_Bytes(empty, false, &out, &lost);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(lost, 0);
+  ImpExp_Out_Bytes(empty, true, &out, nullptr);
+  EXPECT_EQ(out, (std::vector<uint8_t>{0xFF, 0xFE}));
+}
+
+TEST(ImpExpPutOut, FileWrittenWholeOverTheOldOne) {
+  fstest::Scratch dir("impexpput");
+  const std::u16string path = dir.Path("out.txt");
+  for (const char *text : {"a long first text\r\nwith two lines\r\n", "b\r\n"}) {
+    ASSERT_EQ(ImpExp_Write_File(path.c_str(), Bytes(text)), 0);
+    EXPECT_EQ(fstest::Read_File(path), Bytes(text));
+  }
+  const std::u16string missing = dir.Path("no") + fstest::Sep() + fstest::U("out.txt");
+  EXPECT_NE(ImpExp_Write_File(missing.c_str(), Bytes("x")), 0);
+}
+
+}  // namespace

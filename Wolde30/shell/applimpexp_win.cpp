@@ -1,0 +1,221 @@
+// Import and export commands on the front report (see applimpexp.h).
+#include "applimpexp.h"
+
+#include <windows.h>
+
+#include "applog.h"
+#include "appwnd.h"
+#include "exportdlg.h"
+#include "filepkg.h"
+#include "htmltbl.h"
+#include "imdb.h"
+#include "imdocwnd.h"
+#include "imgrphconv.h"
+#include "imimpexp.h"
+#include "imimpexpin.h"
+#include "imimpexpout.h"
+#include "importdlg.h"
+#include "impexpputout.h"
+#include "imsre.h"
+#include "imsrpt.h"
+#include "mem.h"
+#include "msgbox.h"
+#include "sre.h"
+#include "str.h"
+#include "tbxscrap.h"
+#include "uwnd.h"
+
+namespace {
+
+enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kExportPict = 771 };
+constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
+constexpr uint16_t kKindImpExp = 3;
+constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
+
+// A run a dialog's OK asked for, made by its command posted again, so that
+// it runs from the message loop and not inside the closing dialog's click.
+struct Pending {
+  cDB *mDB = nullptr;
+  int16_t mCmd = 0;
+} gPending;
+
+void Post_Run(cDB *aDB, int16_t aCmd) {
+  gPending = {aDB, aCmd};
+  if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) gPending = {};
+}
+void Post_Export(cDB *aDB, int16_t aMode) { Post_Run(aDB, aMode == ExportMode_HTML ? kExportHTML : kExportText); }
+void Post_Import(cDB *aDB) { Post_Run(aDB, kImport); }
+
+cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
+  auto *view = aWnd && !aWnd->mFormView ? dynamic_cast<cSRE *>(aWnd->mRptView) : nullptr;
+  return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+}
+
+// HTML: the text is built with tabs whatever the separator (the table
+// writer reads tabs), and the saved table preferences make it a page, the
+// column names its header row when they are exported.
+bool Build_HTML(cIMSRpt *aRpt, cStr *aOut) {
+  cImpExpPrefs *tabs = ImpExpPrefs_New();
+  cTablPrefs *table = TablPrefs_Load();
+  bool ok = tabs && table;
+  cStr text;
+  if (ok) {
+    ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
+    tabs->ExpSeparator = 1;
+    table->FirstLineIsHdr = tabs->ExpColNames;
+    ok = ImpExp_Build_Export(tabs, aRpt, &text);
+  }
+  if (ok) {
+    auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+    ok = writer && HtmlTblWriter_Write(writer, &text, aOut, table) == 0;
+    Disp_Obj(writer);
+  }
+  Disp_Obj(table);
+  Disp_Obj(tabs);
+  return ok;
+}
+
+// The export, once its dialog closed with OK, of the report the document
+// shows then.
+void Run_Export(cDB *aDB, int16_t aMode) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = Shown_Rpt(w);
+  if (!rpt || !rpt->ImpExpPrefs) return;
+  Wnd_Update_All();
+  cStr text;
+  const bool built = aMode == ExportMode_HTML ? Build_HTML(rpt, &text) : ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text);
+  if (!built) {
+    AppLog_Line("export not built");
+    return;
+  }
+  ImpExp_Put_Out(rpt->ImpExpPrefs, text);
+}
+
+// The text to import: the remembered file (or one chosen with Open, then
+// remembered) read whole, or the clipboard's Unicode text, else its ANSI
+// text. False when there is nothing to read.
+bool Read_Source(cImpExpPrefs *aPrefs, cImpExpRun *aRun) {
+  if (aPrefs->ImpSource == 1) {
+    if (!aPrefs->File || !FileInfo_Exists(aPrefs->File, nullptr)) {
+      cFileInfo *chosen = FilePkg_Ask_Open_FileInfo(kKindImpExp, false);
+      if (!chosen) return false;
+      if (aPrefs->File) Disp_Obj(aPrefs->File);
+      aPrefs->File = chosen;
+    }
+    int32_t size = 0;
+    Hdl bytes = FileInfo_Read_All(aPrefs->File, nullptr, &size);
+    if (!bytes) return false;
+    aRun->ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(bytes), size);
+    Disp_Hdl(bytes);
+    Wnd_Update_All();
+    return true;
+  }
+  if (!Scrap_Open()) return false;
+  Hdl block = nullptr;
+  int32_t size = 0;
+  cStr text;
+  if (Scrap_Get(kScrapUnicode, &block, &size)) {
+    const UniChar *w = reinterpret_cast<const UniChar *>(block);
+    int32_t n = 0;
+    while (n < size / 2 && w[n]) ++n;
+    text.Str_Set_WChars(w, n);
+  } else if (Scrap_Get(kScrapText, &block, &size)) {
+    int32_t n = 0;
+    while (n < size && block[n]) ++n;
+    text.Str_Set_ANSI(reinterpret_cast<const char *>(block), n);
+  }
+  Disp_Hdl(block);
+  Scrap_Close();
+  if (text.Str_Is_Empty()) return false;
+  aRun->ImpExp_Set_Text(&text);
+  return true;
+}
+
+// A message of the import's list with its "^" replaced by a count.
+void Append_Msg(cStr *aOut, int16_t aItem, int32_t aCount) {
+  cStr line, count;
+  line.Str_Get_StrList_Item(7, kImportMsgs, aItem);
+  count.Str_Append_Long(aCount);
+  const int32_t at = line.Str_Find_Char('^');
+  if (at >= 0) {
+    line.Str_Delete(at, at + 1);
+    line.Str_Insert(&count, at);
+  }
+  if (!aOut->Str_Is_Empty()) aOut->Str_Insert_Char(Str_End, '\r');
+  aOut->Str_Append(&line);
+}
+
+struct MonitorCtx {
+  cIMSRE *mView;
+};
+int16_t Ask_Monitor(void *) { return Import_Monitor_Ask(); }
+void Delete_Selected(void *aCtx) {
+  if (auto *c = static_cast<MonitorCtx *>(aCtx); c->mView) IMSRE_Do_Delete(c->mView);
+}
+
+// The import, once its dialog closed with OK, into the report the document
+// shows then; the user is told how many records came in.
+void Run_Import(cDB *aDB) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  cIMSRpt *rpt = Shown_Rpt(w);
+  if (!rpt || !rpt->ImpExpPrefs) return;
+  cIMSRE *view = IMSRE_Of(w->mRptView);
+  Wnd_Update_All();
+  cImpExpRun run(rpt->ImpExpPrefs, rpt, view);
+  if (!Read_Source(rpt->ImpExpPrefs, &run)) {
+    AppLog_Line("import: nothing to read");
+    return;
+  }
+  MonitorCtx ctx{view};
+  ImpExpMonitor monitor;
+  monitor.mAsk = Ask_Monitor;
+  monitor.mDelete_Selected = Delete_Selected;
+  monitor.mCtx = &ctx;
+  const bool ok = run.ImpExp_Import(&monitor);
+  DocWnd_Show_Cur_Rpt(w);
+  int32_t v[3] = {run.ImpExp_Records(), run.ImpExp_Refused(), ok};
+  AppLog_Line_Nums("import done ", 3, v);
+  cStr msg;
+  if (!ok) Append_Msg(&msg, kMsgStopped, 0);
+  Append_Msg(&msg, kMsgRecords, run.ImpExp_Records());
+  if (run.ImpExp_Refused() > 0) Append_Msg(&msg, kMsgRefused, run.ImpExp_Refused());
+  Msg_Show(&msg, MsgButt_OK, ok ? MsgIcon_Information : MsgIcon_Exclamation);
+}
+
+}  // namespace
+
+bool Do_ImpExp_Cmd(int16_t aCmd) {
+  if (aCmd == kExportPict) {
+    cIMDocWnd *front = DocWnd_Find_Front();
+    if (Shown_Rpt(front)) IMGrphConv_Show(IMSRE_Of(front->mRptView));
+    else AppLog_Line("picture export: no report shown");
+    return true;
+  }
+  if (aCmd != kExportText && aCmd != kExportHTML && aCmd != kImport) return false;
+  const int16_t mode = aCmd == kExportHTML ? ExportMode_HTML : ExportMode_Text;
+  if (gPending.mCmd == aCmd) {
+    cDB *db = gPending.mDB;
+    gPending = {};
+    if (aCmd == kImport) Run_Import(db);
+    else Run_Export(db, mode);
+    return true;
+  }
+  cIMDocWnd *front = DocWnd_Find_Front();
+  cIMSRpt *rpt = Shown_Rpt(front);
+  if (!rpt || !CurUtil_Can_Leave()) return true;
+  CurUtil_Leave();
+  if (aCmd == kImport) {
+    cUWnd *w = Import_Show_Dialog(front->DocWnd_DB(), rpt, Post_Import);
+    AppLog_Line(w ? "dialog opened: Import Data" : "dialog not opened: Import Data");
+    return true;
+  }
+  cUWnd *w = Export_Show_Dialog(front->DocWnd_DB(), rpt, mode, Post_Export);
+  AppLog_Line(w ? "dialog opened: Export Data" : "dialog not opened: Export Data");
+  return true;
+}
+
+void ImpExp_Close_Dialogs_Of(cDB *aDB) {
+  if (gPending.mDB == aDB) gPending = {};
+  Export_Close_For(aDB);
+  Import_Close_For(aDB);
+}
