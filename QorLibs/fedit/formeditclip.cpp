@@ -1,6 +1,6 @@
 // The form editor's clipboard commands (qorformedit.h): Copy puts the
-// selected objects on the clipboard as a form objects record ("FMCT") and
-// the first data object's or static text's text; Cut deletes only what
+// selected objects on the clipboard as a form objects record ("FMCT"), the
+// first data object's or static text's text and a picture of the objects; Cut deletes only what
 // reached the clipboard; Paste takes a record (read whole or refused),
 // else text as a new static text.
 #include <windows.h>
@@ -9,6 +9,7 @@
 
 #include "formclip.h"
 #include "formeditcmds.h"
+#include "pictio.h"
 #include "qorform.h"
 #include "qorformedit.h"
 #include "rectpt.h"
@@ -31,12 +32,43 @@ bool Sel_Text(cFormEditCore *e, cStr *aOut) {
   return false;
 }
 
+// The picture of the objects for other programs: an enhanced metafile the
+// size of their bounds, into which each object is drawn moved by the
+// bounds' corner and not clipped to the form, then put back.
+bool Put_Picture(QorFormEdit *aEdit, const Rect &aOrigin) {
+  cQorForm *f = aEdit->FormEdit_Form();
+  cPict *pict = Pict_New(nullptr);
+  if (!pict) return false;
+  if (aEdit->mWnd) aEdit->mWnd->Wnd_Set_Port();
+  const Rect bounds{0, 0, int16_t(aOrigin.right - aOrigin.left), int16_t(aOrigin.bottom - aOrigin.top)};
+  Rect moved = f->Frame;
+  Rect_Offset(&moved, int16_t(-aOrigin.left), int16_t(-aOrigin.top));
+  bool ok = Pict_Begin_Record(pict, bounds, f->mFontMap, 2);
+  if (ok) {
+    for (uint32_t id : aEdit->mCore->FormEdit_Get_Sel_IDs()) {
+      cFormCtrl *c = f->QorForm_Get_Ctrl(id);
+      if (!c) continue;
+      const uint8_t clip = c->ClipToForm;
+      c->ClipToForm = 0;
+      c->Ctrl_Map_Frame(f->QorForm_Get_Rect(), moved);
+      c->Ctrl_Draw();
+      c->Ctrl_Map_Frame(f->QorForm_Get_Rect(), f->Frame);
+      c->ClipToForm = clip;
+    }
+    Pict_End_Record(pict);
+    ok = Pict_Put_Scrap(pict);
+  }
+  Disp_Obj(pict);
+  return ok;
+}
+
 }  // namespace
 
 bool QorFormEdit::FormEdit_Copy() {
   if (!mCore || mCore->FormEdit_Num_Sel() == 0) return false;
   cMemRWBf *buf = MemRWBf_Make(512, true);
-  bool ok = buf && mCore->FormEdit_Write_Sel(buf);
+  Rect origin{};
+  bool ok = buf && mCore->FormEdit_Write_Sel(buf, &origin);
   cStr text;
   bool withText = ok && Sel_Text(mCore, &text);
   if (ok) ok = Scrap_Open();
@@ -50,6 +82,7 @@ bool QorFormEdit::FormEdit_Copy() {
       const int32_t n = text.Str_Copy_To_Wide(wide.data(), int32_t(wide.size()), true);
       ok = Scrap_Put(FormEdit_Scrap_Wide, nullptr, 0, wide.data(), int32_t((n + 1) * sizeof(UniChar)), false);
     }
+    if (ok) ok = Put_Picture(this, origin);
     Scrap_Close();
   }
   Disp_Obj(buf);

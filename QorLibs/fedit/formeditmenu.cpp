@@ -9,6 +9,7 @@
 #include "qorformedit.h"
 #include "rectpt.h"
 #include "ruler.h"
+#include "rulerdraw.h"
 #include "te.h"
 #include "uwnd.h"
 #include "vlt.h"
@@ -43,6 +44,12 @@ bool QorFormEdit::Util_Context_Click(Pt aPt) {
     int32_t c = Track(kTextMenu, this, aPt, nullptr);
     if (c) FormEdit_Text_Cmd(int16_t(c & 0xFFFF));
     return true;
+  }
+  if (cRuler *r = mCore->Form->mRuler) {
+    if (r->mShowRulers && r->Ruler_Part_At(aPt) != RulerPart_Page && Ruler_Context_Click(r, aPt, mWnd)) {
+      FormEdit_Ruler_Changed();
+      return true;
+    }
   }
   FormHit hit{};
   if (FormEdit_Hit_Test(aPt, &hit) && hit.mKind == FormHit_Design) {
@@ -113,16 +120,25 @@ void QorFormEdit::FormEdit_Page_Cmd(int16_t aSub, int16_t aItem, Pt aPt) {
     case 3:
       if (aItem == 1 && f->mRuler) {
         f->mRuler->mShowRulers = f->mRuler->mShowRulers ? 0 : 1;
-        Util_Layout();
-        if (mWnd) mWnd->Wnd_Inval_Whole();
+      } else if (aItem == 3 && f->mRuler) {
+        Ruler_Show_Properties(f->mRuler, mWnd);
+      } else {
+        break;
       }
+      Util_Layout();
+      if (mWnd) mWnd->Wnd_Inval_Whole();
+      FormEdit_Ruler_Changed();
+      FormEdit_Refresh_ToolPal();
       break;
     case 4:
       if (!f->mRuler) break;
       if (aItem == 1) f->mRuler->mLockGuides = f->mRuler->mLockGuides ? 0 : 1;
       else if (aItem == 2) f->mRuler->mShowGuides = f->mRuler->mShowGuides ? 0 : 1;
       else if (aItem == 3) f->mRuler->Ruler_Clear_Guides();
+      else if (aItem == 5) Ruler_Show_Properties(f->mRuler, mWnd);
       if (mWnd) mWnd->Wnd_Inval_Whole();
+      FormEdit_Ruler_Changed();
+      FormEdit_Refresh_ToolPal();
       break;
     case 5:
       if (!f->mGrid) break;

@@ -294,6 +294,7 @@ bool QorFormEdit::FormEdit_Track_New(Pt aPt, const FormHit &aHit) {
     Disp_Obj(c);
     return true;
   }
+  FormEdit_Take_Palettes(c);
   if (CurUtil) CurUtil_Leave();
   e->FormEdit_Leave();
   uint32_t pos = uint32_t(f->QorForm_Get_Ctrl_Pos(c->CtrlID));

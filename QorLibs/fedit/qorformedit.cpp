@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "formstylepalcpan.h"
+#include "formtextpalcpan.h"
+#include "formtoolpalcpan.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -14,6 +19,7 @@
 #include "qorform.h"
 #include "rectpt.h"
 #include "ruler.h"
+#include "rulerdraw.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "undocmd.h"
@@ -147,6 +153,10 @@ void QorFormEdit::FormEdit_Ctrl_Made() {
   FormEdit_Refresh_ToolPal();
 }
 
+void QorFormEdit::FormEdit_Refresh_ToolPal() {
+  if (cFormToolPalCPan *p = FormEdit_Get_ToolPal()) p->ToolPal_Refresh();
+}
+
 // ---- layout -----------------------------------------------------------------------------------
 
 Rect QorFormEdit::FormEdit_Content_Rect() { return mWnd ? mWnd->Wnd_Get_ContentRect() : mRect; }
@@ -172,6 +182,9 @@ void QorFormEdit::FormEdit_Update_Layout(bool aScrollSizes) {
     f->mRuler->mOrgX = mCore->PaperRect.left;
     f->mRuler->mOrgY = mCore->PaperRect.top;
     f->mRuler->mDragRect = mCore->PaperRect;
+    // The scales count from the page's corner until the user moves the zero.
+    if (f->mRuler->mZeroX == Ruler_Nil) f->mRuler->mZeroX = 0;
+    if (f->mRuler->mZeroY == Ruler_Nil) f->mRuler->mZeroY = 0;
   }
   if (f->mGrid) {
     f->mGrid->mPageRect = mCore->PaperRect;
@@ -316,8 +329,43 @@ void QorFormEdit::Util_Draw_Content() {
   Gr_Paint_Rect(Rect{int16_t(e.PaperRect.right - 1), e.PaperRect.top, e.PaperRect.right, e.PaperRect.bottom});
   Gr_Paint_Rect(Rect{e.PaperRect.left, int16_t(e.PaperRect.bottom - 1), e.PaperRect.right, e.PaperRect.bottom});
   if (mTE) mTE->TE_Redraw(false);
+  if (f->mRuler) {
+    Ruler_Draw_Guides(*f->mRuler);
+    Ruler_Draw(*f->mRuler);
+  }
+  Gr_Set_Clip_Rect(e.ViewRect, false);
   if (mCore->mSelShown) FormEdit_Draw_Sel();
   Gr_Set_Clip_Rect(mRect, false);
+}
+
+// A press on the rulers (the zero, a guide dragged out) or on a guide of
+// the page (moved, or dragged off to remove it) belongs to the ruler.
+bool QorFormEdit::FormEdit_Ruler_Click(Pt aPt) {
+  cQorForm *f = FormEdit_Form();
+  cRuler *r = f ? f->mRuler : nullptr;
+  if (!r) return false;
+  const int16_t part = r->Ruler_Part_At(aPt);
+  const bool strip = r->mShowRulers && (part == RulerPart_Corner || part == RulerPart_HRuler || part == RulerPart_VRuler);
+  const bool guide = part == RulerPart_Page && mCore->Tool == FormTool_Arrow && r->Ruler_Guide_At(aPt) >= 0;
+  if (!strip && !guide) return false;
+  if (!CurUtil_Can_Leave()) return true;
+  if (CurUtil) CurUtil_Leave();
+  mWnd->Wnd_Set_Port();
+  const size_t before = r->mGuides.size();
+  std::vector<RulerGuide> old = r->mGuides;
+  const int16_t zx = r->mZeroX, zy = r->mZeroY;
+  if (part == RulerPart_Corner && Mouse_Click_Count() >= 2) {
+    // A double click in the corner puts the zero back at the page's corner.
+    r->mZeroX = r->mZeroY = 0;
+    Wnd_Inval_Rect(r->mViewRect);
+  } else {
+    Ruler_Click(r, aPt);
+  }
+  bool changed = r->mZeroX != zx || r->mZeroY != zy || r->mGuides.size() != before;
+  for (size_t i = 0; !changed && i < before; ++i)
+    changed = old[i].mPos != r->mGuides[i].mPos || old[i].mOrient != r->mGuides[i].mOrient;
+  if (changed) FormEdit_Ruler_Changed();
+  return true;
 }
 
 void QorFormEdit::FormEdit_Draw_Sel() {
@@ -401,6 +449,7 @@ bool QorFormEdit::Util_Click(Pt aPt) {
   mWnd->Wnd_Set_Port();
   for (cFormEditSBar *b : {VSBar, HSBar})
     if (b && b->SBar_Is_Visible() && b->SBar_Point_In(aPt)) return b->SBar_Click(aPt);
+  if (FormEdit_Ruler_Click(aPt)) return true;
   if (!Pt_In_Rect(aPt, mCore->ViewRect)) return false;
   if (mTE && mCore->SelType == FormSel_Text) {
     if (Pt_In_Rect(aPt, mTE->mDest)) {
@@ -443,6 +492,16 @@ bool QorFormEdit::Util_Set_Cursor(Pt aPt) {
   if (!mCore || !mCore->Form) return false;
   for (cFormEditSBar *b : {VSBar, HSBar})
     if (b && b->SBar_Point_In(aPt)) return false;
+  if (cRuler *r = mCore->Form->mRuler) {
+    if (mWnd) mWnd->Wnd_Set_Port();
+    Ruler_Track(r, aPt);
+    const int16_t part = r->Ruler_Part_At(aPt);
+    const int16_t cur = part == RulerPart_Page && mCore->Tool != FormTool_Arrow ? 0 : r->Ruler_Hit_Cursor(aPt);
+    if (cur) {
+      Cursor_Set(cur);
+      return true;
+    }
+  }
   if (!Pt_In_Rect(aPt, mCore->ViewRect)) return false;
   if (mTE && mCore->SelType == FormSel_Text && Pt_In_Rect(aPt, mTE->mDest)) {
     Cursor_Set(FormEdit_Cursor_Text);
@@ -539,4 +598,12 @@ bool QorFormEdit::FormEdit_End_TextEdit() {
 cFormCtrl *QorFormEdit::FormEdit_New_Ctrl(int16_t aKind) {
   cQorForm *f = FormEdit_Form();
   return f && aKind >= Ctrl_Rect && aKind <= Ctrl_Image ? f->QorForm_New_Ctrl(aKind) : nullptr;
+}
+
+// The object is in the form already, so that its font goes through the
+// form's font map.
+void QorFormEdit::FormEdit_Take_Palettes(cFormCtrl *aCtrl) {
+  if (!aCtrl || aCtrl->Ctrl_Get_Kind() == Ctrl_Image) return;
+  if (cFormStylePalCPan *p = FormEdit_Get_StylePal()) p->StylePal_Apply_To_Ctrl(aCtrl);
+  if (cFormTextPalCPan *p = FormEdit_Get_TextPal()) p->TextPal_Apply_To_Ctrl(aCtrl);
 }

@@ -22,6 +22,9 @@
 
 class QorFormEdit;
 class cQorForm;
+class cFormToolPalCPan;
+class cFormTextPalCPan;
+class cFormStylePalCPan;
 
 // The editor core as the window's editor answers its hooks.
 class cFormEditHost : public cFormEditCore {
@@ -73,14 +76,22 @@ class QorFormEdit : public cUtil {
   virtual void FormEdit_Close();
   // A new object was made with a tool: back to the arrow unless the tool is kept.
   virtual void FormEdit_Ctrl_Made();
+  // The palettes that serve this editor, none without them: the tools
+  // palette learns of tool changes and new objects, and new objects take
+  // the text palette's style.
+  virtual cFormToolPalCPan *FormEdit_Get_ToolPal() { return nullptr; }
+  virtual cFormTextPalCPan *FormEdit_Get_TextPal() { return nullptr; }
+  virtual cFormStylePalCPan *FormEdit_Get_StylePal() { return nullptr; }
   // The tool palette shows the tool and grid state again.
-  virtual void FormEdit_Refresh_ToolPal() {}
+  virtual void FormEdit_Refresh_ToolPal();
   // A choice of the text menu: 1 Cut, 2 Copy, 3 Paste, 4 Delete.
   virtual void FormEdit_Text_Cmd(int16_t) {}
   // The Object Properties or Form Properties dialog (the application's).
   virtual void FormEdit_Show_Properties() {}
   // The mouse's point while a move, a band or the form frame is dragged.
   virtual void FormEdit_Track_Point(Pt) {}
+  // The ruler's zero or guides were changed by the mouse or its menus.
+  virtual void FormEdit_Ruler_Changed() {}
 
   // ---- operations ----------------------------------------------------------------------
   cQorForm *FormEdit_Form() const { return mCore ? mCore->Form : nullptr; }
@@ -94,6 +105,8 @@ class QorFormEdit : public cUtil {
   bool FormEdit_Start_TextEdit(uint32_t aPos, int16_t aSelStart, int16_t aSelEnd);
   bool FormEdit_End_TextEdit();
   cFormCtrl *FormEdit_New_Ctrl(int16_t aKind);
+  // A new object of the form takes the palettes' style (not a picture).
+  void FormEdit_Take_Palettes(cFormCtrl *aCtrl);
 
   // ---- clipboard (formeditclip.cpp) -----------------------------------------------------
   // False on any clipboard failure, so that Cut then deletes nothing.
@@ -118,6 +131,7 @@ class QorFormEdit : public cUtil {
   void FormEdit_Move_Sel(Pt aPt);
   bool FormEdit_Resize_Ctrl(Pt aPt, const FormHit &aHit);
   bool FormEdit_Paste_Text(Pt aPt);
+  bool FormEdit_Ruler_Click(Pt aPt);
 };
 
 // Finishes a constructed editor over a form (the form's record set to none,

@@ -9,6 +9,7 @@
 #include "gr_testutil.h"
 #include "grshape.h"
 #include "rectpt.h"
+#include "str.h"
 #include "tbxcalc.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
@@ -272,6 +273,39 @@ TEST(Toolbox, ClipboardRoundTrip) {
   EXPECT_FALSE(Scrap_Get(1, &got, &size));
   EXPECT_EQ(size, 0);
   Scrap_Close();
+}
+
+// A string goes to the clipboard as UTF-16 and 8-bit text with CR LF line
+// ends and comes back with the program's CR.
+TEST(Toolbox, StringClipboard) {
+  cStr text("two\rlines");
+  ASSERT_TRUE(text.Str_Put_Scrap());
+  EXPECT_TRUE(cStr::Str_Scrap_Has_Text());
+  ASSERT_TRUE(Scrap_Open());
+  Hdl got = nullptr;
+  int32_t size = 0;
+  ASSERT_TRUE(Scrap_Get(1, &got, &size));
+  EXPECT_STREQ(reinterpret_cast<const char *>(got), "two\r\nlines");
+  Disp_Hdl(got);
+  Scrap_Close();
+  cStr back("old");
+  ASSERT_TRUE(back.Str_Get_Scrap());
+  EXPECT_EQ(back.Str_Cmp(&text), 0);
+  // 8-bit text alone is read as well.
+  ASSERT_TRUE(Scrap_Open());
+  Scrap_Empty();
+  const char eight[] = "plain";
+  EXPECT_TRUE(Scrap_Put(1, nullptr, 0, eight, sizeof eight, false));
+  Scrap_Close();
+  ASSERT_TRUE(back.Str_Get_Scrap());
+  cStr plain("plain");
+  EXPECT_EQ(back.Str_Cmp(&plain), 0);
+  ASSERT_TRUE(Scrap_Open());
+  Scrap_Empty();
+  Scrap_Close();
+  EXPECT_FALSE(cStr::Str_Scrap_Has_Text());
+  EXPECT_FALSE(back.Str_Get_Scrap());
+  EXPECT_TRUE(back.Str_Is_Empty());
 }
 
 TEST(Toolbox, HandlesRegionsAndGridLines) {

@@ -878,13 +878,19 @@ bool cStr::Str_Get_StrList_Item(int16_t aKind, int16_t aResID, int32_t aIndex) {
   return StrList_Get_Res_Str(this, aKind, static_cast<uint16_t>(aResID), aIndex) > 0;
 }
 
-bool cStr::Str_Scrap_Has_Text() { return false; }
+namespace {
+StrScrapOps gScrapOps = {nullptr, nullptr, nullptr};
+}  // namespace
 
-bool cStr::Str_Put_Scrap() { return false; }
+void Str_Install_Scrap(const StrScrapOps &aOps) { gScrapOps = aOps; }
+
+bool cStr::Str_Scrap_Has_Text() { return gScrapOps.mHas_Text && gScrapOps.mHas_Text(); }
+
+bool cStr::Str_Put_Scrap() { return gScrapOps.mPut && gScrapOps.mPut(*this); }
 
 bool cStr::Str_Get_Scrap() {
   Str_Clear();
-  return false;
+  return gScrapOps.mGet && gScrapOps.mGet(this);
 }
 
 // One pass into a new block, so a long text of lone CRs stays linear.

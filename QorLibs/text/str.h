@@ -159,7 +159,8 @@ class cStr {
   cStr *Str_Swap_Chars();
 
   // ---- resources (program first, then the resource libraries); the clipboard
-  // answers "not found" until it exists ----
+  // through the operations the graphics layer installs (Str_Install_Scrap),
+  // answering "not found" without them ----
   bool Str_Get_ResStr(int16_t aList, int16_t aItem);
   bool Str_Get_StrList_Item(int16_t aKind, int16_t aResID, int32_t aIndex);
   static bool Str_Scrap_Has_Text();
@@ -205,3 +206,13 @@ bool Text_Equal(const UniChar *a, int32_t aBytes, const UniChar *b, int32_t bByt
 // at the start, else anywhere; the offset given back is in bytes.
 bool Text_Search(const UniChar *aNeedle, int32_t aNeedleBytes, const UniChar *aText,
                  int32_t aTextBytes, int16_t aMode, bool aIgnoreCase, int32_t *aOffset);
+
+// The clipboard's text for cStr: whether it holds text, putting a text in
+// place of what it holds (false on any failure) and getting it (false when
+// it holds none). Line ends are the program's CR inside, CR LF outside.
+struct StrScrapOps {
+  bool (*mHas_Text)();
+  bool (*mPut)(const cStr &aText);
+  bool (*mGet)(cStr *aOut);
+};
+void Str_Install_Scrap(const StrScrapOps &aOps);

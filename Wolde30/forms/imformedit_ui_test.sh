@@ -3,10 +3,20 @@
 # the virtual display the test run started: imformedit_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   setup   the form "Plan" shown from the Form menu, Form > Setup ... puts
 #           the editor in its place (a screenshot); its data object dragged
-#           by the mouse moves; Ctrl+X cuts it and Ctrl+Z brings it back;
+#           by the mouse moves; Ctrl+X cuts it (the clipboard holds its
+#           picture beside it) and Ctrl+Z brings it back;
 #           Escape gives the form view back; the
 #           document saved and read by a fresh process holds the object at
 #           its new place
+#   tools   in the editor the tools palette shows the arrow; the rectangle
+#           tool chosen there draws a rectangle by a drag, after which the
+#           arrow is back; a double click keeps the tool for two more,
+#           the arrow ends that; the static text tool draws a text that is typed
+#           in place; selected, the text palette's Bold makes it bold; two
+#           rectangles are aligned by their tops in the alignment palette; a
+#           guide dragged from the top ruler stays on the page
+#           (screenshots); a fresh process reads back the rectangle, the
+#           bold text and the guide
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -53,6 +63,9 @@ setup)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+x
   wait_new "$log" '^form editor edit 516 1$' "$n" 20
+  # Beside the objects the clipboard holds their picture, the data
+  # object's frame (202 by 26, its border around its 200 by 24).
+  wait_new "$log" '^form editor clipboard picture 202 26$' "$n" 20
   wait_new "$log" '^form editor selection 1 0$' "$n" 20
   n=$(wc -l <"$log")
   xdotool key --clearmodifiers ctrl+z
@@ -70,6 +83,115 @@ setup)
   read -r _ _ _ _ _ l0 t0 _ <<<"$before"
   read -r _ _ _ _ _ l1 t1 _ <<<"$after"
   [ $((l1 - l0)) -ge 40 ] && [ $((t1 - t0)) -ge 25 ] || fail "saved object did not move: '$before' -> '$after'"
+  ;;
+
+tools)
+  reset_state
+  doc="$work/tools.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 641
+  wait_new "$log" '^form editor shown$' "$n" 20
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  wait_new "$log" '^form palette text at ' "$n" 20
+  wait_new "$log" '^form editor page area at ' "$n" 20
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r sx sy <<<"$(grep -a '^form palette text at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r px py <<<"$(place "$log" 'form editor page area at ')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  ui_shot "$win" "$out/formedit_palettes.png"
+  # The rectangle tool (button 6, the sixth from the left) and a drag of
+  # 120 by 50 below the data object.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 600$' "$n" 20
+  x=$((ox - 80)) y=$((oy + 60))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 20)) $((y + s * 9)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor made 6 2$' "$n" 20
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  # A double click keeps the rectangle tool for two rectangles; the arrow
+  # ends the keeping.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click --repeat 2 --delay 90 1
+  wait_new "$log" '^form palette tools at .* shows 606$' "$n" 20
+  for k in 0 1; do
+    x=$((ox + 160)) y=$((oy + 60 + k * 90))
+    xdotool mousemove --sync "$x" "$y" mousedown 1
+    for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 15)) $((y + s * 8)); done
+    xdotool mouseup 1
+    wait_new "$log" "^form editor made 6 $((3 + k))\$" "$n" 20
+  done
+  tail -n 1 "$log" | grep -aq 'shows 100$' && fail "the kept tool was dropped"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 13)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  # The static text tool (button 3) and a text typed in place.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  x=$((ox - 80)) y=$((oy + 150))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 25)) $((y + s * 5)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor made 3 5$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "Hello"
+  # A press on the empty page ends the typing; one on the text selects it.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x + 75)) $((y + 15)) click 1
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  # Bold in the text palette (its first button, under the matrices).
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
+  wait_new "$log" '^form palette text at .* shows 1$' "$n" 20
+  # The first and the last rectangle, Shift adding the second, aligned by
+  # their tops in the alignment palette (its first button).
+  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox - 20)) $((oy + 85)) click 1
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 175)) keydown shift click 1 keyup shift
+  wait_new "$log" '^form editor selection 2 2$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ax + 13)) $((ay + 13)) click 1
+  wait_new "$log" '^form palette clicked 3602$' "$n" 20
+  # A guide dragged from the top ruler 120 pixels into the page.
+  n=$(wc -l <"$log")
+  x=$((px + 150)) y=$((py - 10))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync "$x" $((y + s * 22)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor guides 1 1:' "$n" 20
+  ui_shot "$win" "$out/formedit_tools.png"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view shown$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*tools\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^form 1 Plan .* objects=5$' || fail "not five objects: $dump"
+  [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
+  echo "$dump" | grep -q '^object 1 5 kind=3 .* style=1 text=Hello$' || fail "no bold text: $dump"
+  echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
+  t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
+  t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')
+  [ -n "$t2" ] && [ "$t2" = "$t4" ] || fail "the rectangles' tops were not aligned: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -4,15 +4,19 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "dbfpkg.h"
 #include "formeditcmds.h"
 #include "formview.h"
 #include "imdocwnd.h"
+#include "imformpal_win.h"
 #include "pictio.h"
 #include "qorform.h"
 #include "rectpt.h"
+#include "ruler.h"
 #include "tbxscrap.h"
 #include "uapp.h"
 #include "undocmd.h"
@@ -63,8 +67,8 @@ bool cIMFormEdit::Util_Enable_EditItems() {
 
 bool cIMFormEdit::Util_Enable_PasteItem() {
   if (mCore && mCore->SelType == FormSel_Text && mTE) return QorFormEdit::Util_Enable_PasteItem();
-  return Scrap_Has_Type(FormEdit_Scrap_FMCT) || Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Kind(2) ||
-         Pict_Scrap_Has_Kind(3);
+  return Scrap_Has_Type(FormEdit_Scrap_FMCT) || cStr::Str_Scrap_Has_Text() || Pict_Scrap_Has_Kind(1) ||
+         Pict_Scrap_Has_Kind(2) || Pict_Scrap_Has_Kind(3);
 }
 
 bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
@@ -75,12 +79,39 @@ bool cIMFormEdit::Util_Do_EditCmd(int16_t aCmd) {
   else if (aCmd == kCopy) ok = FormEdit_Copy();
   else ok = mCore->FormEdit_Delete_Sel(true);
   Log_Nums("form editor edit ", aCmd, ok);
+  if (ok && aCmd != kDelete) IMFormEdit_Log_Scrap_Pict();
   return true;
 }
 
+// The log tells the size of the picture that Copy put beside the objects.
+void cIMFormEdit::IMFormEdit_Log_Scrap_Pict() {
+  cPict *p = Pict_New(nullptr);
+  if (p && Pict_Get_Scrap(p, false, 2)) Log_Nums("form editor clipboard picture ", p->mBounds.right - p->mBounds.left,
+                                                 p->mBounds.bottom - p->mBounds.top);
+  Disp_Obj(p);
+}
+
 void cIMFormEdit::Util_Show_Active(bool aOn) {
-  if (aOn && wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kEditorPalSet);
+  if (aOn && wCtrlPalMgr) {
+    IMFormPal_Ensure_Set();
+    if (wCtrlPalMgr->mCurSet != wCtrlPalMgr->CtrlPalMgr_Get_PalSet(kEditorPalSet))
+      wCtrlPalMgr->CtrlPalMgr_Select_PalSet(kEditorPalSet);
+  }
   QorFormEdit::Util_Show_Active(aOn);
+  if (aOn) IMFormPal_VDate();
+}
+
+cFormToolPalCPan *cIMFormEdit::FormEdit_Get_ToolPal() { return IMFormPal_Tools(); }
+
+cFormTextPalCPan *cIMFormEdit::FormEdit_Get_TextPal() { return IMFormPal_Text(); }
+
+cFormStylePalCPan *cIMFormEdit::FormEdit_Get_StylePal() { return IMFormPal_Style(); }
+
+// The log tells the tool that made the object and how many there are.
+void cIMFormEdit::FormEdit_Ctrl_Made() {
+  cQorForm *f = FormEdit_Form();
+  if (f && mCore) Log_Nums("form editor made ", mCore->Tool, f->QorForm_Get_NumCtrls());
+  QorFormEdit::FormEdit_Ctrl_Made();
 }
 
 void cIMFormEdit::Util_Will_Hide() {
@@ -94,6 +125,7 @@ void cIMFormEdit::Util_Draw_Content() {
   ObjProps_Check_Open(this);
   QorFormEdit::Util_Draw_Content();
   IMFormEdit_Log_Place();
+  IMFormPal_Log_Places();
 }
 
 void cIMFormEdit::IMFormEdit_Log_Place() {
@@ -104,7 +136,12 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
   const Rect r = c->Ctrl_Get_Rect();
   POINT p{mCore->FrameRect.left + (r.left + r.right) / 2, mCore->FrameRect.top + (r.top + r.bottom) / 2};
   ClientToScreen(mWnd->mHWnd, &p);
-  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) Log_Nums("form editor object at ", p.x, p.y);
+  if (p.x != mLoggedAt[0] || p.y != mLoggedAt[1]) {
+    Log_Nums("form editor object at ", p.x, p.y);
+    POINT v{mCore->ViewRect.left, mCore->ViewRect.top};
+    ClientToScreen(mWnd->mHWnd, &v);
+    Log_Nums("form editor page area at ", v.x, v.y);
+  }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;
 }
@@ -128,6 +165,7 @@ void cIMFormEdit::FormEdit_Show_Properties() {
 void cIMFormEdit::FormEdit_Sel_Changed() {
   ObjProps_Check_Open(this);
   if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
+  IMFormPal_VDate();
 }
 
 // The context menu's edit items go to the current utility, the text being
@@ -137,6 +175,17 @@ void cIMFormEdit::FormEdit_Text_Cmd(int16_t aItem) {
   if (aItem < 1 || aItem > 4 || !CurUtil) return;
   if (kCmds[aItem - 1] == kPaste) CurUtil->Util_Do_Paste();
   else CurUtil->Util_Do_EditCmd(kCmds[aItem - 1]);
+}
+
+// The guides are kept with the form: the document is changed, and the log
+// tells where they are (form coordinates).
+void cIMFormEdit::FormEdit_Ruler_Changed() {
+  cQorForm *f = FormEdit_Form();
+  if (!f || !f->mRuler) return;
+  DB_Set_Changed(f->QorForm_Get_DB(), true);
+  std::string s = "form editor guides " + std::to_string(f->mRuler->mGuides.size());
+  for (const RulerGuide &g : f->mRuler->mGuides) s += " " + std::to_string(g.mOrient) + ":" + std::to_string(g.mPos);
+  AppLog_Line(s.c_str());
 }
 
 bool cIMFormEdit::IMFormEdit_Add_FldCtrl(uint16_t aFileID, uint16_t aFldID, Pt aPt) {

@@ -24,6 +24,11 @@ class cIMFormEdit : public QorFormEdit {
   void FormEdit_Text_Cmd(int16_t aItem) override;
   // Object Properties for selected objects, else Form Properties.
   void FormEdit_Show_Properties() override;
+  void FormEdit_Ruler_Changed() override;
+  cFormToolPalCPan *FormEdit_Get_ToolPal() override;
+  cFormTextPalCPan *FormEdit_Get_TextPal() override;
+  cFormStylePalCPan *FormEdit_Get_StylePal() override;
+  void FormEdit_Ctrl_Made() override;
 
   // Places an object for the field at aPt (form coordinates) through an
   // undoable action, drawn and selected; false when it could not be made.
@@ -32,6 +37,7 @@ class cIMFormEdit : public QorFormEdit {
   void IMFormEdit_Note_Changes();
   // Tells the log where the first object lies on the screen.
   void IMFormEdit_Log_Place();
+  void IMFormEdit_Log_Scrap_Pict();
 };
 
 // Makes the editor over the form of a document window's form view.

@@ -9,8 +9,9 @@
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
-//           "object P I kind=K at L T R B" and "look P I border=B fill=F
-//           locked=L box=S fld=D text=T" for its objects
+//           "object P I kind=K at L T R B style=S text=T" and "look P I
+//           border=B fill=F locked=L box=S fld=D text=T" for its objects and
+//           "guides P N O:POS ..." for its guides
 // Answers 0 when it worked.
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "formctrl.h"
 #include "formmgr.h"
 #include "qorform.h"
+#include "ruler.h"
 #include "tablectrl.h"
 
 namespace {
@@ -102,16 +104,23 @@ int Dump(const char *aPath) {
     for (int32_t i = 1; form && i <= form->QorForm_Get_NumCtrls(); ++i) {
       cFormCtrl *c = form->QorForm_Get_Ctrl_At_Pos(i);
       const Rect r = c ? c->Ctrl_Get_Rect() : Rect{0, 0, 0, 0};
-      printf("object %d %d kind=%d at %d %d %d %d\n", int(pos), int(i), c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left),
-             int(r.top), int(r.right), int(r.bottom));
-    if (c) {
-      auto *d = dynamic_cast<DBTextCtrl *>(c);
+      TInfo t{};
       cStr text;
-      c->Ctrl_Get_Text(&text);
-      printf("look %d %d border=%d fill=%d locked=%d box=%d fld=%d text=%s\n", int(pos), int(i), int(c->BorderSize),
-             int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
-             d ? "" : Text_Of(text).c_str());
+      if (c) c->Ctrl_Get_TInfo(&t, true), c->Ctrl_Get_Text(&text);
+      printf("object %d %d kind=%d at %d %d %d %d style=%d text=%s\n", int(pos), int(i),
+             c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left), int(r.top), int(r.right), int(r.bottom), int(t.TStyle),
+             Text_Of(text).c_str());
+      if (c) {
+        auto *d = dynamic_cast<DBTextCtrl *>(c);
+        printf("look %d %d border=%d fill=%d locked=%d box=%d fld=%d text=%s\n", int(pos), int(i), int(c->BorderSize),
+               int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
+               d ? "" : Text_Of(text).c_str());
+      }
     }
+    if (form && form->mRuler) {
+      printf("guides %d %d", int(pos), int(form->mRuler->mGuides.size()));
+      for (const RulerGuide &g : form->mRuler->mGuides) printf(" %d:%d", int(g.mOrient), int(g.mPos));
+      printf("\n");
     }
   }
   Disp_Obj(db);

@@ -165,7 +165,7 @@ object)
   wait_new "$log" '^object properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150$' || fail "image: $dump"
+  echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150 ' || fail "image: $dump"
   echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
