@@ -201,10 +201,11 @@ mixed)
   double_click "$x" $((y + 50)) 2 6
   ui_focus "$win"
   n=$(wc -l <"$log")
-  # A press on the selected object brings its window forward and keeps it
-  # selected; Delete then goes to the editor.
+  # A press on the selected object, near its left end where the dialog
+  # does not cover it, brings its window forward and keeps it selected;
+  # Delete then goes to the editor.
   sleep 0.6
-  xdotool mousemove --sync "$x" $((y + 50)) click 1
+  xdotool mousemove --sync $((x - 85)) $((y + 50)) click 1
   xdotool key Delete
   wait_new "$log" '^object properties closed: its object is gone$' "$n" 20
   varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Data Object Properties\$' >/dev/null 2>&1" ||
