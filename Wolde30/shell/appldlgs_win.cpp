@@ -12,6 +12,7 @@
 #include "findrephost.h"
 #include "imdb.h"
 #include "imctxrun.h"
+#include "imdocview.h"
 #include "imdocwnd.h"
 #include "imformview.h"
 #include "impge.h"
@@ -131,7 +132,17 @@ bool Do_FindRep_Cmd(int16_t aCmd) {
 }
 }  // namespace
 
+namespace {
+// The steps page of a document without a report: its step buttons run the
+// menu's Define Fields and Report > New on the front document.
+void Step_Define_Fields() { IMApp_Do_Dialog_Cmd(kDefineFields); }
+void Step_New_Report() { IMApp_Do_Dialog_Cmd(kRptNew); }
+const DocViewActs kStepActs{Step_Define_Fields, Step_New_Report};
+
+}  // namespace
+
 void IMApp_Install_Dialogs() {
+  DocView_Install_Acts(&kStepActs);
   FldDef_Install_UI(Refresh_DocWnd);
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);

@@ -210,6 +210,13 @@ steps_page)
   read -r ox oy <<<"$origin"
   xdotool mousemove --sync $((ox + 20 + 33 + 6)) $((oy + 10 + 24 + 5 + 42 - 2 - 7)) click 1
   ui_wait_log "$work/one.log" '^steps button 1$' 20 || fail "the step button did not answer"
+  ui_wait_log "$work/one.log" '^dialog opened: Define Fields$' 20 || fail "step 1 did not open Define Fields"
+  dfw=$(box "Define Fields")
+  ui_shot "$dfw" "$out/docwnd_steps_define_fields.png"
+  # Done, at the window's bottom right (the window holds its own caption).
+  eval "$(xdotool getwindowgeometry --shell "$dfw")"
+  xdotool mousemove --sync $((X + WIDTH - 56)) $((Y + HEIGHT - 24)) click 1
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dfw >/dev/null 2>&1" || fail "Done left Define Fields open"
   n=$(count "$work/one.log" '^command 501$')
   file_cmd "$win" "$work/one.log" 501
   dlg=$(box Open)
@@ -217,6 +224,20 @@ steps_page)
   xdotool type --delay 30 "$(winpath "$work/fields.vrn")"
   xdotool key Return
   ui_wait_log "$work/one.log" '^steps page 2$' 30 || fail "no steps page with step 2 next"
+  # Step 2's button, where the page logged it, opens Report Setup for a
+  # new report of that document.
+  ui_wait_log "$work/one.log" '^steps button at 2 ' 20 || fail "no step 2 button"
+  read -r x y <<<"$(grep -a '^steps button at 2 ' "$work/one.log" | tail -n 1 | cut -d' ' -f5-)"
+  ui_focus "$win"
+  xdotool mousemove --sync "$x" "$y" click 1
+  ui_wait_log "$work/one.log" '^steps button 2$' 20 || fail "the step 2 button did not answer"
+  ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 20 || fail "step 2 did not open Report Setup"
+  rsw=$(box "Report Setup")
+  ui_shot "$rsw" "$out/docwnd_steps_report_setup.png"
+  # Escape is Cancel; then the frame is front again and Exit reaches it.
+  ui_focus "$rsw"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $rsw >/dev/null 2>&1" || fail "Escape left Report Setup open"
   quit "$win" "$pid"
   ;;
 

@@ -2,6 +2,7 @@
 #include "imdocview.h"
 
 #include "applog.h"
+#include "rectpt.h"
 #include "grbitmap.h"
 #include "grclip.h"
 #include "grport.h"
@@ -137,18 +138,31 @@ void cIMDocView::Util_Layout() {
 }
 
 // The page's place on the screen, for the user tests, when it moved.
-static void Log_Origin(cUWnd *aWnd, const Rect &aRect) {
+// The page's origin and its step buttons' centres on the screen, logged as
+// they change, for the user tests.
+static void Log_Origin(cUWnd *aWnd, const Rect &aRect, int16_t aState) {
   static Pt sLast = {NilShort, NilShort};
+  static int16_t sState = 0;
   const Pt at = aWnd->Wnd_Local_To_Screen_Pt(Pt{aRect.left, aRect.top});
-  if (at.x == sLast.x && at.y == sLast.y) return;
+  if (at.x == sLast.x && at.y == sLast.y && aState == sState) return;
   sLast = at;
+  sState = aState;
   int32_t v[2] = {at.x, at.y};
   AppLog_Line_Nums("steps origin ", 2, v);
+  StepsPage p;
+  Steps_Layout(Pt{aRect.left, aRect.top}, aState, &p);
+  for (int32_t i = 0; i < 2; ++i) {
+    const Rect &b = p.mRows[i].mButton;
+    if (Rect_Is_Empty(b)) continue;
+    const Pt c = aWnd->Wnd_Local_To_Screen_Pt(Pt{int16_t((b.left + b.right) / 2), int16_t((b.top + b.bottom) / 2)});
+    int32_t w[3] = {i + 1, c.x, c.y};
+    AppLog_Line_Nums("steps button at ", 3, w);
+  }
 }
 
 void cIMDocView::Util_Draw_Content() {
   if (!mWnd) return;
-  Log_Origin(mWnd, mRect);
+  Log_Origin(mWnd, mRect, mState);
   // The window's 3D look, in colour, erasing with the face colour.
   Look3D_Setup_CurPort((mWnd->mFlags & UWndFlag_EraseFace) != 0);
   DocView_Draw_Page(mWnd->Wnd_Get_ContentRect(), Pt{mRect.left, mRect.top}, mState);
