@@ -118,16 +118,10 @@ class cExportWriter {
   // The RecID of the line's k-th item in the list owning the column's file;
   // 0 when the record has fewer.
   uint16_t Item_RecID(int32_t aLine, const ColRec *aCol, int32_t k) {
-    cVLT *ids = VLT_New(new cVLT, 4);
-    uint16_t colID = 0, rec = 0;
-    if (ids && mRpt->SRpt_Find_ColID(aCol->FileID, aCol->FldID, &colID) &&
-        IMSRpt_Get_NumSubLines(mRpt, aLine, colID, ids) >= k) {
-      uint32_t v = 0;
-      ids->VLT_Get_Line(k, &v);
-      rec = uint16_t(v);
-    }
-    Disp_Obj(ids);
-    return rec;
+    uint16_t colID = 0;
+    if (!mRpt->SRpt_Find_ColID(aCol->FileID, aCol->FldID, &colID)) return 0;
+    const std::vector<uint16_t> ids = IMSRpt_Get_SubLine_RecIDs(mRpt, aLine, colID);
+    return k >= 1 && size_t(k) <= ids.size() ? ids[size_t(k - 1)] : 0;
   }
   void Summary_Field(cColSum *aSums, uint16_t aColID, int16_t aKind, int32_t aPos) {
     cStr text;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "dbsearch.h"
 #include "grbar.h"
@@ -114,6 +115,8 @@ class cIMSRpt : public cSRpt {
 // field, appended to aList (4-byte RecIDs) when given; 0 when the column's
 // file has no owner.
 int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cVLT *aList);
+// The same rows' RecIDs, in the list's order; empty when there are none.
+std::vector<uint16_t> IMSRpt_Get_SubLine_RecIDs(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID);
 
 // A new report of the database over a base file, named "Report #n" and added
 // to the database's reports at the end; null without a database or on failure.

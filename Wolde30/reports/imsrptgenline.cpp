@@ -298,3 +298,16 @@ int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cV
   Disp_Obj(rows);
   return n;
 }
+
+std::vector<uint16_t> IMSRpt_Get_SubLine_RecIDs(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID) {
+  std::vector<uint16_t> out;
+  cVLT *ids = VLT_New(new cVLT, 4);
+  const int32_t n = ids ? IMSRpt_Get_NumSubLines(aRpt, aLine, aColID, ids) : 0;
+  for (int32_t k = 1; k <= n; ++k) {
+    uint32_t v = 0;
+    ids->VLT_Get_Line(k, &v);
+    out.push_back(uint16_t(v));
+  }
+  Disp_Obj(ids);
+  return out;
+}

@@ -55,19 +55,6 @@ cFld *Checked_Fld(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
   return IMSpell_Fld_Checked(aDB, f) ? f : nullptr;
 }
 
-// The RecIDs of the line's items in the list owning the column's file.
-std::vector<uint16_t> Item_RecIDs(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID) {
-  std::vector<uint16_t> out;
-  cVLT *ids = VLT_New(new cVLT, 4);
-  const int32_t n = ids ? IMSRpt_Get_NumSubLines(aRpt, aLine, aColID, ids) : 0;
-  for (int32_t k = 1; k <= n; ++k) {
-    uint32_t v = 0;
-    ids->VLT_Get_Line(k, &v);
-    out.push_back(uint16_t(v));
-  }
-  Disp_Obj(ids);
-  return out;
-}
 }  // namespace
 
 // ---- showing a word and writing back ---------------------------------------------------
@@ -134,7 +121,7 @@ void cIMSpellChk::IMSpell_Check_Cells() {
       if (!c || !Checked_Fld(db, c->FileID, c->FldID)) continue;
       std::vector<uint16_t> items;
       const bool base = c->FileID == mRpt->mBaseFileID;
-      if (!base) items = Item_RecIDs(mRpt, line, mRpt->SRpt_Get_ColID(pos));
+      if (!base) items = IMSRpt_Get_SubLine_RecIDs(mRpt, line, mRpt->SRpt_Get_ColID(pos));
       const int32_t n = base ? 1 : int32_t(items.size());
       for (int32_t k = 1; k <= n; ++k) {
         cStr text, out;
