@@ -85,6 +85,10 @@ export_dialog() {
 }
 
 wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+# The clicks below are at places within the dialogs' client areas, as they
+# stand when the system frames the windows: an earlier test of the same
+# prefix may have left Wine drawing the frames itself.
+ui_frames_restore
 doc="$work/numbers.vrn"
 log="$work/main.log"
 wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
