@@ -12,7 +12,7 @@
 #pragma once
 
 #include "cpan.h"
-#include "pnlcpan.h"
+#include "impexpdlg.h"
 
 class cDB;
 class cIMSRpt;
@@ -39,24 +39,19 @@ class cExportPage : public cCPan {
   void Show_Path();
 };
 
-class cExportDlg : public cPnlCPan {
+class cExportDlg : public cImpExpDlg {
  public:
-  cDB *mDB = nullptr;               // not owned
-  cIMSRpt *mRpt = nullptr;          // not owned
-  cImpExpPrefs *mPrefs = nullptr;   // owned: the copy edited
-  cExportPage *mPage = nullptr;     // the window's
+  cExportPage *mPage = nullptr;   // the window's
   int16_t mMode = ExportMode_Text;
-  bool mApplied = false;
   ExportRunProc mRun = nullptr;
 
-  void Obj_Dispose() override;
-  bool PnlCPan_Apply() override;
-  void PnlCPan_Close() override;
+  const char *ImpExpDlg_Name() const override { return "export"; }
+
+ protected:
+  void ImpExpDlg_Apply_Page() override;
+  void ImpExpDlg_Log_Applied() override;
+  std::function<void()> ImpExpDlg_Runner() override;
 };
 
-// The report's settings copied field by field (the file cloned).
-void ImpExpPrefs_Copy(const cImpExpPrefs *aFrom, cImpExpPrefs *aTo);
 // Opens the dialog on a report; null when its window cannot be built.
 cUWnd *Export_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, int16_t aMode, ExportRunProc aRun);
-// Closes the document's dialogs as Cancel does.
-void Export_Close_For(cDB *aDB);

@@ -20,11 +20,6 @@ enum : int16_t { kColNames = 1, kSums, kQuotes, kRepeat };
 constexpr int16_t kBrowse = 1, kPath = 1, kNextCaption = 3;
 constexpr uint16_t kKindImpExp = 3, kKindHTML = 4;
 
-void Radio(cCPan *aPan, int16_t aFirst, int16_t aLast, int16_t aOn) {
-  aPan->CPan_Set_Checked(CtlType_RButt, aFirst, aLast, 0, false);
-  aPan->CPan_Set_Checked(CtlType_RButt, aOn, aOn, 0, true);
-}
-
 // Whether a file's name holds "htm" in any case.
 bool Is_HTML_Name(const cFileInfo *aFile) {
   cStr path(FileInfo_Get_Path(aFile)), htm;
@@ -32,22 +27,7 @@ bool Is_HTML_Name(const cFileInfo *aFile) {
   return path.Str_Find_Str_NoCase(&htm) >= 0;
 }
 
-// The dialogs open now, each closed with its document.
-std::vector<cExportDlg *> gOpen;
-
 }  // namespace
-
-void ImpExpPrefs_Copy(const cImpExpPrefs *aFrom, cImpExpPrefs *aTo) {
-  cFileInfo *old = aTo->File;
-  aTo->ImpSource = aFrom->ImpSource, aTo->ImpSeparator = aFrom->ImpSeparator;
-  aTo->MonitorRecs = aFrom->MonitorRecs, aTo->AddAtEnd = aFrom->AddAtEnd, aTo->ImpQuotes = aFrom->ImpQuotes;
-  aTo->ImpFirstItem = aFrom->ImpFirstItem, aTo->MatchFldNames = aFrom->MatchFldNames;
-  aTo->ExpDest = aFrom->ExpDest, aTo->ExpSeparator = aFrom->ExpSeparator, aTo->ExpQuotes = aFrom->ExpQuotes;
-  aTo->ExpColNames = aFrom->ExpColNames, aTo->ExpSums = aFrom->ExpSums, aTo->WideText = aFrom->WideText;
-  aTo->OneRecord = aFrom->OneRecord, aTo->RepeatSingle = aFrom->RepeatSingle, aTo->MultiValSep = aFrom->MultiValSep;
-  aTo->File = aFrom->File ? FileInfo_Clone(aFrom->File) : nullptr;
-  if (old) Disp_Obj(old);
-}
 
 // ---- the page ----
 
@@ -56,14 +36,14 @@ void cExportPage::ExportPage_Setup() {
     Disp_Obj(mPrefs->File);
     mPrefs->File = nullptr;
   }
-  Radio(this, kFile, kClip, mPrefs->ExpDest == 2 ? kClip : kFile);
+  ImpExpDlg_Radio(this, kFile, kClip, mPrefs->ExpDest == 2 ? kClip : kFile);
   CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, mPrefs->ExpDest != 2);
   CPan_Set_Checked(CtlType_Check, kColNames, kColNames, 0, mPrefs->ExpColNames);
   CPan_Set_Checked(CtlType_Check, kSums, kSums, 0, mPrefs->ExpSums);
   CPan_Set_Checked(CtlType_Check, kQuotes, kQuotes, 0, mPrefs->ExpQuotes);
-  Radio(this, kTabs, kCommas, mPrefs->ExpSeparator == 2 ? kCommas : kTabs);
-  Radio(this, kOneRec, kMultiRecs, mPrefs->OneRecord ? kOneRec : kMultiRecs);
-  Radio(this, kLinefeeds, kSpreadsheet, mPrefs->MultiValSep == 1 ? kSpreadsheet : kLinefeeds);
+  ImpExpDlg_Radio(this, kTabs, kCommas, mPrefs->ExpSeparator == 2 ? kCommas : kTabs);
+  ImpExpDlg_Radio(this, kOneRec, kMultiRecs, mPrefs->OneRecord ? kOneRec : kMultiRecs);
+  ImpExpDlg_Radio(this, kLinefeeds, kSpreadsheet, mPrefs->MultiValSep == 1 ? kSpreadsheet : kLinefeeds);
   CPan_Set_Checked(CtlType_Check, kRepeat, kRepeat, 0, mPrefs->RepeatSingle);
   Enable_Multi();
   Show_Path();
@@ -85,16 +65,16 @@ void cExportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType == CtlType_RButt) {
     if (aItemNum <= kClip) {
-      Radio(this, kFile, kClip, aItemNum);
+      ImpExpDlg_Radio(this, kFile, kClip, aItemNum);
       CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, aItemNum == kFile);
     } else if (aItemNum <= kCommas) {
-      Radio(this, kTabs, kCommas, aItemNum);
+      ImpExpDlg_Radio(this, kTabs, kCommas, aItemNum);
     } else if (aItemNum <= kMultiRecs) {
-      Radio(this, kOneRec, kMultiRecs, aItemNum);
+      ImpExpDlg_Radio(this, kOneRec, kMultiRecs, aItemNum);
       CPan_Set_Checked(CtlType_Check, kRepeat, kRepeat, 0, aItemNum == kMultiRecs);
       Enable_Multi();
     } else {
-      Radio(this, kLinefeeds, kSpreadsheet, aItemNum);
+      ImpExpDlg_Radio(this, kLinefeeds, kSpreadsheet, aItemNum);
     }
   } else if (aItemType == CtlType_Butt && aItemNum == kBrowse) {
     cFileInfo *chosen = FilePkg_Ask_Save_FileInfo(mMode == ExportMode_HTML ? kKindHTML : kKindImpExp, nullptr);
@@ -137,74 +117,35 @@ void cExportPage::ExportPage_Apply() {
 
 // ---- the dialog ----
 
-void cExportDlg::Obj_Dispose() {
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
-  Disp_Obj(mPrefs);
-  mPrefs = nullptr;
-  cPnlCPan::Obj_Dispose();
+void cExportDlg::ImpExpDlg_Apply_Page() {
+  if (mPage) mPage->ExportPage_Apply();
 }
 
-bool cExportDlg::PnlCPan_Apply() {
-  if (!cPnlCPan::PnlCPan_Apply() || !mPage || !mRpt || !mRpt->ImpExpPrefs) return false;
-  mPage->ExportPage_Apply();
-  ImpExpPrefs_Copy(mPrefs, mRpt->ImpExpPrefs);
-  mApplied = true;
+void cExportDlg::ImpExpDlg_Log_Applied() {
   int32_t v[6] = {mPrefs->ExpDest, mPrefs->ExpSeparator, mPrefs->ExpColNames, mPrefs->ExpQuotes, mPrefs->OneRecord,
                   mPrefs->RepeatSingle};
   AppLog_Line_Nums("export applied ", 6, v);
-  return true;
 }
 
-// The export runs once the window is gone, so that a Save As or a question
-// stands over the report, not over the dialog.
-void cExportDlg::PnlCPan_Close() {
-  const bool run = mApplied;
+std::function<void()> cExportDlg::ImpExpDlg_Runner() {
   ExportRunProc proc = mRun;
   cDB *db = mDB;
   const int16_t mode = mMode;
-  AppLog_Line(run ? "export dialog closed: ok" : "export dialog closed: cancel");
-  cPnlCPan::PnlCPan_Close();
-  if (run && proc) proc(db, mode);
+  return proc ? std::function<void()>([proc, db, mode] { proc(db, mode); }) : nullptr;
 }
 
 cUWnd *Export_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, int16_t aMode, ExportRunProc aRun) {
   if (!aDB || !aRpt || !aRpt->ImpExpPrefs) return nullptr;
-  Pnl_Init();
   auto *dlg = new cExportDlg;
   auto *page = new cExportPage;
-  cUtil *utils[2] = {dlg, page};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, ExportDlg_Res, utils, 2);
-  if (!w || w->UWnd_Get_Util(1) != dlg || w->UWnd_Get_Util(2) != page) {
-    if (w) w->Obj_Dispose();
-    AppLog_Line("export dialog not built");
-    return nullptr;
-  }
-  w->mDisposeOnClose = 1;
-  dlg->mDB = aDB, dlg->mRpt = aRpt, dlg->mMode = aMode, dlg->mRun = aRun, dlg->mPage = page;
-  dlg->mPrefs = ImpExpPrefs_New();
-  if (dlg->mPrefs) ImpExpPrefs_Copy(aRpt->ImpExpPrefs, dlg->mPrefs);
-  if (!dlg->mPrefs) {
-    w->Obj_Dispose();
-    return nullptr;
-  }
+  cUWnd *w = ImpExpDlg_Build(dlg, page, ExportDlg_Res, aDB, aRpt);
+  if (!w) return nullptr;
+  dlg->mMode = aMode, dlg->mRun = aRun, dlg->mPage = page;
   page->mPrefs = dlg->mPrefs, page->mMode = aMode;
   if (aMode == ExportMode_HTML) dlg->CPan_Set_Item_StrNum(CtlType_Butt, 1, kNextCaption);
   page->ExportPage_Setup();
-  Wnd_Create(w);
-  if (!w->mHWnd) {
-    w->Obj_Dispose();
-    return nullptr;
-  }
-  gOpen.push_back(dlg);
+  if (!ImpExpDlg_Show(dlg, w)) return nullptr;
   int32_t v[2] = {aMode, dlg->mPrefs->ExpDest};
   AppLog_Line_Nums("export dialog open ", 2, v);
   return w;
-}
-
-void Export_Close_For(cDB *aDB) {
-  for (cExportDlg *d : std::vector<cExportDlg *>(gOpen))
-    if (d->mDB == aDB && d->mWnd) {
-      d->mApplied = false;
-      d->mWnd->Wnd_Close_Cmd();
-    }
 }

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "cpan.h"
-#include "pnlcpan.h"
+#include "impexpdlg.h"
 
 class cDB;
 class cIMSRpt;
@@ -33,24 +33,21 @@ class cImportPage : public cCPan {
   void Show_Path();
 };
 
-class cImportDlg : public cPnlCPan {
+class cImportDlg : public cImpExpDlg {
  public:
-  cDB *mDB = nullptr;               // not owned
-  cIMSRpt *mRpt = nullptr;          // not owned
-  cImpExpPrefs *mPrefs = nullptr;   // owned: the copy edited
-  cImportPage *mPage = nullptr;     // the window's
-  bool mApplied = false;
+  cImportPage *mPage = nullptr;   // the window's
   ImportRunProc mRun = nullptr;
 
-  void Obj_Dispose() override;
-  bool PnlCPan_Apply() override;
-  void PnlCPan_Close() override;
+  const char *ImpExpDlg_Name() const override { return "import"; }
+
+ protected:
+  void ImpExpDlg_Apply_Page() override;
+  void ImpExpDlg_Log_Applied() override;
+  std::function<void()> ImpExpDlg_Runner() override;
 };
 
 // Opens the dialog on a report; null when its window cannot be built.
 cUWnd *Import_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, ImportRunProc aRun);
-// Closes the document's dialogs as Cancel does.
-void Import_Close_For(cDB *aDB);
 // The monitor's answer after a record: 1 next line, 2 all the rest, 3
 // delete the last record, 4 stop, 0 closed without a button.
 int16_t Import_Monitor_Ask();

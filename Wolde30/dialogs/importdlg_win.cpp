@@ -22,13 +22,6 @@ enum : int16_t { kMonitor = 1, kFirstItem, kMatch, kQuotes };
 constexpr int16_t kBrowse = 1, kPath = 1, kNote = 3;
 constexpr uint16_t kKindImpExp = 3;
 
-void Radio(cCPan *aPan, int16_t aFirst, int16_t aLast, int16_t aOn) {
-  aPan->CPan_Set_Checked(CtlType_RButt, aFirst, aLast, 0, false);
-  aPan->CPan_Set_Checked(CtlType_RButt, aOn, aOn, 0, true);
-}
-
-std::vector<cImportDlg *> gOpen;
-
 // The monitor's panel: a button, already the answer (wModalResult), ends
 // the modal run.
 class cMonitorCPan : public cCPan {
@@ -44,15 +37,15 @@ class cMonitorCPan : public cCPan {
 // ---- the page ----
 
 void cImportPage::ImportPage_Setup() {
-  Radio(this, kFile, kClip, mPrefs->ImpSource == 1 ? kFile : kClip);
+  ImpExpDlg_Radio(this, kFile, kClip, mPrefs->ImpSource == 1 ? kFile : kClip);
   CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, mPrefs->ImpSource == 1);
   CPan_Set_Checked(CtlType_Check, kMonitor, kMonitor, 0, mPrefs->MonitorRecs);
   CPan_Set_Checked(CtlType_Check, kFirstItem, kFirstItem, 0, mPrefs->ImpFirstItem);
   CPan_Set_Checked(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem && mPrefs->MatchFldNames);
   CPan_Enable_Items(CtlType_Check, kMatch, kMatch, 0, mPrefs->ImpFirstItem);
   CPan_Set_Checked(CtlType_Check, kQuotes, kQuotes, 0, mPrefs->ImpQuotes);
-  Radio(this, kTabs, kCommas, mPrefs->ImpSeparator == 2 ? kCommas : kTabs);
-  Radio(this, kAtEnd, kOver, mPrefs->AddAtEnd ? kAtEnd : kOver);
+  ImpExpDlg_Radio(this, kTabs, kCommas, mPrefs->ImpSeparator == 2 ? kCommas : kTabs);
+  ImpExpDlg_Radio(this, kAtEnd, kOver, mPrefs->AddAtEnd ? kAtEnd : kOver);
   CPan_Show_Items(CtlType_SText, kNote, kNote, 0, false);
   Show_Path();
 }
@@ -67,12 +60,12 @@ void cImportPage::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType == CtlType_RButt) {
     if (aItemNum <= kClip) {
-      Radio(this, kFile, kClip, aItemNum);
+      ImpExpDlg_Radio(this, kFile, kClip, aItemNum);
       CPan_Enable_Items(CtlType_Butt, kBrowse, kBrowse, 0, aItemNum == kFile);
     } else if (aItemNum <= kCommas) {
-      Radio(this, kTabs, kCommas, aItemNum);
+      ImpExpDlg_Radio(this, kTabs, kCommas, aItemNum);
     } else {
-      Radio(this, kAtEnd, kOver, aItemNum);
+      ImpExpDlg_Radio(this, kAtEnd, kOver, aItemNum);
     }
   } else if (aItemType == CtlType_Check && aItemNum == kFirstItem) {
     const bool first = CPan_Is_Checked(CtlType_Check, kFirstItem);
@@ -113,74 +106,35 @@ void cImportPage::ImportPage_Apply() {
 
 // ---- the dialog ----
 
-void cImportDlg::Obj_Dispose() {
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
-  Disp_Obj(mPrefs);
-  mPrefs = nullptr;
-  cPnlCPan::Obj_Dispose();
+void cImportDlg::ImpExpDlg_Apply_Page() {
+  if (mPage) mPage->ImportPage_Apply();
 }
 
-bool cImportDlg::PnlCPan_Apply() {
-  if (!cPnlCPan::PnlCPan_Apply() || !mPage || !mRpt || !mRpt->ImpExpPrefs) return false;
-  mPage->ImportPage_Apply();
-  ImpExpPrefs_Copy(mPrefs, mRpt->ImpExpPrefs);
-  mApplied = true;
+void cImportDlg::ImpExpDlg_Log_Applied() {
   int32_t v[7] = {mPrefs->ImpSource,    mPrefs->MonitorRecs, mPrefs->ImpFirstItem, mPrefs->MatchFldNames,
                   mPrefs->ImpSeparator, mPrefs->ImpQuotes,   mPrefs->AddAtEnd};
   AppLog_Line_Nums("import applied ", 7, v);
-  return true;
 }
 
-// The import runs once the window is gone, over the report, not under the
-// dialog.
-void cImportDlg::PnlCPan_Close() {
-  const bool run = mApplied;
+std::function<void()> cImportDlg::ImpExpDlg_Runner() {
   ImportRunProc proc = mRun;
   cDB *db = mDB;
-  AppLog_Line(run ? "import dialog closed: ok" : "import dialog closed: cancel");
-  cPnlCPan::PnlCPan_Close();
-  if (run && proc) proc(db);
+  return proc ? std::function<void()>([proc, db] { proc(db); }) : nullptr;
 }
 
 cUWnd *Import_Show_Dialog(cDB *aDB, cIMSRpt *aRpt, ImportRunProc aRun) {
   if (!aDB || !aRpt || !aRpt->ImpExpPrefs) return nullptr;
-  Pnl_Init();
   auto *dlg = new cImportDlg;
   auto *page = new cImportPage;
-  cUtil *utils[2] = {dlg, page};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, ImportDlg_Res, utils, 2);
-  if (!w || w->UWnd_Get_Util(1) != dlg || w->UWnd_Get_Util(2) != page) {
-    if (w) w->Obj_Dispose();
-    AppLog_Line("import dialog not built");
-    return nullptr;
-  }
-  w->mDisposeOnClose = 1;
-  dlg->mDB = aDB, dlg->mRpt = aRpt, dlg->mRun = aRun, dlg->mPage = page;
-  dlg->mPrefs = ImpExpPrefs_New();
-  if (!dlg->mPrefs) {
-    w->Obj_Dispose();
-    return nullptr;
-  }
-  ImpExpPrefs_Copy(aRpt->ImpExpPrefs, dlg->mPrefs);
+  cUWnd *w = ImpExpDlg_Build(dlg, page, ImportDlg_Res, aDB, aRpt);
+  if (!w) return nullptr;
+  dlg->mRun = aRun, dlg->mPage = page;
   page->mPrefs = dlg->mPrefs;
   page->ImportPage_Setup();
-  Wnd_Create(w);
-  if (!w->mHWnd) {
-    w->Obj_Dispose();
-    return nullptr;
-  }
-  gOpen.push_back(dlg);
+  if (!ImpExpDlg_Show(dlg, w)) return nullptr;
   int32_t v[1] = {dlg->mPrefs->ImpSource};
   AppLog_Line_Nums("import dialog open ", 1, v);
   return w;
-}
-
-void Import_Close_For(cDB *aDB) {
-  for (cImportDlg *d : std::vector<cImportDlg *>(gOpen))
-    if (d->mDB == aDB && d->mWnd) {
-      d->mApplied = false;
-      d->mWnd->Wnd_Close_Cmd();
-    }
 }
 
 // ---- the monitor ----

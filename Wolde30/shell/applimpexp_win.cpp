@@ -216,6 +216,5 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
 
 void ImpExp_Close_Dialogs_Of(cDB *aDB) {
   if (gPending.mDB == aDB) gPending = {};
-  Export_Close_For(aDB);
-  Import_Close_For(aDB);
+  ImpExpDlg_Close_For(aDB);
 }
