@@ -32,10 +32,6 @@ prog="$bin/barsetup_prog.exe"
 mkdir -p "$out"
 magenta_cell=7 circle_cell=4
 
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
 menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: the item that the status bar explains as ID
   local win=$1 log=$2 key=$3 id=$4 i n
   ui_focus "$win"

@@ -18,11 +18,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/Wolde30/shell/varnel_ui.sh" findrep
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
-key() { xdotool key --clearmodifiers "$@"; }
-lines() { wc -l <"$1"; }
-after() {   # after LOG N PATTERN SECONDS
-  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
-}
+
 shot() {
   local X Y WIDTH HEIGHT
   ui_shot root "$work/screen.png" >/dev/null 2>&1
@@ -63,26 +59,7 @@ ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not sho
 ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
 
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
-# window's placement, stored in the document as it closes, brings.
-quit() {
-  local b t
-  ui_focus "$1"
-  key ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 
 if [ "$scenario" = replace_all ]; then
   n=$(lines "$log")

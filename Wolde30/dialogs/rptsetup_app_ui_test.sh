@@ -22,10 +22,6 @@ bin=$(dirname "$exe")
 fix="$bin/docfix_prog.exe"
 mkdir -p "$out"
 
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
 # menu_cmd WINDOW LOG KEY ID: a menu opened by its access key, moved down
 # until the status bar explains item ID, which Return runs.
 menu_cmd() {

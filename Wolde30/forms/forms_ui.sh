@@ -1,7 +1,7 @@
 # Shared by the form user tests (forms/*_ui_test.sh), sourced after
 # varnel_ui.sh with $fix naming imformview_prog beside the program: the
-# document's dump, a fresh start's settings, log counts and waits, the
-# program's message boxes, and Exit answering Don't Save.
+# document's dump, a fresh start's settings, the menus from the keyboard
+# and waits on the log.
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 
 reset_state() {
@@ -9,28 +9,7 @@ reset_state() {
   wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save when asked
-  local b t
-  ui_focus "$1"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 # menu_cmd WINDOW LOG KEY ID: runs command ID of the menu of access key KEY
 # from the keyboard, moving down until the status bar explains that item.
 menu_cmd() {

@@ -23,16 +23,7 @@ bin=$(dirname "$exe")
 mkdir -p "$out"
 data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 
-key() { xdotool key --clearmodifiers "$@"; }
-count() { grep -ac -- "$2" "$1"; }
-lines() { wc -l <"$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
 # Waits until the log holds a line matching a pattern after its first N lines.
-after() {   # after LOG N PATTERN SECONDS
-  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
-}
 # menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
 # command ID from the keyboard, moving down the open menu until the status
 # bar explains that item.
@@ -53,25 +44,7 @@ menu_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-# quit WINDOW PID: Exit from the keyboard, Don't Save for any question.
-quit() {
-  local b t
-  ui_focus "$1"
-  key ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 # Keeps a screenshot of a window, settled after the last input.
 shot() { sleep 0.3; ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
 visible() { xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l; }

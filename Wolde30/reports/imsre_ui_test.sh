@@ -54,13 +54,10 @@ mkdir -p "$out"
 
 write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
-key() { xdotool key --clearmodifiers "$@"; }
+
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # Waits until the log holds a line matching a pattern after its first N lines.
-after() {   # after LOG N PATTERN SECONDS
-  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
-}
-lines() { wc -l <"$1"; }
+
 # Clicks the centre of button N of panel R of the form opened last.
 form_button() {   # form_button LOG R N
   local p
@@ -77,10 +74,7 @@ shot() {
   convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
     fail "no screenshot $2"
 }
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
+
 # menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
 # command ID from the keyboard, moving down the open menu until the status
 # bar explains that item.
@@ -126,26 +120,7 @@ data_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-# quit WINDOW PID: Exit from the keyboard, Don't Save for the question the
-# window's placement, stored in the document as it closes, brings.
-quit() {
-  local b t
-  ui_focus "$1"
-  key ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 
 case "$scenario" in
 record_form)

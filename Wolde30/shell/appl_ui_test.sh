@@ -51,7 +51,6 @@ reset_state() {
 make_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
 
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
-count() { grep -ac -- "$2" "$1"; }
 
 # answer_save FRAME KEY: the save question of a closing document gets KEY
 # (y Save, n Don't Save, Escape Cancel); its box is titled with the product

@@ -43,28 +43,6 @@ reset_state() {
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
 
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
-quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each document it asks about
-  local b t
-  ui_focus "$1"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
-
 # menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
 # command ID from the keyboard, moving down the open menu until the status
 # bar explains that item.
@@ -90,10 +68,7 @@ file_cmd() { menu_cmd "$1" "$2" f "$3"; }
 
 # A box or dialog of the program other than the frame, by its title.
 box() { ui_window "$1" 30 || fail "no window '$1'"; }
-# A message box or question: titled with the product name, like the frame
-# (whose own title may carry a maximised document's): a window of that
-# title other than the frame.
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+
 save_box() {   # save_box FRAME
   varnel_wait_for 30 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$1\$')\" ]" ||
     fail "no question"

@@ -19,10 +19,7 @@ mkdir -p "$out"
 
 write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
 # Waits until the log holds a line matching a pattern after its first N lines.
-after() {   # after LOG N PATTERN SECONDS
-  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
-}
-lines() { wc -l <"$1"; }
+
 # down N: moves the open menu's highlight N items down, then chooses it.
 choose() { xdotool key --delay 80 --repeat "$1" Down; xdotool key Return; }
 

@@ -16,12 +16,6 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
-key() { xdotool key --clearmodifiers "$@"; }
-lines() { wc -l <"$1"; }
-after() {   # after LOG N PATTERN SECONDS
-  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
-}
-count() { grep -ac -- "$2" "$1"; }
 more_than() { varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"; }
 menu_cmd() {   # menu_cmd WINDOW LOG KEY ID
   local win=$1 log=$2 id=$4 i n
@@ -38,24 +32,7 @@ menu_cmd() {   # menu_cmd WINDOW LOG KEY ID
   grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
   xdotool key Return
 }
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-quit() {
-  local b t
-  ui_focus "$1"
-  key ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 # answer LOG WORD_AT SHOT: the Spell Check dialog for the word logged as
 # WORD_AT after log line $n; Return presses Change, and $n moves to the log's
 # end before it.

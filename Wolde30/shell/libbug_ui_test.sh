@@ -11,10 +11,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
 
 . "$top/Wolde30/shell/varnel_ui.sh" libbug
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
+
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 # A document of the application's own making, so that no start-up chooser

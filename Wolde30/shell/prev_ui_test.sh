@@ -45,28 +45,7 @@ reset_state() {
   wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
-count() { grep -ac -- "$2" "$1"; }
-more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
-  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
-}
-other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each document it asks about
-  local b t
-  ui_focus "$1"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$2" 2>/dev/null || break
-    b=$(other_box "$1")
-    if [ -n "$b" ]; then
-      ui_focus "$b"
-      xdotool key n
-      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
-    else
-      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
-    fi
-  done
-  finish "$2"
-}
+
 # menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
 # command ID from the keyboard, moving down the open menu until the status
 # bar explains that item.

@@ -33,3 +33,35 @@ frame() {   # frame LOG: waits until the program runs and prints its frame's id
   # The title carries a maximised document window's.
   ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
+
+# Keys, log counts and waits, the program's message boxes and Exit, as most
+# of the user tests drive them (a script may define its own after sourcing).
+key() { xdotool key --clearmodifiers "$@"; }
+lines() { wc -l <"$1"; }
+count() { grep -ac -- "$2" "$1"; }
+more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
+  varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
+}
+after() {   # after LOG N PATTERN SECONDS: waits for a match past the log's first N lines
+  varnel_wait_for "$4" bash -c "tail -n +$(($2 + 1)) '$1' | grep -aq -- '$3'" || fail "'$3' not logged"
+}
+# A message box or question: titled with the product name, like the frame
+# (whose own title may carry a maximised document's), but not WINDOW.
+other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
+quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each question
+  local b t
+  ui_focus "$1"
+  key ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$2" 2>/dev/null || break
+    b=$(other_box "$1")
+    if [ -n "$b" ]; then
+      ui_focus "$b"
+      key n
+      varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
+    else
+      varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
+    fi
+  done
+  finish "$2"
+}
