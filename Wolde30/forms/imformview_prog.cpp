@@ -10,7 +10,9 @@
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
 //           "object P I kind=K at L T R B style=S text=T" and "look P I
-//           border=B fill=F locked=L box=S fld=D text=T" for its objects and
+//           border=B fill=F locked=L box=S fld=D text=T" for its objects,
+//           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
+//           tables (each column's five summary flags as 0 or 1) and
 //           "guides P N O:POS ..." for its guides
 // Answers 0 when it worked.
 #include <cstdio>
@@ -78,6 +80,19 @@ int Box_Of(cFormCtrl *c) {
   return 0;
 }
 
+void Dump_Table(cTableCtrl *aTable, int32_t aPos, int32_t aIdx) {
+  std::string widths, sums;
+  for (int32_t k = 1; k <= aTable->TableCtrl_Get_NumCols(); ++k) {
+    TableCol c{};
+    aTable->TableCtrl_Get_Col(k, &c);
+    widths += (k > 1 ? "," : "") + std::to_string(c.Width);
+    sums += k > 1 ? "," : "";
+    for (uint8_t s : c.Sums) sums += s ? '1' : '0';
+  }
+  printf("table %d %d list=%d cols=%d widths=%s sums=%s\n", int(aPos), int(aIdx), int(aTable->OneToManyFldID),
+         int(aTable->TableCtrl_Get_NumCols()), widths.c_str(), sums.c_str());
+}
+
 int Dump(const char *aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read(aPath), &err);
@@ -116,6 +131,7 @@ int Dump(const char *aPath) {
                int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
                d ? "" : Text_Of(text).c_str());
       }
+      if (auto *t = dynamic_cast<cTableCtrl *>(c)) Dump_Table(t, pos, i);
     }
     if (form && form->mRuler) {
       printf("guides %d %d", int(pos), int(form->mRuler->mGuides.size()));
