@@ -3,9 +3,10 @@
 //   forms   the reports document (field "n" = 1, 2, ... over RECORDS
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
-//   props   the same, "Plan" with a second data object (no field), a
-//           static text "Name:", a rectangle, a table without a list
-//           field and an image without a picture after its data object
+//   props   the same with a project log "Phases" in the main file, "Plan"
+//           with a second data object (no field), a static text "Name:", a
+//           rectangle, a table without a list field and an image without
+//           a picture after its data object
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
@@ -22,6 +23,7 @@
 #include "docfix_testkit.h"
 #include "formctrl.h"
 #include "formmgr.h"
+#include "imfld.h"
 #include "qorform.h"
 #include "ruler.h"
 #include "tablectrl.h"
@@ -160,7 +162,11 @@ int main(int argc, char **argv) {
   if (!mgr) return 1;
   Add_Form(mgr, "Plan", true);
   Add_Form(mgr, "Sheet", true);
-  if (kind == "props") Add_Props_Objects(mgr);
+  if (kind == "props") {
+    cStr phases("Phases");
+    IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);
+    Add_Props_Objects(mgr);
+  }
   ErrCd err = 0;
   Bytes bytes = IMDoc_Of(db, nullptr, &err);
   Disp_Obj(db);

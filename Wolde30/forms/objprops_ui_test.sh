@@ -6,8 +6,9 @@
 #           Properties": a border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
-#           the table's own Styles page, and its Data page with the
-#           column's width typed as 10 made 30; an image's height typed as 4 made
+#           the table's own Styles page, and its Data page: a list field
+#           chosen, a subfield added, Count ticked, the column's width
+#           typed as 10 made 30; an image's height typed as 4 made
 #           10; the document saved and read by a fresh process
 #   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
@@ -153,9 +154,18 @@ object)
   page 3625 3 3639
   click_item 3639 10 2
   ui_shot "$d" "$out/objprops_table_styles.png"
-  # Its Data page: the one column's width typed as 10 becomes 30, and the
-  # table as wide as its column.
+  # Its Data page: the project log chosen as its list field leaves one
+  # empty column (the log has several subfields); Add >> puts the first
+  # subfield there, Count is ticked, and the column's width typed as 10
+  # becomes 30, the table as wide as its column.
   page 3625 4 3636
+  n=$(wc -l <"$log")
+  pick 3636 1 Down
+  wait_new "$log" '^table data columns 1 ' "$n" 20
+  n=$(wc -l <"$log")
+  click_item 3636 6 1
+  wait_new "$log" '^table data columns 1 1 ' "$n" 20
+  click_item 3636 9 2
   ui_shot "$d" "$out/objprops_table_data.png"
   read -r cx cy <<<"$(cell 3638 3)"
   xdotool mousemove --sync "$cx" "$cy" click 1
@@ -189,7 +199,7 @@ object)
   echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150 ' || fail "image: $dump"
   echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
   echo "$dump" | grep -q '^object 1 5 kind=6 at 40 140 70 200 ' || fail "table's width: $dump"
-  echo "$dump" | grep -q '^table 1 5 list=0 cols=1 widths=30 sums=00000$' || fail "table's column: $dump"
+  echo "$dump" | grep -q '^table 1 5 list=[1-9][0-9]* cols=1 widths=30 sums=10000$' || fail "table's column: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
   ;;
