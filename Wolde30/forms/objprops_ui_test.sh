@@ -8,7 +8,8 @@
 #           text's text set and applied, a later border change cancelled;
 #           the table's own Styles page, and its Data page: a list field
 #           chosen, a subfield added, Count ticked, the column's width
-#           typed as 10 made 30; an image's height typed as 4 made
+#           typed as 10 made 30, a second column added and dragged to the
+#           front; an image's height typed as 4 made
 #           10; the document saved and read by a fresh process
 #   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
@@ -177,6 +178,18 @@ object)
   wait_new "$log" '^table data columns 1 1 30$' "$n" 20
   wait_new "$log" '^object properties applied ' "$n" 20
   ui_shot "$d" "$out/objprops_table_data_applied.png"
+  # The next subfield added after it, then dragged by its handle to the
+  # front: the counted column is second.
+  n=$(wc -l <"$log")
+  click_item 3636 6 1
+  wait_new "$log" '^table data columns 2 2 30$' "$n" 20
+  read -r hx hy <<<"$(cell 3638 1)"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$hx" $((hy + 18)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync "$hx" $((hy + 18 - 24 * i / 8)); done
+  xdotool mousemove --sync "$hx" $((hy - 5)) mousemove --sync "$hx" $((hy - 6)) mouseup 1
+  wait_new "$log" '^table data columns 2 1 30$' "$n" 20
+  ui_shot "$d" "$out/objprops_table_data_moved.png"
   n=$(wc -l <"$log")
   click_item 3625 6 1
   wait_new "$log" '^object properties closed$' "$n" 20
@@ -198,8 +211,8 @@ object)
   dump=$(dump_doc "$doc")
   echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150 ' || fail "image: $dump"
   echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
-  echo "$dump" | grep -q '^object 1 5 kind=6 at 40 140 70 200 ' || fail "table's width: $dump"
-  echo "$dump" | grep -q '^table 1 5 list=[1-9][0-9]* cols=1 widths=30 sums=10000$' || fail "table's column: $dump"
+  echo "$dump" | grep -q '^object 1 5 kind=6 at 40 140 100 200 ' || fail "table's width: $dump"
+  echo "$dump" | grep -q '^table 1 5 list=[1-9][0-9]* cols=2 widths=30,30 sums=00000,10000$' || fail "table's columns: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
   ;;
