@@ -142,7 +142,7 @@ bool cTableDataCPan::CPan_VDate_EText(int16_t aNum) {
   if (aNum != kTabOrderET || !Props()) return true;
   cStr t;
   CPan_Get_EText(kTabOrderET, &t);
-  Props()->DataObj_Set_TabOrder(&t);
+  Props()->TableData_Set_TabOrder(&t);
   return true;
 }
 
