@@ -166,6 +166,9 @@ class cObjProps {
   bool TableDataCPan_Remove_Col();
   void TableDataCPan_Clear_Cols();
   void TableData_Set_Col_Width(int32_t aCol, const cStr *aText);
+  // A typed tab order, kept as typed (empty text 0); Apply puts a number
+  // below 1 or beyond the tab table last.
+  void TableData_Set_TabOrder(const cStr *aText);
   // Whether summary aKind (Sum_Count..Sum_Max) is offered for a column.
   bool TableData_Sum_Offered(int32_t aCol, int16_t aKind) const;
   void TableData_Set_Sum(int16_t aKind, bool aOn);

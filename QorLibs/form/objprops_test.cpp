@@ -394,6 +394,30 @@ TEST(ObjProps, TableColumnsAddRemoveClear) {
   EXPECT_EQ(k.t->OneToManyFldID, 9);
 }
 
+// The table's Tab Order is taken as typed: a number below 1 or beyond the
+// tab table (an empty field too) puts the table last.
+TEST(ObjProps, TableTabOrderOutOfRangeGoesLast) {
+  struct TabCase {
+    const char *text;
+    int32_t want;
+  } cases[] = {{"0", 3}, {"", 3}, {"-2", 3}, {"99", 3}, {"2", 2}, {"1", 1}};
+  for (const TabCase &c : cases) {
+    TableKit k;
+    k.Add(Ctrl_DBText, 70);
+    k.Add(Ctrl_DBText, 130);
+    ASSERT_EQ(k.form->TabTbl->mNumLines, 3);
+    k.Select({k.t});
+    ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+    ASSERT_EQ(k.p.TabOrder, 1);
+    cStr s;
+    s.Str_Set_CStr(c.text);
+    k.p.TableData_Set_TabOrder(&s);
+    k.p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(k.form->QorForm_Get_Tab_Pos(k.t->CtrlID), c.want) << c.text;
+    EXPECT_EQ(k.form->TabTbl->mNumLines, 3) << c.text;
+  }
+}
+
 TEST(ObjProps, OneSubfieldBecomesTheOnlyColumn) {
   TableKit k;
   k.p.mSubFlds = {{2, 14, false}};

@@ -102,6 +102,11 @@ void cObjProps::TableData_Set_Col_Width(int32_t aCol, const cStr *aText) {
   t->TableCtrl_Set_Col_Width_Grow(aCol, int16_t(v > 32000 ? 32000 : v));
 }
 
+void cObjProps::TableData_Set_TabOrder(const cStr *aText) {
+  const int32_t v = aText && !aText->Str_Is_Empty() ? aText->Str_Get_Long() : 0;
+  TabOrder = v == NilLong ? 0 : v;
+}
+
 // Count for every field; all five for number and duration values (doubles);
 // Count, Average, Minimum and Maximum for dates and times; nothing for the
 // empty column.
@@ -136,7 +141,9 @@ void cObjProps::TableData_Apply(cFormCtrl *aObj) {
   t->mSumTInfo = sum;
   t->TableCtrl_Calc_SumHeight();
   t->Editable = w->Editable;
-  if (TabOrder >= 1) Form->QorForm_Move_Tab(id, TabOrder);
+  // A position below 1 or beyond the tab table is appended: the table goes last.
+  const int32_t last = DataObj_Tab_Limit();
+  Form->QorForm_Move_Tab(id, TabOrder >= 1 && TabOrder <= last ? TabOrder : last + 1);
 }
 
 // ---- Styles -----------------------------------------------------------------------------------

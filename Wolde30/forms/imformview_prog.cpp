@@ -3,14 +3,17 @@
 //   forms   the reports document (field "n" = 1, 2, ... over RECORDS
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
-//   props   the same, "Plan" with a second data object (no field), a
-//           static text "Name:", a rectangle, a table without a list
-//           field and an image without a picture after its data object
+//   props   the same with a project log "Phases" in the main file, "Plan"
+//           with a second data object (no field), a static text "Name:", a
+//           rectangle, a table without a list field and an image without
+//           a picture after its data object
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
 //           "object P I kind=K at L T R B style=S text=T" and "look P I
-//           border=B fill=F locked=L box=S fld=D text=T" for its objects and
+//           border=B fill=F locked=L box=S fld=D text=T" for its objects,
+//           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
+//           tables (each column's five summary flags as 0 or 1) and
 //           "guides P N O:POS ..." for its guides
 // Answers 0 when it worked.
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "docfix_testkit.h"
 #include "formctrl.h"
 #include "formmgr.h"
+#include "imfld.h"
 #include "qorform.h"
 #include "ruler.h"
 #include "tablectrl.h"
@@ -78,6 +82,19 @@ int Box_Of(cFormCtrl *c) {
   return 0;
 }
 
+void Dump_Table(cTableCtrl *aTable, int32_t aPos, int32_t aIdx) {
+  std::string widths, sums;
+  for (int32_t k = 1; k <= aTable->TableCtrl_Get_NumCols(); ++k) {
+    TableCol c{};
+    aTable->TableCtrl_Get_Col(k, &c);
+    widths += (k > 1 ? "," : "") + std::to_string(c.Width);
+    sums += k > 1 ? "," : "";
+    for (uint8_t s : c.Sums) sums += s ? '1' : '0';
+  }
+  printf("table %d %d list=%d cols=%d widths=%s sums=%s\n", int(aPos), int(aIdx), int(aTable->OneToManyFldID),
+         int(aTable->TableCtrl_Get_NumCols()), widths.c_str(), sums.c_str());
+}
+
 int Dump(const char *aPath) {
   ErrCd err = 0;
   cIMDB *db = IMDB_Of_Doc(Read(aPath), &err);
@@ -116,6 +133,7 @@ int Dump(const char *aPath) {
                int(c->FillColor), int(c->Locked), Box_Of(c), d ? int(d->FldID) : -1,
                d ? "" : Text_Of(text).c_str());
       }
+      if (auto *t = dynamic_cast<cTableCtrl *>(c)) Dump_Table(t, pos, i);
     }
     if (form && form->mRuler) {
       printf("guides %d %d", int(pos), int(form->mRuler->mGuides.size()));
@@ -144,7 +162,11 @@ int main(int argc, char **argv) {
   if (!mgr) return 1;
   Add_Form(mgr, "Plan", true);
   Add_Form(mgr, "Sheet", true);
-  if (kind == "props") Add_Props_Objects(mgr);
+  if (kind == "props") {
+    cStr phases("Phases");
+    IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);
+    Add_Props_Objects(mgr);
+  }
   ErrCd err = 0;
   Bytes bytes = IMDoc_Of(db, nullptr, &err);
   Disp_Obj(db);

@@ -6,7 +6,10 @@
 #           Properties": a border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
-#           the table's own Styles page; an image's height typed as 4 made
+#           the table's own Styles page, and its Data page: a list field
+#           chosen, a subfield added, Count ticked, the column's width
+#           typed as 10 made 30, a second column added and dragged to the
+#           front; an image's height typed as 4 made
 #           10; the document saved and read by a fresh process
 #   mixed   the rectangle and the static text together change their fill
 #           while their different borders stay; the second data object
@@ -32,6 +35,12 @@ item() {
   local p
   p=$(grep -a "^props item $1 $2 $3 " "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')
   [ -n "$p" ] || fail "item $1 $2 $3 was not logged"
+  echo "$p"
+}
+cell() {   # cell LIST SECTOR: the screen centre of a list's first-line cell
+  local p
+  p=$(grep -a "^props cell $1 $2 " "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')
+  [ -n "$p" ] || fail "cell $1 $2 was not logged"
   echo "$p"
 }
 click_item() {   # click_item PANEL TYPE NUM
@@ -146,6 +155,41 @@ object)
   page 3625 3 3639
   click_item 3639 10 2
   ui_shot "$d" "$out/objprops_table_styles.png"
+  # Its Data page: the project log chosen as its list field leaves one
+  # empty column (the log has several subfields); Add >> puts the first
+  # subfield there, Count is ticked, and the column's width typed as 10
+  # becomes 30, the table as wide as its column.
+  page 3625 4 3636
+  n=$(wc -l <"$log")
+  pick 3636 1 Down
+  wait_new "$log" '^table data columns 1 ' "$n" 20
+  n=$(wc -l <"$log")
+  click_item 3636 6 1
+  wait_new "$log" '^table data columns 1 1 ' "$n" 20
+  click_item 3636 9 2
+  ui_shot "$d" "$out/objprops_table_data.png"
+  read -r cx cy <<<"$(cell 3638 3)"
+  xdotool mousemove --sync "$cx" "$cy" click 1
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 40 "10"
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^table data columns 1 1 30$' "$n" 20
+  wait_new "$log" '^object properties applied ' "$n" 20
+  ui_shot "$d" "$out/objprops_table_data_applied.png"
+  # The next subfield added after it, then dragged by its handle to the
+  # front: the counted column is second.
+  n=$(wc -l <"$log")
+  click_item 3636 6 1
+  wait_new "$log" '^table data columns 2 2 30$' "$n" 20
+  read -r hx hy <<<"$(cell 3638 1)"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$hx" $((hy + 18)) mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync "$hx" $((hy + 18 - 24 * i / 8)); done
+  xdotool mousemove --sync "$hx" $((hy - 5)) mousemove --sync "$hx" $((hy - 6)) mouseup 1
+  wait_new "$log" '^table data columns 2 1 30$' "$n" 20
+  ui_shot "$d" "$out/objprops_table_data_moved.png"
   n=$(wc -l <"$log")
   click_item 3625 6 1
   wait_new "$log" '^object properties closed$' "$n" 20
@@ -167,6 +211,8 @@ object)
   dump=$(dump_doc "$doc")
   echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150 ' || fail "image: $dump"
   echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
+  echo "$dump" | grep -q '^object 1 5 kind=6 at 40 140 100 200 ' || fail "table's width: $dump"
+  echo "$dump" | grep -q '^table 1 5 list=[1-9][0-9]* cols=2 widths=30,30 sums=00000,10000$' || fail "table's columns: $dump"
   echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
   echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
   ;;
@@ -197,6 +243,9 @@ mixed)
   n=$(wc -l <"$log")
   click_item 3625 6 1
   wait_new "$log" '^object properties closed$' "$n" 20
+  # Closing brings the editor's palettes up to date: the appearance
+  # palette shows the fill both objects now have.
+  wait_new "$log" '^form palette appearance at [0-9]* [0-9]* shows [1-9]' "$n" 20
   # The second data object (form 40 80 240 104) deleted while its dialog is open.
   double_click "$x" $((y + 50)) 2 6
   ui_focus "$win"

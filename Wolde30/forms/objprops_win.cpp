@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "applog.h"
+#include "ctrlpalmgr.h"
 #include "db.h"
 #include "dbfpkg.h"
 #include "fld.h"
@@ -17,6 +18,8 @@
 #include "grstate.h"
 #include "imformedit.h"
 #include "imformedit_win.h"
+#include "imformpal_win.h"
+#include "onetomanyfld.h"
 #include "look3d.h"
 #include "objprops.h"
 #include "objpropspages.h"
@@ -33,7 +36,8 @@ namespace {
 
 constexpr int16_t kWnd = 3625;
 enum : int16_t {
-  kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639
+  kAppear = 3626, kText = 3628, kStyle = 3629, kStatic = 3630, kDataObj = 3632, kImage = 3634, kTblStyle = 3639,
+  kTblData = 3636, kSubFlds = 3637, kTblCols = 3638
 };
 
 std::vector<cObjPropsPnlCPan *> gOpen;
@@ -69,6 +73,13 @@ std::vector<ObjFld> cIMObjProps::ObjProps_Get_FldList(bool aListFlds, uint16_t a
   return out;
 }
 
+// A list or log reaches its subfile.
+uint16_t cIMObjProps::ObjProps_Link_File(uint16_t aFileID, uint16_t aFldID) {
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  auto *f = db && aFileID && aFldID ? dynamic_cast<cOneToManyFld *>(db->DB_Get_Fld(aFileID, aFldID)) : nullptr;
+  return f ? f->mChildFileID : 0;
+}
+
 void cIMObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut) {
   cObjProps::ObjProps_Fld_Text(aFileID, aFldID, false, aOut);
   cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
@@ -89,6 +100,8 @@ void cObjPropsPnlCPan::Obj_Dispose() {
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
     if (auto *t = dynamic_cast<cObjTextCPan *>(mWnd->UWnd_Get_Util(i))) t->mDlg = nullptr;
+    if (auto *l = dynamic_cast<cSubFldTabl *>(mWnd->UWnd_Get_Util(i))) l->mPage = nullptr;
+    if (auto *l = dynamic_cast<cTableColTabl *>(mWnd->UWnd_Get_Util(i))) l->mPage = nullptr;
   }
   cPnlCPan::Obj_Dispose();
 }
@@ -114,13 +127,19 @@ int16_t cObjPropsPnlCPan::ObjProps_Data_Util() const {
     case Ctrl_DBText: return kDataObj;
     case Ctrl_StaticText: return kStatic;
     case Ctrl_Image: return kImage;
+    case Ctrl_Table: return kTblData;
     default: return 0;
   }
 }
 
-int16_t cObjPropsPnlCPan::PnlCPan_Get_NumUtils(int16_t aPage) { return mProps.ObjProps_Has_Page(aPage) ? 1 : 0; }
+// A table's Data page shows its two lists with it.
+int16_t cObjPropsPnlCPan::PnlCPan_Get_NumUtils(int16_t aPage) {
+  if (!mProps.ObjProps_Has_Page(aPage)) return 0;
+  return aPage == ObjPage_Data && mProps.OrigKind == Ctrl_Table ? 3 : 1;
+}
 
-int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t) {
+int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t k) {
+  if (aPage == ObjPage_Data && mProps.OrigKind == Ctrl_Table) return k == 2 ? kSubFlds : k == 3 ? kTblCols : kTblData;
   switch (aPage) {
     case ObjPage_Appear: return kAppear;
     case ObjPage_Text: return kText;
@@ -166,6 +185,9 @@ void cObjPropsPnlCPan::PnlCPan_Close() {
     e->mCore->FormEdit_Inval_Sel();
     if (label && orig) e->mCore->FormEdit_Make_Label(orig);
   }
+  // The editor's palettes show the objects' new state.
+  if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_VDate_Controls(0, true);
+  IMFormPal_Log_Places();
 }
 
 // Closing from the editor's side: nothing of the editor is touched again.
@@ -226,11 +248,24 @@ void Log_Item(cUWnd *aWnd, cCPan *aPan, const char *aHead, int16_t aType, int16_
   AppLog_Line_Nums(aHead, 4, v);
 }
 
+// A list's cells of its first line, by sector.
+void Log_List_Cells(cUWnd *aWnd, cTablPnl *aList) {
+  if (!aWnd->mHWnd || !aList->mShown) return;
+  for (int16_t s = 1; s <= aList->Tabl_Num_Sectors(); ++s) {
+    Rect r = aList->Tabl_Get_Cell_Rect(s, 1, 1, false);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(aWnd->mHWnd, &p);
+    int32_t v[4] = {aList->mResID, s, p.x, p.y};
+    AppLog_Line_Nums("props cell ", 4, v);
+  }
+}
+
 }  // namespace
 
 void ObjProps_Log_Places(cUWnd *aWnd) {
   if (!aWnd) return;
   for (int16_t i = 1; i <= aWnd->mNumUtils; ++i) {
+    if (auto *l = dynamic_cast<cTablPnl *>(aWnd->UWnd_Get_Util(i))) Log_List_Cells(aWnd, l);
     auto *p = dynamic_cast<cCPan *>(aWnd->UWnd_Get_Util(i));
     if (!p || !p->mVisible) continue;
     for (int16_t t = CtlType_EText; t <= CtlType_User; ++t)
@@ -252,9 +287,6 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
     return false;
   }
   dlg->mEditor = aEditor;
-  // A table's Data page (its list field, columns and summaries) has no
-  // window: a table gets its columns when it is placed for a field.
-  if (dlg->mProps.OrigKind == Ctrl_Table) dlg->mProps.HasDataPage = false;
   auto *appear = new cObjAppearCPan;
   auto *text = new cObjTextCPan;
   auto *style = new cObjStyleCPan;
@@ -262,14 +294,19 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
   auto *data = new cDataObjCPan;
   auto *image = new cImageSizeCPan;
   auto *tblStyle = new cTableStyleCPan;
-  cUtil *utils[8] = {dlg, appear, text, style, stat, data, image, tblStyle};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 8);
+  auto *tblData = new cTableDataCPan;
+  auto *subFlds = new cSubFldTabl;
+  auto *tblCols = new cTableColTabl;
+  cUtil *utils[11] = {dlg, appear, text, style, stat, data, image, tblStyle, tblData, subFlds, tblCols};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, kWnd, utils, 11);
   if (!w) {
     AppLog_Line("object properties not opened");
     return false;
   }
   dlg->mTextPage = dlg->mProps.HasTextPage ? text : nullptr;
-  for (cObjPropsPageCPan *p : std::initializer_list<cObjPropsPageCPan *>{appear, style, stat, data, image, tblStyle})
+  tblData->TableData_Set_Lists(subFlds, tblCols);
+  for (cObjPropsPageCPan *p :
+       std::initializer_list<cObjPropsPageCPan *>{appear, style, stat, data, image, tblStyle, tblData})
     p->ObjPage_Set_Dialog(dlg);
   text->ObjText_Setup(dlg);
   w->mDisposeOnClose = 1;

@@ -12,6 +12,7 @@
 #include "fmtcpan.h"
 #include "objprops.h"
 #include "pnlcpan.h"
+#include "tablpnl.h"
 
 class cIMFormEdit;
 class cObjTextCPan;
@@ -22,6 +23,7 @@ class cIMObjProps : public cObjProps {
  public:
   std::vector<ObjFld> ObjProps_Get_FldList(bool aListFlds, uint16_t aFileID) override;
   void ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut) override;
+  uint16_t ObjProps_Link_File(uint16_t aFileID, uint16_t aFldID) override;
 };
 
 class cObjPropsPnlCPan : public cPnlCPan {
@@ -113,6 +115,59 @@ class cTableStyleCPan : public cObjPropsPageCPan {
   void CPan_Get_EText_Text(int16_t aNum, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
+};
+
+class cSubFldTabl;
+class cTableColTabl;
+
+// A table's Data page: the list field, its subfields (list 3637), the
+// table's columns (list 3638) with Add >> and << Remove between them, the
+// summaries offered by the current column's field, Editable and the tab
+// order. The lists are the window's; the page points at them.
+class cTableDataCPan : public cObjPropsPageCPan {
+ public:
+  cSubFldTabl *mSubFlds = nullptr;   // not owned
+  cTableColTabl *mCols = nullptr;    // not owned
+
+  void TableData_Set_Lists(cSubFldTabl *aSubFlds, cTableColTabl *aCols);
+  void ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) override;
+  void ObjPage_Refresh() override;
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Get_EText_Text(int16_t aNum, cStr *aOut) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  bool CPan_Step_EText_Value(int16_t aNum, int16_t aDir, cStr *aText, double *aValue) override;
+  void TableDataCPan_Add_Col();
+  void TableDataCPan_Remove_Col();
+};
+
+// The subfields of the chosen list field, one line each.
+class cSubFldTabl : public cTablPnl {
+ public:
+  cTableDataCPan *mPage = nullptr;   // not owned
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // The lines follow the page's subfields; the model's current one is chosen.
+  void SubFldTabl_Refresh(bool aRedraw);
+};
+
+// The table's columns: a drag handle, the column's subfield and its width
+// (typed in place; at least 30, the table as wide as its columns).
+class cTableColTabl : public cTablPnl {
+ public:
+  cTableDataCPan *mPage = nullptr;   // not owned
+  bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool) override { return aSector == 3; }
+  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // The lines follow the table's columns; the model's current one is chosen.
+  void TableColTabl_Refresh(bool aRedraw);
 };
 
 // The Text Attributes page: the format panel loaded from the working copy's
