@@ -138,6 +138,43 @@ TEST(Toolbox, LinesCrossesAndCellsTrackedTheSameWay) {
   }
 }
 
+// The system's mouse: a press whose moves and release are all queued by
+// the time its handler runs (input arriving at once, as on a busy machine)
+// ends its drag where the button went up, not at the point read before the
+// moves.
+TEST(Toolbox, ADragQueuedAllAtOnceEndsWhereTheButtonWentUp) {
+  HWND w = CreateWindowExW(0, L"STATIC", L"drag", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(w, nullptr);
+  MSG drain;
+  while (PeekMessageW(&drain, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&drain);
+  SetCursorPos(20, 20);
+  MSG press{};
+  press.hwnd = w;
+  press.message = WM_LBUTTONDOWN;
+  press.pt = POINT{20, 20};
+  Tbx_Set_Message(&press);
+  const POINT path[] = {{40, 30}, {60, 45}, {90, 70}};
+  for (const POINT &p : path) {
+    SetCursorPos(p.x, p.y);
+    PostMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  }
+  PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(90, 70));
+  Pt last{20, 20};
+  int reads = 0;
+  while (Mouse_Still_Down() && reads < 100) {
+    Mouse_Get_GlobalPos(&last);
+    ++reads;
+  }
+  EXPECT_EQ(last.x, 90);
+  EXPECT_EQ(last.y, 70);
+  EXPECT_EQ(GetCapture(), nullptr) << "the release ends the capture";
+  MSG up{};
+  EXPECT_TRUE(PeekMessageW(&up, w, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) << "the release stays for the window";
+  Tbx_Set_Message(nullptr);
+  DestroyWindow(w);
+}
+
 TEST(Toolbox, ClicksAndModifiersComeFromTheMessage) {
   auto click = [](DWORD t, int x, int y, WPARAM keys, HWND w = nullptr) {
     MSG m{};

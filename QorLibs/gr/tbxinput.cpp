@@ -44,26 +44,44 @@ HWND Track_Window() { return GrPort.mOwner && GrPort.mOwner->mHWnd ? GrPort.mOwn
 Pt gTrackPt{};
 bool gHaveTrackPt = false;
 
-// Takes the queued moves off the queue, keeping the last point; answers
-// whether the button's release is queued next (it stays for the window).
-bool Take_Queued_Moves() {
-  if (!GetCapture()) return false;
+// What the queue holds of a drag: no release yet; the release next, with
+// nothing moved before it; or moves taken and the release after them.
+enum QueuedDrag { Queued_NoRelease, Queued_Release, Queued_MovedThenRelease };
+
+// Takes the queued moves off the queue, keeping the last point. The release
+// stays for the window. A drag's loop reads the point once more after the
+// last moves before it sees the release: input that arrives all at once
+// (the moves and the release queued together) otherwise ended the drag at
+// the point read before them, short of where the button went up.
+QueuedDrag Take_Queued_Moves() {
+  // A drag: the mouse captured, or the press being handled starting one.
+  if (!GetCapture() && !(gHaveMsg && gMsg.message == WM_LBUTTONDOWN)) return Queued_NoRelease;
   MSG m;
+  bool moved = false;
   while (PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE)) {
-    if (m.message != WM_MOUSEMOVE && m.message != WM_LBUTTONUP) return false;
+    if (m.message != WM_MOUSEMOVE && m.message != WM_LBUTTONUP) return Queued_NoRelease;
     gTrackPt = Pt{int16_t(m.pt.x), int16_t(m.pt.y)};
     gHaveTrackPt = true;
-    if (m.message == WM_LBUTTONUP) return true;
+    if (m.message == WM_LBUTTONUP) return moved ? Queued_MovedThenRelease : Queued_Release;
+    moved = true;
     PeekMessageW(&m, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);
   }
-  return false;
+  return Queued_NoRelease;
 }
 
-bool Track_Down() { return !Take_Queued_Moves() && System_Down(); }
+bool Track_Down() {
+  switch (Take_Queued_Moves()) {
+    case Queued_Release: return false;
+    case Queued_MovedThenRelease: return true;
+    default: return System_Down();
+  }
+}
 
+// Outside a drag (no capture) the queue's moves stay for the windows.
 void Track_Pos(Pt *aPt) {
+  if (!GetCapture()) return System_Pos(aPt);
   Take_Queued_Moves();
-  if (gHaveTrackPt && GetCapture()) *aPt = gTrackPt;
+  if (gHaveTrackPt) *aPt = gTrackPt;
   else System_Pos(aPt);
 }
 
