@@ -152,7 +152,8 @@ TEST(GenRz, ReadingKeepsReferencesAsTheyStood) {
   std::string s = t.Script();
   EXPECT_NE(s.find("\t9900\t\tRCTyp_Util\t\tRezUtils\\Old\\Util9900.rz\r\n"), std::string::npos) << s;
   EXPECT_EQ(s.find("Panels"), std::string::npos) << "already listed";
-  EXPECT_EQ(s.find("\t12"), std::string::npos);
+  // (Not "\t12" alone: between noon and one the stamp's time holds it.)
+  EXPECT_EQ(s.find("not a resource"), std::string::npos);
 
   // A script with no line the reader keeps stays without resource lines.
   t.Put("RezUtils.rz", Bytes("just words\r\n"));
