@@ -7,14 +7,15 @@
 # number cell is refused with a message and kept, F9 puts back the stored
 # value; Alt-click
 # selects a line and Shift+Alt-click adds another, Down moves the
-# selection; a Ctrl-click in the top scale inserts a scale line; a click on the sums row's
+# selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
+# of cells of that column while the view scrolls; the Hours column's edge
+# dragged right widens it by the drag; line 1's lower edge dragged down
+# makes it taller, the top scale's first line's edge likewise, and a
+# Ctrl-click in that scale inserts a scale line; a click on the sums row's
 # title edits it, leaving the editor takes it; the debug menu's selection-table
 # command writes nothing with the debug mode off and every selected cell
-# with it on. Keeps screenshots of a cell being edited and of the sums title
-# being edited. (Drags are left out: on a quiet machine under Wine the
-# view's tracking loop still sees a stale pointer, so a Ctrl+Alt drag past
-# the lines selects nothing more; the column edge, line edge and scale edge
-# drags wait with it.)
+# with it on. Keeps screenshots of a cell being edited, of the rectangle
+# selection and of the sums title being edited.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -99,8 +100,54 @@ wait_state ' sel=5 n=2 first=3,0 last=5,0 ' "Shift+Alt-click did not add the lin
 xdotool key Down
 wait_state ' sel=5 n=1 first=4,0 ' "Down did not move the selection"
 
-# A Ctrl-click inside the top scale's first line inserts a scale line.
+# A Ctrl+Alt drag from Hours of line 1 to below the lines: cells of Hours
+# only, the view scrolling down while the mouse stays there.
+read -r x1 y1 < <(at c12)
+read -r xb yb < <(at below)
+xdotool mousemove "$x1" "$y1" keydown ctrl keydown alt mousedown 1
+xdotool mousemove "$x1" $((y1 + 40))
+sleep 0.1
+xdotool mousemove "$x1" "$yb"
+varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | grep -Eq ' vpos=[0-9]{3,} '"
+scrolled=$?
+xdotool mouseup 1 keyup alt keyup ctrl
+[ $scrolled -eq 0 ] || fail "the drag past the lines did not scroll: $(last_state)"
+wait_state ' sel=6 .* cols=2-2 ' "the drag did not select Hours cells alone"
+n=$(field n)
+[ "$n" -gt 10 ] || fail "the scrolling drag selected only $n cells"
+[ "$(field first)" = "1,2" ] || fail "the rectangle does not start at its anchor: $(last_state)"
+ui_shot "$win" "$out/sre_edit_rect.png" || fail "no screenshot"
+
+# Scroll back to the top (Home), then drag Hours's right edge 40 pixels right.
+xdotool key Home
+wait_state ' vpos=0 ' "Home did not scroll to the top"
+w0=$(field hoursw)
+read -r ex ey < <(at edge2)
+xdotool mousemove "$ex" "$ey" mousedown 1
+for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
+xdotool mouseup 1
+wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
+
+# Line 1's lower edge dragged 15 pixels down makes it 15 taller; line 2
+# keeps its height.
+h1=$(field line1h)
+h2=$(field line2h)
+drag_down() {   # drag_down NAME PIXELS: a held button from a logged point
+  local x y d
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y" mousedown 1
+  for d in 2 $(($2 / 2)) "$2"; do xdotool mousemove "$x" $((y + d)); sleep 0.05; done
+  xdotool mouseup 1
+}
+drag_down lineedge1 15
+wait_state " line1h=$((h1 + 15)) line2h=$h2 " "the line edge drag did not make line 1 $((h1 + 15)) high"
+
+# The top scale's first line: its lower edge dragged 6 pixels down, then a
+# Ctrl-click inside it inserts a scale line.
+s1=$(field tscale1h)
 n=$(field tscales)
+drag_down scaleedge1 6
+wait_state " tscale1h=$((s1 + 6)) " "the scale line's edge drag did not make it $((s1 + 6)) high"
 read -r x y < <(at scaleedge1)
 xdotool mousemove "$x" $((y - 5)) keydown ctrl click 1 keyup ctrl
 wait_state " tscales=$((n + 1))\$" "a Ctrl-click in the scale did not insert a scale line"
@@ -112,7 +159,7 @@ xdotool key F7
 ui_wait_log "$log" '^dumped 1$' 20 || fail "the debug command found no view"
 grep -q '^bug ' "$log" && fail "the trace wrote while the debug mode is off: $(grep '^bug ' "$log" | head -n 3)"
 xdotool key F6 F7
-ui_wait_log "$log" '^bug SelType, SelActCNum, SelCellLNum = [0-9]*, ' 20 || fail "no selection dump"
+ui_wait_log "$log" '^bug SelType, SelActCNum, SelCellLNum = 6, ' 20 || fail "no selection dump"
 ui_wait_log "$log" "^bug BlockSize, NumLines, SizeLine = [0-9]*, $n, 8\$" 20 || fail "no table header for $n cells"
 varnel_wait_for 20 bash -c "[ \$(grep -c '^bug  *Line #' '$log') -eq $n ]" ||
   fail "the dump holds $(grep -c '^bug  *Line #' "$log") lines, not $n"
