@@ -22,6 +22,8 @@ MSG gMsg;
 bool gHaveMsg = false;
 bool gMsgCounted = false;   // the message's press is already in the click count
 
+bool Msg_Is_Click() { return gHaveMsg && gMsg.message == WM_LBUTTONDOWN; }
+
 bool System_Down() {
   int vk = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
   return (GetAsyncKeyState(vk) & 0x8000) != 0;
@@ -55,7 +57,7 @@ enum QueuedDrag { Queued_NoRelease, Queued_Release, Queued_MovedThenRelease };
 // the point read before them, short of where the button went up.
 QueuedDrag Take_Queued_Moves() {
   // A drag: the mouse captured, or the press being handled starting one.
-  if (!GetCapture() && !(gHaveMsg && gMsg.message == WM_LBUTTONDOWN)) return Queued_NoRelease;
+  if (!GetCapture() && !Msg_Is_Click()) return Queued_NoRelease;
   MSG m;
   bool moved = false;
   while (PeekMessageW(&m, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE)) {
@@ -90,7 +92,6 @@ const TbxMouseSource *gSource = &kSystem;
 
 bool Down(int aVirtualKey) { return (GetAsyncKeyState(aVirtualKey) & 0x8000) != 0; }
 
-bool Msg_Is_Click() { return gHaveMsg && gMsg.message == WM_LBUTTONDOWN; }
 }  // namespace
 
 void Toolbox_Init() {

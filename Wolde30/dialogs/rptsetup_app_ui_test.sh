@@ -22,25 +22,6 @@ bin=$(dirname "$exe")
 fix="$bin/docfix_prog.exe"
 mkdir -p "$out"
 
-# menu_cmd WINDOW LOG KEY ID: a menu opened by its access key, moved down
-# until the status bar explains item ID, which Return runs.
-menu_cmd() {
-  local win=$1 log=$2 key=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  xdotool key --clearmodifiers "alt+$key"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  n=$(count "$log" "^command $id\$")
-  xdotool key Return
-  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
-}
 quit() {   # quit WINDOW PID: Exit, saving nothing more
   local b t
   ui_focus "$1"

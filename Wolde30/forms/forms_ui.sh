@@ -10,23 +10,7 @@ reset_state() {
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
 
-# menu_cmd WINDOW LOG KEY ID: runs command ID of the menu of access key KEY
-# from the keyboard, moving down until the status bar explains that item.
-menu_cmd() {
-  local win=$1 log=$2 key=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  xdotool key --clearmodifiers "alt+$key"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  xdotool key Return
-}
+menu_cmd() { menu_walk "$@"; xdotool key Return; }   # the item chosen, without waiting for it
 # The centre of what the log told last: "HEAD X Y" -> "X Y".
 place() { grep -a "^$2" "$1" | tail -n 1 | awk '{print $(NF-1), $NF}'; }
 click_at() { xdotool mousemove --sync $1 $2 click "${3:-1}"; }

@@ -23,28 +23,6 @@ bin=$(dirname "$exe")
 mkdir -p "$out"
 data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 
-# Waits until the log holds a line matching a pattern after its first N lines.
-# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
-# command ID from the keyboard, moving down the open menu until the status
-# bar explains that item.
-menu_cmd() {
-  local win=$1 log=$2 key=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  xdotool key --clearmodifiers "alt+$key"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  n=$(count "$log" "^command $id\$")
-  xdotool key Return
-  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
-}
-
 # Keeps a screenshot of a window, settled after the last input.
 shot() { sleep 0.3; ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
 visible() { xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l; }

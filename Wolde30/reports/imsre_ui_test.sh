@@ -75,26 +75,6 @@ shot() {
     fail "no screenshot $2"
 }
 
-# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
-# command ID from the keyboard, moving down the open menu until the status
-# bar explains that item.
-menu_cmd() {
-  local win=$1 log=$2 key=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  xdotool key --clearmodifiers "alt+$key"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  n=$(count "$log" "^command $id\$")
-  xdotool key Return
-  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
-}
 # data_cmd WINDOW LOG ID: Tools > Data's command ID from the keyboard: the
 # Data entry is the second of Tools, its pop-up opens to the right.
 data_cmd() {
@@ -120,7 +100,6 @@ data_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
-
 
 case "$scenario" in
 record_form)

@@ -17,21 +17,7 @@ fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
 more_than() { varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"; }
-menu_cmd() {   # menu_cmd WINDOW LOG KEY ID
-  local win=$1 log=$2 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  key "alt+$3"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$3 did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  xdotool key Return
-}
+menu_cmd() { menu_walk "$@"; xdotool key Return; }   # the item chosen, without waiting for it
 
 # answer LOG WORD_AT SHOT: the Spell Check dialog for the word logged as
 # WORD_AT after log line $n; Return presses Change, and $n moves to the log's

@@ -46,26 +46,6 @@ reset_state() {
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
 
-# menu_cmd WINDOW LOG KEY ID: opens a menu by its access key and runs its
-# command ID from the keyboard, moving down the open menu until the status
-# bar explains that item.
-menu_cmd() {
-  local win=$1 log=$2 key=$3 id=$4 i n
-  ui_focus "$win"
-  n=$(count "$log" '^menu opened ')
-  xdotool key --clearmodifiers "alt+$key"
-  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$key did not open"
-  for i in $(seq 1 20); do
-    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
-    n=$(count "$log" '^menu help ')
-    xdotool key Down
-    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-  done
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
-  n=$(count "$log" "^command $id\$")
-  xdotool key Return
-  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
-}
 gone() {   # gone WINDOW: waits until the window has closed
   varnel_wait_for 20 bash -c "! xdotool getwindowname $1 >/dev/null 2>&1 || [ -z \"\$(xdotool search --onlyvisible --name '^About Varnel\$' 2>/dev/null)\" ]"
 }

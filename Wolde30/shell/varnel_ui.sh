@@ -65,3 +65,26 @@ quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each questi
   done
   finish "$2"
 }
+# menu_walk WINDOW LOG KEY ID: opens the menu of access key KEY from the
+# keyboard and moves down it until the status bar explains item ID.
+menu_walk() {
+  local win=$1 log=$2 acc=$3 id=$4 i n
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  key "alt+$acc"
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu of alt+$acc did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+}
+menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: runs the item and waits until command ID ran
+  local n
+  menu_walk "$@"
+  n=$(count "$2" "^command $4\$")
+  xdotool key Return
+  more_than "$2" "^command $4\$" "$n" 20 || fail "command $4 did not run"
+}
