@@ -475,6 +475,7 @@ void cCPan::CPan_Set_Focus_EText(int16_t aNum, int32_t aStart, int32_t aEnd) {
 
 void cCPan::CPan_Active_Change(bool aActive) {
   if (!mFocusEText || !mTE) return;
+  if (aActive && !Util_May_Be_Current(this)) return;   // a dock's field waits for a press in it
   if (mShown) CPan_Set_Port();
   mTE->TE_Set_Active(aActive);
   if (aActive) CurUtil = this;

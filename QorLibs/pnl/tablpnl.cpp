@@ -257,6 +257,10 @@ void cTablPnl::Util_Draw_Overlay() {
 }
 
 void cTablPnl::Util_Show_Active(bool aActive) {
+  // In a docked palette the user is not working in, a chosen line stays
+  // marked but neither a caret nor the keys come with it.
+  const bool keys = aActive && Util_May_Be_Current(this);
+  if (aActive && !keys && mCur.mKind == TablCell_Text) aActive = false;
   if (mShown && mCur.mKind && aActive != mCellShown) {
     mCellShown = aActive;
     Tabl_Set_Port();
@@ -264,8 +268,8 @@ void cTablPnl::Util_Show_Active(bool aActive) {
     else Util_Draw_Overlay();
   }
   if (mSelfEdit) return;
-  if (aActive) CurUtil = this;
-  else if (CurUtil == this) CurUtil = nullptr;
+  if (keys) CurUtil = this;
+  else if (!aActive && CurUtil == this) CurUtil = nullptr;
 }
 
 void cTablPnl::Util_Set_Active(bool aActive) {

@@ -15,6 +15,10 @@
 cUtil *CurUtil = nullptr;
 
 namespace {
+// The docked palette the user works in (null: none).
+const cWnd *gWorkDock = nullptr;
+bool Is_Dock(const cWnd *aWnd) { return aWnd && (aWnd->mStyle & WndStyle_Child); }
+
 UWndLine *Line_Of(cVLT *aTbl, int16_t i) {
   if (!aTbl || i < 1 || i > aTbl->mNumLines) return nullptr;
   return reinterpret_cast<UWndLine *>(aTbl->VLT_Get_LinePtr(i));
@@ -69,6 +73,7 @@ void cUWnd::Obj_Init() {
 }
 
 void cUWnd::Obj_Dispose() {
+  if (gWorkDock == this) gWorkDock = nullptr;
   if (mFlags & UWndFlag_OwnsUtils) UWnd_Dispose_Utils();
   else if (mUtilTbl) Disp_Obj(mUtilTbl);
   mUtilTbl = nullptr;
@@ -406,6 +411,19 @@ void CurUtil_Pop(cVLT *aList) {
   aList->VLT_Pop_Line(aList->mNumLines, &util);
   CurTE = static_cast<cTE *>(te.mPtr);
   CurUtil = static_cast<cUtil *>(util.mPtr);
+}
+
+bool Util_May_Be_Current(const cUtil *aUtil) { return !aUtil || !Is_Dock(aUtil->mWnd) || aUtil->mWnd == gWorkDock; }
+
+void UWnd_Note_Press(cWnd *aWnd) { gWorkDock = Is_Dock(aWnd) ? aWnd : nullptr; }
+
+void UWnd_Note_Activated(cWnd *aWnd) {
+  if (Is_Dock(aWnd)) return;
+  gWorkDock = nullptr;
+  if (!CurUtil || !Is_Dock(CurUtil->mWnd)) return;
+  cUtil *u = CurUtil;
+  CurUtil = nullptr;
+  u->Util_Leave();
 }
 
 void UApp_Set_KeyHandled(bool aHandled) { wKeyHandled = aHandled ? 1 : 0; }

@@ -9,6 +9,10 @@
 // line whose utility could not be read stays empty and the window works
 // with the others. CurUtil and the current text editor are saved on a
 // modal window's disabled list while it runs and come back when it closes.
+// A palette docked in the frame is drawn active beside every window and
+// hears nothing of their activation: its utilities become current only
+// while the user works in it, from a press in it until a press in another
+// window; another window's activation takes the keys back from it.
 #pragma once
 
 #include "util.h"
@@ -97,6 +101,15 @@ bool CurUtil_Do_EditCmd(int16_t aCmd);
 bool CurUtil_Do_Paste();
 void CurUtil_Push(cVLT *aList);
 void CurUtil_Pop(cVLT *aList);
+// Whether aUtil may become current and show its caret: not while it sits
+// in a docked palette the user is not working in; its activation's focus
+// then waits for a press in the dock.
+bool Util_May_Be_Current(const cUtil *aUtil);
+// A press in aWnd: the dock pressed in is the one the user works in.
+void UWnd_Note_Press(cWnd *aWnd);
+// aWnd became active: a window other than a dock takes the keys back from
+// the docked palettes.
+void UWnd_Note_Activated(cWnd *aWnd);
 void UApp_Set_KeyHandled(bool aHandled);
 
 typedef bool (*UtilTestProc)(cUtil *aUtil, void *aData);

@@ -1,8 +1,8 @@
 // Window objects, utilities and utility windows on real windows under Wine:
 // showing and closing, the drawn frame's pixels, the idle drawing on screen
 // or offscreen, the front-window search, modal disabling with the current
-// utility saved and restored, the saved positions on disk, and the events a
-// utility window hands its utilities.
+// utility saved and restored, the saved positions on disk, the events a
+// utility window hands its utilities, and the keys beside a docked palette.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -509,6 +509,87 @@ TEST_F(Windows, TabFollowsTheFocusLinksThroughTheKeyRouting) {
   EXPECT_FALSE(UApp_Do_KeyDown());
   CurUtil = nullptr;
   Close_Dispose(f.w);
+}
+
+// A utility that takes the keys as the panels do: on a click, and on its
+// activation where it may.
+class cKeyUtil : public cRecUtil {
+ public:
+  bool Util_Click(Pt aPt) override {
+    CurUtil = this;
+    return cRecUtil::Util_Click(aPt);
+  }
+  void Util_Show_Active(bool aOn) override {
+    if (aOn && Util_May_Be_Current(this)) CurUtil = this;
+    else if (!aOn && CurUtil == this) CurUtil = nullptr;
+  }
+  bool Util_Do_KeyDown() override {
+    Note("key");
+    return true;
+  }
+};
+
+cKeyUtil *New_Key_Util(const char *aName, cUWnd *aWnd, int16_t aResID) {
+  cKeyUtil *u = static_cast<cKeyUtil *>(Util_New(new cKeyUtil, Rect{0, 0, 80, 80}, 1));
+  u->mName = aName;
+  aWnd->UWnd_Add_Util(u, aResID);
+  return u;
+}
+
+// A palette docked in the frame is active beside every window: showing or
+// activating it again takes the keys from no one; a press in it gives them
+// to it, and another window's activation takes them back.
+TEST_F(Windows, ADockedPaletteHasTheKeysOnlyWhileTheUserWorksInIt) {
+  cCountWnd *doc = New_Wnd(WndKind_Bordered, Rect{300, 100, 500, 300});
+  cKeyUtil *field = New_Key_Util("field", doc, 310);
+  cCountWnd *dock = New_Wnd(0, Rect{0, 0, 100, 200}, WndStyle_Child);
+  cKeyUtil *list = New_Key_Util("list", dock, 311);
+  cCountWnd *box = New_Wnd(WndKind_Bordered, Rect{600, 100, 700, 200});
+  Wnd_Create(doc);
+  Pump();
+  doc->Wnd_Set_Active(true);
+  ASSERT_EQ(CurUtil, field);
+  Wnd_Create(dock);
+  Pump();
+  ASSERT_TRUE(list->mShown && list->mActive);
+  EXPECT_EQ(CurUtil, field);
+  list->Util_Set_Active(false);
+  list->Util_Set_Active(true);   // the palette's update
+  EXPECT_EQ(CurUtil, field);
+  dock->Wnd_On_MouseDown(Pt{10, 10});
+  EXPECT_EQ(CurUtil, list);
+  list->Util_Set_Active(false);
+  list->Util_Set_Active(true);   // an update while the user works in it
+  EXPECT_EQ(CurUtil, list);
+  // The box without a field of its own becomes active: its keys go to it,
+  // not to the palette, and the palette's updates leave them there.
+  Wnd_Create(box);
+  Pump();
+  box->Wnd_Set_Active(true);
+  EXPECT_EQ(CurUtil, nullptr);
+  list->Util_Set_Active(false);
+  list->Util_Set_Active(true);
+  EXPECT_EQ(CurUtil, nullptr);
+  gCalls.clear();
+  wKeyCode = VK_DOWN;
+  UApp_Do_KeyDown();
+  EXPECT_TRUE(gCalls.empty()) << gCalls.front();
+  // The document's window active again; a press in it after one in the
+  // dock ends the work in the dock.
+  box->Wnd_Set_Active(false);
+  doc->Wnd_Set_Active(true);
+  EXPECT_EQ(CurUtil, field);
+  dock->Wnd_On_MouseDown(Pt{10, 10});
+  EXPECT_EQ(CurUtil, list);
+  doc->Wnd_On_MouseDown(Pt{10, 10});
+  EXPECT_EQ(CurUtil, field);
+  list->Util_Set_Active(false);
+  list->Util_Set_Active(true);
+  EXPECT_EQ(CurUtil, field);
+  CurUtil = nullptr;
+  Close_Dispose(box);
+  Close_Dispose(dock);
+  Close_Dispose(doc);
 }
 
 TEST_F(Windows, FindShownUtilitiesByKindAndState) {

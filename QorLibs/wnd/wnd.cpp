@@ -20,6 +20,7 @@
 #include "tbxdrag.h"
 #include "tbxinput.h"
 #include "util.h"
+#include "uwnd.h"
 #include "uapp.h"
 #include "vlt.h"
 #include "wndgeom.h"
@@ -434,6 +435,7 @@ void cWnd::Wnd_Set_Active(bool aActive) {
       SendMessageW(mHWnd, WM_NCACTIVATE, aActive ? TRUE : FALSE, 0);
     }
   }
+  if (aActive) UWnd_Note_Activated(this);
   Wnd_Active_Changed(aActive);
 }
 
@@ -866,6 +868,7 @@ void cWnd::Wnd_Grow(Pt) {
 
 void cWnd::Wnd_On_MouseDown(Pt aPt) {
   TE_Close_CurTE_ChoicLst(mHWnd);   // a press elsewhere closes the field's open list
+  UWnd_Note_Press(this);
   switch (Wnd_Hit_Part(aPt)) {
     case WndPart_Title: Wnd_Drag(aPt); break;
     case WndPart_Grow: Wnd_Grow(aPt); break;
