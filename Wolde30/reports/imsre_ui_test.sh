@@ -158,6 +158,9 @@ record_form)
   main=$pid
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  # The docked palettes come last and move the report: its cells lie where
+  # they were last laid out once the document is open.
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
 
