@@ -78,6 +78,12 @@ shot() {
     fail "no screenshot $2"
 }
 count() { grep -ac -- "$2" "$1"; }
+# Waits until a closed form's window has left the screen: the display drops
+# it a moment after the program has closed it, and until then a press where
+# it lay goes to it, not to the report under it.
+form_gone() {   # form_gone WINDOW
+  varnel_wait_for 20 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "the closed form stays on the screen"
+}
 more_than() {   # more_than LOG PATTERN N SECONDS: waits until more than N lines match
   varnel_wait_for "$4" bash -c "[ \$(grep -ac -- '$2' '$1') -gt $3 ]"
 }
@@ -217,15 +223,19 @@ record_form)
   # released elsewhere opens nothing.
   read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
   [ -n "$EY" ] || fail "no Edit handle"
+  form_gone "$fw"
   ui_focus "$win"
   n=$(lines "$log")
   click "$EX" "$EY"
   after "$log" "$n" '^record handle 2 1$' 20
   after "$log" "$n" '^record form open 1 1 0$' 30
   after "$log" "$n" '^form button 250 2 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
   n=$(lines "$log")
   form_button "$log" 250 2
   after "$log" "$n" '^record form cancelled$' 20
+  form_gone "$fw"
   ui_focus "$win"
   n=$(lines "$log")
   xdotool mousemove --sync "$EX" "$EY" mousedown 1
