@@ -99,6 +99,16 @@ tools)
   n=$(wc -l <"$log")
   menu_cmd "$win" "$log" o 641
   wait_new "$log" '^form editor shown$' "$n" 20
+  # The editor's set starts with Tools hidden: the palettes' menu (a right
+  # click left of the Align panel, on its palette) shows it; the menu's
+  # Hide item and a separator come before the tabs, Tools the first.
+  wait_new "$log" '^form palette align at ' "$n" 20
+  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
+  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
+    fail "the palettes' menu did not appear"
+  xdotool key Down Down Return
   wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
   wait_new "$log" '^form palette text at ' "$n" 20
   wait_new "$log" '^form editor page area at ' "$n" 20

@@ -75,6 +75,12 @@ shot() {
     fail "no screenshot $2"
 }
 
+# Waits until a closed form's window has left the screen: the display drops
+# it a moment after the program has closed it, and until then a press where
+# it lay goes to it, not to the report under it.
+form_gone() {   # form_gone WINDOW
+  varnel_wait_for 20 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "the closed form stays on the screen"
+}
 # data_cmd WINDOW LOG ID: Tools > Data's command ID from the keyboard: the
 # Data entry is the second of Tools, its pop-up opens to the right.
 data_cmd() {
@@ -112,6 +118,9 @@ record_form)
   main=$pid
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  # The docked palettes come last and move the report: its cells lie where
+  # they were last laid out once the document is open.
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
 
@@ -168,15 +177,19 @@ record_form)
   # released elsewhere opens nothing.
   read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
   [ -n "$EY" ] || fail "no Edit handle"
+  form_gone "$fw"
   ui_focus "$win"
   n=$(lines "$log")
   click "$EX" "$EY"
   after "$log" "$n" '^record handle 2 1$' 20
   after "$log" "$n" '^record form open 1 1 0$' 30
   after "$log" "$n" '^form button 250 2 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
   n=$(lines "$log")
   form_button "$log" 250 2
   after "$log" "$n" '^record form cancelled$' 20
+  form_gone "$fw"
   ui_focus "$win"
   n=$(lines "$log")
   xdotool mousemove --sync "$EX" "$EY" mousedown 1

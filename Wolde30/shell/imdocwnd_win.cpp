@@ -14,6 +14,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocview.h"
+#include "impalmgr.h"
 #include "imfactory.h"
 #include "imsrpt.h"
 #include "imsre.h"
@@ -64,7 +65,11 @@ void Remove_Owned(cIMDocWnd *w, cUtil **aUtil) {
   *aUtil = nullptr;
 }
 
-void Log_View(const char *aWhat) { AppLog_Line(aWhat); }
+// Every switch of the view is logged; the palette set follows it.
+void Log_View(const char *aWhat) {
+  AppLog_Line(aWhat);
+  IMPalMgr_Follow(DocWnd_Find_Front());
+}
 
 void Log_Str(const char *aHead, const cStr &aText) {
   UniChar text[256];
@@ -279,6 +284,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   IMSRE_Defer_Redraw(view, false);
   IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
   Log_Str("report shown: ", rpt->mName);
+  IMPalMgr_Follow(aWnd);
 }
 
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {

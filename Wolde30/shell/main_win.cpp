@@ -20,6 +20,8 @@
 #include "appl.h"
 #include "appwnd.h"
 #include "ctrlpalmgr.h"
+#include "impalmgr.h"
+#include "impaltabs.h"
 #include "dbsearch.h"
 #include "dialogs.h"
 #include "docroads.h"
@@ -132,12 +134,11 @@ void Make_PrStat() {
 // selected once both exist: it opens its palettes and shows or hides the
 // button bar as it was left.
 void Make_BtnBar() {
-  cCtrlPalMgr *mgr = CtrlPalMgr_Install(nullptr);
+  cCtrlPalMgr *mgr = IMPalMgr_New();
   if (mgr) {
     OrgPal_Win_Install();
     Alert_Win_Install();
     DBSearch_Install_Invalid_Tip(Show_Invalid_Search_Tip);
-    mgr->CtrlPalMgr_Load_Or_Fill(kPalSet);
     AppLog_Line("dock manager");
   }
   IMBtnBar_Make();
@@ -182,6 +183,7 @@ void Start_About() { About_Show(); }
 void Idle_Timed() {
   IMApp_Idle_Date();
   IMStatBar_Idle();
+  PalTab_Idle();
 }
 
 IMAppFrameCmds Frame_Cmds() {

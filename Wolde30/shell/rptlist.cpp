@@ -47,3 +47,16 @@ std::vector<int32_t> ViewList_Build(const cFormMgr *aMgr, uint32_t aShownFormID)
   const int32_t shown = aMgr && aShownFormID ? aMgr->FormMgr_Get_Pos(aShownFormID) : 0;
   return ViewList_Lines(forms.data(), n, shown);
 }
+
+int32_t RptList_Line_Of(const std::vector<uint16_t> &aLines, uint16_t aFrontID) {
+  for (size_t i = 0; aFrontID && i < aLines.size(); ++i)
+    if (aLines[i] == aFrontID) return int32_t(i + 1);
+  return 1;
+}
+
+int32_t ViewList_Line_Of(const std::vector<int32_t> &aLines, int32_t aShownPos) {
+  const int32_t want = aShownPos > 0 ? aShownPos : ViewList_Report;
+  for (size_t i = 0; i < aLines.size(); ++i)
+    if (aLines[i] == want) return int32_t(i + 1);
+  return 1;
+}

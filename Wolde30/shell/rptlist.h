@@ -39,3 +39,7 @@ std::vector<int32_t> ViewList_Build(const cFormMgr *aMgr, uint32_t aShownFormID)
 // Selectable lines: reports and forms, and the Organize entries.
 inline bool RptList_Selectable(uint16_t aLine) { return aLine > 0; }
 inline bool ViewList_Selectable(int32_t aLine) { return aLine != ViewList_Sep; }
+// The line the list selects: the front report's (ViewList: the shown
+// form's position, -1 for none) where it is listed, else line 1.
+int32_t RptList_Line_Of(const std::vector<uint16_t> &aLines, uint16_t aFrontID);
+int32_t ViewList_Line_Of(const std::vector<int32_t> &aLines, int32_t aShownPos);

@@ -44,3 +44,19 @@ TEST(ViewList, Lines) {
   EXPECT_FALSE(ViewList_Selectable(-3));
   EXPECT_TRUE(ViewList_Selectable(-1));
 }
+
+// The line a list selects for the front report or the shown form: where it
+// is listed (also after the Organize entry), else line 1.
+TEST(RptList, LineOfTheFront) {
+  const std::vector<uint16_t> rpts{3, 0, 5, 0, 65535, 0, 9};
+  EXPECT_EQ(RptList_Line_Of(rpts, 5), 3);
+  EXPECT_EQ(RptList_Line_Of(rpts, 9), 7);
+  EXPECT_EQ(RptList_Line_Of(rpts, 4), 1);
+  EXPECT_EQ(RptList_Line_Of(rpts, 0), 1) << "no front report is not the separator's line";
+  const std::vector<int32_t> views{-1, -3, 1, 2, -3, 65535, -3, 4};
+  EXPECT_EQ(ViewList_Line_Of(views, 0), 1);
+  EXPECT_EQ(ViewList_Line_Of(views, 2), 4);
+  EXPECT_EQ(ViewList_Line_Of(views, 4), 8);
+  EXPECT_EQ(ViewList_Line_Of(views, 3), 1);
+  EXPECT_EQ(ViewList_Line_Of({}, 2), 1);
+}

@@ -1,0 +1,33 @@
+// The Bars tab's list (definition 981) over the front report (bartab.h):
+// one line per time-bar definition, each drawn as a sample bar, while the
+// report shows bars, has definitions and its Generator is off; otherwise
+// empty and inactive. A click makes the line's definition the current one
+// (the one whose bars can be dragged); a double click opens Report Setup's
+// Graph page with Bar Setup on it.
+//
+// Contract: the list is rebuilt on every validation from the front report
+// and changes the report only through IMSRpt_Set_CurBarDef.
+#pragma once
+
+#include "ctrltab.h"
+#include "tablpnl.h"
+
+enum : int16_t { BarTab_ResID = 981 };
+
+class cBarPalTabl : public cTablPnl {
+ public:
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t, char *aOut, int32_t aSize) override {
+    if (aSize > 0) aOut[0] = 0;
+  }
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Util_Draw_Content() override;   // the sample bars
+  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
+  void BarTab_Update();
+};
+
+class cIMBarTab : public cCtrlTab {
+ public:
+  void CtrlTab_Make_Pnls() override;        // BarTab_Make_Pnls
+  void CtrlTab_VDate_Controls() override;   // BarTab_Update
+};

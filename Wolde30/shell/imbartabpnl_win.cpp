@@ -1,0 +1,81 @@
+// The Bars tab's list (see imbartabpnl.h).
+#include "imbartabpnl.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "applog.h"
+#include "bartab.h"
+#include "grbardraw.h"
+#include "grclip.h"
+#include "grstate.h"
+#include "imdocwnd.h"
+#include "impaltabs.h"
+#include "imsrpt.h"
+#include "rectpt.h"
+#include "rptsetupdlg.h"
+#include "tbxinput.h"
+#include "uwnd.h"
+
+void cBarPalTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  cIMDocWnd *w = PalTab_Front_Wnd();
+  if (!rpt || !w || aLine < 1 || aLine > BarTab_Num_Lines(rpt)) return;
+  IMSRpt_Set_CurBarDef(rpt, aLine);
+  int32_t v[1] = {aLine};
+  AppLog_Line_Nums("bars list chosen ", 1, v);
+  if (Mouse_Click_Count() >= 2) RptSetup_Show_Bar(w->DocWnd_DB(), rpt, 0);
+}
+
+void cBarPalTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  if (!mShown || !rpt) return;
+  const int32_t last = std::min<int32_t>(mFirstLine + mVisLines - 1, BarTab_Num_Lines(rpt));
+  for (int32_t l = mFirstLine; l <= last; ++l) {
+    Rect r = Tabl_Get_Cell_Rect(1, 1, l, true), clip;
+    GrBarDraw bar;
+    if (!Rect_Intersect(mCells, r, &clip) || !BarTab_Sample(rpt, l, r, &bar)) continue;
+    Gr_Set_Clip_Rect(clip, false);
+    GrBarDraw_Draw(bar);
+    Gr_Clip_To_Port();
+  }
+}
+
+Rect *cBarPalTabl::Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) {
+  *aOut = PalTab_Fit(this, *reinterpret_cast<const Rect *>(aOffer));
+  return aOut;
+}
+
+void cBarPalTabl::BarTab_Update() {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  const int32_t n = BarTab_Num_Lines(rpt), sel = BarTab_Selected(rpt);
+  Tabl_Set_Lines(uint16_t(n));
+  PalTab_Keep_CurUtil keep;
+  Tabl_Set_Enabled(n > 0);
+  if (sel > 0) Tabl_Select_Cell(1, 1, int16_t(sel), false);
+  Tabl_Scroll_To_Line(1);
+  Tabl_Inval_Cells();
+  int32_t v[2] = {n, sel};
+  AppLog_Line_Nums("bars list ", 2, v);
+  PalTab_Log_Place("bars list at ", this);
+}
+
+void cIMBarTab::CtrlTab_Make_Pnls() {
+  cUWnd *w = CtrlTab_Get_UWnd();
+  if (!w || CtrlTab_Get_Pnl(BarTab_ResID)) return;
+  auto *list = static_cast<cBarPalTabl *>(Util_New(new cBarPalTabl, Rect{0, 0, 0, 0}, UtilKind_Tabl));
+  if (!list) return;
+  list->Util_Set_ResID(BarTab_ResID);
+  if (list->Tabl_Load_Res(BarTab_ResID) || !w->UWnd_Insert_Util(list, BarTab_ResID, 0)) {
+    Disp_Obj(list);
+    return;
+  }
+  if (CtrlTab_Num_Pnls() == 0) CtrlTab_Add_Pnl(list);
+  list->BarTab_Update();
+}
+
+void cIMBarTab::CtrlTab_VDate_Controls() {
+  if (auto *list = dynamic_cast<cBarPalTabl *>(CtrlTab_Get_Pnl(BarTab_ResID))) list->BarTab_Update();
+}

@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The report set's palette tabs as a user meets them, in the real program
+# under Wine on the test run's display:
+# impaltabs_ui_test.sh [views] VARNEL.EXE OUTDIR
+# With the three-report document open, the Generator, Navigation and
+# Reports panels show their content (read from the program's log): the
+# Generator off over 40 records, the record number empty with First and
+# Previous off, the three reports with Schedule chosen. A click on "Costs"
+# shows that report; Next twice selects records 1 and 2; Go to Record with
+# 7 typed selects record 7; Last disables Next and Last; the plug turns the
+# Generator on and off. The hidden Bars and Views tabs shown from the docks'
+# menu show their lists, and a fresh process shows all five again.
+# Screenshots of the frame at each step.
+# views: with a document holding the forms "Plan" and "Sheet", the Views
+# tab (shown from the docks' menu) lists them; choosing "Plan" shows it
+# beside the report with Enter and Cancel on in the Navigation panel;
+# choosing it again does nothing; "Report View" closes it.
+set -uo pipefail
+scenario=report
+if [ $# -gt 2 ]; then scenario=$1; shift; fi
+exe=$1 out=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+. "$top/Wolde30/shell/varnel_ui.sh" paltabs
+fix="$(dirname "$exe")/docfix_prog.exe"
+users="$WINEPREFIX/drive_c/users/$(whoami)"
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+rm -rf "$users/QorSoft"
+doc="$work/job.vrn"
+wine "$fix" reports "$(winpath "$doc")" 40 >/dev/null 2>&1 || fail "no document"
+log="$work/tabs.log"
+
+# at HEAD: the last "HEAD at L T R B" of the log, as "L T R B".
+at() { grep -a "^$1 at " "$log" | tail -n 1 | sed "s/^$1 at //"; }
+# click_at X Y: a click on the screen, then wait until the log grows.
+click_at() {
+  local n
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$1" "$2" click 1
+  varnel_wait_for 20 bash -c "[ \$(wc -l <'$log') -gt $n ]" || fail "no answer to a click at $1 $2"
+}
+# nav BUTTON: a click on the Navigation panel's button (its centre, by
+# number: first 1, prev 2, next 3, last 4, goto 8).
+nav() {
+  local n c
+  case $1 in first) n=1 ;; prev) n=2 ;; next) n=3 ;; last) n=4 ;; goto) n=8 ;; esac
+  read -r -a c <<<"$(at 'navigation buttons')"
+  click_at "${c[$((2 * n - 2))]}" "${c[$((2 * n - 1))]}"
+}
+# nav_is LINES CUR: the panel's last state shows that record.
+nav_is() { ui_wait_log "$log" "^navigation panel $1 $2 " 20 || fail "navigation not at record $2 of $1"; }
+
+show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
+  local i
+  for i in 1 2 3; do
+    xdotool mousemove --sync 60 300 click 3
+    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
+    ui_wait_log "$log" "$2" 5 && return
+  done
+  fail "the menu did not show tab $1"
+}
+quit() {   # quit: Exit from the keyboard, Don't Save when asked
+  local b t
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+q
+  for t in $(seq 1 60); do
+    kill -0 "$pid" 2>/dev/null || break
+    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
+    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
+    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
+  done
+  finish "$pid"
+}
+plug() {
+  local c
+  read -r -a c <<<"$(at 'generator plug')"
+  click_at "${c[0]}" "${c[1]}"
+}
+
+views() {
+  local fdoc="$work/forms.vrn"
+  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
+  log="$work/views.log"
+  start views "$(winpath "$fdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^palette set 2 3$' 30 || fail "the report's set not shown"
+  show_tab 4 '^views list line\* 1:       Report View$'
+  for want in '3:       Plan' '4:       Sheet' '6: Organize Forms...'; do
+    ui_wait_log "$log" "^views list line $want\$" 10 || fail "the Views list lacks '$want'"
+  done
+  local l t r b
+  read -r l t r b <<<"$(at 'views list')"
+  click_at $((l + 60)) $((t + 2 * 18 + 9))
+  ui_wait_log "$log" '^views list chosen 3:       Plan$' 20 || fail "the click did not choose Plan"
+  ui_wait_log "$log" '^form view shown$' 20 || fail "Plan not shown"
+  ui_wait_log "$log" '^views list line\* 3:       Plan$' 20 || fail "the list does not follow the form"
+  # Enter and Cancel (bits 6 and 7) on while the form is shown.
+  varnel_wait_for 20 bash -c "m=\$(grep -a '^navigation panel [0-9]' '$log' | tail -n 1 | cut -d' ' -f5); [ \$((m & 96)) = 96 ]" ||
+    fail "Enter and Cancel not on beside the form"
+  ui_shot "$win" "$out/paltabs_views_form.png"
+  # The shown form again: nothing.
+  read -r l t r b <<<"$(at 'views list')"
+  click_at $((l + 60)) $((t + 2 * 18 + 9))
+  [ "$(grep -ac '^form view shown$' "$log")" = 1 ] || fail "choosing the shown form showed it again"
+  click_at $((l + 60)) $((t + 9))
+  ui_wait_log "$log" '^views list chosen 1:       Report View$' 20 || fail "the click did not choose Report View"
+  ui_wait_log "$log" '^form view closed$' 20 || fail "Report View did not close the form"
+  ui_wait_log "$log" '^views list line\* 1:       Report View$' 20 || fail "the list does not follow"
+  quit
+  echo "OK"
+  exit 0
+}
+[ "$scenario" = views ] && views
+
+start tabs "$(winpath "$doc")"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+ui_wait_log "$log" '^palette set 2 3$' 20 || fail "the report's set not shown"
+# The panels' content: Generator off (state 2), no records waiting, 40 lines.
+ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the Generator panel does not show the report"
+# No record selected: number empty; First, Previous, Next, Last, New and
+# Go to on (nothing is before or after no line); Enter and Cancel off (mask 0b10011111).
+ui_wait_log "$log" '^navigation panel 40 0 159$' 20 || fail "the Navigation panel's buttons"
+for want in '1:       Schedule' '2:       Costs' '3:       Log' '5: Organize Reports...'; do
+  grep -aq "^reports list line\*\? $want\$" "$log" || fail "the Reports list lacks '$want'"
+done
+grep -aq '^reports list line\* 1:       Schedule$' "$log" || fail "Schedule not the chosen report"
+ui_shot "$win" "$out/paltabs_report.png"
+
+# The Generator's plug: a click turns it on, another off again.
+plug
+ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
+ui_wait_log "$log" '^generator panel 1 0 40$' 20 || fail "the panel does not show the Generator on"
+ui_shot "$win" "$out/paltabs_generator_on.png"
+plug
+ui_wait_log "$log" '^generator tab: off$' 20 || fail "the plug did not turn the Generator off"
+ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the panel does not show the Generator off"
+
+# Choosing a report shows it, and the list follows.
+read -r l t r b <<<"$(at 'reports list')"
+click_at $((l + 60)) $((t + 18 + 9))
+ui_wait_log "$log" '^reports list chosen 2:       Costs$' 20 || fail "the click did not choose Costs"
+ui_wait_log "$log" '^report shown: Costs$' 20 || fail "Costs not shown"
+ui_wait_log "$log" '^reports list line\* 2:       Costs$' 20 || fail "the list does not follow"
+
+nav next
+ui_wait_log "$log" '^report record selected 1 ' 20 || fail "Next did not select record 1"
+nav_is 40 1
+nav next
+ui_wait_log "$log" '^report record selected 2 ' 20 || fail "Next did not select record 2"
+nav_is 40 2
+# Go to Record asks for a number, starting from the current one.
+nav goto
+box=$(ui_window 'Go to Record' 20) || fail "no Go to Record dialog"
+ui_focus "$box"
+xdotool type --delay 50 7
+ui_shot "$box" "$out/paltabs_goto.png"
+xdotool key Return
+ui_wait_log "$log" '^go to record 1 7$' 20 || fail "the dialog did not answer 7"
+ui_wait_log "$log" '^report record selected 7 ' 20 || fail "record 7 not selected"
+nav_is 40 7
+ui_focus "$win"
+nav last
+ui_wait_log "$log" '^report record selected 40 ' 20 || fail "Last did not select record 40"
+# On the last record Next and Last are off (mask 0b10010011 + First, Prev).
+ui_wait_log "$log" '^navigation panel 40 40 147$' 20 || fail "Next and Last still on at the end"
+ui_shot "$win" "$out/paltabs_moved.png"
+
+# The hidden tabs shown from the docks' menu (right-click on an empty part
+# of the left dock: Generator, Bars, Navigation, Views, Reports): the Bars
+# list empty and inactive (no bar definitions), the Views list with
+# "Report View" chosen and "Organize Forms...".
+show_tab 2 '^bars list 0 0$'
+show_tab 4 '^views list line\* 1:       Report View$'
+ui_wait_log "$log" '^views list line 3: Organize Forms...$' 10 || fail "the Views list lacks Organize Forms"
+
+ui_shot "$win" "$out/paltabs_all_tabs.png"
+
+quit
+# A fresh process shows the five palettes as they were left, each with its
+# panel's content.
+log="$work/again.log"
+start again "$(winpath "$doc")"
+win=$(frame "$log")
+ui_wait_log "$log" '^palette set 2 5$' 30 || fail "the set left with five palettes not restored"
+for want in '^generator panel 2 0 40$' '^navigation panel 40 0 159$' '^bars list 0 0$' \
+  '^views list line\* 1:       Report View$' '^reports list line\* 1:       Schedule$'; do
+  ui_wait_log "$log" "$want" 20 || fail "after the restart, no '$want'"
+done
+ui_shot "$win" "$out/paltabs_restarted.png"
+quit
+echo "OK"

@@ -1,0 +1,121 @@
+// The report set's palette tabs (see impaltabs.h).
+#include "impaltabs.h"
+
+#include <windows.h>
+
+#include "applog.h"
+
+#include "ctrlpalmgr.h"
+#include "imbartabpnl.h"
+#include "imdb.h"
+#include "imdocwnd.h"
+#include "imgentabpnl.h"
+#include "imnavpnl.h"
+#include "impalmgrdflt.h"
+#include "imrptlistpnl.h"
+#include "imsre.h"
+#include "imsrpt.h"
+#include "grport.h"
+#include "rectpt.h"
+#include "te.h"
+#include "uwnd.h"
+
+namespace {
+
+// What the tabs show of the front, compared on the timed idle.
+struct FrontKey {
+  const void *mWnd = nullptr, *mRpt = nullptr, *mForm = nullptr;
+  int32_t mLines = 0, mLine = 0, mRecs = 0, mFormID = 0, mBarDef = 0, mNumRpts = 0;
+  uint16_t mGenFlags = 0;
+  int16_t mGenMode = 0;
+  bool operator!=(const FrontKey &o) const {
+    return mWnd != o.mWnd || mRpt != o.mRpt || mForm != o.mForm || mLines != o.mLines || mLine != o.mLine ||
+           mRecs != o.mRecs || mFormID != o.mFormID || mBarDef != o.mBarDef || mNumRpts != o.mNumRpts ||
+           mGenFlags != o.mGenFlags || mGenMode != o.mGenMode;
+  }
+};
+
+FrontKey gLast;
+
+FrontKey Key_Of_Front() {
+  FrontKey k;
+  cIMDocWnd *w = PalTab_Front_Wnd();
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  k.mWnd = w;
+  if (!w || !rpt) return k;
+  k.mRpt = rpt;
+  k.mForm = w->mFormView;
+  k.mLines = rpt->SRpt_Get_NumLines();
+  k.mLine = NavPnl_Get_Line();
+  k.mGenFlags = rpt->GenFlags;
+  k.mGenMode = rpt->GenMode;
+  k.mFormID = rpt->FormID;
+  k.mBarDef = rpt->CurBarDef;
+  if (cIMDB *db = w->DocWnd_DB()) {
+    k.mRecs = db->DB_Get_NumRecs(db->DB_Get_MainFileID());
+    k.mNumRpts = db->DB_Get_NumRpts();
+  }
+  return k;
+}
+
+}  // namespace
+
+cIMDocWnd *PalTab_Front_Wnd() { return DocWnd_Find_Front(); }
+
+cIMSRE *PalTab_Front_View() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w && !w->mFormEditor && !w->mOverlay ? IMSRE_Of(w->mRptView) : nullptr;
+}
+
+cIMSRpt *PalTab_Front_Rpt() {
+  cIMSRE *view = PalTab_Front_View();
+  return view ? view->IMSRE_Rpt() : nullptr;
+}
+
+cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName) {
+  switch (aTabID) {
+    case IMTab_Generator: return CtrlTab_New(new cIMGenTab, aName, aTabID);
+    case IMTab_Navigation: return CtrlTab_New(new cIMNavTab, aName, aTabID);
+    case IMTab_Bars: return CtrlTab_New(new cIMBarTab, aName, aTabID);
+    case IMTab_Reports: return CtrlTab_New(new cIMRptsTab, aName, aTabID);
+    case IMTab_Views: return CtrlTab_New(new cIMViewsTab, aName, aTabID);
+    default: return nullptr;
+  }
+}
+
+// The panels draw in their palettes' windows: the port of whatever the
+// user works in is moved aside meanwhile and comes back after, so that a
+// report view or a cell being edited goes on drawing and hit-testing on
+// its own window.
+void PalTab_VDate(uint16_t aTabID) {
+  if (!wCtrlPalMgr) return;
+  gLast = Key_Of_Front();
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  wCtrlPalMgr->CtrlPalMgr_VDate_Controls(aTabID, false);
+  Gr_Restore_Port(&saved);
+}
+
+// Not while a text is being typed anywhere: the panels' updates draw in
+// their own windows and would take the typing's port and place; they wait
+// until the typing ends.
+void PalTab_Idle() {
+  if (!CurTE && Key_Of_Front() != gLast) PalTab_VDate(0);
+}
+
+void PalTab_Log_Place(const char *aHead, cUtil *aPnl) {
+  if (!aPnl || !aPnl->mWnd || !aPnl->mWnd->mHWnd) return;
+  POINT tl = {aPnl->mRect.left, aPnl->mRect.top}, br = {aPnl->mRect.right, aPnl->mRect.bottom};
+  ClientToScreen(aPnl->mWnd->mHWnd, &tl);
+  ClientToScreen(aPnl->mWnd->mHWnd, &br);
+  int32_t v[4] = {tl.x, tl.y, br.x, br.y};
+  AppLog_Line_Nums(aHead, 4, v);
+}
+
+Rect PalTab_Fit(cUtil *aPnl, const Rect &aOffer) {
+  const Rect &d = Rect_Is_Empty(aPnl->mDefRect) ? aPnl->mRect : aPnl->mDefRect;
+  return Rect{aOffer.left, aOffer.top, int16_t(aOffer.left + d.right - d.left), int16_t(aOffer.top + d.bottom - d.top)};
+}
+
+PalTab_Keep_CurUtil::PalTab_Keep_CurUtil() : mWas(CurUtil) {}
+PalTab_Keep_CurUtil::~PalTab_Keep_CurUtil() { CurUtil = mWas; }
