@@ -93,6 +93,9 @@ bool QorFormEdit::FormEdit_Track_Ctrl(Pt aPt, const FormHit &aHit) {
   if (shift) toSelect = !selected || Mouse_Wait_Drag(aPt, 0, int32_t(0x80000001)) == 0;
   if (toSelect && !e->FormEdit_Select(shift ? FormSelMode_Toggle : FormSelMode_Replace, aHit.mPos)) return false;
   if (!e->FormEdit_Is_Selected(FormSel_Objs, nullptr, aHit.mPos)) return true;
+  // The palettes drew the new selection in their own windows: the drag
+  // reads the pointer against the port, which must be this window's again.
+  if (mWnd) mWnd->Wnd_Set_Port();
   // A second press counts as a double click only on the same object; the
   // press is counted where the window got it, in its own coordinates.
   wClickRect = aHit.mArea;
