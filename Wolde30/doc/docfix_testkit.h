@@ -42,7 +42,7 @@ inline cIMDB *DocFix_Reports_DB(int32_t aRecords) {
 }
 
 // A Hyperlink field "Web" whose record 1 holds a link to
-// http://example.invalid/, shown as the current report's second column.
+// http://example.invalid/, shown as the current report's last column.
 inline void DocFix_Add_Link_Col(cIMDB *aDB) {
   cObjectFld *web = ObjectFld_Of(Add_Fld(aDB, 1, FldType_Hyperlink, "Web"));
   if (!web) return;
@@ -58,4 +58,7 @@ inline void DocFix_Add_Link_Col(cIMDB *aDB) {
   c.UseFldName = 1;
   c.ColWth = 160;
   r->SRpt_Add_Col(c, NilLong + 1);
+  // A schedule of eight periods before it, so that the column stays on the
+  // screen beside the docked palettes.
+  r->NumSchdlCols = 8;
 }
