@@ -225,7 +225,7 @@ void cIMSRE::IMSRE_Log_Places() {
   int32_t v[3] = {p.x, p.y, bottom - top};
   AppLog_Line_Nums("report first cell ", 3, v);
   if (HdgRect[0].bottom > HdgRect[0].top) {
-    POINT q = {p.x, (HdgRect[0].top + HdgRect[0].bottom) / 2};
+    POINT q = {(left + right) / 2, (HdgRect[0].top + HdgRect[0].bottom) / 2};
     ClientToScreen(mWnd->mHWnd, &q);
     int32_t hd[2] = {q.x, q.y};
     AppLog_Line_Nums("report first heading ", 2, hd);
