@@ -219,6 +219,21 @@ object)
 
 mixed)
   open_editor
+  # The appearance palette starts hidden beside the docks: the palettes'
+  # menu (a right click left of the Align panel, on its palette) shows it,
+  # the second of the set's tabs after the menu's Hide item.
+  ui_wait_log "$log" '^form palette align at ' 20 || fail "no align palette"
+  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
+  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
+    fail "the palettes' menu did not appear"
+  xdotool key Down Down Down Return
+  wait_new "$log" '^form palette appearance at ' "$n" 20
+  # The palette docks above the editor, which moves down.
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
+    read -r x y <<<"$(place "$log" 'form editor object at ')"
   # The static text (border 1) and the rectangle (its border made 2 first)
   # together: the border shows mixed, a fill chosen reaches both, and each
   # keeps its own border.
