@@ -17,6 +17,9 @@
 #           guide dragged from the top ruler stays on the page
 #           (screenshots); a fresh process reads back the rectangle, the
 #           bold text and the guide
+#   fields  the Fields palette lists the document's fields; the field n
+#           dragged from it onto the page makes its object where it was
+#           dropped (screenshots), which a fresh process reads back
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -83,6 +86,56 @@ setup)
   read -r _ _ _ _ _ l0 t0 _ <<<"$before"
   read -r _ _ _ _ _ l1 t1 _ <<<"$after"
   [ $((l1 - l0)) -ge 40 ] && [ $((t1 - t0)) -ge 25 ] || fail "saved object did not move: '$before' -> '$after'"
+  ;;
+
+fields)
+  # A field dragged from the Fields palette onto the page makes its object
+  # where it was dropped.
+  reset_state
+  doc="$work/fields.vrn"
+  write_doc "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 641
+  wait_new "$log" '^form editor shown$' "$n" 20
+  wait_new "$log" '^form palette fields at [0-9]* [0-9]* [1-9]' "$n" 20
+  wait_new "$log" '^form editor object at ' "$n" 20
+  read -r fx fy <<<"$(grep -a '^form palette fields at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  ui_shot "$win" "$out/formedit_fields.png"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$fx" "$fy" mousedown 1
+  x=$fx y=$fy tx=$ox ty=$((oy + 150))
+  for s in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((x + (tx - x) * s / 8)) $((y + (ty - y) * s / 8))
+  done
+  xdotool mouseup 1
+  wait_new "$log" '^form fields dropped 1 ' "$n" 20
+  grep -a '^form fields dragged: ' "$log" | tail -n 1 | grep -q ': n$' || fail "not the field n: $(grep -a 'form fields' "$log")"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  ui_shot "$win" "$out/formedit_field_dropped.png"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view shown$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*fields\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  dump=$(dump_doc "$doc")
+  echo "$dump" | grep -q '^form 1 Plan .* objects=2$' || fail "not two objects: $dump"
+  second=$(echo "$dump" | grep '^object 1 2 ') || fail "no second object: $dump"
+  first=$(echo "$dump" | grep '^object 1 1 ')
+  # Dropped 150 pixels below the first object's centre: its top lies lower.
+  read -r _ _ _ _ _ _ t1 _ <<<"$first"
+  read -r _ _ _ _ _ _ t2 _ <<<"$second"
+  [ $((t2 - t1)) -ge 100 ] || fail "the dropped object is not below the first: '$first' / '$second'"
   ;;
 
 tools)

@@ -17,6 +17,8 @@
 #include "formstylepalcpan.h"
 #include "formtextpalcpan.h"
 #include "formtoolpalcpan.h"
+#include "grport.h"
+#include "imfldlistpnl_win.h"
 #include "imformedit_win.h"
 #include "uwnd.h"
 
@@ -50,7 +52,7 @@ cFormPalCPan *Make_Pnl(int16_t aPnlID) {
   return static_cast<cFormPalCPan *>(Util_New(p, Rect{0, 0, 0, 0}, 0));
 }
 
-const char *const kNames[5] = {"Tools", "Align", "Order", "Appearance", "Text"};
+const char *const kNames[6] = {"Tools", "Align", "Order", "Appearance", "Text", "Fields"};
 
 cFormPalCPan *Shown_Pnl(uint16_t aTabID) {
   uint8_t shown = 0;
@@ -66,6 +68,7 @@ cCtrlTab *IMFormPal_New_Tab(uint16_t aTabID) {
   cStr name;
   if (wCtrlPalMgr) wCtrlPalMgr->CtrlPalMgr_Get_TabName(aTabID, &name);
   if (name.Str_Is_Empty()) name.Str_Set_CStr(kNames[aTabID - IMFormPal_FirstTab]);
+  if (aTabID == IMFormPal_FieldsTab) return CtrlTab_New(new cIMFldListTab, name, aTabID);
   return FormPalTab_New(name, aTabID, int16_t(FormPal_Tools + 2 * (aTabID - IMFormPal_FirstTab)), Make_Pnl);
 }
 
@@ -84,6 +87,8 @@ void IMFormPal_Ensure_Set() {
   m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_StyleTab, Dock_Left, false, IMFormPal_New_Tab(IMFormPal_StyleTab));
   for (uint16_t t : {IMFormPal_AlignTab, IMFormPal_OrderTab})
     m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, t, Dock_Top, false, IMFormPal_New_Tab(t));
+  m->CtrlPalMgr_Add_Default_Tab(IMFormPal_Set, IMFormPal_FieldsTab, Dock_Right, true,
+                                IMFormPal_New_Tab(IMFormPal_FieldsTab));
 }
 
 cFormStylePalCPan *IMFormPal_Style() { return dynamic_cast<cFormStylePalCPan *>(Shown_Pnl(IMFormPal_StyleTab)); }
@@ -92,9 +97,15 @@ cFormToolPalCPan *IMFormPal_Tools() { return dynamic_cast<cFormToolPalCPan *>(Sh
 
 cFormTextPalCPan *IMFormPal_Text() { return dynamic_cast<cFormTextPalCPan *>(Shown_Pnl(IMFormPal_TextTab)); }
 
+// The palettes draw in their own windows: the editor's port is moved aside
+// meanwhile and comes back after, so that a drag the selection started goes
+// on reading the pointer against the editor's window.
 void IMFormPal_VDate() {
   if (!wCtrlPalMgr) return;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
   for (uint16_t t = IMFormPal_FirstTab; t <= IMFormPal_LastTab; ++t) wCtrlPalMgr->CtrlPalMgr_VDate_Controls(t, false);
+  Gr_Restore_Port(&saved);
   IMFormPal_Log_Places();
 }
 

@@ -1,6 +1,7 @@
-// The form editor's palettes in the program: tabs 6 to 10 of the palette
-// sets (Tools, Align, Order, Appearance, Text), each the framework's
-// palette serving the form editor shown in the front document window.
+// The form editor's palettes in the program: tabs 6 to 11 of the palette
+// sets (Tools, Align, Order, Appearance, Text, Fields), each the
+// framework's palette serving the form editor shown in the front document
+// window; Fields is the list of the document's fields (imfldlistpnl_win.h).
 //
 // Contract: a palette asks for its editor at every use, so the palettes
 // follow whichever document window is in front and act on nothing while
@@ -18,11 +19,11 @@ class cFormStylePalCPan;
 
 enum : uint16_t {
   IMFormPal_FirstTab = 6, IMFormPal_ToolsTab = 6, IMFormPal_AlignTab = 7, IMFormPal_OrderTab = 8,
-  IMFormPal_StyleTab = 9, IMFormPal_TextTab = 10, IMFormPal_LastTab = 10
+  IMFormPal_StyleTab = 9, IMFormPal_TextTab = 10, IMFormPal_FieldsTab = 11, IMFormPal_LastTab = 11
 };
 constexpr int32_t IMFormPal_Set = 3;
 
-// The tab of number 6 to 10 with its palette; null for other numbers.
+// The tab of number 6 to 11 with its palette; null for other numbers.
 cCtrlTab *IMFormPal_New_Tab(uint16_t aTabID);
 // Set 3 with the tools, alignment and order palettes docked at the top,
 // the text palette below them and the fill and border palette at the
