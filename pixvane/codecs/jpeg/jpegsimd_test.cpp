@@ -31,6 +31,13 @@ std::vector<JpgSimdPath> Vector_Paths() {
   return v;
 }
 
+// The scalar path and every vector path.
+std::vector<JpgSimdPath> All_Paths() {
+  std::vector<JpgSimdPath> v = Vector_Paths();
+  v.insert(v.begin(), JpgSimd_Scalar);
+  return v;
+}
+
 // Forces a path for one scope, then goes back to the best.
 struct ForcePath {
   explicit ForcePath(JpgSimdPath aPath) { EXPECT_EQ(aPath, Jpg_Simd_Force(aPath)); }
@@ -396,6 +403,81 @@ TEST(JpegSimd, WholeEncodesAndDecodesAreTheScalarBytes) {
   Jpg_Simd_Force(Jpg_Simd_Best());
   img_jpeg_set_quality(75);
   EXPECT_EQ(108, n);
+}
+
+// Pictures made with integers alone (the same on every system): a photo
+// (gradients, noise, inverted patches) or a drawing (flat areas, thin
+// lines), in every depth the writer takes.
+void Make_Pinned(ImgDib *d, int w, int h, int bits, bool aPhoto) {
+  d->mHdr = ImgHeader();
+  d->mHdr.mWidth = w;
+  d->mHdr.mHeight = h;
+  d->mHdr.mBits = bits;
+  d->mRowBytes = Img_Row_Bytes(w, bits);
+  d->mPix.Alloc(d->mRowBytes * h, true);
+  uint32_t s = 7;
+  for (int i = 0; i < 256; i++)
+    for (int c = 0; c < 3; c++) d->mHdr.mPal[i][c] = uint8_t(bits == 8 && !aPhoto ? i * (c + 1) : i);
+  int bpp = bits / 8;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      for (int c = 0; c < bpp; c++) {
+        s = s * 1664525u + 1013904223u;
+        int v;
+        if (aPhoto) {
+          v = (x * (c + 1) * 255 / (w + 1) + y * (4 - c) * 255 / (h + 1)) / 2 + int((s >> 24) & 31) - 16;
+          if ((x / 13 + y / 11) % 5 == 0) v = 255 - v;
+        } else {
+          v = ((x / 24 + y / 16) % 4) * 60 + c * 20;
+          if (x % 29 == 0 || y % 23 == 0 || (x + y) % 41 == 0) v = 255;
+        }
+        d->Row(y)[x * bpp + c] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+      }
+}
+
+// The files the writer makes are pinned by their CRC-32, and so are the
+// pixels the reader makes of them: a change of any stored byte, on any
+// path, shows here (the comparisons above only hold the paths together).
+TEST(JpegSimd, StoredBytesAreThePinnedOnes) {
+  struct Case {
+    int mQuality, mBits;
+    bool mPhoto;
+    uint32_t mFile, mPixels;
+  };
+  const Case cases[] = {
+      {10, 8, true, 0x7bf380fd, 0x6569473f},    {10, 24, true, 0xd6bae591, 0x5bfd1ff6},
+      {10, 32, false, 0xd2bb41d4, 0x163469b6},  {75, 8, false, 0xe00d5dd8, 0x92c996fd},
+      {75, 24, true, 0xf44e1278, 0x32b56fdb},   {75, 24, false, 0x346c841e, 0xbd2d9fef},
+      {75, 32, true, 0x10832155, 0x311d1936},   {90, 24, true, 0x80f44b66, 0xdf4131fc},
+      {90, 24, false, 0x12be1a2f, 0x782e5b60},  {100, 8, true, 0xa8064db4, 0x09ac6e84},
+      {100, 24, true, 0xfac63050, 0x5651fa5d},  {100, 32, false, 0xeb75493a, 0x55c1d7c2},
+  };
+  const int widths[] = {1, 17, 131, 333};
+  for (const Case &c : cases) {
+    img_jpeg_set_quality(c.mQuality);
+    uint32_t file = 0, pix = 0;
+    for (int w : widths) {
+      ImgDib d;
+      Make_Pinned(&d, w, 5 + w % 43, c.mBits, c.mPhoto);
+      const uint32_t file0 = file, pix0 = pix;
+      for (JpgSimdPath p : All_Paths()) {
+        ForcePath f(p);
+        Bytes enc = Encode(d), dec = Decode(enc);
+        uint32_t fc = uint32_t(crc32(file0, enc.data(), uInt(enc.size())));
+        uint32_t pc = uint32_t(crc32(pix0, dec.data(), uInt(dec.size())));
+        if (p == JpgSimd_Scalar) {
+          file = fc;
+          pix = pc;
+        } else {
+          ASSERT_EQ(file, fc) << "path " << p << " width " << w;
+          ASSERT_EQ(pix, pc) << "path " << p << " width " << w;
+        }
+      }
+    }
+    EXPECT_EQ(c.mFile, file) << "quality " << c.mQuality << " bits " << c.mBits << " photo " << c.mPhoto;
+    EXPECT_EQ(c.mPixels, pix) << "quality " << c.mQuality << " bits " << c.mBits << " photo " << c.mPhoto;
+  }
+  img_jpeg_set_quality(75);
 }
 
 // PNG files of truecolour images with and without alpha, widths on both
