@@ -128,8 +128,56 @@ JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut)
   }
 }
 
-JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
-  return Jpg_Quant_Block(aF, aT, aZz);
+// The byte shuffles that put sixteen natural positions' flags in zigzag
+// order: mSel[j][i] takes, for zigzag positions 16j..16j+15, the flags
+// that natural chunk i (positions 16i..16i+15) holds, and zero elsewhere.
+struct JpgZzShuffles {
+  alignas(16) uint8_t mSel[4][4][16];
+  JpgZzShuffles() {
+    for (int j = 0; j < 4; j++)
+      for (int i = 0; i < 4; i++)
+        for (int b = 0; b < 16; b++) {
+          int z = kJpgZigzag[16 * j + b];
+          mSel[j][i][b] = z / 16 == i ? uint8_t(z % 16) : 0x80;
+        }
+  }
+};
+
+// Eight table values (tables on heaps and stacks are aligned to 16 bytes).
+JPG_TARGET inline __m256i Jpg_Ld8(const uint32_t *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+
+// The quotients of Jpg_Quant_Block, sixteen a step on 32-bit lanes by a
+// multiply and a shift per lane (JpgQuantTab); the non-zero flags put in
+// zigzag order by byte shuffles.
+JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) {
+  static const JpgZzShuffles kSh;
+  const __m256i acLim = _mm256_set1_epi16(1023);
+  const __m256i dcLim = _mm256_setr_epi16(32767, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023,
+                                          1023, 1023, 1023);
+  __m128i flags[4];   // 0xFF where the natural position's quotient is zero
+  for (int i = 0; i < 64; i += 16) {
+    __m256i f0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aF + i));
+    __m256i f1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aF + i + 8));
+    __m256i m0 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_abs_epi32(f0), Jpg_Ld8(aT.mHalf + i)), 3);
+    __m256i m1 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_abs_epi32(f1), Jpg_Ld8(aT.mHalf + i + 8)), 3);
+    __m256i q0 = _mm256_srlv_epi32(_mm256_mullo_epi32(m0, Jpg_Ld8(aT.mMul + i)), Jpg_Ld8(aT.mShift + i));
+    __m256i q1 = _mm256_srlv_epi32(_mm256_mullo_epi32(m1, Jpg_Ld8(aT.mMul + i + 8)), Jpg_Ld8(aT.mShift + i + 8));
+    __m256i v = _mm256_permute4x64_epi64(_mm256_packs_epi32(q0, q1), _MM_SHUFFLE(3, 1, 2, 0));
+    v = _mm256_min_epi16(v, i ? acLim : dcLim);
+    __m256i s = _mm256_permute4x64_epi64(_mm256_packs_epi32(f0, f1), _MM_SHUFFLE(3, 1, 2, 0));
+    v = _mm256_sign_epi16(v, s);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aQ + i), v);
+    __m256i zf = _mm256_cmpeq_epi16(v, _mm256_setzero_si256());
+    flags[i / 16] = _mm_packs_epi16(_mm256_castsi256_si128(zf), _mm256_extracti128_si256(zf, 1));
+  }
+  uint64_t zero = 0;
+  for (int j = 0; j < 4; j++) {
+    __m128i o = _mm_shuffle_epi8(flags[0], _mm_load_si128(reinterpret_cast<const __m128i *>(kSh.mSel[j][0])));
+    for (int i = 1; i < 4; i++)
+      o = _mm_or_si128(o, _mm_shuffle_epi8(flags[i], _mm_load_si128(reinterpret_cast<const __m128i *>(kSh.mSel[j][i]))));
+    zero |= uint64_t(uint32_t(_mm_movemask_epi8(o))) << (16 * j);
+  }
+  return ~zero;
 }
 
 // trunc(c x s) as Jpg_Term, sixteen lanes.

@@ -117,9 +117,9 @@ inline uint32_t Jpg_Value_Bits(int v, int n) { return uint32_t(v < 0 ? v - 1 : v
 
 void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
   alignas(16) int32_t f[64];
-  alignas(16) int16_t q[64];   // zigzag order
+  alignas(16) int16_t q[64];   // natural order
   e.mFdct(aSamples, aStride, f);
-  uint64_t nz = e.mQuant(f, c.mQ, q);
+  uint64_t nz = e.mQuant(f, c.mQ, q);   // zigzag positions
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
   int n = diff ? Jpg_Category(diff) : 0;
@@ -128,9 +128,10 @@ void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aSt
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
     for (; run > 15; run -= 16) e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
-    n = Jpg_Category(q[k]);
+    int v = q[kJpgZigzag[k]];
+    n = Jpg_Category(v);
     int sym = run << 4 | n;
-    e.Put(uint32_t(c.mAc->mCode[sym]) << n | Jpg_Value_Bits(q[k], n), c.mAc->mLen[sym] + n);
+    e.Put(uint32_t(c.mAc->mCode[sym]) << n | Jpg_Value_Bits(v, n), c.mAc->mLen[sym] + n);
     prev = k;
   }
   if (prev < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
@@ -233,11 +234,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
     c.mStride = i && h1 == 2 ? e.mPadW / 2 : e.mPadW;
     c.mPlane = e.mPlanes.As<int16_t>() + e.mPadW * 8 * i;
     const uint8_t *q = i ? gWork.mChrom : gWork.mLum;
-    for (int z = 0; z < 64; z++) {   // exact quotients for every transform value
-      uint32_t div = 8u * q[z];
-      c.mQ.mHalf[z] = div / 2;
-      c.mQ.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
-    }
+    for (int z = 0; z < 64; z++) Jpg_Quant_Entry(c.mQ, z, q[z]);
     c.mDc = i ? &e.mDcC : &e.mDcL;
     c.mAc = i ? &e.mAcC : &e.mAcL;
     c.mPred = 0;

@@ -144,11 +144,8 @@ TEST(JpegSimd, QuantizationMatchesScalar) {
     ForcePath f(p);
     for (int i = 0; i < 20000; i++) {
       JpgQuantTab t;
-      for (int z = 0; z < 64; z++) {
-        uint32_t q = i % 5 == 0 ? 1 : i % 5 == 1 ? 255 : 1 + rng() % 255, div = 8 * q;
-        t.mHalf[z] = div / 2;
-        t.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
-      }
+      for (int z = 0; z < 64; z++)
+        Jpg_Quant_Entry(t, z, i % 5 == 0 ? 1 : i % 5 == 1 ? 255 : i % 5 == 2 ? 1u << rng() % 8 : 1 + rng() % 255);
       alignas(16) int32_t coef[64];
       int range = i % 3 == 0 ? 1 << 17 : i % 3 == 1 ? 8192 : 64;
       for (int z = 0; z < 64; z++) coef[z] = rng() % 4 == 0 ? 0 : int32_t(rng() % (2 * range + 1)) - range;
@@ -156,6 +153,21 @@ TEST(JpegSimd, QuantizationMatchesScalar) {
       uint64_t wm = img_jpeg_quantize(coef, t, want), gm = Jpg_Kernels().mQuant(coef, t, got);
       ASSERT_EQ(wm, gm) << "path " << p << " block " << i;
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+    }
+  }
+}
+
+// The lanes' multiply and shift against the division, for every table
+// entry and every magnitude up to 2^17, with the product kept in 32 bits.
+TEST(JpegSimd, QuotientsByMultiplyAndShiftAreExactForEveryEntry) {
+  JpgQuantTab t;
+  for (uint32_t q = 1; q <= 255; q++) {
+    Jpg_Quant_Entry(t, 0, q);
+    for (uint32_t a = 0; a <= 1u << 17; a++) {
+      uint32_t m = (a + t.mHalf[0]) >> 3;
+      uint64_t prod = uint64_t(m) * t.mMul[0];
+      ASSERT_LT(prod, uint64_t(1) << 32) << q << " " << a;
+      ASSERT_EQ((a + 4 * q) / (8 * q), uint32_t(prod) >> t.mShift[0]) << q << " " << a;
     }
   }
 }

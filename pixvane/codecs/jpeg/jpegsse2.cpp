@@ -78,7 +78,7 @@ uint32_t Jpg_Sse2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t 
   return x;
 }
 
-uint64_t Jpg_Sse2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) { return Jpg_Quant_Block(aF, aT, aZz); }
+uint64_t Jpg_Sse2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) { return Jpg_Quant_Block(aF, aT, aQ); }
 
 // The byte-swap masks of a 16-byte vector at aPhase bytes past a pixel's
 // start: the bytes that take the byte two on (aFrom 2) or two back (-2).
