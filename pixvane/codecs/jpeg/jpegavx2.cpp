@@ -128,6 +128,104 @@ JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut)
   }
 }
 
+// The forward DCT's multiplier pairs in both halves of a wide lane.
+struct JpgPairs2 {
+  __m256i mF01[8], mF23[8];
+};
+
+const JpgPairs2 &Jpg_Pairs2() {
+  static const JpgPairs2 p = [] {
+    const JpgDctTable &c = Jpg_Dct_Table();
+    JpgPairs2 q;
+    for (int u = 0; u < 8; u++) {
+      alignas(32) uint32_t a[8], b[8];
+      for (int i = 0; i < 8; i++) {
+        a[i] = (uint32_t(c[u][0]) & 0xFFFF) | uint32_t(c[u][1]) << 16;
+        b[i] = (uint32_t(c[u][2]) & 0xFFFF) | uint32_t(c[u][3]) << 16;
+      }
+      memcpy(&q.mF01[u], a, 32);
+      memcpy(&q.mF23[u], b, 32);
+    }
+    return q;
+  }();
+  return p;
+}
+
+// In place, in each half on its own: v[i] lane j becomes v[j] lane i.
+JPG_TARGET inline void Jpg_Transpose8x2(__m256i *v) {
+  __m256i t[8], u[8];
+  for (int i = 0; i < 8; i += 2) {
+    t[i] = _mm256_unpacklo_epi16(v[i], v[i + 1]);
+    t[i + 1] = _mm256_unpackhi_epi16(v[i], v[i + 1]);
+  }
+  for (int i = 0; i < 8; i += 4) {
+    u[i] = _mm256_unpacklo_epi32(t[i], t[i + 2]);
+    u[i + 1] = _mm256_unpackhi_epi32(t[i], t[i + 2]);
+    u[i + 2] = _mm256_unpacklo_epi32(t[i + 1], t[i + 3]);
+    u[i + 3] = _mm256_unpackhi_epi32(t[i + 1], t[i + 3]);
+  }
+  for (int i = 0; i < 4; i++) {
+    v[2 * i] = _mm256_unpacklo_epi64(u[i], u[i + 4]);
+    v[2 * i + 1] = _mm256_unpackhi_epi64(u[i], u[i + 4]);
+  }
+}
+
+// One pass of the forward DCT on both halves: output u's sums plus aRnd,
+// shifted by aShift, 32-bit (lanes 0..3 in *aLo, 4..7 in *aHi per half).
+JPG_TARGET inline void Jpg_Fdct_Pass_x2(const JpgPairs2 &k, const __m256i *sd, int u, __m256i aRnd, int aShift,
+                                        __m256i *aLo, __m256i *aHi) {
+  const __m256i *ab = u & 1 ? sd + 4 : sd;   // s01l, s01h, s23l, s23h or the d's
+  __m128i sh = _mm_cvtsi32_si128(aShift);
+  *aLo = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[0], k.mF01[u]),
+                                                            _mm256_madd_epi16(ab[2], k.mF23[u])), aRnd), sh);
+  *aHi = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[1], k.mF01[u]),
+                                                            _mm256_madd_epi16(ab[3], k.mF23[u])), aRnd), sh);
+}
+
+// The butterflies of both halves' eight lanes, paired for the products:
+// s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
+JPG_TARGET inline void Jpg_Fdct_Butterflies_x2(const __m256i *c, __m256i *sd) {
+  __m256i s[4], d[4];
+  for (int x = 0; x < 4; x++) {
+    s[x] = _mm256_add_epi16(c[x], c[7 - x]);
+    d[x] = _mm256_sub_epi16(c[x], c[7 - x]);
+  }
+  sd[0] = _mm256_unpacklo_epi16(s[0], s[1]), sd[1] = _mm256_unpackhi_epi16(s[0], s[1]);
+  sd[2] = _mm256_unpacklo_epi16(s[2], s[3]), sd[3] = _mm256_unpackhi_epi16(s[2], s[3]);
+  sd[4] = _mm256_unpacklo_epi16(d[0], d[1]), sd[5] = _mm256_unpackhi_epi16(d[0], d[1]);
+  sd[6] = _mm256_unpacklo_epi16(d[2], d[3]), sd[7] = _mm256_unpackhi_epi16(d[2], d[3]);
+}
+
+// Two blocks at once, block aA in the low half of every wide lane and aB
+// in the high half: the same steps as Jpg_Avx2_Fdct.
+JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA,
+                               int32_t *aOutB) {
+  const JpgPairs2 &k = Jpg_Pairs2();
+  __m256i c[8], sd[8], t[8];
+  for (int y = 0; y < 8; y++)
+    c[y] = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aA + y * aStride))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(aB + y * aStride)), 1);
+  Jpg_Transpose8x2(c);
+  Jpg_Fdct_Butterflies_x2(c, sd);
+  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(1024);
+  for (int u = 0; u < 8; u++) {
+    __m256i l, h;
+    Jpg_Fdct_Pass_x2(k, sd, u, rnd1, 8, &l, &h);
+    t[u] = _mm256_packs_epi32(l, h);
+  }
+  Jpg_Transpose8x2(t);
+  Jpg_Fdct_Butterflies_x2(t, sd);
+  for (int v = 0; v < 8; v++) {
+    __m256i l, h;
+    Jpg_Fdct_Pass_x2(k, sd, v, rnd2, 11, &l, &h);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v), _mm256_castsi256_si128(l));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v + 4), _mm256_castsi256_si128(h));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v), _mm256_extracti128_si256(l, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v + 4), _mm256_extracti128_si256(h, 1));
+  }
+}
+
 // The byte shuffles that put sixteen natural positions' flags in zigzag
 // order: mSel[j][i] takes, for zigzag positions 16j..16j+15, the flags
 // that natural chunk i (positions 16i..16i+15) holds, and zero elsewhere.
@@ -365,7 +463,7 @@ __attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, con
 // serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
                                     Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
-                                    Png_Clmul_Crc};
+                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

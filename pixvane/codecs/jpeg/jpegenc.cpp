@@ -70,7 +70,8 @@ struct JpgEnc {
   size_t mPadW;
   void (*mFdct)(const int16_t *aIn, size_t aStride, int32_t *aOut);
   uint32_t (*mBgrRow)(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb, int16_t *aCr);
-  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ);
+  void (*mFdct2)(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA, int32_t *aOutB);
 
   void Byte(uint8_t b) {
     mBuf[mN++] = b;
@@ -115,11 +116,10 @@ struct JpgEnc {
 inline int Jpg_Category(int v) { return 32 - __builtin_clz(uint32_t(v < 0 ? -v : v)); }
 inline uint32_t Jpg_Value_Bits(int v, int n) { return uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1); }
 
-void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
-  alignas(16) int32_t f[64];
+// Codes the transform aF of one block.
+void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   alignas(16) int16_t q[64];   // natural order
-  e.mFdct(aSamples, aStride, f);
-  uint64_t nz = e.mQuant(f, c.mQ, q);   // zigzag positions
+  uint64_t nz = e.mQuant(aF, c.mQ, q);   // zigzag positions
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
   int n = diff ? Jpg_Category(diff) : 0;
@@ -135,6 +135,27 @@ void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aSt
     prev = k;
   }
   if (prev < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
+}
+
+void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
+  alignas(16) int32_t f[64];
+  e.mFdct(aSamples, aStride, f);
+  Jpg_Code_Block(e, c, f);
+}
+
+// One MCU of Y, Y, Cb, Cr through the two-block transform.
+void Jpg_Encode_Mcu2(JpgEnc &e, size_t mx) {
+  alignas(16) int32_t f[4][64];
+  JpgComp *c = e.mComp;
+  e.mFdct2(c[0].mPlane + mx * 16, c[0].mPlane + mx * 16 + 8, c[0].mStride, f[0], f[1]);
+  e.mFdct2(c[1].mPlane + mx * 8, c[2].mPlane + mx * 8, c[1].mStride, f[2], f[3]);
+  Jpg_Code_Block(e, c[0], f[0]);
+  Jpg_Code_Block(e, c[0], f[1]);
+  e.Drain();
+  Jpg_Code_Block(e, c[1], f[2]);
+  e.Drain();
+  Jpg_Code_Block(e, c[2], f[3]);
+  e.Drain();
 }
 
 bool Jpg_Grey_Table(const ImgHeader *h) {
@@ -217,6 +238,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
   e.mFdct = Jpg_Kernels().mFdct;
   e.mBgrRow = Jpg_Kernels().mBgrRow;
   e.mQuant = Jpg_Kernels().mQuant;
+  e.mFdct2 = Jpg_Kernels().mFdct2;
   e.mNComp = grey ? 1 : h->mBits == 32 ? 4 : 3;
   Jpg_Huff_Codes(kJpgDcLum, &e.mDcL);
   Jpg_Huff_Codes(kJpgAcLum, &e.mAcL);
@@ -254,6 +276,11 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
       }
     }
     for (size_t mx = 0; mx < e.mPadW / (8 * h1); mx++) {
+      if (e.mFdct2 && h1 == 2) {
+        Jpg_Encode_Mcu2(e, mx);
+        if (e.mFail) return ImgErr_Write;
+        continue;
+      }
       for (int i = 0; i < e.mNComp; i++) {
         JpgComp &c = e.mComp[i];
         for (int b = 0; b < c.mH; b++)

@@ -65,6 +65,9 @@ struct JpgKernels {
   uint32_t (*mAdler)(uint32_t aAdler, const uint8_t *aData, size_t aLen);
   // The CRC-32 of PNG chunks (and zlib), aCrc carried on over aLen bytes.
   uint32_t (*mCrc)(uint32_t aCrc, const uint8_t *aData, size_t aLen);
+  // Two forward DCTs at once, as mFdct on aA into aOutA and on aB into
+  // aOutB (blocks of one stride); null where a path has no gain from it.
+  void (*mFdct2)(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA, int32_t *aOutB);
 };
 
 // The scalar quantization, the reference of the kernels.

@@ -131,6 +131,13 @@ TEST(JpegSimd, ForwardDctMatchesScalarOnRandomAndExtremeBlocks) {
       img_jpeg_fdct(in + 5, 20, want);
       fdct(in + 5, 20, got);
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+      if (auto fdct2 = Jpg_Kernels().mFdct2) {   // the pair: this block and the one two samples on
+        int32_t want2[64], gotA[64], gotB[64];
+        img_jpeg_fdct(in + 7, 20, want2);
+        fdct2(in + 5, in + 7, 20, gotA, gotB);
+        ASSERT_EQ(0, memcmp(want, gotA, sizeof want)) << "path " << p << " block " << i;
+        ASSERT_EQ(0, memcmp(want2, gotB, sizeof want2)) << "path " << p << " block " << i;
+      }
     }
   }
 }
