@@ -363,9 +363,50 @@ JPG_TARGET inline void Jpg_Load_Bgr8_Shuffle(const uint8_t *p, __m128i *aB, __m1
                      _mm_shuffle_epi8(v1, _mm_setr_epi8(z, z, z, z, z, z, z, z, z, z, 9, z, 12, z, 15, z)));
 }
 
+// ((p x b + q x g + s x r) >> 10) + aAdd for sixteen pixels, 32-bit, as
+// Jpg_Weigh in each half.
+JPG_TARGET inline void Jpg_Weigh16(__m256i bgl, __m256i bgh, __m256i rl, __m256i rh, int p, int q, int s, int aAdd,
+                                   __m256i *aL, __m256i *aH) {
+  const __m256i kbg = _mm256_set1_epi32(int32_t((uint32_t(p) & 0xFFFF) | uint32_t(q) << 16));
+  const __m256i kr = _mm256_set1_epi32(int32_t(uint32_t(s) & 0xFFFF)), add = _mm256_set1_epi32(aAdd);
+  *aL = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(bgl, kbg), _mm256_madd_epi16(rl, kr)), 10), add);
+  *aH = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(bgh, kbg), _mm256_madd_epi16(rh, kr)), 10), add);
+}
+
+// Sixteen 32-bit results (as halves of eight in *aL, *aH per wide half)
+// stored as 16-bit, all of them or (aHalf) the even pixels' eight.
+JPG_TARGET inline void Jpg_Store16(__m256i aL, __m256i aH, bool aHalf, int16_t *aOut) {
+  if (!aHalf) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut), _mm256_packs_epi32(aL, aH));
+    return;
+  }
+  __m256i l = _mm256_shuffle_epi32(aL, _MM_SHUFFLE(3, 1, 2, 0)), h = _mm256_shuffle_epi32(aH, _MM_SHUFFLE(3, 1, 2, 0));
+  __m256i e = _mm256_unpacklo_epi64(l, h);
+  __m256i p = _mm256_permute4x64_epi64(_mm256_packs_epi32(e, e), _MM_SHUFFLE(3, 1, 2, 0));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut), _mm256_castsi256_si128(p));
+}
+
 JPG_TARGET uint32_t Jpg_Avx2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb,
                                      int16_t *aCr) {
   uint32_t x = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 16 <= aW; x += 16) {
+    __m128i b0, g0, r0, b1, g1, r1;
+    Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x, &b0, &g0, &r0);
+    Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x + 24, &b1, &g1, &r1);
+    __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(b0), b1, 1);
+    __m256i g = _mm256_inserti128_si256(_mm256_castsi128_si256(g0), g1, 1);
+    __m256i r = _mm256_inserti128_si256(_mm256_castsi128_si256(r0), r1, 1);
+    __m256i bgl = _mm256_unpacklo_epi16(b, g), bgh = _mm256_unpackhi_epi16(b, g);
+    __m256i rl = _mm256_unpacklo_epi16(r, zero), rh = _mm256_unpackhi_epi16(r, zero);
+    __m256i l, h;
+    Jpg_Weigh16(bgl, bgh, rl, rh, 117, 601, 306, -128, &l, &h);
+    Jpg_Store16(l, h, false, aY + x);
+    Jpg_Weigh16(bgl, bgh, rl, rh, 512, -339, -173, 0, &l, &h);
+    Jpg_Store16(l, h, aHalf, aHalf ? aCb + x / 2 : aCb + x);
+    Jpg_Weigh16(bgl, bgh, rl, rh, -83, -429, 512, 0, &l, &h);
+    Jpg_Store16(l, h, aHalf, aHalf ? aCr + x / 2 : aCr + x);
+  }
   for (; x + 8 <= aW; x += 8) {
     __m128i b, g, r;
     Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x, &b, &g, &r);
