@@ -31,8 +31,7 @@ struct WorkTables {
 WorkTables gWork;   // the library-wide quality setting
 
 struct HuffCode {
-  uint16_t mCode[256];
-  uint8_t mLen[256];
+  uint32_t mEnt[256];   // code << 8 | length; 0 for a symbol without a code
 };
 
 void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
@@ -40,8 +39,7 @@ void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   int code = 0, k = 0;
   for (int l = 1; l <= 16; l++) {
     for (int i = 0; i < s.mBits[l - 1]; i++, k++) {
-      h->mCode[s.mVals[k]] = uint16_t(code++);
-      h->mLen[s.mVals[k]] = uint8_t(l);
+      h->mEnt[s.mVals[k]] = uint32_t(code++) << 8 | uint32_t(l);
     }
     code <<= 1;
   }
@@ -79,17 +77,24 @@ struct JpgEnc {
   }
   // Up to 32 bits; whole 32-bit words go out at once when none of their
   // bytes is FF.
-  void Put(uint32_t aCode, int aLen) {
+  __attribute__((always_inline)) void Put(uint32_t aCode, int aLen) {
     mAcc = (mAcc << aLen) | aCode;
     mBits += aLen;
     if (mBits < 32) return;
     mBits -= 32;
     uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
-    if ((nw - 0x01010101u) & ~nw & 0x80808080u) {
+    if (__builtin_expect((nw - 0x01010101u) & ~nw & 0x80808080u, 0)) {
       for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
       return;
     }
-    for (int s = 24; s >= 0; s -= 8) mBuf[mN++] = uint8_t(w >> s);
+    uint32_t be = __builtin_bswap32(w);
+    memcpy(mBuf + mN, &be, 4);
+    mN += 4;
+  }
+  // A code of the table aH and the aN value bits of v after it.
+  __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
+    uint32_t ent = aH.mEnt[aSym];
+    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
   }
   // The pending bits as whole bytes, the last one filled with one bits.
   void Finish() {
@@ -111,30 +116,33 @@ struct JpgEnc {
   }
 };
 
-// Bits of |v| (v != 0), with the value bits after the code: the low bits
-// of v, or of v - 1 when negative.
-inline int Jpg_Category(int v) { return 32 - __builtin_clz(uint32_t(v < 0 ? -v : v)); }
-inline uint32_t Jpg_Value_Bits(int v, int n) { return uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1); }
+// Bits of |v|: the highest bit of 2|v| + 1, so 0 for 0.
+inline int Jpg_Category(int v) {
+  uint32_t a = uint32_t(v < 0 ? -v : v);
+  return 31 - __builtin_clz(2 * a + 1);
+}
 
-// Codes the transform aF of one block.
+// Codes the transform aF of one block: the DC difference, then each
+// non-zero AC coefficient with the run of zeros before it (a value's bits
+// are its low bits, or those of v - 1 when negative).
 void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   alignas(16) int16_t q[64];   // natural order
   uint64_t nz = e.mQuant(aF, c.mQ, q);   // zigzag positions
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
-  int n = diff ? Jpg_Category(diff) : 0;
-  e.Put(uint32_t(c.mDc->mCode[n]) << n | (n ? Jpg_Value_Bits(diff, n) : 0), c.mDc->mLen[n] + n);
+  int n = Jpg_Category(diff);
+  e.Put_Sym(*c.mDc, n, diff, n);
+  const HuffCode &ac = *c.mAc;
   int prev = 0;
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
-    for (; run > 15; run -= 16) e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
+    for (; __builtin_expect(run > 15, 0); run -= 16) e.Put_Sym(ac, 0xF0, 0, 0);
     int v = q[kJpgZigzag[k]];
     n = Jpg_Category(v);
-    int sym = run << 4 | n;
-    e.Put(uint32_t(c.mAc->mCode[sym]) << n | Jpg_Value_Bits(v, n), c.mAc->mLen[sym] + n);
+    e.Put_Sym(ac, run << 4 | n, v, n);
     prev = k;
   }
-  if (prev < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
+  if (prev < 63) e.Put_Sym(ac, 0, 0, 0);
 }
 
 void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
