@@ -54,6 +54,40 @@ struct JpgComp {
   int mPred;
 };
 
+// The bit writer of the block coder, held in registers for a block: a
+// byte FF in the output is followed by 00.
+struct JpgBitW {
+  uint64_t mAcc;
+  int mBits;
+  uint8_t *mP;
+
+  void Byte(uint8_t b) {
+    *mP++ = b;
+    if (b == 0xFF) *mP++ = 0;
+  }
+  // Up to 32 bits; whole 32-bit words go out at once when none of their
+  // bytes is FF.
+  __attribute__((always_inline)) void Put(uint32_t aCode, int aLen) {
+    mAcc = (mAcc << aLen) | aCode;
+    mBits += aLen;
+    if (mBits < 32) return;
+    mBits -= 32;
+    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
+    if (__builtin_expect((nw - 0x01010101u) & ~nw & 0x80808080u, 0)) {
+      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
+      return;
+    }
+    uint32_t be = __builtin_bswap32(w);
+    memcpy(mP, &be, 4);
+    mP += 4;
+  }
+  // A code of the table aH and the aN value bits of v after it.
+  __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
+    uint32_t ent = aH.mEnt[aSym];
+    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
+  }
+};
+
 struct JpgEnc {
   ImgSink *mOut;
   bool mFail;
@@ -74,27 +108,6 @@ struct JpgEnc {
   void Byte(uint8_t b) {
     mBuf[mN++] = b;
     if (b == 0xFF) mBuf[mN++] = 0;
-  }
-  // Up to 32 bits; whole 32-bit words go out at once when none of their
-  // bytes is FF.
-  __attribute__((always_inline)) void Put(uint32_t aCode, int aLen) {
-    mAcc = (mAcc << aLen) | aCode;
-    mBits += aLen;
-    if (mBits < 32) return;
-    mBits -= 32;
-    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
-    if (__builtin_expect((nw - 0x01010101u) & ~nw & 0x80808080u, 0)) {
-      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
-      return;
-    }
-    uint32_t be = __builtin_bswap32(w);
-    memcpy(mBuf + mN, &be, 4);
-    mN += 4;
-  }
-  // A code of the table aH and the aN value bits of v after it.
-  __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
-    uint32_t ent = aH.mEnt[aSym];
-    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
   }
   // The pending bits as whole bytes, the last one filled with one bits.
   void Finish() {
@@ -131,18 +144,22 @@ void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
   int n = Jpg_Category(diff);
-  e.Put_Sym(*c.mDc, n, diff, n);
+  JpgBitW w{e.mAcc, e.mBits, e.mBuf + e.mN};
+  w.Put_Sym(*c.mDc, n, diff, n);
   const HuffCode &ac = *c.mAc;
   int prev = 0;
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
-    for (; __builtin_expect(run > 15, 0); run -= 16) e.Put_Sym(ac, 0xF0, 0, 0);
+    for (; __builtin_expect(run > 15, 0); run -= 16) w.Put_Sym(ac, 0xF0, 0, 0);
     int v = q[kJpgZigzag[k]];
     n = Jpg_Category(v);
-    e.Put_Sym(ac, run << 4 | n, v, n);
+    w.Put_Sym(ac, run << 4 | n, v, n);
     prev = k;
   }
-  if (prev < 63) e.Put_Sym(ac, 0, 0, 0);
+  if (prev < 63) w.Put_Sym(ac, 0, 0, 0);
+  e.mAcc = w.mAcc;
+  e.mBits = w.mBits;
+  e.mN = size_t(w.mP - e.mBuf);
 }
 
 void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
