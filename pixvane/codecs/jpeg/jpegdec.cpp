@@ -393,7 +393,30 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
   return 0;
 }
 
-// Sequential block: coefficients times aQ, natural order.
+// The fast refill of Jpg_Block_Seq on its register copies of the bit
+// reader's word and count (aCnt below 16); any other case goes through the
+// reader itself.
+__attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf, int &aCnt) {
+  if (!b.mMarker && b.mPos + 8 <= b.mLen) {
+    uint64_t w = Jpg_Be64(b.mD + b.mPos), nw = ~w;
+    if (!((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull)) {
+      int n = (63 - aCnt) >> 3, cnt = aCnt + 8 * n;
+      aBuf |= (w >> aCnt) & ~(~uint64_t(0) >> cnt);
+      aCnt = cnt;
+      b.mPos += size_t(n);
+      return;
+    }
+  }
+  b.mBuf = aBuf;
+  b.mCnt = aCnt;
+  b.Fill();
+  aBuf = b.mBuf;
+  aCnt = b.mCnt;
+}
+
+// Sequential block: coefficients times aQ, natural order. The AC loop
+// keeps the reader's word and count in registers; the reader itself
+// serves only refills across FF bytes and codes longer than the lookahead.
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   if (b.mCnt < 16) b.Fill();
@@ -409,40 +432,57 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
   }
   aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
+  uint64_t buf = b.mBuf;
+  int cnt = b.mCnt;
+  int32_t rc = 0;
   for (int k = 1; k < 64;) {
-    if (b.mCnt < 16) b.Fill();
-    if ((f = ac.mFast[b.mBuf >> (64 - kLook)]) != 0) {
+    if (cnt < 16) Jpg_Refill(b, buf, cnt);
+    if ((f = ac.mFast[buf >> (64 - kLook)]) != 0) {
       int n = f & 15, run = (f >> 4) & 15;
-      b.mBuf <<= n;
-      b.mCnt -= n;
+      buf <<= n;
+      cnt -= n;
       if (f & kFastNoValue) {
         if (run != 15) break;
         k += 16;
         continue;
       }
       k += run;
-      if (k > 63) return ImgErr_Invalid;
+      if (k > 63) {
+        rc = ImgErr_Invalid;
+        break;
+      }
       int z = kJpgZigzag[k];
       aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
       k++;
       continue;
     }
+    b.mBuf = buf;
+    b.mCnt = cnt;
     int rs = b.Decode(ac);
-    if (rs < 0) return ImgErr_Invalid;
-    int run = rs >> 4;
-    int s = rs & 15;
+    int run = rs >> 4, s = rs & 15, v = rs < 0 ? 0 : b.Extend(s);
+    buf = b.mBuf;
+    cnt = b.mCnt;
+    if (rs < 0) {
+      rc = ImgErr_Invalid;
+      break;
+    }
     if (s) {
       k += run;
-      if (k > 63) return ImgErr_Invalid;
+      if (k > 63) {
+        rc = ImgErr_Invalid;
+        break;
+      }
       int z = kJpgZigzag[k];
-      aBlk[z] = Jpg_Sat16(b.Extend(s) * int32_t(aQ[z]));
+      aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
       k++;
     } else {
       if (run != 15) break;
       k += 16;
     }
   }
-  return 0;
+  b.mBuf = buf;
+  b.mCnt = cnt;
+  return rc;
 }
 
 int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
