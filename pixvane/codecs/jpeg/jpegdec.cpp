@@ -417,6 +417,7 @@ __attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf
 // Sequential block: coefficients times aQ, natural order. The AC loop
 // keeps the reader's word and count in registers; the reader itself
 // serves only refills across FF bytes and codes longer than the lookahead.
+// Answers 1 when an AC coefficient was stored, 0 for DC alone, or an error.
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   if (b.mCnt < 16) b.Fill();
@@ -434,7 +435,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
   const JpgHuff &ac = d.mAc[c.mTa];
   uint64_t buf = b.mBuf;
   int cnt = b.mCnt;
-  int32_t rc = 0;
+  int32_t rc = 0;   // 1 once an AC coefficient is stored
   for (int k = 1; k < 64;) {
     if (cnt < 16) Jpg_Refill(b, buf, cnt);
     if ((f = ac.mFast[buf >> (64 - kLook)]) != 0) {
@@ -453,6 +454,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
       }
       int z = kJpgZigzag[k];
       aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
+      rc = 1;
       k++;
       continue;
     }
@@ -474,6 +476,7 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
       }
       int z = kJpgZigzag[k];
       aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
+      rc = 1;
       k++;
     } else {
       if (run != 15) break;
@@ -683,10 +686,20 @@ int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
   return 0;
 }
 
-// Interleaved sequential scan holding every component, a row of MCUs at a time.
+// The samples of a block of DC alone, as the inverse DCT gives them: its
+// column pass's value (clamped to 18 bits) through the row pass.
+inline uint8_t Jpg_Dc_Level(int aDc, int aC00) {
+  int v = Img_Clamp((aDc * aC00 + 128) >> 8, -(1 << 17), 1 << 17);
+  return uint8_t(Img_Clamp((v * aC00 + (1 << 13)) >> 14, -127, 127) + 128);
+}
+
+// Interleaved sequential scan holding every component, a row of MCUs at a
+// time. Blocks of DC alone, most of a drawing's, are filled without the
+// transform.
 int32_t Jpg_Decode_Stream(JpgDec &d) {
   alignas(16) int16_t blk[64];
   const auto idct = Jpg_Kernels().mIdct;
+  const int c00 = Jpg_Dct_Table()[0][0];
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
@@ -698,7 +711,13 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
             memset(blk, 0, sizeof blk);
             int32_t rc = Jpg_Block_Seq(d, c, blk, q);
             if (rc < 0) return rc;
-            idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8, c.mStride);
+            uint8_t *o = c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8;
+            if (rc) {
+              idct(blk, o, c.mStride);
+              continue;
+            }
+            uint64_t level = 0x0101010101010101ull * Jpg_Dc_Level(blk[0], c00);
+            for (int y = 0; y < 8; y++) memcpy(o + y * c.mStride, &level, 8);
           }
       }
       if (d.mBits.Overrun()) return ImgErr_Read;
