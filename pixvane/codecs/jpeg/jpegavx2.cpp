@@ -226,6 +226,141 @@ JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStr
   }
 }
 
+// The inverse DCT's multiplier pairs in both halves of a wide lane.
+struct JpgIPairs2 {
+  __m256i mI02[4], mI46[4], mI13[4], mI57[4];
+};
+
+const JpgIPairs2 &Jpg_IPairs2() {
+  static const JpgIPairs2 p = [] {
+    const JpgDctTable &c = Jpg_Dct_Table();
+    JpgIPairs2 q;
+    auto pair = [](int aLo, int aHi, __m256i *aOut) {
+      alignas(32) uint32_t a[8];
+      for (int i = 0; i < 8; i++) a[i] = (uint32_t(aLo) & 0xFFFF) | uint32_t(aHi) << 16;
+      memcpy(aOut, a, 32);
+    };
+    for (int y = 0; y < 4; y++) {
+      pair(c[0][y], c[2][y], &q.mI02[y]);
+      pair(c[4][y], c[6][y], &q.mI46[y]);
+      pair(c[1][y], c[3][y], &q.mI13[y]);
+      pair(c[5][y], c[7][y], &q.mI57[y]);
+    }
+    return q;
+  }();
+  return p;
+}
+
+// Jpg_Split on both halves: (s + 128) >> 8 as hi * 256 + lo.
+JPG_TARGET inline void Jpg_Split_x2(__m256i aL, __m256i aH, __m256i *aHi, __m256i *aLo) {
+  const __m256i rnd = _mm256_set1_epi32(128), low = _mm256_set1_epi32(255);
+  __m256i tl = _mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 8), th = _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 8);
+  *aHi = _mm256_packs_epi32(_mm256_srai_epi32(tl, 8), _mm256_srai_epi32(th, 8));
+  *aLo = _mm256_packs_epi32(_mm256_and_si256(tl, low), _mm256_and_si256(th, low));
+}
+
+// Jpg_Idct_Pass1 on both halves.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Pass1_x2(const JpgIPairs2 &k, const __m256i *r, __m256i *aHi, __m256i *aLo) {
+  __m256i p02l = _mm256_unpacklo_epi16(r[0], r[2]), p02h = _mm256_unpackhi_epi16(r[0], r[2]);
+  __m256i p13l = _mm256_unpacklo_epi16(r[1], r[3]), p13h = _mm256_unpackhi_epi16(r[1], r[3]);
+  __m256i p46l, p46h, p57l, p57h;
+  if (!H) {
+    p46l = _mm256_unpacklo_epi16(r[4], r[6]), p46h = _mm256_unpackhi_epi16(r[4], r[6]);
+    p57l = _mm256_unpacklo_epi16(r[5], r[7]), p57h = _mm256_unpackhi_epi16(r[5], r[7]);
+  }
+  for (int y = 0; y < 4; y++) {
+    __m256i el = _mm256_madd_epi16(p02l, k.mI02[y]), eh = _mm256_madd_epi16(p02h, k.mI02[y]);
+    __m256i ol = _mm256_madd_epi16(p13l, k.mI13[y]), oh = _mm256_madd_epi16(p13h, k.mI13[y]);
+    if (!H) {
+      el = _mm256_add_epi32(el, _mm256_madd_epi16(p46l, k.mI46[y]));
+      eh = _mm256_add_epi32(eh, _mm256_madd_epi16(p46h, k.mI46[y]));
+      ol = _mm256_add_epi32(ol, _mm256_madd_epi16(p57l, k.mI57[y]));
+      oh = _mm256_add_epi32(oh, _mm256_madd_epi16(p57h, k.mI57[y]));
+    }
+    Jpg_Split_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh), &aHi[y], &aLo[y]);
+    Jpg_Split_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
+  }
+}
+
+// Jpg_Idct_Sum on both halves.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Sum_x2(const __m256i *hi, const __m256i *lo, int a, int b, int c, int d, __m256i aK0,
+                                       __m256i aK1, __m256i *aL, __m256i *aH) {
+  __m256i hl = _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[a], hi[b]), aK0);
+  __m256i hh = _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[a], hi[b]), aK0);
+  __m256i ll = _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[a], lo[b]), aK0);
+  __m256i lh = _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[a], lo[b]), aK0);
+  if (!H) {
+    hl = _mm256_add_epi32(hl, _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[c], hi[d]), aK1));
+    hh = _mm256_add_epi32(hh, _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[c], hi[d]), aK1));
+    ll = _mm256_add_epi32(ll, _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[c], lo[d]), aK1));
+    lh = _mm256_add_epi32(lh, _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[c], lo[d]), aK1));
+  }
+  *aL = _mm256_add_epi32(_mm256_slli_epi32(hl, 8), ll);
+  *aH = _mm256_add_epi32(_mm256_slli_epi32(hh, 8), lh);
+}
+
+// (s + 8192) >> 14 clamped to -127..127, both halves.
+JPG_TARGET inline __m256i Jpg_Sample_x2(__m256i aL, __m256i aH) {
+  const __m256i rnd = _mm256_set1_epi32(8192);
+  __m256i v = _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 14),
+                                 _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 14));
+  return _mm256_min_epi16(_mm256_max_epi16(v, _mm256_set1_epi16(-127)), _mm256_set1_epi16(127));
+}
+
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Pass2_x2(const JpgIPairs2 &k, const __m256i *hi, const __m256i *lo, __m256i *o) {
+  for (int x = 0; x < 4; x++) {
+    __m256i el, eh, ol, oh;
+    Jpg_Idct_Sum_x2<H>(hi, lo, 0, 2, 4, 6, k.mI02[x], k.mI46[x], &el, &eh);
+    Jpg_Idct_Sum_x2<H>(hi, lo, 1, 3, 5, 7, k.mI13[x], k.mI57[x], &ol, &oh);
+    o[x] = Jpg_Sample_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh));
+    o[7 - x] = Jpg_Sample_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh));
+  }
+}
+
+// Two inverse DCTs at once, block aA in the low half of every wide lane and
+// aB in the high half, with the 16-bit multiply-adds of the SSE2 kernel;
+// blocks with coefficients beyond +-6000 go one by one.
+JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride) {
+  __m128i ra[8], rb[8];
+  for (int u = 0; u < 8; u++) {
+    ra[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aA + 8 * u));
+    rb[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aB + 8 * u));
+  }
+  if (!Jpg_Small_Coefs(ra) || !Jpg_Small_Coefs(rb)) {
+    Jpg_Avx2_Idct(aA, aOutA, aStride);
+    Jpg_Avx2_Idct(aB, aOutB, aStride);
+    return;
+  }
+  const JpgIPairs2 &k = Jpg_IPairs2();
+  __m256i r[8];
+  for (int u = 0; u < 8; u++) r[u] = _mm256_inserti128_si256(_mm256_castsi128_si256(ra[u]), rb[u], 1);
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i low = _mm256_or_si256(_mm256_or_si256(r[4], r[5]), _mm256_or_si256(r[6], r[7]));
+  __m256i rest = _mm256_or_si256(_mm256_or_si256(r[1], r[2]), _mm256_or_si256(r[3], low));
+  bool rows = _mm256_movemask_epi8(_mm256_cmpeq_epi16(low, zero)) == -1;
+  bool cols = (_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_or_si256(rest, r[0]), zero)) & 0xFF00FF00) == 0xFF00FF00;
+  __m256i hi[8], lo[8], o[8];
+  if (rows) Jpg_Idct_Pass1_x2<true>(k, r, hi, lo);
+  else Jpg_Idct_Pass1_x2<false>(k, r, hi, lo);
+  Jpg_Transpose8x2(hi);
+  Jpg_Transpose8x2(lo);
+  if (cols) Jpg_Idct_Pass2_x2<true>(k, hi, lo, o);
+  else Jpg_Idct_Pass2_x2<false>(k, hi, lo, o);
+  Jpg_Transpose8x2(o);
+  const __m256i flip = _mm256_set1_epi8(char(0x80));
+  for (int y = 0; y < 8; y += 2) {
+    __m256i b = _mm256_xor_si256(_mm256_packs_epi16(o[y], o[y + 1]), flip);
+    __m128i a0 = _mm256_castsi256_si128(b), b0 = _mm256_extracti128_si256(b, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutA + y * aStride), a0);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutA + (y + 1) * aStride), _mm_srli_si128(a0, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutB + y * aStride), b0);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutB + (y + 1) * aStride), _mm_srli_si128(b0, 8));
+  }
+}
+
 // The byte shuffles that put sixteen natural positions' flags in zigzag
 // order: mSel[j][i] takes, for zigzag positions 16j..16j+15, the flags
 // that natural chunk i (positions 16i..16i+15) holds, and zero elsewhere.
@@ -504,7 +639,7 @@ __attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, con
 // serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
                                     Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
-                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2};
+                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

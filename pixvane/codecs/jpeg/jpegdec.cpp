@@ -697,29 +697,50 @@ inline uint8_t Jpg_Dc_Level(int aDc, int aC00) {
 // time. Blocks of DC alone, most of a drawing's, are filled without the
 // transform.
 int32_t Jpg_Decode_Stream(JpgDec &d) {
-  alignas(16) int16_t blk[64];
+  struct Pending {
+    const int16_t *mBlk;
+    uint8_t *mOut;
+    size_t mStride;
+  };
+  alignas(16) int16_t blk[64][64];   // an MCU holds at most 4 components of 4 x 4 blocks
+  Pending todo[64];
   const auto idct = Jpg_Kernels().mIdct;
+  const auto idct2 = Jpg_Kernels().mIdct2;
   const int c00 = Jpg_Dct_Table()[0][0];
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
+      int n = 0, used = 0;
       for (int i = 0; i < d.mNs; i++) {
         JpgComp &c = *d.mScan[i];
         const uint16_t *q = d.mQuant[c.mTq];
         for (int v = 0; v < c.mV; v++)
           for (int h = 0; h < c.mH; h++) {
-            memset(blk, 0, sizeof blk);
-            int32_t rc = Jpg_Block_Seq(d, c, blk, q);
+            int16_t *b = blk[used];
+            memset(b, 0, sizeof blk[0]);
+            int32_t rc = Jpg_Block_Seq(d, c, b, q);
             if (rc < 0) return rc;
             uint8_t *o = c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8;
             if (rc) {
-              idct(blk, o, c.mStride);
+              todo[n++] = {b, o, c.mStride};
+              used++;
               continue;
             }
-            uint64_t level = 0x0101010101010101ull * Jpg_Dc_Level(blk[0], c00);
+            uint64_t level = 0x0101010101010101ull * Jpg_Dc_Level(b[0], c00);
             for (int y = 0; y < 8; y++) memcpy(o + y * c.mStride, &level, 8);
           }
       }
+      // The transforms, two at a time where the path can and the strides agree.
+      int k = 0;
+      for (; idct2 && k + 1 < n; k += 2) {
+        if (todo[k].mStride != todo[k + 1].mStride) {
+          idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
+          k--;
+          continue;
+        }
+        idct2(todo[k].mBlk, todo[k + 1].mBlk, todo[k].mOut, todo[k + 1].mOut, todo[k].mStride);
+      }
+      for (; k < n; k++) idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
       if (d.mBits.Overrun()) return ImgErr_Read;
       if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) Jpg_Restart(d);
     }

@@ -68,6 +68,9 @@ struct JpgKernels {
   // Two forward DCTs at once, as mFdct on aA into aOutA and on aB into
   // aOutB (blocks of one stride); null where a path has no gain from it.
   void (*mFdct2)(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA, int32_t *aOutB);
+  // Two inverse DCTs at once, as mIdct on aA into aOutA and on aB into
+  // aOutB (outputs of one stride); null where a path has no gain from it.
+  void (*mIdct2)(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride);
 };
 
 // The scalar quantization, the reference of the kernels.

@@ -110,6 +110,18 @@ TEST(JpegSimd, InverseDctMatchesScalarOnEveryBlockKind) {
       img_jpeg_idct(blk, want + 3, 24);
       idct(blk, got + 3, 24);   // a stride wider than the block, an odd start
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+      if (auto idct2 = Jpg_Kernels().mIdct2) {   // the pair: this block and the next (of another kind)
+        alignas(16) int16_t next[64];
+        memcpy(next, blocks[(i + 1) % blocks.size()].data(), sizeof next);
+        uint8_t want2[8 * 24], gotA[8 * 24], gotB[8 * 24];
+        memset(want2, 0xA5, sizeof want2);
+        memset(gotA, 0xA5, sizeof gotA);
+        memset(gotB, 0xA5, sizeof gotB);
+        img_jpeg_idct(next, want2 + 3, 24);
+        idct2(blk, next, gotA + 3, gotB + 3, 24);
+        ASSERT_EQ(0, memcmp(want, gotA, sizeof want)) << "path " << p << " block " << i;
+        ASSERT_EQ(0, memcmp(want2, gotB, sizeof want2)) << "path " << p << " block " << i;
+      }
     }
   }
 }
