@@ -58,6 +58,17 @@ TEST(JpegSimd, SwitchTakesEveryPathAndNoneBeyondTheBest) {
   Jpg_Simd_Force(Jpg_Simd_Best());
 }
 
+// The transforms' multipliers are constants in the code: each is the
+// rounded c(u)/2 cos((2y+1)u pi/16) in 11 fractional bits.
+TEST(JpegSimd, TransformMultipliersFollowTheirFormula) {
+  const double pi = 3.14159265358979323846;
+  for (int u = 0; u < 8; u++)
+    for (int y = 0; y < 4; y++) {
+      double cu = u == 0 ? std::sqrt(0.5) : 1.0;
+      EXPECT_EQ(std::lround(cu / 2 * std::cos((2 * y + 1) * u * pi / 16) * 2048), Jpg_Dct_Table()[u][y]) << u << " " << y;
+    }
+}
+
 // Coefficient blocks of every kind the kernels tell apart: DC alone, zero
 // upper rows or columns, typical sparse blocks, full random ones, values
 // around the +-6000 bound and the 16-bit extremes.
