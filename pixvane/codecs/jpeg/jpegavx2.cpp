@@ -128,8 +128,289 @@ JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut)
   }
 }
 
-JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
-  return Jpg_Quant_Block(aF, aT, aZz);
+// The forward DCT's multiplier pairs in both halves of a wide lane.
+struct JpgPairs2 {
+  __m256i mF01[8], mF23[8];
+};
+
+const JpgPairs2 &Jpg_Pairs2() {
+  static const JpgPairs2 p = [] {
+    const JpgDctTable &c = Jpg_Dct_Table();
+    JpgPairs2 q;
+    for (int u = 0; u < 8; u++) {
+      alignas(32) uint32_t a[8], b[8];
+      for (int i = 0; i < 8; i++) {
+        a[i] = (uint32_t(c[u][0]) & 0xFFFF) | uint32_t(c[u][1]) << 16;
+        b[i] = (uint32_t(c[u][2]) & 0xFFFF) | uint32_t(c[u][3]) << 16;
+      }
+      memcpy(&q.mF01[u], a, 32);
+      memcpy(&q.mF23[u], b, 32);
+    }
+    return q;
+  }();
+  return p;
+}
+
+// In place, in each half on its own: v[i] lane j becomes v[j] lane i.
+JPG_TARGET inline void Jpg_Transpose8x2(__m256i *v) {
+  __m256i t[8], u[8];
+  for (int i = 0; i < 8; i += 2) {
+    t[i] = _mm256_unpacklo_epi16(v[i], v[i + 1]);
+    t[i + 1] = _mm256_unpackhi_epi16(v[i], v[i + 1]);
+  }
+  for (int i = 0; i < 8; i += 4) {
+    u[i] = _mm256_unpacklo_epi32(t[i], t[i + 2]);
+    u[i + 1] = _mm256_unpackhi_epi32(t[i], t[i + 2]);
+    u[i + 2] = _mm256_unpacklo_epi32(t[i + 1], t[i + 3]);
+    u[i + 3] = _mm256_unpackhi_epi32(t[i + 1], t[i + 3]);
+  }
+  for (int i = 0; i < 4; i++) {
+    v[2 * i] = _mm256_unpacklo_epi64(u[i], u[i + 4]);
+    v[2 * i + 1] = _mm256_unpackhi_epi64(u[i], u[i + 4]);
+  }
+}
+
+// One pass of the forward DCT on both halves: output u's sums plus aRnd,
+// shifted by aShift, 32-bit (lanes 0..3 in *aLo, 4..7 in *aHi per half).
+JPG_TARGET inline void Jpg_Fdct_Pass_x2(const JpgPairs2 &k, const __m256i *sd, int u, __m256i aRnd, int aShift,
+                                        __m256i *aLo, __m256i *aHi) {
+  const __m256i *ab = u & 1 ? sd + 4 : sd;   // s01l, s01h, s23l, s23h or the d's
+  __m128i sh = _mm_cvtsi32_si128(aShift);
+  *aLo = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[0], k.mF01[u]),
+                                                            _mm256_madd_epi16(ab[2], k.mF23[u])), aRnd), sh);
+  *aHi = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[1], k.mF01[u]),
+                                                            _mm256_madd_epi16(ab[3], k.mF23[u])), aRnd), sh);
+}
+
+// The butterflies of both halves' eight lanes, paired for the products:
+// s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
+JPG_TARGET inline void Jpg_Fdct_Butterflies_x2(const __m256i *c, __m256i *sd) {
+  __m256i s[4], d[4];
+  for (int x = 0; x < 4; x++) {
+    s[x] = _mm256_add_epi16(c[x], c[7 - x]);
+    d[x] = _mm256_sub_epi16(c[x], c[7 - x]);
+  }
+  sd[0] = _mm256_unpacklo_epi16(s[0], s[1]), sd[1] = _mm256_unpackhi_epi16(s[0], s[1]);
+  sd[2] = _mm256_unpacklo_epi16(s[2], s[3]), sd[3] = _mm256_unpackhi_epi16(s[2], s[3]);
+  sd[4] = _mm256_unpacklo_epi16(d[0], d[1]), sd[5] = _mm256_unpackhi_epi16(d[0], d[1]);
+  sd[6] = _mm256_unpacklo_epi16(d[2], d[3]), sd[7] = _mm256_unpackhi_epi16(d[2], d[3]);
+}
+
+// Two blocks at once, block aA in the low half of every wide lane and aB
+// in the high half: the same steps as Jpg_Avx2_Fdct.
+JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA,
+                               int32_t *aOutB) {
+  const JpgPairs2 &k = Jpg_Pairs2();
+  __m256i c[8], sd[8], t[8];
+  for (int y = 0; y < 8; y++)
+    c[y] = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aA + y * aStride))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(aB + y * aStride)), 1);
+  Jpg_Transpose8x2(c);
+  Jpg_Fdct_Butterflies_x2(c, sd);
+  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(1024);
+  for (int u = 0; u < 8; u++) {
+    __m256i l, h;
+    Jpg_Fdct_Pass_x2(k, sd, u, rnd1, 8, &l, &h);
+    t[u] = _mm256_packs_epi32(l, h);
+  }
+  Jpg_Transpose8x2(t);
+  Jpg_Fdct_Butterflies_x2(t, sd);
+  for (int v = 0; v < 8; v++) {
+    __m256i l, h;
+    Jpg_Fdct_Pass_x2(k, sd, v, rnd2, 11, &l, &h);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v), _mm256_castsi256_si128(l));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v + 4), _mm256_castsi256_si128(h));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v), _mm256_extracti128_si256(l, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v + 4), _mm256_extracti128_si256(h, 1));
+  }
+}
+
+// The inverse DCT's multiplier pairs in both halves of a wide lane.
+struct JpgIPairs2 {
+  __m256i mI02[4], mI46[4], mI13[4], mI57[4];
+};
+
+const JpgIPairs2 &Jpg_IPairs2() {
+  static const JpgIPairs2 p = [] {
+    const JpgDctTable &c = Jpg_Dct_Table();
+    JpgIPairs2 q;
+    auto pair = [](int aLo, int aHi, __m256i *aOut) {
+      alignas(32) uint32_t a[8];
+      for (int i = 0; i < 8; i++) a[i] = (uint32_t(aLo) & 0xFFFF) | uint32_t(aHi) << 16;
+      memcpy(aOut, a, 32);
+    };
+    for (int y = 0; y < 4; y++) {
+      pair(c[0][y], c[2][y], &q.mI02[y]);
+      pair(c[4][y], c[6][y], &q.mI46[y]);
+      pair(c[1][y], c[3][y], &q.mI13[y]);
+      pair(c[5][y], c[7][y], &q.mI57[y]);
+    }
+    return q;
+  }();
+  return p;
+}
+
+// Jpg_Split on both halves: (s + 128) >> 8 as hi * 256 + lo.
+JPG_TARGET inline void Jpg_Split_x2(__m256i aL, __m256i aH, __m256i *aHi, __m256i *aLo) {
+  const __m256i rnd = _mm256_set1_epi32(128), low = _mm256_set1_epi32(255);
+  __m256i tl = _mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 8), th = _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 8);
+  *aHi = _mm256_packs_epi32(_mm256_srai_epi32(tl, 8), _mm256_srai_epi32(th, 8));
+  *aLo = _mm256_packs_epi32(_mm256_and_si256(tl, low), _mm256_and_si256(th, low));
+}
+
+// Jpg_Idct_Pass1 on both halves.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Pass1_x2(const JpgIPairs2 &k, const __m256i *r, __m256i *aHi, __m256i *aLo) {
+  __m256i p02l = _mm256_unpacklo_epi16(r[0], r[2]), p02h = _mm256_unpackhi_epi16(r[0], r[2]);
+  __m256i p13l = _mm256_unpacklo_epi16(r[1], r[3]), p13h = _mm256_unpackhi_epi16(r[1], r[3]);
+  __m256i p46l, p46h, p57l, p57h;
+  if (!H) {
+    p46l = _mm256_unpacklo_epi16(r[4], r[6]), p46h = _mm256_unpackhi_epi16(r[4], r[6]);
+    p57l = _mm256_unpacklo_epi16(r[5], r[7]), p57h = _mm256_unpackhi_epi16(r[5], r[7]);
+  }
+  for (int y = 0; y < 4; y++) {
+    __m256i el = _mm256_madd_epi16(p02l, k.mI02[y]), eh = _mm256_madd_epi16(p02h, k.mI02[y]);
+    __m256i ol = _mm256_madd_epi16(p13l, k.mI13[y]), oh = _mm256_madd_epi16(p13h, k.mI13[y]);
+    if (!H) {
+      el = _mm256_add_epi32(el, _mm256_madd_epi16(p46l, k.mI46[y]));
+      eh = _mm256_add_epi32(eh, _mm256_madd_epi16(p46h, k.mI46[y]));
+      ol = _mm256_add_epi32(ol, _mm256_madd_epi16(p57l, k.mI57[y]));
+      oh = _mm256_add_epi32(oh, _mm256_madd_epi16(p57h, k.mI57[y]));
+    }
+    Jpg_Split_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh), &aHi[y], &aLo[y]);
+    Jpg_Split_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
+  }
+}
+
+// Jpg_Idct_Sum on both halves.
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Sum_x2(const __m256i *hi, const __m256i *lo, int a, int b, int c, int d, __m256i aK0,
+                                       __m256i aK1, __m256i *aL, __m256i *aH) {
+  __m256i hl = _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[a], hi[b]), aK0);
+  __m256i hh = _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[a], hi[b]), aK0);
+  __m256i ll = _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[a], lo[b]), aK0);
+  __m256i lh = _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[a], lo[b]), aK0);
+  if (!H) {
+    hl = _mm256_add_epi32(hl, _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[c], hi[d]), aK1));
+    hh = _mm256_add_epi32(hh, _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[c], hi[d]), aK1));
+    ll = _mm256_add_epi32(ll, _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[c], lo[d]), aK1));
+    lh = _mm256_add_epi32(lh, _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[c], lo[d]), aK1));
+  }
+  *aL = _mm256_add_epi32(_mm256_slli_epi32(hl, 8), ll);
+  *aH = _mm256_add_epi32(_mm256_slli_epi32(hh, 8), lh);
+}
+
+// (s + 8192) >> 14 clamped to -127..127, both halves.
+JPG_TARGET inline __m256i Jpg_Sample_x2(__m256i aL, __m256i aH) {
+  const __m256i rnd = _mm256_set1_epi32(8192);
+  __m256i v = _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 14),
+                                 _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 14));
+  return _mm256_min_epi16(_mm256_max_epi16(v, _mm256_set1_epi16(-127)), _mm256_set1_epi16(127));
+}
+
+template <bool H>
+JPG_TARGET inline void Jpg_Idct_Pass2_x2(const JpgIPairs2 &k, const __m256i *hi, const __m256i *lo, __m256i *o) {
+  for (int x = 0; x < 4; x++) {
+    __m256i el, eh, ol, oh;
+    Jpg_Idct_Sum_x2<H>(hi, lo, 0, 2, 4, 6, k.mI02[x], k.mI46[x], &el, &eh);
+    Jpg_Idct_Sum_x2<H>(hi, lo, 1, 3, 5, 7, k.mI13[x], k.mI57[x], &ol, &oh);
+    o[x] = Jpg_Sample_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh));
+    o[7 - x] = Jpg_Sample_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh));
+  }
+}
+
+// Two inverse DCTs at once, block aA in the low half of every wide lane and
+// aB in the high half, with the 16-bit multiply-adds of the SSE2 kernel;
+// blocks with coefficients beyond +-6000 go one by one.
+JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride) {
+  __m128i ra[8], rb[8];
+  for (int u = 0; u < 8; u++) {
+    ra[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aA + 8 * u));
+    rb[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aB + 8 * u));
+  }
+  if (!Jpg_Small_Coefs(ra) || !Jpg_Small_Coefs(rb)) {
+    Jpg_Avx2_Idct(aA, aOutA, aStride);
+    Jpg_Avx2_Idct(aB, aOutB, aStride);
+    return;
+  }
+  const JpgIPairs2 &k = Jpg_IPairs2();
+  __m256i r[8];
+  for (int u = 0; u < 8; u++) r[u] = _mm256_inserti128_si256(_mm256_castsi128_si256(ra[u]), rb[u], 1);
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i low = _mm256_or_si256(_mm256_or_si256(r[4], r[5]), _mm256_or_si256(r[6], r[7]));
+  __m256i rest = _mm256_or_si256(_mm256_or_si256(r[1], r[2]), _mm256_or_si256(r[3], low));
+  bool rows = _mm256_movemask_epi8(_mm256_cmpeq_epi16(low, zero)) == -1;
+  bool cols = (_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_or_si256(rest, r[0]), zero)) & 0xFF00FF00) == 0xFF00FF00;
+  __m256i hi[8], lo[8], o[8];
+  if (rows) Jpg_Idct_Pass1_x2<true>(k, r, hi, lo);
+  else Jpg_Idct_Pass1_x2<false>(k, r, hi, lo);
+  Jpg_Transpose8x2(hi);
+  Jpg_Transpose8x2(lo);
+  if (cols) Jpg_Idct_Pass2_x2<true>(k, hi, lo, o);
+  else Jpg_Idct_Pass2_x2<false>(k, hi, lo, o);
+  Jpg_Transpose8x2(o);
+  const __m256i flip = _mm256_set1_epi8(char(0x80));
+  for (int y = 0; y < 8; y += 2) {
+    __m256i b = _mm256_xor_si256(_mm256_packs_epi16(o[y], o[y + 1]), flip);
+    __m128i a0 = _mm256_castsi256_si128(b), b0 = _mm256_extracti128_si256(b, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutA + y * aStride), a0);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutA + (y + 1) * aStride), _mm_srli_si128(a0, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutB + y * aStride), b0);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(aOutB + (y + 1) * aStride), _mm_srli_si128(b0, 8));
+  }
+}
+
+// The byte shuffles that put sixteen natural positions' flags in zigzag
+// order: mSel[j][i] takes, for zigzag positions 16j..16j+15, the flags
+// that natural chunk i (positions 16i..16i+15) holds, and zero elsewhere.
+struct JpgZzShuffles {
+  alignas(16) uint8_t mSel[4][4][16];
+  JpgZzShuffles() {
+    for (int j = 0; j < 4; j++)
+      for (int i = 0; i < 4; i++)
+        for (int b = 0; b < 16; b++) {
+          int z = kJpgZigzag[16 * j + b];
+          mSel[j][i][b] = z / 16 == i ? uint8_t(z % 16) : 0x80;
+        }
+  }
+};
+
+// Eight table values (tables on heaps and stacks are aligned to 16 bytes).
+JPG_TARGET inline __m256i Jpg_Ld8(const uint32_t *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+
+// The quotients of Jpg_Quant_Block, sixteen a step on 32-bit lanes by a
+// multiply and a shift per lane (JpgQuantTab); the non-zero flags put in
+// zigzag order by byte shuffles.
+JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) {
+  static const JpgZzShuffles kSh;
+  const __m256i acLim = _mm256_set1_epi16(1023);
+  const __m256i dcLim = _mm256_setr_epi16(32767, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023, 1023,
+                                          1023, 1023, 1023);
+  __m128i flags[4];   // 0xFF where the natural position's quotient is zero
+  for (int i = 0; i < 64; i += 16) {
+    __m256i f0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aF + i));
+    __m256i f1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aF + i + 8));
+    __m256i m0 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_abs_epi32(f0), Jpg_Ld8(aT.mHalf + i)), 3);
+    __m256i m1 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_abs_epi32(f1), Jpg_Ld8(aT.mHalf + i + 8)), 3);
+    __m256i q0 = _mm256_srlv_epi32(_mm256_mullo_epi32(m0, Jpg_Ld8(aT.mMul + i)), Jpg_Ld8(aT.mShift + i));
+    __m256i q1 = _mm256_srlv_epi32(_mm256_mullo_epi32(m1, Jpg_Ld8(aT.mMul + i + 8)), Jpg_Ld8(aT.mShift + i + 8));
+    __m256i v = _mm256_permute4x64_epi64(_mm256_packs_epi32(q0, q1), _MM_SHUFFLE(3, 1, 2, 0));
+    v = _mm256_min_epi16(v, i ? acLim : dcLim);
+    __m256i s = _mm256_permute4x64_epi64(_mm256_packs_epi32(f0, f1), _MM_SHUFFLE(3, 1, 2, 0));
+    v = _mm256_sign_epi16(v, s);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aQ + i), v);
+    __m256i zf = _mm256_cmpeq_epi16(v, _mm256_setzero_si256());
+    flags[i / 16] = _mm_packs_epi16(_mm256_castsi256_si128(zf), _mm256_extracti128_si256(zf, 1));
+  }
+  uint64_t zero = 0;
+  for (int j = 0; j < 4; j++) {
+    __m128i o = _mm_shuffle_epi8(flags[0], _mm_load_si128(reinterpret_cast<const __m128i *>(kSh.mSel[j][0])));
+    for (int i = 1; i < 4; i++)
+      o = _mm_or_si128(o, _mm_shuffle_epi8(flags[i], _mm_load_si128(reinterpret_cast<const __m128i *>(kSh.mSel[j][i]))));
+    zero |= uint64_t(uint32_t(_mm_movemask_epi8(o))) << (16 * j);
+  }
+  return ~zero;
 }
 
 // trunc(c x s) as Jpg_Term, sixteen lanes.
@@ -217,9 +498,50 @@ JPG_TARGET inline void Jpg_Load_Bgr8_Shuffle(const uint8_t *p, __m128i *aB, __m1
                      _mm_shuffle_epi8(v1, _mm_setr_epi8(z, z, z, z, z, z, z, z, z, z, 9, z, 12, z, 15, z)));
 }
 
+// ((p x b + q x g + s x r) >> 10) + aAdd for sixteen pixels, 32-bit, as
+// Jpg_Weigh in each half.
+JPG_TARGET inline void Jpg_Weigh16(__m256i bgl, __m256i bgh, __m256i rl, __m256i rh, int p, int q, int s, int aAdd,
+                                   __m256i *aL, __m256i *aH) {
+  const __m256i kbg = _mm256_set1_epi32(int32_t((uint32_t(p) & 0xFFFF) | uint32_t(q) << 16));
+  const __m256i kr = _mm256_set1_epi32(int32_t(uint32_t(s) & 0xFFFF)), add = _mm256_set1_epi32(aAdd);
+  *aL = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(bgl, kbg), _mm256_madd_epi16(rl, kr)), 10), add);
+  *aH = _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(bgh, kbg), _mm256_madd_epi16(rh, kr)), 10), add);
+}
+
+// Sixteen 32-bit results (as halves of eight in *aL, *aH per wide half)
+// stored as 16-bit, all of them or (aHalf) the even pixels' eight.
+JPG_TARGET inline void Jpg_Store16(__m256i aL, __m256i aH, bool aHalf, int16_t *aOut) {
+  if (!aHalf) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut), _mm256_packs_epi32(aL, aH));
+    return;
+  }
+  __m256i l = _mm256_shuffle_epi32(aL, _MM_SHUFFLE(3, 1, 2, 0)), h = _mm256_shuffle_epi32(aH, _MM_SHUFFLE(3, 1, 2, 0));
+  __m256i e = _mm256_unpacklo_epi64(l, h);
+  __m256i p = _mm256_permute4x64_epi64(_mm256_packs_epi32(e, e), _MM_SHUFFLE(3, 1, 2, 0));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut), _mm256_castsi256_si128(p));
+}
+
 JPG_TARGET uint32_t Jpg_Avx2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb,
                                      int16_t *aCr) {
   uint32_t x = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 16 <= aW; x += 16) {
+    __m128i b0, g0, r0, b1, g1, r1;
+    Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x, &b0, &g0, &r0);
+    Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x + 24, &b1, &g1, &r1);
+    __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(b0), b1, 1);
+    __m256i g = _mm256_inserti128_si256(_mm256_castsi128_si256(g0), g1, 1);
+    __m256i r = _mm256_inserti128_si256(_mm256_castsi128_si256(r0), r1, 1);
+    __m256i bgl = _mm256_unpacklo_epi16(b, g), bgh = _mm256_unpackhi_epi16(b, g);
+    __m256i rl = _mm256_unpacklo_epi16(r, zero), rh = _mm256_unpackhi_epi16(r, zero);
+    __m256i l, h;
+    Jpg_Weigh16(bgl, bgh, rl, rh, 117, 601, 306, -128, &l, &h);
+    Jpg_Store16(l, h, false, aY + x);
+    Jpg_Weigh16(bgl, bgh, rl, rh, 512, -339, -173, 0, &l, &h);
+    Jpg_Store16(l, h, aHalf, aHalf ? aCb + x / 2 : aCb + x);
+    Jpg_Weigh16(bgl, bgh, rl, rh, -83, -429, 512, 0, &l, &h);
+    Jpg_Store16(l, h, aHalf, aHalf ? aCr + x / 2 : aCr + x);
+  }
   for (; x + 8 <= aW; x += 8) {
     __m128i b, g, r;
     Jpg_Load_Bgr8_Shuffle(aBgr + 3 * x, &b, &g, &r);
@@ -317,7 +639,7 @@ __attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, con
 // serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
                                     Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
-                                    Png_Clmul_Crc};
+                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

@@ -393,7 +393,31 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
   return 0;
 }
 
-// Sequential block: coefficients times aQ, natural order.
+// The fast refill of Jpg_Block_Seq on its register copies of the bit
+// reader's word and count (aCnt below 16); any other case goes through the
+// reader itself.
+__attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf, int &aCnt) {
+  if (!b.mMarker && b.mPos + 8 <= b.mLen) {
+    uint64_t w = Jpg_Be64(b.mD + b.mPos), nw = ~w;
+    if (!((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull)) {
+      int n = (63 - aCnt) >> 3, cnt = aCnt + 8 * n;
+      aBuf |= (w >> aCnt) & ~(~uint64_t(0) >> cnt);
+      aCnt = cnt;
+      b.mPos += size_t(n);
+      return;
+    }
+  }
+  b.mBuf = aBuf;
+  b.mCnt = aCnt;
+  b.Fill();
+  aBuf = b.mBuf;
+  aCnt = b.mCnt;
+}
+
+// Sequential block: coefficients times aQ, natural order. The AC loop
+// keeps the reader's word and count in registers; the reader itself
+// serves only refills across FF bytes and codes longer than the lookahead.
+// Answers 1 when an AC coefficient was stored, 0 for DC alone, or an error.
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   if (b.mCnt < 16) b.Fill();
@@ -409,40 +433,59 @@ int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) 
   }
   aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
+  uint64_t buf = b.mBuf;
+  int cnt = b.mCnt;
+  int32_t rc = 0;   // 1 once an AC coefficient is stored
   for (int k = 1; k < 64;) {
-    if (b.mCnt < 16) b.Fill();
-    if ((f = ac.mFast[b.mBuf >> (64 - kLook)]) != 0) {
+    if (cnt < 16) Jpg_Refill(b, buf, cnt);
+    if ((f = ac.mFast[buf >> (64 - kLook)]) != 0) {
       int n = f & 15, run = (f >> 4) & 15;
-      b.mBuf <<= n;
-      b.mCnt -= n;
+      buf <<= n;
+      cnt -= n;
       if (f & kFastNoValue) {
         if (run != 15) break;
         k += 16;
         continue;
       }
       k += run;
-      if (k > 63) return ImgErr_Invalid;
+      if (k > 63) {
+        rc = ImgErr_Invalid;
+        break;
+      }
       int z = kJpgZigzag[k];
       aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
+      rc = 1;
       k++;
       continue;
     }
+    b.mBuf = buf;
+    b.mCnt = cnt;
     int rs = b.Decode(ac);
-    if (rs < 0) return ImgErr_Invalid;
-    int run = rs >> 4;
-    int s = rs & 15;
+    int run = rs >> 4, s = rs & 15, v = rs < 0 ? 0 : b.Extend(s);
+    buf = b.mBuf;
+    cnt = b.mCnt;
+    if (rs < 0) {
+      rc = ImgErr_Invalid;
+      break;
+    }
     if (s) {
       k += run;
-      if (k > 63) return ImgErr_Invalid;
+      if (k > 63) {
+        rc = ImgErr_Invalid;
+        break;
+      }
       int z = kJpgZigzag[k];
-      aBlk[z] = Jpg_Sat16(b.Extend(s) * int32_t(aQ[z]));
+      aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
+      rc = 1;
       k++;
     } else {
       if (run != 15) break;
       k += 16;
     }
   }
-  return 0;
+  b.mBuf = buf;
+  b.mCnt = cnt;
+  return rc;
 }
 
 int32_t Jpg_Dc_First(JpgDec &d, JpgComp &c, int16_t *aBlk) {
@@ -643,24 +686,61 @@ int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
   return 0;
 }
 
-// Interleaved sequential scan holding every component, a row of MCUs at a time.
+// The samples of a block of DC alone, as the inverse DCT gives them: its
+// column pass's value (clamped to 18 bits) through the row pass.
+inline uint8_t Jpg_Dc_Level(int aDc, int aC00) {
+  int v = Img_Clamp((aDc * aC00 + 128) >> 8, -(1 << 17), 1 << 17);
+  return uint8_t(Img_Clamp((v * aC00 + (1 << 13)) >> 14, -127, 127) + 128);
+}
+
+// Interleaved sequential scan holding every component, a row of MCUs at a
+// time. Blocks of DC alone, most of a drawing's, are filled without the
+// transform.
 int32_t Jpg_Decode_Stream(JpgDec &d) {
-  alignas(16) int16_t blk[64];
+  struct Pending {
+    const int16_t *mBlk;
+    uint8_t *mOut;
+    size_t mStride;
+  };
+  alignas(16) int16_t blk[64][64];   // an MCU holds at most 4 components of 4 x 4 blocks
+  Pending todo[64];
   const auto idct = Jpg_Kernels().mIdct;
+  const auto idct2 = Jpg_Kernels().mIdct2;
+  const int c00 = Jpg_Dct_Table()[0][0];
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
+      int n = 0, used = 0;
       for (int i = 0; i < d.mNs; i++) {
         JpgComp &c = *d.mScan[i];
         const uint16_t *q = d.mQuant[c.mTq];
         for (int v = 0; v < c.mV; v++)
           for (int h = 0; h < c.mH; h++) {
-            memset(blk, 0, sizeof blk);
-            int32_t rc = Jpg_Block_Seq(d, c, blk, q);
+            int16_t *b = blk[used];
+            memset(b, 0, sizeof blk[0]);
+            int32_t rc = Jpg_Block_Seq(d, c, b, q);
             if (rc < 0) return rc;
-            idct(blk, c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8, c.mStride);
+            uint8_t *o = c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8;
+            if (rc) {
+              todo[n++] = {b, o, c.mStride};
+              used++;
+              continue;
+            }
+            uint64_t level = 0x0101010101010101ull * Jpg_Dc_Level(b[0], c00);
+            for (int y = 0; y < 8; y++) memcpy(o + y * c.mStride, &level, 8);
           }
       }
+      // The transforms, two at a time where the path can and the strides agree.
+      int k = 0;
+      for (; idct2 && k + 1 < n; k += 2) {
+        if (todo[k].mStride != todo[k + 1].mStride) {
+          idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
+          k--;
+          continue;
+        }
+        idct2(todo[k].mBlk, todo[k + 1].mBlk, todo[k].mOut, todo[k + 1].mOut, todo[k].mStride);
+      }
+      for (; k < n; k++) idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
       if (d.mBits.Overrun()) return ImgErr_Read;
       if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) Jpg_Restart(d);
     }

@@ -31,8 +31,7 @@ struct WorkTables {
 WorkTables gWork;   // the library-wide quality setting
 
 struct HuffCode {
-  uint16_t mCode[256];
-  uint8_t mLen[256];
+  uint32_t mEnt[256];   // code << 8 | length; 0 for a symbol without a code
 };
 
 void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
@@ -40,8 +39,7 @@ void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   int code = 0, k = 0;
   for (int l = 1; l <= 16; l++) {
     for (int i = 0; i < s.mBits[l - 1]; i++, k++) {
-      h->mCode[s.mVals[k]] = uint16_t(code++);
-      h->mLen[s.mVals[k]] = uint8_t(l);
+      h->mEnt[s.mVals[k]] = uint32_t(code++) << 8 | uint32_t(l);
     }
     code <<= 1;
   }
@@ -54,6 +52,40 @@ struct JpgComp {
   JpgQuantTab mQ;
   const HuffCode *mDc, *mAc;
   int mPred;
+};
+
+// The bit writer of the block coder, held in registers for a block: a
+// byte FF in the output is followed by 00.
+struct JpgBitW {
+  uint64_t mAcc;
+  int mBits;
+  uint8_t *mP;
+
+  void Byte(uint8_t b) {
+    *mP++ = b;
+    if (b == 0xFF) *mP++ = 0;
+  }
+  // Up to 32 bits; whole 32-bit words go out at once when none of their
+  // bytes is FF.
+  __attribute__((always_inline)) void Put(uint32_t aCode, int aLen) {
+    mAcc = (mAcc << aLen) | aCode;
+    mBits += aLen;
+    if (mBits < 32) return;
+    mBits -= 32;
+    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
+    if (__builtin_expect((nw - 0x01010101u) & ~nw & 0x80808080u, 0)) {
+      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
+      return;
+    }
+    uint32_t be = __builtin_bswap32(w);
+    memcpy(mP, &be, 4);
+    mP += 4;
+  }
+  // A code of the table aH and the aN value bits of v after it.
+  __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
+    uint32_t ent = aH.mEnt[aSym];
+    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
+  }
 };
 
 struct JpgEnc {
@@ -70,25 +102,12 @@ struct JpgEnc {
   size_t mPadW;
   void (*mFdct)(const int16_t *aIn, size_t aStride, int32_t *aOut);
   uint32_t (*mBgrRow)(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb, int16_t *aCr);
-  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ);
+  void (*mFdct2)(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA, int32_t *aOutB);
 
   void Byte(uint8_t b) {
     mBuf[mN++] = b;
     if (b == 0xFF) mBuf[mN++] = 0;
-  }
-  // Up to 32 bits; whole 32-bit words go out at once when none of their
-  // bytes is FF.
-  void Put(uint32_t aCode, int aLen) {
-    mAcc = (mAcc << aLen) | aCode;
-    mBits += aLen;
-    if (mBits < 32) return;
-    mBits -= 32;
-    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
-    if ((nw - 0x01010101u) & ~nw & 0x80808080u) {
-      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
-      return;
-    }
-    for (int s = 24; s >= 0; s -= 8) mBuf[mN++] = uint8_t(w >> s);
   }
   // The pending bits as whole bytes, the last one filled with one bits.
   void Finish() {
@@ -110,30 +129,58 @@ struct JpgEnc {
   }
 };
 
-// Bits of |v| (v != 0), with the value bits after the code: the low bits
-// of v, or of v - 1 when negative.
-inline int Jpg_Category(int v) { return 32 - __builtin_clz(uint32_t(v < 0 ? -v : v)); }
-inline uint32_t Jpg_Value_Bits(int v, int n) { return uint32_t(v < 0 ? v - 1 : v) & ((1u << n) - 1); }
+// Bits of |v|: the highest bit of 2|v| + 1, so 0 for 0.
+inline int Jpg_Category(int v) {
+  uint32_t a = uint32_t(v < 0 ? -v : v);
+  return 31 - __builtin_clz(2 * a + 1);
+}
 
-void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
-  alignas(16) int32_t f[64];
-  alignas(16) int16_t q[64];   // zigzag order
-  e.mFdct(aSamples, aStride, f);
-  uint64_t nz = e.mQuant(f, c.mQ, q);
+// Codes the transform aF of one block: the DC difference, then each
+// non-zero AC coefficient with the run of zeros before it (a value's bits
+// are its low bits, or those of v - 1 when negative).
+void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
+  alignas(16) int16_t q[64];   // natural order
+  uint64_t nz = e.mQuant(aF, c.mQ, q);   // zigzag positions
   int diff = q[0] - c.mPred;
   c.mPred = q[0];
-  int n = diff ? Jpg_Category(diff) : 0;
-  e.Put(uint32_t(c.mDc->mCode[n]) << n | (n ? Jpg_Value_Bits(diff, n) : 0), c.mDc->mLen[n] + n);
+  int n = Jpg_Category(diff);
+  JpgBitW w{e.mAcc, e.mBits, e.mBuf + e.mN};
+  w.Put_Sym(*c.mDc, n, diff, n);
+  const HuffCode &ac = *c.mAc;
   int prev = 0;
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
-    for (; run > 15; run -= 16) e.Put(c.mAc->mCode[0xF0], c.mAc->mLen[0xF0]);
-    n = Jpg_Category(q[k]);
-    int sym = run << 4 | n;
-    e.Put(uint32_t(c.mAc->mCode[sym]) << n | Jpg_Value_Bits(q[k], n), c.mAc->mLen[sym] + n);
+    for (; __builtin_expect(run > 15, 0); run -= 16) w.Put_Sym(ac, 0xF0, 0, 0);
+    int v = q[kJpgZigzag[k]];
+    n = Jpg_Category(v);
+    w.Put_Sym(ac, run << 4 | n, v, n);
     prev = k;
   }
-  if (prev < 63) e.Put(c.mAc->mCode[0], c.mAc->mLen[0]);
+  if (prev < 63) w.Put_Sym(ac, 0, 0, 0);
+  e.mAcc = w.mAcc;
+  e.mBits = w.mBits;
+  e.mN = size_t(w.mP - e.mBuf);
+}
+
+void Jpg_Encode_Block(JpgEnc &e, JpgComp &c, const int16_t *aSamples, size_t aStride) {
+  alignas(16) int32_t f[64];
+  e.mFdct(aSamples, aStride, f);
+  Jpg_Code_Block(e, c, f);
+}
+
+// One MCU of Y, Y, Cb, Cr through the two-block transform.
+void Jpg_Encode_Mcu2(JpgEnc &e, size_t mx) {
+  alignas(16) int32_t f[4][64];
+  JpgComp *c = e.mComp;
+  e.mFdct2(c[0].mPlane + mx * 16, c[0].mPlane + mx * 16 + 8, c[0].mStride, f[0], f[1]);
+  e.mFdct2(c[1].mPlane + mx * 8, c[2].mPlane + mx * 8, c[1].mStride, f[2], f[3]);
+  Jpg_Code_Block(e, c[0], f[0]);
+  Jpg_Code_Block(e, c[0], f[1]);
+  e.Drain();
+  Jpg_Code_Block(e, c[1], f[2]);
+  e.Drain();
+  Jpg_Code_Block(e, c[2], f[3]);
+  e.Drain();
 }
 
 bool Jpg_Grey_Table(const ImgHeader *h) {
@@ -216,6 +263,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
   e.mFdct = Jpg_Kernels().mFdct;
   e.mBgrRow = Jpg_Kernels().mBgrRow;
   e.mQuant = Jpg_Kernels().mQuant;
+  e.mFdct2 = Jpg_Kernels().mFdct2;
   e.mNComp = grey ? 1 : h->mBits == 32 ? 4 : 3;
   Jpg_Huff_Codes(kJpgDcLum, &e.mDcL);
   Jpg_Huff_Codes(kJpgAcLum, &e.mAcL);
@@ -233,11 +281,7 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
     c.mStride = i && h1 == 2 ? e.mPadW / 2 : e.mPadW;
     c.mPlane = e.mPlanes.As<int16_t>() + e.mPadW * 8 * i;
     const uint8_t *q = i ? gWork.mChrom : gWork.mLum;
-    for (int z = 0; z < 64; z++) {   // exact quotients for every transform value
-      uint32_t div = 8u * q[z];
-      c.mQ.mHalf[z] = div / 2;
-      c.mQ.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
-    }
+    for (int z = 0; z < 64; z++) Jpg_Quant_Entry(c.mQ, z, q[z]);
     c.mDc = i ? &e.mDcC : &e.mDcL;
     c.mAc = i ? &e.mAcC : &e.mAcL;
     c.mPred = 0;
@@ -257,6 +301,11 @@ int32_t Jpg_Encode(JpgEnc &e, const ImgHeader *h, ImgSrcFn aSrc, void *aCtx) {
       }
     }
     for (size_t mx = 0; mx < e.mPadW / (8 * h1); mx++) {
+      if (e.mFdct2 && h1 == 2) {
+        Jpg_Encode_Mcu2(e, mx);
+        if (e.mFail) return ImgErr_Write;
+        continue;
+      }
       for (int i = 0; i < e.mNComp; i++) {
         JpgComp &c = e.mComp[i];
         for (int b = 0; b < c.mH; b++)

@@ -3,26 +3,17 @@
 // conversion.
 #include "jpegidct.h"
 
-#include <cmath>
 
 #include "imgcodec.h"
 
 namespace {
 
-// kC[u][y] = c(u)/2 * cos((2y+1)u pi/16) * 2^11, for y = 0..3.
-struct IdctTable {
-  int mC[8][4];
-  IdctTable() {
-    const double pi = 3.14159265358979323846;
-    for (int u = 0; u < 8; u++)
-      for (int y = 0; y < 4; y++) {
-        double cu = u == 0 ? std::sqrt(0.5) : 1.0;
-        mC[u][y] = int(std::lround(cu / 2 * std::cos((2 * y + 1) * u * pi / 16) * 2048));
-      }
-  }
-};
-const IdctTable kT;
-
+// kC[u][y] = c(u)/2 * cos((2y+1)u pi/16) * 2^11 rounded, for y = 0..3 (the
+// tests hold it to the formula). Constants, so that the transforms
+// multiply by immediates and share the products of equal multipliers.
+constexpr int kC[8][4] = {{724, 724, 724, 724},   {1004, 851, 569, 200},  {946, 392, -392, -946},
+                          {851, -200, -1004, -569}, {724, -724, -724, 724}, {569, -1004, 200, 851},
+                          {392, -946, 946, -392},  {200, -569, 851, -1004}};
 
 // One 8-point inverse transform, results via aPut(y, value). With aHalf the
 // inputs 4..7 are known to be zero, which halves the products.
@@ -30,16 +21,16 @@ template <class Put>
 inline void Jpg_Idct_1d(const int *in, Put aPut, bool aHalf) {
   if (aHalf) {
     for (int y = 0; y < 4; y++) {
-      int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2];
-      int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3];
+      int even = kC[0][y] * in[0] + kC[2][y] * in[2];
+      int odd = kC[1][y] * in[1] + kC[3][y] * in[3];
       aPut(y, even + odd);
       aPut(7 - y, even - odd);
     }
     return;
   }
   for (int y = 0; y < 4; y++) {
-    int even = kT.mC[0][y] * in[0] + kT.mC[2][y] * in[2] + kT.mC[4][y] * in[4] + kT.mC[6][y] * in[6];
-    int odd = kT.mC[1][y] * in[1] + kT.mC[3][y] * in[3] + kT.mC[5][y] * in[5] + kT.mC[7][y] * in[7];
+    int even = kC[0][y] * in[0] + kC[2][y] * in[2] + kC[4][y] * in[4] + kC[6][y] * in[6];
+    int odd = kC[1][y] * in[1] + kC[3][y] * in[3] + kC[5][y] * in[5] + kC[7][y] * in[7];
     aPut(y, even + odd);
     aPut(7 - y, even - odd);
   }
@@ -53,7 +44,7 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   for (int x = 0; x < 8; x++) {
     const int16_t *c = aBlk + x;
     if (!(c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56])) {
-      int v = Img_Clamp((c[0] * kT.mC[0][0] + 128) >> 8, -(1 << 17), 1 << 17);
+      int v = Img_Clamp((c[0] * kC[0][0] + 128) >> 8, -(1 << 17), 1 << 17);
       for (int y = 0; y < 8; y++) tmp[y * 8 + x] = v;
       continue;
     }
@@ -66,7 +57,7 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
     const int *r = tmp + y * 8;
     uint8_t *o = aOut + y * aStride;
     if (!(r[1] | r[2] | r[3] | r[4] | r[5] | r[6] | r[7])) {
-      int v = Img_Clamp((r[0] * kT.mC[0][0] + (1 << 13)) >> 14, -127, 127) + 128;
+      int v = Img_Clamp((r[0] * kC[0][0] + (1 << 13)) >> 14, -127, 127) + 128;
       for (int x = 0; x < 8; x++) o[x] = uint8_t(v);
       continue;
     }
@@ -86,9 +77,9 @@ void img_jpeg_fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
       d[x] = r[x] - r[7 - x];
     }
     for (int u = 0; u < 8; u += 2)
-      tmp[u * 8 + y] = (kT.mC[u][0] * s[0] + kT.mC[u][1] * s[1] + kT.mC[u][2] * s[2] + kT.mC[u][3] * s[3] + 128) >> 8;
+      tmp[u * 8 + y] = (kC[u][0] * s[0] + kC[u][1] * s[1] + kC[u][2] * s[2] + kC[u][3] * s[3] + 128) >> 8;
     for (int u = 1; u < 8; u += 2)
-      tmp[u * 8 + y] = (kT.mC[u][0] * d[0] + kT.mC[u][1] * d[1] + kT.mC[u][2] * d[2] + kT.mC[u][3] * d[3] + 128) >> 8;
+      tmp[u * 8 + y] = (kC[u][0] * d[0] + kC[u][1] * d[1] + kC[u][2] * d[2] + kC[u][3] * d[3] + 128) >> 8;
   }
   for (int u = 0; u < 8; u++) {   // tmp row u holds column data of frequency u
     const int *r = tmp + u * 8;
@@ -98,13 +89,13 @@ void img_jpeg_fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
       d[x] = r[x] - r[7 - x];
     }
     for (int v = 0; v < 8; v += 2)
-      aOut[v * 8 + u] = (kT.mC[v][0] * s[0] + kT.mC[v][1] * s[1] + kT.mC[v][2] * s[2] + kT.mC[v][3] * s[3] + 1024) >> 11;
+      aOut[v * 8 + u] = (kC[v][0] * s[0] + kC[v][1] * s[1] + kC[v][2] * s[2] + kC[v][3] * s[3] + 1024) >> 11;
     for (int v = 1; v < 8; v += 2)
-      aOut[v * 8 + u] = (kT.mC[v][0] * d[0] + kT.mC[v][1] * d[1] + kT.mC[v][2] * d[2] + kT.mC[v][3] * d[3] + 1024) >> 11;
+      aOut[v * 8 + u] = (kC[v][0] * d[0] + kC[v][1] * d[1] + kC[v][2] * d[2] + kC[v][3] * d[3] + 1024) >> 11;
   }
 }
 
-const JpgDctTable &Jpg_Dct_Table() { return kT.mC; }
+const JpgDctTable &Jpg_Dct_Table() { return kC; }
 
 void JpgColour::Init() {
   for (int k = 0; k < 1024; k++) mRange[k] = uint8_t(k < 384 ? 0 : k > 384 + 255 ? 255 : k - 384);

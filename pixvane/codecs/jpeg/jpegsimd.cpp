@@ -15,7 +15,7 @@ uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, u
 uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
 
 const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize,
-                           img_swap_rb_row, img_png_paeth_row, img_png_adler, img_png_crc32};
+                           img_swap_rb_row, img_png_paeth_row, img_png_adler, img_png_crc32, nullptr, nullptr};
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr bool kX64 = true;
@@ -40,6 +40,8 @@ JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
   if (!k.mPaethRow) k.mPaethRow = aBelow.mPaethRow;
   if (!k.mAdler) k.mAdler = aBelow.mAdler;
   if (!k.mCrc) k.mCrc = aBelow.mCrc;
+  if (!k.mFdct2) k.mFdct2 = aBelow.mFdct2;
+  if (!k.mIdct2) k.mIdct2 = aBelow.mIdct2;
   return k;
 }
 
@@ -64,17 +66,53 @@ JpgSwitch &Jpg_Switch() {
 
 }  // namespace
 
-uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
+void Jpg_Quant_Entry(JpgQuantTab &aT, int aZ, uint32_t aEntry) {
+  uint32_t div = 8 * aEntry, k = 16;
+  while ((1u << (k - 16)) < aEntry) k++;
+  aT.mHalf[aZ] = div / 2;
+  aT.mRecip[aZ] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
+  aT.mShift[aZ] = k;
+  aT.mMul[aZ] = uint32_t(((uint64_t(1) << k) + aEntry - 1) / aEntry);
+}
+
+uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) {
   uint64_t nz = 0;
   for (int k = 0; k < 64; k++) {
     int z = kJpgZigzag[k];
     uint32_t a = uint32_t(aF[z] < 0 ? -aF[z] : aF[z]);
     int v = int((uint64_t(a + aT.mHalf[z]) * aT.mRecip[z]) >> 32);
     if (k && v > 1023) v = 1023;   // the AC tables end at magnitude 1023
-    aZz[k] = int16_t(aF[z] < 0 ? -v : v);
+    aQ[z] = int16_t(aF[z] < 0 ? -v : v);
     if (v) nz |= uint64_t(1) << k;
   }
   return nz;
+}
+
+namespace {
+
+// kZzBits[b][v]: the zigzag bits of natural positions 8b..8b+7 set in v.
+struct JpgZzBits {
+  uint64_t mBits[8][256];
+  JpgZzBits() {
+    uint8_t zz[64];
+    for (int k = 0; k < 64; k++) zz[kJpgZigzag[k]] = uint8_t(k);
+    for (int b = 0; b < 8; b++)
+      for (int v = 0; v < 256; v++) {
+        uint64_t m = 0;
+        for (int i = 0; i < 8; i++)
+          if (v >> i & 1) m |= uint64_t(1) << zz[8 * b + i];
+        mBits[b][v] = m;
+      }
+  }
+};
+
+}  // namespace
+
+uint64_t Jpg_Zigzag_Mask(uint64_t aNatural) {
+  static const JpgZzBits t;
+  uint64_t m = 0;
+  for (int b = 0; b < 8; b++) m |= t.mBits[b][(aNatural >> (8 * b)) & 255];
+  return m;
 }
 
 void img_swap_rb_row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes) {

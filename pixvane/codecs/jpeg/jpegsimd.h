@@ -18,11 +18,19 @@
 
 // A quantization table as the encoder divides by it, natural order: the
 // divisor d = 8 x entry, d / 2 and ceil(2^32 / d), so that a quotient is
-// ((|c| + d / 2) x recip) >> 32, exact for every transform value.
+// ((|c| + d / 2) x recip) >> 32, exact for every transform value. The same
+// quotient in 32-bit lanes: m = (|c| + d / 2) >> 3 (below 2^15 while |c| <
+// 2^18 - 2^10, far beyond any transform value), then (m x mMul) >> mShift
+// with mShift = 16 + ceil(log2 entry) and mMul = ceil(2^mShift / entry):
+// exact as m x entry <= 2^mShift, and m x mMul stays below 2^32.
 struct JpgQuantTab {
   alignas(16) uint32_t mHalf[64];
   alignas(16) uint32_t mRecip[64];
+  alignas(16) uint32_t mMul[64];
+  alignas(16) uint32_t mShift[64];
 };
+// Sets natural position aZ of the table for a table entry of 1..255.
+void Jpg_Quant_Entry(JpgQuantTab &aT, int aZ, uint32_t aEntry);
 
 enum JpgSimdPath { JpgSimd_Scalar = 0, JpgSimd_Sse2 = 1, JpgSimd_Avx2 = 2 };
 
@@ -40,10 +48,11 @@ struct JpgKernels {
   // Blue-green-red pixels into luma and (aHalf: even columns only) chroma
   // samples, level-shifted; answers the pixels done.
   uint32_t (*mBgrRow)(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t *aY, int16_t *aCb, int16_t *aCr);
-  // Quantizes the transform aF (natural order) into aZz in zigzag order,
-  // rounding half away from zero, AC held within +-1023; answers the mask
-  // of the non-zero zigzag positions (bit k for position k).
-  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+  // Quantizes the transform aF into aQ, both in natural order, rounding
+  // half away from zero, AC held within +-1023; answers the mask of the
+  // non-zero zigzag positions (bit k for position k), the order in which
+  // the entropy coder walks them.
+  uint64_t (*mQuant)(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ);
   // Exchanges the first and third byte of each of aW pixels of aBytes (3
   // or 4) bytes: blue-green-red(-alpha) to red-green-blue(-alpha) and back.
   // The whole row; aOut is aIn itself or apart from it.
@@ -56,10 +65,18 @@ struct JpgKernels {
   uint32_t (*mAdler)(uint32_t aAdler, const uint8_t *aData, size_t aLen);
   // The CRC-32 of PNG chunks (and zlib), aCrc carried on over aLen bytes.
   uint32_t (*mCrc)(uint32_t aCrc, const uint8_t *aData, size_t aLen);
+  // Two forward DCTs at once, as mFdct on aA into aOutA and on aB into
+  // aOutB (blocks of one stride); null where a path has no gain from it.
+  void (*mFdct2)(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA, int32_t *aOutB);
+  // Two inverse DCTs at once, as mIdct on aA into aOutA and on aB into
+  // aOutB (outputs of one stride); null where a path has no gain from it.
+  void (*mIdct2)(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride);
 };
 
 // The scalar quantization, the reference of the kernels.
-uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz);
+uint64_t img_jpeg_quantize(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ);
+// The mask of the non-zero zigzag positions from that of the natural ones.
+uint64_t Jpg_Zigzag_Mask(uint64_t aNatural);
 // The scalar byte swap, the reference of the swap kernels; the vector ones
 // finish their rows with it.
 void img_swap_rb_row(const uint8_t *aIn, uint8_t *aOut, size_t aW, int aBytes);

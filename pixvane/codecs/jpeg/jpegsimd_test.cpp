@@ -31,6 +31,13 @@ std::vector<JpgSimdPath> Vector_Paths() {
   return v;
 }
 
+// The scalar path and every vector path.
+std::vector<JpgSimdPath> All_Paths() {
+  std::vector<JpgSimdPath> v = Vector_Paths();
+  v.insert(v.begin(), JpgSimd_Scalar);
+  return v;
+}
+
 // Forces a path for one scope, then goes back to the best.
 struct ForcePath {
   explicit ForcePath(JpgSimdPath aPath) { EXPECT_EQ(aPath, Jpg_Simd_Force(aPath)); }
@@ -49,6 +56,17 @@ TEST(JpegSimd, SwitchTakesEveryPathAndNoneBeyondTheBest) {
 #endif
   EXPECT_EQ(Jpg_Simd_Best(), Jpg_Simd_Force(JpgSimd_Avx2));
   Jpg_Simd_Force(Jpg_Simd_Best());
+}
+
+// The transforms' multipliers are constants in the code: each is the
+// rounded c(u)/2 cos((2y+1)u pi/16) in 11 fractional bits.
+TEST(JpegSimd, TransformMultipliersFollowTheirFormula) {
+  const double pi = 3.14159265358979323846;
+  for (int u = 0; u < 8; u++)
+    for (int y = 0; y < 4; y++) {
+      double cu = u == 0 ? std::sqrt(0.5) : 1.0;
+      EXPECT_EQ(std::lround(cu / 2 * std::cos((2 * y + 1) * u * pi / 16) * 2048), Jpg_Dct_Table()[u][y]) << u << " " << y;
+    }
 }
 
 // Coefficient blocks of every kind the kernels tell apart: DC alone, zero
@@ -103,6 +121,18 @@ TEST(JpegSimd, InverseDctMatchesScalarOnEveryBlockKind) {
       img_jpeg_idct(blk, want + 3, 24);
       idct(blk, got + 3, 24);   // a stride wider than the block, an odd start
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+      if (auto idct2 = Jpg_Kernels().mIdct2) {   // the pair: this block and the next (of another kind)
+        alignas(16) int16_t next[64];
+        memcpy(next, blocks[(i + 1) % blocks.size()].data(), sizeof next);
+        uint8_t want2[8 * 24], gotA[8 * 24], gotB[8 * 24];
+        memset(want2, 0xA5, sizeof want2);
+        memset(gotA, 0xA5, sizeof gotA);
+        memset(gotB, 0xA5, sizeof gotB);
+        img_jpeg_idct(next, want2 + 3, 24);
+        idct2(blk, next, gotA + 3, gotB + 3, 24);
+        ASSERT_EQ(0, memcmp(want, gotA, sizeof want)) << "path " << p << " block " << i;
+        ASSERT_EQ(0, memcmp(want2, gotB, sizeof want2)) << "path " << p << " block " << i;
+      }
     }
   }
 }
@@ -124,6 +154,13 @@ TEST(JpegSimd, ForwardDctMatchesScalarOnRandomAndExtremeBlocks) {
       img_jpeg_fdct(in + 5, 20, want);
       fdct(in + 5, 20, got);
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+      if (auto fdct2 = Jpg_Kernels().mFdct2) {   // the pair: this block and the one two samples on
+        int32_t want2[64], gotA[64], gotB[64];
+        img_jpeg_fdct(in + 7, 20, want2);
+        fdct2(in + 5, in + 7, 20, gotA, gotB);
+        ASSERT_EQ(0, memcmp(want, gotA, sizeof want)) << "path " << p << " block " << i;
+        ASSERT_EQ(0, memcmp(want2, gotB, sizeof want2)) << "path " << p << " block " << i;
+      }
     }
   }
 }
@@ -137,11 +174,8 @@ TEST(JpegSimd, QuantizationMatchesScalar) {
     ForcePath f(p);
     for (int i = 0; i < 20000; i++) {
       JpgQuantTab t;
-      for (int z = 0; z < 64; z++) {
-        uint32_t q = i % 5 == 0 ? 1 : i % 5 == 1 ? 255 : 1 + rng() % 255, div = 8 * q;
-        t.mHalf[z] = div / 2;
-        t.mRecip[z] = uint32_t(((uint64_t(1) << 32) + div - 1) / div);
-      }
+      for (int z = 0; z < 64; z++)
+        Jpg_Quant_Entry(t, z, i % 5 == 0 ? 1 : i % 5 == 1 ? 255 : i % 5 == 2 ? 1u << rng() % 8 : 1 + rng() % 255);
       alignas(16) int32_t coef[64];
       int range = i % 3 == 0 ? 1 << 17 : i % 3 == 1 ? 8192 : 64;
       for (int z = 0; z < 64; z++) coef[z] = rng() % 4 == 0 ? 0 : int32_t(rng() % (2 * range + 1)) - range;
@@ -149,6 +183,21 @@ TEST(JpegSimd, QuantizationMatchesScalar) {
       uint64_t wm = img_jpeg_quantize(coef, t, want), gm = Jpg_Kernels().mQuant(coef, t, got);
       ASSERT_EQ(wm, gm) << "path " << p << " block " << i;
       ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "path " << p << " block " << i;
+    }
+  }
+}
+
+// The lanes' multiply and shift against the division, for every table
+// entry and every magnitude up to 2^17, with the product kept in 32 bits.
+TEST(JpegSimd, QuotientsByMultiplyAndShiftAreExactForEveryEntry) {
+  JpgQuantTab t;
+  for (uint32_t q = 1; q <= 255; q++) {
+    Jpg_Quant_Entry(t, 0, q);
+    for (uint32_t a = 0; a <= 1u << 17; a++) {
+      uint32_t m = (a + t.mHalf[0]) >> 3;
+      uint64_t prod = uint64_t(m) * t.mMul[0];
+      ASSERT_LT(prod, uint64_t(1) << 32) << q << " " << a;
+      ASSERT_EQ((a + 4 * q) / (8 * q), uint32_t(prod) >> t.mShift[0]) << q << " " << a;
     }
   }
 }
@@ -396,6 +445,81 @@ TEST(JpegSimd, WholeEncodesAndDecodesAreTheScalarBytes) {
   Jpg_Simd_Force(Jpg_Simd_Best());
   img_jpeg_set_quality(75);
   EXPECT_EQ(108, n);
+}
+
+// Pictures made with integers alone (the same on every system): a photo
+// (gradients, noise, inverted patches) or a drawing (flat areas, thin
+// lines), in every depth the writer takes.
+void Make_Pinned(ImgDib *d, int w, int h, int bits, bool aPhoto) {
+  d->mHdr = ImgHeader();
+  d->mHdr.mWidth = w;
+  d->mHdr.mHeight = h;
+  d->mHdr.mBits = bits;
+  d->mRowBytes = Img_Row_Bytes(w, bits);
+  d->mPix.Alloc(d->mRowBytes * h, true);
+  uint32_t s = 7;
+  for (int i = 0; i < 256; i++)
+    for (int c = 0; c < 3; c++) d->mHdr.mPal[i][c] = uint8_t(bits == 8 && !aPhoto ? i * (c + 1) : i);
+  int bpp = bits / 8;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      for (int c = 0; c < bpp; c++) {
+        s = s * 1664525u + 1013904223u;
+        int v;
+        if (aPhoto) {
+          v = (x * (c + 1) * 255 / (w + 1) + y * (4 - c) * 255 / (h + 1)) / 2 + int((s >> 24) & 31) - 16;
+          if ((x / 13 + y / 11) % 5 == 0) v = 255 - v;
+        } else {
+          v = ((x / 24 + y / 16) % 4) * 60 + c * 20;
+          if (x % 29 == 0 || y % 23 == 0 || (x + y) % 41 == 0) v = 255;
+        }
+        d->Row(y)[x * bpp + c] = uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
+      }
+}
+
+// The files the writer makes are pinned by their CRC-32, and so are the
+// pixels the reader makes of them: a change of any stored byte, on any
+// path, shows here (the comparisons above only hold the paths together).
+TEST(JpegSimd, StoredBytesAreThePinnedOnes) {
+  struct Case {
+    int mQuality, mBits;
+    bool mPhoto;
+    uint32_t mFile, mPixels;
+  };
+  const Case cases[] = {
+      {10, 8, true, 0x7bf380fd, 0x6569473f},    {10, 24, true, 0xd6bae591, 0x5bfd1ff6},
+      {10, 32, false, 0xd2bb41d4, 0x163469b6},  {75, 8, false, 0xe00d5dd8, 0x92c996fd},
+      {75, 24, true, 0xf44e1278, 0x32b56fdb},   {75, 24, false, 0x346c841e, 0xbd2d9fef},
+      {75, 32, true, 0x10832155, 0x311d1936},   {90, 24, true, 0x80f44b66, 0xdf4131fc},
+      {90, 24, false, 0x12be1a2f, 0x782e5b60},  {100, 8, true, 0xa8064db4, 0x09ac6e84},
+      {100, 24, true, 0xfac63050, 0x5651fa5d},  {100, 32, false, 0xeb75493a, 0x55c1d7c2},
+  };
+  const int widths[] = {1, 17, 131, 333};
+  for (const Case &c : cases) {
+    img_jpeg_set_quality(c.mQuality);
+    uint32_t file = 0, pix = 0;
+    for (int w : widths) {
+      ImgDib d;
+      Make_Pinned(&d, w, 5 + w % 43, c.mBits, c.mPhoto);
+      const uint32_t file0 = file, pix0 = pix;
+      for (JpgSimdPath p : All_Paths()) {
+        ForcePath f(p);
+        Bytes enc = Encode(d), dec = Decode(enc);
+        uint32_t fc = uint32_t(crc32(file0, enc.data(), uInt(enc.size())));
+        uint32_t pc = uint32_t(crc32(pix0, dec.data(), uInt(dec.size())));
+        if (p == JpgSimd_Scalar) {
+          file = fc;
+          pix = pc;
+        } else {
+          ASSERT_EQ(file, fc) << "path " << p << " width " << w;
+          ASSERT_EQ(pix, pc) << "path " << p << " width " << w;
+        }
+      }
+    }
+    EXPECT_EQ(c.mFile, file) << "quality " << c.mQuality << " bits " << c.mBits << " photo " << c.mPhoto;
+    EXPECT_EQ(c.mPixels, pix) << "quality " << c.mQuality << " bits " << c.mBits << " photo " << c.mPhoto;
+  }
+  img_jpeg_set_quality(75);
 }
 
 // PNG files of truecolour images with and without alpha, widths on both

@@ -342,9 +342,10 @@ JPG_TARGET inline __m128i Jpg_Mulhi_U32(__m128i a, __m128i b) {
 }
 
 // The quantization of img_jpeg_quantize, eight coefficients at a time.
-JPG_TARGET inline uint64_t Jpg_Quant_Block(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) {
-  alignas(16) int16_t nat[64];
+JPG_TARGET inline uint64_t Jpg_Quant_Block(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) {
   const __m128i acLim = _mm_set1_epi16(1023), dcLim = _mm_set_epi16(1023, 1023, 1023, 1023, 1023, 1023, 1023, 32767);
+  const __m128i z = _mm_setzero_si128();
+  uint64_t zero = 0;
   for (int i = 0; i < 64; i += 8) {
     __m128i f0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aF + i));
     __m128i f1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aF + i + 4));
@@ -356,22 +357,10 @@ JPG_TARGET inline uint64_t Jpg_Quant_Block(const int32_t *aF, const JpgQuantTab 
     __m128i q1 = Jpg_Mulhi_U32(a1, _mm_load_si128(reinterpret_cast<const __m128i *>(aT.mRecip + i + 4)));
     __m128i v = _mm_min_epi16(_mm_packs_epi32(q0, q1), i ? acLim : dcLim);
     __m128i s = _mm_packs_epi32(s0, s1);
-    _mm_store_si128(reinterpret_cast<__m128i *>(nat + i), _mm_sub_epi16(_mm_xor_si128(v, s), s));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aQ + i), _mm_sub_epi16(_mm_xor_si128(v, s), s));
+    zero |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(v, z), z))) & 0xFF) << i;
   }
-  static constexpr uint8_t kZz[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
-                                      12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
-                                      35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
-                                      58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-#pragma GCC unroll 64
-  for (int k = 0; k < 64; k++) aZz[k] = nat[kZz[k]];   // constant offsets once unrolled
-  uint64_t zero = 0;
-  const __m128i z = _mm_setzero_si128();
-  for (int i = 0; i < 64; i += 16) {
-    __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aZz + i)), z);
-    __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aZz + i + 8)), z);
-    zero |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_packs_epi16(a, b)))) << i;
-  }
-  return ~zero;
+  return Jpg_Zigzag_Mask(~zero);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ uint32_t Jpg_Sse2_Bgr_Row(const uint8_t *aBgr, uint32_t aW, bool aHalf, int16_t 
   return x;
 }
 
-uint64_t Jpg_Sse2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aZz) { return Jpg_Quant_Block(aF, aT, aZz); }
+uint64_t Jpg_Sse2_Quant(const int32_t *aF, const JpgQuantTab &aT, int16_t *aQ) { return Jpg_Quant_Block(aF, aT, aQ); }
 
 // The byte-swap masks of a 16-byte vector at aPhase bytes past a pixel's
 // start: the bytes that take the byte two on (aFrom 2) or two back (-2).
@@ -210,7 +210,7 @@ uint32_t Png_Sse2_Adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
 }
 
 const JpgKernels kJpgSse2Kernels = {Jpg_Sse2_Idct,    Jpg_Sse2_Ycc_Row, Jpg_Sse2_Fdct,     Jpg_Sse2_Bgr_Row,
-                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row, Png_Sse2_Adler, nullptr};
+                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row, Png_Sse2_Adler, nullptr, nullptr, nullptr};
 
 #else
 const JpgKernels kJpgSse2Kernels = {};
