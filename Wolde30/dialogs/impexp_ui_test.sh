@@ -7,8 +7,11 @@
 #           csv module reads the file; a second export to the same file
 #           asks before replacing it (a screenshot of the dialog).
 #   html    File > Export > HTML ... with column names to a typed .htm
-#           path: an HTML parser (html5lib when installed) finds the
-#           header cell "n" and the rows 1 to 5, each a cell of its own.
+#           path, then HTML Options: a title typed, First Line is Header
+#           and the divider before the table ticked (a screenshot); an
+#           HTML parser (html5lib when installed) finds the title, the
+#           divider, the header cell "n" and the rows 1 to 5, each a cell
+#           of its own.
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
 #           report (a screenshot of the dialog).
@@ -118,10 +121,39 @@ html)
   n=$(lines "$log")
   click "$dlg" 338 360     # Next
   after "$log" "$n" '^export applied 3 2 1 0 0 1$' 20
+  # HTML Options: a title typed over the selected one, First Line is
+  # Header and Divider Line Before Table ticked, OK.
+  after "$log" "$n" '^dialog opened: HTML Options$' 20
+  opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
+  ui_focus "$opts"
+  xdotool type --delay 20 'Numbers & more'
+  # The options are kept from an earlier run: only those off are ticked.
+  set -- $(grep -a '^html options header, line before ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $6, $7}')
+  [ "${1:-0}" = 1 ] || click "$opts" 156 119    # First Line is Header
+  [ "${2:-0}" = 1 ] || click "$opts" 326 119    # Divider Line Before Table
+  sleep 0.5
+  shot "$opts" "$out/html_options.png"
+  click "$opts" 364 324    # OK
+  after "$log" "$n" '^html options applied$' 20
   after "$log" "$n" '^export written ' 20
   python3 - "$file" <<'PY' || fail "the page does not parse as wanted: $(cat "$file")"
 import sys
+from html.parser import HTMLParser
 text = open(sys.argv[1], encoding='ascii').read()
+# The options as an independent parser sees them: the title, and the
+# divider before the table.
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__(); self.tags = []; self.title = ''; self.intitle = False
+    def handle_starttag(self, tag, attrs):
+        self.tags.append(tag); self.intitle = tag == 'title'
+    def handle_endtag(self, tag):
+        if tag == 'title': self.intitle = False
+    def handle_data(self, data):
+        if self.intitle: self.title += data
+page = Page(); page.feed(text)
+assert page.title.strip() == 'Numbers & more', page.title
+assert 'hr' in page.tags and page.tags.index('hr') < page.tags.index('table'), page.tags
 try:
     import html5lib
     doc = html5lib.parse(text, namespaceHTMLElements=False)
