@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "appwnd.h"
+#include "formview.h"
+#include "qorform.h"
 #include "gr_testutil.h"
 #include "grpict.h"
 #include "grport.h"
@@ -289,6 +291,58 @@ TEST_F(PictSource, WholeReportWithoutPage) {
   EXPECT_EQ(pic.mH, Height(r));
   Gr_DIB_Free(dib);
   EXPECT_TRUE(Rect_Is_Equal(w.mView->ViewRect, screen));
+}
+
+// A form shown in the report's place: the whole picture is the form at its
+// own size with its rectangle drawn, header and footer items are not
+// offered; the page's first area is the form alone, the paper's the sheet.
+TEST_F(PictSource, FormWholeAndOnItsPaper) {
+  cQorForm *form = QorForm_New(new cQorForm, nullptr);
+  ASSERT_NE(form, nullptr);
+  form->Width = 200;
+  form->Height = 120;
+  cFormCtrl *box = form->QorForm_New_Ctrl(Ctrl_Rect);
+  box->Ctrl_Set_Rect(Rect{20, 20, 120, 80});
+  form->QorForm_Add_Ctrl(box, 0);
+  cFormView *view = FormView_New(new cFormView, form, Rect{0, 0, 0, 0}, 1);
+  ASSERT_NE(view, nullptr);
+  {
+    cIMGrphConvSource whole(nullptr, view, nullptr);
+    EXPECT_FALSE(whole.GrphConv_Supports_HdrFtr());
+    Rect r{};
+    Hdl dib = whole.GrphConv_Get_Doc_DIBMapHdl(&r);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(Width(r), 201);
+    EXPECT_EQ(Height(r), 121);
+    DibPicture pic(dib);
+    EXPECT_EQ(pic.mW, 201);
+    RECT ink = pic.mCanvas->Ink_Box();
+    EXPECT_LE(ink.left, 20);
+    EXPECT_GE(ink.right, 120);
+    Gr_DIB_Free(dib);
+    Hdl emf = whole.GrphConv_Get_Doc_PictHdl(&r, true);
+    ASSERT_NE(emf, nullptr);
+    Gr_Bits_Free(emf);
+
+    IMGrphConvPage page{kPaper, 1, nullptr};
+    cIMGrphConvSource paged(nullptr, view, &page);
+    Hdl one = paged.GrphConv_Get_Page_DIBMapHdl(GrphContent_Doc, &r);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(Width(r), 201);
+    Gr_DIB_Free(one);
+    // On its paper: the sheet the form's print object gives, the form on it.
+    Rect paper{}, usable{}, sheet{};
+    ASSERT_TRUE(form->QorForm_Get_Page_Rects(&paper, &usable, &sheet));
+    Hdl onPaper = paged.GrphConv_Get_Page_DIBMapHdl(GrphContent_DocPaper, &r);
+    ASSERT_NE(onPaper, nullptr);
+    EXPECT_EQ(Width(r), Width(paper) + 1);
+    EXPECT_EQ(Height(r), Height(paper) + 1);
+    DibPicture sheetPic(onPaper);
+    EXPECT_GT(sheetPic.mCanvas->Count_Ink(), 100);
+    Gr_DIB_Free(onPaper);
+  }
+  Disp_Obj(view);
+  Disp_Obj(form);
 }
 
 }  // namespace
