@@ -11,7 +11,8 @@
 #           and the divider before the table ticked (a screenshot); an
 #           HTML parser (html5lib when installed) finds the title, the
 #           divider, the header cell "n" and the rows 1 to 5, each a cell
-#           of its own.
+#           of its own; a second export with HTML Options cancelled leaves
+#           the page as it was.
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
 #           report (a screenshot of the dialog).
@@ -175,6 +176,18 @@ except ImportError:
 want = [[('th', 'n')]] + [[('td', str(i))] for i in range(1, 6)]
 assert rows == want, rows
 PY
+  # Again, with HTML Options cancelled: the page stays as it was.
+  cp "$file" "$work/first.htm"
+  export_dialog h
+  n=$(lines "$log")
+  click "$dlg" 338 360     # Next
+  after "$log" "$n" '^dialog opened: HTML Options$' 20
+  opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
+  ui_focus "$opts"
+  click "$opts" 450 324    # Cancel
+  after "$log" "$n" '^html options cancelled$' 20
+  after "$log" "$n" '^export not built$' 20
+  cmp -s "$file" "$work/first.htm" || fail "a cancelled export changed the page"
   ;;
 picture)
   file="$work/report.bmp"
