@@ -16,6 +16,11 @@
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
 #           report (a screenshot of the dialog).
+#   page    File > Print Preview, then File > Export > Picture ... of its
+#           first page twice: the grid area (the first choice) and
+#           Document and Paper (a screenshot); ImageMagick's identify finds
+#           the paper larger than the grid area and shaped as a Letter
+#           sheet.
 #   clipboard  Export > Text to the clipboard, then File > Import from the
 #           clipboard at the end of the report without the monitor: the
 #           report's five values come in again as records 6 to 10, which a
@@ -213,6 +218,43 @@ picture)
   set -- $info
   [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
   convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
+  ;;
+page)
+  # The print preview's first page, as the grid area and as the paper.
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  for area in 1 3; do
+    file="$work/page$area.bmp"
+    ui_focus "$win"
+    n=$(lines "$log")
+    key alt+f
+    after "$log" "$n" '^menu opened ' 20
+    key e
+    key p
+    after "$log" "$n" '^picture export of 0 1$' 20
+    after "$log" "$n" '^dialog opened: Export Picture$' 20
+    dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+    ui_focus "$dlg"
+    if [ "$area" = 3 ]; then
+      click "$dlg" 30 203    # Document and Paper
+      sleep 0.5
+      shot "$dlg" "$out/export_picture_page.png"
+    fi
+    click "$dlg" 268 272     # OK
+    save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+    ui_focus "$save"
+    xdotool type --delay 20 "$(winpath "$file")"
+    key Return
+    after "$log" "$n" '^export picture done$' 30
+    [ -f "$file" ] || fail "no picture of area $area"
+  done
+  # The paper is a US Letter sheet, larger than the grid area on it.
+  read -r w1 h1 <<<"$(identify -format '%w %h' "$work/page1.bmp")" || fail "identify cannot read area 1"
+  read -r w3 h3 <<<"$(identify -format '%w %h' "$work/page3.bmp")" || fail "identify cannot read area 3"
+  [ "$w3" -gt "$w1" ] && [ "$h3" -gt "$h1" ] || fail "the paper ($w3 x $h3) is not larger than the grid area ($w1 x $h1)"
+  [ $((w3 * 110)) -ge $((h3 * 80)) ] && [ $((w3 * 110)) -le $((h3 * 90)) ] ||
+    fail "the paper ($w3 x $h3) is not a Letter sheet"
+  convert "$work/page3.bmp" "$out/export_picture_paper.png" || fail "convert cannot read the paper"
   ;;
 clipboard)
   export_dialog
