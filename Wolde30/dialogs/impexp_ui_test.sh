@@ -128,7 +128,7 @@ html)
   click "$dlg" 338 360     # Next
   after "$log" "$n" '^export applied 3 2 1 0 0 1$' 20
   # HTML Options: a title typed over the selected one, First Line is
-  # Header and Divider Line Before Table ticked, OK.
+  # Header and Divider Line Before Table ticked, a border of 3, OK.
   after "$log" "$n" '^dialog opened: HTML Options$' 20
   opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
   ui_focus "$opts"
@@ -137,6 +137,10 @@ html)
   set -- $(grep -a '^html options header, line before ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $6, $7}')
   [ "${1:-0}" = 1 ] || click "$opts" 156 119    # First Line is Header
   [ "${2:-0}" = 1 ] || click "$opts" 326 119    # Divider Line Before Table
+  # Table Border Width: its text taken out from its end and 3 typed.
+  click "$opts" 186 256
+  key BackSpace BackSpace BackSpace
+  xdotool type --delay 20 '3'
   sleep 0.5
   shot "$opts" "$out/html_options.png"
   click "$opts" 364 324    # OK
@@ -146,19 +150,21 @@ html)
 import sys
 from html.parser import HTMLParser
 text = open(sys.argv[1], encoding='ascii').read()
-# The options as an independent parser sees them: the title, and the
-# divider before the table.
+# The options as an independent parser sees them: the title, the divider
+# before the table and the table's border.
 class Page(HTMLParser):
     def __init__(self):
-        super().__init__(); self.tags = []; self.title = ''; self.intitle = False
+        super().__init__(); self.tags = []; self.title = ''; self.intitle = False; self.border = None
     def handle_starttag(self, tag, attrs):
         self.tags.append(tag); self.intitle = tag == 'title'
+        if tag == 'table': self.border = dict(attrs).get('border')
     def handle_endtag(self, tag):
         if tag == 'title': self.intitle = False
     def handle_data(self, data):
         if self.intitle: self.title += data
 page = Page(); page.feed(text)
 assert page.title.strip() == 'Numbers & more', page.title
+assert page.border == '3', page.border
 assert 'hr' in page.tags and page.tags.index('hr') < page.tags.index('table'), page.tags
 try:
     import html5lib
