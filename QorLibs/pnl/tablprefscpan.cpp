@@ -86,7 +86,7 @@ bool cTablPrefsPnlCPan::PnlCPan_Apply() {
 bool TablPrefs_Dialog(cTablPrefs *aPrefs, cTablPrefsPnlCPan *aPanel) {
   if (!aPanel) aPanel = new cTablPrefsPnlCPan;
   if (!aPrefs) {
-    aPanel->Obj_Dispose();
+    Obj_Free_Storage(aPanel);   // never finished: the window did not take it
     return false;
   }
   cUWnd *w = PnlDlg_Open(TablPrefs_ResID, aPanel, 0);
