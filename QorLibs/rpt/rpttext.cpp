@@ -23,8 +23,13 @@ void RptTextBuf::Put_CStr(const char *aText) {
   while (aText && *aText) Put(static_cast<UniChar>(static_cast<uint8_t>(*aText++)));
 }
 
+// The characters are copied at once (a report's texts and the exports are
+// built of many short ones).
 void RptTextBuf::Put_Str(const cStr &aText) {
-  for (int32_t i = 0; i < aText.mLen; ++i) Put(aText.Str_Get_Char(i));
+  const int32_t n = aText.mLen;
+  if (n <= 0) return;
+  if (int64_t{mLen} + n > mCap && !Grow(int64_t{mLen} + n)) return;
+  mLen += aText.Str_Copy_To_Wide(reinterpret_cast<UniChar *>(mBlock) + mLen, n, false);
 }
 
 bool RptTextBuf::To_Str(cStr *aOut) const {

@@ -7,11 +7,20 @@
 #           csv module reads the file; a second export to the same file
 #           asks before replacing it (a screenshot of the dialog).
 #   html    File > Export > HTML ... with column names to a typed .htm
-#           path: an HTML parser (html5lib when installed) finds the
-#           header cell "n" and the rows 1 to 5, each a cell of its own.
+#           path, then HTML Options: a title typed, First Line is Header
+#           and the divider before the table ticked (a screenshot); an
+#           HTML parser (html5lib when installed) finds the title, the
+#           divider, the header cell "n" and the rows 1 to 5, each a cell
+#           of its own; a second export with HTML Options cancelled leaves
+#           the page as it was.
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
 #           report (a screenshot of the dialog).
+#   page    File > Print Preview, then File > Export > Picture ... of its
+#           first page twice: the grid area (the first choice) and
+#           Document and Paper (a screenshot); ImageMagick's identify finds
+#           the paper larger than the grid area and shaped as a Letter
+#           sheet.
 #   clipboard  Export > Text to the clipboard, then File > Import from the
 #           clipboard at the end of the report without the monitor: the
 #           report's five values come in again as records 6 to 10, which a
@@ -118,10 +127,45 @@ html)
   n=$(lines "$log")
   click "$dlg" 338 360     # Next
   after "$log" "$n" '^export applied 3 2 1 0 0 1$' 20
+  # HTML Options: a title typed over the selected one, First Line is
+  # Header and Divider Line Before Table ticked, a border of 3, OK.
+  after "$log" "$n" '^dialog opened: HTML Options$' 20
+  opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
+  ui_focus "$opts"
+  xdotool type --delay 20 'Numbers & more'
+  # The options are kept from an earlier run: only those off are ticked.
+  set -- $(grep -a '^html options header, line before ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $6, $7}')
+  [ "${1:-0}" = 1 ] || click "$opts" 156 119    # First Line is Header
+  [ "${2:-0}" = 1 ] || click "$opts" 326 119    # Divider Line Before Table
+  # Table Border Width: its text taken out from its end and 3 typed.
+  click "$opts" 186 256
+  key BackSpace BackSpace BackSpace
+  xdotool type --delay 20 '3'
+  sleep 0.5
+  shot "$opts" "$out/html_options.png"
+  click "$opts" 364 324    # OK
+  after "$log" "$n" '^html options applied$' 20
   after "$log" "$n" '^export written ' 20
   python3 - "$file" <<'PY' || fail "the page does not parse as wanted: $(cat "$file")"
 import sys
+from html.parser import HTMLParser
 text = open(sys.argv[1], encoding='ascii').read()
+# The options as an independent parser sees them: the title, the divider
+# before the table and the table's border.
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__(); self.tags = []; self.title = ''; self.intitle = False; self.border = None
+    def handle_starttag(self, tag, attrs):
+        self.tags.append(tag); self.intitle = tag == 'title'
+        if tag == 'table': self.border = dict(attrs).get('border')
+    def handle_endtag(self, tag):
+        if tag == 'title': self.intitle = False
+    def handle_data(self, data):
+        if self.intitle: self.title += data
+page = Page(); page.feed(text)
+assert page.title.strip() == 'Numbers & more', page.title
+assert page.border == '3', page.border
+assert 'hr' in page.tags and page.tags.index('hr') < page.tags.index('table'), page.tags
 try:
     import html5lib
     doc = html5lib.parse(text, namespaceHTMLElements=False)
@@ -143,6 +187,18 @@ except ImportError:
 want = [[('th', 'n')]] + [[('td', str(i))] for i in range(1, 6)]
 assert rows == want, rows
 PY
+  # Again, with HTML Options cancelled: the page stays as it was.
+  cp "$file" "$work/first.htm"
+  export_dialog h
+  n=$(lines "$log")
+  click "$dlg" 338 360     # Next
+  after "$log" "$n" '^dialog opened: HTML Options$' 20
+  opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
+  ui_focus "$opts"
+  click "$opts" 450 324    # Cancel
+  after "$log" "$n" '^html options cancelled$' 20
+  after "$log" "$n" '^export not built$' 20
+  cmp -s "$file" "$work/first.htm" || fail "a cancelled export changed the page"
   ;;
 picture)
   file="$work/report.bmp"
@@ -168,6 +224,43 @@ picture)
   set -- $info
   [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
   convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
+  ;;
+page)
+  # The print preview's first page, as the grid area and as the paper.
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  for area in 1 3; do
+    file="$work/page$area.bmp"
+    ui_focus "$win"
+    n=$(lines "$log")
+    key alt+f
+    after "$log" "$n" '^menu opened ' 20
+    key e
+    key p
+    after "$log" "$n" '^picture export of 0 1$' 20
+    after "$log" "$n" '^dialog opened: Export Picture$' 20
+    dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+    ui_focus "$dlg"
+    if [ "$area" = 3 ]; then
+      click "$dlg" 30 203    # Document and Paper
+      sleep 0.5
+      shot "$dlg" "$out/export_picture_page.png"
+    fi
+    click "$dlg" 268 272     # OK
+    save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+    ui_focus "$save"
+    xdotool type --delay 20 "$(winpath "$file")"
+    key Return
+    after "$log" "$n" '^export picture done$' 30
+    [ -f "$file" ] || fail "no picture of area $area"
+  done
+  # The paper is a US Letter sheet, larger than the grid area on it.
+  read -r w1 h1 <<<"$(identify -format '%w %h' "$work/page1.bmp")" || fail "identify cannot read area 1"
+  read -r w3 h3 <<<"$(identify -format '%w %h' "$work/page3.bmp")" || fail "identify cannot read area 3"
+  [ "$w3" -gt "$w1" ] && [ "$h3" -gt "$h1" ] || fail "the paper ($w3 x $h3) is not larger than the grid area ($w1 x $h1)"
+  [ $((w3 * 110)) -ge $((h3 * 80)) ] && [ $((w3 * 110)) -le $((h3 * 90)) ] ||
+    fail "the paper ($w3 x $h3) is not a Letter sheet"
+  convert "$work/page3.bmp" "$out/export_picture_paper.png" || fail "convert cannot read the paper"
   ;;
 clipboard)
   export_dialog

@@ -7,10 +7,12 @@
 #include "appwnd.h"
 #include "exportdlg.h"
 #include "filepkg.h"
+#include "formview.h"
 #include "htmltbl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "imgrphconv.h"
+#include "impgerpt.h"
 #include "imimpexp.h"
 #include "imimpexpin.h"
 #include "imimpexpout.h"
@@ -22,6 +24,7 @@
 #include "msgbox.h"
 #include "sre.h"
 #include "str.h"
+#include "tablprefscpan.h"
 #include "tbxscrap.h"
 #include "uwnd.h"
 
@@ -31,6 +34,7 @@ enum : int16_t { kImport = 509, kExportText = 769, kExportHTML = 770, kExportPic
 constexpr int16_t kImportMsgs = 1081, kMsgRecords = 17, kMsgRefused = 18, kMsgStopped = 19;
 constexpr uint16_t kKindImpExp = 3;
 constexpr int16_t kScrapText = 1, kScrapUnicode = 2;
+constexpr int16_t kExportMsgs = 1086, kMsgHtmlTitle = 23, kHtmlHelp = 510;
 
 // A run a dialog's OK asked for, made by its command posted again, so that
 // it runs from the message loop and not inside the closing dialog's click.
@@ -51,9 +55,24 @@ cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
 
+// The table options in the program: its own title and help page.
+class cIMTablPrefsPnlCPan : public cTablPrefsPnlCPan {
+ public:
+  int16_t PnlCPan_Get_HlpID(int16_t) override { return kHtmlHelp; }
+  void TablPrefsPnl_Setup(cTablPrefs *aPrefs) override {
+    cTablPrefsPnlCPan::TablPrefsPnl_Setup(aPrefs);
+    cStr title;
+    if (mWnd && title.Str_Get_StrList_Item(7, kExportMsgs, kMsgHtmlTitle)) mWnd->Wnd_Set_Title(&title);
+    int32_t flags[2] = {aPrefs ? aPrefs->FirstLineIsHdr : 0, aPrefs ? aPrefs->LineBefore : 0};
+    AppLog_Line_Nums("html options header, line before ", 2, flags);
+    AppLog_Line("dialog opened: HTML Options");
+  }
+};
+
 // HTML: the text is built with tabs whatever the separator (the table
-// writer reads tabs), and the saved table preferences make it a page, the
-// column names its header row when they are exported.
+// writer reads tabs), and the saved table preferences, as the HTML Options
+// dialog leaves them, make it a page. False when the dialog is cancelled
+// or the page cannot be built.
 bool Build_HTML(cIMSRpt *aRpt, cStr *aOut) {
   cImpExpPrefs *tabs = ImpExpPrefs_New();
   cTablPrefs *table = TablPrefs_Load();
@@ -62,8 +81,11 @@ bool Build_HTML(cIMSRpt *aRpt, cStr *aOut) {
   if (ok) {
     ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
     tabs->ExpSeparator = 1;
-    table->FirstLineIsHdr = tabs->ExpColNames;
     ok = ImpExp_Build_Export(tabs, aRpt, &text);
+  }
+  if (ok) {
+    ok = TablPrefs_Dialog(table, new cIMTablPrefsPnlCPan);
+    AppLog_Line(ok ? "html options applied" : "html options cancelled");
   }
   if (ok) {
     auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
@@ -182,13 +204,38 @@ void Run_Import(cDB *aDB) {
   Msg_Show(&msg, MsgButt_OK, ok ? MsgIcon_Information : MsgIcon_Exclamation);
 }
 
+// Export > Picture ...: the front document's report, or the form shown in
+// its place, with the page the print preview shows when one is shown.
+void Export_Picture() {
+  cIMDocWnd *front = DocWnd_Find_Front();
+  auto *form = front ? dynamic_cast<cFormView *>(front->mFormView) : nullptr;
+  cIMSRE *view = front && !form ? IMSRE_Of(front->mRptView) : nullptr;
+  if (!form && !(view && Shown_Rpt(front))) {
+    AppLog_Line("picture export: no report shown");
+    return;
+  }
+  IMGrphConvPage page;
+  bool paged = false;
+  if (cIMPgE *pge = Print_Get_PgE(); pge && pge->mShown) {
+    page.mPaper = pge->mGeom.mSrcPaper;
+    page.mPageNum = pge->PageNum;
+    if (auto *r = dynamic_cast<cIMRptPgE *>(pge); r && !form) {
+      page.mPrint = r->mPrint;
+      paged = r->mView == view && r->mPrint;
+    } else {
+      paged = form && pge->PgE_Source_Kind() == 1;
+    }
+  }
+  int32_t n[2] = {form ? 1 : 0, paged ? page.mPageNum : 0};
+  AppLog_Line_Nums("picture export of ", 2, n);
+  IMGrphConv_Show(view, form, paged ? &page : nullptr);
+}
+
 }  // namespace
 
 bool Do_ImpExp_Cmd(int16_t aCmd) {
   if (aCmd == kExportPict) {
-    cIMDocWnd *front = DocWnd_Find_Front();
-    if (Shown_Rpt(front)) IMGrphConv_Show(IMSRE_Of(front->mRptView));
-    else AppLog_Line("picture export: no report shown");
+    Export_Picture();
     return true;
   }
   if (aCmd != kExportText && aCmd != kExportHTML && aCmd != kImport) return false;
