@@ -11,7 +11,8 @@
 #   preview   File > Print Preview of a report of six sheets (a screenshot):
 #             the page map goes to page 3, the top margin dragged on the
 #             page moves only the top margin, Print draws each sheet as a
-#             metafile page, Escape closes the preview, and the margin is
+#             metafile page, the zoom tool's cursors over the page and its
+#             clicks in and out again, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
 #   preview_exit  two documents each in its preview: Exit ends the program
 #             cleanly
@@ -150,6 +151,14 @@ about)
   quit "$win" "$pid"
   ;;
 preview)
+  # The tools' cursors are the program's own drawings, read back by
+  # ImageMagick: the hand and two magnifiers, the plus darker than the minus.
+  curs="$(dirname "$exe")/../res/cursors"
+  for c in 503 504 505; do
+    identify "$curs/cur$c.cur" | grep -q ' CUR 32x32 ' || fail "cursor $c is not a 32 x 32 cursor"
+  done
+  light() { convert "$curs/cur$1.cur" -alpha off -format '%[fx:mean]' info:; }
+  awk -v p="$(light 505)" -v m="$(light 504)" 'BEGIN { exit !(p < m) }' || fail "the zoom-in cursor shows no plus"
   reset_state
   doc="$work/job.vrn"
   write_doc reports "$doc" 100
@@ -189,6 +198,32 @@ preview)
     [ -n "$line" ] || fail "page $p not printed"
     [ "$(echo "$line" | awk '{print $5}')" -gt 50 ] || fail "page $p holds almost nothing: $line"
   done
+  # The zoom tool, chosen as the preview opens: over the page's body the
+  # cursor is the magnifier with a plus; a plain click comes closer, where
+  # the magnifier shows a minus, and a second click goes back to the
+  # whole page.
+  ui_focus "$win"
+  cx=$((ox + (bl + br) / 2)) cy=$((oy + (bt + bb) / 2))
+  n=$(count "$log" '^pge cursor ')
+  xdotool mousemove --sync $((cx + 1)) "$cy" mousemove --sync "$cx" "$cy"
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no tool cursor over the page"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not the zoom-in cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  n=$(count "$log" '^pge cursor ')
+  z=$(count "$log" '^pge zoom ')
+  xdotool click 1
+  more_than "$log" '^pge zoom [1-9]' "$z" 20 || fail "a click on the page did not zoom in"
+  # (The cursor follows a move of the mouse.)
+  xdotool mousemove --sync $((cx + 6)) $((cy + 6))
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the page brought closer"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 504' ] || fail "not the zoom-out cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  sleep 0.5
+  ui_shot "$win" "$out/prev_zoomed.png"
+  n=$(count "$log" '^pge cursor ')
+  xdotool click 1
+  ui_wait_log "$log" '^pge zoom 0$' 20 || fail "a second click did not go back to the whole page"
+  xdotool mousemove --sync "$cx" "$cy"
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the whole page again"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not whole again: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
   # Escape closes the preview; the report is shown again.
   ui_focus "$win"
   xdotool key Escape
