@@ -19,9 +19,10 @@
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
-#   options   Tools > Options (a screenshot): a negative number of recent
-#             files is refused and 6 taken, the date order dd/mm/yy chosen,
-#             OK; a fresh process shows both again
+#   options   Tools > Options (screenshots): a negative number of recent
+#             files is refused and 6 taken, the date order dd/mm/yy chosen
+#             from its pop-up (the date style panel follows), the 24-hour
+#             clock from its pop-up, OK; a fresh process shows all three again
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -320,9 +321,30 @@ options)
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 "6"
-  # Dates (leaving General takes the count): dd/mm/yy, then OK.
+  # pick PANEL KEYS...: opens the page's pop-up and moves by keys, then Return.
+  pick() {
+    local p=$1 x y n
+    shift
+    read -r _ _ _ _ x y <<<"$(grep -a "^options pop-up at $p " "$log" | tail -n 1)"
+    [ -n "$y" ] || fail "no pop-up of $p logged"
+    n=$(count "$log" '^Key Result: ')
+    xdotool mousemove "$x" "$y" click 1
+    sleep 0.3
+    xdotool key --clearmodifiers "$@" Return
+    more_than "$log" '^Key Result: ' "$n" 15 || fail "the pop-up of $p did not choose"
+  }
+  # Dates (leaving General takes the count): the order dd/mm/yy from its
+  # pop-up reaches the style shown in the date style panel.
   xdotool mousemove $((ol + 44)) $((ot + 34)) click 1
-  xdotool mousemove $((ol + 200)) $((ot + 58)) click 1
+  pick 753 Down
+  ui_wait_log "$log" '^options date style 0 1 ' 20 || fail "the order did not reach the style panel"
+  sleep 0.3
+  ui_shot "$box" "$out/prev_options_dates.png"
+  # Times: the 24-hour clock from its pop-up, then OK.
+  xdotool mousemove $((ol + 44)) $((ot + 57)) click 1
+  pick 755 Down
+  sleep 0.3
+  ui_shot "$box" "$out/prev_options_times.png"
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
   ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"
   ui_wait_log "$log" '^options applied 1 6 ' 20 || fail "Options not applied: $(grep -a '^options' "$log" | tail -n 1)"
@@ -332,7 +354,7 @@ options)
   win=$(frame "$work/two.log")
   ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
   menu_cmd "$win" "$work/two.log" t 758
-  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 ' 30 ||
+  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 [0-9]* 2$' 30 ||
     fail "after a restart: $(grep -a '^options shown ' "$work/two.log" | tail -n 1)"
   box=$(ui_window 'Options' 20) || fail "no Options window again"
   ui_focus "$box"
