@@ -640,6 +640,7 @@ TEST(UIDef, ListPanelsAndSectors) {
 
 #include "reslook.h"
 #include "strlist.h"
+#include "zeppelin.h"
 
 extern const OsResItem gOsResTable[];   // the native build's resource table
 extern const uint32_t gOsResCount;
@@ -843,6 +844,61 @@ TEST(UIDefShipped, TheProgramsPanelHidesTheLibrarys) {
   CPanDef c;
   ASSERT_EQ(UIDef_Read_CPan({data, size, Byte_Little}, &c), 0);
   EXPECT_EQ(c.mUtil.mRect.right, 320) << "the program's copy";
+}
+
+// A panel with balloon help explains every control the user works with,
+// not just some: every entry field, button, check box, radio button and
+// pop-up (a list panel: every sector) has an entry, placeholders hidden
+// with no place aside, and the entries are
+// sorted by type, then number, as the lookup's binary search needs.
+TEST(UIDefShipped, BalloonMapsCoverEveryWorkingControlInOrder) {
+  int maps = 0;
+  for (uint32_t i = 0; i < gOsResCount; ++i) {
+    const OsResItem &m = gOsResTable[i];
+    if (m.mType != 1013) continue;
+    ++maps;
+    const std::string where = "balloon map " + std::to_string(m.mId);
+    uint32_t size = 0;
+    const uint8_t *panel = Res_Get_Data(3, static_cast<uint16_t>(m.mId), &size);
+    ASSERT_NE(panel, nullptr) << where;
+    UIDefBytes b = {panel, size, Byte_Little};
+    uint16_t tag = 0;
+    ASSERT_EQ(UIDef_Panel_Tag(b, &tag), 0);
+    const uint16_t n = Bytes_Get_U16(m.mData, Byte_Little);
+    ASSERT_GE(m.mSize, 2u + 6u * n) << where;
+    int32_t last = -1;
+    for (uint16_t k = 0; k < n; ++k) {
+      const uint8_t *e = m.mData + 2 + 6 * k;
+      int32_t key = int32_t(Bytes_Get_U16(e, Byte_Little)) << 16 | Bytes_Get_U16(e + 2, Byte_Little);
+      EXPECT_GT(key, last) << where << " entry " << k + 1 << " out of order";
+      last = key;
+    }
+    if (tag == UIDefTag_Tabl) {
+      TablDef t;
+      ASSERT_EQ(UIDef_Read_Tabl(b, &t), 0);
+      for (int16_t sec = 1; sec <= t.mNumSectors; ++sec)
+        EXPECT_NE(Zeppelin_Map_Find(m.mData, m.mSize, sec, 0), 0) << where << " sector " << sec;
+      continue;
+    }
+    CPanDef c;
+    if (tag == UIDefTag_PnlCPan) {
+      PnlCPanDef p;
+      ASSERT_EQ(UIDef_Read_PnlCPan(b, &p), 0);
+      c = p.mCPan;
+    } else {
+      ASSERT_EQ(UIDef_Read_CPan(b, &c), 0);
+    }
+    for (int16_t type : {CtlType_EText, CtlType_Butt, CtlType_PunchB, CtlType_Check, CtlType_RButt, CtlType_PUMenu,
+                         CtlType_PUMatrix})
+      for (int16_t num = 1; num <= c.mNumCtls[type - 1]; ++num) {
+        CtlRec x;
+        ASSERT_EQ(CPanDef_Get_Ctl(c, type, num, &x), 0);
+        const Rect &q = x.mHdr.mRect;
+        if (!x.mHdr.mShown && q.right <= q.left && q.bottom <= q.top) continue;   // a placeholder
+        EXPECT_NE(Zeppelin_Map_Find(m.mData, m.mSize, type, num), 0) << where << " control " << type << " " << num;
+      }
+  }
+  EXPECT_GE(maps, 14);
 }
 
 }  // namespace

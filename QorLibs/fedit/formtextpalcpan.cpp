@@ -161,7 +161,7 @@ void cFormTextPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     } else if (aItemNum == TextPal_Spacing) {
       int16_t v = Mixed(mTInfo.TLeading) || mTInfo.TLeading < 0 ? NilShort : mTInfo.TLeading;
       if (cell != kSpacingOther) v = FmtMenu_Item_To_Leading(cell);
-      else if (!FmtDlg_Ask_Number(2, &v) || v < 0 || v == NilShort) v = mTInfo.TLeading;
+      else if (!FmtDlg_Ask_Number(2, &v, 4) || v < 0 || v == NilShort) v = mTInfo.TLeading;
       mTInfo.TLeading = v;
     } else if (aItemNum == TextPal_Color && cell > 0) {
       mTInfo.TColor = Gr_MenuItem_To_Color(cell);

@@ -92,6 +92,15 @@ class QorFormEdit : public cUtil {
   virtual void FormEdit_Track_Point(Pt) {}
   // The ruler's zero or guides were changed by the mouse or its menus.
   virtual void FormEdit_Ruler_Changed() {}
+  // Help topics of the Form Properties pages (1 Attributes, 2 Appearance)
+  // and of the Object Properties pages (1 Appearance, 2 Text Attributes,
+  // 3 Styles, 4 Data); 0 leaves the dialog's own.
+  virtual int16_t FormEdit_Help_FormPg1() { return 0; }
+  virtual int16_t FormEdit_Help_FormPg2() { return 0; }
+  virtual int16_t FormEdit_Help_ObjPg1() { return 0; }
+  virtual int16_t FormEdit_Help_ObjPg2() { return 0; }
+  virtual int16_t FormEdit_Help_ObjPg3() { return 0; }
+  virtual int16_t FormEdit_Help_ObjPg4() { return 0; }
 
   // ---- operations ----------------------------------------------------------------------
   cQorForm *FormEdit_Form() const { return mCore ? mCore->Form : nullptr; }

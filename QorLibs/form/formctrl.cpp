@@ -359,8 +359,8 @@ void DBTextCtrl::DBTextCtrl_Get_Text(cStr *aOut) {
       aOut->Str_Set_CStr("[");
       aOut->Str_Append(&label);
       aOut->Str_Append_CStr("]");
-    } else if (StrList_Get_Res_Str(aOut, 6, 3601, 1) <= 0) {
-      aOut->Str_Set_CStr("<Double Click to Define Field>");
+    } else {
+      StrList_Get_Res_Str(aOut, 6, 3601, 1);
     }
     return;
   }

@@ -155,7 +155,7 @@ void cTableCtrl::TableCtrl_Get_Col_Label(int32_t aCol, cStr *aOut) {
   aOut->Str_Clear();
   uint16_t fld = TableCtrl_Get_Col_FldID(aCol);
   if (fld == 0) {
-    if (StrList_Get_Res_Str(aOut, 6, 3601, 2) <= 0) aOut->Str_Set_CStr("<No SubField>");
+    StrList_Get_Res_Str(aOut, 6, 3601, 2);
   } else if (mForm) {
     mForm->QorForm_Get_Fld_Name(FileID, fld, aOut);
   }

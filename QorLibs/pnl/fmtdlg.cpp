@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "applog.h"
 #include "grbitmap.h"
 #include "menumgr.h"
 #include "msgloop.h"
@@ -56,8 +57,15 @@ void cFmtNumCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
   Gr_Draw_Icon(mItems.Get_Rect(aRec, CtlOff_Rect), 0, 32, mMode == 2 ? 204 : 203);
 }
 
+void cFmtNumCPan::CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aType == CtlType_EText && aNum == 1 && mMode == 2) aOut->Str_Get_StrList_Item(UIDef_UlSL, kNumberWnd, 4);
+}
+
 void cFmtNumCPan::CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) {
-  if (aNum == 1) aInOut->mEInfo.BrkType = 0;
+  if (aNum != 1) return;
+  aInOut->mEInfo.BrkType = 0;
+  if (mFieldKind > 0) aInOut->mEInfo.EFilter = mFieldKind;
 }
 
 bool cFmtNumCPan::CPan_VDate_EText(int16_t aNum) {
@@ -67,6 +75,7 @@ bool cFmtNumCPan::CPan_VDate_EText(int16_t aNum) {
   int32_t v = 0;
   if (t.mLen == 0 && mGood.mLen == 0) return true;   // still empty: nothing asked yet
   if (!Parse_Number(t, &v) || v < 1 || v > 32767) {
+    AppLog_Line("other value refused");
     CPan_Set_EText(1, &mGood);
     return false;
   }
@@ -89,11 +98,12 @@ void cFmtNumCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (mWnd) mWnd->Wnd_Close_Cmd();
 }
 
-bool FmtDlg_Ask_Number(int16_t aMode, int16_t *aValue) {
+bool FmtDlg_Ask_Number(int16_t aMode, int16_t *aValue, int16_t aFieldKind) {
   Pnl_Init();
   auto *pan = new cFmtNumCPan;
   pan->mMode = aMode;
   pan->mValue = *aValue;
+  pan->mFieldKind = aFieldKind;
   cCPan *panels[1] = {pan};
   cUWnd *w = PnlDlg_Open(kNumberWnd, panels, 1, 0);
   if (!w) return false;
@@ -172,4 +182,6 @@ bool FmtDlg_Ask_Font(int16_t *aFontID) {
   return true;
 }
 
-void FmtMenu_Win_Install() { FmtMenu_Install_Hooks({Mark_Cmd, FmtDlg_Ask_Number, FmtDlg_Ask_Font}); }
+void FmtMenu_Win_Install() {
+  FmtMenu_Install_Hooks({Mark_Cmd, [](int16_t m, int16_t *v) { return FmtDlg_Ask_Number(m, v); }, FmtDlg_Ask_Font});
+}

@@ -17,8 +17,11 @@ class cFmtNumCPan : public cCPan {
  public:
   int16_t mMode = 1;       // 1 a size, 2 a spacing
   int16_t mValue = 0;      // NilShort: empty
+  int16_t mFieldKind = 0;  // the field's entry filter; 0 the definition's
   bool mConfirmed = false;
 
+  // The field's label names what is asked: "Spacing:" for a spacing.
+  void CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
@@ -44,7 +47,8 @@ class cFontTabl : public cTablPnl {
   std::string mCell;
 };
 
-// Answers false when cancelled or when the window cannot be made.
-bool FmtDlg_Ask_Number(int16_t aMode, int16_t *aValue);
+// Answers false when cancelled or when the window cannot be made. A field
+// kind above 0 replaces the entry field's filter (4: a sign may lead).
+bool FmtDlg_Ask_Number(int16_t aMode, int16_t *aValue, int16_t aFieldKind = 0);
 bool FmtDlg_Ask_Font(int16_t *aFontID);
 void FmtMenu_Win_Install();

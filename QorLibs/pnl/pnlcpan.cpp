@@ -10,6 +10,7 @@
 #include "look3d.h"
 #include "reslook.h"
 #include "uwnd.h"
+#include "zeppelin.h"
 
 namespace {
 // Tells the user why a page cannot be left; stands in for the standard
@@ -66,7 +67,7 @@ void cPnlCPan::Util_Will_Show() {
     mItems.Set_U8(mItems.Items_Get(CtlType_PunchB, n), CtlOff_Visible, 1);
     top = static_cast<int16_t>(mItems.Item_Rect(CtlType_PunchB, n).bottom - 1);
   }
-  mSavedBalloon = 0;   // no balloon-help window yet
+  mSavedBalloon = wBubble && wBubble->Zeppelin_Is_Enabled() ? 1 : 0;
   int16_t title = PnlCPan_Get_Title();
   if (title > 0 && mWnd) {
     cStr t;
@@ -103,8 +104,13 @@ void cPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     return;
   }
   if (aItemType != CtlType_PunchB) return;
-  if (aItemNum == PnlPunch_Help) PnlCPan_Show_Help();
-  else if (aItemNum >= PnlPunch_FirstPage) PnlCPan_Select_Page(static_cast<int16_t>(aItemNum - 2));
+  if (aItemNum == PnlPunch_Help || aItemNum == PnlPunch_Balloon) {
+    // Both act at each press: they come up again rather than stay pressed
+    // (a pressed punch button takes no click).
+    CPan_Set_PunchB_State(aItemNum, aItemNum, 0, false);
+    if (aItemNum == PnlPunch_Help) PnlCPan_Show_Help();
+    else if (wBubble) wBubble->Zeppelin_Set_Enabled(!wBubble->Zeppelin_Is_Enabled());
+  } else if (aItemNum >= PnlPunch_FirstPage) PnlCPan_Select_Page(static_cast<int16_t>(aItemNum - 2));
 }
 
 bool cPnlCPan::PnlCPan_VDate_Alert(int16_t aAlert) {
@@ -149,5 +155,7 @@ void cPnlCPan::PnlCPan_Show_Help() {
 }
 
 void cPnlCPan::PnlCPan_Close() {
+  // Balloon help as it was when the dialog came up.
+  if (wBubble && wBubble->Zeppelin_Is_Enabled() != (mSavedBalloon != 0)) wBubble->Zeppelin_Set_Enabled(mSavedBalloon != 0);
   if (mWnd) mWnd->Wnd_Close_Cmd();
 }

@@ -1,5 +1,8 @@
 #include "zeppelinwnd.h"
 
+#include <string>
+
+#include "applog.h"
 #include "appwnd.h"
 #include "grstate.h"
 #include "grtext.h"
@@ -211,7 +214,12 @@ bool cBubbleWnd::Zeppelin_Show() {
   int16_t w = 0, h = 0;
   Rect r{};
   if (!Zeppelin_Measure(&text, &w, &h) || !Place(Rect{}, w, h, &r)) return false;
-  return Zeppelin_Open(r);
+  if (!Zeppelin_Open(r)) return false;
+  // The program's log tells which explanation came up.
+  std::u16string line;
+  for (int32_t i = 0; i < text.mLen; ++i) line += static_cast<char16_t>(text.Str_Get_Char(i));
+  AppLog_Line_W("bubble shown: ", reinterpret_cast<const UniChar *>(line.c_str()));
+  return true;
 }
 
 // ---- start-up --------------------------------------------------------------------------------

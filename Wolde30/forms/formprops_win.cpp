@@ -90,6 +90,11 @@ class cFormPropsPnlCPan : public cPnlCPan {
     return ok;
   }
   void FormProps_Relayout(bool aStore);
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override {
+    if (mEditor && aPage == 1) return mEditor->FormEdit_Help_FormPg1();
+    if (mEditor && aPage == 2) return mEditor->FormEdit_Help_FormPg2();
+    return cPnlCPan::PnlCPan_Get_HlpID(aPage);
+  }
 };
 
 cFormProps *cFormPropsPageCPan::Props() const { return mDlg ? &mDlg->mProps : nullptr; }

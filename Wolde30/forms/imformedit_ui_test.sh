@@ -12,7 +12,8 @@
 #           tool chosen there draws a rectangle by a drag, after which the
 #           arrow is back; a double click keeps the tool for two more,
 #           the arrow ends that; the static text tool draws a text that is typed
-#           in place; selected, the text palette's Bold makes it bold; two
+#           in place; selected, the text palette's Bold makes it bold and
+#           its spacing's "Other..." refuses -2 and takes x7 as 7; two
 #           rectangles are aligned by their tops in the alignment palette; a
 #           guide dragged from the top ruler stays on the page
 #           (screenshots); a fresh process reads back the rectangle, the
@@ -219,6 +220,26 @@ tools)
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
   wait_new "$log" '^form palette text at .* shows 1$' "$n" 20
+  # Spacing: the text palette's fourth pop-up, its last cell "Other...".
+  # The dialog asks for a "Spacing:" whose field takes numbers with a
+  # sign: -2 is typed whole and refused (the dialog stays, the field
+  # emptied); in x7 the letter is kept out, so 7 is taken.
+  n=$(count "$log" '^Key Result: ')
+  xdotool mousemove --sync $((sx + 224)) $((sy + 12)) click 1
+  sleep 0.3
+  xdotool key --clearmodifiers Down Down Down Down Down Return
+  more_than "$log" '^Key Result: ' "$n" 15 || fail "the spacing pop-up did not choose"
+  other=$(ui_window 'Other...' 20) || fail "no spacing dialog"
+  ui_focus "$other"
+  ui_shot "$other" "$out/formedit_spacing_dialog.png"
+  n=$(wc -l <"$log")
+  xdotool type --delay 60 -- "-2"
+  xdotool key --clearmodifiers Return
+  wait_new "$log" '^other value refused$' "$n" 20
+  xdotool type --delay 60 "x7"
+  xdotool key --clearmodifiers Return
+  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Other\.\.\.\$' >/dev/null 2>&1" ||
+    fail "the spacing dialog did not close"
   # The first and the last rectangle, Shift adding the second, aligned by
   # their tops in the alignment palette (its first button).
   read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
@@ -250,7 +271,7 @@ tools)
   dump=$(dump_doc "$doc")
   echo "$dump" | grep -q '^form 1 Plan .* objects=5$' || fail "not five objects: $dump"
   [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
-  echo "$dump" | grep -q '^object 1 5 kind=3 .* style=1 text=Hello$' || fail "no bold text: $dump"
+  echo "$dump" | grep -q '^object 1 5 kind=3 .* leading=7 style=1 text=Hello$' || fail "no bold text spaced 7: $dump"
   echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
   t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
   t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')

@@ -29,6 +29,14 @@ class cIMFormEdit : public QorFormEdit {
   cFormTextPalCPan *FormEdit_Get_TextPal() override;
   cFormStylePalCPan *FormEdit_Get_StylePal() override;
   void FormEdit_Ctrl_Made() override;
+  // The help topics of the properties dialogs' pages: one for Form
+  // Properties, one per Object Properties page.
+  int16_t FormEdit_Help_FormPg1() override { return 1506; }
+  int16_t FormEdit_Help_FormPg2() override { return 1506; }
+  int16_t FormEdit_Help_ObjPg1() override { return 1520; }
+  int16_t FormEdit_Help_ObjPg2() override { return 1521; }
+  int16_t FormEdit_Help_ObjPg3() override { return 1522; }
+  int16_t FormEdit_Help_ObjPg4() override { return 1523; }
 
   // Places an object for the field at aPt (form coordinates) through an
   // undoable action, drawn and selected; false when it could not be made.

@@ -10,7 +10,7 @@
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
-//           "object P I kind=K at L T R B style=S text=T" and "look P I
+//           "object P I kind=K at L T R B leading=D style=S text=T" and "look P I
 //           border=B fill=F locked=L box=S fld=D text=T" for its objects,
 //           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
 //           tables (each column's five summary flags as 0 or 1) and
@@ -124,9 +124,9 @@ int Dump(const char *aPath) {
       TInfo t{};
       cStr text;
       if (c) c->Ctrl_Get_TInfo(&t, true), c->Ctrl_Get_Text(&text);
-      printf("object %d %d kind=%d at %d %d %d %d style=%d text=%s\n", int(pos), int(i),
-             c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left), int(r.top), int(r.right), int(r.bottom), int(t.TStyle),
-             Text_Of(text).c_str());
+      printf("object %d %d kind=%d at %d %d %d %d leading=%d style=%d text=%s\n", int(pos), int(i),
+             c ? int(c->Ctrl_Get_Kind()) : 0, int(r.left), int(r.top), int(r.right), int(r.bottom), int(t.TLeading),
+             int(t.TStyle), Text_Of(text).c_str());
       if (c) {
         auto *d = dynamic_cast<DBTextCtrl *>(c);
         printf("look %d %d border=%d fill=%d locked=%d box=%d fld=%d text=%s\n", int(pos), int(i), int(c->BorderSize),

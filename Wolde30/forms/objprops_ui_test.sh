@@ -3,7 +3,9 @@
 # user meets them, under Wine on the virtual display the test run started:
 # objprops_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   object  a double click on the data object opens "Data Object
-#           Properties": a border size chosen and applied, the Text
+#           Properties": a right click on the Show pop-up brings its
+#           balloon help, the help button asks for each page's topic; a
+#           border size chosen and applied, the Text
 #           Attributes, Styles and Data pages shown and set, OK; the static
 #           text's text set and applied, a later border change cancelled;
 #           the table's own Styles page, and its Data page: a list field
@@ -16,7 +18,8 @@
 #           deleted with the Delete key while its dialog is open (the dialog
 #           closes); saved and read back
 #   form    the page menu's Form Properties: a height typed and applied, the
-#           Appearance page's fill chosen, OK; opened again, a border size
+#           Appearance page's help topic asked, balloon help switched on
+#           and shown over Print Background, the page's fill chosen, OK; opened again, a border size
 #           chosen and cancelled; saved and read back
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
@@ -117,6 +120,18 @@ object)
   double_click "$x" "$y" 2 6
   d=$(dialog "Data Object Properties")
   ui_shot "$d" "$out/objprops_appearance.png"
+  # Balloon help: a right click on the Show pop-up explains it at once;
+  # the help button asks for each page's own topic.
+  n=$(wc -l <"$log")
+  read -r bx by <<<"$(item 3626 12 8)"
+  xdotool mousemove --sync "$bx" "$by" click 3
+  wait_new "$log" '^bubble shown: Use this pop-up list to choose between: Screen Only - ' "$n" 20
+  sleep 0.5
+  import -window root -crop "720x360+$((bx - 380))+$((by - 220))" +repage "png:$out/objprops_bubble.png" ||
+    fail "no screenshot of the bubble"
+  n=$(wc -l <"$log")
+  click_item 3625 7 1
+  wait_new "$log" '^aHlpID = 1520$' "$n" 20
   pick 3626 2 Down Down
   n=$(wc -l <"$log")
   click_item 3625 6 3
@@ -128,6 +143,9 @@ object)
   click_item 3629 10 2
   ui_shot "$d" "$out/objprops_styles.png"
   page 3625 4 3632
+  n=$(wc -l <"$log")
+  click_item 3625 7 1
+  wait_new "$log" '^aHlpID = 1523$' "$n" 20
   click_item 3632 9 1
   ui_shot "$d" "$out/objprops_data.png"
   n=$(wc -l <"$log")
@@ -298,6 +316,17 @@ form)
   wait_new "$log" '^form properties applied 288 ' "$n" 20
   page 3620 2 3624
   ui_shot "$d" "$out/formprops_appearance.png"
+  n=$(wc -l <"$log")
+  click_item 3620 7 1
+  wait_new "$log" '^aHlpID = 1506$' "$n" 20
+  # Balloon help switched on by its button: resting on Print Background
+  # explains it; the button switches it off again.
+  n=$(wc -l <"$log")
+  click_item 3620 7 2
+  read -r bx by <<<"$(item 3624 9 1)"
+  xdotool mousemove --sync "$bx" $((by + 1)) mousemove --sync "$bx" "$by"
+  wait_new "$log" '^bubble shown: Check this box to print the background picture with the form\.$' "$n" 20
+  click_item 3620 7 2
   pick 3624 1 Right Right
   n=$(wc -l <"$log")
   click_item 3620 6 1

@@ -149,6 +149,17 @@ int16_t cObjPropsPnlCPan::PnlCPan_Get_Page_Util(int16_t aPage, int16_t k) {
   }
 }
 
+int16_t cObjPropsPnlCPan::PnlCPan_Get_HlpID(int16_t aPage) {
+  if (mEditor) switch (aPage) {
+      case ObjPage_Appear: return mEditor->FormEdit_Help_ObjPg1();
+      case ObjPage_Text: return mEditor->FormEdit_Help_ObjPg2();
+      case ObjPage_Style: return mEditor->FormEdit_Help_ObjPg3();
+      case ObjPage_Data: return mEditor->FormEdit_Help_ObjPg4();
+      default: break;
+    }
+  return cPnlCPan::PnlCPan_Get_HlpID(aPage);
+}
+
 // The log tells where the page's items lie, so that a test reaches them.
 bool cObjPropsPnlCPan::PnlCPan_Show_Page() {
   const bool ok = cPnlCPan::PnlCPan_Show_Page();

@@ -39,6 +39,8 @@ class cObjPropsPnlCPan : public cPnlCPan {
   bool PnlCPan_Apply() override;
   bool PnlCPan_Show_Page() override;
   void PnlCPan_Close() override;
+  // Pages 1 to 4 take their topics from the editor.
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override;
 
   int16_t ObjProps_Data_Util() const;
   void ObjProps_Close_Now();

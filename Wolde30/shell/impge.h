@@ -1,6 +1,7 @@
 // The page editor (print preview) cIMPgE: the framework's page view shown
 // by the document window in place of its report (an overlay), one printed
-// page at a time, with the hand and zoom tools, the margins and the
+// page at a time, with the hand and zoom tools (each with its cursor over
+// the page), the margins and the
 // header/footer lines dragged on the page, and Escape closing it through
 // the document window. The report variant is cIMRptPgE (impgerpt.h).
 //
@@ -35,9 +36,18 @@ class cIMPgE : public cPgView {
   uint8_t mShowToolbar = 0;
   uint8_t mFormByte = 0;
   int16_t mTool = PgE_Tool_Zoom;
+  int16_t mLoggedCursor = 0;   // the tool's cursor last told the log
 
   void Obj_Init() override;
   bool Util_Do_KeyDown() override;
+  // Where the base finds nothing (a handle, the page map, a modifier's
+  // zoom or hand), the page's usable area answers for the chosen tool: the
+  // hand (cursor 503) scrolls a page at 100% and brings any other
+  // magnification to 100%; the zoom tool zooms as an Alt-click does
+  // (cursors 505 in, 504 out).
+  bool PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) override;
+  // Tells the log the magnification reached ("pge zoom 0": the whole page).
+  void PgView_Zoom(Pt aPt, int16_t aCmd) override;
 
   virtual void PgE_Forget_Source() = 0;
   virtual int16_t PgE_Source_Kind() = 0;   // 0 report, 1 form

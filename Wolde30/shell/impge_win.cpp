@@ -118,6 +118,31 @@ bool cIMPgE::Util_Do_KeyDown() {
   return true;
 }
 
+bool cIMPgE::PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) {
+  if (cPgView::PgView_Hit_Test(aPt, aHit, aCursor)) return true;
+  if (!Pt_In_Rect(aPt, mGeom.mDestPaper) || !Pt_In_Rect(aPt, PgView_Map(SrcUseableRect))) return false;
+  bool hit = true;
+  if (mTool == PgE_Tool_Hand) {
+    *aCursor = 503;
+    if (mGeom.mMode != PgMode_Mag || mGeom.mMag != 100) *aHit = PgViewHit{1, PgZoom_Actual, 0, 0};
+    else hit = PgView_Hit_Hand(aPt, aHit, aCursor, true);
+  } else if (mTool == PgE_Tool_Zoom) {
+    hit = PgView_Hit_Zoom(aPt, aHit, aCursor, true);
+  } else {
+    *aHit = PgViewHit{0, 0, 0, 0};
+  }
+  if (hit && *aCursor && *aCursor != mLoggedCursor) {
+    mLoggedCursor = *aCursor;
+    AppLog_Line_Nums("pge cursor ", 1, std::vector<int32_t>{*aCursor}.data());
+  }
+  return hit;
+}
+
+void cIMPgE::PgView_Zoom(Pt aPt, int16_t aCmd) {
+  cPgView::PgView_Zoom(aPt, aCmd);
+  AppLog_Line_Nums("pge zoom ", 1, std::vector<int32_t>{mGeom.mMode == PgMode_Mag ? mGeom.mMag : 0}.data());
+}
+
 void cIMPgE::PgE_Rebuild() {
   if (!CurUtil_Can_Leave() || !PgE_Setup_Pages()) return;
   PgView_Reset_Pages(true, false);

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "cpan.h"
+#include "datestl.h"
 #include "pnlcpan.h"
+#include "stlcpan.h"
 
 class cIMOptGenPnl;
 class cIMOptDatePnl;
@@ -30,17 +32,28 @@ class cIMOptGenPnl : public cCPan {
   void OptGen_Apply();
 };
 
+// The Dates page (panel 753): the date order (pop-up matrix 1) and the
+// style edited (matrix 2: short, medium, long) over copies of the three
+// styles, and the date style panel (754) that edits the chosen copy.
 class cIMOptDatePnl : public cCPan {
  public:
   int16_t mOrder = 0;
+  int16_t mStyle = 0;          // the copy in the style panel, 0 to 2
+  DateStl mStls[3]{};
+  DStlCPan *mStlPan = nullptr;   // the window's
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void OptDate_Setup();
   void OptDate_Apply();
+  // The style panel's edit: the chosen copy takes it.
+  void OptDate_Style_Sent(const DateStl &aStl);
 };
 
+// The Times page (panel 755): the clock (pop-up matrix 1, 12 or 24 hours)
+// and the time style panel (756) over a copy of the time style.
 class cIMOptTimePnl : public cCPan {
  public:
   uint16_t mClock = 1;
+  TStlCPan *mStlPan = nullptr;   // the window's
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void OptTime_Setup();
   void OptTime_Apply();

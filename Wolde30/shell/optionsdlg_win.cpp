@@ -81,23 +81,74 @@ void cIMOptGenPnl::OptGen_Apply() {
 
 // ---- Dates ----
 
+namespace {
+// The date style panel hands each edit to its page.
+class cIMOptDStl : public DStlCPan {
+ public:
+  cIMOptDatePnl *mPage = nullptr;
+  void DStlCPan_Send_DateStl() override {
+    DStlCPan::DStlCPan_Send_DateStl();
+    if (mPage) mPage->OptDate_Style_Sent(mDateStl);
+  }
+};
+
+class cIMOptTStl : public TStlCPan {
+ public:
+  cIMOptTimePnl *mPage = nullptr;
+  void TStlCPan_Send_TimeStl() override {
+    TStlCPan::TStlCPan_Send_TimeStl();
+    if (mPage) mPage->CPan_Draw_Items(CtlType_PUMatrix, 1, 1, 0);
+  }
+};
+
+void Log_Style(const char *aHead, int32_t aIndex, const DateStl &s) {
+  int32_t n[6] = {aIndex, s.mOrder, s.mWeekday, s.mMonth, s.mDay, s.mYear};
+  AppLog_Line_Nums(aHead, 6, n);
+}
+}  // namespace
+
 void cIMOptDatePnl::OptDate_Setup() {
   mOrder = int16_t(wDateOrder <= 2 ? wDateOrder : 0);
-  Radios(this, 3, int16_t(mOrder + 1));
+  for (int i = 0; i < 3; ++i) mStls[i] = wDateStl[i];
+  mStyle = 0;
+  CPan_Set_PUMatrix_Value(1, int16_t(mOrder + 1), 0, 0);
+  CPan_Set_PUMatrix_Value(2, 1, 0, 0);
+  if (mStlPan) mStlPan->DStlCPan_Set_DateStl(mStls[0]);
 }
 
 void cIMOptDatePnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
-  if (aItemType != CtlType_RButt) return;
-  mOrder = int16_t(aItemNum - 1);
-  Radios(this, 3, aItemNum);
+  if (aItemType != CtlType_PUMatrix) return;
+  const int16_t cell = CPan_Get_PUMatrix_Value(aItemNum);
+  if (cell < 1 || cell > 3) return;
+  if (aItemNum == 1 && cell - 1 != mOrder) {
+    // The order belongs to all three styles.
+    mOrder = int16_t(cell - 1);
+    for (DateStl &d : mStls) d.mOrder = uint16_t(mOrder);
+    if (mStlPan) mStlPan->DStlCPan_Set_DateStl(mStls[mStyle]);
+    CPan_Draw_Items(CtlType_PUMatrix, 2, 2, 0);
+  } else if (aItemNum == 2 && cell - 1 != mStyle) {
+    mStyle = int16_t(cell - 1);
+    if (mStlPan) mStlPan->DStlCPan_Set_DateStl(mStls[mStyle]);
+  } else {
+    return;
+  }
+  Log_Style("options date style ", mStyle, mStls[mStyle]);
+}
+
+void cIMOptDatePnl::OptDate_Style_Sent(const DateStl &aStl) {
+  mStls[mStyle] = aStl;
+  CPan_Draw_Items(CtlType_PUMatrix, 2, 2, 0);
+  Log_Style("options date style ", mStyle, aStl);
 }
 
 // A separator whose part is not shown becomes a space, so that the
 // styles' texts never run two parts together.
 void cIMOptDatePnl::OptDate_Apply() {
   wDateOrder = uint16_t(mOrder);
-  for (DateStl &s : wDateStl) {
+  for (int k = 0; k < 3; ++k) {
+    DateStl &s = wDateStl[k];
+    s = mStls[k];
     const uint8_t shown[3] = {s.mWeekday, s.mMonth, s.mDay};
     for (int i = 0; i < 3; ++i)
       if (!shown[i]) s.mSep[i][0] = ' ', s.mSep[i][1] = 0, s.mSep[i][2] = 0;
@@ -109,17 +160,26 @@ void cIMOptDatePnl::OptDate_Apply() {
 
 void cIMOptTimePnl::OptTime_Setup() {
   mClock = wTimeStl.mClock == Clock_24 ? Clock_24 : Clock_12;
-  Radios(this, 2, int16_t(mClock));
+  CPan_Set_PUMatrix_Value(1, int16_t(mClock), 0, 0);
+  if (mStlPan) {
+    mStlPan->TStlCPan_Set_TimeStl(wTimeStl);
+    mStlPan->TStlCPan_Set_Clock(mClock);
+  }
 }
 
 void cIMOptTimePnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cCPan::CPan_Edit(aItemType, aItemNum);
-  if (aItemType != CtlType_RButt) return;
-  mClock = uint16_t(aItemNum);
-  Radios(this, 2, aItemNum);
+  if (aItemType != CtlType_PUMatrix || aItemNum != 1) return;
+  const int16_t cell = CPan_Get_PUMatrix_Value(1);
+  if (cell != Clock_12 && cell != Clock_24) return;
+  mClock = uint16_t(cell);
+  if (mStlPan) mStlPan->TStlCPan_Set_Clock(mClock);
 }
 
-void cIMOptTimePnl::OptTime_Apply() { wTimeStl.mClock = mClock; }
+void cIMOptTimePnl::OptTime_Apply() {
+  if (mStlPan) wTimeStl = mStlPan->mTimeStl;
+  wTimeStl.mClock = mClock;
+}
 
 // ---- the dialog ----
 
@@ -148,11 +208,15 @@ void Options_Show() {
   auto *frame = new cIMOptPnl;
   auto *gen = new cIMOptGenPnl;
   auto *date = new cIMOptDatePnl;
+  auto *dstl = new cIMOptDStl;
   auto *time = new cIMOptTimePnl;
+  auto *tstl = new cIMOptTStl;
   auto *nums = new cCPan;
   frame->mGen = gen, frame->mDate = date, frame->mTime = time;
-  cUtil *utils[5] = {frame, gen, date, time, nums};
-  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, Options_WndID, utils, 5);
+  date->mStlPan = dstl, dstl->mPage = date;
+  time->mStlPan = tstl, tstl->mPage = time;
+  cUtil *utils[7] = {frame, gen, date, dstl, time, tstl, nums};
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, Options_WndID, utils, 7);
   if (!w) {
     AppLog_Line("options not built");
     return;
@@ -160,16 +224,22 @@ void Options_Show() {
   w->mDisposeOnClose = 1;
   for (int16_t i = 2; i <= w->mNumUtils; ++i)
     if (cUtil *u = w->UWnd_Get_Util(i)) u->mVisible = 0;
-  gen->OptGen_Setup();
-  date->OptDate_Setup();
-  time->OptTime_Setup();
   Wnd_Create(w);
   if (!w->mHWnd) {
     w->Obj_Dispose();
     return;
   }
+  gen->OptGen_Setup();
+  date->OptDate_Setup();
+  time->OptTime_Setup();
   frame->PnlCPan_Select_Page(1);
+  // Where the pop-ups lie, for the tests.
+  for (cCPan *p : {static_cast<cCPan *>(date), static_cast<cCPan *>(time)}) {
+    const Rect m = w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(CtlType_PUMatrix, 1));
+    int32_t c[3] = {p->mResID, (m.left + m.right) / 2, (m.top + m.bottom) / 2};
+    AppLog_Line_Nums("options pop-up at ", 3, c);
+  }
   const Rect r = w->Wnd_Local_To_Screen_Rect(frame->mRect);
-  int32_t n[7] = {r.left, r.top, r.right, r.bottom, wDateOrder, RecentFiles_Get_Max(), gen->mRadio};
-  AppLog_Line_Nums("options shown ", 7, n);
+  int32_t n[8] = {r.left, r.top, r.right, r.bottom, wDateOrder, RecentFiles_Get_Max(), gen->mRadio, wTimeStl.mClock};
+  AppLog_Line_Nums("options shown ", 8, n);
 }

@@ -11,16 +11,18 @@
 #   preview   File > Print Preview of a report of six sheets (a screenshot):
 #             the page map goes to page 3, the top margin dragged on the
 #             page moves only the top margin, Print draws each sheet as a
-#             metafile page, Escape closes the preview, and the margin is
+#             metafile page, the zoom tool's cursors over the page and its
+#             clicks in and out again, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
 #   preview_exit  two documents each in its preview: Exit ends the program
 #             cleanly
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
-#   options   Tools > Options (a screenshot): a negative number of recent
-#             files is refused and 6 taken, the date order dd/mm/yy chosen,
-#             OK; a fresh process shows both again
+#   options   Tools > Options (screenshots): a negative number of recent
+#             files is refused and 6 taken, the date order dd/mm/yy chosen
+#             from its pop-up (the date style panel follows), the 24-hour
+#             clock from its pop-up, OK; a fresh process shows all three again
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -150,6 +152,14 @@ about)
   quit "$win" "$pid"
   ;;
 preview)
+  # The tools' cursors are the program's own drawings, read back by
+  # ImageMagick: the hand and two magnifiers, the plus darker than the minus.
+  curs="$(dirname "$exe")/../res/cursors"
+  for c in 503 504 505; do
+    identify "$curs/cur$c.cur" | grep -q ' CUR 32x32 ' || fail "cursor $c is not a 32 x 32 cursor"
+  done
+  light() { convert "$curs/cur$1.cur" -alpha off -format '%[fx:mean]' info:; }
+  awk -v p="$(light 505)" -v m="$(light 504)" 'BEGIN { exit !(p < m) }' || fail "the zoom-in cursor shows no plus"
   reset_state
   doc="$work/job.vrn"
   write_doc reports "$doc" 100
@@ -189,6 +199,32 @@ preview)
     [ -n "$line" ] || fail "page $p not printed"
     [ "$(echo "$line" | awk '{print $5}')" -gt 50 ] || fail "page $p holds almost nothing: $line"
   done
+  # The zoom tool, chosen as the preview opens: over the page's body the
+  # cursor is the magnifier with a plus; a plain click comes closer, where
+  # the magnifier shows a minus, and a second click goes back to the
+  # whole page.
+  ui_focus "$win"
+  cx=$((ox + (bl + br) / 2)) cy=$((oy + (bt + bb) / 2))
+  n=$(count "$log" '^pge cursor ')
+  xdotool mousemove --sync $((cx + 1)) "$cy" mousemove --sync "$cx" "$cy"
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no tool cursor over the page"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not the zoom-in cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  n=$(count "$log" '^pge cursor ')
+  z=$(count "$log" '^pge zoom ')
+  xdotool click 1
+  more_than "$log" '^pge zoom [1-9]' "$z" 20 || fail "a click on the page did not zoom in"
+  # (The cursor follows a move of the mouse.)
+  xdotool mousemove --sync $((cx + 6)) $((cy + 6))
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the page brought closer"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 504' ] || fail "not the zoom-out cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  sleep 0.5
+  ui_shot "$win" "$out/prev_zoomed.png"
+  n=$(count "$log" '^pge cursor ')
+  xdotool click 1
+  ui_wait_log "$log" '^pge zoom 0$' 20 || fail "a second click did not go back to the whole page"
+  xdotool mousemove --sync "$cx" "$cy"
+  more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the whole page again"
+  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not whole again: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
   # Escape closes the preview; the report is shown again.
   ui_focus "$win"
   xdotool key Escape
@@ -285,9 +321,30 @@ options)
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 "6"
-  # Dates (leaving General takes the count): dd/mm/yy, then OK.
+  # pick PANEL KEYS...: opens the page's pop-up and moves by keys, then Return.
+  pick() {
+    local p=$1 x y n
+    shift
+    read -r _ _ _ _ x y <<<"$(grep -a "^options pop-up at $p " "$log" | tail -n 1)"
+    [ -n "$y" ] || fail "no pop-up of $p logged"
+    n=$(count "$log" '^Key Result: ')
+    xdotool mousemove "$x" "$y" click 1
+    sleep 0.3
+    xdotool key --clearmodifiers "$@" Return
+    more_than "$log" '^Key Result: ' "$n" 15 || fail "the pop-up of $p did not choose"
+  }
+  # Dates (leaving General takes the count): the order dd/mm/yy from its
+  # pop-up reaches the style shown in the date style panel.
   xdotool mousemove $((ol + 44)) $((ot + 34)) click 1
-  xdotool mousemove $((ol + 200)) $((ot + 58)) click 1
+  pick 753 Down
+  ui_wait_log "$log" '^options date style 0 1 ' 20 || fail "the order did not reach the style panel"
+  sleep 0.3
+  ui_shot "$box" "$out/prev_options_dates.png"
+  # Times: the 24-hour clock from its pop-up, then OK.
+  xdotool mousemove $((ol + 44)) $((ot + 57)) click 1
+  pick 755 Down
+  sleep 0.3
+  ui_shot "$box" "$out/prev_options_times.png"
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
   ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"
   ui_wait_log "$log" '^options applied 1 6 ' 20 || fail "Options not applied: $(grep -a '^options' "$log" | tail -n 1)"
@@ -297,7 +354,7 @@ options)
   win=$(frame "$work/two.log")
   ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "no report shown again"
   menu_cmd "$win" "$work/two.log" t 758
-  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 ' 30 ||
+  ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 [0-9]* 2$' 30 ||
     fail "after a restart: $(grep -a '^options shown ' "$work/two.log" | tail -n 1)"
   box=$(ui_window 'Options' 20) || fail "no Options window again"
   ui_focus "$box"
