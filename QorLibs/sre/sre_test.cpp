@@ -453,4 +453,72 @@ TEST_F(SRE, FitColumnWidth) {
   EXPECT_EQ(hours->ColWth, 300) << "still no values";
 }
 
+// The cells' pixels inside their gridlines.
+std::vector<uint32_t> Cell_Pixels(const Canvas &aCanvas, const Rect &aCell) {
+  std::vector<uint32_t> out;
+  for (int y = aCell.top + 1; y < aCell.bottom - 1; ++y)
+    for (int x = aCell.left + 1; x < aCell.right - 1; ++x) out.push_back(aCanvas.At(x, y));
+  return out;
+}
+
+// A cell's text stays where it was as its editor opens over it, whatever
+// the column's alignment: the view drawn on a bitmap with the cell, then
+// with the cell left to the editor and the editor drawn there, shows the
+// same pixels inside the cell.
+TEST_F(SRE, CellTextStaysPutAsTheEditorOpens) {
+  struct Case {
+    int32_t viewCol;
+    int16_t hAlign, vAlign;
+    const char *what;
+  } cases[] = {
+      {1, -1, 0, "Task, left and top"},
+      {2, -1, 0, "Hours, left and top"},
+      {2, 1, 0, "Hours, right"},
+      {2, 0, 1, "Hours, centred and middle"},
+      {1, 1, 2, "Task, right and bottom"},
+  };
+  for (const Case &k : cases) {
+    Shown s;
+    cSRE *v = s.view;
+    int32_t pos = v->SRE_Col_DisPos(k.viewCol);
+    ColRec *c = s.rpt->SRpt_Get_Col(pos);
+    ASSERT_NE(c, nullptr) << k.what;
+    c->DataTInfo.mHAlign = k.hAlign;
+    c->DataTInfo.mVAlign = k.vAlign;
+    RECT cr;
+    GetClientRect(s.wnd->mHWnd, &cr);
+    Canvas canvas(cr.right, cr.bottom);
+    v->SRE_Draw(nullptr);
+    Rect cell = v->SRE_Get_Cell_Rect(2, k.viewCol);
+    std::vector<uint32_t> drawn = Cell_Pixels(canvas, cell);
+    int ink = 0;
+    for (uint32_t px : drawn) ink += px != 0xFFFFFF;
+    EXPECT_GT(ink, 8) << k.what;
+
+    ASSERT_TRUE(v->SRE_Edit_Cell(2, k.viewCol, 0, 0, 0)) << k.what;
+    ASSERT_NE(v->mTE, nullptr) << k.what;
+    Gr_Set_Port(nullptr, canvas.mDC);
+    canvas.Clear(0xFFFFFF);
+    v->SRE_Draw(nullptr);
+    EXPECT_EQ(Cell_Pixels(canvas, cell), std::vector<uint32_t>(drawn.size(), 0xFFFFFF))
+        << k.what << ": the cell is left to the editor";
+    // The editor as it draws itself, here on the bitmap, its caret hidden.
+    cTE *te = v->mTE;
+    cObj *owner = te->mOwner;
+    uint8_t sel = te->mSelShown;
+    te->mOwner = nullptr;
+    te->mSelShown = 0;
+    te->TE_Draw(false);
+    if (TE_System()->mEnd_Draw) TE_System()->mEnd_Draw(te);
+    te->mOwner = owner;
+    te->mSelShown = sel;
+    std::vector<uint32_t> edited = Cell_Pixels(canvas, cell);
+    int differ = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != edited[i];
+    EXPECT_EQ(differ, 0) << k.what << "\n"
+                         << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    v->Util_Leave();
+  }
+}
+
 }  // namespace

@@ -663,8 +663,8 @@ void cSREDraw::SRE_Draw_Cell_Text(const TStyle &aStl, const Rect &aCell, const R
   cStr text;
   db->DB_Get_FldVal_Str(aFileID, aFileID, aFldID, aRecID, &fmt, &text);
   TInfo ti = TInfo_From_Stored(aStl);
-  bool wrap = fld->mFldType == FldType_Notepad && Rpt->AutoFitNotes;
-  EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, wrap, true, TE_Screen_Measure());
+  // The layout the cell's editor takes, so the text stays put as it opens.
+  EInfo ei = Rpt->SRpt_Get_Col_EInfo(aStl, fld);
   ei.EMaxLen = TE_Max_Len;
   if (ei.BrkType > 0)
     TE_Draw_Text(ti, ei, r, aClip, &text, false);
