@@ -130,6 +130,9 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   virtual void SRE_Sel_Changed() {}
   virtual void SRE_Hover_Hook(const HitRec &aRec) {}
   virtual void SRE_Do_Click(Pt aPt, const HitRec &aRec);
+  // The time-period sums' mouse over (stage 1) or click (stage 2), their
+  // rectangles first taken from this view's layout; whether they took it.
+  bool SRE_Sums_Mouse(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn);
   bool SRE_Can_Leave_Cur() override;
   void SRE_Leave_Cur() override;
   void SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) override;

@@ -20,6 +20,7 @@
 #include "sresbar.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "timepersum.h"
 #include "uwnd.h"
 
 namespace {
@@ -451,6 +452,31 @@ TEST_F(SRE, FitColumnWidth) {
   v->SRE_Fit_ColWth(NilLong);
   EXPECT_GT(title->ColWth, 200);
   EXPECT_EQ(hours->ColWth, 300) << "still no values";
+}
+
+// The time-period sums under the schedule take the mouse where the view's
+// latest layout put them, drawn since or not: the cursor over a row's
+// strip.
+TEST_F(SRE, SumsTakeTheMouseWhereTheViewLaidThemOut) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+  s.rpt->ShowTimePerSums = 1;
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_TRUE(v->vView.Sums.Shown);
+  int16_t x = int16_t(v->SchdlRect[1].left + 20), top = v->HdgRect[2].top;
+  v->LastCursor = -1;
+  EXPECT_TRUE(v->Util_Set_Cursor(Pt{x, int16_t(top + 15)}));
+  EXPECT_EQ(v->LastCursor, 509) << "over the row's strip";
+  // The row made 24 taller and laid out, not drawn: its band reaches up.
+  s.rpt->TimePerSum->TimePerSum_Get_Row(1)->Hth = 60;
+  v->SRE_Layout(false, false);
+  ASSERT_EQ(v->HdgRect[2].top, top - 24);
+  v->LastCursor = -1;
+  EXPECT_TRUE(v->Util_Set_Cursor(Pt{x, int16_t(top - 10)}));
+  EXPECT_EQ(v->LastCursor, 509) << "over the strip where the row now reaches";
 }
 
 // The cells' pixels inside their gridlines.
