@@ -14,8 +14,13 @@
 # Ctrl-click in that scale inserts a scale line; a click on the sums row's
 # title edits it, leaving the editor takes it; the debug menu's selection-table
 # command writes nothing with the debug mode off and every selected cell
-# with it on. Keeps screenshots of a cell being edited, of the rectangle
-# selection and of the sums title being edited.
+# with it on; a click on the action strip's number selects a line and a
+# drag down the numbers a range of lines, its column's edge dragged widens
+# it; the sums row's top border dragged up makes it taller and a period
+# border dragged right widens the periods. Keeps screenshots of a cell
+# being edited, of the rectangle selection, of the sums title being
+# edited, of the lines selected from the strip and of the sums row after
+# its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -177,6 +182,39 @@ click c32
 wait_state ' sel=7 .* title1=Load title3=Right ' "leaving the title's editor did not take the title"
 xdotool key Escape
 wait_state ' sel=0 ' "Escape did not end editing"
+
+drag_by() {   # drag_by NAME DX DY: a held button from a logged point, moved in steps
+  local x y i
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y" mousedown 1
+  for i in 1 2 3 4; do xdotool mousemove $((x + $2 * i / 4)) $((y + $3 * i / 4)); sleep 0.05; done
+  xdotool mouseup 1
+}
+
+# The action strip: a click on line 4's number selects line 4; a drag down
+# the numbers from line 2 to line 6 selects the lines between.
+click a41
+wait_state ' sel=5 n=1 first=4,0 ' "a click on the strip's number did not select its line"
+read -r x2 y2 < <(at a21)
+read -r x6 y6 < <(at a61)
+drag_by a21 0 $((y6 - y2))
+wait_state ' sel=5 n=5 first=2,0 last=6,0 ' "a drag over the strip's numbers did not select lines 2 to 6"
+ui_shot "$win" "$out/sre_edit_strip.png" || fail "no screenshot"
+# The strip's first column's edge in the heading dragged 10 right widens
+# the strip by 10.
+a0=$(field actnw)
+drag_by actnedge1 10 0
+wait_state " actnw=$((a0 + 10)) " "the strip's column edge drag did not widen it by 10 from $a0"
+
+# The sums row: its top border dragged 10 up makes it 10 higher; a period
+# border dragged 8 right makes the schedule's periods 8 wider.
+h0=$(field sumh1)
+drag_by sumtop1 0 -10
+wait_state " sumh1=$((h0 + 10)) " "the sums row's border drag did not make it $((h0 + 10)) high"
+u0=$(field unitw)
+drag_by period1 8 0
+wait_state " unitw=$((u0 + 8)) " "the period border drag did not make the periods $((u0 + 8)) wide"
+ui_shot "$win" "$out/sre_edit_sums.png" || fail "no screenshot"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone $pid 30 || fail "the program did not end"
