@@ -214,6 +214,10 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) override;
   // A sums row's title edited in place (sretitle.cpp).
   bool Sums_Editing_Title(int32_t aPos, int16_t aN) override;
+  bool Sums_Row_Selected(int32_t aPos) override {
+    int32_t at = 0;
+    return SelType == 11 && SRE_Find_Sel(11, &at, SRE_Make_LineCol(aPos, 0));
+  }
   void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) override;
   cTE *SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd);
   // The edited title taken into its row; true (a title is always taken).

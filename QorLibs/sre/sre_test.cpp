@@ -5,11 +5,13 @@
 // report without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "appwnd.h"
+#include "colsum.h"
 #include "gr_testutil.h"
 #include "msgloop.h"
 #include "rpt_testkit.h"
@@ -477,6 +479,63 @@ TEST_F(SRE, SumsTakeTheMouseWhereTheViewLaidThemOut) {
   v->LastCursor = -1;
   EXPECT_TRUE(v->Util_Set_Cursor(Pt{x, int16_t(top - 10)}));
   EXPECT_EQ(v->LastCursor, 509) << "over the strip where the row now reaches";
+}
+
+// A click on a time-period sums row's strip selects the row (type 11), one
+// on a column's summaries the column (type 13); the selection is framed
+// inside the element and drawn twice leaves nothing.
+TEST_F(SRE, SumsRowsAndSummariesAreSelectedByClicks) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+  s.rpt->ShowTimePerSums = 1;
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  s.rpt->ShowColSums = 1;
+  s.rpt->BotScaleHth = 34;
+  if (!s.rpt->ColSum) s.rpt->ColSum = s.rpt->SRpt_Make_ColSum();
+  ASSERT_NE(s.rpt->ColSum, nullptr);
+  s.rpt->ColSum->ColSum_Set_Shown(s.rpt->SRpt_Get_ColID(2), Stat_Total, true);
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_TRUE(v->vView.Sums.Shown);
+  ASSERT_TRUE(v->vView.Bot.Shown);
+  Rect hours = v->SRE_Get_Sel_Rect(1, 0, 0, 2, 0, Rect{}, true, true, false);
+  int16_t hoursX = int16_t((hours.left + hours.right) / 2);
+  struct Case {
+    Pt pt;
+    int16_t type;
+    SelEntry entry;
+    const char *what;
+  } cases[] = {
+      {{int16_t(v->SchdlRect[1].left + 20), int16_t(v->HdgRect[2].bottom - 10)}, 11, {2, 0}, "sums row 2"},
+      {{hoursX, int16_t((v->HdgRect[1].top + v->HdgRect[1].bottom) / 2)}, 13, {0, 2}, "the summaries of Hours"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_TRUE(v->Util_Click(k.pt)) << k.what;
+    ASSERT_EQ(v->SelType, k.type) << k.what;
+    ASSERT_EQ(v->SRE_Num_Sel(), 1) << k.what;
+    EXPECT_EQ(v->SRE_Get_Sel(1).LineNum, k.entry.LineNum) << k.what;
+    EXPECT_EQ(v->SRE_Get_Sel(1).ColNum, k.entry.ColNum) << k.what;
+    EXPECT_EQ(v->Sums_Row_Selected(2), k.type == 11) << k.what;
+    EXPECT_FALSE(v->Sums_Row_Selected(1)) << k.what;
+    // The highlight on a bitmap: inside the element, its edges kept.
+    Rect r = v->SRE_Sums_Sel_Rect(k.type, k.entry);
+    ASSERT_LT(r.left, r.right) << k.what;
+    Canvas c(640, 480);
+    v->SRE_Draw(nullptr);
+    GdiFlush();
+    std::vector<uint32_t> before(c.mBits, c.mBits + 640 * 480);
+    // The view's own inversion, on the bitmap rather than the window.
+    auto invert = [&] { v->cSREDraw::SRE_Invert_Sel_Tbl_Line(v->SRE_Get_Sel(1)); };
+    invert();
+    int y = (r.top + r.bottom) / 2;
+    EXPECT_NE(c.At(r.left + 2, y), before[y * 640 + r.left + 2]) << k.what;
+    EXPECT_EQ(c.At(r.left - 2, y), before[y * 640 + r.left - 2]) << k.what;
+    invert();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), c.mBits)) << k.what;
+    v->Util_Leave();
+  }
 }
 
 // The cells' pixels inside their gridlines.
