@@ -4,15 +4,16 @@
 //   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y
 //        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y sumtitle1=X,Y
 //        sumtitle3=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
-//        sumtop1=X,Y period1=X,Y
+//        sumrow1=X,Y sumtop1=X,Y period1=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
 //     middles of the cells (line, view column) 1,1 1,2 3,2 and 5,2, a point
 //     under the lines (over the horizontal bar), a point on the right
 //     edge band of column 2 (Hours) in the heading, on line 1's lower edge
 //     and on the lower edge of the top scale's first line, the middles of
 //     the sums row's titles, of the action strip's cells (line, column)
-//     and a point on its first column's edge in the heading, and points on
-//     the sums row's top border and on its first period border
+//     and a point on its first column's edge in the heading, the middle of
+//     the sums row's strip and points on its top border and on its first
+//     period border
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
 //         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
 //         line2h=H tscale1h=H actnw=W sumh1=H unitw=W title1=T title3=T
@@ -264,11 +265,18 @@ int Log_Box(const UniChar *aText, const UniChar *, uint32_t) {
   return IDOK;
 }
 
+cEditSRE *gView = nullptr;
+
 class cReportWnd : public cUWnd {
  public:
   bool Wnd_Do_KeyDown() override {
     switch (wKeyCode) {
-      case VK_F6: wBugMode = 1; return true;
+      case VK_F6:
+        // The debug mode insets the view: it is laid out and drawn again.
+        wBugMode = 1;
+        if (gView) gView->SRE_Layout(true, true);
+        InvalidateRect(mHWnd, nullptr, TRUE);
+        return true;
       case VK_F7:
         SRpt_Add_BugMenu();
         Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(2169, nullptr, SRE_UtilKind) ? 1 : 0));
@@ -287,7 +295,8 @@ std::string Sums_Geom(cEditSRE *v) {
   if (t) t->TimePerSum_Set_Rects(*v);
   if (!t || !t->TimePerSum_Get_Part_Rect(11, 1, 0, false, &strip)) return " sumtop1=-1,-1 period1=-1,-1";
   Pt mid{int16_t((strip.left + strip.right) / 2), int16_t((strip.top + strip.bottom) / 2)};
-  return " sumtop1=" + v->Sums_Hit_At(mid, 0, -1, SumHit_Border) +
+  return " sumrow1=" + std::to_string(mid.x) + "," + std::to_string(mid.y) +
+         " sumtop1=" + v->Sums_Hit_At(mid, 0, -1, SumHit_Border) +
          " period1=" + v->Sums_Hit_At(Pt{int16_t(strip.left + 3), mid.y}, 1, 0, SumHit_Period);
 }
 
@@ -373,6 +382,7 @@ int main(int argc, char **argv) {
   w->Wnd_Set_Title(&title);
   auto *view = static_cast<cEditSRE *>(SRE_New(new cEditSRE, Rect{0, 0, 0, 0}, gDB, rpt, 1));
   if (!view || !w->UWnd_Insert_Util(view, 1, 0)) return 4;
+  gView = view;
   if (!bench) {
     view->mActn = static_cast<cActnColDraw *>(ActnCol_Finish_New(new cActnColDraw));
     const int16_t types[] = {1, 2, 3};

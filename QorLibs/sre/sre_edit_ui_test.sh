@@ -17,10 +17,10 @@
 # with it on; a click on the action strip's number selects a line and a
 # drag down the numbers a range of lines, its column's edge dragged widens
 # it; the sums row's top border dragged up makes it taller and a period
-# border dragged right widens the periods. Keeps screenshots of a cell
-# being edited, of the rectangle selection, of the sums title being
-# edited, of the lines selected from the strip and of the sums row after
-# its drags.
+# border dragged right widens the periods, a click on the row selects it.
+# Keeps screenshots of a cell being edited, of the rectangle selection, of
+# the sums title being edited, of the lines selected from the strip and of
+# the sums row selected after its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -207,13 +207,16 @@ drag_by actnedge1 10 0
 wait_state " actnw=$((a0 + 10)) " "the strip's column edge drag did not widen it by 10 from $a0"
 
 # The sums row: its top border dragged 10 up makes it 10 higher; a period
-# border dragged 8 right makes the schedule's periods 8 wider.
+# border dragged 8 right makes the schedule's periods 8 wider; a click in
+# the row selects it.
 h0=$(field sumh1)
 drag_by sumtop1 0 -10
 wait_state " sumh1=$((h0 + 10)) " "the sums row's border drag did not make it $((h0 + 10)) high"
 u0=$(field unitw)
 drag_by period1 8 0
 wait_state " unitw=$((u0 + 8)) " "the period border drag did not make the periods $((u0 + 8)) wide"
+click sumrow1
+wait_state ' sel=11 n=1 first=1,0 ' "a click on the sums row did not select it"
 ui_shot "$win" "$out/sre_edit_sums.png" || fail "no screenshot"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
