@@ -9,9 +9,9 @@
 # selects a line and Shift+Alt-click adds another, Down moves the
 # selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
 # of cells of that column while the view scrolls; the Hours column's edge
-# dragged right widens it by the drag; line 1's lower edge dragged down
-# makes it taller, the top scale's first line's edge likewise, and a
-# Ctrl-click in that scale inserts a scale line; a click on the sums row's
+# dragged right widens it by the drag, a double click on it fits it; line
+# 1's lower edge dragged down makes it taller, the top scale's first line's
+# edge likewise, and a Ctrl-click in that scale inserts a scale line; a click on the sums row's
 # title edits it, leaving the editor takes it; the debug menu's selection-table
 # command writes nothing with the debug mode off and every selected cell
 # with it on; a click on the action strip's number selects a line and a
@@ -132,6 +132,12 @@ xdotool mousemove "$ex" "$ey" mousedown 1
 for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
 xdotool mouseup 1
 wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
+# A double click on the edge fits Hours to its widest value, narrower than
+# it was at first ("300" and the other hours are short).
+read -r ex ey < <(at edge2)
+xdotool mousemove "$ex" "$ey" click --repeat 2 --delay 80 1
+varnel_wait_for 20 bash -c "[ \$(grep '^state ' '$log' | tail -n 1 | tr ' ' '\n' | grep '^hoursw=' | cut -d= -f2) -lt $w0 ]" ||
+  fail "a double click on the edge did not fit Hours: $(last_state)"
 
 # Line 1's lower edge dragged 15 pixels down makes it 15 taller; line 2
 # keeps its height.
