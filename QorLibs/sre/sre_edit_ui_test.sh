@@ -1,26 +1,25 @@
 #!/usr/bin/env bash
 # Edits and selects in sre_edit_prog's report view as a user would, on the
-# display and Wine prefix the calling shell started (scripts/wine-env.sh):
-# a click opens an editor on a cell, text typed and then Escape leaves the
-# record as it was, text typed and Return stores it (read back from the
-# record through the log) and moves the editor a line down; "abc" in a
-# number cell is refused with a message and kept, F9 puts back the stored
-# value; Alt-click
-# selects a line and Shift+Alt-click adds another, Down moves the
-# selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
-# of cells of that column while the view scrolls; the Hours column's edge
-# dragged right widens it by the drag, a double click on it fits it; line
-# 1's lower edge dragged down makes it taller, the top scale's first line's
-# edge likewise, and a Ctrl-click in that scale inserts a scale line; a click on the sums row's
-# title edits it, leaving the editor takes it; the debug menu's selection-table
-# command writes nothing with the debug mode off and every selected cell
-# with it on; a click on the action strip's number selects a line and a
-# drag down the numbers a range of lines, its column's edge dragged widens
-# it; the sums row's top border dragged up makes it taller and a period
+# display and Wine prefix the calling shell started (scripts/wine-env.sh): a
+# click opens an editor on a cell, text typed and then Escape leaves the
+# record as it was, text typed and Return stores it (read back from the record
+# through the log) and moves the editor a line down; "abc" in a number cell is
+# refused with a message and kept, F9 puts back the stored value; Alt-click
+# selects a line and Shift+Alt-click adds another, Down moves the selection; a
+# Ctrl+Alt drag from a cell past the lines selects a rectangle of cells of
+# that column while the view scrolls; the Hours column's edge dragged right
+# widens it by the drag, a double click on it fits it; line 1's lower edge
+# dragged down makes it taller, the top scale's first line's edge likewise,
+# and a Ctrl-click in that scale inserts a scale line; a click on the sums
+# row's title edits it, leaving the editor takes it; the debug menu's
+# selection-table command writes nothing with the debug mode off and every
+# selected cell with it on; a click on the action strip's number selects a
+# line and a drag down the numbers a range of lines, its column's edge dragged
+# widens it; the sums row's top border dragged up makes it taller and a period
 # border dragged right widens the periods, a click on the row selects it.
-# Keeps screenshots of a cell being edited, of the rectangle selection, of
-# the sums title being edited, of the lines selected from the strip and of
-# the sums row selected after its drags.
+# Keeps screenshots of a cell being edited, of the rectangle selection, of the
+# sums title being edited, of the lines selected from the strip and of the
+# sums row selected after its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
