@@ -16,15 +16,16 @@
 //     period border
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
 //         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
-//         line2h=H tscale1h=H actnw=W sumh1=H unitw=W title1=T title3=T
-//         tscales=N
+//         line2h=H tscale1h=H actnw=W sumh1=H unitw=W nlines=N line3rec=R
+//         title1=T title3=T tscales=N
 //     whenever it changes: the selection type, its entries, the first and
 //     last, the smallest and largest view column selected, whether an
 //     editor is open and its text (spaces as _), the vertical bar's
 //     position, the width of Hours, what records 1 and 2 hold, the heights
 //     of lines 1 and 2 and of the top scale's first line, the action
 //     strip's width, the height of the sums row, the schedule's unit
-//     width, the sums row's two titles, and how many lines the top scale
+//     width, the number of record lines and line 3's record, the sums
+//     row's two titles, and how many lines the top scale
 //     has
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
@@ -246,6 +247,7 @@ std::string State(cEditSRE *v) {
          " actnw=" + std::to_string(v->mActn ? v->mActn->ColWth : -1) +
          " sumh1=" + std::to_string(v->Rpt->TimePerSum ? v->Rpt->TimePerSum->TimePerSum_Get_Row_Hth(1) : -1) +
          " unitw=" + std::to_string(v->Rpt->SRpt_Get_UnitWth()) +
+         " nlines=" + std::to_string(v->SRE_Num_RecLines()) + " line3rec=" + std::to_string(v->SRE_Get_RecID(3)) +
          " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
 }
 

@@ -19,7 +19,8 @@
 # border dragged right widens the periods, a click on the row selects it.
 # Keeps screenshots of a cell being edited, of the rectangle selection, of the
 # sums title being edited, of the lines selected from the strip and of the
-# sums row selected after its drags.
+# sums row selected after its drags. A Ctrl-click on a line inserts a blank
+# line.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -223,6 +224,13 @@ wait_state " unitw=$((u0 + 8)) " "the period border drag did not make the period
 click sumrow1
 wait_state ' sel=11 n=1 first=1,0 ' "a click on the sums row did not select it"
 ui_shot "$win" "$out/sre_edit_sums.png" || fail "no screenshot"
+
+# A Ctrl-click in the upper half of line 3 inserts a blank line there: Bore
+# moves down a line.
+n0=$(field nlines)
+read -r x y < <(at c32)
+xdotool mousemove "$x" $((y - 3)) keydown ctrl click 1 keyup ctrl
+wait_state " nlines=$((n0 + 1)) line3rec=0 " "a Ctrl-click on line 3 did not insert a blank line there"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone $pid 30 || fail "the program did not end"
