@@ -14,8 +14,8 @@
 # row's title edits it, leaving the editor takes it; the debug menu's
 # selection-table command writes nothing with the debug mode off and every
 # selected cell with it on; a click on the action strip's number selects a
-# line and a drag down the numbers a range of lines, its column's edge dragged
-# widens it; the sums row's top border dragged up makes it taller and a period
+# line and a drag down the numbers a range of lines, a click in a type-2
+# cell is only traced, its column's edge dragged widens it; the sums row's top border dragged up makes it taller and a period
 # border dragged right widens the periods, a click on the row selects it.
 # Keeps screenshots of a cell being edited, of the rectangle selection, of the
 # sums title being edited, of the lines selected from the strip and of the
@@ -206,6 +206,11 @@ read -r x6 y6 < <(at a61)
 drag_by a21 0 $((y6 - y2))
 wait_state ' sel=5 n=5 first=2,0 last=6,0 ' "a drag over the strip's numbers did not select lines 2 to 6"
 ui_shot "$win" "$out/sre_edit_strip.png" || fail "no screenshot"
+# A click in a cell of action type 2, which the framework's strip leaves to
+# the application, only traces its type; the lines stay selected.
+click a42
+ui_wait_log "$log" '^bug ActnCell.Type: *2$' 20 || fail "the type-2 cell's click was not traced"
+wait_state ' sel=5 n=5 first=2,0 last=6,0 ' "a click on a type-2 cell changed the selection"
 # The strip's first column's edge in the heading dragged 10 right widens
 # the strip by 10.
 a0=$(field actnw)
