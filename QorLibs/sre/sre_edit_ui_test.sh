@@ -14,13 +14,13 @@
 # row's title edits it, leaving the editor takes it; the debug menu's
 # selection-table command writes nothing with the debug mode off and every
 # selected cell with it on; a click on the action strip's number selects a
-# line and a drag down the numbers a range of lines, a click in a type-2
-# cell is only traced, its column's edge dragged widens it; the sums row's top border dragged up makes it taller and a period
-# border dragged right widens the periods, a click on the row selects it.
-# Keeps screenshots of a cell being edited, of the rectangle selection, of the
-# sums title being edited, of the lines selected from the strip and of the
-# sums row selected after its drags. A Ctrl-click on a line inserts a blank
-# line.
+# line and a drag down the numbers a range of lines, a click in a type-2 cell
+# is only traced, its column's edge dragged widens it; the sums row's top
+# border dragged up makes it taller and a period border dragged right widens
+# the periods, a click on the row selects it. A Ctrl-click on a line inserts a
+# blank line. Keeps screenshots of a cell being edited, of the rectangle
+# selection, of the sums title being edited, of the lines selected from the
+# strip and of the sums row selected after its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
