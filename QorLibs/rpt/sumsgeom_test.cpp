@@ -131,7 +131,10 @@ struct DragHost : cSumsHost {
   Pt dropAt = {0, 0};
   std::set<int32_t> selected;
   void Sums_Set_Cursor(int32_t aCursor) override { calls.push_back("cursor " + std::to_string(aCursor)); }
-  int16_t Sums_Drag_HLine(Pt, int16_t, int16_t) override { return dragTo; }
+  // Held within the limits, as the view's drag holds the line.
+  int16_t Sums_Drag_HLine(Pt, int16_t aMinY, int16_t aMaxY) override {
+    return dragTo == NilShort ? dragTo : dragTo < aMinY ? aMinY : dragTo > aMaxY ? aMaxY : dragTo;
+  }
   int16_t Sums_Drag_VLine(Pt, int16_t aMinX, int16_t) override {
     calls.push_back("vline min " + std::to_string(aMinX));
     return dragTo < aMinX ? aMinX : dragTo;
@@ -166,7 +169,8 @@ TEST(TimePerSumGeom, ClicksActThroughTheHost) {
   t->TimePerSum_Click({mid, int16_t(top + 30)}, 2, 0, false);
   EXPECT_EQ(t->TimePerSum_Get_Row_Hth(2), 34);
   EXPECT_EQ(t->TimePerSum_Get_Row_Hth(1), 30);
-  // With both rows selected, both take the new height.
+  // With both rows selected, both take the new height; row 1's top border
+  // is the band's top edge and rises into the lines.
   host.selected = {1, 2};
   host.dragTo = int16_t(top - 5);
   t->TimePerSum_Click({mid, int16_t(top + 1)}, 2, 0, false);

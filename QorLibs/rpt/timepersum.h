@@ -210,6 +210,7 @@ class cTimePerSum : public cObj {
   Rect ColR[3] = {};
   int32_t SchdlCol = 0;       // the view's first visible schedule column
   int16_t SchdlOffset = 0;    // pixels of it scrolled out of view
+  int16_t LinesTop = 0;       // the view's lines' top: a row's top border rises to it
   cSumsHost *Host = nullptr;  // not owned
 
   void TimePerSum_Set_Rects(const cSRELayout &aView);

@@ -45,6 +45,7 @@ void cTimePerSum::TimePerSum_Set_Rects(const cSRELayout &aView) {
   for (int g = 0; g < 3; ++g) ColR[g] = Under(aView.ColRect[g], EnclR);
   SchdlCol = aView.SchdlCol[1];
   SchdlOffset = aView.SchdlOffset[1];
+  LinesTop = aView.LinesRect.top < EnclR.top ? aView.LinesRect.top : EnclR.top;
 }
 
 bool cTimePerSum::TimePerSum_Get_Row_Span(int32_t aPos, int32_t *aTop, int32_t *aBottom) {
@@ -213,12 +214,14 @@ bool cTimePerSum::TimePerSum_Click(Pt aPt, int16_t aStage, uint16_t aMods, bool 
   return true;
 }
 
-// The row's bottom stays; its top edge follows the mouse. A row among the
-// selected rows gives every selected row the new height, redrawn once.
+// The row's bottom stays; its top edge follows the mouse, up into the
+// lines (the band grows upwards: row 1's top border is the band's top
+// edge). A row among the selected rows gives every selected row the new
+// height, redrawn once.
 void cTimePerSum::TimePerSum_Drag_Border(Pt aPt, int32_t aRow) {
   int32_t top, bot;
   if (!TimePerSum_Get_Row_Span(aRow, &top, &bot)) return;
-  int16_t y = Host->Sums_Drag_HLine(aPt, EnclR.top, SRE_Clamp16(bot - 1));
+  int16_t y = Host->Sums_Drag_HLine(aPt, LinesTop, SRE_Clamp16(bot - 1));
   if (y == NilShort) return;
   int16_t h = SRE_Clamp16(bot - 1 - y < 1 ? 1 : bot - 1 - y);
   if (h == TimePerSum_Get_Row_Hth(aRow)) return;

@@ -24,8 +24,10 @@ endif()
 # Editing and selecting in the report view as a user would: cells typed
 # into, stored by Return and dropped by Escape, clicked and shift-clicked
 # lines, arrow moves, a dragged cell rectangle scrolling past the lines and
-# a column edge dragged wider, a line and a scale line dragged taller and a
-# scale line inserted, with xdotool; screenshots to the outputs.
+# a column edge dragged wider and fitted, a line and a scale line dragged
+# taller and a scale line and a line inserted, the action strip's lines
+# clicked and dragged over and its column widened, the sums row's border
+# and period width dragged, with xdotool; screenshots to the outputs.
 if(WIN32 AND TARGET qor_sre)
   varnel_ui_test(sre_edit_ui SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/sre/sre_edit_ui_test.sh PROGRAM sre_edit_prog
                  SOURCES sre/sre_edit_prog.cpp ${VARNEL_RC_TESTS} ${VARNEL_RC_CURSORS}

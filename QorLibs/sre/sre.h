@@ -130,6 +130,9 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   virtual void SRE_Sel_Changed() {}
   virtual void SRE_Hover_Hook(const HitRec &aRec) {}
   virtual void SRE_Do_Click(Pt aPt, const HitRec &aRec);
+  // The time-period sums' mouse over (stage 1) or click (stage 2), their
+  // rectangles first taken from this view's layout; whether they took it.
+  bool SRE_Sums_Mouse(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn);
   bool SRE_Can_Leave_Cur() override;
   void SRE_Leave_Cur() override;
   void SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) override;
@@ -211,6 +214,10 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   void Sums_Track_ColWth(Pt aPt, int32_t aViewCol) override;
   // A sums row's title edited in place (sretitle.cpp).
   bool Sums_Editing_Title(int32_t aPos, int16_t aN) override;
+  bool Sums_Row_Selected(int32_t aPos) override {
+    int32_t at = 0;
+    return SelType == 11 && SRE_Find_Sel(11, &at, SRE_Make_LineCol(aPos, 0));
+  }
   void Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &aRect, Pt aPt, bool aContext) override;
   cTE *SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd);
   // The edited title taken into its row; true (a title is always taken).

@@ -2,21 +2,31 @@
 // report view, for tests that edit and select in it as a user would. The
 // log named by the first argument gets:
 //   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y
-//        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y
+//        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y sumtitle1=X,Y
+//        sumtitle3=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
+//        sumrow1=X,Y sumtop1=X,Y period1=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
 //     middles of the cells (line, view column) 1,1 1,2 3,2 and 5,2, a point
 //     under the lines (over the horizontal bar), a point on the right
 //     edge band of column 2 (Hours) in the heading, on line 1's lower edge
-//     and on the lower edge of the top scale's first line
+//     and on the lower edge of the top scale's first line, the middles of
+//     the sums row's titles, of the action strip's cells (line, column)
+//     and a point on its first column's edge in the heading, the middle of
+//     the sums row's strip and points on its top border and on its first
+//     period border
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
 //         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
-//         line2h=H tscale1h=H tscales=N
+//         line2h=H tscale1h=H actnw=W sumh1=H unitw=W nlines=N line3rec=R
+//         title1=T title3=T tscales=N
 //     whenever it changes: the selection type, its entries, the first and
 //     last, the smallest and largest view column selected, whether an
 //     editor is open and its text (spaces as _), the vertical bar's
 //     position, the width of Hours, what records 1 and 2 hold, the heights
-//     of lines 1 and 2 and of the top scale's first line, and how many
-//     lines the top scale has
+//     of lines 1 and 2 and of the top scale's first line, the action
+//     strip's width, the height of the sums row, the schedule's unit
+//     width, the number of record lines and line 3's record, the sums
+//     row's two titles, and how many lines the top scale
+//     has
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
 //   alert TEXT
@@ -36,8 +46,10 @@
 #include <map>
 #include <string>
 
+#include "actncoldraw.h"
 #include "appwnd.h"
 #include "grport.h"
+#include "contextmenu.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "scaleln.h"
@@ -81,8 +93,44 @@ class cHthRpt : public cSRpt {
   }
 };
 
+// The view owns an action strip of the types 1, 2 and 3 at its left, as
+// the application's view does: laid out beside the report, drawn after it,
+// and asked first about the mouse.
 class cEditSRE : public cSRE {
  public:
+  cActnColDraw *mActn = nullptr;   // owned
+
+  bool Strip_Shown() const { return mActn && mActn->ColTbl && mActn->Visible; }
+  void Obj_Dispose() override {
+    Disp_Obj(mActn);
+    mActn = nullptr;
+    cSRE::Obj_Dispose();
+  }
+  void SRE_Get_View_Rect(Rect *aOut) override {
+    cSRE::SRE_Get_View_Rect(aOut);
+    if (Strip_Shown()) aOut->left = int16_t(aOut->left + mActn->ActnCol_Get_Wth());
+  }
+  void SRE_Layout(bool aInval, bool aBars) override {
+    cSRE::SRE_Layout(aInval, aBars);
+    if (mActn) mActn->ActnCol_Layout();
+  }
+  void Util_Draw_Content() override {
+    cSRE::Util_Draw_Content();
+    if (Strip_Shown() && SRE_Port()) mActn->ActnCol_Draw(*this);
+  }
+  bool Util_Click(Pt aPt) override {
+    if (Strip_Shown() && SRE_Port() && mActn->ActnCol_Click(aPt, ActnEvent{0, Is_Context_Click(), 1})) return true;
+    return cSRE::Util_Click(aPt);
+  }
+  bool Util_Set_Cursor(Pt aPt) override {
+    ActnHitRec hit;
+    int32_t cursor = 0;
+    if (Strip_Shown() && mActn->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &hit, &cursor)) {
+      mActn->ActnCol_Mouse_Over(aPt, ActnEvent{0, false, 1});
+      return true;
+    }
+    return cSRE::Util_Set_Cursor(aPt);
+  }
   void SRE_Bar_Scrolled(int16_t aOrient, int32_t aDelta) override {
     cSRE::SRE_Bar_Scrolled(aOrient, aDelta);
     Log_State(this);
@@ -118,6 +166,30 @@ class cEditSRE : public cSRE {
       int32_t cursor;
       if (SRE_Hit_Test(Pt{aX, y}, 1, 0, false, &rec, &cursor) && rec.Type == aKind && rec.Num1 == aNum)
         return std::to_string(aX) + "," + std::to_string(y + 2);
+    }
+    return "-1,-1";
+  }
+  // The middle of the strip's cell (display line, column position).
+  std::string Strip_Cell(int32_t aLine, int32_t aPos) {
+    Rect r;
+    if (!Strip_Shown() || !mActn->ActnCol_Get_Cell_Rect(aLine, aPos, &r)) return "-1,-1";
+    return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+  }
+  // A point on the strip's first column's right edge in the top heading.
+  std::string Strip_Edge() {
+    Rect r;
+    if (!Strip_Shown() || !mActn->ActnCol_Get_Hdg_Rect(1, &r)) return "-1,-1";
+    return std::to_string(r.right - 1) + "," + std::to_string((r.top + r.bottom) / 2);
+  }
+  // The first point along a line from aFrom by (aDx, aDy) that the sums
+  // hit-test as aKind, moved 2 into the hit band.
+  std::string Sums_Hit_At(Pt aFrom, int16_t aDx, int16_t aDy, int16_t aKind) {
+    cTimePerSum *t = Rpt->TimePerSum;
+    for (int16_t i = 0; t && i < 400; ++i) {
+      Pt p{int16_t(aFrom.x + i * aDx), int16_t(aFrom.y + i * aDy)};
+      TimePerSumHit hit;
+      if (t->TimePerSum_Hit_Test(p, 1, 0, false, &hit) && hit.Kind == aKind && hit.Row == 1)
+        return std::to_string(p.x + 2 * aDx) + "," + std::to_string(p.y + 2 * aDy);
     }
     return "-1,-1";
   }
@@ -172,6 +244,10 @@ std::string State(cEditSRE *v) {
          " hoursw=" + std::to_string(hours ? hours->ColWth : -1) + " rec1=" + Rec_Text(1) + " rec2=" + Rec_Text(2) +
          " dirty=" + std::to_string(v->CellDirty) + " line1h=" + std::to_string(v->SRE_Get_LineHth(1)) +
          " line2h=" + std::to_string(v->SRE_Get_LineHth(2)) + " tscale1h=" + std::to_string(Top_ScaleHth(v->Rpt, 1)) +
+         " actnw=" + std::to_string(v->mActn ? v->mActn->ColWth : -1) +
+         " sumh1=" + std::to_string(v->Rpt->TimePerSum ? v->Rpt->TimePerSum->TimePerSum_Get_Row_Hth(1) : -1) +
+         " unitw=" + std::to_string(v->Rpt->SRpt_Get_UnitWth()) +
+         " nlines=" + std::to_string(v->SRE_Num_RecLines()) + " line3rec=" + std::to_string(v->SRE_Get_RecID(3)) +
          " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
 }
 
@@ -191,11 +267,18 @@ int Log_Box(const UniChar *aText, const UniChar *, uint32_t) {
   return IDOK;
 }
 
+cEditSRE *gView = nullptr;
+
 class cReportWnd : public cUWnd {
  public:
   bool Wnd_Do_KeyDown() override {
     switch (wKeyCode) {
-      case VK_F6: wBugMode = 1; return true;
+      case VK_F6:
+        // The debug mode insets the view: it is laid out and drawn again.
+        wBugMode = 1;
+        if (gView) gView->SRE_Layout(true, true);
+        InvalidateRect(mHWnd, nullptr, TRUE);
+        return true;
       case VK_F7:
         SRpt_Add_BugMenu();
         Log_Line("dumped " + std::to_string(Do_SRpt_SRE_BugMenu(2169, nullptr, SRE_UtilKind) ? 1 : 0));
@@ -205,6 +288,19 @@ class cReportWnd : public cUWnd {
     }
   }
 };
+
+// Row 1's top border, found upwards from its middle, and a period border
+// found rightwards from its first period's middle.
+std::string Sums_Geom(cEditSRE *v) {
+  cTimePerSum *t = v->Rpt->TimePerSum;
+  Rect strip;
+  if (t) t->TimePerSum_Set_Rects(*v);
+  if (!t || !t->TimePerSum_Get_Part_Rect(11, 1, 0, false, &strip)) return " sumtop1=-1,-1 period1=-1,-1";
+  Pt mid{int16_t((strip.left + strip.right) / 2), int16_t((strip.top + strip.bottom) / 2)};
+  return " sumrow1=" + std::to_string(mid.x) + "," + std::to_string(mid.y) +
+         " sumtop1=" + v->Sums_Hit_At(mid, 0, -1, SumHit_Border) +
+         " period1=" + v->Sums_Hit_At(Pt{int16_t(strip.left + 3), mid.y}, 1, 0, SumHit_Period);
+}
 
 std::string Geom(cUWnd *w, cEditSRE *v) {
   POINT origin{0, 0};
@@ -216,7 +312,9 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
          "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2) +
          " lineedge1=" + v->Hit_At(int16_t(v->LinesRect.left + 20), v->LinesRect, Hit_Line_Edge, 1) +
          " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
-         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3);
+         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3) +
+         " a21=" + v->Strip_Cell(2, 1) + " a41=" + v->Strip_Cell(4, 1) + " a61=" + v->Strip_Cell(6, 1) +
+         " a42=" + v->Strip_Cell(4, 2) + " actnedge1=" + v->Strip_Edge() + Sums_Geom(v);
 }
 
 double Ms_Since(std::chrono::steady_clock::time_point aStart, int32_t aCount) {
@@ -286,6 +384,14 @@ int main(int argc, char **argv) {
   w->Wnd_Set_Title(&title);
   auto *view = static_cast<cEditSRE *>(SRE_New(new cEditSRE, Rect{0, 0, 0, 0}, gDB, rpt, 1));
   if (!view || !w->UWnd_Insert_Util(view, 1, 0)) return 4;
+  gView = view;
+  if (!bench) {
+    view->mActn = static_cast<cActnColDraw *>(ActnCol_Finish_New(new cActnColDraw));
+    const int16_t types[] = {1, 2, 3};
+    if (!view->mActn) return 4;
+    view->mActn->ActnCol_Setup_Types(types, 3);
+    view->mActn->ActnCol_Attach(view, view);
+  }
   view->Util_Set_Wnd(w);
   Wnd_Create(w);
   if (!w->mHWnd || !view->VSBar || !view->HSBar) return 5;

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Edits and selects in sre_edit_prog's report view as a user would, on the
-# display and Wine prefix the calling shell started (scripts/wine-env.sh):
-# a click opens an editor on a cell, text typed and then Escape leaves the
-# record as it was, text typed and Return stores it (read back from the
-# record through the log) and moves the editor a line down; "abc" in a
-# number cell is refused with a message and kept, F9 puts back the stored
-# value; Alt-click
-# selects a line and Shift+Alt-click adds another, Down moves the
-# selection; a Ctrl+Alt drag from a cell past the lines selects a rectangle
-# of cells of that column while the view scrolls; the Hours column's edge
-# dragged right widens it by the drag; line 1's lower edge dragged down
-# makes it taller, the top scale's first line's edge likewise, and a
-# Ctrl-click in that scale inserts a scale line; a click on the sums row's
-# title edits it, leaving the editor takes it; the debug menu's selection-table
-# command writes nothing with the debug mode off and every selected cell
-# with it on. Keeps screenshots of a cell being edited, of the rectangle
-# selection and of the sums title being edited.
+# display and Wine prefix the calling shell started (scripts/wine-env.sh): a
+# click opens an editor on a cell, text typed and then Escape leaves the
+# record as it was, text typed and Return stores it (read back from the record
+# through the log) and moves the editor a line down; "abc" in a number cell is
+# refused with a message and kept, F9 puts back the stored value; Alt-click
+# selects a line and Shift+Alt-click adds another, Down moves the selection; a
+# Ctrl+Alt drag from a cell past the lines selects a rectangle of cells of
+# that column while the view scrolls; the Hours column's edge dragged right
+# widens it by the drag, a double click on it fits it; line 1's lower edge
+# dragged down makes it taller, the top scale's first line's edge likewise,
+# and a Ctrl-click in that scale inserts a scale line; a click on the sums
+# row's title edits it, leaving the editor takes it; the debug menu's
+# selection-table command writes nothing with the debug mode off and every
+# selected cell with it on; a click on the action strip's number selects a
+# line and a drag down the numbers a range of lines, a click in a type-2 cell
+# is only traced, its column's edge dragged widens it; the sums row's top
+# border dragged up makes it taller and a period border dragged right widens
+# the periods, a click on the row selects it. A Ctrl-click on a line inserts a
+# blank line. Keeps screenshots of a cell being edited, of the rectangle
+# selection, of the sums title being edited, of the lines selected from the
+# strip and of the sums row selected after its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -127,6 +132,12 @@ xdotool mousemove "$ex" "$ey" mousedown 1
 for d in 5 15 25 40; do xdotool mousemove $((ex + d)) "$ey"; sleep 0.05; done
 xdotool mouseup 1
 wait_state " hoursw=$((w0 + 40)) " "the edge drag did not widen Hours by 40 from $w0"
+# A double click on the edge fits Hours to its widest value, narrower than
+# it was at first ("300" and the other hours are short).
+read -r ex ey < <(at edge2)
+xdotool mousemove "$ex" "$ey" click --repeat 2 --delay 80 1
+varnel_wait_for 20 bash -c "[ \$(grep '^state ' '$log' | tail -n 1 | tr ' ' '\n' | grep '^hoursw=' | cut -d= -f2) -lt $w0 ]" ||
+  fail "a double click on the edge did not fit Hours: $(last_state)"
 
 # Line 1's lower edge dragged 15 pixels down makes it 15 taller; line 2
 # keeps its height.
@@ -177,6 +188,54 @@ click c32
 wait_state ' sel=7 .* title1=Load title3=Right ' "leaving the title's editor did not take the title"
 xdotool key Escape
 wait_state ' sel=0 ' "Escape did not end editing"
+
+drag_by() {   # drag_by NAME DX DY: a held button from a logged point, moved in steps
+  local x y i
+  read -r x y < <(at "$1")
+  xdotool mousemove "$x" "$y" mousedown 1
+  for i in 1 2 3 4; do xdotool mousemove $((x + $2 * i / 4)) $((y + $3 * i / 4)); sleep 0.05; done
+  xdotool mouseup 1
+}
+
+# The action strip: a click on line 4's number selects line 4; a drag down
+# the numbers from line 2 to line 6 selects the lines between.
+click a41
+wait_state ' sel=5 n=1 first=4,0 ' "a click on the strip's number did not select its line"
+read -r x2 y2 < <(at a21)
+read -r x6 y6 < <(at a61)
+drag_by a21 0 $((y6 - y2))
+wait_state ' sel=5 n=5 first=2,0 last=6,0 ' "a drag over the strip's numbers did not select lines 2 to 6"
+ui_shot "$win" "$out/sre_edit_strip.png" || fail "no screenshot"
+# A click in a cell of action type 2, which the framework's strip leaves to
+# the application, only traces its type; the lines stay selected.
+click a42
+ui_wait_log "$log" '^bug ActnCell.Type: *2$' 20 || fail "the type-2 cell's click was not traced"
+wait_state ' sel=5 n=5 first=2,0 last=6,0 ' "a click on a type-2 cell changed the selection"
+# The strip's first column's edge in the heading dragged 10 right widens
+# the strip by 10.
+a0=$(field actnw)
+drag_by actnedge1 10 0
+wait_state " actnw=$((a0 + 10)) " "the strip's column edge drag did not widen it by 10 from $a0"
+
+# The sums row: its top border dragged 10 up makes it 10 higher; a period
+# border dragged 8 right makes the schedule's periods 8 wider; a click in
+# the row selects it.
+h0=$(field sumh1)
+drag_by sumtop1 0 -10
+wait_state " sumh1=$((h0 + 10)) " "the sums row's border drag did not make it $((h0 + 10)) high"
+u0=$(field unitw)
+drag_by period1 8 0
+wait_state " unitw=$((u0 + 8)) " "the period border drag did not make the periods $((u0 + 8)) wide"
+click sumrow1
+wait_state ' sel=11 n=1 first=1,0 ' "a click on the sums row did not select it"
+ui_shot "$win" "$out/sre_edit_sums.png" || fail "no screenshot"
+
+# A Ctrl-click in the upper half of line 3 inserts a blank line there: Bore
+# moves down a line.
+n0=$(field nlines)
+read -r x y < <(at c32)
+xdotool mousemove "$x" $((y - 3)) keydown ctrl click 1 keyup ctrl
+wait_state " nlines=$((n0 + 1)) line3rec=0 " "a Ctrl-click on line 3 did not insert a blank line there"
 xdotool key F8
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"
 ui_wait_gone $pid 30 || fail "the program did not end"

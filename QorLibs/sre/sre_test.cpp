@@ -5,11 +5,13 @@
 // report without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "appwnd.h"
+#include "colsum.h"
 #include "gr_testutil.h"
 #include "msgloop.h"
 #include "rpt_testkit.h"
@@ -20,6 +22,7 @@
 #include "sresbar.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "timepersum.h"
 #include "uwnd.h"
 
 namespace {
@@ -451,6 +454,156 @@ TEST_F(SRE, FitColumnWidth) {
   v->SRE_Fit_ColWth(NilLong);
   EXPECT_GT(title->ColWth, 200);
   EXPECT_EQ(hours->ColWth, 300) << "still no values";
+}
+
+// The time-period sums under the schedule take the mouse where the view's
+// latest layout put them, drawn since or not: the cursor over a row's
+// strip.
+TEST_F(SRE, SumsTakeTheMouseWhereTheViewLaidThemOut) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+  s.rpt->ShowTimePerSums = 1;
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_TRUE(v->vView.Sums.Shown);
+  int16_t x = int16_t(v->SchdlRect[1].left + 20), top = v->HdgRect[2].top;
+  v->LastCursor = -1;
+  EXPECT_TRUE(v->Util_Set_Cursor(Pt{x, int16_t(top + 15)}));
+  EXPECT_EQ(v->LastCursor, 509) << "over the row's strip";
+  // The row made 24 taller and laid out, not drawn: its band reaches up.
+  s.rpt->TimePerSum->TimePerSum_Get_Row(1)->Hth = 60;
+  v->SRE_Layout(false, false);
+  ASSERT_EQ(v->HdgRect[2].top, top - 24);
+  v->LastCursor = -1;
+  EXPECT_TRUE(v->Util_Set_Cursor(Pt{x, int16_t(top - 10)}));
+  EXPECT_EQ(v->LastCursor, 509) << "over the strip where the row now reaches";
+}
+
+// A click on a time-period sums row's strip selects the row (type 11), one
+// on a column's summaries the column (type 13); the selection is framed
+// inside the element and drawn twice leaves nothing.
+TEST_F(SRE, SumsRowsAndSummariesAreSelectedByClicks) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+  s.rpt->ShowTimePerSums = 1;
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  s.rpt->ShowColSums = 1;
+  s.rpt->BotScaleHth = 34;
+  if (!s.rpt->ColSum) s.rpt->ColSum = s.rpt->SRpt_Make_ColSum();
+  ASSERT_NE(s.rpt->ColSum, nullptr);
+  s.rpt->ColSum->ColSum_Set_Shown(s.rpt->SRpt_Get_ColID(2), Stat_Total, true);
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_TRUE(v->vView.Sums.Shown);
+  ASSERT_TRUE(v->vView.Bot.Shown);
+  Rect hours = v->SRE_Get_Sel_Rect(1, 0, 0, 2, 0, Rect{}, true, true, false);
+  int16_t hoursX = int16_t((hours.left + hours.right) / 2);
+  struct Case {
+    Pt pt;
+    int16_t type;
+    SelEntry entry;
+    const char *what;
+  } cases[] = {
+      {{int16_t(v->SchdlRect[1].left + 20), int16_t(v->HdgRect[2].bottom - 10)}, 11, {2, 0}, "sums row 2"},
+      {{hoursX, int16_t((v->HdgRect[1].top + v->HdgRect[1].bottom) / 2)}, 13, {0, 2}, "the summaries of Hours"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_TRUE(v->Util_Click(k.pt)) << k.what;
+    ASSERT_EQ(v->SelType, k.type) << k.what;
+    ASSERT_EQ(v->SRE_Num_Sel(), 1) << k.what;
+    EXPECT_EQ(v->SRE_Get_Sel(1).LineNum, k.entry.LineNum) << k.what;
+    EXPECT_EQ(v->SRE_Get_Sel(1).ColNum, k.entry.ColNum) << k.what;
+    EXPECT_EQ(v->Sums_Row_Selected(2), k.type == 11) << k.what;
+    EXPECT_FALSE(v->Sums_Row_Selected(1)) << k.what;
+    // The highlight on a bitmap: inside the element, its edges kept.
+    Rect r = v->SRE_Sums_Sel_Rect(k.type, k.entry);
+    ASSERT_LT(r.left, r.right) << k.what;
+    Canvas c(640, 480);
+    v->SRE_Draw(nullptr);
+    GdiFlush();
+    std::vector<uint32_t> before(c.mBits, c.mBits + 640 * 480);
+    // The view's own inversion, on the bitmap rather than the window.
+    auto invert = [&] { v->cSREDraw::SRE_Invert_Sel_Tbl_Line(v->SRE_Get_Sel(1)); };
+    invert();
+    int y = (r.top + r.bottom) / 2;
+    EXPECT_NE(c.At(r.left + 2, y), before[y * 640 + r.left + 2]) << k.what;
+    EXPECT_EQ(c.At(r.left - 2, y), before[y * 640 + r.left - 2]) << k.what;
+    invert();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), c.mBits)) << k.what;
+    v->Util_Leave();
+  }
+}
+
+// The cells' pixels inside their gridlines.
+std::vector<uint32_t> Cell_Pixels(const Canvas &aCanvas, const Rect &aCell) {
+  std::vector<uint32_t> out;
+  for (int y = aCell.top + 1; y < aCell.bottom - 1; ++y)
+    for (int x = aCell.left + 1; x < aCell.right - 1; ++x) out.push_back(aCanvas.At(x, y));
+  return out;
+}
+
+// A cell's text stays where it was as its editor opens over it, whatever
+// the column's alignment: the view drawn on a bitmap with the cell, then
+// with the cell left to the editor and the editor drawn there, shows the
+// same pixels inside the cell.
+TEST_F(SRE, CellTextStaysPutAsTheEditorOpens) {
+  struct Case {
+    int32_t viewCol;
+    int16_t hAlign, vAlign;
+    const char *what;
+  } cases[] = {
+      {1, -1, 0, "Task, left and top"},
+      {2, -1, 0, "Hours, left and top"},
+      {2, 1, 0, "Hours, right"},
+      {2, 0, 1, "Hours, centred and middle"},
+      {1, 1, 2, "Task, right and bottom"},
+  };
+  for (const Case &k : cases) {
+    Shown s;
+    cSRE *v = s.view;
+    int32_t pos = v->SRE_Col_DisPos(k.viewCol);
+    ColRec *c = s.rpt->SRpt_Get_Col(pos);
+    ASSERT_NE(c, nullptr) << k.what;
+    c->DataTInfo.mHAlign = k.hAlign;
+    c->DataTInfo.mVAlign = k.vAlign;
+    RECT cr;
+    GetClientRect(s.wnd->mHWnd, &cr);
+    Canvas canvas(cr.right, cr.bottom);
+    v->SRE_Draw(nullptr);
+    Rect cell = v->SRE_Get_Cell_Rect(2, k.viewCol);
+    std::vector<uint32_t> drawn = Cell_Pixels(canvas, cell);
+    int ink = 0;
+    for (uint32_t px : drawn) ink += px != 0xFFFFFF;
+    EXPECT_GT(ink, 8) << k.what;
+
+    ASSERT_TRUE(v->SRE_Edit_Cell(2, k.viewCol, 0, 0, 0)) << k.what;
+    ASSERT_NE(v->mTE, nullptr) << k.what;
+    Gr_Set_Port(nullptr, canvas.mDC);
+    canvas.Clear(0xFFFFFF);
+    v->SRE_Draw(nullptr);
+    EXPECT_EQ(Cell_Pixels(canvas, cell), std::vector<uint32_t>(drawn.size(), 0xFFFFFF))
+        << k.what << ": the cell is left to the editor";
+    // The editor as it draws itself, here on the bitmap, its caret hidden.
+    cTE *te = v->mTE;
+    cObj *owner = te->mOwner;
+    uint8_t sel = te->mSelShown;
+    te->mOwner = nullptr;
+    te->mSelShown = 0;
+    te->TE_Draw(false);
+    if (TE_System()->mEnd_Draw) TE_System()->mEnd_Draw(te);
+    te->mOwner = owner;
+    te->mSelShown = sel;
+    std::vector<uint32_t> edited = Cell_Pixels(canvas, cell);
+    int differ = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != edited[i];
+    EXPECT_EQ(differ, 0) << k.what << "\n"
+                         << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    v->Util_Leave();
+  }
 }
 
 }  // namespace

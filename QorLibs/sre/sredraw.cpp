@@ -20,6 +20,7 @@
 #include "sumsdraw.h"
 #include "te.h"
 #include "teinfo.h"
+#include "timepersum.h"
 
 uint16_t cSREDraw::SRE_SysFlags = 1u << 5;
 
@@ -663,8 +664,8 @@ void cSREDraw::SRE_Draw_Cell_Text(const TStyle &aStl, const Rect &aCell, const R
   cStr text;
   db->DB_Get_FldVal_Str(aFileID, aFileID, aFldID, aRecID, &fmt, &text);
   TInfo ti = TInfo_From_Stored(aStl);
-  bool wrap = fld->mFldType == FldType_Notepad && Rpt->AutoFitNotes;
-  EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, wrap, true, TE_Screen_Measure());
+  // The layout the cell's editor takes, so the text stays put as it opens.
+  EInfo ei = Rpt->SRpt_Get_Col_EInfo(aStl, fld);
   ei.EMaxLen = TE_Max_Len;
   if (ei.BrkType > 0)
     TE_Draw_Text(ti, ei, r, aClip, &text, false);
@@ -747,7 +748,6 @@ void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
   Gr_Pen_Normal();
   switch (SelType) {
     case 1:
-    case 13:
       Clip(ViewRect);
       SRE_Hilite_Sel_Rect(SelType, 0, aEntry);
       break;
@@ -771,8 +771,33 @@ void cSREDraw::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
       break;
     }
     case 8: Bug_Str("SRE_Invert_Sel_Tbl_Line"); break;
+    case 11:
+    case 13: {
+      Clip(ViewRect);
+      Rect r = SRE_Sums_Sel_Rect(SelType, aEntry);
+      if (!Empty(r)) Gr_Invert_Rect(r);
+      break;
+    }
     default: break;   // the open editor shows the edited element
   }
+}
+
+Rect cSREDraw::SRE_Sums_Sel_Rect(int16_t aSelType, const SelEntry &aEntry) {
+  Rect r = {0, 0, 0, 0};
+  if (!Rpt) return r;
+  if (aSelType == 11) {
+    cTimePerSum *t = Rpt->TimePerSum;
+    if (!t || !Rpt->SRpt_Has_TimePerSums()) return r;
+    t->TimePerSum_Set_Rects(*this);
+    if (!t->TimePerSum_Get_Part_Rect(11, aEntry.LineNum, 0, true, &r)) return Rect{0, 0, 0, 0};
+    return r;
+  }
+  if (aSelType != 13 || !vView.Bot.Shown) return r;
+  r = SRE_Get_Sel_Rect(1, 0, 0, aEntry.ColNum, 0, Rect{}, true, true, true);
+  if (Empty(r)) return r;
+  r.top = S16(HdgRect[1].top + 1);
+  r.bottom = S16(HdgRect[1].bottom - 1);
+  return Empty(r) ? Rect{0, 0, 0, 0} : r;
 }
 
 void cSREDraw::SRE_Draw_Sel() {

@@ -85,6 +85,10 @@ class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
   // Inverts one selection element's rectangle, clipped to its group and
   // cell, inset by 1.
   void SRE_Hilite_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry);
+  // A selected sums element inside its borders: a time-period sums row's
+  // strip (type 11, the row) or a column's summaries (type 13, the view
+  // column); empty for other types.
+  Rect SRE_Sums_Sel_Rect(int16_t aSelType, const SelEntry &aEntry);
 
  protected:
   void SRE_Draw_Border();

@@ -34,8 +34,10 @@ int16_t cSRE::SRE_Widest_Value(int32_t aViewCol) {
   if (!Rpt || !Rpt->mDB || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return 0;
   ColRec *c = Rpt->SRpt_Get_Col(pos);
   cDB *db = Rpt->mDB;
-  if (!c || !db->DB_Get_Fld(c->FileID, c->FldID)) return 0;
-  TInfo ti = TInfo_From_Stored(Rpt->SRpt_Get_Col_DataTInfo(pos));
+  cFld *fld = c ? db->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  if (!fld) return 0;
+  TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
+  TInfo ti = TInfo_From_Stored(stl);
   Gr_Set_Text_Font(ti.TFont, ti.TSize, static_cast<uint8_t>(ti.TStyle), false);
   FldFmt fmt;
   memcpy(&fmt, c->ValFmt, sizeof fmt);
@@ -73,7 +75,8 @@ int16_t cSRE::SRE_Widest_Value(int32_t aViewCol) {
   }
   Disp_Obj(list);
   if (!widest) return 0;
-  EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, false, true, TE_Screen_Measure());
+  // The value's inset on both sides, as the cells and their editor lay it out.
+  EInfo ei = Rpt->SRpt_Get_Col_EInfo(stl, fld);
   int32_t w = widest + 2 * ei.EInset;
   return static_cast<int16_t>(w > 32000 ? 32000 : w);
 }

@@ -23,6 +23,7 @@ uint16_t Hit_Mods(uint16_t aEvtMods) {
 
 bool cSRE::Util_Set_Cursor(Pt aPt) {
   if (!SRE_Port() || !Rpt) return false;
+  if (SRE_Sums_Mouse(aPt, 1, Hit_Mods(Key_Get_Mods()), false)) return true;
   HitRec rec;
   int32_t cursor = 0;
   if (!SRE_Hit_Test(aPt, 1, Hit_Mods(Key_Get_Mods()), false, &rec, &cursor)) return false;
@@ -35,10 +36,7 @@ bool cSRE::Util_Set_Cursor(Pt aPt) {
 bool cSRE::Util_Click(Pt aPt) {
   if (!SRE_Port() || !Rpt) return false;
   // The sums under the columns take their own clicks first.
-  if (Rpt->SRpt_Has_TimePerSums() && Rpt->TimePerSum) {
-    Rpt->TimePerSum->Host = this;
-    if (Rpt->TimePerSum->TimePerSum_Click(aPt, 2, Hit_Mods(Key_Get_Mods_Evt()), Is_Context_Click())) return true;
-  }
+  if (SRE_Sums_Mouse(aPt, 2, Hit_Mods(Key_Get_Mods_Evt()), Is_Context_Click())) return true;
   if (Rpt->SRpt_Shows_ColSums() && Rpt->ColSum && Rpt->ColSum->ColSum_Click(*this, this, aPt, 2, Is_Context_Click()))
     return true;
   HitRec rec;
@@ -51,6 +49,15 @@ bool cSRE::Util_Click(Pt aPt) {
   LastClickKind = rec.Type;
   SRE_Do_Click(aPt, rec);
   return true;
+}
+
+// The sums keep the rectangles of the view that drew them last: a layout
+// since (a scroll, a new height, another view) moved them.
+bool cSRE::SRE_Sums_Mouse(Pt aPt, int16_t aStage, uint16_t aMods, bool aRightBtn) {
+  if (!Rpt->SRpt_Has_TimePerSums() || !Rpt->TimePerSum) return false;
+  Rpt->TimePerSum->Host = this;
+  Rpt->TimePerSum->TimePerSum_Set_Rects(*this);
+  return Rpt->TimePerSum->TimePerSum_Click(aPt, aStage, aMods, aRightBtn);
 }
 
 bool cSRE::Util_Context_Click(Pt) {

@@ -62,8 +62,9 @@ void cSRE::SRE_Inval_Sel_Entry(const SelEntry &aEntry) {
   switch (SelType) {
     case 1:
     case 5:
-    case 6:
-    case 13: SRE_Inval_Sel_Rect(SelType, 0, aEntry); break;
+    case 6: SRE_Inval_Sel_Rect(SelType, 0, aEntry); break;
+    case 11:
+    case 13: SRE_Inval_Rect(SRE_Sums_Sel_Rect(SelType, aEntry)); break;
     case 3:
     case 4: {
       bool alsoBot = Rpt && Rpt->ShowColSums && Rpt->BotScaleSameAsTop;

@@ -8,6 +8,7 @@
 #include "sresbar.h"
 #include "tbxdrag.h"
 #include "tbxinput.h"
+#include "timepersum.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -129,10 +130,12 @@ void cSRE::SRE_Fit_ColWth_Click(int32_t aViewCol) {
 
 bool cSRE::SRE_Click_Elem(int16_t aType, int32_t aElem, int32_t aCol, int16_t aMode) {
   switch (aType) {
-    case 1: {
+    case 1:
+    case 13: {
       int32_t v = Rpt->SRpt_Get_ViewColNum(aElem);
-      return SRE_Click_Sel(1, aMode, SRE_Make_LineCol(0, v), Mouse_Click_Count());
+      return SRE_Click_Sel(aType, aMode, SRE_Make_LineCol(0, v), Mouse_Click_Count());
     }
+    case 11: return SRE_Click_Sel(11, aMode, SRE_Make_LineCol(aElem, 0), Mouse_Click_Count());
     case 3:
     case 4:
     case 5: return SRE_Click_Sel(aType, aMode, SRE_Make_LineCol(aElem, 0), Mouse_Click_Count());
@@ -145,9 +148,10 @@ void cSRE::SRE_Track_Sel(Pt aPt, int16_t aType, int32_t aElem, int32_t aCol) {
   if (!SRE_Port() || !Rpt) return;
   bool shift = Key_Is_Down_Evt(VK_SHIFT);
   int32_t elem = aElem;
-  if (aType == 1) {
+  // Columns and their summaries are tracked by report column.
+  if (aType == 1 || aType == 13) {
     int32_t pos = 0;
-    if (Rpt->SRpt_Get_ColKind(aCol, &pos) != 1) return;
+    if (Rpt->SRpt_Get_ColKind(aType == 13 ? aElem : aCol, &pos) != 1) return;
     elem = pos;
   }
   int16_t mode = SelClick_Add;
@@ -157,7 +161,7 @@ void cSRE::SRE_Track_Sel(Pt aPt, int16_t aType, int32_t aElem, int32_t aCol) {
   }
   if (!SRE_Click_Elem(aType, elem, aCol, shift ? SelClick_Toggle : SelClick_Replace)) return;
   if (Mouse_Click_Count() >= 2) return;
-  Cursor_Set(aType == 1 || aType == 6 ? Cur_SelCell : Cur_SelRow);
+  Cursor_Set(aType == 1 || aType == 6 || aType == 13 ? Cur_SelCell : Cur_SelRow);
   int32_t exFirst = Rpt->SchdlBeforeRptCol, exLast = Rpt->SchdlBeforeRptCol + Rpt->NumSchdlCols - 1;
   if (exFirst < 1) exFirst = 0, exLast = -1;
   int32_t prevLine = aElem, prevCol = aType == 6 ? aCol : 0, prev = elem;
@@ -190,9 +194,11 @@ void cSRE::SRE_Track_Sel(Pt aPt, int16_t aType, int32_t aElem, int32_t aCol) {
     } else {
       int32_t at = 0;
       bool found = false;
-      if (aType == 1) {
+      if (aType == 1 || aType == 13) {
         int32_t v = 0;
         found = SRE_Get_Col_At(p, 0, &v) && Rpt->SRpt_Get_ColKind(v, &at) == 1;
+      } else if (aType == 11) {
+        found = Rpt->TimePerSum && Rpt->TimePerSum->TimePerSum_Get_Row_At(p, &at);
       } else if (aType == 3) {
         found = SRE_Get_TopScaleLine_At(p, 0, &at);
       } else if (aType == 4) {
