@@ -284,6 +284,33 @@ TEST_F(SRE, InvalidationsAskForTheirParts) {
   EXPECT_EQ(none.right - none.left, 0);
 }
 
+// Escape drops what was typed into a cell: the stored value is drawn again
+// where the editor showed the typing; a cell left untouched asks for nothing.
+TEST_F(SRE, EscapeDrawsTheStoredValueOverTheTyping) {
+  for (bool typed : {true, false}) {
+    Shown s;
+    cSRE *v = s.view;
+    ASSERT_TRUE(v->SRE_Edit_Cell(3, 2, 0, 0, 0));
+    ASSERT_NE(v->mTE, nullptr);
+    const Rect cell = v->SRE_Get_Sel_Rect(7, 0, 3, 2, 0, Rect{}, true, true, false);
+    if (typed) {
+      cStr more("Zed");
+      v->mTE->TE_Insert_Text(&more);
+    }
+    Pump();
+    s.wnd->mInvalRgn = RectRgn_Reset(s.wnd->mInvalRgn);
+    wKeyCode = VK_ESCAPE;
+    EXPECT_TRUE(v->Util_Do_KeyDown());
+    EXPECT_EQ(v->SelType, 0);
+    RECT got = Pending(s.wnd);
+    if (typed)
+      EXPECT_TRUE(got.left <= cell.left && got.top <= cell.top && got.right >= cell.right && got.bottom >= cell.bottom)
+          << got.left << "," << got.top << "," << got.right << "," << got.bottom;
+    else
+      EXPECT_EQ(got.right - got.left, 0) << "nothing typed, nothing to draw again";
+  }
+}
+
 // The cursor over a point is its hit's; a click on a bar or off every part
 // of the view is the bar's or nothing, any other is traced.
 TEST_F(SRE, CursorsAndClicksByHit) {

@@ -63,7 +63,9 @@ bool cSRE::Util_Do_KeyDown() {
     return true;
   }
   if (key == VK_ESCAPE && SelType == 7) {
-    // The edit is dropped: the stored value comes back and the cell is left.
+    // The edit is dropped: the stored value comes back and the cell is left,
+    // drawn again where the editor showed what was typed.
+    if (mTE && mTE->mChanged) CellDirty = 1;
     SRE_Reload_CellTE(false);
     Util_Leave();
     return true;
