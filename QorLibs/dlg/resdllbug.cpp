@@ -7,6 +7,7 @@
 #include <string>
 
 #include "appdata.h"
+#include "applog.h"
 #include "bug.h"
 #include "fileinfo.h"
 #include "stddlg.h"
@@ -66,6 +67,7 @@ void Do_ResDLL_BugMenu(int16_t aCmd) {
   }
   if (aCmd != 1060) return;
   cStr name;
+  AppLog_Line("dll name asked");
   if (!Ask_Text(NilShort, 0, 0, &name) || name.Str_Is_Empty()) return;
   UniChar buf[MAX_PATH] = {0};
   name.Str_Copy_To_Wide(buf, MAX_PATH, true);

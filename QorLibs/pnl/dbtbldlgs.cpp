@@ -84,7 +84,7 @@ class cDBFldFmtCPan : public cCPan {
       const uint16_t fldID = mFld->mFldID;
       cFld *now = DBTbl_Change_Fld(db, mFld, &mNewName, mNewType);
       Log("dbtbl field changed ", fldID, now ? now->mFldType : 0);
-      if (cDBValTabl *v = Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID) v->DBValTabl_Show_Fld(fldID);
+      if (cDBValTabl *v = Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID == fldID) v->DBValTabl_Show_Fld(fldID);
       Redraw_Tables();
       if (wCurDBTblWnd) Wnd_Inval(wCurDBTblWnd);
     }
@@ -268,6 +268,9 @@ void DBTbl_Open_FldFmt(cFld *aFld) {
     gTypes->Tabl_Set_Lines(kNumTypes);
     gTypes->Tabl_Select_Cell(1, 1, gFmt->mNewType, false);
     gTypes->Tabl_Scroll_Win(gFmt->mNewType);
+    const Rect r = gTypes->mWnd ? gTypes->mWnd->Wnd_Local_To_Screen_Rect(gTypes->mCells) : Rect{};
+    int32_t n[5] = {gTypes->mFirstLine, r.left, r.top, r.right, r.bottom};
+    AppLog_Line_Nums("dbtbl types ", 5, n);
   });
   gFmt = nullptr;
   gTypes = nullptr;

@@ -379,13 +379,15 @@ void _CurDBTbl() {
     if (cDBFldTabl *flds = Fld_Tabl()) flds->DBTbl_Refresh();
   }
   // Where a user's clicks land: the three tables' cell areas.
+  // the window's client origin and the three tables' cell areas.
   cDBTblTabl *tabls[3] = {File_Tabl(), Fld_Tabl(), Val_Tabl()};
-  int32_t n[12] = {};
+  const Pt o = w->Wnd_Local_To_Screen_Pt(Pt{0, 0});
+  int32_t n[14] = {o.x, o.y};
   for (int i = 0; i < 3; ++i) {
     const Rect r = tabls[i] ? w->Wnd_Local_To_Screen_Rect(tabls[i]->mCells) : Rect{};
-    n[4 * i] = r.left, n[4 * i + 1] = r.top, n[4 * i + 2] = r.right, n[4 * i + 3] = r.bottom;
+    n[2 + 4 * i] = r.left, n[3 + 4 * i] = r.top, n[4 + 4 * i] = r.right, n[5 + 4 * i] = r.bottom;
   }
-  AppLog_Line_Nums("dbtbl shown ", 12, n);
+  AppLog_Line_Nums("dbtbl shown ", 14, n);
 }
 
 // ---- the list of open databases -----------------------------------------------------------

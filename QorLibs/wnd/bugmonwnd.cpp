@@ -109,7 +109,11 @@ void BugMon_Set_Echo(BugSinkProc aEcho) { gEcho = aEcho; }
 
 void BugMon_Show() {
   if (!wBugMon) wBugMon = Build();
-  if (wBugMon) Wnd_Create(wBugMon);
+  if (!wBugMon) return;
+  if (wBugMon->mHWnd)
+    SetWindowPos(wBugMon->mHWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  else
+    Show_Quietly(wBugMon);
 }
 
 void BugMon_Clear() {
@@ -118,6 +122,10 @@ void BugMon_Clear() {
   w->mClient = w->mHWnd ? Wnd_Get_ClientRect(w->mHWnd) : Rect{0, 0, 0, 0};
   BugMonPage_Clear(&w->mPage, w->mClient.bottom - w->mClient.top);
   if (!w->mHWnd) return;
+  // Where the page is on the screen, for the tests that look at it.
+  const Rect r = w->Wnd_Local_To_Screen_Rect(w->mClient);
+  int32_t n[5] = {w->mPage.mLinesPerPage, r.left, r.top, r.right, r.bottom};
+  AppLog_Line_Nums("trace page ", 5, n);
   GrPortRec saved;
   Gr_Save_Port(&saved);
   w->Wnd_Set_Port();
@@ -151,6 +159,9 @@ void BugMon_Check_Pause() {
       wApp->UApp_Quit(false, true);
       return;
     }
-    Sleep(10);
+    // Waits for input without taking it, so that the key state follows
+    // the keyboard while nothing else of the program runs.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_KEY);
+    Sleep(5);
   }
 }
