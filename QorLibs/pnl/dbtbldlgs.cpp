@@ -52,6 +52,9 @@ bool Run(int16_t aResID, cUtil **aUtils, int16_t aCount, void (*aShown)(cUWnd *)
   int32_t n[5] = {aResID, r.left, r.top, r.right, r.bottom};
   AppLog_Line_Nums("dbtbl window ", 5, n);
   Wnd_Run_Modal(w);
+  // The system hands the activation to the frame; the viewer the window
+  // was opened from comes back to the front.
+  if (wCurDBTblWnd && wCurDBTblWnd->mHWnd) Wnd_Create(wCurDBTblWnd);
   return true;
 }
 
@@ -77,7 +80,7 @@ class cDBFldFmtCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType == CtlType_EText) return;
     if (aItemType != CtlType_Butt || !mWnd) return;
-    if (aItemNum == 2) {
+    if (aItemNum == 1) {   // OK
       if (!CurUtil_Can_Leave()) return;
       CPan_Get_EText(1, &mNewName);
       cDB *db = Cur_DB();
@@ -181,8 +184,8 @@ class cDBFormulaCPan : public cCPan {
   }
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
     if (aItemType != CtlType_Butt || !mWnd) return;
-    if (aItemNum == 3 && !Util_Can_Leave()) return;   // OK: the box must be left first
-    if (aItemNum == 3) {
+    if (aItemNum == 1 && !Util_Can_Leave()) return;   // OK: the box must be left first
+    if (aItemNum == 1) {
       if (cDBValTabl *v = Val_Tabl()) v->DBTbl_Refresh();
     }
     Wnd_Close(mWnd);
@@ -244,7 +247,7 @@ class cDBRecTabl : public cTablPnl {
 
 void cDBRecCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt || !mWnd) return;
-  if (aItemNum == 3 && mTabl && mTabl->mLRBf) {
+  if (aItemNum == 1 && mTabl && mTabl->mLRBf) {   // Enter
     if (!CurUtil_Can_Leave()) return;
     if (!mTabl->mLRBf->LRBf_Save_If_Changed()) return;
     const uint16_t rec = mTabl->mRecID ? mTabl->mRecID : mTabl->mLRBf->mBaseRecID;

@@ -30,6 +30,7 @@ void DBTbl_Open_Formula(cFld *aFld);
 void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
 
 namespace {
+cDBTblTabl *gLastTabl = nullptr;   // the table the user worked in last
 enum : int16_t { kListWnd = 180, kTblWnd = 181, kFileTabl = 182, kFldTabl = 183, kValTabl = 184 };
 enum : int16_t { kOK = 1, kDelete = 2, kFormat = 3, kLink = 4 };
 
@@ -100,9 +101,11 @@ void cDBTblTabl::Tabl_Will_Click_Cell(int16_t, int16_t, int16_t) {
     t->DBTbl_Set_Editing(false);
   }
   DBTbl_Set_Editing(true);
+  gLastTabl = this;
 }
 
 void cDBTblTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+  mLastLine = aLine;
   if (aSector == 1 && mCur.mKind == TablCell_Selected) Tabl_Edit_Text_Cell(1, 1, aLine, 0, 0x7FFFFFFF);
   DBTbl_Clicked(aSector, aLine);
 }
@@ -192,6 +195,7 @@ void cDBFldTabl::DBFldTabl_Show_File(uint16_t aFileID) {
   DBTblView *view = View();
   if (!view) return;
   DBTblView_Set_File(view, aFileID);
+  mLastLine = 0;
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
   if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Fld(0);
   if (!mShown) return;
@@ -242,6 +246,7 @@ void cDBValTabl::DBValTabl_Show_Fld(uint16_t aFldID) {
   if (!view) return;
   Bug_Str_Long("aRecID = ", 0);
   DBTblView_Set_Fld(view, aFldID);
+  mLastLine = 0;
   if (auto *calc = dynamic_cast<cCalculationFld *>(DBTblView_Fld(view))) calc->CalcFld_Recalc_All();
   Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Lines()));
   if (!mShown) return;
@@ -287,7 +292,8 @@ void Delete_In(cDBTblTabl *aTabl) {
     DBCPan_Delete_Record(db, fld ? fld->mFile : nullptr, line);
     Log("dbtbl record deleted ", line, 0);
   }
-  CurUtil_Leave();
+  if (CurUtil == aTabl) CurUtil_Leave();
+  aTabl->mLastLine = 0;
   aTabl->DBTbl_Refresh();
 }
 }  // namespace
@@ -303,6 +309,7 @@ void cDBCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
       break;
     case kDelete:
       if (auto *t = dynamic_cast<cDBTblTabl *>(CurUtil)) Delete_In(t);
+      else if (gLastTabl) Delete_In(gLastTabl);
       break;
     case kFormat:
       if (shift) {

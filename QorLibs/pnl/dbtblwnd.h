@@ -51,8 +51,10 @@ class cDBTblTabl : public cTablPnl {
   virtual int32_t DBTbl_Num_Lines() { return 0; }
   // Editing or selection mode for the first sector.
   void DBTbl_Set_Editing(bool aOn);
-  // The current line, 0 when no cell is current.
-  int16_t DBTbl_Cur_Line() const { return mCur.mKind ? mCur.mLine : 0; }
+  // The current line, else the line last clicked (a press on a button of
+  // the panel leaves the table before the button acts); 0 for none.
+  int16_t DBTbl_Cur_Line() const { return mCur.mKind ? mCur.mLine : mLastLine; }
+  int16_t mLastLine = 0;
   void DBTbl_Refresh();
 };
 

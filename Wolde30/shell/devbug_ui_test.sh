@@ -200,15 +200,24 @@ click $((ox + 124)) $((oy + 20))
 more_than "$log" '^dbtbl record deleted ' "$n" 20 || fail "Delete did not delete the record"
 wait_trace 'DBCPan_Delete_Record - RecID = 1, 1'
 ui_shot "$tv" "$out/table_viewer.png"
-# The dumps.
+# OK hides the viewer; the dumps still follow what it showed.
+click $((ox + 44)) $((oy + 20))
+varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $tv" || fail "OK did not close the viewer"
+# The dumps: the database made is in the manager; the current one is the
+# document's again (its window became active); the file and field dumps
+# follow the viewer.
+db_cmd 2042 Down Down Down Down Down Down Down Right Down Return
+wait_trace 'Untitled 65'
 db_cmd 2045 Down Down Down Down Down Down Down Down Right Return
-wait_trace '     Jobs'
-wait_trace '          Cost - Type = Integer'
+wait_trace '     Main File'
+wait_trace "$(printf '%080d' 0 | tr 0 -)"
 db_cmd 2054 Down Down Down Down Down Down Down Down Down Right Return
+wait_trace 'Jobs'
 wait_trace 'RecSrv - LastID = 3'
 n=$(count "$log" '^trace 30$')
 db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
 more_than "$log" '^trace 30$' "$n" 20 || fail "Field.Values did not show 30"
+wait_trace 'Cost'
 wait_trace 'Integer'
 traced 12 && fail "the deleted record's 12 is still there"
 quit "$win" "$pid"
