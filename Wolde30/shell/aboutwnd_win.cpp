@@ -9,6 +9,8 @@
 #include "aboutcpan.h"
 #include "applog.h"
 #include "bug.h"
+#include "bugmonwnd.h"
+#include "dbbugmenu_win.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
 #include "libbugmenu_win.h"
@@ -24,8 +26,8 @@ bool gMenuInstalled = false;
 
 cAboutCPan *Panel_Of(cUWnd *aWnd) { return dynamic_cast<cAboutCPan *>(aWnd->UWnd_Find_Util(About_ResID)); }
 
-// The trace lines of the debug mode go to the program's log until a trace
-// window takes them.
+// The trace lines of the debug mode go to the program's log as well as to
+// the trace window.
 void Trace_To_Log(const char *aLine) {
   std::string s = std::string("trace ") + aLine;
   AppLog_Line(s.c_str());
@@ -88,10 +90,11 @@ void About_Show() {
 }
 
 void IMApp_Turn_On_Debug() {
-  if (!wBugMode) BugMon_Set_Sink(Trace_To_Log);
-  wBugMode = 1;
   AppBug_Install_Menu();
+  BugMon_Set_Echo(Trace_To_Log);
+  BugMon_Open(nullptr);
   LibBug_Win_Install();
+  DBBug_Win_Install();
   AppLog_Line("debug mode on");
 }
 

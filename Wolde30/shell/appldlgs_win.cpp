@@ -6,6 +6,7 @@
 #include "aboutwnd.h"
 #include "applimpexp.h"
 #include "applog.h"
+#include "dbbugmenu.h"
 #include "deffldscpan.h"
 #include "flddefcpan.h"
 #include "findrepcpan.h"
@@ -155,6 +156,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
   if (Do_Lib_BugMenu(aCmd)) return true;
+  if (Do_DB_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
   if (Do_FindRep_Cmd(aCmd)) return true;

@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include "applog.h"
+#include "bugdumps.h"
+#include "bugmonwnd.h"
 #include "libbugmenu.h"
 #include "menumgr.h"
+#include "resdllbug.h"
 
 namespace {
 
@@ -26,7 +29,10 @@ void LibBug_Win_Install() {
   gInstalled = true;
   LibBugHooks hooks;
   hooks.mCheck = Check;
+  hooks.mShowBug = BugMon_Show;
+  hooks.mClearBug = BugMon_Clear;
+  hooks.mDump = Bug_Dump_Cmd;
+  hooks.mResDLL = Do_ResDLL_BugMenu;
   LibBug_Install_Hooks(hooks);
-  MenuMgr_Append_TopMenu(501, true);
   AppLog_Line("bug menu installed");
 }

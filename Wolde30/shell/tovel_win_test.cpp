@@ -65,7 +65,7 @@ TEST_F(ResSearch, StringListsAreFoundInTovelAfterTheProgram) {
   EXPECT_TRUE(wApp->UApp_Has_Res(6, 850));
   HMENU menu = reinterpret_cast<HMENU>(const_cast<uint8_t *>(wApp->UApp_Get_Res(ResMode_Menu, 0, 510)));
   ASSERT_NE(menu, nullptr) << "the developer menu comes from the library";
-  EXPECT_EQ(GetMenuItemCount(menu), 2);
+  EXPECT_EQ(GetMenuItemCount(menu), 1);
   DestroyMenu(menu);
   EXPECT_EQ(wApp->UApp_Get_Res(ResMode_Menu, 0, 511), nullptr);
   EXPECT_FALSE(wApp->UApp_Has_Res(6, 851 + 5000));
@@ -229,9 +229,11 @@ TEST(Tovel, ExportsAndVersionRecord) {
   HMENU db = LoadMenuW(lib, MAKEINTRESOURCEW(510)), rpt = LoadMenuW(lib, MAKEINTRESOURCEW(520));
   ASSERT_NE(db, nullptr);
   ASSERT_NE(rpt, nullptr);
-  EXPECT_EQ(GetMenuItemCount(db), 2);
-  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 0), 0), 2001u);
-  EXPECT_EQ(GetMenuItemID(GetSubMenu(db, 1), 3), 2069u);
+  // One pop-up, D&B, whose last item is the pop-up &Rpt.
+  EXPECT_EQ(GetMenuItemCount(db), 1);
+  HMENU dbMenu = GetSubMenu(db, 0);
+  EXPECT_EQ(GetMenuItemID(dbMenu, 0), 2001u);
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(dbMenu, GetMenuItemCount(dbMenu) - 1), 3), 2069u);
   EXPECT_EQ(GetMenuItemID(GetSubMenu(rpt, 0), 0), 2100u);
   EXPECT_EQ(GetMenuItemID(GetSubMenu(GetSubMenu(rpt, 1), 0), 0), 2150u);
   DestroyMenu(db);

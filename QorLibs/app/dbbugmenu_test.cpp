@@ -1,0 +1,173 @@
+// The database debug menu: which commands it takes, New DB's names, the
+// dumps' texts over a sample database, and the table view letting go of a
+// database that closed.
+#include "dbbugmenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bug.h"
+#include "db_testkit.h"
+#include "dbcalcmgr.h"
+#include "dbmgr.h"
+#include "dbtblview.h"
+
+namespace {
+std::vector<std::string> gLines;
+void Sink(const char *aLine) { gLines.emplace_back(aLine); }
+
+struct DBBugTest : ::testing::Test {
+  DocState mDoc;
+  DBTblView mView;
+  int32_t mAsked = 0;
+  static DBBugTest *sThis;
+  void SetUp() override {
+    sThis = this;
+    DBMgr_Init(new cDBMgr, 0, 0);
+    DBBugHooks hooks;
+    hooks.mAskNumber = [](int32_t *aValue) {
+      sThis->mAsked = *aValue;
+      *aValue = kTasks;
+      return true;
+    };
+    DBBug_Install_Hooks(hooks);
+    Install_DB_BugMenu(510);
+    wCurDBTbl = &mView;
+    wBugMode = 1;
+    BugMon_Set_Sink(Sink);
+  }
+  void TearDown() override {
+    BugMon_Set_Sink(nullptr);
+    wBugMode = 0;
+    wCurDBTbl = nullptr;
+    DBMgr_Dispose();
+  }
+  cDB *Add_Sample() {
+    cDB *db = Sample_DB();
+    DBMgr_Add_DB(db, 0);
+    DBMgr_Set_CurDB(db);
+    return db;
+  }
+  std::vector<std::string> Lines_Of(int16_t aCmd) {
+    gLines.clear();
+    EXPECT_TRUE(Do_DB_BugMenu(aCmd)) << aCmd;
+    return gLines;
+  }
+};
+DBBugTest *DBBugTest::sThis = nullptr;
+
+bool Has(const std::vector<std::string> &aLines, const std::string &aText) {
+  for (const std::string &l : aLines)
+    if (l == aText) return true;
+  return false;
+}
+
+std::string All(const std::vector<std::string> &aLines) {
+  std::string out;
+  for (const std::string &l : aLines) out += l + "\n";
+  return out;
+}
+}  // namespace
+
+TEST_F(DBBugTest, TakesItsRangeOnlyAndEvenWithNothingOpen) {
+  for (int16_t cmd : {2000, 2070, 1060, 2200}) EXPECT_FALSE(Do_DB_BugMenu(cmd)) << cmd;
+  // No database: every command of the range is taken and does nothing.
+  for (int16_t cmd : {2003, 2004, 2009, 2045, 2050, 2054, 2061, 2066, 2069}) {
+    gLines.clear();
+    EXPECT_TRUE(Do_DB_BugMenu(cmd)) << cmd;
+    EXPECT_TRUE(gLines.empty()) << cmd << ": " << All(gLines);
+  }
+}
+
+TEST_F(DBBugTest, NewDBCountsOnFromSixtyFive) {
+  const int16_t before = DBBug_Last_New();
+  Do_DB_BugMenu(2001);
+  Do_DB_BugMenu(2001);
+  ASSERT_EQ(DBBug_Last_New(), before + 2);
+  auto lines = Lines_Of(2042);
+  EXPECT_TRUE(Has(lines, "wDBMgr IOT")) << All(lines);
+  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 1))) << All(lines);
+  EXPECT_TRUE(Has(lines, "Untitled " + std::to_string(before + 2))) << All(lines);
+  // The second is current; Close DB closes it and the first becomes current.
+  cDB *second = wDBMgr->mCurDB;
+  ASSERT_NE(second, nullptr);
+  Do_DB_BugMenu(2003);
+  EXPECT_NE(wDBMgr->mCurDB, second);
+  EXPECT_NE(wDBMgr->mCurDB, nullptr);
+  lines = Lines_Of(2044);
+  EXPECT_TRUE(Has(lines, "wDBMgr PosVLT")) << All(lines);
+}
+
+TEST_F(DBBugTest, DatabaseDumpsNameFilesFieldsAndTypes) {
+  Add_Sample();
+  auto lines = Lines_Of(2045);
+  EXPECT_TRUE(Has(lines, "     Projects")) << All(lines);
+  EXPECT_TRUE(Has(lines, "          Name - Type = Text")) << All(lines);
+  EXPECT_TRUE(Has(lines, "          Project - Type = Link (1)")) << All(lines);
+  EXPECT_TRUE(Has(lines, std::string(80, '-'))) << All(lines);
+  lines = Lines_Of(2046);
+  EXPECT_TRUE(Has(lines, "File IOT")) << All(lines);
+  EXPECT_TRUE(Has(lines, "Tasks")) << All(lines);
+  EXPECT_TRUE(Has(lines, "Files")) << All(lines);
+  lines = Lines_Of(2053);
+  EXPECT_TRUE(Has(lines, "DBOneToManyMgr is NIL") || Has(lines, "DBOneToManyMgr")) << All(lines);
+}
+
+TEST_F(DBBugTest, CalculationDumpsAskForTheFile) {
+  cDB *db = Add_Sample();
+  if (!DB_Get_CalcMgr(db)) {
+    EXPECT_TRUE(Has(Lines_Of(2050), "DBCalcMgr is NIL"));
+    EXPECT_TRUE(Has(Lines_Of(2051), "DBCalcMgr is NIL"));
+    EXPECT_EQ(mAsked, 0);
+  }
+  db->DB_Build_CalcMgr();
+  ASSERT_NE(Add_Calc(db, kTasks, "Double", "[Hours] * 2"), nullptr);
+  auto lines = Lines_Of(2051);
+  EXPECT_EQ(mAsked, 1);   // the main file proposed
+  EXPECT_TRUE(Has(lines, "DepTbl")) << All(lines);
+}
+
+TEST_F(DBBugTest, FileAndFieldDumpsFollowTheTableView) {
+  cDB *db = Add_Sample();
+  EXPECT_TRUE(Lines_Of(2054).empty());   // the view shows nothing yet
+  DBTblView_Set_DB(&mView, db);
+  DBTblView_Set_File(&mView, kTasks);
+  auto lines = Lines_Of(2054);
+  ASSERT_GE(lines.size(), 2u) << All(lines);
+  EXPECT_EQ(lines[0], "Tasks");
+  EXPECT_EQ(lines[1].rfind("RecSrv - LastID = ", 0), 0u);
+  lines = Lines_Of(2055);
+  EXPECT_TRUE(Has(lines, "Fld IOT") && Has(lines, "Hours") && Has(lines, "Fields")) << All(lines);
+  lines = Lines_Of(2060);
+  EXPECT_TRUE(Has(lines, "LByTbl")) << All(lines);
+  EXPECT_TRUE(Lines_Of(2061).empty());   // no field shown
+  DBTblView_Set_Fld(&mView, kTitle);
+  lines = Lines_Of(2061);
+  ASSERT_EQ(lines.size(), 2u) << All(lines);
+  EXPECT_EQ(lines[0], "Title");
+  EXPECT_EQ(lines[1], "Text (FldType = 2)");
+  // Every record ID up to LastID, one value each.
+  lines = Lines_Of(2063);
+  const int32_t last = db->DB_Get_File(kTasks)->mRecSrv->mLastID;
+  ASSERT_EQ(lines.size(), static_cast<size_t>(3 + last)) << All(lines);
+  EXPECT_EQ(lines[1], "Text");
+  EXPECT_EQ(lines[3], Get_Text(db, kTasks, kTasks, kTitle, 1));
+  DBTblView_Set_Fld(&mView, kHours);
+  lines = Lines_Of(2062);
+  EXPECT_TRUE(Has(lines, "ValTbl")) << All(lines);
+}
+
+TEST_F(DBBugTest, TheViewLetsGoOfAClosedDatabase) {
+  cDB *db = Add_Sample();
+  DBTblView_Set_DB(&mView, db);
+  DBTblView_Set_File(&mView, kTasks);
+  DBTblView_Set_Fld(&mView, kTitle);
+  ASSERT_NE(DBTblView_Fld(&mView), nullptr);
+  Do_DB_BugMenu(2003);   // closes (and disposes) it
+  EXPECT_EQ(DBTblView_DB(&mView), nullptr);
+  EXPECT_EQ(DBTblView_File(&mView), nullptr);
+  EXPECT_EQ(mView.mFileID, 0);
+  for (int16_t cmd : {2054, 2059, 2061, 2063}) EXPECT_TRUE(Lines_Of(cmd).empty()) << cmd;
+}

@@ -1,0 +1,348 @@
+// The table viewer's small windows: a field's name and type (185, 186), a
+// link field's target (187), a reverse link's source (188), a calculated
+// field's formula (178) and the record-buffer test (176, 177). Each is
+// modal, built when its button is pressed and disposed when it closes.
+#include <cstdio>
+#include <string>
+
+#include "applog.h"
+#include "bug.h"
+#include "calcfld.h"
+#include "dbcalcmgr.h"
+#include "db.h"
+#include "dbtbledit.h"
+#include "dbtblwnd.h"
+#include "fldlink.h"
+#include "lrbf.h"
+#include "reslook.h"
+#include "str.h"
+#include "te.h"
+#include "vlt.h"
+#include "wnd.h"
+
+void DBTbl_Open_FldFmt(cFld *aFld);
+void DBTbl_Open_LinkTarget(cFld *aFld);
+void DBTbl_Open_RevLink(cFld *aFld);
+void DBTbl_Open_Formula(cFld *aFld);
+void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID);
+
+namespace {
+constexpr int16_t kNumTypes = 19;
+constexpr int16_t kTypeNames = 135;
+
+cDB *Cur_DB() { return DBTblView_DB(wCurDBTbl); }
+
+void Put(const cStr &aText, char *aOut, int32_t aSize) { aText.Str_To_ANSI(aOut, aSize); }
+
+void Log(const char *aWhat, int32_t a, int32_t b) {
+  int32_t v[2] = {a, b};
+  AppLog_Line_Nums(aWhat, 2, v);
+}
+
+// Runs a window built from aResID with the given utilities modally.
+bool Run(int16_t aResID, cUtil **aUtils, int16_t aCount, void (*aShown)(cUWnd *) = nullptr) {
+  Pnl_Init();
+  cUWnd *w = UWnd_Create_Res_Whole(new cUWnd, aResID, aUtils, aCount);
+  if (!w) return false;
+  w->mDisposeOnClose = 1;
+  Wnd_Create(w);
+  if (!w->mHWnd) return false;
+  if (aShown) aShown(w);
+  const Rect r = w->Wnd_Local_To_Screen_Rect(Wnd_Get_ClientRect(w->mHWnd));
+  int32_t n[5] = {aResID, r.left, r.top, r.right, r.bottom};
+  AppLog_Line_Nums("dbtbl window ", 5, n);
+  Wnd_Run_Modal(w);
+  // The system hands the activation to the frame; the viewer the window
+  // was opened from comes back to the front.
+  if (wCurDBTblWnd && wCurDBTblWnd->mHWnd) Wnd_Create(wCurDBTblWnd);
+  return true;
+}
+
+void Redraw_Tables() {
+  if (!wCurDBTblWnd) return;
+  for (int16_t id : {182, 183, 184})
+    if (auto *t = dynamic_cast<cDBTblTabl *>(wCurDBTblWnd->UWnd_Find_Util(id))) {
+      t->DBTbl_Refresh();
+    }
+}
+
+cDBValTabl *Val_Tabl() {
+  return wCurDBTblWnd ? dynamic_cast<cDBValTabl *>(wCurDBTblWnd->UWnd_Find_Util(184)) : nullptr;
+}
+
+// ---- 185, 186: name and type ----
+
+class cDBFldFmtCPan : public cCPan {
+ public:
+  cFld *mFld = nullptr;
+  cStr mNewName;
+  int16_t mNewType = 0;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    if (aItemType == CtlType_EText) return;
+    if (aItemType != CtlType_Butt || !mWnd) return;
+    if (aItemNum == 1) {   // OK
+      if (!CurUtil_Can_Leave()) return;
+      CPan_Get_EText(1, &mNewName);
+      cDB *db = Cur_DB();
+      const uint16_t fldID = mFld->mFldID;
+      cFld *now = DBTbl_Change_Fld(db, mFld, &mNewName, mNewType);
+      Log("dbtbl field changed ", fldID, now ? now->mFldType : 0);
+      if (cDBValTabl *v = Val_Tabl(); v && wCurDBTbl && wCurDBTbl->mFldID == fldID) v->DBValTabl_Show_Fld(fldID);
+      Redraw_Tables();
+      if (wCurDBTblWnd) Wnd_Inval(wCurDBTblWnd);
+    }
+    Wnd_Close(mWnd);
+  }
+};
+
+class cDBFldTypeTabl : public cTablPnl {
+ public:
+  cDBFldFmtCPan *mPanel = nullptr;
+  void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
+    UniChar text[64] = {0};
+    UApp_Load_Str(kTypeNames, static_cast<uint16_t>(aLine), text, 64);
+    cStr s(text);
+    Put(s, aOut, aSize);
+  }
+  void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
+    if (mPanel && aLine >= 1 && aLine <= kNumTypes) mPanel->mNewType = aLine;
+  }
+};
+
+cDBFldFmtCPan *gFmt = nullptr;
+cDBFldTypeTabl *gTypes = nullptr;
+
+// ---- 187: link target ----
+
+class cDBLinkTabl : public cTablPnl {
+ public:
+  cFld *mLink = nullptr;
+  void Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
+    if (aSize > 0) aOut[0] = 0;
+    cDB *db = Cur_DB();
+    cDBFile *file = db ? db->DB_Get_File(DBTbl_FileID_At(db, aLine)) : nullptr;
+    if (!file) return;
+    cStr name;
+    file->DBFile_Get_Name(&name);
+    Put(name, aOut, aSize);
+  }
+  void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
+    cDB *db = Cur_DB();
+    const uint16_t id = DBTbl_FileID_At(db, aLine);
+    if (id) {
+      DBTbl_Set_Link_Target(db, mLink, id);
+      Log("dbtbl link target ", mLink->mFldID, id);
+    }
+    if (mWnd) Wnd_Close(mWnd);
+  }
+};
+
+// ---- 188: reverse link ----
+
+class cDBRevLinkCPan : public cCPan {
+ public:
+  cFld *mFld = nullptr;
+  uint16_t mFileID = 0, mFldID = 0;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    if (aItemType != CtlType_Butt || !mWnd) return;
+    if (aItemNum == 1) {
+      if (!CurUtil_Can_Leave()) return;
+      auto *rev = dynamic_cast<cRevLinkFld *>(mFld);
+      cDBFile *own = mFld ? mFld->mFile : nullptr;
+      mFileID = Number_Of(1);
+      mFldID = Number_Of(2);
+      if (rev && own) rev->RevLinkFld_Set_Source(own->mLByTbl, mFileID, mFldID);
+      Log("dbtbl reverse link ", mFileID, mFldID);
+    }
+    Wnd_Close(mWnd);
+  }
+  uint16_t Number_Of(int16_t aNum) {
+    cStr text;
+    CPan_Get_EText(aNum, &text);
+    uint32_t v = 0;
+    for (int32_t i = 0; i < text.mLen; ++i) {
+      const UniChar c = text.Str_Get_Char(i);
+      if (c < '0' || c > '9') break;
+      v = v * 10 + (c - '0');
+      if (v > 65535) return 65535;
+    }
+    return static_cast<uint16_t>(v);
+  }
+};
+
+// ---- 178: formula ----
+
+class cDBFormulaCPan : public cCPan {
+ public:
+  cFld *mFld = nullptr;
+  bool CPan_VDate_EText(int16_t aNum) override {
+    cStr text;
+    CPan_Get_EText(aNum, &text);
+    const bool ok = DBTbl_Set_Formula(Cur_DB(), mFld, &text);
+    Log("dbtbl formula ", mFld ? mFld->mFldID : 0, ok ? 1 : 0);
+    return ok;
+  }
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override {
+    if (aItemType != CtlType_Butt || !mWnd) return;
+    if (aItemNum == 1 && !Util_Can_Leave()) return;   // OK: the box must be left first
+    if (aItemNum == 1) {
+      if (cDBValTabl *v = Val_Tabl()) v->DBTbl_Refresh();
+    }
+    Wnd_Close(mWnd);
+  }
+};
+
+// ---- 176, 177: record buffer ----
+
+class cDBRecTabl;
+
+class cDBRecCPan : public cCPan {
+ public:
+  cDBRecTabl *mTabl = nullptr;
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+};
+
+class cDBRecTabl : public cTablPnl {
+ public:
+  uint16_t mRecID = 0;
+  cLRBf *mLRBf = nullptr;   // owned
+  cVLT *mList = nullptr;    // owned: {FileID, FldID}
+  void Obj_Dispose() override {
+    Disp_Obj(mLRBf);
+    Disp_Obj(mList);
+    mLRBf = nullptr;
+    mList = nullptr;
+    cTablPnl::Obj_Dispose();
+  }
+  bool Pair(int16_t aLine, uint16_t *aFileID, uint16_t *aFldID) {
+    uint16_t p[2] = {0, 0};
+    if (!mList || !mList->VLT_Get_Line_Bytes(aLine, 0, p, 4)) return false;
+    *aFileID = p[0];
+    *aFldID = p[1];
+    return true;
+  }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) override {
+    if (aSize > 0) aOut[0] = 0;
+    uint16_t file = 0, fld = 0;
+    cDB *db = Cur_DB();
+    if (!db || !mLRBf || !Pair(aLine, &file, &fld)) return;
+    cStr text;
+    if (aSector == 1) {
+      if (cFld *f = db->DB_Get_Fld(file, fld)) text.Str_Set(&f->mName);
+    } else {
+      mLRBf->LRBf_Get_FldVal_Str(file, fld, &text, nullptr);
+    }
+    Put(text, aOut, aSize);
+  }
+  bool Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) override {
+    uint16_t file = 0, fld = 0;
+    if (aSector != 2 || !mLRBf || !Pair(aLine, &file, &fld)) return true;
+    cStr text;
+    if (mTE) mTE->TE_Get_Text(&text);
+    if (!mLRBf->LRBf_Put_FldVal_Str(file, fld, nullptr, &text)) return false;
+    Tabl_Inval_Cells();
+    return true;
+  }
+};
+
+void cDBRecCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType != CtlType_Butt || !mWnd) return;
+  if (aItemNum == 1 && mTabl && mTabl->mLRBf) {   // Enter
+    if (!CurUtil_Can_Leave()) return;
+    if (!mTabl->mLRBf->LRBf_Save_If_Changed()) return;
+    const uint16_t rec = mTabl->mRecID ? mTabl->mRecID : mTabl->mLRBf->mBaseRecID;
+    Log("dbtbl record buffer saved ", mTabl->mLRBf->mBaseFileID, rec);
+    if (cDBValTabl *v = Val_Tabl()) v->DBValTabl_Show_Rec(rec);
+  }
+  Wnd_Close(mWnd);
+}
+}  // namespace
+
+void DBTbl_Open_FldFmt(cFld *aFld) {
+  if (!aFld) return;
+  gFmt = new cDBFldFmtCPan;
+  gTypes = new cDBFldTypeTabl;
+  gFmt->mFld = aFld;
+  gFmt->mNewType = aFld->mFldType;
+  gTypes->mPanel = gFmt;
+  cUtil *utils[2] = {gFmt, gTypes};
+  Run(185, utils, 2, [](cUWnd *) {
+    gFmt->CPan_Set_EText(1, &gFmt->mFld->mName);
+    gTypes->Tabl_Set_Lines(kNumTypes);
+    gTypes->Tabl_Select_Cell(1, 1, gFmt->mNewType, false);
+    gTypes->Tabl_Scroll_Win(gFmt->mNewType);
+    const Rect r = gTypes->mWnd ? gTypes->mWnd->Wnd_Local_To_Screen_Rect(gTypes->mCells) : Rect{};
+    int32_t n[5] = {gTypes->mFirstLine, r.left, r.top, r.right, r.bottom};
+    AppLog_Line_Nums("dbtbl types ", 5, n);
+  });
+  gFmt = nullptr;
+  gTypes = nullptr;
+}
+
+void DBTbl_Open_LinkTarget(cFld *aFld) {
+  auto *t = new cDBLinkTabl;
+  t->mLink = aFld;
+  t->Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Files(Cur_DB())));
+  cUtil *utils[1] = {t};
+  Run(187, utils, 1);
+}
+
+void DBTbl_Open_RevLink(cFld *aFld) {
+  auto *p = new cDBRevLinkCPan;
+  p->mFld = aFld;
+  if (auto *rev = dynamic_cast<cRevLinkFld *>(aFld)) {
+    p->mFileID = rev->mSourceFileID == NilID ? 0 : rev->mSourceFileID;
+    p->mFldID = rev->mShownFldID == NilID ? 0 : rev->mShownFldID;
+  }
+  static cDBRevLinkCPan *sOpen;
+  sOpen = p;
+  cUtil *utils[1] = {p};
+  Run(188, utils, 1, [](cUWnd *) {
+    cStr a(std::to_string(sOpen->mFileID).c_str()), b(std::to_string(sOpen->mFldID).c_str());
+    sOpen->CPan_Set_EText(1, &a);
+    sOpen->CPan_Set_EText(2, &b);
+  });
+}
+
+void DBTbl_Open_Formula(cFld *aFld) {
+  auto *p = new cDBFormulaCPan;
+  p->mFld = aFld;
+  static cDBFormulaCPan *sOpen;
+  sOpen = p;
+  cUtil *utils[1] = {p};
+  Run(178, utils, 1, [](cUWnd *) {
+    cStr text;
+    auto *calc = dynamic_cast<cCalculationFld *>(sOpen->mFld);
+    if (calc && calc->mFormula) calc->mFormula->Calc_Get_Formula(&text);
+    sOpen->CPan_Set_EText(1, &text);
+    sOpen->CPan_Focus_EText(1, 0, 0x7FFFFFFF);
+  });
+}
+
+void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
+  cDB *db = Cur_DB();
+  Bug_Str_Long("ExistRecID = ", aRecID);
+  if (!db || !aFileID) return;
+  auto *p = new cDBRecCPan;
+  auto *t = new cDBRecTabl;
+  p->mTabl = t;
+  t->mRecID = aRecID;
+  t->mLRBf = LRBf_Setup(new cLRBf, db, aFileID);
+  if (t->mLRBf && aRecID) t->mLRBf->LRBf_Set_BaseRec(aRecID);
+  t->mList = VLT_New(new cVLT, 4);
+  if (t->mList) db->DB_Collect_FldTbl(aFileID, 1, t->mList, 0, nullptr);
+  t->Tabl_Set_NumLines(static_cast<uint16_t>(t->mList ? t->mList->mNumLines : 0));
+  static cDBRecCPan *sOpen;
+  sOpen = p;
+  cUtil *utils[2] = {p, t};
+  Run(176, utils, 2, [](cUWnd *) {
+    cDB *db = Cur_DB();
+    cLRBf *buf = sOpen->mTabl->mLRBf;
+    cStr name;
+    if (cDBFile *f = db && buf ? db->DB_Get_File(buf->mBaseFileID) : nullptr) f->DBFile_Get_Name(&name);
+    sOpen->CPan_Set_EText(1, &name);
+    cStr rec(std::to_string(buf ? buf->mBaseRecID : 0).c_str());
+    sOpen->CPan_Set_EText(2, &rec);
+    if (sOpen->mTabl->mNumLines) sOpen->mTabl->Tabl_Edit_Cell(2, 1, 1);
+  });
+}

@@ -1,0 +1,17 @@
+// The Bug menu's dumps of the system and the windows, printed through the
+// trace calls (nothing is printed while the debug mode is off).
+#pragma once
+
+#include <cstdint>
+
+// The user and computer, the system's version, the processor, memory, the
+// developer paths and the text mode.
+void Bug_Dump_SysInfo();
+// The display table, rebuilt first when aRebuild (Ctrl held at the command).
+void Bug_Dump_MonTbl(bool aRebuild);
+void Bug_Dump_LocalFree();
+void Bug_Dump_GlobalFree();
+// The front window's ResID and, for a utility window, its visible utilities.
+void Bug_Dump_FrontUWnd();
+// Commands 1005-1015 and 1024 of the Bug menu.
+void Bug_Dump_Cmd(int16_t aCmd);

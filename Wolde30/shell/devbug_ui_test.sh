@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# The developer tools as a developer meets them, in the real program under
+# Wine on the test run's virtual display:
+#   devbug_ui_test.sh trace|dbtbl VARNEL.EXE OUTDIR
+# The debug mode is turned on from the about box ("DuskOwl" and a click on
+# its icon), then:
+#   trace: the trace window at the screen's right; Show Bug; System Info
+#          until the page is full; one more line scrolls the page up by 16
+#          pixels (compared on screen grabs with ImageMagick) and is drawn
+#          at the bottom; Resource DLLs: Dump and DLL Properties for
+#          "tovel.dll" (version and description) and for a name not
+#          loaded.
+#   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
+#          the table viewer, the field's type changed to Integer through
+#          Format, a record deleted; the DB, file and field dumps.
+# What happened is read from the program's log (VARNEL_LOG).
+set -uo pipefail
+scenario=$1 exe=$2 out=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+. "$top/Wolde30/shell/varnel_ui.sh" "devbug-$scenario"
+
+ui_frames_by_wine
+
+doc="$work/job.vrn"
+wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+start one "$(winpath "$doc")"
+log="$work/one.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+
+# Help > About from the keyboard, "DuskOwl" typed and the icon clicked.
+debug_on() {
+  local n ix iy box
+  menu_walk "$win" "$log" h 766
+  key Return
+  ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
+  box=$(ui_window 'About Varnel' 20) || fail "no About window"
+  ui_focus "$box"
+  n=$(count "$log" '^about key ')
+  xdotool type --delay 60 "DuskOwl"
+  more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
+  read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
+  xdotool mousemove "$ix" "$iy" click 1
+  ui_wait_log "$log" '^db menu installed$' 20 || fail "the debug menus were not installed"
+  ui_focus "$box"
+  key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
+}
+
+# bug_menu RIGHTS KEYS...: Alt+B opens the application's debug menu; RIGHTS
+# times Right moves on (1: the Bug menu, 2: D&B); then the keys.
+bug_menu() {
+  local rights=$1 n i; shift
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  key alt+b
+  more_than "$log" '^menu opened ' "$n" 20 || fail "no menu on Alt+B"
+  for i in $(seq 1 "$rights"); do
+    n=$(count "$log" '^menu opened ')
+    xdotool key Right
+    more_than "$log" '^menu opened ' "$n" 20 || fail "Right did not open the next menu"
+  done
+  for k in "$@"; do xdotool key "$k"; done
+}
+cmd() {   # cmd RIGHTS ID KEYS...: a debug menu command, waited for
+  local rights=$1 id=$2 n; shift 2
+  n=$(count "$log" "^command $id\$")
+  bug_menu "$rights" "$@"
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
+traced() { grep -aq -- "^trace $1\$" "$log"; }
+wait_trace() {   # wait_trace TEXT SECONDS
+  varnel_wait_for "${2:-20}" bash -c "grep -aq -- '^trace $1\$' '$log'" || fail "'$1' not traced"
+}
+
+debug_on
+
+if [ "$scenario" = trace ]; then
+  tw=$(ui_window 'Bug' 20) || fail "no trace window"
+  read -r per l t r b <<<"$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$l" -ge 690 ] && [ "$t" -ge 25 ] || fail "the trace window is not at the screen's right: $l $t"
+  [ "$per" -eq $(((b - t) / 16)) ] || fail "lines per page $per for a page $t-$b"
+  cmd 1 1001 s   # Show Bug
+  # System Info until the page is full.
+  while [ "$(grep -ac '^trace ' "$log")" -lt $((per + 4)) ]; do
+    n=$(count "$log" '^trace Percent memory in use: ')
+    cmd 1 1005 Down Down Down Return
+    more_than "$log" '^trace Percent memory in use: ' "$n" 20 || fail "System Info traced nothing"
+  done
+  for want in 'User Name:  .*' 'Version# = [0-9]*' 'Physical memory (total,available)k: [0-9]*, [0-9]*' 'UApp_Unicode?: [01]'; do
+    wait_trace "$want"
+  done
+  ui_focus "$win"
+  # The page before and after one more line (Set Marker).
+  h=$((b - t))
+  grab() { import -window root png:- | convert - -crop "$((r - l))x${h}+${l}+${t}" +repage "png:$1"; }
+  # The page once the menus' leftovers are drawn again: two grabs alike.
+  grab_stable() {
+    local i
+    grab "$1"
+    for i in $(seq 1 40); do
+      grab "$work/again.png"
+      [ "$(compare -metric AE "$1" "$work/again.png" null: 2>&1)" = 0 ] && return 0
+      mv "$work/again.png" "$1"
+    done
+    fail "the trace window kept changing"
+  }
+  grab_stable "$work/before.png"
+  n=$(count "$log" '^trace =\{66\}$')
+  before=$(count "$log" '^trace ')
+  cmd 1 1003 Down Down Return
+  more_than "$log" '^trace =\{66\}$' "$n" 20 || fail "Set Marker traced nothing"
+  grab_stable "$work/after.png"
+  ui_shot "$tw" "$out/trace_window.png"
+  added=$(($(count "$log" '^trace ') - before))
+  keep=$(((per - 1 - added) * 16))
+  convert "$work/before.png" -crop "$((r - l))x${keep}+0+$((16 * added))" +repage "$work/b.png"
+  convert "$work/after.png" -crop "$((r - l))x${keep}+0+0" +repage "$work/a.png"
+  diff=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1) || true
+  [ "${diff%% *}" = 0 ] || fail "the page did not move up by $((16 * added)) pixels ($diff pixels differ)"
+  # The new line is drawn on the bottom line.
+  ink=$(convert "$work/after.png" -crop "$((r - l))x16+0+$(((per - 1) * 16))" +repage -threshold 50% \
+        -negate -format '%[fx:round(mean*w*h)]' info:)
+  [ "$ink" -gt 50 ] || fail "nothing drawn on the bottom line ($ink dark pixels)"
+  # Resource DLLs: Up from the first item reaches the last menu item.
+  cmd 1 1059 Up Right Return
+  wait_trace 'DLL: <[Tt]ovel.dll>'
+  dll_props() {
+    local n
+    n=$(count "$log" '^dll name asked$')
+    cmd 1 1060 Up Right Down Return
+    more_than "$log" '^dll name asked$' "$n" 20 || fail "no name asked"
+    varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" != $win ]" || fail "no name dialog"
+    xdotool type --delay 40 "$1"
+    key Return
+  }
+  dll_props tovel.dll
+  wait_trace '\*\*\* ModuleName: <tovel.dll>'
+  wait_trace 'Version: 100'
+  wait_trace '<Tovel Resources>'
+  dll_props nope.dll
+  wait_trace 'Module not found: <nope.dll>'
+  quit "$win" "$pid"
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
+# ---- dbtbl ----
+db_cmd() { cmd 2 "$@"; }   # D&B is two menus on from Alt+B
+db_cmd 2001 n
+db_cmd 2009 c
+ui_wait_log "$log" '^dbtbl shown ' 20 || fail "no table viewer"
+read -r ox oy fl ft fr fb dl dt dr db vl vt vr vb <<<"$(grep -a '^dbtbl shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+tv=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | tail -n 1)
+line_y() { echo $(($1 + ($2 - 1) * 16 + 8)); }   # line_y TOP LINE
+click() { xdotool mousemove "$1" "$2" click 1; }
+typed() {   # typed TEXT PATTERN: types into the cell being edited, Return, waits for PATTERN
+  local n
+  n=$(count "$log" "$2")
+  xdotool type --delay 40 "$1"
+  key Return
+  more_than "$log" "$2" "$n" 20 || fail "'$1' was not taken ($2)"
+}
+# A file typed on the file table's empty first line.
+click $((fl + 30)) "$(line_y "$ft" 1)"
+typed Jobs '^dbtbl file 1 1$'
+click $((fl + 30)) "$(line_y "$ft" 1)"
+# A field on the field table's empty line.
+click $((dl + 30)) "$(line_y "$dt" 1)"
+typed Cost '^dbtbl field 1 1$'
+click $((dl + 30)) "$(line_y "$dt" 1)"
+# Two values on the value table's lines.
+click $((vl + 30)) "$(line_y "$vt" 1)"
+typed 12 '^dbtbl value 1 1$'
+click $((vl + 30)) "$(line_y "$vt" 2)"
+typed 30 '^dbtbl value 2 2$'
+click $((vl + 30)) "$(line_y "$vt" 3)"
+typed 7 '^dbtbl value 3 3$'
+ui_shot root "$out/table_viewer_full.png"
+# Format: the field's type becomes Integer (type 6).
+click $((dl + 30)) "$(line_y "$dt" 1)"
+n=$(count "$log" '^dbtbl window 185 ')
+click $((ox + 204)) $((oy + 20))
+more_than "$log" '^dbtbl window 185 ' "$n" 20 || fail "the field format window did not open"
+read -r first tl tt tr tb <<<"$(grep -a '^dbtbl types ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+read -r wl wt wr wb <<<"$(grep -a '^dbtbl window 185 ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+click $((tl + 30)) "$(line_y "$tt" $((6 - first + 1)))"
+n=$(count "$log" '^dbtbl field changed ')
+click $((wl + 272)) $((wt + 52))
+more_than "$log" '^dbtbl field changed ' "$n" 20 || fail "OK did not change the field"
+grep -a '^dbtbl field changed ' "$log" | tail -n 1 | grep -q ' 6$' || fail "not an Integer: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
+# Record 1 deleted through the value table.
+click $((dl + 30)) "$(line_y "$dt" 1)"
+click $((vl + 30)) "$(line_y "$vt" 1)"
+n=$(count "$log" '^dbtbl record deleted ')
+click $((ox + 124)) $((oy + 20))
+more_than "$log" '^dbtbl record deleted ' "$n" 20 || fail "Delete did not delete the record"
+wait_trace 'DBCPan_Delete_Record - RecID = 1, 1'
+ui_shot "$tv" "$out/table_viewer.png"
+# OK hides the viewer; the dumps still follow what it showed.
+click $((ox + 44)) $((oy + 20))
+varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $tv" || fail "OK did not close the viewer"
+# The dumps: the database made is in the manager; the current one is the
+# document's again (its window became active); the file and field dumps
+# follow the viewer.
+db_cmd 2042 Down Down Down Down Down Down Down Right Down Return
+wait_trace 'Untitled 65'
+db_cmd 2045 Down Down Down Down Down Down Down Down Right Return
+wait_trace '     Main File'
+wait_trace "$(printf '%080d' 0 | tr 0 -)"
+db_cmd 2054 Down Down Down Down Down Down Down Down Down Right Return
+wait_trace 'Jobs'
+wait_trace 'RecSrv - LastID = 3'
+n=$(count "$log" '^trace 30$')
+db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
+more_than "$log" '^trace 30$' "$n" 20 || fail "Field.Values did not show 30"
+wait_trace 'Cost'
+wait_trace 'Integer'
+traced 12 && fail "the deleted record's 12 is still there"
+quit "$win" "$pid"
+ui_frames_restore
+echo PASS
