@@ -86,7 +86,7 @@ void cBugMonWnd::Wnd_Shown() {
 
 void cBugMonWnd::Wnd_Layout() { BugMon_Clear(); }
 
-// The page drawn again where the window was uncovered; the spec of the
+// The page drawn again where the window was uncovered; the point of the
 // trace is the lines as they came, so the kept texts go back in place.
 void cBugMonWnd::Wnd_Draw_Content() {
   Gr_Set_Text_Font(kFontAlt, kPoints, 0, true);
