@@ -9,8 +9,10 @@
 #               Report menu lists its three reports and shows the one
 #               chosen; a screenshot of the File menu with the document
 #   steps_page  a document without fields opens on the steps page with step
-#               1 next, its step button answers a click; one with fields but
-#               no report shows step 2 next; a screenshot of the page
+#               1 next, its detail wrapped inside the page, its step button
+#               answers a click; one with fields but no report shows step 2
+#               next, whose button opens Report Setup with its Layout
+#               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
 #   close_asks  File > Close asks "Save changes to the file ..."; Cancel
@@ -36,6 +38,9 @@ write_doc() {   # write_doc KIND PATH [RECORDS]
   wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
 }
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+colours() {   # colours PNG X Y W H: how many colours that area of the screenshot holds
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -unique-colors -format %w info:
+}
 
 reset_state() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -153,6 +158,18 @@ steps_page)
   ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "no steps page with step 1 next"
   sleep 0.5
   ui_shot "$win" "$out/docwnd_steps_page.png"
+  # Step 1's detail is wider than the page: it wraps, so no text reaches
+  # the inset area's right edge (345 pixels into the page), where a cut
+  # line would stop.
+  ui_wait_log "$work/one.log" '^steps row 1 ' 20 || fail "the steps page did not log its rows"
+  read -r top1 bottom1 lines1 <<<"$(grep -a '^steps row 1 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)"
+  [ "$lines1" -ge 3 ] || fail "step 1's detail did not wrap ($lines1 lines)"
+  read -r top2 _ <<<"$(grep -a '^steps row 2 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)"
+  [ "$top2" -gt "$bottom1" ] || fail "step 2 ($top2) does not start below step 1 ($bottom1)"
+  read -r ox oy <<<"$(grep -a '^steps origin ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  n=$(colours "$out/docwnd_steps_page.png" $((ox - X + 345 - 4)) $((oy - Y + top1)) 4 $((bottom1 - top1)))
+  [ "$n" = 1 ] || fail "step 1's text reaches the page's right edge ($n colours there)"
   # The step button: 33 pixels into row 1, 2 above its bottom, 13 square;
   # the view starts 110 pixels into the content, 10 down.
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -188,7 +205,21 @@ steps_page)
   ui_wait_log "$work/one.log" '^steps button 2$' 20 || fail "the step 2 button did not answer"
   ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 20 || fail "step 2 did not open Report Setup"
   rsw=$(box "Report Setup")
+  sleep 0.5
   ui_shot "$rsw" "$out/docwnd_steps_report_setup.png"
+  # The Layout page's buttons between the two lists (Add >>, the greyed
+  # << Remove, Clear) hold their labels: the 3 pixels beside each button
+  # are bare. The dialog's content is 688 x 384 at its window's bottom,
+  # inside an equal border; the buttons are 280-356 wide in it.
+  eval "$(xdotool getwindowgeometry --shell "$rsw")"
+  b=$(((WIDTH - 688) / 2))
+  cy=$((HEIGHT - b - 384))
+  for top in 80 112 144; do
+    for x in $((b + 280 - 3)) $((b + 356)); do
+      n=$(colours "$out/docwnd_steps_report_setup.png" "$x" $((cy + top + 4)) 3 16)
+      [ "$n" = 1 ] || fail "the label of the Layout page's button at $top runs past it at x $x ($n colours)"
+    done
+  done
   # Escape is Cancel; then the frame is front again and Exit reaches it.
   ui_focus "$rsw"
   xdotool key Escape
