@@ -34,7 +34,8 @@
 #                the records nothing moves; Tools > Data hides a line
 #                selected by an Alt-click and sorts the column selected at
 #                its heading descending; Edit > Insert after a selected
-#                line makes a record there; with the help bubbles on the
+#                line makes a record there, Edit's Delete and Insert
+#                saying "Records" on lines, Delete plain on a cell; with the help bubbles on the
 #                heading explains its field, with the tool tips on the Edit
 #                handle's heading names it; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
@@ -502,10 +503,26 @@ move_line)
   n=$(lines "$log")
   xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
   after "$log" "$n" '^report selected 5 2 0$' 20
-  menu_cmd "$win" "$log" e 521
+  # On record lines, with the Generator off, both items name records.
+  menu_walk "$win" "$log" e 521
+  after "$log" "$n" '^menu text 520 Delete Records$' 10
+  after "$log" "$n" '^menu text 521 Insert Records$' 10
+  m=$(count "$log" '^command 521$')
+  xdotool key Return
+  more_than "$log" '^command 521$' "$m" 20 || fail "command 521 did not run"
   grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 520 521 ' || fail "Delete and Insert not enabled on lines"
   after "$log" "$n" '^record inserted 3 7$' 20
   after "$log" "$n" '^report line records 5 4 7 3 2 1$' 10
+  # On a cell Delete is the cell's own again; Insert still makes a record.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + H))
+  after "$log" "$n" '^report selected 7 2 1$' 20
+  menu_walk "$win" "$log" e 520
+  after "$log" "$n" '^menu text 520 Delete$' 10
+  tail -n +$((n + 1)) "$log" | grep -aq '^menu text 521 ' && fail "Insert lost its word on a cell"
+  key Escape
+  key Escape
 
   # Saved, the order is the report's: a fresh process shows it.
   ui_focus "$win"

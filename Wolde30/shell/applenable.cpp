@@ -59,6 +59,8 @@ void Enable_Edit(const Front *f, State *s) {
   if (f->mTextEd && f->mPresets) On(s, 524);
   if (f->mTextEd) On(s, 522, 523);
   if (!DocRpt(f) || f->mFormView) return;
+  s->mDeleteRecs = f->mDeleteRecs;
+  s->mInsertRecs = f->mInsertRecs;
   On(s, 525);
   if (f->mFindText) On(s, 526);
   if (!f->mGenOff) return;

@@ -161,3 +161,27 @@ TEST(IMMenuEnable, TextsAndPositions) {
     EXPECT_EQ(s.mWebPos.mItem, 7);
   }
 }
+
+// Delete and Insert name records only over the report itself: a form shown
+// in the document window keeps them plain.
+TEST(IMMenuEnable, DeleteAndInsertNameRecordsOnlyOverTheReport) {
+  struct Case {
+    bool mFormView, mDelete, mInsert;
+    bool mWantDelete, mWantInsert;
+  } cases[] = {
+      {false, true, true, true, true},
+      {false, false, true, false, true},
+      {false, false, false, false, false},
+      {true, true, true, false, false},
+  };
+  for (const Case &c : cases) {
+    IMMenuFront f = Report();
+    f.mFormView = c.mFormView;
+    f.mDeleteRecs = c.mDelete;
+    f.mInsertRecs = c.mInsert;
+    IMMenuState s;
+    IMMenu_Enable(&f, &s);
+    EXPECT_EQ(s.mDeleteRecs, c.mWantDelete) << c.mFormView << c.mDelete << c.mInsert;
+    EXPECT_EQ(s.mInsertRecs, c.mWantInsert) << c.mFormView << c.mDelete << c.mInsert;
+  }
+}
