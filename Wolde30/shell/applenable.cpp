@@ -150,7 +150,7 @@ void IMMenu_Enable(const IMMenuFront *f, IMMenuState *s) {
   Enable_Form(f, s);
   if (!f->mModal) On(s, 767, 768);
   s->mWebSub = true;
-  On(s, 781, 785);
+  On(s, 779, 785);
 }
 
 bool IMMenu_Is_On(const IMMenuState *aState, int32_t aCmd) {

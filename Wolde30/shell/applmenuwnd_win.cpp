@@ -25,7 +25,7 @@ namespace {
 constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
 constexpr uint16_t kUndoCmd = 515, kPresetCmd = 524, kGenCmd = 753;
 constexpr uint16_t kDeleteCmd = 520, kInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
-constexpr uint16_t kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
+constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
 
 bool Holds(HMENU aMenu, uint16_t aCmd) {
   for (int j = 0, m = GetMenuItemCount(aMenu); j < m; ++j)
@@ -38,7 +38,7 @@ bool Holds(HMENU aMenu, uint16_t aCmd) {
 struct PopupPos {
   int16_t mTop = -1, mItem = -1;
 };
-PopupPos gExportPos, gDataPos, gWebPos, gToolbarPos;
+PopupPos gExportPos, gDataPos, gWebPos, gToolbarPos, gTutorialPos;
 
 // The place of the pop-up entry whose own items include aCmd, in the bar
 // or one of its menus.
@@ -97,6 +97,7 @@ void IMApp_Init_Menus() {
   gExportPos = Find_Popup(bar, kExportFirst);
   gDataPos = Find_Popup(bar, kDataFirst);
   gWebPos = Find_Popup(bar, kWebFirst);
+  gTutorialPos = Find_Popup(bar, kTutorialFirst);
   gToolbarPos = Find_Popup(bar, kToolbarFirst);
   int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
   AppLog_Line_Nums("export submenu at ", 2, pos);
@@ -177,6 +178,9 @@ void IMMenu_Enable_Frame() {
   Pos_Enable(bar, gExportPos, front.mChildMax, state.mExportSub);
   Pos_Enable(bar, gDataPos, front.mChildMax, state.mDataSub);
   Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);
+  // The Tutorials entry opens while one of its items works.
+  Pos_Enable(bar, gTutorialPos, front.mChildMax,
+             IMMenu_Is_On(&state, 778) || IMMenu_Is_On(&state, 779) || IMMenu_Is_On(&state, 780));
   Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, kToolbarFirst));
   Log_Export(bar, front.mChildMax);
   Set_Edit_Texts(bar, &state);

@@ -21,6 +21,8 @@
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
+#   help_links  Help > Web > Home Page hands the maker's address to the
+#               system's browser (a script that notes it)
 #   dialogs     File > Define Fields, Report > New ... and Tools > Work
 #               Calendar open their windows over the front document (a
 #               screenshot of them); Exit closes them with the document
@@ -322,6 +324,36 @@ password)
   ui_wait_log "$work/one.log" '^document closed$' 20 || fail "not closed"
   varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Set File Password\$' >/dev/null" ||
     fail "Set File Password outlived its document"
+  quit "$win" "$pid"
+  ;;
+
+help_links)
+  # The system's browser is a script that notes the address it is given.
+  reset_state
+  cat >"$work/browser.sh" <<BROWSER
+#!/bin/sh
+echo "\$1" >>"$work/browsed.txt"
+BROWSER
+  chmod +x "$work/browser.sh"
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser.sh" /f >/dev/null 2>&1
+  write_doc empty "$work/empty.vrn"
+  start one "$(winpath "$work/empty.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "the document did not open"
+  # Help > Web (its access key) > Home Page, the pop-up's first item.
+  ui_focus "$win"
+  n=$(count "$work/one.log" '^menu opened ')
+  key alt+h
+  more_than "$work/one.log" '^menu opened ' "$n" 20 || fail "the Help menu did not open"
+  n=$(count "$work/one.log" '^menu help 781$')
+  xdotool key w
+  more_than "$work/one.log" '^menu help 781$' "$n" 10 || fail "the web pop-up did not open on Home Page"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^command 781$' 20 || fail "Home Page did not run"
+  ui_wait_log "$work/one.log" '^help link 781 http://www.varnel.example/$' 10 || fail "no address for Home Page"
+  varnel_wait_for 30 grep -qx 'http://www.varnel.example/' "$work/browsed.txt" ||
+    fail "the browser was not given the home page: $(cat "$work/browsed.txt" 2>/dev/null)"
+  wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
   quit "$win" "$pid"
   ;;
 
