@@ -119,6 +119,8 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
   cIMSRE *view = dynamic_cast<cIMSRE *>(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt || !aRecID) return;
+  // A cell of the record open in the report shows what the form stored.
+  if (!aRemoved) IMSRE_Redraw_Rec(view, nullptr, rpt->mBaseFileID, aRecID);
   if (!(rpt->GenFlags & IMSRpt_GenOff)) {
     IMSRpt_Update_Single_Rec(rpt, view, aRecID, aRemoved);
     return;
