@@ -584,10 +584,14 @@ form_reload)
   # The form's Enter stores the record: the report's open editor shows 77,
   # and the saved document keeps it.
   read -r _ _ _ _ bx by <<<"$(grep -a '^form button 250 1 ' "$log" | tail -n 1)"
+  # A press that only brings the form forward is pressed again (a second
+  # Enter on the stored form stores nothing).
   n=$(lines "$log")
-  click $((bx + dx - 60)) $((by + dy))
-  sleep 0.5
-  click $((bx + dx)) $((by + dy))
+  for i in 1 2 3; do
+    click $((bx + dx)) $((by + dy))
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
+  done
+  after "$log" "$n" '^entered 3 ' 5
   after "$log" "$n" '^report cell reloaded 3 3 0$' 20
   after "$log" "$n" '^report cell text 77$' 10
   # Back in the report, its editor holds the stored value.
