@@ -588,7 +588,8 @@ form_reload)
   # Enter on the stored form stores nothing).
   n=$(lines "$log")
   for i in 1 2 3; do
-    click $((bx + dx)) $((by + dy))
+    eval "$(xdotool getwindowgeometry --shell "$fw")"
+    click $((bx + X - fx)) $((by + Y - fy))
     varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
   done
   after "$log" "$n" '^entered 3 ' 5

@@ -120,8 +120,16 @@ void cIMSRE::IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t
     }
   }
   if (aFileID != rpt->mBaseFileID) return;
+  // The record's line, where it is in view, is drawn again from the
+  // stored values.
   const int32_t line = IMSRpt_Get_RecDisLNum(rpt, aRecID, 1);
-  if (line >= 1 && line != NilLong) SRptView_Redraw_Cells(line, 0, 0, 0);
+  if (line < 1 || line == NilLong || !mShown) return;
+  const int16_t top = SRE_Get_LineTop(line), next = SRE_Get_LineTop(line + 1);
+  if (top == NilShort || next == NilShort) return;
+  Rect r = LinesRect;
+  r.top = top;
+  r.bottom = int16_t(next + 1);
+  SRE_Inval_Rect(r);
 }
 
 void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {
