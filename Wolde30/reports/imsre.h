@@ -139,6 +139,10 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMRptView_Edit_Cell(int32_t aLine, int32_t aViewCol, int16_t aState, int32_t aFrom, int32_t aTo) override;
   void IMRptView_Scroll_To(int32_t aLine, int32_t aViewCol) override;
   void IMRptView_Draw_Now() override;
+  // A record stored elsewhere (another buffer than aFrom): a cell editor
+  // open here on it reloads its record, and shows the stored value unless
+  // the user has typed into it; the record's line is drawn again.
+  void IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) override;
 };
 
 // Makes the view of a report for a window (not yet shown); null on failure.
@@ -182,6 +186,9 @@ void IMSRE_Do_Delete(cUtil *aView);
 // Insert: with the Generator off a line with a new record after the last
 // selected line (of a line or cell selection); nothing with it on.
 bool IMSRE_Insert_Rec(cUtil *aView);
+// A record of the file was stored through another buffer than aFrom (null:
+// a record form): see cIMSRE::IMRptView_Redraw_Rec.
+void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
 

@@ -34,10 +34,14 @@
 #                the records nothing moves; Tools > Data hides a line
 #                selected by an Alt-click and sorts the column selected at
 #                its heading descending; Edit > Insert after a selected
-#                line makes a record there; with the help bubbles on the
+#                line makes a record there, Edit's Delete and Insert
+#                saying "Records" on lines, Delete plain on a cell; with the help bubbles on the
 #                heading explains its field, with the tool tips on the Edit
 #                handle's heading names it; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
+#   form_reload  a record stored by its form while the report's editor is
+#                open on it: the editor shows the stored value, which the
+#                saved document keeps (a screenshot of the report)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -515,10 +519,26 @@ move_line)
   n=$(lines "$log")
   xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
   after "$log" "$n" '^report selected 5 2 0$' 20
-  menu_cmd "$win" "$log" e 521
+  # On record lines, with the Generator off, both items name records.
+  menu_walk "$win" "$log" e 521
+  after "$log" "$n" '^menu text 520 Delete Records$' 10
+  after "$log" "$n" '^menu text 521 Insert Records$' 10
+  m=$(count "$log" '^command 521$')
+  xdotool key Return
+  more_than "$log" '^command 521$' "$m" 20 || fail "command 521 did not run"
   grep -a '^menu enabled ' "$log" | tail -n 1 | grep -q ' 520 521 ' || fail "Delete and Insert not enabled on lines"
   after "$log" "$n" '^record inserted 3 7$' 20
   after "$log" "$n" '^report line records 5 4 7 3 2 1$' 10
+  # On a cell Delete is the cell's own again; Insert still makes a record.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + H))
+  after "$log" "$n" '^report selected 7 2 1$' 20
+  menu_walk "$win" "$log" e 520
+  after "$log" "$n" '^menu text 520 Delete$' 10
+  tail -n +$((n + 1)) "$log" | grep -aq '^menu text 521 ' && fail "Insert lost its word on a cell"
+  key Escape
+  key Escape
 
   # Saved, the order is the report's: a fresh process shows it.
   ui_focus "$win"
@@ -531,6 +551,73 @@ move_line)
   ui_wait_log "$work/again.log" '^report line records 5 4 7 3 2 1$' 30 ||
     fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
   quit "$win" "$pid"
+  ;;
+form_reload)
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/records.vrn"
+  log="$work/main.log"
+  write_doc reports "$doc" 4
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  [ -n "$EY" ] || fail "no Edit handle"
+
+  # Record > Edit on line 3's cell opens record 3's form, moved off the
+  # report's lines, where 77 is typed for the record.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 2 * H))
+  after "$log" "$n" '^report selected 7 3 1$' 20
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 3 0$' 30
+  after "$log" "$n" '^form button 250 1 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  eval "$(xdotool getwindowgeometry --shell "$fw")"
+  fx=$X fy=$Y
+  xdotool windowmove --sync "$fw" 420 300
+  eval "$(xdotool getwindowgeometry --shell "$fw")"
+  dx=$((X - fx)) dy=$((Y - fy))
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$X" -lt 400 ] || fail "the report's first cell is not left of the moved form ($X)"
+  key End BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "77"
+  key Tab
+  # The report's editor opens on the same record (the first click brings
+  # the frame forward).
+  n=$(lines "$log")
+  click "$X" $((Y + 2 * H))
+  sleep 0.5
+  grep -aq '^report cell editor 3 ' <(tail -n +$((n + 1)) "$log") || click "$X" $((Y + 2 * H))
+  after "$log" "$n" '^report cell editor 3 ' 20
+  # The form's Enter stores the record: the report's open editor shows 77,
+  # and the saved document keeps it.
+  read -r _ _ _ _ bx by <<<"$(grep -a '^form button 250 1 ' "$log" | tail -n 1)"
+  # A press that only brings the form forward is pressed again (a second
+  # Enter on the stored form stores nothing).
+  n=$(lines "$log")
+  for i in 1 2 3; do
+    eval "$(xdotool getwindowgeometry --shell "$fw")"
+    click $((bx + X - fx)) $((by + Y - fy))
+    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
+  done
+  after "$log" "$n" '^entered 3 ' 5
+  after "$log" "$n" '^report cell reloaded 3 3 0$' 20
+  after "$log" "$n" '^report cell text 77$' 10
+  # Back in the report, its editor holds the stored value.
+  ui_focus "$win"
+  sleep 1
+  shot "$win" "$out/imsre_form_reload.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r3 = 77$' "$work/dump.txt" || fail "record 3 lost the form's value: $(grep 'r3' "$work/dump.txt")"
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -119,6 +119,8 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
   cIMSRE *view = dynamic_cast<cIMSRE *>(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt || !aRecID) return;
+  // A cell of the record open in the report shows what the form stored.
+  if (!aRemoved) IMSRE_Redraw_Rec(view, nullptr, rpt->mBaseFileID, aRecID);
   if (!(rpt->GenFlags & IMSRpt_GenOff)) {
     IMSRpt_Update_Single_Rec(rpt, view, aRecID, aRemoved);
     return;
@@ -315,11 +317,15 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   aFront->mSelEntries = view->SRE_Num_Sel();
   const int16_t t = view->SelType;
   aFront->mSelFld = aFront->mSelEntries == 1 && (t == IMSel_Cols || t == IMSel_Cell || t == IMSel_Lines2);
-  // Delete and Insert act on records: Delete on selected lines, Insert
-  // after selected lines or a cell while the Generator is off.
+  // Delete and Insert act on records, and say so: Delete on selected
+  // lines, Insert after selected lines while the Generator is off, or
+  // after a cell's line (enabled while the Generator is off).
   const bool lines = t == IMSel_Lines || t == IMSel_Lines2;
-  if (lines && aFront->mSelEntries > 0) aFront->mEditItems[4] = true;
-  if ((lines || t == IMSel_Cell) && aFront->mSelEntries > 0 && aFront->mGenOff) aFront->mEditItems[5] = true;
+  const bool any = aFront->mSelEntries > 0;
+  if (lines && any) aFront->mEditItems[4] = true;
+  if ((lines || t == IMSel_Cell) && any && aFront->mGenOff) aFront->mEditItems[5] = true;
+  aFront->mDeleteRecs = lines && any;
+  aFront->mInsertRecs = any && (t == IMSel_Cell || (lines && aFront->mGenOff));
   // The Data commands act on selected lines, one cell, or columns.
   aFront->mCanHide = t == IMSel_Lines && aFront->mSelEntries > 0;
   aFront->mCanFilter = t == IMSel_Cell && aFront->mSelEntries == 1;

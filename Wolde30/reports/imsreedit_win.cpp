@@ -4,6 +4,8 @@
 // made by typing into the blank line), the special fields' reaction to a
 // stored value, the redraw of a record changed elsewhere, and the keyboard's
 // moves, which reach the blank line after the records (see imsre.h).
+#include <string>
+
 #include "applog.h"
 #include "bug.h"
 #include "db.h"
@@ -13,6 +15,7 @@
 #include "imsre.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "rbf.h"
 #include "srptlrbf.h"
 #include "te.h"
 
@@ -96,4 +99,39 @@ void cIMSRE::SRE_Sel_Changed() {
   if (SelType != IMSel_Cell || !SRE_Get_First_Sel(IMSel_Cell, 1, &line, &col)) return;
   int32_t v[3] = {SelType, line, col};
   AppLog_Line_Nums("report cell at ", 3, v);
+}
+
+void cIMSRE::IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (!rpt || !aRecID) return;
+  cRBf *open = LRBf && LRBf != aFrom ? LRBf->LRBf_Get_RBf(aFileID) : nullptr;
+  if (open && open->mRecID == aRecID && LRBf->LRBf_Set_CurRec(aFileID, aRecID, true)) {
+    // What the user typed stays; an untouched editor shows the stored value.
+    const bool typed = mTE && mTE->mChanged;
+    if (mTE && !typed) SRE_Reload_CellTE(true);
+    int32_t v[3] = {LRBfLine, aRecID, typed ? 1 : 0};
+    AppLog_Line_Nums("report cell reloaded ", 3, v);
+    if (mTE) {
+      cStr text;
+      mTE->TE_Get_Text(&text);
+      std::u16string t(size_t(text.mLen), u' ');
+      for (int32_t i = 0; i < text.mLen; ++i) t[size_t(i)] = text.Str_Get_Char(i);
+      AppLog_Line_W("report cell text ", t.c_str());
+    }
+  }
+  if (aFileID != rpt->mBaseFileID) return;
+  // The record's line, where it is in view, is drawn again from the
+  // stored values.
+  const int32_t line = IMSRpt_Get_RecDisLNum(rpt, aRecID, 1);
+  if (line < 1 || line == NilLong || !mShown) return;
+  const int16_t top = SRE_Get_LineTop(line), next = SRE_Get_LineTop(line + 1);
+  if (top == NilShort || next == NilShort) return;
+  Rect r = LinesRect;
+  r.top = top;
+  r.bottom = int16_t(next + 1);
+  SRE_Inval_Rect(r);
+}
+
+void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {
+  if (cIMSRE *view = IMSRE_Of(aView)) view->IMRptView_Redraw_Rec(aFrom, aFileID, aRecID);
 }

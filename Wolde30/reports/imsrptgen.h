@@ -31,6 +31,8 @@ enum : int16_t { IMSel_None = 0, IMSel_Cols = 1, IMSel_Lines = 5, IMSel_Lines2 =
 // What the Generator asks of a view that shows the report beyond the
 // framework's interface. The report editor view implements it; tests use a
 // fake. The defaults are those of a view without editing or selection.
+class cLRBf;
+
 class cIMRptView : public cSRptView {
  public:
   // Ends the editing (mode 0), asks whether it may end (1), or asks and
@@ -62,6 +64,9 @@ class cIMRptView : public cSRptView {
   virtual bool IMRptView_Has_FormView() { return false; }
   virtual void IMRptView_Show_FormRec(uint16_t aRecID) {}
   virtual void IMRptView_Close_FormView() {}
+  // A record of the file was stored through another buffer than aFrom (a
+  // cell of another view, a record form): the view shows its new values.
+  virtual void IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {}
 
   cSRpt *mGenRpt = nullptr;   // the report this view shows (not owned)
 };

@@ -44,6 +44,12 @@ void cIMSRptLRBf::LRBf_Update_Rpts() {
     rpt->SRpt_Update_ColSums(mAffVals, true);
     for (int32_t i = 1; i <= rpt->SRpt_Num_SREs(); ++i)
       rpt->SRpt_Get_SRE(i)->SRptView_Redraw_Cells(DisLNum, CellLNum, 0, 0);
+    // A cell editor open on the same record elsewhere takes the stored
+    // values, so that it neither shows nor stores stale ones.
+    if (cRBf *r = LRBf_Get_RBf(mBaseFileID); r && r->mRecID)
+      for (int32_t i = 1; i <= rpt->SRpt_Num_SREs(); ++i)
+        if (auto *v = dynamic_cast<cIMRptView *>(rpt->SRpt_Get_SRE(i)))
+          v->IMRptView_Redraw_Rec(this, mBaseFileID, r->mRecID);
   }
   bool own = rpt && !(rpt->GenFlags & IMSRpt_GenOff);
   IMDB_Set_Rpts_Dirty(mDB, own ? rpt->mRptID : 0, true);

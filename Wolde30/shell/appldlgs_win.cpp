@@ -5,6 +5,7 @@
 
 #include "aboutwnd.h"
 #include "applimpexp.h"
+#include "appllinks.h"
 #include "applog.h"
 #include "dbbugmenu.h"
 #include "deffldscpan.h"
@@ -163,6 +164,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
   if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
   if (Do_ImpExp_Cmd(aCmd)) return true;
+  if (IMApp_Do_Link_Cmd(aCmd)) return true;   // Help's tutorial files and web pages
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

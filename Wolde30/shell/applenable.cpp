@@ -59,6 +59,8 @@ void Enable_Edit(const Front *f, State *s) {
   if (f->mTextEd && f->mPresets) On(s, 524);
   if (f->mTextEd) On(s, 522, 523);
   if (!DocRpt(f) || f->mFormView) return;
+  s->mDeleteRecs = f->mDeleteRecs;
+  s->mInsertRecs = f->mInsertRecs;
   On(s, 525);
   if (f->mFindText) On(s, 526);
   if (!f->mGenOff) return;
@@ -148,7 +150,7 @@ void IMMenu_Enable(const IMMenuFront *f, IMMenuState *s) {
   Enable_Form(f, s);
   if (!f->mModal) On(s, 767, 768);
   s->mWebSub = true;
-  On(s, 781, 785);
+  On(s, 779, 785);
 }
 
 bool IMMenu_Is_On(const IMMenuState *aState, int32_t aCmd) {

@@ -1,7 +1,7 @@
 // The enabling of the menus when the menu bar opens, apart from the menus:
 // a snapshot of the front of the program goes in, the state of every
 // command from 500 to 785, the texts chosen for Undo, the presets item and
-// the Generator item, the submenu entries enabled by position and whether
+// the Generator item, whether Delete and Insert name records, the submenu entries enabled by position and whether
 // the report and form lists are filled anew come out. The Windows side
 // takes the snapshot and applies the answer to the menu bar.
 //
@@ -40,6 +40,7 @@ struct IMMenuFront {
   int32_t mSelLine = 0, mSelEntries = 0, mDispLines = 0;
   bool mRptShowsForm = false;
   bool mCanHide = false, mCanFilter = false, mCanSort = false;
+  bool mDeleteRecs = false, mInsertRecs = false;   // Delete and Insert act on records
   // A front form window's record.
   bool mFormCanNew = false, mFormCanDup = false, mFormCanDelete = false;
   bool mFormHasNext = false, mFormHasPrev = false;
@@ -55,6 +56,7 @@ struct IMMenuState {
   bool mExportSub, mDataSub, mWebSub, mRecentItems;
   IMMenuPos mExportPos, mDataPos, mWebPos;   // File 14, Tools 2, Help 7 in the menu bar
   bool mFillRptList, mFillFormList;
+  bool mDeleteRecs, mInsertRecs;   // Delete and Insert say "Records" (list 501, item 9)
 };
 
 void IMMenu_Enable(const IMMenuFront *aFront, IMMenuState *aOut);

@@ -79,32 +79,32 @@ TEST(IMMenuEnable, FrontWindowCases) {
     uint16_t mGenText;
     bool mExport, mData, mRecent, mRptList, mFormList;
   } cases[] = {
-      {"no window", &none, "500-502,514,758,762-768,781-785", 1, false, false, true, false, false},
-      {"modal form window", &modalForm, "507-508,516-517,522-524,746,750,762-766,781-785", 1, false, false,
+      {"no window", &none, "500-502,514,758,762-768,779-785", 1, false, false, true, false, false},
+      {"modal form window", &modalForm, "507-508,516-517,522-524,746,750,762-766,779-785", 1, false, false,
        false, false, false},
-      {"steps page", &steps, "500-507,514,529,755-756,758-768,781-785", 1, false, false, true, false, false},
-      {"generator on", &genOn, "500-507,509-514,525-526,529-535,640,644,752-753,755-756,758-777,781-785", 2,
+      {"steps page", &steps, "500-507,514,529,755-756,758-768,779-785", 1, false, false, true, false, false},
+      {"generator on", &genOn, "500-507,509-514,525-526,529-535,640,644,752-753,755-756,758-777,779-785", 2,
        true, true, true, true, true},
-      {"generator off", &genOff, "500-507,509-514,525-535,640,644,752-756,758-777,781-785", 3, true, true,
+      {"generator off", &genOff, "500-507,509-514,525-535,640,644,752-756,758-777,779-785", 3, true, true,
        true, true, true},
-      {"generator always on", &always, "500-507,509-514,525-526,529-535,640,644,752,755-756,758-777,781-785",
+      {"generator always on", &always, "500-507,509-514,525-526,529-535,640,644,752,755-756,758-777,779-785",
        2, true, true, true, true, true},
-      {"one line", &oneLine, "500-507,509-514,525-526,529-535,640,644,746-753,755-756,758-777,781-785", 2,
+      {"one line", &oneLine, "500-507,509-514,525-526,529-535,640,644,746-753,755-756,758-777,779-785", 2,
        true, true, true, true, true},
-      {"two lines", &twoLines, "500-507,509-514,525-526,529-535,640,644,746-747,752-753,755-756,758-777,781-785",
+      {"two lines", &twoLines, "500-507,509-514,525-526,529-535,640,644,746-747,752-753,755-756,758-777,779-785",
        2, true, true, true, true, true},
       {"last line, report shows a form", &lastLine,
-       "500-507,509-514,525-526,529-535,640,644,746,748-749,751-753,755-756,758-777,781-785", 2, true, true,
+       "500-507,509-514,525-526,529-535,640,644,746,748-749,751-753,755-756,758-777,779-785", 2, true, true,
        true, true, true},
-      {"form view", &formView, "500-507,511-514,531-532,535,640-644,752-753,755-756,758-768,771,781-785", 2,
+      {"form view", &formView, "500-507,511-514,531-532,535,640-644,752-753,755-756,758-768,771,779-785", 2,
        true, false, true, true, true},
       // Find and Find Again stay with the form editor and an overlay: only a
       // form view takes them away.
-      {"form editor", &editor, "500-507,511,514,525-526,755-756,758-768,781-785", 1, false, false, true, false, false},
-      {"overlay", &overlay, "500-507,511,513-514,525-526,534,755-756,758-768,771,781-785", 1, true, false, true, false,
+      {"form editor", &editor, "500-507,511,514,525-526,755-756,758-768,779-785", 1, false, false, true, false, false},
+      {"overlay", &overlay, "500-507,511,513-514,525-526,534,755-756,758-768,771,779-785", 1, true, false, true, false,
        false},
       // Beside the report: 515 for a redo to offer, 757 for the second palette set.
-      {"maximised child", &maxed, "500-507,509-515,525-526,529-535,640,644,752-753,755-777,781-785", 2, true,
+      {"maximised child", &maxed, "500-507,509-515,525-526,529-535,640,644,752-753,755-777,779-785", 2, true,
        true, true, true, true},
   };
   for (const Case &c : cases) {
@@ -159,5 +159,29 @@ TEST(IMMenuEnable, TextsAndPositions) {
     EXPECT_EQ(s.mDataPos.mItem, 2);
     EXPECT_EQ(s.mWebPos.mTop, 7 + more);
     EXPECT_EQ(s.mWebPos.mItem, 7);
+  }
+}
+
+// Delete and Insert name records only over the report itself: a form shown
+// in the document window keeps them plain.
+TEST(IMMenuEnable, DeleteAndInsertNameRecordsOnlyOverTheReport) {
+  struct Case {
+    bool mFormView, mDelete, mInsert;
+    bool mWantDelete, mWantInsert;
+  } cases[] = {
+      {false, true, true, true, true},
+      {false, false, true, false, true},
+      {false, false, false, false, false},
+      {true, true, true, false, false},
+  };
+  for (const Case &c : cases) {
+    IMMenuFront f = Report();
+    f.mFormView = c.mFormView;
+    f.mDeleteRecs = c.mDelete;
+    f.mInsertRecs = c.mInsert;
+    IMMenuState s;
+    IMMenu_Enable(&f, &s);
+    EXPECT_EQ(s.mDeleteRecs, c.mWantDelete) << c.mFormView << c.mDelete << c.mInsert;
+    EXPECT_EQ(s.mInsertRecs, c.mWantInsert) << c.mFormView << c.mDelete << c.mInsert;
   }
 }

@@ -2,6 +2,7 @@
 #include "applmenuwnd.h"
 
 #include <cstdio>
+#include <string>
 
 #include "applog.h"
 #include "appltext.h"
@@ -23,7 +24,8 @@
 namespace {
 constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
 constexpr uint16_t kUndoCmd = 515, kPresetCmd = 524, kGenCmd = 753;
-constexpr uint16_t kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
+constexpr uint16_t kDeleteCmd = 520, kInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
+constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
 
 bool Holds(HMENU aMenu, uint16_t aCmd) {
   for (int j = 0, m = GetMenuItemCount(aMenu); j < m; ++j)
@@ -36,7 +38,7 @@ bool Holds(HMENU aMenu, uint16_t aCmd) {
 struct PopupPos {
   int16_t mTop = -1, mItem = -1;
 };
-PopupPos gExportPos, gDataPos, gWebPos, gToolbarPos;
+PopupPos gExportPos, gDataPos, gWebPos, gToolbarPos, gTutorialPos;
 
 // The place of the pop-up entry whose own items include aCmd, in the bar
 // or one of its menus.
@@ -95,6 +97,7 @@ void IMApp_Init_Menus() {
   gExportPos = Find_Popup(bar, kExportFirst);
   gDataPos = Find_Popup(bar, kDataFirst);
   gWebPos = Find_Popup(bar, kWebFirst);
+  gTutorialPos = Find_Popup(bar, kTutorialFirst);
   gToolbarPos = Find_Popup(bar, kToolbarFirst);
   int32_t pos[2] = {gExportPos.mTop, gExportPos.mItem};
   AppLog_Line_Nums("export submenu at ", 2, pos);
@@ -129,8 +132,29 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
   EnableMenuItem(menu, UINT(p.mItem), MF_BYPOSITION | (aOn ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
 }
 
+// An item's text with " Records" after it or without; a change is logged
+// ("menu text ID TEXT") for drivers.
+void Set_Records_Word(HMENU aBar, uint16_t aCmd, bool aRecs) {
+  UniChar text[MenuMgr_Text_Max], word[64];
+  if (!MenuMgr_Get_ItemText(aBar, aCmd, text, MenuMgr_Text_Max)) return;
+  if (UApp_Load_Str(kCmdNameList, kRecordsItem, word + 1, 63) <= 0) return;
+  word[0] = ' ';
+  std::u16string have(text), suffix(word);
+  std::u16string want = have;
+  const bool named = have.size() > suffix.size() && have.compare(have.size() - suffix.size(), suffix.size(), suffix) == 0;
+  if (named && !aRecs) want.resize(have.size() - suffix.size());
+  if (!named && aRecs) want += suffix;
+  if (want == have || want.size() >= size_t(MenuMgr_Text_Max)) return;
+  MenuMgr_Set_ItemText(aBar, aCmd, want.c_str());
+  char head[32];
+  snprintf(head, sizeof head, "menu text %d ", aCmd);
+  AppLog_Line_W(head, want.c_str());
+}
+
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
   Set_Text_From(aBar, kUndoCmd, kUndoList, aState->mUndoText);
+  Set_Records_Word(aBar, kDeleteCmd, aState->mDeleteRecs);
+  Set_Records_Word(aBar, kInsertCmd, aState->mInsertRecs);
   Set_Text_From(aBar, kPresetCmd, kPresetList, aState->mPresetText);
   Set_Text_From(aBar, kGenCmd, kGenList, aState->mGenText);
 }
@@ -154,6 +178,9 @@ void IMMenu_Enable_Frame() {
   Pos_Enable(bar, gExportPos, front.mChildMax, state.mExportSub);
   Pos_Enable(bar, gDataPos, front.mChildMax, state.mDataSub);
   Pos_Enable(bar, gWebPos, front.mChildMax, state.mWebSub);
+  // The Tutorials entry opens while one of its items works.
+  Pos_Enable(bar, gTutorialPos, front.mChildMax,
+             IMMenu_Is_On(&state, 778) || IMMenu_Is_On(&state, 779) || IMMenu_Is_On(&state, 780));
   Pos_Enable(bar, gToolbarPos, front.mChildMax, IMMenu_Is_On(&state, kToolbarFirst));
   Log_Export(bar, front.mChildMax);
   Set_Edit_Texts(bar, &state);

@@ -14,12 +14,13 @@ namespace {
 // Get Waiting Records (753-754), Spelling (752), the Data commands
 // (772-777), Options (758), Show Tool Tips and Show Help Bubbles (764-765),
 // About (766), the Toolbar items (767-768), Find/Replace, Find Again,
-// Replace and Replace/Find Again (525-528), and Import ... and Export >
-// Text, HTML and Picture (509, 769-771).
+// Replace and Replace/Find Again (525-528), Import ... and Export >
+// Text, HTML and Picture (509, 769-771), and Help's tutorial practice and
+// example files and web pages (779-785).
 constexpr struct {
   int16_t mFirst, mLast;
 } kWaiting[] = {{502, 502}, {524, 524}, {536, 639}, {645, 745},
-                {757, 757}, {759, 763}, {778, 785}};
+                {757, 757}, {759, 763}, {778, 778}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)

@@ -28,7 +28,7 @@ TEST(IMMenuWaiting, Table) {
                {755, false}, {756, false}, {757, true},  {758, false}, {763, true},  {764, false},
                {765, false}, {766, false},  {767, false},
                {768, false}, {769, false}, {770, false}, {771, false}, {772, false}, {777, false}, {778, true},
-               {785, true},  {786, false}};
+               {779, false}, {780, false}, {781, false}, {785, false}, {786, false}};
   for (const auto &c : cases) EXPECT_EQ(IMMenu_Is_Waiting(c.mCmd), c.mWaiting) << c.mCmd;
 }
 
@@ -37,9 +37,10 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   IMMenuState s;
   IMMenu_Enable(&none, &s);
   IMMenu_Grey_Waiting(&s);
-  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 514, 758, 764, 765, 766, 767, 768}));
+  EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 514, 758, 764, 765, 766, 767, 768, 779, 780, 781, 782, 783,
+                                             784, 785}));
   EXPECT_TRUE(s.mRecentItems);
-  EXPECT_FALSE(s.mWebSub);
+  EXPECT_TRUE(s.mWebSub);   // its pages open
 
   IMMenuFront rpt;
   rpt.mFront = rpt.mDocWnd = rpt.mCurDB = rpt.mRptView = true;
@@ -49,8 +50,8 @@ TEST(IMMenuWaiting, GreysOverTheAnswer) {
   IMMenu_Grey_Waiting(&s);
   EXPECT_TRUE(s.mExportSub);
   EXPECT_TRUE(s.mDataSub);   // its commands work
-  EXPECT_FALSE(s.mWebSub);
+  EXPECT_TRUE(s.mWebSub);
   EXPECT_EQ(On_Ids(s), (std::vector<int32_t>{500, 501, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513, 514, 525, 529, 530, 531, 532,
                                              533, 534, 535, 640, 644, 752, 753, 755, 756, 758, 764, 765, 766, 767, 768, 769, 770,
-                                             771, 772, 773, 774, 775, 776, 777}));
+                                             771, 772, 773, 774, 775, 776, 777, 779, 780, 781, 782, 783, 784, 785}));
 }

@@ -9,8 +9,10 @@
 #               Report menu lists its three reports and shows the one
 #               chosen; a screenshot of the File menu with the document
 #   steps_page  a document without fields opens on the steps page with step
-#               1 next, its step button answers a click; one with fields but
-#               no report shows step 2 next; a screenshot of the page
+#               1 next, its detail wrapped inside the page, its step button
+#               answers a click; one with fields but no report shows step 2
+#               next, whose button opens Report Setup with its Layout
+#               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
 #               fresh process reads with the values of the original
 #   close_asks  File > Close asks "Save changes to the file ..."; Cancel
@@ -19,6 +21,8 @@
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
+#   help_links  Help > Web > Home Page hands the maker's address to the
+#               system's browser (a script that notes it)
 #   dialogs     File > Define Fields, Report > New ... and Tools > Work
 #               Calendar open their windows over the front document (a
 #               screenshot of them); Exit closes them with the document
@@ -36,6 +40,9 @@ write_doc() {   # write_doc KIND PATH [RECORDS]
   wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
 }
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+colours() {   # colours PNG X Y W H: how many colours that area of the screenshot holds
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -unique-colors -format %w info:
+}
 
 reset_state() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -153,6 +160,18 @@ steps_page)
   ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "no steps page with step 1 next"
   sleep 0.5
   ui_shot "$win" "$out/docwnd_steps_page.png"
+  # Step 1's detail is wider than the page: it wraps, so no text reaches
+  # the inset area's right edge (345 pixels into the page), where a cut
+  # line would stop.
+  ui_wait_log "$work/one.log" '^steps row 1 ' 20 || fail "the steps page did not log its rows"
+  read -r top1 bottom1 lines1 <<<"$(grep -a '^steps row 1 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)"
+  [ "$lines1" -ge 3 ] || fail "step 1's detail did not wrap ($lines1 lines)"
+  read -r top2 _ <<<"$(grep -a '^steps row 2 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)"
+  [ "$top2" -gt "$bottom1" ] || fail "step 2 ($top2) does not start below step 1 ($bottom1)"
+  read -r ox oy <<<"$(grep -a '^steps origin ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  n=$(colours "$out/docwnd_steps_page.png" $((ox - X + 345 - 4)) $((oy - Y + top1)) 4 $((bottom1 - top1)))
+  [ "$n" = 1 ] || fail "step 1's text reaches the page's right edge ($n colours there)"
   # The step button: 33 pixels into row 1, 2 above its bottom, 13 square;
   # the view starts 110 pixels into the content, 10 down.
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -188,7 +207,21 @@ steps_page)
   ui_wait_log "$work/one.log" '^steps button 2$' 20 || fail "the step 2 button did not answer"
   ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 20 || fail "step 2 did not open Report Setup"
   rsw=$(box "Report Setup")
+  sleep 0.5
   ui_shot "$rsw" "$out/docwnd_steps_report_setup.png"
+  # The Layout page's buttons between the two lists (Add >>, the greyed
+  # << Remove, Clear) hold their labels: the 3 pixels beside each button
+  # are bare. The dialog's content is 688 x 384 at its window's bottom,
+  # inside an equal border; the buttons are 280-356 wide in it.
+  eval "$(xdotool getwindowgeometry --shell "$rsw")"
+  b=$(((WIDTH - 688) / 2))
+  cy=$((HEIGHT - b - 384))
+  for top in 80 112 144; do
+    for x in $((b + 280 - 3)) $((b + 356)); do
+      n=$(colours "$out/docwnd_steps_report_setup.png" "$x" $((cy + top + 4)) 3 16)
+      [ "$n" = 1 ] || fail "the label of the Layout page's button at $top runs past it at x $x ($n colours)"
+    done
+  done
   # Escape is Cancel; then the frame is front again and Exit reaches it.
   ui_focus "$rsw"
   xdotool key Escape
@@ -291,6 +324,36 @@ password)
   ui_wait_log "$work/one.log" '^document closed$' 20 || fail "not closed"
   varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --name '^Set File Password\$' >/dev/null" ||
     fail "Set File Password outlived its document"
+  quit "$win" "$pid"
+  ;;
+
+help_links)
+  # The system's browser is a script that notes the address it is given.
+  reset_state
+  cat >"$work/browser.sh" <<BROWSER
+#!/bin/sh
+echo "\$1" >>"$work/browsed.txt"
+BROWSER
+  chmod +x "$work/browser.sh"
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser.sh" /f >/dev/null 2>&1
+  write_doc empty "$work/empty.vrn"
+  start one "$(winpath "$work/empty.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "the document did not open"
+  # Help > Web (its access key) > Home Page, the pop-up's first item.
+  ui_focus "$win"
+  n=$(count "$work/one.log" '^menu opened ')
+  key alt+h
+  more_than "$work/one.log" '^menu opened ' "$n" 20 || fail "the Help menu did not open"
+  n=$(count "$work/one.log" '^menu help 781$')
+  xdotool key w
+  more_than "$work/one.log" '^menu help 781$' "$n" 10 || fail "the web pop-up did not open on Home Page"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^command 781$' 20 || fail "Home Page did not run"
+  ui_wait_log "$work/one.log" '^help link 781 http://www.varnel.example/$' 10 || fail "no address for Home Page"
+  varnel_wait_for 30 grep -qx 'http://www.varnel.example/' "$work/browsed.txt" ||
+    fail "the browser was not given the home page: $(cat "$work/browsed.txt" 2>/dev/null)"
+  wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
   quit "$win" "$pid"
   ;;
 

@@ -25,6 +25,7 @@ class cIMDocView : public cUtil {
  public:
   int16_t mState = Steps_State_NoFlds;
   Rect mStep1{}, mStep2{}, mInfo{};   // empty when not shown
+  int16_t mExtraLines[Steps_Rows] = {0, 0, 0};   // the rows' wrapped lines, as last drawn
 
   void Util_Set_Active(bool aActive) override;
   void Util_Draw_Active(bool aActive) override;
@@ -41,8 +42,9 @@ class cIMDocView : public cUtil {
 
 cIMDocView *DocView_New(int16_t aState, const Rect &aRect);
 // Draws the page on the current port: the etched line along the top of
-// aContent, then the page laid out at aTopLeft.
-void DocView_Draw_Page(const Rect &aContent, Pt aTopLeft, int16_t aState);
+// aContent, then the page laid out at aTopLeft, its rows as tall as their
+// wrapped details need (aExtraOut: each row's lines past two).
+void DocView_Draw_Page(const Rect &aContent, Pt aTopLeft, int16_t aState, int16_t *aExtraOut = nullptr);
 
 struct DocViewActs {
   void (*mDefine_Fields)();

@@ -19,12 +19,13 @@ class DocViewDraw : public testing::Test {
   Canvas c{520, 300};
   const Rect content = {0, 0, 520, 300};
   const Pt at = {110, 10};
+  int16_t extra[Steps_Rows] = {};   // the rows' wrapped lines, as drawn
   void Draw(int16_t aState, int16_t aMode) {
     Look3D_Setup(content, false, false);   // the first set-up turns the colour look on
     const int16_t kept = wLook3D.mMode;
     wLook3D.mMode = aMode;
     c.Clear(kWhite);
-    DocView_Draw_Page(content, at, aState);
+    DocView_Draw_Page(content, at, aState, extra);
     wLook3D.mMode = kept;
   }
 };
@@ -62,15 +63,35 @@ TEST_F(DocViewDraw, MonochromeFillsWhite) {
 TEST_F(DocViewDraw, IconsOfTheNextStepAndTheInformationButton) {
   struct Case {
     int16_t state;
-    int rowTop;   // the next step's row
-    int otherTop;
-  } cases[] = {{Steps_State_NoFlds, 49, 96}, {Steps_State_NoRpt, 96, 49}};
+    int next, other;   // rows
+  } cases[] = {{Steps_State_NoFlds, 0, 1}, {Steps_State_NoRpt, 1, 0}};
   for (const Case &k : cases) {
     Draw(k.state, 1);
+    StepsPage p;
+    Steps_Layout(at, k.state, &p, extra);   // rows as tall as the drawn text made them
+    const int nextTop = p.mRows[k.next].mRect.top, otherTop = p.mRows[k.other].mRect.top;
     // Pixel (8, 8) of the pictures, doubled for the 32-pixel step icon.
-    EXPECT_EQ(c.At(130 + 16, k.rowTop + 16), kYellow) << "state " << k.state;
-    EXPECT_EQ(c.At(130 + 16, k.otherTop + 16), kPale) << "no icon on a step that is not next, state " << k.state;
+    EXPECT_EQ(c.At(130 + 16, nextTop + 16), kYellow) << "state " << k.state;
+    EXPECT_EQ(c.At(130 + 16, otherTop + 16), kPale) << "no icon on a step that is not next, state " << k.state;
     EXPECT_EQ(c.At(130 + 8, 234 + 9), kNavy) << "the information button";
+  }
+}
+
+// A step's detail wider than the page wraps: no text reaches the inset
+// area's right edge, where a cut line would stop, and every row stays
+// above the lower rule.
+TEST_F(DocViewDraw, AWideDetailWrapsInsideThePage) {
+  for (int16_t state : {Steps_State_NoFlds, Steps_State_NoRpt}) {
+    Draw(state, 1);
+    StepsPage p;
+    Steps_Layout(at, state, &p, extra);
+    for (int r = 0; r < Steps_Rows; ++r) {
+      const Rect &row = p.mRows[r].mRect;
+      for (int y = row.top; y < row.bottom; ++y)
+        for (int x = p.mInner.right - 4; x < p.mInner.right; ++x)
+          ASSERT_EQ(c.At(x, y), kPale) << "state " << state << " row " << r + 1 << " at " << x << "," << y;
+      EXPECT_LE(row.bottom, p.mRuleBottom);
+    }
   }
 }
 }  // namespace

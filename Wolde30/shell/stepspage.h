@@ -10,12 +10,20 @@
 // 1) and row 2 while it has fields but no report (state 2); row 3 is never
 // next. Only the next step's row gets its icon (32 x 32) and bold text, and
 // only it a step button (13 x 13, 33 pixels from the row's left, 2 above
-// its bottom); the other rows' buttons are empty.
+// the bottom of the row's first 42 pixels); the other rows' buttons are
+// empty.
+//
+// A row's text is its heading and its detail, 17 pixels a line, 34 pixels
+// after the row's left. A detail wider than the inset area wraps at its
+// spaces onto further lines, each making its row 17 pixels taller and
+// moving the rows below down, as long as the rows stay above the lower
+// rule; a line that still does not fit stops at the inset area.
 #pragma once
 
 #include <cstdint>
 
 #include "pt.h"
+#include "qtypes.h"
 #include "rect.h"
 
 enum : int16_t { Steps_State_NoFlds = 1, Steps_State_NoRpt = 2 };
@@ -37,6 +45,10 @@ enum : int16_t {
   Steps_Info = 16,
   Steps_Link_Dx = 15,
   Steps_Link_Dy = 4,
+  Steps_Line_Hth = 17,
+  Steps_Text_Dx = 34,
+  Steps_Text_Top = 4,
+  Steps_Max_Lines = 6,   // a detail's lines at most
 };
 // The view's margin inside the window's content and its extra left offset.
 enum : int16_t { Steps_View_Margin = 10, Steps_View_Left = 100 };
@@ -61,8 +73,20 @@ struct StepsPage {
 
 // The view's rectangle in a window's content rectangle.
 Rect Steps_View_Rect(const Rect &aContent);
-// The page laid out at the view's top left for a content state.
-void Steps_Layout(Pt aTopLeft, int16_t aState, StepsPage *aOut);
+// The page laid out at the view's top left for a content state; with
+// aExtraLines, row i is aExtraLines[i] text lines taller (as many as fit
+// above the lower rule).
+void Steps_Layout(Pt aTopLeft, int16_t aState, StepsPage *aOut, const int16_t *aExtraLines = nullptr);
+// Breaks a detail text into lines of at most aWidth by aMeasure (the width
+// of aLen units from aText), at spaces; the lines after the first leave
+// out the spaces they break at and are measured after the first line's
+// leading spaces (aIndent: their width), as they are drawn indented by it.
+// A word wider than a line stands alone on its line. Fills aStarts and
+// aEnds with at most aMax lines (the last takes the rest) and answers the
+// number of lines (at least 1).
+int16_t Steps_Break_Lines(const UniChar *aText, int32_t aLen, int32_t aWidth,
+                          int32_t (*aMeasure)(const UniChar *aText, int32_t aLen), int32_t *aIndent,
+                          int32_t *aStarts, int32_t *aEnds, int16_t aMax);
 // The button under a point (the step button of the next row, or the
 // information button).
 int16_t Steps_Hit(const StepsPage &aPage, Pt aPt);

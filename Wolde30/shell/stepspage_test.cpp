@@ -4,9 +4,23 @@
 // help topics.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "stepspage.h"
 
 namespace {
+// Every unit is 6 pixels wide, as a fixed-width face.
+int32_t Fixed6(const UniChar *, int32_t aLen) { return 6 * aLen; }
+
+std::vector<std::u16string> Break(const std::u16string &aText, int32_t aWidth, int32_t *aIndent, int16_t aMax = 6) {
+  int32_t starts[6], ends[6];
+  const int16_t n = Steps_Break_Lines(aText.data(), int32_t(aText.size()), aWidth, Fixed6, aIndent, starts, ends, aMax);
+  std::vector<std::u16string> out;
+  for (int16_t i = 0; i < n; ++i) out.push_back(aText.substr(size_t(starts[i]), size_t(ends[i] - starts[i])));
+  return out;
+}
+
 bool Same(const Rect &a, int l, int t, int r, int b) { return a.left == l && a.top == t && a.right == r && a.bottom == b; }
 bool Empty(const Rect &a) { return a.right <= a.left || a.bottom <= a.top; }
 
@@ -70,5 +84,58 @@ TEST(StepsPage, HitsAndHelp) {
   EXPECT_EQ(detail, 7);
   Steps_Row_Strings(4, &head, &detail);
   EXPECT_EQ(head, 0);
+}
+}  // namespace
+
+namespace {
+using Lines = std::vector<std::u16string>;
+
+TEST(StepsPage, ADetailWiderThanThePageWrapsAtItsSpacesUnderItsIndent) {
+  int32_t indent = -1;
+  // The step 1 detail in a face 6 wide: 48 units, 288 pixels, in 200.
+  EXPECT_EQ(Break(u"    Choose \"Define Fields ...\" from the File Menu", 200, &indent),
+            (Lines{u"    Choose \"Define Fields ...\"", u"from the File Menu"}));
+  EXPECT_EQ(indent, 24) << "the lines after the first stand under the text, not under its spaces";
+  // A continuation line has the width less the indent: 20 units fit the
+  // first line, 16 the next ones.
+  EXPECT_EQ(Break(u"  aaaa bbbb cccc dddd eeee", 120, &indent), (Lines{u"  aaaa bbbb cccc", u"dddd eeee"}));
+  EXPECT_EQ(Break(u"  aaaa bbbb cccc dddd eeee ffff gggg", 120, &indent),
+            (Lines{u"  aaaa bbbb cccc", u"dddd eeee ffff", u"gggg"}));
+  struct Case {
+    const char16_t *text;
+    int32_t width;
+    Lines want;
+    const char *why;
+  } cases[] = {
+      {u"fits", 100, {u"fits"}, "a text that fits is one line"},
+      {u"", 100, {u""}, "an empty text is one empty line"},
+      {u"ab cd", 30, {u"ab cd"}, "exactly the width still fits"},
+      {u"ab  cd", 24, {u"ab", u"cd"}, "the spaces a line breaks at go"},
+      {u"abcdefgh ij", 30, {u"abcdefgh", u"ij"}, "a word wider than a line stands alone"},
+      {u"ab cd   ", 12, {u"ab", u"cd"}, "trailing spaces make no empty line"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Break(c.text, c.width, &indent), c.want) << c.why;
+  // At most aMax lines; the last takes the rest.
+  EXPECT_EQ(Break(u"aa bb cc dd", 12, &indent, 2), (Lines{u"aa", u"bb cc dd"}));
+}
+
+TEST(StepsPage, WrappedRowsGrowAndPushTheRowsBelowWhileTheyFitAboveTheRule) {
+  StepsPage p;
+  const int16_t one[Steps_Rows] = {1, 0, 0};
+  Steps_Layout(Pt{110, 10}, Steps_State_NoFlds, &p, one);
+  EXPECT_TRUE(Same(p.mRows[0].mRect, 130, 49, 455, 108));
+  EXPECT_TRUE(Same(p.mRows[1].mRect, 130, 113, 455, 155));
+  EXPECT_TRUE(Same(p.mRows[2].mRect, 130, 160, 455, 202));
+  EXPECT_TRUE(Same(p.mRows[0].mButton, 163, 76, 176, 89)) << "the button stays beside the detail's first line";
+  // Row 2's button follows its row down.
+  Steps_Layout(Pt{110, 10}, Steps_State_NoRpt, &p, one);
+  EXPECT_TRUE(Same(p.mRows[1].mButton, 163, 140, 176, 153));
+  // The room under the rows (36 pixels) holds two extra lines at most.
+  const int16_t many[Steps_Rows] = {1, 5, 1};
+  Steps_Layout(Pt{110, 10}, Steps_State_NoFlds, &p, many);
+  EXPECT_EQ(p.mRows[0].mRect.bottom - p.mRows[0].mRect.top, 42 + 17);
+  EXPECT_EQ(p.mRows[1].mRect.bottom - p.mRows[1].mRect.top, 42 + 17);
+  EXPECT_EQ(p.mRows[2].mRect.bottom - p.mRows[2].mRect.top, 42);
+  EXPECT_LE(p.mRows[2].mRect.bottom, p.mRuleBottom);
 }
 }  // namespace

@@ -1,0 +1,14 @@
+// The Help menu's items that open places outside the program through the
+// shell: the tutorial practice files and the example files (folders
+// "Tutorials" and "Examples" beside the program, 779 and 780) and the
+// maker's web pages (781-785, their addresses in string list 781).
+//
+// Contract: IMApp_Do_Link_Cmd answers false for any other command; for
+// these it launches the place without asking (they are the program's own)
+// and logs "help link ID PATH". A place the shell cannot open is told by
+// the launcher's own message.
+#pragma once
+
+#include <cstdint>
+
+bool IMApp_Do_Link_Cmd(int16_t aCmd);
