@@ -79,6 +79,9 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   void SRptView_Inval(int16_t aRedrawCode) override;
   void SRptView_Lines_Changed_From(int32_t aLine) override;
   void SRptView_Shift_ColOrigin(int32_t aDelta) override;
+  // A record's values changed under line aLine: the whole line is drawn again
+  // (its cells may grow or move, whichever field changed).
+  void SRptView_Redraw_Cells(int32_t aLine, int32_t aCellLine, uint16_t aFileID, uint16_t aFldID) override;
 
   // ---- attachment and frame ----
   void SRE_Attach_Rpt(cSRpt *aRpt);

@@ -252,6 +252,8 @@ TEST_F(SRE, InvalidationsAskForTheirParts) {
   ASSERT_TRUE(v->SRE_Get_Line_YRange(5, &t5, &b5));
   Rect from5 = lines;
   from5.top = int16_t(t5);
+  Rect line5 = from5;
+  line5.bottom = int16_t(b5);
   Rect cell = v->SRE_Get_Sel_Rect(7, 0, 3, 2, 0, Rect{}, true, true, false);
   struct Case {
     const char *what;
@@ -264,6 +266,7 @@ TEST_F(SRE, InvalidationsAskForTheirParts) {
       {"lines from 5", [&] { v->SRE_Inval_Lines_From(5); }, from5},
       {"lines from 0", [&] { v->SRE_Inval_Lines_From(0); }, lines},
       {"cell 3, 2", [&] { v->SRE_Inval_Cell(0, 3, 2, 0, false); }, cell},
+      {"a record's line 5", [&] { v->SRptView_Redraw_Cells(5, 0, 0, 0); }, line5},
   };
   for (const Case &k : cases) {
     clear();

@@ -41,6 +41,15 @@ void cSRE::SRE_Inval_Lines_From(int32_t aLine) {
   SRE_Inval_Rect(r);
 }
 
+void cSRE::SRptView_Redraw_Cells(int32_t aLine, int32_t, uint16_t, uint16_t) {
+  int32_t top, bottom;
+  if (!SRE_Port() || !SRE_Get_Line_YRange(aLine, &top, &bottom)) return;
+  Rect r = Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
+  if (top > r.top) r.top = SRE_Clamp16(top);
+  if (bottom < r.bottom) r.bottom = SRE_Clamp16(bottom);
+  if (r.bottom > r.top) SRE_Inval_Rect(r);
+}
+
 void cSRE::SRE_Inval_TopScale() {
   for (int16_t g = 0; g < 3; ++g)
     if (!Empty(SchdlRect[g]))
