@@ -8,10 +8,12 @@
 namespace {
 LibBugHooks gHooks;
 void (*gAux)() = nullptr;
+void (*gEditRes)(int16_t) = nullptr;
 }  // namespace
 
 void LibBug_Install_Hooks(const LibBugHooks &aHooks) { gHooks = aHooks; }
 void LibBug_Set_Aux(void (*aProc)()) { gAux = aProc; }
+void LibBug_Set_EditRes(void (*aProc)(int16_t aCmd)) { gEditRes = aProc; }
 
 void Bug_Toggle_BugLev(int16_t aLevel) {
   if (aLevel < 1 || aLevel > 5) return;
@@ -32,6 +34,7 @@ void Do_EditRes_BugMenu(int16_t aCmd) {
     case 1056:
     case 1058:
       if (gHooks.mEditRes) return gHooks.mEditRes(aCmd);
+      if (gEditRes && aCmd != 1058) return gEditRes(aCmd);
       break;
     default:
       break;
