@@ -4,6 +4,7 @@
 #include "bug.h"
 #include "editresloc.h"
 #include "genrz.h"
+#include "ubld.h"
 
 namespace {
 LibBugHooks gHooks;
@@ -30,11 +31,13 @@ void Do_EditRes_BugMenu(int16_t aCmd) {
     case 1055:
       EditedResTbl_Set_Location(0, 0, true);
       return;
+    case 1058:
+      UBld_Build_Utils(false);
+      return;
     case 1052:
     case 1056:
-    case 1058:
       if (gHooks.mEditRes) return gHooks.mEditRes(aCmd);
-      if (gEditRes && aCmd != 1058) return gEditRes(aCmd);
+      if (gEditRes) return gEditRes(aCmd);
       break;
     default:
       break;
