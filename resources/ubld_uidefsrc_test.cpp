@@ -43,6 +43,13 @@ TEST(UBldUIDefSrc, BothSourceFormsGiveTheSameBytes) {
       {"help map", "fcmp 9900 6 1 1  6 2 2\n", "212\nFCMp\n9900\n2\n6\n1\n1\n6\n2\n2\n"},
       {"balloon map", "bnmp 715 6 1 1  6 2 2  7 1 3  13 1 10\n",
        "210\nBnMp,715,4\n6,1,1\n6,2,2\n7,1,3\n13,1,10\n"},
+      {"utility window", "uwnd 250 kind 3 rect 0 0 583 351 titleitem 3 save 1 modal flags 7 utils 250 251 252\n",
+       "212\nUWnd\n250\n3\n3\n0\t0\t583\t351\n1\n1\n0\n1\n1,0,0,0,0,0,0\n0\n1\n1\n1\n3\n250\n251\n252\n"},
+      {"utility window before 211: both flags set", "uwnd 9 kind 2 rect 1 2 3 4 flags 7 utils 5\n",
+       "210\nUWnd\n9\n2\n0\n1,2,3,4\n1\n0\n0\n0\n1,0,0,0,0,0,0\n0\n1\n1\n5\n"},
+      {"floating window, keyword and ResID on two lines",
+       "wnd 250 kind 6 rect 1 2 3 4 style 317 floating keep ref 9 titleitem 5\n",
+       "211\nWnd\n250\n6\n5\n1\n2\n3\n4\n0\n0\n9\n0\n1,0,1,1,0,0,1\n1\n7,8,9\n"},
       {"empty map", "fcmp 5\n", "210\nFCMp\n5\n0\n"},
       {"text styles",
        "teil 7\n"

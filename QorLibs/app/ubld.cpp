@@ -6,12 +6,13 @@
 //   3 a 16-bit number was expected: not digits with at most one '.'
 //   4 a 32-bit number was expected: the same
 //   5 a keyword that is none of the table in Translate_Keyword
-//   6 a window or panel keyword, which this translator does not build
+//   6 a panel keyword (CPan, PnlC, Tabl), which this translator does not build
 //   8 a PCPath with '<' that names neither developer folder
 #include "ubld.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "alert.h"
 #include "bug.h"
@@ -311,6 +312,68 @@ cObj *Read_Qbbt(cUBldRWBf *aBuf) {
   return tip;
 }
 
+// A window (kind 1) or utility window (kind 2), written in the stored form
+// that the definition readers take (uidef.h): the title comes from its item,
+// the style bits from the seven flags, and a window with extra triples
+// floats. No window object exists below the window layer, so the fields go
+// straight into the buffer.
+cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  const int16_t kind = Get_Short(), titleItem = Get_Short();
+  int16_t rect[4];
+  for (int16_t &v : rect) v = Get_Short();
+  const bool dispose = Get_Short() == 1;
+  const int16_t save = Get_Short(), ref = Get_Short();
+  const bool modal = Get_Short() == 1;
+  static const uint32_t kStyleBits[7] = {1, 2, 12, 48, 64, 128, 256};
+  uint32_t style = 0;
+  for (uint32_t bit : kStyleBits)
+    if (Get_Short() == 1) style |= bit;
+  const int16_t triples = Get_Short();
+  for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) Get_Short();
+  std::vector<int16_t> utils;
+  uint32_t flags = 0;
+  if (aUWnd) {
+    if (Get_Short() == 1) flags |= 1;
+    if (wUDTVersNum >= 211) {
+      if (Get_Short() == 1) flags |= 2;
+      if (Get_Short() == 1) flags |= 4;
+    } else {
+      flags |= 6;
+    }
+    const int16_t count = Get_Short();
+    for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(Get_Short());
+  }
+  if (TransErrCode) return nullptr;
+  ErrCd err = aBuf->RWBf_Put_ULong(2);
+  const int16_t head[3] = {0, 1002, 1};   // the class tag block, then an empty title string
+  for (int16_t v : head)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (!err) err = aBuf->RWBf_Put_ULong(0);
+  if (!err) err = aBuf->RWBf_Put_Short(kind);
+  if (!err) err = aBuf->RWBf_Put_ULong(style);
+  for (int16_t v : rect)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (!err) err = aBuf->RWBf_Put_Short(save);
+  if (!err) err = aBuf->RWBf_Put_Long(triples > 0 ? -1 : 0);
+  if (!err) err = aBuf->RWBf_Put_UChar(modal ? 1 : 0);
+  if (!err) err = aBuf->RWBf_Put_UChar(dispose ? 1 : 0);
+  const int16_t tail[7] = {id, titleItem, ref, 0, 0, 0, static_cast<int16_t>(aUWnd ? 1 : 0)};
+  for (int16_t v : tail)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (aUWnd) {
+    if (!err) err = aBuf->RWBf_Put_ULong(2);
+    if (!err) err = aBuf->RWBf_Put_Short(static_cast<int16_t>(utils.size()));
+    for (int16_t u : utils)
+      if (!err) err = aBuf->RWBf_Put_Short(u);
+    if (!err) err = aBuf->RWBf_Put_ULong(flags);
+  }
+  if (err) return nullptr;
+  ResRWBf_Set_Res(aBuf, aUWnd ? UIDef_UWnd : UIDef_Wnd, static_cast<uint16_t>(id));
+  return Obj_Finish_New(new cPutDone);
+}
+
 const char *const kStrLists[] = {"StrL", "UlSL", "MxSL", "FCSL", "BnSL", "CMSL"};
 
 // The object a keyword makes; null with no error for the keywords that
@@ -336,7 +399,9 @@ cObj *Translate_Keyword(const cStr *aKey, cUBldRWBf *aBuf) {
     Get_Path();
     return nullptr;
   }
-  for (const char *k : {"Wnd", "UWnd", "CPan", "PnlC", "Tabl"})
+  if (aKey->Str_Cmp_CStr("Wnd") == 0) return Read_Wnd(false, aBuf);
+  if (aKey->Str_Cmp_CStr("UWnd") == 0) return Read_Wnd(true, aBuf);
+  for (const char *k : {"CPan", "PnlC", "Tabl"})
     if (aKey->Str_Cmp_CStr(k) == 0) {
       Set_Err(UBldErr_NotBuilt);
       return nullptr;

@@ -11,11 +11,12 @@
 // Contract: one translation at a time (the state is global). Errors set
 // TransErrCode (table in the .cpp), trace "TransErrCode, Line # = " with the
 // code and line and beep; the translation stops there, the definitions
-// before it staying written. The normal end sets code 1 silently. Objects
-// of the string lists, text-style lists, item maps, control lists and
-// tips are built and written through their own stream writers; the window
-// and panel keywords (Wnd, UWnd, CPan, PnlC, Tabl) are not translated yet:
-// they stop the translation with code 6.
+// before it staying written. The normal end sets code 1 silently. String
+// lists, control lists and tips are built as objects and written through
+// their own stream writers; windows, utility windows, text-style lists and
+// item maps are put into the buffer in their stored form. The panel
+// keywords (CPan, PnlC, Tabl) are not translated yet: they stop the
+// translation with code 6.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ enum : int16_t {
   UBldErr_Short = 3,      // a 16-bit number expected
   UBldErr_Long = 4,       // a 32-bit number expected
   UBldErr_Keyword = 5,    // no such keyword
-  UBldErr_NotBuilt = 6,   // a window or panel keyword: not translated here
+  UBldErr_NotBuilt = 6,   // a panel keyword: not translated here
   UBldErr_Path = 8,       // a path with '<' names neither developer folder
 };
 

@@ -93,7 +93,7 @@ TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
       {"210\nStrL\n100\n2\nOne\nTwo", 1, 6, 0},      // no final line end: the last value is lost
       {"210\nStrL\n100\n1\nA\n", 1, 0, 1},            // the normal end, silent
       {"210\nPCPath\n<Elsewhere>x\n", 8, 3, 0},
-      {"210\nUWnd\n250\n", 6, 2, 0},                  // not translated here
+      {"210\nCPan\n250\n", 6, 2, 0},                  // not translated here
       {"2x0\n", 3, 1, 0},
   };
   for (const auto &c : cases) {
