@@ -92,10 +92,34 @@ edit_res() {
 # focus_at X Y: the window under the point becomes the active one (a new
 # window may not have the keys yet when the program logs it); prints its id.
 focus_at() {
-  local w
-  w=$(xdotool mousemove "$1" "$2" getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  local w="" t
+  for t in $(seq 1 50); do
+    w=$(xdotool mousemove "$1" "$2" getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    [ -n "$w" ] && [ "$w" != "$win" ] && break
+    sleep 0.2
+  done
   ui_focus "$w" || fail "the window at $1,$2 did not become active"
   echo "$w"
+}
+# shot_area L T R B OUT: the screen's area once painted (a modal window
+# over the frame is not in the frame's own picture).
+shot_area() {
+  local t
+  for t in $(seq 1 20); do
+    import -window root png:- | convert - -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage "png:$5"
+    awk "BEGIN{exit !($(convert "$5" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}" && return 0
+    sleep 0.2
+  done
+  fail "the area $* was not painted"
+}
+# shot WINDOW OUT: a screenshot once the window has been painted (not black).
+shot() {
+  local t
+  for t in $(seq 1 20); do
+    ui_shot "$1" "$2"
+    awk "BEGIN{exit !($(convert "$2" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}" && return 0
+  done
+  fail "window $1 was not painted"
 }
 last() { grep -a "^$1 " "$log" | tail -n 1; }
 cell_result() {   # cell_result N LINE RESULT: waits for validation N+1 and checks it
@@ -139,8 +163,11 @@ n=$(count "$log" '^edited res state ')
 xdotool mousemove $((fr + 80 + 20)) $((ft + lh + lh / 2)) click 1
 more_than "$log" '^edited res state ' "$n" 20 || fail "the S column took no click"
 last 'edited res state' | grep -q '^edited res state 2 ' || fail "state: $(last 'edited res state')"
-ui_shot "$tw" "$out/editres_table.png"
+# The pointer rests on OK, not on a cell whose hint would cover the buttons.
+xdotool mousemove $((cx + 44)) $((cy + 20))
+shot "$tw" "$out/editres_table.png"
 n=$(count "$log" '^edited res table ok ')
+ui_focus "$tw"
 xdotool mousemove $((cx + 44)) $((cy + 20)) click 1
 more_than "$log" '^edited res table ok ' "$n" 20 || fail "OK did not close the table window"
 last 'edited res table ok' | grep -q '^edited res table ok 2 ' || fail "OK: $(last 'edited res table ok'), not 2 lines"
@@ -154,29 +181,37 @@ open_item() {
 }
 open_item
 grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption ID:$' || fail "caption: $(last 'open res item caption')"
-xdotool type --delay 40 "9905"
-# The kind: the matrix opens on a click and moves by keys to UlSL (7).
-for keyname in Down Right; do
-  n=$(count "$log" '^Key Result: ')
-  xdotool mousemove $((ox + 150)) $((oy + 53)) click 1
-  sleep 0.3
-  for i in 1 2 3 4 5; do key "$keyname"; done
+# open_list KIND ID STRINGS: the ID typed, the kind chosen in the matrix
+# (it opens on a click and moves by keys from UWnd, 2), Open; the folder
+# is found under the developer folder, Resource Directory asks to keep it
+# and Return keeps it; the string-list editor opens on the list.
+open_list() {
+  local kind=$1 id=$2 strings=$3 keyname i n d
+  xdotool type --delay 40 "$id"
+  for keyname in Down Right; do
+    n=$(count "$log" '^Key Result: ')
+    xdotool mousemove $((ox + 150)) $((oy + 53)) click 1
+    sleep 0.3
+    for i in $(seq 3 "$kind"); do key "$keyname"; done
+    key Return
+    more_than "$log" '^Key Result: ' "$n" 10 || fail "the kind matrix did not open"
+    last 'Key Result:' | grep -q "Result: $kind\$" && break
+  done
+  last 'Key Result:' | grep -q "Result: $kind\$" || fail "kind $kind not chosen: $(last 'Key Result:')"
+  xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
+  ui_wait_log "$log" "^open res item $kind $id " 20 || fail "Open did not take kind $kind, ID $id: $(last 'open res item')"
+  n=$(count "$log" '^resource directory closed ')
+  more_than "$log" '^resource directory shown ' "$(count "$log" '^resource directory closed ')" 20 ||
+    fail "Resource Directory did not show"
+  read -r _ _ _ _ _ dx dy dr db <<<"$(last 'resource directory shown')"
+  d=$(focus_at $((dx + 380)) $((dy + 100)))
+  [ -e "$out/editres_directory.png" ] || shot_area $((dx - 4)) $((dy - 24)) $((dr + 4)) $((db + 4)) "$out/editres_directory.png"
   key Return
-  more_than "$log" '^Key Result: ' "$n" 10 || fail "the kind matrix did not open"
-  last 'Key Result:' | grep -q 'Result: 7$' && break
-done
-last 'Key Result:' | grep -q 'Result: 7$' || fail "kind 7 not chosen: $(last 'Key Result:')"
-xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
-ui_wait_log "$log" '^open res item 7 9905 ' 20 || fail "Open did not take kind 7, ID 9905: $(last 'open res item')"
-# The folder was found under the developer folder: Resource Directory asks
-# to keep it, and Return keeps it.
-ui_wait_log "$log" '^resource directory shown ' 20 || fail "Resource Directory did not show"
-read -r _ _ _ _ _ _ dx dy _ _ <<<"$(last 'resource directory shown')"
-dirwin=$(focus_at $((dx + 380)) $((dy + 100)))
-ui_shot "$dirwin" "$out/editres_directory.png"
-key Return
-ui_wait_log "$log" '^resource directory closed 1 ' 20 || fail "Resource Directory not closed by OK"
-ui_wait_log "$log" '^strledit shown 7 5 ' 20 || fail "the string-list editor did not open on 5 strings"
+  more_than "$log" '^resource directory closed 1 ' "$n" 20 || fail "Resource Directory not closed by OK"
+  ui_wait_log "$log" "^strledit shown $kind $strings " 20 || fail "the string-list editor did not open on $strings strings"
+}
+rm -f "$out/editres_directory.png"
+open_list 7 9905 5
 read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
 sw=$(focus_at $((sx + 180)) $((sy + 20)))
 # The first string's text is selected in the text box: typed over, saved.
@@ -186,7 +221,7 @@ xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
 more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
 last 'strledit stored' | grep -q '^strledit stored 1 5' || fail "the text was not stored: $(last 'strledit stored')"
 last 'strledit saved' | grep -q "^strledit saved $((7 * 65536 + 9905)) 0" || fail "save: $(last 'strledit saved')"
-ui_shot "$sw" "$out/editres_strledit.png"
+shot "$sw" "$out/editres_strledit.png"
 python3 - "$rez/UlSL9905.rz" <<'PY' || fail "the saved file does not hold the new caption"
 import sys
 d = open(sys.argv[1], "rb").read()
@@ -196,7 +231,33 @@ xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 # Open Res Item again: its caption is the edited one.
 open_item
 grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption Key:$' || fail "the dialog kept its caption: $(last 'open res item caption')"
-ui_shot "$ow" "$out/editres_open_item.png"
+shot "$ow" "$out/editres_open_item.png"
 key Escape
+
+# ---- Build Utils ... on a small source ----
+# It writes into the edited-resource folder (PCPath under the developer
+# folder); Open Res Item then reads the new list back from there.
+src="$work/smallW.udt"
+printf '213\r\nPCPath\r\n<DevApplPath>Resource\\RezUtils\\\r\nStrL,31000\r\nBuilt\r\n2\r\nAlpha\r\nBeta two\r\nFCMp\r\n31000\r\n1\r\n6\r\n1\r\n2\r\n' >"$src"
+edit_res 1058
+dlg=$(ui_window 'Open' 20) || fail "Build Utils did not ask for a source"
+ui_focus "$dlg"
+xdotool type --delay 20 "$(winpath "$src")"
+key Return
+varnel_wait_for 20 test -s "$rez/FCMp31000.rz" || fail "Build Utils wrote nothing: $(ls "$rez")"
+python3 - "$rez" <<'PY' || fail "the files written do not hold the source's definitions"
+import os, sys
+d = sys.argv[1]
+strl = open(os.path.join(d, "StrL31000.rz"), "rb").read()
+fcmp = open(os.path.join(d, "FCMp31000.rz"), "rb").read()
+ok = "Alpha".encode("utf-16-le") in strl and "Beta two".encode("utf-16-le") in strl
+sys.exit(0 if ok and fcmp == bytes([1, 0, 6, 0, 1, 0, 2, 0]) else 1)
+PY
+open_item
+open_list 6 31000 2
+read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
+sw=$(focus_at $((sx + 180)) $((sy + 20)))
+shot "$sw" "$out/editres_built_list.png"
+xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 quit "$win" "$pid"
 echo "PASS"
