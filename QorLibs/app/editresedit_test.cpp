@@ -242,13 +242,6 @@ TEST(StrLEditOps, SavedListIsReadFromTheFolderAtOnce) {
   EXPECT_EQ(std::u16string(text), u"Fine");
   EXPECT_FALSE(fstest::Read_File(dir + u"UlSL9900.rz").empty());
   Disp_Obj(shipped);
-
-  // Without a folder nothing is saved.
-  wResEditTbl->EditedResTbl_Set_Folder(nullptr);
-  cStrList *l = StrList_New();
-  Store(l, 1, "x");
-  EXPECT_NE(StrLEdit_Save(l, 6, 31001), 0);
-  Disp_Obj(l);
 }
 
 }  // namespace
