@@ -28,7 +28,7 @@ if(NOT WIN32)
   # The definition compiler's own tests read what it writes back through
   # the application layer's definition readers.
   add_executable(uidefsrc_tests ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp
-                 ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp)
+                 ${CMAKE_SOURCE_DIR}/resources/uidefsrc_test.cpp ${CMAKE_SOURCE_DIR}/resources/ubld_uidefsrc_test.cpp)
   target_link_libraries(uidefsrc_tests PRIVATE qor_app gtest gtest_main)
   target_include_directories(uidefsrc_tests PRIVATE ${CMAKE_SOURCE_DIR}/resources)
   add_test(NAME uidefsrc_tests COMMAND uidefsrc_tests --gtest_color=no)

@@ -4,14 +4,17 @@
 #include "bug.h"
 #include "editresloc.h"
 #include "genrz.h"
+#include "ubld.h"
 
 namespace {
 LibBugHooks gHooks;
 void (*gAux)() = nullptr;
+void (*gEditRes)(int16_t) = nullptr;
 }  // namespace
 
 void LibBug_Install_Hooks(const LibBugHooks &aHooks) { gHooks = aHooks; }
 void LibBug_Set_Aux(void (*aProc)()) { gAux = aProc; }
+void LibBug_Set_EditRes(void (*aProc)(int16_t aCmd)) { gEditRes = aProc; }
 
 void Bug_Toggle_BugLev(int16_t aLevel) {
   if (aLevel < 1 || aLevel > 5) return;
@@ -28,10 +31,13 @@ void Do_EditRes_BugMenu(int16_t aCmd) {
     case 1055:
       EditedResTbl_Set_Location(0, 0, true);
       return;
+    case 1058:
+      UBld_Build_Utils(false);
+      return;
     case 1052:
     case 1056:
-    case 1058:
       if (gHooks.mEditRes) return gHooks.mEditRes(aCmd);
+      if (gEditRes) return gEditRes(aCmd);
       break;
     default:
       break;

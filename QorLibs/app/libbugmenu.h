@@ -25,6 +25,10 @@ void LibBug_Install_Hooks(const LibBugHooks &aHooks);
 // The auxiliary debug procedure that command 1020 calls.
 void LibBug_Set_Aux(void (*aProc)());
 
+// The resource windows' commands (1052, 1056) when no hook of the set above
+// takes them.
+void LibBug_Set_EditRes(void (*aProc)(int16_t aCmd));
+
 bool Do_Lib_BugMenu(int16_t aCmd);
 void Do_EditRes_BugMenu(int16_t aCmd);
 // Toggles debug level aLevel (1-5) and its menu item's check mark.

@@ -188,6 +188,10 @@ bool cTablPnl::Tabl_Edit_Text_Cell(int16_t aSector, int16_t aColumn, int16_t aLi
     CurUtil_Leave();
   }
   if (!Tabl_Is_Cell_Valid(aSector, aColumn, aLine)) return false;
+  // Moving to another cell of this list ends the edit as leaving it does:
+  // the text typed is validated and stored, not dropped.
+  if (mCur.mKind == TablCell_Text && !Tabl_Is_Cur_Cell(TablCell_Text, aSector, aColumn, aLine) && !Util_Can_Leave())
+    return false;
   if (mCur.mKind) Util_Leave();
   Tabl_Set_Cur_Cell(TablCell_Text, aSector, aColumn, aLine, aStart, aEnd);
   if (mActive) Util_Show_Active(true);

@@ -25,6 +25,7 @@
 #include "dbsearch.h"
 #include "dialogs.h"
 #include "docroads.h"
+#include "editreswnd.h"
 #include "fontmgr.h"
 #include "grbardraw.h"
 #include "imbtnbarwnd.h"
@@ -236,6 +237,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   IMSRE_Install();
   IMFormView_Install();
   IMFormEdit_Install();
+  EditRes_Win_Install();
   GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();

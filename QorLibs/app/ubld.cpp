@@ -1,0 +1,504 @@
+// The UI-definition translator (see ubld.h).
+//
+// Error codes (TransErrCode):
+//   1 the text ended: in a definition, or silently where a keyword was due
+//   2 the scanner failed
+//   3 a 16-bit number was expected: not digits with at most one '.'
+//   4 a 32-bit number was expected: the same
+//   5 a keyword that is none of the table in Translate_Keyword
+//   6 a panel keyword (CPan, PnlC, Tabl), which this translator does not build
+//   8 a PCPath with '<' that names neither developer folder
+#include "ubld.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "alert.h"
+#include "bug.h"
+#include "filepkg.h"
+#include "reslook.h"
+#include "strlist.h"
+#include "txtscan.h"
+#include "uapp.h"
+#include "uidef.h"
+#include "vlt.h"
+#include "wtext.h"
+
+int16_t TransErrCode = 0;
+int16_t wUDTVersNum = 0;
+
+namespace {
+
+cStr UBldStr;            // the source text (a copy of the loaded bytes)
+int32_t gPos = 0;        // the scanner's position in UBldStr
+int32_t gLine = 0;       // counts from 1
+int32_t gTokLine = 0;    // the line the last token was read on
+cStr gOutFolder;         // the last PCPath
+
+constexpr unsigned kInfoBeep = 0x40;
+constexpr int32_t kTextMax = 512;
+
+void Set_Err(int16_t aCode, bool aSilent = false) {
+  if (TransErrCode) return;
+  TransErrCode = aCode;
+  if (aSilent) return;
+  // The line of the value at fault, not the next one its line end led to.
+  Bug_Str_LongN("TransErrCode, Line # = ", 2, int32_t(aCode), gTokLine ? gTokLine : gLine);
+  Os_Beep(kInfoBeep);
+}
+
+bool Is_Blank(UniChar c) { return c == ' '; }
+
+void Trim_Blanks(cStr *aTok) {
+  int32_t from = 0, to = aTok->mLen;
+  while (from < to && Is_Blank(aTok->Str_Get_Char(from))) ++from;
+  while (to > from && Is_Blank(aTok->Str_Get_Char(to - 1))) --to;
+  if (from == 0 && to == aTok->mLen) return;
+  cStr part;
+  aTok->Str_Get_Substr(&part, from, to);
+  aTok->Str_Set(&part);
+}
+
+// One token: a word (scanner mode 3) or a text up to a tab or line end
+// (mode 1). False, with the token empty, when an error is set or set here.
+bool Get_Token(cStr *aTok, bool aWord, bool aEndAllowed) {
+  for (;;) {
+    aTok->Str_Clear();
+    if (TransErrCode) return false;
+    if (gPos >= UBldStr.mLen) {
+      Set_Err(UBldErr_End, aEndAllowed);
+      return false;
+    }
+    const int32_t before = gPos;
+    gTokLine = gLine;
+    const int16_t r = Str_Next_Token(&UBldStr, &gPos, aWord ? 3 : 1, true, false, false, true, aTok);
+    if (r == Tok_None || gPos <= before) {
+      Set_Err(UBldErr_Scan);
+      return false;
+    }
+    if (r == Tok_End) {
+      aTok->Str_Clear();
+      Set_Err(UBldErr_End, aEndAllowed);
+      return false;
+    }
+    if (r == Tok_CR || r == Tok_LF) {
+      // A CR LF pair is one line end.
+      if (r == Tok_CR && gPos < UBldStr.mLen && UBldStr.Str_Get_Char(gPos) == '\n') ++gPos;
+      ++gLine;
+      if (aTok->Str_Is_Empty()) continue;
+    }
+    if (aWord) {
+      Trim_Blanks(aTok);
+      if (aTok->Str_Is_Empty()) continue;
+    }
+    return true;
+  }
+}
+
+// Digits with at most one '.', or nothing.
+bool Is_Number(const cStr *aTok) {
+  int dots = 0;
+  for (int32_t i = 0; i < aTok->mLen; ++i) {
+    const UniChar c = aTok->Str_Get_Char(i);
+    if (c == '.' && ++dots <= 1) continue;
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int16_t Get_Short() {
+  cStr tok;
+  if (!Get_Token(&tok, true, false)) return 0;
+  if (!Is_Number(&tok)) {
+    Set_Err(UBldErr_Short);
+    return 0;
+  }
+  return tok.Str_Get_Short();
+}
+
+int32_t Get_Long() {
+  cStr tok;
+  if (!Get_Token(&tok, true, false)) return 0;
+  if (!Is_Number(&tok)) {
+    Set_Err(UBldErr_Long);
+    return 0;
+  }
+  return tok.Str_Get_Long();
+}
+
+bool Get_Text(cStr *aOut) {
+  if (!Get_Token(aOut, false, false)) return false;
+  if (aOut->mLen > kTextMax) {
+    cStr head;
+    aOut->Str_Get_Substr(&head, 0, kTextMax - 1);
+    aOut->Str_Set(&head);
+  }
+  return true;
+}
+
+bool Get_Version() {
+  cStr tok;
+  if (!Get_Token(&tok, true, false) || !Is_Number(&tok)) {
+    Bug_Str("No Version #!");
+    if (!TransErrCode) Set_Err(UBldErr_Short);
+    wUDTVersNum = 0;
+  } else {
+    wUDTVersNum = tok.Str_Get_Short();
+  }
+  Bug_Str_Long("wUDTVersNum = ", wUDTVersNum);
+  if (wUDTVersNum < 210) {
+    Bug_Str("Invalid Version #!");
+    wUDTVersNum = 0;
+  }
+  return wUDTVersNum != 0 && !TransErrCode;
+}
+
+// The path of a PCPath: as written, or with a developer folder for its
+// "<...>" part.
+void Get_Path() {
+  cStr path;
+  if (!Get_Text(&path)) return;
+  const int32_t lt = path.Str_Find_Char('<');
+  if (lt < 0) {
+    gOutFolder.Str_Set(&path);
+    return;
+  }
+  cStr appl, libs;
+  appl.Str_Set_CStr("<DevApplPath>");
+  libs.Str_Set_CStr("<DevQorLibsPath>");
+  const UniChar *base = nullptr;
+  if (path.Str_Find_Str(&appl) >= 0) base = wApp ? wApp->mApplPath : nullptr;
+  else if (path.Str_Find_Str(&libs) >= 0) base = wApp ? wApp->mLibsPath : nullptr;
+  if (!base) return Set_Err(UBldErr_Path);
+  cStr tail;
+  const int32_t gt = path.Str_Find_Char('>');
+  if (gt >= 0) path.Str_Get_Substr(&tail, gt + 1, Str_End);
+  gOutFolder.Str_Set_WStr(base);
+  gOutFolder.Str_Append(&tail);
+}
+
+// ---- the definition readers: each answers its object, or null on an error ----
+
+cObj *Read_StrList(int16_t aKind, cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  if (wUDTVersNum >= 213) Get_Text(&aBuf->mUtilName);
+  else aBuf->mUtilName.Str_Set_CStr("Version does not support UtilName");
+  const int16_t count = Get_Short();
+  cStrList *list = StrList_New();
+  if (!list) return nullptr;
+  cStr text;
+  for (int16_t i = 0; i < count && !TransErrCode; ++i)
+    if (Get_Text(&text)) StrList_Insert_Str(list, list->mCount + 1, &text);
+  if (TransErrCode) {
+    Disp_Obj(list);
+    return nullptr;
+  }
+  ResRWBf_Set_Res(aBuf, aKind, static_cast<uint16_t>(id));
+  ResRWBf_Set_WriteFlag(aBuf, 1);
+  return list;
+}
+
+// Definitions put straight into the buffer answer the buffer itself as
+// their "object": it writes nothing more.
+class cPutDone : public cObj {
+ public:
+  ErrCd Obj_PutTo_RWBf(cRWBf *) override { return 0; }
+};
+
+cObj *Read_Map(int16_t aKind, cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  const int16_t count = Get_Short();
+  ErrCd err = aBuf->RWBf_Put_Short(count);
+  for (int32_t i = 0; i < count * 3 && !TransErrCode && !err; ++i) err = aBuf->RWBf_Put_Short(Get_Short());
+  if (TransErrCode || err) return nullptr;
+  ResRWBf_Set_Res(aBuf, aKind, static_cast<uint16_t>(id));
+  return Obj_Finish_New(new cPutDone);
+}
+
+cObj *Read_TEIL(cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  const int16_t count = Get_Short();
+  ErrCd err = aBuf->RWBf_Put_Short(count);
+  for (int16_t i = 0; i < count && !TransErrCode && !err; ++i) {
+    const int16_t font = Get_Short();
+    int16_t size = Get_Short();
+    if (wUDTVersNum == 210) size = 9;
+    const int16_t style = Get_Short(), align = Get_Short(), leading = Get_Short();
+    const int32_t color = Get_Long();
+    int16_t rest[10];
+    for (int16_t &v : rest) v = Get_Short();   // info, inset, baseline, spacing, margins, wrap, kind
+    int16_t tail[2] = {Get_Short(), Get_Short()};
+    if (TransErrCode) break;
+    err = aBuf->RWBf_Put_Short(font);
+    if (!err) err = aBuf->RWBf_Put_Short(size);
+    if (!err) err = aBuf->RWBf_Put_UChar(static_cast<uint8_t>(style));
+    if (!err) err = aBuf->RWBf_Put_UChar(0);   // TVAlign
+    if (!err) err = aBuf->RWBf_Put_Short(align);
+    if (!err) err = aBuf->RWBf_Put_Short(leading);
+    if (!err) err = aBuf->RWBf_Put_Long(color);
+    for (int16_t v : rest)
+      if (!err) err = aBuf->RWBf_Put_Short(v);
+    for (int16_t v : tail)
+      if (!err) err = aBuf->RWBf_Put_Short(v);
+  }
+  if (TransErrCode || err) return nullptr;
+  ResRWBf_Set_Res(aBuf, UIDef_TEIL, static_cast<uint16_t>(id));
+  return Obj_Finish_New(new cPutDone);
+}
+
+// A control list: 10-byte lines of control type, its number within the
+// type (counted from 1), then the first, second and third numbers.
+cObj *Read_CtlL(cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  const int16_t count = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  Bug_Str_Long("NumItems = ", count);
+  cVLT *tbl = TransErrCode ? nullptr : VLT_New(new cVLT, 10);
+  if (!tbl) return nullptr;
+  int16_t perType[64] = {0};
+  for (int16_t i = 0; i < count && !TransErrCode; ++i) {
+    int16_t line[5] = {0, 0, 0, 0, 0};
+    line[0] = Get_Short();
+    if (line[0] != 0) {
+      const int16_t third = Get_Short(), first = Get_Short(), second = Get_Short();
+      line[1] = static_cast<int16_t>(line[0] > 0 && line[0] < 64 ? ++perType[line[0]] : 1);
+      line[2] = first, line[3] = second, line[4] = third;
+    }
+    if (!TransErrCode && !tbl->VLT_Insert_Line(tbl->mNumLines + 1, line)) break;
+  }
+  if (TransErrCode || tbl->mNumLines != count) {
+    Disp_Obj(tbl);
+    return nullptr;
+  }
+  ResRWBf_Set_Res(aBuf, UIDef_CtlL, static_cast<uint16_t>(id));
+  return tbl;
+}
+
+// A one-time tip: lines up to one starting with "~" ("_" at a line's end
+// joins the next directly, else a return), then title, icon, bitmap and
+// the number of buttons.
+cObj *Read_Qbbt(cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  auto *tip = static_cast<cAlert *>(Obj_Finish_New(new cAlert));
+  if (!tip) return nullptr;
+  cStr line;
+  bool join = true;   // no return before the first line
+  while (Get_Text(&line) && line.Str_Get_Char(0) != '~') {
+    const bool glue = line.mLen > 0 && line.Str_Get_Char(line.mLen - 1) == '_';
+    cStr part;   // the token refers to the source: the "_" is cut from a copy
+    line.Str_Get_Substr(&part, 0, glue ? line.mLen - 2 : line.mLen - 1);
+    if (!join) tip->mText.Str_Append_CStr("\r");
+    tip->mText.Str_Append(&part);
+    join = glue;
+  }
+  cStr title;
+  if (Get_Text(&title)) {
+    if (title.Str_Get_Char(0) == '~') tip->mTitle.Str_Clear();
+    else tip->mTitle.Str_Set(&title);
+  }
+  tip->mIconID = Get_Short();
+  tip->mBitMapID = Get_Short();
+  tip->mNumButtons = Get_Short();
+  if (TransErrCode) {
+    Disp_Obj(tip);
+    return nullptr;
+  }
+  ResRWBf_Set_Res(aBuf, UIDef_Qbbt, static_cast<uint16_t>(id));
+  return tip;
+}
+
+// A window (kind 1) or utility window (kind 2), written in the stored form
+// that the definition readers take (uidef.h): the title comes from its item,
+// the style bits from the seven flags, and a window with extra triples
+// floats. No window object exists below the window layer, so the fields go
+// straight into the buffer.
+cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
+  const int16_t id = Get_Short();
+  Bug_Str_Long("ResID = ", id);
+  const int16_t kind = Get_Short(), titleItem = Get_Short();
+  int16_t rect[4];
+  for (int16_t &v : rect) v = Get_Short();
+  const bool dispose = Get_Short() == 1;
+  const int16_t save = Get_Short(), ref = Get_Short();
+  const bool modal = Get_Short() == 1;
+  static const uint32_t kStyleBits[7] = {1, 2, 12, 48, 64, 128, 256};
+  uint32_t style = 0;
+  for (uint32_t bit : kStyleBits)
+    if (Get_Short() == 1) style |= bit;
+  const int16_t triples = Get_Short();
+  for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) Get_Short();
+  std::vector<int16_t> utils;
+  uint32_t flags = 0;
+  if (aUWnd) {
+    if (Get_Short() == 1) flags |= 1;
+    if (wUDTVersNum >= 211) {
+      if (Get_Short() == 1) flags |= 2;
+      if (Get_Short() == 1) flags |= 4;
+    } else {
+      flags |= 6;
+    }
+    const int16_t count = Get_Short();
+    for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(Get_Short());
+  }
+  if (TransErrCode) return nullptr;
+  ErrCd err = aBuf->RWBf_Put_ULong(2);
+  const int16_t head[3] = {0, 1002, 1};   // the class tag block, then an empty title string
+  for (int16_t v : head)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (!err) err = aBuf->RWBf_Put_ULong(0);
+  if (!err) err = aBuf->RWBf_Put_Short(kind);
+  if (!err) err = aBuf->RWBf_Put_ULong(style);
+  for (int16_t v : rect)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (!err) err = aBuf->RWBf_Put_Short(save);
+  if (!err) err = aBuf->RWBf_Put_Long(triples > 0 ? -1 : 0);
+  if (!err) err = aBuf->RWBf_Put_UChar(modal ? 1 : 0);
+  if (!err) err = aBuf->RWBf_Put_UChar(dispose ? 1 : 0);
+  const int16_t tail[7] = {id, titleItem, ref, 0, 0, 0, static_cast<int16_t>(aUWnd ? 1 : 0)};
+  for (int16_t v : tail)
+    if (!err) err = aBuf->RWBf_Put_Short(v);
+  if (aUWnd) {
+    if (!err) err = aBuf->RWBf_Put_ULong(2);
+    if (!err) err = aBuf->RWBf_Put_Short(static_cast<int16_t>(utils.size()));
+    for (int16_t u : utils)
+      if (!err) err = aBuf->RWBf_Put_Short(u);
+    if (!err) err = aBuf->RWBf_Put_ULong(flags);
+  }
+  if (err) return nullptr;
+  ResRWBf_Set_Res(aBuf, aUWnd ? UIDef_UWnd : UIDef_Wnd, static_cast<uint16_t>(id));
+  return Obj_Finish_New(new cPutDone);
+}
+
+const char *const kStrLists[] = {"StrL", "UlSL", "MxSL", "FCSL", "BnSL", "CMSL"};
+
+// The object a keyword makes; null with no error for the keywords that
+// make none (Vers, MacPath, PCPath).
+cObj *Translate_Keyword(const cStr *aKey, cUBldRWBf *aBuf) {
+  for (int16_t i = 0; i < 6; ++i)
+    if (aKey->Str_Cmp_CStr(kStrLists[i]) == 0) return Read_StrList(static_cast<int16_t>(UIDef_StrL + i), aBuf);
+  if (aKey->Str_Cmp_CStr("FCMp") == 0) return Read_Map(UIDef_FCMp, aBuf);
+  if (aKey->Str_Cmp_CStr("BnMp") == 0) return Read_Map(UIDef_BnMp, aBuf);
+  if (aKey->Str_Cmp_CStr("TEIL") == 0) return Read_TEIL(aBuf);
+  if (aKey->Str_Cmp_CStr("CtlL") == 0) return Read_CtlL(aBuf);
+  if (aKey->Str_Cmp_CStr("Qbbt") == 0) return Read_Qbbt(aBuf);
+  if (aKey->Str_Cmp_CStr("Vers") == 0) {
+    Get_Version();
+    return nullptr;
+  }
+  if (aKey->Str_Cmp_CStr("MacPath") == 0) {
+    cStr ignored;
+    Get_Text(&ignored);
+    return nullptr;
+  }
+  if (aKey->Str_Cmp_CStr("PCPath") == 0) {
+    Get_Path();
+    return nullptr;
+  }
+  if (aKey->Str_Cmp_CStr("Wnd") == 0) return Read_Wnd(false, aBuf);
+  if (aKey->Str_Cmp_CStr("UWnd") == 0) return Read_Wnd(true, aBuf);
+  for (const char *k : {"CPan", "PnlC", "Tabl"})
+    if (aKey->Str_Cmp_CStr(k) == 0) {
+      Set_Err(UBldErr_NotBuilt);
+      return nullptr;
+    }
+  Set_Err(UBldErr_Keyword);
+  return nullptr;
+}
+
+bool Makes_Object(const cStr *aKey) {
+  return aKey->Str_Cmp_CStr("Vers") != 0 && aKey->Str_Cmp_CStr("MacPath") != 0 &&
+         aKey->Str_Cmp_CStr("PCPath") != 0;
+}
+
+}  // namespace
+
+void cUBldRWBf::Obj_Dispose() {
+  mUtilName.Str_Clear();
+  cResRWBf::Obj_Dispose();
+}
+
+void UBld_Begin(const uint8_t *aData, int32_t aLen) {
+  UBldStr.Str_Set_Text_BOM(nullptr, 0, const_cast<uint8_t *>(aData), aLen, true);
+  gPos = 0;
+  gLine = 1;
+  gTokLine = 0;
+  TransErrCode = 0;
+  gOutFolder.Str_Clear();
+}
+
+void UBld_End() {
+  UBldStr.Str_Clear();
+  gPos = 0;
+  gLine = 0;
+}
+
+int32_t UBld_Line() { return gLine; }
+const cStr *UBld_Out_Folder() { return &gOutFolder; }
+
+void UBld_Translate(UBldBeforeHook aBefore, UBldAfterHook aAfter) {
+  if (TransErrCode || !Get_Version()) return;
+  auto *buf = static_cast<cUBldRWBf *>(Obj_Finish_New(new cUBldRWBf));
+  if (!buf) return;
+  buf->mGrowStep = 512;
+  if (buf->RWBf_Alloc_Data()) {
+    Disp_Obj(buf);
+    return;
+  }
+  cStr key;
+  while (Get_Token(&key, true, true)) {
+    std::string trace = "Keyword: ";
+    char text[64];
+    key.Str_To_ANSI(text, sizeof text);
+    Bug_Str((trace + text).c_str());
+    const bool taken = aBefore && aBefore(&key, buf);
+    cObj *obj = taken ? nullptr : Translate_Keyword(&key, buf);
+    if (TransErrCode) break;
+    if (!taken && !Makes_Object(&key)) continue;
+    ErrCd err = obj ? obj->Obj_PutTo_RWBf(buf) : 0;
+    if (!err) err = buf->RWBf_Flush();
+    if (!err && !(aAfter && aAfter(&key, buf, obj))) {
+      UniChar folder[UApp_DevPath_Max];
+      gOutFolder.Str_Copy_To_Wide(folder, UApp_DevPath_Max, true);
+      err = ResRWBf_Write_Res(buf, folder[0] ? folder : nullptr);
+    }
+    Disp_Obj(obj);
+    ResRWBf_Reset(buf);
+    buf->mUtilName.Str_Clear();
+    if (err) {
+      Bug_Str_Long("Write - err = ", err);
+      break;
+    }
+  }
+  Disp_Obj(buf);
+}
+
+bool UBld_Is_Source_File(const UniChar *aName) {
+  const int32_t n = aName ? WStr_Len(aName) : 0;
+  if (n < 4) return false;
+  const UniChar *ext = aName + n - 4;
+  auto is = [&](const char *e) {
+    for (int i = 0; i < 4; ++i)
+      if (ext[i] != static_cast<UniChar>(e[i])) return false;
+    return true;
+  };
+  return is(".ust") || (is(".udt") && n >= 5 && aName[n - 5] == 'W');
+}
+
+void UBld_Build_Utils(bool) {
+  FilePkg *pkg = FilePkg_New();
+  if (!pkg) return;
+  ErrCd err = pkg->FilePkg_Ask_And_Open(2);
+  if (!err && pkg->mData) {
+    UBld_Begin(pkg->mData, pkg->mDataSize);
+    Bug_Str_Long("UBldStr Len = ", UBldStr.mLen);
+    UBld_Translate(nullptr, nullptr);
+    UBld_End();
+  }
+  Bug_Str_Long("Done - ", err);
+  Disp_Obj(pkg);
+}

@@ -1,0 +1,67 @@
+// The UI-definition translator: definitions written as positional text
+// (".ust" string sources and "W.udt" sources) become UI-definition
+// resources, each written through the resource writer into the output
+// folder (the edited-resource folder when the table holds the pair).
+//
+// A source starts with its version (210 to 213) and then holds keywords,
+// each followed by its values. Values are separated by line ends, tabs or
+// any punctuation other than '-' and '.'; a blank does not separate two
+// words. "{...}" is a comment. The last value must be followed by a line end.
+//
+// Contract: one translation at a time (the state is global). Errors set
+// TransErrCode (table in the .cpp), trace "TransErrCode, Line # = " with the
+// code and line and beep; the translation stops there, the definitions
+// before it staying written. The normal end sets code 1 silently. String
+// lists, control lists and tips are built as objects and written through
+// their own stream writers; windows, utility windows, text-style lists and
+// item maps are put into the buffer in their stored form. The panel
+// keywords (CPan, PnlC, Tabl) are not translated yet: they stop the
+// translation with code 6.
+#pragma once
+
+#include <cstdint>
+
+#include "obj.h"
+#include "resrwbf.h"
+#include "str.h"
+
+// The translation buffer: a resource buffer with the utility name that the
+// string-list sources carry from version 213 on.
+class cUBldRWBf : public cResRWBf {
+ public:
+  cStr mUtilName;
+  void Obj_Dispose() override;
+};
+
+enum : int16_t {
+  UBldErr_End = 1,        // the text ended (in a definition, or where a keyword was due)
+  UBldErr_Scan = 2,       // the scanner failed
+  UBldErr_Short = 3,      // a 16-bit number expected
+  UBldErr_Long = 4,       // a 32-bit number expected
+  UBldErr_Keyword = 5,    // no such keyword
+  UBldErr_NotBuilt = 6,   // a panel keyword: not translated here
+  UBldErr_Path = 8,       // a path with '<' names neither developer folder
+};
+
+extern int16_t TransErrCode;
+extern int16_t wUDTVersNum;
+
+// A hook may take a keyword over before its object is made (true: none is
+// made), or the writing after it (true: the resource is not written).
+typedef bool (*UBldBeforeHook)(const cStr *aKeyword, cUBldRWBf *aBuf);
+typedef bool (*UBldAfterHook)(const cStr *aKeyword, cUBldRWBf *aBuf, cObj *aObj);
+
+// The source text from the bytes (2-byte text after a byte-order mark, else
+// 1-byte); the bytes are copied. Position 0, line 1, no error.
+void UBld_Begin(const uint8_t *aData, int32_t aLen);
+void UBld_End();
+void UBld_Translate(UBldBeforeHook aBefore, UBldAfterHook aAfter);
+// The current line number (from 1).
+int32_t UBld_Line();
+// The output folder the last PCPath named (empty: the writer's default).
+const cStr *UBld_Out_Folder();
+
+// The Bug menu's Build Utils ...: asks for one source file and translates it.
+void UBld_Build_Utils(bool aWholeFolder);
+// Whether a file name is a source: ".ust", or ".udt" after a "W".
+bool UBld_Is_Source_File(const UniChar *aName);

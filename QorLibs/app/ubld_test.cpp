@@ -1,0 +1,214 @@
+// The UI-definition translator: its errors with their lines (a version
+// below 210, a keyword and a number as one word, a minus sign, a source
+// without a final line end), the lists, maps, control lists and tips it
+// writes through their own stream writers, read back as the program reads
+// them, the version switch, the hooks, and PCPath's developer folders.
+#include "ubld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alert.h"
+#include "bug.h"
+#include "editedrestbl.h"
+#include "fs_testutil.h"
+#include "strlist.h"
+#include "uapp.h"
+#include "uidef.h"
+#include "vlt.h"
+#include "wtext.h"
+
+namespace {
+
+struct Written {
+  int16_t kind;
+  uint16_t id;
+  std::vector<uint8_t> bytes;
+  std::string name;
+};
+std::vector<Written> gWritten;
+std::vector<std::string> gTrace;
+
+bool Capture(const cStr *, cUBldRWBf *aBuf, cObj *) {
+  Written w{static_cast<int16_t>(aBuf->mKind), aBuf->mId, {}, {}};
+  if (aBuf->mData) w.bytes.assign(aBuf->mData, aBuf->mData + aBuf->mEnd);
+  char name[128];
+  aBuf->mUtilName.Str_To_ANSI(name, sizeof name);
+  w.name = name;
+  gWritten.push_back(w);
+  return true;
+}
+
+// Translates a source, capturing what would be written and the trace.
+void Translate(const std::string &aSrc) {
+  gWritten.clear();
+  gTrace.clear();
+  const uint8_t saved = wBugMode;
+  wBugMode = 1;
+  BugMon_Set_Sink([](const char *aLine) { gTrace.push_back(aLine); });
+  UBld_Begin(reinterpret_cast<const uint8_t *>(aSrc.data()), static_cast<int32_t>(aSrc.size()));
+  UBld_Translate(nullptr, Capture);
+  BugMon_Set_Sink(nullptr);
+  wBugMode = saved;
+}
+
+bool Traced(const std::string &aLine) {
+  for (const std::string &t : gTrace)
+    if (t.find(aLine) != std::string::npos) return true;
+  return false;
+}
+
+// The written bytes read back into the object by its own stream reader.
+template <typename T>
+T *Read_Back(const Written &w) {
+  cMemRWBf *buf = MemRWBf_Make_Reader(w.bytes.data(), static_cast<int32_t>(w.bytes.size()));
+  if (!buf) return nullptr;
+  auto *obj = static_cast<T *>(buf->RWBf_Get_Obj(new T));
+  Disp_Obj(buf);
+  return obj;
+}
+cStrList *List_Of(const Written &w) { return Read_Back<cStrList>(w); }
+
+std::u16string Str(cStrList *l, int32_t i) {
+  UniChar t[600];
+  StrList_Get_Str(l, i, t, 600);
+  return t;
+}
+
+TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
+  const struct {
+    const char *src;
+    int16_t code;
+    int32_t line;      // the line the error is traced with (0: none traced)
+    size_t written;
+  } cases[] = {
+      {"209\nStrL\n100\n1\nA\n", 0, 0, 0},            // an old version writes nothing
+      {"210\nWnd 250\n", 5, 2, 0},                    // a keyword and a number are one word
+      {"210\nStrL\n100\n1\nA\nBogus\n", 5, 6, 1},     // the definitions before stay written
+      {"210\nStrL\n-5\n", 3, 3, 0},                   // no minus sign
+      {"210\nCtlL\n7\n1\n1\n2\n3\n-4\n", 3, 8, 0},
+      {"210\nTEIL\n7\n1\n1\n1\n1\n1\n1\n1x\n", 4, 10, 0},   // the colour is a 32-bit number
+      {"210\nStrL\n100\n2\nOne\nTwo", 1, 6, 0},      // no final line end: the last value is lost
+      {"210\nStrL\n100\n1\nA\n", 1, 0, 1},            // the normal end, silent
+      {"210\nPCPath\n<Elsewhere>x\n", 8, 3, 0},
+      {"210\nCPan\n250\n", 6, 2, 0},                  // not translated here
+      {"2x0\n", 3, 1, 0},
+  };
+  for (const auto &c : cases) {
+    Translate(c.src);
+    EXPECT_EQ(TransErrCode, c.code) << c.src;
+    EXPECT_EQ(gWritten.size(), c.written) << c.src;
+    const std::string line =
+        "TransErrCode, Line # = " + std::to_string(c.code) + ", " + std::to_string(c.line);
+    if (c.line) EXPECT_TRUE(Traced(line)) << c.src << " wants " << line << " in " << (gTrace.empty() ? "" : gTrace.back());
+    else EXPECT_FALSE(Traced("TransErrCode")) << c.src;
+    UBld_End();
+  }
+  Translate("209\n");
+  EXPECT_TRUE(Traced("Invalid Version #!"));
+  UBld_End();
+}
+
+TEST(UBld, StringListsAcrossVersionsAndSeparators) {
+  // Commas, tabs and line ends separate values; a blank does not; braces
+  // hold comments. Vers 213 brings the utility name.
+  Translate("210\nStrL,100,2\nOne two\nThree\t{ignored}\nUlSL\t9905\n1\nKey:\r\nVers\n213\n"
+      "MxSL\n42\nMy Util\n2\nA\nB\n");
+  EXPECT_EQ(TransErrCode, 1);
+  ASSERT_EQ(gWritten.size(), 3u);
+  EXPECT_EQ(gWritten[0].kind, UIDef_StrL);
+  EXPECT_EQ(gWritten[0].id, 100);
+  EXPECT_EQ(gWritten[0].name, "Version does not support UtilName");
+  cStrList *l = List_Of(gWritten[0]);
+  ASSERT_NE(l, nullptr);
+  ASSERT_EQ(l->mCount, 2);
+  EXPECT_EQ(Str(l, 1), u"One two");
+  EXPECT_EQ(Str(l, 2), u"Three");
+  Disp_Obj(l);
+  EXPECT_EQ(gWritten[1].kind, UIDef_UlSL);
+  EXPECT_EQ(gWritten[1].id, 9905);
+  EXPECT_EQ(gWritten[2].kind, UIDef_MxSL);
+  EXPECT_EQ(gWritten[2].name, "My Util");
+  l = List_Of(gWritten[2]);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->mCount, 2);
+  Disp_Obj(l);
+  EXPECT_EQ(wUDTVersNum, 213);
+  UBld_End();
+
+  // A 2-byte source after its byte-order mark.
+  std::string wide = "\xFF\xFE";
+  for (char ch : std::string("210\nStrL\n5\n1\nW\n")) wide += std::string(1, ch) + std::string(1, '\0');
+  Translate(wide);
+  ASSERT_EQ(gWritten.size(), 1u);
+  EXPECT_EQ(gWritten[0].id, 5);
+  UBld_End();
+}
+
+TEST(UBld, ControlListsAndTips) {
+  Translate("210\nCtlL\n30\n3\n6\n9\n1\n2\n0\n6\n8\n3\n4\n"
+      "Qbbt\n16\nFirst half_\nsecond half\nNext line\n~\nTip title\n0\n3\n2\n");
+  ASSERT_EQ(TransErrCode, 1);
+  ASSERT_EQ(gWritten.size(), 2u);
+  // Control list: (type, number in type, first, second, third) per line.
+  const Written &c = gWritten[0];
+  EXPECT_EQ(c.kind, UIDef_CtlL);
+  cVLT *t = Read_Back<cVLT>(c);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->mNumLines, 3);
+  int16_t line[5];
+  t->VLT_Get_Line(1, line);
+  EXPECT_EQ(std::vector<int16_t>(line, line + 5), (std::vector<int16_t>{6, 1, 1, 2, 9}));
+  t->VLT_Get_Line(2, line);
+  EXPECT_EQ(std::vector<int16_t>(line, line + 5), (std::vector<int16_t>{0, 0, 0, 0, 0}));
+  t->VLT_Get_Line(3, line);
+  EXPECT_EQ(std::vector<int16_t>(line, line + 5), (std::vector<int16_t>{6, 2, 3, 4, 8}));
+  Disp_Obj(t);
+
+  // The tip: "_" joins directly, other lines with one return.
+  const Written &q = gWritten[1];
+  EXPECT_EQ(q.kind, UIDef_Qbbt);
+  auto *a = Read_Back<cAlert>(q);
+  ASSERT_NE(a, nullptr);
+  char text[128];
+  a->mText.Str_To_ANSI(text, sizeof text);
+  EXPECT_STREQ(text, "First halfsecond half\rNext line");
+  a->mTitle.Str_To_ANSI(text, sizeof text);
+  EXPECT_STREQ(text, "Tip title");
+  EXPECT_EQ(a->mBitMapID, 3);
+  EXPECT_EQ(a->mNumButtons, 2);
+  Disp_Obj(a);
+  UBld_End();
+}
+
+TEST(UBld, WritesIntoTheNamedFolderAndIsSourceFile) {
+  fstest::Scratch s("ubld");
+  const std::u16string dir = s.Path("out") + fstest::Sep();
+  Os_Dir_Create(dir.c_str());
+  UniChar saved[UApp_DevPath_Max];
+  WText_Copy(saved, UApp_DevPath_Max, wApp->mApplPath);
+  WText_Copy(wApp->mApplPath, UApp_DevPath_Max, s.Path("").c_str());
+  std::string src = "210\nPCPath\n<DevApplPath>out" + std::string(1, static_cast<char>(fstest::Sep()[0])) +
+                    "\nStrL\n321\n2\nx\ny\nFCMp\n321\n1\n6\n1\n2\n";
+  wBugMode = 1;
+  BugMon_Set_Sink([](const char *aLine) { gTrace.push_back(aLine); });
+  UBld_Begin(reinterpret_cast<const uint8_t *>(src.data()), static_cast<int32_t>(src.size()));
+  UBld_Translate(nullptr, nullptr);
+  UBld_End();
+  BugMon_Set_Sink(nullptr);
+  wBugMode = 0;
+  WText_Copy(wApp->mApplPath, UApp_DevPath_Max, saved);
+  EXPECT_EQ(TransErrCode, 1);
+  EXPECT_FALSE(fstest::Read_File(dir + u"StrL321.rz").empty());
+  EXPECT_EQ(fstest::Read_File(dir + u"FCMp321.rz"), (std::vector<uint8_t>{1, 0, 6, 0, 1, 0, 2, 0}));
+
+  const struct {
+    const char16_t *name;
+    bool source;
+  } names[] = {{u"UtilsW.udt", true}, {u"Utils.udt", false}, {u"strs.ust", true}, {u"a.UST", false}, {u"W.txt", false}};
+  for (const auto &n : names) EXPECT_EQ(UBld_Is_Source_File(n.name), n.source);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The string-list editor (window 9910): the list's ID, Save and Cancel, its
+// kind and the current string's text (edit text 2) above the list of
+// strings by number (list 9911, with an empty line after the last string).
+//
+// Contract: the window edits its own copy of string list (kind, ID), loaded
+// through the resource lookup (an edited copy first) or started empty. The
+// text typed in edit text 2 is stored on the current line when the box is
+// left (Tab, a click elsewhere, Save). A double click on a string, or
+// Delete while the list is current, deletes it; a Ctrl-click between lines
+// inserts an empty string; a press in the number column, or anywhere with
+// Shift, drags a string to another line. Save writes the list into the
+// edited-resource folder under the kind and ID it was opened with and
+// leaves the window open; Cancel closes without saving.
+#pragma once
+
+#include "cpan.h"
+#include "tablpnl.h"
+
+class cStrList;
+class cStrLEditTabl;
+class cUWnd;
+
+enum : int16_t { StrLEdit_ResID = 9910 };
+
+class cStrLEditCPan : public cCPan {
+ public:
+  cStrLEditTabl *mList = nullptr;   // not owned (the window's)
+  uint16_t mKind = 0;
+  uint16_t mResID = 0;
+
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+
+  // Edit text 2 shows the current line's string and takes the focus.
+  void StrLEdit_Show_Current();
+  void StrLEdit_Save();
+};
+
+class cStrLEditTabl : public cTablPnl {
+ public:
+  cStrLEditCPan *mPanel = nullptr;   // not owned
+  cStrList *mStrs = nullptr;         // owned
+  int32_t mLine = 0;                 // the current line: kept while the text box has the keys
+
+  void Obj_Dispose() override;
+  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
+  bool Tabl_Insert_Line(int16_t aLine, int16_t, int16_t, int16_t) override;
+  bool Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Util_Do_KeyDown() override;
+
+  bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+
+  // The current line (0 when none).
+  int32_t StrLEditTabl_Cur_Line() const { return mLine; }
+  void StrLEditTabl_Delete(int32_t aLine);
+  void StrLEditTabl_Sync(int32_t aSelect);
+};
+
+// Opens the editor on list (kind, ID); null when the window cannot be built.
+cUWnd *StrLEdit_Open(int16_t aKind, uint16_t aId);

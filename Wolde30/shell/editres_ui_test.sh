@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The resource editor's windows as a developer meets them, in the real
+# program under Wine: editres_ui_test.sh VARNEL.EXE OUTDIR.
+# With the debug mode on (DuskOwl and the about box's icon), Edit Resource
+# > Edited Res Table... takes lines typed into its working copy ("util"
+# refused, "Util" 700 and "StrL" 850 taken, the second set aside) and OK
+# keeps them. Open Res Item... for button captions 9905 finds the edited
+# folder under the developer folder, shows Resource Directory, and opens the
+# string-list editor; its first string edited and saved is written into the
+# folder, and Open Res Item opened again shows the new caption at once.
+# What happened is read from the program's log (VARNEL_LOG) and the file.
+set -uo pipefail
+exe=$1 out=$2
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/ui-drive.sh"
+
+. "$top/Wolde30/shell/varnel_ui.sh" editres
+# A failure keeps the screen as it was.
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "png:$out/editres_fail.png" 2>/dev/null
+  for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done
+  exit 1
+}
+
+ui_frames_by_wine
+
+# The developer folders: the application folder holds the edited-resource
+# folder with a list of the Open Res Item window's captions in the packed
+# form of older resources; the library folder holds nothing.
+dev="$work/dev"
+rez="$dev/Resource/RezUtils"
+mkdir -p "$rez" "$work/libs"
+python3 - "$rez/UlSL9905.rz" <<'PY'
+import struct, sys
+items = [b"ID:", b"Open", b"Cancel", b"Resource Type:", b"Get From wResEditTbl"]
+data = struct.pack("<IH", 1, len(items)) + b"".join(bytes([len(s)]) + s for s in items)
+open(sys.argv[1], "wb").write(data)
+PY
+reg='HKCU\Software\QorDev\Vrnl30'
+wine reg add "$reg" /v ApplPath /d "$(winpath "$dev")\\" /f >/dev/null 2>&1
+wine reg add "$reg" /v LibsPath /d "$(winpath "$work/libs")\\" /f >/dev/null 2>&1
+cleanup_reg() { wine reg delete "$reg" /f >/dev/null 2>&1; ui_frames_restore; cleanup; }
+trap cleanup_reg EXIT
+
+doc="$work/job.vrn"
+wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+start one "$(winpath "$doc")"
+log="$work/one.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+
+# The debug mode: Help > About, "DuskOwl" and a click on the icon.
+menu_walk "$win" "$log" h 766
+key Return
+ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
+box=$(ui_window 'About Varnel' 20) || fail "no About window"
+ui_focus "$box"
+n=$(count "$log" '^about key ')
+xdotool type --delay 60 "DuskOwl"
+more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
+read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
+xdotool mousemove "$ix" "$iy" click 1
+ui_wait_log "$log" '^bug menu installed$' 20 || fail "menu 501 not installed"
+ui_focus "$box"
+key Escape
+varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
+
+# edit_res ID: Alt+B, Right to the Bug menu, R to Edit Resource..., down to
+# item ID and Return.
+edit_res() {
+  local id=$1 n i
+  ui_focus "$win"
+  n=$(count "$log" '^menu opened ')
+  key alt+b
+  more_than "$log" '^menu opened ' "$n" 20 || fail "no menu on Alt+B"
+  n=$(count "$log" '^menu opened ')
+  key Right
+  more_than "$log" '^menu opened ' "$n" 20 || fail "Right did not open the Bug menu"
+  n=$(count "$log" '^menu opened ')
+  key r
+  more_than "$log" '^menu opened ' "$n" 20 || fail "R did not open Edit Resource..."
+  for i in $(seq 1 8); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  key Return
+}
+# focus_at X Y: the window under the point becomes the active one (a new
+# window may not have the keys yet when the program logs it); prints its id.
+focus_at() {
+  local w="" t
+  for t in $(seq 1 50); do
+    w=$(xdotool mousemove "$1" "$2" getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    [ -n "$w" ] && [ "$w" != "$win" ] && break
+    sleep 0.2
+  done
+  ui_focus "$w" || fail "the window at $1,$2 did not become active"
+  echo "$w"
+}
+# shot_area L T R B OUT: the screen's area once painted (a modal window
+# over the frame is not in the frame's own picture).
+shot_area() {
+  local t
+  for t in $(seq 1 20); do
+    import -window root png:- | convert - -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage "png:$5"
+    awk "BEGIN{exit !($(convert "$5" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}" && return 0
+    sleep 0.2
+  done
+  fail "the area $* was not painted"
+}
+# shot WINDOW OUT: a screenshot once the window has been painted (not black).
+shot() {
+  local t
+  for t in $(seq 1 20); do
+    ui_shot "$1" "$2"
+    awk "BEGIN{exit !($(convert "$2" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}" && return 0
+  done
+  fail "window $1 was not painted"
+}
+last() { grep -a "^$1 " "$log" | tail -n 1; }
+cell_result() {   # cell_result N LINE RESULT: waits for validation N+1 and checks it
+  more_than "$log" '^edited res cell ' "$1" 20 || fail "no validation after $(last 'edited res cell')"
+  last 'edited res cell' | grep -q "^edited res cell $2 $3 " || fail "validation: $(last 'edited res cell'), not line $2 result $3"
+}
+
+# ---- the edited-resource table ----
+edit_res 1056
+ui_wait_log "$log" '^edited res table shown 0 ' 20 || fail "the table window did not open"
+read -r _ _ _ _ _ _ cx cy _ _ <<<"$(last 'edited res table shown')"
+read -r _ _ _ _ fl ft fr fb <<<"$(last 'edited res first cell')"
+tw=$(focus_at $((cx + 250)) $((cy + 20)))
+xdotool mousemove $(((fl + fr) / 2)) $(((ft + fb) / 2)) click 1
+n=$(count "$log" '^edited res cell ')
+xdotool type --delay 40 "util"
+key Tab
+cell_result "$n" 1 -1
+n=$(count "$log" '^edited res cell ')
+key BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 40 "Util"
+key Tab
+cell_result "$n" 1 2
+n=$(count "$log" '^edited res cell ')
+xdotool type --delay 40 "700"
+key Tab
+cell_result "$n" 1 1
+# Line 2, by a click on its Type cell.
+lh=$((fb - ft))
+xdotool mousemove $(((fl + fr) / 2)) $((ft + lh + lh / 2)) click 1
+n=$(count "$log" '^edited res cell ')
+xdotool type --delay 40 "StrL"
+key Tab
+cell_result "$n" 2 2
+n=$(count "$log" '^edited res cell ')
+xdotool type --delay 40 "850"
+key Tab
+cell_result "$n" 2 1
+# Its S cell sets it aside (the fourth column's left is past ID's 80 pixels).
+n=$(count "$log" '^edited res state ')
+xdotool mousemove $((fr + 80 + 20)) $((ft + lh + lh / 2)) click 1
+more_than "$log" '^edited res state ' "$n" 20 || fail "the S column took no click"
+last 'edited res state' | grep -q '^edited res state 2 ' || fail "state: $(last 'edited res state')"
+# The pointer rests on OK, not on a cell whose hint would cover the buttons.
+xdotool mousemove $((cx + 44)) $((cy + 20))
+shot "$tw" "$out/editres_table.png"
+n=$(count "$log" '^edited res table ok ')
+ui_focus "$tw"
+xdotool mousemove $((cx + 44)) $((cy + 20)) click 1
+more_than "$log" '^edited res table ok ' "$n" 20 || fail "OK did not close the table window"
+last 'edited res table ok' | grep -q '^edited res table ok 2 ' || fail "OK: $(last 'edited res table ok'), not 2 lines"
+
+# ---- Open Res Item on the button captions of window 9905 ----
+open_item() {
+  edit_res 1052
+  ui_wait_log "$log" '^open res item shown ' 20 || fail "Open Res Item did not open"
+  read -r _ _ _ _ _ _ ox oy _ _ <<<"$(last 'open res item shown')"
+  ow=$(focus_at $((ox + 240)) $((oy + 100)))
+}
+open_item
+grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption ID:$' || fail "caption: $(last 'open res item caption')"
+# open_list KIND ID STRINGS: the ID typed, the kind chosen in the matrix
+# (it opens on a click and moves by keys from UWnd, 2), Open; the folder
+# is found under the developer folder, Resource Directory asks to keep it
+# and Return keeps it; the string-list editor opens on the list.
+open_list() {
+  local kind=$1 id=$2 strings=$3 keyname i n d
+  xdotool type --delay 40 "$id"
+  for keyname in Down Right; do
+    n=$(count "$log" '^Key Result: ')
+    xdotool mousemove $((ox + 150)) $((oy + 53)) click 1
+    sleep 0.3
+    for i in $(seq 3 "$kind"); do key "$keyname"; done
+    key Return
+    more_than "$log" '^Key Result: ' "$n" 10 || fail "the kind matrix did not open"
+    last 'Key Result:' | grep -q "Result: $kind\$" && break
+  done
+  last 'Key Result:' | grep -q "Result: $kind\$" || fail "kind $kind not chosen: $(last 'Key Result:')"
+  xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
+  ui_wait_log "$log" "^open res item $kind $id " 20 || fail "Open did not take kind $kind, ID $id: $(last 'open res item')"
+  n=$(count "$log" '^resource directory closed ')
+  more_than "$log" '^resource directory shown ' "$(count "$log" '^resource directory closed ')" 20 ||
+    fail "Resource Directory did not show"
+  read -r _ _ _ _ _ dx dy dr db <<<"$(last 'resource directory shown')"
+  d=$(focus_at $((dx + 380)) $((dy + 100)))
+  [ -e "$out/editres_directory.png" ] || shot_area $((dx - 4)) $((dy - 24)) $((dr + 4)) $((db + 4)) "$out/editres_directory.png"
+  key Return
+  more_than "$log" '^resource directory closed 1 ' "$n" 20 || fail "Resource Directory not closed by OK"
+  ui_wait_log "$log" "^strledit shown $kind $strings " 20 || fail "the string-list editor did not open on $strings strings"
+}
+rm -f "$out/editres_directory.png"
+open_list 7 9905 5
+read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
+sw=$(focus_at $((sx + 180)) $((sy + 20)))
+# The first string's text is selected in the text box: typed over, saved.
+xdotool type --delay 40 "Key:"
+n=$(count "$log" '^strledit saved ')
+xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
+more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
+last 'strledit stored' | grep -q '^strledit stored 1 5' || fail "the text was not stored: $(last 'strledit stored')"
+last 'strledit saved' | grep -q "^strledit saved $((7 * 65536 + 9905)) 0" || fail "save: $(last 'strledit saved')"
+shot "$sw" "$out/editres_strledit.png"
+python3 - "$rez/UlSL9905.rz" <<'PY' || fail "the saved file does not hold the new caption"
+import sys
+d = open(sys.argv[1], "rb").read()
+sys.exit(0 if "Key:".encode("utf-16-le") in d and b"ID:" not in d else 1)
+PY
+xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
+# Open Res Item again: its caption is the edited one.
+open_item
+grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption Key:$' || fail "the dialog kept its caption: $(last 'open res item caption')"
+shot "$ow" "$out/editres_open_item.png"
+key Escape
+
+# ---- Build Utils ... on a small source ----
+# It writes into the edited-resource folder (PCPath under the developer
+# folder); Open Res Item then reads the new list back from there.
+src="$work/smallW.udt"
+printf '213\r\nPCPath\r\n<DevApplPath>Resource\\RezUtils\\\r\nStrL,31000\r\nBuilt\r\n2\r\nAlpha\r\nBeta two\r\nFCMp\r\n31000\r\n1\r\n6\r\n1\r\n2\r\n' >"$src"
+edit_res 1058
+dlg=$(ui_window 'Open' 20) || fail "Build Utils did not ask for a source"
+ui_focus "$dlg"
+xdotool type --delay 20 "$(winpath "$src")"
+key Return
+varnel_wait_for 20 test -s "$rez/FCMp31000.rz" || fail "Build Utils wrote nothing: $(ls "$rez")"
+python3 - "$rez" <<'PY' || fail "the files written do not hold the source's definitions"
+import os, sys
+d = sys.argv[1]
+strl = open(os.path.join(d, "StrL31000.rz"), "rb").read()
+fcmp = open(os.path.join(d, "FCMp31000.rz"), "rb").read()
+ok = "Alpha".encode("utf-16-le") in strl and "Beta two".encode("utf-16-le") in strl
+sys.exit(0 if ok and fcmp == bytes([1, 0, 6, 0, 1, 0, 2, 0]) else 1)
+PY
+open_item
+open_list 6 31000 2
+read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
+sw=$(focus_at $((sx + 180)) $((sy + 20)))
+shot "$sw" "$out/editres_built_list.png"
+xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
+quit "$win" "$pid"
+echo "PASS"
