@@ -4,7 +4,9 @@
 // line taken as the report walk takes it (the field's check, its text, the
 // check of the text, the comparison with what came back). Beside it, in the
 // same run, `hunspell -l -d en_US` over the same texts, one cell a line,
-// run as a separate program; its start-up over an empty file is timed too.
+// run as a separate program, under the caller's locale and under LC_ALL=C
+// (its fastest: no conversion of the text); its start-up over an empty
+// file is timed too, and ours is compared with the faster of the two.
 //
 // The words are the lexicon's plain lower-case words of 2 to 14 letters
 // that hunspell's en_US accepts (asked once, before anything is timed), so
@@ -42,8 +44,9 @@ namespace {
 constexpr int kRecs = 60000, kCols = 3;
 const char kDict[] = "en_US";
 
-double gOurs = 1e9, gOpen = 1e9, gHun = 1e9, gHunStart = 1e9;
-int64_t gCells = 0, gReported = 0, gHunLines = -1, gWords = 0;
+double gOurs = 1e9, gOpen = 1e9, gHun[2] = {1e9, 1e9}, gHunStart[2] = {1e9, 1e9};
+int64_t gCells = 0, gReported = 0, gHunLines[2] = {-1, -1}, gWords = 0;
+const char *const kLocales[2] = {"", "LC_ALL=C "};
 size_t gPool = 0;
 std::string gHunVersion;
 
@@ -229,24 +232,26 @@ void BM_Spelling_Ours(benchmark::State &state) {
   }
 }
 
+// state.range(0): 0 the caller's locale, 1 LC_ALL=C.
 void BM_Hunspell(benchmark::State &state) {
   if (!gBench->mReady) return state.SkipWithError("no lexicons, hunspell or report");
-  const std::string cmd = "hunspell -l -d " + std::string(kDict) + " ";
+  const int64_t at = state.range(0);
+  const std::string cmd = std::string(kLocales[at]) + "hunspell -l -d " + kDict + " ";
   for (auto _ : state) {
     bool ok = false;
     auto start = std::chrono::steady_clock::now();
     Run_Lines(cmd + gBench->mTmp + "/empty.txt", &ok);
-    gHunStart = std::min(gHunStart, Ms_Since(start));
+    gHunStart[at] = std::min(gHunStart[at], Ms_Since(start));
     start = std::chrono::steady_clock::now();
     std::vector<std::string> out = Run_Lines(cmd + gBench->mTmp + "/texts.txt", &ok);
-    gHun = std::min(gHun, Ms_Since(start));
+    gHun[at] = std::min(gHun[at], Ms_Since(start));
     if (!ok) return state.SkipWithError("hunspell failed");
-    gHunLines = int64_t(out.size());
+    gHunLines[at] = int64_t(out.size());
   }
 }
 
 BENCHMARK(BM_Spelling_Ours)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Hunspell)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Hunspell)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -265,10 +270,14 @@ int main(int argc, char **argv) {
   std::printf("ours: the checker made and its lexicons read, then %lld cells walked and checked: %.1f ms "
               "(of which the lexicons %.1f ms); texts reported: %lld\n",
               static_cast<long long>(gCells), gOurs, gOpen, static_cast<long long>(gReported));
-  std::printf("hunspell -l -d %s over the same texts, one cell a line (%s): %.1f ms (of which its start-up "
-              "over an empty file %.1f ms); words it listed: %lld\n",
-              kDict, gHunVersion.c_str(), gHun, gHunStart, static_cast<long long>(gHunLines));
-  std::printf("ours / hunspell: %.2f\n", gHun > 0 ? gOurs / gHun : 0.0);
+  const char *lang = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : std::getenv("LANG");
+  for (int at = 0; at < 2; ++at)
+    std::printf("%shunspell -l -d %s over the same texts, one cell a line (%s; locale %s): %.1f ms (of which its "
+                "start-up over an empty file %.1f ms); words it listed: %lld\n",
+                kLocales[at], kDict, gHunVersion.c_str(), at ? "C" : (lang ? lang : "unset"), gHun[at],
+                gHunStart[at], static_cast<long long>(gHunLines[at]));
+  const double best = std::min(gHun[0], gHun[1]);
+  std::printf("ours / the faster hunspell: %.2f\n", best > 0 ? gOurs / best : 0.0);
   delete gBench;
   return 0;
 }
