@@ -267,17 +267,21 @@ int main(int argc, char **argv) {
   std::printf("texts: %d records x %d text columns, %lld words (6 to 10 a cell) from a pool of %zu words that "
               "both lexicons hold\n",
               kRecs, kCols, static_cast<long long>(gWords), gPool);
-  std::printf("ours: the checker made and its lexicons read, then %lld cells walked and checked: %.1f ms "
-              "(of which the lexicons %.1f ms); texts reported: %lld\n",
-              static_cast<long long>(gCells), gOurs, gOpen, static_cast<long long>(gReported));
+  // A benchmark left out by a filter prints nothing.
+  if (gOurs < 1e9)
+    std::printf("ours: the checker made and its lexicons read, then %lld cells walked and checked: %.1f ms "
+                "(of which the lexicons %.1f ms); texts reported: %lld\n",
+                static_cast<long long>(gCells), gOurs, gOpen, static_cast<long long>(gReported));
   const char *lang = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : std::getenv("LANG");
-  for (int at = 0; at < 2; ++at)
+  for (int at = 0; at < 2; ++at) {
+    if (gHun[at] >= 1e9) continue;
     std::printf("%shunspell -l -d %s over the same texts, one cell a line (%s; locale %s): %.1f ms (of which its "
                 "start-up over an empty file %.1f ms); words it listed: %lld\n",
                 kLocales[at], kDict, gHunVersion.c_str(), at ? "C" : (lang ? lang : "unset"), gHun[at],
                 gHunStart[at], static_cast<long long>(gHunLines[at]));
+  }
   const double best = std::min(gHun[0], gHun[1]);
-  std::printf("ours / the faster hunspell: %.2f\n", best > 0 ? gOurs / best : 0.0);
+  if (gOurs < 1e9 && best < 1e9) std::printf("ours / the faster hunspell: %.2f\n", gOurs / best);
   delete gBench;
   return 0;
 }
