@@ -72,7 +72,7 @@ void Close_Wnd(cWnd *w) {
 }
 
 bool Dlg_Open(cSpellChk *aChk) {
-  auto *pan = new cSpellCPan;
+  cSpellCPan *pan = Spell_Win_New_DlgPanel(aChk);
   auto *sugg = new cSuggTabl;
   cStr title;
   if (!title.Str_Get_StrList_Item(kStrListKind, kSpellWnd, 3)) title.Str_Set_CStr("Spell Check");
@@ -110,7 +110,7 @@ void Dlg_Close(cSpellChk *aChk) {
 }
 
 void Dlg_Options(cSpellChk *aChk) {
-  auto *pan = new cSpellOptCPan;
+  cSpellOptCPan *pan = Spell_Win_New_OptPanel(aChk);
   auto *words = new cUserWordTabl;
   cStr title;
   if (!title.Str_Get_StrList_Item(kStrListKind, kOptWnd, 1)) title.Str_Set_CStr("Spell Check Options");
@@ -156,6 +156,16 @@ void Alert(int16_t aList, int16_t aItem) {
 }
 
 }  // namespace
+
+cSpellCPan *Spell_Win_New_DlgPanel(cSpellChk *aChk) {
+  cSpellCPan *pan = aChk ? aChk->Spell_New_DlgPanel() : nullptr;
+  return pan ? pan : new cSpellCPan;
+}
+
+cSpellOptCPan *Spell_Win_New_OptPanel(cSpellChk *aChk) {
+  cSpellOptCPan *pan = aChk ? aChk->Spell_New_OptPanel() : nullptr;
+  return pan ? pan : new cSpellOptCPan;
+}
 
 SpellDlgHooks Spell_Win_Hooks() { return {Dlg_Open, Dlg_Run, Dlg_Close, Alert, Dlg_Options}; }
 

@@ -37,6 +37,8 @@ class cSpellCPan : public cCPan {
   // The word fields hold one line of at most 63 characters; Return is the
   // default button's.
   void CPan_Adjust_EText_TInfo(int16_t aNum, TEInfo *aInOut) override;
+  // The help topic of the dialog; none (0) here, an application's own.
+  virtual int16_t SpellCPan_Get_HlpID() { return 0; }
 
   int16_t SpellCPan_Run(const char *aWord, const char *aSugg, char *aChangeTo, cSpellChk *aChk);
   void SpellCPan_End(int16_t aButton);
@@ -86,6 +88,10 @@ class cSpellOptCPan : public cPnlCPan {
 
 // Installs the dialogs and a message-box alert into the spell checker.
 void Spell_Win_Install();
+// The panels the two windows are made with: the checker's own
+// (Spell_New_DlgPanel, Spell_New_OptPanel), else the base classes.
+cSpellCPan *Spell_Win_New_DlgPanel(cSpellChk *aChk);
+cSpellOptCPan *Spell_Win_New_OptPanel(cSpellChk *aChk);
 // The hooks Spell_Win_Install puts in, for test programs that wrap them.
 SpellDlgHooks Spell_Win_Hooks();
 // The open Spell Check window's panel, for test programs; null when none.

@@ -30,6 +30,8 @@
 
 class cBlkTbl;
 class cSpellChk;
+class cSpellCPan;
+class cSpellOptCPan;
 
 constexpr int16_t Spell_AppData_Number = 2500;
 constexpr int16_t Spell_Lex_Main_Type = 6;    // "Ssceam.tlx"
@@ -110,6 +112,11 @@ class cSpellChk : public cObj {
   virtual void Spell_Show_Word(int32_t aStart, int32_t aEnd);
   virtual void Spell_After_Action(int16_t aBlk);
   virtual void Spell_Text_Changed(const cStr *aText);
+  // The panels of the Spell Check and Spell Check Options windows, made by
+  // the window layer when these answer null; an application answers its
+  // own subclasses (new objects, owned by the window they are put in).
+  virtual cSpellCPan *Spell_New_DlgPanel() { return nullptr; }
+  virtual cSpellOptCPan *Spell_New_OptPanel() { return nullptr; }
 
   void Spell_Open_Lexicons();
   void Spell_Close_Lexicons();

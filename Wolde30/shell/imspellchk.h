@@ -37,6 +37,9 @@ class cIMSpellChk : public cSpellChk {
 
   void Spell_Show_Word(int32_t aStart, int32_t aEnd) override;
   void Spell_Text_Changed(const cStr *aText) override;
+  // The program's panels, answering its help topic for spelling.
+  cSpellCPan *Spell_New_DlgPanel() override;
+  cSpellOptCPan *Spell_New_OptPanel() override;
 
   // Checks one text kept at (line, report column, list item); the checked
   // text (changed or not) in aOut, and whether the walk goes on.

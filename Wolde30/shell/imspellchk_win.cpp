@@ -22,6 +22,7 @@
 #include "imsre.h"
 #include "imsrpt.h"
 #include "imspell.h"
+#include "imspellcpan.h"
 #include "qorform.h"
 #include "qorformedit.h"
 #include "spellcpan.h"
@@ -78,6 +79,10 @@ void cIMSpellChk::Spell_Show_Word(int32_t aStart, int32_t aEnd) {
   Log_Nums("spell word ", aStart, aEnd, mLine);
   cSpellChk::Spell_Show_Word(aStart, aEnd);
 }
+
+cSpellCPan *cIMSpellChk::Spell_New_DlgPanel() { return new cIMSpellCPan; }
+
+cSpellOptCPan *cIMSpellChk::Spell_New_OptPanel() { return new cIMSpellOptCPan; }
 
 // The shown editor follows the changes made so far, so that the next word's
 // place is found in the same text.
