@@ -205,10 +205,11 @@ preview)
   # whole page.
   ui_focus "$win"
   cx=$((ox + (bl + br) / 2)) cy=$((oy + (bt + bb) / 2))
-  n=$(count "$log" '^pge cursor ')
+  # (The log tells a cursor when it changes: the margin's drag may have
+  # left the pointer over the body already.)
   xdotool mousemove --sync $((cx + 1)) "$cy" mousemove --sync "$cx" "$cy"
-  more_than "$log" '^pge cursor ' "$n" 20 || fail "no tool cursor over the page"
-  [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not the zoom-in cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  varnel_wait_for 20 bash -c "[ \"\$(grep -a '^pge cursor ' '$log' | tail -n 1)\" = 'pge cursor 505' ]" ||
+    fail "not the zoom-in cursor over the page: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
   n=$(count "$log" '^pge cursor ')
   z=$(count "$log" '^pge zoom ')
   xdotool click 1
