@@ -115,8 +115,7 @@ std::vector<uint8_t> WrkSht_Empty_Util_Def(uint16_t aTag, const UtilDef &aUtil) 
   w.Put_U16(aTag);
   Put_Util_Flds(w, aUtil);
   if (aTag == UIDefTag_Tabl) {
-    cTabl t;
-    t.Tabl_Put_Flds(w);
+    return WrkSht_Tabl_Def(aUtil, cTabl());
   } else {
     w.Put_U32(CPan_Def_Version);
     w.Put_Zeros(2 * 2 * CPan_Num_CtlTypes);   // counts and offsets
@@ -165,4 +164,17 @@ std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
   std::vector<uint8_t> empty(8, 0);
   Bytes_Put_U32(empty.data(), 1, Byte_Little);
   return empty;
+}
+
+std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl) {
+  // The sectors take 46 bytes each after a fixed part of under 100.
+  std::vector<uint8_t> out(6 + WrkSht_Util_Flds_Len + 128 + aTabl.mSectors.size() * TablSector_Size);
+  ByteWtr w(out.data(), out.size());
+  w.Put_U32(2);
+  w.Put_U16(UIDefTag_Tabl);
+  Put_Util_Flds(w, aUtil);
+  aTabl.Tabl_Put_Flds(w);
+  if (w.Failed()) return {};
+  out.resize(w.Offset());
+  return out;
 }
