@@ -9,7 +9,7 @@
 # deleted, and undo then changes nothing. Save writes the definitions:
 # read back, the window lists 2110 alone, the panel has its new place with
 # its items moved along, and the regenerated script lists both files.
-# Keeps a screenshot of the worksheet with its palette.
+# Keeps a screenshot of the saved worksheet with its palette.
 # Usage: wrksht_ui_test.sh WRKSHT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -95,11 +95,6 @@ expect_rect undo 2110 22,16,302,196
 # The bottom handle, at the middle of the lower edge, stretches it down only.
 drag 162 195 25 14
 expect_rect rect 2110 22,16,302,210
-ui_shot root "$out/wrksht_screen.png" >/dev/null 2>&1 || fail "no screenshot"
-read -r l t r b < <(sed -n 's/^dlg window=//p' "$log" | tail -1 | tr , ' ')
-convert "$out/wrksht_screen.png" -crop "$((r + 8))x$((b + 8))+0+0" +repage "$out/wrksht_palette.png" ||
-  fail "the screenshot was not cropped"
-rm -f "$out/wrksht_screen.png"
 
 # 2111: selected on its right border, nudged (the undo command now points
 # at it), deleted while the palette is open; undo then has nothing to do.
@@ -129,5 +124,13 @@ for f in "$res"/*; do
   grep -qF "$(basename "$f")" "$rz" || fail "the script does not list $(basename "$f")"
 done
 [ "$(ls "$res" | wc -l)" -ge 3 ] || fail "the folder holds: $(ls "$res")"
+
+# The worksheet as saved, with its palette raised over the frame.
+xdotool windowraise "$(ui_window "Worksheet" 10)"
+ui_shot root "$out/wrksht_screen.png" >/dev/null 2>&1 || fail "no screenshot"
+read -r l t r b < <(sed -n 's/^dlg window=//p' "$log" | tail -1 | tr , ' ')
+convert "$out/wrksht_screen.png" -crop "$((r + 8))x$((b + 8))+0+0" +repage "$out/wrksht_palette.png" ||
+  fail "the screenshot was not cropped"
+rm -f "$out/wrksht_screen.png"
 
 exit 0
