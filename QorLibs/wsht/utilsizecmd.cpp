@@ -1,0 +1,20 @@
+// The undoable move or resize of a worksheet utility.
+#include "utilsizecmd.h"
+
+#include "uwnd.h"
+#include "wrkshtutil.h"
+
+void cUtilSizeCmd::Undo_Save(void *aArgs) {
+  if (aArgs) mRect = *static_cast<const Rect *>(aArgs);
+}
+
+bool cUtilSizeCmd::Undo_Undo() {
+  auto *u = static_cast<cWrkShtUtil *>(mTargetObj);
+  if (!u || !CurUtil_Can_Leave()) return false;
+  if (CurUtil != u) CurUtil_Leave();
+  u->WrkShtUtil_Select(WrkShtSel_Util, WrkShtOp_Plain, WrkSht_UtilRec, WrkSht_UtilRec_Len);
+  const Rect now = u->mRect;
+  u->WrkShtUtil_Set_Rect(mRect, false);
+  mRect = now;
+  return true;
+}

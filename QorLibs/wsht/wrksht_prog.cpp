@@ -1,0 +1,165 @@
+// The window worksheet for the test that drives it as a user would: the
+// edited-resource table on a fresh folder, then the worksheet on window
+// definition 2110 (two control panels), every definition marked. Keys on
+// the worksheet: F7 undoes (or redoes) the last command, F9 ends. Log:
+//   ready origin=X,Y content=L,T,R,B   the worksheet's client origin on the
+//                                screen and its content rectangle
+//   press X,Y                    a press that reached the worksheet
+//   item R T N L,T,R,B / dlg window=...   the palette's items and frame
+//   list L,T,R,B                 the palette's utility list on the screen
+//   util I ID L,T,R,B items=N last=L,T,R,B   model utility I: rectangle,
+//                                its item count and its last item's rectangle
+//   note WHAT undo=S             after each change; then the util lines again
+//                                and "end"
+//   mismatch I                   a worksheet utility not where its model is
+//   saved wnd ID utils=A,B       the window definition read back
+//   saved util ID L,T,R,B items=N last=L,T,R,B   a utility definition read back
+//   shown ID utils=A@L,T,R,B;... the window Show ... built, as it reads it
+//   bye
+#include <windows.h>
+
+#include <string>
+
+#include "cpan.h"
+#include "editedrestbl.h"
+#include "msgloop.h"
+#include "rectpt.h"
+#include "reslook.h"
+#include "tbxinput.h"
+#include "testcpan.h"
+#include "testframe.h"
+#include "testlog.h"
+#include "uapp.h"
+#include "uidef.h"
+#include "undocmd.h"
+#include "wrkshtpalcpan.h"
+#include "wrkshtutil.h"
+#include "wrkshtutiltabl.h"
+#include "wrkshtwnd.h"
+
+namespace {
+
+class ProgApp : public UApp {};
+ProgApp gApp;
+bool gOpen = true;
+
+std::string Items_Text(const CPanItems &aItems) {
+  std::string s = " items=" + std::to_string(aItems.Items_Total());
+  int16_t t = 0, n = 0;
+  if (aItems.Items_From_Global(aItems.Items_Total(), &t, &n)) s += " last=" + Rect_Text(aItems.Item_Rect(t, n));
+  return s;
+}
+
+void Log_Utils(cWrkShtWnd *w) {
+  cUWnd *m = w->mModel;
+  for (int16_t i = 1; i <= m->mNumUtils; ++i) {
+    cUtil *u = m->UWnd_Get_Util(i);
+    if (!u) continue;
+    std::string line = "util " + std::to_string(i) + " " + std::to_string(u->mResID) + " " + Rect_Text(u->mRect);
+    if (auto *c = dynamic_cast<cCPan *>(u)) line += Items_Text(c->mItems);
+    Log_Line(line);
+    auto *ws = dynamic_cast<cWrkShtUtil *>(w->UWnd_Get_Util(i));
+    if (!ws || ws->mWrapped != u || !Rect_Is_Equal(ws->mRect, u->mRect)) Log_Line("mismatch " + std::to_string(i));
+  }
+}
+
+void Log_Saved(cUWnd *m) {
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(UIDef_UWnd, static_cast<uint16_t>(m->mResID), &size);
+  UWndDef wd;
+  if (!data || UIDef_Read_UWnd(UIDefBytes{data, size, Byte_Little}, &wd)) {
+    Log_Line("saved wnd unreadable");
+    Res_Release_Data(data);
+    return;
+  }
+  std::string ids;
+  for (int16_t i = 1; i <= wd.mNumUtils; ++i) ids += (i > 1 ? "," : "") + std::to_string(UWndDef_Util_ID(wd, i));
+  Res_Release_Data(data);
+  Log_Line("saved wnd " + std::to_string(m->mResID) + " utils=" + ids);
+  for (int16_t i = 1; i <= wd.mNumUtils; ++i) {
+    const int16_t id = m->UWnd_Get_ResID(i);
+    data = Res_Get_Data(UIDef_Util, static_cast<uint16_t>(id), &size);
+    CPanDef d;
+    CPanItems items;
+    if (!data || UIDef_Read_CPan(UIDefBytes{data, size, Byte_Little}, &d) || items.Items_Load(d)) {
+      Log_Line("saved util " + std::to_string(id) + " unreadable");
+    } else {
+      Log_Line("saved util " + std::to_string(id) + " " + Rect_Text(d.mUtil.mRect) + Items_Text(items));
+    }
+    Res_Release_Data(data);
+  }
+}
+
+class cProgWnd : public cWrkShtWnd {
+ public:
+  bool Wnd_Do_KeyDown() override {
+    switch (wKeyCode) {
+      case VK_F7: Undo_Do(); Note("undo"); return true;
+      case VK_F9: gOpen = false; return true;
+      default: return cWrkShtWnd::Wnd_Do_KeyDown();
+    }
+  }
+  bool Wnd_Click(Pt aPt) override {
+    Log_Line("press " + std::to_string(aPt.x) + "," + std::to_string(aPt.y));
+    return cWrkShtWnd::Wnd_Click(aPt);
+  }
+  void WrkSht_Note(const char *aWhat, cObj *aObj) override {
+    if (std::string(aWhat) == "show") {
+      auto *w = static_cast<cUWnd *>(aObj);
+      std::string s = "shown " + std::to_string(w->mResID) + " utils=";
+      for (int16_t i = 1; i <= w->mNumUtils; ++i) {
+        cUtil *u = w->UWnd_Get_Util(i);
+        s += std::to_string(w->UWnd_Get_ResID(i)) + "@" + (u ? Rect_Text(u->mRect) : "none") + ";";
+      }
+      Log_Line(s);
+      return;
+    }
+    Note(aWhat);
+    if (std::string(aWhat) == "save") Log_Saved(mModel);
+  }
+  void Note(const char *aWhat) {
+    Log_Line(std::string("note ") + aWhat + " undo=" + std::to_string(Undo_Get_State()));
+    Log_Utils(this);
+    Log_Line("end");
+  }
+};
+
+// A folder path as the file layer takes it: backslashes, one at the end.
+std::u16string Folder(const char *aText) {
+  std::u16string s;
+  for (const char *p = aText; *p; ++p) s += *p == '/' ? u'\\' : static_cast<char16_t>(static_cast<unsigned char>(*p));
+  if (s.empty() || s.back() != u'\\') s += u'\\';
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3) return 2;
+  Log_Open(argc, argv);
+  UApp_Install(&gApp);
+  Test_Start_Windows();
+  UApp_Create_Frame(SW_SHOWNORMAL);
+  UApp_Start_Tick();
+  const std::u16string folder = Folder(argv[2]);
+  wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(reinterpret_cast<const UniChar *>(folder.c_str())));
+  if (!wResEditTbl) return 3;
+  auto *w = static_cast<cProgWnd *>(WrkSht_Open(2, 2110, true, new cProgWnd));
+  if (!w || !w->mHWnd) return 4;
+  POINT origin{0, 0};
+  ClientToScreen(w->mHWnd, &origin);
+  if (w->mPalWnd) {
+    Log_Dialog_Items(w->mPalWnd);
+    if (w->mPalette && w->mPalette->mList)
+      Log_Line("list " + Rect_Text(w->mPalWnd->Wnd_Local_To_Screen_Rect(w->mPalette->mList->cUtil::mRect)));
+  }
+  Log_Utils(w);
+  Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
+           " content=" + Rect_Text(w->Wnd_Get_ContentRect()));
+  while (gOpen && UApp_Do_Msg(true)) {
+  }
+  UApp_Stop_Tick();
+  Log_Line("bye");
+  Log_Close();
+  return 0;
+}

@@ -1,0 +1,89 @@
+// The worksheet palette's panel.
+#include "wrkshtpalcpan.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "bug.h"
+#include "str.h"
+#include "uwnd.h"
+#include "wrkshtwnd.h"
+
+namespace {
+
+std::string Narrow(const cStr &aText) {
+  std::string out;
+  for (int32_t i = 0; i < aText.mLen; ++i) out += static_cast<char>(aText.Str_Get_Char(i));
+  return out;
+}
+
+int16_t As_Short(const std::string &aText) {
+  return static_cast<int16_t>(static_cast<uint16_t>(strtol(aText.c_str(), nullptr, 10)));
+}
+
+}  // namespace
+
+void cWrkShtPalCPan::WrkShtPal_Show_Model() {
+  if (!mModel) return;
+  cStr t;
+  t.Str_Set_CStr(std::to_string(mModel->mResID).c_str());
+  CPan_Set_EText(WrkShtPal_ID, &t);
+  t.Str_Set_CStr(std::to_string(mModel->mTitleItem).c_str());
+  CPan_Set_EText(WrkShtPal_NameID, &t);
+  CPan_Set_EText(WrkShtPal_Name, &mModel->mTitle);
+  const int16_t cell = mModel->mKind >= 2 && mModel->mKind <= 6 ? static_cast<int16_t>(mModel->mKind - 1) : 1;
+  CPan_Set_PUMatrix_Value(WrkShtPal_Frame, cell, 0, 0);
+  CPan_Enable_PUMatrix_Cells(WrkShtPal_Frame, 4, 4, true);
+}
+
+bool cWrkShtPalCPan::CPan_VDate_EText(int16_t aNum) {
+  if (!mModel) return true;
+  cStr t;
+  CPan_Get_EText(aNum, &t);
+  switch (aNum) {
+    case WrkShtPal_ID: mModel->mResID = As_Short(Narrow(t)); break;
+    case WrkShtPal_NameID: mModel->mTitleItem = As_Short(Narrow(t)); break;
+    case WrkShtPal_Name: mModel->mTitle.Str_Set(&t); break;
+    default: break;
+  }
+  return true;
+}
+
+void cWrkShtPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  cCPan::CPan_Edit(aItemType, aItemNum);
+  if (!mWrkWnd || !mModel) return;
+  if (aItemType == CtlType_Butt) {
+    switch (aItemNum) {
+      case WrkShtPal_Save:
+        if (CurUtil_Can_Leave()) WrkSht_Save(mWrkWnd);
+        break;
+      case WrkShtPal_Cancel:
+        if (mWnd) Wnd_Close(mWnd);
+        break;
+      case WrkShtPal_Show:
+        if (CurUtil_Can_Leave()) WrkSht_Show(mWrkWnd, true);
+        break;
+      case WrkShtPal_Attr:
+        // The window's attribute sheet comes with the attribute sheets.
+        Bug_Str("Attr. ...: no attribute sheet");
+        break;
+      default: break;
+    }
+    return;
+  }
+  if (aItemType != CtlType_PUMatrix) return;
+  const int16_t cell = CPan_Get_PUMatrix_Value(aItemNum);
+  if (aItemNum == WrkShtPal_Frame) {
+    mModel->mKind = cell >= 2 && cell <= 5 ? static_cast<int16_t>(cell + 1) : WndKind_Captioned;
+  } else if (aItemNum == WrkShtPal_NewUtil && cell >= 1 && cell <= 3) {
+    WrkSht_Add_Util(mWrkWnd, static_cast<int16_t>(cell + 19));
+  }
+}
+
+void cWrkShtPalCPan::Util_Will_Hide() {
+  cCPan::Util_Will_Hide();
+  if (mWrkWnd && mWrkWnd->mPalette == this) {
+    mWrkWnd->mPalette = nullptr;
+    mWrkWnd->mPalWnd = nullptr;
+  }
+}

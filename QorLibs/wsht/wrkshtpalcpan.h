@@ -1,0 +1,30 @@
+// The worksheet palette's panel (panel 9920): the window's ID, name ID and
+// name, its frame type, New Util (a control panel, a multi-page panel or a
+// list/grid panel), and Save, Cancel (closes the palette) and Show ....
+#pragma once
+
+#include "cpan.h"
+
+class cWrkShtWnd;
+class cWrkShtUtilTabl;
+
+class cWrkShtPalCPan : public cCPan {
+ public:
+  cWrkShtUtilTabl *mList = nullptr;
+  cWrkShtWnd *mWrkWnd = nullptr;
+  cUWnd *mModel = nullptr;
+
+  void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  void Util_Will_Hide() override;
+
+  // Shows the model's fields in the edit texts and the frame type.
+  void WrkShtPal_Show_Model();
+};
+
+// Items of panel 9920.
+enum : int16_t {
+  WrkShtPal_ID = 1, WrkShtPal_NameID = 2, WrkShtPal_Name = 3,                           // edit texts
+  WrkShtPal_Save = 1, WrkShtPal_Cancel = 2, WrkShtPal_Show = 3, WrkShtPal_Attr = 4,     // buttons
+  WrkShtPal_Frame = 1, WrkShtPal_NewUtil = 2,                                           // pop-up matrices
+};
