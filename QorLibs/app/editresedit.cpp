@@ -168,6 +168,8 @@ void EditRes_Install_Editors(EditResOpenProc aWorksheet, EditResOpenProc aStrLis
   gStrList = aStrList;
 }
 
+void EditRes_Install_Worksheet(EditResOpenProc aWorksheet) { gWorksheet = aWorksheet; }
+
 void EditRes_Open_Item(int16_t aKind, int16_t aId, bool aUseTable) {
   const uint16_t id = static_cast<uint16_t>(aId);
   if (aUseTable) {

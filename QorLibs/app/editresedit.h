@@ -51,6 +51,9 @@ void EditRes_Commit(cEditedResTbl *aCopy);
 // the string-list editor (kinds 6 to 11).
 typedef void (*EditResOpenProc)(int16_t aKind, uint16_t aId, bool aUseTable);
 void EditRes_Install_Editors(EditResOpenProc aWorksheet, EditResOpenProc aStrList);
+// The window worksheet's opener alone: it lives above the panels that
+// install the string-list editor.
+void EditRes_Install_Worksheet(EditResOpenProc aWorksheet);
 // Opens definition (kind, ID) in its editor. With aUseTable the previous
 // table is dropped, the folder of the definition found (or asked for) and
 // the pair marked as edited; nothing opens when no folder is had. Other

@@ -2,9 +2,11 @@
 // palette, adding and removing utilities, saving and showing the result.
 #include "wrkshtwnd.h"
 
+#include "applog.h"
 #include "bug.h"
 #include "cpan.h"
 #include "editedrestbl.h"
+#include "editresedit.h"
 #include "genrz.h"
 #include "pnlcpan.h"
 #include "pnldlg.h"
@@ -207,6 +209,12 @@ cUWnd *WrkSht_Open_Palette(int16_t aResID, cUWnd *aModel, cWrkShtWnd *aWnd) {
   return pw;
 }
 
+void WrkSht_Install() {
+  EditRes_Install_Worksheet([](int16_t aKind, uint16_t aId, bool aUseTable) {
+    WrkSht_Open(aKind, static_cast<int16_t>(aId), aUseTable);
+  });
+}
+
 cWrkShtWnd *WrkSht_Open(int16_t, int16_t aResID, bool aMark, cWrkShtWnd *aStorage) {
   WrkSht_Init();
   cUWnd *model = WrkSht_Get_Model(aResID, aMark);
@@ -228,6 +236,9 @@ cWrkShtWnd *WrkSht_Open(int16_t, int16_t aResID, bool aMark, cWrkShtWnd *aStorag
   // gets the model's size, as Save writes it back.
   if (w->mHWnd) w->Wnd_Set_Rect(Content_Of(model));
   if (w->mPalWnd) Wnd_Create(w->mPalWnd);
+  // The log tells what was opened, with how many utilities, for drivers.
+  const int32_t v[2] = {aResID, model->mNumUtils};
+  AppLog_Line_Nums("worksheet opened ", 2, v);
   return w;
 }
 

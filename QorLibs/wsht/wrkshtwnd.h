@@ -46,6 +46,8 @@ class cWrkShtWnd : public cUWnd {
 // aStorage: a subclass's fresh storage, null for the class itself.
 cWrkShtWnd *WrkSht_Open(int16_t aKind, int16_t aResID, bool aMark, cWrkShtWnd *aStorage = nullptr);
 cUWnd *WrkSht_Get_Model(int16_t aResID, bool aMark);
+// Open Res Item of kind 2 opens the worksheet from now on.
+void WrkSht_Install();
 cWrkShtWnd *WrkSht_New_Wnd(cUWnd *aModel, cWrkShtWnd *aStorage = nullptr);
 cUWnd *WrkSht_Open_Palette(int16_t aResID, cUWnd *aModel, cWrkShtWnd *aWnd);
 // Makes the worksheet utility of aUtil and inserts it at aLine (0 appends).

@@ -259,5 +259,26 @@ read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
 sw=$(focus_at $((sx + 180)) $((sy + 20)))
 shot "$sw" "$out/editres_built_list.png"
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
+
+# ---- Open Res Item of kind UWnd opens the window worksheet ----
+open_item
+xdotool type --delay 40 "9905"
+xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
+ui_wait_log "$log" "^open res item 2 9905 " 20 || fail "Open did not take kind 2, ID 9905: $(last 'open res item')"
+# No edited file of the window is found: the folder is asked for (the
+# system's Open dialog, given a file of the folder), then kept.
+n=$(count "$log" '^resource directory closed ')
+dlg=$(ui_window 'Open' 20) || fail "the folder was not asked for"
+ui_focus "$dlg"
+xdotool type --delay 20 "$(winpath "$rez/UlSL9905.rz")"
+key Return
+more_than "$log" '^resource directory shown ' "$n" 20 || fail "Resource Directory did not show"
+read -r _ _ _ _ _ dx dy _ _ <<<"$(last 'resource directory shown')"
+focus_at $((dx + 380)) $((dy + 100)) >/dev/null
+key Return
+more_than "$log" '^resource directory closed 1 ' "$n" 20 || fail "Resource Directory not closed by OK"
+ui_wait_log "$log" '^worksheet opened 9905 [1-9]' 20 || fail "no window worksheet for 9905"
+ws=$(ui_window 'Worksheet' 20) || ws=$win
+shot "$ws" "$out/editres_worksheet.png"
 quit "$win" "$pid"
 echo "PASS"

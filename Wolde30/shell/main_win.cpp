@@ -26,6 +26,7 @@
 #include "dialogs.h"
 #include "docroads.h"
 #include "editreswnd.h"
+#include "wrkshtwnd.h"
 #include "fontmgr.h"
 #include "grbardraw.h"
 #include "imbtnbarwnd.h"
@@ -238,6 +239,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE aPrev, PWSTR aCmdLine, int aShow) {
   IMFormView_Install();
   IMFormEdit_Install();
   EditRes_Win_Install();
+  WrkSht_Install();
   GrBarShape_Init_Table();   // the time bars' point shapes, before any report is drawn
   if (UApp_Check_MultiLaunch(cmdLine)) {
     AppLog_Close();
