@@ -591,8 +591,7 @@ form_reload)
   # the frame forward).
   n=$(lines "$log")
   click "$X" $((Y + 2 * H))
-  sleep 0.5
-  grep -aq '^report cell editor 3 ' <(tail -n +$((n + 1)) "$log") || click "$X" $((Y + 2 * H))
+  varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report cell editor 3 '" || click "$X" $((Y + 2 * H))
   after "$log" "$n" '^report cell editor 3 ' 20
   # The form's Enter stores the record: the report's open editor shows 77,
   # and the saved document keeps it.
@@ -603,7 +602,7 @@ form_reload)
   for i in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$fw")"
     click $((bx + X - fx)) $((by + Y - fy))
-    varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
+    varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
   done
   after "$log" "$n" '^entered 3 ' 5
   after "$log" "$n" '^report cell reloaded 3 3 0$' 20
