@@ -18,3 +18,38 @@ since() { sed -n "$(($2 + 1)),\$p" "$1"; }
 wait_new() {   # wait_new LOG PATTERN LINES_BEFORE SECONDS
   varnel_wait_for "${4:-20}" bash -c "sed -n '$(($3 + 1)),\$p' '$1' | grep -aq -- '$2'" || fail "'$2' did not follow"
 }
+
+# open_doc DOC: starts the program on a written document as "one"; sets
+# $log and $win once its report is shown.
+open_doc() {
+  start one "$(winpath "$1")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+}
+# Form > the form's view (645); Form > Setup ... puts the editor in its
+# place (641). $n is left at the log's length before the last command.
+show_form() {
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view shown$' "$n" 20
+}
+show_form_editor() {
+  show_form
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 641
+  wait_new "$log" '^form editor shown$' "$n" 20
+}
+# show_palette K: the palettes' menu (a right click left of the Align
+# panel, on its palette) shows the set's tab K (1: the first; the menu's
+# Hide item and a separator come before the tabs).
+show_palette() {
+  local ax ay unnamed
+  ui_wait_log "$log" '^form palette align at ' 20 || fail "no align palette"
+  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
+  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
+    fail "the palettes' menu did not appear"
+  xdotool key $(printf 'Down %.0s' $(seq 0 "$1")) Return
+}

@@ -39,16 +39,8 @@ setup)
   doc="$work/plans.vrn"
   write_doc "$doc"
   before=$(dump_doc "$doc" | grep '^object 1 1 ') || fail "no object in the written form"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 645
-  wait_new "$log" '^form view shown$' "$n" 20
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 641
-  wait_new "$log" '^form editor shown$' "$n" 20
+  open_doc "$doc"
+  show_form_editor
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form editor object at ')"
   ui_shot "$win" "$out/formedit_setup.png"
@@ -95,16 +87,8 @@ fields)
   reset_state
   doc="$work/fields.vrn"
   write_doc "$doc"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 645
-  wait_new "$log" '^form view shown$' "$n" 20
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 641
-  wait_new "$log" '^form editor shown$' "$n" 20
+  open_doc "$doc"
+  show_form_editor
   wait_new "$log" '^form palette fields at [0-9]* [0-9]* [1-9]' "$n" 20
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r fx fy <<<"$(grep -a '^form palette fields at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
@@ -143,26 +127,12 @@ tools)
   reset_state
   doc="$work/tools.vrn"
   write_doc "$doc"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 645
-  wait_new "$log" '^form view shown$' "$n" 20
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 641
-  wait_new "$log" '^form editor shown$' "$n" 20
-  # The editor's set starts with Tools hidden: the palettes' menu (a right
-  # click left of the Align panel, on its palette) shows it; the menu's
-  # Hide item and a separator come before the tabs, Tools the first.
+  open_doc "$doc"
+  show_form_editor
+  # The editor's set starts with Tools hidden: the palettes' menu shows
+  # it, the set's first tab.
   wait_new "$log" '^form palette align at ' "$n" 20
-  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
-  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
-  xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
-  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
-    fail "the palettes' menu did not appear"
-  xdotool key Down Down Return
+  show_palette 1
   wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
   wait_new "$log" '^form palette text at ' "$n" 20
   wait_new "$log" '^form editor page area at ' "$n" 20

@@ -42,13 +42,8 @@ entry)
   reset_state
   doc="$work/plans.vrn"
   write_doc "$doc"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 645
-  wait_new "$log" '^form view shown$' "$n" 20
+  open_doc "$doc"
+  show_form
   wait_new "$log" '^form field at ' "$n" 20
   grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
   read -r x y <<<"$(place "$log" 'form field at ')"

@@ -84,16 +84,8 @@ open_editor() {
   reset_state
   doc="$work/props.vrn"
   write_doc "$doc"
-  start one "$(winpath "$doc")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 645
-  wait_new "$log" '^form view shown$' "$n" 20
-  n=$(wc -l <"$log")
-  menu_cmd "$win" "$log" o 641
-  wait_new "$log" '^form editor shown$' "$n" 20
+  open_doc "$doc"
+  show_form_editor
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r x y <<<"$(place "$log" 'form editor object at ')"
 }
@@ -238,16 +230,9 @@ object)
 mixed)
   open_editor
   # The appearance palette starts hidden beside the docks: the palettes'
-  # menu (a right click left of the Align panel, on its palette) shows it,
-  # the second of the set's tabs after the menu's Hide item.
-  ui_wait_log "$log" '^form palette align at ' 20 || fail "no align palette"
-  read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
-  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  # menu shows it, the set's second tab.
   n=$(wc -l <"$log")
-  xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
-  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
-    fail "the palettes' menu did not appear"
-  xdotool key Down Down Down Return
+  show_palette 2
   wait_new "$log" '^form palette appearance at ' "$n" 20
   # The palette docks above the editor, which moves down.
   varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
