@@ -60,6 +60,19 @@ write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || f
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# open_report FIXTURE FILE RECORDS REPORT: a fresh start on a document the
+# fixture wrote (RECORDS empty: its own number); sets $doc, $log, $win and
+# $main once REPORT is shown.
+open_report() {
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  doc="$work/$2"
+  log="$work/main.log"
+  write_doc "$1" "$doc" $3
+  start main "$(winpath "$doc")"
+  win=$(frame "$log")
+  main=$pid
+  ui_wait_log "$log" "^report shown: $4\$" 30 || fail "the report was not shown"
+}
 # Waits until the log holds a line matching a pattern after its first N lines.
 
 # Clicks the centre of button N of panel R of the form opened last.
@@ -113,14 +126,7 @@ data_cmd() {
 
 case "$scenario" in
 record_form)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/records.vrn"
-  log="$work/main.log"
-  write_doc reports "$doc" 6
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  open_report reports records.vrn 6 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   # The docked palettes come last and move the report: its cells lie where
   # they were last laid out once the document is open.
@@ -214,14 +220,7 @@ record_form)
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
   ;;
 blank_delete)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/records.vrn"
-  log="$work/main.log"
-  write_doc reports "$doc" 4
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  open_report reports records.vrn 4 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
 
@@ -289,14 +288,7 @@ blank_delete)
   grep -q '^f1.fld1.r4 = 4$' "$work/dump.txt" || fail "record 4 lost: $(head -n 20 "$work/dump.txt")"
   ;;
 typing)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/typed.vrn"
-  log="$work/main.log"
-  write_doc typing "$doc"
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Entry$' 30 || fail "the report was not shown"
+  open_report typing typed.vrn "" Entry
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
@@ -401,14 +393,7 @@ typing)
   grep -q '^f1.fld[12].r4 ' "$work/dump.txt" && fail "a fourth record: $(grep 'r4' "$work/dump.txt")"
   ;;
 link_cell)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/links.vrn"
-  log="$work/main.log"
-  write_doc links "$doc" 3
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  open_report links links.vrn 3 Schedule
   ui_wait_log "$log" '^report link cell ' 30 || fail "no link cell laid out"
   read -r _ _ _ LX LY <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
   sleep 0.5
@@ -433,14 +418,7 @@ link_cell)
   quit "$win" "$main"
   ;;
 move_line)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/moved.vrn"
-  log="$work/main.log"
-  write_doc reports "$doc" 6
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  open_report reports moved.vrn 6 Schedule
   ui_wait_log "$log" '^report line records 1 2 3 4 5 6$' 30 || fail "not records 1 to 6 in order"
   ui_wait_log "$log" '^report move handle ' 30 || fail "no Move handle with the Generator off"
   read -r _ _ _ MX MY <<<"$(grep -a '^report move handle ' "$log" | tail -n 1)"
@@ -553,14 +531,7 @@ move_line)
   quit "$win" "$pid"
   ;;
 form_reload)
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  doc="$work/records.vrn"
-  log="$work/main.log"
-  write_doc reports "$doc" 4
-  start main "$(winpath "$doc")"
-  win=$(frame "$log")
-  main=$pid
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+  open_report reports records.vrn 4 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   read -r _ _ _ EX EY <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
