@@ -44,6 +44,7 @@ class cIMPgEPageCPan : public cCPan {
   void CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool Util_Click(Pt aPt) override;
   bool Util_Do_KeyDown() override;
+  int16_t Util_Get_NavDir() override;
   void Util_Will_Show() override;
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override;

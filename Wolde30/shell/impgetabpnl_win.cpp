@@ -258,7 +258,13 @@ bool cIMPgEPageCPan::Util_Click(Pt aPt) {
   return true;
 }
 
-// Return or Tab while the number is typed confirms it.
+// Return or Tab while the number is typed confirms it: they are not the
+// moves between fields they are elsewhere (the panel has one field).
+int16_t cIMPgEPageCPan::Util_Get_NavDir() {
+  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
+  return cCPan::Util_Get_NavDir();
+}
+
 bool cIMPgEPageCPan::Util_Do_KeyDown() {
   if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
     if (Util_Can_Leave()) Util_Leave();
