@@ -23,7 +23,6 @@ class cIMPgEToolCPan : public cCPan {
  public:
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) override;
-  bool CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void Util_Will_Show() override;
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   void Util_Set_Rect(const Rect &aRect, int16_t, bool aInval) override;
@@ -40,7 +39,6 @@ class cIMPgEPageCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
-  bool CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool Util_Click(Pt aPt) override;
   bool Util_Do_KeyDown() override;

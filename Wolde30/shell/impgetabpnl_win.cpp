@@ -30,7 +30,6 @@ enum : int16_t { kPrint = 1, kExport, kPageOptions, kPageSetup, kClose, kHdrFtr,
 // total (static text 1) and the map (user item 1).
 enum : int16_t { kHand = 1, kZoom, kHelp, kBalloon, kNumPageBtns = kBalloon };
 constexpr int16_t kNumberItem = 1, kTotalItem = 1, kMapItem = 1;
-constexpr int16_t kHintKind = 9;
 constexpr int16_t kHelpTopic = 69;
 constexpr int16_t kMapBorder = 3;
 // The menu commands the print tab's buttons stand for.
@@ -122,12 +121,6 @@ void cIMPgEToolCPan::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
   if (aNum == kPageOptions) mItems.Set_I16(aRec, PunchBOff_Icon, on ? 382 : 388);
   if (aNum == kHdrFtr) mItems.Set_I16(aRec, PunchBOff_Icon, on ? 386 : 387);
   cCPan::CPan_Draw_PunchB(aRec, aNum);
-}
-
-bool cIMPgEToolCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
-  aOut->Str_Clear();
-  if (aType != CtlType_PunchB) return false;
-  return aOut->Str_Get_StrList_Item(kHintKind, PgEToolTab_ResID, aNum);
 }
 
 void cIMPgEToolCPan::Util_Will_Show() {
@@ -232,15 +225,6 @@ bool cIMPgEPageCPan::CPan_VDate_EText(int16_t aNum) {
     pge->PgView_Set_Page(page);
   }
   return true;
-}
-
-bool cIMPgEPageCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
-  aOut->Str_Clear();
-  int16_t item = 0;
-  if (aType == CtlType_EText && aNum == kNumberItem) item = 1;
-  else if (aType == CtlType_PunchB && aNum >= 1 && aNum <= kNumPageBtns) item = int16_t(aNum + 1);
-  else if (aType == CtlType_User && aNum == kMapItem) item = kNumPageBtns + 2;
-  return item && aOut->Str_Get_StrList_Item(kHintKind, PgEPageTab_ResID, item);
 }
 
 // A click on the map opens the page under the mouse.

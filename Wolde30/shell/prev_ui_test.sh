@@ -16,7 +16,7 @@
 #             read back by a fresh process after saving
 #   page_tabs  the preview's palette tabs: the page tab's number typed
 #             (and clamped), its tools and its page map, the print tab's
-#             Close (screenshots OUTDIR/prev_page_tabs*.png)
+#             Print and Close (screenshots OUTDIR/prev_page_tabs*.png)
 #   preview_exit  two documents each in its preview: Exit ends the program
 #             cleanly
 #   page_options  File > Page Options (a screenshot): a word in Left is
@@ -299,6 +299,11 @@ page_tabs)
   ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the map click did not open page 3"
   sleep 1
   ui_shot root "$out/prev_page_tabs_3.png"
+  # Print on the print tab prints the six sheets.
+  read -r x y <<<"$(centre 'print tab print')"
+  xdotool mousemove --sync "$x" "$y" click 1
+  ui_wait_log "$log" '^print tab button 1$' 20 || fail "Print was not pressed"
+  ui_wait_log "$log" '^printed 6 0$' 30 || fail "Print on the print tab did not print the six sheets"
   # Close on the print tab ends the preview.
   read -r l t r b <<<"$(at 'print tab print')"
   xdotool mousemove --sync $((l + 160 + 20)) $(((t + b) / 2)) click 1
