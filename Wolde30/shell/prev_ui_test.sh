@@ -182,6 +182,7 @@ preview)
   cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
   xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch + ch / 2)) click 1
   ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the page map did not go to page 3"
+  ui_wait_log "$log" '^page tab 3 6 ' 20 || fail "the palette's page tab did not follow to page 3"
   # The top margin's handle at the paper's left edge dragged 60 pixels down.
   n=$(count "$log" '^pge margins ')
   xdotool mousemove $((ox + pl + 4)) $((oy + bt)) mousedown 1
