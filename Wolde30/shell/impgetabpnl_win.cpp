@@ -25,10 +25,10 @@
 namespace {
 
 // The print tab's buttons.
-enum : int16_t { kPrint = 1, kExport, kPageOptions, kPageSetup, kClose, kHdrFtr, kNumToolBtns = kHdrFtr };
+enum : int16_t { kPrint = 1, kExport, kPageOptions, kPageSetup, kClose, kHdrFtr };
 // The page tab's items: its buttons, the page number (edit text 1), the
 // total (static text 1) and the map (user item 1).
-enum : int16_t { kHand = 1, kZoom, kHelp, kBalloon, kNumPageBtns = kBalloon };
+enum : int16_t { kHand = 1, kZoom, kHelp, kBalloon };
 constexpr int16_t kNumberItem = 1, kTotalItem = 1, kMapItem = 1;
 constexpr int16_t kHelpTopic = 69;
 constexpr int16_t kMapBorder = 3;
