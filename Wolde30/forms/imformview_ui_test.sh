@@ -19,7 +19,8 @@
 #             process holds the forms in that order with those names
 #   print     "Plan" shown on record 1; Next Record from the menu off the
 #             objects; File > Print Preview shows its page (a screenshot)
-#             and Escape closes it; File > Print, "Print All Records, Total: 12" and
+#             with the palette's tabs set for a form, and Escape closes
+#             it; File > Print, "Print All Records, Total: 12" and
 #             Print (a screenshot): twelve one-page jobs onto metafile
 #             pages, each with its own record's value, and the form back on
 #             record 2; Enter Form selects line 2 in the report; the form
@@ -224,6 +225,12 @@ print)
   menu_cmd "$win" "$log" f 512
   wait_new "$log" '^pge shown ' "$n" 30
   grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 1 1 1$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  # A form's page: the palette's print tab greys Page Options and
+  # Header/Footer Setup, the page tab hides the page number and the total.
+  ui_wait_log "$log" '^print tab report 0$' 20 || fail "the print tab took the form's page for a report's"
+  ui_wait_log "$log" '^page tab 1 1 [01] 1 ' 20 || fail "the page tab did not see a form's page"
+  ui_wait_log "$log" '^page tab total shown 0 ' 20 || fail "the page tab shows a total for a form's page"
+  sleep 0.5
   ui_shot "$win" "$out/forms_preview.png"
   ui_focus "$win"
   xdotool key Escape

@@ -1,5 +1,5 @@
 // The report set's palette tabs (Generator, Navigation, Bars, Reports,
-// Views): their descriptors, which make each tab's panel in the palette's
+// Views) and the print preview's (impgetabpnl.h): their descriptors, which make each tab's panel in the palette's
 // window and validate it, and the front that every panel acts on.
 //
 // Contract: the panels keep no state of the document: each validation reads
@@ -26,7 +26,8 @@ cIMDocWnd *PalTab_Front_Wnd();
 cIMSRE *PalTab_Front_View();
 cIMSRpt *PalTab_Front_Rpt();
 
-// The descriptor of tabs 1-5 with their panels; null for other tabs.
+// The descriptor of tabs 1-5 and of the print preview's tabs 12 and 13
+// with their panels; null for other tabs.
 cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName);
 // Validates every shown tab (0) or tab n.
 void PalTab_VDate(uint16_t aTabID);

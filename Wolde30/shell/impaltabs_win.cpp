@@ -11,6 +11,8 @@
 #include "imdocwnd.h"
 #include "imgentabpnl.h"
 #include "imnavpnl.h"
+#include "impge.h"
+#include "impgetabpnl.h"
 #include "impalmgrdflt.h"
 #include "imrptlistpnl.h"
 #include "imsre.h"
@@ -28,8 +30,10 @@ struct FrontKey {
   int32_t mLines = 0, mLine = 0, mRecs = 0, mFormID = 0, mBarDef = 0, mNumRpts = 0;
   uint16_t mGenFlags = 0;
   int16_t mGenMode = 0;
+  const void *mPgE = nullptr;   // the print preview's page, pages and tool
+  int32_t mPage = 0, mPages = 0, mTool = 0;
   bool operator!=(const FrontKey &o) const {
-    return mWnd != o.mWnd || mRpt != o.mRpt || mForm != o.mForm || mLines != o.mLines || mLine != o.mLine ||
+    return mPgE != o.mPgE || mPage != o.mPage || mPages != o.mPages || mTool != o.mTool || mWnd != o.mWnd || mRpt != o.mRpt || mForm != o.mForm || mLines != o.mLines || mLine != o.mLine ||
            mRecs != o.mRecs || mFormID != o.mFormID || mBarDef != o.mBarDef || mNumRpts != o.mNumRpts ||
            mGenFlags != o.mGenFlags || mGenMode != o.mGenMode;
   }
@@ -42,6 +46,12 @@ FrontKey Key_Of_Front() {
   cIMDocWnd *w = PalTab_Front_Wnd();
   cIMSRpt *rpt = PalTab_Front_Rpt();
   k.mWnd = w;
+  if (cIMPgE *pge = Print_Get_PgE()) {
+    k.mPgE = pge;
+    k.mPage = pge->PageNum;
+    k.mPages = pge->PgView_Get_NumPages();
+    k.mTool = pge->mTool;
+  }
   if (!w || !rpt) return k;
   k.mRpt = rpt;
   k.mForm = w->mFormView;
@@ -79,6 +89,8 @@ cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName) {
     case IMTab_Bars: return CtrlTab_New(new cIMBarTab, aName, aTabID);
     case IMTab_Reports: return CtrlTab_New(new cIMRptsTab, aName, aTabID);
     case IMTab_Views: return CtrlTab_New(new cIMViewsTab, aName, aTabID);
+    case IMTab_PgTools: return CtrlTab_New(new cIMPgEToolTab, aName, aTabID);
+    case IMTab_PgMap: return CtrlTab_New(new cIMPgEPageTab, aName, aTabID);
     default: return nullptr;
   }
 }

@@ -14,6 +14,9 @@
 #             metafile page, the zoom tool's cursors over the page and its
 #             clicks in and out again, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
+#   page_tabs  the preview's palette tabs: the page tab's number typed
+#             (and clamped), its tools and its page map, the print tab's
+#             Print and Close (screenshots OUTDIR/prev_page_tabs*.png)
 #   preview_exit  two documents each in its preview: Exit ends the program
 #             cleanly
 #   page_options  File > Page Options (a screenshot): a word in Left is
@@ -179,6 +182,7 @@ preview)
   cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
   xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch + ch / 2)) click 1
   ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the page map did not go to page 3"
+  ui_wait_log "$log" '^page tab 3 6 ' 20 || fail "the palette's page tab did not follow to page 3"
   # The top margin's handle at the paper's left edge dragged 60 pixels down.
   n=$(count "$log" '^pge margins ')
   xdotool mousemove $((ox + pl + 4)) $((oy + bt)) mousedown 1
@@ -242,6 +246,70 @@ preview)
   read -r m2l m2t m2r m2b <<<"$(grep -a '^pge margins ' "$work/two.log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
   echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
+  quit "$win" "$pid"
+  ;;
+page_tabs)
+  # The preview's palette tabs: the page tab shows page 1 of the six sheets
+  # with its total; a typed page opens it, one past the last opens the
+  # last; the hand and zoom buttons choose the tools; a click in the page
+  # map opens the page under it; the print tab's Close ends the preview.
+  reset_state
+  doc="$work/tabs.vrn"
+  write_doc reports "$doc" 100
+  start tabs "$(winpath "$doc")"
+  log="$work/tabs.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  ui_wait_log "$log" '^page tab 1 6 1 0 1$' 20 || fail "the page tab does not show page 1 of 6 with the zoom tool"
+  ui_wait_log "$log" '^page tab total shown 1 6$' 20 || fail "no total of 6 shown"
+  ui_wait_log "$log" '^print tab report 1$' 20 || fail "the print tab did not see a report page"
+  at() { grep -a "^$1 at " "$log" | tail -n 1 | sed "s/^$1 at //"; }
+  centre() { read -r l t r b <<<"$(at "$1")"; echo "$(((l + r) / 2)) $(((t + b) / 2))"; }
+  type_page() {   # type_page TEXT: a new page number typed into the field and confirmed
+    read -r x y <<<"$(centre 'page tab number')"
+    xdotool mousemove --sync "$x" "$y" click 1
+    xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+  }
+  sleep 1
+  ui_shot root "$out/prev_page_tabs.png"
+  type_page 4
+  ui_wait_log "$log" '^page tab typed 4 4$' 20 || fail "the typed page was not taken"
+  ui_wait_log "$log" '^pge page 4 6$' 20 || fail "the preview did not go to page 4"
+  ui_wait_log "$log" '^page tab 4 6 ' 20 || fail "the page tab does not show page 4"
+  type_page 99
+  ui_wait_log "$log" '^page tab typed 99 6$' 20 || fail "99 was not clamped to the last page"
+  ui_wait_log "$log" '^pge page 6 6$' 20 || fail "the preview did not go to the last page"
+  # The tools: the hand, then the zoom again, each shown in the log.
+  read -r x y <<<"$(centre 'page tab hand')"
+  xdotool mousemove --sync "$x" "$y" click 1
+  ui_wait_log "$log" '^pge tool 0$' 20 || fail "the hand button did not choose the hand"
+  ui_wait_log "$log" '^page tab 6 6 0 ' 20 || fail "the page tab does not show the hand chosen"
+  read -r x y <<<"$(centre 'page tab zoom')"
+  xdotool mousemove --sync "$x" "$y" click 1
+  ui_wait_log "$log" '^pge tool 1$' 20 || fail "the zoom button did not choose the zoom tool"
+  # The map: two pages across, three down; the first cell of the second
+  # row is page 3.
+  read -r l t r b <<<"$(at 'page tab grid')"
+  cw=$(((r - l) / 2)) ch=$(((b - t) / 3))
+  xdotool mousemove --sync $((l + cw / 2)) $((t + ch + ch / 2)) click 1
+  ui_wait_log "$log" '^page tab map click 3$' 20 || fail "the map click did not name page 3"
+  ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the map click did not open page 3"
+  sleep 1
+  ui_shot root "$out/prev_page_tabs_3.png"
+  # Print on the print tab prints the six sheets.
+  read -r x y <<<"$(centre 'print tab print')"
+  xdotool mousemove --sync "$x" "$y" click 1
+  ui_wait_log "$log" '^print tab button 1$' 20 || fail "Print was not pressed"
+  ui_wait_log "$log" '^printed 6 0$' 30 || fail "Print on the print tab did not print the six sheets"
+  # Close on the print tab ends the preview.
+  read -r l t r b <<<"$(at 'print tab print')"
+  xdotool mousemove --sync $((l + 160 + 20)) $(((t + b) / 2)) click 1
+  ui_wait_log "$log" '^print tab button 5$' 20 || fail "Close was not pressed"
+  ui_wait_log "$log" '^overlay closed$' 20 || fail "Close did not end the preview"
   quit "$win" "$pid"
   ;;
 preview_exit)
