@@ -62,7 +62,7 @@ dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # open_report FIXTURE FILE RECORDS REPORT: a fresh start on a document the
 # fixture wrote (RECORDS empty: its own number); sets $doc, $log, $win and
-# $main once REPORT is shown.
+# $main once REPORT is shown and the document has finished opening.
 open_report() {
   wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   doc="$work/$2"
@@ -72,6 +72,9 @@ open_report() {
   win=$(frame "$log")
   main=$pid
   ui_wait_log "$log" "^report shown: $4\$" 30 || fail "the report was not shown"
+  # The docked palettes come last and move the report: its cells lie where
+  # they were last laid out once the document is open.
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
 }
 # Waits until the log holds a line matching a pattern after its first N lines.
 
@@ -128,9 +131,6 @@ case "$scenario" in
 record_form)
   open_report reports records.vrn 6 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
-  # The docked palettes come last and move the report: its cells lie where
-  # they were last laid out once the document is open.
-  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$H" -gt 4 ] || fail "a line of $H pixels"
 
@@ -571,6 +571,7 @@ form_reload)
   # Enter on the stored form stores nothing).
   n=$(lines "$log")
   for i in 1 2 3; do
+    ui_focus "$fw"
     eval "$(xdotool getwindowgeometry --shell "$fw")"
     click $((bx + X - fx)) $((by + Y - fy))
     varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
