@@ -11,37 +11,23 @@
 // nothing happens.
 #pragma once
 
-#include <vector>
-
 #include "ctrltab.h"
+#include "impallist.h"
 #include "rptlist.h"
-#include "tablpnl.h"
 
-class cIMRptList : public cTablPnl {
+class cIMRptList : public cIMPalList {
  public:
-  std::vector<uint16_t> mLines;
-
-  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
-  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  cIMRptList();
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
-  void Util_Draw_Content() override;   // the icons and separator rules over the lines
-  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
-  void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) override;
   void RptsTab_VDate();
 };
 
-class cIMViewList : public cTablPnl {
+class cIMViewList : public cIMPalList {
  public:
-  std::vector<int32_t> mLines;
-
-  bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
-  bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  cIMViewList();
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
-  void Util_Draw_Content() override;
-  Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
-  void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) override;
   void ViewsTab_VDate();
 };
 
