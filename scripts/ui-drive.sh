@@ -33,10 +33,63 @@ ui_focus() {   # ui_focus WINDOW: raises and focuses a window, and waits until i
   varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $1 ] || [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]"
 }
 
-ui_shot() {   # ui_shot WINDOW|root OUT.png: keeps a screenshot of a window, or of the whole screen
+# ui_press_move X1 Y1 X2 Y2 [STEPS]: a press at (X1, Y1) and the pointer
+# moved to (X2, Y2) in STEPS even steps (6 unless given), the button held.
+# The steps are paced as a hand moves, so that a program tracking the mouse
+# by polling sees the press held and each point on the way.
+ui_press_move() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 n=${5:-6} i
+  xdotool mousemove --sync "$x1" "$y1" mousedown 1
+  for i in $(seq 1 "$n"); do
+    xdotool mousemove --sync $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
+    sleep 0.05   # input pacing, not a wait for the program
+  done
+}
+ui_drag() {   # ui_drag X1 Y1 X2 Y2 [STEPS]: ui_press_move, then the release
+  ui_press_move "$@"
+  xdotool mouseup 1
+}
+
+ui_grab() {   # ui_grab WINDOW|root FORMAT:FILE: one grab of a window with its frame, or of the screen
+  if [ "$1" = root ]; then import -window root "$2"; else import -window "$1" -frame "$2"; fi
+}
+
+ui_settle() {   # ui_settle WINDOW|root [SECONDS]: waits until two grabs in a row are the same
+  local win=$1 limit=${2:-5} a b end
+  end=$((SECONDS + limit))
+  a=$(ui_grab "$win" rgb:- 2>/dev/null | md5sum)
+  while [ $SECONDS -lt $end ]; do
+    b=$(ui_grab "$win" rgb:- 2>/dev/null | md5sum)
+    [ "$a" = "$b" ] && return 0
+    a=$b
+  done
+  return 1
+}
+
+# ui_shot WINDOW|root OUT.png: keeps a screenshot of a window, or of the
+# whole screen, once its painting has stopped (a blinking caret or a
+# window still drawing gives up after a few seconds and takes it as it is).
+ui_shot() {
   local win=$1 out=$2
   mkdir -p "$(dirname "$out")"
-  if [ "$win" = root ]; then import -window root "png:$out"; else import -window "$win" -frame "png:$out"; fi
+  ui_settle "$win" 5
+  ui_grab "$win" "png:$out"
+}
+
+# ui_shot_around WINDOW OUT.png [MARGIN]: a settled screenshot of the
+# screen around a window (20 pixels unless given), so that pop-ups and the
+# frame drawn by Wine show too.
+ui_shot_around() {
+  local win=$1 out=$2 m=${3:-20} X Y WIDTH HEIGHT tmp
+  mkdir -p "$(dirname "$out")"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ui_settle root 5
+  tmp=$(mktemp --suffix=.png)
+  ui_grab root "png:$tmp" || { rm -f "$tmp"; return 1; }
+  convert "$tmp" -crop "$((WIDTH + 2 * m))x$((HEIGHT + 2 * m))+$((X - m))+$((Y - m))" +repage "png:$out"
+  local rc=$?
+  rm -f "$tmp"
+  return $rc
 }
 
 # A script's failure: the message, then the program's log ($log). A script

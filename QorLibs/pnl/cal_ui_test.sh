@@ -34,7 +34,6 @@ ui_wait_log "$log" '^shown 2/29/2000 first=1999 ' 20 || fail "not opened on 2/29
 
 # Clicks on the strip between the grid and the date activate the window.
 xdotool mousemove $((ox + 100)) $((oy + 140)) click 1
-sleep 0.3
 ui_shot root "$out/cal_screen.png" >/dev/null 2>&1
 convert "$out/cal_screen.png" -crop 230x200+$((ox - 10))+$((oy - 10)) +repage "$out/cal_open.png" || fail "no screenshot"
 rm -f "$out/cal_screen.png"

@@ -43,11 +43,7 @@ read -r cl ct cr cb lh tl tt tr tb < <(grep '^ready ' "$log" | tr -c '0-9\n-' ' 
 row() { echo $((ct + ($1 - 1) * lh + lh / 2)); }
 x=$((cl + 40))
 glide() {   # glide X0 Y0 X1 Y1: presses at the first point, moves in steps to the second, releases
-  xdotool mousemove "$1" "$2" mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8))
-    sleep 0.05
-  done
+  ui_press_move "$1" "$2" "$3" "$4" 8
   # the drag polls the mouse: its feedback reaches the last point before the release
   varnel_wait_for 10 bash -c "tail -n 1 '$log' | grep -q '^feedback to=$3,$4 '" ||
     fail "the drag did not follow to $3,$4"

@@ -46,11 +46,10 @@ pngcheck "$png" >/dev/null || fail "pngcheck refused the export"
 [ "$(identify -format '%w %h' "$png")" = "120 90" ] || fail "the PNG is not 120 x 90"
 
 ui_wait_log "$log" '^ready 2$' 30 || fail "the second dialog did not open"
-sleep 0.5
+ui_settle root 5   # a click while the window still settles is lost
 read -r c_x c_y < <(centre 10 1)
 read -r ok_x ok_y < <(centre 6 1)
 xdotool mousemove "$c_x" "$c_y" click 1
-sleep 0.3
 xdotool mousemove "$ok_x" "$ok_y" click 1
 ui_wait_log "$log" '^result 2 ' 30 || fail "run 2 did not end"
 grep -q '^result 2 applied=1 dest=2 err=0$' "$log" || fail "run 2: $(grep '^result 2' "$log")"

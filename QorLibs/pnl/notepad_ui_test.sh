@@ -41,15 +41,15 @@ ui_shot "$win" "$out/notepad_scrolled.png" || fail "no screenshot"
 # A selection dragged from the top line to above the text scrolls the pad
 # back to the top; one dragged from line 1 to below the text scrolls it
 # down, the selection reaching past the first page.
-xdotool mousemove $((ox + pl + 30)) $((oy + pt + 12)) mousedown 1
-for d in 6 0 -10 -30; do xdotool mousemove $((ox + pl + 40)) $((oy + pt + d)); sleep 0.05; done
-sleep 1.5   # held there (the pad logs only after the release)
+# The button is held outside the text a moment, as a user holds it to
+# scroll (the pad logs only after the release).
+ui_press_move $((ox + pl + 30)) $((oy + pt + 12)) $((ox + pl + 40)) $((oy + pt - 30)) 4
+sleep 1.5   # the hold is part of the input
 xdotool mouseup 1
 varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad first=1 '" ||
   fail "the drag above the text did not scroll the pad up: $(grep '^pad ' "$log" | tail -n 1)"
-xdotool mousemove $((ox + pl + 30)) $((oy + pt + 12)) mousedown 1
-for d in 20 60 100 $((pb - pt + 20)); do xdotool mousemove $((ox + pl + 40)) $((oy + pt + d)); sleep 0.05; done
-sleep 1.5
+ui_press_move $((ox + pl + 30)) $((oy + pt + 12)) $((ox + pl + 40)) $((oy + pb + 20)) 4
+sleep 1.5   # the hold is part of the input
 xdotool mouseup 1
 varnel_wait_for 20 bash -c "grep '^pad ' '$log' | tail -n 1 | grep -q '^pad first=[2-9]'" ||
   fail "the drag did not scroll the pad: $(grep '^pad ' "$log" | tail -n 1)"

@@ -40,10 +40,10 @@ open_dialog() {
     w0=$(xdotool mousemove $((dx + 20)) $((dy + 70)) getmouselocation --shell | sed -n 's/^WINDOW=//p')
     xdotool mousemove "$dx" "$dy" click 3
     varnel_wait_for 10 bash -c "[ \"\$(xdotool mousemove $((dx + 20)) $((dy + 70)) getmouselocation --shell | sed -n 's/^WINDOW=//p')\" != '$w0' ]" &&
-      { sleep 0.4; xdotool click 1; } &&
+      { ui_settle root 5; xdotool click 1; } &&
       varnel_wait_for 10 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q 'org=1'" && return 0
     xdotool key Escape
-    sleep 0.5
+    varnel_wait_for 10 bash -c "[ \"\$(xdotool mousemove $((dx + 20)) $((dy + 70)) getmouselocation --shell | sed -n 's/^WINDOW=//p')\" = '$w0' ]"
   done
   fail "Organize... did not open the dialog: $(state)"
 }
@@ -60,17 +60,10 @@ ui_wait_log "$log" '^org rows=.* shown=100000 changed=1' 10 || fail "the palette
 # "Style" (row 3) dragged onto the drop row (row 6).
 read -r x1 y1 < <(row_pt cells 3)
 read -r x2 y2 < <(row_pt cells 6)
-xdotool mousemove "$x1" "$y1" mousedown 1
-sleep 0.2
-for i in 1 2 3 4 5 6; do
-  xdotool mousemove "$x1" $((y1 + (y2 + 4 - y1) * i / 6))
-  sleep 0.1
-done
-xdotool mouseup 1
+ui_drag "$x1" "$y1" "$x1" $((y2 + 4))
 ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|     Tools Tab|Control Palette|     Style Tab shown=' 10 ||
   fail "the tab did not go out into a palette of its own: $(last 'org rows=')"
 want_state 'recs=1:0:1:11,12;2:-1:1:13 shown=2 org=1' "the palettes changed before OK"
-sleep 0.3
 ui_shot "$dlg" "$out/orgpal_dialog.png" || fail "no screenshot"
 # The help buttons show their icons whole, at the small size: every yellow
 # pixel of the question mark's bubble and every blue one of the balloon's text.
@@ -83,7 +76,6 @@ read -r x y < <(last 'org ok=' | sed 's/ cancel=.*//' | tr ',' ' ')
 xdotool mousemove "$x" "$y" click 1
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "OK did not apply"
 frame=$(ui_window Varnel 30) || fail "no frame"
-sleep 0.5
 ui_shot "$frame" "$out/orgpal_frame_applied.png" || fail "no screenshot"
 
 # Again: B shown in the dialog, then Cancel leaves the palettes alone.
@@ -102,7 +94,7 @@ ui_wait_log "$log.trace" '^aHlpID = 5075$' 10 || fail "help did not ask for the 
 read -r x y < <(last 'org ok=' | sed 's/.* cancel=//' | tr ',' ' ')
 xdotool mousemove "$x" "$y" click 1
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes"
-sleep 0.5
+ui_settle root 5   # the dialog gone and the palettes drawn again
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes later"
 
 eval "$(xdotool getwindowgeometry --shell "$frame")"   # the close box at the caption's right end

@@ -45,8 +45,12 @@ xdotool type --delay 40 "$typed"
 ui_wait_log "$log" "^shown 1 $(starre ${#typed})\$" 15 || fail "typing did not show ${#typed} stars"
 key BackSpace
 ui_wait_log "$log" "^shown 1 $(starre ${#secret})\$" 15 || fail "Backspace did not take one star"
-key ctrl+a ctrl+x ctrl+c ctrl+v
-sleep 0.5   # nothing must happen: give the keys time to be refused
+# Nothing must happen: a letter typed after the keys shows once they have
+# been handled, and Backspace takes it away again.
+key ctrl+a ctrl+x ctrl+c ctrl+v x
+ui_wait_log "$log" "^shown 1 $(starre $((${#secret} + 1)))\$" 15 || fail "the letter after the Edit keys did not show"
+key BackSpace
+ui_wait_log "$log" "^shown 1 $(starre ${#secret})\$" 15 || fail "Backspace did not take the letter"
 grep -q '^editcmd\|^paste' "$log" && fail "an Edit command reached the program from the password field"
 [ "$(grep '^shown 1 ' "$log" | tail -n 1)" = "shown 1 $(stars ${#secret})" ] || fail "the field changed"
 ui_shot root "$out/pass_screen.png" >/dev/null 2>&1

@@ -369,6 +369,8 @@ int16_t PUMatrix_Run(cPUMatrix *aMx, PUMatrixWin *aWin) {
   SetCapture(aWin->mWnd);
   const int16_t idle = wApp->mIdleFlags;
   wApp->UApp_Set_IdleFlags(Idle_Menu);
+  // Keys sent once this is read wait in the queue for the loop below.
+  AppLog_Line("pop-up list open");
   MSG msg;
   while (GetCapture() == aWin->mWnd) {
     if (!GetMessageW(&msg, nullptr, 0, 0)) {

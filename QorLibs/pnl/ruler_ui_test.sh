@@ -43,13 +43,7 @@ read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) .*/\1 \2/p' "$
 [ -n "${oy:-}" ] || fail "no geometry in the log"
 
 drag_once() {   # drag_once X1 Y1 X2 Y2: press, move in steps, release (window coordinates)
-  local x1=$((ox + $1)) y1=$((oy + $2)) x2=$((ox + $3)) y2=$((oy + $4)) i
-  xdotool mousemove $x1 $y1 mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
-    sleep 0.05
-  done
-  xdotool mouseup 1
+  ui_drag $((ox + $1)) $((oy + $2)) $((ox + $3)) $((oy + $4)) 8
 }
 # A drag the program never saw (its press went to activating the window,
 # which another program's window had taken) is made again.

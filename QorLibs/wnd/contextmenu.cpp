@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "applog.h"
 #include "appwnd.h"
 #include "bug.h"
 #include "ctxmenudef.h"
@@ -134,6 +135,9 @@ int16_t c_ContextMenu::ContextMenu_Track(const POINT *aPt, HWND aWnd) {
   // The idle work pauses while the menu is up; the caller's state comes back after.
   const int16_t idle = wApp ? wApp->mIdleFlags : -1;
   if (wApp) wApp->UApp_Set_IdleFlags(Idle_Menu);
+  // Written before the menu loop starts: keys sent once it is read wait in
+  // the queue for the menu.
+  AppLog_Line("context menu open");
   // The command comes back as the result: nothing queued behind the menu is taken.
   const int32_t id = int32_t(TrackPopupMenuEx(mMenu, flags, at.x, at.y, owner, nullptr));
   if (wApp) wApp->UApp_Set_IdleFlags(idle);

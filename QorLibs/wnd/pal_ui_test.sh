@@ -345,7 +345,6 @@ read -r pl pt pr pb < <(grep '^pal 1=' "$log" | tail -n 1 | sed 's/.* pnl=\([0-9
 [ "$pl" = $((l2 + 5)) ] && [ "$pt" = $((t2 + 18 + 5)) ] && [ "$pr" -le "$r2" ] && [ "$pb" -le "$b2" ] ||
   fail "the panel $pl $pt $pr $pb is not in the floating palette $l2 $t2 $r2 $b2"
 xdotool mousemove $((fl + 400)) $((fb - 40))   # no help bubble over it
-sleep 0.5
 ui_shot root "$out/pal_screen.png" &&
   convert "$out/pal_screen.png" -crop "$((r2 - l2 + 60))x$((b2 - t2 + 60))+$((l2 - 30))+$((t2 - 40))" +repage \
     "$out/pal_floated_natural.png" && rm -f "$out/pal_screen.png" || fail "no screenshot"

@@ -49,9 +49,7 @@ hx=$((pl + 4))
 # Resting on the handle names its line in the tool tip.
 xdotool mousemove $((ox + hx)) $((oy + hy))
 ui_wait_log "$log" '^hint Top Margin$' 20 || fail "no hint over the top margin's handle"
-xdotool mousemove $((ox + hx)) $((oy + hy)) mousedown 1
-for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + hx)) $((oy + hy + step)); sleep 0.05; done
-xdotool mouseup 1
+ui_drag $((ox + hx)) $((oy + hy)) $((ox + hx)) $((oy + hy + 60))
 ui_wait_log "$log" '^srcrect kind=5 side=1 ' 20 || fail "the margin was not dragged"
 read -r st sm < <(sed -n 's/^srcrect kind=5 side=1 rect=[0-9-]*,\([0-9-]*\),[0-9-]*,[0-9-]* margin=\([0-9]*\)$/\1 \2/p' "$log")
 # 60 window pixels at the whole page's scale (about 1.77 source units each).
@@ -70,7 +68,6 @@ xdotool mousemove $((ox + cx)) $((oy + cy)) keydown alt click 1 keyup alt
 ui_wait_log "$log" '^zoom level=100 ' 20 || fail "no zoom"
 read -r zl zt zr zb < <(sed -n 's/^zoom level=100 paper=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\)$/\1 \2 \3 \4/p' "$log")
 [ $((zr - zl)) -eq 816 ] || fail "the paper at 100 % is not 816 wide: $zl $zr"
-sleep 0.5
 ui_shot "$win" "$out/print_preview_zoom.png" || fail "no screenshot"
 xdotool key Escape
 ui_wait_log "$log" '^bye' 20 || fail "the program did not end"

@@ -55,8 +55,7 @@ pixels() {
 # shows_bars WINDOW PNG R,G,B: a screenshot of the window with bars of that
 # colour (more than 200 pixels of it)
 shows_bars() {
-  sleep 0.3
-  import -window "$1" -frame "png:$2" && [ "$(pixels "$2" "$3")" -gt 200 ]
+  ui_shot "$1" "$2" && [ "$(pixels "$2" "$3")" -gt 200 ]
 }
 
 # ---- the dialogs' geometry, from the test program's windows
@@ -103,7 +102,6 @@ start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-sleep 0.5
 ui_shot "$win" "$out/barsetup_app_report_before.png"
 [ "$(pixels "$out/barsetup_app_report_before.png" "$magenta")" = 0 ] || fail "magenta before any bar"
 
@@ -116,7 +114,7 @@ at() {   # at "DX DY" WHAT: a click at an offset of the dialog $dlg
   xdotool mousemove $((X + dx)) $((Y + dy)) click 1
 }
 click() { at "$(rel "$1" "$2")" "$1 $2"; }
-shoot() { sleep 0.4; ui_shot "$dlg" "$out/$1" || fail "no screenshot $1"; }
+shoot() { ui_shot "$dlg" "$out/$1" || fail "no screenshot $1"; }
 wait_n() {   # wait_n PATTERN N WHAT: the log has more than N lines of PATTERN
   more_than "$log" "$1" "$2" 20 || fail "$3"
 }
@@ -168,14 +166,16 @@ click cell '340 1 2'
 wait_n '^bar setup field ' "$n" "the finish's field was not taken"
 click cell '337 3 1'
 n=$(count "$log" '^bar setup look ')
+o=$(count "$log" '^pop-up list open$')
 click item '343 12 4'
-sleep 0.5
+more_than "$log" '^pop-up list open$' "$o" 15 || fail "the pop-up did not open"
 click mcell "4 $magenta_cell"
 wait_n '^bar setup look ' "$n" "the bar's colour was not taken"
 click cell '337 4 1'
 n=$(count "$log" '^bar setup look ')
+o=$(count "$log" '^pop-up list open$')
 click item '343 12 2'
-sleep 0.5
+more_than "$log" '^pop-up list open$' "$o" 15 || fail "the pop-up did not open"
 click mcell "2 $circle_cell"
 wait_n '^bar setup look ' "$n" "the finish shape was not taken"
 shoot barsetup_app_barsetup.png
@@ -216,8 +216,9 @@ dlg=$bdlg
 ui_focus "$dlg"
 click cell '337 3 1'
 n=$(count "$log" '^bar setup look ')
+o=$(count "$log" '^pop-up list open$')
 click item '343 12 4'
-sleep 0.5
+more_than "$log" '^pop-up list open$' "$o" 15 || fail "the pop-up did not open"
 click mcell "4 $green_cell"
 wait_n '^bar setup look ' "$n" "the bar's new colour was not taken"
 n=$(count "$log" '^bar setup field ')

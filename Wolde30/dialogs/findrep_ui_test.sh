@@ -19,13 +19,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
-shot() {
-  local X Y WIDTH HEIGHT
-  ui_shot root "$work/screen.png" >/dev/null 2>&1
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
-    fail "no screenshot $2"
-}
+shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 # Opens the dialog, types the texts and clicks the button at x.
 dialog() {   # dialog FIND REPLACE X
   local find=$1 repl=$2 n
@@ -40,7 +34,7 @@ dialog() {   # dialog FIND REPLACE X
   key Tab
   key ctrl+a
   [ -n "$repl" ] && xdotool type --delay 30 "$repl"
-  [ -n "${SHOT:-}" ] && { sleep 0.5; shot "$dlg" "$SHOT"; }
+  [ -n "${SHOT:-}" ] && shot "$dlg" "$SHOT"
   xdotool mousemove --window "$dlg" "$1" 252 click 1
 }
 

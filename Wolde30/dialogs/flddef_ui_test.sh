@@ -40,14 +40,7 @@ press() { local x y; read -r x y < <(centre "$1"); click "$x" "$y"; }
 trace_count() {   # trace_count PATTERN COUNT SECONDS
   varnel_wait_for "$3" bash -c "[ \$(grep -c -- '$1' '$trace' 2>/dev/null) -ge $2 ]"
 }
-shot() {
-  local X Y WIDTH HEIGHT
-  ui_shot root "$out/flddef_screen.png" >/dev/null 2>&1
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  convert "$out/flddef_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
-    fail "no screenshot $2"
-  rm -f "$out/flddef_screen.png"
-}
+shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 # Opens the Field Type pop-up and moves to a cell by the arrow keys.
 pick_type() {   # pick_type KEY...
   local n

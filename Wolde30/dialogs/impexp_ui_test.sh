@@ -37,13 +37,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
-shot() {
-  local X Y WIDTH HEIGHT
-  ui_shot root "$work/screen.png" >/dev/null 2>&1
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  convert "$work/screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
-    fail "no screenshot $2"
-}
+shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
@@ -92,7 +86,6 @@ export)
   xdotool type --delay 20 "$(winpath "$file")"
   click "$dlg" 30 128      # Export Column Names
   click "$dlg" 360 152     # Commas
-  sleep 0.5
   shot "$dlg" "$out/export_dialog.png"
   n=$(lines "$log")
   click "$dlg" 338 360     # OK
@@ -141,7 +134,6 @@ html)
   click "$opts" 186 256
   key BackSpace BackSpace BackSpace
   xdotool type --delay 20 '3'
-  sleep 0.5
   shot "$opts" "$out/html_options.png"
   click "$opts" 364 324    # OK
   after "$log" "$n" '^html options applied$' 20
@@ -211,7 +203,6 @@ picture)
   after "$log" "$n" '^dialog opened: Export Picture$' 20
   dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
   ui_focus "$dlg"
-  sleep 0.5
   shot "$dlg" "$out/export_picture.png"
   key Return
   save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
@@ -243,7 +234,6 @@ page)
     ui_focus "$dlg"
     if [ "$area" = 3 ]; then
       click "$dlg" 30 203    # Document and Paper
-      sleep 0.5
       shot "$dlg" "$out/export_picture_page.png"
     fi
     click "$dlg" 268 272     # OK
@@ -313,14 +303,12 @@ PY
   click "$dlg" 30 36       # File on Disk
   click "$dlg" 265 36      # the path
   xdotool type --delay 20 "$(winpath "$file")"
-  sleep 0.5
   shot "$dlg" "$out/import_dialog.png"
   n=$(lines "$log")
   click "$dlg" 338 324     # OK
   after "$log" "$n" '^import applied 1 1 1 0 1 0 1$' 20
   after "$log" "$n" '^import monitor open$' 20
   mon=$(ui_window '^Import Monitor$' 20) || fail "no Import Monitor window"
-  sleep 0.5
   shot "$mon" "$out/import_monitor.png"
   click "$mon" 296 24      # Import All Remaining Lines
   after "$log" "$n" '^import monitor answer 2$' 20

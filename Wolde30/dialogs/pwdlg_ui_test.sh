@@ -29,14 +29,7 @@ new='Nw4pass'
 
 key() { xdotool key --clearmodifiers "$@"; }
 # Keeps a screenshot of a window with a margin around it.
-shot() {
-  local X Y WIDTH HEIGHT
-  ui_shot root "$out/pwdlg_screen.png" >/dev/null 2>&1
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  convert "$out/pwdlg_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
-    fail "no screenshot $2"
-  rm -f "$out/pwdlg_screen.png"
-}
+shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 # The centre of item T N of Set File Password on the screen.
 centre() {
   local r

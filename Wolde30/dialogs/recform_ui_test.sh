@@ -28,14 +28,7 @@ mkdir -p "$out"
 key() { xdotool key --clearmodifiers "$@"; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # Keeps a screenshot of a window with a margin around it.
-shot() {
-  local X Y WIDTH HEIGHT
-  ui_shot root "$out/recform_screen.png" >/dev/null 2>&1
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  convert "$out/recform_screen.png" -crop "$((WIDTH + 40))x$((HEIGHT + 40))+$((X - 20))+$((Y - 20))" +repage "$2" ||
-    fail "no screenshot $2"
-  rm -f "$out/recform_screen.png"
-}
+shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 # The lines of the log after the last line of a phase's start.
 since() { awk -v m="phase $1" '$0 == m {n = NR} {l[NR] = $0} END {for (i = n; i <= NR; ++i) print l[i]}' "$log"; }
 # Waits until a line matching a pattern follows a phase's start in the log.

@@ -75,7 +75,7 @@ click_item() { at "$(rel_item "$1")" "item $1"; }
 click_cell() { at "$(rel_cell "$1")" "cell $1"; }
 page() { click_item "300 7 $(($1 + 2))"; }
 type_text() { xdotool type --delay 60 "$1"; }
-shoot() { sleep 0.3; ui_shot "$dlg" "$out/$1" || fail "no screenshot $1"; }
+shoot() { ui_shot "$dlg" "$out/$1" || fail "no screenshot $1"; }
 
 # ---- Setup on Schedule: Generator always on, n > 15, n descending, OK
 menu_cmd "$win" "$log" r 530
@@ -106,7 +106,6 @@ ui_wait_log "$log" '^report setup apply 1 ' 30 || fail "OK did not apply"
 ui_wait_log "$log" '^report setup lines 5 20 19 18 17 16$' 20 ||
   fail "the report does not show records 20 to 16: $(grep -a '^report setup lines' "$log" | tail -n 1)"
 varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "OK did not close the dialog"
-sleep 0.5
 ui_shot "$win" "$out/rptsetup_app_report.png"
 
 # ---- Duplicate: the copy shown, Setup on it; Cancel keeps the copy
@@ -123,7 +122,6 @@ n=$(count "$log" '^report list 4$')
 ui_focus "$win"
 xdotool key --clearmodifiers alt+r
 more_than "$log" '^report list 4$' "$n" 20 || fail "the Report menu does not list four reports"
-sleep 0.5
 ui_shot root "$out/rptsetup_app_report_menu.png"
 xdotool key Escape Escape
 

@@ -53,7 +53,6 @@ ui_focus "$dlg" || fail "the dialog did not take the focus"
 
 # ---- Layout: Name, Cost and Due; Due current, then the graph after it.
 want_state 'page=1 cols= curcol=0' "not a new report on Layout"
-sleep 0.3
 ui_shot "$dlg" "$out/rptsetup_new.png" || fail "no screenshot"
 # The available list: line 1 the graph, then Name, Cost, Due, Notes.
 for f in 2 2 2; do
@@ -71,7 +70,6 @@ want_state 'cols=1\*,2,3,g,' "Name was not locked"
 click_cell 317 2 2
 want_state 'curcol=2' "Cost did not become current"
 click_item "315 9 2"
-sleep 0.3
 ui_shot "$dlg" "$out/rptsetup_layout.png" || fail "no screenshot"
 
 # ---- Options: a maximum below the minimum keeps the page.
@@ -93,7 +91,6 @@ set_height() {
 }
 set_height 1 30 'min=30 '
 set_height 2 20 'max=20$'
-sleep 0.3
 ui_shot "$dlg" "$out/rptsetup_options.png" || fail "no screenshot"
 page 3
 varnel_wait_for 10 told '301 1' || fail "a maximum below the minimum was not refused"
@@ -135,7 +132,6 @@ want_state 'page=3' "the page was left with a blank And/Or"
 want_state 'cur=1,6' "the And/Or cell of line 1 was not opened"
 click_cell 308 6 1
 want_state 'crit=|Cost|>|100.00||And;' "And was not set"
-sleep 0.3
 ui_shot "$dlg" "$out/rptsetup_search.png" || fail "no screenshot"
 
 # ---- Sort: Due descending, then Name.
@@ -149,7 +145,6 @@ want_state 'keys=3v;' "Due did not turn descending"
 click_cell 311 3 2
 click_cell 312 1 1
 want_state 'keys=3v;1^;' "Name was not added"
-sleep 0.3
 ui_shot "$dlg" "$out/rptsetup_sort.png" || fail "no screenshot"
 
 # ---- OK: the report holds the model's records, in its order.
@@ -209,23 +204,16 @@ want_org() {   # want_org PATTERN WHAT
 }
 read -r x1 y1 < <(last 'cell 321 1 4 ' | tr ',' ' ')
 read -r x2 y2 < <(last 'cell 321 1 1 ' | tr ',' ' ')
-xdotool mousemove "$x1" "$y1" mousedown 1
-for i in 1 2 3 4 5 6; do
-  xdotool mousemove "$x1" $((y1 + (y2 - 4 - y1) * i / 6))
-  sleep 0.1
-done
-xdotool mouseup 1
+ui_drag "$x1" "$y1" "$x1" $((y2 - 4))
 want_org 'names=D,A,B,C ' "D was not dragged to the top"
 click_cell 321 2 3
 want_org 'menu=1101 ' "B did not leave the menu"
 click_cell 321 4 4
 want_org 'chosen=4 ' "C was not chosen"
-sleep 0.3
 ui_shot "$org" "$out/rptsetup_organize.png" || fail "no screenshot"
 click_item "320 6 5"
 ui_wait_log "$log" '^message Delete the report "C"?' 20 || fail "Delete did not ask"
 box=$(ui_window 'Varnel' 20) || fail "no question box"
-sleep 0.3
 ui_shot "$box" "$out/rptsetup_delete_question.png" || fail "no screenshot"
 ui_focus "$box"
 xdotool key Return
@@ -248,7 +236,6 @@ ui_wait_log "$log" '^attr ready area=2' 60 || fail "Text Attributes did not open
 grep -qx 'attr before data=9,9,9 hdg=9,9,9 align=-1,1,0' "$log" || fail "not the report expected: $(last 'attr before ')"
 attr=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
 ui_focus "$attr" || fail "Text Attributes did not take the focus"
-sleep 0.3
 ui_shot "$attr" "$out/rptsetup_textattr.png" || fail "no screenshot"
 for try in 1 2 3; do
   read -r x y < <(last 'box 2 ' | tr ',' ' ')
@@ -287,7 +274,6 @@ day_cell() {
 }
 click_day() { read -r x y < <(day_cell "$1" "$2"); xdotool mousemove "$x" "$y" click 1; }
 want_cal 'chosen=3/2 mode=1 mins=480' "the dialog did not open on 2 March"
-sleep 0.3
 ui_shot "$cal" "$out/rptsetup_wrkcal.png" || fail "no screenshot"
 click_item "401 6 5"
 want_cal 'mins=0 ' "Clear Day did not empty the hours"
@@ -313,7 +299,6 @@ ui_focus "$cal"
 want_cal 'doc2=480' "the second document starts with the first one's calendar"
 click_item "401 6 3"
 want_cal 'changed=1 .*work2=0 doc2=480' "Paste Calendar did not take the copied calendar"
-sleep 0.3
 ui_shot "$cal" "$out/rptsetup_wrkcal_pasted.png" || fail "no screenshot"
 click_item "400 6 1"
 ui_wait_log "$log" '^cal done 2 equal=1' 20 || fail "the second document did not get the calendar"

@@ -5,9 +5,7 @@
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 
 reset_state() {
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  fresh_settings
 }
 
 menu_cmd() { menu_walk "$@"; xdotool key Return; }   # the item chosen, without waiting for it

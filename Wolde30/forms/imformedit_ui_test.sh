@@ -195,8 +195,9 @@ tools)
   # sign: -2 is typed whole and refused (the dialog stays, the field
   # emptied); in x7 the letter is kept out, so 7 is taken.
   n=$(count "$log" '^Key Result: ')
+  m=$(count "$log" '^pop-up list open$')
   xdotool mousemove --sync $((sx + 224)) $((sy + 12)) click 1
-  sleep 0.3
+  more_than "$log" '^pop-up list open$' "$m" 15 || fail "the spacing pop-up did not open"
   xdotool key --clearmodifiers Down Down Down Down Down Return
   more_than "$log" '^Key Result: ' "$n" 15 || fail "the spacing pop-up did not choose"
   other=$(ui_window 'Other...' 20) || fail "no spacing dialog"

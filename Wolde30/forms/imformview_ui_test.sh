@@ -230,7 +230,6 @@ print)
   ui_wait_log "$log" '^print tab report 0$' 20 || fail "the print tab took the form's page for a report's"
   ui_wait_log "$log" '^page tab 1 1 [01] 1 ' 20 || fail "the page tab did not see a form's page"
   ui_wait_log "$log" '^page tab total shown 0 ' 20 || fail "the page tab shows a total for a form's page"
-  sleep 0.5
   ui_shot "$win" "$out/forms_preview.png"
   ui_focus "$win"
   xdotool key Escape

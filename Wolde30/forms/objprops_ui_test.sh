@@ -53,11 +53,12 @@ click_item() {   # click_item PANEL TYPE NUM
 }
 # pick PANEL NUM KEYS...: opens pop-up matrix NUM and moves by keys, then Return.
 pick() {
-  local p=$1 m=$2 n
+  local p=$1 m=$2 n o
   shift 2
   n=$(count "$log" '^Key Result: ')
+  o=$(count "$log" '^pop-up list open$')
   click_item "$p" 12 "$m"
-  sleep 0.3
+  more_than "$log" '^pop-up list open$' "$o" 15 || fail "pop-up $p/$m did not open"
   xdotool key --clearmodifiers "$@" Return
   more_than "$log" '^Key Result: ' "$n" 15 || fail "pop-up $p/$m did not choose"
 }
@@ -118,7 +119,7 @@ object)
   read -r bx by <<<"$(item 3626 12 8)"
   xdotool mousemove --sync "$bx" "$by" click 3
   wait_new "$log" '^bubble shown: Use this pop-up list to choose between: Screen Only - ' "$n" 20
-  sleep 0.5
+  ui_settle root 5
   import -window root -crop "720x360+$((bx - 380))+$((by - 220))" +repage "png:$out/objprops_bubble.png" ||
     fail "no screenshot of the bubble"
   n=$(wc -l <"$log")
@@ -180,7 +181,6 @@ object)
   ui_shot "$d" "$out/objprops_table_data.png"
   read -r cx cy <<<"$(cell 3638 3)"
   xdotool mousemove --sync "$cx" "$cy" click 1
-  sleep 0.3
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 40 "10"
   n=$(wc -l <"$log")
@@ -251,8 +251,9 @@ mixed)
   xdotool mousemove --sync $((x + 170)) "$y" keydown shift click 1 keyup shift
   wait_new "$log" '^form editor selection 2 2$' "$n" 20
   n=$(wc -l <"$log")
+  c=$(count "$log" '^context menu open$')
   xdotool mousemove --sync $((x + 170)) "$y" click 3
-  sleep 0.5
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
   xdotool key --clearmodifiers Down Return
   wait_new "$log" '^object properties opened 3 1$' "$n" 20
   d=$(dialog "Object Properties")
@@ -270,8 +271,8 @@ mixed)
   n=$(wc -l <"$log")
   # A press on the selected object, near its left end where the dialog
   # does not cover it, brings its window forward and keeps it selected;
-  # Delete then goes to the editor.
-  sleep 0.6
+  # Delete then goes to the editor, once the dialog has come up.
+  ui_settle root 5
   xdotool mousemove --sync $((x - 85)) $((y + 50)) click 1
   xdotool key Delete
   wait_new "$log" '^object properties closed: its object is gone$' "$n" 20
@@ -289,8 +290,9 @@ form)
   # The page menu off the paper: Form Properties.
   n=$(wc -l <"$log")
   ui_focus "$win"
+  c=$(count "$log" '^context menu open$')
   xdotool mousemove --sync "$x" $((y + 200)) click 3
-  sleep 0.5
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
   xdotool key --clearmodifiers Down Return
   wait_new "$log" '^form properties opened$' "$n" 20
   d=$(dialog "Form Properties")
@@ -319,8 +321,9 @@ form)
   # Opened again: a border size chosen, then Cancel leaves it out.
   n=$(wc -l <"$log")
   ui_focus "$win"
+  c=$(count "$log" '^context menu open$')
   xdotool mousemove --sync "$x" $((y + 200)) click 3
-  sleep 0.5
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
   xdotool key --clearmodifiers Down Return
   wait_new "$log" '^form properties opened$' "$n" 20
   d=$(dialog "Form Properties")

@@ -24,14 +24,12 @@ mkdir -p "$out"
 data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 
 # Keeps a screenshot of a window, settled after the last input.
-shot() { sleep 0.3; ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
+shot() { ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
 visible() { xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l; }
 
 # No settings; the user's preferences start the program with its menus
 # only (start-up action 16), so that File > New is the first step.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+fresh_settings
 mkdir -p "$data_dir"
 printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
 

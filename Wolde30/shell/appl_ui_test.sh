@@ -38,9 +38,7 @@ data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 # reset_state [fresh]: no settings; without "fresh" the user's preferences
 # start the program with its menus only (start-up action 16).
 reset_state() {
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  fresh_settings
   [ "${1:-}" = fresh ] && return
   mkdir -p "$data_dir"
   printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"

@@ -30,24 +30,6 @@ log="$work/one.log"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
 
-# Help > About from the keyboard, "DuskOwl" typed and the icon clicked.
-debug_on() {
-  local n ix iy box
-  menu_walk "$win" "$log" h 766
-  key Return
-  ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
-  box=$(ui_window 'About Varnel' 20) || fail "no About window"
-  ui_focus "$box"
-  n=$(count "$log" '^about key ')
-  xdotool type --delay 60 "DuskOwl"
-  more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
-  read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
-  xdotool mousemove "$ix" "$iy" click 1
-  ui_wait_log "$log" '^db menu installed$' 20 || fail "the debug menus were not installed"
-  ui_focus "$box"
-  key Escape
-  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
-}
 
 # bug_menu RIGHTS KEYS...: Alt+B opens the application's debug menu; RIGHTS
 # times Right moves on (1: the Bug menu, 2: D&B); then the keys.
@@ -75,7 +57,7 @@ wait_trace() {   # wait_trace TEXT SECONDS
   varnel_wait_for "${2:-20}" bash -c "grep -aq -- '^trace $1\$' '$log'" || fail "'$1' not traced"
 }
 
-debug_on
+debug_on "$win" "$log" '^db menu installed$'
 
 if [ "$scenario" = trace ]; then
   tw=$(ui_window 'Bug' 20) || fail "no trace window"

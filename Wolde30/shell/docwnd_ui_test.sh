@@ -45,9 +45,7 @@ colours() {   # colours PNG X Y W H: how many colours that area of the screensho
 }
 
 reset_state() {
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  fresh_settings
 }
 
 # file_cmd WINDOW LOG ID: the File menu's command ID.
@@ -89,7 +87,6 @@ open_paths)
   ui_wait_log "$work/first.log" '^document window: job one.vrn$' 30 || fail "no document window"
   log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
   log_has "$work/first.log" '^report shown: Schedule$'
-  sleep 0.5
   ui_shot "$win" "$out/docwnd_report_window.png"
   log_open() { grep -a '^document window: ' "$work/first.log" | wc -l; }
   # A second launch hands the same path over: the window comes forward.
@@ -104,7 +101,6 @@ open_paths)
   ui_wait_log "$work/first.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
   enabled=$(grep -a '^menu enabled ' "$work/first.log" | tail -n 1 | cut -d' ' -f3-)
   case " $enabled " in *" 503 504 505 506 "*) ;; *) fail "File commands of a document not enabled: $enabled" ;; esac
-  sleep 0.5
   ui_shot root "$out/docwnd_file_menu.png"
   n=$(count "$work/first.log" '^document brought forward$')
   xdotool key 1
@@ -158,7 +154,6 @@ steps_page)
   start one "$(winpath "$work/empty.vrn")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "no steps page with step 1 next"
-  sleep 0.5
   ui_shot "$win" "$out/docwnd_steps_page.png"
   # Step 1's detail is wider than the page: it wraps, so no text reaches
   # the inset area's right edge (345 pixels into the page), where a cut
@@ -207,7 +202,6 @@ steps_page)
   ui_wait_log "$work/one.log" '^steps button 2$' 20 || fail "the step 2 button did not answer"
   ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 20 || fail "step 2 did not open Report Setup"
   rsw=$(box "Report Setup")
-  sleep 0.5
   ui_shot "$rsw" "$out/docwnd_steps_report_setup.png"
   # The Layout page's buttons between the two lists (Add >>, the greyed
   # << Remove, Clear) hold their labels: the 3 pixels beside each button

@@ -51,20 +51,7 @@ win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
 
 # The debug mode: Help > About, "DuskOwl" and a click on the icon.
-menu_walk "$win" "$log" h 766
-key Return
-ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
-box=$(ui_window 'About Varnel' 20) || fail "no About window"
-ui_focus "$box"
-n=$(count "$log" '^about key ')
-xdotool type --delay 60 "DuskOwl"
-more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
-read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
-xdotool mousemove "$ix" "$iy" click 1
-ui_wait_log "$log" '^bug menu installed$' 20 || fail "menu 501 not installed"
-ui_focus "$box"
-key Escape
-varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
+debug_on "$win" "$log" '^bug menu installed$'
 
 # edit_res ID: Alt+B, Right to the Bug menu, R to Edit Resource..., down to
 # item ID and Return.

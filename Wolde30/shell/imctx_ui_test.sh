@@ -39,7 +39,6 @@ cell_heading)
   n=$(lines "$log")
   xdotool mousemove --sync "$x" $((y + h)) click 3
   after "$log" "$n" '^context menu shown 507$' 20
-  sleep 0.5
   ui_shot root "$out/imctx_cell_menu.png"
   # Cut, Copy, Paste, Delete, Delete Line, the two filters, then Edit Record.
   n=$(lines "$log")

@@ -14,24 +14,10 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/Wolde30/shell/varnel_ui.sh" palmgr
 fix="$(dirname "$exe")/docfix_prog.exe"
 users="$WINEPREFIX/drive_c/users/$(whoami)"
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-rm -rf "$users/QorSoft"
+fresh_settings
 doc="$work/job.vrn"
 wine "$fix" reports "$(winpath "$doc")" 40 >/dev/null 2>&1 || fail "no document"
 
-quit() {   # quit WINDOW: Exit from the keyboard, Don't Save when asked
-  local b t
-  ui_focus "$1"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$pid" 2>/dev/null || break
-    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1)
-    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
-    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
-  done
-  finish "$pid"
-}
 # run NAME [N [report]]: the document in a fresh process; checks the sets it
 # shows (N palettes of set 2, 3 unless given); "report" stops at the report.
 run() {
@@ -40,10 +26,9 @@ run() {
   win=$(frame "$log")
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
   ui_wait_log "$log" "^palette set 2 $n2\$" 20 || fail "the report's set not shown with $n2 palettes"
-  sleep 1
   ui_shot "$win" "$out/palmgr_$1_report.png"
   if [ "${3:-}" = report ]; then
-    quit "$win"
+    quit "$win" "$pid"
     return
   fi
   ui_focus "$win"
@@ -59,7 +44,6 @@ run() {
   xdotool key Return
   ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
   ui_wait_log "$log" '^palette set 4 2$' 20 || fail "the preview's set not shown with 2 palettes"
-  sleep 1
   ui_shot "$win" "$out/palmgr_$1_preview.png"
   ui_focus "$win"
   xdotool key Escape
@@ -67,7 +51,7 @@ run() {
   # the set follows once the report is back: a second line for set 2
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^palette set 2 $n2\$' '$log') -ge 2 ]" || fail "not back to set 2"
   [ "$(grep -a '^palette set ' "$log" | tail -n 1)" = "palette set 2 $n2" ] || fail "set 2 was left again"
-  quit "$win"
+  quit "$win" "$pid"
 }
 
 run first

@@ -23,10 +23,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/scripts/ui-drive.sh"
 . "$top/Wolde30/shell/varnel_ui.sh" paltabs
 fix="$(dirname "$exe")/docfix_prog.exe"
-users="$WINEPREFIX/drive_c/users/$(whoami)"
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-rm -rf "$users/QorSoft"
+fresh_settings
 doc="$work/job.vrn"
 wine "$fix" reports "$(winpath "$doc")" 40 >/dev/null 2>&1 || fail "no document"
 log="$work/tabs.log"
@@ -59,18 +56,6 @@ show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
     ui_wait_log "$log" "$2" 5 && return
   done
   fail "the menu did not show tab $1"
-}
-quit() {   # quit: Exit from the keyboard, Don't Save when asked
-  local b t
-  ui_focus "$win"
-  xdotool key --clearmodifiers ctrl+q
-  for t in $(seq 1 60); do
-    kill -0 "$pid" 2>/dev/null || break
-    b=$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
-    if [ -n "$b" ]; then ui_focus "$b"; xdotool key n; fi
-    varnel_wait_for 2 bash -c "! kill -0 $pid 2>/dev/null"
-  done
-  finish "$pid"
 }
 plug() {
   local c
@@ -107,7 +92,7 @@ views() {
   ui_wait_log "$log" '^views list chosen 1:       Report View$' 20 || fail "the click did not choose Report View"
   ui_wait_log "$log" '^form view closed$' 20 || fail "Report View did not close the form"
   ui_wait_log "$log" '^views list line\* 1:       Report View$' 20 || fail "the list does not follow"
-  quit
+  quit "$win" "$pid"
   echo "OK"
   exit 0
 }
@@ -177,7 +162,7 @@ ui_wait_log "$log" '^views list line 3: Organize Forms...$' 10 || fail "the View
 
 ui_shot "$win" "$out/paltabs_all_tabs.png"
 
-quit
+quit "$win" "$pid"
 # A fresh process shows the five palettes as they were left, each with its
 # panel's content.
 log="$work/again.log"
@@ -189,5 +174,5 @@ for want in '^generator panel 2 0 40$' '^navigation panel 40 0 159$' '^bars list
   ui_wait_log "$log" "$want" 20 || fail "after the restart, no '$want'"
 done
 ui_shot "$win" "$out/paltabs_restarted.png"
-quit
+quit "$win" "$pid"
 echo "OK"

@@ -22,30 +22,8 @@ start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
-# Help > About from the keyboard.
-ui_focus "$win"
-n=$(count "$log" '^menu opened ')
-xdotool key --clearmodifiers alt+h
-more_than "$log" '^menu opened ' "$n" 20 || fail "the Help menu did not open"
-for i in $(seq 1 20); do
-  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " 766\$" && break
-  n=$(count "$log" '^menu help ')
-  xdotool key Up
-  more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
-done
-xdotool key Return
-ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
-box=$(ui_window 'About Varnel' 20) || fail "no About window"
-ui_focus "$box"
-n=$(count "$log" '^about key ')
-xdotool type --delay 60 "DuskOwl"
-more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
-read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
-xdotool mousemove "$ix" "$iy" click 1
-ui_wait_log "$log" '^bug menu installed$' 20 || fail "menu 501 not installed"
-ui_focus "$box"
-xdotool key Escape
-varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
+# Help > About, "DuskOwl" and a click on the icon.
+debug_on "$win" "$log" '^bug menu installed$'
 
 # BugLev 3: the application's debug menu opens on Alt+B, Right moves to the
 # Bug menu, B opens BugLev and 3 chooses level 3.

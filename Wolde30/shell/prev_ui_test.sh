@@ -46,9 +46,7 @@ write_doc() {   # write_doc KIND PATH [RECORDS]
   wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
 }
 reset_state() {
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
-  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+  fresh_settings
 }
 
 gone() {   # gone WINDOW: waits until the window has closed
@@ -85,7 +83,6 @@ about)
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
   box=$(open_about "$win" "$log")
   ui_focus "$box"
-  sleep 0.5
   ui_shot "$box" "$out/prev_about_box.png"
   # Down moves line 2 to the top; Up twice wraps round to the last line (70).
   key_in "$log" Down
@@ -142,7 +139,6 @@ about)
   ui_wait_log "$log" '^debug menu installed$' 20 || fail "menu 530 not installed"
   ui_wait_log "$log" '^trace AboutCPan_Magic' 20 || fail "no trace of the magic"
   xdotool getwindowname "$box" >/dev/null 2>&1 || fail "the about box closed on the magic click"
-  sleep 0.5
   ui_shot "$box" "$out/prev_about_debug.png"
   ui_focus "$box"
   xdotool key Escape
@@ -176,7 +172,6 @@ preview)
   grep -a '^pge pages ' "$log" | tail -n 1 | grep -q ' 2 3 6$' || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
   read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
-  sleep 1
   ui_shot "$win" "$out/prev_preview.png"
   # The page map: the first cell of its second row is page 3.
   cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
@@ -185,9 +180,7 @@ preview)
   ui_wait_log "$log" '^page tab 3 6 ' 20 || fail "the palette's page tab did not follow to page 3"
   # The top margin's handle at the paper's left edge dragged 60 pixels down.
   n=$(count "$log" '^pge margins ')
-  xdotool mousemove $((ox + pl + 4)) $((oy + bt)) mousedown 1
-  for step in 10 20 30 40 50 60; do xdotool mousemove $((ox + pl + 4)) $((oy + bt + step)); sleep 0.05; done
-  xdotool mouseup 1
+  ui_drag $((ox + pl + 4)) $((oy + bt)) $((ox + pl + 4)) $((oy + bt + 60))
   more_than "$log" '^pge margins ' "$n" 20 || fail "the margin was not dragged"
   read -r m1l m1t m1r m1b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$m1l $m1r $m1b" = "$m0l $m0r $m0b" ] || fail "other margins moved: $m0l $m0r $m0b -> $m1l $m1r $m1b"
@@ -222,7 +215,6 @@ preview)
   xdotool mousemove --sync $((cx + 6)) $((cy + 6))
   more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the page brought closer"
   [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 504' ] || fail "not the zoom-out cursor: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
-  sleep 0.5
   ui_shot "$win" "$out/prev_zoomed.png"
   n=$(count "$log" '^pge cursor ')
   xdotool click 1
@@ -274,7 +266,6 @@ page_tabs)
     xdotool type --delay 50 "$1"
     xdotool key Return
   }
-  sleep 1
   ui_shot root "$out/prev_page_tabs.png"
   type_page 4
   ui_wait_log "$log" '^page tab typed 4 4$' 20 || fail "the typed page was not taken"
@@ -298,7 +289,6 @@ page_tabs)
   xdotool mousemove --sync $((l + cw / 2)) $((t + ch + ch / 2)) click 1
   ui_wait_log "$log" '^page tab map click 3$' 20 || fail "the map click did not name page 3"
   ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the map click did not open page 3"
-  sleep 1
   ui_shot root "$out/prev_page_tabs_3.png"
   # Print on the print tab prints the six sheets.
   read -r x y <<<"$(centre 'print tab print')"
@@ -345,7 +335,6 @@ page_options)
   ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
   box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
   ui_focus "$box"
-  sleep 0.5
   ui_shot "$box" "$out/prev_page_options.png"
   # The focus starts in Left with its text selected: a word is refused and
   # the focus stays; then 1.25 inches is taken.
@@ -378,7 +367,6 @@ options)
   read -r ol ot _ _ order0 _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$order0" = 0 ] || fail "the first date order is $order0"
   box=$(ui_window 'Options' 20) || fail "no Options window"
-  sleep 0.5
   ui_shot "$box" "$out/prev_options.png"
   # General: a negative number of recent files is refused, 6 is taken.
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
@@ -397,8 +385,9 @@ options)
     read -r _ _ _ _ x y <<<"$(grep -a "^options pop-up at $p " "$log" | tail -n 1)"
     [ -n "$y" ] || fail "no pop-up of $p logged"
     n=$(count "$log" '^Key Result: ')
+    m=$(count "$log" '^pop-up list open$')
     xdotool mousemove "$x" "$y" click 1
-    sleep 0.3
+    more_than "$log" '^pop-up list open$' "$m" 15 || fail "the pop-up of $p did not open"
     xdotool key --clearmodifiers "$@" Return
     more_than "$log" '^Key Result: ' "$n" 15 || fail "the pop-up of $p did not choose"
   }
@@ -407,12 +396,10 @@ options)
   xdotool mousemove $((ol + 44)) $((ot + 34)) click 1
   pick 753 Down
   ui_wait_log "$log" '^options date style 0 1 ' 20 || fail "the order did not reach the style panel"
-  sleep 0.3
   ui_shot "$box" "$out/prev_options_dates.png"
   # Times: the 24-hour clock from its pop-up, then OK.
   xdotool mousemove $((ol + 44)) $((ot + 57)) click 1
   pick 755 Down
-  sleep 0.3
   ui_shot "$box" "$out/prev_options_times.png"
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
   ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"

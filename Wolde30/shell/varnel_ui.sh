@@ -13,6 +13,13 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
 
 winpath() { echo "Z:${1//\//\\}"; }
+# fresh_settings: the program's registry key and settings folder removed, so
+# that a run starts as on a new machine, with Wine drawing the frames.
+fresh_settings() {
+  ui_frames_by_wine
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
+}
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
@@ -87,4 +94,23 @@ menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: runs the item and waits until comma
   n=$(count "$2" "^command $4\$")
   xdotool key Return
   more_than "$2" "^command $4\$" "$n" 20 || fail "command $4 did not run"
+}
+debug_on() {   # debug_on WINDOW LOG PATTERN: Help > About, "DuskOwl" typed and a
+  # click on the icon turn the debug mode on; waits for PATTERN in the log
+  # (the menu the mode installs) and closes the box with Escape.
+  local win=$1 log=$2 pat=$3 n ix iy box
+  menu_walk "$win" "$log" h 766
+  key Return
+  ui_wait_log "$log" '^about shown ' 20 || fail "the about box did not open"
+  box=$(ui_window 'About Varnel' 20) || fail "no About window"
+  ui_focus "$box"
+  n=$(count "$log" '^about key ')
+  xdotool type --delay 60 "DuskOwl"
+  more_than "$log" '^about key ' $((n + 6)) 20 || fail "the characters did not reach the box"
+  read -r ix iy <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | awk '{print int(($3+$5)/2), int(($4+$6)/2)}')"
+  xdotool mousemove "$ix" "$iy" click 1
+  ui_wait_log "$log" "$pat" 20 || fail "the debug mode's menus were not installed"
+  ui_focus "$box"
+  key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the about box stayed"
 }
