@@ -15,6 +15,7 @@
 #include "imsre.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
+#include "imstatbar.h"
 #include "look3d.h"
 #include "rectpt.h"
 #include "tbxinput.h"
@@ -101,8 +102,14 @@ bool cGenTabCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   aOut->Str_Clear();
   if (aType == CtlType_PunchB && aNum == kWaitingButt)
     return aOut->Str_Get_ResStr(kTipList, GenTab_Button_Enabled(PalTab_Front_Rpt()) ? 16 : 17);
-  if (aType == CtlType_User && aNum == kSwitch) return aOut->Str_Get_StrList_Item(9, kHintList, 2);
-  return false;
+  if (aType != CtlType_User || aNum != kSwitch) return false;
+  // The switch's tip is the Generator's state as the status bar names it.
+  const cIMSRpt *rpt = PalTab_Front_Rpt();
+  if (!rpt) return aOut->Str_Get_StrList_Item(9, kHintList, 2);
+  UniChar text[IMStatBar_Text_Cap];
+  IMStatBar_Generator_Text(rpt->GenMode, (rpt->GenFlags & IMSRpt_GenOff) != 0, text);
+  aOut->Str_Set_WStr(text);
+  return true;
 }
 
 // A press in the switch: the plug's band is drawn pressed while the mouse

@@ -45,6 +45,14 @@ UniChar *Pane(IMStatPane *aPanes, int aIndex, int16_t aRight) {
 }
 }  // namespace
 
+void IMStatBar_Generator_Text(int16_t aGenMode, bool aGenOff, UniChar *aOut) {
+  aOut[0] = 0;
+  IMStatBarState s;
+  s.mGenMode = aGenMode;
+  s.mGenOff = aGenOff;
+  Add_Generator(aOut, &s);
+}
+
 int IMStatBar_Layout(const IMStatBarState *s, int16_t aWidth, IMStatPane *aPanes) {
   UniChar *t;
   switch (s->mFront) {

@@ -49,6 +49,10 @@ struct IMStatPane {
 
 // Fills aPanes (room for IMStatBar_Max_Panes) and answers how many.
 int IMStatBar_Layout(const IMStatBarState *aState, int16_t aWidth, IMStatPane *aPanes);
+// The Generator's state as the status bar names it (" Report Generator:
+// On"), also the Generator switch's tip: aGenMode 1 always on, 2 always
+// off, else by aGenOff. aOut has room for IMStatBar_Text_Cap.
+void IMStatBar_Generator_Text(int16_t aGenMode, bool aGenOff, UniChar *aOut);
 // The item of list 90 that helps with a command, 0 for none.
 int32_t IMStatBar_Menu_Help_Item(int32_t aCmd);
 // The help line of a command; with aDetail the id follows as a number.

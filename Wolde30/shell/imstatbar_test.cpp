@@ -88,6 +88,10 @@ TEST(IMStatBar, GeneratorStateCountAndMissingParts) {
     s.mGenMode = c.mGenMode;
     s.mGenOff = c.mGenOff;
     EXPECT_EQ(Lay(s, 500).mTexts[0], c.mText) << c.mGenMode << c.mGenOff;
+    // The Generator switch's tip is the same text.
+    UniChar tip[IMStatBar_Text_Cap];
+    IMStatBar_Generator_Text(c.mGenMode, c.mGenOff, tip);
+    EXPECT_EQ(Narrow(tip), c.mText) << c.mGenMode << c.mGenOff;
   }
   IMStatBarState s;
   s.mFront = IMStat_Report;
