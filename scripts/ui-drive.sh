@@ -54,16 +54,30 @@ ui_grab() {   # ui_grab WINDOW|root FORMAT:FILE: one grab of a window with its f
   if [ "$1" = root ]; then import -window root "$2"; else import -window "$1" -frame "$2"; fi
 }
 
-ui_settle() {   # ui_settle WINDOW|root [SECONDS]: waits until two grabs in a row are the same
-  local win=$1 limit=${2:-5} a b end
+# ui_settle WINDOW|root [SECONDS]: polls until two grabs in a row differ by
+# no more than a blinking caret (a few dozen pixels): the window has
+# stopped painting. Gives up after SECONDS (5 unless given).
+ui_settle() {
+  local win=$1 limit=${2:-5} a b end rc=1 n
+  a=$(mktemp) b=$(mktemp)
   end=$((SECONDS + limit))
-  a=$(ui_grab "$win" rgb:- 2>/dev/null | md5sum)
+  ui_raw_grab "$win" >"$a"
   while [ $SECONDS -lt $end ]; do
-    b=$(ui_grab "$win" rgb:- 2>/dev/null | md5sum)
-    [ "$a" = "$b" ] && return 0
-    a=$b
+    sleep 0.2   # the polling interval
+    ui_raw_grab "$win" >"$b"
+    [ -s "$b" ] || break   # the window is gone
+    if [ "$(stat -c %s "$a")" = "$(stat -c %s "$b")" ]; then
+      n=$(cmp -l "$a" "$b" 2>/dev/null | head -n 301 | wc -l)
+      if [ "$n" -le 300 ]; then rc=0; break; fi
+    fi
+    mv "$b" "$a"
+    b=$(mktemp)
   done
-  return 1
+  rm -f "$a" "$b"
+  return $rc
+}
+ui_raw_grab() {   # ui_raw_grab WINDOW|root: the pixels as an X window dump on stdout
+  if [ "$1" = root ]; then xwd -silent -root 2>/dev/null; else xwd -silent -frame -id "$1" 2>/dev/null; fi
 }
 
 # ui_shot WINDOW|root OUT.png: keeps a screenshot of a window, or of the
