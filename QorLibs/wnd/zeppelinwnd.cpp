@@ -100,6 +100,14 @@ void Idle_Steps() {
 void Check_Menu(void *aMenu, int16_t aCmd, bool aOn) {
   MenuMgr_Check_Items(static_cast<HMENU>(aMenu), uint16_t(aCmd), uint16_t(aCmd), aOn);
 }
+
+// The program's log tells which tip or explanation came up.
+void Log_Shown(const char *aLabel, const cStr &aText) {
+  std::u16string line;
+  for (int32_t i = 0; i < aText.mLen; ++i) line += static_cast<char16_t>(aText.Str_Get_Char(i));
+  AppLog_Line_W(aLabel, reinterpret_cast<const UniChar *>(line.c_str()));
+}
+
 }  // namespace
 
 // ---- the window -------------------------------------------------------------------------------
@@ -180,7 +188,9 @@ bool cToolTipWnd::Zeppelin_Show() {
   int16_t w = 0, h = 0;
   Rect r{};
   if (!Zeppelin_Measure(&text, &w, &h) || !Place(mItemArea, w, h, &r)) return false;
-  return Zeppelin_Open(r);
+  if (!Zeppelin_Open(r)) return false;
+  Log_Shown("tip shown: ", text);
+  return true;
 }
 
 // ---- the bubble: wrapped text near the mouse ----------------------------------------------------
@@ -215,10 +225,7 @@ bool cBubbleWnd::Zeppelin_Show() {
   Rect r{};
   if (!Zeppelin_Measure(&text, &w, &h) || !Place(Rect{}, w, h, &r)) return false;
   if (!Zeppelin_Open(r)) return false;
-  // The program's log tells which explanation came up.
-  std::u16string line;
-  for (int32_t i = 0; i < text.mLen; ++i) line += static_cast<char16_t>(text.Str_Get_Char(i));
-  AppLog_Line_W("bubble shown: ", reinterpret_cast<const UniChar *>(line.c_str()));
+  Log_Shown("bubble shown: ", text);
   return true;
 }
 

@@ -248,9 +248,9 @@ varnel_wait_for 30 bash -c "wine '$prog' dump '$(winpath "$doc")' 2>/dev/null | 
   fail "the saved document has no bar"
 quit "$win" "$pid"
 dump=$(wine "$prog" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
-echo "$dump" | grep -q '^barrowhth = 30$' || fail "the bar line height was not saved: $dump"
+grep -q '^barrowhth = 30$' <<<"$dump" || fail "the bar line height was not saved: $dump"
 want="bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1"
-echo "$dump" | grep -qx "$want" ||
+grep -qx "$want" <<<"$dump" ||
   fail "the saved bar: $dump"
 start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")

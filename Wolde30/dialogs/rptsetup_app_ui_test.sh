@@ -132,7 +132,7 @@ varnel_wait_for 30 bash -c "wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | t
   fail "the saved document has no copy"
 quit "$win" "$pid"
 dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
-echo "$dump" | grep -q '^report1 = Schedule$' || fail "the first report went: $dump"
+grep -q '^report1 = Schedule$' <<<"$dump" || fail "the first report went: $dump"
 start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")
 ui_wait_log "$work/two.log" '^report shown: Schedule Copy$' 30 || fail "the copy is not the report shown"

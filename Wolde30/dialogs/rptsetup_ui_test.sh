@@ -153,7 +153,7 @@ ui_wait_log "$log" '^saved 0 1' 20 || fail "the document was not saved"
 report=$(last 'report ')
 want=$(last 'want lines=')
 [ -n "$want" ] || fail "the model expects no records"
-echo "$report" | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort=3v;1^; lines=$want\$" ||
+grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 search=2>100.00&;3<=\[File Date\]; sort=3v;1^; lines=$want\$" <<<"$report" ||
   fail "the report is not the one made: $report (want lines=$want)"
 
 # ---- Setup again on that report, opened on Cost's column as from its

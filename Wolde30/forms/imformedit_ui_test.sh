@@ -114,7 +114,7 @@ fields)
   ui_wait_log "$log" '^saved: .*fields\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .* objects=2$' || fail "not two objects: $dump"
+  grep -q '^form 1 Plan .* objects=2$' <<<"$dump" || fail "not two objects: $dump"
   second=$(echo "$dump" | grep '^object 1 2 ') || fail "no second object: $dump"
   first=$(echo "$dump" | grep '^object 1 1 ')
   # Dropped 150 pixels below the first object's centre: its top lies lower.
@@ -240,10 +240,10 @@ tools)
   ui_wait_log "$log" '^saved: .*tools\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .* objects=5$' || fail "not five objects: $dump"
+  grep -q '^form 1 Plan .* objects=5$' <<<"$dump" || fail "not five objects: $dump"
   [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
-  echo "$dump" | grep -q '^object 1 5 kind=3 .* leading=7 style=1 text=Hello$' || fail "no bold text spaced 7: $dump"
-  echo "$dump" | grep -q '^guides 1 1 1:' || fail "no guide: $dump"
+  grep -q '^object 1 5 kind=3 .* leading=7 style=1 text=Hello$' <<<"$dump" || fail "no bold text spaced 7: $dump"
+  grep -q '^guides 1 1 1:' <<<"$dump" || fail "no guide: $dump"
   t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
   t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')
   [ -n "$t2" ] && [ "$t2" = "$t4" ] || fail "the rectangles' tops were not aligned: $dump"

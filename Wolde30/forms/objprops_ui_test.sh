@@ -219,12 +219,12 @@ object)
   wait_new "$log" '^object properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^object 1 6 kind=7 at 260 140 360 150 ' || fail "image: $dump"
-  echo "$dump" | grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' || fail "table: $dump"
-  echo "$dump" | grep -q '^object 1 5 kind=6 at 40 140 100 200 ' || fail "table's width: $dump"
-  echo "$dump" | grep -q '^table 1 5 list=[1-9][0-9]* cols=2 widths=30,30 sums=00000,10000$' || fail "table's columns: $dump"
-  echo "$dump" | grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' || fail "data object: $dump"
-  echo "$dump" | grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' || fail "static text: $dump"
+  grep -q '^object 1 6 kind=7 at 260 140 360 150 ' <<<"$dump" || fail "image: $dump"
+  grep -q '^look 1 5 border=[-0-9]* fill=[0-9]* locked=0 box=2 ' <<<"$dump" || fail "table: $dump"
+  grep -q '^object 1 5 kind=6 at 40 140 100 200 ' <<<"$dump" || fail "table's width: $dump"
+  grep -q '^table 1 5 list=[1-9][0-9]* cols=2 widths=30,30 sums=00000,10000$' <<<"$dump" || fail "table's columns: $dump"
+  grep -q '^look 1 1 border=3 fill=[0-9]* locked=0 box=2 fld=1 ' <<<"$dump" || fail "data object: $dump"
+  grep -q '^look 1 3 border=1 fill=[0-9]* locked=0 box=3 fld=-1 text=Title:$' <<<"$dump" || fail "static text: $dump"
   ;;
 
 mixed)
@@ -280,9 +280,9 @@ mixed)
     fail "the dialog of the deleted object stayed"
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^form 1 Plan .*objects=5$' || fail "the deleted object is still there: $dump"
-  echo "$dump" | grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' || fail "static text: $dump"
-  echo "$dump" | grep -q '^look 1 3 border=2 fill=5 ' || fail "rectangle: $dump"
+  grep -q '^form 1 Plan .*objects=5$' <<<"$dump" || fail "the deleted object is still there: $dump"
+  grep -q '^look 1 2 border=1 fill=5 locked=0 box=3 fld=-1 text=Name:$' <<<"$dump" || fail "static text: $dump"
+  grep -q '^look 1 3 border=2 fill=5 ' <<<"$dump" || fail "rectangle: $dump"
   ;;
 
 form)
@@ -334,7 +334,7 @@ form)
   wait_new "$log" '^form properties closed$' "$n" 20
   save_quit
   dump=$(dump_doc "$doc")
-  echo "$dump" | grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' || fail "form: $dump"
+  grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' <<<"$dump" || fail "form: $dump"
   fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
   [ "$fill" != 1 ] || fail "the fill did not change: $dump"
   ;;

@@ -286,7 +286,7 @@ registration)
   wine reg query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
   wine reg query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
   cmd=$(wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
-  echo "$cmd" | grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' || fail "open command: $cmd"
+  grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' <<<"$cmd" || fail "open command: $cmd"
   wine reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
   start two
   win=$(frame "$work/two.log")

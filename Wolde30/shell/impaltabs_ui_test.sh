@@ -113,6 +113,20 @@ done
 grep -aq '^reports list line\* 1:       Schedule$' "$log" || fail "Schedule not the chosen report"
 ui_shot "$win" "$out/paltabs_report.png"
 
+# Tips: resting on First names it; on the plug, the Generator's state as
+# the status bar shows it.
+tip_at() {   # tip_at X Y TEXT: the pointer rests there until the tip shows TEXT
+  local n
+  n=$(count "$log" "^tip shown: $3\$")
+  xdotool mousemove --sync "$1" "$2"
+  more_than "$log" "^tip shown: $3\$" "$n" 20 || fail "no tip '$3'"
+  xdotool mousemove --sync 10 10
+}
+read -r -a c <<<"$(at 'navigation buttons')"
+tip_at "${c[0]}" "${c[1]}" 'First Record'
+read -r -a c <<<"$(at 'generator plug')"
+tip_at "${c[0]}" "${c[1]}" ' Report Generator:  Off'
+
 # The Generator's plug: a click turns it on, another off again.
 plug
 ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
