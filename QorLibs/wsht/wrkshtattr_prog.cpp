@@ -5,7 +5,9 @@
 // sheet of static text 2 of panel 2110, F3 the sheet of panel 2110, F9
 // ends. Log:
 //   item R T N L,T,R,B / dlg window=...   the palette's items and frame
-//   list L,T,R,B                 the palette's utility list on the screen
+//   list L,T,R,B idcell1=X,Y idcell2=X,Y   the palette's utility list on
+//                                the screen, the centres of its first two
+//                                "Util ID" cells
 //   ready origin=X,Y             the worksheet's client origin on the screen
 //   sheet LINES value1=X,Y ok=X,Y line=H frame=L,T,R,B   an attribute
 //                                window opened: its line count, the centre
@@ -207,7 +209,9 @@ int main(int argc, char **argv) {
     Log_Dialog_Items(gWnd->mPalWnd);
     if (gWnd->mPalette && gWnd->mPalette->mList) {
       cWrkShtUtilTabl *l = gWnd->mPalette->mList;
-      Log_Line("list " + Rect_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->cUtil::mRect)) + " idcell2=" +
+      Log_Line("list " + Rect_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->cUtil::mRect)) + " idcell1=" +
+               Pt_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(WrkShtList_ID, 1, 1, false))) +
+               " idcell2=" +
                Pt_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(WrkShtList_ID, 1, 2, false))));
     }
   }

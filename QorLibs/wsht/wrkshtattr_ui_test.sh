@@ -12,7 +12,8 @@
 #   read back with them.
 # - The list's "Util ID" of line 2: 0 is refused, 306 brings in panel 306
 #   in place of 2111. New Util "CPan" appends a panel whose ID cell opens;
-#   2998 typed renumbers it. Show ... builds the window from what it saved.
+#   2998 typed renumbers it. Line 1 Shift-dragged onto line 2 swaps the
+#   two panels. Show ... builds the window from what it saved.
 # Keeps screenshots of the window sheet and of the item sheet.
 # Usage: wrkshtattr_ui_test.sh WRKSHTATTR_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -146,8 +147,18 @@ xdotool type --delay 30 2998
 key Return
 after '^utils 2110@[^;]*;306@[^;]*;2998@' 20 || fail "the new panel was not renumbered"
 
+# Line 1 dragged with Shift onto line 2 swaps the two panels.
+read -r c1x c1y < <(sed -n 's/^list .* idcell1=\([0-9-]*\),\([0-9-]*\) .*$/\1 \2/p' "$log")
+dy=$((cy - c1y + 4))   # into the lower half of line 2
+palette_front
+xdotool mousemove --sync "$c1x" "$c1y" keydown shift mousedown 1
+for i in 1 2 3 4; do xdotool mousemove --sync "$c1x" $((c1y + dy * i / 4)); done
+xdotool mouseup 1 keyup shift
+after '^note swap' 20 || fail "the Shift drag swapped nothing"
+grep -q '^utils 306@0,0,320,200;2110@[^;]*;2998@' "$log" || fail "after the swap: $(grep '^utils' "$log" | tail -1)"
+
 palette_front
 read -r x y < <(centre 6 3)
 click "$x" "$y"
-after '^shown 2110 utils=2110@[^;]*;306@0,0,320,200;2998@' 30 || fail "Show ...: $(grep '^shown' "$log")"
+after '^shown 2110 utils=306@0,0,320,200;2110@[^;]*;2998@' 30 || fail "Show ...: $(grep '^shown' "$log")"
 exit 0

@@ -1,6 +1,8 @@
 // The worksheet palette's utility list.
 #include "wrkshtutiltabl.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "undocmd.h"
+#include "wrkshtcalc.h"
 #include "vlt.h"
 #include "wrkshtutil.h"
 #include "wrkshtwnd.h"
@@ -120,4 +123,21 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
   cWrkShtUtil *ws = WrkSht_Wrap_Util(aWnd, u, aLine, false);
   if (ws) aWnd->WrkSht_Note("bring", ws);
   return true;
+}
+
+bool cWrkShtUtilTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
+  if (mWrkWnd && Key_Is_Down_Evt(VK_SHIFT) && aHit->mLine >= 1 && aHit->mLine <= mWrkWnd->mNumUtils) {
+    aHit->mKind = TablHit_DragLine;
+    *aCursor = WrkSht_Cursor_LineDrag;
+    return true;
+  }
+  return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
+}
+
+// The lines follow the worksheet's table: the drop swaps the two utilities
+// there, and the list's own move is not wanted.
+bool cWrkShtUtilTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
+  if (!mWrkWnd || aTarget > mWrkWnd->mNumUtils) return false;
+  if (WrkSht_Swap_Utils(mWrkWnd, aLine, aTarget, true)) WrkSht_Refresh_List(mWrkWnd, true);
+  return false;
 }

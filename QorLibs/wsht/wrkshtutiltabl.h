@@ -2,7 +2,8 @@
 // worksheet window in table order, with its type ("CPan", "PnlCPan",
 // "Table"), its resource ID and a mark while it is visible. A click on the
 // mark shows or hides the utility; a double click on the type opens the
-// utility's edit palette; an ID typed into the "Util ID" cell brings in
+// utility's edit palette; a line dragged with Shift (cursor 515) and
+// dropped on another swaps the two utilities; an ID typed into the "Util ID" cell brings in
 // that utility definition, or renumbers the line when there is none.
 #pragma once
 
@@ -22,6 +23,8 @@ class cWrkShtUtilTabl : public cTablPnl {
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
+  bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 };
 
 // The "Util ID" of line aLine typed as aText. Refused (false, traced
