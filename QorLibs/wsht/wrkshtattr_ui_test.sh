@@ -14,7 +14,7 @@
 #   in place of 2111. New Util "CPan" appends a panel whose ID cell opens;
 #   2998 typed renumbers it. Line 1 Shift-dragged onto line 2 swaps the
 #   two panels. Show ... builds the window from what it saved.
-# Keeps screenshots of the window sheet and of the item sheet.
+# Keeps screenshots of the window sheet, the item sheet and the palette.
 # Usage: wrkshtattr_ui_test.sh WRKSHTATTR_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -161,4 +161,9 @@ palette_front
 read -r x y < <(centre 6 3)
 click "$x" "$y"
 after '^shown 2110 utils=306@0,0,320,200;2110@[^;]*;2998@' 30 || fail "Show ...: $(grep '^shown' "$log")"
+
+# The palette after all this: "New Util:" on the matrix's face.
+frame=$(sed -n 's/^dlg window=//p' "$log" | tail -1)
+xdotool windowraise "$(ui_window "Worksheet" 10)"
+shot_sheet wrkshtattr_palette.png
 exit 0
