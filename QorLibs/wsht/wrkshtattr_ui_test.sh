@@ -13,7 +13,11 @@
 # - The list's "Util ID" of line 2: 0 is refused, 306 brings in panel 306
 #   in place of 2111. New Util "CPan" appends a panel whose ID cell opens;
 #   2998 typed renumbers it. Line 1 Shift-dragged onto line 2 swaps the
-#   two panels. Show ... builds the window from what it saved.
+#   two panels. Show ... builds the window from what it saved, the new
+#   panel too (renumbered, it was entered in the edited-resource table).
+# - Before the drag, F3 opens panel 2110's sheet: "ReturnButtNum" typed 2.
+#   The item sheet open again closes when 2111 typed as line 1's Util ID
+#   replaces 2110.
 # Keeps screenshots of the window sheet, the item sheet and the palette.
 # Usage: wrkshtattr_ui_test.sh WRKSHTATTR_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -147,20 +151,44 @@ xdotool type --delay 30 2998
 key Return
 after '^utils 2110@[^;]*;306@[^;]*;2998@' 20 || fail "the new panel was not renumbered"
 
-# Line 1 dragged with Shift onto line 2 swaps the two panels.
 read -r c1x c1y < <(sed -n 's/^list .* idcell1=\([0-9-]*\),\([0-9-]*\) .*$/\1 \2/p' "$log")
+
+# ---- the panel's sheet, and a sheet closed with what it edits ----
+ui_focus "$win" || fail "the worksheet did not take the focus"
+click $((ox + 300)) $((oy + 200))
+key F3
+sheet_opened 5
+enter_value 3 2
+click "$okx" "$oky"
+after '^sheet closed' 20 || fail "OK did not close the panel's sheet"
+grep -q '^pan next=0 prev=0 ret=2 enter=0 cancel=0$' "$log" || fail "ReturnButtNum: $(grep '^pan' "$log" | tail -1)"
+# The item's sheet open while its panel is replaced (2111 typed as line
+# 1's Util ID) closes with it.
+ui_focus "$win" || fail "the worksheet did not take the focus"
+click $((ox + 300)) $((oy + 200))
+key F2
+sheet_opened 13
+palette_front
+click "$c1x" "$c1y"
+key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 30 2111
+key Return
+after '^sheet closed' 20 || fail "the item's sheet outlived its panel"
+grep -q '^utils 2111@340,0,640,220;306@[^;]*;2998@' "$log" || fail "2111 was not brought in: $(grep '^utils' "$log" | tail -1)"
+
+# Line 1 dragged with Shift onto line 2 swaps the two panels.
 dy=$((cy - c1y + 4))   # into the lower half of line 2
 palette_front
 xdotool mousemove --sync "$c1x" "$c1y" keydown shift mousedown 1
 for i in 1 2 3 4; do xdotool mousemove --sync "$c1x" $((c1y + dy * i / 4)); done
 xdotool mouseup 1 keyup shift
 after '^note swap' 20 || fail "the Shift drag swapped nothing"
-grep -q '^utils 306@0,0,320,200;2110@[^;]*;2998@' "$log" || fail "after the swap: $(grep '^utils' "$log" | tail -1)"
+grep -q '^utils 306@0,0,320,200;2111@340,0,640,220;2998@' "$log" || fail "after the swap: $(grep '^utils' "$log" | tail -1)"
 
 palette_front
 read -r x y < <(centre 6 3)
 click "$x" "$y"
-after '^shown 2110 utils=306@0,0,320,200;2110@[^;]*;2998@' 30 || fail "Show ...: $(grep '^shown' "$log")"
+after '^shown 2110 utils=306@0,0,320,200;2111@340,0,640,220;2998@220,10,420,210;$' 30 || fail "Show ...: $(grep '^shown' "$log")"
 
 # The palette after all this: "New Util:" on the matrix's face.
 frame=$(sed -n 's/^dlg window=//p' "$log" | tail -1)

@@ -8,6 +8,8 @@
 
 #include "attrfields.h"
 #include "bug.h"
+#include "cpan.h"
+#include "editedrestbl.h"
 #include "str.h"
 #include "strlist.h"
 #include "tbxinput.h"
@@ -37,6 +39,20 @@ void Set_Line_ID(cUWnd *aWnd, int16_t aLine, int16_t aID) {
   l.mResID = aID;
   aWnd->mUtilTbl->VLT_Set_Line(aLine, &l);
   if (l.mUtil) l.mUtil->Util_Set_ResID(aID);
+}
+
+// A utility that takes a new ID in a window whose definition is written to
+// the edited-resource folder is entered in the table too: otherwise Save
+// would leave its definition out and the saved window would name a
+// utility that is nowhere.
+void Mark_Util(cUWnd *aModel, cUtil *aUtil, int16_t aID) {
+  const uint16_t id = static_cast<uint16_t>(aID);
+  if (!wResEditTbl || !wResEditTbl->EditedResTbl_Find_Res(UIDef_UWnd, static_cast<uint16_t>(aModel->mResID), true,
+                                                          nullptr))
+    return;
+  if (!wResEditTbl->EditedResTbl_Find_Res(UIDef_Util, id, true, nullptr)) wResEditTbl->EditedResTbl_Add_Res(UIDef_Util, id);
+  if (dynamic_cast<cCPan *>(aUtil) && !wResEditTbl->EditedResTbl_Find_Res(7, id, true, nullptr))
+    wResEditTbl->EditedResTbl_Add_Res(7, id);   // its captions, as the worksheet marks a panel's
 }
 
 }  // namespace
@@ -112,6 +128,7 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
     m->UWnd_Remove_Util_At(at, false, true);
     Set_Line_ID(m, aLine, id);
     Set_Line_ID(aWnd, aLine, id);
+    Mark_Util(m, m->UWnd_Get_Util(aLine), id);
     WrkSht_Refresh_List(aWnd, true);
     aWnd->WrkSht_Note("renumber", old);
     return true;
@@ -119,6 +136,7 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
   Undo_Clear_Cmd();
   Bug_Str_Long("Bringing in existing Util - Type = ", WrkSht_Util_Tag(u));
   if (u->mResID != id) u->Util_Set_ResID(id);
+  Mark_Util(m, u, id);
   WrkSht_Remove_Util(aWnd, old);   // the model's line aLine goes with it; the new one takes its place
   cWrkShtUtil *ws = WrkSht_Wrap_Util(aWnd, u, aLine, false);
   if (ws) aWnd->WrkSht_Note("bring", ws);
