@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "bug.h"
 #include "str.h"
 #include "uwnd.h"
+#include "wndattrtabl.h"
 #include "wrkshtwnd.h"
 
 namespace {
@@ -50,7 +50,8 @@ bool cWrkShtPalCPan::CPan_VDate_EText(int16_t aNum) {
 }
 
 void cWrkShtPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  cCPan::CPan_Edit(aItemType, aItemNum);
+  // Not the base for buttons: it closes the window on button 1, Save.
+  if (aItemType != CtlType_Butt) cCPan::CPan_Edit(aItemType, aItemNum);
   if (!mWrkWnd || !mModel) return;
   if (aItemType == CtlType_Butt) {
     switch (aItemNum) {
@@ -64,8 +65,7 @@ void cWrkShtPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
         if (CurUtil_Can_Leave()) WrkSht_Show(mWrkWnd, true);
         break;
       case WrkShtPal_Attr:
-        // The window's attribute sheet comes with the attribute sheets.
-        Bug_Str("Attr. ...: no attribute sheet");
+        WrkSht_Open_Wnd_Attr(mModel);
         break;
       default: break;
     }
@@ -74,10 +74,22 @@ void cWrkShtPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_PUMatrix) return;
   const int16_t cell = CPan_Get_PUMatrix_Value(aItemNum);
   if (aItemNum == WrkShtPal_Frame) {
-    mModel->mKind = cell >= 2 && cell <= 5 ? static_cast<int16_t>(cell + 1) : WndKind_Captioned;
+    mModel->mKind = cell >= 2 && cell <= 5 ? static_cast<int16_t>(cell + 1) : static_cast<int16_t>(WndKind_Captioned);
   } else if (aItemNum == WrkShtPal_NewUtil && cell >= 1 && cell <= 3) {
     WrkSht_Add_Util(mWrkWnd, static_cast<int16_t>(cell + 19));
   }
+}
+
+void cWrkShtPalCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                             bool aColours) {
+  // The closed face (drawn without colours) says what the matrix does, not
+  // what it did last: the list's item after the last cell.
+  if (aNum == WrkShtPal_NewUtil && !aColours) {
+    const int32_t cells = mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Rows) *
+                          mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Cols);
+    aCellNum = static_cast<int16_t>(cells + 1);
+  }
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
 
 void cWrkShtPalCPan::Util_Will_Hide() {

@@ -1,6 +1,8 @@
 // The worksheet palette's panel (panel 9920): the window's ID, name ID and
 // name, its frame type, New Util (a control panel, a multi-page panel or a
-// list/grid panel), and Save, Cancel (closes the palette) and Show ....
+// list/grid panel; its closed face always reads "New Util:", the item of
+// its list after its cells), and Save, Cancel (closes the palette), Show
+// ... and Attr. ... (the window's attribute sheet).
 #pragma once
 
 #include "cpan.h"
@@ -15,6 +17,8 @@ class cWrkShtPalCPan : public cCPan {
   cUWnd *mModel = nullptr;
 
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aColours) override;
   bool CPan_VDate_EText(int16_t aNum) override;
   void Util_Will_Hide() override;
 

@@ -16,6 +16,7 @@
 #include "tablpnl.h"
 #include "tbxinput.h"
 #include "undocmd.h"
+#include "wrkshtattrtabl.h"
 #include "wrkshtcalc.h"
 #include "wrkshtpalcpan.h"
 #include "wrkshtutil.h"
@@ -102,6 +103,12 @@ std::vector<uint8_t> WrkSht_Util_Def(cUtil *aUtil) {
 // ---- the worksheet window ----
 
 void cWrkShtWnd::Obj_Dispose() {
+  // No attribute sheet outlives what it edits.
+  if (mModel) {
+    for (int16_t i = 1; i <= mModel->mNumUtils; ++i) WrkShtAttr_Close_For(mModel->UWnd_Get_Util(i));
+    WrkShtAttr_Close_For(mModel);
+  }
+  for (int16_t i = 1; i <= mNumUtils; ++i) WrkShtAttr_Close_For(UWnd_Get_Util(i));
   if (mPalWnd) {
     Wnd_Close(mPalWnd);
     mPalWnd = nullptr;
@@ -312,6 +319,8 @@ void WrkSht_Remove_Util(cWrkShtWnd *aWnd, cWrkShtUtil *aUtil) {
   Undo_Clear_Cmd();
   if (CurUtil == aUtil) CurUtil = nullptr;
   cUtil *model = aUtil->mWrapped;
+  WrkShtAttr_Close_For(model);
+  WrkShtAttr_Close_For(aUtil);
   aWnd->WrkSht_Note("remove", aUtil);
   aWnd->UWnd_Remove_Util(aUtil, false, true);
   if (model) aWnd->mModel->UWnd_Remove_Util(model, false, true);
