@@ -1,6 +1,6 @@
 // The UI-definition translator: its errors with their lines (a version
 // below 210, a keyword and a number as one word, a minus sign, a source
-// without a final line end), the lists, maps, control lists and tips it
+// without a final line end, panel counts no stored field holds), the lists, maps, control lists and tips it
 // writes through their own stream writers, read back as the program reads
 // them, the version switch, the hooks, and PCPath's developer folders.
 #include "ubld.h"
@@ -93,7 +93,10 @@ TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
       {"210\nStrL\n100\n2\nOne\nTwo", 1, 6, 0},      // no final line end: the last value is lost
       {"210\nStrL\n100\n1\nA\n", 1, 0, 1},            // the normal end, silent
       {"210\nPCPath\n<Elsewhere>x\n", 8, 3, 0},
-      {"210\nCPan\n250\n", 6, 2, 0},                  // not translated here
+      {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n40000\n", 3, 8, 0},   // a count no 16-bit field holds
+      {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,177,0\n", 3, 8, 0},   // offsets past 16 bits
+      {"212\nPnlC\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,0,0,0\n1\n0\n40000\n", 3, 11, 0},
+      {"211\nTabl\n400\n1\n0,0,10,10\n0\n0\n0\n1,1,9,9\n", 1, 9, 0},   // a panel cut short
       {"2x0\n", 3, 1, 0},
   };
   for (const auto &c : cases) {
