@@ -207,9 +207,14 @@ cObj *Read_StrList(int16_t aKind, cUBldRWBf *aBuf) {
   cStrList *list = StrList_New();
   if (!list) return nullptr;
   cStr text;
-  for (int16_t i = 0; i < count && !TransErrCode; ++i)
-    if (Get_Text(&text)) StrList_Insert_Str(list, list->mCount + 1, &text);
-  if (TransErrCode) {
+  bool lost = false;   // a string the list could not take (memory ran out)
+  for (int16_t i = 0; i < count && !TransErrCode && !lost; ++i) {
+    if (!Get_Text(&text)) break;
+    int32_t len = -1;
+    const int32_t at = StrList_Insert_Str(list, list->mCount + 1, &text);
+    lost = !at || !StrList_Get_StrPtr(list, at, &len) || len != text.mLen;
+  }
+  if (TransErrCode || lost) {
     Disp_Obj(list);
     return nullptr;
   }

@@ -18,6 +18,7 @@
 #include "uapp.h"
 #include "uidef.h"
 #include "vlt.h"
+#include "os.h"
 #include "wtext.h"
 
 namespace {
@@ -212,6 +213,32 @@ TEST(UBld, WritesIntoTheNamedFolderAndIsSourceFile) {
     bool source;
   } names[] = {{u"UtilsW.udt", true}, {u"Utils.udt", false}, {u"strs.ust", true}, {u"a.UST", false}, {u"W.txt", false}};
   for (const auto &n : names) EXPECT_EQ(UBld_Is_Source_File(n.name), n.source);
+}
+
+// A failed allocation at any point stops the translation; what was handed
+// over before it is exactly what a clean run hands over first, never part
+// of a definition (the panel outgrows the buffer's first block).
+TEST(UBld, AFailedAllocationWritesNoPartOfADefinition) {
+  std::string src = "211\nStrL\n7\n1\nA\nCPan\n300\n1\n0,0,200,150\n0\n0\n0,0,0,0,0,0,0,0,0,0,0,4,0\n";
+  for (int i = 0; i < 4; ++i) src += "1,2,3,4\n0\n0\n9\n0\n0\n0\n0\n0\n0\n0\n0,0,0,0\n0\n0\n0\n0\n";
+  src += "FCMp\n7\n1\n6\n1\n1\n";
+  Translate(src);
+  ASSERT_EQ(TransErrCode, 1);
+  const std::vector<Written> clean = gWritten;
+  ASSERT_EQ(clean.size(), 3u);
+  ASSERT_GT(clean[1].bytes.size(), 512u);
+  UBld_End();
+  for (long n = 1; n < 200; ++n) {
+    Os_Fault_Set(Os_Fault_Alloc, n);
+    Translate(src);
+    Os_Fault_Clear();
+    UBld_End();
+    ASSERT_LE(gWritten.size(), clean.size());
+    for (size_t i = 0; i < gWritten.size(); ++i) {
+      EXPECT_EQ(gWritten[i].kind, clean[i].kind) << "allocation " << n;
+      EXPECT_EQ(gWritten[i].bytes, clean[i].bytes) << "allocation " << n << ", definition " << i;
+    }
+  }
 }
 
 }  // namespace
