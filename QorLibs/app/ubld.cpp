@@ -6,7 +6,7 @@
 //   3 a 16-bit number was expected: not digits with at most one '.'
 //   4 a 32-bit number was expected: the same
 //   5 a keyword that is none of the table in Translate_Keyword
-//   6 a panel keyword (CPan, PnlC, Tabl), which this translator does not build
+//      (also for a count that no stored 16-bit field can hold)
 //   8 a PCPath with '<' that names neither developer folder
 #include "ubld.h"
 
@@ -21,6 +21,7 @@
 #include "strlist.h"
 #include "txtscan.h"
 #include "uapp.h"
+#include "ubldpanel.h"
 #include "uidef.h"
 #include "vlt.h"
 #include "wtext.h"
@@ -107,7 +108,9 @@ bool Is_Number(const cStr *aTok) {
   return true;
 }
 
-int16_t Get_Short() {
+}  // namespace
+
+int16_t UBld_Get_Short() {
   cStr tok;
   if (!Get_Token(&tok, true, false)) return 0;
   if (!Is_Number(&tok)) {
@@ -117,7 +120,7 @@ int16_t Get_Short() {
   return tok.Str_Get_Short();
 }
 
-int32_t Get_Long() {
+int32_t UBld_Get_Long() {
   cStr tok;
   if (!Get_Token(&tok, true, false)) return 0;
   if (!Is_Number(&tok)) {
@@ -126,6 +129,21 @@ int32_t Get_Long() {
   }
   return tok.Str_Get_Long();
 }
+
+bool UBld_Get_Bool() { return UBld_Get_Short() == 1; }
+
+Rect UBld_Get_Rect() {
+  Rect r;
+  r.left = UBld_Get_Short();
+  r.top = UBld_Get_Short();
+  r.right = UBld_Get_Short();
+  r.bottom = UBld_Get_Short();
+  return r;
+}
+
+void UBld_Set_Err(int16_t aCode) { Set_Err(aCode); }
+
+namespace {
 
 bool Get_Text(cStr *aOut) {
   if (!Get_Token(aOut, false, false)) return false;
@@ -181,17 +199,22 @@ void Get_Path() {
 // ---- the definition readers: each answers its object, or null on an error ----
 
 cObj *Read_StrList(int16_t aKind, cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
+  const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
   if (wUDTVersNum >= 213) Get_Text(&aBuf->mUtilName);
   else aBuf->mUtilName.Str_Set_CStr("Version does not support UtilName");
-  const int16_t count = Get_Short();
+  const int16_t count = UBld_Get_Short();
   cStrList *list = StrList_New();
   if (!list) return nullptr;
   cStr text;
-  for (int16_t i = 0; i < count && !TransErrCode; ++i)
-    if (Get_Text(&text)) StrList_Insert_Str(list, list->mCount + 1, &text);
-  if (TransErrCode) {
+  bool lost = false;   // a string the list could not take (memory ran out)
+  for (int16_t i = 0; i < count && !TransErrCode && !lost; ++i) {
+    if (!Get_Text(&text)) break;
+    int32_t len = -1;
+    const int32_t at = StrList_Insert_Str(list, list->mCount + 1, &text);
+    lost = !at || !StrList_Get_StrPtr(list, at, &len) || len != text.mLen;
+  }
+  if (TransErrCode || lost) {
     Disp_Obj(list);
     return nullptr;
   }
@@ -208,30 +231,30 @@ class cPutDone : public cObj {
 };
 
 cObj *Read_Map(int16_t aKind, cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
+  const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
-  const int16_t count = Get_Short();
+  const int16_t count = UBld_Get_Short();
   ErrCd err = aBuf->RWBf_Put_Short(count);
-  for (int32_t i = 0; i < count * 3 && !TransErrCode && !err; ++i) err = aBuf->RWBf_Put_Short(Get_Short());
+  for (int32_t i = 0; i < count * 3 && !TransErrCode && !err; ++i) err = aBuf->RWBf_Put_Short(UBld_Get_Short());
   if (TransErrCode || err) return nullptr;
   ResRWBf_Set_Res(aBuf, aKind, static_cast<uint16_t>(id));
   return Obj_Finish_New(new cPutDone);
 }
 
 cObj *Read_TEIL(cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
+  const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
-  const int16_t count = Get_Short();
+  const int16_t count = UBld_Get_Short();
   ErrCd err = aBuf->RWBf_Put_Short(count);
   for (int16_t i = 0; i < count && !TransErrCode && !err; ++i) {
-    const int16_t font = Get_Short();
-    int16_t size = Get_Short();
+    const int16_t font = UBld_Get_Short();
+    int16_t size = UBld_Get_Short();
     if (wUDTVersNum == 210) size = 9;
-    const int16_t style = Get_Short(), align = Get_Short(), leading = Get_Short();
-    const int32_t color = Get_Long();
+    const int16_t style = UBld_Get_Short(), align = UBld_Get_Short(), leading = UBld_Get_Short();
+    const int32_t color = UBld_Get_Long();
     int16_t rest[10];
-    for (int16_t &v : rest) v = Get_Short();   // info, inset, baseline, spacing, margins, wrap, kind
-    int16_t tail[2] = {Get_Short(), Get_Short()};
+    for (int16_t &v : rest) v = UBld_Get_Short();   // info, inset, baseline, spacing, margins, wrap, kind
+    int16_t tail[2] = {UBld_Get_Short(), UBld_Get_Short()};
     if (TransErrCode) break;
     err = aBuf->RWBf_Put_Short(font);
     if (!err) err = aBuf->RWBf_Put_Short(size);
@@ -253,8 +276,8 @@ cObj *Read_TEIL(cUBldRWBf *aBuf) {
 // A control list: 10-byte lines of control type, its number within the
 // type (counted from 1), then the first, second and third numbers.
 cObj *Read_CtlL(cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
-  const int16_t count = Get_Short();
+  const int16_t id = UBld_Get_Short();
+  const int16_t count = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
   Bug_Str_Long("NumItems = ", count);
   cVLT *tbl = TransErrCode ? nullptr : VLT_New(new cVLT, 10);
@@ -262,9 +285,9 @@ cObj *Read_CtlL(cUBldRWBf *aBuf) {
   int16_t perType[64] = {0};
   for (int16_t i = 0; i < count && !TransErrCode; ++i) {
     int16_t line[5] = {0, 0, 0, 0, 0};
-    line[0] = Get_Short();
+    line[0] = UBld_Get_Short();
     if (line[0] != 0) {
-      const int16_t third = Get_Short(), first = Get_Short(), second = Get_Short();
+      const int16_t third = UBld_Get_Short(), first = UBld_Get_Short(), second = UBld_Get_Short();
       line[1] = static_cast<int16_t>(line[0] > 0 && line[0] < 64 ? ++perType[line[0]] : 1);
       line[2] = first, line[3] = second, line[4] = third;
     }
@@ -282,7 +305,7 @@ cObj *Read_CtlL(cUBldRWBf *aBuf) {
 // joins the next directly, else a return), then title, icon, bitmap and
 // the number of buttons.
 cObj *Read_Qbbt(cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
+  const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
   auto *tip = static_cast<cAlert *>(Obj_Finish_New(new cAlert));
   if (!tip) return nullptr;
@@ -301,9 +324,9 @@ cObj *Read_Qbbt(cUBldRWBf *aBuf) {
     if (title.Str_Get_Char(0) == '~') tip->mTitle.Str_Clear();
     else tip->mTitle.Str_Set(&title);
   }
-  tip->mIconID = Get_Short();
-  tip->mBitMapID = Get_Short();
-  tip->mNumButtons = Get_Short();
+  tip->mIconID = UBld_Get_Short();
+  tip->mBitMapID = UBld_Get_Short();
+  tip->mNumButtons = UBld_Get_Short();
   if (TransErrCode) {
     Disp_Obj(tip);
     return nullptr;
@@ -318,32 +341,32 @@ cObj *Read_Qbbt(cUBldRWBf *aBuf) {
 // floats. No window object exists below the window layer, so the fields go
 // straight into the buffer.
 cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
-  const int16_t id = Get_Short();
+  const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
-  const int16_t kind = Get_Short(), titleItem = Get_Short();
+  const int16_t kind = UBld_Get_Short(), titleItem = UBld_Get_Short();
   int16_t rect[4];
-  for (int16_t &v : rect) v = Get_Short();
-  const bool dispose = Get_Short() == 1;
-  const int16_t save = Get_Short(), ref = Get_Short();
-  const bool modal = Get_Short() == 1;
+  for (int16_t &v : rect) v = UBld_Get_Short();
+  const bool dispose = UBld_Get_Short() == 1;
+  const int16_t save = UBld_Get_Short(), ref = UBld_Get_Short();
+  const bool modal = UBld_Get_Short() == 1;
   static const uint32_t kStyleBits[7] = {1, 2, 12, 48, 64, 128, 256};
   uint32_t style = 0;
   for (uint32_t bit : kStyleBits)
-    if (Get_Short() == 1) style |= bit;
-  const int16_t triples = Get_Short();
-  for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) Get_Short();
+    if (UBld_Get_Short() == 1) style |= bit;
+  const int16_t triples = UBld_Get_Short();
+  for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) UBld_Get_Short();
   std::vector<int16_t> utils;
   uint32_t flags = 0;
   if (aUWnd) {
-    if (Get_Short() == 1) flags |= 1;
+    if (UBld_Get_Short() == 1) flags |= 1;
     if (wUDTVersNum >= 211) {
-      if (Get_Short() == 1) flags |= 2;
-      if (Get_Short() == 1) flags |= 4;
+      if (UBld_Get_Short() == 1) flags |= 2;
+      if (UBld_Get_Short() == 1) flags |= 4;
     } else {
       flags |= 6;
     }
-    const int16_t count = Get_Short();
-    for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(Get_Short());
+    const int16_t count = UBld_Get_Short();
+    for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(UBld_Get_Short());
   }
   if (TransErrCode) return nullptr;
   ErrCd err = aBuf->RWBf_Put_ULong(2);
@@ -401,11 +424,9 @@ cObj *Translate_Keyword(const cStr *aKey, cUBldRWBf *aBuf) {
   }
   if (aKey->Str_Cmp_CStr("Wnd") == 0) return Read_Wnd(false, aBuf);
   if (aKey->Str_Cmp_CStr("UWnd") == 0) return Read_Wnd(true, aBuf);
-  for (const char *k : {"CPan", "PnlC", "Tabl"})
-    if (aKey->Str_Cmp_CStr(k) == 0) {
-      Set_Err(UBldErr_NotBuilt);
-      return nullptr;
-    }
+  if (aKey->Str_Cmp_CStr("CPan") == 0) return UBld_Read_CPan(aBuf, false) ? Obj_Finish_New(new cPutDone) : nullptr;
+  if (aKey->Str_Cmp_CStr("PnlC") == 0) return UBld_Read_CPan(aBuf, true) ? Obj_Finish_New(new cPutDone) : nullptr;
+  if (aKey->Str_Cmp_CStr("Tabl") == 0) return UBld_Read_Tabl(aBuf) ? Obj_Finish_New(new cPutDone) : nullptr;
   Set_Err(UBldErr_Keyword);
   return nullptr;
 }
@@ -459,6 +480,7 @@ void UBld_Translate(UBldBeforeHook aBefore, UBldAfterHook aAfter) {
     cObj *obj = taken ? nullptr : Translate_Keyword(&key, buf);
     if (TransErrCode) break;
     if (!taken && !Makes_Object(&key)) continue;
+    if (!taken && !obj) break;   // a failed put: the buffer holds part of a definition
     ErrCd err = obj ? obj->Obj_PutTo_RWBf(buf) : 0;
     if (!err) err = buf->RWBf_Flush();
     if (!err && !(aAfter && aAfter(&key, buf, obj))) {

@@ -13,15 +13,15 @@
 // code and line and beep; the translation stops there, the definitions
 // before it staying written. The normal end sets code 1 silently. String
 // lists, control lists and tips are built as objects and written through
-// their own stream writers; windows, utility windows, text-style lists and
-// item maps are put into the buffer in their stored form. The panel
-// keywords (CPan, PnlC, Tabl) are not translated yet: they stop the
-// translation with code 6.
+// their own stream writers; windows, utility windows, panels (ubldpanel.h),
+// text-style lists and item maps are put into the buffer in their stored
+// form.
 #pragma once
 
 #include <cstdint>
 
 #include "obj.h"
+#include "rect.h"
 #include "resrwbf.h"
 #include "str.h"
 
@@ -39,7 +39,6 @@ enum : int16_t {
   UBldErr_Short = 3,      // a 16-bit number expected
   UBldErr_Long = 4,       // a 32-bit number expected
   UBldErr_Keyword = 5,    // no such keyword
-  UBldErr_NotBuilt = 6,   // a panel keyword: not translated here
   UBldErr_Path = 8,       // a path with '<' names neither developer folder
 };
 
@@ -60,6 +59,16 @@ void UBld_Translate(UBldBeforeHook aBefore, UBldAfterHook aAfter);
 int32_t UBld_Line();
 // The output folder the last PCPath named (empty: the writer's default).
 const cStr *UBld_Out_Folder();
+
+// The token readers of the definition readers, on the current text. Once
+// TransErrCode is set they answer 0, false or the zero rectangle.
+int16_t UBld_Get_Short();
+int32_t UBld_Get_Long();
+bool UBld_Get_Bool();   // a number; true when it is 1
+Rect UBld_Get_Rect();   // left, top, right, bottom
+// Sets TransErrCode (a code set before stays), traces it with the line of
+// the value at fault and beeps.
+void UBld_Set_Err(int16_t aCode);
 
 // The Bug menu's Build Utils ...: asks for one source file and translates it.
 void UBld_Build_Utils(bool aWholeFolder);

@@ -1,6 +1,6 @@
 // The UI-definition translator: its errors with their lines (a version
 // below 210, a keyword and a number as one word, a minus sign, a source
-// without a final line end), the lists, maps, control lists and tips it
+// without a final line end, panel counts no stored field holds), the lists, maps, control lists and tips it
 // writes through their own stream writers, read back as the program reads
 // them, the version switch, the hooks, and PCPath's developer folders.
 #include "ubld.h"
@@ -18,6 +18,7 @@
 #include "uapp.h"
 #include "uidef.h"
 #include "vlt.h"
+#include "os.h"
 #include "wtext.h"
 
 namespace {
@@ -93,7 +94,10 @@ TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
       {"210\nStrL\n100\n2\nOne\nTwo", 1, 6, 0},      // no final line end: the last value is lost
       {"210\nStrL\n100\n1\nA\n", 1, 0, 1},            // the normal end, silent
       {"210\nPCPath\n<Elsewhere>x\n", 8, 3, 0},
-      {"210\nCPan\n250\n", 6, 2, 0},                  // not translated here
+      {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n40000\n", 3, 8, 0},   // a count no 16-bit field holds
+      {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,177,0\n", 3, 8, 0},   // offsets past 16 bits
+      {"212\nPnlC\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,0,0,0\n1\n0\n40000\n", 3, 11, 0},
+      {"211\nTabl\n400\n1\n0,0,10,10\n0\n0\n0\n1,1,9,9\n", 1, 9, 0},   // a panel cut short
       {"2x0\n", 3, 1, 0},
   };
   for (const auto &c : cases) {
@@ -209,6 +213,32 @@ TEST(UBld, WritesIntoTheNamedFolderAndIsSourceFile) {
     bool source;
   } names[] = {{u"UtilsW.udt", true}, {u"Utils.udt", false}, {u"strs.ust", true}, {u"a.UST", false}, {u"W.txt", false}};
   for (const auto &n : names) EXPECT_EQ(UBld_Is_Source_File(n.name), n.source);
+}
+
+// A failed allocation at any point stops the translation; what was handed
+// over before it is exactly what a clean run hands over first, never part
+// of a definition (the panel outgrows the buffer's first block).
+TEST(UBld, AFailedAllocationWritesNoPartOfADefinition) {
+  std::string src = "211\nStrL\n7\n1\nA\nCPan\n300\n1\n0,0,200,150\n0\n0\n0,0,0,0,0,0,0,0,0,0,0,4,0\n";
+  for (int i = 0; i < 4; ++i) src += "1,2,3,4\n0\n0\n9\n0\n0\n0\n0\n0\n0\n0\n0,0,0,0\n0\n0\n0\n0\n";
+  src += "FCMp\n7\n1\n6\n1\n1\n";
+  Translate(src);
+  ASSERT_EQ(TransErrCode, 1);
+  const std::vector<Written> clean = gWritten;
+  ASSERT_EQ(clean.size(), 3u);
+  ASSERT_GT(clean[1].bytes.size(), 512u);
+  UBld_End();
+  for (long n = 1; n < 200; ++n) {
+    Os_Fault_Set(Os_Fault_Alloc, n);
+    Translate(src);
+    Os_Fault_Clear();
+    UBld_End();
+    ASSERT_LE(gWritten.size(), clean.size());
+    for (size_t i = 0; i < gWritten.size(); ++i) {
+      EXPECT_EQ(gWritten[i].kind, clean[i].kind) << "allocation " << n;
+      EXPECT_EQ(gWritten[i].bytes, clean[i].bytes) << "allocation " << n << ", definition " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ class cDBFldTypeTabl : public cTablPnl {
   }
   void Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) override {
     if (mPanel && aLine >= 1 && aLine <= kNumTypes) mPanel->mNewType = aLine;
+    int32_t n = aLine;
+    AppLog_Line_Nums("dbtbl type chosen ", 1, &n);
   }
 };
 
@@ -282,9 +284,17 @@ void DBTbl_Open_FldFmt(cFld *aFld) {
 void DBTbl_Open_LinkTarget(cFld *aFld) {
   auto *t = new cDBLinkTabl;
   t->mLink = aFld;
-  t->Tabl_Set_NumLines(static_cast<uint16_t>(DBTbl_Num_Files(Cur_DB())));
+  static cDBLinkTabl *sOpen;
+  sOpen = t;
   cUtil *utils[1] = {t};
-  Run(187, utils, 1);
+  // The lines are set once the table is built: its definition sets them.
+  Run(187, utils, 1, [](cUWnd *w) {
+    sOpen->Tabl_Set_Lines(static_cast<uint16_t>(DBTbl_Num_Files(Cur_DB())));
+    // Where the files' lines are, for the tests that click one.
+    const Rect r = w->Wnd_Local_To_Screen_Rect(sOpen->mCells);
+    int32_t n[4] = {r.left, r.top, r.right, r.bottom};
+    AppLog_Line_Nums("dbtbl targets ", 4, n);
+  });
 }
 
 void DBTbl_Open_RevLink(cFld *aFld) {
@@ -331,7 +341,6 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
   if (t->mLRBf && aRecID) t->mLRBf->LRBf_Set_BaseRec(aRecID);
   t->mList = VLT_New(new cVLT, 4);
   if (t->mList) db->DB_Collect_FldTbl(aFileID, 1, t->mList, 0, nullptr);
-  t->Tabl_Set_NumLines(static_cast<uint16_t>(t->mList ? t->mList->mNumLines : 0));
   static cDBRecCPan *sOpen;
   sOpen = p;
   cUtil *utils[2] = {p, t};
@@ -343,6 +352,8 @@ void DBTbl_Open_RecBuf(uint16_t aFileID, uint16_t aRecID) {
     sOpen->CPan_Set_EText(1, &name);
     cStr rec(std::to_string(buf ? buf->mBaseRecID : 0).c_str());
     sOpen->CPan_Set_EText(2, &rec);
-    if (sOpen->mTabl->mNumLines) sOpen->mTabl->Tabl_Edit_Cell(2, 1, 1);
+    cDBRecTabl *t = sOpen->mTabl;
+    t->Tabl_Set_Lines(static_cast<uint16_t>(t->mList ? t->mList->mNumLines : 0));
+    if (t->mNumLines) t->Tabl_Edit_Cell(2, 1, 1);
   });
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer tools as a developer meets them, in the real program under
 # Wine on the test run's virtual display:
-#   devbug_ui_test.sh trace|dbtbl VARNEL.EXE OUTDIR
+#   devbug_ui_test.sh trace|dbtbl|dbwins VARNEL.EXE OUTDIR
 # The debug mode is turned on from the about box ("DuskOwl" and a click on
 # its icon), then:
 #   trace: the trace window at the screen's right; Show Bug; System Info
@@ -13,6 +13,10 @@
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
 #          the table viewer, the field's type changed to Integer through
 #          Format, a record deleted; the DB, file and field dumps.
+#   dbwins: the viewer's small windows: a link field's target chosen among
+#          the files, a calculated field's formula typed (its values
+#          dumped), a reverse link's source typed, and a value changed in
+#          the record buffer and saved with Enter.
 # What happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
@@ -146,6 +150,118 @@ typed() {   # typed TEXT PATTERN: types into the cell being edited, Return, wait
   key Return
   more_than "$log" "$2" "$n" 20 || fail "'$1' was not taken ($2)"
 }
+
+if [ "$scenario" = dbwins ]; then
+  button() { click $((ox + $1)) $((oy + 20)); }   # button X: OK 44, Delete 124, Format 204, Link 284
+  opened() {   # opened ID: waits for window ID and reads its client rectangle into wl wt wr wb
+    more_than "$log" "^dbtbl window $1 " "$2" 20 || fail "window $1 did not open"
+    read -r wl wt wr wb <<<"$(grep -a "^dbtbl window $1 " "$log" | tail -n 1 | cut -d' ' -f4-)"
+  }
+  with_shift() { xdotool keydown shift; "$@"; xdotool keyup shift; }
+  retype() {   # retype LINE TYPE: the field on LINE becomes TYPE through Format
+    local n first tl tt tr tb
+    click $((dl + 30)) "$(line_y "$dt" "$1")"
+    n=$(count "$log" '^dbtbl window 185 ')
+    button 204
+    opened 185 "$n"
+    read -r first tl tt tr tb <<<"$(grep -a '^dbtbl types ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+    # The wheel scrolls three lines a notch, up to the last page.
+    rows=$(((tb - tt) / 16)) notches=0
+    while [ $(($2 - first + 1)) -gt "$rows" ]; do
+      notches=$((notches + 1)) first=$((first + 3))
+      [ "$first" -gt $((19 - rows + 1)) ] && first=$((19 - rows + 1))
+    done
+    xdotool mousemove $((tl + 30)) $((tt + 30))
+    [ "$notches" -gt 0 ] && xdotool click --repeat "$notches" --delay 100 5
+    n=$(count "$log" '^dbtbl type chosen ')
+    click $((tl + 30)) "$(line_y "$tt" $(($2 - first + 1)))"
+    more_than "$log" '^dbtbl type chosen ' "$n" 20 || fail "no type chosen"
+    grep -a '^dbtbl type chosen ' "$log" | tail -n 1 | grep -q " $2\$" ||
+      fail "type $2 wanted: $(grep -a '^dbtbl type chosen ' "$log" | tail -n 1)"
+    n=$(count "$log" '^dbtbl field changed ')
+    click $((wl + 272)) $((wt + 52))
+    more_than "$log" '^dbtbl field changed ' "$n" 20 || fail "OK did not change field $1"
+    grep -a '^dbtbl field changed ' "$log" | tail -n 1 | grep -q " $2\$" ||
+      fail "not type $2: $(grep -a '^dbtbl field changed ' "$log" | tail -n 1)"
+  }
+  # Two files, Jobs and Clients; in Jobs the fields Cost (an Integer),
+  # Client and Total, and two costs.
+  click $((fl + 30)) "$(line_y "$ft" 1)"
+  typed Jobs '^dbtbl file 1 1$'
+  click $((fl + 30)) "$(line_y "$ft" 2)"
+  typed Clients '^dbtbl file 2 2$'
+  click $((fl + 30)) "$(line_y "$ft" 1)"
+  line=1
+  for f in Cost Client Total; do
+    click $((dl + 30)) "$(line_y "$dt" $line)"
+    typed "$f" "^dbtbl field $line $line\$"
+    line=$((line + 1))
+  done
+  retype 1 6
+  click $((vl + 30)) "$(line_y "$vt" 1)"
+  typed 12 '^dbtbl value 1 1$'
+  click $((vl + 30)) "$(line_y "$vt" 2)"
+  typed 30 '^dbtbl value 2 2$'
+  # Client becomes a link; Link shows the files and a click on Clients
+  # makes it the target (window 187).
+  retype 2 13
+  n=$(count "$log" '^dbtbl window 187 ')
+  button 284
+  opened 187 "$n"
+  read -r gl gt gr gb <<<"$(grep -a '^dbtbl targets ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  click $((gl + 30)) "$(line_y "$gt" 2)"
+  ui_wait_log "$log" '^dbtbl link target 2 2$' 20 || fail "Clients was not made the link's target"
+  # Total becomes a calculation; Shift+Format edits its formula (178).
+  retype 3 16
+  n=$(count "$log" '^dbtbl window 178 ')
+  with_shift button 204
+  opened 178 "$n"
+  xdotool type --delay 40 '[Cost] * 2'
+  ui_shot root "$out/formula_window.png"
+  click $((wl + 272)) $((wt + 62))
+  ui_wait_log "$log" '^dbtbl formula 3 1$' 20 || fail "the formula was not taken"
+  # In Clients a reverse link whose source is Jobs' Client field (188).
+  click $((fl + 30)) "$(line_y "$ft" 2)"
+  click $((dl + 30)) "$(line_y "$dt" 1)"
+  typed Jobs '^dbtbl field 1 1$'
+  retype 1 15
+  n=$(count "$log" '^dbtbl window 188 ')
+  button 284
+  opened 188 "$n"
+  for at in 56:1 152:2; do
+    click $((wl + ${at%%:*})) $((wt + 26))
+    key End BackSpace BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 40 "${at##*:}"
+  done
+  click $((wl + 112)) $((wt + 70))
+  ui_wait_log "$log" '^dbtbl reverse link 1 2$' 20 || fail "the reverse link's source was not set"
+  # The record buffer (176, 177) on Jobs' record 2: Cost typed, Enter saves.
+  click $((fl + 30)) "$(line_y "$ft" 1)"
+  click $((dl + 30)) "$(line_y "$dt" 1)"
+  click $((vl + 30)) "$(line_y "$vt" 2)"
+  n=$(count "$log" '^dbtbl window 176 ')
+  with_shift button 284
+  opened 176 "$n"
+  key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 99
+  ui_shot root "$out/record_buffer.png"
+  click $((wl + 192)) $((wt + 296))
+  ui_wait_log "$log" '^dbtbl record buffer saved 1 2$' 20 || fail "Enter did not save the record buffer"
+  # Total, dumped once the viewer is closed: twice the costs 12 and 99.
+  click $((dl + 30)) "$(line_y "$dt" 3)"
+  button 44
+  varnel_wait_for 20 bash -c "! xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -qx $tv" || fail "OK did not close the viewer"
+  n=$(count "$log" '^trace 198\.00$')
+  db_cmd 2063 Down Down Down Down Down Down Down Down Down Down Right Down Down Return
+  more_than "$log" '^trace 198\.00$' "$n" 20 || fail "Total of record 2 is not twice 99"
+  wait_trace '24\.00'
+  wait_trace Calculation
+  quit "$win" "$pid"
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
 # A file typed on the file table's empty first line.
 click $((fl + 30)) "$(line_y "$ft" 1)"
 typed Jobs '^dbtbl file 1 1$'
