@@ -16,13 +16,17 @@ bool WrkSht_Item_Of_Rec(const uint8_t *aRec, size_t aLen, int16_t *aType, int16_
   return *aType >= 1 && *aType <= CPan_Num_CtlTypes && *aNum >= 1;
 }
 
+bool WrkSht_Sel_Item(const cWrkShtSel &aSel, int32_t aIndex, int16_t *aType, int16_t *aNum) {
+  size_t len = 0;
+  const uint8_t *rec = aSel.Get(aIndex, &len);
+  return WrkSht_Item_Of_Rec(rec, len, aType, aNum);
+}
+
 int32_t WrkSht_Item_Sel_Pos(const cWrkShtSel &aSel, int16_t aType, int16_t aNum) {
   int32_t i = 0;
   for (; i < aSel.Count(); ++i) {
-    size_t len = 0;
-    const uint8_t *rec = aSel.Get(i, &len);
     int16_t t = 0, n = 0;
-    if (WrkSht_Item_Of_Rec(rec, len, &t, &n) && (t > aType || (t == aType && n > aNum))) break;
+    if (WrkSht_Sel_Item(aSel, i, &t, &n) && (t > aType || (t == aType && n > aNum))) break;
   }
   return i;
 }
@@ -71,9 +75,8 @@ bool WrkSht_Item_Hit(const CPanItems &aItems, const cWrkShtSel &aSel, Pt aPt, co
                      int16_t *aType, int16_t *aNum, int16_t *aHandle) {
   *aType = *aNum = *aHandle = 0;
   for (int32_t i = aSel.Count() - 1; i >= 0; --i) {
-    size_t len = 0;
     int16_t t = 0, n = 0;
-    if (WrkSht_Item_Of_Rec(aSel.Get(i, &len), len, &t, &n) && Hits(aItems, t, n, aPt, aLabel, aHandle)) {
+    if (WrkSht_Sel_Item(aSel, i, &t, &n) && Hits(aItems, t, n, aPt, aLabel, aHandle)) {
       *aType = t;
       *aNum = n;
       return true;

@@ -27,6 +27,8 @@ constexpr size_t WrkSht_ItemRec_Len = 4;
 void WrkSht_Item_Rec(int16_t aType, int16_t aNum, uint8_t aOut[WrkSht_ItemRec_Len]);
 // False for a record that is not an item's.
 bool WrkSht_Item_Of_Rec(const uint8_t *aRec, size_t aLen, int16_t *aType, int16_t *aNum);
+// The item of record i of a selection; false for another record.
+bool WrkSht_Sel_Item(const cWrkShtSel &aSel, int32_t aIndex, int16_t *aType, int16_t *aNum);
 // Where an item's record goes so that the selection stays in (type, number)
 // order.
 int32_t WrkSht_Item_Sel_Pos(const cWrkShtSel &aSel, int16_t aType, int16_t aNum);

@@ -69,9 +69,8 @@ TEST(WrkShtItems, SelectionRecordsStayInTypeAndNumberOrder) {
   const int16_t want[][2] = {{2, 3}, {2, 7}, {5, 300}, {9, 1}, {9, 2}, {12, 1}};
   ASSERT_EQ(s.Count(), 6);
   for (int32_t i = 0; i < 6; ++i) {
-    size_t len = 0;
     int16_t t = 0, n = 0;
-    ASSERT_TRUE(WrkSht_Item_Of_Rec(s.Get(i, &len), len, &t, &n));
+    ASSERT_TRUE(WrkSht_Sel_Item(s, i, &t, &n));
     EXPECT_EQ(t, want[i][0]);
     EXPECT_EQ(n, want[i][1]);
   }

@@ -1,0 +1,9 @@
+// The panel worksheet of a multi-page panel (wrkshtpnlcpan.h).
+#include "wrkshtpnlcpan.h"
+
+#include "bug.h"
+
+void cWrkShtPnlCPan::WrkShtUtil_Show_Edit_Pallette() {
+  Bug_Str("cWrkShtPnlCPan !!!");
+  cWrkShtCPan::WrkShtUtil_Show_Edit_Pallette();
+}
