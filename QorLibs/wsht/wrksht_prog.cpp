@@ -17,6 +17,8 @@
 //   texts ID N                   the panel's string list: its count
 //   sel ID T.N,...               the items selected on its worksheet utility
 //   mismatch I                   a worksheet utility not where its model is
+//   cells W,H                    after "note palette" (and the palette's items and
+//                                frame): the size of New Item's cells
 //   saved wnd ID utils=A,B       the window definition read back
 //   saved util ID L,T,R,B items=N last=L,T,R,B   a utility definition read back
 //   saved items ID ...           its items, as the items line
@@ -165,6 +167,14 @@ class cProgWnd : public cWrkShtWnd {
     }
     Note(aWhat);
     if (std::string(aWhat) == "save") Log_Saved(mModel);
+    auto *ws = dynamic_cast<cWrkShtCPan *>(aObj);
+    if (std::string(aWhat) == "palette" && ws && ws->mPalWnd) {
+      Log_Dialog_Items(ws->mPalWnd);
+      auto *pal = dynamic_cast<cCPan *>(ws->mPalWnd->UWnd_Get_Util(1));
+      if (pal)
+        Log_Line("cells " + std::to_string(pal->mItems.Item_I16(CtlType_PUMatrix, 1, PUMxOff_CellW)) + "," +
+                 std::to_string(pal->mItems.Item_I16(CtlType_PUMatrix, 1, PUMxOff_CellH)));
+    }
   }
   void Note(const char *aWhat) {
     Log_Line(std::string("note ") + aWhat + " undo=" + std::to_string(Undo_Get_State()));

@@ -13,7 +13,9 @@
 #include "grstate.h"
 #include "itemaddcmd.h"
 #include "itemdelcmd.h"
+#include "itemlisttabl.h"
 #include "itemmovecmd.h"
+#include "itempalcpan.h"
 #include "itemscrapvlt.h"
 #include "itemsizecmd.h"
 #include "msgloop.h"
@@ -97,10 +99,29 @@ bool Covers(const Rect &aOuter, const Rect &aInner) {
 cCPan *cWrkShtCPan::WrkShtCPan_Model() const { return dynamic_cast<cCPan *>(mWrapped); }
 
 void cWrkShtCPan::WrkShtCPan_Note(const char *aWhat) {
+  if (mItemList) mItemList->ItemList_Refresh(true);
   if (auto *w = dynamic_cast<cWrkShtWnd *>(mWnd)) w->WrkSht_Note(aWhat, this);
 }
 
+void cWrkShtCPan::WrkShtCPan_Palette_Gone() {
+  mItemList = nullptr;
+  mPalWnd = nullptr;
+}
+
 // ---- the utility's operations ----
+
+void cWrkShtCPan::Obj_Dispose() {
+  Close_Palette();
+  cWrkShtUtil::Obj_Dispose();
+}
+
+void cWrkShtCPan::Close_Palette() {
+  cUWnd *w = mPalWnd;
+  if (!w) return;
+  if (auto *pal = dynamic_cast<cItemPalCPan *>(w->UWnd_Get_Util(1))) pal->mUtil = nullptr;
+  WrkShtCPan_Palette_Gone();
+  Wnd_Close(w);
+}
 
 bool cWrkShtCPan::Util_Do_KeyDown() {
   if ((wKeyCode == VK_BACK || wKeyCode == VK_DELETE) && mSelMode == WrkShtSel_Items && !mSel.Is_Empty()) {
@@ -142,7 +163,7 @@ bool cWrkShtCPan::Util_Do_Paste() {
 }
 
 void cWrkShtCPan::Util_Will_Hide() {
-  mItemList = nullptr;
+  Close_Palette();
   cWrkShtUtil::Util_Will_Hide();
 }
 
@@ -171,7 +192,32 @@ void cWrkShtCPan::Util_Draw_All() {
 
 // ---- the worksheet utility's contract, mode 2 ----
 
-void cWrkShtCPan::WrkShtUtil_Show_Edit_Pallette() { cWrkShtUtil::WrkShtUtil_Show_Edit_Pallette(); }
+void cWrkShtCPan::WrkShtUtil_Show_Edit_Pallette() {
+  auto *w = dynamic_cast<cWrkShtWnd *>(mWnd);
+  cCPan *m = WrkShtCPan_Model();
+  if (!w || !m) return;
+  if (mPalWnd) {
+    Wnd_Create(mPalWnd);   // shown again
+    return;
+  }
+  auto *pal = new cItemPalCPan;
+  auto *list = new cItemListTabl;
+  cUtil *utils[2] = {pal, list};
+  cUWnd *pw = UWnd_Create_Res_Whole(new cUWnd, ItemPal_ResID, utils, 2);
+  if (!pw) return;
+  pal->mList = list;
+  pal->mModelWnd = w->mModel;
+  pal->mModel = m;
+  pal->mWrkWnd = w;
+  pal->mUtil = this;
+  list->mPalette = pal;
+  list->mUtil = this;
+  mItemList = list;
+  mPalWnd = pw;
+  list->ItemList_Refresh(false);
+  Wnd_Create(pw);
+  WrkShtCPan_Note("palette");
+}
 
 bool cWrkShtCPan::WrkShtUtil_Nudge(int16_t aDir) {
   if (mSelMode != WrkShtSel_Items) return cWrkShtUtil::WrkShtUtil_Nudge(aDir);
@@ -453,6 +499,9 @@ void cWrkShtCPan::WrkShtCPan_Drag_Sel(Pt aPt, int16_t aType, int16_t aNum, int16
   if (parts.mRect) shape = m->mItems.Item_Rect(t, n);
   if (parts.mLabel) shape = Union(shape, Label_Rect(t, n));
   if (Rect_Is_Empty(shape)) shape = m->mItems.Item_Rect(t, n);
+  // The copies are drawn before the drag begins: drawn from inside the
+  // drag's loop, they would leave it reading the pointer off the window.
+  if (aCopy) mWnd->Wnd_Update();
   mWnd->Wnd_Set_Port();
   Rect r = shape;
   const int16_t flags = aAxis == WrkShtAxis_Horz ? Drag_Horizontal : aAxis == WrkShtAxis_Vert ? Drag_Vertical : 0;

@@ -23,6 +23,7 @@
 #include "wrkshtutil.h"
 
 class cCPan;
+class cItemListTabl;
 class cItemScrapVLT;
 
 // The program's clipboard format of panel items ("CPIT").
@@ -30,11 +31,13 @@ constexpr int16_t WrkSht_Scrap_CPIT = 5;
 
 class cWrkShtCPan : public cWrkShtUtil {
  public:
-  cObj *mItemList = nullptr;   // the item palette's list while open, not owned
+  cItemListTabl *mItemList = nullptr;   // the item palette's list while open, not owned
+  cUWnd *mPalWnd = nullptr;             // the item palette's window while open
   int16_t mHitType = 0;        // the item the last hit test found, 0 none
   int16_t mHitNum = 0;
   int16_t mHitHandle = 0;      // 0 its body, 1 to 8 a handle, -1 its label
 
+  void Obj_Dispose() override;
   bool Util_Do_KeyDown() override;
   bool Util_Enable_EditItems() override;
   bool Util_Enable_PasteItem() override;
@@ -81,10 +84,14 @@ class cWrkShtCPan : public cWrkShtUtil {
   bool WrkShtCPan_Copy_Sel();
   bool WrkShtCPan_Paste();
 
-  // Told after each item change ("items", "paste", "copy" ...), for tests.
+  // After each item change ("move", "paste", "copy" ...): the item list
+  // follows and the worksheet window is told (for tests).
   void WrkShtCPan_Note(const char *aWhat);
+  // The palette's panel was hidden: its window and list are gone.
+  void WrkShtCPan_Palette_Gone();
 
  private:
   Rect Label_Rect(int16_t aType, int16_t aNum);
+  void Close_Palette();
   void Erase_Marks();
 };

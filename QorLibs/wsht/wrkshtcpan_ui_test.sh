@@ -9,7 +9,9 @@
 # an item is resized by its corner handle and undone. A check box is cut
 # from 2111 and pasted into 2110 at the same place relative to the panel,
 # its text moving into 2110's string list. Save writes both panels, read
-# back with their items. Keeps a screenshot of the edited panels.
+# back with their items. A double click on a panel's border opens its item
+# palette, whose New Item adds a button, undoably. Keeps screenshots of the
+# edited panels and of the item palette.
 # Usage: wrkshtcpan_ui_test.sh WRKSHT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -93,8 +95,12 @@ expect_item move 2111 5.2 464,90,520,110@357,107#8
 
 # Ctrl leaves check box 2 in place and drags a copy with a text of its own;
 # one undo takes the copy away, redo brings it back.
+# The copy is made at the press; the drag goes on once it is there.
 xdotool keydown ctrl
-drag 544 24 0 150
+xdotool mousemove --sync $((ox + 544)) $((oy + 24)) mousedown 1
+next_note duplicate
+for i in 1 2 3 4; do xdotool mousemove --sync $((ox + 544)) $((oy + 24 + 150 * i / 4)); done
+xdotool mouseup 1
 xdotool keyup ctrl
 expect_item move 2111 9.3 516,166,572,182@533,176#10
 [ "$(item 2111 9.2)" = "516,16,572,32@533,26#4" ] || fail "the original moved: $(item 2111 9.2)"
@@ -151,6 +157,38 @@ for want in 5.5=524,178,580,198@352,182#11 5.2=464,90,520,110@357,107#7 9.2=516,
   13.1=530,64,630,100@0,0#0; do
   echo "$saved" | grep -q " $want;" || fail "the saved 2111 lacks $want: $saved"
 done
+
+# A double click on 2111's border opens its item palette; New Item's
+# "Butt" (cell 6) adds a button centred in the panel with its type's name
+# as its text, which undo takes away and redo brings back.
+xdotool windowraise "$win"
+ui_focus "$win" || fail "the worksheet did not come back"
+xdotool mousemove --sync $((ox + 638)) $((oy + 100)) click --repeat 2 --delay 100 1
+next_note palette
+ui_wait_log "$log" '^cells ' 10 || fail "the palette's items were not logged"
+read -r cw ch < <(sed -n 's/^cells //p' "$log" | tail -1 | tr , ' ')
+read -r l t r b < <(sed -n 's/^item 9930 12 1 //p' "$log" | tail -1 | tr , ' ')
+[ -n "$b" ] && [ "$ch" -gt 0 ] || fail "no New Item matrix: $l $t $r $b, cells $cw x $ch"
+# Pressed on its box and released over cell 6, in the list that opens below.
+xdotool mousemove --sync $((l + 20)) $((t + 8)) mousedown 1
+xdotool mousemove --sync $((l + 1 + cw / 2)) $((b - 1 + 5 * ch + ch / 2))
+xdotool mousemove --sync $((l + 2 + cw / 2)) $((b - 1 + 5 * ch + ch / 2))
+xdotool mouseup 1
+expect_item "new item" 2111 6.1 452,97,527,122@0,0#8
+expect_line "sel 2111 6.1"
+expect_line "texts 2111 12"
+read -r l t r b < <(sed -n 's/^dlg window=//p' "$log" | tail -1 | tr , ' ')
+ui_shot root "$out/wrkshtcpan_screen.png" >/dev/null 2>&1 || fail "no screenshot"
+convert "$out/wrkshtcpan_screen.png" -crop "$((r - l + 8))x$((b - t + 8))+$((l - 4))+$((t - 4))" +repage \
+  "$out/wrkshtcpan_palette.png" || fail "the palette was not cropped"
+# A press on the worksheet's title bar brings it forward for the keys.
+xdotool mousemove --sync $((ox + 300)) $((oy - 10)) click 1
+key F7
+next_note undo
+[ -z "$(item 2111 6.1)" ] || fail "undo left the new button"
+expect_line "texts 2111 11"
+key F7
+expect_item undo 2111 6.1 452,97,527,122@0,0#8
 
 # The two panels with their items as edited.
 xdotool windowraise "$win"
