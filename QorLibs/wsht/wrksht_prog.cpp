@@ -2,7 +2,9 @@
 // edited-resource table on a fresh folder, then the worksheet on window
 // definition 2110 (two control panels), every definition marked. Keys on
 // the worksheet: F5 copies, F8 cuts, F6 pastes (the program's edit
-// commands), F7 undoes (or redoes) the last command, F9 ends. Log:
+// commands), F7 undoes (or redoes) the last command, F9 ends; F3 opens the
+// clipboard for another window (so the program cannot have it) or closes
+// it again, F4 puts an item record cut short on the clipboard. Log:
 //   ready origin=X,Y content=L,T,R,B   the worksheet's client origin on the
 //                                screen and its content rectangle
 //   press X,Y                    a press that reached the worksheet
@@ -26,9 +28,12 @@
 //   bye
 #include <windows.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "cpan.h"
+#include "itemscrapvlt.h"
 #include "editedrestbl.h"
 #include "msgloop.h"
 #include "rectpt.h"
@@ -138,10 +143,49 @@ void Log_Saved(cUWnd *m) {
   }
 }
 
+// Another window holding the clipboard open, as another program may.
+void Hold_Clipboard() {
+  static HWND holder = nullptr;
+  if (holder) {
+    CloseClipboard();
+    DestroyWindow(holder);
+    holder = nullptr;
+    Log_Line("clipboard released");
+    return;
+  }
+  holder = CreateWindowA("STATIC", "holder", 0, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  Log_Line(std::string("clipboard held ") + (holder && OpenClipboard(holder) ? "yes" : "no"));
+}
+
+// A record of one button whose record block stops short.
+void Put_Short_Record() {
+  CPanItems items;
+  std::vector<uint8_t> rec;
+  items.Items_Default_Rec(CtlType_Butt, Rect{0, 0, 100, 100}, 7, 1, &rec);
+  items.Items_Insert(CtlType_Butt, 1, rec.data());
+  cItemScrapVLT scrap;
+  scrap.Scrap_Add(items, CtlType_Butt, 1, u"Short");
+  std::vector<uint8_t> data = ItemClip_Write(ItemClipHdr{}, scrap);
+  data.resize(16 + 8 + 4 + 4 + 4 + 20);
+  bool ok = false;
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    if (HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, data.size())) {
+      memcpy(GlobalLock(g), data.data(), data.size());
+      GlobalUnlock(g);
+      ok = SetClipboardData(RegisterClipboardFormatA("CPIT"), g) != nullptr;
+    }
+    CloseClipboard();
+  }
+  Log_Line(std::string("short record ") + (ok ? "put" : "not put"));
+}
+
 class cProgWnd : public cWrkShtWnd {
  public:
   bool Wnd_Do_KeyDown() override {
     switch (wKeyCode) {
+      case VK_F3: Hold_Clipboard(); return true;
+      case VK_F4: Put_Short_Record(); return true;
       case VK_F5: CurUtil_Do_EditCmd(517); return true;
       case VK_F6: CurUtil_Do_Paste(); return true;
       case VK_F8: CurUtil_Do_EditCmd(516); return true;

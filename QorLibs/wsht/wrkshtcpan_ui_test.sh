@@ -8,7 +8,9 @@
 # with Ctrl leaves a copy, which one undo takes away and redo brings back;
 # an item is resized by its corner handle and undone. A check box is cut
 # from 2111 and pasted into 2110 at the same place relative to the panel,
-# its text moving into 2110's string list. Save writes both panels, read
+# its text moving into 2110's string list. While another window holds the
+# clipboard Cut deletes nothing, and a record cut short pastes nothing.
+# Save writes both panels, read
 # back with their items. A double click on a panel's border opens its item
 # palette, whose New Item adds a button, undoably. Keeps screenshots of the
 # edited panels and of the item palette.
@@ -139,6 +141,26 @@ expect_item paste 2110 9.13 135,56,183,72@152,66#22
 expect_line "sel 2110 9.13"
 expect_line "texts 2110 23"
 [ "$(item 2110 2.1)" = "0,0,0,0@132,199#23" ] || fail "the later text did not move on: $(item 2110 2.1)"
+
+# While another window holds the clipboard, Cut copies nothing and so
+# deletes nothing; a record cut short pastes nothing.
+key F3
+ui_wait_log "$log" '^clipboard held yes$' 10 || fail "the clipboard was not held"
+key F8
+next_note "copy failed"
+key F3
+ui_wait_log "$log" '^clipboard released$' 10 || fail "the clipboard was not released"
+# A deletion would have been noted at once, before the clipboard went back.
+tail -n +$((n + 1)) "$log" | sed '/^clipboard released$/q' | grep -q '^note delete ' &&
+  fail "Cut deleted what it could not copy"
+key F4
+ui_wait_log "$log" '^short record put$' 10 || fail "the short record was not put"
+key F6
+next_note "paste refused"
+expect_line "sel 2110 9.13"
+[ "$(echo "$block" | grep -c '^items 2110 ')" -eq 1 ] && [ -z "$(item 2110 9.14)" ] && [ -z "$(item 2110 6.1)" ] ||
+  fail "the short record pasted something: $block"
+expect_line "texts 2110 23"
 
 # Save writes both panels; read back, they hold the edited items.
 pal=$(ui_window "Worksheet" 10) || fail "no palette window"
