@@ -105,9 +105,13 @@ void cItemListTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
   mUtil->WrkShtCPan_Note("list");
 }
 
-void cItemListTabl::ItemList_Refresh(bool aDraw) {
+int32_t cItemListTabl::ItemList_Num_Lines() {
   cCPan *m = mUtil ? mUtil->WrkShtCPan_Model() : nullptr;
-  Tabl_Set_NumLines(static_cast<uint16_t>(m ? m->mItems.Items_Total() : 0));
+  return m ? m->mItems.Items_Total() : 0;
+}
+
+void cItemListTabl::ItemList_Refresh(bool aDraw) {
+  Tabl_Set_NumLines(static_cast<uint16_t>(ItemList_Num_Lines()));
   if (!aDraw || !mShown || !mWnd) return;
   Tabl_Sync_SBar(true);
   mWnd->Wnd_Set_Port();

@@ -26,4 +26,5 @@ class cItemListTabl : public cTablPnl {
   void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
   // The line count follows the panel's items; drawn again when asked.
   void ItemList_Refresh(bool aDraw);
+  virtual int32_t ItemList_Num_Lines();
 };

@@ -192,6 +192,8 @@ void cWrkShtCPan::Util_Draw_All() {
 
 // ---- the worksheet utility's contract, mode 2 ----
 
+cItemListTabl *cWrkShtCPan::WrkShtCPan_New_List() { return new cItemListTabl; }
+
 void cWrkShtCPan::WrkShtUtil_Show_Edit_Pallette() {
   auto *w = dynamic_cast<cWrkShtWnd *>(mWnd);
   cCPan *m = WrkShtCPan_Model();
@@ -201,7 +203,7 @@ void cWrkShtCPan::WrkShtUtil_Show_Edit_Pallette() {
     return;
   }
   auto *pal = new cItemPalCPan;
-  auto *list = new cItemListTabl;
+  cItemListTabl *list = WrkShtCPan_New_List();
   cUtil *utils[2] = {pal, list};
   cUWnd *pw = UWnd_Create_Res_Whole(new cUWnd, ItemPal_ResID, utils, 2);
   if (!pw) return;

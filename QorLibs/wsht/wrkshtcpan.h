@@ -47,6 +47,8 @@ class cWrkShtCPan : public cWrkShtUtil {
   void Util_Draw_All() override;
 
   void WrkShtUtil_Show_Edit_Pallette() override;
+  // The palette's list: its own for each kind of panel.
+  virtual cItemListTabl *WrkShtCPan_New_List();
   bool WrkShtUtil_Nudge(int16_t aDir) override;
   void WrkShtUtil_Draw_SelMark(const uint8_t *aRec, size_t aLen) override;
   void WrkShtUtil_Erase_SelMark(const uint8_t *aRec, size_t aLen) override;

@@ -1,5 +1,5 @@
 // The panel worksheet of a multi-page panel: a cWrkShtCPan whose item
-// palette is the multi-page panel's.
+// palette lists the panel's pages after its items.
 #pragma once
 
 #include "wrkshtcpan.h"
@@ -7,4 +7,5 @@
 class cWrkShtPnlCPan : public cWrkShtCPan {
  public:
   void WrkShtUtil_Show_Edit_Pallette() override;
+  cItemListTabl *WrkShtCPan_New_List() override;
 };
