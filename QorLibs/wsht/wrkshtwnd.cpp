@@ -18,7 +18,9 @@
 #include "undocmd.h"
 #include "wrkshtattrtabl.h"
 #include "wrkshtcalc.h"
+#include "wrkshtcpan.h"
 #include "wrkshtpalcpan.h"
+#include "wrkshtpnlcpan.h"
 #include "wrkshtutil.h"
 #include "wrkshtutiltabl.h"
 
@@ -252,7 +254,13 @@ cWrkShtWnd *WrkSht_Open(int16_t, int16_t aResID, bool aMark, cWrkShtWnd *aStorag
 // ---- the utilities ----
 
 cWrkShtUtil *WrkSht_Wrap_Util(cWrkShtWnd *aWnd, cUtil *aUtil, int16_t aLine, bool aSelect) {
-  auto *ws = static_cast<cWrkShtUtil *>(Util_New(new cWrkShtUtil, aUtil->mRect, UtilKind_WrkSht));
+  cWrkShtUtil *made = nullptr;
+  switch (WrkSht_Util_Tag(aUtil)) {
+    case UIDefTag_CPan: made = new cWrkShtCPan; break;
+    case UIDefTag_PnlCPan: made = new cWrkShtPnlCPan; break;
+    default: made = new cWrkShtUtil; break;
+  }
+  auto *ws = static_cast<cWrkShtUtil *>(Util_New(made, aUtil->mRect, UtilKind_WrkSht));
   if (!ws) return nullptr;
   ws->mResID = aUtil->mResID;
   ws->mWrapped = aUtil;

@@ -1,0 +1,30 @@
+// The item palette's list (list 9931): one line per item of the panel, by
+// type 1 to 13 and number, with its type, number, a mark while enabled
+// ("Act") and while visible ("Vis"), its string number and its text. A
+// click on a mark turns the state over; a double click on the type or
+// number opens the item's sheet; a typed string number or text is the
+// item's from then on (the text written into the panel's string list).
+#pragma once
+
+#include "tablpnl.h"
+
+class cItemPalCPan;
+class cWrkShtCPan;
+
+// The list's columns (sectors).
+enum : int16_t {
+  ItemList_Type = 1, ItemList_Num = 2, ItemList_Act = 3, ItemList_Vis = 4, ItemList_StrID = 5, ItemList_Text = 6,
+};
+
+class cItemListTabl : public cTablPnl {
+ public:
+  cItemPalCPan *mPalette = nullptr;
+  cWrkShtCPan *mUtil = nullptr;
+
+  void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
+  void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
+  // The line count follows the panel's items; drawn again when asked.
+  void ItemList_Refresh(bool aDraw);
+  virtual int32_t ItemList_Num_Lines();
+};
