@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cntlattrtabl.h"
 #include "cpan.h"
 #include "itempalcpan.h"
 #include "strlist.h"
@@ -61,7 +62,9 @@ void cItemListTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t 
   switch (aSector) {
     case ItemList_Type:
     case ItemList_Num:
-      if (Mouse_Click_Count() >= 2) mUtil->WrkShtCPan_Note("open item");
+      if (Mouse_Click_Count() < 2) return;
+      WrkSht_Open_Item_Attr(mUtil, m, t, n);
+      mUtil->WrkShtCPan_Note("open item");
       return;
     case ItemList_Act:
       m->mItems.Set_Enabled(t, n, n, 0, m->mItems.Item_U8(t, n, CtlOff_Enabled) == 0, &changed);

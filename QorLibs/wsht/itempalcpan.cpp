@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include "bug.h"
+#include "cpanattrtabl.h"
 #include "editresedit.h"
 #include "itemaddcmd.h"
 #include "itemlisttabl.h"
+#include "pnlcpan.h"
+#include "pnlcpanattrtabl.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
 #include "wrkshtwnd.h"
@@ -28,8 +30,17 @@ void cItemPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
       if (mWnd) Wnd_Close(mWnd);
       break;
     case ItemPal_Attr:
-      // The panel's sheet comes with the attribute sheets.
-      Bug_Str_Long("Attr. ...: no sheet for panel ", mModel->mResID);
+      if (auto *pnl = dynamic_cast<cPnlCPan *>(mModel)) {
+        // The page lines follow the page count the sheet sets, in the list
+        // the palette shows then (the sheet may outlive this palette; it
+        // goes with the worksheet utility).
+        cWrkShtCPan *util = mUtil;
+        WrkSht_Open_PnlCPan_Attr(pnl, [util] {
+          if (util->mItemList) util->mItemList->ItemList_Refresh(true);
+        });
+      } else {
+        WrkSht_Open_CPan_Attr(mModel);
+      }
       break;
     case ItemPal_Strings:
       if (!CurUtil_Can_Leave()) break;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "bug.h"
+#include "pageattrtabl.h"
 #include "pnlcpan.h"
 #include "tbxinput.h"
 #include "wrkshtcpan.h"
@@ -37,9 +37,9 @@ void cPnlItemListTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16
     cItemListTabl::Tabl_Cell_Clicked(aSector, aColumn, aLine);
     return;
   }
-  // The page's sheet comes with the attribute sheets.
-  if ((aSector == ItemList_Type || aSector == ItemList_Num) && Mouse_Click_Count() >= 2)
-    Bug_Str_Long("page sheet ", page);
+  cPnlCPan *pan = mUtil ? dynamic_cast<cPnlCPan *>(mUtil->WrkShtCPan_Model()) : nullptr;
+  if (pan && (aSector == ItemList_Type || aSector == ItemList_Num) && Mouse_Click_Count() >= 2)
+    WrkSht_Open_Page_Attr(pan, page);
 }
 
 void cPnlItemListTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "bug.h"
+#include "cntlattrtabl.h"
 #include "cpan.h"
 #include "editresloc.h"
 #include "faces.h"
@@ -257,7 +258,7 @@ void cWrkShtCPan::WrkShtUtil_Erase_SelMark(const uint8_t *aRec, size_t aLen) {
 void cWrkShtCPan::WrkShtUtil_Open_Sel(const uint8_t *aRec, size_t aLen) {
   int16_t t = 0, n = 0;
   if (mSelMode == WrkShtSel_Items && mSel.Count() == 1 && WrkSht_Item_Of_Rec(aRec, aLen, &t, &n)) {
-    Bug_Str_Long("item sheet ", t * 1000 + n);
+    WrkSht_Open_Item_Attr(this, WrkShtCPan_Model(), t, n);
     WrkShtCPan_Note("open item");
   }
   cWrkShtUtil::WrkShtUtil_Open_Sel(aRec, aLen);
