@@ -18,6 +18,7 @@
 #include "undocmd.h"
 #include "wrkshtcalc.h"
 #include "wrkshtpalcpan.h"
+#include "wrkshttabl.h"
 #include "wrkshtutil.h"
 #include "wrkshtutiltabl.h"
 
@@ -245,7 +246,8 @@ cWrkShtWnd *WrkSht_Open(int16_t, int16_t aResID, bool aMark, cWrkShtWnd *aStorag
 // ---- the utilities ----
 
 cWrkShtUtil *WrkSht_Wrap_Util(cWrkShtWnd *aWnd, cUtil *aUtil, int16_t aLine, bool aSelect) {
-  auto *ws = static_cast<cWrkShtUtil *>(Util_New(new cWrkShtUtil, aUtil->mRect, UtilKind_WrkSht));
+  cWrkShtUtil *fresh = dynamic_cast<cTablPnl *>(aUtil) ? new cWrkShtTabl : new cWrkShtUtil;
+  auto *ws = static_cast<cWrkShtUtil *>(Util_New(fresh, aUtil->mRect, UtilKind_WrkSht));
   if (!ws) return nullptr;
   ws->mResID = aUtil->mResID;
   ws->mWrapped = aUtil;
