@@ -130,6 +130,7 @@ cUWnd *WrkSht_Open_Tabl_Attr(cTablPnl *aModel, cWrkShtTabl *aUtil) {
   WrkShtTabl_Add_Sheet(sheet);
   cUWnd *w = AttrWnd_Open(sheet);
   if (!w) WrkShtTabl_Drop_Sheet(sheet);
+  else if (aUtil) aUtil->WrkShtTabl_Changed("sheet opened", w);
   return w;
 }
 
@@ -141,5 +142,6 @@ cUWnd *WrkSht_Open_Sector_Attr(cTablPnl *aModel, int16_t aSector, cWrkShtTabl *a
   WrkShtTabl_Add_Sheet(sheet);
   cUWnd *w = AttrWnd_Open(sheet);
   if (!w) WrkShtTabl_Drop_Sheet(sheet);
+  else if (aUtil) aUtil->WrkShtTabl_Changed("sheet opened", w);
   return w;
 }

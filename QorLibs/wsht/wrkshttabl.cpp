@@ -55,9 +55,11 @@ void cWrkShtTabl::Util_Draw_All() {
   WrkShtTabl_Prepare_Port();
   Gr_Set_Clip_Rect(mRect, false);
   t->Util_Draw_Content();
-  if (t->Tabl_Has_SBar() && !t->mSBar) {
-    // The model window is never shown, so its table has no bar: its
-    // place is shaded and framed as a hidden bar's is.
+  // The table's own parts may have made their window the port.
+  WrkShtTabl_Prepare_Port();
+  if (t->Tabl_Has_SBar()) {
+    // The model window is never shown, so its table's bar draws nowhere:
+    // its place is shaded and framed as a hidden bar's is.
     const Rect bar{static_cast<int16_t>(t->mCells.right - 1), t->mCells.top, t->mInner.right, t->mCells.bottom};
     Gr_Set_Color_Index(0);
     Gr_Set_Pat(28);
@@ -149,8 +151,8 @@ void cWrkShtTabl::WrkShtTabl_Fit() {
   WrkShtTabl_Inval();
 }
 
-void cWrkShtTabl::WrkShtTabl_Changed(const char *aWhat) {
-  if (auto *w = dynamic_cast<cWrkShtWnd *>(mWnd)) w->WrkSht_Note(aWhat, this);
+void cWrkShtTabl::WrkShtTabl_Changed(const char *aWhat, cObj *aObj) {
+  if (auto *w = dynamic_cast<cWrkShtWnd *>(mWnd)) w->WrkSht_Note(aWhat, aObj ? aObj : this);
 }
 
 // ---- the sector palette ----
@@ -181,6 +183,8 @@ void cWrkShtTabl::WrkShtUtil_Show_Edit_Pallette() {
   list->mModel = t;
   list->mWrkUtil = this;
   list->SectorList_Refresh(false);
+  // Titled after its table, so that the palettes of two tables differ.
+  pw->mTitle.Str_Set_CStr(("Sectors " + std::to_string(t->mResID)).c_str());
   // An ordinary window, as the worksheet palette is: one flagged floating
   // is not painted beside the worksheet, a document window.
   Wnd_Create(pw);

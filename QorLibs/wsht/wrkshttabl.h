@@ -41,8 +41,9 @@ class cWrkShtTabl : public cWrkShtUtil {
   void WrkShtTabl_Inval();
   // The bottom pulled up until the cells less a pixel hold whole lines.
   void WrkShtTabl_Fit();
-  // Told after each change of the model table (through the worksheet's note).
-  void WrkShtTabl_Changed(const char *aWhat);
+  // Told after each change of the model table, and when a sheet opens
+  // (aObj its window), through the worksheet's note.
+  void WrkShtTabl_Changed(const char *aWhat, cObj *aObj = nullptr);
   void WrkShtTabl_Close_Palette();
   // The sector commands of the palette and its list.
   void WrkShtTabl_New_Sector();
