@@ -47,6 +47,13 @@ void WrkShtTabl_Drop_Sheet(cAttrTabl *aSheet) {
   gSheets.erase(std::remove(gSheets.begin(), gSheets.end(), aSheet), gSheets.end());
 }
 
+std::vector<int16_t> WrkShtTabl_Sector_Sheets(cWrkShtTabl *aUtil) {
+  std::vector<int16_t> out;
+  for (cAttrTabl *s : Sheets_Of(aUtil))
+    if (auto *c = dynamic_cast<cSectorAttrTabl *>(s)) out.push_back(static_cast<int16_t>(c->mSector));
+  return out;
+}
+
 void WrkShtTabl_Close_Sheets(cWrkShtTabl *aUtil) {
   for (cAttrTabl *s : Sheets_Of(aUtil)) Close_Sheet(s);
 }

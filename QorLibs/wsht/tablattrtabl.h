@@ -10,6 +10,8 @@
 // sector's sheet follows its sector's new number).
 #pragma once
 
+#include <vector>
+
 #include "attrtabl.h"
 
 class cTablPnl;
@@ -39,5 +41,7 @@ cUWnd *WrkSht_Open_Sector_Attr(cTablPnl *aModel, int16_t aSector, cWrkShtTabl *a
 // sector sheets told that sector aSector was deleted, or moved from
 // aDragged to aTarget among aCount sectors.
 void WrkShtTabl_Close_Sheets(cWrkShtTabl *aUtil);
+// The sector numbers of the utility's open sector sheets, in opening order.
+std::vector<int16_t> WrkShtTabl_Sector_Sheets(cWrkShtTabl *aUtil);
 void WrkShtTabl_Sheets_Sector_Deleted(cWrkShtTabl *aUtil, int16_t aSector);
 void WrkShtTabl_Sheets_Sector_Moved(cWrkShtTabl *aUtil, int16_t aTarget, int16_t aDragged, int16_t aCount);

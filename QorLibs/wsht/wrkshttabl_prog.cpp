@@ -3,13 +3,15 @@
 // on window 2790, which has no definition, and in it a list/grid panel 2790
 // at 20,20,420,300 with two sectors titled "Name" and "Value" (items 1 and
 // 2 of its string list, written there first). Keys on the worksheet: F9
-// ends. Log:
+// ends. The log (the first argument) is written for the scripts
+// wrkshttabl_ui_test.sh and wrkshttabl_sheets_ui_test.sh:
 //   ready origin=X,Y             the worksheet's client origin on the screen
-//   tabl R cells=C title=T h=H excess=E sbar=F sectors=L-R:S;...
+//   tabl R cells=C title=T h=H excess=E sbar=F maxlen=M,... sectors=L-R:S;...
 //                                the model table: rectangle, cells and title
 //                                areas, line height, what fitting would take
-//                                off, scroll-bar kind, each sector's edges
-//                                and title item
+//                                off, scroll-bar kind, each sector's longest
+//                                entry, edges and title item
+//   sheets N ...                 the sectors of the open sector sheets
 //   strl A|B|...                 the table's string list
 //   press X,Y                    a press that reached the worksheet
 //   note WHAT                    after each change, then the lines above and
@@ -29,6 +31,7 @@
 #include "sectorlisttabl.h"
 #include "str.h"
 #include "strlist.h"
+#include "tablattrtabl.h"
 #include "tablpnl.h"
 #include "testcpan.h"
 #include "testframe.h"
@@ -49,7 +52,9 @@ bool gOpen = true;
 std::string Tabl_Text(const cTabl &t) {
   std::string s = Rect_Text(t.mRect) + " cells=" + Rect_Text(t.mCells) + " title=" + Rect_Text(t.mTitleRect) +
                   " h=" + std::to_string(t.mLineHeight) + " excess=" + std::to_string(WrkShtTabl_Fit_Excess(t)) +
-                  " sbar=" + std::to_string(t.mSBarFlags) + " sectors=";
+                  " sbar=" + std::to_string(t.mSBarFlags) + " maxlen=";
+  for (const TablSec &c : t.mSectors) s += std::to_string(c.mMaxLen) + ",";
+  s += " sectors=";
   for (const TablSec &c : t.mSectors)
     s += std::to_string(c.mRect.left) + "-" + std::to_string(c.mRect.right) + ":" + std::to_string(c.mTitle) + ";";
   return s;
@@ -133,7 +138,12 @@ class cProgWnd : public cWrkShtWnd {
     Log_Line("note " + what);
     if (mTabl && mTabl->WrkShtTabl_Model()) Log_Line("tabl " + Tabl_Text(*mTabl->WrkShtTabl_Model()));
     Log_Strings();
-    if (mTabl) Log_List(mTabl->mSectorList);
+    if (mTabl) {
+      Log_List(mTabl->mSectorList);
+      std::string sheets = "sheets";
+      for (int16_t n : WrkShtTabl_Sector_Sheets(mTabl)) sheets += " " + std::to_string(n);
+      Log_Line(sheets);
+    }
     if (what == "save") Log_Saved();
     Log_Line("end");
   }

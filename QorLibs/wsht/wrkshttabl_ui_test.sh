@@ -165,7 +165,7 @@ xdotool type --delay 40 "0"
 read -r x y < <(item 9925 6 1)
 click_at "$x" "$y"
 next_note "table sheet"
-expect ' sbar=-32767 sectors='
+expect ' sbar=-32767 '
 
 # Save from the sector palette, brought back over the frame that took the
 # front when the sheet closed: the definition read back is the table.
