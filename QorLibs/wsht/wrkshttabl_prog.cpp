@@ -2,8 +2,8 @@
 // would: the edited-resource table on a fresh folder, the window worksheet
 // on window 2790, which has no definition, and in it a list/grid panel 2790
 // at 20,20,420,300 with two sectors titled "Name" and "Value" (items 1 and
-// 2 of its string list, written there first). Keys on the worksheet: F9
-// ends. The log (the first argument) is written for the scripts
+// 2 of its string list, written there first). Keys on the worksheet: F7
+// undoes (or redoes) the last command, F9 ends. The log (the first argument) is written for the scripts
 // wrkshttabl_ui_test.sh and wrkshttabl_sheets_ui_test.sh:
 //   ready origin=X,Y             the worksheet's client origin on the screen
 //   tabl R cells=C title=T h=H excess=E sbar=F maxlen=M,... sectors=L-R:S;...
@@ -11,6 +11,7 @@
 //                                areas, line height, what fitting would take
 //                                off, scroll-bar kind, each sector's longest
 //                                entry, edges and title item
+//   mismatch L,T,R,B             the worksheet utility not where its table is
 //   sheets N ...                 the sectors of the open sector sheets
 //   strl A|B|...                 the table's string list
 //   press X,Y                    a press that reached the worksheet
@@ -27,6 +28,7 @@
 
 #include "editedrestbl.h"
 #include "msgloop.h"
+#include "rectpt.h"
 #include "reslook.h"
 #include "sectorlisttabl.h"
 #include "str.h"
@@ -38,6 +40,7 @@
 #include "testlog.h"
 #include "uapp.h"
 #include "uidef.h"
+#include "undocmd.h"
 #include "wrkshttabl.h"
 #include "wrkshttablcalc.h"
 #include "wrkshtwnd.h"
@@ -117,6 +120,11 @@ class cProgWnd : public cWrkShtWnd {
       gOpen = false;
       return true;
     }
+    if (wKeyCode == VK_F7) {
+      Undo_Do();
+      WrkSht_Note("undo", nullptr);
+      return true;
+    }
     return cWrkShtWnd::Wnd_Do_KeyDown();
   }
   bool Wnd_Click(Pt aPt) override {
@@ -136,7 +144,11 @@ class cProgWnd : public cWrkShtWnd {
     }
     if (what == "sheet opened") Log_Dialog_Items(static_cast<cUWnd *>(aObj));
     Log_Line("note " + what);
-    if (mTabl && mTabl->WrkShtTabl_Model()) Log_Line("tabl " + Tabl_Text(*mTabl->WrkShtTabl_Model()));
+    if (cTablPnl *t = mTabl ? mTabl->WrkShtTabl_Model() : nullptr) {
+      Log_Line("tabl " + Tabl_Text(*t));
+      if (!Rect_Is_Equal(t->cUtil::mRect, mTabl->mRect) || !Rect_Is_Equal(t->cTabl::mRect, mTabl->mRect))
+        Log_Line("mismatch " + Rect_Text(mTabl->mRect));
+    }
     Log_Strings();
     if (mTabl) {
       Log_List(mTabl->mSectorList);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the list/grid panel worksheet (wrkshttabl_prog) through its sector
 # list and sector sheets, on the display and Wine prefix the calling shell
-# started. Table 2790 has sectors "Name" and "Value". On the sector palette
+# started. Table 2790 has sectors "Name" and "Value". Resized by a handle,
+# and the resize undone, it keeps to whole lines. On the sector palette
 # a Ctrl-click between the lines inserts no line (each line is a sector); a
 # double click on the "#" of "Value" opens its sheet, where MaxChars (line
 # 7) typed as 40 is stored and kept after OK. With sheets open on both
@@ -70,6 +71,17 @@ ui_focus "$win" || fail "the worksheet did not take the focus"
 xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
 xdotool mousemove --sync $((ox + 310)) $((oy + 200)) click 1
 ui_wait_log "$log" '^press 310,200$' 10 || fail "the worksheet takes no presses"
+
+# The bottom-right handle pulled up 37 pixels: the table is fitted to whole
+# lines of 18 (the cells 44 to 261), and so is the undo, back to 300 less 2.
+drag 419 299 0 -37
+next_note rect
+expect '^tabl 20,20,420,262 cells=21,44,404,261 title=21,21,419,45 h=18 excess=0 '
+echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
+key F7
+next_note undo
+expect '^tabl 20,20,420,298 cells=21,44,404,297 title=21,21,419,45 h=18 excess=0 '
+echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
 
 # The sector palette from a double click on the top border.
 xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
