@@ -7,7 +7,8 @@
 # double click on the "#" of "Value" opens its sheet, where MaxChars (line
 # 7) typed as 40 is stored and kept after OK. With sheets open on both
 # sectors, "Name" is deleted: its sheet closes and the other follows its
-# sector, now number 1. Save then writes the changed entry length.
+# sector, now number 1. Closed and opened again, the palette lists the one
+# sector left. Save then writes the changed entry length.
 # Usage: wrkshttabl_sheets_ui_test.sh WRKSHTTABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -130,6 +131,22 @@ next_note "sector deleted"
 expect '^strl Value$'
 expect ' maxlen=40, sectors=[0-9-]*:1;$'
 expect '^sheets 1$'
+
+# Close, then a double click on the border opens a fresh palette on the
+# table as it now is.
+palette_front
+read -r x y < <(item 9935 6 2)
+click_at "$x" "$y"
+varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Sectors 2790$' >/dev/null" ||
+  fail "Close left the sector palette open"
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 330)) $((oy + 200)) click 1
+ui_wait_log "$log" '^press 330,200$' 10 || fail "the worksheet took no press"
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+expect '^scell 1 1 '
+echo "$block" | grep -q '^scell 1 2 ' && fail "the new palette lists a deleted sector"
 
 palette_front
 read -r x y < <(item 9935 6 1)
