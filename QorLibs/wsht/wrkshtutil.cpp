@@ -260,7 +260,7 @@ void cWrkShtUtil::WrkShtUtil_Set_Rect(const Rect &aRect, bool aUndoable) {
     WrkShtUtil_Erase_SelMark(rec, len);
   }
   if (mWrapped) mWrapped->Util_Set_Rect(aRect, 1, false);
-  cUtil::Util_Set_Rect(aRect, 0, true);
+  Util_Set_Rect(aRect, 0, true);   // a subclass may fit it further
   for (int32_t i = 0; i < mSel.Count(); ++i) {
     size_t len = 0;
     const uint8_t *rec = mSel.Get(i, &len);

@@ -21,6 +21,7 @@
 #include "wrkshtcpan.h"
 #include "wrkshtpalcpan.h"
 #include "wrkshtpnlcpan.h"
+#include "wrkshttabl.h"
 #include "wrkshtutil.h"
 #include "wrkshtutiltabl.h"
 
@@ -258,6 +259,7 @@ cWrkShtUtil *WrkSht_Wrap_Util(cWrkShtWnd *aWnd, cUtil *aUtil, int16_t aLine, boo
   switch (WrkSht_Util_Tag(aUtil)) {
     case UIDefTag_CPan: made = new cWrkShtCPan; break;
     case UIDefTag_PnlCPan: made = new cWrkShtPnlCPan; break;
+    case UIDefTag_Tabl: made = new cWrkShtTabl; break;
     default: made = new cWrkShtUtil; break;
   }
   auto *ws = static_cast<cWrkShtUtil *>(Util_New(made, aUtil->mRect, UtilKind_WrkSht));

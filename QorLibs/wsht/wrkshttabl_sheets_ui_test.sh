@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Drives the list/grid panel worksheet (wrkshttabl_prog) through its sector
+# list and sector sheets, on the display and Wine prefix the calling shell
+# started. Table 2790 has sectors "Name" and "Value". Resized by a handle,
+# and the resize undone, it keeps to whole lines. On the sector palette
+# a Ctrl-click between the lines inserts no line (each line is a sector); a
+# double click on the "#" of "Value" opens its sheet, where MaxChars (line
+# 7) typed as 40 is stored and kept after OK. With sheets open on both
+# sectors, "Name" is deleted: its sheet closes and the other follows its
+# sector, now number 1. Closed and opened again, the palette lists the one
+# sector left. Save then writes the changed entry length.
+# Usage: wrkshttabl_sheets_ui_test.sh WRKSHTTABL_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/wrkshttabl_sheets.log"
+res="$out/wrkshttabl_sheets_res"
+rm -rf "$log" "$res"
+mkdir -p "$out" "$res"
+
+ui_frames_by_wine
+(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
+pid=$!
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
+
+ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
+read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
+win=$(ui_window "Varnel" 20) || fail "no frame window"
+
+n=0       # the log lines seen so far
+block=""  # the lines after the last note waited for, up to its end
+next_note() {   # next_note WHAT: waits for the next note of that kind and its lines
+  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^note $1$'" || fail "no note $1 after line $n"
+  local at
+  at=$(tail -n +$((n + 1)) "$log" | grep -n "^note $1$" | head -1 | cut -d: -f1)
+  n=$((n + at))
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
+  block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
+}
+expect() {   # expect PATTERN: a line of the last note's block matches
+  echo "$block" | grep -q -- "$1" || fail "not in the block: $1"$'\n'"$block"
+}
+drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
+  local x=$((ox + $1)) y=$((oy + $2))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
+  xdotool mouseup 1
+}
+key() { xdotool key --clearmodifiers "$@"; }
+item() {   # item RES TYPE NUM: the centre of a logged panel item on the screen
+  sed -n "s/^item $1 $2 $3 //p" "$log" | tail -1 | tr , ' ' | { read -r l t r b; echo $(((l + r) / 2)) $(((t + b) / 2)); }
+}
+cell() {   # cell SECTOR LINE: the centre of a sector-list cell, as last logged
+  echo "$block" | sed -n "s/^scell $1 $2 //p" | tail -1 | tr , ' '
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The sector palette, under the frame whenever the frame was raised, is
+# brought up, and a press on its ID, which takes no clicks, makes it the
+# front window.
+palette_front() {
+  local pal x y
+  pal=$(ui_window "Sectors 2790" 10) || fail "no sector palette window"
+  xdotool windowraise "$pal"
+  ui_focus "$pal" || fail "the sector palette did not take the focus"
+  read -r x y < <(item 9935 5 1)
+  click_at "$x" "$y"
+}
+
+ui_focus "$win" || fail "the worksheet did not take the focus"
+# A first press activates the frame; the presses after it reach the worksheet.
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 310)) $((oy + 200)) click 1
+ui_wait_log "$log" '^press 310,200$' 10 || fail "the worksheet takes no presses"
+
+# The bottom-right handle pulled up 37 pixels: the table is fitted to whole
+# lines of 18 (the cells 44 to 261), and so is the undo, back to 300 less 2.
+drag 419 299 0 -37
+next_note rect
+expect '^tabl 20,20,420,262 cells=21,44,404,261 title=21,21,419,45 h=18 excess=0 '
+echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
+key F7
+next_note undo
+expect '^tabl 20,20,420,298 cells=21,44,404,297 title=21,21,419,45 h=18 excess=0 '
+echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
+
+# The sector palette from a double click on the top border.
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+expect '^scell 1 2 '
+expect '^sheets$'
+
+# Ctrl-click on the edge between the two lines: no line is inserted, as
+# the next note's list shows.
+palette_front
+read -r x y1 < <(cell 1 1)
+read -r x y2 < <(cell 1 2)
+xdotool keydown ctrl mousemove --sync "$x" $(((y1 + y2) / 2)) click 1 keyup ctrl
+read -r x y < <(cell 1 2)
+xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
+next_note "sheet opened"
+expect '^sheets 2$'
+echo "$block" | grep -q '^scell 1 3 ' && fail "a Ctrl-click inserted a line"$'\n'"$block"
+
+# MaxChars of "Value": the sheet opens on line 1's value; six lines down.
+key --repeat 6 --delay 60 Down
+xdotool type --delay 40 "40"
+read -r x y < <(item 9925 6 1)
+click_at "$x" "$y"
+next_note "sector sheet"
+expect ' maxlen=32000,40, sectors='
+
+# Sheets on both sectors; "Name" deleted takes its own sheet along and
+# "Value"'s follows it to number 1.
+palette_front
+read -r x y < <(cell 1 1)
+xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
+next_note "sheet opened"
+expect '^sheets 1$'   # the sheet closed by OK is gone
+palette_front
+read -r x y < <(cell 1 2)
+xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
+next_note "sheet opened"
+expect '^sheets 1 2$'
+palette_front
+read -r x y < <(cell 1 1)
+click_at "$x" "$y"
+key Delete
+next_note "sector deleted"
+expect '^strl Value$'
+expect ' maxlen=40, sectors=[0-9-]*:1;$'
+expect '^sheets 1$'
+
+# Close, then a double click on the border opens a fresh palette on the
+# table as it now is.
+palette_front
+read -r x y < <(item 9935 6 2)
+click_at "$x" "$y"
+varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Sectors 2790$' >/dev/null" ||
+  fail "Close left the sector palette open"
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 330)) $((oy + 200)) click 1
+ui_wait_log "$log" '^press 330,200$' 10 || fail "the worksheet took no press"
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+expect '^scell 1 1 '
+echo "$block" | grep -q '^scell 1 2 ' && fail "the new palette lists a deleted sector"
+
+palette_front
+read -r x y < <(item 9935 6 1)
+click_at "$x" "$y"
+next_note save
+want=$(echo "$block" | sed -n 's/^tabl //p')
+got=$(echo "$block" | sed -n 's/^saved tabl //p')
+[ -n "$want" ] && [ "$want" = "$got" ] || fail "saved: $got"$'\n'"want: $want"
+exit 0

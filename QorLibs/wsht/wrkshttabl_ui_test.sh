@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Drives the list/grid panel worksheet (wrkshttabl_prog) as a user would, on
+# the display and Wine prefix the calling shell started. The worksheet shows
+# table 2790 at 20,20,420,300: line height 18, a title area of 24, sectors
+# "Name" (21-141) and "Value". Sector 1's right edge is dragged 31 pixels
+# right (an even size plus one: 21-172); the line height dragged to 26 pulls
+# the bottom up to whole lines; the title area dragged to 32 does so again.
+# A double click on the border opens the sector palette: New Sector adds
+# "Sector #3" as item 3, given room by sector 2's edge dragged left; a
+# Shift-drag of its line puts it first, keeping its
+# title; Delete on the "#" of "Name" removes the sector and its string,
+# renumbering the others; the label of the first sector is typed over (its
+# Backspaces edit the text); the table sheet takes the scroll bar away. Save
+# writes the definition, read back as the table last logged, and the
+# regenerated script lists the folder's files.
+# Keeps a screenshot of the worksheet with its sector palette.
+# Usage: wrkshttabl_ui_test.sh WRKSHTTABL_PROG.EXE OUTPUT_DIR
+set -uo pipefail
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
+prog=$1
+out=$2
+log="$out/wrkshttabl_prog.log"
+res="$out/wrkshttabl_res"
+rm -rf "$log" "$res"
+mkdir -p "$out" "$res"
+
+ui_frames_by_wine
+(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
+pid=$!
+trap 'xdotool keyup shift 2>/dev/null; kill $pid 2>/dev/null; ui_frames_restore' EXIT
+
+ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
+read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
+grep -q '^tabl 20,20,420,300 cells=21,44,404,299 title=21,21,419,45 h=18 .* sectors=21-141:1;140-404:2;$' "$log" ||
+  fail "the table was not set up"
+win=$(ui_window "Varnel" 20) || fail "no frame window"
+
+n=0       # the log lines seen so far
+block=""  # the lines after the last note waited for, up to its end
+next_note() {   # next_note WHAT: waits for the next note of that kind and its lines
+  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^note $1$'" || fail "no note $1 after line $n"
+  local at
+  at=$(tail -n +$((n + 1)) "$log" | grep -n "^note $1$" | head -1 | cut -d: -f1)
+  n=$((n + at))
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
+  block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
+}
+expect() {   # expect PATTERN: a line of the last note's block matches
+  echo "$block" | grep -q -- "$1" || fail "not in the block: $1"$'\n'"$block"
+}
+drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
+  local x=$((ox + $1)) y=$((oy + $2))
+  xdotool mousemove --sync "$x" "$y" mousedown 1
+  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
+  xdotool mouseup 1
+}
+key() { xdotool key --clearmodifiers "$@"; }
+item() {   # item RES TYPE NUM: the centre of a logged panel item on the screen
+  sed -n "s/^item $1 $2 $3 //p" "$log" | tail -1 | tr , ' ' | { read -r l t r b; echo $(((l + r) / 2)) $(((t + b) / 2)); }
+}
+cell() {   # cell SECTOR LINE: the centre of a sector-list cell, as last logged
+  echo "$block" | sed -n "s/^scell $1 $2 //p" | tail -1 | tr , ' '
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The sector palette, under the frame whenever the frame was raised, is
+# brought up, and a press on its ID, which takes no clicks, makes it the
+# front window.
+palette_front() {
+  local pal x y
+  pal=$(ui_window "Sectors 2790" 10) || fail "no sector palette window"
+  xdotool windowraise "$pal"
+  ui_focus "$pal" || fail "the sector palette did not take the focus"
+  read -r x y < <(item 9935 5 1)
+  click_at "$x" "$y"
+}
+
+ui_focus "$win" || fail "the worksheet did not take the focus"
+# A first press activates the frame; the presses after it reach the worksheet.
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 310)) $((oy + 200)) click 1
+ui_wait_log "$log" '^press 310,200$' 10 || fail "the worksheet takes no presses"
+
+# Sector 1's edge from 141 to 172: the size 151 made even is 150, plus 1.
+drag 141 150 31 0
+next_note tabl
+expect '^tabl 20,20,420,300 cells=21,44,404,299 .* sectors=21-172:1;171-404:2;$'
+# The line height from 18: the strip below the first line, 9 down gives 27,
+# made even 26; the bottom comes up by 254 mod 26 = 20.
+drag 250 62 0 9
+next_note tabl
+expect '^tabl 20,20,420,280 cells=21,44,404,279 title=21,21,419,45 h=26 excess=0 '
+# The title area from 24: 10 down gives 33, made even 32; the cells (now
+# 52 to 279) give back 18 more.
+drag 250 44 0 10
+next_note tabl
+expect '^tabl 20,20,420,262 cells=21,52,404,261 title=21,21,419,53 h=26 excess=0 '
+
+# The sector palette from a double click on the top border.
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+expect '^scell 3 2 '
+grep -q '^item 9935 6 7 ' "$log" || fail "the palette's items were not logged"
+
+read -r x y < <(item 9935 6 7)
+click_at "$x" "$y"
+next_note "sector added"
+expect '^strl Name|Value|Sector #3$'
+expect 'sectors=21-172:1;171-[0-9]*:2;[0-9]*-404:3;$'
+expect '^scell 3 3 '
+# Squeezed in at the right, the new sector gets room when sector 2's edge
+# is dragged left (a press on the worksheet first brings it forward).
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 320)) $((oy + 200)) click 1
+ui_wait_log "$log" '^press 320,200$' 10 || fail "the worksheet took no press"
+drag 400 150 -100 0
+next_note tabl
+expect 'sectors=21-172:1;171-300:2;299-404:3;$'
+
+# The worksheet with its sector palette, for the record.
+xdotool windowraise "$(ui_window "Sectors 2790" 10)"
+ui_shot root "$out/wrkshttabl_palette.png" >/dev/null 2>&1 || fail "no screenshot"
+palette_front
+
+# "Sector #3" dragged by its "#" with Shift onto the first line.
+read -r x y < <(cell 1 3)
+read -r x1 y1 < <(cell 1 1)
+xdotool keydown shift
+xdotool mousemove --sync "$x" "$y" mousedown 1
+for i in 1 2 3 4; do xdotool mousemove --sync "$x" $((y + (y1 - 4 - y) * i / 4)); done
+xdotool mouseup 1
+xdotool keyup shift
+next_note "sector moved"
+expect '^strl Name|Value|Sector #3$'
+expect 'sectors=[0-9-]*:3;[0-9-]*:1;[0-9-]*:2;$'
+
+# Delete on the "#" of "Name", now line 2.
+read -r x y < <(cell 1 2)
+click_at "$x" "$y"
+key Delete
+next_note "sector deleted"
+expect '^strl Value|Sector #3$'
+expect 'sectors=[0-9-]*:2;[0-9-]*:1;$'
+expect '^scell 3 2 '
+echo "$block" | grep -q '^scell 3 3 ' && fail "the list kept a line for the deleted sector"
+
+# The first sector's label typed over; its Backspaces edit the text.
+read -r x y < <(cell 3 1)
+click_at "$x" "$y"
+key End
+key --repeat 9 BackSpace
+xdotool type --delay 40 "Total"
+key Return
+next_note "sector title"
+expect '^strl Value|Total$'
+expect 'sectors=[0-9-]*:2;[0-9-]*:1;$'
+
+# The table sheet: HasSBar (line 3) set to 0, then OK.
+read -r x y < <(item 9935 6 3)
+click_at "$x" "$y"
+next_note "sheet opened"
+key Down
+key Down
+xdotool type --delay 40 "0"
+read -r x y < <(item 9925 6 1)
+click_at "$x" "$y"
+next_note "table sheet"
+expect ' sbar=-32767 '
+
+# Save from the sector palette, brought back over the frame that took the
+# front when the sheet closed: the definition read back is the table.
+palette_front
+read -r x y < <(item 9935 6 1)
+click_at "$x" "$y"
+next_note save
+expect '^saved wnd 2790 utils=2790$'
+want=$(echo "$block" | sed -n 's/^tabl //p')
+got=$(echo "$block" | sed -n 's/^saved tabl //p')
+[ -n "$want" ] && [ "$want" = "$got" ] || fail "saved: $got"$'\n'"want: $want"
+rz="$res/$(basename "$res").rz"
+[ -f "$rz" ] || fail "no resource script in $res: $(ls "$res")"
+for f in "$res"/*; do
+  [ "$f" = "$rz" ] && continue
+  grep -qF "$(basename "$f")" "$rz" || fail "the script does not list $(basename "$f")"
+done
+exit 0
