@@ -24,7 +24,7 @@ std::u16string Text_Of(const cStr &aText) {
 cImpExpRun::cImpExpRun(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cIMRptView *aView)
     : mPrefs(aPrefs), mRpt(aRpt), mView(aView) {}
 
-cImpExpRun::~cImpExpRun() = default;
+cImpExpRun::~cImpExpRun() { Disp_Obj(mRec); }
 
 void cImpExpRun::ImpExp_Set_Bytes(const uint8_t *aBytes, int32_t aCount) {
   mText.Str_Set_Text_BOM(nullptr, 0, const_cast<uint8_t *>(aBytes), aCount, true);
@@ -96,13 +96,22 @@ void cImpExpRun::Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, i
   if (!aRec->FldValFm_Put_FldVal_Str(aFileID, aFldID, item, &aText)) ++mRefused;
 }
 
+// Making the record buffer once and renewing it for each line saves
+// building its field table and record set again for every line.
+cFldValFm *cImpExpRun::Record_For(uint16_t aRecID) {
+  if (mRec && mRec->FldValRec_FileID() == mRpt->mBaseFileID && mRec->FldValFm_Renew(aRecID)) return mRec;
+  Disp_Obj(mRec);
+  mRec = FldValFm_New(new cFldValFm, nullptr, mRpt->mDB, mRpt->mBaseFileID, aRecID);
+  return mRec;
+}
+
 // Items follow one another after the last column on one line (the base
 // file's columns left out), or come on lines joined by lone line feeds
 // that repeat every column.
 cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
   Bug_Str_Long("_Parse_Data - DisLNum = ", aLine);
   uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
-  cFldValFm *out = FldValFm_New(new cFldValFm, nullptr, mRpt->mDB, mRpt->mBaseFileID, rec);
+  cFldValFm *out = Record_For(rec);
   if (!out) return nullptr;
   cStr text;
   bool continuation = false;
@@ -169,11 +178,7 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     cFldValFm *rec = ImpExp_Parse_Data(++line);
     if (!rec) return false;
     bool changed = rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
-    if (mStatus != Tok_None && changed && !Store(rec, line)) {
-      Disp_Obj(rec);
-      return false;
-    }
-    Disp_Obj(rec);
+    if (mStatus != Tok_None && changed && !Store(rec, line)) return false;
     if (!mMonitoring || !aMonitor || !aMonitor->mAsk) continue;
     switch (aMonitor->mAsk(aMonitor->mCtx)) {
       case 2: ImpExp_Set_Monitor(false); break;
