@@ -426,9 +426,13 @@ void cDB::DB_Add_AffFld(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl) {
 void cDB::DB_Add_AffFld_At(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl, int32_t aDepth) {
   cFld *fld = aTbl ? DB_Get_Fld(aFileID, aFldID) : nullptr;
   if (!fld || aDepth >= DBFile_Max_Depth) return;
-  // One search gives both the answer and the place to insert at.
-  int32_t at = 0;
-  if (aTbl->VLT_Find2(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, &at)) return;
+  // One search gives both the answer and the place to insert at; a pair
+  // above the last (a record's fields in order) needs none.
+  int32_t at = aTbl->mNumLines + 1;
+  FldPair top = FldPair_At(aTbl, aTbl->mNumLines);
+  bool above = aTbl->mSizeLine == FldPair_Size &&
+               (aTbl->mNumLines == 0 || top.mFileID < aFileID || (top.mFileID == aFileID && top.mFldID < aFldID));
+  if (!above && aTbl->VLT_Find2(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, &at)) return;
   FldPair_Insert(aTbl, at, {aFileID, aFldID});
   cDBFile *linked = DBFile_Get_Linked_File(fld->mFile, fld);
   int32_t last = linked ? linked->DBFile_Get_LastFldPos() : 0;
