@@ -43,6 +43,10 @@ void cBlkTbl::Obj_Dispose() {
 // Makes room for aBlks blocks and aDataLen data bytes without changing the
 // table, so that an edit either fails untouched or completes.
 bool cBlkTbl::Reserve(int32_t aBlks, size_t aDataLen) {
+  // Room already made (the usual case once the blocks have grown) needs no call.
+  if (aBlks >= 0 && mOffsets && mData && (int64_t{aBlks} + 1) * 4 <= Hdl_Size(mOffsets) &&
+      aDataLen <= static_cast<size_t>(Hdl_Size(mData)))
+    return true;
   if (aBlks < 0 || !VLT_Grow_Block(&mOffsets, int64_t{aBlks} + 1, 4) ||
       !VLT_Grow_Block(&mData, static_cast<int64_t>(aDataLen), 1)) {
     mErr = ErrStream;
