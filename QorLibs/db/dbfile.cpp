@@ -415,11 +415,14 @@ bool VLT_Add_U16_Set(cVLT *aTbl, uint16_t aValue) {
   // Values mostly come in ascending order (a record's fields as they are
   // put): one above the last is appended without a search.
   int32_t n = aTbl->mNumLines;
-  uint16_t last = 0, got = 0;
-  if (aTbl->mSizeLine == 2 && (n == 0 || (aTbl->VLT_Get_Line(n, &last) && last < aValue))) {
+  uint16_t last = 0;
+  const uint8_t *top = aTbl->mSizeLine == 2 ? aTbl->VLT_Get_LinePtr(n) : nullptr;
+  if (top) memcpy(&last, top, 2);
+  if (aTbl->mSizeLine == 2 && (n == 0 || (top && last < aValue))) {
     if (!aTbl->VLT_Open_Gap(n + 1)) return false;
     aTbl->VLT_Set_Line(n + 1, &aValue);
-    return aTbl->VLT_Get_Line(n + 1, &got) && got == aValue;
+    const uint8_t *added = aTbl->VLT_Get_LinePtr(n + 1);
+    return added && memcmp(added, &aValue, 2) == 0;
   }
   return !aTbl->VLT_Find_Insert(2, &aValue, KeyKind_UShort, 0, 1, false, nullptr, &aValue) &&
          aTbl->VLT_Find(2, &aValue, KeyKind_UShort, 0, 1, nullptr);
