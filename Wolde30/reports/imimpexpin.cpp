@@ -1,9 +1,12 @@
 // The import of delimited text into a report's records.
 #include "imimpexpin.h"
 
+#include <cstring>
+
 #include "bug.h"
 #include "db.h"
 #include "fldvalrec.h"
+#include "fldvar.h"
 #include "imdb.h"
 #include "imimpexp.h"
 #include "imsrpt.h"
@@ -155,6 +158,33 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
   return true;
 }
 
+// A text column's values sit in one table of the field that grows as
+// records are added, copying what it holds at each step: before a run room
+// is made for as many more records as the text has lines and for an equal
+// share of its characters per column; after it, room left over is given
+// back. The tables' stored form does not depend on their room.
+void cImpExpRun::Size_Columns(bool aFit) {
+  cDBFile *file = mRpt->mDB ? mRpt->mDB->DB_Get_File(mRpt->mBaseFileID) : nullptr;
+  int32_t cols = mRpt->SRpt_Num_DisCols();
+  if (!file || !file->mRecSrv || cols < 1) return;
+  int32_t lines = 0;
+  const uint8_t *text = static_cast<const uint8_t *>(mText.Str_Text_Ptr());
+  for (int32_t i = 0; !aFit && text && i < mText.mLen; ++i) {
+    UniChar c = text[i];
+    if (mText.Str_Char_Size() == 2) memcpy(&c, text + size_t(i) * 2, 2);
+    lines += c == 13;
+  }
+  for (int32_t p = 1; p <= cols; ++p) {
+    uint16_t fileID = 0, fldID = 0;
+    mRpt->SRpt_Get_Col_FileFldID(p, &fileID, &fldID);
+    cVarFld *fld = fileID == mRpt->mBaseFileID ? dynamic_cast<cVarFld *>(file->DBFile_Get_Fld(fldID)) : nullptr;
+    if (!fld || !fld->mVals) continue;
+    if (aFit) fld->Fld_Fit_Vals();
+    else fld->Fld_Reserve_Vals(file->mRecSrv->mLastID + lines,
+                               int64_t{fld->mVals->BlkTbl_Data_Len()} + int64_t{mText.mLen} * 2 / cols);
+  }
+}
+
 void cImpExpRun::ImpExp_Set_Monitor(bool aOn) {
   mMonitoring = aOn;
   mRpt->SRpt_Hold_Sums(!aOn, aOn, aOn);
@@ -173,12 +203,15 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     ImpExp_Build_ColNameTbl();
   }
   int32_t line = mPrefs->AddAtEnd ? mRpt->SRpt_Get_NumLines() : 0;
-  bool stop = false;
+  if (mPrefs->AddAtEnd) Size_Columns(false);
+  bool stop = false, ok = true;
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
     cFldValFm *rec = ImpExp_Parse_Data(++line);
-    if (!rec) return false;
-    bool changed = rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
-    if (mStatus != Tok_None && changed && !Store(rec, line)) return false;
+    bool changed = rec && rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
+    if (!rec || (mStatus != Tok_None && changed && !Store(rec, line))) {
+      ok = false;
+      break;
+    }
     if (!mMonitoring || !aMonitor || !aMonitor->mAsk) continue;
     switch (aMonitor->mAsk(aMonitor->mCtx)) {
       case 2: ImpExp_Set_Monitor(false); break;
@@ -189,6 +222,8 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
       default: break;
     }
   }
+  if (mPrefs->AddAtEnd) Size_Columns(true);
+  if (!ok) return false;
   IMDB_Set_Rpts_Dirty(mRpt->mDB, mRpt->mRptID, true);
   return true;
 }

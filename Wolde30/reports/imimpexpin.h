@@ -79,6 +79,7 @@ class cImpExpRun {
   void Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText);
   bool Store(cFldValFm *aRec, int32_t aLine);
   cFldValFm *Record_For(uint16_t aRecID);
+  void Size_Columns(bool aFit);
 
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
