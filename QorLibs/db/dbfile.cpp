@@ -424,7 +424,8 @@ bool VLT_Add_U16_Set(cVLT *aTbl, uint16_t aValue) {
     const uint8_t *added = aTbl->VLT_Get_LinePtr(n + 1);
     return added && memcmp(added, &aValue, 2) == 0;
   }
-  return !aTbl->VLT_Find_Insert(2, &aValue, KeyKind_UShort, 0, 1, false, nullptr, &aValue) &&
+  // A value already there is set over itself: inserting would add it twice.
+  return !aTbl->VLT_Find_Insert(2, &aValue, KeyKind_UShort, 0, 1, true, nullptr, &aValue) &&
          aTbl->VLT_Find(2, &aValue, KeyKind_UShort, 0, 1, nullptr);
 }
 
