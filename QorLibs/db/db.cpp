@@ -186,10 +186,6 @@ uint16_t cDB::DB_Get_FileID_At_Pos(int32_t aPos) {
   return aPos > 0 && mFileSrv ? static_cast<uint16_t>(mFileSrv->ObjSrv_Get_ID_At_Pos(aPos)) : 0;
 }
 
-cDBFile *cDB::DB_Get_File(uint16_t aFileID) {
-  return aFileID && mFileSrv ? static_cast<cDBFile *>(mFileSrv->ObjSrv_Get_Obj(aFileID)) : nullptr;
-}
-
 int32_t cDB::DB_Get_NumRecs(uint16_t aFileID) {
   cDBFile *file = DB_Get_File(aFileID);
   return file ? file->DBFile_Get_NumRecs() : 0;

@@ -105,7 +105,9 @@ class cDB : public cObj {
   cDBFile *DB_Add_File(int32_t aPos, cDBFile *aStorage, const cStr *aName, bool aFlag1, bool aFlag2);
   void DB_Delete_File(uint16_t aFileID);
   uint16_t DB_Get_FileID_At_Pos(int32_t aPos);
-  cDBFile *DB_Get_File(uint16_t aFileID);
+  cDBFile *DB_Get_File(uint16_t aFileID) {   // inline: asked for on every value
+    return aFileID && mFileSrv ? static_cast<cDBFile *>(mFileSrv->ObjSrv_Get_Obj(aFileID)) : nullptr;
+  }
   int32_t DB_Get_NumRecs(uint16_t aFileID);
   bool DB_Is_RecID_Free(uint16_t aFileID, uint16_t aRecID);
 
@@ -120,7 +122,10 @@ class cDB : public cObj {
   // ---- fields ----
   cFld *DB_New_Fld(int16_t aFldType);
   cFld *DB_Add_Fld(uint16_t aFileID, cFld *aFld, const cStr *aName, bool aListed, bool aUserEntry);
-  cFld *DB_Get_Fld(uint16_t aFileID, uint16_t aFldID);
+  cFld *DB_Get_Fld(uint16_t aFileID, uint16_t aFldID) {
+    cDBFile *file = DB_Get_File(aFileID);
+    return file ? file->DBFile_Get_Fld(aFldID) : nullptr;
+  }
   void DB_Delete_Fld(uint16_t aFileID, uint16_t aFldID, bool aNotify, int32_t aArg);
   bool DB_Find_Fld_By_Name(const cStr *aName, uint16_t *aFileID, uint16_t *aFldID);
   void DB_Make_Unique_FldName(cStr *aName);

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "calckeytbl.h"
 #include "db_testkit.h"
 #include "dbrpt.h"
 #include "fldlink.h"
@@ -221,6 +225,28 @@ TEST_F(CycleTest, WalksStopAtAFileOnThePath) {
 
   mDB->DB_Delete_Rec(1, 1, nullptr, nullptr, nullptr);
   EXPECT_EQ(mDB->DB_Get_NumRecs(1) + mDB->DB_Get_NumRecs(2), 0);
+}
+
+// The affected fields of a save: a Link field brings its linked file's
+// fields; the list is ascending and each pair is in it once, whatever order
+// the fields were added in.
+TEST_F(DBTest, AffectedFieldsAreOneSortedSetInAnyOrder) {
+  using Pairs = std::vector<std::pair<uint16_t, uint16_t>>;
+  auto collect = [&](const Pairs &aAdd) {
+    cVLT *vals = FldPair_New_List();
+    for (const auto &p : aAdd) mDB->DB_Add_AffFld(p.first, p.second, vals);
+    Pairs out;
+    for (int32_t i = 1; i <= vals->mNumLines; ++i) out.push_back({FldPair_At(vals, i).mFileID, FldPair_At(vals, i).mFldID});
+    Disp_Obj(vals);
+    return out;
+  };
+  Pairs forward = collect({{kProjects, kName}, {kTasks, kTitle}, {kTasks, kHours}, {kTasks, kProject}, {kNotes, kNote}});
+  Pairs backward = collect({{kNotes, kNote}, {kTasks, kProject}, {kTasks, kHours}, {kTasks, kTitle}, {kProjects, kName},
+                            {kTasks, kTitle}});
+  EXPECT_EQ(forward, backward);
+  for (size_t i = 1; i < forward.size(); ++i) EXPECT_LT(forward[i - 1], forward[i]);
+  EXPECT_NE(std::find(forward.begin(), forward.end(), std::make_pair(uint16_t(kProjects), uint16_t(kBudget))), forward.end())
+      << "the linked project's fields are affected through the task's Link field";
 }
 
 TEST_F(DBTest, FieldTablesExpandLinksInPlace) {

@@ -202,11 +202,6 @@ uint16_t cDBFile::DBFile_Get_FldID_At_Pos(int32_t aPos) {
   return static_cast<uint16_t>(mFldSrv->ObjSrv_Get_ID_At_Pos(aPos));
 }
 
-cFld *cDBFile::DBFile_Get_Fld(uint16_t aFldID) {
-  if (!aFldID || !mFldSrv) return nullptr;
-  return static_cast<cFld *>(mFldSrv->ObjSrv_Get_Obj(aFldID));
-}
-
 int32_t cDBFile::DBFile_Get_LastFldPos() {
   return mFldSrv && mFldSrv->mPosSr ? mFldSrv->mPosSr->mLastPos : 0;
 }
@@ -417,7 +412,20 @@ int32_t VLT_Count_U16(cVLT *aTbl, uint16_t aValue, cVLT *aIndexTbl) {
 
 bool VLT_Add_U16_Set(cVLT *aTbl, uint16_t aValue) {
   if (!aTbl) return false;
-  return !aTbl->VLT_Find_Insert(2, &aValue, KeyKind_UShort, 0, 1, false, nullptr, &aValue) &&
+  // Values mostly come in ascending order (a record's fields as they are
+  // put): one above the last is appended without a search.
+  int32_t n = aTbl->mNumLines;
+  uint16_t last = 0;
+  const uint8_t *top = aTbl->mSizeLine == 2 ? aTbl->VLT_Get_LinePtr(n) : nullptr;
+  if (top) memcpy(&last, top, 2);
+  if (aTbl->mSizeLine == 2 && (n == 0 || (top && last < aValue))) {
+    if (!aTbl->VLT_Open_Gap(n + 1)) return false;
+    aTbl->VLT_Set_Line(n + 1, &aValue);
+    const uint8_t *added = aTbl->VLT_Get_LinePtr(n + 1);
+    return added && memcmp(added, &aValue, 2) == 0;
+  }
+  // A value already there is set over itself: inserting would add it twice.
+  return !aTbl->VLT_Find_Insert(2, &aValue, KeyKind_UShort, 0, 1, true, nullptr, &aValue) &&
          aTbl->VLT_Find(2, &aValue, KeyKind_UShort, 0, 1, nullptr);
 }
 

@@ -69,7 +69,9 @@ class cDBFile : public cObj {
   uint16_t DBFile_Insert_Fld(cFld *aFld, int32_t aPos);
   void DBFile_Delete_Fld(uint16_t aFldID);
   uint16_t DBFile_Get_FldID_At_Pos(int32_t aPos);
-  cFld *DBFile_Get_Fld(uint16_t aFldID);
+  cFld *DBFile_Get_Fld(uint16_t aFldID) {   // inline: asked for on every value
+    return aFldID && mFldSrv ? static_cast<cFld *>(mFldSrv->ObjSrv_Get_Obj(aFldID)) : nullptr;
+  }
   int32_t DBFile_Get_LastFldPos();
 
   void DBFile_Add_LByFld(uint16_t aFileID, uint16_t aFldID);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "db_testkit.h"
 
@@ -136,6 +137,40 @@ TEST(VLTU16, FindAndCountOverALinkColumn) {
   EXPECT_FALSE(VLT_Find_U16(nullptr, 1, 0, nullptr));
   Disp_Obj(hits);
   Disp_Obj(col);
+}
+
+// A set of 2-byte values kept ascending, each once, whatever order they
+// come in (ascending runs take a shorter way); also in a table that drops
+// trailing empty lines, and values that compare as unsigned.
+TEST(VLTU16, SetStaysAscendingAndUnique) {
+  struct Case {
+    const char *mName;
+    std::vector<uint16_t> mAdd;
+    std::vector<bool> mAdded;
+    std::vector<uint16_t> mWant;
+  } cases[] = {
+      {"ascending", {1, 2, 7, 65535}, {true, true, true, true}, {1, 2, 7, 65535}},
+      {"descending", {9, 4, 1}, {true, true, true}, {1, 4, 9}},
+      {"repeats", {3, 3, 5, 3, 5}, {true, false, true, false, false}, {3, 5}},
+      {"mixed", {5, 9, 2, 9, 7, 40000, 1}, {true, true, true, false, true, true, true}, {1, 2, 5, 7, 9, 40000}},
+  };
+  for (const Case &c : cases) {
+    for (bool trim : {false, true}) {
+      cVLT *set = trim ? VLT_New(new cTrimVLT, 2) : VLT_New(new cVLT, 2);
+      for (size_t i = 0; i < c.mAdd.size(); ++i)
+        EXPECT_EQ(VLT_Add_U16_Set(set, c.mAdd[i]), c.mAdded[i]) << c.mName << " #" << i << " trim " << trim;
+      std::vector<uint16_t> got;
+      for (int32_t i = 1; i <= set->mNumLines; ++i) {
+        uint16_t v = 0;
+        set->VLT_Get_Line(i, &v);
+        got.push_back(v);
+      }
+      EXPECT_EQ(got, c.mWant) << c.mName << " trim " << trim;
+      for (uint16_t v : c.mWant) EXPECT_TRUE(VLT_Has_U16(set, v)) << c.mName;
+      Disp_Obj(set);
+    }
+  }
+  EXPECT_FALSE(VLT_Add_U16_Set(nullptr, 1));
 }
 
 // The 60-byte flat image of documents before library version 3, followed by

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calcfld.h"
+#include "calckeytbl.h"
 #include "db.h"
 #include "dbrpt.h"
 #include "fldfix.h"
@@ -100,11 +101,6 @@ cFld *cDB::DB_Add_Fld(uint16_t aFileID, cFld *aFld, const cStr *aName, bool aLis
   cFld *fld = file->DBFile_Add_Fld(0, aFld, aName, aListed, aUserEntry);
   if (!fld && file->mErr) mErr = file->mErr;
   return fld;
-}
-
-cFld *cDB::DB_Get_Fld(uint16_t aFileID, uint16_t aFldID) {
-  cDBFile *file = DB_Get_File(aFileID);
-  return file ? file->DBFile_Get_Fld(aFldID) : nullptr;
 }
 
 // A deleted Link field also leaves its linked file's linked-by table, so no
@@ -430,8 +426,14 @@ void cDB::DB_Add_AffFld(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl) {
 void cDB::DB_Add_AffFld_At(uint16_t aFileID, uint16_t aFldID, cVLT *aTbl, int32_t aDepth) {
   cFld *fld = aTbl ? DB_Get_Fld(aFileID, aFldID) : nullptr;
   if (!fld || aDepth >= DBFile_Max_Depth) return;
-  if (aTbl->VLT_Find2(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, nullptr)) return;
-  DB_Add_AffVal(aTbl, aFileID, aFldID);
+  // One search gives both the answer and the place to insert at; a pair
+  // above the last (a record's fields in order) needs none.
+  int32_t at = aTbl->mNumLines + 1;
+  FldPair top = FldPair_At(aTbl, aTbl->mNumLines);
+  bool above = aTbl->mSizeLine == FldPair_Size &&
+               (aTbl->mNumLines == 0 || top.mFileID < aFileID || (top.mFileID == aFileID && top.mFldID < aFldID));
+  if (!above && aTbl->VLT_Find2(2, &aFileID, KeyKind_UShort, 0, &aFldID, KeyKind_UShort, 2, 1, &at)) return;
+  FldPair_Insert(aTbl, at, {aFileID, aFldID});
   cDBFile *linked = DBFile_Get_Linked_File(fld->mFile, fld);
   int32_t last = linked ? linked->DBFile_Get_LastFldPos() : 0;
   for (int32_t pos = 1; pos <= last; ++pos) {

@@ -281,6 +281,7 @@ cObj *HyperlinkFld_Get_Link(cHyperlinkFld *aFld, cLRBf *aLRBf, uint16_t aFileID,
 
 void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
   if (aFileID == 0 && mBaseRecID != 0) return;
+  DBCalcMgr *mgr = DB_Get_CalcMgr(mDB);   // once: it is looked up by a cast
   for (int pass = 0; pass < 2; ++pass) {
     for (int32_t i = LRBf_Num_Files(); i >= 1; --i) {
       uint16_t fid = LRBf_FileID_At(i);
@@ -291,7 +292,7 @@ void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
         uint16_t fld = static_cast<uint16_t>(id);
         cFld *f = file->DBFile_Get_Fld(fld);
         FldValRef dflt = {};
-        if (pass == 1) LRBf_Recalc(fid, fld);
+        if (pass == 1) LRBf_Recalc(mgr, fid, fld);
         else if (f && (aAllFlds || f->Fld_Is_Nil(rbf->RBf_Get_FldValRef(fld, true))) && f->Fld_Get_DfltVal(&dflt) &&
                  dflt.mLen > 0)
           LRBf_Put_FldValRef(fid, fld, dflt);

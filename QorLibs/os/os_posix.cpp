@@ -423,10 +423,11 @@ void Os_Local_Time(OsTime *aTime) {
 
 size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t aCap) {
   size_t n = aLen < aCap ? aLen : aCap;
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char c = static_cast<unsigned char>(aText[i]);
-    aOut[i] = (c >= 0x80 && c < 0xA0) ? kCp1252High[c - 0x80] : c;
-  }
+  // Widened as they are first (a loop the compiler runs many bytes at a
+  // time), then the few code-page characters 0x80..0x9F mapped.
+  for (size_t i = 0; i < n; ++i) aOut[i] = static_cast<unsigned char>(aText[i]);
+  for (size_t i = 0; i < n; ++i)
+    if (aOut[i] >= 0x80 && aOut[i] < 0xA0) aOut[i] = kCp1252High[aOut[i] - 0x80];
   return n;
 }
 

@@ -305,8 +305,6 @@ ErrCd cIOTTbl::IOTTbl_Store(int32_t aID, cObj *aObj) {
   return 0;
 }
 
-cObj *cIOTTbl::IOTTbl_Get_Obj(int32_t aID) { return mIOT ? mIOT->ObjVLT_Get_Obj(aID) : nullptr; }
-
 void cIOTTbl::IOTTbl_Remove(int32_t aID) {
   if (!mMultiUser) IDTbl_Free_ID(aID);
   if (mIOT) mIOT->VLT_Clear_Line(aID);

@@ -131,7 +131,7 @@ class cIOTTbl : public cIDTbl {
   virtual void IOTTbl_Trim_Free();
 
   ErrCd IOTTbl_Store(int32_t aID, cObj *aObj);
-  cObj *IOTTbl_Get_Obj(int32_t aID);
+  cObj *IOTTbl_Get_Obj(int32_t aID) { return mIOT ? mIOT->ObjVLT_Get_Obj(aID) : nullptr; }
   void IOTTbl_Remove(int32_t aID);
   void IOTTbl_Delete(int32_t aID);
   bool IOTTbl_Iterate(IOTIterProc aProc, void *aArg);

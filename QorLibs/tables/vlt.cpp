@@ -492,13 +492,6 @@ bool cVLT::VLT_Find2_Insert(int16_t aMode, const void *aKey1, int16_t aKind1, in
 
 void cObjVLT::ObjVLT_Set_Obj(int32_t aLine, cObj *aObj) { VLT_Set_Line(aLine, &aObj); }
 
-cObj *cObjVLT::ObjVLT_Get_Obj(int32_t aLine, cObj **aDest) {
-  cObj *obj = nullptr;
-  VLT_Get_Line_Bytes(aLine, 0, &obj, sizeof obj);
-  if (aDest) *aDest = obj;
-  return obj;
-}
-
 // ---- stored form -----------------------------------------------------------------
 
 void cVLT::Obj_Put_Image(ByteWtr &aWtr) {

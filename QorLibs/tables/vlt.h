@@ -137,7 +137,14 @@ class cObjVLT : public cTrimVLT {
   void VLT_Disp_Lines() override;
 
   void ObjVLT_Set_Obj(int32_t aLine, cObj *aObj);
-  cObj *ObjVLT_Get_Obj(int32_t aLine, cObj **aDest = nullptr);
+  // Inline: every look-up of a file, field or buffer by its ID ends here.
+  cObj *ObjVLT_Get_Obj(int32_t aLine, cObj **aDest = nullptr) {
+    cObj *obj = nullptr;
+    if (VLT_Line_Valid(aLine) && mSizeLine >= static_cast<int16_t>(sizeof obj))
+      memcpy(&obj, VLT_LinePtr_NoCheck(aLine), sizeof obj);
+    if (aDest) *aDest = obj;
+    return obj;
+  }
 
  protected:
   bool VLT_Holds_Objs() const override { return true; }

@@ -43,6 +43,10 @@ void cBlkTbl::Obj_Dispose() {
 // Makes room for aBlks blocks and aDataLen data bytes without changing the
 // table, so that an edit either fails untouched or completes.
 bool cBlkTbl::Reserve(int32_t aBlks, size_t aDataLen) {
+  // Room already made (the usual case once the blocks have grown) needs no call.
+  if (aBlks >= 0 && mOffsets && mData && (int64_t{aBlks} + 1) * 4 <= Hdl_Size(mOffsets) &&
+      aDataLen <= static_cast<size_t>(Hdl_Size(mData)))
+    return true;
   if (aBlks < 0 || !VLT_Grow_Block(&mOffsets, int64_t{aBlks} + 1, 4) ||
       !VLT_Grow_Block(&mData, static_cast<int64_t>(aDataLen), 1)) {
     mErr = ErrStream;
@@ -103,18 +107,22 @@ bool cBlkTbl::BlkTbl_Set_Blk(int32_t aBlk, bool aPad, Hdl aBlock, int32_t aOffse
   }
   int32_t stored = aLen;
   if (aPad && (aLen & 1) && aLen < MaxLong) ++stored;
-  bool ok = true;
+  bool ok = true, appended = false;
   if (aBlk > mNumBlks) {
+    // A block past the last is appended at the end of the data: nothing
+    // after it moves, so its end offset is set at once.
     if (Reserve(aBlk, static_cast<size_t>(BlkTbl_Data_Len()) + static_cast<size_t>(stored))) {
       uint32_t end = Offs()[mNumBlks];
-      for (int32_t k = mNumBlks + 1; k <= aBlk; ++k) Offs()[k] = end;
+      for (int32_t k = mNumBlks + 1; k < aBlk; ++k) Offs()[k] = end;
+      Offs()[aBlk] = end + static_cast<uint32_t>(stored);
       mNumBlks = aBlk;
+      appended = true;
     } else {
       ok = false;
     }
   }
-  int32_t had = ok ? Blk_Len(aBlk) : 0;
-  ok = ok && Resize_Blk(aBlk, stored);
+  int32_t had = ok && !appended ? Blk_Len(aBlk) : 0;
+  ok = ok && (appended || Resize_Blk(aBlk, stored));
   if (ok) {
     uint8_t *at = mData + Offs()[aBlk - 1];
     if (src)

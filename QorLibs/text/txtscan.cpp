@@ -1,6 +1,8 @@
 // The token scanner and the numeric checks.
 #include "txtscan.h"
 
+#include <cstring>
+
 #include "numfmt.h"
 
 namespace {
@@ -17,7 +19,19 @@ struct Scan {
   bool mInBraces = false;
   int mClass = 0;          // mode 4: 1 digits, 2 letters
   int32_t mCloseEnd = -1;  // the position just past the last closing quote
+  const uint8_t *mText = nullptr;   // the source's characters, read directly
+  int32_t mSize = 2;                // bytes per character
 };
+
+// The character at aPos, 0 outside the text (as the string answers): read
+// here without a call per character.
+inline UniChar At(const Scan &s, int32_t aPos) {
+  if (!s.mText || aPos < 0 || aPos >= s.mLen) return 0;
+  if (s.mSize == 1) return s.mText[aPos];
+  UniChar c;
+  memcpy(&c, s.mText + static_cast<size_t>(aPos) * 2, 2);   // referenced text may sit at an odd address
+  return c;
+}
 
 constexpr int16_t kTake = 0;     // the character was taken or skipped
 constexpr int16_t kClosed = -1;  // a closing quote was stepped over
@@ -86,16 +100,31 @@ int16_t Scan_One(Scan &s, UniChar c) {
   return Scan_Rest(s, c);
 }
 
+// The rest of a started, unquoted field of tab- or comma-separated text
+// outside braces: only a line end or the separator can end it, so the
+// characters are run over without the general steps.
+int16_t Scan_Plain(Scan &s) {
+  UniChar sep = s.mMode == 1 ? 9 : ',';
+  while (++s.mPos < s.mLen) {
+    UniChar c = At(s, s.mPos);
+    if (c == 13) return Tok_CR;
+    if (c == 10) return Tok_LF;
+    if (c == sep) return Tok_Delim;
+  }
+  return Tok_End;
+}
+
 // Runs until a character ends the token; the position is left on it (or at
 // the end of the text).
 int16_t Scan_Run(Scan &s) {
   for (;;) {
-    int16_t r = Scan_One(s, s.mSrc->Str_Get_Char(s.mPos));
+    int16_t r = Scan_One(s, At(s, s.mPos));
     if (r == kClosed) {
       if (s.mPos >= s.mLen) return Tok_End;
-      r = Scan_Rest(s, s.mSrc->Str_Get_Char(s.mPos));
+      r = Scan_Rest(s, At(s, s.mPos));
     }
     if (r != kTake) return r;
+    if (s.mStarted && !s.mInQuotes && !s.mBraces && (s.mMode == 1 || s.mMode == 2)) return Scan_Plain(s);
     if (++s.mPos >= s.mLen) return Tok_End;
   }
 }
@@ -103,7 +132,7 @@ int16_t Scan_Run(Scan &s) {
 // Steps over the character that ended the token. True when the token is
 // complete; false when an empty field or line is skipped and the scan goes on.
 bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
-  UniChar c = s.mSrc->Str_Get_Char(s.mPos);
+  UniChar c = At(s, s.mPos);
   if (aResult == Tok_Delim) {
     if (s.mStarted || aKeepFields) {
       // A '{' that ended a token is left for the next call to meet; one that
@@ -114,7 +143,7 @@ bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
   } else if (aResult == Tok_CR || aResult == Tok_LF) {
     if (s.mStarted || aKeepLines) {
       ++s.mPos;
-      if (s.mPos < s.mLen && s.mSrc->Str_Get_Char(s.mPos) == 10) ++s.mPos;
+      if (s.mPos < s.mLen && At(s, s.mPos) == 10) ++s.mPos;
       return true;
     }
   } else {
@@ -138,11 +167,15 @@ bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
 // of its characters.
 int16_t Str_Next_Token(const cStr *aSource, int32_t *aPos, int16_t aMode, bool aSkipBraces,
                        bool aQuotes, bool aKeepEmptyFields, bool aKeepEmptyLines, cStr *aToken) {
-  if (aToken) aToken->Str_Clear();
+  // A token found is set to refer to the text without being cleared first
+  // (clearing makes a block of its own, once per token).
+  if (aToken && (aToken == aSource || !aSource || !aPos || *aPos >= aSource->mLen)) aToken->Str_Clear();
   if (!aSource || !aPos) return Tok_None;
   if (*aPos < 0) *aPos = 0;
   if (*aPos >= aSource->mLen) return Tok_None;
   Scan s{aSource, *aPos, aSource->mLen, aMode, aSkipBraces, aQuotes};
+  s.mText = static_cast<const uint8_t *>(aSource->Str_Text_Ptr());
+  s.mSize = aSource->Str_Char_Size();
   int16_t result;
   int32_t end;
   do {
@@ -162,6 +195,8 @@ int16_t Str_Next_Token(const cStr *aSource, int32_t *aPos, int16_t aMode, bool a
     else
       aToken->Str_Ref_Data(aSource->mWidth, nullptr, 0,
                            static_cast<const uint8_t *>(ptr) + s.mStart * size, len * size);
+  } else if (aToken) {
+    aToken->Str_Clear();
   }
   return result;
 }

@@ -78,6 +78,9 @@ TEST(TxtScan, TokensByModeAndFlags) {
       {"{skip\tme}a\tb", 1, true, false, false, false, {{"a", 1}, {"b", 4}}},
       {"a,b", 1, false, false, false, false, {{"a,b", 4}}},
       {"a,b", 7, false, false, false, false, {{"a,b", 4}}},
+      // Long unquoted fields run to their separator or line end whatever they hold.
+      {"ab\tc\"d,efg\nh,\"i\"\r\nj", 2, false, true, false, false,
+       {{"ab\tc\"d", 1}, {"efg", 2}, {"h", 1}, {"i", 3}, {"j", 4}}},
   };
   for (const Case &c : cases) {
     cStr src(c.text);

@@ -107,6 +107,16 @@ bool cFldValFm::FldValFm_Get_SubFldVal_Str(uint16_t aFileID, uint16_t aFldID, cS
   return true;
 }
 
+bool cFldValFm::FldValFm_Renew(uint16_t aRecID) {
+  Disp_Obj(mSubBfs);
+  mSubBfs = nullptr;
+  if (!mLRBf) return false;
+  mLRBf->LRBf_Clear_All();
+  mLRBf->mDelete = 0;
+  FldValRec_Set_Rec(aRecID);
+  return true;
+}
+
 void cFldValFm::FldValFm_Set_Changed() {
   if (mLRBf) mLRBf->LRBf_Set_Changed(FldValRec_FileID());
 }

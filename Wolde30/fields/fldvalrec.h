@@ -54,6 +54,11 @@ class cFldValFm : public cFldValRec {
   bool FldValFm_Store_Subs();
   bool FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32_t aChild, const cStr *aText);
   void FldValFm_Set_Changed();
+  // The record made over as FldValFm_New makes it for aRecID of the same
+  // file, keeping its field table and record set (the file's fields must
+  // not have changed): what was put and not stored is dropped, the child
+  // buffers with it. For a run over many records; false without a set.
+  bool FldValFm_Renew(uint16_t aRecID);
 };
 
 // A new record of aFileID (RecID 0: a new record); null on failure.

@@ -56,6 +56,49 @@ TEST(FldValFm, NewRecordWithChildrenStoredOnEnter) {
   Disp_Obj(rec);
 }
 
+// A record made over for the next one, as a run over many lines does: what
+// the last one held (values, buffered children) is gone and it stands as a
+// new record does; new values make a new record; a RecID loads that record,
+// and a put that was not stored is dropped by the next renewal.
+TEST(FldValFm, RenewedRecordStartsAfresh) {
+  FormDB f;
+  cFldValFm *rec = FldValFm_New(new cFldValFm, nullptr, f.mDB, 1, 0);
+  cFldValFm *fresh = FldValFm_New(new cFldValFm, nullptr, f.mDB, 1, 0);
+  ASSERT_TRUE(rec && fresh);
+  cStr pier("Pier"), deck("Deck"), quay("Quay"), note("first"), got;
+  uint16_t noteFile = f.mNotes->mChildFileID;
+  ASSERT_TRUE(rec->FldValFm_Put_FldVal_Str(1, 1, 0, &pier));
+  ASSERT_TRUE(rec->FldValFm_Put_FldVal_Str(noteFile, 1, 1, &note));
+  ASSERT_TRUE(f.Store(rec));
+  uint16_t first = rec->FldValRec_RecID();
+
+  ASSERT_TRUE(rec->FldValFm_Renew(0));
+  EXPECT_EQ(rec->FldValRec_RecID(), 0);
+  EXPECT_EQ(rec->mLRBf->LRBf_Is_Changed(), fresh->mLRBf->LRBf_Is_Changed());
+  rec->mLRBf->LRBf_Get_FldVal_Str(1, 1, &got, nullptr);
+  EXPECT_EQ(Text_Of(got), "");
+  EXPECT_EQ(rec->FldValFm_Get_SubBfTbl(f.mNotes, false), nullptr) << "no child left buffered";
+  ASSERT_TRUE(rec->FldValFm_Put_FldVal_Str(1, 1, 0, &deck));
+  ASSERT_TRUE(f.Store(rec));
+  uint16_t second = rec->FldValRec_RecID();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Get_Text(f.mDB, 1, 1, 1, first), "Pier");
+  EXPECT_EQ(Get_Text(f.mDB, 1, 1, 1, second), "Deck");
+  EXPECT_EQ(f.Notes_Of(first), (std::vector<std::string>{"first"}));
+  EXPECT_TRUE(f.Notes_Of(second).empty());
+
+  ASSERT_TRUE(rec->FldValFm_Renew(first));
+  EXPECT_EQ(rec->FldValRec_RecID(), first);
+  ASSERT_TRUE(rec->FldValFm_Put_FldVal_Str(1, 1, 0, &quay));
+  ASSERT_TRUE(rec->FldValFm_Renew(first));
+  rec->mLRBf->LRBf_Get_FldVal_Str(1, 1, &got, nullptr);
+  EXPECT_EQ(Text_Of(got), "Pier");
+  EXPECT_FALSE(rec->mLRBf->LRBf_Is_Changed());
+  EXPECT_EQ(f.mDB->DB_Get_NumRecs(1), 2);
+  Disp_Obj(fresh);
+  Disp_Obj(rec);
+}
+
 // A duration of a buffered log row is computed as it is typed.
 TEST(FldValFm, LogRowsComputeInTheBuffer) {
   FormDB f;

@@ -1,9 +1,12 @@
 // The import of delimited text into a report's records.
 #include "imimpexpin.h"
 
+#include <cstring>
+
 #include "bug.h"
 #include "db.h"
 #include "fldvalrec.h"
+#include "fldvar.h"
 #include "imdb.h"
 #include "imimpexp.h"
 #include "imsrpt.h"
@@ -24,7 +27,7 @@ std::u16string Text_Of(const cStr &aText) {
 cImpExpRun::cImpExpRun(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cIMRptView *aView)
     : mPrefs(aPrefs), mRpt(aRpt), mView(aView) {}
 
-cImpExpRun::~cImpExpRun() = default;
+cImpExpRun::~cImpExpRun() { Disp_Obj(mRec); }
 
 void cImpExpRun::ImpExp_Set_Bytes(const uint8_t *aBytes, int32_t aCount) {
   mText.Str_Set_Text_BOM(nullptr, 0, const_cast<uint8_t *>(aBytes), aCount, true);
@@ -96,13 +99,22 @@ void cImpExpRun::Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, i
   if (!aRec->FldValFm_Put_FldVal_Str(aFileID, aFldID, item, &aText)) ++mRefused;
 }
 
+// Making the record buffer once and renewing it for each line saves
+// building its field table and record set again for every line.
+cFldValFm *cImpExpRun::Record_For(uint16_t aRecID) {
+  if (mRec && mRec->FldValRec_FileID() == mRpt->mBaseFileID && mRec->FldValFm_Renew(aRecID)) return mRec;
+  Disp_Obj(mRec);
+  mRec = FldValFm_New(new cFldValFm, nullptr, mRpt->mDB, mRpt->mBaseFileID, aRecID);
+  return mRec;
+}
+
 // Items follow one another after the last column on one line (the base
 // file's columns left out), or come on lines joined by lone line feeds
 // that repeat every column.
 cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
   Bug_Str_Long("_Parse_Data - DisLNum = ", aLine);
   uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
-  cFldValFm *out = FldValFm_New(new cFldValFm, nullptr, mRpt->mDB, mRpt->mBaseFileID, rec);
+  cFldValFm *out = Record_For(rec);
   if (!out) return nullptr;
   cStr text;
   bool continuation = false;
@@ -146,6 +158,33 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
   return true;
 }
 
+// A text column's values sit in one table of the field that grows as
+// records are added, copying what it holds at each step: before a run room
+// is made for as many more records as the text has lines and for an equal
+// share of its characters per column; after it, room left over is given
+// back. The tables' stored form does not depend on their room.
+void cImpExpRun::Size_Columns(bool aFit) {
+  cDBFile *file = mRpt->mDB ? mRpt->mDB->DB_Get_File(mRpt->mBaseFileID) : nullptr;
+  int32_t cols = mRpt->SRpt_Num_DisCols();
+  if (!file || !file->mRecSrv || cols < 1) return;
+  int32_t lines = 0;
+  const uint8_t *text = static_cast<const uint8_t *>(mText.Str_Text_Ptr());
+  for (int32_t i = 0; !aFit && text && i < mText.mLen; ++i) {
+    UniChar c = text[i];
+    if (mText.Str_Char_Size() == 2) memcpy(&c, text + size_t(i) * 2, 2);
+    lines += c == 13;
+  }
+  for (int32_t p = 1; p <= cols; ++p) {
+    uint16_t fileID = 0, fldID = 0;
+    mRpt->SRpt_Get_Col_FileFldID(p, &fileID, &fldID);
+    cVarFld *fld = fileID == mRpt->mBaseFileID ? dynamic_cast<cVarFld *>(file->DBFile_Get_Fld(fldID)) : nullptr;
+    if (!fld || !fld->mVals) continue;
+    if (aFit) fld->Fld_Fit_Vals();
+    else fld->Fld_Reserve_Vals(file->mRecSrv->mLastID + lines,
+                               int64_t{fld->mVals->BlkTbl_Data_Len()} + int64_t{mText.mLen} * 2 / cols);
+  }
+}
+
 void cImpExpRun::ImpExp_Set_Monitor(bool aOn) {
   mMonitoring = aOn;
   mRpt->SRpt_Hold_Sums(!aOn, aOn, aOn);
@@ -164,16 +203,15 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     ImpExp_Build_ColNameTbl();
   }
   int32_t line = mPrefs->AddAtEnd ? mRpt->SRpt_Get_NumLines() : 0;
-  bool stop = false;
+  if (mPrefs->AddAtEnd) Size_Columns(false);
+  bool stop = false, ok = true;
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
     cFldValFm *rec = ImpExp_Parse_Data(++line);
-    if (!rec) return false;
-    bool changed = rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
-    if (mStatus != Tok_None && changed && !Store(rec, line)) {
-      Disp_Obj(rec);
-      return false;
+    bool changed = rec && rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
+    if (!rec || (mStatus != Tok_None && changed && !Store(rec, line))) {
+      ok = false;
+      break;
     }
-    Disp_Obj(rec);
     if (!mMonitoring || !aMonitor || !aMonitor->mAsk) continue;
     switch (aMonitor->mAsk(aMonitor->mCtx)) {
       case 2: ImpExp_Set_Monitor(false); break;
@@ -184,6 +222,8 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
       default: break;
     }
   }
+  if (mPrefs->AddAtEnd) Size_Columns(true);
+  if (!ok) return false;
   IMDB_Set_Rpts_Dirty(mRpt->mDB, mRpt->mRptID, true);
   return true;
 }

@@ -56,6 +56,8 @@ class cImpExpRun {
   void ImpExp_Get_Col_Fld(int32_t aCol, uint16_t *aFileID, uint16_t *aFldID);
   // One record's values from the read position into a new record of the
   // record shown at display line aLine (a new record beyond the last line).
+  // The record is the run's own, made over for each line; null when it
+  // cannot be made.
   cFldValFm *ImpExp_Parse_Data(int32_t aLine);
   // The whole run over the text from its start; false when a record could
   // not be stored. The records stored and the values refused are counted.
@@ -76,6 +78,8 @@ class cImpExpRun {
  private:
   void Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText);
   bool Store(cFldValFm *aRec, int32_t aLine);
+  cFldValFm *Record_For(uint16_t aRecID);
+  void Size_Columns(bool aFit);
 
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
@@ -88,5 +92,6 @@ class cImpExpRun {
   std::vector<std::pair<uint16_t, uint16_t>> mColNameTbl;   // (FileID, FldID) per text column
   int32_t mRecords = 0;
   int32_t mRefused = 0;
+  cFldValFm *mRec = nullptr;   // owned: one record buffer for every line
 };
 

@@ -2,6 +2,7 @@
 #include "imimpexpout.h"
 
 #include <cstring>
+#include <vector>
 
 #include "colsum.h"
 #include "db.h"
@@ -16,9 +17,32 @@ namespace {
 
 constexpr int16_t kSumLabels = 155;   // long, medium and short labels, six each
 
+// What the export reads of a column, taken once for the whole export
+// rather than looked up again for every value.
+struct ExportCol {
+  bool mHas = false;
+  bool mInList = false;
+  uint16_t mFileID = 0, mFldID = 0, mColID = 0;
+  FldFmt mFmt;
+};
+
 class cExportWriter {
  public:
-  cExportWriter(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt) : mPrefs(aPrefs), mRpt(aRpt) {}
+  cExportWriter(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt) : mPrefs(aPrefs), mRpt(aRpt) {
+    for (int32_t p = 1; p <= mRpt->SRpt_Num_DisCols(); ++p) {
+      ExportCol col;
+      const ColRec *c = mRpt->SRpt_Get_Col(p);
+      if (c) {
+        col.mHas = true;
+        col.mInList = In_List(c);
+        col.mFileID = c->FileID;
+        col.mFldID = c->FldID;
+        memcpy(&col.mFmt, c->ValFmt, sizeof col.mFmt);
+      }
+      col.mColID = mRpt->SRpt_Get_ColID(p);
+      mCols.push_back(col);
+    }
+  }
 
   void Headings() {
     cStr title;
@@ -36,10 +60,10 @@ class cExportWriter {
     bool continuation = false;
     for (int32_t k = 1;; ++k) {
       for (int32_t p = 1; p <= Cols(); ++p) {
-        ColRec *c = mRpt->SRpt_Get_Col(p);
-        bool base = !In_List(c);
+        const ExportCol &c = mCols[size_t(p - 1)];
+        bool base = !c.mInList;
         if (base && continuation) continue;
-        if (!base) Value(c, c->FileID, Item_RecID(aLine, c, k));
+        if (!base) Value(c, c.mFileID, Item_RecID(aLine, c, k));
         else if (k == 1 || mPrefs->RepeatSingle) Value(c, mRpt->mBaseFileID, rec);
         Separator(p);
       }
@@ -72,7 +96,7 @@ class cExportWriter {
   bool Done(cStr *aOut) { return mOut.To_Str(aOut); }
 
  private:
-  int32_t Cols() const { return mRpt->SRpt_Num_DisCols(); }
+  int32_t Cols() const { return int32_t(mCols.size()); }
   UniChar Sep() const { return mPrefs->ExpSeparator == 2 ? ',' : '\t'; }
   void Separator(int32_t aPos) {
     if (aPos < Cols()) mOut.Put(Sep());
@@ -94,32 +118,28 @@ class cExportWriter {
   }
   // The value read from the record aRecID of aBaseFileID (the base record,
   // or a list item of the column's own file); empty without one.
-  void Value(const ColRec *aCol, uint16_t aBaseFileID, uint16_t aRecID) {
+  void Value(const ExportCol &aCol, uint16_t aBaseFileID, uint16_t aRecID) {
     cStr text;
-    if (aCol && aRecID && mRpt->mDB) {
-      FldFmt fmt;
-      memcpy(&fmt, aCol->ValFmt, sizeof fmt);
-      mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol->FileID, aCol->FldID, aRecID, &fmt, &text);
-    }
+    if (aCol.mHas && aRecID && mRpt->mDB)
+      mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol.mFileID, aCol.mFldID, aRecID, &aCol.mFmt, &text);
     Field(text);
   }
   // The most list items the line's record has in any column not of the
   // base file.
   int32_t Most_Items(int32_t aLine) {
     int32_t most = 0;
-    for (int32_t p = 1; p <= Cols(); ++p) {
-      ColRec *c = mRpt->SRpt_Get_Col(p);
-      if (!In_List(c)) continue;
-      int32_t n = IMSRpt_Get_NumSubLines(mRpt, aLine, mRpt->SRpt_Get_ColID(p), nullptr);
+    for (const ExportCol &c : mCols) {
+      if (!c.mInList) continue;
+      int32_t n = IMSRpt_Get_NumSubLines(mRpt, aLine, c.mColID, nullptr);
       if (n > most) most = n;
     }
     return most;
   }
   // The RecID of the line's k-th item in the list owning the column's file;
   // 0 when the record has fewer.
-  uint16_t Item_RecID(int32_t aLine, const ColRec *aCol, int32_t k) {
+  uint16_t Item_RecID(int32_t aLine, const ExportCol &aCol, int32_t k) {
     uint16_t colID = 0;
-    if (!mRpt->SRpt_Find_ColID(aCol->FileID, aCol->FldID, &colID)) return 0;
+    if (!mRpt->SRpt_Find_ColID(aCol.mFileID, aCol.mFldID, &colID)) return 0;
     const std::vector<uint16_t> ids = IMSRpt_Get_SubLine_RecIDs(mRpt, aLine, colID);
     return k >= 1 && size_t(k) <= ids.size() ? ids[size_t(k - 1)] : 0;
   }
@@ -147,6 +167,7 @@ class cExportWriter {
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
   RptTextBuf mOut;
+  std::vector<ExportCol> mCols;   // by display position
 };
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "db.h"
+#include "dbfpkg.h"
 #include "dbfile.h"
 #include "imdb.h"
 #include "imfactory.h"
@@ -24,12 +27,15 @@
 #include "imsrptgen.h"
 #include "imsrptgen_int.h"
 #include "numfmt.h"
+#include "rwbf.h"
 #include "txtscan.h"
 
 namespace {
 
-constexpr int kRecs = 60000, kFlds = 10;
-double gTimes[5] = {0, 0, 0, 0, 0};
+constexpr int kFlds = 10, kRuns = 7;
+int gRecs = 60000;   // fewer for a run under a profiler
+// The fastest iteration of each: on a shared machine the others measure the load.
+double gTimes[5] = {1e9, 1e9, 1e9, 1e9, 1e9};
 const char *const kNames[5] = {"import (no monitor)", "SQLite split + INSERT in one transaction",
                                "token scanner alone", "text export", "SQLite SELECT joined with tabs"};
 
@@ -40,7 +46,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
 const std::string &Tsv() {
   static std::string text;
   if (text.empty()) {
-    for (int r = 0; r < kRecs; ++r) {
+    for (int r = 0; r < gRecs; ++r) {
       for (int f = 0; f < kFlds; ++f) {
         char cell[16];
         std::snprintf(cell, sizeof cell, "v%d-%05d", f, (r * 7919 + f) % 100000);
@@ -82,7 +88,7 @@ struct Doc {
   bool Import() {
     cImpExpRun run(mPrefs, mRpt, &mView);
     run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(Tsv().data()), int32_t(Tsv().size()));
-    return run.ImpExp_Import(nullptr) && run.ImpExp_Records() == kRecs;
+    return run.ImpExp_Import(nullptr) && run.ImpExp_Records() == gRecs;
   }
 };
 
@@ -93,7 +99,7 @@ void BM_Import(benchmark::State &state) {
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     bool ok = d->Import();
-    gTimes[0] = Seconds_Since(start);
+    gTimes[0] = std::min(gTimes[0], Seconds_Since(start));
     state.PauseTiming();
     delete d;
     state.ResumeTiming();
@@ -139,7 +145,7 @@ void BM_SQLite_Import(benchmark::State &state) {
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     SQLite_Import(db, state);
-    gTimes[1] = Seconds_Since(start);
+    gTimes[1] = std::min(gTimes[1], Seconds_Since(start));
     state.PauseTiming();
     sqlite3_close(db);
     state.ResumeTiming();
@@ -154,8 +160,8 @@ void BM_Tokens(benchmark::State &state) {
     int32_t pos = 0, fields = 0;
     cStr tok;
     while (Str_Next_Token(&text, &pos, 1, false, false, true, true, &tok) != Tok_None) ++fields;
-    gTimes[2] = Seconds_Since(start);
-    if (fields != kRecs * kFlds) state.SkipWithError("wrong field count");
+    gTimes[2] = std::min(gTimes[2], Seconds_Since(start));
+    if (fields != gRecs * kFlds) state.SkipWithError("wrong field count");
   }
 }
 
@@ -166,7 +172,7 @@ void BM_Export(benchmark::State &state) {
     auto start = std::chrono::steady_clock::now();
     cStr out;
     bool ok = ImpExp_Build_Export(d.mPrefs, d.mRpt, &out);
-    gTimes[3] = Seconds_Since(start);
+    gTimes[3] = std::min(gTimes[3], Seconds_Since(start));
     if (!ok || out.mLen < int32_t(Tsv().size())) state.SkipWithError("export short");
   }
 }
@@ -187,25 +193,50 @@ void BM_SQLite_Export(benchmark::State &state) {
       out += "\r\n";
     }
     sqlite3_finalize(sel);
-    gTimes[4] = Seconds_Since(start);
+    gTimes[4] = std::min(gTimes[4], Seconds_Since(start));
     benchmark::DoNotOptimize(out.data());
   }
   sqlite3_close(db);
 }
 
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SQLite_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SQLite_Export)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_SQLite_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_Tokens)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_SQLite_Export)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+// The imported document as saved and its text export, written into a
+// folder so that two builds can be compared byte for byte.
+int Dump(const char *aDir) {
+  Doc d;
+  if (!d.Import()) return 1;
+  cMemRWBf *buf = MemRWBf_Make(1 << 20, true);
+  ErrCd err = DBFPkg_Write_Doc(buf, d.mDB);
+  cStr out;
+  bool ok = !err && ImpExp_Build_Export(d.mPrefs, d.mRpt, &out);
+  std::string base(aDir);
+  FILE *doc = std::fopen((base + "/doc.bin").c_str(), "wb");
+  FILE *txt = std::fopen((base + "/export.txt").c_str(), "wb");
+  if (doc) std::fwrite(buf->mData, 1, size_t(buf->mEnd), doc);
+  if (txt) std::fwrite(out.Str_Text_Ptr(), 1, size_t(out.mBytes), txt);
+  ok = ok && doc && txt;
+  if (doc) std::fclose(doc);
+  if (txt) std::fclose(txt);
+  Disp_Obj(buf);
+  return ok ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char **argv) {
   IMApp_Register_Makers();
+  if (argc >= 3 && std::string(argv[1]) == "--dump") {
+    if (argc > 3) gRecs = std::atoi(argv[3]);
+    return Dump(argv[2]);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], kRecs, kFlds, gTimes[i] * 1000);
+  for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
   return 0;
 }
