@@ -40,18 +40,16 @@ next_note() {   # next_note WHAT: waits for the next note of that kind and its u
   n=$((n + at))
   varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
   lines=$(tail -n +$((n + 1)) "$log" | sed -n '/^util \|^mismatch /!q;p')
-  echo "$lines" | grep -q '^mismatch' && fail "a worksheet utility is not where its model is: $lines"
+  grep -q '^mismatch' <<<"$lines" && fail "a worksheet utility is not where its model is: $lines"
   return 0
 }
 expect_rect() {   # expect_rect WHAT ID L,T,R,B: the next note of WHAT puts utility ID there
   next_note "$1"
-  echo "$lines" | grep -q "^util [0-9]* $2 $3 " || fail "after $1, $2 is not at $3: $lines"
+  grep -q "^util [0-9]* $2 $3 " <<<"$lines" || fail "after $1, $2 is not at $3: $lines"
 }
 drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
   local x=$((ox + $1)) y=$((oy + $2))
-  xdotool mousemove --sync "$x" "$y" mousedown 1
-  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
-  xdotool mouseup 1
+  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
 }
 key() { xdotool key --clearmodifiers "$@"; }
 # The palette, under the frame whenever the frame was raised, is brought up,
@@ -105,7 +103,7 @@ key Delete
 next_note remove
 key F7
 next_note undo
-[ "$(echo "$lines" | wc -l)" -eq 1 ] && echo "$lines" | grep -q '^util 1 2110 22,16,302,210 ' ||
+[ "$(echo "$lines" | wc -l)" -eq 1 ] && grep -q '^util 1 2110 22,16,302,210 ' <<<"$lines" ||
   fail "undo after the delete: $lines"
 
 palette_front

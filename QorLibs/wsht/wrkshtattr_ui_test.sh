@@ -116,8 +116,8 @@ shot_sheet wrkshtattr_item_sheet.png
 click "$okx" "$oky"
 after '^sheet closed' 20 || fail "OK did not close the item sheet"
 box=$(grep '^stext2 ' "$log" | tail -1)
-echo "$box" | grep -q ' box=1 align=1 ' || fail "the text box: $before -> $box"
-echo "$box" | grep -q '^stext2 0,0,0,0 ' && fail "the text box has no rectangle: $box"
+grep -q ' box=1 align=1 ' <<<"$box" || fail "the text box: $before -> $box"
+grep -q '^stext2 0,0,0,0 ' <<<"$box" && fail "the text box has no rectangle: $box"
 palette_front
 read -r x y < <(centre 6 1)
 click "$x" "$y"

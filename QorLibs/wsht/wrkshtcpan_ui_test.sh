@@ -43,7 +43,7 @@ next_note() {   # next_note WHAT: waits for the next note of that kind and keeps
   n=$((n + at))
   varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
   block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
-  echo "$block" | grep -q '^mismatch' && fail "a worksheet utility is not where its model is: $block"
+  grep -q '^mismatch' <<<"$block" && fail "a worksheet utility is not where its model is: $block"
   return 0
 }
 item() {   # item ID T.N: the item's rectangle, label point and string number in the last note
@@ -54,13 +54,11 @@ expect_item() {   # expect_item WHAT ID T.N VALUE
   [ "$(item "$2" "$3")" = "$4" ] || fail "after $1, item $3 of $2 is '$(item "$2" "$3")', not $4"
 }
 expect_line() {   # expect_line LINE: a line of the last note
-  echo "$block" | grep -qx -- "$1" || fail "no '$1' in: $block"
+  grep -qx -- "$1" <<<"$block" || fail "no '$1' in: $block"
 }
 drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
   local x=$((ox + $1)) y=$((oy + $2))
-  xdotool mousemove --sync "$x" "$y" mousedown 1
-  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
-  xdotool mouseup 1
+  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
 }
 click() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1; }
 key() { xdotool key --clearmodifiers "$@"; }
@@ -173,11 +171,11 @@ xdotool mousemove --sync "$x" "$y" click 1
 next_note save
 ui_wait_log "$log" '^saved items 2111 ' 20 || fail "nothing was read back"
 saved=$(grep '^saved items 2110 ' "$log")
-echo "$saved" | grep -q ' 9.13=135,56,183,72@152,66#22;' || fail "the saved 2110: $saved"
+grep -q ' 9.13=135,56,183,72@152,66#22;' <<<"$saved" || fail "the saved 2110: $saved"
 saved=$(grep '^saved items 2111 ' "$log")
 for want in 5.5=524,178,580,198@352,182#11 5.2=464,90,520,110@357,107#7 9.2=516,166,572,182@533,176#9 \
   13.1=530,64,630,100@0,0#0; do
-  echo "$saved" | grep -q " $want;" || fail "the saved 2111 lacks $want: $saved"
+  grep -q " $want;" <<<"$saved" || fail "the saved 2111 lacks $want: $saved"
 done
 
 # A double click on 2111's border opens its item palette; New Item's

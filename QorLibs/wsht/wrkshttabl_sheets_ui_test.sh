@@ -39,13 +39,11 @@ next_note() {   # next_note WHAT: waits for the next note of that kind and its l
   block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
 }
 expect() {   # expect PATTERN: a line of the last note's block matches
-  echo "$block" | grep -q -- "$1" || fail "not in the block: $1"$'\n'"$block"
+  grep -q -- "$1" <<<"$block" || fail "not in the block: $1"$'\n'"$block"
 }
 drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
   local x=$((ox + $1)) y=$((oy + $2))
-  xdotool mousemove --sync "$x" "$y" mousedown 1
-  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
-  xdotool mouseup 1
+  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
 }
 key() { xdotool key --clearmodifiers "$@"; }
 item() {   # item RES TYPE NUM: the centre of a logged panel item on the screen
@@ -78,11 +76,11 @@ ui_wait_log "$log" '^press 310,200$' 10 || fail "the worksheet takes no presses"
 drag 419 299 0 -37
 next_note rect
 expect '^tabl 20,20,420,262 cells=21,44,404,261 title=21,21,419,45 h=18 excess=0 '
-echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
+grep -q '^mismatch' <<<"$block" && fail "the worksheet utility is not where its table is: $block"
 key F7
 next_note undo
 expect '^tabl 20,20,420,298 cells=21,44,404,297 title=21,21,419,45 h=18 excess=0 '
-echo "$block" | grep -q '^mismatch' && fail "the worksheet utility is not where its table is: $block"
+grep -q '^mismatch' <<<"$block" && fail "the worksheet utility is not where its table is: $block"
 
 # The sector palette from a double click on the top border.
 xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
@@ -101,7 +99,7 @@ read -r x y < <(cell 1 2)
 xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
 next_note "sheet opened"
 expect '^sheets 2$'
-echo "$block" | grep -q '^scell 1 3 ' && fail "a Ctrl-click inserted a line"$'\n'"$block"
+grep -q '^scell 1 3 ' <<<"$block" && fail "a Ctrl-click inserted a line"$'\n'"$block"
 
 # MaxChars of "Value": the sheet opens on line 1's value; six lines down.
 key --repeat 6 --delay 60 Down
@@ -146,7 +144,7 @@ xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click 1
 xdotool mousemove --sync $((ox + 100)) $((oy + 21)) click --repeat 2 --delay 120 1
 next_note "sector palette"
 expect '^scell 1 1 '
-echo "$block" | grep -q '^scell 1 2 ' && fail "the new palette lists a deleted sector"
+grep -q '^scell 1 2 ' <<<"$block" && fail "the new palette lists a deleted sector"
 
 palette_front
 read -r x y < <(item 9935 6 1)

@@ -46,13 +46,11 @@ next_note() {   # next_note WHAT: waits for the next note of that kind and its l
   block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
 }
 expect() {   # expect PATTERN: a line of the last note's block matches
-  echo "$block" | grep -q -- "$1" || fail "not in the block: $1"$'\n'"$block"
+  grep -q -- "$1" <<<"$block" || fail "not in the block: $1"$'\n'"$block"
 }
 drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
   local x=$((ox + $1)) y=$((oy + $2))
-  xdotool mousemove --sync "$x" "$y" mousedown 1
-  for i in 1 2 3 4; do xdotool mousemove --sync $((x + $3 * i / 4)) $((y + $4 * i / 4)); done
-  xdotool mouseup 1
+  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
 }
 key() { xdotool key --clearmodifiers "$@"; }
 item() {   # item RES TYPE NUM: the centre of a logged panel item on the screen
@@ -142,7 +140,7 @@ next_note "sector deleted"
 expect '^strl Value|Sector #3$'
 expect 'sectors=[0-9-]*:2;[0-9-]*:1;$'
 expect '^scell 3 2 '
-echo "$block" | grep -q '^scell 3 3 ' && fail "the list kept a line for the deleted sector"
+grep -q '^scell 3 3 ' <<<"$block" && fail "the list kept a line for the deleted sector"
 
 # The first sector's label typed over; its Backspaces edit the text.
 read -r x y < <(cell 3 1)
