@@ -247,8 +247,9 @@ void cSRE::Util_Draw_Content() {
   SRE_Draw_Lock_Lines();
   if (SelFocus) SRE_Draw_Sel();
   Gr_Clip_To_Port();
-  // The cell editor shows its text over the cell.
-  if (SelType == 7 && mTE) mTE->TE_Draw(false);
+  // An open editor (a cell's, an item's, a sums title's) shows its text
+  // over the element it edits, which the draw left to it.
+  if ((SelType == 7 || SelType == 10 || SelType == 12) && mTE) mTE->TE_Draw(false);
   Gr_Clip_To_Port();
 }
 

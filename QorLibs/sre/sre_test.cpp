@@ -17,6 +17,7 @@
 #include "rpt_testkit.h"
 #include "sre.h"
 #include "sre_testkit.h"
+#include "sumsdraw.h"
 #include "rectrgn.h"
 #include "scaleln.h"
 #include "sresbar.h"
@@ -632,6 +633,53 @@ TEST_F(SRE, CellTextStaysPutAsTheEditorOpens) {
     for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != edited[i];
     EXPECT_EQ(differ, 0) << k.what << "\n"
                          << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    v->Util_Leave();
+  }
+}
+
+// The view's whole draw leaves an edited element to its open editor and
+// then lets the editor draw itself: a cell's editor and a sums title's
+// editor show the typed text where the stored value (an empty title) would
+// stand, drawn through the window's content onto a bitmap.
+TEST_F(SRE, OpenEditorsDrawThemselvesOverTheirElements) {
+  for (int16_t type : {7, 12}) {
+    const std::string what = "type " + std::to_string(type);
+    Shown s;
+    cSRE *v = s.view;
+    s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+    s.rpt->ShowTimePerSums = 1;
+    ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0)) << what;
+    s.rpt->TimePerSum->TimePerSum_Take_Title(1, 1, cStr(""));
+    v->SRE_Layout(true, true);
+    Pump();
+    Rect r{};
+    if (type == 7) {
+      ASSERT_TRUE(v->SRE_Edit_Cell(2, 1, 0, 0, 0)) << what;
+      r = v->SRE_Get_Cell_Rect(2, 1);
+    } else {
+      ASSERT_TRUE(v->vView.Sums.Shown) << what;
+      s.rpt->TimePerSum->TimePerSum_Set_Rects(*v);
+      SelEntry e = SRE_Make_LineCol(1, 1);
+      v->SRE_Set_SelType(12, 0, 0, &e, 0);
+      TInfo ti;
+      EInfo ei;
+      ASSERT_TRUE(TimePerSum_Title_Layout(s.rpt->TimePerSum, 1, 1, &r, &ti, &ei)) << what;
+    }
+    ASSERT_NE(v->mTE, nullptr) << what;
+    // Typed text far wider than the stored value.
+    cStr typed("WWWWWWWWWW");
+    v->mTE->TE_Set_Text(&typed, 0, 0);
+    RECT cr;
+    GetClientRect(s.wnd->mHWnd, &cr);
+    Canvas canvas(cr.right, cr.bottom);
+    Gr_Set_Port(s.wnd, canvas.mDC);
+    v->Util_Draw_Content();
+    GdiFlush();
+    int ink = 0;
+    for (int y = r.top + 2; y < r.bottom - 2; ++y)
+      for (int x = r.left + 2; x < r.right - 2; ++x) ink += canvas.Ink(x, y);
+    EXPECT_GT(ink, 60) << what << "\n" << canvas.Picture(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    Gr_Release_Port();
     v->Util_Leave();
   }
 }

@@ -1,11 +1,23 @@
 // The report printed through the print job (see sreprint.h).
 #include "sreprint.h"
 
+namespace {
+constexpr uint16_t kBackToFront = 0x04, kOneSheet = 0x800;
+}  // namespace
+
+uint32_t SREPrint_PgBrk_Flags(uint16_t aPrtFlags) { return (aPrtFlags & kOneSheet) ? 1u : 0u; }
+
+uint32_t SREPrint_Job_Flags(uint16_t aPrtFlags) { return (aPrtFlags & kBackToFront) ? PrintJob_Reverse : 0u; }
+
 bool cSREPrint::Util_Get_Print_Job(uint32_t *aFlags, int16_t *aUnits, uint16_t *, uint16_t *) {
   *aFlags = 0;
   *aUnits = 0;
   if (!View || !View->Rpt) return false;
-  return View->SRE_Build_PgBrkTbls(&Paper, &Page, &Usable, PgBrkFlags) && View->SRE_Get_NumPrintPages() > 0;
+  PrtFmt f;
+  View->Rpt->SRpt_Get_CurPrtFmt(&f);
+  *aFlags = SREPrint_Job_Flags(f.PrtFlags);
+  return View->SRE_Build_PgBrkTbls(&Paper, &Page, &Usable, SREPrint_PgBrk_Flags(f.PrtFlags)) &&
+         View->SRE_Get_NumPrintPages() > 0;
 }
 
 FontMap *cSREPrint::Util_Get_Print_FontMap() { return View && View->Rpt ? View->Rpt->mFontMap : nullptr; }

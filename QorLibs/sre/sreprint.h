@@ -8,7 +8,10 @@
 // so that the header and footer ask it for the page and the page count;
 // the printable builds the page-break tables when the job asks for its
 // setup and answers false (nothing printed) when they cannot be made or
-// hold no page. The device's port is current when a page is drawn.
+// hold no page. The current print format's flag word decides the job:
+// "Print Back to Front" (0x04) prints the pages last first, and its
+// one-sheet bit (0x800) lays a Wall Chart out on one enlarged sheet. The
+// device's port is current when a page is drawn.
 #pragma once
 
 #include "printjob.h"
@@ -18,7 +21,6 @@ class cSREPrint : public cPrintable {
  public:
   cSREDraw *View = nullptr;   // not owned
   Rect Paper{}, Usable{}, Page{};
-  uint32_t PgBrkFlags = 0;
   int32_t DrawCount = 0;      // the draw steps of the last page, for a caller's log
 
   cSREPrint(cSREDraw *aView, const Rect &aPaper, const Rect &aUsable, const Rect &aPage)
@@ -32,3 +34,10 @@ class cSREPrint : public cPrintable {
   // that pagination does not hold.
   bool SRE_Print_Page(int16_t aPage);
 };
+
+// The print format's flag word as the pagination's flags: its one-sheet
+// bit (0x800) becomes the pagination's bit 0.
+uint32_t SREPrint_PgBrk_Flags(uint16_t aPrtFlags);
+// The print format's flag word as the print job's flags: "Print Back to
+// Front" (0x04) becomes the job's reverse order.
+uint32_t SREPrint_Job_Flags(uint16_t aPrtFlags);

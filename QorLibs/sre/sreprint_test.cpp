@@ -2,9 +2,10 @@
 // paginated across first into six sheets and printed through the job loop
 // onto enhanced-metafile pages. Each page holds the cell texts its
 // page-break records name and no other line's, its ink inside its margins
-// but for the footer "Page n of 6", and only hairline pens. A Wall Chart
-// sheet, a printed page and the page view of the pages are kept as PNGs
-// among the test outputs.
+// but for the footer "Page n of 6", and only hairline pens. The print
+// format's flag word chooses a Wall Chart's one enlarged sheet and the
+// pages' order. A Wall Chart sheet, a printed page and the page view of the
+// pages are kept as PNGs among the test outputs.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -260,7 +261,7 @@ TEST_F(SREPrint, WallChartSheet) {
   f = {};
   f.PrtFmtType = 1;
   f.Margins = {50, 50, 50, 50};
-  p.print.PgBrkFlags = 1;
+  f.PrtFlags = 0x1800;   // the Wall Chart's own default: one sheet
   EmfPages dev;
   PrintJobSetup setup{0, 0, 1, false, 0, 0, 0, 0};
   ASSERT_TRUE(p.print.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem));
@@ -278,6 +279,50 @@ TEST_F(SREPrint, WallChartSheet) {
   Play(dev.pages[0], c, paper);
   EXPECT_GT(c.Count_Ink(), 5000);
   Save_Png(c, "sre_wallchart.png");
+}
+
+// The current format's flag word decides the job: its one-sheet bit lays a
+// Wall Chart out on one enlarged sheet (and nothing else), "Print Back to
+// Front" sends the last page first.
+TEST_F(SREPrint, FormatFlagsDecideTheSheetsAndTheirOrder) {
+  struct Case {
+    int16_t fmt;
+    uint16_t flags;
+    int pages;   // 0: more than one
+    bool reverse;
+  } cases[] = {
+      {1, 0x1800, 1, false},   // Wall Chart on one sheet
+      {1, 0x1000, 0, false},   // Wall Chart on sheets to be joined
+      {1, 0x1804, 1, true},
+      {0, 0x1003, 6, false},   // Standard
+      {0, 0x1803, 6, false},   // the one-sheet bit means nothing here
+      {0, 0x1007, 6, true},    // Standard, back to front
+  };
+  for (const Case &c : cases) {
+    Printed p;
+    p.rpt->CurPrtFmt = c.fmt;
+    PrtFmt &f = p.rpt->PrtFmts[c.fmt];
+    f = {};
+    f.PrtFmtType = c.fmt;
+    f.Margins = {100, 100, 100, 100};
+    f.PrtFlags = c.flags;
+    std::string what = "format " + std::to_string(c.fmt) + " flags " + std::to_string(c.flags);
+    EmfPages dev;
+    PrintJobSetup setup{0, 0, 1, false, 0, 0, 0, 0};
+    ASSERT_TRUE(p.print.Util_Get_Print_Job(&setup.mFlags, &setup.mUnits, &setup.mMsgList, &setup.mMsgItem)) << what;
+    EXPECT_EQ((setup.mFlags & PrintJob_Reverse) != 0, c.reverse) << what;
+    ASSERT_EQ(PrintJob_Run(&p.print, &dev, setup), 0) << what;
+    const int n = p.print.Util_Get_NumPages();
+    if (c.pages) EXPECT_EQ(n, c.pages) << what;
+    else EXPECT_GT(n, 1) << what;
+    ASSERT_EQ(dev.pages.size(), size_t(n)) << what;
+    // The footer names each page: the first out is the last when reversed.
+    for (int i = 0; i < n; ++i) {
+      const int pg = c.reverse ? n - i : i + 1;
+      EXPECT_TRUE(Recs_Of(dev.pages[size_t(i)]).Has("Page " + std::to_string(pg) + " of " + std::to_string(n)))
+          << what << ": sheet " << i + 1 << " out";
+    }
+  }
 }
 
 // The pages in the page view, in a shown window, kept as a picture.

@@ -35,6 +35,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   int32_t mHintCol = 0;   // the view column whose heading hint was set last
   int16_t mTipItem = 0;   // the handle whose tool tip was armed last
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
+  uint16_t mRedrawRecID = 0;   // a record stored elsewhere whose line waits to be drawn
 
   cIMSRpt *IMSRE_Rpt() const;
 
@@ -58,6 +59,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
   void IMSRE_Log_Places();
+  // The log tells drivers when the line of a record stored elsewhere has
+  // been drawn again (once per store).
+  void IMSRE_Log_Redrawn_Rec();
   // A line made or removed without a redraw of the lines (a record stored
   // on the blank line) still moves the record handles and the status bar's
   // count: the handles from that line down are drawn again and the status

@@ -40,8 +40,10 @@
 #                handle's heading names it; the saved order is read by a
 #                fresh process (screenshots of the moved and sorted lines)
 #   form_reload  a record stored by its form while the report's editor is
-#                open on it: the editor shows the stored value, which the
-#                saved document keeps (a screenshot of the report)
+#                open on it: the editor shows the stored value, the line is
+#                drawn again with it (two digits of ink where line 4 has
+#                one), and the saved document keeps it (a screenshot of the
+#                report)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -95,6 +97,43 @@ shot() {
     fail "no screenshot $2"
 }
 
+# Whether the window under the pointer is WINDOW or lies inside it.
+pointer_in() {
+  local id i
+  id=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')
+  for i in 1 2 3 4 5; do
+    [ -n "$id" ] && [ "$id" != 0 ] || return 1
+    [ "$id" = "$1" ] && return 0
+    id=$(($(xwininfo -id "$id" -tree 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')))
+  done
+  return 1
+}
+# press_until WINDOW X Y LOG N PATTERN: clicks X Y once WINDOW is raised,
+# focused and under the pointer there (a window clicked before may stay
+# above it for a while on a loaded display), and presses again until the
+# log holds PATTERN past its first N lines; three presses at most.
+press_until() {
+  local w=$1 x=$2 y=$3 i
+  for i in 1 2 3; do
+    xdotool windowraise "$w" 2>/dev/null
+    ui_focus "$w"
+    xdotool mousemove --sync "$x" "$y"
+    varnel_wait_for 10 pointer_in "$w" || continue
+    xdotool click 1
+    varnel_wait_for 15 bash -c "tail -n +$(($5 + 1)) '$4' | grep -aq -- '$6'" && return 0
+  done
+  return 1
+}
+# ink_cols PNG X Y W H: how many columns of the area hold ink, dark on a
+# light ground or light on a dark one (a selected text is inverted).
+ink_cols() {
+  local mean neg=""
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray "$work/area.png" || return 1
+  mean=$(convert "$work/area.png" -format '%[fx:mean]' info:)
+  awk "BEGIN { exit !($mean < 0.5) }" && neg=-negate
+  convert "$work/area.png" $neg -threshold 85% -scale "${4}x1!" -depth 8 txt:- |
+    awk -F'[()]' 'NR > 1 && $2 + 0 < 250 { n++ } END { print n + 0 }'
+}
 # Waits until a closed form's window has left the screen: the display drops
 # it a moment after the program has closed it, and until then a press where
 # it lay goes to it, not to the report under it.
@@ -551,38 +590,34 @@ form_reload)
   eval "$(xdotool getwindowgeometry --shell "$fw")"
   fx=$X fy=$Y
   xdotool windowmove --sync "$fw" 420 300
-  eval "$(xdotool getwindowgeometry --shell "$fw")"
-  dx=$((X - fx)) dy=$((Y - fy))
-  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  [ "$X" -lt 400 ] || fail "the report's first cell is not left of the moved form ($X)"
+  read -r _ _ _ cx cy H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$cx" -lt 400 ] || fail "the report's first cell is not left of the moved form ($cx)"
   key End BackSpace BackSpace BackSpace
   xdotool type --delay 40 "77"
   key Tab
-  # The report's editor opens on the same record (the first click brings
-  # the frame forward).
+  # The report's editor opens on the same record.
   n=$(lines "$log")
-  click "$X" $((Y + 2 * H))
-  varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report cell editor 3 '" || click "$X" $((Y + 2 * H))
-  after "$log" "$n" '^report cell editor 3 ' 20
+  press_until "$win" "$cx" $((cy + 2 * H)) "$log" "$n" '^report cell editor 3 ' || fail "the report's editor did not open"
   # The form's Enter stores the record: the report's open editor shows 77,
-  # and the saved document keeps it.
+  # and the saved document keeps it. A press that only brought the form
+  # forward is pressed again (a second Enter on the stored form stores
+  # nothing).
   read -r _ _ _ _ bx by <<<"$(grep -a '^form button 250 1 ' "$log" | tail -n 1)"
-  # A press that only brings the form forward is pressed again (a second
-  # Enter on the stored form stores nothing).
+  eval "$(xdotool getwindowgeometry --shell "$fw")"
   n=$(lines "$log")
-  for i in 1 2 3; do
-    ui_focus "$fw"
-    eval "$(xdotool getwindowgeometry --shell "$fw")"
-    click $((bx + X - fx)) $((by + Y - fy))
-    varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^entered 3 '" && break
-  done
-  after "$log" "$n" '^entered 3 ' 5
+  press_until "$fw" $((bx + X - fx)) $((by + Y - fy)) "$log" "$n" '^entered 3 ' || fail "the form's Enter was not taken"
   after "$log" "$n" '^report cell reloaded 3 3 0$' 20
   after "$log" "$n" '^report cell text 77$' 10
-  # Back in the report, its editor holds the stored value.
+  # The record's line is drawn again with the stored value: line 3's cell
+  # holds two digits where line 4's holds one (lines stand H - 1 apart,
+  # sharing their gridlines).
+  after "$log" "$n" '^report record drawn 3 3$' 20
   ui_focus "$win"
-  sleep 1
   shot "$win" "$out/imsre_form_reload.png"
+  w3=$(ink_cols "$work/screen.png" $((cx - 35)) $((cy + 2 * (H - 1) - 5)) 70 11)
+  w4=$(ink_cols "$work/screen.png" $((cx - 35)) $((cy + 3 * (H - 1) - 5)) 70 11)
+  echo "ink columns: line 3 $w3, line 4 $w4"
+  [ "$w4" -gt 0 ] && [ "$w3" -gt $((w4 + 2)) ] || fail "line 3 does not show 77 ($w3 columns of ink, line 4 $w4)"
   n=$(lines "$log")
   key ctrl+s
   after "$log" "$n" '^saved: ' 30

@@ -45,6 +45,7 @@ void cIMSRE::Util_Draw_Content() {
   if (IMSRE_ActnCol_Active() && SRE_Port()) ActnCol->ActnCol_Draw(*this);
   IMSRE_Draw_Title();
   IMSRE_Log_Places();
+  IMSRE_Log_Redrawn_Rec();
 }
 
 bool cIMSRE::Util_Click(Pt aPt) {

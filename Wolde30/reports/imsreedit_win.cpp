@@ -18,6 +18,7 @@
 #include "rbf.h"
 #include "srptlrbf.h"
 #include "te.h"
+#include "wnd.h"
 
 bool cIMSRE::IMSRE_Can_Edit_Cell(int32_t aViewCol, bool aTell) {
   uint16_t file = 0, fld = 0;
@@ -130,6 +131,19 @@ void cIMSRE::IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t
   r.top = top;
   r.bottom = int16_t(next + 1);
   SRE_Inval_Rect(r);
+  mRedrawRecID = aRecID;
+}
+
+void cIMSRE::IMSRE_Log_Redrawn_Rec() {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (!mRedrawRecID || !rpt) return;
+  const int32_t line = IMSRpt_Get_RecDisLNum(rpt, mRedrawRecID, 1);
+  const int16_t top = line >= 1 && line != NilLong ? SRE_Get_LineTop(line) : NilShort;
+  const int16_t next = top != NilShort ? SRE_Get_LineTop(line + 1) : NilShort;
+  if (next == NilShort || !Wnd_Rect_In_UpdateRgn(Rect{LinesRect.left, top, LinesRect.right, next})) return;
+  int32_t v[2] = {line, mRedrawRecID};
+  AppLog_Line_Nums("report record drawn ", 2, v);
+  mRedrawRecID = 0;
 }
 
 void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {

@@ -45,10 +45,7 @@ void Print_Rpt(cSRE *aView) {
   auto *rpt = dynamic_cast<cIMSRpt *>(aView->Rpt);
   Rect paper{}, usable{}, page{};
   if (!rpt || !rpt->SRpt_Get_Page_Rects(&paper, &usable, &page)) return;
-  PrtFmt f;
-  rpt->SRpt_Get_CurPrtFmt(&f);
   cSREPrint job(aView, paper, usable, page);
-  job.PgBrkFlags = f.PrtFlags & 0x800u;
   int32_t n[2] = {0, -2};
   if (EmfPages_Wanted()) {
     n[1] = EmfPages_Run(&job, 0x7FFF, L"page", &n[0]);

@@ -66,12 +66,11 @@ bool cIMRptPgE::PgE_Setup_Pages() {
   if (!mRpt->SRpt_Get_Page_Rects(&paper, &usable, &page)) return false;
   PrtFmt f;
   mRpt->SRpt_Get_CurPrtFmt(&f);
-  const uint32_t flags = f.PrtFlags & 0x800u;
+  const uint32_t flags = SREPrint_PgBrk_Flags(f.PrtFlags);
   if (!mView->SRE_Build_PgBrkTbls(&paper, &page, &usable, flags)) return false;
   mPrint->Paper = paper;
   mPrint->Usable = usable;
   mPrint->Page = page;
-  mPrint->PgBrkFlags = flags;
   mGeom.mSrcPaper = paper;
   SrcUseableRect = usable;
   SrcPage = page;
