@@ -5,6 +5,7 @@
 #include "dbrpt.h"
 #include "rwbf.h"
 #include "srpt.h"
+#include "timepersum.h"
 
 cSRptLRBf *SRptLRBf_New(cSRptLRBf *aStorage, cDB *aDB, uint16_t aFileID) {
   return static_cast<cSRptLRBf *>(LRBf_Setup(aStorage, aDB, aFileID));
@@ -59,5 +60,7 @@ void cSRptLRBf::LRBf_Update_Rpts() {
     }
     for (int32_t v = 1; v <= rpt->SRpt_Num_SREs(); ++v)
       rpt->SRpt_Get_SRE(v)->SRptView_Redraw_Cells(DisLNum, CellLNum, 0, 0);
+    // A stored value or span moves the time-period sums of every report.
+    if (rpt->TimePerSum) rpt->TimePerSum->TimePerSum_Records_Changed();
   }
 }
