@@ -74,14 +74,14 @@ class cProgSRE : public cSRE {
     return SRE_Col_Pos(ColOrigin) + ColOffset == HBarPos;
   }
   // A height at aX, from 30 below the lines' top, well inside a cell: the
-  // middle of the first run of cell hits 5 high, which lies clear of the
-  // lines' edges wherever the scrolling has left them.
+  // middle of the first run 5 high that the I-beam is chosen over, which
+  // lies clear of the lines' edges wherever the scrolling has left them.
   int16_t Cell_Y(int16_t aX) {
     int16_t run = 0;
     for (int16_t y = int16_t(LinesRect.top + 30); y < LinesRect.bottom; ++y) {
       HitRec rec;
       int32_t cursor;
-      bool cell = SRE_Hit_Test(Pt{aX, y}, 1, 0, false, &rec, &cursor) && rec.Type == Hit_Cell;
+      bool cell = SRE_Hit_Test(Pt{aX, y}, 1, 0, false, &rec, &cursor) && cursor == Cur_IBeam;
       run = cell ? int16_t(run + 1) : 0;
       if (run == 5) return int16_t(y - 2);
     }
