@@ -1,10 +1,15 @@
 // Two processes save their own documents in one folder at the same moment:
 // no save ever takes the other's scratch file, and every save that reports
-// success leaves its own content behind. A document keeps its mode.
+// success leaves its own content behind. A removal of a leftover scratch
+// file never takes the name of a file another save holds. A document keeps
+// its mode.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <atomic>
+#include <thread>
 #include <unistd.h>
 
 #include "filepkg_testutil.h"
@@ -38,6 +43,40 @@ TEST(FilePkgRace, TwoProcessesSavingInOneFolder) {
   for (int k = 0; k < 2; ++k) EXPECT_EQ(Read_Doc(docs[k]), Race_Content(kSeeds[k], kRounds)) << k;
   EXPECT_FALSE(Os_File_Exists(s.Path("TmpSFile.tsf").c_str()));
   EXPECT_FALSE(Os_File_Exists(s.Path("TmpSFile1.tsf").c_str()));
+}
+
+// One thread keeps removing a scratch name as a save does when it finds
+// the name taken; the other keeps creating a scratch file under it. While
+// the creator holds its file the name must go on naming that file: a save
+// renames the name, not the file it holds, so a name taken from under it
+// would carry someone else's content into the document.
+TEST(FilePkgRace, ARemovalNeverTakesAHeldScratchFile) {
+  fstest::Scratch s("remove");
+  const std::u16string name = s.Path("TmpSFile.tsf");
+  const std::string path(name.begin(), name.end());
+  std::atomic<bool> done{false};
+  std::thread remover([&] {
+    while (!done) Os_File_Delete(name.c_str());
+  });
+  int held = 0, lost = 0;
+  for (int i = 0; i < 2000 && lost == 0; ++i) {
+    OsFile f = nullptr;
+    if (Os_File_Open(name.c_str(), Os_Open_CreateNew, Os_Share_Scratch, &f) != 0) continue;
+    ++held;
+    size_t put = 0;
+    Os_File_Write(f, &i, sizeof i, &put);
+    for (int k = 0; k < 20; ++k) {
+      int fd = open(path.c_str(), O_RDONLY), seen = -1;
+      if (fd < 0 || read(fd, &seen, sizeof seen) != ssize_t(sizeof seen) || seen != i) ++lost;
+      if (fd >= 0) close(fd);
+    }
+    Os_File_Close(f);
+    Os_File_Delete(name.c_str());
+  }
+  done = true;
+  remover.join();
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(lost, 0) << "a held scratch file lost its name " << lost << " times in " << held << " holds";
 }
 
 TEST(FilePkgAttrs, ADocumentKeepsItsMode) {

@@ -247,10 +247,15 @@ int Os_File_Close(OsFile aFile) {
 }
 
 // The name is removed only while this process holds the file alone and the
-// name still names that file, so a file someone took meanwhile stays.
+// name still names that file, so a file someone took meanwhile stays. A name
+// that names nothing is not removed afterwards: another save may create its
+// scratch file under it in between, and would then rename someone else's
+// file into its document. Only what cannot be opened to be held (a link, a
+// file this process may not read) is removed by its name alone.
 int Os_File_Delete(const UniChar *aPath) {
   std::string path = To_Utf8(aPath);
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return Map_Errno(errno);
   if (fd < 0) return unlink(path.c_str()) != 0 ? Map_Errno(errno) : 0;
   int err = 0;
   struct stat mine, now;

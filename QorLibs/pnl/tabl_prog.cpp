@@ -14,6 +14,7 @@
 //   W text L=...                                          a line's texts after a store, insert or move
 //   sectors W L-R ...                                     each sector's left and right
 //   W clicked S,C,L count=N                               a cell clicked, with the click count
+//   W click ended                                         a press in the panel was let go of
 //   hint list=N item=N text=...                           the item the tool tip was last told of
 //   tooltip shown text=...                                the tool tip came up
 //   bubble list=N item=N forced=F                         the item the help bubble was last told of
@@ -105,6 +106,13 @@ class cRowsTabl : public cTablPnl {
     std::string s = mName + " text " + std::to_string(aLine) + "=";
     for (const auto &t : mRows[static_cast<size_t>(aLine - 1)]) s += t + "|";
     Log_Line(s);
+  }
+  // A press on the bar tracks inside the click: its end tells that no
+  // held part steps any more.
+  bool Util_Click(Pt aPt) override {
+    bool done = cTablPnl::Util_Click(aPt);
+    Log_Line(mName + " click ended");
+    return done;
   }
   void Tabl_Scroll_Lines(int32_t aLines, int32_t aPixels) override {
     cTablPnl::Tabl_Scroll_Lines(aLines, aPixels);

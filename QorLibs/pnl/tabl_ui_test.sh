@@ -66,23 +66,27 @@ rm -f "$out/tabl_screen.png"
 
 # The scroll bar, pressed and released as soon as it moved: the down arrow
 # steps one line, the page area below the thumb a page (the lines per page),
-# the up arrow one line back.
+# the up arrow one line back. A held part repeats after half a second, which
+# a loaded machine may reach before the release arrives: the first step
+# is the one checked, and the next press waits until the click has ended.
 cur_first() { last grid | sed 's/^grid first=\([0-9]*\) .*/\1/'; }
-press() {   # press Y WANT: holds the button on the bar at Y until the first line is WANT
+press() {   # press Y STEP: holds the button on the bar at Y until the view scrolled
+  local before n c ok got
+  before=$(cur_first)
+  n=$(grep -c '^grid first=' "$log")
+  c=$(grep -c '^grid click ended$' "$log")
   xdotool mousemove $((gx + (bl + br) / 2)) "$1" mousedown 1
-  varnel_wait_for 20 bash -c "grep '^grid first=' '$log' | tail -n 1 | grep -q '^grid first=$2 '"
-  local ok=$?
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^grid first=' '$log') -gt $n ]"
+  ok=$?
   xdotool mouseup 1
-  [ $ok = 0 ] || fail "the bar did not scroll to $2: $(last grid)"
+  [ $ok = 0 ] || fail "the bar did not scroll from $before: $(last grid)"
+  varnel_wait_for 20 bash -c "[ \$(grep -c '^grid click ended$' '$log') -gt $c ]" || fail "the press on the bar did not end"
+  got=$(grep '^grid first=' "$log" | sed -n "$((n + 1))p" | sed 's/^grid first=\([0-9]*\) .*/\1/')
+  [ "$got" = $((before + $2)) ] || fail "the bar's first step went from $before to $got, not by $2"
 }
-press $((gy + bb - 6)) 2
-sleep 0.3
-f=$(cur_first)
-press $((gy + bb - 40)) $((f + page))
-sleep 0.3
-f=$(cur_first)
-press $((gy + bt + 6)) $((f - 1))
-sleep 0.3
+press $((gy + bb - 6)) 1
+press $((gy + bb - 40)) "$page"
+press $((gy + bt + 6)) -1
 first=$(cur_first)
 
 # In-place editing: a click opens the cell with the caret, End and typing

@@ -237,6 +237,11 @@ class cSRpt : public cDBRpt {
   virtual int16_t SRpt_Get_LineHth(int32_t aLine) { return DefLineHth; }
   virtual int16_t SRpt_Get_LineHth_Del(int32_t aLine) { return DefLineHth; }
   virtual bool SRpt_Line_Query(int32_t) { return false; }
+  // The time span of a line's record, from its start to its finish (either
+  // may be nil), which the time-period sums add the record into; false when
+  // the line has none. A report keeps no dates of its own: a subclass
+  // answers from its records.
+  virtual bool SRpt_Get_Line_Span(int32_t aLine, DateTime *aStart, DateTime *aFinish) { return false; }
   virtual int32_t SRpt_Get_NumLines();
   virtual bool SRpt_Is_Not_PrtFmt1() { return CurPrtFmt != 1; }
   // The print object's paper and usable rectangles and the page (the paper

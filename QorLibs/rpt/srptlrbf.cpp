@@ -5,6 +5,7 @@
 #include "dbrpt.h"
 #include "rwbf.h"
 #include "srpt.h"
+#include "timepersum.h"
 
 cSRptLRBf *SRptLRBf_New(cSRptLRBf *aStorage, cDB *aDB, uint16_t aFileID) {
   return static_cast<cSRptLRBf *>(LRBf_Setup(aStorage, aDB, aFileID));
@@ -46,10 +47,12 @@ bool cSRptLRBf::LRBf_Can_Save() {
 
 void cSRptLRBf::LRBf_Update_Rpts() {
   cLRBf::LRBf_Update_Rpts();
+  bool ownDone = false;
   for (int32_t i = 1; mDB && i <= mDB->DB_Get_NumRpts(); ++i) {
     cSRpt *rpt = dynamic_cast<cSRpt *>(mDB->DB_Get_Rpt(mDB->DB_Get_RptID_At_Pos(i)));
     cRBf *rbf = rpt ? LRBf_Get_RBf(rpt->mBaseFileID) : nullptr;
     if (!rbf) continue;
+    ownDone = ownDone || rpt == Rpt;
     uint16_t onLine = rpt->SRpt_Get_RecID(DisLNum);
     if (onLine != rbf->mRecID) {
       if (!rbf->mExists && !rbf->mDeleted && rbf->mRecID) rpt->SRpt_Set_RecID(rbf->mRecID, DisLNum, true, RedrawRpt);
@@ -59,5 +62,9 @@ void cSRptLRBf::LRBf_Update_Rpts() {
     }
     for (int32_t v = 1; v <= rpt->SRpt_Num_SREs(); ++v)
       rpt->SRpt_Get_SRE(v)->SRptView_Redraw_Cells(DisLNum, CellLNum, 0, 0);
+    // A stored value or span moves the time-period sums of every report.
+    if (rpt->TimePerSum) rpt->TimePerSum->TimePerSum_Records_Changed();
   }
+  // The buffer's own report, also when the database does not list it.
+  if (Rpt && !ownDone && Rpt->TimePerSum) Rpt->TimePerSum->TimePerSum_Records_Changed();
 }

@@ -405,14 +405,6 @@ void cTimePerSum::TimePerSum_Last_Row_Kept() { Bug_Str("Cant delete the last one
 // No rule computes the sums from records yet: every row is sized to its
 // periods and its values are left empty rather than filled with numbers
 // that mean nothing.
-void cTimePerSum::TimePerSum_Regenerate() {
-  Bug_Str("cTimePerSum :: TimePerSum_Regenerate");
-  for (int32_t r = 1; r <= TimePerSum_Get_NumRows(); ++r) {
-    TimePerSumRow *row = TimePerSum_Get_Row(r);
-    if (row) row->TimePerSumRow_Resize(row->TimePerSumRow_Get_NumPeriods());
-  }
-}
-
 int16_t cTimePerSum::TimePerSum_Get_NumRows() const {
   return static_cast<int16_t>(RowDisTbl ? RowDisTbl->mNumLines : 0);
 }

@@ -3,11 +3,12 @@
 //
 // Contract: the sums own their rows (RowTbl, by row ID) and each row owns
 // its items; a row always keeps at least one item and the sums at least one
-// row. Regeneration sizes every row to the periods of its unit and leaves
-// its values empty (nil): nothing computes them from records yet, so no
-// number is ever shown that was not stored with the report. An item whose
-// field is gone sums nothing. Bars scale by MaxVal, or by the largest value
-// of the row while MaxVal is nil.
+// row. Regeneration sizes every row to the periods of its unit and
+// computes its values from the report's lines (timepersumcalc.cpp): each
+// line's value of an item's field goes into every period its record's time
+// span touches; periods nothing touched stay nil and show empty. An item
+// whose field is gone sums nothing. Bars scale by MaxVal, or by the largest
+// value of the row while MaxVal is nil.
 //
 // On screen the sums take their rectangles from the view's layout
 // (TimePerSum_Set_Rects) before they are hit-tested or drawn; rows stack
@@ -179,6 +180,11 @@ class cTimePerSum : public cObj {
   virtual void TimePerSum_Last_Row_Kept();
   virtual void TimePerSum_Update() { TimePerSum_Regenerate(); }
   virtual void TimePerSum_Regenerate();
+  // The records changed: regenerate and draw again, unless held or hidden.
+  void TimePerSum_Records_Changed();
+  // The periods 1..aNum of a row that a span touches; false for none.
+  bool TimePerSum_Span_Periods(TimePerSumRow *aRow, DateTime aStart, DateTime aFinish, int32_t aNum,
+                               int32_t *aFirst, int32_t *aLast);
 
   void TimePerSum_Set_Rpt(cSRpt *aRpt);
   int16_t TimePerSum_Get_NumRows() const;
@@ -233,6 +239,8 @@ class cTimePerSum : public cObj {
 
  private:
   ErrCd TimePerSum_Get_Old(cRWBf *aBuf);
+  void TimePerSum_Add_Line(TimePerSumRow *aRow, int32_t aItem, int32_t aLine, int32_t aFirst, int32_t aLast,
+                           cVLT *aLinked);
   void TimePerSum_Drag_Border(Pt aPt, int32_t aRow);
   void TimePerSum_Drag_Row(Pt aPt, int32_t aRow);
   void TimePerSum_Drag_Period(Pt aPt);

@@ -1,12 +1,13 @@
 // A window showing the sample report (60 tasks, 30 days of schedule) in a
 // report view, for tests that edit and select in it as a user would. The
 // log named by the first argument gets:
-//   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y
+//   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y c14=X,Y c15=X,Y
 //        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y sumtitle1=X,Y
 //        sumtitle3=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
 //        sumrow1=X,Y sumtop1=X,Y period1=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
-//     middles of the cells (line, view column) 1,1 1,2 3,2 and 5,2, a point
+//     middles of the cells (line, view column) 1,1 1,2 3,2, 5,2, 1,4 (Memo)
+//     and 1,5 (the blank column Extra), a point
 //     under the lines (over the horizontal bar), a point on the right
 //     edge band of column 2 (Hours) in the heading, on line 1's lower edge
 //     and on the lower edge of the top scale's first line, the middles of
@@ -17,7 +18,8 @@
 //   state sel=T n=N first=L,C last=L,C cols=A-B edit=E text=T vpos=V
 //         hoursw=W rec1=TITLE/HOURS rec2=TITLE/HOURS dirty=D line1h=H
 //         line2h=H tscale1h=H actnw=W sumh1=H unitw=W nlines=N line3rec=R
-//         title1=T title3=T tscales=N
+//         title1=T title3=T tscales=N total1=T memo1=T extra=NAME/TYPE/T1
+//         sum1=V
 //     whenever it changes: the selection type, its entries, the first and
 //     last, the smallest and largest view column selected, whether an
 //     editor is open and its text (spaces as _), the vertical bar's
@@ -25,8 +27,11 @@
 //     of lines 1 and 2 and of the top scale's first line, the action
 //     strip's width, the height of the sums row, the schedule's unit
 //     width, the number of record lines and line 3's record, the sums
-//     row's two titles, and how many lines the top scale
-//     has
+//     row's two titles, how many lines the top scale has, record 1's
+//     calculated Total (twice its hours) and its note Memo (spaces as _),
+//     the field the blank column Extra shows (its name, type and record
+//     1's value; -/0/ while it has none), and the sums row's first period
+//     (each record's hours over the three days from its line's day)
 //   store L,C TEXT ok|refused
 //     a cell's text stored into its record
 //   alert TEXT
@@ -74,6 +79,7 @@ bool gOpen = true;
 class ProgApp : public UApp {};
 ProgApp gApp;
 cDB *gDB = nullptr;
+uint16_t gTotal = 0, gMemo = 0;   // the sample's calculated field and note
 std::string gLastState;
 class cEditSRE;
 void Log_State(cEditSRE *v);
@@ -83,8 +89,16 @@ std::string Rec_Text(uint16_t aRec) {
 }
 
 // The framework's report keeps no line heights: this one keeps those set.
+// Its lines' records span three days each, from the schedule's first day
+// for line 1, the second for line 2 and the third for line 3, and so on.
 class cHthRpt : public cSRpt {
  public:
+  bool SRpt_Get_Line_Span(int32_t aLine, DateTime *aStart, DateTime *aFinish) override {
+    if (DateTime_Is_Nil(SchdlOrigin) || aLine < 1) return false;
+    *aStart = DateTime{SchdlOrigin.mDay + (aLine - 1) % 3, 0};
+    *aFinish = DateTime{aStart->mDay + 3, 0};
+    return true;
+  }
   std::map<int32_t, int16_t> mHths;
   void SRpt_Set_LineHth(int32_t aLine, int16_t aHth, bool) override { mHths[aLine] = aHth; }
   int16_t SRpt_Get_LineHth(int32_t aLine) override {
@@ -220,6 +234,29 @@ int16_t Top_ScaleHth(cSRpt *aRpt, int32_t aLine) {
   return l ? l->Hth : -1;
 }
 
+std::string Spaced(std::string aText) {
+  for (char &ch : aText)
+    if (ch == ' ') ch = '_';
+  return aText;
+}
+
+// The field the blank column shows: its name, type and record 1's value.
+std::string Extra_Text(cSRpt *aRpt) {
+  ColRec *c = aRpt->SRpt_Get_Col(5);
+  cFld *fld = c && c->FldID ? gDB->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
+  if (!fld) return "-/0/";
+  cStr name;
+  fld->Fld_Get_Name(&name);
+  return Spaced(Text_Of(name)) + "/" + std::to_string(fld->mFldType) + "/" +
+         Spaced(Get_Text(gDB, kTasks, kTasks, c->FldID, 1));
+}
+
+std::string Sum1(cSRpt *aRpt) {
+  TimePerSumRow *row = aRpt->TimePerSum ? aRpt->TimePerSum->TimePerSum_Get_Row(1) : nullptr;
+  double v = row ? row->TimePerSumRow_Get_Value(1, 1) : NilDouble;
+  return v == NilDouble ? "-" : std::to_string(int64_t(v));
+}
+
 std::string State(cEditSRE *v) {
   int32_t n = v->SRE_Num_Sel(), lo = 0, hi = 0;
   SelEntry f = n ? v->SRE_Get_Sel(1) : SelEntry{0, 0}, l = n ? v->SRE_Get_Sel(n) : SelEntry{0, 0};
@@ -248,7 +285,9 @@ std::string State(cEditSRE *v) {
          " sumh1=" + std::to_string(v->Rpt->TimePerSum ? v->Rpt->TimePerSum->TimePerSum_Get_Row_Hth(1) : -1) +
          " unitw=" + std::to_string(v->Rpt->SRpt_Get_UnitWth()) +
          " nlines=" + std::to_string(v->SRE_Num_RecLines()) + " line3rec=" + std::to_string(v->SRE_Get_RecID(3)) +
-         " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0);
+         " title1=" + Sum_Title(v->Rpt, 1) + " title3=" + Sum_Title(v->Rpt, 3) + " tscales=" + std::to_string(v->Rpt->SRpt_Get_TopLineTbl() ? v->Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines() : 0) +
+         " total1=" + Get_Text(gDB, kTasks, kTasks, gTotal, 1) + " memo1=" + Spaced(Get_Text(gDB, kTasks, kTasks, gMemo, 1)) +
+         " extra=" + Extra_Text(v->Rpt) + " sum1=" + Sum1(v->Rpt);
 }
 
 void Log_State(cEditSRE *v) {
@@ -308,13 +347,43 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
   Rect hb = v->HSBar->SBar_Get_Rect();
   return "geom origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) + " lines=" +
          Rect_Text(v->LinesRect) + " c11=" + v->Center(1, 1) + " c12=" + v->Center(1, 2) + " c32=" + v->Center(3, 2) +
-         " c52=" + v->Center(5, 2) + " below=" + std::to_string((hb.left + hb.right) / 2) +
+         " c52=" + v->Center(5, 2) + " c14=" + v->Center(1, 4) + " c15=" + v->Center(1, 5) + " below=" + std::to_string((hb.left + hb.right) / 2) +
          "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2) +
          " lineedge1=" + v->Hit_At(int16_t(v->LinesRect.left + 20), v->LinesRect, Hit_Line_Edge, 1) +
          " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
          " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3) +
          " a21=" + v->Strip_Cell(2, 1) + " a41=" + v->Strip_Cell(4, 1) + " a61=" + v->Strip_Cell(6, 1) +
          " a42=" + v->Strip_Cell(4, 2) + " actnedge1=" + v->Strip_Edge() + Sums_Geom(v);
+}
+
+// The sample's Total (twice the hours) and Memo, and their columns and a
+// blank one before the schedule.
+bool Add_Sample_Cols(cSRpt *aRpt) {
+  cCalculationFld *total = Add_Calc(gDB, kTasks, "Total", "[Hours] * 2");
+  cFld *memo = Add_Fld(gDB, kTasks, FldType_Notepad, "Memo");
+  if (!total || !memo) return false;
+  gTotal = total->mFldID;
+  gMemo = memo->mFldID;
+  auto add = [&](uint16_t aFld, int16_t aType, int16_t aWth, const char *aTitle, int32_t aPos) {
+    ColRec c = {};
+    c.FileID = kTasks;
+    c.FldID = aFld;
+    c.FldType = aType;
+    c.ColWth = aWth;
+    c.DataTInfo = RptStl_Make(0, 9, 0, -1, 0, 0);
+    c.HdgTInfo = RptStl_Make(0, 9, 1, 0, 0, 0);
+    uint16_t id = aRpt->SRpt_Add_Col(c, aPos);
+    ColRec *rec = aRpt->SRpt_Get_ColRec(id);
+    if (!rec) return false;
+    rec->Title = new cStr(aTitle);
+    rec->UseFldName = 0;
+    return true;
+  };
+  if (!add(gTotal, FldType_Calculation, 50, "Total", 3) || !add(gMemo, FldType_Notepad, 80, "Memo", 4) ||
+      !add(0, 0, 50, "Extra", 5))
+    return false;
+  aRpt->SchdlBeforeRptCol = 6;
+  return true;
 }
 
 double Ms_Since(std::chrono::steady_clock::time_point aStart, int32_t aCount) {
@@ -371,11 +440,21 @@ int main(int argc, char **argv) {
   if (!rpt) return 2;
   Fix_Sample_Rpt(rpt, gDB, lines, 30);
   if (!bench) {
-    // One row of time-period sums under the schedule, titled on both sides.
+    // One row of time-period sums under the schedule, titled on both sides:
+    // the tasks' hours as bars.
     rpt->TimePerSum = TimePerSum_New(new cTimePerSum, rpt);
     rpt->ShowTimePerSums = 1;
     if (!rpt->TimePerSum || !rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0)) return 2;
-    rpt->TimePerSum->TimePerSum_Get_Row(1)->Title[2].Str_Set_CStr("Right");
+    TimePerSumRow *row = rpt->TimePerSum->TimePerSum_Get_Row(1);
+    row->Title[2].Str_Set_CStr("Right");
+    TimePerSumItem *item = row->TimePerSumRow_Get_Item(1);
+    item->FileID = kTasks;
+    item->FldID = kHours;
+    item->DisplayKind = 1;
+    item->FillColor = 4;
+    // After Hours: a calculated Total, a note Memo and a blank column Extra,
+    // then the schedule.
+    if (!Add_Sample_Cols(rpt)) return 2;
   }
   auto *w = static_cast<cUWnd *>(
       Wnd_New(new cReportWnd, WndKind_Captioned, WndStyle_NoOwner | WndStyle_Sizing, Rect{60, 60, 700, 480}, 0, 0));
@@ -397,6 +476,7 @@ int main(int argc, char **argv) {
   if (!w->mHWnd || !view->VSBar || !view->HSBar) return 5;
   SetForegroundWindow(w->mHWnd);
   if (bench) return Bench(view);
+  rpt->SRpt_Regenerate_Sums(true);
   std::string lastGeom;
   while (gOpen && UApp_Do_Msg(true)) {
     std::string g = Geom(w, view);

@@ -18,7 +18,11 @@
 # is only traced, its column's edge dragged widens it; the sums row's top
 # border dragged up makes it taller and a period border dragged right widens
 # the periods, a click on the row selects it. A Ctrl-click on a line inserts a
-# blank line. Keeps screenshots of a cell being edited, of the rectangle
+# blank line. The sums row's first day sums the hours of the records whose
+# days it holds, and follows a stored value; hours typed and Tab store them
+# and the calculated Total follows; a long note typed into Memo grows its
+# line; text typed into the blank column Extra makes it a notepad field of
+# that name holding the text. Keeps screenshots of a cell being edited, of the rectangle
 # selection, of the sums title being edited, of the lines selected from the
 # strip and of the sums row selected after its drags.
 # Usage: sre_edit_ui_test.sh SRE_EDIT_PROG.EXE OUTPUT_DIR
@@ -56,6 +60,9 @@ click() {   # click NAME [KEYS]: a click on a logged point, with keys held
   if [ -n "${2:-}" ]; then xdotool keydown $2 click 1 keyup $2; else xdotool click 1; fi
 }
 
+# The sums row's first day: Piers (40) and every third task after it (8).
+wait_state ' sum1=192$' "the sums row does not hold the hours of its day's records"
+
 # A click on Piers's title opens an editor there; typing shows in it;
 # Escape drops the text: the record still holds Piers.
 # (The first click may only bring the window forward: it is clicked again.)
@@ -81,6 +88,7 @@ ui_shot "$win" "$out/sre_edit_cell.png" || fail "no screenshot"
 xdotool key Return
 ui_wait_log "$log" '^store 1,2 75 ok' 20 || fail "Return stored nothing"
 wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec1=Piers/75 ' "Return did not store and move down"
+wait_state ' sum1=227$' "the sums row did not follow the stored hours"
 
 # "abc" in Hours is refused with a message and stays in the editor; F9
 # tries once more (refused again) and puts back the stored 120.
@@ -93,6 +101,41 @@ ui_wait_log "$log" '^alert ' 20 || fail "no message for the refused value"
 wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=abc .* rec2=Deck/120 ' "the refused value did not stay in the editor"
 xdotool key F9
 wait_state ' sel=7 n=1 first=2,2 .* edit=1 text=120 .* rec2=Deck/120 ' "F9 did not put back the stored value"
+xdotool key Escape
+wait_state ' sel=0 ' "Escape did not end editing"
+
+# Piers's hours again: 60 and Tab store them, the editor moves right and
+# the calculated Total follows (twice the hours), as does the sums row.
+click c12
+wait_state ' sel=7 n=1 first=1,2 .* edit=1 text=75 ' "no editor on Piers's hours"
+xdotool key End BackSpace BackSpace
+xdotool type --delay 80 '60'
+wait_state ' edit=1 text=60 ' "typing did not replace the hours"
+xdotool key Tab
+ui_wait_log "$log" '^store 1,2 60 ok' 20 || fail "Tab stored nothing"
+wait_state ' sel=7 n=1 first=1,[3-5] .* rec1=Piers/60 .* total1=120\.00 .* sum1=212$' \
+  "Tab did not store the hours with Total following"
+xdotool key Escape
+wait_state ' sel=0 ' "Escape did not end editing"
+
+# A long note typed into Memo wraps and grows line 1 as it is typed; a
+# click on the blank column Extra stores it and opens an editor there.
+h1=$(field line1h)
+click c14
+wait_state ' sel=7 n=1 first=1,4 .* edit=1 ' "no editor on Memo"
+xdotool type --delay 40 'pour the deck once the piers have cured'
+wait_state ' edit=1 text=pour_the_deck_once_the_piers_have_cured ' "typing did not reach the note's editor"
+h=$(field line1h)
+[ "$h" -gt "$h1" ] || fail "the note did not grow its line from $h1: $(last_state)"
+ui_shot "$win" "$out/sre_edit_note.png" || fail "no screenshot"
+click c15
+wait_state ' sel=7 n=1 first=1,5 .* memo1=pour_the_deck_once_the_piers_have_cured extra=-/0/ ' \
+  "leaving the note did not store it, or Extra has a field already"
+# Typing into Extra and leaving it makes a notepad field named Extra.
+xdotool type --delay 80 'spare'
+wait_state ' edit=1 text=spare ' "typing did not reach the blank column's editor"
+click c11
+wait_state ' sel=7 n=1 first=1,1 .* extra=Extra/3/spare ' "the blank column did not become a notepad field holding the text"
 xdotool key Escape
 wait_state ' sel=0 ' "Escape did not end editing"
 
@@ -161,7 +204,7 @@ drag_down scaleedge1 6
 wait_state " tscale1h=$((s1 + 6)) " "the scale line's edge drag did not make it $((s1 + 6)) high"
 read -r x y < <(at scaleedge1)
 xdotool mousemove "$x" $((y - 5)) keydown ctrl click 1 keyup ctrl
-wait_state " tscales=$((n + 1))\$" "a Ctrl-click in the scale did not insert a scale line"
+wait_state " tscales=$((n + 1)) " "a Ctrl-click in the scale did not insert a scale line"
 
 # The debug menu's selection table: nothing written while the developer
 # debug mode is off; with it on, the type and every selected cell.

@@ -5,7 +5,8 @@
 //        scrl=L,T,R,B edge=X,Y band=F,L cell=X,Y vvis=N hvis=N
 //     the window's client origin on the screen and the view's parts, a point
 //     in the middle of the first column-edge band in the heading (from F to L)
-//     and a point on a cell of the locked column; again after every resize
+//     and a point well inside a cell of the locked column (clear of the
+//     lines' edges); again whenever one of them changes
 //   state vpos=V hpos=H line=L/O col=C/O kind=K sel=S focus=F cursor=C
 //         click=K active=A walk=ok|bad hthumb=X,Y frame=X,Y
 //     whenever it changes: the bars' positions, the origins, the kind of the
@@ -72,6 +73,20 @@ class cProgSRE : public cSRE {
     if (y + LineOffset != VBarPos) return false;
     return SRE_Col_Pos(ColOrigin) + ColOffset == HBarPos;
   }
+  // A height at aX, from 30 below the lines' top, well inside a cell: the
+  // middle of the first run 5 high that the I-beam is chosen over, which
+  // lies clear of the lines' edges wherever the scrolling has left them.
+  int16_t Cell_Y(int16_t aX) {
+    int16_t run = 0;
+    for (int16_t y = int16_t(LinesRect.top + 30); y < LinesRect.bottom; ++y) {
+      HitRec rec;
+      int32_t cursor;
+      bool cell = SRE_Hit_Test(Pt{aX, y}, 1, 0, false, &rec, &cursor) && cursor == Cur_IBeam;
+      run = cell ? int16_t(run + 1) : 0;
+      if (run == 5) return int16_t(y - 2);
+    }
+    return int16_t(LinesRect.top + 30);
+  }
   // The first point of a row whose hit is of a kind; -1 when none.
   int16_t Find_Hit_X(int16_t aY, int16_t aKind) {
     for (int16_t x = ViewRect.left; x < ViewRect.right; ++x) {
@@ -112,7 +127,7 @@ std::string Geom(cReportWnd *w, cProgSRE *v) {
   GetClientRect(w->mHWnd, &c);
   int32_t vv, vt, hv, ht;
   v->SRE_Get_SBar_Sizes(&vv, &vt, &hv, &ht);
-  int16_t ey = int16_t(v->HdgRect[0].top + 10), cy = int16_t(v->LinesRect.top + 30);
+  int16_t ey = int16_t(v->HdgRect[0].top + 10), cy = v->Cell_Y(int16_t(v->ColRect[0].left + 30));
   int16_t ex = v->Find_Hit_X(ey, Hit_Col_Edge), ex2 = ex;
   HitRec rec;
   int32_t cursor;

@@ -122,6 +122,9 @@ hover() {   # hover X Y CURSOR WHAT
   done
   fail "$4: $(last_state)"
 }
+# The cell's point is the one logged for the view as the scrolling left
+# it: how far the held bars went decides where the lines' edges lie.
+geom
 hover "$cx" "$cy" 32513 "no I-beam over a cell"
 hover "$ex" "$ey" 501 "no width cursor over the column edge"
 

@@ -1,6 +1,7 @@
 // The sums and the action strip drawn on offscreen bitmaps: bars from the
 // base line, centred with their zero line, nil values with no bar, a nil
-// MaxVal scaling by the largest value; the action strip's frame, double
+// MaxVal scaling by the largest value, bars of hours summed from records'
+// spans; the action strip's frame, double
 // separators, column edges and line numbers, and its highlight drawn
 // twice; a report with its action strip, summaries and sums with bars
 // kept as a PNG among the test outputs.
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "actncoldraw.h"
@@ -36,16 +38,32 @@ class SumsDraw : public ::testing::Test {
   }
 };
 
+// A report whose lines' records span the days the test gives them, counted
+// from the schedule's first.
+class cDaySpanRpt : public cTestRpt {
+ public:
+  std::map<int32_t, std::pair<int32_t, int32_t>> mDays;   // line: first day, days
+  bool SRpt_Get_Line_Span(int32_t aLine, DateTime *aStart, DateTime *aFinish) override {
+    auto it = mDays.find(aLine);
+    if (it == mDays.end()) return false;
+    int32_t day = SchdlOrigin.mDay + it->second.first - 1;
+    *aStart = DateTime{day, 0};
+    *aFinish = DateTime{day + it->second.second, 0};
+    return true;
+  }
+};
+
 // Tasks of the database sample with their hours (a total under them), a
 // schedule of 20 day columns 16 wide, and one sum row of days drawn as
 // bars of colour 4 framed in black.
 struct SumRpt {
   cDB *db = Sample_DB();
-  cTestRpt *r = nullptr;
+  cDaySpanRpt *r = nullptr;
   cTimePerSum *ts = nullptr;
   TimePerSumRow *row = nullptr;
   SumRpt() {
-    r = New_Rpt(db, kTasks);
+    cStr name("Schedule");
+    r = static_cast<cDaySpanRpt *>(SRpt_Finish_New(new cDaySpanRpt, &name, db, kTasks));
     auto add = [&](uint16_t aFld, int16_t aWth) {
       ColRec c = {};
       c.FileID = kTasks;
@@ -150,6 +168,43 @@ TEST_F(SumsDraw, BarsFromTheBaseLineAndCentredWithTheirZeroLine) {
   int q = int((h - 1) * 0.5);
   EXPECT_EQ(c.At(Per_X(f.ts, 3), base - q), 0u);
   EXPECT_EQ(c.At(Per_X(f.ts, 3), base - q - 1), 0xFFFFFFu);
+  v.Rpt = nullptr;
+}
+
+// Bars of the tasks' hours summed from their spans: Piers (40) on days 1-3,
+// Deck (120) on day 2, Bore (300) a milestone on day 5. Day 2 holds 160,
+// day 4 nothing, and day 5's 300 is the full bar.
+TEST_F(SumsDraw, BarsOfHoursSummedFromTheRecordsSpans) {
+  SumRpt f;
+  f.r->mDays = {{1, {1, 3}}, {2, {2, 1}}, {3, {5, 0}}};
+  TimePerSumItem *it = f.row->TimePerSumRow_Get_Item(1);
+  it->FileID = kTasks;
+  it->FldID = kHours;
+  Canvas c(520, 300);
+  cSREDraw v;
+  v.Rpt = f.r;
+  v.SRE_Layout_View({0, 0, 520, 300});
+  f.r->SRpt_Regenerate_Sums(false);
+  ASSERT_TRUE(v.vView.Sums.Shown);
+  TimePerSum_Draw(v, f.ts);
+  Rect in;
+  ASSERT_TRUE(f.ts->TimePerSum_Get_Part_Rect(11, 1, 0, true, &in));
+  int full = in.bottom - in.top - 1, base = in.bottom - 1;
+  struct Bar {
+    int period, hours;
+  } bars[] = {{1, 40}, {2, 160}, {3, 40}, {4, 0}, {5, 300}, {6, 0}};
+  for (const Bar &b : bars) {
+    int x = Per_X(f.ts, b.period), hth = full * b.hours / 300;
+    std::string what = "day " + std::to_string(b.period);
+    if (!b.hours) {
+      EXPECT_EQ(c.At(x, base), 0xFFFFFFu) << what << ": no record, no bar";
+      continue;
+    }
+    EXPECT_EQ(c.At(x, base), 0u) << what << ": the frame on the base line";
+    EXPECT_EQ(c.At(x, base - hth), 0u) << what << ": the frame at the top";
+    EXPECT_EQ(c.At(x, base - hth + 2), Rgb(4)) << what << ": filled";
+    EXPECT_EQ(c.At(x, base - hth - 1), 0xFFFFFFu) << what << ": nothing above";
+  }
   v.Rpt = nullptr;
 }
 
