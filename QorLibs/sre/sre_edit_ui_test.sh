@@ -154,7 +154,7 @@ read -r x1 y1 < <(at c12)
 read -r xb yb < <(at below)
 xdotool mousemove "$x1" "$y1" keydown ctrl keydown alt mousedown 1
 xdotool mousemove "$x1" $((y1 + 40))
-sleep 0.1
+sleep 0.1   # input pacing: the drag's loop sees the first move before the next
 xdotool mousemove "$x1" "$yb"
 varnel_wait_for 20 bash -c "grep '^state ' '$log' | tail -n 1 | grep -Eq ' vpos=[0-9]{3,} '"
 scrolled=$?

@@ -178,7 +178,6 @@ record_form)
   n=$(lines "$log")
   click "$X" $((Y + 2 * H))
   after "$log" "$n" '^report selected 7 3 1$' 20
-  sleep 0.5
   shot "$win" "$out/imsre_selected_cell.png"
 
   # Record > Edit opens line 3's record; Next stores it and opens record 4.
@@ -188,7 +187,6 @@ record_form)
   after "$log" "$n" '^form button 252 1 ' 10
   form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
   fw=$(ui_window "$form" 20) || fail "no form window '$form'"
-  sleep 0.5
   shot "$fw" "$out/imsre_record_form.png"
   n=$(lines "$log")
   form_button "$log" 252 1
@@ -245,7 +243,7 @@ record_form)
   after "$log" "$n" '^record handle 2 1$' 20
   xdotool mousemove --sync $((EX + 200)) $((EY + 100)) mouseup 1
   after "$log" "$n" '^record handle released outside$' 20
-  sleep 0.3
+  # A form would have opened in the same release, before its line.
   tail -n +$((n + 1)) "$log" | grep -aq '^record form open' && fail "a press released outside opened a form"
 
   # Save, leave, and a fresh process reads the value.
@@ -272,7 +270,7 @@ blank_delete)
   # Below the blank line nothing is hit.
   n=$(lines "$log")
   click "$X" $((Y + 7 * H))
-  sleep 0.3
+  ui_settle "$win" 5
   tail -n +$((n + 1)) "$log" | grep -aq '^report new record' && fail "a second blank line made a record"
 
   # Record > Delete on line 2's cell asks; Cancel keeps the record, OK
@@ -294,7 +292,7 @@ blank_delete)
     varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
       fail "no question"
     box=$(other_box "$win")
-    [ "$answer" = Escape ] && { sleep 0.5; shot "$box" "$out/imsre_delete_question.png"; }
+    [ "$answer" = Escape ] && shot "$box" "$out/imsre_delete_question.png"
     ui_focus "$box"
     key "$answer"
     if [ "$answer" = Escape ]; then
@@ -314,7 +312,6 @@ blank_delete)
   key ctrl+j
   after "$log" "$n" '^generator on$' 20
   after "$log" "$n" '^status pane: .*Generator: *On' 20
-  sleep 0.5
   shot "$win" "$out/imsre_generator_on.png"
 
   ui_focus "$win"
@@ -357,7 +354,6 @@ typing)
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
     fail "no message for the refused letters"
   box=$(other_box "$win")
-  sleep 0.5
   shot "$box" "$out/imsre_typing_refused.png"
   ui_focus "$box"
   key Return
@@ -376,7 +372,6 @@ typing)
   after "$log" "$n" '^report record stored 2 2 1$' 20
   cell_at 2 "$n"
   xdotool type --delay 40 "Beta"
-  sleep 0.3
   shot "$win" "$out/imsre_typing_cell.png"
   n=$(lines "$log")
   key Return
@@ -390,7 +385,6 @@ typing)
   n=$(lines "$log")
   key Return
   after "$log" "$n" '^report record stored 3 3 0$' 20
-  sleep 0.3
   shot "$win" "$out/imsre_typing_records.png"
   # The status bar counted record 3 as soon as it was made, before its
   # second cell was stored (the idle pass waits for a pause in the typing).
@@ -435,7 +429,6 @@ link_cell)
   open_report links links.vrn 3 Schedule
   ui_wait_log "$log" '^report link cell ' 30 || fail "no link cell laid out"
   read -r _ _ _ LX LY <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
-  sleep 0.5
   shot "$win" "$out/imsre_link_cell.png"
   # The link's text is blue: the cell holds pixels of no red or green and
   # blue above half (the screenshot starts 20 pixels before the window).
@@ -477,7 +470,6 @@ move_line)
   after "$log" "$n" '^record handle 3 1$' 20
   after "$log" "$n" '^record line moved 1 3 1$' 20
   after "$log" "$n" '^report line records 2 3 1 4 5 6$' 10
-  sleep 0.3
   shot "$win" "$out/imsre_move_line.png"
   # Line 6 dropped in the upper half of line 2 lands before record 3.
   n=$(lines "$log")
@@ -509,7 +501,6 @@ move_line)
   after "$log" "$n" '^command 765$' 20
   xdotool mousemove --sync "$HX" $((HY + 1)) mousemove --sync "$HX" "$HY"
   after "$log" "$n" '^report heading hint [0-9]* Type: ' 20
-  sleep 1
   shot "$win" "$out/imsre_heading_hint.png"
   n=$(lines "$log")
   key shift+F1
@@ -520,7 +511,6 @@ move_line)
   n=$(lines "$log")
   xdotool mousemove --sync "$EX" $((HY + 1)) mousemove --sync "$EX" "$HY"
   after "$log" "$n" '^record handle tip 140 2$' 20
-  sleep 1.5
   shot "$win" "$out/imsre_handle_tip.png"
   ui_focus "$win"
   xdotool mousemove --sync "$HX" "$HY" click 1
@@ -528,7 +518,6 @@ move_line)
   data_cmd "$win" "$log" 777
   after "$log" "$n" '^data command 777 1$' 20
   after "$log" "$n" '^report line records 5 4 3 2 1$' 10
-  sleep 0.3
   shot "$win" "$out/imsre_data_sorted.png"
   # Edit > Insert after line 2, selected by an Alt-click: a line with a new
   # record (7); Delete and Insert are enabled on the line selection.

@@ -177,8 +177,9 @@ open_list() {
   xdotool type --delay 40 "$id"
   for keyname in Down Right; do
     n=$(count "$log" '^Key Result: ')
+    m=$(count "$log" '^pop-up list open$')
     xdotool mousemove $((ox + 150)) $((oy + 53)) click 1
-    sleep 0.3
+    more_than "$log" '^pop-up list open$' "$m" 15 || fail "the pop-up did not open"
     for i in $(seq 3 "$kind"); do key "$keyname"; done
     key Return
     more_than "$log" '^Key Result: ' "$n" 10 || fail "the kind matrix did not open"
