@@ -72,7 +72,7 @@ void Jpg_Steps_Build(JpgHuff *h) {
     if (b && (b & kFastNoValue) && !((b >> kFastRunShift) & 15))   // a zero stored after the first
       h->mSteps[p] = (one | kStepsEob | uint64_t(1) << kStep2Shift) - n1 + (n1 + n2);
     else if (Jpg_Fast_Value(b))
-      h->mSteps[p] = one - n1 + (n1 + n2) | uint64_t(((b >> kFastRunShift) & 15) + 1) << kStep2Shift |
+      h->mSteps[p] = (one - n1 + (n1 + n2)) | uint64_t(((b >> kFastRunShift) & 15) + 1) << kStep2Shift |
                      uint64_t(b >> 16) << 32;
   }
 }
