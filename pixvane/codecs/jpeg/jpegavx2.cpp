@@ -3,7 +3,9 @@
 // the library could reach on a processor without it; the switch calls these
 // only after asking the processor. The colour conversions work on 32 (or
 // 8) pixels a step with byte shuffles; the transforms and the quantization
-// are the SSE2 building blocks compiled for the AVX2 encoding. The PNG
+// are the SSE2 building blocks compiled for the AVX2 encoding, and the
+// two-block transforms the same building blocks on both halves of the wide
+// registers (JpgV256). The PNG
 // coder's row byte swaps take 32 bytes a step; its CRC-32 uses the
 // carry-less multiply that every processor with AVX2 has (the switch asks
 // for both).
@@ -112,21 +114,7 @@ JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride
   Jpg_Store_Samples(o, aOut, aStride);
 }
 
-JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
-  const JpgPairs &k = Jpg_Pairs();
-  __m128i c[8];
-  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
-  Jpg_Transpose8(c);
-  __m128i t[8];
-  Jpg_Fdct_Pass(k, c, t);
-  Jpg_Transpose8(t);
-  __m128i o[8][2];
-  Jpg_Fdct_Pass32(k, t, o);
-  for (int v = 0; v < 8; v++) {
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), o[v][0]);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), o[v][1]);
-  }
-}
+JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) { Jpg_Fdct_Block(aIn, aStride, aOut); }
 
 // The forward DCT's multiplier pairs in both halves of a wide lane.
 struct JpgPairs2 {
@@ -155,6 +143,8 @@ const JpgPairs2 &Jpg_Pairs2() {
 // blocks at once, one in each half.
 struct JpgV256 {
   typedef __m256i V;
+  JPG_TARGET static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
+  JPG_TARGET static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
   JPG_TARGET static V Add32(V a, V b) { return _mm256_add_epi32(a, b); }
   JPG_TARGET static V Sub32(V a, V b) { return _mm256_sub_epi32(a, b); }
   JPG_TARGET static V Madd16(V a, V b) { return _mm256_madd_epi16(a, b); }
@@ -180,55 +170,24 @@ struct JpgV256 {
   JPG_TARGET static V Max16(V a, V b) { return _mm256_max_epi16(a, b); }
 };
 
-// One pass of the forward DCT on both halves: output u's sums plus aRnd,
-// shifted by aShift, 32-bit (lanes 0..3 in *aLo, 4..7 in *aHi per half).
-JPG_TARGET inline void Jpg_Fdct_Pass_x2(const JpgPairs2 &k, const __m256i *sd, int u, __m256i aRnd, int aShift,
-                                        __m256i *aLo, __m256i *aHi) {
-  const __m256i *ab = u & 1 ? sd + 4 : sd;   // s01l, s01h, s23l, s23h or the d's
-  __m128i sh = _mm_cvtsi32_si128(aShift);
-  *aLo = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[0], k.mF01[u]),
-                                                            _mm256_madd_epi16(ab[2], k.mF23[u])), aRnd), sh);
-  *aHi = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[1], k.mF01[u]),
-                                                            _mm256_madd_epi16(ab[3], k.mF23[u])), aRnd), sh);
-}
-
-// The butterflies of both halves' eight lanes, paired for the products:
-// s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
-JPG_TARGET inline void Jpg_Fdct_Butterflies_x2(const __m256i *c, __m256i *sd) {
-  __m256i s[4], d[4];
-  for (int x = 0; x < 4; x++) {
-    s[x] = _mm256_add_epi16(c[x], c[7 - x]);
-    d[x] = _mm256_sub_epi16(c[x], c[7 - x]);
-  }
-  sd[0] = _mm256_unpacklo_epi16(s[0], s[1]), sd[1] = _mm256_unpackhi_epi16(s[0], s[1]);
-  sd[2] = _mm256_unpacklo_epi16(s[2], s[3]), sd[3] = _mm256_unpackhi_epi16(s[2], s[3]);
-  sd[4] = _mm256_unpacklo_epi16(d[0], d[1]), sd[5] = _mm256_unpackhi_epi16(d[0], d[1]);
-  sd[6] = _mm256_unpacklo_epi16(d[2], d[3]), sd[7] = _mm256_unpackhi_epi16(d[2], d[3]);
-}
-
 // Two blocks at once, block aA in the low half of every wide lane and aB
 // in the high half: the same steps as Jpg_Avx2_Fdct.
 JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA,
                                int32_t *aOutB) {
   const JpgPairs2 &k = Jpg_Pairs2();
-  __m256i c[8], sd[8], t[8];
+  __m256i c[8], t[8], sd[8];
   for (int y = 0; y < 8; y++)
     c[y] = _mm256_inserti128_si256(
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aA + y * aStride))),
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(aB + y * aStride)), 1);
   Jpg_Transpose8<JpgV256>(c);
-  Jpg_Fdct_Butterflies_x2(c, sd);
-  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(1024);
-  for (int u = 0; u < 8; u++) {
-    __m256i l, h;
-    Jpg_Fdct_Pass_x2(k, sd, u, rnd1, 8, &l, &h);
-    t[u] = _mm256_packs_epi32(l, h);
-  }
+  Jpg_Fdct_Pass<JpgV256>(k, c, t);
   Jpg_Transpose8<JpgV256>(t);
-  Jpg_Fdct_Butterflies_x2(t, sd);
+  Jpg_Fdct_Butterflies<JpgV256>(t, sd);   // the second pass, each output stored as it comes
+  const __m256i rnd = _mm256_set1_epi32(1024);
   for (int v = 0; v < 8; v++) {
     __m256i l, h;
-    Jpg_Fdct_Pass_x2(k, sd, v, rnd2, 11, &l, &h);
+    Jpg_Fdct_Sum<JpgV256, 11>(k, sd, v, rnd, &l, &h);
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v), _mm256_castsi256_si128(l));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v + 4), _mm256_castsi256_si128(h));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v), _mm256_extracti128_si256(l, 1));

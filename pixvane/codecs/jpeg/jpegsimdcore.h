@@ -51,12 +51,14 @@ JPG_TARGET inline const JpgPairs &Jpg_Pairs() {
   return p;
 }
 
-// The vector operations the inverse transform and the transposes are
-// written with: here on eight 16-bit (four 32-bit) lanes, one block; the
+// The vector operations the transforms and the transposes are written
+// with: here on eight 16-bit (four 32-bit) lanes, one block; the
 // AVX2 unit has the same on both 128-bit halves of its registers, a block
 // in each, as every operation used keeps to its half.
 struct JpgV128 {
   typedef __m128i V;
+  JPG_TARGET static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+  JPG_TARGET static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
   JPG_TARGET static V Add32(V a, V b) { return _mm_add_epi32(a, b); }
   JPG_TARGET static V Sub32(V a, V b) { return _mm_sub_epi32(a, b); }
   JPG_TARGET static V Madd16(V a, V b) { return _mm_madd_epi16(a, b); }
@@ -247,54 +249,61 @@ JPG_TARGET inline void Jpg_Idct_Block(const int16_t *aBlk, uint8_t *aOut, size_t
 }
 
 // The butterflies of a 1-D forward DCT over eight lanes (c[x] the inputs at
-// position x), interleaved in pairs for the products with the cosines.
-struct JpgFdctPairs {
-  __m128i s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h;
-};
-
-JPG_TARGET inline JpgFdctPairs Jpg_Fdct_Butterflies(const __m128i *c) {
-  __m128i s[4], d[4];
+// position x), interleaved in pairs for the products with the cosines:
+// sd = s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
+template <class T>
+JPG_TARGET inline void Jpg_Fdct_Butterflies(const typename T::V *c, typename T::V *sd) {
+  typename T::V s[4], d[4];
   for (int x = 0; x < 4; x++) {
-    s[x] = _mm_add_epi16(c[x], c[7 - x]);
-    d[x] = _mm_sub_epi16(c[x], c[7 - x]);
+    s[x] = T::Add16(c[x], c[7 - x]);
+    d[x] = T::Sub16(c[x], c[7 - x]);
   }
-  return {_mm_unpacklo_epi16(s[0], s[1]), _mm_unpackhi_epi16(s[0], s[1]),
-          _mm_unpacklo_epi16(s[2], s[3]), _mm_unpackhi_epi16(s[2], s[3]),
-          _mm_unpacklo_epi16(d[0], d[1]), _mm_unpackhi_epi16(d[0], d[1]),
-          _mm_unpacklo_epi16(d[2], d[3]), _mm_unpackhi_epi16(d[2], d[3])};
+  sd[0] = T::Lo16(s[0], s[1]), sd[1] = T::Hi16(s[0], s[1]);
+  sd[2] = T::Lo16(s[2], s[3]), sd[3] = T::Hi16(s[2], s[3]);
+  sd[4] = T::Lo16(d[0], d[1]), sd[5] = T::Hi16(d[0], d[1]);
+  sd[6] = T::Lo16(d[2], d[3]), sd[7] = T::Hi16(d[2], d[3]);
 }
 
-// Output u's sum plus aRnd, 32-bit: *aLo lanes 0..3, *aHi lanes 4..7.
-JPG_TARGET inline void Jpg_Fdct_Sum(const JpgPairs &k, const JpgFdctPairs &p, int u, __m128i aRnd, __m128i *aLo,
-                                    __m128i *aHi) {
-  __m128i al = u & 1 ? p.d01l : p.s01l, ah = u & 1 ? p.d01h : p.s01h;
-  __m128i bl = u & 1 ? p.d23l : p.s23l, bh = u & 1 ? p.d23h : p.s23h;
-  *aLo = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(al, k.mF01[u]), _mm_madd_epi16(bl, k.mF23[u])), aRnd);
-  *aHi = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(ah, k.mF01[u]), _mm_madd_epi16(bh, k.mF23[u])), aRnd);
+// (Output u's sum + aRnd) >> N, 32-bit: *aLo lanes 0..3, *aHi lanes 4..7.
+// K: the multiplier pairs (mF01, mF23) in T's registers.
+template <class T, int N, class K>
+JPG_TARGET inline void Jpg_Fdct_Sum(const K &k, const typename T::V *sd, int u, typename T::V aRnd,
+                                    typename T::V *aLo, typename T::V *aHi) {
+  const typename T::V *ab = u & 1 ? sd + 4 : sd;
+  *aLo = T::template Sra32<N>(T::Add32(T::Add32(T::Madd16(ab[0], k.mF01[u]), T::Madd16(ab[2], k.mF23[u])), aRnd));
+  *aHi = T::template Sra32<N>(T::Add32(T::Add32(T::Madd16(ab[1], k.mF01[u]), T::Madd16(ab[3], k.mF23[u])), aRnd));
 }
 
 // One 1-D pass of the forward DCT over eight lanes: t[u] = (sum + 128) >> 8,
 // 16-bit.
-JPG_TARGET inline void Jpg_Fdct_Pass(const JpgPairs &k, const __m128i *c, __m128i *t) {
-  const __m128i rnd = _mm_set1_epi32(128);
-  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
+template <class T, class K>
+JPG_TARGET inline void Jpg_Fdct_Pass(const K &k, const typename T::V *c, typename T::V *t) {
+  const typename T::V rnd = T::Set32(128);
+  typename T::V sd[8];
+  Jpg_Fdct_Butterflies<T>(c, sd);
   for (int u = 0; u < 8; u++) {
-    __m128i l, h;
-    Jpg_Fdct_Sum(k, p, u, rnd, &l, &h);
-    t[u] = _mm_packs_epi32(_mm_srai_epi32(l, 8), _mm_srai_epi32(h, 8));
+    typename T::V l, h;
+    Jpg_Fdct_Sum<T, 8>(k, sd, u, rnd, &l, &h);
+    t[u] = T::Packs32(l, h);
   }
 }
 
-// The second pass: (sum + 1024) >> 11 kept as 32-bit, o[v][0] lanes 0..3,
-// o[v][1] lanes 4..7.
-JPG_TARGET inline void Jpg_Fdct_Pass32(const JpgPairs &k, const __m128i *c, __m128i (*o)[2]) {
+// The forward DCT of one block as img_jpeg_fdct: the rows' pass, then the
+// columns', whose 32-bit results are stored as they come.
+JPG_TARGET inline void Jpg_Fdct_Block(const int16_t *aIn, size_t aStride, int32_t *aOut) {
+  const JpgPairs &k = Jpg_Pairs();
+  __m128i c[8], t[8], sd[8];
+  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
+  Jpg_Transpose8(c);   // c[x]: column x down the rows
+  Jpg_Fdct_Pass<JpgV128>(k, c, t);
+  Jpg_Transpose8(t);   // t[y]: frequency u across
+  Jpg_Fdct_Butterflies<JpgV128>(t, sd);
   const __m128i rnd = _mm_set1_epi32(1024);
-  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
   for (int v = 0; v < 8; v++) {
     __m128i l, h;
-    Jpg_Fdct_Sum(k, p, v, rnd, &l, &h);
-    o[v][0] = _mm_srai_epi32(l, 11);
-    o[v][1] = _mm_srai_epi32(h, 11);
+    Jpg_Fdct_Sum<JpgV128, 11>(k, sd, v, rnd, &l, &h);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), l);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), h);
   }
 }
 
