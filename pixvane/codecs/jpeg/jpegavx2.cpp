@@ -3,7 +3,9 @@
 // the library could reach on a processor without it; the switch calls these
 // only after asking the processor. The colour conversions work on 32 (or
 // 8) pixels a step with byte shuffles; the transforms and the quantization
-// are the SSE2 building blocks compiled for the AVX2 encoding. The PNG
+// are the SSE2 building blocks compiled for the AVX2 encoding, and the
+// two-block transforms the same building blocks on both halves of the wide
+// registers (JpgV256). The PNG
 // coder's row byte swaps take 32 bytes a step; its CRC-32 uses the
 // carry-less multiply that every processor with AVX2 has (the switch asks
 // for both).
@@ -112,21 +114,7 @@ JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride
   Jpg_Store_Samples(o, aOut, aStride);
 }
 
-JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
-  const JpgPairs &k = Jpg_Pairs();
-  __m128i c[8];
-  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
-  Jpg_Transpose8(c);
-  __m128i t[8];
-  Jpg_Fdct_Pass(k, c, t);
-  Jpg_Transpose8(t);
-  __m128i o[8][2];
-  Jpg_Fdct_Pass32(k, t, o);
-  for (int v = 0; v < 8; v++) {
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), o[v][0]);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), o[v][1]);
-  }
-}
+JPG_TARGET void Jpg_Avx2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) { Jpg_Fdct_Block(aIn, aStride, aOut); }
 
 // The forward DCT's multiplier pairs in both halves of a wide lane.
 struct JpgPairs2 {
@@ -151,74 +139,55 @@ const JpgPairs2 &Jpg_Pairs2() {
   return p;
 }
 
-// In place, in each half on its own: v[i] lane j becomes v[j] lane i.
-JPG_TARGET inline void Jpg_Transpose8x2(__m256i *v) {
-  __m256i t[8], u[8];
-  for (int i = 0; i < 8; i += 2) {
-    t[i] = _mm256_unpacklo_epi16(v[i], v[i + 1]);
-    t[i + 1] = _mm256_unpackhi_epi16(v[i], v[i + 1]);
+// The operations of JpgV128 on both halves of the wide registers: two
+// blocks at once, one in each half.
+struct JpgV256 {
+  typedef __m256i V;
+  JPG_TARGET static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
+  JPG_TARGET static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
+  JPG_TARGET static V Add32(V a, V b) { return _mm256_add_epi32(a, b); }
+  JPG_TARGET static V Sub32(V a, V b) { return _mm256_sub_epi32(a, b); }
+  JPG_TARGET static V Madd16(V a, V b) { return _mm256_madd_epi16(a, b); }
+  JPG_TARGET static V Lo16(V a, V b) { return _mm256_unpacklo_epi16(a, b); }
+  JPG_TARGET static V Hi16(V a, V b) { return _mm256_unpackhi_epi16(a, b); }
+  JPG_TARGET static V Lo32(V a, V b) { return _mm256_unpacklo_epi32(a, b); }
+  JPG_TARGET static V Hi32(V a, V b) { return _mm256_unpackhi_epi32(a, b); }
+  JPG_TARGET static V Lo64(V a, V b) { return _mm256_unpacklo_epi64(a, b); }
+  JPG_TARGET static V Hi64(V a, V b) { return _mm256_unpackhi_epi64(a, b); }
+  template <int N>
+  JPG_TARGET static V Sra32(V a) {
+    return _mm256_srai_epi32(a, N);
   }
-  for (int i = 0; i < 8; i += 4) {
-    u[i] = _mm256_unpacklo_epi32(t[i], t[i + 2]);
-    u[i + 1] = _mm256_unpackhi_epi32(t[i], t[i + 2]);
-    u[i + 2] = _mm256_unpacklo_epi32(t[i + 1], t[i + 3]);
-    u[i + 3] = _mm256_unpackhi_epi32(t[i + 1], t[i + 3]);
+  template <int N>
+  JPG_TARGET static V Sll32(V a) {
+    return _mm256_slli_epi32(a, N);
   }
-  for (int i = 0; i < 4; i++) {
-    v[2 * i] = _mm256_unpacklo_epi64(u[i], u[i + 4]);
-    v[2 * i + 1] = _mm256_unpackhi_epi64(u[i], u[i + 4]);
-  }
-}
-
-// One pass of the forward DCT on both halves: output u's sums plus aRnd,
-// shifted by aShift, 32-bit (lanes 0..3 in *aLo, 4..7 in *aHi per half).
-JPG_TARGET inline void Jpg_Fdct_Pass_x2(const JpgPairs2 &k, const __m256i *sd, int u, __m256i aRnd, int aShift,
-                                        __m256i *aLo, __m256i *aHi) {
-  const __m256i *ab = u & 1 ? sd + 4 : sd;   // s01l, s01h, s23l, s23h or the d's
-  __m128i sh = _mm_cvtsi32_si128(aShift);
-  *aLo = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[0], k.mF01[u]),
-                                                            _mm256_madd_epi16(ab[2], k.mF23[u])), aRnd), sh);
-  *aHi = _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab[1], k.mF01[u]),
-                                                            _mm256_madd_epi16(ab[3], k.mF23[u])), aRnd), sh);
-}
-
-// The butterflies of both halves' eight lanes, paired for the products:
-// s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
-JPG_TARGET inline void Jpg_Fdct_Butterflies_x2(const __m256i *c, __m256i *sd) {
-  __m256i s[4], d[4];
-  for (int x = 0; x < 4; x++) {
-    s[x] = _mm256_add_epi16(c[x], c[7 - x]);
-    d[x] = _mm256_sub_epi16(c[x], c[7 - x]);
-  }
-  sd[0] = _mm256_unpacklo_epi16(s[0], s[1]), sd[1] = _mm256_unpackhi_epi16(s[0], s[1]);
-  sd[2] = _mm256_unpacklo_epi16(s[2], s[3]), sd[3] = _mm256_unpackhi_epi16(s[2], s[3]);
-  sd[4] = _mm256_unpacklo_epi16(d[0], d[1]), sd[5] = _mm256_unpackhi_epi16(d[0], d[1]);
-  sd[6] = _mm256_unpacklo_epi16(d[2], d[3]), sd[7] = _mm256_unpackhi_epi16(d[2], d[3]);
-}
+  JPG_TARGET static V Packs32(V a, V b) { return _mm256_packs_epi32(a, b); }
+  JPG_TARGET static V And(V a, V b) { return _mm256_and_si256(a, b); }
+  JPG_TARGET static V Set32(int v) { return _mm256_set1_epi32(v); }
+  JPG_TARGET static V Set16(int v) { return _mm256_set1_epi16(int16_t(v)); }
+  JPG_TARGET static V Min16(V a, V b) { return _mm256_min_epi16(a, b); }
+  JPG_TARGET static V Max16(V a, V b) { return _mm256_max_epi16(a, b); }
+};
 
 // Two blocks at once, block aA in the low half of every wide lane and aB
 // in the high half: the same steps as Jpg_Avx2_Fdct.
 JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStride, int32_t *aOutA,
                                int32_t *aOutB) {
   const JpgPairs2 &k = Jpg_Pairs2();
-  __m256i c[8], sd[8], t[8];
+  __m256i c[8], t[8], sd[8];
   for (int y = 0; y < 8; y++)
     c[y] = _mm256_inserti128_si256(
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aA + y * aStride))),
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(aB + y * aStride)), 1);
-  Jpg_Transpose8x2(c);
-  Jpg_Fdct_Butterflies_x2(c, sd);
-  const __m256i rnd1 = _mm256_set1_epi32(128), rnd2 = _mm256_set1_epi32(1024);
-  for (int u = 0; u < 8; u++) {
-    __m256i l, h;
-    Jpg_Fdct_Pass_x2(k, sd, u, rnd1, 8, &l, &h);
-    t[u] = _mm256_packs_epi32(l, h);
-  }
-  Jpg_Transpose8x2(t);
-  Jpg_Fdct_Butterflies_x2(t, sd);
+  Jpg_Transpose8<JpgV256>(c);
+  Jpg_Fdct_Pass<JpgV256>(k, c, t);
+  Jpg_Transpose8<JpgV256>(t);
+  Jpg_Fdct_Butterflies<JpgV256>(t, sd);   // the second pass, each output stored as it comes
+  const __m256i rnd = _mm256_set1_epi32(1024);
   for (int v = 0; v < 8; v++) {
     __m256i l, h;
-    Jpg_Fdct_Pass_x2(k, sd, v, rnd2, 11, &l, &h);
+    Jpg_Fdct_Sum<JpgV256, 11>(k, sd, v, rnd, &l, &h);
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v), _mm256_castsi256_si128(l));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v + 4), _mm256_castsi256_si128(h));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v), _mm256_extracti128_si256(l, 1));
@@ -251,77 +220,8 @@ const JpgIPairs2 &Jpg_IPairs2() {
   return p;
 }
 
-// Jpg_Split on both halves: (s + 128) >> 8 as hi * 256 + lo.
-JPG_TARGET inline void Jpg_Split_x2(__m256i aL, __m256i aH, __m256i *aHi, __m256i *aLo) {
-  const __m256i rnd = _mm256_set1_epi32(128), low = _mm256_set1_epi32(255);
-  __m256i tl = _mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 8), th = _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 8);
-  *aHi = _mm256_packs_epi32(_mm256_srai_epi32(tl, 8), _mm256_srai_epi32(th, 8));
-  *aLo = _mm256_packs_epi32(_mm256_and_si256(tl, low), _mm256_and_si256(th, low));
-}
-
-// Jpg_Idct_Pass1 on both halves.
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Pass1_x2(const JpgIPairs2 &k, const __m256i *r, __m256i *aHi, __m256i *aLo) {
-  __m256i p02l = _mm256_unpacklo_epi16(r[0], r[2]), p02h = _mm256_unpackhi_epi16(r[0], r[2]);
-  __m256i p13l = _mm256_unpacklo_epi16(r[1], r[3]), p13h = _mm256_unpackhi_epi16(r[1], r[3]);
-  __m256i p46l, p46h, p57l, p57h;
-  if (!H) {
-    p46l = _mm256_unpacklo_epi16(r[4], r[6]), p46h = _mm256_unpackhi_epi16(r[4], r[6]);
-    p57l = _mm256_unpacklo_epi16(r[5], r[7]), p57h = _mm256_unpackhi_epi16(r[5], r[7]);
-  }
-  for (int y = 0; y < 4; y++) {
-    __m256i el = _mm256_madd_epi16(p02l, k.mI02[y]), eh = _mm256_madd_epi16(p02h, k.mI02[y]);
-    __m256i ol = _mm256_madd_epi16(p13l, k.mI13[y]), oh = _mm256_madd_epi16(p13h, k.mI13[y]);
-    if (!H) {
-      el = _mm256_add_epi32(el, _mm256_madd_epi16(p46l, k.mI46[y]));
-      eh = _mm256_add_epi32(eh, _mm256_madd_epi16(p46h, k.mI46[y]));
-      ol = _mm256_add_epi32(ol, _mm256_madd_epi16(p57l, k.mI57[y]));
-      oh = _mm256_add_epi32(oh, _mm256_madd_epi16(p57h, k.mI57[y]));
-    }
-    Jpg_Split_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh), &aHi[y], &aLo[y]);
-    Jpg_Split_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
-  }
-}
-
-// Jpg_Idct_Sum on both halves.
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Sum_x2(const __m256i *hi, const __m256i *lo, int a, int b, int c, int d, __m256i aK0,
-                                       __m256i aK1, __m256i *aL, __m256i *aH) {
-  __m256i hl = _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[a], hi[b]), aK0);
-  __m256i hh = _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[a], hi[b]), aK0);
-  __m256i ll = _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[a], lo[b]), aK0);
-  __m256i lh = _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[a], lo[b]), aK0);
-  if (!H) {
-    hl = _mm256_add_epi32(hl, _mm256_madd_epi16(_mm256_unpacklo_epi16(hi[c], hi[d]), aK1));
-    hh = _mm256_add_epi32(hh, _mm256_madd_epi16(_mm256_unpackhi_epi16(hi[c], hi[d]), aK1));
-    ll = _mm256_add_epi32(ll, _mm256_madd_epi16(_mm256_unpacklo_epi16(lo[c], lo[d]), aK1));
-    lh = _mm256_add_epi32(lh, _mm256_madd_epi16(_mm256_unpackhi_epi16(lo[c], lo[d]), aK1));
-  }
-  *aL = _mm256_add_epi32(_mm256_slli_epi32(hl, 8), ll);
-  *aH = _mm256_add_epi32(_mm256_slli_epi32(hh, 8), lh);
-}
-
-// (s + 8192) >> 14 clamped to -127..127, both halves.
-JPG_TARGET inline __m256i Jpg_Sample_x2(__m256i aL, __m256i aH) {
-  const __m256i rnd = _mm256_set1_epi32(8192);
-  __m256i v = _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(aL, rnd), 14),
-                                 _mm256_srai_epi32(_mm256_add_epi32(aH, rnd), 14));
-  return _mm256_min_epi16(_mm256_max_epi16(v, _mm256_set1_epi16(-127)), _mm256_set1_epi16(127));
-}
-
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Pass2_x2(const JpgIPairs2 &k, const __m256i *hi, const __m256i *lo, __m256i *o) {
-  for (int x = 0; x < 4; x++) {
-    __m256i el, eh, ol, oh;
-    Jpg_Idct_Sum_x2<H>(hi, lo, 0, 2, 4, 6, k.mI02[x], k.mI46[x], &el, &eh);
-    Jpg_Idct_Sum_x2<H>(hi, lo, 1, 3, 5, 7, k.mI13[x], k.mI57[x], &ol, &oh);
-    o[x] = Jpg_Sample_x2(_mm256_add_epi32(el, ol), _mm256_add_epi32(eh, oh));
-    o[7 - x] = Jpg_Sample_x2(_mm256_sub_epi32(el, ol), _mm256_sub_epi32(eh, oh));
-  }
-}
-
 // Two inverse DCTs at once, block aA in the low half of every wide lane and
-// aB in the high half, with the 16-bit multiply-adds of the SSE2 kernel;
+// aB in the high half: the SSE2 kernel's steps on both halves (JpgV256);
 // blocks with coefficients beyond +-6000 go one by one.
 JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride) {
   __m128i ra[8], rb[8];
@@ -342,14 +242,8 @@ JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aO
   __m256i rest = _mm256_or_si256(_mm256_or_si256(r[1], r[2]), _mm256_or_si256(r[3], low));
   bool rows = _mm256_movemask_epi8(_mm256_cmpeq_epi16(low, zero)) == -1;
   bool cols = (_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_or_si256(rest, r[0]), zero)) & 0xFF00FF00) == 0xFF00FF00;
-  __m256i hi[8], lo[8], o[8];
-  if (rows) Jpg_Idct_Pass1_x2<true>(k, r, hi, lo);
-  else Jpg_Idct_Pass1_x2<false>(k, r, hi, lo);
-  Jpg_Transpose8x2(hi);
-  Jpg_Transpose8x2(lo);
-  if (cols) Jpg_Idct_Pass2_x2<true>(k, hi, lo, o);
-  else Jpg_Idct_Pass2_x2<false>(k, hi, lo, o);
-  Jpg_Transpose8x2(o);
+  __m256i o[8];
+  Jpg_Idct_Rows<JpgV256>(k, r, rows, cols, o);
   const __m256i flip = _mm256_set1_epi8(char(0x80));
   for (int y = 0; y < 8; y += 2) {
     __m256i b = _mm256_xor_si256(_mm256_packs_epi16(o[y], o[y + 1]), flip);

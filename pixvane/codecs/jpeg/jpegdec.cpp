@@ -16,21 +16,66 @@
 
 namespace {
 
-constexpr int kLook = 9;   // bits of lookahead of the tables below
-constexpr int32_t kFastNoValue = 0x100;   // a fast entry of a symbol without value bits
+constexpr int kLook = 9;       // bits of lookahead of the code table
+constexpr int kFastLook = 10;  // bits of lookahead of the fast table
+
+// A fast entry: the bits a symbol takes from the stream (its code, and its
+// value bits when they fit within the lookahead), its run, the value bits
+// still to be read after those (when they do not fit), a flag for a symbol
+// without value bits, and the value itself when it was decoded with the
+// code. 0 = a code longer than the lookahead, or none.
+// The bits taken come lowest, whole, so that the shift of the reader's word
+// takes the entry itself.
+constexpr uint32_t kFastTake = 63;           // bits 0..5
+constexpr int kFastRunShift = 6;             // bits 6..9: run (a DC symbol's high nibble)
+constexpr int kFastMoreShift = 10;           // bits 10..13: value bits still to read
+constexpr uint32_t kFastNoValue = 1u << 14;  // end of block or sixteen zeros
+constexpr int kFastValueShift = 16;          // bits 16..31: the value, signed
+// The largest value a fast entry holds: its value bits share the lookahead
+// with a code of one bit at least.
+constexpr int kFastValueMax = (1 << (kFastLook - 1)) - 1;
+// The AC loop's entries: one or two AC symbols with their values, whose
+// codes and values fit in the lookahead together, or else the fast entry
+// itself. Bits 0..5: the bits taken; 6..9: the first symbol's run; 10..14:
+// the second symbol's run plus one (1 for an end of block, which stores a
+// zero after the first), or 0 for one symbol; 15: kSteps;
+// 16..31 and 32..47: the values (0 for none); 48: an end of block follows
+// the first symbol (in the bits taken).
+constexpr uint64_t kSteps = 1u << 15;
+constexpr int kStep2Shift = 10;
+constexpr uint64_t kStepsEob = uint64_t(1) << 48;
 
 struct JpgHuff {
   bool mDefined;
   uint16_t mLut[512];   // 9-bit lookahead: symbol | length << 8; 0 = longer code
-  // A code and the value bits after it within the lookahead, decoded at
-  // once: value << 9 | run << 4 | bits used, or kFastNoValue | run << 4 |
-  // bits used for a symbol of size 0; 0 = not that short.
-  int32_t mFast[512];
+  uint32_t mFast[1 << kFastLook];
+  uint64_t mSteps[1 << kFastLook];   // the AC loop's table
   int32_t mMaxCode[18];
   int32_t mMinCode[17];
   int32_t mValPtr[17];
   uint8_t mVals[256];
 };
+
+// A fast entry with its value decoded.
+inline bool Jpg_Fast_Value(uint32_t e) { return e && !(e & kFastNoValue) && !((e >> kFastMoreShift) & 15); }
+
+void Jpg_Steps_Build(JpgHuff *h) {
+  constexpr uint32_t kMask = (1u << kFastLook) - 1;
+  for (uint32_t p = 0; p <= kMask; p++) {
+    uint32_t a = h->mFast[p], n1 = a & kFastTake;
+    h->mSteps[p] = a;
+    if (!Jpg_Fast_Value(a)) continue;
+    uint64_t one = kSteps | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
+    h->mSteps[p] = one;
+    uint32_t b = h->mFast[(p << n1) & kMask], n2 = b & kFastTake;
+    if (n1 + n2 > uint32_t(kFastLook)) continue;
+    if (b && (b & kFastNoValue) && !((b >> kFastRunShift) & 15))   // a zero stored after the first
+      h->mSteps[p] = (one | kStepsEob | uint64_t(1) << kStep2Shift) - n1 + (n1 + n2);
+    else if (Jpg_Fast_Value(b))
+      h->mSteps[p] = (one - n1 + (n1 + n2)) | uint64_t(((b >> kFastRunShift) & 15) + 1) << kStep2Shift |
+                     uint64_t(b >> 16) << 32;
+  }
+}
 
 bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int aCount) {
   memset(h, 0, sizeof *h);
@@ -43,25 +88,30 @@ bool Jpg_Huff_Build(JpgHuff *h, const uint8_t *aBits, const uint8_t *aVals, int 
     k += aBits[l - 1];
     if (code > (1 << l)) return false;   // more codes than the length can hold
     h->mMaxCode[l] = aBits[l - 1] ? code - 1 : -1;
-    if (l <= 9)
-      for (int32_t c = h->mMinCode[l]; c < code; c++) {
-        uint16_t e = uint16_t(h->mVals[h->mValPtr[l] + c - h->mMinCode[l]] | (l << 8));
-        for (int j = 0; j < 1 << (9 - l); j++) h->mLut[(c << (9 - l)) + j] = e;
+    for (int32_t c = h->mMinCode[l]; c < code; c++) {
+      int sym = h->mVals[h->mValPtr[l] + c - h->mMinCode[l]];
+      if (l <= kLook)
+        for (int j = 0; j < 1 << (kLook - l); j++) h->mLut[(c << (kLook - l)) + j] = uint16_t(sym | l << 8);
+      if (l > kFastLook) continue;
+      int run = sym >> 4, s = sym & 15;
+      for (int j = 0; j < 1 << (kFastLook - l); j++) {
+        uint32_t e = uint32_t(run) << kFastRunShift;
+        if (!s) {
+          e |= kFastNoValue | uint32_t(l);
+        } else if (l + s <= kFastLook) {
+          int v = (j >> (kFastLook - l - s)) & ((1 << s) - 1);
+          if (v < 1 << (s - 1)) v -= (1 << s) - 1;
+          e |= uint32_t(v) << kFastValueShift | uint32_t(l + s);
+        } else {
+          e |= uint32_t(s) << kFastMoreShift | uint32_t(l);
+        }
+        h->mFast[(c << (kFastLook - l)) + j] = e;
       }
+    }
     code <<= 1;
   }
   h->mMaxCode[17] = 0x7FFFFFFF;
-  for (int p = 0; p < 1 << kLook; p++) {
-    int e = h->mLut[p], l = e >> 8, run = (e >> 4) & 15, s = e & 15;
-    if (!e || l + s > kLook) continue;
-    if (!s) {   // end of block or sixteen zeros: no value, flagged
-      h->mFast[p] = kFastNoValue | run << 4 | l;
-      continue;
-    }
-    int v = (p >> (kLook - l - s)) & ((1 << s) - 1);
-    if (v < 1 << (s - 1)) v -= (1 << s) - 1;
-    h->mFast[p] = int32_t(uint32_t(v) << 9) | run << 4 | (l + s);
-  }
+  Jpg_Steps_Build(h);
   h->mDefined = true;
   return true;
 }
@@ -80,9 +130,13 @@ struct JpgComp {
 };
 
 inline uint64_t Jpg_Be64(const uint8_t *p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; i++) v = v << 8 | p[i];
+  uint64_t v;
+  memcpy(&v, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
   return v;
+#else
+  return __builtin_bswap64(v);
+#endif
 }
 
 struct JpgBits {
@@ -393,9 +447,9 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
   return 0;
 }
 
-// The fast refill of Jpg_Block_Seq on its register copies of the bit
-// reader's word and count (aCnt below 16); any other case goes through the
-// reader itself.
+// The refill of Jpg_Block_Seq on its register copies of the bit reader's
+// word and count; any case but eight plain bytes ahead goes through the
+// reader itself. Leaves more than 56 bits.
 __attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf, int &aCnt) {
   if (!b.mMarker && b.mPos + 8 <= b.mLen) {
     uint64_t w = Jpg_Be64(b.mD + b.mPos), nw = ~w;
@@ -414,74 +468,158 @@ __attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf
   aCnt = b.mCnt;
 }
 
-// Sequential block: coefficients times aQ, natural order. The AC loop
-// keeps the reader's word and count in registers; the reader itself
-// serves only refills across FF bytes and codes longer than the lookahead.
-// Answers 1 when an AC coefficient was stored, 0 for DC alone, or an error.
+// The bits a block's step may take at most: a code of 16 bits and 15 value
+// bits (a DC difference of 16 bits goes through the reader itself).
+constexpr int kStepBits = 32;
+
+// s value bits at the top of aBuf as the signed value they stand for.
+__attribute__((always_inline)) inline int Jpg_Value(uint64_t aBuf, int s) {
+  int v = int(aBuf >> (64 - s));
+  return int64_t(aBuf) < 0 ? v : v - (1 << s) + 1;
+}
+
+// The symbol of a code longer than the fast table's lookahead, from the
+// register word (which holds kStepBits bits at least); -1 for none.
+inline int Jpg_Long_Code(const JpgHuff &h, uint64_t &aBuf, int &aCnt) {
+  for (int l = kFastLook + 1; l <= 16; l++) {
+    int32_t code = int32_t(aBuf >> (64 - l));
+    if (code <= h.mMaxCode[l]) {
+      aBuf <<= l;
+      aCnt -= l;
+      return h.mVals[(h.mValPtr[l] + code - h.mMinCode[l]) & 0xFF];
+    }
+  }
+  return -1;
+}
+
+// True when every value of a fast entry times any AC entry of aQ fits in
+// 16 bits, so that such products need no clamp.
+bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
+  for (int k = 1; k < 64; k++)
+    if (aQ[k] * kFastValueMax > 32767) return false;
+  return true;
+}
+
+// Sequential block: coefficients times aQ, natural order. The reader's
+// word and count stay in registers; the reader itself serves only refills
+// across FF bytes, markers and the end of the data. Every step starts with
+// kStepBits bits at hand, so a symbol and its value bits never need a
+// refill in between. With kFit (Jpg_Fast_Products_Fit of aQ) the products
+// of values decoded with their codes are stored unclamped. Answers 1 when
+// an AC coefficient was stored, 0 for DC alone, or an error.
+template <bool kFit>
 int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
-  if (b.mCnt < 16) b.Fill();
-  int32_t f = d.mDc[c.mTd].mFast[b.mBuf >> (64 - kLook)];
-  if (f && !(f & 0xF0)) {   // a category (a DC symbol above 15 takes the checked road)
-    b.mBuf <<= f & 15;
-    b.mCnt -= f & 15;
-    c.mPred = int16_t(c.mPred + (f & kFastNoValue ? 0 : f >> 9));
-  } else {
-    int s = b.Decode(d.mDc[c.mTd]);
-    if (s < 0 || s > 16) return ImgErr_Invalid;
-    c.mPred = int16_t(c.mPred + b.Extend(s));
-  }
-  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
-  const JpgHuff &ac = d.mAc[c.mTa];
   uint64_t buf = b.mBuf;
   int cnt = b.mCnt;
+  if (cnt < kStepBits) Jpg_Refill(b, buf, cnt);
+  const JpgHuff &dc = d.mDc[c.mTd];
+  uint32_t f = dc.mFast[buf >> (64 - kFastLook)];
+  int diff;
+  if (f && !(f >> kFastRunShift & 15)) {   // a category (a DC symbol above 15 takes the checked road)
+    int n = int(f & kFastTake), more = (f >> kFastMoreShift) & 15;
+    buf <<= n;
+    cnt -= n;
+    diff = f & kFastNoValue ? 0 : int32_t(f) >> kFastValueShift;
+    if (more) {
+      diff = Jpg_Value(buf, more);
+      buf <<= more;
+      cnt -= more;
+    }
+  } else {
+    b.mBuf = buf;
+    b.mCnt = cnt;
+    int s = b.Decode(dc);
+    if (s < 0 || s > 16) return ImgErr_Invalid;
+    diff = b.Extend(s);
+    buf = b.mBuf;
+    cnt = b.mCnt;
+  }
+  c.mPred = int16_t(c.mPred + diff);
+  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
+  const JpgHuff &ac = d.mAc[c.mTa];
   int32_t rc = 0;   // 1 once an AC coefficient is stored
+  auto put = [&](int k, int v) {
+    int z = kJpgZigzag[k];
+    aBlk[z] = kFit ? int16_t(v * int32_t(aQ[z])) : Jpg_Sat16(v * int32_t(aQ[z]));
+  };
   for (int k = 1; k < 64;) {
-    if (cnt < 16) Jpg_Refill(b, buf, cnt);
-    if ((f = ac.mFast[buf >> (64 - kLook)]) != 0) {
-      int n = f & 15, run = (f >> 4) & 15;
-      buf <<= n;
-      cnt -= n;
+    if (cnt < kStepBits) Jpg_Refill(b, buf, cnt);
+    const size_t at = size_t(buf >> (64 - kFastLook));
+    uint64_t f2 = ac.mSteps[at];
+    if (f2 & kSteps) {
+      // One or two coefficients: the second one's store first, which for
+      // one symbol is a zero at the first one's place. A second symbol
+      // beyond the block (an error), or after its last coefficient (the
+      // bits there are the next block's), takes the one-symbol road below.
+      int k1 = k + int((f2 >> kFastRunShift) & 15), k2 = k1 + int((f2 >> kStep2Shift) & 31);
+      if (k2 <= 63) {
+        buf <<= (f2 & kFastTake);
+        cnt -= int(f2 & kFastTake);
+        put(k2, int16_t(f2 >> 32));
+        put(k1, int32_t(uint32_t(f2)) >> kFastValueShift);
+        k = k2 + 1;
+        rc = 1;
+        if (f2 & kStepsEob) break;
+        continue;
+      }
+    }
+    f = ac.mFast[at];
+    int run, v;
+    if (f) {
+      buf <<= (f & kFastTake);
+      cnt -= int(f & kFastTake);
+      run = (f >> kFastRunShift) & 15;
       if (f & kFastNoValue) {
         if (run != 15) break;
         k += 16;
         continue;
       }
-      k += run;
-      if (k > 63) {
+      v = int32_t(f) >> kFastValueShift;
+      int more = (f >> kFastMoreShift) & 15;
+      if (kFit && !more) {
+        k += run;
+        if (k > 63) {
+          rc = ImgErr_Invalid;
+          break;
+        }
+        int z = kJpgZigzag[k];
+        aBlk[z] = int16_t(v * int32_t(aQ[z]));
+        rc = 1;
+        k++;
+        continue;
+      }
+      if (more) {
+        v = Jpg_Value(buf, more);
+        buf <<= more;
+        cnt -= more;
+      }
+    } else {
+      int rs = Jpg_Long_Code(ac, buf, cnt);
+      if (rs < 0) {
         rc = ImgErr_Invalid;
         break;
       }
-      int z = kJpgZigzag[k];
-      aBlk[z] = Jpg_Sat16((f >> 9) * int32_t(aQ[z]));
-      rc = 1;
-      k++;
-      continue;
+      run = rs >> 4;
+      int s = rs & 15;
+      if (!s) {
+        if (run != 15) break;
+        k += 16;
+        continue;
+      }
+      v = Jpg_Value(buf, s);
+      buf <<= s;
+      cnt -= s;
     }
-    b.mBuf = buf;
-    b.mCnt = cnt;
-    int rs = b.Decode(ac);
-    int run = rs >> 4, s = rs & 15, v = rs < 0 ? 0 : b.Extend(s);
-    buf = b.mBuf;
-    cnt = b.mCnt;
-    if (rs < 0) {
+    k += run;
+    if (k > 63) {
       rc = ImgErr_Invalid;
       break;
     }
-    if (s) {
-      k += run;
-      if (k > 63) {
-        rc = ImgErr_Invalid;
-        break;
-      }
-      int z = kJpgZigzag[k];
-      aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
-      rc = 1;
-      k++;
-    } else {
-      if (run != 15) break;
-      k += 16;
-    }
+    int z = kJpgZigzag[k];
+    aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
+    rc = 1;
+    k++;
   }
   b.mBuf = buf;
   b.mCnt = cnt;
@@ -564,7 +702,7 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
 }
 
 int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
-  if (!d.mProgressive) return Jpg_Block_Seq(d, c, aBlk, kUnitQuant);
+  if (!d.mProgressive) return Jpg_Block_Seq<true>(d, c, aBlk, kUnitQuant);
   if (d.mSs == 0) {
     if (d.mAh == 0) return Jpg_Dc_First(d, c, aBlk);
     if (d.mBits.Get(1)) aBlk[0] = int16_t(aBlk[0] | (1 << d.mAl));
@@ -707,6 +845,8 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
   const auto idct = Jpg_Kernels().mIdct;
   const auto idct2 = Jpg_Kernels().mIdct2;
   const int c00 = Jpg_Dct_Table()[0][0];
+  bool fit[4];
+  for (int i = 0; i < d.mNs; i++) fit[i] = Jpg_Fast_Products_Fit(d.mQuant[d.mScan[i]->mTq]);
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
@@ -718,7 +858,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
           for (int h = 0; h < c.mH; h++) {
             int16_t *b = blk[used];
             memset(b, 0, sizeof blk[0]);
-            int32_t rc = Jpg_Block_Seq(d, c, b, q);
+            int32_t rc = fit[i] ? Jpg_Block_Seq<true>(d, c, b, q) : Jpg_Block_Seq<false>(d, c, b, q);
             if (rc < 0) return rc;
             uint8_t *o = c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8;
             if (rc) {

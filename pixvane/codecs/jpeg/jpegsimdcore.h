@@ -51,24 +51,58 @@ JPG_TARGET inline const JpgPairs &Jpg_Pairs() {
   return p;
 }
 
-// In place: v[i] lane j becomes v[j] lane i (8 x 8 16-bit values).
-JPG_TARGET inline void Jpg_Transpose8(__m128i *v) {
-  __m128i t0 = _mm_unpacklo_epi16(v[0], v[1]), t1 = _mm_unpackhi_epi16(v[0], v[1]);
-  __m128i t2 = _mm_unpacklo_epi16(v[2], v[3]), t3 = _mm_unpackhi_epi16(v[2], v[3]);
-  __m128i t4 = _mm_unpacklo_epi16(v[4], v[5]), t5 = _mm_unpackhi_epi16(v[4], v[5]);
-  __m128i t6 = _mm_unpacklo_epi16(v[6], v[7]), t7 = _mm_unpackhi_epi16(v[6], v[7]);
-  __m128i u0 = _mm_unpacklo_epi32(t0, t2), u1 = _mm_unpackhi_epi32(t0, t2);
-  __m128i u2 = _mm_unpacklo_epi32(t1, t3), u3 = _mm_unpackhi_epi32(t1, t3);
-  __m128i u4 = _mm_unpacklo_epi32(t4, t6), u5 = _mm_unpackhi_epi32(t4, t6);
-  __m128i u6 = _mm_unpacklo_epi32(t5, t7), u7 = _mm_unpackhi_epi32(t5, t7);
-  v[0] = _mm_unpacklo_epi64(u0, u4);
-  v[1] = _mm_unpackhi_epi64(u0, u4);
-  v[2] = _mm_unpacklo_epi64(u1, u5);
-  v[3] = _mm_unpackhi_epi64(u1, u5);
-  v[4] = _mm_unpacklo_epi64(u2, u6);
-  v[5] = _mm_unpackhi_epi64(u2, u6);
-  v[6] = _mm_unpacklo_epi64(u3, u7);
-  v[7] = _mm_unpackhi_epi64(u3, u7);
+// The vector operations the transforms and the transposes are written
+// with: here on eight 16-bit (four 32-bit) lanes, one block; the
+// AVX2 unit has the same on both 128-bit halves of its registers, a block
+// in each, as every operation used keeps to its half.
+struct JpgV128 {
+  typedef __m128i V;
+  JPG_TARGET static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+  JPG_TARGET static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
+  JPG_TARGET static V Add32(V a, V b) { return _mm_add_epi32(a, b); }
+  JPG_TARGET static V Sub32(V a, V b) { return _mm_sub_epi32(a, b); }
+  JPG_TARGET static V Madd16(V a, V b) { return _mm_madd_epi16(a, b); }
+  JPG_TARGET static V Lo16(V a, V b) { return _mm_unpacklo_epi16(a, b); }
+  JPG_TARGET static V Hi16(V a, V b) { return _mm_unpackhi_epi16(a, b); }
+  JPG_TARGET static V Lo32(V a, V b) { return _mm_unpacklo_epi32(a, b); }
+  JPG_TARGET static V Hi32(V a, V b) { return _mm_unpackhi_epi32(a, b); }
+  JPG_TARGET static V Lo64(V a, V b) { return _mm_unpacklo_epi64(a, b); }
+  JPG_TARGET static V Hi64(V a, V b) { return _mm_unpackhi_epi64(a, b); }
+  template <int N>
+  JPG_TARGET static V Sra32(V a) {
+    return _mm_srai_epi32(a, N);
+  }
+  template <int N>
+  JPG_TARGET static V Sll32(V a) {
+    return _mm_slli_epi32(a, N);
+  }
+  JPG_TARGET static V Packs32(V a, V b) { return _mm_packs_epi32(a, b); }
+  JPG_TARGET static V And(V a, V b) { return _mm_and_si128(a, b); }
+  JPG_TARGET static V Set32(int v) { return _mm_set1_epi32(v); }
+  JPG_TARGET static V Set16(int v) { return _mm_set1_epi16(int16_t(v)); }
+  JPG_TARGET static V Min16(V a, V b) { return _mm_min_epi16(a, b); }
+  JPG_TARGET static V Max16(V a, V b) { return _mm_max_epi16(a, b); }
+};
+
+// In place: v[i] lane j becomes v[j] lane i (8 x 8 16-bit values, within
+// each 128-bit half).
+template <class T = JpgV128>
+JPG_TARGET inline void Jpg_Transpose8(typename T::V *v) {
+  typename T::V t[8], u[8];
+  for (int i = 0; i < 8; i += 2) {
+    t[i] = T::Lo16(v[i], v[i + 1]);
+    t[i + 1] = T::Hi16(v[i], v[i + 1]);
+  }
+  for (int i = 0; i < 8; i += 4) {
+    u[i] = T::Lo32(t[i], t[i + 2]);
+    u[i + 1] = T::Hi32(t[i], t[i + 2]);
+    u[i + 2] = T::Lo32(t[i + 1], t[i + 3]);
+    u[i + 3] = T::Hi32(t[i + 1], t[i + 3]);
+  }
+  for (int i = 0; i < 4; i++) {
+    v[2 * i] = T::Lo64(u[i], u[i + 4]);
+    v[2 * i + 1] = T::Hi64(u[i], u[i + 4]);
+  }
 }
 
 // True when every coefficient lies within +-6000: then the first pass's
@@ -85,76 +119,96 @@ JPG_TARGET inline bool Jpg_Small_Coefs(const __m128i *r) {
 }
 
 // (s + 128) >> 8 of eight sums, as hi * 256 + lo with lo in 0..255.
-JPG_TARGET inline void Jpg_Split(__m128i aL, __m128i aH, __m128i *aHi, __m128i *aLo) {
-  const __m128i rnd = _mm_set1_epi32(128), low = _mm_set1_epi32(255);
-  __m128i tl = _mm_srai_epi32(_mm_add_epi32(aL, rnd), 8), th = _mm_srai_epi32(_mm_add_epi32(aH, rnd), 8);
-  *aHi = _mm_packs_epi32(_mm_srai_epi32(tl, 8), _mm_srai_epi32(th, 8));
-  *aLo = _mm_packs_epi32(_mm_and_si128(tl, low), _mm_and_si128(th, low));
+template <class T>
+JPG_TARGET inline void Jpg_Split(typename T::V aL, typename T::V aH, typename T::V *aHi, typename T::V *aLo) {
+  const typename T::V rnd = T::Set32(128), low = T::Set32(255);
+  typename T::V tl = T::template Sra32<8>(T::Add32(aL, rnd)), th = T::template Sra32<8>(T::Add32(aH, rnd));
+  *aHi = T::Packs32(T::template Sra32<8>(tl), T::template Sra32<8>(th));
+  *aLo = T::Packs32(T::And(tl, low), T::And(th, low));
 }
 
 // Inverse DCT, columns: r[u] holds coefficient row u (lanes: x); out row y
-// as hi/lo (lanes: x). With H rows 4..7 are zero and left out.
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Pass1(const JpgPairs &k, const __m128i *r, __m128i *aHi, __m128i *aLo) {
-  __m128i p02l = _mm_unpacklo_epi16(r[0], r[2]), p02h = _mm_unpackhi_epi16(r[0], r[2]);
-  __m128i p13l = _mm_unpacklo_epi16(r[1], r[3]), p13h = _mm_unpackhi_epi16(r[1], r[3]);
-  __m128i p46l, p46h, p57l, p57h;
+// as hi/lo (lanes: x). With H rows 4..7 are zero and left out. K: the
+// multiplier pairs (mI02 ... mI57) in T's registers.
+template <class T, bool H, class K>
+JPG_TARGET inline void Jpg_Idct_Pass1(const K &k, const typename T::V *r, typename T::V *aHi, typename T::V *aLo) {
+  typedef typename T::V V;
+  V p02l = T::Lo16(r[0], r[2]), p02h = T::Hi16(r[0], r[2]);
+  V p13l = T::Lo16(r[1], r[3]), p13h = T::Hi16(r[1], r[3]);
+  V p46l, p46h, p57l, p57h;
   if (!H) {
-    p46l = _mm_unpacklo_epi16(r[4], r[6]), p46h = _mm_unpackhi_epi16(r[4], r[6]);
-    p57l = _mm_unpacklo_epi16(r[5], r[7]), p57h = _mm_unpackhi_epi16(r[5], r[7]);
+    p46l = T::Lo16(r[4], r[6]), p46h = T::Hi16(r[4], r[6]);
+    p57l = T::Lo16(r[5], r[7]), p57h = T::Hi16(r[5], r[7]);
   }
   for (int y = 0; y < 4; y++) {
-    __m128i el = _mm_madd_epi16(p02l, k.mI02[y]), eh = _mm_madd_epi16(p02h, k.mI02[y]);
-    __m128i ol = _mm_madd_epi16(p13l, k.mI13[y]), oh = _mm_madd_epi16(p13h, k.mI13[y]);
+    V el = T::Madd16(p02l, k.mI02[y]), eh = T::Madd16(p02h, k.mI02[y]);
+    V ol = T::Madd16(p13l, k.mI13[y]), oh = T::Madd16(p13h, k.mI13[y]);
     if (!H) {
-      el = _mm_add_epi32(el, _mm_madd_epi16(p46l, k.mI46[y]));
-      eh = _mm_add_epi32(eh, _mm_madd_epi16(p46h, k.mI46[y]));
-      ol = _mm_add_epi32(ol, _mm_madd_epi16(p57l, k.mI57[y]));
-      oh = _mm_add_epi32(oh, _mm_madd_epi16(p57h, k.mI57[y]));
+      el = T::Add32(el, T::Madd16(p46l, k.mI46[y]));
+      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[y]));
+      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[y]));
+      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[y]));
     }
-    Jpg_Split(_mm_add_epi32(el, ol), _mm_add_epi32(eh, oh), &aHi[y], &aLo[y]);
-    Jpg_Split(_mm_sub_epi32(el, ol), _mm_sub_epi32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
+    Jpg_Split<T>(T::Add32(el, ol), T::Add32(eh, oh), &aHi[y], &aLo[y]);
+    Jpg_Split<T>(T::Sub32(el, ol), T::Sub32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
   }
 }
 
 // The multiply-adds of hi and lo parts over frequencies (a, b) and
 // (c, d), or (a, b) alone with H: hi * 256 + lo, lanes 0..3 and 4..7.
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Sum(const __m128i *hi, const __m128i *lo, int a, int b, int c, int d, __m128i aK0,
-                                    __m128i aK1, __m128i *aL, __m128i *aH) {
-  __m128i hl = _mm_madd_epi16(_mm_unpacklo_epi16(hi[a], hi[b]), aK0);
-  __m128i hh = _mm_madd_epi16(_mm_unpackhi_epi16(hi[a], hi[b]), aK0);
-  __m128i ll = _mm_madd_epi16(_mm_unpacklo_epi16(lo[a], lo[b]), aK0);
-  __m128i lh = _mm_madd_epi16(_mm_unpackhi_epi16(lo[a], lo[b]), aK0);
+template <class T, bool H>
+JPG_TARGET inline void Jpg_Idct_Sum(const typename T::V *hi, const typename T::V *lo, int a, int b, int c, int d,
+                                    typename T::V aK0, typename T::V aK1, typename T::V *aL, typename T::V *aH) {
+  typedef typename T::V V;
+  V hl = T::Madd16(T::Lo16(hi[a], hi[b]), aK0);
+  V hh = T::Madd16(T::Hi16(hi[a], hi[b]), aK0);
+  V ll = T::Madd16(T::Lo16(lo[a], lo[b]), aK0);
+  V lh = T::Madd16(T::Hi16(lo[a], lo[b]), aK0);
   if (!H) {
-    hl = _mm_add_epi32(hl, _mm_madd_epi16(_mm_unpacklo_epi16(hi[c], hi[d]), aK1));
-    hh = _mm_add_epi32(hh, _mm_madd_epi16(_mm_unpackhi_epi16(hi[c], hi[d]), aK1));
-    ll = _mm_add_epi32(ll, _mm_madd_epi16(_mm_unpacklo_epi16(lo[c], lo[d]), aK1));
-    lh = _mm_add_epi32(lh, _mm_madd_epi16(_mm_unpackhi_epi16(lo[c], lo[d]), aK1));
+    hl = T::Add32(hl, T::Madd16(T::Lo16(hi[c], hi[d]), aK1));
+    hh = T::Add32(hh, T::Madd16(T::Hi16(hi[c], hi[d]), aK1));
+    ll = T::Add32(ll, T::Madd16(T::Lo16(lo[c], lo[d]), aK1));
+    lh = T::Add32(lh, T::Madd16(T::Hi16(lo[c], lo[d]), aK1));
   }
-  *aL = _mm_add_epi32(_mm_slli_epi32(hl, 8), ll);
-  *aH = _mm_add_epi32(_mm_slli_epi32(hh, 8), lh);
+  *aL = T::Add32(T::template Sll32<8>(hl), ll);
+  *aH = T::Add32(T::template Sll32<8>(hh), lh);
 }
 
 // (s + 8192) >> 14 clamped to -127..127, eight values as 16-bit.
-JPG_TARGET inline __m128i Jpg_Sample(__m128i aL, __m128i aH) {
-  const __m128i rnd = _mm_set1_epi32(8192);
-  __m128i v = _mm_packs_epi32(_mm_srai_epi32(_mm_add_epi32(aL, rnd), 14), _mm_srai_epi32(_mm_add_epi32(aH, rnd), 14));
-  return _mm_min_epi16(_mm_max_epi16(v, _mm_set1_epi16(-127)), _mm_set1_epi16(127));
+template <class T>
+JPG_TARGET inline typename T::V Jpg_Sample(typename T::V aL, typename T::V aH) {
+  const typename T::V rnd = T::Set32(8192);
+  typename T::V v = T::Packs32(T::template Sra32<14>(T::Add32(aL, rnd)), T::template Sra32<14>(T::Add32(aH, rnd)));
+  return T::Min16(T::Max16(v, T::Set16(-127)), T::Set16(127));
 }
 
 // Inverse DCT, rows: hi[u], lo[u] hold frequency u (lanes: y); o[x] the
 // samples of column x (lanes: y), -127..127. With H frequencies 4..7 are
 // zero and left out.
-template <bool H>
-JPG_TARGET inline void Jpg_Idct_Pass2(const JpgPairs &k, const __m128i *hi, const __m128i *lo, __m128i *o) {
+template <class T, bool H, class K>
+JPG_TARGET inline void Jpg_Idct_Pass2(const K &k, const typename T::V *hi, const typename T::V *lo, typename T::V *o) {
   for (int x = 0; x < 4; x++) {
-    __m128i el, eh, ol, oh;
-    Jpg_Idct_Sum<H>(hi, lo, 0, 2, 4, 6, k.mI02[x], k.mI46[x], &el, &eh);
-    Jpg_Idct_Sum<H>(hi, lo, 1, 3, 5, 7, k.mI13[x], k.mI57[x], &ol, &oh);
-    o[x] = Jpg_Sample(_mm_add_epi32(el, ol), _mm_add_epi32(eh, oh));
-    o[7 - x] = Jpg_Sample(_mm_sub_epi32(el, ol), _mm_sub_epi32(eh, oh));
+    typename T::V el, eh, ol, oh;
+    Jpg_Idct_Sum<T, H>(hi, lo, 0, 2, 4, 6, k.mI02[x], k.mI46[x], &el, &eh);
+    Jpg_Idct_Sum<T, H>(hi, lo, 1, 3, 5, 7, k.mI13[x], k.mI57[x], &ol, &oh);
+    o[x] = Jpg_Sample<T>(T::Add32(el, ol), T::Add32(eh, oh));
+    o[7 - x] = Jpg_Sample<T>(T::Sub32(el, ol), T::Sub32(eh, oh));
   }
+}
+
+// Both passes and the transposes between them: r[u] coefficient row u in,
+// o[y] sample row y out (-127..127). With aRows the rows 4..7 of r are
+// zero, with aCols its columns 4..7, and their products are left out.
+template <class T, class K>
+JPG_TARGET inline void Jpg_Idct_Rows(const K &k, const typename T::V *r, bool aRows, bool aCols, typename T::V *o) {
+  typename T::V hi[8], lo[8];
+  if (aRows) Jpg_Idct_Pass1<T, true>(k, r, hi, lo);
+  else Jpg_Idct_Pass1<T, false>(k, r, hi, lo);
+  Jpg_Transpose8<T>(hi);
+  Jpg_Transpose8<T>(lo);
+  if (aCols) Jpg_Idct_Pass2<T, true>(k, hi, lo, o);
+  else Jpg_Idct_Pass2<T, false>(k, hi, lo, o);
+  Jpg_Transpose8<T>(o);
 }
 
 // o[y]: row y of samples -127..127 (lanes: x), stored shifted up by 128.
@@ -189,66 +243,67 @@ JPG_TARGET inline void Jpg_Idct_Block(const int16_t *aBlk, uint8_t *aOut, size_t
   }
   bool rows = _mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) == 0xFFFF;
   bool cols = (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(rest, r[0]), zero)) & 0xFF00) == 0xFF00;
-  __m128i hi[8], lo[8], o[8];
-  if (rows) Jpg_Idct_Pass1<true>(k, r, hi, lo);
-  else Jpg_Idct_Pass1<false>(k, r, hi, lo);
-  Jpg_Transpose8(hi);
-  Jpg_Transpose8(lo);
-  if (cols) Jpg_Idct_Pass2<true>(k, hi, lo, o);
-  else Jpg_Idct_Pass2<false>(k, hi, lo, o);
-  Jpg_Transpose8(o);
+  __m128i o[8];
+  Jpg_Idct_Rows<JpgV128>(k, r, rows, cols, o);
   Jpg_Store_Samples(o, aOut, aStride);
 }
 
 // The butterflies of a 1-D forward DCT over eight lanes (c[x] the inputs at
-// position x), interleaved in pairs for the products with the cosines.
-struct JpgFdctPairs {
-  __m128i s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h;
-};
-
-JPG_TARGET inline JpgFdctPairs Jpg_Fdct_Butterflies(const __m128i *c) {
-  __m128i s[4], d[4];
+// position x), interleaved in pairs for the products with the cosines:
+// sd = s01l, s01h, s23l, s23h, d01l, d01h, d23l, d23h.
+template <class T>
+JPG_TARGET inline void Jpg_Fdct_Butterflies(const typename T::V *c, typename T::V *sd) {
+  typename T::V s[4], d[4];
   for (int x = 0; x < 4; x++) {
-    s[x] = _mm_add_epi16(c[x], c[7 - x]);
-    d[x] = _mm_sub_epi16(c[x], c[7 - x]);
+    s[x] = T::Add16(c[x], c[7 - x]);
+    d[x] = T::Sub16(c[x], c[7 - x]);
   }
-  return {_mm_unpacklo_epi16(s[0], s[1]), _mm_unpackhi_epi16(s[0], s[1]),
-          _mm_unpacklo_epi16(s[2], s[3]), _mm_unpackhi_epi16(s[2], s[3]),
-          _mm_unpacklo_epi16(d[0], d[1]), _mm_unpackhi_epi16(d[0], d[1]),
-          _mm_unpacklo_epi16(d[2], d[3]), _mm_unpackhi_epi16(d[2], d[3])};
+  sd[0] = T::Lo16(s[0], s[1]), sd[1] = T::Hi16(s[0], s[1]);
+  sd[2] = T::Lo16(s[2], s[3]), sd[3] = T::Hi16(s[2], s[3]);
+  sd[4] = T::Lo16(d[0], d[1]), sd[5] = T::Hi16(d[0], d[1]);
+  sd[6] = T::Lo16(d[2], d[3]), sd[7] = T::Hi16(d[2], d[3]);
 }
 
-// Output u's sum plus aRnd, 32-bit: *aLo lanes 0..3, *aHi lanes 4..7.
-JPG_TARGET inline void Jpg_Fdct_Sum(const JpgPairs &k, const JpgFdctPairs &p, int u, __m128i aRnd, __m128i *aLo,
-                                    __m128i *aHi) {
-  __m128i al = u & 1 ? p.d01l : p.s01l, ah = u & 1 ? p.d01h : p.s01h;
-  __m128i bl = u & 1 ? p.d23l : p.s23l, bh = u & 1 ? p.d23h : p.s23h;
-  *aLo = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(al, k.mF01[u]), _mm_madd_epi16(bl, k.mF23[u])), aRnd);
-  *aHi = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(ah, k.mF01[u]), _mm_madd_epi16(bh, k.mF23[u])), aRnd);
+// (Output u's sum + aRnd) >> N, 32-bit: *aLo lanes 0..3, *aHi lanes 4..7.
+// K: the multiplier pairs (mF01, mF23) in T's registers.
+template <class T, int N, class K>
+JPG_TARGET inline void Jpg_Fdct_Sum(const K &k, const typename T::V *sd, int u, typename T::V aRnd,
+                                    typename T::V *aLo, typename T::V *aHi) {
+  const typename T::V *ab = u & 1 ? sd + 4 : sd;
+  *aLo = T::template Sra32<N>(T::Add32(T::Add32(T::Madd16(ab[0], k.mF01[u]), T::Madd16(ab[2], k.mF23[u])), aRnd));
+  *aHi = T::template Sra32<N>(T::Add32(T::Add32(T::Madd16(ab[1], k.mF01[u]), T::Madd16(ab[3], k.mF23[u])), aRnd));
 }
 
 // One 1-D pass of the forward DCT over eight lanes: t[u] = (sum + 128) >> 8,
 // 16-bit.
-JPG_TARGET inline void Jpg_Fdct_Pass(const JpgPairs &k, const __m128i *c, __m128i *t) {
-  const __m128i rnd = _mm_set1_epi32(128);
-  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
+template <class T, class K>
+JPG_TARGET inline void Jpg_Fdct_Pass(const K &k, const typename T::V *c, typename T::V *t) {
+  const typename T::V rnd = T::Set32(128);
+  typename T::V sd[8];
+  Jpg_Fdct_Butterflies<T>(c, sd);
   for (int u = 0; u < 8; u++) {
-    __m128i l, h;
-    Jpg_Fdct_Sum(k, p, u, rnd, &l, &h);
-    t[u] = _mm_packs_epi32(_mm_srai_epi32(l, 8), _mm_srai_epi32(h, 8));
+    typename T::V l, h;
+    Jpg_Fdct_Sum<T, 8>(k, sd, u, rnd, &l, &h);
+    t[u] = T::Packs32(l, h);
   }
 }
 
-// The second pass: (sum + 1024) >> 11 kept as 32-bit, o[v][0] lanes 0..3,
-// o[v][1] lanes 4..7.
-JPG_TARGET inline void Jpg_Fdct_Pass32(const JpgPairs &k, const __m128i *c, __m128i (*o)[2]) {
+// The forward DCT of one block as img_jpeg_fdct: the rows' pass, then the
+// columns', whose 32-bit results are stored as they come.
+JPG_TARGET inline void Jpg_Fdct_Block(const int16_t *aIn, size_t aStride, int32_t *aOut) {
+  const JpgPairs &k = Jpg_Pairs();
+  __m128i c[8], t[8], sd[8];
+  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
+  Jpg_Transpose8(c);   // c[x]: column x down the rows
+  Jpg_Fdct_Pass<JpgV128>(k, c, t);
+  Jpg_Transpose8(t);   // t[y]: frequency u across
+  Jpg_Fdct_Butterflies<JpgV128>(t, sd);
   const __m128i rnd = _mm_set1_epi32(1024);
-  const JpgFdctPairs p = Jpg_Fdct_Butterflies(c);
   for (int v = 0; v < 8; v++) {
     __m128i l, h;
-    Jpg_Fdct_Sum(k, p, v, rnd, &l, &h);
-    o[v][0] = _mm_srai_epi32(l, 11);
-    o[v][1] = _mm_srai_epi32(h, 11);
+    Jpg_Fdct_Sum<JpgV128, 11>(k, sd, v, rnd, &l, &h);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), l);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), h);
   }
 }
 

@@ -22,21 +22,7 @@ using namespace jpgsimd;
 
 void Jpg_Sse2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) { Jpg_Idct_Block(aBlk, aOut, aStride); }
 
-void Jpg_Sse2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) {
-  const JpgPairs &k = Jpg_Pairs();
-  __m128i c[8];
-  for (int y = 0; y < 8; y++) c[y] = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aIn + y * aStride));
-  Jpg_Transpose8(c);   // c[x]: column x down the rows
-  __m128i t[8];
-  Jpg_Fdct_Pass(k, c, t);
-  Jpg_Transpose8(t);   // t[y]: frequency u across
-  __m128i o[8][2];
-  Jpg_Fdct_Pass32(k, t, o);
-  for (int v = 0; v < 8; v++) {
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v), o[v][0]);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 8 * v + 4), o[v][1]);
-  }
-}
+void Jpg_Sse2_Fdct(const int16_t *aIn, size_t aStride, int32_t *aOut) { Jpg_Fdct_Block(aIn, aStride, aOut); }
 
 uint32_t Jpg_Sse2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW, bool aHalf,
                           uint8_t *aOut) {

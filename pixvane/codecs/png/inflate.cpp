@@ -5,11 +5,14 @@
 // Codes are decoded through two-level tables: a root table indexed by the
 // next 11 (literal/length) or 8 (distance) bits of the input, whose entries
 // point to small second-level tables for the longer codes. An entry carries
-// everything a step needs: the code's length, the literal, or the base and
-// extra-bit count of a length or distance. While at least 16 input bytes and
+// everything a step needs: the code's length, the literal (or two, where
+// their codes fit in the root bits together), or the base and extra-bit
+// count of a length or distance. While at least 16 input bytes and
 // a whole match's room in the window are left, codes are decoded by a loop
 // that refills the bit buffer once per step without checking for the end;
-// near either end, a careful step decodes one code at a time.
+// near either end, a careful step decodes one code at a time. Input in
+// pieces is read where it lies: the careful step's byte-by-byte refill
+// moves from a piece's last byte to the next piece's first.
 #include "inflate.h"
 
 #include <cstring>
@@ -41,6 +44,9 @@ constexpr uint32_t kLit = 0x8000;    // a literal byte in the value
 constexpr uint32_t kBase = 0x4000;   // a length or distance base in the value, extra bits in the flags' low nibble
 constexpr uint32_t kEnd = 0x2000;    // end of block
 constexpr uint32_t kSub = 0x1000;    // a second-level table at the value, indexed by as many bits as "bits" says
+// With kLit: a second literal in the value's high byte, its code right after
+// the first one's within the root bits ("bits" counts both).
+constexpr uint32_t kPair = 0x0100;
 
 constexpr int kLitBits = 11, kDistBits = 8;
 
@@ -72,11 +78,27 @@ uint32_t Infl_Reverse(uint32_t aCode, int aLen) {
   return r16 >> (16 - aLen);
 }
 
+// Root entries of two literals, where the first one's code leaves room in
+// the root bits for the whole code of another literal.
+template <int B, int N>
+void Infl_Pair_Literals(Huff<B, N> *h) {
+  uint32_t one[1 << B];
+  memcpy(one, h->mTab, sizeof one);
+  for (uint32_t x = 0; x < (1u << B); x++) {
+    uint32_t a = one[x];
+    if (!(a & kLit)) continue;
+    uint32_t l1 = a & 0xFF, b = one[x >> l1];
+    if (!(b & kLit) || l1 + (b & 0xFF) > uint32_t(B)) continue;
+    h->mTab[x] = (a & 0xFF0000) | (b & 0xFF0000) << 8 | kLit | kPair | (l1 + (b & 0xFF));
+  }
+}
+
 // Canonical codes from lengths, each symbol's entry being aVal[symbol] with
 // the code length added (or 0); false for an over-subscribed set. Incomplete
 // sets are kept: their unused codes are 0 entries, which fail when met.
+// With aPairs, pairs of short literal codes share one root entry.
 template <int B, int N>
-bool Infl_Huff_Build(Huff<B, N> *h, const uint8_t *aLens, const uint32_t *aVal, int aN) {
+bool Infl_Huff_Build(Huff<B, N> *h, const uint8_t *aLens, const uint32_t *aVal, int aN, bool aPairs = false) {
   uint16_t count[16] = {};
   for (int i = 0; i < aN; i++) count[aLens[i]]++;
   count[0] = 0;
@@ -129,6 +151,7 @@ bool Infl_Huff_Build(Huff<B, N> *h, const uint8_t *aLens, const uint32_t *aVal, 
     }
     free += 1u << sub;
   }
+  if (aPairs) Infl_Pair_Literals(h);
   return true;
 }
 
@@ -149,7 +172,14 @@ class Infl {
  public:
   Infl(const uint8_t *aIn, size_t aLen, InflSinkFn aSink, void *aCtx, uint64_t aLimit)
       : mIn(aIn), mLen(aLen), mSink(aSink), mCtx(aCtx), mLimit(aLimit) {}
+  Infl(InflMoreFn aMore, void *aMoreCtx, InflSinkFn aSink, void *aCtx, uint64_t aLimit)
+      : mIn(nullptr), mLen(0), mMore(aMore), mMoreCtx(aMoreCtx), mSink(aSink), mCtx(aCtx), mLimit(aLimit) {}
   int32_t Run();
+  // Drops the zlib header's 16 bits; false when the input ends first.
+  bool Skip_Header() {
+    Bits(16);
+    return !Overrun();
+  }
 
  private:
   static uint64_t Load64(const uint8_t *p) {
@@ -174,7 +204,7 @@ class Infl {
   void Refill_End() {   // near the end of the input: byte by byte, then zeros
     while (mCnt <= 56) {
       uint64_t b = 0;
-      if (mPos < mLen) b = mIn[mPos++];
+      if (mPos < mLen || Next_Piece()) b = mIn[mPos++];
       else mPad += 8;
       mBuf |= b << mCnt;
       mCnt += 8;
@@ -188,6 +218,19 @@ class Infl {
     return v;
   }
   bool Overrun() const { return mPad > mCnt; }
+  // Moves to the next piece that is not empty; false after the last.
+  bool Next_Piece() {
+    const uint8_t *p;
+    size_t n;
+    while (mMore && mMore(mMoreCtx, &p, &n)) {
+      if (!n) continue;
+      mIn = p;
+      mLen = n;
+      mPos = 0;
+      return true;
+    }
+    return false;
+  }
   template <class H> uint32_t Decode(const H &h);
   int32_t Flush(bool aSlide);
   int32_t Stored();
@@ -202,6 +245,8 @@ class Infl {
   uint64_t mBuf = 0;
   int mCnt = 0;
   int mPad = 0;   // zero bits invented past the end of the input
+  InflMoreFn mMore = nullptr;   // the next piece of input, if any
+  void *mMoreCtx = nullptr;
   InflSinkFn mSink;
   void *mCtx;
   uint64_t mLimit;
@@ -260,7 +305,7 @@ int32_t Infl::Stored() {
       continue;
     }
     mBuf = 0;   // the bits a whole-word refill read ahead belong to bytes copied raw below
-    if (mPos >= mLen) return ImgErr_Read;
+    if (mPos >= mLen && !Next_Piece()) return ImgErr_Read;
     size_t n = kWin - mOut;
     if (n > len) n = len;
     if (n > mLen - mPos) n = mLen - mPos;
@@ -294,14 +339,16 @@ __attribute__((always_inline)) inline void Infl_Copy(uint8_t *aDst, size_t aDist
 }
 
 // Decodes while the input has kInSafe bytes ahead and the window room for
-// three literals and a match: 1 at the end of the block, 0 on leaving
+// a step's output (three entries of up to two literals each, or two and a
+// match, and the spare byte a single literal's store writes): 1 at the end
+// of the block, 0 on leaving
 // that region, or an error. No code here can read past the input, so no
 // step needs to check for it.
 int Infl::Fast() {
   if (mLen < kInSafe) return 0;
   const uint32_t *lit = mLit.mTab, *dist = mDist.mTab;
   constexpr uint32_t kLitMask = (1u << kLitBits) - 1, kDistMask = (1u << kDistBits) - 1;
-  uint8_t *w = mWin.Data(), *out = w + mOut, *outEnd = w + kWin - 258 - 3;
+  uint8_t *w = mWin.Data(), *out = w + mOut, *outEnd = w + kWin - 258 - 6;
   const uint8_t *in = mIn;
   size_t pos = mPos, inEnd = mLen - kInSafe;
   uint64_t buf = mBuf;
@@ -318,20 +365,28 @@ int Infl::Fast() {
     buf >>= (n);       \
     cnt -= int(n);     \
   } while (0)
+// One or two literals; the second byte is stored either way (the window has
+// room), and counts only for a pair.
+#define INFL_PUT(e)                  \
+  do {                               \
+    out[0] = uint8_t((e) >> 16);     \
+    out[1] = uint8_t((e) >> 24);     \
+    out += 1 + (((e) >> 8) & 1);     \
+  } while (0)
   while (pos <= inEnd && out <= outEnd) {
     INFL_REFILL();
     uint32_t e = lit[buf & kLitMask];
-    if (e & kLit) {   // up to three literals for one refill (15 bits each at most)
+    if (e & kLit) {   // up to three literal entries for one refill (15 bits each at most)
       INFL_DROP(e & 0xFF);
-      *out++ = uint8_t(e >> 16);
+      INFL_PUT(e);
       e = lit[buf & kLitMask];
       if (e & kLit) {
         INFL_DROP(e & 0xFF);
-        *out++ = uint8_t(e >> 16);
+        INFL_PUT(e);
         e = lit[buf & kLitMask];
         if (e & kLit) {
           INFL_DROP(e & 0xFF);
-          *out++ = uint8_t(e >> 16);
+          INFL_PUT(e);
           continue;
         }
       }
@@ -378,6 +433,7 @@ int Infl::Fast() {
   }
 #undef INFL_REFILL
 #undef INFL_DROP
+#undef INFL_PUT
   mPos = pos;
   mBuf = buf;
   mCnt = cnt;
@@ -403,6 +459,7 @@ int32_t Infl::Codes() {
     if (Overrun()) return ImgErr_Read;
     if (e & kLit) {
       w[mOut++] = uint8_t(e >> 16);
+      if (e & kPair) w[mOut++] = uint8_t(e >> 24);
       continue;
     }
     if (e & kEnd) return 0;
@@ -425,7 +482,7 @@ int32_t Infl::Fixed() {
   memset(lens + 256, 7, 24);
   memset(lens + 280, 8, 8);
   memset(lens + 288, 5, 30);
-  Infl_Huff_Build(&mLit, lens, kVals.mLit, 288);
+  Infl_Huff_Build(&mLit, lens, kVals.mLit, 288, true);
   Infl_Huff_Build(&mDist, lens + 288, kVals.mDist, 30);
   return Codes();
 }
@@ -463,7 +520,7 @@ int32_t Infl::Dynamic() {
   }
   if (Overrun()) return ImgErr_Read;
   if (!lens[256]) return ImgErr_Invalid;   // a block must be able to end
-  if (!Infl_Huff_Build(&mLit, lens, kVals.mLit, nlit) ||
+  if (!Infl_Huff_Build(&mLit, lens, kVals.mLit, nlit, true) ||
       !Infl_Huff_Build(&mDist, lens + nlit, kVals.mDist, ndist))
     return ImgErr_Invalid;
   return Codes();
@@ -503,4 +560,14 @@ int32_t Infl_Run_Zlib(const uint8_t *aIn, size_t aLen, InflSinkFn aSink, void *a
                       uint64_t aLimit) {
   if (aLen < 2) return ImgErr_Read;
   return Infl_Run(aIn + 2, aLen - 2, aSink, aCtx, aLimit);
+}
+
+int32_t Infl_Run_Zlib_Pieces(InflMoreFn aMore, void *aMoreCtx, InflSinkFn aSink, void *aCtx, uint64_t aLimit) {
+  Infl *f = static_cast<Infl *>(Os_Heap_Alloc(sizeof(Infl), false));
+  if (!f) return ImgErr_Memory;
+  new (f) Infl(aMore, aMoreCtx, aSink, aCtx, aLimit);
+  int32_t rc = f->Skip_Header() ? f->Run() : ImgErr_Read;
+  f->~Infl();
+  Os_Heap_Free(f);
+  return rc;
 }

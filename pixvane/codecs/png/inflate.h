@@ -20,3 +20,12 @@ int32_t Infl_Run(const uint8_t *aIn, size_t aLen, InflSinkFn aSink, void *aCtx,
 // The same after the two-byte zlib header (RFC 1950); the trailer is not read.
 int32_t Infl_Run_Zlib(const uint8_t *aIn, size_t aLen, InflSinkFn aSink, void *aCtx,
                       uint64_t aLimit = UINT64_MAX);
+
+// The input in pieces: answers true with the next piece (which may be
+// empty), false when there are no more. Each piece stays readable until
+// decoding ends.
+typedef bool (*InflMoreFn)(void *aCtx, const uint8_t **aData, size_t *aLen);
+// Infl_Run_Zlib over the stream that the pieces make when joined, without
+// joining them (the zlib header may lie across pieces as any other bits).
+int32_t Infl_Run_Zlib_Pieces(InflMoreFn aMore, void *aMoreCtx, InflSinkFn aSink, void *aCtx,
+                             uint64_t aLimit = UINT64_MAX);

@@ -28,6 +28,29 @@ int32_t Collect(void *aCtx, const uint8_t *aData, size_t aLen) {
   return 0;
 }
 
+// A stream handed to the inflater in pieces of the sizes given, in turn
+// (0 an empty piece), the last piece holding whatever is left.
+struct Pieces {
+  const std::vector<uint8_t> *mData;
+  std::vector<size_t> mSizes;
+  size_t mAt = 0, mTurn = 0;
+};
+
+bool Next_Piece(void *aCtx, const uint8_t **aData, size_t *aLen) {
+  Pieces &p = *static_cast<Pieces *>(aCtx);
+  if (p.mAt == p.mData->size()) return false;
+  size_t n = std::min(p.mSizes[p.mTurn++ % p.mSizes.size()], p.mData->size() - p.mAt);
+  *aData = p.mData->data() + p.mAt;
+  *aLen = n;
+  p.mAt += n;
+  return true;
+}
+
+// The sizes of the pieces that the stream tests cut their streams into:
+// single bytes and empty pieces (codes, headers and stored blocks across
+// every boundary), and pieces long enough for the fast loop.
+const std::vector<std::vector<size_t>> kPieceSizes = {{1}, {0, 2, 0, 3, 7}, {17, 4096, 1}};
+
 void Fill_Dib(ImgDib *d, int w, int h, int bits, uint32_t seed) {
   d->mHdr.mWidth = w;
   d->mHdr.mHeight = h;
@@ -58,6 +81,12 @@ TEST(Inflate, StoredFixedAndDynamicBlocksMatchTheInput) {
     std::vector<uint8_t> z = Zlib(raw, level), got;
     ASSERT_EQ(0, Infl_Run_Zlib(z.data(), z.size(), Collect, &got)) << level;
     EXPECT_EQ(raw, got) << level;
+    for (const auto &sizes : kPieceSizes) {
+      Pieces p{&z, sizes};
+      got.clear();
+      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << level << " " << sizes[0];
+      EXPECT_EQ(raw, got) << level << " " << sizes[0];
+    }
   }
 }
 
@@ -114,6 +143,12 @@ TEST(Inflate, DecodesWhatZlibWritesForEveryCodeShape) {
     std::vector<uint8_t> got;
     ASSERT_EQ(0, Infl_Run_Zlib(comp.data(), comp.size(), Collect, &got)) << c.mName << " " << c.mStrategy;
     EXPECT_TRUE(got == raw) << c.mName << " " << c.mStrategy;
+    for (const auto &sizes : kPieceSizes) {
+      Pieces p{&comp, sizes};
+      got.clear();
+      ASSERT_EQ(0, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << c.mName << " " << sizes[0];
+      EXPECT_TRUE(got == raw) << c.mName << " " << c.mStrategy << " " << sizes[0];
+    }
   }
 }
 
@@ -141,7 +176,12 @@ TEST(Inflate, HostileStreamsEndInCleanErrors) {
   for (size_t n = 2; n + 4 < z.size(); n++) {
     std::vector<uint8_t> cut(z.begin(), z.begin() + long(n)), got;
     EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib(cut.data(), cut.size(), Collect, &got)) << n;
+    Pieces p{&cut, {0, 1}};
+    EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got)) << n;
   }
+  std::vector<uint8_t> none, got;   // no pieces, or empty ones alone: no header
+  Pieces p{&none, {0}};
+  EXPECT_EQ(ImgErr_Read, Infl_Run_Zlib_Pieces(Next_Piece, &p, Collect, &got));
 }
 
 TEST(Inflate, BackReferenceBeforeTheStartIsRefused) {
@@ -527,6 +567,55 @@ TEST(Png, IdatStreamIsTheRowByRowStream) {
     lasts.push_back(lens.size() == 2 ? lens.back() : 0);
   }
   for (size_t last : {1, 2, 3}) EXPECT_NE(lasts.end(), std::find(lasts.begin(), lasts.end(), last)) << last;
+}
+
+// The reader takes the compressed data where they lie, chunk after chunk:
+// the same image with its IDAT data cut into chunks of one byte, of a few
+// bytes between empty ones, and of a few kilobytes reads back the same,
+// plain and interlaced, with a chunk after the run that is not read.
+TEST(Png, IdatDataInChunksOfAnySizeReadAlike) {
+  for (int interlace : {0, 1}) {
+    ImgDib src;
+    Fill_Dib(&src, 97, 61, 24, 3);
+    std::vector<uint8_t> raw;
+    for (int y = 0, pass = 0; y < 61 || (interlace && pass < 7);) {   // unfiltered rows; Adam7 passes in turn
+      if (!interlace) {
+        raw.push_back(0);
+        for (int x = 0; x < 97; x++)
+          for (int c = 2; c >= 0; c--) raw.push_back(src.Row(y)[3 * x + c]);
+        y++;
+        continue;
+      }
+      static const int kP[7][4] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                                   {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+      const int *q = kP[pass++];
+      for (int py = q[2]; py < 61; py += q[3]) {
+        if (q[0] >= 97) break;
+        raw.push_back(0);
+        for (int x = q[0]; x < 97; x += q[1])
+          for (int c = 2; c >= 0; c--) raw.push_back(src.Row(py)[3 * x + c]);
+      }
+      y = 61;
+    }
+    std::vector<uint8_t> z = Zlib(raw, 6);
+    for (const auto &sizes : kPieceSizes) {
+      PngMaker m;
+      m.Ihdr(97, 61, 8, 2, uint8_t(interlace));
+      for (size_t at = 0, turn = 0; at < z.size(); turn++) {
+        size_t n = std::min(sizes[turn % sizes.size()], z.size() - at);
+        m.Chunk("IDAT", std::vector<uint8_t>(z.begin() + long(at), z.begin() + long(at + n)));
+        at += n;
+      }
+      m.Chunk("tEXt", {'a', 0, 'b'});
+      m.Chunk("IDAT", {0xFF, 0xFF});   // after the run: never read
+      m.Chunk("IEND", {});
+      ImgDib back;
+      ASSERT_EQ(0, Img_Dib_Decode(Png_Read_Mem, m.mBytes.data(), m.mBytes.size(), &back))
+          << interlace << " " << sizes[0];
+      ASSERT_EQ(src.mPix.Size(), back.mPix.Size());
+      EXPECT_EQ(0, memcmp(src.mPix.Data(), back.mPix.Data(), src.mPix.Size())) << interlace << " " << sizes[0];
+    }
+  }
 }
 
 }  // namespace

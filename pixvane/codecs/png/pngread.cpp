@@ -1,5 +1,5 @@
-// PNG reading: the chunk scan, then the joined IDAT data inflated straight
-// into row reconstruction. Plain images hand each row on as soon as it is
+// PNG reading: the chunk scan, then the IDAT chunks' data inflated where it
+// lies, chunk after chunk, straight into row reconstruction. Plain images hand each row on as soon as it is
 // complete; interlaced images are assembled in a whole frame first.
 #include "pngread.h"
 
@@ -197,9 +197,32 @@ struct PngChunks {
   uint8_t mDepth = 0, mType = 0, mInterlace = 0;
   bool mHaveIhdr = false;
   int mPalCount = 0;
-  ImgBuf mIdat;
-  size_t mIdatLen = 0;
+  size_t mIdatStart = 0;   // the first IDAT chunk's length field
+  size_t mIdatLen = 0;     // the data of the run of IDAT chunks, in all
 };
+
+// Hands the run of IDAT chunks' data to the inflater one chunk at a time.
+struct PngIdatWalk {
+  const uint8_t *mData;
+  size_t mLen;
+  size_t mPos;    // the next chunk's length field
+  size_t mLeft;   // data bytes of the run not yet handed out
+};
+
+bool Png_Next_Idat(void *aCtx, const uint8_t **aData, size_t *aLen) {
+  PngIdatWalk &w = *static_cast<PngIdatWalk *>(aCtx);
+  if (!w.mLeft) return false;
+  ByteRdr r(w.mData, w.mLen, Byte_Big);
+  r.Seek(w.mPos);
+  uint32_t len = r.Get_U32();
+  // The scan has checked every chunk of the run; a failure here would be a fault.
+  if (r.Failed() || len > w.mLeft || !Chk_Range(w.mPos + 8, len, w.mLen)) return false;
+  *aData = w.mData + w.mPos + 8;
+  *aLen = len;
+  w.mLeft -= len;
+  w.mPos += 12 + size_t(len);
+  return true;
+}
 
 bool Png_Valid_Depth(uint8_t aType, uint8_t aDepth) {
   switch (aType) {
@@ -299,17 +322,8 @@ int32_t Png_Scan(const uint8_t *aData, size_t aLen, PngChunks *c) {
       break;
     }
   }
-  // Join the run of IDAT data; idatTotal <= aLen, so the block is bounded.
-  if (!c->mIdat.Alloc(idatTotal)) return ImgErr_Memory;
-  ByteRdr j(aData, aLen, Byte_Big);
-  j.Seek(idatStart);
-  while (c->mIdatLen < idatTotal) {
-    uint32_t len = j.Get_U32();
-    j.Skip(4);
-    j.Get_Bytes(c->mIdat.Data() + c->mIdatLen, len);
-    c->mIdatLen += len;
-    j.Skip(4);
-  }
+  c->mIdatStart = idatStart;
+  c->mIdatLen = idatTotal;
   return 0;
 }
 
@@ -336,7 +350,8 @@ int32_t Png_Make_Header(PngChunks &c, const ImgLimits &aLim) {
   return 0;
 }
 
-int32_t Png_Decode(PngChunks &c, ImgRowFn aRow, void *aCtx, const ImgLimits &aLim) {
+int32_t Png_Decode(const uint8_t *aData, size_t aLen, PngChunks &c, ImgRowFn aRow, void *aCtx,
+                   const ImgLimits &aLim) {
   PngReadState s{};
   s.mRow = aRow;
   s.mCtx = aCtx;
@@ -375,7 +390,8 @@ int32_t Png_Decode(PngChunks &c, ImgRowFn aRow, void *aCtx, const ImgLimits &aLi
     s.mPngRowBytes = full;
   }
   // Output past the image is allowed (and ignored) up to a little slack.
-  int32_t rc = Infl_Run_Zlib(c.mIdat.Data(), c.mIdatLen, Png_Sink, &s, expect + 65536 + 258);
+  PngIdatWalk walk{aData, aLen, c.mIdatStart, c.mIdatLen};
+  int32_t rc = Infl_Run_Zlib_Pieces(Png_Next_Idat, &walk, Png_Sink, &s, expect + 65536 + 258);
   if (rc < 0) return rc;
   if (!s.mComplete) return ImgErr_Read;
   if (s.mInterlace) {
@@ -404,7 +420,7 @@ int32_t Png_Read_Mem(const uint8_t *aData, size_t aLen, ImgRowFn aRow, void *aCt
   if (rc >= 0) rc = Png_Make_Header(*c, lim);
   if (rc >= 0) {
     rc = aHdr(&c->mHdr, aCtx);
-    if (rc >= 0) rc = Png_Decode(*c, aRow, aCtx, lim);
+    if (rc >= 0) rc = Png_Decode(aData, aLen, *c, aRow, aCtx, lim);
   }
   c->~PngChunks();
   Os_Heap_Free(c);
