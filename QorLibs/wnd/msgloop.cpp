@@ -154,11 +154,18 @@ void UApp_Do_Idle() {
   // The tick arrives inside a drag's loop, which reads the queue: idle work
   // (hover cursors, drawing) waits until the drag ends.
   if (Mouse_Is_Tracking()) return;
+  // It also arrives inside any handler that reads the queue, as a press's
+  // drag does before it has captured the mouse: the drawing here opens ports
+  // of its own, and the handler gets its port back as it was (released, the
+  // drag read the pointer against no window).
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
   if (Idle_On(Idle_Hover)) Track_Hover();
   if (Idle_On(Idle_Tips) && gIdle.mToolTip_Steps) gIdle.mToolTip_Steps();
   if (Idle_On(Idle_Caret) && gIdle.mBlink_Caret) gIdle.mBlink_Caret();
   if (Idle_On(Idle_Draw) && gIdle.mDraw_Next_Update) gIdle.mDraw_Next_Update();
   if (Idle_On(Idle_Timed) && GetTickCount() - wLastInputEvt.time > Idle_Timed_Delay) wApp->UApp_Idle_Timed();
+  Gr_Restore_Port(&saved);
 }
 
 void UApp_Start_Tick() {

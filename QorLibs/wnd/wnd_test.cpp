@@ -12,6 +12,8 @@
 #include <shlobj.h>
 
 #include "appwnd.h"
+#include "grport.h"
+#include "grshape.h"
 #include "ime.h"
 #include "menumgr.h"
 #include "msgloop.h"
@@ -25,12 +27,19 @@ class TestApp : public UApp {
  public:
   std::vector<int> mCommands;
   int mTimed = 0;
+  bool mTimedDraws = false;   // the timed work draws on a port of its own
   int mUserMsgs = 0;
   std::vector<std::u16string> mDropped;
   int16_t mDropAnswer = 0;
   int16_t UApp_Get_WindowMenuPos() override { return 6; }
   void UApp_Do_Command(int16_t, int16_t aCmd) override { mCommands.push_back(aCmd); }
-  void UApp_Idle_Timed() override { ++mTimed; }
+  void UApp_Idle_Timed() override {
+    ++mTimed;
+    if (!mTimedDraws) return;
+    Gr_Set_Port_Screen();
+    Gr_Erase_Rect(Rect{0, 0, 1, 1});
+    Gr_Release_Port();
+  }
   int16_t UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) override {
     mDropped.push_back(aPath);
     return mDropAnswer;
@@ -360,6 +369,26 @@ TEST_F(Frame, TimedIdleWorkRunsEachTickOnlyWhileIdleAndNoMenuIsOpen) {
   wLastInputEvt.time = GetTickCount();
   UApp_Do_Idle();
   EXPECT_EQ(gApp.mTimed, 2);
+}
+
+// The tick's idle work may run inside a handler that reads the queue (a
+// press's drag before it captures the mouse): the handler's port, which the
+// drag reads the pointer against, is there as it was after the work drew.
+TEST_F(Frame, IdleWorkThatDrawsLeavesTheHandlersPortAsItWas) {
+  cGrOwner owner;
+  owner.mHWnd = wMainWnd;
+  Gr_Set_Port(&owner, nullptr);
+  const HDC dc = GrPort.mDC;
+  ASSERT_NE(dc, nullptr);
+  gApp.mTimed = 0;
+  gApp.mTimedDraws = true;
+  wLastInputEvt.time = GetTickCount() - 5000;
+  UApp_Do_Idle();
+  gApp.mTimedDraws = false;
+  EXPECT_EQ(gApp.mTimed, 1) << "the timed work did not run";
+  EXPECT_EQ(GrPort.mOwner, &owner);
+  EXPECT_EQ(GrPort.mDC, dc);
+  Gr_Release_Port();
 }
 
 // Two launches in one process: the first owns the block, the second hands

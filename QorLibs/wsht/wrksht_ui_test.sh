@@ -90,6 +90,9 @@ key F7
 expect_rect undo 2110 22,15,302,195
 key F7
 expect_rect undo 2110 22,16,302,196
+# Undo and redo select the panel again but are no double click: its item
+# palette stays shut, and the worksheet keeps the presses that follow.
+grep -q '^note palette ' "$log" && fail "undo opened the panel's item palette"
 # The bottom handle, at the middle of the lower edge, stretches it down only.
 drag 162 195 25 14
 expect_rect rect 2110 22,16,302,210
