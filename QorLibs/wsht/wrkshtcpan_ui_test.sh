@@ -181,8 +181,12 @@ done
 # A double click on 2111's border opens its item palette; New Item's
 # "Butt" (cell 6) adds a button centred in the panel with its type's name
 # as its text, which undo takes away and redo brings back.
+# Save was pressed on the worksheet's palette, which stays open: the press
+# that makes the frame active again, between the two panels where a press
+# does nothing else, is the frame's own (the program eats it).
 xdotool windowraise "$win"
 ui_focus "$win" || fail "the worksheet did not come back"
+click 321 100
 xdotool mousemove --sync $((ox + 638)) $((oy + 100)) click --repeat 2 --delay 100 1
 next_note palette
 ui_wait_log "$log" '^cells ' 10 || fail "the palette's items were not logged"
