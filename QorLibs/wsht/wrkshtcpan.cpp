@@ -485,9 +485,6 @@ bool cWrkShtCPan::WrkShtCPan_Click_Item(Pt aPt) {
     WrkShtCPan_Note("select");
   }
   if (shift && axis <= 0) return true;
-  // The palettes drew the new selection in their own windows: the drag
-  // reads the pointer against the port, which must be this window's again.
-  mWnd->Wnd_Set_Port();
   if (h < 1) WrkShtCPan_Drag_Sel(aPt, t, n, h, shift ? axis : static_cast<int16_t>(WrkShtAxis_Free), ctrl);
   else WrkShtCPan_Size_Item(aPt, t, n, h);
   return true;
