@@ -103,6 +103,16 @@ void GridDlg_Draw_Pat_Cell(const Rect &aCell, int16_t aCellNum) {
   Gr_Frame_Rect(r);
 }
 
+void GridDlg_Draw_Size_Cell(const Rect &aCell, int16_t aCellNum) {
+  Gr_Pen_Normal();
+  Gr_Set_Color(RGB(255, 255, 255));
+  Gr_Paint_Rect_Inset(aCell, 1, 1);
+  Gr_Set_Color(RGB(0, 0, 0));
+  const int16_t h = int16_t(aCellNum == 2 ? 1 : aCellNum - 2);
+  const int16_t top = int16_t((aCell.top - 1 + aCell.bottom) / 2 - h / 2);
+  Gr_Paint_Rect(Rect{int16_t(aCell.left + 6), top, int16_t(aCell.right - 7), int16_t(top + h)});
+}
+
 // -- the dialog panel
 
 bool cGridPnlCPan::GridDlg_Setup(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid) {

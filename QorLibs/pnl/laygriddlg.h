@@ -43,6 +43,9 @@ int16_t GridDlg_Pat_Cell(int16_t aPat, int16_t aLook);
 // Draws the swatch of a colour or pattern cell.
 void GridDlg_Draw_Color_Cell(const Rect &aCell, int16_t aCellNum);
 void GridDlg_Draw_Pat_Cell(const Rect &aCell, int16_t aCellNum);
+// Draws a line-size cell of a border menu (cells 2 and on): the hairline as
+// a one-pixel bar, the others as bars of their size, on white.
+void GridDlg_Draw_Size_Cell(const Rect &aCell, int16_t aCellNum);
 
 class cGridPnlCPan : public cPnlCPan {
  public:

@@ -258,16 +258,7 @@ void cFormPropsLookCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aN
     if (aNum == kMxFillColor || aNum == kMxBorderColor) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
     if (aNum == kMxFillPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum);
     if (aNum == kMxBorderPat) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
-    if (aNum == kMxBorderSize && aCellNum >= 2) {
-      Gr_Pen_Normal();
-      Gr_Set_Color(RGB(255, 255, 255));
-      Gr_Paint_Rect_Inset(aCell, 1, 1);
-      Gr_Set_Color(RGB(0, 0, 0));
-      const int16_t h = int16_t(aCellNum == 2 ? 1 : aCellNum - 2);
-      const int16_t top = int16_t((aCell.top - 1 + aCell.bottom) / 2 - h / 2);
-      Gr_Paint_Rect(Rect{int16_t(aCell.left + 6), top, int16_t(aCell.right - 7), int16_t(top + h)});
-      return;
-    }
+    if (aNum == kMxBorderSize && aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, aCellNum);
   }
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
