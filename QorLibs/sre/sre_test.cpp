@@ -466,6 +466,10 @@ TEST_F(SRE, FitColumnWidth) {
   Put_Text(s.db, kTasks, kTitle, 7, "A much longer task title than the others");
   ColRec *title = s.rpt->SRpt_Get_Col(1);
   ColRec *hours = s.rpt->SRpt_Get_Col(2);
+  // What the fit rests on, so that a failure says which part gave way.
+  ASSERT_TRUE(CurUtil_Can_Leave()) << "the current utility would not let go";
+  ASSERT_GT(v->SRE_Num_RecLines(), 0) << "the view holds no record lines";
+  ASSERT_GT(v->SRE_Widest_Value(1), 200);
   v->SRE_Fit_ColWth(1);
   EXPECT_GT(title->ColWth, 200);
   EXPECT_LT(title->ColWth, 500);
