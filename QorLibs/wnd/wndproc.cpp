@@ -346,6 +346,7 @@ bool Aux_Handle(HWND aWnd, void *aObj, UINT aMsg, WPARAM aW, LPARAM aL, LRESULT 
     case WM_LBUTTONDOWN:
       if (wActivState == 10) {
         wActivState = 0;   // the click that activated the frame
+        AppLog_Line("press taken by activation");
         return true;
       }
       Hide_Tip();

@@ -119,6 +119,7 @@ press_until() {
     ui_focus "$w"
     xdotool mousemove --sync "$x" "$y"
     varnel_wait_for 10 pointer_in "$w" || continue
+    echo "press $i at $x $y: active $(xdotool getactivewindow 2>/dev/null), pointer $(xdotool getmouselocation 2>/dev/null)"
     xdotool click 1
     varnel_wait_for 15 bash -c "tail -n +$(($5 + 1)) '$4' | grep -aq -- '$6'" && return 0
   done
