@@ -63,6 +63,60 @@ wait_trace() {   # wait_trace TEXT SECONDS
 
 debug_on "$win" "$log" '^db menu installed$'
 
+# System Info: the Bug menu's fourth item; a further Ctrl+Space chooses it
+# with Ctrl held (Ctrl+Return makes a line feed, which a menu ignores).
+sysinfo() { bug_menu 1 Down Down Down "$@"; }
+sysinfo_run() {
+  local n
+  n=$(count "$log" '^trace UApp_Unicode?: ')
+  cmd 1 1005 Down Down Down Return
+  more_than "$log" '^trace UApp_Unicode?: ' "$n" 20 || fail "System Info did not finish"
+}
+
+if [ "$scenario" = pause ]; then
+  tw=$(ui_window 'Bug' 20) || fail "no trace window"
+  per=$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3)
+  # The page full, so that each line scrolls it.
+  while [ "$(grep -ac '^trace ' "$log")" -lt "$per" ]; do sysinfo_run; done
+  cmd 1 1001 s   # Show Bug: the trace window over the frame, for its screenshot
+  # Ctrl held as System Info starts: its first line is drawn, and the
+  # output waits.
+  n=$(count "$log" '^trace paused$') done=$(count "$log" '^trace UApp_Unicode?: ')
+  sysinfo
+  xdotool keydown Control_L
+  xdotool key space
+  more_than "$log" '^trace paused$' "$n" 20 || { xdotool keyup Control_L; fail "Ctrl did not pause the trace"; }
+  ui_shot "$tw" "$out/trace_paused.png"
+  grep -aq '^trace resumed$' "$log" && fail "the trace went on with Ctrl held"
+  xdotool keyup Control_L
+  ui_wait_log "$log" '^trace resumed$' 20 || fail "releasing Ctrl did not resume the trace"
+  more_than "$log" '^trace UApp_Unicode?: ' "$done" 20 || fail "System Info did not go on"
+  # Nothing was traced between the pause and its end.
+  sed -n '/^trace paused$/,/^trace resumed$/p' "$log" | grep -a '^trace ' | grep -avq '^trace \(paused\|resumed\)$' &&
+    fail "a line was traced during the pause"
+  grep -a '^trace ' "$log" | grep -a -B1 '^trace paused$' | head -n 1 | grep -aq '^trace User Name:  ' ||
+    fail "the pause did not come after System Info's first line"
+  # Esc pressed during a pause quits, once, though both keys stay down
+  # while the rest of System Info is traced.
+  sysinfo
+  xdotool keydown Control_L
+  xdotool key space
+  more_than "$log" '^trace paused$' 1 20 || { xdotool keyup Control_L; fail "Ctrl did not pause the trace again"; }
+  xdotool keydown Escape
+  ui_wait_log "$log" '^trace quit$' 20 || { xdotool keyup Escape Control_L; fail "Esc did not quit"; }
+  ui_wait_gone "$pid" 30
+  gone=$?
+  xdotool keyup Escape Control_L
+  [ "$gone" = 0 ] || fail "the program did not end after Esc"
+  wait "$pid"
+  rc=$?
+  [ "$rc" = 0 ] || fail "exit code $rc"
+  [ "$(count "$log" '^trace quit$')" = 1 ] || fail "quit $(count "$log" '^trace quit$') times"
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
 if [ "$scenario" = trace ]; then
   tw=$(ui_window 'Bug' 20) || fail "no trace window"
   read -r per l t r b <<<"$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3-)"
@@ -75,7 +129,8 @@ if [ "$scenario" = trace ]; then
     cmd 1 1005 Down Down Down Return
     more_than "$log" '^trace Percent memory in use: ' "$n" 20 || fail "System Info traced nothing"
   done
-  for want in 'User Name:  .*' 'Version# = [0-9]*' 'Physical memory (total,available)k: [0-9]*, [0-9]*' 'UApp_Unicode?: [01]'; do
+  for want in 'User Name:  .*' 'Version# = [0-9]*' 'Physical memory (total,available)k: [0-9]*, [0-9]*' \
+              'Virtual memory (total,available)k: [0-9]*, [0-9]*' 'UApp_Unicode?: [01]'; do
     wait_trace "$want"
   done
   ui_focus "$win"
