@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer tools as a developer meets them, in the real program under
 # Wine on the test run's virtual display:
-#   devbug_ui_test.sh trace|dbtbl|dbwins VARNEL.EXE OUTDIR
+#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins VARNEL.EXE OUTDIR
 # The debug mode is turned on from the about box ("DuskOwl" and a click on
 # its icon), then:
 #   trace: the trace window at the screen's right; Show Bug; System Info
@@ -10,6 +10,14 @@
 #          at the bottom; Resource DLLs: Dump and DLL Properties for
 #          "tovel.dll" (version and description) and for a name not
 #          loaded.
+#   pause: with the page full, Ctrl held as System Info is chosen pauses
+#          the trace after its first line (a screenshot of the held page);
+#          the release lets it go on; Esc pressed during a second pause
+#          ends the program, once, though both keys stay down.
+#   password: a password set through Set File Password and saved, typed
+#          with the trace on; a fresh process in the debug mode opens the
+#          document from the recent files: a wrong password is refused,
+#          the right one opens it, and neither reaches the trace or the log.
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
 #          the table viewer, the field's type changed to Integer through
 #          Format, a record deleted; the DB, file and field dumps.
@@ -29,6 +37,10 @@ ui_frames_by_wine
 
 doc="$work/job.vrn"
 wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+if [ "$scenario" = password ]; then
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/other.vrn")" 20 >/dev/null 2>&1 ||
+    fail "no second document"
+fi
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
@@ -65,13 +77,75 @@ debug_on "$win" "$log" '^db menu installed$'
 
 # System Info: the Bug menu's fourth item; a further Ctrl+Space chooses it
 # with Ctrl held (Ctrl+Return makes a line feed, which a menu ignores).
-sysinfo() { bug_menu 1 Down Down Down "$@"; }
+sysinfo() { bug_menu 1 Down Down Down; }
 sysinfo_run() {
   local n
   n=$(count "$log" '^trace UApp_Unicode?: ')
   cmd 1 1005 Down Down Down Return
   more_than "$log" '^trace UApp_Unicode?: ' "$n" 20 || fail "System Info did not finish"
 }
+
+if [ "$scenario" = password ]; then
+  pw='Kq7zVtw' wrong='Wr9ngXy'
+  # The Set File Password dialog, typed into with the trace on: the
+  # password, then again in the prompt that confirms it; Save writes it.
+  menu_cmd "$win" "$log" f 506
+  ui_wait_log "$log" '^set password shown$' 20 || fail "Set Password did not open"
+  dlg=$(ui_window "Set File Password" 30) || fail "no Set File Password window"
+  ui_focus "$dlg"
+  xdotool type --delay 40 "$pw"
+  key Return
+  prompt=$(ui_window "Enter Password" 30) || fail "no prompt to confirm the password"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "$pw"
+  key Return
+  ui_wait_log "$log" '^set password 0 0$' 20 || fail "the password was not set"
+  ui_focus "$win"
+  key ctrl+s
+  ui_wait_log "$log" '^saved: .*job\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  # A fresh process in the debug mode opens the document from the recent
+  # files: its password record is read with the trace on, and asked for.
+  start two "$(winpath "$work/other.vrn")"
+  log="$work/two.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown in the second process"
+  debug_on "$win" "$log" '^db menu installed$'
+  cmd 1 1001 s   # Show Bug: the trace window over the frame, for the screenshot
+  ui_focus "$win"
+  key alt+f
+  ui_wait_log "$log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
+  xdotool key 2
+  ui_wait_log "$log" '^open recent: .*job\.vrn$' 30 || fail "the recent item did not open job.vrn"
+  ui_wait_log "$log" '^trace Password record read, access = 0$' 30 || fail "the password record was not traced"
+  # A wrong password is told, and the prompt stays.
+  prompt=$(ui_window "Enter Password" 30) || fail "no password prompt"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "$wrong"
+  ui_shot root "$out/trace_password.png"
+  key Return
+  box=$(ui_window Varnel 20) || fail "no message for the wrong password"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  prompt=$(ui_window "Enter Password" 20) || fail "the prompt did not stay"
+  grep -aq '^document window: job\.vrn$' "$log" && fail "the wrong password opened the document"
+  ui_focus "$prompt"
+  key ctrl+a
+  xdotool type --delay 40 "$pw"
+  key Return
+  ui_wait_log "$log" '^document window: job\.vrn$' 30 || fail "the right password did not open the document"
+  quit "$win" "$pid"
+  # Neither password, typed with the trace on, reached the trace or the log.
+  [ "$(grep -ac '^trace ' "$work/one.log")" -gt 0 ] && [ "$(grep -ac '^trace ' "$log")" -gt 0 ] ||
+    fail "the trace did not reach the logs"
+  for f in "$work/one.log" "$log"; do
+    for p in "$pw" "$wrong"; do grep -aq -- "$p" "$f" && fail "a password reached $(basename "$f")"; done
+  done
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
 
 if [ "$scenario" = pause ]; then
   tw=$(ui_window 'Bug' 20) || fail "no trace window"
