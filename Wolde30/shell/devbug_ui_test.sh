@@ -75,8 +75,9 @@ wait_trace() {   # wait_trace TEXT SECONDS
 
 debug_on "$win" "$log" '^db menu installed$'
 
-# System Info: the Bug menu's fourth item; a further Ctrl+Space chooses it
-# with Ctrl held (Ctrl+Return makes a line feed, which a menu ignores).
+# sysinfo: the Bug menu open on System Info, its fourth item, for the
+# caller to choose it; with Ctrl held, Space does (Ctrl+Return makes a line
+# feed, which a menu ignores).
 sysinfo() { bug_menu 1 Down Down Down; }
 sysinfo_run() {
   local n
