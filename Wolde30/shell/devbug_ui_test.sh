@@ -149,6 +149,9 @@ if [ "$scenario" = password ]; then
 fi
 
 if [ "$scenario" = pause ]; then
+  # A failure with keys held lets them go first: the display's next test
+  # must not start with Ctrl down.
+  held_fail() { xdotool keyup Escape Control_L; fail "$@"; }
   tw=$(ui_window 'Bug' 20) || fail "no trace window"
   per=$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3)
   # The page full, so that each line scrolls it.
@@ -160,9 +163,9 @@ if [ "$scenario" = pause ]; then
   sysinfo
   xdotool keydown Control_L
   xdotool key space
-  more_than "$log" '^trace paused$' "$n" 20 || { xdotool keyup Control_L; fail "Ctrl did not pause the trace"; }
+  more_than "$log" '^trace paused$' "$n" 20 || held_fail "Ctrl did not pause the trace"
   ui_shot "$tw" "$out/trace_paused.png"
-  grep -aq '^trace resumed$' "$log" && fail "the trace went on with Ctrl held"
+  grep -aq '^trace resumed$' "$log" && held_fail "the trace went on with Ctrl held"
   xdotool keyup Control_L
   ui_wait_log "$log" '^trace resumed$' 20 || fail "releasing Ctrl did not resume the trace"
   more_than "$log" '^trace UApp_Unicode?: ' "$done" 20 || fail "System Info did not go on"
@@ -176,9 +179,9 @@ if [ "$scenario" = pause ]; then
   sysinfo
   xdotool keydown Control_L
   xdotool key space
-  more_than "$log" '^trace paused$' 1 20 || { xdotool keyup Control_L; fail "Ctrl did not pause the trace again"; }
+  more_than "$log" '^trace paused$' 1 20 || held_fail "Ctrl did not pause the trace again"
   xdotool keydown Escape
-  ui_wait_log "$log" '^trace quit$' 20 || { xdotool keyup Escape Control_L; fail "Esc did not quit"; }
+  ui_wait_log "$log" '^trace quit$' 20 || held_fail "Esc did not quit"
   ui_wait_gone "$pid" 30
   gone=$?
   xdotool keyup Escape Control_L
