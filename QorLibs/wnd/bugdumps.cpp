@@ -43,15 +43,21 @@ void Version_Lines() {
   Bug_Str(os.c_str());
 }
 
+// Two sizes in units of 1000 bytes, written whole: a 64-bit address space
+// (128 terabytes) does not fit the trace's 32-bit values.
+void Memory_Line(const char *aLabel, SIZE_T aTotal, SIZE_T aAvail) {
+  const std::string line = aLabel + std::to_string(aTotal / 1000) + ", " + std::to_string(aAvail / 1000);
+  Bug_Str(line.c_str());
+}
+
 void Memory_Lines() {
   MEMORYSTATUS m{};
   m.dwLength = sizeof m;
   GlobalMemoryStatus(&m);
   Bug_Str_Long("Percent memory in use: ", static_cast<int32_t>(m.dwMemoryLoad));
-  auto k = [](SIZE_T n) { return static_cast<int32_t>(n / 1000); };
-  Bug_Str_2Long("Physical memory (total,available)k: ", k(m.dwTotalPhys), k(m.dwAvailPhys));
-  Bug_Str_2Long("PageFile memory (total,available)k: ", k(m.dwTotalPageFile), k(m.dwAvailPageFile));
-  Bug_Str_2Long("Virtual memory (total,available)k: ", k(m.dwTotalVirtual), k(m.dwAvailVirtual));
+  Memory_Line("Physical memory (total,available)k: ", m.dwTotalPhys, m.dwAvailPhys);
+  Memory_Line("PageFile memory (total,available)k: ", m.dwTotalPageFile, m.dwAvailPageFile);
+  Memory_Line("Virtual memory (total,available)k: ", m.dwTotalVirtual, m.dwAvailVirtual);
 }
 }  // namespace
 

@@ -33,6 +33,19 @@ void Show_Quietly(cBugMonWnd *w) {
 
 bool Key_Down(int aKey) { return (GetAsyncKeyState(aKey) & 0x8000) != 0; }
 
+bool gPausing = false;
+bool gQuitAsked = false;
+
+// A pause's wait: it takes no input, which stays for the program, but
+// looking at the queue tells the system that the program still reads it
+// (a page held for reading does not turn the frame "not responding"), and
+// the wait ends early when a key goes down or up.
+void Wait_For_Keys() {
+  MSG m;
+  PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_KEY);
+}
+
 void Draw_Line(cBugMonWnd *w, const std::string &aText, int16_t aLine) {
   const int16_t y = BugMonPage_Baseline(w->mPage, aLine);
   Text_Draw_A(4, y, aText.c_str(), static_cast<int32_t>(aText.size()));
@@ -149,19 +162,22 @@ void BugMon_New_Line() {
 }
 
 void BugMon_Check_Pause() {
-  if (!Key_Down(VK_CONTROL)) return;
-  bool logged = false;
+  // Esc quits once: the lines still traced on the way out, with the keys
+  // still down, pause no more. A line traced by a message handled during
+  // the wait starts no pause of its own.
+  if (gQuitAsked || gPausing || !Key_Down(VK_CONTROL)) return;
+  gPausing = true;
+  AppLog_Line("trace paused");
   while (Key_Down(VK_CONTROL)) {
-    if (!logged) AppLog_Line("trace paused");
-    logged = true;
     if (Key_Down(VK_ESCAPE)) {
       AppLog_Line("trace quit");
+      gQuitAsked = true;
+      gPausing = false;
       wApp->UApp_Quit(false, true);
       return;
     }
-    // Waits for input without taking it, so that the key state follows
-    // the keyboard while nothing else of the program runs.
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_KEY);
-    Sleep(5);
+    Wait_For_Keys();
   }
+  gPausing = false;
+  AppLog_Line("trace resumed");
 }

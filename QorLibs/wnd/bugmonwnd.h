@@ -38,5 +38,6 @@ void BugMon_Set_Echo(BugSinkProc aEcho);
 void BugMon_Show();
 void BugMon_Clear();
 void BugMon_New_Line();
-// While Ctrl is held the output waits; Esc during the wait quits.
+// While Ctrl is held the output waits; Esc during the wait quits, once.
+// The log notes the pause, its end and the quit.
 void BugMon_Check_Pause();

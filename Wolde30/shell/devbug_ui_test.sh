@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer tools as a developer meets them, in the real program under
 # Wine on the test run's virtual display:
-#   devbug_ui_test.sh trace|dbtbl|dbwins VARNEL.EXE OUTDIR
+#   devbug_ui_test.sh trace|pause|password|dbtbl|dbwins VARNEL.EXE OUTDIR
 # The debug mode is turned on from the about box ("DuskOwl" and a click on
 # its icon), then:
 #   trace: the trace window at the screen's right; Show Bug; System Info
@@ -10,6 +10,14 @@
 #          at the bottom; Resource DLLs: Dump and DLL Properties for
 #          "tovel.dll" (version and description) and for a name not
 #          loaded.
+#   pause: with the page full, Ctrl held as System Info is chosen pauses
+#          the trace after its first line (a screenshot of the held page);
+#          the release lets it go on; Esc pressed during a second pause
+#          ends the program, once, though both keys stay down.
+#   password: a password set through Set File Password and saved, typed
+#          with the trace on; a fresh process in the debug mode opens the
+#          document from the recent files: a wrong password is refused,
+#          the right one opens it, and neither reaches the trace or the log.
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
 #          the table viewer, the field's type changed to Integer through
 #          Format, a record deleted; the DB, file and field dumps.
@@ -29,6 +37,10 @@ ui_frames_by_wine
 
 doc="$work/job.vrn"
 wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+if [ "$scenario" = password ]; then
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/other.vrn")" 20 >/dev/null 2>&1 ||
+    fail "no second document"
+fi
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
@@ -63,6 +75,126 @@ wait_trace() {   # wait_trace TEXT SECONDS
 
 debug_on "$win" "$log" '^db menu installed$'
 
+# sysinfo: the Bug menu open on System Info, its fourth item, for the
+# caller to choose it; with Ctrl held, Space does (Ctrl+Return makes a line
+# feed, which a menu ignores).
+sysinfo() { bug_menu 1 Down Down Down; }
+sysinfo_run() {
+  local n
+  n=$(count "$log" '^trace UApp_Unicode?: ')
+  cmd 1 1005 Down Down Down Return
+  more_than "$log" '^trace UApp_Unicode?: ' "$n" 20 || fail "System Info did not finish"
+}
+
+if [ "$scenario" = password ]; then
+  pw='Kq7zVtw' wrong='Wr9ngXy'
+  # The Set File Password dialog, typed into with the trace on: the
+  # password, then again in the prompt that confirms it; Save writes it.
+  menu_cmd "$win" "$log" f 506
+  ui_wait_log "$log" '^set password shown$' 20 || fail "Set Password did not open"
+  dlg=$(ui_window "Set File Password" 30) || fail "no Set File Password window"
+  ui_focus "$dlg"
+  xdotool type --delay 40 "$pw"
+  key Return
+  prompt=$(ui_window "Enter Password" 30) || fail "no prompt to confirm the password"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "$pw"
+  key Return
+  ui_wait_log "$log" '^set password 0 0$' 20 || fail "the password was not set"
+  ui_focus "$win"
+  key ctrl+s
+  ui_wait_log "$log" '^saved: .*job\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  # A fresh process in the debug mode opens the document from the recent
+  # files: its password record is read with the trace on, and asked for.
+  start two "$(winpath "$work/other.vrn")"
+  log="$work/two.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown in the second process"
+  debug_on "$win" "$log" '^db menu installed$'
+  cmd 1 1001 s   # Show Bug: the trace window over the frame, for the screenshot
+  ui_focus "$win"
+  key alt+f
+  ui_wait_log "$log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
+  xdotool key 2
+  ui_wait_log "$log" '^open recent: .*job\.vrn$' 30 || fail "the recent item did not open job.vrn"
+  ui_wait_log "$log" '^trace Password record read, access = 0$' 30 || fail "the password record was not traced"
+  # A wrong password is told, and the prompt stays.
+  prompt=$(ui_window "Enter Password" 30) || fail "no password prompt"
+  ui_focus "$prompt"
+  xdotool type --delay 40 "$wrong"
+  ui_shot root "$out/trace_password.png"
+  key Return
+  box=$(ui_window Varnel 20) || fail "no message for the wrong password"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  prompt=$(ui_window "Enter Password" 20) || fail "the prompt did not stay"
+  grep -aq '^document window: job\.vrn$' "$log" && fail "the wrong password opened the document"
+  ui_focus "$prompt"
+  key ctrl+a
+  xdotool type --delay 40 "$pw"
+  key Return
+  ui_wait_log "$log" '^document window: job\.vrn$' 30 || fail "the right password did not open the document"
+  quit "$win" "$pid"
+  # Neither password, typed with the trace on, reached the trace or the log.
+  [ "$(grep -ac '^trace ' "$work/one.log")" -gt 0 ] && [ "$(grep -ac '^trace ' "$log")" -gt 0 ] ||
+    fail "the trace did not reach the logs"
+  for f in "$work/one.log" "$log"; do
+    for p in "$pw" "$wrong"; do grep -aq -- "$p" "$f" && fail "a password reached $(basename "$f")"; done
+  done
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = pause ]; then
+  # A failure with keys held lets them go first: the display's next test
+  # must not start with Ctrl down.
+  held_fail() { xdotool keyup Escape Control_L; fail "$@"; }
+  tw=$(ui_window 'Bug' 20) || fail "no trace window"
+  per=$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3)
+  # The page full, so that each line scrolls it.
+  while [ "$(grep -ac '^trace ' "$log")" -lt "$per" ]; do sysinfo_run; done
+  cmd 1 1001 s   # Show Bug: the trace window over the frame, for its screenshot
+  # Ctrl held as System Info starts: its first line is drawn, and the
+  # output waits.
+  n=$(count "$log" '^trace paused$') done=$(count "$log" '^trace UApp_Unicode?: ')
+  sysinfo
+  xdotool keydown Control_L
+  xdotool key space
+  more_than "$log" '^trace paused$' "$n" 20 || held_fail "Ctrl did not pause the trace"
+  ui_shot "$tw" "$out/trace_paused.png"
+  grep -aq '^trace resumed$' "$log" && held_fail "the trace went on with Ctrl held"
+  xdotool keyup Control_L
+  ui_wait_log "$log" '^trace resumed$' 20 || fail "releasing Ctrl did not resume the trace"
+  more_than "$log" '^trace UApp_Unicode?: ' "$done" 20 || fail "System Info did not go on"
+  # Nothing was traced between the pause and its end.
+  sed -n '/^trace paused$/,/^trace resumed$/p' "$log" | grep -a '^trace ' | grep -avq '^trace \(paused\|resumed\)$' &&
+    fail "a line was traced during the pause"
+  grep -a '^trace ' "$log" | grep -a -B1 '^trace paused$' | head -n 1 | grep -aq '^trace User Name:  ' ||
+    fail "the pause did not come after System Info's first line"
+  # Esc pressed during a pause quits, once, though both keys stay down
+  # while the rest of System Info is traced.
+  sysinfo
+  xdotool keydown Control_L
+  xdotool key space
+  more_than "$log" '^trace paused$' 1 20 || held_fail "Ctrl did not pause the trace again"
+  xdotool keydown Escape
+  ui_wait_log "$log" '^trace quit$' 20 || held_fail "Esc did not quit"
+  ui_wait_gone "$pid" 30
+  gone=$?
+  xdotool keyup Escape Control_L
+  [ "$gone" = 0 ] || fail "the program did not end after Esc"
+  wait "$pid"
+  rc=$?
+  [ "$rc" = 0 ] || fail "exit code $rc"
+  [ "$(count "$log" '^trace quit$')" = 1 ] || fail "quit $(count "$log" '^trace quit$') times"
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
 if [ "$scenario" = trace ]; then
   tw=$(ui_window 'Bug' 20) || fail "no trace window"
   read -r per l t r b <<<"$(grep -a '^trace page ' "$log" | tail -n 1 | cut -d' ' -f3-)"
@@ -75,7 +207,8 @@ if [ "$scenario" = trace ]; then
     cmd 1 1005 Down Down Down Return
     more_than "$log" '^trace Percent memory in use: ' "$n" 20 || fail "System Info traced nothing"
   done
-  for want in 'User Name:  .*' 'Version# = [0-9]*' 'Physical memory (total,available)k: [0-9]*, [0-9]*' 'UApp_Unicode?: [01]'; do
+  for want in 'User Name:  .*' 'Version# = [0-9]*' 'Physical memory (total,available)k: [0-9]*, [0-9]*' \
+              'Virtual memory (total,available)k: [0-9]*, [0-9]*' 'UApp_Unicode?: [01]'; do
     wait_trace "$want"
   done
   ui_focus "$win"
