@@ -79,13 +79,16 @@ JPG_TARGET inline void Jpg_Idct_1d_Wide(const JpgWide &k, const __m256i *in, __m
   }
 }
 
-// The same transform as Jpg_Idct_Block, with both passes on 32-bit lanes:
-// the columns' results (at most 18 bits for coefficients within +-6000)
-// go to the rows whole.
+// The same transform as Jpg_Idct_Block: coefficients within +-kNarrowCoef
+// take its short second pass; larger ones both passes on 32-bit lanes, the
+// columns' results (at most 18 bits for coefficients within +-6000) going
+// to the rows whole.
 JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   __m128i r[8];
   for (int u = 0; u < 8; u++) r[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aBlk + 8 * u));
-  if (!Jpg_Small_Coefs(r)) return img_jpeg_idct(aBlk, aOut, aStride);
+  int cls = Jpg_Coef_Class(r);
+  if (cls == 2) return img_jpeg_idct(aBlk, aOut, aStride);
+  if (cls == 0) return Jpg_Idct_Block(aBlk, aOut, aStride);   // the short second pass beats the wide lanes
   const __m128i zero = _mm_setzero_si128();
   __m128i low = _mm_or_si128(_mm_or_si128(r[4], r[5]), _mm_or_si128(r[6], r[7]));
   __m128i rest = _mm_or_si128(_mm_or_si128(r[1], r[2]), _mm_or_si128(r[3], low));
@@ -229,7 +232,8 @@ JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aO
     ra[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aA + 8 * u));
     rb[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aB + 8 * u));
   }
-  if (!Jpg_Small_Coefs(ra) || !Jpg_Small_Coefs(rb)) {
+  int ca = Jpg_Coef_Class(ra), cb = Jpg_Coef_Class(rb);
+  if (ca == 2 || cb == 2) {
     Jpg_Avx2_Idct(aA, aOutA, aStride);
     Jpg_Avx2_Idct(aB, aOutB, aStride);
     return;
@@ -243,7 +247,7 @@ JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aO
   bool rows = _mm256_movemask_epi8(_mm256_cmpeq_epi16(low, zero)) == -1;
   bool cols = (_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_or_si256(rest, r[0]), zero)) & 0xFF00FF00) == 0xFF00FF00;
   __m256i o[8];
-  Jpg_Idct_Rows<JpgV256>(k, r, rows, cols, o);
+  Jpg_Idct_Rows<JpgV256>(k, r, rows, cols, ca == 0 && cb == 0, o);
   const __m256i flip = _mm256_set1_epi8(char(0x80));
   for (int y = 0; y < 8; y += 2) {
     __m256i b = _mm256_xor_si256(_mm256_packs_epi16(o[y], o[y + 1]), flip);

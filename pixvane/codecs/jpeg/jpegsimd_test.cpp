@@ -71,7 +71,7 @@ TEST(JpegSimd, TransformMultipliersFollowTheirFormula) {
 
 // Coefficient blocks of every kind the kernels tell apart: DC alone, zero
 // upper rows or columns, typical sparse blocks, full random ones, values
-// around the +-6000 bound and the 16-bit extremes.
+// around the bounds of the shorter transforms and the 16-bit extremes.
 std::vector<std::vector<int16_t>> Idct_Blocks() {
   std::mt19937 rng(11);
   std::vector<std::vector<int16_t>> v;
@@ -99,6 +99,19 @@ std::vector<std::vector<int16_t>> Idct_Blocks() {
     if (kind == 7) b[rng() % 64] = int16_t(rng() % 2 ? 6001 : -6001);
     v.push_back(b);
   }
+  // The largest first-pass sums at and just beyond the bound of the short
+  // second pass (1550): every coefficient at the bound with the sign of its
+  // multiplier for one output row, in both signs.
+  for (int mag : {1549, 1550, 1551, 1700})
+    for (int y = 0; y < 8; y++)
+      for (int sign : {1, -1}) {
+        std::vector<int16_t> b(64);
+        for (int k = 0; k < 64; k++) {
+          int u = k / 8, m = y < 4 ? Jpg_Dct_Table()[u][y] : (u % 2 ? -1 : 1) * Jpg_Dct_Table()[u][7 - y];
+          b[k] = int16_t(sign * (m < 0 ? -mag : mag));
+        }
+        v.push_back(b);
+      }
   std::vector<int16_t> top(64, 32767), bottom(64, -32768), alt(64);
   for (int k = 0; k < 64; k++) alt[k] = int16_t(k % 2 ? 32767 : -32768);
   v.push_back(top);
