@@ -508,7 +508,7 @@ bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
 // of values decoded with their codes are stored unclamped. Answers 1 when
 // an AC coefficient was stored, 0 for DC alone, or an error.
 template <bool kFit>
-int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
+__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   uint64_t buf = b.mBuf;
   int cnt = b.mCnt;
@@ -743,29 +743,39 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
   return 0;
 }
 
+// Pixels aX.. of a row of luma at full width with chroma at 1 / R of it.
+// Every sum lies within -384..639 (luma 0..255, each term within +-227), so
+// the clamp table is read without its mask; the pointers do not alias, so
+// the loop keeps its values in registers.
+template <int R>
+void Jpg_Ycc_Scalar(const JpgColour &t, const uint8_t *__restrict y, const uint8_t *__restrict cb,
+                    const uint8_t *__restrict cr, uint32_t x, uint32_t aW, uint8_t *__restrict o) {
+  const uint8_t *rng = t.mRange + 384;
+  for (uint32_t cx = x / R; x + R <= aW; cx++) {
+    int u = cb[cx], v = cr[cx];
+    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
+    for (int i = 0; i < R; i++, x++, o += 3) {
+      int l = y[x];
+      o[0] = rng[l + bt];
+      o[1] = rng[l + gt];
+      o[2] = rng[l + rt];
+    }
+  }
+  for (; x < aW; x++, o += 3) {
+    int l = y[x], u = cb[x / R], v = cr[x / R];
+    o[0] = rng[l + t.mB[u]];
+    o[1] = rng[l - t.mGb[u] - t.mGr[v]];
+    o[2] = rng[l + t.mR[v]];
+  }
+}
+
 // Luma at full width with chroma at a whole fraction of it, the usual case:
 // the vector kernel does whole steps, the rest is done here.
 template <int R>
 void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const uint8_t *cr,
                  uint32_t aW, uint8_t *o) {
   uint32_t x = R <= 2 ? Jpg_Kernels().mYccRow(y, cb, cr, aW, R == 2, o) : 0;
-  o += 3 * size_t(x);
-  for (uint32_t cx = x / R; x + R <= aW; cx++) {
-    int u = cb[cx], v = cr[cx];
-    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
-    for (int i = 0; i < R; i++, x++, o += 3) {
-      int l = y[x];
-      o[0] = t.Range(l + bt);
-      o[1] = t.Range(l + gt);
-      o[2] = t.Range(l + rt);
-    }
-  }
-  for (; x < aW; x++, o += 3) {
-    int l = y[x], u = cb[x / R], v = cr[x / R];
-    o[0] = t.Range(l + t.mB[u]);
-    o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
-    o[2] = t.Range(l + t.mR[v]);
-  }
+  Jpg_Ycc_Scalar<R>(t, y, cb, cr, x, aW, o + 3 * size_t(x));
 }
 
 void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
