@@ -30,8 +30,14 @@ struct WorkTables {
 };
 WorkTables gWork;   // the library-wide quality setting
 
+// A symbol's code shifted up over the value bits that follow it (as many
+// as its low four bits say, for DC and AC symbols alike), and the length of
+// both; 0, 0 for a symbol without a code.
+struct HuffEnt {
+  uint32_t mCode, mLen;
+};
 struct HuffCode {
-  uint32_t mEnt[256];   // code << 8 | length; 0 for a symbol without a code
+  HuffEnt mEnt[256];
 };
 
 void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
@@ -39,7 +45,8 @@ void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   int code = 0, k = 0;
   for (int l = 1; l <= 16; l++) {
     for (int i = 0; i < s.mBits[l - 1]; i++, k++) {
-      h->mEnt[s.mVals[k]] = uint32_t(code++) << 8 | uint32_t(l);
+      int sym = s.mVals[k], n = sym & 15;
+      h->mEnt[sym] = {uint32_t(code++) << n, uint32_t(l + n)};
     }
     code <<= 1;
   }
@@ -83,10 +90,11 @@ struct JpgBitW {
     mAcc = aCode;   // its low rest bits are the pending ones
     mBits = rest;
   }
-  // A code of the table aH and the aN value bits of v after it.
+  // A code of the table aH and the aN value bits of v after it (aN the low
+  // four bits of aSym).
   __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
-    uint32_t ent = aH.mEnt[aSym];
-    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
+    HuffEnt e = aH.mEnt[aSym];
+    Put(e.mCode | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(e.mLen));
   }
   // Puts a 00 after each FF among the bytes from aStart on, whole words.
   void Stuff(uint8_t *aStart) {
