@@ -247,7 +247,7 @@ struct JpgDec {
   size_t mPos;   // marker parse position
   uint32_t mScans;
   JpgColour mColour;
-  ImgBuf mRowBuf;
+  ImgBuf mRowBuf, mRowBuf2;   // the second for rows converted in pairs
   size_t mRowBytes;
 };
 
@@ -739,6 +739,7 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
   }
   d.mRowBytes = Img_Row_Bytes(d.mWidth, d.mNComp == 1 ? 8 : 24);
   if (!d.mRowBuf.Alloc(d.mRowBytes + kRowSlack, true)) return ImgErr_Memory;
+  if (d.mNComp == 3 && !d.mRowBuf2.Alloc(d.mRowBytes + kRowSlack, true)) return ImgErr_Memory;
   d.mColour.Init();
   return 0;
 }
@@ -818,11 +819,40 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   }
 }
 
+// True when rows go in pairs over one row of chroma at half their width
+// (chroma halved both ways, the usual camera file) and the path converts
+// such pairs at once.
+bool Jpg_Paired_Rows(const JpgDec &d) {
+  const JpgComp *c = d.mComp;
+  return !d.mRaw && d.mNComp == 3 && Jpg_Kernels().mYccRow2 && c[0].mH == d.mHMax && c[0].mV == d.mVMax &&
+         c[1].mH == c[2].mH && c[1].mV == c[2].mV && 2 * c[1].mH == d.mHMax && 2 * c[1].mV == d.mVMax;
+}
+
+// Rows aI and aI + 1 of the row of MCUs (aI even) into the two row buffers.
+void Jpg_Colour_Pair(JpgDec &d, uint32_t aI) {
+  const JpgComp *c = d.mComp;
+  const uint8_t *y0 = c[0].mPlane + aI * c[0].mStride, *y1 = y0 + c[0].mStride;
+  const uint8_t *cb = c[1].mPlane + aI / 2 * c[1].mStride, *cr = c[2].mPlane + aI / 2 * c[2].mStride;
+  uint8_t *o0 = d.mRowBuf.Data(), *o1 = d.mRowBuf2.Data();
+  uint32_t x = Jpg_Kernels().mYccRow2(y0, y1, cb, cr, d.mWidth, o0, o1);
+  Jpg_Ycc_Scalar<2>(d.mColour, y0, cb, cr, x, d.mWidth, o0 + 3 * size_t(x));
+  Jpg_Ycc_Scalar<2>(d.mColour, y1, cb, cr, x, d.mWidth, o1 + 3 * size_t(x));
+}
+
 int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
   uint32_t rows = 8u * d.mVMax;
+  bool pairs = Jpg_Paired_Rows(d);
   for (uint32_t i = 0; i < rows; i++) {
     uint32_t line = aMcuRow * rows + i;
     if (line >= d.mHeight) break;
+    if (pairs && line + 1 < d.mHeight) {   // i is even here: rows is
+      Jpg_Colour_Pair(d, i);
+      int32_t rc = d.mRow(d.mRowBuf.Data(), d.mCtx, int32_t(line), int32_t(d.mRowBytes));
+      if (rc >= 0) rc = d.mRow(d.mRowBuf2.Data(), d.mCtx, int32_t(line + 1), int32_t(d.mRowBytes));
+      if (rc < 0) return rc;
+      i++;
+      continue;
+    }
     if (d.mNComp == 1) {
       memcpy(d.mRowBuf.Data(), d.mComp[0].mPlane + i * d.mComp[0].mStride, d.mWidth);
     } else {

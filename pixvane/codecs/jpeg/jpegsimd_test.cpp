@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -252,6 +253,30 @@ TEST(JpegSimd, ColourConversionMatchesTablesForEveryChromaValue) {
         ASSERT_EQ(0, memcmp(want.data(), got.data(), want.size())) << "path " << p << " cb " << v;
         std::swap(cb, cr);
       }
+    }
+  }
+}
+
+// Two rows over one row of halved chroma at once, where a path has it: the
+// same pixels, and as many, as each row alone, at widths around the step.
+TEST(JpegSimd, PairedRowsAreEachRowAlone) {
+  std::mt19937 rng(5);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    auto row2 = Jpg_Kernels().mYccRow2;
+    if (!row2) continue;
+    for (uint32_t w : {0u, 1u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 257u}) {
+      std::vector<uint8_t> y0(w + 32), y1(w + 32), cb(w / 2 + 32), cr(w / 2 + 32);
+      for (auto *v : {&y0, &y1, &cb, &cr})
+        for (uint8_t &b : *v) b = uint8_t(rng());
+      std::vector<uint8_t> want0(3 * w + 64), want1(3 * w + 64), got0(3 * w + 64), got1(3 * w + 64);
+      uint32_t n0 = Jpg_Kernels().mYccRow(y0.data(), cb.data(), cr.data(), w, true, want0.data());
+      uint32_t n1 = Jpg_Kernels().mYccRow(y1.data(), cb.data(), cr.data(), w, true, want1.data());
+      uint32_t n = row2(y0.data(), y1.data(), cb.data(), cr.data(), w, got0.data(), got1.data());
+      ASSERT_EQ(n0, n) << "path " << p << " width " << w;
+      ASSERT_EQ(n1, n) << "path " << p << " width " << w;
+      ASSERT_TRUE(std::equal(want0.begin(), want0.begin() + 3 * n, got0.begin())) << "path " << p << " width " << w;
+      ASSERT_TRUE(std::equal(want1.begin(), want1.begin() + 3 * n, got1.begin())) << "path " << p << " width " << w;
     }
   }
 }
