@@ -166,6 +166,20 @@ inline int Jpg_Category(int v) {
   return 31 - __builtin_clz(2 * a + 1);
 }
 
+// Each AC value -1023..1023 (at v + 1023): its category in the low four
+// bits and its value bits above them, so that the block coder takes both
+// with one load.
+struct JpgAcBits {
+  uint32_t mE[2047];
+  JpgAcBits() {
+    for (int v = -1023; v <= 1023; v++) {
+      int n = Jpg_Category(v);
+      mE[v + 1023] = (uint32_t(v + (v >> 31)) & ((1u << n) - 1)) << 4 | uint32_t(n);
+    }
+  }
+};
+const JpgAcBits gAcBits;
+
 // Codes the transform aF of one block: the DC difference, then each
 // non-zero AC coefficient with the run of zeros before it (a value's bits
 // are its low bits, or those of v - 1 when negative).
@@ -182,9 +196,9 @@ void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
     for (; __builtin_expect(run > 15, 0); run -= 16) w.Put_Sym(ac, 0xF0, 0, 0);
-    int v = q[kJpgZigzag[k]];
-    n = Jpg_Category(v);
-    w.Put_Sym(ac, run << 4 | n, v, n);
+    uint32_t vb = gAcBits.mE[q[kJpgZigzag[k]] + 1023];
+    HuffEnt h = ac.mEnt[run << 4 | (vb & 15)];
+    w.Put(h.mCode | vb >> 4, int(h.mLen));
     prev = k;
   }
   if (prev < 63) w.Put_Sym(ac, 0, 0, 0);
