@@ -845,7 +845,7 @@ int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
   for (uint32_t i = 0; i < rows; i++) {
     uint32_t line = aMcuRow * rows + i;
     if (line >= d.mHeight) break;
-    if (pairs && line + 1 < d.mHeight) {   // i is even here: rows is
+    if (pairs && line + 1 < d.mHeight) {   // i is even here, as rows is
       Jpg_Colour_Pair(d, i);
       int32_t rc = d.mRow(d.mRowBuf.Data(), d.mCtx, int32_t(line), int32_t(d.mRowBytes));
       if (rc >= 0) rc = d.mRow(d.mRowBuf2.Data(), d.mCtx, int32_t(line + 1), int32_t(d.mRowBytes));
