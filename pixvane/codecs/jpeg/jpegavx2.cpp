@@ -79,13 +79,16 @@ JPG_TARGET inline void Jpg_Idct_1d_Wide(const JpgWide &k, const __m256i *in, __m
   }
 }
 
-// The same transform as Jpg_Idct_Block, with both passes on 32-bit lanes:
-// the columns' results (at most 18 bits for coefficients within +-6000)
-// go to the rows whole.
+// The same transform as Jpg_Idct_Block: coefficients within +-kNarrowCoef
+// take its short second pass; larger ones both passes on 32-bit lanes, the
+// columns' results (at most 18 bits for coefficients within +-6000) going
+// to the rows whole.
 JPG_TARGET void Jpg_Avx2_Idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   __m128i r[8];
   for (int u = 0; u < 8; u++) r[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aBlk + 8 * u));
-  if (!Jpg_Small_Coefs(r)) return img_jpeg_idct(aBlk, aOut, aStride);
+  int cls = Jpg_Coef_Class(r);
+  if (cls == 2) return img_jpeg_idct(aBlk, aOut, aStride);
+  if (cls == 0) return Jpg_Idct_Block(aBlk, aOut, aStride);   // the short second pass beats the wide lanes
   const __m128i zero = _mm_setzero_si128();
   __m128i low = _mm_or_si128(_mm_or_si128(r[4], r[5]), _mm_or_si128(r[6], r[7]));
   __m128i rest = _mm_or_si128(_mm_or_si128(r[1], r[2]), _mm_or_si128(r[3], low));
@@ -188,10 +191,10 @@ JPG_TARGET void Jpg_Avx2_Fdct2(const int16_t *aA, const int16_t *aB, size_t aStr
   for (int v = 0; v < 8; v++) {
     __m256i l, h;
     Jpg_Fdct_Sum<JpgV256, 11>(k, sd, v, rnd, &l, &h);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v), _mm256_castsi256_si128(l));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutA + 8 * v + 4), _mm256_castsi256_si128(h));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v), _mm256_extracti128_si256(l, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(aOutB + 8 * v + 4), _mm256_extracti128_si256(h, 1));
+    // A row in one store: the quantization loads it whole, and a load that
+    // spans two stores waits for both to reach the cache.
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOutA + 8 * v), _mm256_permute2x128_si256(l, h, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOutB + 8 * v), _mm256_permute2x128_si256(l, h, 0x31));
   }
 }
 
@@ -229,7 +232,8 @@ JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aO
     ra[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aA + 8 * u));
     rb[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aB + 8 * u));
   }
-  if (!Jpg_Small_Coefs(ra) || !Jpg_Small_Coefs(rb)) {
+  int ca = Jpg_Coef_Class(ra), cb = Jpg_Coef_Class(rb);
+  if (ca == 2 || cb == 2) {
     Jpg_Avx2_Idct(aA, aOutA, aStride);
     Jpg_Avx2_Idct(aB, aOutB, aStride);
     return;
@@ -243,7 +247,7 @@ JPG_TARGET void Jpg_Avx2_Idct2(const int16_t *aA, const int16_t *aB, uint8_t *aO
   bool rows = _mm256_movemask_epi8(_mm256_cmpeq_epi16(low, zero)) == -1;
   bool cols = (_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_or_si256(rest, r[0]), zero)) & 0xFF00FF00) == 0xFF00FF00;
   __m256i o[8];
-  Jpg_Idct_Rows<JpgV256>(k, r, rows, cols, o);
+  Jpg_Idct_Rows<JpgV256>(k, r, rows, cols, ca == 0 && cb == 0, o);
   const __m256i flip = _mm256_set1_epi8(char(0x80));
   for (int y = 0; y < 8; y += 2) {
     __m256i b = _mm256_xor_si256(_mm256_packs_epi16(o[y], o[y + 1]), flip);
@@ -343,24 +347,41 @@ JPG_TARGET inline __m256i Jpg_Pack_Sum(__m256i y0, __m256i y1, __m256i t0, __m25
   return _mm256_permute4x64_epi64(p, _MM_SHUFFLE(3, 1, 2, 0));
 }
 
+// The chroma terms of 32 pixels from sixteen chroma samples each, every
+// term twice (chroma at half the luma's width): b[0], b[1] the first and
+// second sixteen pixels' blue terms, and so on.
+JPG_TARGET inline void Jpg_Half_Terms32(const uint8_t *aCb, const uint8_t *aCr, __m256i *b, __m256i *g, __m256i *r) {
+  __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCb)));
+  __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCr)));
+  __m256i t[3];
+  Jpg_Chroma_Terms16(u, v, &t[0], &t[1], &t[2]);
+  __m256i *out[3] = {b, g, r};
+  for (int i = 0; i < 3; i++) {
+    __m256i lo = _mm256_unpacklo_epi16(t[i], t[i]), hi = _mm256_unpackhi_epi16(t[i], t[i]);
+    out[i][0] = _mm256_permute2x128_si256(lo, hi, 0x20);
+    out[i][1] = _mm256_permute2x128_si256(lo, hi, 0x31);
+  }
+}
+
+// 32 pixels of luma aY with their chroma terms as blue-green-red bytes.
+JPG_TARGET inline void Jpg_Ycc_Store32(const uint8_t *aY, const __m256i *b, const __m256i *g, const __m256i *r,
+                                       uint8_t *aOut) {
+  __m256i yv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aY));
+  __m256i y0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(yv)), y1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(yv, 1));
+  __m256i bv = Jpg_Pack_Sum(y0, y1, b[0], b[1]), gv = Jpg_Pack_Sum(y0, y1, g[0], g[1]),
+          rv = Jpg_Pack_Sum(y0, y1, r[0], r[1]);
+  Jpg_Store_Bgr16_Shuffle(_mm256_castsi256_si128(bv), _mm256_castsi256_si128(gv), _mm256_castsi256_si128(rv), aOut);
+  Jpg_Store_Bgr16_Shuffle(_mm256_extracti128_si256(bv, 1), _mm256_extracti128_si256(gv, 1),
+                          _mm256_extracti128_si256(rv, 1), aOut + 48);
+}
+
 JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW, bool aHalf,
                                      uint8_t *aOut) {
   uint32_t x = 0;
   for (; x + 32 <= aW; x += 32) {
-    __m256i yv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aY + x));
-    __m256i y0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(yv)), y1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(yv, 1));
     __m256i b[2], g[2], r[2];
     if (aHalf) {
-      __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCb + x / 2)));
-      __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCr + x / 2)));
-      __m256i t[3];
-      Jpg_Chroma_Terms16(u, v, &t[0], &t[1], &t[2]);
-      __m256i *out[3] = {b, g, r};
-      for (int i = 0; i < 3; i++) {
-        __m256i lo = _mm256_unpacklo_epi16(t[i], t[i]), hi = _mm256_unpackhi_epi16(t[i], t[i]);
-        out[i][0] = _mm256_permute2x128_si256(lo, hi, 0x20);
-        out[i][1] = _mm256_permute2x128_si256(lo, hi, 0x31);
-      }
+      Jpg_Half_Terms32(aCb + x / 2, aCr + x / 2, b, g, r);
     } else {
       __m256i uv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCb + x));
       __m256i vv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCr + x));
@@ -369,12 +390,21 @@ JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, cons
       Jpg_Chroma_Terms16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(uv, 1)),
                          _mm256_cvtepu8_epi16(_mm256_extracti128_si256(vv, 1)), &b[1], &g[1], &r[1]);
     }
-    __m256i bv = Jpg_Pack_Sum(y0, y1, b[0], b[1]), gv = Jpg_Pack_Sum(y0, y1, g[0], g[1]),
-            rv = Jpg_Pack_Sum(y0, y1, r[0], r[1]);
-    Jpg_Store_Bgr16_Shuffle(_mm256_castsi256_si128(bv), _mm256_castsi256_si128(gv), _mm256_castsi256_si128(rv),
-                            aOut + 3 * x);
-    Jpg_Store_Bgr16_Shuffle(_mm256_extracti128_si256(bv, 1), _mm256_extracti128_si256(gv, 1),
-                            _mm256_extracti128_si256(rv, 1), aOut + 3 * x + 48);
+    Jpg_Ycc_Store32(aY + x, b, g, r, aOut + 3 * x);
+  }
+  return x;
+}
+
+// Two rows of luma over one row of chroma at half their width: the terms
+// made once serve both.
+JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row2(const uint8_t *aY0, const uint8_t *aY1, const uint8_t *aCb, const uint8_t *aCr,
+                                      uint32_t aW, uint8_t *aOut0, uint8_t *aOut1) {
+  uint32_t x = 0;
+  for (; x + 32 <= aW; x += 32) {
+    __m256i b[2], g[2], r[2];
+    Jpg_Half_Terms32(aCb + x / 2, aCr + x / 2, b, g, r);
+    Jpg_Ycc_Store32(aY0 + x, b, g, r, aOut0 + 3 * x);
+    Jpg_Ycc_Store32(aY1 + x, b, g, r, aOut1 + 3 * x);
   }
   return x;
 }
@@ -533,7 +563,7 @@ __attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, con
 // serves; so does it for Adler-32, whose share of the writer's time is small.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
                                     Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
-                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2};
+                                    Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2,    Jpg_Avx2_Ycc_Row2};
 
 #else
 const JpgKernels kJpgAvx2Kernels = {};

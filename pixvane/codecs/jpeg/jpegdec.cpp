@@ -247,7 +247,7 @@ struct JpgDec {
   size_t mPos;   // marker parse position
   uint32_t mScans;
   JpgColour mColour;
-  ImgBuf mRowBuf;
+  ImgBuf mRowBuf, mRowBuf2;   // the second for rows converted in pairs
   size_t mRowBytes;
 };
 
@@ -508,7 +508,7 @@ bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
 // of values decoded with their codes are stored unclamped. Answers 1 when
 // an AC coefficient was stored, 0 for DC alone, or an error.
 template <bool kFit>
-int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
+__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
   JpgBits &b = d.mBits;
   uint64_t buf = b.mBuf;
   int cnt = b.mCnt;
@@ -739,8 +739,35 @@ int32_t Jpg_Alloc_Planes(JpgDec &d) {
   }
   d.mRowBytes = Img_Row_Bytes(d.mWidth, d.mNComp == 1 ? 8 : 24);
   if (!d.mRowBuf.Alloc(d.mRowBytes + kRowSlack, true)) return ImgErr_Memory;
+  if (d.mNComp == 3 && !d.mRowBuf2.Alloc(d.mRowBytes + kRowSlack, true)) return ImgErr_Memory;
   d.mColour.Init();
   return 0;
+}
+
+// Pixels aX.. of a row of luma at full width with chroma at 1 / R of it.
+// Every sum lies within -384..639 (luma 0..255, each term within +-227), so
+// the clamp table is read without its mask; the pointers do not alias, so
+// the loop keeps its values in registers.
+template <int R>
+void Jpg_Ycc_Scalar(const JpgColour &t, const uint8_t *__restrict y, const uint8_t *__restrict cb,
+                    const uint8_t *__restrict cr, uint32_t x, uint32_t aW, uint8_t *__restrict o) {
+  const uint8_t *rng = t.mRange + 384;
+  for (uint32_t cx = x / R; x + R <= aW; cx++) {
+    int u = cb[cx], v = cr[cx];
+    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
+    for (int i = 0; i < R; i++, x++, o += 3) {
+      int l = y[x];
+      o[0] = rng[l + bt];
+      o[1] = rng[l + gt];
+      o[2] = rng[l + rt];
+    }
+  }
+  for (; x < aW; x++, o += 3) {
+    int l = y[x], u = cb[x / R], v = cr[x / R];
+    o[0] = rng[l + t.mB[u]];
+    o[1] = rng[l - t.mGb[u] - t.mGr[v]];
+    o[2] = rng[l + t.mR[v]];
+  }
 }
 
 // Luma at full width with chroma at a whole fraction of it, the usual case:
@@ -749,23 +776,7 @@ template <int R>
 void Jpg_Ycc_Row(const JpgColour &t, const uint8_t *y, const uint8_t *cb, const uint8_t *cr,
                  uint32_t aW, uint8_t *o) {
   uint32_t x = R <= 2 ? Jpg_Kernels().mYccRow(y, cb, cr, aW, R == 2, o) : 0;
-  o += 3 * size_t(x);
-  for (uint32_t cx = x / R; x + R <= aW; cx++) {
-    int u = cb[cx], v = cr[cx];
-    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
-    for (int i = 0; i < R; i++, x++, o += 3) {
-      int l = y[x];
-      o[0] = t.Range(l + bt);
-      o[1] = t.Range(l + gt);
-      o[2] = t.Range(l + rt);
-    }
-  }
-  for (; x < aW; x++, o += 3) {
-    int l = y[x], u = cb[x / R], v = cr[x / R];
-    o[0] = t.Range(l + t.mB[u]);
-    o[1] = t.Range(l - t.mGb[u] - t.mGr[v]);
-    o[2] = t.Range(l + t.mR[v]);
-  }
+  Jpg_Ycc_Scalar<R>(t, y, cb, cr, x, aW, o + 3 * size_t(x));
 }
 
 void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
@@ -808,11 +819,40 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
   }
 }
 
+// True when rows go in pairs over one row of chroma at half their width
+// (chroma halved both ways, the usual camera file) and the path converts
+// such pairs at once.
+bool Jpg_Paired_Rows(const JpgDec &d) {
+  const JpgComp *c = d.mComp;
+  return !d.mRaw && d.mNComp == 3 && Jpg_Kernels().mYccRow2 && c[0].mH == d.mHMax && c[0].mV == d.mVMax &&
+         c[1].mH == c[2].mH && c[1].mV == c[2].mV && 2 * c[1].mH == d.mHMax && 2 * c[1].mV == d.mVMax;
+}
+
+// Rows aI and aI + 1 of the row of MCUs (aI even) into the two row buffers.
+void Jpg_Colour_Pair(JpgDec &d, uint32_t aI) {
+  const JpgComp *c = d.mComp;
+  const uint8_t *y0 = c[0].mPlane + aI * c[0].mStride, *y1 = y0 + c[0].mStride;
+  const uint8_t *cb = c[1].mPlane + aI / 2 * c[1].mStride, *cr = c[2].mPlane + aI / 2 * c[2].mStride;
+  uint8_t *o0 = d.mRowBuf.Data(), *o1 = d.mRowBuf2.Data();
+  uint32_t x = Jpg_Kernels().mYccRow2(y0, y1, cb, cr, d.mWidth, o0, o1);
+  Jpg_Ycc_Scalar<2>(d.mColour, y0, cb, cr, x, d.mWidth, o0 + 3 * size_t(x));
+  Jpg_Ycc_Scalar<2>(d.mColour, y1, cb, cr, x, d.mWidth, o1 + 3 * size_t(x));
+}
+
 int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
   uint32_t rows = 8u * d.mVMax;
+  bool pairs = Jpg_Paired_Rows(d);
   for (uint32_t i = 0; i < rows; i++) {
     uint32_t line = aMcuRow * rows + i;
     if (line >= d.mHeight) break;
+    if (pairs && line + 1 < d.mHeight) {   // i is even here, as rows is
+      Jpg_Colour_Pair(d, i);
+      int32_t rc = d.mRow(d.mRowBuf.Data(), d.mCtx, int32_t(line), int32_t(d.mRowBytes));
+      if (rc >= 0) rc = d.mRow(d.mRowBuf2.Data(), d.mCtx, int32_t(line + 1), int32_t(d.mRowBytes));
+      if (rc < 0) return rc;
+      i++;
+      continue;
+    }
     if (d.mNComp == 1) {
       memcpy(d.mRowBuf.Data(), d.mComp[0].mPlane + i * d.mComp[0].mStride, d.mWidth);
     } else {

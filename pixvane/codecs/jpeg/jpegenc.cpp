@@ -30,8 +30,14 @@ struct WorkTables {
 };
 WorkTables gWork;   // the library-wide quality setting
 
+// A symbol's code shifted up over the value bits that follow it (as many
+// as its low four bits say, for DC and AC symbols alike), and the length of
+// both; 0, 0 for a symbol without a code.
+struct HuffEnt {
+  uint32_t mCode, mLen;
+};
 struct HuffCode {
-  uint32_t mEnt[256];   // code << 8 | length; 0 for a symbol without a code
+  HuffEnt mEnt[256];
 };
 
 void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
@@ -39,7 +45,8 @@ void Jpg_Huff_Codes(const JpgHuffSpec &s, HuffCode *h) {
   int code = 0, k = 0;
   for (int l = 1; l <= 16; l++) {
     for (int i = 0; i < s.mBits[l - 1]; i++, k++) {
-      h->mEnt[s.mVals[k]] = uint32_t(code++) << 8 | uint32_t(l);
+      int sym = s.mVals[k], n = sym & 15;
+      h->mEnt[sym] = {uint32_t(code++) << n, uint32_t(l + n)};
     }
     code <<= 1;
   }
@@ -54,44 +61,67 @@ struct JpgComp {
   int mPred;
 };
 
-// The bit writer of the block coder, held in registers for a block: a
-// byte FF in the output is followed by 00.
+// The bit writer of the block coder, held in registers for a block: the
+// bits gather in a 64-bit word that goes out whole, 8 bytes in one store,
+// when the next code does not fit. A byte FF in the output is followed by
+// 00: the words a block wrote are looked through for FF once, at its end
+// (Stuff), and in the rare block that has one its bytes are spread.
 struct JpgBitW {
-  uint64_t mAcc;
-  int mBits;
+  uint64_t mAcc;   // the pending bits are its low mBits
+  int mBits;       // 0..63
   uint8_t *mP;
 
-  void Byte(uint8_t b) {
-    *mP++ = b;
-    if (b == 0xFF) *mP++ = 0;
-  }
-  // Up to 32 bits; whole 32-bit words go out at once when none of their
-  // bytes is FF.
+  // A code of up to 32 bits.
   __attribute__((always_inline)) void Put(uint32_t aCode, int aLen) {
-    mAcc = (mAcc << aLen) | aCode;
-    mBits += aLen;
-    if (mBits < 32) return;
-    mBits -= 32;
-    uint32_t w = uint32_t(mAcc >> mBits), nw = ~w;
-    if (__builtin_expect((nw - 0x01010101u) & ~nw & 0x80808080u, 0)) {
-      for (int s = 24; s >= 0; s -= 8) Byte(uint8_t(w >> s));
+    if (__builtin_expect(mBits + aLen < 64, 1)) {
+      mAcc = (mAcc << aLen) | aCode;
+      mBits += aLen;
       return;
     }
-    uint32_t be = __builtin_bswap32(w);
-    memcpy(mP, &be, 4);
-    mP += 4;
+    int room = 64 - mBits, rest = aLen - room;   // room 1..32
+    uint64_t w = (mAcc << room) | (aCode >> rest);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    memcpy(mP, &w, 8);
+#else
+    uint64_t be = __builtin_bswap64(w);
+    memcpy(mP, &be, 8);
+#endif
+    mP += 8;
+    mAcc = aCode;   // its low rest bits are the pending ones
+    mBits = rest;
   }
-  // A code of the table aH and the aN value bits of v after it.
+  // A code of the table aH and the aN value bits of v after it (aN the low
+  // four bits of aSym).
   __attribute__((always_inline)) void Put_Sym(const HuffCode &aH, int aSym, int v, int aN) {
-    uint32_t ent = aH.mEnt[aSym];
-    Put((ent >> 8) << aN | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(ent & 255) + aN);
+    HuffEnt e = aH.mEnt[aSym];
+    Put(e.mCode | (uint32_t(v + (v >> 31)) & ((1u << aN) - 1)), int(e.mLen));
+  }
+  // Puts a 00 after each FF among the bytes from aStart on, whole words.
+  void Stuff(uint8_t *aStart) {
+    bool any = false;
+    for (const uint8_t *q = aStart; q < mP; q += 8) {
+      uint64_t w;
+      memcpy(&w, q, 8);
+      uint64_t nw = ~w;
+      any |= ((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull) != 0;
+    }
+    if (__builtin_expect(!any, 1)) return;
+    size_t ff = 0;
+    for (const uint8_t *q = aStart; q < mP; q++) ff += *q == 0xFF;
+    uint8_t *src = mP, *dst = mP + ff;
+    while (src > aStart) {
+      uint8_t b = *--src;
+      if (b == 0xFF) *--dst = 0;
+      *--dst = b;
+    }
+    mP += ff;
   }
 };
 
 struct JpgEnc {
   ImgSink *mOut;
   bool mFail;
-  uint8_t mBuf[22000];
+  uint8_t mBuf[22000];   // drained from 20000 on: room for two blocks
   size_t mN;
   uint64_t mAcc;
   int mBits;
@@ -109,7 +139,8 @@ struct JpgEnc {
     mBuf[mN++] = b;
     if (b == 0xFF) mBuf[mN++] = 0;
   }
-  // The pending bits as whole bytes, the last one filled with one bits.
+  // The pending bits (up to 63) as whole bytes, the last one filled with one
+  // bits.
   void Finish() {
     while (mBits >= 8) {
       mBits -= 8;
@@ -135,6 +166,20 @@ inline int Jpg_Category(int v) {
   return 31 - __builtin_clz(2 * a + 1);
 }
 
+// Each AC value -1023..1023 (at v + 1023): its category in the low four
+// bits and its value bits above them, so that the block coder takes both
+// with one load.
+struct JpgAcBits {
+  uint32_t mE[2047];
+  JpgAcBits() {
+    for (int v = -1023; v <= 1023; v++) {
+      int n = Jpg_Category(v);
+      mE[v + 1023] = (uint32_t(v + (v >> 31)) & ((1u << n) - 1)) << 4 | uint32_t(n);
+    }
+  }
+};
+const JpgAcBits gAcBits;
+
 // Codes the transform aF of one block: the DC difference, then each
 // non-zero AC coefficient with the run of zeros before it (a value's bits
 // are its low bits, or those of v - 1 when negative).
@@ -151,12 +196,13 @@ void Jpg_Code_Block(JpgEnc &e, JpgComp &c, const int32_t *aF) {
   for (uint64_t m = nz & ~uint64_t(1); m; m &= m - 1) {   // the non-zero AC positions in order
     int k = __builtin_ctzll(m), run = k - prev - 1;
     for (; __builtin_expect(run > 15, 0); run -= 16) w.Put_Sym(ac, 0xF0, 0, 0);
-    int v = q[kJpgZigzag[k]];
-    n = Jpg_Category(v);
-    w.Put_Sym(ac, run << 4 | n, v, n);
+    uint32_t vb = gAcBits.mE[q[kJpgZigzag[k]] + 1023];
+    HuffEnt h = ac.mEnt[run << 4 | (vb & 15)];
+    w.Put(h.mCode | vb >> 4, int(h.mLen));
     prev = k;
   }
   if (prev < 63) w.Put_Sym(ac, 0, 0, 0);
+  w.Stuff(e.mBuf + e.mN);
   e.mAcc = w.mAcc;
   e.mBits = w.mBits;
   e.mN = size_t(w.mP - e.mBuf);

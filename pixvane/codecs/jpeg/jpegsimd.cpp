@@ -15,7 +15,8 @@ uint32_t Jpg_Scalar_Ycc_Row(const uint8_t *, const uint8_t *, const uint8_t *, u
 uint32_t Jpg_Scalar_Bgr_Row(const uint8_t *, uint32_t, bool, int16_t *, int16_t *, int16_t *) { return 0; }
 
 const JpgKernels kScalar = {img_jpeg_idct, Jpg_Scalar_Ycc_Row, img_jpeg_fdct, Jpg_Scalar_Bgr_Row, img_jpeg_quantize,
-                           img_swap_rb_row, img_png_paeth_row, img_png_adler, img_png_crc32, nullptr, nullptr};
+                           img_swap_rb_row, img_png_paeth_row, img_png_adler, img_png_crc32, nullptr, nullptr,
+                           nullptr};
 
 #if defined(__x86_64__) || defined(_M_X64)
 constexpr bool kX64 = true;
@@ -42,6 +43,7 @@ JpgKernels Jpg_Fill(const JpgKernels &aSet, const JpgKernels &aBelow) {
   if (!k.mCrc) k.mCrc = aBelow.mCrc;
   if (!k.mFdct2) k.mFdct2 = aBelow.mFdct2;
   if (!k.mIdct2) k.mIdct2 = aBelow.mIdct2;
+  if (!k.mYccRow2) k.mYccRow2 = aBelow.mYccRow2;
   return k;
 }
 

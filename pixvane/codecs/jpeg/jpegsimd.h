@@ -71,6 +71,11 @@ struct JpgKernels {
   // Two inverse DCTs at once, as mIdct on aA into aOutA and on aB into
   // aOutB (outputs of one stride); null where a path has no gain from it.
   void (*mIdct2)(const int16_t *aA, const int16_t *aB, uint8_t *aOutA, uint8_t *aOutB, size_t aStride);
+  // Two rows of luma aY0, aY1 over one row of chroma at half their width
+  // (chroma halved both ways), as mYccRow on each; answers the pixels done
+  // in each row. Null where a path has no gain from it.
+  uint32_t (*mYccRow2)(const uint8_t *aY0, const uint8_t *aY1, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW,
+                       uint8_t *aOut0, uint8_t *aOut1);
 };
 
 // The scalar quantization, the reference of the kernels.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -71,7 +72,7 @@ TEST(JpegSimd, TransformMultipliersFollowTheirFormula) {
 
 // Coefficient blocks of every kind the kernels tell apart: DC alone, zero
 // upper rows or columns, typical sparse blocks, full random ones, values
-// around the +-6000 bound and the 16-bit extremes.
+// around the bounds of the shorter transforms and the 16-bit extremes.
 std::vector<std::vector<int16_t>> Idct_Blocks() {
   std::mt19937 rng(11);
   std::vector<std::vector<int16_t>> v;
@@ -99,6 +100,19 @@ std::vector<std::vector<int16_t>> Idct_Blocks() {
     if (kind == 7) b[rng() % 64] = int16_t(rng() % 2 ? 6001 : -6001);
     v.push_back(b);
   }
+  // The largest first-pass sums at and just beyond the bound of the short
+  // second pass (1550): every coefficient at the bound with the sign of its
+  // multiplier for one output row, in both signs.
+  for (int mag : {1549, 1550, 1551, 1700})
+    for (int y = 0; y < 8; y++)
+      for (int sign : {1, -1}) {
+        std::vector<int16_t> b(64);
+        for (int k = 0; k < 64; k++) {
+          int u = k / 8, m = y < 4 ? Jpg_Dct_Table()[u][y] : (u % 2 ? -1 : 1) * Jpg_Dct_Table()[u][7 - y];
+          b[k] = int16_t(sign * (m < 0 ? -mag : mag));
+        }
+        v.push_back(b);
+      }
   std::vector<int16_t> top(64, 32767), bottom(64, -32768), alt(64);
   for (int k = 0; k < 64; k++) alt[k] = int16_t(k % 2 ? 32767 : -32768);
   v.push_back(top);
@@ -239,6 +253,30 @@ TEST(JpegSimd, ColourConversionMatchesTablesForEveryChromaValue) {
         ASSERT_EQ(0, memcmp(want.data(), got.data(), want.size())) << "path " << p << " cb " << v;
         std::swap(cb, cr);
       }
+    }
+  }
+}
+
+// Two rows over one row of halved chroma at once, where a path has it: the
+// same pixels, and as many, as each row alone, at widths around the step.
+TEST(JpegSimd, PairedRowsAreEachRowAlone) {
+  std::mt19937 rng(5);
+  for (JpgSimdPath p : Vector_Paths()) {
+    ForcePath f(p);
+    auto row2 = Jpg_Kernels().mYccRow2;
+    if (!row2) continue;
+    for (uint32_t w : {0u, 1u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 257u}) {
+      std::vector<uint8_t> y0(w + 32), y1(w + 32), cb(w / 2 + 32), cr(w / 2 + 32);
+      for (auto *v : {&y0, &y1, &cb, &cr})
+        for (uint8_t &b : *v) b = uint8_t(rng());
+      std::vector<uint8_t> want0(3 * w + 64), want1(3 * w + 64), got0(3 * w + 64), got1(3 * w + 64);
+      uint32_t n0 = Jpg_Kernels().mYccRow(y0.data(), cb.data(), cr.data(), w, true, want0.data());
+      uint32_t n1 = Jpg_Kernels().mYccRow(y1.data(), cb.data(), cr.data(), w, true, want1.data());
+      uint32_t n = row2(y0.data(), y1.data(), cb.data(), cr.data(), w, got0.data(), got1.data());
+      ASSERT_EQ(n0, n) << "path " << p << " width " << w;
+      ASSERT_EQ(n1, n) << "path " << p << " width " << w;
+      ASSERT_TRUE(std::equal(want0.begin(), want0.begin() + 3 * n, got0.begin())) << "path " << p << " width " << w;
+      ASSERT_TRUE(std::equal(want1.begin(), want1.begin() + 3 * n, got1.begin())) << "path " << p << " width " << w;
     }
   }
 }

@@ -105,17 +105,22 @@ JPG_TARGET inline void Jpg_Transpose8(typename T::V *v) {
   }
 }
 
-// True when every coefficient lies within +-6000: then the first pass's
-// sums stay below 6000 x 5410 (the largest sum of multipliers), which
-// shifted by 8 is below its clamp of 2^17.
-JPG_TARGET inline bool Jpg_Small_Coefs(const __m128i *r) {
+// The coefficients' magnitude class: 0 when all lie within +-kNarrowCoef,
+// 1 within +-6000, 2 beyond. Within +-6000 the first pass's sums stay below
+// 6000 x 5410 (the largest sum of multipliers), which shifted by 8 is below
+// its clamp of 2^17; within +-kNarrowCoef they are at most 1550 x 5410 + 128
+// < 2^23, so shifted by 8 they fit in 16 bits, and the second pass can
+// multiply them whole.
+constexpr int kNarrowCoef = 1550;
+JPG_TARGET inline int Jpg_Coef_Class(const __m128i *r) {
   __m128i mx = r[0], mn = r[0];
   for (int i = 1; i < 8; i++) {
     mx = _mm_max_epi16(mx, r[i]);
     mn = _mm_min_epi16(mn, r[i]);
   }
-  __m128i big = _mm_or_si128(_mm_cmpgt_epi16(mx, _mm_set1_epi16(6000)), _mm_cmplt_epi16(mn, _mm_set1_epi16(-6000)));
-  return _mm_movemask_epi8(big) == 0;
+  __m128i m = _mm_max_epi16(mx, _mm_subs_epi16(_mm_setzero_si128(), mn));   // -32768 saturates to 32767
+  if (_mm_movemask_epi8(_mm_cmpgt_epi16(m, _mm_set1_epi16(6000)))) return 2;
+  return _mm_movemask_epi8(_mm_cmpgt_epi16(m, _mm_set1_epi16(kNarrowCoef))) ? 1 : 0;
 }
 
 // (s + 128) >> 8 of eight sums, as hi * 256 + lo with lo in 0..255.
@@ -196,11 +201,77 @@ JPG_TARGET inline void Jpg_Idct_Pass2(const K &k, const typename T::V *hi, const
   }
 }
 
+// The first pass of coefficients within +-kNarrowCoef: out row y as
+// (s + 128) >> 8 in 16-bit lanes (lanes: x).
+template <class T, bool H, class K>
+JPG_TARGET inline void Jpg_Idct_Pass1_Narrow(const K &k, const typename T::V *r, typename T::V *aT) {
+  typedef typename T::V V;
+  const V rnd = T::Set32(128);
+  V p02l = T::Lo16(r[0], r[2]), p02h = T::Hi16(r[0], r[2]);
+  V p13l = T::Lo16(r[1], r[3]), p13h = T::Hi16(r[1], r[3]);
+  V p46l, p46h, p57l, p57h;
+  if (!H) {
+    p46l = T::Lo16(r[4], r[6]), p46h = T::Hi16(r[4], r[6]);
+    p57l = T::Lo16(r[5], r[7]), p57h = T::Hi16(r[5], r[7]);
+  }
+  for (int y = 0; y < 4; y++) {
+    V el = T::Add32(T::Madd16(p02l, k.mI02[y]), rnd), eh = T::Add32(T::Madd16(p02h, k.mI02[y]), rnd);
+    V ol = T::Madd16(p13l, k.mI13[y]), oh = T::Madd16(p13h, k.mI13[y]);
+    if (!H) {
+      el = T::Add32(el, T::Madd16(p46l, k.mI46[y]));
+      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[y]));
+      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[y]));
+      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[y]));
+    }
+    aT[y] = T::Packs32(T::template Sra32<8>(T::Add32(el, ol)), T::template Sra32<8>(T::Add32(eh, oh)));
+    aT[7 - y] = T::Packs32(T::template Sra32<8>(T::Sub32(el, ol)), T::template Sra32<8>(T::Sub32(eh, oh)));
+  }
+}
+
+// The second pass on whole 16-bit values: t[u] frequency u (lanes: y); o[x]
+// the samples of column x (lanes: y). With H frequencies 4..7 are zero.
+template <class T, bool H, class K>
+JPG_TARGET inline void Jpg_Idct_Pass2_Narrow(const K &k, const typename T::V *t, typename T::V *o) {
+  typedef typename T::V V;
+  V p02l = T::Lo16(t[0], t[2]), p02h = T::Hi16(t[0], t[2]);
+  V p13l = T::Lo16(t[1], t[3]), p13h = T::Hi16(t[1], t[3]);
+  V p46l, p46h, p57l, p57h;
+  if (!H) {
+    p46l = T::Lo16(t[4], t[6]), p46h = T::Hi16(t[4], t[6]);
+    p57l = T::Lo16(t[5], t[7]), p57h = T::Hi16(t[5], t[7]);
+  }
+  for (int x = 0; x < 4; x++) {
+    V el = T::Madd16(p02l, k.mI02[x]), eh = T::Madd16(p02h, k.mI02[x]);
+    V ol = T::Madd16(p13l, k.mI13[x]), oh = T::Madd16(p13h, k.mI13[x]);
+    if (!H) {
+      el = T::Add32(el, T::Madd16(p46l, k.mI46[x]));
+      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[x]));
+      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[x]));
+      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[x]));
+    }
+    o[x] = Jpg_Sample<T>(T::Add32(el, ol), T::Add32(eh, oh));
+    o[7 - x] = Jpg_Sample<T>(T::Sub32(el, ol), T::Sub32(eh, oh));
+  }
+}
+
 // Both passes and the transposes between them: r[u] coefficient row u in,
 // o[y] sample row y out (-127..127). With aRows the rows 4..7 of r are
-// zero, with aCols its columns 4..7, and their products are left out.
+// zero, with aCols its columns 4..7, and their products are left out; with
+// aNarrow (coefficients within +-kNarrowCoef) the second pass takes the
+// first one's results whole, else as high and low parts.
 template <class T, class K>
-JPG_TARGET inline void Jpg_Idct_Rows(const K &k, const typename T::V *r, bool aRows, bool aCols, typename T::V *o) {
+JPG_TARGET inline void Jpg_Idct_Rows(const K &k, const typename T::V *r, bool aRows, bool aCols, bool aNarrow,
+                                     typename T::V *o) {
+  if (aNarrow) {
+    typename T::V t[8];
+    if (aRows) Jpg_Idct_Pass1_Narrow<T, true>(k, r, t);
+    else Jpg_Idct_Pass1_Narrow<T, false>(k, r, t);
+    Jpg_Transpose8<T>(t);
+    if (aCols) Jpg_Idct_Pass2_Narrow<T, true>(k, t, o);
+    else Jpg_Idct_Pass2_Narrow<T, false>(k, t, o);
+    Jpg_Transpose8<T>(o);
+    return;
+  }
   typename T::V hi[8], lo[8];
   if (aRows) Jpg_Idct_Pass1<T, true>(k, r, hi, lo);
   else Jpg_Idct_Pass1<T, false>(k, r, hi, lo);
@@ -224,12 +295,13 @@ JPG_TARGET inline void Jpg_Store_Samples(const __m128i *o, uint8_t *aOut, size_t
 // The inverse DCT of one block as img_jpeg_idct: a block of DC alone is
 // one level; blocks whose coefficient rows or columns 4..7 are all zero
 // leave those products out; coefficients beyond +-6000 go to the scalar
-// transform.
+// transform, those within +-kNarrowCoef take the shorter second pass.
 JPG_TARGET inline void Jpg_Idct_Block(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   const JpgPairs &k = Jpg_Pairs();
   __m128i r[8];
   for (int u = 0; u < 8; u++) r[u] = _mm_load_si128(reinterpret_cast<const __m128i *>(aBlk + 8 * u));
-  if (!Jpg_Small_Coefs(r)) return img_jpeg_idct(aBlk, aOut, aStride);
+  int cls = Jpg_Coef_Class(r);
+  if (cls == 2) return img_jpeg_idct(aBlk, aOut, aStride);
   const __m128i zero = _mm_setzero_si128();
   __m128i low = _mm_or_si128(_mm_or_si128(r[4], r[5]), _mm_or_si128(r[6], r[7]));
   __m128i rest = _mm_or_si128(_mm_or_si128(r[1], r[2]), _mm_or_si128(r[3], low));
@@ -244,7 +316,7 @@ JPG_TARGET inline void Jpg_Idct_Block(const int16_t *aBlk, uint8_t *aOut, size_t
   bool rows = _mm_movemask_epi8(_mm_cmpeq_epi16(low, zero)) == 0xFFFF;
   bool cols = (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(rest, r[0]), zero)) & 0xFF00) == 0xFF00;
   __m128i o[8];
-  Jpg_Idct_Rows<JpgV128>(k, r, rows, cols, o);
+  Jpg_Idct_Rows<JpgV128>(k, r, rows, cols, cls == 0, o);
   Jpg_Store_Samples(o, aOut, aStride);
 }
 

@@ -196,7 +196,8 @@ uint32_t Png_Sse2_Adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
 }
 
 const JpgKernels kJpgSse2Kernels = {Jpg_Sse2_Idct,    Jpg_Sse2_Ycc_Row, Jpg_Sse2_Fdct,     Jpg_Sse2_Bgr_Row,
-                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row, Png_Sse2_Adler, nullptr, nullptr, nullptr};
+                                    Jpg_Sse2_Quant,   Png_Sse2_Swap_Row, Png_Sse2_Paeth_Row, Png_Sse2_Adler, nullptr, nullptr, nullptr,
+                                    nullptr};
 
 #else
 const JpgKernels kJpgSse2Kernels = {};
