@@ -11,6 +11,7 @@
 #include "pnlcpanattrtabl.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
+#include "wrkshtpalcpan.h"
 #include "wrkshtwnd.h"
 
 void cItemPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
@@ -84,6 +85,13 @@ bool cItemPalCPan::ItemPal_New_Item(int16_t aType) {
 bool cItemPalCPan::CPan_Item_Accepts_Click(int16_t aType, int16_t aNum) {
   if (aType == CtlType_EText && aNum == ItemPal_ID) return false;
   return cCPan::CPan_Item_Accepts_Click(aType, aNum);
+}
+
+void cItemPalCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                           bool aColours) {
+  // The closed face is the cell drawn without colours.
+  if (aNum == ItemPal_NewItem && !aColours) aCellNum = WrkSht_Face_Cell(*this, aNum);
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
 
 void cItemPalCPan::CPan_Get_Custom_EText(int16_t aNum, cStr *aOut) {
