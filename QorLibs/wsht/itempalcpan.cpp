@@ -15,7 +15,9 @@
 #include "wrkshtwnd.h"
 
 void cItemPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  cCPan::CPan_Edit(aItemType, aItemNum);
+  // Not the base for buttons: it closes the window on button 1, Save, and
+  // the palette would then go on as a disposed panel.
+  if (aItemType != CtlType_Butt) cCPan::CPan_Edit(aItemType, aItemNum);
   if (!mWrkWnd || !mUtil || !mModel) return;
   if (aItemType == CtlType_PUMatrix && aItemNum == ItemPal_NewItem) {
     const int16_t cell = CPan_Get_PUMatrix_Value(aItemNum);
