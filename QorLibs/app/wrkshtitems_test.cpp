@@ -251,6 +251,21 @@ TEST(WrkShtItems, InsertingTextsBetweenOthersShiftsTheLaterOnes) {
   EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Rec(it, CtlType_Butt, Rect{}).data(), u"", 7, 900));
 }
 
+namespace {
+
+// Check boxes one below the other with these texts (null: none), then a
+// pop-up menu "Menu" after them in type order.
+void Checks_And_Menu(CPanItems *aItems, Texts *aTexts, std::initializer_list<const char16_t *> aChecks) {
+  int16_t y = 20;
+  for (const char16_t *text : aChecks) {
+    Add(aItems, aTexts, CtlType_Check, Rect{0, y, 50, static_cast<int16_t>(y + 14)}, text);
+    y = static_cast<int16_t>(y + 20);
+  }
+  Add(aItems, aTexts, CtlType_PUMenu, Rect{0, 100, 50, 120}, u"Menu");
+}
+
+}  // namespace
+
 // A line of the item list dropped on another of its type: the record moves
 // whole, the items between move by one, and each item keeps its text with
 // the panel's list still in item order.
@@ -266,11 +281,7 @@ TEST(WrkShtItems, MovingAnItemWithinItsTypeKeepsEveryText) {
     CPanItems it;
     Texts tx;
     Add(&it, &tx, CtlType_SText, Rect{0, 0, 50, 10}, u"Title");
-    Add(&it, &tx, CtlType_Check, Rect{0, 20, 50, 34}, u"A");
-    Add(&it, &tx, CtlType_Check, Rect{0, 40, 50, 54}, nullptr);
-    Add(&it, &tx, CtlType_Check, Rect{0, 60, 50, 74}, u"C");
-    Add(&it, &tx, CtlType_Check, Rect{0, 80, 50, 94}, u"D");
-    Add(&it, &tx, CtlType_PUMenu, Rect{0, 100, 50, 120}, u"Menu");
+    Checks_And_Menu(&it, &tx, {u"A", nullptr, u"C", u"D"});
     const Rect moved = it.Item_Rect(CtlType_Check, c.from);
     ASSERT_TRUE(WrkSht_Move_Item(&it, &tx, CtlType_Check, c.from, c.to, Text_Of(it, tx, CtlType_Check, c.from)))
         << c.from << "->" << c.to;
@@ -291,9 +302,7 @@ TEST(WrkShtItems, MovingAnItemWithinItsTypeKeepsEveryText) {
 TEST(WrkShtItems, MovesOutsideTheTypeOrRefusedByTheListChangeNothing) {
   CPanItems it;
   Texts tx;
-  Add(&it, &tx, CtlType_Check, Rect{0, 20, 50, 34}, u"A");
-  Add(&it, &tx, CtlType_Check, Rect{0, 40, 50, 54}, u"B");
-  Add(&it, &tx, CtlType_PUMenu, Rect{0, 100, 50, 120}, u"Menu");
+  Checks_And_Menu(&it, &tx, {u"A", u"B"});
   const std::vector<uint8_t> block = it.mBlock;
   const int16_t refused[][2] = {{1, 1}, {1, 3}, {0, 1}, {3, 1}, {1, 0}, {-1, 2}};
   for (const auto &r : refused)
