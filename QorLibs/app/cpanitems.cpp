@@ -243,6 +243,14 @@ bool CPanItems::Items_Delete(int16_t aType, int16_t aNum) {
   return true;
 }
 
+bool CPanItems::Items_Copy(int16_t aType, int16_t aNum, std::vector<uint8_t> *aOut) const {
+  aOut->clear();
+  const uint8_t *r = Items_Get(aType, aNum);
+  if (!r) return false;
+  aOut->assign(r, r + Ctl_Rec_Size(aType));
+  return true;
+}
+
 void CPanItems::Items_Shift_StrNums(int16_t aStr, bool aInserted) {
   for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t)
     for (int16_t n = 1; n <= mCount[t]; ++n) {

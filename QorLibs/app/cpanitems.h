@@ -179,6 +179,9 @@ class CPanItems {
                          std::vector<uint8_t> *aOut) const;
   bool Items_Insert(int16_t aType, int16_t aNum, const uint8_t *aRec);
   bool Items_Delete(int16_t aType, int16_t aNum);
+  // A copy of item (type, number)'s record (CPan_Copy_Item); false, with
+  // aOut emptied, for a missing item.
+  bool Items_Copy(int16_t aType, int16_t aNum, std::vector<uint8_t> *aOut) const;
   // After string aStr was inserted into (deleted from) the panel's list.
   void Items_Shift_StrNums(int16_t aStr, bool aInserted);
 

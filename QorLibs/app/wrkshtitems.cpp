@@ -171,3 +171,29 @@ bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aTyp
   }
   return true;
 }
+
+bool WrkSht_Move_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aFrom, int16_t aTo,
+                      const std::u16string &aText) {
+  std::vector<uint8_t> rec;
+  if (aFrom == aTo || aTo < 1 || aTo > aItems->Items_Count(aType) || !aItems->Items_Copy(aType, aFrom, &rec))
+    return false;
+  // The record's size is its type's: the block has room for it again.
+  aItems->Items_Delete(aType, aFrom);
+  aItems->Items_Insert(aType, aTo, rec.data());
+  const int16_t str = aItems->Get_I16(rec.data(), CtlOff_StrNum);
+  if (str <= 0) return true;
+  const int16_t pos = WrkSht_Item_StrPos(*aItems, aType, aTo);
+  if (pos == str) return true;
+  // The text is put at its new place before the old one goes, so that a
+  // refusal loses nothing.
+  if (!aTexts || !aTexts->Texts_Insert(pos < str ? pos : static_cast<int16_t>(pos + 1), aText)) {
+    aItems->Items_Delete(aType, aTo);
+    aItems->Items_Insert(aType, aFrom, rec.data());
+    return false;
+  }
+  aTexts->Texts_Delete(pos < str ? static_cast<int16_t>(str + 1) : str);
+  aItems->Items_Shift_StrNums(str, false);
+  aItems->Items_Shift_StrNums(pos, true);
+  aItems->Set_I16(aItems->Items_Get(aType, aTo), CtlOff_StrNum, pos);
+  return true;
+}

@@ -88,3 +88,10 @@ bool WrkSht_Insert_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aTyp
 // Deletes item (type, number) and its text; the later texts' numbers move
 // down and the items after it in its type move down by one number.
 bool WrkSht_Delete_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aNum);
+// Moves item (type, aFrom) to number aTo of its type; the items between
+// move by one number. Its text, aText, moves in the list to the place the
+// items' order gives it, and the string numbers follow, so every item
+// keeps its text. False, with nothing changed, for a missing item, a
+// number outside the type, the same number, or a list that refuses.
+bool WrkSht_Move_Item(CPanItems *aItems, WrkShtItemTexts *aTexts, int16_t aType, int16_t aFrom, int16_t aTo,
+                      const std::u16string &aText);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "itemscrapvlt.h"
+#include "rectpt.h"
 #include "wrkshtitems.h"
 
 namespace {
@@ -248,6 +249,72 @@ TEST(WrkShtItems, InsertingTextsBetweenOthersShiftsTheLaterOnes) {
   EXPECT_EQ(it.Items_Total(), total);
   n = 9;
   EXPECT_FALSE(WrkSht_Insert_Item(&it, &tx, CtlType_Butt, &n, Rec(it, CtlType_Butt, Rect{}).data(), u"", 7, 900));
+}
+
+namespace {
+
+// Check boxes one below the other with these texts (null: none), then a
+// pop-up menu "Menu" after them in type order.
+void Checks_And_Menu(CPanItems *aItems, Texts *aTexts, std::initializer_list<const char16_t *> aChecks) {
+  int16_t y = 20;
+  for (const char16_t *text : aChecks) {
+    Add(aItems, aTexts, CtlType_Check, Rect{0, y, 50, static_cast<int16_t>(y + 14)}, text);
+    y = static_cast<int16_t>(y + 20);
+  }
+  Add(aItems, aTexts, CtlType_PUMenu, Rect{0, 100, 50, 120}, u"Menu");
+}
+
+}  // namespace
+
+// A line of the item list dropped on another of its type: the record moves
+// whole, the items between move by one, and each item keeps its text with
+// the panel's list still in item order.
+TEST(WrkShtItems, MovingAnItemWithinItsTypeKeepsEveryText) {
+  struct Case {
+    int16_t from, to;
+    const char16_t *order;   // the check boxes' texts after it, "-" for none
+  } cases[] = {
+      {1, 4, u"-CDA"}, {4, 1, u"DA-C"}, {2, 3, u"AC-D"}, {3, 2, u"AC-D"},
+      {1, 2, u"-ACD"}, {3, 4, u"A-DC"},
+  };
+  for (const Case &c : cases) {
+    CPanItems it;
+    Texts tx;
+    Add(&it, &tx, CtlType_SText, Rect{0, 0, 50, 10}, u"Title");
+    Checks_And_Menu(&it, &tx, {u"A", nullptr, u"C", u"D"});
+    const Rect moved = it.Item_Rect(CtlType_Check, c.from);
+    ASSERT_TRUE(WrkSht_Move_Item(&it, &tx, CtlType_Check, c.from, c.to, Text_Of(it, tx, CtlType_Check, c.from)))
+        << c.from << "->" << c.to;
+    EXPECT_TRUE(Rect_Is_Equal(it.Item_Rect(CtlType_Check, c.to), moved)) << "the record moved whole";
+    std::u16string order;
+    for (int16_t n = 1; n <= 4; ++n) {
+      const std::u16string t = Text_Of(it, tx, CtlType_Check, n);
+      order += t.empty() ? u"-" : t;
+    }
+    EXPECT_EQ(order, c.order) << c.from << "->" << c.to;
+    EXPECT_EQ(Text_Of(it, tx, CtlType_SText, 1), u"Title");
+    EXPECT_EQ(Text_Of(it, tx, CtlType_PUMenu, 1), u"Menu");
+    EXPECT_EQ(it.Items_Count(CtlType_Check), 4);
+    Expect_Consistent(it, tx);
+  }
+}
+
+TEST(WrkShtItems, MovesOutsideTheTypeOrRefusedByTheListChangeNothing) {
+  CPanItems it;
+  Texts tx;
+  Checks_And_Menu(&it, &tx, {u"A", u"B"});
+  const std::vector<uint8_t> block = it.mBlock;
+  const int16_t refused[][2] = {{1, 1}, {1, 3}, {0, 1}, {3, 1}, {1, 0}, {-1, 2}};
+  for (const auto &r : refused)
+    EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, r[0], r[1], u"A")) << r[0] << "->" << r[1];
+  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_GFrame, 1, 2, u"")) << "a type without items";
+  tx.mRefuse = true;
+  EXPECT_FALSE(WrkSht_Move_Item(&it, &tx, CtlType_Check, 1, 2, u"A")) << "the list refuses the text";
+  EXPECT_EQ(it.mBlock, block);
+  EXPECT_EQ(tx.mStrs, (std::vector<std::u16string>{u"A", u"B", u"Menu"}));
+  std::vector<uint8_t> rec;
+  EXPECT_FALSE(it.Items_Copy(CtlType_Check, 3, &rec));
+  EXPECT_TRUE(rec.empty());
 }
 
 // ---- the item clipboard record ----

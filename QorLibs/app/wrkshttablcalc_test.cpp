@@ -321,6 +321,24 @@ TEST(WrkShtTabl, TableAttributesShowAndStore) {
   EXPECT_FALSE(t.Tabl_Has_SBar());
 }
 
+namespace {
+
+// The table as its definition (resource aID) written and read back gives it.
+void Written_Back(const cTabl &t, int16_t aID, TablDef *aDef, cTabl *aBack) {
+  UtilDef u{};
+  u.mVersion = 2;
+  u.mRect = u.mDefRect = t.mRect;
+  u.mResID = aID;
+  u.mCaptListKind = 7;
+  u.mVisible = 1;
+  u.mUtilKind = 2;
+  const std::vector<uint8_t> d = WrkSht_Tabl_Def(u, t);
+  ASSERT_EQ(UIDef_Read_Tabl(UIDefBytes{d.data(), uint32_t(d.size()), Byte_Little}, aDef), ErrNone);
+  ASSERT_EQ(aBack->Tabl_Set_From_Def(*aDef), ErrNone);
+}
+
+}  // namespace
+
 TEST(WrkShtTabl, SectorAttributesSurviveTheDefinitionWrittenBack) {
   cTabl t = Make({60, 80}, {1, 2});
   TablSec *s = t.Tabl_Get_Sector(2);
@@ -328,18 +346,9 @@ TEST(WrkShtTabl, SectorAttributesSurviveTheDefinitionWrittenBack) {
   for (int16_t line = 1; line <= SectorAttr_Count; ++line) SectorAttr_Set(s, line, int16_t(0x100 * line + 40 + line));
   SectorAttr_Set(s, 22, 5);   // beyond the last: nothing
   t.Tabl_Calc_Layout();
-  UtilDef u{};
-  u.mVersion = 2;
-  u.mRect = u.mDefRect = t.mRect;
-  u.mResID = 501;
-  u.mCaptListKind = 7;
-  u.mVisible = 1;
-  u.mUtilKind = 2;
-  const std::vector<uint8_t> d = WrkSht_Tabl_Def(u, t);
-  TablDef def;
-  ASSERT_EQ(UIDef_Read_Tabl(UIDefBytes{d.data(), uint32_t(d.size()), Byte_Little}, &def), ErrNone);
   cTabl back;
-  ASSERT_EQ(back.Tabl_Set_From_Def(def), ErrNone);
+  TablDef def;
+  ASSERT_NO_FATAL_FAILURE(Written_Back(t, 501, &def, &back));
   ASSERT_EQ(back.Tabl_Num_Sectors(), 2);
   for (int16_t line = 1; line <= SectorAttr_Count; ++line) {
     const int16_t want = int16_t(0x100 * line + 40 + line);
@@ -359,18 +368,9 @@ TEST(WrkShtTabl, DragsAndNewSectorReadBackFromTheDefinition) {
   int16_t next = 0, prev = 0;
   TablAttr_Set(TablAttrs{&t, &next, &prev}, 3, 0);   // no scroll bar
   t.Tabl_Set_Rect(WrkShtTabl_Fit_Rect(t, t.mRect));
-  UtilDef u{};
-  u.mVersion = 2;
-  u.mRect = u.mDefRect = t.mRect;
-  u.mResID = 502;
-  u.mCaptListKind = 7;
-  u.mVisible = 1;
-  u.mUtilKind = 2;
-  const std::vector<uint8_t> d = WrkSht_Tabl_Def(u, t);
-  TablDef def;
-  ASSERT_EQ(UIDef_Read_Tabl(UIDefBytes{d.data(), uint32_t(d.size()), Byte_Little}, &def), ErrNone);
   cTabl back;
-  ASSERT_EQ(back.Tabl_Set_From_Def(def), ErrNone);
+  TablDef def;
+  ASSERT_NO_FATAL_FAILURE(Written_Back(t, 502, &def, &back));
   back.Tabl_Set_Rect(def.mUtil.mRect);
   EXPECT_EQ(back.mLineHeight, 22);
   EXPECT_EQ(back.mTitleRect.bottom - back.mTitleRect.top, 30);

@@ -5,6 +5,7 @@
 // button, and the sheet of an item that went.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "cntlattrtabl.h"
@@ -20,6 +21,15 @@ std::string Cell(cWrkShtAttrTabl *s, int16_t aSector, int16_t aLine) {
   char buf[64];
   s->Tabl_Get_Cell_Text(aSector, 1, aLine, buf, sizeof buf);
   return buf;
+}
+
+// What a sheet shows: cells (sector, line) and their texts.
+struct CellWant {
+  int16_t mSector, mLine;
+  const char *mText;
+};
+void Expect_Cells(cWrkShtAttrTabl *s, std::initializer_list<CellWant> aWants) {
+  for (const CellWant &w : aWants) EXPECT_EQ(Cell(s, w.mSector, w.mLine), w.mText) << w.mSector << "," << w.mLine;
 }
 
 template <class T>
@@ -46,12 +56,8 @@ TEST(PnlCPanAttrSheet, LabelsFromBothListsAndPagesChangedOnlyByOK) {
   s->mTarget = p;
   s->AttrTabl_Setup();
   EXPECT_EQ(s->mNumLines, 7);
-  EXPECT_EQ(Cell(s, 1, 1), "NextUtil");
-  EXPECT_EQ(Cell(s, 1, 5), "CmdPeriodButtNum");
-  EXPECT_EQ(Cell(s, 1, 6), "NumPanels");
-  EXPECT_EQ(Cell(s, 1, 7), "DfltHlpID");
-  EXPECT_EQ(Cell(s, 2, 6), "3");
-  EXPECT_EQ(Cell(s, 2, 7), "44");
+  Expect_Cells(s, {{1, 1, "NextUtil"}, {1, 5, "CmdPeriodButtNum"}, {1, 6, "NumPanels"}, {1, 7, "DfltHlpID"},
+                    {2, 6, "3"}, {2, 7, "44"}});
   ASSERT_TRUE(s->WrkShtAttr_Store(6, "1"));
   ASSERT_TRUE(s->WrkShtAttr_Store(3, "2"));
   EXPECT_EQ(p->mDefaultButt, 2) << "a field is stored at its entry";
@@ -80,9 +86,7 @@ TEST(PageAttrSheet, FilledAtSetupAndRebuiltByOK) {
   s->mTarget = p;
   s->AttrTabl_Setup();
   EXPECT_EQ(s->mNumLines, 20);
-  EXPECT_EQ(Cell(s, 1, 1), "UtilID");
-  EXPECT_EQ(Cell(s, 1, 20), "UtilID");
-  EXPECT_EQ(Cell(s, 2, 5), "505");
+  Expect_Cells(s, {{1, 1, "UtilID"}, {1, 20, "UtilID"}, {2, 5, "505"}});
   EXPECT_EQ(Cell(s, 2, 6), "") << "the nil short shows empty";
   ASSERT_TRUE(s->WrkShtAttr_Store(2, ""));
   ASSERT_TRUE(s->WrkShtAttr_Store(4, ""));
@@ -112,9 +116,7 @@ TEST(CntlAttrSheet, LinesByTypeOKOnAButtonAndAnItemThatWent) {
   m->mTarget = p;
   m->AttrTabl_Setup();
   EXPECT_EQ(m->mNumLines, 29);
-  EXPECT_EQ(Cell(m, 1, 11), "CntlR_B");
-  EXPECT_EQ(Cell(m, 1, 12), "StrLID");
-  EXPECT_EQ(Cell(m, 1, 29), "PUMxType");
+  Expect_Cells(m, {{1, 11, "CntlR_B"}, {1, 12, "StrLID"}, {1, 29, "PUMxType"}});
   EXPECT_EQ(Cell(m, 2, 18), "10") << "rows";
   m->Obj_Dispose();
 

@@ -11,6 +11,7 @@
 #include "uidef.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
+#include "wrkshtlinedrag.h"
 
 namespace {
 
@@ -106,6 +107,25 @@ void cItemListTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
   if (t == CtlType_Butt || t == CtlType_InvButt) m->mItems.Set_I16(r, CtlOff_TextH, 0);
   mUtil->WrkShtCPan_Inval_Item(t, n);
   mUtil->WrkShtCPan_Note("list");
+}
+
+// Only the items' lines move: the lines after them (a multi-page panel's
+// pages) stay where they are.
+bool cItemListTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
+  cCPan *m = mUtil ? mUtil->WrkShtCPan_Model() : nullptr;
+  if (m && WrkSht_Line_Drag_Hit(aHit, aCursor, m->mItems.Items_Total())) return true;
+  return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
+}
+
+// aTarget is the line the dragged one ends on: within its type's lines
+// that is the item's new number.
+bool cItemListTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
+  cCPan *m = mUtil ? mUtil->WrkShtCPan_Model() : nullptr;
+  int16_t t = 0, n = 0, tt = 0, tn = 0;
+  if (!m || !m->mItems.Items_From_Global(aLine, &t, &n) || !m->mItems.Items_From_Global(aTarget, &tt, &tn) ||
+      tt != t)
+    return false;
+  return mUtil->WrkShtCPan_Move_Item(t, n, tn);
 }
 
 int32_t cItemListTabl::ItemList_Num_Lines() {

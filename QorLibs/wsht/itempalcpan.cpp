@@ -11,10 +11,13 @@
 #include "pnlcpanattrtabl.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
+#include "wrkshtpalcpan.h"
 #include "wrkshtwnd.h"
 
 void cItemPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  cCPan::CPan_Edit(aItemType, aItemNum);
+  // Not the base for buttons: it closes the window on button 1, Save, and
+  // the palette would then go on as a disposed panel.
+  if (aItemType != CtlType_Butt) cCPan::CPan_Edit(aItemType, aItemNum);
   if (!mWrkWnd || !mUtil || !mModel) return;
   if (aItemType == CtlType_PUMatrix && aItemNum == ItemPal_NewItem) {
     const int16_t cell = CPan_Get_PUMatrix_Value(aItemNum);
@@ -84,6 +87,13 @@ bool cItemPalCPan::ItemPal_New_Item(int16_t aType) {
 bool cItemPalCPan::CPan_Item_Accepts_Click(int16_t aType, int16_t aNum) {
   if (aType == CtlType_EText && aNum == ItemPal_ID) return false;
   return cCPan::CPan_Item_Accepts_Click(aType, aNum);
+}
+
+void cItemPalCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                           bool aColours) {
+  // The closed face is the cell drawn without colours.
+  if (aNum == ItemPal_NewItem && !aColours) aCellNum = WrkSht_Face_Cell(*this, aNum);
+  cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
 }
 
 void cItemPalCPan::CPan_Get_Custom_EText(int16_t aNum, cStr *aOut) {

@@ -1,7 +1,8 @@
 // The item palette's panel (panel 9930) of a panel worksheet: the panel's
 // ID (it takes no clicks), Save (the worksheet), Close, Attr. ..., Strings
 // ..., Update (the panel is drawn again), Show ... and New Item, which adds
-// an item of the chosen type to the panel, undoably. Hidden, it tells its
+// an item of the chosen type to the panel, undoably; its closed face always
+// reads "New Item:", the item of its list after the thirteen types. Hidden, it tells its
 // worksheet utility, which forgets its palette.
 #pragma once
 
@@ -32,6 +33,8 @@ class cItemPalCPan : public cCPan {
 
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_Item_Accepts_Click(int16_t aType, int16_t aNum) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aColours) override;
   void CPan_Get_Custom_EText(int16_t aNum, cStr *aOut) override;
   void Util_Will_Hide() override;
   // Adds a default item of type aType with its default text, selected.

@@ -14,6 +14,7 @@
 #include "sectorattrtabl.h"
 #include "tablattrtabl.h"
 #include "wnd.h"
+#include "wrkshtlinedrag.h"
 #include "wrkshttabl.h"
 
 bool cSectorListTabl::Util_Do_KeyDown() {
@@ -27,10 +28,8 @@ bool cSectorListTabl::Util_Do_KeyDown() {
 
 bool cSectorListTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
   if (!cTablPnl::Tabl_Classify_Hit(aHit, aCursor)) return false;
-  if (aHit->mKind != TablHit_Text && Key_Is_Down(VK_SHIFT)) {
-    aHit->mKind = TablHit_DragCell;
-    *aCursor = TablCur_Drag;
-  }
+  // A text cell being pressed is edited, Shift or not.
+  if (aHit->mKind != TablHit_Text && mModel) WrkSht_Line_Drag_Hit(aHit, aCursor, mModel->Tabl_Num_Sectors());
   return true;
 }
 

@@ -32,7 +32,9 @@ void cSectorPalCPan::CPan_Get_EText_Text(int16_t aNum, cStr *aOut) {
 }
 
 void cSectorPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
-  cCPan::CPan_Edit(aItemType, aItemNum);
+  // Not the base for buttons: it closes the window on button 1, Save, and
+  // the palette would then go on as a disposed panel.
+  if (aItemType != CtlType_Butt) cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemType != CtlType_Butt || !mWrkWnd || !mModel) return;
   switch (aItemNum) {
     case SectorPal_Save:

@@ -1,6 +1,8 @@
 // The window worksheet for the test that drives it as a user would: the
 // edited-resource table on a fresh folder, then the worksheet on window
-// definition 2110 (two control panels), every definition marked. Keys on
+// definition 2110 (two control panels), or the window the third argument
+// names, every definition marked; the string-list editor installed and
+// the framework's traces in "<log>.trace". Keys on
 // the worksheet: F5 copies, F8 cuts, F6 pastes (the program's edit
 // commands), F7 undoes (or redoes) the last command, F9 ends; F3 opens the
 // clipboard for another window (so the program cannot have it) or closes
@@ -21,6 +23,12 @@
 //   mismatch I                   a worksheet utility not where its model is
 //   cells W,H                    after "note palette" (and the palette's items and
 //                                frame): the size of New Item's cells
+//   iline N X,Y TYPE|#|ACT|VIS|SID|LABEL   in a note, while the utility's item
+//                                palette is open: line N of its list, the
+//                                centre of its "Type" cell on the screen
+//                                and its cells' texts
+//   sheet N ... / sheet closed   an attribute sheet opened (wrkshtprog.h) or
+//                                closed
 //   saved wnd ID utils=A,B       the window definition read back
 //   saved util ID L,T,R,B items=N last=L,T,R,B   a utility definition read back
 //   saved items ID ...           its items, as the items line
@@ -28,13 +36,16 @@
 //   bye
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "cpan.h"
+#include "itemlisttabl.h"
 #include "itemscrapvlt.h"
 #include "editedrestbl.h"
+#include "editreswnd.h"
 #include "msgloop.h"
 #include "rectpt.h"
 #include "strlist.h"
@@ -51,6 +62,7 @@
 #include "wrkshtpalcpan.h"
 #include "wrkshtutil.h"
 #include "wrkshtutiltabl.h"
+#include "wrkshtprog.h"
 #include "wrkshtwnd.h"
 
 namespace {
@@ -99,6 +111,22 @@ void Log_Items(cUtil *u, cWrkShtUtil *ws) {
   Log_Line(sel);
 }
 
+// The lines of an item palette's list as it shows them.
+void Log_Item_List(cItemListTabl *l) {
+  if (!l || !l->mWnd) return;
+  for (int16_t line = 1; line <= static_cast<int16_t>(l->mNumLines); ++line) {
+    const Rect type = l->Tabl_Get_Cell_Rect(ItemList_Type, 1, line, false);
+    std::string s =
+        "iline " + std::to_string(line) + " " + WrkShtProg_Centre(l->mWnd->Wnd_Local_To_Screen_Rect(type)) + " ";
+    for (int16_t sec = ItemList_Type; sec <= ItemList_Text; ++sec) {
+      char text[64];
+      l->Tabl_Get_Cell_Text(sec, 1, line, text, sizeof text);
+      s += (sec > ItemList_Type ? "|" : "") + std::string(text);
+    }
+    Log_Line(s);
+  }
+}
+
 void Log_Utils(cWrkShtWnd *w) {
   cUWnd *m = w->mModel;
   for (int16_t i = 1; i <= m->mNumUtils; ++i) {
@@ -116,17 +144,11 @@ void Log_Utils(cWrkShtWnd *w) {
 }
 
 void Log_Saved(cUWnd *m) {
-  uint32_t size = 0;
-  const uint8_t *data = Res_Get_Data(UIDef_UWnd, static_cast<uint16_t>(m->mResID), &size);
   UWndDef wd;
-  if (!data || UIDef_Read_UWnd(UIDefBytes{data, size, Byte_Little}, &wd)) {
-    Log_Line("saved wnd unreadable");
-    Res_Release_Data(data);
-    return;
-  }
   std::string ids;
-  for (int16_t i = 1; i <= wd.mNumUtils; ++i) ids += (i > 1 ? "," : "") + std::to_string(UWndDef_Util_ID(wd, i));
-  Res_Release_Data(data);
+  if (!WrkShtProg_Saved_Wnd(m->mResID, &wd, &ids)) return;
+  uint32_t size = 0;
+  const uint8_t *data = nullptr;
   Log_Line("saved wnd " + std::to_string(m->mResID) + " utils=" + ids);
   for (int16_t i = 1; i <= wd.mNumUtils; ++i) {
     const int16_t id = m->UWnd_Get_ResID(i);
@@ -209,9 +231,9 @@ class cProgWnd : public cWrkShtWnd {
       Log_Line(s);
       return;
     }
-    Note(aWhat);
-    if (std::string(aWhat) == "save") Log_Saved(mModel);
     auto *ws = dynamic_cast<cWrkShtCPan *>(aObj);
+    Note(aWhat, ws);
+    if (std::string(aWhat) == "save") Log_Saved(mModel);
     if (std::string(aWhat) == "palette" && ws && ws->mPalWnd) {
       Log_Dialog_Items(ws->mPalWnd);
       auto *pal = dynamic_cast<cCPan *>(ws->mPalWnd->UWnd_Get_Util(1));
@@ -220,35 +242,24 @@ class cProgWnd : public cWrkShtWnd {
                  std::to_string(pal->mItems.Item_I16(CtlType_PUMatrix, 1, PUMxOff_CellH)));
     }
   }
-  void Note(const char *aWhat) {
+  void Note(const char *aWhat, cWrkShtCPan *aUtil = nullptr) {
     Log_Line(std::string("note ") + aWhat + " undo=" + std::to_string(Undo_Get_State()));
     Log_Utils(this);
+    if (aUtil) Log_Item_List(aUtil->mItemList);
     Log_Line("end");
   }
 };
 
-// A folder path as the file layer takes it: backslashes, one at the end.
-std::u16string Folder(const char *aText) {
-  std::u16string s;
-  for (const char *p = aText; *p; ++p) s += *p == '/' ? u'\\' : static_cast<char16_t>(static_cast<unsigned char>(*p));
-  if (s.empty() || s.back() != u'\\') s += u'\\';
-  return s;
-}
 
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) return 2;
-  Log_Open(argc, argv);
-  UApp_Install(&gApp);
+  if (!WrkShtProg_Start(argc, argv, &gApp)) return 3;
   gApp.mScrapFmts[WrkSht_Scrap_CPIT] = RegisterClipboardFormatA("CPIT");
-  Test_Start_Windows();
-  UApp_Create_Frame(SW_SHOWNORMAL);
-  UApp_Start_Tick();
-  const std::u16string folder = Folder(argv[2]);
-  wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(reinterpret_cast<const UniChar *>(folder.c_str())));
-  if (!wResEditTbl) return 3;
-  auto *w = static_cast<cProgWnd *>(WrkSht_Open(2, 2110, true, new cProgWnd));
+  EditRes_Win_Install();
+  const int16_t wndID = argc > 3 ? static_cast<int16_t>(atoi(argv[3])) : 2110;
+  auto *w = static_cast<cProgWnd *>(WrkSht_Open(2, wndID, true, new cProgWnd));
   if (!w || !w->mHWnd) return 4;
   POINT origin{0, 0};
   ClientToScreen(w->mHWnd, &origin);
@@ -260,8 +271,7 @@ int main(int argc, char **argv) {
   Log_Utils(w);
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
            " content=" + Rect_Text(w->Wnd_Get_ContentRect()));
-  while (gOpen && UApp_Do_Msg(true)) {
-  }
+  while (gOpen && UApp_Do_Msg(true)) WrkShtProg_Log_Sheet();
   UApp_Stop_Tick();
   Log_Line("bye");
   Log_Close();

@@ -15,56 +15,19 @@ set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
 out=$2
-log="$out/wrksht_prog.log"
-res="$out/wrksht_res"
-rm -rf "$log" "$res"
-mkdir -p "$out" "$res"
-
-ui_frames_by_wine
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
-
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) .*$/\1 \2/p' "$log")
+. "$(dirname "$0")/wrksht_ui.sh"
+wrksht_start wrksht
 grep -q '^util 1 2110 0,0,340,220 items=22 last=196,116,330,160$' "$log" || fail "panel 2110 was not read"
 grep -q '^util 2 2111 340,0,640,220 items=12 ' "$log" || fail "panel 2111 was not read"
-win=$(ui_window "Varnel" 20) || fail "no frame window"
 
-n=0       # the log lines seen so far
-lines=""  # the utility lines after the last note waited for
-next_note() {   # next_note WHAT: waits for the next note of that kind and its utility lines
-  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^note $1 '" || fail "no note $1 after line $n"
-  local at
-  at=$(tail -n +$((n + 1)) "$log" | grep -n "^note $1 " | head -1 | cut -d: -f1)
-  n=$((n + at))
-  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
-  lines=$(tail -n +$((n + 1)) "$log" | sed -n '/^util \|^mismatch /!q;p')
-  grep -q '^mismatch' <<<"$lines" && fail "a worksheet utility is not where its model is: $lines"
-  return 0
+lines=""  # the utility lines of the last note waited for
+util_note() {   # util_note WHAT: the next note of that kind, its utility lines in $lines
+  next_note "$1"
+  lines=$(grep '^util ' <<<"$block")
 }
 expect_rect() {   # expect_rect WHAT ID L,T,R,B: the next note of WHAT puts utility ID there
-  next_note "$1"
+  util_note "$1"
   grep -q "^util [0-9]* $2 $3 " <<<"$lines" || fail "after $1, $2 is not at $3: $lines"
-}
-drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
-  local x=$((ox + $1)) y=$((oy + $2))
-  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
-}
-key() { xdotool key --clearmodifiers "$@"; }
-# The palette, under the frame whenever the frame was raised, is brought up,
-# and a press on its "ID:" label, which does nothing else, makes it the
-# front window.
-palette_front() {
-  local pal x y
-  pal=$(ui_window "Worksheet" 10) || fail "no palette window"
-  xdotool windowraise "$pal"
-  ui_focus "$pal" || fail "the palette did not take the focus"
-  read -r x y < <(centre 5 1)
-  xdotool mousemove --sync $((x - 60)) "$y" click 1
-}
-centre() {   # centre TYPE NUM: a palette item's centre on the screen
-  sed -n "s/^item 9920 $1 $2 //p" "$log" | tail -1 | tr , ' ' | { read -r l t r b; echo $(((l + r) / 2)) $(((t + b) / 2)); }
 }
 
 ui_focus "$win" || fail "the worksheet did not take the focus"
@@ -103,16 +66,16 @@ drag 638 100 0 0
 key Left
 expect_rect rect 2111 339,0,639,220
 key Delete
-next_note remove
+util_note remove
 key F7
-next_note undo
+util_note undo
 [ "$(echo "$lines" | wc -l)" -eq 1 ] && grep -q '^util 1 2110 22,16,302,210 ' <<<"$lines" ||
   fail "undo after the delete: $lines"
 
 palette_front
 read -r x y < <(centre 6 1)
 xdotool mousemove --sync "$x" "$y" click 1
-next_note save
+util_note save
 ui_wait_log "$log" '^saved util 2110 ' 20 || fail "nothing was read back"
 grep -q '^saved wnd 2110 utils=2110$' "$log" || fail "the saved window: $(grep '^saved wnd' "$log")"
 # Moved by (22, 16) from its first place, its last item went along.

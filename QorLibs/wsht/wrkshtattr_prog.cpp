@@ -47,6 +47,7 @@
 #include "wrkshtpalcpan.h"
 #include "wrkshtutil.h"
 #include "wrkshtutiltabl.h"
+#include "wrkshtprog.h"
 #include "wrkshtwnd.h"
 
 namespace {
@@ -64,8 +65,6 @@ cCPan *Panel_2110() {
 }
 
 cWrkShtUtil *WrkUtil_Of(cUtil *aUtil) { return gWnd ? WrkSht_Find_WrkShtUtil(gWnd, aUtil) : nullptr; }
-
-std::string Pt_Text(const Rect &r) { return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2); }
 
 // The lines whose text changed since they were last logged.
 void Log_Changes() {
@@ -98,39 +97,12 @@ void Log_Changes() {
                   " hx=" + std::to_string(p->mItems.Item_I16(CtlType_SText, 2, CtlOff_TextH)));
 }
 
-// An attribute window that opened or closed since the last look.
-void Log_Sheet() {
-  static cUWnd *last = nullptr;
-  cWrkShtAttrTabl *s = WrkShtAttr_Last_Open();
-  cUWnd *w = s ? s->mWnd : nullptr;
-  if (w == last) return;
-  last = w;
-  if (!w || !w->mHWnd) {
-    Log_Line("sheet closed");
-    return;
-  }
-  auto *okPan = dynamic_cast<cCPan *>(w->UWnd_Get_Util(1));
-  const Rect cell = w->Wnd_Local_To_Screen_Rect(s->Tabl_Get_Cell_Rect(2, 1, 1, false));
-  const Rect cell2 = w->Wnd_Local_To_Screen_Rect(s->Tabl_Get_Cell_Rect(2, 1, 2, false));
-  const Rect ok = okPan ? w->Wnd_Local_To_Screen_Rect(okPan->mItems.Item_Rect(CtlType_Butt, 1)) : Rect{};
-  RECT frame{};
-  GetWindowRect(w->mHWnd, &frame);
-  Log_Line("sheet " + std::to_string(s->mNumLines) + " value1=" + Pt_Text(cell) + " ok=" + Pt_Text(ok) +
-           " line=" + std::to_string(cell2.top - cell.top) + " frame=" + Rect_Text(frame));
-}
-
 void Log_Saved(cUWnd *m) {
-  uint32_t size = 0;
-  const uint8_t *data = Res_Get_Data(UIDef_UWnd, static_cast<uint16_t>(m->mResID), &size);
   UWndDef wd;
-  if (!data || UIDef_Read_UWnd(UIDefBytes{data, size, Byte_Little}, &wd)) {
-    Log_Line("saved wnd unreadable");
-    Res_Release_Data(data);
-    return;
-  }
   std::string ids;
-  for (int16_t i = 1; i <= wd.mNumUtils; ++i) ids += (i > 1 ? "," : "") + std::to_string(UWndDef_Util_ID(wd, i));
-  Res_Release_Data(data);
+  if (!WrkShtProg_Saved_Wnd(m->mResID, &wd, &ids)) return;
+  uint32_t size = 0;
+  const uint8_t *data = nullptr;
   Log_Line("saved wnd " + std::to_string(m->mResID) + " style=" + std::to_string(wd.mWnd.mStyle) +
            " modal=" + std::to_string(wd.mWnd.mModal) + " utils=" + ids);
   data = Res_Get_Data(UIDef_Util, 2110, &size);
@@ -179,28 +151,14 @@ class cProgWnd : public cWrkShtWnd {
 
 void Trace_To_Log(const char *aLine) { Log_Line(std::string("trace ") + aLine); }
 
-// A folder path as the file layer takes it: backslashes, one at the end.
-std::u16string Folder(const char *aText) {
-  std::u16string s;
-  for (const char *p = aText; *p; ++p) s += *p == '/' ? u'\\' : static_cast<char16_t>(static_cast<unsigned char>(*p));
-  if (s.empty() || s.back() != u'\\') s += u'\\';
-  return s;
-}
 
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) return 2;
-  Log_Open(argc, argv);
-  UApp_Install(&gApp);
-  Test_Start_Windows();
-  UApp_Create_Frame(SW_SHOWNORMAL);
-  UApp_Start_Tick();
+  if (!WrkShtProg_Start(argc, argv, &gApp)) return 3;
   wBugMode = 1;
   BugMon_Set_Sink(Trace_To_Log);
-  const std::u16string folder = Folder(argv[2]);
-  wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(reinterpret_cast<const UniChar *>(folder.c_str())));
-  if (!wResEditTbl) return 3;
   gWnd = WrkSht_Open(2, 2110, true, new cProgWnd);
   if (!gWnd || !gWnd->mHWnd) return 4;
   POINT origin{0, 0};
@@ -209,16 +167,18 @@ int main(int argc, char **argv) {
     Log_Dialog_Items(gWnd->mPalWnd);
     if (gWnd->mPalette && gWnd->mPalette->mList) {
       cWrkShtUtilTabl *l = gWnd->mPalette->mList;
-      Log_Line("list " + Rect_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->cUtil::mRect)) + " idcell1=" +
-               Pt_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(WrkShtList_ID, 1, 1, false))) +
-               " idcell2=" +
-               Pt_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->Tabl_Get_Cell_Rect(WrkShtList_ID, 1, 2, false))));
+      auto at = [l](int16_t aLine) {
+        const Rect cell = l->Tabl_Get_Cell_Rect(WrkShtList_ID, 1, aLine, false);
+        return WrkShtProg_Centre(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(cell));
+      };
+      Log_Line("list " + Rect_Text(gWnd->mPalWnd->Wnd_Local_To_Screen_Rect(l->cUtil::mRect)) + " idcell1=" + at(1) +
+               " idcell2=" + at(2));
     }
   }
   Log_Changes();
   Log_Line("ready origin=" + std::to_string(origin.x) + "," + std::to_string(origin.y));
   while (gOpen && UApp_Do_Msg(true)) {
-    Log_Sheet();
+    WrkShtProg_Log_Sheet();
     Log_Changes();
   }
   UApp_Stop_Tick();

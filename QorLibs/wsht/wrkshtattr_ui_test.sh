@@ -24,35 +24,10 @@ set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
 out=$2
-log="$out/wrkshtattr_prog.log"
-res="$out/wrkshtattr_res"
-rm -rf "$log" "$res"
-mkdir -p "$out" "$res"
+. "$(dirname "$0")/wrksht_ui.sh"
+wrksht_start wrkshtattr
 
-ui_frames_by_wine
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
-
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
-win=$(ui_window "Varnel" 20) || fail "no frame window"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")
-
-key() { xdotool key --clearmodifiers "$@"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-centre() {   # centre TYPE NUM: a palette item's centre on the screen
-  sed -n "s/^item 9920 $1 $2 //p" "$log" | tail -1 | tr , ' ' | { read -r l t r b; echo $(((l + r) / 2)) $(((t + b) / 2)); }
-}
-palette_front() {   # the palette raised, focused, and a press on its "ID:" label
-  local pal x y
-  pal=$(ui_window "Worksheet" 10) || { ui_shot root "$out/wrkshtattr_nopal.png"; fail "no palette window"; }
-  xdotool windowraise "$pal"
-  ui_focus "$pal" || fail "the palette did not take the focus"
-  read -r x y < <(centre 5 1)
-  click $((x - 60)) "$y"
-}
 # Waits for a log line matching PATTERN after the lines seen so far.
-n=0
 after() {   # after PATTERN SECONDS
   varnel_wait_for "$2" bash -c "tail -n +$((n + 1)) '$log' | grep -q -- '$1'" || return 1
   n=$((n + $(tail -n +$((n + 1)) "$log" | grep -n -- "$1" | head -1 | cut -d: -f1)))
@@ -67,7 +42,7 @@ sheet_opened() {   # sheet_opened LINES: the sheet's value column, line height, 
   frame=$(echo "$s" | sed 's/.* frame=//')
 }
 enter_value() {   # enter_value LINE TEXT: the line's value cell pressed, emptied and typed
-  click "$vx" $((vy + ($1 - 1) * lh))
+  click_at "$vx" $((vy + ($1 - 1) * lh))
   key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   [ -n "$2" ] && xdotool type --delay 30 "$2"
 }
@@ -85,42 +60,42 @@ grep -q '^model style=0 ' "$log" || fail "the model's flags: $(grep '^model' "$l
 # ---- the window's sheet ----
 palette_front
 read -r x y < <(centre 6 4)
-click "$x" "$y"
+click_at "$x" "$y"
 sheet_opened 12
 enter_value 4 5
 enter_value 9 abc
-click "$okx" "$oky"
+click_at "$okx" "$oky"
 after '^trace Attribute entry refused - line 9' 20 || fail "abc was not refused"
 grep -q '^model style=12 ' "$log" || fail "WSz did not set both size bits: $(grep '^model' "$log")"
 enter_value 9 7
 shot_sheet wrkshtattr_wnd_sheet.png
-click "$okx" "$oky"
+click_at "$okx" "$oky"
 after '^sheet closed' 20 || fail "OK did not close the sheet"
 grep -q '^model style=12 .* wtyp=7 ' "$log" || fail "WTyp0: $(grep '^model' "$log")"
 [ "$(grep -c '^sheet closed' "$log")" -eq 1 ] || fail "the refused entry closed the sheet"
 
 palette_front
 read -r x y < <(centre 6 1)
-click "$x" "$y"
+click_at "$x" "$y"
 after '^saved wnd ' 20 || fail "nothing was saved"
 grep -q '^saved wnd 2110 style=12 ' "$log" || fail "the saved window: $(grep '^saved wnd' "$log")"
 
 # ---- the item's sheet ----
 ui_focus "$win" || fail "the worksheet did not take the focus"
-click $((ox + 300)) $((oy + 200))
+click_at $((ox + 300)) $((oy + 200))
 key F2
 sheet_opened 13
 before=$(grep '^stext2 ' "$log" | tail -1)
 enter_value 12 1
 shot_sheet wrkshtattr_item_sheet.png
-click "$okx" "$oky"
+click_at "$okx" "$oky"
 after '^sheet closed' 20 || fail "OK did not close the item sheet"
 box=$(grep '^stext2 ' "$log" | tail -1)
 grep -q ' box=1 align=1 ' <<<"$box" || fail "the text box: $before -> $box"
 grep -q '^stext2 0,0,0,0 ' <<<"$box" && fail "the text box has no rectangle: $box"
 palette_front
 read -r x y < <(centre 6 1)
-click "$x" "$y"
+click_at "$x" "$y"
 after '^saved util 2110 ' 20 || fail "the panel was not saved"
 rect=$(echo "$box" | sed 's/^stext2 \([^ ]*\) .*/\1/')
 tail -n +"$n" "$log" | grep -q "^saved util 2110 stext2=$rect box=1$" ||
@@ -129,7 +104,7 @@ tail -n +"$n" "$log" | grep -q "^saved util 2110 stext2=$rect box=1$" ||
 # ---- the utility list: bring in, renumber, New Util, Show ... ----
 read -r cx cy < <(sed -n 's/^list .* idcell2=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
 palette_front
-click "$cx" "$cy"
+click_at "$cx" "$cy"
 key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 30 0
 key Return
@@ -141,9 +116,9 @@ after '^trace Bringing in existing Util - Type = 20' 20 || fail "306 was not bro
 after '^utils 2110@[^;]*;306@0,0,320,200;$' 20 || fail "the model after 306: $(grep '^utils' "$log" | tail -1)"
 
 read -r x y < <(centre 12 2)
-click "$x" "$y"
+click_at "$x" "$y"
 # The matrix drops its cells below its box; "CPan" is the first.
-click "$x" $((y + 18))
+click_at "$x" $((y + 18))
 after '^note add' 20 || fail "New Util added nothing"
 grep -q '^utils 2110@[^;]*;306@[^;]*;0@' "$log" || fail "the new panel: $(grep '^utils' "$log" | tail -1)"
 key End BackSpace
@@ -155,21 +130,21 @@ read -r c1x c1y < <(sed -n 's/^list .* idcell1=\([0-9-]*\),\([0-9-]*\) .*$/\1 \2
 
 # ---- the panel's sheet, and a sheet closed with what it edits ----
 ui_focus "$win" || fail "the worksheet did not take the focus"
-click $((ox + 300)) $((oy + 200))
+click_at $((ox + 300)) $((oy + 200))
 key F3
 sheet_opened 5
 enter_value 3 2
-click "$okx" "$oky"
+click_at "$okx" "$oky"
 after '^sheet closed' 20 || fail "OK did not close the panel's sheet"
 grep -q '^pan next=0 prev=0 ret=2 enter=0 cancel=0$' "$log" || fail "ReturnButtNum: $(grep '^pan' "$log" | tail -1)"
 # The item's sheet open while its panel is replaced (2111 typed as line
 # 1's Util ID) closes with it.
 ui_focus "$win" || fail "the worksheet did not take the focus"
-click $((ox + 300)) $((oy + 200))
+click_at $((ox + 300)) $((oy + 200))
 key F2
 sheet_opened 13
 palette_front
-click "$c1x" "$c1y"
+click_at "$c1x" "$c1y"
 key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 30 2111
 key Return
@@ -187,7 +162,7 @@ grep -q '^utils 306@0,0,320,200;2111@340,0,640,220;2998@' "$log" || fail "after 
 
 palette_front
 read -r x y < <(centre 6 3)
-click "$x" "$y"
+click_at "$x" "$y"
 after '^shown 2110 utils=306@0,0,320,200;2111@340,0,640,220;2998@220,10,420,210;$' 30 || fail "Show ...: $(grep '^shown' "$log")"
 
 # The palette after all this: "New Util:" on the matrix's face.

@@ -26,6 +26,7 @@
 #include "tbxinput.h"
 #include "tbxscrap.h"
 #include "uapp.h"
+#include "undocmd.h"
 #include "uwnd.h"
 #include "wrkshtcalc.h"
 #include "wrkshtitems.h"
@@ -375,6 +376,21 @@ bool cWrkShtCPan::WrkShtCPan_Insert_Item(int16_t aType, int16_t aNum, const uint
   }
   if (aInval) WrkShtCPan_Inval_Item(aType, num);
   if (aMade) *aMade = num;
+  return true;
+}
+
+bool cWrkShtCPan::WrkShtCPan_Move_Item(int16_t aType, int16_t aFrom, int16_t aTo) {
+  cCPan *m = WrkShtCPan_Model();
+  if (!m || !m->mItems.Items_Get(aType, aFrom)) return false;
+  const int16_t kind = List_Kind(m);
+  if (!EditedResTbl_Find_Location(kind, static_cast<uint16_t>(m->mResID))) return false;
+  Util_Leave();
+  WrkShtCPan_Inval_Item(aType, aFrom);
+  PanelTexts texts(kind, m->mResID);
+  if (!WrkSht_Move_Item(&m->mItems, &texts, aType, aFrom, aTo, WrkShtCPan_Item_Text(aType, aFrom))) return false;
+  Undo_Clear_Cmd();
+  WrkShtCPan_Inval_Item(aType, aTo);
+  WrkShtCPan_Note("reorder");
   return true;
 }
 

@@ -64,6 +64,11 @@ class cWrkShtCPan : public cWrkShtUtil {
   bool WrkShtCPan_Insert_Item(int16_t aType, int16_t aNum, const uint8_t *aRec, const std::u16string &aText,
                               bool aSelect, bool aDraw, bool aInval, int16_t *aMade = nullptr);
   void WrkShtCPan_Delete_Sel(bool aUndoable);
+  // Moves item (aType, aFrom) to number aTo of its type with its text (the
+  // item list's line drag). The selection is left first and the current
+  // undo command dropped: both name items by numbers that change. False
+  // without the edited-resource folder or when refused.
+  bool WrkShtCPan_Move_Item(int16_t aType, int16_t aFrom, int16_t aTo);
   void WrkShtCPan_Set_Item_Rect(int16_t aType, int16_t aNum, const Rect &aRect, bool aUndoable);
   // Moves every selected item's parts (1 labels, 2 rectangles, 3 both).
   void WrkShtCPan_Offset_Sel(int16_t aKind, int16_t aDx, int16_t aDy);

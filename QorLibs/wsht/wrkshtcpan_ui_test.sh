@@ -19,33 +19,10 @@ set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
 out=$2
-log="$out/wrkshtcpan_prog.log"
-res="$out/wrkshtcpan_res"
-rm -rf "$log" "$res"
-mkdir -p "$out" "$res"
-
-ui_frames_by_wine
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
-
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\) .*$/\1 \2/p' "$log")
+. "$(dirname "$0")/wrksht_ui.sh"
+wrksht_start wrkshtcpan
 grep -q '^texts 2111 11$' "$log" || fail "panel 2111's texts were not read"
-win=$(ui_window "Varnel" 20) || fail "no frame window"
 
-n=0       # the log lines seen so far
-block=""  # the lines of the last note waited for
-next_note() {   # next_note WHAT: waits for the next note of that kind and keeps its lines
-  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^note $1 '" || fail "no note $1 after line $n"
-  local at
-  at=$(tail -n +$((n + 1)) "$log" | grep -n "^note $1 " | head -1 | cut -d: -f1)
-  n=$((n + at))
-  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -q '^end$'" || fail "note $1 did not end"
-  block=$(tail -n +$((n + 1)) "$log" | sed '/^end$/q')
-  grep -q '^mismatch' <<<"$block" && fail "a worksheet utility is not where its model is: $block"
-  return 0
-}
 item() {   # item ID T.N: the item's rectangle, label point and string number in the last note
   echo "$block" | sed -n "s/^items $1.* $2=\([^;]*\);.*$/\1/p"
 }
@@ -56,15 +33,7 @@ expect_item() {   # expect_item WHAT ID T.N VALUE
 expect_line() {   # expect_line LINE: a line of the last note
   grep -qx -- "$1" <<<"$block" || fail "no '$1' in: $block"
 }
-drag() {   # drag X Y DX DY: a press in the worksheet's client area, moved in steps, released
-  local x=$((ox + $1)) y=$((oy + $2))
-  ui_drag "$x" "$y" $((x + $3)) $((y + $4)) 4
-}
 click() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1; }
-key() { xdotool key --clearmodifiers "$@"; }
-centre() {   # centre TYPE NUM: a palette item's centre on the screen
-  sed -n "s/^item 9920 $1 $2 //p" "$log" | tail -1 | tr , ' ' | { read -r l t r b; echo $(((l + r) / 2)) $(((t + b) / 2)); }
-}
 
 ui_focus "$win" || fail "the worksheet did not take the focus"
 # A first press activates the frame; the presses after it reach the worksheet.

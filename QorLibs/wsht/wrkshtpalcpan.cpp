@@ -82,14 +82,15 @@ void cWrkShtPalCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 void cWrkShtPalCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
                                              bool aColours) {
-  // The closed face (drawn without colours) says what the matrix does, not
-  // what it did last: the list's item after the last cell.
-  if (aNum == WrkShtPal_NewUtil && !aColours) {
-    const int32_t cells = mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Rows) *
-                          mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Cols);
-    aCellNum = static_cast<int16_t>(cells + 1);
-  }
+  // The closed face is the cell drawn without colours.
+  if (aNum == WrkShtPal_NewUtil && !aColours) aCellNum = WrkSht_Face_Cell(*this, aNum);
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aColours);
+}
+
+int16_t WrkSht_Face_Cell(const cCPan &aPanel, int16_t aNum) {
+  const int32_t cells = aPanel.mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Rows) *
+                        aPanel.mItems.Item_I16(CtlType_PUMatrix, aNum, PUMxOff_Cols);
+  return static_cast<int16_t>(cells + 1);
 }
 
 void cWrkShtPalCPan::Util_Will_Hide() {

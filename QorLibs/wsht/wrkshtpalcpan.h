@@ -32,3 +32,8 @@ enum : int16_t {
   WrkShtPal_Save = 1, WrkShtPal_Cancel = 2, WrkShtPal_Show = 3, WrkShtPal_Attr = 4,     // buttons
   WrkShtPal_Frame = 1, WrkShtPal_NewUtil = 2,                                           // pop-up matrices
 };
+
+// The cell a palette's "New ..." matrix shows on its closed face: the item
+// of its list after its cells ("New Util:", "New Item:"), so that the face
+// says what the matrix does, not what it did last.
+int16_t WrkSht_Face_Cell(const cCPan &aPanel, int16_t aNum);

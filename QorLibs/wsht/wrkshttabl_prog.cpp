@@ -2,9 +2,11 @@
 // would: the edited-resource table on a fresh folder, the window worksheet
 // on window 2790, which has no definition, and in it a list/grid panel 2790
 // at 20,20,420,300 with two sectors titled "Name" and "Value" (items 1 and
-// 2 of its string list, written there first). Keys on the worksheet: F7
-// undoes (or redoes) the last command, F9 ends. The log (the first argument) is written for the scripts
-// wrkshttabl_ui_test.sh and wrkshttabl_sheets_ui_test.sh:
+// 2 of its string list, written there first); the string-list editor
+// installed and the framework's traces in "<log>.trace". Keys on the
+// worksheet: F7 undoes (or redoes) the last command, F9 ends. The log (the
+// first argument) is written for the scripts wrkshttabl_ui_test.sh and
+// wrkshttabl_sheets_ui_test.sh:
 //   ready origin=X,Y             the worksheet's client origin on the screen
 //   tabl R cells=C title=T h=H excess=E sbar=F maxlen=M,... sectors=L-R:S;...
 //                                the model table: rectangle, cells and title
@@ -21,14 +23,21 @@
 //   item 9925 ...                the items of an attribute window opened
 //   scell S L X,Y                the centre of list cell (S, L) on the screen
 //   saved wnd ID utils=A / saved tabl ... (as tabl)   read back after Save
+//   shown ID utils=A@L,T,R,B lines=N   the window Show built: its utility,
+//                                where, and the table's line count
+//   painted L,T,R,B              the worksheet drew what had been made
+//                                invalid within that box
 //   bye
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editedrestbl.h"
+#include "editreswnd.h"
 #include "msgloop.h"
 #include "rectpt.h"
+#include "rectrgn.h"
 #include "reslook.h"
 #include "sectorlisttabl.h"
 #include "str.h"
@@ -43,6 +52,7 @@
 #include "undocmd.h"
 #include "wrkshttabl.h"
 #include "wrkshttablcalc.h"
+#include "wrkshtprog.h"
 #include "wrkshtwnd.h"
 
 namespace {
@@ -88,17 +98,12 @@ void Log_List(cSectorListTabl *l) {
 }
 
 void Log_Saved() {
-  uint32_t size = 0;
-  const uint8_t *data = Res_Get_Data(UIDef_UWnd, kID, &size);
   UWndDef wd;
-  if (!data || UIDef_Read_UWnd(UIDefBytes{data, size, Byte_Little}, &wd)) {
-    Log_Line("saved wnd unreadable");
-    Res_Release_Data(data);
-    return;
-  }
-  Log_Line("saved wnd " + std::to_string(kID) + " utils=" + std::to_string(UWndDef_Util_ID(wd, 1)));
-  Res_Release_Data(data);
-  data = Res_Get_Data(UIDef_Util, kID, &size);
+  std::string ids;
+  if (!WrkShtProg_Saved_Wnd(kID, &wd, &ids)) return;
+  Log_Line("saved wnd " + std::to_string(kID) + " utils=" + ids);
+  uint32_t size = 0;
+  const uint8_t *data = Res_Get_Data(UIDef_Util, kID, &size);
   TablDef d;
   cTabl back;
   ErrCd err = data ? UIDef_Read_Tabl(UIDefBytes{data, size, Byte_Little}, &d) : ErrCd(1);
@@ -127,13 +132,28 @@ class cProgWnd : public cWrkShtWnd {
     }
     return cWrkShtWnd::Wnd_Do_KeyDown();
   }
+  void Wnd_Draw_Content() override {
+    Rect box{}, r;
+    for (int16_t i = 1; RectRgn_Get_Rect(mInvalRgn, i, &r); ++i)
+      box = i == 1 ? r
+                   : Rect{std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                          std::max(box.bottom, r.bottom)};
+    cWrkShtWnd::Wnd_Draw_Content();
+    Log_Line("painted " + Rect_Text(box));
+  }
   bool Wnd_Click(Pt aPt) override {
     Log_Line("press " + std::to_string(aPt.x) + "," + std::to_string(aPt.y));
     return cWrkShtWnd::Wnd_Click(aPt);
   }
   void WrkSht_Note(const char *aWhat, cObj *aObj) override {
     const std::string what = aWhat;
-    if (what == "show") return;
+    if (what == "show") {
+      auto *w = static_cast<cUWnd *>(aObj);
+      auto *t = dynamic_cast<cTablPnl *>(w->UWnd_Get_Util(1));
+      Log_Line("shown " + std::to_string(w->mResID) + " utils=" + std::to_string(w->UWnd_Get_ResID(1)) + "@" +
+               (t ? Rect_Text(t->cUtil::mRect) + " lines=" + std::to_string(t->mNumLines) : std::string("none")));
+      return;
+    }
     if (what == "sector palette" && mTabl && mTabl->mSectorList) {
       // Beside the worksheet, so that both can be clicked and seen.
       cUWnd *pal = mTabl->mSectorList->mWnd;
@@ -161,13 +181,6 @@ class cProgWnd : public cWrkShtWnd {
   }
 };
 
-// A folder path as the file layer takes it: backslashes, one at the end.
-std::u16string Folder(const char *aText) {
-  std::u16string s;
-  for (const char *p = aText; *p; ++p) s += *p == '/' ? u'\\' : static_cast<char16_t>(static_cast<unsigned char>(*p));
-  if (s.empty() || s.back() != u'\\') s += u'\\';
-  return s;
-}
 
 // The table under design, as a definition would give it.
 cTablPnl *Make_Table(cWrkShtWnd *w) {
@@ -200,14 +213,8 @@ cTablPnl *Make_Table(cWrkShtWnd *w) {
 
 int main(int argc, char **argv) {
   if (argc < 3) return 2;
-  Log_Open(argc, argv);
-  UApp_Install(&gApp);
-  Test_Start_Windows();
-  UApp_Create_Frame(SW_SHOWNORMAL);
-  UApp_Start_Tick();
-  const std::u16string folder = Folder(argv[2]);
-  wResEditTbl = EditedResTbl_New(new cEditedResTbl, FileInfo_New(reinterpret_cast<const UniChar *>(folder.c_str())));
-  if (!wResEditTbl) return 3;
+  if (!WrkShtProg_Start(argc, argv, &gApp)) return 3;
+  EditRes_Win_Install();
   auto *w = static_cast<cProgWnd *>(WrkSht_Open(2, kID, true, new cProgWnd));
   if (!w || !w->mHWnd) return 4;
   cTablPnl *t = Make_Table(w);

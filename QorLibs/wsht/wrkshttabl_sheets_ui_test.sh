@@ -14,19 +14,8 @@ set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
 out=$2
-log="$out/wrkshttabl_sheets.log"
-res="$out/wrkshttabl_sheets_res"
-rm -rf "$log" "$res"
-mkdir -p "$out" "$res"
-
-ui_frames_by_wine
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
-
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
-win=$(ui_window "Varnel" 20) || fail "no frame window"
+. "$(dirname "$0")/wrksht_ui.sh"
+wrksht_start wrkshttabl_sheets
 
 . "$(dirname "$0")/wrkshttabl_ui.sh"
 
@@ -50,7 +39,7 @@ expect '^sheets$'
 
 # Ctrl-click on the edge between the two lines: no line is inserted, as
 # the next note's list shows.
-palette_front
+sector_palette_front
 read -r x y1 < <(cell 1 1)
 read -r x y2 < <(cell 1 2)
 xdotool keydown ctrl mousemove --sync "$x" $(((y1 + y2) / 2)) click 1 keyup ctrl
@@ -63,24 +52,24 @@ grep -q '^scell 1 3 ' <<<"$block" && fail "a Ctrl-click inserted a line"$'\n'"$b
 # MaxChars of "Value": the sheet opens on line 1's value; six lines down.
 key --repeat 6 --delay 60 Down
 xdotool type --delay 40 "40"
-read -r x y < <(item 9925 6 1)
+read -r x y < <(item_centre 9925 6 1)
 click_at "$x" "$y"
 next_note "sector sheet"
 expect ' maxlen=32000,40, sectors='
 
 # Sheets on both sectors; "Name" deleted takes its own sheet along and
 # "Value"'s follows it to number 1.
-palette_front
+sector_palette_front
 read -r x y < <(cell 1 1)
 xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
 next_note "sheet opened"
 expect '^sheets 1$'   # the sheet closed by OK is gone
-palette_front
+sector_palette_front
 read -r x y < <(cell 1 2)
 xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1
 next_note "sheet opened"
 expect '^sheets 1 2$'
-palette_front
+sector_palette_front
 read -r x y < <(cell 1 1)
 click_at "$x" "$y"
 key Delete
@@ -91,8 +80,8 @@ expect '^sheets 1$'
 
 # Close, then a double click on the border opens a fresh palette on the
 # table as it now is.
-palette_front
-read -r x y < <(item 9935 6 2)
+sector_palette_front
+read -r x y < <(item_centre 9935 6 2)
 click_at "$x" "$y"
 varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Sectors 2790$' >/dev/null" ||
   fail "Close left the sector palette open"
@@ -105,8 +94,8 @@ next_note "sector palette"
 expect '^scell 1 1 '
 grep -q '^scell 1 2 ' <<<"$block" && fail "the new palette lists a deleted sector"
 
-palette_front
-read -r x y < <(item 9935 6 1)
+sector_palette_front
+read -r x y < <(item_centre 9935 6 1)
 click_at "$x" "$y"
 next_note save
 want=$(echo "$block" | sed -n 's/^tabl //p')

@@ -12,28 +12,21 @@
 # renumbering the others; the label of the first sector is typed over (its
 # Backspaces edit the text); the table sheet takes the scroll bar away. Save
 # writes the definition, read back as the table last logged, and the
-# regenerated script lists the folder's files.
+# regenerated script lists the folder's files. Update draws the table again
+# (the worksheet paints the table's place and its marks' margin), Strings
+# ... opens the table's string list (two titles) in the string-list editor,
+# and Show builds the window from the saved definition with the table where
+# the model has it and 100 lines.
 # Keeps a screenshot of the worksheet with its sector palette.
 # Usage: wrkshttabl_ui_test.sh WRKSHTTABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
 prog=$1
 out=$2
-log="$out/wrkshttabl_prog.log"
-res="$out/wrkshttabl_res"
-rm -rf "$log" "$res"
-mkdir -p "$out" "$res"
-
-ui_frames_by_wine
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-trap 'xdotool keyup shift 2>/dev/null; kill $pid 2>/dev/null; ui_frames_restore' EXIT
-
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\)$/\1 \2/p' "$log")
+. "$(dirname "$0")/wrksht_ui.sh"
+wrksht_start wrkshttabl
 grep -q '^tabl 20,20,420,300 cells=21,44,404,299 title=21,21,419,45 h=18 .* sectors=21-141:1;140-404:2;$' "$log" ||
   fail "the table was not set up"
-win=$(ui_window "Varnel" 20) || fail "no frame window"
 
 . "$(dirname "$0")/wrkshttabl_ui.sh"
 
@@ -59,7 +52,7 @@ next_note "sector palette"
 expect '^scell 3 2 '
 grep -q '^item 9935 6 7 ' "$log" || fail "the palette's items were not logged"
 
-read -r x y < <(item 9935 6 7)
+read -r x y < <(item_centre 9935 6 7)
 click_at "$x" "$y"
 next_note "sector added"
 expect '^strl Name|Value|Sector #3$'
@@ -77,7 +70,7 @@ expect 'sectors=21-172:1;171-300:2;299-404:3;$'
 # The worksheet with its sector palette, for the record.
 xdotool windowraise "$(ui_window "Sectors 2790" 10)"
 ui_shot root "$out/wrkshttabl_palette.png" >/dev/null 2>&1 || fail "no screenshot"
-palette_front
+sector_palette_front
 
 # "Sector #3" dragged by its "#" with Shift onto the first line.
 read -r x y < <(cell 1 3)
@@ -113,21 +106,21 @@ expect '^strl Value|Total$'
 expect 'sectors=[0-9-]*:2;[0-9-]*:1;$'
 
 # The table sheet: HasSBar (line 3) set to 0, then OK.
-read -r x y < <(item 9935 6 3)
+read -r x y < <(item_centre 9935 6 3)
 click_at "$x" "$y"
 next_note "sheet opened"
 key Down
 key Down
 xdotool type --delay 40 "0"
-read -r x y < <(item 9925 6 1)
+read -r x y < <(item_centre 9925 6 1)
 click_at "$x" "$y"
 next_note "table sheet"
 expect ' sbar=-32767 '
 
 # Save from the sector palette, brought back over the frame that took the
 # front when the sheet closed: the definition read back is the table.
-palette_front
-read -r x y < <(item 9935 6 1)
+sector_palette_front
+read -r x y < <(item_centre 9935 6 1)
 click_at "$x" "$y"
 next_note save
 expect '^saved wnd 2790 utils=2790$'
@@ -140,4 +133,25 @@ for f in "$res"/*; do
   [ "$f" = "$rz" ] && continue
   grep -qF "$(basename "$f")" "$rz" || fail "the script does not list $(basename "$f")"
 done
+
+read -r l t r b < <(echo "$want" | sed -n 's/^\([0-9,]*\) .*$/\1/p' | tr , ' ')
+sector_palette_front
+ui_settle root || fail "the screen did not settle"
+painted=$(grep -c '^painted ' "$log")
+read -r x y < <(item_centre 9935 6 5)
+click_at "$x" "$y"
+want_paint="^painted $((l - 2)),$((t - 2)),$((r + 2)),$((b + 2))$"
+varnel_wait_for 10 bash -c "tail -n +$((painted + 1)) <(grep '^painted ' '$log') | grep -q '$want_paint'" ||
+  fail "Update did not draw the table again: $(grep '^painted ' "$log" | tail -3)"
+
+sector_palette_front
+read -r x y < <(item_centre 9935 6 4)
+click_at "$x" "$y"
+ui_wait_log "$log.trace" '^strledit shown 7 2 ' 20 || fail "Strings ... opened no editor of the two titles"
+
+# Last: the window shown is modal, as a new definition is made.
+sector_palette_front
+read -r x y < <(item_centre 9935 6 6)
+click_at "$x" "$y"
+ui_wait_log "$log" "^shown 2790 utils=2790@$l,$t,$r,$b lines=100$" 20 || fail "Show did not build the saved window"
 exit 0

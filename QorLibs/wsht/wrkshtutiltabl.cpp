@@ -16,6 +16,7 @@
 #include "te.h"
 #include "undocmd.h"
 #include "wrkshtcalc.h"
+#include "wrkshtlinedrag.h"
 #include "vlt.h"
 #include "wrkshtutil.h"
 #include "wrkshtwnd.h"
@@ -144,11 +145,7 @@ bool WrkSht_Bring_In_Util(cWrkShtWnd *aWnd, int16_t aLine, const char *aText) {
 }
 
 bool cWrkShtUtilTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
-  if (mWrkWnd && Key_Is_Down_Evt(VK_SHIFT) && aHit->mLine >= 1 && aHit->mLine <= mWrkWnd->mNumUtils) {
-    aHit->mKind = TablHit_DragLine;
-    *aCursor = WrkSht_Cursor_LineDrag;
-    return true;
-  }
+  if (mWrkWnd && WrkSht_Line_Drag_Hit(aHit, aCursor, mWrkWnd->mNumUtils)) return true;
   return cTablPnl::Tabl_Classify_Hit(aHit, aCursor);
 }
 

@@ -1,23 +1,23 @@
-// The undoable adding of panel items (itemaddcmd.h).
-#include "itemaddcmd.h"
+// The base of the undoable adding and deleting of panel items (itemscrapcmd.h).
+#include "itemscrapcmd.h"
 
 #include "itemscrapvlt.h"
 #include "uwnd.h"
 #include "wrkshtcpan.h"
 
-void cItemAddCmd::Obj_Dispose() {
+void cItemScrapCmd::Obj_Dispose() {
   delete mScrap;
   mScrap = nullptr;
   cUndoCmd::Obj_Dispose();
 }
 
-void cItemAddCmd::Undo_Save(void *) {
+void cItemScrapCmd::Undo_Save(void *) {
   mKeep = 1;
   mScrap = new cItemScrapVLT;
   if (auto *u = static_cast<cWrkShtCPan *>(mTargetObj)) u->WrkShtCPan_Sel_Scrap(mScrap);
 }
 
-bool cItemAddCmd::Undo_Undo() {
+bool cItemScrapCmd::ItemScrapCmd_Remove() {
   auto *u = static_cast<cWrkShtCPan *>(mTargetObj);
   if (!u || !mScrap || !CurUtil_Can_Leave()) return false;
   u->WrkShtCPan_Select_Scrap(*mScrap);
@@ -25,7 +25,7 @@ bool cItemAddCmd::Undo_Undo() {
   return true;
 }
 
-bool cItemAddCmd::Undo_Redo() {
+bool cItemScrapCmd::ItemScrapCmd_Restore() {
   auto *u = static_cast<cWrkShtCPan *>(mTargetObj);
   if (!u || !mScrap || !CurUtil_Can_Leave()) return false;
   if (CurUtil) CurUtil_Leave();
