@@ -16,7 +16,7 @@
 // round changed, read back from the report) and "beeps N" (the finds
 // beep when they find nothing). Answers 0 when every find beeped and every
 // replace changed every record.
-//   findrepbench_prog DIR [RECORDS]
+//   findrepbench_prog DIR [RECORDS [ROUNDS]]
 #include <windows.h>
 
 #include <algorithm>
@@ -47,7 +47,8 @@ class BenchApp : public UApp {};
 BenchApp gApp;
 class cQuietView : public cIMRptView {};
 
-constexpr int kFlds = 10, kRounds = 5;
+constexpr int kFlds = 10;
+int kRounds = 5;
 using Clock = std::chrono::steady_clock;
 double Ms_Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 int16_t Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
@@ -129,6 +130,7 @@ int32_t Count_Prefixed(cIMSRpt *aRpt, const char *aPrefix) {
 int main(int argc, char **argv) {
   const std::string dir = argc > 1 ? argv[1] : ".";
   const int32_t records = argc > 2 ? atoi(argv[2]) : 60000;
+  if (argc > 3) kRounds = std::max(1, atoi(argv[3]));
   const std::string path = dir + "\\findrep bench.vrn";
   const std::u16string wpath(path.begin(), path.end());
   UApp_Install(&gApp);
