@@ -16,23 +16,20 @@ std::u16string Chars_Of(const cStr *aText) {
   return out;
 }
 
-// Printable 7-bit characters but the hyphen and the apostrophe: between
-// texts of these alone the locale comparison is that of the characters'
-// codes, their case folded when case is ignored. The hyphen and the
-// apostrophe, which word sorting passes over or weighs apart, never match
-// one of them.
-bool Is_Plain(char16_t c) { return c >= 0x20 && c < 0x7F && c != '-' && c != '\''; }
-bool Is_Plain_Or_Dash(char16_t c) { return (c >= 0x20 && c < 0x7F); }
+// Printable 7-bit characters: between texts of these alone the locale
+// comparison finds two texts of one length the same only where their
+// characters are, their case folded when case is ignored (the hyphen and
+// the apostrophe, which word sorting weighs apart, included).
+bool Is_Plain(char16_t c) { return c >= 0x20 && c < 0x7F; }
 char16_t Fold(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
 
-// The texts the comparisons may pass over without asking the locale: a
-// find text of plain characters alone, in a cell of plain characters,
-// hyphens and apostrophes alone.
+// Whether the comparisons may pass over positions without asking the
+// locale: a find text and a cell of plain characters alone.
 bool Plain_Pair(const std::u16string &aFind, const std::u16string &aCell) {
   for (char16_t c : aFind)
     if (!Is_Plain(c)) return false;
   for (char16_t c : aCell)
-    if (!Is_Plain_Or_Dash(c)) return false;
+    if (!Is_Plain(c)) return false;
   return true;
 }
 
@@ -41,7 +38,6 @@ bool Plain_Pair(const std::u16string &aFind, const std::u16string &aCell) {
 bool May_Be_Same(const char16_t *aCell, const char16_t *aFind, int32_t aLen, bool aIgnoreCase) {
   for (int32_t i = 0; i < aLen; ++i) {
     char16_t c = aCell[i], f = aFind[i];
-    if (!Is_Plain(c)) return false;
     if (aIgnoreCase ? Fold(c) != Fold(f) : c != f) return false;
   }
   return true;

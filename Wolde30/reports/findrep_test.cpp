@@ -91,11 +91,11 @@ TEST(FindRep, MatchAnswersAsTheLocaleComparisonAtEveryPosition) {
     for (int i = next(aMost) + 1; i > 0; --i) t += kAlphabet[next(aLetters)];
     return t;
   };
-  for (int round = 0; round < 4000; ++round) {
-    // Half the cases over 7-bit characters alone (the find text without the
-    // hyphen or apostrophe), where most positions are refused quickly.
+  for (int round = 0; round < 20000; ++round) {
+    // Half the cases over 7-bit characters alone, where most positions are
+    // refused without the locale.
     const bool plain = round % 2 == 0;
-    const std::u16string find = text(3, plain ? 6 : kLetters), cell = text(9, plain ? 8 : kLetters);
+    const std::u16string find = text(3, plain ? 8 : kLetters), cell = text(9, plain ? 8 : kLetters);
     const uint16_t kind = uint16_t(1 + next(4));
     const bool matchCase = next(2);
     const int32_t start = next(3);
