@@ -164,7 +164,9 @@ int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
   const cStr &t = *InText;
   int32_t n = t.mLen, p = InPos;
   if (p >= n) return 4;
-  RptTextBuf w;
+  // One buffer for every field of a page, not one block each.
+  static thread_local RptTextBuf w;
+  w.Clear();
   if (t.Str_Get_Char(p) == '"') {
     for (++p; p < n; ++p) {
       UniChar c = t.Str_Get_Char(p);
