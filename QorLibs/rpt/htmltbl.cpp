@@ -41,6 +41,24 @@ void Attr_Num(RptTextBuf *aOut, const char *aName, int16_t aValue) {
 
 }  // namespace
 
+// The page built is handed to the caller as it is: a report's page is tens
+// of megabytes, not copied again.
+static ErrCd Hand_Over(cHtmlTblWriter *w, cStr *aOut) {
+  if (!w->mOut.Move_To_Str(&w->OutText)) return ErrStream;
+  aOut->Str_Exchange(&w->OutText);
+  w->OutText.Str_Clear();
+  return 0;
+}
+
+// About the page's size: the text, and for each field its cell's tags
+// (a cell of every row's columns); the writer grows past it if need be.
+static int64_t Page_Estimate(const cStr &aText, int32_t aCols) {
+  int64_t lines = 1;
+  for (int32_t i = 0; i < aText.mLen; ++i)
+    if (aText.Str_Get_Char(i) == '\n') ++lines;
+  return 4096 + int64_t(aText.mLen) + lines * (16 + int64_t(aCols) * 32);
+}
+
 void Html_Append_Escaped(RptTextBuf *aOut, const cStr &aText, bool aAttr) {
   RptTextBuf &w = *aOut;
   for (int32_t i = 0; i < aText.mLen; ++i) {
@@ -146,7 +164,9 @@ int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
   const cStr &t = *InText;
   int32_t n = t.mLen, p = InPos;
   if (p >= n) return 4;
-  RptTextBuf w;
+  // One buffer for every field of a page, not one block each.
+  static thread_local RptTextBuf w;
+  w.Clear();
   if (t.Str_Get_Char(p) == '"') {
     for (++p; p < n; ++p) {
       UniChar c = t.Str_Get_Char(p);
@@ -326,11 +346,12 @@ ErrCd HtmlTblWriter_Write(cHtmlTblWriter *w, const cStr *aText, cStr *aOut, cons
   if (!aText || aText->Str_Is_Empty()) {
     w->HtmlTblWriter_Put_Head(p);
     w->HtmlTblWriter_Put_Foot(p);
-    return w->mOut.To_Str(&w->OutText) && aOut->Str_Set(&w->OutText) ? 0 : ErrStream;
+    return Hand_Over(w, aOut);
   }
   w->InText = aText;
   w->InPos = 0;
   int32_t n = w->HtmlTblWriter_Count_Cols();
+  w->mOut.Reserve(Page_Estimate(*aText, n));
   w->HtmlTblWriter_Put_Head(p);
   cStr field;
   for (int32_t r = 0;; ++r) {
@@ -357,5 +378,5 @@ ErrCd HtmlTblWriter_Write(cHtmlTblWriter *w, const cStr *aText, cStr *aOut, cons
     if (kind == 4) break;
   }
   w->HtmlTblWriter_Put_Foot(p);
-  return w->mOut.To_Str(&w->OutText) && aOut->Str_Set(&w->OutText) ? 0 : ErrStream;
+  return Hand_Over(w, aOut);
 }

@@ -25,6 +25,12 @@ class RptTextBuf {
   bool Failed() const { return mFailed; }
   // Sets aOut to the text; false (aOut emptied) when memory ran out.
   bool To_Str(cStr *aOut) const;
+  // The same, the block itself handed to aOut rather than copied (a page of
+  // tens of megabytes); the buffer is empty afterwards.
+  bool Move_To_Str(cStr *aOut);
+  // Room for aChars characters in all, so that a text whose size is known
+  // about is built without growing; false when memory ran out.
+  bool Reserve(int64_t aChars) { return aChars <= mCap || Grow(aChars); }
 
  private:
   bool Grow(int64_t aNeed);

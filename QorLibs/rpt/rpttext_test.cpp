@@ -33,4 +33,30 @@ TEST(RptTextBuf, TextsOfEveryKindPutAtOnce) {
   EXPECT_EQ(Ascii(out), want);
 }
 
+// A text handed over whole: the string owns it, edits it like any other,
+// and the buffer starts again empty.
+TEST(RptTextBuf, TextMovedToAStringWithoutACopy) {
+  RptTextBuf b;
+  b.Reserve(1000);
+  std::string want;
+  for (int i = 0; i < 100; ++i) {
+    b.Put_CStr("abc");
+    want += "abc";
+  }
+  cStr out("old text");
+  ASSERT_TRUE(b.Move_To_Str(&out));
+  EXPECT_EQ(out.mLen, 300);
+  EXPECT_EQ(b.Len(), 0);
+  out.Str_Append_CStr("!");
+  EXPECT_EQ(Ascii(out), want + "!");
+  b.Put_CStr("next");
+  cStr again;
+  ASSERT_TRUE(b.Move_To_Str(&again));
+  EXPECT_EQ(Ascii(again), "next");
+  RptTextBuf none;
+  cStr empty("x");
+  EXPECT_TRUE(none.Move_To_Str(&empty));
+  EXPECT_EQ(empty.mLen, 0);
+}
+
 }  // namespace

@@ -14,6 +14,26 @@ Rect Inset1(Rect r) {
 
 bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// A line's range, false when no part of it can be inside the lines band.
+// Only the heights between the band and the line are added up, and none
+// past the band's edge: most lines of a long report lie far from it, and
+// a Replace All draws again the line of each record it stores.
+bool Band_YRange(cSRE &v, int32_t aLine, int32_t *aTop, int32_t *aBottom) {
+  const LinesBand &ln = v.vView.Lines;
+  if (v.Rpt && aLine >= 1 && aLine <= v.NumViewLines && ln.TopLine >= 1) {
+    int64_t y = int64_t(v.LinesRect.top) - ln.LineOffset;   // the top of line l
+    for (int32_t l = ln.TopLine; l < aLine; ++l) {
+      y += v.SRE_Get_LineHth(l);
+      if (y + v.GridInset > v.LinesRect.bottom) return false;   // below the band
+    }
+    for (int32_t l = ln.TopLine; l > aLine;) {
+      if (y + 1 < v.LinesRect.top) return false;   // the line ends above the band
+      y -= v.SRE_Get_LineHth(--l);
+    }
+  }
+  return v.SRE_Get_Line_YRange(aLine, aTop, aBottom);
+}
+
 }  // namespace
 
 void cSRE::SRE_Inval_Rect(const Rect &aRect) {
@@ -43,7 +63,7 @@ void cSRE::SRE_Inval_Lines_From(int32_t aLine) {
 
 void cSRE::SRptView_Redraw_Cells(int32_t aLine, int32_t, uint16_t, uint16_t) {
   int32_t top, bottom;
-  if (!SRE_Port() || !SRE_Get_Line_YRange(aLine, &top, &bottom)) return;
+  if (!SRE_Port() || !Band_YRange(*this, aLine, &top, &bottom)) return;
   Rect r = Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom});
   if (top > r.top) r.top = SRE_Clamp16(top);
   if (bottom < r.bottom) r.bottom = SRE_Clamp16(bottom);

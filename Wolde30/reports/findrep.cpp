@@ -11,9 +11,36 @@ cFindRepPrefs *wFindRepPrefs = nullptr;
 namespace {
 
 std::u16string Chars_Of(const cStr *aText) {
-  std::u16string out;
-  for (int32_t i = 0; aText && i < aText->mLen; ++i) out.push_back(char16_t(aText->Str_Get_Char(i)));
+  std::u16string out(aText && aText->mLen > 0 ? size_t(aText->mLen) : 0, u'\0');
+  if (!out.empty()) aText->Str_Copy_To_Wide(reinterpret_cast<UniChar *>(&out[0]), aText->mLen, false);
   return out;
+}
+
+// Printable 7-bit characters: between texts of these alone the locale
+// comparison finds two texts of one length the same only where their
+// characters are, their case folded when case is ignored (the hyphen and
+// the apostrophe, which word sorting weighs apart, included).
+bool Is_Plain(char16_t c) { return c >= 0x20 && c < 0x7F; }
+char16_t Fold(char16_t c) { return c >= 'a' && c <= 'z' ? char16_t(c - 32) : c; }
+
+// Whether the comparisons may pass over positions without asking the
+// locale: a find text and a cell of plain characters alone.
+bool Plain_Pair(const std::u16string &aFind, const std::u16string &aCell) {
+  for (char16_t c : aFind)
+    if (!Is_Plain(c)) return false;
+  for (char16_t c : aCell)
+    if (!Is_Plain(c)) return false;
+  return true;
+}
+
+// False where the locale comparison cannot find aLen characters the same
+// (texts of a plain pair only); true leaves the answer to it.
+bool May_Be_Same(const char16_t *aCell, const char16_t *aFind, int32_t aLen, bool aIgnoreCase) {
+  for (int32_t i = 0; i < aLen; ++i) {
+    char16_t c = aCell[i], f = aFind[i];
+    if (aIgnoreCase ? Fold(c) != Fold(f) : c != f) return false;
+  }
+  return true;
 }
 
 bool Is_Word_Char(char16_t c) {
@@ -100,16 +127,23 @@ bool FindRep_Match_Text(const cFindRepPrefs *aPrefs, const cStr *aCell, int32_t 
   const std::u16string find = Chars_Of(aPrefs->FindText), cell = Chars_Of(aCell);
   const bool ignoreCase = !aPrefs->MatchCase;
   const int32_t n = int32_t(find.size()), len = int32_t(cell.size());
-  if (aPrefs->MatchKind == FindRep_Is) return len == n && Same(cell.data(), find.data(), n, ignoreCase);
+  // Most cells are refused without the locale's comparison, called for
+  // each position: it asks the system each time.
+  const bool plain = Plain_Pair(find, cell);
+  auto same = [&](int32_t aAt) {
+    return (!plain || May_Be_Same(cell.data() + aAt, find.data(), n, ignoreCase)) &&
+           Same(cell.data() + aAt, find.data(), n, ignoreCase);
+  };
+  if (aPrefs->MatchKind == FindRep_Is) return len == n && same(0);
   if (aStart < 0 || n > len - aStart) return false;
   switch (aPrefs->MatchKind) {
-    case FindRep_StartsWith: return Same(cell.data() + aStart, find.data(), n, ignoreCase);
+    case FindRep_StartsWith: return same(aStart);
     case FindRep_EndsWith:
       *aPos = len - n - aStart;
-      return Same(cell.data() + len - n, find.data(), n, ignoreCase);
+      return same(len - n);
     default:
       for (int32_t p = aStart; p + n <= len; ++p) {
-        if (!Same(cell.data() + p, find.data(), n, ignoreCase)) continue;
+        if (!same(p)) continue;
         *aPos = p - aStart;
         return true;
       }

@@ -1,7 +1,9 @@
 // Find settings and matching: the match kinds with and without case, whole
 // words ('a_b' one word, 'a-b' two; 'cat' found in "concat cat" after the
 // refused first candidate), starts, a refusing acceptor, and the settings'
-// copy through their stream, cut at every byte.
+// copy through their stream, cut at every byte; and matching that answers
+// as the locale comparison at every position would, over texts mixing
+// cases, hyphens, apostrophes, soft hyphens and letters beyond 7 bits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +50,68 @@ const MatchCase kMatches[] = {
     {"b", "a-b", FindRep_EndsWith, false, true, 0, 2},
     {"cat", "cats", FindRep_Is, false, true, 0, -1},
 };
+
+// The match asked of the locale comparison at every position, as the
+// system's own search would: what the quicker match must answer.
+bool Locale_Match(const std::u16string &aFind, const std::u16string &aCell, uint16_t aKind, bool aCase,
+                  int32_t aStart, int32_t *aPos) {
+  const int32_t n = int32_t(aFind.size()), len = int32_t(aCell.size());
+  auto same = [&](int32_t aAt) {
+    return Text_Equal(reinterpret_cast<const UniChar *>(aCell.data() + aAt), 2 * n,
+                      reinterpret_cast<const UniChar *>(aFind.data()), 2 * n, !aCase);
+  };
+  *aPos = 0;
+  if (aKind == FindRep_Is) return len == n && same(0);
+  if (aStart < 0 || n > len - aStart) return false;
+  if (aKind == FindRep_StartsWith) return same(aStart);
+  if (aKind == FindRep_EndsWith) {
+    *aPos = len - n - aStart;
+    return same(len - n);
+  }
+  for (int32_t p = aStart; p + n <= len; ++p)
+    if (same(p)) {
+      *aPos = p - aStart;
+      return true;
+    }
+  return false;
+}
+
+TEST(FindRep, MatchAnswersAsTheLocaleComparisonAtEveryPosition) {
+  // Letters of both cases, digits, a blank, the hyphen and apostrophe word
+  // sorting weighs apart, a soft hyphen, and letters beyond 7 bits.
+  const char16_t kAlphabet[] = u"aAbB1 -'\u00AD\u00E9\u00C9\u00DFs";
+  const int kLetters = int(sizeof kAlphabet / sizeof kAlphabet[0]) - 1;
+  uint32_t seed = 12345;
+  auto next = [&seed](int aBelow) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % uint32_t(aBelow));
+  };
+  auto text = [&](int aMost, int aLetters) {
+    std::u16string t;
+    for (int i = next(aMost) + 1; i > 0; --i) t += kAlphabet[next(aLetters)];
+    return t;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    // Half the cases over 7-bit characters alone, where most positions are
+    // refused without the locale.
+    const bool plain = round % 2 == 0;
+    const std::u16string find = text(3, plain ? 8 : kLetters), cell = text(9, plain ? 8 : kLetters);
+    const uint16_t kind = uint16_t(1 + next(4));
+    const bool matchCase = next(2);
+    const int32_t start = next(3);
+    cFindRepPrefs *p = Prefs(nullptr, kind, matchCase);
+    p->FindText = new cStr;
+    p->FindText->Str_Set_WChars(reinterpret_cast<const UniChar *>(find.data()), int32_t(find.size()));
+    cStr c;
+    c.Str_Set_WChars(reinterpret_cast<const UniChar *>(cell.data()), int32_t(cell.size()));
+    int32_t want = -1, got = -1;
+    const bool wanted = Locale_Match(find, cell, kind, matchCase, start, &want);
+    const bool found = FindRep_Match_Text(p, &c, start, &got);
+    EXPECT_EQ(found, wanted) << "round " << round << " kind " << kind;
+    if (found && wanted) EXPECT_EQ(got, want) << "round " << round;
+    Disp_Obj(p);
+  }
+}
 
 TEST(FindRep, MatchKindsCaseAndWholeWords) {
   for (const MatchCase &m : kMatches) {

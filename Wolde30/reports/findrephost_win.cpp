@@ -1,9 +1,20 @@
 // The find walk's host over the application's report view: its selection,
-// its cell editor and the
-// undoable replacement of the editor's selection.
+// its cell editor and the undoable replacement of the editor's selection.
+//
+// Replace All goes through the same walk and the same stores, but a hit in
+// a cell of the report's own file whose field takes the new text is
+// selected, replaced and stored without opening the view's cell editor,
+// scrolling or drawing (a report holds tens of thousands of hits); when the
+// run ends the view scrolls to the last hit, opens its editor there with
+// the selection the editor would have had, and is drawn once. Any other
+// hit (a list item, a link, a value the field refuses, a text too long for
+// the editor) goes through the editor as Replace does, the refusal's
+// message and all.
 #include "findrephost.h"
 
 #include "applog.h"
+#include "db.h"
+#include "dbfile.h"
 #include "findrepwalk.h"
 #include "imsre.h"
 #include "imsrpt.h"
@@ -20,16 +31,22 @@ class cIMSREFindHost : public cFindRepHost {
  public:
   explicit cIMSREFindHost(cIMSRE *aView) : mView(aView), mRpt(aView->IMSRE_Rpt()) {}
 
-  int16_t Host_SelType() override { return mView->SelType; }
+  int16_t Host_SelType() override { return mHit.mOn ? 7 : mView->SelType; }
   bool Host_First_Sel(int32_t *aLine, int32_t *aViewCol) override {
+    if (mHit.mOn) {
+      *aLine = mHit.mLine;
+      *aViewCol = mHit.mViewCol;
+      return true;
+    }
     if (mView->SRE_Num_Sel() < 1) return false;
     SelEntry e = mView->SRE_Get_Sel(1);
     *aLine = e.LineNum;
     *aViewCol = e.ColNum;
     return true;
   }
-  int32_t Host_Sel_Item() override { return mView->SelCellLNum; }
+  int32_t Host_Sel_Item() override { return mHit.mOn ? 0 : mView->SelCellLNum; }
   bool Host_Is_Selected(int32_t aLine, int32_t aViewCol, int32_t aItem) override {
+    if (mHit.mOn) return aLine == mHit.mLine && aViewCol == mHit.mViewCol && aItem == 0;
     int16_t kind = mView->SelType;
     for (int32_t i = 1; i <= mView->SRE_Num_Sel(); ++i) {
       SelEntry e = mView->SRE_Get_Sel(i);
@@ -48,6 +65,12 @@ class cIMSREFindHost : public cFindRepHost {
     return mRpt->SRpt_Get_ColKind(aViewCol, &pos) == 1 ? FindRep_Rpt_Num_Items(mRpt, aLine, pos) : 0;
   }
   bool Host_Editor(int32_t *aFrom, int32_t *aTo, cStr *aText) override {
+    if (mHit.mOn) {
+      *aFrom = mHit.mFrom;
+      *aTo = mHit.mTo;
+      aText->Str_Set(&mHit.mText);
+      return true;
+    }
     cTE *te = Editor();
     if (!te) return false;
     te->TE_Get_Sel(aFrom, aTo);
@@ -58,13 +81,17 @@ class cIMSREFindHost : public cFindRepHost {
   // the current utility while the dialog that ran the search closes, and
   // the next match opens its record in the same line buffer, which would
   // drop what this one holds unsaved.
-  bool Host_Can_Leave() override { return Store_Cell() && CurUtil_Can_Leave(); }
+  bool Host_Can_Leave() override {
+    if (mHit.mOn) return Store_Hit();
+    return Store_Cell() && CurUtil_Can_Leave();
+  }
   void Host_Leave() override {
+    if (mHit.mOn) return;   // stored by Host_Can_Leave, as the editor's text is
     Store_Cell();
     CurUtil_Leave();
   }
   void Host_Scroll_To(int32_t aLine, int32_t aViewCol, int32_t aItem) override {
-    mView->SRE_Scroll_To_Cell(aLine, aViewCol, aItem);
+    if (!mReplaceAll) mView->SRE_Scroll_To_Cell(aLine, aViewCol, aItem);
   }
   void Host_Select_Cell(int32_t aLine, int32_t aViewCol, int32_t aItem) override {
     mView->SRE_Sel_Cell(aLine, aViewCol);
@@ -72,9 +99,31 @@ class cIMSREFindHost : public cFindRepHost {
     mView->IMRptView_Draw_Now();
   }
   void Host_Select_Text(int32_t aLine, int32_t aViewCol, int32_t aItem, int32_t aFrom, int32_t aTo) override {
+    mHit.mOn = false;
+    if (mReplaceAll && aItem == 0 && Hit_Fld(aViewCol) && Host_Cell_Text(aLine, aViewCol, 0, &mHit.mText)) {
+      mHit.mOn = true;
+      mHit.mChanged = false;
+      mHit.mLine = aLine;
+      mHit.mViewCol = aViewCol;
+      mHit.mFrom = mHit.mFoundFrom = aFrom;
+      mHit.mTo = mHit.mFoundTo = aTo;
+      return;
+    }
+    if (mReplaceAll) mView->SRE_Scroll_To_Cell(aLine, aViewCol, aItem);
     mView->SRE_Edit_Cell(aLine, aViewCol, aItem, aFrom, aTo);
   }
   void Host_Replace_Sel(const cStr *aText, bool aUndoable) override {
+    if (mHit.mOn) {
+      mHit.mReplText.Str_Set(aText);
+      cStr tail;
+      mHit.mText.Str_Get_Substr(&tail, mHit.mTo, mHit.mText.mLen);
+      mHit.mText.Str_Delete(mHit.mFrom, mHit.mText.mLen);
+      mHit.mText.Str_Append(aText);
+      mHit.mText.Str_Append(&tail);
+      mHit.mTo = mHit.mFrom += aText->mLen;
+      mHit.mChanged = true;
+      return;
+    }
     cTE *te = Editor();
     if (!te) return;
     if (aUndoable) {
@@ -85,6 +134,19 @@ class cIMSREFindHost : public cFindRepHost {
     mView->CellDirty = 1;   // stored as typing would be when the cell is left
   }
   void Host_Draw_Now() override {
+    if (!mReplaceAll && mView->mWnd) mView->mWnd->Wnd_Draw_Update();
+  }
+
+  // Replace All's batch, and its end: the view at the last hit, drawn once.
+  void Host_Start_Replace_All() { mReplaceAll = !Host_Gen_On(); }
+  void Host_End_Replace_All() {
+    if (mHit.mOn) {
+      mHit.mOn = false;
+      mView->SRE_Scroll_To_Cell(mHit.mLine, mHit.mViewCol, 0);
+      mView->SRE_Edit_Cell(mHit.mLine, mHit.mViewCol, 0, mHit.mFrom, mHit.mTo);
+    }
+    mReplaceAll = false;
+    mView->SRE_Inval_View();
     if (mView->mWnd) mView->mWnd->Wnd_Draw_Update();
   }
   bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & IMSRpt_GenOff); }
@@ -95,8 +157,55 @@ class cIMSREFindHost : public cFindRepHost {
   cTE *Editor() { return mView->SelType == 7 ? mView->mTE : nullptr; }
   bool Store_Cell() { return !Editor() || (mView->SRE_Enter_CellTE() && mView->SRE_Save_LRBf()); }
 
+  // The field of a report column of the report's own file that a hit may
+  // be stored into without the editor: a field, not a link.
+  cFld *Hit_Fld(int32_t aViewCol) {
+    uint16_t file = 0, fld = 0;
+    int32_t pos = 0;
+    if (mRpt->SRpt_Get_ColKind(aViewCol, &pos) != 1 || !mRpt->mDB) return nullptr;
+    mView->SRE_Get_Col_FileFldID(aViewCol, &file, &fld);
+    cFld *f = file == mRpt->mBaseFileID && fld ? mRpt->mDB->DB_Get_Fld(file, fld) : nullptr;
+    return f && !DBFile_As_LinkFld(f) ? f : nullptr;
+  }
+
+  // The replaced text stored as the cell editor stores it when it is left,
+  // the record saved; a text the field would refuse, or too long for the
+  // editor, is put into the editor instead, whose store then refuses it.
+  bool Store_Hit() {
+    if (!mHit.mChanged) return true;
+    mHit.mChanged = false;
+    uint16_t file = 0, fld = 0;
+    mView->SRE_Get_Col_FileFldID(mHit.mViewCol, &file, &fld);
+    cFld *f = Hit_Fld(mHit.mViewCol);
+    FldValRef ref = {};
+    if (f && mHit.mText.mLen <= TE_Max_Len && f->Fld_Str_To_Val(&mHit.mText, nullptr, &ref)) {
+      mView->SRE_Load_Cell_Rec(mHit.mLine, mHit.mViewCol, 0);
+      if (mView->SRE_Store_Cell_Text(file, fld, mHit.mText)) {
+        mView->CellDirty = 1;
+        return mView->SRE_Save_LRBf();
+      }
+    }
+    // Through the editor: the found text selected and replaced in it.
+    mHit.mOn = false;
+    mView->SRE_Scroll_To_Cell(mHit.mLine, mHit.mViewCol, 0);
+    mView->SRE_Edit_Cell(mHit.mLine, mHit.mViewCol, 0, mHit.mFoundFrom, mHit.mFoundTo);
+    Host_Replace_Sel(&mHit.mReplText, false);
+    return Store_Cell() && CurUtil_Can_Leave();
+  }
+
+  // A Replace All hit selected, replaced and stored without the editor.
+  struct Hit {
+    bool mOn = false, mChanged = false;
+    int32_t mLine = 0, mViewCol = 0;
+    int32_t mFoundFrom = 0, mFoundTo = 0;   // the text found
+    int32_t mFrom = 0, mTo = 0;             // the selection, as the editor's
+    cStr mText, mReplText;
+  };
+
   cIMSRE *mView;
   cIMSRpt *mRpt;
+  bool mReplaceAll = false;
+  Hit mHit;
 };
 
 // Where the search left the selection, for the log: kind, line, view
@@ -124,7 +233,9 @@ void FindRep_Cmd_Replace_All(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->IMSRE_Rpt() || !wFindRepPrefs) return;
   cIMSREFindHost host(view);
+  host.Host_Start_Replace_All();
   FindRep_Replace_All(&host, view->IMSRE_Rpt(), wFindRepPrefs);
+  host.Host_End_Replace_All();
   Log_Sel(view, "replace all at ");
 }
 

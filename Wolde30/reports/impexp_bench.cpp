@@ -5,6 +5,12 @@
 // as its shell's .import and .mode tabs do: the lines split at tabs and
 // inserted through one prepared statement in one transaction, and every
 // row read back and joined with tabs.
+//
+// HTML: the report's page as File > Export > HTML writes it (the text built
+// with tabs, the table writer with the default table preferences, the ANSI
+// bytes, the file through the safe save) beside SQLite doing what its
+// shell's .mode html does (every row of SELECT * as <TR>, each value in
+// <TD>..</TD> with &, <, >, " and ' escaped, put out into a file).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +20,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "db.h"
 #include "dbfpkg.h"
@@ -25,6 +33,8 @@
 #include "imimpexpout.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
+#include "htmltbl.h"
+#include "impexpputout.h"
 #include "imsrptgen_int.h"
 #include "numfmt.h"
 #include "rwbf.h"
@@ -199,6 +209,93 @@ void BM_SQLite_Export(benchmark::State &state) {
   sqlite3_close(db);
 }
 
+// ---- HTML export beside .mode html ----
+
+double gHtmlTimes[2] = {1e9, 1e9};
+const char *const kHtmlNames[2] = {"HTML export into a file", "SQLite .mode html into a file"};
+
+std::string Html_Path(const char *aWho) {
+  const char *dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".html";
+}
+
+// The page of the report as the export command builds and writes it; the
+// bytes written, 0 when a step failed.
+size_t Html_Export(Doc *aDoc, const std::string &aPath) {
+  cImpExpPrefs *tabs = aDoc->mPrefs;   // the command's copy of them, with tabs
+  tabs->ExpSeparator = 1;
+  cStr text, page;
+  bool ok = ImpExp_Build_Export(tabs, aDoc->mRpt, &text);
+  cTablPrefs table;
+  TablPrefs_Set_Dflts(&table);
+  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+  ok = ok && HtmlTblWriter_Write(writer, &text, &page, &table) == 0;
+  Disp_Obj(writer);
+  std::vector<uint8_t> bytes;
+  int32_t lost = 0;   // counted as the command counts them, to tell them
+  if (ok) ImpExp_Out_Bytes(page, tabs->WideText, &bytes, &lost);
+  const std::u16string path(aPath.begin(), aPath.end());
+  ok = ok && ImpExp_Write_File(reinterpret_cast<const UniChar *>(path.c_str()), bytes) == 0;
+  return ok ? bytes.size() : 0;
+}
+
+void BM_Html_Export(benchmark::State &state) {
+  Doc d;
+  if (!d.Import()) state.SkipWithError("import failed");
+  const std::string path = Html_Path("ours");
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    size_t written = Html_Export(&d, path);
+    gHtmlTimes[0] = std::min(gHtmlTimes[0], Seconds_Since(start));
+    if (written < Tsv().size()) state.SkipWithError("HTML export short");
+  }
+  std::remove(path.c_str());
+}
+
+void Put_Html_Escaped(FILE *aOut, const char *aText) {
+  for (const char *p = aText; *p; ++p) {
+    switch (*p) {
+      case '<': std::fputs("&lt;", aOut); break;
+      case '&': std::fputs("&amp;", aOut); break;
+      case '>': std::fputs("&gt;", aOut); break;
+      case '"': std::fputs("&quot;", aOut); break;
+      case '\'': std::fputs("&#39;", aOut); break;
+      default: std::fputc(*p, aOut); break;
+    }
+  }
+}
+
+void BM_SQLite_Html(benchmark::State &state) {
+  sqlite3 *db = Open_Table(state);
+  SQLite_Import(db, state);
+  const std::string path = Html_Path("sqlite");
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    FILE *out = std::fopen(path.c_str(), "wb");
+    sqlite3_stmt *sel = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT * FROM t", -1, &sel, nullptr), state);
+    while (out && sqlite3_step(sel) == SQLITE_ROW) {
+      std::fputs("<TR>", out);
+      for (int f = 0; f < kFlds; ++f) {
+        std::fputs("<TD>", out);
+        Put_Html_Escaped(out, reinterpret_cast<const char *>(sqlite3_column_text(sel, f)));
+        std::fputs("</TD>\n", out);
+      }
+      std::fputs("</TR>\n", out);
+    }
+    sqlite3_finalize(sel);
+    if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the HTML file");
+    gHtmlTimes[1] = std::min(gHtmlTimes[1], Seconds_Since(start));
+  }
+  sqlite3_close(db);
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_Html_Export)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_SQLite_Html)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
+// ---- end of the HTML export block ----
+
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 BENCHMARK(BM_SQLite_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 BENCHMARK(BM_Tokens)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
@@ -238,5 +335,8 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
+  for (int i = 0; i < 2; ++i)
+    if (gHtmlTimes[i] < 1e9)
+      std::printf("%s, %d records x %d fields: %.1f ms\n", kHtmlNames[i], gRecs, kFlds, gHtmlTimes[i] * 1000);
   return 0;
 }

@@ -7,9 +7,42 @@
 #include "mem.h"
 #include "str.h"
 
+namespace {
+
+// 7-bit text is the same bytes in every ANSI code page, so it is taken as
+// it is and loses nothing (an HTML page always is 7-bit); false, with
+// nothing kept, for any other text.
+bool Ascii_Bytes(const cStr &aText, std::vector<uint8_t> *aOut) {
+  const int32_t n = aText.mLen;
+  const uint8_t *p = static_cast<const uint8_t *>(aText.Str_Text_Ptr());
+  if (n <= 0 || !p) return false;
+  aOut->resize(size_t(n));
+  uint8_t *o = aOut->data();
+  unsigned high = 0;
+  if (aText.mWidth) {
+    for (int32_t i = 0; i < n; ++i) {
+      uint16_t c;
+      std::memcpy(&c, p + size_t(i) * 2, 2);
+      high |= c;
+      o[i] = uint8_t(c);
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i) {
+      high |= p[i];
+      o[i] = p[i];
+    }
+  }
+  if (high < 0x80) return true;
+  aOut->clear();
+  return false;
+}
+
+}  // namespace
+
 void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost) {
   aOut->clear();
   if (aLost) *aLost = 0;
+  if (!aWide && Ascii_Bytes(aText, aOut)) return;
   const int32_t n = aText.mLen;
   std::vector<UniChar> wide(size_t(n) + 1);
   aText.Str_Copy_To_Wide(wide.data(), n, false);

@@ -44,6 +44,29 @@ TEST(ImpExpPutOut, BytesByCodePageAndWide) {
   EXPECT_EQ(out, (std::vector<uint8_t>{0xFF, 0xFE}));
 }
 
+// 7-bit text (an HTML page) is its own bytes whatever its width in memory;
+// a 1-byte text with a character past 7 bits still goes through the code
+// page (and the last character decides, after a long 7-bit run).
+TEST(ImpExpPutOut, SevenBitTextOfEitherWidthIsItsOwnBytes) {
+  const std::string seven = std::string(300, 'x') + "<td>\t\x7F\r\n";
+  std::string high = seven + "\xE9";
+  cStr wide(seven.c_str()), narrow, narrowHigh;
+  narrow.Str_Ref_Data(0, nullptr, 0, seven.data(), int32_t(seven.size()));
+  narrowHigh.Str_Ref_Data(0, nullptr, 0, high.data(), int32_t(high.size()));
+  for (const cStr *s : {&wide, &narrow}) {
+    std::vector<uint8_t> out;
+    int32_t lost = -1;
+    ImpExp_Out_Bytes(*s, false, &out, &lost);
+    EXPECT_EQ(out, std::vector<uint8_t>(seven.begin(), seven.end())) << int(s->mWidth);
+    EXPECT_EQ(lost, 0);
+  }
+  std::vector<uint8_t> out;
+  int32_t lost = -1;
+  ImpExp_Out_Bytes(narrowHigh, false, &out, &lost);
+  EXPECT_EQ(out, std::vector<uint8_t>(high.begin(), high.end()));
+  EXPECT_EQ(lost, 0);
+}
+
 TEST(ImpExpPutOut, FileWrittenWholeOverTheOldOne) {
   fstest::Scratch dir("impexpput");
   const std::u16string path = dir.Path("out.txt");

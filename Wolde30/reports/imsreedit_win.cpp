@@ -122,8 +122,13 @@ void cIMSRE::IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t
   }
   if (aFileID != rpt->mBaseFileID) return;
   // The record's line, where it is in view, is drawn again from the
-  // stored values.
-  const int32_t line = IMSRpt_Get_RecDisLNum(rpt, aRecID, 1);
+  // stored values. A buffer of this report stores the record of its own
+  // line: the report, tens of thousands of lines, is searched only for
+  // another's (Replace All stores a record at each hit).
+  auto *from = dynamic_cast<const cSRptLRBf *>(aFrom);
+  const bool own = from && from->Rpt == rpt && from->DisLNum >= 1 && from->DisLNum <= rpt->SRpt_Get_NumLines() &&
+                   rpt->SRpt_Get_RecID(from->DisLNum) == aRecID;
+  const int32_t line = own ? from->DisLNum : IMSRpt_Get_RecDisLNum(rpt, aRecID, 1);
   if (line < 1 || line == NilLong || !mShown) return;
   const int16_t top = SRE_Get_LineTop(line), next = SRE_Get_LineTop(line + 1);
   if (top == NilShort || next == NilShort) return;
