@@ -31,9 +31,16 @@ int32_t cObj::Obj_Size() {
 }
 
 cObj *cObj::Obj_SetImage(const uint8_t *aImage, int32_t aLen, cRWBf *aBuf) {
-  int32_t size = Obj_Size();
-  int32_t n = aLen < size ? aLen : size;
-  if (n <= 0 || !aImage) return this;
+  if (aLen <= 0 || !aImage) return this;
+  // A field-wise object's image is its tag alone: the class's size, which
+  // such a class need not give (the base's answer beeps), bounds only the
+  // longer images of image classes.
+  int32_t n = aLen;
+  if (aLen > 4) {
+    const int32_t size = Obj_Size();
+    n = aLen < size ? aLen : size;
+    if (n <= 0) return this;
+  }
   ByteRdr rdr(aImage, static_cast<size_t>(n), RWBf_Order_Of(aBuf));
   mType = rdr.Get_I16();
   mErr = rdr.Get_I16();

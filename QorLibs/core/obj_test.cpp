@@ -139,6 +139,30 @@ TEST_F(ObjStream, FieldWiseHeaderIsSixBytes) {
   Disp_Obj(buf);
 }
 
+// A field-wise class need not give an image size: its image is its tag
+// alone, and reading it back asks none (the base's answer beeps).
+TEST_F(ObjStream, FieldWiseReadWithoutAnImageSizeMakesNoComplaint) {
+  struct cNoSize : cTestFlds {
+    int32_t Obj_Size() override { return cObj::Obj_Size(); }
+  };
+  cMemRWBf *buf = MemRWBf_Make(64, true);
+  cNoSize *flds = static_cast<cNoSize *>(Obj_Finish_New(new cNoSize));
+  strcpy(flds->mName, "Bids");
+  ASSERT_EQ(Put_Obj(flds, buf), 0);
+  const std::vector<uint8_t> bytes = Bytes_Of(buf);
+  cMemRWBf *in = Reader_Over(bytes);
+  const long beeps = Os_Beep_Count();
+  auto *back = static_cast<cNoSize *>(in->RWBf_Get_Obj(new cNoSize));
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->mName, "Bids");
+  EXPECT_EQ(back->mType, kTagFlds);
+  EXPECT_EQ(Os_Beep_Count(), beeps);
+  Disp_Obj(back);
+  Disp_Obj(flds);
+  Disp_Obj(in);
+  Disp_Obj(buf);
+}
+
 TEST_F(ObjStream, UnknownTagGivesBareObjectAndLongImageIsNotOverrun) {
   // An unknown class: a bare cObj that consumed its block.
   std::vector<uint8_t> unknown = {6, 0, 0, 0, 0x39, 0x30, 1, 2, 3, 4};

@@ -10,6 +10,7 @@
 
 #include "db_testkit.h"
 #include "findrep.h"
+#include "os.h"
 #include "rwbf.h"
 
 namespace {
@@ -152,7 +153,9 @@ TEST(FindRep, SettingsCopiedThroughTheirStreamAndCutAtEveryByte) {
     if (texts) p->ReplText = new cStr("");
     p->SearchSchdl = 1;
     p->SelColOnly = 1;
+    const long beeps = Os_Beep_Count();
     FindRepPrefs_Set(p);
+    EXPECT_EQ(Os_Beep_Count(), beeps) << "taking the settings complained";
     cFindRepPrefs *w = wFindRepPrefs;
     EXPECT_NE(w, p);
     EXPECT_EQ(w->FindText ? Text_Of(*w->FindText) : "(none)", texts ? "pier" : "(none)");
