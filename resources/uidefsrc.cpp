@@ -48,6 +48,8 @@
 #include <map>
 #include <sstream>
 
+#include "uidefput.h"
+
 namespace {
 
 constexpr long kNil16 = -32767;   // the nil short, 0x8001
@@ -56,6 +58,14 @@ struct Rct {
   long l = 0, t = 0, r = 0, b = 0;
   bool Empty() const { return r <= l && b <= t; }
 };
+
+Rect Rect_Of(const Rct &r) {
+  return Rect{static_cast<int16_t>(r.l), static_cast<int16_t>(r.t), static_cast<int16_t>(r.r),
+              static_cast<int16_t>(r.b)};
+}
+
+int16_t S16(long v) { return static_cast<int16_t>(v); }
+uint8_t U8(long v) { return static_cast<uint8_t>(v); }
 
 // One source line: its keyword and attributes.
 struct Line {
@@ -140,23 +150,6 @@ bool Is_Def_Key(const std::string &k) {
          k == "bnmp" || k == "tip";
 }
 
-// Little-endian output.
-struct Wtr {
-  std::vector<uint8_t> mB;
-  Wtr &U8(long v) {
-    mB.push_back(static_cast<uint8_t>(v));
-    return *this;
-  }
-  Wtr &U16(long v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
-  Wtr &U32(long long v) { return U16(static_cast<long>(v & 0xFFFF)).U16(static_cast<long>((v >> 16) & 0xFFFF)); }
-  Wtr &R(const Rct &r) { return U16(r.l).U16(r.t).U16(r.r).U16(r.b); }
-  Wtr &Block(const std::vector<uint8_t> &v) {
-    U32(static_cast<long long>(v.size()));
-    mB.insert(mB.end(), v.begin(), v.end());
-    return *this;
-  }
-};
-
 // A fixed-size record filled at its offsets.
 struct Rec {
   std::vector<uint8_t> mB;
@@ -209,13 +202,12 @@ class Comp {
   bool Check_Values(const Line &aLine);
   bool Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes);
   bool Build(const Def &d);
-  void Put_Wnd(Wtr &w, const Line &h, bool aUWnd);
-  void Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel);
-  bool Put_CPan(Wtr &w, const Def &d, const Panel &p);
+  UtilDef Util_Of(const Line &h, int aUtilKind, Panel *aPanel);
+  bool CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint8_t> *aBlock);
   bool Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut);
-  bool Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect);
-  bool Put_Map(Wtr &w, const Line &h);
-  void Put_Teil(Wtr &w, const Def &d);
+  bool Put_Tabl(UIDefWtr &w, const Def &d, const Panel &p, const UtilDef &aUtil, const Rct &aRect);
+  bool Put_Map(UIDefWtr &w, const Line &h);
+  void Put_Teil(UIDefWtr &w, const Def &d);
 
   std::string mName;
   std::vector<UIDefRes> *mOut;
@@ -381,24 +373,41 @@ bool Comp::Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes) {
   return true;
 }
 
-// The window fields: the title as the string form (a 16-bit 1, a byte
-// count, UTF-16), the frame, and the tail with the utility-window mark.
-void Comp::Put_Wnd(Wtr &w, const Line &h, bool aUWnd) {
-  w.U32(2).U16(0).U16(1002).U16(1).U32(static_cast<long long>(h.mText.size() * 2));
-  for (char c : h.mText) w.U16(static_cast<unsigned char>(c));
-  long floating = h.Has("floating") ? -1 : 0;
-  w.U16(h.Num("kind", 0, 3)).U32(h.Num("style", 0, 1)).R(h.R("rect")).U16(h.Num("save", 0, 0));
-  w.U32(floating).U8(h.Has("modal") ? 1 : 0).U8(h.Has("keep") ? 0 : 1);
-  w.U16(h.mId).U16(h.Num("titleitem", 0, 0)).U16(h.Num("ref", 0, 0)).U16(0).U16(0).U16(0).U16(aUWnd ? 1 : 0);
+// The window fields: the title's ASCII as UTF-16, the frame, and the tail
+// with the utility-window mark.
+WndDef Wnd_Of(const Line &h, bool aUWnd) {
+  WndDef d{};
+  d.mVersion = 1002;
+  d.mTitleLen = static_cast<int16_t>(std::min<size_t>(h.mText.size(), WndDef_Title_Max));
+  for (int16_t i = 0; i < d.mTitleLen; ++i) d.mTitle[i] = static_cast<unsigned char>(h.mText[size_t(i)]);
+  d.mKind = static_cast<int16_t>(h.Num("kind", 0, 3));
+  d.mStyle = static_cast<uint32_t>(h.Num("style", 0, 1));
+  d.mRect = Rect_Of(h.R("rect"));
+  d.mPosSaveType = static_cast<int16_t>(h.Num("save", 0, 0));
+  d.mFloating = h.Has("floating") ? -1 : 0;
+  d.mModal = h.Has("modal") ? 1 : 0;
+  d.mDisposeOnClose = h.Has("keep") ? 0 : 1;
+  d.mResID = static_cast<int16_t>(h.mId);
+  d.mTitleItem = static_cast<int16_t>(h.Num("titleitem", 0, 0));
+  d.mRefNum = static_cast<int16_t>(h.Num("ref", 0, 0));
+  d.mUWndMark = aUWnd ? 1 : 0;
+  return d;
 }
 
-void Comp::Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel) {
+UtilDef Comp::Util_Of(const Line &h, int aUtilKind, Panel *aPanel) {
   aPanel->mId = h.mId;
   aPanel->mCaptKind = h.Num("captions", 0, 7);
   aPanel->mCaptList = h.Num("caplist", 0, h.mId);
-  Rct r = h.R("rect");
-  w.U32(2).R(r).R(r).U16(h.mId).U16(aPanel->mCaptKind).U16(h.Num("focus", 0, 0)).U16(h.Num("focus", 1, 0));
-  w.U8(1).U16(aUtilKind);
+  UtilDef u{};
+  u.mVersion = 2;
+  u.mRect = u.mDefRect = Rect_Of(h.R("rect"));
+  u.mResID = static_cast<int16_t>(h.mId);
+  u.mCaptListKind = static_cast<int16_t>(aPanel->mCaptKind);
+  u.mFocusLink1 = static_cast<int16_t>(h.Num("focus", 0, 0));
+  u.mFocusLink2 = static_cast<int16_t>(h.Num("focus", 1, 0));
+  u.mVisible = 1;
+  u.mUtilKind = static_cast<int16_t>(aUtilKind);
+  return u;
 }
 
 // The 26-byte head's text reference; with no caption item every field of
@@ -569,9 +578,10 @@ bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
   return true;
 }
 
-// The control-panel fields: counts and offsets derived from the records,
-// the block, then the Return, second default and Escape buttons.
-bool Comp::Put_CPan(Wtr &w, const Def &d, const Panel &p) {
+// The control-panel record: counts and offsets derived from the records,
+// the block (kept in *aBlock, which the record refers to), then the
+// Return, second default and Escape buttons.
+bool Comp::CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint8_t> *aBlock) {
   std::vector<uint8_t> recs[13];
   long count[13] = {}, buttons[3] = {};
   const char *flags[3] = {"default", "second", "cancel"};
@@ -588,24 +598,25 @@ bool Comp::Put_CPan(Wtr &w, const Def &d, const Panel &p) {
       buttons[f] = count[t - 1];
     }
   }
-  std::vector<uint8_t> block;
-  long offset[13] = {};
+  std::vector<uint8_t> &block = *aBlock;
+  aOut->mVersion = 4;
   for (int t = 0; t < 13; ++t) {
-    offset[t] = static_cast<long>(block.size());
+    aOut->mCtlOffset[t] = static_cast<int16_t>(block.size());
     if (count[t] > 32767 || block.size() + recs[t].size() > 32767)
       return Fail(d.mHead.mNo, "the panel's control block passes 32767 bytes");
+    aOut->mNumCtls[t] = static_cast<int16_t>(count[t]);
     block.insert(block.end(), recs[t].begin(), recs[t].end());
   }
-  w.U32(4);
-  for (long c : count) w.U16(c);
-  for (long o : offset) w.U16(o);
-  w.Block(block).U16(buttons[0]).U16(buttons[1]).U16(buttons[2]);
+  aOut->mBlock = UIDefBytes{block.data(), static_cast<uint32_t>(block.size()), Byte_Little};
+  aOut->mReturnButt = static_cast<int16_t>(buttons[0]);
+  aOut->mOutlineButt = static_cast<int16_t>(buttons[1]);
+  aOut->mEscapeButt = static_cast<int16_t>(buttons[2]);
   return true;
 }
 
 // The list/grid panel as its layout leaves it: the inner, title and cells
 // rectangles, the lines that fit, and the sectors placed side by side.
-bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
+bool Comp::Put_Tabl(UIDefWtr &w, const Def &d, const Panel &p, const UtilDef &aUtil, const Rct &aRect) {
   const Line &h = d.mHead;
   long flags = h.Num("scroll", 0, kNil16);
   long height = h.Num("title", 0, 23), lineH = h.Num("lineheight", 0, 18);
@@ -616,12 +627,24 @@ bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
   Rct cells = {inner.l, hasTitle ? title.b - 1 : title.b, inner.r, inner.b};
   if (flags != kNil16) cells.r = inner.r - ((flags & 4) ? 16 : 17) + 1;
   long lines = (cells.b - cells.t) / lineH;
-  w.U32(2).U16(flags).R(inner).U16(h.Num("frame", 0, 1)).U8(h.Num("frame", 1, 1));
-  w.R(title).U16(hasTitle ? h.Num("title", 1, 3) : 0).U16(hasTitle ? h.Num("title", 2, 1) : 0).U8(h.Num("title", 3, 1));
-  w.R(cells).U16(h.Num("grid", 0, 1)).U8(h.Num("grid", 1, 1));
-  w.U16(lineH).U16(lines).U16(lines).U16(0).U16(1);
-  w.U8(h.Has("extra")).U8(h.Has("insert")).U8(h.Has("selfedit")).U8(h.Has("keepsel"));
-  std::vector<uint8_t> block;
+  TablDef t{};
+  t.mUtil = aUtil;
+  t.mVersion = 2;
+  t.mLineOpts = static_cast<int16_t>(flags);
+  t.mArea[0] = TablArea{Rect_Of(inner), {S16(h.Num("frame", 0, 1)), 0}, U8(h.Num("frame", 1, 1))};
+  const int16_t titleStyle = S16(hasTitle ? h.Num("title", 1, 3) : 0);
+  const int16_t titleWord = S16(hasTitle ? h.Num("title", 2, 1) : 0);
+  t.mArea[1] = TablArea{Rect_Of(title), {titleStyle, titleWord}, U8(h.Num("title", 3, 1))};
+  t.mArea[2] = TablArea{Rect_Of(cells), {S16(h.Num("grid", 0, 1)), 0}, U8(h.Num("grid", 1, 1))};
+  t.mNum[0] = S16(lineH);
+  t.mNum[1] = t.mNum[2] = S16(lines);
+  t.mWord[0] = 0;
+  t.mWord[1] = 1;
+  t.mOption[0] = h.Has("extra");
+  t.mOption[1] = h.Has("insert");
+  t.mOption[2] = h.Has("selfedit");
+  t.mOption[3] = h.Has("keepsel");
+  std::vector<TablSector> sectors;
   long n = 0;
   for (const Line &s : d.mItems) n += s.mKey == "sector";
   long x = cells.l, limit = cells.r + 4 - 4 * n, i = 0;
@@ -637,39 +660,39 @@ bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
     }
     long kind = s.Num("kind", 0, 1);
     bool own = kind == 2 || kind == 3;
-    Rec r(46);
-    r.AtR(0, area);
-    r.At16(8, s.Num("cols", 0, 1));
-    r.At16(10, area.r - area.l - 1);
-    r.At8(12, s.Num("lgrid", 0, 0));
-    r.At8(13, s.Num("vline", 0, 1));
-    r.At16(14, s.Num("cellstyle", 0, 131) ? s.Num("cellstyle", 0, 131) : p.mId);
-    r.At16(16, s.Num("cellstyle", 1, 1));
-    r.At16(18, s.Num("filter", 0, 0));
-    r.At16(20, s.Num("maxlen", 0, 32000));
-    r.At16(22, s.Num("title", 0, 0));
-    r.At16(24, s.Num("titlestyle", 0, 131) ? s.Num("titlestyle", 0, 131) : p.mId);
-    r.At16(26, s.Num("titlestyle", 1, 1));
-    r.At8(28, s.Num("byte28", 0, 0));
-    r.At8(29, s.Num("sep", 0, 1));
-    r.At16(30, kind);
+    TablSector r{};
+    r.mArea = Rect_Of(area);
+    r.mNum8 = S16(s.Num("cols", 0, 1));
+    r.mColWidth = S16(area.r - area.l - 1);
+    r.mOption12 = U8(s.Num("lgrid", 0, 0));
+    r.mOption13 = U8(s.Num("vline", 0, 1));
+    r.mTitleList = S16(s.Num("cellstyle", 0, 131) ? s.Num("cellstyle", 0, 131) : p.mId);
+    r.mNum16[0] = S16(s.Num("cellstyle", 1, 1));
+    r.mNum16[1] = S16(s.Num("filter", 0, 0));
+    r.mNum16[2] = S16(s.Num("maxlen", 0, 32000));
+    r.mNum16[3] = S16(s.Num("title", 0, 0));
+    r.mList24 = S16(s.Num("titlestyle", 0, 131) ? s.Num("titlestyle", 0, 131) : p.mId);
+    r.mNum26 = S16(s.Num("titlestyle", 1, 1));
+    r.mOption28 = U8(s.Num("byte28", 0, 0));
+    r.mOption29 = U8(s.Num("sep", 0, 1));
+    r.mSectorKind = S16(kind);
     if (own) {
-      r.At16(32, s.Num("click", 0, 0));
-      r.At16(34, s.Num("hilite", 0, 1));
-      r.At8(36, s.Has("momentary"));
-      r.At8(37, s.Has("erase"));
-      r.AtR(38, s.R("insets"));
+      r.mNum32 = S16(s.Num("click", 0, 0));
+      r.mNum34 = S16(s.Num("hilite", 0, 1));
+      r.mOption36 = s.Has("momentary");
+      r.mOption37 = s.Has("erase");
+      r.mRect38 = Rect_Of(s.R("insets"));
     }
-    block.insert(block.end(), r.mB.begin(), r.mB.end());
+    sectors.push_back(r);
   }
-  w.U16(n);
-  if (n) w.Block(block);
+  t.mNumSectors = S16(n);
+  UIDef_Put_Tabl(w, t, sectors.data());
   return true;
 }
 
 // An item map: entries sorted by control type, then number, for the
 // panels' binary search; one entry per control.
-bool Comp::Put_Map(Wtr &w, const Line &h) {
+bool Comp::Put_Map(UIDefWtr &w, const Line &h) {
   const std::vector<long> &v = h.mNums.at("map");
   if (v.size() % 3) return Fail(h.mNo, "a map takes triples: control type, number, text item");
   std::vector<std::vector<long>> e;
@@ -678,38 +701,57 @@ bool Comp::Put_Map(Wtr &w, const Line &h) {
   for (size_t i = 1; i < e.size(); ++i)
     if (e[i][0] == e[i - 1][0] && e[i][1] == e[i - 1][1])
       return Fail(h.mNo, "control " + std::to_string(e[i][0]) + " " + std::to_string(e[i][1]) + " mapped twice");
-  w.U16(static_cast<long>(e.size()));
-  for (const auto &x : e) w.U16(x[0]).U16(x[1]).U16(x[2]);
+  std::vector<UIDefMapEntry> map;
+  for (const auto &x : e) map.push_back(UIDefMapEntry{S16(x[0]), S16(x[1]), S16(x[2])});
+  UIDef_Put_Map(w, map.data(), S16(static_cast<long>(map.size())));
   return true;
 }
 
 // A text-style list: a count, then per entry a 38-byte TInfo and EInfo;
 // the defaults are the text engine's own, at 9 points.
-void Comp::Put_Teil(Wtr &w, const Def &d) {
-  w.U16(static_cast<long>(d.mItems.size()));
+void Comp::Put_Teil(UIDefWtr &w, const Def &d) {
+  std::vector<TEILEntry> list;
   for (const Line &e : d.mItems) {
-    w.U16(e.Num("font", 0, -12)).U16(e.Num("size", 0, 9)).U8(e.Num("style", 0, 0)).U8(e.Num("valign", 0, 0));
-    w.U16(e.Num("align", 0, -1)).U16(e.Num("leading", 0, 0)).U32(e.Num("color", 0, 0)).U16(e.Num("extra", 0, 0));
-    w.U16(e.Num("inset", 0, 3)).U16(e.Num("baseline", 0, 13)).U16(e.Num("lspacing", 0, 15)).R(e.R("margins"));
-    w.U16(e.Num("wrap", 0, 2)).U16(e.Num("grow", 0, 0)).U16(e.Num("filter", 0, 0)).U16(e.Num("maxlen", 0, 32000));
+    TEILEntry t{};
+    t.mFont = S16(e.Num("font", 0, -12));
+    t.mSize = S16(e.Num("size", 0, 9));
+    t.mStyle = U8(e.Num("style", 0, 0));
+    t.mVAlign = U8(e.Num("valign", 0, 0));
+    t.mAlign = S16(e.Num("align", 0, -1));
+    t.mLeading = S16(e.Num("leading", 0, 0));
+    t.mColor = static_cast<uint32_t>(e.Num("color", 0, 0));
+    t.mExtra = S16(e.Num("extra", 0, 0));
+    t.mInset = S16(e.Num("inset", 0, 3));
+    t.mBaseline = S16(e.Num("baseline", 0, 13));
+    t.mLSpacing = S16(e.Num("lspacing", 0, 15));
+    t.mMargins = Rect_Of(e.R("margins"));
+    t.mWrap = S16(e.Num("wrap", 0, 2));
+    t.mGrow = S16(e.Num("grow", 0, 0));
+    t.mFilter = S16(e.Num("filter", 0, 0));
+    t.mMaxLen = S16(e.Num("maxlen", 0, 32000));
+    list.push_back(t);
   }
+  UIDef_Put_TEIL(w, list.data(), S16(static_cast<long>(list.size())));
 }
 
 bool Comp::Build(const Def &d) {
   const Line &h = d.mHead;
-  Wtr w;
+  UIDefWtr w;
   Panel p;
   if (h.mKey == "wnd" || h.mKey == "uwnd") {
     bool uwnd = h.mKey == "uwnd";
-    Put_Wnd(w, h, uwnd);
+    UIDefWtr d;
     if (uwnd) {
       auto it = h.mNums.find("utils");
-      std::vector<long> utils = it == h.mNums.end() ? std::vector<long>() : it->second;
-      w.U32(2).U16(static_cast<long>(utils.size()));
-      for (long u : utils) w.U16(u);
-      w.U32(h.Num("flags", 0, 7));
+      std::vector<int16_t> utils;
+      if (it != h.mNums.end())
+        for (long u : it->second) utils.push_back(static_cast<int16_t>(u));
+      UIDef_Put_UWnd(d, Wnd_Of(h, true), utils.data(), static_cast<int16_t>(utils.size()),
+                     static_cast<uint32_t>(h.Num("flags", 0, 7)));
+    } else {
+      UIDef_Put_Wnd(d, Wnd_Of(h, false));
     }
-    return Emit(h.mNo, uwnd ? 2 : 1, h.mId, w.mB);
+    return Emit(h.mNo, uwnd ? 2 : 1, h.mId, d.mB);
   }
   if (h.mKey == "fcmp" || h.mKey == "bnmp")
     return Put_Map(w, h) && Emit(h.mNo, h.mKey == "fcmp" ? 12 : 13, h.mId, w.mB);
@@ -722,35 +764,45 @@ bool Comp::Build(const Def &d) {
     // strings (paragraphs joined by returns), icon, bitmap and buttons
     std::string text;
     for (const Line &para : d.mItems) text += (text.empty() ? "" : "\r") + para.mText;
-    w.U32(2).U16(0).U16(2);
+    UIDef_Put_Header(w, 0);
+    w.U16(2);
     const std::string texts[2] = {h.mText, text};
     for (const std::string &t : texts) {
-      w.U16(1).U32(static_cast<long long>(t.size() * 2));
+      w.U16(1).U32(static_cast<uint32_t>(t.size() * 2));
       for (char c : t) w.U16(static_cast<unsigned char>(c));
     }
-    w.U16(h.Num("icon", 0, 0)).U16(h.Num("bitmap", 0, 0)).U16(h.Num("buttons", 0, 1));
+    w.U16(static_cast<uint32_t>(h.Num("icon", 0, 0))).U16(static_cast<uint32_t>(h.Num("bitmap", 0, 0)));
+    w.U16(static_cast<uint32_t>(h.Num("buttons", 0, 1)));
     return Emit(h.mNo, 16, h.mId, w.mB);
   }
   if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");
   bool tabl = h.mKey == "tabl";
-  w.U32(2).U16(tabl ? 22 : h.mKey == "pnlc" ? 21 : 20);
-  Put_Util(w, h, tabl ? 2 : 1, &p);
-  if (tabl) return Put_Tabl(w, d, p, h.R("rect")) && Emit(h.mNo, 3, h.mId, w.mB);
-  if (!Put_CPan(w, d, p)) return false;
-  if (h.mKey == "pnlc") {
-    Wtr pages;
-    long n = 0;
-    for (const Line &pg : d.mItems) {
-      if (pg.mKey != "page") continue;
-      auto it = pg.mNums.find("utils");
-      std::vector<long> utils = it == pg.mNums.end() ? std::vector<long>() : it->second;
-      pages.U16(static_cast<long>(utils.size())).U16(pg.Num("help", 0, 0));
-      for (long u : utils) pages.U16(u);
-      ++n;
-    }
-    w.U32(1).U16(n).U16(h.Num("help", 0, 0));
-    if (n) w.Block(pages.mB);
+  const UtilDef util = Util_Of(h, tabl ? 2 : 1, &p);
+  if (tabl) return Put_Tabl(w, d, p, util, h.R("rect")) && Emit(h.mNo, 3, h.mId, w.mB);
+  PnlCPanDef pc{};
+  pc.mCPan.mUtil = util;
+  std::vector<uint8_t> block;
+  if (!CPan_Of(d, p, &pc.mCPan, &block)) return false;
+  if (h.mKey != "pnlc") {
+    UIDef_Put_CPan(w, pc.mCPan);
+    return Emit(h.mNo, 3, h.mId, w.mB);
   }
+  // The pages: per page its utilities' count, its help number and their ResIDs.
+  UIDefWtr pages;
+  long n = 0;
+  for (const Line &pg : d.mItems) {
+    if (pg.mKey != "page") continue;
+    auto it = pg.mNums.find("utils");
+    std::vector<long> utils = it == pg.mNums.end() ? std::vector<long>() : it->second;
+    pages.U16(static_cast<uint32_t>(utils.size())).U16(static_cast<uint32_t>(pg.Num("help", 0, 0)));
+    for (long u : utils) pages.U16(static_cast<uint32_t>(u));
+    ++n;
+  }
+  pc.mVersion = 1;
+  pc.mNumPanels = S16(n);
+  pc.mHelpNum = S16(h.Num("help", 0, 0));
+  pc.mPages = UIDefBytes{pages.mB.data(), static_cast<uint32_t>(pages.mB.size()), Byte_Little};
+  UIDef_Put_PnlCPan(w, pc);
   return Emit(h.mNo, 3, h.mId, w.mB);
 }
 

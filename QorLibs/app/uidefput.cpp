@@ -1,0 +1,168 @@
+// The stored form of UI definitions, written (see uidefput.h).
+#include "uidefput.h"
+
+namespace {
+
+constexpr uint16_t kWndVersion = 1002;
+constexpr uint32_t kUWndVersion = 2;
+constexpr uint32_t kUtilVersion = 2;
+constexpr uint32_t kTablVersion = 2;
+
+}  // namespace
+
+UIDefWtr &UIDefWtr::U8(uint32_t v) {
+  mB.push_back(static_cast<uint8_t>(v));
+  return *this;
+}
+
+UIDefWtr &UIDefWtr::U16(uint32_t v) {
+  return mOrder == Byte_Little ? U8(v & 0xFF).U8((v >> 8) & 0xFF) : U8((v >> 8) & 0xFF).U8(v & 0xFF);
+}
+
+UIDefWtr &UIDefWtr::U32(uint32_t v) {
+  return mOrder == Byte_Little ? U16(v & 0xFFFF).U16(v >> 16) : U16(v >> 16).U16(v & 0xFFFF);
+}
+
+UIDefWtr &UIDefWtr::R(const Rect &r) {
+  return U16(static_cast<uint16_t>(r.left))
+      .U16(static_cast<uint16_t>(r.top))
+      .U16(static_cast<uint16_t>(r.right))
+      .U16(static_cast<uint16_t>(r.bottom));
+}
+
+UIDefWtr &UIDefWtr::Bytes(const uint8_t *aData, size_t aLen) {
+  if (aData && aLen) mB.insert(mB.end(), aData, aData + aLen);
+  return *this;
+}
+
+UIDefWtr &UIDefWtr::Block(const uint8_t *aData, size_t aLen) {
+  return U32(static_cast<uint32_t>(aData ? aLen : 0)).Bytes(aData, aLen);
+}
+
+void UIDef_Put_Header(UIDefWtr &w, uint16_t aTag) { w.U32(2).U16(aTag); }
+
+// ---- windows ----
+
+void UIDef_Put_Wnd_Flds(UIDefWtr &w, const WndDef &d) {
+  int32_t len = d.mTitleLen < 0 ? 0 : d.mTitleLen;
+  if (len > WndDef_Title_Max) len = WndDef_Title_Max;
+  w.U16(kWndVersion).U16(1).U32(static_cast<uint32_t>(len) * 2);
+  for (int32_t i = 0; i < len; ++i) w.U16(d.mTitle[i]);
+  w.U16(static_cast<uint16_t>(d.mKind)).U32(d.mStyle).R(d.mRect).U16(static_cast<uint16_t>(d.mPosSaveType));
+  w.U32(static_cast<uint32_t>(d.mFloating)).U8(d.mModal).U8(d.mDisposeOnClose);
+  w.U16(static_cast<uint16_t>(d.mResID)).U16(static_cast<uint16_t>(d.mTitleItem)).U16(static_cast<uint16_t>(d.mRefNum));
+  for (int16_t v : d.mSpare) w.U16(static_cast<uint16_t>(v));
+  w.U16(static_cast<uint16_t>(d.mUWndMark));
+}
+
+void UIDef_Put_Wnd(UIDefWtr &w, const WndDef &d) {
+  UIDef_Put_Header(w, UIDefTag_Wnd);
+  UIDef_Put_Wnd_Flds(w, d);
+}
+
+void UIDef_Put_UWnd_Flds(UIDefWtr &w, const WndDef &d, const int16_t *aUtilIDs, int16_t aNumUtils,
+                         uint32_t aFlags) {
+  UIDef_Put_Wnd_Flds(w, d);
+  const int16_t n = aUtilIDs && aNumUtils > 0 ? aNumUtils : 0;
+  w.U32(kUWndVersion).U16(static_cast<uint16_t>(n));
+  for (int16_t i = 0; i < n; ++i) w.U16(static_cast<uint16_t>(aUtilIDs[i]));
+  w.U32(aFlags);
+}
+
+void UIDef_Put_UWnd(UIDefWtr &w, const WndDef &d, const int16_t *aUtilIDs, int16_t aNumUtils, uint32_t aFlags) {
+  UIDef_Put_Header(w, UIDefTag_Wnd);
+  UIDef_Put_UWnd_Flds(w, d, aUtilIDs, aNumUtils, aFlags);
+}
+
+// ---- panels ----
+
+void UIDef_Put_Util_Flds(UIDefWtr &w, const UtilDef &u) {
+  w.U32(kUtilVersion).R(u.mRect).R(u.mDefRect).U16(static_cast<uint16_t>(u.mResID));
+  w.U16(static_cast<uint16_t>(u.mCaptListKind)).U16(static_cast<uint16_t>(u.mFocusLink1));
+  w.U16(static_cast<uint16_t>(u.mFocusLink2)).U8(u.mVisible).U16(static_cast<uint16_t>(u.mUtilKind));
+}
+
+void UIDef_Put_CPan_Flds(UIDefWtr &w, const CPanDef &d) {
+  w.U32(d.mVersion);
+  for (int16_t n : d.mNumCtls) w.U16(static_cast<uint16_t>(n));
+  for (int16_t at : d.mCtlOffset) w.U16(static_cast<uint16_t>(at));
+  w.Block(d.mBlock.mData, d.mBlock.mLen);
+  w.U16(static_cast<uint16_t>(d.mReturnButt)).U16(static_cast<uint16_t>(d.mOutlineButt));
+  w.U16(static_cast<uint16_t>(d.mEscapeButt));
+}
+
+void UIDef_Put_Pages(UIDefWtr &w, const PnlCPanDef &d) {
+  w.U32(d.mVersion).U16(static_cast<uint16_t>(d.mNumPanels)).U16(static_cast<uint16_t>(d.mHelpNum));
+  if (d.mNumPanels > 0) w.Block(d.mPages.mData, d.mPages.mLen);
+}
+
+void UIDef_Put_CPan(UIDefWtr &w, const CPanDef &d) {
+  UIDef_Put_Header(w, UIDefTag_CPan);
+  UIDef_Put_Util_Flds(w, d.mUtil);
+  UIDef_Put_CPan_Flds(w, d);
+}
+
+void UIDef_Put_PnlCPan(UIDefWtr &w, const PnlCPanDef &d) {
+  UIDef_Put_Header(w, UIDefTag_PnlCPan);
+  UIDef_Put_Util_Flds(w, d.mCPan.mUtil);
+  UIDef_Put_CPan_Flds(w, d.mCPan);
+  UIDef_Put_Pages(w, d);
+}
+
+void UIDef_Put_Sector(UIDefWtr &w, const TablSector &s) {
+  w.R(s.mArea).U16(static_cast<uint16_t>(s.mNum8)).U16(static_cast<uint16_t>(s.mColWidth));
+  w.U8(s.mOption12).U8(s.mOption13).U16(static_cast<uint16_t>(s.mTitleList));
+  for (int16_t v : s.mNum16) w.U16(static_cast<uint16_t>(v));
+  w.U16(static_cast<uint16_t>(s.mList24)).U16(static_cast<uint16_t>(s.mNum26)).U8(s.mOption28).U8(s.mOption29);
+  w.U16(static_cast<uint16_t>(s.mSectorKind)).U16(static_cast<uint16_t>(s.mNum32));
+  w.U16(static_cast<uint16_t>(s.mNum34)).U8(s.mOption36).U8(s.mOption37).R(s.mRect38);
+}
+
+void UIDef_Put_Tabl_Flds(UIDefWtr &w, const TablDef &d, const TablSector *aSectors) {
+  w.U32(kTablVersion).U16(static_cast<uint16_t>(d.mLineOpts));
+  for (int a = 0; a < 3; ++a) {
+    const TablArea &area = d.mArea[a];
+    w.R(area.mRect).U16(static_cast<uint16_t>(area.mNum[0]));
+    if (a == 1) w.U16(static_cast<uint16_t>(area.mNum[1]));
+    w.U8(area.mOption);
+  }
+  for (int16_t v : d.mNum) w.U16(static_cast<uint16_t>(v));
+  for (uint16_t v : d.mWord) w.U16(v);
+  for (uint8_t v : d.mOption) w.U8(v);
+  const int16_t n = aSectors && d.mNumSectors > 0 ? d.mNumSectors : 0;
+  w.U16(static_cast<uint16_t>(n));
+  if (n == 0) return;
+  w.U32(static_cast<uint32_t>(n) * TablSector_Size);
+  for (int16_t i = 0; i < n; ++i) UIDef_Put_Sector(w, aSectors[i]);
+}
+
+void UIDef_Put_Tabl(UIDefWtr &w, const TablDef &d, const TablSector *aSectors) {
+  UIDef_Put_Header(w, UIDefTag_Tabl);
+  UIDef_Put_Util_Flds(w, d.mUtil);
+  UIDef_Put_Tabl_Flds(w, d, aSectors);
+}
+
+// ---- lists ----
+
+void UIDef_Put_TEIL(UIDefWtr &w, const TEILEntry *aEntries, int16_t aCount) {
+  const int16_t n = aEntries && aCount > 0 ? aCount : 0;
+  w.U16(static_cast<uint16_t>(n));
+  for (int16_t i = 0; i < n; ++i) {
+    const TEILEntry &e = aEntries[i];
+    w.U16(static_cast<uint16_t>(e.mFont)).U16(static_cast<uint16_t>(e.mSize)).U8(e.mStyle).U8(e.mVAlign);
+    w.U16(static_cast<uint16_t>(e.mAlign)).U16(static_cast<uint16_t>(e.mLeading)).U32(e.mColor);
+    w.U16(static_cast<uint16_t>(e.mExtra)).U16(static_cast<uint16_t>(e.mInset));
+    w.U16(static_cast<uint16_t>(e.mBaseline)).U16(static_cast<uint16_t>(e.mLSpacing)).R(e.mMargins);
+    w.U16(static_cast<uint16_t>(e.mWrap)).U16(static_cast<uint16_t>(e.mGrow)).U16(static_cast<uint16_t>(e.mFilter));
+    w.U16(static_cast<uint16_t>(e.mMaxLen));
+  }
+}
+
+void UIDef_Put_Map(UIDefWtr &w, const UIDefMapEntry *aEntries, int16_t aCount) {
+  const int16_t n = aEntries && aCount > 0 ? aCount : 0;
+  w.U16(static_cast<uint16_t>(n));
+  for (int16_t i = 0; i < n; ++i)
+    w.U16(static_cast<uint16_t>(aEntries[i].mCtlType))
+        .U16(static_cast<uint16_t>(aEntries[i].mCtlNum))
+        .U16(static_cast<uint16_t>(aEntries[i].mItem));
+}
