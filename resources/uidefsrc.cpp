@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -112,7 +113,6 @@ const char *const kCtlAttrs[13] = {
 };
 constexpr uint8_t kFace[13] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
 constexpr int CtlSText = 2, CtlIcon = 4;
-constexpr int kRecSize[13] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
 
 int Ctl_Type(const std::string &aKey) {
   for (int t = 0; t < 13; ++t)
@@ -150,27 +150,6 @@ bool Is_Def_Key(const std::string &k) {
          k == "bnmp" || k == "tip";
 }
 
-// A fixed-size record filled at its offsets.
-struct Rec {
-  std::vector<uint8_t> mB;
-  explicit Rec(size_t n) : mB(n, 0) {}
-  void At8(size_t at, long v) { mB.at(at) = static_cast<uint8_t>(v); }
-  void At16(size_t at, long v) {
-    At8(at, v & 0xFF);
-    At8(at + 1, (v >> 8) & 0xFF);
-  }
-  void At32(size_t at, long long v) {
-    At16(at, static_cast<long>(v & 0xFFFF));
-    At16(at + 2, static_cast<long>((v >> 16) & 0xFFFF));
-  }
-  void AtR(size_t at, const Rct &r) {
-    At16(at, r.l);
-    At16(at + 2, r.t);
-    At16(at + 4, r.r);
-    At16(at + 6, r.b);
-  }
-};
-
 // Text metrics of a caption font of aSize points on the 96-pixel screen:
 // the baseline of a line whose middle lies at aY.
 long Baseline_Mid(long aY, long aSize) {
@@ -204,7 +183,7 @@ class Comp {
   bool Build(const Def &d);
   UtilDef Util_Of(const Line &h, int aUtilKind, Panel *aPanel);
   bool CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint8_t> *aBlock);
-  bool Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut);
+  bool Ctl_Rec(const Line &it, int aType, const Panel &p, CtlRec *aOut);
   bool Put_Tabl(UIDefWtr &w, const Def &d, const Panel &p, const UtilDef &aUtil, const Rct &aRect);
   bool Put_Map(UIDefWtr &w, const Line &h);
   void Put_Teil(UIDefWtr &w, const Def &d);
@@ -412,156 +391,160 @@ UtilDef Comp::Util_Of(const Line &h, int aUtilKind, Panel *aPanel) {
 
 // The 26-byte head's text reference; with no caption item every field of
 // it stays 0. aForced puts the text point where the panel draws it anyway.
-void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
+void Put_Caption(CtlHdr &h, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
   long item = it.Num("caption", 0, 0);
   if (item == 0) return;
   long size = it.Num("font", 1, 9);
   bool given = it.Has("at") && !aForced;
-  r.At16(4, given ? it.Num("at", 0, 0) : aX);
-  r.At16(6, given ? it.Num("at", 1, 0) : Baseline_Mid(aY, size));
-  r.At16(8, it.Num("font", 0, 12));
-  r.At16(10, size);
-  r.At8(12, it.Num("font", 2, 0));
-  r.At8(13, p.mCaptKind);
-  r.At16(14, p.mCaptList);
-  r.At16(16, item);
+  h.mCaptX = S16(given ? it.Num("at", 0, 0) : aX);
+  h.mCaptY = S16(given ? it.Num("at", 1, 0) : Baseline_Mid(aY, size));
+  h.mCaptFont = S16(it.Num("font", 0, 12));
+  h.mCaptSize = S16(size);
+  h.mCaptStyle = U8(it.Num("font", 2, 0));
+  h.mCaptSource = U8(p.mCaptKind);
+  h.mCaptList = S16(p.mCaptList);
+  h.mCaptItem = S16(item);
 }
 
 // A label above its control, unless the source places it.
-void Put_Label_Above(Rec &r, const Line &it, const Panel &p, const Rct &aRect) {
-  Put_Caption(r, it, p, aRect.l, 0, false);
-  if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, aRect.t - 3);
+void Put_Label_Above(CtlHdr &h, const Line &it, const Panel &p, const Rct &aRect) {
+  Put_Caption(h, it, p, aRect.l, 0, false);
+  if (it.Num("caption", 0, 0) && !it.Has("at")) h.mCaptY = S16(aRect.t - 3);
 }
 
-Rct Picture_Rect(const Line &it) {
-  return {it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)};
+Rect Picture_Rect(const Line &it) {
+  return Rect_Of({it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)});
 }
 
 // What each control type adds to the head. *aRect is the rectangle the
 // record keeps, which some types empty.
-void Body_SText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_SText(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   bool wrap = it.Has("wrap");
-  if (it.Num("caption", 0, 0) == 0) r.At8(0, 0);
+  if (it.Num("caption", 0, 0) == 0) r.mHdr.mEnabled = 0;
   // A one-line text's middle is that of its rectangle's first line.
-  Put_Caption(r, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
-  r.At16(26, it.Num("align", 0, -1));
-  r.At8(28, wrap ? 1 : 0);
+  Put_Caption(r.mHdr, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
+  r.mSText.mStyleNum = S16(it.Num("align", 0, -1));
+  r.mSText.mOwnRect = wrap ? 1 : 0;
   if (!wrap) *aRect = Rct();
 }
 
-void Body_Icon(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_Icon(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   if (it.Num("icon", 0, 0) == 0) {
     *aRect = Rct();
-    r.At8(0, 0);
+    r.mHdr.mEnabled = 0;
   }
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("icon", 0, 0));
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mIcon.mIconID = S16(it.Num("icon", 0, 0));
 }
 
-void Body_EText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Label_Above(r, it, p, *aRect);
-  r.At8(26, it.Has("readonly") ? 0 : 1);
-  r.At16(28, it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
-  r.At16(30, it.Num("textstyle", 1, 1));
-  r.At16(32, it.Num("filter", 0, 0));
-  r.At16(34, it.Num("maxlen", 0, 32000));
-  r.At8(36, it.Has("stepper") ? 1 : 0);
-  r.At16(42, 1);
+void Body_EText(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r.mHdr, it, p, *aRect);
+  CtlEText &e = r.mEText;
+  e.mOption1 = it.Has("readonly") ? 0 : 1;
+  e.mTextList = S16(it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
+  e.mNum[0] = S16(it.Num("textstyle", 1, 1));
+  e.mNum[1] = S16(it.Num("filter", 0, 0));
+  e.mNum[2] = S16(it.Num("maxlen", 0, 32000));
+  e.mOption2 = it.Has("stepper") ? 1 : 0;
+  e.mNum42 = 1;
 }
 
-void Body_Butt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  if (aRect->Empty()) r.At8(0, 0);
-  r.At16(26, it.Num("picture", 0, 0));
-  if (it.Num("picture", 0, 0)) r.AtR(28, Picture_Rect(it));
+void Body_Butt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (aRect->Empty()) r.mHdr.mEnabled = 0;
+  r.mButt.mPicNum = S16(it.Num("picture", 0, 0));
+  if (r.mButt.mPicNum) r.mButt.mPicRect = Picture_Rect(it);
 }
 
-void Body_PunchB(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("icon", 0, 0));
-  r.At8(29, it.Num("track", 0, 1));
-  r.At8(30, it.Num("group", 0, 1));
+void Body_PunchB(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mPunchB.mNum = S16(it.Num("icon", 0, 0));
+  r.mPunchB.mOption = U8(it.Num("track", 0, 1));
+  r.mPunchB.mByteNum = U8(it.Num("group", 0, 1));
 }
 
-void Body_InvButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+void Body_InvButt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  CtlInvButt &b = r.mInvButt;
   Rct hi = it.R("hilite");
-  r.AtR(26, hi);
-  r.At8(34, it.Has("opt1"));
-  r.At8(35, it.Has("release"));
-  r.At8(37, it.Has("track"));
-  r.At8(38, it.Has("opt2"));
-  long pic = it.Num("picture", 0, 0);
-  r.At16(40, pic);
-  Rct pr = Picture_Rect(it);
-  if (pic && pr.Empty()) pr = hi.Empty() ? *aRect : hi;
-  if (pic) r.AtR(42, pr);
+  b.mRect2 = Rect_Of(hi);
+  b.mOption[0] = it.Has("opt1");
+  b.mOption[1] = it.Has("release");
+  b.mOption[2] = it.Has("track");
+  b.mOption[3] = it.Has("opt2");
+  b.mNum = S16(it.Num("picture", 0, 0));
+  Rect pr = Picture_Rect(it);
+  if (b.mNum && pr.right <= pr.left && pr.bottom <= pr.top) pr = Rect_Of(hi.Empty() ? *aRect : hi);
+  if (b.mNum) b.mRect3 = pr;
 }
 
-void Body_Check(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_Check(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   Rct box = {aRect->l + 1, aRect->t + 1, aRect->l + 13, aRect->t + 13};
-  Put_Caption(r, it, p, box.l + 16, box.t + 6, false);
-  r.AtR(26, box);
-  r.At16(34, it.Num("state", 0, 1));
-  r.At8(36, it.Has("tristate"));
+  Put_Caption(r.mHdr, it, p, box.l + 16, box.t + 6, false);
+  r.mCheck.mBox = Rect_Of(box);
+  r.mCheck.mNum34 = S16(it.Num("state", 0, 1));
+  r.mCheck.mChecked = it.Has("tristate");
 }
 
-void Body_RButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_RButt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   long cx = aRect->l + 7, cy = aRect->t + 7;
-  Put_Caption(r, it, p, cx + 10, cy, true);
-  r.At16(26, cx);
-  r.At16(28, cy);
-  r.At16(30, it.Num("state", 0, 1));
-  r.At16(32, it.Num("group", 0, 1));
-  r.At8(34, it.Has("tristate"));
+  Put_Caption(r.mHdr, it, p, cx + 10, cy, true);
+  r.mRButt.mCentreX = S16(cx);
+  r.mRButt.mCentreY = S16(cy);
+  r.mRButt.mNum30 = S16(it.Num("state", 0, 1));
+  r.mRButt.mGroup = S16(it.Num("group", 0, 1));
+  r.mRButt.mSelected = it.Has("tristate");
 }
 
-void Body_PUMenu(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("menu", 0, 0));
-  r.At16(28, it.Num("popstyle", 0, 0));
-  r.AtR(30, it.Has("box") ? it.R("box") : *aRect);
-  r.AtR(38, *aRect);
-  r.At16(46, 1);
+void Body_PUMenu(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mPUMenu.mList = S16(it.Num("menu", 0, 0));
+  r.mPUMenu.mDigit = S16(it.Num("popstyle", 0, 0));
+  r.mPUMenu.mRect2 = Rect_Of(it.Has("box") ? it.R("box") : *aRect);
+  r.mPUMenu.mRectCopy = Rect_Of(*aRect);
+  r.mPUMenu.mCurItem = 1;
 }
 
-void Body_PUMatrix(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Label_Above(r, it, p, *aRect);
-  r.AtR(26, it.R("box"));
-  r.At8(34, it.Num("mstyle", 0, 0));
-  r.At16(36, it.Num("list", 0, p.mId));
-  r.At16(38, it.Num("cellfont", 0, 12));
-  r.At16(40, it.Num("cellfont", 1, 9));
-  r.At8(42, it.Num("cellfont", 2, 0));
-  r.At8(43, it.Num("align", 0, -1));
-  r.At16(44, it.Num("grid", 0, 1));
-  r.At16(46, it.Num("grid", 1, 10));
+void Body_PUMatrix(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r.mHdr, it, p, *aRect);
+  CtlPUMatrix &m = r.mPUMatrix;
+  m.mRect2 = Rect_Of(it.R("box"));
+  m.mByte34 = U8(it.Num("mstyle", 0, 0));
+  m.mNum36 = S16(it.Num("list", 0, p.mId));
+  m.mNum38 = S16(it.Num("cellfont", 0, 12));
+  m.mItemSize = S16(it.Num("cellfont", 1, 9));
+  m.mByte42 = U8(it.Num("cellfont", 2, 0));
+  m.mByte43 = U8(it.Num("align", 0, -1));
+  m.mNum44 = S16(it.Num("grid", 0, 1));
+  m.mNum46 = S16(it.Num("grid", 1, 10));
   long cw = it.Num("cell", 0, 0), ch = it.Num("cell", 1, 15);
-  r.At16(48, cw ? cw : aRect->r - aRect->l - 1);
-  r.At16(50, ch ? ch : aRect->b - aRect->t - 1);
-  r.At16(52, 1);
-  r.At8(54, it.Num("lines", 0, 0));
-  r.At8(55, it.Num("hilite", 0, 1));
-  r.At8(57, it.Has("marks"));
+  m.mAreaWidth = S16(cw ? cw : aRect->r - aRect->l - 1);
+  m.mAreaHeight = S16(ch ? ch : aRect->b - aRect->t - 1);
+  m.mNum52 = 1;
+  m.mByte54 = U8(it.Num("lines", 0, 0));
+  m.mByte55 = U8(it.Num("hilite", 0, 1));
+  m.mOption57 = it.Has("marks");
 }
 
 // A group frame's title sits on its top edge; pictures and user items
 // keep their caption by the control's middle.
-void Body_GFrame(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l + 7, aRect->t, true);
+void Body_GFrame(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l + 7, aRect->t, true);
 }
 
-void Body_Plain(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  if (it.Has("pic")) r.At16(26, it.Num("pic", 0, 0));
+void Body_Plain(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (it.Has("pic")) r.mPic.mPicID = S16(it.Num("pic", 0, 0));
 }
 
-using BodyProc = void (*)(Rec &, const Line &, const Panel &, Rct *);
+using BodyProc = void (*)(CtlRec &, const Line &, const Panel &, Rct *);
 constexpr BodyProc kBody[13] = {Body_GFrame, Body_SText,  Body_Plain, Body_Icon,  Body_EText,    Body_Butt, Body_PunchB,
                                 Body_InvButt, Body_Check, Body_RButt, Body_PUMenu, Body_PUMatrix, Body_Plain};
 
-bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
-  Rec &r = *aOut;
+bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, CtlRec *aOut) {
+  CtlRec &r = *aOut;
+  memset(&r, 0, sizeof r);
+  r.mType = S16(aType);
   bool hasRect = it.Has("rect");
   if (aType == CtlSText && it.Has("wrap") && !hasRect) return Fail(it.mNo, "a wrapped stext needs a rect");
   if (aType == CtlSText && !it.Has("at") && !hasRect) return Fail(it.mNo, "stext needs a rect or a text point");
@@ -570,11 +553,11 @@ bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
   Rct rect = it.R("rect");
   // Byte 0 is whether the control is visible, byte 1 whether it is
   // enabled; a hidden control is neither.
-  r.At8(0, it.Has("hidden") ? 0 : 1);
-  r.At8(1, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
-  r.At8(2, kFace[aType - 1]);
+  r.mHdr.mEnabled = it.Has("hidden") ? 0 : 1;
+  r.mHdr.mShown = it.Has("disabled") || it.Has("hidden") ? 0 : 1;
+  r.mHdr.mFaceStyle = kFace[aType - 1];
   kBody[aType - 1](r, it, p, &rect);
-  r.AtR(18, rect);
+  r.mHdr.mRect = Rect_Of(rect);
   return true;
 }
 
@@ -588,9 +571,11 @@ bool Comp::CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint
   for (const Line &it : d.mItems) {
     int t = Ctl_Type(it.mKey);
     if (t == 0) continue;
-    Rec r(static_cast<size_t>(kRecSize[t - 1]));
+    CtlRec r;
     if (!Ctl_Rec(it, t, p, &r)) return false;
-    recs[t - 1].insert(recs[t - 1].end(), r.mB.begin(), r.mB.end());
+    UIDefWtr one;
+    UIDef_Put_Ctl(one, r);
+    recs[t - 1].insert(recs[t - 1].end(), one.mB.begin(), one.mB.end());
     ++count[t - 1];
     for (int f = 0; f < 3; ++f) {
       if (!it.Has(flags[f])) continue;

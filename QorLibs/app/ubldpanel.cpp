@@ -1,10 +1,10 @@
 // The translator's panel definitions (see ubldpanel.h).
 #include "ubldpanel.h"
 
+#include <cstring>
 #include <vector>
 
 #include "bug.h"
-#include "bytes.h"
 #include "rectpt.h"
 #include "uidef.h"
 #include "uidefput.h"
@@ -15,24 +15,6 @@ namespace {
 constexpr int32_t kMaxBlock = 32767;
 constexpr int16_t kPanelVersion = 4;
 constexpr uint8_t kFace[CPan_Num_CtlTypes] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
-
-// Bytes built at their offsets, little-endian like every definition.
-struct Bytes {
-  std::vector<uint8_t> mB;
-  explicit Bytes(size_t n = 0) : mB(n, 0) {}
-  void U8(size_t at, int32_t v) { mB[at] = static_cast<uint8_t>(v); }
-  void I16(size_t at, int32_t v) { Bytes_Put_U16(&mB[at], static_cast<uint16_t>(v), Byte_Little); }
-  void R(size_t at, const Rect &r) {
-    I16(at, r.left);
-    I16(at + 2, r.top);
-    I16(at + 4, r.right);
-    I16(at + 6, r.bottom);
-  }
-  void Append_I16(int32_t v) {
-    mB.resize(mB.size() + 2);
-    I16(mB.size() - 2, v);
-  }
-};
 
 // The utility fields every panel starts with: its rectangle is also its
 // default one; version 2, visible.
@@ -77,7 +59,7 @@ void Read_Caption(Caption *c) {
 
 // The record of one control while it is read.
 struct Ctl {
-  Bytes mRec;
+  CtlRec mRec;
   Rect mRect{};
   Caption mCapt;
   bool mEnabled = true;
@@ -85,7 +67,7 @@ struct Ctl {
 };
 
 // Each type's fields, in source order, into the record's body; the head's
-// rectangle and caption are put once the body is read.
+// rectangle and caption are set once the body is read.
 void Read_SText(Ctl &c) {
   Read_Caption(&c.mCapt);
   int16_t style = 0;
@@ -102,34 +84,35 @@ void Read_SText(Ctl &c) {
     }
   }
   if (!own) c.mRect = Rect{};
-  c.mRec.I16(26, style);
-  c.mRec.U8(28, own ? 1 : 0);
+  c.mRec.mSText.mStyleNum = style;
+  c.mRec.mSText.mOwnRect = own ? 1 : 0;
   c.mEnabled = c.mCapt.mItem != 0;
 }
 
 void Read_Pic(Ctl &c) {
   c.mRect = UBld_Get_Rect();
-  c.mRec.I16(26, UBld_Get_Short());
+  c.mRec.mPic.mPicID = UBld_Get_Short();
 }
 
 void Read_Icon(Ctl &c) {
   const int16_t icon = UBld_Get_Short();
   if (icon) c.mRect = UBld_Get_Rect();
   Read_Caption(&c.mCapt);
-  c.mRec.I16(26, icon);
+  c.mRec.mIcon.mIconID = icon;
   c.mEnabled = icon != 0;
 }
 
 void Read_EText(Ctl &c, int16_t aPanelID) {
+  CtlEText &e = c.mRec.mEText;
   c.mRect = UBld_Get_Rect();
-  c.mRec.U8(26, UBld_Get_Bool());
+  e.mOption1 = UBld_Get_Bool();
   const int16_t second = UBld_Get_Short();
-  c.mRec.U8(36, wUDTVersNum == 210 ? 0 : second == 1);
+  e.mOption2 = wUDTVersNum == 210 ? 0 : second == 1;
   Read_Caption(&c.mCapt);
   const int16_t list = UBld_Get_Short();
-  c.mRec.I16(28, list ? list : aPanelID);
-  for (size_t at = 30; at <= 34; at += 2) c.mRec.I16(at, UBld_Get_Short());
-  c.mRec.I16(42, 1);
+  e.mTextList = list ? list : aPanelID;
+  for (int16_t &v : e.mNum) v = UBld_Get_Short();
+  e.mNum42 = 1;
   if (c.mCapt.mItem && c.mCapt.mX == 0) {
     c.mCapt.mX = c.mRect.left;
     c.mCapt.mY = static_cast<int16_t>(c.mRect.top - 3);
@@ -140,32 +123,29 @@ void Read_Butt(Ctl &c) {
   c.mRect = UBld_Get_Rect();
   for (bool &b : c.mButton) b = UBld_Get_Bool();
   Read_Caption(&c.mCapt);
-  const int16_t pic = UBld_Get_Short();
-  c.mRec.I16(26, pic);
-  if (pic) c.mRec.R(28, UBld_Get_Rect());
+  c.mRec.mButt.mPicNum = UBld_Get_Short();
+  if (c.mRec.mButt.mPicNum) c.mRec.mButt.mPicRect = UBld_Get_Rect();
   c.mEnabled = !Rect_Is_Empty(c.mRect);
 }
 
 void Read_PunchB(Ctl &c) {
   c.mRect = UBld_Get_Rect();
   Read_Caption(&c.mCapt);
-  c.mRec.I16(26, UBld_Get_Short());
-  c.mRec.U8(29, UBld_Get_Bool());
-  c.mRec.U8(30, UBld_Get_Short());
+  c.mRec.mPunchB.mNum = UBld_Get_Short();
+  c.mRec.mPunchB.mOption = UBld_Get_Bool();
+  c.mRec.mPunchB.mByteNum = static_cast<uint8_t>(UBld_Get_Short());
 }
 
 void Read_InvButt(Ctl &c) {
+  CtlInvButt &b = c.mRec.mInvButt;
   c.mRect = UBld_Get_Rect();
-  const Rect second = UBld_Get_Rect();
-  c.mRec.R(26, second);
-  for (size_t at : {34, 35, 37, 38}) c.mRec.U8(at, UBld_Get_Bool());
+  b.mRect2 = UBld_Get_Rect();
+  for (uint8_t &o : b.mOption) o = UBld_Get_Bool();
   Read_Caption(&c.mCapt);
-  const int16_t num = UBld_Get_Short();
-  c.mRec.I16(40, num);
-  if (num == 0) return;
-  Rect third = UBld_Get_Rect();
-  if (Rect_Is_Empty(third)) third = Rect_Is_Empty(second) ? c.mRect : second;
-  c.mRec.R(42, third);
+  b.mNum = UBld_Get_Short();
+  if (b.mNum == 0) return;
+  b.mRect3 = UBld_Get_Rect();
+  if (Rect_Is_Empty(b.mRect3)) b.mRect3 = Rect_Is_Empty(b.mRect2) ? c.mRect : b.mRect2;
 }
 
 void Read_Check(Ctl &c) {
@@ -178,8 +158,8 @@ void Read_Check(Ctl &c) {
   if (left == 0) left = static_cast<int16_t>(c.mRect.left + 1);
   if (top == 0) top = static_cast<int16_t>(c.mRect.top + 1);
   Read_Caption(&c.mCapt);
-  c.mRec.R(26, Rect{left, top, static_cast<int16_t>(left + 12), static_cast<int16_t>(top + 12)});
-  c.mRec.I16(34, 1);
+  c.mRec.mCheck.mBox = Rect{left, top, static_cast<int16_t>(left + 12), static_cast<int16_t>(top + 12)};
+  c.mRec.mCheck.mNum34 = 1;
   if (c.mCapt.mItem && c.mCapt.mX == 0) {
     c.mCapt.mX = static_cast<int16_t>(left + 16);
     c.mCapt.mY = Caption_Baseline(top + 6, c.mCapt.mSize);
@@ -187,6 +167,7 @@ void Read_Check(Ctl &c) {
 }
 
 void Read_RButt(Ctl &c) {
+  CtlRButt &b = c.mRec.mRButt;
   c.mRect = UBld_Get_Rect();
   int16_t cx = 0, cy = 0;
   if (wUDTVersNum == 210) {
@@ -195,45 +176,47 @@ void Read_RButt(Ctl &c) {
   }
   if (cx == 0) cx = static_cast<int16_t>(c.mRect.left + 7);
   if (cy == 0) cy = static_cast<int16_t>(c.mRect.top + 7);
-  c.mRec.I16(32, UBld_Get_Short());
+  b.mGroup = UBld_Get_Short();
   Read_Caption(&c.mCapt);
-  c.mRec.I16(26, cx);
-  c.mRec.I16(28, cy);
-  c.mRec.I16(30, 1);
+  b.mCentreX = cx;
+  b.mCentreY = cy;
+  b.mNum30 = 1;
   c.mCapt.mX = static_cast<int16_t>(cx + 10);
   c.mCapt.mY = Caption_Baseline(cy, c.mCapt.mSize);
 }
 
 void Read_PUMenu(Ctl &c) {
-  c.mRec.I16(26, UBld_Get_Short());
-  c.mRec.I16(28, UBld_Get_Short());
+  CtlPUMenu &m = c.mRec.mPUMenu;
+  m.mList = UBld_Get_Short();
+  m.mDigit = UBld_Get_Short();
   c.mRect = UBld_Get_Rect();
   Read_Caption(&c.mCapt);
-  c.mRec.R(30, UBld_Get_Rect());
-  c.mRec.R(38, c.mRect);
-  c.mRec.I16(46, 1);
+  m.mRect2 = UBld_Get_Rect();
+  m.mRectCopy = c.mRect;
+  m.mCurItem = 1;
 }
 
 void Read_PUMatrix(Ctl &c) {
+  CtlPUMatrix &m = c.mRec.mPUMatrix;
   c.mRect = UBld_Get_Rect();
-  c.mRec.I16(36, UBld_Get_Short());
-  c.mRec.I16(38, UBld_Get_Short());
+  m.mNum36 = UBld_Get_Short();
+  m.mNum38 = UBld_Get_Short();
   const int16_t size = UBld_Get_Short();
-  c.mRec.I16(40, wUDTVersNum == 210 ? 9 : size);
-  c.mRec.U8(42, UBld_Get_Short());
-  c.mRec.U8(43, UBld_Get_Short());
-  c.mRec.I16(44, UBld_Get_Short());
-  c.mRec.I16(46, UBld_Get_Short());
+  m.mItemSize = wUDTVersNum == 210 ? 9 : size;
+  m.mByte42 = static_cast<uint8_t>(UBld_Get_Short());
+  m.mByte43 = static_cast<uint8_t>(UBld_Get_Short());
+  m.mNum44 = UBld_Get_Short();
+  m.mNum46 = UBld_Get_Short();
   const int16_t w = UBld_Get_Short(), h = UBld_Get_Short();
-  c.mRec.I16(48, w ? w : c.mRect.right - c.mRect.left - 1);
-  c.mRec.I16(50, h ? h : c.mRect.bottom - c.mRect.top - 1);
-  c.mRec.I16(52, 1);
+  m.mAreaWidth = static_cast<int16_t>(w ? w : c.mRect.right - c.mRect.left - 1);
+  m.mAreaHeight = static_cast<int16_t>(h ? h : c.mRect.bottom - c.mRect.top - 1);
+  m.mNum52 = 1;
   Read_Caption(&c.mCapt);
-  c.mRec.R(26, UBld_Get_Rect());
-  c.mRec.U8(54, UBld_Get_Short());
-  c.mRec.U8(55, UBld_Get_Short());
-  c.mRec.U8(57, UBld_Get_Bool());
-  if (wUDTVersNum >= 211) c.mRec.U8(34, UBld_Get_Short());
+  m.mRect2 = UBld_Get_Rect();
+  m.mByte54 = static_cast<uint8_t>(UBld_Get_Short());
+  m.mByte55 = static_cast<uint8_t>(UBld_Get_Short());
+  m.mOption57 = UBld_Get_Bool();
+  if (wUDTVersNum >= 211) m.mByte34 = static_cast<uint8_t>(UBld_Get_Short());
 }
 
 void Read_Plain(Ctl &c) {
@@ -250,7 +233,8 @@ void Read_GFrame(Ctl &c) {
 // One control of a type: its body, then the 26-byte head. A caption item
 // of 0 leaves the head's text reference 0.
 void Read_Ctl(int16_t aType, const UtilDef &aHead, Ctl *c) {
-  c->mRec = Bytes(static_cast<size_t>(Ctl_Rec_Size(aType)));
+  memset(&c->mRec, 0, sizeof c->mRec);
+  c->mRec.mType = aType;
   switch (aType) {
     case CtlType_GFrame: Read_GFrame(*c); break;
     case CtlType_SText: Read_SText(*c); break;
@@ -266,21 +250,21 @@ void Read_Ctl(int16_t aType, const UtilDef &aHead, Ctl *c) {
     case CtlType_PUMatrix: Read_PUMatrix(*c); break;
     default: Read_Plain(*c); break;
   }
-  Bytes &r = c->mRec;
-  r.U8(0, c->mEnabled ? 1 : 0);
-  r.U8(1, 1);
-  r.U8(2, kFace[aType - 1]);
-  r.R(18, c->mRect);
+  CtlHdr &h = c->mRec.mHdr;
+  h.mEnabled = c->mEnabled ? 1 : 0;
+  h.mShown = 1;
+  h.mFaceStyle = kFace[aType - 1];
+  h.mRect = c->mRect;
   const Caption &t = c->mCapt;
   if (t.mItem == 0) return;
-  r.I16(4, t.mX);
-  r.I16(6, t.mY);
-  r.I16(8, t.mFont);
-  r.I16(10, t.mSize);
-  r.U8(12, t.mStyle);
-  r.U8(13, aHead.mCaptListKind);
-  r.I16(14, aHead.mResID);
-  r.I16(16, t.mItem);
+  h.mCaptX = t.mX;
+  h.mCaptY = t.mY;
+  h.mCaptFont = t.mFont;
+  h.mCaptSize = t.mSize;
+  h.mCaptStyle = static_cast<uint8_t>(t.mStyle);
+  h.mCaptSource = static_cast<uint8_t>(aHead.mCaptListKind);
+  h.mCaptList = aHead.mResID;
+  h.mCaptItem = t.mItem;
 }
 
 // The control-panel fields: the counts (version-210 sources give no punch
@@ -303,7 +287,9 @@ void Read_Controls(const UtilDef &aHead, CPanDef *d, std::vector<uint8_t> *aRecs
     for (int16_t i = 1; i <= d->mNumCtls[t - 1] && !TransErrCode; ++i) {
       Ctl c;
       Read_Ctl(t, aHead, &c);
-      aRecs->insert(aRecs->end(), c.mRec.mB.begin(), c.mRec.mB.end());
+      UIDefWtr one;
+      UIDef_Put_Ctl(one, c.mRec);
+      aRecs->insert(aRecs->end(), one.mB.begin(), one.mB.end());
       for (int b = 0; b < 3; ++b)
         if (c.mButton[b]) *buttons[b] = i;
     }
@@ -314,15 +300,15 @@ void Read_Controls(const UtilDef &aHead, CPanDef *d, std::vector<uint8_t> *aRecs
 // The pages of a multi-page panel: their default help number and, per
 // page, its utilities (help numbers only from version 212), into aPages,
 // which the record refers to.
-void Read_Pages(PnlCPanDef *d, Bytes *aPages) {
+void Read_Pages(PnlCPanDef *d, UIDefWtr *aPages) {
   d->mVersion = 1;
   d->mNumPanels = UBld_Get_Count();
   d->mHelpNum = wUDTVersNum >= 212 ? UBld_Get_Short() : 0;
   for (int16_t p = 0; p < d->mNumPanels && !TransErrCode; ++p) {
     const int16_t n = UBld_Get_Count();
-    aPages->Append_I16(n);
-    aPages->Append_I16(wUDTVersNum >= 212 ? UBld_Get_Short() : 0);
-    for (int16_t i = 0; i < n && !TransErrCode; ++i) aPages->Append_I16(UBld_Get_Short());
+    aPages->U16(static_cast<uint16_t>(n));
+    aPages->U16(static_cast<uint16_t>(wUDTVersNum >= 212 ? UBld_Get_Short() : 0));
+    for (int16_t i = 0; i < n && !TransErrCode; ++i) aPages->U16(static_cast<uint16_t>(UBld_Get_Short()));
   }
   d->mPages = UIDefBytes{aPages->mB.data(), static_cast<uint32_t>(aPages->mB.size()), Byte_Little};
 }
@@ -368,7 +354,7 @@ bool UBld_Read_CPan(UIDefWtr *aOut, int16_t *aResID, bool aPages) {
   Read_Head(&d.mCPan.mUtil, 1);
   if (TransErrCode) return false;
   std::vector<uint8_t> recs;
-  Bytes pages;
+  UIDefWtr pages;
   Read_Controls(d.mCPan.mUtil, &d.mCPan, &recs);
   if (aPages && !TransErrCode) Read_Pages(&d, &pages);
   if (TransErrCode) return false;

@@ -8,6 +8,136 @@ constexpr uint32_t kUWndVersion = 2;
 constexpr uint32_t kUtilVersion = 2;
 constexpr uint32_t kTablVersion = 2;
 
+// A record of fixed size filled at its offsets, in the writer's order.
+class AtWtr {
+ public:
+  AtWtr(size_t aSize, ByteOrder aOrder) : mB(aSize, 0), mOrder(aOrder) {}
+  std::vector<uint8_t> mB;
+  void U8(size_t at, uint32_t v) {
+    if (at < mB.size()) mB[at] = static_cast<uint8_t>(v);
+  }
+  void U16(size_t at, uint32_t v) {
+    const bool le = mOrder == Byte_Little;
+    U8(at, le ? v & 0xFF : (v >> 8) & 0xFF);
+    U8(at + 1, le ? (v >> 8) & 0xFF : v & 0xFF);
+  }
+  void I16(size_t at, int16_t v) { U16(at, static_cast<uint16_t>(v)); }
+  void U32(size_t at, uint32_t v) {
+    const bool le = mOrder == Byte_Little;
+    U16(at, le ? v & 0xFFFF : v >> 16);
+    U16(at + 2, le ? v >> 16 : v & 0xFFFF);
+  }
+  void R(size_t at, const Rect &r) {
+    I16(at, r.left);
+    I16(at + 2, r.top);
+    I16(at + 4, r.right);
+    I16(at + 6, r.bottom);
+  }
+
+ private:
+  ByteOrder mOrder;
+};
+
+void Put_Ctl_Hdr(AtWtr &r, const CtlHdr &h) {
+  r.U8(0, h.mEnabled);
+  r.U8(1, h.mShown);
+  r.U8(2, h.mFaceStyle);
+  r.I16(4, h.mCaptX);
+  r.I16(6, h.mCaptY);
+  r.I16(8, h.mCaptFont);
+  r.I16(10, h.mCaptSize);
+  r.U8(12, h.mCaptStyle);
+  r.U8(13, h.mCaptSource);
+  r.I16(14, h.mCaptList);
+  r.I16(16, h.mCaptItem);
+  r.R(18, h.mRect);
+}
+
+void Put_Ctl_Body(AtWtr &r, const CtlRec &c) {
+  switch (c.mType) {
+    case CtlType_SText:
+      r.I16(26, c.mSText.mStyleNum);
+      r.U8(28, c.mSText.mOwnRect);
+      break;
+    case CtlType_Pic: r.I16(26, c.mPic.mPicID); break;
+    case CtlType_Icon: r.I16(26, c.mIcon.mIconID); break;
+    case CtlType_EText: {
+      const CtlEText &e = c.mEText;
+      r.U8(26, e.mOption1);
+      r.I16(28, e.mTextList);
+      for (int i = 0; i < 3; ++i) r.I16(30 + 2 * size_t(i), e.mNum[i]);
+      r.U8(36, e.mOption2);
+      r.I16(42, e.mNum42);
+      break;
+    }
+    case CtlType_Butt:
+      r.I16(26, c.mButt.mPicNum);
+      r.R(28, c.mButt.mPicRect);
+      break;
+    case CtlType_PunchB:
+      r.I16(26, c.mPunchB.mNum);
+      r.U8(29, c.mPunchB.mOption);
+      r.U8(30, c.mPunchB.mByteNum);
+      break;
+    case CtlType_InvButt: {
+      const CtlInvButt &b = c.mInvButt;
+      r.R(26, b.mRect2);
+      const size_t at[4] = {34, 35, 37, 38};
+      for (int i = 0; i < 4; ++i) r.U8(at[i], b.mOption[i]);
+      r.I16(40, b.mNum);
+      r.R(42, b.mRect3);
+      break;
+    }
+    case CtlType_Check:
+      r.R(26, c.mCheck.mBox);
+      r.I16(34, c.mCheck.mNum34);
+      r.U8(36, c.mCheck.mChecked);
+      break;
+    case CtlType_RButt:
+      r.I16(26, c.mRButt.mCentreX);
+      r.I16(28, c.mRButt.mCentreY);
+      r.I16(30, c.mRButt.mNum30);
+      r.I16(32, c.mRButt.mGroup);
+      r.U8(34, c.mRButt.mSelected);
+      break;
+    case CtlType_PUMenu: {
+      const CtlPUMenu &m = c.mPUMenu;
+      r.I16(26, m.mList);
+      r.I16(28, m.mDigit);
+      r.R(30, m.mRect2);
+      r.R(38, m.mRectCopy);
+      r.I16(46, m.mCurItem);
+      r.U8(48, m.mByte48);
+      r.U8(49, m.mByte49);
+      r.U32(50, m.mLong50);
+      break;
+    }
+    case CtlType_PUMatrix: {
+      const CtlPUMatrix &m = c.mPUMatrix;
+      r.R(26, m.mRect2);
+      r.U8(34, m.mByte34);
+      r.I16(36, m.mNum36);
+      r.I16(38, m.mNum38);
+      r.I16(40, m.mItemSize);
+      r.U8(42, m.mByte42);
+      r.U8(43, m.mByte43);
+      r.I16(44, m.mNum44);
+      r.I16(46, m.mNum46);
+      r.I16(48, m.mAreaWidth);
+      r.I16(50, m.mAreaHeight);
+      r.I16(52, m.mNum52);
+      r.U8(54, m.mByte54);
+      r.U8(55, m.mByte55);
+      r.U8(57, m.mOption57);
+      for (int i = 0; i < 16; ++i) r.U32(58 + 4 * size_t(i), m.mTable58[i]);
+      for (int i = 0; i < 16; ++i) r.U32(122 + 4 * size_t(i), m.mTable122[i]);
+      break;
+    }
+    case CtlType_User: r.U32(26, c.mUser.mLong26); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 UIDefWtr &UIDefWtr::U8(uint32_t v) {
@@ -107,6 +237,14 @@ void UIDef_Put_PnlCPan(UIDefWtr &w, const PnlCPanDef &d) {
   UIDef_Put_Util_Flds(w, d.mCPan.mUtil);
   UIDef_Put_CPan_Flds(w, d.mCPan);
   UIDef_Put_Pages(w, d);
+}
+
+void UIDef_Put_Ctl(UIDefWtr &w, const CtlRec &c) {
+  if (c.mType < 1 || c.mType > CPan_Num_CtlTypes) return;
+  AtWtr r(static_cast<size_t>(Ctl_Rec_Size(c.mType)), w.mOrder);
+  Put_Ctl_Hdr(r, c.mHdr);
+  Put_Ctl_Body(r, c);
+  w.Bytes(r.mB.data(), r.mB.size());
 }
 
 void UIDef_Put_Sector(UIDefWtr &w, const TablSector &s) {

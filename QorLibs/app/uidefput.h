@@ -63,6 +63,11 @@ void UIDef_Put_Pages(UIDefWtr &w, const PnlCPanDef &aDef);
 void UIDef_Put_CPan(UIDefWtr &w, const CPanDef &aDef);
 void UIDef_Put_PnlCPan(UIDefWtr &w, const PnlCPanDef &aDef);
 
+// One control record of aCtl.mType, Ctl_Rec_Size bytes: the 26-byte head,
+// then its type's fields at their offsets, the bytes between them 0.
+// Nothing for a type outside 1 to 13.
+void UIDef_Put_Ctl(UIDefWtr &w, const CtlRec &aCtl);
+
 // One 46-byte sector of a list/grid panel.
 void UIDef_Put_Sector(UIDefWtr &w, const TablSector &aSector);
 // A list/grid panel's own fields after the utility's: version, the line

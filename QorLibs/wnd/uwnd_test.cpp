@@ -815,7 +815,7 @@ bool Keep_Translated(const cStr *, cUBldRWBf *aBuf, cObj *) {
 TEST(WndStream, TranslatedDefinitionsAreTheObjectsStreamForm) {
   const std::string src =
       "211\n"
-      "UWnd\n4081\n3\n7\n10,20,593,371\n1\n2\n9\n1\n1,0,0,0,1,0,0\n1\n0,0,0\n1\n1\n0\n3\n250\n251\n252\n"
+      "UWnd\n4080\n3\n3\n10,20,593,371\n1\n2\n9\n1\n1,0,0,0,1,0,0\n1\n0,0,0\n1\n1\n1\n3\n250\n251\n252\n"
       "Wnd\n77\n6\n5\n1,2,3,4\n0\n0\n9\n0\n1,0,1,1,0,0,1\n0\n"
       "UWnd\n78\n2\n0\n0,0,40,30\n1\n0\n0\n0\n0,0,0,0,0,0,0\n0\n0\n0\n0\n0\n";
   gTranslated.clear();
@@ -825,13 +825,7 @@ TEST(WndStream, TranslatedDefinitionsAreTheObjectsStreamForm) {
   UBld_End();
   ASSERT_EQ(gTranslated.size(), 3u);
 
-  cUWnd *u = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Dialog, 1 | 64, Rect{10, 20, 593, 371}, 2, 9));
-  u->mFloating = -1;
-  u->mModal = 1;
-  u->mResID = 4081;
-  u->mTitleItem = 7;
-  u->mFlags = 3;
-  for (int16_t id = 250; id <= 252; ++id) u->UWnd_Add_Util(nullptr, id);
+  cUWnd *u = Sample_UWnd("");
   EXPECT_EQ(Written(u), gTranslated[0]);
   Disp_Obj(u);
 
