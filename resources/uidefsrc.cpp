@@ -67,6 +67,7 @@ Rect Rect_Of(const Rct &r) {
 
 int16_t S16(long v) { return static_cast<int16_t>(v); }
 uint8_t U8(long v) { return static_cast<uint8_t>(v); }
+int32_t S32(size_t v) { return static_cast<int32_t>(v); }
 
 // One source line: its keyword and attributes.
 struct Line {
@@ -745,19 +746,14 @@ bool Comp::Build(const Def &d) {
     return Emit(h.mNo, 4, h.mId, w.mB);
   }
   if (h.mKey == "tip") {
-    // the tip object: its header, version 2, the title and the text as
-    // strings (paragraphs joined by returns), icon, bitmap and buttons
+    // the tip: its title, the text (paragraphs joined by returns), icon,
+    // bitmap and buttons
     std::string text;
     for (const Line &para : d.mItems) text += (text.empty() ? "" : "\r") + para.mText;
-    UIDef_Put_Header(w, 0);
-    w.U16(2);
-    const std::string texts[2] = {h.mText, text};
-    for (const std::string &t : texts) {
-      w.U16(1).U32(static_cast<uint32_t>(t.size() * 2));
-      for (char c : t) w.U16(static_cast<unsigned char>(c));
-    }
-    w.U16(static_cast<uint32_t>(h.Num("icon", 0, 0))).U16(static_cast<uint32_t>(h.Num("bitmap", 0, 0)));
-    w.U16(static_cast<uint32_t>(h.Num("buttons", 0, 1)));
+    const std::u16string title(h.mText.begin(), h.mText.end()), body(text.begin(), text.end());
+    const UIDefTip tip{title.data(), S32(title.size()), body.data(), S32(body.size()), S16(h.Num("icon", 0, 0)),
+                       S16(h.Num("bitmap", 0, 0)), S16(h.Num("buttons", 0, 1))};
+    UIDef_Put_Tip(w, tip);
     return Emit(h.mNo, 16, h.mId, w.mB);
   }
   if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");

@@ -7,6 +7,14 @@ constexpr uint16_t kWndVersion = 1002;
 constexpr uint32_t kUWndVersion = 2;
 constexpr uint32_t kUtilVersion = 2;
 constexpr uint32_t kTablVersion = 2;
+constexpr uint16_t kTipVersion = 2;
+
+// A text in the string form: a 16-bit 1, its byte count, UTF-16.
+void Put_Str(UIDefWtr &w, const UniChar *aText, int32_t aLen) {
+  const int32_t n = aText && aLen > 0 ? aLen : 0;
+  w.U16(1).U32(static_cast<uint32_t>(n) * 2);
+  for (int32_t i = 0; i < n; ++i) w.U16(aText[i]);
+}
 
 // A record of fixed size filled at its offsets, in the writer's order.
 class AtWtr {
@@ -174,10 +182,8 @@ void UIDef_Put_Header(UIDefWtr &w, uint16_t aTag) { w.U32(2).U16(aTag); }
 // ---- windows ----
 
 void UIDef_Put_Wnd_Flds(UIDefWtr &w, const WndDef &d) {
-  int32_t len = d.mTitleLen < 0 ? 0 : d.mTitleLen;
-  if (len > WndDef_Title_Max) len = WndDef_Title_Max;
-  w.U16(kWndVersion).U16(1).U32(static_cast<uint32_t>(len) * 2);
-  for (int32_t i = 0; i < len; ++i) w.U16(d.mTitle[i]);
+  w.U16(kWndVersion);
+  Put_Str(w, d.mTitle, d.mTitleLen > WndDef_Title_Max ? WndDef_Title_Max : d.mTitleLen);
   w.U16(static_cast<uint16_t>(d.mKind)).U32(d.mStyle).R(d.mRect).U16(static_cast<uint16_t>(d.mPosSaveType));
   w.U32(static_cast<uint32_t>(d.mFloating)).U8(d.mModal).U8(d.mDisposeOnClose);
   w.U16(static_cast<uint16_t>(d.mResID)).U16(static_cast<uint16_t>(d.mTitleItem)).U16(static_cast<uint16_t>(d.mRefNum));
@@ -280,7 +286,20 @@ void UIDef_Put_Tabl(UIDefWtr &w, const TablDef &d, const TablSector *aSectors) {
   UIDef_Put_Tabl_Flds(w, d, aSectors);
 }
 
-// ---- lists ----
+// ---- tips and lists ----
+
+void UIDef_Put_Tip_Flds(UIDefWtr &w, const UIDefTip &t) {
+  w.U16(kTipVersion);
+  Put_Str(w, t.mTitle, t.mTitleLen);
+  Put_Str(w, t.mText, t.mTextLen);
+  w.U16(static_cast<uint16_t>(t.mIconID)).U16(static_cast<uint16_t>(t.mBitMapID));
+  w.U16(static_cast<uint16_t>(t.mNumButtons));
+}
+
+void UIDef_Put_Tip(UIDefWtr &w, const UIDefTip &t) {
+  UIDef_Put_Header(w, 0);
+  UIDef_Put_Tip_Flds(w, t);
+}
 
 void UIDef_Put_TEIL(UIDefWtr &w, const TEILEntry *aEntries, int16_t aCount) {
   const int16_t n = aEntries && aCount > 0 ? aCount : 0;

@@ -77,6 +77,21 @@ void UIDef_Put_Tabl_Flds(UIDefWtr &w, const TablDef &aDef, const TablSector *aSe
 // A whole list/grid panel (tag 22).
 void UIDef_Put_Tabl(UIDefWtr &w, const TablDef &aDef, const TablSector *aSectors);
 
+// A one-time tip (kind 16): version 2, the title and the text in the
+// string form (a 16-bit 1, the byte count, UTF-16), then the icon, bitmap
+// and number of buttons.
+struct UIDefTip {
+  const UniChar *mTitle;
+  int32_t mTitleLen;
+  const UniChar *mText;
+  int32_t mTextLen;
+  int16_t mIconID;
+  int16_t mBitMapID;
+  int16_t mNumButtons;
+};
+void UIDef_Put_Tip_Flds(UIDefWtr &w, const UIDefTip &aTip);
+void UIDef_Put_Tip(UIDefWtr &w, const UIDefTip &aTip);
+
 // One entry of a text-style list (kind 4): the 38 bytes of a text style
 // and its edit information.
 struct TEILEntry {

@@ -153,6 +153,41 @@ TEST(UIDefPut, PanelsWithAndWithoutControlsAndPages) {
   }
 }
 
+// Every control record written from what the reader read of it gives back
+// each byte the reader reads, at its offset; the bytes it passes over (the
+// padding) come out 0.
+TEST(UIDefPut, ControlRecordsKeepEveryFieldAtItsOffset) {
+  const struct {
+    int16_t type;
+    std::vector<size_t> padding;   // besides byte 3 of the head
+  } types[] = {
+      {CtlType_GFrame, {}},   {CtlType_SText, {29}},       {CtlType_Pic, {}},
+      {CtlType_Icon, {}},     {CtlType_EText, {27, 37, 38, 39, 40, 41, 44, 45, 46, 47}},
+      {CtlType_Butt, {}},     {CtlType_PunchB, {28, 31}},  {CtlType_InvButt, {36, 39}},
+      {CtlType_Check, {37}}, {CtlType_RButt, {35}},    {CtlType_PUMenu, {}},
+      {CtlType_PUMatrix, {35, 56}}, {CtlType_User, {}},
+  };
+  for (const auto &t : types) {
+    const size_t size = size_t(Ctl_Rec_Size(t.type));
+    std::vector<uint8_t> pattern(size);
+    for (size_t i = 0; i < size; ++i) pattern[i] = static_cast<uint8_t>(i + 1);
+    CtlRec rec;
+    ASSERT_EQ(Ctl_Read(UIDefBytes{pattern.data(), uint32_t(size), Byte_Little}, t.type, &rec), ErrNone);
+    UIDefWtr w;
+    UIDef_Put_Ctl(w, rec);
+    ASSERT_EQ(w.mB.size(), size) << t.type;
+    std::vector<uint8_t> want = pattern;
+    want[3] = 0;
+    for (size_t at : t.padding) want[at] = 0;
+    EXPECT_EQ(w.mB, want) << "type " << t.type;
+  }
+  CtlRec none{};
+  none.mType = 14;
+  UIDefWtr w;
+  UIDef_Put_Ctl(w, none);
+  EXPECT_TRUE(w.mB.empty());
+}
+
 TEST(UIDefPut, ListPanelsWithAndWithoutSectors) {
   TablSector sec[2] = {};
   sec[0].mArea = Rect{11, 44, 91, 219};
