@@ -112,7 +112,6 @@ const char *const kCtlAttrs[13] = {
     "mstyle:1 list:1 cellfont:3 align:1 grid:2 cell:2 lines:1 hilite:1 marks:0 box:4",
     "",
 };
-constexpr uint8_t kFace[13] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
 constexpr int CtlSText = 2, CtlIcon = 4;
 
 int Ctl_Type(const std::string &aKey) {
@@ -149,14 +148,6 @@ std::string Attrs_Of(const std::string &aKey) {
 bool Is_Def_Key(const std::string &k) {
   return k == "wnd" || k == "uwnd" || k == "cpan" || k == "pnlc" || k == "tabl" || k == "teil" || k == "fcmp" ||
          k == "bnmp" || k == "tip";
-}
-
-// Text metrics of a caption font of aSize points on the 96-pixel screen:
-// the baseline of a line whose middle lies at aY.
-long Baseline_Mid(long aY, long aSize) {
-  long px = (aSize * 4 + 1) / 3;
-  long descent = (px + 2) / 4;
-  return aY + (px - descent) - px / 2;
 }
 
 // The panel that items are compiled for.
@@ -398,7 +389,7 @@ void Put_Caption(CtlHdr &h, const Line &it, const Panel &p, long aX, long aY, bo
   long size = it.Num("font", 1, 9);
   bool given = it.Has("at") && !aForced;
   h.mCaptX = S16(given ? it.Num("at", 0, 0) : aX);
-  h.mCaptY = S16(given ? it.Num("at", 1, 0) : Baseline_Mid(aY, size));
+  h.mCaptY = S16(given ? it.Num("at", 1, 0) : UIDef_Caption_Baseline(aY, size));
   h.mCaptFont = S16(it.Num("font", 0, 12));
   h.mCaptSize = S16(size);
   h.mCaptStyle = U8(it.Num("font", 2, 0));
@@ -556,7 +547,7 @@ bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, CtlRec *aOut) {
   // enabled; a hidden control is neither.
   r.mHdr.mEnabled = it.Has("hidden") ? 0 : 1;
   r.mHdr.mShown = it.Has("disabled") || it.Has("hidden") ? 0 : 1;
-  r.mHdr.mFaceStyle = kFace[aType - 1];
+  r.mHdr.mFaceStyle = UIDef_Ctl_Face(S16(aType));
   kBody[aType - 1](r, it, p, &rect);
   r.mHdr.mRect = Rect_Of(rect);
   return true;

@@ -14,7 +14,6 @@ namespace {
 // The largest control block whose offsets a 16-bit field holds.
 constexpr int32_t kMaxBlock = 32767;
 constexpr int16_t kPanelVersion = 4;
-constexpr uint8_t kFace[CPan_Num_CtlTypes] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
 
 // The utility fields every panel starts with: its rectangle is also its
 // default one; version 2, visible.
@@ -33,14 +32,6 @@ void Read_Head(UtilDef *h, int16_t aUtilKind) {
 }
 
 // ---- control records ----
-
-// The baseline of a caption line of aSize points whose middle lies at aMid,
-// with the metrics of the 96-pixel screen the definitions are laid out on.
-int16_t Caption_Baseline(int32_t aMid, int32_t aSize) {
-  const int32_t px = (aSize * 4 + 1) / 3;
-  const int32_t descent = (px + 2) / 4;
-  return static_cast<int16_t>(aMid + (px - descent) - px / 2);
-}
 
 struct Caption {
   int16_t mItem = 0, mX = 0, mY = 0, mFont = 0, mSize = 0, mStyle = 0;
@@ -162,7 +153,7 @@ void Read_Check(Ctl &c) {
   c.mRec.mCheck.mNum34 = 1;
   if (c.mCapt.mItem && c.mCapt.mX == 0) {
     c.mCapt.mX = static_cast<int16_t>(left + 16);
-    c.mCapt.mY = Caption_Baseline(top + 6, c.mCapt.mSize);
+    c.mCapt.mY = UIDef_Caption_Baseline(top + 6, c.mCapt.mSize);
   }
 }
 
@@ -182,7 +173,7 @@ void Read_RButt(Ctl &c) {
   b.mCentreY = cy;
   b.mNum30 = 1;
   c.mCapt.mX = static_cast<int16_t>(cx + 10);
-  c.mCapt.mY = Caption_Baseline(cy, c.mCapt.mSize);
+  c.mCapt.mY = UIDef_Caption_Baseline(cy, c.mCapt.mSize);
 }
 
 void Read_PUMenu(Ctl &c) {
@@ -227,7 +218,7 @@ void Read_Plain(Ctl &c) {
 void Read_GFrame(Ctl &c) {
   Read_Plain(c);
   c.mCapt.mX = static_cast<int16_t>(c.mRect.left + 7);
-  c.mCapt.mY = Caption_Baseline(c.mRect.top, c.mCapt.mSize);
+  c.mCapt.mY = UIDef_Caption_Baseline(c.mRect.top, c.mCapt.mSize);
 }
 
 // One control of a type: its body, then the 26-byte head. A caption item
@@ -253,7 +244,7 @@ void Read_Ctl(int16_t aType, const UtilDef &aHead, Ctl *c) {
   CtlHdr &h = c->mRec.mHdr;
   h.mEnabled = c->mEnabled ? 1 : 0;
   h.mShown = 1;
-  h.mFaceStyle = kFace[aType - 1];
+  h.mFaceStyle = UIDef_Ctl_Face(aType);
   h.mRect = c->mRect;
   const Caption &t = c->mCapt;
   if (t.mItem == 0) return;

@@ -245,6 +245,17 @@ void UIDef_Put_PnlCPan(UIDefWtr &w, const PnlCPanDef &d) {
   UIDef_Put_Pages(w, d);
 }
 
+uint8_t UIDef_Ctl_Face(int16_t aType) {
+  static const uint8_t kFace[CPan_Num_CtlTypes] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
+  return aType >= 1 && aType <= CPan_Num_CtlTypes ? kFace[aType - 1] : 0;
+}
+
+int16_t UIDef_Caption_Baseline(int32_t aMid, int32_t aSize) {
+  const int32_t px = (aSize * 4 + 1) / 3;
+  const int32_t descent = (px + 2) / 4;
+  return static_cast<int16_t>(aMid + (px - descent) - px / 2);
+}
+
 void UIDef_Put_Ctl(UIDefWtr &w, const CtlRec &c) {
   if (c.mType < 1 || c.mType > CPan_Num_CtlTypes) return;
   AtWtr r(static_cast<size_t>(Ctl_Rec_Size(c.mType)), w.mOrder);

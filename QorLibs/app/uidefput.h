@@ -63,6 +63,13 @@ void UIDef_Put_Pages(UIDefWtr &w, const PnlCPanDef &aDef);
 void UIDef_Put_CPan(UIDefWtr &w, const CPanDef &aDef);
 void UIDef_Put_PnlCPan(UIDefWtr &w, const PnlCPanDef &aDef);
 
+// What both definition sources derive alike: a control type's face style
+// (0 outside 1 to 13), and the baseline of a caption line of aSize points
+// whose middle lies at aMid, with the metrics of the 96-pixel screen the
+// definitions are laid out on.
+uint8_t UIDef_Ctl_Face(int16_t aType);
+int16_t UIDef_Caption_Baseline(int32_t aMid, int32_t aSize);
+
 // One control record of aCtl.mType, Ctl_Rec_Size bytes: the 26-byte head,
 // then its type's fields at their offsets, the bytes between them 0.
 // Nothing for a type outside 1 to 13.
