@@ -11,12 +11,22 @@
 # Targets that use them depend on varnel_res (outputs of another folder).
 set(VARNEL_SRC_PROGRAM ${CMAKE_SOURCE_DIR}/resources/varnel.strl ${CMAKE_SOURCE_DIR}/resources/varnel.uid)
 set(VARNEL_SRC_TOVEL ${CMAKE_SOURCE_DIR}/Tovel/tovel.strl ${CMAKE_SOURCE_DIR}/Tovel/tovel.uid)
-set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp)
+# The definition compiler writes through the framework's stored-form
+# writers (uidefput.h), which use nothing but their own and a few type
+# headers, so the tool is built without the framework's libraries.
+set(rescomp_src ${CMAKE_SOURCE_DIR}/resources/rescomp_tool.cpp ${CMAKE_SOURCE_DIR}/resources/uidefsrc.cpp
+    ${CMAKE_SOURCE_DIR}/QorLibs/app/uidefput.cpp)
+set(rescomp_inc ${CMAKE_SOURCE_DIR}/QorLibs/app ${CMAKE_SOURCE_DIR}/QorLibs/core ${CMAKE_SOURCE_DIR}/QorLibs/os)
+set(rescomp_inc_flags "")
+foreach(dir ${rescomp_inc})
+  list(APPEND rescomp_inc_flags -I${dir})
+endforeach()
 set(resdir ${CMAKE_BINARY_DIR}/res)
 file(MAKE_DIRECTORY ${resdir}/program ${resdir}/tovel ${resdir}/tests)
 
 if(NOT WIN32)
   add_executable(rescomp_tool ${rescomp_src})
+  target_include_directories(rescomp_tool PRIVATE ${rescomp_inc})
   set(rescomp $<TARGET_FILE:rescomp_tool>)
   set(VARNEL_RES_TABLE ${resdir}/restable.cpp)
   add_custom_command(OUTPUT ${VARNEL_RES_TABLE}
@@ -39,8 +49,9 @@ else()
   # The main toolchain cross-compiles; the tool runs here, so the host's c++.
   set(rescomp ${resdir}/rescomp_host)
   add_custom_command(OUTPUT ${rescomp}
-    COMMAND c++ -std=c++20 -O1 -o ${rescomp} ${rescomp_src}
-    DEPENDS ${rescomp_src} ${CMAKE_SOURCE_DIR}/resources/uidefsrc.h
+    COMMAND c++ -std=c++20 -O1 ${rescomp_inc_flags} -o ${rescomp} ${rescomp_src}
+    DEPENDS ${rescomp_src} ${CMAKE_SOURCE_DIR}/resources/uidefsrc.h ${CMAKE_SOURCE_DIR}/QorLibs/app/uidefput.h
+            ${CMAKE_SOURCE_DIR}/QorLibs/app/uidef.h
     COMMENT "Resource tool (host)")
   set(VARNEL_RC_PROGRAM ${resdir}/program/varnel_res.rc)
   set(VARNEL_RC_TOVEL ${resdir}/tovel/tovel_res.rc)

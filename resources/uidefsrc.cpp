@@ -44,9 +44,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "uidefput.h"
 
 namespace {
 
@@ -56,6 +59,15 @@ struct Rct {
   long l = 0, t = 0, r = 0, b = 0;
   bool Empty() const { return r <= l && b <= t; }
 };
+
+Rect Rect_Of(const Rct &r) {
+  return Rect{static_cast<int16_t>(r.l), static_cast<int16_t>(r.t), static_cast<int16_t>(r.r),
+              static_cast<int16_t>(r.b)};
+}
+
+int16_t S16(long v) { return static_cast<int16_t>(v); }
+uint8_t U8(long v) { return static_cast<uint8_t>(v); }
+int32_t S32(size_t v) { return static_cast<int32_t>(v); }
 
 // One source line: its keyword and attributes.
 struct Line {
@@ -100,9 +112,7 @@ const char *const kCtlAttrs[13] = {
     "mstyle:1 list:1 cellfont:3 align:1 grid:2 cell:2 lines:1 hilite:1 marks:0 box:4",
     "",
 };
-constexpr uint8_t kFace[13] = {1, 2, 0, 0, 0, 3, 4, 5, 6, 7, 0, 0, 0};
 constexpr int CtlSText = 2, CtlIcon = 4;
-constexpr int kRecSize[13] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
 
 int Ctl_Type(const std::string &aKey) {
   for (int t = 0; t < 13; ++t)
@@ -140,52 +150,6 @@ bool Is_Def_Key(const std::string &k) {
          k == "bnmp" || k == "tip";
 }
 
-// Little-endian output.
-struct Wtr {
-  std::vector<uint8_t> mB;
-  Wtr &U8(long v) {
-    mB.push_back(static_cast<uint8_t>(v));
-    return *this;
-  }
-  Wtr &U16(long v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
-  Wtr &U32(long long v) { return U16(static_cast<long>(v & 0xFFFF)).U16(static_cast<long>((v >> 16) & 0xFFFF)); }
-  Wtr &R(const Rct &r) { return U16(r.l).U16(r.t).U16(r.r).U16(r.b); }
-  Wtr &Block(const std::vector<uint8_t> &v) {
-    U32(static_cast<long long>(v.size()));
-    mB.insert(mB.end(), v.begin(), v.end());
-    return *this;
-  }
-};
-
-// A fixed-size record filled at its offsets.
-struct Rec {
-  std::vector<uint8_t> mB;
-  explicit Rec(size_t n) : mB(n, 0) {}
-  void At8(size_t at, long v) { mB.at(at) = static_cast<uint8_t>(v); }
-  void At16(size_t at, long v) {
-    At8(at, v & 0xFF);
-    At8(at + 1, (v >> 8) & 0xFF);
-  }
-  void At32(size_t at, long long v) {
-    At16(at, static_cast<long>(v & 0xFFFF));
-    At16(at + 2, static_cast<long>((v >> 16) & 0xFFFF));
-  }
-  void AtR(size_t at, const Rct &r) {
-    At16(at, r.l);
-    At16(at + 2, r.t);
-    At16(at + 4, r.r);
-    At16(at + 6, r.b);
-  }
-};
-
-// Text metrics of a caption font of aSize points on the 96-pixel screen:
-// the baseline of a line whose middle lies at aY.
-long Baseline_Mid(long aY, long aSize) {
-  long px = (aSize * 4 + 1) / 3;
-  long descent = (px + 2) / 4;
-  return aY + (px - descent) - px / 2;
-}
-
 // The panel that items are compiled for.
 struct Panel {
   long mId = 0;
@@ -209,13 +173,12 @@ class Comp {
   bool Check_Values(const Line &aLine);
   bool Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes);
   bool Build(const Def &d);
-  void Put_Wnd(Wtr &w, const Line &h, bool aUWnd);
-  void Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel);
-  bool Put_CPan(Wtr &w, const Def &d, const Panel &p);
-  bool Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut);
-  bool Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect);
-  bool Put_Map(Wtr &w, const Line &h);
-  void Put_Teil(Wtr &w, const Def &d);
+  UtilDef Util_Of(const Line &h, int aUtilKind, Panel *aPanel);
+  bool CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint8_t> *aBlock);
+  bool Ctl_Rec(const Line &it, int aType, const Panel &p, CtlRec *aOut);
+  bool Put_Tabl(UIDefWtr &w, const Def &d, const Panel &p, const UtilDef &aUtil, const Rct &aRect);
+  bool Put_Map(UIDefWtr &w, const Line &h);
+  void Put_Teil(UIDefWtr &w, const Def &d);
 
   std::string mName;
   std::vector<UIDefRes> *mOut;
@@ -381,178 +344,199 @@ bool Comp::Emit(int aLine, int aKind, long aId, std::vector<uint8_t> aBytes) {
   return true;
 }
 
-// The window fields: the title as the string form (a 16-bit 1, a byte
-// count, UTF-16), the frame, and the tail with the utility-window mark.
-void Comp::Put_Wnd(Wtr &w, const Line &h, bool aUWnd) {
-  w.U32(2).U16(0).U16(1002).U16(1).U32(static_cast<long long>(h.mText.size() * 2));
-  for (char c : h.mText) w.U16(static_cast<unsigned char>(c));
-  long floating = h.Has("floating") ? -1 : 0;
-  w.U16(h.Num("kind", 0, 3)).U32(h.Num("style", 0, 1)).R(h.R("rect")).U16(h.Num("save", 0, 0));
-  w.U32(floating).U8(h.Has("modal") ? 1 : 0).U8(h.Has("keep") ? 0 : 1);
-  w.U16(h.mId).U16(h.Num("titleitem", 0, 0)).U16(h.Num("ref", 0, 0)).U16(0).U16(0).U16(0).U16(aUWnd ? 1 : 0);
+// The window fields: the title's ASCII as UTF-16, the frame, and the tail
+// with the utility-window mark.
+WndDef Wnd_Of(const Line &h, bool aUWnd) {
+  WndDef d{};
+  d.mVersion = 1002;
+  d.mTitleLen = static_cast<int16_t>(std::min<size_t>(h.mText.size(), WndDef_Title_Max));
+  for (int16_t i = 0; i < d.mTitleLen; ++i) d.mTitle[i] = static_cast<unsigned char>(h.mText[size_t(i)]);
+  d.mKind = static_cast<int16_t>(h.Num("kind", 0, 3));
+  d.mStyle = static_cast<uint32_t>(h.Num("style", 0, 1));
+  d.mRect = Rect_Of(h.R("rect"));
+  d.mPosSaveType = static_cast<int16_t>(h.Num("save", 0, 0));
+  d.mFloating = h.Has("floating") ? -1 : 0;
+  d.mModal = h.Has("modal") ? 1 : 0;
+  d.mDisposeOnClose = h.Has("keep") ? 0 : 1;
+  d.mResID = static_cast<int16_t>(h.mId);
+  d.mTitleItem = static_cast<int16_t>(h.Num("titleitem", 0, 0));
+  d.mRefNum = static_cast<int16_t>(h.Num("ref", 0, 0));
+  d.mUWndMark = aUWnd ? 1 : 0;
+  return d;
 }
 
-void Comp::Put_Util(Wtr &w, const Line &h, int aUtilKind, Panel *aPanel) {
+UtilDef Comp::Util_Of(const Line &h, int aUtilKind, Panel *aPanel) {
   aPanel->mId = h.mId;
   aPanel->mCaptKind = h.Num("captions", 0, 7);
   aPanel->mCaptList = h.Num("caplist", 0, h.mId);
-  Rct r = h.R("rect");
-  w.U32(2).R(r).R(r).U16(h.mId).U16(aPanel->mCaptKind).U16(h.Num("focus", 0, 0)).U16(h.Num("focus", 1, 0));
-  w.U8(1).U16(aUtilKind);
+  UtilDef u{};
+  u.mVersion = 2;
+  u.mRect = u.mDefRect = Rect_Of(h.R("rect"));
+  u.mResID = static_cast<int16_t>(h.mId);
+  u.mCaptListKind = static_cast<int16_t>(aPanel->mCaptKind);
+  u.mFocusLink1 = static_cast<int16_t>(h.Num("focus", 0, 0));
+  u.mFocusLink2 = static_cast<int16_t>(h.Num("focus", 1, 0));
+  u.mVisible = 1;
+  u.mUtilKind = static_cast<int16_t>(aUtilKind);
+  return u;
 }
 
 // The 26-byte head's text reference; with no caption item every field of
 // it stays 0. aForced puts the text point where the panel draws it anyway.
-void Put_Caption(Rec &r, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
+void Put_Caption(CtlHdr &h, const Line &it, const Panel &p, long aX, long aY, bool aForced) {
   long item = it.Num("caption", 0, 0);
   if (item == 0) return;
   long size = it.Num("font", 1, 9);
   bool given = it.Has("at") && !aForced;
-  r.At16(4, given ? it.Num("at", 0, 0) : aX);
-  r.At16(6, given ? it.Num("at", 1, 0) : Baseline_Mid(aY, size));
-  r.At16(8, it.Num("font", 0, 12));
-  r.At16(10, size);
-  r.At8(12, it.Num("font", 2, 0));
-  r.At8(13, p.mCaptKind);
-  r.At16(14, p.mCaptList);
-  r.At16(16, item);
+  h.mCaptX = S16(given ? it.Num("at", 0, 0) : aX);
+  h.mCaptY = S16(given ? it.Num("at", 1, 0) : UIDef_Caption_Baseline(aY, size));
+  h.mCaptFont = S16(it.Num("font", 0, 12));
+  h.mCaptSize = S16(size);
+  h.mCaptStyle = U8(it.Num("font", 2, 0));
+  h.mCaptSource = U8(p.mCaptKind);
+  h.mCaptList = S16(p.mCaptList);
+  h.mCaptItem = S16(item);
 }
 
 // A label above its control, unless the source places it.
-void Put_Label_Above(Rec &r, const Line &it, const Panel &p, const Rct &aRect) {
-  Put_Caption(r, it, p, aRect.l, 0, false);
-  if (it.Num("caption", 0, 0) && !it.Has("at")) r.At16(6, aRect.t - 3);
+void Put_Label_Above(CtlHdr &h, const Line &it, const Panel &p, const Rct &aRect) {
+  Put_Caption(h, it, p, aRect.l, 0, false);
+  if (it.Num("caption", 0, 0) && !it.Has("at")) h.mCaptY = S16(aRect.t - 3);
 }
 
-Rct Picture_Rect(const Line &it) {
-  return {it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)};
+Rect Picture_Rect(const Line &it) {
+  return Rect_Of({it.Num("picture", 1, 0), it.Num("picture", 2, 0), it.Num("picture", 3, 0), it.Num("picture", 4, 0)});
 }
 
 // What each control type adds to the head. *aRect is the rectangle the
 // record keeps, which some types empty.
-void Body_SText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_SText(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   bool wrap = it.Has("wrap");
-  if (it.Num("caption", 0, 0) == 0) r.At8(0, 0);
+  if (it.Num("caption", 0, 0) == 0) r.mHdr.mEnabled = 0;
   // A one-line text's middle is that of its rectangle's first line.
-  Put_Caption(r, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
-  r.At16(26, it.Num("align", 0, -1));
-  r.At8(28, wrap ? 1 : 0);
+  Put_Caption(r.mHdr, it, p, aRect->l, aRect->t + ((it.Num("font", 1, 9) * 4 + 1) / 3) / 2, false);
+  r.mSText.mStyleNum = S16(it.Num("align", 0, -1));
+  r.mSText.mOwnRect = wrap ? 1 : 0;
   if (!wrap) *aRect = Rct();
 }
 
-void Body_Icon(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_Icon(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   if (it.Num("icon", 0, 0) == 0) {
     *aRect = Rct();
-    r.At8(0, 0);
+    r.mHdr.mEnabled = 0;
   }
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("icon", 0, 0));
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mIcon.mIconID = S16(it.Num("icon", 0, 0));
 }
 
-void Body_EText(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Label_Above(r, it, p, *aRect);
-  r.At8(26, it.Has("readonly") ? 0 : 1);
-  r.At16(28, it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
-  r.At16(30, it.Num("textstyle", 1, 1));
-  r.At16(32, it.Num("filter", 0, 0));
-  r.At16(34, it.Num("maxlen", 0, 32000));
-  r.At8(36, it.Has("stepper") ? 1 : 0);
-  r.At16(42, 1);
+void Body_EText(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r.mHdr, it, p, *aRect);
+  CtlEText &e = r.mEText;
+  e.mOption1 = it.Has("readonly") ? 0 : 1;
+  e.mTextList = S16(it.Num("textstyle", 0, 0) ? it.Num("textstyle", 0, 0) : p.mId);
+  e.mNum[0] = S16(it.Num("textstyle", 1, 1));
+  e.mNum[1] = S16(it.Num("filter", 0, 0));
+  e.mNum[2] = S16(it.Num("maxlen", 0, 32000));
+  e.mOption2 = it.Has("stepper") ? 1 : 0;
+  e.mNum42 = 1;
 }
 
-void Body_Butt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  if (aRect->Empty()) r.At8(0, 0);
-  r.At16(26, it.Num("picture", 0, 0));
-  if (it.Num("picture", 0, 0)) r.AtR(28, Picture_Rect(it));
+void Body_Butt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (aRect->Empty()) r.mHdr.mEnabled = 0;
+  r.mButt.mPicNum = S16(it.Num("picture", 0, 0));
+  if (r.mButt.mPicNum) r.mButt.mPicRect = Picture_Rect(it);
 }
 
-void Body_PunchB(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("icon", 0, 0));
-  r.At8(29, it.Num("track", 0, 1));
-  r.At8(30, it.Num("group", 0, 1));
+void Body_PunchB(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mPunchB.mNum = S16(it.Num("icon", 0, 0));
+  r.mPunchB.mOption = U8(it.Num("track", 0, 1));
+  r.mPunchB.mByteNum = U8(it.Num("group", 0, 1));
 }
 
-void Body_InvButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+void Body_InvButt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  CtlInvButt &b = r.mInvButt;
   Rct hi = it.R("hilite");
-  r.AtR(26, hi);
-  r.At8(34, it.Has("opt1"));
-  r.At8(35, it.Has("release"));
-  r.At8(37, it.Has("track"));
-  r.At8(38, it.Has("opt2"));
-  long pic = it.Num("picture", 0, 0);
-  r.At16(40, pic);
-  Rct pr = Picture_Rect(it);
-  if (pic && pr.Empty()) pr = hi.Empty() ? *aRect : hi;
-  if (pic) r.AtR(42, pr);
+  b.mRect2 = Rect_Of(hi);
+  b.mOption[0] = it.Has("opt1");
+  b.mOption[1] = it.Has("release");
+  b.mOption[2] = it.Has("track");
+  b.mOption[3] = it.Has("opt2");
+  b.mNum = S16(it.Num("picture", 0, 0));
+  Rect pr = Picture_Rect(it);
+  if (b.mNum && pr.right <= pr.left && pr.bottom <= pr.top) pr = Rect_Of(hi.Empty() ? *aRect : hi);
+  if (b.mNum) b.mRect3 = pr;
 }
 
-void Body_Check(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_Check(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   Rct box = {aRect->l + 1, aRect->t + 1, aRect->l + 13, aRect->t + 13};
-  Put_Caption(r, it, p, box.l + 16, box.t + 6, false);
-  r.AtR(26, box);
-  r.At16(34, it.Num("state", 0, 1));
-  r.At8(36, it.Has("tristate"));
+  Put_Caption(r.mHdr, it, p, box.l + 16, box.t + 6, false);
+  r.mCheck.mBox = Rect_Of(box);
+  r.mCheck.mNum34 = S16(it.Num("state", 0, 1));
+  r.mCheck.mChecked = it.Has("tristate");
 }
 
-void Body_RButt(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
+void Body_RButt(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
   long cx = aRect->l + 7, cy = aRect->t + 7;
-  Put_Caption(r, it, p, cx + 10, cy, true);
-  r.At16(26, cx);
-  r.At16(28, cy);
-  r.At16(30, it.Num("state", 0, 1));
-  r.At16(32, it.Num("group", 0, 1));
-  r.At8(34, it.Has("tristate"));
+  Put_Caption(r.mHdr, it, p, cx + 10, cy, true);
+  r.mRButt.mCentreX = S16(cx);
+  r.mRButt.mCentreY = S16(cy);
+  r.mRButt.mNum30 = S16(it.Num("state", 0, 1));
+  r.mRButt.mGroup = S16(it.Num("group", 0, 1));
+  r.mRButt.mSelected = it.Has("tristate");
 }
 
-void Body_PUMenu(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  r.At16(26, it.Num("menu", 0, 0));
-  r.At16(28, it.Num("popstyle", 0, 0));
-  r.AtR(30, it.Has("box") ? it.R("box") : *aRect);
-  r.AtR(38, *aRect);
-  r.At16(46, 1);
+void Body_PUMenu(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  r.mPUMenu.mList = S16(it.Num("menu", 0, 0));
+  r.mPUMenu.mDigit = S16(it.Num("popstyle", 0, 0));
+  r.mPUMenu.mRect2 = Rect_Of(it.Has("box") ? it.R("box") : *aRect);
+  r.mPUMenu.mRectCopy = Rect_Of(*aRect);
+  r.mPUMenu.mCurItem = 1;
 }
 
-void Body_PUMatrix(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Label_Above(r, it, p, *aRect);
-  r.AtR(26, it.R("box"));
-  r.At8(34, it.Num("mstyle", 0, 0));
-  r.At16(36, it.Num("list", 0, p.mId));
-  r.At16(38, it.Num("cellfont", 0, 12));
-  r.At16(40, it.Num("cellfont", 1, 9));
-  r.At8(42, it.Num("cellfont", 2, 0));
-  r.At8(43, it.Num("align", 0, -1));
-  r.At16(44, it.Num("grid", 0, 1));
-  r.At16(46, it.Num("grid", 1, 10));
+void Body_PUMatrix(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Label_Above(r.mHdr, it, p, *aRect);
+  CtlPUMatrix &m = r.mPUMatrix;
+  m.mRect2 = Rect_Of(it.R("box"));
+  m.mByte34 = U8(it.Num("mstyle", 0, 0));
+  m.mNum36 = S16(it.Num("list", 0, p.mId));
+  m.mNum38 = S16(it.Num("cellfont", 0, 12));
+  m.mItemSize = S16(it.Num("cellfont", 1, 9));
+  m.mByte42 = U8(it.Num("cellfont", 2, 0));
+  m.mByte43 = U8(it.Num("align", 0, -1));
+  m.mNum44 = S16(it.Num("grid", 0, 1));
+  m.mNum46 = S16(it.Num("grid", 1, 10));
   long cw = it.Num("cell", 0, 0), ch = it.Num("cell", 1, 15);
-  r.At16(48, cw ? cw : aRect->r - aRect->l - 1);
-  r.At16(50, ch ? ch : aRect->b - aRect->t - 1);
-  r.At16(52, 1);
-  r.At8(54, it.Num("lines", 0, 0));
-  r.At8(55, it.Num("hilite", 0, 1));
-  r.At8(57, it.Has("marks"));
+  m.mAreaWidth = S16(cw ? cw : aRect->r - aRect->l - 1);
+  m.mAreaHeight = S16(ch ? ch : aRect->b - aRect->t - 1);
+  m.mNum52 = 1;
+  m.mByte54 = U8(it.Num("lines", 0, 0));
+  m.mByte55 = U8(it.Num("hilite", 0, 1));
+  m.mOption57 = it.Has("marks");
 }
 
 // A group frame's title sits on its top edge; pictures and user items
 // keep their caption by the control's middle.
-void Body_GFrame(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l + 7, aRect->t, true);
+void Body_GFrame(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l + 7, aRect->t, true);
 }
 
-void Body_Plain(Rec &r, const Line &it, const Panel &p, Rct *aRect) {
-  Put_Caption(r, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
-  if (it.Has("pic")) r.At16(26, it.Num("pic", 0, 0));
+void Body_Plain(CtlRec &r, const Line &it, const Panel &p, Rct *aRect) {
+  Put_Caption(r.mHdr, it, p, aRect->l, (aRect->t + aRect->b) / 2, false);
+  if (it.Has("pic")) r.mPic.mPicID = S16(it.Num("pic", 0, 0));
 }
 
-using BodyProc = void (*)(Rec &, const Line &, const Panel &, Rct *);
+using BodyProc = void (*)(CtlRec &, const Line &, const Panel &, Rct *);
 constexpr BodyProc kBody[13] = {Body_GFrame, Body_SText,  Body_Plain, Body_Icon,  Body_EText,    Body_Butt, Body_PunchB,
                                 Body_InvButt, Body_Check, Body_RButt, Body_PUMenu, Body_PUMatrix, Body_Plain};
 
-bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
-  Rec &r = *aOut;
+bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, CtlRec *aOut) {
+  CtlRec &r = *aOut;
+  memset(&r, 0, sizeof r);
+  r.mType = S16(aType);
   bool hasRect = it.Has("rect");
   if (aType == CtlSText && it.Has("wrap") && !hasRect) return Fail(it.mNo, "a wrapped stext needs a rect");
   if (aType == CtlSText && !it.Has("at") && !hasRect) return Fail(it.mNo, "stext needs a rect or a text point");
@@ -561,26 +545,29 @@ bool Comp::Ctl_Rec(const Line &it, int aType, const Panel &p, Rec *aOut) {
   Rct rect = it.R("rect");
   // Byte 0 is whether the control is visible, byte 1 whether it is
   // enabled; a hidden control is neither.
-  r.At8(0, it.Has("hidden") ? 0 : 1);
-  r.At8(1, it.Has("disabled") || it.Has("hidden") ? 0 : 1);
-  r.At8(2, kFace[aType - 1]);
+  r.mHdr.mEnabled = it.Has("hidden") ? 0 : 1;
+  r.mHdr.mShown = it.Has("disabled") || it.Has("hidden") ? 0 : 1;
+  r.mHdr.mFaceStyle = UIDef_Ctl_Face(S16(aType));
   kBody[aType - 1](r, it, p, &rect);
-  r.AtR(18, rect);
+  r.mHdr.mRect = Rect_Of(rect);
   return true;
 }
 
-// The control-panel fields: counts and offsets derived from the records,
-// the block, then the Return, second default and Escape buttons.
-bool Comp::Put_CPan(Wtr &w, const Def &d, const Panel &p) {
+// The control-panel record: counts and offsets derived from the records,
+// the block (kept in *aBlock, which the record refers to), then the
+// Return, second default and Escape buttons.
+bool Comp::CPan_Of(const Def &d, const Panel &p, CPanDef *aOut, std::vector<uint8_t> *aBlock) {
   std::vector<uint8_t> recs[13];
   long count[13] = {}, buttons[3] = {};
   const char *flags[3] = {"default", "second", "cancel"};
   for (const Line &it : d.mItems) {
     int t = Ctl_Type(it.mKey);
     if (t == 0) continue;
-    Rec r(static_cast<size_t>(kRecSize[t - 1]));
+    CtlRec r;
     if (!Ctl_Rec(it, t, p, &r)) return false;
-    recs[t - 1].insert(recs[t - 1].end(), r.mB.begin(), r.mB.end());
+    UIDefWtr one;
+    UIDef_Put_Ctl(one, r);
+    recs[t - 1].insert(recs[t - 1].end(), one.mB.begin(), one.mB.end());
     ++count[t - 1];
     for (int f = 0; f < 3; ++f) {
       if (!it.Has(flags[f])) continue;
@@ -588,24 +575,25 @@ bool Comp::Put_CPan(Wtr &w, const Def &d, const Panel &p) {
       buttons[f] = count[t - 1];
     }
   }
-  std::vector<uint8_t> block;
-  long offset[13] = {};
+  std::vector<uint8_t> &block = *aBlock;
+  aOut->mVersion = 4;
   for (int t = 0; t < 13; ++t) {
-    offset[t] = static_cast<long>(block.size());
+    aOut->mCtlOffset[t] = static_cast<int16_t>(block.size());
     if (count[t] > 32767 || block.size() + recs[t].size() > 32767)
       return Fail(d.mHead.mNo, "the panel's control block passes 32767 bytes");
+    aOut->mNumCtls[t] = static_cast<int16_t>(count[t]);
     block.insert(block.end(), recs[t].begin(), recs[t].end());
   }
-  w.U32(4);
-  for (long c : count) w.U16(c);
-  for (long o : offset) w.U16(o);
-  w.Block(block).U16(buttons[0]).U16(buttons[1]).U16(buttons[2]);
+  aOut->mBlock = UIDefBytes{block.data(), static_cast<uint32_t>(block.size()), Byte_Little};
+  aOut->mReturnButt = static_cast<int16_t>(buttons[0]);
+  aOut->mOutlineButt = static_cast<int16_t>(buttons[1]);
+  aOut->mEscapeButt = static_cast<int16_t>(buttons[2]);
   return true;
 }
 
 // The list/grid panel as its layout leaves it: the inner, title and cells
 // rectangles, the lines that fit, and the sectors placed side by side.
-bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
+bool Comp::Put_Tabl(UIDefWtr &w, const Def &d, const Panel &p, const UtilDef &aUtil, const Rct &aRect) {
   const Line &h = d.mHead;
   long flags = h.Num("scroll", 0, kNil16);
   long height = h.Num("title", 0, 23), lineH = h.Num("lineheight", 0, 18);
@@ -616,12 +604,24 @@ bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
   Rct cells = {inner.l, hasTitle ? title.b - 1 : title.b, inner.r, inner.b};
   if (flags != kNil16) cells.r = inner.r - ((flags & 4) ? 16 : 17) + 1;
   long lines = (cells.b - cells.t) / lineH;
-  w.U32(2).U16(flags).R(inner).U16(h.Num("frame", 0, 1)).U8(h.Num("frame", 1, 1));
-  w.R(title).U16(hasTitle ? h.Num("title", 1, 3) : 0).U16(hasTitle ? h.Num("title", 2, 1) : 0).U8(h.Num("title", 3, 1));
-  w.R(cells).U16(h.Num("grid", 0, 1)).U8(h.Num("grid", 1, 1));
-  w.U16(lineH).U16(lines).U16(lines).U16(0).U16(1);
-  w.U8(h.Has("extra")).U8(h.Has("insert")).U8(h.Has("selfedit")).U8(h.Has("keepsel"));
-  std::vector<uint8_t> block;
+  TablDef t{};
+  t.mUtil = aUtil;
+  t.mVersion = 2;
+  t.mLineOpts = static_cast<int16_t>(flags);
+  t.mArea[0] = TablArea{Rect_Of(inner), {S16(h.Num("frame", 0, 1)), 0}, U8(h.Num("frame", 1, 1))};
+  const int16_t titleStyle = S16(hasTitle ? h.Num("title", 1, 3) : 0);
+  const int16_t titleWord = S16(hasTitle ? h.Num("title", 2, 1) : 0);
+  t.mArea[1] = TablArea{Rect_Of(title), {titleStyle, titleWord}, U8(h.Num("title", 3, 1))};
+  t.mArea[2] = TablArea{Rect_Of(cells), {S16(h.Num("grid", 0, 1)), 0}, U8(h.Num("grid", 1, 1))};
+  t.mNum[0] = S16(lineH);
+  t.mNum[1] = t.mNum[2] = S16(lines);
+  t.mWord[0] = 0;
+  t.mWord[1] = 1;
+  t.mOption[0] = h.Has("extra");
+  t.mOption[1] = h.Has("insert");
+  t.mOption[2] = h.Has("selfedit");
+  t.mOption[3] = h.Has("keepsel");
+  std::vector<TablSector> sectors;
   long n = 0;
   for (const Line &s : d.mItems) n += s.mKey == "sector";
   long x = cells.l, limit = cells.r + 4 - 4 * n, i = 0;
@@ -637,39 +637,39 @@ bool Comp::Put_Tabl(Wtr &w, const Def &d, const Panel &p, const Rct &aRect) {
     }
     long kind = s.Num("kind", 0, 1);
     bool own = kind == 2 || kind == 3;
-    Rec r(46);
-    r.AtR(0, area);
-    r.At16(8, s.Num("cols", 0, 1));
-    r.At16(10, area.r - area.l - 1);
-    r.At8(12, s.Num("lgrid", 0, 0));
-    r.At8(13, s.Num("vline", 0, 1));
-    r.At16(14, s.Num("cellstyle", 0, 131) ? s.Num("cellstyle", 0, 131) : p.mId);
-    r.At16(16, s.Num("cellstyle", 1, 1));
-    r.At16(18, s.Num("filter", 0, 0));
-    r.At16(20, s.Num("maxlen", 0, 32000));
-    r.At16(22, s.Num("title", 0, 0));
-    r.At16(24, s.Num("titlestyle", 0, 131) ? s.Num("titlestyle", 0, 131) : p.mId);
-    r.At16(26, s.Num("titlestyle", 1, 1));
-    r.At8(28, s.Num("byte28", 0, 0));
-    r.At8(29, s.Num("sep", 0, 1));
-    r.At16(30, kind);
+    TablSector r{};
+    r.mArea = Rect_Of(area);
+    r.mNum8 = S16(s.Num("cols", 0, 1));
+    r.mColWidth = S16(area.r - area.l - 1);
+    r.mOption12 = U8(s.Num("lgrid", 0, 0));
+    r.mOption13 = U8(s.Num("vline", 0, 1));
+    r.mTitleList = S16(s.Num("cellstyle", 0, 131) ? s.Num("cellstyle", 0, 131) : p.mId);
+    r.mNum16[0] = S16(s.Num("cellstyle", 1, 1));
+    r.mNum16[1] = S16(s.Num("filter", 0, 0));
+    r.mNum16[2] = S16(s.Num("maxlen", 0, 32000));
+    r.mNum16[3] = S16(s.Num("title", 0, 0));
+    r.mList24 = S16(s.Num("titlestyle", 0, 131) ? s.Num("titlestyle", 0, 131) : p.mId);
+    r.mNum26 = S16(s.Num("titlestyle", 1, 1));
+    r.mOption28 = U8(s.Num("byte28", 0, 0));
+    r.mOption29 = U8(s.Num("sep", 0, 1));
+    r.mSectorKind = S16(kind);
     if (own) {
-      r.At16(32, s.Num("click", 0, 0));
-      r.At16(34, s.Num("hilite", 0, 1));
-      r.At8(36, s.Has("momentary"));
-      r.At8(37, s.Has("erase"));
-      r.AtR(38, s.R("insets"));
+      r.mNum32 = S16(s.Num("click", 0, 0));
+      r.mNum34 = S16(s.Num("hilite", 0, 1));
+      r.mOption36 = s.Has("momentary");
+      r.mOption37 = s.Has("erase");
+      r.mRect38 = Rect_Of(s.R("insets"));
     }
-    block.insert(block.end(), r.mB.begin(), r.mB.end());
+    sectors.push_back(r);
   }
-  w.U16(n);
-  if (n) w.Block(block);
+  t.mNumSectors = S16(n);
+  UIDef_Put_Tabl(w, t, sectors.data());
   return true;
 }
 
 // An item map: entries sorted by control type, then number, for the
 // panels' binary search; one entry per control.
-bool Comp::Put_Map(Wtr &w, const Line &h) {
+bool Comp::Put_Map(UIDefWtr &w, const Line &h) {
   const std::vector<long> &v = h.mNums.at("map");
   if (v.size() % 3) return Fail(h.mNo, "a map takes triples: control type, number, text item");
   std::vector<std::vector<long>> e;
@@ -678,38 +678,57 @@ bool Comp::Put_Map(Wtr &w, const Line &h) {
   for (size_t i = 1; i < e.size(); ++i)
     if (e[i][0] == e[i - 1][0] && e[i][1] == e[i - 1][1])
       return Fail(h.mNo, "control " + std::to_string(e[i][0]) + " " + std::to_string(e[i][1]) + " mapped twice");
-  w.U16(static_cast<long>(e.size()));
-  for (const auto &x : e) w.U16(x[0]).U16(x[1]).U16(x[2]);
+  std::vector<UIDefMapEntry> map;
+  for (const auto &x : e) map.push_back(UIDefMapEntry{S16(x[0]), S16(x[1]), S16(x[2])});
+  UIDef_Put_Map(w, map.data(), S16(static_cast<long>(map.size())));
   return true;
 }
 
 // A text-style list: a count, then per entry a 38-byte TInfo and EInfo;
 // the defaults are the text engine's own, at 9 points.
-void Comp::Put_Teil(Wtr &w, const Def &d) {
-  w.U16(static_cast<long>(d.mItems.size()));
+void Comp::Put_Teil(UIDefWtr &w, const Def &d) {
+  std::vector<TEILEntry> list;
   for (const Line &e : d.mItems) {
-    w.U16(e.Num("font", 0, -12)).U16(e.Num("size", 0, 9)).U8(e.Num("style", 0, 0)).U8(e.Num("valign", 0, 0));
-    w.U16(e.Num("align", 0, -1)).U16(e.Num("leading", 0, 0)).U32(e.Num("color", 0, 0)).U16(e.Num("extra", 0, 0));
-    w.U16(e.Num("inset", 0, 3)).U16(e.Num("baseline", 0, 13)).U16(e.Num("lspacing", 0, 15)).R(e.R("margins"));
-    w.U16(e.Num("wrap", 0, 2)).U16(e.Num("grow", 0, 0)).U16(e.Num("filter", 0, 0)).U16(e.Num("maxlen", 0, 32000));
+    TEILEntry t{};
+    t.mFont = S16(e.Num("font", 0, -12));
+    t.mSize = S16(e.Num("size", 0, 9));
+    t.mStyle = U8(e.Num("style", 0, 0));
+    t.mVAlign = U8(e.Num("valign", 0, 0));
+    t.mAlign = S16(e.Num("align", 0, -1));
+    t.mLeading = S16(e.Num("leading", 0, 0));
+    t.mColor = static_cast<uint32_t>(e.Num("color", 0, 0));
+    t.mExtra = S16(e.Num("extra", 0, 0));
+    t.mInset = S16(e.Num("inset", 0, 3));
+    t.mBaseline = S16(e.Num("baseline", 0, 13));
+    t.mLSpacing = S16(e.Num("lspacing", 0, 15));
+    t.mMargins = Rect_Of(e.R("margins"));
+    t.mWrap = S16(e.Num("wrap", 0, 2));
+    t.mGrow = S16(e.Num("grow", 0, 0));
+    t.mFilter = S16(e.Num("filter", 0, 0));
+    t.mMaxLen = S16(e.Num("maxlen", 0, 32000));
+    list.push_back(t);
   }
+  UIDef_Put_TEIL(w, list.data(), S16(static_cast<long>(list.size())));
 }
 
 bool Comp::Build(const Def &d) {
   const Line &h = d.mHead;
-  Wtr w;
+  UIDefWtr w;
   Panel p;
   if (h.mKey == "wnd" || h.mKey == "uwnd") {
     bool uwnd = h.mKey == "uwnd";
-    Put_Wnd(w, h, uwnd);
+    UIDefWtr d;
     if (uwnd) {
       auto it = h.mNums.find("utils");
-      std::vector<long> utils = it == h.mNums.end() ? std::vector<long>() : it->second;
-      w.U32(2).U16(static_cast<long>(utils.size()));
-      for (long u : utils) w.U16(u);
-      w.U32(h.Num("flags", 0, 7));
+      std::vector<int16_t> utils;
+      if (it != h.mNums.end())
+        for (long u : it->second) utils.push_back(static_cast<int16_t>(u));
+      UIDef_Put_UWnd(d, Wnd_Of(h, true), utils.data(), static_cast<int16_t>(utils.size()),
+                     static_cast<uint32_t>(h.Num("flags", 0, 7)));
+    } else {
+      UIDef_Put_Wnd(d, Wnd_Of(h, false));
     }
-    return Emit(h.mNo, uwnd ? 2 : 1, h.mId, w.mB);
+    return Emit(h.mNo, uwnd ? 2 : 1, h.mId, d.mB);
   }
   if (h.mKey == "fcmp" || h.mKey == "bnmp")
     return Put_Map(w, h) && Emit(h.mNo, h.mKey == "fcmp" ? 12 : 13, h.mId, w.mB);
@@ -718,39 +737,44 @@ bool Comp::Build(const Def &d) {
     return Emit(h.mNo, 4, h.mId, w.mB);
   }
   if (h.mKey == "tip") {
-    // the tip object: its header, version 2, the title and the text as
-    // strings (paragraphs joined by returns), icon, bitmap and buttons
+    // the tip: its title, the text (paragraphs joined by returns), icon,
+    // bitmap and buttons
     std::string text;
     for (const Line &para : d.mItems) text += (text.empty() ? "" : "\r") + para.mText;
-    w.U32(2).U16(0).U16(2);
-    const std::string texts[2] = {h.mText, text};
-    for (const std::string &t : texts) {
-      w.U16(1).U32(static_cast<long long>(t.size() * 2));
-      for (char c : t) w.U16(static_cast<unsigned char>(c));
-    }
-    w.U16(h.Num("icon", 0, 0)).U16(h.Num("bitmap", 0, 0)).U16(h.Num("buttons", 0, 1));
+    const std::u16string title(h.mText.begin(), h.mText.end()), body(text.begin(), text.end());
+    const UIDefTip tip{title.data(), S32(title.size()), body.data(), S32(body.size()), S16(h.Num("icon", 0, 0)),
+                       S16(h.Num("bitmap", 0, 0)), S16(h.Num("buttons", 0, 1))};
+    UIDef_Put_Tip(w, tip);
     return Emit(h.mNo, 16, h.mId, w.mB);
   }
   if (!h.Has("rect")) return Fail(h.mNo, h.mKey + " needs a rect");
   bool tabl = h.mKey == "tabl";
-  w.U32(2).U16(tabl ? 22 : h.mKey == "pnlc" ? 21 : 20);
-  Put_Util(w, h, tabl ? 2 : 1, &p);
-  if (tabl) return Put_Tabl(w, d, p, h.R("rect")) && Emit(h.mNo, 3, h.mId, w.mB);
-  if (!Put_CPan(w, d, p)) return false;
-  if (h.mKey == "pnlc") {
-    Wtr pages;
-    long n = 0;
-    for (const Line &pg : d.mItems) {
-      if (pg.mKey != "page") continue;
-      auto it = pg.mNums.find("utils");
-      std::vector<long> utils = it == pg.mNums.end() ? std::vector<long>() : it->second;
-      pages.U16(static_cast<long>(utils.size())).U16(pg.Num("help", 0, 0));
-      for (long u : utils) pages.U16(u);
-      ++n;
-    }
-    w.U32(1).U16(n).U16(h.Num("help", 0, 0));
-    if (n) w.Block(pages.mB);
+  const UtilDef util = Util_Of(h, tabl ? 2 : 1, &p);
+  if (tabl) return Put_Tabl(w, d, p, util, h.R("rect")) && Emit(h.mNo, 3, h.mId, w.mB);
+  PnlCPanDef pc{};
+  pc.mCPan.mUtil = util;
+  std::vector<uint8_t> block;
+  if (!CPan_Of(d, p, &pc.mCPan, &block)) return false;
+  if (h.mKey != "pnlc") {
+    UIDef_Put_CPan(w, pc.mCPan);
+    return Emit(h.mNo, 3, h.mId, w.mB);
   }
+  // The pages: per page its utilities' count, its help number and their ResIDs.
+  UIDefWtr pages;
+  long n = 0;
+  for (const Line &pg : d.mItems) {
+    if (pg.mKey != "page") continue;
+    auto it = pg.mNums.find("utils");
+    std::vector<long> utils = it == pg.mNums.end() ? std::vector<long>() : it->second;
+    pages.U16(static_cast<uint32_t>(utils.size())).U16(static_cast<uint32_t>(pg.Num("help", 0, 0)));
+    for (long u : utils) pages.U16(static_cast<uint32_t>(u));
+    ++n;
+  }
+  pc.mVersion = 1;
+  pc.mNumPanels = S16(n);
+  pc.mHelpNum = S16(h.Num("help", 0, 0));
+  pc.mPages = UIDefBytes{pages.mB.data(), static_cast<uint32_t>(pages.mB.size()), Byte_Little};
+  UIDef_Put_PnlCPan(w, pc);
   return Emit(h.mNo, 3, h.mId, w.mB);
 }
 

@@ -1,7 +1,9 @@
 // The compiler of UI-definition sources (.uid), a part of the resource tool
 // run on the build machine. It turns window, utility-window, panel and item
 // map definitions written as text into their stored form, little-endian,
-// exactly as the definition readers of the application layer read them.
+// exactly as the definition readers of the application layer read them:
+// it fills their records and writes them through the framework's one
+// writer of each stored form (uidefput.h).
 //
 // Contract: UIDefSrc_Compile either appends one resource per definition and
 // answers true, or answers false with "NAME:LINE: what is wrong" in *aErr and

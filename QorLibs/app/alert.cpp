@@ -1,6 +1,7 @@
 #include "alert.h"
 
 #include <algorithm>
+#include <string>
 
 #include "appdata.h"
 #include "bug.h"
@@ -9,6 +10,7 @@
 #include "resrwbf.h"
 #include "rwbf.h"
 #include "uidef.h"
+#include "uidefput.h"
 #include "vlt.h"
 
 namespace {
@@ -29,15 +31,17 @@ void cAlert::Obj_Dispose() {
   cObj::Obj_Dispose();
 }
 
+// Written by the one writer of the tip's stored form (uidefput.h).
 ErrCd cAlert::Obj_PutFlds_RWBf(cRWBf *aBuf) {
-  ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf);
-  if (!err) err = aBuf->RWBf_Put_UShort(Alert_Version);
-  if (!err) err = mTitle.Str_PutTo_RWBf(aBuf);
-  if (!err) err = mText.Str_PutTo_RWBf(aBuf);
-  if (!err) err = aBuf->RWBf_Put_Short(mIconID);
-  if (!err) err = aBuf->RWBf_Put_Short(mBitMapID);
-  if (!err) err = aBuf->RWBf_Put_Short(mNumButtons);
-  return mErr = err;
+  if (ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf)) return mErr = err;
+  std::u16string title, text;
+  for (int32_t i = 0; i < mTitle.mLen; ++i) title.push_back(mTitle.Str_Get_Char(i));
+  for (int32_t i = 0; i < mText.mLen; ++i) text.push_back(mText.Str_Get_Char(i));
+  const UIDefTip tip{title.data(), int32_t(title.size()), text.data(), int32_t(text.size()),
+                     mIconID, mBitMapID, mNumButtons};
+  UIDefWtr w;
+  UIDef_Put_Tip_Flds(w, tip);
+  return mErr = aBuf->RWBf_Put_Bytes(nullptr, 0, w.mB.data(), static_cast<int32_t>(w.mB.size()));
 }
 
 ErrCd cAlert::Obj_GetFlds_RWBf(cRWBf *aBuf) {

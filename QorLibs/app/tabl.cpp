@@ -6,6 +6,7 @@
 #include "rectpt.h"
 #include "str.h"
 #include "tbxcalc.h"
+#include "uidefput.h"
 
 namespace {
 
@@ -54,27 +55,29 @@ TablSec Get_Sector(ByteRdr &r) {
   return s;
 }
 
-void Put_Sector(ByteWtr &w, const TablSec &s) {
-  w.Put_Rect(s.mRect);
-  w.Put_I16(s.mColumns);
-  w.Put_I16(s.mStep);
-  w.Put_U8(s.mByte12);
-  w.Put_U8(s.mRightLine);
-  w.Put_I16(s.mCellList);
-  w.Put_I16(s.mCellEntry);
-  w.Put_I16(s.mFilter);
-  w.Put_I16(s.mMaxLen);
-  w.Put_I16(s.mTitle);
-  w.Put_I16(s.mTitleList);
-  w.Put_I16(s.mTitleEntry);
-  w.Put_U8(s.mByte28);
-  w.Put_U8(s.mTitleSep);
-  w.Put_I16(s.mKind);
-  w.Put_I16(s.mClickMode);
-  w.Put_I16(s.mHilite);
-  w.Put_U8(s.mMomentary);
-  w.Put_U8(s.mEraseOnUp);
-  w.Put_Rect(s.mInsets);
+TablSector Sector_Def(const TablSec &s) {
+  TablSector d{};
+  d.mArea = s.mRect;
+  d.mNum8 = s.mColumns;
+  d.mColWidth = s.mStep;
+  d.mOption12 = s.mByte12;
+  d.mOption13 = s.mRightLine;
+  d.mTitleList = s.mCellList;
+  d.mNum16[0] = s.mCellEntry;
+  d.mNum16[1] = s.mFilter;
+  d.mNum16[2] = s.mMaxLen;
+  d.mNum16[3] = s.mTitle;
+  d.mList24 = s.mTitleList;
+  d.mNum26 = s.mTitleEntry;
+  d.mOption28 = s.mByte28;
+  d.mOption29 = s.mTitleSep;
+  d.mSectorKind = s.mKind;
+  d.mNum32 = s.mClickMode;
+  d.mNum34 = s.mHilite;
+  d.mOption36 = s.mMomentary;
+  d.mOption37 = s.mEraseOnUp;
+  d.mRect38 = s.mInsets;
+  return d;
 }
 
 }  // namespace
@@ -663,30 +666,31 @@ ErrCd cTabl::Tabl_Get_Flds(ByteRdr &r) {
   return ErrNone;
 }
 
-void cTabl::Tabl_Put_Flds(ByteWtr &w) const {
-  w.Put_U32(Tabl_Version);
-  w.Put_I16(mSBarFlags);
-  w.Put_Rect(mInner);
-  w.Put_I16(mFrameStyle);
-  w.Put_U8(mFrameShown);
-  w.Put_Rect(mTitleRect);
-  w.Put_I16(mTitleStyle);
-  w.Put_I16(mTitleWord);
-  w.Put_U8(mTitleFrame);
-  w.Put_Rect(mCells);
-  w.Put_I16(mGridStyle);
-  w.Put_U8(mGridByte);
-  w.Put_I16(mLineHeight);
-  w.Put_I16(mVisLines);
-  w.Put_I16(mPageLines);
-  w.Put_U16(mNumLines);
-  w.Put_U16(mFirstLine);
-  w.Put_U8(mExtraLine);
-  w.Put_U8(mInsertOK);
-  w.Put_U8(mSelfEdit);
-  w.Put_U8(mKeepSel);
-  w.Put_I16(Tabl_Num_Sectors());
-  if (mSectors.empty()) return;
-  w.Put_U32(static_cast<uint32_t>(mSectors.size()) * Tabl_Sector_Bytes);
-  for (const TablSec &s : mSectors) Put_Sector(w, s);
+TablDef cTabl::Tabl_Get_Def(std::vector<TablSector> *aSectors) const {
+  TablDef d{};
+  d.mUtil.mRect = mRect;
+  d.mVersion = Tabl_Version;
+  d.mLineOpts = mSBarFlags;
+  d.mArea[0] = TablArea{mInner, {mFrameStyle, 0}, mFrameShown};
+  d.mArea[1] = TablArea{mTitleRect, {mTitleStyle, mTitleWord}, mTitleFrame};
+  d.mArea[2] = TablArea{mCells, {mGridStyle, 0}, mGridByte};
+  d.mNum[0] = mLineHeight;
+  d.mNum[1] = mVisLines;
+  d.mNum[2] = mPageLines;
+  d.mWord[0] = mNumLines;
+  d.mWord[1] = mFirstLine;
+  d.mOption[0] = mExtraLine;
+  d.mOption[1] = mInsertOK;
+  d.mOption[2] = mSelfEdit;
+  d.mOption[3] = mKeepSel;
+  d.mNumSectors = Tabl_Num_Sectors();
+  aSectors->clear();
+  for (const TablSec &s : mSectors) aSectors->push_back(Sector_Def(s));
+  return d;
+}
+
+void cTabl::Tabl_Put_Flds(UIDefWtr &w) const {
+  std::vector<TablSector> sectors;
+  const TablDef d = Tabl_Get_Def(&sectors);
+  UIDef_Put_Tabl_Flds(w, d, sectors.data());
 }

@@ -51,6 +51,7 @@ enum : int16_t { TablDir_Up = 1, TablDir_Back = 2, TablDir_Down = 3, TablDir_For
 // Cursors.
 enum : int16_t { TablCur_Insert = 508, TablCur_Select = 510, TablCur_Drag = 515, TablCur_IBeam = 32513 };
 
+class UIDefWtr;
 class cStr;
 class cZeppelinWnd;
 
@@ -199,7 +200,10 @@ class cTabl {
   // The table fields after the utility's (stream version through sectors);
   // the sector block is read by its fields in the stream's byte order.
   ErrCd Tabl_Get_Flds(ByteRdr &r);
-  void Tabl_Put_Flds(ByteWtr &w) const;
+  // Written by the one writer of the stored form (uidefput.h) from the
+  // record the fields make.
+  void Tabl_Put_Flds(UIDefWtr &w) const;
+  TablDef Tabl_Get_Def(std::vector<TablSector> *aSectors) const;
 
   // ---- fields -----------------------------------------------------------------
   Rect mRect{};   // the utility rectangle

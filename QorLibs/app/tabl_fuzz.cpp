@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tabl.h"
+#include "uidefput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   if (aSize < 1) return 0;
@@ -17,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
     return 0;
   }
   size_t used = aSize - r.Left();
-  std::vector<uint8_t> back(used + 16);
-  ByteWtr w(back.data(), back.size(), order);
+  UIDefWtr w;
+  w.mOrder = order;
   t.Tabl_Put_Flds(w);
-  if (w.Failed() || w.Offset() != used || memcmp(back.data(), aData, used) != 0) __builtin_trap();
+  if (w.mB.size() != used || memcmp(w.mB.data(), aData, used) != 0) __builtin_trap();
   t.Tabl_Set_Rect(t.mRect);
   t.Tabl_Set_NumLines(t.mNumLines);
   for (int16_t s = 0; s <= t.Tabl_Num_Sectors() + 1; ++s) (void)t.Tabl_Get_Cell_Rect(s, 1, t.mFirstLine, true);

@@ -11,6 +11,7 @@
 #include "reslook.h"
 #include "str.h"
 #include "tbxcalc.h"
+#include "uidefput.h"
 
 #ifndef _WIN32
 extern const OsResItem gOsResTable[];   // the native build's resource table
@@ -487,12 +488,10 @@ TEST(Tabl, CellHintsFromTheHookOrTheMap) {
 
 namespace {
 std::vector<uint8_t> Put(const cTabl &t, ByteOrder o) {
-  std::vector<uint8_t> b(4096);
-  ByteWtr w(b.data(), b.size(), o);
+  UIDefWtr w;
+  w.mOrder = o;
   t.Tabl_Put_Flds(w);
-  EXPECT_FALSE(w.Failed());
-  b.resize(w.Offset());
-  return b;
+  return w.mB;
 }
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "uapp.h"
 #include "ubldpanel.h"
 #include "uidef.h"
+#include "uidefput.h"
 #include "vlt.h"
 #include "wtext.h"
 
@@ -130,6 +131,12 @@ int32_t UBld_Get_Long() {
   return tok.Str_Get_Long();
 }
 
+int16_t UBld_Get_Count() {
+  const int16_t n = UBld_Get_Short();
+  if (n < 0) Set_Err(UBldErr_Short);
+  return TransErrCode ? 0 : n;
+}
+
 bool UBld_Get_Bool() { return UBld_Get_Short() == 1; }
 
 Rect UBld_Get_Rect() {
@@ -223,54 +230,89 @@ cObj *Read_StrList(int16_t aKind, cUBldRWBf *aBuf) {
   return list;
 }
 
-// Definitions put straight into the buffer answer the buffer itself as
-// their "object": it writes nothing more.
-class cPutDone : public cObj {
+// A definition in its stored form, built by the writer of that form
+// (uidefput.h); its stream writer puts the bytes.
+class cUBldDef : public cObj {
  public:
-  ErrCd Obj_PutTo_RWBf(cRWBf *) override { return 0; }
+  UIDefWtr mW;
+  ErrCd Obj_PutTo_RWBf(cRWBf *aBuf) override {
+    return mErr = aBuf->RWBf_Put_Bytes(nullptr, 0, mW.mB.data(), static_cast<int32_t>(mW.mB.size()));
+  }
 };
 
+cUBldDef *New_Def() { return static_cast<cUBldDef *>(Obj_Finish_New(new cUBldDef)); }
+
+// The definition read, with the buffer's (kind, ResID) set; none after an
+// error.
+cObj *Def_Done(cUBldDef *aDef, cUBldRWBf *aBuf, int16_t aKind, int16_t aResID) {
+  if (TransErrCode) {
+    Disp_Obj(aDef);
+    return nullptr;
+  }
+  ResRWBf_Set_Res(aBuf, aKind, static_cast<uint16_t>(aResID));
+  return aDef;
+}
+
+// An item map: (control type, control number, string item) triples.
 cObj *Read_Map(int16_t aKind, cUBldRWBf *aBuf) {
   const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
-  const int16_t count = UBld_Get_Short();
-  ErrCd err = aBuf->RWBf_Put_Short(count);
-  for (int32_t i = 0; i < count * 3 && !TransErrCode && !err; ++i) err = aBuf->RWBf_Put_Short(UBld_Get_Short());
-  if (TransErrCode || err) return nullptr;
-  ResRWBf_Set_Res(aBuf, aKind, static_cast<uint16_t>(id));
-  return Obj_Finish_New(new cPutDone);
+  const int16_t count = UBld_Get_Count();
+  std::vector<UIDefMapEntry> map;
+  for (int16_t i = 0; i < count && !TransErrCode; ++i) {
+    UIDefMapEntry e;
+    e.mCtlType = UBld_Get_Short();
+    e.mCtlNum = UBld_Get_Short();
+    e.mItem = UBld_Get_Short();
+    map.push_back(e);
+  }
+  cUBldDef *def = TransErrCode ? nullptr : New_Def();
+  if (!def) return nullptr;
+  UIDef_Put_Map(def->mW, map.data(), static_cast<int16_t>(map.size()));
+  return Def_Done(def, aBuf, aKind, id);
 }
 
+// A text-style list: per entry the style and its edit information, in the
+// source's order; a version-210 source's sizes are 9.
 cObj *Read_TEIL(cUBldRWBf *aBuf) {
   const int16_t id = UBld_Get_Short();
   Bug_Str_Long("ResID = ", id);
-  const int16_t count = UBld_Get_Short();
-  ErrCd err = aBuf->RWBf_Put_Short(count);
-  for (int16_t i = 0; i < count && !TransErrCode && !err; ++i) {
-    const int16_t font = UBld_Get_Short();
-    int16_t size = UBld_Get_Short();
-    if (wUDTVersNum == 210) size = 9;
-    const int16_t style = UBld_Get_Short(), align = UBld_Get_Short(), leading = UBld_Get_Short();
-    const int32_t color = UBld_Get_Long();
-    int16_t rest[10];
-    for (int16_t &v : rest) v = UBld_Get_Short();   // info, inset, baseline, spacing, margins, wrap, kind
-    int16_t tail[2] = {UBld_Get_Short(), UBld_Get_Short()};
-    if (TransErrCode) break;
-    err = aBuf->RWBf_Put_Short(font);
-    if (!err) err = aBuf->RWBf_Put_Short(size);
-    if (!err) err = aBuf->RWBf_Put_UChar(static_cast<uint8_t>(style));
-    if (!err) err = aBuf->RWBf_Put_UChar(0);   // TVAlign
-    if (!err) err = aBuf->RWBf_Put_Short(align);
-    if (!err) err = aBuf->RWBf_Put_Short(leading);
-    if (!err) err = aBuf->RWBf_Put_Long(color);
-    for (int16_t v : rest)
-      if (!err) err = aBuf->RWBf_Put_Short(v);
-    for (int16_t v : tail)
-      if (!err) err = aBuf->RWBf_Put_Short(v);
+  const int16_t count = UBld_Get_Count();
+  std::vector<TEILEntry> list;
+  for (int16_t i = 0; i < count && !TransErrCode; ++i) {
+    TEILEntry e{};
+    e.mFont = UBld_Get_Short();
+    e.mSize = UBld_Get_Short();
+    if (wUDTVersNum == 210) e.mSize = 9;
+    e.mStyle = static_cast<uint8_t>(UBld_Get_Short());
+    e.mAlign = UBld_Get_Short();
+    e.mLeading = UBld_Get_Short();
+    e.mColor = static_cast<uint32_t>(UBld_Get_Long());
+    e.mExtra = UBld_Get_Short();
+    e.mInset = UBld_Get_Short();
+    e.mBaseline = UBld_Get_Short();
+    e.mLSpacing = UBld_Get_Short();
+    e.mMargins = UBld_Get_Rect();
+    e.mWrap = UBld_Get_Short();
+    e.mGrow = UBld_Get_Short();
+    e.mFilter = UBld_Get_Short();
+    e.mMaxLen = UBld_Get_Short();
+    list.push_back(e);
   }
-  if (TransErrCode || err) return nullptr;
-  ResRWBf_Set_Res(aBuf, UIDef_TEIL, static_cast<uint16_t>(id));
-  return Obj_Finish_New(new cPutDone);
+  cUBldDef *def = TransErrCode ? nullptr : New_Def();
+  if (!def) return nullptr;
+  UIDef_Put_TEIL(def->mW, list.data(), static_cast<int16_t>(list.size()));
+  return Def_Done(def, aBuf, UIDef_TEIL, id);
+}
+
+// A panel of kind 3, read and written by ubldpanel.h.
+cObj *Read_Panel(int aWhich, cUBldRWBf *aBuf) {
+  cUBldDef *def = New_Def();
+  if (!def) return nullptr;
+  int16_t id = 0;
+  if (aWhich == 2) UBld_Read_Tabl(&def->mW, &id);
+  else UBld_Read_CPan(&def->mW, &id, aWhich == 1);
+  return Def_Done(def, aBuf, UIDef_Util, id);
 }
 
 // A control list: 10-byte lines of control type, its number within the
@@ -335,66 +377,45 @@ cObj *Read_Qbbt(cUBldRWBf *aBuf) {
   return tip;
 }
 
-// A window (kind 1) or utility window (kind 2), written in the stored form
-// that the definition readers take (uidef.h): the title comes from its item,
-// the style bits from the seven flags, and a window with extra triples
-// floats. No window object exists below the window layer, so the fields go
-// straight into the buffer.
+// A window (kind 1) or utility window (kind 2): the title comes from its
+// item, the style bits from the seven flags, and a window with extra
+// triples floats.
 cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
-  const int16_t id = UBld_Get_Short();
-  Bug_Str_Long("ResID = ", id);
-  const int16_t kind = UBld_Get_Short(), titleItem = UBld_Get_Short();
-  int16_t rect[4];
-  for (int16_t &v : rect) v = UBld_Get_Short();
-  const bool dispose = UBld_Get_Short() == 1;
-  const int16_t save = UBld_Get_Short(), ref = UBld_Get_Short();
-  const bool modal = UBld_Get_Short() == 1;
+  WndDef d{};
+  d.mResID = UBld_Get_Short();
+  Bug_Str_Long("ResID = ", d.mResID);
+  d.mKind = UBld_Get_Short();
+  d.mTitleItem = UBld_Get_Short();
+  d.mRect = UBld_Get_Rect();
+  d.mDisposeOnClose = UBld_Get_Bool();
+  d.mPosSaveType = UBld_Get_Short();
+  d.mRefNum = UBld_Get_Short();
+  d.mModal = UBld_Get_Bool();
   static const uint32_t kStyleBits[7] = {1, 2, 12, 48, 64, 128, 256};
-  uint32_t style = 0;
   for (uint32_t bit : kStyleBits)
-    if (UBld_Get_Short() == 1) style |= bit;
+    if (UBld_Get_Bool()) d.mStyle |= bit;
   const int16_t triples = UBld_Get_Short();
   for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) UBld_Get_Short();
-  std::vector<int16_t> utils;
-  uint32_t flags = 0;
+  d.mFloating = triples > 0 ? -1 : 0;
+  d.mUWndMark = aUWnd ? 1 : 0;
+  cUBldDef *def = New_Def();
+  if (!def) return nullptr;
   if (aUWnd) {
-    if (UBld_Get_Short() == 1) flags |= 1;
+    uint32_t flags = UBld_Get_Bool() ? 1 : 0;
     if (wUDTVersNum >= 211) {
-      if (UBld_Get_Short() == 1) flags |= 2;
-      if (UBld_Get_Short() == 1) flags |= 4;
+      if (UBld_Get_Bool()) flags |= 2;
+      if (UBld_Get_Bool()) flags |= 4;
     } else {
       flags |= 6;
     }
     const int16_t count = UBld_Get_Short();
+    std::vector<int16_t> utils;
     for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(UBld_Get_Short());
+    UIDef_Put_UWnd(def->mW, d, utils.data(), static_cast<int16_t>(utils.size()), flags);
+  } else {
+    UIDef_Put_Wnd(def->mW, d);
   }
-  if (TransErrCode) return nullptr;
-  ErrCd err = aBuf->RWBf_Put_ULong(2);
-  const int16_t head[3] = {0, 1002, 1};   // the class tag block, then an empty title string
-  for (int16_t v : head)
-    if (!err) err = aBuf->RWBf_Put_Short(v);
-  if (!err) err = aBuf->RWBf_Put_ULong(0);
-  if (!err) err = aBuf->RWBf_Put_Short(kind);
-  if (!err) err = aBuf->RWBf_Put_ULong(style);
-  for (int16_t v : rect)
-    if (!err) err = aBuf->RWBf_Put_Short(v);
-  if (!err) err = aBuf->RWBf_Put_Short(save);
-  if (!err) err = aBuf->RWBf_Put_Long(triples > 0 ? -1 : 0);
-  if (!err) err = aBuf->RWBf_Put_UChar(modal ? 1 : 0);
-  if (!err) err = aBuf->RWBf_Put_UChar(dispose ? 1 : 0);
-  const int16_t tail[7] = {id, titleItem, ref, 0, 0, 0, static_cast<int16_t>(aUWnd ? 1 : 0)};
-  for (int16_t v : tail)
-    if (!err) err = aBuf->RWBf_Put_Short(v);
-  if (aUWnd) {
-    if (!err) err = aBuf->RWBf_Put_ULong(2);
-    if (!err) err = aBuf->RWBf_Put_Short(static_cast<int16_t>(utils.size()));
-    for (int16_t u : utils)
-      if (!err) err = aBuf->RWBf_Put_Short(u);
-    if (!err) err = aBuf->RWBf_Put_ULong(flags);
-  }
-  if (err) return nullptr;
-  ResRWBf_Set_Res(aBuf, aUWnd ? UIDef_UWnd : UIDef_Wnd, static_cast<uint16_t>(id));
-  return Obj_Finish_New(new cPutDone);
+  return Def_Done(def, aBuf, aUWnd ? UIDef_UWnd : UIDef_Wnd, d.mResID);
 }
 
 const char *const kStrLists[] = {"StrL", "UlSL", "MxSL", "FCSL", "BnSL", "CMSL"};
@@ -424,9 +445,9 @@ cObj *Translate_Keyword(const cStr *aKey, cUBldRWBf *aBuf) {
   }
   if (aKey->Str_Cmp_CStr("Wnd") == 0) return Read_Wnd(false, aBuf);
   if (aKey->Str_Cmp_CStr("UWnd") == 0) return Read_Wnd(true, aBuf);
-  if (aKey->Str_Cmp_CStr("CPan") == 0) return UBld_Read_CPan(aBuf, false) ? Obj_Finish_New(new cPutDone) : nullptr;
-  if (aKey->Str_Cmp_CStr("PnlC") == 0) return UBld_Read_CPan(aBuf, true) ? Obj_Finish_New(new cPutDone) : nullptr;
-  if (aKey->Str_Cmp_CStr("Tabl") == 0) return UBld_Read_Tabl(aBuf) ? Obj_Finish_New(new cPutDone) : nullptr;
+  if (aKey->Str_Cmp_CStr("CPan") == 0) return Read_Panel(0, aBuf);
+  if (aKey->Str_Cmp_CStr("PnlC") == 0) return Read_Panel(1, aBuf);
+  if (aKey->Str_Cmp_CStr("Tabl") == 0) return Read_Panel(2, aBuf);
   Set_Err(UBldErr_Keyword);
   return nullptr;
 }

@@ -11,11 +11,12 @@
 // Contract: one translation at a time (the state is global). Errors set
 // TransErrCode (table in the .cpp), trace "TransErrCode, Line # = " with the
 // code and line and beep; the translation stops there, the definitions
-// before it staying written. The normal end sets code 1 silently. String
-// lists, control lists and tips are built as objects and written through
-// their own stream writers; windows, utility windows, panels (ubldpanel.h),
-// text-style lists and item maps are put into the buffer in their stored
-// form.
+// before it staying written. The normal end sets code 1 silently. Every
+// definition is built as an object and written through its stream writer:
+// string lists, control lists and tips as themselves; windows, utility
+// windows, panels (ubldpanel.h), text-style lists and item maps as their
+// definition records, written by the one writer of their stored form
+// (uidefput.h) that the window objects' own stream writers use.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +65,9 @@ const cStr *UBld_Out_Folder();
 // TransErrCode is set they answer 0, false or the zero rectangle.
 int16_t UBld_Get_Short();
 int32_t UBld_Get_Long();
+// A count: a 16-bit number that no stored signed field can hold (a
+// negative one) is error 3; 0 after any error.
+int16_t UBld_Get_Count();
 bool UBld_Get_Bool();   // a number; true when it is 1
 Rect UBld_Get_Rect();   // left, top, right, bottom
 // Sets TransErrCode (a code set before stays), traces it with the line of

@@ -1,7 +1,7 @@
 // The translator's panel definitions: a control panel (CPan), a multi-page
 // panel (PnlC) and a list/grid panel (Tabl), read from the current source
-// (ubld.h) and put into the buffer in the stored form the definition
-// readers take (uidef.h), with the buffer's (kind 3, ResID) set.
+// (ubld.h) into the records of the definition readers (uidef.h) and
+// written by the writer of their stored form (uidefput.h).
 //
 // The source gives the values a designer chooses, in a fixed order; what
 // the stored records derive is computed here: the control block's offsets,
@@ -13,13 +13,14 @@
 // later versions derive; from version 212 a multi-page panel carries its
 // pages' help numbers.
 //
-// Contract: true when the definition was read and put whole; false when
-// TransErrCode was set (the text ended, a value was not a number, or a
-// count that no stored 16-bit field can hold: code 3) or a put failed. On
-// false the buffer holds part of a definition and must not be written.
+// Contract: true when the definition was read whole, written into *aOut,
+// its ResID in *aResID; false when TransErrCode was set (the text ended, a
+// value was not a number, or a count that no stored 16-bit field can hold:
+// code 3), and then *aOut is untouched.
 #pragma once
 
 #include "ubld.h"
 
-bool UBld_Read_CPan(cUBldRWBf *aBuf, bool aPages);   // aPages: a multi-page panel
-bool UBld_Read_Tabl(cUBldRWBf *aBuf);
+class UIDefWtr;
+bool UBld_Read_CPan(UIDefWtr *aOut, int16_t *aResID, bool aPages);   // aPages: a multi-page panel
+bool UBld_Read_Tabl(UIDefWtr *aOut, int16_t *aResID);

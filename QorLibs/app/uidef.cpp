@@ -7,7 +7,6 @@ namespace {
 
 constexpr uint32_t kOldWndImage = 60;    // a window image without its version and title
 constexpr uint32_t kOldUWndImage = 74;   // and a utility window's own fields after it
-constexpr int16_t kRecSize[CPan_Num_CtlTypes] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
 
 ErrCd Rdr_Err(const ByteRdr &r) { return r.Failed() ? UIDefErr_Short : ErrNone; }
 
@@ -202,10 +201,6 @@ ErrCd Refuse(T *aOut, ErrCd aErr) {
 }
 
 }  // namespace
-
-int16_t Ctl_Rec_Size(int16_t aType) {
-  return aType >= 1 && aType <= CPan_Num_CtlTypes ? kRecSize[aType - 1] : 0;
-}
 
 int16_t Ctl_Rec_Size_Ver(int16_t aType, uint32_t aVersion) {
   if (aType == CtlType_EText && aVersion <= 1) return 44;
@@ -476,8 +471,8 @@ ErrCd CPanDef_Get_Ctl(const CPanDef &aDef, int16_t aType, int16_t aNum, CtlRec *
   if (aType < 1 || aType > CPan_Num_CtlTypes || aNum < 1 || aNum > aDef.mNumCtls[aType - 1])
     return UIDefErr_Count;
   // The records of an older version are read once the panel widened them.
-  if (Ctl_Rec_Size_Ver(aType, aDef.mVersion) != kRecSize[aType - 1]) return UIDefErr_Form;
-  size_t size = static_cast<size_t>(kRecSize[aType - 1]);
+  if (Ctl_Rec_Size_Ver(aType, aDef.mVersion) != Ctl_Rec_Size(aType)) return UIDefErr_Form;
+  size_t size = static_cast<size_t>(Ctl_Rec_Size(aType));
   size_t at = static_cast<size_t>(aDef.mCtlOffset[aType - 1]) + static_cast<size_t>(aNum - 1) * size;
   if (!Chk_Range(at, size, aDef.mBlock.mLen)) return UIDefErr_Count;
   return Ctl_Read({aDef.mBlock.mData + at, static_cast<uint32_t>(size), aDef.mBlock.mOrder}, aType, aOut);

@@ -114,7 +114,10 @@ enum : int16_t {
 constexpr int16_t CPan_Num_CtlTypes = 13;
 constexpr uint32_t CPan_Def_Version = 4;
 // The record size of a type, 0 outside 1 to 13.
-int16_t Ctl_Rec_Size(int16_t aType);
+constexpr int16_t CtlRec_Sizes[CPan_Num_CtlTypes] = {26, 30, 28, 28, 48, 36, 32, 50, 38, 36, 54, 186, 30};
+constexpr int16_t Ctl_Rec_Size(int16_t aType) {
+  return aType >= 1 && aType <= CPan_Num_CtlTypes ? CtlRec_Sizes[aType - 1] : 0;
+}
 // The size in a panel of the given version: edit texts had 44 bytes up to
 // version 1, pop-up matrices 66 up to version 3.
 int16_t Ctl_Rec_Size_Ver(int16_t aType, uint32_t aVersion);

@@ -6,6 +6,7 @@
 #include "bytes.h"
 #include "cpanitems.h"
 #include "tabl.h"
+#include "uidefput.h"
 
 namespace {
 
@@ -13,16 +14,11 @@ bool In(const Rect &r, Pt p) { return p.x >= r.left && p.x < r.right && p.y >= r
 
 int16_t Clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
-void Put_Util_Flds(ByteWtr &w, const UtilDef &u) {
-  w.Put_U32(2);
-  w.Put_Rect(u.mRect);
-  w.Put_Rect(u.mDefRect);
-  w.Put_I16(u.mResID);
-  w.Put_I16(u.mCaptListKind);
-  w.Put_I16(u.mFocusLink1);
-  w.Put_I16(u.mFocusLink2);
-  w.Put_U8(u.mVisible);
-  w.Put_I16(u.mUtilKind);
+// The page part of a multi-page panel without pages.
+void Put_No_Pages(UIDefWtr &w) {
+  PnlCPanDef none{};
+  none.mVersion = 1;
+  UIDef_Put_Pages(w, none);
 }
 
 }  // namespace
@@ -102,33 +98,25 @@ bool WrkSht_Patch_Util_Def(std::vector<uint8_t> *aDef, const UtilDef &aUtil) {
       tag < UIDefTag_CPan || tag > UIDefTag_Tabl ||
       aDef->size() < WrkSht_Util_Flds_At + WrkSht_Util_Flds_Len)
     return false;
-  ByteWtr w(aDef->data() + WrkSht_Util_Flds_At, WrkSht_Util_Flds_Len);
-  Put_Util_Flds(w, aUtil);
-  return !w.Failed();
+  UIDefWtr w;
+  UIDef_Put_Util_Flds(w, aUtil);
+  if (w.mB.size() != WrkSht_Util_Flds_Len) return false;
+  std::copy(w.mB.begin(), w.mB.end(), aDef->begin() + WrkSht_Util_Flds_At);
+  return true;
 }
 
 std::vector<uint8_t> WrkSht_Empty_Util_Def(uint16_t aTag, const UtilDef &aUtil) {
   if (aTag < UIDefTag_CPan || aTag > UIDefTag_Tabl) return {};
-  std::vector<uint8_t> out(4096);
-  ByteWtr w(out.data(), out.size());
-  w.Put_U32(2);
-  w.Put_U16(aTag);
-  Put_Util_Flds(w, aUtil);
-  if (aTag == UIDefTag_Tabl) {
-    return WrkSht_Tabl_Def(aUtil, cTabl());
-  } else {
-    w.Put_U32(CPan_Def_Version);
-    w.Put_Zeros(2 * 2 * CPan_Num_CtlTypes);   // counts and offsets
-    w.Put_U32(0);                              // the empty control block
-    w.Put_Zeros(6);                            // Return, outline and Escape buttons
-    if (aTag == UIDefTag_PnlCPan) {
-      w.Put_U32(1);   // page table version
-      w.Put_Zeros(4); // no pages, no help
-    }
-  }
-  if (w.Failed()) return {};
-  out.resize(w.Offset());
-  return out;
+  if (aTag == UIDefTag_Tabl) return WrkSht_Tabl_Def(aUtil, cTabl());
+  CPanDef d{};
+  d.mUtil = aUtil;
+  d.mVersion = CPan_Def_Version;
+  UIDefWtr w;
+  UIDef_Put_Header(w, aTag);
+  UIDef_Put_Util_Flds(w, aUtil);
+  UIDef_Put_CPan_Flds(w, d);
+  if (aTag == UIDefTag_PnlCPan) Put_No_Pages(w);
+  return w.mB;
 }
 
 std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const CPanItems &aItems,
@@ -136,22 +124,24 @@ std::vector<uint8_t> WrkSht_CPan_Def(uint16_t aTag, const UtilDef &aUtil, const 
   if ((aTag != UIDefTag_CPan && aTag != UIDefTag_PnlCPan) || aItems.mOrder != Byte_Little) return {};
   const size_t need = aItems.Items_Needed();
   if (need > aItems.mBlock.size()) return {};
-  std::vector<uint8_t> out(6 + WrkSht_Util_Flds_Len + 4 + 4 * CPan_Num_CtlTypes + 4 + need + 6 +
-                           (aTag == UIDefTag_PnlCPan ? aPages.size() : 0));
-  ByteWtr w(out.data(), out.size());
-  w.Put_U32(2);
-  w.Put_U16(aTag);
-  Put_Util_Flds(w, aUtil);
-  w.Put_U32(CPan_Version);
-  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) w.Put_I16(aItems.Items_Count(t));
-  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) w.Put_U16(aItems.mOffset[t]);
-  w.Put_U32(static_cast<uint32_t>(need));
-  w.Put_Bytes(aItems.mBlock.data(), need);
-  for (int i = 0; i < 3; ++i) w.Put_I16(aButts[i]);
-  if (aTag == UIDefTag_PnlCPan) w.Put_Bytes(aPages.data(), aPages.size());
-  if (w.Failed()) return {};
-  out.resize(w.Offset());
-  return out;
+  CPanDef d{};
+  d.mUtil = aUtil;
+  d.mVersion = CPan_Version;
+  for (int16_t t = 1; t <= CPan_Num_CtlTypes; ++t) {
+    d.mNumCtls[t - 1] = aItems.Items_Count(t);
+    d.mCtlOffset[t - 1] = static_cast<int16_t>(aItems.mOffset[t]);
+  }
+  d.mBlock = UIDefBytes{aItems.mBlock.data(), static_cast<uint32_t>(need), Byte_Little};
+  d.mReturnButt = aButts[0];
+  d.mOutlineButt = aButts[1];
+  d.mEscapeButt = aButts[2];
+  UIDefWtr w;
+  UIDef_Put_Header(w, aTag);
+  UIDef_Put_Util_Flds(w, aUtil);
+  UIDef_Put_CPan_Flds(w, d);
+  // The page part as it was stored: a worksheet does not change pages.
+  if (aTag == UIDefTag_PnlCPan) w.Bytes(aPages.data(), aPages.size());
+  return w.mB;
 }
 
 std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
@@ -161,20 +151,15 @@ std::vector<uint8_t> WrkSht_Pages_Of(const uint8_t *aDef, uint32_t aLen) {
     const uint8_t *to = d.mNumPanels > 0 ? d.mPages.mData + d.mPages.mLen : from + 8;
     return std::vector<uint8_t>(from, to);
   }
-  std::vector<uint8_t> empty(8, 0);
-  Bytes_Put_U32(empty.data(), 1, Byte_Little);
-  return empty;
+  UIDefWtr empty;
+  Put_No_Pages(empty);
+  return empty.mB;
 }
 
 std::vector<uint8_t> WrkSht_Tabl_Def(const UtilDef &aUtil, const cTabl &aTabl) {
-  // The sectors take 46 bytes each after a fixed part of under 100.
-  std::vector<uint8_t> out(6 + WrkSht_Util_Flds_Len + 128 + aTabl.mSectors.size() * TablSector_Size);
-  ByteWtr w(out.data(), out.size());
-  w.Put_U32(2);
-  w.Put_U16(UIDefTag_Tabl);
-  Put_Util_Flds(w, aUtil);
+  UIDefWtr w;
+  UIDef_Put_Header(w, UIDefTag_Tabl);
+  UIDef_Put_Util_Flds(w, aUtil);
   aTabl.Tabl_Put_Flds(w);
-  if (w.Failed()) return {};
-  out.resize(w.Offset());
-  return out;
+  return w.mB;
 }

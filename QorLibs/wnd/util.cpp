@@ -14,6 +14,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "uapp.h"
+#include "uidefput.h"
 #include "utilnav.h"
 #include "uwnd.h"
 
@@ -45,15 +46,9 @@ ErrCd cUtil::Obj_GetFrom_RWBf(cRWBf *aBuf) { return Obj_GetFlds_RWBf(aBuf); }
 
 ErrCd cUtil::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (ErrCd err = cObj::Obj_PutFlds_RWBf(aBuf)) return err;
-  aBuf->RWBf_Put_ULong(Util_Version);
-  aBuf->RWBf_Put_Rect(mRect);
-  aBuf->RWBf_Put_Rect(mDefRect);
-  aBuf->RWBf_Put_Short(mResID);
-  aBuf->RWBf_Put_Short(mCaptListKind);
-  aBuf->RWBf_Put_Short(mFocusLink1);
-  aBuf->RWBf_Put_Short(mFocusLink2);
-  aBuf->RWBf_Put_UChar(mVisible);
-  return mErr = aBuf->RWBf_Put_Short(mUtilKind);
+  UIDefWtr w;
+  UIDef_Put_Util_Flds(w, Util_Get_Def());
+  return mErr = aBuf->RWBf_Put_Bytes(nullptr, 0, w.mB.data(), static_cast<int32_t>(w.mB.size()));
 }
 
 ErrCd cUtil::Obj_GetFlds_RWBf(cRWBf *aBuf) {
@@ -74,6 +69,20 @@ ErrCd cUtil::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   keep(aBuf->RWBf_Get_UChar(&mVisible));
   keep(aBuf->RWBf_Get_Short(&mUtilKind));
   return mErr = first;
+}
+
+UtilDef cUtil::Util_Get_Def() const {
+  UtilDef d{};
+  d.mVersion = Util_Version;
+  d.mRect = mRect;
+  d.mDefRect = mDefRect;
+  d.mResID = mResID;
+  d.mCaptListKind = mCaptListKind;
+  d.mFocusLink1 = mFocusLink1;
+  d.mFocusLink2 = mFocusLink2;
+  d.mVisible = mVisible;
+  d.mUtilKind = mUtilKind;
+  return d;
 }
 
 void cUtil::Util_Set_Def(const UtilDef &d) {

@@ -111,6 +111,9 @@ class cUtil : public cObj {
 
   // Takes the utility fields of a definition (kind 3) as read from its resource.
   void Util_Set_Def(const UtilDef &aDef);
+  // The utility fields as a definition record, for the stored-form writer
+  // (uidefput.h).
+  UtilDef Util_Get_Def() const;
 
   // ---- showing, focus and text ----
   void Util_Show(bool aDrawNow);

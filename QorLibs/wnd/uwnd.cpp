@@ -1,6 +1,8 @@
 // The utility window, the current utility and the key routing's part of it.
 #include "uwnd.h"
 
+#include <vector>
+
 #include "grshape.h"
 #include "rwbf.h"
 #include "grstate.h"
@@ -9,6 +11,7 @@
 #include "reslook.h"
 #include "te.h"
 #include "uapp.h"
+#include "uidefput.h"
 #include "utilnav.h"
 #include "vlt.h"
 
@@ -96,12 +99,15 @@ void cUWnd::UWnd_Dispose_Utils() {
 
 // ---- the stream form of a definition ----
 
+// The whole definition goes through the one writer of its stored form:
+// the window's fields are not put by cWnd's writer first.
 ErrCd cUWnd::Obj_PutFlds_RWBf(cRWBf *aBuf) {
-  if (ErrCd err = cWnd::Obj_PutFlds_RWBf(aBuf)) return err;
-  aBuf->RWBf_Put_ULong(UWnd_Version);
-  aBuf->RWBf_Put_Short(mNumUtils);
-  for (int16_t i = 1; i <= mNumUtils; ++i) aBuf->RWBf_Put_Short(UWnd_Get_ResID(i));
-  return mErr = aBuf->RWBf_Put_ULong(mFlags);
+  if (ErrCd err = cGrOwner::Obj_PutFlds_RWBf(aBuf)) return err;
+  std::vector<int16_t> ids;
+  for (int16_t i = 1; i <= mNumUtils; ++i) ids.push_back(UWnd_Get_ResID(i));
+  UIDefWtr w;
+  UIDef_Put_UWnd_Flds(w, Wnd_Get_Def(), ids.data(), static_cast<int16_t>(ids.size()), mFlags);
+  return mErr = aBuf->RWBf_Put_Bytes(nullptr, 0, w.mB.data(), static_cast<int32_t>(w.mB.size()));
 }
 
 ErrCd cUWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {

@@ -18,6 +18,7 @@
 #include "rwbf.h"
 #include "tbxinput.h"
 #include "te.h"
+#include "ubld.h"
 #include "uwnd.h"
 #include "wpostbl.h"
 
@@ -798,6 +799,48 @@ TEST(WndStream, UtilityFieldsRoundTrip) {
   EXPECT_EQ(Written(back), bytes);
   Disp_Obj(back);
   Disp_Obj(rd);
+  Disp_Obj(u);
+}
+
+// The translator and the window objects write through the one writer of
+// the stored form: a source's window and utility window come out as the
+// bytes of the objects made with the same fields.
+std::vector<std::vector<uint8_t>> gTranslated;
+
+bool Keep_Translated(const cStr *, cUBldRWBf *aBuf, cObj *) {
+  gTranslated.emplace_back(aBuf->mData, aBuf->mData + aBuf->mEnd);
+  return true;   // nothing written to disk
+}
+
+TEST(WndStream, TranslatedDefinitionsAreTheObjectsStreamForm) {
+  const std::string src =
+      "211\n"
+      "UWnd\n4080\n3\n3\n10,20,593,371\n1\n2\n9\n1\n1,0,0,0,1,0,0\n1\n0,0,0\n1\n1\n1\n3\n250\n251\n252\n"
+      "Wnd\n77\n6\n5\n1,2,3,4\n0\n0\n9\n0\n1,0,1,1,0,0,1\n0\n"
+      "UWnd\n78\n2\n0\n0,0,40,30\n1\n0\n0\n0\n0,0,0,0,0,0,0\n0\n0\n0\n0\n0\n";
+  gTranslated.clear();
+  UBld_Begin(reinterpret_cast<const uint8_t *>(src.data()), int32_t(src.size()));
+  UBld_Translate(nullptr, Keep_Translated);
+  EXPECT_EQ(TransErrCode, UBldErr_End);
+  UBld_End();
+  ASSERT_EQ(gTranslated.size(), 3u);
+
+  cUWnd *u = Sample_UWnd("");
+  EXPECT_EQ(Written(u), gTranslated[0]);
+  Disp_Obj(u);
+
+  cWnd *w = Wnd_New(new cWnd, WndKind_Tool, 1 | 12 | 48 | 256, Rect{1, 2, 3, 4}, 0, 9);
+  w->mDisposeOnClose = 0;
+  w->mResID = 77;
+  w->mTitleItem = 5;
+  EXPECT_EQ(Written(w), gTranslated[1]);
+  Disp_Obj(w);
+
+  // No utilities, and both later flags unset.
+  u = static_cast<cUWnd *>(Wnd_New(new cUWnd, WndKind_Captioned, 0, Rect{0, 0, 40, 30}, 0, 0));
+  u->mResID = 78;
+  u->mFlags = 0;
+  EXPECT_EQ(Written(u), gTranslated[2]);
   Disp_Obj(u);
 }
 

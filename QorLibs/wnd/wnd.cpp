@@ -22,6 +22,7 @@
 #include "util.h"
 #include "uwnd.h"
 #include "uapp.h"
+#include "uidefput.h"
 #include "vlt.h"
 #include "wndgeom.h"
 
@@ -225,23 +226,9 @@ ErrCd cWnd::Obj_GetFrom_RWBf(cRWBf *aBuf) {
 
 ErrCd cWnd::Obj_PutFlds_RWBf(cRWBf *aBuf) {
   if (ErrCd err = cGrOwner::Obj_PutFlds_RWBf(aBuf)) return err;
-  aBuf->RWBf_Put_UShort(Wnd_Version);
-  const int32_t n = mTitle.mLen;
-  aBuf->RWBf_Put_UShort(1);
-  aBuf->RWBf_Put_ULong(uint32_t(n) * 2);
-  for (int32_t i = 0; i < n; ++i) aBuf->RWBf_Put_UShort(mTitle.Str_Get_Char(i));
-  aBuf->RWBf_Put_Short(mKind);
-  aBuf->RWBf_Put_ULong(mStyle);
-  aBuf->RWBf_Put_Rect(mRect);
-  aBuf->RWBf_Put_Short(mPosSaveType);
-  aBuf->RWBf_Put_Long(mFloating);
-  aBuf->RWBf_Put_UChar(mModal);
-  aBuf->RWBf_Put_UChar(mDisposeOnClose);
-  aBuf->RWBf_Put_Short(mResID);
-  aBuf->RWBf_Put_Short(mTitleItem);
-  aBuf->RWBf_Put_Short(mRefNum);
-  for (int16_t v : mSpare) aBuf->RWBf_Put_Short(v);
-  return mErr = aBuf->RWBf_Put_Short(mUWndMark);
+  UIDefWtr w;
+  UIDef_Put_Wnd_Flds(w, Wnd_Get_Def());
+  return mErr = aBuf->RWBf_Put_Bytes(nullptr, 0, w.mB.data(), static_cast<int32_t>(w.mB.size()));
 }
 
 ErrCd cWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {
@@ -295,6 +282,26 @@ ErrCd cWnd::Obj_GetFlds_RWBf(cRWBf *aBuf) {
   for (int16_t &v : mSpare) keep(aBuf->RWBf_Get_Short(&v));
   keep(aBuf->RWBf_Get_Short(&mUWndMark));
   return mErr = first;
+}
+
+WndDef cWnd::Wnd_Get_Def() const {
+  WndDef d{};
+  d.mVersion = Wnd_Version;
+  d.mTitleLen = static_cast<int16_t>(mTitle.mLen < WndDef_Title_Max ? mTitle.mLen : WndDef_Title_Max);
+  for (int16_t i = 0; i < d.mTitleLen; ++i) d.mTitle[i] = mTitle.Str_Get_Char(i);
+  d.mKind = mKind;
+  d.mStyle = mStyle;
+  d.mRect = mRect;
+  d.mPosSaveType = mPosSaveType;
+  d.mFloating = mFloating;
+  d.mModal = mModal;
+  d.mDisposeOnClose = mDisposeOnClose;
+  d.mResID = mResID;
+  d.mTitleItem = mTitleItem;
+  d.mRefNum = mRefNum;
+  for (int i = 0; i < 3; ++i) d.mSpare[i] = mSpare[i];
+  d.mUWndMark = mUWndMark;
+  return d;
 }
 
 void cWnd::Wnd_Set_Def(const WndDef &d) {

@@ -170,6 +170,9 @@ class cWnd : public cGrOwner {
   // old definitions; the object stream reads and writes the field form only
   // and refuses an old image (UIDefErr_OldImage).
   void Wnd_Set_Def(const WndDef &aDef);
+  // The fields as a definition record, for the stored-form writer
+  // (uidefput.h); a title is kept to the longest a definition holds.
+  WndDef Wnd_Get_Def() const;
 
  protected:
   uint8_t mOldImage = 0;   // the stream gave a flat image, not the field form

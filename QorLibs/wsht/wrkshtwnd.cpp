@@ -45,17 +45,11 @@ void Mark_Model(cUWnd *aModel) {
   }
 }
 
+// The utility's fields; the worksheet saves a utility where it now is as
+// its default place too.
 UtilDef Util_Flds(const cUtil *u) {
-  UtilDef d{};
-  d.mVersion = 2;
-  d.mRect = u->mRect;
+  UtilDef d = u->Util_Get_Def();
   d.mDefRect = u->mRect;
-  d.mResID = u->mResID;
-  d.mCaptListKind = u->mCaptListKind;
-  d.mFocusLink1 = u->mFocusLink1;
-  d.mFocusLink2 = u->mFocusLink2;
-  d.mVisible = u->mVisible;
-  d.mUtilKind = u->mUtilKind;
   return d;
 }
 
