@@ -57,15 +57,19 @@ cObj *cLRBf::Obj_ClearErr() {
   mRBfTbl = nullptr;
   mAffVals = nullptr;
   mAffRecs = nullptr;
+  mSpareVals = nullptr;
+  mSpareRecs = nullptr;
   return cObj::Obj_ClearErr();
 }
 
 void cLRBf::Obj_Dispose() {
-  cObj *owned[] = {mFileList, mRBfTbl, mAffVals, mAffRecs};
+  cObj *owned[] = {mFileList, mRBfTbl, mAffVals, mAffRecs, mSpareVals, mSpareRecs};
   mFileList = nullptr;
   mRBfTbl = nullptr;
   mAffVals = nullptr;
   mAffRecs = nullptr;
+  mSpareVals = nullptr;
+  mSpareRecs = nullptr;
   for (cObj *o : owned) Disp_Obj(o);
   cObj::Obj_Dispose();
 }
