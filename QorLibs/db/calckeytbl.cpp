@@ -27,10 +27,10 @@ int32_t FldPair_Find(cVLT *aList, FldPair aPair, bool aSorted) {
 
 bool FldPair_Insert(cVLT *aList, int32_t aLine, FldPair aPair) {
   if (!aList || aList->mSizeLine != FldPair_Size) return false;
-  if (aLine < 1 || aLine > aList->mNumLines) aLine = aList->mNumLines + 1;
   uint8_t line[FldPair_Size];
   memcpy(line, &aPair.mFileID, 2);
   memcpy(line + 2, &aPair.mFldID, 2);
+  if (aLine < 1 || aLine > aList->mNumLines) return aList->VLT_Append_Line(line);
   return aList->VLT_Insert_Line(aLine, line);
 }
 

@@ -3,6 +3,7 @@
 #include "dbcalcmgr.h"
 
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "bug.h"
@@ -75,7 +76,14 @@ DBCalcMgr *DBCalcMgr_Setup(DBCalcMgr *aStorage, cDB *aDB) {
   return mgr;
 }
 
-DBCalcMgr *DB_Get_CalcMgr(cDB *aDB) { return aDB ? dynamic_cast<DBCalcMgr *>(aDB->mCalcMgr) : nullptr; }
+// A manager of the plain class (the usual one) is known by its type without
+// the search a cast makes; a database may make one of a class of its own.
+DBCalcMgr *DB_Get_CalcMgr(cDB *aDB) {
+  cObj *mgr = aDB ? aDB->mCalcMgr : nullptr;
+  if (!mgr) return nullptr;
+  if (typeid(*mgr) == typeid(DBCalcMgr)) return static_cast<DBCalcMgr *>(mgr);
+  return dynamic_cast<DBCalcMgr *>(mgr);
+}
 
 void DBCalcMgr::Obj_Dispose() {
   Disp_DepTbl();

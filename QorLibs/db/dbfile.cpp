@@ -419,8 +419,7 @@ bool VLT_Add_U16_Set(cVLT *aTbl, uint16_t aValue) {
   const uint8_t *top = aTbl->mSizeLine == 2 ? aTbl->VLT_Get_LinePtr(n) : nullptr;
   if (top) memcpy(&last, top, 2);
   if (aTbl->mSizeLine == 2 && (n == 0 || (top && last < aValue))) {
-    if (!aTbl->VLT_Open_Gap(n + 1)) return false;
-    aTbl->VLT_Set_Line(n + 1, &aValue);
+    if (!aTbl->VLT_Append_Line(&aValue)) return false;
     const uint8_t *added = aTbl->VLT_Get_LinePtr(n + 1);
     return added && memcmp(added, &aValue, 2) == 0;
   }

@@ -57,15 +57,19 @@ cObj *cLRBf::Obj_ClearErr() {
   mRBfTbl = nullptr;
   mAffVals = nullptr;
   mAffRecs = nullptr;
+  mSpareVals = nullptr;
+  mSpareRecs = nullptr;
   return cObj::Obj_ClearErr();
 }
 
 void cLRBf::Obj_Dispose() {
-  cObj *owned[] = {mFileList, mRBfTbl, mAffVals, mAffRecs};
+  cObj *owned[] = {mFileList, mRBfTbl, mAffVals, mAffRecs, mSpareVals, mSpareRecs};
   mFileList = nullptr;
   mRBfTbl = nullptr;
   mAffVals = nullptr;
   mAffRecs = nullptr;
+  mSpareVals = nullptr;
+  mSpareRecs = nullptr;
   for (cObj *o : owned) Disp_Obj(o);
   cObj::Obj_Dispose();
 }
@@ -282,7 +286,9 @@ cObj *HyperlinkFld_Get_Link(cHyperlinkFld *aFld, cLRBf *aLRBf, uint16_t aFileID,
 void cLRBf::LRBf_Apply_DfltVals(bool aAllFlds, uint16_t aFileID) {
   if (aFileID == 0 && mBaseRecID != 0) return;
   DBCalcMgr *mgr = DB_Get_CalcMgr(mDB);   // once: it is looked up by a cast
-  for (int pass = 0; pass < 2; ++pass) {
+  // Without update lists no field is recalculated: the second pass is skipped.
+  bool recalc = mgr && !mNoRecalc && mgr->mModUpdateTbl && mgr->mModUpdateTbl->mNumLines > 0;
+  for (int pass = 0; pass < (recalc ? 2 : 1); ++pass) {
     for (int32_t i = LRBf_Num_Files(); i >= 1; --i) {
       uint16_t fid = LRBf_FileID_At(i);
       cDBFile *file = mDB && (aFileID == 0 || fid == aFileID) ? mDB->DB_Get_File(fid) : nullptr;

@@ -120,6 +120,13 @@ class cLRBf : public cObj {
   void Delete_One(cRBf *aRBf);
   void Add_Changed_Flds(cRBf *aRBf);
   void Reset_States();
+  void New_Affected();
+  void Keep_Affected();
+
+  // The affected tables of the last save, emptied, for the next one: a
+  // record set saved record after record (an import) makes them once.
+  cVLT *mSpareVals = nullptr;      // owned
+  cObjVLT *mSpareRecs = nullptr;   // owned
 };
 
 // Finishes new storage over a database and base file, with a buffer for

@@ -1,6 +1,7 @@
 // Saving a record set: storing, creating and deleting records, the Link
 // fields between them, the affected tables and the one-to-many lists.
 #include <cstring>
+#include <utility>
 
 #include "bug.h"
 #include "calckeytbl.h"
@@ -125,15 +126,35 @@ void cLRBf::Reset_States() {
   }
 }
 
+void cLRBf::New_Affected() {
+  LRBf_Disp_Affected();
+  mAffRecs = mSpareRecs ? mSpareRecs : mDB->DB_New_RecTbl();
+  mAffVals = mSpareVals ? mSpareVals : FldPair_New_List();
+  mSpareRecs = nullptr;
+  mSpareVals = nullptr;
+}
+
+// The tables the save ends with (a hook may have replaced them) are kept
+// empty; each file's records table goes, as a new save expects none.
+void cLRBf::Keep_Affected() {
+  if (!mSpareRecs && mAffRecs) {
+    mAffRecs->VLT_Disp_Lines();
+    std::swap(mSpareRecs, mAffRecs);
+  }
+  if (!mSpareVals && mAffVals) {
+    mAffVals->VLT_Set_NumLines(0);
+    std::swap(mSpareVals, mAffVals);
+  }
+  LRBf_Disp_Affected();
+}
+
 // The first buffer that cannot be stored ends the saving: it and the
 // buffers after it keep their changes, and the save answers false.
 bool cLRBf::LRBf_Save_If_Changed() {
   if (!LRBf_Is_Changed()) return true;
   if (!mDB || !LRBf_Can_Save()) return false;
   LRBf_Before_Save();
-  LRBf_Disp_Affected();
-  mAffRecs = mDB->DB_New_RecTbl();
-  mAffVals = FldPair_New_List();
+  New_Affected();
   ErrCd first = 0;
   for (int32_t i = LRBf_Num_Files(); i >= 1 && !first; --i) {
     cRBf *rbf = LRBf_Get_RBf(LRBf_FileID_At(i));
@@ -143,7 +164,7 @@ bool cLRBf::LRBf_Save_If_Changed() {
     if (!first) rbf->RBf_Clear_Changed();
   }
   LRBf_Update_Rpts();
-  LRBf_Disp_Affected();
+  Keep_Affected();
   if (!mKeepState) Reset_States();
   LRBf_After_Save();
   if (first) mErr = first;

@@ -2,6 +2,7 @@
 #include "vlt.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "bug.h"
 #include "bytes.h"
@@ -270,6 +271,23 @@ bool cVLT::VLT_Insert_Line(int32_t aLine, const void *aSource) {
   if (!line.Ok(mSizeLine)) return false;
   if (!VLT_Open_Gap(aLine)) return false;
   VLT_Set_Line(aLine, line.Ptr());
+  return true;
+}
+
+bool cVLT::VLT_Append_Line(const void *aSource) {
+  // A class of its own may treat lines in its own way (dropping empty ones).
+  if (typeid(*this) != typeid(cVLT) || mSizeLine <= 0) return VLT_Insert_Line(mNumLines + 1, aSource);
+  if (!mData || (int64_t{mNumLines} + 1) * mSizeLine > Hdl_Size(mData)) {
+    LineCopy line(aSource, mSizeLine);   // the source may lie in the block that grows
+    if (!line.Ok(mSizeLine) || !VLT_Reserve(mNumLines + 1)) return false;
+    memcpy(VLT_LinePtr_NoCheck(++mNumLines), line.Ptr(), static_cast<size_t>(mSizeLine));
+    return true;
+  }
+  uint8_t *at = VLT_LinePtr_NoCheck(++mNumLines);
+  if (aSource)
+    memmove(at, aSource, static_cast<size_t>(mSizeLine));
+  else
+    memset(at, 0, static_cast<size_t>(mSizeLine));
   return true;
 }
 

@@ -68,6 +68,9 @@ class cVLT : public cObj {
   bool VLT_Pop_Line(int32_t aLine, void *aDest);
   bool VLT_Copy_Lines(int32_t aFrom, int32_t aTo, int32_t aCount);
   bool VLT_Insert_Line(int32_t aLine, const void *aSource);
+  // VLT_Insert_Line after the last line; a plain table's line is copied in
+  // at once, without the general gap and set steps.
+  bool VLT_Append_Line(const void *aSource);
   bool VLT_Insert_Value(int32_t aLine, uint32_t aValue);   // 2- and 4-byte lines
   bool VLT_Delete_Line(int32_t aLine);
   void VLT_Delete_Lines(int32_t aFirst, int32_t aLast);

@@ -148,6 +148,28 @@ TEST(VLT, TrimTableGrowsSparseAndDropsTrailingEmptyLines) {
   Disp_Obj(t);
 }
 
+// Appending copies a line of the table itself right while its block grows,
+// a null source appends a zeroed line, and a sparse table keeps its rule
+// of dropping an empty last line.
+TEST(VLT, AppendedLinesSurviveTheBlockGrowing) {
+  cVLT *t = Table_Of({7});
+  Shorts want = {7};
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_TRUE(t->VLT_Append_Line(t->VLT_Get_LinePtr(t->mNumLines)));
+    want.push_back(7);
+  }
+  ASSERT_TRUE(t->VLT_Append_Line(nullptr));
+  want.push_back(0);
+  EXPECT_EQ(Lines_Of(t), want);
+  Disp_Obj(t);
+  cVLT *trim = Table_Of({1, 2}, new cTrimVLT);
+  int16_t zero = 0, three = 3;
+  trim->VLT_Append_Line(&zero);
+  trim->VLT_Append_Line(&three);
+  EXPECT_EQ(Lines_Of(trim), (Shorts{1, 2, 3}));
+  Disp_Obj(trim);
+}
+
 template <typename T>
 void Check_Sorted_Insert(int16_t aKind, const std::vector<T> &aInput) {
   // Lines of key then a payload: replacing keeps one line per key, the last

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int32_t kOldVerNum = 101;   // documents below it keep the table in the image
+constexpr int32_t kKeptRoom = 1024;   // data bytes a cleared table keeps
 
 bool Offsets_Bytes(int32_t aBlks, int32_t *aBytes) {
   *aBytes = 0;
@@ -181,10 +182,13 @@ void cBlkTbl::BlkTbl_Trim() {
   while (mNumBlks > 0 && Blk_Len(mNumBlks) == 0) --mNumBlks;
 }
 
+// A small data block is kept for the blocks set next (a record buffer is
+// cleared and filled again for each record); a large one is given back.
 void cBlkTbl::BlkTbl_Clear() {
   mNumBlks = 0;
   if (mOffsets) Offs()[0] = 0;
-  Hdl small = mData ? Hdl_Resize(mData, 0) : nullptr;
+  if (!mData || Hdl_Size(mData) <= kKeptRoom) return;
+  Hdl small = Hdl_Resize(mData, 0);
   if (small) mData = small;
 }
 

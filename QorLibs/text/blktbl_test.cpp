@@ -179,6 +179,31 @@ TEST(BlkTbl, ReservedRoomKeepsBytesAndZeroesTheRest) {
   Disp_Obj(t);
 }
 
+// A cleared table keeps a small data block for the next blocks: what they
+// hold and store is a fresh table's, never the old bytes; a large block is
+// given back.
+TEST(BlkTbl, ClearedTableReusesRoomWithoutOldBytes) {
+  DocState doc;
+  cBlkTbl *fresh = Table_Of({"abc", std::string(4, '\0'), "z"}, true);
+  const Bytes golden = Stream_Of(fresh);
+  Disp_Obj(fresh);
+  cBlkTbl *t = Table_Of({"qqqqqq", "rrrrrr", "ssssss"}, true);
+  t->BlkTbl_Clear();
+  EXPECT_EQ(t->mNumBlks, 0);
+  EXPECT_GT(Hdl_Size(t->mData), 0);
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(1, true, nullptr, 0, "abc", 3));
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(2, true, nullptr, 0, nullptr, 4));
+  ASSERT_TRUE(t->BlkTbl_Set_Blk(3, true, nullptr, 0, "z", 1));
+  EXPECT_EQ(Blocks_Of(t), (Blocks{std::string("abc\0", 4), std::string(4, '\0'), std::string("z\0", 2)}));
+  EXPECT_EQ(Stream_Of(t), golden);
+  Disp_Obj(t);
+  cBlkTbl *big = Table_Of({std::string(5000, 'x')}, true);
+  big->BlkTbl_Clear();
+  EXPECT_LT(Hdl_Size(big->mData), 1024);
+  EXPECT_EQ(Blocks_Of(big), Blocks{});
+  Disp_Obj(big);
+}
+
 // Room reserved ahead (too much, too little, refused) changes neither the
 // blocks nor the stored form; Fit gives back what was left unused.
 TEST(BlkTbl, ReservedAheadStoresTheSame) {

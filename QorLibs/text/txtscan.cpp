@@ -103,15 +103,31 @@ int16_t Scan_One(Scan &s, UniChar c) {
 // The rest of a started, unquoted field of tab- or comma-separated text
 // outside braces: only a line end or the separator can end it, so the
 // characters are run over without the general steps.
-int16_t Scan_Plain(Scan &s) {
-  UniChar sep = s.mMode == 1 ? 9 : ',';
-  while (++s.mPos < s.mLen) {
-    UniChar c = At(s, s.mPos);
+template <typename C>
+int16_t Scan_Plain_As(Scan &s, UniChar aSep) {
+  const uint8_t *text = s.mText;
+  int32_t i = s.mPos + 1, len = s.mLen;
+  for (; i < len; ++i) {
+    C c;
+    memcpy(&c, text + static_cast<size_t>(i) * sizeof c, sizeof c);   // wide text may sit at an odd address
+    // Most characters are above the line ends and are not the separator.
+    if (c > 13 && c != aSep) continue;
+    s.mPos = i;
     if (c == 13) return Tok_CR;
     if (c == 10) return Tok_LF;
-    if (c == sep) return Tok_Delim;
+    if (c == aSep) return Tok_Delim;
   }
+  s.mPos = len;
   return Tok_End;
+}
+
+int16_t Scan_Plain(Scan &s) {
+  UniChar sep = s.mMode == 1 ? 9 : ',';
+  if (!s.mText) {
+    s.mPos = s.mLen;
+    return Tok_End;
+  }
+  return s.mSize == 1 ? Scan_Plain_As<uint8_t>(s, sep) : Scan_Plain_As<UniChar>(s, sep);
 }
 
 // Runs until a character ends the token; the position is left on it (or at

@@ -36,8 +36,12 @@ bool cFldValRec::FldValRec_Make_LRBf() {
 
 void cFldValRec::FldValRec_Set_Rec(uint16_t aRecID) {
   if (!mDB || !FldValRec_Make_LRBf()) return;
-  if (aRecID) mLRBf->LRBf_Set_BaseRec(aRecID);
-  else mLRBf->LRBf_New_Rec(false);
+  // A new record had the default values put by LRBf_New_Rec already.
+  if (!aRecID) {
+    mLRBf->LRBf_New_Rec(false);
+    return;
+  }
+  mLRBf->LRBf_Set_BaseRec(aRecID);
   mLRBf->LRBf_Apply_DfltVals(false, 0);
 }
 

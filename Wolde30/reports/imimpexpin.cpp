@@ -1,6 +1,7 @@
 // The import of delimited text into a report's records.
 #include "imimpexpin.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "bug.h"
@@ -64,6 +65,7 @@ void cImpExpRun::ImpExp_Build_ColNameTbl() {
   ImpExp_Read_Line(&names);
   mColNameTbl.clear();
   mMatched = true;
+  mColsSet = false;
   cStr title;
   for (const std::u16string &name : names) {
     std::u16string key = name.substr(0, 255);
@@ -92,11 +94,23 @@ void cImpExpRun::ImpExp_Get_Col_Fld(int32_t aCol, uint16_t *aFileID, uint16_t *a
   }
 }
 
-void cImpExpRun::Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText) {
-  cFld *fld = mRpt->mDB->DB_Get_Fld(aFileID, aFldID);
-  if (!fld || !IMDB_Can_Edit_Fld(mRpt->mDB, fld, false)) return;
-  int32_t item = aFileID == mRpt->mBaseFileID ? 0 : aItem;
-  if (!aRec->FldValFm_Put_FldVal_Str(aFileID, aFldID, item, &aText)) ++mRefused;
+const std::vector<cImpExpRun::Col> &cImpExpRun::Cols() {
+  if (mColsSet) return mCols;
+  mCols.assign(size_t(std::max(ImpExp_Num_Cols(), 0)), Col{});
+  for (size_t i = 0; i < mCols.size(); ++i) {
+    Col &c = mCols[i];
+    ImpExp_Get_Col_Fld(int32_t(i + 1), &c.mFileID, &c.mFldID);
+    cFld *fld = c.mFileID ? mRpt->mDB->DB_Get_Fld(c.mFileID, c.mFldID) : nullptr;
+    c.mFld = fld && IMDB_Can_Edit_Fld(mRpt->mDB, fld, false) ? fld : nullptr;
+  }
+  mColsSet = true;
+  return mCols;
+}
+
+void cImpExpRun::Put_Value(cFldValFm *aRec, const Col &aCol, int32_t aItem, const cStr &aText) {
+  if (!aCol.mFld) return;
+  int32_t item = aCol.mFileID == mRpt->mBaseFileID ? 0 : aItem;
+  if (!aRec->FldValFm_Put_FldVal_Str(aCol.mFileID, aCol.mFldID, item, &aText)) ++mRefused;
 }
 
 // Making the record buffer once and renewing it for each line saves
@@ -116,17 +130,16 @@ cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
   uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
   cFldValFm *out = Record_For(rec);
   if (!out) return nullptr;
+  const std::vector<Col> &cols = Cols();
   cStr text;
   bool continuation = false;
   for (int32_t k = 1;; ++k) {
     bool read = false;
-    for (int32_t i = 1; i <= ImpExp_Num_Cols(); ++i) {
-      uint16_t file = 0, fld = 0;
-      ImpExp_Get_Col_Fld(i, &file, &fld);
-      if (continuation && file == mRpt->mBaseFileID) continue;
+    for (const Col &col : cols) {
+      if (continuation && col.mFileID == mRpt->mBaseFileID) continue;
       read = true;
       if (ImpExp_Read_Field(&text) == Tok_None) return out;
-      if (file && !text.Str_Is_Empty()) Put_Value(out, file, fld, k, text);
+      if (col.mFileID && !text.Str_Is_Empty()) Put_Value(out, col, k, text);
       if (mStatus != Tok_Delim) break;
     }
     // A report of the base file's columns alone has no list for the fields
@@ -195,6 +208,7 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   mStatus = 0;
   mMatched = false;
   mColNameTbl.clear();
+  mColsSet = false;
   mRecords = mRefused = 0;
   if (!mPrefs->ImpFirstItem) {
     ImpExp_Read_Line(nullptr);

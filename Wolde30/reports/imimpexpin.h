@@ -24,6 +24,7 @@ class cImpExpPrefs;
 class cIMSRpt;
 class cIMRptView;
 class cFldValFm;
+class cFld;
 
 // How a monitored import asks after each record: 1 next line, 2 all the
 // rest without asking, 3 delete the selected records and go on, 4 stop;
@@ -76,7 +77,15 @@ class cImpExpRun {
   int32_t ImpExp_Refused() const { return mRefused; }
 
  private:
-  void Put_Value(cFldValFm *aRec, uint16_t aFileID, uint16_t aFldID, int32_t aItem, const cStr &aText);
+  // A text column's field, looked up once per run: null when the column
+  // is dropped (no field, or one that may not be typed into).
+  struct Col {
+    uint16_t mFileID = 0;
+    uint16_t mFldID = 0;
+    cFld *mFld = nullptr;
+  };
+  const std::vector<Col> &Cols();
+  void Put_Value(cFldValFm *aRec, const Col &aCol, int32_t aItem, const cStr &aText);
   bool Store(cFldValFm *aRec, int32_t aLine);
   cFldValFm *Record_For(uint16_t aRecID);
   void Size_Columns(bool aFit);
@@ -90,6 +99,8 @@ class cImpExpRun {
   bool mMonitoring = false;
   bool mMatched = false;   // the columns are the first line's names
   std::vector<std::pair<uint16_t, uint16_t>> mColNameTbl;   // (FileID, FldID) per text column
+  std::vector<Col> mCols;
+  bool mColsSet = false;
   int32_t mRecords = 0;
   int32_t mRefused = 0;
   cFldValFm *mRec = nullptr;   // owned: one record buffer for every line
