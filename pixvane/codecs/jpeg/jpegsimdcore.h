@@ -132,33 +132,6 @@ JPG_TARGET inline void Jpg_Split(typename T::V aL, typename T::V aH, typename T:
   *aLo = T::Packs32(T::And(tl, low), T::And(th, low));
 }
 
-// Inverse DCT, columns: r[u] holds coefficient row u (lanes: x); out row y
-// as hi/lo (lanes: x). With H rows 4..7 are zero and left out. K: the
-// multiplier pairs (mI02 ... mI57) in T's registers.
-template <class T, bool H, class K>
-JPG_TARGET inline void Jpg_Idct_Pass1(const K &k, const typename T::V *r, typename T::V *aHi, typename T::V *aLo) {
-  typedef typename T::V V;
-  V p02l = T::Lo16(r[0], r[2]), p02h = T::Hi16(r[0], r[2]);
-  V p13l = T::Lo16(r[1], r[3]), p13h = T::Hi16(r[1], r[3]);
-  V p46l, p46h, p57l, p57h;
-  if (!H) {
-    p46l = T::Lo16(r[4], r[6]), p46h = T::Hi16(r[4], r[6]);
-    p57l = T::Lo16(r[5], r[7]), p57h = T::Hi16(r[5], r[7]);
-  }
-  for (int y = 0; y < 4; y++) {
-    V el = T::Madd16(p02l, k.mI02[y]), eh = T::Madd16(p02h, k.mI02[y]);
-    V ol = T::Madd16(p13l, k.mI13[y]), oh = T::Madd16(p13h, k.mI13[y]);
-    if (!H) {
-      el = T::Add32(el, T::Madd16(p46l, k.mI46[y]));
-      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[y]));
-      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[y]));
-      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[y]));
-    }
-    Jpg_Split<T>(T::Add32(el, ol), T::Add32(eh, oh), &aHi[y], &aLo[y]);
-    Jpg_Split<T>(T::Sub32(el, ol), T::Sub32(eh, oh), &aHi[7 - y], &aLo[7 - y]);
-  }
-}
-
 // The multiply-adds of hi and lo parts over frequencies (a, b) and
 // (c, d), or (a, b) alone with H: hi * 256 + lo, lanes 0..3 and 4..7.
 template <class T, bool H>
@@ -201,10 +174,21 @@ JPG_TARGET inline void Jpg_Idct_Pass2(const K &k, const typename T::V *hi, const
   }
 }
 
-// The first pass of coefficients within +-kNarrowCoef: out row y as
-// (s + 128) >> 8 in 16-bit lanes (lanes: x).
-template <class T, bool H, class K>
-JPG_TARGET inline void Jpg_Idct_Pass1_Narrow(const K &k, const typename T::V *r, typename T::V *aT) {
+// The butterfly of the inverse DCT's one-dimensional pass: r[u] holds
+// input row u (lanes: the other axis); out rows 0..7 are the even sums
+// plus and minus the odd ones. With H inputs 4..7 are zero and left out.
+// How each pair of sums is written out:
+//   JpgIdct_Split   (s + 128) >> 8 as high and low parts in aOut and aLo
+//                   (the first pass of wide coefficients);
+//   JpgIdct_Round8  (s + 128) >> 8 whole in 16-bit lanes (the first pass
+//                   of coefficients within +-kNarrowCoef);
+//   JpgIdct_Sample  the samples (the second pass on whole values).
+// K: the multiplier pairs (mI02 ... mI57) in T's registers.
+enum { JpgIdct_Split, JpgIdct_Round8, JpgIdct_Sample };
+
+template <class T, bool H, int Out, class K>
+JPG_TARGET inline void Jpg_Idct_Butterfly(const K &k, const typename T::V *r, typename T::V *aOut,
+                                          typename T::V *aLo) {
   typedef typename T::V V;
   const V rnd = T::Set32(128);
   V p02l = T::Lo16(r[0], r[2]), p02h = T::Hi16(r[0], r[2]);
@@ -214,43 +198,26 @@ JPG_TARGET inline void Jpg_Idct_Pass1_Narrow(const K &k, const typename T::V *r,
     p46l = T::Lo16(r[4], r[6]), p46h = T::Hi16(r[4], r[6]);
     p57l = T::Lo16(r[5], r[7]), p57h = T::Hi16(r[5], r[7]);
   }
-  for (int y = 0; y < 4; y++) {
-    V el = T::Add32(T::Madd16(p02l, k.mI02[y]), rnd), eh = T::Add32(T::Madd16(p02h, k.mI02[y]), rnd);
-    V ol = T::Madd16(p13l, k.mI13[y]), oh = T::Madd16(p13h, k.mI13[y]);
+  for (int i = 0; i < 4; i++) {
+    V el = T::Madd16(p02l, k.mI02[i]), eh = T::Madd16(p02h, k.mI02[i]);
+    if (Out == JpgIdct_Round8) el = T::Add32(el, rnd), eh = T::Add32(eh, rnd);
+    V ol = T::Madd16(p13l, k.mI13[i]), oh = T::Madd16(p13h, k.mI13[i]);
     if (!H) {
-      el = T::Add32(el, T::Madd16(p46l, k.mI46[y]));
-      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[y]));
-      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[y]));
-      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[y]));
+      el = T::Add32(el, T::Madd16(p46l, k.mI46[i]));
+      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[i]));
+      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[i]));
+      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[i]));
     }
-    aT[y] = T::Packs32(T::template Sra32<8>(T::Add32(el, ol)), T::template Sra32<8>(T::Add32(eh, oh)));
-    aT[7 - y] = T::Packs32(T::template Sra32<8>(T::Sub32(el, ol)), T::template Sra32<8>(T::Sub32(eh, oh)));
-  }
-}
-
-// The second pass on whole 16-bit values: t[u] frequency u (lanes: y); o[x]
-// the samples of column x (lanes: y). With H frequencies 4..7 are zero.
-template <class T, bool H, class K>
-JPG_TARGET inline void Jpg_Idct_Pass2_Narrow(const K &k, const typename T::V *t, typename T::V *o) {
-  typedef typename T::V V;
-  V p02l = T::Lo16(t[0], t[2]), p02h = T::Hi16(t[0], t[2]);
-  V p13l = T::Lo16(t[1], t[3]), p13h = T::Hi16(t[1], t[3]);
-  V p46l, p46h, p57l, p57h;
-  if (!H) {
-    p46l = T::Lo16(t[4], t[6]), p46h = T::Hi16(t[4], t[6]);
-    p57l = T::Lo16(t[5], t[7]), p57h = T::Hi16(t[5], t[7]);
-  }
-  for (int x = 0; x < 4; x++) {
-    V el = T::Madd16(p02l, k.mI02[x]), eh = T::Madd16(p02h, k.mI02[x]);
-    V ol = T::Madd16(p13l, k.mI13[x]), oh = T::Madd16(p13h, k.mI13[x]);
-    if (!H) {
-      el = T::Add32(el, T::Madd16(p46l, k.mI46[x]));
-      eh = T::Add32(eh, T::Madd16(p46h, k.mI46[x]));
-      ol = T::Add32(ol, T::Madd16(p57l, k.mI57[x]));
-      oh = T::Add32(oh, T::Madd16(p57h, k.mI57[x]));
+    if (Out == JpgIdct_Split) {
+      Jpg_Split<T>(T::Add32(el, ol), T::Add32(eh, oh), &aOut[i], &aLo[i]);
+      Jpg_Split<T>(T::Sub32(el, ol), T::Sub32(eh, oh), &aOut[7 - i], &aLo[7 - i]);
+    } else if (Out == JpgIdct_Round8) {
+      aOut[i] = T::Packs32(T::template Sra32<8>(T::Add32(el, ol)), T::template Sra32<8>(T::Add32(eh, oh)));
+      aOut[7 - i] = T::Packs32(T::template Sra32<8>(T::Sub32(el, ol)), T::template Sra32<8>(T::Sub32(eh, oh)));
+    } else {
+      aOut[i] = Jpg_Sample<T>(T::Add32(el, ol), T::Add32(eh, oh));
+      aOut[7 - i] = Jpg_Sample<T>(T::Sub32(el, ol), T::Sub32(eh, oh));
     }
-    o[x] = Jpg_Sample<T>(T::Add32(el, ol), T::Add32(eh, oh));
-    o[7 - x] = Jpg_Sample<T>(T::Sub32(el, ol), T::Sub32(eh, oh));
   }
 }
 
@@ -264,17 +231,17 @@ JPG_TARGET inline void Jpg_Idct_Rows(const K &k, const typename T::V *r, bool aR
                                      typename T::V *o) {
   if (aNarrow) {
     typename T::V t[8];
-    if (aRows) Jpg_Idct_Pass1_Narrow<T, true>(k, r, t);
-    else Jpg_Idct_Pass1_Narrow<T, false>(k, r, t);
+    if (aRows) Jpg_Idct_Butterfly<T, true, JpgIdct_Round8>(k, r, t, nullptr);
+    else Jpg_Idct_Butterfly<T, false, JpgIdct_Round8>(k, r, t, nullptr);
     Jpg_Transpose8<T>(t);
-    if (aCols) Jpg_Idct_Pass2_Narrow<T, true>(k, t, o);
-    else Jpg_Idct_Pass2_Narrow<T, false>(k, t, o);
+    if (aCols) Jpg_Idct_Butterfly<T, true, JpgIdct_Sample>(k, t, o, nullptr);
+    else Jpg_Idct_Butterfly<T, false, JpgIdct_Sample>(k, t, o, nullptr);
     Jpg_Transpose8<T>(o);
     return;
   }
   typename T::V hi[8], lo[8];
-  if (aRows) Jpg_Idct_Pass1<T, true>(k, r, hi, lo);
-  else Jpg_Idct_Pass1<T, false>(k, r, hi, lo);
+  if (aRows) Jpg_Idct_Butterfly<T, true, JpgIdct_Split>(k, r, hi, lo);
+  else Jpg_Idct_Butterfly<T, false, JpgIdct_Split>(k, r, hi, lo);
   Jpg_Transpose8<T>(hi);
   Jpg_Transpose8<T>(lo);
   if (aCols) Jpg_Idct_Pass2<T, true>(k, hi, lo, o);
