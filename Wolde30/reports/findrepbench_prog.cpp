@@ -26,11 +26,11 @@
 #include <string>
 
 #include "dbfile.h"
+#include "docbench_testkit.h"
 #include "findrep.h"
 #include "findrephost.h"
 #include "findrepwalk.h"
 #include "imdb_testkit.h"
-#include "imdocwnd.h"
 #include "imimpexp.h"
 #include "imimpexpin.h"
 #include "imsre.h"
@@ -38,9 +38,6 @@
 #include "imsrptgen.h"
 #include "numfmt.h"
 #include "os.h"
-#include "pnldlg.h"
-#include "testframe.h"
-#include "wnd.h"
 
 namespace {
 class BenchApp : public UApp {};
@@ -50,8 +47,7 @@ class cQuietView : public cIMRptView {};
 constexpr int kFlds = 10;
 int kRounds = 5;
 using Clock = std::chrono::steady_clock;
-double Ms_Since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-int16_t Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
+double Ms_Since(Clock::time_point t0) { return DocBench_Ms_Since(t0); }
 
 // The import benchmark's text: field f of record r is "v<f>-<5 digits>".
 std::string Tsv(int32_t aRecords) {
@@ -96,12 +92,11 @@ bool Write(const std::string &aPath, int32_t aRecords) {
   rpt->GenFlags |= IMSRpt_GenOff;   // replacing needs it off
   ok = ok && rpt->SRpt_Get_NumLines() == aRecords;
   Disp_Obj(prefs);
-  Bytes bytes = IMDoc_Of(db);
-  Disp_Obj(db);
-  FILE *f = ok ? fopen(aPath.c_str(), "wb") : nullptr;
-  if (!f) return false;
-  ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return fclose(f) == 0 && ok;
+  if (!ok) {
+    Disp_Obj(db);
+    return false;
+  }
+  return DocBench_Write(aPath, db);
 }
 
 void Set_Texts(const char *aFind, const char *aRepl) {
@@ -133,16 +128,7 @@ int main(int argc, char **argv) {
   if (argc > 3) kRounds = std::max(1, atoi(argv[3]));
   const std::string path = dir + "\\findrep bench.vrn";
   const std::u16string wpath(path.begin(), path.end());
-  UApp_Install(&gApp);
-  Pnl_Install();
-  Test_Start_Windows();
-  UApp_Create_Frame(SW_SHOW);
-  UApp_Start_Tick();
-  AppData_Init_Dirs();
-  wApp->UApp_Init_ResLibs();
-  DocWnd_Install();
-  const DocUIHooks hooks = {Answer_No, nullptr, nullptr};
-  Doc_Install_UI(&hooks);
+  DocBench_Start(&gApp);
   FindRepPrefs_Make();
   if (!Write(path, records)) {
     fprintf(stderr, "findrepbench_prog: cannot write %s\n", path.c_str());

@@ -15,37 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "appdata.h"
 #include "dbmgr.h"
-#include "docfix_testkit.h"
-#include "imdocwnd.h"
-#include "pnldlg.h"
-#include "testframe.h"
-#include "wnd.h"
+#include "docbench_testkit.h"
 
 namespace {
 class BenchApp : public UApp {};
 BenchApp gApp;
 
 using Clock = std::chrono::steady_clock;
-double Ms_Since(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double Ms_Since(Clock::time_point t0) { return DocBench_Ms_Since(t0); }
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
 }
-int16_t Answer_No(void *, int16_t, int16_t, const cStr *) { return DocAnswer_No; }
-
-bool Write(const std::string &aPath, int32_t aRecords) {
-  cIMDB *db = DocFix_Reports_DB(aRecords);
-  Bytes bytes = IMDoc_Of(db);
-  Disp_Obj(db);
-  FILE *f = fopen(aPath.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return fclose(f) == 0 && ok;
-}
+bool Write(const std::string &aPath, int32_t aRecords) { return DocBench_Write(aPath, DocFix_Reports_DB(aRecords)); }
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -53,16 +36,7 @@ int main(int argc, char **argv) {
   const int32_t records = argc > 2 ? atoi(argv[2]) : 60000;
   const std::string path = dir + "\\docopen bench.vrn";
   const std::u16string wpath(path.begin(), path.end());
-  UApp_Install(&gApp);
-  Pnl_Install();
-  Test_Start_Windows();
-  UApp_Create_Frame(SW_SHOW);
-  UApp_Start_Tick();
-  AppData_Init_Dirs();
-  wApp->UApp_Init_ResLibs();
-  DocWnd_Install();
-  const DocUIHooks hooks = {Answer_No, nullptr, nullptr};
-  Doc_Install_UI(&hooks);
+  DocBench_Start(&gApp);
   if (!Write(path, records)) {
     fprintf(stderr, "docopen_prog: cannot write %s\n", path.c_str());
     return 1;
