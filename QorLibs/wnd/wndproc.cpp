@@ -246,6 +246,7 @@ LRESULT Aux_Mouse_Activate(HWND aWnd, void *aObj, WPARAM aW, LPARAM aL) {
   void *front = gAux.mFront_Modal ? gAux.mFront_Modal() : nullptr;
   if (front && front != aObj && !(gAux.mIs_Active && gAux.mIs_Active(aObj))) {
     Os_Beep(64);
+    AppLog_Line("press refused: a modal window is in front");
     return MA_NOACTIVATEANDEAT;
   }
   if (Kind(aObj) == kDocKind) return DefMDIChildProcW(aWnd, WM_MOUSEACTIVATE, aW, aL);
@@ -253,6 +254,7 @@ LRESULT Aux_Mouse_Activate(HWND aWnd, void *aObj, WPARAM aW, LPARAM aL) {
   // docks) take their clicks at once and leave the activation as it is.
   if (Layer(aObj) != 0 || (GetWindowLongW(aWnd, GWL_STYLE) & WS_CHILD)) return MA_NOACTIVATE;
   if (gAux.mShow) gAux.mShow(aObj);
+  AppLog_Line("press taken to bring a window forward");
   return MA_NOACTIVATEANDEAT;
 }
 
