@@ -595,7 +595,10 @@ form_reload)
   read -r _ _ _ _ bx by <<<"$(grep -a '^form button 250 1 ' "$log" | tail -n 1)"
   eval "$(xdotool getwindowgeometry --shell "$fw")"
   n=$(lines "$log")
-  press_until "$fw" $((bx + X - fx)) $((by + Y - fy)) "$log" "$n" '^entered 3 ' || fail "the form's Enter was not taken"
+  press_until "$fw" $((bx + X - fx)) $((by + Y - fy)) "$log" "$n" '^entered 3 ' ||
+    fail "the form's Enter was not taken: the form was at $fx,$fy and is at $X,$Y on the display;" \
+      "the program had it at $(grep -a '^form window ' "$log" | tail -n 1), and sees it at" \
+      "$(xdotool getwindowgeometry "$fw" | tr '\n' ' ')"
   after "$log" "$n" '^report cell reloaded 3 3 0$' 20
   after "$log" "$n" '^report cell text 77$' 10
   # The record's line is drawn again with the stored value: line 3's cell

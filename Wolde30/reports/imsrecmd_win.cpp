@@ -78,9 +78,15 @@ int32_t Form_Line(cIMSRE *aView, uint16_t *aFileID, uint16_t *aFldID) {
 
 // Where a driver finds the buttons of the form just opened: "form button
 // R N X,Y" for button N of panel R (250 Enter and Cancel, 252 the record
-// buttons), at its centre on the screen.
+// buttons), at its centre on the screen, after "form window L T R B", the
+// window's rectangle on the screen then.
 void Log_Form_Buttons() {
   cRecFormWnd *w = RecForm_Last_Open();
+  RECT wr = {};
+  if (w && w->mHWnd && GetWindowRect(w->mHWnd, &wr)) {
+    int32_t v[4] = {wr.left, wr.top, wr.right, wr.bottom};
+    AppLog_Line_Nums("form window ", 4, v);
+  }
   for (int16_t u = 1; w && u <= w->mNumUtils; ++u) {
     auto *p = dynamic_cast<cCPan *>(w->UWnd_Get_Util(u));
     for (int16_t n = 1; p && n <= p->mItems.Items_Count(CtlType_Butt); ++n) {
