@@ -33,6 +33,9 @@ cell_heading)
   win=$(frame "$log")
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
   ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  # The palettes dock after the report is first laid out and move its cells:
+  # the place is read once the document has finished opening.
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
   read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
   ui_focus "$win"
   # A data cell of the second line: the cell's menu.
