@@ -115,11 +115,8 @@ class cIMSREFindHost : public cFindRepHost {
   void Host_Replace_Sel(const cStr *aText, bool aUndoable) override {
     if (mHit.mOn) {
       mHit.mReplText.Str_Set(aText);
-      cStr tail;
-      mHit.mText.Str_Get_Substr(&tail, mHit.mTo, mHit.mText.mLen);
-      mHit.mText.Str_Delete(mHit.mFrom, mHit.mText.mLen);
-      mHit.mText.Str_Append(aText);
-      mHit.mText.Str_Append(&tail);
+      mHit.mText.Str_Delete(mHit.mFrom, mHit.mTo - 1);   // the last character deleted is included
+      mHit.mText.Str_Insert(aText, mHit.mFrom);
       mHit.mTo = mHit.mFrom += aText->mLen;
       mHit.mChanged = true;
       return;
