@@ -2,7 +2,9 @@
 #include "htmltbl.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "appdata.h"
 #include "bug.h"
@@ -16,81 +18,91 @@ namespace {
 constexpr int16_t kPrefsDir = 1, kPrefsType = 1;
 const char *kCRLF = "\r\n";
 
-void Line(RptTextBuf *aOut, const char *aText) {
+void Line(RptByteBuf *aOut, const char *aText) {
   aOut->Put_CStr(aText);
-  aOut->Put_CStr(kCRLF);
+  aOut->Put_Ascii(kCRLF, 2);
 }
 
-void Line_Str(RptTextBuf *aOut, const cStr &aText) {
+void Line_Str(RptByteBuf *aOut, const cStr &aText) {
   Html_Append_Escaped(aOut, aText, false);
-  aOut->Put_CStr(kCRLF);
+  aOut->Put_Ascii(kCRLF, 2);
 }
 
-void Asterisks(RptTextBuf *aOut) {
+void Asterisks(RptByteBuf *aOut) {
   aOut->Put_CStr("<!-- ");
   for (int i = 0; i < 58; ++i) aOut->Put('*');
   Line(aOut, " -->");
 }
 
-void Attr_Num(RptTextBuf *aOut, const char *aName, int16_t aValue) {
+void Attr_Num(RptByteBuf *aOut, const char *aName, int16_t aValue) {
   if (aValue == NilShort) return;
   char text[48];
   snprintf(text, sizeof text, " %s=%d", aName, aValue);
   aOut->Put_CStr(text);
 }
 
-}  // namespace
-
-// The page built is handed to the caller as it is: a report's page is tens
-// of megabytes, not copied again.
-static ErrCd Hand_Over(cHtmlTblWriter *w, cStr *aOut) {
-  if (!w->mOut.Move_To_Str(&w->OutText)) return ErrStream;
-  aOut->Str_Exchange(&w->OutText);
-  w->OutText.Str_Clear();
-  return 0;
+// A character the page takes as it is.
+inline bool Plain(UniChar c, bool aAttr) {
+  if (c >= 0x20 && c < 0x7F) return c != '&' && c != '<' && c != '>' && (c != '"' || !aAttr);
+  return c == '\t' || c == '\r' || c == '\n';
 }
+
+// Puts the character at aText[*i] that is not plain, as an entity or a
+// numeric reference (a surrogate pair as one), and steps past it.
+void Put_Escape(RptByteBuf *aOut, const UniChar *aText, int32_t aLen, int32_t *i) {
+  uint32_t c = aText[*i];
+  if (c >= 0xD800 && c <= 0xDBFF && *i + 1 < aLen && aText[*i + 1] >= 0xDC00 && aText[*i + 1] <= 0xDFFF) {
+    c = 0x10000 + ((c - 0xD800) << 10) + (aText[*i + 1] - 0xDC00u);
+    ++*i;
+  }
+  ++*i;
+  switch (c) {
+    case '&': aOut->Put_Ascii("&amp;", 5); return;
+    case '<': aOut->Put_Ascii("&lt;", 4); return;
+    case '>': aOut->Put_Ascii("&gt;", 4); return;
+    case '"': aOut->Put_Ascii("&quot;", 6); return;
+    default: break;
+  }
+  char ref[16];
+  int n = snprintf(ref, sizeof ref, "&#%u;", static_cast<unsigned>(c));
+  aOut->Put_Ascii(ref, n);
+}
+
+// The characters of a text, as the string gives them one by one, in one
+// aligned array: the text's own when it has them, else a copy made in aCopy.
+const UniChar *Wide_Chars(const cStr &aText, std::vector<UniChar> *aCopy) {
+  const void *p = aText.Str_Text_Ptr();
+  if (aText.mWidth && p && reinterpret_cast<uintptr_t>(p) % alignof(UniChar) == 0)
+    return static_cast<const UniChar *>(p);
+  aCopy->resize(size_t(aText.mLen > 0 ? aText.mLen : 0) + 1);
+  for (int32_t i = 0; i < aText.mLen; ++i) (*aCopy)[size_t(i)] = aText.Str_Get_Char(i);
+  return aCopy->data();
+}
+
+}  // namespace
 
 // About the page's size: the text, and for each field its cell's tags
 // (a cell of every row's columns); the writer grows past it if need be.
-static int64_t Page_Estimate(const cStr &aText, int32_t aCols) {
-  int64_t lines = 1;
-  for (int32_t i = 0; i < aText.mLen; ++i)
-    if (aText.Str_Get_Char(i) == '\n') ++lines;
-  return 4096 + int64_t(aText.mLen) + lines * (16 + int64_t(aCols) * 32);
+static int64_t Page_Estimate(int32_t aChars, int32_t aLines, int32_t aCols) {
+  return 4096 + int64_t{aChars} + int64_t{aLines} * (16 + int64_t{aCols} * 32);
 }
 
-void Html_Append_Escaped(RptTextBuf *aOut, const cStr &aText, bool aAttr) {
-  RptTextBuf &w = *aOut;
-  for (int32_t i = 0; i < aText.mLen; ++i) {
-    uint32_t c = aText.Str_Get_Char(i);
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < aText.mLen) {
-      uint32_t lo = aText.Str_Get_Char(i + 1);
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
-        ++i;
-      }
-    }
-    switch (c) {
-      case '&': w.Put_CStr("&amp;"); continue;
-      case '<': w.Put_CStr("&lt;"); continue;
-      case '>': w.Put_CStr("&gt;"); continue;
-      case '"':
-        if (aAttr) {
-          w.Put_CStr("&quot;");
-          continue;
-        }
-        break;
-      default: break;
-    }
-    bool plain = (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\r' || c == '\n';
-    if (plain) {
-      w.Put(static_cast<UniChar>(c));
-    } else {
-      char ref[16];
-      snprintf(ref, sizeof ref, "&#%u;", static_cast<unsigned>(c));
-      w.Put_CStr(ref);
-    }
+void Html_Append_Escaped_Chars(RptByteBuf *aOut, const UniChar *aText, int32_t aLen, bool aAttr) {
+  int32_t i = 0;
+  while (i < aLen) {
+    // The plain run goes straight into the page's room.
+    if (!aOut->Room(aLen - i)) return;
+    char *o = aOut->Tail();
+    int32_t from = i;
+    while (i < aLen && Plain(aText[i], aAttr)) *o++ = static_cast<char>(aText[i++]);
+    aOut->Added(i - from);
+    if (i < aLen) Put_Escape(aOut, aText, aLen, &i);
   }
+}
+
+void Html_Append_Escaped(RptByteBuf *aOut, const cStr &aText, bool aAttr) {
+  std::vector<UniChar> copy;
+  Html_Append_Escaped_Chars(aOut, Wide_Chars(aText, &copy), aText.mLen, aAttr);
 }
 
 // ---- preferences -------------------------------------------------------------------
@@ -159,90 +171,139 @@ int16_t TablPrefs_Save(cTablPrefs *aPrefs) {
 
 // ---- the writer ---------------------------------------------------------------------------
 
-int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
-  aField->Str_Clear();
-  const cStr &t = *InText;
-  int32_t n = t.mLen, p = InPos;
-  if (p >= n) return 4;
-  // One buffer for every field of a page, not one block each.
-  static thread_local RptTextBuf w;
-  w.Clear();
-  if (t.Str_Get_Char(p) == '"') {
+namespace {
+
+// One field of the table text: its characters, in the text itself or (a
+// quoted field, its doubled quotes made one) in aQuoted, and its kind as
+// HtmlTblWriter_Next_Field answers it.
+struct TblField {
+  const UniChar *mChars = nullptr;
+  int32_t mLen = 0;
+  int16_t mKind = 4;
+};
+
+TblField Scan_Field(const UniChar *t, int32_t n, int32_t *aPos, RptTextBuf *aQuoted) {
+  TblField f;
+  int32_t p = *aPos;
+  if (p >= n) return f;
+  const bool quoted = t[p] == '"';
+  if (quoted) {
+    aQuoted->Clear();
     for (++p; p < n; ++p) {
-      UniChar c = t.Str_Get_Char(p);
-      if (c != '"') {
-        w.Put(c);
-        continue;
-      }
-      if (p + 1 < n && t.Str_Get_Char(p + 1) == '"') {
-        w.Put('"');
+      if (t[p] != '"') {
+        aQuoted->Put(t[p]);
+      } else if (p + 1 < n && t[p + 1] == '"') {
+        aQuoted->Put('"');
         ++p;
-        continue;
+      } else {
+        ++p;
+        break;
       }
-      ++p;
-      break;
     }
   }
-  int16_t kind = 4;
+  const int32_t start = p;
+  int32_t end = n;
   for (; p < n; ++p) {
-    UniChar c = t.Str_Get_Char(p);
-    if (c == '\t') {
-      kind = 1;
-      ++p;
-      break;
-    }
-    if (c == '\n' || c == '\r') {
-      kind = c == '\n' ? 2 : 3;
-      ++p;
-      if (c == '\r' && p < n && t.Str_Get_Char(p) == '\n') ++p;
-      break;
-    }
-    w.Put(c);
+    const UniChar c = t[p];
+    if (c != '\t' && c != '\n' && c != '\r') continue;
+    end = p++;
+    f.mKind = c == '\t' ? 1 : c == '\n' ? 2 : 3;
+    if (c == '\r' && p < n && t[p] == '\n') ++p;
+    break;
   }
-  InPos = p;
-  w.To_Str(aField);
+  *aPos = p;
   // A line end that closes the text ends it.
-  if ((kind == 2 || kind == 3) && p >= n) kind = 4;
-  return kind;
+  if ((f.mKind == 2 || f.mKind == 3) && p >= n) f.mKind = 4;
+  if (!quoted) {
+    f.mChars = t + start;
+    f.mLen = end - start;
+  } else {
+    for (int32_t k = start; k < end; ++k) aQuoted->Put(t[k]);
+    f.mChars = aQuoted->Data();
+    f.mLen = f.mChars ? aQuoted->Len() : 0;
+  }
+  return f;
 }
 
-int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols() {
-  int32_t keep = InPos, most = 0;
-  InPos = 0;
-  cStr field;
-  while (InPos < InText->mLen) {
-    int32_t count = 0;
-    int16_t kind;
-    bool lastEmpty;
-    do {
-      kind = HtmlTblWriter_Next_Field(&field);
-      ++count;
-      lastEmpty = field.Str_Is_Empty();
-    } while (kind == 1);
-    if (lastEmpty) --count;
-    if (count > most) most = count;
-    if (kind == 4) break;
+}  // namespace
+
+const UniChar *cHtmlTblWriter::HtmlTblWriter_In_Chars() {
+  if (mCharsOf != InText) {
+    mChars = InText ? Wide_Chars(*InText, &mWide) : nullptr;
+    mCharsOf = InText;
   }
-  InPos = keep;
+  return mChars;
+}
+
+int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
+  aField->Str_Clear();
+  if (!InText || InPos >= InText->mLen) return 4;
+  TblField f = Scan_Field(HtmlTblWriter_In_Chars(), InText->mLen, &InPos, &mQuoted);
+  aField->Str_Set_WChars(f.mChars, f.mLen);
+  return f.mKind;
+}
+
+int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols(int32_t *aLines) {
+  int32_t pos = 0, most = 0, lines = 0;
+  const int32_t n = InText ? InText->mLen : 0;
+  const UniChar *t = n > 0 ? HtmlTblWriter_In_Chars() : nullptr;
+  while (pos < n) {
+    int32_t count = 0;
+    TblField f;
+    do {
+      f = Scan_Field(t, n, &pos, &mQuoted);
+      ++count;
+    } while (f.mKind == 1);
+    if (f.mLen == 0) --count;
+    if (count > most) most = count;
+    ++lines;
+    if (f.mKind == 4) break;
+  }
+  if (aLines) *aLines = lines;
   return most;
 }
 
+namespace {
+
+// A cell's tags, padded so that each is put as one block of a fixed size
+// (a page is hundreds of thousands of cells).
+struct CellTags {
+  char mOpen[48] = {};
+  char mClose[16] = {};
+  int32_t mOpenLen = 0, mCloseLen = 0;
+};
+
+CellTags Cell_Tags(bool aHeader, int16_t aAlign) {
+  CellTags t;
+  const char *align = aAlign == -1 ? " align = \"left\""
+                      : aAlign == 0 ? " align = \"center\""
+                      : aAlign == 1 ? " align = \"right\""
+                                    : "";
+  t.mOpenLen = snprintf(t.mOpen, sizeof t.mOpen, "\t\t<%s%s>", aHeader ? "th" : "td", align);
+  t.mCloseLen = snprintf(t.mClose, sizeof t.mClose, "</%s>\r\n", aHeader ? "th" : "td");
+  return t;
+}
+
+void Put_Tagged_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniChar *aText, int32_t aLen) {
+  if (!aOut->Room(int32_t(sizeof aTags.mOpen))) return;
+  memcpy(aOut->Tail(), aTags.mOpen, sizeof aTags.mOpen);
+  aOut->Added(aTags.mOpenLen);
+  if (aLen <= 0) aOut->Put_Ascii("&nbsp;", 6);
+  else Html_Append_Escaped_Chars(aOut, aText, aLen, false);
+  if (!aOut->Room(int32_t(sizeof aTags.mClose))) return;
+  memcpy(aOut->Tail(), aTags.mClose, sizeof aTags.mClose);
+  aOut->Added(aTags.mCloseLen);
+}
+
+}  // namespace
+
 void cHtmlTblWriter::HtmlTblWriter_Put_Cell(const cStr &aText, bool aHeader, const cTablPrefs &aPrefs) {
-  mOut.Put_CStr(aHeader ? "\t\t<th" : "\t\t<td");
-  switch (aPrefs.CellAlignType) {
-    case -1: mOut.Put_CStr(" align = \"left\""); break;
-    case 0: mOut.Put_CStr(" align = \"center\""); break;
-    case 1: mOut.Put_CStr(" align = \"right\""); break;
-    default: break;
-  }
-  mOut.Put_CStr(">");
-  if (aText.Str_Is_Empty()) mOut.Put_CStr("&nbsp;");
-  else Html_Append_Escaped(&mOut, aText, false);
-  Line(&mOut, aHeader ? "</th>" : "</td>");
+  std::vector<UniChar> copy;
+  Put_Tagged_Cell(&mOut, Cell_Tags(aHeader, aPrefs.CellAlignType), Wide_Chars(aText, &copy), aText.mLen);
 }
 
 void cHtmlTblWriter::HtmlTblWriter_Put_Head(const cTablPrefs &p) {
-  RptTextBuf *o = &mOut;
+  RptByteBuf *o = &mOut;
   Line(o, "<html>");
   Line(o, "");
   Line(o, "<META NAME=\"GENERATOR\" CONTENT=\"Qor Software's Brimstep Zidarava\">");
@@ -292,7 +353,7 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Head(const cTablPrefs &p) {
 }
 
 void cHtmlTblWriter::HtmlTblWriter_Put_Foot(const cTablPrefs &p) {
-  RptTextBuf *o = &mOut;
+  RptByteBuf *o = &mOut;
   Line(o, "</table>");
   Asterisks(o);
   Line(o, "<!-- To copy the table into another document stop copying here -->");
@@ -339,44 +400,92 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Foot(const cTablPrefs &p) {
   Line(o, "</html>");
 }
 
-ErrCd HtmlTblWriter_Write(cHtmlTblWriter *w, const cStr *aText, cStr *aOut, const cTablPrefs *aPrefs) {
-  if (!w || !aOut || !aPrefs) return -1;
-  const cTablPrefs &p = *aPrefs;
-  w->mOut.Clear();
-  if (!aText || aText->Str_Is_Empty()) {
-    w->HtmlTblWriter_Put_Head(p);
-    w->HtmlTblWriter_Put_Foot(p);
-    return Hand_Over(w, aOut);
-  }
-  w->InText = aText;
-  w->InPos = 0;
-  int32_t n = w->HtmlTblWriter_Count_Cols();
-  w->mOut.Reserve(Page_Estimate(*aText, n));
-  w->HtmlTblWriter_Put_Head(p);
-  cStr field;
+// The table's rows: every line of the text a row of aCols cells, the
+// first of header cells when the preferences say so.
+void cHtmlTblWriter::HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &p) {
+  const UniChar *t = HtmlTblWriter_In_Chars();
+  const int32_t n = InText->mLen;
+  const CellTags tags[2] = {Cell_Tags(false, p.CellAlignType), Cell_Tags(true, p.CellAlignType)};
   for (int32_t r = 0;; ++r) {
-    Line(&w->mOut, "\t<tr>");
-    bool header = r == 0 && p.FirstLineIsHdr;
+    Line(&mOut, "\t<tr>");
+    const bool header = r == 0 && p.FirstLineIsHdr;
     int32_t count = 0;
-    int16_t kind;
+    TblField f;
     do {
-      kind = w->HtmlTblWriter_Next_Field(&field);
+      f = Scan_Field(t, n, &InPos, &mQuoted);
       ++count;
-      if (count > n && field.Str_Is_Empty()) {
+      if (count > aCols && f.mLen == 0) {
         --count;
         continue;
       }
-      w->HtmlTblWriter_Put_Cell(field, header, p);
-    } while (kind == 1);
-    if (kind != 2 && kind != 3 && kind != 4) {
-      Bug_Str_3Long("not any of them", kind, 3, 5);
-      break;
-    }
-    cStr empty;
-    for (; count < n; ++count) w->HtmlTblWriter_Put_Cell(empty, header, p);
-    Line(&w->mOut, "\t</tr>");
-    if (kind == 4) break;
+      Put_Tagged_Cell(&mOut, tags[header], f.mChars, f.mLen);
+    } while (f.mKind == 1);
+    for (; count < aCols; ++count) Put_Tagged_Cell(&mOut, tags[header], nullptr, 0);
+    Line(&mOut, "\t</tr>");
+    HtmlTblWriter_Drain(false);
+    if (f.mKind == 4 || mDrainErr) break;
   }
-  w->HtmlTblWriter_Put_Foot(p);
-  return Hand_Over(w, aOut);
+}
+
+// The page built so far to the drain, once it holds a piece's worth or, with
+// aAll, whatever it holds; the buffer is then emptied for the next piece.
+void cHtmlTblWriter::HtmlTblWriter_Drain(bool aAll) {
+  constexpr int32_t kPiece = 256 * 1024;
+  if (!mDrain || mDrainErr || mOut.Failed() || (!aAll && mOut.Len() < kPiece) || mOut.Len() == 0) return;
+  mDrainErr = mDrain(mDrainCtx, mOut.Data(), mOut.Len());
+  mOut.Clear();
+}
+
+ErrCd HtmlTblWriter_Build(cHtmlTblWriter *w, const cStr *aText, const cTablPrefs *aPrefs, HtmlTblDrain aDrain,
+                          void *aDrainCtx) {
+  if (!w || !aPrefs) return -1;
+  w->mOut.Clear();
+  w->mQuoted.Clear();
+  w->InText = aText;
+  w->InPos = 0;
+  w->mCharsOf = nullptr;
+  w->mDrain = aDrain;
+  w->mDrainCtx = aDrainCtx;
+  w->mDrainErr = 0;
+  if (!aText || aText->Str_Is_Empty()) {
+    w->HtmlTblWriter_Put_Head(*aPrefs);
+  } else {
+    int32_t lines = 0;
+    const int32_t cols = w->HtmlTblWriter_Count_Cols(&lines);
+    if (!aDrain) w->mOut.Reserve(Page_Estimate(aText->mLen, lines, cols));
+    w->HtmlTblWriter_Put_Head(*aPrefs);
+    w->HtmlTblWriter_Put_Rows(cols, *aPrefs);
+  }
+  if (!w->mDrainErr) w->HtmlTblWriter_Put_Foot(*aPrefs);
+  w->HtmlTblWriter_Drain(true);
+  w->mWide.clear();
+  w->mCharsOf = nullptr;
+  w->mDrain = nullptr;
+  if (w->mDrainErr) return w->mDrainErr;
+  return w->mOut.Failed() || w->mQuoted.Failed() ? ErrStream : 0;
+}
+
+ErrCd HtmlTblWriter_Write(cHtmlTblWriter *w, const cStr *aText, cStr *aOut, const cTablPrefs *aPrefs) {
+  if (!w || !aOut || !aPrefs) return -1;
+  ErrCd err = HtmlTblWriter_Build(w, aText, aPrefs);
+  RptTextBuf page;
+  if (!err && page.Reserve(w->mOut.Len())) page.Put_Ascii(w->mOut.Data(), w->mOut.Len());
+  w->mOut.Clear();
+  if (err || page.Failed() || !page.Move_To_Str(&w->OutText)) {
+    aOut->Str_Clear();
+    return ErrStream;
+  }
+  aOut->Str_Exchange(&w->OutText);
+  w->OutText.Str_Clear();
+  return 0;
+}
+
+Hdl HtmlTblWriter_Take_Page(cHtmlTblWriter *w, int32_t *aLen) {
+  Hdl page = w->mOut.Take_Block(aLen);
+  if (!page && w->mOut.Len() > 0) {   // a block that could not be cut is copied
+    page = Hdl_New_From_Ptr(w->mOut.Data(), w->mOut.Len());
+    *aLen = page ? w->mOut.Len() : 0;
+  }
+  w->mOut.Clear();
+  return page;
 }

@@ -18,7 +18,10 @@
 // CellPadding as i16.
 #pragma once
 
+#include <vector>
+
 #include "obj.h"
+#include "rptcharbuf.h"
 #include "rpttext.h"
 #include "str.h"
 
@@ -47,24 +50,52 @@ cTablPrefs *TablPrefs_Load();
 // 0 saved; 1 when nothing could be written.
 int16_t TablPrefs_Save(cTablPrefs *aPrefs);
 
+// Where a page goes while it is built, in pieces of a few hundred
+// kilobytes, so that a long page is never held whole; a nonzero answer
+// stops the page, and the build answers it.
+using HtmlTblDrain = ErrCd (*)(void *aCtx, const char *aBytes, int32_t aLen);
+
 class cHtmlTblWriter : public cObj {
  public:
   const cStr *InText = nullptr;   // the caller's table text
   int32_t InPos = 0;
-  cStr OutText;
-  RptTextBuf mOut;   // the page while it is built
+  cStr OutText;      // the page handed over as a string
+  RptByteBuf mOut;   // the page while it is built: 7-bit, so one byte a character
+  RptTextBuf mQuoted;   // a quoted field as read
+  // The text's characters as 2-byte characters (a copy only when the text
+  // is not held so), and which text they are of.
+  std::vector<UniChar> mWide;
+  const UniChar *mChars = nullptr;
+  const cStr *mCharsOf = nullptr;
+  HtmlTblDrain mDrain = nullptr;   // the build's drain, if it has one
+  void *mDrainCtx = nullptr;
+  ErrCd mDrainErr = 0;
 
   int32_t Obj_Size() override { return 4; }
 
   int16_t HtmlTblWriter_Next_Field(cStr *aField);
-  int32_t HtmlTblWriter_Count_Cols();
+  // The most fields on any line (an empty last one not counted), from the
+  // start of the text; aLines, when given, is set to its lines.
+  int32_t HtmlTblWriter_Count_Cols(int32_t *aLines = nullptr);
   void HtmlTblWriter_Put_Cell(const cStr &aText, bool aHeader, const cTablPrefs &aPrefs);
+  void HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &aPrefs);
   void HtmlTblWriter_Put_Head(const cTablPrefs &aPrefs);
   void HtmlTblWriter_Put_Foot(const cTablPrefs &aPrefs);
+  const UniChar *HtmlTblWriter_In_Chars();
+  void HtmlTblWriter_Drain(bool aAll);
 };
 
 // Builds the page of aText in the writer and copies it to aOut; -1 when
-// there is no writer, output or preferences.
+// there is no writer, output or preferences, ErrStream when memory ran out.
 ErrCd HtmlTblWriter_Write(cHtmlTblWriter *aWriter, const cStr *aText, cStr *aOut, const cTablPrefs *aPrefs);
+// Builds the page of aText as bytes (the page is 7-bit): in the writer, to
+// be taken with HtmlTblWriter_Take_Page, or with aDrain given, handed to it
+// piece by piece. The errors of HtmlTblWriter_Write, or the drain's.
+ErrCd HtmlTblWriter_Build(cHtmlTblWriter *aWriter, const cStr *aText, const cTablPrefs *aPrefs,
+                          HtmlTblDrain aDrain = nullptr, void *aDrainCtx = nullptr);
+// The page built, as a block of aLen bytes that becomes the caller's; null
+// when there is none or memory ran out.
+Hdl HtmlTblWriter_Take_Page(cHtmlTblWriter *aWriter, int32_t *aLen);
 // Appends text escaped for HTML content (aAttr: also '"').
-void Html_Append_Escaped(RptTextBuf *aOut, const cStr &aText, bool aAttr);
+void Html_Append_Escaped(RptByteBuf *aOut, const cStr &aText, bool aAttr);
+void Html_Append_Escaped_Chars(RptByteBuf *aOut, const UniChar *aText, int32_t aLen, bool aAttr);

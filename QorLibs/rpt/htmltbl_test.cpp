@@ -80,6 +80,50 @@ TEST(HtmlTbl, TablesOfCases) {
   for (const Case &c : cases) EXPECT_EQ(Rows(Page(c.text, c.set)), c.rows) << c.name;
 }
 
+// The page handed out in pieces, as bytes, or as a string is one page; a
+// drain that refuses a piece stops the page there and its error is the
+// answer.
+TEST(HtmlTbl, PageInPiecesAsBytesAndAsAString) {
+  std::u16string table;
+  for (int r = 0; r < 30000; ++r) table += u"r" + std::u16string(r % 7, u'x') + u"\t\"a\"\"b\"\t\u00e9<\r\n";
+  cStr text;
+  WStr(&text, table.c_str());
+  cTablPrefs p;
+  TablPrefs_Set_Dflts(&p);
+  p.FirstLineIsHdr = 1;
+  cHtmlTblWriter w;
+  cStr asString;
+  ASSERT_EQ(HtmlTblWriter_Write(&w, &text, &asString, &p), 0);
+  ASSERT_EQ(HtmlTblWriter_Build(&w, &text, &p), 0);
+  int32_t len = 0;
+  Hdl bytes = HtmlTblWriter_Take_Page(&w, &len);
+  ASSERT_NE(bytes, nullptr);
+  const std::string whole(reinterpret_cast<const char *>(bytes), size_t(len));
+  Disp_Hdl(bytes);
+  EXPECT_EQ(Ascii(asString), whole);
+  EXPECT_NE(whole.find("<td align = \"left\">a\"b</td>"), std::string::npos);
+  struct Sink {
+    std::string mPage;
+    int mPieces = 0, mRefuseAt = 0;
+  };
+  auto drain = [](void *aCtx, const char *aBytes, int32_t aLen) -> ErrCd {
+    auto *s = static_cast<Sink *>(aCtx);
+    if (++s->mPieces == s->mRefuseAt) return 29;
+    s->mPage.append(aBytes, size_t(aLen));
+    return 0;
+  };
+  Sink all;
+  ASSERT_EQ(HtmlTblWriter_Build(&w, &text, &p, drain, &all), 0);
+  EXPECT_EQ(all.mPage, whole);
+  EXPECT_GT(all.mPieces, 3);
+  EXPECT_EQ(w.mOut.Len(), 0);
+  Sink refusing;
+  refusing.mRefuseAt = 2;
+  EXPECT_EQ(HtmlTblWriter_Build(&w, &text, &p, drain, &refusing), 29);
+  EXPECT_EQ(refusing.mPieces, 2);
+  EXPECT_EQ(refusing.mPage, whole.substr(0, refusing.mPage.size()));
+}
+
 TEST(HtmlTbl, PagePartsAndOptions) {
   std::string empty = Page(u"");
   EXPECT_NE(empty.find("<table border=1 cellspacing=1 cellpadding=1>\r\n</table>\r\n"), std::string::npos);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int16_t kSumLabels = 155;   // long, medium and short labels, six each
+constexpr int32_t kSampleLines = 64;  // lines whose length foretells the text's
 
 // What the export reads of a column, taken once for the whole export
 // rather than looked up again for every value.
@@ -93,7 +94,13 @@ class cExportWriter {
     }
   }
 
-  bool Done(cStr *aOut) { return mOut.To_Str(aOut); }
+  // Room for aLines lines as long as those written so far, and a little
+  // more: a long text is then built in one block rather than grown through
+  // a row of ever larger ones.
+  void Reserve_For(int32_t aLines) {
+    mOut.Reserve(int64_t{mOut.Len()} * aLines / kSampleLines + int64_t{mOut.Len()} / 8 + 1024);
+  }
+  bool Done(cStr *aOut) { return mOut.Move_To_Str(aOut); }
 
  private:
   int32_t Cols() const { return int32_t(mCols.size()); }
@@ -175,7 +182,11 @@ class cExportWriter {
 bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut) {
   cExportWriter w(aPrefs, aRpt);
   if (aPrefs->ExpColNames) w.Headings();
-  for (int32_t line = 1; line <= aRpt->SRpt_Get_NumLines(); ++line) w.Record(line);
+  const int32_t lines = aRpt->SRpt_Get_NumLines();
+  for (int32_t line = 1; line <= lines; ++line) {
+    w.Record(line);
+    if (line == kSampleLines) w.Reserve_For(lines);
+  }
   if (aPrefs->ExpSums) w.Summaries();
   return w.Done(aOut);
 }

@@ -7,8 +7,8 @@
 // row read back and joined with tabs.
 //
 // HTML: the report's page as File > Export > HTML writes it (the text built
-// with tabs, the table writer with the default table preferences, the ANSI
-// bytes, the file through the safe save) beside SQLite doing what its
+// with tabs, the table writer with the default table preferences, the page's
+// bytes, the file through the safe save, flushed to the disk) beside SQLite doing what its
 // shell's .mode html does (every row of SELECT * as <TR>, each value in
 // <TD>..</TD> with &, <, >, " and ' escaped, put out into a file).
 #include <benchmark/benchmark.h>
@@ -219,24 +219,20 @@ std::string Html_Path(const char *aWho) {
   return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".html";
 }
 
-// The page of the report as the export command builds and writes it; the
-// bytes written, 0 when a step failed.
+// The page of the report as the export command builds and writes it (an
+// ANSI file: the page's bytes, written while it is built); the bytes
+// written, 0 when a step failed.
 size_t Html_Export(Doc *aDoc, const std::string &aPath) {
   cImpExpPrefs *tabs = aDoc->mPrefs;   // the command's copy of them, with tabs
   tabs->ExpSeparator = 1;
-  cStr text, page;
-  bool ok = ImpExp_Build_Export(tabs, aDoc->mRpt, &text);
+  cStr text;
   cTablPrefs table;
   TablPrefs_Set_Dflts(&table);
-  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
-  ok = ok && HtmlTblWriter_Write(writer, &text, &page, &table) == 0;
-  Disp_Obj(writer);
-  std::vector<uint8_t> bytes;
-  int32_t lost = 0;   // counted as the command counts them, to tell them
-  if (ok) ImpExp_Out_Bytes(page, tabs->WideText, &bytes, &lost);
   const std::u16string path(aPath.begin(), aPath.end());
-  ok = ok && ImpExp_Write_File(reinterpret_cast<const UniChar *>(path.c_str()), bytes) == 0;
-  return ok ? bytes.size() : 0;
+  int32_t written = 0;
+  bool ok = ImpExp_Build_Export(tabs, aDoc->mRpt, &text) &&
+            ImpExp_Write_Html(reinterpret_cast<const UniChar *>(path.c_str()), text, table, false, &written) == 0;
+  return ok ? size_t(written) : 0;
 }
 
 void BM_Html_Export(benchmark::State &state) {

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "fileinfo.h"
 #include "filepkg.h"
+#include "htmltbl.h"
 #include "mem.h"
 #include "str.h"
 
@@ -37,6 +39,41 @@ bool Ascii_Bytes(const cStr &aText, std::vector<uint8_t> *aOut) {
   return false;
 }
 
+// A page written while it is built: the safe save of the file package,
+// its content the writer's pieces as they come (widened, after FF FE, for
+// wide text), so that a long page is never held whole.
+class cHtmlPagePkg : public FilePkg {
+ public:
+  cHtmlTblWriter *mWriter = nullptr;
+  const cStr *mText = nullptr;
+  const cTablPrefs *mTable = nullptr;
+  bool mWide = false;
+  int32_t mWritten = 0;
+
+  ErrCd FilePkg_Write() override {
+    mWritten = 0;
+    if (mWide) {
+      static const uint8_t kBOM[2] = {0xFF, 0xFE};
+      if (ErrCd err = Put(kBOM, 2)) return err;
+    }
+    return HtmlTblWriter_Build(mWriter, mText, mTable, &Drain, this);
+  }
+
+ private:
+  ErrCd Put(const void *aBytes, int32_t aLen) {
+    ErrCd err = FilePkg_Map_Err(FileInfo_File_Write(mFile, nullptr, 0, aBytes, aLen));
+    if (!err) mWritten += aLen;
+    return err;
+  }
+  static ErrCd Drain(void *aCtx, const char *aBytes, int32_t aLen) {
+    auto *pkg = static_cast<cHtmlPagePkg *>(aCtx);
+    if (!pkg->mWide) return pkg->Put(aBytes, aLen);
+    std::vector<uint8_t> wide;
+    ImpExp_Page_Bytes(aBytes, aLen, true, &wide);
+    return pkg->Put(wide.data() + 2, int32_t(wide.size() - 2));
+  }
+};
+
 }  // namespace
 
 void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost) {
@@ -68,16 +105,59 @@ void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut,
     if (i >= again || back[size_t(i)] != wide[size_t(i)]) ++*aLost;
 }
 
-ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes) {
+void ImpExp_Page_Bytes(const char *aPage, int32_t aLen, bool aWide, std::vector<uint8_t> *aOut,
+                       std::vector<UniChar> *aUnicode) {
+  const size_t n = aPage && aLen > 0 ? size_t(aLen) : 0;
+  if (aUnicode) {
+    aUnicode->assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) (*aUnicode)[i] = uint8_t(aPage[i]);
+  }
+  if (!aWide) {
+    aOut->assign(aPage, aPage + n);
+    return;
+  }
+  aOut->assign(n * 2 + 2, 0);
+  (*aOut)[0] = 0xFF;
+  (*aOut)[1] = 0xFE;
+  for (size_t i = 0; i < n; ++i) (*aOut)[2 + i * 2] = uint8_t(aPage[i]);
+}
+
+ErrCd ImpExp_Write_Block(const UniChar *aPath, Hdl aBytes, int32_t aSize) {
   FilePkg *pkg = FilePkg_New();
   if (!pkg) return Pkg_No_Buffer;
-  Hdl data = Hdl_New_From_Ptr(aBytes.data(), int32_t(aBytes.size()));
-  ErrCd err = aBytes.empty() || data ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+  ErrCd err = aSize == 0 || aBytes ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
   if (!err) {
-    pkg->FilePkg_Set_Data(data, int32_t(aBytes.size()));
+    pkg->FilePkg_Set_Data(aBytes, aSize);
     err = pkg->FilePkg_Save_To_Disk();
   }
   Disp_Obj(pkg);   // the package leaves its data to its maker
+  return err;
+}
+
+ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes) {
+  Hdl data = Hdl_New_From_Ptr(aBytes.data(), int32_t(aBytes.size()));
+  if (!aBytes.empty() && !data) return Pkg_No_Buffer;
+  ErrCd err = ImpExp_Write_Block(aPath, data, int32_t(aBytes.size()));
   Disp_Hdl(data);
+  return err;
+}
+
+ErrCd ImpExp_Write_Html(const UniChar *aPath, const cStr &aText, const cTablPrefs &aTable, bool aWide,
+                        int32_t *aWritten) {
+  *aWritten = 0;
+  auto *pkg = static_cast<cHtmlPagePkg *>(Obj_Finish_New(new cHtmlPagePkg));
+  if (!pkg) return Pkg_No_Buffer;
+  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+  ErrCd err = writer ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+  if (!err) {
+    pkg->mWriter = writer;
+    pkg->mText = &aText;
+    pkg->mTable = &aTable;
+    pkg->mWide = aWide;
+    err = pkg->FilePkg_Save_To_Disk();
+  }
+  if (!err) *aWritten = pkg->mWritten;
+  Disp_Obj(writer);
+  Disp_Obj(pkg);
   return err;
 }

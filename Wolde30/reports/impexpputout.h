@@ -12,15 +12,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "mem.h"
 #include "obj.h"
 
 class cStr;
+class cTablPrefs;
 
 // The bytes of aText; aLost (when given) counts the characters the code
 // page could not hold.
 void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost);
+// The bytes of a page of 7-bit text (an HTML page) as the file holds it:
+// the bytes themselves, or with wide text FF FE and 2-byte characters; in
+// aUnicode, when given, the page as 2-byte characters with a closing zero.
+void ImpExp_Page_Bytes(const char *aPage, int32_t aLen, bool aWide, std::vector<uint8_t> *aOut,
+                       std::vector<UniChar> *aUnicode = nullptr);
 // Writes aBytes to aPath through the safe save; the file package's code.
 ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes);
+// The same for aSize bytes in a block the caller keeps.
+ErrCd ImpExp_Write_Block(const UniChar *aPath, Hdl aBytes, int32_t aSize);
+// Writes the HTML page of the table text aText, made with aTable, to aPath
+// through the safe save, the page written while it is built (never held
+// whole): its bytes, or with aWide FF FE and 2-byte characters. aWritten is
+// set to the bytes written.
+ErrCd ImpExp_Write_Html(const UniChar *aPath, const cStr &aText, const cTablPrefs &aTable, bool aWide,
+                        int32_t *aWritten);
 
 class cImpExpPrefs;
 // Puts an export text out by the settings' destination: 1 or 3 a file (the
@@ -29,3 +44,5 @@ class cImpExpPrefs;
 // and ANSI text (never an empty text). Characters the code page lost are
 // told. False when nothing was written. Windows only.
 bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText);
+// The same for the HTML page of the table text aText made with aTable.
+bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cStr &aText, const cTablPrefs &aTable);

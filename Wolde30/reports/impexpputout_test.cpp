@@ -7,7 +7,9 @@
 #include <string>
 
 #include "fs_testutil.h"
+#include "htmltbl.h"
 #include "impexpputout.h"
+#include "os.h"
 #include "str.h"
 
 namespace {
@@ -76,6 +78,43 @@ TEST(ImpExpPutOut, FileWrittenWholeOverTheOldOne) {
   }
   const std::u16string missing = dir.Path("no") + fstest::Sep() + fstest::U("out.txt");
   EXPECT_NE(ImpExp_Write_File(missing.c_str(), Bytes("x")), 0);
+}
+
+// The page written while it is built is the page the writer builds whole:
+// its bytes, or FF FE and 2-byte characters; a write refused on a later
+// piece leaves the previous file as it was and says so.
+TEST(ImpExpPutOut, HtmlPageWrittenInPiecesOverTheOldOne) {
+  fstest::Scratch dir("impexphtml");
+  const std::u16string path = dir.Path("page.html");
+  std::string table;
+  for (int r = 0; r < 20000; ++r) table += "cell " + std::to_string(r) + "\t<&>\t\"q\ttab\"\r\n";
+  cStr text(table.c_str());
+  cTablPrefs prefs;
+  TablPrefs_Set_Dflts(&prefs);
+  cHtmlTblWriter whole;
+  ASSERT_EQ(HtmlTblWriter_Build(&whole, &text, &prefs), 0);
+  int32_t len = 0;
+  Hdl page = HtmlTblWriter_Take_Page(&whole, &len);
+  ASSERT_NE(page, nullptr);
+  ASSERT_GT(len, 3 * 256 * 1024);   // several pieces
+  std::vector<uint8_t> ansi, wide;
+  ImpExp_Page_Bytes(reinterpret_cast<const char *>(page), len, false, &ansi);
+  ImpExp_Page_Bytes(reinterpret_cast<const char *>(page), len, true, &wide);
+  Disp_Hdl(page);
+  EXPECT_EQ(wide.size(), ansi.size() * 2 + 2);
+  for (bool asWide : {true, false}) {
+    int32_t written = 0;
+    ASSERT_EQ(ImpExp_Write_Html(path.c_str(), text, prefs, asWide, &written), 0);
+    const std::vector<uint8_t> &want = asWide ? wide : ansi;
+    EXPECT_EQ(written, int32_t(want.size()));
+    EXPECT_EQ(fstest::Read_File(path), want) << asWide;
+  }
+  Os_Fault_Set(Os_Fault_Write, 3);
+  int32_t written = -1;
+  EXPECT_NE(ImpExp_Write_Html(path.c_str(), text, prefs, true, &written), 0);
+  Os_Fault_Clear();
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(fstest::Read_File(path), ansi);
 }
 
 }  // namespace

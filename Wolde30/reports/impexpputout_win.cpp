@@ -1,6 +1,11 @@
 // An export text put out to its file or the clipboard (see impexpputout.h).
+#include <utility>
+#include <vector>
+
 #include "applog.h"
 #include "filepkg.h"
+#include "htmltbl.h"
+#include "mem.h"
 #include "imimpexp.h"
 #include "impexpputout.h"
 #include "msgbox.h"
@@ -29,43 +34,42 @@ bool Choose_File(cImpExpPrefs *aPrefs) {
   return true;
 }
 
-bool To_File(cImpExpPrefs *aPrefs, const cStr &aText) {
-  if (!Choose_File(aPrefs)) {
-    AppLog_Line("export not written");
-    return false;
-  }
-  std::vector<uint8_t> bytes;
-  int32_t lost = 0;
-  ImpExp_Out_Bytes(aText, aPrefs->WideText, &bytes, &lost);
-  ErrCd err = ImpExp_Write_File(FileInfo_Get_Path(aPrefs->File), bytes);
-  if (err) {
-    Alert_File_Error(int16_t(err));
+// A file written (aSize bytes, aLost characters the code page could not
+// hold) or its error, told in the log and to the user.
+bool Told(ErrCd aErr, int32_t aSize, int32_t aLost) {
+  if (aErr) {
+    Alert_File_Error(int16_t(aErr));
     AppLog_Line("export file error");
     return false;
   }
-  int32_t v[2] = {int32_t(bytes.size()), lost};
+  int32_t v[2] = {aSize, aLost};
   AppLog_Line_Nums("export written ", 2, v);
-  if (lost > 0) {
+  if (aLost > 0) {
     cStr count;
-    count.Str_Append_Long(lost);
+    count.Str_Append_Long(aLost);
     Alert_Str_Res_Subst(7, kMsgList, kLostChars, &count);
   }
   return true;
 }
 
-// The text as it is (its record ends are CR LF already), Unicode and ANSI,
-// each with its terminating zero.
-bool To_Clipboard(const cStr &aText) {
-  std::vector<UniChar> wide(size_t(aText.mLen) + 1, 0);
-  aText.Str_Copy_To_Wide(wide.data(), aText.mLen, false);
-  std::vector<uint8_t> ansi;
-  ImpExp_Out_Bytes(aText, false, &ansi, nullptr);
-  ansi.push_back(0);
-  if (!Scrap_Open()) return false;
-  Scrap_Empty();
-  bool ok = Scrap_Put(kScrapUnicode, nullptr, 0, wide.data(), int32_t(wide.size() * 2), false);
-  ok = Scrap_Put(kScrapText, nullptr, 0, ansi.data(), int32_t(ansi.size()), false) && ok;
-  Scrap_Close();
+bool Not_Chosen(cImpExpPrefs *aPrefs) {
+  if (Choose_File(aPrefs)) return false;
+  AppLog_Line("export not written");
+  return true;
+}
+
+// Unicode and ANSI text, each with its terminating zero.
+bool To_Clipboard(const std::vector<UniChar> &aWide, std::vector<uint8_t> aAnsi, int32_t aLen) {
+  aAnsi.push_back(0);
+  bool ok = Scrap_Open();
+  if (ok) {
+    Scrap_Empty();
+    ok = Scrap_Put(kScrapUnicode, nullptr, 0, aWide.data(), int32_t(aWide.size() * 2), false);
+    ok = Scrap_Put(kScrapText, nullptr, 0, aAnsi.data(), int32_t(aAnsi.size()), false) && ok;
+    Scrap_Close();
+  }
+  int32_t v[1] = {aLen};
+  AppLog_Line_Nums(ok ? "export on the clipboard " : "export not on the clipboard ", 1, v);
   return ok;
 }
 
@@ -73,10 +77,37 @@ bool To_Clipboard(const cStr &aText) {
 
 bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText) {
   if (!aPrefs) return false;
-  if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) return To_File(aPrefs, aText);
+  std::vector<uint8_t> bytes;
+  if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) {
+    if (Not_Chosen(aPrefs)) return false;
+    int32_t lost = 0;
+    ImpExp_Out_Bytes(aText, aPrefs->WideText, &bytes, &lost);
+    return Told(ImpExp_Write_File(FileInfo_Get_Path(aPrefs->File), bytes), int32_t(bytes.size()), lost);
+  }
   if (aPrefs->ExpDest != 2 || aText.Str_Is_Empty()) return false;
-  const bool ok = To_Clipboard(aText);
-  int32_t v[1] = {aText.mLen};
-  AppLog_Line_Nums(ok ? "export on the clipboard " : "export not on the clipboard ", 1, v);
-  return ok;
+  // The text as it is (its record ends are CR LF already).
+  std::vector<UniChar> wide(size_t(aText.mLen) + 1, 0);
+  aText.Str_Copy_To_Wide(wide.data(), aText.mLen, false);
+  ImpExp_Out_Bytes(aText, false, &bytes, nullptr);
+  return To_Clipboard(wide, std::move(bytes), aText.mLen);
+}
+
+bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cStr &aText, const cTablPrefs &aTable) {
+  if (!aPrefs) return false;
+  if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) {
+    if (Not_Chosen(aPrefs)) return false;
+    int32_t written = 0;
+    return Told(ImpExp_Write_Html(FileInfo_Get_Path(aPrefs->File), aText, aTable, aPrefs->WideText != 0, &written),
+                written, 0);
+  }
+  if (aPrefs->ExpDest != 2) return false;
+  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+  int32_t len = 0;
+  Hdl page = writer && HtmlTblWriter_Build(writer, &aText, &aTable) == 0 ? HtmlTblWriter_Take_Page(writer, &len) : nullptr;
+  Disp_Obj(writer);
+  std::vector<uint8_t> bytes;
+  std::vector<UniChar> wide;
+  if (page) ImpExp_Page_Bytes(reinterpret_cast<const char *>(page), len, false, &bytes, &wide);
+  Disp_Hdl(page);
+  return page && To_Clipboard(wide, std::move(bytes), len);
 }

@@ -71,29 +71,21 @@ class cIMTablPrefsPnlCPan : public cTablPrefsPnlCPan {
 
 // HTML: the text is built with tabs whatever the separator (the table
 // writer reads tabs), and the saved table preferences, as the HTML Options
-// dialog leaves them, make it a page. False when the dialog is cancelled
-// or the page cannot be built.
-bool Build_HTML(cIMSRpt *aRpt, cStr *aOut) {
+// dialog leaves them, make it a page when it is put out. False when the
+// dialog is cancelled or the text cannot be built.
+bool Build_HTML(cIMSRpt *aRpt, cStr *aText, cTablPrefs *aTable) {
   cImpExpPrefs *tabs = ImpExpPrefs_New();
-  cTablPrefs *table = TablPrefs_Load();
-  bool ok = tabs && table;
-  cStr text;
+  bool ok = tabs != nullptr;
   if (ok) {
     ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
     tabs->ExpSeparator = 1;
-    ok = ImpExp_Build_Export(tabs, aRpt, &text);
+    ok = ImpExp_Build_Export(tabs, aRpt, aText);
   }
+  Disp_Obj(tabs);
   if (ok) {
-    ok = TablPrefs_Dialog(table, new cIMTablPrefsPnlCPan);
+    ok = TablPrefs_Dialog(aTable, new cIMTablPrefsPnlCPan);
     AppLog_Line(ok ? "html options applied" : "html options cancelled");
   }
-  if (ok) {
-    auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
-    ok = writer && HtmlTblWriter_Write(writer, &text, aOut, table) == 0;
-    Disp_Obj(writer);
-  }
-  Disp_Obj(table);
-  Disp_Obj(tabs);
   return ok;
 }
 
@@ -105,8 +97,14 @@ void Run_Export(cDB *aDB, int16_t aMode) {
   if (!rpt || !rpt->ImpExpPrefs) return;
   Wnd_Update_All();
   cStr text;
-  const bool built = aMode == ExportMode_HTML ? Build_HTML(rpt, &text) : ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text);
-  if (!built) {
+  if (aMode == ExportMode_HTML) {
+    cTablPrefs *table = TablPrefs_Load();
+    if (!table || !Build_HTML(rpt, &text, table)) AppLog_Line("export not built");
+    else ImpExp_Put_Out_Html(rpt->ImpExpPrefs, text, *table);
+    Disp_Obj(table);
+    return;
+  }
+  if (!ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text)) {
     AppLog_Line("export not built");
     return;
   }
