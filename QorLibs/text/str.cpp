@@ -167,7 +167,9 @@ bool cStr::Own_Resize(int64_t aLen) {
 }
 
 // The new text is built in a fresh block before the old one goes, so a
-// source that lies inside this string's own text is safe.
+// source that lies inside this string's own text is safe. A string set
+// again and again to texts of one length (a column read value by value)
+// keeps its block instead.
 cStr *cStr::Str_Set_Data(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aBytes,
                          uint8_t aWidth) {
   const uint8_t *src = aBlock ? aBlock + aOffset : static_cast<const uint8_t *>(aPtr);
@@ -175,7 +177,14 @@ cStr *cStr::Str_Set_Data(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t 
   int32_t len = (src && aBytes >= 1) ? aBytes / size : 0;
   int32_t bytes = Wide_Bytes(len);
   Hdl fresh = nullptr;
-  if (len > 0 && bytes > 0) fresh = Hdl_New(bytes);
+  const uintptr_t from = reinterpret_cast<uintptr_t>(src), own = reinterpret_cast<uintptr_t>(mText);
+  if (len > 0 && bytes > 0 && mOwner && mText && Hdl_Size(mText) == bytes &&
+      (from + uintptr_t(aBytes) <= own || from >= own + uintptr_t(bytes))) {
+    fresh = mText;   // taken over: the old text goes with the copy
+    mText = nullptr;
+  } else if (len > 0 && bytes > 0) {
+    fresh = Hdl_New(bytes);
+  }
   if (fresh && size == 2) {
     memcpy(fresh, src, static_cast<size_t>(bytes));
   } else if (fresh) {

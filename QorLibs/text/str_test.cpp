@@ -152,6 +152,29 @@ TEST(Str, SetFromTextInsideItselfIsSafe) {
   EXPECT_EQ(U(s), U("de"));
 }
 
+// A string set to texts of its own length keeps its block; a text of
+// another length, or one taken from inside the block itself (moved by a
+// character), still comes out whole.
+TEST(Str, SetAgainToTextsOfOneLengthKeepsTheBlock) {
+  cStr s("abcd");
+  const Hdl block = s.mText;
+  const UniChar same[] = {'w', 'x', 'y', 'z'};
+  s.Str_Set_WChars(same, 4);
+  EXPECT_EQ(s.mText, block);
+  EXPECT_EQ(U(s), U("wxyz"));
+  s.Str_Set_Bytes("1234", 4);
+  EXPECT_EQ(s.mText, block);
+  EXPECT_EQ(U(s), U("1234"));
+  s.Str_Set_Data(s.mText, 2, nullptr, 6, 2);   // "234" from its own block: a shorter text
+  EXPECT_EQ(U(s), U("234"));
+  cStr t("abc");
+  t.Str_Set_Data(t.mText, 0, nullptr, 6, 2);   // its own text, same length
+  EXPECT_EQ(U(t), U("abc"));
+  s.Str_Set_CStr("a longer one");
+  EXPECT_EQ(U(s), U("a longer one"));
+  EXPECT_EQ(Hdl_Size(s.mText), 24);
+}
+
 TEST(Str, EditingTable) {
   struct Case {
     const char *start;

@@ -126,10 +126,11 @@ class cExportWriter {
   // The value read from the record aRecID of aBaseFileID (the base record,
   // or a list item of the column's own file); empty without one.
   void Value(const ExportCol &aCol, uint16_t aBaseFileID, uint16_t aRecID) {
-    cStr text;
     if (aCol.mHas && aRecID && mRpt->mDB)
-      mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol.mFileID, aCol.mFldID, aRecID, &aCol.mFmt, &text);
-    Field(text);
+      mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol.mFileID, aCol.mFldID, aRecID, &aCol.mFmt, &mValue);
+    else
+      mValue.Str_Clear();
+    Field(mValue);
   }
   // The most list items the line's record has in any column not of the
   // base file.
@@ -174,6 +175,7 @@ class cExportWriter {
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
   RptTextBuf mOut;
+  cStr mValue;   // every value read in turn (values of one length share its block)
   std::vector<ExportCol> mCols;   // by display position
 };
 

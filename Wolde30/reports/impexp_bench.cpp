@@ -211,8 +211,11 @@ void BM_SQLite_Export(benchmark::State &state) {
 
 // ---- HTML export beside .mode html ----
 
-double gHtmlTimes[2] = {1e9, 1e9};
-const char *const kHtmlNames[2] = {"HTML export into a file", "SQLite .mode html into a file"};
+// Our safe save flushes the file to the disk before it replaces the old
+// one; SQLite's shell does not, so it is timed both ways.
+double gHtmlTimes[3] = {1e9, 1e9, 1e9};
+const char *const kHtmlNames[3] = {"HTML export into a file", "SQLite .mode html into a file",
+                                   "SQLite .mode html into a file flushed to the disk"};
 
 std::string Html_Path(const char *aWho) {
   const char *dir = std::getenv("TMPDIR");
@@ -262,6 +265,7 @@ void Put_Html_Escaped(FILE *aOut, const char *aText) {
 }
 
 void BM_SQLite_Html(benchmark::State &state) {
+  const bool flush = state.range(0) != 0;
   sqlite3 *db = Open_Table(state);
   SQLite_Import(db, state);
   const std::string path = Html_Path("sqlite");
@@ -280,15 +284,17 @@ void BM_SQLite_Html(benchmark::State &state) {
       std::fputs("</TR>\n", out);
     }
     sqlite3_finalize(sel);
+    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
     if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the HTML file");
-    gHtmlTimes[1] = std::min(gHtmlTimes[1], Seconds_Since(start));
+    double &best = gHtmlTimes[flush ? 2 : 1];
+    best = std::min(best, Seconds_Since(start));
   }
   sqlite3_close(db);
   std::remove(path.c_str());
 }
 
 BENCHMARK(BM_Html_Export)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
-BENCHMARK(BM_SQLite_Html)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_SQLite_Html)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 
 // ---- end of the HTML export block ----
 
@@ -331,7 +337,7 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 3; ++i)
     if (gHtmlTimes[i] < 1e9)
       std::printf("%s, %d records x %d fields: %.1f ms\n", kHtmlNames[i], gRecs, kFlds, gHtmlTimes[i] * 1000);
   return 0;
