@@ -1,8 +1,10 @@
-// Inverse and forward DCT by rows and columns with the even/odd split (four
-// products per output pair), all in fixed point; colour terms of the
-// conversion.
+// Inverse and forward DCT by rows and columns with the even/odd split, all
+// in fixed point; colour terms of the conversion. The inverse transform's
+// shortcuts (shared products, columns of DC alone, rows alike) give exactly
+// the sums of the table's products.
 #include "jpegidct.h"
 
+#include <cstring>
 
 #include "imgcodec.h"
 
@@ -16,23 +18,38 @@ constexpr int kC[8][4] = {{724, 724, 724, 724},   {1004, 851, 569, 200},  {946, 
                           {392, -946, 946, -392},  {200, -569, 851, -1004}};
 
 // One 8-point inverse transform, results via aPut(y, value). With aHalf the
-// inputs 4..7 are known to be zero, which halves the products.
+// inputs 4..7 are known to be zero, which halves the products. The even
+// half shares its products: kC[0] and kC[4] are one multiplier up to sign,
+// kC[2] and kC[6] the same two multipliers crosswise, so that its four sums
+// come from four products (two with aHalf), exactly the sums of the table.
 template <class Put>
 inline void Jpg_Idct_1d(const int *in, Put aPut, bool aHalf) {
+  static_assert(kC[0][0] == kC[4][0] && kC[4][1] == -kC[0][0] && kC[2][1] == kC[6][0] && kC[6][1] == -kC[2][0],
+                "the even half's shared products");
+  int e[4];
   if (aHalf) {
+    int a = kC[0][0] * in[0], p = kC[2][0] * in[2], q = kC[2][1] * in[2];
+    e[0] = a + p;
+    e[1] = a + q;
+    e[2] = a - q;
+    e[3] = a - p;
     for (int y = 0; y < 4; y++) {
-      int even = kC[0][y] * in[0] + kC[2][y] * in[2];
       int odd = kC[1][y] * in[1] + kC[3][y] * in[3];
-      aPut(y, even + odd);
-      aPut(7 - y, even - odd);
+      aPut(y, e[y] + odd);
+      aPut(7 - y, e[y] - odd);
     }
     return;
   }
+  int s = kC[0][0] * (in[0] + in[4]), d = kC[0][0] * (in[0] - in[4]);
+  int p = kC[2][0] * in[2] + kC[6][0] * in[6], q = kC[2][1] * in[2] + kC[6][1] * in[6];
+  e[0] = s + p;
+  e[1] = d + q;
+  e[2] = d - q;
+  e[3] = s - p;
   for (int y = 0; y < 4; y++) {
-    int even = kC[0][y] * in[0] + kC[2][y] * in[2] + kC[4][y] * in[4] + kC[6][y] * in[6];
     int odd = kC[1][y] * in[1] + kC[3][y] * in[3] + kC[5][y] * in[5] + kC[7][y] * in[7];
-    aPut(y, even + odd);
-    aPut(7 - y, even - odd);
+    aPut(y, e[y] + odd);
+    aPut(7 - y, e[y] - odd);
   }
 }
 
@@ -41,6 +58,7 @@ inline void Jpg_Idct_1d(const int *in, Put aPut, bool aHalf) {
 void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   int tmp[64];
   // columns: outputs keep 3 fractional bits and are bounded so the rows cannot overflow
+  bool flat = true;   // every column of DC alone: the rows come out alike
   for (int x = 0; x < 8; x++) {
     const int16_t *c = aBlk + x;
     if (!(c[8] | c[16] | c[24] | c[32] | c[40] | c[48] | c[56])) {
@@ -48,6 +66,7 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
       for (int y = 0; y < 8; y++) tmp[y * 8 + x] = v;
       continue;
     }
+    flat = false;
     int in[8];
     for (int u = 0; u < 8; u++) in[u] = c[u * 8];
     Jpg_Idct_1d(in, [&](int y, int s) { tmp[y * 8 + x] = Img_Clamp((s + 128) >> 8, -(1 << 17), 1 << 17); },
@@ -56,6 +75,10 @@ void img_jpeg_idct(const int16_t *aBlk, uint8_t *aOut, size_t aStride) {
   for (int y = 0; y < 8; y++) {
     const int *r = tmp + y * 8;
     uint8_t *o = aOut + y * aStride;
+    if (flat && y) {
+      memcpy(o, aOut, 8);
+      continue;
+    }
     if (!(r[1] | r[2] | r[3] | r[4] | r[5] | r[6] | r[7])) {
       int v = Img_Clamp((r[0] * kC[0][0] + (1 << 13)) >> 14, -127, 127) + 128;
       for (int x = 0; x < 8; x++) o[x] = uint8_t(v);

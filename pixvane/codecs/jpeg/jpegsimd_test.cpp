@@ -113,12 +113,49 @@ std::vector<std::vector<int16_t>> Idct_Blocks() {
         }
         v.push_back(b);
       }
+  // Horizontal frequencies alone (every column of DC alone, all rows alike)
+  // and vertical ones alone.
+  for (int i = 0; i < 2000; i++) {
+    std::vector<int16_t> b(64, 0);
+    int mag = i % 2 ? 32767 : 900;
+    for (int k = 0; k < 8; k++) b[i % 4 < 2 ? k : 8 * k] = rnd(-mag, mag);
+    v.push_back(b);
+  }
   std::vector<int16_t> top(64, 32767), bottom(64, -32768), alt(64);
   for (int k = 0; k < 64; k++) alt[k] = int16_t(k % 2 ? 32767 : -32768);
   v.push_back(top);
   v.push_back(bottom);
   v.push_back(alt);
   return v;
+}
+
+// The scalar transform is the sums of the table's products, each pass
+// rounded and clamped, whatever shortcuts it takes (shared products, DC
+// alone, halves, rows alike): here those sums are made plainly.
+TEST(JpegSimd, InverseDctIsTheTableSums) {
+  auto m = [](int u, int y) { return y < 4 ? Jpg_Dct_Table()[u][y] : (u % 2 ? -1 : 1) * Jpg_Dct_Table()[u][7 - y]; };
+  std::vector<std::vector<int16_t>> blocks = Idct_Blocks();
+  for (size_t i = 0; i < blocks.size(); i++) {
+    const int16_t *b = blocks[i].data();
+    int tmp[64];
+    for (int x = 0; x < 8; x++)
+      for (int y = 0; y < 8; y++) {
+        long s = 0;
+        for (int u = 0; u < 8; u++) s += long(m(u, y)) * b[u * 8 + x];
+        tmp[y * 8 + x] = int(std::clamp((s + 128) >> 8, -(1L << 17), 1L << 17));
+      }
+    uint8_t want[64], got[64];
+    for (int y = 0; y < 8; y++)
+      for (int x = 0; x < 8; x++) {
+        long s = 0;
+        for (int u = 0; u < 8; u++) s += long(m(u, x)) * tmp[y * 8 + u];
+        want[y * 8 + x] = uint8_t(std::clamp((s + (1 << 13)) >> 14, -127L, 127L) + 128);
+      }
+    alignas(16) int16_t blk[64];
+    memcpy(blk, b, sizeof blk);
+    img_jpeg_idct(blk, got, 8);
+    ASSERT_EQ(0, memcmp(want, got, sizeof want)) << "block " << i;
+  }
 }
 
 TEST(JpegSimd, InverseDctMatchesScalarOnEveryBlockKind) {
