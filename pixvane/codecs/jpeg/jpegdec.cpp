@@ -770,6 +770,31 @@ void Jpg_Ycc_Scalar(const JpgColour &t, const uint8_t *__restrict y, const uint8
   }
 }
 
+// Two rows of luma over one row of chroma at half their width, pixels aX..
+// (aX even): the chroma terms of each pair of columns serve four pixels.
+void Jpg_Ycc_Pair_Scalar(const JpgColour &t, const uint8_t *__restrict y0, const uint8_t *__restrict y1,
+                         const uint8_t *__restrict cb, const uint8_t *__restrict cr, uint32_t x, uint32_t aW,
+                         uint8_t *__restrict o0, uint8_t *__restrict o1) {
+  const uint8_t *rng = t.mRange + 384;
+  for (uint32_t cx = x / 2; x + 2 <= aW; cx++, x += 2, o0 += 6, o1 += 6) {
+    int u = cb[cx], v = cr[cx];
+    int bt = t.mB[u], gt = -t.mGb[u] - t.mGr[v], rt = t.mR[v];
+    for (int i = 0; i < 2; i++) {
+      int l = y0[x + i], m = y1[x + i];
+      o0[3 * i] = rng[l + bt];
+      o0[3 * i + 1] = rng[l + gt];
+      o0[3 * i + 2] = rng[l + rt];
+      o1[3 * i] = rng[m + bt];
+      o1[3 * i + 1] = rng[m + gt];
+      o1[3 * i + 2] = rng[m + rt];
+    }
+  }
+  if (x < aW) {   // an odd last pixel
+    Jpg_Ycc_Scalar<2>(t, y0, cb, cr, x, aW, o0);
+    Jpg_Ycc_Scalar<2>(t, y1, cb, cr, x, aW, o1);
+  }
+}
+
 // Luma at full width with chroma at a whole fraction of it, the usual case:
 // the vector kernel does whole steps, the rest is done here.
 template <int R>
@@ -820,11 +845,11 @@ void Jpg_Colour_Row(JpgDec &d, int aLine, uint8_t *o) {
 }
 
 // True when rows go in pairs over one row of chroma at half their width
-// (chroma halved both ways, the usual camera file) and the path converts
-// such pairs at once.
+// (chroma halved both ways, the usual camera file): such pairs are
+// converted at once.
 bool Jpg_Paired_Rows(const JpgDec &d) {
   const JpgComp *c = d.mComp;
-  return !d.mRaw && d.mNComp == 3 && Jpg_Kernels().mYccRow2 && c[0].mH == d.mHMax && c[0].mV == d.mVMax &&
+  return !d.mRaw && d.mNComp == 3 && c[0].mH == d.mHMax && c[0].mV == d.mVMax &&
          c[1].mH == c[2].mH && c[1].mV == c[2].mV && 2 * c[1].mH == d.mHMax && 2 * c[1].mV == d.mVMax;
 }
 
@@ -834,9 +859,9 @@ void Jpg_Colour_Pair(JpgDec &d, uint32_t aI) {
   const uint8_t *y0 = c[0].mPlane + aI * c[0].mStride, *y1 = y0 + c[0].mStride;
   const uint8_t *cb = c[1].mPlane + aI / 2 * c[1].mStride, *cr = c[2].mPlane + aI / 2 * c[2].mStride;
   uint8_t *o0 = d.mRowBuf.Data(), *o1 = d.mRowBuf2.Data();
-  uint32_t x = Jpg_Kernels().mYccRow2(y0, y1, cb, cr, d.mWidth, o0, o1);
-  Jpg_Ycc_Scalar<2>(d.mColour, y0, cb, cr, x, d.mWidth, o0 + 3 * size_t(x));
-  Jpg_Ycc_Scalar<2>(d.mColour, y1, cb, cr, x, d.mWidth, o1 + 3 * size_t(x));
+  const auto row2 = Jpg_Kernels().mYccRow2;
+  uint32_t x = row2 ? row2(y0, y1, cb, cr, d.mWidth, o0, o1) : 0;
+  Jpg_Ycc_Pair_Scalar(d.mColour, y0, y1, cb, cr, x, d.mWidth, o0 + 3 * size_t(x), o1 + 3 * size_t(x));
 }
 
 int32_t Jpg_Emit_Rows(JpgDec &d, uint32_t aMcuRow) {
