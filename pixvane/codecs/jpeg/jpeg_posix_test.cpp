@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "jpegdec.h"
 #include "jpegenc.h"
@@ -154,6 +155,40 @@ TEST(JpegTools, HostileProgressiveStreams) {
     std::vector<uint8_t> cut(good.begin(), good.begin() + long(n));
     int32_t rc = Img_Dib_Decode(Jpg_Read_Mem, cut.data(), cut.size(), &d);
     EXPECT_TRUE(rc == 0 || rc == ImgErr_Read || rc == ImgErr_Invalid) << n << " " << rc;
+  }
+}
+
+// Bytes between a restart interval's last data and its RSTn marker are
+// skipped when the marker lies within reach, on the interleaved path and on
+// the progressive one (whose scans then resume after their end): the
+// pixels are those of the clean stream. The junk holds stuffed FF bytes,
+// so the reader's place in the stream is mapped back across them.
+TEST(JpegTools, JunkBeforeRestartMarkersIsSkipped) {
+  std::string dir = Scratch();
+  Pnm pic = Picture(93, 61, 3, true);
+  Pnm_Write(dir + "rj.ppm", pic);
+  const char *makes[] = {"cjpeg -quality 80 -restart 1", "cjpeg -quality 90 -sample 1x1 -restart 2B",
+                         "cjpeg -quality 80 -progressive -restart 1B"};
+  const uint8_t junk[] = {0x12, 0xFF, 0x00, 0x34, 0xFF, 0x00, 0xFF, 0x00, 0x56, 0x78, 0x9A,
+                          0xFF, 0x00, 0xBC, 0xDE, 0xF0, 0x11, 0x22, 0xFF, 0x00, 0x33, 0x44};
+  for (const char *make : makes) {
+    std::string f = dir + "rj.jpg";
+    ASSERT_EQ(0, Shell(std::string(make) + " " + dir + "rj.ppm > " + f)) << make;
+    const std::vector<uint8_t> good = Load(f);
+    std::vector<uint8_t> bad;
+    int markers = 0;
+    for (size_t p = 0; p < good.size(); p++) {
+      if (p + 1 < good.size() && good[p] == 0xFF && good[p + 1] >= 0xD0 && good[p + 1] <= 0xD7) {
+        bad.insert(bad.end(), junk, junk + sizeof junk);
+        markers++;
+      }
+      bad.push_back(good[p]);
+    }
+    ASSERT_GE(markers, 3) << make;
+    ImgDib a, b;
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, good.data(), good.size(), &a)) << make;
+    ASSERT_EQ(0, Img_Dib_Decode(Jpg_Read_Mem, bad.data(), bad.size(), &b)) << make;
+    for (int y = 0; y < pic.mH; y++) ASSERT_EQ(0, memcmp(a.Row(y), b.Row(y), a.mRowBytes)) << make << " row " << y;
   }
 }
 

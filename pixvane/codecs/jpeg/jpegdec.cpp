@@ -139,47 +139,61 @@ inline uint64_t Jpg_Be64(const uint8_t *p) {
 #endif
 }
 
+// The bit reader works on one entropy-coded segment at a time, copied out
+// of the stream with its stuffed zero bytes removed and eight zero bytes
+// after it, so that a refill is a plain 8-byte load. Past its end the
+// segment reads as zeros; Overrun() tells when any of those were used.
 struct JpgBits {
+  const uint8_t *mSrc;   // the stream
+  size_t mSrcLen;
+  ImgBuf mSeg;           // the segment's bytes
   const uint8_t *mD;
-  size_t mLen, mPos;
+  size_t mEnd;           // the segment's length
+  size_t mStart, mStop;  // where it begins in the stream, and its marker's FF (or the stream's end)
+  size_t mPos;           // next byte of mD; beyond mEnd once zeros were taken
   uint64_t mBuf;
-  int mCnt, mPad;
-  bool mMarker;
+  int mCnt;
 
-  void Reset(size_t aPos) {
-    mPos = aPos;
+  // Starts a segment at aPos of the stream; false when its copy cannot be made.
+  bool Reset(size_t aPos) {
+    size_t need;
+    if (aPos > mSrcLen || !Chk_Add_Size(mSrcLen - aPos, 8, &need)) return false;
+    if (mSeg.Size() < need && !mSeg.Alloc(need)) return false;
+    uint8_t *out = mSeg.Data();
+    size_t p = aPos, n = 0;
+    while (p < mSrcLen) {
+      const void *ff = memchr(mSrc + p, 0xFF, mSrcLen - p);
+      size_t q = ff ? size_t(static_cast<const uint8_t *>(ff) - mSrc) : mSrcLen;
+      memcpy(out + n, mSrc + p, q - p);
+      n += q - p;
+      p = q;
+      if (p + 1 >= mSrcLen || mSrc[p + 1] != 0) break;   // a marker, or the stream's end
+      out[n++] = 0xFF;
+      p += 2;
+    }
+    memset(out + n, 0, 8);
+    mD = out;
+    mEnd = n;
+    mStart = aPos;
+    mStop = p < mSrcLen ? p : mSrcLen;
+    mPos = 0;
     mBuf = 0;
-    mCnt = mPad = 0;
-    mMarker = false;
+    mCnt = 0;
+    return true;
+  }
+  // The stream offset of the next byte not yet taken into the word.
+  size_t Src_Pos() const {
+    if (mPos >= mEnd) return mStop;
+    size_t p = mStart;
+    for (size_t n = 0; n < mPos; n++) p += mSrc[p] == 0xFF ? 2 : 1;
+    return p;
   }
   void Fill() {
-    // Whole bytes at once while none of the next eight is FF.
-    if (!mMarker && mPos + 8 <= mLen && mCnt <= 56) {
-      uint64_t w = Jpg_Be64(mD + mPos), nw = ~w;
-      if (!((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull)) {
-        int n = (63 - mCnt) >> 3, cnt = mCnt + 8 * n;
-        mBuf |= (w >> mCnt) & ~(~uint64_t(0) >> cnt);
-        mCnt = cnt;
-        mPos += size_t(n);
-        return;
-      }
-    }
-    while (mCnt <= 56) {
-      uint8_t b = 0;
-      if (mMarker || mPos >= mLen) {
-        mPad += 8;
-      } else if (mD[mPos] != 0xFF) {
-        b = mD[mPos++];
-      } else if (mPos + 1 < mLen && mD[mPos + 1] == 0) {
-        b = 0xFF;
-        mPos += 2;
-      } else {
-        mMarker = true;
-        mPad += 8;
-      }
-      mBuf |= uint64_t(b) << (56 - mCnt);
-      mCnt += 8;
-    }
+    if (mCnt > 56) return;
+    int n = (63 - mCnt) >> 3, cnt = mCnt + 8 * n;
+    if (mPos <= mEnd) mBuf |= (Jpg_Be64(mD + mPos) >> mCnt) & ~(~uint64_t(0) >> cnt);
+    mCnt = cnt;
+    mPos += size_t(n);
   }
   uint32_t Get(int n) {   // 0..16 bits
     if (!n) return 0;
@@ -213,7 +227,7 @@ struct JpgBits {
     }
     return -1;
   }
-  bool Overrun() const { return mPad > mCnt; }
+  bool Overrun() const { return mPos > mEnd && (mPos - mEnd) * 8 > size_t(mCnt); }
 };
 
 struct JpgDec {
@@ -441,31 +455,18 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
     c.mPred = 0;
   }
   d.mEobRun = 0;
-  d.mBits.mD = d.mData;
-  d.mBits.mLen = d.mLen;
-  d.mBits.Reset(r.Offset());
-  return 0;
+  d.mBits.mSrc = d.mData;
+  d.mBits.mSrcLen = d.mLen;
+  return d.mBits.Reset(r.Offset()) ? 0 : ImgErr_Memory;
 }
 
 // The refill of Jpg_Block_Seq on its register copies of the bit reader's
-// word and count; any case but eight plain bytes ahead goes through the
-// reader itself. Leaves more than 56 bits.
+// word and count. Leaves more than 56 bits.
 __attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf, int &aCnt) {
-  if (!b.mMarker && b.mPos + 8 <= b.mLen) {
-    uint64_t w = Jpg_Be64(b.mD + b.mPos), nw = ~w;
-    if (!((nw - 0x0101010101010101ull) & ~nw & 0x8080808080808080ull)) {
-      int n = (63 - aCnt) >> 3, cnt = aCnt + 8 * n;
-      aBuf |= (w >> aCnt) & ~(~uint64_t(0) >> cnt);
-      aCnt = cnt;
-      b.mPos += size_t(n);
-      return;
-    }
-  }
-  b.mBuf = aBuf;
-  b.mCnt = aCnt;
-  b.Fill();
-  aBuf = b.mBuf;
-  aCnt = b.mCnt;
+  int n = (63 - aCnt) >> 3, cnt = aCnt + 8 * n;
+  if (b.mPos <= b.mEnd) aBuf |= (Jpg_Be64(b.mD + b.mPos) >> aCnt) & ~(~uint64_t(0) >> cnt);
+  aCnt = cnt;
+  b.mPos += size_t(n);
 }
 
 // The bits a block's step may take at most: a code of 16 bits and 15 value
@@ -713,16 +714,18 @@ int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
 
 // At a restart point: skip to after the RSTn marker (looked for within 50
 // bytes when it is not where it should be) and reset the predictors.
-void Jpg_Restart(JpgDec &d) {
+int32_t Jpg_Restart(JpgDec &d) {
   JpgBits &b = d.mBits;
-  for (size_t p = b.mPos; p + 1 < d.mLen && p < b.mPos + 50; p++) {
+  const size_t from = b.Src_Pos();
+  for (size_t p = from; p + 1 < d.mLen && p < from + 50; p++) {
     if (d.mData[p] == 0xFF && d.mData[p + 1] >= 0xD0 && d.mData[p + 1] <= 0xD7) {
-      b.Reset(p + 2);
+      if (!b.Reset(p + 2)) return ImgErr_Memory;
       for (int i = 0; i < d.mNs; i++) d.mScan[i]->mPred = 0;
       d.mEobRun = 0;
-      return;
+      return 0;
     }
   }
+  return 0;
 }
 
 // ---- output ------------------------------------------------------------------
@@ -947,7 +950,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
       }
       for (; k < n; k++) idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
       if (d.mBits.Overrun()) return ImgErr_Read;
-      if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) Jpg_Restart(d);
+      if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total && Jpg_Restart(d) < 0) return ImgErr_Memory;
     }
     int32_t rc = Jpg_Emit_Rows(d, my);
     if (rc < 0) return rc;
@@ -962,7 +965,7 @@ int32_t Jpg_Coef_Scan(JpgDec &d) {
   };
   auto after = [&](uint32_t total) -> int32_t {
     if (d.mBits.Overrun()) return ImgErr_Read;
-    if (d.mRestart && ++n % d.mRestart == 0 && n < total) Jpg_Restart(d);
+    if (d.mRestart && ++n % d.mRestart == 0 && n < total) return Jpg_Restart(d);
     return 0;
   };
   if (d.mNs == 1) {
@@ -1028,7 +1031,7 @@ int32_t Jpg_Decode_Coef(JpgDec &d) {
     int32_t rc = Jpg_Read_Sos(d);
     if (rc >= 0) rc = Jpg_Coef_Scan(d);
     if (rc < 0) return rc;
-    d.mPos = d.mBits.mPos;
+    d.mPos = d.mBits.Src_Pos();
     rc = Jpg_Parse_To_Sos(d);   // tables between scans apply to the next ones
     if (rc < 0) return rc;
     if (rc == 0) break;
