@@ -160,7 +160,7 @@ class cWnd : public cGrOwner {
 
   // ---- events from the window procedure ----
   void Wnd_On_Size();
-  void Wnd_On_Move();
+  virtual void Wnd_On_Move();
   void Wnd_On_MouseDown(Pt aPt);
   void Wnd_Do_DropFiles(HDROP aDrop);
   void _Flag_DragAcceptFiles(bool aAccept);

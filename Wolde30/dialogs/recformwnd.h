@@ -38,6 +38,9 @@ class cRecFormWnd : public cUWnd {
 
   void Obj_Dispose() override;
   void Wnd_Will_Close() override;
+  // Logs "form window L T R B", the window's rectangle on the screen, as
+  // it moves, so that a driver finds the buttons it was told of again.
+  void Wnd_On_Move() override;
 };
 
 // Registers a new window of the forms (made by UWnd_Create_Res).

@@ -53,6 +53,14 @@ void cRecFormWnd::Wnd_Will_Close() {
   cUWnd::Wnd_Will_Close();
 }
 
+void cRecFormWnd::Wnd_On_Move() {
+  cUWnd::Wnd_On_Move();
+  RECT wr = {};
+  if (!mHWnd || !GetWindowRect(mHWnd, &wr)) return;
+  int32_t v[4] = {wr.left, wr.top, wr.right, wr.bottom};
+  AppLog_Line_Nums("form window ", 4, v);
+}
+
 cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount) {
   Pnl_Init();
   return static_cast<cRecFormWnd *>(UWnd_Create_Res(new cRecFormWnd, aResID, aUtils, aCount));

@@ -97,6 +97,12 @@ shot() {
     fail "no screenshot $2"
 }
 
+# form_moved LOG N X Y: whether the log, past its first N lines, tells the
+# form somewhere other than X Y.
+form_moved() {
+  tail -n +$(($2 + 1)) "$1" | grep -a '^form window ' | tail -n 1 |
+    awk -v x="$3" -v y="$4" '{ exit !($3 != x || $4 != y) }'
+}
 # Whether the window under the pointer is WINDOW or lies inside it.
 pointer_in() {
   local id i
@@ -111,17 +117,22 @@ pointer_in() {
 # press_until WINDOW X Y LOG N PATTERN: clicks X Y once WINDOW is raised,
 # focused and under the pointer there (a window clicked before may stay
 # above it for a while on a loaded display), and presses again until the
-# log holds PATTERN past its first N lines; three presses at most.
+# log holds PATTERN past its first N lines; three presses at most. A press
+# the program tells it took to bring its window forward is pressed again
+# at once.
 press_until() {
-  local w=$1 x=$2 y=$3 i
+  local w=$1 x=$2 y=$3 i from
   for i in 1 2 3; do
     xdotool windowraise "$w" 2>/dev/null
     ui_focus "$w"
     xdotool mousemove --sync "$x" "$y"
     varnel_wait_for 10 pointer_in "$w" || continue
     echo "press $i at $x $y: active $(xdotool getactivewindow 2>/dev/null), pointer $(xdotool getmouselocation 2>/dev/null)"
+    from=$(($(lines "$4") + 1))
     xdotool click 1
-    varnel_wait_for 15 bash -c "tail -n +$(($5 + 1)) '$4' | grep -aq -- '$6'" && return 0
+    varnel_wait_for 15 bash -c "tail -n +$(($5 + 1)) '$4' | grep -aq -- '$6' ||
+      tail -n +$from '$4' | grep -aq '^press taken '"
+    tail -n +$(($5 + 1)) "$4" | grep -aq -- "$6" && return 0
   done
   return 1
 }
@@ -577,9 +588,19 @@ form_reload)
   after "$log" "$n" '^form button 250 1 ' 10
   form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
   fw=$(ui_window "$form" 20) || fail "no form window '$form'"
-  eval "$(xdotool getwindowgeometry --shell "$fw")"
-  fx=$X fy=$Y
+  # Where the program had the form when it told its buttons, and, once the
+  # form is moved off the report's lines, where the program has it then:
+  # both are the program's own, so the buttons are found by the same
+  # measure whatever the display's frame of the window.
+  read -r _ _ fx fy _ <<<"$(awk '/^form window / { w = $0 } /^form button 250 1 / { print w }' "$log" | tail -n 1)"
+  [ -n "$fy" ] || fail "the form's place was not told"
+  n=$(lines "$log")
   xdotool windowmove --sync "$fw" 420 300
+  varnel_wait_for 10 form_moved "$log" "$n" "$fx" "$fy" ||
+    fail "the form did not tell its new place: it was at $fx,$fy;" \
+      "since: $(tail -n +$((n + 1)) "$log" | grep -a '^form window ' | tr '\n' ';')" \
+      "the display has it at $(xdotool getwindowgeometry "$fw" | tr '\n' ' ')"
+  read -r _ _ X Y _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form window ' | tail -n 1)"
   read -r _ _ _ cx cy H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$cx" -lt 400 ] || fail "the report's first cell is not left of the moved form ($cx)"
   key End BackSpace BackSpace BackSpace
@@ -593,12 +614,10 @@ form_reload)
   # forward is pressed again (a second Enter on the stored form stores
   # nothing).
   read -r _ _ _ _ bx by <<<"$(grep -a '^form button 250 1 ' "$log" | tail -n 1)"
-  eval "$(xdotool getwindowgeometry --shell "$fw")"
   n=$(lines "$log")
   press_until "$fw" $((bx + X - fx)) $((by + Y - fy)) "$log" "$n" '^entered 3 ' ||
-    fail "the form's Enter was not taken: the form was at $fx,$fy and is at $X,$Y on the display;" \
-      "the program had it at $(grep -a '^form window ' "$log" | tail -n 1), and sees it at" \
-      "$(xdotool getwindowgeometry "$fw" | tr '\n' ' ')"
+    fail "the form's Enter was not taken: the program had the form at $fx,$fy and then at $X,$Y;" \
+      "the display has it at $(xdotool getwindowgeometry "$fw" | tr '\n' ' ')"
   after "$log" "$n" '^report cell reloaded 3 3 0$' 20
   after "$log" "$n" '^report cell text 77$' 10
   # The record's line is drawn again with the stored value: line 3's cell
