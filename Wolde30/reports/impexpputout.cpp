@@ -122,22 +122,16 @@ void ImpExp_Page_Bytes(const char *aPage, int32_t aLen, bool aWide, std::vector<
   for (size_t i = 0; i < n; ++i) (*aOut)[2 + i * 2] = uint8_t(aPage[i]);
 }
 
-ErrCd ImpExp_Write_Block(const UniChar *aPath, Hdl aBytes, int32_t aSize) {
-  FilePkg *pkg = FilePkg_New();
-  if (!pkg) return Pkg_No_Buffer;
-  ErrCd err = aSize == 0 || aBytes ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes) {
+  const int32_t size = int32_t(aBytes.size());
+  Hdl data = Hdl_New_From_Ptr(aBytes.data(), size);
+  FilePkg *pkg = size == 0 || data ? FilePkg_New() : nullptr;
+  ErrCd err = pkg ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
   if (!err) {
-    pkg->FilePkg_Set_Data(aBytes, aSize);
+    pkg->FilePkg_Set_Data(data, size);
     err = pkg->FilePkg_Save_To_Disk();
   }
   Disp_Obj(pkg);   // the package leaves its data to its maker
-  return err;
-}
-
-ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes) {
-  Hdl data = Hdl_New_From_Ptr(aBytes.data(), int32_t(aBytes.size()));
-  if (!aBytes.empty() && !data) return Pkg_No_Buffer;
-  ErrCd err = ImpExp_Write_Block(aPath, data, int32_t(aBytes.size()));
   Disp_Hdl(data);
   return err;
 }

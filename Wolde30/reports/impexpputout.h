@@ -28,8 +28,6 @@ void ImpExp_Page_Bytes(const char *aPage, int32_t aLen, bool aWide, std::vector<
                        std::vector<UniChar> *aUnicode = nullptr);
 // Writes aBytes to aPath through the safe save; the file package's code.
 ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes);
-// The same for aSize bytes in a block the caller keeps.
-ErrCd ImpExp_Write_Block(const UniChar *aPath, Hdl aBytes, int32_t aSize);
 // Writes the HTML page of the table text aText, made with aTable, to aPath
 // through the safe save, the page written while it is built (never held
 // whole): its bytes, or with aWide FF FE and 2-byte characters. aWritten is
