@@ -38,8 +38,13 @@ ui_focus() {   # ui_focus WINDOW: raises and focuses a window, and waits until i
 # The steps are paced as a hand moves, so that a program tracking the mouse
 # by polling sees the press held and each point on the way.
 ui_press_move() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  ui_move_held "$@"
+}
+# ui_move_held X1 Y1 X2 Y2 [STEPS]: the pointer, its button already held at
+# (X1, Y1), moved to (X2, Y2) as ui_press_move moves it.
+ui_move_held() {
   local x1=$1 y1=$2 x2=$3 y2=$4 n=${5:-6} i
-  xdotool mousemove --sync "$x1" "$y1" mousedown 1
   for i in $(seq 1 "$n"); do
     xdotool mousemove --sync $((x1 + (x2 - x1) * i / n)) $((y1 + (y2 - y1) * i / n))
     sleep 0.05   # input pacing, not a wait for the program

@@ -103,6 +103,26 @@ form_moved() {
   tail -n +$(($2 + 1)) "$1" | grep -a '^form window ' | tail -n 1 |
     awk -v x="$3" -v y="$4" '{ exit !($3 != x || $4 != y) }'
 }
+# move_form WINDOW X Y: moves the form the program has at X Y to the right
+# and down by 320 and 240 as a user does from the keyboard: its window menu
+# (Alt+Space), Move, the arrow keys (8 pixels a press) and Return. The move
+# is the window's own, so the program is told of it. Sets $n to the log's
+# length before the move.
+move_form() {
+  local i
+  for i in 1 2; do
+    n=$(lines "$log")
+    ui_focus "$1"
+    key alt+space
+    key m
+    xdotool key --delay 20 $(printf 'Right %.0s' $(seq 40)) $(printf 'Down %.0s' $(seq 30)) Return
+    varnel_wait_for 10 form_moved "$log" "$n" "$2" "$3" && return 0
+    key Escape
+  done
+  fail "the form did not tell its new place: it was at $2,$3;" \
+    "since: $(tail -n +$((n + 1)) "$log" | grep -a '^form window ' | tr '\n' ';')" \
+    "the display has it at $(xdotool getwindowgeometry "$1" | tr '\n' ' ')"
+}
 # Whether the window under the pointer is WINDOW or lies inside it.
 pointer_in() {
   local id i
@@ -253,7 +273,10 @@ record_form)
   n=$(lines "$log")
   xdotool mousemove --sync "$EX" "$EY" mousedown 1
   after "$log" "$n" '^record handle 2 1$' 20
-  xdotool mousemove --sync $((EX + 200)) $((EY + 100)) mouseup 1
+  # Moved away as a hand moves, so the handle's tracking sees the pointer
+  # leave before the release.
+  ui_move_held "$EX" "$EY" $((EX + 200)) $((EY + 100))
+  xdotool mouseup 1
   after "$log" "$n" '^record handle released outside$' 20
   # A form would have opened in the same release, before its line.
   tail -n +$((n + 1)) "$log" | grep -aq '^record form open' && fail "a press released outside opened a form"
@@ -594,13 +617,9 @@ form_reload)
   # measure whatever the display's frame of the window.
   read -r _ _ fx fy _ <<<"$(awk '/^form window / { w = $0 } /^form button 250 1 / { print w }' "$log" | tail -n 1)"
   [ -n "$fy" ] || fail "the form's place was not told"
-  n=$(lines "$log")
-  xdotool windowmove --sync "$fw" 420 300
-  varnel_wait_for 10 form_moved "$log" "$n" "$fx" "$fy" ||
-    fail "the form did not tell its new place: it was at $fx,$fy;" \
-      "since: $(tail -n +$((n + 1)) "$log" | grep -a '^form window ' | tr '\n' ';')" \
-      "the display has it at $(xdotool getwindowgeometry "$fw" | tr '\n' ' ')"
+  move_form "$fw" "$fx" "$fy"
   read -r _ _ X Y _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form window ' | tail -n 1)"
+  echo "form moved from $fx $fy to $X $Y"
   read -r _ _ _ cx cy H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   [ "$cx" -lt 400 ] || fail "the report's first cell is not left of the moved form ($cx)"
   key End BackSpace BackSpace BackSpace
