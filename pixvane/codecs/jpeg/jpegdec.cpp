@@ -139,8 +139,14 @@ inline uint64_t Jpg_Be64(const uint8_t *p) {
 #endif
 }
 
+// Zero bytes after a segment's copy: a sequential block starts at or
+// before the segment's end (Block_Start) and refills at most 68 times
+// (twice at its start, once per AC step, and three times on the DC step's
+// checked road), each refill moving on at most 7 bytes and loading 8.
+constexpr size_t kSegPad = 68 * 7 + 8;
+
 // The bit reader works on one entropy-coded segment at a time, copied out
-// of the stream with its stuffed zero bytes removed and eight zero bytes
+// of the stream with its stuffed zero bytes removed and kSegPad zero bytes
 // after it, so that a refill is a plain 8-byte load. Past its end the
 // segment reads as zeros; Overrun() tells when any of those were used.
 struct JpgBits {
@@ -151,13 +157,14 @@ struct JpgBits {
   size_t mEnd;           // the segment's length
   size_t mStart, mStop;  // where it begins in the stream, and its marker's FF (or the stream's end)
   size_t mPos;           // next byte of mD; beyond mEnd once zeros were taken
+  size_t mExcess;        // bytes of zeros taken beyond mEnd that mPos no longer counts
   uint64_t mBuf;
   int mCnt;
 
   // Starts a segment at aPos of the stream; false when its copy cannot be made.
   bool Reset(size_t aPos) {
     size_t need;
-    if (aPos > mSrcLen || !Chk_Add_Size(mSrcLen - aPos, 8, &need)) return false;
+    if (aPos > mSrcLen || !Chk_Add_Size(mSrcLen - aPos, kSegPad, &need)) return false;
     if (mSeg.Size() < need && !mSeg.Alloc(need)) return false;
     uint8_t *out = mSeg.Data();
     size_t p = aPos, n = 0;
@@ -171,12 +178,13 @@ struct JpgBits {
       out[n++] = 0xFF;
       p += 2;
     }
-    memset(out + n, 0, 8);
+    memset(out + n, 0, kSegPad);
     mD = out;
     mEnd = n;
     mStart = aPos;
     mStop = p < mSrcLen ? p : mSrcLen;
     mPos = 0;
+    mExcess = 0;
     mBuf = 0;
     mCnt = 0;
     return true;
@@ -227,7 +235,22 @@ struct JpgBits {
     }
     return -1;
   }
-  bool Overrun() const { return mPos > mEnd && (mPos - mEnd) * 8 > size_t(mCnt); }
+  bool Overrun() const { return mPos + mExcess > mEnd && (mPos + mExcess - mEnd) * 8 > size_t(mCnt); }
+  // The word, count and next byte from a block decoder's register copies.
+  void Save(uint64_t aBuf, int aCnt, const uint8_t *aP) {
+    mBuf = aBuf;
+    mCnt = aCnt;
+    mPos = size_t(aP - mD);
+  }
+  // aP (a register copy of the next byte) for a block's unchecked refills:
+  // a reader beyond the end is brought back to it, as every byte from there
+  // on is zero alike.
+  const uint8_t *Block_Start(const uint8_t *aP) {
+    const uint8_t *end = mD + mEnd;
+    if (aP <= end) return aP;
+    mExcess += size_t(aP - end);
+    return end;
+  }
 };
 
 struct JpgDec {
@@ -461,17 +484,18 @@ int32_t Jpg_Read_Sos(JpgDec &d) {
 }
 
 // The refill of Jpg_Block_Seq on its register copies of the bit reader's
-// word and count. Leaves more than 56 bits.
-__attribute__((always_inline)) inline void Jpg_Refill(JpgBits &b, uint64_t &aBuf, int &aCnt) {
-  int n = (63 - aCnt) >> 3, cnt = aCnt + 8 * n;
-  if (b.mPos <= b.mEnd) aBuf |= (Jpg_Be64(b.mD + b.mPos) >> aCnt) & ~(~uint64_t(0) >> cnt);
-  aCnt = cnt;
-  b.mPos += size_t(n);
+// word, count and next byte, without a branch: the bits below the count
+// that it loads again are the same stream bits. Leaves 56 bits at least.
+__attribute__((always_inline)) inline void Jpg_Refill(const uint8_t *&aP, uint64_t &aBuf, int &aCnt) {
+  aBuf |= Jpg_Be64(aP) >> aCnt;
+  aP += (63 - aCnt) >> 3;
+  aCnt |= 56;
 }
 
 // The bits a block's step may take at most: a code of 16 bits and 15 value
 // bits (a DC difference of 16 bits goes through the reader itself).
 constexpr int kStepBits = 32;
+static_assert(kStepBits <= 56, "a refill leaves a whole step");
 
 // s value bits at the top of aBuf as the signed value they stand for.
 __attribute__((always_inline)) inline int Jpg_Value(uint64_t aBuf, int s) {
@@ -501,21 +525,26 @@ bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
   return true;
 }
 
-// Sequential block: coefficients times aQ, natural order. The reader's
-// word and count stay in registers; the reader itself serves only refills
-// across FF bytes, markers and the end of the data. Every step starts with
-// kStepBits bits at hand, so a symbol and its value bits never need a
-// refill in between. With kFit (Jpg_Fast_Products_Fit of aQ) the products
-// of values decoded with their codes are stored unclamped. Answers 1 when
-// an AC coefficient was stored, 0 for DC alone, or an error.
+// Sequential block: coefficients times aQz (the quantization table in
+// zigzag order), natural order. The reader's word, count and next byte are
+// the caller's register copies aBuf, aCnt and aP (kept there from block to
+// block), refilled at every step, so every step starts with kStepBits bits
+// at hand and a symbol and its value bits never need a refill in between;
+// the reader itself serves only the DC step's rare codes. With kFit
+// (Jpg_Fast_Products_Fit of the table) the products of values decoded with
+// their codes are stored unclamped. Answers 1 when an AC coefficient was
+// stored, 0 for DC alone, or an error.
 template <bool kFit>
-__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQ) {
+__attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQz,
+                                                            uint64_t &aBuf, int &aCnt, const uint8_t *&aP) {
   JpgBits &b = d.mBits;
-  uint64_t buf = b.mBuf;
-  int cnt = b.mCnt;
-  if (cnt < kStepBits) Jpg_Refill(b, buf, cnt);
+  uint64_t buf = aBuf;
+  int cnt = aCnt;
+  const uint8_t *p = b.Block_Start(aP);
+  if (cnt < kFastLook) Jpg_Refill(p, buf, cnt);   // a fresh segment, or after the checked reader
   const JpgHuff &dc = d.mDc[c.mTd];
-  uint32_t f = dc.mFast[buf >> (64 - kFastLook)];
+  uint32_t f = dc.mFast[buf >> (64 - kFastLook)];   // as the AC steps: looked up before the refill
+  Jpg_Refill(p, buf, cnt);
   int diff;
   if (f && !(f >> kFastRunShift & 15)) {   // a category (a DC symbol above 15 takes the checked road)
     int n = int(f & kFastTake), more = (f >> kFastMoreShift) & 15;
@@ -528,26 +557,30 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
       cnt -= more;
     }
   } else {
-    b.mBuf = buf;
-    b.mCnt = cnt;
+    b.Save(buf, cnt, p);
     int s = b.Decode(dc);
     if (s < 0 || s > 16) return ImgErr_Invalid;
     diff = b.Extend(s);
     buf = b.mBuf;
     cnt = b.mCnt;
+    p = b.mD + b.mPos;
+    Jpg_Refill(p, buf, cnt);
   }
   c.mPred = int16_t(c.mPred + diff);
-  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQ[0]));
+  aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQz[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
+  const uint64_t *const steps = ac.mSteps;
+  const uint32_t *const fast = ac.mFast;
   int32_t rc = 0;   // 1 once an AC coefficient is stored
   auto put = [&](int k, int v) {
-    int z = kJpgZigzag[k];
-    aBlk[z] = kFit ? int16_t(v * int32_t(aQ[z])) : Jpg_Sat16(v * int32_t(aQ[z]));
+    aBlk[kJpgZigzag[k]] = kFit ? int16_t(v * int32_t(aQz[k])) : Jpg_Sat16(v * int32_t(aQz[k]));
   };
   for (int k = 1; k < 64;) {
-    if (cnt < kStepBits) Jpg_Refill(b, buf, cnt);
+    // The lookahead is at hand before the refill (a step leaves 24 bits
+    // of the 56 at least), so the table's load need not wait for it.
     const size_t at = size_t(buf >> (64 - kFastLook));
-    uint64_t f2 = ac.mSteps[at];
+    Jpg_Refill(p, buf, cnt);
+    const uint64_t f2 = steps[at];
     if (f2 & kSteps) {
       // One or two coefficients: the second one's store first, which for
       // one symbol is a zero at the first one's place. A second symbol
@@ -564,8 +597,10 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
         if (f2 & kStepsEob) break;
         continue;
       }
+      f = fast[at];
+    } else {
+      f = uint32_t(f2);   // no step: the entry is the fast table's
     }
-    f = ac.mFast[at];
     int run, v;
     if (f) {
       buf <<= (f & kFastTake);
@@ -584,8 +619,7 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
           rc = ImgErr_Invalid;
           break;
         }
-        int z = kJpgZigzag[k];
-        aBlk[z] = int16_t(v * int32_t(aQ[z]));
+        aBlk[kJpgZigzag[k]] = int16_t(v * int32_t(aQz[k]));
         rc = 1;
         k++;
         continue;
@@ -617,13 +651,13 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
       rc = ImgErr_Invalid;
       break;
     }
-    int z = kJpgZigzag[k];
-    aBlk[z] = Jpg_Sat16(v * int32_t(aQ[z]));
+    aBlk[kJpgZigzag[k]] = Jpg_Sat16(v * int32_t(aQz[k]));
     rc = 1;
     k++;
   }
-  b.mBuf = buf;
-  b.mCnt = cnt;
+  aBuf = buf;
+  aCnt = cnt;
+  aP = p;
   return rc;
 }
 
@@ -703,7 +737,15 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
 }
 
 int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
-  if (!d.mProgressive) return Jpg_Block_Seq<true>(d, c, aBlk, kUnitQuant);
+  if (!d.mProgressive) {
+    JpgBits &b = d.mBits;
+    uint64_t buf = b.mBuf;
+    int cnt = b.mCnt;
+    const uint8_t *p = b.mD + b.mPos;
+    int32_t rc = Jpg_Block_Seq<true>(d, c, aBlk, kUnitQuant, buf, cnt, p);
+    b.Save(buf, cnt, p);
+    return rc;
+  }
   if (d.mSs == 0) {
     if (d.mAh == 0) return Jpg_Dc_First(d, c, aBlk);
     if (d.mBits.Get(1)) aBlk[0] = int16_t(aBlk[0] | (1 << d.mAl));
@@ -908,25 +950,38 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
     uint8_t *mOut;
     size_t mStride;
   };
-  alignas(16) int16_t blk[64][64];   // an MCU holds at most 4 components of 4 x 4 blocks
+  // An MCU holds at most 4 components of 4 x 4 blocks. The blocks are
+  // cleared once here and then after each use, a block of DC alone (most
+  // of a drawing's) by its one coefficient.
+  alignas(16) int16_t blk[64][64];
+  memset(blk, 0, sizeof blk);
   Pending todo[64];
   const auto idct = Jpg_Kernels().mIdct;
   const auto idct2 = Jpg_Kernels().mIdct2;
   const int c00 = Jpg_Dct_Table()[0][0];
   bool fit[4];
-  for (int i = 0; i < d.mNs; i++) fit[i] = Jpg_Fast_Products_Fit(d.mQuant[d.mScan[i]->mTq]);
+  uint16_t qz[4][64];   // each scan component's table in zigzag order, as the blocks are read
+  for (int i = 0; i < d.mNs; i++) {
+    const uint16_t *q = d.mQuant[d.mScan[i]->mTq];
+    fit[i] = Jpg_Fast_Products_Fit(q);
+    for (int k = 0; k < 64; k++) qz[i][k] = q[kJpgZigzag[k]];
+  }
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
+  JpgBits &bits = d.mBits;   // its word, count and next byte in registers, kept in the reader between MCUs
+  uint64_t buf = bits.mBuf;
+  int cnt = bits.mCnt;
+  const uint8_t *p = bits.mD + bits.mPos;
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
       int n = 0, used = 0;
       for (int i = 0; i < d.mNs; i++) {
         JpgComp &c = *d.mScan[i];
-        const uint16_t *q = d.mQuant[c.mTq];
+        const uint16_t *q = qz[i];
         for (int v = 0; v < c.mV; v++)
           for (int h = 0; h < c.mH; h++) {
             int16_t *b = blk[used];
-            memset(b, 0, sizeof blk[0]);
-            int32_t rc = fit[i] ? Jpg_Block_Seq<true>(d, c, b, q) : Jpg_Block_Seq<false>(d, c, b, q);
+            int32_t rc = fit[i] ? Jpg_Block_Seq<true>(d, c, b, q, buf, cnt, p)
+                                : Jpg_Block_Seq<false>(d, c, b, q, buf, cnt, p);
             if (rc < 0) return rc;
             uint8_t *o = c.mPlane + size_t(v) * 8 * c.mStride + (size_t(mx) * c.mH + h) * 8;
             if (rc) {
@@ -935,6 +990,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
               continue;
             }
             uint64_t level = 0x0101010101010101ull * Jpg_Dc_Level(b[0], c00);
+            b[0] = 0;
             for (int y = 0; y < 8; y++) memcpy(o + y * c.mStride, &level, 8);
           }
       }
@@ -949,8 +1005,15 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
         idct2(todo[k].mBlk, todo[k + 1].mBlk, todo[k].mOut, todo[k + 1].mOut, todo[k].mStride);
       }
       for (; k < n; k++) idct(todo[k].mBlk, todo[k].mOut, todo[k].mStride);
-      if (d.mBits.Overrun()) return ImgErr_Read;
-      if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total && Jpg_Restart(d) < 0) return ImgErr_Memory;
+      for (int j = 0; j < used; j++) memset(blk[j], 0, sizeof blk[0]);
+      bits.Save(buf, cnt, p);
+      if (bits.Overrun()) return ImgErr_Read;
+      if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) {
+        if (Jpg_Restart(d) < 0) return ImgErr_Memory;
+        buf = bits.mBuf;
+        cnt = bits.mCnt;
+        p = bits.mD + bits.mPos;
+      }
     }
     int32_t rc = Jpg_Emit_Rows(d, my);
     if (rc < 0) return rc;
