@@ -10,7 +10,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done; exit 1; }
+fail() {
+  local f
+  echo "FAIL: $*" >&2
+  for f in "$work"/*.log; do [ -e "$f" ] && { echo "== $f" >&2; cat "$f" >&2; }; done
+  # What Wine said of each start, its last lines.
+  for f in "$work"/*.wine.txt; do [ -s "$f" ] && { echo "== $f (last lines)" >&2; tail -n 40 "$f" >&2; }; done
+  exit 1
+}
 
 winpath() { echo "Z:${1//\//\\}"; }
 # fresh_settings: the program's registry key and settings folder removed, so
@@ -23,7 +30,7 @@ fresh_settings() {
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
-  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >/dev/null 2>&1 &
+  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >"$work/$name.wine.txt" 2>&1 &
   pid=$!
   pids+=("$pid")
 }
@@ -36,7 +43,8 @@ finish() {   # finish PID: waits for the process, fails unless it ended with 0
 }
 
 frame() {   # frame LOG: waits until the program runs and prints its frame's id
-  ui_wait_log "$1" '^running' 90 || fail "no start in $1"
+  ui_wait_log "$1" '^running' 90 ||
+    fail "no start in $1: the program $(kill -0 "$pid" 2>/dev/null && echo "still runs" || echo "has ended")"
   # The title carries a maximised document window's.
   ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
