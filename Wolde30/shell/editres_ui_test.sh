@@ -19,7 +19,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fail() {
   echo "FAIL: $*" >&2
   import -window root "png:$out/editres_fail.png" 2>/dev/null
-  for f in "$work"/*.log; do echo "== $f" >&2; cat "$f" >&2; done
+  show_logs
   exit 1
 }
 

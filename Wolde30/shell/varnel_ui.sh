@@ -10,14 +10,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
+# show_logs: the program's logs, and the last lines of what Wine said of
+# each start, on the error output.
+show_logs() {
   local f
-  echo "FAIL: $*" >&2
   for f in "$work"/*.log; do [ -e "$f" ] && { echo "== $f" >&2; cat "$f" >&2; }; done
-  # What Wine said of each start, its last lines.
   for f in "$work"/*.wine.txt; do [ -s "$f" ] && { echo "== $f (last lines)" >&2; tail -n 40 "$f" >&2; }; done
-  exit 1
 }
+fail() { echo "FAIL: $*" >&2; show_logs; exit 1; }
 
 winpath() { echo "Z:${1//\//\\}"; }
 # fresh_settings: the program's registry key and settings folder removed, so

@@ -236,7 +236,13 @@ struct JpgBits {
     return -1;
   }
   bool Overrun() const { return mPos + mExcess > mEnd && (mPos + mExcess - mEnd) * 8 > size_t(mCnt); }
-  // The word, count and next byte from a block decoder's register copies.
+  // The word, count and next byte into a block decoder's register copies,
+  // and back from them.
+  void Load(uint64_t &aBuf, int &aCnt, const uint8_t *&aP) const {
+    aBuf = mBuf;
+    aCnt = mCnt;
+    aP = mD + mPos;
+  }
   void Save(uint64_t aBuf, int aCnt, const uint8_t *aP) {
     mBuf = aBuf;
     mCnt = aCnt;
@@ -561,9 +567,7 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
     int s = b.Decode(dc);
     if (s < 0 || s > 16) return ImgErr_Invalid;
     diff = b.Extend(s);
-    buf = b.mBuf;
-    cnt = b.mCnt;
-    p = b.mD + b.mPos;
+    b.Load(buf, cnt, p);
     Jpg_Refill(p, buf, cnt);
   }
   c.mPred = int16_t(c.mPred + diff);
@@ -739,9 +743,10 @@ int32_t Jpg_Ac_Refine(JpgDec &d, JpgComp &c, int16_t *aBlk) {
 int32_t Jpg_Coef_Block(JpgDec &d, JpgComp &c, int16_t *aBlk) {
   if (!d.mProgressive) {
     JpgBits &b = d.mBits;
-    uint64_t buf = b.mBuf;
-    int cnt = b.mCnt;
-    const uint8_t *p = b.mD + b.mPos;
+    uint64_t buf;
+    int cnt;
+    const uint8_t *p;
+    b.Load(buf, cnt, p);
     int32_t rc = Jpg_Block_Seq<true>(d, c, aBlk, kUnitQuant, buf, cnt, p);
     b.Save(buf, cnt, p);
     return rc;
@@ -968,9 +973,10 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
   }
   uint32_t mcus = 0, total = d.mMcuX * d.mMcuY;
   JpgBits &bits = d.mBits;   // its word, count and next byte in registers, kept in the reader between MCUs
-  uint64_t buf = bits.mBuf;
-  int cnt = bits.mCnt;
-  const uint8_t *p = bits.mD + bits.mPos;
+  uint64_t buf;
+  int cnt;
+  const uint8_t *p;
+  bits.Load(buf, cnt, p);
   for (uint32_t my = 0; my < d.mMcuY; my++) {
     for (uint32_t mx = 0; mx < d.mMcuX; mx++) {
       int n = 0, used = 0;
@@ -1010,9 +1016,7 @@ int32_t Jpg_Decode_Stream(JpgDec &d) {
       if (bits.Overrun()) return ImgErr_Read;
       if (d.mRestart && ++mcus % d.mRestart == 0 && mcus < total) {
         if (Jpg_Restart(d) < 0) return ImgErr_Memory;
-        buf = bits.mBuf;
-        cnt = bits.mCnt;
-        p = bits.mD + bits.mPos;
+        bits.Load(buf, cnt, p);
       }
     }
     int32_t rc = Jpg_Emit_Rows(d, my);
