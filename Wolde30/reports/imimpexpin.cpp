@@ -6,9 +6,13 @@
 
 #include "bug.h"
 #include "db.h"
+#include "dbcalcmgr.h"
+#include "dbfile.h"
+#include "dbonetomanymgr.h"
 #include "fldvalrec.h"
 #include "fldvar.h"
 #include "imdb.h"
+#include "imfld.h"
 #include "imimpexp.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
@@ -21,6 +25,14 @@ std::u16string Text_Of(const cStr &aText) {
   std::u16string out;
   for (int32_t i = 0; i < aText.mLen; ++i) out.push_back(char16_t(aText.Str_Get_Char(i)));
   return out;
+}
+
+// A value as a record buffer keeps it: padded to an even length with a
+// zero byte.
+void Keep_Val(std::vector<uint8_t> *aOut, const FldValRef &aRef) {
+  const uint8_t *src = aRef.mLen > 0 ? FldValRef_Get_Ptr(aRef) : nullptr;
+  aOut->assign(size_t(std::max(aRef.mLen, 0)) + (aRef.mLen & 1), 0);
+  if (src) std::copy(src, src + aRef.mLen, aOut->begin());
 }
 
 }  // namespace
@@ -109,6 +121,7 @@ const std::vector<cImpExpRun::Col> &cImpExpRun::Cols() {
 
 void cImpExpRun::Put_Value(cFldValFm *aRec, const Col &aCol, int32_t aItem, const cStr &aText) {
   if (!aCol.mFld) return;
+  if (!aRec) return Direct_Put(aCol, aText);
   int32_t item = aCol.mFileID == mRpt->mBaseFileID ? 0 : aItem;
   if (!aRec->FldValFm_Put_FldVal_Str(aCol.mFileID, aCol.mFldID, item, &aText)) ++mRefused;
 }
@@ -122,14 +135,19 @@ cFldValFm *cImpExpRun::Record_For(uint16_t aRecID) {
   return mRec;
 }
 
-// Items follow one another after the last column on one line (the base
-// file's columns left out), or come on lines joined by lone line feeds
-// that repeat every column.
 cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
   Bug_Str_Long("_Parse_Data - DisLNum = ", aLine);
   uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
   cFldValFm *out = Record_For(rec);
-  if (!out) return nullptr;
+  if (out) Parse_Fields(out);
+  return out;
+}
+
+// Items follow one another after the last column on one line (the base
+// file's columns left out), or come on lines joined by lone line feeds
+// that repeat every column. Without a record the values go to the direct
+// store.
+void cImpExpRun::Parse_Fields(cFldValFm *aRec) {
   const std::vector<Col> &cols = Cols();
   cStr text;
   bool continuation = false;
@@ -138,20 +156,20 @@ cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
     for (const Col &col : cols) {
       if (continuation && col.mFileID == mRpt->mBaseFileID) continue;
       read = true;
-      if (ImpExp_Read_Field(&text) == Tok_None) return out;
-      if (col.mFileID && !text.Str_Is_Empty()) Put_Value(out, col, k, text);
+      if (ImpExp_Read_Field(&text) == Tok_None) return;
+      if (col.mFileID && !text.Str_Is_Empty()) Put_Value(aRec, col, k, text);
       if (mStatus != Tok_Delim) break;
     }
     // A report of the base file's columns alone has no list for the fields
     // past them: they are dropped with the rest of the line.
     if (!read) {
       ImpExp_Read_Line(nullptr);
-      return out;
+      return;
     }
-    if (mStatus != Tok_Delim && mStatus != Tok_LF) return out;
+    if (mStatus != Tok_Delim && mStatus != Tok_LF) return;
     if (mMatched) {
       ImpExp_Read_Line(nullptr);
-      return out;
+      return;
     }
     continuation = mStatus == Tok_Delim;
   }
@@ -168,6 +186,86 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
     if (mView) mView->IMRptView_Leave(0);
     IMSRpt_Add_New_Rec(mRpt, mView, rec, aLine, false);
   }
+  return true;
+}
+
+// ---- the direct store of new records ----------------------------------------------------
+
+// Asked once per run, when the first new record comes: the run's record
+// buffer shows whether the base file's record set holds other files.
+bool cImpExpRun::Direct_Suits() {
+  if (!mDirectOn || mMonitoring) return false;
+  cDB *db = mRpt->mDB;
+  cDBFile *file = db ? db->DB_Get_File(mRpt->mBaseFileID) : nullptr;
+  cFldValFm *rec = Record_For(0);
+  if (!file || !file->mFldSrv || !rec || !rec->mLRBf || rec->mLRBf->LRBf_Num_Files() != 1) return false;
+  DBCalcMgr *calc = DB_Get_CalcMgr(db);
+  if (calc && calc->mModUpdateTbl && calc->mModUpdateTbl->mNumLines > 0) return false;
+  DBOneToManyMgr *lists = DB_Get_OneToManyMgr(db);
+  OneToManyLine l;
+  int32_t at = 0;
+  if (lists && lists->DBOneToManyMgr_Find_Line(mRpt->mBaseFileID, 1, &l, &at)) return false;
+  for (const Col &c : Cols()) {
+    if (!c.mFld) continue;
+    if (c.mFileID != mRpt->mBaseFileID || IMFld_Is_Special_Type(c.mFld->mFldType) || c.mFld->Fld_As_Link() ||
+        c.mFld->Fld_Is_ObjVal())
+      return false;
+  }
+  int32_t last = std::min<int32_t>(file->mFldSrv->mLastID, DB_Max_ID);
+  mVals.assign(size_t(std::max(last, 0)) + 1, {});
+  mPut.assign(mVals.size(), 0);
+  return true;
+}
+
+// The new record's default values, as a new record buffer takes them.
+void cImpExpRun::Direct_Start() {
+  cDBFile *file = mRpt->mDB->DB_Get_File(mRpt->mBaseFileID);
+  mAnyPut = false;
+  for (size_t id = 1; id < mVals.size(); ++id) {
+    mPut[id] = 0;
+    cFld *fld = file->DBFile_Get_Fld(uint16_t(id));
+    FldValRef dflt = {};
+    if (!fld || !fld->Fld_Get_DfltVal(&dflt) || dflt.mLen <= 0) continue;
+    Keep_Val(&mVals[id], dflt);
+    mPut[id] = 1;
+    mAnyPut = true;
+  }
+}
+
+void cImpExpRun::Direct_Put(const Col &aCol, const cStr &aText) {
+  FldValRef ref = {};
+  if (!aCol.mFld->Fld_Str_To_Val(&aText, nullptr, &ref)) {
+    ++mRefused;
+    return;
+  }
+  if (aCol.mFld->Fld_Is_Nil(ref)) ref = FldValRef{};
+  if (aCol.mFldID >= mVals.size()) return;
+  Keep_Val(&mVals[aCol.mFldID], ref);
+  mPut[aCol.mFldID] = 1;
+  mAnyPut = true;
+}
+
+// A field put empty stores its nil value, as a saved buffer does.
+bool cImpExpRun::Direct_Store() {
+  cDB *db = mRpt->mDB;
+  cDBFile *file = db->DB_Get_File(mRpt->mBaseFileID);
+  uint16_t rec = file ? file->DBFile_New_RecID() : 0;
+  if (rec == 0) return false;
+  ErrCd first = 0;
+  for (size_t id = 1; id < mVals.size(); ++id) {
+    cFld *fld = mPut[id] ? file->DBFile_Get_Fld(uint16_t(id)) : nullptr;
+    if (!fld) continue;
+    const std::vector<uint8_t> &v = mVals[id];
+    FldValRef ref = !v.empty() ? FldValRef_Make(nullptr, 0, v.data(), int32_t(v.size()))
+                    : fld->Fld_Get_NilPtr() ? FldValRef_Make(nullptr, 0, fld->Fld_Get_NilPtr(), fld->Fld_Get_ValSize())
+                                            : FldValRef{};
+    ErrCd err = db->DB_Put_FldVal(mRpt->mBaseFileID, uint16_t(id), rec, ref);
+    if (err && !first) first = err;
+    fld->Fld_Step_DfltVal();
+  }
+  if (first) return false;
+  ++mRecords;
+  ++mDirectRecords;
   return true;
 }
 
@@ -209,7 +307,7 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   mMatched = false;
   mColNameTbl.clear();
   mColsSet = false;
-  mRecords = mRefused = 0;
+  mRecords = mRefused = mDirectRecords = 0;
   if (!mPrefs->ImpFirstItem) {
     ImpExp_Read_Line(nullptr);
     if (mStatus == Tok_End || mStatus == Tok_None) return true;
@@ -219,8 +317,21 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   int32_t line = mPrefs->AddAtEnd ? mRpt->SRpt_Get_NumLines() : 0;
   if (mPrefs->AddAtEnd) Size_Columns(false);
   bool stop = false, ok = true;
+  mDirect = -1;
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
-    cFldValFm *rec = ImpExp_Parse_Data(++line);
+    ++line;
+    if (line > mRpt->SRpt_Get_NumLines() && mDirect < 0) mDirect = Direct_Suits();
+    if (mDirect > 0 && line > mRpt->SRpt_Get_NumLines()) {
+      Bug_Str_Long("_Parse_Data - DisLNum = ", line);
+      Direct_Start();
+      Parse_Fields(nullptr);
+      if (mStatus != Tok_None && mAnyPut && !Direct_Store()) {
+        ok = false;
+        break;
+      }
+      continue;
+    }
+    cFldValFm *rec = ImpExp_Parse_Data(line);
     bool changed = rec && rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
     if (!rec || (mStatus != Tok_None && changed && !Store(rec, line))) {
       ok = false;

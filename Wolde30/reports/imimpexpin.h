@@ -11,6 +11,14 @@
 // value; a field that may not be typed into, a column without a matching
 // name and a value the field refuses are dropped. A record that cannot be
 // stored ends the import there; the records stored before it stay.
+//
+// A new record of a run without the monitor goes straight into the file's
+// fields when a record buffer would hold nothing but its values: the
+// columns are plain fields of the base file, which links to no file, is
+// no list's file and has no calculated fields to update. It stores exactly what
+// the record buffer would (the default values, then the values read; a
+// nil value stored as the field's nil; fields in ascending order, each
+// default stepped), without the buffer's per-record tables.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +83,9 @@ class cImpExpRun {
   bool ImpExp_Monitoring() const { return mMonitoring; }
   int32_t ImpExp_Records() const { return mRecords; }
   int32_t ImpExp_Refused() const { return mRefused; }
+  int32_t ImpExp_Direct_Records() const { return mDirectRecords; }
+  // Off, every record goes through the record buffer as an edit does.
+  void ImpExp_Set_Direct(bool aOn) { mDirectOn = aOn; }
 
  private:
   // A text column's field, looked up once per run: null when the column
@@ -88,7 +99,13 @@ class cImpExpRun {
   void Put_Value(cFldValFm *aRec, const Col &aCol, int32_t aItem, const cStr &aText);
   bool Store(cFldValFm *aRec, int32_t aLine);
   cFldValFm *Record_For(uint16_t aRecID);
+  void Parse_Fields(cFldValFm *aRec);
   void Size_Columns(bool aFit);
+  // The direct store of new records (see the head of this file).
+  bool Direct_Suits();
+  void Direct_Start();
+  void Direct_Put(const Col &aCol, const cStr &aText);
+  bool Direct_Store();
 
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
@@ -104,5 +121,13 @@ class cImpExpRun {
   int32_t mRecords = 0;
   int32_t mRefused = 0;
   cFldValFm *mRec = nullptr;   // owned: one record buffer for every line
+  bool mDirectOn = true;
+  int8_t mDirect = -1;   // whether the run stores new records directly; -1 not yet known
+  // Per field ID of the base file: the new record's value (padded to an
+  // even length as a buffer pads it) and whether it was put.
+  std::vector<std::vector<uint8_t>> mVals;
+  std::vector<uint8_t> mPut;
+  bool mAnyPut = false;
+  int32_t mDirectRecords = 0;
 };
 

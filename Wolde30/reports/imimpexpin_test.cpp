@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "imimpexp_testkit.h"
+#include "datestl.h"
+#include "dfltval.h"
 #include "imimpexpin.h"
 
 namespace {
@@ -146,6 +148,103 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
     d.mPrefs->ImpSeparator = delim[0] == ',' ? 2 : 1;
     ASSERT_TRUE(Import(d, std::string(buf, got)));
     EXPECT_EQ(d.Rows(), "Abutment, west/7.00/|Deck\tspan/12.50/|") << delim;
+  }
+}
+
+// A file with a field of each kind a column can show, for the direct store
+// of new records: with defaults (a text, a serial number) or none, and
+// with records imported before (through the record buffer) or none.
+struct TypesDoc {
+  DBDocState mState;
+  cQuietView mView;
+  cIMDB *mDB = nullptr;
+  cIMSRpt *mRpt = nullptr;
+  cImpExpPrefs *mPrefs = ImpExpPrefs_New();
+  TypesDoc(bool aDefaults, const char *aBefore) {
+    NumFmt_Set_Dflt_Syms();
+    DateTime_Set_Dflts();
+    cStr name("Types");
+    mDB = IMDB_New(&name, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+    const int16_t types[] = {FldType_Text, FldType_Number, FldType_Integer, FldType_Long, FldType_Fixed,
+                             FldType_Date, FldType_Time, FldType_Duration, FldType_Notepad};
+    for (int16_t t : types) Add_Fld(mDB, 1, t, ("F" + std::to_string(t)).c_str());
+    if (aDefaults) {
+      cDBDflVal *text = DBDflVal_New(new cDBDflVal);
+      DBDflVal_Set_Kind(text, DfltVal_Text, FldType_Text);
+      cStr none("none");
+      DBDflVal_Set_Text(text, &none);
+      mDB->DB_Get_Fld(1, 1)->Fld_Set_DfltVal(text, true);
+      cDBDflVal *serial = DBDflVal_New(new cDBDflVal);
+      DBDflVal_Set_Kind(serial, DfltVal_Serial, FldType_Integer);
+      mDB->DB_Get_Fld(1, 3)->Fld_Set_DfltVal(serial, true);
+    }
+    mRpt = IMSRpt_New(mDB, 1);
+    for (uint16_t f = 1; f <= 9; ++f) mRpt->SRpt_Add_FldCol(1, f, 0);
+    IMSRpt_Add_View(mRpt, &mView);
+    mPrefs->MonitorRecs = 0;
+    mPrefs->AddAtEnd = 1;
+    if (aBefore) Import(aBefore, false);
+    mPrefs->AddAtEnd = 0;
+  }
+  ~TypesDoc() {
+    IMSRpt_Remove_View(mRpt, &mView);
+    Disp_Obj(mPrefs);
+    Disp_Obj(mDB);
+  }
+  // "ok records refused direct"
+  std::string Import(const std::string &aText, bool aDirect) {
+    cImpExpRun run(mPrefs, mRpt, &mView);
+    run.ImpExp_Set_Direct(aDirect);
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(aText.data()), int32_t(aText.size()));
+    bool ok = run.ImpExp_Import(nullptr);
+    return std::to_string(ok) + " " + std::to_string(run.ImpExp_Records()) + " " +
+           std::to_string(run.ImpExp_Refused()) + " " + std::to_string(run.ImpExp_Direct_Records());
+  }
+};
+
+// Values of every kind, empty ones, refused ones, nil ones, a lone LF that
+// reads the columns again, fields past the last column, a line of nothing
+// and a last line without its end.
+const char *const kTypesText =
+    "Deck\t12.5\t7\t70000\t1.25\t3/4/2026\t10:30\t2:15\tlong text\r\n"
+    "\t\t\t\t\t\t\t\t\r\n"
+    "Pier\tlots\tmany\tx\ty\t45/45/45\tnoon\tzz\tn\r\n"
+    "Bore\t3\n\t4\t5\r\n"
+    "A\tB\tC\tD\tE\tF\tG\tH\tI\tpast\tthe end\r\n"
+    "\r\n"
+    "Last\t-1\t0\t-70000\t0.5\t12/31/1999\t0:00\t0:01\tend";
+
+TEST(ImpExpIn, NewRecordsStoredDirectlyAreStoredAsTheRecordBufferStoresThem) {
+  for (bool defaults : {false, true}) {
+    for (const char *before : {static_cast<const char *>(nullptr), "Old\t1\r\nOlder\t2\r\n"}) {
+      std::string name = std::string(defaults ? "defaults" : "no defaults") + (before ? ", over two records" : "");
+      TypesDoc buffered(defaults, before), direct(defaults, before);
+      std::string viaBuffer = buffered.Import(kTypesText, false), straight = direct.Import(kTypesText, true);
+      EXPECT_EQ(viaBuffer.substr(0, viaBuffer.rfind(' ')), straight.substr(0, straight.rfind(' '))) << name;
+      EXPECT_GE(std::stoi(straight.substr(straight.rfind(' ') + 1)), 4) << name << ": the new records stored directly";
+      ErrCd e1 = 0, e2 = 0;
+      EXPECT_TRUE(Doc_Of(buffered.mDB, &e1) == Doc_Of(direct.mDB, &e2)) << name;
+      EXPECT_EQ(e1, 0);
+      EXPECT_EQ(e2, 0);
+      EXPECT_EQ(buffered.mDB->DB_Get_NumRecs(1), direct.mDB->DB_Get_NumRecs(1)) << name;
+    }
+  }
+}
+
+// A list's column puts values into child records: such a run goes through
+// the record buffer.
+TEST(ImpExpIn, AListColumnKeepsTheRecordBuffer) {
+  for (bool listCol : {false, true}) {
+    ExportDoc d(false, listCol);
+    d.mPrefs->MonitorRecs = 0;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    std::string text = "Deck\t12\tx\r\nPier\t3\r\n";
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+    ASSERT_TRUE(run.ImpExp_Import(nullptr));
+    EXPECT_EQ(run.ImpExp_Direct_Records(), listCol ? 0 : 2);
+    EXPECT_EQ(d.Rows(), listCol ? "Deck/12.00/x|Pier/3.00/|" : "Deck/12.00/|Pier/3.00/|");
   }
 }
 
