@@ -9,6 +9,7 @@
 #include "dbcalcmgr.h"
 #include "dbfile.h"
 #include "dbonetomanymgr.h"
+#include "fldobj.h"
 #include "fldvalrec.h"
 #include "fldvar.h"
 #include "imdb.h"
@@ -259,7 +260,8 @@ bool cImpExpRun::Direct_Store() {
     FldValRef ref = !v.empty() ? FldValRef_Make(nullptr, 0, v.data(), int32_t(v.size()))
                     : fld->Fld_Get_NilPtr() ? FldValRef_Make(nullptr, 0, fld->Fld_Get_NilPtr(), fld->Fld_Get_ValSize())
                                             : FldValRef{};
-    ErrCd err = db->DB_Put_FldVal(mRpt->mBaseFileID, uint16_t(id), rec, ref);
+    cObjectFld *obj = ObjectFld_Of(fld);   // a default of an object field is copied, as a buffer's save does
+    ErrCd err = obj ? obj->ObjectFld_Put_Copy(rec, ref) : db->DB_Put_FldVal(mRpt->mBaseFileID, uint16_t(id), rec, ref);
     if (err && !first) first = err;
     fld->Fld_Step_DfltVal();
   }
