@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kLook = 9;       // bits of lookahead of the code table
-constexpr int kFastLook = 10;  // bits of lookahead of the fast table
+constexpr int kFastLook = 11;  // bits of lookahead of the fast table
 
 // A fast entry: the bits a symbol takes from the stream (its code, and its
 // value bits when they fit within the lookahead), its run, the value bits
@@ -35,15 +35,19 @@ constexpr int kFastValueShift = 16;          // bits 16..31: the value, signed
 // with a code of one bit at least.
 constexpr int kFastValueMax = (1 << (kFastLook - 1)) - 1;
 // The AC loop's entries: one or two AC symbols with their values, whose
-// codes and values fit in the lookahead together, or else the fast entry
-// itself. Bits 0..5: the bits taken; 6..9: the first symbol's run; 10..14:
-// the second symbol's run plus one (1 for an end of block, which stores a
-// zero after the first), or 0 for one symbol; 15: kSteps;
-// 16..31 and 32..47: the values (0 for none); 48: an end of block follows
-// the first symbol (in the bits taken).
+// codes and values fit in the lookahead together, an end of block or
+// sixteen zeros alone, or else the fast entry itself. Bits 0..5: the bits
+// taken; 6..9: the first symbol's run; 10..14: the second symbol's run plus
+// one (1 for an end of block, which stores a zero after the first), or 0
+// for one symbol; 15: kSteps; 16..31 and 32..47: the values (0 for none);
+// 48: the block ends with these symbols (in the bits taken); 59: a value
+// is stored (not for an end of block or sixteen zeros alone, which store a
+// zero at their place).
 constexpr uint64_t kSteps = 1u << 15;
 constexpr int kStep2Shift = 10;
 constexpr uint64_t kStepsEob = uint64_t(1) << 48;
+constexpr int kStepsCoefShift = 59;
+constexpr uint64_t kStepsCoef = uint64_t(1) << kStepsCoefShift;
 
 struct JpgHuff {
   bool mDefined;
@@ -64,8 +68,13 @@ void Jpg_Steps_Build(JpgHuff *h) {
   for (uint32_t p = 0; p <= kMask; p++) {
     uint32_t a = h->mFast[p], n1 = a & kFastTake;
     h->mSteps[p] = a;
+    if (a & kFastNoValue) {
+      uint32_t run = (a >> kFastRunShift) & 15;
+      h->mSteps[p] = kSteps | n1 | (run ? uint64_t(run) << kFastRunShift : kStepsEob);
+      continue;
+    }
     if (!Jpg_Fast_Value(a)) continue;
-    uint64_t one = kSteps | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
+    uint64_t one = kSteps | kStepsCoef | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
     h->mSteps[p] = one;
     uint32_t b = h->mFast[(p << n1) & kMask], n2 = b & kFastTake;
     if (n1 + n2 > uint32_t(kFastLook)) continue;
@@ -597,7 +606,7 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
         put(k2, int16_t(f2 >> 32));
         put(k1, int32_t(uint32_t(f2)) >> kFastValueShift);
         k = k2 + 1;
-        rc = 1;
+        rc |= int32_t(f2 >> kStepsCoefShift);
         if (f2 & kStepsEob) break;
         continue;
       }
