@@ -40,14 +40,11 @@ constexpr int kFastValueMax = (1 << (kFastLook - 1)) - 1;
 // taken; 6..9: the first symbol's run; 10..14: the second symbol's run plus
 // one (1 for an end of block, which stores a zero after the first), or 0
 // for one symbol; 15: kSteps; 16..31 and 32..47: the values (0 for none);
-// 48: the block ends with these symbols (in the bits taken); 59: a value
-// is stored (not for an end of block or sixteen zeros alone, which store a
-// zero at their place).
+// 48: the block ends with these symbols (in the bits taken). An end of
+// block or sixteen zeros alone stores a zero at its place.
 constexpr uint64_t kSteps = 1u << 15;
 constexpr int kStep2Shift = 10;
 constexpr uint64_t kStepsEob = uint64_t(1) << 48;
-constexpr int kStepsCoefShift = 59;
-constexpr uint64_t kStepsCoef = uint64_t(1) << kStepsCoefShift;
 
 struct JpgHuff {
   bool mDefined;
@@ -74,7 +71,7 @@ void Jpg_Steps_Build(JpgHuff *h) {
       continue;
     }
     if (!Jpg_Fast_Value(a)) continue;
-    uint64_t one = kSteps | kStepsCoef | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
+    uint64_t one = kSteps | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
     h->mSteps[p] = one;
     uint32_t b = h->mFast[(p << n1) & kMask], n2 = b & kFastTake;
     if (n1 + n2 > uint32_t(kFastLook)) continue;
@@ -547,8 +544,9 @@ bool Jpg_Fast_Products_Fit(const uint16_t *aQ) {
 // at hand and a symbol and its value bits never need a refill in between;
 // the reader itself serves only the DC step's rare codes. With kFit
 // (Jpg_Fast_Products_Fit of the table) the products of values decoded with
-// their codes are stored unclamped. Answers 1 when an AC coefficient was
-// stored, 0 for DC alone, or an error.
+// their codes are stored unclamped. Answers 0 for a block whose AC part
+// is one end of block (DC alone), 1 for any other (whose transform gives
+// the same samples when its AC coefficients are all zero), or an error.
 template <bool kFit>
 __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &c, int16_t *aBlk, const uint16_t *aQz,
                                                             uint64_t &aBuf, int &aCnt, const uint8_t *&aP) {
@@ -584,7 +582,18 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
   const JpgHuff &ac = d.mAc[c.mTa];
   const uint64_t *const steps = ac.mSteps;
   const uint32_t *const fast = ac.mFast;
-  int32_t rc = 0;   // 1 once an AC coefficient is stored
+  // A block of DC alone (a third of a photo's luma blocks, most of a
+  // drawing's) ends at its first AC step: told here, the loop need not
+  // note whether it stored a coefficient. The step leaves the DC step's
+  // refill 24 bits at least.
+  const uint64_t first = steps[size_t(buf >> (64 - kFastLook))];
+  if ((first & ~uint64_t(kFastTake)) == (kSteps | kStepsEob)) {
+    aBuf = buf << (first & kFastTake);
+    aCnt = cnt - int(first & kFastTake);
+    aP = p;
+    return 0;
+  }
+  int32_t rc = 1;
   auto put = [&](int k, int v) {
     aBlk[kJpgZigzag[k]] = kFit ? int16_t(v * int32_t(aQz[k])) : Jpg_Sat16(v * int32_t(aQz[k]));
   };
@@ -606,7 +615,6 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
         put(k2, int16_t(f2 >> 32));
         put(k1, int32_t(uint32_t(f2)) >> kFastValueShift);
         k = k2 + 1;
-        rc |= int32_t(f2 >> kStepsCoefShift);
         if (f2 & kStepsEob) break;
         continue;
       }
