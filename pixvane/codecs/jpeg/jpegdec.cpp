@@ -35,22 +35,28 @@ constexpr int kFastValueShift = 16;          // bits 16..31: the value, signed
 // with a code of one bit at least.
 constexpr int kFastValueMax = (1 << (kFastLook - 1)) - 1;
 // The AC loop's entries: one or two AC symbols with their values, whose
-// codes and values fit in the lookahead together, an end of block or
-// sixteen zeros alone, or else the fast entry itself. Bits 0..5: the bits
-// taken; 6..9: the first symbol's run; 10..14: the second symbol's run plus
-// one (1 for an end of block, which stores a zero after the first), or 0
-// for one symbol; 15: kSteps; 16..31 and 32..47: the values (0 for none);
-// 48: the block ends with these symbols (in the bits taken). An end of
-// block or sixteen zeros alone stores a zero at its place.
-constexpr uint64_t kSteps = 1u << 15;
-constexpr int kStep2Shift = 10;
-constexpr uint64_t kStepsEob = uint64_t(1) << 48;
+// codes and values fit in the lookahead together, or an end of block or
+// sixteen zeros alone; mKind 0 sends the loop to the fast entry. Each
+// field has a byte or two of its own, so that the loop loads it without
+// shifting and masking.
+constexpr uint8_t kStepOne = 1;   // a step of the loop
+constexpr uint8_t kStepEnd = 2;   // the block ends with it
+constexpr uint8_t kStepEob = 7;   // an end of block alone
+struct JpgStep {
+  uint8_t mTake;   // the bits taken: codes and values
+  uint8_t mAt1;    // the first symbol's place past the loop's position: its run
+  uint8_t mAt2;    // the second's (1 past the first for an end of block, whose
+                   // store is a zero), or mAt1 for one symbol (whose store of
+                   // a zero comes before the first's)
+  uint8_t mKind;
+  int16_t mV1, mV2;   // the values (0 for none)
+};
 
 struct JpgHuff {
   bool mDefined;
   uint16_t mLut[512];   // 9-bit lookahead: symbol | length << 8; 0 = longer code
   uint32_t mFast[1 << kFastLook];
-  uint64_t mSteps[1 << kFastLook];   // the AC loop's table
+  JpgStep mSteps[1 << kFastLook];   // the AC loop's table
   int32_t mMaxCode[18];
   int32_t mMinCode[17];
   int32_t mValPtr[17];
@@ -64,22 +70,26 @@ void Jpg_Steps_Build(JpgHuff *h) {
   constexpr uint32_t kMask = (1u << kFastLook) - 1;
   for (uint32_t p = 0; p <= kMask; p++) {
     uint32_t a = h->mFast[p], n1 = a & kFastTake;
-    h->mSteps[p] = a;
+    uint8_t run = uint8_t((a >> kFastRunShift) & 15);
+    JpgStep &e = h->mSteps[p];
+    e = JpgStep{};
     if (a & kFastNoValue) {
-      uint32_t run = (a >> kFastRunShift) & 15;
-      h->mSteps[p] = kSteps | n1 | (run ? uint64_t(run) << kFastRunShift : kStepsEob);
+      e = run ? JpgStep{uint8_t(n1), run, run, kStepOne, 0, 0} : JpgStep{uint8_t(n1), 0, 0, kStepEob, 0, 0};
       continue;
     }
     if (!Jpg_Fast_Value(a)) continue;
-    uint64_t one = kSteps | n1 | (a & (15u << kFastRunShift)) | (a & 0xFFFF0000u);
-    h->mSteps[p] = one;
+    e = JpgStep{uint8_t(n1), run, run, kStepOne, int16_t(int32_t(a) >> kFastValueShift), 0};
     uint32_t b = h->mFast[(p << n1) & kMask], n2 = b & kFastTake;
     if (n1 + n2 > uint32_t(kFastLook)) continue;
-    if (b && (b & kFastNoValue) && !((b >> kFastRunShift) & 15))   // a zero stored after the first
-      h->mSteps[p] = (one | kStepsEob | uint64_t(1) << kStep2Shift) - n1 + (n1 + n2);
-    else if (Jpg_Fast_Value(b))
-      h->mSteps[p] = (one - n1 + (n1 + n2)) | uint64_t(((b >> kFastRunShift) & 15) + 1) << kStep2Shift |
-                     uint64_t(b >> 16) << 32;
+    if (b && (b & kFastNoValue) && !((b >> kFastRunShift) & 15)) {   // a zero stored after the first
+      e.mTake = uint8_t(n1 + n2);
+      e.mAt2 = uint8_t(run + 1);
+      e.mKind = kStepOne | kStepEnd;
+    } else if (Jpg_Fast_Value(b)) {
+      e.mTake = uint8_t(n1 + n2);
+      e.mAt2 = uint8_t(run + ((b >> kFastRunShift) & 15) + 1);
+      e.mV2 = int16_t(int32_t(b) >> kFastValueShift);
+    }
   }
 }
 
@@ -580,16 +590,16 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
   c.mPred = int16_t(c.mPred + diff);
   aBlk[0] = Jpg_Sat16(c.mPred * int32_t(aQz[0]));
   const JpgHuff &ac = d.mAc[c.mTa];
-  const uint64_t *const steps = ac.mSteps;
+  const JpgStep *const steps = ac.mSteps;
   const uint32_t *const fast = ac.mFast;
   // A block of DC alone (a third of a photo's luma blocks, most of a
   // drawing's) ends at its first AC step: told here, the loop need not
   // note whether it stored a coefficient. The step leaves the DC step's
   // refill 24 bits at least.
-  const uint64_t first = steps[size_t(buf >> (64 - kFastLook))];
-  if ((first & ~uint64_t(kFastTake)) == (kSteps | kStepsEob)) {
-    aBuf = buf << (first & kFastTake);
-    aCnt = cnt - int(first & kFastTake);
+  const JpgStep &first = steps[size_t(buf >> (64 - kFastLook))];
+  if (first.mKind == kStepEob) {
+    aBuf = buf << first.mTake;
+    aCnt = cnt - first.mTake;
     aP = p;
     return 0;
   }
@@ -602,26 +612,24 @@ __attribute__((always_inline)) inline int32_t Jpg_Block_Seq(JpgDec &d, JpgComp &
     // of the 56 at least), so the table's load need not wait for it.
     const size_t at = size_t(buf >> (64 - kFastLook));
     Jpg_Refill(p, buf, cnt);
-    const uint64_t f2 = steps[at];
-    if (f2 & kSteps) {
+    const JpgStep &e = steps[at];
+    if (e.mKind) {
       // One or two coefficients: the second one's store first, which for
       // one symbol is a zero at the first one's place. A second symbol
       // beyond the block (an error), or after its last coefficient (the
       // bits there are the next block's), takes the one-symbol road below.
-      int k1 = k + int((f2 >> kFastRunShift) & 15), k2 = k1 + int((f2 >> kStep2Shift) & 31);
+      int k1 = k + e.mAt1, k2 = k + e.mAt2;
       if (k2 <= 63) {
-        buf <<= (f2 & kFastTake);
-        cnt -= int(f2 & kFastTake);
-        put(k2, int16_t(f2 >> 32));
-        put(k1, int32_t(uint32_t(f2)) >> kFastValueShift);
+        buf <<= e.mTake;
+        cnt -= e.mTake;
+        put(k2, e.mV2);
+        put(k1, e.mV1);
         k = k2 + 1;
-        if (f2 & kStepsEob) break;
+        if (e.mKind & kStepEnd) break;
         continue;
       }
-      f = fast[at];
-    } else {
-      f = uint32_t(f2);   // no step: the entry is the fast table's
     }
+    f = fast[at];
     int run, v;
     if (f) {
       buf <<= (f & kFastTake);
