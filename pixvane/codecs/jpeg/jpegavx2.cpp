@@ -311,68 +311,104 @@ JPG_TARGET uint64_t Jpg_Avx2_Quant(const int32_t *aF, const JpgQuantTab &aT, int
   return ~zero;
 }
 
-// trunc(c x s) as Jpg_Term, sixteen lanes.
-JPG_TARGET inline __m256i Jpg_Term16(__m256i aAbs, __m256i aSign, int aShift, int aMul) {
-  __m256i t = _mm256_mulhi_epi16(_mm256_sll_epi16(aAbs, _mm_cvtsi32_si128(aShift)), _mm256_set1_epi16(int16_t(aMul)));
-  return _mm256_sub_epi16(_mm256_xor_si256(t, aSign), aSign);
-}
-
+// The chroma terms of sixteen samples as Jpg_Term. With s = sample - 128
+// and X = |s| 2^k c (c odd, |s| <= 128, k <= 6) never a multiple of 2^16,
+// the high half of the signed product of s 2^k and c is floor(X / 2^16)
+// for s >= 0 and one less than its negation for s < 0: adding one for a
+// negative s (subtracting its sign mask) truncates towards zero as the
+// tables do, with no absolute values.
 JPG_TARGET inline void Jpg_Chroma_Terms16(__m256i u, __m256i v, __m256i *aB, __m256i *aG, __m256i *aR) {
   const __m256i half = _mm256_set1_epi16(128);
   __m256i su = _mm256_sub_epi16(u, half), sv = _mm256_sub_epi16(v, half);
   __m256i mu = _mm256_srai_epi16(su, 15), mv = _mm256_srai_epi16(sv, 15);
-  __m256i au = _mm256_sub_epi16(_mm256_xor_si256(su, mu), mu), av = _mm256_sub_epi16(_mm256_xor_si256(sv, mv), mv);
-  *aB = Jpg_Term16(au, mu, 5, 3629);
-  *aR = Jpg_Term16(av, mv, 3, 11485);
-  *aG = _mm256_sub_epi16(_mm256_sub_epi16(_mm256_setzero_si256(), Jpg_Term16(au, mu, 5, 705)),
-                         Jpg_Term16(av, mv, 6, 731));
+  __m256i su5 = _mm256_slli_epi16(su, 5);
+  *aB = _mm256_sub_epi16(_mm256_mulhi_epi16(su5, _mm256_set1_epi16(3629)), mu);
+  *aR = _mm256_sub_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(sv, 3), _mm256_set1_epi16(11485)), mv);
+  __m256i gb = _mm256_mulhi_epi16(su5, _mm256_set1_epi16(705));
+  __m256i gr = _mm256_mulhi_epi16(_mm256_slli_epi16(sv, 6), _mm256_set1_epi16(731));
+  *aG = _mm256_sub_epi16(_mm256_add_epi16(mu, mv), _mm256_add_epi16(gb, gr));
 }
 
-// Sixteen pixels of blue, green and red bytes as 48 bytes; writes up to 4
-// bytes beyond them.
-JPG_TARGET inline void Jpg_Store_Bgr16_Shuffle(__m128i b, __m128i g, __m128i r, uint8_t *aOut) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-  __m128i bgl = _mm_unpacklo_epi8(b, g), bgh = _mm_unpackhi_epi8(b, g);
-  __m128i rl = _mm_unpacklo_epi8(r, zero), rh = _mm_unpackhi_epi8(r, zero);
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut), _mm_shuffle_epi8(_mm_unpacklo_epi16(bgl, rl), pack));
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 12), _mm_shuffle_epi8(_mm_unpackhi_epi16(bgl, rl), pack));
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 24), _mm_shuffle_epi8(_mm_unpacklo_epi16(bgh, rh), pack));
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(aOut + 36), _mm_shuffle_epi8(_mm_unpackhi_epi16(bgh, rh), pack));
-}
-
-// Two sixteen-lane sums of luma and a term, clamped to bytes in order.
-JPG_TARGET inline __m256i Jpg_Pack_Sum(__m256i y0, __m256i y1, __m256i t0, __m256i t1) {
-  __m256i p = _mm256_packus_epi16(_mm256_add_epi16(y0, t0), _mm256_add_epi16(y1, t1));
-  return _mm256_permute4x64_epi64(p, _MM_SHUFFLE(3, 1, 2, 0));
-}
-
-// The chroma terms of 32 pixels from sixteen chroma samples each, every
-// term twice (chroma at half the luma's width): b[0], b[1] the first and
-// second sixteen pixels' blue terms, and so on.
-JPG_TARGET inline void Jpg_Half_Terms32(const uint8_t *aCb, const uint8_t *aCr, __m256i *b, __m256i *g, __m256i *r) {
-  __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCb)));
-  __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCr)));
-  __m256i t[3];
-  Jpg_Chroma_Terms16(u, v, &t[0], &t[1], &t[2]);
-  __m256i *out[3] = {b, g, r};
-  for (int i = 0; i < 3; i++) {
-    __m256i lo = _mm256_unpacklo_epi16(t[i], t[i]), hi = _mm256_unpackhi_epi16(t[i], t[i]);
-    out[i][0] = _mm256_permute2x128_si256(lo, hi, 0x20);
-    out[i][1] = _mm256_permute2x128_si256(lo, hi, 0x31);
+// The byte shuffles and blend masks that interleave 32 pixels. The colour
+// vectors hold, in each 16-byte half, the half's even pixels then its odd
+// ones (so luma and chroma need no widening or duplication across the
+// halves). A half's 48 output bytes are three chunks; in chunk c, byte j
+// is colour (c + j) mod 3 (16 = 1 mod 3), so one shuffle per colour brings
+// to byte j the pixel that whichever chunk takes that colour there needs,
+// and two blends per chunk pick the colours.
+struct JpgBgrInterleave {
+  alignas(32) uint8_t mSh[3][32];   // per colour: in-half source byte for byte j
+  alignas(32) uint8_t mSel[2][32];  // 0xFF where j mod 3 is 1, resp. 2
+  constexpr JpgBgrInterleave() : mSh(), mSel() {
+    for (int j = 0; j < 32; j++) {
+      int k = j % 16;
+      for (int ch = 0; ch < 3; ch++) {
+        int c = ((ch - k) % 3 + 3) % 3, px = (16 * c + k) / 3;
+        mSh[ch][j] = uint8_t(px % 2 ? 8 + px / 2 : px / 2);
+      }
+      mSel[0][j] = k % 3 == 1 ? 0xFF : 0;
+      mSel[1][j] = k % 3 == 2 ? 0xFF : 0;
+    }
   }
+};
+constexpr JpgBgrInterleave kJpgBgrInterleave;
+
+JPG_TARGET inline __m256i Jpg_Ld32(const uint8_t *p) { return _mm256_load_si256(reinterpret_cast<const __m256i *>(p)); }
+
+// 32 pixels of blue, green and red bytes (halves of even-then-odd pixels,
+// as JpgBgrInterleave) as exactly 96 bytes: three shuffles, six blends and
+// the three stores, the crossing of halves done on whole stores.
+JPG_TARGET inline void Jpg_Store_Bgr32(__m256i b, __m256i g, __m256i r, uint8_t *aOut) {
+  const JpgBgrInterleave &k = kJpgBgrInterleave;
+  const __m256i s1 = Jpg_Ld32(k.mSel[0]), s2 = Jpg_Ld32(k.mSel[1]);
+  b = _mm256_shuffle_epi8(b, Jpg_Ld32(k.mSh[0]));
+  g = _mm256_shuffle_epi8(g, Jpg_Ld32(k.mSh[1]));
+  r = _mm256_shuffle_epi8(r, Jpg_Ld32(k.mSh[2]));
+  __m256i p0 = _mm256_blendv_epi8(_mm256_blendv_epi8(b, g, s1), r, s2);
+  __m256i p1 = _mm256_blendv_epi8(_mm256_blendv_epi8(g, r, s1), b, s2);
+  __m256i p2 = _mm256_blendv_epi8(_mm256_blendv_epi8(r, b, s1), g, s2);
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut), _mm256_permute2x128_si256(p0, p1, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut + 32), _mm256_permute2x128_si256(p2, p0, 0x30));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(aOut + 64), _mm256_permute2x128_si256(p1, p2, 0x31));
+}
+
+// A 16-bit lane's low and high bytes: the even and the odd pixels of 32.
+JPG_TARGET inline void Jpg_Split32(const uint8_t *p, __m256i *aEven, __m256i *aOdd) {
+  __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+  *aEven = _mm256_and_si256(v, _mm256_set1_epi16(0xFF));
+  *aOdd = _mm256_srli_epi16(v, 8);
+}
+
+// The chroma terms of 32 pixels, in the even and odd pixels' order of
+// Jpg_Split32: b[0] the even pixels' blue terms, b[1] the odd ones', and so
+// on. aHalf: sixteen chroma samples, each serving an even pixel and the odd
+// one after it.
+JPG_TARGET inline void Jpg_Terms32(const uint8_t *aCb, const uint8_t *aCr, bool aHalf, __m256i *b, __m256i *g,
+                                   __m256i *r) {
+  if (aHalf) {
+    __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCb)));
+    __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(aCr)));
+    Jpg_Chroma_Terms16(u, v, &b[0], &g[0], &r[0]);
+    b[1] = b[0], g[1] = g[0], r[1] = r[0];
+    return;
+  }
+  __m256i u[2], v[2];
+  Jpg_Split32(aCb, &u[0], &u[1]);
+  Jpg_Split32(aCr, &v[0], &v[1]);
+  for (int i = 0; i < 2; i++) Jpg_Chroma_Terms16(u[i], v[i], &b[i], &g[i], &r[i]);
+}
+
+// The even and odd pixels' sums of luma and a term, clamped to bytes.
+JPG_TARGET inline __m256i Jpg_Pack_Sum(__m256i aEven, __m256i aOdd, const __m256i *t) {
+  return _mm256_packus_epi16(_mm256_add_epi16(aEven, t[0]), _mm256_add_epi16(aOdd, t[1]));
 }
 
 // 32 pixels of luma aY with their chroma terms as blue-green-red bytes.
 JPG_TARGET inline void Jpg_Ycc_Store32(const uint8_t *aY, const __m256i *b, const __m256i *g, const __m256i *r,
                                        uint8_t *aOut) {
-  __m256i yv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aY));
-  __m256i y0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(yv)), y1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(yv, 1));
-  __m256i bv = Jpg_Pack_Sum(y0, y1, b[0], b[1]), gv = Jpg_Pack_Sum(y0, y1, g[0], g[1]),
-          rv = Jpg_Pack_Sum(y0, y1, r[0], r[1]);
-  Jpg_Store_Bgr16_Shuffle(_mm256_castsi256_si128(bv), _mm256_castsi256_si128(gv), _mm256_castsi256_si128(rv), aOut);
-  Jpg_Store_Bgr16_Shuffle(_mm256_extracti128_si256(bv, 1), _mm256_extracti128_si256(gv, 1),
-                          _mm256_extracti128_si256(rv, 1), aOut + 48);
+  __m256i ye, yo;
+  Jpg_Split32(aY, &ye, &yo);
+  Jpg_Store_Bgr32(Jpg_Pack_Sum(ye, yo, b), Jpg_Pack_Sum(ye, yo, g), Jpg_Pack_Sum(ye, yo, r), aOut);
 }
 
 JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, const uint8_t *aCr, uint32_t aW, bool aHalf,
@@ -380,17 +416,9 @@ JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row(const uint8_t *aY, const uint8_t *aCb, cons
   uint32_t x = 0;
   for (; x + 32 <= aW; x += 32) {
     __m256i b[2], g[2], r[2];
-    if (aHalf) {
-      Jpg_Half_Terms32(aCb + x / 2, aCr + x / 2, b, g, r);
-    } else {
-      __m256i uv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCb + x));
-      __m256i vv = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aCr + x));
-      Jpg_Chroma_Terms16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(uv)), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(vv)),
-                         &b[0], &g[0], &r[0]);
-      Jpg_Chroma_Terms16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(uv, 1)),
-                         _mm256_cvtepu8_epi16(_mm256_extracti128_si256(vv, 1)), &b[1], &g[1], &r[1]);
-    }
-    Jpg_Ycc_Store32(aY + x, b, g, r, aOut + 3 * x);
+    uint32_t cx = aHalf ? x / 2 : x;
+    Jpg_Terms32(aCb + cx, aCr + cx, aHalf, b, g, r);
+    Jpg_Ycc_Store32(aY + x, b, g, r, aOut + 3 * size_t(x));
   }
   return x;
 }
@@ -402,9 +430,9 @@ JPG_TARGET uint32_t Jpg_Avx2_Ycc_Row2(const uint8_t *aY0, const uint8_t *aY1, co
   uint32_t x = 0;
   for (; x + 32 <= aW; x += 32) {
     __m256i b[2], g[2], r[2];
-    Jpg_Half_Terms32(aCb + x / 2, aCr + x / 2, b, g, r);
-    Jpg_Ycc_Store32(aY0 + x, b, g, r, aOut0 + 3 * x);
-    Jpg_Ycc_Store32(aY1 + x, b, g, r, aOut1 + 3 * x);
+    Jpg_Terms32(aCb + x / 2, aCr + x / 2, true, b, g, r);
+    Jpg_Ycc_Store32(aY0 + x, b, g, r, aOut0 + 3 * size_t(x));
+    Jpg_Ycc_Store32(aY1 + x, b, g, r, aOut1 + 3 * size_t(x));
   }
   return x;
 }
