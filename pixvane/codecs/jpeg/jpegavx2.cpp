@@ -353,7 +353,9 @@ struct JpgBgrInterleave {
 };
 constexpr JpgBgrInterleave kJpgBgrInterleave;
 
-JPG_TARGET inline __m256i Jpg_Ld32(const uint8_t *p) { return _mm256_load_si256(reinterpret_cast<const __m256i *>(p)); }
+// A table row; unaligned, as the cross-built program need not align its
+// constant data to 32 bytes.
+JPG_TARGET inline __m256i Jpg_Ld32(const uint8_t *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
 
 // 32 pixels of blue, green and red bytes (halves of even-then-odd pixels,
 // as JpgBgrInterleave) as exactly 96 bytes: three shuffles, six blends and
