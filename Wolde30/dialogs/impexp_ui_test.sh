@@ -270,7 +270,9 @@ clipboard)
   n=$(lines "$log")
   click "$dlg" 338 324     # OK
   after "$log" "$n" '^import applied 2 0 1 0 1 0 1$' 20
-  after "$log" "$n" '^import done 5 0 1$' 30
+  # Unmonitored, the new records go straight into the file's fields (the
+  # last count).
+  after "$log" "$n" '^import done 5 0 1 5$' 30
   answer_box
   ui_focus "$win"
   n=$(lines "$log")
@@ -312,7 +314,7 @@ PY
   shot "$mon" "$out/import_monitor.png"
   click "$mon" 296 24      # Import All Remaining Lines
   after "$log" "$n" '^import monitor answer 2$' 20
-  after "$log" "$n" '^import done 3 0 1$' 30
+  after "$log" "$n" '^import done 3 0 1 0$' 30
   answer_box
   ui_focus "$win"
   n=$(lines "$log")

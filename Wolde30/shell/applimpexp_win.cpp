@@ -193,8 +193,8 @@ void Run_Import(cDB *aDB) {
   monitor.mCtx = &ctx;
   const bool ok = run.ImpExp_Import(&monitor);
   DocWnd_Show_Cur_Rpt(w);
-  int32_t v[3] = {run.ImpExp_Records(), run.ImpExp_Refused(), ok};
-  AppLog_Line_Nums("import done ", 3, v);
+  int32_t v[4] = {run.ImpExp_Records(), run.ImpExp_Refused(), ok, run.ImpExp_Direct_Records()};
+  AppLog_Line_Nums("import done ", 4, v);
   cStr msg;
   if (!ok) Append_Msg(&msg, kMsgStopped, 0);
   Append_Msg(&msg, kMsgRecords, run.ImpExp_Records());
