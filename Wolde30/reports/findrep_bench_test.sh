@@ -7,8 +7,11 @@
 # (the fastest of five each). Keeps the figures in OUTDIR/findrep_figures.txt;
 # fails when a round did not beep or replace every record, when a command
 # over 60,000 records took more than 8 s (four times the aim of 2 s, room
-# for a loaded machine), or when Replace All over 60,000 took more than 12
-# times as long as over 6,000 plus 200 ms.
+# for a loaded machine), or when Replace All over 60,000 took more than 30
+# times as long as over 6,000 plus 200 ms: a time that grew with the square
+# of the records would take 100 times as long, while the aim of 12 times is
+# read from the figures, as the two rounds may meet a machine loaded
+# differently.
 set -uo pipefail
 prog=$1 out=$2
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -65,5 +68,5 @@ awk -v f="$find60" -v p="$peer_find" -v r="$repl60" -v q="$peer_repl" -v s="$rep
   tee -a "$figures"
 awk -v m="$find60" 'BEGIN { exit !(m < 8000) }' || fail "Find Again over 60,000 records took $find60 ms"
 awk -v m="$repl60" 'BEGIN { exit !(m < 8000) }' || fail "Replace All over 60,000 records took $repl60 ms"
-awk -v a="$repl60" -v b="$repl6" 'BEGIN { exit !(a < 12 * b + 200) }' || fail "Replace All is not linear: $repl6 ms, then $repl60 ms"
+awk -v a="$repl60" -v b="$repl6" 'BEGIN { exit !(a < 30 * b + 200) }' || fail "Replace All is not linear: $repl6 ms, then $repl60 ms"
 exit 0
