@@ -19,23 +19,36 @@ enum : uint16_t { kImpExpItems = 1, kImpExpName = 1, kImpExpCost = 2 };
 // The Generator fills a report's lines only while a view shows it.
 class cQuietView : public cIMRptView {};
 
-struct ExportDoc {
+// A document holding the file "Items", the report a fixture makes on it
+// shown by a quiet view, and the import and export settings.
+struct ImpExpDoc {
   DBDocState mState;
   cQuietView mView;
   cIMDB *mDB = nullptr;
   cIMSRpt *mRpt = nullptr;
   cImpExpPrefs *mPrefs = ImpExpPrefs_New();
+
+  explicit ImpExpDoc(const char *aName) {
+    NumFmt_Set_Dflt_Syms();
+    cStr name(aName);
+    mDB = IMDB_New(&name, nullptr);
+    cStr items("Items");
+    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+  }
+  ~ImpExpDoc() {
+    IMSRpt_Remove_View(mRpt, &mView);
+    Disp_Obj(mPrefs);
+    Disp_Obj(mDB);
+  }
+};
+
+struct ExportDoc : ImpExpDoc {
   uint16_t mCostCol = 0;
 
   cIMOneToManyFld *mList = nullptr;
 
   // With aRows: Deck (12; items x, y, z), Pier (3) and Bore, "A" (no cost).
-  explicit ExportDoc(bool aRows = true, bool aListCol = true) {
-    NumFmt_Set_Dflt_Syms();
-    cStr name("Export");
-    mDB = IMDB_New(&name, nullptr);
-    cStr items("Items");
-    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
+  explicit ExportDoc(bool aRows = true, bool aListCol = true) : ImpExpDoc("Export") {
     const int16_t types[] = {FldType_Text, FldType_Number};
     const char *names[] = {"Name", "Cost"};
     for (int i = 0; i < 2; ++i) {
@@ -60,11 +73,6 @@ struct ExportDoc {
     }
     IMSRpt_Add_View(mRpt, &mView);
     IMSRpt_Regenerate(mRpt);
-  }
-  ~ExportDoc() {
-    IMSRpt_Remove_View(mRpt, &mView);
-    Disp_Obj(mPrefs);
-    Disp_Obj(mDB);
   }
   uint16_t Add(const char *aName, double aCost) {
     cDBFile *f = mDB->DB_Get_File(kImpExpItems);

@@ -137,7 +137,6 @@ cFldValFm *cImpExpRun::Record_For(uint16_t aRecID) {
 }
 
 cFldValFm *cImpExpRun::ImpExp_Parse_Data(int32_t aLine) {
-  Bug_Str_Long("_Parse_Data - DisLNum = ", aLine);
   uint16_t rec = aLine <= mRpt->SRpt_Get_NumLines() ? mRpt->SRpt_Get_RecID(aLine) : 0;
   cFldValFm *out = Record_For(rec);
   if (out) Parse_Fields(out);
@@ -321,10 +320,10 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   bool stop = false, ok = true;
   mDirect = -1;
   while (!stop && mStatus != Tok_End && mStatus != Tok_None) {
-    ++line;
-    if (line > mRpt->SRpt_Get_NumLines() && mDirect < 0) mDirect = Direct_Suits();
-    if (mDirect > 0 && line > mRpt->SRpt_Get_NumLines()) {
-      Bug_Str_Long("_Parse_Data - DisLNum = ", line);
+    Bug_Str_Long("_Parse_Data - DisLNum = ", ++line);
+    const bool fresh = line > mRpt->SRpt_Get_NumLines();
+    if (fresh && mDirect < 0) mDirect = Direct_Suits();
+    if (fresh && mDirect > 0) {
       Direct_Start();
       Parse_Fields(nullptr);
       if (mStatus != Tok_None && mAnyPut && !Direct_Store()) {

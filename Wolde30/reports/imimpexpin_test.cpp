@@ -154,19 +154,9 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
 // A file with a field of each kind a column can show, for the direct store
 // of new records: with defaults (a text, a serial number) or none, and
 // with records imported before (through the record buffer) or none.
-struct TypesDoc {
-  DBDocState mState;
-  cQuietView mView;
-  cIMDB *mDB = nullptr;
-  cIMSRpt *mRpt = nullptr;
-  cImpExpPrefs *mPrefs = ImpExpPrefs_New();
-  TypesDoc(bool aDefaults, const char *aBefore) {
-    NumFmt_Set_Dflt_Syms();
+struct TypesDoc : ImpExpDoc {
+  TypesDoc(bool aDefaults, const char *aBefore) : ImpExpDoc("Types") {
     DateTime_Set_Dflts();
-    cStr name("Types");
-    mDB = IMDB_New(&name, nullptr);
-    cStr items("Items");
-    mDB->DB_Add_File(0, new cDBFile, &items, true, true);
     const int16_t types[] = {FldType_Text, FldType_Number, FldType_Integer, FldType_Long, FldType_Fixed,
                              FldType_Date, FldType_Time, FldType_Duration, FldType_Notepad};
     for (int16_t t : types) Add_Fld(mDB, 1, t, ("F" + std::to_string(t)).c_str());
@@ -187,11 +177,6 @@ struct TypesDoc {
     mPrefs->AddAtEnd = 1;
     if (aBefore) Import(aBefore, false);
     mPrefs->AddAtEnd = 0;
-  }
-  ~TypesDoc() {
-    IMSRpt_Remove_View(mRpt, &mView);
-    Disp_Obj(mPrefs);
-    Disp_Obj(mDB);
   }
   // "ok records refused direct"
   std::string Import(const std::string &aText, bool aDirect) {
