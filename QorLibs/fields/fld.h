@@ -144,6 +144,12 @@ class cFld : public cObj {
   // The number as text with 0 decimals, always terminated inside aCap bytes.
   void Fld_Num_To_Text(double aNum, char *aBuf, int32_t aCap);
   virtual void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr);
+  // The value's text when it is the stored 2-byte characters themselves,
+  // whatever the format (a text field's): *aChars at them, not aligned, and
+  // *aLen their count, for a caller that copies them on without a string
+  // between. False when the text is made by Fld_Val_To_Str; a field that
+  // answers true makes its Fld_Val_To_Str text of these same characters.
+  virtual bool Fld_Val_Chars(const FldValRef &, const uint8_t **, int32_t *) { return false; }
   virtual bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef);
   virtual ErrCd Fld_Put_Val(uint16_t, const FldValRef &) { return 0; }
   // Room for values up to RecID aRecs of about aBytes bytes in all, asked

@@ -160,9 +160,18 @@ bool cTextFld::TextFld_Widen_Vals() { return VarFld_Widen_Texts(mVals); }
 void cTextFld::TextFld_Swap_Vals() { VarFld_Swap_Texts(mVals); }
 
 void cTextFld::Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *, cStr *aStr) {
+  const uint8_t *p = nullptr;
+  int32_t n = 0;
+  if (!Fld_Val_Chars(aRef, &p, &n)) return (void)aStr->Str_Clear();
+  aStr->Str_Set_Data(nullptr, 0, p, n * 2, 2);
+}
+
+// An odd last byte is no character and is left out.
+bool cTextFld::Fld_Val_Chars(const FldValRef &aRef, const uint8_t **aChars, int32_t *aLen) {
   const uint8_t *p = FldValRef_Get_Ptr(aRef);
-  if (aRef.mLen < 2 || !p) return (void)aStr->Str_Clear();
-  aStr->Str_Set_Data(nullptr, 0, p, aRef.mLen & ~1, 2);
+  *aChars = p;
+  *aLen = p && aRef.mLen >= 2 ? aRef.mLen / 2 : 0;
+  return *aLen > 0;
 }
 
 bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef) {

@@ -50,6 +50,7 @@ class cTextFld : public cVarFld {
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   FldValRef Fld_Num_To_Val(double aNum) override;
   void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) override;
+  bool Fld_Val_Chars(const FldValRef &aRef, const uint8_t **aChars, int32_t *aLen) override;
   bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef) override;
 
   bool TextFld_Widen_Vals();

@@ -25,6 +25,7 @@ struct ExportCol {
   bool mInList = false;
   uint16_t mFileID = 0, mFldID = 0, mColID = 0;
   FldFmt mFmt;
+  cFld *mFld = nullptr;   // the column's field in its own file
 };
 
 class cExportWriter {
@@ -39,6 +40,7 @@ class cExportWriter {
         col.mFileID = c->FileID;
         col.mFldID = c->FldID;
         memcpy(&col.mFmt, c->ValFmt, sizeof col.mFmt);
+        if (mRpt->mDB) col.mFld = mRpt->mDB->DB_Get_Fld(c->FileID, c->FldID);
       }
       col.mColID = mRpt->SRpt_Get_ColID(p);
       mCols.push_back(col);
@@ -117,6 +119,11 @@ class cExportWriter {
     mOut.Put_Str(aText);
     if (mPrefs->ExpQuotes) mOut.Put('"');
   }
+  void Field_Chars(const uint8_t *aChars, int32_t aLen) {
+    if (mPrefs->ExpQuotes) mOut.Put('"');
+    mOut.Put_Char_Bytes(aChars, aLen);
+    if (mPrefs->ExpQuotes) mOut.Put('"');
+  }
   // A column of a list's file; the base file's and other linked files'
   // columns hold one value per record.
   bool In_List(const ColRec *aCol) {
@@ -125,11 +132,21 @@ class cExportWriter {
   }
   // The value read from the record aRecID of aBaseFileID (the base record,
   // or a list item of the column's own file); empty without one.
+  // A value of the column's own file is read from its field, a text
+  // field's characters copied straight on: a long export is mostly these.
   void Value(const ExportCol &aCol, uint16_t aBaseFileID, uint16_t aRecID) {
-    if (aCol.mHas && aRecID && mRpt->mDB)
+    if (aCol.mHas && aRecID && aCol.mFld && aBaseFileID == aCol.mFileID) {
+      const FldValRef ref = aCol.mFld->Fld_Get_Val(aRecID, false);
+      const uint8_t *chars = nullptr;
+      int32_t len = 0;
+      if (aCol.mFld->Fld_Is_Nil(ref)) return Field_Chars(nullptr, 0);
+      if (aCol.mFld->Fld_Val_Chars(ref, &chars, &len)) return Field_Chars(chars, len);
+      aCol.mFld->Fld_Val_To_Str(ref, &aCol.mFmt, &mValue);
+    } else if (aCol.mHas && aRecID && mRpt->mDB) {
       mRpt->mDB->DB_Get_FldVal_Str(aBaseFileID, aCol.mFileID, aCol.mFldID, aRecID, &aCol.mFmt, &mValue);
-    else
+    } else {
       mValue.Str_Clear();
+    }
     Field(mValue);
   }
   // The most list items the line's record has in any column not of the
