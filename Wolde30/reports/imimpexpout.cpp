@@ -103,6 +103,16 @@ class cExportWriter {
     mOut.Reserve(int64_t{mOut.Len()} * aLines / kSampleLines + int64_t{mOut.Len()} / 8 + 1024);
   }
   bool Done(cStr *aOut) { return mOut.Move_To_Str(aOut); }
+  // The records built so far to the sink, once they fill a piece or, with
+  // aAll, whatever there is; false when memory ran out or the sink refused.
+  bool Hand_On(ImpExpPieceSink aSink, void *aCtx, bool aAll) {
+    constexpr int32_t kPiece = 32 * 1024;
+    if (mOut.Failed()) return false;
+    if (mOut.Len() == 0 || (!aAll && mOut.Len() < kPiece)) return true;
+    const bool ok = aSink(aCtx, mOut.Data(), mOut.Len());
+    mOut.Clear();
+    return ok;
+  }
 
  private:
   int32_t Cols() const { return int32_t(mCols.size()); }
@@ -131,9 +141,9 @@ class cExportWriter {
            IMDB_Get_OneToMany_OwnerFld(mRpt->mDB, aCol->FileID);
   }
   // The value read from the record aRecID of aBaseFileID (the base record,
-  // or a list item of the column's own file); empty without one.
-  // A value of the column's own file is read from its field, a text
-  // field's characters copied straight on: a long export is mostly these.
+  // or a list item of the column's own file); empty without one. A value of
+  // the column's own file is read from its field, a text field's characters
+  // copied straight on: a long export is mostly these.
   void Value(const ExportCol &aCol, uint16_t aBaseFileID, uint16_t aRecID) {
     if (aCol.mHas && aRecID && aCol.mFld && aBaseFileID == aCol.mFileID) {
       const FldValRef ref = aCol.mFld->Fld_Get_Val(aRecID, false);
@@ -208,4 +218,17 @@ bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut) 
   }
   if (aPrefs->ExpSums) w.Summaries();
   return w.Done(aOut);
+}
+
+bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx) {
+  cExportWriter w(aPrefs, aRpt);
+  if (aPrefs->ExpColNames) w.Headings();
+  const int32_t lines = aRpt->SRpt_Get_NumLines();
+  bool ok = true;
+  for (int32_t line = 1; ok && line <= lines; ++line) {
+    w.Record(line);
+    ok = w.Hand_On(aSink, aCtx, false);
+  }
+  if (ok && aPrefs->ExpSums) w.Summaries();
+  return ok && w.Hand_On(aSink, aCtx, true);
 }

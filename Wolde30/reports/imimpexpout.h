@@ -7,10 +7,23 @@
 // value is changed or escaped, quotes only enclose it. A record ends with
 // CR LF, a list item inside a record with a lone LF. False (aOut emptied)
 // when memory ran out.
+//
+// The same text may be handed on in pieces while it is built, rather than
+// held whole: each piece runs of whole records (or the heading or summary
+// lines), so it ends with a record's CR LF; the pieces in order make the
+// text exactly. The sink's false stops the build.
 #pragma once
+
+#include <cstdint>
+
+#include "qtypes.h"
 
 class cImpExpPrefs;
 class cIMSRpt;
 class cStr;
 
 bool ImpExp_Build_Export(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cStr *aOut);
+
+using ImpExpPieceSink = bool (*)(void *aCtx, const UniChar *aChars, int32_t aLen);
+// False when memory ran out or the sink stopped the build.
+bool ImpExp_Build_Export_Pieces(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, ImpExpPieceSink aSink, void *aCtx);

@@ -76,6 +76,51 @@ TEST(ImpExpOut, SummaryRowsWithAndWithoutLabels) {
   EXPECT_EQ(text.substr(text.find(rows)), rows + "\t15.00\t\r\n\t2\t\r\n") << "style 0: the value alone";
 }
 
+// The text handed on in pieces is the whole text, cut only after a
+// record's CR LF, for every option and with summary rows; a sink that
+// refuses stops the build.
+TEST(ImpExpOut, PiecesMakeTheWholeText) {
+  ExportDoc d;
+  for (int i = 0; i < 6000; ++i) d.Add(i % 7 ? "Caisson" : "Wing wall, north", i % 5);
+  cColSum *sums = d.mRpt->ColSum ? d.mRpt->ColSum : d.mRpt->SRpt_Make_ColSum();
+  ASSERT_NE(sums, nullptr);
+  d.mRpt->ColSum = sums;
+  sums->ColSum_Set_Shown(d.mCostCol, Stat_Total, true);
+  sums->ColSum_Set_LabelMode(d.mCostCol, 1);
+  IMSRpt_Regenerate(d.mRpt);
+  d.mRpt->SRpt_Regenerate_Sums(false);
+  d.mPrefs->ExpSums = 1;
+  struct Sink {
+    std::u16string mText;
+    int mPieces = 0, mBadEnds = 0, mRefuseAt = 0;
+    static bool Take(void *aCtx, const UniChar *aChars, int32_t aLen) {
+      auto *s = static_cast<Sink *>(aCtx);
+      s->mText.append(aChars, size_t(aLen));
+      if (aLen < 2 || aChars[aLen - 2] != '\r' || aChars[aLen - 1] != '\n') ++s->mBadEnds;
+      return ++s->mPieces != s->mRefuseAt;
+    }
+  };
+  for (const Case &c : kCases) {
+    d.mPrefs->ExpQuotes = c.mQuotes;
+    d.mPrefs->ExpColNames = c.mColNames;
+    d.mPrefs->OneRecord = c.mOneRecord;
+    d.mPrefs->RepeatSingle = c.mRepeat;
+    d.mPrefs->ExpSeparator = c.mSep;
+    d.mPrefs->MultiValSep = c.mMultiSep;
+    const std::string whole = d.Export();
+    Sink sink;
+    ASSERT_TRUE(ImpExp_Build_Export_Pieces(d.mPrefs, d.mRpt, &Sink::Take, &sink)) << c.mName;
+    EXPECT_EQ(std::string(sink.mText.begin(), sink.mText.end()), whole) << c.mName;
+    EXPECT_GT(sink.mPieces, 2) << c.mName;
+    EXPECT_EQ(sink.mBadEnds, 0) << c.mName;
+    EXPECT_NE(whole.find("Total: "), std::string::npos) << c.mName;
+  }
+  Sink refusing;
+  refusing.mRefuseAt = 2;
+  EXPECT_FALSE(ImpExp_Build_Export_Pieces(d.mPrefs, d.mRpt, &Sink::Take, &refusing));
+  EXPECT_EQ(refusing.mPieces, 2) << "nothing is built after the sink refused";
+}
+
 // Python's csv module reads the export (commas, quotes, one line per item)
 // field for field, the comma inside a quoted name included.
 TEST(ImpExpOut, PythonsCsvReadsTheExport) {
