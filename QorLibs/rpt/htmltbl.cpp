@@ -244,13 +244,18 @@ int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
 }
 
 int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols(int32_t *aLines) {
-  int32_t pos = 0, most = 0, lines = 0;
   const int32_t n = InText ? InText->mLen : 0;
-  const UniChar *t = n > 0 ? HtmlTblWriter_In_Chars() : nullptr;
+  return HtmlTblWriter_Count_Cols_Of(n > 0 ? HtmlTblWriter_In_Chars() : nullptr, n, aLines, nullptr);
+}
+
+int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols_Of(const UniChar *t, int32_t n, int32_t *aLines, bool *aQuoted) {
+  int32_t pos = 0, most = 0, lines = 0;
+  if (aQuoted) *aQuoted = false;
   while (pos < n) {
     int32_t count = 0;
     TblField f;
     do {
+      if (aQuoted && pos < n && t[pos] == '"') *aQuoted = true;
       f = Scan_Field(t, n, &pos, &mQuoted);
       ++count;
     } while (f.mKind == 1);
@@ -403,8 +408,11 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Foot(const cTablPrefs &p) {
 // The table's rows: every line of the text a row of aCols cells, the
 // first of header cells when the preferences say so.
 void cHtmlTblWriter::HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &p) {
-  const UniChar *t = HtmlTblWriter_In_Chars();
-  const int32_t n = InText->mLen;
+  HtmlTblWriter_Put_Rows_Of(HtmlTblWriter_In_Chars(), InText->mLen, &InPos, aCols, p);
+}
+
+void cHtmlTblWriter::HtmlTblWriter_Put_Rows_Of(const UniChar *t, int32_t n, int32_t *aPos, int32_t aCols,
+                                               const cTablPrefs &p) {
   const CellTags tags[2] = {Cell_Tags(false, p.CellAlignType), Cell_Tags(true, p.CellAlignType)};
   for (int32_t r = 0;; ++r) {
     Line(&mOut, "\t<tr>");
@@ -412,7 +420,7 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &p) 
     int32_t count = 0;
     TblField f;
     do {
-      f = Scan_Field(t, n, &InPos, &mQuoted);
+      f = Scan_Field(t, n, aPos, &mQuoted);
       ++count;
       if (count > aCols && f.mLen == 0) {
         --count;
@@ -436,33 +444,55 @@ void cHtmlTblWriter::HtmlTblWriter_Drain(bool aAll) {
   mOut.Clear();
 }
 
-ErrCd HtmlTblWriter_Build(cHtmlTblWriter *w, const cStr *aText, const cTablPrefs *aPrefs, HtmlTblDrain aDrain,
-                          void *aDrainCtx) {
-  if (!w || !aPrefs) return -1;
+void HtmlTblWriter_Begin(cHtmlTblWriter *w, const cTablPrefs *aPrefs, HtmlTblDrain aDrain, void *aDrainCtx) {
   w->mOut.Clear();
   w->mQuoted.Clear();
-  w->InText = aText;
+  w->InText = nullptr;
   w->InPos = 0;
   w->mCharsOf = nullptr;
   w->mDrain = aDrain;
   w->mDrainCtx = aDrainCtx;
   w->mDrainErr = 0;
-  if (!aText || aText->Str_Is_Empty()) {
-    w->HtmlTblWriter_Put_Head(*aPrefs);
-  } else {
-    int32_t lines = 0;
-    const int32_t cols = w->HtmlTblWriter_Count_Cols(&lines);
-    if (!aDrain) w->mOut.Reserve(Page_Estimate(aText->mLen, lines, cols));
-    w->HtmlTblWriter_Put_Head(*aPrefs);
-    w->HtmlTblWriter_Put_Rows(cols, *aPrefs);
-  }
+  w->HtmlTblWriter_Put_Head(*aPrefs);
+}
+
+static ErrCd Build_Err(const cHtmlTblWriter *w) {
+  if (w->mDrainErr) return w->mDrainErr;
+  return w->mOut.Failed() || w->mQuoted.Failed() ? ErrStream : 0;
+}
+
+int32_t HtmlTblWriter_Count_Piece_Cols(cHtmlTblWriter *w, const UniChar *aChars, int32_t aLen, bool *aQuoted) {
+  return w->HtmlTblWriter_Count_Cols_Of(aChars, aLen, nullptr, aQuoted);
+}
+
+ErrCd HtmlTblWriter_Put_Piece_Rows(cHtmlTblWriter *w, const UniChar *aChars, int32_t aLen, int32_t aCols,
+                                   const cTablPrefs *aPrefs) {
+  int32_t pos = 0;
+  if (aLen > 0 && !w->mDrainErr) w->HtmlTblWriter_Put_Rows_Of(aChars, aLen, &pos, aCols, *aPrefs);
+  return Build_Err(w);
+}
+
+ErrCd HtmlTblWriter_End(cHtmlTblWriter *w, const cTablPrefs *aPrefs) {
   if (!w->mDrainErr) w->HtmlTblWriter_Put_Foot(*aPrefs);
   w->HtmlTblWriter_Drain(true);
   w->mWide.clear();
   w->mCharsOf = nullptr;
   w->mDrain = nullptr;
-  if (w->mDrainErr) return w->mDrainErr;
-  return w->mOut.Failed() || w->mQuoted.Failed() ? ErrStream : 0;
+  return Build_Err(w);
+}
+
+ErrCd HtmlTblWriter_Build(cHtmlTblWriter *w, const cStr *aText, const cTablPrefs *aPrefs, HtmlTblDrain aDrain,
+                          void *aDrainCtx) {
+  if (!w || !aPrefs) return -1;
+  HtmlTblWriter_Begin(w, aPrefs, aDrain, aDrainCtx);
+  w->InText = aText;
+  if (aText && !aText->Str_Is_Empty()) {
+    int32_t lines = 0;
+    const int32_t cols = w->HtmlTblWriter_Count_Cols(&lines);
+    if (!aDrain) w->mOut.Reserve(Page_Estimate(aText->mLen, lines, cols));
+    w->HtmlTblWriter_Put_Rows(cols, *aPrefs);
+  }
+  return HtmlTblWriter_End(w, aPrefs);
 }
 
 ErrCd HtmlTblWriter_Write(cHtmlTblWriter *w, const cStr *aText, cStr *aOut, const cTablPrefs *aPrefs) {

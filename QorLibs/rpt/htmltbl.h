@@ -77,8 +77,14 @@ class cHtmlTblWriter : public cObj {
   // The most fields on any line (an empty last one not counted), from the
   // start of the text; aLines, when given, is set to its lines.
   int32_t HtmlTblWriter_Count_Cols(int32_t *aLines = nullptr);
+  // The same over the aLen characters at t; aQuoted, when given, is set to
+  // whether a field begins with '"'.
+  int32_t HtmlTblWriter_Count_Cols_Of(const UniChar *t, int32_t aLen, int32_t *aLines, bool *aQuoted);
   void HtmlTblWriter_Put_Cell(const cStr &aText, bool aHeader, const cTablPrefs &aPrefs);
   void HtmlTblWriter_Put_Rows(int32_t aCols, const cTablPrefs &aPrefs);
+  // The rows of the aLen characters at t, from *aPos, which is moved on.
+  void HtmlTblWriter_Put_Rows_Of(const UniChar *t, int32_t aLen, int32_t *aPos, int32_t aCols,
+                                 const cTablPrefs &aPrefs);
   void HtmlTblWriter_Put_Head(const cTablPrefs &aPrefs);
   void HtmlTblWriter_Put_Foot(const cTablPrefs &aPrefs);
   const UniChar *HtmlTblWriter_In_Chars();
@@ -93,6 +99,18 @@ ErrCd HtmlTblWriter_Write(cHtmlTblWriter *aWriter, const cStr *aText, cStr *aOut
 // piece by piece. The errors of HtmlTblWriter_Write, or the drain's.
 ErrCd HtmlTblWriter_Build(cHtmlTblWriter *aWriter, const cStr *aText, const cTablPrefs *aPrefs,
                           HtmlTblDrain aDrain = nullptr, void *aDrainCtx = nullptr);
+// The same page from a text handed over in pieces, each of whole lines (it
+// ends with a line end, and no quoted field runs past it), never held
+// whole: Begin puts the page's head, each piece's rows come with as many
+// cells as the caller says (the most fields on a line of the whole text,
+// which Count_Piece_Cols gives for one piece, with whether a field of it
+// begins with '"'), and End puts the foot. Put_Piece_Rows and End answer
+// the drain's error, or ErrStream when memory ran out.
+void HtmlTblWriter_Begin(cHtmlTblWriter *aWriter, const cTablPrefs *aPrefs, HtmlTblDrain aDrain, void *aDrainCtx);
+int32_t HtmlTblWriter_Count_Piece_Cols(cHtmlTblWriter *aWriter, const UniChar *aChars, int32_t aLen, bool *aQuoted);
+ErrCd HtmlTblWriter_Put_Piece_Rows(cHtmlTblWriter *aWriter, const UniChar *aChars, int32_t aLen, int32_t aCols,
+                                   const cTablPrefs *aPrefs);
+ErrCd HtmlTblWriter_End(cHtmlTblWriter *aWriter, const cTablPrefs *aPrefs);
 // The page built, as a block of aLen bytes that becomes the caller's; null
 // when there is none or memory ran out.
 Hdl HtmlTblWriter_Take_Page(cHtmlTblWriter *aWriter, int32_t *aLen);

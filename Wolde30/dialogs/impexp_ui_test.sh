@@ -138,6 +138,8 @@ html)
   click "$opts" 364 324    # OK
   after "$log" "$n" '^html options applied$' 20
   after "$log" "$n" '^export written ' 20
+  told=$(grep -a '^export written ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $3}')
+  [ "$told" = "$(stat -c %s "$file")" ] || fail "the log tells $told bytes written, the page has $(stat -c %s "$file")"
   python3 - "$file" <<'PY' || fail "the page does not parse as wanted: $(cat "$file")"
 import sys
 from html.parser import HTMLParser

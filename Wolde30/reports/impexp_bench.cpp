@@ -7,8 +7,9 @@
 // row read back and joined with tabs.
 //
 // HTML: the report's page as File > Export > HTML writes it (the text built
-// with tabs, the table writer with the default table preferences, the page's
-// bytes, the file through the safe save, flushed to the disk) beside SQLite doing what its
+// with tabs and made rows piece by piece by the table writer with the
+// default table preferences, the page's bytes written as they come, the
+// file through the safe save, flushed to the disk) beside SQLite doing what its
 // shell's .mode html does (every row of SELECT * as <TR>, each value in
 // <TD>..</TD> with &, <, >, " and ' escaped, put out into a file).
 #include <benchmark/benchmark.h>
@@ -228,14 +229,13 @@ std::string Html_Path(const char *aWho) {
 size_t Html_Export(Doc *aDoc, const std::string &aPath) {
   cImpExpPrefs *tabs = aDoc->mPrefs;   // the command's copy of them, with tabs
   tabs->ExpSeparator = 1;
-  cStr text;
   cTablPrefs table;
   TablPrefs_Set_Dflts(&table);
   const std::u16string path(aPath.begin(), aPath.end());
   int32_t written = 0;
-  bool ok = ImpExp_Build_Export(tabs, aDoc->mRpt, &text) &&
-            ImpExp_Write_Html(reinterpret_cast<const UniChar *>(path.c_str()), text, table, false, &written) == 0;
-  return ok ? size_t(written) : 0;
+  const ErrCd err =
+      ImpExp_Write_Html_Of(reinterpret_cast<const UniChar *>(path.c_str()), *tabs, aDoc->mRpt, table, false, &written);
+  return err == 0 ? size_t(written) : 0;
 }
 
 void BM_Html_Export(benchmark::State &state) {

@@ -6,6 +6,7 @@
 #include "fileinfo.h"
 #include "filepkg.h"
 #include "htmltbl.h"
+#include "imimpexpout.h"
 #include "mem.h"
 #include "str.h"
 
@@ -41,29 +42,49 @@ bool Ascii_Bytes(const cStr &aText, std::vector<uint8_t> *aOut) {
 
 // A page written while it is built: the safe save of the file package,
 // its content the writer's pieces as they come (widened, after FF FE, for
-// wide text), so that a long page is never held whole.
+// wide text), so that a long page is never held whole. The table text is
+// the one given, or a report's export text, turned into rows piece by piece
+// while it is built (see Write_Pieces).
 class cHtmlPagePkg : public FilePkg {
  public:
   cHtmlTblWriter *mWriter = nullptr;
   const cStr *mText = nullptr;
+  const cImpExpPrefs *mPrefs = nullptr;   // with mRpt, the text's settings
+  cIMSRpt *mRpt = nullptr;
   const cTablPrefs *mTable = nullptr;
   bool mWide = false;
   int32_t mWritten = 0;
 
   ErrCd FilePkg_Write() override {
-    mWritten = 0;
-    if (mWide) {
-      static const uint8_t kBOM[2] = {0xFF, 0xFE};
-      if (ErrCd err = Put(kBOM, 2)) return err;
+    cStr whole;
+    if (mRpt) {
+      const ErrCd err = Write_Pieces();
+      if (err != kStartAgain) return err;
+      if (ErrCd again = Start_Again()) return again;
+      if (!ImpExp_Build_Export(mPrefs, mRpt, &whole)) return ErrStream;
+      mText = &whole;
     }
-    return HtmlTblWriter_Build(mWriter, mText, mTable, &Drain, this);
+    if (ErrCd err = Put_BOM()) return err;
+    const ErrCd err = HtmlTblWriter_Build(mWriter, mText, mTable, &Drain, this);
+    mText = nullptr;
+    return err;
   }
 
  private:
+  static constexpr ErrCd kStartAgain = -32001;
+
+  int32_t mCols = -1;   // the page's cells a row, once the first piece set it
+  bool mAgain = false;
+
   ErrCd Put(const void *aBytes, int32_t aLen) {
     ErrCd err = FilePkg_Map_Err(FileInfo_File_Write(mFile, nullptr, 0, aBytes, aLen));
     if (!err) mWritten += aLen;
     return err;
+  }
+  ErrCd Put_BOM() {
+    static const uint8_t kBOM[2] = {0xFF, 0xFE};
+    mWritten = 0;
+    return mWide ? Put(kBOM, 2) : 0;
   }
   static ErrCd Drain(void *aCtx, const char *aBytes, int32_t aLen) {
     auto *pkg = static_cast<cHtmlPagePkg *>(aCtx);
@@ -72,7 +93,56 @@ class cHtmlPagePkg : public FilePkg {
     ImpExp_Page_Bytes(aBytes, aLen, true, &wide);
     return pkg->Put(wide.data() + 2, int32_t(wide.size() - 2));
   }
+  // The rows of each piece of the text as it is built, all with as many
+  // cells as the first piece's longest line. The page is the whole text's
+  // only when no later line is longer and no field begins with '"' (a
+  // quoted field may run past its piece); else kStartAgain.
+  ErrCd Write_Pieces() {
+    mCols = -1;
+    mAgain = false;
+    if (ErrCd err = Put_BOM()) return err;
+    HtmlTblWriter_Begin(mWriter, mTable, &Drain, this);
+    const bool built = ImpExp_Build_Export_Pieces(mPrefs, mRpt, &Piece, this);
+    if (mAgain) return kStartAgain;
+    const ErrCd err = HtmlTblWriter_End(mWriter, mTable);
+    return err ? err : built ? 0 : ErrStream;
+  }
+  static bool Piece(void *aCtx, const UniChar *aChars, int32_t aLen) {
+    auto *pkg = static_cast<cHtmlPagePkg *>(aCtx);
+    bool quoted = false;
+    const int32_t cols = HtmlTblWriter_Count_Piece_Cols(pkg->mWriter, aChars, aLen, &quoted);
+    if (quoted || (pkg->mCols >= 0 && cols > pkg->mCols)) {
+      pkg->mAgain = true;
+      return false;
+    }
+    if (pkg->mCols < 0) pkg->mCols = cols;
+    return HtmlTblWriter_Put_Piece_Rows(pkg->mWriter, aChars, aLen, pkg->mCols, pkg->mTable) == 0;
+  }
+  // The file emptied, to be written again from its start.
+  ErrCd Start_Again() {
+    mWritten = 0;
+    return FilePkg_Map_Err(FileInfo_File_SetEOF(mFile, 0));
+  }
 };
+
+// The safe save of a page package made ready by aSetUp; the bytes written.
+template <class SetUp>
+ErrCd Save_Page(const UniChar *aPath, int32_t *aWritten, SetUp aSetUp) {
+  *aWritten = 0;
+  auto *pkg = static_cast<cHtmlPagePkg *>(Obj_Finish_New(new cHtmlPagePkg));
+  if (!pkg) return Pkg_No_Buffer;
+  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
+  ErrCd err = writer ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+  if (!err) {
+    pkg->mWriter = writer;
+    aSetUp(pkg);
+    err = pkg->FilePkg_Save_To_Disk();
+  }
+  if (!err) *aWritten = pkg->mWritten;
+  Disp_Obj(writer);
+  Disp_Obj(pkg);
+  return err;
+}
 
 }  // namespace
 
@@ -138,20 +208,19 @@ ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes
 
 ErrCd ImpExp_Write_Html(const UniChar *aPath, const cStr &aText, const cTablPrefs &aTable, bool aWide,
                         int32_t *aWritten) {
-  *aWritten = 0;
-  auto *pkg = static_cast<cHtmlPagePkg *>(Obj_Finish_New(new cHtmlPagePkg));
-  if (!pkg) return Pkg_No_Buffer;
-  auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
-  ErrCd err = writer ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
-  if (!err) {
-    pkg->mWriter = writer;
-    pkg->mText = &aText;
-    pkg->mTable = &aTable;
-    pkg->mWide = aWide;
-    err = pkg->FilePkg_Save_To_Disk();
-  }
-  if (!err) *aWritten = pkg->mWritten;
-  Disp_Obj(writer);
-  Disp_Obj(pkg);
-  return err;
+  return Save_Page(aPath, aWritten, [&](cHtmlPagePkg *aPkg) {
+    aPkg->mText = &aText;
+    aPkg->mTable = &aTable;
+    aPkg->mWide = aWide;
+  });
+}
+
+ErrCd ImpExp_Write_Html_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt,
+                           const cTablPrefs &aTable, bool aWide, int32_t *aWritten) {
+  return Save_Page(aPath, aWritten, [&](cHtmlPagePkg *aPkg) {
+    aPkg->mPrefs = &aPrefs;
+    aPkg->mRpt = aRpt;
+    aPkg->mTable = &aTable;
+    aPkg->mWide = aWide;
+  });
 }

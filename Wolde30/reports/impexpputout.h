@@ -36,11 +36,21 @@ ErrCd ImpExp_Write_Html(const UniChar *aPath, const cStr &aText, const cTablPref
                         int32_t *aWritten);
 
 class cImpExpPrefs;
+class cIMSRpt;
+// The same for the page of aRpt's export text as aPrefs make it (with
+// tabs), built while it is written: the text is never held whole either,
+// unless the page must be started again from it (a line longer than the
+// first ones, or a field that begins with '"'). The page's bytes are those
+// of ImpExp_Write_Html over the whole text.
+ErrCd ImpExp_Write_Html_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt,
+                           const cTablPrefs &aTable, bool aWide, int32_t *aWritten);
+
 // Puts an export text out by the settings' destination: 1 or 3 a file (the
 // remembered one, after asking before an existing file is replaced; else
 // one chosen with Save As, then remembered), 2 the clipboard as Unicode
 // and ANSI text (never an empty text). Characters the code page lost are
 // told. False when nothing was written. Windows only.
 bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText);
-// The same for the HTML page of the table text aText made with aTable.
-bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cStr &aText, const cTablPrefs &aTable);
+// The same for the HTML page, made with aTable, of aRpt's export text as
+// aText makes it (with tabs): into a file while it is built.
+bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cImpExpPrefs &aText, cIMSRpt *aRpt, const cTablPrefs &aTable);

@@ -1,6 +1,7 @@
 // An export text's bytes (the code page with its lost characters counted,
 // wide text with its byte-order mark) and its file written through the
-// safe save over an existing one.
+// safe save over an existing one; a report's page written while its text
+// is built.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "fs_testutil.h"
 #include "htmltbl.h"
+#include "imimpexp_testkit.h"
 #include "impexpputout.h"
 #include "os.h"
 #include "str.h"
@@ -115,6 +117,61 @@ TEST(ImpExpPutOut, HtmlPageWrittenInPiecesOverTheOldOne) {
   Os_Fault_Clear();
   EXPECT_EQ(written, 0);
   EXPECT_EQ(fstest::Read_File(path), ansi);
+}
+
+// A report's page written while its text is built is the page of its whole
+// text, in every case: records over many pieces with headings and list
+// items on lines of their own; a line longer than the first piece's after
+// it, or a quoted field running past a piece (the page is started again);
+// quotes; no rows. A write refused on a later piece keeps the old file.
+TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
+  fstest::Scratch dir("impexprpt");
+  const std::u16string whole = dir.Path("whole.html"), built = dir.Path("built.html");
+  cTablPrefs table;
+  TablPrefs_Set_Dflts(&table);
+  struct Case {
+    const char *mName;
+    bool mRows;
+    uint8_t mQuotes, mOneRecord;
+    uint16_t mMultiSep;
+    const char *mFirst, *mLast;   // the names of records added before the others and after them
+  } cases[] = {
+      {"plain records", true, 0, 0, 1, nullptr, nullptr},
+      {"items on lines of their own", true, 0, 1, 2, nullptr, nullptr},
+      {"two tabs in the last value: a longer line", true, 0, 0, 1, nullptr, "Pile\tcap\tnorth"},
+      {"a quote beginning the first value, never closed", true, 0, 0, 1, "\"Pile cap", nullptr},
+      {"quotes", true, 1, 0, 1, nullptr, nullptr},
+      {"no rows", false, 0, 0, 1, nullptr, nullptr},
+  };
+  for (const Case &c : cases) {
+    ExportDoc d(c.mRows);
+    if (c.mFirst) d.Add(c.mFirst, 2);
+    if (c.mRows)
+      for (int i = 0; i < 6000; ++i) d.Add(i % 7 ? "Caisson <A&B>" : "Wing wall", i % 5);
+    if (c.mLast) d.Add(c.mLast, 2);
+    IMSRpt_Regenerate(d.mRpt);
+    d.mPrefs->ExpColNames = 1;
+    d.mPrefs->ExpQuotes = c.mQuotes;
+    d.mPrefs->OneRecord = c.mOneRecord;
+    d.mPrefs->MultiValSep = c.mMultiSep;
+    d.mPrefs->ExpSeparator = 1;
+    cStr text;
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text)) << c.mName;
+    for (bool wide : {false, true}) {
+      int32_t wroteWhole = 0, wroteBuilt = 0;
+      ASSERT_EQ(ImpExp_Write_Html(whole.c_str(), text, table, wide, &wroteWhole), 0) << c.mName;
+      ASSERT_EQ(ImpExp_Write_Html_Of(built.c_str(), *d.mPrefs, d.mRpt, table, wide, &wroteBuilt), 0) << c.mName;
+      EXPECT_EQ(wroteBuilt, wroteWhole) << c.mName;
+      EXPECT_TRUE(fstest::Read_File(built) == fstest::Read_File(whole)) << c.mName << (wide ? ", wide" : "");
+    }
+    if (!c.mRows) continue;
+    Os_Fault_Set(Os_Fault_Write, 3);
+    int32_t written = -1;
+    EXPECT_NE(ImpExp_Write_Html_Of(built.c_str(), *d.mPrefs, d.mRpt, table, true, &written), 0) << c.mName;
+    Os_Fault_Clear();
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(fstest::Read_File(built) == fstest::Read_File(whole)) << c.mName << ": the old file is kept";
+  }
 }
 
 }  // namespace

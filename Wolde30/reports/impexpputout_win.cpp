@@ -7,6 +7,7 @@
 #include "htmltbl.h"
 #include "mem.h"
 #include "imimpexp.h"
+#include "imimpexpout.h"
 #include "impexpputout.h"
 #include "msgbox.h"
 #include "str.h"
@@ -92,18 +93,26 @@ bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText) {
   return To_Clipboard(wide, std::move(bytes), aText.mLen);
 }
 
-bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cStr &aText, const cTablPrefs &aTable) {
-  if (!aPrefs) return false;
+bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cImpExpPrefs &aText, cIMSRpt *aRpt, const cTablPrefs &aTable) {
+  if (!aPrefs || !aRpt) return false;
   if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) {
     if (Not_Chosen(aPrefs)) return false;
+    // The size is read once the file is written (an argument's order of
+    // evaluation is the compiler's).
     int32_t written = 0;
-    return Told(ImpExp_Write_Html(FileInfo_Get_Path(aPrefs->File), aText, aTable, aPrefs->WideText != 0, &written),
-                written, 0);
+    const ErrCd err =
+        ImpExp_Write_Html_Of(FileInfo_Get_Path(aPrefs->File), aText, aRpt, aTable, aPrefs->WideText != 0, &written);
+    return Told(err, written, 0);
   }
   if (aPrefs->ExpDest != 2) return false;
+  cStr text;
+  if (!ImpExp_Build_Export(&aText, aRpt, &text)) {
+    AppLog_Line("export not built");
+    return false;
+  }
   auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
   int32_t len = 0;
-  Hdl page = writer && HtmlTblWriter_Build(writer, &aText, &aTable) == 0 ? HtmlTblWriter_Take_Page(writer, &len) : nullptr;
+  Hdl page = writer && HtmlTblWriter_Build(writer, &text, &aTable) == 0 ? HtmlTblWriter_Take_Page(writer, &len) : nullptr;
   Disp_Obj(writer);
   std::vector<uint8_t> bytes;
   std::vector<UniChar> wide;

@@ -69,24 +69,31 @@ class cIMTablPrefsPnlCPan : public cTablPrefsPnlCPan {
   }
 };
 
-// HTML: the text is built with tabs whatever the separator (the table
-// writer reads tabs), and the saved table preferences, as the HTML Options
-// dialog leaves them, make it a page when it is put out. False when the
-// dialog is cancelled or the text cannot be built.
-bool Build_HTML(cIMSRpt *aRpt, cStr *aText, cTablPrefs *aTable) {
+// The HTML Options dialog over the saved table preferences; false when it
+// is cancelled.
+bool Ask_HTML(cTablPrefs *aTable) {
+  const bool ok = TablPrefs_Dialog(aTable, new cIMTablPrefsPnlCPan);
+  AppLog_Line(ok ? "html options applied" : "html options cancelled");
+  return ok;
+}
+
+// HTML: the text is made with tabs whatever the separator (the table
+// writer reads tabs), and made a page with the table preferences as the
+// HTML Options dialog leaves them.
+void Export_HTML(cIMSRpt *aRpt) {
   cImpExpPrefs *tabs = ImpExpPrefs_New();
-  bool ok = tabs != nullptr;
-  if (ok) {
+  cTablPrefs *table = tabs ? TablPrefs_Load() : nullptr;
+  if (!table) {
+    AppLog_Line("export not built");
+  } else if (!Ask_HTML(table)) {
+    AppLog_Line("export not built");
+  } else {
     ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
     tabs->ExpSeparator = 1;
-    ok = ImpExp_Build_Export(tabs, aRpt, aText);
+    ImpExp_Put_Out_Html(aRpt->ImpExpPrefs, *tabs, aRpt, *table);
   }
+  Disp_Obj(table);
   Disp_Obj(tabs);
-  if (ok) {
-    ok = TablPrefs_Dialog(aTable, new cIMTablPrefsPnlCPan);
-    AppLog_Line(ok ? "html options applied" : "html options cancelled");
-  }
-  return ok;
 }
 
 // The export, once its dialog closed with OK, of the report the document
@@ -96,14 +103,8 @@ void Run_Export(cDB *aDB, int16_t aMode) {
   cIMSRpt *rpt = Shown_Rpt(w);
   if (!rpt || !rpt->ImpExpPrefs) return;
   Wnd_Update_All();
+  if (aMode == ExportMode_HTML) return Export_HTML(rpt);
   cStr text;
-  if (aMode == ExportMode_HTML) {
-    cTablPrefs *table = TablPrefs_Load();
-    if (!table || !Build_HTML(rpt, &text, table)) AppLog_Line("export not built");
-    else ImpExp_Put_Out_Html(rpt->ImpExpPrefs, text, *table);
-    Disp_Obj(table);
-    return;
-  }
   if (!ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text)) {
     AppLog_Line("export not built");
     return;
