@@ -2,10 +2,15 @@
 // field): its display lines generated (every record put on its line, the
 // heights recounted), the same with the column summaries of the number and
 // date columns regenerated, the lines' cell texts taken as tab-separated
-// text, and that text written as an HTML table.
+// text, and that text written as an HTML table. Beside it, the table writer
+// alone over text shaped as File > Export > HTML gives it for 60,000 records
+// of ten text fields of 8 characters, with nothing to escape: the page's
+// bytes handed piece by piece to a drain, as the export writes them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "colsum.h"
 #include "db.h"
@@ -120,6 +125,42 @@ void BM_WriteHtml(benchmark::State &state) {
   state.counters["chars"] = out.mLen;
 }
 BENCHMARK(BM_WriteHtml)->Unit(benchmark::kMillisecond);
+
+const cStr &Ten_Field_Text() {
+  static cStr text;
+  if (text.mLen == 0) {
+    std::u16string t;
+    for (int r = 0; r < kRecs; ++r) {
+      for (int f = 0; f < 10; ++f) {
+        char cell[16];
+        snprintf(cell, sizeof cell, "v%d-%05d", f, (r * 7919 + f) % 100000);
+        t.append(cell, cell + strlen(cell));
+        t += f < 9 ? u"\t" : u"\r\n";
+      }
+    }
+    text.Str_Set_WChars(reinterpret_cast<const UniChar *>(t.data()), int32_t(t.size()));
+  }
+  return text;
+}
+
+void BM_WriteHtmlTenFields(benchmark::State &state) {
+  const cStr &text = Ten_Field_Text();
+  cTablPrefs prefs;
+  TablPrefs_Set_Dflts(&prefs);
+  int64_t bytes = 0;
+  auto drain = [](void *aCtx, const char *, int32_t aLen) -> ErrCd {
+    *static_cast<int64_t *>(aCtx) += aLen;
+    return 0;
+  };
+  for (auto _ : state) {
+    cHtmlTblWriter w;
+    bytes = 0;
+    if (HtmlTblWriter_Build(&w, &text, &prefs, drain, &bytes) != 0) state.SkipWithError("page not built");
+  }
+  state.counters["chars"] = text.mLen;
+  state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_WriteHtmlTenFields)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
