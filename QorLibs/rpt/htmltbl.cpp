@@ -10,6 +10,7 @@
 #include "bug.h"
 #include "datestl.h"
 #include "datetime.h"
+#include "htmlscan.h"
 #include "rpttext.h"
 #include "rwbf.h"
 
@@ -39,12 +40,6 @@ void Attr_Num(RptByteBuf *aOut, const char *aName, int16_t aValue) {
   char text[48];
   snprintf(text, sizeof text, " %s=%d", aName, aValue);
   aOut->Put_CStr(text);
-}
-
-// A character the page takes as it is.
-inline bool Plain(UniChar c, bool aAttr) {
-  if (c >= 0x20 && c < 0x7F) return c != '&' && c != '<' && c != '>' && (c != '"' || !aAttr);
-  return c == '\t' || c == '\r' || c == '\n';
 }
 
 // Puts the character at aText[*i] that is not plain, as an entity or a
@@ -88,14 +83,10 @@ static int64_t Page_Estimate(int32_t aChars, int32_t aLines, int32_t aCols) {
 }
 
 void Html_Append_Escaped_Chars(RptByteBuf *aOut, const UniChar *aText, int32_t aLen, bool aAttr) {
+  const HtmlRun run = aAttr ? HtmlRun::Attr : HtmlRun::Text;
   int32_t i = 0;
-  while (i < aLen) {
-    // The plain run goes straight into the page's room.
-    if (!aOut->Room(aLen - i)) return;
-    char *o = aOut->Tail();
-    int32_t from = i;
-    while (i < aLen && Plain(aText[i], aAttr)) *o++ = static_cast<char>(aText[i++]);
-    aOut->Added(i - from);
+  while (i < aLen && !aOut->Failed()) {
+    i = HtmlScan_Put_Run(aOut, aText, i, aLen, run);
     if (i < aLen) Put_Escape(aOut, aText, aLen, &i);
   }
 }
@@ -182,6 +173,21 @@ struct TblField {
   int16_t mKind = 4;
 };
 
+// The kind of a field that ends at aEnd (a tab, a line end or the text's
+// end), and *aPos set past its end; a line end that closes the text ends it.
+int16_t Field_End_Kind(const UniChar *t, int32_t n, int32_t aEnd, int32_t *aPos) {
+  if (aEnd >= n) {
+    *aPos = n;
+    return 4;
+  }
+  const UniChar c = t[aEnd];
+  int32_t p = aEnd + 1;
+  if (c == '\r' && p < n && t[p] == '\n') ++p;
+  *aPos = p;
+  if (c == '\t') return 1;
+  return p >= n ? 4 : c == '\n' ? 2 : 3;
+}
+
 TblField Scan_Field(const UniChar *t, int32_t n, int32_t *aPos, RptTextBuf *aQuoted) {
   TblField f;
   int32_t p = *aPos;
@@ -202,18 +208,8 @@ TblField Scan_Field(const UniChar *t, int32_t n, int32_t *aPos, RptTextBuf *aQuo
     }
   }
   const int32_t start = p;
-  int32_t end = n;
-  for (; p < n; ++p) {
-    const UniChar c = t[p];
-    if (c != '\t' && c != '\n' && c != '\r') continue;
-    end = p++;
-    f.mKind = c == '\t' ? 1 : c == '\n' ? 2 : 3;
-    if (c == '\r' && p < n && t[p] == '\n') ++p;
-    break;
-  }
-  *aPos = p;
-  // A line end that closes the text ends it.
-  if ((f.mKind == 2 || f.mKind == 3) && p >= n) f.mKind = 4;
+  const int32_t end = HtmlScan_Find_Field_End(t, p, n);
+  f.mKind = Field_End_Kind(t, n, end, aPos);
   if (!quoted) {
     f.mChars = t + start;
     f.mLen = end - start;
@@ -243,6 +239,34 @@ int16_t cHtmlTblWriter::HtmlTblWriter_Next_Field(cStr *aField) {
   return f.mKind;
 }
 
+namespace {
+
+// The fields of the line at *aPos (an empty last one not counted), read
+// field by field as the quoted-field rules need; *aPos is set past the
+// line, *aLast tells whether it was the text's last, and *aQuotedField is
+// set when a field begins with '"'.
+int32_t Count_Line_Fields(const UniChar *t, int32_t n, int32_t *aPos, RptTextBuf *aQuoted, bool *aLast,
+                          bool *aQuotedField) {
+  int32_t count = 0;
+  TblField f;
+  do {
+    if (*aPos < n && t[*aPos] == '"') *aQuotedField = true;
+    f = Scan_Field(t, n, aPos, aQuoted);
+    ++count;
+  } while (f.mKind == 1);
+  *aLast = f.mKind == 4;
+  return f.mLen == 0 ? count - 1 : count;
+}
+
+// The same for a line that holds no '"', from its tabs alone.
+int32_t Count_Plain_Line(const UniChar *t, int32_t n, int32_t aTabs, int32_t aStop, int32_t *aPos, bool *aLast) {
+  const bool emptyLast = aStop == *aPos || t[aStop - 1] == '\t';
+  *aLast = Field_End_Kind(t, n, aStop, aPos) == 4;
+  return aTabs + (emptyLast ? 0 : 1);
+}
+
+}  // namespace
+
 int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols(int32_t *aLines) {
   const int32_t n = InText ? InText->mLen : 0;
   return HtmlTblWriter_Count_Cols_Of(n > 0 ? HtmlTblWriter_In_Chars() : nullptr, n, aLines, nullptr);
@@ -250,21 +274,17 @@ int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols(int32_t *aLines) {
 
 int32_t cHtmlTblWriter::HtmlTblWriter_Count_Cols_Of(const UniChar *t, int32_t n, int32_t *aLines, bool *aQuoted) {
   int32_t pos = 0, most = 0, lines = 0;
-  if (aQuoted) *aQuoted = false;
-  while (pos < n) {
-    int32_t count = 0;
-    TblField f;
-    do {
-      if (aQuoted && pos < n && t[pos] == '"') *aQuoted = true;
-      f = Scan_Field(t, n, &pos, &mQuoted);
-      ++count;
-    } while (f.mKind == 1);
-    if (f.mLen == 0) --count;
+  bool last = false, quoted = false;
+  while (pos < n && !last) {
+    int32_t tabs = 0, count;
+    const int32_t stop = HtmlScan_Find_Line_Stop(t, pos, n, &tabs);
+    if (stop < n && t[stop] == '"') count = Count_Line_Fields(t, n, &pos, &mQuoted, &last, &quoted);
+    else count = Count_Plain_Line(t, n, tabs, stop, &pos, &last);
     if (count > most) most = count;
     ++lines;
-    if (f.mKind == 4) break;
   }
   if (aLines) *aLines = lines;
+  if (aQuoted) *aQuoted = quoted;
   return most;
 }
 
@@ -289,15 +309,48 @@ CellTags Cell_Tags(bool aHeader, int16_t aAlign) {
   return t;
 }
 
-void Put_Tagged_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniChar *aText, int32_t aLen) {
-  if (!aOut->Room(int32_t(sizeof aTags.mOpen))) return;
+bool Put_Open_Tag(RptByteBuf *aOut, const CellTags &aTags) {
+  if (!aOut->Room(int32_t(sizeof aTags.mOpen))) return false;
   memcpy(aOut->Tail(), aTags.mOpen, sizeof aTags.mOpen);
   aOut->Added(aTags.mOpenLen);
-  if (aLen <= 0) aOut->Put_Ascii("&nbsp;", 6);
-  else Html_Append_Escaped_Chars(aOut, aText, aLen, false);
+  return true;
+}
+
+void Put_Close_Tag(RptByteBuf *aOut, const CellTags &aTags) {
   if (!aOut->Room(int32_t(sizeof aTags.mClose))) return;
   memcpy(aOut->Tail(), aTags.mClose, sizeof aTags.mClose);
   aOut->Added(aTags.mCloseLen);
+}
+
+void Put_Tagged_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniChar *aText, int32_t aLen) {
+  if (!Put_Open_Tag(aOut, aTags)) return;
+  if (aLen <= 0) aOut->Put_Ascii("&nbsp;", 6);
+  else Html_Append_Escaped_Chars(aOut, aText, aLen, false);
+  Put_Close_Tag(aOut, aTags);
+}
+
+// Whether the field at aPos is one that is not quoted and not empty: its
+// characters go from the text to the page in one pass.
+bool Plain_Field_At(const UniChar *t, int32_t n, int32_t aPos) {
+  if (aPos >= n) return false;
+  const UniChar c = t[aPos];
+  return c != '"' && c != '\t' && c != '\r' && c != '\n';
+}
+
+// The cell of the field at *aPos, which Plain_Field_At accepted, read and
+// escaped in the one pass; *aPos is set past the field and its kind answered
+// as Scan_Field does.
+int16_t Put_Plain_Field_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniChar *t, int32_t n, int32_t *aPos) {
+  Put_Open_Tag(aOut, aTags);
+  int32_t p = *aPos;
+  for (;;) {
+    p = HtmlScan_Put_Run(aOut, t, p, n, HtmlRun::Cell);
+    if (p >= n || t[p] == '\t' || t[p] == '\r' || t[p] == '\n' || aOut->Failed()) break;
+    Put_Escape(aOut, t, n, &p);
+  }
+  if (aOut->Failed()) p = HtmlScan_Find_Field_End(t, p, n);
+  Put_Close_Tag(aOut, aTags);
+  return Field_End_Kind(t, n, p, aPos);
 }
 
 }  // namespace
@@ -418,20 +471,22 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Rows_Of(const UniChar *t, int32_t n, int3
     Line(&mOut, "\t<tr>");
     const bool header = r == 0 && p.FirstLineIsHdr;
     int32_t count = 0;
-    TblField f;
+    int16_t kind;
     do {
-      f = Scan_Field(t, n, aPos, &mQuoted);
       ++count;
-      if (count > aCols && f.mLen == 0) {
-        --count;
+      if (Plain_Field_At(t, n, *aPos)) {
+        kind = Put_Plain_Field_Cell(&mOut, tags[header], t, n, &*aPos);
         continue;
       }
-      Put_Tagged_Cell(&mOut, tags[header], f.mChars, f.mLen);
-    } while (f.mKind == 1);
+      const TblField f = Scan_Field(t, n, &*aPos, &mQuoted);
+      kind = f.mKind;
+      if (count > aCols && f.mLen == 0) --count;
+      else Put_Tagged_Cell(&mOut, tags[header], f.mChars, f.mLen);
+    } while (kind == 1);
     for (; count < aCols; ++count) Put_Tagged_Cell(&mOut, tags[header], nullptr, 0);
     Line(&mOut, "\t</tr>");
     HtmlTblWriter_Drain(false);
-    if (f.mKind == 4 || mDrainErr) break;
+    if (kind == 4 || mDrainErr) break;
   }
 }
 

@@ -1,13 +1,21 @@
 // HTML table export: the page for tables of cases, escaping of everything
 // taken from outside, closed comments, nil attributes, the preferences
-// record and its file; and a fixture report with hostile texts written to
-// the test outputs, which html_check.py parses with two HTML parsers and
-// renders in a browser.
+// record and its file; the table's rows against a model writer for every
+// placement of the characters that matter, and the scanning kernels alone,
+// over texts that end at their heap block's end; and a fixture report with
+// hostile texts written to the test outputs, which html_check.py parses
+// with two HTML parsers and renders in a browser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
 
+#include "htmlscan.h"
 #include "htmltbl.h"
 #include "rpt_testkit.h"
 
@@ -204,6 +212,211 @@ TEST(HtmlTbl, PreferencesRecordAndFile) {
   EXPECT_EQ(TablPrefs_Save(loaded), 1);
   EXPECT_EQ(TablPrefs_Save(nullptr), 1);
   Disp_Obj(loaded);
+}
+
+// ---- the writer's one-pass scanning against a model ------------------------------
+
+// Text in a heap block of exactly its size, so that a read past its end is
+// caught by the address checker, referenced by a string as the export's is.
+struct HeapText {
+  std::unique_ptr<char16_t[]> mChars;
+  cStr mStr;
+  explicit HeapText(const std::u16string &aText) : mChars(new char16_t[aText.size() + 1]) {
+    std::copy(aText.begin(), aText.end(), mChars.get());
+    mStr.Str_Ref_Data(2, nullptr, 0, mChars.get(), int32_t(aText.size() * 2));
+  }
+};
+
+// The table text's lines as fields, read as the text's rules say, one
+// character at a time.
+std::vector<std::vector<std::u16string>> Model_Lines(const std::u16string &t) {
+  std::vector<std::vector<std::u16string>> lines;
+  size_t i = 0;
+  bool end = t.empty();
+  while (!end) {
+    std::vector<std::u16string> fields;
+    for (;;) {
+      std::u16string f;
+      if (i < t.size() && t[i] == u'"') {
+        for (++i; i < t.size(); ++i) {
+          if (t[i] != u'"') f += t[i];
+          else if (i + 1 < t.size() && t[i + 1] == u'"') f += t[i++];
+          else { ++i; break; }
+        }
+      }
+      while (i < t.size() && t[i] != u'\t' && t[i] != u'\r' && t[i] != u'\n') f += t[i++];
+      fields.push_back(f);
+      if (i >= t.size()) { end = true; break; }
+      const char16_t c = t[i++];
+      if (c == u'\t') continue;
+      if (c == u'\r' && i < t.size() && t[i] == u'\n') ++i;
+      end = i >= t.size();
+      break;
+    }
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+std::string Model_Escaped(const std::u16string &f) {
+  std::string out;
+  for (size_t i = 0; i < f.size(); ++i) {
+    uint32_t c = f[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < f.size() && f[i + 1] >= 0xDC00 && f[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (f[++i] - 0xDC00);
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\r' || c == '\n') out += char(c);
+    else out += "&#" + std::to_string(c) + ";";
+  }
+  return out;
+}
+
+// The table's rows as the page gives them: as many cells as the most
+// fields on a line (an empty last field not counted), empty ones as &nbsp;.
+std::string Model_Rows(const std::u16string &aText) {
+  auto lines = Model_Lines(aText);
+  size_t cols = 0;
+  for (auto &l : lines) cols = std::max(cols, l.size() - (l.back().empty() ? 1 : 0));
+  std::string out;
+  for (auto &l : lines) {
+    if (l.size() > cols && l.back().empty()) l.pop_back();
+    l.resize(std::max(l.size(), cols));
+    out += "\t<tr>\r\n";
+    for (auto &f : l) out += "\t\t<td align = \"left\">" + (f.empty() ? "&nbsp;" : Model_Escaped(f)) + "</td>\r\n";
+    out += "\t</tr>\r\n";
+  }
+  return out;
+}
+
+// The rows of the page the writer builds of aText, from the text's heap block.
+std::string Written_Rows(const std::u16string &aText) {
+  HeapText text(aText);
+  cTablPrefs p;
+  TablPrefs_Set_Dflts(&p);
+  cHtmlTblWriter w;
+  EXPECT_EQ(HtmlTblWriter_Build(&w, &text.mStr, &p), 0);
+  int32_t len = 0;
+  Hdl bytes = HtmlTblWriter_Take_Page(&w, &len);
+  const std::string page(reinterpret_cast<const char *>(bytes), size_t(len));
+  Disp_Hdl(bytes);
+  const size_t from = page.find("cellpadding=1>\r\n") + 16, to = page.find("</table>\r\n");
+  return from <= to && to != std::string::npos ? page.substr(from, to - from) : "no table";
+}
+
+// Characters the scans stop at or must not stop at, beside plain ones,
+// among them those that a block's packing to bytes saturates.
+const std::u16string kSpecials[] = {
+    u"\t", u"\r", u"\n", u"\r\n", u"\"", u"&", u"<", u">", u"\x01", u"\x1f", u"\x7f", u"\u00e9",
+    u"\u0109", u"\u010a", u"\u0122", u"\u0126", u"\u8009", u"\uff0d", u"\U0001F600",
+    u"\xd83d", u"\xde00", u"\xde00\xd83d",
+};
+
+// Each special character at every offset of a field and of a line over
+// two blocks, in the first field of a line and in a later one, with text
+// after it of a few lengths or none, and the text ending there or not.
+TEST(HtmlTbl, EveryPlacementMatchesTheModel) {
+  const std::u16string tails[] = {u"", u"b", u"bbbbb", u"bbbbbbbbbbbbbbbbb"};
+  int checked = 0;
+  for (const std::u16string &s : kSpecials) {
+    for (size_t off = 0; off <= 33; ++off) {
+      for (const std::u16string &tail : tails) {
+        const std::u16string field = std::u16string(off, u'a') + s + tail;
+        for (const std::u16string &text : {field, field + u"\tq\r\nz\t" + field, u"zz\t" + field + u"\r\n\tx",
+                                           u"\"" + field + u"\"\tq\n" + field, u"zz\t\"" + field + u"\"\tq\r\n\t"}) {
+          ASSERT_EQ(Written_Rows(text), Model_Rows(text)) << "special " << int(s[0]) << " at " << off;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, int(std::size(kSpecials)) * 34 * 4 * 5);
+}
+
+// Lines of fields of every length up to two blocks, so that fields and
+// lines end at every offset of a block and the text at every length.
+TEST(HtmlTbl, FieldLengthsMatchTheModel) {
+  for (size_t len = 0; len <= 33; ++len) {
+    for (const char16_t *end : {u"", u"\r\n", u"\t", u"\n\n"}) {
+      std::u16string text;
+      for (size_t line = 0; line < 3; ++line) {
+        for (size_t f = 0; f < 4; ++f) text += std::u16string((len + f * line) % 34, char16_t(u'a' + f)) + u"\t";
+        text += std::u16string(len, u'x') + u"\r\n";
+      }
+      text += std::u16string(len, u'y') + end;
+      EXPECT_EQ(Written_Rows(text), Model_Rows(text)) << len;
+      const std::u16string one(len, u'w');
+      EXPECT_EQ(Written_Rows(one + end), Model_Rows(one + end)) << len;
+    }
+  }
+}
+
+// Random texts from an alphabet of the characters that matter: a quoted
+// field running over tabs and lines, markup, pairs whole and split.
+TEST(HtmlTbl, RandomTextsMatchTheModel) {
+  const char16_t alphabet[] = u"aaaaaaaab\t\t\r\n\"\"&<>\x01\x7f\u00e9\u0109\u8009\xd83d\xde00";
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t aBelow) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % aBelow;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::u16string text;
+    const uint32_t len = next(90);
+    for (uint32_t k = 0; k < len; ++k) text += alphabet[next(std::size(alphabet) - 1)];
+    ASSERT_EQ(Written_Rows(text), Model_Rows(text)) << i;
+  }
+}
+
+// The scanning kernels alone, at every placement of each character in
+// texts up to three blocks long that end at their heap block's end.
+TEST(HtmlScan, KernelsStopWhereEachCharacterSays) {
+  struct Stop {
+    char16_t c;
+    bool fieldEnd, lineStop, cell, text, attr;
+  } stops[] = {
+      {u'a', false, false, false, false, false},   {u' ', false, false, false, false, false},
+      {u'~', false, false, false, false, false},   {u'\'', false, false, false, false, false},
+      {u'\t', true, false, true, false, false},    {u'\r', true, true, true, false, false},
+      {u'\n', true, true, true, false, false},     {u'"', false, true, false, false, true},
+      {u'&', false, false, true, true, true},      {u'<', false, false, true, true, true},
+      {u'>', false, false, true, true, true},      {u'\0', false, false, true, true, true},
+      {u'\x1f', false, false, true, true, true},   {u'\x7f', false, false, true, true, true},
+      {u'\u00ff', false, false, true, true, true}, {u'\u0109', false, false, true, true, true},
+      {u'\u010a', false, false, true, true, true}, {u'\u0122', false, false, true, true, true},
+      {u'\u8009', false, false, true, true, true}, {u'\uffff', false, false, true, true, true},
+  };
+  for (const Stop &s : stops) {
+    for (int32_t len = 1; len <= 48; ++len) {
+      for (int32_t at = 0; at < len; ++at) {
+        std::u16string chars(size_t(len), u'a');
+        for (int32_t k = 1; k < at; k += 3) chars[size_t(k)] = u'\t';   // tabs before it are counted
+        chars[size_t(at)] = s.c;
+        HeapText text(chars);
+        const UniChar *t = reinterpret_cast<const UniChar *>(text.mChars.get());
+        const int32_t tabsBefore = (at + 1) / 3;
+        for (int32_t from : {0, at}) {
+          SCOPED_TRACE(testing::Message() << "char " << int(s.c) << " at " << at << " of " << len << " from " << from);
+          int32_t tabs = 0;
+          EXPECT_EQ(HtmlScan_Find_Line_Stop(t, from, len, &tabs), s.lineStop ? at : len);
+          if (from == 0) EXPECT_EQ(tabs, tabsBefore + (!s.lineStop && s.c == u'\t' ? 1 : 0));
+          if (from == at) EXPECT_EQ(HtmlScan_Find_Field_End(t, from, len), s.fieldEnd ? at : len);
+          const std::pair<HtmlRun, bool> runs[] = {
+              {HtmlRun::Cell, s.cell}, {HtmlRun::Text, s.text}, {HtmlRun::Attr, s.attr}};
+          for (auto [run, ends] : runs) {
+            const bool atTab = run == HtmlRun::Cell && tabsBefore > 0 && from == 0;
+            RptByteBuf out;
+            const int32_t stop = HtmlScan_Put_Run(&out, t, from, len, run);
+            EXPECT_EQ(stop, atTab ? 1 : ends ? at : len) << int(run);
+            std::string put;
+            for (int32_t k = from; k < stop; ++k) put += char(chars[size_t(k)]);
+            EXPECT_EQ(std::string(out.Data(), size_t(out.Len())), put) << int(run);
+          }
+        }
+      }
+    }
+  }
 }
 
 // ---- the fixture report with hostile texts ---------------------------------------
