@@ -11,15 +11,6 @@ constexpr int32_t kBlock = 16;
 
 bool Is_Field_End(UniChar c) { return c == '\t' || c == '\r' || c == '\n'; }
 
-// Counts the bits of a block's mask (the compilers' own call is a library
-// call on machines taken to lack the instruction).
-int32_t Bits16(uint32_t m) {
-  m = m - ((m >> 1) & 0x5555u);
-  m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
-  m = (m + (m >> 4)) & 0x0F0Fu;
-  return int32_t((m + (m >> 8)) & 0x1Fu);
-}
-
 int32_t Find_Run_End(const UniChar *t, int32_t p, int32_t aEnd, HtmlRun aRun) {
   while (p < aEnd && !HtmlScan_Ends_Run(t[p], aRun)) ++p;
   return p;
@@ -37,6 +28,15 @@ int32_t Put_Block_Scalar(char *aOut, const UniChar *t, int32_t aCount, HtmlRun a
 }
 
 #if defined(__SSE2__)
+
+// Counts the bits of a block's mask (the compilers' own call is a library
+// call on machines taken to lack the instruction).
+int32_t Bits16(uint32_t m) {
+  m = m - ((m >> 1) & 0x5555u);
+  m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+  m = (m + (m >> 4)) & 0x0F0Fu;
+  return int32_t((m + (m >> 8)) & 0x1Fu);
+}
 
 // A block of characters as bytes: those below 256 as they are, the others
 // saturated to 0 or 255, which end every run and are no separator, so that
