@@ -400,8 +400,12 @@ TEST(HtmlScan, KernelsStopWhereEachCharacterSays) {
           SCOPED_TRACE(testing::Message() << "char " << int(s.c) << " at " << at << " of " << len << " from " << from);
           int32_t tabs = 0;
           EXPECT_EQ(HtmlScan_Find_Line_Stop(t, from, len, &tabs), s.lineStop ? at : len);
-          if (from == 0) EXPECT_EQ(tabs, tabsBefore + (!s.lineStop && s.c == u'\t' ? 1 : 0));
-          if (from == at) EXPECT_EQ(HtmlScan_Find_Field_End(t, from, len), s.fieldEnd ? at : len);
+          if (from == 0) {
+            EXPECT_EQ(tabs, tabsBefore + (!s.lineStop && s.c == u'\t' ? 1 : 0));
+          }
+          if (from == at) {
+            EXPECT_EQ(HtmlScan_Find_Field_End(t, from, len), s.fieldEnd ? at : len);
+          }
           const std::pair<HtmlRun, bool> runs[] = {
               {HtmlRun::Cell, s.cell}, {HtmlRun::Text, s.text}, {HtmlRun::Attr, s.attr}};
           for (auto [run, ends] : runs) {
