@@ -35,15 +35,19 @@ const Case kCases[] = {
      "\"Pier\",\"3.00\",\"\"\r\n\"Bore, \"A\"\",\"\",\"\"\r\n"},
 };
 
+void Set_Prefs(const Case &c, cImpExpPrefs *aPrefs) {
+  aPrefs->ExpQuotes = c.mQuotes;
+  aPrefs->ExpColNames = c.mColNames;
+  aPrefs->OneRecord = c.mOneRecord;
+  aPrefs->RepeatSingle = c.mRepeat;
+  aPrefs->ExpSeparator = c.mSep;
+  aPrefs->MultiValSep = c.mMultiSep;
+}
+
 TEST(ImpExpOut, EveryOptionAsGoldenText) {
   ExportDoc d;
   for (const Case &c : kCases) {
-    d.mPrefs->ExpQuotes = c.mQuotes;
-    d.mPrefs->ExpColNames = c.mColNames;
-    d.mPrefs->OneRecord = c.mOneRecord;
-    d.mPrefs->RepeatSingle = c.mRepeat;
-    d.mPrefs->ExpSeparator = c.mSep;
-    d.mPrefs->MultiValSep = c.mMultiSep;
+    Set_Prefs(c, d.mPrefs);
     EXPECT_EQ(d.Export(), c.mWant) << c.mName;
   }
 }
@@ -101,12 +105,7 @@ TEST(ImpExpOut, PiecesMakeTheWholeText) {
     }
   };
   for (const Case &c : kCases) {
-    d.mPrefs->ExpQuotes = c.mQuotes;
-    d.mPrefs->ExpColNames = c.mColNames;
-    d.mPrefs->OneRecord = c.mOneRecord;
-    d.mPrefs->RepeatSingle = c.mRepeat;
-    d.mPrefs->ExpSeparator = c.mSep;
-    d.mPrefs->MultiValSep = c.mMultiSep;
+    Set_Prefs(c, d.mPrefs);
     const std::string whole = d.Export();
     Sink sink;
     ASSERT_TRUE(ImpExp_Build_Export_Pieces(d.mPrefs, d.mRpt, &Sink::Take, &sink)) << c.mName;
