@@ -9,8 +9,6 @@ namespace {
 
 constexpr int32_t kBlock = 16;
 
-bool Is_Field_End(UniChar c) { return c == '\t' || c == '\r' || c == '\n'; }
-
 int32_t Find_Run_End(const UniChar *t, int32_t p, int32_t aEnd, HtmlRun aRun) {
   while (p < aEnd && !HtmlScan_Ends_Run(t[p], aRun)) ++p;
   return p;
@@ -101,7 +99,7 @@ int32_t HtmlScan_Find_Field_End(const UniChar *t, int32_t aFrom, int32_t aEnd) {
   for (; aEnd - p >= kBlock; p += kBlock)
     if (const uint32_t m = Field_End_Mask(Load_Block(t + p))) return p + __builtin_ctz(m);
 #endif
-  while (p < aEnd && !Is_Field_End(t[p])) ++p;
+  while (p < aEnd && !HtmlScan_Ends_Field(t[p])) ++p;
   return p;
 }
 

@@ -20,10 +20,13 @@ enum class HtmlRun : uint8_t {
   Attr,   // an attribute's value: as Text, and '"'
 };
 
+// A tab or a line end: what ends a field of table text.
+inline bool HtmlScan_Ends_Field(UniChar c) { return c == '\t' || c == '\r' || c == '\n'; }
+
 // A character the page takes as it is, in content or in an attribute.
 inline bool HtmlScan_Is_Plain(UniChar c, bool aAttr) {
   if (c >= 0x20 && c < 0x7F) return c != '&' && c != '<' && c != '>' && (c != '"' || !aAttr);
-  return c == '\t' || c == '\r' || c == '\n';
+  return HtmlScan_Ends_Field(c);
 }
 
 inline bool HtmlScan_Ends_Run(UniChar c, HtmlRun aRun) {

@@ -334,7 +334,7 @@ void Put_Tagged_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniChar *aTe
 bool Plain_Field_At(const UniChar *t, int32_t n, int32_t aPos) {
   if (aPos >= n) return false;
   const UniChar c = t[aPos];
-  return c != '"' && c != '\t' && c != '\r' && c != '\n';
+  return c != '"' && !HtmlScan_Ends_Field(c);
 }
 
 // The cell of the field at *aPos, which Plain_Field_At accepted, read and
@@ -345,7 +345,7 @@ int16_t Put_Plain_Field_Cell(RptByteBuf *aOut, const CellTags &aTags, const UniC
   int32_t p = *aPos;
   for (;;) {
     p = HtmlScan_Put_Run(aOut, t, p, n, HtmlRun::Cell);
-    if (p >= n || t[p] == '\t' || t[p] == '\r' || t[p] == '\n' || aOut->Failed()) break;
+    if (p >= n || HtmlScan_Ends_Field(t[p]) || aOut->Failed()) break;
     Put_Escape(aOut, t, n, &p);
   }
   if (aOut->Failed()) p = HtmlScan_Find_Field_End(t, p, n);
@@ -475,10 +475,10 @@ void cHtmlTblWriter::HtmlTblWriter_Put_Rows_Of(const UniChar *t, int32_t n, int3
     do {
       ++count;
       if (Plain_Field_At(t, n, *aPos)) {
-        kind = Put_Plain_Field_Cell(&mOut, tags[header], t, n, &*aPos);
+        kind = Put_Plain_Field_Cell(&mOut, tags[header], t, n, aPos);
         continue;
       }
-      const TblField f = Scan_Field(t, n, &*aPos, &mQuoted);
+      const TblField f = Scan_Field(t, n, aPos, &mQuoted);
       kind = f.mKind;
       if (count > aCols && f.mLen == 0) --count;
       else Put_Tagged_Cell(&mOut, tags[header], f.mChars, f.mLen);
@@ -514,10 +514,6 @@ void HtmlTblWriter_Begin(cHtmlTblWriter *w, const cTablPrefs *aPrefs, HtmlTblDra
 static ErrCd Build_Err(const cHtmlTblWriter *w) {
   if (w->mDrainErr) return w->mDrainErr;
   return w->mOut.Failed() || w->mQuoted.Failed() ? ErrStream : 0;
-}
-
-int32_t HtmlTblWriter_Count_Piece_Cols(cHtmlTblWriter *w, const UniChar *aChars, int32_t aLen, bool *aQuoted) {
-  return w->HtmlTblWriter_Count_Cols_Of(aChars, aLen, nullptr, aQuoted);
 }
 
 ErrCd HtmlTblWriter_Put_Piece_Rows(cHtmlTblWriter *w, const UniChar *aChars, int32_t aLen, int32_t aCols,

@@ -103,11 +103,10 @@ ErrCd HtmlTblWriter_Build(cHtmlTblWriter *aWriter, const cStr *aText, const cTab
 // ends with a line end, and no quoted field runs past it), never held
 // whole: Begin puts the page's head, each piece's rows come with as many
 // cells as the caller says (the most fields on a line of the whole text,
-// which Count_Piece_Cols gives for one piece, with whether a field of it
-// begins with '"'), and End puts the foot. Put_Piece_Rows and End answer
-// the drain's error, or ErrStream when memory ran out.
+// which HtmlTblWriter_Count_Cols_Of gives for one piece, with whether a
+// field of it begins with '"'), and End puts the foot. Put_Piece_Rows and
+// End answer the drain's error, or ErrStream when memory ran out.
 void HtmlTblWriter_Begin(cHtmlTblWriter *aWriter, const cTablPrefs *aPrefs, HtmlTblDrain aDrain, void *aDrainCtx);
-int32_t HtmlTblWriter_Count_Piece_Cols(cHtmlTblWriter *aWriter, const UniChar *aChars, int32_t aLen, bool *aQuoted);
 ErrCd HtmlTblWriter_Put_Piece_Rows(cHtmlTblWriter *aWriter, const UniChar *aChars, int32_t aLen, int32_t aCols,
                                    const cTablPrefs *aPrefs);
 ErrCd HtmlTblWriter_End(cHtmlTblWriter *aWriter, const cTablPrefs *aPrefs);

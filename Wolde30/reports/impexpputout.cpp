@@ -110,7 +110,7 @@ class cHtmlPagePkg : public FilePkg {
   static bool Piece(void *aCtx, const UniChar *aChars, int32_t aLen) {
     auto *pkg = static_cast<cHtmlPagePkg *>(aCtx);
     bool quoted = false;
-    const int32_t cols = HtmlTblWriter_Count_Piece_Cols(pkg->mWriter, aChars, aLen, &quoted);
+    const int32_t cols = pkg->mWriter->HtmlTblWriter_Count_Cols_Of(aChars, aLen, nullptr, &quoted);
     if (quoted || (pkg->mCols >= 0 && cols > pkg->mCols)) {
       pkg->mAgain = true;
       return false;
@@ -132,7 +132,7 @@ ErrCd Save_Page(const UniChar *aPath, int32_t *aWritten, SetUp aSetUp) {
   auto *pkg = static_cast<cHtmlPagePkg *>(Obj_Finish_New(new cHtmlPagePkg));
   if (!pkg) return Pkg_No_Buffer;
   auto *writer = static_cast<cHtmlTblWriter *>(Obj_Finish_New(new cHtmlTblWriter));
-  ErrCd err = writer ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+  ErrCd err = writer ? pkg->FilePkg_Set_Path(aPath) : ErrCd(Pkg_No_Buffer);
   if (!err) {
     pkg->mWriter = writer;
     aSetUp(pkg);
@@ -196,7 +196,7 @@ ErrCd ImpExp_Write_File(const UniChar *aPath, const std::vector<uint8_t> &aBytes
   const int32_t size = int32_t(aBytes.size());
   Hdl data = Hdl_New_From_Ptr(aBytes.data(), size);
   FilePkg *pkg = size == 0 || data ? FilePkg_New() : nullptr;
-  ErrCd err = pkg ? pkg->FilePkg_Set_Path(aPath) : Pkg_No_Buffer;
+  ErrCd err = pkg ? pkg->FilePkg_Set_Path(aPath) : ErrCd(Pkg_No_Buffer);
   if (!err) {
     pkg->FilePkg_Set_Data(data, size);
     err = pkg->FilePkg_Save_To_Disk();

@@ -83,9 +83,7 @@ bool Ask_HTML(cTablPrefs *aTable) {
 void Export_HTML(cIMSRpt *aRpt) {
   cImpExpPrefs *tabs = ImpExpPrefs_New();
   cTablPrefs *table = tabs ? TablPrefs_Load() : nullptr;
-  if (!table) {
-    AppLog_Line("export not built");
-  } else if (!Ask_HTML(table)) {
+  if (!table || !Ask_HTML(table)) {
     AppLog_Line("export not built");
   } else {
     ImpExpPrefs_Copy(aRpt->ImpExpPrefs, tabs);
