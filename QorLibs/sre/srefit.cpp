@@ -36,6 +36,9 @@ int16_t cSRE::SRE_Widest_Value(int32_t aViewCol) {
   cDB *db = Rpt->mDB;
   cFld *fld = c ? db->DB_Get_Fld(c->FileID, c->FldID) : nullptr;
   if (!fld) return 0;
+  // Widths are measured on the view's own port: the current one may be
+  // another window's, or none once messages were handled.
+  SRE_Port();
   TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
   TInfo ti = TInfo_From_Stored(stl);
   Gr_Set_Text_Font(ti.TFont, ti.TSize, static_cast<uint8_t>(ti.TStyle), false);
