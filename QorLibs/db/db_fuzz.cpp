@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "db.h"
+#include "calckeytbl.h"
 #include "dbcalcmgr.h"
 #include "dbfpkg.h"
 #include "lrbf.h"
@@ -53,6 +54,22 @@ void Delete_First_Recs(cDB *aDB) {
   Disp_Obj(vals);
 }
 
+bool Is_Big_File(cDB *aDB, uint16_t aFileID) {
+  cDBFile *file = aDB->DB_Get_File(aFileID);
+  return file && file->mRecSrv && file->mRecSrv->mLastID > 64;
+}
+
+// A file may hold 65,535 records without a byte each (a record is an ID in
+// use), and recomputing so many is honest work, not a fault: the walk keeps
+// to fields whose dependents all live in small files.
+bool Reaches_Big_File(cDB *aDB, DBCalcMgr *aMgr, uint16_t aFileID, uint16_t aFldID) {
+  if (Is_Big_File(aDB, aFileID)) return true;
+  cVLT *list = aMgr->DBCalcMgr_Get_UpdtTbl(aFileID, aFldID);
+  for (int32_t i = 1; list && i <= list->mNumLines; ++i)
+    if (Is_Big_File(aDB, FldPair_At(list, i).mFileID)) return true;
+  return false;
+}
+
 // The calculation manager read from the document, then rebuilt from the
 // formulas and used to recompute every column that depends on a field.
 void Recalc_All(cDB *aDB) {
@@ -61,12 +78,12 @@ void Recalc_All(cDB *aDB) {
   for (int32_t fid = 1; mgr && fid <= lastFile && fid <= 8; ++fid) {
     cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
     int32_t lastFld = file && file->mFldSrv ? file->mFldSrv->mLastID : 0;
-    if (file && file->mRecSrv && file->mRecSrv->mLastID > 64) continue;
     for (int32_t f = 1; f <= lastFld && f <= 16; ++f)
-      mgr->DBCalcMgr_Recalc_All(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), true);
+      if (!Reaches_Big_File(aDB, mgr, static_cast<uint16_t>(fid), static_cast<uint16_t>(f)))
+        mgr->DBCalcMgr_Recalc_All(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), true);
     mgr->_Build_DependencyTbl(static_cast<uint16_t>(fid));
   }
-  if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
+  if (mgr && !Reaches_Big_File(aDB, mgr, 0, CalcPseudo_FileDate)) mgr->DBCalcMgr_Recalc_FileDate_Flds();
 }
 
 // The one-to-many lists of record 1 of a file: a child added and edited,

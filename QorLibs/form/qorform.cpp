@@ -437,18 +437,22 @@ bool cQorForm::QorForm_Track_New_Ctrl(cFormCtrl *aCtrl, Pt aStart, const Rect &a
 
 // A tiled picture steps by its size less one pixel (neighbours overlap by
 // one); a picture under 2 pixels steps by 1 so that the tiling advances.
+// The count is worked out, not walked: a stored 1-pixel picture on a form
+// of 32,000 pixels square makes a billion origins, and only the aMax that
+// the caller has room for are visited.
 int32_t cQorForm::QorForm_Tile_Origins(Pt *aOut, int32_t aMax) const {
-  if (!BkPict) return 0;
+  if (!BkPict || Frame.right < Frame.left || Frame.bottom < Frame.top) return 0;
   int32_t w = BkPict->mBounds.right - BkPict->mBounds.left;
   int32_t h = BkPict->mBounds.bottom - BkPict->mBounds.top;
   int32_t sx = w - 1 < 1 ? 1 : w - 1, sy = h - 1 < 1 ? 1 : h - 1;
-  int32_t n = 0;
-  for (int32_t x = Frame.left; x <= Frame.right; x += sx)
-    for (int32_t y = Frame.top; y <= Frame.bottom; y += sy) {
-      if (n < aMax && aOut) aOut[n] = Pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-      ++n;
-    }
-  return n;
+  int64_t cols = (Frame.right - Frame.left) / sx + 1, rows = (Frame.bottom - Frame.top) / sy + 1;
+  int64_t n = cols * rows;
+  int64_t fill = aOut && aMax > 0 ? (n < aMax ? n : aMax) : 0;
+  for (int64_t i = 0; i < fill; ++i) {
+    int32_t x = Frame.left + static_cast<int32_t>(i / rows) * sx, y = Frame.top + static_cast<int32_t>(i % rows) * sy;
+    aOut[i] = Pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  }
+  return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
 }
 
 // ---- record --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // placement, clip rectangles, the border's handles and background tiling.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "form_testkit.h"
@@ -309,6 +310,37 @@ TEST(FormGeometry, TiledPicturesStepByTheirSizeLessOneAndAlwaysAdvance) {
   EXPECT_EQ(pts[2].x, 9);
   g.f->BkPict->mBounds = Rect{0, 0, 1, 1};
   EXPECT_EQ(g.f->QorForm_Tile_Origins(nullptr, 0), 21 * 11);
+}
+
+// A stored form may be 32,767 pixels square with a 1-pixel picture: the
+// billion origins are counted, not visited, and only those asked for are
+// written (the count once took seconds, which a document's form drawn on
+// screen would hang on).
+TEST(FormGeometry, TiledPicturesOnHugeFormsAreCountedWithoutWalkingEveryOrigin) {
+  struct Case {
+    Rect frame, pict;
+    int32_t count;
+  } cases[] = {
+      {{0, 0, 32767, 32767}, {0, 0, 1, 1}, 32768 * 32768},
+      {{-32768, -32768, 32767, 32767}, {0, 0, 0, 0}, INT32_MAX},   // 2^32 origins: the count saturates
+      {{0, 0, 32767, 32767}, {5, 5, 2, 2}, 32768 * 32768},        // inverted bounds step by 1 too
+      {{10, 10, 9, 40}, {0, 0, 1, 1}, 0},                          // an empty frame holds no tile
+  };
+  for (const Case &c : cases) {
+    FormGuard g;
+    g.f->Frame = c.frame;
+    g.f->BkPict->mBounds = c.pict;
+    Pt pts[3] = {{7, 7}, {7, 7}, {7, 7}};
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(g.f->QorForm_Tile_Origins(pts, 2), c.count);
+    EXPECT_EQ(g.f->QorForm_Tile_Origins(nullptr, 0), c.count);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    if (c.count == 0) continue;
+    EXPECT_EQ(pts[0].x, c.frame.left);
+    EXPECT_EQ(pts[1].x, c.frame.left);
+    EXPECT_EQ(pts[1].y, c.frame.top + 1);
+    EXPECT_EQ(pts[2].x, 7);   // beyond what was asked for: untouched
+  }
 }
 
 TEST(FormModel, DumpTracesEachPosition) {
