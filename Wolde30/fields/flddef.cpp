@@ -105,8 +105,24 @@ int32_t cFldDef::FldDef_Find_Line(uint16_t aFileID, uint16_t aFldID) const {
   return 0;
 }
 
+// An expanded subfield line of another file is the kind's own when it lies
+// among the first lines of its own file, just as it is in that file's table.
 bool cFldDef::FldDef_Is_Appl_Line(int32_t aLine) const {
-  return aLine >= 1 && aLine <= mApplLines && FldDef_Get_Line(aLine).mFileID == mFileID;
+  if (aLine < 1 || !mLines || aLine > mLines->mNumLines) return false;
+  FldDefLine l = FldDef_Get_Line(aLine);
+  if (l.mFileID == mFileID) return aLine <= mApplLines;
+  cDBFile *file = mDB ? mDB->DB_Get_File(l.mFileID) : nullptr;
+  int32_t pos = file && file->mFldSrv ? file->mFldSrv->ObjSrv_Get_Pos_Of_ID(l.mFldID) : 0;
+  return pos >= 1 && pos <= IMDB_Count_Appl_Flds(mDB, l.mFileID);
+}
+
+// Deleting a line of a subfile from the main table deletes its owner with
+// all of its data, so that is the field the user is asked about.
+cFld *cFldDef::FldDef_Deleted_Fld(int32_t aLine) const {
+  FldDefLine l = FldDef_Get_Line(aLine);
+  cFld *fld = FldDef_Get_Fld(aLine);
+  if (!fld || l.mFileID == mFileID || IMFld_Is_Special_Type(fld->mFldType)) return fld;
+  return IMDB_Get_OneToMany_OwnerFld(mDB, l.mFileID);
 }
 
 bool cFldDef::FldDef_Can_Retype(int32_t aLine) const {
@@ -280,7 +296,8 @@ bool cFldDef::FldTbl_Delete_Fld() {
     FldStup_Tell(FldDef_Msg_List, FldDef_Msg_Appl_Delete, &fld->mName);
     return false;
   }
-  if (!FldStup_Ask(FldDef_Msg_List, FldDef_Msg_Delete_Ask, &fld->mName)) return false;
+  cFld *gone = FldDef_Deleted_Fld(mCurLine);
+  if (!gone || !FldStup_Ask(FldDef_Msg_List, FldDef_Msg_Delete_Ask, &gone->mName)) return false;
   FldDefLine l = FldDef_Get_Line(mCurLine);
   int32_t before = mCurLine > 1 ? mCurLine - 1 : 1;
   FldDefLine keep = FldDef_Get_Line(before);

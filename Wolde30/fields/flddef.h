@@ -106,6 +106,7 @@ class cFldDef {
   cFld *FldDef_Sel_Fld() const { return FldDef_Get_Fld(mCurLine); }
   int32_t FldDef_Find_Line(uint16_t aFileID, uint16_t aFldID) const;
   bool FldDef_Is_Appl_Line(int32_t aLine) const;
+  cFld *FldDef_Deleted_Fld(int32_t aLine) const;   // the field a delete of the line takes away
   bool FldDef_Can_Retype(int32_t aLine) const;
 
   // Selecting a line enters the pending edits first; the "<New Field>"

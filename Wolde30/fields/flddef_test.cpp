@@ -20,6 +20,7 @@ namespace {
 struct Answers {
   bool mTip = true, mYes = true, mLeave = true;
   std::vector<int16_t> mTips, mAsked, mTold;
+  std::vector<std::string> mNamed;   // the field named by each question or alert
   int32_t mRefreshes = 0;
 };
 Answers gAns;
@@ -32,11 +33,15 @@ struct UIScope {
       gAns.mTips.push_back(aID);
       return gAns.mTip;
     };
-    h.mAsk = [](void *, int16_t, int16_t aItem, const cStr *) {
+    h.mAsk = [](void *, int16_t, int16_t aItem, const cStr *aName) {
       gAns.mAsked.push_back(aItem);
+      gAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
       return gAns.mYes;
     };
-    h.mTell = [](void *, int16_t, int16_t aItem, const cStr *) { gAns.mTold.push_back(aItem); };
+    h.mTell = [](void *, int16_t, int16_t aItem, const cStr *aName) {
+      gAns.mTold.push_back(aItem);
+      gAns.mNamed.push_back(aName ? Text_Of(*aName) : "");
+    };
     h.mCanLeave = [](void *) { return gAns.mLeave; };
     h.mRefresh = [](void *, cDB *) { ++gAns.mRefreshes; };
     FldStup_Install_UI(&h);
@@ -334,6 +339,56 @@ TEST(FldDefTable, ContactSubfieldsKeepTheirPlace) {
   EXPECT_EQ(db->DB_Get_File(sub)->DBFile_Get_LastFldPos(), 23);   // 21, Untitled, MainLink
   EXPECT_EQ(def.mCurLine, 22);
   Disp_Obj(db);
+}
+
+// The main table shows each kind's subfields under their owner. A line the
+// kind defines is refused by name; any other subfield line can only go with
+// its owner, so the question names the owner.
+TEST(FldDefTable, SubfieldLinesOfTheMainTable) {
+  struct Case {
+    int16_t mKind;
+    uint16_t mSubFldID;   // 0: the user's own subfield added to the kind
+    bool mRefused;
+  };
+  const Case cases[] = {
+      {IMFldType_Contact, Contact_Title, true},
+      {IMFldType_Contact, 0, false},
+      {IMFldType_ProjLog, 1, true},
+      {IMFldType_SubLog, 7, true},
+      {IMFldType_ListOfText, 1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mKind * 100 + c.mSubFldID);
+    UIScope ui;
+    cIMDB *db = Doc_With(c.mKind);
+    auto *owner = static_cast<cOneToManyFld *>(Fld_At(db, 1, 2));
+    uint16_t sub = owner->mChildFileID, fldID = c.mSubFldID;
+    if (!fldID) fldID = Add_Fld(db, sub, FldType_Text, "Fax")->mFldID;
+    std::string subName = Text_Of(db->DB_Get_Fld(sub, fldID)->mName);
+    cFldDef def;
+    def.FldTbl_Setup(db, 1, FldDefRight_All);
+    int32_t line = def.FldDef_Find_Line(sub, fldID);
+    ASSERT_GT(line, 0);
+    ASSERT_TRUE(def.FldDef_Select(line));
+    gAns.mYes = false;
+    EXPECT_FALSE(def.FldTbl_Delete_Fld());
+    if (c.mRefused) {
+      EXPECT_EQ(gAns.mTold, std::vector<int16_t>{FldDef_Msg_Appl_Delete});
+      EXPECT_TRUE(gAns.mAsked.empty());
+      EXPECT_EQ(gAns.mNamed, std::vector<std::string>{subName});
+      EXPECT_FALSE(def.FldDef_Can_Retype(line));
+    } else {
+      EXPECT_EQ(gAns.mAsked, std::vector<int16_t>{FldDef_Msg_Delete_Ask});
+      EXPECT_EQ(gAns.mNamed, std::vector<std::string>{"F"});
+    }
+    EXPECT_EQ(Fld_At(db, 1, 2), owner);
+    EXPECT_EQ(db->DB_Get_Fld(sub, fldID) != nullptr, true);
+    // a yes takes the owner away with its subfile only where it was asked
+    gAns.mYes = true;
+    EXPECT_EQ(def.FldTbl_Delete_Fld(), !c.mRefused);
+    EXPECT_EQ(Name_At(db, 1, 2), c.mRefused ? "F" : "After");
+    Disp_Obj(db);
+  }
 }
 
 TEST(FldDefTable, NewDeleteAndMoveInTheMainFile) {
