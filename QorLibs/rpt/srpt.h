@@ -191,6 +191,7 @@ class cSRpt : public cDBRpt {
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   ErrCd Obj_GetFlds_RWBf(cRWBf *aBuf) override;
   void DBRpt_Set_DB(cDB *aDB) override { SRpt_Set_DB(aDB); }
+  void DBRpt_Recs_Deleted() override;
   void DBRpt_Fld_Deleted(uint16_t aFileID, uint16_t aFldID, int16_t aA, bool aTypes, bool aDel,
                          int32_t aFlags) override {
     SRpt_Fld_Changed(aFileID, aFldID, aA, aTypes, aDel, aFlags);

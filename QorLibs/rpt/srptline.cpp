@@ -172,6 +172,14 @@ void cSRpt::SRpt_Reset_Lines() {
   if (RecDisTbl) RecDisTbl->VLT_Set_NumLines(0);
 }
 
+// Every record of the database is gone: a line kept would name a record
+// that does not exist, and the next new record would take its ID.
+void cSRpt::DBRpt_Recs_Deleted() {
+  SRpt_Reset_Lines();
+  SRpt_Regenerate_Sums(true);
+  SRpt_Update_SREs(4, 2);
+}
+
 void cSRpt::SRpt_Recount_TotHth(bool aRestore) {
   if (aRestore) SRpt_Restore_Lines(false, false);
   int64_t sum = 0;

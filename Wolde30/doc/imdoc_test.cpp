@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dbmgr.h"
+#include "docfix_testkit.h"
 #include "fs_testutil.h"
 #include "imdb_testkit.h"
 #include "imhdrftr.h"
@@ -256,6 +257,44 @@ TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {
   EXPECT_TRUE(ref->mChanged);
   EXPECT_FALSE(ref->mReadOnly);
   EXPECT_EQ(fstest::Read_File(path), before) << "the template is never written";
+}
+
+// The lines of every report, as the record IDs they name.
+std::vector<std::vector<uint16_t>> Rpt_Lines(cDB *aDB) {
+  std::vector<std::vector<uint16_t>> out;
+  for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos) {
+    auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)));
+    std::vector<uint16_t> ids;
+    for (int32_t l = 1; rpt && l <= rpt->SRpt_Get_NumLines(); ++l) ids.push_back(rpt->SRpt_Get_RecID(l));
+    out.push_back(ids);
+  }
+  return out;
+}
+
+// A template whose records its reports list: the new document has neither
+// the records nor lines naming them, also once saved and opened again, and
+// the record made next is no report's line.
+TEST_F(IMDocFiles, TemplateWithRecordsStartsWithEmptyReports) {
+  cIMDB *made = DocFix_Reports_DB(4);
+  ASSERT_TRUE(fstest::Write_File(Path("Jobs.vrt"), IMDoc_Of(made)));
+  Disp_Obj(made);
+  cFileInfo *loc = FileInfo_New(Path("Jobs.vrt").c_str());
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Template(loc, &db));
+  Disp_Obj(loc);
+  const std::vector<std::vector<uint16_t>> empty(3);
+  EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
+  EXPECT_EQ(Rpt_Lines(db), empty);
+  for (int32_t pos = 1; pos <= 3; ++pos)
+    EXPECT_EQ(static_cast<cSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos)))->TotHthLines, 0) << pos;
+  ASSERT_TRUE(Doc_SaveAs(db, Path("job.vrn").c_str()));
+  mScript.mAnswers = {DocAnswer_No};
+  ASSERT_TRUE(Doc_Close(db));
+  ASSERT_TRUE(Doc_Open_Path(Path("job.vrn").c_str(), &db));
+  EXPECT_EQ(db->DB_Get_NumRecs(1), 0);
+  EXPECT_EQ(Rpt_Lines(db), empty);
+  New_Rec(db, 1);
+  EXPECT_EQ(Rpt_Lines(db), empty);
 }
 
 // Save As into a folder that does not exist fails and keeps the document on
