@@ -62,6 +62,19 @@ void Trim_Blanks(cStr *aTok) {
   aTok->Str_Set(&part);
 }
 
+// The scanner answers the end of the text also for a token that the text's
+// last character closed; a definition's last token is taken as one closed
+// by that character, and only a token the text cuts off is the end.
+int16_t Closed_At_End(int16_t aResult, bool aWord, const cStr &aTok) {
+  if (aResult != Tok_End || gPos < 1 || gPos > UBldStr.mLen) return aResult;
+  const UniChar c = UBldStr.Str_Get_Char(gPos - 1);
+  if (c == 13) return Tok_CR;
+  if (c == 10) return Tok_LF;
+  if (aTok.Str_Is_Empty()) return aResult;
+  const bool delim = aWord ? !Char_Is_WordChar(c) : c == 9;
+  return delim ? int16_t{Tok_Delim} : aResult;
+}
+
 // One token: a word (scanner mode 3) or a text up to a tab or line end
 // (mode 1). False, with the token empty, when an error is set or set here.
 bool Get_Token(cStr *aTok, bool aWord, bool aEndAllowed) {
@@ -74,7 +87,8 @@ bool Get_Token(cStr *aTok, bool aWord, bool aEndAllowed) {
     }
     const int32_t before = gPos;
     gTokLine = gLine;
-    const int16_t r = Str_Next_Token(&UBldStr, &gPos, aWord ? 3 : 1, true, false, false, true, aTok);
+    const int16_t r = Closed_At_End(Str_Next_Token(&UBldStr, &gPos, aWord ? 3 : 1, true, false, false, true, aTok),
+                                    aWord, *aTok);
     if (r == Tok_None || gPos <= before) {
       Set_Err(UBldErr_Scan);
       return false;

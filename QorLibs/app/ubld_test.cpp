@@ -96,6 +96,8 @@ TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
       {"210\nTEIL\n7\n1\n1\n1\n1\n1\n1\n1x\n", 4, 10, 0},   // the colour is a 32-bit number
       {"210\nStrL\n100\n2\nOne\nTwo", 1, 6, 0},      // no final line end: the last value is lost
       {"210\nStrL\n100\n1\nA\n", 1, 0, 1},            // the normal end, silent
+      {"210\nStrL\n100\n1\nA\t", 1, 0, 1},            // a tab closes the last value as well
+      {"210\nStrL,100,1,A\r\n", 1, 0, 1},
       {"210\nPCPath\n<Elsewhere>x\n", 8, 3, 0},
       {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n40000\n", 3, 8, 0},   // a count no 16-bit field holds
       {"210\nCPan\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,177,0\n", 3, 8, 0},   // offsets past 16 bits

@@ -147,6 +147,9 @@ int16_t Scan_Run(Scan &s) {
 
 // Steps over the character that ended the token. True when the token is
 // complete; false when an empty field or line is skipped and the scan goes on.
+// A token whose delimiter or line end is the text's last character is the
+// text's last token, and says so: a caller reading records by their ends
+// would otherwise wait for a field that never comes.
 bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
   UniChar c = At(s, s.mPos);
   if (aResult == Tok_Delim) {
@@ -154,12 +157,14 @@ bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
       // A '{' that ended a token is left for the next call to meet; one that
       // ended an empty field is stepped over, or the scan would never move.
       if (!(s.mStarted && c == '{' && (s.mMode == 3 || s.mMode == 4))) ++s.mPos;
+      if (s.mPos >= s.mLen) aResult = Tok_End;
       return true;
     }
   } else if (aResult == Tok_CR || aResult == Tok_LF) {
     if (s.mStarted || aKeepLines) {
       ++s.mPos;
       if (s.mPos < s.mLen && At(s, s.mPos) == 10) ++s.mPos;
+      if (s.mPos >= s.mLen) aResult = Tok_End;
       return true;
     }
   } else {

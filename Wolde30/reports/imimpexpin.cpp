@@ -349,19 +349,24 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     }
   }
   if (mPrefs->AddAtEnd) Size_Columns(true);
-  if (!ok) return false;
-  IMDB_Set_Rpts_Dirty(mRpt->mDB, mRpt->mRptID, true);
-  return true;
+  // The records stored before a refused one are in the file all the same.
+  if (ok || mRecords > 0) IMDB_Set_Rpts_Dirty(mRpt->mDB, mRpt->mRptID, true);
+  return ok;
 }
 
+// A run that stops at a refused record has stored the records before it:
+// an unmonitored run shows them as a finished one does, and the sums held
+// for it are resumed either way.
 bool cImpExpRun::ImpExp_Import(const ImpExpMonitor *aMonitor) {
   ImpExp_Set_Monitor(mPrefs->MonitorRecs != 0);
-  if (!ImpExp_Run_Import(aMonitor)) return false;
+  const bool ok = ImpExp_Run_Import(aMonitor);
   if (!mMonitoring) {
     mRpt->SRpt_Hold_Sums(false, true, true);
-    IMSRpt_Set_Dirty(mRpt, true);
-    IMSRpt_Gen_IfNecessary(mRpt, 1, 2, false);
-    if (mRpt->GenFlags & IMSRpt_GenOff) IMSRpt_Run_Generator(mRpt, mView);
+    if (ok || mRecords > 0) {
+      IMSRpt_Set_Dirty(mRpt, true);
+      IMSRpt_Gen_IfNecessary(mRpt, 1, 2, false);
+      if (mRpt->GenFlags & IMSRpt_GenOff) IMSRpt_Run_Generator(mRpt, mView);
+    }
   }
-  return true;
+  return ok;
 }

@@ -76,7 +76,7 @@ class cImpExpRun {
   // say, then, unless monitoring was left on to the end, the sums resumed
   // and the report brought up to date (regenerated, or with the Generator
   // off its missing records appended). False when a record could not be
-  // stored; the report is then not regenerated.
+  // stored; the records stored before it are then shown in the same way.
   bool ImpExp_Import(const ImpExpMonitor *aMonitor);
 
   int16_t ImpExp_Status() const { return mStatus; }

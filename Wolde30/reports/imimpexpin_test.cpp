@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "colsum.h"
 #include "imimpexp_testkit.h"
 #include "datestl.h"
 #include "dfltval.h"
@@ -36,6 +37,11 @@ const ImportCase kEmpty[] = {
     {"names matched: fields past them dropped", 1, 0, 1, 1, 1, "Name\r\nA\tB\tC\r\nD\r\n", "A//|D//|"},
     {"nothing after the names line", 1, 0, 1, 1, 1, "Name\tCost\r\n", ""},
     {"a value the field refuses is dropped", 1, 0, 1, 0, 1, "Deck\tlots\r\n", "Deck//|"},
+    {"a final separator ends the last record", 1, 0, 1, 0, 1, "Deck\t12\t", "Deck/12.00/|"},
+    {"a final separator after an item", 1, 0, 1, 0, 1, "Deck\t12\tx\t", "Deck/12.00/x|"},
+    {"a final separator after a record's end", 1, 0, 1, 0, 1, "Deck\t12\r\nPier\t3\t", "Deck/12.00/|Pier/3.00/|"},
+    {"a final quoted field and comma", 2, 1, 1, 0, 1, "\"Deck\",\"12\",", "Deck/12.00/|"},
+    {"the names line, then a final separator", 1, 0, 1, 1, 1, "Cost\tName\r\n5\tAbc\t", "Abc/5.00/|"},
 };
 
 void Apply(cImpExpPrefs *p, const ImportCase &c) {
@@ -70,6 +76,62 @@ TEST(ImpExpIn, OverTheRecordsShownAnEmptyFieldKeepsItsValue) {
   // Deck, Pier, Bore are shown; a fourth line becomes a new record.
   ASSERT_TRUE(Import(d, "\t99\r\nPiers\t\r\n\t\r\nNew\t4\r\n"));
   EXPECT_EQ(d.Rows(), "Deck/99.00/x,y,z|Piers/3.00/|Bore, \"A\"//|New/4.00/|");
+}
+
+// Text whose last character is a separator, with the new records stored
+// directly (no list column) or through the record buffer, and over the
+// records shown.
+TEST(ImpExpIn, AFinalSeparatorEndsTheLastRecordOnEveryPath) {
+  for (bool listCol : {false, true}) {
+    ExportDoc d(false, listCol);
+    d.mPrefs->MonitorRecs = 0;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    std::string text = "Deck\t12\r\nPier\t3\t";
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+    ASSERT_TRUE(run.ImpExp_Import(nullptr)) << listCol;
+    EXPECT_EQ(run.ImpExp_Records(), 2) << listCol;
+    EXPECT_EQ(d.Rows(), "Deck/12.00/|Pier/3.00/|") << listCol;
+  }
+  ExportDoc d;
+  d.mPrefs->AddAtEnd = 0;
+  d.mPrefs->MonitorRecs = 0;
+  ASSERT_TRUE(Import(d, "\t99\t"));
+  EXPECT_EQ(d.Rows(), "Deck/99.00/x,y,z|Pier/3.00/|Bore, \"A\"//|");
+}
+
+// A record the file has no room for ends an unmonitored run: the records
+// stored before it are shown and the column's total counts them, on the
+// direct path and through the record buffer.
+TEST(ImpExpIn, ARefusedRecordLeavesTheStoredOnesShownAndTheSumsLive) {
+  for (bool direct : {true, false}) {
+    ExportDoc d(true, false);
+    cColSum *sums = d.mRpt->ColSum ? d.mRpt->ColSum : d.mRpt->SRpt_Make_ColSum();
+    d.mRpt->ColSum = sums;
+    sums->ColSum_Set_Shown(d.mCostCol, Stat_Total, true);
+    d.mRpt->SRpt_Regenerate_Sums(false);
+    // Room for two more records only: every ID taken, then two given back.
+    cDBFile *items = d.mDB->DB_Get_File(kImpExpItems);
+    while (items->DBFile_New_RecID() != 0) {
+    }
+    for (uint16_t id : {7, 9}) items->DBFile_Free_RecID(id);
+    d.mPrefs->MonitorRecs = 0;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    run.ImpExp_Set_Direct(direct);
+    std::string text = "A\t1\r\nB\t2\r\nC\t3\r\nD\t4\r\n";
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+    EXPECT_FALSE(run.ImpExp_Import(nullptr)) << direct;
+    EXPECT_EQ(run.ImpExp_Records(), 2) << direct;
+    EXPECT_EQ(sums->Held, 0) << direct;
+    cStr total;
+    sums->ColSum_Get_Text(d.mCostCol, Stat_Total, &total);
+    EXPECT_EQ(Text_Of(total), "18.00") << direct;
+    std::string shown;
+    for (int32_t l = 1; l <= d.mRpt->SRpt_Get_NumLines(); ++l) {
+      uint16_t rec = d.mRpt->SRpt_Get_RecID(l);
+      if (rec == 7 || rec == 9) shown += std::to_string(rec) + " ";
+    }
+    EXPECT_EQ(shown, "7 9 ") << direct << ": the records stored are on the report's lines";
+  }
 }
 
 TEST(ImpExpIn, TwoByteTextInEitherOrder) {
