@@ -276,14 +276,20 @@ void cSRE::SRE_Invert_Sel_Tbl_Line(const SelEntry &aEntry) {
   Gr_Clip_To_Port();
 }
 
-bool cSRE::SRE_Can_Leave_Cur() { return !CurUtil || CurUtil == this || CurUtil_Can_Leave(); }
+// Selecting another kind of element ends the view's own editing too: its
+// text is validated and stored as when the cell is left by Tab, also when
+// the view lost the focus with the editor open.
+bool cSRE::SRE_Can_Leave_Cur() {
+  if (!CurUtil_Can_Leave_Here()) return false;
+  return CurUtil == this || !mTE || Util_Can_Leave();
+}
 
 void cSRE::SRE_Leave_Cur() {
   if (CurUtil && CurUtil != this) CurUtil_Leave();
-  int16_t was = SelType;
+  // An editor is left as Tab leaves it, so that a stored cell is drawn again.
+  if (SelType && mTE) return Util_Leave();
   cSRESel::SRE_Leave_Cur();
   SRE_Sync_CurUtil();
-  if (was) SRE_Sel_Changed();
 }
 
 void cSRE::Util_Leave() {

@@ -13,6 +13,7 @@
 #include "appwnd.h"
 #include "colsum.h"
 #include "gr_testutil.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "rpt_testkit.h"
 #include "sre.h"
@@ -571,6 +572,122 @@ TEST_F(SRE, SumsRowsAndSummariesAreSelectedByClicks) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), c.mBits)) << k.what;
     v->Util_Leave();
   }
+}
+
+// Messages are counted and answered OK instead of shown.
+int gBoxes = 0;
+int Count_Box(const UniChar *, const UniChar *, uint32_t) {
+  ++gBoxes;
+  return IDOK;
+}
+
+// The first point of the rectangle whose hit, with the keys held, is of
+// the kind (and on the line, when one is asked for).
+bool Find_Hit(cSRE *aView, const Rect &aIn, int16_t aKind, uint16_t aMods, int32_t aLine, Pt *aOut) {
+  for (int16_t y = int16_t(aIn.top + 1); y < aIn.bottom; y += 2)
+    for (int16_t x = int16_t(aIn.left + 1); x < aIn.right; x += 3) {
+      HitRec rec;
+      int32_t cursor = 0;
+      if (aView->SRE_Hit_Test(Pt{x, y}, 2, aMods, false, &rec, &cursor) && rec.Type == aKind &&
+          (!aLine || rec.Num1 == aLine)) {
+        *aOut = Pt{x, y};
+        return true;
+      }
+    }
+  return false;
+}
+
+// Every click that selects something other than a cell first stores the
+// open cell editor's text as Tab would, or, when the text is refused,
+// does nothing: the editor stays open on its cell with the selection and
+// the record as they were. One row per gesture, each with a valid and a
+// refused entry typed into task 1's Hours (40).
+TEST_F(SRE, ClicksOnOtherElementsStoreOrKeepTheOpenEditor) {
+  enum Via { ByHit, ByClick, ByStrip, ByClearKey };
+  struct Case {
+    const char *what;
+    Via via;
+    int16_t kind;   // the hit sought (ByHit)
+    uint16_t mods;
+    int16_t type;   // the selection the gesture makes
+  } cases[] = {
+      {"Alt-click on line 3", ByHit, Hit_Line, HitMod_Alt, 5},
+      {"column heading", ByHit, Hit_Col_Title, 0, 1},
+      {"top scale line", ByHit, Hit_TopScaleLine, 0, 3},
+      {"Ctrl-click between lines", ByHit, Hit_Line_Ins, HitMod_Ctrl, 0},
+      {"Ctrl-click between headings", ByHit, Hit_Col_Ins, HitMod_Ctrl, 0},
+      {"Clear key", ByClearKey, 0, 0, 0},
+      {"record handle of line 3", ByStrip, 0, 0, 5},
+      {"sums row", ByClick, 0, 0, 11},
+      {"summaries of Hours", ByClick, 0, 0, 13},
+  };
+  Msg_Install_Box(Count_Box);
+  for (const Case &k : cases)
+    for (bool valid : {true, false}) {
+      const std::string what = std::string(k.what) + (valid ? ", valid" : ", refused");
+      Shown s;
+      cSRE *v = s.view;
+      s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+      s.rpt->ShowTimePerSums = 1;
+      ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0)) << what;
+      s.rpt->ShowColSums = 1;
+      s.rpt->BotScaleHth = 34;
+      if (!s.rpt->ColSum) s.rpt->ColSum = s.rpt->SRpt_Make_ColSum();
+      s.rpt->ColSum->ColSum_Set_Shown(s.rpt->SRpt_Get_ColID(2), Stat_Total, true);
+      v->SRE_Layout(true, true);
+      Pump();
+      Pt pt{};
+      if (k.via == ByHit) {
+        ASSERT_TRUE(Find_Hit(v, v->ViewRect, k.kind, k.mods, k.type == 5 ? 3 : 0, &pt)) << what;
+      } else if (k.via == ByClick) {
+        Rect hours = v->SRE_Get_Sel_Rect(1, 0, 0, 2, 0, Rect{}, true, true, false);
+        pt = k.type == 11 ? Pt{int16_t(v->SchdlRect[1].left + 20), int16_t(v->HdgRect[2].bottom - 5)}
+                          : Pt{int16_t((hours.left + hours.right) / 2), int16_t((v->HdgRect[1].top + v->HdgRect[1].bottom) / 2)};
+      }
+      ASSERT_TRUE(v->SRE_Edit_Cell(1, 2, 0, 0, 0)) << what;
+      ASSERT_NE(v->mTE, nullptr) << what;
+      cStr typed(valid ? "7" : "x");
+      v->mTE->TE_Insert_Text(&typed);
+      gBoxes = 0;
+      if (k.via == ByHit) {
+        HitRec rec;
+        int32_t cursor = 0;
+        ASSERT_TRUE(v->SRE_Hit_Test(pt, 2, k.mods, false, &rec, &cursor)) << what;
+        v->SRE_Do_Click(pt, rec);
+      } else if (k.via == ByClick) {
+        EXPECT_TRUE(v->Util_Click(pt)) << what;
+      } else if (k.via == ByStrip) {
+        v->ActnHost_Track_Lines(pt, 3);
+      } else {
+        wKeyCode = VK_CLEAR;
+        EXPECT_TRUE(v->Util_Do_KeyDown()) << what;
+      }
+      const std::string hours = Get_Text(s.db, kTasks, kTasks, kHours, 1);
+      if (valid) {
+        EXPECT_EQ(hours, "740") << what;
+        EXPECT_EQ(gBoxes, 0) << what;
+        EXPECT_EQ(v->SelType, k.type) << what;
+        EXPECT_EQ(v->mTE, nullptr) << what << ": the editor is closed";
+      } else {
+        EXPECT_EQ(hours, "40") << what;
+        EXPECT_EQ(gBoxes, 1) << what << ": the refusal is told once";
+        EXPECT_EQ(v->SelType, 7) << what;
+        ASSERT_NE(v->mTE, nullptr) << what << ": the editor stays open";
+        cStr text;
+        v->mTE->TE_Get_Text(&text);
+        char buf[16];
+        text.Str_To_ANSI(buf, sizeof buf);
+        EXPECT_STREQ(buf, "x40") << what;
+        int32_t line = 0, col = 0;
+        EXPECT_TRUE(v->SRE_Get_First_Sel(7, 1, &line, &col)) << what;
+        EXPECT_EQ(line, 1) << what;
+        EXPECT_EQ(col, 2) << what;
+        EXPECT_EQ(v->SRE_Num_Sel(), 1) << what;
+      }
+      if (v->mTE) v->mTE->mChanged = 0;
+      v->Util_Leave();
+    }
+  Msg_Install_Box(nullptr);
 }
 
 // The cells' pixels inside their gridlines.

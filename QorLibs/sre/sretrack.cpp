@@ -72,7 +72,12 @@ void cSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       wApp->UApp_Drop_Undo_Util(nullptr);
       SRE_Insert_Col(aRec.Num1, aRec.Num2, true);
       break;
-    case Hit_Line_Ins: SRE_Insert_Line(aRec.Num1); break;
+    case Hit_Line_Ins:
+      // The lines below move: an open editor is stored or kept first.
+      if (!SRE_Can_Leave_Cur()) break;
+      SRE_Leave_Cur();
+      SRE_Insert_Line(aRec.Num1);
+      break;
     case 16: SRE_Item_Click(aPt, aRec); break;
     case 17: SRE_Link_Click(aPt, aRec); break;
     case Hit_Text_Cell: SRE_Click_Cell(aPt, aRec); break;
