@@ -75,6 +75,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);
   // An empty line at aLine with a new record; its RecID (0: none made).
   uint16_t IMSRE_Insert_NewRec_Line(int32_t aLine);
+  int32_t SRE_Insert_Line(int32_t aPos) override;
   // The Move handle's drag (imsreline_win.cpp): with the Generator off the
   // record line aLine follows the mouse up or down and is put where it is
   // released over a record line. False when the drag was not started.

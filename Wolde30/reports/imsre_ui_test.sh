@@ -44,6 +44,16 @@
 #                drawn again with it (two digits of ink where line 4 has
 #                one), and the saved document keeps it (a screenshot of the
 #                report)
+#   leave_click  text typed into a cell (record 1's 1 made 155, record 3's
+#                3 made 377) is stored before a click selects something
+#                else: an Alt-click on line 2, the Select handle of line 4;
+#                the saved document read by a fresh process holds both (a
+#                screenshot of the selected line)
+#   ctrl_insert  with a cell open, a Ctrl-click in the lower half of line 2
+#                stores the cell and makes record 7 with line 3; a value
+#                typed into its cell is stored; the status bar counts 7 of 7
+#                records, also in a fresh process, which reads both values
+#                (a screenshot of the new line)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -655,6 +665,63 @@ form_reload)
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r3 = 77$' "$work/dump.txt" || fail "record 3 lost the form's value: $(grep 'r3' "$work/dump.txt")"
+  ;;
+leave_click | ctrl_insert)
+  open_report reports "$scenario.vrn" 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H" -gt 4 ] || fail "a line of $H pixels"
+  # type_after LINE TEXT: opens LINE's cell and types TEXT after its value.
+  type_after() {
+    ui_focus "$win"
+    n=$(lines "$log")
+    click "$X" $((Y + ($1 - 1) * H))
+    after "$log" "$n" "^report cell editor $1 " 20
+    key End
+    xdotool type --delay 40 "$2"
+  }
+  type_after 1 55
+  n=$(lines "$log")
+  if [ "$scenario" = leave_click ]; then
+    ui_wait_log "$log" '^report select handle ' 30 || fail "no Select handle"
+    read -r _ _ _ SX SY <<<"$(grep -a '^report select handle ' "$log" | tail -n 1)"
+    xdotool mousemove --sync "$X" $((Y + H)) keydown alt click 1 keyup alt
+    after "$log" "$n" '^report record stored 1 1 0$' 20
+    after "$log" "$n" '^report selected 5 2 0$' 20
+    type_after 3 77
+    n=$(lines "$log")
+    click "$SX" $((SY + 3 * H))
+    after "$log" "$n" '^report record stored 3 3 0$' 20
+    after "$log" "$n" '^report selected 5 4 0$' 20
+    shot "$win" "$out/imsre_leave_click.png"
+    want='f1.fld1.r1 = 155|f1.fld1.r2 = 2|f1.fld1.r3 = 377' count=6
+  else
+    xdotool mousemove --sync "$X" $((Y + H + H / 3)) keydown ctrl click 1 keyup ctrl
+    after "$log" "$n" '^report record stored 1 1 0$' 20
+    after "$log" "$n" '^record inserted 3 7$' 20
+    after "$log" "$n" '^report line records 1 2 7 3 4 5 6$' 20
+    after "$log" "$n" '^status pane: 7 of 7 Records$' 20
+    type_after 3 42
+    n=$(lines "$log")
+    key Return
+    after "$log" "$n" '^report record stored 3 7 0$' 20
+    shot "$win" "$out/imsre_ctrl_insert.png"
+    want='f1.fld1.r1 = 155|f1.fld1.r7 = 42|f1.fld1.r3 = 3' count=7
+  fi
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  start again "$(winpath "$doc")"
+  win=$(frame "$work/again.log")
+  ui_wait_log "$work/again.log" "^status pane: $count of $count Records\$" 30 ||
+    fail "the saved report has not $count records: $(grep -a '^status pane' "$work/again.log" | tail -n 1)"
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  IFS='|' read -ra wants <<<"$want"
+  for w in "${wants[@]}"; do
+    grep -qx "$w" "$work/dump.txt" || fail "not stored: $w; $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
+  done
   ;;
 *)
   fail "unknown scenario $scenario"

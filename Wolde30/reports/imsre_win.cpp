@@ -241,20 +241,20 @@ void cIMSRE::IMSRE_Log_Places() {
     AppLog_Line_Nums("report link cell ", 2, l);
     break;
   }
-  Rect h;
-  const int16_t edit = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Edit)) : 0;
-  if (edit > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, edit, &h)) {
+  static const struct {
+    int16_t type;
+    const char *line;
+  } kHandles[] = {{IMActn_Select, "report select handle "},
+                  {IMActn_Edit, "report edit handle "},
+                  {IMActn_Move, "report move handle "}};
+  for (const auto &k : kHandles) {
+    Rect h;
+    const int16_t at = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(k.type)) : 0;
+    if (at <= 0 || !ActnCol->ActnCol_Get_Cell_Rect(1, at, &h)) continue;
     POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
     ClientToScreen(mWnd->mHWnd, &q);
-    int32_t e[2] = {q.x, q.y};
-    AppLog_Line_Nums("report edit handle ", 2, e);
-  }
-  const int16_t move = IMSRE_ActnCol_Active() ? ActnCol->ActnCol_Get_ColPos(ActnCol->ActnCol_Find_Type(IMActn_Move)) : 0;
-  if (move > 0 && ActnCol->ActnCol_Get_Cell_Rect(1, move, &h)) {
-    POINT q = {(h.left + h.right) / 2, (h.top + h.bottom) / 2};
-    ClientToScreen(mWnd->mHWnd, &q);
-    int32_t m[2] = {q.x, q.y};
-    AppLog_Line_Nums("report move handle ", 2, m);
+    int32_t xy[2] = {q.x, q.y};
+    AppLog_Line_Nums(k.line, 2, xy);
   }
 }
 
@@ -294,7 +294,10 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   SelEntry e = {aRec.Num1, aRec.Num2};
   switch (aRec.Type) {
     case Hit_Hot_Cell:
-      if (!aRec.Mods && SRE_Can_Leave_Cur()) return IMSRE_Track_Link(aRec.Num1, aRec.Num2);
+      if (!aRec.Mods) {
+        if (SRE_Can_Leave_Cur()) IMSRE_Track_Link(aRec.Num1, aRec.Num2);
+        return;
+      }
       type = IMSel_Cell;
       break;
     case Hit_Cell:
@@ -307,11 +310,14 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       if (!IMSRE_Bar_Press(this, aPt, aRec)) cSRE::SRE_Do_Click(aPt, aRec);
       return;
   }
-  if (!SRE_Can_Leave_Cur()) return;
+  // A press on a text cell leaves the open editor only when it opens
+  // another: a press inside the edited cell places the caret.
+  const bool textCell = aRec.Type != Hit_Hot_Cell && type == IMSel_Cell;
+  if (!textCell && !SRE_Can_Leave_Cur()) return;
   if (Rpt && e.LineNum > Rpt->SRpt_Get_NumLines()) return IMSRE_Click_NewLine(e.LineNum, e.ColNum);
   const int16_t mode = (aRec.Mods & HitMod_Shift) && type != IMSel_Cell ? SelClick_Add : SelClick_Replace;
   // A press on a text cell opens its editor at the pressed character.
-  if (aRec.Type != Hit_Hot_Cell && type == IMSel_Cell) {
+  if (textCell) {
     SRE_Click_Cell(aPt, aRec);
   } else {
     SRE_Click_Sel(type, mode, e);
@@ -333,6 +339,21 @@ void cIMSRE::IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol) {
   if (aViewCol > 0) SRE_Edit_Cell(aLine, aViewCol, 0, 0, 32000);
   int32_t v[3] = {aLine, rec, aViewCol};
   AppLog_Line_Nums("report new record ", 3, v);
+}
+
+// Every record line holds a record: the Ctrl-click between lines makes one
+// with its line, after storing (or keeping, when refused) an open editor.
+int32_t cIMSRE::SRE_Insert_Line(int32_t aPos) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  if (!rpt || aPos < 1 || aPos > rpt->SRpt_Get_NumLines() + 1 || !SRE_Can_Leave_Cur()) return 0;
+  SRE_Leave_Cur();
+  const uint16_t rec = IMSRE_Insert_NewRec_Line(aPos);
+  if (!rec) return 0;
+  IMRptView_Draw_Now();
+  int32_t v[2] = {aPos, rec};
+  AppLog_Line_Nums("record inserted ", 2, v);
+  IMSRE_Log_Line_Recs();
+  return rec;
 }
 
 uint16_t cIMSRE::IMSRE_Insert_NewRec_Line(int32_t aLine) {
