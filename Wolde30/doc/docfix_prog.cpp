@@ -14,6 +14,10 @@
 //   spelling  the typing document with two records, Name "Helo there" and
 //             "Good wrk", the report's Generator off and a footer text
 //             "Page tottal"
+//   awkward   the typing document with six records whose names hold what
+//             delimited text has to take care of (a double quote inside
+//             and first, a tab, CR LF, a comma, a blank) and costs 1 to 6,
+//             the Cost column headed "Cost", CR LF, "(USD)"; its Generator off
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line
 //   password  the fields document protected by the password "Qx3old"
@@ -108,6 +112,30 @@ cIMDB *Spelling_DB() {
   return db;
 }
 
+// The typing document with the values of the awkward kind, stored as
+// typed text is (the field's own characters, line ends and all).
+cIMDB *Awkward_DB() {
+  cIMDB *db = Typing_DB();
+  auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
+  const char16_t *names[6] = {u"12\" pipe", u"\"As built\" drawing", u"tab\there", u"line1\r\nline2", u"a,b", u""};
+  for (int32_t i = 0; i < 6; ++i) {
+    const uint16_t rec = New_Rec(db, 1);
+    const std::u16string name(names[i]);
+    db->DB_Put_FldVal(1, 1, rec, FldValRef_Make(nullptr, 0, name.data(), int32_t(2 * name.size())));
+    Put_Text(db, 1, 2, rec, std::to_string(i + 1).c_str());
+    if (r) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(rec));
+  }
+  if (!r) return db;
+  r->GenFlags |= IMSRpt_GenOff;
+  r->TotHthLines = 6 * r->DefLineHth;
+  if (ColRec *cost = r->SRpt_Get_ColRec(2)) {
+    if (!cost->Title) cost->Title = new cStr;
+    cost->Title->Str_Set_CStr("Cost\r\n(USD)");
+    cost->UseFldName = 0;
+  }
+  return db;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -118,7 +146,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|spelling|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -130,6 +158,8 @@ int main(int argc, char **argv) {
     db = Typing_DB();
   } else if (kind == "spelling") {
     db = Spelling_DB();
+  } else if (kind == "awkward") {
+    db = Awkward_DB();
   } else if (kind == "reports") {
     db = DocFix_Reports_DB(records);
   } else if (kind == "links") {
@@ -149,7 +179,7 @@ int main(int argc, char **argv) {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links" &&
-             kind != "typing" && kind != "spelling") {
+             kind != "typing" && kind != "spelling" && kind != "awkward") {
     return 2;
   }
   ErrCd err = 0;

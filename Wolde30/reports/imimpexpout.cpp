@@ -47,10 +47,15 @@ class cExportWriter {
     }
   }
 
+  // A heading is one line of the text: its line ends go out as blanks.
   void Headings() {
     cStr title;
     for (int32_t p = 1; p <= Cols(); ++p) {
       mRpt->SRpt_Get_DisCol_Title(p, &title);
+      for (int32_t i = 0; i < title.mLen; ++i) {
+        const UniChar c = title.Str_Get_Char(i);
+        if (c == 13 || c == 10) title.Str_Set_Char(i, ' ');
+      }
       Field(title);
       Separator(p);
     }
@@ -124,15 +129,45 @@ class cExportWriter {
     mOut.Put('\r');
     mOut.Put('\n');
   }
+  // A value goes out so that a reader of delimited text gives it back:
+  // between quotes, its own quotes doubled, when the settings ask for
+  // quotes or when it would be read otherwise (it holds the separator or
+  // a line end, or begins with a double quote); else as it is, a double
+  // quote inside it an ordinary character.
+  bool Ends_Field(UniChar c) const { return c == Sep() || c == 13 || c == 10; }
   void Field(const cStr &aText) {
-    if (mPrefs->ExpQuotes) mOut.Put('"');
-    mOut.Put_Str(aText);
-    if (mPrefs->ExpQuotes) mOut.Put('"');
+    bool quote = mPrefs->ExpQuotes != 0 || (aText.mLen > 0 && aText.Str_Get_Char(0) == '"');
+    for (int32_t i = 0; !quote && i < aText.mLen; ++i) quote = Ends_Field(aText.Str_Get_Char(i));
+    if (!quote) return mOut.Put_Str(aText);
+    mOut.Put('"');
+    for (int32_t i = 0; i < aText.mLen; ++i) {
+      const UniChar c = aText.Str_Get_Char(i);
+      if (c == '"') mOut.Put(c);
+      mOut.Put(c);
+    }
+    mOut.Put('"');
   }
+  // The same over characters as stored (2 bytes each, at any alignment):
+  // the runs between double quotes copied on at once.
   void Field_Chars(const uint8_t *aChars, int32_t aLen) {
-    if (mPrefs->ExpQuotes) mOut.Put('"');
-    mOut.Put_Char_Bytes(aChars, aLen);
-    if (mPrefs->ExpQuotes) mOut.Put('"');
+    int32_t i = mPrefs->ExpQuotes || (aLen > 0 && Char_At(aChars, 0) == '"') ? aLen + 1 : 0;
+    while (i < aLen && !Ends_Field(Char_At(aChars, i))) ++i;
+    if (i == aLen) return mOut.Put_Char_Bytes(aChars, aLen);
+    mOut.Put('"');
+    int32_t from = 0;
+    for (i = 0; i < aLen; ++i) {
+      if (Char_At(aChars, i) != '"') continue;
+      mOut.Put_Char_Bytes(aChars + size_t(from) * 2, i + 1 - from);
+      mOut.Put('"');
+      from = i + 1;
+    }
+    mOut.Put_Char_Bytes(aChars + size_t(from) * 2, aLen - from);
+    mOut.Put('"');
+  }
+  static UniChar Char_At(const uint8_t *aChars, int32_t i) {
+    UniChar c;
+    memcpy(&c, aChars + size_t(i) * 2, 2);
+    return c;
   }
   // A column of a list's file; the base file's and other linked files'
   // columns hold one value per record.

@@ -3,10 +3,15 @@
 // as lines, one record with lines or with tabs, single values repeated,
 // summary rows).
 //
-// Contract: the text is built whole before anyone sees it; nothing in a
-// value is changed or escaped, quotes only enclose it. A record ends with
-// CR LF, a list item inside a record with a lone LF. False (aOut emptied)
-// when memory ran out.
+// Contract: the text is built whole before anyone sees it, and a reader of
+// delimited text (double quotes opening a field, doubled inside it) gives
+// back every value: a value goes between double quotes, with its own
+// double quotes doubled, when quotes are asked for or when it holds the
+// separator or a line end or begins with a double quote; else it goes out
+// as it is (a double quote inside it read as an ordinary character). A
+// column heading's line ends go out as blanks. A record ends with CR LF, a
+// list item inside a record with a lone LF. False (aOut emptied) when
+// memory ran out.
 //
 // The same text may be handed on in pieces while it is built, rather than
 // held whole: each piece runs of whole records (or the heading or summary

@@ -95,8 +95,9 @@ class cHtmlPagePkg : public FilePkg {
   }
   // The rows of each piece of the text as it is built, all with as many
   // cells as the first piece's longest line. The page is the whole text's
-  // only when no later line is longer and no field begins with '"' (a
-  // quoted field may run past its piece); else kStartAgain.
+  // only when no later line is longer; else kStartAgain. A quoted field
+  // never runs past its piece: the export closes every quote it opens
+  // within its record.
   ErrCd Write_Pieces() {
     mCols = -1;
     mAgain = false;
@@ -109,9 +110,8 @@ class cHtmlPagePkg : public FilePkg {
   }
   static bool Piece(void *aCtx, const UniChar *aChars, int32_t aLen) {
     auto *pkg = static_cast<cHtmlPagePkg *>(aCtx);
-    bool quoted = false;
-    const int32_t cols = pkg->mWriter->HtmlTblWriter_Count_Cols_Of(aChars, aLen, nullptr, &quoted);
-    if (quoted || (pkg->mCols >= 0 && cols > pkg->mCols)) {
+    const int32_t cols = pkg->mWriter->HtmlTblWriter_Count_Cols_Of(aChars, aLen, nullptr, nullptr);
+    if (pkg->mCols >= 0 && cols > pkg->mCols) {
       pkg->mAgain = true;
       return false;
     }

@@ -122,8 +122,9 @@ TEST(ImpExpPutOut, HtmlPageWrittenInPiecesOverTheOldOne) {
 // A report's page written while its text is built is the page of its whole
 // text, in every case: records over many pieces with headings and list
 // items on lines of their own; a line longer than the first piece's after
-// it, or a quoted field running past a piece (the page is started again);
-// quotes; no rows. A write refused on a later piece keeps the old file.
+// it (the page is started again); values holding tabs or beginning with a
+// quote; quotes; no rows. A write refused on a later piece keeps the old
+// file.
 TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
   fstest::Scratch dir("impexprpt");
   const std::u16string whole = dir.Path("whole.html"), built = dir.Path("built.html");
@@ -135,20 +136,29 @@ TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
     uint8_t mQuotes, mOneRecord;
     uint16_t mMultiSep;
     const char *mFirst, *mLast;   // the names of records added before the others and after them
+    int mLastItems;               // list items of the record added after the others
   } cases[] = {
-      {"plain records", true, 0, 0, 1, nullptr, nullptr},
-      {"items on lines of their own", true, 0, 1, 2, nullptr, nullptr},
-      {"two tabs in the last value: a longer line", true, 0, 0, 1, nullptr, "Pile\tcap\tnorth"},
-      {"a quote beginning the first value, never closed", true, 0, 0, 1, "\"Pile cap", nullptr},
-      {"quotes", true, 1, 0, 1, nullptr, nullptr},
-      {"no rows", false, 0, 0, 1, nullptr, nullptr},
+      {"plain records", true, 0, 0, 1, nullptr, nullptr, 0},
+      {"items on lines of their own", true, 0, 1, 2, nullptr, nullptr, 0},
+      {"items on the line: the last record's five, a longer line", true, 0, 1, 1, nullptr, "Pile cap", 5},
+      {"two tabs in the last value", true, 0, 0, 1, nullptr, "Pile\tcap\tnorth", 0},
+      {"a quote beginning the first value", true, 0, 0, 1, "\"Pile cap", nullptr, 0},
+      {"quotes", true, 1, 0, 1, nullptr, nullptr, 0},
+      {"no rows", false, 0, 0, 1, nullptr, nullptr, 0},
   };
   for (const Case &c : cases) {
     ExportDoc d(c.mRows);
     if (c.mFirst) d.Add(c.mFirst, 2);
     if (c.mRows)
       for (int i = 0; i < 6000; ++i) d.Add(i % 7 ? "Caisson <A&B>" : "Wing wall", i % 5);
-    if (c.mLast) d.Add(c.mLast, 2);
+    if (c.mLast) {
+      const uint16_t last = d.Add(c.mLast, 2);
+      for (int i = 0; i < c.mLastItems; ++i) {
+        RowSet row(d.mDB, d.mList->mChildFileID, 0, last);
+        row.Put(1, "item");
+        row.Save();
+      }
+    }
     IMSRpt_Regenerate(d.mRpt);
     d.mPrefs->ExpColNames = 1;
     d.mPrefs->ExpQuotes = c.mQuotes;
