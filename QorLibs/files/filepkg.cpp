@@ -312,13 +312,36 @@ void FilePkg_Filter_Ext(const UniChar *aFilter, int32_t aIndex, UniChar *aOut, i
   }
 }
 
-bool FilePkg_Fix_Ext(UniChar *aPath, int32_t aCap, const UniChar *aExt) {
+namespace {
+// Whether a pattern of the filter ("*.bmp", or several joined by ';') ends
+// in the extension of aLen characters at aExt (from its '.').
+bool Filter_Has_Ext(const UniChar *aFilter, const UniChar *aExt, int32_t aLen) {
+  const UniChar *p = aFilter;
+  while (*p) {
+    p += WStr_Len(p) + 1;   // the description
+    if (!*p) return false;
+    for (const UniChar *pat = p; *pat;) {
+      int32_t n = 0;
+      while (pat[n] && pat[n] != u';') ++n;
+      if (n >= aLen && WText_Equal(pat + n - aLen, aLen, aExt, aLen, true) &&
+          (n == aLen || pat[n - aLen - 1] == u'*'))
+        return true;
+      pat += pat[n] ? n + 1 : n;
+    }
+    p += WStr_Len(p) + 1;   // the pattern
+  }
+  return false;
+}
+}  // namespace
+
+bool FilePkg_Fix_Ext(UniChar *aPath, int32_t aCap, const UniChar *aExt, const UniChar *aFilter) {
   int32_t extLen = WStr_Len(aExt), len = WStr_Len(aPath);
   if (extLen == 0 || WText_Find(aExt, u'*') >= 0) return true;
   int32_t sep = WText_Last_Sep(aPath), dot = -1;
   for (int32_t i = sep + 1; i < len; ++i)
     if (aPath[i] == u'.') dot = i;
   if (dot >= 0 && WText_Equal(aPath + dot, len - dot, aExt, extLen, true)) return true;
+  if (dot >= 0 && dot + 1 < len && aFilter && Filter_Has_Ext(aFilter, aPath + dot, len - dot)) return true;
   return WText_Append(aPath, aCap, aExt);
 }
 

@@ -98,8 +98,10 @@ int32_t FilePkg_Filter(uint16_t aKind, UniChar *aOut, int32_t aCap);
 // first "."; empty when there is none.
 void FilePkg_Filter_Ext(const UniChar *aFilter, int32_t aIndex, UniChar *aOut, int32_t aCap);
 // Appends the filter's extension to a chosen name that lacks it, unless the
-// extension is empty or holds a "*".
-bool FilePkg_Fix_Ext(UniChar *aPath, int32_t aCap, const UniChar *aExt);
+// extension is empty or holds a "*", or the name already ends in the
+// extension of another pattern of aFilter (when given): a name typed with
+// an extension of a kind the dialog offers keeps it.
+bool FilePkg_Fix_Ext(UniChar *aPath, int32_t aCap, const UniChar *aExt, const UniChar *aFilter = nullptr);
 
 class StrmPkg : public FilePkg {
  public:

@@ -198,7 +198,36 @@ TEST_F(FilePkgTest, SaveAsAppendsTheChosenFiltersExtension) {
     UniChar ext[32], path[300];
     FilePkg_Filter_Ext(filter, r.mFilterIndex, ext, 32);
     WText_Copy(path, 300, r.mTyped);
-    EXPECT_TRUE(FilePkg_Fix_Ext(path, 300, ext));
+    EXPECT_TRUE(FilePkg_Fix_Ext(path, 300, ext, filter));
+    EXPECT_EQ(std::u16string(path), std::u16string(r.mSaved));
+  }
+}
+
+// A picture's name typed with the extension of another kind the dialog
+// offers keeps it (the picture is written in the kind its name says); any
+// other extension still gets the chosen filter's.
+TEST_F(FilePkgTest, SaveAsKeepsAnOfferedExtensionTyped) {
+  UniChar filter[1024];
+  ASSERT_GT(FilePkg_Filter(5, filter, 1024), 0);
+  struct Row {
+    int32_t mFilterIndex;
+    const char16_t *mTyped;
+    const char16_t *mSaved;
+  } rows[] = {
+      {1, u"C:\\out\\report.png", u"C:\\out\\report.png"},
+      {1, u"C:\\out\\report.PNG", u"C:\\out\\report.PNG"},
+      {5, u"C:\\out\\report.bmp", u"C:\\out\\report.bmp"},
+      {1, u"C:\\out\\report", u"C:\\out\\report.bmp"},
+      {1, u"C:\\out\\report.txt", u"C:\\out\\report.txt.bmp"},
+      {1, u"C:\\out\\report.pn", u"C:\\out\\report.pn.bmp"},
+      {1, u"C:\\out\\report.", u"C:\\out\\report..bmp"},
+      {1, u"C:\\v.png\\report", u"C:\\v.png\\report.bmp"},
+  };
+  for (const Row &r : rows) {
+    UniChar ext[32], path[300];
+    FilePkg_Filter_Ext(filter, r.mFilterIndex, ext, 32);
+    WText_Copy(path, 300, r.mTyped);
+    EXPECT_TRUE(FilePkg_Fix_Ext(path, 300, ext, filter));
     EXPECT_EQ(std::u16string(path), std::u16string(r.mSaved));
   }
 }

@@ -81,7 +81,7 @@ bool FilePkg::FilePkg_SaveAs_Dialog(uint16_t aKind) {
   if (ok) {
     UniChar ext[32];
     FilePkg_Filter_Ext(t->mFilter, static_cast<int32_t>(ofn.nFilterIndex), ext, 32);
-    FilePkg_Fix_Ext(t->mFile, FilePkg_Name_Max, ext);
+    FilePkg_Fix_Ext(t->mFile, FilePkg_Name_Max, ext, t->mFilter);
     ok = FilePkg_Set_Path(t->mFile) == 0;
     AppData_Set_LastDir(t->mFile);
   } else if (!mSaved) {

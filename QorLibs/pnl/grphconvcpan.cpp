@@ -117,6 +117,10 @@ void cGrphConvCPan::PnlCPan_Close() {
   cPnlCPan::PnlCPan_Close();
   if (!mApplied || !mSource) return;
   mLastErr = 0;
+  if (!mSource->GrphConv_Can_Make(mHasPage)) {
+    Bug_Str("Apply - no picture can be made");
+    return;
+  }
   if (mOptions.mDest == GrphDest_Disk) {
     Bug_Str("Apply - Export GrphDest_Disk");
     UniChar path[UApp_Path_Max];

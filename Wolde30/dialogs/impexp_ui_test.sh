@@ -15,12 +15,21 @@
 #           the page as it was.
 #   picture File > Export > Picture ...: OK, the Save As dialog given a
 #           .bmp path; ImageMagick's identify reads a BMP of the whole
-#           report (a screenshot of the dialog).
+#           report (a screenshot of the dialog); again with a .png path
+#           typed over the same (BMP) filter: a PNG of that name.
 #   page    File > Print Preview, then File > Export > Picture ... of its
 #           first page twice: the grid area (the first choice) and
 #           Document and Paper (a screenshot); ImageMagick's identify finds
 #           the paper larger than the grid area and shaped as a Letter
 #           sheet.
+#   awkward Export > Text and Export > HTML of a report whose names hold a
+#           double quote inside and first, a tab, CR LF and a comma, and
+#           whose Cost heading holds CR LF: Python's csv module (tab
+#           dialect) and html5lib read every value back cell for cell, the
+#           heading with blanks for its line ends.
+#   toolarge  File > Export > Picture ... of a 2,500-line report, too tall
+#           for 16-bit coordinates: OK tells the user why (a screenshot of
+#           the message) and no Save As dialog, no file.
 #   clipboard  Export > Text to the clipboard, then File > Import from the
 #           clipboard at the end of the report without the monitor: the
 #           report's five values come in again as records 6 to 10, which a
@@ -64,6 +73,29 @@ export_dialog() {
   ui_focus "$dlg"
 }
 
+# Python reads the exported file $2 (csv in the tab dialect, or html5lib's
+# tree of the page for "html") and compares its rows, cell for cell, with
+# those of the awkward document: its headings, then its six records.
+read_back() {
+  /usr/bin/python3 - "$1" "$2" <<'PY'
+import sys
+kind, path = sys.argv[1:3]
+want = [['Name', 'Cost  (USD)'], ['12" pipe', '1'], ['"As built" drawing', '2'], ['tab\there', '3'],
+        ['line1\r\nline2', '4'], ['a,b', '5'], ['', '6']]
+raw = open(path, 'rb').read()
+if kind == 'html':
+    import html5lib
+    doc = html5lib.parse(raw.decode('ascii'), namespaceHTMLElements=False)
+    rows = [[''.join(c.itertext()) for c in tr if c.tag in ('td', 'th')] for tr in doc.iter('tr')]
+    # A page's reader takes CR LF as LF, and an empty cell holds a no-break space.
+    want = [[c.replace('\r\n', '\n') or '\u00a0' for c in r] for r in want]
+else:
+    import csv, io
+    rows = list(csv.reader(io.StringIO(raw.decode('cp1252'), newline=''), dialect='excel-tab'))
+assert rows == want, (rows, want)
+PY
+}
+
 wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 # The clicks below are at places within the dialogs' client areas, as they
 # stand when the system frames the windows: an earlier test of the same
@@ -71,11 +103,15 @@ wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 ui_frames_restore
 doc="$work/numbers.vrn"
 log="$work/main.log"
-wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+case "$scenario" in
+awkward) wine "$fix" awkward "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document" ;;
+toolarge) wine "$fix" reports "$(winpath "$doc")" 2500 >/dev/null 2>&1 || fail "no document" ;;
+*) wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document" ;;
+esac
 start main "$(winpath "$doc")"
 win=$(frame "$log")
 main=$pid
-ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+ui_wait_log "$log" '^report shown: \(Schedule\|Entry\)$' 30 || fail "the report was not shown"
 
 case "$scenario" in
 export)
@@ -217,6 +253,77 @@ picture)
   set -- $info
   [[ "$1" == BMP* ]] && [ "$2" -gt 100 ] && [ "$3" -gt 50 ] || fail "not a whole report: $info"
   convert "$file" "$out/export_picture_report.png" || fail "convert cannot read the picture"
+  # A name typed with the extension of another kind the dialog offers
+  # keeps it, and the picture is of that kind.
+  file="$work/report.png"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  key Return
+  save=$(ui_window '^Save As$' 20) || fail "no Save As dialog"
+  ui_focus "$save"
+  xdotool type --delay 20 "$(winpath "$file")"
+  key Return
+  after "$log" "$n" '^export picture done$' 30
+  [ -f "$file.bmp" ] && fail "the typed extension got the filter's: $file.bmp"
+  [ -f "$file" ] || fail "no picture written as $file"
+  [ "$(identify -format '%m' "$file")" = PNG ] || fail "not a PNG: $(identify "$file")"
+  ;;
+awkward)
+  file="$work/out.txt"
+  export_dialog
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  click "$dlg" 30 128      # Export Column Names
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK
+  after "$log" "$n" '^export applied 1 1 1 0 0 1$' 20
+  after "$log" "$n" '^export written ' 20
+  cp "$file" "$out/awkward.txt"
+  err=$(read_back text "$file" 2>&1) || fail "the text does not give the values back: $err"
+  file="$work/out.htm"
+  export_dialog h
+  click "$dlg" 265 36      # the path, the text file's forgotten in HTML mode
+  xdotool type --delay 20 "$(winpath "$file")"
+  n=$(lines "$log")
+  click "$dlg" 338 360     # Next
+  after "$log" "$n" '^dialog opened: HTML Options$' 20
+  opts=$(ui_window '^HTML Options$' 20) || fail "no HTML Options window"
+  ui_focus "$opts"
+  click "$opts" 364 324    # OK
+  after "$log" "$n" '^html options applied$' 20
+  after "$log" "$n" '^export written ' 20
+  cp "$file" "$out/awkward.htm"
+  err=$(read_back html "$file" 2>&1) || fail "the page does not give the values back: $err"
+  ;;
+toolarge)
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key e
+  key p
+  after "$log" "$n" '^dialog opened: Export Picture$' 20
+  dlg=$(ui_window '^Export Picture$' 20) || fail "no Export Picture window"
+  ui_focus "$dlg"
+  key Return
+  after "$log" "$n" '^picture export refused: too large$' 60
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message box"
+  box=$(other_box "$win")
+  shot "$box" "$out/export_picture_too_large.png"
+  [ -n "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null)" ] && fail "Save As asked for a picture that cannot be made"
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^export picture done$' 30
+  [ -n "$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null)" ] && fail "Save As asked after the message"
+  ls "$work"/*.bmp >/dev/null 2>&1 && fail "a picture was written"
   ;;
 page)
   # The print preview's first page, as the grid area and as the paper.

@@ -138,6 +138,20 @@ Hdl cIMGrphConvSource::Render(int16_t aContent, Rect *aRect, Target aTarget) {
   return out;
 }
 
+bool cIMGrphConvSource::GrphConv_Can_Make(bool aPage) {
+  if (aPage || mForm) return true;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  Rect r{};
+  const bool fits = Prepare(0, &r);
+  if (fits) Finish(0);
+  Gr_Restore_Port(&saved);
+  if (fits) return true;
+  AppLog_Line("picture export refused: too large");
+  Alert_Str_Res(7, kMsgList, kTooLarge);
+  return false;
+}
+
 Hdl cIMGrphConvSource::GrphConv_Get_Doc_DIBMapHdl(Rect *aRect) { return Render(0, aRect, Target_DIB); }
 Hdl cIMGrphConvSource::GrphConv_Get_Doc_PictHdl(Rect *aRect, bool aEnhanced) {
   return Render(0, aRect, aEnhanced ? Target_EMF : Target_WMF);
