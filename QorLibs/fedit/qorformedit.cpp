@@ -573,26 +573,13 @@ bool QorFormEdit::FormEdit_Start_TextEdit(uint32_t aPos, int16_t aSelStart, int1
 }
 
 bool QorFormEdit::FormEdit_End_TextEdit() {
-  if (!mCore || mCore->SelType != FormSel_Text || !mTE || mCore->SelTbl->mNumLines < 1) return false;
-  uint32_t pos = 0;
-  mCore->SelTbl->VLT_Get_Line(1, &pos);
-  cQorForm *f = FormEdit_Form();
-  cFormCtrl *c = pos ? f->QorForm_Get_Ctrl_At_Pos(int32_t(pos)) : nullptr;
-  if (!c) return false;
-  Rect bounds = c->Ctrl_Get_Bounds();
+  if (!mCore || mCore->SelType != FormSel_Text || !mTE) return false;
   cStr text;
   mTE->TE_Get_Text(&text);
-  if (text.Str_Is_Empty()) {
-    f->QorForm_Delete_Ctrl(c->CtrlID, false);
-  } else {
-    cStr old;
-    c->Ctrl_Get_Text(&old);
-    if (old.Str_Cmp(&text) == 0) return true;
-    if (!c->Ctrl_Set_Value_Text(&text)) return false;
-  }
-  Rect_Inset(&bounds, -3, -3);
-  mCore->FormEdit_Inval(bounds);
-  return true;
+  if (mWnd && mShown) mWnd->Wnd_Set_Port();
+  const int16_t done = mCore->FormEdit_Commit_Text(text);
+  if (done == FormText_Ended) Util_Dispose_TE();
+  return done != FormText_Refused;
 }
 
 cFormCtrl *QorFormEdit::FormEdit_New_Ctrl(int16_t aKind) {

@@ -224,6 +224,30 @@ void cFormEditCore::FormEdit_Reselect_IDs(const std::vector<uint32_t> &aIDs) {
   }
 }
 
+int16_t cFormEditCore::FormEdit_Commit_Text(const cStr &aText) {
+  if (SelType != FormSel_Text || !SelTbl || SelTbl->mNumLines < 1 || !Form) return FormText_Ended;
+  uint32_t pos = 0;
+  SelTbl->VLT_Get_Line(1, &pos);
+  cFormCtrl *c = pos ? Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos)) : nullptr;
+  if (c && !aText.Str_Is_Empty()) {
+    cStr old;
+    c->Ctrl_Get_Text(&old);
+    if (old.Str_Cmp(&aText) == 0) return FormText_Kept;
+    const Rect before = c->Ctrl_Get_Bounds();
+    if (!c->Ctrl_Set_Value_Text(&aText)) return FormText_Refused;
+    FormEdit_Inval(Grown(before, 3));
+    FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 3));
+    return FormText_Kept;
+  }
+  if (c) {
+    const Rect bounds = c->Ctrl_Get_Bounds();
+    Form->QorForm_Delete_Ctrl(c->CtrlID, false);
+    FormEdit_Inval(Grown(bounds, 3));
+  }
+  FormEdit_Leave();
+  return FormText_Ended;
+}
+
 // ---- moving ----------------------------------------------------------------------------
 
 void cFormEditCore::FormEdit_Start_Undo(cUndoCmd *aCmd, int16_t aItem) {

@@ -30,6 +30,8 @@ class cUndoCmd;
 struct FormClip;
 
 enum : int16_t { FormSel_Never = 0, FormSel_None = 1, FormSel_Objs = 2, FormSel_Frame = 3, FormSel_Text = 4 };
+// What committing the text typed in place did (FormEdit_Commit_Text).
+enum : int16_t { FormText_Kept = 0, FormText_Ended = 1, FormText_Refused = 2 };
 enum : int16_t { FormSelMode_Replace = 0, FormSelMode_Toggle = 1, FormSelMode_Add = 2, FormSelMode_Remove = 3 };
 enum : int16_t {
   FormTool_Arrow = 1, FormTool_Image = 2, FormTool_Text = 3, FormTool_Data = 4, FormTool_Circle = 5,
@@ -103,6 +105,14 @@ class cFormEditCore : public cObj {
   void FormEdit_Leave();
   // Clears, then selects the objects of the CtrlIDs again at their positions.
   void FormEdit_Reselect_IDs(const std::vector<uint32_t> &aIDs);
+  // The text typed into the object being edited in place goes into it
+  // (FormText_Kept: the editing goes on; FormText_Refused: the object took
+  // none of it). An empty text deletes that object alone (a locked one
+  // stays) and ends the editing (FormText_Ended, the selection cleared, as
+  // it answers when no text is being edited), so that asking again never
+  // reaches the object that now has its drawing position; an object gone
+  // from under the editing ends it too.
+  int16_t FormEdit_Commit_Text(const cStr &aText);
 
   // ---- commands -------------------------------------------------------------------
   bool FormEdit_Move_Ctrl(uint32_t aCtrlID, const Rect &aRect, bool aStartUndo);

@@ -184,6 +184,64 @@ TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {
   EXPECT_EQ(b->mTInfo.TStyle, 1);
 }
 
+// ---- committing the text typed in place -----------------------------------------------------
+
+// The CtrlIDs of the form's objects in drawing order.
+std::vector<uint32_t> IDs(cQorForm *f) {
+  std::vector<uint32_t> out;
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) out.push_back(f->QorForm_Get_CtrlID(p));
+  return out;
+}
+
+// Every command that may leave the editor asks first, and a Save asks
+// without leaving: asking again and again, as four Saves do, must answer
+// the same and touch nothing more than the first question did.
+TEST(FormEditText, CommittingAgainNeverReachesAnotherObject) {
+  struct Case {
+    const char *mName;
+    int32_t mTextPos;        // the edited static text's drawing position; 0: none there
+    bool mLocked;
+    const char *mTyped;
+    int16_t mAnswer;         // every answer
+    std::vector<int> mKept;  // the objects left, by their order of making (1..4)
+    int16_t mSelAfter;
+    const char *mText;       // the static text's text afterwards ("" when gone)
+  } cases[] = {
+      {"emptied under three shapes", 1, false, "", FormText_Ended, {2, 3, 4}, FormSel_None, ""},
+      {"new and empty on top", 4, false, "", FormText_Ended, {1, 2, 3}, FormSel_None, ""},
+      {"emptied but locked", 1, true, "", FormText_Ended, {1, 2, 3, 4}, FormSel_None, "Note"},
+      {"typed", 1, false, "Cost", FormText_Kept, {1, 2, 3, 4}, FormSel_Text, "Cost"},
+      {"left as it was", 1, false, "Note", FormText_Kept, {1, 2, 3, 4}, FormSel_Text, "Note"},
+      {"its object gone", 0, false, "", FormText_Ended, {1, 2, 3, 4}, FormSel_None, "Note"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    Kit k;
+    std::vector<uint32_t> made;
+    for (int i = 1; i <= 4; ++i) {
+      const bool text = i == (c.mTextPos ? c.mTextPos : 1);
+      cFormCtrl *o = k.Add(text ? Ctrl_StaticText : Ctrl_Rect, Rect{10, int16_t(10 * i), 90, int16_t(10 * i + 30)},
+                           text && c.mLocked);
+      if (text && c.mTextPos != 4) {
+        cStr note("Note");
+        static_cast<cStaticTextCtrl *>(o)->StaticText_Set_Text(&note);
+      }
+      made.push_back(o->CtrlID);
+    }
+    const uint32_t textID = made[size_t((c.mTextPos ? c.mTextPos : 1) - 1)];
+    k.e->FormEdit_Set_Sel(FormSel_Text, true, false, uint32_t(c.mTextPos ? c.mTextPos : 9));
+    cStr typed(c.mTyped);
+    for (int ask = 1; ask <= 4; ++ask) EXPECT_EQ(k.e->FormEdit_Commit_Text(typed), c.mAnswer) << "question " << ask;
+    std::vector<uint32_t> want;
+    for (int i : c.mKept) want.push_back(made[size_t(i - 1)]);
+    EXPECT_EQ(IDs(k.form), want);
+    EXPECT_EQ(k.e->SelType, c.mSelAfter);
+    cStr text;
+    if (int32_t pos = k.form->QorForm_Get_Ctrl_Pos(textID)) k.form->QorForm_Get_Ctrl_At_Pos(pos)->Ctrl_Get_Text(&text);
+    EXPECT_EQ(Text_Of(text), c.mText);
+  }
+}
+
 // ---- undo over a random sequence --------------------------------------------------------------
 
 std::string Describe(cFormCtrl *c) {

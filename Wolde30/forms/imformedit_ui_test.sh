@@ -21,6 +21,12 @@
 #   fields  the Fields palette lists the document's fields; the field n
 #           dragged from it onto the page makes its object where it was
 #           dropped (screenshots), which a fresh process reads back
+#   emptytext a text typed in place, a rectangle drawn above it; the text
+#           opened again and emptied, then Ctrl+S three times: each Save
+#           saves, the text goes and the rectangle stays; a new text drawn
+#           and left empty, then Ctrl+S twice: each saves, and Escape
+#           leaves the editor (a screenshot); a fresh process reads the
+#           data object and the rectangle alone
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -247,6 +253,77 @@ tools)
   t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
   t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')
   [ -n "$t2" ] && [ "$t2" = "$t4" ] || fail "the rectangles' tops were not aligned: $dump"
+  ;;
+
+emptytext)
+  reset_state
+  doc="$work/emptytext.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form palette align at ' "$n" 20
+  show_palette 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  # draw BUTTON_X SHOWS X Y DX DY: a tool of the palette (chosen already,
+  # or showing SHOWS once chosen) and a drag with it.
+  draw() {
+    xdotool mousemove --sync "$1" $((ty + 13)) click 1
+    varnel_wait_for 20 bash -c "grep -a '^form palette tools at ' '$log' | tail -n 1 | grep -q ' shows $2\$'" ||
+      fail "the tool showing $2 was not chosen"
+    ui_drag "$3" "$4" $(($3 + $5)) $(($4 + $6))
+  }
+  saves() { count "$log" '^saved: .*emptytext\.vrn$'; }
+  save() {   # save: Ctrl+S, which must save
+    local s
+    s=$(saves)
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+s
+    more_than "$log" '^saved: .*emptytext\.vrn$' "$s" 20 || fail "Save was refused"
+  }
+  # A text typed in place (position 2), then a rectangle above it (3).
+  n=$(wc -l <"$log")
+  x=$((ox - 80)) y=$((oy + 80))
+  draw $((tx + 59)) 300 "$x" "$y" 150 30
+  wait_new "$log" '^form editor made 3 2$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "Hello"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  draw $((tx + 128)) 600 $((ox + 120)) $((oy + 160)) 100 50
+  wait_new "$log" '^form editor made 6 3$' "$n" 20
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  # The text tool on the text opens it in place; it is emptied and saved
+  # three times: the text goes once, the rectangle now at its drawing
+  # position stays, and every Save saves.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x + 20)) $((y + 15)) click 1
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  for _ in 1 2 3; do save; done
+  # A new text on top, left empty: Save saves twice over, Escape leaves.
+  n=$(wc -l <"$log")
+  draw $((tx + 59)) 300 $((ox - 80)) $((oy + 240)) 150 30
+  wait_new "$log" '^form editor made 3 3$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  save
+  save
+  ui_shot "$win" "$out/formedit_empty_text.png"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view shown$' "$n" 20
+  save
+  quit "$win" "$pid"
+  dump=$(dump_doc "$doc")
+  grep -q '^form 1 Plan .* objects=2$' <<<"$dump" || fail "not the data object and the rectangle: $dump"
+  grep -q '^object 1 2 kind=1 ' <<<"$dump" || fail "the rectangle went: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;
