@@ -12,6 +12,7 @@
 #include "imdb.h"
 #include "imfld.h"
 #include "lrbf.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "tbxinput.h"
 #include "te.h"
@@ -49,13 +50,16 @@ void cFldValFmCPan::Obj_Dispose() {
 }
 
 bool cFldValFmCPan::FldValFmCPan_Apply() {
+  if (!RecForm_Accept_Owned(FldValFmCPan_Wnd())) return false;
   if (mGrid && !mGrid->Util_Can_Leave()) return false;
   mRes = FldValFm_Enter(mRec);
   if (!mRes.mOk) {
-    AppLog_Line("record not stored");
+    AppLog_Line(mRes.mGone ? "record not stored: it was deleted" : "record not stored");
+    if (mRes.mGone) Alert_Str_Res(6, FldValFm_Res, 1);
     return false;
   }
   mEntered = mRes.mEntered;
+  if (mRes.mDeleted) RecForm_Close_Of_Rec(mRec->mDB, mRec->FldValRec_FileID(), mRes.mRecID, FldValFmCPan_Wnd());
   Bug_Str("cFldValFmCPan :: PnlCPan_Apply");
   int32_t n[3] = {mRes.mRecID, mRes.mEntered, mRes.mDeleted};
   AppLog_Line_Nums("entered ", 3, n);
@@ -224,16 +228,18 @@ void cFldValFmBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   cRecFormWnd *w = mPanel->FldValFmCPan_Wnd();
   switch (aItemNum) {
     case FldValFmBtn_Next:
-    case FldValFmBtn_Prev:
-      // Without a report view there is no displayed line to go to. The
-      // record is stored first; the report then opens the next line's form.
-      if (!mPanel->mDocWnd) return AppLog_Line("no report line to move to");
+    case FldValFmBtn_Prev: {
+      // Only when there is a line to go to is the record stored, as by
+      // Enter; the report then opens that line's form.
+      const int32_t dir = aItemNum == FldValFmBtn_Next ? 1 : -1;
+      if (!FldValFm_Rpt_Has_Line(mPanel->mDocWnd, dir)) return AppLog_Line("no report line to move to");
       if (!mPanel->FldValFmCPan_Apply()) return;
       // The report places the stored record before the walk leaves it.
       mPanel->FldValFmCPan_Closing();
       mPanel->mEntered = false;
-      if (FldValFm_Rpt_Walk(mPanel->mDocWnd, aItemNum == FldValFmBtn_Next ? 1 : -1)) return RecForm_Post_Close(w);
-      return AppLog_Line("no report line to move to");
+      if (!FldValFm_Rpt_Walk(mPanel->mDocWnd, dir)) AppLog_Line("no report line to move to");
+      return RecForm_Post_Close(w);
+    }
     case FldValFmBtn_Delete:
       mRec->FldValRec_Mark_Deleted();
       return mPanel->FldValFmCPan_Enter_And_Close();

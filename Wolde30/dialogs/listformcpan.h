@@ -25,6 +25,9 @@ class cListFormCPan : public cCPan {
   cFldValFm *mRec = nullptr;        // not owned: the record form's
 
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  // The cell being typed into, in either grid, goes into its child line;
+  // false when its field refuses it (the cell stays in editing).
+  bool ListFormCPan_Accept();
 };
 
 class cListFormTabl : public cTablPnl {
@@ -37,9 +40,11 @@ class cListFormTabl : public cTablPnl {
   cFldRefTbl *mFldTbl = nullptr;         // owned
   bool mLinks = false;                   // the hyperlink form: cells are selected, not typed
   bool mLineSel = false;                 // a whole line is selected
+  int16_t mChildLine = 0;                // the line current when the grid was left
   std::string mText;
 
   void Obj_Dispose() override;
+  void Util_Leave() override;
   void Util_Draw_Content() override;
   bool Util_Context_Click(Pt aPt) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;
@@ -55,6 +60,9 @@ class cListFormTabl : public cTablPnl {
 
   bool ListFormTabl_Setup(cDB *aDB, cIMOneToManyFld *aFld, cFldValFm *aRec, uint16_t aFocusFileID,
                           uint16_t aFocusFldID);
+  // The line whose child the added subfields show: the current one, or
+  // while the user works in the added grid the one current before.
+  int16_t ListFormTabl_Child_Line() const { return mCur.mLine >= 1 ? mCur.mLine : mChildLine; }
   uint16_t ListFormTabl_FldID_Of(int16_t aSector);
   int16_t ListFormTabl_Sector_Of(uint16_t aFldID);
   void ListFormTabl_Reset_Lines();

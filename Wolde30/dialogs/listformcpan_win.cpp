@@ -39,15 +39,23 @@ void On_Close(cRecFormWnd *aWnd) {
   aWnd->mOwnerForm->Wnd_Set_Title(&title);
 }
 
+bool Accept(cRecFormWnd *aWnd) {
+  auto *panel = dynamic_cast<cListFormCPan *>(aWnd->UWnd_Get_Util(1));
+  return !panel || panel->ListFormCPan_Accept();
+}
+
 }  // namespace
 
 // ---- panel R -------------------------------------------------------------------------------
 
+bool cListFormCPan::ListFormCPan_Accept() {
+  if (mGrid && !mGrid->Util_Can_Leave()) return false;
+  return !mGrid || !mGrid->mAdded || mGrid->mAdded->Util_Can_Leave();
+}
+
 void cListFormCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt || aItemNum != 1) return cCPan::CPan_Edit(aItemType, aItemNum);
-  if (mGrid && !mGrid->Util_Can_Leave()) return;
-  if (mGrid && mGrid->mAdded && !mGrid->mAdded->Util_Can_Leave()) return;
-  RecForm_Post_Close(static_cast<cRecFormWnd *>(mWnd));
+  if (ListFormCPan_Accept()) RecForm_Post_Close(static_cast<cRecFormWnd *>(mWnd));
 }
 
 // ---- grid R + 1 ----------------------------------------------------------------------------
@@ -56,6 +64,11 @@ void cListFormTabl::Obj_Dispose() {
   Disp_Obj(mFldTbl);
   mFldTbl = nullptr;
   cTablPnl::Obj_Dispose();
+}
+
+void cListFormTabl::Util_Leave() {
+  if (mCur.mLine >= 1) mChildLine = mCur.mLine;
+  cTablPnl::Util_Leave();
 }
 
 bool cListFormTabl::ListFormTabl_Setup(cDB *aDB, cIMOneToManyFld *aFld, cFldValFm *aRec, uint16_t aFocusFileID,
@@ -280,7 +293,7 @@ void cListFormFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLi
   if (aSector == 1) {
     if (cFld *fld = mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, fldID)) fld->Fld_Get_Name(&text);
   } else {
-    ListForm_Get_Cell_Text(mList->mRec, mList->mFld, mList->mCur.mLine, fldID, &text);
+    ListForm_Get_Cell_Text(mList->mRec, mList->mFld, mList->ListFormTabl_Child_Line(), fldID, &text);
   }
   RecForm_ANSI(text, &mText);
   if (mText.empty()) mText = " ";
@@ -289,7 +302,8 @@ void cListFormFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLi
 }
 
 bool cListFormFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {
-  if (aSector != 2 || !mList || !mFldTbl || aLine < 1 || aLine > mFldTbl->mNumLines || mList->mCur.mLine < 1)
+  if (aSector != 2 || !mList || !mFldTbl || aLine < 1 || aLine > mFldTbl->mNumLines ||
+      mList->ListFormTabl_Child_Line() < 1)
     return false;
   return IMDB_Can_Edit_Fld(mList->mDB, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID,
                                                               VLT_Get_FileFld(mFldTbl, aLine).mFldID), false);
@@ -300,10 +314,11 @@ bool cListFormFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine)
   uint16_t fldID = VLT_Get_FileFld(mFldTbl, aLine).mFldID;
   cStr text;
   mTE->TE_Get_Text(&text);
-  if (!ListForm_Put_Cell(mList->mRec, mList->mFld, mList->mCur.mLine, fldID, &text)) {
+  if (!ListForm_Put_Cell(mList->mRec, mList->mFld, mList->ListFormTabl_Child_Line(), fldID, &text)) {
     RecForm_Alert_Invalid(mTE, mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, fldID));
     return false;
   }
+  Log_Nums("list added cell stored ", mList->ListFormTabl_Child_Line(), fldID);
   mList->Tabl_Inval_Cells();
   Tabl_Inval_Cells();
   return true;
@@ -340,6 +355,7 @@ cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent,
   w->mOwnerForm = aForm;
   w->mZoomTo = aParent;
   w->mOnClose = On_Close;
+  w->mAccept = Accept;
   panel->mGrid = grid;
   panel->mRec = rec;
   bar->mGrid = grid;

@@ -108,6 +108,7 @@ void Run_Forms() {
 struct Doc {
   cIMDB *mDB;
   cFld *mTitle = nullptr;
+  cIMOneToManyFld *mItems = nullptr;
 };
 
 Doc Make_Doc() {
@@ -119,7 +120,10 @@ Doc Make_Doc() {
                  std::make_pair(IMFldType_Contact, "Contact"), std::make_pair(IMFldType_ListOfURL, "Links"),
                  std::make_pair(IMFldType_SubLog, "Submittals")}) {
     cStr name(k.second);
-    IMDB_Add_Special_Fld(d.mDB, 1, k.first, &name);
+    cIMOneToManyFld *fld = IMDB_Add_Special_Fld(d.mDB, 1, k.first, &name);
+    if (k.first == IMFldType_ListOfText) d.mItems = fld;
+    // The user's own subfield of the log, shown in its form's second grid.
+    if (fld && k.first == IMFldType_ProjLog) Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew");
   }
   Put_Text(d.mDB, 1, d.mTitle->mFldID, 2, "Tunnel");
   IMDB_Set_RecName_Fld(d.mDB, 1, d.mTitle->mFldID);
@@ -193,6 +197,26 @@ void Drive(const std::string &aPath) {
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 4, 0, 0, false)) Run_Forms();
   Log_Line("phase cancel");
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 1, 0, 0, false)) Run_Forms();
+  // List entries typed and left without Return reach the record by its
+  // Enter, or by the list's close box.
+  for (const char *phase : {"phase pending", "phase pendclose"}) {
+    Log_Line(phase);
+    if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
+  }
+  // Two forms on one record: the one behind holds a typed title and a list
+  // item when the front one deletes the record; then a new record.
+  Log_Line("phase twoforms");
+  const uint16_t doomed = New_Rec(d.mDB, 1);
+  Put_Text(d.mDB, 1, d.mTitle->mFldID, doomed, "Doomed");
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, doomed, 0, 0, false)) {
+    cFldValFm *held = FldValFm_Get_FldValFm(RecForm_Last_Open());
+    cStr ghost("Ghost"), orphan("orphan");
+    held->FldValFm_Put_FldVal_Str(1, d.mTitle->mFldID, 0, &ghost);
+    held->FldValFm_Put_FldVal_Str(d.mItems->mChildFileID, 1, 1, &orphan);
+    if (FldValFm_Show(view, nullptr, d.mDB, 1, doomed, 0, 0, false)) Run_Forms();
+  }
+  Log_Line("phase afterghost");
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, 0, 0, 0, false)) Run_Forms();
   Log_Line("phase filedate");
   if (FileDate_Show(d.mDB)) Run_Forms();
   // The document closes under a record form and its list: both go, as by

@@ -7,7 +7,13 @@
 # hyperlinks' list, a submittal log line with its duration, a notepad
 # closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
 # Record 3 duplicated with its children and entered; the copy deleted with
-# Delete Record; record 1 typed into and cancelled.
+# Delete Record; record 1 typed into and cancelled. Record 2 again: a list
+# item typed without Return is stored by the record form's Enter, another
+# by the list's close box; a start date "abc" left in the project log is
+# refused with its message at Enter, then typed right; the log's own
+# subfield, typed in the grid of added subfields, is stored. Two forms on
+# one record: Delete Record in the front one closes the one behind, whose
+# typed values no new record inherits.
 # File Date & Time: an interval of 99999 refused, 0 taken, the date fixed.
 # The document closed under a form and its list takes both, storing
 # nothing. The saved document read by a fresh process lists the same
@@ -208,6 +214,92 @@ wait_trace '^value stored line 2$' 2
 at item 250 6 2
 wait_trace '^record form cancelled$' 1
 
+# ---- record 2: entries left in the lists without Return ------------------------------------
+# more_trace PATTERN: waits for one more trace line matching PATTERN than
+# $before counted.
+more_trace() { wait_trace "$1" $((before + 1)); }
+# form_enter PATTERN COUNT: clicks the record form ($form) Enter while a
+# list form is in front until the trace holds PATTERN COUNT times; a press
+# the program takes only to bring the form forward is pressed again.
+form_enter() {
+  local i taken
+  for i in 1 2 3; do
+    # The list may lie over the form's button: the form is raised first.
+    xdotool windowraise "$form" 2>/dev/null
+    ui_focus "$form"
+    taken=$(grep -c '^press taken' "$trace")
+    at item 250 6 1
+    varnel_wait_for 20 bash -c "[ \$(grep -c -- '$1' '$trace') -ge $2 ] || [ \$(grep -c '^press taken' '$trace') -gt $taken ]"
+    [ "$(grep -c -- "$1" "$trace")" -ge "$2" ] && return 0
+  done
+  fail "Enter did not give '$1' $2 times"
+}
+wait_since pending '^window ready 250$'
+form=$(front "Edit Record: Tunnel")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 5
+wait_since pending '^window ready 260$'
+list=$(front Items)
+ui_focus "$list" || fail "the list did not take the focus"
+at cell 261 2 1 && xdotool type --delay 40 apple
+before=$(grep -c '^list cell stored 1 1$' "$trace")
+form_enter '^entered 2 1 0$' 2
+more_trace '^list cell stored 1 1$'
+
+wait_since pendclose '^window ready 250$'
+form=$(front "Edit Record: Tunnel")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 5
+wait_since pendclose '^window ready 260$'
+list=$(front Items)
+ui_focus "$list" || fail "the list did not take the focus"
+at cell 261 2 2 && xdotool type --delay 40 plum
+closed=$(grep -c '^list form closed$' "$trace")
+before=$(grep -c '^list cell stored 2 1$' "$trace")
+ui_focus "$list" || fail "the list did not take the focus"
+key alt+F4
+wait_trace '^list form closed$' $((closed + 1))
+more_trace '^list cell stored 2 1$'
+# The project log: its Crew, typed in the grid of added subfields after
+# line 1 was clicked, is stored; a start date "abc" left in its cell is
+# refused with its message when the record form is entered, and typed
+# right it is taken.
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 6
+wait_since pendclose '^window ready 455$'
+plog=$(front Phases)
+ui_focus "$plog" || fail "the project log did not take the focus"
+before=$(grep -c '^list cell stored 1 1$' "$trace")
+at cell 456 2 1 && enter Pour
+more_trace '^list cell stored 1 1$'
+at cell 456 2 1
+at cell 458 2 1 && enter Night
+wait_trace '^list added cell stored 1 ' 1
+shot "$plog" "$out/recform_projlog_added.png"
+at cell 456 3 1 && xdotool type --delay 40 abc
+messages=$(grep -c '^message ' "$log")
+entered=$(grep -c '^entered ' "$trace")
+form_enter '^invalid entry abc' $(($(grep -c '^invalid entry abc' "$trace") + 1))
+dismiss "$messages"
+[ "$(grep -c '^entered ' "$trace")" = "$entered" ] || fail "the record was entered over a refused entry"
+ui_focus "$plog" || fail "the refused list did not come back"
+at cell 456 3 1 && clear_text && xdotool type --delay 40 3/9/27
+form_enter '^entered 2 1 0$' 3
+
+# ---- two forms on one record: deleting it closes the other -----------------------------------
+wait_since twoforms '^window ready 250$'
+at item 252 6 3
+wait_trace '^record form closed with its record$' 1
+wait_since afterghost '^window ready 250$'
+form=$(front "Edit Record: ")
+ui_focus "$form" || fail "the new record's form did not take the focus"
+before=$(grep -c '^value stored line 2$' "$trace")
+at cell 251 2 2 && enter Next
+more_trace '^value stored line 2$'
+before=$(grep -c '^entered [0-9]* 1 0$' "$trace")
+at item 250 6 1
+more_trace '^entered [0-9]* 1 0$'
+
 # ---- File Date & Time ---------------------------------------------------------------------------
 wait_since filedate '^window ready 420$'
 fd=$(front "File Date & Time")
@@ -244,8 +336,17 @@ for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour 
 done
 grep -q '^value 1 Title = unsaved' "$out/recform_values_2.txt" && fail "the form closed with its document stored"
 grep -q '^value 1 Title = zzz' "$out/recform_values_2.txt" && fail "Cancel stored the record"
-grep -q '^value 4 ' "$out/recform_values_2.txt" && fail "the deleted copy is still there"
-grep -qx 'records Items 3' "$out/recform_values_2.txt" || fail "the copy's items were not deleted with it"
+grep -q '^value 4 Title = Deck' "$out/recform_values_2.txt" && fail "the deleted copy is still there"
+# Record 3's three items and record 2's two: the deleted copy's went with
+# it, and the item held by the form on the deleted record never came.
+grep -qx 'records Items 5' "$out/recform_values_2.txt" || fail "not five items: $(grep '^records Items' "$out/recform_values_2.txt")"
+for want in 'child 2 Items 1 ListOfText: Text = apple' 'child 2 Items 2 ListOfText: Text = plum' \
+  'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night'; do
+  grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
+done
+grep -q '^child 2 Phases 1 .* = 3/9/27$' "$out/recform_values_2.txt" || fail "the start date typed right was not stored"
+grep -q '^value [0-9]* Title = Next$' "$out/recform_values_2.txt" || fail "the new record was not stored"
+grep -Eq 'Ghost|orphan|Doomed' "$out/recform_values_2.txt" && fail "values of the deleted record came back"
 trap - EXIT
 ui_frames_restore
 echo "recform_ui: passed"

@@ -35,8 +35,14 @@ class cRecFormWnd : public cUWnd {
   // record form's report update), before its utilities go.
   void (*mOnClose)(cRecFormWnd *aWnd) = nullptr;
   cObj *mCloseCtx = nullptr;      // not owned: the panel the hook serves
+  // Whether what is typed in the window and not yet handed over is taken
+  // into the record form's buffers (false: refused, its message told), for
+  // the windows that have such entries. Asked before the close box closes
+  // the window and before its record form is entered.
+  bool (*mAccept)(cRecFormWnd *aWnd) = nullptr;
 
   void Obj_Dispose() override;
+  void Wnd_Close_Cmd() override;
   void Wnd_Will_Close() override;
   // Logs "form window L T R B", the window's rectangle on the screen, as
   // it moves, so that a driver finds the buttons it was told of again.
@@ -49,8 +55,14 @@ class cRecFormWnd : public cUWnd {
 // screen, comes first, as the windows' editors need it.
 cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount);
 void RecForm_Register(cRecFormWnd *aWnd);
+// The windows a record form opened take what is typed in them; the first
+// that refuses comes to the front and the answer is false.
+bool RecForm_Accept_Owned(cRecFormWnd *aForm);
 // Every form window of a document closes as by Cancel.
 void RecForm_Close_Of_DB(cDB *aDB);
+// The record forms on a record that was deleted close as by Cancel, with
+// their own windows; aExcept (the form that deleted it) stays.
+void RecForm_Close_Of_Rec(cDB *aDB, uint16_t aFileID, uint16_t aRecID, cRecFormWnd *aExcept);
 // The form windows open now, and the one opened last (for tests).
 int32_t RecForm_Count_Open();
 cRecFormWnd *RecForm_Last_Open();
@@ -90,15 +102,18 @@ void FldValFm_Rpt_Add_New_Rec(cObj *aDocWnd, uint16_t aRecID, bool aCancelled);
 void FldValFm_Rpt_Update_Single_Rec(cObj *aDocWnd, uint16_t aRecID, bool aRemoved);
 // The report view a form was opened from (its aDocWnd) takes the record
 // the form stored, and walks its lines for Next (+1) and Previous (-1):
-// false when there is no line to go to. Installed by the program; unset
-// hooks only log.
+// false when there is no line to go to, which it tells beforehand too
+// (mHas_Line), so that the form stores nothing when it cannot move.
+// Installed by the program; unset hooks only log.
 struct FldValFmRptHooks {
   void (*mAdd_New_Rec)(cObj *aView, uint16_t aRecID, bool aCancelled);
   void (*mUpdate_Single_Rec)(cObj *aView, uint16_t aRecID, bool aRemoved);
   bool (*mWalk)(cObj *aView, int32_t aOffset);
+  bool (*mHas_Line)(cObj *aView, int32_t aOffset);
 };
 void FldValFm_Install_Rpt_Hooks(const FldValFmRptHooks &aHooks);
 bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset);
+bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset);
 // 509, 510, 514, 515, 516 open nothing yet; 518 (a hyperlink's menu)
 // answers that the link did not change.
 bool RecForm_Context_Menu(int16_t aMenuID);

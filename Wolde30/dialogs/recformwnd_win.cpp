@@ -15,6 +15,7 @@
 #include "tablpnl.h"
 #include "teinfo.h"
 #include "fld.h"
+#include "fldvalrec.h"
 #include "imdb.h"
 #include "stddlg.h"
 #include "te.h"
@@ -43,6 +44,11 @@ void Close_Owned_By(cRecFormWnd *aForm) {
 void cRecFormWnd::Obj_Dispose() {
   Forget(this);
   cUWnd::Obj_Dispose();
+}
+
+void cRecFormWnd::Wnd_Close_Cmd() {
+  if (mAccept && !mAccept(this)) return;
+  cUWnd::Wnd_Close_Cmd();
 }
 
 void cRecFormWnd::Wnd_Will_Close() {
@@ -84,6 +90,32 @@ void RecForm_Close_Of_DB(cDB *aDB) {
   }
 }
 
+bool RecForm_Accept_Owned(cRecFormWnd *aForm) {
+  const std::vector<cRecFormWnd *> open = gOpen;   // a refusal's message runs the loop
+  for (cRecFormWnd *w : open) {
+    const bool still = std::find(gOpen.begin(), gOpen.end(), w) != gOpen.end();
+    if (!still || w->mOwnerForm != aForm || !w->mAccept || w->mAccept(w)) continue;
+    if (std::find(gOpen.begin(), gOpen.end(), w) != gOpen.end()) Wnd_Show_If(w);
+    return false;
+  }
+  return true;
+}
+
+void RecForm_Close_Of_Rec(cDB *aDB, uint16_t aFileID, uint16_t aRecID, cRecFormWnd *aExcept) {
+  for (bool found = aRecID != 0; found;) {
+    found = false;
+    for (cRecFormWnd *w : gOpen) {
+      cFldValFm *rec = w->mOwnerForm || w == aExcept || w->mDB != aDB ? nullptr : FldValFm_Get_FldValFm(w);
+      if (!rec || rec->FldValRec_FileID() != aFileID || rec->FldValRec_RecID() != aRecID) continue;
+      w->mCancelled = true;
+      AppLog_Line("record form closed with its record");
+      Wnd_Close(w);
+      found = true;
+      break;
+    }
+  }
+}
+
 int32_t RecForm_Count_Open() { return static_cast<int32_t>(gOpen.size()); }
 
 cRecFormWnd *RecForm_Last_Open() { return gOpen.empty() ? nullptr : gOpen.back(); }
@@ -93,7 +125,7 @@ void RecForm_Post_Close(cRecFormWnd *aWnd) {
 }
 
 namespace {
-FldValFmRptHooks gRptHooks = {nullptr, nullptr, nullptr};
+FldValFmRptHooks gRptHooks = {nullptr, nullptr, nullptr, nullptr};
 }  // namespace
 
 void FldValFm_Install_Rpt_Hooks(const FldValFmRptHooks &aHooks) { gRptHooks = aHooks; }
@@ -112,6 +144,10 @@ void FldValFm_Rpt_Update_Single_Rec(cObj *aDocWnd, uint16_t aRecID, bool aRemove
 
 bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset) {
   return aDocWnd && gRptHooks.mWalk && gRptHooks.mWalk(aDocWnd, aOffset);
+}
+
+bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset) {
+  return aDocWnd && gRptHooks.mHas_Line && gRptHooks.mHas_Line(aDocWnd, aOffset);
 }
 
 bool RecForm_Context_Menu(int16_t aMenuID) { return IMCtx_Show(aMenuID, IMCtxAt{}); }

@@ -3,6 +3,7 @@
 #include "fldvalfm.h"
 
 #include "db.h"
+#include "dbfile.h"
 #include "fldvalrec.h"
 #include "imdb.h"
 #include "imfld.h"
@@ -132,6 +133,12 @@ FldValFmEntered FldValFm_Enter(cFldValFm *aRec) {
   bool deleting = rbf && (aRec->mLRBf->mDelete || rbf->mDeleted);
   res.mOk = true;
   if (!aRec->mLRBf->LRBf_Is_Changed() && !deleting) return res;
+  cDBFile *file = aRec->mDB ? aRec->mDB->DB_Get_File(aRec->FldValRec_FileID()) : nullptr;
+  if (res.mRecID && (!file || file->DBFile_Is_RecID_Free(res.mRecID, nullptr))) {
+    res.mOk = false;
+    res.mGone = true;
+    return res;
+  }
   // The children are stored even when the record could not be, so that no
   // child already stored loses its list; the answer is then false.
   bool stored = aRec->FldValRec_Store();

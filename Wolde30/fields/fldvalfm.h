@@ -56,12 +56,15 @@ int32_t FldValFm_Focus_Line(cFldValFm *aRec, uint16_t aFocusFileID, uint16_t aFo
 
 // Enter: the record when it holds changes, then its children. mEntered is
 // set when something was stored; mDeleted and the RecID the record had
-// tell the report what happened.
+// tell the report what happened. A record deleted since the form loaded
+// it is not stored, nor are its children (mGone, not mOk): its RecID is
+// free, and the next new record would take it with the form's values.
 struct FldValFmEntered {
   bool mOk = false;
   bool mEntered = false;
   bool mDeleted = false;
   uint16_t mRecID = 0;
+  bool mGone = false;
 };
 FldValFmEntered FldValFm_Enter(cFldValFm *aRec);
 

@@ -190,4 +190,45 @@ TEST(FldValFm, DeleteRecordLeavesTheLinkedRecord) {
   Disp_Obj(rec);
 }
 
+// Two forms on record 2: one deletes it (Delete Record), or the report
+// deletes it, while the other holds a typed title and a list item. The
+// other's Enter stores nothing, and the record made next, which takes the
+// freed RecID, holds none of those values.
+TEST(FldValFm, EnterOnADeletedRecordStoresNothing) {
+  for (bool byReport : {false, true}) {
+    SCOPED_TRACE(byReport ? "the report deletes it" : "another form deletes it");
+    RecFormDoc d;
+    cFldValFm *held = d.Form(2);
+    cStr ghost("Ghost"), item("orphan");
+    FldValFm_Put_Cell_Text(held, held->FldValRec_Find_Line(1, d.mTitle->mFldID), &ghost);
+    held->FldValFm_Put_FldVal_Str(d.Sub(d.mItems), 1, 1, &item);
+    if (byReport) {
+      IMDB_Delete_Rec(d.mDB, 2, 0, 0, 0);
+    } else {
+      cFldValFm *other = d.Form(2);
+      other->FldValRec_Mark_Deleted();
+      ASSERT_TRUE(FldValFm_Enter(other).mDeleted);
+      Disp_Obj(other);
+    }
+    ASSERT_TRUE(d.mDB->DB_Is_RecID_Free(1, 2));
+    const int32_t items = d.mDB->DB_Get_NumRecs(d.Sub(d.mItems));
+    FldValFmEntered res = FldValFm_Enter(held);
+    EXPECT_FALSE(res.mOk);
+    EXPECT_TRUE(res.mGone);
+    EXPECT_FALSE(res.mEntered);
+    EXPECT_TRUE(d.mDB->DB_Is_RecID_Free(1, 2)) << "the freed record was written";
+    EXPECT_EQ(d.mDB->DB_Get_NumRecs(d.Sub(d.mItems)), items) << "an orphaned child was stored";
+    Disp_Obj(held);
+
+    cFldValFm *next = d.Form(0);
+    cStr name("Next");
+    FldValFm_Put_Cell_Text(next, next->FldValRec_Find_Line(1, d.mTitle->mFldID), &name);
+    FldValFmEntered made = FldValFm_Enter(next);
+    ASSERT_TRUE(made.mEntered);
+    EXPECT_EQ(Get_Text(d.mDB, 1, 1, d.mTitle->mFldID, made.mRecID), "Next");
+    EXPECT_EQ(d.Children(d.mItems, made.mRecID), "");
+    Disp_Obj(next);
+  }
+}
+
 }  // namespace

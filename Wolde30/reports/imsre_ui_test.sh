@@ -11,6 +11,12 @@
 #                elsewhere nothing; the document saved and
 #                read by a fresh process holds the typed value (screenshots
 #                of the report with its selection and of the form)
+#   form_ends    Next in the form of the last line and Previous in that of
+#                the first find no line: each stores nothing and leaves
+#                the form open, and Cancel drops what was typed; a form
+#                holding a typed value closes when Record > Delete in the
+#                report deletes its record; the document saved and read by
+#                a fresh process holds none of the typed values
 #   blank_delete a press in the blank line after the last record makes a
 #                record there; Record > Delete asks, Cancel keeps and OK
 #                deletes the selected record once; Ctrl+J turns the
@@ -300,6 +306,82 @@ record_form)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r7 = 4321$' "$work/dump.txt" || fail "the typed value was not stored: $(grep 'r7' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
+  ;;
+form_ends)
+  open_report reports records.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # edit_line L TEXT: line L's record form open with TEXT typed into its
+  # first value; sets $fw.
+  edit_line() {
+    ui_focus "$win"
+    n=$(lines "$log")
+    click "$X" $((Y + ($1 - 1) * H))
+    after "$log" "$n" "^report selected 7 $1 1\$" 20
+    n=$(lines "$log")
+    key ctrl+shift+r
+    after "$log" "$n" "^record form open 1 $1 0\$" 30
+    after "$log" "$n" '^form button 252 1 ' 10
+    local title
+    title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+    fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+    ui_focus "$fw"
+    xdotool type --delay 40 "$2"
+    key Tab
+    after "$log" "$n" '^value stored line 1$' 20
+  }
+  # Next on the last line, Previous on the first: nothing is stored and
+  # the form stays; Cancel closes it.
+  for step in "6 1 9999" "1 2 8888"; do
+    read -r line button text <<<"$step"
+    edit_line "$line" "$text"
+    n=$(lines "$log")
+    form_button "$log" 252 "$button"
+    after "$log" "$n" '^no report line to move to$' 20
+    tail -n +$((n + 1)) "$log" | grep -aq '^entered ' && fail "button $button on line $line stored the record"
+    n=$(lines "$log")
+    form_button "$log" 250 2
+    after "$log" "$n" '^record form cancelled$' 20
+    form_gone "$fw"
+  done
+  # Line 3's form holds a typed value when Record > Delete deletes the
+  # record in the report: the form closes, storing nothing.
+  edit_line 3 777
+  # The form moved off the report, which takes the keys back by a press on
+  # the record's line.
+  read -r _ _ fx fy _ <<<"$(grep -a '^form window ' "$log" | tail -n 1)"
+  move_form "$fw" "$fx" "$fy"
+  m=$(lines "$log")
+  press_until "$win" "$X" $((Y + 2 * H)) "$log" "$m" '^report selected 7 3 1$' || fail "the report did not take the press"
+  n=$(lines "$log")
+  m=$(count "$log" '^menu opened ')
+  xdotool key --clearmodifiers alt+c
+  more_than "$log" '^menu opened ' "$m" 20 || fail "the Record menu did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q ' 749$' && break
+    m=$(count "$log" '^menu help ')
+    key Down
+    more_than "$log" '^menu help ' "$m" 10 || fail "no menu help for the next item"
+  done
+  key Return
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no question"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^record deleted 3 3$' 20
+  after "$log" "$n" '^record form closed with its record$' 20
+  form_gone "$fw"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -Eq '= (9999|8888|777)$' "$work/dump.txt" && fail "a typed value was stored: $(grep -E '9999|8888|777' "$work/dump.txt")"
+  grep -q '^f1.fld1.r6 = 6$' "$work/dump.txt" || fail "record 6 changed: $(grep 'r6' "$work/dump.txt")"
+  grep -q '^f1.fld1.r1 = 1$' "$work/dump.txt" || fail "record 1 changed: $(grep 'r1' "$work/dump.txt")"
+  grep -q '^f1.fld1.r3 ' "$work/dump.txt" && fail "record 3 was not deleted: $(grep 'r3' "$work/dump.txt")"
   ;;
 blank_delete)
   open_report reports records.vrn 4 Schedule

@@ -118,6 +118,14 @@ bool Walk_From_Form(cObj *aView, int32_t aOffset) {
   return view && IMSRE_Move_Sel_Rec(view, aOffset, IMSRE_FldValFm, true);
 }
 
+bool Form_Has_Line(cObj *aView, int32_t aOffset) {
+  cIMSRE *view = dynamic_cast<cIMSRE *>(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt) return false;
+  const int32_t cur = view->SRE_Num_Sel() > 0 ? view->SRE_Get_Sel(1).LineNum : 0;
+  return IMSRE_Move_Target(cur, aOffset, rpt->SRpt_Get_NumLines()) != 0;
+}
+
 // A record the form stored: with the Generator on the report places it by
 // its search and sort; with it off a new record is appended, a deleted one
 // loses its line and a changed one is drawn again where it is.
@@ -250,6 +258,7 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
     Bug_Str_Long("Delete Record: ", rec);
     IMSRpt_Delete_Line(rpt, *it);
     IMDB_Delete_Rec(rpt->mDB, rec, rpt->mRptID, 0, 0);
+    RecForm_Close_Of_Rec(rpt->mDB, rpt->mBaseFileID, rec, nullptr);
     int32_t v[2] = {*it, rec};
     AppLog_Line_Nums("record deleted ", 2, v);
     first = *it;
@@ -408,7 +417,7 @@ void IMSRE_Install() {
   h.mAsk = Ask;
   h.mCan_Leave_Util = Can_Leave_Util;
   IMSRpt_Install_GenHooks(h);
-  FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form});
+  FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form, Form_Has_Line});
   Link_Win_Install();
   Link_Set_Drawn_Proc(Log_Link_Drawn);
 }
