@@ -19,7 +19,8 @@
 //             and first, a tab, CR LF, a comma, a blank) and costs 1 to 6,
 //             the Cost column headed "Cost", CR LF, "(USD)"; its Generator off
 //   dump      reads PATH through the document code and prints every file,
-//             field, value and report name, one "key = value" a line
+//             field, value and report name, one "key = value" a line,
+//             and each hyperlink's address ("fF.fldD.rR.path = ...")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -30,8 +31,33 @@
 
 #include "docfix_testkit.h"
 #include "hdrftr.h"
+#include "link.h"
 
 namespace {
+// A Hyperlink field's addresses, which its text (the link's name when it
+// has one) may not show.
+void Dump_Link_Paths(cDBFile *aFile, cFld *aFld) {
+  for (int32_t r = 1; r <= aFile->mRecSrv->mLastID; ++r) {
+    const uint16_t fid = aFile->mFileID, rec = static_cast<uint16_t>(r);
+    if (aFile->DBFile_Is_RecID_Free(rec, nullptr)) continue;
+    cObjectFld *objs = ObjectFld_Of(aFld);
+    auto *link = dynamic_cast<cLink *>(objs ? objs->ObjectFld_Get_Obj(rec) : nullptr);
+    if (link) printf("f%d.fld%d.r%d.path = %s\n", int(fid), int(aFld->mFldID), int(r), Text_Of(link->mPath).c_str());
+  }
+}
+
+// What the values' texts do not show.
+void Dump_Raw_Values(cDB *aDB) {
+  for (int32_t id = 1; id <= aDB->mFileSrv->mLastID; ++id) {
+    cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(id));
+    for (int32_t f = 1; file && f <= file->mFldSrv->mLastID; ++f) {
+      cFld *fld = file->DBFile_Get_Fld(static_cast<uint16_t>(f));
+      if (!fld) continue;
+      if (fld->mFldType == FldType_Hyperlink) Dump_Link_Paths(file, fld);
+    }
+  }
+}
+
 int Dump(const char *aPath) {
   FILE *f = fopen(aPath, "rb");
   if (!f) return 1;
@@ -45,6 +71,7 @@ int Dump(const char *aPath) {
     return 1;
   }
   for (const auto &kv : Snapshot_Of(db)) printf("%s = %s\n", kv.first.c_str(), kv.second.c_str());
+  Dump_Raw_Values(db);
   for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos) {
     auto *r = dynamic_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos)));
     auto *hf = r ? dynamic_cast<cHdrFtr *>(r->HdrFtr) : nullptr;

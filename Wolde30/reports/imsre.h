@@ -116,6 +116,10 @@ class cIMSRE : public cSRE, public cIMRptView {
   cFld *IMSRE_Link_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID);
   // A copy of the link in the cell (the caller disposes it), or null.
   cLink *IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol);
+  // Stores a copy of aLink as the cell's link through a buffer on the line's
+  // record, when the column's field may be typed into (else the user is told
+  // why not); true once saved.
+  bool IMSRE_Store_Cell_Link(int32_t aLine, int32_t aViewCol, cLink *aLink);
   void SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
                      const Rect &aClip) override;
   void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) override;

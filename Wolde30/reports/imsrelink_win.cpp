@@ -35,6 +35,24 @@ cLink *cIMSRE::IMSRE_Cell_Link(int32_t aLine, int32_t aViewCol) {
   return link;
 }
 
+bool cIMSRE::IMSRE_Store_Cell_Link(int32_t aLine, int32_t aViewCol, cLink *aLink) {
+  uint16_t file = 0, fldID = 0;
+  cFld *fld = aLink ? IMSRE_Link_Fld(aViewCol, &file, &fldID) : nullptr;
+  const uint16_t rec = fld && aLine >= 1 && aLine <= Rpt->SRpt_Get_NumLines() ? Rpt->SRpt_Get_RecID(aLine) : 0;
+  if (!rec || !IMSRE_Can_Edit_Cell(aViewCol, true)) return false;
+  cSRptLRBf *buf = Rpt->SRpt_New_LRBf(file);
+  if (!buf) return false;
+  Rpt->SRpt_Bind_LRBf(buf, aLine, 1, rec);
+  cLink *copy = aLink->Link_Clone();
+  bool ok = copy && buf->LRBf_Put_FldObj(file, fldID, copy);
+  if (copy && !ok) Disp_Obj(copy);
+  ok = ok && buf->LRBf_Save_If_Changed();
+  Disp_Obj(buf);
+  int32_t v[3] = {aLine, aViewCol, ok ? 1 : 0};
+  AppLog_Line_Nums("report link stored ", 3, v);
+  return ok;
+}
+
 void cIMSRE::SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32_t aLine, const Rect &aCell,
                            const Rect &aClip) {
   uint16_t file = 0, fld = 0;

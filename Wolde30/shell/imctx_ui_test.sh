@@ -7,6 +7,10 @@
 #                 form; a right-click on the column heading above shows the
 #                 heading's menu, whose "Text Attributes..." opens that
 #                 window
+#   link_edit     a right-click on a Hyperlink cell, "Edit HyperLink", an
+#                 address typed and OK: the record takes it (a screenshot),
+#                 and the document saved with Ctrl+S holds it when a fresh
+#                 process reads it back
 # The document is written at test time by the application's own code
 # (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -17,6 +21,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
+dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
 # Waits until the log holds a line matching a pattern after its first N lines.
 
@@ -61,6 +66,44 @@ cell_heading)
   if [ "$menu" = 501 ]; then choose 6; after "$log" "$n" '^context menu 501 8$' 20
   else choose 4; after "$log" "$n" '^context menu 551 5$' 20; fi
   after "$log" "$n" '^context opened Text Attributes$' 20
+  ;;
+link_edit)
+  doc="$work/links.vrn"
+  write_doc links "$doc" 3
+  # The fixture's link is a name without an address, as typed into a cell.
+  dump_doc "$doc" >"$work/fixture.txt"
+  grep -qx 'f1\.fld2\.r1 = http://example\.invalid/' "$work/fixture.txt" &&
+    grep -qx 'f1\.fld2\.r1\.path = ' "$work/fixture.txt" || fail "the fixture's link: $(grep -a 'fld2' "$work/fixture.txt")"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^report link cell ' 30 || fail "no link cell laid out"
+  read -r _ _ _ lx ly <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$lx" "$ly" click 3
+  after "$log" "$n" '^context menu shown 518$' 20
+  choose 2
+  after "$log" "$n" '^context menu 518 2$' 20
+  dlg=$(ui_window "Hyperlink Properties" 20) || fail "no Hyperlink Properties window"
+  ui_focus "$dlg" || fail "the dialog did not take the focus"
+  # The address is selected: typing replaces it.
+  xdotool type --delay 40 "http://changed.invalid/"
+  xdotool key Return
+  after "$log" "$n" '^context link edited$' 20
+  after "$log" "$n" '^report link stored [0-9]* [0-9]* 1$' 20
+  ui_shot "$win" "$out/imctx_link_edited.png"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  # The address typed, under the name the link had.
+  grep -qx 'f1\.fld2\.r1\.path = http://changed\.invalid/' "$work/dump.txt" &&
+    grep -qx 'f1\.fld2\.r1 = http://example\.invalid/' "$work/dump.txt" ||
+    fail "the saved link is not the edited one: $(grep -a 'invalid' "$work/dump.txt")"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac

@@ -96,6 +96,8 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
     }
     case IMCtxAct_LinkLaunch: case IMCtxAct_LinkEdit: case IMCtxAct_LinkCopy: case IMCtxAct_LinkShortcut:
       took = aAt.mLink != nullptr;
+      // An edit would be refused when stored: the user hears why before typing it.
+      if (it.mAct == IMCtxAct_LinkEdit && aAt.mView && !aAt.mView->IMSRE_Can_Edit_Cell(aAt.mCol, true)) break;
       result = Run_Link(it.mAct, aAt.mLink);
       break;
     case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:
@@ -191,8 +193,10 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
   if (!menu) return spot.mInContent;
   if (menu == IMCtx_HyperLink) {
     at.mLink = aView->IMSRE_Cell_Link(at.mLine, at.mCol);
-    const bool edited = IMCtx_Show(menu, at);
-    if (edited) AppLog_Line("context link edited");
+    if (IMCtx_Show(menu, at)) {
+      AppLog_Line("context link edited");
+      aView->IMSRE_Store_Cell_Link(at.mLine, at.mCol, at.mLink);
+    }
     Disp_Obj(at.mLink);
     return true;
   }
