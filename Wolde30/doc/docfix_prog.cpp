@@ -11,6 +11,8 @@
 //   links     the reports document with a Hyperlink field "Web" whose
 //             record 1 holds a link to http://example.invalid/, shown as
 //             the second column of "Schedule"
+//   bars      a project log's row of record 1 from Monday 8:00 to Friday
+//             17:00 and a report "Gantt" with its bar over the row
 //   spelling  the typing document with two records, Name "Helo there" and
 //             "Good wrk", the report's Generator off and a footer text
 //             "Page tottal"
@@ -20,7 +22,8 @@
 //             the Cost column headed "Cost", CR LF, "(USD)"; its Generator off
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
-//             and each hyperlink's address ("fF.fldD.rR.path = ...")
+//             each date and time also raw ("fF.fldD.rR.raw = N"), and
+//             each hyperlink's address ("fF.fldD.rR.path = ...")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -46,6 +49,20 @@ void Dump_Link_Paths(cDBFile *aFile, cFld *aFld) {
   }
 }
 
+// A date field's values as day numbers, a time field's as minutes, whatever
+// their display formats.
+void Dump_Raw_DateTimes(cDB *aDB, cDBFile *aFile, cFld *aFld) {
+  const int16_t dtyp = aFld->Fld_Get_DTyp();
+  if (dtyp != DTyp_Date && dtyp != DTyp_Time) return;
+  for (int32_t r = 1; r <= aFile->mRecSrv->mLastID; ++r) {
+    const uint16_t fid = aFile->mFileID, rec = static_cast<uint16_t>(r);
+    if (aFile->DBFile_Is_RecID_Free(rec, nullptr)) continue;
+    const int32_t v = dtyp == DTyp_Date ? aDB->DB_Get_FldVal_Long(fid, fid, aFld->mFldID, rec)
+                                        : aDB->DB_Get_FldVal_Short(fid, fid, aFld->mFldID, rec);
+    printf("f%d.fld%d.r%d.raw = %d\n", int(fid), int(aFld->mFldID), int(r), int(v));
+  }
+}
+
 // What the values' texts do not show.
 void Dump_Raw_Values(cDB *aDB) {
   for (int32_t id = 1; id <= aDB->mFileSrv->mLastID; ++id) {
@@ -54,6 +71,7 @@ void Dump_Raw_Values(cDB *aDB) {
       cFld *fld = file->DBFile_Get_Fld(static_cast<uint16_t>(f));
       if (!fld) continue;
       if (fld->mFldType == FldType_Hyperlink) Dump_Link_Paths(file, fld);
+      Dump_Raw_DateTimes(aDB, file, fld);
     }
   }
 }
@@ -173,7 +191,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|bars|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -192,6 +210,8 @@ int main(int argc, char **argv) {
   } else if (kind == "links") {
     db = DocFix_Reports_DB(records);
     DocFix_Add_Link_Col(db);
+  } else if (kind == "bars") {
+    db = DocFix_Bars_DB();
   } else if (kind == "empty") {
     NumFmt_Set_Dflt_Syms();
     db = IMDB_New(nullptr, nullptr);
@@ -205,7 +225,7 @@ int main(int argc, char **argv) {
   if (kind == "password") {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
-  } else if (kind != "fields" && kind != "empty" && kind != "reports" && kind != "links" &&
+  } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "typing" && kind != "spelling" && kind != "awkward") {
     return 2;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "imdb_testkit.h"
+#include "imfld_testkit.h"
 #include "imsrpt.h"
 
 inline void DocFix_Add_Records(cIMDB *aDB, int32_t aCount) {
@@ -61,4 +62,64 @@ inline void DocFix_Add_Link_Col(cIMDB *aDB) {
   // A schedule of eight periods before it, so that the column stays on the
   // screen beside the docked palettes.
   r->NumSchdlCols = 8;
+}
+
+// A document for dragging time bars: "Main File" with "Name" and the
+// project log "Plan" counted in work days; record 1 ("Deck") plans one row
+// from Monday 1 March 2027 8:00 to Friday 17:00, 5 work days. The current
+// report "Gantt", its Generator off, shows the name beside a timeline of
+// weeks 56 pixels wide (a pixel is three hours) from the week before, with
+// the current bar definition over the plan's rows.
+inline cIMDB *DocFix_Bars_DB() {
+  NumFmt_Set_Dflt_Syms();
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), plan("Plan");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  uint16_t nameFld = Add_Fld(db, 1, FldType_Text, "Name")->mFldID;
+  auto *log = static_cast<cProjLogFld *>(IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &plan));
+  if (!log) return db;
+  log->mUnits = DurUnit_WorkDays;
+  const uint16_t sub = log->mChildFileID;
+  New_Rec(db, 1);
+  Put_Text(db, 1, nameFld, 1, "Deck");
+  IMDB_Set_RecName_Fld(db, 1, nameFld);
+  const int32_t mon = Monday_From(Date_MDY_To_DayNum(3, 1, 2027));
+  {
+    RowSet row(db, sub, 0, 1);
+    row.mSet->LRBf_Put_DateTime(sub, ProjLog_StartDate, ProjLog_StartTime, mon, 480);
+    row.mSet->LRBf_Put_DateTime(sub, ProjLog_FinishDate, ProjLog_FinishTime, mon + 4, 1020);
+    IMDB_VDate_SubFld_LRBf(db, sub, ProjLog_FinishDate, row.mSet, true);
+    row.Save();
+  }
+  cIMSRpt *r = IMSRpt_New(db, 1);
+  if (!r) return db;
+  r->mName.Str_Set_CStr("Gantt");
+  ColRec c = {};
+  c.FileID = 1;
+  c.FldID = nameFld;
+  c.FldType = FldType_Text;
+  c.UseFldName = 1;
+  c.ColWth = 90;
+  r->SRpt_Add_Col(c, NilLong + 1);
+  r->SchdlBeforeRptCol = 2;
+  r->NumSchdlCols = 6;
+  r->BaseUnits = 3;
+  r->UnitWth[3] = 56;
+  r->SchdlStart = DateTime{mon - 7, 0};
+  r->SRpt_Schdl_Changed();
+  r->DefLineHth = 40;
+  r->BarRowHth = 20;
+  r->GenFlags |= IMSRpt_GenOff;
+  r->RecDisTbl->VLT_Insert_Value(1, 1);
+  r->TotHthLines = r->DefLineHth;
+  IMSRpt_Make_BarDefTbl(r);
+  GrBarLine def;
+  GrBarLine_Clear(&def);
+  def.GraphLine = 1;
+  def.Start = GrBarPoint{sub, ProjLog_StartDate, sub, ProjLog_StartTime, 0, 0, nullptr, NilLong, NilShort, 0};
+  def.Finish = GrBarPoint{sub, ProjLog_FinishDate, sub, ProjLog_FinishTime, 0, 0, nullptr, NilLong, NilShort, 0};
+  r->BarDefTbl->GrBarLineTL_Insert_New(def, 0);
+  IMSRpt_Set_CurBarDef(r, 1);
+  db->mCurRptPos = 1;
+  return db;
 }

@@ -49,9 +49,11 @@ void Put_Hit(HitRec *aRec, const IMBarHit &aHit) {
   aRec->Spare[2] = static_cast<uint8_t>(aHit.Part);
 }
 
-// One end of the dragged bar into its item record.
+// One end of the dragged bar into its item record. When only this end was
+// dragged (aAlone), the special fields keep the other end where the outline
+// showed it and take the change in the duration instead.
 bool Write_Point(cSREHit *aView, cIMSRpt *aRpt, const IMBarHit &aHit, const GrBarPoint &aPoint, uint16_t aItem,
-                 DateTime aDT) {
+                 DateTime aDT, bool aAlone) {
   if (aPoint.DateFile == GrBar_NoFld || !aPoint.DateFile || !aItem || Nil_Day(aDT)) return false;
   cSRptLRBf *buf = aRpt->SRpt_New_LRBf(aPoint.DateFile);
   if (!buf) return false;
@@ -59,7 +61,7 @@ bool Write_Point(cSREHit *aView, cIMSRpt *aRpt, const IMBarHit &aHit, const GrBa
   buf->LRBf_Put_Date(aPoint.DateFile, aPoint.DateFld, aDT.mDay);
   if (aPoint.TimeFile != GrBar_NoFld && aPoint.TimeFile && aPoint.TimeFld && aDT.mMins != NilShort)
     buf->LRBf_Put_Short(aPoint.TimeFile, aPoint.TimeFld, aDT.mMins);
-  IMDB_VDate_SubFld_LRBf(aRpt->mDB, aPoint.DateFile, aPoint.DateFld, buf, false);
+  IMDB_VDate_SubFld_LRBf(aRpt->mDB, aPoint.DateFile, aPoint.DateFld, buf, aAlone);
   bool saved = buf->LRBf_Save_If_Changed();
   Disp_Obj(buf);
   return saved;
@@ -155,6 +157,13 @@ bool IMSRE_Setup_Bar_Track(cSREHit *aView, const IMBarHit &aHit, Pt aPt, IMBarTr
   IMSRpt_Get_Fixed_DateTime(rpt, aHit.Def, GrBar_Finish, &fixed[1]);
   DateTime at = aView->SRE_X_To_DateTime(IMBar_Pane, aPt.x);
   IMBarTrk_Setup(aTrk, aHit.Mode, bar, start, finish, at, aPt.x, fixed, X_In_Pane, aView);
+  // Moves count from the dragged end's place on the pixel grid, snapped as
+  // the end is: a drag of whole days then moves the end by whole days, not
+  // by them and the end's rounding to a pixel.
+  const bool fin = aTrk->SnapEnd == GrBar_Finish;
+  const int16_t x = fin ? aTrk->Draw.FinishX : aTrk->Draw.StartX;
+  if (x != NilShort && !Nil_Day(aTrk->Last))
+    aTrk->Last = IMBar_Snap(aView->SRE_X_To_DateTime(IMBar_Pane, x), fixed[fin ? 1 : 0]);
   return true;
 }
 
@@ -168,7 +177,8 @@ int16_t IMSRE_Bar_Write_Back(cSREHit *aView, const IMBarHit &aHit, const IMBarTr
   Items it = Items_Of(rpt, def, rec, aHit.Item);
   if (!it.within) return 0;
   int16_t n = 0;
-  if (IMBarTrk_Writes_Start(aTrk) && Write_Point(aView, rpt, aHit, def.Start, it.start, aTrk.Start)) ++n;
-  if (IMBarTrk_Writes_Finish(aTrk) && Write_Point(aView, rpt, aHit, def.Finish, it.finish, aTrk.Finish)) ++n;
+  const bool start = IMBarTrk_Writes_Start(aTrk), finish = IMBarTrk_Writes_Finish(aTrk);
+  if (start && Write_Point(aView, rpt, aHit, def.Start, it.start, aTrk.Start, !finish)) ++n;
+  if (finish && Write_Point(aView, rpt, aHit, def.Finish, it.finish, aTrk.Finish, !start)) ++n;
   return n;
 }

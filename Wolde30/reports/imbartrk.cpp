@@ -107,6 +107,11 @@ int64_t IMBar_Mins_Between(DateTime aFrom, DateTime aTo) {
   return Mins_Of(aTo) - Mins_Of(aFrom);
 }
 
+bool IMBar_Release_Moved(Pt aPress, Pt aRelease, int32_t aSlopX, int32_t aSlopY) {
+  const int32_t dx = aRelease.x - aPress.x, dy = aRelease.y - aPress.y;
+  return dx > aSlopX || -dx > aSlopX || dy > aSlopY || -dy > aSlopY;
+}
+
 DateTime IMBar_Add_Start(DateTime aDT, int64_t aMins) {
   if (Nil_Day(aDT)) return aDT;
   return Mins64_To_DateTime(Mins_Of(aDT) + aMins);   // minutes 0..1439

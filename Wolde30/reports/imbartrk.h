@@ -56,6 +56,9 @@ DateTime IMBar_Snap(DateTime aDT, DateTime aFixed);
 DateTime IMBar_Add_Start(DateTime aDT, int64_t aMins);
 DateTime IMBar_Add_Finish(DateTime aDT, int64_t aMins);
 int64_t IMBar_Mins_Between(DateTime aFrom, DateTime aTo);
+// Whether a release lies beyond the drag threshold (aSlopX, aSlopY pixels
+// on either side) of the press: only then did the mouse drag anything.
+bool IMBar_Release_Moved(Pt aPress, Pt aRelease, int32_t aSlopX, int32_t aSlopY);
 
 typedef int16_t (*IMBarXProc)(void *aCtx, DateTime aDT);
 

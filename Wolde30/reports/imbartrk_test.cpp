@@ -205,4 +205,20 @@ TEST(IMBarTrk, ReleaseWhereItBeganChangesNothing) {
   EXPECT_EQ(IMBar_Mins_Between(d.t.Initial, d.t.Last), 60);
 }
 
+// The drag threshold is inclusive on either side of the press, along each
+// axis on its own.
+TEST(IMBarTrk, ReleaseWithinTheDragThreshold) {
+  struct Case {
+    Pt mRelease;
+    bool mMoved;
+  } cases[] = {
+      {{100, 50}, false}, {{101, 50}, false}, {{96, 46}, false}, {{104, 54}, false},
+      {{105, 50}, true},  {{95, 50}, true},   {{100, 55}, true}, {{100, 45}, true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IMBar_Release_Moved(Pt{100, 50}, c.mRelease, 4, 4), c.mMoved) << c.mRelease.x << "," << c.mRelease.y;
+  EXPECT_TRUE(IMBar_Release_Moved(Pt{100, 50}, Pt{101, 50}, 0, 0));
+  EXPECT_FALSE(IMBar_Release_Moved(Pt{-32768, 0}, Pt{-32768, 0}, 0, 0));
+}
+
 }  // namespace

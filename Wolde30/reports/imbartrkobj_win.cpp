@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "applog.h"
 #include "bug.h"
 #include "grclip.h"
 #include "grport.h"
@@ -106,6 +107,8 @@ bool IMTrkObj::IMTrkObj_Track(Pt aMouse, int64_t *aMins, int16_t *aDY) {
       }
       IMTrkObj_Track_To(p, &dt);
       if (!shown) IMTrkObj_Toggle_Feedback(&shown);
+      int32_t moved[2] = {p.x - start.x, p.y - start.y};
+      AppLog_Line_Nums("bar tracked ", 2, moved);
       mLast = dt;
       last = p;
       fresh = false;
@@ -113,6 +116,9 @@ bool IMTrkObj::IMTrkObj_Track(Pt aMouse, int64_t *aMins, int16_t *aDY) {
     IMTrkObj_Pause();
   }
   if (shown) IMTrkObj_Toggle_Feedback(&shown);
+  // The last date-time is read off the pixel grid, never the stored value: a
+  // release back at the press would write the value rounded to a pixel.
+  if (!IMBar_Release_Moved(start, last, GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG))) return false;
   *aMins = IMBar_Mins_Between(mInitial, mLast);
   *aDY = static_cast<int16_t>(last.y - mStartY);
   return *aMins != 0 || *aDY != 0;

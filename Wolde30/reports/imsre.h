@@ -59,6 +59,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   bool SRE_Hit_SchdlLines(Pt aPt, HitRec *aRec, int32_t *aCursor) override;
   void SRE_Layout(bool aInval, bool aBars) override;
   void IMSRE_Log_Places();
+  void IMSRE_Log_First_Bar();
   // The log tells drivers when the line of a record stored elsewhere has
   // been drawn again (once per store).
   void IMSRE_Log_Redrawn_Rec();

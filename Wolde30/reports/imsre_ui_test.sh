@@ -63,6 +63,14 @@
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
+#   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
+#                timeline of three hours a pixel: a press on its body
+#                moved one pixel and back before the release writes
+#                nothing; its start dragged a day on writes only the
+#                start, and the finish stays where the outline showed it;
+#                the saved document read by a fresh process holds Tuesday
+#                8:00 to Friday 17:00 and 4 work days (screenshots before
+#                and after)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -804,6 +812,40 @@ leave_click | ctrl_insert)
   for w in "${wants[@]}"; do
     grep -qx "$w" "$work/dump.txt" || fail "not stored: $w; $(grep '^f1.fld1' "$work/dump.txt" | tr '\n' ' ')"
   done
+  ;;
+bar_drag)
+  # The row's start and finish as day number and minutes, and its duration.
+  row() { dump_doc "$1" | grep -a -e '^f2\.fld[2-5]\.r1\.raw = ' -e '^f2\.fld6\.r1 = ' | awk '{print $3}' | xargs; }
+  write_doc bars "$work/fixture.vrn"
+  was=$(row "$work/fixture.vrn")
+  [ "$was" = "5.00 17227 480 17231 1020" ] || fail "the fixture's row: $was"
+  open_report bars bars.vrn '' Gantt
+  ui_wait_log "$log" '^report first bar ' 30 || fail "no bar laid out"
+  read -r _ _ _ sx fx by <<<"$(grep -a '^report first bar ' "$log" | tail -n 1)"
+  shot "$win" "$out/imsre_bar_before.png"
+  ui_focus "$win"
+  # A click on the body whose pointer jiggles by a pixel, seen by the drag.
+  bx=$(((sx + fx) / 2))
+  n=$(lines "$log")
+  xdotool mousemove --sync "$bx" "$by" mousedown 1
+  xdotool mousemove --sync $((bx + 1)) "$by"
+  after "$log" "$n" '^bar tracked 1 0$' 20
+  xdotool mousemove --sync "$bx" "$by"
+  after "$log" "$n" '^bar tracked 0 0$' 20
+  xdotool mouseup 1
+  after "$log" "$n" '^bar drag 3 1 0$' 20
+  # The start dragged one day (8 pixels) on.
+  n=$(lines "$log")
+  ui_drag "$sx" "$by" $((sx + 8)) "$by"
+  after "$log" "$n" '^bar drag 2 1 1$' 20
+  shot "$win" "$out/imsre_bar_after.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  saved=$(row "$doc")
+  [ "$saved" = "4.00 17228 480 17231 1020" ] ||
+    fail "the row saved is $saved, not Tuesday 8:00 to Friday 17:00 over 4 work days"
   ;;
 *)
   fail "unknown scenario $scenario"

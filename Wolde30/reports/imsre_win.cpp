@@ -256,6 +256,22 @@ void cIMSRE::IMSRE_Log_Places() {
     int32_t xy[2] = {q.x, q.y};
     AppLog_Line_Nums(k.line, 2, xy);
   }
+  IMSRE_Log_First_Bar();
+}
+
+// Where the first line's first bar of the current definition starts, ends
+// and is centred on the screen.
+void cIMSRE::IMSRE_Log_First_Bar() {
+  int32_t def = 0;
+  GrBarDraw bar;
+  if (!IMSRpt_Get_CurBarDef(IMSRE_Rpt(), &def) || !IMSRE_Fill_Bar_Draw(this, 1, def, 1, NilShort, &bar) ||
+      bar.StartX == NilShort || bar.FinishX == NilShort)
+    return;
+  POINT s = {bar.StartX, bar.CenterY}, f = {bar.FinishX, bar.CenterY};
+  ClientToScreen(mWnd->mHWnd, &s);
+  ClientToScreen(mWnd->mHWnd, &f);
+  int32_t v[3] = {s.x, f.x, s.y};
+  AppLog_Line_Nums("report first bar ", 3, v);
 }
 
 void cIMSRE::IMSRE_Lines_Counted() {
