@@ -72,6 +72,16 @@ int16_t Kind_In(const std::string &aLine) {
   return 0;
 }
 
+// The kind a resource line's keyword names: the field after its ID. The
+// reference that follows may hold any kind's word in a folder or file name.
+int16_t Kind_Of_Res_Line(const std::string &aLine) {
+  size_t from = aLine.find_first_not_of("-0123456789");
+  from = from == std::string::npos ? from : aLine.find_first_not_of(" \t", from);
+  if (from == std::string::npos) return 0;
+  size_t end = aLine.find_first_of(" \t", from);
+  return Kind_In(aLine.substr(from, end == std::string::npos ? end : end - from));
+}
+
 // The walked folder's path from "RezUtils" on (else from the script's
 // name, else nothing), followed by the file's name.
 std::string File_Ref(const cFileInfo *aDir, const std::string &aScriptName, const std::string &aFile) {
@@ -138,7 +148,7 @@ void cGenRz::GenRz_Add_Line(const std::string &aLine) {
   if (aLine[0] < '0' || aLine[0] > '9' || (aLine.size() > 1 && aLine[1] == '/') ||
       (aLine.size() > 2 && aLine[2] == '/'))
     return;
-  int16_t kind = Kind_In(aLine);
+  int16_t kind = Kind_Of_Res_Line(aLine);
   Bug_Assert_NoCond(kind != 0, "Can't find Resource?", __FILE__, __LINE__);
   size_t digits = 0;
   while (digits < aLine.size() && aLine[digits] >= '0' && aLine[digits] <= '9') ++digits;

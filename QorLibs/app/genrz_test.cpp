@@ -143,6 +143,40 @@ TEST(GenRz, SecondRunKeepsItsLinesAndAddsNewFiles) {
   EXPECT_EQ(Without_Stamp(t.Script()), want) << "a third run changes nothing";
 }
 
+// A reference's folder or file name may hold a kind's word; the kind is the
+// one the line's keyword names, so a rerun leaves every line in its group.
+TEST(GenRz, RerunsKeepEachFileInItsKind) {
+  struct Case {
+    const char *mFolder, *mFile, *mWord;
+    bool mIcon;
+  } cases[] = {
+      {"Icons/", "Pic5.bmp", "Bitmap", false},
+      {"Bitmaps/", "Logo7.ico", "Icon", true},
+      {"IconBitmap/", "Both9.bmp", "Bitmap", false},
+      {"Typ_StrL/", "Pic6.bmp", "Bitmap", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mFolder + std::string(c.mFile));
+    Tree t;
+    Os_Dir_Create(Native(t.mRoot + U(c.mFolder)).c_str());
+    t.Put((c.mFolder + std::string(c.mFile)).c_str(), c.mIcon ? Icon_File() : Bitmap_File());
+    t.Put("StrL850.rz", Bytes("STRL-850-BYTES"));
+    t.Run();
+    std::string first = t.Script();
+    std::string folder = c.mFolder;
+    folder.back() = static_cast<char>(Os_Path_Sep());
+    std::string line = std::string("\t\t\t") + c.mWord + "\t\tRezUtils" + Sep() + folder + c.mFile + "\r\n";
+    std::string banner = c.mIcon ? "GenRz_OS_RTyp_Icon" : "GenRz_OS_RTyp_Bitmap";
+    size_t at = first.find(line);
+    ASSERT_NE(at, std::string::npos) << first;
+    EXPECT_LT(first.find(banner), at) << first;
+    t.Run();
+    EXPECT_EQ(Without_Stamp(t.Script()), Without_Stamp(first));
+    t.Run();
+    EXPECT_EQ(Without_Stamp(t.Script()), Without_Stamp(first)) << "a third run";
+  }
+}
+
 TEST(GenRz, ReadingKeepsReferencesAsTheyStood) {
   Tree t;
   t.Put("RezUtils.rz", Bytes("#if 1\r\n  9900\t\tRCTyp_Util\t\tRezUtils\\Old\\Util9900.rz\r\n"
