@@ -22,6 +22,7 @@
 #include "reslook.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "watch.h"
 
 void cDB::Obj_Init() {
   mFileSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
@@ -45,6 +46,7 @@ cObj *cDB::Obj_ClearErr() {
 }
 
 void cDB::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   cObj *owned[] = {mFileSrv, mRptSrv, mPkg, mCalcMgr, mOneToManyMgr, mCmdTbl};
   mFileSrv = mRptSrv = nullptr;
   mPkg = mCalcMgr = mOneToManyMgr = mCmdTbl = nullptr;
@@ -228,7 +230,9 @@ cDBRpt *cDB::DB_Get_Rpt(uint16_t aRptID) {
 }
 
 void cDB::DB_Delete_Rpt(uint16_t aRptID) {
-  if (aRptID && mRptSrv) mRptSrv->ObjSrv_Delete_ID(aRptID);
+  if (!aRptID || !mRptSrv) return;
+  Watch_Tell(DB_Get_Rpt(aRptID), 0, WatchEvt_Gone);
+  mRptSrv->ObjSrv_Delete_ID(aRptID);
 }
 
 int32_t cDB::DB_Get_NumRpts() { return mRptSrv && mRptSrv->mPosSr ? mRptSrv->mPosSr->mLastPos : 0; }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "db_testkit.h"
 #include "dbrpt.h"
 #include "fldlink.h"
+#include "watch.h"
 
 namespace {
 
@@ -550,3 +552,69 @@ TEST(DBDoc, ARootThatIsNotADatabaseIsRefused) {
 }
 
 }  // namespace
+
+// What a window holds is told when the database deletes or replaces it:
+// a record (and the records its deletion takes with it), a field deleted
+// or retyped, a report, the database itself; nothing else is told.
+namespace {
+std::vector<std::string> gTold;
+void Note_Told(void *aWho, const void *, uint32_t aID, int16_t) {
+  gTold.push_back(std::string(static_cast<const char *>(aWho)) + (aID ? " " + std::to_string(aID) : ""));
+}
+}  // namespace
+
+TEST(DBWatch, DeletedAndReplacedThingsTellTheirWatchers) {
+  enum Act { kDelRec, kDelFld, kRetype, kDelRpt, kDispose };
+  const struct {
+    const char *mWhat;
+    Act mAct;
+    std::vector<std::string> mTold;
+  } cases[] = {
+      {"a record, and the one that depends on it", kDelRec, {"rec 2", "rec 3"}},
+      {"a field", kDelFld, {"field"}},
+      {"a field retyped in place", kRetype, {"field"}},
+      {"a report", kDelRpt, {"report"}},
+      {"the database", kDispose, {"db"}},
+  };
+  static char rec[] = "rec", fld[] = "field", other[] = "other", rpt[] = "report", dbw[] = "db";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    DocState doc;
+    cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+    cStr name("Tasks");
+    db->DB_Add_File(0, new cDBFile, &name, true, true);
+    Add_Fld(db, 1, FldType_Long, "N");
+    Add_Fld(db, 1, FldType_Long, "M");
+    Add_Link(db, 1, "Prev", 1, true);
+    for (int i = 1; i <= 4; ++i) New_Rec(db, 1);
+    Put_Link(db, 1, 3, 3, 2);   // record 3 depends on record 2
+    cStr rname("Costs");
+    cDBRpt *report = db->DB_New_Rpt(new cDBRpt, &rname, 1, 0);
+    ASSERT_NE(report, nullptr);
+    cDBFile *file = db->DB_Get_File(1);
+    gTold.clear();
+    for (uint32_t r : {2u, 3u}) Watch_Add(rec, file, r, Note_Told);
+    Watch_Add(fld, db->DB_Get_Fld(1, 1), 0, Note_Told);
+    Watch_Add(other, db->DB_Get_Fld(1, 2), 0, Note_Told);
+    Watch_Add(other, file, 4, Note_Told);
+    Watch_Add(rpt, report, 0, Note_Told);
+    Watch_Add(dbw, db, 0, Note_Told);
+    switch (c.mAct) {
+      case kDelRec: db->DB_Delete_Rec(1, 2, nullptr, nullptr, nullptr); break;
+      case kDelFld: db->DB_Delete_Fld(1, 1, false, 0); break;
+      case kRetype: ASSERT_NE(db->DB_Change_FldType(1, 1, FldType_Text, DB_Convert_FldVals), nullptr); break;
+      case kDelRpt: db->DB_Delete_Rpt(report->mRptID); break;
+      case kDispose: break;
+    }
+    if (c.mAct != kDispose) {
+      EXPECT_EQ(gTold, c.mTold);
+      gTold.clear();
+    }
+    for (void *w : {static_cast<void *>(rec), static_cast<void *>(fld), static_cast<void *>(other),
+                    static_cast<void *>(rpt)})
+      Watch_Drop(w);
+    Disp_Obj(db);
+    if (c.mAct == kDispose) EXPECT_EQ(gTold, c.mTold);
+    EXPECT_EQ(Watch_Count_Of(dbw), 0);
+  }
+}

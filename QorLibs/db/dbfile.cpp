@@ -10,6 +10,7 @@
 #include "reslook.h"
 #include "rwbf.h"
 #include "swap.h"
+#include "watch.h"
 
 namespace {
 constexpr int32_t kLByLine = 4;
@@ -194,7 +195,9 @@ uint16_t cDBFile::DBFile_Insert_Fld(cFld *aFld, int32_t aPos) {
 }
 
 void cDBFile::DBFile_Delete_Fld(uint16_t aFldID) {
-  if (aFldID && mFldSrv) mFldSrv->ObjSrv_Delete_ID(aFldID);
+  if (!aFldID || !mFldSrv) return;
+  Watch_Tell(DBFile_Get_Fld(aFldID), 0, WatchEvt_Gone);
+  mFldSrv->ObjSrv_Delete_ID(aFldID);
 }
 
 uint16_t cDBFile::DBFile_Get_FldID_At_Pos(int32_t aPos) {

@@ -11,6 +11,7 @@
 #include "fldobj.h"
 #include "onetomanyfld.h"
 #include "fldvar.h"
+#include "watch.h"
 
 namespace {
 constexpr int32_t kPathLine = 8;    // {u16 FileID, u16 FldID, i32 cursor}
@@ -155,6 +156,7 @@ void cDB::DB_Replace_Fld(cFld *aNew, uint16_t aFileID, uint16_t aFldID, DBFldCon
   cDBFile *file = DB_Get_File(aFileID);
   cFld *old = file ? file->DBFile_Get_Fld(aFldID) : nullptr;
   if (!aNew || !old || !file->mFldSrv->mIOT) return;
+  Watch_Tell(old, 0, WatchEvt_Gone);
   cLinkFld *oldLink = DBFile_As_LinkFld(old);
   if (oldLink) {
     cDBFile *linked = DBFile_Get_Linked_File(file, old);
@@ -479,6 +481,7 @@ void cDB::DB_Clear_Rec_Vals(cDBFile *aFile, uint16_t aRecID, cVLT *aAffVals) {
 }
 
 void cDB::DB_Delete_One_Rec(cDBFile *aFile, uint16_t aRecID, cVLT *aAffVals, cObjVLT *aDelRecs) {
+  Watch_Tell(aFile, aRecID, WatchEvt_Gone);
   aFile->DBFile_Free_RecID(aRecID);
   DB_Clear_Rec_Vals(aFile, aRecID, aAffVals);
   DB_Add_RecTbl(aFile->mFileID, aRecID, aDelRecs);

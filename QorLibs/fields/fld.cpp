@@ -20,6 +20,7 @@
 #include "rwbf.h"
 #include "strlist.h"
 #include "swap.h"
+#include "watch.h"
 
 // ---- value references ----------------------------------------------------------
 
@@ -76,6 +77,7 @@ cObj *cFld::Obj_ClearErr() {
 }
 
 void cFld::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   Fld_Disp_Vals();
   Disp_Obj(mChoicLMgr);
   mChoicLMgr = nullptr;

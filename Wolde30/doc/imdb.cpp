@@ -21,6 +21,7 @@
 #include "imsrereact.h"
 #include "rwbf.h"
 #include "str.h"
+#include "watch.h"
 #include "wrkcal.h"
 
 namespace {
@@ -117,6 +118,7 @@ bool IMDB_Add_Dispose_Hook(IMDBDisposeProc aProc) {
 
 // The windows that hold the database let go of it while it is still whole.
 void cIMDB::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   for (IMDBDisposeProc p : gDisposeHooks)
     if (p) p(this);
   Disp_Obj(mFormMgr);

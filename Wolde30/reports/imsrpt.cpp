@@ -7,6 +7,7 @@
 #include "db.h"
 #include "imhdrftr.h"
 #include "strlist.h"
+#include "watch.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void cIMSRpt::IMSRpt_Free_Owned() {
 }
 
 void cIMSRpt::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   IMSRpt_Free_Owned();
   cSRpt::Obj_Dispose();
 }

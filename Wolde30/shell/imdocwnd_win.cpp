@@ -23,6 +23,7 @@
 #include "sre.h"
 #include "statbar.h"
 #include "tbxinput.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -46,6 +47,12 @@ void Select_PalSet_1() {
 
 cIMSRpt *Rpt_Of(cIMDB *aDB, uint16_t aRptID) {
   return aDB && aRptID ? dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aRptID)) : nullptr;
+}
+
+// The report a view shows, whichever report the document calls current.
+cIMSRpt *View_Rpt(cUtil *aView) {
+  auto *sre = dynamic_cast<cSRE *>(aView);
+  return sre ? dynamic_cast<cIMSRpt *>(sre->Rpt) : nullptr;
 }
 
 cIMSRpt *Cur_Rpt(cIMDocWnd *w) {
@@ -104,7 +111,7 @@ void Close_Wnd(cDB *aDB) {
   if (cUtil *view = w->mRptView) {
     w->UWnd_Remove_Util(view, false, false);
     w->mRptView = nullptr;
-    if (cIMSRpt *rpt = Cur_Rpt(w)) IMSRE_Remove(rpt, view);
+    IMSRE_Remove(View_Rpt(view), view);
     Disp_Obj(view);
   }
   w->mDB = nullptr;
@@ -255,6 +262,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   cIMDB *db = aWnd ? aWnd->DocWnd_DB() : nullptr;
   cIMSRpt *rpt = Rpt_Of(db, aRptID);
   if (!rpt) return;
+  cIMSRpt *was = aWnd->mRptView ? View_Rpt(aWnd->mRptView) : nullptr;
   DocWnd_Set_Port(aWnd);
   if (aWnd->mDocView) {
     aWnd->UWnd_Remove_Util(aWnd->mDocView, true, true);
@@ -268,6 +276,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
   cUtil *view = Open_SRE(rpt);
   if (!view) view = IMSRE_New(db, rpt, Rect{0, 0, 0, 0}, DocWnd_RptView_ResID);
   db->mCurRptPos = uint16_t(Rpt_Pos_Of(db, aRptID));
+  if (was && was != rpt) Watch_Tell(was, 0, WatchEvt_Hidden);
   if (!view) return;
   aWnd->mRptView = view;
   aWnd->UWnd_Insert_Util(view, DocWnd_RptView_ResID, 0);
@@ -290,7 +299,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   if (!aWnd) return;
   DocWnd_Close_FormView(aWnd, false, false);
-  cIMSRpt *rpt = Cur_Rpt(aWnd);
+  cIMSRpt *rpt = aWnd->mRptView ? View_Rpt(aWnd->mRptView) : Cur_Rpt(aWnd);
   if (!rpt) return;
   DocWnd_Set_Port(aWnd);
   if (aWnd->mRptView) {
@@ -300,6 +309,7 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
     aWnd->mRptView = nullptr;
   }
   aWnd->DocWnd_DB()->mCurRptPos = 0;
+  Watch_Tell(rpt, 0, WatchEvt_Hidden);
 }
 
 void DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
