@@ -13,6 +13,7 @@
 #include "fldstup.h"
 #include "imdb.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -24,7 +25,7 @@ cDefFldsCPan *Holder_Of(cDB *aDB) {
   return nullptr;
 }
 
-void Close_With_Doc(cIMDB *aDB) { DefFlds_Close(aDB); }
+void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { DefFlds_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
 
 int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
   uint16_t file = 0, fld = 0;
@@ -35,6 +36,7 @@ int32_t Top_Line(cFldDefCPan *aDef, cDB *aDB, cFld *aFld) {
 }  // namespace
 
 void cDefFldsCPan::Obj_Dispose() {
+  Watch_Drop(this);
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
   mDB = nullptr;
   // the palettes' field tab shows what the fields are now
@@ -67,7 +69,6 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
     BringWindowToTop(p->mWnd->mHWnd);
     return p->mWnd;
   }
-  IMDB_Add_Dispose_Hook(Close_With_Doc);
   auto *main = new cDefFldsCPan;
   auto *def = new cFldDefCPan;
   auto *tabl = new cFldDefTabl;
@@ -76,6 +77,7 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   if (!w) return nullptr;
   main->mDB = aDB;
   main->mDef = def;
+  Watch_Add(main, aDB, 0, Doc_Gone);
   main->CPan_Show_Items(CtlType_Butt, DefFldsButt_Cancel, DefFldsButt_Cancel, 0, false);
   main->CPan_Enable_Items(CtlType_Butt, DefFldsButt_Reports, DefFldsButt_Reports, 0, aDB->DB_Get_NumRpts() > 0);
   def->FldDefCPan_Setup(tabl, aDB, aDB->DB_Get_MainFileID(), FldDefRight_All);

@@ -11,8 +11,9 @@
 # static default "n/a"; OK applies them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
 # and Field Setup of Due sets its Display page to "Month and Day".
-# Then the windows are opened again and their document closed under them:
-# they go with it. Keeps screenshots of the windows, the tip and each page.
+# A second run opens Field Setup on Due and deletes Due in Define Fields:
+# Field Setup closes with it. Then the windows are opened again and their
+# document closed under them: they go with it. Keeps screenshots of the windows, the tip and each page.
 # Usage: flddef_ui_test.sh FLDDEF_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -187,6 +188,41 @@ grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
 grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
 grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
+
+# Field Setup open on Due while Define Fields deletes Due: Field Setup goes
+# with its field (its OK would write through the freed field), and the
+# saved document keeps the other fields as they were.
+: >"$log"
+: >"$trace"
+wine "$prog" "Z:$log" "Z:$doc" again >>"$stdio" 2>&1 &
+pid=$!
+ui_wait_log "$log" '^ready' 60 || fail "the second run did not start"
+press "line 2"
+trace_count '^select 2 1$' 1 20 || fail "Due was not selected again"
+press "item 6 3"                                        # Setup ...
+ui_wait_log "$log" '^setup window=' 20 || fail "Setup ... did not open Field Setup for Due"
+# Field Setup moved aside, off Define Fields' buttons.
+fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+xdotool windowmove "$fs" 700 560
+# The first press may only bring Define Fields forward.
+press "item 6 2"                                        # Delete
+ui_wait_log "$log" '^message ' 5 || press "item 6 2"
+ui_wait_log "$log" '^message ' 20 || fail "Delete did not ask"
+key Return
+trace_count '^deleted 1$' 1 20 || fail "Due was not deleted"
+trace_count '^field setup closed: its field went$' 1 20 || fail "Field Setup was not told its field went"
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
+  fail "Field Setup stayed open over a deleted field"
+press "main 6 1"                                        # Done
+ui_wait_log "$log" '^done$' 5 || press "main 6 1"
+ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved after the delete"
+ui_wait_log "$log" '^bye$' 30 || fail "the second run did not finish"
+ui_wait_gone $pid 30 || fail "the second run did not end"
+: >"$log"
+wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+grep -q '^field [0-9]* [0-9]* Due ' "$log" && fail "Due is still in the document"
+grep -qx 'field 2 2 Cost 5.00|-2.25' "$log" || fail "Cost did not keep its values after Due went"
+grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost lost its choices after Due went"
 
 # The document closes under its open window: the window goes too.
 : >"$log"

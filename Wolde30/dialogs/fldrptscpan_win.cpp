@@ -11,6 +11,7 @@
 #include "imdb.h"
 #include "uwnd.h"
 #include "vlt.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -22,7 +23,7 @@ cFldRptsCPan *Holder_Of(cDB *aDB) {
   return nullptr;
 }
 
-void Close_With_Doc(cIMDB *aDB) { FldRpts_Close(aDB); }
+void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) { FldRpts_Close(static_cast<cDB *>(const_cast<void *>(aDB))); }
 
 std::string Ansi(const cStr &aText) {
   char buf[256];
@@ -48,6 +49,7 @@ FldLine Line_Of(cVLT *aTbl, int32_t aLine) {
 }  // namespace
 
 void cFldRptsCPan::Obj_Dispose() {
+  Watch_Drop(this);
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
   Disp_Obj(mFldTbl);
   mFldTbl = nullptr;
@@ -146,7 +148,6 @@ cUWnd *FldRpts_Show(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
     BringWindowToTop(p->mWnd->mHWnd);
     return p->mWnd;
   }
-  IMDB_Add_Dispose_Hook(Close_With_Doc);
   auto *main = new cFldRptsCPan;
   auto *flds = new cFldRptsFldTabl;
   auto *rpts = new cFldRptsRptTabl;
@@ -168,6 +169,7 @@ cUWnd *FldRpts_Show(cDB *aDB, uint16_t aFileID, uint16_t aFldID) {
     return nullptr;
   }
   gOpen.push_back(main);
+  Watch_Add(main, aDB, 0, Doc_Gone);
   main->FldRptsCPan_Show();
   AppLog_Line("reports open");
   return w;

@@ -25,7 +25,19 @@ cFldStupPnl *Holder_Of(cDB *aDB) {
   return nullptr;
 }
 
-void Close_With_Doc(cIMDB *aDB) { FldStup_Close(aDB); }
+// The field or the document went under the dialog: it closes as by
+// Cancel, at once with its document, else once the command that deleted or
+// replaced the field is over (that command may be this dialog's own). It
+// shows Define Fields again for no field that is gone.
+void Setup_Gone(void *aHost, bool aDocGone) {
+  auto *p = static_cast<cFldStupPnl *>(aHost);
+  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+  AppLog_Line(aDocGone ? "field setup closed with its document" : "field setup closed: its field went");
+  cUWnd *w = p->mWnd;
+  if (!w || !w->mHWnd) return;
+  if (aDocGone) Wnd_Close(w);
+  else PostMessageW(w->mHWnd, WM_CLOSE, 0, 0);
+}
 }  // namespace
 
 // The window disposes this panel before its pages: they let go of the
@@ -117,6 +129,7 @@ bool cFldStupPnl::PnlCPan_Apply() {
   if (mOpt) mOpt->FldStupOpt_Read();
   if (mPresets && mPresets->mTabl) mPresets->mTabl->Tabl_Commit_Edit();
   if (mDflt) mDflt->FldDflt_Read();
+  if (mSetup.mTargetGone) return false;
   bool ok = mSetup.FldStup_Apply();
   int32_t n[1] = {ok};
   AppLog_Line_Nums("field setup applied ", 1, n);
@@ -141,7 +154,6 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
     AppLog_Line("aFld is NIL");
     return nullptr;
   }
-  IMDB_Add_Dispose_Hook(Close_With_Doc);
   auto *main = new cFldStupPnl;
   auto *opt = new cFldStupOptCPan;
   auto *disp = new cDispCPan;
@@ -162,6 +174,8 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
     return nullptr;
   }
   cFldSetup &setup = main->mSetup;
+  setup.mOnGone = Setup_Gone;
+  setup.mHost = main;
   projLog->mSetup = subLog->mSetup = addr->mSetup = &setup;
   main->mSub = sub;
   sub->FldDefCPan_Attach(subTabl, &setup.mSubDef);

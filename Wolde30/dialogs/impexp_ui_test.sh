@@ -38,6 +38,11 @@
 #           from a typed path, monitored: the monitor after the first
 #           record (a screenshot), Import All Remaining Lines, the count
 #           told; saved, a fresh process reads the new records.
+#   follow  Export Data set up on Schedule, then Costs shown from the Report
+#           menu: the dialog closes, nothing applied; Import Data on Costs,
+#           then Report > Delete deletes Costs: the dialog closes; Export
+#           on Schedule then writes Schedule's rows (Python's csv reads
+#           them); saved, a fresh process finds no Costs.
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -94,6 +99,14 @@ else:
     rows = list(csv.reader(io.StringIO(raw.decode('cp1252'), newline=''), dialect='excel-tab'))
 assert rows == want, (rows, want)
 PY
+}
+
+# list_click LINE: a click on line LINE of the palette's Reports list.
+list_click() {
+  local l t
+  read -r l t _ <<<"$(grep -a '^reports list at ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  [ -n "$t" ] || fail "the Reports list did not log its place"
+  xdotool mousemove $((l + 60)) $((t + ($1 - 1) * 18 + 9)) click 1
 }
 
 wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
@@ -435,6 +448,62 @@ PY
     grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
   done
   grep -q '^f1.fld1.r9 ' "$work/dump.txt" && fail "a record too many: $(grep '^f1' "$work/dump.txt")"
+  ;;
+follow)
+  # Export Data set up on Schedule with a file path; the Report menu then
+  # shows Costs: the dialog closes, so that no settings go to one report
+  # and no export runs on another.
+  file="$work/follow.txt"
+  export_dialog
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  n=$(lines "$log")
+  list_click 2
+  after "$log" "$n" '^report shown: Costs$' 20
+  after "$log" "$n" '^export dialog closing: its report is no longer shown$' 20
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Export Data\$')\" ]" ||
+    fail "Export Data stayed open over a report no longer shown"
+  grep -aq '^export applied' "$log" && fail "settings were applied to a report no longer shown"
+  # Import Data on Costs; Report > Delete deletes Costs under it: the
+  # dialog closes with its report.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  ui_window '^Import Data$' 20 >/dev/null || fail "no Import Data window"
+  n=$(lines "$log")
+  menu_click_cmd "$win" "$log" 113 532 10   # Report > Delete
+  answer_box
+  after "$log" "$n" '^report deleted: Costs$' 20
+  after "$log" "$n" '^import dialog closing: its report ' 20
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Import Data\$')\" ]" ||
+    fail "Import Data stayed open over a deleted report"
+  # Export Data on the report shown now writes that report's rows.
+  after "$log" "$n" '^report shown: Schedule$' 20
+  export_dialog
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$file")"
+  n=$(lines "$log")
+  click "$dlg" 338 360     # OK
+  after "$log" "$n" '^export written ' 20
+  python3 - "$file" <<'PY' || fail "the export does not read back: $(od -c "$file" | head)"
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    rows = list(csv.reader(f, delimiter='\t'))
+assert [r[0] for r in rows] == ['1', '2', '3', '4', '5'], rows
+PY
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^report[0-9]* = Costs$' "$work/dump.txt" && fail "Costs is still in the saved document"
+  grep -q '^report[0-9]* = Schedule$' "$work/dump.txt" || fail "Schedule is not in the saved document"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac

@@ -4,8 +4,9 @@
 // Contract: OK checks the page into the copy, puts the copy in place on the
 // report and, once the window is gone, runs the dialog's work (the runner
 // it gives, which holds no pointer into the dialog). Cancel changes
-// nothing. ImpExpDlg_Close_For closes a document's dialogs, of both kinds,
-// as Cancel does.
+// nothing. A shown dialog watches its report and its document: when the
+// report is deleted, the window shows another report or the document
+// closes, it closes as Cancel does.
 #pragma once
 
 #include <functional>
@@ -47,7 +48,6 @@ cUWnd *ImpExpDlg_Build(cImpExpDlg *aDlg, cCPan *aPage, int16_t aRes, cDB *aDB, c
 // Shows the built window and counts the dialog among the open ones; false
 // (the window disposed) when the system's window cannot be made.
 bool ImpExpDlg_Show(cImpExpDlg *aDlg, cUWnd *aWnd);
-void ImpExpDlg_Close_For(cDB *aDB);
 // The report's settings copied field by field (the file cloned).
 void ImpExpPrefs_Copy(const cImpExpPrefs *aFrom, cImpExpPrefs *aTo);
 // Radio buttons aFirst..aLast of a page off, then aOn on.

@@ -1,20 +1,33 @@
 // What the Import Data and Export Data dialogs share (see impexpdlg.h).
 #include "impexpdlg.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "applog.h"
 #include "filepkg.h"
 #include "imimpexp.h"
 #include "imsrpt.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
-// The dialogs open now, each closed with its document.
-std::vector<cImpExpDlg *> gOpen;
+// The dialog's report was deleted, its document closed, or the window shows
+// another report now: the settings would go to one report and the work run
+// on another, so the dialog closes as by Cancel.
+void Rpt_Left(void *aDlg, const void *aObj, uint32_t, int16_t aEvt) {
+  auto *d = static_cast<cImpExpDlg *>(aDlg);
+  const bool gone = aEvt == WatchEvt_Gone;
+  const std::string line = std::string(d->ImpExpDlg_Name()) +
+                           (aObj == d->mDB ? " dialog closing: its document closes"
+                            : gone         ? " dialog closing: its report was deleted"
+                                           : " dialog closing: its report is no longer shown");
+  AppLog_Line(line.c_str());
+  Watch_Drop(d);
+  d->mRpt = nullptr;
+  d->mApplied = false;
+  if (d->mWnd) d->mWnd->Wnd_Close_Cmd();
+}
 }  // namespace
 
 void ImpExpPrefs_Copy(const cImpExpPrefs *aFrom, cImpExpPrefs *aTo) {
@@ -35,7 +48,7 @@ void ImpExpDlg_Radio(cCPan *aPan, int16_t aFirst, int16_t aLast, int16_t aOn) {
 }
 
 void cImpExpDlg::Obj_Dispose() {
-  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
+  Watch_Drop(this);
   Disp_Obj(mPrefs);
   mPrefs = nullptr;
   cPnlCPan::Obj_Dispose();
@@ -87,14 +100,7 @@ bool ImpExpDlg_Show(cImpExpDlg *aDlg, cUWnd *aWnd) {
     aWnd->Obj_Dispose();
     return false;
   }
-  gOpen.push_back(aDlg);
+  Watch_Add(aDlg, aDlg->mDB, 0, Rpt_Left);
+  Watch_Add(aDlg, aDlg->mRpt, 0, Rpt_Left);
   return true;
-}
-
-void ImpExpDlg_Close_For(cDB *aDB) {
-  for (cImpExpDlg *d : std::vector<cImpExpDlg *>(gOpen))
-    if (d->mDB == aDB && d->mWnd) {
-      d->mApplied = false;
-      d->mWnd->Wnd_Close_Cmd();
-    }
 }

@@ -4,10 +4,11 @@
 // handles and "Menu" and "Break" ticks. Ticks and moves reach the document
 // at once.
 //
-// Contract: the dialog keeps the document's database without owning it
-// and is closed with the document (OrgRpts_Close_For). A command closes
-// the dialog first; Report Setup opened by it brings the dialog back when
-// it closes, and so does Delete.
+// Contract: the dialog keeps the document's database without owning it,
+// watches it and closes first when it goes (OrgRpts_Close_For). Done shows
+// the chosen report in the document window. A command closes the dialog
+// first (showing the chosen report); Report Setup opened by it brings the
+// dialog back when it closes, and so does Delete.
 #pragma once
 
 #include "orgrpts.h"

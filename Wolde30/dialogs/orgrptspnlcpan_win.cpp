@@ -12,6 +12,7 @@
 #include "rptsetupdlg.h"
 #include "str.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -52,6 +53,11 @@ void Run_Command(cIMDB *aDB, int16_t aCommand, uint16_t aChosenID) {
   }
 }
 
+// The document goes: the dialog closes first, as by Cancel.
+void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
+  OrgRpts_Close_For(static_cast<cIMDB *>(const_cast<void *>(aDB)));
+}
+
 }  // namespace
 
 void cOrgRptsPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
@@ -82,11 +88,14 @@ void cOrgRptsPnlCPan::PnlCPan_Close() {
   int16_t command = mCommand;
   cIMSRpt *chosen = mModel.OrgRpts_Rpt_At(mModel.mCurLine);
   uint16_t chosenID = chosen ? chosen->mRptID : 0;
-  if (mApplied && mModel.OrgRpts_Rpt_At(mModel.mCurLine)) db->mCurRptPos = uint16_t(mModel.mCurLine);
   int32_t n[2] = {mApplied, command};
   AppLog_Line_Nums("organize reports closed ", 2, n);
   if (gOpen == this) gOpen = nullptr;
+  Watch_Drop(this);
+  const bool show = mApplied && chosen;
+  cOrgRpts model = mModel;
   cPnlCPan::PnlCPan_Close();
+  if (show) model.OrgRpts_Show_Chosen();
   if (command && db) Run_Command(db, command, chosenID);
 }
 
@@ -141,6 +150,7 @@ cUWnd *OrgRpts_Open(cIMDB *aDB) {
     return nullptr;
   }
   gOpen = dlg;
+  Watch_Add(dlg, aDB, 0, Doc_Gone);
   tabl->Tabl_Set_Lines(uint16_t(dlg->mModel.OrgRpts_Num_Lines()));
   if (dlg->mModel.mCurLine) tabl->Tabl_Select_Cell(OrgSect_Name, 1, S16(dlg->mModel.mCurLine), false);
   return w;
@@ -152,6 +162,7 @@ void OrgRpts_Close_For(cIMDB *aDB) {
   if (!gOpen || gOpen->mModel.mDB != aDB) return;
   cOrgRptsPnlCPan *dlg = gOpen;
   gOpen = nullptr;
+  Watch_Drop(dlg);
   dlg->mCommand = 0;
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -19,12 +19,20 @@
 #include "imdb.h"
 #include "stddlg.h"
 #include "te.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
 std::vector<cRecFormWnd *> gOpen;
 
-void Forget(cRecFormWnd *aWnd) { gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), aWnd), gOpen.end()); }
+void Forget(cRecFormWnd *aWnd) {
+  Watch_Drop(aWnd);
+  gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), aWnd), gOpen.end());
+}
+
+void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
+  RecForm_Close_Of_DB(static_cast<cDB *>(const_cast<void *>(aDB)));
+}
 
 // The windows a record form opened go first: they hold its record.
 void Close_Owned_By(cRecFormWnd *aForm) {
@@ -73,7 +81,9 @@ cRecFormWnd *RecForm_Create(int16_t aResID, cUtil *const *aUtils, int16_t aCount
 }
 
 void RecForm_Register(cRecFormWnd *aWnd) {
-  if (aWnd && std::find(gOpen.begin(), gOpen.end(), aWnd) == gOpen.end()) gOpen.push_back(aWnd);
+  if (!aWnd || std::find(gOpen.begin(), gOpen.end(), aWnd) != gOpen.end()) return;
+  gOpen.push_back(aWnd);
+  if (aWnd->mDB) Watch_Add(aWnd, aWnd->mDB, 0, Doc_Gone);
 }
 
 void RecForm_Close_Of_DB(cDB *aDB) {

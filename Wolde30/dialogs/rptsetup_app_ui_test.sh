@@ -8,6 +8,9 @@
 # > Duplicate makes "Schedule Copy", shows it and opens Setup on it; the
 # Report menu then lists four reports. The document is saved, and a fresh
 # process reads four reports and shows the copy with its five lines.
+# Organize Reports then chooses Costs: Done shows it; its Delete deletes it,
+# shows Schedule, and a click in the report is answered; the saved document
+# has Schedule, Log and the copy.
 # Screenshots of the Layout, Options, Search and Sort pages, the report
 # window, Setup on the copy and the Report menu listing it are kept.
 # Where the dialog's items lie comes from rptsetup_prog (beside the
@@ -138,4 +141,65 @@ win=$(frame "$work/two.log")
 ui_wait_log "$work/two.log" '^report shown: Schedule Copy$' 30 || fail "the copy is not the report shown"
 ui_wait_log "$work/two.log" '^status pane: .*5' 30 || fail "the copy does not show five records"
 quit "$win" "$pid"
+
+# ---- Organize Reports in the document window, its places taken from
+# rptsetup_prog's own Organize Reports: Costs chosen and Done shows Costs;
+# Delete on Costs, shown, shows Schedule, and a click in the report then
+# finds a whole report; saved, a fresh process finds no Costs.
+geo="$work/org.log"
+wine "$bin/rptsetup_prog.exe" org "Z:$geo" >/dev/null 2>&1 &
+gpid=$!
+pids+=("$gpid")
+ui_wait_log "$geo" '^org ready' 60 || fail "the test program's Organize Reports did not start"
+gdlg=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window in the test program"
+eval "$(xdotool getwindowgeometry --shell "$gdlg")"
+gx=$X gy=$Y
+kill "$gpid" 2>/dev/null
+ui_wait_gone "$gpid" 30
+[ -n "$(rel_cell '321 4 2')" ] || fail "no list cells in the test program's log"
+start three "$(winpath "$doc")"
+log="$work/three.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule Copy$' 30 || fail "the copy is not the report shown"
+org_open() {
+  local n
+  n=$(count "$log" '^dialog opened: Organize Reports$')
+  menu_cmd "$win" "$log" r 535
+  more_than "$log" '^dialog opened: Organize Reports$' "$n" 30 || fail "Organize Reports did not open"
+  dlg=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window"
+  ui_focus "$dlg"
+}
+org_open
+click_cell "321 4 2"
+n=$(lines "$log")
+click_item "320 6 1"                                   # Done
+varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report shown: Costs\$'" ||
+  fail "Done did not show the chosen report"
+ui_wait_log "$log" '^status pane: .*Costs' 20 || fail "the status bar does not name Costs"
+org_open
+n=$(lines "$log")
+click_item "320 6 5"                                   # Delete, on Costs as chosen and shown
+varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+  fail "Delete did not ask"
+ui_focus "$(xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$win\$" | tail -n 1)"
+xdotool key Return
+varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report shown: Schedule\$'" ||
+  fail "deleting the shown report did not show the one before it"
+dlg=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window after Delete"
+ui_focus "$dlg"
+click_item "320 6 1"                                   # Done
+varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Done did not close the dialog"
+# A click in the report the window shows, where the deleted one was drawn.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+ui_shot "$win" "$out/rptsetup_app_org_deleted.png"
+ui_focus "$win"
+xdotool key --clearmodifiers ctrl+s
+varnel_wait_for 30 bash -c "! wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '= Costs\$'" ||
+  fail "the saved document still has Costs"
+quit "$win" "$pid"
+dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+grep -q '^report1 = Schedule$' <<<"$dump" || fail "Schedule went: $dump"
+grep -q '^report2 = Log$' <<<"$dump" || fail "Log is not second: $dump"
+grep -q '^report3 = Schedule Copy$' <<<"$dump" || fail "the copy is not third: $dump"
 echo "rptsetup_app: ok"

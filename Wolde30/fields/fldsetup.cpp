@@ -1,15 +1,30 @@
 // Field Setup, apart from its window.
 #include "fldsetup.h"
 
+#include <initializer_list>
+
 #include "bug.h"
 #include "db.h"
 #include "imdb.h"
+#include "watch.h"
 
 namespace {
 bool In_File_Of(cFld *aFld, cFld *aOther) {
   return aFld && aOther && aFld->mFile && aFld->mFile == aOther->mFile;
 }
+
+void Target_Gone(void *aSetup, const void *aObj, uint32_t, int16_t) {
+  auto *s = static_cast<cFldSetup *>(aSetup);
+  const bool docGone = aObj == s->mDB;
+  Watch_Drop(s);
+  s->mFld = s->mValFld = s->mPresetFld = nullptr;
+  if (docGone) s->mDB = nullptr;
+  s->mTargetGone = true;
+  if (s->mOnGone) s->mOnGone(s->mHost, docGone);
+}
 }  // namespace
+
+cFldSetup::~cFldSetup() { Watch_Drop(this); }
 
 bool cFldSetup::FldStup_Init(cDB *aDB, cFld *aFld) {
   if (!aFld) {
@@ -25,6 +40,9 @@ bool cFldSetup::FldStup_Init(cDB *aDB, cFld *aFld) {
   FldStup_Init_Options(aDB);
   mPresets.Presets_Init(mPresetFld);
   mDflt.DfltPage_Init(aDB, mPresetFld);
+  for (const void *held : {static_cast<const void *>(mDB), static_cast<const void *>(mFld),
+                           static_cast<const void *>(mValFld), static_cast<const void *>(mPresetFld)})
+    if (held) Watch_Add(this, held, 0, Target_Gone);
   return true;
 }
 

@@ -12,6 +12,11 @@
 // that fails; it then applies the Options page (name, record name,
 // alignment, display or kind page), the presets and the default value, and
 // tells the document once.
+//
+// The dialog is modeless, so the field can go under it: Init watches the
+// field, its value and presets fields and the document. When one of them is
+// deleted or replaced, the model drops every pointer at once (Apply then
+// refuses) and calls the host's mOnGone, which closes the window.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +52,16 @@ class cFldSetup {
   cFldDef mSubDef;               // a special field's Subfield Definition
   cFldPresets mPresets;
   cFldDflt mDflt;
+  bool mTargetGone = false;
+  // aDocGone: the document itself goes, so the window closes now; else
+  // the window closes once the running command is over.
+  void (*mOnGone)(void *aHost, bool aDocGone) = nullptr;
+  void *mHost = nullptr;
+
+  cFldSetup() = default;
+  cFldSetup(const cFldSetup &) = delete;
+  cFldSetup &operator=(const cFldSetup &) = delete;
+  ~cFldSetup();
 
   // False for no field.
   bool FldStup_Init(cDB *aDB, cFld *aFld);

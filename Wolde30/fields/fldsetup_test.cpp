@@ -4,6 +4,7 @@
 // applied as OK applies them and read back from the saved document.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -554,3 +555,66 @@ TEST(FldSetupDisplay, LoadedAndAppliedThroughFieldSetup) {
 }
 
 }  // namespace
+
+// ---- the field going under the dialog ----------------------------------------------------------
+
+namespace {
+int gGoneCalls = 0;
+bool gGoneWithDoc = false;
+void Count_Gone(void *, bool aDocGone) {
+  ++gGoneCalls;
+  gGoneWithDoc = aDocGone;
+}
+}  // namespace
+
+// Define Fields deletes, retypes or replaces the field while Field Setup is
+// open on it: the dialog's model is told at once, holds no pointer into the
+// freed field, and OK changes nothing (the sanitizer sees any read of it).
+// A change to another field leaves the dialog working.
+TEST(FldSetupLifetime, TheFieldGoingUnderTheDialog) {
+  enum Road { kDelete, kRetype, kDeleteKind, kDeleteOther, kCloseDoc };
+  const struct {
+    const char *mWhat;
+    Road mRoad;
+    bool mGone, mDocGone;
+  } cases[] = {
+      {"Delete in Define Fields", kDelete, true, false},
+      {"Number retyped as Text in place", kRetype, true, false},
+      {"a List of Text with its subfields deleted", kDeleteKind, true, false},
+      {"another field deleted", kDeleteOther, false, false},
+      {"the document closed", kCloseDoc, true, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    auto d = std::make_unique<Doc>();
+    cFld *cost = d->Add(FldType_Number, "Cost");
+    cFld *other = d->Add(FldType_Text, "Note");
+    cFld *list = d->Add(IMFldType_ListOfText, "Items");
+    cFld *edited = c.mRoad == kDeleteKind ? list : cost;
+    cFldSetup s;
+    ASSERT_TRUE(s.FldStup_Init(d->mDB, edited));
+    s.mOnGone = Count_Gone;
+    gGoneCalls = 0;
+    gGoneWithDoc = false;
+    const uint16_t fileID = edited->mFile->mFileID, fldID = edited->mFldID;
+    switch (c.mRoad) {
+      case kDelete: case kDeleteKind: IMDB_Delete_Fld(d->mDB, 1, fileID, fldID); break;
+      case kRetype: ASSERT_NE(d->mDB->DB_Change_FldType(1, fldID, FldType_Text, DB_Convert_FldVals), nullptr); break;
+      case kDeleteOther: IMDB_Delete_Fld(d->mDB, 1, 1, other->mFldID); break;
+      case kCloseDoc: d.reset(); break;
+    }
+    EXPECT_EQ(s.mTargetGone, c.mGone);
+    EXPECT_EQ(gGoneCalls, c.mGone ? 1 : 0);
+    EXPECT_EQ(gGoneWithDoc, c.mDocGone);
+    if (c.mGone) {
+      EXPECT_EQ(s.mFld, nullptr);
+      EXPECT_EQ(s.mValFld, nullptr);
+      EXPECT_EQ(s.mPresetFld, nullptr);
+    }
+    s.mName.Str_Set_CStr("Renamed");
+    EXPECT_EQ(s.FldStup_Apply(), !c.mGone);
+    if (!d) continue;
+    cStr found("Renamed");
+    EXPECT_EQ(d->mDB->DB_Find_Fld_By_Name(&found, nullptr, nullptr), !c.mGone);
+  }
+}

@@ -3,7 +3,19 @@
 
 #include "imdb.h"
 #include "imsrpt.h"
+#include "dbfpkg.h"
 #include "objsrv.h"
+
+namespace {
+const OrgRptsWndActs *gWnd = nullptr;
+
+void Show_At(cIMDB *aDB, int32_t aPos) {
+  aDB->mCurRptPos = uint16_t(aPos);
+  if (gWnd && aPos) gWnd->mShow(aDB, aDB->DB_Get_RptID_At_Pos(aPos));
+}
+}  // namespace
+
+void OrgRpts_Install_Wnd(const OrgRptsWndActs *aActs) { gWnd = aActs; }
 
 void cOrgRpts::OrgRpts_Init(cIMDB *aDB) {
   mDB = aDB;
@@ -51,16 +63,23 @@ bool cOrgRpts::OrgRpts_Move(int32_t aFrom, int32_t aTo) {
   return true;
 }
 
+void cOrgRpts::OrgRpts_Show_Chosen() {
+  if (OrgRpts_Rpt_At(mCurLine)) Show_At(mDB, mCurLine);
+}
+
 int32_t cOrgRpts::OrgRpts_Delete_Chosen() {
   if (!OrgRpts_Rpt_At(mCurLine)) return 0;
   uint16_t id = mDB->DB_Get_RptID_At_Pos(mCurLine);
   uint16_t cur = mDB->DB_Get_RptID_At_Pos(mDB->mCurRptPos);
   int32_t pos = mCurLine;
+  // no view may stay on the report once it is gone
+  if (cur == id && gWnd) gWnd->mClose_Shown(mDB);
   mDB->DB_Delete_Rpt(id);
+  DB_Set_Changed(mDB, true);
   int32_t n = OrgRpts_Num_Lines();
   int32_t show = n == 0 ? 0 : pos > 1 ? pos - 1 : 1;
   if (cur && cur != id) mDB->mCurRptPos = uint16_t(mDB->mRptSrv->ObjSrv_Get_Pos_Of_ID(cur));
-  else mDB->mCurRptPos = uint16_t(show);
+  else Show_At(mDB, show);
   mCurLine = show;
   return show;
 }

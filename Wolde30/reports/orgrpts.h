@@ -9,6 +9,12 @@
 // the report is out of it. Deleting acts on the chosen report by its ID,
 // whichever report the document shows; the document's current report stays
 // the same report when another one goes.
+//
+// The document window follows through the acts the program installs: Done
+// shows the chosen report, and deleting the report the window shows first
+// closes its view, then shows the report before it (the new first when it
+// was the first). Without acts (no window) only the current position
+// changes.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +22,14 @@
 class cIMDB;
 class cIMSRpt;
 class cStr;
+
+// How the document's window follows: mShow shows a report of the document
+// in its window; mClose_Shown closes the view of the report it shows.
+struct OrgRptsWndActs {
+  void (*mShow)(cIMDB *aDB, uint16_t aRptID);
+  void (*mClose_Shown)(cIMDB *aDB);
+};
+void OrgRpts_Install_Wnd(const OrgRptsWndActs *aActs);
 
 enum : int16_t { OrgSect_Handle = 1, OrgSect_Menu, OrgSect_Break, OrgSect_Name };
 
@@ -31,6 +45,8 @@ class cOrgRpts {
   bool OrgRpts_Cell_Valid(int32_t aLine, int16_t aSect) const;
   bool OrgRpts_Click(int32_t aLine, int16_t aSect);
   bool OrgRpts_Move(int32_t aFrom, int32_t aTo);
+  // "Done": the chosen report becomes the one the window shows.
+  void OrgRpts_Show_Chosen();
   // "Delete" on the current line: the chosen report goes; answers the
   // position of the report to show then (0 when none is left).
   int32_t OrgRpts_Delete_Chosen();

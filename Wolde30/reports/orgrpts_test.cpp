@@ -85,4 +85,57 @@ TEST(OrgRpts, DeleteRemovesTheChosenReport) {
   EXPECT_EQ(w.mOrg.OrgRpts_Delete_Chosen(), 0);
 }
 
+// A window that follows the dialog: what it was told, and the report it
+// shows; closing its view checks the report is still there.
+struct FakeWnd {
+  std::string mLog;
+  uint16_t mShownID = 0;
+};
+FakeWnd gWnd;
+void Fake_Show(cIMDB *aDB, uint16_t aID) {
+  gWnd.mLog += "show " + Text_Of(aDB->DB_Get_Rpt(aID)->mName) + "; ";
+  gWnd.mShownID = aID;
+}
+void Fake_Close(cIMDB *aDB) {
+  cDBRpt *shown = aDB->DB_Get_Rpt(gWnd.mShownID);
+  ASSERT_NE(shown, nullptr) << "the view is closed after its report went";
+  gWnd.mLog += "close " + Text_Of(shown->mName) + "; ";
+  gWnd.mShownID = 0;
+}
+const OrgRptsWndActs kFake{Fake_Show, Fake_Close};
+
+// Done shows the chosen report; deleting the shown report closes its view
+// while the report is still whole and then shows its neighbour; deleting
+// another report leaves the window alone.
+TEST(OrgRpts, TheWindowFollowsDoneAndDelete) {
+  struct Case {
+    const char *mWhat;
+    int32_t mChosen;
+    bool mDone;         // Done first, as the dialog's Delete does
+    const char *mLog;
+    const char *mCurrent;
+  } cases[] = {
+      {"Done on another report", 3, true, "show C; ", "C"},
+      {"Done on the shown one", 2, true, "show B; ", "B"},
+      {"delete the shown one", 2, false, "close B; show A; ", "A"},
+      {"delete the first, shown", 1, true, "show A; close A; show B; ", "B"},
+      {"delete a report not shown", 4, false, "", "B"},
+      {"Done and delete another", 4, true, "show D; close D; show C; ", "C"},
+  };
+  OrgRpts_Install_Wnd(&kFake);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    OrgWorld w;
+    gWnd = FakeWnd{};
+    gWnd.mShownID = w.mDB->DB_Get_RptID_At_Pos(2);
+    w.mOrg.mCurLine = c.mChosen;
+    if (c.mDone) w.mOrg.OrgRpts_Show_Chosen();
+    if (std::string(c.mWhat).find("delete") != std::string::npos) w.mOrg.OrgRpts_Delete_Chosen();
+    EXPECT_EQ(gWnd.mLog, c.mLog);
+    EXPECT_EQ(w.Current(), c.mCurrent);
+    if (gWnd.mShownID) EXPECT_EQ(w.mDB->DB_Get_RptID_At_Pos(w.mDB->mCurRptPos), gWnd.mShownID);
+  }
+  OrgRpts_Install_Wnd(nullptr);
+}
+
 }  // namespace

@@ -60,10 +60,8 @@ cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
 // first, as by Cancel.
 void Close_Dialogs_Of(cIMDB *aDB) {
   RptSetup_Close_For(aDB);
-  ImpExp_Close_Dialogs_Of(aDB);
-  OrgRpts_Close_For(aDB);
+  ImpExp_Drop_Pending_Of(aDB);
   WrkCal_Close_For(aDB);
-  RecForm_Close_Of_DB(aDB);
   for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos)
     if (auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)))) TextAttr_Close_For(rpt);
 }
@@ -72,6 +70,16 @@ void Close_Dialogs_Of(cIMDB *aDB) {
 void Show_Rpt_In_Window(cIMSRpt *aRpt) {
   if (cIMDocWnd *w = DocWnd_Of_DB(aRpt->mDB)) DocWnd_Show_Rpt(w, aRpt->mRptID);
 }
+
+// Organize Reports' way to show a report, and to close the view of the
+// shown one before it is deleted.
+void Show_Rpt_Of(cIMDB *aDB, uint16_t aRptID) {
+  if (cIMDocWnd *w = DocWnd_Of_DB(aDB)) DocWnd_Show_Rpt(w, aRptID);
+}
+void Close_Shown_Rpt(cIMDB *aDB) {
+  if (cIMDocWnd *w = DocWnd_Of_DB(aDB)) DocWnd_Close_Rpt(w);
+}
+const OrgRptsWndActs kOrgRptsWnd{Show_Rpt_Of, Close_Shown_Rpt};
 
 // Duplicate: the shown report copied, shown, and Report Setup on the copy.
 cUWnd *Do_Duplicate_Rpt(cIMDB *aDB, cIMSRpt *aRpt) {
@@ -148,6 +156,7 @@ void IMApp_Install_Dialogs() {
   FldDef_Install_UI(Refresh_DocWnd);
   IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
+  OrgRpts_Install_Wnd(&kOrgRptsWnd);
   IMPgE_Install();
 }
 

@@ -10,5 +10,6 @@
 class cDB;
 
 bool Do_ImpExp_Cmd(int16_t aCmd);
-// The dialogs of a document, closed as by Cancel before it goes.
-void ImpExp_Close_Dialogs_Of(cDB *aDB);
+// A run the dialogs of a document posted, dropped before the document goes
+// (the dialogs themselves close as they watch it).
+void ImpExp_Drop_Pending_Of(cDB *aDB);

@@ -258,7 +258,6 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
   return true;
 }
 
-void ImpExp_Close_Dialogs_Of(cDB *aDB) {
+void ImpExp_Drop_Pending_Of(cDB *aDB) {
   if (gPending.mDB == aDB) gPending = {};
-  ImpExpDlg_Close_For(aDB);
 }

@@ -5,7 +5,9 @@
 // Contract: the dialog holds its report view and report without owning
 // them and edits copies; OK and Apply store the shown format only, after
 // the checks, into the report, rebuild its page editor and mark the
-// document changed. A refused check leaves the dialog open as entered.
+// document changed. A refused check leaves the dialog open as entered. The
+// dialog watches its report: deleted, no longer shown, or its document
+// closed, the dialog closes as Cancel does.
 #pragma once
 
 #include "cpan.h"
@@ -20,6 +22,7 @@ class cPageOptsCPan : public cCPan {
   cIMSRpt *mRpt = nullptr;   // not owned
   PageOptsEdit mEdit{};
 
+  void Obj_Dispose() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_VDate_EText(int16_t aNum) override;
 

@@ -15,6 +15,7 @@
 #include "str.h"
 #include "swap.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -31,6 +32,18 @@ void Close_Later(cUWnd *aWnd) {
   if (aWnd && aWnd->mHWnd) PostMessageW(aWnd->mHWnd, WM_CLOSE, 0, 0);
 }
 
+// The report was deleted, its document closed, or the window shows another
+// report now (the view the dialog edits may go with it): the dialog closes
+// as by Cancel, and nothing reaches through what it held meanwhile.
+void Rpt_Left(void *aPage, const void *, uint32_t, int16_t) {
+  auto *page = static_cast<cPageOptsCPan *>(aPage);
+  Watch_Drop(page);
+  page->mView = nullptr;
+  page->mRpt = nullptr;
+  AppLog_Line("page options closing: its report is gone or no longer shown");
+  Close_Later(page->mWnd);
+}
+
 void Log_Fmt(const char *aHead, const cIMSRpt *aRpt) {
   const PrtFmt &f = aRpt->PrtFmts[aRpt->CurPrtFmt];
   int32_t n[8] = {aRpt->CurPrtFmt, f.Margins.left, f.Margins.top, f.Margins.right, f.Margins.bottom,
@@ -39,10 +52,17 @@ void Log_Fmt(const char *aHead, const cIMSRpt *aRpt) {
 }
 }  // namespace
 
+void cPageOptsCPan::Obj_Dispose() {
+  Watch_Drop(this);
+  cCPan::Obj_Dispose();
+}
+
 void cPageOptsCPan::PageOpts_Setup(cSRE *aView) {
   mView = aView;
   mRpt = dynamic_cast<cIMSRpt *>(aView->Rpt);
   if (!mRpt) return;
+  Watch_Add(this, mRpt, 0, Rpt_Left);
+  Watch_Add(this, mRpt->mDB, 0, Rpt_Left);
   auto *hf = dynamic_cast<cHdrFtr *>(mRpt->HdrFtr);
   PageOpts_Load(&mEdit, mRpt, hf ? hf->mHeaderDist : 50, hf ? hf->mFooterDist : 50);
   CPan_Set_Checked(CtlType_RButt, 1, 3, 0, false);
@@ -115,7 +135,7 @@ void cPageOptsCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 }
 
 bool cPageOptsCPan::PageOpts_Apply() {
-  if (!mRpt || !CurUtil_Can_Leave()) {
+  if (!mRpt || !mView || !CurUtil_Can_Leave()) {
     AppLog_Line("page options: the field in edit refuses");
     return false;
   }

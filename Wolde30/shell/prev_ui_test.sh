@@ -22,6 +22,10 @@
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
+#   page_options_gone  Page Options open while Report > Delete deletes its
+#             report, and while File > Close (Don't Save) closes its document: it
+#             closes each time; between, Page Options on the report shown
+#             then stores 1.25 there; Exit then ends cleanly
 #   options   Tools > Options (screenshots): a negative number of recent
 #             files is refused and 6 taken, the date order dd/mm/yy chosen
 #             from its pop-up (the date style panel follows), the 24-hour
@@ -54,6 +58,19 @@ gone() {   # gone WINDOW: waits until the window has closed
 }
 # open_about WINDOW LOG: Help > About; prints the box's id and sets the
 # icon's centre (ix, iy) from the program's log.
+# answer_box [KEY]: the question over the frame gets KEY (Return unless given).
+answer_box() {
+  local box
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no question box"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key "${1:-Return}"
+}
+no_page_options() {   # no_page_options WHAT: the dialog has closed after WHAT
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Page Options\$' 2>/dev/null)\" ]" ||
+    fail "Page Options stayed open after $1"
+}
 open_about() {
   local n
   n=$(count "$2" '^about shown ')
@@ -322,6 +339,48 @@ preview_exit)
   menu_cmd "$win" "$log" f 512
   more_than "$log" '^pge shown ' "$n" 30 || fail "no print preview of b.vrn"
   quit "$win" "$first"
+  ;;
+page_options_gone)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  # Page Options open on Schedule, then Report > Delete deletes Schedule:
+  # the dialog closes with its report.
+  menu_cmd "$win" "$log" f 510
+  ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
+  n=$(lines "$log")
+  menu_click_cmd "$win" "$log" 113 532   # Report > Delete
+  answer_box
+  after "$log" "$n" '^report deleted: Schedule$' 20
+  after "$log" "$n" '^page options closing: its report is gone or no longer shown$' 20
+  no_page_options "a deleted report"
+  # Again on Costs, shown now: 1.25 typed in Left, OK stores it there.
+  after "$log" "$n" '^report shown: Costs$' 20
+  menu_cmd "$win" "$log" f 510
+  more_than "$log" '^page options shown ' 1 30 || fail "Page Options did not open on Costs"
+  box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
+  ui_focus "$box"
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "1.25"
+  xdotool key Tab
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  xdotool mousemove $((px + 412)) $((py + 400)) click 1
+  ui_wait_log "$log" '^page options applied 0 125 ' 20 || fail "Page Options not applied on Costs"
+  no_page_options "OK"
+  # Page Options open, File > Close and Don't Save: the dialog goes with its
+  # document, and the program goes on to a clean Exit.
+  menu_cmd "$win" "$log" f 510
+  more_than "$log" '^page options shown ' 2 30 || fail "Page Options did not open a third time"
+  n=$(lines "$log")
+  menu_click_cmd "$win" "$log" 35 503    # File > Close
+  answer_box n
+  after "$log" "$n" '^page options closing: its report is gone or no longer shown$' 20
+  no_page_options "a closed document"
+  quit "$win" "$pid"
   ;;
 page_options)
   reset_state

@@ -103,6 +103,28 @@ menu_cmd() {   # menu_cmd WINDOW LOG KEY ID: runs the item and waits until comma
   xdotool key Return
   more_than "$2" "^command $4\$" "$n" 20 || fail "command $4 did not run"
 }
+# menu_click_cmd WINDOW LOG X ID [BAR]: opens the menu whose title lies X
+# pixels into the frame's menu bar by a click (with a modeless dialog in
+# front the keys go to the dialog, not to the bar), walks down to item ID
+# and runs it. BAR is the bar's middle below the window's top: 32 where
+# Wine draws the title bar (the default), 10 where the system frames it.
+menu_click_cmd() {
+  local win=$1 log=$2 x=$3 id=$4 bar=${5:-32} i n geo
+  geo=$(xdotool getwindowgeometry --shell "$win" | tr '\n' ' ')
+  n=$(count "$log" '^menu opened ')
+  xdotool mousemove $(($(sed 's/.*X=\([0-9]*\).*/\1/' <<<"$geo") + x)) $(($(sed 's/.*Y=\([0-9]*\).*/\1/' <<<"$geo") + bar)) click 1
+  more_than "$log" '^menu opened ' "$n" 20 || fail "the menu at $x did not open"
+  for i in $(seq 1 20); do
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" && break
+    n=$(count "$log" '^menu help ')
+    xdotool key Down
+    more_than "$log" '^menu help ' "$n" 10 || fail "no menu help for the next item"
+  done
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -q " $id\$" || fail "item $id not reached"
+  n=$(count "$log" "^command $id\$")
+  xdotool key Return
+  more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
+}
 debug_on() {   # debug_on WINDOW LOG PATTERN: Help > About, "DuskOwl" typed and a
   # click on the icon turn the debug mode on; waits for PATTERN in the log
   # (the menu the mode installs) and closes the box with Escape.
