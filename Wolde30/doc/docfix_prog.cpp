@@ -20,6 +20,8 @@
 //             delimited text has to take care of (a double quote inside
 //             and first, a tab, CR LF, a comma, a blank) and costs 1 to 6,
 //             the Cost column headed "Cost", CR LF, "(USD)"; its Generator off
+//   fixed     the spelling document whose Name has the fixed default
+//             value "ACME" (not to be typed over), both records "ACME"
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
 //             each date and time also raw ("fF.fldD.rR.raw = N"), and
@@ -33,6 +35,7 @@
 #include <string>
 
 #include "docfix_testkit.h"
+#include "dfltval.h"
 #include "hdrftr.h"
 #include "link.h"
 
@@ -181,6 +184,22 @@ cIMDB *Awkward_DB() {
   return db;
 }
 
+// The spelling document with a Name whose default value may not be typed
+// over, held by both records.
+cIMDB *Fixed_DB() {
+  cIMDB *db = Spelling_DB();
+  cFld *name = db->DB_Get_Fld(1, 1);
+  if (!name) return db;
+  cDBDflVal *d = DBDflVal_New(new cDBDflVal);
+  DBDflVal_Set_Kind(d, DfltVal_Text, FldType_Text);
+  cStr acme("ACME");
+  DBDflVal_Set_Text(d, &acme);
+  d->mEditable = 0;
+  name->Fld_Set_DfltVal(d, true);
+  for (uint16_t rec = 1; rec <= 2; ++rec) Put_Text(db, 1, 1, rec, "ACME");
+  return db;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -201,6 +220,8 @@ int main(int argc, char **argv) {
   cIMDB *db = nullptr;
   if (kind == "typing") {
     db = Typing_DB();
+  } else if (kind == "fixed") {
+    db = Fixed_DB();
   } else if (kind == "spelling") {
     db = Spelling_DB();
   } else if (kind == "awkward") {
@@ -226,7 +247,8 @@ int main(int argc, char **argv) {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
-             kind != "typing" && kind != "spelling" && kind != "awkward") {
+             kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "fixed") {
     return 2;
   }
   ErrCd err = 0;

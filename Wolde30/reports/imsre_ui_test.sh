@@ -60,6 +60,10 @@
 #                typed into its cell is stored; the status bar counts 7 of 7
 #                records, also in a fresh process, which reads both values
 #                (a screenshot of the new line)
+#   fixed_paste  Edit > Paste Current Date (Ctrl+D) into a cell whose field
+#                has a fixed default value: the user is told why (198/2),
+#                nothing is pasted or stored, and the saved document read
+#                back keeps "ACME" (a screenshot of the message)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -846,6 +850,37 @@ bar_drag)
   saved=$(row "$doc")
   [ "$saved" = "4.00 17228 480 17231 1020" ] ||
     fail "the row saved is $saved, not Tuesday 8:00 to Friday 17:00 over 4 work days"
+  ;;
+fixed_paste)
+  open_report fixed fixed.vrn "" Entry
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 1 0 ' 20
+  key End
+  n=$(lines "$log")
+  key ctrl+d
+  after "$log" "$n" '^command 522$' 20
+  after "$log" "$n" '^told 198 2$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message for the refused paste"
+  box=$(other_box "$win")
+  shot "$box" "$out/imsre_fixed_paste.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report cell at 7 1 ' 20
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1.fld1.r1 = ACME' "$work/dump.txt" || fail "the fixed value was written: $(grep '^f1.fld1.r1' "$work/dump.txt")"
   ;;
 *)
   fail "unknown scenario $scenario"

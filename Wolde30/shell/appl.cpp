@@ -77,11 +77,14 @@ const struct {
     {"init workspace", IMApp_Make_Workspace},
 };
 
-IMTextField Text_Field() {
+// A paste asks, as typing does, whether the selected cell may be written;
+// the other edit commands only read or remove what typing could.
+IMTextField Text_Field(bool aPasting = false) {
   IMTextField f;
   f.mTE = CurTE;
   f.mUtilWnd = gFrameCmds.mUtil_Has_Wnd && gFrameCmds.mUtil_Has_Wnd();
   f.mText_Changed = gFrameCmds.mText_Changed;
+  f.mCellRefused = aPasting && f.mTE && gFrameCmds.mCell_Refused && gFrameCmds.mCell_Refused();
   return f;
 }
 }  // namespace
@@ -181,7 +184,7 @@ void cIMApp::UApp_Alert_Invalid_Entry() { Call(gFrameCmds.mAlert_Invalid); }
 bool cIMApp::UApp_Enable_EditItems() { return IMText_Can_Edit(CurTE); }
 bool cIMApp::UApp_Enable_PasteItem() { return IMText_Can_Paste(CurTE); }
 bool cIMApp::UApp_Do_EditCmd(int16_t aCmd) { return IMText_Do_EditCmd(Text_Field(), aCmd); }
-bool cIMApp::UApp_Do_Paste() { return IMText_Do_Paste(Text_Field()); }
+bool cIMApp::UApp_Do_Paste() { return IMText_Do_Paste(Text_Field(true)); }
 
 int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   AppLog_Line_W("dropped: ", aPath);
@@ -190,7 +193,7 @@ int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
   return 0;
 }
 
-bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(), aCmd); }
+bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(true), aCmd); }
 
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));

@@ -38,6 +38,7 @@ struct IMAppFrameCmds {
   bool (*mUtil_Has_Wnd)();    // a current utility with a window
   void (*mText_Changed)();    // its text-changed operation
   void (*mAlert_Invalid)();   // tells that its entry is invalid
+  bool (*mCell_Refused)();    // its selected cell takes no typing (the user is told why)
   IMAppStartHooks mStart;     // the start-up actions
 };
 void IMApp_Install_FrameCmds(const IMAppFrameCmds &aCmds);

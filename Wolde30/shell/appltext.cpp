@@ -37,7 +37,7 @@ bool IMText_Do_EditCmd(const IMTextField &aField, int16_t aCmd) {
 }
 
 bool IMText_Do_Paste(const IMTextField &aField) {
-  if (!aField.mTE || !IMText_Can_Paste(aField.mTE)) return false;
+  if (!aField.mTE || aField.mCellRefused || !IMText_Can_Paste(aField.mTE)) return false;
   Undo_Start_EditCmd(UndoName_Paste);
   aField.mTE->TE_Paste();
   Changed(aField);

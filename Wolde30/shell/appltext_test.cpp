@@ -176,3 +176,30 @@ TEST_F(IMTextCmds, PasteTheCurrentDateAndTime) {
   EXPECT_FALSE(IMText_Paste_Now(mField, 524));
   EXPECT_EQ(Text(), u"");
 }
+
+// A cell that takes no typing takes no paste: Paste, Paste Current Date and
+// Paste Current Time change nothing, start no undo and report no change.
+TEST_F(IMTextCmds, ARefusedCellTakesNoPaste) {
+  DateTime_Set_Dflts();
+  IMTextField refused = mField;
+  refused.mCellRefused = true;
+  gHasText = true;
+  gScrap = u"pasted";
+  mTE->TE_Set_Sel(0, 0);
+  struct Case {
+    const char *what;
+    bool (*paste)(const IMTextField &);
+  } cases[] = {
+      {"Paste", [](const IMTextField &f) { return IMText_Do_Paste(f); }},
+      {"Paste Current Date", [](const IMTextField &f) { return IMText_Paste_Now(f, IMText_Paste_Date); }},
+      {"Paste Current Time", [](const IMTextField &f) { return IMText_Paste_Now(f, IMText_Paste_Time); }},
+  };
+  for (const Case &k : cases) {
+    EXPECT_FALSE(k.paste(refused)) << k.what;
+    EXPECT_EQ(Text(), u"alpha beta") << k.what;
+    EXPECT_EQ(wUndoCmd, nullptr) << k.what;
+    EXPECT_EQ(gChanged, 0) << k.what;
+  }
+  EXPECT_TRUE(IMText_Do_Paste(mField)) << "the same field takes it when allowed";
+  EXPECT_EQ(Text(), u"pastedalpha beta");
+}

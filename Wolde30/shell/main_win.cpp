@@ -173,6 +173,10 @@ void Text_Changed() {
   if (CurUtil) CurUtil->Util_Text_Changed();
 }
 void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
+bool Cell_Refused() {
+  auto *view = dynamic_cast<cIMSRE *>(CurUtil);
+  return view && !view->IMSRE_Can_Edit_SelCell(true);
+}
 
 // ---- the start-up actions whose windows come later ----------------------------
 
@@ -204,6 +208,7 @@ IMAppFrameCmds Frame_Cmds() {
   c.mUtil_Has_Wnd = Util_Has_Wnd;
   c.mText_Changed = Text_Changed;
   c.mAlert_Invalid = Alert_Invalid;
+  c.mCell_Refused = Cell_Refused;
   c.mStart = IMAppStartHooks{Start_NewFile, Start_OpenLast, Start_OpenDialog, Start_About};
   return c;
 }
