@@ -5,9 +5,13 @@
 
 #include "applog.h"
 #include "applprefs.h"
+#include "imdocwnd.h"
 #include "msgloop.h"
 
-cIMDB *IMApp_Front_DocDB() { return nullptr; }
+cIMDB *IMApp_Front_DocDB() {
+  cIMDocWnd *w = DocWnd_Find_Front();
+  return w ? w->DocWnd_DB() : nullptr;
+}
 
 void IMApp_Idle_Date() {
   if (IMApp_Idle_Tick(GetTickCount(), wLastInputEvt.time, IMApp_Front_DocDB())) AppLog_Line("idle date");

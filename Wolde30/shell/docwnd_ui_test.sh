@@ -21,6 +21,8 @@
 #   password    a protected document asks for its password; a wrong one is
 #               told and the prompt stays, the right one opens it; Set
 #               Password opens its dialog, which closing the document closes
+#   idle_date   a document left without input for the idle delay has its
+#               current date brought to the clock by the frame's idle work
 #   help_links  Help > Web > Home Page hands the maker's address to the
 #               system's browser (a script that notes it)
 #   dialogs     File > Define Fields, Report > New ... and Tools > Work
@@ -348,6 +350,19 @@ BROWSER
   varnel_wait_for 30 grep -qx 'http://www.varnel.example/' "$work/browsed.txt" ||
     fail "the browser was not given the home page: $(cat "$work/browsed.txt" 2>/dev/null)"
   wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
+  quit "$win" "$pid"
+  ;;
+
+idle_date)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 5
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "no report shown"
+  # No input from here on: once the delay has passed, the idle work finds
+  # the front document and moves its date.
+  ui_wait_log "$work/one.log" '^idle date$' 90 || fail "the front document's date was not brought to the clock"
   quit "$win" "$pid"
   ;;
 
