@@ -86,14 +86,15 @@ void cSRELayout::SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValI
     *aRecID = rec;
     return;
   }
-  cVLT *list = VLT_New(new cVLT, 4);
+  // Past the linked records (the blank line for a new value) the record is
+  // one of that file still to be made: RecID 0, never the line's own file.
+  cVLT *list = aValIndex >= 1 ? VLT_New(new cVLT, 4) : nullptr;
+  if (aValIndex >= 1 && !list) return;
+  *aFileID = c->FileID;
   if (!list) return;
   Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(pos), list);
   uint32_t id = 0;
-  if (aValIndex >= 1 && list->VLT_Get_Line(aValIndex, &id)) {
-    *aFileID = c->FileID;
-    *aRecID = static_cast<uint16_t>(id);
-  }
+  if (list->VLT_Get_Line(aValIndex, &id)) *aRecID = static_cast<uint16_t>(id);
   Disp_Obj(list);
 }
 

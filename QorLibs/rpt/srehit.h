@@ -111,8 +111,17 @@ class cSREHit : public cSRELayout {
   bool SRE_Get_Line_YRange_Summed(int32_t aLine, int32_t *aTop, int32_t *aBottom);
   bool SRE_Get_Col_XRange(int32_t aViewCol, int16_t aGroup, bool aClip, int32_t *aLeft, int32_t *aRight);
   // A cell line's rows inside a cell of rows aTop..aBottom (in and out).
+  // The values of a linked cell stand in one block of line-spacing rows,
+  // placed by the value style's vertical alignment; drawing, clicks and the
+  // editor all take this one placement.
   void SRE_Get_CellLine_YRange(int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool aClip, int32_t *aTop,
                                int32_t *aBottom);
+  // The top of a linked cell's first value in a cell from aTop to aBottom.
+  // The block holds the cell's values, at least one, and one more while a
+  // new value is typed into it, which moves the others by a line.
+  int32_t SRE_Align_CellLines(int32_t aLine, int32_t aViewCol, int32_t aTop, int32_t aBottom);
+  // Whether the cell's editor is open on a value still to be made.
+  virtual bool SRE_Edits_New_Value(int32_t aLine, int32_t aViewCol) { return false; }
   // The rectangle of one selection element; empty when it has none. A
   // group of 0 is the column's own; for scale lines it is the scrolling one.
   Rect SRE_Get_Sel_Rect(int16_t aSelType, int16_t aGroup, int32_t aLine, int32_t aViewCol, int32_t aCellLine,

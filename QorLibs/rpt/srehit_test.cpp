@@ -489,7 +489,9 @@ TEST(SREScroll, RangesFromTablesMatchTheSums) {
 // of the fixed measurer, in lines of 60.
 class cLinkView : public cSREHit {
  public:
+  bool mNewValue = false;   // an editor open on a value still to be made
   int32_t SRE_Get_NumCellLines(int32_t aLine, int32_t aPos) override { return aPos == 2 ? 3 : 0; }
+  bool SRE_Edits_New_Value(int32_t, int32_t aViewCol) override { return mNewValue && aViewCol == 2; }
 };
 
 TEST(SREHit, CellLinesOfLinkedValues) {
@@ -531,6 +533,46 @@ TEST(SREHit, CellLinesOfLinkedValues) {
   v.SRE_Get_CellLine_YRange(30, 2, 3, false, &t, &b);
   EXPECT_GE(b, third - 1);
   EXPECT_LE(b, third);
+  v.Rpt = nullptr;
+  Disp_Obj(r);
+}
+
+// While a new value is typed the block holds one line more: a middle- or
+// bottom-aligned block moves up by half a line or a line, and the new
+// value's line ends where the last value ended.
+TEST(SREHit, ANewLinkedValueMovesTheBlockOfValues) {
+  Shape s;
+  s.cols = {50, 80};
+  s.lines = std::vector<int16_t>(4, 80);
+  cTestRpt *r = Make_Rpt(s);
+  r->SRpt_Get_Col(2)->FileID = 2;
+  r->SRpt_Get_Col(2)->FldID = 3;
+  cLinkView v;
+  v.Rpt = r;
+  v.ColOrigin = 1;
+  v.ViewRect = {0, 0, 131, 300};
+  v.SRE_Layout_View(v.ViewRect);
+  auto range = [&](int32_t aCellLine, int32_t *aTop, int32_t *aBot) {
+    ASSERT_TRUE(v.SRE_Get_Line_YRange(2, aTop, aBot));
+    v.SRE_Get_CellLine_YRange(2, 2, aCellLine, false, aTop, aBot);
+  };
+  struct Case {
+    int16_t valign;
+    int32_t moved;
+  } cases[] = {{0, 0}, {1, 7}, {2, 14}};
+  for (const Case &c : cases) {
+    r->SRpt_Get_Col(2)->DataTInfo.mVAlign = c.valign;
+    int32_t t0, b0, t1, b1, tn, bn, tl, bl;
+    v.mNewValue = false;
+    range(1, &t0, &b0);
+    range(3, &tl, &bl);
+    v.mNewValue = true;
+    range(1, &t1, &b1);
+    range(4, &tn, &bn);
+    EXPECT_EQ(t0 - t1, c.moved) << "align " << c.valign;
+    if (c.valign == 2) EXPECT_EQ(bn, bl) << "the new value's line ends where the last value did";
+    else EXPECT_EQ(tn, t1 + 3 * 14);
+  }
   v.Rpt = nullptr;
   Disp_Obj(r);
 }

@@ -210,6 +210,9 @@ class cSRELayout {
   int16_t SRE_Get_CellHth(int32_t aLine, int32_t aViewCol);
   // The tallest cell of a line but one column; NilShort when there is none.
   int16_t SRE_Get_Max_CellHth(int32_t aLine, int32_t aExceptViewCol);
+  // The record a cell's value shows: the line's for a base-file column; for
+  // a linked column that file and its value-index-th record, RecID 0 past
+  // them (a value still to be typed); 0 and 0 without a record or column.
   void SRE_Get_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aValIndex, uint16_t *aFileID, uint16_t *aRecID);
   // How many values a cell of a linked file shows: the records whose Link
   // field points at the line's record; 0 for any other cell.

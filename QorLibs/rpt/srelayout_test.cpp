@@ -358,7 +358,9 @@ TEST(SRELayout, CellHeights) {
   struct RecCase {
     int32_t line, col, index;
     uint16_t file, rec;
-  } recs[] = {{1, 1, 1, kTasks, 1}, {1, 3, 1, kNotes, 1}, {1, 3, 2, kNotes, 3}, {1, 3, 3, 0, 0},
+  } recs[] = {{1, 1, 1, kTasks, 1}, {1, 3, 1, kNotes, 1}, {1, 3, 2, kNotes, 3},
+              {1, 3, 3, kNotes, 0},   // the blank line for a new note
+              {3, 3, 1, kNotes, 0},   // a task without notes: its new note
               {1, 4, 1, kTasks, 1}, {4, 1, 1, 0, 0},      {1, 9, 1, 0, 0}};
   for (const RecCase &c : recs) {
     v.SRE_Get_Cell_Rec(c.line, c.col, c.index, &file, &rec);

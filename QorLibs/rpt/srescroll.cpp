@@ -337,19 +337,27 @@ bool cSREHit::SRE_Get_Col_XRange(int32_t aViewCol, int16_t aGroup, bool aClip, i
   return true;
 }
 
+int32_t cSREHit::SRE_Align_CellLines(int32_t aLine, int32_t aViewCol, int32_t aTop, int32_t aBottom) {
+  int32_t pos = 0;
+  if (!Rpt || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return aTop;
+  TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
+  if (stl.mVAlign != 1 && stl.mVAlign != 2) return aTop;
+  int32_t lh = RptMsr_Get()->Msr_Line_Hth(stl);
+  if (lh < 1) lh = 1;
+  int32_t n = SRE_Get_NumCellLines(aLine, pos);
+  if (n < 1 || SRE_Edits_New_Value(aLine, aViewCol)) ++n;
+  int64_t block = int64_t(n) * lh + 1, room = int64_t(aBottom) - aTop;
+  int64_t shift = stl.mVAlign == 2 ? room - block : (room - block) / 2;
+  return shift > 0 ? static_cast<int32_t>(aTop + shift) : aTop;
+}
+
 void cSREHit::SRE_Get_CellLine_YRange(int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool aClip, int32_t *aTop,
                                       int32_t *aBottom) {
   int32_t pos = 0;
   if (aCellLine < 1 || !Rpt || Rpt->SRpt_Get_ColKind(aViewCol, &pos) != 1) return;
-  TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
-  int32_t lh = RptMsr_Get()->Msr_Line_Hth(stl);
+  int32_t lh = RptMsr_Get()->Msr_Line_Hth(Rpt->SRpt_Get_Col_DataTInfo(pos));
   if (lh < 1) lh = 1;
-  if (stl.mVAlign == 1 || stl.mVAlign == 2) {
-    int32_t n = SRE_Get_NumCellLines(aLine, pos);
-    int32_t block = (n < 1 ? 1 : n) * lh + 1, room = *aBottom - *aTop;
-    int32_t shift = stl.mVAlign == 2 ? room - block : (room - block) / 2;
-    if (shift > 0) *aTop += shift;
-  }
+  *aTop = SRE_Align_CellLines(aLine, aViewCol, *aTop, *aBottom);
   int64_t top = *aTop + int64_t(aCellLine - 1) * lh, bot = top + lh + 2;
   if (aClip && bot > *aBottom) bot = *aBottom;
   if (top > 0x7FFFFFFF || bot > 0x7FFFFFFF) return;

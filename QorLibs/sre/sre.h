@@ -254,6 +254,8 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // Saves the record buffer when it changed; false keeps the editor open.
   virtual bool SRE_Save_LRBf();
   virtual bool SRE_Can_Change_Cell(int16_t aFlag) { return true; }
+  bool SRE_Edits_New_Value(int32_t aLine, int32_t aViewCol) override;
+  int32_t SRE_CellLines_Hth(int32_t aLine, int32_t aViewCol);
   void SRE_Reload_CellTE(bool aRedraw);
   void SRE_Place_CellTE();
   bool SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID);

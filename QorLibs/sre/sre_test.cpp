@@ -22,6 +22,7 @@
 #include "rectrgn.h"
 #include "scaleln.h"
 #include "sresbar.h"
+#include "srptlrbf.h"
 #include "tbxinput.h"
 #include "te.h"
 #include "timepersum.h"
@@ -755,6 +756,84 @@ TEST_F(SRE, CellTextStaysPutAsTheEditorOpens) {
     EXPECT_EQ(differ, 0) << k.what << "\n"
                          << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
     v->Util_Leave();
+  }
+}
+
+// The rows of a cell's rectangle that hold ink.
+std::vector<int> Ink_Rows(const Canvas &aCanvas, const Rect &aCell) {
+  std::vector<int> rows;
+  for (int y = aCell.top + 1; y < aCell.bottom - 1; ++y)
+    for (int x = aCell.left + 1; x < aCell.right - 1; ++x)
+      if (aCanvas.Ink(x, y)) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+// Task 2's one note in lines of 80 pixels, top, middle and bottom aligned:
+// its ink lies inside the rows of cell line 1, where a click finds it and
+// its editor opens; while a new note is typed on cell line 2 the note moves
+// up with its block and stays out of the new note's rows; an editor open
+// on the note, emptied, leaves no ink of the stored note under it.
+TEST_F(SRE, LinkedValuesAreDrawnWhereTheyAreClickedAndEdited) {
+  for (int16_t vAlign : {0, 1, 2}) {
+    const std::string what = "align " + std::to_string(vAlign);
+    Shown s;
+    cSRE *v = s.view;
+    s.rpt->mHths = {80, 80, 80};
+    s.rpt->TotHthLines = s.rpt->DefLineHth * 57 + 240;
+    s.rpt->NumSchdlCols = 4;   // the notes stand in the window
+    const int32_t col = s.rpt->SRpt_Get_ViewColNum(3);
+    ColRec *c = s.rpt->SRpt_Get_Col(3);
+    ASSERT_TRUE(c && c->FileID == kNotes) << what;
+    c->DataTInfo.mVAlign = vAlign;
+    v->SRE_Layout(true, true);
+    Pump();
+    ASSERT_EQ(v->SRE_Get_NumCellLines(2, 3), 1) << what;
+    RECT cr;
+    GetClientRect(s.wnd->mHWnd, &cr);
+    Canvas canvas(cr.right, cr.bottom);
+    const Rect cell = v->SRE_Get_Cell_Rect(2, col);
+    auto drawn = [&]() {
+      Gr_Set_Port(nullptr, canvas.mDC);
+      canvas.Clear(0xFFFFFF);
+      v->SRE_Draw(nullptr);
+      return Ink_Rows(canvas, cell);
+    };
+    auto within = [&](const std::vector<int> &aRows, const Rect &aLine) {
+      return !aRows.empty() && aRows.front() >= aLine.top && aRows.back() < aLine.bottom;
+    };
+    std::vector<int> note = drawn();
+    ASSERT_FALSE(note.empty()) << what << ": no note drawn";
+    Rect first = v->SRE_Get_Sel_Rect(7, 0, 2, col, 1, Rect{}, true, true, false);
+    EXPECT_TRUE(within(note, first)) << what << "\n" << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    HitRec h;
+    int32_t cursor = 0;
+    const int16_t mid = int16_t(note.empty() ? 0 : (note.front() + note.back()) / 2);
+    v->SRE_Hit_Test({int16_t(cell.left + 10), mid}, 2, 0, false, &h, &cursor);
+    EXPECT_EQ(h.Type * 100 + h.Num3, 23 * 100 + 1) << what << ": a click on the note finds it";
+
+    ASSERT_TRUE(v->SRE_Edit_Cell(2, col, 2, 0, 0)) << what;
+    ASSERT_TRUE(v->LRBf && v->LRBf->mBaseFileID == kNotes && v->LRBf->mBaseRecID == 0) << what << ": a new note";
+    const Rect typed = v->SRE_Get_Sel_Rect(7, 0, 2, col, 2, Rect{}, true, true, false);
+    std::vector<int> moved = drawn();
+    ASSERT_FALSE(moved.empty()) << what << ": no note drawn";
+    first = v->SRE_Get_Sel_Rect(7, 0, 2, col, 1, Rect{}, true, true, false);
+    EXPECT_TRUE(within(moved, first)) << what << ": the note stays in its cell line while a new one is typed";
+    EXPECT_LE(moved.back(), typed.top + 1) << what << ": the note is not under the new one";
+    EXPECT_EQ(moved.front() < note.front(), vAlign != 0) << what << ": the block moves up unless top-aligned";
+    v->Util_Leave();
+
+    ASSERT_TRUE(v->SRE_Edit_Cell(2, col, 1, 0, 0)) << what;
+    ASSERT_NE(v->mTE, nullptr) << what;
+    cStr empty("");
+    v->mTE->TE_Set_Text(&empty, 0, 0);
+    EXPECT_TRUE(drawn().empty()) << what << ": the stored note is left to its editor\n"
+                                 << canvas.Picture(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    v->mTE->mChanged = 0;
+    v->Util_Leave();
+    Gr_Release_Port();
   }
 }
 

@@ -627,10 +627,7 @@ void cSREDraw::SRE_Draw_Cell(int16_t, int32_t aViewCol, int32_t aPos, int32_t aL
   Gr_Pen_Normal();
   TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
   if (c->FileID == Rpt->mBaseFileID) {
-    // The open cell editor shows this value on screen.
-    int32_t line = 0, col = 0;
-    if (!(DrawFlags & SREDraw_NoSel) && SRE_Get_First_Sel(7, 1, &line, &col) && line == aLine && col == aViewCol)
-      return;
+    if (SRE_Edited_CellLine(aLine, aViewCol) >= 0) return;
     SRE_Draw_Cell_Text(stl, aCell, clip, c->FileID, c->FldID, rec, aLine, aPos);
     return;
   }
@@ -638,16 +635,26 @@ void cSREDraw::SRE_Draw_Cell(int16_t, int32_t aViewCol, int32_t aPos, int32_t aL
   if (!list) return;
   Rpt->SRpt_Get_Col_RecID(aLine, Rpt->SRpt_Get_ColID(aPos), list);
   int16_t spacing = RptMsr_Get()->Msr_Line_Hth(stl);
+  int32_t edited = SRE_Edited_CellLine(aLine, aViewCol);
   Rect r = aCell;
+  r.top = S16(SRE_Align_CellLines(aLine, aViewCol, aCell.top, aCell.bottom));
   for (int32_t i = 1; i <= list->mNumLines && r.top < aCell.bottom; ++i) {
     uint32_t id = 0;
     list->VLT_Get_Line(i, &id);
     r.bottom = S16(r.top + spacing + 2);
-    SRE_Draw_Cell_Text(stl, r, Sect(clip, r), c->FileID, c->FldID, static_cast<uint16_t>(id), 0, aPos);
+    if (i != edited) SRE_Draw_Cell_Text(stl, r, Sect(clip, r), c->FileID, c->FldID, static_cast<uint16_t>(id), 0, aPos);
     Clip(clip);
     r.top = S16(r.bottom - 2);
   }
   Disp_Obj(list);
+}
+
+// On screen the open cell editor shows its value: the cell line it is
+// open on (0 for a single value), or -1 when it is not in this cell.
+int32_t cSREDraw::SRE_Edited_CellLine(int32_t aLine, int32_t aViewCol) {
+  int32_t line = 0, col = 0;
+  if ((DrawFlags & SREDraw_NoSel) || SelType != 7 || !SRE_Get_First_Sel(7, 1, &line, &col)) return -1;
+  return line == aLine && col == aViewCol ? SelCellLNum : -1;
 }
 
 // aLine 0: a linked record's value, which no cell-text hook adjusts.

@@ -107,4 +107,5 @@ class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
   void SRE_Draw_Cells();
   void SRE_Draw_Cell_Text(const TStyle &aStl, const Rect &aCell, const Rect &aClip, uint16_t aFileID,
                           uint16_t aFldID, uint16_t aRecID, int32_t aLine, int32_t aPos);
+  int32_t SRE_Edited_CellLine(int32_t aLine, int32_t aViewCol);
 };

@@ -10,6 +10,7 @@
 #include "contextmenu.h"
 #include "db.h"
 #include "fld.h"
+#include "rptmsr.h"
 #include "sre.h"
 #include "srptlrbf.h"
 #include "stddlg.h"
@@ -98,6 +99,10 @@ void cSRE::SRE_Load_Cell_Rec(int32_t aLine, int32_t aViewCol, int32_t aCellLine)
   LRBfLine = aLine;
 }
 
+bool cSRE::SRE_Edits_New_Value(int32_t aLine, int32_t aViewCol) {
+  return SRE_Edited_CellLine(aLine, aViewCol) > 0 && LRBf && !LRBf->mBaseRecID;
+}
+
 cTE *cSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) {
   int32_t pos = SRE_Col_DisPos(aViewCol);
   ColRec *c = pos ? Rpt->SRpt_Get_Col(pos) : nullptr;
@@ -175,9 +180,11 @@ bool cSRE::SRE_Enter_CellTE() {
   return false;
 }
 
+// A value of a file the buffer does not hold (a linked column on a line
+// without a record) would be dropped by the buffer: it is refused instead.
 bool cSRE::SRE_Store_Cell_Text(uint16_t aFileID, uint16_t aFldID, const cStr &aText) {
   if (!LRBf) return false;
-  bool ok = LRBf->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &aText);
+  bool ok = LRBf->LRBf_Get_RBf(aFileID) && LRBf->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &aText);
   // The field layer only answers; the user hears from the view.
   if (!ok) Alert_Invalid_Entry(mTE, NilShort);
   return ok;
@@ -199,13 +206,26 @@ void cSRE::SRE_Reload_CellTE(bool aRedraw) {
 
 // ---- growing ------------------------------------------------------------------------------
 
+// A linked value's editor stands on one row of its cell's block, a row that
+// does not grow with the line: the line needs the block's rows, one more
+// for a value still to be made and one more for each further text line of
+// the editor.
+int32_t cSRE::SRE_CellLines_Hth(int32_t aLine, int32_t aViewCol) {
+  int32_t pos = SRE_Col_DisPos(aViewCol);
+  int32_t lh = RptMsr_Get()->Msr_Line_Hth(Rpt->SRpt_Get_Col_DataTInfo(pos));
+  int32_t rows = SRE_Get_NumCellLines(aLine, pos);
+  if (rows < 1 || SRE_Edits_New_Value(aLine, aViewCol)) ++rows;
+  if (mTE && mTE->TE_Get_Line_Count() > 1) rows += mTE->TE_Get_Line_Count() - 1;
+  return rows * (lh < 1 ? 1 : lh) + 1;
+}
+
 void cSRE::SRE_CellTE_Grow() {
   int32_t line = 0, col = 0;
   if (CurUtil != this || !mTE || SRE_Num_Sel() != 1 || !SRE_Get_First_Sel(7, 1, &line, &col)) return;
-  // The text's height is measured from the editor's top: it is the bottom.
-  int32_t delta = int32_t(mTE->TE_Get_Text_Height()) - mTE->mDest.bottom;
   int16_t old = SRE_Get_LineHth(line);
-  int32_t hth = old + delta;
+  // The text's height is measured from the editor's top: it is the bottom.
+  int32_t hth = SelCellLNum > 0 ? SRE_CellLines_Hth(line, col)
+                                : old + int32_t(mTE->TE_Get_Text_Height()) - mTE->mDest.bottom;
   int16_t most = SRE_Get_Max_CellHth(line, col);
   if (hth < most) hth = most;
   hth = SRE_Min_LineHth(SRE_Clamp16(hth));

@@ -11,6 +11,8 @@
 //   links     the reports document with a Hyperlink field "Web" whose
 //             record 1 holds a link to http://example.invalid/, shown as
 //             the second column of "Schedule"
+//   lists     the reports document with a List of Text field "Tags", no
+//             entries, shown as the first column of "Schedule"
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
 //   spelling  the typing document with two records, Name "Helo there" and
@@ -37,6 +39,7 @@
 #include "docfix_testkit.h"
 #include "dfltval.h"
 #include "hdrftr.h"
+#include "imfld.h"
 #include "link.h"
 
 namespace {
@@ -200,6 +203,18 @@ cIMDB *Fixed_DB() {
   return db;
 }
 
+// A List of Text field "Tags" on the main file, without entries, as the
+// current report's first column.
+void Add_List_Col(cIMDB *aDB) {
+  cStr tags("Tags");
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(aDB, 1, IMFldType_ListOfText, &tags);
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  ColRec *c = list && r ? r->SRpt_Get_ColRec(r->SRpt_Add_FldCol(list->mChildFileID, 1, 1)) : nullptr;
+  if (!c) return;
+  c->UseFldName = 1;
+  c->ColWth = 120;
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -210,7 +225,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|bars|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -231,6 +246,9 @@ int main(int argc, char **argv) {
   } else if (kind == "links") {
     db = DocFix_Reports_DB(records);
     DocFix_Add_Link_Col(db);
+  } else if (kind == "lists") {
+    db = DocFix_Reports_DB(records);
+    Add_List_Col(db);
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
   } else if (kind == "empty") {
@@ -247,7 +265,7 @@ int main(int argc, char **argv) {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
-             kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed") {
     return 2;
   }

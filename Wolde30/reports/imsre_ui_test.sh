@@ -64,6 +64,12 @@
 #                has a fixed default value: the user is told why (198/2),
 #                nothing is pasted or stored, and the saved document read
 #                back keeps "ACME" (a screenshot of the message)
+#   lists        "apple" typed on the new-value line of an empty List of
+#                Text cell, of an existing record and of a record just made
+#                by a press in the blank line, each stored by Tab; Ctrl+S
+#                saves, and a fresh process reads both entries in the list
+#                of their records, record 5 kept (a screenshot of the
+#                report with both entries)
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
@@ -881,6 +887,50 @@ fixed_paste)
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
   grep -qx 'f1.fld1.r1 = ACME' "$work/dump.txt" || fail "the fixed value was written: $(grep '^f1.fld1.r1' "$work/dump.txt")"
+  ;;
+lists)
+  open_report lists lists.vrn 4 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  # Tags stands first: the first cell is record 1's empty list.
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 ' 20
+  xdotool type --delay 40 "apple"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 1$' 20
+  after "$log" "$n" '^report cell at 7 1 ' 20
+  # A one-line entry keeps the line one text line high while typed.
+  read -r _ _ _ X1 Y1 H1 <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ "$H1" = "$H" ] || fail "line 1 grew from $H to $H1 pixels while an entry was typed"
+  # A press on the blank line's Tags cell makes record 5 and opens its list.
+  n=$(lines "$log")
+  click "$X1" $((Y1 + 4 * H1))
+  after "$log" "$n" '^report new record 5 5 [0-9]*$' 20
+  after "$log" "$n" '^report cell editor 5 [0-9]* 1 ' 20
+  xdotool type --delay 40 "apple"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 5 5 1$' 20
+  after "$log" "$n" '^status pane: 5 of 5 Records$' 20
+  shot "$win" "$out/imsre_list_entries.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  # The list's subfile: its entries' text and the record each belongs to.
+  sub=$(sed -n 's/^f\([0-9]*\)\.name = OneToManyFile: 1000$/\1/p' "$work/dump.txt")
+  [ -n "$sub" ] || fail "no list subfile: $(grep '\.name' "$work/dump.txt")"
+  link=$(sed -n "s/^f$sub\.fld\([0-9]*\)\.link = 1.*/\1/p" "$work/dump.txt" | head -n 1)
+  [ -n "$link" ] || fail "no link from the list to its records: $(grep "^f$sub" "$work/dump.txt")"
+  owners=$(sed -n "s/^f$sub\.fld1\.r\([0-9]*\) = apple$/\1/p" "$work/dump.txt" | while read -r r; do
+    sed -n "s/^f$sub\.fld$link\.r$r = //p" "$work/dump.txt"
+  done | sort -n | tr '\n' ' ')
+  [ "$owners" = "1 5 " ] || fail "entries \"apple\" belong to records '$owners': $(grep "^f$sub" "$work/dump.txt")"
+  grep -q '^f1.fld1.r5 = ' "$work/dump.txt" || fail "record 5 was not kept: $(grep '\.r5 ' "$work/dump.txt")"
   ;;
 *)
   fail "unknown scenario $scenario"

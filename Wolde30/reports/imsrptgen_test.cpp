@@ -17,6 +17,7 @@
 #include "imsrptgen_int.h"
 #include "imsrptlrbf.h"
 #include "numfmt.h"
+#include "srelayout.h"
 
 namespace {
 
@@ -866,6 +867,86 @@ TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   cRBf *sub = own->LRBf_Get_RBf(list->mChildFileID);
   EXPECT_TRUE(!sub || !sub->RBf_Has_Changes());
   Disp_Obj(own);
+}
+
+// The entries of a record's list, in the list's order.
+std::vector<std::string> List_Of(cDB *aDB, uint16_t aSubFile, uint16_t aRec) {
+  std::vector<std::string> out;
+  cVLT *rows = IMDB_Load_SubRecTbl(IMDB_Get_OneToMany_OwnerFld(aDB, aSubFile), aRec, nullptr);
+  for (int32_t i = 1; rows && i <= rows->mNumLines; ++i) {
+    uint16_t row = 0;
+    rows->VLT_Get_Line(i, &row);
+    cStr text;
+    aDB->DB_Get_FldVal_Str(aSubFile, aSubFile, 1, row, nullptr, &text);
+    out.push_back(Text_Of(text));
+  }
+  Disp_Obj(rows);
+  return out;
+}
+
+// A value typed on the blank "new value" line of a list column, through
+// the record the cell gives and the report's line buffer as the view binds
+// them; the line's record named, holding entries, or just made on the
+// report's blank line (a record that holds nothing, stored again with the
+// entry). The entry is read back from the document written and read again.
+TEST(IMSRptLRBf, AValueTypedOnAListsNewValueLineIsStoredAndSaved) {
+  struct Case {
+    const char *what;
+    bool madeOnBlankLine;
+    std::vector<std::string> before;
+  } cases[] = {{"a named record", false, {}},
+               {"a record with an entry", false, {"pear"}},
+               {"a record made on the blank line", true, {}}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    GenDoc d;
+    cStr tags("Tags");
+    cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+    ASSERT_NE(list, nullptr);
+    const uint16_t sub = list->mChildFileID;
+    uint16_t rec = c.madeOnBlankLine ? 0 : d.Add("Item 01", 100, 10000);
+    for (const std::string &t : c.before) {
+      RowSet row(d.mDB, sub, 0, rec);
+      row.Put(1, t.c_str());
+      ASSERT_TRUE(row.Save());
+    }
+    d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    uint16_t colID = d.mRpt->SRpt_Add_FldCol(sub, 1, 0);
+    d.Show();
+    IMSRpt_Regenerate(d.mRpt);
+    if (c.madeOnBlankLine) {
+      IMSRpt_Insert_Rec_Line(d.mRpt, 1, 0, 0, false);
+      rec = IMSRpt_Ensure_LineRec(d.mRpt, 1);
+      ASSERT_NE(rec, 0);
+    }
+    ASSERT_EQ(d.mRpt->SRpt_Get_RecID(1), rec);
+    cSRELayout view;
+    view.Rpt = d.mRpt;
+    int32_t viewCol = d.mRpt->SRpt_Get_ViewColNum(d.mRpt->SRpt_Get_ColPos(colID));
+    int32_t cellLine = int32_t(c.before.size()) + 1;
+    uint16_t file = 0, cellRec = 1;
+    view.SRE_Get_Cell_Rec(1, viewCol, cellLine, &file, &cellRec);
+    ASSERT_EQ(file, sub);
+    ASSERT_EQ(cellRec, 0);
+    cSRptLRBf *buf = d.mRpt->SRpt_New_LRBf(file);
+    buf->LRBf_New_Rec(false);
+    d.mRpt->SRpt_Bind_LRBf(buf, 1, cellLine, cellRec);
+    cStr typed("apple");
+    ASSERT_TRUE(buf->LRBf_Put_FldVal_Str(sub, 1, nullptr, &typed));
+    ASSERT_TRUE(buf->LRBf_Save_If_Changed());
+    EXPECT_EQ(buf->mKeepEmpty, 0) << "the buffer keeps its own rule for later saves";
+    Disp_Obj(buf);
+    view.Rpt = nullptr;
+    std::vector<std::string> want = c.before;
+    want.push_back("apple");
+    EXPECT_EQ(List_Of(d.mDB, sub, rec), want);
+    EXPECT_EQ(d.mRpt->SRpt_Get_RecID(1), rec) << "the line keeps its record";
+    cIMDB *back = IMDB_Of_Doc(IMDoc_Of(d.mDB));
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->DB_Is_RecID_Free(kItems, rec));
+    EXPECT_EQ(List_Of(back, sub, rec), want);
+    Disp_Obj(back);
+  }
 }
 
 TEST(IMSRptGen, AnEditedCellIsReopenedOnItsRecordsNewLine) {

@@ -16,8 +16,16 @@ void cIMSRptLRBf::LRBf_Before_Save() {
   if (!Rpt || Rpt->mBaseFileID == mBaseFileID) return;
   cRBf *own = LRBf_Get_RBf(mBaseFileID);
   cRBf *main = LRBf_Get_RBf(Rpt->mBaseFileID);
-  if (own && own->RBf_Has_Changes() && main && main->mExists && !main->RBf_Has_Changes())
-    LRBf_Set_Changed(Rpt->mBaseFileID);
+  if (!own || !own->RBf_Has_Changes() || !main || !main->mExists || main->RBf_Has_Changes()) return;
+  LRBf_Set_Changed(Rpt->mBaseFileID);
+  // The line's record is stored only to be recalculated with its entry: one
+  // that holds nothing yet (made on the blank line) is kept, not deleted as
+  // empty with the entry's link to it.
+  if (!mKeepEmpty && main->RBf_Is_Empty()) mKeepEmpty = mEmptyMainKept = 1;
+}
+
+void cIMSRptLRBf::LRBf_After_Save() {
+  if (mEmptyMainKept) mKeepEmpty = mEmptyMainKept = 0;
 }
 
 void cIMSRptLRBf::IMSRptLRBf_Update_Line_Rec(cIMSRpt *aRpt) {

@@ -21,9 +21,11 @@ class cIMSRpt;
 class cIMSRptLRBf : public cSRptLRBf {
  public:
   void LRBf_Before_Save() override;
+  void LRBf_After_Save() override;
   void LRBf_Update_Rpts() override;
 
  private:
+  uint8_t mEmptyMainKept = 0;   // keep-empty set for one save
   void IMSRptLRBf_Update_Line_Rec(cIMSRpt *aRpt);
 };
 
