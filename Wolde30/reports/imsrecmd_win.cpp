@@ -248,23 +248,15 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
   if (auto *w = dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view))) DocWnd_Close_FormView(w, true, true);
   std::vector<int32_t> lines;
   for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) lines.push_back(view->SRE_Get_Sel(i).LineNum);
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   view->IMRptView_Leave(0);
-  int32_t first = 0;
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-    const uint16_t rec = *it <= rpt->SRpt_Get_NumLines() ? rpt->SRpt_Get_RecID(*it) : 0;
-    if (!rec) continue;
-    Bug_Str_Long("Delete Record: ", rec);
-    IMSRpt_Delete_Line(rpt, *it);
-    IMDB_Delete_Rec(rpt->mDB, rec, rpt->mRptID, 0, 0);
-    RecForm_Close_Of_Rec(rpt->mDB, rpt->mBaseFileID, rec, nullptr);
-    int32_t v[2] = {*it, rec};
-    AppLog_Line_Nums("record deleted ", 2, v);
-    first = *it;
-  }
-  if (first > 0) rpt->SRpt_Lines_Changed_From(first);
-  return first > 0;
+  std::vector<uint16_t> recs;
+  for (int32_t l : lines) recs.push_back(l >= 1 && l <= rpt->SRpt_Get_NumLines() ? rpt->SRpt_Get_RecID(l) : 0);
+  const bool deleted = IMSRpt_Delete_Rec_Lines(rpt, view, lines) > 0;
+  // A record's form open beside the report goes with its record.
+  for (uint16_t rec : recs)
+    if (rec && rpt->mDB->DB_Is_RecID_Free(rpt->mBaseFileID, rec))
+      RecForm_Close_Of_Rec(rpt->mDB, rpt->mBaseFileID, rec, nullptr);
+  return deleted;
 }
 
 void IMSRE_Do_Delete(cUtil *aView) {

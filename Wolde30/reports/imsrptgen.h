@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "imsrpt.h"
 
@@ -128,6 +129,11 @@ int32_t IMSRpt_Place_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int3
 int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst);
 int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved);
 void IMSRpt_Add_New_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int32_t aLine, bool aCancelled);
+// Delete Records: the record of each line goes from the report and the
+// database (lines without one are passed over, each line once), then the
+// sums follow and the views are laid out from the first line; that line,
+// or 0 when nothing was deleted.
+int32_t IMSRpt_Delete_Rec_Lines(cIMSRpt *aRpt, cIMRptView *aView, std::vector<int32_t> aLines);
 void IMSRpt_Regen_From_Line(cIMSRpt *aRpt, int32_t aLine);
 // A line without a record gets a new record of the base file; its RecID.
 uint16_t IMSRpt_Ensure_LineRec(cIMSRpt *aRpt, int32_t aLine);

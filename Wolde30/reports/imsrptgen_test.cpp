@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colsum.h"
 #include "db_testkit.h"
 #include "dbfile.h"
 #include "imdb_testkit.h"
@@ -540,6 +541,82 @@ TEST(IMSRptGen, UpdateSingleRecordMovesOrDropsItsLine) {
   EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, 0, false), 0);
 }
 
+std::vector<std::pair<uint16_t, int16_t>> Heights_By_Rec(cIMSRpt *aRpt) {
+  std::vector<std::pair<uint16_t, int16_t>> out;
+  for (int32_t i = 1; i <= aRpt->SRpt_Get_NumLines(); ++i) out.emplace_back(aRpt->SRpt_Get_RecID(i), aRpt->SRpt_Get_LineHth(i));
+  return out;
+}
+
+// A record that a form or an import made, placed into a sorted report
+// whose lines differ in height (three-line notes and plain ones): every
+// line keeps its record's height, and the report is as a regeneration
+// would make it.
+TEST(IMSRptGen, APlacedRecordLeavesEveryLineItsHeight) {
+  struct Case {
+    const char *name;
+    bool tall;
+    int32_t line;
+  } cases[] = {{"Item 00", false, 1}, {"Item 00", true, 1}, {"Item 05", false, 3},
+               {"Item 05", true, 3},  {"Item 99", true, 5}};
+  cFixedMsr msr;
+  RptMsr_Install(&msr);
+  std::u16string notes = u"first\rsecond\rthird";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.tall ? " tall" : " plain"));
+    GenDoc d;
+    auto add = [&](const char *aName, bool aTall) {
+      uint16_t rec = d.Add(aName, 100, 10000);
+      if (aTall)
+        d.File()->DBFile_Put_FldVal(kNotes, rec, FldValRef_Make(nullptr, 0, notes.data(), int32_t(2 * notes.size())));
+      return rec;
+    };
+    for (const char *n : {"Item 02", "Item 04", "Item 06", "Item 08"}) add(n, n[6] == '4' || n[6] == '8');
+    d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+    d.mRpt->SRpt_Add_FldCol(kItems, kNotes, 0);
+    d.mRpt->AutoFitNotes = 0;
+    d.Sort();
+    d.Show();
+    IMSRpt_Regenerate(d.mRpt);
+    std::vector<std::pair<uint16_t, int16_t>> before = Heights_By_Rec(d.mRpt);
+    ASSERT_NE(before[0].second, before[1].second);
+    uint16_t rec = add(c.name, c.tall);
+    EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, rec, false), c.line);
+    std::vector<std::pair<uint16_t, int16_t>> placed = Heights_By_Rec(d.mRpt);
+    std::vector<std::pair<uint16_t, int16_t>> others = placed;
+    others.erase(others.begin() + (c.line - 1));
+    EXPECT_EQ(others, before);
+    int32_t total = d.mRpt->TotHthLines;
+    IMSRpt_Regenerate(d.mRpt);
+    EXPECT_EQ(placed, Heights_By_Rec(d.mRpt));
+    EXPECT_EQ(total, d.mRpt->TotHthLines);
+  }
+  RptMsr_Install(nullptr);
+}
+
+// A sort whose every line went (its field deleted) orders nothing: a
+// changed record stays on its line and a new one comes last, as in a
+// report without a sort.
+TEST(IMSRptGen, ASortWithoutLinesPlacesAsNoSortDoes) {
+  struct Case {
+    int32_t changedLine;   // 0: a new record
+    int32_t want;
+  } cases[] = {{1, 1}, {5, 5}, {9, 9}, {0, 10}};
+  for (const Case &c : cases) {
+    GenDoc d;
+    Fill_Random(d, 9, 71);
+    IMSRpt_Set_DBSort(d.mRpt, DBSort_Setup(new DBSort, "Report", d.mDB, kItems));
+    d.Show();
+    IMSRpt_Regenerate(d.mRpt);
+    std::vector<uint16_t> lines = d.Lines();
+    ASSERT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    uint16_t rec = c.changedLine ? lines[size_t(c.changedLine - 1)] : d.Add("Item 00", 100, 10000);
+    ModelRec *m = d.Find(rec);
+    m->mName = "Item  1";
+    d.Put(rec, *m);
+    EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, rec, false), c.want) << "line " << c.changedLine;
+  }
+}
+
 TEST(IMSRptGen, LineHeightsOfALongTextColumnAndTheirMaximum) {
   GenDoc d;
   cFixedMsr msr;
@@ -780,6 +857,38 @@ TEST(IMSRptGenData, SortByColumnsFollowsTheInsertionLoopWithTies) {
     for (int32_t i = 1; i <= d.mRpt->SRpt_Get_NumLines(); ++i) got.push_back(d.mRpt->SRpt_Get_LineHth(i));
     EXPECT_EQ(got, hths);
     EXPECT_EQ(d.mRpt->TotHthLines, total);
+  }
+}
+
+// Delete Records: the summaries follow the lines that are left, whatever
+// the selection held (repeats, a line without a record, every line).
+TEST(IMSRptGenData, DeleteRecordsRecomputesTheSummaries) {
+  struct Case {
+    std::vector<int32_t> sel;
+    int32_t first;
+  } cases[] = {{{2}, 2}, {{5, 2, 5}, 2}, {{1, 2, 3, 4, 5, 6}, 1}, {{7}, 0}};
+  for (const Case &c : cases) {
+    DataDoc d;
+    uint16_t costID = 0;
+    ASSERT_TRUE(d.mRpt->SRpt_Find_ColID(kItems, kCost, &costID));
+    cColSum *sums = d.mRpt->ColSum ? d.mRpt->ColSum : d.mRpt->SRpt_Make_ColSum();
+    ASSERT_NE(sums, nullptr);
+    d.mRpt->ColSum = sums;
+    sums->ColSum_Set_Shown(costID, Stat_Count, true);
+    sums->ColSum_Set_Shown(costID, Stat_Total, true);
+    d.mRpt->SRpt_Regenerate_Sums(false);
+    ASSERT_EQ(sums->ColSum_Get_Value(costID, Stat_Count), 6);
+    std::vector<uint16_t> left, gone;
+    for (int32_t i = 1; i <= 6; ++i)
+      (std::count(c.sel.begin(), c.sel.end(), i) ? gone : left).push_back(d.mRpt->SRpt_Get_RecID(i));
+    EXPECT_EQ(IMSRpt_Delete_Rec_Lines(d.mRpt, &d.mView, c.sel), c.first);
+    EXPECT_EQ(d.Lines(), left);
+    double total = 0;
+    for (uint16_t r : left) total += d.Find(r)->mCost;
+    for (uint16_t r : gone) EXPECT_TRUE(d.File()->DBFile_Is_RecID_Free(r, nullptr));
+    EXPECT_EQ(sums->ColSum_Get_Value(costID, Stat_Count), double(left.size()));
+    if (!left.empty()) EXPECT_EQ(sums->ColSum_Get_Value(costID, Stat_Total), total);
+    EXPECT_EQ(d.mRpt->TotHthLines, int32_t(left.size()) * d.mRpt->DefLineHth);
   }
 }
 

@@ -3,6 +3,7 @@
 // cells with several text lines and the schedule's bars need.
 #include <algorithm>
 
+#include "applog.h"
 #include "bug.h"
 #include "db.h"
 #include "imdb.h"
@@ -46,8 +47,10 @@ void IMSRpt_Delete_LineHth(cIMSRpt *aRpt, int32_t aLine) {
   Trim_LineHths(tbl);
 }
 
+// A line without a height of its own takes the default's entry: the lines
+// below keep theirs.
 void IMSRpt_Insert_Rec_Line(cIMSRpt *aRpt, int32_t aLine, uint16_t aRecID, int16_t aHth, bool aUpdate) {
-  if (!Nil(aHth)) IMSRpt_Insert_LineHth(aRpt, aLine, aHth);
+  IMSRpt_Insert_LineHth(aRpt, aLine, Nil(aHth) ? 0 : aHth);
   aRpt->SRpt_Insert_RecID(aRecID, aLine, false, false, aUpdate);
 }
 
@@ -67,7 +70,8 @@ int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst) {
 int32_t IMSRpt_Place_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int32_t aOldLine, int16_t aHth) {
   if (!IMSRpt_Rec_Matches(aRpt, aRecID)) return NilLong;
   int32_t n = aRpt->SRpt_Get_NumLines(), line;
-  if (aRpt->mDBSort) {
+  // A sort that lost all its lines (its field deleted) orders nothing.
+  if (aRpt->mDBSort && aRpt->mDBSort->DBSort_Num_Lines() > 0) {
     cVLT *keys = aRpt->mDBSort->DBSort_New_KeyTbl(NilLong);
     line = aRpt->mDBSort->DBSort_Get_Insert_Pos(aRecID, aRpt->RecDisTbl, 0, 0, keys);
     aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
@@ -125,6 +129,24 @@ int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRec
   Show_Changed_From(aRpt, aView, from, now > 0 ? now : old);
   Bug_Str_Long("Done Updating Sinlge Record - RecID = ", aRecID);
   return now;
+}
+
+int32_t IMSRpt_Delete_Rec_Lines(cIMSRpt *aRpt, cIMRptView *aView, std::vector<int32_t> aLines) {
+  std::sort(aLines.begin(), aLines.end());
+  aLines.erase(std::unique(aLines.begin(), aLines.end()), aLines.end());
+  int32_t first = 0;
+  for (auto it = aLines.rbegin(); it != aLines.rend(); ++it) {
+    const uint16_t rec = *it >= 1 && *it <= aRpt->SRpt_Get_NumLines() ? aRpt->SRpt_Get_RecID(*it) : 0;
+    if (!rec) continue;
+    Bug_Str_Long("Delete Record: ", rec);
+    IMSRpt_Delete_Line(aRpt, *it);
+    IMDB_Delete_Rec(aRpt->mDB, rec, aRpt->mRptID, 0, 0);
+    int32_t v[2] = {*it, rec};
+    AppLog_Line_Nums("record deleted ", 2, v);
+    first = *it;
+  }
+  if (first > 0) Show_Changed_From(aRpt, aView, first, 0);
+  return first;
 }
 
 void IMSRpt_Add_New_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int32_t aLine, bool aCancelled) {
