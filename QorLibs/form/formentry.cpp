@@ -226,8 +226,8 @@ int32_t PrintForm_Run_Range(int32_t aFirst, int32_t aLast, int32_t aNumRecs, boo
   int32_t printed = 0;
   for (int32_t line = aFirst; line <= aLast; ++line) {
     bool ok = aProc(line, aDialog && line == aFirst, aArg);
-    if (ok) ++printed;
-    if (aDialog && !ok) break;
+    if (!ok) break;
+    ++printed;
   }
   return printed;
 }

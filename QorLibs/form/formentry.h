@@ -109,9 +109,9 @@ int32_t PrintForm_Clamp_End(int32_t aValue, int32_t aFromLine, int32_t aNumRecs)
 // Prints one record (line 0: the record shown), answering whether it printed.
 typedef bool (*PrintFormRecProc)(int32_t aLine, bool aDialog, void *aArg);
 // The range's lines in order, the print dialog asked for the first only;
-// with the dialog a record that fails stops the range, without it every
-// line is tried. Nothing without report lines, when aFirst > aLast or
-// aLast > aNumRecs. Answers
-// the number of records printed.
+// a record that is cancelled or fails stops the range (the records after
+// it are not printed behind the user's back). Nothing without report
+// lines, when aFirst > aLast or aLast > aNumRecs. Answers the number of
+// records printed.
 int32_t PrintForm_Run_Range(int32_t aFirst, int32_t aLast, int32_t aNumRecs, bool aDialog, PrintFormRecProc aProc,
                             void *aArg);

@@ -254,7 +254,7 @@ bool Print_One(int32_t aLine, bool aDialog, void *aArg) {
   return aLine != l->failAt;
 }
 
-TEST(PrintFormLines, RangesAskTheDialogOnceAndACancelStopsThem) {
+TEST(PrintFormLines, RangesAskTheDialogOnceAndAFailureStopsThem) {
   struct Case {
     int32_t first, last, num;
     bool dialog;
@@ -267,7 +267,7 @@ TEST(PrintFormLines, RangesAskTheDialogOnceAndACancelStopsThem) {
       {0, 2, 12, false, -1, {"0", "1", "2"}, 3},          // line 0: the record shown, then the lines
       {1, 4, 12, true, 2, {"1d", "2"}, 1},                // a failure with the dialog stops the range
       {1, 3, 12, true, 1, {"1d"}, 0},                     // the dialog cancelled: nothing printed
-      {1, 4, 12, false, 2, {"1", "2", "3", "4"}, 3},      // without it every record is tried
+      {1, 4, 12, false, 2, {"1", "2"}, 1},                // a failed job stops it without the dialog too
       {5, 4, 12, false, -1, {}, 0},                        // first above last
       {1, 13, 12, false, -1, {}, 0},                       // beyond the report
       {0, 0, 0, false, -1, {}, 0},                         // no report lines: nothing

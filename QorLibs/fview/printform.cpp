@@ -23,6 +23,9 @@ bool Print_Line(int32_t aLine, bool aDialog, void *aView) {
 int32_t PrintForm_Print_Range(cFormView *aView, int32_t aFirst, int32_t aLast, int32_t aNumRecs, bool aDialog) {
   if (!aView || !aView->Form) return 0;
   cQorForm *f = aView->Form;
+  // Moving between records reads each into the form's buffer: what was
+  // typed into the shown record is saved first (a new record gets its ID).
+  if (!aView->FormView_Commit_Rec()) return -1;
   const uint16_t shown = f->NoRec ? Form_NoRec : f->mCurRecID;
   const int32_t n = PrintForm_Run_Range(aFirst, aLast, aNumRecs, aDialog, Print_Line, aView);
   aView->FormView_Set_CurRec(shown, false, false);

@@ -6,6 +6,7 @@
 #include "cpanrules.h"
 #include "formentry.h"
 #include "formview.h"
+#include "msgbox.h"
 #include "msgloop.h"
 #include "numfmt.h"
 #include "pnldlg.h"
@@ -101,11 +102,21 @@ void cPrintFormPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 void cPrintFormPnlCPan::PrintForm_Run() {
   if (!FormView || !mChosen) return;
   const bool dialog = mChosen == PrintFormButt_SelectPrinter;
-  switch (PrintForm_Choice()) {
-    case PrintFormRadio_All: PrintForm_Print_Range(FormView, 1, NumRecs, NumRecs, dialog); break;
-    case PrintFormRadio_Range: PrintForm_Print_Range(FormView, FromLine, ToLine, NumRecs, dialog); break;
-    default: PrintForm_Print_Rec(FormView, 0, dialog); break;
+  const int16_t choice = PrintForm_Choice();
+  if (choice != PrintFormRadio_All && choice != PrintFormRadio_Range) {
+    PrintForm_Print_Rec(FormView, 0, dialog);
+    return;
   }
+  const int32_t first = choice == PrintFormRadio_All ? 1 : FromLine;
+  const int32_t last = choice == PrintFormRadio_All ? NumRecs : ToLine;
+  const int32_t printed = PrintForm_Print_Range(FormView, first, last, NumRecs, dialog);
+  // A range that stopped short is told, unless the user cancelled the
+  // print dialog before its first record.
+  const bool range = NumRecs >= 1 && first <= last && last <= NumRecs;
+  if (!range || printed < 0 || printed > last - first || (dialog && printed == 0)) return;
+  cStr line;
+  line.Str_Set_Long(first + printed);
+  Alert_Str_Res_Subst(6, PrintForm_ResID, 1, &line);
 }
 
 cUWnd *PrintForm_Open(cFormView *aView, cPrintFormPnlCPan *aPanel) {

@@ -40,10 +40,10 @@ int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSetup &
   int16_t copies = aSetup.mCopies < 1 ? 1 : aSetup.mCopies;
   bool progress = aSetup.mUnits > 0;
   if (progress) aDev->PD_Progress(true, aSetup.mUnits * pages * copies, aSetup.mMsgList, aSetup.mMsgItem);
-  if (aDev->PD_Start_Doc() < 0) {
+  if (const int32_t start = aDev->PD_Start_Doc(); start < 0) {
     if (progress) aDev->PD_Progress(false, 0, 0, 0);
     aDev->PD_Release();
-    return 0;
+    return start;
   }
   int32_t err = 0, jobWord = 0;
   for (int16_t page : PrintJob_Sequence(range, copies, aSetup.mCollate)) {

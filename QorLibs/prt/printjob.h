@@ -72,5 +72,6 @@ struct PrintJobSetup {
 };
 
 // The job loop; answers the error that ended it (0, -1 cancelled, or the
-// device's negative page result) and releases the device in every case.
+// device's negative start or page result) and releases the device in every
+// case.
 int32_t PrintJob_Run(cPrintable *aDoc, cPrintDevice *aDev, const PrintJobSetup &aSetup);

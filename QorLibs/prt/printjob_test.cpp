@@ -95,7 +95,7 @@ TEST(PrintJobLoop, EndsAndReleasesOnEveryPath) {
       {"cancel on 3 of 5", 5, 3, 1, 0, 0, 1, {1, 2}, "start page page beep abort release", -1},
       {"device fails page 2", 5, 0, 1, 2, 0, 1, {1, 2}, "start page page beep abort release", -2},
       {"no pages", 0, 0, 1, 0, 2, 1, {}, "release", 0},
-      {"start fails", 3, 0, -1, 0, 2, 2, {}, "progress 12 start done release", 0},
+      {"start fails", 3, 0, -1, 0, 2, 2, {}, "progress 12 start done release", -1},
   };
   for (const Case &c : cases) {
     Doc doc;

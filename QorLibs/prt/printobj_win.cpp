@@ -279,10 +279,11 @@ bool PrintObj_Print(cPrintObj *aObj, cPrintable *aDoc, bool aShow) {
   uint32_t flags = 0;
   int16_t units = 0;
   uint16_t list = 0, item = 0;
-  if (aDoc->Util_Get_Print_Job(&flags, &units, &list, &item)) PrintObj_Run_Job(aObj, &rec, flags, units, list, item);
+  int32_t err = 0;
+  if (aDoc->Util_Get_Print_Job(&flags, &units, &list, &item)) err = PrintObj_Run_Job(aObj, &rec, flags, units, list, item);
   else if (rec.hDC) DeleteDC(rec.hDC);
   PrintObj_Free_PrDlg_Blocks(&rec);
-  return true;
+  return err >= 0;
 }
 
 // ---- the job on a printer context --------------------------------------------------------------
@@ -332,9 +333,9 @@ void cGdiPrintDevice::PD_Progress(bool aShow, int32_t aMax, uint16_t aList, uint
   else if (!aShow && gFrame.mEnd_Progress) gFrame.mEnd_Progress();
 }
 
-void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,
-                      uint16_t aItem) {
-  if (!aRec->hDC) return;
+int32_t PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,
+                         uint16_t aItem) {
+  if (!aRec->hDC) return -1;
   Cursor_Set_Temp(32514);
   int16_t copies = int16_t(aRec->nCopies);
   if (aRec->Flags & PD_USEDEVMODECOPIESANDCOLLATE) {
@@ -347,12 +348,12 @@ void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t
   cGdiPrintDevice dev;
   dev.mDC = aRec->hDC;
   aRec->hDC = nullptr;   // the device deletes it
-  if (aObj->mPrintDoc) {
-    dev.mFontMap = aObj->mPrintDoc->Util_Get_Print_FontMap();
-    PrintJob_Run(aObj->mPrintDoc, &dev, setup);
-  } else {
+  if (!aObj->mPrintDoc) {
     dev.PD_Release();
+    return -1;
   }
+  dev.mFontMap = aObj->mPrintDoc->Util_Get_Print_FontMap();
+  return PrintJob_Run(aObj->mPrintDoc, &dev, setup);
 }
 
 // ---- the sample page -------------------------------------------------------------------------------

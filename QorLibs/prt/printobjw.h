@@ -25,6 +25,8 @@ void PrintObj_Apply_Orientation(cPrintObj *aObj);
 int16_t PrintObj_Get_Orientation(cPrintObj *aObj);
 bool PrintObj_Do_PrintDlg(PRINTDLGA *aRec, cPrintObj *aObj, bool aSetup, bool aShow);
 bool PrintObj_Page_Setup(cPrintObj *aObj);
+// Runs the document's job after the print dialog (shown with aShow); false
+// when the dialog was cancelled or the job failed or was cancelled.
 bool PrintObj_Print(cPrintObj *aObj, cPrintable *aDoc, bool aShow);
 bool PrintObj_Check_Printer(cPrintObj *aObj);
 HDC DevNames_Create_DC(HGLOBAL aNames, bool aIC);
@@ -43,7 +45,8 @@ struct PrintFrameOps {
 void PrintObj_Install_Frame(const PrintFrameOps &aOps);
 
 // The job on a printer context (the record's hDC); the context is deleted.
-void PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,
+// Answers the job's error (PrintJob_Run), -1 without a context.
+int32_t PrintObj_Run_Job(cPrintObj *aObj, PRINTDLGA *aRec, uint32_t aFlags, int16_t aUnits, uint16_t aList,
                       uint16_t aItem);
 
 // A printer context as the job's device: the document "Qor PrDoc", the
