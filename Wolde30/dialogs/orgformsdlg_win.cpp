@@ -44,8 +44,10 @@ void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
   const int32_t n = aMgr->FormMgr_Get_NumForms();
   const int32_t next = aPos < n ? aPos + 1 : aPos - 1;
   if (Shows(aWnd, aMgr->FormMgr_Get_FormID(aPos))) {
-    if (next >= 1) DocWnd_Show_FormView(aWnd, int32_t(aMgr->FormMgr_Get_FormID(next)), 0);
-    else DocWnd_Close_FormView(aWnd, true, false);
+    const bool gone = next >= 1 ? DocWnd_Show_FormView(aWnd, int32_t(aMgr->FormMgr_Get_FormID(next)), 0)
+                                : DocWnd_Close_FormView(aWnd, true, false);
+    // A form whose entry was refused stays shown, so it is not deleted.
+    if (!gone) return;
   }
   aMgr->FormMgr_Delete_At_Pos(aPos);
   Log_Nums("organize forms deleted ", aPos, aMgr->FormMgr_Get_NumForms());
@@ -75,7 +77,7 @@ void cIMOrgFormsPnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   }
   if (aItemType == CtlType_Butt && aItemNum == OrgFormsButt_Setup && pos) {
     const uint32_t id = OrgForms_Get_FormID();
-    if (w && !Shows(w, id)) DocWnd_Show_FormView(w, int32_t(id), 0);
+    if (w && !Shows(w, id) && !DocWnd_Show_FormView(w, int32_t(id), 0)) return;
     cPnlCPan::PnlCPan_Close();
     if (w) DocWnd_Open_FormEditor(w);
     return;
@@ -95,8 +97,7 @@ bool cIMOrgFormsPnl::PnlCPan_Apply() {
   if (!cOrgFormsPnlCPan::PnlCPan_Apply()) return false;
   const uint32_t id = OrgForms_Get_FormID();
   cIMDocWnd *w = Wnd_Of(FormMgr);
-  if (id && w && !Shows(w, id)) DocWnd_Show_FormView(w, int32_t(id), 0);
-  return true;
+  return !id || !w || Shows(w, id) || DocWnd_Show_FormView(w, int32_t(id), 0);
 }
 
 // The log tells where the list's cells and the panel lie on the screen,

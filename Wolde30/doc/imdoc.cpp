@@ -55,9 +55,7 @@ DocWndHooks gWnd = {nullptr, nullptr, nullptr, nullptr, nullptr};
 void Doc_Retitle_Windows(cDB *aDB) {
   if (gWnd.mRetitle) gWnd.mRetitle(aDB);
 }
-void Doc_Commit_Form_Rec(cDB *aDB) {
-  if (gWnd.mCommit_Form) gWnd.mCommit_Form(aDB);
-}
+bool Doc_Leave_Editors(cDB *aDB) { return !gWnd.mLeave_Editors || gWnd.mLeave_Editors(aDB); }
 
 bool Is_Blank(UniChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -343,7 +341,7 @@ void Doc_Clear_Records(cDB *aDB) {
 
 bool Doc_Save(cDB *aDB, bool aFirstSaveCheck) {
   if (!aDB) return true;
-  Doc_Commit_Form_Rec(aDB);
+  if (!Doc_Leave_Editors(aDB)) return false;
   DBFPkg *pkg = DB_Get_Pkg(aDB);
   bool first = aFirstSaveCheck && pkg && !pkg->mSaved;
   ErrCd err = DBMgr_Save_DB(aDB);
@@ -395,6 +393,9 @@ bool Doc_SaveAs(cDB *aDB, const UniChar *aPath) {
 
 bool Doc_Close(cDB *aDB) {
   if (!aDB) return true;
+  // What the windows still hold is in the document before it is asked
+  // whether it changed; a refused entry keeps the document open.
+  if (!Doc_Leave_Editors(aDB)) return false;
   DocFileRef *ref = Doc_Ref_Of(aDB);
   if (!(ref && ref->mReadOnly)) {
     cStr title;

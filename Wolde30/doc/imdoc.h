@@ -104,14 +104,16 @@ bool Doc_Open_Template(const cFileInfo *aLoc, cIMDB **aDB);
 void Doc_Clear_Records(cDB *aDB);
 
 // The windows that show documents, installed by the program: showing a
-// document just opened, retitling its windows after a first save,
-// committing the record of its form view before a save, closing its window
-// (without asking) before it goes, and bringing its window to the front.
-// Without them an open document is shown nowhere.
+// document just opened, retitling its windows after a first save, leaving
+// the editors of its windows before a save or a close (an open text stored
+// or refused with its message, a shown form's record committed; false when
+// one refuses), closing its window (without asking) before it goes, and
+// bringing its window to the front. Without them an open document is shown
+// nowhere.
 struct DocWndHooks {
   void (*mShow)(cIMDB *aDB);
   void (*mRetitle)(cDB *aDB);
-  void (*mCommit_Form)(cDB *aDB);
+  bool (*mLeave_Editors)(cDB *aDB);
   void (*mClose_Wnd)(cDB *aDB);
   void (*mBring_Front)(cDB *aDB);
 };

@@ -316,6 +316,54 @@ TEST_F(IMDocFiles, FailedSaveAsKeepsTheOldFile) {
   EXPECT_EQ(Open_DBs(), 1);
 }
 
+// The windows' editors are left before a save or a close: what an editor
+// stores is in the file, and an editor that refuses stops the save or the
+// close before any question, leaving the file as it was.
+struct Editors {
+  static inline bool sRefuse = false;
+  static inline int sAsked = 0;
+  static inline const Script *sScript = nullptr;
+  static inline size_t sQuestionsBefore = 0;
+  static bool Leave(cDB *aDB) {
+    ++sAsked;
+    sQuestionsBefore = sScript->mAsked.size();
+    if (sRefuse) return false;
+    Put_Text(IMDB_Of(aDB), 1, 1, 1, "42");   // the open entry stored
+    return true;
+  }
+};
+
+TEST_F(IMDocFiles, EditorsAreLeftBeforeSaveAndCloseAndARefusalStopsThem) {
+  std::u16string path = Write_Golden("edit.vrn");
+  const Bytes before = fstest::Read_File(path);
+  cIMDB *db = nullptr;
+  ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
+  Editors::sScript = &mScript;
+  Editors::sAsked = 0;
+  DocWndHooks hooks = {nullptr, nullptr, Editors::Leave, nullptr, nullptr};
+  Doc_Install_Wnd(&hooks);
+  Editors::sRefuse = true;
+  EXPECT_FALSE(Doc_Save_Cmd(db));
+  EXPECT_FALSE(Doc_SaveAs(db, Path("copy.vrn").c_str()));
+  EXPECT_FALSE(Doc_Close(db));
+  EXPECT_EQ(Editors::sAsked, 3);
+  EXPECT_TRUE(mScript.mAsked.empty()) << "a refused entry asks nothing";
+  EXPECT_EQ(Open_DBs(), 1);
+  EXPECT_EQ(fstest::Read_File(path), before);
+  EXPECT_TRUE(fstest::Read_File(Path("copy.vrn")).empty()) << "no copy written";
+
+  Editors::sRefuse = false;
+  ASSERT_TRUE(Doc_Save_Cmd(db));
+  EXPECT_EQ(fstest::Read_File(path), IMDoc_Of(db)) << "the stored entry is in the file";
+  EXPECT_NE(fstest::Read_File(path), before);
+  mScript.mAnswers = {DocAnswer_No};
+  Editors::sAsked = 0;
+  ASSERT_TRUE(Doc_Close(db));
+  EXPECT_EQ(Editors::sAsked, 1);
+  EXPECT_EQ(Editors::sQuestionsBefore, 0u) << "left before the question";
+  Doc_Install_Wnd(nullptr);
+}
+
 TEST_F(IMDocFiles, DateFollowsTheClockAfterOpening) {
   cIMDB *db = IMDoc_Golden_DB();
   db->mUpdtInterval = 60;

@@ -25,6 +25,22 @@
 #             pages, each with its own record's value, and the form back on
 #             record 2; Enter Form selects line 2 in the report; the form
 #             shown again, saved, and a fresh process shows it on opening
+#   saveroads with "Plan" shown on record 1, 42 typed into its field and
+#             Return, each road writes the record: Ctrl+S, Exit answered
+#             Save, File > Close answered Save; and Ctrl+S with the entry
+#             still open (no Return); a fresh process reads 42 each time
+#   behind    record 1's cell typed to 155 and left open in a report; a
+#             second document handed over by a second launch comes in
+#             front; Exit answered Save for both stores the cell behind
+#   switch    "abc" left in "Plan"'s field; Form > Sheet, Organize Forms'
+#             Done and Setup ... on "Sheet" are each refused with the
+#             alert and keep "Plan" as the one view (a screenshot); the
+#             entry mended to 5 and Form > Sheet shows Sheet; Escape shows
+#             the report; saved, a fresh process reads 5
+#   printtyped  42 typed into "Plan" on record 1 and Return; Print Form's
+#             "Print All Records": record 1's page shows 42; the form is
+#             back on record 1 with 42; Escape, Ctrl+S: a fresh process
+#             reads 42
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -283,6 +299,229 @@ PY
   win=$(frame "$log2")
   ui_wait_log "$log2" '^form view shown$' 30 || fail "the reopened document does not show its form"
   quit "$win" "$pid"
+  ;;
+saveroads)
+  for road in save exit close open; do
+    reset_state
+    doc="$work/$road.vrn"
+    write_doc "$doc"
+    start "$road" "$(winpath "$doc")"
+    log="$work/$road.log"
+    win=$(frame "$log")
+    ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "$road: no report"
+    show_form
+    wait_new "$log" '^form field at ' "$n" 20
+    read -r x y <<<"$(place "$log" 'form field at ')"
+    click_at "$x" "$y" 3
+    n=$(wc -l <"$log")
+    xdotool type --delay 40 "42"
+    if [ "$road" != open ]; then
+      xdotool key Return
+      wait_new "$log" '^form value stored 1 1$' "$n" 20
+    fi
+    ui_focus "$win"
+    case $road in
+    save | open)
+      xdotool key --clearmodifiers ctrl+s
+      ui_wait_log "$log" "^saved: .*$road\.vrn\$" 20 || fail "$road: Save did not save"
+      quit "$win" "$pid"
+      ;;
+    exit)
+      quit "$win" "$pid" y
+      grep -aq '^save answer 2$' "$log" || fail "exit: Save was not answered"
+      ;;
+    close)
+      n=$(wc -l <"$log")
+      menu_walk "$win" "$log" f 503
+      xdotool key Return
+      varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+        fail "close: no question"
+      b=$(other_box "$win")
+      ui_focus "$b"
+      xdotool key y
+      wait_new "$log" '^document closed$' "$n" 20
+      quit "$win" "$pid"
+      ;;
+    esac
+    d=$(dump_doc "$doc")
+    grep -q '^rec 1 n=42$' <<<"$d" || fail "$road: record 1 does not hold 42: $d"
+    grep -q '^rec 2 n=2$' <<<"$d" || fail "$road: record 2 changed: $d"
+  done
+  ;;
+
+behind)
+  reset_state
+  a="$work/a.vrn" b="$work/b.vrn"
+  write_doc "$a"
+  write_doc "$b"
+  start one "$(winpath "$a")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
+  read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
+  n=$(wc -l <"$log")
+  click_at "$X" "$Y"
+  wait_new "$log" '^report cell editor ' "$n" 20
+  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "155"
+  grep -aq '^report record stored 1 ' "$log" && fail "stored before the document went behind"
+  # The second launch hands its path over: b comes in front of a.
+  n=$(wc -l <"$log")
+  start two "$(winpath "$b")"
+  wait_new "$log" '^document window: ' "$n" 60
+  wait_new "$log" '^report shown: Schedule$' "$n" 30
+  pid=${pids[0]}
+  quit "$win" "$pid" y
+  grep -aq '^asked to save: a' "$log" || fail "not asked to save a: $(grep -a 'save' "$log")"
+  grep -aq '^save answer 2$' "$log" || fail "Save was not answered"
+  d=$(dump_doc "$a")
+  grep -q '^rec 1 n=155$' <<<"$d" || fail "the cell left open behind was lost: $d"
+  ;;
+
+switch)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  xdotool type --delay 40 "abc"
+  # refused WHAT: the alert for "abc" comes up; it is dismissed
+  refused() {
+    varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+      fail "$1: no alert for the refused entry"
+    local box
+    box=$(other_box "$win")
+    [ "$1" = "Form > Sheet" ] && ui_shot "$win" "$out/forms_switch_refused.png"
+    ui_focus "$box"
+    xdotool key space
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "$1: the alert stayed"
+  }
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" o 646
+  xdotool key Return
+  refused "Form > Sheet"
+  # Organize Forms leaves the entry before it opens: it is refused too.
+  menu_cmd "$win" "$log" o 644
+  refused "Organize Forms"
+  grep -aq '^dialog opened: Organize Forms$' "$log" && fail "Organize Forms opened over a refused entry"
+  # Opened over an entry left unchanged, then "abc" typed while it is up:
+  # "Sheet" chosen, then Done; then Setup ...
+  mend() {   # mend TEXT: the refused text in the open entry replaced by TEXT and stored
+    local m
+    ui_focus "$win"
+    xdotool key End
+    for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
+    xdotool type --delay 40 "$1"
+    m=$(wc -l <"$log")
+    xdotool key Return
+    wait_new "$log" '^form value stored 1 1$' "$m" 20
+  }
+  mend 7
+  menu_cmd "$win" "$log" o 644
+  ui_wait_log "$log" '^dialog opened: Organize Forms$' 20 || fail "Organize Forms did not open"
+  dlg=$(ui_window 'Organize Forms' 20) || fail "no Organize Forms window"
+  read -r ox oy <<<"$(place "$log" 'organize forms at ')"
+  # The dialog stands over the form's field: moved aside while the user
+  # types there, then back where its places were logged.
+  eval "$(xdotool getwindowgeometry --shell "$dlg")"
+  dx=$X dy=$Y
+  xdotool windowmove --sync "$dlg" 700 500
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  click_at "$x" "$y" 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool type --delay 40 "abc"
+  xdotool windowmove --sync "$dlg" "$dx" "$dy"
+  eval "$(xdotool getwindowgeometry --shell "$dlg")"
+  ox=$((ox + X - dx)) oy=$((oy + Y - dy))
+  ui_focus "$dlg"
+  read -r cx cy <<<"$(place "$log" 'organize forms cell 3 2 ')"
+  read -r lx ly <<<"$(place "$log" 'organize forms at ')"
+  click_at $((cx + ox - lx)) $((cy + oy - ly))
+  click_at $((ox + 332)) $((oy + 326))
+  refused "Done"
+  ui_focus "$dlg"
+  click_at $((cx + ox - lx)) $((cy + oy - ly))
+  click_at $((ox + 326)) $((oy + 128))
+  refused "Setup ..."
+  since "$log" "$n" | grep -aq '^form view made ' && fail "a second view was made: $(since "$log" "$n")"
+  since "$log" "$n" | grep -aq '^form editor shown$' && fail "the editor replaced a refused entry"
+  # The entry mended: Cancel closes the dialog, and the switch goes ahead
+  # with one view.
+  n=$(wc -l <"$log")
+  mend 5
+  ui_focus "$dlg"
+  click_at $((ox + 252)) $((oy + 326))
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Organize Forms stayed"
+  menu_walk "$win" "$log" o 646
+  xdotool key Return
+  wait_new "$log" '^form view made 2 1$' "$n" 20
+  [ "$(since "$log" "$n" | grep -ac '^form view closed$')" = 1 ] || fail "the old view was not closed once"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_shot "$win" "$out/forms_switch_report.png"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=5$' <<<"$d" || fail "the mended entry did not reach the file: $d"
+  ;;
+
+printtyped)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  mkdir -p "$work/print"
+  export VARNEL_PRINT_DIR
+  VARNEL_PRINT_DIR=$(winpath "$work/print")
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "42"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+p
+  wait_new "$log" '^print form print at ' "$n" 20
+  pf=$(ui_window 'Print Form' 20) || fail "File > Print did not open Print Form"
+  click_at $(place "$log" 'print form all at ')
+  click_at $(place "$log" 'print form print at ')
+  wait_new "$log" '^print form done 1 0$' "$n" 60
+  [ "$(since "$log" "$n" | grep -ac '^form printed [0-9]* 1$')" = 12 ] || fail "not twelve jobs"
+  python3 - "$work/print/rec1-page1.emf" <<'PY' || fail "record 1's page does not show 42"
+import struct, sys
+data, out, at = open(sys.argv[1], 'rb').read(), [], 0
+while at + 8 <= len(data):
+    kind, size = struct.unpack_from('<II', data, at)
+    if size < 8: break
+    if kind in (83, 84) and at + 52 <= len(data):
+        n, off = struct.unpack_from('<II', data, at + 44)
+        raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
+        out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
+    at += size
+sys.exit(0 if '42' in out else 'texts: %r' % out)
+PY
+  ui_shot "$win" "$out/forms_print_typed.png"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=42$' <<<"$d" || fail "the typed value was dropped by printing: $d"
+  grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
   ;;
 *)
   fail "unknown scenario $scenario"

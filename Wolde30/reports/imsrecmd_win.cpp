@@ -160,8 +160,10 @@ void Log_Link_Drawn(cLink *, bool aPressed) {
 bool IMSRE_Commit_Form(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  if (rpt && rpt->FormShown) AppLog_Line("form view record committed");
-  return view != nullptr;
+  if (!rpt || !rpt->FormShown) return view != nullptr;
+  if (!DocWnd_Commit_Form(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)))) return false;
+  AppLog_Line("form view record committed");
+  return true;
 }
 
 bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew, uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
@@ -187,8 +189,7 @@ bool IMSRE_Show_Form(cUtil *aView, int32_t aFormID, bool aNew, uint16_t aFileID,
     shown = FldValFm_Show(view, view, rpt->mDB, rpt->mBaseFileID, aRecID, aFileID, aFldID, false);
     if (shown) Log_Form_Buttons();
   } else {
-    DocWnd_Show_FormView(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)), form, aRecID);
-    shown = true;
+    shown = DocWnd_Show_FormView(dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view)), form, aRecID);
   }
   return shown;
 }

@@ -69,8 +69,20 @@ bool DocWnd_Close(cIMDocWnd *aWnd);
 void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID);
 void DocWnd_Show_Cur_Rpt(cIMDocWnd *aWnd);
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd);
-void DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
-void DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag);
+// Shows the form over the record (0: the selected line's) in place of a
+// form view shown before; false, with the shown view kept, when its entry
+// refuses to be left.
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
+// False when the current utility or the form's entry refuses to be left
+// (the view stays); true when the view is gone or there was none.
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag);
+// The shown form's typed entry goes into its record and the record is
+// saved; false (after the alert) when the entry or the save is refused.
+bool DocWnd_Commit_Form(cIMDocWnd *aWnd);
+// Every editor of the window gives up its open text: the current utility
+// when the window is in front, the focused utility of a window behind, and
+// the shown form's record; false when one refuses (its message shown).
+bool DocWnd_Leave_Editors(cIMDocWnd *aWnd);
 void DocWnd_Open_FormEditor(cIMDocWnd *aWnd);
 void DocWnd_Close_FormEditor(cIMDocWnd *aWnd);
 void DocWnd_Show_Overlay(cIMDocWnd *aWnd, cUtil *aUtil);

@@ -10,6 +10,7 @@
 #include "rectpt.h"
 #include "docmenus.h"
 #include "formmgr.h"
+#include "formview.h"
 #include "menumgr.h"
 #include "imdb.h"
 #include "imdoc.h"
@@ -123,6 +124,19 @@ void Bring_Front(cDB *aDB) {
   cIMDocWnd *w = DocWnd_Of_DB(aDB);
   if (w) Wnd_Create(w);
   AppLog_Line("document brought forward");
+}
+
+bool Leave_Editors(cDB *aDB) {
+  cIMDocWnd *w = DocWnd_Of_DB(aDB);
+  if (!w || DocWnd_Leave_Editors(w)) return true;
+  // The user sees the entry that was refused.
+  if (w != DocWnd_Find_Front()) Bring_Front(aDB);
+  return false;
+}
+
+cFormView *Shown_FormView(cIMDocWnd *aWnd) {
+  auto *view = aWnd ? dynamic_cast<cFormView *>(aWnd->mFormView) : nullptr;
+  return view && view->mShown ? view : nullptr;
 }
 }  // namespace
 
@@ -312,31 +326,57 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   Watch_Tell(rpt, 0, WatchEvt_Hidden);
 }
 
-void DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
+bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
-  if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return;
-  if (aWnd->mFormView) DocWnd_Close_FormView(aWnd, false, true);
+  if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return false;
+  if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false, true)) {
+    AppLog_Line("form view kept: its entry was refused");
+    return false;
+  }
   rpt->FormID = aFormID;
   rpt->FormShown = 1;
   aWnd->mRptView->Util_Hide();
   aWnd->mFormView = gMakers.mFormView(aWnd, aFormID, aRecID);
-  if (!aWnd->mFormView) return;
+  if (!aWnd->mFormView) return false;
   aWnd->UWnd_Insert_Util(aWnd->mFormView, DocWnd_FormView_ResID, 0);
   aWnd->mFormView->Util_Show(true);
   Log_View("form view shown");
+  return true;
 }
 
-void DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag) {
-  if (!aWnd || !aWnd->mFormView || !CurUtil_Can_Leave()) return;
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag) {
+  if (!aWnd || !aWnd->mFormView) return true;
+  // The form's own entry is asked too: the current utility may be a
+  // dialog's (Organize Forms) while the form keeps its text.
+  cFormView *shown = Shown_FormView(aWnd);
+  if (!CurUtil_Can_Leave() || (shown && shown != CurUtil && !shown->Util_Can_Leave())) return false;
   if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
   Remove_Owned(aWnd, &aWnd->mFormView);
   if (cIMSRpt *rpt = Cur_Rpt(aWnd); rpt && !aKeepFlag) rpt->FormShown = 0;
   if (aReactivate && aWnd->mRptView) aWnd->mRptView->Util_Show(true);
   Log_View("form view closed");
+  return true;
+}
+
+bool DocWnd_Commit_Form(cIMDocWnd *aWnd) {
+  cFormView *view = Shown_FormView(aWnd);
+  return !view || (view->Util_Can_Leave() && view->FormView_Commit_Rec());
+}
+
+bool DocWnd_Leave_Editors(cIMDocWnd *aWnd) {
+  if (!aWnd) return true;
+  // The current utility is this window's only while it is in front; a
+  // window behind keeps its open editor as its focused utility.
+  if (CurUtil && CurUtil->mWnd == aWnd && !CurUtil_Can_Leave()) return false;
+  cUtil *focused = aWnd->UWnd_Get_Focused_Util();
+  if (focused && focused != CurUtil && !focused->Util_Can_Leave()) return false;
+  return DocWnd_Commit_Form(aWnd);
 }
 
 void DocWnd_Open_FormEditor(cIMDocWnd *aWnd) {
   if (!aWnd || !aWnd->mFormView || !gMakers.mFormEditor || !CurUtil_Can_Leave()) return;
+  // Hiding the form would drop an entry it refuses.
+  if (cFormView *shown = Shown_FormView(aWnd); shown && shown != CurUtil && !shown->Util_Can_Leave()) return;
   aWnd->mFormEditor = gMakers.mFormEditor(aWnd, aWnd->mFormView);
   if (!aWnd->mFormEditor) return;
   aWnd->UWnd_Insert_Util(aWnd->mFormEditor, DocWnd_FormEditor_ResID, 0);
@@ -523,6 +563,7 @@ void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
   cIMSRpt *rpt = w ? Cur_Rpt(w) : nullptr;
   const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
   if (!rpt || !w->mRptView || !id) return;
+  if (!CurUtil_Can_Leave()) return;
   if (rpt->FormShown && uint32_t(rpt->FormID) == id && w->mFormView) DocWnd_Close_FormView(w, true, true);
   else DocWnd_Show_FormView(w, int32_t(id), 0);
 }
@@ -550,6 +591,6 @@ bool DocWnd_Do_List_Cmd(int16_t aCmd) {
 void DocWnd_Install() {
   IMApp_Register_Makers();
   if (!wDBMgr) DBMgr_Init(new cDBMgr, 0, 0);
-  static const DocWndHooks hooks = {Show_Doc, Retitle, nullptr, Close_Wnd, Bring_Front};
+  static const DocWndHooks hooks = {Show_Doc, Retitle, Leave_Editors, Close_Wnd, Bring_Front};
   Doc_Install_Wnd(&hooks);
 }

@@ -63,8 +63,8 @@ after() {   # after LOG N PATTERN SECONDS: waits for a match past the log's firs
 # A message box or question: titled with the product name, like the frame
 # (whose own title may carry a maximised document's), but not WINDOW.
 other_box() { xdotool search --onlyvisible --name '^Varnel$' 2>/dev/null | grep -v "^$1\$" | tail -n 1; }
-quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each question
-  local b t
+quit() {   # quit WINDOW PID [KEY]: Exit from the keyboard, KEY (n: Don't Save, y: Save) for each question
+  local b t answer=${3:-n}
   ui_focus "$1"
   key ctrl+q
   for t in $(seq 1 60); do
@@ -72,7 +72,7 @@ quit() {   # quit WINDOW PID: Exit from the keyboard, Don't Save for each questi
     b=$(other_box "$1")
     if [ -n "$b" ]; then
       ui_focus "$b"
-      key n
+      key "$answer"
       varnel_wait_for 10 bash -c "! xdotool getwindowname $b >/dev/null 2>&1 || ! kill -0 $2 2>/dev/null"
     else
       varnel_wait_for 1 bash -c "! kill -0 $2 2>/dev/null"
