@@ -5,11 +5,13 @@
 
 #include "applog.h"
 #include "imdocwnd.h"
+#include "imformview.h"
 #include "impaltabs.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "msgloop.h"
 #include "pnldlg.h"
+#include "te.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -41,9 +43,11 @@ bool Move(int32_t aOffset) {
 void Close_Form(bool aKeep) {
   cIMDocWnd *w = PalTab_Front_Wnd();
   cIMSRE *view = PalTab_Front_View();
-  if (!w || !view || !w->mFormView || !CurUtil_Can_Leave()) return;
-  if (aKeep) IMSRE_Commit_Form(view);
-  DocWnd_Close_FormView(w, true, false);
+  auto *form = w ? dynamic_cast<cIMFormView *>(w->mFormView) : nullptr;
+  if (!form || !view || !CurUtil_Can_Leave()) return;
+  // The form's own Enter and Cancel: Cancel reads the record again.
+  IMFormView_Close(form, aKeep);
+  if (w->mFormView) return;
   AppLog_Line(aKeep ? "navigation form entered" : "navigation form cancelled");
   if (int32_t line = NavPnl_Get_Line()) view->IMRptView_Scroll_To(line, 0);
 }
@@ -74,19 +78,27 @@ class cIMGoToPnl : public cCPan {
   }
 };
 
-// The buttons' centres on the screen, by number, for the tests that click
-// them.
+POINT Screen_Centre(cIMNavPnl *aPnl, int16_t aType, int16_t aNum) {
+  const Rect r = aPnl->mItems.Item_Rect(aType, aNum);
+  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(aPnl->mWnd->mHWnd, &p);
+  return p;
+}
+
+// The buttons' centres on the screen, by number, and the number field's,
+// for the tests that click them.
 void Log_Buttons(cIMNavPnl *aPnl) {
   if (!aPnl->mWnd || !aPnl->mWnd->mHWnd) return;
   int32_t v[2 * NavPnl_NumBtns];
   for (int16_t b = 1; b <= NavPnl_NumBtns; ++b) {
-    const Rect r = aPnl->mItems.Item_Rect(CtlType_PunchB, b);
-    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ClientToScreen(aPnl->mWnd->mHWnd, &p);
+    const POINT p = Screen_Centre(aPnl, CtlType_PunchB, b);
     v[2 * b - 2] = p.x;
     v[2 * b - 1] = p.y;
   }
   AppLog_Line_Nums("navigation buttons at ", 2 * NavPnl_NumBtns, v);
+  const POINT f = Screen_Centre(aPnl, CtlType_EText, kNumberItem);
+  int32_t fv[2] = {f.x, f.y};
+  AppLog_Line_Nums("navigation field at ", 2, fv);
 }
 
 }  // namespace
@@ -160,6 +172,9 @@ bool cIMNavPnl::CPan_VDate_EText(int16_t aNum) {
   cStr text;
   CPan_Get_EText(kNumberItem, &text);
   const int32_t n = text.Str_Get_Long();
+  // The move asks the current utility, this panel, whether it may be left:
+  // the number is taken by then.
+  if (mTE) mTE->mChanged = 0;
   if (!NavPnl_Go_To_Line(n)) AppLog_Line_Nums("Can't go to line ", 1, &n);
   return true;
 }
@@ -170,7 +185,14 @@ bool cIMNavPnl::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   return aOut->Str_Get_StrList_Item(9, kHintList, aNum);
 }
 
-// Return while the number is typed ends the typing.
+// Return or Tab while the number is typed confirms it: they are not the
+// moves between fields they are elsewhere (the panel has one field).
+int16_t cIMNavPnl::Util_Get_NavDir() {
+  if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) return 0;
+  return cCPan::Util_Get_NavDir();
+}
+
+// Return or Tab while the number is typed ends the typing.
 bool cIMNavPnl::Util_Do_KeyDown() {
   if (mFocusEText == kNumberItem && (wKeyCode == VK_RETURN || wKeyCode == VK_TAB)) {
     if (Util_Can_Leave()) Util_Leave();

@@ -15,6 +15,13 @@
 # tab (shown from the docks' menu) lists them; choosing "Plan" shows it
 # beside the report with Enter and Cancel on in the Navigation panel;
 # choosing it again does nothing; "Report View" closes it.
+# navfield: the Navigation panel's number field: 5 and Return selects
+# record 5, 99 and Tab changes nothing, 3 left typed is taken by a click
+# in the Reports list, 7 left typed by Ctrl+S (saved), 9 left typed by
+# Exit, which asks to save and ends; then, with "Plan" shown beside the
+# forms document's report and 99 typed into it, the panel's Cancel closes
+# the form and a document saved after it keeps the old value (read by a
+# fresh process).
 set -uo pipefail
 scenario=report
 if [ $# -gt 2 ]; then scenario=$1; shift; fi
@@ -38,10 +45,10 @@ click_at() {
   varnel_wait_for 20 bash -c "[ \$(wc -l <'$log') -gt $n ]" || fail "no answer to a click at $1 $2"
 }
 # nav BUTTON: a click on the Navigation panel's button (its centre, by
-# number: first 1, prev 2, next 3, last 4, goto 8).
+# number: first 1, prev 2, next 3, last 4, cancel 7, goto 8).
 nav() {
   local n c
-  case $1 in first) n=1 ;; prev) n=2 ;; next) n=3 ;; last) n=4 ;; goto) n=8 ;; esac
+  case $1 in first) n=1 ;; prev) n=2 ;; next) n=3 ;; last) n=4 ;; cancel) n=7 ;; goto) n=8 ;; esac
   read -r -a c <<<"$(at 'navigation buttons')"
   click_at "${c[$((2 * n - 2))]}" "${c[$((2 * n - 1))]}"
 }
@@ -96,7 +103,96 @@ views() {
   echo "OK"
   exit 0
 }
+# field_type TEXT: a click in the Navigation panel's number field, which
+# then holds TEXT.
+field_type() {
+  local f
+  read -r -a f <<<"$(at 'navigation field')"
+  xdotool mousemove --sync "${f[0]}" "${f[1]}" click 1
+  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+  xdotool type --delay 50 "$1"
+}
+
+navfield() {
+  start tabs "$(winpath "$doc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  ui_wait_log "$log" '^navigation panel 40 0 159$' 20 || fail "the Navigation panel's buttons"
+  ui_wait_log "$log" '^navigation field at ' 20 || fail "no place of the number field"
+  local n
+  n=$(wc -l <"$log")
+  field_type 5
+  xdotool key Return
+  after "$log" "$n" '^report record selected 5 ' 20
+  nav_is 40 5
+  n=$(wc -l <"$log")
+  field_type 99
+  xdotool key Tab
+  after "$log" "$n" 'go to line 99$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^report record selected ' && fail "99 moved the selection"
+  # A number left typed is taken by whatever leaves the panel.
+  n=$(wc -l <"$log")
+  field_type 3
+  local l t r b
+  read -r l t r b <<<"$(at 'reports list')"
+  click_at $((l + 60)) $((t + 18 + 9))
+  after "$log" "$n" '^report record selected 3 ' 20
+  after "$log" "$n" '^report shown: Costs$' 20
+  quit "$win" "$pid"
+  # Save, and Exit, each in a fresh start with a number left typed.
+  log="$work/save.log"
+  start save "$(winpath "$doc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^navigation field at ' 30 || fail "no place of the number field"
+  n=$(wc -l <"$log")
+  field_type 7
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  after "$log" "$n" '^report record selected 7 ' 20
+  after "$log" "$n" '^saved: .*job\.vrn$' 20
+  quit "$win" "$pid"
+  log="$work/exit.log"
+  start exit "$(winpath "$doc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^navigation field at ' 30 || fail "no place of the number field"
+  n=$(wc -l <"$log")
+  field_type 9
+  ui_shot "$win" "$out/paltabs_navfield.png"
+  quit "$win" "$pid"
+  after "$log" "$n" '^report record selected 9 ' 5
+  # Cancel beside a form drops what was typed into it.
+  local fdoc="$work/forms.vrn" x y
+  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
+  log="$work/cancel.log"
+  start cancel "$(winpath "$fdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" o 645
+  xdotool key Return
+  after "$log" "$n" '^form field at ' 20
+  read -r x y <<<"$(grep -a '^form field at ' "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')"
+  xdotool mousemove --sync "$x" "$y" click 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "99"
+  xdotool key Return
+  after "$log" "$n" '^form value stored 1 1$' 20
+  ui_wait_log "$log" '^navigation buttons at ' 20 || fail "no Navigation panel"
+  n=$(wc -l <"$log")
+  nav cancel
+  after "$log" "$n" '^navigation form cancelled$' 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  after "$log" "$n" '^saved: .*forms\.vrn$' 20
+  quit "$win" "$pid"
+  d=$(wine "$(dirname "$exe")/imformview_prog.exe" dump "$(winpath "$fdoc")" 2>/dev/null | tr -d '\r')
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "Cancel kept the typed value: $d"
+  echo "OK"
+  exit 0
+}
+
 [ "$scenario" = views ] && views
+[ "$scenario" = navfield ] && navfield
 
 start tabs "$(winpath "$doc")"
 win=$(frame "$log")
