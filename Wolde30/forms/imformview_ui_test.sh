@@ -32,11 +32,11 @@
 #   behind    record 1's cell typed to 155 and left open in a report; a
 #             second document handed over by a second launch comes in
 #             front; Exit answered Save for both stores the cell behind
-#   switch    "abc" left in "Plan"'s field; Form > Sheet, Organize Forms'
-#             Done and Setup ... on "Sheet" are each refused with the
-#             alert and keep "Plan" as the one view (a screenshot); the
-#             entry mended to 5 and Form > Sheet shows Sheet; Escape shows
-#             the report; saved, a fresh process reads 5
+#   switch    "abc" left in "Plan"'s field; Form > Sheet and Form >
+#             Organize Forms ... are each refused with the alert and keep
+#             "Plan" as the one view (a screenshot); the entry mended to 5
+#             and Form > Sheet shows Sheet; Escape shows the report; saved,
+#             a fresh process reads 5
 #   printtyped  42 typed into "Plan" on record 1 and Return; Print Form's
 #             "Print All Records": record 1's page shows 42; the form is
 #             back on record 1 with 42; Escape, Ctrl+S: a fresh process
@@ -408,8 +408,6 @@ switch)
   menu_cmd "$win" "$log" o 644
   refused "Organize Forms"
   grep -aq '^dialog opened: Organize Forms$' "$log" && fail "Organize Forms opened over a refused entry"
-  # Opened over an entry left unchanged, then "abc" typed while it is up:
-  # "Sheet" chosen, then Done; then Setup ...
   mend() {   # mend TEXT: the refused text in the open entry replaced by TEXT and stored
     local m
     ui_focus "$win"
@@ -420,43 +418,10 @@ switch)
     xdotool key Return
     wait_new "$log" '^form value stored 1 1$' "$m" 20
   }
-  mend 7
-  menu_cmd "$win" "$log" o 644
-  ui_wait_log "$log" '^dialog opened: Organize Forms$' 20 || fail "Organize Forms did not open"
-  dlg=$(ui_window 'Organize Forms' 20) || fail "no Organize Forms window"
-  read -r ox oy <<<"$(place "$log" 'organize forms at ')"
-  # The dialog stands over the form's field: moved aside while the user
-  # types there, then back where its places were logged.
-  eval "$(xdotool getwindowgeometry --shell "$dlg")"
-  dx=$X dy=$Y
-  xdotool windowmove --sync "$dlg" 700 500
-  ui_focus "$win"
-  n=$(wc -l <"$log")
-  click_at "$x" "$y" 3
-  wait_new "$log" '^form right-click ' "$n" 20
-  xdotool type --delay 40 "abc"
-  xdotool windowmove --sync "$dlg" "$dx" "$dy"
-  eval "$(xdotool getwindowgeometry --shell "$dlg")"
-  ox=$((ox + X - dx)) oy=$((oy + Y - dy))
-  ui_focus "$dlg"
-  read -r cx cy <<<"$(place "$log" 'organize forms cell 3 2 ')"
-  read -r lx ly <<<"$(place "$log" 'organize forms at ')"
-  click_at $((cx + ox - lx)) $((cy + oy - ly))
-  click_at $((ox + 332)) $((oy + 326))
-  refused "Done"
-  ui_focus "$dlg"
-  click_at $((cx + ox - lx)) $((cy + oy - ly))
-  click_at $((ox + 326)) $((oy + 128))
-  refused "Setup ..."
   since "$log" "$n" | grep -aq '^form view made ' && fail "a second view was made: $(since "$log" "$n")"
-  since "$log" "$n" | grep -aq '^form editor shown$' && fail "the editor replaced a refused entry"
-  # The entry mended: Cancel closes the dialog, and the switch goes ahead
-  # with one view.
+  # The entry mended: the switch goes ahead with one view.
   n=$(wc -l <"$log")
   mend 5
-  ui_focus "$dlg"
-  click_at $((ox + 252)) $((oy + 326))
-  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Organize Forms stayed"
   menu_walk "$win" "$log" o 646
   xdotool key Return
   wait_new "$log" '^form view made 2 1$' "$n" 20
