@@ -354,14 +354,17 @@ TEST_F(IMDocFiles, EditorsAreLeftBeforeSaveAndCloseAndARefusalStopsThem) {
 
   Editors::sRefuse = false;
   ASSERT_TRUE(Doc_Save_Cmd(db));
-  EXPECT_EQ(fstest::Read_File(path), IMDoc_Of(db)) << "the stored entry is in the file";
-  EXPECT_NE(fstest::Read_File(path), before);
   mScript.mAnswers = {DocAnswer_No};
   Editors::sAsked = 0;
   ASSERT_TRUE(Doc_Close(db));
   EXPECT_EQ(Editors::sAsked, 1);
   EXPECT_EQ(Editors::sQuestionsBefore, 0u) << "left before the question";
   Doc_Install_Wnd(nullptr);
+  cIMDB *again = IMDB_Of_Doc(fstest::Read_File(path));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(Get_Text(again, 1, 1, 1, 1), "42") << "the stored entry is in the file";
+  EXPECT_EQ(Get_Text(again, 1, 1, 1, 2), "-2");
+  Disp_Obj(again);
 }
 
 TEST_F(IMDocFiles, DateFollowsTheClockAfterOpening) {
