@@ -110,7 +110,10 @@ void DB_Cmd(int16_t aCmd) {
       if (DBFPkg *pkg = New_Pkg()) DBMgr_Open_DB(pkg, true, true, nullptr);
       break;
     case 2003:
-      if (cur) DBMgr_Close_DB(cur);
+      if (cur && gHooks.mShownInDoc && gHooks.mShownInDoc(cur))
+        Bug_Str("Close DB: a document window shows this database; close the document");
+      else if (cur)
+        DBMgr_Close_DB(cur);
       break;
     case 2005: DBMgr_Save_Cur(); break;
     case 2006:

@@ -13,12 +13,17 @@
 
 #include <cstdint>
 
+class cDB;
+
 struct DBBugHooks {
   void (*mAppendMenu)(int16_t aMenuID) = nullptr;
   void (*mShowDBList)() = nullptr;     // 2008
   void (*mCurDBTbl)() = nullptr;       // 2009
   // Asks for a number, proposing *aValue; false when cancelled.
   bool (*mAskNumber)(int32_t *aValue) = nullptr;
+  // Whether a document window shows the database: Close DB refuses such a
+  // one, which only the document's own Close may take from under its window.
+  bool (*mShownInDoc)(cDB *aDB) = nullptr;
 };
 
 void DBBug_Install_Hooks(const DBBugHooks &aHooks);

@@ -13,6 +13,7 @@
 #include "dbcalcmgr.h"
 #include "dbmgr.h"
 #include "dbtblview.h"
+#include "lrbf.h"
 
 namespace {
 std::vector<std::string> gLines;
@@ -22,6 +23,8 @@ struct DBBugTest : ::testing::Test {
   DocState mDoc;
   DBTblView mView;
   int32_t mAsked = 0;
+  int32_t mAnswer = kTasks;
+  cDB *mShown = nullptr;   // the database a document window shows
   static DBBugTest *sThis;
   void SetUp() override {
     sThis = this;
@@ -29,9 +32,10 @@ struct DBBugTest : ::testing::Test {
     DBBugHooks hooks;
     hooks.mAskNumber = [](int32_t *aValue) {
       sThis->mAsked = *aValue;
-      *aValue = kTasks;
+      *aValue = sThis->mAnswer;
       return true;
     };
+    hooks.mShownInDoc = [](cDB *aDB) { return aDB == sThis->mShown; };
     DBBug_Install_Hooks(hooks);
     Install_DB_BugMenu(510);
     wCurDBTbl = &mView;
@@ -62,6 +66,16 @@ bool Has(const std::vector<std::string> &aLines, const std::string &aText) {
   for (const std::string &l : aLines)
     if (l == aText) return true;
   return false;
+}
+
+void Type_Into(cDB *aDB, uint16_t aFileID, uint16_t aFldID, const char *aText) {
+  cLRBf *set = LRBf_Setup(new cLRBf, aDB, aFileID);
+  ASSERT_NE(set, nullptr);
+  set->LRBf_Set_BaseRec(1);
+  cStr text(aText);
+  EXPECT_TRUE(set->LRBf_Put_FldVal_Str(aFileID, aFldID, nullptr, &text));
+  set->LRBf_Save_If_Changed();
+  Disp_Obj(set);
 }
 
 std::string All(const std::vector<std::string> &aLines) {
@@ -127,6 +141,47 @@ TEST_F(DBBugTest, CalculationDumpsAskForTheFile) {
   auto lines = Lines_Of(2051);
   EXPECT_EQ(mAsked, 1);   // the main file proposed
   EXPECT_TRUE(Has(lines, "DepTbl")) << All(lines);
+}
+
+// The dump only looks: asked for any file, it leaves every file's update
+// lists as they were, so that a change still recomputes the calculated
+// fields of the other files (and a save keeps sound lists).
+TEST_F(DBBugTest, DependencyDumpLeavesEveryUpdateListAsItWas) {
+  cDB *db = Add_Sample();
+  db->DB_Build_CalcMgr();
+  cCalculationFld *twice = Add_Calc(db, kProjects, "Twice", "[Budget] * 2");
+  cCalculationFld *dbl = Add_Calc(db, kTasks, "Double", "[Hours] * 2");
+  ASSERT_NE(twice, nullptr);
+  ASSERT_NE(dbl, nullptr);
+  DBCalcMgr *mgr = DB_Get_CalcMgr(db);
+  ASSERT_NE(mgr, nullptr);
+  const std::vector<std::string> before = Lines_Of(2050);
+  for (int32_t file : {kTasks, kNotes, kProjects}) {   // the last one asked for holds no Double
+    mAnswer = file;
+    auto lines = Lines_Of(2051);
+    EXPECT_TRUE(Has(lines, "DepTbl")) << file << ": " << All(lines);
+    EXPECT_FALSE(Has(lines, "_Build_DependencyTbl - aErr = 0")) << file;
+    EXPECT_EQ(Lines_Of(2050), before) << "after the dump of file " << file;
+  }
+  // Typed through a record set, as a form or report stores it.
+  Type_Into(db, kTasks, kHours, "41");
+  EXPECT_DOUBLE_EQ(db->DB_Get_FldVal_Num(kTasks, kTasks, dbl->mFldID, 1), 82.0);
+  Type_Into(db, kProjects, kBudget, "100");
+  EXPECT_DOUBLE_EQ(db->DB_Get_FldVal_Num(kProjects, kProjects, twice->mFldID, 1), 200.0);
+}
+
+// Close DB takes a database from under nothing but the debug menu's own
+// use: one a document window shows stays open, current and whole.
+TEST_F(DBBugTest, CloseDBRefusesADatabaseADocumentWindowShows) {
+  cDB *db = Add_Sample();
+  mShown = db;
+  auto lines = Lines_Of(2003);
+  EXPECT_EQ(wDBMgr->mCurDB, db);
+  EXPECT_EQ(lines.size(), 1u) << All(lines);
+  EXPECT_FALSE(Get_Text(db, kTasks, kTasks, kTitle, 1).empty());   // still readable
+  mShown = nullptr;   // its window closed: the menu may close it now
+  Do_DB_BugMenu(2003);
+  EXPECT_EQ(wDBMgr->mCurDB, nullptr);
 }
 
 TEST_F(DBBugTest, FileAndFieldDumpsFollowTheTableView) {

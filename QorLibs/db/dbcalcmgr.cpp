@@ -365,15 +365,17 @@ void DBCalcMgr::DBCalcMgr_Dump_DepTbl() { Dump_KeyTbl(mDepTbl, "DepTbl", "DepTbl
 
 void DBCalcMgr::DBCalcMgr_Dump_UpdtTbl() { Dump_KeyTbl(mModUpdateTbl, "ModUpadteTbl", "ModUpadteTbl = ", "FileID, FldID, UpdtTbl"); }
 
+// Only looks: the update lists are the document's, kept for every file, and
+// a pass over one file's fields would leave the others' calculated fields
+// never recomputed.
 void DBCalcMgr::DBCalcMgr_Build_Dump(uint16_t aFileID) {
   cVLT *flds = DBCalcMgr_Get_FldList(aFileID, 1);
   Disp_DepTbl();
   mDepTbl = CalcKeyTbl_New(new cCalcKeyTbl);
   if (flds && mDepTbl) {
-    Bug_Str_Long("_Build_DependencyTbl - aErr = ", Dependency_Pass(flds));
+    int16_t err = Dependency_Pass(flds);
+    if (err) Bug_Str_Long("_Build_DependencyTbl - aErr = ", err);
     DBCalcMgr_Dump_DepTbl();
-    Update_Pass(0);
-    DBCalcMgr_Dump_UpdtTbl();
   }
   Disp_DepTbl();
   Disp_Obj(flds);

@@ -6,6 +6,7 @@
 #include "applog.h"
 #include "dbbugmenu.h"
 #include "dbtblwnd.h"
+#include "imdocwnd.h"
 #include "menumgr.h"
 #include "stddlg.h"
 #include "str.h"
@@ -34,6 +35,7 @@ void DBBug_Win_Install() {
   hooks.mShowDBList = DBTbl_Show_DBList;
   hooks.mCurDBTbl = _CurDBTbl;
   hooks.mAskNumber = Ask_Number;
+  hooks.mShownInDoc = [](cDB *aDB) { return DocWnd_Of_DB(aDB) != nullptr; };
   DBBug_Install_Hooks(hooks);
   Install_DB_BugMenu(510);
   AppLog_Line("db menu installed");
