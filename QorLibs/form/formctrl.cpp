@@ -3,6 +3,7 @@
 // fonts and the stream records.
 #include "formctrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -158,9 +159,15 @@ cFormCtrl *cFormCtrl::Ctrl_Copy_To(cFormCtrl *aDest) {
 
 // ---- hit testing ------------------------------------------------------------------
 
+// The band is walked one pixel inward per step of the border's width, but
+// no further than the frame's middle: past it the shrinking frame holds no
+// point, and a stored border of 32,767 pixels would cost as many steps for
+// every point tested.
 bool cFormCtrl::Ctrl_Hit_Band(Pt aPt, bool aOval, int16_t *aHandle) {
   Rect r = Frame;
-  for (int16_t k = Ctrl_Border_Width(); k >= 1; --k) {
+  int32_t side = std::min(int32_t(Frame.right) - Frame.left, int32_t(Frame.bottom) - Frame.top);
+  int32_t steps = std::min<int32_t>(Ctrl_Border_Width(), side / 2 + 3);
+  for (int32_t k = steps; k >= 1; --k) {
     bool hit = aOval ? Oval_Hit_Handle(aPt, r, Oval_Max_Handles, aHandle)
                      : Rect_Hit_Handle(aPt, r, Rect_Max_Handles, aHandle);
     if (hit) return true;

@@ -3,8 +3,10 @@
 // placement, clip rectangles, the border's handles and background tiling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "form_testkit.h"
 
@@ -207,6 +209,35 @@ TEST(FormHitTest, DesignLookHandlesAndCursors) {
   // A line from top-right to bottom-left shows the other diagonal at its ends.
   line->LineCtrl_Set_Pts(Pt{300, 300}, Pt{100, 400});
   EXPECT_EQ(line->LineCtrl_End_Cursor(), Cursor_DiagUp);
+}
+
+// A border wider than half its object hits as a border that just fills it:
+// a stored border of 32,767 pixels neither changes what a point hits nor
+// costs a step per pixel of its width at every point (hit tests of such a
+// form took seconds).
+TEST(FormHitTest, BordersWiderThanTheirObjectHitAsOneThatFillsIt) {
+  auto hits = [](int16_t aBorder, std::vector<uint32_t> *aOut) {
+    FormGuard g;
+    g.f->QorForm_Set_Frame(Rect{0, 0, 2000, 2000}, Pt{0, 0}, true);
+    for (auto kind : {Ctrl_Rect, Ctrl_Circle}) {
+      cFormCtrl *c = Add(g.f, kind, kind == Ctrl_Rect ? Rect{10, 10, 50, 40} : Rect{70, 10, 111, 45});
+      c->FillPat = 0;
+      c->BorderSize = aBorder;
+    }
+    g.f->QorForm_Set_Frame(Rect{0, 0, 2000, 2000}, Pt{0, 0}, true);
+    auto start = std::chrono::steady_clock::now();
+    for (int16_t y = 0; y < 56; ++y)
+      for (int16_t x = 0; x < 122; ++x) {
+        FormHit hit{};
+        aOut->push_back(g.f->QorForm_Hit_Test(Pt{x, y}, &hit) ? uint32_t(hit.mPos * 16 + hit.mHandle) : 0);
+      }
+    return std::chrono::steady_clock::now() - start;
+  };
+  std::vector<uint32_t> filling, huge;
+  hits(25, &filling);
+  EXPECT_LT(hits(32767, &huge), std::chrono::seconds(2));
+  EXPECT_EQ(huge, filling);
+  EXPECT_NE(std::count(filling.begin(), filling.end(), 0u), 0);   // points off both objects stay off
 }
 
 TEST(FormHitTest, DoubleClicksAndDataEntry) {
