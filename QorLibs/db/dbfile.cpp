@@ -148,6 +148,10 @@ ErrCd cDBFile::DBFile_Read_Tables(cRWBf *aBuf) {
   FldFix fix = {this, false};
   flds->IOTTbl_Iterate(Fld_Fix, &fix);
   if (fix.mBad) return ErrStream;
+  // No field lies above the server's last line: a LastID stored beyond it
+  // would make every walk over the fields step through IDs that hold
+  // nothing, up to 65,535 of them per record.
+  flds->IOTTbl_Trim_Free();
   cIDTbl *recs = static_cast<cIDTbl *>(aBuf->RWBf_Get_Obj(new cIDTbl));
   if (!recs) return aBuf->mErr ? aBuf->mErr : ErrStream;
   mRecSrv = recs;

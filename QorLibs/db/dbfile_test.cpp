@@ -92,6 +92,35 @@ TEST(DBFile, FieldPositionsAndRecordIDs) {
   Disp_Obj(db);
 }
 
+// A field server read with a LastID far above its last field is trimmed
+// to it: the IDs above hold nothing, and every walk over a file's fields
+// (default values, record buffers) would otherwise step through them all.
+TEST(DBFile, FieldServerLastIDBeyondItsFieldsIsTrimmedOnRead) {
+  DocState doc;
+  LibVersState lib(DB_LibVers_Now);
+  struct Case {
+    int32_t mStoredLast, mWantLast;
+  } cases[] = {{3, 3}, {4, 3}, {60000, 3}, {65535, 3}};
+  for (const Case &c : cases) {
+    cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+    cStr name("F");
+    cDBFile *f = db->DB_Add_File(0, new cDBFile, &name, true, true);
+    for (const char *n : {"a", "b", "c"}) Add_Fld(db, f->mFileID, FldType_Long, n);
+    f->mFldSrv->mLastID = c.mStoredLast;
+    Bytes stored = Stream_Of(f);
+    cMemRWBf *buf = Reader_Of(stored);
+    cDBFile *read = static_cast<cDBFile *>(buf->RWBf_Get_Obj(new cDBFile));
+    Disp_Obj(buf);
+    ASSERT_NE(read, nullptr) << c.mStoredLast;
+    EXPECT_EQ(read->mFldSrv->mLastID, c.mWantLast) << c.mStoredLast;
+    ASSERT_NE(read->DBFile_Get_Fld(3), nullptr);
+    EXPECT_EQ(Text_Of(read->DBFile_Get_Fld(3)->mName), "c");
+    EXPECT_EQ(read->mFldSrv->IDTbl_New_ID(), 4) << "the next field takes the ID after the last";
+    Disp_Obj(read);
+    Disp_Obj(db);
+  }
+}
+
 TEST(DBFile, LinkedFilesAreCollectedOnceInPreOrder) {
   DocState doc;
   cDB *db = Sample_DB();
