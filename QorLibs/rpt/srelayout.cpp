@@ -638,8 +638,10 @@ void cSRELayout::SRE_Layout_View(const Rect &aViewRect) {
   if (Rpt->CurPrtFmt == 2 && SRE_Get_Page_Rects(&PaperRect, &UseableRect, &PrtPageRect)) {
     PrtFmt f;
     Rpt->SRpt_Get_CurPrtFmt(&f);
-    SRE_Drop_Repeats(&f);
-    SRE_Fit_Pages_UnitWth(&f);
+    f.PrtFmtType = 2;
+    int16_t m[4];
+    SRE_Margins_Px(f, m);
+    SRE_Setup_Sheet(&f, m);
   }
   SRE_Start_Layout();
   SRE_Fit_From(ColOrigin, ColOffset, LineOrigin, LineOffset);

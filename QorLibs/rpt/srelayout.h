@@ -248,6 +248,8 @@ class cSRELayout {
   bool SRE_Shows_Sums();
   int32_t SRE_Col_Wth(int32_t aViewCol);
   void SRE_Drop_Repeats(PrtFmt *aFmt);
+  void SRE_Margins_Px(const PrtFmt &aFmt, int16_t aMargins[4]) const;
+  void SRE_Setup_Sheet(PrtFmt *aFmt, const int16_t aMargins[4]);
   void SRE_Setup_WallChart(const PrtFmt &aFmt, int16_t aMargins[4]);
   bool SRE_Paginate_Lines(const PrtFmt &aFmt, const int16_t aMargins[4]);
   bool SRE_Paginate_Cols(PrtFmt *aFmt, const int16_t aMargins[4]);

@@ -603,9 +603,9 @@ bool Letter_Rects(cObj *, Rect *aPaper, Rect *aUsable) {
   return true;
 }
 
-// The window shows the schedule at the width Fit to Pages prints it with,
-// once the print object's rectangles can be had.
-TEST(SREPages, FitToPagesInTheWindow) {
+// Report columns of 100, 150 and 150, the first locked, with 26 schedule
+// columns of 10 before the second, printed Fit to Pages by aFmt.
+cPrintRpt *Fit_Rpt(const PrtFmt &aFmt) {
   cStr name("Plan");
   auto *r = static_cast<cPrintRpt *>(SRpt_Finish_New(new cPrintRpt, &name, nullptr, 1));
   for (int16_t w : {100, 150, 150}) {
@@ -620,8 +620,15 @@ TEST(SREPages, FitToPagesInTheWindow) {
   r->UnitWth[3] = 10;
   r->NumLLckCols = 1;
   r->CurPrtFmt = 2;
-  r->PrtFmts[2] = Plain_Fmt(2, 2 << 3);
+  r->PrtFmts[2] = aFmt;
   r->PrtFmts[2].RepeatLLckCols = 1;
+  return r;
+}
+
+// The window shows the schedule at the width Fit to Pages prints it with,
+// once the print object's rectangles can be had.
+TEST(SREPages, FitToPagesInTheWindow) {
+  cPrintRpt *r = Fit_Rpt(Plain_Fmt(2, 2 << 3));
   cSRELayout v;
   v.Rpt = r;
   v.SRE_Layout_View({0, 0, 400, 300});
@@ -633,6 +640,60 @@ TEST(SREPages, FitToPagesInTheWindow) {
   EXPECT_EQ(R(v.PrtPageRect), "0,0,676,1008");
   v.Rpt = nullptr;
   Disp_Obj(r);
+}
+
+std::vector<int16_t> Col_Edges(cVLT *t) {
+  std::vector<int16_t> out;
+  for (int32_t i = 1; t && i <= t->mNumLines; ++i) {
+    ColEdges e{};
+    t->VLT_Get_Line(i, &e);
+    out.push_back(e.Left);
+    out.push_back(e.Right);
+  }
+  return out;
+}
+
+// The window and every printed sheet take one unit, margins or none, one
+// page across or two: the preview lays the window out again between the
+// pages it draws, and a unit of the window's own would draw each later
+// sheet's columns where the sheet was not paginated for them.
+TEST(SREPages, FitToPagesWindowAndSheetsShareOneUnit) {
+  struct Case {
+    Rect margins;
+    int16_t across;
+  } cases[] = {{{0, 0, 0, 0}, 1}, {{0, 0, 0, 0}, 2}, {{50, 100, 50, 100}, 1}, {{50, 100, 50, 100}, 2},
+               {{300, 0, 200, 0}, 3}};
+  SRpt_Install_PageRects(Letter_Rects);
+  for (const Case &c : cases) {
+    PrtFmt f = Plain_Fmt(2, uint16_t(c.across << 3));
+    f.Margins = c.margins;
+    cPrintRpt *r = Fit_Rpt(f);
+    cSRELayout v;
+    v.Rpt = r;
+    const Rect window = {0, 0, 400, 300};
+    v.SRE_Layout_View(window);
+    const int16_t shown = r->SRpt_Get_UnitWth();
+    Rect paper{}, usable{}, page{};
+    ASSERT_TRUE(r->SRpt_Get_Page_Rects(&paper, &usable, &page));
+    ASSERT_TRUE(v.SRE_Build_PgBrkTbls(&paper, &page, &usable, 0));
+    EXPECT_EQ(shown, r->SRpt_Get_UnitWth()) << c.across << " across, left margin " << c.margins.left;
+    // Each sheet is drawn as it was paginated, whether or not the window
+    // was laid out since.
+    for (int16_t pg = 1; pg <= v.SRE_Get_NumPrintPages(); ++pg) {
+      Rect vr{};
+      v.SRE_Setup_Print_Page(paper, &vr, 0x900, pg);
+      const std::string schdl = R(v.SchdlRect[1]);
+      const std::vector<int16_t> edges = Col_Edges(v.ColsTbl);
+      v.SRE_Layout_View(window);
+      v.SRE_Setup_Print_Page(paper, &vr, 0x900, pg);
+      EXPECT_EQ(R(v.SchdlRect[1]), schdl) << "page " << pg << " of " << c.across << " across";
+      EXPECT_EQ(Col_Edges(v.ColsTbl), edges) << "page " << pg << " of " << c.across << " across";
+    }
+    v.SRE_Dispose_PgBrkTbls();
+    v.Rpt = nullptr;
+    Disp_Obj(r);
+  }
+  SRpt_Install_PageRects(nullptr);
 }
 
 TEST(SREPages, WallChartCentredAcrossTwoSheets) {
@@ -726,6 +787,20 @@ struct Tiling {
         err += "col " + std::to_string(c) + " shows " + std::to_string(cols[size_t(c)]) + "; ";
   }
 };
+
+// A Wall Chart's frame opens on its first sheet row and column and closes
+// on the last that pagination made, whatever the sheets counted ahead.
+void Check_Wall_Edges(Paged &p, int aCase) {
+  int32_t rows = p.v.vPgBrkTbl->mNumLines, cols = p.v.hPgBrkTbl->mNumLines;
+  for (int32_t i = 1; i <= rows; ++i) {
+    EXPECT_EQ(int(p.Row(i).StartEdge), int(i == 1)) << "case " << aCase << " row " << i << " of " << rows;
+    EXPECT_EQ(int(p.Row(i).EndEdge), int(i == rows)) << "case " << aCase << " row " << i << " of " << rows;
+  }
+  for (int32_t i = 1; i <= cols; ++i) {
+    EXPECT_EQ(int(p.Col(i).StartEdge), int(i == 1)) << "case " << aCase << " col " << i << " of " << cols;
+    EXPECT_EQ(int(p.Col(i).EndEdge), int(i == cols)) << "case " << aCase << " col " << i << " of " << cols;
+  }
+}
 
 // Random reports in random windows down to one pixel, scrolled anywhere:
 // everything the layout places lies inside the window, line tops climb,
@@ -948,6 +1023,7 @@ TEST(SREPages, RandomReportsTileTheirSheets) {
     Tiling t;
     t.Check(p);
     EXPECT_EQ(t.err, "") << "case " << iter << " type " << type << " page " << w << "x" << h;
+    if (type == 1) Check_Wall_Edges(p, iter);
     ++tiled;
     // Every page sets up within the tables.
     Rect vr;

@@ -112,6 +112,23 @@ void cSRELayout::SRE_Fit_Pages_UnitWth(PrtFmt *aFmt) {
   Rpt->SRpt_Set_UnitWth(static_cast<int16_t>(unit), false);
 }
 
+void cSRELayout::SRE_Margins_Px(const PrtFmt &aFmt, int16_t aM[4]) const {
+  aM[0] = SRE_Clamp16(Px(HRes, aFmt.Margins.left)), aM[1] = SRE_Clamp16(Px(VRes, aFmt.Margins.top));
+  aM[2] = SRE_Clamp16(Px(HRes, aFmt.Margins.right)), aM[3] = SRE_Clamp16(Px(VRes, aFmt.Margins.bottom));
+}
+
+// Standard and Fit to Pages: the sheet inside the margins, the repeats that
+// fit it and the Fit to Pages unit. The window runs this too, so that it
+// shows the schedule with the unit every printed sheet is laid out with;
+// a unit of its own would shift every sheet after the first.
+void cSRELayout::SRE_Setup_Sheet(PrtFmt *aFmt, const int16_t aM[4]) {
+  PrtPageRect = Intersect(Inset(PaperRect, aM[0], aM[1], aM[2], aM[3]), UseableRect);
+  SRE_Drop_Repeats(aFmt);
+  if (aFmt->PrtFmtType != 2) return;
+  SRE_Fit_Pages_UnitWth(aFmt);
+  SRE_Drop_Repeats(aFmt);   // locked schedule columns take the new width
+}
+
 void cSRELayout::SRE_Setup_WallChart(const PrtFmt &aFmt, int16_t aM[4]) {
   PageHShift = 0;
   int32_t uL = UseableRect.left - PaperRect.left, uT = UseableRect.top - PaperRect.top;
@@ -180,12 +197,13 @@ bool cSRELayout::SRE_Paginate_Lines(const PrtFmt &aFmt, const int16_t aM[4]) {
   bool bottom = Rpt->ShowColSums || SRE_Shows_Sums();
   for (int32_t p = 1;; ++p) {
     if (SRE_Page_Limit(p)) return true;
-    Rect span = PrtPageRect;
+    Rect span = PrtPageRect, spanEnd = PrtPageRect;
     VViewRec rec = VViewRec_New();
     if (wall) {
-      span = Intersect(Inset(PaperRect, 0, p == 1 ? aM[1] : 0, 0, p == NumvPrintPages ? aM[3] : 0), UseableRect);
+      span = Intersect(Inset(PaperRect, 0, p == 1 ? aM[1] : 0, 0, 0), UseableRect);
+      spanEnd = Intersect(Inset(PaperRect, 0, p == 1 ? aM[1] : 0, 0, aM[3]), UseableRect);
       rec.StartEdge = p == 1;
-      rec.EndEdge = p == NumvPrintPages;
+      rec.EndEdge = 0;
     }
     rec.WholeLines = (aFmt.PrtFlags & PrtFlag_WholeLines) != 0;
     VFitArgs a;
@@ -246,17 +264,28 @@ bool cSRELayout::SRE_Paginate_Lines(const PrtFmt &aFmt, const int16_t aM[4]) {
     }
     int16_t prevC = c, prevO = o;
     int32_t prevLine = contLine;
-    c = SRE_Fit_Vert(span, a, &rec, &o);
-    contLine = rec.Lines.BotLine;
-    if (a.BotMode == 1 && (c == Fit_Sums || c == Fit_BotHdg) && rec.Lines.TopLine > 0) {
-      // The repeated bottom bands come again on every sheet: one cut short
-      // here leaves the lines to go on from where this sheet would have
-      // begun them.
-      c = Fit_Lines;
-      contLine = rec.Lines.TopLine;
-      o = rec.Lines.LineOffset > 0 ? SRE_Clamp16(SRE_Get_LineHth(contLine) - rec.Lines.LineOffset) : 0;
-      if (!o) --contLine;
-    }
+    const VViewRec start = rec;
+    auto fit = [&](const Rect &aSpan) {
+      rec = start;
+      o = prevO;
+      c = SRE_Fit_Vert(aSpan, a, &rec, &o);
+      contLine = rec.Lines.BotLine;
+      if (a.BotMode == 1 && (c == Fit_Sums || c == Fit_BotHdg) && rec.Lines.TopLine > 0) {
+        // The repeated bottom bands come again on every sheet: one cut short
+        // here leaves the lines to go on from where this sheet would have
+        // begun them.
+        c = Fit_Lines;
+        contLine = rec.Lines.TopLine;
+        o = rec.Lines.LineOffset > 0 ? SRE_Clamp16(SRE_Get_LineHth(contLine) - rec.Lines.LineOffset) : 0;
+        if (!o) --contLine;
+      }
+    };
+    // A Wall Chart's last sheet is the one whose fit ends the report, not
+    // the one a count made beforehand: it takes the outer margin when the
+    // rest fits inside it, and it always closes the frame.
+    if (wall) fit(spanEnd);
+    if (!wall || c != Fit_Done) fit(span);
+    if (wall) rec.EndEdge = c == Fit_Done;
     // The next sheet depends only on the code, the overflow and the line
     // to go on from; when they repeat, no later sheet moves the report on.
     if (p > 1 && c != Fit_Done && c == prevC && o == prevO && contLine == prevLine) {
@@ -282,15 +311,16 @@ bool cSRELayout::SRE_Paginate_Cols(PrtFmt *aFmt, const int16_t aM[4]) {
   int32_t rows = vPgBrkTbl->mNumLines > 0 ? vPgBrkTbl->mNumLines : 1;
   for (int32_t p = 1;; ++p) {
     if (SRE_Page_Limit(int64_t(p) * rows > kMaxPages ? kMaxPages + 1 : p * rows)) return true;
-    Rect span = PrtPageRect;
+    Rect span = PrtPageRect, spanEnd = PrtPageRect;
     HViewRec rec = HViewRec_New();
     rec.Align = aFmt->PageAlign;
     if (wall) {
-      span = Intersect(Inset(PaperRect, p == 1 ? aM[0] : 0, 0, p == NumhPrintPages ? aM[2] : 0, 0), UseableRect);
+      span = Intersect(Inset(PaperRect, p == 1 ? aM[0] : 0, 0, 0, 0), UseableRect);
+      spanEnd = Intersect(Inset(PaperRect, p == 1 ? aM[0] : 0, 0, aM[2], 0), UseableRect);
       rec.StartEdge = p == 1;
-      rec.EndEdge = p == NumhPrintPages;
+      rec.EndEdge = 0;
       if (PageHShift > 0) {
-        if (p == 1) span.left = SRE_Clamp16(int64_t(span.left) + PageHShift);
+        if (p == 1) span.left = spanEnd.left = SRE_Clamp16(int64_t(span.left) + PageHShift);
         rec.Align = p == 1 ? 1 : -1;
       }
     }
@@ -344,9 +374,11 @@ bool cSRELayout::SRE_Paginate_Cols(PrtFmt *aFmt, const int16_t aM[4]) {
     }
     int16_t prevC = c, prevO = o;
     int32_t prevScrl = contScrl;
-    HViewRec start = rec;
+    const HViewRec start = rec;
+    const HFitArgs startArgs = a;
+    Rect *fitSpan = &span;
     auto fit = [&]() {
-      c = SRE_Fit_Horz(span, a, &rec, &o);
+      c = SRE_Fit_Horz(*fitSpan, a, &rec, &o);
       contScrl = rec.Scrl.LastCol;
       if (a.RLckMode == 1 && c == Fit_RLck && a.ScrlOn) {
         // Repeated right-locked columns come again on every sheet; the
@@ -359,15 +391,28 @@ bool cSRELayout::SRE_Paginate_Cols(PrtFmt *aFmt, const int16_t aM[4]) {
       return p > 1 && c != Fit_Done && c == prevC && o == prevO && contScrl == prevScrl &&
              rec.LLck.LastCol == prev.LLck.LastCol && rec.RLck.LastCol == prev.RLck.LastCol;
     };
-    bool stuck = fit();
-    if (stuck && rec.WholeCols) {
-      // A whole column that fits on no sheet beside the repeated columns is
-      // split rather than put off for ever.
+    auto fit_sheet = [&](Rect *aSpan) {
       rec = start;
-      rec.WholeCols = 0;
-      c = prevC, o = prevO;
-      stuck = fit();
-    }
+      a = startArgs;
+      c = prevC, o = prevO, contScrl = prevScrl;
+      fitSpan = aSpan;
+      bool stuck = fit();
+      if (stuck && rec.WholeCols) {
+        // A whole column that fits on no sheet beside the repeated columns
+        // is split rather than put off for ever.
+        rec = start;
+        rec.WholeCols = 0;
+        c = prevC, o = prevO, contScrl = prevScrl;
+        stuck = fit();
+      }
+      return stuck;
+    };
+    // As for sheet rows: the sheet column whose fit ends the report closes
+    // the frame, with the outer margin when the rest fits inside it.
+    bool stuck = false;
+    if (wall) stuck = fit_sheet(&spanEnd);
+    if (!wall || c != Fit_Done) stuck = fit_sheet(&span);
+    if (wall) rec.EndEdge = c == Fit_Done;
     if (stuck) {
       _Alert_Invalid_Layout(Lay_NoProgress);
       return true;
@@ -398,17 +443,13 @@ bool cSRELayout::SRE_Build_PgBrkTbls(Rect *aPaper, Rect *aPage, Rect *aUsable, u
   f.PrtFmtType = Rpt->CurPrtFmt >= 0 && Rpt->CurPrtFmt <= 2 ? Rpt->CurPrtFmt : 0;
   NumViewCols = Rpt->SRpt_Get_NumViewCols();
   NumViewLines = SRE_Num_RecLines() + 10;
-  int16_t m[4] = {SRE_Clamp16(Px(HRes, f.Margins.left)), SRE_Clamp16(Px(VRes, f.Margins.top)),
-                  SRE_Clamp16(Px(HRes, f.Margins.right)), SRE_Clamp16(Px(VRes, f.Margins.bottom))};
+  int16_t m[4];
+  SRE_Margins_Px(f, m);
   if (f.PrtFmtType == 1) {
     SRE_Setup_WallChart(f, m);
+    SRE_Drop_Repeats(&f);
   } else {
-    PrtPageRect = Intersect(Inset(PaperRect, m[0], m[1], m[2], m[3]), UseableRect);
-  }
-  SRE_Drop_Repeats(&f);
-  if (f.PrtFmtType == 2) {
-    SRE_Fit_Pages_UnitWth(&f);
-    SRE_Drop_Repeats(&f);   // locked schedule columns take the new width
+    SRE_Setup_Sheet(&f, m);
   }
   bool ok = SRE_Paginate_Lines(f, m) && SRE_Paginate_Cols(&f, m);
   SRE_Set_Res_Border();
