@@ -2,7 +2,7 @@
 # Drives flddef_prog's Define Fields window as a user would, on the display
 # and Wine prefix the calling shell started (scripts/wine-env.sh). "Title"
 # typed on opening replaces the first field's name "Name". A new field is
-# made with "New", named "Due" and given the type Date through the
+# made with "New", named "Due" by keys sent with the click, and given the type Date through the
 # Field Type pop-up; "Cost" is turned from Number into Text: the tip is
 # declined first (nothing changes, the edit stays pending), then accepted;
 # Done enters and closes, and the document is saved. A fresh process reads
@@ -63,11 +63,13 @@ ui_focus "$win" || fail "Define Fields did not take the focus"
 
 # On opening, the selected field's name is selected: typing replaces it.
 xdotool type --delay 40 "Title"
-# New: "Untitled" after the selected first line, its name selected for typing.
-press "item 6 1"
+# New: "Untitled" after the selected first line, its name filled and
+# selected before the keys that follow the click are handled. The keys go
+# in the same call as the click, with no wait between.
+read -r nx ny < <(centre "item 6 1")
+xdotool mousemove --sync "$nx" "$ny" click 1 type --delay 0 "Due"
 trace_count '^new field 1 2$' 1 20 || fail "New made no field after line 1"
 shot "$win" "$out/define_fields_new.png"
-xdotool type --delay 40 "Due"
 pick_type Down Down Down Down Down                      # Text (1) to Date (6)
 trace_count '^type cell 6 1$' 1 20 || fail "the Date cell was not chosen"
 press "item 6 5"                                        # Enter Changes: a new field asks nothing
