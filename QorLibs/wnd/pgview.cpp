@@ -2,6 +2,8 @@
 // zoom, page changes and the hand scroll.
 #include "pgview.h"
 
+#include <string>
+
 #include "bug.h"
 #include "ctrlpalmgr.h"
 #include "grclip.h"
@@ -303,6 +305,22 @@ void cPgView::PgView_Draw_SrcPage() {
   PrintObj_Draw_Sample_Page(PageNum, mGeom.mSrcPaper, SrcPage);
 }
 
+namespace {
+// Without a printer (the tests' machines) VARNEL_PRINT_DIR names a folder
+// that keeps every page drawn, as "preview<n>.emf", beside the printed ones.
+void Keep_Drawn_Page(Hdl aBits, int16_t aPage) {
+  wchar_t dir[600];
+  const DWORD len = GetEnvironmentVariableW(L"VARNEL_PRINT_DIR", dir, 600);
+  if (!aBits || Hdl_Size(aBits) <= Pict_Bits_Head || len == 0 || len >= 560) return;
+  const std::wstring path = std::wstring(dir) + L"\\preview" + std::to_wstring(aPage) + L".emf";
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  DWORD done = 0;
+  WriteFile(f, aBits + Pict_Bits_Head, DWORD(Hdl_Size(aBits) - Pict_Bits_Head), &done, nullptr);
+  CloseHandle(f);
+}
+}  // namespace
+
 void cPgView::PgView_Draw_Page() {
   GrPortRec saved;
   Gr_Save_Port(&saved);
@@ -314,6 +332,7 @@ void cPgView::PgView_Draw_Page() {
     Gr_Frame_Rect(Rect{src.left, src.top, int16_t(src.right + 1), int16_t(src.bottom + 1)});
     PgView_Draw_SrcPage();
     bits = Gr_End_EMF_Port();
+    Keep_Drawn_Page(bits, PageNum);
   }
   Gr_Restore_Port(&saved);
   Gr_Set_Clip_Rect(mGeom.mDesk, false);

@@ -15,6 +15,9 @@
 //             entries, shown as the first column of "Schedule"
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
+//   fitweeks  the reports document whose "Schedule" shows 40 weeks from
+//             Monday 5 January 2026 and prints Fit to Pages two pages
+//             across with the default margins
 //   spelling  the typing document with two records, Name "Helo there" and
 //             "Good wrk", the report's Generator off and a footer text
 //             "Page tottal"
@@ -243,6 +246,9 @@ int main(int argc, char **argv) {
     db = Awkward_DB();
   } else if (kind == "reports") {
     db = DocFix_Reports_DB(records);
+  } else if (kind == "fitweeks") {
+    db = DocFix_Reports_DB(records);
+    DocFix_Fit_Weeks(db);
   } else if (kind == "links") {
     db = DocFix_Reports_DB(records);
     DocFix_Add_Link_Col(db);
@@ -266,7 +272,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "lists" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed") {
+             kind != "fixed" && kind != "fitweeks") {
     return 2;
   }
   ErrCd err = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "datetime.h"
 #include "imdb_testkit.h"
 #include "imfld_testkit.h"
 #include "imsrpt.h"
@@ -122,4 +123,18 @@ inline cIMDB *DocFix_Bars_DB() {
   IMSRpt_Set_CurBarDef(r, 1);
   db->mCurRptPos = 1;
   return db;
+}
+
+// The current report shows 40 weeks from Monday 5 January 2026 and prints
+// Fit to Pages two pages across, with the format's default margins.
+inline void DocFix_Fit_Weeks(cIMDB *aDB) {
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!r) return;
+  r->NumSchdlCols = 40;
+  r->BaseUnits = 3;
+  r->SchdlStart = DateTime{Date_MDY_To_DayNum(1, 5, 2026), 0};
+  r->SRpt_Schdl_Changed();
+  r->CurPrtFmt = 2;
+  PrtFmt &f = r->PrtFmts[2];
+  f.PrtFlags = uint16_t((f.PrtFlags & ~(0xFF << 3)) | (2 << 3));
 }

@@ -14,6 +14,11 @@
 #             metafile page, the zoom tool's cursors over the page and its
 #             clicks in and out again, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
+#   fit_weeks  a schedule of 40 weeks printed Fit to Pages two pages across
+#             with the default margins: the preview drawn page by page and
+#             then printed; the pages of the first sheet row, as drawn and
+#             as printed (metafiles), show every week's heading once, in
+#             order, and the preview's sheets are the printed ones
 #   page_tabs  the preview's palette tabs: the page tab's number typed
 #             (and clamped), its tools and its page map, the print tab's
 #             Print and Close (screenshots OUTDIR/prev_page_tabs*.png)
@@ -255,6 +260,77 @@ preview)
   read -r m2l m2t m2r m2b <<<"$(grep -a '^pge margins ' "$work/two.log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$m2l $m2t $m2r $m2b" = "$m1l $m1t $m1r $m1b" ] || fail "margins after reopening: $m2l $m2t $m2r $m2b, not $m1l $m1t $m1r $m1b"
   echo "top margin $m0t -> $m1t, kept as $m2t; $pages pages printed"
+  quit "$win" "$pid"
+  ;;
+fit_weeks)
+  reset_state
+  doc="$work/weeks.vrn"
+  write_doc fitweeks "$doc" 12
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^pge shown ' 30 || fail "no print preview"
+  read -r across down pages <<<"$(grep -a '^pge pages ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  [ "$across" = 2 ] || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
+  read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  # Every page drawn in turn from the page map, each after the one before
+  # (a drawn page lays the window out again behind the preview); the
+  # preview keeps each page it draws beside the printed ones.
+  cw=$(( (mr - ml) / across )); ch=$(( (mb - mt) / down ))
+  varnel_wait_for 20 test -s "$work/print/preview1.emf" || fail "page 1 was not drawn"
+  for p in $(seq 2 "$pages"); do
+    col=$(( (p - 1) % across )) row=$(( (p - 1) / across ))
+    xdotool mousemove $((ox + ml + col * cw + cw / 2)) $((oy + mt + row * ch + ch / 2)) click 1
+    ui_wait_log "$log" "^pge page $p $pages\$" 20 || fail "the page map did not go to page $p"
+    varnel_wait_for 20 test -s "$work/print/preview$p.emf" || fail "page $p was not drawn"
+  done
+  ui_shot "$win" "$out/prev_fit_weeks.png"
+  n=$(count "$log" '^printed ')
+  menu_cmd "$win" "$log" f 513
+  ui_wait_log "$log" '^printed [0-9]* 0$' 60 || fail "the job did not end"
+  [ "$(grep -a '^printed [0-9]* 0$' "$log" | tail -n 1 | awk '{print $2}')" = "$pages" ] || fail "not $pages pages printed"
+  python3 - "$work/print" "$across" <<'PY' || fail "the printed pages do not show each week once"
+import datetime, glob, os, struct, sys
+def texts(path):
+    data, out, at = open(path, 'rb').read(), [], 0
+    while at + 8 <= len(data):
+        kind, size = struct.unpack_from('<II', data, at)
+        if size < 8: break
+        if kind in (83, 84) and at + 52 <= len(data):   # text out, ANSI or wide
+            n, off = struct.unpack_from('<II', data, at + 44)
+            raw = data[at + off: at + off + n * (2 if kind == 84 else 1)]
+            out.append(raw.decode('utf-16-le' if kind == 84 else 'latin-1', 'replace'))
+        at += size
+    return out
+def number(path): return int(''.join(c for c in os.path.basename(path) if c.isdigit()) or 0)
+first = datetime.date(2026, 1, 4)   # the Sunday starting the week of 5 January
+want = [str((first + datetime.timedelta(weeks=i)).day) for i in range(40)]
+bad, sheets = False, {}
+for kind in ('preview', 'page'):
+    pages = sorted(glob.glob(os.path.join(sys.argv[1], kind + '*.emf')), key=number)
+    # A sheet's top heading: its weeks' day numbers after the column title
+    # "n", up to the first month name ("Mar '26").
+    shown, sheets[kind] = [], []
+    for path in pages[:int(sys.argv[2])]:
+        t = texts(path)
+        if 'n' not in t: sys.exit('%s shows no column title: %r' % (os.path.basename(path), t[:40]))
+        weeks = t[t.index('n') + 1:]
+        weeks = weeks[:next(i for i, w in enumerate(weeks) if "'" in w)]
+        print('%s: %s' % (os.path.basename(path), ' '.join(weeks)))
+        sheets[kind].append(weeks)
+        # A week cut by the sheet's edge shows its heading on both sheets.
+        shown += weeks[1:] if shown and weeks and shown[-1] == weeks[0] else weeks
+    if shown != want:
+        print('%s pages show the weeks %s\nnot %s' % (kind, ' '.join(shown), ' '.join(want)))
+        bad = True
+# The preview shows each sheet as it prints.
+if sheets['preview'] != sheets['page']:
+    print('the preview does not show the printed sheets')
+    bad = True
+sys.exit(1 if bad else 0)
+PY
   quit "$win" "$pid"
   ;;
 page_tabs)
