@@ -24,6 +24,10 @@
 #   maximised_export  with a document window maximised (its menu first in
 #                the bar), the File menu's Export pop-up is still the entry
 #                enabled by position
+#   edit_tools_menus  with a report shown, the Edit menu names Cut, Copy and
+#                Paste with their keys and the Tools menu's Generator item
+#                says what Ctrl+J will do, and says the other after it
+#                (screenshots of each open menu)
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself: the bare display has no window manager.
 set -uo pipefail
@@ -78,6 +82,20 @@ more() {   # more LOG PATTERN N: the log holds more than N lines matching PATTER
   [ "$(grep -ac -- "$2" "$1")" -gt "$3" ]
 }
 export -f more
+
+# open_menu WINDOW LOG KEYS POSITIONS: opens a menu of the bar from the
+# keyboard and waits for its pop-up on the screen (POSITIONS: where the menu
+# may sit, one further while a document window is maximised).
+open_menu() {
+  local n shown
+  ui_focus "$1"
+  n=$(count "$2" "^menu opened $4 0")
+  shown=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  xdotool key --clearmodifiers "$3"
+  varnel_wait_for 20 more "$2" "^menu opened $4 0" "$n" || fail "the menu of $3 did not open"
+  varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $shown ]" ||
+    fail "no pop-up window shown for $3"
+}
 
 # report_cmd WINDOW LOG ID: runs the Report menu's command ID from the
 # keyboard, moving down the open menu until the status bar explains it (the
@@ -287,6 +305,41 @@ delete_report)
   done
   ui_wait_log "$work/one.log" '^report shown: Log$' 20 || fail "Log not shown after Costs"
   ui_wait_log "$work/one.log" '^steps page ' 20 || fail "no steps page once the reports are gone"
+  exit_cmd "$win" "$work/one.log"
+  answer_save "$win" n
+  finish "$pid"
+  ;;
+edit_tools_menus)
+  reset_state
+  doc="$work/reports.vrn"
+  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "Schedule not shown"
+  open_menu "$win" "$work/one.log" alt+e '[12]'
+  for want in '516 Cut Ctrl+X' '517 Copy Ctrl+C' '518 Paste Ctrl+V' '519 Clear' '520 Delete' '521 Insert'; do
+    grep -aq "^menu text $want\( Records\)\?\$" "$work/one.log" || fail "no Edit item '$want'"
+  done
+  ui_shot root "$out/appl_edit_menu.png"
+  xdotool key Escape Escape
+  open_menu "$win" "$work/one.log" alt+t '[56]'
+  first=$(grep -a '^menu text 753 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)
+  case "$first" in
+  'Turn Generator Off Ctrl+J') then='Turn Generator On Ctrl+J' state=off ;;
+  'Turn Generator On Ctrl+J') then='Turn Generator Off Ctrl+J' state=on ;;
+  *) fail "the Generator item reads '$first'" ;;
+  esac
+  ui_shot root "$out/appl_tools_menu.png"
+  xdotool key Escape Escape
+  n=$(count "$work/one.log" "^generator $state\$")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+j
+  varnel_wait_for 20 more "$work/one.log" "^generator $state\$" "$n" || fail "Ctrl+J did not turn the Generator $state"
+  open_menu "$win" "$work/one.log" alt+t '[56]'
+  got=$(grep -a '^menu text 753 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)
+  [ "$got" = "$then" ] || fail "after Ctrl+J the Generator item reads '$got'"
+  ui_shot root "$out/appl_tools_menu_after.png"
+  xdotool key Escape Escape
   exit_cmd "$win" "$work/one.log"
   answer_save "$win" n
   finish "$pid"

@@ -24,7 +24,7 @@
 namespace {
 constexpr uint16_t kUndoList = 500, kPresetList = 990, kGenList = 503;
 constexpr uint16_t kUndoCmd = 515, kPresetCmd = 524, kGenCmd = 753;
-constexpr uint16_t kDeleteCmd = 520, kInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
+constexpr uint16_t kCutCmd = 516, kCutItem = 3, kDeleteCmd = 520, kInsertCmd = 521, kCmdNameList = 501, kRecordsItem = 9;
 constexpr uint16_t kTutorialFirst = 778, kExportFirst = 769, kDataFirst = 772, kWebFirst = 781, kToolbarFirst = 767;
 
 bool Holds(HMENU aMenu, uint16_t aCmd) {
@@ -74,12 +74,27 @@ void Log_Export(HMENU aBar, bool aChildMax) {
   AppLog_Line(line);
 }
 
-// A text of the program's string tables, or nothing when it has none.
-void Set_Text_From(HMENU aBar, uint16_t aCmd, uint16_t aList, uint16_t aItem) {
-  if (!aItem) return;
-  UniChar text[MenuMgr_Text_Max];
-  if (UApp_Load_Str(aList, aItem, text, MenuMgr_Text_Max) <= 0 || !text[0]) return;
-  MenuMgr_Set_ItemText(aBar, aCmd, text);
+// An item's text from a list of the program's strings, with " Records"
+// after it when aRecs; a change is logged ("menu text ID TEXT", without the
+// mnemonic marks and with the key after a space) for drivers.
+void Set_Item_Text(HMENU aBar, uint16_t aCmd, uint16_t aList, uint16_t aItem, bool aRecs) {
+  UniChar text[MenuMgr_Text_Max], have[MenuMgr_Text_Max], word[64];
+  if (!aItem || UApp_Load_Str(aList, aItem, text, MenuMgr_Text_Max) <= 0 || !text[0]) return;
+  std::u16string want(text);
+  if (aRecs) {
+    if (UApp_Load_Str(kCmdNameList, kRecordsItem, word + 1, 63) <= 0) return;
+    word[0] = ' ';
+    want += word;
+  }
+  if (want.size() >= size_t(MenuMgr_Text_Max)) return;
+  if (MenuMgr_Get_ItemText(aBar, aCmd, have, MenuMgr_Text_Max) && want == have) return;
+  MenuMgr_Set_ItemText(aBar, aCmd, want.c_str());
+  std::u16string shown;
+  for (char16_t c : want)
+    if (c != u'&') shown += c == u'\t' ? u' ' : c;
+  char head[32];
+  snprintf(head, sizeof head, "menu text %d ", aCmd);
+  AppLog_Line_W(head, shown.c_str());
 }
 
 void Log_Enabled(const IMMenuState *aState) {
@@ -132,31 +147,14 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
   EnableMenuItem(menu, UINT(p.mItem), MF_BYPOSITION | (aOn ? MF_ENABLED : MF_GRAYED | MF_DISABLED));
 }
 
-// An item's text with " Records" after it or without; a change is logged
-// ("menu text ID TEXT") for drivers.
-void Set_Records_Word(HMENU aBar, uint16_t aCmd, bool aRecs) {
-  UniChar text[MenuMgr_Text_Max], word[64];
-  if (!MenuMgr_Get_ItemText(aBar, aCmd, text, MenuMgr_Text_Max)) return;
-  if (UApp_Load_Str(kCmdNameList, kRecordsItem, word + 1, 63) <= 0) return;
-  word[0] = ' ';
-  std::u16string have(text), suffix(word);
-  std::u16string want = have;
-  const bool named = have.size() > suffix.size() && have.compare(have.size() - suffix.size(), suffix.size(), suffix) == 0;
-  if (named && !aRecs) want.resize(have.size() - suffix.size());
-  if (!named && aRecs) want += suffix;
-  if (want == have || want.size() >= size_t(MenuMgr_Text_Max)) return;
-  MenuMgr_Set_ItemText(aBar, aCmd, want.c_str());
-  char head[32];
-  snprintf(head, sizeof head, "menu text %d ", aCmd);
-  AppLog_Line_W(head, want.c_str());
-}
-
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
-  Set_Text_From(aBar, kUndoCmd, kUndoList, aState->mUndoText);
-  Set_Records_Word(aBar, kDeleteCmd, aState->mDeleteRecs);
-  Set_Records_Word(aBar, kInsertCmd, aState->mInsertRecs);
-  Set_Text_From(aBar, kPresetCmd, kPresetList, aState->mPresetText);
-  Set_Text_From(aBar, kGenCmd, kGenList, aState->mGenText);
+  Set_Item_Text(aBar, kUndoCmd, kUndoList, aState->mUndoText, false);
+  for (uint16_t cmd = kCutCmd; cmd < kDeleteCmd; ++cmd)
+    Set_Item_Text(aBar, cmd, kUndoList, uint16_t(cmd - kCutCmd + kCutItem), false);
+  Set_Item_Text(aBar, kDeleteCmd, kUndoList, kCutItem + 4, aState->mDeleteRecs);
+  Set_Item_Text(aBar, kInsertCmd, kUndoList, kCutItem + 5, aState->mInsertRecs);
+  Set_Item_Text(aBar, kPresetCmd, kPresetList, aState->mPresetText, false);
+  Set_Item_Text(aBar, kGenCmd, kGenList, aState->mGenText, false);
 }
 
 void IMMenu_Enable_Frame() {
