@@ -26,7 +26,8 @@
 #                enabled by position
 #   edit_tools_menus  with a report shown, the Edit menu names Cut, Copy and
 #                Paste with their keys and the Tools menu's Generator item
-#                says what Ctrl+J will do, and says the other after it
+#                says what Ctrl+J will do, and says the other after it;
+#                opening a menu leaves no placeholder in the status bar
 #                (screenshots of each open menu)
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
 # the window frames itself: the bare display has no window manager.
@@ -95,6 +96,17 @@ open_menu() {
   varnel_wait_for 20 more "$2" "^menu opened $4 0" "$n" || fail "the menu of $3 did not open"
   varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $shown ]" ||
     fail "no pop-up window shown for $3"
+}
+
+# menu_help_shown LOG: the status bar explained the opened menu: its own
+# entry leaves the help part blank and its items have their help lines; no
+# placeholder with a position or id shows.
+menu_help_shown() {
+  grep -aq '^status help: ' "$1" || fail "no menu help shown"
+  local bad
+  bad=$(grep -a '^status help: .*looking at' "$1" | head -n 1)
+  [ -z "$bad" ] || fail "opening a menu shows '$bad'"
+  grep -aq '^status help: *$' "$1" || fail "the menu's own entry was not explained"
 }
 
 # report_cmd WINDOW LOG ID: runs the Report menu's command ID from the
@@ -320,6 +332,7 @@ edit_tools_menus)
   for want in '516 Cut Ctrl+X' '517 Copy Ctrl+C' '518 Paste Ctrl+V' '519 Clear' '520 Delete' '521 Insert'; do
     grep -aq "^menu text $want\( Records\)\?\$" "$work/one.log" || fail "no Edit item '$want'"
   done
+  menu_help_shown "$work/one.log"
   ui_shot root "$out/appl_edit_menu.png"
   xdotool key Escape Escape
   open_menu "$win" "$work/one.log" alt+t '[56]'
@@ -329,6 +342,7 @@ edit_tools_menus)
   'Turn Generator On Ctrl+J') then='Turn Generator Off Ctrl+J' state=on ;;
   *) fail "the Generator item reads '$first'" ;;
   esac
+  menu_help_shown "$work/one.log"
   ui_shot root "$out/appl_tools_menu.png"
   xdotool key Escape Escape
   n=$(count "$work/one.log" "^generator $state\$")

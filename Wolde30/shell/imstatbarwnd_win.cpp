@@ -72,11 +72,8 @@ void cIMStatBar::StatBar_Show_MenuHelp(int32_t aCmd) {
   int32_t v[1] = {aCmd};
   AppLog_Line_Nums("menu help ", 1, v);
   UniChar help[IMStatBar_Text_Cap];
+  // A pop-up entry, or a command without a line, leaves the part blank.
   IMStatBar_Menu_Help(aCmd, false, help, IMStatBar_Text_Cap);
-  if (!help[0]) {
-    cStatBar::StatBar_Show_MenuHelp(aCmd);
-    return;
-  }
-  cStr text(help);
+  cStr text(help[0] ? help : u" ");
   StatBar_Set_PartText(1, &text, 0);
 }
