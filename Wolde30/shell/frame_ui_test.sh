@@ -80,8 +80,9 @@ set_placement() {   # set_placement LEFT TOP RIGHT BOTTOM MAX
 }
 
 # toolbar_item WINDOW LOG: runs Show/Hide Toolbar from the Tools menu's
-# Toolbar pop-up by the keyboard, moving down until the status bar explains
-# the pop-up (position 6 of the Tools menu) and then into it.
+# Toolbar pop-up by the keyboard, moving down until the menu help names the
+# pop-up (position 6 of the Tools menu) and then into it. A pop-up has no
+# help line of its own, so the status bar's text cannot tell it.
 toolbar_item() {
   local win=$1 log=$2 i n
   ui_focus "$win"
@@ -89,12 +90,12 @@ toolbar_item() {
   xdotool key --clearmodifiers alt+t
   varnel_wait_for 20 bash -c "[ \$(grep -ac '^menu opened 5 0' '$log') -gt $n ]" || fail "the Tools menu did not open"
   for i in $(seq 1 12); do
-    grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' && break
+    grep -a '^menu help ' "$log" | tail -n 1 | grep -qx 'menu help 6' && break
     n=$(grep -ac '^status help: ' "$log")
     xdotool key Down
     varnel_wait_for 10 bash -c "[ \$(grep -ac '^status help: ' '$log') -gt $n ]" || fail "no menu help for the next item"
   done
-  grep -a '^status help: ' "$log" | tail -n 1 | grep -q ' is 6$' || fail "the Toolbar pop-up was not reached"
+  grep -a '^menu help ' "$log" | tail -n 1 | grep -qx 'menu help 6' || fail "the Toolbar pop-up was not reached"
   xdotool key Right
   ui_wait_log "$log" '^menu help 767$' 20 || fail "the Toolbar pop-up did not open on its first item"
   n=$(grep -ac '^command 767$' "$log")
