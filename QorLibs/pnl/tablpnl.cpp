@@ -650,14 +650,7 @@ void cTablPnl::Util_Draw_Content() {
   for (int16_t s = 1; s <= Tabl_Num_Sectors(); ++s) Tabl_Draw_Sector_Title(s);
   Draw_Cells();
   mCellShown = false;
-  if (mCur.mKind && mActive) {
-    // Drawing shows the chosen cell again; the keys stay with the field
-    // another panel has open (a name box filled after a click keeps the
-    // typing that follows the click).
-    cUtil *had = CurUtil;
-    Util_Show_Active(true);
-    if (had && had != this) CurUtil = had;
-  }
+  if (mCur.mKind && mActive) Util_Show_Active(true);
 }
 
 void cTablPnl::Tabl_Draw_SBar() {
