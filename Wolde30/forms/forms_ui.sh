@@ -18,12 +18,14 @@ wait_new() {   # wait_new LOG PATTERN LINES_BEFORE SECONDS
 }
 
 # open_doc DOC: starts the program on a written document as "one"; sets
-# $log and $win once its report is shown.
+# $log and $win once the document has finished opening. The docked
+# palettes come last and move the report, so places are read after that.
 open_doc() {
   start one "$(winpath "$1")"
   log="$work/one.log"
   win=$(frame "$log")
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
 }
 # Form > the form's view (645); Form > Setup ... puts the editor in its
 # place (641). $n is left at the log's length before the last command.

@@ -354,10 +354,7 @@ behind)
   a="$work/a.vrn" b="$work/b.vrn"
   write_doc "$a"
   write_doc "$b"
-  start one "$(winpath "$a")"
-  log="$work/one.log"
-  win=$(frame "$log")
-  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report"
+  open_doc "$a"
   ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
   read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
   n=$(wc -l <"$log")
