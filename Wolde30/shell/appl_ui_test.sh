@@ -88,14 +88,13 @@ export -f more
 # keyboard and waits for its pop-up on the screen (POSITIONS: where the menu
 # may sit, one further while a document window is maximised).
 open_menu() {
-  local n shown
+  local n
   ui_focus "$1"
   n=$(count "$2" "^menu opened $4 0")
-  shown=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  shown_ids "$work/shown.ids"
   xdotool key --clearmodifiers "$3"
   varnel_wait_for 20 more "$2" "^menu opened $4 0" "$n" || fail "the menu of $3 did not open"
-  varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $shown ]" ||
-    fail "no pop-up window shown for $3"
+  new_window "$work/shown.ids" 10 || fail "no pop-up window shown for $3"
 }
 
 # menu_help_shown LOG: the status bar explained the opened menu: its own
@@ -259,11 +258,10 @@ file_menu)
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
   ui_focus "$win"
-  n=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+  shown_ids "$work/shown.ids"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened [01] 0' 20 || fail "the File menu did not open"
-  varnel_wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l) -gt $n ]" ||
-    fail "no pop-up window shown"
+  new_window "$work/shown.ids" 10 || fail "no pop-up window shown"
   ui_shot root "$out/appl_file_menu.png"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   for id in 500 514; do

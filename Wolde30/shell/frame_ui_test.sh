@@ -66,8 +66,7 @@ reset_state() {
 }
 
 width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
-shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-export -f width shown_windows
+export -f width
 shown() { grep -a '^frame shown' "$1" | tail -n 1 | cut -d' ' -f3-; }
 saved() { grep -a '^placement saved' "$1" | tail -n 1 | cut -d' ' -f3-; }
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
@@ -220,10 +219,10 @@ recent_and_menu)
   win=$(frame "$work/two.log")
   log_has "$work/two.log" "^recent path: $(winpath "$doc" | sed 's/\\/\\\\/g')\$"
   ui_focus "$win"
-  before=$(shown_windows)
+  shown_ids "$work/shown.ids"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/two.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  varnel_wait_for 10 bash -c "[ \$(shown_windows) -gt $before ]" || fail "no pop-up window shown"
+  new_window "$work/shown.ids" 10 || fail "no pop-up window shown"
   ui_shot root "$out/frame_file_menu.png"
   xdotool key 1
   ui_wait_log "$work/two.log" '^command 51$' 30 || fail "the recent item did not run"

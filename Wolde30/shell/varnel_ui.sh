@@ -49,6 +49,14 @@ frame() {   # frame LOG: waits until the program runs and prints its frame's id
   ui_window 'Varnel( - \[.*\])?' 30 || fail "no frame window"
 }
 
+# Pop-ups: the windows shown now kept in a file, then a wait for one that
+# was not among them. Counting windows instead would miss a menu whose
+# opening hid a tool tip left up by the pointer.
+shown_ids() { xdotool search --onlyvisible --name '' 2>/dev/null | sort >"$1"; }
+new_window() {   # new_window IDS_FILE SECONDS
+  varnel_wait_for "$2" bash -c "xdotool search --onlyvisible --name '' 2>/dev/null | sort | comm -13 '$1' - | grep -q ."
+}
+
 # Keys, log counts and waits, the program's message boxes and Exit, as most
 # of the user tests drive them (a script may define its own after sourcing).
 key() { xdotool key --clearmodifiers "$@"; }
