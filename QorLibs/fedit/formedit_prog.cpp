@@ -134,6 +134,7 @@ cFormCtrl *Add(cQorForm *f, int16_t aKind, Rect r) {
 int main(int argc, char **argv) {
   if (argc > 1 && std::string(argv[1]) == "--hostile") return Put_Hostile();
   Log_Open(argc, argv);
+  Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);
   Test_Start_Windows();
   TE_Win_Init();

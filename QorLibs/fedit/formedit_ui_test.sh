@@ -189,6 +189,19 @@ varnel_wait_for 15 bash -c "grep '^state ' '$log' | tail -n 1 | grep -q 'sel=3:1
 xdotool key F7
 state_is " frame=$frame0 " || fail "Undo did not put the form back: $(last_state)"
 
+# The page's menu: Grids > Grid Properties opens the rulers and grids
+# dialog on its grid page; Cancel leaves the form as it was.
+pops=$(grep -c '^menu popup' "$log")
+xdotool mousemove $((ox + 600)) $((oy + 300)) click 3
+varnel_wait_for 15 bash -c "[ \$(grep -c '^menu popup' '$log') -gt $pops ]" || fail "no page menu for the grid"
+xdotool key Down Down Down Down Down Down Right Down Down Return
+ui_wait_log "$log.trace" '^grid dialog page 2$' 15 || fail "Grid Properties did not open the grid page"
+dlg=$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -v "^$win\$" | tail -n 1)
+[ -n "$dlg" ] && ui_shot "$dlg" "$out/formedit_grid_properties.png"
+xdotool key Escape
+ui_wait_log "$log.trace" '^grid dialog closed ' 15 || fail "the grid dialog did not close"
+state_is " frame=$frame0 " || fail "the grid dialog moved the form: $(last_state)"
+
 # Escape closes the editor's window.
 xdotool key Escape
 ui_wait_log "$log" '^bye' 30 || fail "Escape did not close"

@@ -5,6 +5,7 @@
 
 #include "contextmenu.h"
 #include "laygrid.h"
+#include "laygriddlg.h"
 #include "qorform.h"
 #include "qorformedit.h"
 #include "rectpt.h"
@@ -142,8 +143,15 @@ void QorFormEdit::FormEdit_Page_Cmd(int16_t aSub, int16_t aItem, Pt aPt) {
       break;
     case 5:
       if (!f->mGrid) break;
-      if (aItem == 1) f->mGrid->mSnap = f->mGrid->mSnap ? 0 : 1;
-      else if (aItem == 2) FormEdit_Show_Grid(!f->mGrid->mShow);
+      if (aItem == 1) {
+        f->mGrid->mSnap = f->mGrid->mSnap ? 0 : 1;
+      } else if (aItem == 2) {
+        FormEdit_Show_Grid(!f->mGrid->mShow);
+      } else if (aItem == 4 && f->mRuler) {
+        LayGrid_Show_Dialog(mWnd, f->mRuler, f->mGrid, GridDlg_Page_Grids);
+        Util_Layout();
+        if (mWnd) mWnd->Wnd_Inval_Whole();
+      }
       FormEdit_Refresh_ToolPal();
       break;
     default: break;

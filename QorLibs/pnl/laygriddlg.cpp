@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "applog.h"
 #include "cpanrules.h"
 #include "grclip.h"
 #include "grshape.h"
@@ -318,9 +319,13 @@ cUWnd *LayGrid_Open_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_
 int16_t LayGrid_Show_Dialog(cWnd *aOwner, cRuler *aRuler, cLayGrid *aGrid, int16_t aFirstPage) {
   cUWnd *w = LayGrid_Open_Dialog(aOwner, aRuler, aGrid, aFirstPage);
   if (!w) return 0;
+  const int32_t page = aFirstPage;
+  AppLog_Line_Nums("grid dialog page ", 1, &page);
   wModalResult = 0;
   Wnd_Run_Modal(w);
   int16_t result = wModalResult;
+  const int32_t answer = result;
+  AppLog_Line_Nums("grid dialog closed ", 1, &answer);
   if (w->mHWnd) Wnd_Close(w);
   w->Obj_Dispose();
   return result;
