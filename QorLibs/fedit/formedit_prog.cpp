@@ -122,6 +122,28 @@ int Put_Hostile() {
   return ok ? 0 : 3;
 }
 
+// Another program's picture: a 40 x 30 device-independent bitmap.
+int Put_Picture() {
+  constexpr int kW = 40, kH = 30, kStride = 120;
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + kStride * kH);
+  auto *bi = g ? static_cast<BITMAPINFOHEADER *>(GlobalLock(g)) : nullptr;
+  if (!bi || !OpenClipboard(nullptr)) return 2;
+  bi->biSize = sizeof(BITMAPINFOHEADER);
+  bi->biWidth = kW;
+  bi->biHeight = kH;
+  bi->biPlanes = 1;
+  bi->biBitCount = 24;
+  bi->biCompression = BI_RGB;
+  bi->biSizeImage = kStride * kH;
+  auto *px = reinterpret_cast<uint8_t *>(bi + 1);
+  for (int i = 0; i < kStride * kH; ++i) px[i] = i % 3 == 0 ? 0xC0 : 0x40;
+  GlobalUnlock(g);
+  EmptyClipboard();
+  bool ok = SetClipboardData(CF_DIB, g) != nullptr;
+  CloseClipboard();
+  return ok ? 0 : 3;
+}
+
 cFormCtrl *Add(cQorForm *f, int16_t aKind, Rect r) {
   cFormCtrl *c = f->QorForm_New_Ctrl(aKind);
   c->Ctrl_Set_Rect(r);
@@ -133,6 +155,7 @@ cFormCtrl *Add(cQorForm *f, int16_t aKind, Rect r) {
 
 int main(int argc, char **argv) {
   if (argc > 1 && std::string(argv[1]) == "--hostile") return Put_Hostile();
+  if (argc > 1 && std::string(argv[1]) == "--picture") return Put_Picture();
   Log_Open(argc, argv);
   Log_Open_Trace(argc, argv);
   UApp_Install(&gApp);

@@ -5,8 +5,9 @@
 # Redo swap it back and forth; a drag moves an object, a Shift drag keeps
 # its row, Ctrl at the drop duplicates; the arrows nudge; Delete deletes and
 # Undo brings it back; a rubber band selects; the kept rectangle tool draws
-# two rectangles; a handle resizes; Copy and Paste add a copy, and a hostile
-# record placed by a second process pastes nothing. Keeps a screenshot of
+# two rectangles; a handle resizes; Copy and Paste add a copy, a hostile
+# record placed by a second process pastes nothing, and a picture placed by
+# one pastes as an image object. Keeps a screenshot of
 # the editor with a selection and the grid.
 # Usage: formedit_ui_test.sh FORMEDIT_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -144,6 +145,20 @@ n=$(count)
 xdotool key F6
 ui_wait_log "$log" '^paste=0' 15 || fail "the hostile record was pasted"
 last_state | grep -q " n=$n " || fail "the hostile paste changed the form: $(last_state)"
+# Another program's picture pastes as an image object of its size; Undo
+# takes it away again.
+wine "$prog" --picture || fail "the picture was not placed"
+n=$(count)
+p=$(grep -c '^paste=1' "$log")
+xdotool key F6
+varnel_wait_for 15 bash -c "[ \$(grep -c '^paste=1' '$log') -gt $p ]" || fail "the picture was not pasted"
+state_is " n=$((n + 1)) " || fail "the picture added nothing: $(last_state)"
+IFS=, read -r pl pt pr pb <<<"$(last_state | sed 's/.* objs=//' | tr ';' '\n' | grep . | tail -n 1 | cut -d@ -f2)"
+# A bitmap's picture frame runs one pixel past its last column and row.
+[ $((pr - pl)) = 41 ] && [ $((pb - pt)) = 31 ] || fail "the image object is not the picture's size: $(last_state)"
+ui_shot "$win" "$out/formedit_pasted_picture.png"
+xdotool key F7
+state_is " n=$n " || fail "Undo left the pasted picture: $(last_state)"
 
 # A static text drawn with the text tool is typed in place; a click on
 # the empty page stores it. Typed empty again, it goes.

@@ -2,7 +2,7 @@
 // selected objects on the clipboard as a form objects record ("FMCT"), the
 // first data object's or static text's text and a picture of the objects; Cut deletes only what
 // reached the clipboard; Paste takes a record (read whole or refused),
-// else text as a new static text.
+// else text as a new static text, else a picture as a new image object.
 #include <windows.h>
 
 #include <vector>
@@ -106,7 +106,7 @@ bool QorFormEdit::FormEdit_Paste_At(Pt aPt) {
   }
   if (!have) {
     Disp_Hdl(block);
-    return FormEdit_Paste_Text(aPt);
+    return FormEdit_Paste_Text(aPt) || FormEdit_Paste_Picture(aPt);
   }
   cMemRWBf *in = MemRWBf_Make_Reader(block, size);
   Disp_Hdl(block);
@@ -133,6 +133,34 @@ bool QorFormEdit::FormEdit_Paste_Text(Pt) {
   Rect_Center_In(&r, fr);
   Rect_Offset(&r, int16_t(-fr.left), int16_t(-fr.top));
   c->Ctrl_Set_Rect(r);
+  return FormEdit_Add_Pasted(c);
+}
+
+// A picture pastes as an image object of the picture's size, its corner at
+// the point, or centred in the frame when the paste has no point.
+bool QorFormEdit::FormEdit_Paste_Picture(Pt aPt) {
+  auto *c = static_cast<cImageCtrl *>(FormEdit_New_Ctrl(Ctrl_Image));
+  if (!c) return false;
+  if (!c->mPict || !Pict_Get_Scrap(c->mPict, true, -1) || Rect_Is_Empty(c->mPict->mBounds)) {
+    Disp_Obj(c);
+    return false;
+  }
+  c->FillPat = 0;
+  c->BorderSize = -2;
+  Rect r = c->mPict->mBounds;
+  Rect_Offset(&r, int16_t(-r.left), int16_t(-r.top));
+  const Rect &fr = mCore->FrameRect;
+  if (aPt.x == 0 && aPt.y == 0) Rect_Center_In(&r, fr);
+  else Rect_Offset(&r, aPt.x, aPt.y);
+  Rect_Offset(&r, int16_t(-fr.left), int16_t(-fr.top));
+  c->Ctrl_Set_Rect(r);
+  return FormEdit_Add_Pasted(c);
+}
+
+// The pasted object joins the form as the selection, one undoable paste;
+// an object the form refused is disposed.
+bool QorFormEdit::FormEdit_Add_Pasted(cFormCtrl *c) {
+  cQorForm *f = FormEdit_Form();
   f->QorForm_Add_Ctrl(c, 0);
   if (f->QorForm_Get_Ctrl(c->CtrlID) != c) {
     Disp_Obj(c);

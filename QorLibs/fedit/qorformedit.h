@@ -140,6 +140,8 @@ class QorFormEdit : public cUtil {
   void FormEdit_Move_Sel(Pt aPt);
   bool FormEdit_Resize_Ctrl(Pt aPt, const FormHit &aHit);
   bool FormEdit_Paste_Text(Pt aPt);
+  bool FormEdit_Paste_Picture(Pt aPt);
+  bool FormEdit_Add_Pasted(cFormCtrl *aCtrl);
   bool FormEdit_Ruler_Click(Pt aPt);
 };
 
