@@ -555,7 +555,8 @@ TEST(DBDoc, ARootThatIsNotADatabaseIsRefused) {
 
 // What a window holds is told when the database deletes or replaces it:
 // a record (and the records its deletion takes with it), a field deleted
-// or retyped, a report, the database itself; nothing else is told.
+// or retyped, a report, every record at once, the database itself; nothing
+// else is told.
 namespace {
 std::vector<std::string> gTold;
 void Note_Told(void *aWho, const void *, uint32_t aID, int16_t) {
@@ -564,13 +565,14 @@ void Note_Told(void *aWho, const void *, uint32_t aID, int16_t) {
 }  // namespace
 
 TEST(DBWatch, DeletedAndReplacedThingsTellTheirWatchers) {
-  enum Act { kDelRec, kDelFld, kRetype, kDelRpt, kDispose };
+  enum Act { kDelRec, kDelAll, kDelFld, kRetype, kDelRpt, kDispose };
   const struct {
     const char *mWhat;
     Act mAct;
     std::vector<std::string> mTold;
   } cases[] = {
       {"a record, and the one that depends on it", kDelRec, {"rec 2", "rec 3"}},
+      {"every record", kDelAll, {"rec 2", "rec 3", "other 4"}},
       {"a field", kDelFld, {"field"}},
       {"a field retyped in place", kRetype, {"field"}},
       {"a report", kDelRpt, {"report"}},
@@ -601,6 +603,7 @@ TEST(DBWatch, DeletedAndReplacedThingsTellTheirWatchers) {
     Watch_Add(dbw, db, 0, Note_Told);
     switch (c.mAct) {
       case kDelRec: db->DB_Delete_Rec(1, 2, nullptr, nullptr, nullptr); break;
+      case kDelAll: db->DB_Delete_All_Recs(); break;
       case kDelFld: db->DB_Delete_Fld(1, 1, false, 0); break;
       case kRetype: ASSERT_NE(db->DB_Change_FldType(1, 1, FldType_Text, DB_Convert_FldVals), nullptr); break;
       case kDelRpt: db->DB_Delete_Rpt(report->mRptID); break;

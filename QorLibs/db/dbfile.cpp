@@ -298,6 +298,9 @@ FldValRef cDBFile::DBFile_Get_FldValRef(uint16_t aFldID, uint16_t aRecID, bool a
 }
 
 void cDBFile::DBFile_Delete_All_Recs() {
+  for (int32_t id = 1; mRecSrv && id <= mRecSrv->mLastID && id <= DB_Max_ID; ++id)
+    if (!DBFile_Is_RecID_Free(static_cast<uint16_t>(id), nullptr))
+      Watch_Tell(this, static_cast<uint32_t>(id), WatchEvt_Gone);
   int32_t last = mFldSrv ? mFldSrv->mLastID : 0;
   for (int32_t id = 1; id <= last; ++id) {
     cFld *fld = DBFile_Get_Fld(static_cast<uint16_t>(id));

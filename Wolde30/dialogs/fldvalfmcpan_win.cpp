@@ -52,14 +52,18 @@ void cFldValFmCPan::Obj_Dispose() {
 bool cFldValFmCPan::FldValFmCPan_Apply() {
   if (!RecForm_Accept_Owned(FldValFmCPan_Wnd())) return false;
   if (mGrid && !mGrid->Util_Can_Leave()) return false;
+  cRecFormWnd *w = FldValFmCPan_Wnd();
+  const uint16_t file = mRec->FldValRec_FileID(), rec = mRec->FldValRec_RecID();
+  // The form's own Delete must not close it under its Enter.
+  RecForm_Watch_Rec(w, file, rec, false);
   mRes = FldValFm_Enter(mRec);
+  if (!mRes.mDeleted && !mRes.mGone) RecForm_Watch_Rec(w, file, rec, true);
   if (!mRes.mOk) {
     AppLog_Line(mRes.mGone ? "record not stored: it was deleted" : "record not stored");
     if (mRes.mGone) Alert_Str_Res(6, FldValFm_Res, 1);
     return false;
   }
   mEntered = mRes.mEntered;
-  if (mRes.mDeleted) RecForm_Close_Of_Rec(mRec->mDB, mRec->FldValRec_FileID(), mRes.mRecID, FldValFmCPan_Wnd());
   Bug_Str("cFldValFmCPan :: PnlCPan_Apply");
   int32_t n[3] = {mRes.mRecID, mRes.mEntered, mRes.mDeleted};
   AppLog_Line_Nums("entered ", 3, n);
@@ -296,6 +300,7 @@ bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, ui
   bar->mRec = rec;
   bar->mPanel = panel;
   RecForm_Register(w);
+  RecForm_Watch_Rec(w, rec->FldValRec_FileID(), rec->FldValRec_RecID(), true);
   panel->FldValFmCPan_Set_Title();
   grid->FldValFmTabl_Reset_Lines();
   int32_t line = FldValFm_Focus_Line(rec, aFocusFileID, aFocusFldID);

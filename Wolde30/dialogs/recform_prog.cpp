@@ -4,7 +4,8 @@
 // project log, a contact, a List of Hyperlinks and a submittal log, and then, each until the user closes it:
 // a record form for a new record; a record form for record 2; record 3's
 // form (to duplicate it), record 4's (to delete it), record 1's (to
-// cancel); File Date & Time. Then it opens record 1's form with its list and closes the
+// cancel); two forms on one record, then a record and one that depends on
+// it, each with its form; File Date & Time. Then it opens record 1's form with its list and closes the
 // document under them, writes the document to the path given and lists
 // every value. With "check" a fresh process reads that document and lists
 // its values the same way; "filedate" shows File Date & Time after a record
@@ -217,6 +218,18 @@ void Drive(const std::string &aPath) {
   }
   Log_Line("phase afterghost");
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 0, 0, 0, false)) Run_Forms();
+  // A deletion takes the records that depend on it, and their forms: the
+  // user deletes the pier in the front form; the cap's form behind it,
+  // on a record that form never named, closes with its record.
+  Log_Line("phase cascade");
+  cLinkFld *partOf = Add_Link(d.mDB, 1, "Part of", 1, true);
+  const uint16_t pier = New_Rec(d.mDB, 1), cap = New_Rec(d.mDB, 1);
+  Put_Text(d.mDB, 1, d.mTitle->mFldID, pier, "Pier");
+  Put_Text(d.mDB, 1, d.mTitle->mFldID, cap, "Cap");
+  if (partOf) Put_Link(d.mDB, 1, partOf->mFldID, cap, pier);
+  FldValFm_Show(view, nullptr, d.mDB, 1, cap, 0, 0, false);
+  FldValFm_Show(view, nullptr, d.mDB, 1, pier, 0, 0, false);
+  Run_Forms();
   Log_Line("phase filedate");
   if (FileDate_Show(d.mDB)) Run_Forms();
   // The document closes under a record form and its list: both go, as by

@@ -13,7 +13,8 @@
 # refused with its message at Enter, then typed right; the log's own
 # subfield, typed in the grid of added subfields, is stored. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
-# typed values no new record inherits.
+# typed values no new record inherits. A record deleted in its form takes
+# the record that depends on it, whose form behind closes.
 # File Date & Time: an interval of 99999 refused, 0 taken, the date fixed.
 # The document closed under a form and its list takes both, storing
 # nothing. The saved document read by a fresh process lists the same
@@ -300,6 +301,12 @@ before=$(grep -c '^entered [0-9]* 1 0$' "$trace")
 at item 250 6 1
 more_trace '^entered [0-9]* 1 0$'
 
+# ---- a deletion takes a dependent record, and the form open on it ------------------------------
+wait_since cascade '^window ready 250$'
+closed=$(grep -c '^record form closed with its record$' "$trace")
+at item 252 6 3
+wait_trace '^record form closed with its record$' $((closed + 1))
+
 # ---- File Date & Time ---------------------------------------------------------------------------
 wait_since filedate '^window ready 420$'
 fd=$(front "File Date & Time")
@@ -347,6 +354,7 @@ done
 grep -q '^child 2 Phases 1 .* = 3/9/27$' "$out/recform_values_2.txt" || fail "the start date typed right was not stored"
 grep -q '^value [0-9]* Title = Next$' "$out/recform_values_2.txt" || fail "the new record was not stored"
 grep -Eq 'Ghost|orphan|Doomed' "$out/recform_values_2.txt" && fail "values of the deleted record came back"
+grep -Eq '= (Pier|Cap)$' "$out/recform_values_2.txt" && fail "the deleted record or its dependant came back"
 trap - EXIT
 ui_frames_restore
 echo "recform_ui: passed"

@@ -6,7 +6,8 @@
 // Contract: every window keeps its document's database without owning it.
 // A window opened from a record form holds that form's record and closes
 // with it; RecForm_Close_Of_DB closes every window of a document as Cancel
-// does (nothing stored), and the document calls it before it goes. The
+// does (nothing stored), and the document calls it before it goes; a
+// record form closes the same way when its record is deleted. The
 // report view and the context menus these windows call are stand-ins that
 // log (FldValFm_Rpt_*, RecForm_Context_Menu) until the view lands.
 #pragma once
@@ -60,9 +61,10 @@ void RecForm_Register(cRecFormWnd *aWnd);
 bool RecForm_Accept_Owned(cRecFormWnd *aForm);
 // Every form window of a document closes as by Cancel.
 void RecForm_Close_Of_DB(cDB *aDB);
-// The record forms on a record that was deleted close as by Cancel, with
-// their own windows; aExcept (the form that deleted it) stays.
-void RecForm_Close_Of_Rec(cDB *aDB, uint16_t aFileID, uint16_t aRecID, cRecFormWnd *aExcept);
+// A record form listens for its record's deletion, by whatever road, and
+// then closes as by Cancel with its own windows; it stops listening while
+// its own Enter deletes the record (aOn false).
+void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, bool aOn);
 // The form windows open now, and the one opened last (for tests).
 int32_t RecForm_Count_Open();
 cRecFormWnd *RecForm_Last_Open();

@@ -34,6 +34,13 @@ void Doc_Gone(void *, const void *aDB, uint32_t, int16_t) {
   RecForm_Close_Of_DB(static_cast<cDB *>(const_cast<void *>(aDB)));
 }
 
+void Rec_Gone(void *aWnd, const void *, uint32_t, int16_t) {
+  auto *w = static_cast<cRecFormWnd *>(aWnd);
+  w->mCancelled = true;
+  AppLog_Line("record form closed with its record");
+  Wnd_Close(w);
+}
+
 // The windows a record form opened go first: they hold its record.
 void Close_Owned_By(cRecFormWnd *aForm) {
   for (bool found = true; found;) {
@@ -111,19 +118,11 @@ bool RecForm_Accept_Owned(cRecFormWnd *aForm) {
   return true;
 }
 
-void RecForm_Close_Of_Rec(cDB *aDB, uint16_t aFileID, uint16_t aRecID, cRecFormWnd *aExcept) {
-  for (bool found = aRecID != 0; found;) {
-    found = false;
-    for (cRecFormWnd *w : gOpen) {
-      cFldValFm *rec = w->mOwnerForm || w == aExcept || w->mDB != aDB ? nullptr : FldValFm_Get_FldValFm(w);
-      if (!rec || rec->FldValRec_FileID() != aFileID || rec->FldValRec_RecID() != aRecID) continue;
-      w->mCancelled = true;
-      AppLog_Line("record form closed with its record");
-      Wnd_Close(w);
-      found = true;
-      break;
-    }
-  }
+void RecForm_Watch_Rec(cRecFormWnd *aWnd, uint16_t aFileID, uint16_t aRecID, bool aOn) {
+  cDBFile *file = aWnd && aWnd->mDB && aRecID ? aWnd->mDB->DB_Get_File(aFileID) : nullptr;
+  if (!file) return;
+  if (aOn) Watch_Add(aWnd, file, aRecID, Rec_Gone);
+  else Watch_Drop_Target(aWnd, file, aRecID);
 }
 
 int32_t RecForm_Count_Open() { return static_cast<int32_t>(gOpen.size()); }

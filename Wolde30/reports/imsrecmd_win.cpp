@@ -250,14 +250,7 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
   std::vector<int32_t> lines;
   for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) lines.push_back(view->SRE_Get_Sel(i).LineNum);
   view->IMRptView_Leave(0);
-  std::vector<uint16_t> recs;
-  for (int32_t l : lines) recs.push_back(l >= 1 && l <= rpt->SRpt_Get_NumLines() ? rpt->SRpt_Get_RecID(l) : 0);
-  const bool deleted = IMSRpt_Delete_Rec_Lines(rpt, view, lines) > 0;
-  // A record's form open beside the report goes with its record.
-  for (uint16_t rec : recs)
-    if (rec && rpt->mDB->DB_Is_RecID_Free(rpt->mBaseFileID, rec))
-      RecForm_Close_Of_Rec(rpt->mDB, rpt->mBaseFileID, rec, nullptr);
-  return deleted;
+  return IMSRpt_Delete_Rec_Lines(rpt, view, lines) > 0;
 }
 
 void IMSRE_Do_Delete(cUtil *aView) {
