@@ -43,6 +43,13 @@ void On_Close(cRecFormWnd *aWnd) {
   aWnd->mOwnerForm->Wnd_Set_Title(&title);
 }
 
+// A value typed in the card or in its added subfields and not yet taken.
+bool Accept(cRecFormWnd *aWnd) {
+  for (int16_t u = 2; u <= aWnd->mNumUtils; ++u)
+    if (cUtil *util = aWnd->UWnd_Get_Util(u); util && !util->Util_Can_Leave()) return false;
+  return true;
+}
+
 cFld *Fld_Of(cDB *aDB, cFldRefTbl *aTbl, int32_t aLine) {
   if (!aDB || !aTbl || aLine < 1 || aLine > aTbl->mNumLines) return nullptr;
   FileFldPair p = VLT_Get_FileFld(aTbl, aLine);
@@ -223,6 +230,7 @@ cRecFormWnd *ContactDlg_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld 
   w->mOwnerForm = aForm;
   w->mZoomTo = aParent;
   w->mOnClose = On_Close;
+  w->mAccept = Accept;
   panel->mCard = card;
   card->mDB = aDB;
   card->mFld = fld;

@@ -27,6 +27,12 @@ void On_Close(cRecFormWnd *aWnd) {
   FldValFm_Get_Title(rec, &title);
   aWnd->mOwnerForm->Wnd_Set_Title(&title);
 }
+
+// The text typed and not yet taken.
+bool Accept(cRecFormWnd *aWnd) {
+  auto *p = dynamic_cast<cNotepadFmCPan *>(aWnd->mCloseCtx);
+  return !p || !p->mPad || p->mPad->Util_Can_Leave();
+}
 }  // namespace
 
 void cNotepadFmCPan::NotepadFmCPan_Done() {
@@ -108,6 +114,7 @@ cRecFormWnd *NotepadFm_Show(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *
   w->mZoomTo = aParent;
   w->mOnClose = On_Close;
   w->mCloseCtx = panel;
+  w->mAccept = Accept;
   panel->mPad = pad;
   panel->mRec = rec;
   panel->mFld = aFld;

@@ -199,8 +199,9 @@ void Drive(const std::string &aPath) {
   Log_Line("phase cancel");
   if (FldValFm_Show(view, nullptr, d.mDB, 1, 1, 0, 0, false)) Run_Forms();
   // List entries typed and left without Return reach the record by its
-  // Enter, or by the list's close box.
-  for (const char *phase : {"phase pending", "phase pendclose"}) {
+  // Enter, or by the list's close box; so do a notepad's text and a
+  // contact's value.
+  for (const char *phase : {"phase pending", "phase pendclose", "phase padenter", "phase cardclose"}) {
     Log_Line(phase);
     if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
   }

@@ -11,7 +11,9 @@
 # item typed without Return is stored by the record form's Enter, another
 # by the list's close box; a start date "abc" left in the project log is
 # refused with its message at Enter, then typed right; the log's own
-# subfield, typed in the grid of added subfields, is stored. Two forms on
+# subfield, typed in the grid of added subfields, is stored; a notepad's
+# text left without Ctrl+Return is stored by the record form's Enter, a
+# contact's value left without Return by the card's close box. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
 # typed values no new record inherits. A record deleted in its form takes
 # the record that depends on it, whose form behind closes.
@@ -287,6 +289,37 @@ ui_focus "$plog" || fail "the refused list did not come back"
 at cell 456 3 1 && clear_text && xdotool type --delay 40 3/9/27
 form_enter '^entered 2 1 0$' 3
 
+# A notepad's text typed without Ctrl+Return is stored by the record form's
+# Enter; a contact's value typed without Return by the card's close box.
+wait_since padenter '^window ready 250$'
+form=$(front "Edit Record: Tunnel")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 4
+wait_since padenter '^window ready 280$'
+pad=$(front Notes)
+eval "$(xdotool getwindowgeometry --shell "$pad")"
+click $((X + 100)) $((Y + 60))
+xdotool type --delay 40 "Cure for a week"
+before=$(grep -c '^notepad text stored$' "$trace")
+form_enter '^entered 2 1 0$' 4
+more_trace '^notepad text stored$'
+wait_since cardclose '^window ready 250$'
+form=$(front "Edit Record: Tunnel")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 7
+wait_since cardclose '^window ready 470$'
+card=$(front Contact)
+at item 471 5 4 && clear_text && xdotool type --delay 40 Mensah
+closed=$(grep -c '^contact card closed$' "$trace")
+before=$(grep -c '^contact value stored 4$' "$trace")
+ui_focus "$card" || fail "the contact card did not take the focus"
+key alt+F4
+wait_trace '^contact card closed$' $((closed + 1))
+more_trace '^contact value stored 4$'
+ui_focus "$form" || fail "the record form did not take the focus"
+at item 250 6 1
+wait_trace '^entered 2 1 0$' 5
+
 # ---- two forms on one record: deleting it closes the other -----------------------------------
 wait_since twoforms '^window ready 250$'
 at item 252 6 3
@@ -348,7 +381,8 @@ grep -q '^value 4 Title = Deck' "$out/recform_values_2.txt" && fail "the deleted
 # it, and the item held by the form on the deleted record never came.
 grep -qx 'records Items 5' "$out/recform_values_2.txt" || fail "not five items: $(grep '^records Items' "$out/recform_values_2.txt")"
 for want in 'child 2 Items 1 ListOfText: Text = apple' 'child 2 Items 2 ListOfText: Text = plum' \
-  'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night'; do
+  'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night' 'value 2 Notes = Cure for a week' \
+  'child 2 Contact 1 Last Name = Mensah'; do
   grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
 done
 grep -q '^child 2 Phases 1 .* = 3/9/27$' "$out/recform_values_2.txt" || fail "the start date typed right was not stored"
