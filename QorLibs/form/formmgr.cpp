@@ -12,6 +12,7 @@
 #include "rwbf.h"
 #include "str.h"
 #include "strlist.h"
+#include "watch.h"
 
 namespace {
 FormMgrMaker gMaker = nullptr;
@@ -45,6 +46,7 @@ void cFormMgr::Obj_Init() {
 }
 
 void cFormMgr::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   Disp_Obj(IDTbl);
   Disp_Obj(PosTbl);
   IDTbl = nullptr;

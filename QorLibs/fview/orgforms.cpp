@@ -8,6 +8,7 @@
 #include "statbar.h"
 #include "str.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -81,7 +82,14 @@ void cOrgFormsPnlCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   OrgForms_Enable_Buttons();
 }
 
+void cOrgFormsPnlCPan::Obj_Dispose() {
+  Watch_Drop(this);
+  if (gOpen == this) gOpen = nullptr;
+  cPnlCPan::Obj_Dispose();
+}
+
 void cOrgFormsPnlCPan::PnlCPan_Close() {
+  Watch_Drop(this);
   if (gOpen == this) gOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
   StatBar_Relayout();
@@ -161,6 +169,13 @@ bool cOrgFormsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aL
 
 // ---- the window -------------------------------------------------------------------------------
 
+namespace {
+// The document goes, or its form manager: the dialog closes as by Cancel.
+void Mgr_Gone(void *aDlg, const void *, uint32_t, int16_t) {
+  OrgForms_Close_For(static_cast<cOrgFormsPnlCPan *>(aDlg)->FormMgr);
+}
+}  // namespace
+
 cUWnd *OrgForms_Show(cOrgFormsPnlCPan *aPanel, cFormMgr *aMgr) {
   if (!aMgr || gOpen || !CurUtil_Can_Leave()) {
     Disp_Obj(aPanel);
@@ -180,6 +195,9 @@ cUWnd *OrgForms_Show(cOrgFormsPnlCPan *aPanel, cFormMgr *aMgr) {
     return nullptr;
   }
   gOpen = dlg;
+  // The document is told first, while it is still whole.
+  Watch_Add(dlg, aMgr->DB, 0, Mgr_Gone);
+  Watch_Add(dlg, aMgr, 0, Mgr_Gone);
   list->OrgFormsTabl_Refresh(false, 0);
   dlg->OrgForms_Enable_Buttons();
   return w;

@@ -7,8 +7,8 @@
 //
 // Contract: the dialog is modeless and acts on the manager at once; Done
 // and Cancel both close it and neither undoes anything. It points at the
-// manager without owning it: whoever disposes the manager closes the
-// dialog first (OrgForms_Close_For). One dialog is open at a time.
+// manager without owning it and watches it and its database (watch.h): as
+// either goes, the dialog closes as by Cancel. One dialog is open at a time.
 #pragma once
 
 #include "pnlcpan.h"
@@ -37,6 +37,7 @@ class cOrgFormsPnlCPan : public cPnlCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool PnlCPan_Apply() override { return cPnlCPan::PnlCPan_Apply(); }
   void PnlCPan_Close() override;
+  void Obj_Dispose() override;
 
   void OrgForms_Init(cFormMgr *aMgr, cOrgFormsTabl *aList);
   void OrgForms_Enable_Buttons();

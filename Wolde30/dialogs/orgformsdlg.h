@@ -5,7 +5,7 @@
 // and applying shows the chosen form.
 //
 // Contract: the dialog holds the document's form manager without owning
-// it; OrgForms_Close_Of_DB closes it with the document, as by Cancel.
+// it and closes with the document, as by Cancel (orgforms.h).
 #pragma once
 
 #include "orgforms.h"
@@ -22,4 +22,3 @@ class cIMOrgFormsPnl : public cOrgFormsPnlCPan {
 };
 
 cUWnd *OrgForms_Open(cIMDB *aDB);
-void OrgForms_Close_Of_DB(cIMDB *aDB);

@@ -123,7 +123,3 @@ cUWnd *OrgForms_Open(cIMDB *aDB) {
   if (w) Log_Places(w, panel);
   return w;
 }
-
-void OrgForms_Close_Of_DB(cIMDB *aDB) {
-  if (aDB) OrgForms_Close_For(dynamic_cast<cFormMgr *>(aDB->mFormMgr));
-}

@@ -16,7 +16,8 @@
 #             1", a Menu tick takes a form out of the Form menu, a drag puts
 #             the second form first, Delete asks and deletes, a name typed
 #             in place renames; Done; the document saved and read by a fresh
-#             process holds the forms in that order with those names
+#             process holds the forms in that order with those names;
+#             Organize Forms open again goes with the document, closed
 #   print     "Plan" shown on record 1; Next Record from the menu off the
 #             objects; File > Print Preview shows its page (a screenshot)
 #             with the palette's tabs set for a form, and Escape closes
@@ -204,6 +205,19 @@ organize)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  # Organize Forms open again when the document closes under it: it goes.
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 644
+  wait_new "$log" '^dialog opened: Organize Forms$' "$n" 20
+  dlg=$(ui_window 'Organize Forms' 20) || fail "Organize Forms did not open again"
+  menu_click_cmd "$win" "$log" 35 503    # File > Close, and Don't Save
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "close: no question"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  xdotool key n
+  wait_new "$log" '^document closed$' "$n" 20
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Organize Forms outlived its document"
   quit "$win" "$pid"
   d=$(dump_doc "$doc")
   [ "$(grep -c '^form ' <<<"$d")" = 2 ] || fail "not two forms: $d"

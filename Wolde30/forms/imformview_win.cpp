@@ -364,7 +364,6 @@ void IMFormView_Install() {
   DocWnd_Install_Makers(&makers);
   IMForm_Set_Front_Rpt_Hook(Front_Rpt);
   IMFormMgr_Set_SRE_Hook(Front_SRE);
-  IMDB_Add_Dispose_Hook(OrgForms_Close_Of_DB);
 }
 
 // ---- the Form menu --------------------------------------------------------------------
