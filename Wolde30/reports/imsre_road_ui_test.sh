@@ -189,10 +189,39 @@ win=$(frame "$work/again.log")
 ui_wait_log "$work/again.log" '^report shown: ' 30 || fail "the saved report was not shown"
 ui_wait_log "$work/again.log" '^status pane: 2 of 2 Records$' 30 || fail "the saved report has not 2 records"
 shot "$win" imsre_road_reopened.png
+log="$work/again.log"
+
+# ---- Print Preview: the status bar tells the page and the zoom, and
+# goes back to the report's when the preview closes
+n=$(lines "$log")
+menu_cmd "$win" "$log" f 512
+after "$log" "$n" '^pge shown ' 30
+after "$log" "$n" '^status pane:  Page 1 of 1$' 20
+after "$log" "$n" '^status pane:  Fit To Window $' 20
+after "$log" "$n" '^status pane: Viewing Print Preview$' 20
+shot root imsre_road_preview.png
+n=$(lines "$log")
+ui_focus "$win"
+key Escape
+after "$log" "$n" '^overlay closed$' 20
+after "$log" "$n" '^status pane: Viewing Report: ' 20
+
+# ---- a cost edited and saved
+n=$(lines "$log")
+read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+xdotool mousemove --sync "$X" "$Y" click 1
+after "$log" "$n" '^report cell at 7 1 ' 20
+key Tab
+after "$log" "$n" '^report cell at 7 1 2$' 20
+xdotool type --delay 40 "2200"
+n=$(lines "$log")
+key ctrl+s
+after "$log" "$n" '^saved: ' 30
+shot root imsre_road_saved.png
 quit "$win" "$pid"
 wine "$bin/docfix_prog.exe" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r' >"$work/dump.txt"
 # The Number field keeps its two decimals.
-for want in 'f1.fld1 = Name type 2 pos 1' 'f1.fld2 = Cost type 10 pos 2' 'f1.fld1.r1 = Alpha' 'f1.fld2.r1 = 12.00' \
+for want in 'f1.fld1 = Name type 2 pos 1' 'f1.fld2 = Cost type 10 pos 2' 'f1.fld1.r1 = Alpha' 'f1.fld2.r1 = 2200.00' \
   'f1.fld1.r2 = Beta' 'f1.fld2.r2 = 345.00'; do
   grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
 done

@@ -6,6 +6,7 @@
 #include "applog.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "impge.h"
 #include "imsrpt.h"
 #include "sre.h"
 #include "str.h"
@@ -21,7 +22,8 @@ std::string Key_Of(const IMStatBarState &aState) {
   std::string k = std::to_string(aState.mFront) + " " + std::to_string(aState.mGenMode) + " " +
                   std::to_string(aState.mGenOff) + " " + std::to_string(aState.mRecsWaiting) + " " +
                   std::to_string(aState.mShownLines) + " " + std::to_string(aState.mRecsInUse) + " " +
-                  std::to_string(aState.mSelLine) + " ";
+                  std::to_string(aState.mSelLine) + " " + std::to_string(aState.mPage) + " " +
+                  std::to_string(aState.mPages) + " " + std::to_string(aState.mZoom) + " ";
   for (const UniChar *c = aState.mRptName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
   return k;
 }
@@ -34,6 +36,15 @@ void IMStatBar_Get_State(IMStatBarState *aState) {
   auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
   if (!rpt) return;
   aState->mFront = front->mFormView ? IMStat_Form_View : front->mFormEditor ? IMStat_Form_Editor : IMStat_Report;
+  // The preview lies over the report and the form alike and takes the bar
+  // while it is open.
+  if (auto *pge = dynamic_cast<cIMPgE *>(front->mOverlay)) {
+    aState->mFront = IMStat_Preview;
+    aState->mPage = pge->PageNum;
+    aState->mPages = pge->PgView_Get_NumPages();
+    aState->mZoom = pge->mGeom.mMag == NilLong ? 0 : pge->mGeom.mMag;
+    return;
+  }
   aState->mGenMode = rpt->GenMode;
   aState->mGenOff = (rpt->GenFlags & IMSRpt_GenOff) != 0;
   aState->mShownLines = rpt->SRpt_Get_NumLines();
