@@ -146,9 +146,11 @@ Rect cCtrlPalMgr::CtrlPalMgr_Layout(bool aNoMove) {
   for (int s = 0; s < Dock_Num_Sides; ++s) has[s] = mDocks[s] != nullptr;
   Rect r = Dock_Layout(free, mSideRects, has, docks);
   for (int s = 0; s < Dock_Num_Sides; ++s) {
+    // A dock's old pixels may hold a sibling's (the button bar shown over
+    // it before it moved): they are not carried along, the dock paints anew.
     if (has[s] && !aNoMove && mDocks[s]->mHWnd)
-      MoveWindow(mDocks[s]->mHWnd, docks[s].left, docks[s].top, docks[s].right - docks[s].left,
-                 docks[s].bottom - docks[s].top, TRUE);
+      SetWindowPos(mDocks[s]->mHWnd, nullptr, docks[s].left, docks[s].top, docks[s].right - docks[s].left,
+                   docks[s].bottom - docks[s].top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     mSideRects[s] = docks[s];
   }
   if (wMDIClient) {
@@ -314,9 +316,10 @@ void cCtrlPalMgr::CtrlPalMgr_Use_PalSet(cCtrlPalSet *aSet) {
   CtrlPalMgr_Suspend_Layout(true);
   CtrlPalMgr_Close_All();
   mCurSet = aSet;
+  // The bar first, so that the docks open where they stay.
+  if (aSet) ToolBar_Do_Show(aSet->mToolbarVis != 0);
   CtrlPalMgr_Suspend_Layout(false);
   CtrlPalMgr_Open_All();
-  if (aSet) ToolBar_Do_Show(aSet->mToolbarVis != 0);
 }
 
 void cCtrlPalMgr::CtrlPalMgr_Reset_PalSet(int32_t aSetNum) {

@@ -9,6 +9,9 @@
 # (Alpha 12, Beta 345); the status bar counts them. File > Save As, its
 # path typed into the system's dialog, writes the document; a fresh
 # process opens it on "2 of 2 Records" and its records hold the values.
+# Its Print Preview tells page, zoom and view in the status bar, and the
+# report's panes and palettes come back whole when it closes; a cost typed
+# over and saved by Ctrl+S is what a last fresh read finds.
 # Screenshots of each stage are kept (imsre_road_*.png).
 # Where the windows' items lie comes from the programs that open the same
 # window definitions and log their places (flddef_prog, rptsetup_prog,
@@ -205,6 +208,13 @@ ui_focus "$win"
 key Escape
 after "$log" "$n" '^overlay closed$' 20
 after "$log" "$n" '^status pane: Viewing Report: ' 20
+# The docks come back under the button bar drawn whole: the navigation
+# strip's first button shows its upper half too.
+shot root imsre_road_preview_closed.png
+read -r bx by _ <<<"$(grep -a '^navigation buttons at ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+[ -n "$by" ] || fail "no navigation buttons"
+ink=$(convert "$out/imsre_road_preview_closed.png" -crop "20x9+$((bx - 10))+$((by - 9))" -colorspace gray -format '%[fx:minima]' info:)
+awk -v m="$ink" 'BEGIN { exit !(m < 0.5) }' || fail "the navigation strip's upper half is blank after the preview"
 
 # ---- a cost edited and saved
 n=$(lines "$log")
