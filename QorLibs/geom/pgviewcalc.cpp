@@ -84,9 +84,9 @@ Rect PgView_Handle_Rect(const Rect &aPaper, int16_t aSide, int16_t aPos, int16_t
   return Rect{int16_t(aPos - 2), y, int16_t(aPos + 3), int16_t(y + 7)};
 }
 
-PgMapGrid PgMap_Calc_Grid(Pt aPage, int16_t aCols, int16_t aRows, const Rect &aMax) {
+PgMapGrid PgMap_Calc_Grid(Pt aPage, int16_t aCols, int16_t aRows, const Rect &aMax, bool aOnePage) {
   PgMapGrid g{{0, 0, 0, 0}, 0, 0};
-  if (aCols < 1 || aRows < 1 || aCols * aRows <= 1) return g;
+  if (aCols < 1 || aRows < 1 || (aCols * aRows <= 1 && !aOnePage)) return g;
   int32_t w = aPage.x * aCols, h = aPage.y * aRows;
   if (w > 0x7FFF) w = 0x7FFF;
   if (h > 0x7FFF) h = 0x7FFF;

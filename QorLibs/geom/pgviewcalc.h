@@ -52,7 +52,8 @@ struct PgMapGrid {
   Rect mGrid;     // empty: no map
   int16_t mCellW, mCellH;
 };
-// The page map's grid for aCols x aRows pages of size aPage in aMax.
-PgMapGrid PgMap_Calc_Grid(Pt aPage, int16_t aCols, int16_t aRows, const Rect &aMax);
+// The page map's grid for aCols x aRows pages of size aPage in aMax. A
+// single page has no grid unless aOnePage asks for its one cell.
+PgMapGrid PgMap_Calc_Grid(Pt aPage, int16_t aCols, int16_t aRows, const Rect &aMax, bool aOnePage = false);
 // The page (from 1, row by row) under aPt, or 0.
 int16_t PgMap_Page_At(const PgMapGrid &aGrid, int16_t aCols, int16_t aRows, Pt aPt);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -124,6 +125,23 @@ TEST(PgMapGrid, CellsAndPages) {
     EXPECT_EQ(PgMap_Page_At(g, 3, 2, Pt{int16_t(g.mGrid.left + c.dx), int16_t(g.mGrid.top + c.dy)}), c.page);
   PgMapGrid tiny = PgMap_Calc_Grid(Pt{816, 1056}, 60, 60, Rect{5, 35, 134, 139});
   EXPECT_EQ(tiny.mCellW, 0) << "fewer than 3 pixels a cell: no map";
+}
+
+// Asked for, a single page is one cell of the paper's shape, centred, and
+// every point inside it is page 1.
+TEST(PgMapGrid, OnePageCell) {
+  const Rect max{5, 35, 134, 139};
+  PgMapGrid g = PgMap_Calc_Grid(Pt{816, 1056}, 1, 1, max, true);
+  ASSERT_GE(g.mCellW, 3);
+  EXPECT_EQ(g.mGrid.right - g.mGrid.left, g.mCellW + 1);
+  EXPECT_EQ(g.mGrid.bottom - g.mGrid.top, g.mCellH + 1);
+  EXPECT_EQ(g.mCellH, 103) << "the paper fills the height";
+  EXPECT_EQ(g.mCellW, 79) << "816 x 1056 kept in proportion";
+  EXPECT_LE(std::abs((g.mGrid.left - max.left) - (max.right - g.mGrid.right)), 1) << "centred across";
+  EXPECT_EQ(PgMap_Page_At(g, 1, 1, Pt{int16_t(g.mGrid.left + 1), int16_t(g.mGrid.top + 1)}), 1);
+  EXPECT_EQ(PgMap_Page_At(g, 1, 1, Pt{int16_t(g.mGrid.left - 1), int16_t(g.mGrid.top + 1)}), 0);
+  EXPECT_EQ(PgMap_Calc_Grid(Pt{816, 1056}, 1, 1, Rect{5, 35, 7, 37}, true).mCellW, 0) << "too small: no cell";
+  EXPECT_EQ(PgMap_Calc_Grid(Pt{816, 1056}, 0, 1, max, true).mCellW, 0) << "no columns: no cell";
 }
 
 }  // namespace

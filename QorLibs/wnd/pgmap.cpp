@@ -35,7 +35,7 @@ Rect PgMap_Page_Cell(const Rect &aGrid, int16_t aCellW, int16_t aCellH, int16_t 
 void cPgMap::PgMap_Layout(Pt aTopLeft, Pt aBotRight, const Rect &aMax, bool aInval) {
   mMaxRect = aMax;
   PgMapGrid g = PgMap_Calc_Grid(Pt{int16_t(aBotRight.x - aTopLeft.x), int16_t(aBotRight.y - aTopLeft.y)}, mCols,
-                                mRows, aMax);
+                                mRows, aMax, mOnePage != 0);
   mGridRect = g.mGrid;
   mCellW = g.mCellW;
   mCellH = g.mCellH;

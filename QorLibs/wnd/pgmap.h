@@ -4,8 +4,9 @@
 // inverted while the map is active. A click on a cell makes its page
 // current.
 //
-// The grid is empty with one page or fewer, or when a cell would be smaller
-// than 3 pixels; it then draws only its title and takes no clicks.
+// The grid is empty with one page or fewer (unless mOnePage asks for the
+// single page's cell), or when a cell would be smaller than 3 pixels; it
+// then draws only its title and takes no clicks.
 // Drawing goes to the current port.
 #pragma once
 
@@ -19,6 +20,7 @@ class cPgMap : public cObj {
   int16_t mCellW = 0, mCellH = 0;
   int16_t mCols = 1, mRows = 1;
   uint8_t mActive = 1;
+  uint8_t mOnePage = 0;   // a single page is drawn as one cell
   int16_t mCurPage = 1;
 
   // Fits the grid of pages of the size aTopLeft..aBotRight into aMax; with

@@ -165,11 +165,11 @@ key shift+Tab
 after "$log" "$n" '^report record stored 2 2 1$' 20
 after "$log" "$n" '^status pane: 2 of 2 Records$' 10
 xdotool type --delay 40 "Beta"
-shot "$win" imsre_road_typing.png
+shot root imsre_road_typing.png
 n=$(lines "$log")
 key Return
 after "$log" "$n" '^report record stored 2 2 0$' 20
-shot "$win" imsre_road_records.png
+shot root imsre_road_records.png
 
 # ---- File > Save As, the path typed into the system's dialog
 doc="$work/road test.vrn"
@@ -202,7 +202,13 @@ after "$log" "$n" '^pge shown ' 30
 after "$log" "$n" '^status pane:  Page 1 of 1$' 20
 after "$log" "$n" '^status pane:  Fit To Window $' 20
 after "$log" "$n" '^status pane: Viewing Print Preview$' 20
+# The page tab's map beside the hand and zoom tools shows the one sheet.
+after "$log" "$n" '^page tab grid at ' 20
 shot root imsre_road_preview.png
+read -r gl gt gr gb <<<"$(grep -a '^page tab grid at ' "$log" | tail -n 1 | cut -d' ' -f5-)"
+[ $((gr - gl)) -gt 10 ] && [ $((gb - gt)) -gt 10 ] || fail "a page map of $gl $gt $gr $gb"
+ink=$(convert "$out/imsre_road_preview.png" -crop "$((gr - gl))x$((gb - gt))+$gl+$gt" -colorspace gray -format '%[fx:minima]' info:)
+awk -v m="$ink" 'BEGIN { exit !(m < 0.5) }' || fail "the page map is drawn blank"
 n=$(lines "$log")
 ui_focus "$win"
 key Escape

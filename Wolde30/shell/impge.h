@@ -48,6 +48,8 @@ class cIMPgE : public cPgView {
   bool PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) override;
   // Tells the log the magnification reached ("pge zoom 0": the whole page).
   void PgView_Zoom(Pt aPt, int16_t aCmd) override;
+  // Empty: the page tab holds the map, the window draws none over the desk.
+  Rect PgView_PgMapMaxRect() override;
 
   virtual void PgE_Forget_Source() = 0;
   virtual int16_t PgE_Source_Kind() = 0;   // 0 report, 1 form

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "applog.h"
+#include "bug.h"
 #include "emfpages.h"
 #include "grport.h"
 #include "dbfpkg.h"
@@ -101,6 +102,11 @@ void Print_Preview() {
   AppLog_Line_Nums("pge shown ", 14, n);
 }
 }  // namespace
+
+Rect cIMPgE::PgView_PgMapMaxRect() {
+  Bug_Str("Get cIMPgE :: PgE_PgMapMaxRect()");
+  return Rect{0, 0, 0, 0};
+}
 
 void cIMPgE::Obj_Init() {
   cPgView::Obj_Init();

@@ -266,7 +266,12 @@ void cIMPgEPageCPan::Util_Will_Show() {
 void cIMPgEPageCPan::PgEPageCPan_Update() {
   cIMPgE *pge = Print_Get_PgE();
   if (!pge) return;
-  if (!mPgMap) mPgMap = PgMap_New(nullptr);
+  if (!mPgMap) {
+    mPgMap = PgMap_New(nullptr);
+    // The palette's box shows the paper even when there is one sheet.
+    if (mPgMap) mPgMap->mOnePage = 1;
+  }
+  if (!mPgMap) return;
   const bool form = Form_Page(pge), paging = Can_Page(pge);
   CPan_Enable_Items(CtlType_User, kMapItem, kMapItem, 0, paging);
   CPan_Show_Enable_Items(CtlType_EText, kNumberItem, kNumberItem, 0, !form);

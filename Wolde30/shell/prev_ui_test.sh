@@ -9,7 +9,8 @@
 #             530 joins the menu bar and its commands trace the front
 #             report; screenshots of the box before and after
 #   preview   File > Print Preview of a report of six sheets (a screenshot):
-#             the page map goes to page 3, the top margin dragged on the
+#             the window draws no page map of its own, the page tab's map
+#             goes to page 3, the top margin dragged on the
 #             page moves only the top margin, Print draws each sheet as a
 #             metafile page, the zoom tool's cursors over the page and its
 #             clicks in and out again, Escape closes the preview, and the margin is
@@ -195,9 +196,13 @@ preview)
   read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   read -r m0l m0t m0r m0b <<<"$(grep -a '^pge margins ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   ui_shot "$win" "$out/prev_preview.png"
+  # The map is the page tab's: the window draws none over its desk.
+  [ "$ml $mt $mr $mb" = "0 0 0 0" ] || fail "the preview window draws a page map at $ml $mt $mr $mb"
   # The page map: the first cell of its second row is page 3.
+  ui_wait_log "$log" '^page tab grid at ' 20 || fail "no page map in the page tab"
+  read -r ml mt mr mb <<<"$(grep -a '^page tab grid at ' "$log" | tail -n 1 | cut -d' ' -f5-)"
   cw=$(( (mr - ml) / 2 )); ch=$(( (mb - mt) / 3 ))
-  xdotool mousemove $((ox + ml + cw / 2)) $((oy + mt + ch + ch / 2)) click 1
+  xdotool mousemove $((ml + cw / 2)) $((mt + ch + ch / 2)) click 1
   ui_wait_log "$log" '^pge page 3 6$' 20 || fail "the page map did not go to page 3"
   ui_wait_log "$log" '^page tab 3 6 ' 20 || fail "the palette's page tab did not follow to page 3"
   # The top margin's handle at the paper's left edge dragged 60 pixels down.
