@@ -90,6 +90,8 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   }
   gOpen.push_back(main);
   def->FldDefCPan_Show();
+  // the selected field's name is ready for typing over, as after New
+  if (def->Def().FldDef_Sel_Fld()) def->CPan_Focus_EText(1, 0, 32000);
   AppLog_Line("define fields open");
   return w;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Drives flddef_prog's Define Fields window as a user would, on the display
-# and Wine prefix the calling shell started (scripts/wine-env.sh). A new
-# field is made with "New", named "Due" and given the type Date through the
-# Field Type pop-up; "Cost" is turned from Number into Text: the tip is
+# and Wine prefix the calling shell started (scripts/wine-env.sh). "Title"
+# typed on opening replaces the first field's name "Name". A new field is
+# made with "New", named "Due" by keys sent in the same call as the click,
+# and given the type Date through the Field Type pop-up; "Cost" is turned from Number into Text: the tip is
 # declined first (nothing changes, the edit stays pending), then accepted;
 # Done enters and closes, and the document is saved. A fresh process reads
-# the document back: Name, Due and Cost (its numbers now text), in that
+# the document back: Title, Due and Cost (its numbers now text), in that
 # order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
 # Right, a pop-up choice list "Low", "High" typed into the table, the
 # static default "n/a"; OK applies them, and the saved document has them.
@@ -60,10 +61,15 @@ ui_wait_log "$log" '^ready$' 60 || fail "the window did not open"
 win=$(ui_window "Define Fields" 30) || fail "no Define Fields window"
 ui_focus "$win" || fail "Define Fields did not take the focus"
 
-# New: "Untitled" after the selected first line, its name selected for typing.
-press "item 6 1"
+# On opening, the selected field's name is selected: typing replaces it.
+xdotool type --delay 40 "Title"
+# New: "Untitled" after the selected first line, its name filled and
+# selected before the keys that follow the click are handled. The keys go
+# in the same call as the click, with no wait between.
+read -r nx ny < <(centre "item 6 1")
+xdotool mousemove --sync "$nx" "$ny" click 1 type --delay 0 "Due"
 trace_count '^new field 1 2$' 1 20 || fail "New made no field after line 1"
-xdotool type --delay 40 "Due"
+shot "$win" "$out/define_fields_new.png"
 pick_type Down Down Down Down Down                      # Text (1) to Date (6)
 trace_count '^type cell 6 1$' 1 20 || fail "the Date cell was not chosen"
 press "item 6 5"                                        # Enter Changes: a new field asks nothing
@@ -178,8 +184,8 @@ ui_wait_gone $pid 30 || fail "the program did not end"
 # A fresh process reads the document back.
 : >"$log"
 wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
-grep -qx 'field 1 2 Name first|second' "$log" || fail "Name did not stay first"
-grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Name"
+grep -qx 'field 1 2 Title first|second' "$log" || fail "the name typed on opening did not replace Name"
+grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Title"
 grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
 grep -qx 'recname 1 1' "$log" || fail "the record name moved"
 grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list of two choices"

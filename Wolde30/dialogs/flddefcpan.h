@@ -55,6 +55,7 @@ class cFldDefTabl : public cTablPnl {
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTo, int16_t aSector, int16_t aColumn, int16_t aFrom) override;
   int16_t Tabl_Min_Lines() override { return 0; }
+  void Util_Draw_Content() override;
 
   void FldDefTabl_Show();
 };

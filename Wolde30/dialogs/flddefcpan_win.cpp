@@ -213,6 +213,15 @@ void cFldDefTabl::FldDefTabl_Show() {
   Tabl_Inval_Cells();
 }
 
+// Drawing marks the chosen line again, and the base takes the keys with
+// it; while the name box has them they stay there, or what is typed right
+// after New or on opening would go to the list instead of the name.
+void cFldDefTabl::Util_Draw_Content() {
+  cUtil *had = CurUtil;
+  cTablPnl::Util_Draw_Content();
+  if (mPanel && had == mPanel) CurUtil = had;
+}
+
 void cFldDefTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, const char **aData, int32_t *aLen) {
   *aData = nullptr;
   *aLen = 0;

@@ -3,7 +3,8 @@
 # the test run started: imsre_road_ui_test.sh VARNEL.EXE OUTDIR.
 # File > New offers the New File chooser, whose Return makes "Untitled 1"
 # on the steps page. File > Define Fields: the first field offered is
-# named "Name", "New" makes a second one, "Cost", which gets the type
+# named "Name" by typing over it, "New" makes a second one, "Cost" (typed
+# in the same call as the click), which gets the type
 # Number from the Field Type pop-up, each entered; Done. Report > New: Name and Cost added as
 # columns, OK shows the report. Two records are typed into its blank line
 # (Alpha 12, Beta 345); the status bar counts them. File > Save As, its
@@ -61,15 +62,20 @@ rel() {
   grep -a "^$4 " "$1" | tail -n 1 | awk -v x="$2" -v y="$3" '{split($NF, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
 }
 rel_cell() { grep -a "^cell $1 " "$rgeo" | tail -n 1 | awk -v x="$rx" -v y="$ry" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
-# at WINDOW "DX DY" WHAT: a click at an offset of the window
+# at WINDOW "DX DY" WHAT [TEXT]: a click at an offset of the window, and
+# TEXT typed in the same call, with no wait after the click
 at() {
   local dx dy X Y WIDTH HEIGHT SCREEN WINDOW
   read -r dx dy <<<"$2"
   [ -n "$dy" ] || fail "no place for $3"
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1
+  if [ -n "${4:-}" ]; then
+    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1 type --delay 0 "$4"
+  else
+    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1
+  fi
 }
-fld_item() { at "$dfw" "$(rel "$fgeo" "$fx" "$fy" "$1")" "$1"; }
+fld_item() { at "$dfw" "$(rel "$fgeo" "$fx" "$fy" "$1")" "$1" "${2:-}"; }
 rpt_item() { at "$dlg" "$(rel "$rgeo" "$rx" "$ry" "item $1")" "item $1"; }
 rpt_cell() { at "$dlg" "$(rel_cell "$1")" "cell $1"; }
 
@@ -97,17 +103,16 @@ after "$log" "$n" '^dialog opened: Define Fields$' 30
 dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
 ui_focus "$dfw"
 # An empty file offers its first field, "Untitled", on line 1: its name
-# is typed over in the name box.
+# is selected in the name box, and typing replaces it.
 after "$log" "$n" '^define fields open$' 20
-fld_item "item 5 1"
-key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 40 "Name"
 fld_item "item 6 5"                                       # Enter Changes
 after "$log" "$n" '^entered 1 ' 20
 n=$(lines "$log")
-fld_item "item 6 1"
+# New, and "Cost" typed at once: the new field's name "Untitled" is in the
+# box and selected before the keys are handled.
+fld_item "item 6 1" "Cost"
 after "$log" "$n" '^new field 1 2$' 20
-xdotool type --delay 40 "Cost"
 # The Field Type pop-up opens as a window of its own; Down three times
 # goes from Text to Number.
 v=$(visible)
