@@ -181,7 +181,11 @@ std::string State_Of(cRptSetupPnlCPan *aDlg) {
   std::string s = "state page=" + std::to_string(aDlg->mPnlNum) + " cols=";
   for (const LayoutCol &c : m.mLayout.mCols)
     s += (c.ColID == LayoutCol_Graph ? std::string("g") : std::to_string(c.FldID)) + (c.Locked ? "*" : "") + ",";
-  s += " curcol=" + std::to_string(m.mLayout.mCurCol) + " crit=";
+  s += " curcol=" + std::to_string(m.mLayout.mCurCol);
+  // the lines the two lists mark, and whether "Add >>" can be pressed
+  s += " marked=" + std::to_string(aDlg->mFlds->mCur.mKind ? aDlg->mFlds->mCur.mLine : 0) + "," +
+       std::to_string(aDlg->mCols->mCur.mKind ? aDlg->mCols->mCur.mLine : 0) + " add=" +
+       std::to_string(aDlg->mLayout->CPan_Is_Item_Enabled(CtlType_Butt, 1)) + " crit=";
   for (int32_t i = 1; i < m.mSearch.SearchPage_Num_Rows(); ++i) {
     for (int16_t k = 1; k <= 6; ++k) {
       cStr t;

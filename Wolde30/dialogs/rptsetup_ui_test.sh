@@ -60,11 +60,26 @@ for f in 2 2 2; do
   click_item "315 6 1"
 done
 want_state 'cols=1,2,3,' "the three columns were not added"
+# Notes, the last field, added from line 2: the graph, now the last line,
+# is the one marked and can be added; nothing is marked in the columns.
+click_item "315 6 1"
+want_state 'cols=1,2,3,4, curcol=0 marked=1,0 add=1' "the list marks no line of its own after the last field"
+ui_shot "$dlg" "$out/rptsetup_last_field.png" || fail "no screenshot"
+click_cell 317 2 4
+click_item "315 6 2"
+want_state 'cols=1,2,3, curcol=3 marked=1,3 ' "Notes did not come back with Due marked"
 click_cell 317 2 3
 want_state 'curcol=3' "Due did not become current"
 click_cell 316 1 1
 click_item "315 6 1"
-want_state 'cols=1,2,3,g,' "the graph did not follow Due"
+want_state 'cols=1,2,3,g, curcol=4 marked=1,4 add=1' "the graph did not follow Due"
+# The last line of the list added: no line is marked and "Add >>" is grey;
+# Remove brings Notes back.
+click_item "315 6 1"
+want_state 'cols=1,2,3,g,4\*, curcol=5 marked=0,5 add=0' "an empty list still offers a line to add"
+ui_shot "$dlg" "$out/rptsetup_all_added.png" || fail "no screenshot"
+click_item "315 6 2"
+want_state 'cols=1,2,3,g, curcol=4 marked=1,4 add=1' "Notes did not come back"
 click_cell 317 3 1
 want_state 'cols=1\*,2,3,g,' "Name was not locked"
 click_cell 317 2 2

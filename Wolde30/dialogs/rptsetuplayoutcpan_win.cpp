@@ -33,6 +33,19 @@ void Fld_Name(cDB *aDB, uint16_t aFileID, uint16_t aFldID, char *aOut, int32_t a
   Put_Text(name, aOut, aSize);
 }
 
+// Marks the model's current line in a list, or none: after a change the
+// mark must not stay on a line that went or holds nothing.
+void Mark_Line(cTablPnl *aTabl, int16_t aSector, int32_t aLine, size_t aCount) {
+  if (!aTabl) return;
+  if (aLine >= 1 && aLine <= int32_t(aCount)) {
+    aTabl->Tabl_Set_Cur_Cell(TablCell_Selected, aSector, 1, int16_t(aLine), 0, 0);
+    aTabl->Tabl_Scroll_Win(aLine);
+  } else {
+    aTabl->Tabl_Set_Cur_Cell(TablCell_None, 0, 0, 0, 0, 0);
+  }
+  aTabl->Tabl_Inval_Cells();
+}
+
 }  // namespace
 
 // ---- the panel ---------------------------------------------------------------------
@@ -45,6 +58,8 @@ void cRptSetupLayoutCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     else if (aItemNum == kRemoveButt) p.LayoutPage_Remove();
     else if (aItemNum == kClearButt) p.LayoutPage_Clear();
     mDlg->RptSetupPnl_Refresh();
+    Mark_Line(mDlg->mFlds, 1, p.mCurAvail, p.mAvail.size());
+    Mark_Line(mDlg->mCols, kNameSect, p.mCurCol, p.mCols.size());
     return;
   }
   if (aItemType == CtlType_Check) {
