@@ -3,7 +3,10 @@
 # under Wine on the virtual display that the test run started:
 # appl_ui_test.sh SCENARIO VARNEL.EXE OUTDIR
 #   chooser      a new user's first start shows the New File chooser (kept
-#                as a screenshot); Return makes "Untitled 1", empty, in its
+#                as a screenshot) with "New File" marked chosen and a note
+#                in place of its empty template list; "New from Template"
+#                and "New File" pressed in turn each take the mark; Return
+#                makes "Untitled 1", empty, in its
 #                window on the steps page; Exit asks about it and Don't
 #                Save ends the program with 0
 #   template     File > New shows the chooser with a template of the user's
@@ -133,6 +136,22 @@ chooser() {   # chooser LOG: waits for the chooser and prints its id
   ui_wait_log "$1" '^new file chooser ' 30 || fail "no New File chooser"
   ui_window 'New File' 30 || fail "no New File window"
 }
+# luma PNG X Y: the brightness of one pixel, 0 black to 255 white
+luma() { convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*luma)]' info:; }
+# mode_marks LOG ON OFF: waits until mode button ON was last drawn chosen
+# and OFF not, then checks on the screen that ON's round mark is filled and
+# OFF's is not.
+mode_marks() {
+  local x y
+  varnel_wait_for 10 bash -c "grep -a '^new file mark -\\?$2 ' '$1' | tail -n 1 | grep -q '^new file mark $2 ' &&
+    grep -a '^new file mark -\\?$3 ' '$1' | tail -n 1 | grep -q '^new file mark -$3 '" ||
+    fail "button $2 is not the one drawn chosen"
+  ui_shot root "$work/marks.png" || fail "no screenshot"
+  read -r x y < <(grep -a "^new file mark $2 " "$1" | tail -n 1 | cut -d' ' -f5,6)
+  [ "$(luma "$work/marks.png" "$x" "$y")" -lt 80 ] || fail "the mark of button $2 is not filled"
+  read -r x y < <(grep -a "^new file mark -$3 " "$1" | tail -n 1 | cut -d' ' -f5,6)
+  [ "$(luma "$work/marks.png" "$x" "$y")" -gt 170 ] || fail "the mark of button $3 is filled"
+}
 
 case $scenario in
 chooser)
@@ -144,6 +163,26 @@ chooser)
   log_has "$work/one.log" '^new file chooser 0$'
   ui_focus "$box"
   ui_shot "$box" "$out/appl_chooser.png"
+  # "New File" shows itself chosen; the empty list shows a note where its
+  # lines would be: text, and none of the lines' rules.
+  mode_marks "$work/one.log" 1 2
+  read -r l t r b < <(grep -a '^new file chooser note ' "$work/one.log" | tail -n 1 | cut -d' ' -f6-)
+  [ -n "$b" ] || fail "the empty template list has no note"
+  convert "$work/marks.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -colorspace gray "$work/note.png"
+  rows=$(convert "$work/note.png" -scale "1x$((b - t))!" -format '%[fx:int(255*minima)]' info:)
+  [ "$rows" -gt 120 ] || fail "the empty template list still draws its lines (a row of brightness $rows)"
+  dark=$(convert "$work/note.png" -threshold 50% -negate -format '%[fx:int(w*h*mean)]' info:)
+  [ "$dark" -gt 100 ] || fail "the empty template list's note has no text ($dark dark pixels)"
+  # "New from Template" then shows itself chosen, and "New File" again.
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  title=$((HEIGHT - 265))
+  xdotool mousemove --window "$box" 96 $((title + 57)) click 1
+  ui_wait_log "$work/one.log" '^template mode$' 20 || fail "the template button did not switch the mode"
+  mode_marks "$work/one.log" 2 1
+  ui_shot "$box" "$out/appl_chooser_template_mode.png"
+  xdotool mousemove --window "$box" 96 $((title + 27)) click 1
+  ui_wait_log "$work/one.log" '^new file mode$' 20 || fail "the New File button did not switch the mode"
+  mode_marks "$work/one.log" 1 2
   xdotool key Return
   ui_wait_log "$work/one.log" '^new document: Untitled 1$' 20 || fail "Return made no document"
   log_has "$work/one.log" '^new file chooser: new file$'

@@ -57,6 +57,9 @@ class cNewFileTabl : public cTablPnl {
   // The selected template line, 0 when none.
   int16_t NewFileTabl_Sel_Line() const;
   void NewFileTabl_Select(int16_t aLine);
+
+ private:
+  void Draw_Empty_Note();
 };
 
 class cNewFileChoiceCPan : public cCPan {
@@ -68,6 +71,7 @@ class cNewFileChoiceCPan : public cCPan {
   bool Util_Click(Pt aPt) override;
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  void CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) override;
 };
 
 // Builds and shows the chooser, or brings forward the one shown.

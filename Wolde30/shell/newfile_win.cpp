@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "appdata.h"
 #include "appl.h"
 #include "applog.h"
@@ -12,8 +14,10 @@
 #include "grstate.h"
 #include "imdb.h"
 #include "imdoc.h"
+#include "look3d.h"
 #include "tbxcalc.h"
 #include "tbxinput.h"
+#include "te.h"
 #include "uapp.h"
 #include "uwnd.h"
 #include "wnd.h"
@@ -21,6 +25,8 @@
 namespace {
 constexpr int16_t kSepPat = 22;
 constexpr int16_t kDescrKind = 6;
+constexpr int16_t kFolderList = 3210, kTemplatesItem = 2;   // the folders' names
+constexpr int16_t kEmptyNoteItem = 3;                        // of the descriptions' list
 
 cNewFilePnlCPan *gPanel = nullptr;   // the chooser shown
 
@@ -47,6 +53,38 @@ void Log_Doc(const char *aWhat, cIMDB *aDB) {
   AppLog_Line_W(aWhat, text);
   int32_t n[1] = {aDB->DB_Get_NumRecs(1)};
   AppLog_Line_Nums("records ", 1, n);
+}
+
+// Logs a drawn mark's place on the screen, for those who check the window.
+void Log_Place(const char *aWhat, cWnd *aWnd, const Rect &aLocal, int32_t aValue) {
+  if (!aWnd) return;
+  const Rect r = aWnd->Wnd_Local_To_Screen_Rect(aLocal);
+  int32_t n[5] = {aValue, r.left, r.top, r.right, r.bottom};
+  AppLog_Line_Nums(aWhat, 5, n);
+}
+
+// The note an empty template list shows: where a template is to be saved
+// for the chooser to offer it.
+void Empty_List_Note(cStr *aOut) {
+  std::u16string folder;
+  if (const cFileInfo *user = AppData_User_Dir()) {
+    const UniChar *p = FileInfo_Get_Path(user);
+    folder = p ? p : u"";
+    if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/') folder += u'\\';
+    cStr name;
+    if (!name.Str_Get_StrList_Item(kDescrKind, kFolderList, kTemplatesItem)) name.Str_Set_CStr("Templates");
+    UniChar w[64];
+    name.Str_Copy_To_Wide(w, 64, true);
+    folder += w;
+  }
+  cStr text;
+  if (!text.Str_Get_StrList_Item(kDescrKind, NewFile_ResID, kEmptyNoteItem))
+    text.Str_Set_CStr("There are no templates yet. Save a document in ^ and it is offered here as a template.");
+  UniChar t[512];
+  text.Str_Copy_To_Wide(t, 512, true);
+  std::u16string out(t);
+  if (size_t at = out.find(u'^'); at != std::u16string::npos) out.replace(at, 1, folder);
+  aOut->Str_Set_WStr(out.c_str());
 }
 
 // What the accepted chooser makes, once its window is gone.
@@ -139,7 +177,7 @@ void cNewFileTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
 
 void cNewFileTabl::Util_Draw_Content() {
   cTablPnl::Util_Draw_Content();
-  if (!mList) return;
+  if (!mList || mList->TmplList_Count() == 0) return Draw_Empty_Note();
   const int32_t last = std::min<int32_t>(mFirstLine + mVisLines - 1, mList->TmplList_Count());
   for (int32_t l = mFirstLine; l <= last; ++l) {
     if (!mList->TmplList_Is_Sep(l)) continue;
@@ -165,7 +203,49 @@ void cNewFileTabl::NewFileTabl_Select(int16_t aLine) {
   Tabl_Inval_Cells();
 }
 
+// Empty lines would only say that something is missing; the note says
+// where templates go.
+void cNewFileTabl::Draw_Empty_Note() {
+  const Rect area{S16(mCells.left + 1), S16(mCells.top + 1), S16(mCells.right - 1), S16(mCells.bottom - 1)};
+  Gr_Pen_Normal();
+  Look3D_Set_Role(Look3DRole_Window);
+  Gr_Paint_Rect(area);
+  TEInfo ti;
+  Tabl_Get_Cell_TEInfo(1, 1, 1, &ti);
+  ti.mEInfo.BrkType = 2;
+  ti.mEInfo.EGrowKind = 0;
+  cStr note;
+  Empty_List_Note(&note);
+  Look3D_Set_Role(Look3DRole_FaceText);
+  const Rect text{S16(area.left + 6), S16(area.top + 4), S16(area.right - 6), area.bottom};
+  TE_Draw_Text(ti.mTInfo, ti.mEInfo, text, area, &note, false);
+  Gr_Pen_Normal();
+  Log_Place("new file chooser note ", mWnd, area, 0);
+}
+
 // ---- the choice panel -----------------------------------------------------
+
+// Each mode button carries a round mark at its left, filled on the one
+// chosen: a pressed button's bevel alone is hard to tell from a raised one.
+void cNewFileChoiceCPan::CPan_Draw_PunchB(uint8_t *aRec, int16_t aNum) {
+  cCPan::CPan_Draw_PunchB(aRec, aNum);
+  if (aNum != NewFileButt_Default && aNum != NewFileButt_Template) return;
+  const Rect b = mItems.Item_Rect(CtlType_PunchB, aNum);
+  const int16_t cy = S16((b.top + b.bottom) / 2), cx = S16(b.left + 10);
+  const Rect ring{S16(cx - 5), S16(cy - 5), S16(cx + 6), S16(cy + 6)};
+  const bool on = CPan_Is_PunchB_Pressed(aNum);
+  Gr_Pen_Normal();
+  Look3D_Set_Role(Look3DRole_Window);
+  Gr_Paint_Oval(ring);
+  Look3D_Set_Role(Look3DRole_Shadow);
+  Gr_Frame_Oval(ring);
+  if (on) {
+    Gr_Set_Color(RGB(0, 0, 0));
+    Gr_Paint_Oval(Rect{S16(cx - 2), S16(cy - 2), S16(cx + 3), S16(cy + 3)});
+  }
+  Gr_Pen_Normal();
+  Log_Place("new file mark ", mWnd, Rect{cx, cy, S16(cx + 1), S16(cy + 1)}, on ? aNum : -aNum);
+}
 
 // The description has no caption of its own: it is shown with its text.
 void cNewFileChoiceCPan::Util_Will_Show() {
