@@ -6,6 +6,7 @@
 #include "appl.h"
 #include "bug.h"
 #include "bugstr.h"
+#include "datetime.h"
 #include "dbmgr.h"
 #include "fileinfo.h"
 #include "imdb.h"
@@ -100,7 +101,8 @@ DocHdr IMApp_Dflt_DocHdr() {
   hdr.HdrSize = DocHdr_Size;
   hdr.VerNum = DocHdr_VerNum;
   hdr.MachType = 1;
-  hdr.Date = IMApp_Default_Date;
+  // The developer debug mode stamps documents with the day they were made.
+  hdr.Date = wBugMode ? Date_Get_Today() : IMApp_Default_Date;
   hdr.LibVers[0] = 10;
   hdr.LibVers[1] = 7;
   hdr.LibVers[Doc_Old_PassVers] = Doc_PassVers_Now;

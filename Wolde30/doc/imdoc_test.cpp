@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "appl.h"
+#include "bug.h"
+#include "datetime.h"
 #include "dbmgr.h"
 #include "docfix_testkit.h"
 #include "fs_testutil.h"
@@ -541,3 +544,14 @@ TEST_F(IMDocFiles, OpenSurvivesEveryFault) {
 }
 
 }  // namespace
+
+// A new document's header carries a fixed date, or today's while the
+// developer debug mode is on.
+TEST(IMDocHdr, TheDebugModeStampsToday) {
+  const uint8_t was = wBugMode;
+  wBugMode = 0;
+  EXPECT_EQ(IMApp_Dflt_DocHdr().Date, IMApp_Default_Date);
+  wBugMode = 1;
+  EXPECT_EQ(IMApp_Dflt_DocHdr().Date, Date_Get_Today());
+  wBugMode = was;
+}

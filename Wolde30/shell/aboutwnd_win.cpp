@@ -11,6 +11,7 @@
 #include "bug.h"
 #include "bugmonwnd.h"
 #include "dbbugmenu_win.h"
+#include "imdoc.h"
 #include "imdocwnd.h"
 #include "imsrpt.h"
 #include "libbugmenu_win.h"
@@ -18,6 +19,7 @@
 #include "msgloop.h"
 #include "cpan.h"
 #include "sre.h"
+#include "srebugmenu.h"
 #include "str.h"
 
 namespace {
@@ -95,7 +97,22 @@ void IMApp_Turn_On_Debug() {
   BugMon_Open(nullptr);
   LibBug_Win_Install();
   DBBug_Win_Install();
+  SRpt_Add_BugMenu();
+  // Documents saved from now on are stamped with today's date.
+  const DocHdr hdr = IMApp_Dflt_DocHdr();
+  DocHdr_Set_Program(&hdr);
   AppLog_Line("debug mode on");
+}
+
+bool Do_RptBug_Menu(int16_t aCmd) {
+  if (!SRpt_BugMenu_Added() || aCmd < 2100 || aCmd > 2178) return false;
+  auto *view = dynamic_cast<cSRE *>(CurUtil);
+  if (!view) {
+    cIMDocWnd *w = DocWnd_Find_Front();
+    view = w ? dynamic_cast<cSRE *>(w->mRptView) : nullptr;
+  }
+  if (!Do_SRpt_SRE_BugMenu(aCmd, view, NilShort)) Bug_Str("No report view to dump");
+  return true;
 }
 
 void AppBug_Install_Menu() {

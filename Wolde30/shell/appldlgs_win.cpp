@@ -166,6 +166,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == kAbout) return About_Show(), true;
   if (Do_AppBug_Menu(aCmd)) return true;
   if (Do_Lib_BugMenu(aCmd)) return true;
+  if (Do_RptBug_Menu(aCmd)) return true;
   if (Do_DB_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;

@@ -9,7 +9,7 @@
 #          pixels (compared on screen grabs with ImageMagick) and is drawn
 #          at the bottom; Resource DLLs: Dump and DLL Properties for
 #          "tovel.dll" (version and description) and for a name not
-#          loaded.
+#          loaded; the report engine's menu dumps the view's rectangles.
 #   pause: with the page full, Ctrl held as System Info is chosen pauses
 #          the trace after its first line (a screenshot of the held page);
 #          the release lets it go on; Esc pressed during a second pause
@@ -261,6 +261,11 @@ if [ "$scenario" = trace ]; then
   wait_trace '<Tovel Resources>'
   dll_props nope.dll
   wait_trace 'Module not found: <nope.dll>'
+  # The report engine's menu, the fourth from Alt+B: SRE > SRE Rects dumps
+  # the report view's rectangles.
+  n=$(count "$log" '^trace ViewRect = ')
+  cmd 3 2168 Down Down Right Down Return
+  more_than "$log" '^trace ViewRect = ' "$n" 20 || fail "SRE Rects traced nothing"
   quit "$win" "$pid"
   ui_frames_restore
   echo PASS
