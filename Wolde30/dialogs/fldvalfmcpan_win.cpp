@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "applenable.h"
 #include "applog.h"
 #include "bug.h"
 #include "db.h"
@@ -317,6 +318,44 @@ cFldValFm *FldValFm_Get_FldValFm(cWnd *aWnd) {
   auto *w = dynamic_cast<cUWnd *>(aWnd);
   auto *panel = w ? dynamic_cast<cFldValFmCPan *>(w->UWnd_Get_Util(1)) : nullptr;
   return panel ? panel->mRec : nullptr;
+}
+
+namespace {
+cFldValFmCPan *Front_Form_Panel(bool *aFormWnd) {
+  auto *w = dynamic_cast<cRecFormWnd *>(Wnd_Get_FrontWnd());
+  *aFormWnd = w != nullptr;
+  return w ? dynamic_cast<cFldValFmCPan *>(w->UWnd_Get_Util(1)) : nullptr;
+}
+}  // namespace
+
+bool FldValFm_Fill_Snapshot(IMMenuFront *aFront) {
+  bool formWnd = false;
+  cFldValFmCPan *panel = Front_Form_Panel(&formWnd);
+  if (!formWnd) return false;
+  aFront->mFormWnd = true;
+  if (!panel || !panel->mBar) return true;
+  // The database keeps no permissions by file: a record may always be
+  // added, copied or deleted.
+  aFront->mFormCanNew = aFront->mFormCanDup = aFront->mFormCanDelete = true;
+  aFront->mFormHasNext = FldValFm_Rpt_Has_Line(panel->mDocWnd, 1);
+  aFront->mFormHasPrev = FldValFm_Rpt_Has_Line(panel->mDocWnd, -1);
+  return true;
+}
+
+bool FldValFm_Do_Record_Cmd(int16_t aCmd) {
+  int16_t button = 0;
+  switch (aCmd) {
+    case 746: button = FldValFmBtn_New; break;
+    case 748: button = FldValFmBtn_Duplicate; break;
+    case 749: button = FldValFmBtn_Delete; break;
+    case 750: button = FldValFmBtn_Next; break;
+    case 751: button = FldValFmBtn_Prev; break;
+    default: return false;
+  }
+  bool formWnd = false;
+  cFldValFmCPan *panel = Front_Form_Panel(&formWnd);
+  if (panel && panel->mBar) panel->mBar->CPan_Edit(CtlType_Butt, button);
+  return formWnd;
 }
 
 cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd) {

@@ -89,6 +89,15 @@ cFldValFm *FldValFm_Get_FldValFm(cWnd *aWnd);
 cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd);
 // Opens the form of a special line of a record form window.
 bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine);
+// With a form window in front, the menus' enabling sees it and not the
+// document behind: true then, and a field value form offers its record
+// buttons (New, Duplicate, Delete always; Next and Previous when the
+// report has a line to go to). False with any other window in front.
+struct IMMenuFront;
+bool FldValFm_Fill_Snapshot(IMMenuFront *aFront);
+// The Record menu's commands (746, 748-751) with a form window in front:
+// a field value form's record buttons. False with no form window in front.
+bool FldValFm_Do_Record_Cmd(int16_t aCmd);
 
 // ---- the forms a special line opens ------------------------------------------------
 cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld,

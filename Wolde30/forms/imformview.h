@@ -14,9 +14,11 @@
 
 #include "formview.h"
 
+class cFld;
 class cIMDocWnd;
 class cIMSRpt;
 class cSRE;
+struct IMMenuFront;
 
 constexpr int16_t IMFormView_ResID = 8;
 
@@ -44,8 +46,16 @@ class cIMFormView : public cFormView {
   // Shows the record of the report line aDir lines from the record's own
   // (committing first); false at either end.
   bool IMFormView_Move_Rec(int32_t aDir);
+  // Commits the shown record and shows a new one, stored when it is
+  // committed in its turn; false when the entry or the commit refused.
+  bool IMFormView_New_Rec();
+  // The field of the data object or table column being entered, or null.
+  cFld *IMFormView_Cur_Fld();
   void IMFormView_Show_Rec(uint16_t aRecID);
   void IMFormView_Log_Place();
+
+ private:
+  cFld *Target_Fld(bool *aFldCtrl);
 };
 
 // Makes the view of form aFormID for a document window, over aRecID or,
@@ -61,6 +71,13 @@ void IMFormView_Install();
 // Forms) and File > Print while a form is shown; answers whether aCmd was
 // one of them.
 bool IMForm_Do_Cmd(int16_t aCmd);
+// The Record menu's commands and Field Setup on the form shown in the
+// front document window (its record, its field, its report's Generator);
+// answers whether aCmd was one of them there.
+bool IMFormView_Do_Cmd(int16_t aCmd);
+// What the menus' enabling needs of a shown form: the report line of its
+// record among the report's lines, and whether a field is being entered.
+void IMFormView_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront);
 // Enter Form (keep the entries) or Cancel Form: the view closes and the
 // report comes back.
 void IMFormView_Close(cIMFormView *aView, bool aKeep);

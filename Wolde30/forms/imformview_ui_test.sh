@@ -42,6 +42,15 @@
 #             "Print All Records": record 1's page shows 42; the form is
 #             back on record 1 with 42; Escape, Ctrl+S: a fresh process
 #             reads 42
+#   commands  "Plan" shown on record 1: the menus' enabling reads the
+#             form (New, Duplicate, Delete and Next on, Edit and Previous
+#             grey); Ctrl+J turns the report's Generator on; Record > Next
+#             shows record 2; Record > Duplicate opens its copy in a record
+#             form, where Ctrl+R is the record form's New (the copy is
+#             entered); Record > Delete asks and deletes record 2; "Plan"
+#             again: Ctrl+R shows a new record that takes 77, the form's own
+#             "New Record" another that takes 88; Escape enters it; saved,
+#             a fresh process reads the copy and the two new records
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -498,6 +507,97 @@ PY
   d=$(dump_doc "$doc")
   grep -q '^rec 1 n=42$' <<<"$d" || fail "the typed value was dropped by printing: $d"
   grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
+  ;;
+commands)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  grep -aq '^form view made 1 1$' "$log" || fail "not form 1 over record 1"
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  # on ID...: each command is enabled in the enabling $en; off ID...: grey.
+  enabled() { tr ' ' '\n' <<<"$en" | grep -qx "$1"; }
+  on() { for c in "$@"; do enabled "$c" || fail "command $c grey over the form"; done; }
+  off() { for c in "$@"; do enabled "$c" && fail "command $c enabled over the form"; done; return 0; }
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+j
+  wait_new "$log" '^generator on$' "$n" 20
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" c 750
+  # The enabling of the menu opened reads the form on record 1.
+  en=$(grep -a '^menu enabled ' "$log" | tail -n 1)
+  xdotool key Return
+  wait_new "$log" '^form record 2 2$' "$n" 20
+  on 746 748 749 750 753
+  off 747 751
+  # Record > Duplicate: record 2's copy in a record form, which comes in
+  # front. Ctrl+R is then the record form's New: the copy is entered and a
+  # record form for a new record comes, which Cancel drops.
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" c 748
+  wait_new "$log" '^record form open 1 2 1$' "$n" 20
+  wait_new "$log" '^form button 250 2 ' "$n" 10
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+r
+  wait_new "$log" '^record button 5$' "$n" 20
+  wait_new "$log" '^entered 13 ' "$n" 20
+  wait_new "$log" '^record form open 1 0 0$' "$n" 20
+  since "$log" "$n" | grep -aq '^form new record$' && fail "Ctrl+R reached the form behind the record form"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^record form cancelled$' "$n" 20
+  # Record > Delete over the form on record 2: asked, then record 2 goes
+  # and the report comes back.
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" c 749
+  xdotool key Return
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no question before Delete"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  xdotool key Return
+  wait_new "$log" '^form view closed$' "$n" 20
+  show_form
+  wait_new "$log" '^form view made 1 ' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+r
+  wait_new "$log" '^form new record$' "$n" 20
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "77"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_shot "$win" "$out/forms_new_record.png"
+  # The menu off the objects: Record, then its first item, New Record.
+  n=$(wc -l <"$log")
+  click_at $((x + 300)) $((y + 250)) 3
+  wait_new "$log" '^form right-click ' "$n" 20
+  xdotool key Down Right Return
+  wait_new "$log" '^form new record$' "$n" 20
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool type --delay 40 "88"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  # Record 2 went, its copy stayed; the two new records came.
+  [ "$(grep -c ' n=2$' <<<"$d")" = 1 ] || fail "not one record with 2: $d"
+  grep -q '^rec 2 n=2$' <<<"$d" && fail "record 2 was not deleted: $d"
+  grep -q '^rec [0-9]* n=77$' <<<"$d" || fail "Ctrl+R's record is not in the file: $d"
+  grep -q '^rec [0-9]* n=88$' <<<"$d" || fail "New Record's record is not in the file: $d"
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1 changed: $d"
+  [ "$(grep -c '^rec ' <<<"$d")" = 14 ] || fail "not 14 records: $d"
   ;;
 *)
   fail "unknown scenario $scenario"

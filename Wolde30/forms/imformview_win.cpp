@@ -5,15 +5,18 @@
 
 #include <string>
 
+#include "applenable.h"
 #include "applog.h"
 #include "emfpages.h"
 #include "ctrlpalmgr.h"
+#include "fldstuppnl.h"
 #include "db.h"
 #include "dbfpkg.h"
 #include "formmgr.h"
 #include "grport.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "dbfile.h"
 #include "imfld.h"
 #include "imform.h"
 #include "imsre.h"
@@ -47,7 +50,15 @@ constexpr int32_t kFormPalSet = 2;
 // The context menu's items (list 3604): the Record sub-menu's, then the
 // menu's own.
 enum : int16_t { kCtxNewRec = 1, kCtxNextRec = 3, kCtxPrevRec = 4 };
-constexpr int16_t kRecNew = 746;   // the Record menu's New
+// The commands that act on the shown form's record and field.
+enum : int16_t {
+  kFldSetup = 508,
+  kRecNew = 746,
+  kRecDuplicate = 748,
+  kRecDelete = 749,
+  kRecNext = 750,
+  kRecPrev = 751,
+};
 enum : int16_t { kCtxSetup = 3, kCtxEnter = 5, kCtxCancel = 6 };
 
 void Log_Nums(const char *aHead, int32_t a, int32_t b = 0) {
@@ -177,10 +188,7 @@ void cIMFormView::Util_Show_Active(bool aOn) {
 void cIMFormView::FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) {
   Log_Nums("form context ", aItem, aSubMenu);
   if (aSubMenu == 1) {
-    if (aItem == kCtxNewRec) {
-      AppLog_Line("new record ");
-      IMSRE_Do_Cmd(kRecNew);
-    }
+    if (aItem == kCtxNewRec) IMFormView_New_Rec();
     else if (aItem == kCtxNextRec) IMFormView_Move_Rec(1);
     else if (aItem == kCtxPrevRec) IMFormView_Move_Rec(-1);
     return;
@@ -195,8 +203,23 @@ void cIMFormView::FormView_Do_Context_Cmd(int16_t aItem, int16_t aSubMenu) {
 bool cIMFormView::FormView_Can_Edit(bool aTellUser) {
   cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
   if (!db) return false;
+  bool fldCtrl = false;
+  cFld *f = Target_Fld(&fldCtrl);
+  return !fldCtrl || (f && IMDB_Can_Edit_Fld(db, f, aTellUser));
+}
+
+cFld *cIMFormView::IMFormView_Cur_Fld() {
+  bool fldCtrl = false;
+  return Target_Fld(&fldCtrl);
+}
+
+// The field of the object being entered; aFldCtrl tells whether that
+// object shows a field at all (a data object or a table).
+cFld *cIMFormView::Target_Fld(bool *aFldCtrl) {
+  *aFldCtrl = false;
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
   FormEditTarget t{};
-  if (!mEntry.FormEntry_Get(&t)) return true;
+  if (!db || !mEntry.FormEntry_Get(&t)) return nullptr;
   cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(t.Pos);
   uint16_t file = 0, fld = 0;
   if (auto *d = dynamic_cast<DBTextCtrl *>(c)) {
@@ -206,10 +229,10 @@ bool cIMFormView::FormView_Can_Edit(bool aTellUser) {
     file = tbl->FileID;
     fld = tbl->TableCtrl_Get_Col_FldID(t.Col);
   } else {
-    return true;
+    return nullptr;
   }
-  cFld *f = file && fld ? db->DB_Get_Fld(file, fld) : nullptr;
-  return f && IMDB_Can_Edit_Fld(db, f, aTellUser);
+  *aFldCtrl = true;
+  return file && fld ? db->DB_Get_Fld(file, fld) : nullptr;
 }
 
 uint16_t cIMFormView::FormView_Line_RecID(int32_t aLine) {
@@ -307,6 +330,21 @@ bool cIMFormView::IMFormView_Move_Rec(int32_t aDir) {
   return true;
 }
 
+bool cIMFormView::IMFormView_New_Rec() {
+  if (!Form || !Util_Can_Leave()) return false;
+  Util_Leave();
+  if (!FormView_Commit_Rec()) return false;
+  Form->QorForm_New_Rec(false);
+  Form->mCurRecID = 0;
+  if (auto *f = dynamic_cast<cIMForm *>(Form)) f->mShownRecID = 0;
+  if (mShown && mWnd) {
+    mWnd->Wnd_Set_Port();
+    Form->QorForm_Inval_Data_Ctrls();
+  }
+  AppLog_Line("form new record");
+  return true;
+}
+
 cUtil *IMFormView_Make(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   cFormMgr *mgr = Mgr_Of(aWnd);
   cQorForm *form = mgr ? mgr->FormMgr_Get_Form(uint32_t(aFormID)) : nullptr;
@@ -364,6 +402,59 @@ void IMFormView_Install() {
   DocWnd_Install_Makers(&makers);
   IMForm_Set_Front_Rpt_Hook(Front_Rpt);
   IMFormMgr_Set_SRE_Hook(Front_SRE);
+}
+
+// ---- the Record menu and Field Setup over a shown form ----
+
+namespace {
+// The hidden report's own command on the shown form's record: its line
+// selected in the report first. The form's entry is stored before.
+void Rpt_Cmd_On_Rec(cIMFormView *aView, bool aDelete) {
+  cIMDocWnd *w = aView->mDocWnd;
+  cIMSRE *rptView = w ? IMSRE_Of(w->mRptView) : nullptr;
+  if (!rptView || !CurUtil_Can_Leave() || !IMSRE_Commit_Form(rptView) || !aView->Form) return;
+  const int32_t line = Line_Of(aView->mRpt, aView->Form->mCurRecID);
+  if (line < 1) return;
+  rptView->IMRptView_Leave(0);
+  rptView->IMRptView_Add_Sel(IMSel_Lines, line, 0);
+  if (aDelete) IMSRE_Delete_Recs(rptView);
+  else IMSRE_New_Rec(rptView);
+}
+
+void Setup_Cur_Fld(cIMFormView *aView) {
+  cFld *f = aView->IMFormView_Cur_Fld();
+  cDB *db = aView->Form ? aView->Form->QorForm_Get_DB() : nullptr;
+  if (!f || !db || !CurUtil_Can_Leave()) return;
+  cUWnd *dlg = FldStup_Show(db, f, false);
+  Log_Nums(dlg ? "field setup opened " : "field setup not opened ", f->mFile ? f->mFile->mFileID : 0, f->mFldID);
+}
+}  // namespace
+
+bool IMFormView_Do_Cmd(int16_t aCmd) {
+  if (aCmd != kFldSetup && aCmd != kRecNew && (aCmd < kRecDuplicate || aCmd > kRecPrev)) return false;
+  cIMFormView *view = IMFormView_Find_Shown();
+  if (!view) return false;
+  switch (aCmd) {
+    case kFldSetup: Setup_Cur_Fld(view); break;
+    case kRecNew: view->IMFormView_New_Rec(); break;
+    case kRecDuplicate: Rpt_Cmd_On_Rec(view, false); break;
+    case kRecDelete: Rpt_Cmd_On_Rec(view, true); break;
+    default: view->IMFormView_Move_Rec(aCmd == kRecNext ? 1 : -1); break;
+  }
+  return true;
+}
+
+void IMFormView_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
+  auto *view = dynamic_cast<cIMFormView *>(aView);
+  if (!view || !view->Form) return;
+  int32_t lines = 0, line = 0;
+  view->FormView_Report_Lines(&lines, &line);
+  aFront->mDispLines = lines;
+  aFront->mSelLine = line;
+  aFront->mSel = line >= 1;
+  aFront->mSelEntries = line >= 1 ? 1 : 0;
+  aFront->mRptShowsForm = true;
+  aFront->mSelFld = view->IMFormView_Cur_Fld() != nullptr;
 }
 
 // ---- the Form menu --------------------------------------------------------------------

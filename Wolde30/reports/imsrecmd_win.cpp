@@ -45,9 +45,13 @@ enum : int16_t {
 enum : int16_t { kAskList = 197, kDeleteRecsAsk = 3 };
 enum : int16_t { kCutCmd = 516, kClearCmd = 519, kDeleteCmd = 520, kInsertCmd = 521 };
 
-cIMSRE *Front_View() {
+// The front document window's report view. Under a form shown in its
+// place only the report's own commands reach it (aUnderForm): the form
+// answers for the record commands.
+cIMSRE *Front_View(bool aUnderForm) {
   cIMDocWnd *w = DocWnd_Find_Front();
-  return w && !w->mFormView && !w->mFormEditor && !w->mOverlay ? IMSRE_Of(w->mRptView) : nullptr;
+  if (!w || w->mFormEditor || w->mOverlay || (w->mFormView && !aUnderForm)) return nullptr;
+  return IMSRE_Of(w->mRptView);
 }
 
 cObj *Doc_Wnd_Of(cIMSRE *aView) { return aView->mWnd; }
@@ -313,6 +317,8 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   aFront->mGenMode = rpt->GenMode;
   aFront->mRptShowsForm = rpt->FormShown;
   aFront->mDispLines = rpt->SRpt_Get_NumLines();
+  // A form shown in the report's place answers for the selection.
+  if (aFront->mFormView) return;
   int32_t col = 0;
   aFront->mSel = IMSRE_Get_Sel_LineCol(view, &aFront->mSelLine, &col);
   aFront->mSelEntries = view->SRE_Num_Sel();
@@ -358,7 +364,7 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
     default:
       return false;
   }
-  cIMSRE *view = Front_View();
+  cIMSRE *view = Front_View(aCmd == kGenSwitchCmd || aCmd == kWaitingRecsCmd);
   if (!view) return true;
   switch (aCmd) {
     case kFldSetupCmd: IMSRE_Setup_SelFld(view); break;

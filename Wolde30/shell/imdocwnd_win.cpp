@@ -7,6 +7,7 @@
 #include "applmenu.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
+#include "recformwnd.h"
 #include "rectpt.h"
 #include "docmenus.h"
 #include "formmgr.h"
@@ -15,6 +16,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imdocview.h"
+#include "imformview.h"
 #include "impalmgr.h"
 #include "imfactory.h"
 #include "imsrpt.h"
@@ -462,7 +464,9 @@ cIMDocWnd *DocWnd_Of_DB(cDB *aDB) {
 
 void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
-  if (aFront->mModal) return;
+  // A form window in front is the front window, whatever document lies
+  // behind it.
+  if (FldValFm_Fill_Snapshot(aFront) || aFront->mModal) return;
   cIMDocWnd *w = DocWnd_Find_Front();
   if (!w) return;
   aFront->mFront = true;
@@ -475,6 +479,7 @@ void DocWnd_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mDocHasFlds = IMDB_Get_Content_State(w->DocWnd_DB()) != Steps_State_NoFlds;
   aFront->mChildMax = Wnd_Is_MDIMaximized();
   IMSRE_Fill_Snapshot(w->mRptView, aFront);
+  IMFormView_Fill_Snapshot(w->mFormView, aFront);
   aFront->mFindText = FindRep_Has_Texts(&aFront->mReplaceText);
 }
 

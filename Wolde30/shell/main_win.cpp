@@ -43,6 +43,7 @@
 #include "orgpalcpan.h"
 #include "pnldlg.h"
 #include "prstat.h"
+#include "recformwnd.h"
 #include "recentfiles.h"
 #include "statbar.h"
 #include "stddlg.h"
@@ -101,6 +102,9 @@ bool Frame_Command(int16_t aCmd) {
     return true;
   }
   if (IMApp_Do_Dialog_Cmd(aCmd)) return true;
+  // The Record menu acts on the form in front: a form window, else a form
+  // shown in the document window, else the report.
+  if (FldValFm_Do_Record_Cmd(aCmd) || IMFormView_Do_Cmd(aCmd)) return true;
   if (IMSRE_Do_Cmd(aCmd)) return true;
   // The File menu's document commands.
   return DocRoads_Do_Command(aCmd);
