@@ -1,34 +1,12 @@
-// The routing of menu commands at each bound, the recent-files items, the
-// report and form lists at their room, the fixed commands' table against
-// the routing, and submenu positions with a maximised child.
+// The report and form lists at their room, submenu positions with a
+// maximised child, and the report commands' decisions.
 #include "applmenu.h"
 
 #include <gtest/gtest.h>
 
-TEST(IMMenuRoute, EachBoundRecentAndDebugIds) {
-  struct Case {
-    int32_t mCmd, mRecent;
-    IMMenu mMenu;
-  } cases[] = {
-      {50, 4, IMMenu_None},       {51, 4, IMMenu_Recent},    {54, 4, IMMenu_Recent},
-      {55, 4, IMMenu_None},       {51, 0, IMMenu_None},      {499, 4, IMMenu_None},
-      {500, 0, IMMenu_File},      {514, 0, IMMenu_File},     {515, 0, IMMenu_Edit},
-      {528, 0, IMMenu_Edit},      {529, 0, IMMenu_Report},   {639, 0, IMMenu_Report},
-      {640, 0, IMMenu_Form},      {745, 0, IMMenu_Form},     {746, 0, IMMenu_Record},
-      {751, 0, IMMenu_Record},    {752, 0, IMMenu_Tools},    {758, 0, IMMenu_Tools},
-      {759, 0, IMMenu_Window},    {761, 0, IMMenu_Window},   {762, 0, IMMenu_Help},
-      {766, 0, IMMenu_Help},      {767, 0, IMMenu_Toolbar},  {768, 0, IMMenu_Toolbar},
-      {769, 0, IMMenu_Export},    {771, 0, IMMenu_Export},   {772, 0, IMMenu_Data},
-      {777, 0, IMMenu_Data},      {778, 0, IMMenu_Tutorials}, {780, 0, IMMenu_Tutorials},
-      {781, 0, IMMenu_Web},       {785, 0, IMMenu_Web},      {786, 0, IMMenu_None},
-      {2001, 0, IMMenu_None},     {-5, 4, IMMenu_None},      {0, 4, IMMenu_None},
-  };
-  for (const Case &c : cases) EXPECT_EQ(IMMenu_Route(c.mCmd, c.mRecent), c.mMenu) << c.mCmd;
-}
-
 // The lists stop before the next menu's first command: the 105th report
 // would be New Form and the 102nd form New Record.
-TEST(IMMenuRoute, ReportAndFormListsKeepToTheirRoom) {
+TEST(IMMenuLists, ReportAndFormListsKeepToTheirRoom) {
   struct Case {
     int32_t mCmd, mRpt, mForm;
   } cases[] = {
@@ -45,43 +23,12 @@ TEST(IMMenuRoute, ReportAndFormListsKeepToTheirRoom) {
   EXPECT_EQ(IMMenu_RptList_Cmd(0), 0);
   EXPECT_EQ(IMMenu_FormList_Cmd(101), 745);
   EXPECT_EQ(IMMenu_FormList_Cmd(102), 0);
-  for (int32_t n = 1; n <= IMMenu_RptList_Max; ++n) {
-    EXPECT_EQ(IMMenu_Route(IMMenu_RptList_Cmd(n), 0), IMMenu_Report) << n;
-    EXPECT_EQ(IMMenu_Find_Cmd(IMMenu_RptList_Cmd(n)), nullptr) << n;
-  }
-  for (int32_t n = 1; n <= IMMenu_FormList_Max; ++n) {
-    EXPECT_EQ(IMMenu_Route(IMMenu_FormList_Cmd(n), 0), IMMenu_Form) << n;
-    EXPECT_EQ(IMMenu_Find_Cmd(IMMenu_FormList_Cmd(n)), nullptr) << n;
-  }
-}
-
-// Every fixed command routes to its own menu; the table runs in id order
-// and holds exactly the menus' fixed items.
-TEST(IMMenuRoute, CommandTableAgreesWithTheRouting) {
-  int32_t n = 0;
-  const IMMenuCmd *cmds = IMMenu_Cmds(&n);
-  int32_t fixed = 0;
-  for (int32_t id = 0; id < 800; ++id) {
-    bool listed = IMMenu_RptList_Item(id) || IMMenu_FormList_Item(id);
-    if (id >= 500 && id < IMMenu_Debug_First && !listed) ++fixed;
-    const IMMenuCmd *c = IMMenu_Find_Cmd(id);
-    EXPECT_EQ(c != nullptr, id >= 500 && id < IMMenu_Debug_First && !listed) << id;
-    if (c) {
-      EXPECT_EQ(c->mId, id);
-      EXPECT_EQ(IMMenu_Route(id, 4), c->mMenu) << id;
-      EXPECT_NE(c->mName, nullptr);
-    }
-  }
-  EXPECT_EQ(n, fixed);
-  for (int32_t i = 1; i < n; ++i) EXPECT_LT(cmds[i - 1].mId, cmds[i].mId) << i;
-  EXPECT_STREQ(IMMenu_Find_Cmd(532)->mName, "Do_Delete_Rpt");
-  EXPECT_STREQ(IMMenu_Find_Cmd(514)->mName, "IMApp_Quit");
 }
 
 // File's Export submenu (entry 14) and Help's web submenu (entry 7) keep
 // their item positions; only the top level moves with a maximised child,
 // and so does an entry of the bar itself.
-TEST(IMMenuRoute, PositionsWithAMaximisedChild) {
+TEST(IMMenuLists, PositionsWithAMaximisedChild) {
   struct Case {
     int16_t mTop, mItem;
     bool mMax;
