@@ -7,8 +7,10 @@
 
 #include "aboutwnd.h"
 #include "applog.h"
+#include "applreg.h"
 #include "bug.h"
 #include "contextmenu.h"
+#include "fileinfo.h"
 #include "grbitmap.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -219,6 +221,9 @@ bool cAboutCPan::AboutCPan_Line_Action(int32_t aLine) {
     return true;
   }
   if (k >= About_Credits + 1 && k <= About_Credits + 3) {
+    // The document type's keys are written anew for this program file.
+    UniChar path[UApp_Path_Max];
+    if (wApp && wApp->UApp_Get_ProgramPath(nullptr, path, UApp_Path_Max) == 0) IMApp_Reregister_FileType(path);
     Bug_Str("Not Implimented Yet, about.cpp");
     return true;
   }

@@ -163,6 +163,20 @@ about)
   ui_wait_log "$log" '^trace AboutCPan_Magic' 20 || fail "no trace of the magic"
   xdotool getwindowname "$box" >/dev/null 2>&1 || fail "the about box closed on the magic click"
   ui_shot "$box" "$out/prev_about_debug.png"
+  # "Update Registry Settings" (line 60, after the 43 credits) writes the
+  # document type's keys anew: a stale value left under them goes.
+  wine reg add 'HKCR\.vrn' /v Stale /d x /f >/dev/null 2>&1 || fail "no stale value written"
+  ui_focus "$box"
+  xdotool key --delay 40 --repeat 59 Down
+  varnel_wait_for 20 bash -c "grep -a '^about first line ' '$log' | tail -n 1 | grep -q ' 60\$'" ||
+    fail "the list did not reach line 60: $(first_line "$log")"
+  xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
+  ui_wait_log "$log" '^trace Not Implimented Yet, about.cpp$' 20 || fail "the registry line ran nothing"
+  wine reg query 'HKCR\.vrn' /v Stale >/dev/null 2>&1 && fail "the document type's keys were not written anew"
+  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'REG_SZ' || fail "the document type's key was not written again"
+  n=$(count "$log" '^about first line ')
+  xdotool mousemove $((lx + 20)) $((ly + 6)) click 1
+  more_than "$log" '^about first line ' "$n" 20 || fail "the list does not answer a click after Alt"
   ui_focus "$box"
   xdotool key Escape
   gone "$box" || fail "Escape did not close the about box"
