@@ -24,7 +24,6 @@ int16_t Ask_Password(void *, const cPassword *aRec, bool aOfferReadOnly, bool, c
 
 void Dialogs_Install() {
   Password_Install_Ask(Ask_Password, nullptr);
-  Password_Install_Release(PwSet_Release);
 }
 
 void Password_Set_Dialog(cPassword *aRec) { PwSet_Open(aRec); }

@@ -3,8 +3,8 @@
 // OK and Cancel. It edits the record of one document, which it holds until
 // the window closes.
 //
-// Contract: the record outlives the panel: the document, before it disposes
-// its record, has every panel holding it closed (PwSet_Release). OK applies
+// Contract: the panel watches the record (watch.h) and closes, as by
+// Cancel, when the record is disposed with its document. OK applies
 // through Password_Set, which asks for the new password again; a refused
 // or unconfirmed password leaves the record as it was and the dialog open
 // with the field selected.
@@ -36,5 +36,3 @@ class cPwSetCPan : public cPassCPan {
 cUWnd *PwSet_Open(cPassword *aRec);
 // Whether a dialog holds the record.
 bool PwSet_Is_Open(cPassword *aRec);
-// Closes the dialog that holds the record, if any.
-void PwSet_Release(cPassword *aRec);

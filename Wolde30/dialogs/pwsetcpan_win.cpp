@@ -11,6 +11,7 @@
 #include "password.h"
 #include "pwentercpan.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -22,9 +23,22 @@ cPwSetCPan *Holder_Of(cPassword *aRec) {
     if (p->mRec == aRec) return p;
   return nullptr;
 }
+
+// The record goes with its document, or with the reference Save As left:
+// the dialog closes as by Cancel.
+void Rec_Gone(void *aPanel, const void *, uint32_t, int16_t) {
+  auto *p = static_cast<cPwSetCPan *>(aPanel);
+  cUWnd *w = p->mWnd;
+  Watch_Drop(p);
+  p->mRec = nullptr;
+  AppLog_Line("set password dialog closed with its document");
+  if (w && w->mHWnd) Wnd_Close(w);
+  else gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
+}
 }  // namespace
 
 void cPwSetCPan::Obj_Dispose() {
+  Watch_Drop(this);
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
   mRec = nullptr;
   cPassCPan::Obj_Dispose();
@@ -84,17 +98,8 @@ cUWnd *PwSet_Open(cPassword *aRec) {
   if (!w) return nullptr;
   w->mDisposeOnClose = 1;
   gOpen.push_back(panel);
+  Watch_Add(panel, aRec, 0, Rec_Gone);
   return w;
 }
 
 bool PwSet_Is_Open(cPassword *aRec) { return aRec && Holder_Of(aRec); }
-
-void PwSet_Release(cPassword *aRec) {
-  while (cPwSetCPan *p = Holder_Of(aRec)) {
-    cUWnd *w = p->mWnd;
-    p->mRec = nullptr;
-    AppLog_Line("set password dialog closed with its document");
-    if (w && w->mHWnd) Wnd_Close(w);
-    else gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), p), gOpen.end());
-  }
-}

@@ -117,9 +117,8 @@ void DocFileRef::Obj_Init() {
   if (!mPassword) mErr = ErrStream;
 }
 
-// A dialog still holding the record closes before the record goes.
+// A dialog still holding the record closes as the record goes (watch.h).
 void DocFileRef::Obj_Dispose() {
-  Password_Release(mPassword);
   Disp_Obj(mPassword);
   mPassword = nullptr;
   DBFPkg::Obj_Dispose();

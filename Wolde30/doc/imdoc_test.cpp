@@ -21,6 +21,7 @@
 #include "imdb_testkit.h"
 #include "imhdrftr.h"
 #include "imsrpt.h"
+#include "watch.h"
 
 namespace {
 
@@ -214,14 +215,16 @@ TEST_F(IMDocFiles, ReadOnlyByPassword) {
   EXPECT_TRUE(mScript.mTold.empty());
 }
 
-// A holder of the record (the modeless Set File Password) lets go of it
-// before it is disposed: when the document closes, and when Save As moves
+// A holder of the record (the modeless Set File Password) is told before
+// the record is disposed: when the document closes, and when Save As moves
 // the document to a new reference; the record is still whole when it is told.
 namespace {
 std::vector<std::string> gReleased;
-void Note_Release(cPassword *aRec) {
+char gHolder[] = "holder";
+void Note_Release(void *, const void *aRec, uint32_t, int16_t) {
+  const cStr &pw = static_cast<const cPassword *>(aRec)->mPassword;
   std::string t;
-  for (int32_t i = 0; i < aRec->mPassword.mLen; ++i) t += static_cast<char>(aRec->mPassword.Str_Get_Char(i));
+  for (int32_t i = 0; i < pw.mLen; ++i) t += static_cast<char>(pw.Str_Get_Char(i));
   gReleased.push_back(t);
 }
 }  // namespace
@@ -232,15 +235,16 @@ TEST_F(IMDocFiles, HoldersOfThePasswordLetGoFirst) {
   ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
   gReleased.clear();
   mScript.mAnswers = {DocAnswer_No, DocAnswer_No};   // no saving on closing
-  Password_Install_Release(Note_Release);
+  Watch_Add(gHolder, Doc_Ref_Of(db)->mPassword, 0, Note_Release);
   ASSERT_TRUE(Doc_SaveAs(db, Path("moved.vrn").c_str()));
   EXPECT_EQ(gReleased, std::vector<std::string>{"abc"}) << "the old reference's record";
+  Watch_Add(gHolder, Doc_Ref_Of(db)->mPassword, 0, Note_Release);
   EXPECT_TRUE(Doc_Close(db));
   EXPECT_EQ(gReleased, (std::vector<std::string>{"abc", "abc"}));
-  Password_Install_Release(nullptr);
+  EXPECT_EQ(Watch_Count_Of(gHolder), 0) << "a gone record keeps no watch";
   ASSERT_TRUE(Doc_Open_Path(path.c_str(), &db));
   EXPECT_TRUE(Doc_Close(db));
-  EXPECT_EQ(gReleased.size(), 2u) << "no holder installed, nobody told";
+  EXPECT_EQ(gReleased.size(), 2u) << "no holder, nobody told";
 }
 
 TEST_F(IMDocFiles, TemplateOpensUntitledWithoutRecords) {

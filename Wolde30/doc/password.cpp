@@ -9,6 +9,7 @@
 #include "rwbf.h"
 #include "strlist.h"
 #include "uapp.h"
+#include "watch.h"
 
 namespace {
 PasswordAskProc gAsk = nullptr;
@@ -24,7 +25,10 @@ uint8_t Rotate_Right_3(uint8_t b) { return static_cast<uint8_t>((b >> 3) | (b <<
 
 // ---- the record --------------------------------------------------------------------
 
+// A holder (the modeless Set File Password) lets go while the record is
+// still whole.
 void cPassword::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   mPassword.Str_Clear();
   cObj::Obj_Dispose();
 }
@@ -250,18 +254,6 @@ ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec) {
   Disp_Hdl(block);
   if (!err) err = aBuf->RWBf_Put_Block(nullptr, 0, nullptr, 0);
   return err;
-}
-
-// ---- holders ----------------------------------------------------------------------------
-
-namespace {
-PasswordReleaseProc gRelease = nullptr;
-}
-
-void Password_Install_Release(PasswordReleaseProc aProc) { gRelease = aProc; }
-
-void Password_Release(cPassword *aRec) {
-  if (aRec && gRelease) gRelease(aRec);
 }
 
 // ---- setting -------------------------------------------------------------------------------------

@@ -118,13 +118,6 @@ ErrCd Password_Read_Blocks(cRWBf *aBuf, int16_t aPassVers, cPassword **aRec, boo
 // unprotected.
 ErrCd Password_Write_Blocks(cRWBf *aBuf, cPassword *aRec);
 
-// Whoever holds a record beyond one call (the modeless Set File Password
-// dialog) is told before the record is disposed with its document, and
-// lets go of it then.
-typedef void (*PasswordReleaseProc)(cPassword *aRec);
-void Password_Install_Release(PasswordReleaseProc aProc);
-void Password_Release(cPassword *aRec);
-
 // Set File Password applied: the typed password (checked, then confirmed by
 // typing it again unless it is empty) and the access rule. On any error the
 // record is left as it was.
