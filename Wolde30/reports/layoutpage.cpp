@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "colsum.h"
+#include "fontmap.h"
 #include "db.h"
 #include "imdb.h"
 #include "imsrpt.h"
@@ -14,6 +15,27 @@ const char *const LayoutPage_NoCols_Msg =
     "the Layout panel in this dialog.";
 
 namespace {
+
+// A style copied onto a column or a summary cell takes a use of its font in
+// the report's map, and the style it replaces gives its use back, so an
+// entry lives exactly as long as some style names it.
+void Take_Style(FontMap *aMap, const TStyle &aFrom, TStyle *aTo) {
+  if (aMap) {
+    aMap->FontMap_Add_Ref(aFrom.mFont, aMap->FontMap_Get_FontID(aFrom.mFont));
+    aMap->FontMap_Release(aTo->mFont);
+  }
+  *aTo = aFrom;
+}
+
+// Holds a use of the first column's fonts while Apply runs: deleting that
+// column must not free the entries the new columns are about to take.
+void Hold_Fonts(FontMap *aMap, const TStyle &aCell, const TStyle &aHdg, bool aHold) {
+  if (!aMap) return;
+  for (int16_t font : {aCell.mFont, aHdg.mFont}) {
+    if (aHold) aMap->FontMap_Add_Ref(font, aMap->FontMap_Get_FontID(font));
+    else aMap->FontMap_Release(font);
+  }
+}
 
 bool Is_Graph(const LayoutCol &aCol) { return aCol.ColID == LayoutCol_Graph; }
 
@@ -195,6 +217,7 @@ bool cLayoutPage::LayoutPage_Apply(cIMSRpt *aRpt) {
     ColRec *first = aRpt->SRpt_Get_Col(1);
     cell = first->DataTInfo;
     hdg = first->HdgTInfo;
+    Hold_Fonts(aRpt->mFontMap, cell, hdg, true);
   }
   // Columns of fields no longer listed go first, so that their ColIDs are
   // free for the new ones.
@@ -233,9 +256,9 @@ bool cLayoutPage::LayoutPage_Apply(cIMSRpt *aRpt) {
     ColRec *rec = aRpt->SRpt_Get_ColRec(id);
     if (styles) {
       int16_t align = rec->DataTInfo.mHAlign;
-      rec->DataTInfo = cell;
+      Take_Style(aRpt->mFontMap, cell, &rec->DataTInfo);
       rec->DataTInfo.mHAlign = align;
-      rec->HdgTInfo = hdg;
+      Take_Style(aRpt->mFontMap, hdg, &rec->HdgTInfo);
     }
     int16_t code = 0;
     cIMDB *imdb = IMDB_Of(mDB);
@@ -245,6 +268,7 @@ bool cLayoutPage::LayoutPage_Apply(cIMSRpt *aRpt) {
     if (wth > 0) aRpt->SRpt_Set_ColWth(pos, wth, false, false);
   }
   Write_Sums(aRpt, styles, cell);
+  if (styles) Hold_Fonts(aRpt->mFontMap, cell, hdg, false);
   int16_t cols = int16_t(aRpt->SRpt_Num_DisCols());
   if (schdl != NilShort && schdl > cols + 1) schdl = int16_t(cols + 1);
   aRpt->SchdlBeforeRptCol = schdl;
@@ -274,7 +298,7 @@ void cLayoutPage::Write_Sums(cIMSRpt *aRpt, bool aStyles, const TStyle &aCell) {
     sums->ColSum_Regenerate(id);
     ColSumBlk blk;
     if (aStyles && sums->ColSum_Get_Blk(id, false, &blk)) {
-      blk.SumTInfo = aCell;
+      Take_Style(aRpt->mFontMap, aCell, &blk.SumTInfo);
       sums->ColSum_Put_Blk(id, blk);
     }
   }

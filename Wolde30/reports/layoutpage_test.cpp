@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "colsum.h"
+#include "fontmap.h"
 #include "rptsetup_testkit.h"
 
 namespace {
@@ -218,6 +219,67 @@ TEST(LayoutPage, AppliedColumnsAndReadBack) {
   EXPECT_EQ(rpt->SchdlBeforeRptCol, NilShort);
   EXPECT_EQ(rpt->NumLLckCols, 1);
   EXPECT_EQ(rpt->NumRLckCols, 0);
+  Disp_Obj(db);
+}
+
+// The first column's fonts pass to new columns and summary cells with a use
+// each, also when that column goes in the same Apply; once no style names
+// a font, its entry is freed.
+TEST(LayoutPage, NewColumnsTakeUsesOfTheFirstColumnsFonts) {
+  cIMDB *db = Jobs_DB(3);
+  cIMSRpt *rpt = IMSRpt_New(db, 1);
+  ASSERT_NE(rpt, nullptr);
+  FontMap *map = rpt->mFontMap;
+  ASSERT_NE(map, nullptr);
+  auto uses = [map](int16_t aIndex) {
+    FontMapEntry *e = map->FontMap_Entry(aIndex);
+    return e && e->mName ? int(e->mCount) : 0;
+  };
+  cLayoutPage p;
+  p.LayoutPage_Init(db, rpt, 0, 0);
+  p.LayoutPage_Clear();
+  for (uint16_t f : {1, 2}) {
+    p.mCurCol = int32_t(p.mCols.size());
+    Add(p, f);
+  }
+  p.mCurCol = 2;
+  p.LayoutPage_Set_Sum(Stat_Total, true);
+  ASSERT_TRUE(p.LayoutPage_Apply(rpt));
+  // Name's cells in font 1, its heading in font 2: one use each.
+  ASSERT_EQ(map->FontMap_Add_Ref(1, 3), 1);
+  ASSERT_EQ(map->FontMap_Add_Ref(2, 4), 1);
+  rpt->SRpt_Get_Col(1)->DataTInfo.mFont = 1;
+  rpt->SRpt_Get_Col(1)->HdgTInfo.mFont = 2;
+
+  // Name out and Due in, in one Apply.
+  cLayoutPage again;
+  again.LayoutPage_Init(db, rpt, 0, 0);
+  again.mCurCol = 1;
+  again.LayoutPage_Remove();
+  again.mCurCol = 1;
+  Add(again, 3);
+  ASSERT_EQ(Shape(again), "2 3");
+  ASSERT_TRUE(again.LayoutPage_Apply(rpt));
+  ColRec *due = rpt->SRpt_Get_Col(2);
+  EXPECT_EQ(due->DataTInfo.mFont, 1);
+  EXPECT_EQ(due->HdgTInfo.mFont, 2);
+  ColSumBlk blk;
+  ASSERT_TRUE(rpt->ColSum->ColSum_Get_Blk(rpt->SRpt_Get_ColID(1), false, &blk));
+  EXPECT_EQ(blk.SumTInfo.mFont, 1) << "Cost's summary cells take the cell style";
+  EXPECT_EQ(uses(1), 2) << "Due's cells and Cost's summary";
+  EXPECT_EQ(uses(2), 1) << "Due's heading";
+  EXPECT_EQ(map->FontMap_Get_FontID(1), 3);
+
+  // Due out: Cost, now first, passes its default font to its summary, and
+  // nothing names fonts 1 and 2 any more.
+  cLayoutPage last;
+  last.LayoutPage_Init(db, rpt, 0, 0);
+  last.mCurCol = 2;
+  last.LayoutPage_Remove();
+  ASSERT_EQ(Shape(last), "2");
+  ASSERT_TRUE(last.LayoutPage_Apply(rpt));
+  EXPECT_EQ(uses(1), 0);
+  EXPECT_EQ(uses(2), 0);
   Disp_Obj(db);
 }
 
