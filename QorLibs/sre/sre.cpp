@@ -15,6 +15,7 @@
 #include "look3d.h"
 #include "sresbar.h"
 #include "srptlrbf.h"
+#include "statbar.h"
 #include "te.h"
 #include "timepersum.h"
 #include "uwnd.h"
@@ -218,6 +219,12 @@ void cSRE::SRE_Draw_Corner() {
   if (IsZoomed(mWnd->mHWnd)) FillRect(GrPort.mDC, &r, GetSysColorBrush(COLOR_3DFACE));
   else DrawFrameControl(GrPort.mDC, &r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
+
+bool cSRE::SRE_In_UpdateRgn(const Rect &aRect) {
+  return (DrawFlags & SREDraw_NotScreen) || Wnd_Rect_In_UpdateRgn(aRect);
+}
+
+void cSRE::SRE_Show_Progress(int32_t aValue) { StatBar_Set_Progress(aValue); }
 
 void cSRE::Util_Draw_Content() {
   if (!SRE_Port() || !Rpt) return;

@@ -72,6 +72,13 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   bool Util_MouseWheel(int16_t aDir, Pt aPt) override;
   bool Util_Get_ZoomRect(Rect *aOut) override;
 
+  // ---- the drawing's hooks ----
+  // The window's paint draws only the parts its update region meets; a
+  // printed or recorded page draws everything.
+  bool SRE_In_UpdateRgn(const Rect &aRect) override;
+  // A printed page's drawing steps move the status bar's progress.
+  void SRE_Show_Progress(int32_t aValue) override;
+
   // ---- the report's view ----
   bool SRptView_Is_Open() override { return mShown != 0; }
   void SRptView_Layout() override { SRE_Layout(false, true); }

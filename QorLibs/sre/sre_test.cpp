@@ -431,6 +431,44 @@ TEST_F(SRE, ScrollingUnderAHighlightRepairsItsEdges) {
   }
 }
 
+// A view that counts the calls for gridlines under its lines.
+class cCountSRE : public cSRE {
+ public:
+  int32_t mHLines = 0;
+  void SRE_Draw_HLine(int32_t aLine, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t aSeg,
+                      bool aDraw) override {
+    ++mHLines;
+    cSRE::SRE_Draw_HLine(aLine, x1, y1, x2, y2, aSeg, aDraw);
+  }
+};
+
+// The window's paint draws only what its update region meets: the top
+// heading invalidated alone draws no gridline under the lines, a line
+// invalidated does, and each time the window shows what a whole redraw
+// shows.
+TEST_F(SRE, PaintDrawsWhatTheUpdateRegionMeets) {
+  auto *count = new cCountSRE;
+  Shown s(Rect{40, 40, 520, 360}, count);
+  auto paint = [&] {
+    Pump();
+    s.wnd->Wnd_Set_Port();
+    s.wnd->Wnd_Draw_Update();
+  };
+  count->SRE_Inval_View();
+  paint();
+  const std::vector<uint32_t> whole = Window_Pixels(s.wnd);
+  ASSERT_FALSE(whole.empty());
+  count->mHLines = 0;
+  count->SRptView_Inval(4);
+  paint();
+  EXPECT_EQ(count->mHLines, 0) << "the heading alone";
+  EXPECT_TRUE(Window_Pixels(s.wnd) == whole) << "after the heading";
+  count->SRE_Inval_Lines_From(5);
+  paint();
+  EXPECT_GT(count->mHLines, 0) << "the lines from 5";
+  EXPECT_TRUE(Window_Pixels(s.wnd) == whole) << "after the lines";
+}
+
 // An upper scale line's labels are held in the visible part of their
 // periods: scrolled sideways, the window shows what a whole redraw shows.
 TEST_F(SRE, ScrollingMovesTheUpperScaleLabels) {

@@ -17,6 +17,9 @@
 #include "printjob.h"
 #include "sredraw.h"
 
+// The progress units of a page: the drawing's counted steps.
+constexpr int16_t SREPrint_Page_Units = 11;
+
 class cSREPrint : public cPrintable {
  public:
   cSREDraw *View = nullptr;   // not owned
@@ -31,8 +34,10 @@ class cSREPrint : public cPrintable {
   FontMap *Util_Get_Print_FontMap() override;
   bool Util_Print_Page(int16_t aPage, int32_t *aJobWord, int32_t aZero) override;
   // Lays one page out and draws it into the current port; false for a page
-  // that pagination does not hold.
-  bool SRE_Print_Page(int16_t aPage);
+  // that pagination does not hold. The drawing's steps advance aCounter (the
+  // job's, so that its progress runs over the whole job), else DrawCount
+  // from 0.
+  bool SRE_Print_Page(int16_t aPage, int32_t *aCounter = nullptr);
 };
 
 // The print format's flag word as the pagination's flags: its one-sheet

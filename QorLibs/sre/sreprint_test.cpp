@@ -41,6 +41,12 @@ const Rect kUsable{0, 0, 768, 1008};
 struct EmfPages : cPrintDevice {
   std::vector<HENHMETAFILE> pages;
   HDC dc = nullptr;
+  int32_t progressMax = -1;   // the range the job showed
+  int progressEnds = 0;
+  void PD_Progress(bool aShow, int32_t aMax, uint16_t, uint16_t) override {
+    if (aShow) progressMax = aMax;
+    else ++progressEnds;
+  }
   int32_t PD_Start_Doc() override { return 1; }
   void PD_Start_Page() override {
     dc = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
@@ -130,12 +136,18 @@ void Save_Png(Canvas &aCanvas, const char *aName) {
   fclose(f);
 }
 
+// A view that keeps the progress values its drawing shows.
+struct ProgressView : cSREDraw {
+  std::vector<int32_t> shown;
+  void SRE_Show_Progress(int32_t aValue) override { shown.push_back(aValue); }
+};
+
 // The sample report of 60 tasks and 70 days with a footer "Page n of m",
 // printed in one-inch margins, its title column repeated on every sheet.
 struct Printed {
   cDB *db = Cal_Sample_DB(57);
   cTestRpt *rpt = New_Rpt(db, kTasks);
-  cSREDraw view;
+  ProgressView view;
   Rect page = PrintObj_Inset_Margins(kPaper, kUsable, wScreenPPI, wScreenPPI, 100, 100, 100, 100);
   cSREPrint print{&view, kPaper, kUsable, page};
   Printed() {
@@ -205,6 +217,12 @@ TEST_F(SREPrint, SixPagesThroughTheJobAcrossFirst) {
   ASSERT_EQ(v.hPgBrkTbl->mNumLines, 3) << "sheets across";
   ASSERT_EQ(v.vPgBrkTbl->mNumLines, 2) << "sheets down";
   ASSERT_EQ(dev.pages.size(), 6u);
+  // The progress runs once over the whole job, step by step.
+  EXPECT_EQ(dev.progressMax, 6 * SREPrint_Page_Units);
+  EXPECT_EQ(dev.progressEnds, 1);
+  std::vector<int32_t> steps(size_t(6 * SREPrint_Page_Units));
+  for (size_t i = 0; i < steps.size(); ++i) steps[i] = int32_t(i + 1);
+  EXPECT_EQ(p.view.shown, steps);
   for (int16_t pg = 1; pg <= 6; ++pg) {
     std::string what = "page " + std::to_string(pg);
     PageRecs recs = Recs_Of(dev.pages[size_t(pg - 1)]);

@@ -293,6 +293,8 @@ void StatBar_Set_Progress(int32_t aValue) {
   if (Progress_Set(&gBar->mProg, aValue)) Draw_Blocks();
 }
 
+int32_t StatBar_Get_Progress() { return gBar && gBar->mProgPart > 0 ? gBar->mProg.mValue : 0; }
+
 void StatBar_End_Progress() {
   if (!gBar) return;
   gBar->mProgPart = 0;

@@ -67,6 +67,8 @@ void StatBar_Show_Progress(int16_t aKind, int16_t aList, int16_t aItem, int32_t 
 void StatBar_Start_Progress(int16_t aPart, int32_t aMax, int32_t aMin);
 void StatBar_Set_Progress(int32_t aValue);
 void StatBar_End_Progress();
+// The progress value shown (0 while no progress is shown).
+int32_t StatBar_Get_Progress();
 inline int16_t StatBar_Std_Height() { return 24; }
 // A part's text as the status window holds it (at most aCap - 1 characters).
 int32_t StatBar_Get_PartText(int16_t aPart, UniChar *aOut, int32_t aCap);

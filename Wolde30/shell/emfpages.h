@@ -29,6 +29,10 @@ struct EmfPages : cPrintDevice {
   void PD_End_Doc() override {}
   void PD_Abort_Doc() override {}
   void PD_Release() override;
+  // The job's progress runs in the status bar as on a printer; the log
+  // tells its range and the value it reached ("print progress shown 66",
+  // "print progress ended 66").
+  void PD_Progress(bool aShow, int32_t aMax, uint16_t aList, uint16_t aItem) override;
 };
 
 // True when VARNEL_PRINT_DIR names a folder: the program then prints onto

@@ -6,6 +6,7 @@
 #include "applog.h"
 #include "grport.h"
 #include "printjob.h"
+#include "statbar.h"
 
 void EmfPages::PD_Start_Page() {
   mDC = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
@@ -36,6 +37,17 @@ int32_t EmfPages::PD_End_Page() {
 void EmfPages::PD_Release() {
   if (mDC) DeleteEnhMetaFile(CloseEnhMetaFile(mDC));
   mDC = nullptr;
+}
+
+void EmfPages::PD_Progress(bool aShow, int32_t aMax, uint16_t aList, uint16_t aItem) {
+  if (aShow) {
+    StatBar_Show_Progress(0, int16_t(aList), int16_t(aItem), aMax);
+    AppLog_Line_Nums("print progress shown ", 1, &aMax);
+    return;
+  }
+  int32_t reached = StatBar_Get_Progress();
+  AppLog_Line_Nums("print progress ended ", 1, &reached);
+  StatBar_End_Progress();
 }
 
 bool EmfPages_Wanted() {

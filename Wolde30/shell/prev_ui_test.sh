@@ -12,7 +12,7 @@
 #             the window draws no page map of its own, the page tab's map
 #             goes to page 3, the top margin dragged on the
 #             page moves only the top margin, Print draws each sheet as a
-#             metafile page, the zoom tool's cursors over the page and its
+#             metafile page with the job's progress in the status bar, the zoom tool's cursors over the page and its
 #             clicks in and out again, Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
 #   fit_weeks  a schedule of 40 weeks printed Fit to Pages two pages across
@@ -237,6 +237,11 @@ preview)
     [ -n "$line" ] || fail "page $p not printed"
     [ "$(echo "$line" | awk '{print $5}')" -gt 50 ] || fail "page $p holds almost nothing: $line"
   done
+  # The status bar showed the job's progress, eleven drawing steps a page,
+  # and it ran to the end.
+  want=$((pages * 11))
+  grep -aq "^print progress shown $want\$" "$log" || fail "no progress of $want shown: $(grep -a '^print progress' "$log")"
+  grep -aq "^print progress ended $want\$" "$log" || fail "the progress did not reach $want: $(grep -a '^print progress' "$log")"
   # The zoom tool, chosen as the preview opens: over the page's body the
   # cursor is the magnifier with a plus; a plain click comes closer, where
   # the magnifier shows a minus, and a second click goes back to the
