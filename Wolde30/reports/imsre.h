@@ -42,6 +42,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   // ---- the utility ----
   void Obj_Dispose() override;
   void Util_Draw_Content() override;
+  // Taking the activation shows the report's palette set, whichever view
+  // the set showed before (another window's print preview or form editor).
+  void Util_Draw_Active(bool aActive) override;
   bool Util_Click(Pt aPt) override;
   bool Util_Context_Click(Pt aPt) override;
   bool Util_Set_Cursor(Pt aPt) override;

@@ -14,6 +14,8 @@
 #include "fldstuppnl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
+#include "impalmgr.h"
+#include "impalsetstate.h"
 #include "imsre.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
@@ -282,6 +284,11 @@ bool IMSRE_Insert_Rec(cUtil *aView) {
   AppLog_Line_Nums("record inserted ", 2, v);
   view->IMSRE_Log_Line_Recs();
   return true;
+}
+
+void cIMSRE::Util_Draw_Active(bool aActive) {
+  if (aActive && mWnd && mWnd->mActive) IMPalMgr_Activate(IMPalSet_Report);
+  cSRE::Util_Draw_Active(aActive);
 }
 
 bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {

@@ -33,6 +33,11 @@ class cIMPalMgr : public cCtrlPalMgr {
 cCtrlPalMgr *IMPalMgr_New();
 // Shows set n unless it is the current one already.
 void IMPalMgr_Use_Set(int32_t aSetNum);
+// A view taking the activation shows its set (2 the report or form view,
+// 4 the print preview) and every tab validates its controls, so the tabs
+// always act on the document in front. The log names a set that changed,
+// with its number of shown palettes ("palette set 4 2").
+void IMPalMgr_Activate(int32_t aSetNum);
 // Shows the set that suits what the window shows: the print preview's, the
 // form editor's, the report set for a report or form view, the plain set 1
 // for the steps page. Nothing for no window.

@@ -48,17 +48,21 @@ void IMPalMgr_Use_Set(int32_t aSetNum) {
     wCtrlPalMgr->CtrlPalMgr_Select_PalSet(aSetNum);
 }
 
-void IMPalMgr_Follow(cIMDocWnd *aWnd) {
-  if (!aWnd || !wCtrlPalMgr) return;
-  int32_t set = aWnd->mOverlay          ? IMPalSet_Preview
-                : aWnd->mFormEditor     ? IMPalSet_FormEdit
-                : aWnd->mRptView || aWnd->mFormView ? IMPalSet_Report
-                                        : 1;
-  if (wCtrlPalMgr->mCurSet == wCtrlPalMgr->CtrlPalMgr_Get_PalSet(set)) return PalTab_VDate(0);
-  IMPalMgr_Use_Set(set);
+void IMPalMgr_Activate(int32_t aSetNum) {
+  if (!wCtrlPalMgr) return;
+  if (wCtrlPalMgr->mCurSet == wCtrlPalMgr->CtrlPalMgr_Get_PalSet(aSetNum)) return PalTab_VDate(0);
+  IMPalMgr_Use_Set(aSetNum);
   PalTab_VDate(0);
   cCtrlPalSet *cur = wCtrlPalMgr->mCurSet;
-  int32_t n[2] = {set, 0};
+  int32_t n[2] = {aSetNum, 0};
   for (int32_t i = 1; cur && i <= cur->mNumLines; ++i) n[1] += cur->PalSet_Get_Util(i) != nullptr;
   AppLog_Line_Nums("palette set ", 2, n);
+}
+
+void IMPalMgr_Follow(cIMDocWnd *aWnd) {
+  if (!aWnd) return;
+  IMPalMgr_Activate(aWnd->mOverlay                      ? IMPalSet_Preview
+                    : aWnd->mFormEditor                 ? IMPalSet_FormEdit
+                    : aWnd->mRptView || aWnd->mFormView ? IMPalSet_Report
+                                                        : 1);
 }

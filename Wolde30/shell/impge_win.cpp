@@ -13,6 +13,8 @@
 #include "dbfpkg.h"
 #include "imdocwnd.h"
 #include "imformview.h"
+#include "impalmgr.h"
+#include "impalsetstate.h"
 #include "impgeform.h"
 #include "impgerpt.h"
 #include "formview.h"
@@ -119,6 +121,11 @@ bool cIMPgE::Util_Do_KeyDown() {
   cIMDocWnd *w = DocWnd_Find_Front();
   if (w && w->mOverlay == this) DocWnd_Close(w);
   return true;
+}
+
+void cIMPgE::Util_Draw_Active(bool aActive) {
+  if (aActive && mWnd && mWnd->mActive) IMPalMgr_Activate(IMPalSet_Preview);
+  cPgView::Util_Draw_Active(aActive);
 }
 
 bool cIMPgE::PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) {

@@ -25,6 +25,10 @@
 #             Print and Close (screenshots OUTDIR/prev_page_tabs*.png)
 #   preview_exit  two documents each in its preview: Exit ends the program
 #             cleanly
+#   front_palettes  a.vrn in its preview, b.vrn showing its report: Ctrl+F6
+#             to each window in turn shows that window's palette set (the
+#             preview's 4 over a.vrn, the report's 2 over b.vrn; screenshots),
+#             and closing b.vrn leaves a.vrn's preview with its own set
 #   page_options  File > Page Options (a screenshot): a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
@@ -438,6 +442,46 @@ preview_exit)
   n=$(count "$log" '^pge shown ')
   menu_cmd "$win" "$log" f 512
   more_than "$log" '^pge shown ' "$n" 30 || fail "no print preview of b.vrn"
+  quit "$win" "$first"
+  ;;
+front_palettes)
+  # The palette set follows the front window: switching windows and
+  # closing one each show the set of the view now in front.
+  reset_state
+  write_doc reports "$work/a.vrn" 30
+  write_doc reports "$work/b.vrn" 12
+  start one "$(winpath "$work/a.vrn")"
+  first=$pid
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" f 512
+  ui_wait_log "$log" '^palette set 4 2$' 30 || fail "no preview set over a.vrn"
+  n=$(lines "$log")
+  start second "$(winpath "$work/b.vrn")"
+  finish "$pid"
+  ui_wait_log "$log" '^document window: b.vrn$' 30 || fail "b.vrn not opened"
+  after "$log" "$n" '^palette set 2 3$' 30 || fail "b.vrn's report did not bring the report set"
+  last_set() { grep -a '^palette set ' "$log" | tail -n 1; }
+  switch() {   # switch SET SHOT: Ctrl+F6, then the set named SET comes in front
+    local n
+    n=$(lines "$log")
+    ui_focus "$win"
+    key ctrl+F6
+    after "$log" "$n" "^palette set $1\$" 30 || fail "Ctrl+F6 did not bring set $1 (last: $(last_set))"
+    ui_shot root "$out/prev_front_palettes_$2.png"
+  }
+  switch '4 2' a_preview
+  switch '2 3' b_report
+  switch '4 2' a_preview_again
+  [ "$(last_set)" = "palette set 4 2" ] || fail "the set moved on: $(last_set)"
+  # b.vrn in front again, then closed: a.vrn's preview comes back with its set.
+  switch '2 3' b_report_again
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 503
+  answer_box n
+  after "$log" "$n" '^document closed$' 30
+  after "$log" "$n" '^palette set 4 2$' 30 || fail "closing b.vrn left set $(last_set) over a.vrn's preview"
   quit "$win" "$first"
   ;;
 page_options_gone)
