@@ -270,6 +270,18 @@ print)
   ui_wait_log "$log" '^page tab 1 1 [01] 1 ' 20 || fail "the page tab did not see a form's page"
   ui_wait_log "$log" '^page tab total shown 0 ' 20 || fail "the page tab shows a total for a form's page"
   ui_shot "$win" "$out/forms_preview.png"
+  # The print tab's Print prints the form as File > Print does: the Print
+  # Form dialog, not the report's pages.
+  n=$(wc -l <"$log")
+  read -r l t r b <<<"$(grep -a '^print tab print at ' "$log" | tail -n 1 | cut -d' ' -f5-)"
+  click_at $(((l + r) / 2)) $(((t + b) / 2))
+  wait_new "$log" '^print tab button 1$' "$n" 20
+  wait_new "$log" '^print form print at ' "$n" 20
+  pf=$(ui_window 'Print Form' 20) || fail "the print tab's Print did not open Print Form"
+  ui_focus "$pf"
+  key Escape
+  wait_new "$log" '^print form done ' "$n" 20
+  ! since "$log" "$n" | grep -aq '^printed ' || fail "the print tab printed the report: $(since "$log" "$n" | grep -a '^printed')"
   ui_focus "$win"
   xdotool key Escape
   wait_new "$log" '^overlay closed$' "$n" 20

@@ -210,8 +210,15 @@ bool IMPgE_Do_Cmd(int16_t aCmd) {
     }
     case kPageSetup: Page_Setup_Cmd(); return true;
     case kPrint: {
+      // A form shown in the report's place prints as the form, from the
+      // menu and from the preview's print tab alike.
       cSRE *view = Print_Get_Rpt_View();
-      if (!view || !CurUtil_Can_Leave() || !Print_Begin(true)) return true;
+      auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
+      if (!rpt || rpt->FormShown) {
+        IMForm_Do_Cmd(kPrint);
+        return true;
+      }
+      if (!CurUtil_Can_Leave() || !Print_Begin(true)) return true;
       Print_Rpt(view);
       PrStat_End();
       return true;

@@ -5,6 +5,7 @@
 
 #include "applimpexp.h"
 #include "applog.h"
+#include "appwnd.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "imctxrun.h"
@@ -98,7 +99,12 @@ void cIMPgEToolCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   int32_t v[1] = {aItemNum};
   AppLog_Line_Nums("print tab button ", 1, v);
   switch (aItemNum) {
-    case kPrint: IMPgE_Do_Cmd(kCmdPrint); break;
+    case kPrint:
+      // A form's page prints as the form does from File > Print: its Print
+      // Form dialog runs from the message loop, not inside this click.
+      if (Form_Page(pge) && wMainWnd) PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(kCmdPrint)), 0);
+      else IMPgE_Do_Cmd(kCmdPrint);
+      break;
     case kExport: Do_ImpExp_Cmd(kCmdExportPict); break;
     case kPageOptions:
       if (!Form_Page(pge)) IMPgE_Do_Cmd(kCmdPageOptions);
