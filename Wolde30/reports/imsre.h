@@ -144,6 +144,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   void IMRptView_Commit_Form() override;
   void IMRptView_Update_GenState() override;
   int16_t IMRptView_Cell_Hth(int32_t aLine, int32_t aViewCol) override { return SRE_Get_CellHth(aLine, aViewCol); }
+  void IMRptView_Set_Port() override { SRE_Port(); }
   int16_t IMRptView_Get_SelType() override { return SelType; }
   int32_t IMRptView_Num_Sel() override { return SRE_Num_Sel(); }
   bool IMRptView_Get_Sel(int32_t aIndex, int32_t *aLine, int32_t *aViewCol) override;

@@ -12,7 +12,8 @@
 # process opens it on "2 of 2 Records" and its records hold the values.
 # Its Print Preview tells page, zoom and view in the status bar, and the
 # report's panes and palettes come back whole when it closes; a cost typed
-# over and saved by Ctrl+S is what a last fresh read finds.
+# over and saved by Ctrl+S is what a last fresh read finds. A line typed
+# into is as high as the blank lines, while typed and once stored.
 # Screenshots of each stage are kept (imsre_road_*.png).
 # Where the windows' items lie comes from the programs that open the same
 # window definitions and log their places (flddef_prog, rptsetup_prog,
@@ -30,6 +31,15 @@ data_dir="$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30"
 # Keeps a screenshot of a window, settled after the last input.
 shot() { ui_shot "$1" "$out/$2" || fail "no screenshot $2"; }
 visible() { xdotool search --onlyvisible --name '.*' 2>/dev/null | wc -l; }
+# line_gaps IMAGE X Y: the heights of the lines below the one centred at
+# (X, Y), read from the rules drawn down one pixel column of a screenshot
+# (a rule is a run of rows darker than the cells' white).
+line_gaps() {
+  convert "$1" -crop "1x160+$2+$3" -colorspace gray -depth 8 txt:- |
+    sed -n 's/^0,\([0-9]*\):.*gray(\([0-9]*\)).*/\1 \2/p' |
+    awk '$2 < 240 { if ($1 != last + 1) rows[++n] = $1; last = $1 }
+         END { for (i = 2; i <= n && i <= 5; ++i) printf "%d ", rows[i] - rows[i - 1]; print "" }'
+}
 
 # No settings; the user's preferences start the program with its menus
 # only (start-up action 16), so that File > New is the first step.
@@ -175,6 +185,15 @@ n=$(lines "$log")
 key Return
 after "$log" "$n" '^report record stored 2 2 0$' 20
 shot root imsre_road_records.png
+# The line typed into is as high as the blank lines below it, while the
+# editor is open on it and once it is stored: nothing there needs more
+# than one line of text.
+read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+for pic in imsre_road_typing.png imsre_road_records.png; do
+  read -r g2 g3 g4 _ <<<"$(line_gaps "$out/$pic" "$X" "$Y")"
+  [ -n "$g4" ] && [ "$g2" = "$g3" ] && [ "$g3" = "$g4" ] ||
+    fail "$pic: lines 2 to 4 are $g2, $g3 and $g4 pixels high"
+done
 
 # ---- File > Save As, the path typed into the system's dialog
 doc="$work/road test.vrn"

@@ -47,6 +47,8 @@ class cIMRptView : public cSRptView {
   // The height the cell at (display line, view column) needs; the default
   // lays it out as the framework's layout does with the installed measurer.
   virtual int16_t IMRptView_Cell_Hth(int32_t aLine, int32_t aViewCol);
+  // Makes the view's window the port that text is measured in.
+  virtual void IMRptView_Set_Port() {}
   // ---- selection ----
   virtual int16_t IMRptView_Get_SelType() { return IMSel_None; }
   virtual int32_t IMRptView_Num_Sel() { return 0; }

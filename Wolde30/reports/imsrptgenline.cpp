@@ -11,6 +11,7 @@
 #include "imsrptgen_int.h"
 #include "rptmsr.h"
 #include "srptlrbf.h"
+#include "te.h"
 
 namespace {
 
@@ -209,10 +210,21 @@ cVLT *IMSRpt_Get_DynDataCols(cIMSRpt *aRpt, int32_t aPos) {
   return out;
 }
 
-void IMSRpt_Calc_Dflt_LineHth(cIMSRpt *aRpt, cIMRptView *) {
+void IMSRpt_Calc_Dflt_LineHth(cIMSRpt *aRpt, cIMRptView *aView) {
   int32_t h = Nil(aRpt->RecHthMin) ? 10 : aRpt->RecHthMin;
-  for (int32_t p = 1; p <= aRpt->SRpt_Num_DisCols(); ++p)
-    h = std::max<int32_t>(h, RptMsr_Get()->Msr_Line_Hth(aRpt->SRpt_Get_Col_DataTInfo(p)) + 1);
+  // One line of a column's text as its cells measure and its editor lays
+  // it out, so that a blank line is as high as a typed one; the fonts are
+  // those of the view's window.
+  if (cIMRptView *v = aView ? aView : IMSRpt_Get_Open_SRE(aRpt)) v->IMRptView_Set_Port();
+  const TESystem *sys = TE_System();
+  const bool engine = sys && sys->mMeasure;
+  for (int32_t p = 1; p <= aRpt->SRpt_Num_DisCols(); ++p) {
+    TInfo ti;
+    EInfo ei;
+    aRpt->SRpt_Get_Cell_TEInfo(p, &ti, &ei);
+    h = std::max<int32_t>(h, engine ? EInfo_Lines_Height(ei, 1)
+                                    : RptMsr_Get()->Msr_Line_Hth(aRpt->SRpt_Get_Col_DataTInfo(p)) + 1);
+  }
   if (aRpt->SRpt_Has_Schdl()) h = std::max<int32_t>(h, IMSRpt_Get_BarRows_Hth(aRpt));
   int16_t dflt = Cap(aRpt, h);
   if (dflt == aRpt->DefLineHth) return;
