@@ -910,11 +910,14 @@ lists)
   click "$X1" $((Y1 + 4 * H1))
   after "$log" "$n" '^report new record 5 5 [0-9]*$' 20
   after "$log" "$n" '^report cell editor 5 [0-9]* 1 ' 20
+  # The count shows the new record once, whenever the idle time comes:
+  # before the Tab or after it.
+  made=$n
   xdotool type --delay 40 "apple"
   n=$(lines "$log")
   key Tab
   after "$log" "$n" '^report record stored 5 5 1$' 20
-  after "$log" "$n" '^status pane: 5 of 5 Records$' 20
+  after "$log" "$made" '^status pane: 5 of 5 Records$' 20
   shot "$win" "$out/imsre_list_entries.png"
   n=$(lines "$log")
   key ctrl+s
