@@ -93,7 +93,6 @@ void Link_Draw(cLink *aLink, const Rect &aRect, const TStyle *aStyle, bool aPath
   if (aPath) aLink->Link_Get_Path(&text);
   else aLink->Link_Get_Text(&text);
   TStyle s = Link_Style(aLink, aStyle);
-  Gr_Erase_Rect(aRect);
   Gr_Set_Text_Font(s.mFont, s.mSize, s.mStyle, true);
   Gr_Set_Color_Index(int32_t(aLink->mColor));
   Gr_Apply_Text_Color();
@@ -112,6 +111,7 @@ bool Link_Track(cLink *aLink, const Rect &aRect, const TStyle *aStyle, bool aPat
       inside = now;
       first = false;
       aLink->mColor = inside ? Link_Pressed_Color : own;
+      Gr_Erase_Rect(aRect);
       Link_Draw(aLink, aRect, aStyle, aPath);
       if (gDrawn) gDrawn(aLink, inside);
     }
@@ -120,6 +120,7 @@ bool Link_Track(cLink *aLink, const Rect &aRect, const TStyle *aStyle, bool aPat
   Mouse_Get_Pos(&pt);
   inside = Pt_In_Rect(pt, aRect);
   aLink->mColor = own;
+  Gr_Erase_Rect(aRect);
   Link_Draw(aLink, aRect, aStyle, aPath);
   if (gDrawn) gDrawn(aLink, false);
   if (inside) Link_Launch(aLink, true);

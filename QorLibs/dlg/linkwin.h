@@ -20,10 +20,13 @@ void Link_Win_Install();
 
 // Draws the shown text (or, with aPath, the path) left aligned in the
 // rectangle, in the link's colour with its style bits added to the style
-// given (the default text style when none).
+// given (the default text style when none), under the port's clip. It
+// erases nothing: what lies under the text (a cell's gridlines, a line's
+// colour) stays.
 void Link_Draw(cLink *aLink, const Rect &aRect, const TStyle *aStyle, bool aPath);
-// Tracks a press begun in the rectangle until the button is released;
-// true when it was released inside (the link was then launched, asking).
+// Tracks a press begun in the rectangle until the button is released,
+// erasing the rectangle before each redraw, so that it should leave out
+// what must stay (a cell's gridlines); true when it was released inside (the link was then launched, asking).
 bool Link_Track(cLink *aLink, const Rect &aRect, const TStyle *aStyle, bool aPath);
 // Called after every redraw while tracking, with whether the link shows
 // pressed (for views that mirror the link, and tests); null: none.

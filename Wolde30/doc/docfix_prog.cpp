@@ -11,6 +11,8 @@
 //   links     the reports document with a Hyperlink field "Web" whose
 //             record 1 holds a link to http://example.invalid/, shown as
 //             the second column of "Schedule"
+//   linkbeside the links document with "Web" right after "n" and no
+//             schedule
 //   lists     the reports document with a List of Text field "Tags", no
 //             entries, shown as the first column of "Schedule"
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
@@ -249,9 +251,9 @@ int main(int argc, char **argv) {
   } else if (kind == "fitweeks") {
     db = DocFix_Reports_DB(records);
     DocFix_Fit_Weeks(db);
-  } else if (kind == "links") {
+  } else if (kind == "links" || kind == "linkbeside") {
     db = DocFix_Reports_DB(records);
-    DocFix_Add_Link_Col(db);
+    DocFix_Add_Link_Col(db, kind == "linkbeside");
   } else if (kind == "lists") {
     db = DocFix_Reports_DB(records);
     Add_List_Col(db);
@@ -271,6 +273,7 @@ int main(int argc, char **argv) {
     pw->mPassword.Str_Set_CStr("Qx3old");
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
+             kind != "linkbeside" &&
              kind != "lists" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "fitweeks") {
     return 2;

@@ -44,8 +44,9 @@ inline cIMDB *DocFix_Reports_DB(int32_t aRecords) {
 }
 
 // A Hyperlink field "Web" whose record 1 holds a link to
-// http://example.invalid/, shown as the current report's last column.
-inline void DocFix_Add_Link_Col(cIMDB *aDB) {
+// http://example.invalid/, shown as the current report's last column, or
+// with aBeside right after its first column, before the schedule.
+inline void DocFix_Add_Link_Col(cIMDB *aDB, bool aBeside = false) {
   cObjectFld *web = ObjectFld_Of(Add_Fld(aDB, 1, FldType_Hyperlink, "Web"));
   if (!web) return;
   cStr path("http://example.invalid/");
@@ -59,10 +60,11 @@ inline void DocFix_Add_Link_Col(cIMDB *aDB) {
   c.FldType = FldType_Hyperlink;
   c.UseFldName = 1;
   c.ColWth = 160;
-  r->SRpt_Add_Col(c, NilLong + 1);
+  r->SRpt_Add_Col(c, aBeside ? 2 : NilLong + 1);
   // A schedule of eight periods before it, so that the column stays on the
   // screen beside the docked palettes.
-  r->NumSchdlCols = 8;
+  if (!aBeside) r->NumSchdlCols = 8;
+  else if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
 
 // A document for dragging time bars: "Main File" with "Name" and the

@@ -129,6 +129,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   void SRE_Draw_SchdlLine(int16_t aGroup, int32_t aLine, const Rect &aRect) override;
   bool SRE_Hot_Cell_Test(Pt aPt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) override;
   void IMSRE_Track_Link(int32_t aLine, int32_t aViewCol);
+  static Rect IMSRE_Link_Text_Rect(const Rect &aCell);
 
   // ---- the record handles' window side ----
   bool IMSRE_ActnCol_Active() const;

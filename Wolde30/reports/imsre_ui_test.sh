@@ -73,6 +73,10 @@
 #   link_cell    a Hyperlink cell is drawn blue; a press on it shows it
 #                pressed, and released outside opens nothing (a screenshot
 #                of the report with the link)
+#   link_beside  a Hyperlink column right after another column: its link
+#                is drawn blue at once, red while pressed, blue again, and
+#                the gridline under it stays whole throughout (a screenshot
+#                of the report)
 #   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
 #                timeline of three hours a pixel: a press on its body
 #                moved one pixel and back before the release writes
@@ -592,6 +596,46 @@ link_cell)
   after "$log" "$n" '^link drawn pressed 0$' 20
   xdotool mouseup 1
   after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
+  quit "$win" "$main"
+  ;;
+link_beside)
+  # The link column right after "n": its link is drawn at once, and neither
+  # drawing nor a press takes the gridline under it away.
+  open_report linkbeside beside.vrn 3 Schedule
+  ui_wait_log "$log" '^report link box ' 30 || fail "no link cell laid out"
+  read -r _ _ _ L T R B <<<"$(grep -a '^report link box ' "$log" | tail -n 1)"
+  read -r _ _ _ LX LY <<<"$(grep -a '^report link cell ' "$log" | tail -n 1)"
+  # link_cell_has SHOT COLOUR: the cell's inside holds pixels of that
+  # colour (blue or red above half, the others below a quarter).
+  link_cell_has() {
+    local want='\(([0-5]?[0-9]),([0-5]?[0-9]),(1[3-9][0-9]|2[0-5][0-9])[,)]'
+    [ "$2" = red ] && want='\((1[3-9][0-9]|2[0-5][0-9]),([0-5]?[0-9]),([0-5]?[0-9])[,)]'
+    convert "$1" -crop "$((R - L - 4))x$((B - T - 3))+$((L + 2))+$((T + 1))" +repage -format '%c' \
+      histogram:info:- 2>/dev/null | tr -d ' ' | grep -Eq "$want"
+  }
+  # gridline_whole SHOT: the row of the cell's bottom gridline holds no white.
+  gridline_whole() {
+    ! convert "$1" -crop "$((R - L - 4))x1+$((L + 2))+$((B - 1))" +repage -format '%c' histogram:info:- 2>/dev/null |
+      tr -d ' ' | grep -q '(255,255,255'
+  }
+  ui_focus "$win"
+  shot "$win" "$out/imsre_link_beside.png"
+  ui_shot root "$work/beside.png" || fail "no screenshot"
+  link_cell_has "$work/beside.png" blue || fail "the link beside n is not drawn (box $L $T $R $B)"
+  gridline_whole "$work/beside.png" || fail "the gridline under the link is broken"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$LX" "$LY" mousedown 1
+  after "$log" "$n" '^link drawn pressed 1$' 20
+  ui_shot root "$work/pressed.png" || fail "no screenshot"
+  link_cell_has "$work/pressed.png" red || fail "the pressed link is not drawn red"
+  gridline_whole "$work/pressed.png" || fail "the pressed link broke the gridline under it"
+  xdotool mousemove --sync "$LX" $((LY + 200))
+  after "$log" "$n" '^link drawn pressed 0$' 20
+  xdotool mouseup 1
+  after "$log" "$n" '^report link pressed 1 [0-9]* 0$' 20
+  ui_shot root "$work/released.png" || fail "no screenshot"
+  link_cell_has "$work/released.png" blue || fail "the released link is not drawn"
+  gridline_whole "$work/released.png" || fail "the released link broke the gridline under it"
   quit "$win" "$main"
   ;;
 move_line)

@@ -239,6 +239,11 @@ void cIMSRE::IMSRE_Log_Places() {
     ClientToScreen(mWnd->mHWnd, &q);
     int32_t l[2] = {q.x, q.y};
     AppLog_Line_Nums("report link cell ", 2, l);
+    POINT a = {left, top}, b = {right, bottom};
+    ClientToScreen(mWnd->mHWnd, &a);
+    ClientToScreen(mWnd->mHWnd, &b);
+    int32_t box[4] = {a.x, a.y, b.x, b.y};
+    AppLog_Line_Nums("report link box ", 4, box);
     break;
   }
   static const struct {

@@ -3,6 +3,8 @@
 // inside). See imsre.h.
 #include "applog.h"
 #include "fld.h"
+#include "grclip.h"
+#include "grstate.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "link.h"
@@ -59,10 +61,21 @@ void cIMSRE::SRE_Draw_Cell(int16_t aGroup, int32_t aViewCol, int32_t aPos, int32
   if (!IMSRE_Link_Fld(aViewCol, &file, &fld)) return cSRE::SRE_Draw_Cell(aGroup, aViewCol, aPos, aLine, aCell, aClip);
   cLink *link = IMSRE_Cell_Link(aLine, aViewCol);
   if (!link) return;
+  // The port still holds the clip of whatever was drawn before; a long
+  // link stays off the cell's gridlines.
+  const Rect text = IMSRE_Link_Text_Rect(aCell);
+  Gr_Set_Clip_Rect(aClip, false);
+  Gr_Set_Clip_Rect(text, true);
+  Gr_Pen_Normal();
   const TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(aPos);
-  const Rect r = {int16_t(aCell.left + 2), aCell.top, aCell.right, aCell.bottom};
-  Link_Draw(link, r, &stl, false);
+  Link_Draw(link, text, &stl, false);
   Disp_Obj(link);
+}
+
+// A cell's edges are gridlines (its top and left shared with the cells
+// before it), which a press's redraw must not erase.
+Rect cIMSRE::IMSRE_Link_Text_Rect(const Rect &aCell) {
+  return {int16_t(aCell.left + 2), int16_t(aCell.top + 1), int16_t(aCell.right - 1), int16_t(aCell.bottom - 1)};
 }
 
 bool cIMSRE::SRE_Hot_Cell_Test(Pt, int32_t aLine, int32_t aViewCol, int32_t *aCursor) {
@@ -84,7 +97,9 @@ void cIMSRE::IMSRE_Track_Link(int32_t aLine, int32_t aViewCol) {
   int32_t pos = 0;
   Rpt->SRpt_Get_ColKind(aViewCol, &pos);
   const TStyle stl = Rpt->SRpt_Get_Col_DataTInfo(pos);
-  const Rect r = {int16_t(left + 2), int16_t(top), int16_t(right), int16_t(bottom)};
+  const Rect r = IMSRE_Link_Text_Rect(
+      {int16_t(left + GridInset), int16_t(top + GridInset), int16_t(right), int16_t(bottom)});
+  Gr_Set_Clip_Rect(r, false);
   const bool opened = Link_Track(link, r, &stl, false);
   int32_t v[3] = {aLine, aViewCol, opened};
   AppLog_Line_Nums("report link pressed ", 3, v);
