@@ -18,9 +18,10 @@ void cLinkCPan::Obj_Dispose() {
 void cLinkCPan::Util_Will_Show() {
   cCPan::Util_Will_Show();
   if (!mLink) return;
-  cStr shown;
-  mLink->Link_Get_Text(&shown);
-  CPan_Set_EText(LinkDlg_Name, &shown);
+  // A link without a name shows an empty Name box: had it shown the
+  // address, a new address typed beside it would leave the old one behind
+  // as the name.
+  CPan_Set_EText(LinkDlg_Name, &mLink->mName);
   CPan_Set_EText(LinkDlg_Path, &mLink->mPath);
   CPan_Focus_EText(mSelectName ? LinkDlg_Name : LinkDlg_Path, 0, 32000);
 }
@@ -30,8 +31,7 @@ void cLinkCPan::LinkCPan_Take_Fields() {
   cStr name, path;
   CPan_Get_EText(LinkDlg_Name, &name);
   CPan_Get_EText(LinkDlg_Path, &path);
-  // a name that only repeats the path stays empty, so the path shows
-  if (name.Str_Cmp(&path) != 0 || !mLink->mName.Str_Is_Empty()) mLink->Link_Set_Name(&name);
+  mLink->Link_Set_Name(&name);
   mLink->Link_Set_Path(&path);
 }
 

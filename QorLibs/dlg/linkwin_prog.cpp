@@ -10,6 +10,7 @@
 //   open PATH                       the shell was asked to open the path
 //   track inside=I                  the press ended, inside or not
 //   edit ok=O shown=TEXT path=PATH  a right click's Hyperlink Properties closed, and the link after it
+//   edit nameless ok=O name=N path=P  the same for a middle click, which first takes the link's name away
 #include <windows.h>
 #include <shellapi.h>
 
@@ -101,6 +102,16 @@ LRESULT CALLBACK Link_Proc(HWND aWnd, UINT aMsg, WPARAM w, LPARAM l) {
       cStr shown;
       gLink->Link_Get_Text(&shown);
       Log_Line("edit ok=" + std::to_string(ok) + " shown=" + Std(&shown) + " path=" + Std(&gLink->mPath));
+      InvalidateRect(aWnd, nullptr, TRUE);
+      return 0;
+    }
+    case WM_MBUTTONDOWN: {
+      // The same link without its name, opened on its address.
+      cStr none;
+      gLink->Link_Set_Name(&none);
+      bool ok = Link_Edit(gLink, false);
+      Log_Line("edit nameless ok=" + std::to_string(ok) + " name=" + Std(&gLink->mName) + " path=" +
+               Std(&gLink->mPath));
       InvalidateRect(aWnd, nullptr, TRUE);
       return 0;
     }

@@ -5,8 +5,9 @@
 # the mouse leaves it; a release over it asks before the batch file runs,
 # Cancel runs nothing, OK runs it through the shell (it writes a marker
 # file). A right click opens Hyperlink Properties: a name typed and taken
-# with Return renames the link, one dropped with Escape leaves it. Keeps
-# screenshots of the question and of the dialog.
+# with Return renames the link, one dropped with Escape leaves it. A link
+# without a name opens with its Name box empty, and an address typed takes
+# its place. Keeps screenshots of the question and of the dialogs.
 # Usage: linkwin_ui_test.sh LINKWIN_PROG.EXE OUTPUT_DIR
 set -uo pipefail
 . "$(dirname "$0")/../../scripts/ui-drive.sh"
@@ -85,6 +86,20 @@ edit_once "Plans" Return
 tail -n 1 "$log" | grep -q '^edit ok=1 shown=Plans path=.*mark\.bat$' || fail "OK did not rename the link"
 edit_once "Dropped" Escape
 tail -n 1 "$log" | grep -q '^edit ok=0 shown=Plans path=.*mark\.bat$' || fail "Cancel changed the link"
+
+# A link without a name: its Name box is empty, and an address typed into
+# the Address box is what the link shows afterwards, still without a name.
+n=$(grep -c '^edit nameless ' "$log")
+ui_focus "$win" || fail "the window did not take the focus"
+xdotool mousemove --sync $cx $cy click 2
+dlg=$(ui_window "Hyperlink Properties" 20) || fail "no Hyperlink Properties window for the nameless link"
+ui_focus "$dlg" || fail "the dialog did not take the focus"
+ui_shot "$dlg" "$out/linkwin_nameless.png"
+xdotool type --delay 40 "http://changed.invalid/"
+xdotool key Return
+varnel_wait_for 20 bash -c "[ \$(grep -c '^edit nameless ' '$log') -gt $n ]" || fail "the nameless link's dialog did not close"
+tail -n 1 "$log" | grep -q '^edit nameless ok=1 name= path=http://changed\.invalid/$' ||
+  fail "the address typed did not become the nameless link's: $(tail -n 1 "$log")"
 
 xdotool key --window "$win" alt+F4
 ui_wait_gone $pid 20 || kill $pid 2>/dev/null
