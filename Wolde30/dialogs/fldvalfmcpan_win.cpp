@@ -12,6 +12,8 @@
 #include "fldvalrec.h"
 #include "imdb.h"
 #include "imfld.h"
+#include "link.h"
+#include "linkdlg.h"
 #include "lrbf.h"
 #include "msgbox.h"
 #include "msgloop.h"
@@ -365,6 +367,21 @@ cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd) {
   return rec->FldValRec_Get_Fld(grid->FldValFmTabl_Tbl_Line(grid->mCur.mLine));
 }
 
+namespace {
+// The Hyperlink field's link in its own edit window; what OK closed it
+// with becomes the record's value, to be stored when the form is entered.
+bool Edit_Link(cFldValFm *aRec, cFld *aFld, cTablPnl *aGrid) {
+  const uint16_t file = aRec->FldValRec_FileID();
+  if (!IMDB_Can_Edit_Fld(aRec->mDB, aFld, true)) return false;
+  cLink *link = aRec->FldValFm_Get_Link(file, aFld->mFldID, 0);
+  const bool ok = link && Link_Edit(link, false) && aRec->FldValFm_Put_Link(file, aFld->mFldID, 0, link, true);
+  Disp_Obj(link);
+  Log_Num("record link edited ", ok ? 1 : 0);
+  if (ok) aGrid->Tabl_Inval_Cells();
+  return ok;
+}
+}  // namespace
+
 bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
   auto *form = dynamic_cast<cRecFormWnd *>(aWnd);
   cFldValFm *rec = FldValFm_Get_FldValFm(aWnd);
@@ -379,7 +396,7 @@ bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine) {
     case FmOpen_SubLog: return SHOW_ListForm_From_OneToManyFld(form, grid, rec->mDB, fld, 0, 0) != nullptr;
     case FmOpen_Contact: return ContactDlg_Show(form, grid, rec->mDB, fld, 0, 0) != nullptr;
     case FmOpen_Notepad: return NotepadFm_Show(form, grid, rec->mDB, fld) != nullptr;
-    case FmOpen_Link: AppLog_Line("link edit window"); return false;
+    case FmOpen_Link: return Edit_Link(rec, fld, grid);
     default: return false;
   }
 }

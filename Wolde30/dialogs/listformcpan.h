@@ -11,6 +11,7 @@
 #include "cpan.h"
 #include "recformwnd.h"
 #include "tablpnl.h"
+#include "tstyle.h"
 
 class cFldRefTbl;
 class cIMOneToManyFld;
@@ -38,7 +39,7 @@ class cListFormTabl : public cTablPnl {
   cListFormCPan *mPanel = nullptr;
   cListFormFldsTabl *mAdded = nullptr;   // the log forms' second grid, else null
   cFldRefTbl *mFldTbl = nullptr;         // owned
-  bool mLinks = false;                   // the hyperlink form: cells are selected, not typed
+  bool mLinks = false;                   // the hyperlink form: its cells are links
   bool mLineSel = false;                 // a whole line is selected
   int16_t mChildLine = 0;                // the line current when the grid was left
   std::string mText;
@@ -47,6 +48,8 @@ class cListFormTabl : public cTablPnl {
   void Util_Leave() override;
   void Util_Draw_Content() override;
   bool Util_Context_Click(Pt aPt) override;
+  bool Util_Click(Pt aPt) override;
+  void Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;
   bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
@@ -69,6 +72,13 @@ class cListFormTabl : public cTablPnl {
   void ListFormTabl_Delete_Line();
   void ListFormTabl_Sort(int16_t aDirection);
   void ListFormTabl_Log_Lines();
+  // The hyperlink form's links: a copy of a line's (the caller disposes
+  // it; a new one on the extra line), its place, storing an edited one,
+  // and Edit ....
+  cLink *ListFormTabl_Link_At(int16_t aSector, int16_t aLine);
+  Rect ListFormTabl_Link_Rect(cLink *aLink, int16_t aSector, int16_t aLine, TStyle *aStyle);
+  void ListFormTabl_Store_Link(int16_t aSector, int16_t aLine, cLink *aLink);
+  void ListFormTabl_Edit_Link();
 };
 
 class cListFormBtnCPan : public cCPan {

@@ -10,7 +10,13 @@
 #include "dbfile.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
+#include "grclip.h"
+#include "grstate.h"
 #include "grtext.h"
+#include "link.h"
+#include "linkdlg.h"
+#include "linkwin.h"
+#include "tbxinput.h"
 #include "rectpt.h"
 #include "imdb.h"
 #include "imfld.h"
@@ -91,7 +97,9 @@ bool cListFormTabl::ListFormTabl_Setup(cDB *aDB, cIMOneToManyFld *aFld, cFldValF
     TablSec *sec = Tabl_Get_Sector(s);
     sec->mRect.left = 0;
     sec->mRect.right = width;
-    if (mLinks) sec->mKind = TablKind_Select;
+    // A link typed becomes the line's link (its name or its address, as
+    // the field takes typed text); the link itself is followed by a press.
+    if (mLinks) sec->mKind = TablKind_Text;
   }
   Tabl_Calc_Layout();
   ListFormTabl_Reset_Lines();
@@ -152,7 +160,15 @@ void cListFormTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, 
 
 bool cListFormTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool) {
   cFld *fld = mDB ? mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector)) : nullptr;
-  return !mLinks && fld && IMDB_Can_Edit_Fld(mDB, fld, false);
+  return fld && IMDB_Can_Edit_Fld(mDB, fld, false);
+}
+
+// Links are drawn in their colour and underlined; the extra line is not a link.
+void cListFormTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, int16_t aLine, TEInfo *aOut) {
+  cTablPnl::Tabl_Get_Cell_TEInfo(aSector, aColumn, aLine, aOut);
+  if (!mLinks || aSector < kFirstData || aLine < 1 || aLine > mNumLines) return;
+  aOut->mTInfo.TColor = static_cast<int32_t>(Link_Dflt_Color);
+  aOut->mTInfo.TStyle = static_cast<int8_t>(aOut->mTInfo.TStyle | Link_Dflt_Style);
 }
 
 bool cListFormTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
@@ -174,10 +190,67 @@ bool cListFormTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
   return true;
 }
 
-void cListFormTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
+void cListFormTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t) {
   mLineSel = aSector == 1;
   if (mAdded) mAdded->ListFormFldsTabl_Refresh();
-  if (mLinks && aSector >= kFirstData && aLine <= mNumLines) AppLog_Line("link followed");
+}
+
+bool cListFormTabl::Util_Click(Pt aPt) {
+  TablCell hit;
+  int16_t cursor = 0;
+  const bool plain = !Key_Is_Down(VK_CONTROL) && !Key_Is_Down(VK_SHIFT);
+  if (!mLinks || !plain || !Tabl_Hit_Test(aPt, false, false, &hit, &cursor) || hit.mSector < kFirstData ||
+      hit.mLine < 1 || hit.mLine > mNumLines)
+    return cTablPnl::Util_Click(aPt);
+  cLink *link = ListFormTabl_Link_At(hit.mSector, hit.mLine);
+  TStyle style = {};
+  const Rect text = link ? ListFormTabl_Link_Rect(link, hit.mSector, hit.mLine, &style) : Rect{};
+  if (!link || !Pt_In_Rect(aPt, text)) {
+    Disp_Obj(link);
+    return cTablPnl::Util_Click(aPt);
+  }
+  // A press on the link's text follows it, once the cell being typed into
+  // has taken its text.
+  if (Util_Can_Leave()) {
+    Util_Leave();
+    Tabl_Set_Port();
+    Gr_Set_Clip_Rect(text, false);
+    const bool inside = Link_Track(link, text, &style, false);
+    Log_Nums("list link pressed ", hit.mLine, inside ? 1 : 0);
+    Tabl_Inval_Cells();
+  }
+  Disp_Obj(link);
+  return true;
+}
+
+cLink *cListFormTabl::ListFormTabl_Link_At(int16_t aSector, int16_t aLine) {
+  if (!mLinks || !mRec || aSector < kFirstData) return nullptr;
+  return mRec->FldValFm_Get_Link(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector), aLine);
+}
+
+// Where the link's text stands in its cell, and the style it is drawn in.
+Rect cListFormTabl::ListFormTabl_Link_Rect(cLink *aLink, int16_t aSector, int16_t aLine, TStyle *aStyle) {
+  TEInfo ti;
+  Tabl_Get_Cell_TEInfo(aSector, 1, aLine, &ti);
+  *aStyle = TInfo_To_Stored(ti.mTInfo);
+  Rect r = Tabl_Get_Cell_Rect(aSector, 1, aLine, false);
+  Rect_Inset(&r, 1, 1);
+  cStr shown;
+  aLink->Link_Get_Text(&shown);
+  Tabl_Set_Port();
+  Gr_Set_Text_Font(aStyle->mFont, aStyle->mSize, aStyle->mStyle, true);
+  const int32_t right = r.left + ti.mEInfo.EInset + Str_Get_Width(&shown) + 2;
+  if (right < r.right) r.right = static_cast<int16_t>(right);
+  return r;
+}
+
+// What the menu or the link's window changed becomes the line's link (on
+// the extra line a new child); the user is told when the field refuses it.
+void cListFormTabl::ListFormTabl_Store_Link(int16_t aSector, int16_t aLine, cLink *aLink) {
+  const bool ok = mRec && mRec->FldValFm_Put_Link(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector), aLine, aLink, true);
+  Log_Nums("list link stored ", aLine, ok ? 1 : 0);
+  ListFormTabl_Reset_Lines();
+  if (ok) ListFormTabl_Log_Lines();
 }
 
 bool cListFormTabl::Util_Context_Click(Pt aPt) {
@@ -187,11 +260,25 @@ bool cListFormTabl::Util_Context_Click(Pt aPt) {
   if (!mLinks) return RecForm_Context_Menu(514), true;
   if (hit.mSector < kFirstData || !Util_Can_Leave()) return true;
   Tabl_Select_Cell(hit.mSector, hit.mColumn, hit.mLine, false);
-  if (RecForm_Context_Menu(518)) {
-    if (mRec) mRec->FldValFm_Set_Changed();
-    ListFormTabl_Reset_Lines();
-  }
+  cLink *link = ListFormTabl_Link_At(hit.mSector, hit.mLine);
+  cFld *fld = mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(hit.mSector));
+  if (link && RecForm_Link_Menu(link, mDB, fld)) ListFormTabl_Store_Link(hit.mSector, hit.mLine, link);
+  Disp_Obj(link);
   return true;
+}
+
+// Edit ...: the current line's link in its own window (the line the grid
+// had when the press on the button took the focus from it).
+void cListFormTabl::ListFormTabl_Edit_Link() {
+  TablCell at = mCur;
+  if (at.mLine < 1) at = {TablCell_Text, kFirstData, 1, mChildLine};
+  if (!mLinks || at.mSector < kFirstData || at.mLine < 1 || !Util_Can_Leave()) return;
+  cFld *fld = mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(at.mSector));
+  if (!fld || !IMDB_Can_Edit_Fld(mDB, fld, true)) return;
+  Util_Leave();
+  cLink *link = ListFormTabl_Link_At(at.mSector, at.mLine);
+  if (link && Link_Edit(link, false)) ListFormTabl_Store_Link(at.mSector, at.mLine, link);
+  Disp_Obj(link);
 }
 
 bool cListFormTabl::Tabl_Insert_Line(int16_t aNew, int16_t, int16_t, int16_t) {
@@ -256,10 +343,7 @@ void cListFormBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
     case ListFormBtn_Delete: return mGrid->ListFormTabl_Delete_Line();
     case ListFormBtn_SortDesc: return mGrid->ListFormTabl_Sort(ListForm_Sort_Desc);
     case ListFormBtn_SortAsc: return mGrid->ListFormTabl_Sort(ListForm_Sort_Asc);
-    case ListFormBtn_EditLink:
-      // The link's own edit window opens here once links can be edited.
-      if (mGrid->mLinks && mGrid->mCur.mSector >= kFirstData) AppLog_Line("link edit window");
-      return;
+    case ListFormBtn_EditLink: return mGrid->ListFormTabl_Edit_Link();
     default: return;
   }
 }

@@ -1,7 +1,8 @@
 // The record forms' test program, driven as a user would by
 // recform_ui_test.sh. With "drive" it makes a document of the test kit with
 // a Title (the record name), a Due date, a Notepad, a List of Text, a
-// project log, a contact, a List of Hyperlinks and a submittal log, and then, each until the user closes it:
+// project log, a contact, a List of Hyperlinks, a submittal log and a
+// Hyperlink field "Web", and then, each until the user closes it:
 // a record form for a new record; a record form for record 2; record 3's
 // form (to duplicate it), record 4's (to delete it), record 1's (to
 // cancel); two forms on one record, then a record and one that depends on
@@ -17,7 +18,8 @@
 //   window R                    a form window came to the front (its cells and items follow)
 //   message TEXT                a message box shown
 //   open after close N          form windows left open after the document closed
-//   value REC FIELD = TEXT      a stored value; child REC FIELD I SUBFIELD = TEXT a child's
+//   value REC FIELD = TEXT      a stored value; child REC FIELD I SUBFIELD = TEXT a child's;
+//                               a link's address: value REC FIELD path = P, child REC FIELD I path = P
 //   records FIELD N             the records of a special field's subfile
 //   filedate DAY MINS INTERVAL  the document's date
 //   saved B / bye
@@ -33,6 +35,7 @@
 #include "dbmgr.h"
 #include "fldvalrec.h"
 #include "imdb_testkit.h"
+#include "link.h"
 #include "msgbox.h"
 #include "msgloop.h"
 #include "pnldlg.h"
@@ -126,9 +129,17 @@ Doc Make_Doc() {
     // The user's own subfield of the log, shown in its form's second grid.
     if (fld && k.first == IMFldType_ProjLog) Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew");
   }
+  Add_Fld(d.mDB, 1, FldType_Hyperlink, "Web");
   Put_Text(d.mDB, 1, d.mTitle->mFldID, 2, "Tunnel");
   IMDB_Set_RecName_Fld(d.mDB, 1, d.mTitle->mFldID);
   return d;
+}
+
+// A link's address, which its text (its name when it has one) may not
+// show: "HEAD path = ADDRESS" when it has one.
+void Log_Link_Path(const std::string &aHead, cLink *aLink) {
+  if (aLink && aLink->mPath.mLen) Log_Line(aHead + " path = " + Ansi(aLink->mPath));
+  Disp_Obj(aLink);
 }
 
 // Every value of every record, its children included.
@@ -143,6 +154,7 @@ void Dump(cIMDB *aDB) {
       if (!special) {
         v->mLRBf->LRBf_Get_FldVal_Str(1, fld->mFldID, &text, nullptr);
         Log_Line("value " + std::to_string(rec) + " " + Ansi(fld->mName) + " = " + Ansi(text));
+        Log_Link_Path("value " + std::to_string(rec) + " " + Ansi(fld->mName), v->FldValFm_Get_Link(1, fld->mFldID, 0));
         continue;
       }
       cDBFile *sub = aDB->DB_Get_File(special->mChildFileID);
@@ -154,6 +166,8 @@ void Dump(cIMDB *aDB) {
           if (text.mLen)
             Log_Line("child " + std::to_string(rec) + " " + Ansi(fld->mName) + " " + std::to_string(i) + " " +
                      Ansi(sf->mName) + " = " + Ansi(text));
+          Log_Link_Path("child " + std::to_string(rec) + " " + Ansi(fld->mName) + " " + std::to_string(i),
+                        v->FldValFm_Get_Link(special->mChildFileID, sf->mFldID, i));
         }
     }
     Disp_Obj(v);

@@ -4,7 +4,9 @@
 # its title typed, a date typed as "abc" refused with a message and then
 # typed right, three list items typed and sorted, a project log line whose
 # finish follows its start at once, a contact typed and copied, the
-# hyperlinks' list, a submittal log line with its duration, a notepad
+# hyperlinks' list (a link typed, one made by Edit ..., one given its
+# address by the context menu, a press on one), a Web link through its
+# line, a submittal log line with its duration, a notepad
 # closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
 # Record 3 duplicated with its children and entered; the copy deleted with
 # Delete Record; record 1 typed into and cancelled. Record 2 again: a list
@@ -149,12 +151,50 @@ ink=$(convert "$out/recform_contact.png" -crop 120x14+510+199 +repage -colorspac
 at item 470 6 1
 wait_trace '^contact card closed$' 1
 
-# The hyperlinks' list: its cells are selected, not typed into.
+# The hyperlinks' list: a link typed on the extra line; one made by
+# Edit ... on the next; the first given an address through its context
+# menu; a press on a link released outside it opens nothing.
 at cell 251 2 8
 wait_since new '^window ready 3300$'
-shot "$(front Links)" "$out/recform_links.png"
+links=$(front Links)
+at cell 3301 2 1 && enter "http://typed.invalid/"
+wait_trace '^list lines http://typed\.invalid/$' 1
+at cell 3301 2 2
+at item 3302 6 4
+dlg=$(ui_window "Hyperlink Properties" 20) || fail "Edit ... opened no Hyperlink Properties"
+ui_focus "$dlg" || fail "the link's window did not take the focus"
+enter "http://edited.invalid/"
+wait_trace '^list link stored 2 1$' 1
+ui_focus "$links" || fail "the links' list did not take the focus back"
+p=$(grep "^cell 3301 2 1 " "$log" | tail -n 1 | awk '{print $5}')
+IFS=, read -r x y <<<"$p"
+xdotool mousemove --sync "$x" "$y" click 3
+wait_trace '^context menu shown 518$' 1
+xdotool key --delay 80 --repeat 2 Down
+key Return
+dlg=$(ui_window "Hyperlink Properties" 20) || fail "the context menu opened no Hyperlink Properties"
+ui_focus "$dlg" || fail "the link's window did not take the focus"
+enter "http://renamed.invalid/"
+wait_trace '^list link stored 1 1$' 1
+# The link's text starts just after the line number's column.
+p=$(grep "^cell 3301 1 2 " "$log" | tail -n 1 | awk '{print $5}')
+IFS=, read -r x y <<<"$p"
+ui_focus "$links" || fail "the links' list did not take the focus back"
+xdotool mousemove --sync $((x + 26)) "$y" mousedown 1
+xdotool mousemove --sync $((x + 26)) $((y + 300)) mouseup 1
+wait_trace '^list link pressed 2 0$' 1
+shot "$links" "$out/recform_links.png"
 at item 3300 6 1
 wait_trace '^list form closed$' 3
+
+# The Hyperlink field: its line opens the link's own window, whose address
+# is taken by OK.
+at cell 251 2 10
+dlg=$(ui_window "Hyperlink Properties" 20) || fail "the Web line opened no Hyperlink Properties"
+ui_focus "$dlg" || fail "the link's window did not take the focus"
+enter "http://web.invalid/"
+wait_trace '^record link edited 1$' 1
+ui_focus "$form" || fail "the record form did not take the focus back"
 
 # The submittal log: its primary dates give its primary duration.
 at cell 251 2 9
@@ -371,7 +411,10 @@ diff "$out/recform_values_1.txt" "$out/recform_values_2.txt" >&2 || fail "the do
 for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour on Friday' \
   'child 3 Items 1 ListOfText: Text = apple' 'child 3 Items 3 ListOfText: Text = pear' \
   'child 3 Phases 1 Name = Forms' 'child 3 Contact 1 Last Name = Okafor' \
-  'child 2 Contact 1 First Name = Ada' 'child 2 Contact 1 Fax Number = 555-0199' 'value 1 Title = '; do
+  'child 2 Contact 1 First Name = Ada' 'child 2 Contact 1 Fax Number = 555-0199' 'value 1 Title = ' \
+  'child 3 Links 1 ListOfURL: Hyperlink = http://typed.invalid/' 'child 3 Links 1 path = http://renamed.invalid/' \
+  'child 3 Links 2 ListOfURL: Hyperlink = http://edited.invalid/' 'child 3 Links 2 path = http://edited.invalid/' \
+  'value 3 Web = http://web.invalid/' 'value 3 Web path = http://web.invalid/'; do
   grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
 done
 grep -q '^value 1 Title = unsaved' "$out/recform_values_2.txt" && fail "the form closed with its document stored"

@@ -18,6 +18,7 @@
 #include "uwnd.h"
 
 class cDB;
+class cLink;
 class cStr;
 class cFld;
 class cFldValFm;
@@ -128,3 +129,6 @@ bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset);
 // 509, 510, 514, 515, 516 open nothing yet; 518 (a hyperlink's menu)
 // answers that the link did not change.
 bool RecForm_Context_Menu(int16_t aMenuID);
+// The hyperlink menu on a link, the value of aFld (its Edit asks whether
+// the field may be typed into); true when the link was edited.
+bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld);

@@ -161,6 +161,14 @@ bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset) {
 
 bool RecForm_Context_Menu(int16_t aMenuID) { return IMCtx_Show(aMenuID, IMCtxAt{}); }
 
+bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld) {
+  IMCtxAt at;
+  at.mLink = aLink;
+  at.mDB = aDB;
+  at.mLinkFld = aFld;
+  return IMCtx_Show(518, at);
+}
+
 void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld) {
   cStr text;
   if (aTE) aTE->TE_Get_Text(&text);

@@ -3,7 +3,10 @@
 
 #include "bug.h"
 #include "db.h"
+#include "fldobj.h"
+#include "imdb.h"
 #include "imfld.h"
+#include "link.h"
 #include "lrbf.h"
 #include "onetomanybftbl.h"
 
@@ -108,6 +111,55 @@ bool cFldValFm::FldValFm_Get_SubFldVal_Str(uint16_t aFileID, uint16_t aFldID, cS
   }
   uint16_t rec = owner->OneToManyFld_Get_RecID(FldValRec_RecID(), aChild);
   if (rec) mDB->DB_Get_FldVal_Str(aFileID, aFileID, aFldID, rec, nullptr, aOut);
+  return true;
+}
+
+cHyperlinkFld *cFldValFm::Link_Fld(uint16_t aFileID, uint16_t aFldID) {
+  cFld *fld = mDB && mLRBf ? mDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  return fld && fld->mFldType == FldType_Hyperlink ? static_cast<cHyperlinkFld *>(fld) : nullptr;
+}
+
+cOneToManyRecBfTbl *cFldValFm::Children_In(uint16_t aFileID) {
+  cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(mDB, aFileID);
+  const bool ours = owner && owner->mFile && owner->mFile->mFileID == FldValRec_FileID();
+  return ours ? FldValFm_Get_SubBfTbl(owner, true) : nullptr;
+}
+
+cLRBf *cFldValFm::Value_LRBf(uint16_t aFileID, int32_t aChild, bool aCreate) {
+  if (aFileID == FldValRec_FileID()) return aChild == 0 ? mLRBf : nullptr;
+  cOneToManyRecBfTbl *list = Children_In(aFileID);
+  if (!list || aChild < 1 || aChild > list->mNumLines + (aCreate ? 1 : 0)) return nullptr;
+  if (aCreate && !list->OneToManyBfTbl_Get_Line(aChild, true)) return nullptr;
+  return list->OneToManyBfTbl_Get_LRBf(aChild, true);
+}
+
+cLink *cFldValFm::FldValFm_Get_Link(uint16_t aFileID, uint16_t aFldID, int32_t aChild) {
+  cHyperlinkFld *fld = Link_Fld(aFileID, aFldID);
+  if (!fld) return nullptr;
+  cLRBf *buf = Value_LRBf(aFileID, aChild, false);
+  cObj *obj = nullptr;
+  if (buf) {
+    obj = HyperlinkFld_Get_Link(fld, buf, aFileID, aFldID, true);
+  } else if (aFileID != FldValRec_FileID()) {
+    // The extra line: a link that is a child only once it is stored.
+    cOneToManyRecBfTbl *list = Children_In(aFileID);
+    if (list && aChild == list->mNumLines + 1) obj = Obj_Finish_New(fld->ObjectFld_New_Obj());
+  }
+  auto *link = dynamic_cast<cLink *>(obj);
+  if (!link) Disp_Obj(obj);
+  return link;
+}
+
+bool cFldValFm::FldValFm_Put_Link(uint16_t aFileID, uint16_t aFldID, int32_t aChild, cLink *aLink, bool aTell) {
+  cHyperlinkFld *fld = aLink ? Link_Fld(aFileID, aFldID) : nullptr;
+  if (!fld || !IMDB_Can_Edit_Fld(mDB, fld, aTell)) return false;
+  cLRBf *buf = Value_LRBf(aFileID, aChild, true);
+  cLink *copy = buf ? aLink->Link_Clone() : nullptr;
+  if (!copy || !buf->LRBf_Put_FldObj(aFileID, aFldID, copy)) {
+    Disp_Obj(copy);
+    return false;
+  }
+  FldValFm_Set_Changed();
   return true;
 }
 

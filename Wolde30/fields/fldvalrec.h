@@ -15,6 +15,8 @@
 #include "obj.h"
 
 class cDB;
+class cHyperlinkFld;
+class cLink;
 class cLRBf;
 class cOneToManyBfTbl;
 class cOneToManyRecBfTbl;
@@ -54,11 +56,30 @@ class cFldValFm : public cFldValRec {
   bool FldValFm_Store_Subs();
   bool FldValFm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, int32_t aChild, const cStr *aText);
   void FldValFm_Set_Changed();
+  // The link of a Hyperlink field: the record's own (aChild 0), or child
+  // aChild's when the field is a subfield of one of the record's special
+  // fields. A copy the caller owns; a new link when the value holds none,
+  // also on the extra line after the last child. Null for any other field
+  // or line.
+  cLink *FldValFm_Get_Link(uint16_t aFileID, uint16_t aFldID, int32_t aChild);
+  // Stores a copy of aLink as that value (on the extra line a new child)
+  // and marks the record changed; false, storing nothing, when the field
+  // may not be typed into (aTell: the user is told why) or the line is out
+  // of range.
+  bool FldValFm_Put_Link(uint16_t aFileID, uint16_t aFldID, int32_t aChild, cLink *aLink, bool aTell);
   // The record made over as FldValFm_New makes it for aRecID of the same
   // file, keeping its field table and record set (the file's fields must
   // not have changed): what was put and not stored is dropped, the child
   // buffers with it. For a run over many records; false without a set.
   bool FldValFm_Renew(uint16_t aRecID);
+
+ private:
+  cHyperlinkFld *Link_Fld(uint16_t aFileID, uint16_t aFldID);
+  // The buffer holding the value of aChild (0: the record), made on the
+  // extra line when aCreate is set; null when there is none.
+  cLRBf *Value_LRBf(uint16_t aFileID, int32_t aChild, bool aCreate);
+  // The buffered children of the record's special field whose subfile is aFileID.
+  cOneToManyRecBfTbl *Children_In(uint16_t aFileID);
 };
 
 // A new record of aFileID (RecID 0: a new record); null on failure.

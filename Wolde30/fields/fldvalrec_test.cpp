@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fldobj.h"
 #include "imfld_testkit.h"
+#include "link.h"
 #include "onetomanybftbl.h"
 
 namespace {
@@ -188,3 +190,96 @@ TEST(FldValFm, MarkedDeletedStoresNoChildren) {
 }
 
 }  // namespace
+
+// Links edited in the form: the record's own Hyperlink field and the links
+// of a List of Hyperlinks, a new one on the extra line; what is put is a
+// copy, stored only on Enter; a field the user may not type into takes
+// nothing, and neither does any field that is not a Hyperlink field.
+struct LinkDB : FormDB {
+  cFld *mWeb = Add_Fld(mDB, 1, FldType_Hyperlink, "Web");
+  cIMOneToManyFld *mSites;
+  uint16_t mSiteFile = 0;
+  LinkDB() {
+    cStr sites("Sites");
+    mSites = IMDB_Add_Special_Fld(mDB, 1, IMFldType_ListOfURL, &sites);
+    mSiteFile = mSites ? mSites->mChildFileID : 0;
+  }
+  // The stored link's name and path, "|" between them; "none" without one.
+  std::string Stored(uint16_t aFileID, uint16_t aFldID, uint16_t aRecID) {
+    cObjectFld *objs = ObjectFld_Of(mDB->DB_Get_Fld(aFileID, aFldID));
+    auto *link = dynamic_cast<cLink *>(objs ? objs->ObjectFld_Get_Obj(aRecID) : nullptr);
+    return link ? Text_Of(link->mName) + "|" + Text_Of(link->mPath) : "none";
+  }
+};
+
+cLink *Link_Of(const char *aName, const char *aPath) {
+  cLink *l = Link_New(new cLink);
+  cStr name(aName), path(aPath);
+  l->Link_Set_Name(&name);
+  l->Link_Set_Path(&path);
+  return l;
+}
+
+TEST(FldValFm, LinksPutAndStoredOnEnter) {
+  LinkDB f;
+  ASSERT_TRUE(f.mWeb && f.mSites);
+  cFldValFm *rec = FldValFm_New(new cFldValFm, nullptr, f.mDB, 1, 0);
+  ASSERT_NE(rec, nullptr);
+  // No value yet: a new, empty link; the extra line after no children too.
+  cLink *own = rec->FldValFm_Get_Link(1, f.mWeb->mFldID, 0);
+  cLink *extra = rec->FldValFm_Get_Link(f.mSiteFile, 1, 1);
+  ASSERT_TRUE(own && extra);
+  EXPECT_TRUE(own->mPath.Str_Is_Empty() && extra->mPath.Str_Is_Empty());
+  Disp_Obj(own);
+  Disp_Obj(extra);
+  EXPECT_EQ(rec->FldValFm_Get_Link(f.mSiteFile, 1, 2), nullptr) << "past the extra line";
+  EXPECT_EQ(rec->FldValFm_Get_Link(1, f.mWeb->mFldID, 1), nullptr) << "a child line of the record's own field";
+  EXPECT_EQ(rec->FldValFm_Get_Link(1, 1, 0), nullptr) << "a Text field";
+
+  cLink *plans = Link_Of("Plans", "http://plans.invalid/");
+  cLink *site = Link_Of("", "http://site.invalid/");
+  EXPECT_TRUE(rec->FldValFm_Put_Link(1, f.mWeb->mFldID, 0, plans, false));
+  EXPECT_TRUE(rec->FldValFm_Put_Link(f.mSiteFile, 1, 1, site, false)) << "the extra line makes a child";
+  EXPECT_TRUE(rec->FldValFm_Put_Link(f.mSiteFile, 1, 2, plans, false));
+  EXPECT_FALSE(rec->FldValFm_Put_Link(f.mSiteFile, 1, 4, site, false)) << "beyond the extra line";
+  EXPECT_FALSE(rec->FldValFm_Put_Link(1, 1, 0, site, false)) << "a Text field";
+  // Copies: the caller's links change nothing once put.
+  cStr other("http://other.invalid/");
+  plans->Link_Set_Path(&other);
+  cLink *back = rec->FldValFm_Get_Link(f.mSiteFile, 1, 1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Text_Of(back->mPath), "http://site.invalid/");
+  Disp_Obj(back);
+  EXPECT_EQ(f.mDB->DB_Get_NumRecs(f.mSiteFile), 0) << "nothing stored before Enter";
+
+  ASSERT_TRUE(f.Store(rec));
+  const uint16_t id = rec->FldValRec_RecID();
+  EXPECT_EQ(f.Stored(1, f.mWeb->mFldID, id), "Plans|http://plans.invalid/");
+  const uint16_t first = f.mSites->OneToManyFld_Get_RecID(id, 1), second = f.mSites->OneToManyFld_Get_RecID(id, 2);
+  EXPECT_EQ(f.Stored(f.mSiteFile, 1, first), "|http://site.invalid/");
+  EXPECT_EQ(f.Stored(f.mSiteFile, 1, second), "Plans|http://plans.invalid/");
+  EXPECT_EQ(f.mSites->OneToManyFld_Get_RecID(id, 3), 0);
+  Disp_Obj(plans);
+  Disp_Obj(site);
+  Disp_Obj(rec);
+}
+
+TEST(FldValFm, LinkOfAFieldNotTypedIntoRefused) {
+  LinkDB f;
+  ASSERT_TRUE(f.mWeb && f.mSites);
+  cFld *siteFld = f.mDB->DB_Get_Fld(f.mSiteFile, 1);
+  ASSERT_NE(siteFld, nullptr);
+  f.mWeb->mUserEntry = 0;
+  siteFld->mUserEntry = 0;
+  cFldValFm *rec = FldValFm_New(new cFldValFm, nullptr, f.mDB, 1, 0);
+  cLink *link = Link_Of("Plans", "http://plans.invalid/");
+  EXPECT_FALSE(rec->FldValFm_Put_Link(1, f.mWeb->mFldID, 0, link, false));
+  EXPECT_FALSE(rec->FldValFm_Put_Link(f.mSiteFile, 1, 1, link, false));
+  EXPECT_EQ(rec->mSubBfs ? rec->FldValFm_Get_SubBfTbl(f.mSites, false)->mNumLines : 0, 0) << "no child made";
+  cLink *kept = rec->FldValFm_Get_Link(1, f.mWeb->mFldID, 0);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->mPath.Str_Is_Empty());
+  Disp_Obj(kept);
+  Disp_Obj(link);
+  Disp_Obj(rec);
+}

@@ -98,6 +98,7 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
       took = aAt.mLink != nullptr;
       // An edit would be refused when stored: the user hears why before typing it.
       if (it.mAct == IMCtxAct_LinkEdit && aAt.mView && !aAt.mView->IMSRE_Can_Edit_Cell(aAt.mCol, true)) break;
+      if (it.mAct == IMCtxAct_LinkEdit && aAt.mLinkFld && !IMDB_Can_Edit_Fld(aAt.mDB, aAt.mLinkFld, true)) break;
       result = Run_Link(it.mAct, aAt.mLink);
       break;
     case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:

@@ -10,6 +10,8 @@
 
 #include "pt.h"
 
+class cDB;
+class cFld;
 class cIMSRE;
 class cLink;
 
@@ -21,6 +23,10 @@ struct IMCtxAt {
   int32_t mLine = 0;
   int32_t mCol = 0;
   cLink *mLink = nullptr;
+  // Outside a report view: the field whose value the link is, asked before
+  // Edit as a cell is.
+  cDB *mDB = nullptr;
+  cFld *mLinkFld = nullptr;
   int32_t mBar = 0;   // the bar clicked or chosen in the Bars tab; 0 none
   Pt mPt = {0, 0};
 };
