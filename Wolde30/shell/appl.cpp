@@ -218,6 +218,13 @@ bool IMApp_Open_Path(const UniChar *aPath) {
   return ok;
 }
 
+bool IMApp_Use_HiResPrint() { return wApp->UApp_Print_Patterns(); }
+
+bool IMApp_Use_Offscreen() {
+  auto *app = dynamic_cast<cIMApp *>(wApp);
+  return !app || app->mPrefs.mOffscreen != 0;
+}
+
 void IMApp_Do_StartAction() {
   auto *app = dynamic_cast<cIMApp *>(wApp);
   if (!app) return;

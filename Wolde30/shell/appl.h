@@ -50,11 +50,20 @@ void IMApp_Init_FindSettings();
 void IMApp_Init_TimeBars();
 void IMApp_Make_Workspace();
 
+// The Options dialog's two drawing choices where they act (on when there
+// is no application object): pattern fills printed as tiles the size they
+// have on the screen, which the graphics library asks through the
+// application object; and large redraws of a document window through an
+// offscreen bitmap.
+bool IMApp_Use_HiResPrint();
+bool IMApp_Use_Offscreen();
+
 class cIMApp : public UApp {
  public:
   IMAppPrefs mPrefs;
   cIMApp();
   ~cIMApp() override;
+  bool UApp_Print_Patterns() override { return mPrefs.mHiResPrint != 0; }
 
   uint32_t mWrkCalFmt = 0;    // the clipboard formats "WrkC" and "CTCT"
   uint32_t mContactFmt = 0;

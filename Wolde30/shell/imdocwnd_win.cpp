@@ -5,6 +5,7 @@
 #include "applog.h"
 #include "ctrlpalmgr.h"
 #include "applmenu.h"
+#include "appl.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
 #include "recformwnd.h"
@@ -160,7 +161,9 @@ void cIMDocWnd::Obj_Dispose() {
 
 void cIMDocWnd::Wnd_Close_Cmd() { DocWnd_Close(this); }
 
-bool cIMDocWnd::Wnd_Draw_Offscreen() { return mOverlay ? false : cDBWnd::Wnd_Draw_Offscreen(); }
+bool cIMDocWnd::Wnd_Draw_Offscreen() {
+  return !mOverlay && IMApp_Use_Offscreen() && cDBWnd::Wnd_Draw_Offscreen();
+}
 
 // The shown report keeps the window's rectangle (nil while maximised) for
 // the next time the document opens on it.

@@ -7,9 +7,12 @@
 // page in the state of its content; closing the document takes its window.
 #include <gtest/gtest.h>
 
+#include "appl.h"
 #include "dbfpkg.h"
 #include "dbmgr.h"
 #include "docfix_testkit.h"
+#include "gr_testutil.h"
+#include "grtile.h"
 #include "imdocview.h"
 #include "imdocwnd.h"
 #include "tbxinput.h"
@@ -162,5 +165,24 @@ TEST_F(DocWndViews, StepsPageByContent) {
   EXPECT_EQ(w->mNumUtils, 1);
   EXPECT_TRUE(Doc_Close(db));
   EXPECT_EQ(DocWnd_Of_DB(db), nullptr);
+}
+// High-resolution printing acts where the graphics library asks: a pattern
+// fill on a printer port is tiled only while it is on.
+TEST_F(DocWndViews, HiResPrintingTilesPatterns) {
+  cIMApp app;
+  UApp *saved = wApp;
+  wApp = &app;
+  {
+    Canvas cv(40, 40);
+    GrPort.mPrintScale = 1;
+    Gr_Set_Pat(4);
+    for (uint8_t on : {1, 0}) {
+      app.mPrefs.mHiResPrint = on;
+      EXPECT_EQ(Gr_Use_Pattern_Tiling(), on != 0) << int(on);
+      EXPECT_EQ(IMApp_Use_HiResPrint(), on != 0);
+    }
+    GrPort.mPrintScale = 0;
+  }
+  wApp = saved;
 }
 }  // namespace
