@@ -56,8 +56,17 @@ int16_t Message_Kind(int16_t aList, int16_t aItem) {
 void Tell(void *, int16_t aList, int16_t aItem) {
   int32_t v[2] = {aList, aItem};
   AppLog_Line_Nums("told ", 2, v);
-  if (aList == 0) Alert_File_Error(aItem);
-  else Alert_Str_Res(Message_Kind(aList, aItem), aList, aItem);
+  if (aList == 0) {
+    Alert_File_Error(aItem);
+    return;
+  }
+  const int16_t kind = Message_Kind(aList, aItem);
+  cStr text;
+  Msg_Get_Res_Text(kind, aList, aItem, &text);
+  UniChar shown[256] = {};
+  text.Str_Copy_To_Wide(shown, 255, true);
+  AppLog_Line_W("told text: ", shown);
+  Alert_Str_Res(kind, aList, aItem);
 }
 
 void Log_Path(const char *aHead, cDB *aDB) {

@@ -61,7 +61,8 @@
 #                records, also in a fresh process, which reads both values
 #                (a screenshot of the new line)
 #   fixed_paste  Edit > Paste Current Date (Ctrl+D) into a cell whose field
-#                has a fixed default value: the user is told why (198/2),
+#                has a fixed default value: the user is told why (198/2,
+#                its text read from the log),
 #                nothing is pasted or stored, and the saved document read
 #                back keeps "ACME" (a screenshot of the message)
 #   lists        "apple" typed on the new-value line of an empty List of
@@ -914,6 +915,7 @@ fixed_paste)
   key ctrl+d
   after "$log" "$n" '^command 522$' 20
   after "$log" "$n" '^told 198 2$' 20
+  after "$log" "$n" '^told text: This cell cannot be modified. It has Default Values which cannot be edited manually.$' 20
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
     fail "no message for the refused paste"
   box=$(other_box "$win")
