@@ -11,6 +11,15 @@
 #                (each a record of its own, line 11 twice); saved, a fresh
 #                process reads every replacement and the other records
 #                unchanged.
+# Over the typing report of two records:
+#   guarded_all  Replace All of "0" by "5" where Name takes no typing (user
+#                entry off) and holds "10 Main" and "20 Side": Cost becomes
+#                15 and 25, two replacements are made and no message shows;
+#                a fresh process reads both names unchanged.
+#   fixed_replace Find "AC" in a Name whose fixed default "ACME" may not be
+#                typed over, then Replace (Ctrl+H): the user is told why
+#                (198/2, its text in the log; a screenshot of the message),
+#                the selection stays, and a fresh process reads "ACME".
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -45,31 +54,76 @@ wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 ui_frames_restore
 doc="$work/numbers.vrn"
 log="$work/main.log"
-wine "$fix" reports "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document"
+case $scenario in
+guarded_all) kind=guarded report=Entry ;;
+fixed_replace) kind=fixed report=Entry ;;
+*) kind=reports report=Schedule ;;
+esac
+wine "$fix" "$kind" "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document"
 start main "$(winpath "$doc")"
 win=$(frame "$log")
 main=$pid
-ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "the report was not shown"
+ui_wait_log "$log" "^report shown: $report\$" 30 || fail "the report was not shown"
 ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
 
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
-
-
-if [ "$scenario" = replace_all ]; then
-  n=$(lines "$log")
-  dialog 1 9 426
-  after "$log" "$n" '^find/replace: replace all$' 20
-  after "$log" "$n" '^replace all at ' 30
+save_and_dump() {
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
   after "$log" "$n" '^saved: ' 30
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
-  for want in 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' \
-    'f1.fld1.r12 = 92'; do
+}
+expect_dump() {
+  for want in "$@"; do
     grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
   done
+}
+
+if [ "$scenario" = replace_all ]; then
+  n=$(lines "$log")
+  dialog 1 9 426
+  after "$log" "$n" '^find/replace: replace all$' 20
+  after "$log" "$n" '^replace all at ' 30
+  save_and_dump
+  expect_dump 'f1.fld1.r1 = 9' 'f1.fld1.r2 = 2' 'f1.fld1.r9 = 9' 'f1.fld1.r10 = 90' 'f1.fld1.r11 = 99' 'f1.fld1.r12 = 92'
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = guarded_all ]; then
+  n=$(lines "$log")
+  dialog 0 5 426
+  after "$log" "$n" '^find/replace: replace all$' 20
+  after "$log" "$n" '^replace all made 2$' 30
+  grep -aq '^told ' "$log" && fail "a message was shown: $(grep -a '^told ' "$log")"
+  save_and_dump
+  expect_dump 'f1.fld1.r1 = 10 Main' 'f1.fld1.r2 = 20 Side' 'f1.fld2.r1 = 15' 'f1.fld2.r2 = 25'
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = fixed_replace ]; then
+  n=$(lines "$log")
+  dialog AC XY 258
+  after "$log" "$n" '^find/replace: find$' 20
+  after "$log" "$n" '^find at 7 1 1 0 2$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+h
+  after "$log" "$n" '^told 198 2$' 20
+  after "$log" "$n" '^told text: This cell cannot be modified. It has Default Values which cannot be edited manually.$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message for the refused replacement"
+  box=$(other_box "$win")
+  shot "$box" "$out/findrep_fixed_replace.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  after "$log" "$n" '^replace at 7 1 1 0 2$' 20
+  save_and_dump
+  expect_dump 'f1.fld1.r1 = ACME' 'f1.fld1.r2 = ACME'
   echo PASS
   exit 0
 fi

@@ -29,6 +29,8 @@
 //             the Cost column headed "Cost", CR LF, "(USD)"; its Generator off
 //   fixed     the spelling document whose Name has the fixed default
 //             value "ACME" (not to be typed over), both records "ACME"
+//   guarded   the spelling document whose Name may not be typed into (user
+//             entry off), "10 Main" and "20 Side", beside Costs 10 and 20
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
 //             each date and time also raw ("fF.fldD.rR.raw = N"), and
@@ -208,6 +210,18 @@ cIMDB *Fixed_DB() {
   return db;
 }
 
+// The spelling document with a Name that takes no typing, holding the
+// digits its Cost column holds.
+cIMDB *Guarded_DB() {
+  cIMDB *db = Spelling_DB();
+  cFld *name = db->DB_Get_Fld(1, 1);
+  if (!name) return db;
+  name->mUserEntry = 0;
+  Put_Text(db, 1, 1, 1, "10 Main");
+  Put_Text(db, 1, 1, 2, "20 Side");
+  return db;
+}
+
 // A List of Text field "Tags" on the main file, without entries, as the
 // current report's first column.
 void Add_List_Col(cIMDB *aDB) {
@@ -230,7 +244,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|fixed|guarded|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -242,6 +256,8 @@ int main(int argc, char **argv) {
     db = Typing_DB();
   } else if (kind == "fixed") {
     db = Fixed_DB();
+  } else if (kind == "guarded") {
+    db = Guarded_DB();
   } else if (kind == "spelling") {
     db = Spelling_DB();
   } else if (kind == "awkward") {
@@ -275,7 +291,7 @@ int main(int argc, char **argv) {
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed" && kind != "fitweeks") {
+             kind != "fixed" && kind != "guarded" && kind != "fitweeks") {
     return 2;
   }
   ErrCd err = 0;

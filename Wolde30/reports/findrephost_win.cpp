@@ -9,7 +9,8 @@
 // the selection the editor would have had, and is drawn once. Any other
 // hit (a list item, a link, a value the field refuses, a text too long for
 // the editor) goes through the editor as Replace does, the refusal's
-// message and all.
+// message and all. A cell that may not be typed into takes no replacement:
+// Replace All passes over it, Replace tells the user why.
 #include "findrephost.h"
 
 #include "applog.h"
@@ -147,6 +148,9 @@ class cIMSREFindHost : public cFindRepHost {
     if (mView->mWnd) mView->mWnd->Wnd_Draw_Update();
   }
   bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & IMSRpt_GenOff); }
+  bool Host_Can_Write(int32_t, int32_t aViewCol, int32_t, bool aTell) override {
+    return mView->IMSRE_Can_Edit_Cell(aViewCol, aTell);
+  }
 
  private:
   // The view's open cell editor, while one of its cells is selected for
@@ -231,8 +235,9 @@ void FindRep_Cmd_Replace_All(cUtil *aView) {
   if (!view || !view->IMSRE_Rpt() || !wFindRepPrefs) return;
   cIMSREFindHost host(view);
   host.Host_Start_Replace_All();
-  FindRep_Replace_All(&host, view->IMSRE_Rpt(), wFindRepPrefs);
+  int32_t replaced = FindRep_Replace_All(&host, view->IMSRE_Rpt(), wFindRepPrefs);
   host.Host_End_Replace_All();
+  AppLog_Line_Nums("replace all made ", 1, &replaced);
   Log_Sel(view, "replace all at ");
 }
 
@@ -240,7 +245,8 @@ void FindRep_Cmd_Replace(cUtil *aView, bool aFindNext) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->IMSRE_Rpt() || !wFindRepPrefs) return;
   cIMSREFindHost host(view);
-  FindRep_Replace_Sel(&host, wFindRepPrefs, true);
+  // A refused replacement keeps the selection where the user can see why.
+  if (FindRep_Replace_Sel(&host, wFindRepPrefs, true) == FindRep_Refused) aFindNext = false;
   if (aFindNext) FindRep_Find_Next(&host, view->IMSRE_Rpt(), wFindRepPrefs);
   Log_Sel(view, "replace at ");
 }

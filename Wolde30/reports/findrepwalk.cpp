@@ -138,11 +138,15 @@ uint8_t cFindRepFind::FindRep_DoStuff(int32_t aPos, int16_t *aCount) {
 // Replacing goes on behind the replaced text, so the run does not end here.
 uint8_t cFindRepReplace::FindRep_DoStuff(int32_t aPos, int16_t *aCount) {
   if (!cFindRepFind::FindRep_DoStuff(aPos, aCount)) return 0;
-  FindRep_Replace_Sel(mHost, mPrefs, false);
+  if (FindRep_Replace_Sel(mHost, mPrefs, false) == FindRep_Replaced) ++mReplaced;
   if (!mHost->Host_Can_Leave()) return 0;
   mHost->Host_Draw_Now();
   *aCount = 0;
   return 1;
+}
+
+bool cFindRepReplace::FindRep_Passes_Cell() {
+  return mColKind == FindRep_RptCol && !mHost->Host_Can_Write(mLine, mViewCol, mItem, false);
 }
 
 bool FindRep_Set_Start(cFindRep *aCur) {
@@ -198,7 +202,7 @@ uint8_t FindRep_Run(cFindRep *aCur) {
   for (;;) {
     int32_t pos = 0;
     if (!(offset >= 1 && aCur->mPrefs->MatchKind == FindRep_Is) &&
-        Match_Here(aCur, offset, limit, inEditor, &pos)) {
+        Match_Here(aCur, offset, limit, inEditor, &pos) && !aCur->FindRep_Passes_Cell()) {
       count = 0;
       result = aCur->FindRep_DoStuff(pos, &count);
       if (count > 0) break;
@@ -224,21 +228,25 @@ uint8_t FindRep_Find_Next(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPref
   return FindRep_Run(&cur);
 }
 
-uint8_t FindRep_Replace_All(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPrefs *aPrefs) {
+int32_t FindRep_Replace_All(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPrefs *aPrefs) {
   cFindRepReplace cur(aHost, aRpt, aPrefs);
-  return FindRep_Run(&cur);
+  FindRep_Run(&cur);
+  return cur.mReplaced;
 }
 
-void FindRep_Replace_Sel(cFindRepHost *aHost, const cFindRepPrefs *aPrefs, bool aUndoable) {
+FindRepReplaced FindRep_Replace_Sel(cFindRepHost *aHost, const cFindRepPrefs *aPrefs, bool aUndoable) {
   int32_t line = 0, vc = 0, from = 0, to = 0;
   cStr text;
   if (aHost->Host_Gen_On() || !aHost->Host_Can_Leave() || aHost->Host_SelType() != 7 ||
       !aHost->Host_First_Sel(&line, &vc))
-    return;
-  aHost->Host_Scroll_To(line, vc, aHost->Host_Sel_Item());
-  if (!aHost->Host_Editor(&from, &to, &text)) return;
+    return FindRep_Not_Replaced;
+  const int32_t item = aHost->Host_Sel_Item();
+  if (!aHost->Host_Can_Write(line, vc, item, true)) return FindRep_Refused;
+  aHost->Host_Scroll_To(line, vc, item);
+  if (!aHost->Host_Editor(&from, &to, &text)) return FindRep_Not_Replaced;
   cStr none;
   aHost->Host_Replace_Sel(aPrefs->ReplText ? aPrefs->ReplText : &none, aUndoable);
+  return FindRep_Replaced;
 }
 
 bool FindRep_Rpt_Cell_Text(cIMSRpt *aRpt, int32_t aLine, int32_t aPos, int32_t aItem, cStr *aOut) {

@@ -52,6 +52,9 @@ class cFindRepHost {
   // aUndoable one undo step "Replace".
   virtual void Host_Replace_Sel(const cStr *aText, bool aUndoable) = 0;
   virtual void Host_Draw_Now() {}
+  // Whether a replacement may be written into the cell (or list item); with
+  // aTell the user is told why not.
+  virtual bool Host_Can_Write(int32_t aLine, int32_t aViewCol, int32_t aItem, bool aTell) { return true; }
   // The Generator on: whole cells are selected, nothing is replaced.
   virtual bool Host_Gen_On() { return false; }
 };
@@ -65,6 +68,8 @@ class cFindRep : public cObj {
 
   // The action at a match at aPos of the cell text; aCount > 0 ends the run.
   virtual uint8_t FindRep_DoStuff(int32_t aPos, int16_t *aCount);
+  // Whether a match in the cursor's cell is passed over.
+  virtual bool FindRep_Passes_Cell() { return false; }
 
   cFindRepHost *mHost;
   cIMSRpt *mRpt;
@@ -83,10 +88,13 @@ class cFindRepFind : public cFindRep {
   uint8_t FindRep_DoStuff(int32_t aPos, int16_t *aCount) override;
 };
 
+// Cells that may not be written are passed over without a word.
 class cFindRepReplace : public cFindRepFind {
  public:
   using cFindRepFind::cFindRepFind;
   uint8_t FindRep_DoStuff(int32_t aPos, int16_t *aCount) override;
+  bool FindRep_Passes_Cell() override;
+  int32_t mReplaced = 0;   // the replacements made
 };
 
 // The cursor on the cell the search starts in; false when nothing is to be
@@ -104,7 +112,10 @@ uint8_t FindRep_Run(cFindRep *aCur);
 
 // The commands, by the given settings (the program's are wFindRepPrefs).
 uint8_t FindRep_Find_Next(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPrefs *aPrefs);
-uint8_t FindRep_Replace_All(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPrefs *aPrefs);
+// The number of replacements made.
+int32_t FindRep_Replace_All(cFindRepHost *aHost, cIMSRpt *aRpt, const cFindRepPrefs *aPrefs);
 // The selected text replaced by the replace text, when text in a cell is
-// selected, its editing may end and the Generator is off.
-void FindRep_Replace_Sel(cFindRepHost *aHost, const cFindRepPrefs *aPrefs, bool aUndoable);
+// selected, its editing may end and the Generator is off. A cell that may
+// not be written takes nothing and the user is told why.
+enum FindRepReplaced : int8_t { FindRep_Not_Replaced, FindRep_Replaced, FindRep_Refused };
+FindRepReplaced FindRep_Replace_Sel(cFindRepHost *aHost, const cFindRepPrefs *aPrefs, bool aUndoable);

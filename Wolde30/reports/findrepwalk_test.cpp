@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -81,6 +82,11 @@ class cFakeHost : public cFindRepHost {
     mUndoSteps += aUndoable;
   }
   bool Host_Gen_On() override { return mGenOn; }
+  bool Host_Can_Write(int32_t, int32_t aViewCol, int32_t, bool aTell) override {
+    const bool refused = mRefusedCols.count(aViewCol) > 0;
+    mTold += refused && aTell;
+    return !refused;
+  }
 
   void Select(int16_t aType, int32_t aLine, int32_t aViewCol, int32_t aItem) {
     mSelType = aType;
@@ -100,6 +106,8 @@ class cFakeHost : public cFindRepHost {
   int32_t mFrom = 0, mTo = 0, mUndoSteps = 0;
   std::string mText, mLog;
   std::map<Key, std::string> mStored;
+  std::set<int32_t> mRefusedCols;   // view columns that may not be written
+  int32_t mTold = 0;                // refusals told to the user
 };
 
 struct Prefs {
@@ -265,6 +273,49 @@ TEST_F(FindRepWalk, ReplaceTheSelectionIsOneUndoStepAndNeedsTextSelected) {
   EXPECT_EQ(FindRep_Find_Next(&mHost, mDoc.mRpt, &b.mP), 0);
   EXPECT_EQ(Os_Beep_Count(), beeps);
   EXPECT_EQ(mHost.mText, "Pr");
+}
+
+// Replace All passes over the cells that may not be written without a word
+// and counts what it changed; Find still finds there; Replace on a match
+// there tells the user why and changes nothing.
+TEST_F(FindRepWalk, ReplacingPassesOverCellsThatMayNotBeWritten) {
+  struct Case {
+    const char *mWhat;
+    std::set<int32_t> mRefused;
+    int32_t mReplaced;
+    const char *mPier, *mItem;
+  } cases[] = {
+      {"every column writable", {}, 3, "PieR", "Ring"},
+      {"Name refused", {mName}, 1, "Pier", "Ring"},
+      {"the list refused", {mTags}, 2, "PieR", "ring"},
+      {"both refused", {mName, mTags}, 0, "Pier", "ring"},
+  };
+  for (const Case &c : cases) {
+    mHost = cFakeHost(mDoc.mRpt);
+    mHost.mRefusedCols = c.mRefused;
+    mHost.mStored[Key(1, mTags, 2)] = "ring";
+    Prefs p("r", "R");
+    EXPECT_EQ(FindRep_Replace_All(&mHost, mDoc.mRpt, &p.mP), c.mReplaced) << c.mWhat;
+    mHost.Host_Leave();
+    cStr pier, item;
+    mHost.Host_Cell_Text(2, mName, 0, &pier);
+    mHost.Host_Cell_Text(1, mTags, 2, &item);
+    EXPECT_EQ(Text_Of(pier), c.mPier) << c.mWhat;
+    EXPECT_EQ(Text_Of(item), c.mItem) << c.mWhat;
+    EXPECT_EQ(mHost.mTold, 0) << c.mWhat;
+  }
+
+  mHost = cFakeHost(mDoc.mRpt);
+  mHost.mRefusedCols = {mName};
+  Prefs p("ie", "X");
+  EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), C(2, mName) + ":1-3 ") << "Find is not refused";
+  EXPECT_EQ(FindRep_Replace_Sel(&mHost, &p.mP, true), FindRep_Refused);
+  EXPECT_EQ(mHost.mTold, 1);
+  EXPECT_EQ(mHost.mText, "Pier");
+  EXPECT_EQ(mHost.mUndoSteps, 0);
+  mHost.mRefusedCols.clear();
+  EXPECT_EQ(FindRep_Replace_Sel(&mHost, &p.mP, true), FindRep_Replaced);
+  EXPECT_EQ(mHost.mText, "PXr");
 }
 
 TEST_F(FindRepWalk, NothingToSearch) {
