@@ -48,6 +48,13 @@ void cIMForm::QorForm_Rec_Committed() {
   IMForm_Rec_Changed(this, rpt, sel);
 }
 
+bool cIMForm::QorForm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, const cStr *aText) {
+  cDB *db = QorForm_Get_DB();
+  cFld *f = db && aFileID && aFldID ? db->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  if (f && !IMDB_Can_Edit_Fld(db, f, false)) return false;
+  return cQorForm::QorForm_Put_FldVal_Str(aFileID, aFldID, aRow, aText);
+}
+
 int16_t cIMForm::QorForm_Get_Fld_Align(uint16_t aFileID, uint16_t aFldID) {
   int16_t code = 0;
   cIMDB *db = IMDB_Of(QorForm_Get_DB());

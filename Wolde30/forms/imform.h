@@ -25,6 +25,9 @@ class cIMForm : public cQorForm {
   // A value typed into the record of file aFileID (the form's own, or a row
   // aRow of a subfile) reaches the project field kinds that compute from it.
   void IMForm_UpDate_LRBf(uint16_t aFileID, uint16_t aFldID, uint16_t aRow);
+  // A field that may not be typed into takes no value from the form,
+  // whichever road brought it.
+  bool QorForm_Put_FldVal_Str(uint16_t aFileID, uint16_t aFldID, uint16_t aRow, const cStr *aText) override;
   // The alignment the document keeps for the field (its own by default).
   int16_t QorForm_Get_Fld_Align(uint16_t aFileID, uint16_t aFldID) override;
 };

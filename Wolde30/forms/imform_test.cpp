@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db_testkit.h"
+#include "dfltval.h"
 #include "docfix_testkit.h"
 #include "imsrptgen.h"
 #include "lrbf.h"
@@ -143,6 +144,49 @@ TEST(IMForm, ObjectsAlignAsTheDocumentKeepsTheirField) {
     IMDB_Set_FldAlign(db, 1, 1, code);
     EXPECT_EQ(form->QorForm_Get_Fld_Align(1, 1), code);
   }
+  Disp_Obj(db);
+  FormMgr_Set_Maker(nullptr);
+}
+
+// A value from the form reaches the record only in a field that may be typed
+// into: user entry off, a default value that may not be edited and a
+// calculation refuse it whatever road brought it, and the stored record
+// keeps what it held.
+TEST(IMForm, AFieldThatMayNotBeTypedIntoTakesNoValue) {
+  IMForm_Register_Makers();
+  cIMDB *db = DocFix_Reports_DB(2);
+  ASSERT_NE(db, nullptr);
+  cFld *open = Add_Fld(db, 1, FldType_Text, "Open");
+  cFld *off = Add_Fld(db, 1, FldType_Text, "Off");
+  cFld *fixed = Add_Fld(db, 1, FldType_Text, "Fixed");
+  cFld *calc = Add_Calc(db, 1, "Calc", "1+1");
+  ASSERT_TRUE(open && off && fixed && calc);
+  off->mUserEntry = 0;
+  cDBDflVal *d = DBDflVal_New(new cDBDflVal);
+  DBDflVal_Set_Kind(d, DfltVal_Text, FldType_Text);
+  cStr acme("ACME");
+  DBDflVal_Set_Text(d, &acme);
+  d->mEditable = 0;
+  fixed->Fld_Set_DfltVal(d, true);
+  for (cFld *f : {open, off, fixed}) Put_Text(db, 1, f->mFldID, 1, "kept");
+  auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
+  auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
+  ASSERT_NE(form, nullptr);
+  form->QorForm_Set_CurRec(1, false);
+  struct {
+    cFld *mFld;
+    bool mTaken;
+  } cases[] = {{open, true}, {off, false}, {fixed, false}, {calc, false}};
+  cStr typed("typed");
+  const std::string computed = Get_Text(db, 1, 1, calc->mFldID, 1);
+  for (auto &c : cases) {
+    EXPECT_EQ(form->QorForm_Put_FldVal_Str(1, c.mFld->mFldID, 0, &typed), c.mTaken) << Text_Of(c.mFld->mName);
+  }
+  form->QorForm_Commit_Rec();
+  EXPECT_EQ(Get_Text(db, 1, 1, open->mFldID, 1), "typed");
+  EXPECT_EQ(Get_Text(db, 1, 1, off->mFldID, 1), "kept");
+  EXPECT_EQ(Get_Text(db, 1, 1, fixed->mFldID, 1), "kept");
+  EXPECT_EQ(Get_Text(db, 1, 1, calc->mFldID, 1), computed);
   Disp_Obj(db);
   FormMgr_Set_Maker(nullptr);
 }

@@ -3,6 +3,8 @@
 //   forms   the reports document (field "n" = 1, 2, ... over RECORDS
 //           records, the reports "Schedule", "Costs" and "Log") with the
 //           forms "Plan" (the field "n" as a data object) and "Sheet"
+//   fixed   the forms document whose "n" has a serial default value that
+//           may not be edited
 //   props   the same with a project log "Phases" in the main file, "Plan"
 //           with a second data object (no field), a static text "Name:", a
 //           rectangle, a table without a list field and an image without
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dfltval.h"
 #include "docfix_testkit.h"
 #include "formctrl.h"
 #include "formmgr.h"
@@ -149,12 +152,12 @@ int Dump(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|dump PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms" && kind != "props") return 2;
+  if (kind != "forms" && kind != "props" && kind != "fixed") return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = DocFix_Reports_DB(records);
@@ -162,6 +165,13 @@ int main(int argc, char **argv) {
   if (!mgr) return 1;
   Add_Form(mgr, "Plan", true);
   Add_Form(mgr, "Sheet", true);
+  cFld *n = kind == "fixed" ? db->DB_Get_Fld(1, 1) : nullptr;
+  if (n) {
+    cDBDflVal *d = DBDflVal_New(new cDBDflVal);
+    DBDflVal_Set_Kind(d, DfltVal_Serial, n->mFldType);
+    d->mEditable = 0;
+    n->Fld_Set_DfltVal(d, true);
+  }
   if (kind == "props") {
     cStr phases("Phases");
     IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);

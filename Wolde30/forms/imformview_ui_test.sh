@@ -51,6 +51,10 @@
 #             again: Ctrl+R shows a new record that takes 77, the form's own
 #             "New Record" another that takes 88; Escape enters it; saved,
 #             a fresh process reads the copy and the two new records
+#   fixed_date  "n" with a serial default that may not be edited: Ctrl+D
+#             (Paste Current Date) in "Plan"'s field tells the user why
+#             (198/2; a screenshot of the message) and pastes nothing;
+#             Escape and Ctrl+S: a fresh process reads 1
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -61,7 +65,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$top/Wolde30/shell/varnel_ui.sh" forms
 fix="$(dirname "$exe")/imformview_prog.exe"
-write_doc() { wine "$fix" forms "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+write_doc() { wine "$fix" "${2:-forms}" "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
 . "$top/Wolde30/forms/forms_ui.sh"
 
 case $scenario in
@@ -610,6 +614,36 @@ commands)
   grep -q '^rec [0-9]* n=88$' <<<"$d" || fail "New Record's record is not in the file: $d"
   grep -q '^rec 1 n=1$' <<<"$d" || fail "record 1 changed: $d"
   [ "$(grep -c '^rec ' <<<"$d")" = 14 ] || fail "not 14 records: $d"
+  ;;
+fixed_date)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc" fixed
+  open_doc "$doc"
+  show_form
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+d
+  wait_new "$log" '^command 522$' "$n" 20
+  wait_new "$log" '^told 198 2$' "$n" 20
+  varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vq '^$win\$'" ||
+    fail "no message for the refused date"
+  b=$(other_box "$win")
+  ui_shot "$b" "$out/forms_fixed_date.png"
+  ui_focus "$b"
+  xdotool key space
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the message stayed"
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key Escape
+  wait_new "$log" '^form view closed$' "$n" 20
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=1$' <<<"$d" || fail "the date was pasted into record 1: $d"
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -178,8 +178,9 @@ void Text_Changed() {
 }
 void Alert_Invalid() { Alert_Invalid_Entry(CurTE, 0); }
 bool Cell_Refused() {
-  auto *view = dynamic_cast<cIMSRE *>(CurUtil);
-  return view && !view->IMSRE_Can_Edit_SelCell(true);
+  if (auto *view = dynamic_cast<cIMSRE *>(CurUtil)) return !view->IMSRE_Can_Edit_SelCell(true);
+  auto *form = dynamic_cast<cFormView *>(CurUtil);
+  return form && !form->FormView_Can_Edit(true);
 }
 
 // ---- the start-up actions whose windows come later ----------------------------
