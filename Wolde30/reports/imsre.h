@@ -95,6 +95,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   cTE *SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int32_t aEnd) override;
   void IMSRE_VDate_Special_Values_On_Enter_CellTE();
   bool SRE_Enter_CellTE() override;
+  // Every road's text reaches the record here: a field that may not be
+  // typed into takes none (the user is told why).
+  bool SRE_Store_Cell_Text(uint16_t aFileID, uint16_t aFldID, const cStr &aText) override;
   bool SRE_Save_LRBf() override;
   bool SRE_Can_Move_Sel_To(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine,
                            bool *aSkip) override;

@@ -77,6 +77,12 @@ bool cIMSRE::SRE_Enter_CellTE() {
   return true;
 }
 
+bool cIMSRE::SRE_Store_Cell_Text(uint16_t aFileID, uint16_t aFldID, const cStr &aText) {
+  cFld *f = DB && aFldID ? DB->DB_Get_Fld(aFileID, aFldID) : nullptr;
+  if (f && !IMDB_Can_Edit_Fld(DB, f, true)) return false;
+  return cSRE::SRE_Store_Cell_Text(aFileID, aFldID, aText);
+}
+
 bool cIMSRE::SRE_Save_LRBf() {
   const bool changed = LRBf && LRBf->LRBf_Is_Changed();
   const uint16_t before = changed ? LRBf->mBaseRecID : 0;
