@@ -78,6 +78,43 @@ TEST(ImpExpIn, OverTheRecordsShownAnEmptyFieldKeepsItsValue) {
   EXPECT_EQ(d.Rows(), "Deck/99.00/x,y,z|Piers/3.00/|Bore, \"A\"//|New/4.00/|");
 }
 
+// Over the records shown, a field that may not be typed into keeps what it
+// held, by order and by names; the other column still takes its values.
+TEST(ImpExpIn, OverTheRecordsShownAFieldThatMayNotBeTypedIntoKeepsItsValue) {
+  struct {
+    const char *mWhat;
+    uint16_t mFld;
+    bool mFixed;   // a default that may not be edited, else user entry off
+    uint8_t mMatch;
+    const char *mWant;
+  } cases[] = {
+      {"Name, user entry off", kImpExpName, false, 0, "Deck/99.00/x,y,z|Pier/7.00/|Bore, \"A\"//|"},
+      {"Name, a fixed default", kImpExpName, true, 0, "Deck/99.00/x,y,z|Pier/7.00/|Bore, \"A\"//|"},
+      {"Cost, user entry off", kImpExpCost, false, 0, "Slab/12.00/x,y,z|Piers/3.00/|Bore, \"A\"//|"},
+      {"Cost, by names", kImpExpCost, false, 1, "Slab/12.00/x,y,z|Piers/3.00/|Bore, \"A\"//|"},
+  };
+  for (const auto &c : cases) {
+    ExportDoc d;
+    d.mPrefs->AddAtEnd = 0;
+    d.mPrefs->MonitorRecs = 0;
+    d.mPrefs->MatchFldNames = c.mMatch;
+    cFld *f = d.mDB->DB_Get_Fld(kImpExpItems, c.mFld);
+    ASSERT_NE(f, nullptr) << c.mWhat;
+    if (c.mFixed) {
+      cDBDflVal *v = DBDflVal_New(new cDBDflVal);
+      DBDflVal_Set_Kind(v, DfltVal_Text, FldType_Text);
+      cStr acme("ACME");
+      DBDflVal_Set_Text(v, &acme);
+      v->mEditable = 0;
+      f->Fld_Set_DfltVal(v, true);
+    } else {
+      f->mUserEntry = 0;
+    }
+    ASSERT_TRUE(Import(d, std::string(c.mMatch ? "Name\tCost\r\n" : "") + "Slab\t99\r\nPiers\t7\r\n")) << c.mWhat;
+    EXPECT_EQ(d.Rows(), c.mWant) << c.mWhat;
+  }
+}
+
 // Text whose last character is a separator, with the new records stored
 // directly (no list column) or through the record buffer, and over the
 // records shown.
