@@ -19,7 +19,8 @@
 #   fixed_replace Find "AC" in a Name whose fixed default "ACME" may not be
 #                typed over, then Replace (Ctrl+H): the user is told why
 #                (198/2, its text in the log; a screenshot of the message),
-#                the selection stays, and a fresh process reads "ACME".
+#                the selection stays, as it does after Replace/Find Again
+#                from the Edit menu, and a fresh process reads "ACME".
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -118,6 +119,17 @@ if [ "$scenario" = fixed_replace ]; then
     fail "no message for the refused replacement"
   box=$(other_box "$win")
   shot "$box" "$out/findrep_fixed_replace.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  after "$log" "$n" '^replace at 7 1 1 0 2$' 20
+  # Replace/Find Again refused the same way stays on the match.
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 528
+  after "$log" "$n" '^told 198 2$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message for the refused Replace/Find Again"
+  box=$(other_box "$win")
   ui_focus "$box"
   key Return
   varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
