@@ -21,6 +21,7 @@
 #include "strlist.h"
 #include "swap.h"
 #include "tablectrl.h"
+#include "watch.h"
 
 namespace {
 constexpr int16_t Ruler_ResID = 0;   // the application gives its own help topics
@@ -92,6 +93,7 @@ void cQorForm::Obj_Init() {
 }
 
 void cQorForm::Obj_Dispose() {
+  Watch_Tell(this, 0, WatchEvt_Gone);
   delete mName;
   Disp_Obj(BkPict);
   Disp_Obj(mLRBf);
@@ -278,6 +280,8 @@ void cQorForm::QorForm_Delete_Ctrl(uint32_t aCtrlID, bool aForce) {
   if (aCtrlID < 1) return;
   cFormCtrl *c = QorForm_Get_Ctrl(aCtrlID);
   if (c && c->Locked && !aForce) return;
+  // Whoever holds the object by its ID lets go before it leaves.
+  Watch_Tell(this, aCtrlID, WatchEvt_Gone);
   if (c) {
     c->Ctrl_Convert_Font(1, true);
     Disp_Obj(c);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form_testkit.h"
+#include "watch.h"
 
 namespace {
 
@@ -102,6 +103,33 @@ TEST(FormModel, CtrlIDsAreTheLowestFreeAndPositionsCloseUp) {
   g.f->QorForm_Delete_Ctrl(0, true);
   g.f->QorForm_Delete_Ctrl(40, true);
   EXPECT_EQ(g.f->QorForm_Get_NumCtrls(), 2);
+}
+
+// Whoever holds an object by its ID hears when it leaves the form, and every
+// holder hears when the form goes; a locked object that stays tells nobody.
+TEST(FormModel, ObjectsLeavingAndTheFormGoingTellTheirWatchers) {
+  using Told = std::vector<uint32_t>;
+  const WatchProc note = [](void *aWatcher, const void *, uint32_t aID, int16_t aEvt) {
+    if (aEvt == WatchEvt_Gone) static_cast<Told *>(aWatcher)->push_back(aID);
+  };
+  cTestForm *f = New_Test_Form();
+  Add(f, Ctrl_Rect, Rect{0, 0, 10, 10});
+  Add(f, Ctrl_DBText, Rect{0, 0, 10, 10});
+  f->QorForm_Get_Ctrl(2)->Locked = 1;
+  Told one, two, form;
+  Watch_Add(&one, f, 1, note);
+  Watch_Add(&two, f, 2, note);
+  Watch_Add(&form, f, 0, note);
+  f->QorForm_Delete_Ctrl(2, false);
+  EXPECT_TRUE(two.empty()) << "a locked object stays";
+  f->QorForm_Delete_Ctrl(1, false);
+  EXPECT_EQ(one, Told{1});
+  EXPECT_TRUE(form.empty()) << "the form itself stays";
+  Disp_Obj(f);
+  EXPECT_EQ(one, Told{1}) << "told once";
+  EXPECT_EQ(two, Told{2});
+  EXPECT_EQ(form, Told{0});
+  EXPECT_EQ(Watch_Count_Of(&two) + Watch_Count_Of(&form), 0);
 }
 
 TEST(FormModel, MovingPositionsClampsToTheTable) {

@@ -24,6 +24,7 @@
 #include "qorform.h"
 #include "rectpt.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -76,6 +77,7 @@ class cFormPropsPnlCPan : public cPnlCPan {
   Rect mOldFrame{0, 0, 0, 0};
 
   void Obj_Dispose() override {
+    Watch_Drop(this);
     gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
     for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i)
       if (auto *p = dynamic_cast<cFormPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
@@ -337,6 +339,17 @@ void cFormPropsPnlCPan::PnlCPan_Close() {
   cPnlCPan::PnlCPan_Close();
 }
 
+// The form or its editor went: the dialog closes without touching either
+// again.
+void FormProps_Target_Gone(void *aWatcher, const void *aObj, uint32_t, int16_t) {
+  auto *p = static_cast<cFormPropsPnlCPan *>(aWatcher);
+  AppLog_Line(aObj == p->mEditor ? "form properties closed with its editor" : "form properties closed: its form is gone");
+  Watch_Drop(p);
+  p->mEditor = nullptr;
+  p->mProps.Form = nullptr;
+  if (p->mWnd && p->mWnd->mHWnd) Wnd_Close(p->mWnd);
+}
+
 }  // namespace
 
 bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
@@ -365,6 +378,8 @@ bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
   attr->FormPage_Load();
   look->FormPage_Load();
   gOpen.push_back(dlg);
+  Watch_Add(dlg, form, 0, FormProps_Target_Gone);
+  Watch_Add(dlg, aEditor, 0, FormProps_Target_Gone);
   dlg->PnlCPan_Select_Page(aPage == 2 ? 2 : 1);
   attr->CPan_Focus_EText(FormLen_Name, 0, 32000);
   AppLog_Line("form properties opened");
@@ -372,14 +387,3 @@ bool FormProps_Show(cIMFormEdit *aEditor, int aPage) {
   return true;
 }
 
-void FormProps_Close_For_Editor(cIMFormEdit *aEditor) {
-  std::vector<cFormPropsPnlCPan *> mine;
-  for (cFormPropsPnlCPan *p : gOpen)
-    if (p->mEditor == aEditor) mine.push_back(p);
-  for (cFormPropsPnlCPan *p : mine) {
-    AppLog_Line("form properties closed with its editor");
-    p->mEditor = nullptr;
-    p->mProps.Form = nullptr;
-    if (p->mWnd && p->mWnd->mHWnd) Wnd_Close(p->mWnd);
-  }
-}

@@ -21,6 +21,7 @@
 #include "uapp.h"
 #include "undocmd.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -43,7 +44,8 @@ void Ensure_Scrap_Fmt() {
 }  // namespace
 
 void cIMFormEdit::Obj_Dispose() {
-  ObjProps_Close_For_Editor(this);
+  // The properties dialogs watching the editor close first.
+  Watch_Tell(this, 0, WatchEvt_Gone);
   IMFormEdit_Note_Changes();
   QorFormEdit::Obj_Dispose();
 }
@@ -122,7 +124,6 @@ void cIMFormEdit::Util_Will_Hide() {
 // The log tells where the first object lies on the screen, so that a test
 // reaches it as a user would.
 void cIMFormEdit::Util_Draw_Content() {
-  ObjProps_Check_Open(this);
   QorFormEdit::Util_Draw_Content();
   IMFormEdit_Log_Place();
   IMFormPal_Log_Places();
@@ -163,7 +164,6 @@ void cIMFormEdit::FormEdit_Show_Properties() {
 }
 
 void cIMFormEdit::FormEdit_Sel_Changed() {
-  ObjProps_Check_Open(this);
   if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
   IMFormPal_VDate();
 }

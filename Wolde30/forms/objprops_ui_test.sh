@@ -332,6 +332,24 @@ form)
   n=$(wc -l <"$log")
   click_item 3620 6 2
   wait_new "$log" '^form properties closed$' "$n" 20
+  # Open once more, then the page menu's Close ends the editor under it:
+  # the dialog goes with its editor.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  c=$(count "$log" '^context menu open$')
+  xdotool mousemove --sync "$x" $((y + 200)) click 3
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
+  xdotool key --clearmodifiers Down Return
+  wait_new "$log" '^form properties opened$' "$n" 20
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  c=$(count "$log" '^context menu open$')
+  xdotool mousemove --sync "$x" $((y + 200)) click 3
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu over the open dialog"
+  xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
+  wait_new "$log" '^form properties closed with its editor$' "$n" 20
+  varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Form Properties\$' >/dev/null 2>&1" ||
+    fail "Form Properties outlived its editor"
   save_quit
   dump=$(dump_doc "$doc")
   grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' <<<"$dump" || fail "form: $dump"

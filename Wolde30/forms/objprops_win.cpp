@@ -30,6 +30,7 @@
 #include "rectpt.h"
 #include "uwnd.h"
 #include "vlt.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
@@ -96,6 +97,7 @@ void cIMObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWit
 // ---- the dialog panel -------------------------------------------------------------------------
 
 void cObjPropsPnlCPan::Obj_Dispose() {
+  Watch_Drop(this);
   gOpen.erase(std::remove(gOpen.begin(), gOpen.end(), this), gOpen.end());
   for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
     if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->mDlg = nullptr;
@@ -203,6 +205,7 @@ void cObjPropsPnlCPan::PnlCPan_Close() {
 
 // Closing from the editor's side: nothing of the editor is touched again.
 void cObjPropsPnlCPan::ObjProps_Close_Now() {
+  Watch_Drop(this);
   mEditor = nullptr;
   mProps.Editor = nullptr;
   mProps.Form = nullptr;
@@ -289,6 +292,17 @@ void ObjProps_Log_Places(cUWnd *aWnd) {
   }
 }
 
+namespace {
+// The object left its form (deleted, cut, undone away), the form went, or
+// the editor did: the dialog closes without touching any of them again.
+void ObjProps_Target_Gone(void *aWatcher, const void *aObj, uint32_t, int16_t) {
+  auto *p = static_cast<cObjPropsPnlCPan *>(aWatcher);
+  AppLog_Line(aObj == p->mEditor ? "object properties closed with its editor"
+                                 : "object properties closed: its object is gone");
+  p->ObjProps_Close_Now();
+}
+}  // namespace
+
 bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
   if (!aEditor || !aEditor->mCore || !aEditor->FormEdit_Form()) return false;
   auto *dlg = new cObjPropsPnlCPan;
@@ -330,31 +344,12 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor) {
   title.Str_Get_StrList_Item(6, kWnd, dlg->mProps.ObjProps_Title_Item());
   w->Wnd_Set_Title(&title);
   gOpen.push_back(dlg);
+  Watch_Add(dlg, dlg->mProps.Form, dlg->mProps.OrigID, ObjProps_Target_Gone);
+  Watch_Add(dlg, aEditor, 0, ObjProps_Target_Gone);
   dlg->PnlCPan_Select_Page(ObjPage_Appear);
   Log_Nums("object properties opened ", dlg->mProps.OrigKind, dlg->mProps.ObjProps_Title_Item());
   ObjProps_Log_Places(w);
   return true;
-}
-
-void ObjProps_Check_Open(cIMFormEdit *aEditor) {
-  std::vector<cObjPropsPnlCPan *> stale;
-  for (cObjPropsPnlCPan *p : gOpen)
-    if (p->mEditor == aEditor && !p->mProps.ObjProps_Orig()) stale.push_back(p);
-  for (cObjPropsPnlCPan *p : stale) {
-    AppLog_Line("object properties closed: its object is gone");
-    p->ObjProps_Close_Now();
-  }
-}
-
-void ObjProps_Close_For_Editor(cIMFormEdit *aEditor) {
-  std::vector<cObjPropsPnlCPan *> mine;
-  for (cObjPropsPnlCPan *p : gOpen)
-    if (p->mEditor == aEditor) mine.push_back(p);
-  for (cObjPropsPnlCPan *p : mine) {
-    AppLog_Line("object properties closed with its editor");
-    p->ObjProps_Close_Now();
-  }
-  FormProps_Close_For_Editor(aEditor);
 }
 
 cUWnd *ObjProps_Front_Wnd() { return gOpen.empty() ? nullptr : gOpen.back()->mWnd; }

@@ -7,12 +7,11 @@
 // Properties (window 3620) the pages Attributes (3621) and Appearance
 // (3624).
 //
-// Contract: a dialog points at its editor and form without owning them.
-// ObjProps_Check_Open closes every Object Properties dialog whose object is
-// gone, and ObjProps_Close_For_Editor every dialog of an editor (both kinds)
-// before the editor goes; the editor calls them, so that no dialog outlives
-// what it edits. Apply writes into the objects or the form directly; it is
-// not undoable.
+// Contract: a dialog points at its editor and form without owning them and
+// watches them (watch.h): Object Properties closes when its object leaves
+// the form (deleted, cut, undone away), both close when their form or
+// editor goes, so that no dialog outlives what it edits. Apply writes into
+// the objects or the form directly; it is not undoable.
 #pragma once
 
 class cFormCtrl;
@@ -25,7 +24,5 @@ class cUWnd;
 bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor);
 // Opens Form Properties on page 1 (Attributes) or 2 (Appearance).
 bool FormProps_Show(cIMFormEdit *aEditor, int aPage);
-void ObjProps_Check_Open(cIMFormEdit *aEditor);
-void ObjProps_Close_For_Editor(cIMFormEdit *aEditor);
 // The open dialogs' windows, for tests and the log (null when none).
 cUWnd *ObjProps_Front_Wnd();

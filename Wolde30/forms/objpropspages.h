@@ -184,4 +184,3 @@ class cObjTextCPan : public cFmtCPan {
 // The Example box of the pages: the working copy drawn in aBox.
 void ObjProps_Draw_Example(cObjProps *aProps, const Rect &aBox);
 void ObjProps_Log_Places(cUWnd *aWnd);
-void FormProps_Close_For_Editor(cIMFormEdit *aEditor);
