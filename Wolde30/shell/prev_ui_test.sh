@@ -303,14 +303,16 @@ fit_weeks)
   read -r across down pages <<<"$(grep -a '^pge pages ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   [ "$across" = 2 ] || fail "pages: $(grep -a '^pge pages ' "$log" | tail -n 1)"
   read -r ox oy pl pt pr pb bl bt br bb ml mt mr mb <<<"$(grep -a '^pge shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
-  # Every page drawn in turn from the page map, each after the one before
-  # (a drawn page lays the window out again behind the preview); the
-  # preview keeps each page it draws beside the printed ones.
-  cw=$(( (mr - ml) / across )); ch=$(( (mb - mt) / down ))
+  # Every page drawn in turn from the page tab's map, each after the one
+  # before (a drawn page lays the window out again behind the preview);
+  # the preview keeps each page it draws beside the printed ones.
+  ui_wait_log "$log" '^page tab grid at ' 20 || fail "no page map in the page tab"
   varnel_wait_for 20 test -s "$work/print/preview1.emf" || fail "page 1 was not drawn"
   for p in $(seq 2 "$pages"); do
+    read -r ml mt mr mb <<<"$(grep -a '^page tab grid at ' "$log" | tail -n 1 | cut -d' ' -f5-)"
+    cw=$(( (mr - ml) / across )); ch=$(( (mb - mt) / down ))
     col=$(( (p - 1) % across )) row=$(( (p - 1) / across ))
-    xdotool mousemove $((ox + ml + col * cw + cw / 2)) $((oy + mt + row * ch + ch / 2)) click 1
+    xdotool mousemove $((ml + col * cw + cw / 2)) $((mt + row * ch + ch / 2)) click 1
     ui_wait_log "$log" "^pge page $p $pages\$" 20 || fail "the page map did not go to page $p"
     varnel_wait_for 20 test -s "$work/print/preview$p.emf" || fail "page $p was not drawn"
   done
