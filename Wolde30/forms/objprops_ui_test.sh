@@ -97,6 +97,14 @@ double_click() {   # double_click X Y KIND TITLE-ITEM: opens Object Properties
   xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
   wait_new "$log" "^object properties opened $3 $4\$" "$n" 20
 }
+context_menu() {   # context_menu X Y KEYS...: a right click there, its menu waited for, then the keys
+  local c x0=$1 y0=$2
+  shift 2
+  c=$(count "$log" '^context menu open$')
+  xdotool mousemove --sync "$x0" "$y0" click 3
+  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu at $x0 $y0"
+  xdotool key --clearmodifiers "$@"
+}
 save_quit() {
   ui_focus "$win"
   xdotool key Escape
@@ -251,10 +259,7 @@ mixed)
   xdotool mousemove --sync $((x + 170)) "$y" keydown shift click 1 keyup shift
   wait_new "$log" '^form editor selection 2 2$' "$n" 20
   n=$(wc -l <"$log")
-  c=$(count "$log" '^context menu open$')
-  xdotool mousemove --sync $((x + 170)) "$y" click 3
-  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
-  xdotool key --clearmodifiers Down Return
+  context_menu $((x + 170)) "$y" Down Return
   wait_new "$log" '^object properties opened 3 1$' "$n" 20
   d=$(dialog "Object Properties")
   ui_shot "$d" "$out/objprops_mixed.png"
@@ -290,10 +295,7 @@ form)
   # The page menu off the paper: Form Properties.
   n=$(wc -l <"$log")
   ui_focus "$win"
-  c=$(count "$log" '^context menu open$')
-  xdotool mousemove --sync "$x" $((y + 200)) click 3
-  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
-  xdotool key --clearmodifiers Down Return
+  context_menu "$x" $((y + 200)) Down Return
   wait_new "$log" '^form properties opened$' "$n" 20
   d=$(dialog "Form Properties")
   ui_shot "$d" "$out/formprops_attributes.png"
@@ -321,10 +323,7 @@ form)
   # Opened again: a border size chosen, then Cancel leaves it out.
   n=$(wc -l <"$log")
   ui_focus "$win"
-  c=$(count "$log" '^context menu open$')
-  xdotool mousemove --sync "$x" $((y + 200)) click 3
-  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
-  xdotool key --clearmodifiers Down Return
+  context_menu "$x" $((y + 200)) Down Return
   wait_new "$log" '^form properties opened$' "$n" 20
   d=$(dialog "Form Properties")
   page 3620 2 3624
@@ -336,17 +335,11 @@ form)
   # the dialog goes with its editor.
   n=$(wc -l <"$log")
   ui_focus "$win"
-  c=$(count "$log" '^context menu open$')
-  xdotool mousemove --sync "$x" $((y + 200)) click 3
-  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu"
-  xdotool key --clearmodifiers Down Return
+  context_menu "$x" $((y + 200)) Down Return
   wait_new "$log" '^form properties opened$' "$n" 20
   n=$(wc -l <"$log")
   ui_focus "$win"
-  c=$(count "$log" '^context menu open$')
-  xdotool mousemove --sync "$x" $((y + 200)) click 3
-  more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu over the open dialog"
-  xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
+  context_menu "$x" $((y + 200)) Down Down Down Down Down Down Down Return
   wait_new "$log" '^form properties closed with its editor$' "$n" 20
   varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Form Properties\$' >/dev/null 2>&1" ||
     fail "Form Properties outlived its editor"
