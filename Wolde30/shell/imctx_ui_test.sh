@@ -7,6 +7,10 @@
 #                 form; a right-click on the column heading above shows the
 #                 heading's menu, whose "Text Attributes..." opens that
 #                 window
+#   delete_line   a right-click on a data cell of line 2 and "Delete Line":
+#                 the line's record leaves the document, and the document
+#                 saved with Ctrl+S, read back by a fresh process, holds the
+#                 other 19 records and not that one
 #   link_edit     a right-click on a Hyperlink cell, "Edit HyperLink", an
 #                 address typed and OK: the record takes it (a screenshot),
 #                 and the document saved with Ctrl+S holds it when a fresh
@@ -66,6 +70,34 @@ cell_heading)
   if [ "$menu" = 501 ]; then choose 6; after "$log" "$n" '^context menu 501 8$' 20
   else choose 4; after "$log" "$n" '^context menu 551 5$' 20; fi
   after "$log" "$n" '^context opened Text Attributes$' 20
+  ;;
+delete_line)
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  # Cut, Copy, Paste, Delete, then Delete Line.
+  choose 5
+  after "$log" "$n" '^context menu 507 6$' 20
+  after "$log" "$n" '^record deleted 2 [1-9]' 20
+  rec=$(grep -a '^record deleted 2 ' "$log" | tail -n 1 | awk '{print $4}')
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1\.recs = 19' "$work/dump.txt" || fail "the saved file: $(grep -a 'recs' "$work/dump.txt")"
+  grep -q "^f1\\.fld1\\.r$rec " "$work/dump.txt" && fail "record $rec is still in the saved file"
+  [ "$(grep -c '^f1\.fld1\.r[0-9]* = ' "$work/dump.txt")" = 19 ] || fail "not 19 values in the saved file"
   ;;
 link_edit)
   doc="$work/links.vrn"

@@ -6,6 +6,7 @@
 #include "applog.h"
 #include "bug.h"
 #include "contextmenu.h"
+#include "dbfpkg.h"
 #include "fld.h"
 #include "hdrftrcpan.h"
 #include "imctx.h"
@@ -14,6 +15,7 @@
 #include "imdocwnd.h"
 #include "imsre.h"
 #include "imsrpt.h"
+#include "imsrptgen.h"
 #include "linkdlg.h"
 #include "linklaunch.h"
 #include "linkwin.h"
@@ -62,6 +64,16 @@ bool Run_Link(IMCtxAct aAct, cLink *aLink) {
   }
 }
 
+// The record of the clicked line leaves the document, not only the report;
+// a form showing it closes first, as Delete Record closes it.
+bool Delete_Line(const IMCtxAt &aAt, cIMSRE *aView, cIMSRpt *aRpt, cIMDB *aDB) {
+  if (aAt.mLine < 1 || aAt.mLine > aRpt->SRpt_Get_NumLines() || !aRpt->SRpt_Get_RecID(aAt.mLine)) return false;
+  if (auto *w = dynamic_cast<cIMDocWnd *>(aView->mWnd)) DocWnd_Close_FormView(w, true, true);
+  aView->IMRptView_Leave(0);
+  if (IMSRpt_Delete_Rec_Lines(aRpt, aView, {aAt.mLine}) > 0) DB_Set_Changed(aDB, true);
+  return true;
+}
+
 // The actions on the front report; false when it has none to act on.
 bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
   cIMSRE *view = aAt.mView ? aAt.mView : Front_View();
@@ -77,6 +89,7 @@ bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
       return true;
     case IMCtxAct_TextAttr: Opened("Text Attributes", TextAttr_Open(rpt, aItem.mArg, view->SelType)); return true;
     case IMCtxAct_Hide: IMSRpt_Hide_Sel_Cols(rpt, view, true); return true;
+    case IMCtxAct_DeleteLine: return Delete_Line(aAt, view, rpt, db);
     default: return false;
   }
 }
@@ -102,7 +115,7 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
       result = Run_Link(it.mAct, aAt.mLink);
       break;
     case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:
-    case IMCtxAct_Hide:
+    case IMCtxAct_Hide: case IMCtxAct_DeleteLine:
       took = Run_Rpt(it, aAt);
       break;
     default: took = false; break;
