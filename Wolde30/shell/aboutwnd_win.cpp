@@ -11,12 +11,18 @@
 #include "bug.h"
 #include "bugmonwnd.h"
 #include "dbbugmenu_win.h"
+#include "fontmap.h"
+#include "formmgr.h"
+#include "formview.h"
 #include "imdoc.h"
 #include "imdocwnd.h"
+#include "imformedit_win.h"
 #include "imsrpt.h"
 #include "libbugmenu_win.h"
 #include "menumgr.h"
 #include "msgloop.h"
+#include "qorform.h"
+#include "qorformedit.h"
 #include "cpan.h"
 #include "sre.h"
 #include "srebugmenu.h"
@@ -41,12 +47,21 @@ cIMSRpt *Front_Rpt() {
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
 
-// The form dumps need the form view's form, which the form view does not
-// yet hand out here: they trace that there is none.
-void Forms_BugMenu(int16_t aCmd) {
+// The form of the front document's form view, or else of its form editor.
+cQorForm *Front_Form(bool aViewOnly) {
   cIMDocWnd *w = DocWnd_Find_Front();
-  if (aCmd == 2256 || !w || !w->mFormView) return;
-  Bug_Str_Long("Front form view, command ", aCmd);
+  if (auto *view = w ? dynamic_cast<cFormView *>(w->mFormView) : nullptr; view && view->Form) return view->Form;
+  if (aViewOnly) return nullptr;
+  cIMFormEdit *ed = IMFormEdit_Find_Shown();
+  return ed ? ed->FormEdit_Form() : nullptr;
+}
+
+void Forms_BugMenu(int16_t aCmd) {
+  cQorForm *form = Front_Form(aCmd == 2257);
+  if (!form) return;
+  if (aCmd == 2254) form->QorForm_Dump();
+  else if (aCmd == 2255 && form->mFontMap) form->mFontMap->FontMap_Dump("Front Form FontMap");
+  else if (aCmd == 2257 && form->mFormMgr) form->mFormMgr->FormMgr_Dump();
 }
 }  // namespace
 

@@ -21,6 +21,11 @@
 #   dbtbl: D&B > New DB, CurDBTbl: a file, a field and two values typed in
 #          the table viewer, the field's type changed to Integer through
 #          Format, a record deleted; the DB, file and field dumps.
+#   forms: the application's debug menu on a document with a form: without
+#          a form shown the form dumps trace nothing; with its form view
+#          shown, Dump Front Form traces the form's objects, Dump Front
+#          Form FontMap its font map (its default font) and Dump Form
+#          Manager its forms.
 #   dbwins: the viewer's small windows: a link field's target chosen among
 #          the files, a calculated field's formula typed (its values
 #          dumped), a reverse link's source typed, and a value changed in
@@ -40,6 +45,9 @@ wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/nu
 if [ "$scenario" = password ]; then
   wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/other.vrn")" 20 >/dev/null 2>&1 ||
     fail "no second document"
+fi
+if [ "$scenario" = forms ]; then
+  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no form document"
 fi
 start one "$(winpath "$doc")"
 log="$work/one.log"
@@ -143,6 +151,35 @@ if [ "$scenario" = password ]; then
   for f in "$work/one.log" "$log"; do
     for p in "$pw" "$wrong"; do grep -aq -- "$p" "$f" && fail "a password reached $(basename "$f")"; done
   done
+  ui_frames_restore
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = forms ]; then
+  # form_dump ID DOWNS: the command of the Wolde Forms sub-menu (the
+  # fourth item of the application's debug menu), DOWNS items in.
+  form_dump() {
+    local k=() i
+    for i in $(seq 1 "$2"); do k+=(Down); done
+    cmd 0 "$1" Down Down Down Right "${k[@]}" Return
+  }
+  n=$(count "$log" '^trace ')
+  for id in 2254 2255 2257; do form_dump $id $((id == 2257 ? 2 : id - 2254)); done
+  [ "$(count "$log" '^trace ')" = "$n" ] || fail "a form dump traced without a form: $(grep -a '^trace ' "$log" | tail -n 3)"
+  n=$(count "$log" '^form view shown$')
+  menu_cmd "$win" "$log" o 645
+  more_than "$log" '^form view shown$' "$n" 20 || fail "the form view did not show"
+  form_dump 2254 0
+  wait_trace 'Position, CtrlID, Type, Tab: .*'
+  wait_trace 'DBTextCtrl(FileID, FldID) .*'
+  form_dump 2255 1
+  wait_trace 'Front Form FontMap'
+  wait_trace 'Arial, 1'
+  form_dump 2257 2
+  wait_trace '============= Form Manager ==============='
+  wait_trace 'Plan (Position, ID, MenuBreak, Showing) = 1, .*'
+  quit "$win" "$pid"
   ui_frames_restore
   echo PASS
   exit 0
