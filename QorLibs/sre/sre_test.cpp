@@ -531,6 +531,37 @@ TEST_F(SRE, FitColumnWidth) {
   EXPECT_EQ(hours->ColWth, 300) << "still no values";
 }
 
+// Insert acts on what is selected: a blank column beside the last selected
+// column, a default scale line in the band of the selected scale lines, an
+// empty line below the last selected line; other selections insert nothing.
+TEST_F(SRE, InsertActsOnTheSelectedKind) {
+  struct Case {
+    int16_t sel;
+    int32_t line, col;
+    bool ok;
+    int32_t cols, top, bot, lines;   // the growth of each
+  } cases[] = {
+      {1, 0, 1, true, 1, 0, 0, 0},  {3, 1, 0, true, 0, 1, 0, 0}, {4, 1, 0, true, 0, 0, 1, 0},
+      {5, 2, 0, true, 0, 0, 0, 1},  {0, 0, 0, false, 0, 0, 0, 0}, {13, 0, 1, false, 0, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    Shown s;
+    cSRE *v = s.view;
+    s.rpt->BotScaleSameAsTop = 0;
+    if (!s.rpt->SRpt_Get_BotLineTbl()) s.rpt->SRpt_Reset_BotScaleLines(0);
+    cScaleLineTbl *top = s.rpt->SRpt_Get_TopLineTbl(), *bot = s.rpt->SRpt_Get_BotLineTbl();
+    ASSERT_TRUE(top && bot) << "the sample report has both scale bands";
+    const int32_t cols = s.rpt->SRpt_Num_DisCols(), tops = top->ScaleLineTbl_Get_NumLines(),
+                  bots = bot->ScaleLineTbl_Get_NumLines(), lines = s.rpt->SRpt_Get_NumLines();
+    if (c.sel) v->SRE_Select(c.sel, true, false, SRE_Make_LineCol(c.line, c.col));
+    EXPECT_EQ(v->SRE_Insert(NilShort), c.ok) << c.sel;
+    EXPECT_EQ(s.rpt->SRpt_Num_DisCols(), cols + c.cols) << c.sel;
+    EXPECT_EQ(top->ScaleLineTbl_Get_NumLines(), tops + c.top) << c.sel;
+    EXPECT_EQ(bot->ScaleLineTbl_Get_NumLines(), bots + c.bot) << c.sel;
+    EXPECT_EQ(s.rpt->SRpt_Get_NumLines(), lines + c.lines) << c.sel;
+  }
+}
+
 // The time-period sums under the schedule take the mouse where the view's
 // latest layout put them, drawn since or not: the cursor over a row's
 // strip.

@@ -126,6 +126,14 @@ bool cSRE::SRE_Insert(int16_t aType) {
       SRE_Insert_Col(after + 1, after, true);
       return true;
     }
+    case 3:
+    case 4: {
+      if (!CurUtil_Can_Leave_Here()) return false;
+      int32_t after = SelType == 3 || SelType == 4 ? last.LineNum : 0;
+      if (SelType == 4 && !Rpt->BotScaleSameAsTop) Rpt->SRpt_Reset_BotScaleLines(after - 1);
+      else Rpt->SRpt_Reset_TopScaleLines(after);
+      return true;
+    }
     case 5:
     case 7: {
       if (!CurUtil_Can_Leave_Here()) return false;

@@ -234,6 +234,25 @@ void Add_List_Col(cIMDB *aDB) {
   c->ColWth = 120;
 }
 
+// A Notepad field "Notes" whose record 1 holds a text of several sentences,
+// as the current report's second column, 240 pixels wide, before the
+// schedule.
+void Add_Notes_Col(cIMDB *aDB) {
+  cFld *notes = Add_Fld(aDB, 1, FldType_Notepad, "Notes");
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!notes || !r) return;
+  Put_Text(aDB, 1, notes->mFldID, 1,
+           "Pour the slab on the north side first, then cure it for seven days before the crane moves in.");
+  ColRec c = {};
+  c.FileID = 1;
+  c.FldID = notes->mFldID;
+  c.FldType = FldType_Notepad;
+  c.UseFldName = 1;
+  c.ColWth = 240;
+  r->SRpt_Add_Col(c, 2);
+  if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -273,6 +292,9 @@ int main(int argc, char **argv) {
   } else if (kind == "lists") {
     db = DocFix_Reports_DB(records);
     Add_List_Col(db);
+  } else if (kind == "notes") {
+    db = DocFix_Reports_DB(records);
+    Add_Notes_Col(db);
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
   } else if (kind == "empty") {
@@ -290,7 +312,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "fitweeks") {
     return 2;
   }

@@ -104,6 +104,23 @@ class cIMSRE : public cSRE, public cIMRptView {
   void SRE_Sel_Changed() override;
   bool SRE_Can_Hit_Cell(int16_t aSelType, int32_t aLine, int32_t aViewCol, int32_t aCellLine) override;
 
+  // ---- double clicks and Insert beyond records (imsregesture_win.cpp) ----
+  static constexpr int16_t kColSumSel = 13;   // the column summaries' selection
+  // A line opens its record's form, a heading its field's Field Setup, a
+  // column summary Report Setup on its column.
+  void SRE_Cell_Double_Click(int32_t aLine, int32_t aViewCol) override;
+  void SRE_TRptHdg_Double_Click(int32_t aLine, int32_t aViewCol) override;
+  void SRE_Sel_Double_Click(int32_t aLine, int32_t aViewCol) override;
+  // The field of a report column (below 1: the first selected column or
+  // column summary); false, with 0s, when there is none.
+  bool IMSRE_Setup_Col_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID);
+  // Insert on selected columns, scale lines or sums rows; false for a
+  // selection Insert does not handle here.
+  bool IMSRE_Insert_Other();
+  // A wrapped column's new width gives its lines new heights while the
+  // Generator is on.
+  void SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling) override;
+
   // ---- the report's view: one set of operations for both sides ----
   bool SRptView_Is_Open() override { return cSRE::SRptView_Is_Open(); }
   void SRptView_Layout() override { cSRE::SRptView_Layout(); }
@@ -209,6 +226,10 @@ bool IMSRE_Insert_Rec(cUtil *aView);
 void IMSRE_Redraw_Rec(cUtil *aView, const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID);
 // Field Setup for the field of the single selected column or cell.
 bool IMSRE_Setup_SelFld(cUtil *aView);
+// Report Setup on its Layout page with the column's field selected (see
+// cIMSRE::IMSRE_Setup_Col_Fld); null when the current utility stays.
+class cUWnd;
+cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol);
 
 // The Record menu's commands, Field Setup, the Generator's switch, Get
 // Waiting Records and the Data commands (746-751, 508, 753, 754, 772-777)

@@ -78,6 +78,14 @@
 #                is drawn blue at once, red while pressed, blue again, and
 #                the gridline under it stays whole throughout (a screenshot
 #                of the report)
+#   gestures     an Alt double click on line 2 opens its record's form; a
+#                double click on the column's heading opens Field Setup
+#                on its field; with that column selected Edit > Insert
+#                puts a blank column after it (screenshots of the form,
+#                of Field Setup and of the new column)
+#   wrap_width   with the Generator on, the right edge of a Notes column
+#                dragged from 240 to about 100 pixels makes line 1, whose
+#                note wraps, higher, as the view draws it
 #   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
 #                timeline of three hours a pixel: a press on its body
 #                moved one pixel and back before the release writes
@@ -747,6 +755,70 @@ move_line)
   ui_wait_log "$work/again.log" '^report line records 5 4 7 3 2 1$' 30 ||
     fail "the saved order was lost: $(grep -a '^report line records' "$work/again.log")"
   quit "$win" "$pid"
+  ;;
+gestures)
+  open_report reports gestures.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  # Line 2, Alt double-clicked, opens record 2's form.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$X" $((Y + H)) keydown alt click --repeat 2 --delay 80 1 keyup alt
+  after "$log" "$n" '^report double click line 2 0$' 20
+  after "$log" "$n" '^record form open 1 2 0$' 30
+  after "$log" "$n" '^form button 250 2 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  shot "$fw" "$out/imsre_double_click_line.png"
+  n=$(lines "$log")
+  form_button "$log" 250 2
+  after "$log" "$n" '^record form cancelled$' 20
+  form_gone "$fw"
+  # The heading, double-clicked, opens Field Setup on field "n".
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$HX" "$HY" click --repeat 2 --delay 80 1
+  after "$log" "$n" '^report double click heading 0 [0-9]*$' 20
+  after "$log" "$n" '^field setup opened 1 1$' 20
+  fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
+  shot "$fs" "$out/imsre_double_click_heading.png"
+  ui_focus "$fs"
+  key Escape
+  varnel_wait_for 20 bash -c "! xwininfo -id $fs 2>/dev/null | grep -q IsViewable" || fail "Field Setup stays open"
+  # The column stays selected: Edit > Insert puts a blank column after it.
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 521
+  after "$log" "$n" '^report insert 1 1 2 ' 20
+  shot "$win" "$out/imsre_insert_column.png"
+  quit "$win" "$main"
+  ;;
+wrap_width)
+  open_report notes notes.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+j
+  after "$log" "$n" '^generator on$' 20
+  # The Generator's tab docks at the report's left and moves it.
+  after "$log" "$n" '^generator panel ' 20
+  after "$log" "$n" '^report first cell ' 30
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  shot "$win" "$out/imsre_wrap_before.png"
+  # The Notes column's right edge: the first column is 90 pixels wide
+  # around X, Notes 240 beside it; each ends on its gridline.
+  EX=$((X + 45 + 1 + 240))
+  ui_focus "$win"
+  n=$(lines "$log")
+  ui_drag "$EX" "$HY" $((EX - 140)) "$HY" 8
+  after "$log" "$n" '^report line heights ' 20
+  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -a '^report first cell ' | tail -n 1 |
+    awk '{ exit !(\$6 > $H) }'" || fail "line 1 stayed $H pixels high: $(tail -n +$((n + 1)) "$log" | grep -a '^report')"
+  shot "$win" "$out/imsre_wrap_after.png"
+  quit "$win" "$main"
   ;;
 form_reload)
   open_report reports records.vrn 4 Schedule

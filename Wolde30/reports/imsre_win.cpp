@@ -94,7 +94,7 @@ bool cIMSRE::IMSRE_ActnCol_Active() const { return ActnCol && ActnCol->ColTbl &&
 
 void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
   if (!SRE_Can_Leave_Cur()) return;
-  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0});
+  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0}, Mouse_Click_Count());
   SRE_Set_Sel_Focus(true);
   int32_t v[3] = {IMSel_Lines, aLine, 0};
   AppLog_Line_Nums("report selected ", 3, v);
@@ -341,7 +341,7 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   if (textCell) {
     SRE_Click_Cell(aPt, aRec);
   } else {
-    SRE_Click_Sel(type, mode, e);
+    SRE_Click_Sel(type, mode, e, Mouse_Click_Count());
     SRE_Set_Sel_Focus(true);
   }
   int32_t v[3] = {type, e.LineNum, e.ColNum};

@@ -19,6 +19,7 @@
 #include "imsre.h"
 #include "imsrerules.h"
 #include "imsrpt.h"
+#include "impaltabs.h"
 #include "linkwin.h"
 #include "msgbox.h"
 #include "recformwnd.h"
@@ -294,6 +295,7 @@ void cIMSRE::Util_Draw_Active(bool aActive) {
 bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
   const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
   if (aCmd == kInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
+  if (aCmd == kInsertCmd && IMSRE_Insert_Other()) return true;
   if (lines && aCmd == kDeleteCmd) return IMSRE_Do_Delete(this), true;
   if (SelType == IMSel_Cell && (aCmd == kCutCmd || aCmd == kClearCmd || aCmd == kDeleteCmd) &&
       !IMSRE_Can_Edit_SelCell(true))
@@ -338,6 +340,8 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   const bool any = aFront->mSelEntries > 0;
   if (lines && any) aFront->mEditItems[4] = true;
   if ((lines || t == IMSel_Cell) && any && aFront->mGenOff) aFront->mEditItems[5] = true;
+  // Columns, scale lines and sums rows take Insert whatever the Generator.
+  if (any && (t == IMSel_Cols || t == 2 || t == 3 || t == 4 || t == 11 || t == 12)) aFront->mEditItems[5] = true;
   aFront->mDeleteRecs = lines && any;
   aFront->mInsertRecs = any && (t == IMSel_Cell || (lines && aFront->mGenOff));
   // The Data commands act on selected lines, one cell, or columns.
@@ -415,6 +419,7 @@ void IMSRE_Install() {
   h.mTell = Tell;
   h.mAsk = Ask;
   h.mCan_Leave_Util = Can_Leave_Util;
+  h.mVDate_Palettes = PalTab_VDate_Soon;
   IMSRpt_Install_GenHooks(h);
   FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form, Form_Has_Line});
   Link_Win_Install();

@@ -34,6 +34,9 @@ void PalTab_VDate(uint16_t aTabID);
 // The timed idle: validates the shown tabs when the front has changed and
 // no text is being typed.
 void PalTab_Idle();
+// After a store: every shown tab is validated, at once unless a text is
+// being typed, else at the first idle after the typing.
+void PalTab_VDate_Soon();
 class cUtil;
 // Logs where a tab's panel lies on the screen ("HEAD at L T R B"), for the
 // tests that click it.

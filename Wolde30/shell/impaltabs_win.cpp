@@ -40,6 +40,7 @@ struct FrontKey {
 };
 
 FrontKey gLast;
+bool gStale = false;   // something the key does not see has changed
 
 FrontKey Key_Of_Front() {
   FrontKey k;
@@ -102,6 +103,7 @@ cCtrlTab *PalTab_New(uint16_t aTabID, const cStr &aName) {
 void PalTab_VDate(uint16_t aTabID) {
   if (!wCtrlPalMgr) return;
   gLast = Key_Of_Front();
+  gStale = false;
   GrPortRec saved;
   Gr_Save_Port(&saved);
   wCtrlPalMgr->CtrlPalMgr_VDate_Controls(aTabID, false);
@@ -112,7 +114,12 @@ void PalTab_VDate(uint16_t aTabID) {
 // their own windows and would take the typing's port and place; they wait
 // until the typing ends.
 void PalTab_Idle() {
-  if (!CurTE && Key_Of_Front() != gLast) PalTab_VDate(0);
+  if (!CurTE && (gStale || Key_Of_Front() != gLast)) PalTab_VDate(0);
+}
+
+void PalTab_VDate_Soon() {
+  gStale = true;
+  if (!CurTE) PalTab_VDate(0);
 }
 
 void PalTab_Log_Place(const char *aHead, cUtil *aPnl) {

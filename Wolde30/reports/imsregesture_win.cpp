@@ -1,0 +1,106 @@
+// The report view's double clicks and its Insert on what is not a record:
+// a line opens its record's form, a column heading its field's setup, a
+// column summary Report Setup on that column; Insert on columns, scale
+// lines and sums rows is the framework's.
+#include <algorithm>
+#include <string>
+
+#include "applog.h"
+#include "imdb.h"
+#include "imsre.h"
+#include "imsrpt.h"
+#include "imsrptgen.h"
+#include "undocmd.h"
+#include "dbfpkg.h"
+#include "uwnd.h"
+#include "rptsetupdlg.h"
+#include "scaleln.h"
+
+namespace {
+
+void Log_Double_Click(const char *aWhat, int32_t aLine, int32_t aViewCol) {
+  int32_t v[2] = {aLine, aViewCol};
+  AppLog_Line_Nums((std::string("report double click ") + aWhat + " ").c_str(), 2, v);
+}
+
+// The log tells drivers the heights of the first lines.
+void Log_Line_Hths(cIMSRpt *aRpt) {
+  int32_t v[8] = {};
+  const int32_t n = std::min<int32_t>(8, aRpt->SRpt_Get_NumLines());
+  for (int32_t i = 0; i < n; ++i) v[i] = aRpt->SRpt_Get_LineHth(i + 1);
+  AppLog_Line_Nums("report line heights ", n, v);
+}
+
+}  // namespace
+
+// Of several lines selected, the one double-clicked is the record meant.
+void cIMSRE::SRE_Cell_Double_Click(int32_t aLine, int32_t aViewCol) {
+  Log_Double_Click("line", aLine, aViewCol);
+  if ((SelType == IMSel_Lines || SelType == IMSel_Lines2) && SRE_Num_Sel() > 1) {
+    IMRptView_Leave(0);
+    IMRptView_Add_Sel(IMSel_Lines, aLine, 0);
+  }
+  IMSRE_Show_Form(this, 0);
+}
+
+void cIMSRE::SRE_TRptHdg_Double_Click(int32_t aLine, int32_t aViewCol) {
+  Log_Double_Click("heading", aLine, aViewCol);
+  IMSRE_Setup_SelFld(this);
+}
+
+void cIMSRE::SRE_Sel_Double_Click(int32_t aLine, int32_t aViewCol) {
+  if (SelType != kColSumSel) return cSRE::SRE_Sel_Double_Click(aLine, aViewCol);
+  Log_Double_Click("summary", aLine, aViewCol);
+  IMSRE_Show_Setup_Col(this, aViewCol);
+}
+
+bool cIMSRE::IMSRE_Setup_Col_Fld(int32_t aViewCol, uint16_t *aFileID, uint16_t *aFldID) {
+  *aFileID = *aFldID = 0;
+  int32_t col = aViewCol;
+  if (col < 1 && (SelType == IMSel_Cols || SelType == kColSumSel) && SRE_Num_Sel() > 0) col = SRE_Get_Sel(1).ColNum;
+  int32_t pos = 0;
+  if (!Rpt || col < 1 || Rpt->SRpt_Get_ColKind(col, &pos) != 1) return false;
+  SRE_Get_Col_FileFldID(col, aFileID, aFldID);
+  return *aFileID && *aFldID;
+}
+
+cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || !CurUtil_Can_Leave()) return nullptr;
+  uint16_t file = 0, fld = 0;
+  view->IMSRE_Setup_Col_Fld(aViewCol, &file, &fld);
+  return RptSetup_Show_Col(dynamic_cast<cIMDB *>(rpt->mDB), rpt, file, fld);
+}
+
+// Columns, scale lines and the time-period sums' rows take the framework's
+// Insert; records have their own.
+bool cIMSRE::IMSRE_Insert_Other() {
+  switch (SelType) {
+    case IMSel_Cols:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 12: break;
+    default: return false;
+  }
+  Undo_Clear_Cmd();
+  const int16_t type = SelType;
+  const bool done = SRE_Insert(NilShort);
+  int32_t v[4] = {type, done, Rpt ? Rpt->SRpt_Num_DisCols() : 0, 0};
+  if (Rpt && Rpt->SRpt_Get_TopLineTbl()) v[3] = Rpt->SRpt_Get_TopLineTbl()->ScaleLineTbl_Get_NumLines();
+  AppLog_Line_Nums("report insert ", 4, v);
+  if (done && Rpt) DB_Set_Changed(Rpt->mDB, true);
+  return true;
+}
+
+void cIMSRE::SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling) {
+  cIMSRpt *rpt = IMSRE_Rpt();
+  const int16_t was = rpt ? rpt->SRpt_Get_ColWth(aPos) : 0;
+  cSRE::SRE_Set_ColWth(aPos, aWth, aRedraw, aScrolling);
+  if (!rpt || rpt->SRpt_Get_ColWth(aPos) == was) return;
+  if ((rpt->GenFlags & IMSRpt_GenOff) || !IMSRpt_Is_Col_Wrap(rpt, aPos)) return;
+  IMSRpt_Gen_LineHths(rpt, this);
+  Log_Line_Hths(rpt);
+}
