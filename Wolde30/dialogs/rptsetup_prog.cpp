@@ -486,6 +486,45 @@ void Closing() {
   Disp_Obj(db);
 }
 
+// The windows watch what they hold: a report deleted under Report Setup or
+// Text Attributes closes it, and a document disposed closes every window
+// open over it, with nothing else asked to close them.
+void Gone() {
+  std::string out = "gone";
+  cIMDB *db = Jobs_Doc();
+  cIMSRpt *first = IMSRpt_New(db, 1), *second = IMSRpt_New(db, 1);
+  first->SRpt_Add_FldCol(1, 1, 1);
+  second->SRpt_Add_FldCol(1, 1, 1);
+  if (RptSetup_Open(db, second, RptSetupPage_Layout)) {
+    db->DB_Delete_Rpt(second->mRptID);
+    out += " setup-report=" + std::to_string(RptSetup_Open_Panel() == nullptr);
+  }
+  if (TextAttr_Open(first, TextArea_Data, 0)) {
+    db->DB_Delete_Rpt(first->mRptID);
+    out += " attr-report=" + std::to_string(TextAttr_Open_Panel() == nullptr);
+  }
+  Disp_Obj(db);
+  using Opener = bool (*)(cIMDB *, cIMSRpt *);
+  const std::pair<const char *, Opener> kinds[] = {
+      {"setup", [](cIMDB *d, cIMSRpt *r) { return RptSetup_Open(d, r, RptSetupPage_Layout) != nullptr; }},
+      {"org", [](cIMDB *d, cIMSRpt *) { return OrgRpts_Open(d) != nullptr; }},
+      {"attr", [](cIMDB *, cIMSRpt *r) { return TextAttr_Open(r, TextArea_Data, 0) != nullptr; }},
+      {"cal", [](cIMDB *d, cIMSRpt *) { return WrkCal_Open(d) != nullptr; }},
+  };
+  for (const auto &[name, open] : kinds) {
+    cIMDB *doc = Jobs_Doc();
+    cIMSRpt *rpt = IMSRpt_New(doc, 1);
+    rpt->SRpt_Add_FldCol(1, 1, 1);
+    if (!open(doc, rpt)) continue;
+    UApp_Do_Msg(false);
+    Disp_Obj(doc);
+    const bool shut = !RptSetup_Open_Panel() && !OrgRpts_Open_Panel() && !TextAttr_Open_Panel() && !WrkCal_Open_Panel();
+    out += std::string(" ") + name + "-doc=" + std::to_string(shut);
+  }
+  for (int i = 0; i < 20; ++i) UApp_Do_Msg(false);
+  Log_Line(out);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -510,6 +549,7 @@ int main(int argc, char **argv) {
   else if (mode == "cal") Calendars();
   else if (mode == "attr") Attributes();
   else if (mode == "close") Closing();
+  else if (mode == "gone") Gone();
   else Make(path);
   DBMgr_Dispose();
   wApp->UApp_Free_ResLibs();

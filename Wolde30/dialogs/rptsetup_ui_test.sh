@@ -324,5 +324,8 @@ trap - EXIT
 wine "$prog" close "Z:$out/rptsetup_close.log"
 grep -qx 'closed setup=1 org=1 attr=1 cal=1 report=1 day=1' "$out/rptsetup_close.log" ||
   fail "a window outlived its document or changed it: $(grep '^closed' "$out/rptsetup_close.log")"
+wine "$prog" gone "Z:$out/rptsetup_gone.log"
+grep -qx 'gone setup-report=1 attr-report=1 setup-doc=1 org-doc=1 attr-doc=1 cal-doc=1' "$out/rptsetup_gone.log" ||
+  fail "a window outlived the report or document it held: $(grep '^gone' "$out/rptsetup_gone.log")"
 ui_frames_restore
 echo "rptsetup_ui: passed"

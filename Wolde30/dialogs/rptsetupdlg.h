@@ -5,8 +5,8 @@
 // model decides, the panels redraw.
 //
 // Contract: the dialog keeps the document's database without owning it;
-// the document closes the dialog (RptSetup_Close_For) before it goes,
-// which drops the dialog's edits as Cancel does. Leaving a page runs that
+// it watches the document and the report it edits (watch.h), and closes
+// (RptSetup_Close_For) as either goes, dropping its edits as Cancel does. Leaving a page runs that
 // page's check; OK and Apply run every page's check before anything is
 // written; nothing reaches the report before them.
 #pragma once

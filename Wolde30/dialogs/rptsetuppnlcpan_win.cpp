@@ -13,11 +13,18 @@
 #include "pnldlg.h"
 #include "rptsetupdlg.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
 
 cRptSetupPnlCPan *gOpen = nullptr;
+
+// The document or the report being set up goes: the dialog goes first, as
+// by Cancel.
+void Setup_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone) RptSetup_Close_For(static_cast<cRptSetupPnlCPan *>(aDlg)->mDB);
+}
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 
@@ -92,6 +99,7 @@ bool cRptSetupPnlCPan::PnlCPan_Apply() {
 // Organize Reports comes back over the document at once: the report's view
 // is painted first, so that the list is not shown over the old lines.
 void cRptSetupPnlCPan::PnlCPan_Close() {
+  Watch_Drop(this);   // a report made here and cancelled is deleted below
   BarSetup_Close();   // it edits this dialog's bar list
   mModel.RptSetup_Close();
   if (mModel.mRpt && mModel.mCreatedHere && mModel.mApplied) {
@@ -171,6 +179,8 @@ cUWnd *RptSetup_Open(cIMDB *aDB, cIMSRpt *aRpt, int16_t aPage, bool aReopenOrg, 
     return nullptr;
   }
   gOpen = dlg;
+  Watch_Add(dlg, aDB, 0, Setup_Gone);
+  if (aRpt) Watch_Add(dlg, aRpt, 0, Setup_Gone);
   dlg->PnlCPan_Select_Page(aPage > 0 ? aPage : 1);
   dlg->RptSetupPnl_Refresh();
   if (dlg->mModel.mLayout.mCurCol >= 1) cols->Tabl_Select_Cell(2, 1, S16(dlg->mModel.mLayout.mCurCol), false);
@@ -213,6 +223,7 @@ void RptSetup_Close_For(cIMDB *aDB) {
   if (!gOpen || gOpen->mDB != aDB) return;
   cRptSetupPnlCPan *dlg = gOpen;
   gOpen = nullptr;
+  Watch_Drop(dlg);
   BarSetup_Close();
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -6,7 +6,8 @@
 // the change, each keeping its own alignments and leading.
 //
 // Contract: the dialog keeps the report and its document without owning
-// them and is closed with the document (TextAttr_Close_For).
+// them; it watches the report (watch.h) and closes as by Cancel when the
+// report goes, deleted or with its document (TextAttr_Close_For).
 #pragma once
 
 #include "fmtcpan.h"

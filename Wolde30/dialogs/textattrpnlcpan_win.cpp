@@ -6,13 +6,18 @@
 #include "str.h"
 #include "textattrdlg.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 
 namespace {
 
 cTextAttrPnlCPan *gOpen = nullptr;
 
-int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
+// The report goes (deleted, or with its document): the dialog goes first,
+// as by Cancel, holding nothing of it.
+void Rpt_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone) TextAttr_Close_For(static_cast<cTextAttrPnlCPan *>(aDlg)->mRpt);
+}
 
 // The fields of a change the style panel shows; the others keep the area's.
 void Merge(const TInfo &aShown, TInfo *aInto) {
@@ -36,6 +41,7 @@ bool cTextAttrPnlCPan::PnlCPan_Apply() {
 }
 
 void cTextAttrPnlCPan::PnlCPan_Close() {
+  Watch_Drop(this);
   if (gOpen == this) gOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
@@ -81,6 +87,7 @@ cUWnd *TextAttr_Open(cIMSRpt *aRpt, int16_t aArea, int16_t aSelType) {
     return nullptr;
   }
   gOpen = dlg;
+  Watch_Add(dlg, aRpt, 0, Rpt_Gone);
   tabl->Tabl_Set_Lines(6);
   tabl->Tabl_Select_Cell(1, 1, dlg->mModel.mCurLine, false);
   fmt->FmtCPan_Set_Style(dlg->mModel.mStyles[dlg->mModel.mCurLine]);
@@ -93,5 +100,6 @@ void TextAttr_Close_For(cIMSRpt *aRpt) {
   if (!gOpen || gOpen->mRpt != aRpt) return;
   cTextAttrPnlCPan *dlg = gOpen;
   gOpen = nullptr;
+  Watch_Drop(dlg);
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

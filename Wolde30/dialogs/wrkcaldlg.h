@@ -5,8 +5,8 @@
 // and the hours table of 8 periods.
 //
 // Contract: the dialog keeps the document's database without owning it
-// and is closed with the document (WrkCal_Close_For), dropping its working
-// copy as Cancel does. The document's calendar changes only on OK, and
+// and watches it (watch.h): it closes with the document (WrkCal_Close_For),
+// dropping its working copy as Cancel does. The document's calendar changes only on OK, and
 // then what depends on it is recomputed. The clipboard carries a calendar
 // as format 9 ("WrkC"); what is pasted is taken only when it is exactly one.
 #pragma once

@@ -16,12 +16,18 @@
 #include "te.h"
 #include "uapp.h"
 #include "uwnd.h"
+#include "watch.h"
 #include "wnd.h"
 #include "wrkcaldlg.h"
 
 namespace {
 
 cWrkCalPnlCPan *gOpen = nullptr;
+
+// The document goes: the dialog goes first, as by Cancel.
+void Doc_Gone(void *aDlg, const void *, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone) WrkCal_Close_For(static_cast<cWrkCalPnlCPan *>(aDlg)->mDB);
+}
 
 enum : int16_t { kYearEText = 1 };
 enum : int16_t { kCopyButt = 1, kRevertButt, kPasteButt, kTypicalButt, kClearButt };
@@ -99,6 +105,7 @@ bool cWrkCalPnlCPan::PnlCPan_Apply() {
 }
 
 void cWrkCalPnlCPan::PnlCPan_Close() {
+  Watch_Drop(this);
   if (gOpen == this) gOpen = nullptr;
   cPnlCPan::PnlCPan_Close();
 }
@@ -284,6 +291,7 @@ cUWnd *WrkCal_Open(cIMDB *aDB) {
     return nullptr;
   }
   gOpen = dlg;
+  Watch_Add(dlg, aDB, 0, Doc_Gone);
   hours->Tabl_Set_Lines(WrkCal_Intervals);
   dlg->WrkCalPnl_Refresh();
   return w;
@@ -295,5 +303,6 @@ void WrkCal_Close_For(cIMDB *aDB) {
   if (!gOpen || gOpen->mDB != aDB) return;
   cWrkCalPnlCPan *dlg = gOpen;
   gOpen = nullptr;
+  Watch_Drop(dlg);
   if (dlg->mWnd) dlg->cPnlCPan::PnlCPan_Close();
 }

@@ -100,27 +100,9 @@ void cIMDB::Obj_Init() {
   if (!mWrkCal || !mFormMgr) mErr = ErrStream;
 }
 
-namespace {
-constexpr int kDisposeHooks = 8;
-IMDBDisposeProc gDisposeHooks[kDisposeHooks] = {};
-}  // namespace
-
-bool IMDB_Add_Dispose_Hook(IMDBDisposeProc aProc) {
-  for (IMDBDisposeProc &p : gDisposeHooks)
-    if (p == aProc) return true;
-  for (IMDBDisposeProc &p : gDisposeHooks)
-    if (!p) {
-      p = aProc;
-      return true;
-    }
-  return false;
-}
-
 // The windows that hold the database let go of it while it is still whole.
 void cIMDB::Obj_Dispose() {
   Watch_Tell(this, 0, WatchEvt_Gone);
-  for (IMDBDisposeProc p : gDisposeHooks)
-    if (p) p(this);
   Disp_Obj(mFormMgr);
   Disp_Obj(mWrkCal);
   Disp_Obj(mFldAlignTbl);

@@ -72,11 +72,6 @@ class cIMDB : public cDB {
 
 cIMDB *IMDB_Of(cDB *aDB);
 
-// Called first when a database of the program is disposed, so that the
-// windows that show it without owning it close; false when the table of
-// hooks is full.
-typedef void (*IMDBDisposeProc)(cIMDB *aDB);
-bool IMDB_Add_Dispose_Hook(IMDBDisposeProc aProc);
 
 // A new database of the program with its defaults (calendar, now, interval
 // 60, an empty form manager) and no files; null when memory runs out.

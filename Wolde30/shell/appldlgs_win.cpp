@@ -56,16 +56,6 @@ cIMSRpt *Shown_Rpt(cIMDocWnd *aWnd) {
   return view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
 }
 
-// The modeless dialogs hold their document without owning it: they close
-// first, as by Cancel.
-void Close_Dialogs_Of(cIMDB *aDB) {
-  RptSetup_Close_For(aDB);
-  ImpExp_Drop_Pending_Of(aDB);
-  WrkCal_Close_For(aDB);
-  for (int32_t pos = 1; pos <= aDB->DB_Get_NumRpts(); ++pos)
-    if (auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(pos)))) TextAttr_Close_For(rpt);
-}
-
 // Report Setup's way to show a report: in its document's window.
 void Show_Rpt_In_Window(cIMSRpt *aRpt) {
   if (cIMDocWnd *w = DocWnd_Of_DB(aRpt->mDB)) DocWnd_Show_Rpt(w, aRpt->mRptID);
@@ -154,7 +144,6 @@ const DocViewActs kStepActs{Step_Define_Fields, Step_New_Report};
 void IMApp_Install_Dialogs() {
   DocView_Install_Acts(&kStepActs);
   FldDef_Install_UI(Refresh_DocWnd);
-  IMDB_Add_Dispose_Hook(Close_Dialogs_Of);
   RptSetup_Install_Show(Show_Rpt_In_Window);
   OrgRpts_Install_Wnd(&kOrgRptsWnd);
   IMPgE_Install();

@@ -7,9 +7,4 @@
 
 #include <cstdint>
 
-class cDB;
-
 bool Do_ImpExp_Cmd(int16_t aCmd);
-// A run the dialogs of a document posted, dropped before the document goes
-// (the dialogs themselves close as they watch it).
-void ImpExp_Drop_Pending_Of(cDB *aDB);

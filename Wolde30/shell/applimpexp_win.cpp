@@ -27,6 +27,7 @@
 #include "tablprefscpan.h"
 #include "tbxscrap.h"
 #include "uwnd.h"
+#include "watch.h"
 
 namespace {
 
@@ -43,9 +44,21 @@ struct Pending {
   int16_t mCmd = 0;
 } gPending;
 
+void Drop_Pending() {
+  Watch_Drop(&gPending);
+  gPending = {};
+}
+
+// A document closed before its run comes round takes the run with it.
+void Doc_Gone(void *, const void *, uint32_t, int16_t aEvt) {
+  if (aEvt == WatchEvt_Gone) Drop_Pending();
+}
+
 void Post_Run(cDB *aDB, int16_t aCmd) {
+  Drop_Pending();
   gPending = {aDB, aCmd};
-  if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) gPending = {};
+  Watch_Add(&gPending, aDB, 0, Doc_Gone);
+  if (!wMainWnd || !PostMessageW(wMainWnd, WM_COMMAND, WPARAM(uint16_t(aCmd)), 0)) Drop_Pending();
 }
 void Post_Export(cDB *aDB, int16_t aMode) { Post_Run(aDB, aMode == ExportMode_HTML ? kExportHTML : kExportText); }
 void Post_Import(cDB *aDB) { Post_Run(aDB, kImport); }
@@ -239,7 +252,7 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
   const int16_t mode = aCmd == kExportHTML ? ExportMode_HTML : ExportMode_Text;
   if (gPending.mCmd == aCmd) {
     cDB *db = gPending.mDB;
-    gPending = {};
+    Drop_Pending();
     if (aCmd == kImport) Run_Import(db);
     else Run_Export(db, mode);
     return true;
@@ -258,6 +271,3 @@ bool Do_ImpExp_Cmd(int16_t aCmd) {
   return true;
 }
 
-void ImpExp_Drop_Pending_Of(cDB *aDB) {
-  if (gPending.mDB == aDB) gPending = {};
-}
