@@ -3,8 +3,10 @@
 // menu and the Data commands on the front document and the start-up hooks
 // (see imsre.h).
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "alertpanel.h"
 #include "applenable.h"
 #include "dbfpkg.h"
 #include "applog.h"
@@ -116,6 +118,11 @@ void Progress_Step(int32_t aAt) { StatBar_Set_Progress(aAt); }
 void Progress_End() { StatBar_End_Progress(); }
 void Tell(int16_t aList, int16_t aItem) { Alert_Str_Res(0, aList, aItem); }
 bool Ask(int16_t aList, int16_t aItem) { return !Ask_Str_Res(0, aList, aItem); }
+// A tip without a definition shows nothing, as one the user turned off.
+void Tip(int16_t aTip) {
+  AppLog_Line(("tip " + std::to_string(aTip)).c_str());
+  Alert_Show_Res(aTip);
+}
 bool Can_Leave_Util() { return CurUtil_Can_Leave(); }
 
 // The record form's Next and Previous walk the lines of the report it was
@@ -418,6 +425,7 @@ void IMSRE_Install() {
   h.mProgress_End = Progress_End;
   h.mTell = Tell;
   h.mAsk = Ask;
+  h.mTip = Tip;
   h.mCan_Leave_Util = Can_Leave_Util;
   h.mVDate_Palettes = PalTab_VDate_Soon;
   IMSRpt_Install_GenHooks(h);

@@ -386,6 +386,7 @@ edit_tools_menus)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+j
   varnel_wait_for 20 more "$work/one.log" "^generator $state\$" "$n" || fail "Ctrl+J did not turn the Generator $state"
+  ui_wait_log "$work/one.log" '^tip 3$' 20 || fail "switching the Generator asked for no tip"
   open_menu "$win" "$work/one.log" alt+t '[56]'
   got=$(grep -a '^menu text 753 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)
   [ "$got" = "$then" ] || fail "after Ctrl+J the Generator item reads '$got'"
