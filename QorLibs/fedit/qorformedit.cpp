@@ -86,18 +86,19 @@ void cFormEditHost::FormEdit_Sel_Changed() {
 
 cObj *cFormEditHost::FormEdit_Undo_Wnd() { return mEdit ? mEdit->mWnd : nullptr; }
 
-uint32_t cFormEditHost::FormEdit_Suspend_TextEdit() {
+uint32_t cFormEditHost::FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) {
   if (SelType != FormSel_Text || !SelTbl || SelTbl->mNumLines < 1 || !mEdit) return 0;
   uint32_t pos = 0;
   SelTbl->VLT_Get_Line(1, &pos);
+  if (mEdit->mTE) mEdit->mTE->TE_Get_Sel(aSelStart, aSelEnd);
   // The text is not committed here: a new static text is still empty, and
   // committing would delete it. The object keeps what was typed already.
   mEdit->Util_Dispose_TE();
   return pos;
 }
 
-void cFormEditHost::FormEdit_Resume_TextEdit(uint32_t aPos) {
-  if (mEdit) mEdit->FormEdit_Start_TextEdit(aPos, 0, 0);
+void cFormEditHost::FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, int32_t aSelEnd) {
+  if (mEdit) mEdit->FormEdit_Start_TextEdit(aPos, int16_t(aSelStart), int16_t(aSelEnd));
 }
 
 // ---- creation --------------------------------------------------------------------------------

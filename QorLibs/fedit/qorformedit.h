@@ -37,8 +37,8 @@ class cFormEditHost : public cFormEditCore {
   void FormEdit_Become_Current(bool aOn) override;
   void FormEdit_Sel_Changed() override;
   cObj *FormEdit_Undo_Wnd() override;
-  uint32_t FormEdit_Suspend_TextEdit() override;
-  void FormEdit_Resume_TextEdit(uint32_t aPos) override;
+  uint32_t FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) override;
+  void FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, int32_t aSelEnd) override;
 };
 
 // FormHit kinds of the editor beyond the form's own.

@@ -307,11 +307,12 @@ void cFormNewCmd::Undo_Save(void *) {
   mKeep = 1;
   cFormEditCore *e = FormEdit_Core();
   if (!e) return;
-  uint32_t editing = e->FormEdit_Suspend_TextEdit();
+  int32_t selStart = 0, selEnd = 0;
+  uint32_t editing = e->FormEdit_Suspend_TextEdit(&selStart, &selEnd);
   if (editing) {
     e->FormEdit_Leave();
     e->FormEdit_Set_Sel(FormSel_Objs, true, true, editing);
   }
   Keep_Sel(false);
-  if (editing) e->FormEdit_Resume_TextEdit(editing);
+  if (editing) e->FormEdit_Resume_TextEdit(editing, 0, 0);
 }

@@ -372,6 +372,10 @@ void cFormEditCore::FormEdit_Set_BorderSize(int16_t aSize) {
 }
 
 void cFormEditCore::FormEdit_Set_TInfo(const TInfo &aInfo, uint8_t aStyleMask) {
+  if (SelType == FormSel_Text) {
+    FormEdit_Set_Text_TInfo(aInfo, aStyleMask);
+    return;
+  }
   if (!Form || FormEdit_Num_Sel() == 0) return;
   FormEdit_Start_Undo(new cFormTextStyleCmd, FormUndo_TextAttributes);
   for (uint32_t id : FormEdit_Get_Sel_IDs()) {
@@ -382,6 +386,23 @@ void cFormEditCore::FormEdit_Set_TInfo(const TInfo &aInfo, uint8_t aStyleMask) {
     c->Ctrl_Set_TInfo(FormEdit_Merge_TInfo(t, aInfo, aStyleMask), true);
   }
   FormEdit_Inval_Sel();
+}
+
+// The typing stops without committing, so that a text still empty is kept
+// for what is typed next in the new style, and goes on where it was.
+void cFormEditCore::FormEdit_Set_Text_TInfo(const TInfo &aInfo, uint8_t aStyleMask) {
+  uint32_t pos = 0;
+  if (!Form || !SelTbl || SelTbl->mNumLines < 1 || !SelTbl->VLT_Get_Line(1, &pos)) return;
+  cFormCtrl *c = Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
+  if (!c) return;
+  FormEdit_Start_Undo(new cFormTextStyleCmd, FormUndo_TextAttributes);
+  int32_t selStart = 0, selEnd = 0;
+  const uint32_t typing = FormEdit_Suspend_TextEdit(&selStart, &selEnd);
+  TInfo t{};
+  c->Ctrl_Get_TInfo(&t, false);
+  c->Ctrl_Set_TInfo(FormEdit_Merge_TInfo(t, aInfo, aStyleMask), true);
+  FormEdit_Inval(Grown(c->Ctrl_Get_Bounds(), 3));
+  if (typing) FormEdit_Resume_TextEdit(typing, selStart, selEnd);
 }
 
 TInfo FormEdit_Merge_TInfo(const TInfo &aOld, const TInfo &aArg, uint8_t aStyleMask) {

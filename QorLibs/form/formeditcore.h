@@ -76,10 +76,12 @@ class cFormEditCore : public cObj {
   virtual void FormEdit_Become_Current(bool) {}
   virtual void FormEdit_Sel_Changed() {}
   virtual cObj *FormEdit_Undo_Wnd() { return this; }
-  // In-place text editing, which the window's editor does: ends it and
-  // answers the edited object's position (0 when none), and starts it again.
-  virtual uint32_t FormEdit_Suspend_TextEdit() { return 0; }
-  virtual void FormEdit_Resume_TextEdit(uint32_t) {}
+  // In-place text editing, which the window's editor does: ends it without
+  // committing (the object holds what was typed) and answers the edited
+  // object's position (0 when none) and the text selection, and starts it
+  // again at a text selection.
+  virtual uint32_t FormEdit_Suspend_TextEdit(int32_t * /*aSelStart*/, int32_t * /*aSelEnd*/) { return 0; }
+  virtual void FormEdit_Resume_TextEdit(uint32_t /*aPos*/, int32_t /*aSelStart*/, int32_t /*aSelEnd*/) {}
   // Width of a label text in its style (the window measures).
   virtual int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &aInfo);
 
@@ -153,6 +155,7 @@ class cFormEditCore : public cObj {
   // starts aUndoItem unless it is 0.
   void FormEdit_Apply_Rects(const std::vector<Rect> &aRects, int16_t aUndoItem);
   template <class F> void FormEdit_Set_Style(int16_t aFormItem, F aSet);
+  void FormEdit_Set_Text_TInfo(const TInfo &aInfo, uint8_t aStyleMask);
 };
 
 // A text style argument merged into an object's: each field that holds its

@@ -27,6 +27,22 @@ class cTestEditCore : public cFormEditCore {
   void FormEdit_Sel_Changed() override { ++mChanged; }
   bool FormEdit_Can_Leave_Cur() override { return mMayLeave; }
   int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &) override { return int16_t(6 * aText->mLen); }
+  // The text being typed: its caret selection, and the window's editor's
+  // stopping and restarting.
+  int32_t mTypedSel[2] = {2, 4};
+  uint32_t FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) override {
+    uint32_t pos = 0;
+    if (SelType != FormSel_Text || !SelTbl->VLT_Get_Line(1, &pos)) return 0;
+    *aSelStart = mTypedSel[0];
+    *aSelEnd = mTypedSel[1];
+    mLog.push_back("suspend " + std::to_string(pos));
+    return pos;
+  }
+  void FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, int32_t aSelEnd) override {
+    mLog.push_back("resume " + std::to_string(aPos) + " " + std::to_string(aSelStart) + "-" + std::to_string(aSelEnd));
+    FormEdit_Leave();
+    FormEdit_Set_Sel(FormSel_Text, true, false, aPos);
+  }
 };
 
 struct Kit {
@@ -182,6 +198,32 @@ TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {
   Undo_Do();
   EXPECT_EQ(a->mTInfo.TStyle, 2);
   EXPECT_EQ(b->mTInfo.TStyle, 1);
+}
+
+// The text being typed takes the style, also while it is still empty (a
+// new text), and the typing goes on at its caret; Undo takes the style back.
+TEST(FormEditCommands, TheTextBeingTypedTakesTheStyleAndTheTypingGoesOn) {
+  Kit k;
+  k.Add(Ctrl_Rect, Rect{10, 10, 60, 30});
+  cFormCtrl *t = k.Add(Ctrl_StaticText, Rect{10, 40, 60, 60});
+  t->mTInfo.TStyle = 2;   // italic
+  k.e->FormEdit_Set_Sel(FormSel_Text, true, false, 2);
+  k.e->mLog.clear();
+  TInfo arg{FormEdit_NilShort, 14, 1, uint8_t(FormEdit_TVAlign_Keep), FormEdit_NilShort, FormEdit_NilShort,
+            int32_t(FormEdit_NilLong), 0};
+  k.e->FormEdit_Set_TInfo(arg, 1);
+  EXPECT_EQ(t->mTInfo.TStyle, 3);
+  EXPECT_EQ(t->mTInfo.TSize, 14);
+  EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 2);
+  EXPECT_EQ(k.e->mLog, (std::vector<std::string>{"suspend 2", "resume 2 2-4"}));
+  EXPECT_EQ(k.e->SelType, FormSel_Text);
+  ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+  Undo_Do();
+  EXPECT_EQ(t->mTInfo.TStyle, 2);
+  EXPECT_EQ(t->mTInfo.TSize, 9);
+  Undo_Do();
+  EXPECT_EQ(t->mTInfo.TStyle, 3);
+  EXPECT_EQ(t->mTInfo.TSize, 14);
 }
 
 // ---- committing the text typed in place -----------------------------------------------------

@@ -12,12 +12,13 @@
 #           tool chosen there draws a rectangle by a drag, after which the
 #           arrow is back; a double click keeps the tool for two more,
 #           the arrow ends that; the static text tool draws a text that is typed
-#           in place; selected, the text palette's Bold makes it bold and
+#           in place, the text palette's Italic clicked amid the typing;
+#           selected, the text palette's Bold makes it bold as well and
 #           its spacing's "Other..." refuses -2 and takes x7 as 7; two
 #           rectangles are aligned by their tops in the alignment palette; a
 #           guide dragged from the top ruler stays on the page
 #           (screenshots); a fresh process reads back the rectangle, the
-#           bold text and the guide
+#           whole text bold and italic, and the guide
 #   fields  the Fields palette lists the document's fields; the field n
 #           dragged from it onto the page makes its object where it was
 #           dropped (screenshots), which a fresh process reads back
@@ -184,7 +185,14 @@ tools)
   xdotool mouseup 1
   wait_new "$log" '^form editor made 3 5$' "$n" 20
   wait_new "$log" '^form editor selection 4 1$' "$n" 20
-  xdotool type --delay 60 "Hello"
+  xdotool type --delay 60 "Hel"
+  # Italic in the text palette (its second button) while the text is
+  # typed: the text takes it and the typing goes on at the caret.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((sx + 36)) $((sy + 37)) click 1
+  wait_new "$log" '^form palette text at .* shows 2$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "lo"
   # A press on the empty page ends the typing; one on the text selects it.
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
@@ -192,10 +200,11 @@ tools)
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((x + 75)) $((y + 15)) click 1
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
-  # Bold in the text palette (its first button, under the matrices).
+  # Bold in the text palette (its first button, under the matrices) keeps
+  # the italic.
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
-  wait_new "$log" '^form palette text at .* shows 1$' "$n" 20
+  wait_new "$log" '^form palette text at .* shows 3$' "$n" 20
   # Spacing: the text palette's fourth pop-up, its last cell "Other...".
   # The dialog asks for a "Spacing:" whose field takes numbers with a
   # sign: -2 is typed whole and refused (the dialog stays, the field
@@ -248,7 +257,7 @@ tools)
   dump=$(dump_doc "$doc")
   grep -q '^form 1 Plan .* objects=5$' <<<"$dump" || fail "not five objects: $dump"
   [ "$(echo "$dump" | grep -c '^object 1 [234] kind=1 at ')" = 3 ] || fail "not three rectangles: $dump"
-  grep -q '^object 1 5 kind=3 .* leading=7 style=1 text=Hello$' <<<"$dump" || fail "no bold text spaced 7: $dump"
+  grep -q '^object 1 5 kind=3 .* leading=7 style=3 text=Hello$' <<<"$dump" || fail "no bold italic text spaced 7: $dump"
   grep -q '^guides 1 1 1:' <<<"$dump" || fail "no guide: $dump"
   t2=$(echo "$dump" | awk '$1 == "object" && $3 == 2 {print $7}')
   t4=$(echo "$dump" | awk '$1 == "object" && $3 == 4 {print $7}')
