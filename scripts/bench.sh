@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Builds the optimised native tree and runs every benchmark program.
+# Builds the optimised native tree, runs every benchmark program with five
+# repetitions on one core, and ends with one table of each pair run beside
+# its peer (scripts/bench_table.py): ours, the peer, the ratio and the aim.
+# VARNEL_BENCH_CPU picks the core (default 0); VARNEL_BENCH_OUT keeps the
+# JSON files (default build/bench/results).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 bash "$top/scripts/build.sh" bench
+out=${VARNEL_BENCH_OUT:-$top/build/bench/results}
+mkdir -p "$out"
+rm -f "$out"/*.json
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c "${VARNEL_BENCH_CPU:-0}")
 for b in $(find "$top/build/bench" -name '*_bench' -type f -perm -u+x | sort); do
-  echo "== $(basename "$b")"
-  "$b" --benchmark_min_time=1
+  name=$(basename "$b")
+  echo "== $name"
+  "${pin[@]}" "$b" --benchmark_min_time=1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=false \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json || echo "$name failed" >&2
 done
+echo
+echo "== beside the peers (minimum processor time of five repetitions; spread max/min)"
+python3 "$top/scripts/bench_table.py" "$out"

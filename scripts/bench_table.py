@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""One table of every benchmark that runs beside a peer.
+
+bench_table.py DIR reads the JSON files that scripts/bench.sh wrote (one per
+benchmark program, each run with repetitions) and prints, for each pair, our
+time, the peer's, the ratio peer / ours (higher is better) and the aim. A
+time is the minimum processor time over the repetitions; the spread beside it
+is max / min, since a shared machine moves a single run by a factor of two.
+"""
+import json
+import os
+import sys
+
+# (work, program, ours, peer, aim): names as the programs report them.
+PAIRS = [
+    ("60,000 records: build, save, open, read", "db_bench",
+     "BM_Varnel_Build_Save_Open_Read", "BM_SQLite_File_Insert_Read", 3.0),
+    ("edit 1% and recalculate a chain", "db_bench",
+     "BM_Varnel_Edit_Recalc_Chain", "BM_SQLite_Edit_Recalc_Chain", 1.0),
+    ("Report Setup Apply, search, two-key sort", "rptsetup_bench",
+     "BM_RptSetup_Apply_Search_Sort", "BM_SQLite_Where_OrderBy", 1.5),
+    ("TSV import, 60,000 x 10", "impexp_bench", "BM_Import", "BM_SQLite_Import", 1.2),
+    ("text export", "impexp_bench", "BM_Export", "BM_SQLite_Export", 1.2),
+    ("HTML export", "impexp_bench", "BM_Html_Export", "BM_SQLite_Html/0", None),
+    ("form Enter: store and place", "fldvalfm_bench", "BM_FldValFm_Enter", "BM_SQLite_Update_And_Place", None),
+    ("PNG encode, drawing", "codec_bench", "BM_Ours_Png_Encode/1", "BM_Lpng_Png_Encode/1", 1.0),
+    ("PNG encode, photo", "codec_bench", "BM_Ours_Png_Encode/0", "BM_Lpng_Png_Encode/0", None),
+    ("PNG decode, drawing", "codec_bench", "BM_Ours_Png_Decode/1", "BM_Lpng_Png_Decode/1", None),
+    ("JPEG decode, photo", "codec_bench", "BM_Ours_Jpeg_Decode/0", "BM_Turbo_Jpeg_Decode/0", 1.5),
+    ("JPEG encode, photo", "codec_bench", "BM_Ours_Jpeg_Encode/0", "BM_Turbo_Jpeg_Encode/0", None),
+]
+
+
+def base_name(run):
+    """A run's benchmark name without the suffixes the options add."""
+    name = run.get("run_name") or run["name"]
+    for suffix in ("/iterations:", "/min_time:", "/repeats:", "/real_time"):
+        at = name.find(suffix)
+        if at >= 0:
+            name = name[:at]
+    return name
+
+
+def load(directory):
+    """{program: {benchmark: [cpu ms of each repetition]}}."""
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    times = {}
+    for entry in sorted(os.listdir(directory)):
+        if not entry.endswith(".json"):
+            continue
+        try:
+            with open(os.path.join(directory, entry), encoding="utf-8") as f:
+                runs = json.load(f).get("benchmarks", [])
+        except (OSError, ValueError) as err:
+            print(f"{entry}: unreadable ({err})", file=sys.stderr)
+            continue
+        program = entry[:-len(".json")]
+        for run in runs:
+            if run.get("run_type") != "iteration" or run.get("error_occurred"):
+                continue
+            ms = run["cpu_time"] * scale.get(run.get("time_unit", "ns"), 1e-6)
+            times.setdefault(program, {}).setdefault(base_name(run), []).append(ms)
+    return times
+
+
+def cell(samples):
+    if not samples:
+        return "-", None
+    low = min(samples)
+    return f"{low:.3g} ms (x{max(samples) / low:.2f}, n={len(samples)})", low
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: bench_table.py DIR")
+    times = load(sys.argv[1])
+    print("| work | ours | peer | peer / ours | aim |")
+    print("|---|---|---|---|---|")
+    for work, program, ours, peer, aim in PAIRS:
+        got = times.get(program, {})
+        ours_text, ours_ms = cell(got.get(ours, []))
+        peer_text, peer_ms = cell(got.get(peer, []))
+        ratio = f"{peer_ms / ours_ms:.2f}" if ours_ms and peer_ms else "-"
+        aim_text = f">= {aim}" if aim else "-"
+        print(f"| {work} | {ours_text} | {peer_text} | {ratio} | {aim_text} |")
+
+
+if __name__ == "__main__":
+    main()
