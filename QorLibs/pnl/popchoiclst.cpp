@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "applog.h"
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
@@ -188,6 +189,9 @@ bool cPopChoicLst::PopChoicLst_Open() {
   t->Tabl_Inval_Cells();
   mShowing = 1;
   ChoicLst_Redraw();
+  // Drivers find the list's lines here.
+  int32_t v[5] = {ChoicLst_Count(), w->mRect.left, w->mRect.top, w->mRect.right, w->mRect.bottom};
+  AppLog_Line_Nums("choice list shown ", 5, v);
   return true;
 }
 

@@ -49,6 +49,7 @@ class cPopChoicLst : public cChoicLst {
   // Return is also the open list's: it enters the current line.
   bool ChoicLst_Takes_Key(int16_t aKey, bool aShift) override;
   void ChoicLst_Button_Action() override;
+  bool ChoicLst_Show() override { return PopChoicLst_Open(); }
   void ChoicLst_Set_Port() override;
   void ChoicLst_Draw_Button() override;
 

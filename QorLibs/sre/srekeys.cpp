@@ -3,6 +3,7 @@
 // F9 and Escape, the page keys, typing into the cell editor, focus arriving
 // from another utility, and the Insert command (see sre.h).
 #include "bug.h"
+#include "choiclst.h"
 #include "msgloop.h"
 #include "sre.h"
 #include "sresbar.h"
@@ -53,6 +54,7 @@ void cSRE::SRE_Edit_Cell_At(int32_t aLine, int32_t aViewCol, int32_t aCellLine) 
   if (SRE_Is_Only_Sel(7, SRE_Make_LineCol(aLine, aViewCol), aCellLine)) return;
   SRE_Scroll_To_Cell(aLine, aViewCol, aCellLine);
   SRE_Edit_Cell(aLine, aViewCol, aCellLine, 0, TE_Max_Len);
+  if (mTE) TE_Show_ChoicLst(mTE);
 }
 
 bool cSRE::Util_Do_KeyDown() {

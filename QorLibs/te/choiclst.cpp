@@ -154,6 +154,14 @@ bool ChoicLst_Menu_Toggle() {
   return true;
 }
 
+bool TE_Show_ChoicLst(cTE *aTE) {
+  cChoicLst *l = aTE ? dynamic_cast<cChoicLst *>(aTE->mChoicLst) : nullptr;
+  if (!l || l->ChoicLst_Count() < 1) return false;
+  if (l->mShowing) return true;
+  l->mFirstShow = 0;
+  return l->ChoicLst_Show();
+}
+
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor) {
   cChoicLst *l = static_cast<cChoicLst *>(Obj_Finish_New(aList));
   if (l) l->ChoicLst_Attach(aEditor);

@@ -90,6 +90,9 @@ void TE_Close_CurTE_ChoicLst(const void *aWnd);
 // The Edit menu's Presets command: the current editor's list shows (as
 // Shift+Down would) when hidden and closes when showing; false without one.
 bool ChoicLst_Menu_Toggle();
+// Shows the editor's choice list when it has one with items (an editor
+// reached from the keyboard offers its choices at once); true when shown.
+bool TE_Show_ChoicLst(cTE *aTE);
 // Finishes a new list and attaches it to the editor; null when it fails.
 cChoicLst *ChoicLst_New(cChoicLst *aList, cTE *aEditor);
 // Told when an item was entered (the focused panel reports its field's

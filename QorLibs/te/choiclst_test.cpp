@@ -344,3 +344,24 @@ TEST(ChoicLst, PresetsCommandTogglesTheCurrentEditorsList) {
   Disp_Obj(te);
   Disp_Obj(bare);
 }
+
+// An editor reached from the keyboard shows its list at once, but only a
+// list with items, and only once while it shows.
+TEST(ChoicLst, ShownOnArrivalOnlyWithItems) {
+  cTE *te = Field(u"");
+  cTE *bare = Field(u"");
+  cToggleList *l = static_cast<cToggleList *>(ChoicLst_New(new cToggleList, te));
+  EXPECT_FALSE(TE_Show_ChoicLst(nullptr));
+  EXPECT_FALSE(TE_Show_ChoicLst(bare)) << "an editor without a list";
+  EXPECT_FALSE(TE_Show_ChoicLst(te)) << "a list without items";
+  EXPECT_EQ(l->mShown, 0);
+  cStrList *given = Items({u"Open", u"Closed"});
+  l->ChoicLst_Set_Items(given);
+  Disp_Obj(given);
+  EXPECT_TRUE(TE_Show_ChoicLst(te));
+  EXPECT_TRUE(TE_Show_ChoicLst(te)) << "already showing";
+  EXPECT_EQ(l->mShown, 1);
+  EXPECT_EQ(l->mFirstShow, 0);
+  Disp_Obj(te);
+  Disp_Obj(bare);
+}

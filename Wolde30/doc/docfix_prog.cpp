@@ -15,6 +15,12 @@
 //             schedule
 //   lists     the reports document with a List of Text field "Tags", no
 //             entries, shown as the first column of "Schedule"
+//   notes     the reports document with a Notepad field "Notes", record
+//             1's a text of several sentences, shown 240 pixels wide
+//             right after "n", before the schedule
+//   presets   the reports document with a Text field "Status" whose
+//             ready-made values are Open, Closed and On Hold, shown right
+//             after "n", before the schedule
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
@@ -43,6 +49,7 @@
 #include <cstring>
 #include <string>
 
+#include "choiclmgr.h"
 #include "docfix_testkit.h"
 #include "dfltval.h"
 #include "hdrftr.h"
@@ -253,6 +260,29 @@ void Add_Notes_Col(cIMDB *aDB) {
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
 
+// A Text field "Status" with the ready-made values Open, Closed and On
+// Hold, as the current report's second column, before the schedule.
+void Add_Status_Col(cIMDB *aDB) {
+  cFld *status = Add_Fld(aDB, 1, FldType_Text, "Status");
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  ChoicLMgr *mgr = status && r ? ChoicLMgr_New(new ChoicLMgr, 0) : nullptr;
+  if (!mgr) return;
+  int32_t n = 0;
+  for (const char *item : {"Open", "Closed", "On Hold"}) {
+    cStr text(item);
+    ChoicLMgr_Insert_Str(mgr, &text, ++n);
+  }
+  status->Fld_Set_ChoicLMgr(mgr, true);
+  ColRec c = {};
+  c.FileID = 1;
+  c.FldID = status->mFldID;
+  c.FldType = FldType_Text;
+  c.UseFldName = 1;
+  c.ColWth = 120;
+  r->SRpt_Add_Col(c, 2);
+  if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -292,6 +322,9 @@ int main(int argc, char **argv) {
   } else if (kind == "lists") {
     db = DocFix_Reports_DB(records);
     Add_List_Col(db);
+  } else if (kind == "presets") {
+    db = DocFix_Reports_DB(records);
+    Add_Status_Col(db);
   } else if (kind == "notes") {
     db = DocFix_Reports_DB(records);
     Add_Notes_Col(db);
@@ -312,7 +345,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "notes" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "presets" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "fitweeks") {
     return 2;
   }

@@ -86,6 +86,12 @@
 #   wrap_width   with the Generator on, the right edge of a Notes column
 #                dragged from 240 to about 100 pixels makes line 1, whose
 #                note wraps, higher, as the view draws it
+#   choice_key   a press opens line 1's Status cell, whose field has
+#                ready-made values, without them; Down reaches line 2's,
+#                which shows them under the cell at once; Down and Return
+#                take "Closed", Tab stores it, and the saved document read
+#                by a fresh process holds it for record 2 (a screenshot of
+#                the list)
 #   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
 #                timeline of three hours a pixel: a press on its body
 #                moved one pixel and back before the release writes
@@ -819,6 +825,34 @@ wrap_width)
     awk '{ exit !(\$6 > $H) }'" || fail "line 1 stayed $H pixels high: $(tail -n +$((n + 1)) "$log" | grep -a '^report')"
   shot "$win" "$out/imsre_wrap_after.png"
   quit "$win" "$main"
+  ;;
+choice_key)
+  open_report presets presets.vrn 4 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # Status stands right after "n", 90 pixels wide around X, and is 120 wide.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click $((X + 45 + 60)) "$Y"
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 ' 20
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report cell at 7 2 ' 20
+  after "$log" "$n" '^choice list shown 3 ' 20
+  [ "$(count "$log" '^choice list shown ')" = 1 ] || fail "the press opened the list too"
+  shot "$win" "$out/imsre_choice_list.png"
+  key Down
+  key Return
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 2 2 ' 20
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1\.fld[0-9]*\.r2 = Closed$' "$work/dump.txt" ||
+    fail "record 2's Status is not Closed: $(grep '\.r2 = ' "$work/dump.txt" | tr '\n' ' ')"
   ;;
 form_reload)
   open_report reports records.vrn 4 Schedule
