@@ -94,6 +94,8 @@ class cObjProps {
   virtual void ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut);
   // The file that a one-to-many field reaches; 0 when none.
   virtual uint16_t ObjProps_Link_File(uint16_t, uint16_t) { return 0; }
+  // Whether a field is still in the document (the base knows no document).
+  virtual bool ObjProps_Fld_Exists(uint16_t, uint16_t) { return true; }
 
   // ---- the dialog ---------------------------------------------------------------------
   // Sets up for aObj (none: the first selected object); false when there is
@@ -173,6 +175,7 @@ class cObjProps {
   bool TableData_Sum_Offered(int32_t aCol, int16_t aKind) const;
   void TableData_Set_Sum(int16_t aKind, bool aOn);
   void TableData_Apply(cFormCtrl *aObj);
+  void TableData_Drop_Gone_Flds();
 
   // ---- Table styles ---------------------------------------------------------------------
   void TableStyle_Setup();

@@ -19,7 +19,16 @@ class cTestProps : public cObjProps {
   std::vector<ObjFld> ObjProps_Get_FldList(bool aList, uint16_t aFileID) override {
     return aList ? mListFlds : aFileID == 2 ? mSubFlds : mFlds;
   }
-  uint16_t ObjProps_Link_File(uint16_t, uint16_t) override { return 2; }
+  uint16_t ObjProps_Link_File(uint16_t, uint16_t aFldID) override {
+    for (const ObjFld &f : mListFlds)
+      if (f.mFldID == aFldID) return 2;
+    return 0;
+  }
+  bool ObjProps_Fld_Exists(uint16_t aFileID, uint16_t aFldID) override {
+    for (const ObjFld &f : aFileID == 2 ? mSubFlds : mFlds)
+      if (f.mFldID == aFldID) return true;
+    return false;
+  }
 };
 
 struct Kit {
@@ -529,6 +538,54 @@ TEST(ObjProps, DeletedObjectOrMovedSelectionIsNeverWrittenThrough) {
   p.WorkObj->BorderSize = 7;
   p.ObjProps_Apply(nullptr);
   EXPECT_EQ(r->BorderSize, 5);
+}
+
+// A field deleted while the dialog stays open (the form's objects lost it
+// already) does not come back with Apply: a subfield takes its column, the
+// list field the table's binding and columns, a data object's field stays
+// gone while the page's other values are written.
+TEST(ObjProps, FieldsDeletedWhileOpenAreNotGivenBack) {
+  struct Case {
+    const char *name;
+    bool listGone;
+    std::vector<uint16_t> cols;
+    uint16_t list;
+  } cases[] = {{"subfield", false, {11}, 9}, {"list field", true, {0}, 0}};
+  for (const Case &c : cases) {
+    TableKit k;
+    ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+    k.p.TableData_Choose_ListFld(1);
+    ASSERT_TRUE(k.p.TableDataCPan_Add_Col());
+    ASSERT_TRUE(k.p.TableDataCPan_Add_Col());
+    k.p.ObjProps_Apply(nullptr);
+    ASSERT_EQ(k.Cols(k.t), std::vector<uint16_t>({11, 12})) << c.name;
+    if (c.listGone) {
+      k.p.mListFlds.clear();
+      k.t->TableCtrl_Delete_All_Cols();
+      k.t->OneToManyFldID = k.t->FileID = 0;
+    } else {
+      k.p.mSubFlds.erase(k.p.mSubFlds.begin() + 1);
+      k.t->TableCtrl_Delete_Col(2);
+    }
+    k.p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(k.Cols(k.t), c.cols) << c.name;
+    EXPECT_EQ(k.t->OneToManyFldID, c.list) << c.name;
+    EXPECT_EQ(k.t->FileID, c.list ? 2 : 0) << c.name;
+  }
+  Kit k;
+  auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText));
+  k.Select({d});
+  cTestProps p;
+  p.mFlds = {{1, 7, false}};
+  ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+  p.DataObj_Choose(1);
+  p.mFlds.clear();
+  d->FileID = d->FldID = 0x8001;
+  static_cast<DBTextCtrl *>(p.WorkObj)->Enterable = 0;
+  p.ObjProps_Apply(nullptr);
+  EXPECT_EQ(d->FldID, 0x8001);
+  EXPECT_EQ(d->FileID, 0x8001);
+  EXPECT_EQ(d->Enterable, 0);
 }
 
 }  // namespace

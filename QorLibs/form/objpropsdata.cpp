@@ -89,8 +89,11 @@ void cObjProps::DataObj_Apply(cFormCtrl *aObj) {
   auto *w = dynamic_cast<DBTextCtrl *>(WorkObj);
   auto *d = dynamic_cast<DBTextCtrl *>(aObj);
   if (!w || !d) return;
-  d->FileID = w->FileID;
-  d->FldID = w->FldID;
+  // A field deleted while the dialog stays open is not given back.
+  if (w->FldID == 0 || ObjProps_Fld_Exists(w->FileID, w->FldID)) {
+    d->FileID = w->FileID;
+    d->FldID = w->FldID;
+  }
   d->Enterable = w->Enterable;
   if (TabOrder >= 1) Form->QorForm_Move_Tab(d->CtrlID, TabOrder);
   for (ObjFld &f : FldList) f.mUsed = DataObj_Fld_Used(f.mFileID, f.mFldID);

@@ -3,6 +3,8 @@
 // (objprops.h).
 #include "objprops.h"
 
+#include <algorithm>
+
 #include "fontmap.h"
 #include "formeditcore.h"
 #include "qorform.h"
@@ -128,10 +130,32 @@ void cObjProps::TableData_Set_Sum(int16_t aKind, bool aOn) {
 
 // The text pages have written their styles in this Apply already: the
 // three styles stay as they are now.
+// Fields deleted while the dialog stays open leave the working copy as they
+// left the form: a list field gone takes the binding and the columns with
+// it, a subfield gone its columns.
+void cObjProps::TableData_Drop_Gone_Flds() {
+  cTableCtrl *w = ObjProps_Table();
+  if (!w || !w->OneToManyFldID) return;
+  auto list = std::find_if(ListFldList.begin(), ListFldList.end(),
+                           [w](const ObjFld &f) { return f.mFldID == w->OneToManyFldID; });
+  if (list == ListFldList.end()) return;
+  if (ObjProps_Link_File(list->mFileID, list->mFldID) != w->FileID) {
+    w->TableCtrl_Delete_All_Cols();
+    w->OneToManyFldID = 0;
+    w->FileID = 0;
+    return;
+  }
+  for (int32_t col = w->TableCtrl_Get_NumCols(); col >= 1; --col) {
+    const uint16_t fld = w->TableCtrl_Get_Col_FldID(col);
+    if (fld && !ObjProps_Fld_Exists(w->FileID, fld)) w->TableCtrl_Delete_Col(col);
+  }
+}
+
 void cObjProps::TableData_Apply(cFormCtrl *aObj) {
   auto *t = dynamic_cast<cTableCtrl *>(aObj);
   cTableCtrl *w = ObjProps_Table();
   if (!t || !w) return;
+  TableData_Drop_Gone_Flds();
   const TInfo title = t->mTitleTInfo, body = t->mTInfo, sum = t->mSumTInfo;
   const uint16_t id = t->CtrlID;
   w->Ctrl_Copy_To(t);

@@ -81,6 +81,11 @@ uint16_t cIMObjProps::ObjProps_Link_File(uint16_t aFileID, uint16_t aFldID) {
   return f ? f->mChildFileID : 0;
 }
 
+bool cIMObjProps::ObjProps_Fld_Exists(uint16_t aFileID, uint16_t aFldID) {
+  cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;
+  return db && db->DB_Get_Fld(aFileID, aFldID) != nullptr;
+}
+
 void cIMObjProps::ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut) {
   cObjProps::ObjProps_Fld_Text(aFileID, aFldID, false, aOut);
   cDB *db = Form ? Form->QorForm_Get_DB() : nullptr;

@@ -24,6 +24,7 @@ class cIMObjProps : public cObjProps {
   std::vector<ObjFld> ObjProps_Get_FldList(bool aListFlds, uint16_t aFileID) override;
   void ObjProps_Fld_Text(uint16_t aFileID, uint16_t aFldID, bool aWithType, cStr *aOut) override;
   uint16_t ObjProps_Link_File(uint16_t aFileID, uint16_t aFldID) override;
+  bool ObjProps_Fld_Exists(uint16_t aFileID, uint16_t aFldID) override;
 };
 
 class cObjPropsPnlCPan : public cPnlCPan {
