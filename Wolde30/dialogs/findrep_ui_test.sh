@@ -21,6 +21,11 @@
 #                (198/2, its text in the log; a screenshot of the message),
 #                the selection stays, as it does after Replace/Find Again
 #                from the Edit menu, and a fresh process reads "ACME".
+#   shift_stop   Find "1" where the search starts shows no wait cursor;
+#                Find Again on to line 10 shows it once. Find Again chosen
+#                in the Edit menu with Shift held goes on to line 11; with
+#                the debug mode on, Shift held stops it at its second cell:
+#                the selection stays on line 11.
 set -uo pipefail
 scenario=$1 exe=$2 out=$3
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -136,6 +141,38 @@ if [ "$scenario" = fixed_replace ]; then
   after "$log" "$n" '^replace at 7 1 1 0 2$' 20
   save_and_dump
   expect_dump 'f1.fld1.r1 = ACME' 'f1.fld1.r2 = ACME'
+  echo PASS
+  exit 0
+fi
+
+if [ "$scenario" = shift_stop ]; then
+  n=$(lines "$log")
+  dialog 1 "" 258
+  after "$log" "$n" '^find at 7 1 1 0 1$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^find shows the wait cursor$' && fail "a find in its first cell showed the wait cursor"
+  n=$(lines "$log")
+  ui_focus "$win"
+  key ctrl+g
+  after "$log" "$n" '^find at 7 10 1 0 1$' 20
+  [ "$(tail -n +$((n + 1)) "$log" | grep -ac '^find shows the wait cursor$')" = 1 ] || fail "the wait cursor was not shown once"
+  # shift_find_again WANT: Edit > Find Again with Shift held as it runs.
+  shift_find_again() {
+    menu_walk "$win" "$log" e 526
+    n=$(lines "$log")
+    xdotool keydown shift key Return
+    after "$log" "$n" "^find at $1\$" 20
+    xdotool keyup shift
+  }
+  shift_find_again '7 11 1 0 1'
+  tail -n +$((n + 1)) "$log" | grep -aq '^find stopped by Shift$' && fail "Shift stopped a search without the debug mode"
+  debug_on "$win" "$log" '^bug menu installed$'
+  # Back to line 10, then Shift stops the walk before line 11.
+  n=$(lines "$log")
+  dialog 10 "" 258
+  after "$log" "$n" '^find at 7 10 1 0 2$' 20
+  shift_find_again '7 10 1 0 2'
+  after "$log" "$n" '^find stopped by Shift$' 10
+  kill "$main" 2>/dev/null
   echo PASS
   exit 0
 fi

@@ -13,12 +13,16 @@
 // Replace All passes over it, Replace tells the user why.
 #include "findrephost.h"
 
+#include <windows.h>
+
 #include "applog.h"
+#include "bug.h"
 #include "db.h"
 #include "dbfile.h"
 #include "findrepwalk.h"
 #include "imsre.h"
 #include "imsrpt.h"
+#include "tbxinput.h"
 #include "te.h"
 #include "undocmd.h"
 #include "uwnd.h"
@@ -27,6 +31,7 @@
 namespace {
 
 constexpr int16_t kUndoList = 501, kUndoReplace = 10;
+constexpr int32_t kWaitCursor = 32514;   // the system's
 
 class cIMSREFindHost : public cFindRepHost {
  public:
@@ -148,6 +153,17 @@ class cIMSREFindHost : public cFindRepHost {
     if (mView->mWnd) mView->mWnd->Wnd_Draw_Update();
   }
   bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & IMSRpt_GenOff); }
+  // The wait cursor lasts until the pointer next moves after the command.
+  void Host_Show_Busy() override {
+    Cursor_Set_Temp(kWaitCursor);
+    AppLog_Line("find shows the wait cursor");
+  }
+  // A developer stops a search that runs too long by holding Shift.
+  bool Host_Stop_Asked() override {
+    if (!wBugMode || !Key_Is_Down(VK_SHIFT)) return false;
+    AppLog_Line("find stopped by Shift");
+    return true;
+  }
   bool Host_Can_Write(int32_t, int32_t aViewCol, int32_t, bool aTell) override {
     return mView->IMSRE_Can_Edit_Cell(aViewCol, aTell);
   }

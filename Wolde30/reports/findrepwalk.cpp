@@ -216,8 +216,12 @@ uint8_t FindRep_Run(cFindRep *aCur) {
     offset = 0;
     inEditor = false;
     limit = At(aCur, &start) ? startOffset : INT32_MAX;
-    if (marker.mColKind == -32768) Copy_Place(aCur, &marker);
-    else if (At(aCur, &marker)) break;
+    if (marker.mColKind == -32768) {
+      Copy_Place(aCur, &marker);
+      h->Host_Show_Busy();
+    } else if (At(aCur, &marker) || h->Host_Stop_Asked()) {
+      break;
+    }
   }
   if (count < 1) Os_Beep(kExclamation);
   return result;

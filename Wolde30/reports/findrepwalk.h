@@ -6,7 +6,8 @@
 //
 // Contract: every cell and list item is visited at most once per run; a run
 // stops at the first match its action ends it on, at the last line when
-// Wrap-Around is off, or when it comes back to its start. A run that acted
+// Wrap-Around is off, when it comes back to its start, or at any cell after
+// the first where the host asks it to stop. A run that acted
 // on nothing beeps. Schedule (time-scale) columns are never searched. The
 // cursor reaches the view only through cFindRepHost, so it runs natively
 // against a fake.
@@ -57,6 +58,11 @@ class cFindRepHost {
   virtual bool Host_Can_Write(int32_t aLine, int32_t aViewCol, int32_t aItem, bool aTell) { return true; }
   // The Generator on: whole cells are selected, nothing is replaced.
   virtual bool Host_Gen_On() { return false; }
+  // The run has gone past its first cell: a long search shows it is busy.
+  virtual void Host_Show_Busy() {}
+  // Asked at every cell after the first: true ends the run there, as when
+  // it comes back to its start.
+  virtual bool Host_Stop_Asked() { return false; }
 };
 
 enum : int16_t { FindRep_RptCol = 1, FindRep_SchdlCol = 2 };

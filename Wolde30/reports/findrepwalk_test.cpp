@@ -82,6 +82,8 @@ class cFakeHost : public cFindRepHost {
     mUndoSteps += aUndoable;
   }
   bool Host_Gen_On() override { return mGenOn; }
+  void Host_Show_Busy() override { ++mBusy; }
+  bool Host_Stop_Asked() override { return ++mAsks > mStopAfter; }
   bool Host_Can_Write(int32_t, int32_t aViewCol, int32_t, bool aTell) override {
     const bool refused = mRefusedCols.count(aViewCol) > 0;
     mTold += refused && aTell;
@@ -108,6 +110,8 @@ class cFakeHost : public cFindRepHost {
   std::map<Key, std::string> mStored;
   std::set<int32_t> mRefusedCols;   // view columns that may not be written
   int32_t mTold = 0;                // refusals told to the user
+  int32_t mBusy = 0;                // times the run showed it is busy
+  int32_t mAsks = 0, mStopAfter = INT32_MAX;   // stop questions; the ones answered no
 };
 
 struct Prefs {
@@ -316,6 +320,43 @@ TEST_F(FindRepWalk, ReplacingPassesOverCellsThatMayNotBeWritten) {
   mHost.mRefusedCols.clear();
   EXPECT_EQ(FindRep_Replace_Sel(&mHost, &p.mP, true), FindRep_Replaced);
   EXPECT_EQ(mHost.mText, "PXr");
+}
+
+// The run shows it is busy once it leaves its first cell, and a stop asked
+// for at any later cell ends it there as its end would: a beep and the
+// selection as it was.
+TEST_F(FindRepWalk, BusyOnceAwayFromTheStartAndStoppedOnAsking) {
+  struct Case {
+    const char *mFind;
+    int32_t mStopAfter;
+    std::string mWant;
+    int32_t mBusy, mBeeps;
+  } cases[] = {
+      {"Deck", INT32_MAX, C(1, mName) + ":0-4 ", 0, 0},   // found where it starts
+      {"Bore", INT32_MAX, C(3, mName) + ":0-4 ", 1, 0},
+      {"q", INT32_MAX, "", 1, 1},                          // round the report
+      {"Bore", 0, "", 1, 1},                               // stopped at the second cell
+      {"Pier", 0, "", 1, 1},
+      {"Pier", 1, "", 1, 1},                               // every cell of line 1 is one ask
+  };
+  for (const Case &c : cases) {
+    mHost = cFakeHost(mDoc.mRpt);
+    mHost.mStopAfter = c.mStopAfter;
+    Prefs p(c.mFind);
+    long beeps = Os_Beep_Count();
+    EXPECT_EQ(Finds(mHost, mDoc.mRpt, &p.mP, 1), c.mWant) << c.mFind << " " << c.mStopAfter;
+    EXPECT_EQ(mHost.mBusy, c.mBusy) << c.mFind << " " << c.mStopAfter;
+    EXPECT_EQ(Os_Beep_Count() - beeps, c.mBeeps) << c.mFind << " " << c.mStopAfter;
+    if (c.mWant.empty()) EXPECT_EQ(mHost.mSelType, 0) << "the selection stays";
+  }
+  // Stopped after enough asks to reach line 2, Pier is found.
+  mHost = cFakeHost(mDoc.mRpt);
+  Prefs pier("Pier");
+  Finds(mHost, mDoc.mRpt, &pier.mP, 1);
+  const int32_t asks = mHost.mAsks;
+  mHost = cFakeHost(mDoc.mRpt);
+  mHost.mStopAfter = asks;
+  EXPECT_EQ(Finds(mHost, mDoc.mRpt, &pier.mP, 1), C(2, mName) + ":0-4 ");
 }
 
 TEST_F(FindRepWalk, NothingToSearch) {
