@@ -93,6 +93,10 @@ cUWnd *DefFlds_Show(cDB *aDB, cFld *aFld) {
   // the selected field's name is ready for typing over, as after New
   if (def->Def().FldDef_Sel_Fld()) def->CPan_Focus_EText(1, 0, 32000);
   AppLog_Line("define fields open");
+  if (cFld *sel = def->Def().FldDef_Sel_Fld()) {
+    int32_t v[2] = {sel->mFile ? sel->mFile->mFileID : 0, sel->mFldID};
+    AppLog_Line_Nums("define fields on ", 2, v);
+  }
   return w;
 }
 

@@ -73,6 +73,13 @@ void cFldStupPnl::Util_Will_Show() {
 }
 
 namespace {
+// Where a driver finds a button: its centre on the screen.
+void Log_Button(cUWnd *aWnd, cCPan *aPanel, int16_t aNum, const char *aWhat) {
+  const Rect r = aWnd->Wnd_Local_To_Screen_Rect(aPanel->mItems.Item_Rect(CtlType_Butt, aNum));
+  int32_t v[2] = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  AppLog_Line_Nums(aWhat, 2, v);
+}
+
 constexpr int16_t kNarrowWidth = 480;   // the window without the Subfield Definition
 
 // The utilities of the Options page for a field: the page, the Display
@@ -197,7 +204,11 @@ cUWnd *FldStup_Show(cDB *aDB, cFld *aFld, bool aDefFlds) {
   }
   gOpen.push_back(main);
   main->PnlCPan_Select_Page(FldStupPage_Options);
+  // The name is typed over at once; a special field's subfields take the
+  // keys instead.
+  if (!setup.mSpecial && setup.mValFld) opt->CPan_Focus_EText(1, 0, 32000);
   AppLog_Line("field setup open");
+  if (aDefFlds) Log_Button(w, main, FldStupButt_DefFlds, "field setup define fields at ");
   return w;
 }
 

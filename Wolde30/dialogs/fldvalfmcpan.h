@@ -39,6 +39,9 @@ class cFldValFmCPan : public cCPan {
   void FldValFmCPan_Enter_And_Close();
   void FldValFmCPan_Set_Title();
   void FldValFmCPan_Closing();
+  // Define Fields (aDefine) or Field Setup of the current field, in place
+  // of the form.
+  void FldValFmCPan_Fld_Dialog(bool aDefine);
 };
 
 class cFldValFmTabl : public cTablPnl {
@@ -47,9 +50,11 @@ class cFldValFmTabl : public cTablPnl {
   cFldValFmCPan *mPanel = nullptr;    // not owned
   int16_t mOffset = 0;                // grid line n shows table line n + offset
   bool mFldsAdded = false;
+  int16_t mLeftLine = 0;              // the line current when the grid was left
   std::string mText[2];
 
   void Util_Do_Char() override;
+  void Util_Leave() override;
   bool Util_Get_ZoomRect(Rect *aOut) override;
   bool Util_Context_Click(Pt aPt) override;
   bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
@@ -65,6 +70,9 @@ class cFldValFmTabl : public cTablPnl {
   bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   int32_t FldValFmTabl_Tbl_Line(int32_t aLine) const { return aLine + mOffset; }
+  // The line the user works on, by its name or its value: the current one,
+  // or while the focus is elsewhere in the form the one it left; 0 for none.
+  int16_t FldValFmTabl_Field_Line() const;
   bool FldValFmTabl_Is_Special(int32_t aLine);
   // The form of the current special line, or of a line.
   bool FldValFmTabl_Open_Line(int32_t aLine);

@@ -9,6 +9,8 @@
 #include "bug.h"
 #include "db.h"
 #include "dbfile.h"
+#include "deffldscpan.h"
+#include "fldstuppnl.h"
 #include "fldvalrec.h"
 #include "imdb.h"
 #include "imfld.h"
@@ -24,6 +26,10 @@
 namespace {
 
 constexpr int16_t kValueSector = 2;
+// Items of the form's message list: the questions of Define Fields and
+// Field Setup, the record deleted meanwhile.
+constexpr int16_t kDefFldsAsk = 1, kFldSetupAsk = 2, kGoneMsg = 3;
+constexpr int16_t kDefineFieldsCmd = 507, kFieldSetupCmd = 508;
 
 void Log_Num(const char *aLabel, int32_t aValue) {
   int32_t n[1] = {aValue};
@@ -63,7 +69,7 @@ bool cFldValFmCPan::FldValFmCPan_Apply() {
   if (!mRes.mDeleted && !mRes.mGone) RecForm_Watch_Rec(w, file, rec, true);
   if (!mRes.mOk) {
     AppLog_Line(mRes.mGone ? "record not stored: it was deleted" : "record not stored");
-    if (mRes.mGone) Alert_Str_Res(6, FldValFm_Res, 1);
+    if (mRes.mGone) Alert_Str_Res(6, FldValFm_Res, kGoneMsg);
     return false;
   }
   mEntered = mRes.mEntered;
@@ -110,6 +116,29 @@ void cFldValFmCPan::FldValFmCPan_Closing() {
     FldValFm_Rpt_Update_Single_Rec(mDocWnd, c.mRecID, c.mRemoved);
   Log_Num("duplication source ", c.mDupSource);
   IMDB_Set_Rpts_Dirty(mRec ? mRec->mDB : nullptr, 0, true);
+}
+
+// The field dialogs change what the form shows: the record is entered
+// first (after a question when it holds changes) and the form goes.
+void cFldValFmCPan::FldValFmCPan_Fld_Dialog(bool aDefine) {
+  if (!mDocWnd || !mRec || !mRec->mDB || !CurUtil_Can_Leave()) return;
+  cFld *fld = FldValFm_Get_Cur_Fld(mWnd);
+  if (!aDefine && !fld) return AppLog_Line("field setup: no field line");
+  const bool changed = mRec->mLRBf && mRec->mLRBf->LRBf_Is_Changed();
+  // The question answers whether the user cancelled.
+  if (changed && Ask_Str_Res(6, FldValFm_Res, aDefine ? kDefFldsAsk : kFldSetupAsk))
+    return AppLog_Line("field dialog declined");
+  cDB *db = mRec->mDB;
+  const uint16_t file = fld && fld->mFile ? fld->mFile->mFileID : 0, id = fld ? fld->mFldID : 0;
+  if (!FldValFmCPan_Apply()) return;
+  // The report places the stored record now; the window goes once this
+  // press is over.
+  FldValFmCPan_Closing();
+  mEntered = false;
+  RecForm_Post_Close(FldValFmCPan_Wnd());
+  fld = id ? db->DB_Get_Fld(file, id) : nullptr;
+  if (aDefine) DefFlds_Show(db, fld);
+  else FldStup_Show(db, fld, true);
 }
 
 // ---- grid 251 --------------------------------------------------------------------------
@@ -182,6 +211,13 @@ void cFldValFmTabl::Util_Do_Char() {
   }
   cTablPnl::Util_Do_Char();
 }
+
+void cFldValFmTabl::Util_Leave() {
+  if (mCur.mKind) mLeftLine = mCur.mLine;
+  cTablPnl::Util_Leave();
+}
+
+int16_t cFldValFmTabl::FldValFmTabl_Field_Line() const { return mCur.mKind ? mCur.mLine : mLeftLine; }
 
 bool cFldValFmTabl::Util_Get_ZoomRect(Rect *aOut) {
   if (!mWnd || !mCur.mLine) return false;
@@ -259,10 +295,7 @@ void cFldValFmBtnCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
       return RecForm_Post_Close(w);
     }
     case FldValFmBtn_DefFlds:
-    case FldValFmBtn_FldSetup:
-      // The field dialogs open here once they exist.
-      AppLog_Line(aItemNum == FldValFmBtn_DefFlds ? "define fields" : "field setup");
-      return;
+    case FldValFmBtn_FldSetup: return mPanel->FldValFmCPan_Fld_Dialog(aItemNum == FldValFmBtn_DefFlds);
     default: return;
   }
 }
@@ -341,6 +374,7 @@ bool FldValFm_Fill_Snapshot(IMMenuFront *aFront) {
   aFront->mFormCanNew = aFront->mFormCanDup = aFront->mFormCanDelete = true;
   aFront->mFormHasNext = FldValFm_Rpt_Has_Line(panel->mDocWnd, 1);
   aFront->mFormHasPrev = FldValFm_Rpt_Has_Line(panel->mDocWnd, -1);
+  aFront->mSelFld = panel->mDocWnd && FldValFm_Get_Cur_Fld(panel->mWnd) != nullptr;
   return true;
 }
 
@@ -360,11 +394,20 @@ bool FldValFm_Do_Record_Cmd(int16_t aCmd) {
   return formWnd;
 }
 
+bool FldValFm_Do_Field_Cmd(int16_t aCmd) {
+  if (aCmd != kDefineFieldsCmd && aCmd != kFieldSetupCmd) return false;
+  bool formWnd = false;
+  cFldValFmCPan *panel = Front_Form_Panel(&formWnd);
+  if (!panel || !panel->mBar) return false;
+  panel->FldValFmCPan_Fld_Dialog(aCmd == kDefineFieldsCmd);
+  return true;
+}
+
 cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd) {
   cFldValFm *rec = FldValFm_Get_FldValFm(aWnd);
   auto *grid = rec ? static_cast<cFldValFmTabl *>(rec->mGrid) : nullptr;
-  if (!grid || grid->mCur.mSector != kValueSector) return nullptr;
-  return rec->FldValRec_Get_Fld(grid->FldValFmTabl_Tbl_Line(grid->mCur.mLine));
+  const int16_t line = grid ? grid->FldValFmTabl_Field_Line() : 0;
+  return line >= 1 ? rec->FldValRec_Get_Fld(grid->FldValFmTabl_Tbl_Line(line)) : nullptr;
 }
 
 namespace {

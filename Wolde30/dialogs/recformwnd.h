@@ -86,7 +86,8 @@ bool FldValFm_Show(cObj *aDocWnd, cUtil *aParent, cDB *aDB, uint16_t aFileID, ui
                    uint16_t aFocusFileID, uint16_t aFocusFldID, bool aCopy);
 // The field value record of a form window, null for any other window.
 cFldValFm *FldValFm_Get_FldValFm(cWnd *aWnd);
-// The field of the form's current value line (null without one).
+// The field of the form's current line, or of the line the focus left for
+// another part of the form (null without one).
 cFld *FldValFm_Get_Cur_Fld(cWnd *aWnd);
 // Opens the form of a special line of a record form window.
 bool FldValFm_Open_Line(cWnd *aWnd, int32_t aLine);
@@ -99,6 +100,9 @@ bool FldValFm_Fill_Snapshot(IMMenuFront *aFront);
 // The Record menu's commands (746, 748-751) with a form window in front:
 // a field value form's record buttons. False with no form window in front.
 bool FldValFm_Do_Record_Cmd(int16_t aCmd);
+// File > Define Fields and Field Setup with a field value form in front:
+// the form's own buttons; false when no such form is in front.
+bool FldValFm_Do_Field_Cmd(int16_t aCmd);
 
 // ---- the forms a special line opens ------------------------------------------------
 cRecFormWnd *SHOW_ListForm_From_OneToManyFld(cRecFormWnd *aForm, cUtil *aParent, cDB *aDB, cFld *aFld,

@@ -17,6 +17,16 @@
 #                holding a typed value closes when Record > Delete in the
 #                report deletes its record; the document saved and read by
 #                a fresh process holds none of the typed values
+#   form_fields  the record form's Field Setup, with a value typed, asks
+#                first: Cancel keeps the form, OK enters it, the form goes
+#                and Field Setup opens on the field with its name selected
+#                and "Define Fields ..." offered; the name typed over and
+#                "Define Fields ..." pressed apply it and open Define Fields
+#                on the field; the form's Define Fields, nothing typed,
+#                opens it without a question; the saved document read by a
+#                fresh process holds the new name and the entered value
+#                (screenshots of the question, Field Setup and Define
+#                Fields)
 #   blank_delete a press in the blank line after the last record makes a
 #                record there; Record > Delete asks, Cancel keeps and OK
 #                deletes the selected record once; Ctrl+J turns the
@@ -419,6 +429,91 @@ form_ends)
   grep -q '^f1.fld1.r6 = 6$' "$work/dump.txt" || fail "record 6 changed: $(grep 'r6' "$work/dump.txt")"
   grep -q '^f1.fld1.r1 = 1$' "$work/dump.txt" || fail "record 1 changed: $(grep 'r1' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 ' "$work/dump.txt" && fail "record 3 was not deleted: $(grep 'r3' "$work/dump.txt")"
+  ;;
+form_fields)
+  open_report reports records.vrn 6 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # open_form L: line L's record form; sets $fw.
+  open_form() {
+    local title
+    ui_focus "$win"
+    n=$(lines "$log")
+    click "$X" $((Y + ($1 - 1) * H))
+    after "$log" "$n" "^report selected 7 $1 1\$" 20
+    n=$(lines "$log")
+    key ctrl+shift+r
+    after "$log" "$n" "^record form open 1 $1 0\$" 30
+    after "$log" "$n" '^form button 252 7 ' 10
+    title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+    fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+  }
+  # question: the question shown over the form; sets $box.
+  question() {
+    varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+      fail "no question"
+    box=$(other_box "$win")
+  }
+  open_form 3
+  ui_focus "$fw"
+  xdotool type --delay 40 "333"
+  key Tab
+  after "$log" "$n" '^value stored line 1$' 20
+  n=$(lines "$log")
+  form_button "$log" 252 7
+  question
+  shot "$box" "$out/imsre_form_setup_question.png"
+  ui_focus "$box"
+  key Escape
+  after "$log" "$n" '^field dialog declined$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^entered \|^field setup open' && fail "a declined Field Setup entered the form"
+  n=$(lines "$log")
+  form_button "$log" 252 7
+  question
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^entered 3 1 0$' 20
+  after "$log" "$n" '^field setup open$' 20
+  after "$log" "$n" '^field setup define fields at ' 10
+  form_gone "$fw"
+  fs=$(ui_window '^Field Setup$' 20) || fail "no Field Setup window"
+  shot "$fs" "$out/imsre_field_setup.png"
+  # The name is selected: what is typed replaces it.
+  ui_focus "$fs"
+  xdotool type --delay 40 "Amount"
+  read -r _ _ _ _ _ DX DY <<<"$(grep -a '^field setup define fields at ' "$log" | tail -n 1)"
+  n=$(lines "$log")
+  click "$DX" "$DY"
+  after "$log" "$n" '^field setup applied 1$' 20
+  after "$log" "$n" '^define fields on 1 1$' 20
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
+    fail "Field Setup stayed open"
+  df=$(ui_window '^Define Fields$' 20) || fail "no Define Fields window"
+  shot "$df" "$out/imsre_define_fields.png"
+  ui_focus "$df"
+  key alt+F4
+  varnel_wait_for 20 bash -c "! xwininfo -id $df 2>/dev/null | grep -q IsViewable" || fail "Define Fields stayed open"
+  # Nothing typed: Define Fields opens without a question.
+  open_form 5
+  n=$(lines "$log")
+  form_button "$log" 252 6
+  after "$log" "$n" '^entered 5 0 0$' 20
+  after "$log" "$n" '^define fields on 1 1$' 20
+  [ -n "$(other_box "$win")" ] && fail "a question was asked of a form without changes"
+  form_gone "$fw"
+  df=$(ui_window '^Define Fields$' 20) || fail "no Define Fields window"
+  ui_focus "$df"
+  key alt+F4
+  varnel_wait_for 20 bash -c "! xwininfo -id $df 2>/dev/null | grep -q IsViewable" || fail "Define Fields stayed open"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1 = Amount type ' "$work/dump.txt" || fail "the field was not renamed: $(grep '^f1.fld1 ' "$work/dump.txt")"
+  grep -q '^f1.fld1.r3 = 333$' "$work/dump.txt" || fail "the entered value was not stored: $(grep 'r3' "$work/dump.txt")"
+  grep -q '^f1.fld1.r5 = 5$' "$work/dump.txt" || fail "record 5 changed: $(grep 'r5' "$work/dump.txt")"
   ;;
 blank_delete)
   open_report reports records.vrn 4 Schedule

@@ -318,7 +318,7 @@ bool IMSRE_Setup_SelFld(cUtil *aView) {
   view->SRE_Get_Col_FileFldID(view->SRE_Get_Sel(1).ColNum, &file, &fld);
   cFld *f = file && fld ? view->Rpt->mDB->DB_Get_Fld(file, fld) : nullptr;
   if (!f) return false;
-  cUWnd *w = FldStup_Show(view->Rpt->mDB, f, false);
+  cUWnd *w = FldStup_Show(view->Rpt->mDB, f, true);
   int32_t v[2] = {file, fld};
   AppLog_Line_Nums(w ? "field setup opened " : "field setup not opened ", 2, v);
   return w != nullptr;

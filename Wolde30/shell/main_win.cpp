@@ -101,6 +101,8 @@ bool Frame_Command(int16_t aCmd) {
     if (CurUtil) CurUtil->Util_Do_EditCmd(aCmd);
     return true;
   }
+  // A record form in front sets up its own current field.
+  if (FldValFm_Do_Field_Cmd(aCmd)) return true;
   if (IMApp_Do_Dialog_Cmd(aCmd)) return true;
   // The Record menu acts on the form in front: a form window, else a form
   // shown in the document window, else the report.
