@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf '// a script of other resources\n' > "$work/other.rc"
 python3 "$here/icons.py" "$work/out" "$work/other.rc"
 
-for n in 525 526 380 385 388; do
+for n in 525 526 527 380 385 388; do
   ico=$work/out/icon$n.ico
   sizes=$(identify -format '%w x %h %z bits, ' "$ico")
   [ "$sizes" = "16 x 16 4 bits, 32 x 32 4 bits, " ] || fail "icon $n: images $sizes"

@@ -65,10 +65,10 @@ ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|  
   fail "the tab did not go out into a palette of its own: $(last 'org rows=')"
 want_state 'recs=1:0:1:11,12;2:-1:1:13 shown=2 org=1' "the palettes changed before OK"
 ui_shot "$dlg" "$out/orgpal_dialog.png" || fail "no screenshot"
-# The help buttons show their icons whole, at the small size: every yellow
-# pixel of the question mark's bubble and every blue one of the balloon's text.
+# The help buttons show their icons whole, at the small size: help greyed
+# (no yellow left of its bubble), and every blue pixel of the balloon's text.
 pixels() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:; }
-[ "$(pixels "$out/orgpal_dialog.png" '#FFFF00')" = 127 ] || fail "the help button's icon is not drawn whole"
+[ "$(pixels "$out/orgpal_dialog.png" '#FFFF00')" = 0 ] || fail "the help button is not greyed"
 [ "$(pixels "$out/orgpal_dialog.png" '#000080')" = 27 ] || fail "the balloon help button's icon is not drawn whole"
 
 # OK puts the copy in force: B hidden, Style a new palette docked at the top.
@@ -86,14 +86,14 @@ ui_wait_log "$log" '^org rows=Control Palette|     Format Tab|Control Palette|  
 read -r x y < <(row_pt vis 3)
 xdotool mousemove "$x" "$y" click 1
 ui_wait_log "$log" '^org rows=.* shown=101010 changed=1' 10 || fail "the palette was not shown: $(last 'org rows=')"
-# The help button asks for the help number the application's dock manager
-# gives the dialog.
+# The help button is greyed (there are no help topics): a click on it asks
+# for none.
 read -r x y < <(last 'org help=' | tr ',' ' ')
 xdotool mousemove "$x" "$y" click 1
-ui_wait_log "$log.trace" '^aHlpID = 5075$' 10 || fail "help did not ask for the manager's Organize id"
 read -r x y < <(last 'org ok=' | sed 's/.* cancel=//' | tr ',' ' ')
 xdotool mousemove "$x" "$y" click 1
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes"
+! grep -aq '^aHlpID' "$log.trace" || fail "the greyed help button asked for a topic"
 ui_settle root 5   # the dialog gone and the palettes drawn again
 want_state 'recs=1:0:1:11;2:-1:0:13;3:0:1:12 shown=2 org=0' "Cancel changed the palettes later"
 

@@ -55,8 +55,11 @@ void cPnlCPan::Util_Will_Show() {
   for (int16_t n = 1; n <= 2 && n <= punch; ++n) {
     uint8_t *r = mItems.Items_Get(CtlType_PunchB, n);
     r[PunchBOff_Narrow] = 1;
-    mItems.Set_I16(r, PunchBOff_Icon, static_cast<int16_t>(n == 1 ? 525 : 526));
+    mItems.Set_I16(r, PunchBOff_Icon, static_cast<int16_t>(n == 1 ? 527 : 526));
   }
+  // The help topics have no content to show: help is greyed (icon 527) in
+  // every dialog, while balloon help works.
+  if (punch >= PnlPunch_Help) CPan_Enable_Items(CtlType_PunchB, PnlPunch_Help, PnlPunch_Help, 0, false);
   CtlList none;
   mItems.Set_Visible(CtlType_PunchB, PnlPunch_FirstPage, punch, 0, false, &none);
   int16_t top = -1;

@@ -89,6 +89,18 @@ shoot rptsetup_app_layout.png
 page 2
 click_item "301 10 2"
 shoot rptsetup_app_options.png
+# Help is greyed, as in every dialog: no yellow left of its bubble.
+yellow=$(convert "$out/rptsetup_app_options.png" -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' \
+  -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$yellow" = 0 ] || fail "Report Setup's help button is not greyed ($yellow yellow pixels)"
+# A right click on Optimize explains it at once in a balloon.
+n=$(lines "$log")
+read -r dx dy <<<"$(rel_item '301 9 4')"
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+xdotool mousemove $((X + dx)) $((Y + dy)) click 3
+varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^bubble shown: Check this box to let the program choose the gridlines\.\$'" ||
+  fail "no balloon help over Optimize"
+ui_shot root "$out/rptsetup_app_balloon.png"
 page 3
 click_cell "308 2 1"
 click_cell "307 1 1"

@@ -202,6 +202,8 @@ std::string State_Of(cRptSetupPnlCPan *aDlg) {
   }
   cStr mn, mx;
   aDlg->mOptions->CPan_Get_EText(1, &mn);
+  const cOptionsPage &o = m.mOptions;
+  s += " grid=" + std::to_string(o.mOptimize) + "," + std::to_string(o.mSizeCell) + "," + std::to_string(o.mPatCell);
   s += " min=" + std::to_string(m.mOptions.mMinHth) + " max=" + std::to_string(m.mOptions.mMaxHth);
   if (m.mRpt) s += " rsort=" + std::to_string(m.mRpt->mDBSort ? m.mRpt->mDBSort->DBSort_Num_Lines() : 0) +
                    " rlines=" + std::to_string(m.mRpt->RecDisTbl->mNumLines) + " rcols=" +
@@ -239,6 +241,26 @@ Bytes Read_File(const std::string &aPath) {
   return out;
 }
 
+std::string Mid_Text(const Rect &r) { return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2); }
+
+// The box of a matrix of the style panel and the centres of its cells
+// once it opens below the box.
+void Log_Matrix(cCPan *p, int16_t aMatrix, int16_t aCells) {
+  cPUMatrix *mx = p->CPan_New_PUMatrix(aMatrix);
+  if (!mx) return;
+  mx->mCellW = p->CPan_Get_PUMatrix_Cell_Width(aMatrix);
+  Rect box = p->mWnd->Wnd_Local_To_Screen_Rect(mx->mRect);
+  Log_Line("box " + std::to_string(aMatrix) + " " + Mid_Text(box));
+  for (int16_t c = 1; c <= aCells; ++c) {
+    Rect r = mx->PUMatrix_Cell_Rect(c);
+    Rect s{int16_t(r.left + box.left + 1), int16_t(r.top + box.bottom - 1), int16_t(r.right + box.left + 1),
+           int16_t(r.bottom + box.bottom - 1)};
+    Log_Line("mcell " + std::to_string(aMatrix) + " " + std::to_string(c) + " " + Mid_Text(s));
+    Log_Line("mleft " + std::to_string(aMatrix) + " " + std::to_string(c) + " " + std::to_string(s.left));
+  }
+  delete mx;
+}
+
 // The dialog until it closes, its model logged at every change.
 void Run_Dialog(cUWnd *w, cRptSetupPnlCPan *dlg, int aRun) {
   Log_Dialog_Items(w);
@@ -248,6 +270,8 @@ void Run_Dialog(cUWnd *w, cRptSetupPnlCPan *dlg, int aRun) {
   Log_Cells(w, dlg->mSrchList, 307, 6);
   Log_Cells(w, dlg->mSortBy, 311, 4);
   Log_Cells(w, dlg->mSortFlds, 312, 6);
+  Log_Matrix(dlg->mOptions, 1, 4);   // the gridlines' size
+  Log_Matrix(dlg->mOptions, 2, 2);   // and pattern
   Log_Line(aRun == 1 ? "ready" : "ready " + std::to_string(aRun));
   std::string last;
   while (cRptSetupPnlCPan *open = RptSetup_Open_Panel()) {
@@ -381,25 +405,6 @@ void Calendars() {
   Log_Line("cal done 2 equal=" + std::to_string(Cal_Bytes(a->mWrkCal) == Cal_Bytes(b->mWrkCal)));
   Disp_Obj(a);
   Disp_Obj(b);
-}
-
-std::string Mid_Text(const Rect &r) { return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2); }
-
-// The box of a matrix of the style panel and the centres of its cells
-// once it opens below the box.
-void Log_Matrix(cCPan *p, int16_t aMatrix, int16_t aCells) {
-  cPUMatrix *mx = p->CPan_New_PUMatrix(aMatrix);
-  if (!mx) return;
-  mx->mCellW = p->CPan_Get_PUMatrix_Cell_Width(aMatrix);
-  Rect box = p->mWnd->Wnd_Local_To_Screen_Rect(mx->mRect);
-  Log_Line("box " + std::to_string(aMatrix) + " " + Mid_Text(box));
-  for (int16_t c = 1; c <= aCells; ++c) {
-    Rect r = mx->PUMatrix_Cell_Rect(c);
-    Rect s{int16_t(r.left + box.left + 1), int16_t(r.top + box.bottom - 1), int16_t(r.right + box.left + 1),
-           int16_t(r.bottom + box.bottom - 1)};
-    Log_Line("mcell " + std::to_string(aMatrix) + " " + std::to_string(c) + " " + Mid_Text(s));
-  }
-  delete mx;
 }
 
 std::string Styles_Text(cIMSRpt *aRpt) {

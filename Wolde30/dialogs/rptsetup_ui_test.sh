@@ -104,13 +104,73 @@ set_height() {
   done
   fail "record height $1 did not take $2: $(state)"
 }
-set_height 1 30 'min=30 '
+# The page comes up with the minimum ready to be typed over.
+type_text "30"
+xdotool key Tab
+want_state 'min=30 ' "the minimum was not in front when the page came up"
 set_height 2 20 'max=20$'
 ui_shot "$dlg" "$out/rptsetup_options.png" || fail "no screenshot"
 page 3
 varnel_wait_for 10 told '301 1' || fail "a maximum below the minimum was not refused"
 want_state 'page=2' "the page was left with a maximum below the minimum"
-set_height 2 40 'max=40$'
+# The refused maximum is in front, its text selected.
+type_text "40"
+xdotool key Tab
+want_state 'max=40$' "the refused maximum was not in front"
+
+# ---- The gridlines' Size and Pattern pop-ups draw their samples: the
+# hairline's picture (dark grey) in cell 1 and lines 1, 2 and 3 pixels
+# thick across cells 2 to 4; solid and dotted swatches in black frames.
+click_item "301 9 4"
+want_state 'grid=0,1,1 ' "Optimize did not turn off"
+# dark X Y LIMIT [WIDTH]: the darkest pixel of the 5 rows from Y-2, WIDTH (1)
+# from X, is below LIMIT (0 black, 1 white)
+dark() {
+  local m
+  m=$(import -window root -crop "${4:-1}x5+$1+$(($2 - 2))" +repage -colorspace gray -format '%[fx:minima]' info: 2>/dev/null)
+  awk -v m="${m:-1}" -v l="$3" 'BEGIN { exit !(m < l) }'
+}
+cell_at() {   # cell_at MATRIX CELL DX: the screen point DX from the open cell's left, at its middle
+  local y
+  y=$(last "mcell $1 $2 " | cut -d, -f2)
+  echo "$(($(last "mleft $1 $2 ") + $3)) $y"
+}
+open_matrix() {   # open_matrix MATRIX CELL DX: its box clicked, until CELL shows a sample DX from its left
+  local x y
+  read -r x y < <(last "box $1 " | tr ',' ' ')
+  xdotool mousemove "$x" "$y" click 1
+  read -r x y < <(cell_at "$1" "$2" "$3")
+  varnel_wait_for 20 dark "$x" "$y" 0.3 || fail "pop-up $1 shows no sample in cell $2"
+}
+choose() {   # choose MATRIX CELL STATE: the cell clicked in its open pop-up, until the model shows STATE
+  local x y
+  read -r x y < <(last "box $1 " | tr ',' ' ')
+  xdotool mousemove "$x" "$y" click 1
+  read -r x y < <(last "mcell $1 $2 " | tr ',' ' ')
+  varnel_wait_for 20 dark "$(last "mleft $1 $2 ")" "$y" 0.3 12 || fail "pop-up $1 did not open with samples"
+  xdotool mousemove "$x" "$y" click 1
+  want_state "$3" "cell $2 of pop-up $1 was not chosen"
+}
+# Cell 3 chosen (shown inverted), the others are drawn as they are.
+choose 1 3 'grid=0,3,1 '
+open_matrix 1 4 10
+read -r x y < <(cell_at 1 2 10)
+dark "$x" "$y" 0.3 || fail "size cell 2 draws no line"
+read -r x y < <(cell_at 1 1 20)
+dark "$x" "$y" 0.6 || fail "size cell 1 draws no hairline sample"
+read -r x y < <(last "box 1 " | tr ',' ' ')
+import -window root -crop "460x60+$((x - 90))+$((y - 20))" +repage "png:$out/rptsetup_size_matrix.png" ||
+  fail "no screenshot of the size pop-up"
+xdotool key Escape
+choose 2 2 'grid=0,3,2 '
+open_matrix 2 1 10
+read -r x y < <(last "box 2 " | tr ',' ' ')
+import -window root -crop "300x60+$((x - 90))+$((y - 20))" +repage "png:$out/rptsetup_pattern_matrix.png" ||
+  fail "no screenshot of the pattern pop-up"
+xdotool key Escape
+want_state 'grid=0,3,2 ' "Escape changed the gridlines"
+click_item "301 9 4"
+want_state 'grid=1,' "Optimize did not turn on again"
 page 3
 want_state 'page=3' "Search did not show"
 

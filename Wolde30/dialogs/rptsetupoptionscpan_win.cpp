@@ -4,12 +4,15 @@
 #include <windows.h>
 
 #include "formmgr.h"
+#include "grshape.h"
+#include "grstate.h"
 #include "imdb.h"
 #include "imdoc.h"
 #include "laygriddlg.h"
 #include "qorform.h"
 #include "rptsetupdlg.h"
 #include "str.h"
+#include "util.h"
 
 namespace {
 
@@ -22,6 +25,15 @@ cFormMgr *Forms_Of(cIMDB *aDB) { return aDB ? dynamic_cast<cFormMgr *>(aDB->mFor
 void Height_Text(int16_t aValue, cStr *aOut) {
   aOut->Str_Clear();
   if (aValue != NilShort) aOut->Str_Append_Long(aValue);
+}
+
+// Cell 1 is the hairline's sample picture; cell n a line n - 1 pixels thick.
+void Draw_Size_Cell(const Rect &aCell, int16_t aCellNum) {
+  if (aCellNum >= 2) return GridDlg_Draw_Size_Cell(aCell, int16_t(aCellNum + 1));
+  Gr_Pen_Normal();
+  Gr_Set_Color(RGB(255, 255, 255));
+  Gr_Paint_Rect_Inset(aCell, 1, 1);
+  Util_Draw_PictSample(aCell);
 }
 
 }  // namespace
@@ -108,5 +120,8 @@ void cRptSetupOptionsCPan::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCe
 void cRptSetupOptionsCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell,
                                                    int16_t aCellNum, bool aSelected) {
   if (aNum == kColorMx) return GridDlg_Draw_Color_Cell(aCell, aCellNum);
+  if (aNum == kSizeMx && aCellNum >= 1) return Draw_Size_Cell(aCell, aCellNum);
+  // Solid and dotted: the pattern menu's first and fourth samples.
+  if (aNum == kPatMx && aCellNum >= 1) return GridDlg_Draw_Pat_Cell(aCell, aCellNum == 1 ? 1 : 4);
   cCPan::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aSelected);
 }

@@ -59,6 +59,8 @@ bool cRptSetupPnlCPan::PnlCPan_VDate_Alert(int16_t aAlert) {
   int32_t page[1] = {mPnlNum};
   AppLog_Line_Nums("report setup page refused ", 1, page);
   if (mPnlNum == RptSetupPage_Search && mCrit) mCrit->CritTabl_Show_Cur();
+  // Only the maximum can be refused here: it is put in front for retyping.
+  if (mPnlNum == RptSetupPage_Options && mOptions) mOptions->CPan_Select_EText(2, false);
   PnlCPan_Hilite_Page_Button();
   return false;
 }
@@ -67,6 +69,8 @@ bool cRptSetupPnlCPan::PnlCPan_Select_Page_Checked(int16_t aPage) {
   if (!PnlCPan_Select_Page(aPage)) return false;
   mModel.mPage = aPage;
   RptSetupPnl_Refresh();
+  // The record heights are ready to be typed over.
+  if (aPage == RptSetupPage_Options && mOptions) mOptions->CPan_Select_EText(1, false);
   return true;
 }
 

@@ -46,6 +46,9 @@ cell() {   # cell LIST SECTOR: the screen centre of a list's first-line cell
   [ -n "$p" ] || fail "cell $1 $2 was not logged"
   echo "$p"
 }
+no_help() {   # no_help N: no help topic was asked for after line N of the log
+  ! tail -n +$(($1 + 1)) "$log" | grep -aq '^aHlpID' || fail "the greyed help button asked for a topic"
+}
 click_item() {   # click_item PANEL TYPE NUM
   local x y
   read -r x y <<<"$(item "$1" "$2" "$3")"
@@ -130,10 +133,12 @@ object)
   ui_settle root 5
   import -window root -crop "720x360+$((bx - 380))+$((by - 220))" +repage "png:$out/objprops_bubble.png" ||
     fail "no screenshot of the bubble"
+  # The help button is greyed (there are no help topics): a click on it
+  # asks for none.
   n=$(wc -l <"$log")
   click_item 3625 7 1
-  wait_new "$log" '^aHlpID = 1520$' "$n" 20
   pick 3626 2 Down Down
+  no_help "$n"
   n=$(wc -l <"$log")
   click_item 3625 6 3
   wait_new "$log" '^object properties applied 3 ' "$n" 20
@@ -146,7 +151,6 @@ object)
   page 3625 4 3632
   n=$(wc -l <"$log")
   click_item 3625 7 1
-  wait_new "$log" '^aHlpID = 1523$' "$n" 20
   click_item 3632 9 1
   ui_shot "$d" "$out/objprops_data.png"
   n=$(wc -l <"$log")
@@ -305,16 +309,15 @@ form)
   wait_new "$log" '^form properties applied 288 ' "$n" 20
   page 3620 2 3624
   ui_shot "$d" "$out/formprops_appearance.png"
+  # Help greyed; balloon help switched on by its button: resting on Print
+  # Background explains it; the button switches it off again.
   n=$(wc -l <"$log")
   click_item 3620 7 1
-  wait_new "$log" '^aHlpID = 1506$' "$n" 20
-  # Balloon help switched on by its button: resting on Print Background
-  # explains it; the button switches it off again.
-  n=$(wc -l <"$log")
   click_item 3620 7 2
   read -r bx by <<<"$(item 3624 9 1)"
   xdotool mousemove --sync "$bx" $((by + 1)) mousemove --sync "$bx" "$by"
   wait_new "$log" '^bubble shown: Check this box to print the background picture with the form\.$' "$n" 20
+  no_help "$n"
   click_item 3620 7 2
   pick 3624 1 Right Right
   n=$(wc -l <"$log")

@@ -31,7 +31,6 @@ enum : int16_t { kPrint = 1, kExport, kPageOptions, kPageSetup, kClose, kHdrFtr 
 // total (static text 1) and the map (user item 1).
 enum : int16_t { kHand = 1, kZoom, kHelp, kBalloon };
 constexpr int16_t kNumberItem = 1, kTotalItem = 1, kMapItem = 1;
-constexpr int16_t kHelpTopic = 69;
 constexpr int16_t kMapBorder = 3;
 // The menu commands the print tab's buttons stand for.
 constexpr int16_t kCmdPageOptions = 510, kCmdPageSetup = 511, kCmdPrint = 513, kCmdExportPict = 771;
@@ -186,13 +185,6 @@ void cIMPgEPageCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
       AppLog_Line_Nums("pge tool ", 1, v);
       break;
     }
-    case kHelp: {
-      // The help file is not part of this build: the topic asked for is
-      // told to the log.
-      int32_t v[1] = {kHelpTopic};
-      AppLog_Line_Nums("help topic ", 1, v);
-      break;
-    }
     case kBalloon:
       if (wBubble) wBubble->Zeppelin_Set_Enabled(!wBubble->Zeppelin_Is_Enabled());
       break;
@@ -279,6 +271,8 @@ void cIMPgEPageCPan::PgEPageCPan_Update() {
   }
   if (!mPgMap) return;
   const bool form = Form_Page(pge), paging = Can_Page(pge);
+  // Greyed as in every dialog: the help topics have no content.
+  CPan_Enable_Items(CtlType_PunchB, kHelp, kHelp, 0, false);
   CPan_Enable_Items(CtlType_User, kMapItem, kMapItem, 0, paging);
   CPan_Show_Enable_Items(CtlType_EText, kNumberItem, kNumberItem, 0, !form);
   CPan_Show_Enable_Items(CtlType_SText, kTotalItem, kTotalItem, 0, !form);

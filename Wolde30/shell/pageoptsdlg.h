@@ -34,8 +34,10 @@ class cPageOptsCPan : public cCPan {
   void PageOpts_Show_Values();
 };
 
+// OK, Cancel and Apply; help (greyed, as in every dialog) and balloon help.
 class cPageOptsPnl : public cCPan {
  public:
+  void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
 };
 

@@ -17,9 +17,11 @@
 #include "uwnd.h"
 #include "watch.h"
 #include "wnd.h"
+#include "zeppelin.h"
 
 namespace {
 enum : int16_t { kOK = 1, kCancel = 2, kApply = 3, kAlerts = 385 };
+enum : int16_t { kHelpPunch = 1, kBalloonPunch = 2 };
 
 // The page panel: the window's utility after the dialog panel.
 cPageOptsCPan *Page_Of(cUWnd *aWnd) {
@@ -163,8 +165,19 @@ bool cPageOptsCPan::PageOpts_Apply() {
   return true;
 }
 
+void cPageOptsPnl::Util_Will_Show() {
+  CPan_Enable_Items(CtlType_PunchB, kHelpPunch, kHelpPunch, 0, false);
+  cCPan::Util_Will_Show();
+}
+
 // The buttons act before the panel's own handling, which ends the window.
 void cPageOptsPnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
+  if (aItemType == CtlType_PunchB && aItemNum == kBalloonPunch) {
+    // It comes up again at once: a pressed punch button takes no click.
+    CPan_Set_PunchB_State(aItemNum, aItemNum, 0, false);
+    if (wBubble) wBubble->Zeppelin_Set_Enabled(!wBubble->Zeppelin_Is_Enabled());
+    return;
+  }
   if (aItemType != CtlType_Butt || aItemNum < kOK || aItemNum > kApply) return cCPan::CPan_Edit(aItemType, aItemNum);
   cPageOptsCPan *page = Page_Of(mWnd);
   if (aItemNum == kCancel) return Close_Later(mWnd);
