@@ -202,8 +202,11 @@ void cSRE::SRE_Layout(bool aInval, bool aBars) {
   if (aInval) SRE_Inval_View();
 }
 
-// The cell editor moves with the layout.
-void cSRE::SRE_Sel_After_Layout() { SRE_Place_CellTE(); }
+// The open editor moves with the layout.
+void cSRE::SRE_Sel_After_Layout() {
+  SRE_Place_CellTE();
+  if (SelType == 10) SRE_Place_ItemTE();
+}
 
 bool cSRE::SRE_Port() const {
   if (!mShown || !mWnd || !mWnd->mHWnd) return false;
@@ -301,6 +304,7 @@ void cSRE::SRE_Leave_Cur() {
 
 void cSRE::Util_Leave() {
   int16_t was = SelType;
+  SRE_Inval_ItemTE();
   cUtil::Util_Leave();
   int32_t line = 0, col = 0, cellLine = SelCellLNum;
   if (CellDirty) CellDirty = SRE_Get_First_Sel(7, 1, &line, &col);

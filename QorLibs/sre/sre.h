@@ -287,6 +287,17 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // The editor's text changed its height: the line grows or shrinks.
   void SRE_CellTE_Grow();
   bool Util_Can_Leave() override;
+
+  // ---- a subclass's item editors (selection type 10) and items ----
+  // The framework draws no items that take text; these are the slots a
+  // subclass with such items fills. Leaving asks the item's editor to
+  // validate; a layout moves it; leaving the view repaints it.
+  virtual bool SRE_Enter_ItemTE() { return true; }
+  virtual void SRE_Place_ItemTE() {}
+  virtual void SRE_Inval_ItemTE();
+  virtual void SRE_Set_Cell_TInfo();
+  virtual bool SRE_Select_All_Links();
+  virtual bool SRE_Select_All_Items();
   void SRE_Open_Editor(int16_t aType, const SelEntry &aEntry, int32_t aSelStart, int32_t aSelEnd) override;
   void SRE_Close_Editor() override;
   int32_t SRE_Clamp_CellLine(int32_t aLine, int32_t aCol, int32_t aCellLine) override;

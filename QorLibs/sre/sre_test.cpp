@@ -531,6 +531,40 @@ TEST_F(SRE, FitColumnWidth) {
   EXPECT_EQ(hours->ColWth, 300) << "still no values";
 }
 
+namespace {
+// A view with items that take text: its item editor refuses or accepts.
+class cItemView : public cSRE {
+ public:
+  bool mAccept = true;
+  int mEntered = 0, mPlaced = 0;
+  bool SRE_Enter_ItemTE() override {
+    ++mEntered;
+    return mAccept;
+  }
+  void SRE_Place_ItemTE() override { ++mPlaced; }
+};
+}  // namespace
+
+// An item editor (selection type 10) decides whether the view may be left,
+// and moves with each layout; without one neither is asked.
+TEST_F(SRE, ItemEditorsValidateOnLeavingAndFollowTheLayout) {
+  for (bool accept : {true, false}) {
+    auto *item = new cItemView;
+    item->mAccept = accept;
+    Shown s(Rect{40, 40, 520, 360}, item);
+    s.view->SRE_Set_SelType(10, 0, 0);
+    EXPECT_EQ(item->Util_Can_Leave(), accept);
+    EXPECT_EQ(item->mEntered, 1);
+    item->SRE_Layout(false, false);
+    EXPECT_EQ(item->mPlaced, 1);
+    s.view->SRE_Set_SelType(0, 0, 0);
+    EXPECT_TRUE(item->Util_Can_Leave());
+    item->SRE_Layout(false, false);
+    EXPECT_EQ(item->mEntered, 1) << "no item editor to ask";
+    EXPECT_EQ(item->mPlaced, 1) << "no item editor to move";
+  }
+}
+
 // Insert acts on what is selected: a blank column beside the last selected
 // column, a default scale line in the band of the selected scale lines, an
 // empty line below the last selected line; other selections insert nothing.

@@ -145,8 +145,25 @@ bool cSRE::SRE_Get_Sel_FileFldID(uint16_t *aFileID, uint16_t *aFldID) {
 bool cSRE::Util_Can_Leave() {
   bool ok = true;
   if (SelType == 7) ok = SRE_Enter_CellTE() && SRE_Save_LRBf();
+  else if (SelType == 10) ok = SRE_Enter_ItemTE();
   else if (SelType == 12) ok = SRE_Take_Title();
   return ok && cUtil::Util_Can_Leave();
+}
+
+void cSRE::SRE_Inval_ItemTE() {
+  if (SelType == 10 && mTE) SRE_Inval_Rect(mTE->mView);
+}
+
+void cSRE::SRE_Set_Cell_TInfo() { Bug_Str("SRE_Set_Cell_TInfo - "); }
+
+bool cSRE::SRE_Select_All_Links() {
+  Bug_Str("select all Lnk items");
+  return false;
+}
+
+bool cSRE::SRE_Select_All_Items() {
+  Bug_Str("select all items");
+  return false;
 }
 
 bool cSRE::SRE_Save_LRBf() { return !LRBf || LRBf->LRBf_Save_If_Changed(); }
