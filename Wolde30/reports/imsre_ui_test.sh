@@ -91,8 +91,10 @@
 #   gestures     an Alt double click on line 2 opens its record's form; a
 #                double click on the column's heading opens Field Setup
 #                on its field; with that column selected Edit > Insert
-#                puts a blank column after it (screenshots of the form,
-#                of Field Setup and of the new column)
+#                puts a blank column after it; a double click on the
+#                column's summary opens Report Setup with its field
+#                selected (screenshots of the form, of Field Setup, of
+#                the new column and of Report Setup)
 #   wrap_width   with the Generator on, the right edge of a Notes column
 #                dragged from 240 to about 100 pixels makes line 1, whose
 #                note wraps, higher, as the view draws it
@@ -893,6 +895,19 @@ gestures)
   menu_cmd "$win" "$log" e 521
   after "$log" "$n" '^report insert 1 1 2 ' 20
   shot "$win" "$out/imsre_insert_column.png"
+  # The column's summary, double-clicked, opens Report Setup on its field.
+  read -r _ _ _ SX SY <<<"$(grep -a '^report first summary ' "$log" | tail -n 1)"
+  [ -n "$SY" ] || fail "no column summaries"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$SX" "$SY" click --repeat 2 --delay 80 1
+  after "$log" "$n" '^report double click summary 0 [0-9]*$' 20
+  after "$log" "$n" '^Sel FileID, FldID = 1 1$' 20
+  rs=$(ui_window "Report Setup" 20) || fail "no Report Setup window"
+  shot "$rs" "$out/imsre_double_click_summary.png"
+  ui_focus "$rs"
+  key Escape
+  varnel_wait_for 20 bash -c "! xwininfo -id $rs 2>/dev/null | grep -q IsViewable" || fail "Report Setup stays open"
   quit "$win" "$main"
   ;;
 wrap_width)

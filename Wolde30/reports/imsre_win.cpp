@@ -231,6 +231,12 @@ void cIMSRE::IMSRE_Log_Places() {
     int32_t hd[2] = {q.x, q.y};
     AppLog_Line_Nums("report first heading ", 2, hd);
   }
+  if (HdgRect[1].bottom > HdgRect[1].top) {
+    POINT q = {(left + right) / 2, (HdgRect[1].top + HdgRect[1].bottom) / 2};
+    ClientToScreen(mWnd->mHWnd, &q);
+    int32_t sm[2] = {q.x, q.y};
+    AppLog_Line_Nums("report first summary ", 2, sm);
+  }
   for (int32_t pos = 1; pos <= Rpt->SRpt_Num_DisCols(); ++pos) {
     uint16_t file = 0, fld = 0;
     const int32_t col = Rpt->SRpt_Get_ViewColNum(pos);
