@@ -37,6 +37,9 @@
 //             value "ACME" (not to be typed over), both records "ACME"
 //   guarded   the spelling document whose Name may not be typed into (user
 //             entry off), "10 Main" and "20 Side", beside Costs 10 and 20
+//   namepresets the spelling document whose Name offers the presets
+//             "Foundation", "Framing" and "Roofing"
+//   fixedpresets the fixed document whose Name offers the same presets
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
 //             each date and time also raw ("fF.fldD.rR.raw = N"), and
@@ -229,6 +232,19 @@ cIMDB *Guarded_DB() {
   return db;
 }
 
+// Three presets for the Name field ("Foundation", "Framing", "Roofing").
+cIMDB *With_Presets(cIMDB *aDB) {
+  cFld *name = aDB->DB_Get_Fld(1, 1);
+  ChoicLMgr *mgr = name ? ChoicLMgr_New(new ChoicLMgr, 0) : nullptr;
+  if (!mgr) return aDB;
+  for (const char *text : {"Foundation", "Framing", "Roofing"}) {
+    cStr one(text);
+    ChoicLMgr_Insert_Str(mgr, &one, ChoicLMgr_Num_Strs(mgr) + 1);
+  }
+  name->Fld_Set_ChoicLMgr(mgr, true);
+  return aDB;
+}
+
 // A List of Text field "Tags" on the main file, without entries, as the
 // current report's first column.
 void Add_List_Col(cIMDB *aDB) {
@@ -293,7 +309,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|fixed|guarded|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|fixed|guarded|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -307,6 +323,10 @@ int main(int argc, char **argv) {
     db = Fixed_DB();
   } else if (kind == "guarded") {
     db = Guarded_DB();
+  } else if (kind == "namepresets") {
+    db = With_Presets(Spelling_DB());
+  } else if (kind == "fixedpresets") {
+    db = With_Presets(Fixed_DB());
   } else if (kind == "spelling") {
     db = Spelling_DB();
   } else if (kind == "awkward") {
@@ -346,7 +366,8 @@ int main(int argc, char **argv) {
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "presets" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed" && kind != "guarded" && kind != "fitweeks") {
+             kind != "fixed" && kind != "guarded" && kind != "fitweeks" && kind != "namepresets" &&
+             kind != "fixedpresets") {
     return 2;
   }
   ErrCd err = 0;

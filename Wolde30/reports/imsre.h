@@ -21,6 +21,7 @@
 #include "imsrptgen.h"
 #include "sre.h"
 
+class ChoicLMgr;
 class cFld;
 class cIMActnCol;
 class cLink;
@@ -230,6 +231,11 @@ bool IMSRE_Setup_SelFld(cUtil *aView);
 // cIMSRE::IMSRE_Setup_Col_Fld); null when the current utility stays.
 class cUWnd;
 cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol);
+// The Define Fields window on that field (without one when the selection
+// names no field).
+bool IMSRE_Define_SelFld(cUtil *aView);
+// The presets of the selected cell's field; null when it has none.
+ChoicLMgr *IMSRE_SelCell_Presets(cUtil *aView);
 
 // The Record menu's commands, Field Setup, the Generator's switch, Get
 // Waiting Records and the Data commands (746-751, 508, 753, 754, 772-777)

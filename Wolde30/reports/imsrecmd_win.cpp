@@ -11,7 +11,9 @@
 #include "dbfpkg.h"
 #include "applog.h"
 #include "bug.h"
+#include "choiclmgr.h"
 #include "cpan.h"
+#include "deffldscpan.h"
 #include "fldvalfmcpan.h"
 #include "fldstuppnl.h"
 #include "imdb.h"
@@ -310,17 +312,45 @@ bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
   return cSRE::Util_Do_EditCmd(aCmd);
 }
 
+namespace {
+// The field of the single selected column or cell; null when the selection
+// names none.
+cFld *Sel_Fld(cIMSRE *aView) {
+  if (!aView->Rpt || aView->SRE_Num_Sel() != 1) return nullptr;
+  if (aView->SelType != IMSel_Cols && aView->SelType != IMSel_Cell && aView->SelType != IMSel_Lines2) return nullptr;
+  uint16_t file = 0, fld = 0;
+  aView->SRE_Get_Col_FileFldID(aView->SRE_Get_Sel(1).ColNum, &file, &fld);
+  return file && fld ? aView->Rpt->mDB->DB_Get_Fld(file, fld) : nullptr;
+}
+
+void Log_Fld(const char *aWhat, cFld *aFld) {
+  int32_t v[2] = {aFld && aFld->mFile ? aFld->mFile->mFileID : 0, aFld ? aFld->mFldID : 0};
+  AppLog_Line_Nums(aWhat, 2, v);
+}
+}  // namespace
+
+ChoicLMgr *IMSRE_SelCell_Presets(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cFld *f = view && view->SelType == IMSel_Cell ? Sel_Fld(view) : nullptr;
+  return f && f->mChoicLMgr && ChoicLMgr_Num_Strs(f->mChoicLMgr) > 0 ? f->mChoicLMgr : nullptr;
+}
+
+bool IMSRE_Define_SelFld(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
+  cFld *f = Sel_Fld(view);
+  cUWnd *w = DefFlds_Show(view->Rpt->mDB, f);
+  Log_Fld(w ? "define fields opened " : "define fields not opened ", f);
+  return w != nullptr;
+}
+
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
-  if (!view || !view->Rpt || view->SRE_Num_Sel() != 1 || !CurUtil_Can_Leave()) return false;
-  if (view->SelType != IMSel_Cols && view->SelType != IMSel_Cell && view->SelType != IMSel_Lines2) return false;
-  uint16_t file = 0, fld = 0;
-  view->SRE_Get_Col_FileFldID(view->SRE_Get_Sel(1).ColNum, &file, &fld);
-  cFld *f = file && fld ? view->Rpt->mDB->DB_Get_Fld(file, fld) : nullptr;
+  if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
+  cFld *f = Sel_Fld(view);
   if (!f) return false;
   cUWnd *w = FldStup_Show(view->Rpt->mDB, f, true);
-  int32_t v[2] = {file, fld};
-  AppLog_Line_Nums(w ? "field setup opened " : "field setup not opened ", 2, v);
+  Log_Fld(w ? "field setup opened " : "field setup not opened ", f);
   return w != nullptr;
 }
 

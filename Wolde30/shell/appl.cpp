@@ -195,6 +195,13 @@ int16_t cIMApp::UApp_Open_DropFile(int16_t, const UniChar *aPath, Pt) {
 
 bool Do_Paste_DateTime(int16_t aCmd) { return IMText_Paste_Now(Text_Field(true), aCmd); }
 
+bool Do_Paste_Preset(const cStr *aText) {
+  const IMTextField f = Text_Field(true);
+  if (!f.mTE || f.mCellRefused) return false;
+  f.mTE->TE_Select_All();
+  return IMText_Paste_Text(f, aText);
+}
+
 void cIMRecentFiles::RecentFiles_Open_File(cFileInfo *aEntry) {
   AppLog_Line_W("open recent: ", FileInfo_Get_Path(aEntry));
   RecentFiles_Open_Item(aEntry);

@@ -10,6 +10,8 @@
 #include "recentfiles.h"
 #include "uapp.h"
 
+class cStr;
+
 constexpr int32_t IMApp_Default_Date = 7277;   // the date of a new document's header
 constexpr int16_t IMApp_WindowMenuPos = 6;
 constexpr uint16_t IMApp_Cmd_Exit = 514;
@@ -122,6 +124,10 @@ bool IMApp_Open_CmdLine(const UniChar *aCmdLine);
 bool IMApp_Open_Path(const UniChar *aPath);
 // Edit > Paste Current Date (522) or Time (523) into the current text field.
 bool Do_Paste_DateTime(int16_t aCmd);
+// A preset chosen for the current text field takes the place of its whole
+// text, through the gate that typing passes (a cell that takes no typing
+// refuses it and says why); an undoable Paste.
+bool Do_Paste_Preset(const cStr *aText);
 // The start-up action of the preferences, when no document was named: the
 // installed start-up hooks in their order.
 void IMApp_Do_StartAction();

@@ -19,6 +19,7 @@
 #include "imformview.h"
 #include "impge.h"
 #include "imspellchk.h"
+#include "imsre.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "libbugmenu.h"
@@ -176,7 +177,11 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (!db) return true;
   cIMSRpt *rpt = Shown_Rpt(front);
   switch (aCmd) {
-    case kDefineFields: return Opened("Define Fields", DefFlds_Show(db, nullptr));
+    case kDefineFields:
+      // A report in front opens the window on its selected column's field.
+      if (front->mRptView && !front->mFormView && !front->mFormEditor && !front->mOverlay)
+        return Opened("Define Fields", IMSRE_Define_SelFld(front->mRptView) ? front : nullptr);
+      return Opened("Define Fields", DefFlds_Show(db, nullptr));
     case kRptNew: return Opened("Report Setup", RptSetup_Show(db, false));
     case kRptSetup: return Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
     case kRptDup: return Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));

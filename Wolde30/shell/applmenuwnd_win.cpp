@@ -5,6 +5,7 @@
 #include <string>
 
 #include "applog.h"
+#include "applpresets.h"
 #include "appltext.h"
 #include "applwaiting.h"
 #include "appwnd.h"
@@ -127,6 +128,7 @@ void IMMenu_Take_Snapshot(IMMenuFront *aFront) {
   aFront->mCurDB = wDBMgr && wDBMgr->mCurDB;
   aFront->mUndoState = wUndoCmd ? Undo_Get_State() : int16_t(0);
   aFront->mTextEd = CurTE != nullptr;
+  aFront->mPresets = IMApp_Presets_Count(&aFront->mPresetsShown) > 0;
   // A utility that is current answers for its own Edit items (the form
   // editor's objects); else the text being edited does.
   const bool edit = CurUtil ? CurUtil_Enable_EditItems() : IMText_Can_Edit(CurTE);

@@ -2,9 +2,10 @@
 #include "applwaiting.h"
 
 namespace {
-// Ranges of waiting ids, in order. Working: New and Open (500-501), Close,
+// Ranges of waiting ids, in order. Working: New, Open and Open Template (500-502), Close,
 // Save, Save As and Set Password (503-506), Exit (514), Undo, the text
 // fields' edit commands and the paste of the date and time (515-523),
+// Presets (524),
 // Define Fields (507), Report > New, Setup and Duplicate (529-531), Delete (532), Text
 // Attributes (533), Header/Footer (534) and Organize Reports (535), File Date & Time and Work
 // Calendar (755-756), Field Setup (508), Page Options and Page Setup
@@ -12,15 +13,15 @@ namespace {
 // and Print (512-513, Print also while a form is shown), the Form menu's
 // commands (640-644), the Record menu (746-751), the Generator's switch and
 // Get Waiting Records (753-754), Spelling (752), the Data commands
-// (772-777), Options (758), Show Tool Tips and Show Help Bubbles (764-765),
+// (772-777), Organize Palettes (757), Options (758), the Window menu's
+// Cascade and Tile (759-761), Show Tool Tips and Show Help Bubbles (764-765),
 // About (766), the Toolbar items (767-768), Find/Replace, Find Again,
 // Replace and Replace/Find Again (525-528), Import ... and Export >
 // Text, HTML and Picture (509, 769-771), and Help's tutorial practice and
 // example files and web pages (779-785).
 constexpr struct {
   int16_t mFirst, mLast;
-} kWaiting[] = {{502, 502}, {524, 524}, {536, 639}, {645, 745},
-                {757, 757}, {759, 763}, {778, 778}};
+} kWaiting[] = {{536, 639}, {645, 745}, {762, 763}, {778, 778}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)

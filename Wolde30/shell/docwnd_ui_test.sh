@@ -25,9 +25,23 @@
 #               current date brought to the clock by the frame's idle work
 #   help_links  Help > Web > Home Page hands the maker's address to the
 #               system's browser (a script that notes it)
-#   dialogs     File > Define Fields, Report > New ... and Tools > Work
+#   dialogs     File > Define Fields (on the field of the column selected
+#               at its heading), Report > New ... and Tools > Work
 #               Calendar open their windows over the front document (a
 #               screenshot of them); Exit closes them with the document
+#   arrange     three documents open: Window > Cascade staggers them, Tile
+#               Horizontally stacks them and Tile Vertically sets them side
+#               by side, as the system placed them (screenshots of the
+#               cascade and of both tilings); Tools > Organize Palettes
+#               opens its dialog for the palettes in use
+#   presets     Edit > Show Presets on a Name cell shows the field's three
+#               presets; the one chosen takes the cell's place and is
+#               saved; over a Name whose fixed default may not be typed
+#               over they come up as a menu, and the choice is refused
+#               with the message typing gets (screenshots of both)
+#   template    File > Open Template opens the document chosen in the Open
+#               dialog as an untitled one without records, the chosen file
+#               left as it was; Cancel opens nothing
 # The documents are written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -133,9 +147,16 @@ dialogs)
   menu_cmd "$win" "$work/one.log" r 529
   ui_wait_log "$work/one.log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
   cancel_box 'Report Setup' "$out/docwnd_report_setup.png"
-  # Define Fields stays beside the document until Exit closes it with it.
+  # Define Fields opens on the field of the column selected at its heading,
+  # and stays beside the document until Exit closes it with it.
+  ui_wait_log "$work/one.log" '^report first heading ' 30 || fail "no heading"
+  read -r _ _ _ hx hy <<<"$(grep -a '^report first heading ' "$work/one.log" | tail -n 1)"
+  ui_focus "$win"
+  xdotool mousemove --sync "$hx" "$hy" click 1
   file_cmd "$win" "$work/one.log" 507
   ui_wait_log "$work/one.log" '^dialog opened: Define Fields$' 30 || fail "Define Fields did not open"
+  grep -a '^define fields opened ' "$work/one.log" | tail -n 1 | grep -q ' 1 1$' ||
+    fail "Define Fields not opened on the selected column's field: $(grep -a '^define fields' "$work/one.log")"
   dfwin=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
   ui_shot root "$out/docwnd_define_fields.png"
   # "New" adds a field: the document window shows its report again. The
@@ -251,6 +272,135 @@ save_as)
   win=$(frame "$work/two.log")
   ui_wait_log "$work/two.log" '^document window: copy two.vrn$' 30 || fail "the copy did not open"
   quit "$win" "$pid"
+  ;;
+
+arrange)
+  reset_state
+  for n in one two three; do write_doc reports "$work/$n.vrn" 8; done
+  start one "$(winpath "$work/one.vrn")"
+  win=$(frame "$work/one.log")
+  first=$pid
+  ui_wait_log "$work/one.log" '^document window: one.vrn$' 30 || fail "no document window"
+  # The others come by hand-over, each into a window of its own.
+  for n in two three; do
+    start "$n" "$(winpath "$work/$n.vrn")"
+    finish "$pid"
+    ui_wait_log "$work/one.log" "^document window: $n.vrn\$" 30 || fail "$n.vrn did not open"
+  done
+  # places CMD: runs Window > CMD and prints the three windows' places as
+  # the program logged them after the arrangement, one per line.
+  places() {
+    local n
+    n=$(lines "$work/one.log")
+    menu_cmd "$win" "$work/one.log" w "$1"
+    after "$work/one.log" "$n" '^windows ' 20
+    varnel_wait_for 20 bash -c "[ \$(tail -n +$((n + 1)) '$work/one.log' | grep -ac '^document window at ') -ge 3 ]" ||
+      fail "the windows' places after $1 were not logged"
+    tail -n +$((n + 1)) "$work/one.log" | grep -a '^document window at ' | cut -d' ' -f4-
+  }
+  # Cascade: equal sizes, each one further right and down than the last.
+  places 759 >"$work/cascade.txt"
+  [ "$(wc -l <"$work/cascade.txt")" = 3 ] || fail "not three windows: $(cat "$work/cascade.txt")"
+  awk 'NR > 1 && !($1 > l && $2 > t) { bad = 1 }
+       NR > 1 && ($3 - $1 != w || $4 - $2 != h) { bad = 1 }
+       { l = $1; t = $2; w = $3 - $1; h = $4 - $2 } END { exit bad }' <(tac "$work/cascade.txt") ||
+    fail "not cascaded: $(cat "$work/cascade.txt")"
+  ui_shot "$win" "$out/docwnd_cascade.png"
+  # Tile Horizontally: one above another, the same width, not overlapping.
+  places 760 | sort -n -k2 >"$work/horz.txt"
+  awk 'NR > 1 && ($2 < b || $1 != l || $3 != r) { bad = 1 } { l = $1; r = $3; b = $4 } END { exit bad }' \
+    "$work/horz.txt" || fail "not tiled one above another: $(cat "$work/horz.txt")"
+  ui_shot "$win" "$out/docwnd_tile_horizontally.png"
+  # Tile Vertically: side by side, the same height, not overlapping.
+  places 761 | sort -n -k1 >"$work/vert.txt"
+  awk 'NR > 1 && ($1 < r || $2 != t || $4 != b) { bad = 1 } { t = $2; b = $4; r = $3 } END { exit bad }' \
+    "$work/vert.txt" || fail "not tiled side by side: $(cat "$work/vert.txt")"
+  ui_shot "$win" "$out/docwnd_tile_vertically.png"
+  # Organize Palettes, for the report's palettes.
+  menu_cmd "$win" "$work/one.log" t 757
+  cancel_box 'Organize Palettes' "$out/docwnd_organize_palettes.png"
+  quit "$win" "$first"
+  ;;
+
+template)
+  reset_state
+  write_doc reports "$work/job.vrn" 12
+  write_doc fields "$work/other.vrn"
+  sum=$(md5sum <"$work/job.vrn")
+  start one "$(winpath "$work/other.vrn")"
+  win=$(frame "$work/one.log")
+  ui_wait_log "$work/one.log" '^document window: other.vrn$' 30 || fail "no document window"
+  # Cancel in the Open dialog opens nothing.
+  file_cmd "$win" "$work/one.log" 502
+  cancel_box Open "$out/docwnd_open_template_dialog.png"
+  ui_wait_log "$work/one.log" '^template not opened$' 20 || fail "Cancel was not told"
+  file_cmd "$win" "$work/one.log" 502
+  dlg=$(box Open)
+  ui_focus "$dlg"
+  xdotool type --delay 30 "$(winpath "$work/job.vrn")"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^new document: Untitled 1$' 30 || fail "no untitled document from the template"
+  grep -a '^records ' "$work/one.log" | tail -n 1 | grep -q '^records 0$' || fail "the template's records came along"
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "the template's report did not show"
+  quit "$win" "$pid"
+  [ "$(md5sum <"$work/job.vrn")" = "$sum" ] || fail "the template file changed"
+  ;;
+
+presets)
+  reset_state
+  # open_name KIND FILE: opens a document of that kind and the Name cell
+  # of its first record; sets $win and $pid.
+  open_name() {
+    write_doc "$1" "$work/$2"
+    start "${2%.vrn}" "$(winpath "$work/$2")"
+    log="$work/${2%.vrn}.log"
+    win=$(frame "$log")
+    ui_wait_log "$log" '^open done$' 30 || fail "$2 did not open"
+    ui_wait_log "$log" '^report first cell ' 30 || fail "no cells laid out"
+    read -r _ _ _ x y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+    ui_focus "$win"
+    n=$(lines "$log")
+    xdotool mousemove --sync "$x" "$y" click 1
+    after "$log" "$n" '^report cell editor ' 20
+  }
+  # A cell editor with a choice list shows it from Edit > Show Presets;
+  # Down and Return take the second preset into the cell.
+  open_name namepresets job.vrn
+  grep -aq '^menu text 524 No Presets Available$' "$log" && fail "a Name cell with presets said it had none"
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 524
+  after "$log" "$n" '^choice list shown 3 ' 20
+  grep -aq '^menu text 524 Show Presets Shift+Down Arrow$' "$log" || fail "the item did not offer the presets"
+  ui_shot_around "$win" "$out/docwnd_presets.png" 0
+  key Down
+  key Return
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 ' 20
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 20
+  quit "$win" "$pid"
+  dump_doc "$work/job.vrn" | grep -qx 'f1.fld1.r1 = Framing' ||
+    fail "the preset was not saved: $(dump_doc "$work/job.vrn" | grep '^f1.fld1.r')"
+  # A Name that may not be typed over refuses the preset as it refuses typing.
+  # Its cell editor has no list: the presets come up as a menu under it.
+  open_name fixedpresets fixed.vrn
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 524
+  after "$log" "$n" '^presets shown 3$' 20
+  ui_shot_around "$win" "$out/docwnd_presets_menu.png" 0
+  key Down
+  key Return
+  after "$log" "$n" '^preset chosen 1$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message for the refused preset"
+  b=$(other_box "$win")
+  ui_focus "$b"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $b >/dev/null 2>&1" || fail "the message stayed"
+  after "$log" "$n" '^preset refused$' 20
+  quit "$win" "$pid" y
+  dump_doc "$work/fixed.vrn" | grep -qx 'f1.fld1.r1 = ACME' || fail "the refused preset changed the Name"
   ;;
 
 close_asks)

@@ -15,6 +15,8 @@
 #include "appldlgs.h"
 #include "applidle.h"
 #include "applmenuwnd.h"
+#include "applpresets.h"
+#include "applwndmenu.h"
 #include "applrpt.h"
 #include "applog.h"
 #include "appl.h"
@@ -69,10 +71,12 @@ void Open_Log() {
 void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hidden"); }
 
 // The commands whose work is the frame's: the Toolbar menu, the current
-// utility's edit commands, the New File chooser, Report > Delete and the
-// File menu's document commands.
+// utility's edit commands, the New File chooser and Open Template, the
+// Window menu, Presets, Report > Delete and the File menu's document commands.
 constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
 constexpr int16_t kNewCmd = 500;
+constexpr int16_t kOpenTemplateCmd = 502;
+constexpr int16_t kPresetsCmd = 524;
 constexpr int16_t kDeleteRptCmd = 532;
 
 bool Frame_Command(int16_t aCmd) {
@@ -87,6 +91,15 @@ bool Frame_Command(int16_t aCmd) {
   }
   if (aCmd == kNewCmd) {
     NewFile_Show();
+    return true;
+  }
+  if (aCmd == kOpenTemplateCmd) {
+    NewFile_Open_Template_Cmd();
+    return true;
+  }
+  if (Do_Window_Menu(aCmd)) return true;
+  if (aCmd == kPresetsCmd) {
+    Do_Presets_Cmd();
     return true;
   }
   if (aCmd == kDeleteRptCmd) {

@@ -84,5 +84,8 @@ void NewFile_Set_Mode(cNewFilePnlCPan *aPanel, bool aNewDefault, bool aRedraw);
 // template of aTemplate (a line's file, copied) or, without one, of the
 // selected line (the default document when none is selected), and closes it.
 void NewFile_Accept(cNewFilePnlCPan *aPanel, bool aNewDefault, const cFileInfo *aTemplate);
+// File > Open Template: a document chosen in the Open dialog opens as an
+// untitled document without records, the chosen file left as it was.
+void NewFile_Open_Template_Cmd();
 // The chooser shown, for the test programs; null when none.
 cNewFilePnlCPan *NewFile_Panel();

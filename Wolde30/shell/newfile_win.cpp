@@ -102,6 +102,13 @@ void Make_Document(bool aNewDefault, cFileInfo *aTemplate) {
 }
 }  // namespace
 
+void NewFile_Open_Template_Cmd() {
+  AppLog_Line("open template: from the Open dialog");
+  cIMDB *db = nullptr;
+  if (Doc_Open_Template(nullptr, &db)) Log_Doc("new document: ", db);
+  else AppLog_Line("template not opened");
+}
+
 // ---- the frame panel ------------------------------------------------------
 
 void cNewFilePnlCPan::Obj_Dispose() {
