@@ -13,6 +13,7 @@
 #include "imdb.h"
 #include "imactncol.h"
 #include "imdocwnd.h"
+#include "impge.h"
 #include "imsre.h"
 #include "imsrpt.h"
 #include "imsrptgen.h"
@@ -101,6 +102,10 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
     case IMCtxAct_Cmd: Do_Cmd(it.mArg); break;
     case IMCtxAct_Paste: Do_Cmd(518); break;
     case IMCtxAct_HdrFtr: HdrFtr_Show(); break;
+    case IMCtxAct_Zoom:
+      if (cIMPgE *pge = Print_Get_PgE()) pge->PgView_Zoom(aAt.mPt, it.mArg);
+      else took = false;
+      break;
     case IMCtxAct_EditField: Do_Cmd(508); break;
     case IMCtxAct_Help: {
       int32_t t[1] = {it.mArg};

@@ -43,6 +43,9 @@ class cIMPgE : public cPgView {
   // Taking the activation shows the preview's palette set (4), also when
   // the window comes back to the front with its preview still open.
   void Util_Draw_Active(bool aActive) override;
+  // A right click: the preview's context menu at the point, while the
+  // current utility may be left.
+  bool Util_Context_Click(Pt aPt) override;
   // Where the base finds nothing (a handle, the page map, a modifier's
   // zoom or hand), the page's usable area answers for the chosen tool: the
   // hand (cursor 503) scrolls a page at 100% and brings any other

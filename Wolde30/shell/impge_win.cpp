@@ -8,16 +8,18 @@
 
 #include "applog.h"
 #include "bug.h"
-#include "emfpages.h"
-#include "grport.h"
 #include "dbfpkg.h"
+#include "emfpages.h"
+#include "formview.h"
+#include "grport.h"
+#include "imctx.h"
+#include "imctxrun.h"
 #include "imdocwnd.h"
 #include "imformview.h"
 #include "impalmgr.h"
 #include "impalsetstate.h"
 #include "impgeform.h"
 #include "impgerpt.h"
-#include "formview.h"
 #include "imsrpt.h"
 #include "msgloop.h"
 #include "pageoptsdlg.h"
@@ -126,6 +128,14 @@ bool cIMPgE::Util_Do_KeyDown() {
 void cIMPgE::Util_Draw_Active(bool aActive) {
   if (aActive && mWnd && mWnd->mActive) IMPalMgr_Activate(IMPalSet_Preview);
   cPgView::Util_Draw_Active(aActive);
+}
+
+bool cIMPgE::Util_Context_Click(Pt aPt) {
+  if (!CurUtil_Can_Leave()) return true;
+  IMCtxAt at;
+  at.mPt = aPt;
+  IMCtx_Show(IMCtx_Preview, at);
+  return true;
 }
 
 bool cIMPgE::PgView_Hit_Test(Pt aPt, PgViewHit *aHit, int16_t *aCursor) {
