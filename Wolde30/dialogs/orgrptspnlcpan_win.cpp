@@ -1,16 +1,19 @@
 // The Organize Reports dialog (see orgrptsdlg.h).
 #include <windows.h>
 
-#include <cstring>
-
 #include "applog.h"
+#include "grbitmap.h"
+#include "grshape.h"
+#include "grstate.h"
 #include "imdb.h"
 #include "imsrpt.h"
 #include "msgbox.h"
 #include "objsrv.h"
 #include "orgrptsdlg.h"
+#include "rectpt.h"
 #include "rptsetupdlg.h"
 #include "str.h"
+#include "tbxcalc.h"
 #include "uwnd.h"
 #include "watch.h"
 #include "wnd.h"
@@ -19,14 +22,22 @@ namespace {
 
 cOrgRptsPnlCPan *gOpen = nullptr;
 constexpr int16_t kDeleteAsk = 197;   // "Delete the report "^"?  This cannot be undone."
+constexpr int32_t kShownIcon = 10006, kBreakIcon = 10007;
+constexpr int16_t kNoBreakPat = 22;
+
+void Draw_Icon(const Rect &aCell, int32_t aIcon) {
+  Gr_Pen_Normal();
+  Gr_Draw_Icon(aCell, Align_HCenter | Align_VCenter, 16, aIcon);
+}
+
+// A double click on a name acts as Done once the click has been handled:
+// closing the window there would take the list away under its own click.
+void CALLBACK Done_Later(HWND, UINT, UINT_PTR aTimer, DWORD) {
+  KillTimer(nullptr, aTimer);
+  if (gOpen) gOpen->CPan_Edit(CtlType_Butt, OrgButt_Done);
+}
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
-
-void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
-  if (aSize < 1) return;
-  strncpy(aOut, aText, size_t(aSize - 1));
-  aOut[aSize - 1] = 0;
-}
 
 // After the dialog closed: the command chosen in it, on the report chosen
 // (by its ID, whichever report the document shows).
@@ -107,17 +118,17 @@ void cOrgRptsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, c
   if (aSize > 0) aOut[0] = 0;
   cIMSRpt *rpt = mDlg->mModel.OrgRpts_Rpt_At(aLine);
   if (!rpt) return;
-  if (aSector == OrgSect_Handle) return;   // drawn (Util_Draw_Content)
-  if (aSector == OrgSect_Menu) return Put_CStr(rpt->InRptMenu ? "x" : "", aOut, aSize);
-  if (aSector == OrgSect_Break) return Put_CStr(rpt->InRptMenu && rpt->RptMenuBreak ? "x" : rpt->InRptMenu ? "" : "-", aOut, aSize);
+  if (aSector != OrgSect_Name) return;   // drawn (Util_Draw_Content)
   rpt->mName.Str_To_ANSI(aOut, aSize);
 }
 
 void cOrgRptsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cOrgRpts &m = mDlg->mModel;
+  const bool again = aSector == OrgSect_Name && aLine == m.mCurLine && wClickCount >= 2;
   if (aSector == OrgSect_Menu || aSector == OrgSect_Break) m.OrgRpts_Click(aLine, aSector);
   else m.mCurLine = aLine;
   Tabl_Inval_Cells();
+  if (again) SetTimer(nullptr, 0, 0, Done_Later);
 }
 
 bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) {
@@ -128,8 +139,24 @@ bool cOrgRptsTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLi
 
 void cOrgRptsTabl::Util_Draw_Content() {
   cTablPnl::Util_Draw_Content();
-  RptSetupIcon_Over_Sector(this, OrgSect_Handle, mDlg->mModel.OrgRpts_Num_Lines(),
-                           [](int32_t, const Rect &aCell) { RptSetupIcon_Handle(aCell); });
+  const cOrgRpts &m = mDlg->mModel;
+  const int32_t n = m.OrgRpts_Num_Lines();
+  RptSetupIcon_Over_Sector(this, OrgSect_Handle, n, [](int32_t, const Rect &aCell) { RptSetupIcon_Handle(aCell); });
+  RptSetupIcon_Over_Sector(this, OrgSect_Menu, n, [&m](int32_t aLine, const Rect &aCell) {
+    cIMSRpt *rpt = m.OrgRpts_Rpt_At(aLine);
+    if (rpt && rpt->InRptMenu) Draw_Icon(aCell, kShownIcon);
+  });
+  // A report out of the menu can have no break: its cell is greyed.
+  RptSetupIcon_Over_Sector(this, OrgSect_Break, n, [&m](int32_t aLine, const Rect &aCell) {
+    cIMSRpt *rpt = m.OrgRpts_Rpt_At(aLine);
+    if (!rpt) return;
+    if (rpt->InRptMenu && rpt->RptMenuBreak) return Draw_Icon(aCell, kBreakIcon);
+    if (rpt->InRptMenu) return;
+    Gr_Set_Color(RGB(0, 0, 0));
+    Gr_Set_Pat(kNoBreakPat);
+    Gr_Paint_Rect_Inset(aCell, 1, 1);
+    Gr_Set_Pat(0);
+  });
 }
 
 cUWnd *OrgRpts_Open(cIMDB *aDB) {

@@ -8,7 +8,8 @@
 # > Duplicate makes "Schedule Copy", shows it and opens Setup on it; the
 # Report menu then lists four reports. The document is saved, and a fresh
 # process reads four reports and shows the copy with its five lines.
-# Organize Reports then chooses Costs: Done shows it; its Delete deletes it,
+# Organize Reports then chooses Costs by a double click, which shows it as
+# Done does; its Delete deletes it,
 # shows Schedule, and a click in the report is answered; the saved document
 # has Schedule, Log and the copy.
 # Screenshots of the Layout, Options, Search and Sort pages, the report
@@ -155,7 +156,7 @@ ui_wait_log "$work/two.log" '^status pane: .*5' 30 || fail "the copy does not sh
 quit "$win" "$pid"
 
 # ---- Organize Reports in the document window, its places taken from
-# rptsetup_prog's own Organize Reports: Costs chosen and Done shows Costs;
+# rptsetup_prog's own Organize Reports: Costs shown by a double click on its name;
 # Delete on Costs, shown, shows Schedule, and a click in the report then
 # finds a whole report; saved, a fresh process finds no Costs.
 geo="$work/org.log"
@@ -182,11 +183,14 @@ org_open() {
   ui_focus "$dlg"
 }
 org_open
-click_cell "321 4 2"
+shoot rptsetup_app_org.png
+# A double click on a name acts as Done.
 n=$(lines "$log")
-click_item "320 6 1"                                   # Done
+read -r dx dy <<<"$(rel_cell '321 4 2')"
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+xdotool mousemove $((X + dx)) $((Y + dy)) click --repeat 2 --delay 80 1
 varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report shown: Costs\$'" ||
-  fail "Done did not show the chosen report"
+  fail "a double click on Costs did not show it"
 ui_wait_log "$log" '^status pane: .*Costs' 20 || fail "the status bar does not name Costs"
 org_open
 n=$(lines "$log")
