@@ -13,7 +13,8 @@
 #             goes to page 3, the top margin dragged on the
 #             page moves only the top margin, Print draws each sheet as a
 #             metafile page with the job's progress in the status bar, the zoom tool's cursors over the page and its
-#             clicks in and out again, Escape closes the preview, and the margin is
+#             clicks in and out again, the context menu's Zoom In and Zoom
+#             Out (a screenshot of the menu), Escape closes the preview, and the margin is
 #             read back by a fresh process after saving
 #   fit_weeks  a schedule of 40 weeks printed Fit to Pages two pages across
 #             with the default margins: the preview drawn page by page and
@@ -272,6 +273,28 @@ preview)
   xdotool mousemove --sync "$cx" "$cy"
   more_than "$log" '^pge cursor ' "$n" 20 || fail "no cursor over the whole page again"
   [ "$(grep -a '^pge cursor ' "$log" | tail -n 1)" = 'pge cursor 505' ] || fail "not whole again: $(grep -a '^pge cursor ' "$log" | tail -n 1)"
+  # A right click on the page: the preview's menu (a screenshot), whose
+  # Zoom In comes closer at the point and Zoom Out shows the whole page.
+  # ctx_item N: the menu at the page's middle, its N-th command chosen (the
+  # separators are skipped by the keys).
+  ctx_item() {
+    local n
+    n=$(lines "$log")
+    ui_focus "$win"
+    xdotool mousemove --sync "$cx" "$cy" click 3
+    after "$log" "$n" '^context menu shown 513$' 20
+    [ -n "${2:-}" ] && ui_shot root "$2"
+    xdotool key --delay 80 --repeat "$1" Down
+    xdotool key Return
+  }
+  z=$(count "$log" '^pge zoom [1-9]')
+  ctx_item 6 "$out/prev_context_menu.png"
+  ui_wait_log "$log" '^context menu 513 9$' 20 || fail "Zoom In was not chosen"
+  more_than "$log" '^pge zoom [1-9]' "$z" 20 || fail "Zoom In did not come closer"
+  z=$(count "$log" '^pge zoom 0$')
+  ctx_item 7
+  ui_wait_log "$log" '^context menu 513 10$' 20 || fail "Zoom Out was not chosen"
+  more_than "$log" '^pge zoom 0$' "$z" 20 || fail "Zoom Out did not show the whole page"
   # Escape closes the preview; the report is shown again.
   ui_focus "$win"
   xdotool key Escape
