@@ -5,9 +5,9 @@
 #           the editor in its place (a screenshot); its data object dragged
 #           by the mouse moves; Ctrl+X cuts it (the clipboard holds its
 #           picture beside it) and Ctrl+Z brings it back;
-#           Escape gives the form view back; the
-#           document saved and read by a fresh process holds the object at
-#           its new place
+#           Escape gives the form view back, in which 42 is typed into the
+#           object; the document saved and read by a fresh process holds
+#           the object at its new place and 42 in record 1
 #   tools   in the editor the tools palette shows the arrow; the rectangle
 #           tool chosen there draws a rectangle by a drag, after which the
 #           arrow is back; a double click keeps the tool for two more,
@@ -78,10 +78,22 @@ setup)
   xdotool key Escape
   wait_new "$log" '^form editor closed$' "$n" 20
   wait_new "$log" '^form view shown$' "$n" 20
+  # The form shows its record again: a value typed into the moved data
+  # object (a right click selects its whole text) goes into record 1.
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r fx fy <<<"$(place "$log" 'form field at ')"
+  n=$(wc -l <"$log")
+  click_at "$fx" "$fy" 3
+  xdotool type --delay 40 "42"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=42$' <<<"$d" || fail "record 1 does not hold 42 typed after the editor closed: $d"
+  grep -q '^rec 2 n=2$' <<<"$d" || fail "record 2 changed: $d"
   after=$(dump_doc "$doc" | grep '^object 1 1 ') || fail "no object in the saved form"
   read -r _ _ _ _ _ l0 t0 _ <<<"$before"
   read -r _ _ _ _ _ l1 t1 _ <<<"$after"
