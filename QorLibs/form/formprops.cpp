@@ -46,7 +46,14 @@ bool cFormProps::FormProps_Init(cQorForm *aForm, const Rect &aUsable) {
   BkPictMode = Form->BkPictMode;
   PrintBk = Form->PrintBk;
   PageSetupChanged = false;
+  mBase = FormProps_Vals();
+  mBaseName.Str_Set(&Name);
   return true;
+}
+
+cFormProps::Vals cFormProps::FormProps_Vals() const {
+  return Vals{Units,   Height,    Width,      XOffset,     YOffset,     TopMargin, SideMargin,
+              FillPat, BorderPat, BorderSize, BkPictMode,  FillColor,   BorderColor, PrintBk};
 }
 
 int16_t *cFormProps::FormProps_Length(int16_t aField) {
@@ -127,27 +134,38 @@ int16_t cFormProps::FormProps_Cell_Size(int16_t aCell) {
   return aCell == 1 ? -2 : aCell == 2 ? -1 : aCell > 2 ? int16_t(aCell - 2) : NilShort;
 }
 
+namespace {
+
+template <class T> void Take(T *aField, T aNow, T aBase) {
+  if (aNow != aBase) *aField = aNow;
+}
+
+}  // namespace
+
 void cFormProps::FormProps_Apply() {
   if (!Form) return;
-  Form->QorForm_Set_Name(&Name);
-  Form->Units = Units;
-  Form->Height = Height;
-  Form->Width = Width;
-  Form->XOffset = XOffset;
-  Form->YOffset = YOffset;
-  Form->TopMargin = TopMargin;
-  Form->SideMargin = SideMargin;
-  Form->FillColor = FillColor;
-  Form->FillPat = FillPat;
-  Form->BorderColor = BorderColor;
-  Form->BorderPat = BorderPat;
-  if (BorderSize != NilShort) Form->BorderSize = BorderSize;
+  const Vals now = FormProps_Vals();
+  if (Name.Str_Cmp(&mBaseName) != 0) Form->QorForm_Set_Name(&Name);
+  Take(&Form->Units, now.Units, mBase.Units);
+  Take(&Form->Height, now.Height, mBase.Height);
+  Take(&Form->Width, now.Width, mBase.Width);
+  Take(&Form->XOffset, now.XOffset, mBase.XOffset);
+  Take(&Form->YOffset, now.YOffset, mBase.YOffset);
+  Take(&Form->TopMargin, now.TopMargin, mBase.TopMargin);
+  Take(&Form->SideMargin, now.SideMargin, mBase.SideMargin);
+  Take(&Form->FillColor, now.FillColor, mBase.FillColor);
+  Take(&Form->FillPat, now.FillPat, mBase.FillPat);
+  Take(&Form->BorderColor, now.BorderColor, mBase.BorderColor);
+  Take(&Form->BorderPat, now.BorderPat, mBase.BorderPat);
+  if (BorderSize != NilShort) Take(&Form->BorderSize, now.BorderSize, mBase.BorderSize);
   if (BkPict) {
     if (BkPict->Pict_Is_Empty() && Form->BkPict) Form->BkPict->Pict_Clear();
     else Form->QorForm_Set_BkPict(BkPict, false);
   }
-  Form->BkPictMode = BkPictMode;
-  Form->PrintBk = PrintBk;
+  Take(&Form->BkPictMode, now.BkPictMode, mBase.BkPictMode);
+  Take(&Form->PrintBk, now.PrintBk, mBase.PrintBk);
+  mBase = now;
+  mBaseName.Str_Set(&Name);
   PageSetupChanged = false;
 }
 

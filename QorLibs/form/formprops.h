@@ -3,7 +3,9 @@
 // fields show and take, the arrows' steps, and Apply.
 //
 // Contract: the copies are independent of the form until FormProps_Apply,
-// which writes every value, changed or not. Lengths are kept in pixels and
+// which writes the values changed in the dialog since it opened or last
+// applied, so that what the editor changed meanwhile (the frame moved, a
+// palette's fill) stays. Lengths are kept in pixels and
 // shown in Units; changing the units changes no pixel. Typed sizes and
 // offsets are limited to the editor's usable rectangle (Usable, in the
 // editor's coordinates, taken at opening and at each apply); a size below
@@ -59,7 +61,16 @@ class cFormProps {
   void FormProps_Set_Units(int16_t aUnits);
   static int16_t FormProps_Size_Cell(int16_t aSize);
   static int16_t FormProps_Cell_Size(int16_t aCell);
-  // Writes every value into the form.
   void FormProps_Apply();
   bool FormProps_Has_BkPict() const;
+
+ private:
+  struct Vals {
+    int16_t Units, Height, Width, XOffset, YOffset, TopMargin, SideMargin, FillPat, BorderPat, BorderSize, BkPictMode;
+    uint32_t FillColor, BorderColor;
+    uint8_t PrintBk;
+  };
+  Vals mBase{};   // as opened or last applied
+  cStr mBaseName;
+  Vals FormProps_Vals() const;
 };

@@ -1,7 +1,8 @@
 // The Form Properties dialog's values without a window: typed lengths
 // ignored, limited to the usable area or taken, units switched without
 // changing a pixel, the arrows' steps and their limits, the border size's
-// cells, and Apply writing every value.
+// cells, and Apply writing what was changed in the dialog and leaving what
+// the editor changed meanwhile.
 #include <gtest/gtest.h>
 
 #include "form_testkit.h"
@@ -143,6 +144,32 @@ TEST(FormProps, CopiesReachTheFormOnlyOnApply) {
   EXPECT_TRUE(k.form->BkPict->Pict_Is_Empty());
   cFormProps none;
   EXPECT_FALSE(none.FormProps_Init(nullptr, Rect{}));
+}
+
+// The dialog stays open while the editor moves the form and its palettes
+// fill it: Apply writes what was changed in the dialog and keeps those; a
+// second Apply writes only what changed since the first.
+TEST(FormProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
+  Kit k;
+  Type(&k.p, FormLen_Name, "Invoice");
+  k.p.BorderSize = 4;
+  k.form->XOffset = 60, k.form->YOffset = 70, k.form->Width = 250, k.form->FillColor = 9, k.form->FillPat = 5;
+  k.p.FormProps_Apply();
+  cStr name;
+  k.form->QorForm_Get_Name(&name);
+  EXPECT_EQ(Text_Of(name), "Invoice");
+  EXPECT_EQ(k.form->BorderSize, 4);
+  EXPECT_EQ(k.form->XOffset, 60);
+  EXPECT_EQ(k.form->YOffset, 70);
+  EXPECT_EQ(k.form->Width, 250);
+  EXPECT_EQ(k.form->FillColor, 9u);
+  EXPECT_EQ(k.form->FillPat, 5);
+  k.form->BorderSize = 2;
+  Type(&k.p, FormLen_Height, "3");
+  k.p.FormProps_Apply();
+  EXPECT_EQ(k.form->Height, 288);
+  EXPECT_EQ(k.form->BorderSize, 2);
+  EXPECT_EQ(k.form->XOffset, 60);
 }
 
 }  // namespace

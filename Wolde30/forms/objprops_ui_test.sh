@@ -17,7 +17,9 @@
 #           while their different borders stay; the second data object
 #           deleted with the Delete key while its dialog is open (the dialog
 #           closes); saved and read back
-#   form    the page menu's Form Properties: a height typed and applied, the
+#   form    the page menu's Form Properties: a height typed and applied;
+#           the form fitted to the page from the page menu meanwhile, and
+#           Apply keeps the fitted size; the
 #           Appearance page's help topic asked, balloon help switched on
 #           and shown over Print Background, the page's fill chosen, OK; opened again, a border size
 #           chosen and cancelled; saved and read back
@@ -307,6 +309,26 @@ form)
   n=$(wc -l <"$log")
   click_item 3620 6 3
   wait_new "$log" '^form properties applied 288 ' "$n" 20
+  # With the dialog open, the page menu's Locate Form > Fit To Page gives
+  # the form the printable area; Apply in the dialog keeps that size.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  context_menu "$x" $((y + 200)) Down Down Down Right Down Down Return
+  wait_new "$log" '^form editor selection 3 1$' "$n" 20
+  d=$(dialog "Form Properties")
+  # The dialog now lies behind the editor: a press the program takes only
+  # to bring it forward is pressed again.
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    xdotool windowraise "$d"
+    ui_focus "$d"
+    taken=$(count "$log" '^press taken ')
+    click_item 3620 6 3
+    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^form properties applied ' ||
+      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
+    since "$log" "$n" | grep -aq '^form properties applied ' && break
+  done
+  wait_new "$log" '^form properties applied ' "$n" 20
   page 3620 2 3624
   ui_shot "$d" "$out/formprops_appearance.png"
   # Help greyed; balloon help switched on by its button: resting on Print
@@ -348,7 +370,9 @@ form)
     fail "Form Properties outlived its editor"
   save_quit
   dump=$(dump_doc "$doc")
-  grep -q '^page 1 height=288 width=[0-9]* fill=[0-9]* border=1$' <<<"$dump" || fail "form: $dump"
+  grep -q '^page 1 height=[0-9]* width=[0-9]* fill=[0-9]* border=1$' <<<"$dump" || fail "form: $dump"
+  height=$(echo "$dump" | grep '^page 1 ' | sed 's/.*height=\([0-9]*\).*/\1/')
+  [ "$height" -gt 288 ] || fail "Apply put back the height the form had before it was fitted to the page: $dump"
   fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
   [ "$fill" != 1 ] || fail "the fill did not change: $dump"
   ;;
