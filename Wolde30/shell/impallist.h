@@ -1,7 +1,8 @@
 // A one-column list on a palette tab (the Reports and Views tabs): lines
 // of one kind of entry, separator lines drawn as grey rules, an icon
 // before each entry but the Organize line, a place that fills a side dock
-// downwards, and the list's lines and place written to the program's log.
+// downwards, a tool tip naming the entry under the mouse, and the list's
+// lines and place written to the program's log.
 //
 // Contract: a subclass gives the look (its separator and Organize values,
 // the icon and its column, the name the log uses) and builds mLines; it
@@ -19,6 +20,8 @@ struct IMPalListLook {
   int32_t mSep, mOrganize;
   int16_t mIcon, mIconLeft;   // the entries' icon and its inset in the cell
   const char *mName;          // "reports list": the log's name of the list
+  int16_t mTipItem;           // the tool tip's prefix: an item of list 9 3550
+  bool mTipOrganize;          // the Organize line has a tip too
 };
 
 class cIMPalList : public cTablPnl {
@@ -31,6 +34,11 @@ class cIMPalList : public cTablPnl {
   void Util_Draw_Content() override;   // the icons and separator rules over the lines
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
   void Util_Set_Rect(const Rect &aRect, int16_t aUnused, bool aInval) override;
+  // The tool tip of an entry under the mouse: the prefix and the line's
+  // text ("Report: Schedule"); none over a separator.
+  bool Util_Set_Cursor(Pt aPt) override;
+  bool Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine, const TablMap &aMap,
+                                 int16_t aMapID, cZeppelinWnd *aWnd) override;
 
  protected:
   // The line's entry, 0 for a line out of range.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "applog.h"
@@ -16,8 +17,10 @@
 #include "impaltabs.h"
 #include "rectpt.h"
 #include "str.h"
+#include "zeppelinwnd.h"
 
 namespace {
+constexpr int16_t kTipKind = 9, kTipList = 3550;
 
 // A separator line: a grey rule across the middle of its cell.
 void Draw_Rule(const Rect &aCell) {
@@ -42,6 +45,27 @@ void Log_Line(const std::string &aHead, int32_t aLine, const char *aText) {
 }
 
 }  // namespace
+
+bool cIMPalList::Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine,
+                                           const TablMap &, int16_t, cZeppelinWnd *) {
+  aOut->Str_Clear();
+  const int32_t v = PalList_Line(aLine);
+  if (v == mLook.mSep || (v == mLook.mOrganize && !mLook.mTipOrganize)) return false;
+  char text[300] = {};
+  Tabl_Get_Cell_Text(aSector, aColumn, aLine, text, sizeof text);
+  const char *name = text + strspn(text, " ");
+  if (!*name) return false;
+  aOut->Str_Get_StrList_Item(kTipKind, kTipList, mLook.mTipItem);
+  aOut->Str_Append_CStr(name);
+  return true;
+}
+
+bool cIMPalList::Util_Set_Cursor(Pt aPt) {
+  // The list has no hint map of its own: its tips are the entries' texts.
+  if (!mHintMap.mData && wToolTip && wToolTip->Zeppelin_Is_Enabled())
+    Tabl_Show_Cell_Hint(aPt, mHintMap, Tabl_Get_HintMapID(), wToolTip);
+  return cTablPnl::Util_Set_Cursor(aPt);
+}
 
 int32_t cIMPalList::PalList_Line(int16_t aLine) const {
   return aLine >= 1 && size_t(aLine) <= mLines.size() ? mLines[size_t(aLine - 1)] : 0;

@@ -5,14 +5,16 @@
 # With the three-report document open, the Generator, Navigation and
 # Reports panels show their content (read from the program's log): the
 # Generator off over 40 records, the record number empty with First and
-# Previous off, the three reports with Schedule chosen. A click on "Costs"
+# Previous off, the three reports with Schedule chosen, "Costs" with the tip
+# "Report: Costs". A click on "Costs"
 # shows that report; Next twice selects records 1 and 2; Go to Record with
 # 7 typed selects record 7; Last disables Next and Last; the plug turns the
 # Generator on and off. The hidden Bars and Views tabs shown from the docks'
 # menu show their lists, and a fresh process shows all five again.
 # Screenshots of the frame at each step.
 # views: with a document holding the forms "Plan" and "Sheet", the Views
-# tab (shown from the docks' menu) lists them; choosing "Plan" shows it
+# tab (shown from the docks' menu) lists them, "Plan" with the tip "View:
+# Plan"; choosing "Plan" shows it
 # beside the report with Enter and Cancel on in the Navigation panel;
 # choosing it again does nothing; "Report View" closes it.
 # navfield: the Navigation panel's number field: 5 and Return selects
@@ -70,6 +72,15 @@ plug() {
   click_at "${c[0]}" "${c[1]}"
 }
 
+tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip shows TEXT
+  local n
+  n=$(count "$log" "^tip shown: $3\$")
+  xdotool mousemove --sync "$1" "$2"
+  more_than "$log" "^tip shown: $3\$" "$n" 20 || fail "no tip '$3'"
+  [ -n "${4:-}" ] && ui_shot root "$4"
+  xdotool mousemove --sync 10 10
+}
+
 views() {
   local fdoc="$work/forms.vrn"
   wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
@@ -83,6 +94,7 @@ views() {
   done
   local l t r b
   read -r l t r b <<<"$(at 'views list')"
+  tip_at $((l + 60)) $((t + 2 * 18 + 9)) 'View: Plan'
   click_at $((l + 60)) $((t + 2 * 18 + 9))
   ui_wait_log "$log" '^views list chosen 3:       Plan$' 20 || fail "the click did not choose Plan"
   ui_wait_log "$log" '^form view shown$' 20 || fail "Plan not shown"
@@ -210,18 +222,13 @@ grep -aq '^reports list line\* 1:       Schedule$' "$log" || fail "Schedule not 
 ui_shot "$win" "$out/paltabs_report.png"
 
 # Tips: resting on First names it; on the plug, the Generator's state as
-# the status bar shows it.
-tip_at() {   # tip_at X Y TEXT: the pointer rests there until the tip shows TEXT
-  local n
-  n=$(count "$log" "^tip shown: $3\$")
-  xdotool mousemove --sync "$1" "$2"
-  more_than "$log" "^tip shown: $3\$" "$n" 20 || fail "no tip '$3'"
-  xdotool mousemove --sync 10 10
-}
+# the status bar shows it; on a report's line, "Report: " and its name.
 read -r -a c <<<"$(at 'navigation buttons')"
 tip_at "${c[0]}" "${c[1]}" 'First Record'
 read -r -a c <<<"$(at 'generator plug')"
 tip_at "${c[0]}" "${c[1]}" ' Report Generator:  Off'
+read -r l t r b <<<"$(at 'reports list')"
+tip_at $((l + 60)) $((t + 18 + 9)) 'Report: Costs' "$out/paltabs_report_tip.png"
 
 # The Generator's plug: a click turns it on, another off again.
 plug

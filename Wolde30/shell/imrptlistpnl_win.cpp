@@ -21,6 +21,7 @@ namespace {
 
 constexpr int16_t kTextList = 3550;   // kind 6: "Report View", "Organize Reports...", -, "Organize Forms..."
 constexpr int16_t kRptIcon = 3568, kViewIcon = 3567;
+constexpr int16_t kViewTipItem = 9, kRptTipItem = 10;   // of list 9 3550: "View: ", "Report: "
 constexpr char kIndent[] = "      ";   // room for the line's icon
 
 void Put(const cStr &aText, bool aIndent, char *aOut, int32_t aSize) {
@@ -75,7 +76,8 @@ T *Make_List(cCtrlTab *aTab, int16_t aResID) {
 
 // ---- the Reports list ---------------------------------------------------------------
 
-cIMRptList::cIMRptList() : cIMPalList({RptList_Sep, RptList_Organize, kRptIcon, 3, "reports list"}) {}
+cIMRptList::cIMRptList()
+    : cIMPalList({RptList_Sep, RptList_Organize, kRptIcon, 3, "reports list", kRptTipItem, false}) {}
 
 void cIMRptList::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   if (aSize > 0) aOut[0] = 0;
@@ -117,7 +119,8 @@ void cIMRptList::RptsTab_VDate() {
 
 // ---- the Views list -----------------------------------------------------------------
 
-cIMViewList::cIMViewList() : cIMPalList({ViewList_Sep, ViewList_Organize, kViewIcon, 2, "views list"}) {}
+cIMViewList::cIMViewList()
+    : cIMPalList({ViewList_Sep, ViewList_Organize, kViewIcon, 2, "views list", kViewTipItem, true}) {}
 
 void cIMViewList::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   if (aSize > 0) aOut[0] = 0;
