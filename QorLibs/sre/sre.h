@@ -112,8 +112,6 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   // selected column of a column selection); nothing changes when no value
   // has a width.
   void SRE_Fit_ColWth(int32_t aViewCol);
-  // Every width the user gives a column (dragged or fitted) passes here.
-  virtual void SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling);
   int16_t SRE_Widest_Value(int32_t aViewCol);
 
   // ---- scrolling through the bars ----

@@ -89,7 +89,7 @@ void cSRE::SRE_Fit_ColWth(int32_t aViewCol) {
   auto fit = [&](int32_t aCol) {
     int32_t pos = 0;
     int16_t w = SRE_Widest_Value(aCol);
-    if (w > 0 && Rpt->SRpt_Get_ColKind(aCol, &pos) == 1) SRE_Set_ColWth(pos, w, true, true);
+    if (w > 0 && Rpt->SRpt_Get_ColKind(aCol, &pos) == 1) Rpt->SRpt_Set_ColWth(pos, w, true, true);
   };
   if (aViewCol != NilLong) return fit(aViewCol);
   if (SelType != 1) return;

@@ -114,7 +114,7 @@ void cSRE::SRE_Track_ColWth(Pt aPt, const HitRec &aRec) {
   SelEntry e = SRE_Make_LineCol(0, col);
   int32_t at = 0;
   if (SelType != 1 || !SRE_Find_Sel(1, &at, e)) {
-    SRE_Set_ColWth(pos, w, true, SRE_Get_ColSect(col) == 2);
+    Rpt->SRpt_Set_ColWth(pos, w, true, SRE_Get_ColSect(col) == 2);
     return;
   }
   bool scrolling = false;
@@ -122,12 +122,8 @@ void cSRE::SRE_Track_ColWth(Pt aPt, const HitRec &aRec) {
     int32_t v = SRE_Get_Sel(i).ColNum, p = SRE_Col_DisPos(v);
     if (!p) continue;
     scrolling = scrolling || SRE_Get_ColSect(v) == 2;
-    SRE_Set_ColWth(p, w, i == n, scrolling);
+    Rpt->SRpt_Set_ColWth(p, w, i == n, scrolling);
   }
-}
-
-void cSRE::SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling) {
-  if (Rpt) Rpt->SRpt_Set_ColWth(aPos, aWth, aRedraw, aScrolling);
 }
 
 void cSRE::SRE_Fit_ColWth_Click(int32_t aViewCol) {

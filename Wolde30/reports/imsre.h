@@ -118,9 +118,6 @@ class cIMSRE : public cSRE, public cIMRptView {
   // Insert on selected columns, scale lines or sums rows; false for a
   // selection Insert does not handle here.
   bool IMSRE_Insert_Other();
-  // A wrapped column's new width gives its lines new heights while the
-  // Generator is on.
-  void SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling) override;
 
   // ---- the report's view: one set of operations for both sides ----
   bool SRptView_Is_Open() override { return cSRE::SRptView_Is_Open(); }

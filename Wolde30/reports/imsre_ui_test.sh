@@ -97,7 +97,8 @@
 #                the new column and of Report Setup)
 #   wrap_width   with the Generator on, the right edge of a Notes column
 #                dragged from 240 to about 100 pixels makes line 1, whose
-#                note wraps, higher, as the view draws it
+#                note wraps, higher, as the view draws it; dragged on to
+#                about 400 pixels, lower again (screenshots of the three)
 #   choice_key   a press opens line 1's Status cell, whose field has
 #                ready-made values, without them; Down reaches line 2's,
 #                which shows them under the cell at once; Down and Return
@@ -930,10 +931,17 @@ wrap_width)
   ui_focus "$win"
   n=$(lines "$log")
   ui_drag "$EX" "$HY" $((EX - 140)) "$HY" 8
-  after "$log" "$n" '^report line heights ' 20
   varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -a '^report first cell ' | tail -n 1 |
     awk '{ exit !(\$6 > $H) }'" || fail "line 1 stayed $H pixels high: $(tail -n +$((n + 1)) "$log" | grep -a '^report')"
   shot "$win" "$out/imsre_wrap_after.png"
+  read -r _ _ _ _ _ HN <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  # Widened to about 400 pixels, the note takes fewer text lines, and line
+  # 1 is lower again.
+  n=$(lines "$log")
+  ui_drag $((EX - 140)) "$HY" $((EX + 160)) "$HY" 8
+  varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -a '^report first cell ' | tail -n 1 |
+    awk '{ exit !(\$6 < $HN) }'" || fail "line 1 stayed $HN pixels high: $(tail -n +$((n + 1)) "$log" | grep -a '^report')"
+  shot "$win" "$out/imsre_wrap_wide.png"
   quit "$win" "$main"
   ;;
 choice_key)

@@ -2,14 +2,12 @@
 // a line opens its record's form, a column heading its field's setup, a
 // column summary Report Setup on that column; Insert on columns, scale
 // lines and sums rows is the framework's.
-#include <algorithm>
 #include <string>
 
 #include "applog.h"
 #include "imdb.h"
 #include "imsre.h"
 #include "imsrpt.h"
-#include "imsrptgen.h"
 #include "undocmd.h"
 #include "dbfpkg.h"
 #include "uwnd.h"
@@ -21,14 +19,6 @@ namespace {
 void Log_Double_Click(const char *aWhat, int32_t aLine, int32_t aViewCol) {
   int32_t v[2] = {aLine, aViewCol};
   AppLog_Line_Nums((std::string("report double click ") + aWhat + " ").c_str(), 2, v);
-}
-
-// The log tells drivers the heights of the first lines.
-void Log_Line_Hths(cIMSRpt *aRpt) {
-  int32_t v[8] = {};
-  const int32_t n = std::min<int32_t>(8, aRpt->SRpt_Get_NumLines());
-  for (int32_t i = 0; i < n; ++i) v[i] = aRpt->SRpt_Get_LineHth(i + 1);
-  AppLog_Line_Nums("report line heights ", n, v);
 }
 
 }  // namespace
@@ -93,14 +83,4 @@ bool cIMSRE::IMSRE_Insert_Other() {
   AppLog_Line_Nums("report insert ", 4, v);
   if (done && Rpt) DB_Set_Changed(Rpt->mDB, true);
   return true;
-}
-
-void cIMSRE::SRE_Set_ColWth(int32_t aPos, int16_t aWth, bool aRedraw, bool aScrolling) {
-  cIMSRpt *rpt = IMSRE_Rpt();
-  const int16_t was = rpt ? rpt->SRpt_Get_ColWth(aPos) : 0;
-  cSRE::SRE_Set_ColWth(aPos, aWth, aRedraw, aScrolling);
-  if (!rpt || rpt->SRpt_Get_ColWth(aPos) == was) return;
-  if ((rpt->GenFlags & IMSRpt_GenOff) || !IMSRpt_Is_Col_Wrap(rpt, aPos)) return;
-  IMSRpt_Gen_LineHths(rpt, this);
-  Log_Line_Hths(rpt);
 }

@@ -147,9 +147,6 @@ cVLT *IMSRpt_Get_DynDataCols(cIMSRpt *aRpt, int32_t aPos);
 void IMSRpt_Calc_Dflt_LineHth(cIMSRpt *aRpt, cIMRptView *aView);
 int16_t IMSRpt_Calc_LineHth(cIMSRpt *aRpt, cIMRptView *aView, cVLT *aDynCols, int32_t aLine);
 void IMSRpt_Gen_LineHths(cIMSRpt *aRpt, cIMRptView *aView);
-// Whether the column at a display position has a field whose cells wrap
-// their text into several lines, so that its width decides line heights.
-bool IMSRpt_Is_Col_Wrap(cIMSRpt *aRpt, int32_t aPos);
 int16_t IMSRpt_Gen_Line_LineHth(cIMSRpt *aRpt, cIMRptView *aView, int32_t aLine);
 void IMSRpt_Insert_LineHth(cIMSRpt *aRpt, int32_t aLine, int16_t aHth);
 void IMSRpt_Delete_LineHth(cIMSRpt *aRpt, int32_t aLine);

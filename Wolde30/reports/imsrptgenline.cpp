@@ -248,15 +248,6 @@ int16_t IMSRpt_Calc_LineHth(cIMSRpt *aRpt, cIMRptView *aView, cVLT *aDynCols, in
   return Cap(aRpt, h);
 }
 
-bool IMSRpt_Is_Col_Wrap(cIMSRpt *aRpt, int32_t aPos) {
-  ColRec *c = aRpt->SRpt_Get_Col(aPos);
-  if (!c || !c->FldID || !aRpt->mDB || !aRpt->mDB->DB_Get_Fld(c->FileID, c->FldID)) return false;
-  TInfo ti;
-  EInfo ei;
-  aRpt->SRpt_Get_Cell_TEInfo(aPos, &ti, &ei);
-  return ei.BrkType == 2;
-}
-
 void IMSRpt_Gen_LineHths(cIMSRpt *aRpt, cIMRptView *aView) {
   if (!aView) aView = IMSRpt_Get_Open_SRE(aRpt);
   if (!aView) return;
