@@ -55,19 +55,21 @@ ui_focus "$dlg" || fail "the dialog did not take the focus"
 want_state 'page=1 cols= curcol=0' "not a new report on Layout"
 ui_shot "$dlg" "$out/rptsetup_new.png" || fail "no screenshot"
 # The available list: line 1 the graph, then Name, Cost, Due, Notes.
-for f in 2 2 2; do
+for f in 2 2; do
   click_cell 316 1 "$f"
   click_item "315 6 1"
 done
+# Due by a double click on its line.
+dbl_cell() { read -r x y < <(last "cell $1 $2 $3 " | tr ',' ' '); xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1; }
+dbl_cell 316 1 2
 want_state 'cols=1,2,3,' "the three columns were not added"
 # Notes, the last field, added from line 2: the graph, now the last line,
 # is the one marked and can be added; nothing is marked in the columns.
 click_item "315 6 1"
 want_state 'cols=1,2,3,4, curcol=0 marked=1,0 add=1' "the list marks no line of its own after the last field"
 ui_shot "$dlg" "$out/rptsetup_last_field.png" || fail "no screenshot"
-click_cell 317 2 4
-click_item "315 6 2"
-want_state 'cols=1,2,3, curcol=3 marked=1,3 ' "Notes did not come back with Due marked"
+dbl_cell 317 2 4
+want_state 'cols=1,2,3, curcol=3 marked=1,3 ' "a double click on Notes did not remove it with Due marked"
 click_cell 317 2 3
 want_state 'curcol=3' "Due did not become current"
 click_cell 316 1 1

@@ -8,8 +8,9 @@
 #include "db.h"
 #include "imdb.h"
 #include "rptsetupdlg.h"
-#include "uwnd.h"
 #include "str.h"
+#include "tbxcalc.h"
+#include "uwnd.h"
 
 namespace {
 
@@ -109,11 +110,15 @@ void cRptSetupFldsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, i
     aOut->mTInfo.TStyle |= 1;
 }
 
+// A double click on a line adds it, as "Add >>" does.
 void cRptSetupFldsTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   if (aLine < 1 || aLine > int32_t(p.mAvail.size())) return;
+  const bool again = aLine == p.mCurAvail && wClickCount >= 2;
   p.mCurAvail = aLine;
   mDlg->mLayout->LayoutCPan_Show();
+  if (again && mDlg->mLayout->CPan_Is_Item_Enabled(CtlType_Butt, kAddButt))
+    mDlg->mLayout->CPan_Edit(CtlType_Butt, kAddButt);
 }
 
 // ---- the report's columns ------------------------------------------------------------
@@ -142,13 +147,16 @@ void cRptSetupColsTabl::Tabl_Get_Cell_TEInfo(int16_t aSector, int16_t aColumn, i
   if (aSector != kNameSect) aOut->mTInfo.TAlignment = 0;
 }
 
+// A double click on a column's name removes it, as "<< Remove" does.
 void cRptSetupColsTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   cLayoutPage &p = mDlg->mModel.mLayout;
   if (aLine < 1 || aLine > int32_t(p.mCols.size())) return;
+  const bool again = aSector == kNameSect && aLine == p.mCurCol && wClickCount >= 2;
   if (aSector == kLockSect) p.LayoutPage_Click_Lock(aLine);
   else p.mCurCol = aLine;
   Tabl_Inval_Cells();
   mDlg->mLayout->LayoutCPan_Show();
+  if (again) mDlg->mLayout->CPan_Edit(CtlType_Butt, kRemoveButt);
 }
 
 void cRptSetupColsTabl::Util_Draw_Content() {
