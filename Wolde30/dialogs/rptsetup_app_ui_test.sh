@@ -106,11 +106,21 @@ page 3
 click_cell "308 2 1"
 click_cell "307 1 1"
 click_cell "308 3 1"
+# The comparer being typed has the I-beam; one that is not, cursor 510.
+last_cursor() { grep -a '^criteria cursor ' "$log" | tail -n 1; }
+xdotool mousemove_relative 1 0
+varnel_wait_for 20 bash -c "g=\$(grep -a '^criteria cursor ' '$log' | tail -n 1); [ -n \"\$g\" ] && [ \"\$g\" != 'criteria cursor 510' ]" ||
+  fail "not the I-beam over the comparer being typed: $(last_cursor)"
 type_text ">"
 xdotool key Return
 click_cell "308 4 1"
 type_text "15"
 xdotool key Return
+read -r dx dy <<<"$(rel_cell '308 3 1')"
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+xdotool mousemove $((X + dx)) $((Y + dy))
+varnel_wait_for 20 bash -c "[ \"\$(grep -a '^criteria cursor ' '$log' | tail -n 1)\" = 'criteria cursor 510' ]" ||
+  fail "not cursor 510 over a comparer not being typed: $(last_cursor)"
 shoot rptsetup_app_search.png
 page 4
 click_cell "311 3 1"

@@ -119,6 +119,9 @@ class cRptSetupCritTabl : public cTablPnl {
   bool Tabl_Is_Cell_Valid(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Insert_Line(int16_t aLine, int16_t aSector, int16_t aColumn, int16_t aKind) override;
+  // Over a comparer that is not being typed the pointer offers a choice
+  // (cursor 510); a click there opens it with "=" at the least.
+  bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Util_Leave() override;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "applog.h"
 #include "msgloop.h"
 #include "rptsetupdlg.h"
 #include "uwnd.h"
@@ -15,6 +16,7 @@
 namespace {
 
 enum : int16_t { kClearButt = 1 };
+constexpr int16_t kChoiceCursor = 510;
 
 void Put_Text(const cStr &aText, char *aOut, int32_t aSize) {
   if (aSize > 0) aText.Str_To_ANSI(aOut, aSize);
@@ -69,6 +71,19 @@ bool cRptSetupCritTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16
     mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
   }
   return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+}
+
+bool cRptSetupCritTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
+  if (!cTablPnl::Tabl_Classify_Hit(aHit, aCursor)) return false;
+  if (aHit->mSector == SrchSect_Comp && !Tabl_Is_Cur_Cell(TablCell_Text, aHit->mSector, aHit->mColumn, aHit->mLine))
+    *aCursor = kChoiceCursor;
+  // The log tells the pointer as it changes.
+  static int16_t shown = 0;
+  if (*aCursor != shown) {
+    int32_t n[1] = {shown = *aCursor};
+    AppLog_Line_Nums("criteria cursor ", 1, n);
+  }
+  return true;
 }
 
 bool cRptSetupCritTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
