@@ -12,7 +12,8 @@
 #           tool chosen there draws a rectangle by a drag, after which the
 #           arrow is back; a double click keeps the tool for two more,
 #           the arrow ends that; the static text tool draws a text that is typed
-#           in place, the text palette's Italic clicked amid the typing;
+#           in place, the text palette's Italic clicked amid the typing,
+#           then Show Properties opens the text's Object Properties;
 #           selected, the text palette's Bold makes it bold as well and
 #           its spacing's "Other..." refuses -2 and takes x7 as 7; two
 #           rectangles are aligned by their tops in the alignment palette; a
@@ -205,6 +206,17 @@ tools)
   wait_new "$log" '^form palette text at .* shows 2$' "$n" 20
   wait_new "$log" '^form editor selection 4 1$' "$n" 20
   xdotool type --delay 60 "lo"
+  # Show Properties (the tools palette's ninth button) amid the typing:
+  # the text is committed and its object's Object Properties open;
+  # Cancel closes them.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 197)) $((ty + 13)) click 1
+  wait_new "$log" '^object properties opened 3 5$' "$n" 20
+  read -r cx cy <<<"$(grep -a '^props item 3625 6 2 ' "$log" | tail -n 1 | awk '{print $(NF-1), $NF}')"
+  [ -n "$cx" ] || fail "the dialog's Cancel was not logged"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$cx" "$cy" click 1
+  wait_new "$log" '^object properties closed$' "$n" 20
   # A press on the empty page ends the typing; one on the text selects it.
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1

@@ -21,6 +21,7 @@
 #include "uapp.h"
 #include "undocmd.h"
 #include "uwnd.h"
+#include "vlt.h"
 #include "watch.h"
 #include "wnd.h"
 
@@ -158,7 +159,19 @@ void cIMFormEdit::FormEdit_Close() {
   DocWnd_Close_FormEditor(w);
 }
 
+// A text typed in place is committed first and its object, found again by
+// its ID (an emptied text is gone), becomes the selection.
 void cIMFormEdit::FormEdit_Show_Properties() {
+  cQorForm *f = FormEdit_Form();
+  if (mCore && f && mCore->SelType == FormSel_Text) {
+    uint32_t typed = 0;
+    if (mCore->SelTbl) mCore->SelTbl->VLT_Get_Line(1, &typed);
+    const uint32_t id = typed ? f->QorForm_Get_CtrlID(int32_t(typed)) : 0;
+    if (!CurUtil_Can_Leave()) return;
+    CurUtil_Leave();
+    const int32_t pos = id ? f->QorForm_Get_Ctrl_Pos(id) : 0;
+    if (pos >= 1) mCore->FormEdit_Set_Sel(FormSel_Objs, true, true, uint32_t(pos));
+  }
   if (mCore && mCore->SelType == FormSel_Objs) ObjProps_Open(nullptr, this);
   else FormProps_Show(this, 1);
 }
