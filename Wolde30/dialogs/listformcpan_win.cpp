@@ -19,6 +19,7 @@
 #include "tbxinput.h"
 #include "rectpt.h"
 #include "imdb.h"
+#include "imctx.h"
 #include "imfld.h"
 #include "listform.h"
 #include "te.h"
@@ -253,11 +254,20 @@ void cListFormTabl::ListFormTabl_Store_Link(int16_t aSector, int16_t aLine, cLin
   if (ok) ListFormTabl_Log_Lines();
 }
 
+// The list's menu: Done as the Done button, the sorts by the current column.
+static bool ListForm_Own_Item(void *aGrid, int16_t aAct, int16_t aArg) {
+  auto *grid = static_cast<cListFormTabl *>(aGrid);
+  if (aAct == IMCtxAct_ListSort) grid->ListFormTabl_Sort(aArg == 2 ? ListForm_Sort_Desc : ListForm_Sort_Asc);
+  else if (aAct == IMCtxAct_Done && grid->mPanel) grid->mPanel->CPan_Edit(CtlType_Butt, 1);
+  else return false;
+  return true;
+}
+
 bool cListFormTabl::Util_Context_Click(Pt aPt) {
   TablCell hit;
   int16_t cursor = 0;
   if (!Tabl_Hit_Test(aPt, false, false, &hit, &cursor)) return false;
-  if (!mLinks) return RecForm_Context_Menu(514), true;
+  if (!mLinks) return RecForm_Context_Menu(514, ListForm_Own_Item, this), true;
   if (hit.mSector < kFirstData || !Util_Can_Leave()) return true;
   Tabl_Select_Cell(hit.mSector, hit.mColumn, hit.mLine, false);
   cLink *link = ListFormTabl_Link_At(hit.mSector, hit.mLine);

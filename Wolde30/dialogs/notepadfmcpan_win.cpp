@@ -8,6 +8,7 @@
 #include "fld.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
+#include "imctx.h"
 #include "lrbf.h"
 #include "msgloop.h"
 #include "tablpnl.h"
@@ -86,7 +87,11 @@ void cNotepadFmPad::Util_Do_Char() {
 }
 
 bool cNotepadFmPad::Util_Context_Click(Pt) {
-  RecForm_Context_Menu(515);
+  RecForm_Context_Menu(515, [](void *aPanel, int16_t aAct, int16_t) {
+    if (aAct != IMCtxAct_Done || !aPanel) return false;
+    static_cast<cNotepadFmCPan *>(aPanel)->NotepadFmCPan_Done();
+    return true;
+  }, mPanel);
   return true;
 }
 

@@ -2,7 +2,8 @@
 # Drives recform_prog's record forms as a user would, on the display and
 # Wine prefix the calling shell started (scripts/wine-env.sh). A new record:
 # its title typed, a date typed as "abc" refused with a message and then
-# typed right, three list items typed and sorted, a project log line whose
+# typed right, three list items typed and sorted (by the button, then by
+# the list's context menu both ways, whose Done closes it), a project log line whose
 # finish follows its start at once, a contact typed and copied, the
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
@@ -60,6 +61,13 @@ at() {   # at cell|item R A B
   IFS=, read -r x y <<<"$p"
   click "$x" "$y"
 }
+rclick() {   # rclick cell|item R A B: a right click there
+  local p
+  p=$(grep "^$1 $2 $3 $4 " "$log" | tail -n 1 | awk '{print $5}')
+  [ -n "$p" ] || fail "no $1 $2 $3 $4 in the log"
+  IFS=, read -r x y <<<"$p"
+  xdotool mousemove --sync "$x" "$y" click 3
+}
 # Types a text into the cell or field under the caret and presses Return.
 enter() { xdotool type --delay 40 "$1"; key Return; }
 # Empties the text of the cell or field being edited, wherever its caret is.
@@ -109,7 +117,24 @@ at item 262 6 3
 wait_trace '^list sorted 1 1$' 1
 grep -q '^list lines apple / fig / pear$' "$trace" || fail "the items were not sorted"
 shot "$list" "$out/recform_list.png"
-at item 260 6 1
+# The list's context menu: Sort Descending (its sixth item to be chosen,
+# after Cut, Copy, Paste, Delete and Sort Ascending), Sort Ascending, then
+# Done (its tenth).
+n=$(grep -c '^context menu 514 ' "$trace")
+menu_514() {   # menu_514 DOWNS: the menu opened on the first cell, the item DOWNS down chosen
+  rclick cell 261 2 1
+  wait_trace '^context menu shown 514$' $((n + 1))
+  key $(printf 'Down %.0s' $(seq 1 "$1")) Return
+  wait_trace '^context menu 514 ' $((n + 1))
+  n=$((n + 1))
+}
+menu_514 6
+wait_trace '^list sorted 1 2$' 1
+grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines pear / fig / apple$' || fail "Sort Descending did not sort"
+menu_514 5
+wait_trace '^list sorted 1 1$' 2
+grep '^list lines ' "$trace" | tail -n 1 | grep -q '^list lines apple / fig / pear$' || fail "Sort Ascending did not sort"
+menu_514 10
 wait_trace '^list form closed$' 1
 
 # The project log: a start and a duration give the finish; a new start

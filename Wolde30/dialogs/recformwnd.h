@@ -130,9 +130,10 @@ struct FldValFmRptHooks {
 void FldValFm_Install_Rpt_Hooks(const FldValFmRptHooks &aHooks);
 bool FldValFm_Rpt_Walk(cObj *aDocWnd, int32_t aOffset);
 bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset);
-// 509, 510, 514, 515, 516 open nothing yet; 518 (a hyperlink's menu)
-// answers that the link did not change.
-bool RecForm_Context_Menu(int16_t aMenuID);
+// Menu aMenuID over a record form; its items that act on the form itself
+// (Done, a list's sort) go to aOwn with aCtx, the action and its argument.
+// 518 (a hyperlink's menu) answers whether the link was edited.
+bool RecForm_Context_Menu(int16_t aMenuID, bool (*aOwn)(void *, int16_t, int16_t) = nullptr, void *aCtx = nullptr);
 // The hyperlink menu on a link, the value of aFld (its Edit asks whether
 // the field may be typed into); true when the link was edited.
 bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld);

@@ -159,7 +159,12 @@ bool FldValFm_Rpt_Has_Line(cObj *aDocWnd, int32_t aOffset) {
   return aDocWnd && gRptHooks.mHas_Line && gRptHooks.mHas_Line(aDocWnd, aOffset);
 }
 
-bool RecForm_Context_Menu(int16_t aMenuID) { return IMCtx_Show(aMenuID, IMCtxAt{}); }
+bool RecForm_Context_Menu(int16_t aMenuID, bool (*aOwn)(void *, int16_t, int16_t), void *aCtx) {
+  IMCtxAt at;
+  at.mOwn = aOwn;
+  at.mOwnCtx = aCtx;
+  return IMCtx_Show(aMenuID, at);
+}
 
 bool RecForm_Link_Menu(cLink *aLink, cDB *aDB, cFld *aFld) {
   IMCtxAt at;

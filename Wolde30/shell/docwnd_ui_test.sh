@@ -10,7 +10,8 @@
 #               chosen; a screenshot of the File menu with the document
 #   steps_page  a document without fields opens on the steps page with step
 #               1 next, its detail wrapped inside the page, its step button
-#               answers a click; one with fields but no report shows step 2
+#               answers a click, its context menu's More Information...
+#               gives its help topic; one with fields but no report shows step 2
 #               next, whose button opens Report Setup with its Layout
 #               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
@@ -190,6 +191,15 @@ steps_page)
   eval "$(xdotool getwindowgeometry --shell "$win")"
   n=$(colours "$out/docwnd_steps_page.png" $((ox - X + 345 - 4)) $((oy - Y + top1)) 4 $((bottom1 - top1)))
   [ "$n" = 1 ] || fail "step 1's text reaches the page's right edge ($n colours there)"
+  # A right click on the page: its menu's More Information... gives the
+  # page's help topic, 1019 while the document has no fields.
+  ui_focus "$win"
+  n=$(count "$work/one.log" '^help topic 1019$')
+  xdotool mousemove --sync $((ox + 200)) $((oy + 200)) click 3
+  ui_wait_log "$work/one.log" '^context menu shown 517$' 20 || fail "no menu on the steps page"
+  xdotool key Down Return
+  ui_wait_log "$work/one.log" '^context menu 517 1$' 20 || fail "More Information... was not chosen"
+  more_than "$work/one.log" '^help topic 1019$' "$n" 20 || fail "More Information... gave no help topic 1019"
   # The step button: 33 pixels into row 1, 2 above its bottom, 13 square;
   # the view starts 110 pixels into the content, 10 down.
   eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -11,6 +11,12 @@
 #                 the line's record leaves the document, and the document
 #                 saved with Ctrl+S, read back by a fresh process, holds the
 #                 other 19 records and not that one
+#   calendar      a right-click on a Name cell and "Calendar...": the
+#                 calendar opens under the cell and Return writes its date
+#                 into it; saved and read back by a fresh process, the record
+#                 holds that date as its Name and the other record its own;
+#                 in a document whose Name is fixed by its default value,
+#                 "Calendar..." says why and opens nothing
 #   link_edit     a right-click on a Hyperlink cell, "Edit HyperLink", an
 #                 address typed and OK: the record takes it (a screenshot),
 #                 and the document saved with Ctrl+S holds it when a fresh
@@ -98,6 +104,57 @@ delete_line)
   grep -qx 'f1\.recs = 19' "$work/dump.txt" || fail "the saved file: $(grep -a 'recs' "$work/dump.txt")"
   grep -q "^f1\\.fld1\\.r$rec " "$work/dump.txt" && fail "record $rec is still in the saved file"
   [ "$(grep -c '^f1\.fld1\.r[0-9]* = ' "$work/dump.txt")" = 19 ] || fail "not 19 values in the saved file"
+  ;;
+calendar)
+  # cal_menu LOG: the menu of the first cell, its twelfth item to be
+  # chosen (after the four edits, Delete Line, the two filters, Edit
+  # Record, Text Attributes and the two Paste Current items) chosen.
+  cal_menu() {
+    read -r x y h <<<"$(grep -a '^report first cell ' "$1" | tail -n 1 | cut -d' ' -f4-)"
+    ui_focus "$win"
+    n=$(lines "$1")
+    xdotool mousemove --sync "$x" $((y + h / 2)) click 3
+    after "$1" "$n" '^context menu shown 507$' 20
+    choose 12
+    after "$1" "$n" '^context menu 507 16$' 20
+  }
+  doc="$work/spell.vrn"
+  write_doc spelling "$doc"
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  cal_menu "$log"
+  after "$log" "$n" '^context opened Calendar$' 20
+  ui_shot root "$out/imctx_calendar.png"
+  key Return
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -Eqx 'f1\.fld1\.r1 = [0-9]{1,2}/[0-9]{1,2}/[0-9]{2,4}' "$work/dump.txt" &&
+    grep -qx 'f1\.fld1\.r2 = Good wrk' "$work/dump.txt" ||
+    fail "the saved names: $(grep -a 'fld1' "$work/dump.txt")"
+  # A Name that takes no typing: the menu's Calendar... is refused with why.
+  doc="$work/fixed.vrn"
+  write_doc fixed "$doc"
+  start two "$(winpath "$doc")"
+  log="$work/two.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  cal_menu "$log"
+  box=""
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "Calendar... on a guarded cell said nothing"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+  grep -aq '^context opened Calendar$' "$log" && fail "the calendar opened on a guarded cell"
+  quit "$win" "$pid"
   ;;
 link_edit)
   doc="$work/links.vrn"

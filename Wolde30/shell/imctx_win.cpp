@@ -5,6 +5,7 @@
 
 #include "applog.h"
 #include "bug.h"
+#include "calchoiclst.h"
 #include "contextmenu.h"
 #include "dbfpkg.h"
 #include "fld.h"
@@ -23,6 +24,7 @@
 #include "obj.h"
 #include "rectpt.h"
 #include "rptsetupdlg.h"
+#include "te.h"
 #include "srehit.h"
 #include "textattrdlg.h"
 #include "uapp.h"
@@ -95,6 +97,17 @@ bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
   }
 }
 
+// The calendar under the text being edited, whose chosen date replaces it;
+// a report cell that may not be typed into says why and opens nothing.
+bool Calendar() {
+  cUtil *u = CurUtil;
+  auto *wnd = u ? dynamic_cast<cUWnd *>(u->mWnd) : nullptr;
+  if (!u || !u->mTE || !wnd) return false;
+  if (auto *view = dynamic_cast<cIMSRE *>(u); view && !view->IMSRE_Can_Edit_SelCell(true)) return true;
+  Opened("Calendar", Cal_Open(u->mTE, true, wnd, u->mTE->mView) ? wnd : nullptr);
+  return true;
+}
+
 bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
   const IMCtxItem it = IMCtx_Item(aMenu, aItem);
   bool took = true, result = false;
@@ -118,6 +131,10 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
       if (it.mAct == IMCtxAct_LinkEdit && aAt.mView && !aAt.mView->IMSRE_Can_Edit_Cell(aAt.mCol, true)) break;
       if (it.mAct == IMCtxAct_LinkEdit && aAt.mLinkFld && !IMDB_Can_Edit_Fld(aAt.mDB, aAt.mLinkFld, true)) break;
       result = Run_Link(it.mAct, aAt.mLink);
+      break;
+    case IMCtxAct_Calendar: took = Calendar(); break;
+    case IMCtxAct_Done: case IMCtxAct_ListSort: case IMCtxAct_DocHelp:
+      took = aAt.mOwn && aAt.mOwn(aAt.mOwnCtx, it.mAct, it.mArg);
       break;
     case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:
     case IMCtxAct_Hide: case IMCtxAct_DeleteLine:

@@ -29,6 +29,10 @@ struct IMCtxAt {
   cFld *mLinkFld = nullptr;
   int32_t mBar = 0;   // the bar clicked or chosen in the Bars tab; 0 none
   Pt mPt = {0, 0};
+  // The items that act on the form or dialog that opened the menu (Done,
+  // a list's sort): handed to it with their argument; true when it acted.
+  bool (*mOwn)(void *aCtx, int16_t aAct, int16_t aArg) = nullptr;
+  void *mOwnCtx = nullptr;
 };
 
 // Shows menu aMenu and runs its item; the hyperlink menu answers whether

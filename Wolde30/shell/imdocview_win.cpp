@@ -2,6 +2,8 @@
 #include "imdocview.h"
 
 #include "applog.h"
+#include "imctx.h"
+#include "imctxrun.h"
 #include "rectpt.h"
 #include "grbitmap.h"
 #include "grclip.h"
@@ -275,8 +277,16 @@ bool cIMDocView::Util_Set_Cursor(Pt aPt) {
   return true;
 }
 
+// More Information... gives the page's help, as its info button does.
 bool cIMDocView::Util_Context_Click(Pt) {
-  int32_t v[1] = {DocView_Context_Menu};
-  AppLog_Line_Nums("context menu ", 1, v);
+  IMCtxAt at;
+  at.mOwn = [](void *aView, int16_t aAct, int16_t) {
+    if (aAct != IMCtxAct_DocHelp) return false;
+    int32_t t[1] = {Steps_Help_Topic(static_cast<cIMDocView *>(aView)->mState)};
+    AppLog_Line_Nums("help topic ", 1, t);
+    return true;
+  };
+  at.mOwnCtx = this;
+  IMCtx_Show(DocView_Context_Menu, at);
   return true;
 }
