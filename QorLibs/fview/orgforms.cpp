@@ -1,10 +1,15 @@
 // The Organize Forms dialog (orgforms.h).
 #include "orgforms.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "formmgr.h"
+#include "grbitmap.h"
+#include "grclip.h"
+#include "grshape.h"
+#include "grstate.h"
 #include "qorform.h"
+#include "rectpt.h"
 #include "statbar.h"
 #include "str.h"
 #include "uwnd.h"
@@ -17,11 +22,10 @@ cOrgFormsPnlCPan *gOpen = nullptr;
 
 int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 
-void Put_CStr(const char *aText, char *aOut, int32_t aSize) {
-  if (aSize < 1) return;
-  strncpy(aOut, aText, size_t(aSize - 1));
-  aOut[aSize - 1] = 0;
-}
+constexpr int32_t kHandleIcon = 10000, kShownIcon = 10006, kBreakIcon = 10007;
+constexpr int16_t kNoBreakPat = 22;
+
+void Draw_Icon(const Rect &aCell, int32_t aIcon) { Gr_Draw_Icon(aCell, Align_HCenter | Align_VCenter, 16, aIcon); }
 
 }  // namespace
 
@@ -123,19 +127,43 @@ bool cOrgFormsTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t a
   return done;
 }
 
-// "Menu" and "Break" tick with an "x"; a break that cannot be (the form is
-// not listed) shows a dash.
+// Only the name is text; the other cells are drawn (Util_Draw_Content).
 void cOrgFormsTabl::Tabl_Get_Cell_Text(int16_t aSector, int16_t, int16_t aLine, char *aOut, int32_t aSize) {
   if (aSize > 0) aOut[0] = 0;
-  if (!FormMgr || aLine < 1 || aLine > FormMgr->FormMgr_Get_NumForms()) return;
-  const bool shown = FormMgr->FormMgr_Get_Showing(aLine);
-  if (aSector == OrgFormsSect_Handle) return Put_CStr("=", aOut, aSize);
-  if (aSector == OrgFormsSect_Menu) return Put_CStr(shown ? "x" : "", aOut, aSize);
-  if (aSector == OrgFormsSect_Break)
-    return Put_CStr(!shown ? "-" : FormMgr->FormMgr_Get_MenuBreak(aLine) ? "x" : "", aOut, aSize);
+  if (!FormMgr || aLine < 1 || aLine > FormMgr->FormMgr_Get_NumForms() || aSector != OrgFormsSect_Name) return;
   cStr name;
   FormMgr->FormMgr_Get_Name_At_Pos(aLine, &name);
   name.Str_To_ANSI(aOut, aSize);
+}
+
+// The shared table icons: a drag handle on every line, a tick in "Menu"
+// for a form listed in the Form menu, a dot in "Break" for its separator;
+// a form not listed can have no separator, its "Break" cell greyed.
+void cOrgFormsTabl::Util_Draw_Content() {
+  cTablPnl::Util_Draw_Content();
+  if (!FormMgr || !mShown) return;
+  const int32_t last = std::min<int32_t>(mFirstLine + mVisLines - 1, FormMgr->FormMgr_Get_NumForms());
+  for (int32_t l = mFirstLine; l <= last; ++l) {
+    const bool shown = FormMgr->FormMgr_Get_Showing(l);
+    Draw_Over(OrgFormsSect_Handle, l, [](const Rect &r) { Draw_Icon(r, kHandleIcon); });
+    if (shown) Draw_Over(OrgFormsSect_Menu, l, [](const Rect &r) { Draw_Icon(r, kShownIcon); });
+    if (shown && FormMgr->FormMgr_Get_MenuBreak(l)) Draw_Over(OrgFormsSect_Break, l, [](const Rect &r) { Draw_Icon(r, kBreakIcon); });
+    if (!shown) Draw_Over(OrgFormsSect_Break, l, [](const Rect &r) {
+      Gr_Set_Color(RGB(0, 0, 0));
+      Gr_Set_Pat(kNoBreakPat);
+      Gr_Paint_Rect_Inset(r, 1, 1);
+      Gr_Set_Pat(0);
+    });
+  }
+}
+
+void cOrgFormsTabl::Draw_Over(int16_t aSector, int32_t aLine, void (*aDraw)(const Rect &)) {
+  Rect r = Tabl_Get_Cell_Rect(aSector, 1, S16(aLine), true), clip;
+  if (!Rect_Intersect(mCells, r, &clip)) return;
+  Gr_Set_Clip_Rect(clip, false);
+  Gr_Pen_Normal();
+  aDraw(r);
+  Gr_Clip_To_Port();
 }
 
 // Any text names the form, an empty one too.

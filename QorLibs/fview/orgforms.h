@@ -59,10 +59,14 @@ class cOrgFormsTabl : public cTablPnl {
   void Tabl_Store_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, const cStr *aText) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Util_Draw_Content() override;   // the handles, ticks and dots drawn over the list
 
   // The number of lines follows the manager; a line other than 0 becomes
   // the chosen one and is scrolled into view.
   void OrgFormsTabl_Refresh(bool aRedraw, int32_t aSelect);
+
+ private:
+  void Draw_Over(int16_t aSector, int32_t aLine, void (*aDraw)(const Rect &));
 };
 
 // Opens the dialog over a manager with a panel of the caller's class (a

@@ -194,6 +194,15 @@ organize)
   for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync "$hx" $((hy + (ty - 6 - hy) * i / 8)); done
   xdotool mousemove --sync "$hx" $((ty - 5)) mousemove --sync "$hx" $((ty - 6)) mouseup 1
   ui_shot "$dlg" "$out/forms_organize.png"
+  # The marks are the shared icons: "Sheet" (line 3), out of the menu, has
+  # its Break cell greyed with dots, and every line a handle of three bars.
+  ink() {   # ink X Y W H: the share of dark pixels in that part of the screen
+    import -window root -crop "$3x$4+$1+$2" +repage png:- | convert - -colorspace gray -threshold 50% -format '%[fx:1-mean]' info:
+  }
+  read -r bx by <<<"$(cell 3 3)"
+  awk -v v="$(ink $((bx - 15)) $((by - 5)) 9 10)" 'BEGIN { exit !(v > 0.03) }' || fail "the Break cell of a form out of the menu is not greyed"
+  read -r hx hy <<<"$(cell 1 2)"
+  awk -v v="$(ink $((hx - 5)) $((hy - 5)) 10 11)" 'BEGIN { exit !(v > 0.25) }' || fail "no drag handle"
   # "Plan" (now line 2) chosen and deleted after the question.
   n=$(wc -l <"$log")
   click_at $(cell 3 2)
