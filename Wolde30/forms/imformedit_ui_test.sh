@@ -22,7 +22,9 @@
 #           whole text bold and italic, and the guide
 #   fields  the Fields palette lists the document's fields; the field n
 #           dragged from it onto the page makes its object where it was
-#           dropped (screenshots), which a fresh process reads back
+#           dropped (screenshots); the form shown, 77 typed into the new
+#           object; saved, a fresh process opens on the form, and reads
+#           back the object and the value
 #   emptytext a text typed in place, a rectangle drawn above it; the text
 #           opened again and emptied, then Ctrl+S three times: each Save
 #           saves, the text goes and the rectangle stays; a new text drawn
@@ -129,11 +131,29 @@ fields)
   ui_focus "$win"
   xdotool key Escape
   wait_new "$log" '^form view shown$' "$n" 20
+  # Shown, the dropped field takes typing: Tab from the first field goes
+  # to it, and what is typed there replaces the record's value.
+  wait_new "$log" '^form field at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form field at ')"
+  click_at "$x" "$y" 3
+  n=$(wc -l <"$log")
+  xdotool key Tab
+  xdotool type --delay 40 "77"
+  ui_shot "$win" "$out/formedit_field_typing.png"
+  xdotool key Return
+  wait_new "$log" '^form value stored 1 1$' "$n" 20
+  ui_shot "$win" "$out/formedit_field_typed.png"
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+s
   ui_wait_log "$log" '^saved: .*fields\.vrn$' 20 || fail "Save did not save"
   quit "$win" "$pid"
+  # Saved with the form shown: a fresh process opens on it.
+  start two "$(winpath "$doc")"
+  win=$(frame "$work/two.log")
+  ui_wait_log "$work/two.log" '^form view shown$' 30 || fail "the reopened document does not show its form"
+  quit "$win" "$pid"
   dump=$(dump_doc "$doc")
+  grep -q '^rec 1 n=77$' <<<"$dump" || fail "the typed value was not stored: $dump"
   grep -q '^form 1 Plan .* objects=2$' <<<"$dump" || fail "not two objects: $dump"
   second=$(echo "$dump" | grep '^object 1 2 ') || fail "no second object: $dump"
   first=$(echo "$dump" | grep '^object 1 1 ')
