@@ -61,6 +61,10 @@ TEST(TxtScan, TokensByModeAndFlags) {
       {"\"abc", 2, false, true, false, false, {{"abc", 4}}},
       {"\"a\"\"b\",c", 2, false, true, false, false, {{"a\"\"b", 1}, {"c", 4}}},
       {"\"a\"b", 2, false, true, false, false, {{"a\"b", 4}}},
+      // A quote inside a quoted field that does not end it keeps the field
+      // quoted: the separators after it are text.
+      {"\"a\"\"\tb\"\tc", 1, false, true, false, false, {{"a\"\"\tb", 1}, {"c", 4}}},
+      {"\"a\"b,c\",d", 2, false, true, false, false, {{"a\"b,c", 1}, {"d", 4}}},
       {"\"\",c", 2, false, true, true, false, {{"", 1}, {"c", 4}}},
       {"\"\",c,d", 2, false, true, false, false, {{"c", 1}, {"d", 4}}},
       {"ab\"c\"\td", 1, false, true, false, false, {{"ab\"c\"", 1}, {"d", 4}}},

@@ -38,6 +38,12 @@
 #           from a typed path, monitored: the monitor after the first
 #           record (a screenshot), Import All Remaining Lines, the count
 #           told; saved, a fresh process reads the new records.
+#   quoted  File > Import ... (Fields Enclosed in Quotes ticked) of a small
+#           TSV into the awkward document's Name and Cost: quoted names
+#           (a doubled quote standing for one, a tab inside),
+#           costs left empty as a line's last field, the last line without
+#           a line end; saved, a fresh process reads each name with its
+#           own cost, the empty ones empty, and no record more.
 #   follow  Export Data set up on Schedule, then Costs shown from the Report
 #           menu: the dialog closes, nothing applied; Import Data on Costs,
 #           then Report > Delete deletes Costs: the dialog closes; Export
@@ -101,6 +107,38 @@ assert rows == want, (rows, want)
 PY
 }
 
+# import_all FILE N [quotes]: File > Import ... of FILE from its typed
+# path (with Fields Enclosed in Quotes ticked when asked), monitored: the
+# monitor after the first line, Import All Remaining Lines, N records
+# told, none refused; the frame has the focus again.
+import_all() {
+  local n
+  ui_focus "$win"
+  n=$(lines "$log")
+  key alt+f
+  after "$log" "$n" '^menu opened ' 20
+  key i
+  after "$log" "$n" '^dialog opened: Import Data$' 20
+  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
+  ui_focus "$dlg"
+  click "$dlg" 30 36       # File on Disk
+  click "$dlg" 265 36      # the path
+  xdotool type --delay 20 "$(winpath "$1")"
+  [ "${3:-}" = quotes ] && click "$dlg" 30 226   # Fields Enclosed in Quotes
+  shot "$dlg" "$out/${scenario}_dialog.png"
+  n=$(lines "$log")
+  click "$dlg" 338 324     # OK
+  after "$log" "$n" "^import applied 1 1 1 0 1 $([ "${3:-}" = quotes ] && echo 1 || echo 0) 1\$" 20
+  after "$log" "$n" '^import monitor open$' 20
+  mon=$(ui_window '^Import Monitor$' 20) || fail "no Import Monitor window"
+  shot "$mon" "$out/${scenario}_monitor.png"
+  click "$mon" 296 24      # Import All Remaining Lines
+  after "$log" "$n" '^import monitor answer 2$' 20
+  after "$log" "$n" "^import done $2 0 1 0\$" 30
+  answer_box
+  ui_focus "$win"
+}
+
 # list_click LINE: a click on line LINE of the palette's Reports list.
 list_click() {
   local l t
@@ -117,7 +155,7 @@ ui_frames_restore
 doc="$work/numbers.vrn"
 log="$work/main.log"
 case "$scenario" in
-awkward) wine "$fix" awkward "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document" ;;
+awkward | quoted) wine "$fix" awkward "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document" ;;
 toolarge) wine "$fix" reports "$(winpath "$doc")" 2500 >/dev/null 2>&1 || fail "no document" ;;
 *) wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document" ;;
 esac
@@ -416,29 +454,7 @@ with open(sys.argv[1], 'w', newline='', encoding='cp1252') as f:
     w = csv.writer(f, delimiter='\t', lineterminator='\r\n', quoting=csv.QUOTE_MINIMAL)
     w.writerows([['101'], ['102'], ['103']])
 PY
-  ui_focus "$win"
-  n=$(lines "$log")
-  key alt+f
-  after "$log" "$n" '^menu opened ' 20
-  key i
-  after "$log" "$n" '^dialog opened: Import Data$' 20
-  dlg=$(ui_window '^Import Data$' 20) || fail "no Import Data window"
-  ui_focus "$dlg"
-  click "$dlg" 30 36       # File on Disk
-  click "$dlg" 265 36      # the path
-  xdotool type --delay 20 "$(winpath "$file")"
-  shot "$dlg" "$out/import_dialog.png"
-  n=$(lines "$log")
-  click "$dlg" 338 324     # OK
-  after "$log" "$n" '^import applied 1 1 1 0 1 0 1$' 20
-  after "$log" "$n" '^import monitor open$' 20
-  mon=$(ui_window '^Import Monitor$' 20) || fail "no Import Monitor window"
-  shot "$mon" "$out/import_monitor.png"
-  click "$mon" 296 24      # Import All Remaining Lines
-  after "$log" "$n" '^import monitor answer 2$' 20
-  after "$log" "$n" '^import done 3 0 1 0$' 30
-  answer_box
-  ui_focus "$win"
+  import_all "$file" 3
   n=$(lines "$log")
   key ctrl+s
   after "$log" "$n" '^saved: ' 30
@@ -448,6 +464,31 @@ PY
     grep -qx "$want" "$work/dump.txt" || fail "not stored: $want; $(grep '^f1' "$work/dump.txt")"
   done
   grep -q '^f1.fld1.r9 ' "$work/dump.txt" && fail "a record too many: $(grep '^f1' "$work/dump.txt")"
+  ;;
+quoted)
+  # Quoted names (a doubled quote, a tab inside), and costs left empty as
+  # the last field of a line: in the middle, and on the file's last line,
+  # which has no line end.
+  file="$work/quoted.tsv"
+  printf '"Say ""hi"""\t7\r\nBlank cost\t\r\n"tab\tin"\t8\r\nLast\t' >"$file"
+  import_all "$file" 4 quotes
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  shot "$win" "$out/quoted_report.png"
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  python3 - "$work/dump.txt" <<'PY' || fail "the import is not stored as the file holds it: $(grep '^f1.fld' "$work/dump.txt")"
+import sys
+vals = {}
+for line in open(sys.argv[1], encoding='utf-8', errors='replace'):
+    k, sep, v = line.rstrip('\n').partition(' = ')
+    if sep and k.startswith('f1.fld') and k.count('.') == 2:
+        vals[k] = v
+got = [(vals.get('f1.fld1.r%d' % r, ''), vals.get('f1.fld2.r%d' % r, '')) for r in range(7, 12)]
+want = [('Say "hi"', '7'), ('Blank cost', ''), ('tab\tin', '8'), ('Last', ''), ('', '')]
+assert got == want, got
+PY
   ;;
 follow)
   # Export Data set up on Schedule with a file path; the Report menu then

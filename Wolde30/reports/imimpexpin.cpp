@@ -28,6 +28,19 @@ std::u16string Text_Of(const cStr &aText) {
   return out;
 }
 
+// A quoted field's doubled quotes, each one quote in the value, as the
+// export writes a value's quotes.
+void Undouble_Quotes(cStr *aField) {
+  const std::u16string text = Text_Of(*aField);
+  if (text.find(u"\"\"") == std::u16string::npos) return;
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    out.push_back(text[i]);
+    if (text[i] == u'"' && i + 1 < text.size() && text[i + 1] == u'"') ++i;
+  }
+  aField->Str_Set_WChars(reinterpret_cast<const UniChar *>(out.data()), int32_t(out.size()));
+}
+
 // A value as a record buffer keeps it: padded to an even length with a
 // zero byte.
 void Keep_Val(std::vector<uint8_t> *aOut, const FldValRef &aRef) {
@@ -57,7 +70,11 @@ void cImpExpRun::ImpExp_Set_Text(const cStr *aText) {
 
 int16_t cImpExpRun::ImpExp_Read_Field(cStr *aOut) {
   int16_t mode = mPrefs->ImpSeparator == 2 ? 2 : 1;
+  const int32_t start = mPos;
   mStatus = Str_Next_Token(&mText, &mPos, mode, false, mPrefs->ImpQuotes != 0, true, true, aOut);
+  // Empty fields are kept, so the field began where the read did.
+  if (mPrefs->ImpQuotes && aOut && start >= 0 && start < mText.mLen && mText.Str_Get_Char(start) == '"')
+    Undouble_Quotes(aOut);
   return mStatus;
 }
 

@@ -29,8 +29,10 @@ const ImportCase kEmpty[] = {
     {"fields past the last column are the next items", 1, 0, 1, 0, 1, "Deck\t12\tx\ty\tz\r\n", "Deck/12.00/x,y,z|"},
     {"a lone LF goes on with the next item, LF LF too; a value read again wins", 1, 0, 1, 0, 1,
      "Deck\t12\tx\n\t\ty\n\nPier\t\tq\r\nBore\t1\r\n", "Pier/12.00/x,y,q|Bore/1.00/|"},
-    {"quotes around a comma, a doubled quote kept", 2, 1, 1, 0, 1, "\"a,b\",5\r\n\"say \"\"hi\"\"\",6\r\n",
-     "a,b/5.00/|say \"\"hi\"\"/6.00/|"},
+    {"quotes around a comma, a doubled quote one quote", 2, 1, 1, 0, 1, "\"a,b\",5\r\n\"say \"\"hi\"\"\",6\r\n",
+     "a,b/5.00/|say \"hi\"/6.00/|"},
+    {"a doubled quote before a tab inside quotes", 1, 1, 1, 0, 1, "\"12\"\"\tpipe\"\t5\r\n", "12\"\tpipe/5.00/|"},
+    {"quotes off: a doubled quote is two quotes", 1, 0, 1, 0, 1, "\"a\"\"b\"\t5\r\n", "\"a\"\"b\"/5.00/|"},
     {"the first line skipped", 1, 0, 0, 0, 1, "Name\tCost\r\nDeck\t1\r\n", "Deck/1.00/|"},
     {"one line with the first line skipped: nothing", 1, 0, 0, 0, 1, "Deck\t1", ""},
     {"names matched; an unknown one dropped", 1, 0, 1, 1, 1, "Cost\tNope\tName\r\n5\tzz\tAbc\r\n", "Abc/5.00/|"},
@@ -235,7 +237,7 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
   for (const char *delim : {"\\t", ","}) {
     std::string cmd = std::string("python3 -c \"import csv,sys; w=csv.writer(sys.stdout, delimiter='") + delim +
                       "', lineterminator='\\r\\n'); w.writerow(['Abutment, west', '7']); "
-                      "w.writerow(['Deck\\tspan', '12.5'])\"";
+                      "w.writerow(['Deck\\tspan', '12.5']); w.writerow(['12\\\" pipe', '3'])\"";
     FILE *p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[256] = {};
@@ -246,7 +248,7 @@ TEST(ImpExpIn, TextWrittenByPythonsCsv) {
     d.mPrefs->ImpQuotes = 1;
     d.mPrefs->ImpSeparator = delim[0] == ',' ? 2 : 1;
     ASSERT_TRUE(Import(d, std::string(buf, got)));
-    EXPECT_EQ(d.Rows(), "Abutment, west/7.00/|Deck\tspan/12.50/|") << delim;
+    EXPECT_EQ(d.Rows(), "Abutment, west/7.00/|Deck\tspan/12.50/|12\" pipe/3.00/|") << delim;
   }
 }
 
