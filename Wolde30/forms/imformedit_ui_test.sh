@@ -22,7 +22,8 @@
 #           whole text bold and italic, and the guide
 #   fields  the Fields palette lists the document's fields; the field n
 #           dragged from it onto the page makes its object where it was
-#           dropped (screenshots); the form shown, 77 typed into the new
+#           dropped (screenshots); the status bar names the form edited,
+#           then shown; the form shown, 77 typed into the new
 #           object; saved, a fresh process opens on the form, and reads
 #           back the object and the value
 #   emptytext a text typed in place, a rectangle drawn above it; the text
@@ -111,6 +112,8 @@ fields)
   write_doc "$doc"
   open_doc "$doc"
   show_form_editor
+  # The status bar names the form being edited, and then the one shown.
+  wait_new "$log" '^status pane: Editing Form: Plan$' "$n" 20
   wait_new "$log" '^form palette fields at [0-9]* [0-9]* [1-9]' "$n" 20
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r fx fy <<<"$(grep -a '^form palette fields at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
@@ -131,6 +134,7 @@ fields)
   ui_focus "$win"
   xdotool key Escape
   wait_new "$log" '^form view shown$' "$n" 20
+  wait_new "$log" '^status pane: Viewing Form: Plan$' "$n" 20
   # Shown, the dropped field takes typing: Tab from the first field goes
   # to it, and what is typed there replaces the record's value.
   wait_new "$log" '^form field at ' "$n" 20

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "applog.h"
+#include "formview.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "impge.h"
 #include "imsrpt.h"
+#include "qorform.h"
 #include "sre.h"
 #include "str.h"
 
 namespace {
-// The shown report's name, kept for the state's pointer.
+// The shown report's and form's names, kept for the state's pointers.
 UniChar gRptName[IMStatBar_Text_Cap];
+UniChar gFormName[IMStatBar_Text_Cap];
 // What the normal parts were last laid out from.
 std::string gLastKey;
 
@@ -25,6 +28,8 @@ std::string Key_Of(const IMStatBarState &aState) {
                   std::to_string(aState.mSelLine) + " " + std::to_string(aState.mPage) + " " +
                   std::to_string(aState.mPages) + " " + std::to_string(aState.mZoom) + " ";
   for (const UniChar *c = aState.mRptName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
+  k += " ";
+  for (const UniChar *c = aState.mFormName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
   return k;
 }
 }  // namespace
@@ -35,7 +40,15 @@ void IMStatBar_Get_State(IMStatBarState *aState) {
   cSRE *view = front ? dynamic_cast<cSRE *>(front->mRptView) : nullptr;
   auto *rpt = view ? dynamic_cast<cIMSRpt *>(view->Rpt) : nullptr;
   if (!rpt) return;
-  aState->mFront = front->mFormView ? IMStat_Form_View : front->mFormEditor ? IMStat_Form_Editor : IMStat_Report;
+  // The form view stays, hidden, while the editor takes its place.
+  aState->mFront = front->mFormEditor ? IMStat_Form_Editor : front->mFormView ? IMStat_Form_View : IMStat_Report;
+  auto *form = dynamic_cast<cFormView *>(front->mFormView);
+  if (form && form->Form) {
+    cStr formName;
+    form->Form->QorForm_Get_Name(&formName);
+    formName.Str_Copy_To_Wide(gFormName, IMStatBar_Text_Cap - 1, true);
+    aState->mFormName = gFormName;
+  }
   // The preview lies over the report and the form alike and takes the bar
   // while it is open.
   if (auto *pge = dynamic_cast<cIMPgE *>(front->mOverlay)) {
