@@ -438,9 +438,11 @@ int16_t cColSum::ColSum_Get_Hth() {
   return static_cast<int16_t>(most > MaxShort ? MaxShort : most);
 }
 
-void cColSum::ColSum_Inval(bool aChangedOnly) {
+// Every summary cell: the changed mark is not kept up to date by every
+// road that recomputes, and a cell drawn once more costs little.
+void cColSum::ColSum_Inval(bool) {
   if (!View) return;
-  View->SRptView_Inval(aChangedOnly ? 7 : 5);
+  View->SRptView_Inval(7);
 }
 
 void cColSum::ColSum_Dump(uint16_t aColID) {

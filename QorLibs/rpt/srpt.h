@@ -55,6 +55,8 @@ class cSRptView {
   virtual bool SRptView_Is_Open() { return true; }
   virtual void SRptView_Layout() {}
   virtual void SRptView_Rebuild_Lines(int32_t aFromLine) {}
+  // 1 the view, 2 the lines, 3 the current date's line, 4 the top scale,
+  // 5 the bottom scale, 6 the time-period sums band, 7 the column summaries.
   virtual void SRptView_Inval(int16_t aRedrawCode) {}
   // Lines from aLine on changed: the view moves its first line when needed,
   // rebuilds, lays out and invalidates.

@@ -352,6 +352,8 @@ void cSRE::SRptView_Inval(int16_t aRedrawCode) {
       if (Rpt && Rpt->BotScaleSameAsTop) SRE_Inval_BotScale();
       break;
     case 5: SRE_Inval_BotScale(); break;
+    case 6: SRE_Inval_TimePerSums(); break;
+    case 7: SRE_Inval_ColSums(); break;
     default: break;
   }
 }

@@ -308,6 +308,8 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   void SRE_Inval_Lines_From(int32_t aLine);
   void SRE_Inval_TopScale();
   void SRE_Inval_BotScale();
+  void SRE_Inval_ColSums();
+  void SRE_Inval_TimePerSums();
   void SRE_Inval_Sel_Entry(const SelEntry &aEntry);
   void SRE_Inval_Sel();
   void SRE_Inval_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "appwnd.h"
@@ -288,6 +289,49 @@ TEST_F(SRE, InvalidationsAskForTheirParts) {
   v->SRptView_Inval(1);
   RECT none = Pending(s.wnd);
   EXPECT_EQ(none.right - none.left, 0);
+}
+
+// Sums recomputed are drawn again: redraw code 6 asks for the time-period
+// sums band, 7 for the summary cell of each summarised column, and the
+// report's regeneration with redrawing for both.
+TEST_F(SRE, SumsRedrawCodesAskForTheSums) {
+  Shown s;
+  cSRE *v = s.view;
+  cSRpt *r = s.rpt;
+  const uint16_t hours = r->SRpt_Get_ColID(2);
+  r->ColSum->ColSum_Set_Shown(hours, Stat_Total, true);
+  r->ShowColSums = 1;
+  r->SRpt_Calc_BotScaleHth();
+  r->TimePerSum = TimePerSum_New(new cTimePerSum, r);
+  r->TimePerSum->View = v;   // as attaching the view sets it
+  r->ShowTimePerSums = 1;
+  r->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 2);
+  r->SRpt_Update_SREs(1, 1);
+  Pump();
+  Rect cell;
+  ASSERT_TRUE(r->ColSum->ColSum_Get_Cell_Rect(*v, hours, false, &cell));
+  const Rect band = v->HdgRect[2];
+  ASSERT_LT(band.left, band.right);
+  ASSERT_LT(band.top, band.bottom);
+  auto clear = [&] {
+    Pump();
+    s.wnd->mInvalRgn = RectRgn_Reset(s.wnd->mInvalRgn);
+  };
+  const std::pair<int16_t, Rect> cases[] = {{6, band}, {7, cell}};
+  for (const auto &[code, want] : cases) {
+    clear();
+    v->SRptView_Inval(code);
+    RECT got = Pending(s.wnd);
+    EXPECT_TRUE(Same(got, want)) << "code " << code << ": " << got.left << "," << got.top << "," << got.right << ","
+                                 << got.bottom;
+  }
+  clear();
+  r->SRpt_Regenerate_Sums(true);
+  RECT got = Pending(s.wnd);
+  EXPECT_TRUE(got.left <= cell.left && got.right >= cell.right && got.top <= cell.top && got.bottom >= cell.bottom)
+      << "the summary cell is not asked for";
+  EXPECT_TRUE(got.left <= band.left && got.right >= band.right && got.top <= band.top && got.bottom >= band.bottom)
+      << "the sums band is not asked for";
 }
 
 // Escape drops what was typed into a cell: the stored value is drawn again

@@ -26,6 +26,8 @@ uint16_t cSREDraw::SRE_SysFlags = 1u << 5;
 
 namespace {
 
+ColSumDrawnProc gColSumDrawn = nullptr;
+
 int16_t S16(int64_t v) { return SRE_Clamp16(v); }
 
 bool Empty(const Rect &r) { return r.right <= r.left || r.bottom <= r.top; }
@@ -491,6 +493,8 @@ void cSREDraw::SRE_Draw_Scale(int16_t aGroup, bool aTop) {
   }
 }
 
+void SRE_Set_ColSum_Drawn_Proc(ColSumDrawnProc aProc) { gColSumDrawn = aProc; }
+
 // One line a summary, top to bottom in the column's order: the value by the
 // style's alignment alone, or a label at the left and the value at the right,
 // the label as long as the mode allows and the cell has room for.
@@ -515,6 +519,7 @@ void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aCli
     if (stat < Stat_Count || stat > Stat_StdDev || !cs->ColSum_Is_Shown(id, stat)) continue;
     cStr value, label;
     cs->ColSum_Get_Text(id, stat, &value);
+    if (gColSumDrawn) gColSumDrawn(id, stat, value);
     int32_t vw = Str_Get_Width(&value), room = aCell.right - aCell.left - 2;
     int16_t base = S16(y + 1 + fi.mAscent);
     if (mode >= 1 && mode <= 3) {

@@ -33,6 +33,11 @@ enum : uint32_t {
   SREDraw_Printer = 0x800,    // the default gridline pen is a black hairline
 };
 
+// Told of each column summary as the view writes it (its column, statistic
+// and text), for drivers that read what the screen shows; none by default.
+typedef void (*ColSumDrawnProc)(uint16_t aColID, int16_t aStat, const cStr &aText);
+void SRE_Set_ColSum_Drawn_Proc(ColSumDrawnProc aProc);
+
 class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
  public:
   // The frame's system flags word (bit 5: the screen's colours were read);

@@ -2,6 +2,7 @@
 // scale bands, the selection's elements and single cells (see sre.h).
 #include "sre.h"
 
+#include "colsum.h"
 #include "scaleln.h"
 #include "wnd.h"
 
@@ -74,6 +75,22 @@ void cSRE::SRE_Inval_TopScale() {
   for (int16_t g = 0; g < 3; ++g)
     if (!Empty(SchdlRect[g]))
       SRE_Inval_Rect(Inset1(Rect{SchdlRect[g].left, HdgRect[0].top, SchdlRect[g].right, HdgRect[0].bottom}));
+}
+
+// Every column summary cell, whatever the schedule's place.
+void cSRE::SRE_Inval_ColSums() {
+  cColSum *sums = Rpt ? Rpt->ColSum : nullptr;
+  if (!sums || !Rpt->ColDisTbl) return;
+  for (int32_t p = 1; p <= Rpt->SRpt_Num_DisCols(); ++p) {
+    const uint16_t id = Rpt->SRpt_Get_ColID(p);
+    Rect cell;
+    if (id && sums->ColSum_Has_Entry(id) && sums->ColSum_Get_Cell_Rect(*this, id, false, &cell))
+      SRE_Inval_Rect(cell);
+  }
+}
+
+void cSRE::SRE_Inval_TimePerSums() {
+  if (!Empty(HdgRect[2])) SRE_Inval_Rect(HdgRect[2]);
 }
 
 void cSRE::SRE_Inval_BotScale() {

@@ -21,6 +21,8 @@
 //   presets   the reports document with a Text field "Status" whose
 //             ready-made values are Open, Closed and On Hold, shown right
 //             after "n", before the schedule
+//   sums      the reports document whose "Schedule" shows the Total and
+//             the Count of its column "n" under it
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
 //             17:00 and a report "Gantt" with its bar over the row
 //   fitweeks  the reports document whose "Schedule" shows 40 weeks from
@@ -54,6 +56,7 @@
 
 #include "choiclmgr.h"
 #include "docfix_testkit.h"
+#include "colsum.h"
 #include "dfltval.h"
 #include "hdrftr.h"
 #include "imfld.h"
@@ -299,6 +302,19 @@ void Add_Status_Col(cIMDB *aDB) {
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
 
+// The Total and the Count of the current report's first column, shown
+// under it.
+void Show_Sums(cIMDB *aDB) {
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!r || !r->ColSum) return;
+  const uint16_t id = r->SRpt_Get_ColID(1);
+  r->ColSum->ColSum_Set_Shown(id, Stat_Total, true);
+  r->ColSum->ColSum_Set_Shown(id, Stat_Count, true);
+  r->ShowColSums = 1;
+  r->SRpt_Calc_BotScaleHth();
+  r->SRpt_Regenerate_Sums(false);
+}
+
 bool Write(const char *aPath, const Bytes &aBytes) {
   FILE *f = fopen(aPath, "wb");
   if (!f) return false;
@@ -309,7 +325,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|bars|empty|typing|spelling|awkward|fixed|guarded|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -348,6 +364,9 @@ int main(int argc, char **argv) {
   } else if (kind == "notes") {
     db = DocFix_Reports_DB(records);
     Add_Notes_Col(db);
+  } else if (kind == "sums") {
+    db = DocFix_Reports_DB(records);
+    Show_Sums(db);
   } else if (kind == "bars") {
     db = DocFix_Bars_DB();
   } else if (kind == "empty") {
@@ -365,7 +384,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "notes" && kind != "presets" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "presets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "fitweeks" && kind != "namepresets" &&
              kind != "fixedpresets") {
     return 2;

@@ -60,6 +60,12 @@
 #                drawn again with it (two digits of ink where line 4 has
 #                one), and the saved document keeps it (a screenshot of the
 #                report)
+#   form_sums    with the Generator off, the Total drawn under the column
+#                follows each stored value: 10, then 24 once line 1's 1 is
+#                typed into 15 and stored by Tab, then 98 once line 3's 3 is
+#                made 77 by the record's form, the Count staying 4; the
+#                saved document read by a fresh process holds 15 and 77 (a
+#                screenshot of the report with its sums)
 #   leave_click  text typed into a cell (record 1's 1 made 155, record 3's
 #                3 made 377) is stored before a click selects something
 #                else: an Alt-click on line 2, the Select handle of line 4;
@@ -1033,6 +1039,58 @@ form_reload)
   after "$log" "$n" '^saved: ' 30
   quit "$win" "$main"
   dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r3 = 77$' "$work/dump.txt" || fail "record 3 lost the form's value: $(grep 'r3' "$work/dump.txt")"
+  ;;
+form_sums)
+  open_report sums sums.vrn 4 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_wait_log "$log" '^sum drawn 1 2 10$' 30 || fail "no Total of 10 drawn: $(grep -a '^sum drawn' "$log" | tail -n 2)"
+  ui_wait_log "$log" '^sum drawn 1 1 4$' 10 || fail "no Count of 4 drawn"
+
+  # Line 1's cell typed into and stored by Tab.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report cell editor 1 ' 20
+  key End
+  xdotool type --delay 40 "5"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^sum drawn 1 2 24$' 20
+  after "$log" "$n" '^sum drawn 1 1 4$' 10
+
+  # Record > Edit on line 3's cell opens record 3's form, where 77 is typed
+  # and entered.
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + 2 * H))
+  after "$log" "$n" '^report selected 7 3 1$' 20
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 3 0$' 30
+  after "$log" "$n" '^form button 250 1 ' 10
+  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  ui_focus "$fw"
+  key End BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "77"
+  key Tab
+  n=$(lines "$log")
+  form_button "$log" 250 1
+  after "$log" "$n" '^entered 3 ' 30
+  after "$log" "$n" '^report [a-z]* line 3 0$' 20
+  # The sums drawn under the column are those of the stored values.
+  after "$log" "$n" '^sum drawn 1 2 98$' 20
+  after "$log" "$n" '^sum drawn 1 1 4$' 10
+  form_gone "$fw"
+  ui_focus "$win"
+  shot "$win" "$out/imsre_form_sums.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r1 = 15$' "$work/dump.txt" || fail "record 1 lost the typed value: $(grep 'r1' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 77$' "$work/dump.txt" || fail "record 3 lost the form's value: $(grep 'r3' "$work/dump.txt")"
   ;;
 leave_click | ctrl_insert)

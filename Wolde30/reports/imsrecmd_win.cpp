@@ -28,6 +28,7 @@
 #include "msgbox.h"
 #include "recformwnd.h"
 #include "statbar.h"
+#include "sredraw.h"
 #include "undocmd.h"
 #include "uwnd.h"
 
@@ -164,12 +165,22 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
     view->IMRptView_Leave(0);
     IMSRpt_Delete_Line(rpt, line);
   }
+  // The form stored through a buffer of its own, which the column sums do
+  // not follow: they count the line's new value, or no longer count it.
+  rpt->SRpt_Regenerate_Sums(true);
   rpt->SRpt_Lines_Changed_From(line);
 }
 // A link redrawn while a press on it is tracked, for drivers.
 void Log_Link_Drawn(cLink *, bool aPressed) {
   int32_t v[1] = {aPressed};
   AppLog_Line_Nums("link drawn pressed ", 1, v);
+}
+// A column summary as drawn, for drivers: "sum drawn COLID STAT TEXT".
+void Log_Sum_Drawn(uint16_t aColID, int16_t aStat, const cStr &aText) {
+  UniChar text[128];
+  aText.Str_Copy_To_Wide(text, 127, true);
+  const std::string head = "sum drawn " + std::to_string(aColID) + " " + std::to_string(aStat) + " ";
+  AppLog_Line_W(head.c_str(), text);
 }
 }  // namespace
 
@@ -462,4 +473,5 @@ void IMSRE_Install() {
   FldValFm_Install_Rpt_Hooks(FldValFmRptHooks{Form_Rec_Stored, Form_Rec_Stored, Walk_From_Form, Form_Has_Line});
   Link_Win_Install();
   Link_Set_Drawn_Proc(Log_Link_Drawn);
+  SRE_Set_ColSum_Drawn_Proc(Log_Sum_Drawn);
 }
