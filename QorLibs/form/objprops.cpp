@@ -57,6 +57,7 @@ bool cObjProps::ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj) {
   HasStylePage = OneKind && (HasTextPage || OrigKind == Ctrl_Image);
   HasDataPage = !MultiSel && (HasTextPage || OrigKind == Ctrl_Image);
   ObjAppear_Merge_Sel();
+  AppearBase = ObjProps_Appear_Of(WorkObj, MixedLock);
   if (HasTextPage) ObjText_Setup();
   if (HasDataPage && OrigKind == Ctrl_DBText) DataObj_Build_FldList();
   if (HasDataPage && OrigKind == Ctrl_DBText) {
@@ -184,19 +185,41 @@ void cObjProps::ObjAppear_Merge_Sel() {
   }
 }
 
+cObjProps::AppearVals cObjProps::ObjProps_Appear_Of(const cFormCtrl *c, bool aMixedLock) {
+  return AppearVals{c->BorderColor, c->FillColor, c->ShadowColor, c->BorderPat, c->BorderSize, c->FillPat,
+                    c->ShadowPat,   c->ShadowX,   c->ShadowY,     c->Show,      c->Locked,     aMixedLock};
+}
+
+void cObjProps::ObjProps_Set_Appear(cFormCtrl *c, const AppearVals &v) {
+  c->BorderColor = v.BorderColor, c->FillColor = v.FillColor, c->ShadowColor = v.ShadowColor;
+  c->BorderPat = v.BorderPat, c->BorderSize = v.BorderSize, c->FillPat = v.FillPat;
+  c->ShadowPat = v.ShadowPat, c->ShadowX = v.ShadowX, c->ShadowY = v.ShadowY, c->Show = v.Show;
+  c->Locked = v.Locked;
+}
+
+namespace {
+
+// A value the page changed from the one it opened with, and not mixed.
+template <class T> void Put(T *aField, T aNow, T aBase, T aMixed) {
+  if (aNow != aMixed && aNow != aBase) *aField = aNow;
+}
+
+}  // namespace
+
 void cObjProps::ObjAppear_Apply(cFormCtrl *aObj) const {
   const cFormCtrl *w = WorkObj;
-  if (w->BorderColor != FormEdit_NilLong) aObj->BorderColor = w->BorderColor;
-  if (w->BorderPat != NilShort) aObj->BorderPat = w->BorderPat;
-  if (w->BorderSize != NilShort) aObj->BorderSize = w->BorderSize;
-  if (w->FillColor != FormEdit_NilLong) aObj->FillColor = w->FillColor;
-  if (w->FillPat != NilShort) aObj->FillPat = w->FillPat;
-  if (!MixedLock) aObj->Locked = w->Locked;
-  if (w->ShadowColor != FormEdit_NilLong) aObj->ShadowColor = w->ShadowColor;
-  if (w->ShadowPat != NilShort) aObj->ShadowPat = w->ShadowPat;
-  if (w->ShadowX != NilShort) aObj->ShadowX = w->ShadowX;
-  if (w->ShadowY != NilShort) aObj->ShadowY = w->ShadowY;
-  if (w->Show != NilShort) aObj->Show = w->Show;
+  const AppearVals &b = AppearBase;
+  Put(&aObj->BorderColor, w->BorderColor, b.BorderColor, FormEdit_NilLong);
+  Put(&aObj->BorderPat, w->BorderPat, b.BorderPat, NilShort);
+  Put(&aObj->BorderSize, w->BorderSize, b.BorderSize, NilShort);
+  Put(&aObj->FillColor, w->FillColor, b.FillColor, FormEdit_NilLong);
+  Put(&aObj->FillPat, w->FillPat, b.FillPat, NilShort);
+  if (!MixedLock && (b.MixedLock || w->Locked != b.Locked)) aObj->Locked = w->Locked;
+  Put(&aObj->ShadowColor, w->ShadowColor, b.ShadowColor, FormEdit_NilLong);
+  Put(&aObj->ShadowPat, w->ShadowPat, b.ShadowPat, NilShort);
+  Put(&aObj->ShadowX, w->ShadowX, b.ShadowX, NilShort);
+  Put(&aObj->ShadowY, w->ShadowY, b.ShadowY, NilShort);
+  Put(&aObj->Show, w->Show, b.Show, NilShort);
 }
 
 bool cObjProps::ObjAppear_Fill_Enabled() const { return !(OneKind && OrigKind == Ctrl_Line); }

@@ -9,7 +9,10 @@
 // seen (ObjProps_Orig answers null; the window then closes). The editor and
 // its form are not owned; the window closes the dialog before either goes.
 // Pages that depend on one kind (Styles, Data) write only into objects of
-// WorkObj's kind, and the Data page only into the original object.
+// WorkObj's kind, and the Data page only into the original object. The
+// appearance goes in as far as the page changed it, and the objects keep
+// their place, so that what the editor and its palettes changed while the
+// dialog stayed open stays.
 //
 // Mixed values: a 32-bit value that differs among the selected objects is
 // FormEdit_NilLong, a 16-bit one NilShort, in a text style TIKeep_Style
@@ -60,8 +63,18 @@ class cObjProps {
   bool MultiSel = false, OneKind = false;
   bool HasTextPage = false, HasStylePage = false, HasDataPage = false;
 
-  // Appearance
+  // Appearance, and as it was at opening after mixing: Apply writes only
+  // what the page changed, so that what the palettes set meanwhile stays.
   bool MixedLock = false;
+  struct AppearVals {
+    uint32_t BorderColor, FillColor, ShadowColor;
+    int16_t BorderPat, BorderSize, FillPat, ShadowPat, ShadowX, ShadowY, Show;
+    uint8_t Locked;
+    bool MixedLock;
+  };
+  AppearVals AppearBase{};
+  static AppearVals ObjProps_Appear_Of(const cFormCtrl *aObj, bool aMixedLock);
+  static void ObjProps_Set_Appear(cFormCtrl *aObj, const AppearVals &aVals);
   // Text Attributes: the style the page starts from (fonts as system fonts)
   TInfo TextStyle{};
   // Data object

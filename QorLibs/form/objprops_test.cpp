@@ -588,4 +588,26 @@ TEST(ObjProps, FieldsDeletedWhileOpenAreNotGivenBack) {
   EXPECT_EQ(d->Enterable, 0);
 }
 
+// The dialog stays open while the editor moves the object and the palettes
+// colour it: Apply writes what the pages changed and keeps those.
+TEST(ObjProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {
+  for (int16_t kind : {Ctrl_Table, Ctrl_Image, Ctrl_Rect}) {
+    Kit k;
+    cFormCtrl *c = k.Add(kind);
+    k.Select({c});
+    cTestProps p;
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr)) << kind;
+    p.WorkObj->BorderColor = 4;   // the page's change
+    Rect moved = c->mRect;
+    Rect_Offset(&moved, 100, 50);
+    c->Ctrl_Set_Rect(moved);
+    c->FillColor = 7;             // the palette's
+    p.ObjProps_Apply(nullptr);
+    EXPECT_EQ(c->mRect.left, moved.left) << kind;
+    EXPECT_EQ(c->mRect.top, moved.top) << kind;
+    EXPECT_EQ(c->FillColor, 7u) << kind;
+    EXPECT_EQ(c->BorderColor, 4u) << kind;
+  }
+}
+
 }  // namespace

@@ -160,9 +160,13 @@ bool cObjProps::Image_Original_Size() {
   return true;
 }
 
+// The image keeps its place in the editor now and the appearance the
+// Appearance page has just written; the page gives its picture and size.
 void cObjProps::Image_Apply(cFormCtrl *aObj) {
-  const Rect r = WorkObj->mRect;
+  const Rect r = aObj->mRect;
+  const AppearVals look = ObjProps_Appear_Of(aObj, false);
   WorkObj->Ctrl_Set_Rect_Parts(r.top, r.left, int16_t(r.top + ImgHeight), int16_t(r.left + ImgWidth));
   WorkObj->Ctrl_Copy_To(aObj);
+  ObjProps_Set_Appear(aObj, look);
   aObj->Ctrl_Set_Rect_Parts(r.top, r.left, int16_t(r.top + ImgHeight), int16_t(r.left + ImgWidth));
 }

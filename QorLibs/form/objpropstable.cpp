@@ -8,6 +8,7 @@
 #include "fontmap.h"
 #include "formeditcore.h"
 #include "qorform.h"
+#include "rectpt.h"
 
 cTableCtrl *cObjProps::ObjProps_Table() const { return dynamic_cast<cTableCtrl *>(WorkObj); }
 
@@ -158,7 +159,12 @@ void cObjProps::TableData_Apply(cFormCtrl *aObj) {
   TableData_Drop_Gone_Flds();
   const TInfo title = t->mTitleTInfo, body = t->mTInfo, sum = t->mSumTInfo;
   const uint16_t id = t->CtrlID;
+  // The table stays where the editor has it now, with the appearance the
+  // Appearance page has just written.
+  const AppearVals look = ObjProps_Appear_Of(t, false);
+  Rect_Offset(&w->mRect, int16_t(t->mRect.left - w->mRect.left), int16_t(t->mRect.top - w->mRect.top));
   w->Ctrl_Copy_To(t);
+  ObjProps_Set_Appear(t, look);
   t->CtrlID = id;
   t->mTitleTInfo = title;
   t->mTInfo = body;
