@@ -180,6 +180,7 @@ void cTablPnl::Tabl_Set_Cur_Cell(int16_t aKind, int16_t aSector, int16_t aColumn
   ti.mEInfo.EInset = S16(ti.mEInfo.EInset - 1);
   ti.mEInfo.EBaseline = S16(ti.mEInfo.EBaseline - 1);
   mTE = TE_Setup(nullptr, ti.mTInfo, ti.mEInfo, dest, mCells, mWnd, &mOpenText, aStart, aEnd);
+  if (mTE) Tabl_Editor_Made(aSector, aColumn, aLine);
 }
 
 bool cTablPnl::Tabl_Edit_Text_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, int32_t aStart, int32_t aEnd) {

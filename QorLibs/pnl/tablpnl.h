@@ -69,6 +69,9 @@ class cTablPnl : public cUtil, public cTabl {
   // The text is stored away when the edit ends; the base keeps nothing.
   virtual void Tabl_Store_Cell_Text(int16_t, int16_t, int16_t, const cStr *) {}
   virtual void Tabl_Will_Click_Cell(int16_t, int16_t, int16_t) {}
+  // The cell's editor (mTE) was just made: a subclass attaches what the
+  // editor offers, such as the field's choice list.
+  virtual void Tabl_Editor_Made(int16_t, int16_t, int16_t) {}
   virtual void Tabl_Cell_Clicked(int16_t, int16_t, int16_t) {}
 
   // The scroll bar moved the lines (and the pixels) by the deltas.

@@ -68,6 +68,7 @@ class cFldValFmTabl : public cTablPnl {
   }
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   int32_t FldValFmTabl_Tbl_Line(int32_t aLine) const { return aLine + mOffset; }
   // The line the user works on, by its name or its value: the current one,

@@ -198,6 +198,11 @@ bool cFldValFmTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) {
   return true;
 }
 
+void cFldValFmTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (aSector == kValueSector && mRec)
+    RecForm_Offer_Choices(this, mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)), aSector, aColumn, aLine);
+}
+
 void cFldValFmTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
   if (aSector == kValueSector && FldValFmTabl_Is_Special(aLine) && !Key_Is_Down(VK_CONTROL))
     FldValFmTabl_Open_Line(aLine);

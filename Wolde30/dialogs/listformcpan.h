@@ -60,6 +60,7 @@ class cListFormTabl : public cTablPnl {
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Insert_Line(int16_t aNew, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Move_Line(int16_t aTarget, int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   bool ListFormTabl_Setup(cDB *aDB, cIMOneToManyFld *aFld, cFldValFm *aRec, uint16_t aFocusFileID,
                           uint16_t aFocusFldID);
@@ -106,6 +107,7 @@ class cListFormFldsTabl : public cTablPnl {
     RecForm_Cell_Text(this, aSector, aColumn, aLine, aOut, aSize);
   }
   void Tabl_Will_Click_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) override;
 
   uint16_t ListFormFldsTabl_Cur_FldID();
   void ListFormFldsTabl_Refresh();

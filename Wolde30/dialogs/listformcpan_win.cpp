@@ -159,6 +159,12 @@ void cListFormTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLine, 
   *aLen = static_cast<int32_t>(mText.size());
 }
 
+void cListFormTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (mDB && mFld)
+    RecForm_Offer_Choices(this, mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector)), aSector, aColumn,
+                          aLine);
+}
+
 bool cListFormTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t, bool) {
   cFld *fld = mDB ? mDB->DB_Get_Fld(mFld->mChildFileID, ListFormTabl_FldID_Of(aSector)) : nullptr;
   return fld && IMDB_Can_Edit_Fld(mDB, fld, false);
@@ -416,6 +422,12 @@ bool cListFormFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine)
   mList->Tabl_Inval_Cells();
   Tabl_Inval_Cells();
   return true;
+}
+
+void cListFormFldsTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (aSector != 2 || !mList || !mFldTbl || aLine < 1 || aLine > mFldTbl->mNumLines) return;
+  cFld *fld = mList->mDB->DB_Get_Fld(mList->mFld->mChildFileID, VLT_Get_FileFld(mFldTbl, aLine).mFldID);
+  RecForm_Offer_Choices(this, fld, aSector, aColumn, aLine);
 }
 
 // A click here ends the main grid's line selection.

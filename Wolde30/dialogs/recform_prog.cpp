@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "appdata.h"
+#include "choiclmgr.h"
 #include "cpan.h"
 #include "datestl.h"
 #include "dbmgr.h"
@@ -115,6 +116,19 @@ struct Doc {
   cIMOneToManyFld *mItems = nullptr;
 };
 
+// A drop-down list of choices (kind 3) for a field.
+void Give_Choices(cFld *aFld, std::initializer_list<const char *> aTexts) {
+  ChoicLMgr *mgr = ChoicLMgr_New(new ChoicLMgr, 0);
+  if (!aFld || !mgr) return;
+  mgr->mChLstType = 3;
+  int32_t n = 0;
+  for (const char *t : aTexts) {
+    cStr text(t);
+    ChoicLMgr_Insert_Str(mgr, &text, ++n);
+  }
+  aFld->Fld_Set_ChoicLMgr(mgr, true);
+}
+
 Doc Make_Doc() {
   Doc d{IMDoc_Golden_DB()};
   d.mTitle = Add_Fld(d.mDB, 1, FldType_Text, "Title");
@@ -127,8 +141,11 @@ Doc Make_Doc() {
     cIMOneToManyFld *fld = IMDB_Add_Special_Fld(d.mDB, 1, k.first, &name);
     if (k.first == IMFldType_ListOfText) d.mItems = fld;
     // The user's own subfield of the log, shown in its form's second grid.
-    if (fld && k.first == IMFldType_ProjLog) Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew");
+    if (fld && k.first == IMFldType_ProjLog)
+      Give_Choices(Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew"), {"Day", "Night"});
   }
+  Give_Choices(d.mTitle, {"Deck", "Pier"});
+  if (d.mItems) Give_Choices(d.mDB->DB_Get_Fld(d.mItems->mChildFileID, 1), {"apple", "fig", "pear"});
   Add_Fld(d.mDB, 1, FldType_Hyperlink, "Web");
   Put_Text(d.mDB, 1, d.mTitle->mFldID, 2, "Tunnel");
   IMDB_Set_RecName_Fld(d.mDB, 1, d.mTitle->mFldID);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives recform_prog's record forms as a user would, on the display and
 # Wine prefix the calling shell started (scripts/wine-env.sh). A new record:
-# its title typed, a date typed as "abc" refused with a message and then
-# typed right, three list items typed and sorted (by the button, then by
-# the list's context menu both ways, whose Done closes it), a project log line whose
+# its title chosen from its list of choices, a date typed as "abc" refused
+# with a message and then typed right, three list items typed (the last
+# chosen from the item's choices) and sorted (by the button, then
+# by the list's context menu both ways, whose Done closes it), a project
+# log line whose
 # finish follows its start at once, a contact typed and copied, the
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
@@ -14,7 +16,7 @@
 # item typed without Return is stored by the record form's Enter, another
 # by the list's close box; a start date "abc" left in the project log is
 # refused with its message at Enter, then typed right; the log's own
-# subfield, typed in the grid of added subfields, is stored; a notepad's
+# subfield, chosen in the grid of added subfields, is stored; a notepad's
 # text left without Ctrl+Return is stored by the record form's Enter, a
 # contact's value left without Return by the card's close box. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
@@ -93,7 +95,12 @@ trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 wait_since new '^window ready 250$' 60
 form=$(front "Edit Record: ")
 ui_focus "$form" || fail "the record form did not take the focus"
-at cell 251 2 2 && enter Deck
+# The title chosen from its drop-down list: Shift+Down opens it on its
+# first choice, Return takes it, Return again ends the cell.
+at cell 251 2 2
+wait_trace '^cell choices 1 [0-9]* 3$' 1
+choose() { key shift+Down; for _ in $(seq "$1"); do key Down; done; key Return Return; }   # choose DOWNS
+choose 0
 wait_trace '^value stored line 2$' 1
 wait_trace "^form title Edit Record: Deck" 1
 at cell 251 2 3 && enter abc
@@ -108,11 +115,17 @@ wait_trace '^value stored line 3$' 1
 at cell 251 2 5
 wait_since new '^window ready 260$'
 list=$(front Items)
-for i in 1 2 3; do
-  word=$(echo pear apple fig | cut -d' ' -f$i)
+for i in 1 2; do
+  word=$(echo pear apple | cut -d' ' -f$i)
   at cell 261 2 $i && enter "$word"
   wait_trace '^list cell stored ' $i
 done
+# The third from the item's list of choices, its second line.
+before=$(grep -c '^cell choices ' "$trace")
+at cell 261 2 3
+wait_trace '^cell choices ' $((before + 1))
+choose 1
+wait_trace '^list cell stored ' 3
 at item 262 6 3
 wait_trace '^list sorted 1 1$' 1
 grep -q '^list lines apple / fig / pear$' "$trace" || fail "the items were not sorted"
@@ -341,7 +354,10 @@ before=$(grep -c '^list cell stored 1 1$' "$trace")
 at cell 456 2 1 && enter Pour
 more_trace '^list cell stored 1 1$'
 at cell 456 2 1
-at cell 458 2 1 && enter Night
+before=$(grep -c '^cell choices ' "$trace")
+at cell 458 2 1
+wait_trace '^cell choices ' $((before + 1))
+choose 1
 wait_trace '^list added cell stored 1 ' 1
 shot "$plog" "$out/recform_projlog_added.png"
 at cell 456 3 1 && xdotool type --delay 40 abc

@@ -77,6 +77,9 @@ void RecForm_Alert_Invalid(cTE *aTE, cFld *aFld);
 // A grid cell's text: an empty value, which the grids give as one space so
 // that the cell does not show its line number, is empty to edit.
 class cTablPnl;
+// The field's choices offered in the grid's editor just made for a cell
+// showing aFld's value, when the field has a choice list.
+void RecForm_Offer_Choices(cTablPnl *aGrid, cFld *aFld, int16_t aSector, int16_t aColumn, int16_t aLine);
 void RecForm_Cell_Text(cTablPnl *aGrid, int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize);
 // The texts the forms show, in the narrow form the grids draw.
 void RecForm_ANSI(const cStr &aText, std::string *aOut);

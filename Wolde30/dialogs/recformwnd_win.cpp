@@ -10,11 +10,14 @@
 #include "applog.h"
 #include "imctxrun.h"
 #include "bug.h"
+#include "choiclmgr.h"
 #include "cpan.h"
 #include "grtext.h"
 #include "tablpnl.h"
 #include "teinfo.h"
+#include "dbfile.h"
 #include "fld.h"
+#include "fldchoiclst.h"
 #include "fldvalrec.h"
 #include "imdb.h"
 #include "stddlg.h"
@@ -205,4 +208,12 @@ void RecForm_Cell_Text(cTablPnl *aGrid, int16_t aSector, int16_t aColumn, int16_
     return;
   }
   aGrid->cTabl::Tabl_Get_Cell_Text(aSector, aColumn, aLine, aOut, aSize);
+}
+
+void RecForm_Offer_Choices(cTablPnl *aGrid, cFld *aFld, int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (!aGrid->mTE || !aFld ||
+      !Fld_New_ChoicLst(aFld, aGrid->mTE, aGrid->mWnd, aGrid->Tabl_Get_Cell_Rect(aSector, aColumn, aLine, false)))
+    return;
+  int32_t v[3] = {aFld->mFile ? aFld->mFile->mFileID : 0, aFld->mFldID, aFld->mChoicLMgr->mChLstType};
+  AppLog_Line_Nums("cell choices ", 3, v);
 }
