@@ -84,9 +84,13 @@ bool cCalculation::Calc_Replace_Text(const cStr *aOld, const cStr *aNew) {
 
 // ---- token table -------------------------------------------------------------
 
+// Read for every token of every record a formula is evaluated on: one look
+// at the line, copied in fixed sizes the compiler keeps inline.
 bool cCalculation::Calc_Get_Token(int32_t aTokNum, CalcToken *aTok) const {
-  if (!TokenTbl || !TokenTbl->VLT_Get_Line_Bytes(aTokNum, 0, &aTok->mType, 2)) return false;
-  TokenTbl->VLT_Get_Line_Bytes(aTokNum, 2, &aTok->mKind, 2);
+  if (!TokenTbl || !TokenTbl->VLT_Line_Valid(aTokNum) || TokenTbl->mSizeLine < 4) return false;
+  const uint8_t *line = TokenTbl->VLT_LinePtr_NoCheck(aTokNum);
+  memcpy(&aTok->mType, line, 2);
+  memcpy(&aTok->mKind, line + 2, 2);
   return true;
 }
 

@@ -255,6 +255,16 @@ void cCalculationFld::CalcFld_Recalc_All() {
     msg.Str_Insert_At_Char(&mName, '^', false, true, false);
     gProgress->mBegin(&msg, last);
   }
+  // Every value is written again, in record order: starting from an empty
+  // column makes each one an append, where replacing them in place moved
+  // the values after each record whose size changed (a fresh field's
+  // first values, or a number replaced by an error text). No formula reads
+  // its own field, so nothing reads the column while it is rebuilt.
+  if (mFormula && mVals) {
+    const int32_t bytes = mVals->BlkTbl_Data_Len();
+    mVals->BlkTbl_Clear();
+    mVals->BlkTbl_Reserve(last, bytes);
+  }
   for (int32_t id = 1; id <= last; ++id) {
     if (mFile->DBFile_Is_RecID_Free(static_cast<uint16_t>(id), nullptr)) continue;
     CalcFld_Recalc_Rec(static_cast<uint16_t>(id));
