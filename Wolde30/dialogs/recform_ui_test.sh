@@ -10,7 +10,7 @@
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
 # line, a submittal log line with its duration, a notepad
-# closed with Ctrl+Return, Enter. Record 2: the contact pasted, Enter.
+# closed with Ctrl+Return and again by its context menu's Done, Enter. Record 2: the contact pasted, Enter.
 # Record 3 duplicated with its children and entered; the copy deleted with
 # Delete Record; record 1 typed into and cancelled. Record 2 again: a list
 # item typed without Return is stored by the record form's Enter, another
@@ -258,6 +258,18 @@ xdotool type --delay 40 "Pour on Friday"
 shot "$pad" "$out/recform_notepad.png"
 key ctrl+Return
 wait_trace '^notepad closed 1$' 1
+# Opened again, it closes by its context menu's Done (the eighth item to be
+# chosen, after the four edits, the two Paste Current items and Calendar).
+ready=$(grep -c '^window ready 280$' "$log")
+at cell 251 2 4
+varnel_wait_for 20 bash -c "[ \$(grep -c '^window ready 280\$' '$log') -gt $ready ]" || fail "the notepad did not open again"
+pad=$(front Notes)
+eval "$(xdotool getwindowgeometry --shell "$pad")"
+xdotool mousemove --sync $((X + 100)) $((Y + 60)) click 3
+wait_trace '^context menu shown 515$' 1
+key $(printf 'Down %.0s' $(seq 1 8)) Return
+wait_trace '^context menu 515 10$' 1
+wait_trace '^notepad closed ' 2
 shot "$form" "$out/recform_form.png"
 at item 250 6 1
 wait_trace '^entered 3 1 0$' 1
