@@ -94,13 +94,16 @@
 #                is drawn blue at once, red while pressed, blue again, and
 #                the gridline under it stays whole throughout (a screenshot
 #                of the report)
-#   gestures     an Alt double click on line 2 opens its record's form; a
-#                double click on the column's heading opens Field Setup
-#                on its field; with that column selected Edit > Insert
-#                puts a blank column after it; a double click on the
+#   gestures     an Alt double click on line 2 opens its record's form,
+#                whose value cell clicked, typed over and Enter change the
+#                record (the keys go to the form, not to the report
+#                behind); a double click on the column's heading opens
+#                Field Setup on its field; with that column selected Edit >
+#                Insert puts a blank column after it; a double click on the
 #                column's summary opens Report Setup with its field
-#                selected (screenshots of the form, of Field Setup, of
-#                the new column and of Report Setup)
+#                selected; saved, a fresh process reads the entered value
+#                (screenshots of the form, of the line entered, of Field
+#                Setup, of the new column and of Report Setup)
 #   wrap_width   with the Generator on, the right edge of a Notes column
 #                dragged from 240 to about 100 pixels makes line 1, whose
 #                note wraps, higher, as the view draws it; dragged on to
@@ -881,11 +884,21 @@ gestures)
   after "$log" "$n" '^form button 250 2 ' 10
   form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
   fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  # Its value cell clicked and typed over, Enter: the record takes the new
+  # value. The grid's first line lies under the button row, its Value
+  # column right of the middle.
+  read -r _ _ _ _ bx by <<<"$(grep -a '^form button 252 1 ' "$log" | tail -n 1)"
+  ui_focus "$fw"
+  xdotool mousemove --sync $((bx + 200)) $((by + 49)) click 1
+  key End BackSpace BackSpace
+  xdotool type --delay 40 "222"
   shot "$fw" "$out/imsre_double_click_line.png"
+  key Return
   n=$(lines "$log")
-  form_button "$log" 250 2
-  after "$log" "$n" '^record form cancelled$' 20
+  form_button "$log" 250 1
+  after "$log" "$n" '^entered 2 1 0$' 20
   form_gone "$fw"
+  shot "$win" "$out/imsre_double_click_entered.png"
   # The heading, double-clicked, opens Field Setup on field "n".
   ui_focus "$win"
   n=$(lines "$log")
@@ -915,7 +928,14 @@ gestures)
   ui_focus "$rs"
   key Escape
   varnel_wait_for 20 bash -c "! xwininfo -id $rs 2>/dev/null | grep -q IsViewable" || fail "Report Setup stays open"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
   quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1.fld1.r2 = 222$' "$work/dump.txt" || fail "the entered value was not stored: $(grep '^f1.fld1' "$work/dump.txt")"
+  grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
   ;;
 wrap_width)
   open_report notes notes.vrn 6 Schedule

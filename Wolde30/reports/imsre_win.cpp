@@ -347,8 +347,11 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
   if (textCell) {
     SRE_Click_Cell(aPt, aRec);
   } else {
+    // A double click that opened a window (a record's form) leaves the
+    // keys to it: the report behind must not take them back.
+    cUtil *before = CurUtil;
     SRE_Click_Sel(type, mode, e, Mouse_Click_Count());
-    SRE_Set_Sel_Focus(true);
+    if (!CurUtil || CurUtil == before || CurUtil == this) SRE_Set_Sel_Focus(true);
   }
   int32_t v[3] = {type, e.LineNum, e.ColNum};
   AppLog_Line_Nums("report selected ", 3, v);
