@@ -244,8 +244,15 @@ ink_cols() {
 # Waits until a closed form's window has left the screen: the display drops
 # it a moment after the program has closed it, and until then a press where
 # it lay goes to it, not to the report under it.
-form_gone() {   # form_gone WINDOW
-  varnel_wait_for 20 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "the closed form stays on the screen"
+window_gone() {   # window_gone WINDOW MESSAGE: fails with MESSAGE while WINDOW stays shown
+  varnel_wait_for 20 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "$2"
+}
+form_gone() { window_gone "$1" "the closed form stays on the screen"; }   # form_gone WINDOW
+# close_window WINDOW KEY MESSAGE: KEY pressed in a dialog closes it.
+close_window() {
+  ui_focus "$1"
+  key "$2"
+  window_gone "$1" "$3"
 }
 # data_cmd WINDOW LOG ID: Tools > Data's command ID from the keyboard: the
 # Data entry is the second of Tools, its pop-up opens to the right.
@@ -502,9 +509,7 @@ form_fields)
     fail "Field Setup stayed open"
   df=$(ui_window '^Define Fields$' 20) || fail "no Define Fields window"
   shot "$df" "$out/imsre_define_fields.png"
-  ui_focus "$df"
-  key alt+F4
-  varnel_wait_for 20 bash -c "! xwininfo -id $df 2>/dev/null | grep -q IsViewable" || fail "Define Fields stayed open"
+  close_window "$df" alt+F4 "Define Fields stayed open"
   # Nothing typed: Define Fields opens without a question.
   open_form 5
   n=$(lines "$log")
@@ -514,9 +519,7 @@ form_fields)
   [ -n "$(other_box "$win")" ] && fail "a question was asked of a form without changes"
   form_gone "$fw"
   df=$(ui_window '^Define Fields$' 20) || fail "no Define Fields window"
-  ui_focus "$df"
-  key alt+F4
-  varnel_wait_for 20 bash -c "! xwininfo -id $df 2>/dev/null | grep -q IsViewable" || fail "Define Fields stayed open"
+  close_window "$df" alt+F4 "Define Fields stayed open"
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
@@ -907,9 +910,7 @@ gestures)
   after "$log" "$n" '^field setup opened 1 1$' 20
   fs=$(ui_window "Field Setup" 20) || fail "no Field Setup window"
   shot "$fs" "$out/imsre_double_click_heading.png"
-  ui_focus "$fs"
-  key Escape
-  varnel_wait_for 20 bash -c "! xwininfo -id $fs 2>/dev/null | grep -q IsViewable" || fail "Field Setup stays open"
+  close_window "$fs" Escape "Field Setup stays open"
   # The column stays selected: Edit > Insert puts a blank column after it.
   n=$(lines "$log")
   menu_cmd "$win" "$log" e 521
@@ -925,9 +926,7 @@ gestures)
   after "$log" "$n" '^Sel FileID, FldID = 1 1$' 20
   rs=$(ui_window "Report Setup" 20) || fail "no Report Setup window"
   shot "$rs" "$out/imsre_double_click_summary.png"
-  ui_focus "$rs"
-  key Escape
-  varnel_wait_for 20 bash -c "! xwininfo -id $rs 2>/dev/null | grep -q IsViewable" || fail "Report Setup stays open"
+  close_window "$rs" Escape "Report Setup stays open"
   ui_focus "$win"
   n=$(lines "$log")
   key ctrl+s
