@@ -37,6 +37,7 @@ class cContactCardCPan : public cCPan {
   void Obj_Dispose() override;
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
+  bool Util_Context_Click(Pt aPt) override;
 
   void ContactCard_Show_Values();
   bool ContactCard_Copy_To_Scrap();
@@ -59,7 +60,7 @@ class cContactFldsTabl : public cTablPnl {
   std::string mText;
 
   void Obj_Dispose() override;
-  bool Util_Context_Click(Pt) override { return true; }
+  bool Util_Context_Click(Pt aPt) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;
   bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,

@@ -13,6 +13,7 @@
 #include "dbfile.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
+#include "imctx.h"
 #include "imdb.h"
 #include "imfld.h"
 #include "listform.h"
@@ -54,6 +55,19 @@ cFld *Fld_Of(cDB *aDB, cFldRefTbl *aTbl, int32_t aLine) {
   if (!aDB || !aTbl || aLine < 1 || aLine > aTbl->mNumLines) return nullptr;
   FileFldPair p = VLT_Get_FileFld(aTbl, aLine);
   return aDB->DB_Get_Fld(p.mFileID, p.mFldID);
+}
+
+// The card's and the grid's menu: the four edits go to the current
+// utility, Done closes the card as its button does.
+bool Own_Item(void *aPanel, int16_t aAct, int16_t) {
+  if (aAct != IMCtxAct_Done || !aPanel) return false;
+  static_cast<cContactDlgCPan *>(aPanel)->CPan_Edit(CtlType_Butt, 1);
+  return true;
+}
+
+void Show_Menu(cWnd *aWnd) {
+  auto *w = dynamic_cast<cUWnd *>(aWnd);
+  RecForm_Context_Menu(IMCtx_ListDlg, Own_Item, w ? dynamic_cast<cContactDlgCPan *>(w->UWnd_Get_Util(1)) : nullptr);
 }
 
 }  // namespace
@@ -112,6 +126,11 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
   }
   int32_t n[1] = {line};
   AppLog_Line_Nums("contact value stored ", 1, n);
+  return true;
+}
+
+bool cContactCardCPan::Util_Context_Click(Pt) {
+  Show_Menu(mWnd);
   return true;
 }
 
@@ -190,6 +209,14 @@ void cContactFldsTabl::Tabl_Get_Cell_Data(int16_t aSector, int16_t, int16_t aLin
   if (mText.empty()) mText = " ";
   *aData = mText.c_str();
   *aLen = static_cast<int32_t>(mText.size());
+}
+
+// A right click on a value opens it with its text selected, for the menu's
+// edits to act on.
+bool cContactFldsTabl::Util_Context_Click(Pt aPt) {
+  cTablPnl::Util_Context_Click(aPt);
+  Show_Menu(mWnd);
+  return true;
 }
 
 bool cContactFldsTabl::Tabl_Can_Edit_Cell(int16_t aSector, int16_t, int16_t aLine, bool) {

@@ -6,7 +6,8 @@
 # chosen from the item's choices) and sorted (by the button, then
 # by the list's context menu both ways, whose Done closes it), a project
 # log line whose
-# finish follows its start at once, a contact typed and copied, the
+# finish follows its start at once, a contact typed, copied and closed by
+# its context menu's Done, the
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
 # line, a submittal log line with its duration, a notepad
@@ -186,7 +187,13 @@ shot "$card" "$out/recform_contact.png"
 ink=$(convert "$out/recform_contact.png" -crop 120x14+510+199 +repage -colorspace gray -threshold 50% \
   -format "%[fx:round(w*h*(1-mean))]" info:)
 [ "${ink:-0}" -ge 30 ] || fail "the typed fax number is not drawn ($ink dark pixels)"
-at item 470 6 1
+# The card closes by its context menu's Done (the fifth item to be chosen,
+# after the four edits); the number typed last is kept.
+rclick item 471 5 2
+wait_trace '^context menu shown 516$' 1
+ui_shot root "$out/recform_contact_menu.png" || fail "no screenshot of the card's menu"
+key $(printf 'Down %.0s' $(seq 1 5)) Return
+wait_trace '^context menu 516 6$' 1
 wait_trace '^contact card closed$' 1
 
 # The hyperlinks' list: a link typed on the extra line; one made by
