@@ -3,7 +3,8 @@
 // on window 2790, which has no definition, and in it a list/grid panel 2790
 // at 20,20,420,300 with two sectors titled "Name" and "Value" (items 1 and
 // 2 of its string list, written there first); the string-list editor
-// installed and the framework's traces in "<log>.trace". Keys on the
+// installed and the framework's traces in "<log>.trace". On a folder that
+// already holds window 2790 it opens the saved window instead. Keys on the
 // worksheet: F7 undoes (or redoes) the last command, F9 ends. The log (the
 // first argument) is written for the scripts wrkshttabl_ui_test.sh and
 // wrkshttabl_sheets_ui_test.sh:
@@ -215,11 +216,19 @@ int main(int argc, char **argv) {
   if (argc < 3) return 2;
   if (!WrkShtProg_Start(argc, argv, &gApp)) return 3;
   EditRes_Win_Install();
+  // Started again on the folder, the saved window, table and titles are
+  // taken from it, as opening them in the resource editor marks them.
+  if (wResEditTbl->EditedResTbl_Has_ResFile(UIDef_UWnd, kID))
+    for (int16_t kind : {UIDef_UWnd, UIDef_Util, UIDef_UlSL}) wResEditTbl->EditedResTbl_Add_Res(kind, kID);
   auto *w = static_cast<cProgWnd *>(WrkSht_Open(2, kID, true, new cProgWnd));
   if (!w || !w->mHWnd) return 4;
-  cTablPnl *t = Make_Table(w);
-  if (!t) return 5;
-  w->mTabl = dynamic_cast<cWrkShtTabl *>(WrkSht_Wrap_Util(w, t, 0, false));
+  // Started again on a folder that holds the saved window, the worksheet
+  // shows that definition as it reads it.
+  if (cUtil *saved = w->mModel->mNumUtils > 0 ? w->mModel->UWnd_Get_Util(1) : nullptr) {
+    w->mTabl = dynamic_cast<cWrkShtTabl *>(WrkSht_Find_WrkShtUtil(w, saved));
+  } else if (cTablPnl *t = Make_Table(w)) {
+    w->mTabl = dynamic_cast<cWrkShtTabl *>(WrkSht_Wrap_Util(w, t, 0, false));
+  }
   if (!w->mTabl) return 6;
   POINT origin{0, 0};
   ClientToScreen(w->mHWnd, &origin);

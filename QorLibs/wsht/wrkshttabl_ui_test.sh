@@ -12,11 +12,13 @@
 # renumbering the others; the label of the first sector is typed over (its
 # Backspaces edit the text); the table sheet takes the scroll bar away. Save
 # writes the definition, read back as the table last logged, and the
-# regenerated script lists the folder's files. Update draws the table again
+# regenerated script lists the folder's files; Save again, with nothing
+# edited, leaves every file as it was. Update draws the table again
 # (the worksheet paints the table's place and its marks' margin), Strings
 # ... opens the table's string list (two titles) in the string-list editor,
 # and Show builds the window from the saved definition with the table where
-# the model has it and 100 lines.
+# the model has it and 100 lines. Ended and started again on the folder, the
+# worksheet opens the saved table, and Save leaves every file as it was.
 # Keeps a screenshot of the worksheet with its sector palette.
 # Usage: wrkshttabl_ui_test.sh WRKSHTTABL_PROG.EXE OUTPUT_DIR
 set -uo pipefail
@@ -133,6 +135,14 @@ for f in "$res"/*; do
   [ "$f" = "$rz" ] && continue
   grep -qF "$(basename "$f")" "$rz" || fail "the script does not list $(basename "$f")"
 done
+# Saved again with nothing edited, every file stays as it was.
+rm -rf "$out/wrkshttabl_saved"
+cp -r "$res" "$out/wrkshttabl_saved"
+sector_palette_front
+read -r x y < <(item_centre 9935 6 1)
+click_at "$x" "$y"
+next_note save
+diff -rq "$out/wrkshttabl_saved" "$res" >/dev/null || fail "a Save with nothing edited changed: $(diff -rq "$out/wrkshttabl_saved" "$res")"
 
 read -r l t r b < <(echo "$want" | sed -n 's/^\([0-9,]*\) .*$/\1/p' | tr , ' ')
 sector_palette_front
@@ -154,4 +164,32 @@ sector_palette_front
 read -r x y < <(item_centre 9935 6 6)
 click_at "$x" "$y"
 ui_wait_log "$log" "^shown 2790 utils=2790@$l,$t,$r,$b lines=100$" 20 || fail "Show did not build the saved window"
+
+# Ended and started again on the same folder, the worksheet opens the saved
+# window as it is, and Save with nothing edited leaves every file as it was.
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+rm -rf "$out/wrkshttabl_saved"
+cp -r "$res" "$out/wrkshttabl_saved"
+log="$out/wrkshttabl_again.log"
+rm -f "$log" "$log.trace"
+(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
+pid=$!
+ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open again"
+read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")
+n=0
+next_note start
+expect "^tabl $l,$t,$r,$b "
+win=$(ui_window "Varnel" 20) || fail "no frame window"
+ui_focus "$win" || fail "the worksheet did not take the focus"
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+sector_palette_front
+read -r x y < <(item_centre 9935 6 1)
+click_at "$x" "$y"
+next_note save
+diff -rq "$out/wrkshttabl_saved" "$res" >/dev/null ||
+  fail "Save after a restart changed: $(diff -rq "$out/wrkshttabl_saved" "$res")"
 exit 0
