@@ -10,7 +10,7 @@
 #           the object at its new place and 42 in record 1
 #   tools   in the editor the tools palette shows the arrow; the rectangle
 #           tool chosen there draws a rectangle by a drag, after which the
-#           arrow is back; a double click keeps the tool for two more,
+#           arrow is back (the status bar names each tool in turn); a double click keeps the tool for two more,
 #           the arrow ends that; the static text tool draws a text that is typed
 #           in place, the text palette's Italic clicked amid the typing,
 #           then Show Properties opens the text's Object Properties;
@@ -22,8 +22,8 @@
 #           whole text bold and italic, and the guide
 #   fields  the Fields palette lists the document's fields; the field n
 #           dragged from it onto the page makes its object where it was
-#           dropped (screenshots); the status bar names the form edited,
-#           then shown; the form shown, 77 typed into the new
+#           dropped (screenshots); the status bar names the form edited
+#           and the arrow tool, then the form shown; the form shown, 77 typed into the new
 #           object; saved, a fresh process opens on the form, and reads
 #           back the object and the value
 #   emptytext a text typed in place, a rectangle drawn above it; the text
@@ -114,6 +114,7 @@ fields)
   show_form_editor
   # The status bar names the form being edited, and then the one shown.
   wait_new "$log" '^status pane: Editing Form: Plan$' "$n" 20
+  wait_new "$log" '^status pane: Arrow Tool$' "$n" 20
   wait_new "$log" '^form palette fields at [0-9]* [0-9]* [1-9]' "$n" 20
   wait_new "$log" '^form editor object at ' "$n" 20
   read -r fx fy <<<"$(grep -a '^form palette fields at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
@@ -190,12 +191,15 @@ tools)
   n=$(wc -l <"$log")
   xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click 1
   wait_new "$log" '^form palette tools at .* shows 600$' "$n" 20
+  # The status bar's first pane follows the tool.
+  wait_new "$log" '^status pane: Rectangle Tool$' "$n" 20
   x=$((ox - 80)) y=$((oy + 60))
   xdotool mousemove --sync "$x" "$y" mousedown 1
   for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x + s * 20)) $((y + s * 9)); done
   xdotool mouseup 1
   wait_new "$log" '^form editor made 6 2$' "$n" 20
   wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  wait_new "$log" '^status pane: Arrow Tool$' "$n" 20
   # A double click keeps the rectangle tool for two rectangles; the arrow
   # ends the keeping.
   n=$(wc -l <"$log")

@@ -10,13 +10,18 @@
 #include "impge.h"
 #include "imsrpt.h"
 #include "qorform.h"
+#include "qorformedit.h"
 #include "sre.h"
 #include "str.h"
+#include "strlist.h"
 
 namespace {
+constexpr int16_t kToolHintKind = 9;
+constexpr uint16_t kToolHintList = 3600;
 // The shown report's and form's names, kept for the state's pointers.
 UniChar gRptName[IMStatBar_Text_Cap];
 UniChar gFormName[IMStatBar_Text_Cap];
+UniChar gToolName[IMStatBar_Text_Cap];
 // What the normal parts were last laid out from.
 std::string gLastKey;
 
@@ -30,7 +35,18 @@ std::string Key_Of(const IMStatBarState &aState) {
   for (const UniChar *c = aState.mRptName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
   k += " ";
   for (const UniChar *c = aState.mFormName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
+  k += " ";
+  for (const UniChar *c = aState.mToolName; c && *c; ++c) k += char(*c < 128 ? *c : '?');
   return k;
+}
+
+// The form editor's current tool by its hint in the tools palette.
+const UniChar *Tool_Name(cUtil *aEditor) {
+  auto *edit = dynamic_cast<QorFormEdit *>(aEditor);
+  if (!edit || !edit->mCore) return nullptr;
+  return StrList_Get_Res_Str(gToolName, IMStatBar_Text_Cap, kToolHintKind, kToolHintList, edit->mCore->Tool) > 0
+             ? gToolName
+             : nullptr;
 }
 }  // namespace
 
@@ -49,6 +65,7 @@ void IMStatBar_Get_State(IMStatBarState *aState) {
     formName.Str_Copy_To_Wide(gFormName, IMStatBar_Text_Cap - 1, true);
     aState->mFormName = gFormName;
   }
+  if (front->mFormEditor) aState->mToolName = Tool_Name(front->mFormEditor);
   // The preview lies over the report and the form alike and takes the bar
   // while it is open.
   if (auto *pge = dynamic_cast<cIMPgE *>(front->mOverlay)) {
