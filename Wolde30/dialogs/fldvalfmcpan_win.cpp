@@ -130,6 +130,8 @@ void cFldValFmCPan::FldValFmCPan_Fld_Dialog(bool aDefine) {
     return AppLog_Line("field dialog declined");
   cDB *db = mRec->mDB;
   const uint16_t file = fld && fld->mFile ? fld->mFile->mFileID : 0, id = fld ? fld->mFldID : 0;
+  int32_t on[2] = {file, id};
+  AppLog_Line_Nums("field dialog on ", 2, on);
   if (!FldValFmCPan_Apply()) return;
   // The report places the stored record now; the window goes once this
   // press is over.

@@ -8,12 +8,15 @@
 
 #include "alertpanel.h"
 #include "applenable.h"
+#include "dbfile.h"
 #include "dbfpkg.h"
 #include "applog.h"
 #include "bug.h"
 #include "choiclmgr.h"
 #include "cpan.h"
 #include "deffldscpan.h"
+#include "fld.h"
+#include "fldvalrec.h"
 #include "fldvalfmcpan.h"
 #include "fldstuppnl.h"
 #include "imdb.h"
@@ -88,10 +91,25 @@ int32_t Form_Line(cIMSRE *aView, uint16_t *aFileID, uint16_t *aFldID) {
   return line;
 }
 
+// Each line of the form's grid: "form line L X Y S F I", the centre of its
+// name on the screen, whether it is a special line, and its field.
+void Log_Form_Lines(cRecFormWnd *aWnd) {
+  for (int16_t u = 1; u <= aWnd->mNumUtils; ++u) {
+    auto *g = dynamic_cast<cFldValFmTabl *>(aWnd->UWnd_Get_Util(u));
+    for (int16_t l = 1; g && g->mRec && l <= g->mNumLines; ++l) {
+      const Rect r = aWnd->Wnd_Local_To_Screen_Rect(g->Tabl_Get_Cell_Rect(1, 1, l, false));
+      cFld *f = g->mRec->FldValRec_Get_Fld(g->FldValFmTabl_Tbl_Line(l));
+      int32_t v[6] = {l, (r.left + r.right) / 2, (r.top + r.bottom) / 2, g->FldValFmTabl_Is_Special(l),
+                      f && f->mFile ? f->mFile->mFileID : 0, f ? f->mFldID : 0};
+      AppLog_Line_Nums("form line ", 6, v);
+    }
+  }
+}
+
 // Where a driver finds the buttons of the form just opened: "form button
 // R N X,Y" for button N of panel R (250 Enter and Cancel, 252 the record
 // buttons), at its centre on the screen, after "form window L T R B", the
-// window's rectangle on the screen then.
+// window's rectangle on the screen then; its lines follow.
 void Log_Form_Buttons() {
   cRecFormWnd *w = RecForm_Last_Open();
   RECT wr = {};
@@ -107,6 +125,7 @@ void Log_Form_Buttons() {
       AppLog_Line_Nums("form button ", 4, v);
     }
   }
+  if (w) Log_Form_Lines(w);
 }
 
 void Log_Form(const char *aHead, int32_t aFormID, uint16_t aRecID) {

@@ -17,6 +17,9 @@
 #                 holds that date as its Name and the other record its own;
 #                 in a document whose Name is fixed by its default value,
 #                 "Calendar..." says why and opens nothing
+#   form_field    in the record form of a line, a right-click on the name of
+#                 its Notes field while its first field is being edited,
+#                 and "Edit...": Field Setup opens on Notes
 #   link_edit     a right-click on a Hyperlink cell, "Edit HyperLink", an
 #                 address typed and OK: the record takes it (a screenshot),
 #                 and the document saved with Ctrl+S holds it when a fresh
@@ -193,6 +196,38 @@ link_edit)
   grep -qx 'f1\.fld2\.r1\.path = http://changed\.invalid/' "$work/dump.txt" &&
     grep -qx 'f1\.fld2\.r1 = http://example\.invalid/' "$work/dump.txt" ||
     fail "the saved link is not the edited one: $(grep -a 'invalid' "$work/dump.txt")"
+  ;;
+form_field)
+  # The record form of line 1, its first field being edited; a right click
+  # on the name of its Notes field (a special line) shows the field menu,
+  # whose Edit... opens Field Setup on Notes.
+  doc="$work/notes.vrn"
+  write_doc notes "$doc" 3
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r x y h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$x" $((y + h / 2)) click 3
+  after "$log" "$n" '^context menu shown 507$' 20
+  choose 8
+  after "$log" "$n" '^record form open ' 30
+  after "$log" "$n" '^form line ' 10
+  read -r _ _ _ fx fy _ file fld <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 1 ' | head -n 1)"
+  [ -n "$fld" ] || fail "no special line on the form: $(grep -a '^form line ' "$log")"
+  tail -n +$((n + 1)) "$log" | grep -aq "^form line 1 [0-9-]* [0-9-]* 0 " || fail "the first line is not an ordinary field"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$fx" "$fy" click 3
+  after "$log" "$n" '^context menu shown 509$' 20
+  ui_shot root "$out/imctx_form_field_menu.png"
+  choose 1
+  after "$log" "$n" '^context menu 509 1$' 20
+  after "$log" "$n" "^field dialog on $file $fld\$" 20
+  after "$log" "$n" '^field setup open$' 20
+  quit "$win" "$pid"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac
