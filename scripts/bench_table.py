@@ -20,6 +20,7 @@ PAIRS = [
     ("Report Setup Apply, search, two-key sort", "rptsetup_bench",
      "BM_RptSetup_Apply_Search_Sort", "BM_SQLite_Where_OrderBy", 1.5),
     ("TSV import, 60,000 x 10", "impexp_bench", "BM_Import", "BM_SQLite_Import", 1.2),
+    ("TSV import with the monitor", "impexp_bench", "BM_Import_Monitored", "BM_SQLite_Import", None),
     ("text export", "impexp_bench", "BM_Export", "BM_SQLite_Export", 1.2),
     ("HTML export", "impexp_bench", "BM_Html_Export", "BM_SQLite_Html/0", None),
     ("form Enter: store and place", "fldvalfm_bench", "BM_FldValFm_Enter", "BM_SQLite_Update_And_Place", None),

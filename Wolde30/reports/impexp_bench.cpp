@@ -1,6 +1,9 @@
 // Text import and export over 60,000 records of 10 text fields (about
 // 6 MB of tab-separated text): the import without monitoring into an empty
-// report, the token scanner alone over the same text, and the export of the
+// report, the same with the monitor (each record stored through its record
+// buffer and shown by the report as it comes, the monitor answering "next
+// line" at once, so that the difference is the monitor's cost), the token
+// scanner alone over the same text, and the export of the
 // imported report. Beside them, in the same run, SQLite doing the same work
 // as its shell's .import and .mode tabs do: the lines split at tabs and
 // inserted through one prepared statement in one transaction, and every
@@ -46,9 +49,10 @@ namespace {
 constexpr int kFlds = 10, kRuns = 7;
 int gRecs = 60000;   // fewer for a run under a profiler
 // The fastest iteration of each: on a shared machine the others measure the load.
-double gTimes[5] = {1e9, 1e9, 1e9, 1e9, 1e9};
-const char *const kNames[5] = {"import (no monitor)", "SQLite split + INSERT in one transaction",
-                               "token scanner alone", "text export", "SQLite SELECT joined with tabs"};
+double gTimes[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
+const char *const kNames[6] = {"import (no monitor)", "SQLite split + INSERT in one transaction",
+                               "token scanner alone", "text export", "SQLite SELECT joined with tabs",
+                               "import with the monitor"};
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
@@ -96,10 +100,10 @@ struct Doc {
     Disp_Obj(mPrefs);
     Disp_Obj(mDB);
   }
-  bool Import() {
+  bool Import(const ImpExpMonitor *aMonitor = nullptr) {
     cImpExpRun run(mPrefs, mRpt, &mView);
     run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(Tsv().data()), int32_t(Tsv().size()));
-    return run.ImpExp_Import(nullptr) && run.ImpExp_Records() == gRecs;
+    return run.ImpExp_Import(aMonitor) && run.ImpExp_Records() == gRecs;
   }
 };
 
@@ -115,6 +119,26 @@ void BM_Import(benchmark::State &state) {
     delete d;
     state.ResumeTiming();
     if (!ok) state.SkipWithError("import failed");
+  }
+}
+
+int16_t Next_Line(void *) { return 1; }
+
+void BM_Import_Monitored(benchmark::State &state) {
+  ImpExpMonitor monitor;
+  monitor.mAsk = Next_Line;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Doc *d = new Doc;
+    d->mPrefs->MonitorRecs = 1;
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    bool ok = d->Import(&monitor);
+    gTimes[5] = std::min(gTimes[5], Seconds_Since(start));
+    state.PauseTiming();
+    delete d;
+    state.ResumeTiming();
+    if (!ok) state.SkipWithError("monitored import failed");
   }
 }
 
@@ -299,6 +323,7 @@ BENCHMARK(BM_SQLite_Html)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 // ---- end of the HTML export block ----
 
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_Import_Monitored)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 BENCHMARK(BM_SQLite_Import)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 BENCHMARK(BM_Tokens)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
@@ -336,7 +361,10 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (int i = 0; i < 5; ++i) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
+  for (int i = 0; i < 6; ++i)
+    if (gTimes[i] < 1e9) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
+  if (gTimes[0] < 1e9 && gTimes[5] < 1e9)
+    std::printf("the monitor's cost per line: %.2f us\n", (gTimes[5] - gTimes[0]) * 1e6 / gRecs);
   for (int i = 0; i < 3; ++i)
     if (gHtmlTimes[i] < 1e9)
       std::printf("%s, %d records x %d fields: %.1f ms\n", kHtmlNames[i], gRecs, kFlds, gHtmlTimes[i] * 1000);

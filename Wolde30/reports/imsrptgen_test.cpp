@@ -541,6 +541,27 @@ TEST(IMSRptGen, UpdateSingleRecordMovesOrDropsItsLine) {
   EXPECT_EQ(IMSRpt_Update_Single_Rec(d.mRpt, &d.mView, 0, false), 0);
 }
 
+// Lines {a, 0, b, 0} (a blank line under each record): a record or a blank
+// line is found on its first line from the one asked on.
+TEST(IMSRptGen, ARecordsLineIsItsFirstFromTheLineAsked) {
+  GenDoc d;
+  uint16_t a = d.Add("A", 1, 10000), b = d.Add("B", 2, 10001);
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  IMSRpt_Insert_Rec_Line(d.mRpt, 2, 0, NilShort, false);
+  IMSRpt_Insert_Rec_Line(d.mRpt, 4, 0, NilShort, false);
+  ASSERT_EQ(d.Lines(), (std::vector<uint16_t>{a, 0, b, 0}));
+  struct Case {
+    uint16_t rec;
+    int32_t first, line;
+  } cases[] = {{a, 1, 1}, {a, -3, 1}, {0, 1, 2}, {0, 3, 4}, {b, 0, 3},
+               {b, 4, NilLong}, {uint16_t(b + 1), 1, NilLong}, {a, 5, NilLong}};
+  for (const Case &c : cases)
+    EXPECT_EQ(IMSRpt_Get_RecDisLNum(d.mRpt, c.rec, c.first), c.line) << c.rec << " from " << c.first;
+  GenDoc empty;
+  EXPECT_EQ(IMSRpt_Get_RecDisLNum(empty.mRpt, 0, 1), NilLong);
+}
+
 std::vector<std::pair<uint16_t, int16_t>> Heights_By_Rec(cIMSRpt *aRpt) {
   std::vector<std::pair<uint16_t, int16_t>> out;
   for (int32_t i = 1; i <= aRpt->SRpt_Get_NumLines(); ++i) out.emplace_back(aRpt->SRpt_Get_RecID(i), aRpt->SRpt_Get_LineHth(i));

@@ -2,6 +2,7 @@
 // its height, placing a changed or new record, and the line heights that
 // cells with several text lines and the schedule's bars need.
 #include <algorithm>
+#include <cstring>
 
 #include "applog.h"
 #include "bug.h"
@@ -62,9 +63,26 @@ int16_t IMSRpt_Delete_Line(cIMSRpt *aRpt, int32_t aLine) {
   return h;
 }
 
+// Read straight from the table of 2-byte record IDs: every record stored
+// into a long report (an import shown as it runs, a form's Enter) looks for
+// its line first; read line by line through the checked calls, that search
+// took nearly all of a long import's time.
 int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst) {
-  for (int32_t line = aFirst < 1 ? 1 : aFirst; line <= aRpt->SRpt_Get_NumLines(); ++line)
-    if (aRpt->SRpt_Get_RecID(line) == aRecID) return line;
+  cVLT *tbl = aRpt->RecDisTbl;
+  const int32_t n = aRpt->SRpt_Get_NumLines();
+  if (aFirst < 1) aFirst = 1;
+  if (n < aFirst) return NilLong;
+  if (!tbl || tbl->mSizeLine != 2 || !tbl->mData) {
+    for (int32_t line = aFirst; line <= n; ++line)
+      if (aRpt->SRpt_Get_RecID(line) == aRecID) return line;
+    return NilLong;
+  }
+  const uint8_t *at = tbl->VLT_LinePtr_NoCheck(aFirst);
+  for (int32_t line = aFirst; line <= n; ++line, at += 2) {
+    uint16_t id;
+    std::memcpy(&id, at, 2);
+    if (id == aRecID) return line;
+  }
   return NilLong;
 }
 
