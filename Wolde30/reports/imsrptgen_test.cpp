@@ -371,6 +371,21 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
     IMSRpt_Regenerate(d.mRpt);
     EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "unique names, sort " << k;
   }
+  // Dates of a few weeks (and costs of a few values) take a few bits each,
+  // leaving the names more: short names, names ending inside one another.
+  for (uint16_t rec : recs) {
+    int32_t due = 20000 + int32_t(rng() % 30);
+    d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
+    const std::u16string &n = pools[1][rng() % pools[1].size()];
+    d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
+  }
+  for (size_t k = 0; k < sorts.size(); ++k) {
+    DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+    for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+    IMSRpt_Set_DBSort(d.mRpt, s);
+    IMSRpt_Regenerate(d.mRpt);
+    EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "dates of a few weeks, sort " << k;
+  }
   // Every name the same: the prefix says nothing, the keys decide.
   for (uint16_t rec : recs) d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, u"Same", 8));
   IMSRpt_Regenerate(d.mRpt);

@@ -65,10 +65,11 @@ class cKeyTable {
   // As DBSort_Get_Insert_Pos compares a placed record a with the record b
   // being placed. The addresses are made at each compare from the offsets:
   // a second table of them cost more in fresh pages than it saved.
-  int Compare(int32_t a, int32_t b) const {
+  // Keys before aFrom are known to be equal.
+  int Compare(int32_t a, int32_t b, int32_t aFrom = 0) const {
     const int32_t *ka = mOffset.data() + 2 * size_t(a) * size_t(mNumKeys), *kb = mOffset.data() + 2 * size_t(b) * size_t(mNumKeys);
     const uint8_t *base = mBytes.data();
-    for (int32_t k = 0; k < mNumKeys; ++k) {
+    for (int32_t k = aFrom; k < mNumKeys; ++k) {
       int32_t la = ka[2 * k + 1], lb = kb[2 * k + 1];
       const uint8_t *pa = la ? base + ka[2 * k] : nullptr, *pb = lb ? base + kb[2 * k] : nullptr;
       int16_t t = mCols[size_t(k)].DTyp;
@@ -124,9 +125,12 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
 }
 
 // A 64-bit prefix of each record's keys that orders like the keys where it
-// differs: whole numbers and dates as 32 bits, then a text's characters
-// after those every value of its key shares, 16 bits each and zero past
-// its end. A descending key's bits are inverted. The prefix ends with the
+// differs: whole numbers and dates as their distance from the smallest of
+// their key, in as many bits as the largest distance needs (dates of a few
+// weeks take 5), then a text's characters after those every value of its
+// key shares, 16 bits each and zero past its end. The fewer bits the
+// numbers take, the more characters fit and the fewer ties are left to the
+// keys. A descending key's bits are inverted. The prefix ends with the
 // first text (it may be cut) or a key of another kind (not encoded); equal
 // prefixes are decided by the keys themselves, unless every key is in.
 class cKeyPrefix {
@@ -135,18 +139,26 @@ class cKeyPrefix {
     for (int32_t k = 0; k < aKeys.mNumKeys && mUsedBits < 64; ++k) {
       int16_t t = aKeys.mCols[size_t(k)].DTyp;
       if (t == DTyp_Long || t == DTyp_Date) {
-        if (mUsedBits + 32 > 64) break;
-        mCols.push_back(Col{k, mUsedBits, 32, false, 0});
-        mUsedBits += 32;
+        int64_t low = 0;
+        int32_t width = Long_Width(k, aRecs, &low);
+        if (mUsedBits + width > 64) break;
+        mCols.push_back(Col{k, mUsedBits, width, false, 0, low});
+        mUsedBits += width;
         continue;
       }
-      if (t == DTyp_Text && Texts_By_Code()) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs)});
+      if (t == DTyp_Text && Texts_By_Code()) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs), 0});
       break;
     }
     mWhole = int32_t(mCols.size()) == aKeys.mNumKeys && (mCols.empty() || !mCols.back().mText);
   }
   // True when equal prefixes mean equal keys.
   bool Whole() const { return mWhole; }
+  // The leading keys that equal prefixes show to be equal: the numbers in it.
+  int32_t Equal_Keys() const {
+    int32_t n = 0;
+    while (n < int32_t(mCols.size()) && !mCols[size_t(n)].mText) ++n;
+    return n;
+  }
   uint64_t Of(int32_t aRec) const {
     uint64_t out = 0;
     for (const Col &c : mCols) {
@@ -154,8 +166,9 @@ class cKeyPrefix {
       const uint8_t *p = mKeys.mBytes.data() + at[0];
       int32_t len = at[1];
       uint64_t bits = 0;
+      if (c.mWidth == 0) continue;   // a key every record shares
       if (!c.mText) {
-        bits = uint32_t(Long_Key(len ? p : nullptr, len)) ^ 0x80000000u;
+        bits = uint64_t(int64_t{Long_Key(len ? p : nullptr, len)} - c.mLow);
       } else {
         for (int32_t i = 0; i < c.mWidth / 16; ++i) {
           int32_t ch = c.mSkip + i;
@@ -176,7 +189,29 @@ class cKeyPrefix {
     int32_t mKey, mStart, mWidth;
     bool mText;
     int32_t mSkip;   // a text's characters left out, shared by every record
+    int64_t mLow;    // a number's smallest value, from which it is counted
   };
+  const uint8_t *Key_At(int32_t aRec, int32_t aKey, int32_t *aLen) const {
+    const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(aKey));
+    *aLen = at[1];
+    return mKeys.mBytes.data() + at[0];
+  }
+  // The bits the distances of key aKey from its smallest value need (0 when
+  // every record has the same); the smallest value in aLow.
+  int32_t Long_Width(int32_t aKey, int32_t aRecs, int64_t *aLow) const {
+    int64_t low = 0, high = 0;
+    for (int32_t r = 0; r < aRecs; ++r) {
+      int32_t len = 0;
+      const uint8_t *p = Key_At(r, aKey, &len);
+      int64_t v = Long_Key(len ? p : nullptr, len);
+      if (r == 0 || v < low) low = v;
+      if (r == 0 || v > high) high = v;
+    }
+    *aLow = low;
+    int32_t width = 0;
+    for (uint64_t span = uint64_t(high - low); span; span >>= 1) ++width;
+    return width;
+  }
   // The characters at the start of key aKey that all records share.
   int32_t Shared_Chars(int32_t aKey, int32_t aRecs) const {
     const uint8_t *first = nullptr;
@@ -250,7 +285,8 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
   std::vector<Entry> order(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) order[size_t(i)] = Entry{prefix.Of(i), i};
   const bool whole = prefix.Whole();
-  auto tie = [&](const Entry &a, const Entry &b) { return whole ? 0 : keys.Compare(a.mRec, b.mRec); };
+  const int32_t equal = prefix.Equal_Keys();
+  auto tie = [&](const Entry &a, const Entry &b) { return whole ? 0 : keys.Compare(a.mRec, b.mRec, equal); };
   std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
     if (a.mPrefix != b.mPrefix) return a.mPrefix < b.mPrefix;
     int c = tie(a, b);
