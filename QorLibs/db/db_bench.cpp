@@ -12,12 +12,22 @@
 // recomputed column by column. SQLite does the same to the same rows
 // through stored generated columns. The program prints every pair of
 // times and their ratio after the benchmarks.
+//
+// Memory: "db_bench --memory DIR" saves the 60,000 records as a document
+// and as an SQLite file in DIR, then runs itself once for each to open it
+// and read every value, and prints the peak resident memory each open
+// added beside the file's size (and SQLite's own peak of allocated bytes).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "calcfld.h"
 #include "db.h"
@@ -285,12 +295,132 @@ BENCHMARK(BM_SQLite_File_Insert_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Varnel_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLite_Edit_Recalc_Chain)->Unit(benchmark::kMillisecond);
 
+// ---- peak memory of an open ------------------------------------------------------------
+
+int64_t Peak_KB() {
+  struct rusage u;
+  return getrusage(RUSAGE_SELF, &u) == 0 ? int64_t{u.ru_maxrss} : 0;
+}
+
+int64_t File_KB(const std::string &aPath) {
+  struct stat st;
+  return stat(aPath.c_str(), &st) == 0 ? int64_t{st.st_size} / 1024 : 0;
+}
+
+bool Save_Doc(const std::string &aPath) {
+  cDB *db = Build_DB();
+  DBFPkg *pkg = DBFPkg_New(new DBFPkg);
+  const std::u16string path(aPath.begin(), aPath.end());
+  pkg->FilePkg_Set_Path(path.c_str());
+  pkg->FilePkg_Set_Saved(true, true);
+  db->mPkg = pkg;
+  pkg->mRoot = db;
+  const bool ok = DB_Save(db) == 0;
+  Disp_Obj(db);
+  return ok;
+}
+
+// Opens the document and reads every value; the peak memory the open and
+// the reads added to the process, in KB; -1 when it failed.
+int64_t Open_Doc_KB(const std::string &aPath) {
+  const int64_t before = Peak_KB();
+  DBFPkg *open = DBFPkg_New(new DBFPkg);
+  const std::u16string path(aPath.begin(), aPath.end());
+  open->FilePkg_Set_Path(path.c_str());
+  cDB *back = open->FilePkg_Open(DBFPkg_Kind) == 0 ? DBFPkg_As_DB(open->mRoot) : nullptr;
+  if (!back) {
+    Disp_Obj(open);
+    return -1;
+  }
+  back->mPkg = open;
+  benchmark::DoNotOptimize(Read_All(back));
+  const int64_t grown = Peak_KB() - before;
+  Disp_Obj(back);
+  return grown;
+}
+
+// SQLite opening the file and reading every row (its page cache as it is
+// by default), or with aAll holding every row in memory: a cache as large
+// as the file.
+int64_t Open_SQLite_KB(const std::string &aPath, bool aAll, int64_t *aHighwater) {
+  const int64_t before = Peak_KB();
+  sqlite3 *db = nullptr;
+  if (sqlite3_open_v2(aPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+  if (aAll) sqlite3_exec(db, "PRAGMA cache_size = -1000000", nullptr, nullptr, nullptr);
+  sqlite3_stmt *sel = nullptr;
+  int64_t sum = 0;
+  if (sqlite3_prepare_v2(db, "SELECT * FROM items", -1, &sel, nullptr) == SQLITE_OK)
+    while (sqlite3_step(sel) == SQLITE_ROW)
+      for (int c = 0; c < 10; ++c) sum += c < kLongs + kNums ? sqlite3_column_int(sel, c) : sqlite3_column_bytes16(sel, c);
+  sqlite3_finalize(sel);
+  benchmark::DoNotOptimize(sum);
+  const int64_t grown = Peak_KB() - before;
+  *aHighwater = sqlite3_memory_highwater(0) / 1024;
+  sqlite3_close(db);
+  return grown;
+}
+
+// Each open in a process of its own, so that its peak is its own.
+int Memory(const char *aSelf, const std::string &aDir) {
+  const std::string doc = aDir + "/items.vrn", lite = aDir + "/items.sqlite";
+  if (!Save_Doc(doc)) return 1;
+  std::remove(lite.c_str());
+  const std::string self(aSelf);
+  const std::string runs[] = {self + " --open-doc " + doc, self + " --write-sqlite " + lite,
+                              self + " --open-sqlite " + lite, self + " --hold-sqlite " + lite};
+  for (const std::string &r : runs)
+    if (std::system(r.c_str()) != 0) return 1;
+  return 0;
+}
+
+int Memory_Step(const std::string &aStep, const std::string &aPath) {
+  if (aStep == "--open-doc") {
+    const int64_t kb = Open_Doc_KB(aPath);
+    std::printf("document of %d records: file %lld KB, peak memory of its open and reads %lld KB (%.2f x the file)\n",
+                kRecs, (long long)File_KB(aPath), (long long)kb, double(kb) / double(File_KB(aPath)));
+    return kb < 0;
+  }
+  if (aStep == "--write-sqlite") {
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open(aPath.c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, "CREATE TABLE items(l1 INTEGER, l2 INTEGER, l3 INTEGER, l4 INTEGER, n1 REAL, n2 REAL, "
+                               "n3 REAL, t1 TEXT, t2 TEXT, t3 TEXT); BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt *ins = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr) == SQLITE_OK;
+    for (int i = 0; ok && i < kRecs; ++i) {
+      Row r = Row_Of(i);
+      int c = 1;
+      for (int k = 0; k < kLongs; ++k) sqlite3_bind_int(ins, c++, r.mLong[k]);
+      for (int k = 0; k < kNums; ++k) sqlite3_bind_double(ins, c++, r.mNum[k]);
+      for (int k = 0; k < kTexts; ++k) sqlite3_bind_text16(ins, c++, r.mText[k].data(), int(2 * r.mText[k].size()), SQLITE_TRANSIENT);
+      ok = sqlite3_step(ins) == SQLITE_DONE;
+      sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok ? 0 : 1;
+  }
+  const bool all = aStep == "--hold-sqlite";
+  int64_t high = 0;
+  const int64_t kb = Open_SQLite_KB(aPath, all, &high);
+  std::printf("SQLite file of the same rows, %s: file %lld KB, peak memory of its open and reads %lld KB (%.2f x the file); "
+              "SQLite's own peak allocation %lld KB\n",
+              all ? "every page held (cache as large as the file)" : "default page cache", (long long)File_KB(aPath),
+              (long long)kb, double(kb) / double(File_KB(aPath)), (long long)high);
+  return kb < 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   VLT_Register_Makers();   // the document is read back through the makers by tag
   Fld_Register_Makers();
   DB_Register_Makers();
+  NumFmt_Set_Dflt_Syms();
+  if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return Memory(argv[0], argv[2]);
+  for (const char *step : {"--open-doc", "--write-sqlite", "--open-sqlite", "--hold-sqlite"})
+    if (argc == 3 && std::strcmp(argv[1], step) == 0) return Memory_Step(argv[1], argv[2]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
