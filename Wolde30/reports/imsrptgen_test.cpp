@@ -577,6 +577,28 @@ TEST(IMSRptGen, ARecordsLineIsItsFirstFromTheLineAsked) {
   EXPECT_EQ(IMSRpt_Get_RecDisLNum(empty.mRpt, 0, 1), NilLong);
 }
 
+// A long report, read in runs of lines: every record and blank line
+// (some at the ends of runs) from starts on either side of those ends, as
+// a line-by-line look finds them.
+TEST(IMSRptGen, ARecordsLineInALongReportIsFoundAsLineByLine) {
+  GenDoc d;
+  std::vector<uint16_t> ids = {0, 9999};   // a blank line and a record not shown
+  for (int i = 0; i < 200; ++i) ids.push_back(d.Add("R" + std::to_string(i), i, 10000 + i));
+  d.Show();
+  IMSRpt_Regenerate(d.mRpt);
+  for (int32_t at : {64, 66, 129, 130, 203}) IMSRpt_Insert_Rec_Line(d.mRpt, at, 0, NilShort, false);
+  const std::vector<uint16_t> lines = d.Lines();
+  ASSERT_EQ(lines.size(), 205u);
+  auto first = [&](uint16_t aRec, int32_t aFrom) {
+    for (int32_t i = std::max(aFrom, 1); i <= int32_t(lines.size()); ++i)
+      if (lines[size_t(i - 1)] == aRec) return i;
+    return NilLong;
+  };
+  for (uint16_t rec : ids)
+    for (int32_t from : {0, 1, 2, 63, 64, 65, 66, 67, 128, 129, 130, 131, 192, 193, 204, 205, 206})
+      ASSERT_EQ(IMSRpt_Get_RecDisLNum(d.mRpt, rec, from), first(rec, from)) << rec << " from " << from;
+}
+
 std::vector<std::pair<uint16_t, int16_t>> Heights_By_Rec(cIMSRpt *aRpt) {
   std::vector<std::pair<uint16_t, int16_t>> out;
   for (int32_t i = 1; i <= aRpt->SRpt_Get_NumLines(); ++i) out.emplace_back(aRpt->SRpt_Get_RecID(i), aRpt->SRpt_Get_LineHth(i));

@@ -77,8 +77,22 @@ int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst) {
       if (aRpt->SRpt_Get_RecID(line) == aRecID) return line;
     return NilLong;
   }
+  // Runs of IDs without it are passed over whole (a loop without an exit,
+  // which the compiler runs many IDs at a time); the line is then found in
+  // the run that has it.
+  constexpr int32_t kRun = 64;
   const uint8_t *at = tbl->VLT_LinePtr_NoCheck(aFirst);
-  for (int32_t line = aFirst; line <= n; ++line, at += 2) {
+  int32_t line = aFirst;
+  for (; n - line + 1 >= kRun; line += kRun, at += 2 * kRun) {
+    bool has = false;
+    for (int32_t k = 0; k < kRun; ++k) {
+      uint16_t id;
+      std::memcpy(&id, at + 2 * k, 2);
+      has |= id == aRecID;
+    }
+    if (has) break;
+  }
+  for (; line <= n; ++line, at += 2) {
     uint16_t id;
     std::memcpy(&id, at, 2);
     if (id == aRecID) return line;
