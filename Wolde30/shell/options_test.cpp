@@ -1,4 +1,5 @@
-// The Options dialog's General page: start-up radios and the recent-files count.
+// The Options dialog's General and Numbers pages: start-up radios, the
+// recent-files count and the number symbols.
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -30,4 +31,42 @@ TEST(Options, RecentCount) {
     EXPECT_EQ(Options_Read_Recent(c.text, &n), c.ok) << c.text;
     EXPECT_EQ(n, c.count) << c.text;
   }
+}
+
+TEST(Options, NumberSymbols) {
+  struct Case {
+    OptNumSyms syms;
+    int16_t refused;
+  } cases[] = {
+      {{u".", u",", u";", u"$"}, 0},
+      {{u",", u".", u";", u"EUR"}, 0},
+      {{u",", u"", u";", u""}, 0},          // no grouping, no currency
+      {{u",", u" ", u";", u"Fr. "}, 0},     // a space groups; the symbol's dot is not the decimal point
+      {{u"", u",", u";", u"$"}, OptNum_DecPt},
+      {{u"..", u",", u";", u"$"}, OptNum_DecPt},
+      {{u"5", u",", u";", u"$"}, OptNum_DecPt},
+      {{u"-", u",", u";", u"$"}, OptNum_DecPt},
+      {{u" ", u",", u";", u"$"}, OptNum_DecPt},
+      {{u".", u".", u";", u"$"}, OptNum_ThouSep},   // 1.234.56 could not be read back
+      {{u".", u"0", u";", u"$"}, OptNum_ThouSep},
+      {{u".", u",,", u";", u"$"}, OptNum_ThouSep},
+      {{u".", u",", u".", u"$"}, OptNum_ListSep},
+      {{u".", u",", u"", u"$"}, OptNum_ListSep},
+      {{u".", u",", u"+", u"$"}, OptNum_ListSep},
+      {{u".", u",", u";", u"US$$$"}, OptNum_CurSym},
+      {{u".", u",", u";", u"1$"}, OptNum_CurSym},
+      {{u".", u",", u";", u"Fr."}, OptNum_CurSym},   // its dot would read as the decimal point
+  };
+  for (const Case &c : cases) {
+    const std::string shown(c.syms.mDecPt.begin(), c.syms.mDecPt.end());
+    EXPECT_EQ(Options_Num_Syms_Refused(c.syms), c.refused) << "decimal point '" << shown << "'";
+  }
+  // One field alone: its shape, whatever the others hold.
+  EXPECT_TRUE(Options_Num_Sym_Valid(OptNum_ThouSep, u"."));
+  EXPECT_TRUE(Options_Num_Sym_Valid(OptNum_ThouSep, u""));
+  EXPECT_FALSE(Options_Num_Sym_Valid(OptNum_ListSep, u""));
+  EXPECT_FALSE(Options_Num_Sym_Valid(OptNum_CurSym, u"-"));
+  EXPECT_FALSE(Options_Num_Sym_Valid(0, u"."));
+  EXPECT_EQ(Options_Num_Example({u",", u".", u";", u"EUR "}), u"EUR 1.234,56   7;8");
+  EXPECT_EQ(Options_Num_Example({u".", u"", u",", u""}), u"1234.56   7,8");
 }

@@ -7,18 +7,21 @@
 
 #include "cpan.h"
 #include "datestl.h"
+#include "options.h"
 #include "pnlcpan.h"
 #include "stlcpan.h"
 
 class cIMOptGenPnl;
 class cIMOptDatePnl;
 class cIMOptTimePnl;
+class cIMOptNumPnl;
 
 class cIMOptPnl : public cPnlCPan {
  public:
   cIMOptGenPnl *mGen = nullptr;   // the pages, the window's
   cIMOptDatePnl *mDate = nullptr;
   cIMOptTimePnl *mTime = nullptr;
+  cIMOptNumPnl *mNum = nullptr;
   bool PnlCPan_Apply() override;
 };
 
@@ -57,6 +60,24 @@ class cIMOptTimePnl : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void OptTime_Setup();
   void OptTime_Apply();
+};
+
+// The Numbers page (panel 757): the decimal point, the thousands and list
+// separators and the currency symbol (edit texts 1-4) over an example
+// (static text 1) written with them. A symbol of the wrong shape is refused
+// as it is left, symbols that clash at Apply, each with a message.
+class cIMOptNumPnl : public cCPan {
+ public:
+  OptNumSyms mSyms;
+  void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
+  void OptNum_Setup();
+  // False, with the message, when the symbols may not be applied together.
+  bool OptNum_Can_Apply();
+  void OptNum_Apply();
+
+ private:
+  bool OptNum_Refuse(int16_t aLeft, int16_t aField);
 };
 
 // Opens the dialog when the current utility may be left.

@@ -7,6 +7,7 @@
 #include "applog.h"
 #include "applprefs.h"
 #include "datestl.h"
+#include "msgbox.h"
 #include "numfmt.h"
 #include "options.h"
 #include "recentfiles.h"
@@ -21,6 +22,15 @@ void Radios(cCPan *aPan, int16_t aLast, int16_t aOn) {
   aPan->CPan_Set_Checked(CtlType_RButt, 1, aLast, 0, false);
   if (aOn >= 1 && aOn <= aLast) aPan->CPan_Set_Checked(CtlType_RButt, aOn, aOn, 0, true);
 }
+
+std::u16string U16(const cStr &aText) {
+  std::u16string u(static_cast<size_t>(aText.mLen > 0 ? aText.mLen : 0) + 1, u'\0');
+  aText.Str_Copy_To_Wide(u.data(), int32_t(u.size()), true);
+  u.resize(std::char_traits<char16_t>::length(u.c_str()));
+  return u;
+}
+
+void Set_Str(cStr *aOut, const std::u16string &aText) { aOut->Str_Set_WChars(aText.data(), int32_t(aText.size())); }
 
 BOOL CALLBACK Inval_Wnd(HWND aWnd, LPARAM) {
   InvalidateRect(aWnd, nullptr, TRUE);
@@ -181,13 +191,83 @@ void cIMOptTimePnl::OptTime_Apply() {
   wTimeStl.mClock = mClock;
 }
 
+// ---- Numbers ----
+
+namespace {
+constexpr int16_t kSymsRefused = 7;   // the message, item 7 of the page's texts
+
+void Log_Syms(const char *aHead, const OptNumSyms &aSyms) {
+  std::u16string line;
+  for (const std::u16string *s : {&aSyms.mDecPt, &aSyms.mThouSep, &aSyms.mListSep, &aSyms.mCurSym})
+    line += u"[" + *s + u"]";
+  AppLog_Line_W(aHead, reinterpret_cast<const UniChar *>(line.c_str()));
+}
+}  // namespace
+
+void cIMOptNumPnl::OptNum_Setup() {
+  mSyms = {U16(mDecPt), U16(mThouSep), U16(mListSep), U16(mCurSep[0])};
+  const std::u16string *syms[4] = {&mSyms.mDecPt, &mSyms.mThouSep, &mSyms.mListSep, &mSyms.mCurSym};
+  for (int16_t i = 0; i < 4; ++i) {
+    cStr text;
+    Set_Str(&text, *syms[i]);
+    CPan_Set_EText(int16_t(i + 1), &text);
+  }
+  Log_Syms("options number symbols ", mSyms);
+}
+
+void cIMOptNumPnl::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
+  cCPan::CPan_Get_Item_Text(aType, aNum, aOut);
+  if (aType != CtlType_SText || aNum != 1) return;
+  cStr example;
+  Set_Str(&example, u"  " + Options_Num_Example(mSyms));
+  aOut->Str_Append(&example);
+}
+
+// A field is refused for its own shape alone, so that symbols may be
+// swapped one field at a time; that they agree is asked at Apply.
+bool cIMOptNumPnl::CPan_VDate_EText(int16_t aNum) {
+  std::u16string *syms[4] = {&mSyms.mDecPt, &mSyms.mThouSep, &mSyms.mListSep, &mSyms.mCurSym};
+  if (aNum < OptNum_DecPt || aNum > OptNum_CurSym) return true;
+  cStr text;
+  CPan_Get_EText(aNum, &text);
+  const std::u16string typed = U16(text);
+  if (!Options_Num_Sym_Valid(aNum, typed)) return OptNum_Refuse(aNum, aNum);
+  *syms[aNum - 1] = typed;
+  CPan_Draw_Items(CtlType_SText, 1, 1, 0);
+  return true;
+}
+
+bool cIMOptNumPnl::OptNum_Refuse(int16_t aLeft, int16_t aField) {
+  int32_t n[2] = {aLeft, aField};
+  AppLog_Line_Nums("options number symbols refused ", 2, n);
+  Alert_UtilStr(mResID, kSymsRefused);
+  return false;
+}
+
+bool cIMOptNumPnl::OptNum_Can_Apply() {
+  const int16_t refused = Options_Num_Syms_Refused(mSyms);
+  return !refused || OptNum_Refuse(0, refused);
+}
+
+void cIMOptNumPnl::OptNum_Apply() {
+  Set_Str(&mDecPt, mSyms.mDecPt);
+  mDecSep.Str_Set(&mDecPt);
+  Set_Str(&mThouSep, mSyms.mThouSep);
+  Set_Str(&mListSep, mSyms.mListSep);
+  Set_Str(&mCurSep[0], mSyms.mCurSym);
+  Log_Syms("options number symbols applied ", mSyms);
+}
+
 // ---- the dialog ----
 
 bool cIMOptPnl::PnlCPan_Apply() {
   if (!cPnlCPan::PnlCPan_Apply()) return false;
+  // Nothing is written while the number symbols disagree.
+  if (mNum && !mNum->OptNum_Can_Apply()) return false;
   if (mGen) mGen->OptGen_Apply();
   if (mDate) mDate->OptDate_Apply();
   if (mTime) mTime->OptTime_Apply();
+  if (mNum) mNum->OptNum_Apply();
   Options_Save();
   EnumThreadWindows(GetCurrentThreadId(), Inval_Wnd, 0);
   int32_t n[3] = {wDateOrder, RecentFiles_Get_Max(), App() ? int32_t(App()->mPrefs.mStartOpts & IMApp_Start_Mask) : 0};
@@ -211,8 +291,8 @@ void Options_Show() {
   auto *dstl = new cIMOptDStl;
   auto *time = new cIMOptTimePnl;
   auto *tstl = new cIMOptTStl;
-  auto *nums = new cCPan;
-  frame->mGen = gen, frame->mDate = date, frame->mTime = time;
+  auto *nums = new cIMOptNumPnl;
+  frame->mGen = gen, frame->mDate = date, frame->mTime = time, frame->mNum = nums;
   date->mStlPan = dstl, dstl->mPage = date;
   time->mStlPan = tstl, tstl->mPage = time;
   cUtil *utils[7] = {frame, gen, date, dstl, time, tstl, nums};
@@ -232,6 +312,7 @@ void Options_Show() {
   gen->OptGen_Setup();
   date->OptDate_Setup();
   time->OptTime_Setup();
+  nums->OptNum_Setup();
   frame->PnlCPan_Select_Page(1);
   // Where the pop-ups lie, for the tests.
   for (cCPan *p : {static_cast<cCPan *>(date), static_cast<cCPan *>(time)}) {

@@ -40,7 +40,11 @@
 #   options   Tools > Options (screenshots): a negative number of recent
 #             files is refused and 6 taken, the date order dd/mm/yy chosen
 #             from its pop-up (the date style panel follows), the 24-hour
-#             clock from its pop-up, OK; a fresh process shows all three again
+#             clock from its pop-up; on the Numbers page a digit as the
+#             thousands separator is refused with a message, the point as
+#             both separator and decimal point refused at OK, then the
+#             decimal comma and the currency EUR taken, OK; a fresh process
+#             shows all of them again
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -629,7 +633,41 @@ options)
   xdotool mousemove $((ol + 44)) $((ot + 57)) click 1
   pick 755 Down
   ui_shot "$box" "$out/prev_options_times.png"
+  # Numbers: a digit as the thousands separator is refused as it is left;
+  # the point as separator while it is still the decimal point is refused
+  # at OK, which applies nothing; the decimal comma then lets OK apply both.
+  # sym_field N TEXT: edit text N of the page emptied and TEXT typed.
+  sym_field() {
+    xdotool mousemove $((ol + 300)) $((ot + 34 + ($1 - 1) * 28)) click 1
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    [ -n "$2" ] && xdotool type --delay 40 -- "$2"
+  }
+  # refused PATTERN: the message the page gave, dismissed.
+  refused() {
+    local mb any="xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$'"
+    ui_wait_log "$log" "$1" 20 || fail "not refused: $1"
+    varnel_wait_for 20 bash -c "[ -n \"\$($any)\" ]" || fail "no message for $1"
+    mb=$(other_box "$win")
+    ui_shot "$mb" "$out/prev_options_refused.png"
+    ui_focus "$mb"
+    xdotool key Return
+    varnel_wait_for 20 bash -c "[ -z \"\$($any)\" ]" || fail "the message did not go"
+    ui_focus "$box"
+  }
+  xdotool mousemove $((ol + 44)) $((ot + 80)) click 1
+  sym_field 2 5
+  xdotool mousemove $((ol + 300)) $((ot + 34)) click 1
+  refused '^options number symbols refused 2 2$'
+  sym_field 2 .
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  refused '^options number symbols refused 0 2$'
+  grep -aq '^options applied ' "$log" && fail "applied with the point as both symbols"
+  sym_field 1 ,
+  sym_field 4 EUR
+  ui_shot "$box" "$out/prev_options_numbers.png"
+  xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
+  ui_wait_log "$log" '^options number symbols applied \[,\]\[\.\]\[;\]\[EUR\]$' 20 ||
+    fail "the symbols not applied: $(grep -a '^options number' "$log" | tail -n 3)"
   ui_wait_log "$log" '^Recent files = 6$' 20 || fail "6 recent files not taken"
   ui_wait_log "$log" '^options applied 1 6 ' 20 || fail "Options not applied: $(grep -a '^options' "$log" | tail -n 1)"
   quit "$win" "$pid"
@@ -640,10 +678,14 @@ options)
   menu_cmd "$win" "$work/two.log" t 758
   ui_wait_log "$work/two.log" '^options shown [0-9-]* [0-9-]* [0-9-]* [0-9-]* 1 6 [0-9]* 2$' 30 ||
     fail "after a restart: $(grep -a '^options shown ' "$work/two.log" | tail -n 1)"
+  grep -aq '^options number symbols \[,\]\[\.\]\[;\]\[EUR\]$' "$work/two.log" ||
+    fail "the symbols after a restart: $(grep -a '^options number symbols' "$work/two.log")"
   box=$(ui_window 'Options' 20) || fail "no Options window again"
   ui_focus "$box"
   xdotool key Escape
   quit "$win" "$pid"
+  # The settings made here are not left to the scenarios after it.
+  reset_state
   ;;
 preview_speed)
   # Print Preview to its first page on the screen, 6,000 and 60,000 records.
