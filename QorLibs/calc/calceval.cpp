@@ -30,10 +30,16 @@ void cCalculation::Load_Cur_Token() {
   }
   mCurType = tok.mType;
   mCurKind = tok.mKind;
-  if (mPosTbl) {
-    mPosTbl->VLT_Get_Line_Bytes(mCurTok, 0, &mCurStart, 4);
-    mPosTbl->VLT_Get_Line_Bytes(mCurTok, 4, &mCurLen, 2);
+  if (!mPosTbl) return;
+  // Read in place as the token is: this runs for every token of every record.
+  if (mPosTbl->mSizeLine >= 6 && mPosTbl->VLT_Line_Valid(mCurTok)) {
+    const uint8_t *line = mPosTbl->VLT_LinePtr_NoCheck(mCurTok);
+    memcpy(&mCurStart, line, 4);
+    memcpy(&mCurLen, line + 4, 2);
+    return;
   }
+  mPosTbl->VLT_Get_Line_Bytes(mCurTok, 0, &mCurStart, 4);
+  mPosTbl->VLT_Get_Line_Bytes(mCurTok, 4, &mCurLen, 2);
 }
 
 bool cCalculation::Calc_Next_Token() {
