@@ -26,6 +26,8 @@ int16_t Options_Startup_Radio(uint32_t aOpts);
 uint32_t Options_Startup_Apply(uint32_t aOpts, int16_t aRadio);
 // Whether a typed recent-files count may be kept.
 bool Options_Recent_Valid(int32_t aCount);
+// The largest count that may be kept.
+int32_t Options_Recent_Max();
 // Reads the typed count (a whole number); false, the count unchanged, when
 // the text is not one or Options_Recent_Valid refuses it.
 bool Options_Read_Recent(const char *aText, int16_t *aCount);

@@ -31,6 +31,7 @@ TEST(Options, RecentCount) {
     EXPECT_EQ(Options_Read_Recent(c.text, &n), c.ok) << c.text;
     EXPECT_EQ(n, c.count) << c.text;
   }
+  EXPECT_EQ(Options_Recent_Max(), 448);   // the bound the refusal's message names
 }
 
 TEST(Options, NumberSymbols) {

@@ -41,6 +41,10 @@ BOOL CALLBACK Inval_Wnd(HWND aWnd, LPARAM) {
 
 // ---- General ----
 
+namespace {
+constexpr int16_t kRecentRefused = 11;   // the message, item 11 of the page's texts
+}  // namespace
+
 void cIMOptGenPnl::OptGen_Setup() {
   cIMApp *app = App();
   const uint32_t opts = app ? app->mPrefs.mStartOpts : IMApp_Start_NewFile;
@@ -73,6 +77,9 @@ bool cIMOptGenPnl::CPan_VDate_EText(int16_t aNum) {
   text.Str_To_ANSI(buf, sizeof buf);
   if (!Options_Read_Recent(buf, &mRecent)) {
     AppLog_Line("options recent files refused");
+    cStr most;
+    most.Str_Append_Long(Options_Recent_Max());
+    Alert_Str_Res_Subst(7, Options_GenPage, kRecentRefused, &most);
     return false;
   }
   int32_t n[1] = {mRecent};

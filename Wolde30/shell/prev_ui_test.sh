@@ -38,7 +38,7 @@
 #             closes each time; between, Page Options on the report shown
 #             then stores 1.25 there; Exit then ends cleanly
 #   options   Tools > Options (screenshots): a negative number of recent
-#             files is refused and 6 taken, the date order dd/mm/yy chosen
+#             files is refused with a message and 6 taken, the date order dd/mm/yy chosen
 #             from its pop-up (the date style panel follows), the 24-hour
 #             clock from its pop-up; on the Numbers page a digit as the
 #             thousands separator is refused with a message, the point as
@@ -600,12 +600,25 @@ options)
   [ "$order0" = 0 ] || fail "the first date order is $order0"
   box=$(ui_window 'Options' 20) || fail "no Options window"
   ui_shot "$box" "$out/prev_options.png"
-  # General: a negative number of recent files is refused, 6 is taken.
+  # refused PATTERN SHOT: the message a page gave, kept as SHOT and dismissed.
+  refused() {
+    local mb any="xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$'"
+    ui_wait_log "$log" "$1" 20 || fail "not refused: $1"
+    varnel_wait_for 20 bash -c "[ -n \"\$($any)\" ]" || fail "no message for $1"
+    mb=$(other_box "$win")
+    ui_shot "$mb" "$out/$2"
+    ui_focus "$mb"
+    xdotool key Return
+    varnel_wait_for 20 bash -c "[ -z \"\$($any)\" ]" || fail "the message did not go"
+    ui_focus "$box"
+  }
+  # General: a negative number of recent files is refused with a message,
+  # 6 is taken.
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 40 -- "-1"
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
-  ui_wait_log "$log" '^options recent files refused$' 20 || fail "a negative count was taken"
+  refused '^options recent files refused$' prev_options_recent_refused.png
   grep -aq '^options applied ' "$log" && fail "applied with a negative count"
   xdotool mousemove $((ol + 285)) $((ot + 232)) click 1
   xdotool key End BackSpace BackSpace BackSpace BackSpace
@@ -642,25 +655,13 @@ options)
     xdotool key End BackSpace BackSpace BackSpace BackSpace
     [ -n "$2" ] && xdotool type --delay 40 -- "$2"
   }
-  # refused PATTERN: the message the page gave, dismissed.
-  refused() {
-    local mb any="xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$'"
-    ui_wait_log "$log" "$1" 20 || fail "not refused: $1"
-    varnel_wait_for 20 bash -c "[ -n \"\$($any)\" ]" || fail "no message for $1"
-    mb=$(other_box "$win")
-    ui_shot "$mb" "$out/prev_options_refused.png"
-    ui_focus "$mb"
-    xdotool key Return
-    varnel_wait_for 20 bash -c "[ -z \"\$($any)\" ]" || fail "the message did not go"
-    ui_focus "$box"
-  }
   xdotool mousemove $((ol + 44)) $((ot + 80)) click 1
   sym_field 2 5
   xdotool mousemove $((ol + 300)) $((ot + 34)) click 1
-  refused '^options number symbols refused 2 2$'
+  refused '^options number symbols refused 2 2$' prev_options_refused.png
   sym_field 2 .
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
-  refused '^options number symbols refused 0 2$'
+  refused '^options number symbols refused 0 2$' prev_options_refused.png
   grep -aq '^options applied ' "$log" && fail "applied with the point as both symbols"
   sym_field 1 ,
   sym_field 4 EUR
