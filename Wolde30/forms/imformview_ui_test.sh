@@ -51,6 +51,9 @@
 #             again: Ctrl+R shows a new record that takes 77, the form's own
 #             "New Record" another that takes 88; Escape enters it; saved,
 #             a fresh process reads the copy and the two new records
+#   status_switch  a.vrn showing "Plan" and b.vrn, alike, showing "Sheet":
+#             each Ctrl+F6 names the front document's form in the status
+#             bar (a screenshot)
 #   fixed_date  "n" with a serial default that may not be edited: Ctrl+D
 #             (Paste Current Date) in "Plan"'s field tells the user why
 #             (198/2; a screenshot of the message) and pastes nothing;
@@ -653,6 +656,35 @@ fixed_date)
   quit "$win" "$pid"
   d=$(dump_doc "$doc")
   grep -q '^rec 1 n=1$' <<<"$d" || fail "the date was pasted into record 1: $d"
+  ;;
+status_switch)
+  # Two documents alike but for the form each shows: each switch by
+  # Ctrl+F6 names the front one's form in the status bar.
+  reset_state
+  a="$work/a.vrn" b="$work/b.vrn"
+  write_doc "$a"
+  write_doc "$b"
+  open_doc "$a"
+  show_form
+  wait_new "$log" '^status pane: Viewing Form: Plan$' "$n" 20
+  n=$(wc -l <"$log")
+  start two "$(winpath "$b")"
+  wait_new "$log" '^document window: ' "$n" 60
+  wait_new "$log" '^report shown: Schedule$' "$n" 30
+  pid=${pids[0]}
+  n=$(wc -l <"$log")
+  menu_walk "$win" "$log" o 646
+  xdotool key Return
+  wait_new "$log" '^form view shown$' "$n" 20
+  wait_new "$log" '^status pane: Viewing Form: Sheet$' "$n" 20
+  for form in Plan Sheet Plan; do
+    n=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+F6
+    wait_new "$log" "^status pane: Viewing Form: $form\$" "$n" 20
+  done
+  ui_shot "$win" "$out/forms_status_switch.png"
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"
