@@ -20,18 +20,20 @@ CalcRange cCalculation::Calc_Cur_Range() const {
   return {mCurStart, mCurStart < 0 ? mCurStart : mCurStart + mCurLen};
 }
 
+// Runs for every token of every record a formula is evaluated on, often
+// twice (a level looks at the next token and steps back): the token and its
+// place are read in place, without a call.
 void cCalculation::Load_Cur_Token() {
-  CalcToken tok = {0, 0};
-  if (!Calc_Get_Token(mCurTok, &tok)) {
+  if (!TokenTbl || !TokenTbl->VLT_Line_Valid(mCurTok) || TokenTbl->mSizeLine < 4) {
     mCurType = mCurKind = 0;
     mCurStart = -1;
     mCurLen = -1;
     return;
   }
-  mCurType = tok.mType;
-  mCurKind = tok.mKind;
+  const uint8_t *tok = TokenTbl->VLT_LinePtr_NoCheck(mCurTok);
+  memcpy(&mCurType, tok, 2);
+  memcpy(&mCurKind, tok + 2, 2);
   if (!mPosTbl) return;
-  // Read in place as the token is: this runs for every token of every record.
   if (mPosTbl->mSizeLine >= 6 && mPosTbl->VLT_Line_Valid(mCurTok)) {
     const uint8_t *line = mPosTbl->VLT_LinePtr_NoCheck(mCurTok);
     memcpy(&mCurStart, line, 4);
