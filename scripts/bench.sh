@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the optimised native tree, runs every benchmark program with five
 # repetitions on one core, and ends with one table of each pair run beside
-# its peer (scripts/bench_table.py): ours, the peer, the ratio and the aim.
+# its peer (scripts/bench_table.py): ours, the peer, the ratio and the aim,
+# and the peak memory of opening the 60,000-record document beside its
+# file's size and SQLite's (db_bench --memory).
 # VARNEL_BENCH_CPU picks the core (default 0); VARNEL_BENCH_OUT keeps the
 # JSON files (default build/bench/results).
 set -euo pipefail
@@ -22,3 +24,8 @@ done
 echo
 echo "== beside the peers (minimum processor time of five repetitions; spread max/min)"
 python3 "$top/scripts/bench_table.py" "$out"
+echo
+echo "== memory of an open (peak resident memory added, each open in a process of its own)"
+mem=$(mktemp -d)
+"${pin[@]}" "$top/build/bench/QorLibs/db_bench" --memory "$mem" || echo "db_bench --memory failed" >&2
+rm -rf "$mem"

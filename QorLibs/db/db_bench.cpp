@@ -365,9 +365,10 @@ int Memory(const char *aSelf, const std::string &aDir) {
   const std::string doc = aDir + "/items.vrn", lite = aDir + "/items.sqlite";
   if (!Save_Doc(doc)) return 1;
   std::remove(lite.c_str());
-  const std::string self(aSelf);
-  const std::string runs[] = {self + " --open-doc " + doc, self + " --write-sqlite " + lite,
-                              self + " --open-sqlite " + lite, self + " --hold-sqlite " + lite};
+  auto quoted = [](const std::string &aText) { return "'" + aText + "'"; };
+  const std::string self = quoted(aSelf);
+  const std::string runs[] = {self + " --open-doc " + quoted(doc), self + " --write-sqlite " + quoted(lite),
+                              self + " --open-sqlite " + quoted(lite), self + " --hold-sqlite " + quoted(lite)};
   for (const std::string &r : runs)
     if (std::system(r.c_str()) != 0) return 1;
   return 0;
