@@ -39,6 +39,8 @@
 //             value "ACME" (not to be typed over), both records "ACME"
 //   guarded   the spelling document whose Name may not be typed into (user
 //             entry off), "10 Main" and "20 Side", beside Costs 10 and 20
+//   guardedspelling the spelling document whose Name, misspelt as there,
+//             may not be typed into (user entry off)
 //   namepresets the spelling document whose Name offers the presets
 //             "Foundation", "Framing" and "Roofing"
 //   fixedpresets the fixed document whose Name offers the same presets
@@ -235,6 +237,13 @@ cIMDB *Guarded_DB() {
   return db;
 }
 
+// The spelling document, its misspelt Names kept, with user entry off.
+cIMDB *Guarded_Spelling_DB() {
+  cIMDB *db = Spelling_DB();
+  if (cFld *name = db->DB_Get_Fld(1, 1)) name->mUserEntry = 0;
+  return db;
+}
+
 // Three presets for the Name field ("Foundation", "Framing", "Roofing").
 cIMDB *With_Presets(cIMDB *aDB) {
   cFld *name = aDB->DB_Get_Fld(1, 1);
@@ -325,7 +334,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -339,6 +348,8 @@ int main(int argc, char **argv) {
     db = Fixed_DB();
   } else if (kind == "guarded") {
     db = Guarded_DB();
+  } else if (kind == "guardedspelling") {
+    db = Guarded_Spelling_DB();
   } else if (kind == "namepresets") {
     db = With_Presets(Spelling_DB());
   } else if (kind == "fixedpresets") {
@@ -385,7 +396,7 @@ int main(int argc, char **argv) {
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "presets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
-             kind != "fixed" && kind != "guarded" && kind != "fitweeks" && kind != "namepresets" &&
+             kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
              kind != "fixedpresets") {
     return 2;
   }

@@ -8,6 +8,9 @@
 # dialog saying "Footer Text:"; Change takes the suggestion each time, and
 # "Spell check complete!" ends the check. Saved, and read by a fresh process:
 # each misspelt word replaced, every other word and the numbers as they were.
+# The same document with user entry off for Name (docfix_prog guardedspelling):
+# Spelling asks about the footer alone; saved and read by a fresh process,
+# the Names are as they were and the footer is corrected.
 set -uo pipefail
 exe=$1 out=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -70,4 +73,36 @@ foot=$(grep -a '^report1 footer 1 1 = ' <<<"$d" | sed 's/^[^=]*= //')
 [[ "$name2" == "Good "* && "$name2" != "Good wrk" ]] || fail "record 2's name: '$name2'"
 [[ "$foot" == "Page "* && "$foot" != "Page tottal" ]] || fail "the footer: '$foot'"
 grep -aq '^f1.fld2.r1 = 10$' <<<"$d" && grep -aq '^f1.fld2.r2 = 20$' <<<"$d" || fail "the costs changed: $d"
+
+# The same document whose Name takes no typing: Spelling asks about the
+# footer alone, and the saved Names are as they were.
+doc="$work/guarded.vrn"
+log="$work/guarded.log"
+wine "$fix" guardedspelling "$(winpath "$doc")" >/dev/null 2>&1 || fail "no guarded spelling document"
+start guarded "$(winpath "$doc")"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Entry$' 30 || fail "the guarded report was not shown"
+n=$(lines "$log")
+menu_cmd "$win" "$log" t 752
+after "$log" "$n" '^spelling report$' 20
+first=$n
+answer "$log" '5 11 0'
+after "$log" "$n" '^spelling done ' 20
+tail -n +$((first + 1)) "$log" | grep -a '^spell word ' | grep -v '^spell word 5 11 0$' &&
+  fail "Spelling asked about a Name that takes no typing"
+varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+  fail "no \"Spell check complete!\" over the guarded document"
+box=$(other_box "$win")
+ui_focus "$box"
+key Return
+varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+ui_focus "$win"
+key ctrl+s
+ui_wait_log "$log" '^saved: ' 30 || fail "the guarded document was not saved"
+quit "$win" "$pid"
+d=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+grep -aq '^f1.fld1.r1 = Helo there$' <<<"$d" && grep -aq '^f1.fld1.r2 = Good wrk$' <<<"$d" ||
+  fail "a Name that takes no typing changed: $(grep -a '^f1.fld1' <<<"$d")"
+foot=$(grep -a '^report1 footer 1 1 = ' <<<"$d" | sed 's/^[^=]*= //')
+[[ "$foot" == "Page "* && "$foot" != "Page tottal" ]] || fail "the guarded document's footer: '$foot'"
 echo "PASS spelling: '$name1' '$name2' '$foot'"
