@@ -1,12 +1,13 @@
 // The Define Fields window's test program, driven as a user would by
 // flddef_ui_test.sh. With "edit", it writes a document whose main file has
 // the Text field "Name" and the Number field "Cost" (5 and -2.25 in two
-// records) to the path given, opens it through the document code and shows
-// Define Fields for it until the user closes the window; then saves and
-// closes the document. With "close", it opens the document, shows the
-// window and closes the document under it. With "check", a fresh process
-// opens the saved document and logs its fields and values. The log (first
-// argument; the window's own lines go to "<log>.trace"):
+// records; the report "First" sorted by Cost) to the path given, opens it
+// through the document code and shows Define Fields for it until the user
+// closes the window; then saves and closes the document. With "close", it
+// opens the document, shows the window and closes the document under it.
+// With "check", a fresh process opens the saved document and logs its
+// fields and values. The log (first argument; the window's own lines go to
+// "<log>.trace"):
 //   item T N L,T,R,B     an item of the field definition panel on the screen
 //   main T N L,T,R,B     an item of the main panel
 //   line N L,T,R,B       line N of the field table (its name cell)
@@ -17,6 +18,7 @@
 //   ready / done / saved B / closed open=B setup=S,B reports=S,B
 //   rptline N L,T,R,B / reports window=L,T,R,B   the reports window's lines and its opening
 //   report NAME FLDID,FLDID   a report's columns in the saved document
+//   sort NAME FLDID DTYP      a key of its sort and the kind it compares by
 //   format NAME PARTS STYLE   a date field's display format in the saved document
 //   choices NAME TYPE A,B / default NAME KIND TEXT / align NAME CODE   of the saved document
 //   field POS TYPE NAME VALUE1|VALUE2    a field of the saved document, by position
@@ -39,6 +41,7 @@
 #include "uwnd.h"
 #include "alertpanel.h"
 #include "datestl.h"
+#include "dbsearch.h"
 #include "choiclmgr.h"
 #include "dfltval.h"
 #include "fldrptscpan.h"
@@ -115,7 +118,7 @@ bool Write_Doc(const std::string &aPath) {
   Put_Text(db, 1, 2, 1, "5");
   Put_Text(db, 1, 2, 2, "-2.25");
   IMDB_Set_RecName_Fld(db, 1, 1);
-  // two reports: "First" shows Name and Cost, "Second" Name only
+  // two reports: "First" shows Name and Cost in the order of Cost, "Second" Name only
   const char *names[2] = {"First", "Second"};
   for (int i = 0; i < 2; ++i) {
     cIMSRpt *rpt = IMSRpt_New(db, 1);
@@ -123,7 +126,12 @@ bool Write_Doc(const std::string &aPath) {
     cStr n(names[i]);
     rpt->DBRpt_Set_Name(&n);
     rpt->SRpt_Add_FldCol(1, 1, 0);
-    if (i == 0) rpt->SRpt_Add_FldCol(1, 2, 0);
+    if (i > 0) continue;
+    rpt->SRpt_Add_FldCol(1, 2, 0);
+    if (DBSort *sort = DBSort_Setup(new DBSort, "By Cost", db, 1)) {
+      sort->DBSort_New_Line(0, 1, 2, 1);
+      IMSRpt_Set_DBSort(rpt, sort);
+    }
   }
   Bytes bytes = IMDoc_Of(db);
   Disp_Obj(db);
@@ -206,6 +214,13 @@ void Check_Doc(cIMDB *aDB) {
       cols += (p > 1 ? "," : "") + std::to_string(d);
     }
     Log_Line("report " + Ansi(name) + " " + cols);
+    // The kind each sort key compares by, as the document keeps it.
+    DBSort *sort = dynamic_cast<cIMSRpt *>(rpt) ? static_cast<cIMSRpt *>(rpt)->mDBSort : nullptr;
+    for (int32_t i = 1; sort && i <= sort->DBSort_Num_Lines(); ++i) {
+      SortLine l;
+      sort->DBSort_Get_Line(i, &l);
+      Log_Line("sort " + Ansi(name) + " " + std::to_string(l.FldID) + " " + std::to_string(l.DTyp));
+    }
   }
   uint16_t f = 0, d = 0;
   IMDB_Get_RecName_Fld(aDB, &f, &d);

@@ -7,7 +7,7 @@
 # declined first (nothing changes, the edit stays pending), then accepted;
 # Done enters and closes, and the document is saved. A fresh process reads
 # the document back: Title, Due and Cost (its numbers now text), in that
-# order. Before Done, "Setup ..." opens Field Setup for Cost: alignment
+# order, and the report sorted by Cost comparing it as text. Before Done, "Setup ..." opens Field Setup for Cost: alignment
 # Right, a pop-up choice list "Low", "High" typed into the table, the
 # static default "n/a"; OK applies them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
@@ -194,6 +194,7 @@ grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
 grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
 grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
+grep -qx 'sort First 2 1' "$log" || fail "First's sort does not compare Cost as text: $(grep '^sort ' "$log")"
 
 # Field Setup open on Due while Define Fields deletes Due: Field Setup goes
 # with its field (its OK would write through the freed field), and the

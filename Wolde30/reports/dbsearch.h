@@ -195,6 +195,10 @@ class DBSort : public cObj {
   void DBSort_Clear();
   bool DBSort_Delete_Line(int32_t aLine);
   void DBSort_Move_Line(int32_t aFrom, int32_t aTo);
+  // The kind a line's key compares by: its field's own now (a field may
+  // change kind after the line was made, and a copy of the sort is not
+  // told), the line's for a missing field, 0 for a field that cannot sort.
+  int16_t DBSort_Line_DTyp(const SortLine &aLine) const;
   cVLT *DBSort_New_KeyTbl(int32_t aCount);
   void DBSort_Disp_KeyTbl(cVLT *aKeys);
   // The position among the placed RecIDs (u16 lines) lo..hi at which the

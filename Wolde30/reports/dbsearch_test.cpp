@@ -14,6 +14,7 @@
 #include "imdb.h"
 #include "imdoc.h"
 #include "imfld_testkit.h"
+#include "imsrptgen_int.h"
 #include "msg.h"
 
 namespace {
@@ -892,6 +893,52 @@ TEST(DBSearch, FieldChangesRepairOrDropLines) {
   DBSearch_Install_Invalid_Tip(nullptr);
   Disp_Obj(sort);
   Disp_Obj(s);
+}
+
+// A key on a field whose kind changed orders by the new kind, whether the
+// sort was told of the change (the report's) or not (the Sort page's
+// working copy).
+TEST(DBSort, AKeyOnAFieldOfAnotherKindOrdersByTheNewKind) {
+  struct Case {
+    int16_t mFrom, mTo;
+    std::vector<const char *> mVals;
+    std::vector<uint16_t> mWant;   // RecIDs in order
+  } cases[] = {{FldType_Text, FldType_Number, {"10", "9", "-3", "100", "2.5", "1000000", "0.25"}, {3, 7, 5, 2, 1, 4, 6}},
+               {FldType_Number, FldType_Text, {"10", "9", "100", "25"}, {1, 3, 4, 2}}};
+  for (const Case &c : cases) {
+    for (bool told : {true, false}) {
+      cTestIMDB *db = Test_IMDB();
+      cFld *fld = Add_Fld(db, 1, c.mFrom, "Amount");
+      for (const char *v : c.mVals) {
+        cStr text(v);
+        FldValRef ref = {};
+        ASSERT_TRUE(fld->Fld_Str_To_Val(&text, nullptr, &ref)) << v;
+        db->DB_Put_FldVal(1, 1, New_Rec(db, 1), ref);
+      }
+      DBSort *sort = DBSort_Setup(new DBSort, "S", db, 1);
+      sort->DBSort_New_Line(0, 1, 1, 1);
+      fld = db->DB_Change_FldType(1, 1, c.mTo, DB_Convert_FldVals);
+      ASSERT_NE(fld, nullptr);
+      if (told) sort->DBSort_Fld_Changed(1, 1, 0, true, false);
+      cVLT *keys = sort->DBSort_New_KeyTbl(NilLong);
+      cVLT *placed = VLT_New(new cVLT, 2);
+      for (uint16_t id = 1; id <= c.mVals.size(); ++id) placed->VLT_Insert_Line(sort->DBSort_Get_Insert_Pos(id, placed, 0, 0, keys), &id);
+      std::vector<uint16_t> got(size_t(placed->mNumLines));
+      for (int32_t i = 1; i <= placed->mNumLines; ++i) placed->VLT_Get_Line(i, &got[size_t(i - 1)]);
+      EXPECT_EQ(got, c.mWant) << c.mFrom << " to " << c.mTo << (told ? ", told" : ", not told");
+      std::vector<uint16_t> recs;
+      for (uint16_t id = 1; id <= c.mVals.size(); ++id) recs.push_back(id);
+      std::vector<int32_t> order;
+      ASSERT_TRUE(IMGen_Place_Sorted(sort, recs, &order));
+      got.clear();
+      for (int32_t i : order) got.push_back(recs[size_t(i)]);
+      EXPECT_EQ(got, c.mWant) << "a whole generation, " << c.mFrom << " to " << c.mTo << (told ? ", told" : ", not told");
+      sort->DBSort_Disp_KeyTbl(keys);
+      Disp_Obj(placed);
+      Disp_Obj(sort);
+      Disp_Obj(db);
+    }
+  }
 }
 
 }  // namespace

@@ -90,8 +90,13 @@ void DBSort::DBSort_Fld_Changed(uint16_t aFileID, uint16_t aFldID, int32_t, bool
   for (int32_t i = DBSort_Num_Lines(); i >= 1; --i) {
     SortLine l;
     DBSort_Get_Line(i, &l);
-    if (l.FileID == aFileID && l.FldID == aFldID && (aDeleted || (fld && fld->Fld_Get_DTyp() <= 0)))
+    if (l.FileID != aFileID || l.FldID != aFldID) continue;
+    if (aDeleted || (fld && fld->Fld_Get_DTyp() <= 0)) {
       SortTbl->VLT_Delete_Line(i);
+    } else if (fld) {
+      l.DTyp = fld->Fld_Get_DTyp();
+      SortTbl->VLT_Set_Line(i, &l);
+    }
   }
 }
 
@@ -113,6 +118,13 @@ void DBSort::DBSort_Dump(const char *aLabel) {
 
 // ---- placement ---------------------------------------------------------------------------------
 
+int16_t DBSort::DBSort_Line_DTyp(const SortLine &aLine) const {
+  cFld *fld = DB ? DB->DB_Get_Fld(aLine.FileID, aLine.FldID) : nullptr;
+  if (!fld) return aLine.DTyp;
+  const int16_t type = fld->Fld_Get_DTyp();
+  return type > 0 ? type : 0;
+}
+
 // The key values of the record being placed are copies the key table owns.
 cVLT *DBSort::DBSort_New_KeyTbl(int32_t aCount) {
   if (aCount == 0) return nullptr;
@@ -122,8 +134,9 @@ cVLT *DBSort::DBSort_New_KeyTbl(int32_t aCount) {
   for (int32_t i = 1; keys && i <= n; ++i) {
     SortLine l;
     DBSort_Get_Line(i, &l);
-    if (l.FileID == 0) continue;
-    SortKeyLine k = {l.FileID, l.FldID, l.SortDir, l.DTyp, FldValRef{}};
+    const int16_t type = l.FileID ? DBSort_Line_DTyp(l) : 0;
+    if (type <= 0) continue;
+    SortKeyLine k = {l.FileID, l.FldID, l.SortDir, type, FldValRef{}};
     keys->VLT_Insert_Line(keys->mNumLines + 1, &k);
   }
   return keys;

@@ -94,22 +94,19 @@ class cKeyTable {
 // key is the first child's value, which only the sort itself reads).
 bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTbl) {
   cDB *db = aSort->DB;
-  for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
-    SortLine l;
-    aSort->DBSort_Get_Line(i, &l);
-    if (l.FileID == 0) continue;
-    if (l.FileID != aSort->BaseFileID || !db) return false;
-    aTbl->mCols.push_back(KeyCol{l.DTyp, l.SortDir});
-  }
-  aTbl->mNumKeys = int32_t(aTbl->mCols.size());
-  aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
-  aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
   std::vector<SortLine> lines;
   for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
     SortLine l;
     aSort->DBSort_Get_Line(i, &l);
-    if (l.FileID) lines.push_back(l);
+    const int16_t type = l.FileID ? aSort->DBSort_Line_DTyp(l) : 0;
+    if (type <= 0) continue;
+    if (l.FileID != aSort->BaseFileID || !db) return false;
+    aTbl->mCols.push_back(KeyCol{type, l.SortDir});
+    lines.push_back(l);
   }
+  aTbl->mNumKeys = int32_t(aTbl->mCols.size());
+  aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
+  aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
   size_t at = 0;
   for (uint16_t rec : aRecs) {
     for (const SortLine &l : lines) {
