@@ -145,10 +145,20 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
   bool ok = Eval_Operand(aLevel, &acc, &rng);
   if (!ok) _Set_EvalErrCd(ExpErr, &rng);
   while (ok) {
+    // The token a look at the next one steps back to is put back as it was
+    // read, not read again: every level looks once per operand.
+    const int16_t tok = mCurTok;
+    const uint16_t type = mCurType, kind = mCurKind;
+    const int32_t start = mCurStart;
+    const int16_t len = mCurLen;
     if (!(ok = Calc_Next_Token())) break;
     uint16_t op = mCurType;
     if (!Is_Level_Op(aLevel, op, mCurKind)) {
-      Calc_Prev_Token();
+      mCurTok = tok;
+      mCurType = type;
+      mCurKind = kind;
+      mCurStart = start;
+      mCurLen = len;
       ok = CalcAtom_Copy(&acc, aRes) || _Set_EvalErrCd(InternalErr, &rng);
       break;
     }
