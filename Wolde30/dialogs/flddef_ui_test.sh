@@ -11,7 +11,9 @@
 # Right, a pop-up choice list "Low", "High" typed into the table, the
 # static default "n/a"; OK applies them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
-# and Field Setup of Due sets its Display page to "Month and Day".
+# and Field Setup of Due sets its Display page to "Month and Day"; its static
+# default "soon" is refused with a message when OK leaves it, and OK applies
+# once it is taken away (screenshot of the refusal).
 # A second run opens Field Setup on Due and deletes Due in Define Fields:
 # Field Setup closes with it. Then the windows are opened again and their
 # document closed under them: they go with it. Keeps screenshots of the windows, the tip and each page.
@@ -172,6 +174,26 @@ varnel_wait_for 20 bash -c "[ \$(grep -c '^setup window=' '$log') -gt $n ]" || f
 press "item 352 10 2"                                   # Month and Day
 trace_count '^display 10 2 2 ' 1 20 || fail "Month and Day was not chosen"
 setup_shot "$out/field_setup_display.png"
+# A static default that is no date is refused when OK leaves it: the user
+# is told, Field Setup stays, and nothing of it is applied.
+press "item 350 7 5"                                    # the Default Values page
+press "item 373 10 2"                                   # Static Value
+trace_count '^default 10 2 2$' 2 20 || fail "Static Value was not chosen for Due"
+xdotool type --delay 40 "soon"
+n=$(grep -c '^message ' "$log")
+press "item 350 6 1"                                    # OK
+trace_count '^default refused 1$' 1 20 || fail "a static default that is no date was taken"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $n ]" || fail "the refused default was not told"
+ui_shot root "$out/field_setup_default_refused.png" >/dev/null 2>&1
+key Return
+[ "$(grep -c '^field setup applied 1$' "$trace")" -gt 1 ] && fail "OK applied Field Setup over a refused default"
+# The text taken away, "No Default Values" and OK apply the display.
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Invalid' 2>/dev/null)\" ]"
+ui_focus "$(ui_window '^Field Setup$' 20)" || fail "Field Setup did not come back after the message"
+press "item 373 5 1"                                    # the static value
+key End BackSpace BackSpace BackSpace BackSpace
+press "item 373 10 1"                                   # No Default Values
+trace_count '^default 10 1 1$' 1 20 || fail "No Default Values was not chosen for Due"
 press "item 350 6 1"                                    # OK
 trace_count '^field setup applied 1$' 2 20 || fail "OK did not apply Due's display"
 
@@ -192,6 +214,7 @@ grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost has not its pop-up list 
 grep -qx 'default Cost 2 n/a' "$log" || fail "Cost has not its static default"
 grep -qx 'align Cost 1' "$log" || fail "Cost is not right-aligned"
 grep -qx 'format Due 2 1' "$log" || fail "Due does not show month and day"
+grep -q '^default Due ' "$log" && fail "Due kept a default: $(grep '^default Due ' "$log")"
 grep -qx 'report First 1,2' "$log" || fail "First lost or gained columns"
 grep -qx 'report Second 1,2' "$log" || fail "Second has not Cost as its last column"
 grep -qx 'sort First 2 1' "$log" || fail "First's sort does not compare Cost as text: $(grep '^sort ' "$log")"

@@ -48,6 +48,7 @@ class cFldDfltCPan : public cCPan {
   cFldSetup *mSetup = nullptr;
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
   void DfltPage_Refresh();
   void FldDflt_Read();
 };

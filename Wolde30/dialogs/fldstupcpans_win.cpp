@@ -6,9 +6,14 @@
 #include "dfltval.h"
 #include "fld.h"
 #include "fldsetup.h"
+#include "recformwnd.h"
+#include "stddlg.h"
 #include "str.h"
+#include "te.h"
 
 namespace {
+constexpr int16_t kNumberEntry = 3;   // the invalid-entry message of a number
+
 std::string Ansi(const cStr &aText) {
   char buf[256];
   aText.Str_To_ANSI(buf, sizeof buf);
@@ -166,6 +171,21 @@ void cFldDfltCPan::DfltPage_Refresh() {
   if (kind == DfltVal_Now) CPan_Set_PUMatrix_Value(1, d.mCopy->mSubKind, 0, 0);
   if (kind == DfltVal_Text) CPan_Focus_EText(1, 0, 32000);
   if (kind == DfltVal_Serial) CPan_Focus_EText(2, 0, 32000);
+}
+
+// A value the field could not take would be kept and never given to a new
+// record: it is refused as it is left, so that the page cannot be applied.
+bool cFldDfltCPan::CPan_VDate_EText(int16_t aNum) {
+  if (!mSetup) return true;
+  cStr text;
+  CPan_Get_EText(aNum, &text);
+  if (mSetup->mDflt.Dflt_Text_Reads(aNum, &text)) return true;
+  const int32_t n[1] = {aNum};
+  AppLog_Line_Nums("default refused ", 1, n);
+  if (aNum == DfltEdit_Static) return RecForm_Alert_Invalid(mTE, mSetup->mDflt.mFld), false;
+  if (mTE) mTE->mRefusal = 0;
+  Alert_Invalid_Entry(mTE, kNumberEntry);
+  return false;
 }
 
 void cFldDfltCPan::FldDflt_Read() {

@@ -1,6 +1,8 @@
 // The Default Values page of Field Setup, apart from its window.
 #include "flddflt.h"
 
+#include <cmath>
+
 #include "db.h"
 #include "dfltval.h"
 #include "fld.h"
@@ -60,6 +62,26 @@ void cFldDflt::Dflt_Get_Text(int16_t aEdit, cStr *aOut) const {
   else if (mCopy->mKind == DfltVal_Serial && aEdit == DfltEdit_Step) aOut->Str_Set_Long(mCopy->mStep);
 }
 
+namespace {
+bool Whole_Number(const cStr *aText, int32_t *aOut) {
+  double v = 0;
+  if (!NumFmt_Parse_Num(aText, &v) || v < -2147483647.0 || v > 2147483647.0 || v != std::floor(v)) return false;
+  *aOut = static_cast<int32_t>(v);
+  return true;
+}
+}  // namespace
+
+bool cFldDflt::Dflt_Text_Reads(int16_t aEdit, const cStr *aText) const {
+  if (!mCopy || !aText) return true;
+  if (aEdit == DfltEdit_Static) {
+    if (mCopy->mKind != DfltVal_Text || !mFld || aText->Str_Is_Empty()) return true;
+    FldValRef ref = {};
+    return mFld->Fld_Str_To_Val(aText, nullptr, &ref);
+  }
+  int32_t n = 0;
+  return mCopy->mKind != DfltVal_Serial || (aEdit != DfltEdit_Next && aEdit != DfltEdit_Step) || Whole_Number(aText, &n);
+}
+
 // A typed number that does not read keeps the value before it.
 void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
   if (!mCopy || !aText) return;
@@ -68,9 +90,8 @@ void cFldDflt::Dflt_Type_Text(int16_t aEdit, const cStr *aText) {
     return;
   }
   if (mCopy->mKind != DfltVal_Serial || (aEdit != DfltEdit_Next && aEdit != DfltEdit_Step)) return;
-  double v = 0;
-  if (!NumFmt_Parse_Num(aText, &v) || v < -2147483647.0 || v > 2147483647.0) return;
-  int32_t n = static_cast<int32_t>(v);
+  int32_t n = 0;
+  if (!Whole_Number(aText, &n)) return;
   if (aEdit == DfltEdit_Next) mCopy->mNext = n;
   else mCopy->mStep = n;
 }

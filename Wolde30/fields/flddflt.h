@@ -41,6 +41,10 @@ class cFldDflt {
   void Dflt_Choose_Stamp(int16_t aCell);
   void Dflt_Get_Text(int16_t aEdit, cStr *aOut) const;
   void Dflt_Type_Text(int16_t aEdit, const cStr *aText);
+  // Whether a text typed into an edit can be taken: a static value the
+  // field reads (or none), a whole number for the next value and the
+  // increment. Edits of another kind take anything.
+  bool Dflt_Text_Reads(int16_t aEdit, const cStr *aText) const;
   void DfltPage_Apply();
 
  private:

@@ -438,6 +438,35 @@ TEST(FldSetupDefaults, AutoIncrementStaticAndNone) {
   EXPECT_EQ(num->mDfltVal, nullptr);
 }
 
+// A text the field cannot take is refused as it is typed, not kept to give
+// new records nothing; a fraction typed as a count would be cut.
+TEST(FldSetupDefaults, TypedTextsTheFieldCannotTakeAreRefused) {
+  Doc d;
+  cFld *text = d.Add(FldType_Text, "T");
+  cFld *date = d.Add(FldType_Date, "D");
+  cFld *num = d.Add(FldType_Number, "N");
+  const struct {
+    cFld *mFld;
+    int16_t mKind, mEdit;
+    const char *mText;
+    bool mReads;
+  } cases[] = {
+      {text, DfltVal_Text, DfltEdit_Static, "anything", true}, {date, DfltVal_Text, DfltEdit_Static, "soon", false},
+      {date, DfltVal_Text, DfltEdit_Static, "", true},         {num, DfltVal_Text, DfltEdit_Static, "12.5", true},
+      {num, DfltVal_Text, DfltEdit_Static, "twelve", false},   {num, DfltVal_Serial, DfltEdit_Next, "100", true},
+      {num, DfltVal_Serial, DfltEdit_Next, "x", false},        {num, DfltVal_Serial, DfltEdit_Step, "2.5", false},
+      {num, DfltVal_Serial, DfltEdit_Step, "-3", true},        {num, DfltVal_Serial, DfltEdit_Next, "9999999999", false},
+      {num, DfltVal_Serial, DfltEdit_Static, "x", true},       {num, DfltVal_Text, DfltEdit_Next, "x", true},
+  };
+  for (auto &c : cases) {
+    cFldDflt p;
+    p.DfltPage_Init(d.mDB, c.mFld);
+    ASSERT_TRUE(p.Dflt_Choose(c.mKind));
+    cStr typed(c.mText);
+    EXPECT_EQ(p.Dflt_Text_Reads(c.mEdit, &typed), c.mReads) << c.mText << " in edit " << c.mEdit;
+  }
+}
+
 // ---- the Display page ------------------------------------------------------------------------
 
 FldFmt Num_Fmt(bool aThousands, bool aNeg, bool aCur, bool aPct, int16_t aDecimals) {
