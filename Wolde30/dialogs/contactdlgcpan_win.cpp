@@ -129,7 +129,14 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
-bool cContactCardCPan::Util_Context_Click(Pt) {
+// A right click on an entry opens it with its text selected, for the
+// menu's edits to act on; when the entry being typed may not be left, its
+// alert has said why and no menu opens.
+bool cContactCardCPan::Util_Context_Click(Pt aPt) {
+  int16_t type = 0, num = 0, cursor = 0;
+  if (CPan_Find_Item(aPt, &type, &num, &cursor) && type == CtlType_EText && num != mFocusEText &&
+      !CPan_Focus_EText(num, 0, 32767))
+    return true;
   Show_Menu(mWnd);
   return true;
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "appdata.h"
+#include "appltext.h"
 #include "choiclmgr.h"
 #include "cpan.h"
 #include "datestl.h"
@@ -48,7 +49,29 @@
 #include "uwnd.h"
 
 namespace {
-class TestApp : public UApp {};
+// The edit commands reach the current utility as the program's own
+// dispatch sends them (a context menu's Cut, Copy, Paste and Delete), and
+// act on the text being edited through the program's text commands.
+IMTextField Text_Field() {
+  IMTextField f;
+  f.mTE = CurTE;
+  f.mUtilWnd = CurUtil && CurUtil->mWnd;
+  f.mText_Changed = [] {
+    if (CurUtil) CurUtil->Util_Text_Changed();
+  };
+  return f;
+}
+
+class TestApp : public UApp {
+ public:
+  void UApp_Do_Command(int16_t, int16_t aCmd) override {
+    if (!CurUtil) return;
+    if (aCmd == IMText_Paste) CurUtil->Util_Do_Paste();
+    else if (aCmd >= IMText_Cut && aCmd <= 521) CurUtil->Util_Do_EditCmd(aCmd);
+  }
+  bool UApp_Do_EditCmd(int16_t aCmd) override { return IMText_Do_EditCmd(Text_Field(), aCmd); }
+  bool UApp_Do_Paste() override { return IMText_Do_Paste(Text_Field()); }
+};
 TestApp gApp;
 
 int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {

@@ -6,7 +6,8 @@
 # chosen from the item's choices) and sorted (by the button, then
 # by the list's context menu both ways, whose Done closes it), a project
 # log line whose
-# finish follows its start at once, a contact typed, copied and closed by
+# finish follows its start at once, a contact typed (its Last Name copied
+# into Middle Name by the card's context menu), copied and closed by
 # its context menu's Done, the
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
@@ -179,7 +180,22 @@ at item 471 5 2 && xdotool type --delay 40 Ada
 at item 471 5 4 && xdotool type --delay 40 Okafor
 at item 471 5 9 && xdotool type --delay 40 Lagos
 at item 471 5 15 && xdotool type --delay 40 555-0199
+# The card's context menu: a right click opens the entry under it with its
+# text selected. Last Name copied by the menu's Copy (the second item to be
+# chosen) and pasted into Middle Name by its Paste (the third).
+n516=0
+card_menu() {   # card_menu ENTRY DOWNS [SHOT]: the menu on entry ENTRY, the item DOWNS down chosen
+  rclick item 471 5 "$1"
+  wait_trace '^context menu shown 516$' $((n516 + 1))
+  [ -n "${3:-}" ] && { ui_shot root "$out/$3" || fail "no screenshot $3"; }
+  key $(printf 'Down %.0s' $(seq 1 "$2")) Return
+  wait_trace '^context menu 516 ' $((n516 + 1))
+  n516=$((n516 + 1))
+}
+card_menu 4 2
+card_menu 3 3
 at item 472 6 1
+wait_trace '^contact value stored 3$' 1
 wait_trace '^contact copied 1$' 1
 shot "$card" "$out/recform_contact.png"
 # The number typed last is drawn in its field while it is being edited:
@@ -189,10 +205,7 @@ ink=$(convert "$out/recform_contact.png" -crop 120x14+510+199 +repage -colorspac
 [ "${ink:-0}" -ge 30 ] || fail "the typed fax number is not drawn ($ink dark pixels)"
 # The card closes by its context menu's Done (the fifth item to be chosen,
 # after the four edits); the number typed last is kept.
-rclick item 471 5 2
-wait_trace '^context menu shown 516$' 1
-ui_shot root "$out/recform_contact_menu.png" || fail "no screenshot of the card's menu"
-key $(printf 'Down %.0s' $(seq 1 5)) Return
+card_menu 2 5 recform_contact_menu.png
 wait_trace '^context menu 516 6$' 1
 wait_trace '^contact card closed$' 1
 
@@ -470,7 +483,7 @@ grep -E '^(value|child|records|filedate) ' "$log2" >"$out/recform_values_2.txt"
 diff "$out/recform_values_1.txt" "$out/recform_values_2.txt" >&2 || fail "the document read afresh differs"
 for want in 'value 3 Title = Deck' 'value 3 Due = 3/4/27' 'value 3 Notes = Pour on Friday' \
   'child 3 Items 1 ListOfText: Text = apple' 'child 3 Items 3 ListOfText: Text = pear' \
-  'child 3 Phases 1 Name = Forms' 'child 3 Contact 1 Last Name = Okafor' \
+  'child 3 Phases 1 Name = Forms' 'child 3 Contact 1 Last Name = Okafor' 'child 3 Contact 1 Middle Name = Okafor' \
   'child 2 Contact 1 First Name = Ada' 'child 2 Contact 1 Fax Number = 555-0199' 'value 1 Title = ' \
   'child 3 Links 1 ListOfURL: Hyperlink = http://typed.invalid/' 'child 3 Links 1 path = http://renamed.invalid/' \
   'child 3 Links 2 ListOfURL: Hyperlink = http://edited.invalid/' 'child 3 Links 2 path = http://edited.invalid/' \
@@ -485,7 +498,7 @@ grep -q '^value 4 Title = Deck' "$out/recform_values_2.txt" && fail "the deleted
 grep -qx 'records Items 5' "$out/recform_values_2.txt" || fail "not five items: $(grep '^records Items' "$out/recform_values_2.txt")"
 for want in 'child 2 Items 1 ListOfText: Text = apple' 'child 2 Items 2 ListOfText: Text = plum' \
   'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night' 'value 2 Notes = Cure for a week' \
-  'child 2 Contact 1 Last Name = Mensah'; do
+  'child 2 Contact 1 Last Name = Mensah' 'child 2 Contact 1 Middle Name = Okafor'; do
   grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
 done
 grep -q '^child 2 Phases 1 .* = 3/9/27$' "$out/recform_values_2.txt" || fail "the start date typed right was not stored"
