@@ -11,7 +11,8 @@
 # Organize Reports then chooses Costs by a double click, which shows it as
 # Done does; its Delete deletes it,
 # shows Schedule, and a click in the report is answered; the saved document
-# has Schedule, Log and the copy.
+# has Schedule, Log and the copy. On a document whose Status offers ready-
+# made values, Search's Value cell of Status offers them and one is picked.
 # Screenshots of the Layout, Options, Search and Sort pages, the report
 # window, Setup on the copy and the Report menu listing it are kept.
 # Where the dialog's items lie comes from rptsetup_prog (beside the
@@ -52,6 +53,7 @@ ui_wait_log "$geo" '^ready' 60 || fail "the test program did not start"
 gdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window in the test program"
 eval "$(xdotool getwindowgeometry --shell "$gdlg")"
 gx=$X gy=$Y
+setup_geo="$geo" setup_gx=$gx setup_gy=$gy
 kill "$gpid" 2>/dev/null
 ui_wait_gone "$gpid" 30
 # offsets: "item R T N" and "cell R S L" as x y relative to the dialog
@@ -228,4 +230,38 @@ dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
 grep -q '^report1 = Schedule$' <<<"$dump" || fail "Schedule went: $dump"
 grep -q '^report2 = Log$' <<<"$dump" || fail "Log is not second: $dump"
 grep -q '^report3 = Schedule Copy$' <<<"$dump" || fail "the copy is not third: $dump"
+
+# ---- the Value cell of a field with ready-made values offers them: on
+# the document whose Status offers Open, Closed and On Hold, the search
+# "Status = Closed" is picked from the list that Shift+Down opens in the
+# Value cell, with the Generator always on;
+# no record is Closed, so OK leaves the report empty.
+geo=$setup_geo gx=$setup_gx gy=$setup_gy
+doc="$work/presets.vrn"
+wine "$fix" presets "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no presets document"
+start four "$(winpath "$doc")"
+log="$work/four.log"
+win=$(frame "$log")
+ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+menu_cmd "$win" "$log" r 530
+ui_wait_log "$log" '^dialog opened: Report Setup$' 30 || fail "Report Setup did not open"
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+ui_focus "$dlg"
+page 2
+click_item "301 10 2"                                  # the Generator always on
+page 3
+click_cell "308 2 1"
+click_cell "307 1 2"                                   # Status, after n
+click_cell "308 4 1"
+n=$(lines "$log")
+xdotool key --clearmodifiers shift+Down
+varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^choice list shown 3 '" ||
+  fail "the Value cell of Status offers no list of its three values"
+ui_shot_around "$dlg" "$out/rptsetup_app_value_choices.png"
+xdotool key Down Return
+click_item "300 6 1"
+ui_wait_log "$log" '^report setup apply 1 ' 30 || fail "OK did not apply"
+ui_wait_log "$log" '^report setup lines 0$' 20 ||
+  fail "Status = Closed still shows records: $(grep -a '^report setup lines' "$log" | tail -n 1)"
+quit "$win" "$pid"
 echo "rptsetup_app: ok"

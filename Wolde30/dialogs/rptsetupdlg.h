@@ -128,6 +128,9 @@ class cRptSetupCritTabl : public cTablPnl {
   bool Util_Do_KeyDown() override;
   // Opens the cell the model names as current (after a refused check).
   void CritTabl_Show_Cur();
+  void Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // The open Value cell offers its field's ready-made values.
+  void CritTabl_Offer_Choices(int16_t aColumn, int16_t aLine);
 };
 
 class cRptSetupSrchListTabl : public cTablPnl {

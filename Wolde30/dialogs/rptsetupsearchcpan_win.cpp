@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "applog.h"
+#include "choiclmgr.h"
+#include "fld.h"
+#include "imdb.h"
 #include "msgloop.h"
+#include "popchoiclst.h"
 #include "rptsetupdlg.h"
 #include "uwnd.h"
 #include "str.h"
@@ -71,6 +75,24 @@ bool cRptSetupCritTabl::Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16
     mDlg->mSrchList->Tabl_Set_Lines(uint16_t(s.SearchPage_Num_ListLines()));
   }
   return cTablPnl::Tabl_Activate_Cell(aKind, aSector, aColumn, aLine);
+}
+
+void cRptSetupCritTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (aSector == SrchSect_Value) CritTabl_Offer_Choices(aColumn, aLine);
+}
+
+// A value of a field with ready-made values may be picked from them, in a
+// list that drops under the cell.
+void cRptSetupCritTabl::CritTabl_Offer_Choices(int16_t aColumn, int16_t aLine) {
+  SearchLine l;
+  if (!mTE || mTE->mChoicLst || !mWnd || !mDlg->mDB || !mDlg->mModel.mSearch.mSrch->DBSearch_Get_Line(aLine, &l)) return;
+  cFld *f = mDlg->mDB->DB_Get_Fld(l.FileID, l.FldID);
+  if (!f || !f->mChoicLMgr || ChoicLMgr_Num_Strs(f->mChoicLMgr) < 1 ||
+      !PopChoicLst_New(new cPopChoicLst, mTE, mWnd, Tabl_Get_Cell_Rect(SrchSect_Value, aColumn, aLine, false),
+                       f->mChoicLMgr->mStrs))
+    return;
+  int32_t v[3] = {aLine, l.FldID, ChoicLMgr_Num_Strs(f->mChoicLMgr)};
+  AppLog_Line_Nums("criteria choices ", 3, v);
 }
 
 bool cRptSetupCritTabl::Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) {
