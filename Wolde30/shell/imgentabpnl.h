@@ -6,8 +6,9 @@
 //
 // Contract: a press and release inside the plug's band toggles the
 // Generator, never while the report's setting is permanent; Get Waiting
-// Records is enabled only while records wait. Without a front report view
-// the switch is hidden and nothing acts.
+// Records is enabled only while records wait. A right click opens the
+// Generator tab's context menu, over the switch its What's This? menu.
+// Without a front report view the switch is hidden and nothing acts.
 #pragma once
 
 #include "cpan.h"
@@ -22,6 +23,8 @@ class cGenTabCPan : public cCPan {
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   bool CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool Util_Click(Pt aPt) override;
+  // The Generator's commands; over the switch, what the switch is.
+  bool Util_Context_Click(Pt aPt) override;
   bool Util_Point_In_Control(intptr_t aPt) override;   // the switch takes clicks too
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   // The palette places the panel: its items go with it.

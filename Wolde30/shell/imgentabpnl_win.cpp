@@ -9,6 +9,7 @@
 #include "grshape.h"
 #include "grstate.h"
 #include "grtext.h"
+#include "imbarmenus.h"
 #include "imdb.h"
 #include "imdocwnd.h"
 #include "impaltabs.h"
@@ -139,6 +140,15 @@ bool cGenTabCPan::Util_Click(Pt aPt) {
     AppLog_Line(on ? "generator tab: on" : "generator tab: off");
   }
   PalTab_VDate(0);
+  return true;
+}
+
+bool cGenTabCPan::Util_Context_Click(Pt aPt) {
+  if (!PalTab_Front_Rpt() || !CurUtil_Can_Leave()) return true;
+  if (CPan_Is_Item_Visible(CtlType_User, kSwitch) && Pt_In_Rect(aPt, mItems.Item_Rect(CtlType_User, kSwitch)))
+    Do_WhatsThis_ContextMenu(aPt, 0);
+  else
+    Do_GenTab_ContextMenu(aPt, 0);
   return true;
 }
 

@@ -9,8 +9,10 @@
 # "Report: Costs". A click on "Costs"
 # shows that report; Next twice selects records 1 and 2; Go to Record with
 # 7 typed selects record 7; Last disables Next and Last; the plug turns the
-# Generator on and off. The hidden Bars and Views tabs shown from the docks'
-# menu show their lists, and a fresh process shows all five again.
+# Generator on and off; a right click on it offers What's This?, one beside
+# it the Generator tab's menu, whose Report Setup... opens the dialog. The
+# hidden Bars and Views tabs shown from the docks' menu show their lists,
+# and a fresh process shows all five again.
 # Screenshots of the frame at each step.
 # views: with a document holding the forms "Plan" and "Sheet", the Views
 # tab (shown from the docks' menu) lists them, "Plan" with the tip "View:
@@ -238,6 +240,31 @@ ui_shot "$win" "$out/paltabs_generator_on.png"
 plug
 ui_wait_log "$log" '^generator tab: off$' 20 || fail "the plug did not turn the Generator off"
 ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the panel does not show the Generator off"
+
+# A right click on the switch offers What's This?; elsewhere on the panel
+# (its state text) the Generator tab's menu, whose Report Setup... opens
+# Report Setup.
+ctx_at() {   # ctx_at X Y MENU: a right click there shows that context menu
+  local n
+  n=$(count "$log" "^context menu shown $3\$")
+  xdotool mousemove --sync "$1" "$2" click 3
+  more_than "$log" "^context menu shown $3\$" "$n" 20 || fail "no context menu $3 at $1 $2"
+}
+read -r -a c <<<"$(at 'generator plug')"
+ctx_at "${c[0]}" "${c[1]}" 511
+ui_shot root "$out/paltabs_whats_this.png"
+xdotool key Escape
+ui_wait_log "$log" '^context menu 511 0$' 20 || fail "Escape did not close What's This?"
+ctx_at $((c[0] - 35)) $((c[1] + 42)) 512   # left of the switch's tip
+ui_shot root "$out/paltabs_gentab_menu.png"
+xdotool key Down Return
+ui_wait_log "$log" '^context menu 512 1$' 20 || fail "Report Setup... was not chosen"
+ui_wait_log "$log" '^context opened Report Setup$' 20 || fail "the Generator tab's menu did not open Report Setup"
+dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
+ui_focus "$dlg"
+xdotool key Escape
+varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Report Setup did not close"
+ui_focus "$win"
 
 # Choosing a report shows it, and the list follows.
 read -r l t r b <<<"$(at 'reports list')"
