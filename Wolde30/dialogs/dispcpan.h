@@ -16,6 +16,7 @@ class cDispCPan : public cCPan {
   void Util_Will_Show() override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
   void CPan_EText_Changed(int16_t aNum) override;
+  bool CPan_VDate_EText(int16_t aNum) override;
   void CPan_Get_Custom_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   void CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
 

@@ -7,6 +7,8 @@
 #include "flddisp.h"
 #include "fld.h"
 #include "qtypes.h"
+#include "stddlg.h"
+#include "te.h"
 #include "uwnd.h"
 #include "wnd.h"
 
@@ -16,6 +18,7 @@ namespace {
 // switches; radio buttons 1-3 the date parts (3, 2, 1), 4-5 the clock;
 // pop-up matrix 1 the date style.
 constexpr int16_t kExample = 3;
+constexpr int16_t kNumberEntry = 3;   // the invalid-entry message of a number
 constexpr int16_t kPartsOf[4] = {0, 3, 2, 1};   // by radio button
 
 int16_t Check_Of(int16_t aDisp) {
@@ -106,6 +109,20 @@ void cDispCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   int32_t n[4] = {aItemType, aItemNum, mDisp->mFmt.mW[0], mDisp->mFmt.mW[1]};
   AppLog_Line_Nums("display ", 4, n);
   DispCPan_Send_FldDisp();
+}
+
+// Decimals that are no number, or more than a value is drawn with, would
+// be stored apart from what the example and the cells show: refused as the
+// edit is left, with the number's invalid-entry message.
+bool cDispCPan::CPan_VDate_EText(int16_t aNum) {
+  cStr text;
+  CPan_Get_EText(aNum, &text);
+  if (!mDisp || cFldDisp::Disp_Decimals_Read(&text)) return true;
+  const int32_t n[1] = {aNum};
+  AppLog_Line_Nums("display refused ", 1, n);
+  if (mTE) mTE->mRefusal = 0;
+  Alert_Invalid_Entry(mTE, kNumberEntry);
+  return false;
 }
 
 void cDispCPan::CPan_EText_Changed(int16_t aNum) {

@@ -3,17 +3,20 @@
 # and Wine prefix the calling shell started (scripts/wine-env.sh). "Title"
 # typed on opening replaces the first field's name "Name". A new field is
 # made with "New", named "Due" by keys sent in the same call as the click,
-# and given the type Date through the Field Type pop-up; "Cost" is turned from Number into Text: the tip is
+# and given the type Date through the Field Type pop-up. Field Setup of
+# "Cost", still a Number, refuses the decimals "x" with a message and
+# applies 2. "Cost" is turned from Number into Text: the tip is
 # declined first (nothing changes, the edit stays pending), then accepted;
 # Done enters and closes, and the document is saved. A fresh process reads
 # the document back: Title, Due and Cost (its numbers now text), in that
-# order, and the report sorted by Cost comparing it as text. Before Done, "Setup ..." opens Field Setup for Cost: alignment
-# Right, a pop-up choice list "Low", "High" typed into the table, the
-# static default "n/a"; OK applies them, and the saved document has them.
+# order, and the report sorted by Cost comparing it as text. Before Done,
+# "Setup ..." opens Field Setup for Cost: alignment Right, a pop-up choice
+# list "Low", "High" typed into the table, the static default "n/a"; OK
+# applies them, and the saved document has them.
 # "Reports..." then adds Cost to the report "Second" as its last column,
 # and Field Setup of Due sets its Display page to "Month and Day"; its static
 # default "soon" is refused with a message when OK leaves it, and OK applies
-# once it is taken away (screenshot of the refusal).
+# once it is taken away (screenshots of both refusals).
 # A second run opens Field Setup on Due and deletes Due in Define Fields:
 # Field Setup closes with it. Then the windows are opened again and their
 # document closed under them: they go with it. Keeps screenshots of the windows, the tip and each page.
@@ -77,6 +80,32 @@ trace_count '^type cell 6 1$' 1 20 || fail "the Date cell was not chosen"
 press "item 6 5"                                        # Enter Changes: a new field asks nothing
 trace_count '^entered 1 3$' 1 20 || fail "the new field was not entered"
 grep -q '^tip ' "$trace" && fail "a new field's first type showed the tip"
+
+# Field Setup of Cost while it is a Number: decimals typed as "x" are
+# refused with a message when OK leaves them, and Field Setup stays; 2
+# decimals are applied (the text Cost's numbers become below keeps them).
+press "line 3"
+trace_count '^select 3 1$' 1 20 || fail "Cost was not selected"
+press "item 6 3"                                        # Setup ...
+ui_wait_log "$log" '^setup window=' 20 || fail "Setup ... did not open Field Setup for Cost"
+press "item 352 5 1"                                    # Decimal Places
+key End BackSpace BackSpace
+xdotool type --delay 40 "x"
+n=$(grep -c '^message ' "$log")
+press "item 350 6 1"                                    # OK
+trace_count '^display refused 1$' 1 20 || fail "decimals typed as x were taken"
+varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $n ]" || fail "the refused decimals were not told"
+ui_shot root "$out/field_setup_decimals_refused.png" >/dev/null 2>&1
+key Return
+grep -q '^field setup applied ' "$trace" && fail "OK applied Field Setup over refused decimals"
+ui_focus "$(ui_window '^Field Setup$' 20)" || fail "Field Setup did not come back after the message"
+press "item 352 5 1"
+key End BackSpace
+xdotool type --delay 40 "2"
+press "item 350 6 1"                                    # OK
+trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Cost's 2 decimals"
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
+  fail "Field Setup stayed open after Cost's decimals"
 
 # Cost, now line 3, from Number to Text: the tip declined, then accepted.
 press "line 3"
@@ -144,7 +173,7 @@ trace_count '^default 10 2 2$' 1 20 || fail "Static Value was not chosen"
 xdotool type --delay 40 "n/a"
 setup_shot "$out/field_setup_defaults.png"
 press "item 350 6 1"                                    # OK
-trace_count '^field setup applied 1$' 1 20 || fail "OK did not apply Field Setup"
+trace_count '^field setup applied 1$' 2 20 || fail "OK did not apply Field Setup"
 varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Field Setup\$')\" ]" ||
   fail "Field Setup stayed open"
 trace_count '^define fields shown again 3$' 1 20 || fail "Define Fields did not show Cost again after Field Setup"
@@ -186,7 +215,7 @@ trace_count '^default refused 1$' 1 20 || fail "a static default that is no date
 varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $n ]" || fail "the refused default was not told"
 ui_shot root "$out/field_setup_default_refused.png" >/dev/null 2>&1
 key Return
-[ "$(grep -c '^field setup applied 1$' "$trace")" -gt 1 ] && fail "OK applied Field Setup over a refused default"
+[ "$(grep -c '^field setup applied 1$' "$trace")" -gt 2 ] && fail "OK applied Field Setup over a refused default"
 # The text taken away, "No Default Values" and OK apply the display.
 varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Invalid' 2>/dev/null)\" ]"
 ui_focus "$(ui_window '^Field Setup$' 20)" || fail "Field Setup did not come back after the message"
@@ -195,7 +224,7 @@ key End BackSpace BackSpace BackSpace BackSpace
 press "item 373 10 1"                                   # No Default Values
 trace_count '^default 10 1 1$' 1 20 || fail "No Default Values was not chosen for Due"
 press "item 350 6 1"                                    # OK
-trace_count '^field setup applied 1$' 2 20 || fail "OK did not apply Due's display"
+trace_count '^field setup applied 1$' 3 20 || fail "OK did not apply Due's display"
 
 press "main 6 1"                                        # Done
 ui_wait_log "$log" '^done$' 20 || fail "Done did not close the window"

@@ -10,6 +10,8 @@
 #include "numfmt.h"
 
 namespace {
+constexpr int16_t kMaxDecimals = 9;   // as many as a value is drawn with
+
 NumFmt Num_Of(const FldFmt &aFmt) {
   NumFmt n;
   memcpy(&n, &aFmt, sizeof n);
@@ -128,6 +130,18 @@ int16_t cFldDisp::Disp_Decimals() const {
   if (mType == FldType_Number) return Num_Of(mFmt).decimals;
   if (mType == FldType_Duration) return mFmt.mW[1];
   return NilShort;
+}
+
+bool cFldDisp::Disp_Decimals_Read(const cStr *aText) {
+  if (!aText) return true;
+  int32_t digits = 0, value = 0;
+  for (int32_t i = 0; i < aText->mLen; ++i) {
+    const UniChar c = aText->Str_Get_Char(i);
+    if (c == ' ') continue;
+    if (c < '0' || c > '9' || ++digits > 2) return false;
+    value = value * 10 + (c - '0');
+  }
+  return value <= kMaxDecimals;
 }
 
 void cFldDisp::Disp_Type_Decimals(const cStr *aText) {

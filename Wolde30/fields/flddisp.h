@@ -45,6 +45,9 @@ class cFldDisp {
   int16_t Disp_Decimals() const;
   // Typed decimals: empty gives nil (mixed).
   void Disp_Type_Decimals(const cStr *aText);
+  // Whether typed decimals can be taken: none, or a whole number of the
+  // places a value is drawn with (0 to 9).
+  static bool Disp_Decimals_Read(const cStr *aText);
   // The example drawn with the values: today's date, the time now, the
   // number -123456789.1234, the duration 12345.6789; empty when a value
   // it needs is mixed.

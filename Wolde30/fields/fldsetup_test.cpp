@@ -469,6 +469,20 @@ TEST(FldSetupDefaults, TypedTextsTheFieldCannotTakeAreRefused) {
 
 // ---- the Display page ------------------------------------------------------------------------
 
+// Decimals are taken only as a whole number of the places a value is drawn
+// with; the lenient number reading would make "abc" 0 and "3x" 3.
+TEST(FldSetupDisplay, TypedDecimalsAreTakenOnlyAsDrawn) {
+  const struct {
+    const char *mText;
+    bool mReads;
+  } cases[] = {{"", true}, {"0", true}, {"2", true}, {" 9", true}, {"10", false}, {"-1", false},
+               {"abc", false}, {"3x", false}, {"2.5", false}, {"007", false}};
+  for (auto &c : cases) {
+    cStr text(c.mText);
+    EXPECT_EQ(cFldDisp::Disp_Decimals_Read(&text), c.mReads) << "'" << c.mText << "'";
+  }
+}
+
 FldFmt Num_Fmt(bool aThousands, bool aNeg, bool aCur, bool aPct, int16_t aDecimals) {
   NumFmt n;
   memset(&n, 0, sizeof n);
