@@ -13,7 +13,9 @@
 # again: a double click on the page's sample opens Bar Setup on it, the
 # bar made green and its finish labelled by the field Name; OK twice: the
 # report's bars are redrawn green. The document is saved; its bar is read
-# back as made, and a fresh process shows the green bars again. In the
+# back as made, and a fresh process shows the green bars again; its Bars
+# tab lists the bar, and a right click there offers Setup Bar..., which
+# opens Report Setup and Bar Setup on it. In the
 # test program: the document closing under both dialogs drops their
 # edits, and opening on a bar takes the report's current definition
 # (nothing opens without one). Screenshots of the Graph page, Bar Setup,
@@ -258,5 +260,26 @@ ui_wait_log "$work/two.log" '^report shown: Schedule$' 30 || fail "the fresh pro
 shot="$out/barsetup_app_reopened.png"
 varnel_wait_for 20 shows_bars "$win" "$shot" "$green" ||
   fail "the fresh process shows no green bars"
+# The Bars tab, shown since the first process, lists the bar; a right
+# click on it chooses it and offers the tab's menu, whose Setup Bar...
+# opens Report Setup and Bar Setup on it.
+log="$work/two.log"
+ui_wait_log "$log" '^bars list 1 ' 20 || fail "the Bars tab does not list the bar"
+read -r l t _ _ <<<"$(grep -a '^bars list at ' "$log" | tail -n 1 | sed 's/^bars list at //')"
+[ -n "$t" ] || fail "no place for the Bars tab's list"
+xdotool mousemove --sync $((l + 40)) $((t + 6)) click 3
+ui_wait_log "$log" '^bars list chosen 1$' 20 || fail "the right click did not choose the bar"
+ui_wait_log "$log" '^context menu shown 504$' 20 || fail "no Bars tab menu"
+ui_shot root "$out/barsetup_app_bartab_menu.png"
+xdotool key Down Return
+ui_wait_log "$log" '^context menu 504 1$' 20 || fail "Setup Bar... was not chosen"
+ui_wait_log "$log" '^context opened Report Setup$' 20 || fail "Setup Bar... did not open Report Setup"
+ui_wait_log "$log" '^dialog opened: Bar Setup$' 20 || fail "Setup Bar... did not open Bar Setup"
+for title in 'Bar Setup' 'Report Setup'; do
+  dlg=$(ui_window "$title" 20) || fail "no $title window from the Bars tab"
+  ui_focus "$dlg"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "$title did not close"
+done
 quit "$win" "$pid"
 echo "barsetup_app: ok"

@@ -21,6 +21,8 @@ class cBarPalTabl : public cTablPnl {
     if (aSize > 0) aOut[0] = 0;
   }
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  // On a line: chooses it as a click does, then opens the Bars tab's menu.
+  bool Util_Context_Click(Pt aPt) override;
   void Util_Draw_Content() override;   // the sample bars
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t aSide, intptr_t aFill, intptr_t) override;
   void BarTab_Update();

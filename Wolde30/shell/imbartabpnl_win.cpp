@@ -10,6 +10,7 @@
 #include "grbardraw.h"
 #include "grclip.h"
 #include "grstate.h"
+#include "imbarmenus.h"
 #include "imdocwnd.h"
 #include "impaltabs.h"
 #include "imsrpt.h"
@@ -26,6 +27,18 @@ void cBarPalTabl::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
   int32_t v[1] = {aLine};
   AppLog_Line_Nums("bars list chosen ", 1, v);
   if (Mouse_Click_Count() >= 2) RptSetup_Show_Bar(w->DocWnd_DB(), rpt, 0);
+}
+
+bool cBarPalTabl::Util_Context_Click(Pt aPt) {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  int16_t sector = 0, column = 0, line = 0;
+  if (!rpt || !CurUtil_Can_Leave() || !Tabl_Find_Cell(aPt, false, &sector, &column, &line) || line < 1 ||
+      line > BarTab_Num_Lines(rpt))
+    return true;
+  Tabl_Select_Cell(sector, column, line, false);
+  Tabl_Cell_Clicked(sector, column, line);
+  Do_BarTab_ContextMenu(aPt, line);
+  return true;
 }
 
 void cBarPalTabl::Util_Draw_Content() {
