@@ -123,10 +123,11 @@ void cIMFormEdit::Util_Will_Hide() {
 }
 
 // The log tells where the first object lies on the screen, so that a test
-// reaches it as a user would.
+// reaches it as a user would, and where the selection lies on the form.
 void cIMFormEdit::Util_Draw_Content() {
   QorFormEdit::Util_Draw_Content();
   IMFormEdit_Log_Place();
+  IMFormEdit_Log_Sel();
   IMFormPal_Log_Places();
 }
 
@@ -146,6 +147,19 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
   }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;
+}
+
+void cIMFormEdit::IMFormEdit_Log_Sel() {
+  if (!mCore) return;
+  const bool objs = mCore->SelType == FormSel_Objs && mCore->FormEdit_Num_Sel() > 0;
+  const Rect s = objs ? mCore->FormEdit_Get_Sel_Bounds(false) : Rect{};
+  if (s.left != mLoggedSel.left || s.top != mLoggedSel.top || s.right != mLoggedSel.right ||
+      s.bottom != mLoggedSel.bottom) {
+    mLoggedSel = s;
+    const int32_t l = mCore->FrameRect.left, t = mCore->FrameRect.top;
+    const int32_t v[4] = {s.left - l, s.top - t, s.right - l, s.bottom - t};
+    if (objs) AppLog_Line_Nums("form editor selected at ", 4, v);
+  }
 }
 
 // Leaving the editor gives the form view back. The window disposes the

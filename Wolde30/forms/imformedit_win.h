@@ -11,6 +11,7 @@ class cIMFormEdit : public QorFormEdit {
  public:
   cIMDocWnd *mDocWnd = nullptr;   // not owned
   int32_t mLoggedAt[2] = {0, 0};  // the first object's centre last told the log
+  Rect mLoggedSel{};               // the selected objects' bounds last told the log
 
   void Obj_Dispose() override;
   bool Util_Enable_EditItems() override;
@@ -45,6 +46,8 @@ class cIMFormEdit : public QorFormEdit {
   void IMFormEdit_Note_Changes();
   // Tells the log where the first object lies on the screen.
   void IMFormEdit_Log_Place();
+  // The selected objects' bounds on the form, each time they change.
+  void IMFormEdit_Log_Sel();
   void IMFormEdit_Log_Scrap_Pict();
 };
 

@@ -23,6 +23,16 @@
 #           Appearance page's help topic asked, balloon help switched on
 #           and shown over Print Background, the page's fill chosen, OK; opened again, a border size
 #           chosen and cancelled; saved and read back
+#   fields  with the table's dialog open (its project log chosen, a column
+#           added, applied), File > Define Fields deletes the log, then
+#           Apply; with the data object's dialog open Define Fields
+#           deletes its field "n", then OK: saved and read back, neither
+#           has its deleted field back
+#   meanwhile  the table's dialog open with a border size chosen, the
+#           table dragged down in the editor and given a fill by the
+#           appearance palette, then Apply: saved and read back, the table
+#           stays where it was dragged with the palette's fill and the
+#           dialog's border
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -109,6 +119,64 @@ context_menu() {   # context_menu X Y KEYS...: a right click there, its menu wai
   xdotool mousemove --sync "$x0" "$y0" click 3
   more_than "$log" '^context menu open$' "$c" 15 || fail "no context menu at $x0 $y0"
   xdotool key --clearmodifiers "$@"
+}
+# press_behind DIALOG PANEL TYPE NUM PATTERN: a button of a dialog that
+# lies behind the editor, pressed again while the program takes the press
+# only to bring the dialog forward, until PATTERN is logged.
+press_behind() {
+  local n taken
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    xdotool windowraise "$1"
+    ui_focus "$1"
+    taken=$(count "$log" '^press taken ')
+    click_item "$2" "$3" "$4"
+    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '$5' ||
+      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
+    since "$log" "$n" | grep -aq "$5" && break
+  done
+  wait_new "$log" "$5" "$n" 20
+}
+# delete_field LINE: File > Define Fields over the form editor, the field
+# on line LINE of its table chosen, Delete and its question answered, then
+# Done. Lines are 16 pixels from the first at 43 in the window's client
+# area, 520 by 390 inside an equal border.
+delete_field() {
+  local n b top box
+  n=$(wc -l <"$log")
+  menu_click_cmd "$win" "$log" 35 507   # File > Define Fields, with a dialog in front
+  wait_new "$log" '^define fields open$' "$n" 20
+  dfwin=$(dialog "Define Fields")
+  eval "$(xdotool getwindowgeometry --shell "$dfwin")"
+  b=$(((WIDTH - 520) / 2))
+  top=$((Y + HEIGHT - b - 390))
+  if [ "$1" != 1 ]; then
+    n=$(wc -l <"$log")
+    for _ in 1 2 3; do
+      xdotool mousemove --sync $((X + b + 100)) $((top + 43 + 16 * ($1 - 1))) click 1
+      varnel_wait_for 5 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^select $1 1\$'" && break
+    done
+    wait_new "$log" "^select $1 1\$" "$n" 20
+  fi
+  ui_shot "$dfwin" "$out/objprops_define_fields.png"
+  # Delete; a first press may only bring the window forward.
+  n=$(wc -l <"$log")
+  for _ in 1 2 3; do
+    ui_focus "$dfwin"
+    xdotool mousemove --sync $((X + b + 458)) $((top + 158)) click 1
+    varnel_wait_for 5 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' | grep -v '^$win\$')\" ]" && break
+  done
+  box=$(other_box "$win")
+  [ -n "$box" ] || fail "Delete did not ask"
+  ui_focus "$box"
+  xdotool key Return
+  wait_new "$log" '^deleted 1$' "$n" 20
+  # Done.
+  n=$(wc -l <"$log")
+  ui_focus "$dfwin"
+  xdotool mousemove --sync $((X + b + 468)) $((top + 370)) click 1
+  wait_new "$log" '^define fields done$' "$n" 20
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dfwin >/dev/null 2>&1" || fail "Done left Define Fields open"
 }
 save_quit() {
   ui_focus "$win"
@@ -315,20 +383,8 @@ form)
   ui_focus "$win"
   context_menu "$x" $((y + 200)) Down Down Down Right Down Down Return
   wait_new "$log" '^form editor selection 3 1$' "$n" 20
-  d=$(dialog "Form Properties")
-  # The dialog now lies behind the editor: a press the program takes only
-  # to bring it forward is pressed again.
-  n=$(wc -l <"$log")
-  for _ in 1 2 3; do
-    xdotool windowraise "$d"
-    ui_focus "$d"
-    taken=$(count "$log" '^press taken ')
-    click_item 3620 6 3
-    varnel_wait_for 20 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq '^form properties applied ' ||
-      [ \$(grep -ac '^press taken ' '$log') -gt $taken ]"
-    since "$log" "$n" | grep -aq '^form properties applied ' && break
-  done
-  wait_new "$log" '^form properties applied ' "$n" 20
+  # The dialog now lies behind the editor.
+  press_behind "$(dialog "Form Properties")" 3620 6 3 '^form properties applied '
   page 3620 2 3624
   ui_shot "$d" "$out/formprops_appearance.png"
   # Help greyed; balloon help switched on by its button: resting on Print
@@ -375,6 +431,84 @@ form)
   [ "$height" -gt 288 ] || fail "Apply put back the height the form had before it was fitted to the page: $dump"
   fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
   [ "$fill" != 1 ] || fail "the fill did not change: $dump"
+  ;;
+
+fields)
+  open_editor
+  # The table bound to the project log "Phases" with one column, applied;
+  # the dialog stays open while Define Fields deletes the log: Apply must
+  # not give the table its binding and column back.
+  double_click "$x" $((y + 128)) 6 7
+  d=$(dialog "Table Object Properties")
+  page 3625 4 3636
+  n=$(wc -l <"$log")
+  pick 3636 1 Down
+  wait_new "$log" '^table data columns 1 ' "$n" 20
+  n=$(wc -l <"$log")
+  click_item 3636 6 1
+  wait_new "$log" '^table data columns 1 1 ' "$n" 20
+  n=$(wc -l <"$log")
+  click_item 3625 6 3
+  wait_new "$log" '^object properties applied ' "$n" 20
+  delete_field 2
+  d=$(dialog "Table Object Properties")
+  press_behind "$d" 3625 6 3 '^object properties applied '
+  ui_shot "$d" "$out/objprops_table_field_gone.png"
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  # The data object showing "n" in the same way: OK keeps its field gone.
+  double_click "$x" "$y" 2 6
+  delete_field 1
+  press_behind "$(dialog "Data Object Properties")" 3625 6 1 '^object properties closed$'
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q '^table 1 5 list=0 cols=1 ' <<<"$dump" || fail "Apply gave the table its deleted log back: $dump"
+  grep -q '^look 1 1 .* fld=32769 ' <<<"$dump" || fail "OK gave the data object its deleted field back: $dump"
+  ;;
+
+meanwhile)
+  open_editor
+  n=$(wc -l <"$log")
+  show_palette 2
+  wait_new "$log" '^form palette appearance at ' "$n" 20
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
+    read -r x y <<<"$(place "$log" 'form editor object at ')"
+  # The table's dialog open with a border size chosen on its Appearance
+  # page; meanwhile the table is dragged 60 pixels down in the editor and
+  # the appearance palette gives it a fill. Apply writes the border and
+  # keeps the table where it was dragged, with the palette's fill.
+  double_click "$x" $((y + 128)) 6 7
+  d=$(dialog "Table Object Properties")
+  pick 3626 2 Down Down
+  # A first press, near the table's left end where the dialog does not
+  # cover it, only brings the editor forward.
+  ui_focus "$win"
+  ui_settle root 5
+  taken=$(count "$log" '^press taken ')
+  xdotool mousemove --sync $((x - 85)) $((y + 128)) click 1
+  more_than "$log" '^press taken ' "$taken" 15 || fail "the editor did not come forward"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x - 85)) $((y + 128)) mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync $((x - 85)) $((y + 128 + s * 10)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor selected at 40 [12][0-9][0-9] 240 ' "$n" 20
+  read -r ax ay <<<"$(grep -a '^form palette appearance at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  n=$(wc -l <"$log")
+  o=$(count "$log" '^pop-up list open$')
+  xdotool mousemove --sync $((ax + 37)) $((ay + 13)) click 1
+  more_than "$log" '^pop-up list open$' "$o" 15 || fail "the palette's fill did not open"
+  xdotool key --clearmodifiers Right Right Return
+  wait_new "$log" '^form palette appearance at [0-9]* [0-9]* shows \([13-9]\|[1-9][0-9]\)$' "$n" 20
+  fill=$(($(grep -a '^form palette appearance at ' "$log" | tail -n 1 | awk '{print $NF}') - 1))
+  ui_shot root "$out/objprops_meanwhile.png"
+  press_behind "$d" 3625 6 3 '^object properties applied '
+  press_behind "$d" 3625 6 1 '^object properties closed$'
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q '^object 1 5 kind=6 at 40 140 ' <<<"$dump" && fail "Apply put the dragged table back: $dump"
+  grep -q '^object 1 5 kind=6 at 40 [12][0-9][0-9] 240 ' <<<"$dump" || fail "the table was not dragged down: $dump"
+  grep -q "^look 1 5 border=3 fill=$fill " <<<"$dump" || fail "Apply did not keep the palette's fill with its border: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;
