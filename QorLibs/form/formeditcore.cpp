@@ -458,6 +458,7 @@ bool cFormEditCore::FormEdit_Read_Objs(cRWBf *aBuf, Pt aPt, std::vector<uint32_t
   if (!Form || !aBuf) return false;
   FormClip clip;
   if (FormClip_Read(&clip, aBuf, Form, aPt, FrameRect) != 0 || clip.NewIDs.empty()) return false;
+  for (uint32_t id : clip.NewIDs) Form->QorForm_Drop_Missing_Flds(Form->QorForm_Get_Ctrl(id));
   if (FormEdit_Can_Leave_Cur()) FormEdit_Leave_Cur();
   FormEdit_Leave();
   for (uint32_t id : clip.NewIDs) {

@@ -207,6 +207,12 @@ class cQorForm : public cObj {
   cOneToManyRecBfTbl *QorForm_Get_Rows(uint16_t aFldID, bool aCreate);
   // The one-to-many field of the base file that lists records of aFileID.
   cOneToManyFld *QorForm_Get_OneToManyFld(uint16_t aFileID) const;
+  // An object that comes from elsewhere (the clipboard, a delete undone)
+  // may show fields the document does not hold (deleted meanwhile, or of
+  // another document): a data object loses such a field, a table such
+  // columns, or its binding and every column when its list field is not
+  // the base file's one-to-many field of the table's file.
+  void QorForm_Drop_Missing_Flds(cFormCtrl *aCtrl) const;
   void QorForm_Commit_Rec();
   void QorForm_New_Rec(bool aMarkChanged);
   bool QorForm_In_Design() const { return NoRec != 0; }

@@ -1,7 +1,8 @@
 // The form's record binding: record buffers of the current record of the
 // manager's base file and of the files reached from it, the row buffers of
 // its one-to-many fields, values by field and row for the objects, and
-// committing or starting a record.
+// committing or starting a record; objects from elsewhere lose the fields
+// the document does not hold.
 #include <cstdio>
 
 #include "db.h"
@@ -33,6 +34,29 @@ cOneToManyFld *cQorForm::QorForm_Get_OneToManyFld(uint16_t aFileID) const {
     if (line.mFileID == QorForm_Get_BaseFileID())
       return dynamic_cast<cOneToManyFld *>(db->DB_Get_Fld(line.mFileID, line.mFldID));
   return nullptr;
+}
+
+void cQorForm::QorForm_Drop_Missing_Flds(cFormCtrl *aCtrl) const {
+  cDB *db = QorForm_Get_DB();
+  if (!db) return;
+  constexpr uint16_t kNoFld = 0x8001;
+  if (auto *d = dynamic_cast<DBTextCtrl *>(aCtrl)) {
+    if (d->FldID && d->FldID != kNoFld && !db->DB_Get_Fld(d->FileID, d->FldID)) d->FileID = d->FldID = kNoFld;
+    return;
+  }
+  auto *t = dynamic_cast<cTableCtrl *>(aCtrl);
+  if (!t || !t->OneToManyFldID) return;
+  auto *list = dynamic_cast<cOneToManyFld *>(db->DB_Get_Fld(QorForm_Get_BaseFileID(), t->OneToManyFldID));
+  if (!list || list->mChildFileID != t->FileID) {
+    t->TableCtrl_Delete_All_Cols();
+    t->FileID = 0;
+    t->OneToManyFldID = 0;
+    return;
+  }
+  for (int32_t col = t->TableCtrl_Get_NumCols(); col >= 1; --col) {
+    const uint16_t fld = t->TableCtrl_Get_Col_FldID(col);
+    if (fld && !db->DB_Get_Fld(t->FileID, fld)) t->TableCtrl_Delete_Col(col);
+  }
 }
 
 cLRBf *cQorForm::QorForm_Get_File_LRBf(uint16_t aFileID, bool aCreate, uint16_t aRow) {

@@ -33,6 +33,14 @@
 #           appearance palette, then Apply: saved and read back, the table
 #           stays where it was dragged with the palette's fill and the
 #           dialog's border
+#   undo    the data object cut and the cut undone; its dialog open, Ctrl+Z
+#           there redoes the cut and the dialog goes; undone again, the
+#           dialog opened again and the cut redone from the editor; undone
+#           once more: saved and read back, the object in its place with
+#           its field, nothing lost or doubled
+#   fieldundo  the data object copied and deleted, its field "n" deleted
+#           in Define Fields, the delete undone and the copy pasted: saved
+#           and read back, neither object shows the deleted field
 # The document is written and read by imformview_prog (beside the program);
 # what happened is read from the program's log (VARNEL_LOG). Screenshots
 # of every page go to OUTDIR.
@@ -509,6 +517,82 @@ meanwhile)
   grep -q '^object 1 5 kind=6 at 40 140 ' <<<"$dump" && fail "Apply put the dragged table back: $dump"
   grep -q '^object 1 5 kind=6 at 40 [12][0-9][0-9] 240 ' <<<"$dump" || fail "the table was not dragged down: $dump"
   grep -q "^look 1 5 border=3 fill=$fill " <<<"$dump" || fail "Apply did not keep the palette's fill with its border: $dump"
+  ;;
+
+undo)
+  open_editor
+  # The data object cut and the cut undone: it is back and selected.
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  click_at "$x" "$y"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+x
+  wait_new "$log" '^form editor edit 516 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  # Its dialog open, Ctrl+Z pressed there redoes the cut: the object goes
+  # and its dialog with it.
+  double_click "$x" "$y" 2 6
+  d=$(dialog "Data Object Properties")
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^object properties closed: its object is gone$' "$n" 20
+  varnel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Data Object Properties\$' >/dev/null 2>&1" ||
+    fail "the dialog of the object cut again stayed"
+  # Undone once more from the editor: back; the dialog opened again and
+  # the cut redone from the editor: the dialog goes again.
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  double_click "$x" "$y" 2 6
+  ui_focus "$win"
+  ui_settle root 5
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((x - 85)) "$y" click 1
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^object properties closed: its object is gone$' "$n" 20
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q '^form 1 Plan .*objects=6$' <<<"$dump" || fail "an object was lost or doubled: $dump"
+  grep -q '^object 1 [0-9] kind=2 at 40 30 240 54 ' <<<"$dump" || fail "the data object is not back in its place: $dump"
+  grep -q '^look 1 [0-9] border=1 fill=1 locked=0 box=1 fld=1 ' <<<"$dump" || fail "the data object lost its field: $dump"
+  ;;
+
+fieldundo)
+  open_editor
+  # The data object showing "n" copied and deleted; Define Fields deletes
+  # "n"; then the delete is undone and the copy pasted: neither brings
+  # back the deleted field.
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  click_at "$x" "$y"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+c
+  wait_new "$log" '^form editor edit 517 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key Delete
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  delete_field 1
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+v
+  wait_new "$log" '^command 518$' "$n" 20
+  wait_new "$log" '^form editor selected at ' "$n" 20
+  save_quit
+  dump=$(dump_doc "$doc")
+  grep -q '^form 1 Plan .*objects=7$' <<<"$dump" || fail "the undone and the pasted object are not both there: $dump"
+  grep -q '^look 1 [0-9] .* fld=1 ' <<<"$dump" && fail "a data object shows the deleted field: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;
