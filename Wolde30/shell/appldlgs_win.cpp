@@ -116,7 +116,7 @@ void Run_FindRep(cDB *aDB, bool aReplaceAll) {
 
 // Find/Replace, Find Again, Replace and Replace/Find Again on the front
 // document's report.
-bool Do_FindRep_Cmd(int16_t aCmd) {
+bool Do_FindReplace(int16_t aCmd) {
   if (aCmd < kFindRep || aCmd > kReplaceFind) return false;
   cIMDocWnd *front = DocWnd_Find_Front();
   cUtil *view = front ? front->mRptView : nullptr;
@@ -160,7 +160,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (Do_DB_BugMenu(aCmd)) return true;
   if (IMPgE_Do_Cmd(aCmd)) return true;
   if (aCmd == kOptions) return Options_Show(), true;
-  if (Do_FindRep_Cmd(aCmd)) return true;
+  if (Do_FindReplace(aCmd)) return true;
   if (aCmd == 534) return HdrFtr_Show(), true;   // Header/Footer
   if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
   if (Do_ImpExp_Cmd(aCmd)) return true;

@@ -15,7 +15,7 @@ void On(State *s, int32_t aFirst, int32_t aLast = 0) {
 
 bool DocRpt(const Front *f) { return f->mDocWnd && f->mRptView; }
 
-void Enable_File(const Front *f, State *s) {
+void Enable_File_Menu(const Front *f, State *s) {
   if (f->mModal) {
     if (f->mFormWnd) On(s, 507);
   } else {
@@ -50,7 +50,7 @@ void Enable_File(const Front *f, State *s) {
   if (f->mSelFld) On(s, 508);
 }
 
-void Enable_Edit(const Front *f, State *s) {
+void Enable_Edit_Menu(const Front *f, State *s) {
   s->mPresetText = !f->mTextEd ? 1 : !f->mPresets ? 2 : f->mPresetsShown ? 4 : 3;
   if (!f->mFront) return;
   if (f->mUndoState) On(s, 515);
@@ -68,7 +68,7 @@ void Enable_Edit(const Front *f, State *s) {
   if (f->mFindText && f->mReplaceText) On(s, 528);
 }
 
-void Enable_Record(const Front *f, State *s) {
+void Enable_Record_Menu(const Front *f, State *s) {
   if (DocRpt(f) && !f->mOverlay && !f->mFormEditor) {
     int32_t line = f->mSel ? f->mSelLine : 0;
     bool one = f->mSel && f->mSelEntries == 1;
@@ -88,7 +88,7 @@ void Enable_Record(const Front *f, State *s) {
   }
 }
 
-void Enable_Tools(const Front *f, State *s) {
+void Enable_Tools_Menu(const Front *f, State *s) {
   if (!f->mModal) {
     On(s, 758);
     if (f->mPalSet != 1) On(s, 757);
@@ -108,7 +108,7 @@ void Enable_Tools(const Front *f, State *s) {
   if (f->mGenOff && f->mMissingRecs) On(s, 754);
 }
 
-void Enable_Report(const Front *f, State *s) {
+void Enable_Report_Menu(const Front *f, State *s) {
   if (!f->mDocWnd) return;
   if (f->mDocView) {
     if (f->mDocHasFlds) On(s, 529);
@@ -125,32 +125,52 @@ void Enable_Report(const Front *f, State *s) {
   }
 }
 
-void Enable_Form(const Front *f, State *s) {
+void Enable_Form_Menu(const Front *f, State *s) {
   if (!f->mDocWnd || f->mOverlay || f->mFormEditor || f->mDocView) return;
   On(s, 640);
   On(s, 644);
   if (f->mFormView) On(s, 640, 644);
   s->mFillFormList = true;
 }
-}  // namespace
 
-void IMMenu_Enable(const IMMenuFront *f, IMMenuState *s) {
+void Enable_Window_Menu(const Front *f, State *s) {
+  if (f->mDocWnd && !f->mModal) On(s, 759, 761);
+}
+
+void Enable_Help_Menu(State *s) { On(s, 762, 766); }
+
+void Enable_Toolbar_Menu(const Front *f, State *s) {
+  if (!f->mModal) On(s, 767, 768);
+}
+
+void Enable_Web_Menu(State *s) {
+  s->mWebSub = true;
+  On(s, 779, 785);
+}
+
+// Every command grey, the pop-ups greyed by position with them, before the
+// passes enable what the front allows.
+void Enable_Menus(const Front *f, State *s) {
   memset(s, 0, sizeof *s);
   s->mUndoText = f->mUndoState == 2 ? 2 : 1;
   s->mExportPos = IMMenu_Entry_Pos(0, 14, f->mChildMax);
   s->mDataPos = IMMenu_Entry_Pos(5, 2, f->mChildMax);
   s->mWebPos = IMMenu_Entry_Pos(7, 7, f->mChildMax);
-  Enable_File(f, s);
-  Enable_Edit(f, s);
-  Enable_Record(f, s);
-  Enable_Tools(f, s);
-  if (f->mDocWnd && !f->mModal) On(s, 759, 761);
-  On(s, 762, 766);
-  Enable_Report(f, s);
-  Enable_Form(f, s);
-  if (!f->mModal) On(s, 767, 768);
-  s->mWebSub = true;
-  On(s, 779, 785);
+}
+}  // namespace
+
+void IMMenu_Enable(const IMMenuFront *f, IMMenuState *s) {
+  Enable_Menus(f, s);
+  Enable_File_Menu(f, s);
+  Enable_Edit_Menu(f, s);
+  Enable_Record_Menu(f, s);
+  Enable_Tools_Menu(f, s);
+  Enable_Window_Menu(f, s);
+  Enable_Help_Menu(s);
+  Enable_Report_Menu(f, s);
+  Enable_Form_Menu(f, s);
+  Enable_Toolbar_Menu(f, s);
+  Enable_Web_Menu(s);
 }
 
 bool IMMenu_Is_On(const IMMenuState *aState, int32_t aCmd) {

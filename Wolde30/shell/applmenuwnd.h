@@ -33,4 +33,4 @@ void Menu_Enable_Pos(HMENU aBar, int16_t aTop, int16_t aItem, bool aChildMax, bo
 // Sets the Undo, presets and Generator items' texts that aState chose.
 void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState);
 // The whole pass over the frame's menu bar.
-void IMMenu_Enable_Frame();
+void IMApp_Menus_Opening();

@@ -159,7 +159,7 @@ void Set_Edit_Texts(HMENU aBar, const IMMenuState *aState) {
   Set_Item_Text(aBar, kGenCmd, kGenList, aState->mGenText, false);
 }
 
-void IMMenu_Enable_Frame() {
+void IMApp_Menus_Opening() {
   HMENU bar = GetMenu(wMainWnd);
   if (!bar) return;
   IMMenuFront front;

@@ -24,7 +24,7 @@ void cIMBtnBar::ToolBar_Action(int16_t aActionID) {
   }
   const IMBtnAction a = IMBtnBar_Action_Cmd(aActionID);
   if (!a.mCmd) return;
-  IMMenu_Enable_Frame();
+  IMApp_Menus_Opening();
   HMENU bar = GetMenu(wMainWnd);
   const UINT state = bar ? GetMenuState(bar, a.mCmd, MF_BYCOMMAND) : UINT(-1);
   if (state == UINT(-1) || (state & (MF_GRAYED | MF_DISABLED))) {

@@ -70,16 +70,17 @@ void Open_Log() {
 
 void Log_Toolbar() { AppLog_Line(ToolBar_Is_Visible() ? "toolbar" : "toolbar hidden"); }
 
-// The commands whose work is the frame's: the Toolbar menu, the current
-// utility's edit commands, the New File chooser and Open Template, the
-// Window menu, Presets, Report > Delete and the File menu's document commands.
+// The menu commands, once the recent-files list has declined them: the
+// frame's own (the Toolbar menu, the current utility's edit commands, the
+// New File chooser and Open Template, the Window menu, Presets, Report >
+// Delete), then each owner's in turn, the File menu's document commands last.
 constexpr int16_t kCustomizeCmd = TBar_Menu_Cmd + 1;
 constexpr int16_t kNewCmd = 500;
 constexpr int16_t kOpenTemplateCmd = 502;
 constexpr int16_t kPresetsCmd = 524;
 constexpr int16_t kDeleteRptCmd = 532;
 
-bool Frame_Command(int16_t aCmd) {
+bool Do_Menu_Cmd(int16_t aCmd) {
   if (aCmd == TBar_Menu_Cmd) {
     IMBtnBar_Make();
     Log_Toolbar();
@@ -214,8 +215,8 @@ void Idle_Timed() {
 
 IMAppFrameCmds Frame_Cmds() {
   IMAppFrameCmds c{};
-  c.mDo_Command = Frame_Command;
-  c.mEnable_Menus = IMMenu_Enable_Frame;
+  c.mDo_Command = Do_Menu_Cmd;
+  c.mEnable_Menus = IMApp_Menus_Opening;
   c.mIdle_Timed = Idle_Timed;
   c.mInit_Menus = IMApp_Init_Menus;
   c.mBind_Hints = Bind_Hints;
