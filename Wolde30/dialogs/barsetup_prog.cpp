@@ -93,7 +93,7 @@ cIMDB *Jobs_Doc() {
   r->SRpt_Schdl_Changed();
   r->DefLineHth = 40;
   r->BarRowHth = 20;
-  r->GenFlags |= IMSRpt_GenOff;
+  r->GenFlags |= GenOff;
   for (int32_t i = 1; i <= kJobs; ++i) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i));
   r->TotHthLines = kJobs * r->DefLineHth;
   db->mCurRptPos = 1;

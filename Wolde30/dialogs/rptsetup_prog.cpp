@@ -118,7 +118,7 @@ void Regen(cIMSRpt *aRpt, bool) {
     lines->VLT_Insert_Line(at, &rec);
   }
   if (keys) aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
-  aRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+  aRpt->GenFlags &= uint16_t(~NeedsGen);
 }
 
 // Cost > 100 And Due <= the file date, by Due descending, then Name (or

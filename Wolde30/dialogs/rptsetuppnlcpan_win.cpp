@@ -31,7 +31,7 @@ int16_t S16(int32_t v) { return static_cast<int16_t>(v); }
 // The lines the report shows after a regeneration, for the log: their
 // count, then the first 20 records in order.
 void Log_Lines(cIMSRpt *aRpt) {
-  if (!aRpt || (aRpt->GenFlags & IMSRpt_NeedsGen)) return;
+  if (!aRpt || (aRpt->GenFlags & NeedsGen)) return;
   int32_t n[21] = {aRpt->SRpt_Get_NumLines()};
   int count = 1;
   for (int32_t i = 1; i <= n[0] && count < 21; ++i) n[count++] = aRpt->SRpt_Get_RecID(i);

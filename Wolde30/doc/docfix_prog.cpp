@@ -176,7 +176,7 @@ cIMDB *Spelling_DB() {
     if (r) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(rec));
   }
   if (!r) return db;
-  r->GenFlags |= IMSRpt_GenOff;
+  r->GenFlags |= GenOff;
   r->TotHthLines = 2 * r->DefLineHth;
   if (auto *hf = dynamic_cast<cHdrFtr *>(r->HdrFtr)) {
     auto *text = new cStr("Page tottal");
@@ -199,7 +199,7 @@ cIMDB *Awkward_DB() {
     if (r) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(rec));
   }
   if (!r) return db;
-  r->GenFlags |= IMSRpt_GenOff;
+  r->GenFlags |= GenOff;
   r->TotHthLines = 6 * r->DefLineHth;
   if (ColRec *cost = r->SRpt_Get_ColRec(2)) {
     if (!cost->Title) cost->Title = new cStr;

@@ -27,7 +27,7 @@ inline void DocFix_Add_Report(cIMDB *aDB, const char *aName, int32_t aLines) {
   c.UseFldName = 1;
   c.ColWth = 90;
   r->SRpt_Add_Col(c, NilLong + 1);
-  r->GenFlags |= IMSRpt_GenOff;
+  r->GenFlags |= GenOff;
   for (int32_t i = 1; i <= aLines; ++i) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i));
   r->TotHthLines = aLines * r->DefLineHth;
 }
@@ -112,7 +112,7 @@ inline cIMDB *DocFix_Bars_DB() {
   r->SRpt_Schdl_Changed();
   r->DefLineHth = 40;
   r->BarRowHth = 20;
-  r->GenFlags |= IMSRpt_GenOff;
+  r->GenFlags |= GenOff;
   r->RecDisTbl->VLT_Insert_Value(1, 1);
   r->TotHthLines = r->DefLineHth;
   IMSRpt_Make_BarDefTbl(r);

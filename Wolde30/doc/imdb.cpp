@@ -73,7 +73,7 @@ void Align_Sort(cVLT *aTbl) {
 // view.
 void IMSRpt_Set_CurDate(cIMSRpt *aRpt, int32_t aDay, int16_t aMins, bool aDirty) {
   aRpt->CurDate = DateTime{aDay, aMins};
-  if (aDirty) aRpt->GenFlags |= IMSRpt_NeedsGen;
+  if (aDirty) aRpt->GenFlags |= NeedsGen;
 }
 
 
@@ -653,7 +653,7 @@ void IMDB_Set_Rpts_Dirty(cDB *aDB, uint16_t aSkipRptID, bool aFlag) {
     uint16_t id = aDB->DB_Get_RptID_At_Pos(pos);
     auto *rpt = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(id));
     if (!rpt || id == aSkipRptID) continue;
-    if (aFlag) rpt->GenFlags |= IMSRpt_NeedsGen;
-    else rpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_NeedsGen);
+    if (aFlag) rpt->GenFlags |= NeedsGen;
+    else rpt->GenFlags &= static_cast<uint16_t>(~NeedsGen);
   }
 }

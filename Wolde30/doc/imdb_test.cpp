@@ -228,8 +228,8 @@ TEST(IMDBCurDate, FixedDateIgnoresTheClockAndReportsFollow) {
   IMDB_Set_CurDate(db, 15500, 60);
   EXPECT_EQ(a->CurDate.mDay, 15500);
   EXPECT_EQ(b->CurDate.mMins, 60);
-  EXPECT_TRUE(a->GenFlags & IMSRpt_NeedsGen);
-  EXPECT_TRUE(b->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(a->GenFlags & NeedsGen);
+  EXPECT_TRUE(b->GenFlags & NeedsGen);
   Disp_Obj(db);
 }
 
@@ -456,8 +456,8 @@ TEST(IMDBRecs, DeletingRecordsAndRows) {
   EXPECT_EQ(left, second);
   Disp_Obj(rows);
   EXPECT_TRUE(db->DB_Is_RecID_Free(list->mChildFileID, first));
-  EXPECT_EQ(shown->GenFlags & IMSRpt_NeedsGen, 0) << "the report that deleted is up to date";
-  EXPECT_TRUE(other->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_EQ(shown->GenFlags & NeedsGen, 0) << "the report that deleted is up to date";
+  EXPECT_TRUE(other->GenFlags & NeedsGen);
 
   IMDB_Delete_Rec(db, 2, 0, static_cast<uint16_t>(NilShort), 0);
   EXPECT_TRUE(db->DB_Is_RecID_Free(1, 2));

@@ -71,7 +71,7 @@ void IMForm_Rec_Changed(cIMForm *aForm, cIMSRpt *aRpt, int32_t aSelLine) {
   const uint16_t rec = deleted ? aForm->mShownRecID : aForm->mCurRecID;
   aForm->mShownRecID = deleted ? 0 : rec;
   if (!aRpt || !rec) return;
-  if (aRpt->GenFlags & IMSRpt_GenOff) {
+  if (aRpt->GenFlags & GenOff) {
     int32_t line = aSelLine;
     if (deleted) line = IMSRpt_Get_RecDisLNum(aRpt, rec, 1);
     else if (line < 1) line = aRpt->SRpt_Get_NumLines() + 1;

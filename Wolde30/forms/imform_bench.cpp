@@ -58,8 +58,8 @@ void BM_Form_Open_Rec(benchmark::State &aState) {
 
 void Commit(benchmark::State &aState, bool aGenOn) {
   Doc *doc = The_Doc();
-  if (aGenOn) doc->mRpt->GenFlags &= uint16_t(~IMSRpt_GenOff);
-  else doc->mRpt->GenFlags |= IMSRpt_GenOff;
+  if (aGenOn) doc->mRpt->GenFlags &= uint16_t(~GenOff);
+  else doc->mRpt->GenFlags |= GenOff;
   int n = 0;
   for (auto _ : aState) {
     const uint16_t rec = static_cast<uint16_t>(30000 + n % 1000);

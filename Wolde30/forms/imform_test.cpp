@@ -93,7 +93,7 @@ TEST(IMForm, AStoredRecordReachesTheReportByTheGeneratorsState) {
     ASSERT_NE(db, nullptr);
     cIMSRpt *rpt = static_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(1)));
     cIMSRpt *other = static_cast<cIMSRpt *>(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(2)));
-    if (!c.mGenOff) rpt->GenFlags &= uint16_t(~IMSRpt_GenOff);
+    if (!c.mGenOff) rpt->GenFlags &= uint16_t(~GenOff);
     auto *mgr = dynamic_cast<cFormMgr *>(db->mFormMgr);
     ASSERT_NE(mgr, nullptr) << c.mCase;
     auto *form = dynamic_cast<cIMForm *>(mgr->FormMgr_Get_Form(mgr->FormMgr_New_Untitled()));
@@ -108,7 +108,7 @@ TEST(IMForm, AStoredRecordReachesTheReportByTheGeneratorsState) {
     cStr text("9");
     ASSERT_TRUE(form->QorForm_Put_FldVal_Str(1, 1, 0, &text)) << c.mCase;
     if (c.mDelete) form->QorForm_Get_LRBf()->LRBf_Set_Delete(true);
-    other->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+    other->GenFlags &= uint16_t(~NeedsGen);
     int32_t sel = c.mSelLine;
     IMForm_Set_Front_Rpt_Hook(nullptr);
     if (sel) {
@@ -125,7 +125,7 @@ TEST(IMForm, AStoredRecordReachesTheReportByTheGeneratorsState) {
     EXPECT_EQ(rpt->SRpt_Get_NumLines(), c.mLines) << c.mCase;
     int32_t at = IMSRpt_Get_RecDisLNum(rpt, rec, 1);
     EXPECT_EQ(at == NilLong ? 0 : at, c.mLineOfRec) << c.mCase;
-    EXPECT_NE(other->GenFlags & IMSRpt_NeedsGen, 0) << c.mCase << ": the other reports are regenerated";
+    EXPECT_NE(other->GenFlags & NeedsGen, 0) << c.mCase << ": the other reports are regenerated";
     EXPECT_EQ(form->mShownRecID, c.mDelete ? 0 : rec) << c.mCase;
     Disp_Obj(db);
     FormMgr_Set_Maker(nullptr);

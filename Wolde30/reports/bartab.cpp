@@ -8,7 +8,7 @@ namespace {
 
 constexpr int16_t kIconWaiting = 221, kIconNone = 220;
 
-bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & IMSRpt_GenOff) != 0; }
+bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ int16_t GenTab_State_Item(cIMSRpt *aRpt) {
 
 int16_t GenTab_Button_Icon(cIMSRpt *aRpt) { return GenTab_Button_Enabled(aRpt) ? kIconWaiting : kIconNone; }
 
-bool GenTab_Button_Enabled(cIMSRpt *aRpt) { return aRpt && (aRpt->GenFlags & IMSRpt_MissingRecs); }
+bool GenTab_Button_Enabled(cIMSRpt *aRpt) { return aRpt && (aRpt->GenFlags & MissingRecs); }
 
 Rect GenTab_Plug_Rect(const Rect &aItem) {
   int32_t w = aItem.right - aItem.left, h = aItem.bottom - aItem.top;

@@ -41,10 +41,10 @@ TEST(GenTab, StateItemsButtonAndSwitch) {
     bool enabled, toggles;
   } cases[] = {
       {IMSRpt_GenSwitch, 0, 1, 220, false, true},
-      {IMSRpt_GenSwitch, IMSRpt_GenOff, 2, 220, false, true},
-      {IMSRpt_GenSwitch, IMSRpt_GenOff | IMSRpt_MissingRecs, 2, 221, true, true},
+      {IMSRpt_GenSwitch, GenOff, 2, 220, false, true},
+      {IMSRpt_GenSwitch, GenOff | MissingRecs, 2, 221, true, true},
       {IMSRpt_GenAlwaysOn, 0, 3, 220, false, false},
-      {IMSRpt_GenAlwaysOff, IMSRpt_GenOff, 4, 220, false, false},
+      {IMSRpt_GenAlwaysOff, GenOff, 4, 220, false, false},
   };
   Rect item{0, 0, 120, 40};   // wider than tall: the band is vertical, x 52..68
   for (const Case &c : cases) {
@@ -67,7 +67,7 @@ TEST(GenTab, StateItemsButtonAndSwitch) {
 
 TEST(BarTab, ListOnlyWithScaleDefinitionsAndGeneratorOff) {
   TabRpt t;
-  t.mRpt->GenFlags = IMSRpt_GenOff;
+  t.mRpt->GenFlags = GenOff;
   IMSRpt_Set_CurBarDef(t.mRpt, 2);
   EXPECT_EQ(BarTab_Num_Lines(t.mRpt), 3);
   EXPECT_EQ(BarTab_Selected(t.mRpt), 2);
@@ -92,7 +92,7 @@ TEST(BarTab, ListOnlyWithScaleDefinitionsAndGeneratorOff) {
   };
   for (const Case &c : cases) {
     TabRpt u;
-    u.mRpt->GenFlags = IMSRpt_GenOff;
+    u.mRpt->GenFlags = GenOff;
     c.change(u.mRpt);
     EXPECT_EQ(BarTab_Num_Lines(u.mRpt), 0) << c.what;
     EXPECT_EQ(BarTab_Selected(u.mRpt), 0) << c.what;

@@ -89,7 +89,7 @@ bool Write(const std::string &aPath, int32_t aRecords) {
     ok = run.ImpExp_Import(nullptr) && run.ImpExp_Records() == aRecords;
   }
   IMSRpt_Remove_View(rpt, &view);
-  rpt->GenFlags |= IMSRpt_GenOff;   // replacing needs it off
+  rpt->GenFlags |= GenOff;   // replacing needs it off
   ok = ok && rpt->SRpt_Get_NumLines() == aRecords;
   Disp_Obj(prefs);
   if (!ok) {

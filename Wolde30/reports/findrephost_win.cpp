@@ -152,7 +152,7 @@ class cIMSREFindHost : public cFindRepHost {
     mView->SRE_Inval_View();
     if (mView->mWnd) mView->mWnd->Wnd_Draw_Update();
   }
-  bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & IMSRpt_GenOff); }
+  bool Host_Gen_On() override { return mRpt && !(mRpt->GenFlags & GenOff); }
   // The wait cursor lasts until the pointer next moves after the command.
   void Host_Show_Busy() override {
     Cursor_Set_Temp(kWaitCursor);

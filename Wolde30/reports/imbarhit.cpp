@@ -107,7 +107,7 @@ bool IMSRE_Fill_Bar_Draw(cSREHit *aView, int32_t aLine, int32_t aDef, int32_t aI
 bool IMSRE_Bar_Hit(cSREHit *aView, Pt aPt, HitRec *aRec, int32_t *aCursor) {
   cIMSRpt *rpt = IMSRE_Rpt(aView);
   int32_t line = 0, def = 0;
-  if (!rpt || !(rpt->GenFlags & IMSRpt_GenOff) || !In_Pane(aView, aPt)) return false;
+  if (!rpt || !(rpt->GenFlags & GenOff) || !In_Pane(aView, aPt)) return false;
   if (!aView->SRE_Get_Line_At(aPt, aView->LinesRect, &line)) return false;
   if (!IMSRpt_Get_CurBarDef(rpt, &def)) return false;
   IMBarHit hit{line, 0, 0, 0, IMBarMode_None, GrBarPart_None};

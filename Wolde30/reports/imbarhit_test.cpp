@@ -50,7 +50,7 @@ struct BarView {
     mRpt->BarRowHth = 20;
     for (uint32_t rec : {1u, 2u}) mRpt->RecDisTbl->VLT_Insert_Value(mRpt->RecDisTbl->mNumLines + 1, rec);
     mRpt->TotHthLines = 80;
-    mRpt->GenFlags |= IMSRpt_GenOff;
+    mRpt->GenFlags |= GenOff;
     IMSRpt_Make_BarDefTbl(mRpt);
     GrBarLine def;
     GrBarLine_Clear(&def);
@@ -123,12 +123,12 @@ TEST(IMSREBars, PressesPickModesAndCursors) {
     EXPECT_EQ(cursor, c.cursor) << c.what;
   }
   // With the Generator on, the view's own hit test answers.
-  v.mRpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_GenOff);
+  v.mRpt->GenFlags &= static_cast<uint16_t>(~GenOff);
   HitRec rec = {};
   int32_t cursor = 0;
   EXPECT_FALSE(IMSRE_Bar_Hit(&v.mView, Pt{xs, y1}, &rec, &cursor));
   // A finish date that may not be typed into: its point refuses.
-  v.mRpt->GenFlags |= IMSRpt_GenOff;
+  v.mRpt->GenFlags |= GenOff;
   v.mDB->DB_Get_Fld(1, v.mFinish)->mUserEntry = false;
   EXPECT_TRUE(IMSRE_Bar_Hit(&v.mView, Pt{xf, y1}, &rec, &cursor));
   EXPECT_EQ(cursor, 604);

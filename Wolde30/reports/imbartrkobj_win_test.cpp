@@ -121,7 +121,7 @@ struct BarWnd {
     mRpt->BarRowHth = 20;
     mRpt->RecDisTbl->VLT_Insert_Value(1, 1);
     mRpt->TotHthLines = 40;
-    mRpt->GenFlags |= IMSRpt_GenOff;
+    mRpt->GenFlags |= GenOff;
     IMSRpt_Make_BarDefTbl(mRpt);
     GrBarLine def;
     GrBarLine_Clear(&def);
@@ -255,7 +255,7 @@ TEST_F(BarDrag, PastTheRightEdgeTheViewScrolls) {
 
 TEST_F(BarDrag, NoDragWithTheGeneratorOn) {
   BarWnd w;
-  w.mRpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_GenOff);
+  w.mRpt->GenFlags &= static_cast<uint16_t>(~GenOff);
   GrBarDraw d = w.Bar();
   EXPECT_EQ(w.Drag(Pt{d.FinishX, d.CenterY}, 3 * 24), -1);
   EXPECT_EQ(w.Day(w.mFinish), 5);

@@ -197,7 +197,7 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
   ++mRecords;
   if (!mMonitoring) return true;
   uint16_t rec = aRec->FldValRec_RecID();
-  if (!(mRpt->GenFlags & IMSRpt_GenOff)) {
+  if (!(mRpt->GenFlags & GenOff)) {
     IMSRpt_Update_Single_Rec(mRpt, mView, rec, false);
   } else {
     if (mView) mView->IMRptView_Leave(0);
@@ -382,7 +382,7 @@ bool cImpExpRun::ImpExp_Import(const ImpExpMonitor *aMonitor) {
     if (ok || mRecords > 0) {
       IMSRpt_Set_Dirty(mRpt, true);
       IMSRpt_Gen_IfNecessary(mRpt, 1, 2, false);
-      if (mRpt->GenFlags & IMSRpt_GenOff) IMSRpt_Run_Generator(mRpt, mView);
+      if (mRpt->GenFlags & GenOff) IMSRpt_Run_Generator(mRpt, mView);
     }
   }
   return ok;

@@ -475,13 +475,13 @@ cIMSRE *IMSRE_Of(cUtil *aView) { return dynamic_cast<cIMSRE *>(aView); }
 void IMSRE_List_ActnCols(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  if (rpt && view->ActnCol) IMActnCol_List(view->ActnCol, !(rpt->GenFlags & IMSRpt_GenOff));
+  if (rpt && view->ActnCol) IMActnCol_List(view->ActnCol, !(rpt->GenFlags & GenOff));
 }
 
 void IMSRE_Set_GenFeatures(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  if (rpt) view->HitMask = IMSRE_GenFeatures_Off(!(rpt->GenFlags & IMSRpt_GenOff));
+  if (rpt) view->HitMask = IMSRE_GenFeatures_Off(!(rpt->GenFlags & GenOff));
 }
 
 void IMSRE_Update_GenState(cUtil *aView) {
@@ -496,7 +496,7 @@ void IMSRE_Defer_Redraw(cUtil *aView, bool aCheck) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt) return;
-  if (aCheck && (rpt->GenFlags & IMSRpt_NeedsGen)) {
+  if (aCheck && (rpt->GenFlags & NeedsGen)) {
     view->RedrawPending = 1;
     return;
   }

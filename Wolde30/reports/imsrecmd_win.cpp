@@ -171,7 +171,7 @@ void Form_Rec_Stored(cObj *aView, uint16_t aRecID, bool aRemoved) {
   if (!rpt || !aRecID) return;
   // A cell of the record open in the report shows what the form stored.
   if (!aRemoved) IMSRE_Redraw_Rec(view, nullptr, rpt->mBaseFileID, aRecID);
-  if (!(rpt->GenFlags & IMSRpt_GenOff)) {
+  if (!(rpt->GenFlags & GenOff)) {
     IMSRpt_Update_Single_Rec(rpt, view, aRecID, aRemoved);
     return;
   }
@@ -310,7 +310,7 @@ bool IMSRE_Insert_Rec(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   Undo_Clear_Cmd();
-  if (!rpt || (rpt->GenFlags & IMSRpt_GenOff) == 0 || !CurUtil_Can_Leave()) return false;
+  if (!rpt || (rpt->GenFlags & GenOff) == 0 || !CurUtil_Can_Leave()) return false;
   const int16_t t = view->SelType;
   if (t != IMSel_Lines && t != IMSel_Lines2 && t != IMSel_Cell) return false;
   int32_t last = 0;
@@ -388,8 +388,8 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   cIMSRE *view = IMSRE_Of(aView);
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
   if (!rpt) return;
-  aFront->mGenOff = rpt->GenFlags & IMSRpt_GenOff;
-  aFront->mMissingRecs = rpt->GenFlags & IMSRpt_MissingRecs;
+  aFront->mGenOff = rpt->GenFlags & GenOff;
+  aFront->mMissingRecs = rpt->GenFlags & MissingRecs;
   aFront->mGenMode = rpt->GenMode;
   aFront->mRptShowsForm = rpt->FormShown;
   aFront->mDispLines = rpt->SRpt_Get_NumLines();
@@ -461,7 +461,7 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
     case kGenSwitchCmd: {
       cIMSRpt *rpt = view->IMSRE_Rpt();
       if (!rpt || !CurUtil_Can_Leave()) break;
-      const bool on = (rpt->GenFlags & IMSRpt_GenOff) != 0;
+      const bool on = (rpt->GenFlags & GenOff) != 0;
       IMSRpt_Set_Generator(rpt, on);
       AppLog_Line(on ? "generator on" : "generator off");
       break;

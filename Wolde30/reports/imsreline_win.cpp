@@ -22,7 +22,7 @@ constexpr int32_t kLoggedLines = 12;   // the lines the log lists after a move
 bool cIMSRE::IMSRE_Move_Rec_Line(Pt aPt, int32_t aLine) {
   cIMSRpt *rpt = IMSRE_Rpt();
   const int32_t lines = rpt ? rpt->SRpt_Get_NumLines() : 0;
-  if (!rpt || (rpt->GenFlags & IMSRpt_GenOff) == 0 || aLine < 1 || aLine > lines || !CurUtil_Can_Leave()) return false;
+  if (!rpt || (rpt->GenFlags & GenOff) == 0 || aLine < 1 || aLine > lines || !CurUtil_Can_Leave()) return false;
   CurUtil_Leave();
   Undo_Clear_Cmd();
   int32_t top = 0, bottom = 0;

@@ -21,7 +21,7 @@ void IMSRpt_VDate_Fld(cIMSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, bool aTy
 
 void IMSRpt_CurDate_Changed(cIMSRpt *aRpt, bool aRecalced) {
   if (!aRpt) return;
-  if (aRecalced && (aRpt->GenFlags & IMSRpt_GenOff)) {
+  if (aRecalced && (aRpt->GenFlags & GenOff)) {
     cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
     if (view && view->SRptView_Is_Open()) view->SRptView_Inval(1);
   }

@@ -39,7 +39,7 @@ struct ReactDoc {
     o->DBSort_New_Line(0, kItems, kName, 1);
     o->DBSort_New_Line(0, kItems, kCost, 2);
     IMSRpt_Set_DBSort(mRpt, o);
-    mRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+    mRpt->GenFlags &= uint16_t(~NeedsGen);
   }
   ~ReactDoc() { Disp_Obj(mDB); }
 };
@@ -62,7 +62,7 @@ TEST(IMSRptReact, ADeletedFieldLeavesTheSearchAndTheSort) {
     d.mDB->DB_Delete_Fld(kItems, c.mFld, true, 0);
     EXPECT_EQ(d.mRpt->DBSrch->DBSearch_Num_Lines(), c.mSearchLines) << c.mFld;
     EXPECT_EQ(d.mRpt->mDBSort->DBSort_Num_Lines(), c.mSortLines) << c.mFld;
-    EXPECT_EQ((d.mRpt->GenFlags & IMSRpt_NeedsGen) != 0, c.mDirty) << c.mFld;
+    EXPECT_EQ((d.mRpt->GenFlags & NeedsGen) != 0, c.mDirty) << c.mFld;
   }
 }
 
@@ -78,7 +78,7 @@ TEST(IMSRptReact, ANewDateGeneratesTheShownReport) {
     if (c.mShown) IMSRpt_Add_View(d.mRpt, &view);
     IMSRpt_Set_Dirty(d.mRpt, c.mDirty);
     IMSRpt_CurDate_Changed(d.mRpt, true);
-    EXPECT_EQ((d.mRpt->GenFlags & IMSRpt_NeedsGen) != 0, c.mWantDirty) << c.mShown << c.mDirty;
+    EXPECT_EQ((d.mRpt->GenFlags & NeedsGen) != 0, c.mWantDirty) << c.mShown << c.mDirty;
     if (c.mShown) IMSRpt_Remove_View(d.mRpt, &view);
   }
 }

@@ -32,9 +32,9 @@ constexpr int16_t IMSRpt_Type = 1100;
 constexpr uint16_t IMSRpt_Version = 17;
 
 enum : uint16_t {
-  IMSRpt_GenOff = 0x0001,
-  IMSRpt_MissingRecs = 0x0002,
-  IMSRpt_NeedsGen = 0x0100,
+  GenOff = 0x0001,
+  MissingRecs = 0x0002,
+  NeedsGen = 0x0100,
 };
 
 enum : int16_t { IMSRpt_GenSwitch = 0, IMSRpt_GenAlwaysOn = 1, IMSRpt_GenAlwaysOff = 2 };

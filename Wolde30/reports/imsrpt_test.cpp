@@ -51,7 +51,7 @@ TEST(IMSRptStream, GoldenBytesInBothByteOrders) {
     EXPECT_EQ(rpt->mType, IMSRpt_Type);
     EXPECT_EQ(Text_Of(rpt->mName), "Plan");
     EXPECT_EQ(rpt->RptVers, 17);
-    EXPECT_EQ(rpt->GenFlags, IMSRpt_GenOff | IMSRpt_NeedsGen);
+    EXPECT_EQ(rpt->GenFlags, GenOff | NeedsGen);
     EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
     EXPECT_EQ(rpt->MaxLineHth, 40);
     EXPECT_EQ(rpt->BarRowHth, 16);
@@ -239,7 +239,7 @@ TEST(IMSRptStream, EveryVersionGate) {
       ASSERT_NE(rpt, nullptr) << err;
       EXPECT_EQ(left, 0);
       EXPECT_EQ(rpt->RptVers, vers);
-      EXPECT_EQ(rpt->GenFlags, vers > 4 ? IMSRpt_GenOff | IMSRpt_NeedsGen : 0);
+      EXPECT_EQ(rpt->GenFlags, vers > 4 ? GenOff | NeedsGen : 0);
       EXPECT_EQ(rpt->GenMode, vers > 7 ? IMSRpt_GenAlwaysOff : 0);
       EXPECT_EQ(rpt->MaxLineHth, 40);
       EXPECT_EQ(rpt->SpareFlag, 0);

@@ -84,7 +84,7 @@ inline void Fix_Coords(RptFix &f, const std::vector<int16_t> &aLines) {
 // from its default.
 inline void Fix_AppPart(RptFix &f, int aVers, const IMRptOpts &o = IMRptOpts()) {
   f.U16(uint16_t(aVers));
-  if (aVers > 4) f.U16(IMSRpt_GenOff | IMSRpt_NeedsGen);
+  if (aVers > 4) f.U16(GenOff | NeedsGen);
   if (aVers > 7) f.I16(IMSRpt_GenAlwaysOff);
   f.Coord(40).U8(0);
   if (aVers > 8) f.U8(0);

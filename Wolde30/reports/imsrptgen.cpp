@@ -70,8 +70,8 @@ bool IMSRpt_Leave_SREs(cIMSRpt *aRpt, int16_t aMode) {
 // ---- regeneration -------------------------------------------------------------------------------
 
 void IMSRpt_Set_Dirty(cIMSRpt *aRpt, bool aDirty) {
-  if (aDirty) aRpt->GenFlags |= IMSRpt_NeedsGen;
-  else aRpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_NeedsGen);
+  if (aDirty) aRpt->GenFlags |= NeedsGen;
+  else aRpt->GenFlags &= static_cast<uint16_t>(~NeedsGen);
 }
 
 void IMSRpt_Regenerate(cIMSRpt *aRpt) {
@@ -118,14 +118,14 @@ void Gen_Off(cIMSRpt *aRpt, bool aForce) {
 
 void IMSRpt_Gen_IfNecessary(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw, bool aForce) {
   Bug_Str_Hex("Gen IfNecessary: ", aRpt->GenFlags);
-  if (!(aRpt->GenFlags & IMSRpt_NeedsGen)) {
+  if (!(aRpt->GenFlags & NeedsGen)) {
     Bug_Str("!Necessary: NotDirty");
     return;
   }
   cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
   if (!view) return;
   view->IMRptView_Commit_Form();
-  if (!(aRpt->GenFlags & IMSRpt_GenOff)) {
+  if (!(aRpt->GenFlags & GenOff)) {
     if (!Gen_On(aRpt, aLayout, aRedraw)) return;
   } else {
     Gen_Off(aRpt, aForce);
@@ -243,17 +243,17 @@ int32_t IMSRpt_Append_Missing_Recs(cIMSRpt *aRpt, cIMRptView *aView, int16_t aMo
 }
 
 void IMSRpt_Check_Missing_Recs(cIMSRpt *aRpt, bool aCount) {
-  if (!(aRpt->GenFlags & IMSRpt_GenOff)) return;
+  if (!(aRpt->GenFlags & GenOff)) return;
   bool missing = aCount && IMSRpt_Append_Missing_Recs(aRpt, IMSRpt_Get_Open_SRE(aRpt), 1) > 0;
-  if (missing == bool(aRpt->GenFlags & IMSRpt_MissingRecs)) return;
-  if (missing) aRpt->GenFlags |= IMSRpt_MissingRecs;
-  else aRpt->GenFlags &= static_cast<uint16_t>(~IMSRpt_MissingRecs);
+  if (missing == bool(aRpt->GenFlags & MissingRecs)) return;
+  if (missing) aRpt->GenFlags |= MissingRecs;
+  else aRpt->GenFlags &= static_cast<uint16_t>(~MissingRecs);
   IMGen_VDate_Palettes();
 }
 
 void IMSRpt_Run_Generator(cIMSRpt *aRpt, cIMRptView *aView) {
   if (!aView) aView = IMSRpt_Get_Open_SRE(aRpt);
-  if (!(aRpt->GenFlags & IMSRpt_MissingRecs)) return;
+  if (!(aRpt->GenFlags & MissingRecs)) return;
   IMSRpt_Append_Missing_Recs(aRpt, aView, 3);
   IMSRpt_Check_Missing_Recs(aRpt, false);
 }
@@ -261,9 +261,9 @@ void IMSRpt_Run_Generator(cIMSRpt *aRpt, cIMRptView *aView) {
 // ---- switching ---------------------------------------------------------------------------------
 
 void IMSRpt_Set_Generator(cIMSRpt *aRpt, bool aOn) {
-  if (aOn == !(aRpt->GenFlags & IMSRpt_GenOff)) return;
-  if (aOn) aRpt->GenFlags &= static_cast<uint16_t>(~(IMSRpt_GenOff | IMSRpt_MissingRecs));
-  else aRpt->GenFlags |= IMSRpt_GenOff;
+  if (aOn == !(aRpt->GenFlags & GenOff)) return;
+  if (aOn) aRpt->GenFlags &= static_cast<uint16_t>(~(GenOff | MissingRecs));
+  else aRpt->GenFlags |= GenOff;
   if (aOn) IMSRpt_Regenerate(aRpt);
   else IMGen_VDate_Palettes();
   cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
@@ -281,7 +281,7 @@ void IMSRpt_Set_GenMode(cIMSRpt *aRpt, int16_t aMode) {
 }
 
 bool IMSRpt_Check_Generator_Off(cIMSRpt *aRpt) {
-  if (aRpt->GenFlags & IMSRpt_GenOff) return true;
+  if (aRpt->GenFlags & GenOff) return true;
   if (aRpt->GenMode == IMSRpt_GenAlwaysOn) {
     if (gHooks.mTell) gHooks.mTell(194, 7);
     return false;

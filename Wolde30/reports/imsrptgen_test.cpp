@@ -219,7 +219,7 @@ TEST(IMSRptGen, RandomRecordsSearchAndTwoKeySortAgainstTheModel) {
   std::vector<uint16_t> want = Model_Order(d, true, true);
   ASSERT_GT(want.size(), 400u);
   EXPECT_EQ(d.Lines(), want);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_FALSE(d.mRpt->GenFlags & NeedsGen);
   EXPECT_EQ(d.mRpt->TotHthLines, int32_t(want.size()) * d.mRpt->DefLineHth);
 
   // The counted placement is the one-by-one rule's, key for key.
@@ -429,12 +429,12 @@ TEST(IMSRptGen, ASearchMatchingNothingAndAReportWithoutAView) {
   d.Search(5000);   // no cost reaches it
   d.Sort();
   IMSRpt_Regenerate(d.mRpt);   // no view: nothing happens, the report stays dirty
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(d.mRpt->GenFlags & NeedsGen);
   EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 0);
   d.Show();
   IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
   EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 0);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_FALSE(d.mRpt->GenFlags & NeedsGen);
   EXPECT_EQ(d.mRpt->TotHthLines, 0);
 }
 
@@ -448,7 +448,7 @@ TEST(IMSRptGen, AViewThatRefusesToLeaveStopsTheGeneration) {
   d.mView.mRefuse = true;
   IMSRpt_Regenerate(d.mRpt);
   EXPECT_EQ(d.Lines(), before);
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(d.mRpt->GenFlags & NeedsGen);
   d.mView.mRefuse = false;
   IMSRpt_Gen_IfNecessary(d.mRpt, 1, 2, false);
   EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
@@ -461,7 +461,7 @@ TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
   d.Show();
   IMSRpt_Regenerate(d.mRpt);
   IMSRpt_Set_Generator(d.mRpt, false);
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  EXPECT_TRUE(d.mRpt->GenFlags & GenOff);
   EXPECT_EQ(d.mView.mGenStates, 1);
   // the user's order: the last line moved to the top
   std::vector<uint16_t> list = d.Lines();
@@ -477,20 +477,20 @@ TEST(IMSRptGen, GeneratorOffKeepsTheListDropsDeletedAndWaitsForNewRecords) {
   IMSRpt_Regenerate(d.mRpt);
   list.erase(list.begin() + 5);
   EXPECT_EQ(d.Lines(), list);
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(d.mRpt->GenFlags & MissingRecs);
+  EXPECT_FALSE(d.mRpt->GenFlags & NeedsGen);
   // Get Waiting Records appends it last, unsorted, and clears the bit
   IMSRpt_Run_Generator(d.mRpt, nullptr);
   list.push_back(fresh);
   EXPECT_EQ(d.Lines(), list);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
+  EXPECT_FALSE(d.mRpt->GenFlags & MissingRecs);
   EXPECT_EQ(d.mRpt->TotHthLines, int32_t(list.size()) * d.mRpt->DefLineHth);
   // a waiting record again, then the Generator on: the bit goes, lines sorted
   d.Add("Item 01", 0, 10000);
   IMSRpt_Regenerate(d.mRpt);
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);
+  EXPECT_TRUE(d.mRpt->GenFlags & MissingRecs);
   IMSRpt_Set_Generator(d.mRpt, true);
-  EXPECT_FALSE(d.mRpt->GenFlags & (IMSRpt_MissingRecs | IMSRpt_GenOff));
+  EXPECT_FALSE(d.mRpt->GenFlags & (MissingRecs | GenOff));
   EXPECT_EQ(d.Lines(), Model_Order(d, false, true));
 }
 
@@ -512,12 +512,12 @@ TEST(IMSRptGen, TheGeneratorCheckBeforeACommand) {
   IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenSwitch);
   EXPECT_FALSE(IMSRpt_Check_Generator_Off(d.mRpt));
   EXPECT_EQ(sAsked, 19704);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  EXPECT_FALSE(d.mRpt->GenFlags & GenOff);
   sConsent = true;
   EXPECT_TRUE(IMSRpt_Check_Generator_Off(d.mRpt));
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  EXPECT_TRUE(d.mRpt->GenFlags & GenOff);
   IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
-  EXPECT_FALSE(d.mRpt->GenFlags & IMSRpt_GenOff);
+  EXPECT_FALSE(d.mRpt->GenFlags & GenOff);
   IMSRpt_Install_GenHooks(IMGenHooks());
 }
 
@@ -734,7 +734,7 @@ std::string Name_Of(GenDoc &d, uint16_t aRec) {
   return Text_Of(text);
 }
 
-bool Dirty(cIMSRpt *aRpt) { return aRpt->GenFlags & IMSRpt_NeedsGen; }
+bool Dirty(cIMSRpt *aRpt) { return aRpt->GenFlags & NeedsGen; }
 
 TEST(IMSRptLRBf, AStoredCellMarksTheOtherReportsOrAllWithTheGeneratorOff) {
   GenDoc d;
@@ -743,7 +743,7 @@ TEST(IMSRptLRBf, AStoredCellMarksTheOtherReportsOrAllWithTheGeneratorOff) {
   IMSRpt_Regenerate(d.mRpt);
   cIMSRpt *on = IMSRpt_New(d.mDB, kItems);
   cIMSRpt *off = IMSRpt_New(d.mDB, kItems);
-  off->GenFlags |= IMSRpt_GenOff;
+  off->GenFlags |= GenOff;
   for (bool genOff : {false, true}) {
     IMDB_Set_Rpts_Dirty(d.mDB, 0, false);
     if (genOff) IMSRpt_Set_Generator(d.mRpt, false);
@@ -834,7 +834,7 @@ TEST(IMSRptGenData, HideRowsKeepsOrDropsTheSelectedLines) {
   d.mView.IMRptView_Add_Sel(IMSel_Lines, 5, 0);
   EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, false));
   EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[1], all[4]}));
-  EXPECT_TRUE(d.mRpt->GenFlags & IMSRpt_MissingRecs);   // the hidden ones wait
+  EXPECT_TRUE(d.mRpt->GenFlags & MissingRecs);   // the hidden ones wait
   EXPECT_EQ(d.mRpt->TotHthLines, 2 * d.mRpt->DefLineHth);
   d.mView.IMRptView_Add_Sel(IMSel_Lines, 1, 0);
   EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));

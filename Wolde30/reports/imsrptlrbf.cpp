@@ -59,7 +59,7 @@ void cIMSRptLRBf::LRBf_Update_Rpts() {
         if (auto *v = dynamic_cast<cIMRptView *>(rpt->SRpt_Get_SRE(i)))
           v->IMRptView_Redraw_Rec(this, mBaseFileID, r->mRecID);
   }
-  bool own = rpt && !(rpt->GenFlags & IMSRpt_GenOff);
+  bool own = rpt && !(rpt->GenFlags & GenOff);
   IMDB_Set_Rpts_Dirty(mDB, own ? rpt->mRptID : 0, true);
   IMGen_VDate_Palettes();
 }

@@ -32,7 +32,7 @@ cIMSRpt *RptSetup_Duplicate(cIMSRpt *aRpt) {
     Disp_Obj(copy);
     return nullptr;
   }
-  copy->GenFlags |= IMSRpt_NeedsGen;
+  copy->GenFlags |= NeedsGen;
   RptSetup_Show_In_Window(copy);
   RptSetup_Gen_Framework_View(copy);
   return copy;
@@ -59,7 +59,7 @@ void RptSetup_Regen(cIMSRpt *aRpt, bool aShow) {
 // marked, and the window would keep the old lines. With the Generator on,
 // such a report gets its records and heights from the Generator here.
 void RptSetup_Gen_Framework_View(cIMSRpt *aRpt) {
-  if (!(aRpt->GenFlags & IMSRpt_NeedsGen) || (aRpt->GenFlags & IMSRpt_GenOff)) return;
+  if (!(aRpt->GenFlags & NeedsGen) || (aRpt->GenFlags & GenOff)) return;
   if (IMSRpt_Get_Open_SRE(aRpt) || aRpt->SRpt_Num_SREs() == 0) return;
   IMSRpt_Gen_Recs(aRpt);
   IMSRpt_Gen_LineHths(aRpt, nullptr);
@@ -139,7 +139,7 @@ bool cRptSetup::RptSetup_Apply() {
     return false;
   mApplied = true;
   if (!mCreatedHere) {
-    mRpt->GenFlags |= IMSRpt_NeedsGen;
+    mRpt->GenFlags |= NeedsGen;
     gRegen(mRpt, false);
     RptSetup_Set_GenMode(mRpt, mGenMode);
     RptSetup_Gen_Framework_View(mRpt);
@@ -149,7 +149,7 @@ bool cRptSetup::RptSetup_Apply() {
 
 void cRptSetup::RptSetup_Close() {
   if (!mCreatedHere || !mApplied || !mRpt) return;
-  mRpt->GenFlags |= IMSRpt_NeedsGen;
+  mRpt->GenFlags |= NeedsGen;
   gRegen(mRpt, true);
   RptSetup_Set_GenMode(mRpt, mGenMode);
   RptSetup_Gen_Framework_View(mRpt);

@@ -525,7 +525,7 @@ TEST(RptSetup, ApplyOnAnExistingReportAndCancel) {
     EXPECT_FALSE(d.mCreatedHere);
     EXPECT_EQ(w.mWindow.mShown, 1);   // not shown before: the window shows it
     EXPECT_EQ(rpt->GenMode, IMSRpt_GenAlwaysOff);
-    EXPECT_TRUE(rpt->GenFlags & IMSRpt_GenOff);
+    EXPECT_TRUE(rpt->GenFlags & GenOff);
     std::vector<uint16_t> lines = Lines_Of(rpt);
     ASSERT_EQ(lines.size(), 30u);
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_LE(Job_Of(lines[i - 1] - 1).mCost, Job_Of(lines[i] - 1).mCost);
@@ -539,7 +539,7 @@ TEST(RptSetup, ApplyOnAnExistingReportAndCancel) {
     Enter_Cost_Due(d.mSearch);
     ASSERT_TRUE(d.RptSetup_Apply());
     EXPECT_EQ(w.mWindow.mShown, 1);
-    EXPECT_FALSE(rpt->GenFlags & (IMSRpt_GenOff | IMSRpt_NeedsGen));
+    EXPECT_FALSE(rpt->GenFlags & (GenOff | NeedsGen));
     std::vector<uint16_t> lines = Lines_Of(rpt), want;
     for (uint16_t r = 1; r <= 30; ++r)
       if (Job_Of(r - 1).mCost > 100 && Job_Of(r - 1).mDue <= 20015) want.push_back(r);
@@ -637,7 +637,7 @@ TEST(RptSetup, AFrameworkViewShowsTheNewRecordsAtOnce) {
     ASSERT_TRUE(d.RptSetup_Apply());
   }
   EXPECT_EQ(w.mWindow.mShown, 0);
-  EXPECT_FALSE(rpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_FALSE(rpt->GenFlags & NeedsGen);
   std::vector<uint16_t> want;
   for (uint16_t r = 1; r <= 30; ++r)
     if (Job_Of(r - 1).mCost > 100 && Job_Of(r - 1).mDue <= 20015) want.push_back(r);

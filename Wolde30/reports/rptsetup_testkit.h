@@ -86,7 +86,7 @@ inline void Model_Regen(cIMSRpt *aRpt, bool) {
     lines->VLT_Insert_Line(at, &rec);
   }
   if (keys) aRpt->mDBSort->DBSort_Disp_KeyTbl(keys);
-  aRpt->GenFlags &= uint16_t(~IMSRpt_NeedsGen);
+  aRpt->GenFlags &= uint16_t(~NeedsGen);
 }
 
 inline std::vector<uint16_t> Lines_Of(cSRpt *aRpt) {

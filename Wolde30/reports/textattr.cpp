@@ -114,7 +114,7 @@ bool cTextAttr::TextAttr_Apply(cIMSRpt *aRpt) {
   }
   if (any) {
     aRpt->SRpt_Set_Changed();
-    if (mDataChanged) aRpt->GenFlags |= IMSRpt_NeedsGen;   // line heights follow the data's size
+    if (mDataChanged) aRpt->GenFlags |= NeedsGen;   // line heights follow the data's size
     aRpt->SRpt_Update_SREs(1, 1);
   }
   return any;

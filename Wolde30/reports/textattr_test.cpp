@@ -49,7 +49,7 @@ TEST(TextAttr, ColumnDataLargerChangesEveryDataCell) {
   }
   EXPECT_EQ(w.mRpt->SRpt_Get_Col(2)->DataTInfo.mHAlign, 1);
   EXPECT_EQ(w.mRpt->SRpt_Get_Col(1)->DataTInfo.mHAlign, -1);
-  EXPECT_TRUE(w.mRpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(w.mRpt->GenFlags & NeedsGen);
 }
 
 TEST(TextAttr, JustificationAndSpacingAloneChangeNothing) {

@@ -298,11 +298,11 @@ TEST(WrkCalPage, OKRegeneratesAndRedrawsTheCurrentReport) {
   w.mDB->mCurRptPos = 1;
   IMSRpt_Set_Dirty(rpt, true);
   ASSERT_TRUE(w.mPage.WrkCalPage_OK(w.mDB));   // nothing changed
-  EXPECT_TRUE(rpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_TRUE(rpt->GenFlags & NeedsGen);
   EXPECT_TRUE(view.mInvals.empty());
   ASSERT_TRUE(w.mPage.WrkCalPage_Clear_Day());
   ASSERT_TRUE(w.mPage.WrkCalPage_OK(w.mDB));
-  EXPECT_FALSE(rpt->GenFlags & IMSRpt_NeedsGen);
+  EXPECT_FALSE(rpt->GenFlags & NeedsGen);
   ASSERT_FALSE(view.mInvals.empty());
   EXPECT_EQ(view.mInvals.back(), 2);
   EXPECT_GE(view.mLayouts, 1);

@@ -123,7 +123,7 @@ bool Do_FindReplace(int16_t aCmd) {
   if (!view) return true;
   if (aCmd == kFindRep) {
     cIMSRpt *rpt = Shown_Rpt(front);
-    bool genOn = rpt && !(rpt->GenFlags & IMSRpt_GenOff);
+    bool genOn = rpt && !(rpt->GenFlags & GenOff);
     return Opened("Find/Replace", FindRep_Show_Dialog(front->DocWnd_DB(), genOn, Run_FindRep));
   }
   if (aCmd == kFindAgain) FindRep_Cmd_Find_Next(view);

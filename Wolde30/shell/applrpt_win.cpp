@@ -58,7 +58,7 @@ bool IMApp_Check_Generator_Off(cUtil *aView) {
   if (!aView && w) aView = w->mRptView;
   cIMSRpt *rpt = w && aView == w->mRptView ? Shown_Rpt(w) : nullptr;
   const IMGenCheck check = IMMenu_Gen_Check(CurUtil_Can_Leave(), rpt != nullptr,
-                                            rpt && (rpt->GenFlags & IMSRpt_GenOff), rpt ? rpt->GenMode : 0);
+                                            rpt && (rpt->GenFlags & GenOff), rpt ? rpt->GenMode : 0);
   switch (check) {
     case IMGenCheck_Go: return true;
     case IMGenCheck_Always_On: Alert_Str_Res(0, kMsgList, kAlwaysOnMsg); return false;

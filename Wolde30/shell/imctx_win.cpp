@@ -197,7 +197,7 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
   if (CurUtil && CurUtil != aView && !CurUtil->Util_Can_Leave()) return true;
   cIMSRpt *rpt = aView->IMSRE_Rpt();
   IMCtxSpot spot;
-  spot.mGenOff = rpt && (rpt->GenFlags & IMSRpt_GenOff) != 0;
+  spot.mGenOff = rpt && (rpt->GenFlags & GenOff) != 0;
   Rect title;
   aView->IMSRE_Get_Title_Rect(&title);
   spot.mInHeader = Pt_In_Rect(aPt, title);

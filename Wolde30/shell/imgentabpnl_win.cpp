@@ -29,7 +29,7 @@ constexpr int16_t kPlugOn = 980, kPlugOff = 981, kRptEdit = 982, kRptWaiting = 9
 constexpr int16_t kHintList = 980;   // kind 9: "Get Waiting Records", "Generator Switch"
 constexpr int16_t kTipList = 1019;   // table: 16 "Get Waiting Records", 17 "No Waiting Records"
 
-bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & IMSRpt_GenOff) != 0; }
+bool Gen_Off(cIMSRpt *aRpt) { return (aRpt->GenFlags & GenOff) != 0; }
 
 void Draw_Icon32(int16_t x, int16_t y, int16_t aIcon) {
   Gr_Draw_Icon(Rect{x, y, int16_t(x + 32), int16_t(y + 32)}, Align_Left | Align_Top, 32, aIcon);
@@ -50,7 +50,7 @@ void Draw_Switch(const Rect &r, cIMSRpt *aRpt, cIMDB *aDB) {
   const bool vert = r.bottom - r.top > r.right - r.left;
   const Rect plug = GenTab_Plug_Rect(r);
   const bool off = Gen_Off(aRpt);
-  const int16_t rptIcon = !off ? kRptOn : (aRpt->GenFlags & IMSRpt_MissingRecs) ? kRptWaiting : kRptEdit;
+  const int16_t rptIcon = !off ? kRptOn : (aRpt->GenFlags & MissingRecs) ? kRptWaiting : kRptEdit;
   const int16_t x1 = int16_t(r.left + 4), y1 = int16_t(r.top + 4);
   const int16_t x2 = vert ? x1 : int16_t(r.right - 36), y2 = vert ? int16_t(r.bottom - 49) : y1;
   Draw_Icon32(x1, y1, rptIcon);
@@ -108,7 +108,7 @@ bool cGenTabCPan::CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   const cIMSRpt *rpt = PalTab_Front_Rpt();
   if (!rpt) return aOut->Str_Get_StrList_Item(9, kHintList, 2);
   UniChar text[IMStatBar_Text_Cap];
-  IMStatBar_Generator_Text(rpt->GenMode, (rpt->GenFlags & IMSRpt_GenOff) != 0, text);
+  IMStatBar_Generator_Text(rpt->GenMode, (rpt->GenFlags & GenOff) != 0, text);
   aOut->Str_Set_WStr(text);
   return true;
 }

@@ -242,7 +242,7 @@ void IMSpell_Cmd() {
 void IMSpell_Check_Report() {
   cIMSRE *view = Front_View(DocWnd_Find_Front());
   cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
-  if (!rpt || !IMApp_Check_Generator_Off(view) || !(rpt->GenFlags & IMSRpt_GenOff) || !CurUtil_Can_Leave()) return;
+  if (!rpt || !IMApp_Check_Generator_Off(view) || !(rpt->GenFlags & GenOff) || !CurUtil_Can_Leave()) return;
   cIMSpellChk *chk = IMSpell_New(view);
   if (!chk) return;
   CurUtil_Leave();
