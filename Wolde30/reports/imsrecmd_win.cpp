@@ -345,13 +345,19 @@ bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
 namespace {
 // The field of the single selected column or cell; null when the selection
 // names none.
-cFld *Sel_Fld(cIMSRE *aView) {
+cFld *IMSRE_Get_SelFld(cIMSRE *aView) {
   if (!aView->Rpt || aView->SRE_Num_Sel() != 1) return nullptr;
   if (aView->SelType != IMSel_Cols && aView->SelType != IMSel_Cell && aView->SelType != IMSel_Lines2) return nullptr;
   uint16_t file = 0, fld = 0;
   aView->SRE_Get_Col_FileFldID(aView->SRE_Get_Sel(1).ColNum, &file, &fld);
   return file && fld ? aView->Rpt->mDB->DB_Get_Fld(file, fld) : nullptr;
 }
+
+// The Data commands act on selected lines, one cell, or columns; the menus
+// offer them whatever the Generator, which the command asks to turn off.
+bool IMSRE_Can_Hide_Rows(cIMSRE *aView) { return aView->SelType == IMSel_Lines && aView->SRE_Num_Sel() > 0; }
+bool IMSRE_Can_Filter(cIMSRE *aView) { return aView->SelType == IMSel_Cell && aView->SRE_Num_Sel() == 1; }
+bool IMSRE_Can_Sort(cIMSRE *aView) { return aView->SelType == IMSel_Cols && aView->SRE_Num_Sel() > 0; }
 
 void Log_Fld(const char *aWhat, cFld *aFld) {
   int32_t v[2] = {aFld && aFld->mFile ? aFld->mFile->mFileID : 0, aFld ? aFld->mFldID : 0};
@@ -361,14 +367,14 @@ void Log_Fld(const char *aWhat, cFld *aFld) {
 
 ChoicLMgr *IMSRE_SelCell_Presets(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
-  cFld *f = view && view->SelType == IMSel_Cell ? Sel_Fld(view) : nullptr;
+  cFld *f = view && view->SelType == IMSel_Cell ? IMSRE_Get_SelFld(view) : nullptr;
   return f && f->mChoicLMgr && ChoicLMgr_Num_Strs(f->mChoicLMgr) > 0 ? f->mChoicLMgr : nullptr;
 }
 
 bool IMSRE_Define_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
-  cFld *f = Sel_Fld(view);
+  cFld *f = IMSRE_Get_SelFld(view);
   cUWnd *w = DefFlds_Show(view->Rpt->mDB, f);
   Log_Fld(w ? "define fields opened " : "define fields not opened ", f);
   return w != nullptr;
@@ -377,7 +383,7 @@ bool IMSRE_Define_SelFld(cUtil *aView) {
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
-  cFld *f = Sel_Fld(view);
+  cFld *f = IMSRE_Get_SelFld(view);
   if (!f) return false;
   cUWnd *w = FldStup_Show(view->Rpt->mDB, f, true);
   Log_Fld(w ? "field setup opened " : "field setup not opened ", f);
@@ -411,10 +417,9 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   if (any && (t == IMSel_Cols || t == 2 || t == 3 || t == 4 || t == 11 || t == 12)) aFront->mEditItems[5] = true;
   aFront->mDeleteRecs = lines && any;
   aFront->mInsertRecs = any && (t == IMSel_Cell || (lines && aFront->mGenOff));
-  // The Data commands act on selected lines, one cell, or columns.
-  aFront->mCanHide = t == IMSel_Lines && aFront->mSelEntries > 0;
-  aFront->mCanFilter = t == IMSel_Cell && aFront->mSelEntries == 1;
-  aFront->mCanSort = t == IMSel_Cols && aFront->mSelEntries > 0;
+  aFront->mCanHide = IMSRE_Can_Hide_Rows(view);
+  aFront->mCanFilter = IMSRE_Can_Filter(view);
+  aFront->mCanSort = IMSRE_Can_Sort(view);
 }
 
 // The Data commands on the view's selection; the report asks to turn its
@@ -423,9 +428,9 @@ bool IMSRE_Do_Data_Cmd(cIMSRE *aView, int16_t aCmd) {
   cIMSRpt *rpt = aView->IMSRE_Rpt();
   if (!rpt) return false;
   bool done = false;
-  if (aCmd <= kHideUnselRowsCmd) done = IMSRpt_Data_Hide_Rows(rpt, aView, aCmd == kHideSelRowsCmd);
-  else if (aCmd <= kFilterExclSelCmd) done = IMSRpt_Data_Filter(rpt, aView, aCmd == kFilterBySelCmd);
-  else done = IMSRpt_Data_Sort(rpt, aView, aCmd == kSortDescCmd);
+  if (aCmd <= kHideUnselRowsCmd) done = IMSRE_Hide_Rows(rpt, aView, aCmd == kHideSelRowsCmd);
+  else if (aCmd <= kFilterExclSelCmd) done = IMSRE_Filter_By_Sel(rpt, aView, aCmd == kFilterBySelCmd);
+  else done = IMSRE_Sort_By_Sel_Cols(rpt, aView, aCmd == kSortDescCmd);
   if (done) DB_Set_Changed(rpt->mDB, true);
   int32_t v[2] = {aCmd, done};
   AppLog_Line_Nums("data command ", 2, v);

@@ -159,9 +159,9 @@ int16_t IMSRpt_Get_Line_BarRows_Hth(cIMSRpt *aRpt, int32_t aLine);
 // and Hide Unselected Rows (lines), Filter By Selection and Filter
 // Excluding Selection (one cell), Sort Ascending and Sort Descending
 // (columns; a column whose field cannot be sorted abandons the command).
-bool IMSRpt_Data_Hide_Rows(cIMSRpt *aRpt, cIMRptView *aView, bool aSelected);
-bool IMSRpt_Data_Filter(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep);
-bool IMSRpt_Data_Sort(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending);
+bool IMSRE_Hide_Rows(cIMSRpt *aRpt, cIMRptView *aView, bool aSelected);
+bool IMSRE_Filter_By_Sel(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep);
+bool IMSRE_Sort_By_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending);
 void IMSRpt_Remove_Sel_Lines(cIMSRpt *aRpt, cIMRptView *aView);
 void IMSRpt_Keep_Sel_Lines(cIMSRpt *aRpt, cIMRptView *aView);
 // Keeps (aKeep) or hides the lines whose record has the value the record

@@ -832,16 +832,16 @@ TEST(IMSRptGenData, HideRowsKeepsOrDropsTheSelectedLines) {
   std::vector<uint16_t> all = d.Lines();
   d.mView.IMRptView_Add_Sel(IMSel_Lines, 2, 0);
   d.mView.IMRptView_Add_Sel(IMSel_Lines, 5, 0);
-  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, false));
+  EXPECT_TRUE(IMSRE_Hide_Rows(d.mRpt, &d.mView, false));
   EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[1], all[4]}));
   EXPECT_TRUE(d.mRpt->GenFlags & MissingRecs);   // the hidden ones wait
   EXPECT_EQ(d.mRpt->TotHthLines, 2 * d.mRpt->DefLineHth);
   d.mView.IMRptView_Add_Sel(IMSel_Lines, 1, 0);
-  EXPECT_TRUE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_TRUE(IMSRE_Hide_Rows(d.mRpt, &d.mView, true));
   EXPECT_EQ(d.Lines(), (std::vector<uint16_t>{all[4]}));
   // a selection of another type does nothing
   d.mView.IMRptView_Add_Sel(IMSel_Cell, 1, d.mNameCol);
-  EXPECT_FALSE(IMSRpt_Data_Hide_Rows(d.mRpt, &d.mView, true));
+  EXPECT_FALSE(IMSRE_Hide_Rows(d.mRpt, &d.mView, true));
   EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 1);
   // Get Waiting Records brings the hidden ones back at the end
   IMSRpt_Run_Generator(d.mRpt, nullptr);
@@ -856,7 +856,7 @@ TEST(IMSRptGenData, FilterBySelectionAndExcludingIt) {
       if ((d.Find(r)->mName == "Item 03") == keep) want.push_back(r);
     d.mView.IMRptView_Add_Sel(IMSel_Cell, 3, d.mNameCol);   // line 3 holds "Item 03"
     ASSERT_EQ(d.Find(d.mRpt->SRpt_Get_RecID(3))->mName, "Item 03");
-    EXPECT_TRUE(IMSRpt_Data_Filter(d.mRpt, &d.mView, keep));
+    EXPECT_TRUE(IMSRE_Filter_By_Sel(d.mRpt, &d.mView, keep));
     EXPECT_EQ(d.Lines(), want);
   }
 }
@@ -909,7 +909,7 @@ TEST(IMSRptGenData, SortByColumnsFollowsTheInsertionLoopWithTies) {
     Transcribed_Sort(d.mRpt, s, &recs, &hths);
     Disp_Obj(s);
     d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
-    EXPECT_TRUE(IMSRpt_Data_Sort(d.mRpt, &d.mView, desc));
+    EXPECT_TRUE(IMSRE_Sort_By_Sel_Cols(d.mRpt, &d.mView, desc));
     EXPECT_EQ(d.Lines(), recs);
     std::vector<int16_t> got;
     for (int32_t i = 1; i <= d.mRpt->SRpt_Get_NumLines(); ++i) got.push_back(d.mRpt->SRpt_Get_LineHth(i));
@@ -955,7 +955,7 @@ TEST(IMSRptGenData, CommandsNeedTheGeneratorOff) {
   IMSRpt_Set_GenMode(d.mRpt, IMSRpt_GenAlwaysOn);
   std::vector<uint16_t> lines = d.Lines();
   d.mView.IMRptView_Add_Sel(IMSel_Cols, 0, d.mNameCol);
-  EXPECT_FALSE(IMSRpt_Data_Sort(d.mRpt, &d.mView, true));
+  EXPECT_FALSE(IMSRE_Sort_By_Sel_Cols(d.mRpt, &d.mView, true));
   EXPECT_EQ(d.Lines(), lines);
 }
 

@@ -135,14 +135,14 @@ void IMSRpt_Hide_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aUndo) {
 
 // ---- the commands ----------------------------------------------------------------------------
 
-bool IMSRpt_Data_Hide_Rows(cIMSRpt *aRpt, cIMRptView *aView, bool aSelected) {
+bool IMSRE_Hide_Rows(cIMSRpt *aRpt, cIMRptView *aView, bool aSelected) {
   if (!Sel_Is(aView, IMSel_Lines) || !IMSRpt_Check_Generator_Off(aRpt)) return false;
   if (aSelected) IMSRpt_Remove_Sel_Lines(aRpt, aView);
   else IMSRpt_Keep_Sel_Lines(aRpt, aView);
   return true;
 }
 
-bool IMSRpt_Data_Filter(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep) {
+bool IMSRE_Filter_By_Sel(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep) {
   int32_t line = 0, col = 0, pos = 0;
   if (!Sel_Is(aView, IMSel_Cell) || !aView->IMRptView_Get_Sel(1, &line, &col)) return false;
   if (aRpt->SRpt_Get_ColKind(col, &pos) != 1 || !IMSRpt_Check_Generator_Off(aRpt)) return false;
@@ -152,7 +152,7 @@ bool IMSRpt_Data_Filter(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep) {
   return true;
 }
 
-bool IMSRpt_Data_Sort(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending) {
+bool IMSRE_Sort_By_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending) {
   if (!Sel_Is(aView, IMSel_Cols) || !IMSRpt_Check_Generator_Off(aRpt)) return false;
   DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", aRpt->mDB, aRpt->mBaseFileID);
   if (!s) return false;
