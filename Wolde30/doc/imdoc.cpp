@@ -95,18 +95,16 @@ void Doc_Show(cIMDB *aDB) {
 
 void Doc_Install_UI(const DocUIHooks *aHooks) { gUI = aHooks ? *aHooks : DocUIHooks{nullptr, nullptr, nullptr}; }
 
-DocHdr IMApp_Dflt_DocHdr() {
-  DocHdr hdr;
-  memset(&hdr, 0, sizeof hdr);
-  hdr.HdrSize = DocHdr_Size;
-  hdr.VerNum = DocHdr_VerNum;
-  hdr.MachType = 1;
+void IMApp_Set_DocHdr_Dflts(DocHdr *aHdr) {
+  memset(aHdr, 0, sizeof *aHdr);
+  aHdr->HdrSize = DocHdr_Size;
+  aHdr->VerNum = DocHdr_VerNum;
+  aHdr->MachType = 1;
   // The developer debug mode stamps documents with the day they were made.
-  hdr.Date = wBugMode ? Date_Get_Today() : IMApp_Default_Date;
-  hdr.LibVers[0] = 10;
-  hdr.LibVers[1] = 7;
-  hdr.LibVers[Doc_Old_PassVers] = Doc_PassVers_Now;
-  return hdr;
+  aHdr->Date = wBugMode ? Date_Get_Today() : IMApp_Default_Date;
+  aHdr->LibVers[0] = 10;
+  aHdr->LibVers[1] = 7;
+  aHdr->LibVers[Doc_Old_PassVers] = Doc_PassVers_Now;
 }
 
 // ---- the reference ----------------------------------------------------------------
@@ -174,7 +172,8 @@ void DocFileRef_Copy_Pw(DocFileRef *aNew, DocFileRef *aOld) {
 ErrCd Doc_Write(cRWBf *aBuf, cObj *aRoot, cPassword *aPassword) {
   if (!aBuf) return Pkg_No_Buffer;
   if (!aRoot) return Pkg_No_Root;
-  DocHdr hdr = IMApp_Dflt_DocHdr();
+  DocHdr hdr;
+  IMApp_Set_DocHdr_Dflts(&hdr);
   DocHdr_Set(&hdr);
   ErrCd err = DocHdr_Write(aBuf);
   if (!err) err = Password_Write_Blocks(aBuf, aPassword);

@@ -75,7 +75,7 @@ class DocFileRef : public DBFPkg {
 };
 
 // The program's header: what every document it writes begins with.
-DocHdr IMApp_Dflt_DocHdr();
+void IMApp_Set_DocHdr_Dflts(DocHdr *aHdr);
 
 DocFileRef *DocFileRef_New(bool aKeepOpen);
 // The document's layout on any buffer (DocFileRef_Write/_Read without a

@@ -553,9 +553,12 @@ TEST_F(IMDocFiles, OpenSurvivesEveryFault) {
 // developer debug mode is on.
 TEST(IMDocHdr, TheDebugModeStampsToday) {
   const uint8_t was = wBugMode;
+  DocHdr hdr;
   wBugMode = 0;
-  EXPECT_EQ(IMApp_Dflt_DocHdr().Date, IMApp_Default_Date);
+  IMApp_Set_DocHdr_Dflts(&hdr);
+  EXPECT_EQ(hdr.Date, IMApp_Default_Date);
   wBugMode = 1;
-  EXPECT_EQ(IMApp_Dflt_DocHdr().Date, Date_Get_Today());
+  IMApp_Set_DocHdr_Dflts(&hdr);
+  EXPECT_EQ(hdr.Date, Date_Get_Today());
   wBugMode = was;
 }

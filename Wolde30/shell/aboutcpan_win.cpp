@@ -284,7 +284,7 @@ void cAboutCPan::AboutCPan_Magic() {
   if (!AboutKeys_Done(mKeys)) return AboutCPan_Close();
   mKeys.mKeyPos = 0;
   // Traced once the mode is on, so that the line is not lost.
-  IMApp_Turn_On_Debug();
+  IMApp_BugMode_On();
   Bug_Str("AboutCPan_Magic");
   // Button 1's caption and line 9 change with the mode.
   CPan_Set_Port();

@@ -25,7 +25,7 @@ class cAboutWnd : public cUWnd {
 void About_Show();
 // Turns the developer debug mode on: trace lines reach the program's log
 // and menus 520 and 530 join the menu bar.
-void IMApp_Turn_On_Debug();
+void IMApp_BugMode_On();
 void AppBug_Install_Menu();
 bool Do_AppBug_Menu(int16_t aCmd);
 bool Do_RptBug_Menu(int16_t aCmd);

@@ -106,7 +106,7 @@ void About_Show() {
   AppLog_Line_Nums("about shown ", 8, n);
 }
 
-void IMApp_Turn_On_Debug() {
+void IMApp_BugMode_On() {
   AppBug_Install_Menu();
   BugMon_Set_Echo(Trace_To_Log);
   BugMon_Open(nullptr);
@@ -114,7 +114,8 @@ void IMApp_Turn_On_Debug() {
   DBBug_Win_Install();
   SRpt_Add_BugMenu();
   // Documents saved from now on are stamped with today's date.
-  const DocHdr hdr = IMApp_Dflt_DocHdr();
+  DocHdr hdr;
+  IMApp_Set_DocHdr_Dflts(&hdr);
   DocHdr_Set_Program(&hdr);
   AppLog_Line("debug mode on");
 }

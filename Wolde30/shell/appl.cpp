@@ -101,7 +101,8 @@ void IMApp_Make_Workspace() {}
 // this call nothing would keep the makers in the program.
 cIMApp::cIMApp() {
   IMApp_Register_Makers();
-  DocHdr hdr = IMApp_Dflt_DocHdr();
+  DocHdr hdr;
+  IMApp_Set_DocHdr_Dflts(&hdr);
   DocHdr_Set_Program(&hdr);
 }
 
