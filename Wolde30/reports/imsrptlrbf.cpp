@@ -28,7 +28,7 @@ void cIMSRptLRBf::LRBf_After_Save() {
   if (mEmptyMainKept) mKeepEmpty = mEmptyMainKept = 0;
 }
 
-void cIMSRptLRBf::IMSRptLRBf_Update_Line_Rec(cIMSRpt *aRpt) {
+void cIMSRptLRBf::IMSRpt_Update_Line_Rec(cIMSRpt *aRpt) {
   cRBf *rbf = LRBf_Get_RBf(aRpt->mBaseFileID);
   if (!rbf) return;
   uint16_t onLine = aRpt->SRpt_Get_RecID(DisLNum);
@@ -43,22 +43,26 @@ void cIMSRptLRBf::IMSRptLRBf_Update_Line_Rec(cIMSRpt *aRpt) {
   aRpt->SRpt_Set_RecID(rbf->mRecID, DisLNum, true, RedrawRpt);
 }
 
+// The buffer's line: its record, the sums of the changed fields and the
+// views' cells.
+void cIMSRptLRBf::IMSRpt_LRBf_Updated(cIMSRpt *aRpt) {
+  IMSRpt_Update_Line_Rec(aRpt);
+  aRpt->SRpt_Update_ColSums(mAffVals, true);
+  for (int32_t i = 1; i <= aRpt->SRpt_Num_SREs(); ++i)
+    aRpt->SRpt_Get_SRE(i)->SRptView_Redraw_Cells(DisLNum, CellLNum, 0, 0);
+  // A cell editor open on the same record elsewhere takes the stored
+  // values, so that it neither shows nor stores stale ones.
+  if (cRBf *r = LRBf_Get_RBf(mBaseFileID); r && r->mRecID)
+    for (int32_t i = 1; i <= aRpt->SRpt_Num_SREs(); ++i)
+      if (auto *v = dynamic_cast<cIMRptView *>(aRpt->SRpt_Get_SRE(i)))
+        v->IMRptView_Redraw_Rec(this, mBaseFileID, r->mRecID);
+}
+
 void cIMSRptLRBf::LRBf_Update_Rpts() {
   Bug_Str_Long("cIMSRptLRBf :: LRBf_Update_Rpts - BaseFileID = ", mBaseFileID);
   cLRBf::LRBf_Update_Rpts();
   auto *rpt = dynamic_cast<cIMSRpt *>(Rpt);
-  if (rpt && DisLNum >= 1 && DisLNum != NilLong) {
-    IMSRptLRBf_Update_Line_Rec(rpt);
-    rpt->SRpt_Update_ColSums(mAffVals, true);
-    for (int32_t i = 1; i <= rpt->SRpt_Num_SREs(); ++i)
-      rpt->SRpt_Get_SRE(i)->SRptView_Redraw_Cells(DisLNum, CellLNum, 0, 0);
-    // A cell editor open on the same record elsewhere takes the stored
-    // values, so that it neither shows nor stores stale ones.
-    if (cRBf *r = LRBf_Get_RBf(mBaseFileID); r && r->mRecID)
-      for (int32_t i = 1; i <= rpt->SRpt_Num_SREs(); ++i)
-        if (auto *v = dynamic_cast<cIMRptView *>(rpt->SRpt_Get_SRE(i)))
-          v->IMRptView_Redraw_Rec(this, mBaseFileID, r->mRecID);
-  }
+  if (rpt && DisLNum >= 1 && DisLNum != NilLong) IMSRpt_LRBf_Updated(rpt);
   bool own = rpt && !(rpt->GenFlags & GenOff);
   IMDB_Set_Rpts_Dirty(mDB, own ? rpt->mRptID : 0, true);
   IMGen_VDate_Palettes();

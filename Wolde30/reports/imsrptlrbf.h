@@ -26,7 +26,8 @@ class cIMSRptLRBf : public cSRptLRBf {
 
  private:
   uint8_t mEmptyMainKept = 0;   // keep-empty set for one save
-  void IMSRptLRBf_Update_Line_Rec(cIMSRpt *aRpt);
+  void IMSRpt_LRBf_Updated(cIMSRpt *aRpt);
+  void IMSRpt_Update_Line_Rec(cIMSRpt *aRpt);
 };
 
 cIMSRptLRBf *IMSRptLRBf_New(cDB *aDB, uint16_t aFileID);
