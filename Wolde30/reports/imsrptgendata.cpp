@@ -152,19 +152,31 @@ bool IMSRE_Filter_By_Sel(cIMSRpt *aRpt, cIMRptView *aView, bool aKeep) {
   return true;
 }
 
-bool IMSRE_Sort_By_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending) {
-  if (!Sel_Is(aView, IMSel_Cols) || !IMSRpt_Check_Generator_Off(aRpt)) return false;
+namespace {
+// A sort by the selected columns in their selection order; null when a
+// column's field cannot be sorted (the user is told) or none could be made.
+DBSort *IMSRE_Make_Temp_Sort(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending) {
   DBSort *s = DBSort_Setup(new DBSort, "Temp Sort", aRpt->mDB, aRpt->mBaseFileID);
-  if (!s) return false;
-  bool ok = true;
-  for (int32_t i = 1; ok && i <= aView->IMRptView_Num_Sel(); ++i) {
+  if (!s) return nullptr;
+  for (int32_t i = 1; i <= aView->IMRptView_Num_Sel(); ++i) {
     int32_t line = 0, col = 0, pos = 0;
     if (!aView->IMRptView_Get_Sel(i, &line, &col) || aRpt->SRpt_Get_ColKind(col, &pos) != 1) continue;
     ColRec *c = aRpt->SRpt_Get_Col(pos);
-    ok = c && IMDB_Can_SearchSort_FldID(aRpt->mDB, c->FileID, c->FldID, true);
-    if (ok) s->DBSort_New_Line(0, c->FileID, c->FldID, aDescending ? 2 : 1);
+    if (!c || !IMDB_Can_SearchSort_FldID(aRpt->mDB, c->FileID, c->FldID, true)) {
+      Disp_Obj(s);
+      return nullptr;
+    }
+    s->DBSort_New_Line(0, c->FileID, c->FldID, aDescending ? 2 : 1);
   }
-  if (ok) IMSRpt_Sort_Lines(aRpt, s);
+  return s;
+}
+}  // namespace
+
+bool IMSRE_Sort_By_Sel_Cols(cIMSRpt *aRpt, cIMRptView *aView, bool aDescending) {
+  if (!Sel_Is(aView, IMSel_Cols) || !IMSRpt_Check_Generator_Off(aRpt)) return false;
+  DBSort *s = IMSRE_Make_Temp_Sort(aRpt, aView, aDescending);
+  if (!s) return false;
+  IMSRpt_Sort_Lines(aRpt, s);
   Disp_Obj(s);
-  return ok;
+  return true;
 }
