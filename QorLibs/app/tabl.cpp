@@ -231,14 +231,14 @@ void cTabl::Tabl_Delete_Sector(int16_t n) {
   Tabl_Calc_Layout();
 }
 
-int16_t cTabl::Tabl_Title_Index_For(int16_t n) const {
+int16_t cTabl::Tabl_Get_TitlePos(int16_t n) const {
   int16_t k = 0;
   for (int16_t i = 1; i <= n && i <= Tabl_Num_Sectors(); ++i)
     if (mSectors[static_cast<size_t>(i - 1)].mTitle) ++k;
   return S16(k + (n > Tabl_Num_Sectors() ? 1 : 0));
 }
 
-void cTabl::Tabl_Renumber_Titles(int16_t k, bool aInserted) {
+void cTabl::Tabl_Shift_TitleStrIDs(int16_t k, bool aInserted) {
   if (k == 0) return;
   for (TablSec &s : mSectors) {
     if (aInserted && s.mTitle >= k) ++s.mTitle;

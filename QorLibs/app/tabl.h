@@ -139,8 +139,8 @@ class cTabl {
   TablSec Tabl_New_Sector(int16_t *aNum, char *aName = nullptr, int32_t aNameSize = 0) const;
   void Tabl_Insert_Sector(int16_t aPos, const TablSec &aSec);   // at 1..n+1
   void Tabl_Delete_Sector(int16_t n);
-  int16_t Tabl_Title_Index_For(int16_t n) const;
-  void Tabl_Renumber_Titles(int16_t k, bool aInserted);
+  int16_t Tabl_Get_TitlePos(int16_t n) const;
+  void Tabl_Shift_TitleStrIDs(int16_t k, bool aInserted);
 
   // ---- layout, lines, scroll range ---------------------------------------------
   void Tabl_Set_Rect(const Rect &aRect);   // the utility rectangle, then the layout

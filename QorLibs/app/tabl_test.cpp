@@ -354,17 +354,17 @@ TEST(Tabl, SectorTitlesAndNewSectors) {
   Grid g({Sector(50, 1), Sector(50, 1), Sector(50, 1)}, 0);
   g.mSectors[0].mTitle = 1;
   g.mSectors[2].mTitle = 2;
-  EXPECT_EQ(g.Tabl_Title_Index_For(1), 1);
-  EXPECT_EQ(g.Tabl_Title_Index_For(2), 1);
-  EXPECT_EQ(g.Tabl_Title_Index_For(3), 2);
-  EXPECT_EQ(g.Tabl_Title_Index_For(4), 3);
-  g.Tabl_Renumber_Titles(2, true);
+  EXPECT_EQ(g.Tabl_Get_TitlePos(1), 1);
+  EXPECT_EQ(g.Tabl_Get_TitlePos(2), 1);
+  EXPECT_EQ(g.Tabl_Get_TitlePos(3), 2);
+  EXPECT_EQ(g.Tabl_Get_TitlePos(4), 3);
+  g.Tabl_Shift_TitleStrIDs(2, true);
   EXPECT_EQ(g.mSectors[0].mTitle, 1);
   EXPECT_EQ(g.mSectors[2].mTitle, 3);
-  g.Tabl_Renumber_Titles(1, false);
+  g.Tabl_Shift_TitleStrIDs(1, false);
   EXPECT_EQ(g.mSectors[0].mTitle, 1);
   EXPECT_EQ(g.mSectors[2].mTitle, 2);
-  g.Tabl_Renumber_Titles(0, true);
+  g.Tabl_Shift_TitleStrIDs(0, true);
   EXPECT_EQ(g.mSectors[2].mTitle, 2);
 
   int16_t n = 3;

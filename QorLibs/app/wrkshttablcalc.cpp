@@ -20,57 +20,57 @@ int16_t Insert_Pos(int16_t aTarget, int16_t aCountAfterDelete) {
 // The 16-bit fields of a table's attributes (null: 8-bit or derived).
 int16_t *Tabl_Word(cTabl &t, int16_t aLine) {
   switch (aLine) {
-    case 7: return &t.mFrameStyle;
-    case 9: return &t.mTitleStyle;
-    case 10: return &t.mTitleWord;
-    case 12: return &t.mGridStyle;
-    case TablAttr_HthCell: return &t.mLineHeight;
+    case TablAttr::ShadowWth: return &t.mFrameStyle;
+    case TablAttr::TitleSep: return &t.mTitleStyle;
+    case TablAttr::TitleGridType: return &t.mTitleWord;
+    case TablAttr::ContGridType: return &t.mGridStyle;
+    case TablAttr::HthCell: return &t.mLineHeight;
     default: return nullptr;
   }
 }
 
 uint8_t *Tabl_Byte(cTabl &t, int16_t aLine) {
   switch (aLine) {
-    case 8: return &t.mFrameShown;
-    case 11: return &t.mTitleFrame;
-    case 13: return &t.mGridByte;
-    case 15: return &t.mExtraLine;
-    case 16: return &t.mInsertOK;
-    case 17: return &t.mSelfEdit;
-    case 18: return &t.mKeepSel;
+    case TablAttr::FrameTableRect: return &t.mFrameShown;
+    case TablAttr::FrameTitleRect: return &t.mTitleFrame;
+    case TablAttr::FrameContRect: return &t.mGridByte;
+    case TablAttr::SequenceInput: return &t.mExtraLine;
+    case TablAttr::Insertable: return &t.mInsertOK;
+    case TablAttr::LocalSelection: return &t.mSelfEdit;
+    case TablAttr::MustHaveSel: return &t.mKeepSel;
     default: return nullptr;
   }
 }
 
 int16_t *Sector_Word(TablSec &s, int16_t aLine) {
   switch (aLine) {
-    case 1: return &s.mColumns;
-    case 4: return &s.mCellList;
-    case 5: return &s.mCellEntry;
-    case 6: return &s.mFilter;
-    case 7: return &s.mMaxLen;
-    case 8: return &s.mTitle;
-    case 9: return &s.mTitleList;
-    case 10: return &s.mTitleEntry;
-    case 13: return &s.mKind;
-    case 14: return &s.mClickMode;
-    case 15: return &s.mHilite;
-    case 18: return &s.mInsets.left;
-    case 19: return &s.mInsets.top;
-    case 20: return &s.mInsets.right;
-    case 21: return &s.mInsets.bottom;
+    case SectorAttr::NumHCells: return &s.mColumns;
+    case SectorAttr::TEInfoLID: return &s.mCellList;
+    case SectorAttr::TEInfoID: return &s.mCellEntry;
+    case SectorAttr::EditType: return &s.mFilter;
+    case SectorAttr::MaxChars: return &s.mMaxLen;
+    case SectorAttr::TitleStrID: return &s.mTitle;
+    case SectorAttr::TitleTEInfoLID: return &s.mTitleList;
+    case SectorAttr::TitleTEInfoID: return &s.mTitleEntry;
+    case SectorAttr::InpType: return &s.mKind;
+    case SectorAttr::Blk_TrackType: return &s.mClickMode;
+    case SectorAttr::Blk_DisType: return &s.mHilite;
+    case SectorAttr::Blk_SelOffsets_L: return &s.mInsets.left;
+    case SectorAttr::Blk_SelOffsets_T: return &s.mInsets.top;
+    case SectorAttr::Blk_SelOffsets_R: return &s.mInsets.right;
+    case SectorAttr::Blk_SelOffsets_B: return &s.mInsets.bottom;
     default: return nullptr;
   }
 }
 
 uint8_t *Sector_Byte(TablSec &s, int16_t aLine) {
   switch (aLine) {
-    case 2: return &s.mByte12;
-    case 3: return &s.mRightLine;
-    case 11: return &s.mByte28;
-    case 12: return &s.mTitleSep;
-    case 16: return &s.mMomentary;
-    case 17: return &s.mEraseOnUp;
+    case SectorAttr::LGrid: return &s.mByte12;
+    case SectorAttr::RGrid: return &s.mRightLine;
+    case SectorAttr::TitleLGrid: return &s.mByte28;
+    case SectorAttr::TitleRGrid: return &s.mTitleSep;
+    case SectorAttr::Blk_UndoOnUp: return &s.mMomentary;
+    case SectorAttr::Blk_EraseOnUp: return &s.mEraseOnUp;
     default: return nullptr;
   }
 }
@@ -178,11 +178,11 @@ int16_t WrkShtTabl_Add_Sector(cTabl *t, const WrkShtTitle_Insert &aInsert) {
   const int16_t n = S16(t->Tabl_Num_Sectors() + 1);
   char label[32];
   snprintf(label, sizeof label, "Sector #%d", n);
-  const int16_t pos = t->Tabl_Title_Index_For(n);
+  const int16_t pos = t->Tabl_Get_TitlePos(n);
   const int32_t item = aInsert ? aInsert(pos, label) : 0;
   if (item > 0 && item <= 0x7FFF) {
     s.mTitle = S16(item);
-    t->Tabl_Renumber_Titles(s.mTitle, true);
+    t->Tabl_Shift_TitleStrIDs(s.mTitle, true);
   }
   t->Tabl_Insert_Sector(n, s);
   t->Tabl_Calc_Layout();
@@ -194,7 +194,7 @@ bool WrkShtTabl_Delete_Sector(cTabl *t, int16_t aSector, const WrkShtTitle_Delet
   if (!s) return false;
   // A bitmap title (negative) is no item of the list.
   const int16_t title = s->mTitle > 0 ? s->mTitle : 0;
-  t->Tabl_Renumber_Titles(title, false);
+  t->Tabl_Shift_TitleStrIDs(title, false);
   if (title && aDelete) aDelete(title);
   t->Tabl_Delete_Sector(aSector);
   return true;
@@ -226,35 +226,35 @@ int16_t WrkShtTabl_Sector_After_Move(int16_t aSector, int16_t aTarget, int16_t a
 
 int16_t TablAttr_Get(const TablAttrs &a, int16_t aLine) {
   cTabl &t = *a.mTabl;
-  if (aLine == 1) return *a.mNext;
-  if (aLine == 2) return *a.mPrev;
-  if (aLine == TablAttr_HasSBar) return t.Tabl_Has_SBar() ? 1 : 0;
-  if (aLine >= TablAttr_GrowSlider && aLine <= TablAttr_SB16Bit)
-    return t.Tabl_Has_SBar() ? ((t.mSBarFlags & kSBarBit[aLine - TablAttr_GrowSlider]) ? 1 : 0) : Tabl_Nil;
+  if (aLine == TablAttr::NextUtil) return *a.mNext;
+  if (aLine == TablAttr::PrevUtil) return *a.mPrev;
+  if (aLine == TablAttr::HasSBar) return t.Tabl_Has_SBar() ? 1 : 0;
+  if (aLine >= TablAttr::GrowSlider && aLine <= TablAttr::SB16Bit)
+    return t.Tabl_Has_SBar() ? ((t.mSBarFlags & kSBarBit[aLine - TablAttr::GrowSlider]) ? 1 : 0) : Tabl_Nil;
   if (int16_t *w = Tabl_Word(t, aLine)) return *w;
   if (uint8_t *b = Tabl_Byte(t, aLine)) return Sext(*b);
   return Tabl_Nil;
 }
 
 bool TablAttr_Is_Valid(const cTabl &aTabl, int16_t aLine) {
-  if (aLine >= TablAttr_GrowSlider && aLine <= TablAttr_SB16Bit) return aTabl.Tabl_Has_SBar();
+  if (aLine >= TablAttr::GrowSlider && aLine <= TablAttr::SB16Bit) return aTabl.Tabl_Has_SBar();
   return aLine >= 1 && aLine <= TablAttr_Count;
 }
 
 void TablAttr_Set(const TablAttrs &a, int16_t aLine, int16_t v) {
   cTabl &t = *a.mTabl;
-  if (aLine == 1) {
+  if (aLine == TablAttr::NextUtil) {
     *a.mNext = v;
-  } else if (aLine == 2) {
+  } else if (aLine == TablAttr::PrevUtil) {
     *a.mPrev = v;
-  } else if (aLine == TablAttr_HasSBar) {
+  } else if (aLine == TablAttr::HasSBar) {
     // The nil short reads as negative: an empty entry takes the bar away.
     t.mSBarFlags = v > 0 ? S16(TablSBar_Live | TablSBar_W16) : Tabl_Nil;
-  } else if (aLine >= TablAttr_GrowSlider && aLine <= TablAttr_SB16Bit) {
+  } else if (aLine >= TablAttr::GrowSlider && aLine <= TablAttr::SB16Bit) {
     if (!t.Tabl_Has_SBar()) return;
-    const int16_t bit = kSBarBit[aLine - TablAttr_GrowSlider];
+    const int16_t bit = kSBarBit[aLine - TablAttr::GrowSlider];
     t.mSBarFlags = v > 0 ? S16(t.mSBarFlags | bit) : S16(t.mSBarFlags & ~bit);
-  } else if (aLine == TablAttr_HthCell) {
+  } else if (aLine == TablAttr::HthCell) {
     t.mLineHeight = WrkShtTabl_Line_Height(v);
   } else if (int16_t *w = Tabl_Word(t, aLine)) {
     *w = v;

@@ -76,9 +76,22 @@ int16_t WrkShtTabl_Sector_After_Delete(int16_t aSector, int16_t aDeleted);
 int16_t WrkShtTabl_Sector_After_Move(int16_t aSector, int16_t aTarget, int16_t aDragged, int16_t aCount);
 
 // ---- attributes, lines from 1 in the order of the sheets' label lists ----
-constexpr int16_t TablAttr_Count = 18;
-constexpr int16_t SectorAttr_Count = 21;
-enum : int16_t { TablAttr_HasSBar = 3, TablAttr_GrowSlider = 4, TablAttr_SB16Bit = 6, TablAttr_HthCell = 14 };
+namespace TablAttr {
+enum : int16_t {
+  NextUtil = 1, PrevUtil, HasSBar, GrowSlider, TrackSlider, SB16Bit, ShadowWth, FrameTableRect, TitleSep,
+  TitleGridType, FrameTitleRect, ContGridType, FrameContRect, HthCell, SequenceInput, Insertable, LocalSelection,
+  MustHaveSel
+};
+}
+namespace SectorAttr {
+enum : int16_t {
+  NumHCells = 1, LGrid, RGrid, TEInfoLID, TEInfoID, EditType, MaxChars, TitleStrID, TitleTEInfoLID, TitleTEInfoID,
+  TitleLGrid, TitleRGrid, InpType, Blk_TrackType, Blk_DisType, Blk_UndoOnUp, Blk_EraseOnUp, Blk_SelOffsets_L,
+  Blk_SelOffsets_T, Blk_SelOffsets_R, Blk_SelOffsets_B
+};
+}
+constexpr int16_t TablAttr_Count = TablAttr::MustHaveSel;
+constexpr int16_t SectorAttr_Count = SectorAttr::Blk_SelOffsets_B;
 
 // The table's attributes with its utility's two focus links (lines 1, 2).
 struct TablAttrs {

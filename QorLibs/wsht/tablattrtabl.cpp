@@ -107,8 +107,8 @@ void cTablAttrTabl::Tabl_Store_Cell_Text(int16_t aSector, int16_t, int16_t aLine
   if (aSector != 2 || !mModel) return;
   const int16_t v = aText->Str_Is_Empty() ? Tabl_Nil : aText->Str_Get_Short();
   TablAttr_Set(TablAttrs{mModel, &mModel->mFocusLink1, &mModel->mFocusLink2}, aLine, v);
-  if (aLine == TablAttr_HasSBar)
-    for (int16_t l = TablAttr_GrowSlider; l <= TablAttr_SB16Bit; ++l) Tabl_Draw_Cell(2, 1, l);
+  if (aLine == TablAttr::HasSBar)
+    for (int16_t l = TablAttr::GrowSlider; l <= TablAttr::SB16Bit; ++l) Tabl_Draw_Cell(2, 1, l);
 }
 
 bool cTablAttrTabl::AttrTabl_Apply() {
