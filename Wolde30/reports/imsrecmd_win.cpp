@@ -438,6 +438,30 @@ bool IMSRE_Do_Data_Cmd(cIMSRE *aView, int16_t aCmd) {
   return done;
 }
 
+namespace {
+// A cell's record is deleted as its line is.
+void Do_Delete_Recs(cIMSRE *aView) {
+  if (aView->SelType == IMSel_Cell) {
+    const SelEntry e = aView->SRE_Get_Sel(1);
+    aView->IMRptView_Leave(0);
+    aView->IMRptView_Add_Sel(IMSel_Lines, e.LineNum, 0);
+  }
+  IMSRE_Do_Delete(aView);
+}
+
+void Do_Toggle_Generator(cIMSRE *aView) {
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  if (!rpt || !CurUtil_Can_Leave()) return;
+  const bool on = (rpt->GenFlags & GenOff) != 0;
+  IMSRpt_Set_Generator(rpt, on);
+  AppLog_Line(on ? "generator on" : "generator off");
+}
+
+void Do_Get_Waiting_Recs(cIMSRE *aView) {
+  if (cIMSRpt *rpt = aView->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, aView);
+}
+}  // namespace
+
 bool IMSRE_Do_Cmd(int16_t aCmd) {
   switch (aCmd) {
     case kFldSetupCmd: case kNewRecCmd: case kEditRecCmd: case kDupRecCmd: case kDeleteRecsCmd: case kNextRecCmd:
@@ -454,30 +478,13 @@ bool IMSRE_Do_Cmd(int16_t aCmd) {
     case kNewRecCmd: IMSRE_Show_Form(view, 0, true); break;
     case kEditRecCmd: IMSRE_Show_Form(view, 0); break;
     case kDupRecCmd: IMSRE_New_Rec(view); break;
-    case kDeleteRecsCmd:
-      // A cell's record is deleted as its line is.
-      if (view->SelType == IMSel_Cell) {
-        const SelEntry e = view->SRE_Get_Sel(1);
-        view->IMRptView_Leave(0);
-        view->IMRptView_Add_Sel(IMSel_Lines, e.LineNum, 0);
-      }
-      IMSRE_Do_Delete(view);
-      break;
-    case kGenSwitchCmd: {
-      cIMSRpt *rpt = view->IMSRE_Rpt();
-      if (!rpt || !CurUtil_Can_Leave()) break;
-      const bool on = (rpt->GenFlags & GenOff) != 0;
-      IMSRpt_Set_Generator(rpt, on);
-      AppLog_Line(on ? "generator on" : "generator off");
-      break;
-    }
+    case kDeleteRecsCmd: Do_Delete_Recs(view); break;
+    case kGenSwitchCmd: Do_Toggle_Generator(view); break;
     case kHideSelRowsCmd: case kHideUnselRowsCmd: case kFilterBySelCmd: case kFilterExclSelCmd: case kSortAscCmd:
     case kSortDescCmd:
       if (CurUtil_Can_Leave()) IMSRE_Do_Data_Cmd(view, aCmd);
       break;
-    case kWaitingRecsCmd:
-      if (cIMSRpt *rpt = view->IMSRE_Rpt(); rpt && CurUtil_Can_Leave()) IMSRpt_Run_Generator(rpt, view);
-      break;
+    case kWaitingRecsCmd: Do_Get_Waiting_Recs(view); break;
     default: IMSRE_Move_Sel_Rec(view, aCmd == kNextRecCmd ? 1 : -1, 0, false); break;
   }
   return true;

@@ -114,6 +114,13 @@ void Run_FindRep(cDB *aDB, bool aReplaceAll) {
   AppLog_Line("find/replace ran");
 }
 
+// A report in front opens the window on its selected column's field.
+bool Do_Define_Fields(cIMDocWnd *aFront, cIMDB *aDB) {
+  if (aFront->mRptView && !aFront->mFormView && !aFront->mFormEditor && !aFront->mOverlay)
+    return Opened("Define Fields", IMSRE_Define_SelFld(aFront->mRptView) ? aFront : nullptr);
+  return Opened("Define Fields", DefFlds_Show(aDB, nullptr));
+}
+
 // Find/Replace, Find Again, Replace and Replace/Find Again on the front
 // document's report.
 bool Do_FindReplace(int16_t aCmd) {
@@ -177,11 +184,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (!db) return true;
   cIMSRpt *rpt = Shown_Rpt(front);
   switch (aCmd) {
-    case kDefineFields:
-      // A report in front opens the window on its selected column's field.
-      if (front->mRptView && !front->mFormView && !front->mFormEditor && !front->mOverlay)
-        return Opened("Define Fields", IMSRE_Define_SelFld(front->mRptView) ? front : nullptr);
-      return Opened("Define Fields", DefFlds_Show(db, nullptr));
+    case kDefineFields: return Do_Define_Fields(front, db);
     case kRptNew: return Opened("Report Setup", RptSetup_Show(db, false));
     case kRptSetup: return Opened("Report Setup", rpt ? RptSetup_Show_Front(db, rpt, false) : nullptr);
     case kRptDup: return Opened("Report Setup", Do_Duplicate_Rpt(db, rpt));
