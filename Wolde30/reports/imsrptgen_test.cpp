@@ -19,8 +19,25 @@
 #include "imsrptlrbf.h"
 #include "numfmt.h"
 #include "srelayout.h"
+#include "te.h"
 
 namespace {
+
+// Lines measured by the fixed-width measurer alone: a window made by an
+// earlier test leaves the text engine's system measuring with the screen's
+// fonts, which the Generator would ask first.
+struct FixedMeasure {
+  cFixedMsr mMsr;
+  const TESystem *mSys = TE_System();
+  FixedMeasure() {
+    RptMsr_Install(&mMsr);
+    TE_Install_System(nullptr);
+  }
+  ~FixedMeasure() {
+    RptMsr_Install(nullptr);
+    TE_Install_System(mSys);
+  }
+};
 
 enum : uint16_t { kItems = 1 };
 enum : uint16_t { kName = 1, kCost = 2, kDue = 3, kNotes = 4 };
@@ -616,8 +633,8 @@ TEST(IMSRptGen, APlacedRecordLeavesEveryLineItsHeight) {
     int32_t line;
   } cases[] = {{"Item 00", false, 1}, {"Item 00", true, 1}, {"Item 05", false, 3},
                {"Item 05", true, 3},  {"Item 99", true, 5}};
-  cFixedMsr msr;
-  RptMsr_Install(&msr);
+  FixedMeasure fixed;
+  cFixedMsr &msr = fixed.mMsr;
   std::u16string notes = u"first\rsecond\rthird";
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.tall ? " tall" : " plain"));
@@ -677,8 +694,8 @@ TEST(IMSRptGen, ASortWithoutLinesPlacesAsNoSortDoes) {
 
 TEST(IMSRptGen, LineHeightsOfALongTextColumnAndTheirMaximum) {
   GenDoc d;
-  cFixedMsr msr;
-  RptMsr_Install(&msr);
+  FixedMeasure fixed;
+  cFixedMsr &msr = fixed.mMsr;
   uint16_t one = d.Add("Item 01", 100, 10000);
   uint16_t three = d.Add("Item 02", 100, 10000);
   std::u16string notes = u"first\rsecond\rthird";
@@ -961,8 +978,8 @@ TEST(IMSRptGenData, CommandsNeedTheGeneratorOff) {
 
 TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
   GenDoc d;
-  cFixedMsr msr;
-  RptMsr_Install(&msr);
+  FixedMeasure fixed;
+  cFixedMsr &msr = fixed.mMsr;
   cStr tags("Tags");
   cIMOneToManyFld *list = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
   ASSERT_NE(list, nullptr);
