@@ -78,13 +78,7 @@ cIMDB *Jobs_Doc() {
   db->mUpdtInterval = NilShort;
   cIMSRpt *r = IMSRpt_New(db, 1);
   r->mName.Str_Set_CStr("Schedule");
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = jobName;
-  c.FldType = FldType_Text;
-  c.UseFldName = 1;
-  c.ColWth = 90;
-  r->SRpt_Add_Col(c, NilLong + 1);
+  if (ColRec *c = r->SRpt_Get_ColRec(r->SRpt_Add_FldCol(1, jobName, NilLong + 1))) c->ColWth = 90;
   r->SchdlBeforeRptCol = 2;
   r->NumSchdlCols = 24;
   r->BaseUnits = 2;

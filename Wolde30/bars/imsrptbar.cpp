@@ -214,9 +214,12 @@ TStyle IMSRpt_Get_Title_TInfo(cIMSRpt *aRpt) {
   static const int16_t kSteps[] = {9, 10, 12, 14, 18, 24, 36, 48};
   TStyle t = aRpt->SRpt_Get_Col_TInfo(1);
   t.mStyle |= 1;
-  int16_t next = static_cast<int16_t>(t.mSize + 2);
+  // A heading stored without a size (a zeroed style) is drawn at the
+  // default size, so its title steps up from there, not from nothing.
+  if (t.mSize < 1) t.mSize = kSteps[0];
+  int32_t next = std::min<int32_t>(t.mSize + 2, INT16_MAX);
   for (size_t i = 0; i + 1 < sizeof kSteps / sizeof kSteps[0]; ++i)
     if (t.mSize == kSteps[i]) next = kSteps[i + 1];
-  t.mSize = next;
+  t.mSize = static_cast<int16_t>(next);
   return t;
 }

@@ -1,10 +1,15 @@
 // The bars of a report's records: where each end takes its date and time
 // (an item record's fields, the report's current date-time, static values),
 // the empty-to-current rule, the definitions that use a field and what a
-// deleted field leaves, the rows the bars take and the title's style.
+// deleted field leaves, the rows the bars take, the title's style and the
+// height of its band.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "imsrerules.h"
 #include "imsrpt_testkit.h"
+#include "temeasure.h"
 
 namespace {
 
@@ -158,13 +163,41 @@ TEST(IMSRptBars, TitleStyleGoesOneSizeUp) {
   BarSample s;
   uint16_t col = s.mRpt->SRpt_Add_FldCol(kTasks, kTitle, 0);
   ASSERT_NE(col, 0);
-  const int16_t sizes[][2] = {{9, 10}, {10, 12}, {14, 18}, {36, 48}, {48, 50}, {11, 13}};
+  // A zeroed or negative size (a style from a damaged file) is drawn at the
+  // default size; the largest size does not wrap round.
+  const int16_t sizes[][2] = {{9, 10}, {10, 12}, {14, 18}, {36, 48}, {48, 50}, {11, 13},
+                              {0, 10}, {-3, 10}, {32767, 32767}};
   for (auto &sz : sizes) {
     s.mRpt->SRpt_Get_ColRec(col)->HdgTInfo.mSize = sz[0];
     TStyle t = IMSRpt_Get_Title_TInfo(s.mRpt);
     EXPECT_EQ(t.mSize, sz[1]) << sz[0];
     EXPECT_EQ(t.mStyle & 1, 1);
   }
+}
+
+// The report's name over headings stored with a zeroed style gets the band
+// its letters need, as over the headings a new column has.
+TEST(IMSRptBars, TitleBandFitsItsFont) {
+  // Letters as high as their size in points, a quarter of that below the line.
+  struct SizedMeasure : TEFixedMeasure {
+    int16_t mSize = 0;
+    void TEM_Set_Font(int16_t, int16_t aSize, int16_t) override { mSize = aSize; }
+    void TEM_Metrics(int16_t *aAscent, int16_t *aDescent) override {
+      *aAscent = mSize;
+      *aDescent = int16_t(mSize / 4);
+    }
+  } m;
+  BarSample s;
+  const uint16_t col = s.mRpt->SRpt_Add_FldCol(kTasks, kTitle, 0);
+  ASSERT_NE(col, 0);
+  const int16_t dflt = IMSRpt_Get_Title_Hth(s.mRpt, &m);
+  EXPECT_EQ(m.mSize, 10);
+  EXPECT_GE(dflt, 10 + 2 + 3);
+  memset(&s.mRpt->SRpt_Get_ColRec(col)->HdgTInfo, 0, sizeof(TStyle));
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(s.mRpt, &m), dflt);
+  EXPECT_EQ(m.mSize, 10) << "measured at the default size";
+  s.mRpt->ShowRptName = 0;
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(s.mRpt, &m), 0);
 }
 
 }  // namespace

@@ -147,15 +147,7 @@ cIMDB *Typing_DB() {
   cIMSRpt *r = IMSRpt_New(db, 1);
   if (!r) return db;
   r->mName.Str_Set_CStr("Entry");
-  for (int16_t fld = 1; fld <= 2; ++fld) {
-    ColRec c = {};
-    c.FileID = 1;
-    c.FldID = uint16_t(fld);
-    c.FldType = fld == 1 ? FldType_Text : FldType_Long;
-    c.UseFldName = 1;
-    c.ColWth = 110;
-    r->SRpt_Add_Col(c, NilLong + 1);
-  }
+  for (uint16_t fld = 1; fld <= 2; ++fld) DocFix_Add_Col(r, 1, fld, 110, NilLong + 1);
   // Both columns stand before the schedule: Tab walks from one to the other.
   r->NumLLckCols = 0;
   r->SchdlBeforeRptCol = 3;
@@ -278,13 +270,7 @@ void Add_Notes_Col(cIMDB *aDB) {
   if (!notes || !r) return;
   Put_Text(aDB, 1, notes->mFldID, 1,
            "Pour the slab on the north side first, then cure it for seven days before the crane moves in.");
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = notes->mFldID;
-  c.FldType = FldType_Notepad;
-  c.UseFldName = 1;
-  c.ColWth = 240;
-  r->SRpt_Add_Col(c, 2);
+  DocFix_Add_Col(r, 1, notes->mFldID, 240, 2);
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
 
@@ -301,13 +287,7 @@ void Add_Status_Col(cIMDB *aDB) {
     ChoicLMgr_Insert_Str(mgr, &text, ++n);
   }
   status->Fld_Set_ChoicLMgr(mgr, true);
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = status->mFldID;
-  c.FldType = FldType_Text;
-  c.UseFldName = 1;
-  c.ColWth = 120;
-  r->SRpt_Add_Col(c, 2);
+  DocFix_Add_Col(r, 1, status->mFldID, 120, 2);
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
 

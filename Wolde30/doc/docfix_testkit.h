@@ -15,18 +15,21 @@ inline void DocFix_Add_Records(cIMDB *aDB, int32_t aCount) {
   for (int32_t i = 1; i <= aCount; ++i) Put_Text(aDB, 1, 1, uint16_t(i), std::to_string(i).c_str());
 }
 
+// A column of the field as the program adds one (the default heading and
+// value styles, which a zeroed record would lack), aWth pixels wide, at aPos
+// (past the last: at the end).
+inline uint16_t DocFix_Add_Col(cSRpt *aRpt, uint16_t aFileID, uint16_t aFldID, int16_t aWth, int32_t aPos) {
+  const uint16_t id = aRpt->SRpt_Add_FldCol(aFileID, aFldID, aPos);
+  if (ColRec *c = aRpt->SRpt_Get_ColRec(id)) c->ColWth = aWth;
+  return id;
+}
+
 // A report of every record's "n", its Generator off.
 inline void DocFix_Add_Report(cIMDB *aDB, const char *aName, int32_t aLines) {
   cIMSRpt *r = IMSRpt_New(aDB, 1);
   if (!r) return;
   r->mName.Str_Set_CStr(aName);
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = 1;
-  c.FldType = FldType_Long;
-  c.UseFldName = 1;
-  c.ColWth = 90;
-  r->SRpt_Add_Col(c, NilLong + 1);
+  DocFix_Add_Col(r, 1, 1, 90, NilLong + 1);
   r->GenFlags |= GenOff;
   for (int32_t i = 1; i <= aLines; ++i) r->RecDisTbl->VLT_Insert_Value(r->RecDisTbl->mNumLines + 1, uint32_t(i));
   r->TotHthLines = aLines * r->DefLineHth;
@@ -54,13 +57,7 @@ inline void DocFix_Add_Link_Col(cIMDB *aDB, bool aBeside = false) {
   if (web->Fld_Str_To_Val(&path, nullptr, &ref)) web->Fld_Put_Val(1, ref);
   auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
   if (!r) return;
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = web->mFldID;
-  c.FldType = FldType_Hyperlink;
-  c.UseFldName = 1;
-  c.ColWth = 160;
-  r->SRpt_Add_Col(c, aBeside ? 2 : NilLong + 1);
+  DocFix_Add_Col(r, 1, web->mFldID, 160, aBeside ? 2 : NilLong + 1);
   // A schedule of eight periods before it, so that the column stays on the
   // screen beside the docked palettes.
   if (!aBeside) r->NumSchdlCols = 8;
@@ -97,13 +94,7 @@ inline cIMDB *DocFix_Bars_DB() {
   cIMSRpt *r = IMSRpt_New(db, 1);
   if (!r) return db;
   r->mName.Str_Set_CStr("Gantt");
-  ColRec c = {};
-  c.FileID = 1;
-  c.FldID = nameFld;
-  c.FldType = FldType_Text;
-  c.UseFldName = 1;
-  c.ColWth = 90;
-  r->SRpt_Add_Col(c, NilLong + 1);
+  DocFix_Add_Col(r, 1, nameFld, 90, NilLong + 1);
   r->SchdlBeforeRptCol = 2;
   r->NumSchdlCols = 6;
   r->BaseUnits = 3;

@@ -36,6 +36,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   int32_t mHintCol = 0;   // the view column whose heading hint was set last
   int16_t mTipItem = 0;   // the handle whose tool tip was armed last
   int32_t mLaidLines = -1;   // the report's lines at the last layout (-1: none yet)
+  int16_t mTitleHth = -1;   // the name's band as the last layout measured it (-1: not yet)
   uint16_t mRedrawRecID = 0;   // a record stored elsewhere whose line waits to be drawn
 
   cIMSRpt *IMSRE_Rpt() const;
@@ -75,6 +76,9 @@ class cIMSRE : public cSRE, public cIMRptView {
   // The report's name stands above the heading.
   void SRE_Get_View_Rect(Rect *aOut) override;
   void IMSRE_Get_Title_Rect(Rect *aOut);
+  // Measured once a layout on the window's own port (its fonts), so that
+  // the lines laid out and the rectangles drawn agree.
+  int16_t IMSRE_Title_Hth();
   void IMSRE_Draw_Title();
   bool IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol);
   void IMSRE_Click_NewLine(int32_t aLine, int32_t aViewCol);

@@ -332,7 +332,8 @@ record_form)
   n=$(lines "$log")
   form_button "$log" 250 1
   after "$log" "$n" '^report add line 7 0$' 30
-  after "$log" "$n" '^report first cell ' 10 || true
+  # The new line may move the cells (told again) or not.
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^report first cell '" || true
 
   # The Edit handle of line 1 opens its record's form; a press on it
   # released elsewhere opens nothing.
@@ -1045,12 +1046,12 @@ form_reload)
   after "$log" "$n" '^report cell text 77$' 10
   # The record's line is drawn again with the stored value: line 3's cell
   # holds two digits where line 4's holds one (lines stand H - 1 apart,
-  # sharing their gridlines).
+  # sharing their gridlines), across the cell, whatever the alignment.
   after "$log" "$n" '^report record drawn 3 3$' 20
   ui_focus "$win"
   shot "$win" "$out/imsre_form_reload.png"
-  w3=$(ink_cols "$work/screen.png" $((cx - 35)) $((cy + 2 * (H - 1) - 5)) 70 11)
-  w4=$(ink_cols "$work/screen.png" $((cx - 35)) $((cy + 3 * (H - 1) - 5)) 70 11)
+  w3=$(ink_cols "$work/screen.png" $((cx - 43)) $((cy + 2 * (H - 1) - 5)) 86 11)
+  w4=$(ink_cols "$work/screen.png" $((cx - 43)) $((cy + 3 * (H - 1) - 5)) 86 11)
   echo "ink columns: line 3 $w3, line 4 $w4"
   [ "$w4" -gt 0 ] && [ "$w3" -gt $((w4 + 2)) ] || fail "line 3 does not show 77 ($w3 columns of ink, line 4 $w4)"
   n=$(lines "$log")

@@ -137,13 +137,21 @@ bool cIMSRE::ActnHost_Track_Press(Pt aPt, const Rect &aRect) {
 
 void cIMSRE::SRE_Get_View_Rect(Rect *aOut) {
   cSRE::SRE_Get_View_Rect(aOut);
-  aOut->top = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+  aOut->top = int16_t(aOut->top + IMSRE_Title_Hth());
   if (IMSRE_ActnCol_Active()) aOut->left = int16_t(aOut->left + ActnCol->ActnCol_Get_Wth());
+}
+
+int16_t cIMSRE::IMSRE_Title_Hth() {
+  if (mTitleHth < 0) {
+    SRE_Port();
+    mTitleHth = IMSRpt_Get_Title_Hth(IMSRE_Rpt(), TE_Screen_Measure());
+  }
+  return mTitleHth;
 }
 
 void cIMSRE::IMSRE_Get_Title_Rect(Rect *aOut) {
   cSRE::SRE_Get_View_Rect(aOut);
-  aOut->bottom = int16_t(aOut->top + IMSRpt_Get_Title_Hth(IMSRE_Rpt()));
+  aOut->bottom = int16_t(aOut->top + IMSRE_Title_Hth());
 }
 
 void cIMSRE::IMSRE_Draw_Title() {
@@ -153,7 +161,7 @@ void cIMSRE::IMSRE_Draw_Title() {
   if (!rpt || r.bottom <= r.top || !SRE_Port()) return;
   Gr_Set_Clip_Rect(r, false);
   const TInfo ti = TInfo_From_Stored(IMSRpt_Get_Title_TInfo(rpt));
-  const EInfo ei = EInfo_Make(ti, 0, 2, 1, 0, false, true, TE_Screen_Measure());
+  const EInfo ei = IMSRpt_Get_Title_EInfo(rpt, TE_Screen_Measure());
   TE_Draw_Text(ti, ei, r, r, &rpt->mName, false);
   Gr_Clip_To_Port();
 }
@@ -204,6 +212,7 @@ bool cIMSRE::IMSRE_Blank_Line_At(Pt aPt, int32_t *aLine, int32_t *aViewCol) {
 }
 
 void cIMSRE::SRE_Layout(bool aInval, bool aBars) {
+  mTitleHth = -1;
   cSRE::SRE_Layout(aInval, aBars);
   if (ActnCol) ActnCol->ActnCol_Layout();
   IMSRE_Lines_Counted();

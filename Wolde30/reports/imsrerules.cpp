@@ -3,7 +3,6 @@
 
 #include "imsrpt.h"
 #include "qtypes.h"
-#include "rptmsr.h"
 
 int32_t IMSRE_Resolve_FormID(const cIMSRpt *aRpt, int32_t aFormID) {
   if (aFormID != 0 || !aRpt) return aFormID;
@@ -52,7 +51,12 @@ uint32_t IMSRE_GenFeatures_Off(bool aGenOn) {
   return bits;
 }
 
-int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt) {
-  if (!aRpt || !aRpt->ShowRptName || !RptMsr_Get()) return 0;
-  return RptMsr_Get()->Msr_Line_Hth(IMSRpt_Get_Title_TInfo(aRpt));
+EInfo IMSRpt_Get_Title_EInfo(cIMSRpt *aRpt, TEMeasure *aMeasure) {
+  return EInfo_Make(TInfo_From_Stored(IMSRpt_Get_Title_TInfo(aRpt)), 0, 2, 1, 0, false, false, aMeasure);
+}
+
+int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt, TEMeasure *aMeasure) {
+  if (!aRpt || !aRpt->ShowRptName) return 0;
+  const int32_t h = EInfo_Lines_Height(IMSRpt_Get_Title_EInfo(aRpt, aMeasure), 1) + 1;
+  return int16_t(h > 32767 ? 32767 : h);
 }

@@ -11,7 +11,10 @@
 
 #include <cstdint>
 
+#include "teinfo.h"
+
 class cIMSRpt;
+class TEMeasure;
 
 // The field value form's id among form ids.
 constexpr int32_t IMSRE_FldValFm = -1;
@@ -41,9 +44,14 @@ int32_t IMSRE_Line_Drop_Target(int32_t aSource, int32_t aUnder, bool aLowerHalf,
 // times 6, anything else is text (0).
 int16_t IMSRE_Cell_Entry_Kind(int16_t aDTyp);
 
+// The layout of the report's name in its title style, measured with
+// aMeasure (the screen in the program).
+EInfo IMSRpt_Get_Title_EInfo(cIMSRpt *aRpt, TEMeasure *aMeasure);
+
 // The height of the report's name above its heading: 0 when the name is
-// not shown, else one line of its title style.
-int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt);
+// not shown, else one line of its title style as aMeasure sets it, with the
+// pixel the text block keeps free above and below, so that no letter is cut.
+int16_t IMSRpt_Get_Title_Hth(cIMSRpt *aRpt, TEMeasure *aMeasure);
 
 // The framework view's editing features the report turns off (bit n is
 // 1 << n): always 3, 4, 7, 8, 9, 10 and 14; with the Generator on also 18,

@@ -6,7 +6,7 @@
 #include "imsrerules.h"
 #include "imsrpt.h"
 #include "qtypes.h"
-#include "rptmsr.h"
+#include "temeasure.h"
 
 namespace {
 
@@ -90,14 +90,17 @@ TEST(IMSRERules, SelectableLines) {
 }
 
 TEST(IMSRERules, TitleHeight) {
+  TEFixedMeasure m;
   cIMSRpt rpt;
   rpt.ShowRptName = 0;
-  EXPECT_EQ(IMSRpt_Get_Title_Hth(&rpt), 0);
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(&rpt, &m), 0);
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(nullptr, &m), 0);
   rpt.ShowRptName = 1;
-  const int16_t title = IMSRpt_Get_Title_Hth(&rpt);
-  EXPECT_GT(title, 0);
-  EXPECT_GE(title, RptMsr_Get()->Msr_Line_Hth(rpt.SRpt_Get_Col_DataTInfo(1))) << "the name is a size larger";
-  EXPECT_EQ(IMSRpt_Get_Title_Hth(nullptr), 0);
+  // The text block starts a pixel inside its rectangle and keeps one free
+  // above the letters: the band holds the whole line with a pixel to spare.
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(&rpt, &m), m.mAscent + m.mDescent + 3);
+  m.mAscent = 30;
+  EXPECT_EQ(IMSRpt_Get_Title_Hth(&rpt, &m), 30 + m.mDescent + 3) << "a larger font makes a higher band";
 }
 
 TEST(IMSRERules, GeneratorFeatures) {
