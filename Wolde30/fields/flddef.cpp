@@ -150,6 +150,7 @@ void cFldDef::FldDef_Show_Sel() {
   mName.Str_Clear();
   if (fld) fld->Fld_Get_Name(&mName);
   mCell = FldType_To_Cell(fld ? fld->mFldType : FldType_Text);
+  mCellChosen = false;
 }
 
 bool cFldDef::FldDef_Select(int32_t aLine) {
@@ -182,6 +183,7 @@ void cFldDef::FldDef_Edit_Name(const cStr *aName) {
 bool cFldDef::FldDef_Choose_Cell(int16_t aCell) {
   if (!FldDef_Can_Retype(mCurLine) || !FldDef_Cell_Enabled(aCell, mSubFlds)) return false;
   mCell = aCell;
+  mCellChosen = true;
   mEdited = true;
   return true;
 }
@@ -233,7 +235,9 @@ bool cFldDef::FldDef_Enter_Changes(bool aAsk) {
   cFld *fld = FldDef_Sel_Fld();
   if (!mEdited || !fld) return true;
   int16_t oldType = fld->mFldType;
-  int16_t newType = FldDef_Can_Retype(mCurLine) ? Cell_To_FldType(mCell) : oldType;
+  // A type without a cell of its own shows as Text: a field of it that is
+  // only renamed keeps its type and values.
+  int16_t newType = FldDef_Can_Retype(mCurLine) && mCellChosen ? Cell_To_FldType(mCell) : oldType;
   if (newType == FldType_Var) newType = oldType;
   bool changed = newType != oldType;
   if (aAsk && changed && fld->mFldID != mPendFldID && !FldStup_Tip(FldDef_Tip_Type_Change)) {

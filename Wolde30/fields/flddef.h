@@ -88,7 +88,8 @@ class cFldDef {
   uint16_t mPendFldID = 0;      // the new field whose edits are pending
   bool mEdited = false;         // name or type typed and not entered
   cStr mName;                   // the edited name
-  int16_t mCell = 1;            // the chosen type cell
+  int16_t mCell = 1;            // the type cell shown
+  bool mCellChosen = false;     // the user chose that cell (else the type stays)
   int16_t mOutcome = FldDefOut_Nothing;
 
   cFldDef() = default;

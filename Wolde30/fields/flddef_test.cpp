@@ -476,6 +476,34 @@ TEST(FldDefEnter, RenameFollowsIntoFormulasAndListSubfields) {
   Disp_Obj(db);
 }
 
+// A type the pop-up has no cell for shows as Text; renaming such a field
+// asks nothing and keeps its type and values, while Text chosen converts it.
+TEST(FldDefEnter, RenameKeepsATypeWithoutItsOwnCell) {
+  UIScope ui;
+  cIMDB *db = Doc_With(FldType_Long);
+  Put_Text(db, 1, 2, 1, "42");
+  cFldDef def;
+  def.FldTbl_Setup(db, 1, FldDefRight_All);
+  ASSERT_TRUE(def.FldDef_Select(2));
+  EXPECT_EQ(def.mCell, 1);
+  cStr qty("Qty");
+  def.FldDef_Edit_Name(&qty);
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  EXPECT_TRUE(gAns.mTips.empty()) << "a rename asked about a type change";
+  EXPECT_EQ(def.mOutcome, FldDefOut_Renamed);
+  cFld *fld = db->DB_Get_Fld(1, 2);
+  ASSERT_NE(fld, nullptr);
+  EXPECT_EQ(fld->mFldType, FldType_Long);
+  EXPECT_EQ(Text_Of(fld->mName), "Qty");
+  EXPECT_EQ(Get_Text(db, 1, 1, 2, 1), "42");
+  ASSERT_TRUE(def.FldDef_Choose_Cell(1));
+  ASSERT_TRUE(def.FldDef_Enter_Changes(true));
+  EXPECT_EQ(gAns.mTips.size(), 1u);
+  EXPECT_EQ(db->DB_Get_Fld(1, 2)->mFldType, FldType_Text);
+  EXPECT_EQ(Get_Text(db, 1, 1, 2, 1), "42");
+  Disp_Obj(db);
+}
+
 TEST(FldDefCalc, TheCopyReplacesTheFieldOnOK) {
   UIScope ui;
   cIMDB *db = Doc_With(FldType_Number);
