@@ -1,5 +1,7 @@
 #include "alertpanel.h"
 
+#include <windows.h>
+
 #include "ctrlpalmgr.h"
 #include "grbitmap.h"
 #include "grshape.h"
@@ -12,6 +14,15 @@
 #include "uwnd.h"
 
 namespace {
+// The window the tip came up over takes the keys back when it goes, not
+// whichever window the system activates next (the frame, which would
+// cover a modeless dialog that asked).
+void Give_Keys_Back(HWND aWnd) {
+  if (!aWnd || !IsWindow(aWnd) || !IsWindowVisible(aWnd) || GetActiveWindow() == aWnd) return;
+  SetForegroundWindow(aWnd);
+  SetActiveWindow(aWnd);
+}
+
 TInfo Tip_TInfo(bool aBold) {
   TInfo t = TInfo_Default();
   t.TFont = -12;
@@ -98,6 +109,7 @@ void cAlertPanel::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
 
 bool Alert_Show(cAlert *aAlert, bool aDispose) {
   if (!aAlert) return true;
+  HWND before = GetActiveWindow();
   auto *panel = new cAlertPanel;
   cUtil *utils[1] = {panel};
   cUWnd *w = UWnd_Create_Res(new cAlertWnd, Alert_Wnd_ResID, utils, 1);
@@ -117,6 +129,7 @@ bool Alert_Show(cAlert *aAlert, bool aDispose) {
     ok = wModalResult == 1;
     if (w->mHWnd) Wnd_Close(w);
     w->Obj_Dispose();
+    Give_Keys_Back(before);
   }
   if (aDispose) Disp_Obj(aAlert);
   return ok;

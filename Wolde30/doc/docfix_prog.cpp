@@ -44,10 +44,15 @@
 //   namepresets the spelling document whose Name offers the presets
 //             "Foundation", "Framing" and "Roofing"
 //   fixedpresets the fixed document whose Name offers the same presets
+//   formula   the reports document with a Number field "Code" (10, 20, ...)
+//             and a calculation "Twice" of the formula "[n] * 2", both shown
+//             after "n" in "Schedule", before its periods
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
-//             each date and time also raw ("fF.fldD.rR.raw = N"), and
-//             each hyperlink's address ("fF.fldD.rR.path = ...")
+//             each date and time also raw ("fF.fldD.rR.raw = N"), each
+//             hyperlink's address ("fF.fldD.rR.path = ..."), each
+//             calculation's formula ("fF.fldD.formula = ...") and each
+//             report's column titles in order ("reportP col C = ...")
 //   password  the fields document protected by the password "Qx3old"
 //             (nobody may open it without)
 // Answers 0 when the file was written.
@@ -100,7 +105,19 @@ void Dump_Raw_Values(cDB *aDB) {
       if (!fld) continue;
       if (fld->mFldType == FldType_Hyperlink) Dump_Link_Paths(file, fld);
       Dump_Raw_DateTimes(aDB, file, fld);
+      cCalculationFld *calc = CalcFld_Of(fld);
+      if (calc && calc->mFormula && calc->mFormula->mFormula)
+        printf("f%d.fld%d.formula = %s\n", int(id), int(f), Text_Of(*calc->mFormula->mFormula).c_str());
     }
+  }
+}
+
+// The titles a report shows over its columns, left to right.
+void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
+  for (int32_t col = 1; aRpt && col <= aRpt->SRpt_Num_DisCols(); ++col) {
+    cStr title;
+    aRpt->SRpt_Get_DisCol_Title(col, &title);
+    printf("report%d col %d = %s\n", int(aPos), int(col), Text_Of(title).c_str());
   }
 }
 
@@ -128,8 +145,11 @@ int Dump(const char *aPath) {
         printf("report%d footer %d %d = %s\n", int(pos), int(col), int(row), Text_Of(text).c_str());
       }
   }
-  for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos)
-    printf("report%d = %s\n", int(pos), Text_Of(db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos))->mName).c_str());
+  for (int32_t pos = 1; db->DB_Get_RptID_At_Pos(pos); ++pos) {
+    cDBRpt *rpt = db->DB_Get_Rpt(db->DB_Get_RptID_At_Pos(pos));
+    printf("report%d = %s\n", int(pos), Text_Of(rpt->mName).c_str());
+    Dump_Col_Titles(dynamic_cast<cSRpt *>(rpt), pos);
+  }
   Disp_Obj(db);
   return 0;
 }
@@ -261,6 +281,21 @@ void Add_List_Col(cIMDB *aDB) {
   c->ColWth = 120;
 }
 
+// A Number field "Code" holding 10, 20, ... and a calculation "Twice" of
+// "n", both shown after "n", before the schedule.
+void Add_Formula_Cols(cIMDB *aDB, int32_t aRecords) {
+  cFld *code = Add_Fld(aDB, 1, FldType_Number, "Code");
+  aDB->DB_Build_CalcMgr();
+  cCalculationFld *twice = Add_Calc(aDB, 1, "Twice", "[n] * 2");
+  auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
+  if (!code || !twice || !r) return;
+  for (int32_t rec = 1; rec <= aRecords; ++rec)
+    Put_Text(aDB, 1, code->mFldID, uint16_t(rec), std::to_string(10 * rec).c_str());
+  DocFix_Add_Col(r, 1, code->mFldID, 80, 2);
+  DocFix_Add_Col(r, 1, twice->mFldID, 80, 3);
+  if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 4;   // the schedule after them
+}
+
 // A Notepad field "Notes" whose record 1 holds a text of several sentences,
 // as the current report's second column, 240 pixels wide, before the
 // schedule.
@@ -314,7 +349,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|namepresets|fixedpresets|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|namepresets|fixedpresets|formula|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -355,6 +390,9 @@ int main(int argc, char **argv) {
   } else if (kind == "notes") {
     db = DocFix_Reports_DB(records);
     Add_Notes_Col(db);
+  } else if (kind == "formula") {
+    db = DocFix_Reports_DB(records);
+    Add_Formula_Cols(db, records);
   } else if (kind == "sums") {
     db = DocFix_Reports_DB(records);
     Show_Sums(db);
@@ -377,7 +415,7 @@ int main(int argc, char **argv) {
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "presets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
-             kind != "fixedpresets") {
+             kind != "fixedpresets" && kind != "formula") {
     return 2;
   }
   ErrCd err = 0;

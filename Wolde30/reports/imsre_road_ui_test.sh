@@ -48,43 +48,11 @@ mkdir -p "$data_dir"
 printf '\x04\x00\x00\x00\x10\x00\x00\x00\x01\x01\x00' >"$data_dir/AppD100.ApD"
 
 # ---- the windows' geometry, from the test programs
-# geometry PROG TITLE LOG ARGS...: runs the program until its window is up
-# and prints the window's top left corner.
-geometry() {
-  local prog=$1 title=$2 glog=$3 gpid w X Y WIDTH HEIGHT SCREEN WINDOW
-  shift 3
-  wine "$bin/$prog" "$@" >/dev/null 2>&1 &
-  gpid=$!
-  pids+=("$gpid")
-  ui_wait_log "$glog" '^ready' 60 || fail "$prog did not start"
-  w=$(ui_window "$title" 20) || fail "no $title window in $prog"
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  kill "$gpid" 2>/dev/null
-  ui_wait_gone "$gpid" 30
-  echo "$X $Y"
-}
 fgeo="$work/flddef.log" rgeo="$work/rptsetup.log"
 read -r fx fy <<<"$(geometry flddef_prog.exe 'Define Fields' "$fgeo" "Z:$fgeo" "Z:$work/geo1.vrn" edit)"
 read -r rx ry <<<"$(geometry rptsetup_prog.exe 'Report Setup' "$rgeo" make "Z:$rgeo" "Z:$work/geo2.vrn")"
 [ -n "$fy" ] && [ -n "$ry" ] || fail "no geometry of the windows"
-# rel GEO X Y PREFIX: the centre of a logged rectangle relative to the window
-rel() {
-  grep -a "^$4 " "$1" | tail -n 1 | awk -v x="$2" -v y="$3" '{split($NF, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
-}
 rel_cell() { grep -a "^cell $1 " "$rgeo" | tail -n 1 | awk -v x="$rx" -v y="$ry" '{split($5, p, ","); print p[1] - x, p[2] - y}'; }
-# at WINDOW "DX DY" WHAT [TEXT]: a click at an offset of the window, and
-# TEXT typed in the same call, with no wait after the click
-at() {
-  local dx dy X Y WIDTH HEIGHT SCREEN WINDOW
-  read -r dx dy <<<"$2"
-  [ -n "$dy" ] || fail "no place for $3"
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  if [ -n "${4:-}" ]; then
-    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1 type --delay 0 "$4"
-  else
-    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1
-  fi
-}
 fld_item() { at "$dfw" "$(rel "$fgeo" "$fx" "$fy" "$1")" "$1" "${2:-}"; }
 rpt_item() { at "$dlg" "$(rel "$rgeo" "$rx" "$ry" "item $1")" "item $1"; }
 rpt_cell() { at "$dlg" "$(rel_cell "$1")" "cell $1"; }

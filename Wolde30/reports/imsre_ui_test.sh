@@ -104,6 +104,15 @@
 #                selected; saved, a fresh process reads the entered value
 #                (screenshots of the form, of the line entered, of Field
 #                Setup, of the new column and of Report Setup)
+#   rename_fields File > Define Fields renames "n", which the report
+#                shows and the calculation "Twice" uses, to "Qty" by typing
+#                over its selected name, then turns "Code" from Number into
+#                Text through the Field Type pop-up, the tip about its
+#                values accepted, and Done; the report's heading reads
+#                "Qty"; saved, a fresh process reads the new name in the
+#                formula and over the report's first column, Code's values
+#                as text and Twice's values unchanged (screenshots of
+#                Define Fields, of the tip and of the report)
 #   wrap_width   with the Generator on, the right edge of a Notes column
 #                dragged from 240 to about 100 pixels makes line 1, whose
 #                note wraps, higher, as the view draws it; dragged on to
@@ -936,6 +945,74 @@ gestures)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r2 = 222$' "$work/dump.txt" || fail "the entered value was not stored: $(grep '^f1.fld1' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
+  ;;
+rename_fields)
+  # Where Define Fields' items lie, from flddef_prog's window, which opens
+  # where the settings of an earlier run would not put it.
+  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  fgeo="$work/flddef.log"
+  read -r fx fy <<<"$(geometry flddef_prog.exe 'Define Fields' "$fgeo" "Z:$fgeo" "Z:$work/geo.vrn" edit)"
+  [ -n "$fy" ] || fail "no geometry of Define Fields"
+  fld_item() { at "$dfw" "$(rel "$fgeo" "$fx" "$fy" "$1")" "$1"; }
+  open_report formula rename.vrn 6 Schedule
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" f 507
+  after "$log" "$n" '^dialog opened: Define Fields$' 30
+  after "$log" "$n" '^define fields open$' 20
+  dfw=$(ui_window 'Define Fields' 20) || fail "no Define Fields window"
+  ui_focus "$dfw"
+  # The first field's name is selected on opening: typing replaces it.
+  xdotool type --delay 40 "Qty"
+  fld_item "item 6 5"                                       # Enter Changes
+  after "$log" "$n" '^entered 1 ' 20
+  # Code, line 2, from Number to Text: Up three times in the pop-up.
+  n=$(lines "$log")
+  fld_item "line 2"
+  after "$log" "$n" '^select 2 1$' 20
+  shown_ids "$work/shown.txt"
+  fld_item "item 12 1"
+  new_window "$work/shown.txt" 10 || fail "the Field Type pop-up did not open"
+  key Up Up Up Return
+  after "$log" "$n" '^type cell 1 1$' 20
+  shot "$dfw" "$out/imsre_rename_define_fields.png"
+  # Its values become text: the tip asks first, and its default button
+  # goes on.
+  n=$(lines "$log")
+  shown_ids "$work/shown.txt"
+  fld_item "item 6 5"
+  new_window "$work/shown.txt" 20 || fail "no tip before Code's type changed"
+  tip=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort | comm -13 "$work/shown.txt" - | tail -n 1)
+  shot "$tip" "$out/imsre_rename_tip.png"
+  ui_focus "$tip"
+  key Return
+  after "$log" "$n" '^tip 2 1$' 20
+  after "$log" "$n" '^entered 1 ' 20
+  # Done; a press that only brought Define Fields forward again is repeated.
+  n=$(lines "$log")
+  ui_focus "$dfw"
+  fld_item "main 6 1"
+  varnel_wait_for 5 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^define fields done$'" || fld_item "main 6 1"
+  after "$log" "$n" '^define fields done$' 20
+  window_gone "$dfw" "Define Fields stayed open"
+  ui_focus "$win"
+  # The first heading shows "Qty", three letters wide, where "n" was one.
+  read -r _ _ _ HX HY <<<"$(grep -a '^report first heading ' "$log" | tail -n 1)"
+  [ -n "$HY" ] || fail "no heading"
+  heading_renamed() {
+    ui_shot root "$work/heading.png" >/dev/null 2>&1 && [ "$(ink_cols "$work/heading.png" $((HX - 40)) $((HY - 6)) 80 12)" -gt 12 ]
+  }
+  varnel_wait_for 20 heading_renamed ||
+    fail "the heading was not drawn with the new name: $(ink_cols "$work/heading.png" $((HX - 40)) $((HY - 6)) 80 12) columns of ink"
+  shot "$win" "$out/imsre_rename_report.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  for want in 'f1.fld1 = Qty type 7 pos 1' 'f1.fld3.formula = [Qty] * 2' 'report1 col 1 = Qty' \
+    'f1.fld2 = Code type 2 pos 2' 'f1.fld2.r4 = 40.00' 'f1.fld3.r5 = 10.00' 'f1.fld1.r6 = 6'; do
+    grep -qxF "$want" "$work/dump.txt" || fail "not read back: $want; $(grep -E '^f1.fld[123]( |\.formula|\.r[456] )|^report1 col' "$work/dump.txt")"
+  done
   ;;
 wrap_width)
   open_report notes notes.vrn 6 Schedule

@@ -95,6 +95,9 @@ void Refresh_DocWnd(void *, cDB *aDB) {
   DocWnd_Show_Cur_Rpt(w);
   cIMSRpt *rpt = Shown_Rpt(w);
   if (rpt) IMSRpt_Gen_IfNecessary(rpt, 1, 2, false);
+  // A renamed field's heading may wrap otherwise: the view is laid out
+  // and drawn again, not only regenerated.
+  if (cSRE *view = Shown_View(w)) view->SRE_Layout(true, true);
   Redraw_FormView_Flds(w);
   AppLog_Line(rpt ? "document refreshed after a field change: report" : "document refreshed after a field change");
 }

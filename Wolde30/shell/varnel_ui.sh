@@ -133,6 +133,40 @@ menu_click_cmd() {
   xdotool key Return
   more_than "$log" "^command $id\$" "$n" 20 || fail "command $id did not run"
 }
+# Where a dialog's items lie, from the test program that opens the same
+# window definition and logs its items' rectangles (beside the program).
+# geometry PROG TITLE LOG ARGS...: runs the program until its window is up
+# and prints the window's top left corner.
+geometry() {
+  local prog=$1 title=$2 glog=$3 gpid w X Y WIDTH HEIGHT SCREEN WINDOW
+  shift 3
+  wine "$(dirname "$exe")/$prog" "$@" >/dev/null 2>&1 &
+  gpid=$!
+  pids+=("$gpid")
+  ui_wait_log "$glog" '^ready' 60 || fail "$prog did not start"
+  w=$(ui_window "$title" 20) || fail "no $title window in $prog"
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  kill "$gpid" 2>/dev/null
+  ui_wait_gone "$gpid" 30
+  echo "$X $Y"
+}
+# rel GEO X Y PREFIX: the centre of a logged rectangle relative to the window
+rel() {
+  grep -a "^$4 " "$1" | tail -n 1 | awk -v x="$2" -v y="$3" '{split($NF, r, ","); print int((r[1] + r[3]) / 2) - x, int((r[2] + r[4]) / 2) - y}'
+}
+# at WINDOW "DX DY" WHAT [TEXT]: a click at an offset of the window, and
+# TEXT typed in the same call, with no wait after the click
+at() {
+  local dx dy X Y WIDTH HEIGHT SCREEN WINDOW
+  read -r dx dy <<<"$2"
+  [ -n "$dy" ] || fail "no place for $3"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  if [ -n "${4:-}" ]; then
+    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1 type --delay 0 "$4"
+  else
+    xdotool mousemove --sync $((X + dx)) $((Y + dy)) click 1
+  fi
+}
 debug_on() {   # debug_on WINDOW LOG PATTERN: Help > About, "DuskOwl" typed and a
   # click on the icon turn the debug mode on; waits for PATTERN in the log
   # (the menu the mode installs) and closes the box with Escape.
