@@ -10,7 +10,7 @@ PACKAGES=(
   wine wine64 xvfb xauth
   python3 netpbm imagemagick libjpeg-turbo-progs libtiff-tools pngcheck
   libpng-dev libjpeg62-turbo-dev icoutils libsqlite3-dev
-  libgif-dev libtiff-dev xdotool x11-apps ghostscript chromium python3-html5lib fonts-wine wamerican
+  libgif-dev libtiff-dev xdotool x11-apps x11-xserver-utils ghostscript chromium python3-html5lib fonts-wine wamerican
   hunspell hunspell-en-us
 )
 

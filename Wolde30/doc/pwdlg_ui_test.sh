@@ -101,10 +101,22 @@ win=$(ui_window "Set File Password" 20) || fail "no Set File Password window"
 ui_focus "$win" || fail "Set File Password did not take the focus"
 shot "$win" "$out/pwdlg_set.png"
 # A character the stored form cannot keep is refused before any prompt.
-xdotool type --delay 40 "p€"
+# The euro sign comes from a key bound to it until the refusal shows:
+# xdotool's own typing binds a spare key only for the moment of the press,
+# and a program that reads the key later, as a loaded machine makes it,
+# finds the key unbound and the character lost.
+euro_key=$(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2; exit }')
+[ -n "$euro_key" ] || fail "no spare key for the euro sign"
+unbind_euro() { xmodmap -e "keycode $euro_key =" 2>/dev/null; }
+trap 'kill $pid 2>/dev/null; unbind_euro; ui_frames_restore' EXIT
+xmodmap -e "keycode $euro_key = EuroSign"
+xdotool type --delay 40 "p"
+xdotool key EuroSign
 key Return
 ui_wait_log "$log" '^message A password may hold only characters of the Latin-1 set\.$' 20 ||
   fail "a password with a character beyond Latin-1 was not refused"
+unbind_euro
+trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 box=$(ui_window Varnel 20) || fail "no message box"
 ui_focus "$box" || fail "the message did not take the focus"
 key Return
