@@ -59,15 +59,6 @@ nav() {
 # nav_is LINES CUR: the panel's last state shows that record.
 nav_is() { ui_wait_log "$log" "^navigation panel $1 $2 " 20 || fail "navigation not at record $2 of $1"; }
 
-show_tab() {   # show_tab ITEM PATTERN: the menu's item n (1 = Generator)
-  local i
-  for i in 1 2 3; do
-    xdotool mousemove --sync 60 300 click 3
-    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
-    ui_wait_log "$log" "$2" 5 && return
-  done
-  fail "the menu did not show tab $1"
-}
 plug() {
   local c
   read -r -a c <<<"$(at 'generator plug')"

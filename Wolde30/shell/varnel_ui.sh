@@ -90,6 +90,15 @@ quit() {   # quit WINDOW PID [KEY]: Exit from the keyboard, KEY (n: Don't Save, 
 }
 # menu_walk WINDOW LOG KEY ID: opens the menu of access key KEY from the
 # keyboard and moves down it until the status bar explains item ID.
+show_tab() {   # show_tab ITEM PATTERN: the left dock's menu (a right click on its empty part) shows tab ITEM (1 = Generator) until $log has PATTERN
+  local i
+  for i in 1 2 3; do
+    xdotool mousemove --sync 60 300 click 3
+    xdotool mousemove --sync 100 $((300 + 17 * $1 - 7)) click 1
+    ui_wait_log "$log" "$2" 5 && return
+  done
+  fail "the menu did not show tab $1"
+}
 menu_walk() {
   local win=$1 log=$2 acc=$3 id=$4 i n
   ui_focus "$win"
