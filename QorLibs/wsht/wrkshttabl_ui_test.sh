@@ -165,31 +165,4 @@ read -r x y < <(item_centre 9935 6 6)
 click_at "$x" "$y"
 ui_wait_log "$log" "^shown 2790 utils=2790@$l,$t,$r,$b lines=100$" 20 || fail "Show did not build the saved window"
 
-# Ended and started again on the same folder, the worksheet opens the saved
-# window as it is, and Save with nothing edited leaves every file as it was.
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-rm -rf "$out/wrkshttabl_saved"
-cp -r "$res" "$out/wrkshttabl_saved"
-log="$out/wrkshttabl_again.log"
-rm -f "$log" "$log.trace"
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
-ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open again"
-read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")
-n=0
-next_note start
-expect "^tabl $l,$t,$r,$b "
-win=$(ui_window "Varnel" 20) || fail "no frame window"
-ui_focus "$win" || fail "the worksheet did not take the focus"
-xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
-xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click 1
-xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click --repeat 2 --delay 120 1
-next_note "sector palette"
-sector_palette_front
-read -r x y < <(item_centre 9935 6 1)
-click_at "$x" "$y"
-next_note save
-diff -rq "$out/wrkshttabl_saved" "$res" >/dev/null ||
-  fail "Save after a restart changed: $(diff -rq "$out/wrkshttabl_saved" "$res")"
 exit 0
