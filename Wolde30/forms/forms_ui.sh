@@ -44,12 +44,14 @@ show_form_editor() {
 # panel, on its palette) shows the set's tab K (1: the first; the menu's
 # Hide item and a separator come before the tabs).
 show_palette() {
-  local ax ay unnamed
+  local ax ay m
   ui_wait_log "$log" '^form palette align at ' 20 || fail "no align palette"
   read -r ax ay <<<"$(grep -a '^form palette align at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
-  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  # The program's own word that the menu opened: it is written before the
+  # menu's loop starts, so the keys below wait in the queue for it, and a
+  # tool tip coming or going cannot be taken for the menu.
+  m=$(count "$log" '^context menu open$')
   xdotool mousemove --sync $((ax - 8)) $((ay + 8)) click 3
-  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
-    fail "the palettes' menu did not appear"
+  more_than "$log" '^context menu open$' "$m" 30 || fail "the palettes' menu did not appear"
   xdotool key $(printf 'Down %.0s' $(seq 0 "$1")) Return
 }

@@ -131,12 +131,11 @@ about)
   read -r _ _ _ _ lx ly _ <<<"$(grep -a '^about shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
   # The list's menu ("Drink a Bass") runs the same action.
   n=$(count "$log" '^about menu item ')
-  unnamed=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l)
+  m=$(count "$log" '^context menu open$')
   xdotool mousemove --sync $((lx + 20)) $((ly + 6)) click 3
   ui_wait_log "$log" '^about menu shown$' 20 || fail "no menu on the list"
-  # The pop-up menu is a window without a name.
-  varnel_wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^\$' 2>/dev/null | wc -l) -gt $unnamed ]" ||
-    fail "the menu did not appear"
+  # Written as the menu's loop starts: the keys below wait in the queue for it.
+  more_than "$log" '^context menu open$' "$m" 20 || fail "the menu did not appear"
   xdotool key Down Return
   more_than "$log" '^about menu item ' "$n" 20 || fail "the list's menu did not come back"
   grep -a '^about menu item ' "$log" | tail -n 1 | grep -q ' 1$' || fail "the menu's item: $(grep -a '^about menu item ' "$log" | tail -n 1)"
