@@ -3,16 +3,19 @@
 # repetitions on one core, and ends with one table of each pair run beside
 # its peer (scripts/bench_table.py): ours, the peer, the ratio and the aim,
 # and the peak memory of opening the 60,000-record document beside its
-# file's size and SQLite's (db_bench --memory).
+# file's size and SQLite's (db_bench --memory). Under Wine it times keys in
+# a 60,000-record report, from the key to its drawing (keybench_prog of the
+# Windows tree, built when missing), on the caller's display, or on one of
+# its own when there is none; the table gives those beside their aims.
 # VARNEL_BENCH_CPU picks the core (default 0); VARNEL_BENCH_OUT keeps the
-# JSON files (default build/bench/results).
+# JSON files and the key figures (default build/bench/results).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 bash "$top/scripts/build.sh" bench
 out=${VARNEL_BENCH_OUT:-$top/build/bench/results}
 mkdir -p "$out"
-rm -f "$out"/*.json
+rm -f "$out"/*.json "$out/keybench.txt"
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "${VARNEL_BENCH_CPU:-0}")
 for b in $(find "$top/build/bench" -name '*_bench' -type f -perm -u+x | sort); do
@@ -21,6 +24,18 @@ for b in $(find "$top/build/bench" -name '*_bench' -type f -perm -u+x | sort); d
   "${pin[@]}" "$b" --benchmark_min_time=1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=false \
     --benchmark_out="$out/$name.json" --benchmark_out_format=json || echo "$name failed" >&2
 done
+echo "== keybench_prog (under Wine)"
+if [ -f "$top/build/win/build.ninja" ]; then
+  ninja -C "$top/build/win" -j "${VARNEL_JOBS:-$(nproc)}" keybench_prog
+else
+  bash "$top/scripts/build.sh" win
+fi
+keys=$(mktemp -d)
+shown=()
+[ -n "${DISPLAY:-}" ] || shown=(xvfb-run -a)
+"${shown[@]}" "${pin[@]}" wine "$top/build/win/bin/keybench_prog.exe" "Z:${keys//\//\\}" 60000 20 2>/dev/null |
+  tr -d '\r' | tee "$out/keybench.txt" || echo "keybench_prog failed" >&2
+rm -rf "$keys"
 echo
 echo "== beside the peers (minimum processor time of five repetitions; spread max/min)"
 python3 "$top/scripts/bench_table.py" "$out"

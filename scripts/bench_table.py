@@ -6,6 +6,9 @@ benchmark program, each run with repetitions) and prints, for each pair, our
 time, the peer's, the ratio peer / ours (higher is better) and the aim. A
 time is the minimum processor time over the repetitions; the spread beside it
 is max / min, since a shared machine moves a single run by a factor of two.
+The keys timed under Wine (keybench.txt, keybench_prog's figures) have no
+peer: their rows give the median of the keys, from the fastest to the
+slowest, beside the time the aim allows.
 """
 import json
 import os
@@ -29,6 +32,13 @@ PAIRS = [
     ("PNG decode, drawing", "codec_bench", "BM_Ours_Png_Decode/1", "BM_Lpng_Png_Decode/1", None),
     ("JPEG decode, photo", "codec_bench", "BM_Ours_Jpeg_Decode/0", "BM_Turbo_Jpeg_Decode/0", 1.5),
     ("JPEG encode, photo", "codec_bench", "BM_Ours_Jpeg_Encode/0", "BM_Turbo_Jpeg_Encode/0", None),
+]
+
+# (work, keybench_prog's kind, the aim in ms): a key has a frame's time.
+KEYS = [
+    ("key in a 60,000-record report: a letter typed, to its drawing", "type", 16.0),
+    ("key: Tab, to the value stored and the cell drawn again", "enter", 16.0),
+    ("Page Down: a screen scrolled and drawn (60 a second)", "page", 1000.0 / 60),
 ]
 
 
@@ -64,6 +74,23 @@ def load(directory):
     return times
 
 
+def load_keys(directory):
+    """{kind: (min, median, max) ms} from keybench_prog's "<kind> ms" lines."""
+    keys = {}
+    try:
+        with open(os.path.join(directory, "keybench.txt"), encoding="utf-8") as f:
+            for line in f:
+                words = line.split()
+                if len(words) == 5 and words[1] == "ms":
+                    try:
+                        keys[words[0]] = tuple(float(w) for w in words[2:])
+                    except ValueError:
+                        continue
+    except OSError:
+        pass
+    return keys
+
+
 def cell(samples):
     if not samples:
         return "-", None
@@ -84,6 +111,12 @@ def main():
         ratio = f"{peer_ms / ours_ms:.2f}" if ours_ms and peer_ms else "-"
         aim_text = f">= {aim}" if aim else "-"
         print(f"| {work} | {ours_text} | {peer_text} | {ratio} | {aim_text} |")
+    keys = load_keys(sys.argv[1])
+    for work, kind, aim in KEYS:
+        got = keys.get(kind)
+        ours_text = f"{got[1]:.3g} ms ({got[0]:.3g}-{got[2]:.3g})" if got else "-"
+        met = "" if not got else " met" if got[1] < aim else " not met"
+        print(f"| {work} | {ours_text} | - | - | < {aim:.3g} ms{met} |")
 
 
 if __name__ == "__main__":

@@ -25,79 +25,22 @@
 #include <cstdlib>
 #include <string>
 
-#include "dbfile.h"
 #include "docbench_testkit.h"
 #include "findrep.h"
 #include "findrephost.h"
 #include "findrepwalk.h"
-#include "imdb_testkit.h"
-#include "imimpexp.h"
-#include "imimpexpin.h"
 #include "imsre.h"
 #include "imsrpt.h"
-#include "imsrptgen.h"
-#include "numfmt.h"
 #include "os.h"
+#include "tsvdoc_testkit.h"
 
 namespace {
 class BenchApp : public UApp {};
 BenchApp gApp;
-class cQuietView : public cIMRptView {};
 
-constexpr int kFlds = 10;
 int kRounds = 5;
 using Clock = std::chrono::steady_clock;
 double Ms_Since(Clock::time_point t0) { return DocBench_Ms_Since(t0); }
-
-// The import benchmark's text: field f of record r is "v<f>-<5 digits>".
-std::string Tsv(int32_t aRecords) {
-  std::string text;
-  for (int32_t r = 0; r < aRecords; ++r) {
-    for (int f = 0; f < kFlds; ++f) {
-      char cell[16];
-      std::snprintf(cell, sizeof cell, "v%d-%05d", f, int((r * 7919 + f) % 100000));
-      text += cell;
-      text += f + 1 < kFlds ? '\t' : '\r';
-    }
-    text += '\n';
-  }
-  return text;
-}
-
-bool Write(const std::string &aPath, int32_t aRecords) {
-  NumFmt_Set_Dflt_Syms();
-  cIMDB *db = IMDB_New(nullptr, nullptr);
-  cStr items("Items");
-  db->DB_Add_File(0, new cDBFile, &items, true, true);
-  for (int f = 0; f < kFlds; ++f) {
-    cStr n(("F" + std::to_string(f)).c_str());
-    db->DB_Add_Fld(1, db->DB_New_Fld(FldType_Text), &n, true, true);
-  }
-  cIMSRpt *rpt = IMSRpt_New(db, 1);
-  rpt->mName.Str_Set_CStr("Items");
-  for (int f = 1; f <= kFlds; ++f) rpt->SRpt_Add_FldCol(1, uint16_t(f), 0);
-  db->mCurRptPos = 1;
-  cQuietView view;
-  IMSRpt_Add_View(rpt, &view);
-  cImpExpPrefs *prefs = ImpExpPrefs_New();
-  prefs->MonitorRecs = 0;
-  const std::string tsv = Tsv(aRecords);
-  bool ok = false;
-  {
-    cImpExpRun run(prefs, rpt, &view);
-    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(tsv.data()), int32_t(tsv.size()));
-    ok = run.ImpExp_Import(nullptr) && run.ImpExp_Records() == aRecords;
-  }
-  IMSRpt_Remove_View(rpt, &view);
-  rpt->GenFlags |= GenOff;   // replacing needs it off
-  ok = ok && rpt->SRpt_Get_NumLines() == aRecords;
-  Disp_Obj(prefs);
-  if (!ok) {
-    Disp_Obj(db);
-    return false;
-  }
-  return DocBench_Write(aPath, db);
-}
 
 void Set_Texts(const char *aFind, const char *aRepl) {
   cFindRepPrefs *p = static_cast<cFindRepPrefs *>(Obj_Finish_New(new cFindRepPrefs));
@@ -130,7 +73,7 @@ int main(int argc, char **argv) {
   const std::u16string wpath(path.begin(), path.end());
   DocBench_Start(&gApp);
   FindRepPrefs_Make();
-  if (!Write(path, records)) {
+  if (!TsvDoc_Write(path, records, true)) {
     fprintf(stderr, "findrepbench_prog: cannot write %s\n", path.c_str());
     return 1;
   }
