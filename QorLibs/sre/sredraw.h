@@ -94,6 +94,9 @@ class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
   // strip (type 11, the row) or a column's summaries (type 13, the view
   // column); empty for other types.
   Rect SRE_Sums_Sel_Rect(int16_t aSelType, const SelEntry &aEntry);
+  // The column summaries of display position aPos in its cell (the band's
+  // height, the column's edges), drawn within aClip.
+  void SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aClip);
 
  protected:
   void SRE_Draw_Border();
@@ -106,7 +109,6 @@ class cSREDraw : public cSREHit, public cSRESel, public cSRptView {
   void SRE_Draw_hGridLines();
   void SRE_Draw_Headings(bool aTop);
   void SRE_Draw_Scale(int16_t aGroup, bool aTop);
-  void SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aClip);
   void SRE_Draw_RowNums();
   void SRE_Draw_RowNum_Frame(const Rect &aCol);
   void SRE_Draw_Cells();

@@ -517,19 +517,18 @@ void cSREDraw::SRE_Draw_ColSum(int32_t aPos, const Rect &aCell, const Rect &aCli
   for (int16_t k = 1; k <= 6 && y < cell.bottom; ++k) {
     int16_t stat = cColSum::ColSum_Get_Stat_At(id, k);
     if (stat < Stat_Count || stat > Stat_StdDev || !cs->ColSum_Is_Shown(id, stat)) continue;
-    cStr value, label;
+    cStr value, labels[3];
     cs->ColSum_Get_Text(id, stat, &value);
     if (gColSumDrawn) gColSumDrawn(id, stat, value);
-    int32_t vw = Str_Get_Width(&value), room = aCell.right - aCell.left - 2;
+    int32_t vw = Str_Get_Width(&value), lw[3];
+    for (int16_t lv = 0; lv < 3; ++lv) {
+      labels[lv].Str_Get_ResStr(155, static_cast<int16_t>(lv * 6 + stat));
+      lw[lv] = labels[lv].mLen ? Str_Get_Width(&labels[lv]) : 0x3FFFFFFF;
+    }
     int16_t base = S16(y + 1 + fi.mAscent);
     if (mode >= 1 && mode <= 3) {
-      for (int16_t level = mode; level <= 3; ++level) {
-        if (label.Str_Get_ResStr(155, static_cast<int16_t>((level - 1) * 6 + stat)) &&
-            Str_Get_Width(&label) + vw <= room)
-          break;
-        label.Str_Clear();
-      }
-      if (label.mLen) Str_Draw(&label, S16(aCell.left + 1), base);
+      int16_t lv = ColSum_Label_Level(mode, aCell.right - aCell.left - 2, vw, lw);
+      if (lv) Str_Draw(&labels[lv - 1], S16(aCell.left + 1), base);
       Str_Draw(&value, S16(aCell.right - 1 - vw), base);
     } else {
       Str_Draw(&value, Str_Calc_Align_X(&value, RptStl_Align(stl), aCell.left, aCell.right), base);

@@ -213,44 +213,13 @@ void TimePerSum_Draw(cSREDraw &aView, cTimePerSum *s) {
 
 void ColSum_Draw(cSREDraw &aView, cColSum *aSums) {
   cSRpt *r = aView.Rpt;
-  if (!aSums || !r || !aView.vView.Bot.Shown || !aView.ColsTbl || !r->ColDisTbl) return;
+  if (!aSums || !r || aSums != r->ColSum || !aView.vView.Bot.Shown || !aView.ColsTbl || !r->ColDisTbl) return;
   const Rect &band = aView.HdgRect[1];
   for (int32_t pos = 1; pos <= r->ColDisTbl->mNumLines && pos <= aView.ColsTbl->mNumLines; ++pos) {
-    uint16_t id = r->SRpt_Get_ColID(pos);
     ColEdges e = {NilShort, NilShort};
     aView.ColsTbl->VLT_Get_Line(pos, &e);
-    if (!id || e.Left == NilShort || !aSums->ColSum_Has_Entry(id)) continue;
+    if (e.Left == NilShort) continue;
     Rect cell = {e.Left, band.top, e.Right, band.bottom};
-    Rect in = Sect(Inset(cell, 1), aView.ContRect);
-    if (in.right - in.left < 2 || !aView.SRE_In_UpdateRgn(cell)) continue;
-    Gr_Pen_Normal();
-    Gr_Set_Clip_Rect(in, false);
-    TStyle stl = aSums->ColSum_Get_TInfo(id);
-    int16_t lineH = Use_Font(stl);
-    if (lineH <= 0) continue;
-    GrFontInfo fi;
-    Gr_Get_Font_Info(&fi);
-    int16_t mode = aSums->ColSum_Get_LabelMode(id);
-    int32_t y = in.top;
-    for (int16_t k = 1; k <= 6 && y < in.bottom; ++k) {
-      int16_t stat = cColSum::ColSum_Get_Stat_At(id, k);
-      if (!aSums->ColSum_Is_Shown(id, stat)) continue;
-      cStr value, labels[3];
-      aSums->ColSum_Get_Text(id, stat, &value);
-      int32_t vw = Str_Get_Width(&value), lw[3];
-      for (int16_t lv = 0; lv < 3; ++lv) {
-        labels[lv].Str_Get_ResStr(155, static_cast<int16_t>(lv * 6 + stat));
-        lw[lv] = labels[lv].mLen ? Str_Get_Width(&labels[lv]) : 0x3FFFFFFF;
-      }
-      int16_t base = S16(y + fi.mAscent);
-      if (mode >= 1 && mode <= 3) {
-        int16_t lv = ColSum_Label_Level(mode, in.right - in.left, vw, lw);
-        if (lv) Str_Draw(&labels[lv - 1], in.left, base);
-        Str_Draw(&value, S16(in.right - vw), base);
-      } else {
-        Str_Draw(&value, Str_Calc_Align_X(&value, RptStl_Align(stl), in.left, in.right), base);
-      }
-      y += lineH + 1;
-    }
+    if (aView.SRE_In_UpdateRgn(cell)) aView.SRE_Draw_ColSum(pos, cell, aView.ContRect);
   }
 }
