@@ -25,6 +25,8 @@ PAIRS = [
     ("TSV import, 60,000 x 10", "impexp_bench", "BM_Import", "BM_SQLite_Import", 1.2),
     ("TSV import with the monitor", "impexp_bench", "BM_Import_Monitored", "BM_SQLite_Import", None),
     ("text export", "impexp_bench", "BM_Export", "BM_SQLite_Export", 1.2),
+    ("text export into a file (flushed, both)", "impexp_bench", "BM_Text_Export_File/1", "BM_SQLite_Text_File/1",
+     None),
     ("HTML export", "impexp_bench", "BM_Html_Export", "BM_SQLite_Html/0", None),
     ("form Enter: store and place", "fldvalfm_bench", "BM_FldValFm_Enter", "BM_SQLite_Update_And_Place", None),
     ("PNG encode, drawing", "codec_bench", "BM_Ours_Png_Encode/1", "BM_Lpng_Png_Encode/1", 1.0),

@@ -15,7 +15,6 @@
 #include "impgerpt.h"
 #include "imimpexp.h"
 #include "imimpexpin.h"
-#include "imimpexpout.h"
 #include "importdlg.h"
 #include "impexpputout.h"
 #include "imsre.h"
@@ -115,12 +114,7 @@ void Run_Export(cDB *aDB, int16_t aMode) {
   if (!rpt || !rpt->ImpExpPrefs) return;
   Wnd_Update_All();
   if (aMode == ExportMode_HTML) return Export_HTML(rpt);
-  cStr text;
-  if (!ImpExp_Build_Export(rpt->ImpExpPrefs, rpt, &text)) {
-    AppLog_Line("export not built");
-    return;
-  }
-  ImpExp_Put_Out(rpt->ImpExpPrefs, text);
+  ImpExp_Put_Out_Text(rpt->ImpExpPrefs, rpt);
 }
 
 // The text to import: the remembered file (or one chosen with Open, then

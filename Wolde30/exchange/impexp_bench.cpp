@@ -234,6 +234,70 @@ void BM_SQLite_Export(benchmark::State &state) {
   sqlite3_close(db);
 }
 
+// ---- text export into a file beside SELECT written to one ----
+
+// The file as the export command writes it (an ANSI file through the safe
+// save, which flushes it to the disk): written while the text is built, or
+// (Arg 0) the whole text built, made bytes and then written, for a
+// comparison. SQLite's rows joined with tabs are written as they come,
+// flushed to the disk (Arg 1) or not.
+std::string Text_Path(const char *aWho) {
+  const char *dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/impexp_bench_" + aWho + "_" + std::to_string(getpid()) + ".txt";
+}
+
+void BM_Text_Export_File(benchmark::State &state) {
+  const bool pieces = state.range(0) != 0;
+  Doc d;
+  if (!d.Import()) state.SkipWithError("import failed");
+  const std::string name = Text_Path("ours");
+  const std::u16string wide(name.begin(), name.end());
+  const UniChar *path = reinterpret_cast<const UniChar *>(wide.c_str());
+  for (auto _ : state) {
+    int32_t written = 0, lost = 0;
+    ErrCd err = 0;
+    if (pieces) {
+      err = ImpExp_Write_Text_Of(path, *d.mPrefs, d.mRpt, false, &written, &lost);
+    } else {
+      cStr text;
+      std::vector<uint8_t> bytes;
+      err = ImpExp_Build_Export(d.mPrefs, d.mRpt, &text) ? 0 : -1;
+      ImpExp_Out_Bytes(text, false, &bytes, &lost);
+      if (!err) err = ImpExp_Write_File(path, bytes);
+      written = int32_t(bytes.size());
+    }
+    if (err || size_t(written) < Tsv().size()) state.SkipWithError("text export short");
+  }
+  std::remove(name.c_str());
+}
+
+void BM_SQLite_Text_File(benchmark::State &state) {
+  const bool flush = state.range(0) != 0;
+  sqlite3 *db = Open_Table(state);
+  SQLite_Import(db, state);
+  const std::string path = Text_Path("sqlite");
+  for (auto _ : state) {
+    FILE *out = std::fopen(path.c_str(), "wb");
+    sqlite3_stmt *sel = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT * FROM t", -1, &sel, nullptr), state);
+    while (out && sqlite3_step(sel) == SQLITE_ROW) {
+      for (int f = 0; f < kFlds; ++f) {
+        if (f) std::fputc('\t', out);
+        std::fputs(reinterpret_cast<const char *>(sqlite3_column_text(sel, f)), out);
+      }
+      std::fputs("\r\n", out);
+    }
+    sqlite3_finalize(sel);
+    if (out && flush && (std::fflush(out) != 0 || fsync(fileno(out)) != 0)) state.SkipWithError("cannot flush");
+    if (!out || std::fclose(out) != 0) state.SkipWithError("cannot write the text file");
+  }
+  sqlite3_close(db);
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_Text_Export_File)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+BENCHMARK(BM_SQLite_Text_File)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
+
 // ---- HTML export beside .mode html ----
 
 // Our safe save flushes the file to the disk before it replaces the old

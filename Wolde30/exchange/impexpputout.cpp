@@ -40,6 +40,78 @@ bool Ascii_Bytes(const cStr &aText, std::vector<uint8_t> *aOut) {
   return false;
 }
 
+// Appends the bytes of aLen characters as a file holds them, without the
+// byte-order mark: with aWide 2-byte characters, low byte first; else 7-bit
+// text as it is and any other through the code page (up to two bytes a
+// character), aLost (when given) adding the characters it could not hold.
+void Chars_Bytes(const UniChar *aChars, int32_t aLen, bool aWide, std::vector<uint8_t> *aOut, int32_t *aLost) {
+  const size_t n = aLen > 0 ? size_t(aLen) : 0, at = aOut->size();
+  if (aWide) {
+    aOut->resize(at + n * 2);
+    uint8_t *o = aOut->data() + at;
+    for (size_t i = 0; i < n; ++i) {
+      o[i * 2] = uint8_t(aChars[i] & 0xFF);
+      o[i * 2 + 1] = uint8_t(aChars[i] >> 8);
+    }
+    return;
+  }
+  aOut->resize(at + n);
+  uint8_t *o = aOut->data() + at;
+  unsigned high = 0;
+  for (size_t i = 0; i < n; ++i) {
+    high |= aChars[i];
+    o[i] = uint8_t(aChars[i]);
+  }
+  if (high < 0x80) return;
+  aOut->resize(at);
+  std::vector<char> narrow(n * 2 + 1);
+  const int32_t got = WStr_To_ANSI(narrow.data(), int32_t(narrow.size()), aChars, aLen) - 1;
+  aOut->insert(aOut->end(), narrow.begin(), narrow.begin() + (got > 0 ? got : 0));
+  if (!aLost) return;
+  // What came back from the bytes differs where a character was lost.
+  std::vector<UniChar> back(n + 1);
+  const int32_t again = ANSI_To_WStr(back.data(), aLen + 1, narrow.data(), got > 0 ? got : 0) - 1;
+  for (int32_t i = 0; i < aLen; ++i)
+    if (i >= again || back[size_t(i)] != aChars[i]) ++*aLost;
+}
+
+// A report's export text written while it is built: the safe save of the
+// file package, its content each piece's bytes as it comes (after FF FE
+// for wide text), so that a long text is never held whole.
+class cTextPkg : public FilePkg {
+ public:
+  const cImpExpPrefs *mPrefs = nullptr;
+  cIMSRpt *mRpt = nullptr;
+  bool mWide = false;
+  int32_t mWritten = 0, mLost = 0;
+
+  ErrCd FilePkg_Write() override {
+    static const uint8_t kBOM[2] = {0xFF, 0xFE};
+    mWritten = mLost = 0;
+    mErr = mWide ? Put(kBOM, 2) : 0;
+    const bool built = !mErr && ImpExp_Build_Export_Pieces(mPrefs, mRpt, &Piece, this);
+    return mErr ? mErr : built ? 0 : ErrStream;
+  }
+
+ private:
+  ErrCd mErr = 0;
+  std::vector<uint8_t> mBytes;   // a piece's, its block kept for the next
+
+  ErrCd Put(const void *aBytes, int32_t aLen) {
+    if (aLen <= 0) return 0;
+    ErrCd err = FilePkg_Map_Err(FileInfo_File_Write(mFile, nullptr, 0, aBytes, aLen));
+    if (!err) mWritten += aLen;
+    return err;
+  }
+  static bool Piece(void *aCtx, const UniChar *aChars, int32_t aLen) {
+    auto *pkg = static_cast<cTextPkg *>(aCtx);
+    pkg->mBytes.clear();
+    Chars_Bytes(aChars, aLen, pkg->mWide, &pkg->mBytes, &pkg->mLost);
+    pkg->mErr = pkg->Put(pkg->mBytes.data(), int32_t(pkg->mBytes.size()));
+    return pkg->mErr == 0;
+  }
+};
+
 // A page written while it is built: the safe save of the file package,
 // its content the writer's pieces as they come (widened, after FF FE, for
 // wide text), so that a long page is never held whole. The table text is
@@ -157,22 +229,8 @@ void ImpExp_Out_Bytes(const cStr &aText, bool aWide, std::vector<uint8_t> *aOut,
     aOut->reserve(size_t(n) * 2 + 2);
     aOut->push_back(0xFF);
     aOut->push_back(0xFE);
-    for (int32_t i = 0; i < n; ++i) {
-      aOut->push_back(uint8_t(wide[size_t(i)] & 0xFF));
-      aOut->push_back(uint8_t(wide[size_t(i)] >> 8));
-    }
-    return;
   }
-  // A code page of up to two bytes a character.
-  std::vector<char> narrow(size_t(n) * 2 + 1);
-  const int32_t got = WStr_To_ANSI(narrow.data(), int32_t(narrow.size()), wide.data(), n) - 1;
-  aOut->assign(narrow.begin(), narrow.begin() + (got > 0 ? got : 0));
-  if (!aLost) return;
-  // What came back from the bytes differs where a character was lost.
-  std::vector<UniChar> back(size_t(n) + 1);
-  const int32_t again = ANSI_To_WStr(back.data(), n + 1, narrow.data(), got > 0 ? got : 0) - 1;
-  for (int32_t i = 0; i < n; ++i)
-    if (i >= again || back[size_t(i)] != wide[size_t(i)]) ++*aLost;
+  Chars_Bytes(wide.data(), n, aWide, aOut, aLost);
 }
 
 void ImpExp_Page_Bytes(const char *aPage, int32_t aLen, bool aWide, std::vector<uint8_t> *aOut,
@@ -223,4 +281,24 @@ ErrCd ImpExp_Write_Html_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIM
     aPkg->mTable = &aTable;
     aPkg->mWide = aWide;
   });
+}
+
+ErrCd ImpExp_Write_Text_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt, bool aWide,
+                           int32_t *aWritten, int32_t *aLost) {
+  *aWritten = *aLost = 0;
+  auto *pkg = static_cast<cTextPkg *>(Obj_Finish_New(new cTextPkg));
+  if (!pkg) return Pkg_No_Buffer;
+  ErrCd err = pkg->FilePkg_Set_Path(aPath);
+  if (!err) {
+    pkg->mPrefs = &aPrefs;
+    pkg->mRpt = aRpt;
+    pkg->mWide = aWide;
+    err = pkg->FilePkg_Save_To_Disk();
+  }
+  if (!err) {
+    *aWritten = pkg->mWritten;
+    *aLost = pkg->mLost;
+  }
+  Disp_Obj(pkg);
+  return err;
 }

@@ -45,12 +45,22 @@ class cIMSRpt;
 ErrCd ImpExp_Write_Html_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt,
                            const cTablPrefs &aTable, bool aWide, int32_t *aWritten);
 
+// The same for the text file of aRpt's export text as aPrefs make it, built
+// while it is written, 32 KB of characters at a time (never held whole):
+// the bytes of ImpExp_Out_Bytes over the whole text. aWritten is set to the
+// bytes written, aLost to the characters the code page could not hold.
+ErrCd ImpExp_Write_Text_Of(const UniChar *aPath, const cImpExpPrefs &aPrefs, cIMSRpt *aRpt, bool aWide,
+                           int32_t *aWritten, int32_t *aLost);
+
 // Puts an export text out by the settings' destination: 1 or 3 a file (the
 // remembered one, after asking before an existing file is replaced; else
 // one chosen with Save As, then remembered), 2 the clipboard as Unicode
 // and ANSI text (never an empty text). Characters the code page lost are
 // told. False when nothing was written. Windows only.
 bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText);
+// The same for aRpt's export text as aPrefs make it: into a file while it
+// is built, onto the clipboard whole.
+bool ImpExp_Put_Out_Text(cImpExpPrefs *aPrefs, cIMSRpt *aRpt);
 // The same for the HTML page, made with aTable, of aRpt's export text as
 // aText makes it (with tabs): into a file while it is built.
 bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cImpExpPrefs &aText, cIMSRpt *aRpt, const cTablPrefs &aTable);

@@ -1,7 +1,7 @@
 // An export text's bytes (the code page with its lost characters counted,
 // wide text with its byte-order mark) and its file written through the
-// safe save over an existing one; a report's page written while its text
-// is built.
+// safe save over an existing one; a report's page and its text file
+// written while the text is built.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -181,6 +181,79 @@ TEST(ImpExpPutOut, ReportPageWrittenWhileItsTextIsBuilt) {
     Os_Fault_Clear();
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(fstest::Read_File(built) == fstest::Read_File(whole)) << c.mName << ": the old file is kept";
+  }
+}
+
+// A record named by 2-byte characters (those past 7 bits too).
+void Add_Wide(ExportDoc &aDoc, const std::u16string &aName) {
+  cDBFile *f = aDoc.mDB->DB_Get_File(kImpExpItems);
+  const uint16_t rec = f->DBFile_New_RecID();
+  f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, aName.data(), int32_t(2 * aName.size())));
+}
+
+// A report's text file written while its text is built holds the bytes of
+// its whole text, in every case: records over many pieces with headings and
+// list items on lines of their own; commas and quotes; a character past 7
+// bits in the first piece only, and one the code page has not (counted
+// lost) in the last; no rows. A write refused on a later piece keeps the
+// old file.
+TEST(ImpExpPutOut, ReportTextWrittenWhileItIsBuilt) {
+  fstest::Scratch dir("impexptext");
+  const std::u16string path = dir.Path("out.txt");
+  struct Case {
+    const char *mName;
+    bool mRows;
+    uint8_t mQuotes, mOneRecord, mSeparator, mSums;
+    uint16_t mMultiSep;
+    const char16_t *mFirst, *mLast;   // records added before the others and after them
+  } cases[] = {
+      {"plain records", true, 0, 0, 1, 0, 1, nullptr, nullptr},
+      {"items on lines of their own, sums", true, 0, 1, 1, 1, 2, nullptr, nullptr},
+      {"commas and quotes", true, 1, 0, 2, 0, 1, nullptr, nullptr},
+      {"past 7 bits first, lost last", true, 0, 0, 1, 0, 1, u"caf\u00e9", u"pile \u4e00 cap"},
+      {"no rows", false, 0, 0, 1, 0, 1, nullptr, nullptr},
+  };
+  for (const Case &c : cases) {
+    ExportDoc d(c.mRows);
+    if (c.mFirst) Add_Wide(d, c.mFirst);
+    if (c.mRows)
+      for (int i = 0; i < 6000; ++i) d.Add(i % 7 ? "Caisson, \"A\"" : "Wing wall", i % 5);
+    if (c.mLast) Add_Wide(d, c.mLast);
+    IMSRpt_Regenerate(d.mRpt);
+    d.mPrefs->ExpColNames = 1;
+    d.mPrefs->ExpQuotes = c.mQuotes;
+    d.mPrefs->OneRecord = c.mOneRecord;
+    d.mPrefs->MultiValSep = c.mMultiSep;
+    d.mPrefs->ExpSeparator = c.mSeparator;
+    d.mPrefs->ExpSums = c.mSums;
+    cStr text;
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text)) << c.mName;
+    if (c.mRows) ASSERT_GT(text.mLen, 3 * 32 * 1024) << c.mName;   // several pieces
+    for (bool wide : {false, true}) {
+      std::vector<uint8_t> want;
+      int32_t wantLost = -1, written = -1, lost = -1;
+      ImpExp_Out_Bytes(text, wide, &want, &wantLost);
+      ASSERT_EQ(ImpExp_Write_Text_Of(path.c_str(), *d.mPrefs, d.mRpt, wide, &written, &lost), 0) << c.mName;
+      EXPECT_EQ(written, int32_t(want.size())) << c.mName;
+      EXPECT_EQ(lost, wantLost) << c.mName;
+      EXPECT_TRUE(fstest::Read_File(path) == want) << c.mName << (wide ? ", wide" : "");
+    }
+    if (c.mLast) {
+      std::vector<uint8_t> ansi;
+      int32_t lost = 0;
+      ImpExp_Out_Bytes(text, false, &ansi, &lost);
+      EXPECT_EQ(lost, 1) << c.mName;
+    }
+    if (!c.mRows) continue;
+    Os_Fault_Set(Os_Fault_Write, 3);
+    int32_t written = -1, lost = -1;
+    EXPECT_NE(ImpExp_Write_Text_Of(path.c_str(), *d.mPrefs, d.mRpt, false, &written, &lost), 0) << c.mName;
+    Os_Fault_Clear();
+    EXPECT_EQ(written, 0);
+    std::vector<uint8_t> kept;
+    int32_t keptLost = 0;
+    ImpExp_Out_Bytes(text, true, &kept, &keptLost);
+    EXPECT_TRUE(fstest::Read_File(path) == kept) << c.mName << ": the old file is kept";
   }
 }
 

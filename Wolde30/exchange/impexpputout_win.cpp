@@ -93,6 +93,23 @@ bool ImpExp_Put_Out(cImpExpPrefs *aPrefs, const cStr &aText) {
   return To_Clipboard(wide, std::move(bytes), aText.mLen);
 }
 
+bool ImpExp_Put_Out_Text(cImpExpPrefs *aPrefs, cIMSRpt *aRpt) {
+  if (!aPrefs || !aRpt) return false;
+  if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) {
+    if (Not_Chosen(aPrefs)) return false;
+    int32_t written = 0, lost = 0;
+    const ErrCd err = ImpExp_Write_Text_Of(FileInfo_Get_Path(aPrefs->File), *aPrefs, aRpt, aPrefs->WideText != 0,
+                                           &written, &lost);
+    return Told(err, written, lost);
+  }
+  cStr text;
+  if (!ImpExp_Build_Export(aPrefs, aRpt, &text)) {
+    AppLog_Line("export not built");
+    return false;
+  }
+  return ImpExp_Put_Out(aPrefs, text);
+}
+
 bool ImpExp_Put_Out_Html(cImpExpPrefs *aPrefs, const cImpExpPrefs &aText, cIMSRpt *aRpt, const cTablPrefs &aTable) {
   if (!aPrefs || !aRpt) return false;
   if (aPrefs->ExpDest == 1 || aPrefs->ExpDest == 3) {
