@@ -143,7 +143,8 @@ bool Ask(int16_t aList, int16_t aItem) { return !Ask_Str_Res(0, aList, aItem); }
 // A tip without a definition shows nothing, as one the user turned off.
 void Tip(int16_t aTip) {
   AppLog_Line(("tip " + std::to_string(aTip)).c_str());
-  Alert_Show_Res(aTip);
+  const bool on = Alert_Show_Res(aTip);
+  AppLog_Line(("tip " + std::to_string(aTip) + " answered " + (on ? "1" : "0")).c_str());
 }
 bool Can_Leave_Util() { return CurUtil_Can_Leave(); }
 

@@ -30,6 +30,8 @@
 #   edit_tools_menus  with a report shown, the Edit menu names Cut, Copy and
 #                Paste with their keys and the Tools menu's Generator item
 #                says what Ctrl+J will do, and says the other after it;
+#                Ctrl+J shows the tip about the Generator (a screenshot),
+#                which waits for its answer;
 #                opening a menu leaves no placeholder in the status bar
 #                (screenshots of each open menu)
 # What happened is read from the program's own log (VARNEL_LOG). Wine draws
@@ -360,6 +362,7 @@ delete_report)
   ;;
 edit_tools_menus)
   reset_state
+  tips_on
   doc="$work/reports.vrn"
   wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
   start one "$(winpath "$doc")"
@@ -384,9 +387,18 @@ edit_tools_menus)
   xdotool key Escape Escape
   n=$(count "$work/one.log" "^generator $state\$")
   ui_focus "$win"
+  shown_ids "$work/shown.txt"
   xdotool key --clearmodifiers ctrl+j
-  varnel_wait_for 20 more "$work/one.log" "^generator $state\$" "$n" || fail "Ctrl+J did not turn the Generator $state"
   ui_wait_log "$work/one.log" '^tip 3$' 20 || fail "switching the Generator asked for no tip"
+  # The tip explains the Generator until the user answers it.
+  new_window "$work/shown.txt" 20 || fail "switching the Generator showed no tip"
+  tip=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort | comm -13 "$work/shown.txt" - | tail -n 1)
+  ! grep -aq '^tip 3 answered' "$work/one.log" || fail "the tip was answered before it was seen"
+  ui_shot "$tip" "$out/appl_generator_tip.png"
+  ui_focus "$tip"
+  xdotool key Return
+  ui_wait_log "$work/one.log" '^tip 3 answered 1$' 20 || fail "the Generator tip was not answered"
+  varnel_wait_for 20 more "$work/one.log" "^generator $state\$" "$n" || fail "Ctrl+J did not turn the Generator $state"
   open_menu "$win" "$work/one.log" alt+t '[56]'
   got=$(grep -a '^menu text 753 ' "$work/one.log" | tail -n 1 | cut -d' ' -f4-)
   [ "$got" = "$then" ] || fail "after Ctrl+J the Generator item reads '$got'"

@@ -28,11 +28,28 @@ fresh_settings() {
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
 
+# The Generator's one-time tip (3) comes up each time a report's Generator
+# is switched. A run has it turned off, as the tip's box lets a user do,
+# once the program has made its settings folder (made earlier, the folder
+# would hide a first start); a scenario that meets the tip calls tips_on.
+tips_quiet=1
+tip_file() { echo "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft/Vrnl30/AppD4080.ApD"; }
+tips_on() { tips_quiet=0; rm -f "$(tip_file)"; }
+generator_tip_off() {
+  local f
+  f=$(tip_file)
+  varnel_wait_for 60 test -d "$(dirname "$f")" || return 0
+  # The list of tips turned off: header 2, table type 10, version 1, one id.
+  [ -e "$f" ] || printf '\x02\x00\x00\x00\x0a\x00\x01\x00\x01\x00\x00\x00\x03\x00' >"$f"
+}
+
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
   VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >"$work/$name.wine.txt" 2>&1 &
   pid=$!
   pids+=("$pid")
+  [ "$tips_quiet" = 1 ] && { generator_tip_off >/dev/null 2>&1 & }
+  return 0
 }
 
 finish() {   # finish PID: waits for the process, fails unless it ended with 0
