@@ -21,23 +21,15 @@ bool First_Scale_Style(cSRpt *aRpt, bool aTop, TStyle *aOut) {
   return true;
 }
 
+// The change's font is the system's; the map gives the report's index for
+// it and counts the use.
 struct Applier {
   TInfo mChange;
   FontMap *mMap;
   bool mAny = false;
   void Apply(TStyle *aTarget) {
     TInfo t = TInfo_From_Stored(*aTarget);
-    TInfo keep = mChange;
-    keep.TFont = TIKeep_Font;
-    bool changed = TInfo_Apply_Change_NoMap(keep, &t);
-    if (mChange.TFont != t.TFont) {
-      if (mMap) {
-        mMap->FontMap_Release(t.TFont);
-        mMap->FontMap_Add_Ref(mChange.TFont, mMap->FontMap_Get_FontID(mChange.TFont));
-      }
-      t.TFont = mChange.TFont;
-      changed = true;
-    }
+    bool changed = TInfo_Apply_Change(mChange, &t, mMap);
     if (changed) *aTarget = TInfo_To_Stored(t);
     mAny = mAny || changed;
   }
@@ -81,7 +73,10 @@ void cTextAttr::TextAttr_Fill(cIMSRpt *aRpt, int16_t aArea) {
   First_Scale_Style(aRpt, true, &s[TextArea_TopScales]);
   s[TextArea_BarLbls] = aRpt->BarLblTInfo;
   First_Scale_Style(aRpt, false, &s[TextArea_BotScales]);
-  for (int k = 1; k <= 6; ++k) mStyles[k] = mShown[k] = TInfo_From_Stored(s[k]);
+  for (int k = 1; k <= 6; ++k) {
+    mStyles[k] = mShown[k] = TInfo_From_Stored(s[k]);
+    if (aRpt->mFontMap) mStyles[k].TFont = mShown[k].TFont = aRpt->mFontMap->FontMap_Get_FontID(s[k].mFont);
+  }
   mCurLine = aArea >= 1 && aArea <= 6 ? aArea : int16_t(TextArea_Hdgs);
 }
 

@@ -7,8 +7,9 @@
 // targets may differ from the one style shown, as the lines of a scale
 // do). Applying an edited area's style changes font, size, style bits,
 // colour and the last word of every style of the area; each target keeps
-// its own vertical alignment, alignment and leading. Fonts are font-map
-// indexes of the report, and their use counts follow the change.
+// its own vertical alignment, alignment and leading. The styles shown name
+// the system's fonts, as the style panel lists them; the report keeps
+// font-map indexes, whose use counts follow the change.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "colsum.h"
+#include "fontmap.h"
 #include "rptsetup_testkit.h"
 #include "scaleln.h"
 
@@ -92,6 +93,48 @@ TEST(TextAttr, SummariesBarsAndScales) {
     }
   }
   EXPECT_GT(lines, 0);
+}
+
+// The styles shown name the system's fonts, not the report's indexes: a
+// font chosen reaches every style of its area as an index of the report's
+// map that gives that font, and the font left alone while the size changes
+// stays as it was.
+TEST(TextAttr, FontsAreTheSystemsOnTheScreenAndTheReportsInTheReport) {
+  AttrWorld w;
+  FontMap *map = w.mRpt->mFontMap;
+  ASSERT_NE(map, nullptr);
+  auto uses = [map](int16_t aIndex) {
+    FontMapEntry *e = map->FontMap_Entry(aIndex);
+    return e && e->mName ? int(e->mCount) : 0;
+  };
+  ASSERT_EQ(map->FontMap_Add_Ref(1, 3), 1);
+  w.mRpt->SRpt_Get_Col(1)->DataTInfo.mFont = 1;
+  cTextAttr t;
+  t.TextAttr_Fill(w.mRpt, TextArea_Data);
+  EXPECT_EQ(t.mStyles[TextArea_Data].TFont, 3);
+  EXPECT_EQ(t.mStyles[TextArea_Hdgs].TFont, map->FontMap_Get_FontID(0)) << "the report's default font";
+
+  t.mStyles[TextArea_Data].TFont = 4;
+  ASSERT_TRUE(t.TextAttr_Apply(w.mRpt));
+  const int16_t index = w.mRpt->SRpt_Get_Col(1)->DataTInfo.mFont;
+  for (int32_t pos = 1; pos <= 3; ++pos) {
+    EXPECT_EQ(w.mRpt->SRpt_Get_Col(pos)->DataTInfo.mFont, index) << pos;
+    EXPECT_EQ(map->FontMap_Get_FontID(w.mRpt->SRpt_Get_Col(pos)->HdgTInfo.mFont), map->FontMap_Get_FontID(0)) << pos;
+  }
+  EXPECT_EQ(map->FontMap_Get_FontID(index), 4);
+  EXPECT_EQ(uses(index), 3);
+  EXPECT_EQ(map->FontMap_Find_Index(3), NilShort) << "nothing names the old font any more";
+
+  cTextAttr again;
+  again.TextAttr_Fill(w.mRpt, TextArea_Data);
+  EXPECT_EQ(again.mStyles[TextArea_Data].TFont, 4);
+  again.mStyles[TextArea_Data].TSize = 12;
+  ASSERT_TRUE(again.TextAttr_Apply(w.mRpt));
+  for (int32_t pos = 1; pos <= 3; ++pos) {
+    EXPECT_EQ(w.mRpt->SRpt_Get_Col(pos)->DataTInfo.mFont, index) << pos;
+    EXPECT_EQ(w.mRpt->SRpt_Get_Col(pos)->DataTInfo.mSize, 12) << pos;
+  }
+  EXPECT_EQ(uses(index), 3);
 }
 
 }  // namespace
