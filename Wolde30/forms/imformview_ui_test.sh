@@ -58,6 +58,9 @@
 #             (Paste Current Date) in "Plan"'s field tells the user why
 #             (198/2; a screenshot of the message) and pastes nothing;
 #             Escape and Ctrl+S: a fresh process reads 1
+#   menuclose "Plan" chosen in the Form menu and chosen again: the form
+#             closes and the report is what File > Print prints (its pages,
+#             not Print Form); saved, a fresh process opens on the report
 # The documents are written and read at test time by the application's own
 # code (imformview_prog, beside the program); what happened is read from
 # the program's log (VARNEL_LOG).
@@ -684,6 +687,37 @@ status_switch)
     wait_new "$log" "^status pane: Viewing Form: $form\$" "$n" 20
   done
   ui_shot "$win" "$out/forms_status_switch.png"
+  quit "$win" "$pid"
+  ;;
+menuclose)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  mkdir -p "$work/print"
+  export VARNEL_PRINT_DIR
+  VARNEL_PRINT_DIR=$(winpath "$work/print")
+  open_doc "$doc"
+  show_form
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" o 645
+  wait_new "$log" '^form view closed$' "$n" 20
+  ui_focus "$win"
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+p
+  varnel_wait_for 30 bash -c "sed -n '$((n + 1)),\$p' '$log' | grep -aq -e '^printed ' -e '^print form print at '" ||
+    fail "File > Print did nothing"
+  since "$log" "$n" | grep -aq '^print form print at ' && fail "File > Print printed the closed form"
+  wait_new "$log" '^printed [0-9]* 0$' "$n" 30
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  start two "$(winpath "$doc")"
+  log2="$work/two.log"
+  win=$(frame "$log2")
+  ui_wait_log "$log2" '^report shown: Schedule$' 30 || fail "the reopened document shows no report"
+  ui_wait_log "$log2" '^open done$' 30 || fail "the reopened document did not finish opening"
+  grep -aq '^form view shown$' "$log2" && fail "the reopened document shows the form that was closed"
   quit "$win" "$pid"
   ;;
 *)

@@ -144,7 +144,7 @@ void Delete_Cmd(cIMDocWnd *aWnd) {
   cStr name;
   mgr->FormMgr_Get_Name_At_Pos(pos, &name);
   if (Ask_Str_Res_Subst(0, kDeleteAsk, 1, &name)) return;
-  DocWnd_Close_FormView(aWnd, true, false);
+  DocWnd_Close_FormView(aWnd, true);
   if (aWnd->mFormView) return;   // the entry was refused: the form stays
   mgr->FormMgr_Delete_At_Pos(pos);
   Log_Nums("form deleted ", pos, mgr->FormMgr_Get_NumForms());
@@ -386,7 +386,7 @@ void IMFormView_Close(cIMFormView *aView, bool aKeep) {
   cQorForm *form = aView->Form;
   const uint16_t rec = form ? form->mCurRecID : 0;
   aView->CommitOnHide = aKeep ? 1 : 0;
-  DocWnd_Close_FormView(w, true, false);
+  DocWnd_Close_FormView(w, true);
   if (w->mFormView) {
     aView->CommitOnHide = 1;   // the entry was refused: the form stays as it was
     return;

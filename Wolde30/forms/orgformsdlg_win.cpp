@@ -45,7 +45,7 @@ void Delete_Form(cFormMgr *aMgr, cIMDocWnd *aWnd, int32_t aPos) {
   const int32_t next = aPos < n ? aPos + 1 : aPos - 1;
   if (Shows(aWnd, aMgr->FormMgr_Get_FormID(aPos))) {
     const bool gone = next >= 1 ? DocWnd_Show_FormView(aWnd, int32_t(aMgr->FormMgr_Get_FormID(next)), 0)
-                                : DocWnd_Close_FormView(aWnd, true, false);
+                                : DocWnd_Close_FormView(aWnd, true);
     // A form whose entry was refused stays shown, so it is not deleted.
     if (!gone) return;
   }

@@ -144,7 +144,7 @@ void ViewList_Choose(int32_t aLine) {
   cIMSRE *view = PalTab_Front_View();
   if (!w || !view || !CurUtil_Can_Leave()) return;
   if (aLine == ViewList_Report) {
-    DocWnd_Close_FormView(w, true, false);
+    DocWnd_Close_FormView(w, true);
   } else if (aLine == ViewList_Organize) {
     OrgForms_Open(w->DocWnd_DB());
     return;

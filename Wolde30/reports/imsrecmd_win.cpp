@@ -293,7 +293,7 @@ bool IMSRE_Delete_Recs(cUtil *aView) {
     AppLog_Line("delete records cancelled");
     return false;
   }
-  if (auto *w = dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view))) DocWnd_Close_FormView(w, true, true);
+  if (auto *w = dynamic_cast<cIMDocWnd *>(Doc_Wnd_Of(view))) DocWnd_Close_FormView(w, true);
   std::vector<int32_t> lines;
   for (int32_t i = 1; i <= view->SRE_Num_Sel(); ++i) lines.push_back(view->SRE_Get_Sel(i).LineNum);
   view->IMRptView_Leave(0);

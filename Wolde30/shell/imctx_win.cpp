@@ -71,7 +71,7 @@ bool Run_Link(IMCtxAct aAct, cLink *aLink) {
 // a form showing it closes first, as Delete Record closes it.
 bool Delete_Line(const IMCtxAt &aAt, cIMSRE *aView, cIMSRpt *aRpt, cIMDB *aDB) {
   if (aAt.mLine < 1 || aAt.mLine > aRpt->SRpt_Get_NumLines() || !aRpt->SRpt_Get_RecID(aAt.mLine)) return false;
-  if (auto *w = dynamic_cast<cIMDocWnd *>(aView->mWnd)) DocWnd_Close_FormView(w, true, true);
+  if (auto *w = dynamic_cast<cIMDocWnd *>(aView->mWnd)) DocWnd_Close_FormView(w, true);
   aView->IMRptView_Leave(0);
   if (IMSRpt_Delete_Rec_Lines(aRpt, aView, {aAt.mLine}) > 0) DB_Set_Changed(aDB, true);
   return true;

@@ -74,8 +74,9 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd);
 // refuses to be left.
 bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID);
 // False when the current utility or the form's entry refuses to be left
-// (the view stays); true when the view is gone or there was none.
-bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag);
+// (the view stays); true when the view is gone or there was none. The report
+// no longer counts as showing its form.
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate);
 // The shown form's typed entry goes into its record and the record is
 // saved; false (after the alert) when the entry or the save is refused.
 bool DocWnd_Commit_Form(cIMDocWnd *aWnd);

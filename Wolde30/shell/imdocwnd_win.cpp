@@ -188,7 +188,7 @@ void cIMDocWnd::Wnd_Place_Saved() {
 bool cIMDocWnd::Wnd_Do_KeyDown() {
   if (!CurUtil && (mFormEditor || mOverlay)) return (mFormEditor ? mFormEditor : mOverlay)->Util_Do_KeyDown();
   if (mFormView && !mFormEditor && Esc_Key()) {
-    DocWnd_Close_FormView(this, true, false);
+    DocWnd_Close_FormView(this, true);
     return true;
   }
   return cDBWnd::Wnd_Do_KeyDown();
@@ -317,7 +317,7 @@ void DocWnd_Show_Rpt(cIMDocWnd *aWnd, uint16_t aRptID) {
 
 void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
   if (!aWnd) return;
-  DocWnd_Close_FormView(aWnd, false, false);
+  DocWnd_Close_FormView(aWnd, false);
   cIMSRpt *rpt = aWnd->mRptView ? View_Rpt(aWnd->mRptView) : Cur_Rpt(aWnd);
   if (!rpt) return;
   DocWnd_Set_Port(aWnd);
@@ -334,7 +334,7 @@ void DocWnd_Close_Rpt(cIMDocWnd *aWnd) {
 bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   cIMSRpt *rpt = aWnd ? Cur_Rpt(aWnd) : nullptr;
   if (!rpt || !aWnd->mRptView || !gMakers.mFormView) return false;
-  if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false, true)) {
+  if (aWnd->mFormView && !DocWnd_Close_FormView(aWnd, false)) {
     AppLog_Line("form view kept: its entry was refused");
     return false;
   }
@@ -349,7 +349,7 @@ bool DocWnd_Show_FormView(cIMDocWnd *aWnd, int32_t aFormID, uint16_t aRecID) {
   return true;
 }
 
-bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag) {
+bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate) {
   if (!aWnd || !aWnd->mFormView) return true;
   // The form's own entry is asked too: the current utility may be a
   // dialog's (Organize Forms) while the form keeps its text.
@@ -357,7 +357,9 @@ bool DocWnd_Close_FormView(cIMDocWnd *aWnd, bool aReactivate, bool aKeepFlag) {
   if (!CurUtil_Can_Leave() || (shown && shown != CurUtil && !shown->Util_Can_Leave())) return false;
   if (aWnd->mFormEditor) DocWnd_Close_FormEditor(aWnd);
   Remove_Owned(aWnd, &aWnd->mFormView);
-  if (cIMSRpt *rpt = Cur_Rpt(aWnd); rpt && !aKeepFlag) rpt->FormShown = 0;
+  // Printing, the menus and the next opening all read the flag: a report
+  // shown again is no longer showing its form, whatever closed it.
+  if (cIMSRpt *rpt = Cur_Rpt(aWnd)) rpt->FormShown = 0;
   if (aReactivate && aWnd->mRptView) aWnd->mRptView->Util_Show(true);
   Log_View("form view closed");
   return true;
@@ -395,7 +397,7 @@ void DocWnd_Close_FormEditor(cIMDocWnd *aWnd) {
   Remove_Owned(aWnd, &aWnd->mFormEditor);
   cIMSRpt *rpt = Cur_Rpt(aWnd);
   const int32_t form = rpt ? rpt->FormID : 0;
-  if (aWnd->mFormView) DocWnd_Close_FormView(aWnd, false, false);
+  if (aWnd->mFormView) DocWnd_Close_FormView(aWnd, false);
   if (aWnd->mRptView) IMSRE_Show_Form(aWnd->mRptView, form);
   Log_View("form editor closed");
 }
@@ -572,7 +574,7 @@ void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
   const uint32_t id = IMDB_Form_Menu_Line(aDB, aItem);
   if (!rpt || !w->mRptView || !id) return;
   if (!CurUtil_Can_Leave()) return;
-  if (rpt->FormShown && uint32_t(rpt->FormID) == id && w->mFormView) DocWnd_Close_FormView(w, true, true);
+  if (rpt->FormShown && uint32_t(rpt->FormID) == id && w->mFormView) DocWnd_Close_FormView(w, true);
   else DocWnd_Show_FormView(w, int32_t(id), 0);
 }
 

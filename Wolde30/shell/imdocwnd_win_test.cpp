@@ -109,7 +109,7 @@ TEST_F(DocWndViews, OneViewAtATime) {
   ASSERT_NE(w->mFormView, nullptr);
   EXPECT_TRUE(Rpt(db, 1)->FormShown);
   EXPECT_EQ(Rpt(db, 1)->FormID, 7);
-  DocWnd_Close_FormView(w, true, false);
+  DocWnd_Close_FormView(w, true);
   EXPECT_EQ(w->mFormView, nullptr);
   EXPECT_EQ(DocWnd_Of_DB(db), w) << "the window stays";
 
