@@ -37,6 +37,7 @@ class cContactCardCPan : public cCPan {
   void Obj_Dispose() override;
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
+  cTE *CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) override;
   bool Util_Context_Click(Pt aPt) override;
 
   void ContactCard_Show_Values();
@@ -63,6 +64,7 @@ class cContactFldsTabl : public cTablPnl {
   bool Util_Context_Click(Pt aPt) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;
   bool Tabl_VDate_Cell(int16_t aSector, int16_t aColumn, int16_t aLine) override;
+  void Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   void Tabl_Get_Cell_Data(int16_t aSector, int16_t aColumn, int16_t aLine, const char **aData,
                           int32_t *aLen) override;
   void Tabl_Get_Cell_Text(int16_t aSector, int16_t aColumn, int16_t aLine, char *aOut, int32_t aSize) override {

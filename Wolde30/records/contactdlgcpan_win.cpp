@@ -11,6 +11,7 @@
 #include "bug.h"
 #include "contactcard.h"
 #include "dbfile.h"
+#include "fldchoiclst.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
 #include "imctx.h"
@@ -129,6 +130,19 @@ bool cContactCardCPan::CPan_VDate_EText(int16_t aNum) {
   return true;
 }
 
+// The entry being typed into offers its field's choices, as a cell of the
+// record form does.
+cTE *cContactCardCPan::CPan_Open_EText(int16_t aNum, int32_t aStart, int32_t aEnd, bool aOneShot) {
+  cTE *te = cCPan::CPan_Open_EText(aNum, aStart, aEnd, aOneShot);
+  cFld *fld = Fld_Of(mDB, mFldTbl, aNum + mFirstLine - 1);
+  auto *w = dynamic_cast<cUWnd *>(mWnd);
+  if (te && !aOneShot && fld && w && Fld_New_ChoicLst(fld, te, w, mItems.Item_Rect(CtlType_EText, aNum))) {
+    int32_t v[2] = {aNum, fld->mFldID};
+    AppLog_Line_Nums("contact choices ", 2, v);
+  }
+  return te;
+}
+
 // A right click on an entry opens it with its text selected, for the
 // menu's edits to act on; when the entry being typed may not be left, its
 // alert has said why and no menu opens.
@@ -241,6 +255,10 @@ bool cContactFldsTabl::Tabl_VDate_Cell(int16_t aSector, int16_t, int16_t aLine) 
     return false;
   }
   return true;
+}
+
+void cContactFldsTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t aLine) {
+  if (aSector == 2 && mCard) RecForm_Offer_Choices(this, Fld_Of(mCard->mDB, mFldTbl, aLine), aSector, aColumn, aLine);
 }
 
 // ---- opening ------------------------------------------------------------------------------------

@@ -166,6 +166,8 @@ Doc Make_Doc() {
     // The user's own subfield of the log, shown in its form's second grid.
     if (fld && k.first == IMFldType_ProjLog)
       Give_Choices(Add_Fld(d.mDB, fld->mChildFileID, FldType_Text, "Crew"), {"Day", "Night"});
+    if (fld && k.first == IMFldType_Contact)
+      Give_Choices(d.mDB->DB_Get_Fld(fld->mChildFileID, Contact_City), {"Abuja", "Kano"});
   }
   Give_Choices(d.mTitle, {"Deck", "Pier"});
   if (d.mItems) Give_Choices(d.mDB->DB_Get_Fld(d.mItems->mChildFileID, 1), {"apple", "fig", "pear"});

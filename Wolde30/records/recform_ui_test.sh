@@ -179,6 +179,8 @@ card=$(front Contact)
 at item 471 5 2 && xdotool type --delay 40 Ada
 at item 471 5 4 && xdotool type --delay 40 Okafor
 at item 471 5 9 && xdotool type --delay 40 Lagos
+# City offers its choices as it is typed into.
+wait_trace '^contact choices 9 10$' 1
 at item 471 5 15 && xdotool type --delay 40 555-0199
 # The card's context menu: a right click opens the entry under it with its
 # text selected. Last Name copied by the menu's Copy (the second item to be
