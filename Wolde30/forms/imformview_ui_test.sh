@@ -58,6 +58,10 @@
 #             (Paste Current Date) in "Plan"'s field tells the user why
 #             (198/2; a screenshot of the message) and pastes nothing;
 #             Escape and Ctrl+S: a fresh process reads 1
+#   attr_close  155 typed into record 1's cell, then Report > Text
+#             Attributes: the cell is stored as it opens (a screenshot);
+#             File > Close is off while it is up; Escape closes it; saved,
+#             a fresh process reads 155
 #   menuclose "Plan" chosen in the Form menu and chosen again: the form
 #             closes and the report is what File > Print prints (its pages,
 #             not Print Form); saved, a fresh process opens on the report
@@ -719,6 +723,45 @@ menuclose)
   ui_wait_log "$log2" '^open done$' 30 || fail "the reopened document did not finish opening"
   grep -aq '^form view shown$' "$log2" && fail "the reopened document shows the form that was closed"
   quit "$win" "$pid"
+  ;;
+attr_close)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell places"
+  read -r X Y _ <<<"$(grep -a '^report first cell ' "$log" | tail -n 1 | awk '{print $4, $5, $6}')"
+  n=$(wc -l <"$log")
+  click_at "$X" "$Y"
+  wait_new "$log" '^report cell editor ' "$n" 20
+  xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+  xdotool type --delay 40 "155"
+  # Text Attributes takes the cell typed into before it opens.
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" r 533
+  wait_new "$log" '^dialog opened: Text Attributes$' "$n" 20
+  grep -aq '^report record stored 1 1 ' "$log" || fail "the cell was not stored as Text Attributes opened"
+  dlg=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
+  ui_shot "$dlg" "$out/forms_text_attributes.png"
+  # While it is up the document's menus wait for it: File > Close is off.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((X + 35)) $((Y + 32)) click 1
+  wait_new "$log" '^menu opened ' "$n" 20
+  enabled=$(since "$log" "$n" | grep -a '^menu enabled ' | tail -n 1)
+  case " $enabled " in *" 503 "*) fail "File > Close offered under Text Attributes: $enabled" ;; esac
+  n=$(wc -l <"$log")
+  xdotool click 1
+  wait_new "$log" '^status normal$' "$n" 20
+  ui_focus "$dlg"
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Escape did not close Text Attributes"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  d=$(dump_doc "$doc")
+  grep -q '^rec 1 n=155$' <<<"$d" || fail "the cell typed before Text Attributes opened was lost: $d"
   ;;
 *)
   fail "unknown scenario $scenario"
