@@ -35,6 +35,24 @@ void Hide_ToolTip() {
   if (gRoute.mHide_ToolTip) gRoute.mHide_ToolTip();
 }
 
+// What a key changed is drawn as soon as the keys that came with it are
+// handled, not at the next tick (up to 100 ms later, one window a tick): a
+// user waits on it. Keys still queued (a character its key-down made, keys
+// typed ahead) come first, so that a burst of typing draws once. A drawing
+// that keeps asking for another stops after a few windows: the tick draws
+// the rest.
+void Draw_After_Key() {
+  constexpr int kMostWnds = 16;
+  if (!Idle_On(Idle_Draw) || !gIdle.mDraw_Next_Update || Mouse_Is_Tracking()) return;
+  MSG queued;
+  if (PeekMessageW(&queued, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE | PM_NOYIELD)) return;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  for (int i = 0; i < kMostWnds && gIdle.mDraw_Next_Update(); ++i) {
+  }
+  Gr_Restore_Port(&saved);
+}
+
 // A narrow window's typed byte becomes a 2-byte character in the
 // application's code page (the system's when none was set).
 uint16_t Char_Of(const MSG &aMsg) {
@@ -87,9 +105,11 @@ bool UApp_Do_Msg(bool aWait) {
   Tbx_Set_Message(&wCurMsg);
   bool translated = (wAccelTbl && wMainWnd && TranslateAcceleratorW(wMainWnd, wAccelTbl, &wCurMsg)) ||
                     (wMDIClient && TranslateMDISysAccel(wMDIClient, &wCurMsg));
+  // A handler's own loop may read other messages into wCurMsg.
+  const UINT msg = translated ? 0 : wCurMsg.message;
   if (!translated) {
     TranslateMessage(&wCurMsg);
-    switch (wCurMsg.message) {
+    switch (msg) {
       case WM_PAINT:
         if (Idle_On(Idle_Draw)) DispatchMessageW(&wCurMsg);
         break;
@@ -110,6 +130,7 @@ bool UApp_Do_Msg(bool aWait) {
   }
   Tbx_Set_Message(nullptr);
   Gr_Release_Port();
+  if (msg == WM_KEYDOWN || msg == WM_CHAR || msg == WM_KEYUP) Draw_After_Key();
   return true;
 }
 

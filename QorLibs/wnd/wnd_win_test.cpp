@@ -356,6 +356,50 @@ TEST_F(Frame, KeyRoutingDropsTheCharacterOfAConsumedKey) {
   Key_Install_Route(KeyRoute{});
 }
 
+// What a key changed is drawn once it, its character and the keys typed
+// after it are handled, every window waiting, without a tick; never while
+// keys are still queued, nor while a menu is open.
+int gToDraw = 0, gDrawn = 0, gDrawnKeysQueued = 0;
+bool Key_Invalidates_Two() {
+  gToDraw = 2;
+  return true;
+}
+bool Draw_Next_Counted() {
+  if (gToDraw == 0) return false;
+  MSG queued;
+  if (PeekMessageW(&queued, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) ++gDrawnKeysQueued;
+  --gToDraw;
+  ++gDrawn;
+  return true;
+}
+
+TEST_F(Frame, WhatAKeyChangedIsDrawnOnceTheQueuedKeysAreHandled) {
+  KeyRoute route = {};
+  route.mHas_Window = Has_Window;
+  route.mWnd_Do_KeyDown = Key_Invalidates_Two;
+  route.mWnd_Do_Char = Wnd_Char;
+  Key_Install_Route(route);
+  const IdleWork saved = Idle_Work();
+  IdleWork idle = saved;
+  idle.mDraw_Next_Update = Draw_Next_Counted;
+  Idle_Install_Work(idle);
+  struct Row {
+    int16_t mFlags;
+    int mKeys, mWantDrawn;
+  } const rows[] = {{-1, 1, 2}, {-1, 3, 2}, {Idle_Menu, 1, 0}};
+  for (const Row &r : rows) {
+    gApp.mIdleFlags = r.mFlags;
+    gToDraw = gDrawn = gDrawnKeysQueued = 0;
+    for (int k = 0; k < r.mKeys; ++k) PostMessageW(wMainWnd, WM_KEYDOWN, 'A', 1);
+    Pump();
+    EXPECT_EQ(gDrawn, r.mWantDrawn) << r.mKeys << " keys, idle flags " << r.mFlags;
+    EXPECT_EQ(gDrawnKeysQueued, 0) << r.mKeys << " keys";
+  }
+  gApp.mIdleFlags = -1;
+  Idle_Install_Work(saved);
+  Key_Install_Route(KeyRoute{});
+}
+
 TEST_F(Frame, TimedIdleWorkRunsEachTickOnlyWhileIdleAndNoMenuIsOpen) {
   gApp.mTimed = 0;
   wLastInputEvt.time = GetTickCount() - 5000;
