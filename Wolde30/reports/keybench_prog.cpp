@@ -8,8 +8,9 @@
 //   enter Tab after two letters: the cell's text stored in its record, the
 //         cell drawn again and the next cell's editor open;
 //   page  Page Down with no cell open: the lines scrolled by a screen.
-// Each time is split into the handling of the key, the drawing and the
-// wait for the loop's tick, which draws what a key left to draw (the rest).
+// Each time is split into the handling of the key, the drawing done after
+// it and the rest: the loop's own time and any wait for its tick, which
+// draws what was left to draw.
 // ROUNDS keys of each kind. Prints, per kind, "<kind> ms MIN MEDIAN MAX"
 // and "<kind> parts handle H draw D wait W" (medians), then "screens per
 // second" (1000 / the median page), "stored N" (the Tab stores read back
