@@ -42,6 +42,9 @@ class cFldValFmCPan : public cCPan {
   // Define Fields (aDefine) or Field Setup of the current field, in place
   // of the form.
   void FldValFmCPan_Fld_Dialog(bool aDefine);
+  // Delete Field: the field of grid line aLine leaves the document with its
+  // values, once the user confirms it.
+  void FldValFmCPan_Delete_Fld(int16_t aLine);
 };
 
 class cFldValFmTabl : public cTablPnl {
@@ -54,6 +57,9 @@ class cFldValFmTabl : public cTablPnl {
   std::string mText[2];
 
   void Util_Do_Char() override;
+  bool Util_Do_KeyDown() override;
+  bool Util_Enable_EditItems() override;
+  bool Util_Do_EditCmd(int16_t aCmd) override;
   void Util_Leave() override;
   bool Util_Get_ZoomRect(Rect *aOut) override;
   bool Util_Context_Click(Pt aPt) override;
@@ -75,6 +81,8 @@ class cFldValFmTabl : public cTablPnl {
   // or while the focus is elsewhere in the form the one it left; 0 for none.
   int16_t FldValFmTabl_Field_Line() const;
   bool FldValFmTabl_Is_Special(int32_t aLine);
+  // The line whose field's name is the selected cell; 0 when none is.
+  int16_t FldValFmTabl_Name_Line() const;
   // The form of the current special line, or of a line.
   bool FldValFmTabl_Open_Line(int32_t aLine);
   void FldValFmTabl_Reset_Lines();

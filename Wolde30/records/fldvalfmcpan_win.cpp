@@ -9,7 +9,10 @@
 #include "bug.h"
 #include "db.h"
 #include "dbfile.h"
+#include "dbfpkg.h"
 #include "deffldscpan.h"
+#include "flddef.h"
+#include "fldstup.h"
 #include "fldstuppnl.h"
 #include "fldvalrec.h"
 #include "imdb.h"
@@ -25,7 +28,8 @@
 
 namespace {
 
-constexpr int16_t kValueSector = 2;
+constexpr int16_t kNameSector = 1, kValueSector = 2;
+constexpr int16_t kDeleteCmd = 520;   // Edit > Delete
 // Items of the form's message list: the questions of Define Fields and
 // Field Setup, the record deleted meanwhile.
 constexpr int16_t kDefFldsAsk = 1, kFldSetupAsk = 2, kGoneMsg = 3;
@@ -143,7 +147,53 @@ void cFldValFmCPan::FldValFmCPan_Fld_Dialog(bool aDefine) {
   else FldStup_Show(db, fld, true);
 }
 
+// The field goes from every record, so the user confirms it by its name;
+// the record is entered first and the form goes, as for the field dialogs,
+// since its buffers hold the field's value.
+void cFldValFmCPan::FldValFmCPan_Delete_Fld(int16_t aLine) {
+  if (!mDocWnd || !mRec || !mRec->mDB || !CurUtil_Can_Leave()) return;
+  cFld *fld = mRec->FldValRec_Get_Fld(mGrid ? mGrid->FldValFmTabl_Tbl_Line(aLine) : 0);
+  if (!fld || !fld->mFile) return AppLog_Line("delete field: no field line");
+  if (!FldStup_Ask(FldDef_Msg_List, FldDef_Msg_Delete_Ask, &fld->mName)) return;
+  cDB *db = mRec->mDB;
+  const uint16_t base = mRec->FldValRec_FileID(), file = fld->mFile->mFileID, id = fld->mFldID;
+  if (!FldValFmCPan_Apply()) return;
+  FldValFmCPan_Closing();
+  mEntered = false;
+  RecForm_Post_Close(FldValFmCPan_Wnd());
+  IMDB_Delete_Fld(db, base, file, id);
+  int32_t v[2] = {file, id};
+  AppLog_Line_Nums("field deleted from the record form ", 2, v);
+  DB_Set_Changed(db, true);
+  DefFlds_Show_Again(db);
+  FldStup_Refresh_DocWnd(db);
+}
+
 // ---- grid 251 --------------------------------------------------------------------------
+
+int16_t cFldValFmTabl::FldValFmTabl_Name_Line() const {
+  return mCur.mKind == TablCell_Selected && mCur.mSector == kNameSector ? mCur.mLine : int16_t(0);
+}
+
+// A field's name selected: Delete (the key or the Edit menu's) deletes the
+// field.
+bool cFldValFmTabl::Util_Do_KeyDown() {
+  if (wKeyCode == VK_DELETE && FldValFmTabl_Name_Line() && mPanel) {
+    mPanel->FldValFmCPan_Delete_Fld(FldValFmTabl_Name_Line());
+    return true;
+  }
+  return cTablPnl::Util_Do_KeyDown();
+}
+
+bool cFldValFmTabl::Util_Enable_EditItems() { return FldValFmTabl_Name_Line() || cTablPnl::Util_Enable_EditItems(); }
+
+bool cFldValFmTabl::Util_Do_EditCmd(int16_t aCmd) {
+  if (const int16_t line = FldValFmTabl_Name_Line()) {
+    if (aCmd == kDeleteCmd && mPanel) mPanel->FldValFmCPan_Delete_Fld(line);
+    return true;
+  }
+  return cTablPnl::Util_Do_EditCmd(aCmd);
+}
 
 bool cFldValFmTabl::FldValFmTabl_Is_Special(int32_t aLine) {
   return FldValFm_Is_Special_Fld(mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr);

@@ -235,6 +235,12 @@ cUWnd *IMSRE_Show_Setup_Col(cUtil *aView, int32_t aViewCol);
 // The Define Fields window on that field (without one when the selection
 // names no field).
 bool IMSRE_Define_SelFld(cUtil *aView);
+// Define Fields with the formula of the selected calculated column open
+// (Define Fields alone for any other field).
+bool IMSRE_Define_SelFld_Calc(cUtil *aView);
+// Edit > Delete on one selected column: its field leaves the document
+// with its values, once the user confirms; the report is shown again.
+bool IMSRE_Delete_SelFld(cUtil *aView);
 // The presets of the selected cell's field; null when it has none.
 ChoicLMgr *IMSRE_SelCell_Presets(cUtil *aView);
 

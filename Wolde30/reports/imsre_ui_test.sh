@@ -131,6 +131,17 @@
 #                the saved document read by a fresh process holds Tuesday
 #                8:00 to Friday 17:00 and 4 work days (screenshots before
 #                and after)
+#   delete_field the heading of "Code" clicked selects its column; the
+#                Delete key asks to delete the field by its name, and
+#                Cancel keeps it; Edit > Delete and OK delete it with its
+#                values and the report shows n and Twice (a screenshot);
+#                saved, a fresh process reads no Code field, no Code
+#                column, and n and Twice with their values
+#   form_delete_field line 1's record form: a click selects the name of
+#                its field Code, Delete asks by that name and OK deletes
+#                the field; the record is entered, the form closes and the
+#                report loses the column; saved, a fresh process reads no
+#                Code field and n and Twice with their values
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -256,6 +267,8 @@ ink_cols() {
 window_gone() {   # window_gone WINDOW MESSAGE: fails with MESSAGE while WINDOW stays shown
   varnel_wait_for 20 bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable" || fail "$2"
 }
+# box_up: waits until a question shows over the frame (titled like it).
+box_up() { varnel_wait_for 20 bash -c "xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -vx '$win' | grep -q ."; }
 form_gone() { window_gone "$1" "the closed form stays on the screen"; }   # form_gone WINDOW
 # close_window WINDOW KEY MESSAGE: KEY pressed in a dialog closes it.
 close_window() {
@@ -1359,6 +1372,88 @@ lists)
   done | sort -n | tr '\n' ' ')
   [ "$owners" = "1 5 " ] || fail "entries \"apple\" belong to records '$owners': $(grep "^f$sub" "$work/dump.txt")"
   grep -q '^f1.fld1.r5 = ' "$work/dump.txt" || fail "record 5 was not kept: $(grep '\.r5 ' "$work/dump.txt")"
+  ;;
+delete_field)
+  open_report formula delfld.vrn 4 Schedule
+  # Code lies after n, 90 pixels wide: its heading's middle is 85 pixels on.
+  read -r hx hy <<<"$(grep -a '^report first heading ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  [ -n "$hy" ] || fail "no heading"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click $((hx + 85)) "$hy"
+  after "$log" "$n" '^report selected 1 0 [0-9]*$' 20
+  # The Delete key asks first; Cancel keeps the field.
+  n=$(lines "$log")
+  key Delete
+  box_up || fail "Delete asked nothing"
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/imsre_delete_field_ask.png"
+  ui_focus "$box"
+  key Escape
+  after "$log" "$n" '^asked 350 2 0$' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^field deleted' && fail "Cancel deleted the field"
+  # Edit > Delete, and OK.
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 520
+  box_up || fail "Edit > Delete asked nothing"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^asked 350 2 1$' 20
+  after "$log" "$n" '^field deleted from the report view 1 2$' 20
+  after "$log" "$n" '^document refreshed after a field change: report$' 20
+  ui_focus "$win"
+  shot "$win" "$out/imsre_delete_field.png"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '= Code ' "$work/dump.txt" && fail "Code is still in the saved file: $(grep -a '= Code ' "$work/dump.txt")"
+  grep -q '^f1\.fld2\.' "$work/dump.txt" && fail "Code's values are still in the saved file"
+  for want in 'report1 col 1 = n' 'report1 col 2 = Twice' 'f1.fld3.formula = [n] * 2'; do
+    grep -qxF "$want" "$work/dump.txt" || fail "not read back: $want; $(grep -E '^f1.fld|^report1 col' "$work/dump.txt")"
+  done
+  grep -q '^report1 col 3 ' "$work/dump.txt" && fail "a third column is left: $(grep '^report1 col' "$work/dump.txt")"
+  ;;
+form_delete_field)
+  open_report formula formdel.vrn 4 Schedule
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report selected 7 1 1$' 20
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' 10
+  read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' | tail -n 1)"
+  title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+  ui_focus "$fw"
+  click "$fx" "$fy"
+  n=$(lines "$log")
+  key Delete
+  box_up || fail "Delete on the name asked nothing"
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/imsre_form_delete_field_ask.png"
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^asked 350 2 1$' 20
+  after "$log" "$n" '^field deleted from the record form 1 2$' 20
+  after "$log" "$n" '^document refreshed after a field change: report$' 20
+  window_gone "$fw" "the form stayed open after its field was deleted"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '= Code ' "$work/dump.txt" && fail "Code is still in the saved file"
+  grep -q '^f1\.fld2\.' "$work/dump.txt" && fail "Code's values are still in the saved file"
+  for want in 'report1 col 1 = n' 'report1 col 2 = Twice' 'f1.fld3.formula = [n] * 2'; do
+    grep -qxF "$want" "$work/dump.txt" || fail "not read back: $want; $(grep -E '^f1.fld|^report1 col' "$work/dump.txt")"
+  done
   ;;
 *)
   fail "unknown scenario $scenario"

@@ -176,6 +176,10 @@ bool cIMSRE::Util_Do_KeyDown() {
     IMSRE_Do_Delete(this);
     return true;
   }
+  if (SelType == IMSel_Cols && CurUtil == this && wKeyCode == VK_DELETE) {
+    IMSRE_Delete_SelFld(this);
+    return true;
+  }
   return cSRE::Util_Do_KeyDown();
 }
 
@@ -343,7 +347,12 @@ void cIMSRE::SRE_Do_Click(Pt aPt, const HitRec &aRec) {
       e.ColNum = 0;
       break;
     default:
-      if (!IMSRE_Bar_Press(this, aPt, aRec)) cSRE::SRE_Do_Click(aPt, aRec);
+      if (IMSRE_Bar_Press(this, aPt, aRec)) return;
+      cSRE::SRE_Do_Click(aPt, aRec);
+      if (SelType == IMSel_Cols && SRE_Num_Sel() > 0) {
+        int32_t c[3] = {IMSel_Cols, 0, SRE_Get_Sel(1).ColNum};
+        AppLog_Line_Nums("report selected ", 3, c);
+      }
       return;
   }
   // A press on a text cell leaves the open editor only when it opens

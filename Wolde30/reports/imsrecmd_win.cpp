@@ -18,6 +18,8 @@
 #include "fld.h"
 #include "fldvalrec.h"
 #include "fldvalfmcpan.h"
+#include "flddef.h"
+#include "fldstup.h"
 #include "fldstuppnl.h"
 #include "imdb.h"
 #include "imdocwnd.h"
@@ -334,6 +336,7 @@ void cIMSRE::Util_Draw_Active(bool aActive) {
 
 bool cIMSRE::Util_Do_EditCmd(int16_t aCmd) {
   const bool lines = SelType == IMSel_Lines || SelType == IMSel_Lines2;
+  if (aCmd == kDeleteCmd && SelType == IMSel_Cols) return IMSRE_Delete_SelFld(this), true;
   if (aCmd == kInsertCmd && (lines || SelType == IMSel_Cell)) return IMSRE_Insert_Rec(this), true;
   if (aCmd == kInsertCmd && IMSRE_Insert_Other()) return true;
   if (lines && aCmd == kDeleteCmd) return IMSRE_Do_Delete(this), true;
@@ -381,6 +384,37 @@ bool IMSRE_Define_SelFld(cUtil *aView) {
   return w != nullptr;
 }
 
+bool IMSRE_Define_SelFld_Calc(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
+  cFld *f = IMSRE_Get_SelFld(view);
+  if (!f || f->mFldType != FldType_Calculation) return IMSRE_Define_SelFld(aView);
+  cUWnd *w = DefFlds_Show_Calc(view->Rpt->mDB, f);
+  Log_Fld(w ? "define fields on the formula of " : "define fields not opened ", f);
+  return w != nullptr;
+}
+
+// The field goes with its values from every record, so the user confirms
+// it by its name first, as in Define Fields.
+bool IMSRE_Delete_SelFld(cUtil *aView) {
+  cIMSRE *view = IMSRE_Of(aView);
+  cIMSRpt *rpt = view ? view->IMSRE_Rpt() : nullptr;
+  if (!rpt || view->SelType != IMSel_Cols || !CurUtil_Can_Leave()) return false;
+  cFld *f = IMSRE_Get_SelFld(view);
+  if (!f || !f->mFile) return false;
+  cDB *db = rpt->mDB;
+  if (!FldStup_Ask(FldDef_Msg_List, FldDef_Msg_Delete_Ask, &f->mName)) return false;
+  const uint16_t file = f->mFile->mFileID, fld = f->mFldID;
+  Log_Fld("field deleted from the report view ", f);
+  view->IMRptView_Leave(0);
+  IMDB_Delete_Fld(db, rpt->mBaseFileID, file, fld);
+  DB_Set_Changed(db, true);
+  DefFlds_Show_Again(db);
+  // the report loses the column and is generated again in its window
+  FldStup_Refresh_DocWnd(db);
+  return true;
+}
+
 bool IMSRE_Setup_SelFld(cUtil *aView) {
   cIMSRE *view = IMSRE_Of(aView);
   if (!view || !view->Rpt || !CurUtil_Can_Leave()) return false;
@@ -413,6 +447,7 @@ void IMSRE_Fill_Snapshot(cUtil *aView, IMMenuFront *aFront) {
   const bool lines = t == IMSel_Lines || t == IMSel_Lines2;
   const bool any = aFront->mSelEntries > 0;
   if (lines && any) aFront->mEditItems[4] = true;
+  if (t == IMSel_Cols && aFront->mSelFld) aFront->mEditItems[4] = true;   // Delete: the column's field
   if ((lines || t == IMSel_Cell) && any && aFront->mGenOff) aFront->mEditItems[5] = true;
   // Columns, scale lines and sums rows take Insert whatever the Generator.
   if (any && (t == IMSel_Cols || t == 2 || t == 3 || t == 4 || t == 11 || t == 12)) aFront->mEditItems[5] = true;

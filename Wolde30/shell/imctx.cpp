@@ -31,6 +31,9 @@ struct Menu {
 constexpr IMCtxItem kRpt[] = {Act(IMCtxAct_RptSetup), kNone, kTextAttr, Act(IMCtxAct_HdrFtr), kNone, Cmd(kOrganize)};
 constexpr IMCtxItem kHdgSort[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
                                   Act(IMCtxAct_RptSetup), kTextAttr, kNone, Cmd(kFldSetup), Cmd(kDefFlds)};
+// A calculated column's Define Fields opens its formula.
+constexpr IMCtxItem kHdgCalc[] = {Cmd(kSortUp), Cmd(kSortDown), kNone, Act(IMCtxAct_RptSetup), Act(IMCtxAct_Hide), kNone,
+                                  Act(IMCtxAct_RptSetup), kTextAttr, kNone, Cmd(kFldSetup), Act(IMCtxAct_DefineCalc)};
 constexpr IMCtxItem kGraph[] = {Act(IMCtxAct_RptGraph), Act(IMCtxAct_RptSetup), Act(IMCtxAct_TextAttr, 5), kNone,
                                 Cmd(kOrganize)};
 constexpr IMCtxItem kBar[] = {Act(IMCtxAct_SetupBar), Act(IMCtxAct_RptGraph)};
@@ -65,7 +68,7 @@ constexpr Menu M(int16_t aID, const IMCtxItem (&aItems)[N]) {
 
 constexpr Menu kMenus[] = {
     M(IMCtx_Rpt, kRpt),           M(IMCtx_GenTab, kRpt),         M(IMCtx_ColHdg, kHdgSort),
-    M(IMCtx_ColHdg_Calc, kHdgSort), M(IMCtx_Graph, kGraph),      M(IMCtx_Bar, kBar),
+    M(IMCtx_ColHdg_Calc, kHdgCalc), M(IMCtx_Graph, kGraph),      M(IMCtx_Bar, kBar),
     M(IMCtx_BarTab, kBar),        M(IMCtx_Scale, kScale),        M(IMCtx_ColSum, kColSum),
     M(IMCtx_Cell, kCell),         M(IMCtx_Row, kRow),            M(IMCtx_Row_Gen, kRowGen),
     M(IMCtx_FormFld, kFormFld),   M(IMCtx_FormText, kFormText),  M(IMCtx_WhatsThis, kWhatsThis),
@@ -77,8 +80,8 @@ constexpr Menu kMenus[] = {
 
 IMCtxItem IMCtx_Item(int16_t aMenu, int16_t aItem) {
   // The headings without sort items are the sorting ones shifted by three.
-  if (aMenu == IMCtx_ColHdg_NoSort || aMenu == IMCtx_ColHdg_Calc_NoSort)
-    return aItem < 1 ? kNone : IMCtx_Item(IMCtx_ColHdg, int16_t(aItem + 3));
+  if (aMenu == IMCtx_ColHdg_NoSort) return aItem < 1 ? kNone : IMCtx_Item(IMCtx_ColHdg, int16_t(aItem + 3));
+  if (aMenu == IMCtx_ColHdg_Calc_NoSort) return aItem < 1 ? kNone : IMCtx_Item(IMCtx_ColHdg_Calc, int16_t(aItem + 3));
   for (const Menu &m : kMenus)
     if (m.mID == aMenu) return aItem >= 1 && aItem <= m.mCount ? m.mItems[aItem - 1] : kNone;
   return kNone;

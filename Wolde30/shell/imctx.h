@@ -59,6 +59,7 @@ enum IMCtxAct : int16_t {
   IMCtxAct_LinkEdit,
   IMCtxAct_LinkCopy,
   IMCtxAct_LinkShortcut,
+  IMCtxAct_DefineCalc,   // Define Fields on the calculated column's formula
 };
 
 struct IMCtxItem {

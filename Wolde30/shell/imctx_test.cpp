@@ -64,8 +64,12 @@ TEST(IMCtx, ItemNumbers) {
       {551, 1, "Insert", IMCtxAct_RptSetup, 0},
       {551, 2, "Hide", IMCtxAct_Hide, 0},
       {551, 7, "Field Setup...", IMCtxAct_Cmd, 508},
-      {553, 8, "Define Fields...", IMCtxAct_Cmd, 507},
+      // a calculated column's Define Fields opens on its formula
       {552, 1, "Sort Ascending", IMCtxAct_Cmd, 776},
+      {552, 10, "Field Setup...", IMCtxAct_Cmd, 508},
+      {552, 11, "Define Fields...", IMCtxAct_DefineCalc, 0},
+      {553, 7, "Field Setup...", IMCtxAct_Cmd, 508},
+      {553, 8, "Define Fields...", IMCtxAct_DefineCalc, 0},
       {502, 1, "Report Setup-Graph...", IMCtxAct_RptGraph, 0},
       {502, 3, "Text Attributes...", IMCtxAct_TextAttr, 5},
       {503, 1, "Setup Bar...", IMCtxAct_SetupBar, 0},

@@ -20,6 +20,11 @@
 #   form_field    in the record form of a line, a right-click on the name of
 #                 its Notes field while its first field is being edited,
 #                 and "Edit...": Field Setup opens on Notes
+#   calc_heading  a right-click on a calculated column's heading and
+#                 "Define Fields...": Define Fields opens with the column's
+#                 formula in its editor (screenshots); a formula typed there
+#                 is in the document saved with Ctrl+S, read back by a fresh
+#                 process
 #   link_edit     a right-click on a Hyperlink cell, "Edit HyperLink", an
 #                 address typed and OK: the record takes it (a screenshot),
 #                 and the document saved with Ctrl+S holds it when a fresh
@@ -228,6 +233,47 @@ form_field)
   after "$log" "$n" "^field dialog on $file $fld\$" 20
   after "$log" "$n" '^field setup open$' 20
   quit "$win" "$pid"
+  ;;
+calc_heading)
+  # The heading of the calculated column Twice (after n, 90 wide, and Code,
+  # 80 wide): its menu's Define Fields... opens Define Fields with Twice's
+  # formula in its editor; a formula typed over it is kept in the saved
+  # document.
+  doc="$work/formula.vrn"
+  write_doc formula "$doc" 4
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first heading ' 30 || fail "no heading placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  read -r hx hy <<<"$(grep -a '^report first heading ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync $((hx + 165)) "$hy" click 3
+  after "$log" "$n" '^context menu shown 55[23]$' 20
+  menu=$(tail -n +$((n + 1)) "$log" | grep -a '^context menu shown ' | tail -n 1 | awk '{print $4}')
+  ui_shot root "$out/imctx_calc_heading_menu.png"
+  # Define Fields... is the last item: the eighth entry with the sort items,
+  # the sixth without.
+  if [ "$menu" = 552 ]; then choose 8; after "$log" "$n" '^context menu 552 11$' 20
+  else choose 6; after "$log" "$n" '^context menu 553 8$' 20; fi
+  after "$log" "$n" '^define fields on 1 3$' 20
+  calc=$(ui_window "Calculation Setup" 30) || fail "no formula editor for Twice"
+  ui_shot "$calc" "$out/imctx_calc_heading_formula.png"
+  ui_focus "$calc"
+  xdotool type --delay 40 '[n] * 3'
+  # OK, the editor's first button, top right.
+  eval "$(xdotool getwindowgeometry --shell "$calc")"
+  xdotool mousemove --sync $((X + WIDTH - 75)) $((Y + 61)) click 1
+  after "$log" "$n" '^calculation 1$' 20
+  after "$log" "$n" '^define fields on the formula of 1 3$' 20
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qxF 'f1.fld3.formula = [n] * 3' "$work/dump.txt" || fail "the saved formula: $(grep -a 'formula' "$work/dump.txt")"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac

@@ -93,6 +93,7 @@ bool Run_Rpt(const IMCtxItem &aItem, const IMCtxAt &aAt) {
     case IMCtxAct_TextAttr: Opened("Text Attributes", TextAttr_Open(rpt, aItem.mArg, view->SelType)); return true;
     case IMCtxAct_Hide: IMSRpt_Hide_Sel_Cols(rpt, view, true); return true;
     case IMCtxAct_DeleteLine: return Delete_Line(aAt, view, rpt, db);
+    case IMCtxAct_DefineCalc: IMSRE_Define_SelFld_Calc(view); return true;
     default: return false;
   }
 }
@@ -137,7 +138,7 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
       took = aAt.mOwn && aAt.mOwn(aAt.mOwnCtx, it.mAct, it.mArg);
       break;
     case IMCtxAct_RptSetup: case IMCtxAct_RptGraph: case IMCtxAct_SetupBar: case IMCtxAct_TextAttr:
-    case IMCtxAct_Hide: case IMCtxAct_DeleteLine:
+    case IMCtxAct_Hide: case IMCtxAct_DeleteLine: case IMCtxAct_DefineCalc:
       took = Run_Rpt(it, aAt);
       break;
     default: took = false; break;
