@@ -64,7 +64,7 @@ class cExportWriter {
 
   void Record(int32_t aLine) {
     uint16_t rec = mRpt->SRpt_Get_RecID(aLine);
-    int32_t items = Most_Items(aLine);
+    int32_t items = IMSRpt_Get_Rec_NumSubRows(mRpt, mRpt->SRpt_Get_RecID(aLine));
     bool continuation = false;
     for (int32_t k = 1;; ++k) {
       for (int32_t p = 1; p <= Cols(); ++p) {
@@ -193,17 +193,6 @@ class cExportWriter {
       mValue.Str_Clear();
     }
     Field(mValue);
-  }
-  // The most list items the line's record has in any column not of the
-  // base file.
-  int32_t Most_Items(int32_t aLine) {
-    int32_t most = 0;
-    for (const ExportCol &c : mCols) {
-      if (!c.mInList) continue;
-      int32_t n = IMSRpt_Get_NumSubLines(mRpt, aLine, c.mColID, nullptr);
-      if (n > most) most = n;
-    }
-    return most;
   }
   // The RecID of the line's k-th item in the list owning the column's file;
   // 0 when the record has fewer.

@@ -117,6 +117,9 @@ class cIMSRpt : public cSRpt {
 int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cVLT *aList);
 // The same rows' RecIDs, in the list's order; empty when there are none.
 std::vector<uint16_t> IMSRpt_Get_SubLine_RecIDs(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID);
+// The most rows the record has in the subfile of any column not of the
+// base file, at least 1: the lines a record takes in a text export.
+int32_t IMSRpt_Get_Rec_NumSubRows(cIMSRpt *aRpt, uint16_t aRecID);
 
 // A new report of the database over a base file, named "Report #n" and added
 // to the database's reports at the end; null without a database or on failure.

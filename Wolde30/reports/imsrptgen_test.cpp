@@ -1007,6 +1007,49 @@ TEST(IMSRptGen, AListColumnMakesItsLineAsHighAsItsRows) {
   RptMsr_Install(nullptr);
 }
 
+// A record's lines in a text export: the longest of its lists among the
+// report's columns, at least one; a list shown in two columns counts once,
+// a list the report does not show not at all.
+TEST(IMSRptGen, ARecordTakesAsManySubRowsAsItsLongestShownList) {
+  GenDoc d;
+  cStr tags("Tags"), notes("Notes"), hidden("Hidden");
+  cIMOneToManyFld *a = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &tags);
+  cIMOneToManyFld *b = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &notes);
+  cIMOneToManyFld *h = IMDB_Add_Special_Fld(d.mDB, kItems, IMFldType_ListOfText, &hidden);
+  ASSERT_TRUE(a && b && h);
+  struct Case {
+    const char *name;
+    int aRows, bRows, hiddenRows;
+    int32_t want;
+  } cases[] = {
+      {"no rows anywhere", 0, 0, 0, 1},
+      {"one row", 1, 0, 0, 1},
+      {"the second list is longer", 2, 3, 0, 3},
+      {"the first list is longer", 4, 1, 0, 4},
+      {"a longer list the report does not show", 1, 0, 6, 1},
+  };
+  std::vector<uint16_t> recs;
+  for (const Case &c : cases) {
+    uint16_t rec = d.Add(c.name, 100, 10000);
+    recs.push_back(rec);
+    const std::pair<cIMOneToManyFld *, int> lists[] = {{a, c.aRows}, {b, c.bRows}, {h, c.hiddenRows}};
+    for (const auto &[list, rows] : lists)
+      for (int i = 0; i < rows; ++i) {
+        RowSet row(d.mDB, list->mChildFileID, 0, rec);
+        row.Put(1, "x");
+        ASSERT_TRUE(row.Save());
+      }
+  }
+  d.mRpt->SRpt_Add_FldCol(kItems, kName, 0);
+  d.mRpt->SRpt_Add_FldCol(a->mChildFileID, 1, 0);
+  d.mRpt->SRpt_Add_FldCol(b->mChildFileID, 1, 0);
+  d.mRpt->SRpt_Add_FldCol(a->mChildFileID, 1, 0);
+  for (size_t i = 0; i < recs.size(); ++i)
+    EXPECT_EQ(IMSRpt_Get_Rec_NumSubRows(d.mRpt, recs[i]), cases[i].want) << cases[i].name;
+  EXPECT_EQ(IMSRpt_Get_Rec_NumSubRows(d.mRpt, 0), 1) << "no record";
+  EXPECT_EQ(IMSRpt_Get_Rec_NumSubRows(nullptr, recs[2]), 1) << "no report";
+}
+
 TEST(IMSRptLRBf, ATypedListEntryStoresTheLinesMainRecordToo) {
   GenDoc d;
   cStr tags("Tags");

@@ -365,6 +365,24 @@ int32_t IMSRpt_Get_NumSubLines(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID, cV
   return n;
 }
 
+int32_t IMSRpt_Get_Rec_NumSubRows(cIMSRpt *aRpt, uint16_t aRecID) {
+  int32_t most = 1;
+  if (!aRpt || !aRpt->mDB || !aRecID) return most;
+  std::vector<uint16_t> counted;   // a subfile shown in several columns is counted once
+  for (int32_t p = 1; p <= aRpt->SRpt_Num_DisCols(); ++p) {
+    const ColRec *c = aRpt->SRpt_Get_Col(p);
+    if (!c || c->FileID == aRpt->mBaseFileID ||
+        std::find(counted.begin(), counted.end(), c->FileID) != counted.end())
+      continue;
+    counted.push_back(c->FileID);
+    cIMOneToManyFld *owner = IMDB_Get_OneToMany_OwnerFld(aRpt->mDB, c->FileID);
+    cVLT *rows = owner ? IMDB_Load_SubRecTbl(owner, aRecID, nullptr) : nullptr;
+    if (rows) most = std::max(most, rows->mNumLines);
+    Disp_Obj(rows);
+  }
+  return most;
+}
+
 std::vector<uint16_t> IMSRpt_Get_SubLine_RecIDs(cIMSRpt *aRpt, int32_t aLine, uint16_t aColID) {
   std::vector<uint16_t> out;
   cVLT *ids = VLT_New(new cVLT, 4);
