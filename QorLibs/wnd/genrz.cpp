@@ -113,6 +113,7 @@ void cGenRz::Obj_Dispose() {
   if (mFolder) Disp_Obj(mFolder);
   mFolder = nullptr;
   std::vector<std::string>().swap(mTexts);
+  std::string().swap(mRead);
   cVLT::Obj_Dispose();
 }
 
@@ -188,6 +189,7 @@ ErrCd cGenRz::GenRz_Read() {
   int32_t size = 0;
   Hdl h = FileInfo_Read_All(mFolder, name, &size);
   if (!h) return mErr = -1;
+  mRead.assign(reinterpret_cast<const char *>(h), static_cast<size_t>(size > 0 ? size : 0));
   GenRz_Read_Text(h, size);
   Disp_Hdl(h);
   GenRz_Scan_Folder();
@@ -280,8 +282,27 @@ std::string cGenRz::GenRz_Text(const std::string &aStamp) {
   return out + "#endif\r\n";
 }
 
+namespace {
+
+// The date-and-time line's text of a script as this generator writes it
+// (its third line), or false when the script has none there.
+bool Stamp_Of(const std::string &aScript, std::string *aOut) {
+  const size_t first = aScript.find("\r\n");
+  if (first == std::string::npos) return false;
+  const size_t line = aScript.find("\r\n", first + 2);
+  if (line == std::string::npos || aScript.compare(line, 4, "\r\n//") != 0) return false;
+  const size_t end = aScript.find("\r\n", line + 4);
+  if (end == std::string::npos) return false;
+  *aOut = aScript.substr(line + 4, end - line - 4);
+  return true;
+}
+
+}  // namespace
+
 ErrCd cGenRz::GenRz_Write(bool aRegroup) {
   mRegroup = aRegroup;
+  std::string stamp;
+  if (Stamp_Of(mRead, &stamp) && GenRz_Text(stamp) == mRead) return 0;
   cStr date, time;
   Date_Today_To_Str(&date, 3, 1);
   Time_Now_To_Str(&time, 0);

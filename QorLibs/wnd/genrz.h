@@ -11,7 +11,9 @@
 //
 // Contract: a script that exists but cannot be read is left as it is; the
 // script is written through the safe save, so a failed write keeps the
-// previous one. Script bytes are read whole, within their length; any
+// previous one. A script that would change in its date-and-time line alone
+// is left as it is, so that generating again over an unchanged folder
+// (each worksheet Save does) changes no file. Script bytes are read whole, within their length; any
 // content gives lines, never a fault.
 #pragma once
 
@@ -40,6 +42,7 @@ class cGenRz : public cVLT {
   std::string mFileName;          // mName + ".rz"
   uint8_t mRegroup = 0;
   std::vector<std::string> mTexts;
+  std::string mRead;              // the script's bytes as read, empty when none was
 
   void Obj_Dispose() override;
 

@@ -143,6 +143,37 @@ TEST(GenRz, SecondRunKeepsItsLinesAndAddsNewFiles) {
   EXPECT_EQ(Without_Stamp(t.Script()), want) << "a third run changes nothing";
 }
 
+// A run that would change the date-and-time line alone leaves the script
+// as it was; a change in what it lists, a line the developer added or a
+// missing date-and-time line writes it anew with the time of the run.
+TEST(GenRz, AnUnchangedListingKeepsTheScript) {
+  enum Change { kNone, kNewFile, kComment, kNoStamp };
+  for (Change c : {kNone, kNewFile, kComment, kNoStamp}) {
+    SCOPED_TRACE(c);
+    Tree t;
+    Fill(t);
+    t.Run();
+    const std::string now = t.Script();
+    const size_t a = now.find("\r\n//") + 4, b = now.find("\r\n", a);
+    std::string old = now.substr(0, a) + "1/2/03\t4:05 AM" + now.substr(b);
+    const size_t e = old.find("\r\n", a);
+    if (c == kComment) old.insert(e, "\r\n// mine");
+    if (c == kNoStamp) old.erase(a - 4, e - a + 4);
+    if (c == kNewFile) t.Put("StrL851.rz", Bytes("NEW"));
+    t.Put("RezUtils.rz", Bytes(old));
+    t.Run();
+    const std::string text = t.Script();
+    if (c == kNone) {
+      EXPECT_EQ(text, old);
+      continue;
+    }
+    EXPECT_EQ(text.find("4:05 AM"), std::string::npos) << text;
+    EXPECT_EQ(text.find("// mine"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n//"), std::string::npos) << text;
+    EXPECT_EQ(text.find("StrL851.rz") != std::string::npos, c == kNewFile) << text;
+  }
+}
+
 // A reference's folder or file name may hold a kind's word; the kind is the
 // one the line's keyword names, so a rerun leaves every line in its group.
 TEST(GenRz, RerunsKeepEachFileInItsKind) {

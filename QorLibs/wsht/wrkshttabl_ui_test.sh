@@ -26,6 +26,7 @@ set -uo pipefail
 prog=$1
 out=$2
 . "$(dirname "$0")/wrksht_ui.sh"
+export TZ=UTC0
 wrksht_start wrkshttabl
 grep -q '^tabl 20,20,420,300 cells=21,44,404,299 title=21,21,419,45 h=18 .* sectors=21-141:1;140-404:2;$' "$log" ||
   fail "the table was not set up"
@@ -165,4 +166,33 @@ read -r x y < <(item_centre 9935 6 6)
 click_at "$x" "$y"
 ui_wait_log "$log" "^shown 2790 utils=2790@$l,$t,$r,$b lines=100$" 20 || fail "Show did not build the saved window"
 
+# Ended and started again on the same folder, the worksheet opens the saved
+# window as it is, and Save with nothing edited leaves every file as it was.
+# The second run keeps its clock an hour ahead of the first, as a Save made
+# later would, so that the script's date-and-time line would tell.
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+rm -rf "$out/wrkshttabl_saved"
+cp -r "$res" "$out/wrkshttabl_saved"
+log="$out/wrkshttabl_again.log"
+rm -f "$log" "$log.trace"
+(cd "$(dirname "$prog")" && TZ=UTC-1 wine "$prog" "Z:$log" "Z:$res") &
+pid=$!
+ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open again"
+read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")
+n=0
+next_note start
+expect "^tabl $l,$t,$r,$b "
+win=$(ui_window "Varnel" 20) || fail "no frame window"
+ui_focus "$win" || fail "the worksheet did not take the focus"
+xdotool mousemove --sync $((ox + 300)) $((oy + 200)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click 1
+xdotool mousemove --sync $((ox + 100)) $((oy + t + 1)) click --repeat 2 --delay 120 1
+next_note "sector palette"
+sector_palette_front
+read -r x y < <(item_centre 9935 6 1)
+click_at "$x" "$y"
+next_note save
+diff -rq "$out/wrkshttabl_saved" "$res" >/dev/null ||
+  fail "Save after a restart changed: $(diff -rq "$out/wrkshttabl_saved" "$res")"
 exit 0
