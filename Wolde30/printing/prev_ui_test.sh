@@ -663,8 +663,22 @@ options)
   refused '^options number symbols refused 0 2$' prev_options_refused.png
   grep -aq '^options applied ' "$log" && fail "applied with the point as both symbols"
   sym_field 1 ,
-  sym_field 4 EUR
+  # The example follows the currency symbol as it is typed, before the
+  # field is left: on the screen, its line differs once "EUR" is typed.
+  sym_field 4 ""
+  ui_wait_log "$log" '^options number example 1\.234,56   7;8$' 20 ||
+    fail "the example does not follow the emptied symbol: $(grep -a '^options number example' "$log" | tail -n 1)"
+  ui_shot "$box" "$work/numbers_nosym.png"
+  xdotool type --delay 40 EUR
+  ui_wait_log "$log" '^options number example EUR1\.234,56   7;8$' 20 ||
+    fail "the example does not follow the currency symbol: $(grep -a '^options number example' "$log" | tail -n 1)"
   ui_shot "$box" "$out/prev_options_numbers.png"
+  for f in "$work/numbers_nosym.png" "$out/prev_options_numbers.png"; do
+    convert "$f" -crop 300x24+110+166 +repage "$f.example.png"
+  done
+  diff=$(compare -metric AE "$work/numbers_nosym.png.example.png" "$out/prev_options_numbers.png.example.png" null: 2>&1)
+  [ "${diff%% *}" != 0 ] || fail "the example on the screen did not change as EUR was typed"
+  rm -f "$out/prev_options_numbers.png.example.png"
   xdotool mousemove $((ol + 356)) $((ot + 326)) click 1
   ui_wait_log "$log" '^options number symbols applied \[,\]\[\.\]\[;\]\[EUR\]$' 20 ||
     fail "the symbols not applied: $(grep -a '^options number' "$log" | tail -n 3)"

@@ -71,12 +71,14 @@ class cIMOptNumPnl : public cCPan {
   OptNumSyms mSyms;
   void CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool CPan_VDate_EText(int16_t aNum) override;
+  void CPan_EText_Changed(int16_t aNum) override;
   void OptNum_Setup();
   // False, with the message, when the symbols may not be applied together.
   bool OptNum_Can_Apply();
   void OptNum_Apply();
 
  private:
+  std::u16string mLoggedExample;   // the example last drawn, for drivers
   bool OptNum_Refuse(int16_t aLeft, int16_t aField);
 };
 

@@ -222,12 +222,33 @@ void cIMOptNumPnl::OptNum_Setup() {
   Log_Syms("options number symbols ", mSyms);
 }
 
+// The example follows the field being typed into, before it is left and
+// checked; the other fields give the symbols they were left with.
 void cIMOptNumPnl::CPan_Get_Item_Text(int16_t aType, int16_t aNum, cStr *aOut) {
   cCPan::CPan_Get_Item_Text(aType, aNum, aOut);
   if (aType != CtlType_SText || aNum != 1) return;
-  cStr example;
-  Set_Str(&example, u"  " + Options_Num_Example(mSyms));
-  aOut->Str_Append(&example);
+  OptNumSyms shown = mSyms;
+  std::u16string *syms[4] = {&shown.mDecPt, &shown.mThouSep, &shown.mListSep, &shown.mCurSym};
+  if (mFocusEText >= OptNum_DecPt && mFocusEText <= OptNum_CurSym) {
+    cStr typed;
+    CPan_Get_EText(mFocusEText, &typed);
+    *syms[mFocusEText - 1] = U16(typed);
+  }
+  const std::u16string example = Options_Num_Example(shown);
+  if (example != mLoggedExample) {
+    mLoggedExample = example;
+    AppLog_Line_W("options number example ", reinterpret_cast<const UniChar *>(example.c_str()));
+  }
+  cStr text;
+  Set_Str(&text, u"  " + example);
+  aOut->Str_Append(&text);
+}
+
+void cIMOptNumPnl::CPan_EText_Changed(int16_t aNum) {
+  if (aNum < OptNum_DecPt || aNum > OptNum_CurSym || !mShown) return;
+  // The field's editor may hold the port, clipped to the field.
+  CPan_Set_Port();
+  CPan_Draw_Items(CtlType_SText, 1, 1, 0);
 }
 
 // A field is refused for its own shape alone, so that symbols may be
