@@ -52,8 +52,9 @@
 #             "New Record" another that takes 88; Escape enters it; saved,
 #             a fresh process reads the copy and the two new records
 #   status_switch  a.vrn showing "Plan" and b.vrn, alike, showing "Sheet":
-#             each Ctrl+F6 names the front document's form in the status
-#             bar (a screenshot)
+#             "Plan" shown from the Form menu with no line selected shows
+#             line 1, which the bar names; each Ctrl+F6 names the front
+#             document's form in the status bar (a screenshot)
 #   fixed_date  "n" with a serial default that may not be edited: Ctrl+D
 #             (Paste Current Date) in "Plan"'s field tells the user why
 #             (198/2; a screenshot of the message) and pastes nothing;
@@ -674,6 +675,8 @@ status_switch)
   open_doc "$a"
   show_form
   wait_new "$log" '^status pane: Viewing Form: Plan$' "$n" 20
+  # With no line selected, the form shows the first, and the bar names it.
+  wait_new "$log" '^status pane: Viewing Record: 1$' "$n" 20
   n=$(wc -l <"$log")
   start two "$(winpath "$b")"
   wait_new "$log" '^document window: ' "$n" 60

@@ -575,7 +575,9 @@ void IMDB_Do_Form_Menu_Item(cIMDB *aDB, int32_t aItem) {
   if (!rpt || !w->mRptView || !id) return;
   if (!CurUtil_Can_Leave()) return;
   if (rpt->FormShown && uint32_t(rpt->FormID) == id && w->mFormView) DocWnd_Close_FormView(w, true);
-  else DocWnd_Show_FormView(w, int32_t(id), 0);
+  // Through the report, so that the record shown is the selected line's,
+  // or line 1 selected when none is.
+  else IMSRE_Show_Form(w->mRptView, int32_t(id));
 }
 
 void DocWnd_Fill_Menus(HMENU aBar, bool aRpts, bool aForms) {
