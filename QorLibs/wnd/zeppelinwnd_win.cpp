@@ -146,6 +146,7 @@ bool cZeppelinWin::Zeppelin_Hide() {
     if (mDC) ReleaseDC(w, static_cast<HDC>(mDC));
     SetWindowLongPtrW(w, 0, 0);
     DestroyWindow(w);
+    AppLog_Line("hint hidden");
   }
   if (mPaintOwner) {
     mPaintOwner->mHWnd = nullptr;
@@ -244,6 +245,11 @@ void Zeppelin_Init() {
   KeyRoute keys = Key_Route();
   keys.mHide_ToolTip = Zeppelin_Hide_All;
   Key_Install_Route(keys);
+  // A press in a palette or a document window ends the hint as a key does:
+  // what the press changes may be what the hint told.
+  AuxWndOps aux = Aux_Ops();
+  aux.mHide_ToolTip = Zeppelin_Hide_All;
+  Aux_Install_Ops(aux);
 }
 
 void Zeppelin_Dispose() {

@@ -9,8 +9,10 @@
 # "Report: Costs". A click on "Costs"
 # shows that report; Next twice selects records 1 and 2; Go to Record with
 # 7 typed selects record 7; Last disables Next and Last; the plug turns the
-# Generator on and off; a right click on it offers What's This?, one beside
-# it the Generator tab's menu, whose Report Setup... opens the dialog. The
+# Generator on and off, its tip naming the new state after each press; a
+# right click on it offers What's This?, one beside it the Generator tab's
+# menu, whose Report Setup... opens the dialog, with no tip left beside
+# either menu. The
 # hidden Bars and Views tabs shown from the docks' menu show their lists,
 # and a fresh process shows all five again.
 # Screenshots of the frame at each step.
@@ -223,14 +225,34 @@ tip_at "${c[0]}" "${c[1]}" ' Report Generator:  Off'
 read -r l t r b <<<"$(at 'reports list')"
 tip_at $((l + 60)) $((t + 18 + 9)) 'Report: Costs' "$out/paltabs_report_tip.png"
 
-# The Generator's plug: a click turns it on, another off again.
+# The Generator's plug: a click turns it on, another off again. Each press
+# takes the tip away; the pointer moved a little and resting on the plug,
+# the tip names the state the click left.
+# nudge_tip TEXT: the pointer one pixel down, resting until the tip shows TEXT.
+nudge_tip() {
+  local n X Y SCREEN WINDOW
+  n=$(wc -l <"$log")
+  eval "$(xdotool getmouselocation --shell)"
+  xdotool mousemove --sync "$X" $((Y + 1))
+  after "$log" "$n" "^tip shown: $1\$" 20
+}
 plug
 ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
 ui_wait_log "$log" '^generator panel 1 0 40$' 20 || fail "the panel does not show the Generator on"
+nudge_tip ' Report Generator:  On'
 ui_shot "$win" "$out/paltabs_generator_on.png"
+n=$(wc -l <"$log")
 plug
 ui_wait_log "$log" '^generator tab: off$' 20 || fail "the plug did not turn the Generator off"
 ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the panel does not show the Generator off"
+after "$log" "$n" '^hint hidden$' 20
+nudge_tip ' Report Generator:  Off'
+# tip_gone: no tip is left standing (the last word of the hints is that one went).
+tip_gone() {
+  local last
+  last=$(grep -a '^tip shown: \|^hint hidden$' "$log" | tail -n 1)
+  [ "$last" = "hint hidden" ] || fail "a tip stayed up beside the menu: $last"
+}
 
 # A right click on the switch offers What's This?; elsewhere on the panel
 # (its state text) the Generator tab's menu, whose Report Setup... opens
@@ -243,10 +265,12 @@ ctx_at() {   # ctx_at X Y MENU: a right click there shows that context menu
 }
 read -r -a c <<<"$(at 'generator plug')"
 ctx_at "${c[0]}" "${c[1]}" 511
+tip_gone
 ui_shot root "$out/paltabs_whats_this.png"
 xdotool key Escape
 ui_wait_log "$log" '^context menu 511 0$' 20 || fail "Escape did not close What's This?"
 ctx_at $((c[0] - 35)) $((c[1] + 42)) 512   # left of the switch's tip
+tip_gone
 ui_shot root "$out/paltabs_gentab_menu.png"
 xdotool key Down Return
 ui_wait_log "$log" '^context menu 512 1$' 20 || fail "Report Setup... was not chosen"
