@@ -123,6 +123,8 @@ bool Alert_Show(cAlert *aAlert, bool aDispose) {
     panel->mAlert = aAlert;
     if (aAlert->mNumButtons < 2) panel->CPan_Show_Items(CtlType_Butt, 2, 2, 0, false);
     panel->AlertPanel_Layout();
+    // The title bar names the tip, as its heading does.
+    w->Wnd_Set_Title(&aAlert->mTitle);
     wModalResult = 0;
     Wnd_Create(w);
     Wnd_Run_Modal(w);

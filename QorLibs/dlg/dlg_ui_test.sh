@@ -118,6 +118,8 @@ ui_wait_log "$log" '^progress closed open=0$' 20 || fail "the progress dialog st
 # The one-time tip: ticked and cancelled, it comes again; ticked and OK, it is off.
 xdotool key F4
 varnel_wait_for 20 opened tip 1 || fail "no tip"
+# Its title bar names the tip, as the tip's own heading does.
+ui_window "Sorting" 10 >/dev/null || fail "the tip's window is not titled Sorting"
 read -r cl ct cr cb < <(rect_of tip check1)
 read -r bl1 bt1 br1 bb1 < <(rect_of tip butt1)
 read -r bl2 bt2 br2 bb2 < <(rect_of tip butt2)
