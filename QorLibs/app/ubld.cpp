@@ -3,10 +3,10 @@
 // Error codes (TransErrCode):
 //   1 the text ended: in a definition, or silently where a keyword was due
 //   2 the scanner failed
-//   3 a 16-bit number was expected: not digits with at most one '.'
+//   3 a 16-bit number was expected: not digits with at most one '.', or
+//     a count that no stored 16-bit field can hold
 //   4 a 32-bit number was expected: the same
 //   5 a keyword that is none of the table in Translate_Keyword
-//      (also for a count that no stored 16-bit field can hold)
 //   8 a PCPath with '<' that names neither developer folder
 #include "ubld.h"
 
@@ -224,7 +224,7 @@ cObj *Read_StrList(int16_t aKind, cUBldRWBf *aBuf) {
   Bug_Str_Long("ResID = ", id);
   if (wUDTVersNum >= 213) Get_Text(&aBuf->mUtilName);
   else aBuf->mUtilName.Str_Set_CStr("Version does not support UtilName");
-  const int16_t count = UBld_Get_Short();
+  const int16_t count = UBld_Get_Count();
   cStrList *list = StrList_New();
   if (!list) return nullptr;
   cStr text;
@@ -333,7 +333,7 @@ cObj *Read_Panel(int aWhich, cUBldRWBf *aBuf) {
 // type (counted from 1), then the first, second and third numbers.
 cObj *Read_CtlL(cUBldRWBf *aBuf) {
   const int16_t id = UBld_Get_Short();
-  const int16_t count = UBld_Get_Short();
+  const int16_t count = UBld_Get_Count();
   Bug_Str_Long("ResID = ", id);
   Bug_Str_Long("NumItems = ", count);
   cVLT *tbl = TransErrCode ? nullptr : VLT_New(new cVLT, 10);
@@ -408,7 +408,7 @@ cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
   static const uint32_t kStyleBits[7] = {1, 2, 12, 48, 64, 128, 256};
   for (uint32_t bit : kStyleBits)
     if (UBld_Get_Bool()) d.mStyle |= bit;
-  const int16_t triples = UBld_Get_Short();
+  const int16_t triples = UBld_Get_Count();
   for (int32_t i = 0; i < triples * 3 && !TransErrCode; ++i) UBld_Get_Short();
   d.mFloating = triples > 0 ? -1 : 0;
   d.mUWndMark = aUWnd ? 1 : 0;
@@ -422,7 +422,7 @@ cObj *Read_Wnd(bool aUWnd, cUBldRWBf *aBuf) {
     } else {
       flags |= 6;
     }
-    const int16_t count = UBld_Get_Short();
+    const int16_t count = UBld_Get_Count();
     std::vector<int16_t> utils;
     for (int16_t i = 0; i < count && !TransErrCode; ++i) utils.push_back(UBld_Get_Short());
     UIDef_Put_UWnd(def->mW, d, utils.data(), static_cast<int16_t>(utils.size()), flags);

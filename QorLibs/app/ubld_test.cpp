@@ -67,6 +67,10 @@ TEST(UBld, ErrorsStopWithTheirCodeAndLine) {
       {"212\nPnlC\n250\n1\n0,0,10,10\n0\n0\n0,0,0,0,0,0,0,0,0,0,0,0,0\n1\n0\n40000\n", 3, 11, 0},
       {"210\nFCMp\n7\n40000\n", 3, 4, 0},   // and so for lists: no entries under a count
       {"210\nTEIL\n7\n40000\n", 3, 4, 0},
+      {"210\nStrL\n100\n40000\n", 3, 4, 0},
+      {"210\nCtlL\n7\n40000\n", 3, 4, 0},
+      {"210\nWnd\n250\n1\n0\n0,0,10,10\n1\n0\n0\n0\n0,0,0,0,0,0,0\n40000\n", 3, 12, 0},
+      {"211\nUWnd\n250\n1\n0\n0,0,10,10\n1\n0\n0\n0\n0,0,0,0,0,0,0\n0\n1,1,1\n40000\n", 3, 14, 0},
       {"211\nTabl\n400\n1\n0,0,10,10\n0\n0\n0\n1,1,9,9\n", 1, 9, 0},   // a panel cut short
       {"2x0\n", 3, 1, 0},
   };
