@@ -22,9 +22,15 @@ void Put(const char *aText, char *aOut, int32_t aSize) {
   aOut[aSize - 1] = 0;
 }
 
-// The text as a signed 16-bit number: empty is 0; an optional sign, then
-// digits only, within the range.
-bool Read_Short(const char *aText, int16_t *aOut) {
+void Put_Line(cEditedResTbl *aTbl, uint16_t aKind, uint16_t aId, uint8_t aState) {
+  aTbl->EditedResTbl_Add_Res(static_cast<int16_t>(aKind), aId);
+  int32_t n = 0;
+  if (aTbl->EditedResTbl_Find_Res(static_cast<int16_t>(aKind), aId, true, &n)) aTbl->EditedResTbl_Set_State(n, aState);
+}
+
+}  // namespace
+
+bool EditRes_Read_ID(const char *aText, int16_t *aOut) {
   while (*aText == ' ') ++aText;
   if (!*aText) {
     *aOut = 0;
@@ -37,14 +43,6 @@ bool Read_Short(const char *aText, int16_t *aOut) {
   *aOut = static_cast<int16_t>(v);
   return true;
 }
-
-void Put_Line(cEditedResTbl *aTbl, uint16_t aKind, uint16_t aId, uint8_t aState) {
-  aTbl->EditedResTbl_Add_Res(static_cast<int16_t>(aKind), aId);
-  int32_t n = 0;
-  if (aTbl->EditedResTbl_Find_Res(static_cast<int16_t>(aKind), aId, true, &n)) aTbl->EditedResTbl_Set_State(n, aState);
-}
-
-}  // namespace
 
 bool EditRes_Kind_Name(int16_t aKind, char *aOut, int32_t aSize) {
   UniChar base[64];
@@ -111,7 +109,7 @@ int16_t EditRes_Apply_Cell(cEditedResTbl *aCopy, int32_t aLine, int16_t aColumn,
     l.mKind = static_cast<uint16_t>(kind);
   } else if (aColumn == EditResCol_ID) {
     int16_t id = 0;
-    if (!Read_Short(aText, &id)) return -1;
+    if (!EditRes_Read_ID(aText, &id)) return -1;
     l.mId = static_cast<uint16_t>(id);
   } else {
     return EditRes_Ignored;

@@ -28,6 +28,9 @@ enum : int16_t { EditResCol_Type = 1, EditResCol_ID = 2, EditResCol_State = 3, E
 bool EditRes_Kind_Name(int16_t aKind, char *aOut, int32_t aSize);
 // The kind named exactly by aText: 0 for the empty text, -1 for no kind.
 int16_t EditRes_Kind_Of(const char *aText);
+// An ID typed: a signed 16-bit number, blanks around it, the empty text 0;
+// false for anything else, aOut untouched.
+bool EditRes_Read_ID(const char *aText, int16_t *aOut);
 
 // A new working copy of aSrc's lines (kind, ID, state; no data), or an empty
 // one for null; null when memory runs out.

@@ -59,6 +59,9 @@ class cOpenResItemCPan : public cCPan {
   int16_t mResID = 0;
   void Util_Will_Show() override;
   void CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  // The ID typed must be a 16-bit number: anything else is refused as it
+  // is left, so that Open never opens another resource than the one meant.
+  bool CPan_VDate_EText(int16_t aNum) override;
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "applog.h"
+#include "bug.h"
 
 #include "editresedit.h"
 #include "editresloc.h"
@@ -204,13 +205,27 @@ void cOpenResItemCPan::CPan_Get_Custom_Cell_Text(int16_t aNum, int16_t aCell, cS
   if (aNum == 1 && EditRes_Kind_Name(aCell, name, sizeof name)) aOut->Str_Set_CStr(name);
 }
 
+bool cOpenResItemCPan::CPan_VDate_EText(int16_t aNum) {
+  if (aNum != 1) return true;
+  cStr text;
+  CPan_Get_EText(1, &text);
+  char buf[64];
+  text.Str_To_ANSI(buf, sizeof buf);
+  if (EditRes_Read_ID(buf, &mResID)) return true;
+  AppLog_Line("open res item id refused");
+  Bug_Beep_Str("The ID is a whole number from -32768 to 32767.");
+  return false;
+}
+
 void cOpenResItemCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt) return cCPan::CPan_Edit(aItemType, aItemNum);
   if (aItemNum == 2) return Close(this, 2);
   if (aItemNum != 1 || !CurUtil_Can_Leave()) return;
   cStr text;
   CPan_Get_EText(1, &text);
-  mResID = text.Str_Get_Short();
+  char buf[64];
+  text.Str_To_ANSI(buf, sizeof buf);
+  if (!EditRes_Read_ID(buf, &mResID)) return;
   const int16_t kind = CPan_Get_PUMatrix_Value(1);
   const bool useTable = CPan_Is_Checked(CtlType_Check, 1);
   EditRes_Note("open res item", mWnd, kind, mResID);

@@ -4,7 +4,8 @@
 # With the debug mode on (DuskOwl and the about box's icon), Edit Resource
 # > Edited Res Table... takes lines typed into its working copy ("util"
 # refused, "Util" 700 and "StrL" 850 taken, the second set aside) and OK
-# keeps them. Open Res Item... for button captions 9905 finds the edited
+# keeps them. Open Res Item... refuses the ID 70000 and stays; for button
+# captions 9905 it finds the edited
 # folder under the developer folder, shows Resource Directory, and opens the
 # string-list editor; its first string edited and saved is written into the
 # folder, and Open Res Item opened again shows the new caption at once.
@@ -168,6 +169,15 @@ open_item() {
 }
 open_item
 grep -a '^open res item caption ' "$log" | tail -n 1 | grep -q 'caption ID:$' || fail "caption: $(last 'open res item caption')"
+# An ID past 16 bits is refused as the field is left for Open: nothing
+# opens, and the window stays for the ID to be typed again.
+xdotool type --delay 40 "70000"
+n=$(count "$log" '^open res item id refused$')
+xdotool mousemove $((ox + 236)) $((oy + 24)) click 1
+more_than "$log" '^open res item id refused$' "$n" 20 || fail "an ID past 16 bits was taken"
+grep -aq '^open res item [0-9-]* [0-9-]* ' "$log" && fail "Open went ahead: $(last 'open res item')"
+xdotool mousemove $((ox + 145)) $((oy + 22)) click 1
+key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 # open_list KIND ID STRINGS: the ID typed, the kind chosen in the matrix
 # (it opens on a click and moves by keys from UWnd, 2), Open; the folder
 # is found under the developer folder, Resource Directory asks to keep it
