@@ -314,6 +314,12 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   void SRE_Inval_Sel();
   void SRE_Inval_Sel_Rect(int16_t aSelType, int16_t aGroup, const SelEntry &aEntry);
   void SRE_Inval_Cell(int16_t aGroup, int32_t aLine, int32_t aViewCol, int32_t aCellLine, bool aFlag);
+  // Every visible cell of the field's columns, on every line.
+  void SRE_Inval_Fld_Cells(uint16_t aFileID, uint16_t aFldID);
+  // The cells whose calculated fields follow the document's file date (its
+  // current date), after that date changed; an editor open on one of them
+  // is closed first, as its text no longer shows the value.
+  void SRE_Inval_FileDate_Cells();
   // The upper scale lines of the scrolling group's top and bottom bands,
   // whose labels are held in the visible part of their periods.
   void SRpt_Inval_Upper_ScaleLines();

@@ -238,6 +238,38 @@ Rect Inset1(Rect r) {
   return r;
 }
 
+// A new file date draws again only the columns of the fields that follow
+// it, on every line; before any formula follows it nothing is drawn.
+TEST_F(SRE, ANewFileDateRedrawsTheColumnsThatFollowIt) {
+  Shown s;
+  cSRE *v = s.view;
+  auto clear = [&] {
+    Pump();
+    s.wnd->mInvalRgn = RectRgn_Reset(s.wnd->mInvalRgn);
+  };
+  s.db->DB_Build_CalcMgr();
+  clear();
+  v->SRE_Inval_FileDate_Cells();
+  const RECT none = Pending(s.wnd);
+  EXPECT_TRUE(none.right <= none.left) << "nothing follows the date";
+  int16_t err = -1;
+  cCalculationFld *age = Add_Calc(s.db, kTasks, "Age", "FileDate()", &err);
+  ASSERT_TRUE(age && err == 0);
+  ASSERT_NE(s.rpt->SRpt_Add_FldCol(kTasks, age->mFldID, 1), 0);
+  v->SRE_Layout(true, true);
+  int32_t col = 0;
+  for (int32_t c = 1; c <= v->NumViewCols && !col; ++c) {
+    uint16_t file = 0, fld = 0;
+    v->SRE_Get_Col_FileFldID(c, &file, &fld);
+    if (file == kTasks && fld == age->mFldID) col = c;
+  }
+  int32_t left = 0, right = 0;
+  ASSERT_TRUE(col && v->SRE_Get_Col_XRange(col, 0, true, &left, &right));
+  clear();
+  v->SRE_Inval_FileDate_Cells();
+  EXPECT_TRUE(Same(Pending(s.wnd), Rect{int16_t(left), v->LinesRect.top, int16_t(right), v->LinesRect.bottom}));
+}
+
 // Each of the report's redraw codes and the view's own invalidations asks
 // for its part of the view, and no more.
 TEST_F(SRE, InvalidationsAskForTheirParts) {

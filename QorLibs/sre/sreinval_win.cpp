@@ -2,7 +2,10 @@
 // scale bands, the selection's elements and single cells (see sre.h).
 #include "sre.h"
 
+#include "calckeytbl.h"
 #include "colsum.h"
+#include "db.h"
+#include "dbcalcmgr.h"
 #include "scaleln.h"
 #include "wnd.h"
 
@@ -49,6 +52,30 @@ void cSRE::SRE_Inval_View() {
 
 void cSRE::SRE_Inval_Lines() {
   SRE_Inval_Rect(Inset1(Rect{ContRect.left, LinesRect.top, ContRect.right, LinesRect.bottom}));
+}
+
+void cSRE::SRE_Inval_Fld_Cells(uint16_t aFileID, uint16_t aFldID) {
+  if (!Rpt || !aFldID) return;
+  for (int32_t c = 1; c <= NumViewCols; ++c) {
+    uint16_t file = 0, fld = 0;
+    SRE_Get_Col_FileFldID(c, &file, &fld);
+    int32_t left = 0, right = 0;
+    if (file != aFileID || fld != aFldID || !SRE_Get_Col_XRange(c, 0, true, &left, &right)) continue;
+    SRE_Inval_Rect(Rect{int16_t(left), LinesRect.top, int16_t(right), LinesRect.bottom});
+  }
+}
+
+void cSRE::SRE_Inval_FileDate_Cells() {
+  auto *mgr = Rpt && Rpt->mDB ? dynamic_cast<DBCalcMgr *>(Rpt->mDB->mCalcMgr) : nullptr;
+  cVLT *list = mgr ? mgr->DBCalcMgr_Get_UpdtTbl(0, CalcPseudo_FileDate) : nullptr;
+  if (!list || !SRE_Port()) return;
+  for (int32_t i = 1; i <= list->mNumLines; ++i) {
+    const FldPair f = FldPair_At(list, i);
+    uint16_t file = 0, fld = 0;
+    if (SelType == 7 && mTE && SRE_Get_Sel_FileFldID(&file, &fld) && file == f.mFileID && fld == f.mFldID)
+      Util_Leave();
+    SRE_Inval_Fld_Cells(f.mFileID, f.mFldID);
+  }
 }
 
 void cSRE::SRE_Inval_Lines_From(int32_t aLine) {

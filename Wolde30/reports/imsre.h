@@ -128,6 +128,7 @@ class cIMSRE : public cSRE, public cIMRptView {
   void SRptView_Layout() override { cSRE::SRptView_Layout(); }
   void SRptView_Rebuild_Lines(int32_t aFromLine) override { cSRE::SRptView_Rebuild_Lines(aFromLine); }
   void SRptView_Inval(int16_t aRedrawCode) override { cSRE::SRptView_Inval(aRedrawCode); }
+  void IMRptView_Inval_FileDate_Cells() override { SRE_Inval_FileDate_Cells(); }
   void SRptView_Lines_Changed_From(int32_t aLine) override { cSRE::SRptView_Lines_Changed_From(aLine); }
   void SRptView_Shift_ColOrigin(int32_t aDelta) override { cSRE::SRptView_Shift_ColOrigin(aDelta); }
   void SRptView_Master_Unloaded() override { cSRE::SRptView_Master_Unloaded(); }

@@ -23,7 +23,7 @@ void IMSRpt_CurDate_Changed(cIMSRpt *aRpt, bool aRecalced) {
   if (!aRpt) return;
   if (aRecalced && (aRpt->GenFlags & GenOff)) {
     cIMRptView *view = IMSRpt_Get_Open_SRE(aRpt);
-    if (view && view->SRptView_Is_Open()) view->SRptView_Inval(1);
+    if (view && view->SRptView_Is_Open()) view->IMRptView_Inval_FileDate_Cells();
   }
   IMSRpt_Gen_IfNecessary(aRpt, 1, 2, false);
 }

@@ -83,4 +83,33 @@ TEST(IMSRptReact, ANewDateGeneratesTheShownReport) {
   }
 }
 
+// With the Generator off the report keeps its lines, so a date change that
+// recalculated values has its open view draw the cells that follow the
+// date; nothing recalculated, a closed view or the Generator on (which
+// generates anyway) draw nothing of it.
+TEST(IMSRptReact, ANewDateRedrawsTheDateCellsOfAnOpenView) {
+  struct View : cIMRptView {
+    bool mOpen = true;
+    int mDateCells = 0;
+    bool SRptView_Is_Open() override { return mOpen; }
+    void IMRptView_Inval_FileDate_Cells() override { ++mDateCells; }
+  };
+  struct Case {
+    bool mGenOff, mRecalced, mOpen;
+    int mWant;
+  } const cases[] = {
+      {true, true, true, 1}, {true, false, true, 0}, {false, true, true, 0}, {true, true, false, 0},
+  };
+  for (const Case &c : cases) {
+    ReactDoc d;
+    View view;
+    view.mOpen = c.mOpen;
+    IMSRpt_Add_View(d.mRpt, &view);
+    IMSRpt_Set_Generator(d.mRpt, !c.mGenOff);
+    IMSRpt_CurDate_Changed(d.mRpt, c.mRecalced);
+    EXPECT_EQ(view.mDateCells, c.mWant) << c.mGenOff << c.mRecalced << c.mOpen;
+    IMSRpt_Remove_View(d.mRpt, &view);
+  }
+}
+
 }  // namespace

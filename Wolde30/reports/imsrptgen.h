@@ -70,6 +70,9 @@ class cIMRptView : public cSRptView {
   // A record of the file was stored through another buffer than aFrom (a
   // cell of another view, a record form): the view shows its new values.
   virtual void IMRptView_Redraw_Rec(const cLRBf *aFrom, uint16_t aFileID, uint16_t aRecID) {}
+  // The document's current date changed and recalculated what follows it:
+  // the cells of those fields are drawn again (the whole view by default).
+  virtual void IMRptView_Inval_FileDate_Cells() { SRptView_Inval(1); }
 
   cSRpt *mGenRpt = nullptr;   // the report this view shows (not owned)
 };
