@@ -126,13 +126,14 @@ TEST(CalcFld, WeekdaysAndTheDocumentDate) {
 // What each result type stores, and the text it shows.
 TEST(CalcFld, StoredResultsOfEveryType) {
   std::string longText(300, 'x');
-  struct { std::string mFormula; int16_t mType; int32_t mBytes; const char *mText; } cases[] = {
-      {"[D1] + 1", DTyp_Date, 4, nullptr},
-      {"[T2] - 30", DTyp_Time, 2, nullptr},
-      {"[D2] > [D1]", DTyp_Bool, 2, "True"},
-      {"Duration([D1], [D2], 1) * 2", DTyp_Double, 8, "95.97"},
-      {"\"ab\" + \"cd\"", DTyp_Text, 8, "abcd"},
-      {"\"" + longText + "\" + \"y\"", DTyp_Text, 510, nullptr},   // cut to 255 characters
+  // the description names the result: Number, Date, Time, else Text
+  struct { std::string mFormula; int16_t mType; int32_t mBytes; const char *mText, *mDesc; } cases[] = {
+      {"[D1] + 1", DTyp_Date, 4, nullptr, "Date"},
+      {"[T2] - 30", DTyp_Time, 2, nullptr, "Time"},
+      {"[D2] > [D1]", DTyp_Bool, 2, "True", "Text"},
+      {"Duration([D1], [D2], 1) * 2", DTyp_Double, 8, "95.97", "Number"},
+      {"\"ab\" + \"cd\"", DTyp_Text, 8, "abcd", "Text"},
+      {"\"" + longText + "\" + \"y\"", DTyp_Text, 510, nullptr, "Text"},   // cut to 255 characters
   };
   for (auto &c : cases) {
     cProjDB *db = Dates_DB();
@@ -143,6 +144,11 @@ TEST(CalcFld, StoredResultsOfEveryType) {
     FldValRef ref = f->Fld_Get_Val(1, false);
     EXPECT_EQ(ref.mLen, c.mBytes) << c.mFormula;
     if (c.mText) EXPECT_EQ(Get_Text(db, 1, 1, f->mFldID, 1), c.mText) << c.mFormula;
+    cStr desc;
+    f->Fld_Get_TypeDesc(&desc, true, true);
+    char buf[128];
+    desc.Str_To_ANSI(buf, sizeof buf);
+    EXPECT_EQ(std::string(buf), std::string("Type: Calculation, Returns: ") + c.mDesc + ", [R]") << c.mFormula;
     Disp_Obj(db);
   }
 }

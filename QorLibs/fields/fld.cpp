@@ -249,6 +249,17 @@ void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
   Fld_Res_Text(135, 20, "Type: ", aStr);
   Fld_Get_TypeName(&typeName);
   aStr->Str_Append(&typeName);
+  if (mFldType == FldType_Calculation) {
+    // the result's kind by its type name: Number, Date, Time, else Text
+    const int16_t d = Fld_Get_DTyp();
+    const int16_t item = d == DTyp_Double ? 10 : d == DTyp_Date ? 8 : d == DTyp_Time ? 9 : 2;
+    cStr returns, kind;
+    Fld_Res_Text(135, 21, "Returns: ", &returns);
+    Fld_Res_Text(135, item, kTypeNames[item - 1], &kind);
+    aStr->Str_Append_CStr(", ");
+    aStr->Str_Append(&returns);
+    aStr->Str_Append(&kind);
+  }
   if (!aWithName) return;
   aStr->Str_Append_CStr(", [");
   aStr->Str_Append(&mName);

@@ -567,6 +567,11 @@ void IMDB_Delete_File_Flds(cDB *aDB, uint16_t aFileID) {
   aDB->DB_Delete_File(aFileID);
 }
 
+void IMDB_Get_Fld_Desc(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cStr *aOut) {
+  aOut->Str_Clear();
+  if (cFld *fld = aDB && aFldID ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr) fld->Fld_Get_TypeDesc(aOut, true, true);
+}
+
 void IMDB_Delete_Fld(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID) {
   cFld *fld = aDB ? aDB->DB_Get_Fld(aFileID, aFldID) : nullptr;
   if (!fld) return;

@@ -155,6 +155,9 @@ void IMDB_Delete_File_Flds(cDB *aDB, uint16_t aFileID);
 // subfile along; a subfield of another file than the base takes its owner
 // (and so the whole special field) along.
 void IMDB_Delete_Fld(cDB *aDB, uint16_t aBaseFileID, uint16_t aFileID, uint16_t aFldID);
+// The field's description as balloon help shows it: its type (a
+// calculation's result too) and its name; empty without the field.
+void IMDB_Get_Fld_Desc(cDB *aDB, uint16_t aFileID, uint16_t aFldID, cStr *aOut);
 
 // Deletes a record of the main file (a nil or zero FileID counts as it), or
 // the row aRowRecID of the owner record aRecID in a subfile; every report

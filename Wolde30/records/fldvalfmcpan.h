@@ -63,6 +63,9 @@ class cFldValFmTabl : public cTablPnl {
   void Util_Leave() override;
   bool Util_Get_ZoomRect(Rect *aOut) override;
   bool Util_Context_Click(Pt aPt) override;
+  bool Util_Set_Cursor(Pt aPt) override;
+  bool Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t aColumn, int16_t aLine, const TablMap &aMap,
+                                 int16_t aMapID, cZeppelinWnd *aWnd) override;
   bool Tabl_Classify_Hit(TablCell *aHit, int16_t *aCursor) override;
   bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Tabl_Can_Edit_Cell(int16_t aSector, int16_t aColumn, int16_t aLine, bool aTell) override;

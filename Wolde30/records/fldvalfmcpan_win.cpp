@@ -25,6 +25,7 @@
 #include "tbxinput.h"
 #include "te.h"
 #include "wnd.h"
+#include "zeppelinwnd.h"
 
 namespace {
 
@@ -280,6 +281,23 @@ bool cFldValFmTabl::Util_Get_ZoomRect(Rect *aOut) {
   if (!mWnd || !mCur.mLine) return false;
   *aOut = mWnd->Wnd_Local_To_Screen_Rect(Tabl_Get_Cell_Rect(kValueSector, 1, mCur.mLine, false));
   return true;
+}
+
+// Balloon help over a field's name describes the field; the grid has no
+// balloon map of its own, so no other cell has any.
+bool cFldValFmTabl::Util_Set_Cursor(Pt aPt) {
+  if (!mBalloonMap.mData && wBubble && wBubble->Zeppelin_Is_Enabled())
+    Tabl_Show_Cell_Hint(aPt, mBalloonMap, Tabl_Get_BalloonMapID(), wBubble);
+  return cTablPnl::Util_Set_Cursor(aPt);
+}
+
+bool cFldValFmTabl::Tabl_Get_Custom_Cell_Text(cStr *aOut, int16_t aSector, int16_t, int16_t aLine, const TablMap &,
+                                              int16_t, cZeppelinWnd *aWnd) {
+  aOut->Str_Clear();
+  cFld *fld = mRec ? mRec->FldValRec_Get_Fld(FldValFmTabl_Tbl_Line(aLine)) : nullptr;
+  if (aWnd != wBubble || aSector != kNameSector || !fld || !fld->mFile) return false;
+  IMDB_Get_Fld_Desc(mRec->mDB, fld->mFile->mFileID, fld->mFldID, aOut);
+  return aOut->mLen > 0;
 }
 
 bool cFldValFmTabl::Util_Context_Click(Pt aPt) {

@@ -142,6 +142,9 @@
 #                the field; the record is entered, the form closes and the
 #                report loses the column; saved, a fresh process reads no
 #                Code field and n and Twice with their values
+#   form_balloon with the help bubbles on, the pointer over the name of
+#                Twice in line 1's record form: its balloon describes the
+#                calculation with its result (a screenshot)
 # The document is written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -1454,6 +1457,29 @@ form_delete_field)
   for want in 'report1 col 1 = n' 'report1 col 2 = Twice' 'f1.fld3.formula = [n] * 2'; do
     grep -qxF "$want" "$work/dump.txt" || fail "not read back: $want; $(grep -E '^f1.fld|^report1 col' "$work/dump.txt")"
   done
+  ;;
+form_balloon)
+  open_report formula balloon.vrn 4 Schedule
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
+  n=$(lines "$log")
+  click "$X" "$Y"
+  after "$log" "$n" '^report selected 7 1 1$' 20
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" '^record form open 1 1 0$' 30
+  after "$log" "$n" '^form line [0-9]* [0-9-]* [0-9-]* 0 1 3$' 10
+  read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 3$' | tail -n 1)"
+  title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+  ui_focus "$fw"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$fx" $((fy + 1)) mousemove --sync "$fx" "$fy"
+  after "$log" "$n" '^bubble shown: Type: Calculation, Returns: Number, \[Twice\]$' 20
+  ui_shot root "$out/imsre_form_balloon.png"
   ;;
 *)
   fail "unknown scenario $scenario"

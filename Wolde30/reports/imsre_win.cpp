@@ -72,11 +72,10 @@ void cIMSRE::SRE_Hover_Hook(const HitRec &aRec) {
   if (aRec.Type != Hit_Col_Title || !wBubble || !wBubble->Zeppelin_Is_Enabled() || !DB || !mWnd) return;
   uint16_t file = 0, fldID = 0;
   SRE_Get_Col_FileFldID(aRec.Num2, &file, &fldID);
-  cFld *fld = fldID ? DB->DB_Get_Fld(file, fldID) : nullptr;
   int32_t left = 0, right = 0;
-  if (!fld || !SRE_Get_Col_XRange(aRec.Num2, 0, true, &left, &right)) return;
+  if (!SRE_Get_Col_XRange(aRec.Num2, 0, true, &left, &right)) return;
   cStr text;
-  fld->Fld_Get_TypeDesc(&text, true, true);
+  IMDB_Get_Fld_Desc(DB, file, fldID, &text);
   if (text.mLen < 1) return;
   const Rect r = {SRE_Clamp16(left), HdgRect[0].top, SRE_Clamp16(right), HdgRect[0].bottom};
   Zeppelin_Report(wBubble, mWnd->mHWnd, this, r, r, 0, 0, false, &text);
