@@ -150,6 +150,8 @@ void cFormTableCmd::Undo_Save(void *) {
   TitleHeight = t->TableCtrl_Get_TitleHeight();
   RowHeight = t->TableCtrl_Get_RowHeight();
   mRect = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+  ColWidths.clear();
+  for (int32_t n = 1; n <= t->TableCtrl_Get_NumCols(); ++n) ColWidths.push_back(t->TableCtrl_Get_Col_Width(n));
 }
 
 bool cFormTableCmd::Undo_Undo() {
@@ -159,13 +161,19 @@ bool cFormTableCmd::Undo_Undo() {
   auto *t = static_cast<cTableCtrl *>(c);
   int16_t title = t->TitleHeight, row = t->RowHeight;
   Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
+  std::vector<int16_t> widths;
+  for (int32_t n = 1; n <= t->TableCtrl_Get_NumCols(); ++n) widths.push_back(t->TableCtrl_Get_Col_Width(n));
   e->FormEdit_Inval(Grown(c->Ctrl_Get_Frame(), 2));
   t->TitleHeight = TitleHeight;
   t->TableCtrl_Set_RowHeight(RowHeight, false);
+  // Columns added or taken away since (the properties dialog) keep theirs.
+  if (ColWidths.size() == widths.size())
+    for (size_t n = 0; n < ColWidths.size(); ++n) t->TableCtrl_Set_Col_Width(int32_t(n + 1), ColWidths[n], false);
   e->FormEdit_Move_Ctrl(CtrlID, Shifted(mRect, Frame_Origin(e), 1), false);
   TitleHeight = title;
   RowHeight = row;
   mRect = now;
+  ColWidths = widths;
   return true;
 }
 
@@ -267,12 +275,15 @@ void cFormObjsCmd::Keep_Sel(bool aUnlockedOnly) {
   if (Rect_Is_Empty(clip.Origin)) clip.Origin = e->FormEdit_Get_Sel_Bounds(false);
   DX = clip.Origin.left - e->PaperRect.left;
   DY = clip.Origin.top - e->PaperRect.top;
+  Buf->mPos = 0;
+  LockTbl.clear();
   for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) {
     uint32_t pos = e->FormEdit_Get_SelPos(n);
     cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
     if (!c || (aUnlockedOnly && c->Locked)) continue;
     FormClip_Add(&clip, c);
     PosTbl.push_back(pos);
+    LockTbl.push_back(c->Locked);
   }
   if (FormClip_Write(&clip, Buf) != 0) Buf->mPos = 0;
 }
@@ -283,17 +294,23 @@ bool cFormObjsCmd::Recreate() {
   PosTbl.clear();
   cMemRWBf *in = Buf->mPos > 0 ? MemRWBf_Make_Reader(Buf->mData, Buf->mPos) : nullptr;
   Pt at{static_cast<int16_t>(e->PaperRect.left + DX), static_cast<int16_t>(e->PaperRect.top + DY)};
-  if (in) e->FormEdit_Read_Objs(in, at, nullptr);
+  std::vector<uint32_t> ids;
+  if (in) e->FormEdit_Read_Objs(in, at, &ids);
   Disp_Obj(in);
+  for (size_t n = 0; n < ids.size() && n < LockTbl.size(); ++n)
+    if (cFormCtrl *c = e->Form->QorForm_Get_Ctrl(ids[n])) c->Locked = LockTbl[n];
   for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) PosTbl.push_back(e->FormEdit_Get_SelPos(n));
   return true;
 }
 
+// The objects are this action's own, locked since or not: all of them go.
 bool cFormObjsCmd::Remove() {
   if (!FormEdit_Enter()) return false;
   cFormEditCore *e = FormEdit_Core();
   for (uint32_t pos : PosTbl) e->FormEdit_Select(FormSelMode_Add, pos);
-  e->FormEdit_Delete_Sel(false);
+  PosTbl.clear();
+  Keep_Sel(false);
+  e->FormEdit_Delete_Sel(false, true);
   return true;
 }
 

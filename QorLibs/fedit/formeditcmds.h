@@ -78,11 +78,13 @@ class cFormLineCmd : public cFormEditUndoCmd {
   bool Undo_Undo() override;
 };
 
+// A table's handles also drag its columns' edges: the widths are kept too.
 class cFormTableCmd : public cFormEditUndoCmd {
  public:
   uint16_t CtrlID = 0;   // set by the creator before the start
   int16_t RowHeight = 0, TitleHeight = 0;
   Rect mRect{0, 0, 0, 0};   // relative to the form frame
+  std::vector<int16_t> ColWidths;
   void Undo_Save(void *aArgs) override;
   bool Undo_Undo() override;
 };
@@ -110,10 +112,13 @@ class cFormFrameCmd : public cFormEditUndoCmd {
 };
 
 // Objects kept as a form objects record, placed relative to the paper.
+// Taking them off again keeps them anew as they are then, locked or not,
+// so that bringing them back gives what was taken.
 class cFormObjsCmd : public cFormEditUndoCmd {
  public:
   cMemRWBf *Buf = nullptr;          // owned
   std::vector<uint32_t> PosTbl;
+  std::vector<uint8_t> LockTbl;     // each kept object's lock, in the record's order
   int32_t DX = 0, DY = 0;
   void Obj_Init() override;
   void Obj_Dispose() override;

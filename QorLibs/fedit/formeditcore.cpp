@@ -320,14 +320,14 @@ void cFormEditCore::FormEdit_Arrange(int16_t aMode) {
   FormEdit_Inval_Sel();
 }
 
-bool cFormEditCore::FormEdit_Delete_Sel(bool aUndo) {
+bool cFormEditCore::FormEdit_Delete_Sel(bool aUndo, bool aForce) {
   if (!Form || !FormEdit_Num_Sel()) return false;
   if (aUndo) FormEdit_Start_Undo(new cFormDeleteCmd, FormUndo_Delete);
   std::vector<uint32_t> ids = FormEdit_Get_Sel_IDs();
   FormEdit_Leave();
   for (uint32_t id : ids) {
     Rect b = Form->QorForm_Get_Ctrl_Bounds(id);
-    Form->QorForm_Delete_Ctrl(id, false);
+    Form->QorForm_Delete_Ctrl(id, aForce);
     FormEdit_Inval(Grown(b, 3));
   }
   return true;

@@ -125,7 +125,8 @@ class cFormEditCore : public cObj {
   void FormEdit_Equal_Size(int16_t aWhich);
   void FormEdit_Equal_Spacing(int16_t aDir);
   void FormEdit_Arrange(int16_t aMode);
-  bool FormEdit_Delete_Sel(bool aUndo);
+  // aForce takes locked objects too (an undo taking back its own objects).
+  bool FormEdit_Delete_Sel(bool aUndo, bool aForce = false);
   void FormEdit_Set_Locked(bool aLocked);
   void FormEdit_Set_BorderColor(uint32_t aColor);
   void FormEdit_Set_FillColor(uint32_t aColor);

@@ -2,10 +2,13 @@
 // modes, commands over a form (locked objects, labels, pasting whole or
 // nothing, text style bits), and undo: after each edit of a random sequence
 // Undo brings the objects back as they were and Redo as they became, ten
-// times over, with the view scrolled in between.
+// times over, with the view scrolled in between; so do the drags of a
+// table's, a line's and the frame's handles and objects locked between
+// their making and the undo, down to the saved form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -401,6 +404,187 @@ TEST(FormEditUndo, RandomEditsUndoAndRedoExactlyTenTimesOver) {
   }
   EXPECT_GT(checked, 150);
   EXPECT_GT(recreated, 20);
+}
+
+// ---- handle drags, the frame and locking, each undone, redone and undone again ---------------------
+
+// The form as it would be saved: its stream, and that stream read back into
+// a fresh form and written again (what a reopened document holds).
+struct Saved {
+  Bytes mNow, mReopened;
+};
+Saved Save_Of(cQorForm *f) {
+  Saved s{Written(f), {}};
+  cTestForm *back = New_Test_Form();
+  ErrCd err = 0;
+  if (Read_Into(s.mNow, back, &err)) s.mReopened = Written(back);
+  Disp_Obj(back);
+  return s;
+}
+
+// A table with three columns bound to a list, summaries and titles; one
+// with its placeholder column alone; a line; a locked rectangle; a text.
+struct HandleKit : Kit {
+  cTableCtrl *mTable, *mBare;
+  cLineCtrl *mLine;
+  HandleKit() {
+    mTable = static_cast<cTableCtrl *>(Add(Ctrl_Table, Rect{40, 140, 340, 240}));
+    mTable->FileID = 2;
+    mTable->OneToManyFldID = 9;
+    for (uint16_t fld : {1, 2, 3}) mTable->TableCtrl_Add_Col(fld, 90);
+    mTable->TableCtrl_Set_Col_Sum(2, 2, 1);
+    mTable->Ctrl_Set_Rect(Rect{40, 140, 340, 240});
+    mBare = static_cast<cTableCtrl *>(Add(Ctrl_Table, Rect{400, 140, 520, 200}));
+    mBare->ShowTitles = 0;
+    mLine = static_cast<cLineCtrl *>(form->QorForm_New_Ctrl(Ctrl_Line));
+    mLine->LineCtrl_Set_Pts(Pt{30, 300}, Pt{200, 260});
+    form->QorForm_Add_Ctrl(mLine, 0);
+    Add(Ctrl_Rect, Rect{260, 30, 360, 80}, true);
+    auto *t = static_cast<cStaticTextCtrl *>(Add(Ctrl_StaticText, Rect{40, 30, 200, 54}));
+    cStr note("Note");
+    t->StaticText_Set_Text(&note);
+    e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+  }
+  // Selects the objects at these positions.
+  void Pick(std::initializer_list<uint32_t> aPos) {
+    e->FormEdit_Leave();
+    for (uint32_t p : aPos) e->FormEdit_Select(FormSelMode_Add, p);
+  }
+  template <class Cmd> Cmd *Start(cFormCtrl *c, int16_t aItem) {
+    auto *cmd = new Cmd;
+    cmd->CtrlID = uint16_t(c->CtrlID);
+    e->FormEdit_Start_Undo(cmd, aItem);
+    return cmd;
+  }
+};
+
+TEST(FormEditUndo, HandleDragsTheFrameAndLockingUndoRedoAndUndoAgainExactly) {
+  struct Case {
+    const char *mName;
+    std::function<void(HandleKit &)> mEdit;
+  } cases[] = {
+      {"a column's edge dragged",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         k.mTable->TableCtrl_Drop_Col_Edge(1, k.mTable->TableCtrl_Col_Boundary(1) + 37);
+       }},
+      {"the last column's left edge dragged",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         k.mTable->TableCtrl_Drop_Col_Edge(2, k.mTable->TableCtrl_Col_Boundary(2) - 41);
+       }},
+      {"the title row's edge dragged",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         k.mTable->TableCtrl_Drop_Title_Edge(k.mTable->TableCtrl_Inner_Rect().top + 31);
+       }},
+      {"the first row's edge dragged",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         k.mTable->TableCtrl_Drop_Row_Edge(k.mTable->TableCtrl_Row_Area().top + 27);
+       }},
+      {"a table's corner dragged in past its columns",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         Rect r = k.mTable->Ctrl_Get_Frame();
+         r.right = int16_t(r.left + 150);
+         r.bottom = int16_t(r.bottom + 23);
+         k.mTable->Ctrl_Finish_Resize(r, nullptr, nullptr);
+       }},
+      {"the bare table's corner dragged out",
+       [](HandleKit &k) {
+         k.Start<cFormTableCmd>(k.mBare, FormUndo_TableResize);
+         Rect r = k.mBare->Ctrl_Get_Frame();
+         r.right = int16_t(r.right + 60);
+         k.mBare->Ctrl_Finish_Resize(r, nullptr, nullptr);
+       }},
+      {"a line's end dragged",
+       [](HandleKit &k) {
+         k.Start<cFormLineCmd>(k.mLine, FormUndo_LineMove);
+         Pt a{}, b{};
+         k.mLine->LineCtrl_Get_Frame_Pts(&a, &b);
+         k.mLine->LineCtrl_Set_Frame_Pts(Pt{int16_t(a.x + 25), int16_t(a.y + 90)}, b);
+       }},
+      {"the frame dragged and sized",
+       [](HandleKit &k) {
+         k.e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart);
+         k.e->FormEdit_Start_Undo(new cFormFrameCmd, FormUndo_Form);
+         Rect r = k.e->FrameRect;
+         Rect_Offset(&r, 17, 29);
+         r.right = int16_t(r.right - 40);
+         k.e->FormEdit_Take_Frame(r);
+       }},
+      {"pasted, then locked",
+       [](HandleKit &k) {
+         k.Pick({1, 3});
+         cMemRWBf *buf = MemRWBf_Make(512, true);
+         ASSERT_TRUE(k.e->FormEdit_Write_Sel(buf));
+         cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
+         const Pt at{int16_t(k.e->FrameRect.left + 300), int16_t(k.e->FrameRect.top + 320)};
+         ASSERT_TRUE(k.e->FormEdit_Read_Objs(in, at, nullptr));
+         Disp_Obj(in);
+         Disp_Obj(buf);
+         k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_Paste);
+         k.e->FormEdit_Set_Locked(true);
+       }},
+      {"made with a tool, then locked",
+       [](HandleKit &k) {
+         cFormCtrl *c = k.Add(Ctrl_Circle, Rect{420, 300, 480, 340});
+         k.Pick({uint32_t(k.form->QorForm_Get_Ctrl_Pos(c->CtrlID))});
+         k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
+         k.e->FormEdit_Set_Locked(true);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    HandleKit k;
+    const Saved before = Save_Of(k.form);
+    c.mEdit(k);
+    ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+    const Saved after = Save_Of(k.form);
+    ASSERT_NE(First_Diff(after.mNow, before.mNow), "same");
+    for (int round = 1; round <= 2; ++round) {
+      k.e->XScroll = int16_t(-40 * round);
+      k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+      Undo_Do();
+      EXPECT_EQ(First_Diff(Written(k.form), before.mNow), "same") << "undo " << round;
+      Undo_Do();
+      EXPECT_EQ(First_Diff(Written(k.form), after.mNow), "same") << "redo " << round;
+    }
+    Undo_Do();
+    const Saved last = Save_Of(k.form);
+    EXPECT_EQ(First_Diff(last.mNow, before.mNow), "same") << "undone again";
+    EXPECT_EQ(First_Diff(last.mReopened, before.mReopened), "same") << "reopened";
+  }
+}
+
+// Objects brought back by undoing a delete and locked before the redo: the
+// redo takes them all, and undoing it again gives them back locked, once.
+TEST(FormEditUndo, ObjectsLockedBetweenUndoAndRedoOfADeleteAreNeitherKeptNorDoubled) {
+  HandleKit k;
+  k.Pick({1, 3, 4, 5});
+  const Saved whole = Save_Of(k.form);
+  ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true));
+  const Saved deleted = Save_Of(k.form);
+  EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 2);   // the locked rectangle stayed
+  Undo_Do();
+  EXPECT_EQ(Snapshot(k.form, true), [&] {
+    cTestForm *f = New_Test_Form();
+    Read_Into(whole.mNow, f);
+    auto s = Snapshot(f, true);
+    Disp_Obj(f);
+    return s;
+  }());
+  k.e->FormEdit_Set_Locked(true);
+  const Saved locked = Save_Of(k.form);
+  for (int round = 1; round <= 2; ++round) {
+    Undo_Do();
+    EXPECT_EQ(First_Diff(Written(k.form), deleted.mNow), "same") << "redo " << round;
+    Undo_Do();
+    EXPECT_EQ(First_Diff(Written(k.form), locked.mNow), "same") << "undo " << round;
+  }
+  EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 5);
+  EXPECT_EQ(First_Diff(Save_Of(k.form).mReopened, locked.mReopened), "same");
 }
 
 }  // namespace
