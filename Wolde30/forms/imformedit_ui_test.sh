@@ -32,6 +32,13 @@
 #           and left empty, then Ctrl+S twice: each saves, and Escape
 #           leaves the editor (a screenshot); a fresh process reads the
 #           data object and the rectangle alone
+#   handles the edge between a table's two columns dragged by the mouse,
+#           then Ctrl+Z three times (undo, redo, undo): the edge goes back,
+#           comes again and goes back; a line's start dragged the same
+#           way; a rectangle copied and pasted, the copy locked from the
+#           objects menu, then Ctrl+Z three times: each state saved and
+#           read by a fresh process (the copy gone, back locked, gone)
+#           ends with the document as it was written
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -385,6 +392,98 @@ emptytext)
   dump=$(dump_doc "$doc")
   grep -q '^form 1 Plan .* objects=2$' <<<"$dump" || fail "not the data object and the rectangle: $dump"
   grep -q '^object 1 2 kind=1 ' <<<"$dump" || fail "the rectangle went: $dump"
+  ;;
+
+handles)
+  reset_state
+  doc="$work/handles.vrn"
+  wine "$fix" handles "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document $doc"
+  written=$(dump_doc "$doc" | grep -v '^rec ')
+  grep -q '^table 1 5 list=2 cols=2 widths=100,' <<<"$written" || fail "not the two columns written: $written"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form editor object at ' "$n" 20
+  # The first object (40 30 240 54 on the form) gives the form's corner.
+  read -r x y <<<"$(place "$log" 'form editor object at ')"
+  fx=$((x - 140)) fy=$((y - 42))
+  saves() { count "$log" '^saved: .*handles\.vrn$'; }
+  saved() {   # saved: Ctrl+S, and the document as a fresh process reads it
+    local s
+    s=$(saves)
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+s
+    more_than "$log" '^saved: .*handles\.vrn$' "$s" 20 || fail "Save did not save"
+    dump_doc "$doc" | grep -v '^rec '
+  }
+  undo() {   # undo PATTERN: Ctrl+Z, then PATTERN in the log
+    local m
+    m=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+z
+    wait_new "$log" "$1" "$m" 20
+  }
+  # The table (40 140 240 200) chosen left of its columns' edge; the edge
+  # dragged 40 pixels right.
+  n=$(wc -l <"$log")
+  click_at $((fx + 80)) $((fy + 185))
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  wait_new "$log" '^form editor table edge at ' "$n" 20
+  read -r ex ey <<<"$(place "$log" 'form editor table edge at ')"
+  n=$(wc -l <"$log")
+  ui_drag "$ex" "$ey" $((ex + 40)) "$ey" 8
+  wait_new "$log" '^form editor table edge at ' "$n" 20
+  read -r dx _ <<<"$(place "$log" 'form editor table edge at ')"
+  [ $((dx - ex)) -ge 30 ] || fail "the edge went from $ex to $dx"
+  ui_shot "$win" "$out/formedit_column_dragged.png"
+  undo "^form editor table edge at $ex $ey\$"
+  undo "^form editor table edge at $dx $ey\$"
+  undo "^form editor table edge at $ex $ey\$"
+  # The line (40 230 to 240 270) chosen at its middle, its start dragged
+  # 30 right and 20 down.
+  n=$(wc -l <"$log")
+  click_at $((fx + 140)) $((fy + 250))
+  wait_new "$log" '^form editor selected at 40 230 ' "$n" 20
+  line=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
+  n=$(wc -l <"$log")
+  ui_drag $((fx + 40)) $((fy + 230)) $((fx + 70)) $((fy + 250)) 8
+  wait_new "$log" '^form editor selected at 70 250 ' "$n" 20
+  moved=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
+  undo "^$line\$"
+  undo "^$moved\$"
+  undo "^$line\$"
+  # The rectangle (260 80 360 130) copied and pasted: the copy, in the
+  # middle of the form, locked from its objects menu (the menu's ninth
+  # item, after the three submenus).
+  n=$(wc -l <"$log")
+  click_at $((fx + 310)) $((fy + 105))
+  wait_new "$log" '^form editor selected at 260 80 360 130$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+c
+  wait_new "$log" '^form editor edit 517 1$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+v
+  varnel_wait_for 20 bash -c "grep -a '^form editor selected at ' '$log' | tail -n 1 | grep -qv ' 260 80 360 130\$'" ||
+    fail "the pasted copy was not selected"
+  read -r _ _ _ _ l t r b <<<"$(grep -a '^form editor selected at ' "$log" | tail -n 1)"
+  m=$(count "$log" '^context menu open$')
+  xdotool mousemove --sync $((fx + (l + r) / 2)) $((fy + (t + b) / 2)) click 3
+  more_than "$log" '^context menu open$' "$m" 30 || fail "the objects menu did not appear"
+  xdotool key $(printf 'Down %.0s' $(seq 1 9)) Return
+  d=$(saved)
+  grep -q '^form 1 Plan .* objects=8$' <<<"$d" || fail "no copy pasted: $d"
+  grep -q '^look 1 8 .* locked=1 ' <<<"$d" || fail "the copy was not locked: $d"
+  ui_shot "$win" "$out/formedit_copy_locked.png"
+  undo '^form editor selection 1 0$'
+  d=$(saved)
+  grep -q '^form 1 Plan .* objects=7$' <<<"$d" || fail "Undo left the locked copy: $d"
+  undo '^form editor selection 2 1$'
+  d=$(saved)
+  grep -q '^form 1 Plan .* objects=8$' <<<"$d" || fail "Redo did not bring one copy back: $d"
+  grep -q '^look 1 8 .* locked=1 ' <<<"$d" || fail "the copy came back unlocked: $d"
+  undo '^form editor selection 1 0$'
+  d=$(saved)
+  quit "$win" "$pid"
+  [ "$d" = "$written" ] || fail "the undone edits did not give the document back: $(diff <(echo "$written") <(echo "$d"))"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -16,6 +16,7 @@
 #include "pictio.h"
 #include "qorform.h"
 #include "rectpt.h"
+#include "tablectrl.h"
 #include "ruler.h"
 #include "tbxscrap.h"
 #include "uapp.h"
@@ -160,6 +161,27 @@ void cIMFormEdit::IMFormEdit_Log_Sel() {
     const int32_t v[4] = {s.left - l, s.top - t, s.right - l, s.bottom - t};
     if (objs) AppLog_Line_Nums("form editor selected at ", 4, v);
   }
+  IMFormEdit_Log_Table_Edge();
+}
+
+// One table selected: where the edge after its first column lies on the
+// screen, halfway down its first row, so that a test drags it as a user
+// would.
+void cIMFormEdit::IMFormEdit_Log_Table_Edge() {
+  cQorForm *f = FormEdit_Form();
+  cFormCtrl *c = f && mCore->FormEdit_Num_Sel() == 1
+                     ? f->QorForm_Get_Ctrl_At_Pos(int32_t(mCore->FormEdit_Get_SelPos(1))) : nullptr;
+  auto *t = c && c->Ctrl_Get_Kind() == Ctrl_Table ? static_cast<cTableCtrl *>(c) : nullptr;
+  if (!t || t->TableCtrl_Get_NumCols() < 2 || !mWnd || !mWnd->mHWnd) {
+    mLoggedEdge = 0;
+    return;
+  }
+  const Rect rows = t->TableCtrl_Row_Area();
+  POINT p{t->TableCtrl_Col_Boundary(1), rows.top + t->TableCtrl_Get_RowHeight() / 2};
+  if (p.x == mLoggedEdge) return;
+  mLoggedEdge = p.x;
+  ClientToScreen(mWnd->mHWnd, &p);
+  Log_Nums("form editor table edge at ", p.x, p.y);
 }
 
 // Leaving the editor gives the form view back. The window disposes the
@@ -192,6 +214,7 @@ void cIMFormEdit::FormEdit_Show_Properties() {
 
 void cIMFormEdit::FormEdit_Sel_Changed() {
   if (mCore) Log_Nums("form editor selection ", mCore->SelType, mCore->SelTbl ? mCore->SelTbl->mNumLines : 0);
+  if (mCore) IMFormEdit_Log_Sel();
   IMFormPal_VDate();
 }
 

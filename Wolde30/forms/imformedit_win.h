@@ -12,6 +12,7 @@ class cIMFormEdit : public QorFormEdit {
   cIMDocWnd *mDocWnd = nullptr;   // not owned
   int32_t mLoggedAt[2] = {0, 0};  // the first object's centre last told the log
   Rect mLoggedSel{};               // the selected objects' bounds last told the log
+  int32_t mLoggedEdge = 0;         // a selected table's first column edge last told the log
 
   void Obj_Dispose() override;
   bool Util_Enable_EditItems() override;
@@ -48,6 +49,7 @@ class cIMFormEdit : public QorFormEdit {
   void IMFormEdit_Log_Place();
   // The selected objects' bounds on the form, each time they change.
   void IMFormEdit_Log_Sel();
+  void IMFormEdit_Log_Table_Edge();
   void IMFormEdit_Log_Scrap_Pict();
 };
 

@@ -9,6 +9,8 @@
 //           with a second data object (no field), a static text "Name:", a
 //           rectangle, a table without a list field and an image without
 //           a picture after its data object
+//   handles the same, its table showing "Phases" in two columns 100
+//           pixels wide, and a line after the image from 40 230 to 240 270
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B" for every form, each followed by
@@ -76,6 +78,21 @@ void Add_Props_Objects(cFormMgr *aMgr) {
   cFormCtrl *img = form->QorForm_New_Ctrl(Ctrl_Image);
   img->Ctrl_Set_Rect(Rect{260, 140, 360, 200});
   form->QorForm_Add_Ctrl(img, 0);
+}
+
+// The table shows the log in two columns; a line lies below it.
+void Add_Handles_Objects(cFormMgr *aMgr, cIMOneToManyFld *aLog) {
+  cQorForm *form = aMgr->FormMgr_Get_Form_At_Pos(1);
+  auto *t = form ? dynamic_cast<cTableCtrl *>(form->QorForm_Get_Ctrl_At_Pos(5)) : nullptr;
+  if (!t) return;
+  t->OneToManyFldID = aLog->mFldID;
+  t->FileID = aLog->mChildFileID;
+  t->TableCtrl_Add_Col(2, 100);
+  t->TableCtrl_Add_Col(1, 100);
+  t->Ctrl_Set_Rect(Rect{40, 140, 240, 200});
+  auto *line = static_cast<cLineCtrl *>(form->QorForm_New_Ctrl(Ctrl_Line));
+  line->LineCtrl_Set_Pts(Pt{40, 230}, Pt{240, 270});
+  form->QorForm_Add_Ctrl(line, 0);
 }
 
 int Box_Of(cFormCtrl *c) {
@@ -157,7 +174,7 @@ int main(int argc, char **argv) {
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms" && kind != "props" && kind != "fixed") return 2;
+  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles") return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = DocFix_Reports_DB(records);
@@ -172,10 +189,11 @@ int main(int argc, char **argv) {
     d->mEditable = 0;
     n->Fld_Set_DfltVal(d, true);
   }
-  if (kind == "props") {
+  if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
-    IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);
+    cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);
     Add_Props_Objects(mgr);
+    if (kind == "handles" && log) Add_Handles_Objects(mgr, log);
   }
   ErrCd err = 0;
   Bytes bytes = IMDoc_Of(db, nullptr, &err);
