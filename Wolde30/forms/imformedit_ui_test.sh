@@ -415,6 +415,14 @@ handles)
     more_than "$log" '^saved: .*handles\.vrn$' "$s" 20 || fail "Save did not save"
     dump_doc "$doc" | grep -v '^rec '
   }
+  drag() {   # drag X1 Y1 X2 Y2: pressed, the editor's word that it has the press, moved, released
+    local p
+    p=$(count "$log" '^form editor press$')
+    xdotool mousemove --sync "$1" "$2" mousedown 1
+    more_than "$log" '^form editor press$' "$p" 20 || fail "the press at $1 $2 did not reach the editor"
+    ui_move_held "$@" 12
+    xdotool mouseup 1
+  }
   undo() {   # undo PATTERN: Ctrl+Z, then PATTERN in the log
     local m
     m=$(wc -l <"$log")
@@ -430,7 +438,7 @@ handles)
   wait_new "$log" '^form editor table edge at ' "$n" 20
   read -r ex ey <<<"$(place "$log" 'form editor table edge at ')"
   n=$(wc -l <"$log")
-  ui_drag "$ex" "$ey" $((ex + 40)) "$ey" 8
+  drag "$ex" "$ey" $((ex + 40)) "$ey"
   wait_new "$log" '^form editor table edge at ' "$n" 20
   read -r dx _ <<<"$(place "$log" 'form editor table edge at ')"
   [ $((dx - ex)) -ge 30 ] || fail "the edge went from $ex to $dx"
@@ -445,7 +453,7 @@ handles)
   wait_new "$log" '^form editor selected at 40 230 ' "$n" 20
   line=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
   n=$(wc -l <"$log")
-  ui_drag $((fx + 40)) $((fy + 230)) $((fx + 70)) $((fy + 250)) 8
+  drag $((fx + 40)) $((fy + 230)) $((fx + 70)) $((fy + 250))
   wait_new "$log" '^form editor selected at 70 250 ' "$n" 20
   moved=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
   undo "^$line\$"

@@ -132,6 +132,13 @@ void cIMFormEdit::Util_Draw_Content() {
   IMFormPal_Log_Places();
 }
 
+// The log tells that a press reached the editor, before it tracks the
+// mouse, so that a test holds the button until the editor follows it.
+bool cIMFormEdit::Util_Click(Pt aPt) {
+  AppLog_Line("form editor press");
+  return QorFormEdit::Util_Click(aPt);
+}
+
 void cIMFormEdit::IMFormEdit_Log_Place() {
   cQorForm *f = FormEdit_Form();
   if (!f || !mCore || !mWnd || !mWnd->mHWnd || f->QorForm_Get_NumCtrls() < 1) return;

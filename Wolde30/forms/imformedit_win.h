@@ -21,6 +21,7 @@ class cIMFormEdit : public QorFormEdit {
   void Util_Show_Active(bool aOn) override;
   void Util_Will_Hide() override;
   void Util_Draw_Content() override;
+  bool Util_Click(Pt aPt) override;
   void FormEdit_Close() override;
   void FormEdit_Sel_Changed() override;
   void FormEdit_Text_Cmd(int16_t aItem) override;
