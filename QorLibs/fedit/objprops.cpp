@@ -2,6 +2,8 @@
 // Styles pages (objprops.h).
 #include "objprops.h"
 
+#include <algorithm>
+
 #include "fontmap.h"
 #include "formeditcore.h"
 #include "qorform.h"
@@ -69,6 +71,30 @@ bool cObjProps::ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj) {
   if (HasDataPage && OrigKind == Ctrl_Table) TableData_Setup();
   if (HasStylePage && OrigKind == Ctrl_Table) TableStyle_Setup();
   return true;
+}
+
+// The gone fields are found against the lists as they were, so they are
+// dropped before the lists are read again.
+void cObjProps::ObjProps_Flds_Changed() {
+  if (!HasDataPage || !WorkObj) return;
+  if (OrigKind == Ctrl_Table) {
+    TableData_Drop_Gone_Flds();
+    cTableCtrl *t = ObjProps_Table();
+    ListFldList = ObjProps_Get_FldList(true, 0);
+    auto list = std::find_if(ListFldList.begin(), ListFldList.end(),
+                             [t](const ObjFld &f) { return t && t->OneToManyFldID && f.mFldID == t->OneToManyFldID; });
+    if (list != ListFldList.end()) {
+      TableDataCPan_Load_SubFlds(int32_t(list - ListFldList.begin()) + 1);
+    } else {
+      SubFldList.clear();
+      CurSubFld = 0;
+    }
+    if (t && !TableDataCPan_Cur_Col()) CurCol = std::max<int32_t>(1, t->TableCtrl_Get_NumCols());
+  } else if (OrigKind == Ctrl_DBText) {
+    auto *w = static_cast<DBTextCtrl *>(WorkObj);
+    if (w->FldID && !ObjProps_Fld_Exists(w->FileID, w->FldID)) w->FileID = w->FldID = 0x8001;
+    DataObj_Build_FldList();
+  }
 }
 
 cFormCtrl *cObjProps::ObjProps_Orig() const {

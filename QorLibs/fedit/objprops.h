@@ -114,6 +114,10 @@ class cObjProps {
   // Sets up for aObj (none: the first selected object); false when there is
   // no object, no editor or no copy.
   bool ObjProps_Setup(cFormEditCore *aEditor, cFormCtrl *aObj);
+  // The document's fields changed while the dialog stays open: the working
+  // copy loses the fields that went, as the form's objects did, and the
+  // pages' field lists are read anew.
+  void ObjProps_Flds_Changed();
   cFormCtrl *ObjProps_Orig() const;
   // Whether the page exists; page 1 always does.
   bool ObjProps_Has_Page(int16_t aPage) const;

@@ -588,6 +588,60 @@ TEST(ObjProps, FieldsDeletedWhileOpenAreNotGivenBack) {
   EXPECT_EQ(d->Enterable, 0);
 }
 
+// Told that fields went while it stays open, the dialog's working copy and
+// its lists follow at once, as the form's objects did: what the Data page
+// shows is the document's, before any Apply.
+TEST(ObjProps, TheWorkingCopyAndListsFollowFieldsDeletedWhileOpen) {
+  struct Case {
+    const char *name;
+    bool listGone;
+    std::vector<uint16_t> cols;   // the working copy's columns afterwards
+    uint16_t list;
+    size_t subFlds;
+  } cases[] = {{"subfield", false, {11, 13}, 9, 4}, {"list field", true, {0}, 0, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TableKit k;
+    ASSERT_TRUE(k.p.ObjProps_Setup(k.e, nullptr));
+    k.p.TableData_Choose_ListFld(1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(k.p.TableDataCPan_Add_Col());
+    cTableCtrl *w = k.p.ObjProps_Table();
+    ASSERT_EQ(k.Cols(w), std::vector<uint16_t>({11, 12, 13}));
+    k.p.CurCol = 3;
+    if (c.listGone) {
+      k.p.mListFlds.clear();
+      k.p.mSubFlds.clear();
+    } else {
+      k.p.mSubFlds.erase(k.p.mSubFlds.begin() + 1);
+    }
+    k.p.ObjProps_Flds_Changed();
+    EXPECT_EQ(k.Cols(w), c.cols);
+    EXPECT_EQ(w->OneToManyFldID, c.list);
+    EXPECT_EQ(k.p.ListFldList.size(), c.listGone ? 0u : 1u);
+    EXPECT_EQ(k.p.SubFldList.size(), c.subFlds);
+    EXPECT_EQ(k.p.CurSubFld, c.subFlds ? 1 : 0);
+    EXPECT_EQ(k.p.TableDataCPan_Cur_Col(), c.listGone ? 1 : 2) << "the current column was the third";
+    EXPECT_EQ(k.Cols(k.t), std::vector<uint16_t>({0})) << "the form's own table is untouched";
+  }
+  // A data object's field gone, and one still there.
+  for (bool gone : {true, false}) {
+    SCOPED_TRACE(gone ? "data object, its field gone" : "data object, another field gone");
+    Kit k;
+    auto *d = static_cast<DBTextCtrl *>(k.Add(Ctrl_DBText));
+    k.Select({d});
+    cTestProps p;
+    p.mFlds = {{1, 7, false}, {1, 8, false}};
+    ASSERT_TRUE(p.ObjProps_Setup(k.e, nullptr));
+    p.DataObj_Choose(1);
+    p.mFlds.erase(p.mFlds.begin() + (gone ? 0 : 1));
+    p.ObjProps_Flds_Changed();
+    auto *w = static_cast<DBTextCtrl *>(p.WorkObj);
+    EXPECT_EQ(w->FldID, gone ? 0x8001 : 7);
+    EXPECT_EQ(p.FldList.size(), 1u);
+    EXPECT_EQ(d->FldID, 0) << "the object itself waits for Apply";
+  }
+}
+
 // The dialog stays open while the editor moves the object and the palettes
 // colour it: Apply writes what the pages changed and keeps those.
 TEST(ObjProps, ApplyKeepsWhatTheEditorChangedMeanwhile) {

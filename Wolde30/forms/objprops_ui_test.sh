@@ -24,11 +24,14 @@
 #           and shown over Print Background, the page's fill chosen, OK; opened again, a border size
 #           chosen and cancelled; saved and read back
 #   fields  with the table's dialog open (its project log chosen, a column
-#           added, applied), File > Define Fields deletes the log, then
-#           Apply; with the data object's dialog open Define Fields
-#           deletes its field "n", then OK: saved and read back, neither
-#           has its deleted field back
-#   meanwhile  the table's dialog open with a border size chosen, the
+#           added, applied), File > Define Fields deletes the log: the
+#           Data page drops the log and its column at once (a screenshot),
+#           then Apply; with the data object's dialog open Define Fields
+#           deletes its field "n", the page shows no field, then OK: saved
+#           and read back, neither has its deleted field back
+#   meanwhile  the table's dialog opened and cancelled leaves the
+#           editor's page as it was (its pixels compared); opened again
+#           with a border size chosen, the
 #           table dragged down in the editor and given a fill by the
 #           appearance palette, then Apply: saved and read back, the table
 #           stays where it was dragged with the palette's fill and the
@@ -458,7 +461,10 @@ fields)
   n=$(wc -l <"$log")
   click_item 3625 6 3
   wait_new "$log" '^object properties applied ' "$n" 20
+  n=$(wc -l <"$log")
   delete_field 2
+  # The open Data page follows at once: no list field, the one empty column.
+  wait_new "$log" '^object properties follow the fields 0 1$' "$n" 20
   d=$(dialog "Table Object Properties")
   press_behind "$d" 3625 6 3 '^object properties applied '
   ui_shot "$d" "$out/objprops_table_field_gone.png"
@@ -467,7 +473,9 @@ fields)
   wait_new "$log" '^object properties closed$' "$n" 20
   # The data object showing "n" in the same way: OK keeps its field gone.
   double_click "$x" "$y" 2 6
+  n=$(wc -l <"$log")
   delete_field 1
+  wait_new "$log" '^object properties follow the fields 32769 0$' "$n" 20
   press_behind "$(dialog "Data Object Properties")" 3625 6 1 '^object properties closed$'
   save_quit
   dump=$(dump_doc "$doc")
@@ -482,6 +490,23 @@ meanwhile)
   wait_new "$log" '^form palette appearance at ' "$n" 20
   varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '" &&
     read -r x y <<<"$(place "$log" 'form editor object at ')"
+  # The table chosen, then its dialog opened over the editor and
+  # cancelled: the editor's page is as it was, since the dialog's pages
+  # draw nowhere but in their own window (the pixels compared).
+  read -r px py <<<"$(place "$log" 'form editor page area at ')"
+  n=$(wc -l <"$log")
+  click_at "$x" $((y + 128))
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  page_grab() { ui_settle root 5; import -window root -crop 560x360+$px+$py +repage "$1"; }
+  page_grab "$work/page_before.png"
+  double_click "$x" $((y + 128)) 6 7
+  dialog "Table Object Properties" >/dev/null
+  n=$(wc -l <"$log")
+  click_item 3625 6 2
+  wait_new "$log" '^object properties closed$' "$n" 20
+  page_grab "$out/objprops_page_after_dialog.png"
+  moved=$(compare -metric AE "$work/page_before.png" "$out/objprops_page_after_dialog.png" null: 2>&1 | awk '{print $1}')
+  [ "${moved%.*}" -le 30 ] 2>/dev/null || fail "the dialog left $moved pixels of its own on the editor's page"
   # The table's dialog open with a border size chosen on its Appearance
   # page; meanwhile the table is dragged 60 pixels down in the editor and
   # the appearance palette gives it a fill. Apply writes the border and

@@ -222,6 +222,26 @@ void cObjPropsPnlCPan::ObjProps_Redraw_Examples() {
     if (auto *p = dynamic_cast<cObjPropsPageCPan *>(mWnd->UWnd_Get_Util(i))) p->ObjPage_Refresh();
 }
 
+void cObjPropsPnlCPan::ObjProps_Flds_Changed() {
+  mProps.ObjProps_Flds_Changed();
+  for (int16_t i = 2; mWnd && i <= mWnd->mNumUtils; ++i) {
+    cUtil *u = mWnd->UWnd_Get_Util(i);
+    if (dynamic_cast<cTableDataCPan *>(u) || dynamic_cast<cDataObjCPan *>(u))
+      static_cast<cObjPropsPageCPan *>(u)->ObjPage_Set_Dialog(this);
+  }
+  ObjProps_Redraw_Examples();
+  const cTableCtrl *t = mProps.ObjProps_Table();
+  const auto *d = dynamic_cast<const DBTextCtrl *>(mProps.WorkObj);
+  Log_Nums("object properties follow the fields ", t ? t->OneToManyFldID : d ? d->FldID : 0,
+           t ? t->TableCtrl_Get_NumCols() : 0);
+}
+
+void ObjProps_Flds_Changed(cDB *aDB) {
+  const std::vector<cObjPropsPnlCPan *> open = gOpen;
+  for (cObjPropsPnlCPan *p : open)
+    if (p->mProps.Form && p->mProps.Form->QorForm_Get_DB() == aDB && p->mProps.HasDataPage) p->ObjProps_Flds_Changed();
+}
+
 // The Example box: a copy of the working object (a plain rectangle when
 // kinds differ) drawn in the box's middle, 30 pixels inside it.
 void ObjProps_Draw_Example(cObjProps *aProps, const Rect &aBox) {

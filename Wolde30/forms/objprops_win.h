@@ -14,6 +14,7 @@
 // the objects or the form directly; it is not undoable.
 #pragma once
 
+class cDB;
 class cFormCtrl;
 class cIMFormEdit;
 class cUWnd;
@@ -26,3 +27,7 @@ bool ObjProps_Open(cFormCtrl *aObj, cIMFormEdit *aEditor);
 bool FormProps_Show(cIMFormEdit *aEditor, int aPage);
 // The open dialogs' windows, for tests and the log (null when none).
 cUWnd *ObjProps_Front_Wnd();
+// Fields of the document were deleted or changed (Define Fields): the
+// Object Properties dialogs open on its forms drop what went and show
+// their fields anew.
+void ObjProps_Flds_Changed(cDB *aDB);

@@ -46,6 +46,8 @@ class cObjPropsPnlCPan : public cPnlCPan {
   int16_t ObjProps_Data_Util() const;
   void ObjProps_Close_Now();
   void ObjProps_Redraw_Examples();
+  // The document's fields changed: the Data page shows them anew.
+  void ObjProps_Flds_Changed();
 };
 
 // The base of the pages: the dialog, set once; a change redraws the page.
@@ -54,7 +56,10 @@ class cObjPropsPageCPan : public cCPan {
   cObjPropsPnlCPan *mDlg = nullptr;   // not owned
   cObjProps *Props() const { return mDlg ? &mDlg->mProps : nullptr; }
   virtual void ObjPage_Set_Dialog(cObjPropsPnlCPan *aDlg) { mDlg = aDlg; }
-  virtual void ObjPage_Refresh() { CPan_Draw_Items(CtlType_User, 1, 1, 0); }
+  // Draws the Example anew, in the page's own window and only while the
+  // page is shown there: the pages are told of changes when they are
+  // hidden too, and whatever window was drawing then.
+  virtual void ObjPage_Refresh();
   void CPan_Draw_User(uint8_t *aRec, int16_t aNum) override;
 };
 

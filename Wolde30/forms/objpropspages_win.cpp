@@ -29,6 +29,12 @@ bool Has_Picture_On_Scrap() { return Pict_Scrap_Has_Kind(1) || Pict_Scrap_Has_Ki
 
 }  // namespace
 
+void cObjPropsPageCPan::ObjPage_Refresh() {
+  if (!mShown || !mVisible || !mWnd || !mWnd->mHWnd) return;
+  CPan_Set_Port();
+  CPan_Draw_Items(CtlType_User, 1, 1, 0);
+}
+
 void cObjPropsPageCPan::CPan_Draw_User(uint8_t *aRec, int16_t aNum) {
   if (aNum != 1 || !Props()) return cCPan::CPan_Draw_User(aRec, aNum);
   CPan_Draw_Item_Label(CtlType_User, aNum);

@@ -23,6 +23,7 @@
 #include "imsrpt.h"
 #include "imsrptgen.h"
 #include "libbugmenu.h"
+#include "objprops_win.h"
 #include "optionsdlg.h"
 #include "orgrptsdlg.h"
 #include "recformwnd.h"
@@ -99,6 +100,7 @@ void Refresh_DocWnd(void *, cDB *aDB) {
   // and drawn again, not only regenerated.
   if (cSRE *view = Shown_View(w)) view->SRE_Layout(true, true);
   Redraw_FormView_Flds(w);
+  ObjProps_Flds_Changed(aDB);
   AppLog_Line(rpt ? "document refreshed after a field change: report" : "document refreshed after a field change");
 }
 
