@@ -423,6 +423,14 @@ handles)
     ui_move_held "$@" 12
     xdotool mouseup 1
   }
+  # idle: the program's word that it stood ten seconds without input (it
+  # then brings the document's date up to now), after which a press on the
+  # object just chosen cannot be taken as the second click of a double one.
+  idle() {
+    local i
+    i=$(count "$log" '^idle date$')
+    more_than "$log" '^idle date$' "$i" 40 || fail "the program never stood idle"
+  }
   undo() {   # undo PATTERN: Ctrl+Z, then PATTERN in the log
     local m
     m=$(wc -l <"$log")
@@ -437,6 +445,7 @@ handles)
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
   wait_new "$log" '^form editor table edge at ' "$n" 20
   read -r ex ey <<<"$(place "$log" 'form editor table edge at ')"
+  idle
   n=$(wc -l <"$log")
   drag "$ex" "$ey" $((ex + 40)) "$ey"
   wait_new "$log" '^form editor table edge at ' "$n" 20
@@ -452,6 +461,7 @@ handles)
   click_at $((fx + 140)) $((fy + 250))
   wait_new "$log" '^form editor selected at 40 230 ' "$n" 20
   line=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
+  idle
   n=$(wc -l <"$log")
   drag $((fx + 40)) $((fy + 230)) $((fx + 70)) $((fy + 250))
   wait_new "$log" '^form editor selected at 70 250 ' "$n" 20
