@@ -178,6 +178,23 @@ open_report() {
 }
 # Waits until the log holds a line matching a pattern after its first N lines.
 
+# open_record_form LINE READY: line LINE's first cell selected and Record >
+# Edit pressed (Ctrl+Shift+R); waits for the record's form and READY in the
+# log after the key, and sets $fw to the form's window ($n: the log's length
+# before the key).
+open_record_form() {
+  local title
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$X" $((Y + ($1 - 1) * H))
+  after "$log" "$n" "^report selected 7 $1 1\$" 20
+  n=$(lines "$log")
+  key ctrl+shift+r
+  after "$log" "$n" "^record form open 1 $1 0\$" 30
+  after "$log" "$n" "$2" 10
+  title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
+  fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+}
 # Clicks the centre of button N of panel R of the form opened last.
 form_button() {   # form_button LOG R N
   local p
@@ -406,17 +423,7 @@ form_ends)
   # edit_line L TEXT: line L's record form open with TEXT typed into its
   # first value; sets $fw.
   edit_line() {
-    ui_focus "$win"
-    n=$(lines "$log")
-    click "$X" $((Y + ($1 - 1) * H))
-    after "$log" "$n" "^report selected 7 $1 1\$" 20
-    n=$(lines "$log")
-    key ctrl+shift+r
-    after "$log" "$n" "^record form open 1 $1 0\$" 30
-    after "$log" "$n" '^form button 252 1 ' 10
-    local title
-    title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-    fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+    open_record_form "$1" '^form button 252 1 '
     ui_focus "$fw"
     xdotool type --delay 40 "$2"
     key Tab
@@ -481,17 +488,7 @@ form_fields)
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   # open_form L: line L's record form; sets $fw.
   open_form() {
-    local title
-    ui_focus "$win"
-    n=$(lines "$log")
-    click "$X" $((Y + ($1 - 1) * H))
-    after "$log" "$n" "^report selected 7 $1 1\$" 20
-    n=$(lines "$log")
-    key ctrl+shift+r
-    after "$log" "$n" "^record form open 1 $1 0\$" 30
-    after "$log" "$n" '^form button 252 7 ' 10
-    title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-    fw=$(ui_window "$title" 20) || fail "no form window '$title'"
+    open_record_form "$1" '^form button 252 7 '
   }
   # question: the question shown over the form; sets $box.
   question() {
@@ -1100,15 +1097,7 @@ form_reload)
 
   # Record > Edit on line 3's cell opens record 3's form, moved off the
   # report's lines, where 77 is typed for the record.
-  ui_focus "$win"
-  n=$(lines "$log")
-  click "$X" $((Y + 2 * H))
-  after "$log" "$n" '^report selected 7 3 1$' 20
-  key ctrl+shift+r
-  after "$log" "$n" '^record form open 1 3 0$' 30
-  after "$log" "$n" '^form button 250 1 ' 10
-  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  open_record_form 3 '^form button 250 1 '
   # Where the program had the form when it told its buttons, and, once the
   # form is moved off the report's lines, where the program has it then:
   # both are the program's own, so the buttons are found by the same
@@ -1175,15 +1164,7 @@ form_sums)
 
   # Record > Edit on line 3's cell opens record 3's form, where 77 is typed
   # and entered.
-  ui_focus "$win"
-  n=$(lines "$log")
-  click "$X" $((Y + 2 * H))
-  after "$log" "$n" '^report selected 7 3 1$' 20
-  key ctrl+shift+r
-  after "$log" "$n" '^record form open 1 3 0$' 30
-  after "$log" "$n" '^form button 250 1 ' 10
-  form=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-  fw=$(ui_window "$form" 20) || fail "no form window '$form'"
+  open_record_form 3 '^form button 250 1 '
   ui_focus "$fw"
   key End BackSpace BackSpace BackSpace
   xdotool type --delay 40 "77"
@@ -1422,17 +1403,8 @@ delete_field)
 form_delete_field)
   open_report formula formdel.vrn 4 Schedule
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
-  ui_focus "$win"
-  n=$(lines "$log")
-  click "$X" "$Y"
-  after "$log" "$n" '^report selected 7 1 1$' 20
-  n=$(lines "$log")
-  key ctrl+shift+r
-  after "$log" "$n" '^record form open 1 1 0$' 30
-  after "$log" "$n" '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' 10
+  open_record_form 1 '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$'
   read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 2$' | tail -n 1)"
-  title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-  fw=$(ui_window "$title" 20) || fail "no form window '$title'"
   ui_focus "$fw"
   click "$fx" "$fy"
   n=$(lines "$log")
@@ -1465,18 +1437,11 @@ form_balloon)
   n=$(lines "$log")
   key shift+F1
   after "$log" "$n" '^command 765$' 20
-  n=$(lines "$log")
-  click "$X" "$Y"
-  after "$log" "$n" '^report selected 7 1 1$' 20
-  n=$(lines "$log")
-  key ctrl+shift+r
-  after "$log" "$n" '^record form open 1 1 0$' 30
-  after "$log" "$n" '^form line [0-9]* [0-9-]* [0-9-]* 0 1 3$' 10
+  open_record_form 1 '^form line [0-9]* [0-9-]* [0-9-]* 0 1 3$'
   read -r _ _ _ fx fy _ <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^form line [0-9]* [0-9-]* [0-9-]* 0 1 3$' | tail -n 1)"
-  title=$(grep -a '^form title ' "$log" | tail -n 1 | cut -d' ' -f3-)
-  fw=$(ui_window "$title" 20) || fail "no form window '$title'"
   ui_focus "$fw"
-  n=$(lines "$log")
+  # The form may open under the pointer with Twice's name beneath it, whose
+  # balloon then shows at once: it counts from Record > Edit on.
   xdotool mousemove --sync "$fx" $((fy + 1)) mousemove --sync "$fx" "$fy"
   after "$log" "$n" '^bubble shown: Type: Calculation, Returns: Number, \[Twice\]$' 20
   ui_shot root "$out/imsre_form_balloon.png"
