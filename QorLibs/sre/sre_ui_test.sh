@@ -17,6 +17,10 @@ log="$out/sre_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
+# The resize below comes from outside, as a window manager's would: the
+# window must be one the display manages, whatever an earlier test on this
+# prefix left set.
+ui_frames_restore
 wine "$prog" "Z:$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
