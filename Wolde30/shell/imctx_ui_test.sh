@@ -238,7 +238,9 @@ calc_heading)
   # The heading of the calculated column Twice (after n, 90 wide, and Code,
   # 80 wide): its menu's Define Fields... opens Define Fields with Twice's
   # formula in its editor; a formula typed over it is kept in the saved
-  # document.
+  # document. The OK button is found from the editor window's corner with
+  # Wine drawing the frames, whatever an earlier test left set.
+  ui_frames_by_wine
   doc="$work/formula.vrn"
   write_doc formula "$doc" 4
   start one "$(winpath "$doc")"
