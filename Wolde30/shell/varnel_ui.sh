@@ -45,9 +45,22 @@ generator_tip_off() {
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
-  VARNEL_LOG=$(winpath "$work/$name.log") wine "$exe" "$@" >"$work/$name.wine.txt" 2>&1 &
-  pid=$!
-  pids+=("$pid")
+  local log="$work/$name.log" tries=0
+  while :; do
+    VARNEL_LOG=$(winpath "$log") wine "$exe" "$@" >>"$work/$name.wine.txt" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    # The program opens its log before anything else. A loaded machine once
+    # had Wine end without running it at all (no log, no word from Wine); a
+    # start that never reached the program is made once more.
+    [ -e "$log" ] && break
+    varnel_wait_for 60 bash -c "[ -e '$log' ] || ! kill -0 $pid 2>/dev/null"
+    [ -e "$log" ] || kill -0 "$pid" 2>/dev/null && break
+    wait "$pid"
+    echo "note: Wine ended with $? before the program opened its log; started again" >&2
+    tries=$((tries + 1))
+    [ "$tries" -ge 2 ] && break
+  done
   [ "$tips_quiet" = 1 ] && { generator_tip_off >/dev/null 2>&1 & }
   return 0
 }
