@@ -263,6 +263,7 @@ void DBCalcMgr::Update_Pass(uint16_t aFileID) {
   for (int32_t i = mModUpdateTbl->mNumLines; i >= 1; --i)
     if (aFileID == 0 || mModUpdateTbl->CalcKeyTbl_Get_Key(i).mFileID == aFileID)
       mModUpdateTbl->CalcKeyTbl_Delete_Line(i);
+  Prune_Pseudo_Lists(aFileID);
   for (int32_t d = 1; d <= mDepTbl->mNumLines; ++d) {
     FldPair calc = mDepTbl->CalcKeyTbl_Get_Key(d);
     cVLT *deps = mDepTbl->CalcKeyTbl_Get_List(d);
@@ -271,6 +272,25 @@ void DBCalcMgr::Update_Pass(uint16_t aFileID) {
   if (mModUpdateTbl->mNumLines == 0) {
     Disp_Obj(mModUpdateTbl);
     mModUpdateTbl = nullptr;
+  }
+}
+
+// The lists of the pseudo-fields hold fields of every file. The file's
+// fields that this pass rebuilt leave them, to come back only when their
+// formula still reads the value, and so do fields that are no longer
+// calculated; otherwise a formula that stopped reading the date would be
+// recomputed, and its cells redrawn, at every tick of the document's clock.
+// A field the pass did not reach keeps its place.
+void DBCalcMgr::Prune_Pseudo_Lists(uint16_t aFileID) {
+  for (int32_t i = mModUpdateTbl->mNumLines; aFileID != 0 && i >= 1; --i) {
+    cVLT *list = mModUpdateTbl->CalcKeyTbl_Get_Key(i).mFileID == 0 ? mModUpdateTbl->CalcKeyTbl_Get_List(i) : nullptr;
+    if (!list) continue;
+    for (int32_t e = list->mNumLines; e >= 1; --e) {
+      FldPair p = FldPair_At(list, e);
+      bool rebuilt = mDepTbl->CalcKeyTbl_Find(p) != 0;
+      if (p.mFileID == aFileID && (rebuilt || !Calc_Fld(p))) list->VLT_Delete_Line(e);
+    }
+    if (list->mNumLines == 0) mModUpdateTbl->CalcKeyTbl_Delete_Line(i);
   }
 }
 

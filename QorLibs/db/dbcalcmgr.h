@@ -66,6 +66,7 @@ class DBCalcMgr : public cObj {
   void Add_Dep(FldPair aOwner, FldPair aUsed);
   int16_t Check_Against(FldPair aOwner, FldPair aUsed);
   void Update_Pass(uint16_t aFileID);
+  void Prune_Pseudo_Lists(uint16_t aFileID);
   void Add_To_UpdtTbl(FldPair aCalc, FldPair aUsed);
   void Disp_DepTbl();
   void Recalc_List(cVLT *aList);

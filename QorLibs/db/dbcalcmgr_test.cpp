@@ -174,6 +174,51 @@ TEST(DBCalcMgr, FileDateFieldsFollowTheDocumentDate) {
   Disp_Obj(db);
 }
 
+// A formula that stops reading the date, or a field that goes, leaves the
+// date's list: otherwise every tick of the document's clock recomputes the
+// column and redraws its cells. Other files' fields keep their place, and
+// a field that reads the date through another calculated field follows it.
+TEST(DBCalcMgr, PseudoFieldListsFollowFormulaChanges) {
+  struct {
+    const char *mDue;     // the new formula of Due, or null to delete Due
+    bool mDueListed, mLaterListed;
+  } cases[] = {
+      {"FileDate() + 7", true, true},
+      {"7", false, false},
+      {"Duration(FileDate(), FileDate())", true, true},
+      {nullptr, false, false},
+  };
+  for (auto &k : cases) {
+    cDatedDB *db = static_cast<cDatedDB *>(DB_Init_New(new cDatedDB, nullptr, nullptr));
+    cStr f("F"), g("G");
+    db->DB_Add_File(0, new cDBFile, &f, true, true);
+    db->DB_Add_File(0, new cDBFile, &g, true, true);
+    cCalculationFld *other = Add_Calc(db, 2, "Stamp", "FileTime()");
+    cCalculationFld *due = Add_Calc(db, 1, "Due", "FileDate() + 7");
+    cCalculationFld *later = Add_Calc(db, 1, "Later", "[Due] + 1");
+    uint16_t dueID = due->mFldID, laterID = later->mFldID;
+    DBCalcMgr *mgr = DB_Get_CalcMgr(db);
+    const char *what = k.mDue ? k.mDue : "deleted";
+    if (k.mDue) ASSERT_EQ(Set_Formula(db, due, k.mDue), 0) << what;
+    else db->DB_Delete_Fld(1, dueID, true, 0);
+    std::string want = "2:" + std::to_string(other->mFldID);
+    if (k.mDueListed) want += " 1:" + std::to_string(dueID);
+    if (k.mLaterListed) want += " 1:" + std::to_string(laterID);
+    cVLT *list = mgr->DBCalcMgr_Get_UpdtTbl(0, CalcPseudo_FileDate);
+    std::vector<FldPair> got;   // the other file's first, then by FldID
+    for (int32_t i = 1; list && i <= list->mNumLines; ++i) got.push_back(FldPair_At(list, i));
+    std::sort(got.begin(), got.end(), [](FldPair a, FldPair b) {
+      return a.mFileID != b.mFileID ? a.mFileID > b.mFileID : a.mFldID < b.mFldID;
+    });
+    std::string joined;
+    for (FldPair e : got) joined += (joined.empty() ? "" : " ") + std::to_string(e.mFileID) + ":" + std::to_string(e.mFldID);
+    EXPECT_EQ(joined, want) << what;
+    bool durListed = mgr->DBCalcMgr_Get_UpdtTbl(0, CalcPseudo_WrkCal) != nullptr;
+    EXPECT_EQ(durListed, k.mDue && std::string(k.mDue).find("Duration") == 0) << what;
+    Disp_Obj(db);
+  }
+}
+
 // ---- the stored update table --------------------------------------------------------------
 
 // Cost (1, 1): A (1, 2), B (1, 3); A: B; the date (0, 65002): B.
