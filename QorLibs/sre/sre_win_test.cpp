@@ -18,6 +18,7 @@
 #include "msgloop.h"
 #include "rpt_testkit.h"
 #include "sre.h"
+#include "srebugmenu.h"
 #include "sre_testkit.h"
 #include "sumsdraw.h"
 #include "rectrgn.h"
@@ -28,6 +29,7 @@
 #include "te.h"
 #include "timepersum.h"
 #include "uwnd.h"
+#include "vlt_testutil.h"
 
 namespace {
 
@@ -86,6 +88,35 @@ class SRE : public ::testing::Test {
     Pump();
   }
 };
+
+// The debug menu's dump of the view's lines writes every line the view
+// shows, the report's when the view has no table of its own.
+TEST_F(SRE, DebugDumpWritesTheViewsLines) {
+  cDB *db = Cal_Sample_DB();
+  cTestRpt *rpt = New_Rpt(db, kTasks);
+  Fix_Sample_Rpt(rpt, db, 2);
+  rpt->RecDisTbl->VLT_Insert_Value(3, uint32_t(40000));
+  cSRE *v = SRE_New(SRpt_New_SRE(rpt), Rect{1, 2, 3, 4}, db, rpt, 12);
+  ASSERT_NE(v, nullptr);
+  std::vector<std::string> lines;
+  {
+    TraceCapture trace;
+    Do_SRE_BugMenu(2178, v);
+    lines = trace.Lines();
+  }
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "RecDisTbl");
+  EXPECT_EQ(lines[2], "RecID");
+  const char *want[3] = {"1", "2", "40000"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string &l = lines[3 + i];
+    EXPECT_EQ(l.rfind(" Line #" + std::to_string(i + 1) + " ", 0), 0u) << l;
+    EXPECT_EQ(l.substr(l.find_last_of(' ') + 1), want[i]) << l;
+  }
+  Disp_Obj(v);
+  Disp_Obj(rpt);
+  Disp_Obj(db);
+}
 
 // A new view shows the first scrolling column and line 1, has no selection
 // and no bars, and is among the report's views until it is disposed.

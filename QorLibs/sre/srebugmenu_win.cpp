@@ -29,6 +29,19 @@ void Dump_SelTbl(cSRE *v) {
   }
 }
 
+// The lines the view shows: its own table, or the report's that it takes
+// as its own; RecIDs are unsigned.
+void Dump_Lines(cSRE *v) {
+  cVLT *lines = v->SRE_Lines();
+  if (!lines) return;
+  lines->VLT_Dump("RecDisTbl", "RecID");
+  for (int32_t i = 1; lines->mSizeLine >= 2 && i <= lines->mNumLines; ++i) {
+    uint16_t rec = 0;
+    lines->VLT_Get_Line_Bytes(i, 0, &rec, 2);
+    Bug_TblLine_Long(i, rec);
+  }
+}
+
 void Dump_LRBf(cSRE *v) {
   cSRptLRBf *b = v->LRBf;
   if (!b) {
@@ -165,9 +178,7 @@ void Do_SRE_BugMenu(int16_t aCmd, cSRE *v) {
     case 2173: Dump_ColsTbl(v); break;
     case 2175: Dump_PgBrk(v, true); break;
     case 2176: Dump_PgBrk(v, false); break;
-    case 2178:
-      if (v->RecDisTbl) v->RecDisTbl->VLT_Dump("RecDisTbl", "RecID");
-      break;
+    case 2178: Dump_Lines(v); break;
     default: Bug_Str_Long("Do_SRE_BugMenu - ", aCmd); break;
   }
 }
