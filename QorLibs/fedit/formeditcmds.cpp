@@ -1,6 +1,8 @@
 // The form editor's undoable actions (formeditcmds.h).
 #include "formeditcmds.h"
 
+#include <set>
+
 #include "formclip.h"
 #include "formctrl.h"
 #include "formeditcore.h"
@@ -188,19 +190,28 @@ void cFormOrderCmd::Undo_Save(void *) {
     OrderTbl.push_back({e->Form->QorForm_Get_CtrlID(p), uint8_t(e->FormEdit_Is_Selected(FormSel_Objs, nullptr, uint32_t(p)))});
 }
 
+// The recorded objects that are still there go back to their recorded
+// order; an object made since without an undoable action (a label) stays
+// above them where it lies, so the order is undone all the same.
 bool cFormOrderCmd::Undo_Undo() {
   if (!FormEdit_Enter()) return false;
   cFormEditCore *e = FormEdit_Core();
-  if (int32_t(OrderTbl.size()) != e->Form->QorForm_Get_NumCtrls()) return false;
-  for (size_t i = 0; i < OrderTbl.size(); ++i) {
-    int32_t pos = int32_t(i + 1);
-    uint32_t now = e->Form->QorForm_Get_CtrlID(pos);
-    e->Form->QorForm_Set_CtrlID_At_Pos(pos, OrderTbl[i].mCtrlID);
-    if (OrderTbl[i].mSelected) e->FormEdit_Select(FormSelMode_Add, uint32_t(pos));
-    OrderTbl[i].mCtrlID = now;
+  cQorForm *f = e->Form;
+  std::vector<Line> now, want;
+  std::set<uint32_t> placed;
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) now.push_back({f->QorForm_Get_CtrlID(p), 0});
+  for (const Line &l : OrderTbl)
+    if (f->QorForm_Get_Ctrl_Pos(l.mCtrlID) && placed.insert(l.mCtrlID).second) want.push_back(l);
+  for (const Line &l : now)
+    if (placed.insert(l.mCtrlID).second) want.push_back(l);
+  if (want.size() != now.size()) return false;
+  for (size_t i = 0; i < want.size(); ++i) {
+    f->QorForm_Set_CtrlID_At_Pos(int32_t(i + 1), want[i].mCtrlID);
+    if (want[i].mSelected) e->FormEdit_Select(FormSelMode_Add, uint32_t(i + 1));
   }
+  OrderTbl = now;
   for (Line &l : OrderTbl) {
-    int32_t pos = e->Form->QorForm_Get_Ctrl_Pos(l.mCtrlID);
+    int32_t pos = f->QorForm_Get_Ctrl_Pos(l.mCtrlID);
     l.mSelected = uint8_t(pos && e->FormEdit_Is_Selected(FormSel_Objs, nullptr, uint32_t(pos)));
   }
   e->FormEdit_Inval_Sel();

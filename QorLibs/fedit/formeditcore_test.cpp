@@ -4,17 +4,20 @@
 // Undo brings the objects back as they were and Redo as they became, ten
 // times over, with the view scrolled in between; so do the drags of a
 // table's, a line's and the frame's handles and objects locked between
-// their making and the undo, down to the saved form.
+// their making and the undo, down to the saved form; a label, the guides
+// and locking, which undo nothing, leave Undo to the edit before them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 
 #include "form_testkit.h"
 #include "formeditcmds.h"
 #include "formeditcore.h"
+#include "ruler.h"
 
 namespace {
 
@@ -585,6 +588,190 @@ TEST(FormEditUndo, ObjectsLockedBetweenUndoAndRedoOfADeleteAreNeitherKeptNorDoub
   }
   EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 5);
   EXPECT_EQ(First_Diff(Save_Of(k.form).mReopened, locked.mReopened), "same");
+}
+
+// ---- a label, the guides and locking start nothing Undo could take back ----------------------------
+
+// The form as the user sees it, by content, with a line for the drawing
+// order (kinds and texts; the labels, which always go on top, left out)
+// and one for the guides and their flags.
+std::vector<std::string> Seen(cQorForm *f) {
+  std::vector<std::string> out = Snapshot(f, true);
+  std::string order = "order";
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) {
+    cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(p);
+    cStr text;
+    c->Ctrl_Get_Text(&text);
+    const std::string t = Text_Of(text);
+    if (t.empty() || t.back() != ':') order += " " + std::to_string(c->Ctrl_Get_Kind()) + t;
+  }
+  out.push_back(order);
+  std::ostringstream g;
+  g << "guides shown " << int(f->mRuler->mShowGuides) << " locked " << int(f->mRuler->mLockGuides);
+  for (const RulerGuide &r : f->mRuler->mGuides) g << " " << r.mOrient << ":" << r.mPos;
+  out.push_back(g.str());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The same without the drawing order.
+std::vector<std::string> Seen_Objects(cQorForm *f) {
+  std::vector<std::string> s = Seen(f);
+  s.erase(std::remove_if(s.begin(), s.end(), [](const std::string &l) { return l.rfind("order", 0) == 0; }), s.end());
+  return s;
+}
+
+// What a fresh process finds in the saved form (the fields are the
+// document's, so they come along).
+std::vector<std::string> Seen_Reopened(cTestForm *f, bool aWithoutOrder) {
+  cTestForm *back = New_Test_Form();
+  back->mFlds = f->mFlds;
+  std::vector<std::string> out;
+  if (Read_Into(Written(f), back)) out = aWithoutOrder ? Seen_Objects(back) : Seen(back);
+  Disp_Obj(back);
+  return out;
+}
+
+// a - (b - c) + (c - b), as multisets of sorted lines: the state before an
+// edit with the changes of a later step that undid nothing laid over it.
+std::vector<std::string> Laid_Over(std::vector<std::string> a, const std::vector<std::string> &b,
+                                   const std::vector<std::string> &c) {
+  std::vector<std::string> gone, come;
+  std::set_difference(b.begin(), b.end(), c.begin(), c.end(), std::back_inserter(gone));
+  std::set_difference(c.begin(), c.end(), b.begin(), b.end(), std::back_inserter(come));
+  for (const std::string &l : gone) {
+    auto it = std::find(a.begin(), a.end(), l);
+    if (it != a.end()) a.erase(it);
+  }
+  a.insert(a.end(), come.begin(), come.end());
+  std::sort(a.begin(), a.end());
+  return a;
+}
+
+// The handle fixture with a data object showing the field "Cost" and a
+// vertical guide.
+struct LabelKit : HandleKit {
+  DBTextCtrl *mData;
+  LabelKit() {
+    form->mFlds[1] = TestFld{"Cost", 1, {}};
+    mData = Data_At(Rect{200, 330, 300, 346});
+    form->mRuler->Ruler_Add_Guide(Guide_Vertical, 120);
+  }
+  DBTextCtrl *Data_At(Rect r) {
+    auto *d = static_cast<DBTextCtrl *>(Add(Ctrl_DBText, r));
+    d->FileID = 1;
+    d->FldID = 1;
+    return d;
+  }
+  uint32_t Pos(cFormCtrl *c) { return uint32_t(form->QorForm_Get_Ctrl_Pos(c->CtrlID)); }
+};
+
+TEST(FormEditUndo, ALabelTheGuidesAndLockingLeaveUndoToTheEditBefore) {
+  struct Case {
+    const char *mName;
+    std::function<void(LabelKit &)> mEdit;   // starts its undoable action
+    std::function<void(LabelKit &)> mStep;   // starts none
+    bool mOnTop = false;   // the undo brings objects back on top of the others
+  } cases[] = {
+      {"a data object made with a tool, then labelled",
+       [](LabelKit &k) {
+         DBTextCtrl *d = k.Data_At(Rect{560, 400, 660, 416});
+         k.Pick({k.Pos(d)});
+         k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
+       },
+       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.form->QorForm_Get_Ctrl_At_Pos(k.form->QorForm_Get_NumCtrls()))); }},
+      {"moved, then labelled where it was moved to",
+       [](LabelKit &k) {
+         k.Pick({k.Pos(k.mData), 5});
+         k.e->FormEdit_Nudge(3, 60);
+       },
+       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.mData)); }},
+      {"others deleted, then labelled",
+       [](LabelKit &k) {
+         k.Pick({3, 5});
+         ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true));
+       },
+       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.mData)); },
+       true},
+      {"sent to the back, then labelled",
+       [](LabelKit &k) {
+         k.Pick({k.Pos(k.mData)});
+         k.e->FormEdit_Arrange(1);
+       },
+       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.mData)); }},
+      {"brought to front, then a guide added",
+       [](LabelKit &k) {
+         k.Pick({1, 3});
+         k.e->FormEdit_Arrange(2);
+       },
+       [](LabelKit &k) { ASSERT_TRUE(k.form->mRuler->Ruler_Add_Guide(Guide_Horizontal, 210)); }},
+      {"filled, then the guides hidden and locked",
+       [](LabelKit &k) {
+         k.Pick({1, 5, 6});
+         k.e->FormEdit_Set_FillColor(9);
+       },
+       [](LabelKit &k) {
+         k.form->mRuler->mShowGuides = 0;
+         k.form->mRuler->mLockGuides = 1;
+       }},
+      {"the frame dragged and sized, then every guide removed",
+       [](LabelKit &k) {
+         k.e->FormEdit_Select_Frame(FormSelMode_Replace, FormEdit_FramePart);
+         k.e->FormEdit_Start_Undo(new cFormFrameCmd, FormUndo_Form);
+         Rect r = k.e->FrameRect;
+         Rect_Offset(&r, 23, 11);
+         r.bottom = int16_t(r.bottom - 30);
+         k.e->FormEdit_Take_Frame(r);
+       },
+       [](LabelKit &k) { k.form->mRuler->Ruler_Clear_Guides(); }},
+      {"a table's corner dragged, then the guide moved",
+       [](LabelKit &k) {
+         k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
+         Rect r = k.mTable->Ctrl_Get_Frame();
+         r.bottom = int16_t(r.bottom + 35);
+         k.mTable->Ctrl_Finish_Resize(r, nullptr, nullptr);
+       },
+       [](LabelKit &k) { k.form->mRuler->mGuides[0].mPos = 260; }},
+      {"a line's end dragged, then the others locked",
+       [](LabelKit &k) {
+         k.Start<cFormLineCmd>(k.mLine, FormUndo_LineMove);
+         Pt a{}, b{};
+         k.mLine->LineCtrl_Get_Frame_Pts(&a, &b);
+         k.mLine->LineCtrl_Set_Frame_Pts(a, Pt{int16_t(b.x + 40), int16_t(b.y - 20)});
+       },
+       [](LabelKit &k) {
+         k.Pick({1, 5, k.Pos(k.mData)});
+         k.e->FormEdit_Set_Locked(true);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    LabelKit k;
+    auto Look = [&](cQorForm *f) { return c.mOnTop ? Seen_Objects(f) : Seen(f); };
+    const std::vector<std::string> s0 = Look(k.form);
+    c.mEdit(k);
+    ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+    const cUndoCmd *edit = wUndoCmd;
+    const std::vector<std::string> s1 = Look(k.form);
+    ASSERT_NE(s1, s0);
+    c.mStep(k);
+    ASSERT_EQ(wUndoCmd, edit);
+    ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+    const std::vector<std::string> s2 = Look(k.form);
+    ASSERT_NE(s2, s1);
+    const std::vector<std::string> undone = Laid_Over(s0, s1, s2);
+    for (int round = 1; round <= 2; ++round) {
+      k.e->YScroll = int16_t(-30 * round);
+      k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+      Undo_Do();
+      EXPECT_EQ(Look(k.form), undone) << "undo " << round;
+      Undo_Do();
+      EXPECT_EQ(Look(k.form), s2) << "redo " << round;
+    }
+    Undo_Do();
+    EXPECT_EQ(Look(k.form), undone) << "undone again";
+    EXPECT_EQ(Seen_Reopened(k.form, c.mOnTop), undone) << "reopened";
+  }
 }
 
 }  // namespace
