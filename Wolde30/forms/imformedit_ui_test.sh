@@ -38,7 +38,10 @@
 #           way; a rectangle copied and pasted, the copy locked from the
 #           objects menu, then Ctrl+Z three times: each state saved and
 #           read by a fresh process (the copy gone, back locked, gone)
-#           ends with the document as it was written
+#           ends with the document as it was written; the form's frame
+#           sized by its top-left handle, then dragged by its border, each
+#           undone, redone and undone again, saved and read back at each
+#           step (a screenshot of the moved frame)
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -500,8 +503,50 @@ handles)
   grep -q '^look 1 8 .* locked=1 ' <<<"$d" || fail "the copy came back unlocked: $d"
   undo '^form editor selection 1 0$'
   d=$(saved)
-  quit "$win" "$pid"
   [ "$d" = "$written" ] || fail "the undone edits did not give the document back: $(diff <(echo "$written") <(echo "$d"))"
+  # The form's frame, as large as the printable area: its top-left handle
+  # dragged 24 right and 16 down makes it smaller; then its left border,
+  # pressed below the objects, dragged 20 left and 12 up moves it. Each is
+  # undone, redone and undone again, each state saved and read back by a
+  # fresh process.
+  frame_at() { grep -a '^form editor frame at ' "$log" | tail -n 1; }
+  f0=$(frame_at)
+  read -r _ _ _ _ l t r b <<<"$f0"
+  n=$(wc -l <"$log")
+  drag "$l" "$t" $((l + 24)) $((t + 16))
+  wait_new "$log" '^form editor frame at ' "$n" 20
+  f1=$(frame_at)
+  read -r _ _ _ _ l1 t1 r1 b1 <<<"$f1"
+  [ "$l1" -gt "$l" ] && [ "$t1" -gt "$t" ] && [ "$r1" = "$r" ] && [ "$b1" = "$b" ] ||
+    fail "the top-left handle took the frame from '$f0' to '$f1'"
+  d1=$(saved)
+  grep -q '^page 1 height=1007 width=767 ' <<<"$d1" && fail "the sized frame kept its size: $d1"
+  undo "^$f0\$"
+  [ "$(saved)" = "$written" ] || fail "Undo did not give the frame its size back"
+  undo "^$f1\$"
+  [ "$(saved)" = "$d1" ] || fail "Redo did not size the frame again"
+  undo "^$f0\$"
+  [ "$(saved)" = "$written" ] || fail "undone again, the frame did not get its size back"
+  undo "^$f1\$"
+  n=$(wc -l <"$log")
+  drag "$l1" $((t1 + 250)) $((l1 - 20)) $((t1 + 238))
+  wait_new "$log" '^form editor frame at ' "$n" 20
+  f2=$(frame_at)
+  read -r _ _ _ _ l2 t2 r2 b2 <<<"$f2"
+  [ $((l1 - l2)) -ge 10 ] && [ $((t1 - t2)) -ge 5 ] && [ $((r2 - l2)) = $((r1 - l1)) ] && [ $((b2 - t2)) = $((b1 - t1)) ] ||
+    fail "the frame dragged by its border went from '$f1' to '$f2'"
+  ui_shot "$win" "$out/formedit_frame_moved.png"
+  d2=$(saved)
+  [ "$(grep '^page 1 ' <<<"$d2" | cut -d' ' -f3-4)" = "$(grep '^page 1 ' <<<"$d1" | cut -d' ' -f3-4)" ] &&
+    [ "$(grep '^page 1 ' <<<"$d2")" != "$(grep '^page 1 ' <<<"$d1")" ] || fail "the frame was not moved as it was: $d2"
+  undo "^$f1\$"
+  [ "$(saved)" = "$d1" ] || fail "Undo did not put the frame back"
+  undo "^$f2\$"
+  [ "$(saved)" = "$d2" ] || fail "Redo did not move the frame again"
+  undo "^$f1\$"
+  d=$(saved)
+  quit "$win" "$pid"
+  [ "$d" = "$d1" ] || fail "the move undone again did not put the frame back: $(diff <(echo "$d1") <(echo "$d"))"
   ;;
 
 *) fail "no scenario $scenario" ;;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "applog.h"
@@ -140,6 +141,7 @@ bool cIMFormEdit::Util_Click(Pt aPt) {
 }
 
 void cIMFormEdit::IMFormEdit_Log_Place() {
+  IMFormEdit_Log_Frame();
   cQorForm *f = FormEdit_Form();
   if (!f || !mCore || !mWnd || !mWnd->mHWnd || f->QorForm_Get_NumCtrls() < 1) return;
   cFormCtrl *c = f->QorForm_Get_Ctrl_At_Pos(1);
@@ -155,6 +157,20 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
   }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;
+}
+
+// Where the form's frame lies on the screen, so that a test takes its
+// border and its handles as a user would.
+void cIMFormEdit::IMFormEdit_Log_Frame() {
+  if (!mCore || !mWnd || !mWnd->mHWnd) return;
+  const Rect r = mCore->FrameRect;
+  POINT tl{r.left, r.top}, br{r.right, r.bottom};
+  ClientToScreen(mWnd->mHWnd, &tl);
+  ClientToScreen(mWnd->mHWnd, &br);
+  const int32_t v[4] = {tl.x, tl.y, br.x, br.y};
+  if (std::equal(v, v + 4, mLoggedFrame)) return;
+  std::copy(v, v + 4, mLoggedFrame);
+  AppLog_Line_Nums("form editor frame at ", 4, v);
 }
 
 void cIMFormEdit::IMFormEdit_Log_Sel() {

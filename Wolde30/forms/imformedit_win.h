@@ -13,6 +13,7 @@ class cIMFormEdit : public QorFormEdit {
   int32_t mLoggedAt[2] = {0, 0};  // the first object's centre last told the log
   Rect mLoggedSel{};               // the selected objects' bounds last told the log
   int32_t mLoggedEdge = 0;         // a selected table's first column edge last told the log
+  int32_t mLoggedFrame[4] = {};    // the form's frame on the screen last told the log
 
   void Obj_Dispose() override;
   bool Util_Enable_EditItems() override;
@@ -32,6 +33,7 @@ class cIMFormEdit : public QorFormEdit {
   cFormTextPalCPan *FormEdit_Get_TextPal() override;
   cFormStylePalCPan *FormEdit_Get_StylePal() override;
   void FormEdit_Ctrl_Made() override;
+  void IMFormEdit_Log_Frame();
   // The help topics of the properties dialogs' pages: one for Form
   // Properties, one per Object Properties page.
   int16_t FormEdit_Help_FormPg1() override { return 1506; }

@@ -13,7 +13,8 @@
 //           pixels wide, and a line after the image from 40 230 to 240 270
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
-//           width=W fill=F border=B" for every form, each followed by
+//           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
+//           form, each followed by
 //           "object P I kind=K at L T R B leading=D style=S text=T" and "look P I
 //           border=B fill=F locked=L box=S fld=D text=T" for its objects,
 //           "table P I list=F cols=N widths=W,... sums=CTAMX,..." for its
@@ -136,8 +137,8 @@ int Dump(const char *aPath) {
            int(mgr->FormMgr_Get_Showing(pos)), int(mgr->FormMgr_Get_MenuBreak(pos)),
            int(form ? form->QorForm_Get_NumCtrls() : -1));
     if (form)
-      printf("page %d height=%d width=%d fill=%d border=%d\n", int(pos), int(form->Height), int(form->Width),
-             int(form->FillColor), int(form->BorderSize));
+      printf("page %d height=%d width=%d fill=%d border=%d at=%d,%d\n", int(pos), int(form->Height), int(form->Width),
+             int(form->FillColor), int(form->BorderSize), int(form->XOffset), int(form->YOffset));
     for (int32_t i = 1; form && i <= form->QorForm_Get_NumCtrls(); ++i) {
       cFormCtrl *c = form->QorForm_Get_Ctrl_At_Pos(i);
       const Rect r = c ? c->Ctrl_Get_Rect() : Rect{0, 0, 0, 0};
