@@ -67,8 +67,25 @@ function(varnel_tests name dirs)
   add_executable(${name} ${keep})
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
   target_include_directories(${name} PRIVATE ${dirs})
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARNEL_TEST_DATA=${first}" TIMEOUT 600)
+  # A program whose cases run long (set <name>_SHARDS first) runs as that
+  # many tests, each a share of its cases, so a parallel run is not left
+  # waiting on it alone.
+  set(shards 1)
+  if(DEFINED ${name}_SHARDS)
+    set(shards ${${name}_SHARDS})
+  endif()
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARNEL_TEST_DATA=${first}" TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    add_test(NAME ${name}_${n}of${shards} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name}_${n}of${shards} PROPERTIES TIMEOUT 600 ENVIRONMENT
+                         "VARNEL_TEST_DATA=${first};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()
 
 function(varnel_fuzzers dir)

@@ -14,7 +14,7 @@ VARNEL_OWN_DISPLAY=1 varnel_wine_start || exit 1
 # Window tests run side by side, each on a display and prefix of its own.
 lanes=$(( $(nproc) / 2 ))
 [ "$lanes" -lt 1 ] && lanes=1
-[ "$lanes" -gt 3 ] && lanes=3
+[ "$lanes" -gt 4 ] && lanes=4
 varnel_lanes_start "$lanes" || exit 1
 
 jobs=$(nproc)
