@@ -23,6 +23,7 @@
 #include "blktbl.h"
 #include "bytes.h"
 #include "calcatom.h"
+#include "calcplan.h"
 #include "calcres.h"
 #include "vlt.h"
 
@@ -84,6 +85,7 @@ class cCalculation : public cObj {
   int16_t mCurLen = -1;
   int32_t mErrStart = 0, mErrEnd = 0;
   int16_t mDepth = 0;
+  CalcPlan mPlan;
 
   void Obj_Init() override;
   void Obj_Dispose() override;
@@ -128,6 +130,10 @@ class cCalculation : public cObj {
 
   // ---- parser and evaluator ----
   bool Calc_Evaluate();
+  // The whole formula's value for the current record, after Calc_Reset_Eval:
+  // Calc_Eval_Expr's, and true only when no error was met. Formulas of
+  // operators and operands run from their plan (calcplan.h).
+  bool Calc_Eval_Formula(CalcAtom *aRes);
   bool Calc_Eval_Expr(CalcAtom *aRes, CalcRange *aRng);
   bool Calc_Eval_Compare(CalcAtom *aRes, CalcRange *aRng);
   bool Calc_Eval_Add(CalcAtom *aRes, CalcRange *aRng);
@@ -153,6 +159,7 @@ class cCalculation : public cObj {
   bool Eval_Primary_Token(CalcAtom *aRes, CalcRange *aRng);
   bool Eval_Paren(CalcAtom *aRes, CalcRange *aRng);
   bool Eval_Unary(CalcAtom *aRes, CalcRange *aRng);
+  bool Run_Plan(CalcAtom *aRes);
   void Load_Cur_Token();
   int16_t Build_Add_Lexeme(int16_t aCode, int16_t aPrev, int16_t aStart, int16_t aLen);
   ErrCd Get_Tokens(cRWBf *aBuf);

@@ -1,27 +1,52 @@
 // Arbitrary input to the formula engine: with a first byte "F" the rest is a
 // formula text (one character per byte, bytes 0x80 and up widened to other
 // planes), tokenized, checked and evaluated against a record; otherwise the
-// rest is a formula stream, read and evaluated. Every path must end in a
-// result or an error code, within bounded time and memory.
+// rest is a formula stream, read and evaluated, token by token and from its
+// plan, which must agree. Every path must end in a result or an error code,
+// within bounded time and memory.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "calc_testkit.h"
 #include "rwbf.h"
 
 namespace {
 
-void Evaluate(cTestCalc *c) {
-  if (!c->Calc_Evaluate()) return;
+struct Value {
+  bool mOk;
+  int16_t mErr, mType;
+  double mVal;
+  std::u16string mText;
+};
+
+Value Evaluate_Once(cTestCalc *c, bool aPlan) {
   c->Calc_Reset_Eval();
   CalcAtom a;
   CalcAtom_Init(&a, false);
   CalcRange r;
-  if (c->Calc_Eval_Expr(&a, &r)) {
+  Value v{};
+  v.mOk = aPlan ? c->Calc_Eval_Formula(&a) : c->Calc_Eval_Expr(&a, &r) && c->Calc_Get_EvalErrCd() == 0;
+  v.mErr = c->Calc_Get_EvalErrCd();
+  v.mType = a.DTyp;
+  v.mVal = a.mVal;
+  if (v.mOk) {
     cStr s;
     CalcAtom_Get_Str(&a, &s);
+    for (int32_t i = 0; i < s.mLen; ++i) v.mText += static_cast<char16_t>(s.Str_Get_Char(i));
   }
   CalcAtom_Disp(&a);
+  return v;
+}
+
+// The formula's plan must come to what walking its tokens comes to.
+void Evaluate(cTestCalc *c) {
+  if (!c->Calc_Evaluate()) return;
+  const Value walked = Evaluate_Once(c, false), planned = Evaluate_Once(c, true);
+  const bool same_val = walked.mVal == planned.mVal || (walked.mVal != walked.mVal && planned.mVal != planned.mVal);
+  if (walked.mOk != planned.mOk || walked.mErr != planned.mErr || walked.mType != planned.mType || !same_val ||
+      walked.mText != planned.mText)
+    __builtin_trap();
 }
 
 void Fuzz_Text(const uint8_t *aData, size_t aSize) {

@@ -9,6 +9,7 @@
 
 #include "bug.h"
 #include "calceng.h"
+#include "calcplan.h"
 
 CalcAtom cCalculation::Calc_New_Atom() const {
   CalcAtom a;
@@ -85,18 +86,6 @@ bool cCalculation::Calc_Set_StaleText(CalcAtom *aAtom) {
 
 // ---- levels ------------------------------------------------------------------
 
-enum { Lvl_Expr = 1, Lvl_Compare, Lvl_Add, Lvl_Mul, Lvl_Primary };
-
-static bool Is_Level_Op(int aLevel, uint16_t aType, uint16_t aKind) {
-  switch (aLevel) {
-    case Lvl_Expr: return aType == Tok_Or || aType == Tok_And;
-    case Lvl_Compare: return aType >= Tok_Eq && aType <= Tok_Le;
-    case Lvl_Add: return aType == Tok_Plus || (aType == Tok_Minus && aKind == 0);
-    case Lvl_Mul: return aType == Tok_Mul || aType == Tok_Div;
-    default: return false;
-  }
-}
-
 static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b);
 
 // Whether the operator takes the two atoms' types: the same operation on
@@ -132,9 +121,9 @@ static bool Apply_Op(uint16_t aOp, CalcAtom *a, CalcAtom *b) {
 
 bool cCalculation::Eval_Operand(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
   switch (aLevel + 1) {
-    case Lvl_Compare: return Calc_Eval_Compare(aRes, aRng);
-    case Lvl_Add: return Calc_Eval_Add(aRes, aRng);
-    case Lvl_Mul: return Calc_Eval_Mul(aRes, aRng);
+    case Calc_Lvl_Compare: return Calc_Eval_Compare(aRes, aRng);
+    case Calc_Lvl_Add: return Calc_Eval_Add(aRes, aRng);
+    case Calc_Lvl_Mul: return Calc_Eval_Mul(aRes, aRng);
     default: return Calc_Eval_Primary(aRes, aRng);
   }
 }
@@ -153,7 +142,7 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
     const int16_t len = mCurLen;
     if (!(ok = Calc_Next_Token())) break;
     uint16_t op = mCurType;
-    if (!Is_Level_Op(aLevel, op, mCurKind)) {
+    if (!Calc_Is_Level_Op(aLevel, op, mCurKind)) {
       mCurTok = tok;
       mCurType = type;
       mCurKind = kind;
@@ -186,11 +175,13 @@ bool cCalculation::Eval_Level(int aLevel, CalcAtom *aRes, CalcRange *aRng) {
   return ok;
 }
 
-bool cCalculation::Calc_Eval_Expr(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Expr, aRes, aRng); }
+bool cCalculation::Calc_Eval_Expr(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Calc_Lvl_Expr, aRes, aRng); }
 
-bool cCalculation::Calc_Eval_Compare(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Compare, aRes, aRng); }
-bool cCalculation::Calc_Eval_Add(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Add, aRes, aRng); }
-bool cCalculation::Calc_Eval_Mul(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Lvl_Mul, aRes, aRng); }
+bool cCalculation::Calc_Eval_Compare(CalcAtom *aRes, CalcRange *aRng) {
+  return Eval_Level(Calc_Lvl_Compare, aRes, aRng);
+}
+bool cCalculation::Calc_Eval_Add(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Calc_Lvl_Add, aRes, aRng); }
+bool cCalculation::Calc_Eval_Mul(CalcAtom *aRes, CalcRange *aRng) { return Eval_Level(Calc_Lvl_Mul, aRes, aRng); }
 
 bool cCalculation::Eval_Paren(CalcAtom *aRes, CalcRange *aRng) {
   CalcRange inner;
@@ -288,4 +279,51 @@ bool cCalculation::Calc_Evaluate() {
   }
   CalcAtom_Disp(&res);
   return EvalErrCd == 0;
+}
+
+// ---- a formula evaluated record after record ---------------------------------
+
+bool cCalculation::Calc_Eval_Formula(CalcAtom *aRes) {
+  if (!mSyntaxOnly && !aRes->EvalSyntaxOnly && mCurTok == 0 && EvalErrCd == 0 && TokenTbl &&
+      TokenTbl->mSizeLine == 4) {
+    const int32_t n = TokenTbl->mNumLines;
+    if (!CalcPlan_Matches(&mPlan, TokenTbl->mData, n)) CalcPlan_Make(&mPlan, TokenTbl->mData, n);
+    if (mPlan.mState == CalcPlan_Ready && Run_Plan(aRes)) return true;
+  }
+  CalcRange r;
+  return Calc_Eval_Expr(aRes, &r) && EvalErrCd == 0;
+}
+
+// Touches nothing but its own atoms until it succeeds, so that a formula it
+// gives back is walked as if it had never run.
+bool cCalculation::Run_Plan(CalcAtom *aRes) {
+  CalcAtom stack[CalcPlan_MaxStack];
+  int32_t top = 0;
+  bool ok = true;
+  for (int32_t i = 0; ok && i < mPlan.mNumSteps; ++i) {
+    const CalcPlanStep &s = mPlan.mSteps[i];
+    const CalcToken tok = {s.mType, s.mKind};
+    switch (s.mStep) {
+      case CalcStep_Const:
+      case CalcStep_Var:
+        ok = top < CalcPlan_MaxStack;
+        if (!ok) break;
+        stack[top] = Calc_New_Atom();
+        ++top;
+        ok = s.mStep == CalcStep_Const ? Calc_Get_TokenVal(tok, s.mTok, &stack[top - 1])
+                                       : Calc_Get_VarVal(tok, s.mTok, &stack[top - 1]);
+        break;
+      case CalcStep_Negate: ok = top >= 1 && CalcAtom_Negate(&stack[top - 1]); break;
+      case CalcStep_Op:
+        ok = top >= 2 && Apply_Op(s.mType, &stack[top - 2], &stack[top - 1]);
+        if (top >= 1) CalcAtom_Disp(&stack[--top]);
+        break;
+      default: ok = false; break;
+    }
+    // Texts are left to the walker, which copies them between its levels.
+    ok = ok && top >= 1 && stack[top - 1].DTyp != DTyp_Text;
+  }
+  ok = ok && top == 1 && CalcAtom_Copy(&stack[0], aRes);
+  while (top > 0) CalcAtom_Disp(&stack[--top]);
+  return ok;
 }

@@ -543,8 +543,7 @@ bool cFldCalculation::CalcFormula_Eval_Rec(uint16_t aRecID, CalcAtom *aAtom) {
   Calc_Reset_Eval();
   mRecID = aRecID;
   if (mOwner && mOwner->mStale) return Calc_Set_StaleText(aAtom);
-  CalcRange r;
-  return Calc_Eval_Expr(aAtom, &r) && EvalErrCd == 0;
+  return Calc_Eval_Formula(aAtom);
 }
 
 bool cFldCalculation::CalcFormula_Eval_LRBf(cLRBf *aLRBf, CalcAtom *aAtom) {
