@@ -546,16 +546,86 @@ bool UBld_Is_Source_File(const UniChar *aName) {
   return is(".ust") || (is(".udt") && n >= 5 && aName[n - 5] == 'W');
 }
 
-void UBld_Build_Utils(bool) {
+namespace {
+
+// The whole file in a new block; the file error, traced, when it cannot be
+// opened, sized or read.
+int Read_Source(const cFileInfo *aDir, const UniChar *aName, Hdl *aData, int32_t *aLen) {
+  UniChar path[UApp_Path_Max];
+  if (!FileInfo_Full_Path(aDir, aName, path, UApp_Path_Max)) {
+    Bug_Str_Long("Open - aFileErr = ", 206);
+    return 206;
+  }
+  OsFile f = nullptr;
+  int err = Os_File_Open(path, Os_Open_Read, Os_Share_Read, &f);
+  if (err) {
+    Bug_Str_Long("Open - aFileErr = ", err);
+    return err;
+  }
+  err = FileInfo_File_Size(f, aLen);
+  if (err) Bug_Str_Long("GetEOF - aFileErr = ", err);
+  *aData = err ? nullptr : Hdl_New(*aLen > 0 ? *aLen : 1);
+  if (!err && !*aData) err = ErrStream;
+  if (!err) {
+    int32_t got = *aLen;
+    err = FileInfo_File_Read(f, *aData, 0, nullptr, &got);
+    if (err) Bug_Str_Long("Read - aFileErr = ", err);
+  }
+  FileInfo_File_Close(f);
+  if (err) {
+    Disp_Hdl(*aData);
+    *aData = nullptr;
+  }
+  return err;
+}
+
+void Translate_Bytes(const uint8_t *aData, int32_t aLen) {
+  UBld_Begin(aData, aLen);
+  Bug_Str_Long("UBldStr Len = ", UBldStr.mLen);
+  UBld_Translate(nullptr, nullptr);
+  UBld_End();
+}
+
+int Build_File_Hk(cFileInfo *aDir, const UniChar *aName, bool aIsDir, void *aUser) {
+  if (aIsDir || !aName) return 0;
+  const int err = UBld_Build_File(aDir, aName);
+  int &first = *static_cast<int *>(aUser);
+  if (err && !first) first = err;
+  return 0;   // one file's failure leaves the others to be translated
+}
+
+}  // namespace
+
+int UBld_Build_File(const cFileInfo *aDir, const UniChar *aName) {
+  if (!UBld_Is_Source_File(aName)) return 0;
+  Bug_Str_WText("UBld_Build_File: ", aName, static_cast<size_t>(WStr_Len(aName)));
+  Hdl data = nullptr;
+  int32_t len = 0;
+  const int err = Read_Source(aDir, aName, &data, &len);
+  if (err) return err;
+  Translate_Bytes(data, len);
+  Disp_Hdl(data);
+  return 0;
+}
+
+int UBld_Build_Folder(const cFileInfo *aDir, bool aSubfolders) {
+  int first = 0;
+  const int walked = FileInfo_Walk_Dir(aDir, aSubfolders, Build_File_Hk, &first, Walk_Files);
+  return first ? first : walked;
+}
+
+void UBld_Build_Utils(bool aWholeFolder, bool aSubfolders) {
+  if (aWholeFolder) {
+    cFileInfo *dir = FilePkg_Ask_Open_FileInfo(2, true);
+    const int err = dir ? UBld_Build_Folder(dir, aSubfolders) : Pkg_Cancelled;
+    if (dir) Disp_Obj(dir);
+    Bug_Str_Long("Done - ", err);
+    return;
+  }
   FilePkg *pkg = FilePkg_New();
   if (!pkg) return;
   ErrCd err = pkg->FilePkg_Ask_And_Open(2);
-  if (!err && pkg->mData) {
-    UBld_Begin(pkg->mData, pkg->mDataSize);
-    Bug_Str_Long("UBldStr Len = ", UBldStr.mLen);
-    UBld_Translate(nullptr, nullptr);
-    UBld_End();
-  }
+  if (!err && pkg->mData) Translate_Bytes(pkg->mData, pkg->mDataSize);
   Bug_Str_Long("Done - ", err);
   Disp_Obj(pkg);
 }

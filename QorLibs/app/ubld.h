@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "fileinfo.h"
 #include "obj.h"
 #include "rect.h"
 #include "resrwbf.h"
@@ -74,7 +75,16 @@ Rect UBld_Get_Rect();   // left, top, right, bottom
 // the value at fault and beeps.
 void UBld_Set_Err(int16_t aCode);
 
-// The Bug menu's Build Utils ...: asks for one source file and translates it.
-void UBld_Build_Utils(bool aWholeFolder);
+// The Bug menu's Build Utils ...: asks for one source file and translates
+// it; with aWholeFolder, every source file of the folder that holds the file
+// picked, and of its subfolders when aSubfolders (Ctrl held as it starts).
+void UBld_Build_Utils(bool aWholeFolder, bool aSubfolders = false);
+// Translates file aName of folder aDir when it is a source file (0
+// otherwise); answers the file error of its open, size or read, traced.
+int UBld_Build_File(const cFileInfo *aDir, const UniChar *aName);
+// UBld_Build_File for every file of aDir (and of its subfolders when asked).
+// A file that fails does not stop the others; answers the first failure,
+// or 3 when the folder cannot be listed.
+int UBld_Build_Folder(const cFileInfo *aDir, bool aSubfolders);
 // Whether a file name is a source: ".ust", or ".udt" after a "W".
 bool UBld_Is_Source_File(const UniChar *aName);

@@ -2,7 +2,8 @@
 // below 210, a keyword and a number as one word, a minus sign, a source
 // without a final line end, panel counts no stored field holds), the lists, maps, control lists and tips it
 // writes through their own stream writers, read back as the program reads
-// them, the version switch, the hooks, and PCPath's developer folders.
+// them, the version switch, the hooks, PCPath's developer folders, and the
+// folder walk over source files with its file errors and failed writes.
 #include "ubld.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,120 @@ TEST(UBld, WritesIntoTheNamedFolderAndIsSourceFile) {
     bool source;
   } names[] = {{u"UtilsW.udt", true}, {u"Utils.udt", false}, {u"strs.ust", true}, {u"a.UST", false}, {u"W.txt", false}};
   for (const auto &n : names) EXPECT_EQ(UBld_Is_Source_File(n.name), n.source);
+}
+
+namespace folderkit {
+
+std::vector<uint8_t> Bytes(const std::string &aText) { return std::vector<uint8_t>(aText.begin(), aText.end()); }
+
+// A source that writes into aOut: a string list per ResID given, then aTail.
+std::string Source(const std::u16string &aOut, std::initializer_list<int> aIds, const std::string &aTail = "") {
+  std::string src = "210\nPCPath\n";
+  for (char16_t c : aOut) src += static_cast<char>(c);
+  src += "\n";
+  for (int id : aIds) src += "StrL\n" + std::to_string(id) + "\n1\nx" + std::to_string(id) + "\n";
+  return src + aTail;
+}
+
+bool Has(const std::u16string &aDir, int aId) {
+  return Os_File_Exists((aDir + u"StrL" + fstest::U(std::to_string(aId).c_str()) + u".rz").c_str());
+}
+
+struct Traced {
+  Traced() {
+    gTrace.clear();
+    wBugMode = 1;
+    BugMon_Set_Sink([](const char *aLine) { gTrace.push_back(aLine); });
+  }
+  ~Traced() {
+    BugMon_Set_Sink(nullptr);
+    wBugMode = 0;
+  }
+};
+
+}  // namespace folderkit
+
+// A folder walk translates every source file, the nested ones only when
+// asked; a bad file stops at its error with the definitions before it
+// written, and the files after it are still translated.
+TEST(UBld, BuildFolderTranslatesEverySourceFile) {
+  using namespace folderkit;
+  fstest::Scratch s("ubldwalk");
+  const std::u16string src = s.Path("src") + fstest::Sep(), out = s.Path("out") + fstest::Sep();
+  const std::u16string sub = src + u"sub" + fstest::Sep();
+  for (const std::u16string &d : {src, out, sub, src + u"empty" + fstest::Sep()}) Os_Dir_Create(d.c_str());
+  const struct {
+    std::u16string path;
+    std::string text;
+  } files[] = {
+      {src + u"one.ust", Source(out, {101})},
+      {src + u"twoW.udt", Source(out, {102, 103})},
+      {src + u"bad.ust", Source(out, {104}, "Bogus\nStrL\n105\n1\nz\n")},
+      {src + u"plain.udt", Source(out, {106})},   // not a source: no "W"
+      {src + u"notes.txt", Source(out, {107})},
+      {sub + u"deep.ust", Source(out, {108})},
+  };
+  for (const auto &f : files) ASSERT_TRUE(fstest::Write_File(f.path, Bytes(f.text)));
+  cFileInfo *dir = FileInfo_New(src.c_str());
+  {
+    Traced t;
+    EXPECT_EQ(UBld_Build_Folder(dir, false), 0);
+    EXPECT_TRUE(ubldkit::Traced("TransErrCode, Line # = 5, 8"));
+  }
+  for (int id : {101, 102, 103, 104}) EXPECT_TRUE(Has(out, id)) << id;
+  for (int id : {105, 106, 107, 108}) EXPECT_FALSE(Has(out, id)) << id;
+  cStrList *l = List_Of(Written{UIDef_StrL, 103, fstest::Read_File(out + u"StrL103.rz"), {}});
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(Str(l, 1), u"x103");
+  Disp_Obj(l);
+  EXPECT_EQ(UBld_Build_Folder(dir, true), 0);
+  EXPECT_TRUE(Has(out, 108));
+  Disp_Obj(dir);
+
+  cFileInfo *gone = FileInfo_New(s.Path("gone").c_str());
+  EXPECT_EQ(UBld_Build_Folder(gone, true), 3);
+  Disp_Obj(gone);
+}
+
+// A source that cannot be opened or read is traced and answered; in a walk
+// it leaves the other files translated. A definition whose write fails
+// leaves the resource file it would replace as it was.
+TEST(UBld, BuildFileErrorsLeaveOutputsWhole) {
+  using namespace folderkit;
+  fstest::Scratch s("ubldfail");
+  const std::u16string src = s.Path("src") + fstest::Sep(), out = s.Path("out") + fstest::Sep();
+  Os_Dir_Create(src.c_str());
+  Os_Dir_Create(out.c_str());
+  ASSERT_TRUE(fstest::Write_File(src + u"aW.udt", Bytes(Source(out, {201}))));
+  ASSERT_TRUE(fstest::Write_File(src + u"b.ust", Bytes(Source(out, {202}))));
+  cFileInfo *dir = FileInfo_New(src.c_str());
+  {
+    Traced t;
+    EXPECT_EQ(UBld_Build_File(dir, u"missing.ust"), 2);
+    EXPECT_TRUE(ubldkit::Traced("Open - aFileErr = 2"));
+    EXPECT_EQ(UBld_Build_File(dir, u"missing.txt"), 0);   // not a source: not opened
+  }
+  {
+    Traced t;
+    Os_Fault_Set(Os_Fault_Read, 1);
+    EXPECT_NE(UBld_Build_Folder(dir, false), 0);
+    Os_Fault_Clear();
+    EXPECT_TRUE(ubldkit::Traced("Read - aFileErr = "));
+  }
+  EXPECT_NE(Has(out, 201), Has(out, 202));   // the file read first failed, the other was written
+
+  const std::vector<uint8_t> old = Bytes("previous resource");
+  ASSERT_TRUE(fstest::Write_File(out + u"StrL201.rz", old));
+  ASSERT_TRUE(fstest::Write_File(out + u"StrL202.rz", old));
+  Os_Fault_Set(Os_Fault_Write, 1);
+  EXPECT_EQ(UBld_Build_File(dir, u"aW.udt"), 0);
+  Os_Fault_Clear();
+  EXPECT_EQ(fstest::Read_File(out + u"StrL201.rz"), old);
+  EXPECT_FALSE(Os_File_Exists((out + u"TmpSFile.tsf").c_str()));
+  EXPECT_EQ(UBld_Build_File(dir, u"b.ust"), 0);
+  EXPECT_NE(fstest::Read_File(out + u"StrL202.rz"), old);
+  EXPECT_GT(fstest::Read_File(out + u"StrL202.rz").size(), 4u);
+  Disp_Obj(dir);
 }
 
 // A failed allocation at any point stops the translation; what was handed

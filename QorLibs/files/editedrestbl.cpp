@@ -168,17 +168,7 @@ ErrCd cEditedResTbl::EditedResTbl_Write_Res(const uint8_t *aData, int32_t aLen, 
                                             uint8_t) {
   UniChar name[kNameMax];
   if (!mFolder || !UApp_ResFile_Name(aKind, aId, name, kNameMax)) return Pkg_Not_Found;
-  if (aLen < 0 || (aLen > 0 && !aData)) return ErrStream;
-  FilePkg *pkg = FilePkg_New();
-  if (!pkg) return ErrStream;
-  ErrCd err = pkg->FilePkg_Set_FileInfo(mFolder, name, false, true);
-  if (!err) {
-    pkg->FilePkg_Set_Data(const_cast<uint8_t *>(aData), aLen);
-    err = pkg->FilePkg_Save_To_Disk();
-    pkg->FilePkg_Set_Data(nullptr, 0);   // the caller's bytes, not the package's
-  }
-  Disp_Obj(pkg);
-  return err;
+  return FilePkg_Write_File(mFolder, name, aData, aLen);
 }
 
 // ---- the folder search --------------------------------------------------------

@@ -256,6 +256,20 @@ ErrCd FilePkg::FilePkg_Save(uint16_t aKind) {
   return mSaved ? FilePkg_Save_To_Disk() : FilePkg_SaveAs(aKind);
 }
 
+ErrCd FilePkg_Write_File(const cFileInfo *aLoc, const UniChar *aName, const uint8_t *aData, int32_t aLen) {
+  if (aLen < 0 || (aLen > 0 && !aData)) return ErrStream;
+  FilePkg *pkg = FilePkg_New();
+  if (!pkg) return ErrStream;
+  ErrCd err = pkg->FilePkg_Set_FileInfo(aLoc, aName, false, true);
+  if (!err) {
+    pkg->FilePkg_Set_Data(const_cast<uint8_t *>(aData), aLen);
+    err = pkg->FilePkg_Save_To_Disk();
+    pkg->FilePkg_Set_Data(nullptr, 0);   // the caller's bytes, not the package's
+  }
+  Disp_Obj(pkg);
+  return err;
+}
+
 cFileInfo *FilePkg::FilePkg_Get_FileInfo() { return FileInfo_New(FilePkg_Path()); }
 
 bool FilePkg::FilePkg_Has_Ext(const UniChar *aExt) { return FileInfo_Has_Ext(mLoc, aExt); }

@@ -91,6 +91,10 @@ class FilePkg : public cObj {
 cFileInfo *FilePkg_Ask_Open_FileInfo(uint16_t aKind, bool aFolderOnly);
 cFileInfo *FilePkg_Ask_Save_FileInfo(uint16_t aKind, const UniChar *aSuggested);
 
+// The bytes as the whole file aName of aLoc, by the safe save: a failure
+// leaves the file as it was. The bytes stay the caller's.
+ErrCd FilePkg_Write_File(const cFileInfo *aLoc, const UniChar *aName, const uint8_t *aData, int32_t aLen);
+
 // Dialog helpers shared by both trees. The filter of a file kind (item of
 // list 1002, "@" turned into 0, a second 0 at the end) and its length.
 int32_t FilePkg_Filter(uint16_t aKind, UniChar *aOut, int32_t aCap);

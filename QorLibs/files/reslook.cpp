@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "editedrestbl.h"
 #include "fileinfo.h"
+#include "filepkg.h"
 #include "wtext.h"
 
 namespace {
@@ -98,15 +99,9 @@ ErrCd Res_Write_Data(const uint8_t *aData, int32_t aLen, int16_t aKind, uint16_t
   else UApp_Load_Str(1001, 17, folder, UApp_Path_Max);
   cFileInfo *loc = FileInfo_New(folder);
   if (!loc) return -1;
-  OsFile f = nullptr;
-  int err = UApp_ResFile_Name(aKind, aId, name, 260) ? FileInfo_OpenNew(loc, name, &f) : -1;
-  if (!err) {
-    err = FileInfo_File_Write(f, nullptr, 0, aData, aLen);
-    int closeErr = FileInfo_File_Close(f);
-    if (!err) err = closeErr;
-  }
+  const ErrCd err = UApp_ResFile_Name(aKind, aId, name, 260) ? FilePkg_Write_File(loc, name, aData, aLen) : -1;
   Disp_Obj(loc);
-  return static_cast<ErrCd>(err);
+  return err;
 }
 
 int32_t UApp_Load_Str(uint16_t aList, uint16_t aItem, UniChar *aOut, int32_t aCap) {
