@@ -40,7 +40,11 @@
 #           there redoes the cut and the dialog goes; undone again, the
 #           dialog opened again and the cut redone from the editor; undone
 #           once more: saved and read back, the object in its place with
-#           its field, nothing lost or doubled
+#           its field, nothing lost or doubled; the rectangle sent to the
+#           back, the other data object given a field in its dialog (which
+#           makes its label), a guide dragged out: Ctrl+Z three times takes
+#           the order back, again and back, the label and the guide stay,
+#           each state saved and read back (a screenshot)
 #   fieldundo  the data object copied and deleted, its field "n" deleted
 #           in Define Fields, the delete undone and the copy pasted: saved
 #           and read back, neither object shows the deleted field
@@ -583,11 +587,67 @@ undo)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+z
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
-  save_quit
-  dump=$(dump_doc "$doc")
+  saved() {   # Ctrl+S in the editor, and the document as a fresh process reads it
+    local s
+    s=$(count "$log" '^saved: .*props\.vrn$')
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+s
+    more_than "$log" '^saved: .*props\.vrn$' "$s" 20 || fail "Save did not save"
+    dump_doc "$doc" | grep -v '^rec '
+  }
+  dump=$(saved)
   grep -q '^form 1 Plan .*objects=6$' <<<"$dump" || fail "an object was lost or doubled: $dump"
-  grep -q '^object 1 [0-9] kind=2 at 40 30 240 54 ' <<<"$dump" || fail "the data object is not back in its place: $dump"
-  grep -q '^look 1 [0-9] border=1 fill=1 locked=0 box=1 fld=1 ' <<<"$dump" || fail "the data object lost its field: $dump"
+  grep -q '^object 1 6 kind=2 at 40 30 240 54 ' <<<"$dump" || fail "the data object is not back in its place: $dump"
+  grep -q '^look 1 6 border=1 fill=1 locked=0 box=1 fld=1 ' <<<"$dump" || fail "the data object lost its field: $dump"
+  grep -q '^object 1 3 kind=1 at 260 80 360 130 ' <<<"$dump" || fail "the rectangle is not third: $dump"
+  # The rectangle (form 260 80 360 130) sent to the back from its objects
+  # menu (Order, its sixth line); the data object without a field given
+  # "n" on its Data page, so that closing the dialog makes its label; a
+  # guide dragged from the top ruler. The label and the guide start
+  # nothing to undo: Ctrl+Z takes the order back and leaves them, and
+  # twice more redoes and undoes it again, each state read back.
+  fx=$((x - 140)) fy=$((y - 42))
+  context_menu $((fx + 310)) $((fy + 105)) $(printf 'Down %.0s' $(seq 1 6)) Right Down Down Down Return
+  double_click $((fx + 140)) $((fy + 92)) 2 6
+  d=$(dialog "Data Object Properties")
+  page 3625 4 3632
+  pick 3632 1 Down
+  n=$(wc -l <"$log")
+  click_item 3625 6 1
+  wait_new "$log" '^object properties closed$' "$n" 20
+  wait_new "$log" '^form editor selection 2 2$' "$n" 20
+  read -r px py <<<"$(place "$log" 'form editor page area at ')"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  gx=$((px + 450)) gy=$((py - 10))
+  xdotool mousemove --sync "$gx" "$gy" mousedown 1
+  for s in 1 2 3 4 5 6; do xdotool mousemove --sync "$gx" $((gy + s * 40)); done
+  xdotool mouseup 1
+  wait_new "$log" '^form editor guides 1 1:' "$n" 20
+  ui_shot "$win" "$out/objprops_label_guide.png"
+  made=$(saved)
+  grep -q '^object 1 1 kind=1 at 260 80 360 130 ' <<<"$made" || fail "the rectangle was not sent to the back: $made"
+  grep -q '^form 1 Plan .*objects=7$' <<<"$made" || fail "no label made: $made"
+  grep -q '^object 1 7 kind=3 .* text=n:$' <<<"$made" || fail "the label is not on top: $made"
+  grep -q '^look 1 2 .* fld=1 ' <<<"$made" || fail "the data object did not get its field: $made"
+  grep -q '^guides 1 1 1:' <<<"$made" || fail "no guide: $made"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  undone=$(saved)
+  want=$(sed -e '/^object 1 [0-9] /d' -e '/^look 1 [0-9] /d' <<<"$made")
+  [ "$(sed -e '/^object 1 [0-9] /d' -e '/^look 1 [0-9] /d' <<<"$undone")" = "$want" ] ||
+    fail "Undo changed more than the order: $(diff <(echo "$made") <(echo "$undone"))"
+  objs() { grep -E '^(object|look) 1 ' | sed -E 's/^(object|look) 1 [0-9]+ /\1 /' | sort; }
+  [ "$(objs <<<"$undone")" = "$(objs <<<"$made")" ] || fail "Undo changed an object: $undone"
+  grep -q '^object 1 3 kind=1 at 260 80 360 130 ' <<<"$undone" || fail "Undo did not take the order back: $undone"
+  grep -q '^object 1 7 kind=3 .* text=n:$' <<<"$undone" || fail "Undo took the label: $undone"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  [ "$(saved)" = "$made" ] || fail "Redo did not send the rectangle back again"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  [ "$(saved)" = "$undone" ] || fail "undone again, the order is not as the first undo left it"
+  quit "$win" "$pid"
   ;;
 
 fieldundo)
