@@ -314,6 +314,9 @@ void cFormEditCore::FormEdit_Arrange(int16_t aMode) {
   std::vector<uint32_t> ids = FormEdit_Get_Sel_IDs();
   std::vector<int32_t> pos;
   for (int32_t i = 1; i <= n; ++i) pos.push_back(int32_t(FormEdit_Get_SelPos(i)));
+  // The handles go while their positions still name the objects they were
+  // drawn on; afterwards they would be inverted onto others.
+  FormEdit_Leave();
   for (auto [from, to] : FormEdit_Calc_Order_Moves(pos, Form->QorForm_Get_NumCtrls(), aMode))
     Form->QorForm_Move_Ctrl_Pos(from, to);
   FormEdit_Reselect_IDs(ids);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "form_testkit.h"
@@ -27,8 +28,14 @@ class cTestEditCore : public cFormEditCore {
   std::vector<std::string> mLog;
   int mChanged = 0;
   bool mMayLeave = true;
+  // The objects whose handles stand inverted on the screen: an inversion
+  // lands on whatever object holds that position at the time.
+  std::set<uint32_t> mHandlesOn;
   void FormEdit_Invert_Entry(int16_t aType, uint32_t aEntry) override {
     mLog.push_back("invert " + std::to_string(aType) + ":" + std::to_string(aEntry));
+    if (aType != FormSel_Objs || !Form) return;
+    const uint32_t id = Form->QorForm_Get_CtrlID(int32_t(aEntry));
+    if (!mHandlesOn.erase(id)) mHandlesOn.insert(id);
   }
   void FormEdit_Sel_Changed() override { ++mChanged; }
   bool FormEdit_Can_Leave_Cur() override { return mMayLeave; }
@@ -185,6 +192,30 @@ TEST(FormEditCommands, LockedObjectsStayAndModelsAndLabelsWork) {
   EXPECT_EQ(label->mTInfo.TAlignment, 1);
   EXPECT_EQ(label->BorderSize, -2);
   EXPECT_EQ(label->FillPat, 0);
+}
+
+// The handles of the selection are erased where they were drawn before
+// the objects change places, so that after any order, its undo and its
+// redo exactly the selected objects show them.
+TEST(FormEditCommands, OrderingLeavesHandlesOnTheSelectedObjectsAlone) {
+  for (int16_t mode = 1; mode <= 4; ++mode) {
+    for (const std::vector<uint32_t> &picked : {std::vector<uint32_t>{2}, {2, 4}, {1, 5}}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(picked.size()) + " picked from " +
+                   std::to_string(picked[0]));
+      Kit k;
+      for (int i = 0; i < 5; ++i) k.Add(Ctrl_Rect, Rect{int16_t(10 + 30 * i), 10, int16_t(30 + 30 * i), 30});
+      for (uint32_t p : picked) k.e->FormEdit_Select(FormSelMode_Add, p);
+      const std::vector<uint32_t> ids = k.e->FormEdit_Get_Sel_IDs();
+      const std::set<uint32_t> want(ids.begin(), ids.end());
+      ASSERT_EQ(k.e->mHandlesOn, want);
+      k.e->FormEdit_Arrange(mode);
+      EXPECT_EQ(k.e->mHandlesOn, want) << "ordered";
+      for (const char *step : {"undone", "redone"}) {
+        Undo_Do();
+        EXPECT_EQ(k.e->mHandlesOn, want) << step;
+      }
+    }
+  }
 }
 
 TEST(FormEditCommands, StyleButtonsChangeOnlyTheirOwnBit) {

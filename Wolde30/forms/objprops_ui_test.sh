@@ -606,8 +606,22 @@ undo)
   # guide dragged from the top ruler. The label and the guide start
   # nothing to undo: Ctrl+Z takes the order back and leaves them, and
   # twice more redoes and undoes it again, each state read back.
+  # The static text "Name:" beside it (form 260 30 360 54) looks the same
+  # before and after: no handles are left on it.
   fx=$((x - 140)) fy=$((y - 42))
+  name_grab() { import -window root -crop 112x36+$((fx + 254))+$((fy + 24)) +repage "$1"; }
+  ui_settle root 5
+  name_grab "$work/name_before.png"
+  n=$(wc -l <"$log")
   context_menu $((fx + 310)) $((fy + 105)) $(printf 'Down %.0s' $(seq 1 6)) Right Down Down Down Return
+  # Chosen by the right click, then the order's own clearing and choosing.
+  varnel_wait_for 20 bash -c "[ \$(sed -n '$((n + 1)),\$p' '$log' | grep -ac '^form editor selection 2 1$') -ge 2 ]" ||
+    fail "the rectangle was not chosen again after its order"
+  same_name() {
+    name_grab "$out/objprops_name_after_order.png"
+    [ "$(compare -metric AE "$work/name_before.png" "$out/objprops_name_after_order.png" null: 2>&1 | awk '{print $1}')" = 0 ]
+  }
+  varnel_wait_for 10 same_name || fail "the rectangle sent to the back left handles on the text beside it"
   double_click $((fx + 140)) $((fy + 92)) 2 6
   d=$(dialog "Data Object Properties")
   page 3625 4 3632
