@@ -35,7 +35,9 @@
 #           table dragged down in the editor and given a fill by the
 #           appearance palette, then Apply: saved and read back, the table
 #           stays where it was dragged with the palette's fill and the
-#           dialog's border
+#           dialog's border; then cut, the palette's fill chosen with
+#           nothing selected changes nothing, and Ctrl+Z gives the table
+#           back as it was (each state read back)
 #   undo    the data object cut and the cut undone; its dialog open, Ctrl+Z
 #           there redoes the cut and the dialog goes; undone again, the
 #           dialog opened again and the cut redone from the editor; undone
@@ -192,6 +194,14 @@ delete_field() {
   xdotool mousemove --sync $((X + b + 468)) $((top + 370)) click 1
   wait_new "$log" '^define fields done$' "$n" 20
   varnel_wait_for 20 bash -c "! xdotool getwindowname $dfwin >/dev/null 2>&1" || fail "Done left Define Fields open"
+}
+saved() {   # Ctrl+S in the editor, and the document as a fresh process reads it
+  local s
+  s=$(count "$log" '^saved: .*props\.vrn$')
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  more_than "$log" '^saved: .*props\.vrn$' "$s" 20 || fail "Save did not save"
+  dump_doc "$doc" | grep -v '^rec '
 }
 save_quit() {
   ui_focus "$win"
@@ -541,11 +551,36 @@ meanwhile)
   ui_shot root "$out/objprops_meanwhile.png"
   press_behind "$d" 3625 6 3 '^object properties applied '
   press_behind "$d" 3625 6 1 '^object properties closed$'
-  save_quit
-  dump=$(dump_doc "$doc")
-  grep -q '^object 1 5 kind=6 at 40 140 ' <<<"$dump" && fail "Apply put the dragged table back: $dump"
-  grep -q '^object 1 5 kind=6 at 40 [12][0-9][0-9] 240 ' <<<"$dump" || fail "the table was not dragged down: $dump"
-  grep -q "^look 1 5 border=3 fill=$fill " <<<"$dump" || fail "Apply did not keep the palette's fill with its border: $dump"
+  # Saved and read back: the table where it was dragged, with the
+  # palette's fill and the dialog's border.
+  kept=$(saved)
+  grep -q '^object 1 5 kind=6 at 40 140 ' <<<"$kept" && fail "Apply put the dragged table back: $kept"
+  grep -q '^object 1 5 kind=6 at 40 [12][0-9][0-9] 240 ' <<<"$kept" || fail "the table was not dragged down: $kept"
+  grep -q "^look 1 5 border=3 fill=$fill " <<<"$kept" || fail "Apply did not keep the palette's fill with its border: $kept"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+x
+  wait_new "$log" '^form editor edit 516 1$' "$n" 20
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  # Cut from under the palette, which then offers another fill: nothing
+  # takes it, and Ctrl+Z gives the table back as it was.
+  o=$(count "$log" '^pop-up list open$')
+  xdotool mousemove --sync $((ax + 37)) $((ay + 13)) click 1
+  more_than "$log" '^pop-up list open$' "$o" 15 || fail "the palette's fill did not open with nothing chosen"
+  xdotool key --clearmodifiers Right Right Right Return
+  cut=$(saved)
+  grep -q '^form 1 Plan .*objects=5$' <<<"$cut" || fail "the table was not cut: $cut"
+  [ "$(grep -Ev '^(object|look|table|form) 1 ' <<<"$cut")" = "$(grep -Ev '^(object|look|table|form) 1 ' <<<"$kept")" ] ||
+    fail "the palette's fill went somewhere with nothing chosen: $(diff <(echo "$kept") <(echo "$cut"))"
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  back=$(saved)
+  objs() { grep -E '^(object|look|table) 1 ' | sed -E 's/^(object|look|table) 1 [0-9]+ /\1 /' | sort; }
+  [ "$(objs <<<"$back")" = "$(objs <<<"$kept")" ] && [ "$(grep -c . <<<"$back")" = "$(grep -c . <<<"$kept")" ] ||
+    fail "the table came back changed: $(diff <(echo "$kept") <(echo "$back"))"
+  quit "$win" "$pid"
   ;;
 
 undo)
@@ -587,14 +622,6 @@ undo)
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+z
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
-  saved() {   # Ctrl+S in the editor, and the document as a fresh process reads it
-    local s
-    s=$(count "$log" '^saved: .*props\.vrn$')
-    ui_focus "$win"
-    xdotool key --clearmodifiers ctrl+s
-    more_than "$log" '^saved: .*props\.vrn$' "$s" 20 || fail "Save did not save"
-    dump_doc "$doc" | grep -v '^rec '
-  }
   dump=$(saved)
   grep -q '^form 1 Plan .*objects=6$' <<<"$dump" || fail "an object was lost or doubled: $dump"
   grep -q '^object 1 6 kind=2 at 40 30 240 54 ' <<<"$dump" || fail "the data object is not back in its place: $dump"
