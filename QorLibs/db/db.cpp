@@ -25,6 +25,7 @@
 #include "watch.h"
 
 void cDB::Obj_Init() {
+  Fld_Install_Owner_Finder(DB_Find_SubFile_Owner);
   mFileSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
   mRptSrv = ObjSrv_New(new cObjSrv, 2, DB_Max_ID, false);
   if (!mFileSrv || !mRptSrv) {

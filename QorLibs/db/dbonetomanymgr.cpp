@@ -6,6 +6,7 @@
 
 #include "bug.h"
 #include "calckeytbl.h"
+#include "dbfile.h"
 #include "onetomanyfld.h"
 #include "rwbf.h"
 
@@ -16,6 +17,13 @@ DBOneToManyMgr *DBOneToManyMgr_Finish_New(DBOneToManyMgr *aStorage) {
 DBOneToManyMgr *DB_Get_OneToManyMgr(cDB *aDB) { return aDB ? dynamic_cast<DBOneToManyMgr *>(aDB->mOneToManyMgr) : nullptr; }
 
 cOneToManyFld *OneToManyFld_Of(cFld *aFld) { return dynamic_cast<cOneToManyFld *>(aFld); }
+
+cOneToManyFld *DB_Find_SubFile_Owner(cFld *aFld) {
+  cDB *db = aFld && aFld->mFile ? aFld->mFile->mDB : nullptr;
+  if (!db || aFld->mFile->mFileID == db->DB_Get_MainFileID()) return nullptr;
+  DBOneToManyMgr *mgr = DB_Get_OneToManyMgr(db);
+  return mgr ? mgr->DBOneToManyMgr_Get_OneToManyFld(db, aFld->mFile->mFileID, 1) : nullptr;
+}
 
 void DBOneToManyMgr::Obj_Dispose() {
   DBOneToManyMgr_Disp_Tbl();

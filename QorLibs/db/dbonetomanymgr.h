@@ -49,3 +49,6 @@ DBOneToManyMgr *DBOneToManyMgr_Finish_New(DBOneToManyMgr *aStorage);
 DBOneToManyMgr *DB_Get_OneToManyMgr(cDB *aDB);
 // The one-to-many field behind a field, or null.
 cOneToManyFld *OneToManyFld_Of(cFld *aFld);
+// The one-to-many field that lists the records of a field's file; null for
+// a field of the main file or of a file no such field lists.
+cOneToManyFld *DB_Find_SubFile_Owner(cFld *aFld);

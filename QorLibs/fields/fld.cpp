@@ -244,24 +244,45 @@ void cFld::Fld_Get_TypeName(cStr *aStr) {
   else aStr->Str_Set_CStr("cFld");
 }
 
-void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
+static FldOwnerFinder gOwnerFinder = nullptr;
+
+void Fld_Install_Owner_Finder(FldOwnerFinder aFinder) { gOwnerFinder = aFinder; }
+
+// A damaged document may chain owners into a loop, so the walk is bounded.
+constexpr int Fld_Max_Owner_Depth = 8;
+
+static cOneToManyFld *Fld_Describing_Owner(cFld *aFld) {
+  cOneToManyFld *owner = gOwnerFinder ? gOwnerFinder(aFld) : nullptr;
+  return owner && owner != aFld && owner->OneToManyFld_Edit_Thru_SubFld() ? owner : nullptr;
+}
+
+static void Fld_Type_Text(cFld *aFld, cStr *aStr, int aDepth) {
+  cOneToManyFld *owner = aDepth < Fld_Max_Owner_Depth ? Fld_Describing_Owner(aFld) : nullptr;
+  if (owner) return Fld_Type_Text(owner, aStr, aDepth + 1);
   cStr typeName;
   Fld_Res_Text(135, 20, "Type: ", aStr);
-  Fld_Get_TypeName(&typeName);
+  aFld->Fld_Get_TypeName(&typeName);
   aStr->Str_Append(&typeName);
-  if (mFldType == FldType_Calculation) {
-    // the result's kind by its type name: Number, Date, Time, else Text
-    const int16_t d = Fld_Get_DTyp();
-    const int16_t item = d == DTyp_Double ? 10 : d == DTyp_Date ? 8 : d == DTyp_Time ? 9 : 2;
-    cStr returns, kind;
-    Fld_Res_Text(135, 21, "Returns: ", &returns);
-    Fld_Res_Text(135, item, kTypeNames[item - 1], &kind);
-    aStr->Str_Append_CStr(", ");
-    aStr->Str_Append(&returns);
-    aStr->Str_Append(&kind);
-  }
+  if (aFld->mFldType != FldType_Calculation) return;
+  // the result's kind by its type name: Number, Date, Time, else Text
+  const int16_t d = aFld->Fld_Get_DTyp();
+  const int16_t item = d == DTyp_Double ? 10 : d == DTyp_Date ? 8 : d == DTyp_Time ? 9 : 2;
+  cStr returns, kind;
+  Fld_Res_Text(135, 21, "Returns: ", &returns);
+  Fld_Res_Text(135, item, kTypeNames[item - 1], &kind);
+  aStr->Str_Append_CStr(", ");
+  aStr->Str_Append(&returns);
+  aStr->Str_Append(&kind);
+}
+
+void cFld::Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool) {
+  Fld_Type_Text(this, aStr, 0);
   if (!aWithName) return;
   aStr->Str_Append_CStr(", [");
+  if (cOneToManyFld *owner = Fld_Describing_Owner(this)) {
+    aStr->Str_Append(&owner->mName);
+    aStr->Str_Append_CStr(".");
+  }
   aStr->Str_Append(&mName);
   aStr->Str_Append_CStr("]");
 }

@@ -25,6 +25,7 @@
 
 class cDBFile;
 class cLinkFld;
+class cOneToManyFld;
 class cDBDflVal;
 class ChoicLMgr;
 class cRWBf;
@@ -125,6 +126,9 @@ class cFld : public cObj {
   virtual void Fld_Disp_Vals() {}
   virtual void Fld_Get_ColName(const FldFmt *aFmt, cStr *aStr);
   virtual void Fld_Get_TypeName(cStr *aStr);
+  // "Type: " and the type's name, ", [name]" with aWithName. A field of a
+  // subfile whose one-to-many owner is edited through its subfields is
+  // described as that owner: its type, and its name before the field's.
   void Fld_Get_TypeDesc(cStr *aStr, bool aWithName, bool aSpare);
   virtual void Fld_Get_Fmt(FldFmt *aFmt);
   virtual void Fld_Set_Fmt(const FldFmt *) {}
@@ -196,6 +200,12 @@ cFld *Fld_Clone(cFld *aSource, cFld *aNew, bool aKeepValues);
 // (constructed storage of the same class), in this machine's byte order and
 // the current library versions; null (aNew disposed) on any error.
 cObj *Fld_Copy_Obj(cObj *aSource, cObj *aNew);
+
+// The one-to-many field that lists the records of a field's file, null when
+// the file is no subfile. Only the database knows it, so it installs the
+// finder; without one no field has an owner.
+typedef cOneToManyFld *(*FldOwnerFinder)(cFld *aFld);
+void Fld_Install_Owner_Finder(FldOwnerFinder aFinder);
 
 // ---- field lists -------------------------------------------------------------------
 class cFldRefTbl : public cVLT {

@@ -21,6 +21,8 @@ class cOneToManyFld : public cTableFld {
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   void Fld_Get_TypeName(cStr *aStr) override;
   void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) override;
+  // Whether the list is set up, and described, through its subfields.
+  virtual bool OneToManyFld_Edit_Thru_SubFld() { return false; }
 
   uint16_t OneToManyFld_Get_RecID(uint16_t aParentRecID, int32_t aLine);
   int32_t OneToManyFld_Find_RecID(uint16_t aParentRecID, uint16_t aChildRecID);

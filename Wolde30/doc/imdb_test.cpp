@@ -302,6 +302,49 @@ TEST(IMDBFlds, FullNamesAndOwners) {
   Disp_Obj(db);
 }
 
+// A list set up through its subfield is what the user sees, so its subfield
+// is described as the list; a contact's subfields keep their own type.
+TEST(IMDBFlds, ASubfieldIsDescribedAsAnOwnerThatDescribesIt) {
+  cIMDB *db = IMDB_New(nullptr, nullptr);
+  cStr main("Main File"), other("Other");
+  db->DB_Add_File(0, new cDBFile, &main, true, true);
+  Add_Fld(db, 1, FldType_Text, "Title");
+  cStr cname("Owner"), lname("Tags");
+  cIMOneToManyFld *contact = IMDB_Add_Special_Fld(db, 1, IMFldType_Contact, &cname);
+  cIMOneToManyFld *list = IMDB_Add_Special_Fld(db, 1, IMFldType_ListOfText, &lname);
+  ASSERT_TRUE(contact && list);
+  // a damaged document: a list that lists its own file
+  const uint16_t loopFile = db->DB_Add_File(0, new cDBFile, &other, true, true)->mFileID;
+  cStr loopName("Loop");
+  cIMOneToManyFld *loop = IMDB_Add_Special_Fld(db, loopFile, IMFldType_ListOfText, &loopName);
+  ASSERT_NE(loop, nullptr);
+  loop->mChildFileID = loopFile;
+  DB_Get_OneToManyMgr(db)->DBOneToManyMgr_Add_Fld(loop);
+  cFld *text = db->DB_Get_Fld(list->mChildFileID, 1);
+  struct {
+    cFld *mFld;
+    bool mWithName;
+    const char *mWant;
+  } cases[] = {
+      {text, true, "Type: List of Text, [Tags.ListOfText: Text]"},
+      {text, false, "Type: List of Text"},
+      {list, true, "Type: List of Text, [Tags]"},
+      {db->DB_Get_Fld(contact->mChildFileID, Contact_City), true, "Type: Text, [City]"},
+      {db->DB_Get_Fld(1, 1), true, "Type: Text, [Title]"},
+      {loop, true, "Type: List of Text, [Loop]"},
+  };
+  for (auto &c : cases) {
+    ASSERT_NE(c.mFld, nullptr) << c.mWant;
+    cStr out("junk");
+    c.mFld->Fld_Get_TypeDesc(&out, c.mWithName, true);
+    EXPECT_EQ(Text_Of(out), c.mWant);
+  }
+  cStr desc;
+  IMDB_Get_Fld_Desc(db, list->mChildFileID, 1, &desc);
+  EXPECT_EQ(Text_Of(desc), "Type: List of Text, [Tags.ListOfText: Text]") << "the balloons' text";
+  Disp_Obj(db);
+}
+
 // ---- deletes --------------------------------------------------------------------------------
 
 TEST(IMDBFlds, DeletesCascadeThroughSpecialFields) {

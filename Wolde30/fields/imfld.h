@@ -81,7 +81,6 @@ class cIMOneToManyFld : public cOneToManyFld {
 
   ErrCd Obj_PutFlds_RWBf(cRWBf *aBuf) override;
   void Fld_Get_TypeName(cStr *aStr) override;
-  virtual bool OneToManyFld_Edit_Thru_SubFld() { return false; }
 
  protected:
   ErrCd VarFld_Get_Rest(cRWBf *aBuf) override;
