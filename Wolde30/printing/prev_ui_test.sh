@@ -30,7 +30,9 @@
 #             to each window in turn shows that window's palette set (the
 #             preview's 4 over a.vrn, the report's 2 over b.vrn; screenshots),
 #             and closing b.vrn leaves a.vrn's preview with its own set
-#   page_options  File > Page Options (a screenshot): a word in Left is
+#   page_options  File > Page Options (a screenshot): with the help
+#             bubbles on, Fill Page explains itself in a balloon (a
+#             screenshot); a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
 #   page_options_gone  Page Options open while Report > Delete deletes its
@@ -562,11 +564,22 @@ page_options)
   win=$(frame "$work/one.log")
   log="$work/one.log"
   ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  # With the help bubbles on (Shift+F1) the page's items explain themselves.
+  ui_focus "$win"
+  n=$(lines "$log")
+  key shift+F1
+  after "$log" "$n" '^command 765$' 20
   menu_cmd "$win" "$log" f 510
   ui_wait_log "$log" '^page options shown ' 30 || fail "Page Options did not open"
   box=$(ui_window 'Page Options' 20) || fail "no Page Options window"
   ui_focus "$box"
   ui_shot "$box" "$out/prev_page_options.png"
+  read -r px py _ <<<"$(grep -a '^page options shown ' "$log" | tail -n 1 | cut -d' ' -f4-)"
+  n=$(lines "$log")
+  xdotool mousemove --sync $((px + 240)) $((py + 92)) mousemove --sync $((px + 242)) $((py + 90))
+  after "$log" "$n" '^bubble shown: Check this box to fill the rest of each page with blank record rows\.$' 20
+  ui_shot root "$out/prev_page_options_balloon.png"
+  ui_focus "$box"
   # The focus starts in Left with its text selected: a word is refused and
   # the focus stays; then 1.25 inches is taken.
   xdotool type --delay 40 "abc"
