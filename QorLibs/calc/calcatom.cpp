@@ -3,10 +3,10 @@
 #include "calcatom.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "bug.h"
-#include "bytes.h"
 #include "datestl.h"
 #include "numfmt.h"
 
@@ -151,21 +151,43 @@ bool CalcAtom_Own_Text(CalcAtom *a) {
 }
 
 // Stored forms are little-endian, as the value columns hold them in memory.
+namespace {
+// The first aBytes bytes at p, little-endian: read here for every value a
+// formula reads, so without a call.
+inline uint64_t Little_Bits(const void *p, int aBytes) {
+  const uint8_t *b = static_cast<const uint8_t *>(p);
+  uint64_t v = 0;
+  for (int i = aBytes - 1; i >= 0; --i) v = (v << 8) | b[i];
+  return v;
+}
+}  // namespace
+
 bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen) {
   if (!CalcAtom_Set_Type(a, aType)) return false;
   if (aLen < 0 || (aLen > 0 && !aData)) aLen = 0;
-  ByteRdr r(aData, static_cast<size_t>(aLen), Byte_Little);
   switch (aType) {
     case DTyp_Text: {
       a->mStr->Str_Set_WChars(static_cast<const UniChar *>(aData), aLen / 2);
       return a->mStr->mLen == aLen / 2;
     }
-    case DTyp_Double: a->mVal = aLen >= 8 ? r.Get_F64() : NilDouble; break;
-    case DTyp_Long: case DTyp_Date: a->mVal = aLen >= 4 ? r.Get_I32() : NilLong; break;
-    case DTyp_Short: case DTyp_Time: a->mVal = aLen >= 2 ? r.Get_I16() : NilShort; break;
-    case DTyp_UShort: a->mVal = aLen >= 2 ? r.Get_U16() : 0; break;
+    case DTyp_Double: {
+      if (aLen < 8) {
+        a->mVal = NilDouble;
+        break;
+      }
+      const uint64_t bits = Little_Bits(aData, 8);
+      memcpy(&a->mVal, &bits, sizeof bits);
+      break;
+    }
+    case DTyp_Long: case DTyp_Date:
+      a->mVal = aLen >= 4 ? static_cast<int32_t>(static_cast<uint32_t>(Little_Bits(aData, 4))) : NilLong;
+      break;
+    case DTyp_Short: case DTyp_Time:
+      a->mVal = aLen >= 2 ? static_cast<int16_t>(static_cast<uint16_t>(Little_Bits(aData, 2))) : NilShort;
+      break;
+    case DTyp_UShort: a->mVal = aLen >= 2 ? static_cast<uint16_t>(Little_Bits(aData, 2)) : 0; break;
     // A missing Bool is the blank Bool, never the true that its nil's low byte reads as.
-    case DTyp_Bool: a->mVal = aLen >= 1 ? r.Get_U8() : NilShort; break;
+    case DTyp_Bool: a->mVal = aLen >= 1 ? static_cast<const uint8_t *>(aData)[0] : NilShort; break;
     default: break;
   }
   return true;

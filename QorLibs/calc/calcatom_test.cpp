@@ -182,11 +182,16 @@ TEST(CalcAtom, StoredForms) {
   const uint8_t kShort[2] = {0x2C, 0x01};                        // 300
   const uint8_t kText[4] = {'h', 0, 'i', 0};
   const uint8_t kBool[1] = {1};
+  const uint8_t kNegDouble[8] = {0, 0, 0, 0, 0, 0, 0x04, 0xC0};   // -2.5
+  const uint8_t kNegShort[2] = {0xFE, 0xFF};
+  const uint8_t kMixed[4] = {0x01, 0x02, 0x03, 0x84};
   const struct { int16_t mType; const uint8_t *mData; int32_t mLen; double mWant; int32_t mSize; } kRows[] = {
       {N, kDouble, 8, 2.5, 8},         {N, nullptr, 0, NilDouble, 8},  {D, kLong, 4, -2, 4},
       {D, nullptr, 0, NilLong, 4},     {DTyp_Long, kLong, 4, -2, 4},   {M, kShort, 2, 300, 2},
       {M, nullptr, 0, NilShort, 2},    {DTyp_Short, kShort, 2, 300, 2}, {DTyp_UShort, kShort, 2, 300, 2},
       {B, kBool, 1, 1, 1},             {B, nullptr, 0, NilShort, 1},   {N, kDouble, 3, NilDouble, 8},
+      {N, kNegDouble, 8, -2.5, 8},     {DTyp_Short, kNegShort, 2, -2, 2}, {DTyp_UShort, kNegShort, 2, 65534, 2},
+      {DTyp_Long, kMixed, 4, static_cast<int32_t>(0x84030201u), 4},     {M, kLong, 1, NilShort, 2},
   };
   for (const auto &r : kRows) {
     CalcAtom a;

@@ -260,9 +260,10 @@ void cCalculationFld::CalcFld_Recalc_All() {
   // the values after each record whose size changed (a fresh field's
   // first values, or a number replaced by an error text). No formula reads
   // its own field, so nothing reads the column while it is rebuilt.
+  // The column keeps its memory, already touched, for the new values.
   if (mFormula && mVals) {
     const int32_t bytes = mVals->BlkTbl_Data_Len();
-    mVals->BlkTbl_Clear();
+    mVals->BlkTbl_Clear(true);
     mVals->BlkTbl_Reserve(last, bytes);
   }
   for (int32_t id = 1; id <= last; ++id) {
@@ -270,6 +271,7 @@ void cCalculationFld::CalcFld_Recalc_All() {
     CalcFld_Recalc_Rec(static_cast<uint16_t>(id));
     if (gProgress) gProgress->mStep(id);
   }
+  if (mVals) mVals->BlkTbl_Fit();
   cDB *db = CalcFld_Get_DB();
   if (db) db->DB_Fld_Vals_Changed(this);
   if (gProgress) gProgress->mEnd();

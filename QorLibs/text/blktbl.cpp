@@ -183,11 +183,12 @@ void cBlkTbl::BlkTbl_Trim() {
 }
 
 // A small data block is kept for the blocks set next (a record buffer is
-// cleared and filled again for each record); a large one is given back.
-void cBlkTbl::BlkTbl_Clear() {
+// cleared and filled again for each record); a large one is given back
+// unless asked to be kept.
+void cBlkTbl::BlkTbl_Clear(bool aKeepRoom) {
   mNumBlks = 0;
   if (mOffsets) Offs()[0] = 0;
-  if (!mData || Hdl_Size(mData) <= kKeptRoom) return;
+  if (aKeepRoom || !mData || Hdl_Size(mData) <= kKeptRoom) return;
   Hdl small = Hdl_Resize(mData, 0);
   if (small) mData = small;
 }

@@ -54,7 +54,9 @@ class cBlkTbl : public cObj {
   void BlkTbl_Delete_Blk(int32_t aBlk);
   bool BlkTbl_Move_Blk(int32_t aFrom, int32_t aTo);
   void BlkTbl_Trim();
-  void BlkTbl_Clear();
+  // A table cleared to be filled again to about its old size keeps its
+  // room (aKeepRoom): memory the system gives anew is slow to touch.
+  void BlkTbl_Clear(bool aKeepRoom = false);
   bool BlkTbl_Get_Blk(int32_t aBlk, bool aStrip, int32_t *aOffset, uint8_t **aAddr, int32_t *aLen);
   bool BlkTbl_Has_Blk(int32_t aBlk);
   bool BlkTbl_Copy_Blk(int32_t aBlk, bool aStrip, void *aDest, int32_t aMax);

@@ -204,6 +204,36 @@ TEST(BlkTbl, ClearedTableReusesRoomWithoutOldBytes) {
   Disp_Obj(big);
 }
 
+// A large table cleared with its room kept is filled again shorter, as long,
+// and past its room: its blocks and stored form are a fresh table's.
+TEST(BlkTbl, ClearedTableKeepingItsRoomStoresNoOldBytes) {
+  DocState doc;
+  const Blocks old = {std::string(3000, 'x'), std::string(2001, 'y')};
+  const Blocks refills[] = {
+      {"ab", "", "c"},
+      {std::string(3000, 'p'), std::string(2001, 'q')},
+      {std::string(3000, 'p'), std::string(2001, 'q'), std::string(7000, 'r')},
+  };
+  for (const Blocks &want : refills) {
+    cBlkTbl *fresh = Table_Of(want, true);
+    const Bytes golden = Stream_Of(fresh);
+    Disp_Obj(fresh);
+    cBlkTbl *t = Table_Of(old, true);
+    const int32_t room = Hdl_Size(t->mData);
+    t->BlkTbl_Clear(true);
+    EXPECT_EQ(t->mNumBlks, 0);
+    EXPECT_EQ(t->BlkTbl_Data_Len(), 0);
+    EXPECT_EQ(Hdl_Size(t->mData), room);
+    EXPECT_EQ(Blocks_Of(t), Blocks{});
+    for (size_t i = 0; i < want.size(); ++i)
+      ASSERT_TRUE(t->BlkTbl_Set_Blk(static_cast<int32_t>(i + 1), true, nullptr, 0, want[i].data(),
+                                    static_cast<int32_t>(want[i].size())));
+    EXPECT_EQ(Blocks_Of(t, true), want);
+    EXPECT_EQ(Stream_Of(t), golden) << want.size() << " blocks";
+    Disp_Obj(t);
+  }
+}
+
 // Room reserved ahead (too much, too little, refused) changes neither the
 // blocks nor the stored form; Fit gives back what was left unused.
 TEST(BlkTbl, ReservedAheadStoresTheSame) {
