@@ -2,6 +2,7 @@
 // the text type the formula engine computes with.
 #include "calcatom.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -155,9 +156,13 @@ namespace {
 // The first aBytes bytes at p, little-endian: read here for every value a
 // formula reads, so without a call.
 inline uint64_t Little_Bits(const void *p, int aBytes) {
-  const uint8_t *b = static_cast<const uint8_t *>(p);
   uint64_t v = 0;
-  for (int i = aBytes - 1; i >= 0; --i) v = (v << 8) | b[i];
+  if constexpr (std::endian::native == std::endian::little) {
+    memcpy(&v, p, static_cast<size_t>(aBytes));
+  } else {
+    const uint8_t *b = static_cast<const uint8_t *>(p);
+    for (int i = aBytes - 1; i >= 0; --i) v = (v << 8) | b[i];
+  }
   return v;
 }
 }  // namespace

@@ -93,7 +93,15 @@ void CalcPlan_Make(CalcPlan *aPlan, const uint8_t *aToks, int32_t aNumToks) {
   else aPlan->mNumSteps = 0;
 }
 
+// Asked for every record a formula is evaluated on: a few tokens compared
+// in place, without a call.
 bool CalcPlan_Matches(const CalcPlan *aPlan, const uint8_t *aToks, int32_t aNumToks) {
-  return aPlan->mState != CalcPlan_None && aPlan->mNumToks == aNumToks &&
-         (aNumToks == 0 || memcmp(aPlan->mToks, aToks, static_cast<size_t>(aNumToks) * 4) == 0);
+  if (aPlan->mState == CalcPlan_None || aPlan->mNumToks != aNumToks) return false;
+  for (int32_t i = 0; i < aNumToks * 4; i += 4) {
+    uint32_t had = 0, now = 0;
+    memcpy(&had, aPlan->mToks + i, 4);
+    memcpy(&now, aToks + i, 4);
+    if (had != now) return false;
+  }
+  return true;
 }

@@ -223,6 +223,8 @@ void cIDTbl::IDTbl_Release_Pending() {
 bool cIDTbl::IDTbl_Is_Free(int32_t aID, int32_t *aLine) {
   if (aLine) *aLine = 0;
   if (aID < 1 || aID > mLastID || !mFreeVLT) return true;
+  // Asked for every record of a pass over a file, most often with no ID freed.
+  if (!aLine && mFreeVLT->mNumLines == 0) return false;
   uint8_t key[4] = {0, 0, 0, 0};
   KeyTbl_Put_Val(key, aID);
   return mFreeVLT->VLT_Find(2, key, mKeyType, 0, 0, aLine);
