@@ -1,6 +1,7 @@
 // The notepad form's window (280): the field's text in a note pad and
 // Done; Ctrl+Return presses Done. The text goes into the record form's
-// record buffer; it is stored with the record on Enter.
+// record buffer; it is stored with the record on Enter. The field's choice
+// list, when it has one, is offered in the pad as in a cell.
 #pragma once
 
 #include <string>
@@ -30,7 +31,10 @@ class cNotepadFmPad : public cNotePad {
   std::string mText;
 
   void NotePad_Get_Data(const char **aData, int32_t *aBytes) override;
+  cTE *NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) override;
   bool NotePad_Enter() override;
+  bool Util_Click(Pt aPt) override;
+  void Util_Draw_Content() override;
   bool Util_Do_KeyDown() override;
   void Util_Do_Char() override;
   bool Util_Context_Click(Pt) override;

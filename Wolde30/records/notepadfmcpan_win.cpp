@@ -4,13 +4,17 @@
 #include <windows.h>
 
 #include "applog.h"
+#include "choiclmgr.h"
+#include "choiclst.h"
 #include "dbfile.h"
 #include "fld.h"
+#include "fldchoiclst.h"
 #include "fldvalfm.h"
 #include "fldvalrec.h"
 #include "imctx.h"
 #include "lrbf.h"
 #include "msgloop.h"
+#include "rectpt.h"
 #include "tablpnl.h"
 #include "tbxinput.h"
 #include "te.h"
@@ -56,6 +60,32 @@ void cNotepadFmPad::NotePad_Get_Data(const char **aData, int32_t *aBytes) {
   RecForm_ANSI(text, &mText);
   *aData = mText.c_str();
   *aBytes = static_cast<int32_t>(mText.size());
+}
+
+// The editor that works over the text carries the field's choices; the one
+// made only to draw it does not.
+cTE *cNotepadFmPad::NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) {
+  cTE *te = cNotePad::NotePad_Make_TE(aStart, aEnd, aDrawOnly);
+  auto *w = dynamic_cast<cUWnd *>(mWnd);
+  if (te && !aDrawOnly && mFld && w && Fld_New_ChoicLst(mFld, te, w, NotePad_Area())) {
+    int32_t v[2] = {mFld->mFldID, mFld->mChoicLMgr->mChLstType};
+    AppLog_Line_Nums("notepad choices ", 2, v);
+  }
+  return te;
+}
+
+// A press held on the text opens the field's choices, as in a cell; a short
+// one is the editor's.
+bool cNotepadFmPad::Util_Click(Pt aPt) {
+  cChoicLst *l = mTE ? dynamic_cast<cChoicLst *>(mTE->mChoicLst) : nullptr;
+  if (l && l->ChoicLst_Click(aPt)) return true;
+  if (l && Pt_In_Rect(aPt, NotePad_Text_Area()) && l->ChoicLst_Show()) return true;
+  return cNotePad::Util_Click(aPt);
+}
+
+void cNotepadFmPad::Util_Draw_Content() {
+  cNotePad::Util_Draw_Content();
+  if (cChoicLst *l = mTE ? dynamic_cast<cChoicLst *>(mTE->mChoicLst) : nullptr) l->ChoicLst_Redraw();
 }
 
 // A text the field refuses keeps the pad active.

@@ -156,7 +156,7 @@ Doc Make_Doc() {
   Doc d{IMDoc_Golden_DB()};
   d.mTitle = Add_Fld(d.mDB, 1, FldType_Text, "Title");
   Add_Fld(d.mDB, 1, FldType_Date, "Due");
-  Add_Fld(d.mDB, 1, FldType_Notepad, "Notes");
+  Give_Choices(Add_Fld(d.mDB, 1, FldType_Notepad, "Notes"), {"Pour on Friday", "Cure for a week"});
   for (auto k : {std::make_pair(IMFldType_ListOfText, "Items"), std::make_pair(IMFldType_ProjLog, "Phases"),
                  std::make_pair(IMFldType_Contact, "Contact"), std::make_pair(IMFldType_ListOfURL, "Links"),
                  std::make_pair(IMFldType_SubLog, "Submittals")}) {

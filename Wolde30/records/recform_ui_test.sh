@@ -12,14 +12,14 @@
 # hyperlinks' list (a link typed, one made by Edit ..., one given its
 # address by the context menu, a press on one), a Web link through its
 # line, a submittal log line with its duration, a notepad
-# closed with Ctrl+Return and again by its context menu's Done, Enter. Record 2: the contact pasted, Enter.
+# given its text from its choices by Shift+Down and Return, closed with Ctrl+Return and again by its context menu's Done, Enter. Record 2: the contact pasted, Enter.
 # Record 3 duplicated with its children and entered; the copy deleted with
 # Delete Record; record 1 typed into and cancelled. Record 2 again: a list
 # item typed without Return is stored by the record form's Enter, another
 # by the list's close box; a start date "abc" left in the project log is
 # refused with its message at Enter, then typed right; the log's own
 # subfield, chosen in the grid of added subfields, is stored; a notepad's
-# text left without Ctrl+Return is stored by the record form's Enter, a
+# text, chosen from its choices by a held press and a click, left without Ctrl+Return is stored by the record form's Enter, a
 # contact's value left without Return by the card's close box. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
 # typed values no new record inherits. A record deleted in its form takes
@@ -270,13 +270,19 @@ shot "$slog" "$out/recform_sublog.png"
 at item 465 6 1
 wait_trace '^list form closed$' 4
 
-# The notepad closes with Ctrl+Return.
+# The notepad offers its field's choices: Shift+Down shows them, Return
+# takes the first; it closes with Ctrl+Return.
 at cell 251 2 4
 wait_since new '^window ready 280$'
+wait_trace '^notepad choices [0-9]* 3$' 1
 pad=$(front Notes)
 eval "$(xdotool getwindowgeometry --shell "$pad")"
 click $((X + 100)) $((Y + 60))
-xdotool type --delay 40 "Pour on Friday"
+shown=$(grep -c '^choice list shown 2 ' "$trace")
+key shift+Down
+wait_trace '^choice list shown 2 ' $((shown + 1))
+shot "$pad" "$out/recform_notepad_choices.png"
+key Return
 shot "$pad" "$out/recform_notepad.png"
 key ctrl+Return
 wait_trace '^notepad closed 1$' 1
@@ -413,8 +419,13 @@ at cell 251 2 4
 wait_since padenter '^window ready 280$'
 pad=$(front Notes)
 eval "$(xdotool getwindowgeometry --shell "$pad")"
-click $((X + 100)) $((Y + 60))
-xdotool type --delay 40 "Cure for a week"
+# A press held on the text shows the choices; a click takes the second.
+shown=$(grep -c '^choice list shown 2 ' "$trace")
+xdotool mousemove --sync $((X + 100)) $((Y + 60)) mousedown 1
+wait_trace '^choice list shown 2 ' $((shown + 1))
+xdotool mouseup 1
+read -r L T R B <<<"$(grep '^choice list shown 2 ' "$trace" | tail -n 1 | awk '{print $5, $6, $7, $8}')"
+click $((L + 20)) $((T + 2 + (B - T - 4) * 3 / 4))
 before=$(grep -c '^notepad text stored$' "$trace")
 form_enter '^entered 2 1 0$' 4
 more_trace '^notepad text stored$'
