@@ -44,6 +44,7 @@ struct FrameParts {
   void (*mMenu_Select)(int32_t aId);               // status bar menu help; -1 when the menu closed
   void (*mSet_Floating_Active)(bool aActive);      // floating windows follow the frame
   bool (*mFront_Is_Modal)();
+  HWND (*mModal_Hwnd)();                           // the modal window in front, or null
 };
 void Frame_Install_Parts(const FrameParts &aParts);
 const FrameParts &Frame_Parts();

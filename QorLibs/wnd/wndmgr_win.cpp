@@ -468,6 +468,7 @@ void Wnd_Install_Objects() {
   FrameParts parts = Frame_Parts();
   parts.mSet_Floating_Active = Wnd_Activate_Floating;
   parts.mFront_Is_Modal = Front_Is_Modal;
+  parts.mModal_Hwnd = Wnd_Get_ModalHwnd;
   Frame_Install_Parts(parts);
   RectRgn_Init_Tbl();
 }

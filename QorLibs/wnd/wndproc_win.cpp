@@ -55,11 +55,29 @@ LRESULT Setting_Changed(HWND aWnd, WPARAM aW, LPARAM aL) {
   return Frame_Default(aWnd, WM_SETTINGCHANGE, aW, aL);
 }
 
+// The frame stays enabled under a modal window so that its menus can be
+// read, and a press on its menu bar makes it the active window: the modal
+// window is given the activation back, in front, once the menu is done.
+bool Modal_Back_In_Front() {
+  HWND modal = gParts.mModal_Hwnd ? gParts.mModal_Hwnd() : nullptr;
+  if (!modal) return false;
+  SetWindowPos(modal, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetActiveWindow(modal);
+  return true;
+}
+
 LRESULT Frame_Command(HWND aWnd, WPARAM aW, LPARAM aL) {
   if (aL == 0) {
     wApp->UApp_Set_IdleFlags(-1);
     int32_t id = LOWORD(aW);
     AppLog_Line_Nums("command ", 1, &id);
+    // A maximised document's buttons in the menu bar (close, restore,
+    // minimise) would act on a window the modal one has disabled.
+    if (LOWORD(aW) >= SC_SIZE && Modal_Back_In_Front()) {
+      Os_Beep(64);
+      AppLog_Line_Nums("command refused under a modal window ", 1, &id);
+      return 0;
+    }
     wApp->UApp_Do_Command(0, static_cast<int16_t>(LOWORD(aW)));
   } else if (gParts.mToolBar_Command) {
     gParts.mToolBar_Command(aW, aL);
@@ -164,6 +182,9 @@ LRESULT CALLBACK UApp_MainWndProc(HWND aWnd, UINT aMsg, WPARAM aW, LPARAM aL) {
       AppLog_Line_Nums("menu opened ", 2, v);
       break;
     }
+    case WM_EXITMENULOOP:
+      Modal_Back_In_Front();
+      break;
     case WM_MENUSELECT: {
       bool closed = HIWORD(aW) == 0xFFFF && aL == 0;
       wApp->UApp_Set_IdleFlags(closed ? -1 : Idle_Menu);

@@ -63,6 +63,9 @@
 #             Attributes: the cell is stored as it opens (a screenshot);
 #             File > Close is off while it is up; Escape closes it; saved,
 #             a fresh process reads 155
+#   attr_closebox  Text Attributes up over the maximised document: its
+#             close box in the menu bar is refused; the dialog keeps the
+#             focus in front (a screenshot) and Escape reaches it
 #   menuclose "Plan" chosen in the Form menu and chosen again: the form
 #             closes and the report is what File > Print prints (its pages,
 #             not Print Form); saved, a fresh process opens on the report
@@ -765,6 +768,35 @@ attr_close)
   quit "$win" "$pid"
   d=$(dump_doc "$doc")
   grep -q '^rec 1 n=155$' <<<"$d" || fail "the cell typed before Text Attributes opened was lost: $d"
+  ;;
+attr_closebox)
+  reset_state
+  doc="$work/plans.vrn"
+  write_doc "$doc"
+  open_doc "$doc"
+  ui_window 'Varnel - \[plans\.vrn\]' 20 >/dev/null || fail "the document window is not maximised"
+  n=$(wc -l <"$log")
+  menu_cmd "$win" "$log" r 533
+  wait_new "$log" '^dialog opened: Text Attributes$' "$n" 20
+  dlg=$(ui_window 'Text Attributes' 20) || fail "no Text Attributes window"
+  ui_focus "$dlg" || fail "Text Attributes did not take the focus"
+  # The maximised document's close box, at the right end of the menu bar.
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((X + WIDTH - 12)) $((Y + 32)) click 1
+  wait_new "$log" '^command 61536$' "$n" 20
+  varnel_wait_for 10 bash -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $dlg ]" ||
+    fail "Text Attributes lost the focus to the close box"
+  xdotool search --onlyvisible --name '^Text Attributes$' | grep -qx "$dlg" || fail "Text Attributes is hidden"
+  ui_shot root "$out/forms_attr_closebox.png"
+  since "$log" "$n" | grep -aq '^document closed$' && fail "the document closed under Text Attributes"
+  # A key reaches the dialog where it is, unraised.
+  xdotool key Escape
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "Escape did not reach Text Attributes"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*plans\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
   ;;
 *)
   fail "unknown scenario $scenario"
