@@ -232,6 +232,8 @@ class cSRE : public cUtil, public cSREDraw, public cSRENavHost, public cSumsHost
   cTE *SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd);
   // The edited title taken into its row; true (a title is always taken).
   bool SRE_Take_Title();
+  // After a layout the title's editor goes where the title now lies.
+  void SRE_Place_TitleTE();
 
   // The action strip's requests.
   void ActnHost_Track_Lines(Pt aPt, int32_t aLine) override { SRE_Track_Sel(aPt, 5, aLine, 0); }

@@ -206,6 +206,7 @@ void cSRE::SRE_Layout(bool aInval, bool aBars) {
 void cSRE::SRE_Sel_After_Layout() {
   SRE_Place_CellTE();
   if (SelType == 10) SRE_Place_ItemTE();
+  if (SelType == 12) SRE_Place_TitleTE();
 }
 
 bool cSRE::SRE_Port() const {

@@ -672,6 +672,39 @@ TEST_F(SRE, ItemEditorsValidateOnLeavingAndFollowTheLayout) {
   }
 }
 
+// The sums band sits at the view's bottom: the window made taller moves it,
+// and a row's title being edited moves with it, where the typing shows.
+TEST_F(SRE, ASumsTitleEditorFollowsTheLayout) {
+  Shown s;
+  cSRE *v = s.view;
+  s.rpt->TimePerSum = TimePerSum_New(new cTimePerSum, s.rpt);
+  s.rpt->ShowTimePerSums = 1;
+  ASSERT_TRUE(s.rpt->TimePerSum->TimePerSum_Add_New_Row(MaxLong, 0));
+  v->SRE_Layout(true, true);
+  Pump();
+  ASSERT_TRUE(v->vView.Sums.Shown);
+  s.rpt->TimePerSum->TimePerSum_Set_Rects(*v);
+  SelEntry e = SRE_Make_LineCol(1, 1);
+  v->SRE_Set_SelType(12, 0, 0, &e, 0);
+  ASSERT_NE(v->mTE, nullptr);
+  const Rect before = v->mTE->mDest;
+  RECT wr;
+  GetWindowRect(s.wnd->mHWnd, &wr);
+  SetWindowPos(s.wnd->mHWnd, nullptr, 0, 0, wr.right - wr.left, wr.bottom - wr.top + 80, SWP_NOMOVE | SWP_NOZORDER);
+  Pump();
+  s.rpt->TimePerSum->TimePerSum_Set_Rects(*v);
+  Rect cell;
+  TInfo ti;
+  EInfo ei;
+  ASSERT_TRUE(TimePerSum_Title_Layout(s.rpt->TimePerSum, 1, 1, &cell, &ti, &ei));
+  ASSERT_EQ(cell.top, before.top + 80) << "the band did not move";
+  EXPECT_TRUE(Rect_Is_Equal(v->mTE->mDest, cell));
+  Rect in = cell;
+  Rect_Inset(&in, 1, 1);
+  EXPECT_TRUE(Rect_Is_Equal(v->mTE->mView, in));
+  v->Util_Leave();
+}
+
 // Insert acts on what is selected: a blank column beside the last selected
 // column, a default scale line in the band of the selected scale lines, an
 // empty line below the last selected line; other selections insert nothing.

@@ -42,6 +42,15 @@ void cSRE::Sums_Edit_Title(int32_t aPos, int16_t aN, const Rect &, Pt aPt, bool 
   mTE->TE_Click(aPt, Mouse_Click_Count(), Key_Is_Down_Evt(VK_SHIFT));
 }
 
+namespace {
+// The editor draws inside the title's borders; its text lies where it is drawn.
+Rect Title_View(const Rect &aCell) {
+  Rect view = aCell;
+  Rect_Inset(&view, 1, 1);
+  return view;
+}
+}  // namespace
+
 cTE *cSRE::SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEnd) {
   Rect cell;
   TInfo ti;
@@ -49,9 +58,7 @@ cTE *cSRE::SRE_New_TitleTE(int32_t aPos, int16_t aN, int32_t aStart, int32_t aEn
   if (!TimePerSum_Title_Layout(Rpt->TimePerSum, aPos, aN, &cell, &ti, &ei)) return nullptr;
   cStr text;
   Rpt->TimePerSum->TimePerSum_Get_Title(aPos, aN, &text);
-  // The editor draws inside the borders; its text lies where it is drawn.
-  Rect view = cell;
-  Rect_Inset(&view, 1, 1);
+  Rect view = Title_View(cell);
   cTE *te = static_cast<cTE *>(Obj_Finish_New(new cTE));
   return te ? TE_Setup(te, ti, ei, cell, view, mWnd, &text, aStart, aEnd) : nullptr;
 }
@@ -65,4 +72,18 @@ bool cSRE::SRE_Take_Title() {
   Rpt->TimePerSum->TimePerSum_Take_Title(pos, n, text);
   mTE->mChanged = 0;
   return true;
+}
+
+// The band sits at the view's bottom, so a taller or shorter window moves it.
+void cSRE::SRE_Place_TitleTE() {
+  int32_t pos = 0;
+  int16_t n = 0;
+  if (!mTE || !Rpt || !Rpt->TimePerSum || !Title_Sel(*this, &pos, &n)) return;
+  Rpt->TimePerSum->TimePerSum_Set_Rects(*this);
+  Rect cell;
+  TInfo ti;
+  EInfo ei;
+  if (!TimePerSum_Title_Layout(Rpt->TimePerSum, pos, n, &cell, &ti, &ei)) return;
+  mTE->TE_Set_View_Rect(Title_View(cell));
+  mTE->TE_Set_Dest_Rect(cell);
 }
