@@ -3,7 +3,7 @@
 // log named by the first argument gets:
 //   geom origin=X,Y lines=L,T,R,B c11=X,Y c12=X,Y c32=X,Y c52=X,Y c14=X,Y c15=X,Y
 //        below=X,Y edge2=X,Y lineedge1=X,Y scaleedge1=X,Y sumtitle1=X,Y
-//        sumtitle3=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
+//        sumtitle3=X,Y titlete=X,Y a21=X,Y a41=X,Y a61=X,Y a42=X,Y actnedge1=X,Y
 //        sumrow1=X,Y sumtop1=X,Y period1=X,Y
 //     the window's client origin on the screen, the lines' rectangle, the
 //     middles of the cells (line, view column) 1,1 1,2 3,2, 5,2, 1,4 (Memo)
@@ -11,7 +11,8 @@
 //     under the lines (over the horizontal bar), a point on the right
 //     edge band of column 2 (Hours) in the heading, on line 1's lower edge
 //     and on the lower edge of the top scale's first line, the middles of
-//     the sums row's titles, of the action strip's cells (line, column)
+//     the sums row's titles, of the open editor of a sums title (-1,-1
+//     when none), of the action strip's cells (line, column)
 //     and a point on its first column's edge in the heading, the middle of
 //     the sums row's strip and points on its top border and on its first
 //     period border
@@ -341,7 +342,16 @@ std::string Sums_Geom(cEditSRE *v) {
          " period1=" + v->Sums_Hit_At(Pt{int16_t(strip.left + 3), mid.y}, 1, 0, SumHit_Period);
 }
 
+// The middle of the sums title's open editor, where its typing shows.
+std::string Title_TE_At(cEditSRE *v) {
+  if (v->SelType != 12 || !v->mTE) return "-1,-1";
+  const Rect &r = v->mTE->mDest;
+  return std::to_string((r.left + r.right) / 2) + "," + std::to_string((r.top + r.bottom) / 2);
+}
+
 std::string Geom(cUWnd *w, cEditSRE *v) {
+  // The sums band's parts where the view laid them out last.
+  if (v->Rpt->TimePerSum) v->Rpt->TimePerSum->TimePerSum_Set_Rects(*v);
   POINT origin{0, 0};
   ClientToScreen(w->mHWnd, &origin);
   Rect hb = v->HSBar->SBar_Get_Rect();
@@ -351,7 +361,7 @@ std::string Geom(cUWnd *w, cEditSRE *v) {
          "," + std::to_string((hb.top + hb.bottom) / 2) + " edge2=" + v->Edge(2) +
          " lineedge1=" + v->Hit_At(int16_t(v->LinesRect.left + 20), v->LinesRect, Hit_Line_Edge, 1) +
          " scaleedge1=" + v->Hit_At(v->Schdl_X(), v->HdgRect[0], Hit_TopScaleLine_Edge, 1) +
-         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3) +
+         " sumtitle1=" + Sum_Title_At(v->Rpt, 1) + " sumtitle3=" + Sum_Title_At(v->Rpt, 3) + " titlete=" + Title_TE_At(v) +
          " a21=" + v->Strip_Cell(2, 1) + " a41=" + v->Strip_Cell(4, 1) + " a61=" + v->Strip_Cell(6, 1) +
          " a42=" + v->Strip_Cell(4, 2) + " actnedge1=" + v->Strip_Edge() + Sums_Geom(v);
 }

@@ -11,7 +11,8 @@
 # widens it by the drag, a double click on it fits it; line 1's lower edge
 # dragged down makes it taller, the top scale's first line's edge likewise,
 # and a Ctrl-click in that scale inserts a scale line; a click on the sums
-# row's title edits it, leaving the editor takes it; the debug menu's
+# row's title edits it, its editor follows the title as the window grows and
+# shrinks, leaving the editor takes it; the debug menu's
 # selection-table command writes nothing with the debug mode off and every
 # selected cell with it on; a click on the action strip's number selects a
 # line and a drag down the numbers a range of lines, a click in a type-2 cell
@@ -34,6 +35,10 @@ log="$out/sre_edit_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
+# The resize of the sums title's step comes from outside, as a window
+# manager's would: the window must be one the display manages, whatever an
+# earlier test on this prefix left set.
+ui_frames_restore
 wine "$prog" "Z:$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
@@ -227,6 +232,23 @@ for i in 1 2 3 4 5 6 7 8; do xdotool key BackSpace; done
 xdotool type --delay 80 'Load'
 wait_state ' sel=12 .* edit=1 text=Load ' "typing did not reach the title's editor"
 ui_shot "$win" "$out/sre_edit_title.png" || fail "no screenshot"
+# The sums band sits at the view's bottom: the window made taller moves it,
+# and the title's editor goes with it, the typing kept; and back again.
+# (A resize that comes while the program is busy may be dropped: it is
+# asked again.)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+for grow in 60 0; do
+  before=$(gfield sumtitle1)
+  moved=1
+  for attempt in 0 1 2; do
+    xdotool windowsize "$win" "$WIDTH" $((HEIGHT + grow + attempt))
+    varnel_wait_for 10 bash -c "grep '^geom ' '$log' | tail -n 1 | grep -vq ' sumtitle1=$before '" && { moved=0; break; }
+  done
+  [ $moved -eq 0 ] || fail "the window's resize did not move the sums band"
+  [ "$(gfield titlete)" = "$(gfield sumtitle1)" ] ||
+    fail "the title's editor at $(gfield titlete) stayed behind its title at $(gfield sumtitle1)"
+  wait_state ' sel=12 .* edit=1 text=Load ' "the resize lost the title's typing"
+done
 click c32
 wait_state ' sel=7 .* title1=Load title3=Right ' "leaving the title's editor did not take the title"
 xdotool key Escape
