@@ -1,7 +1,9 @@
 // The form editor's undoable actions (formeditcmds.h).
 #include "formeditcmds.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "formclip.h"
 #include "formctrl.h"
@@ -288,6 +290,8 @@ void cFormObjsCmd::Keep_Sel(bool aUnlockedOnly) {
   DY = clip.Origin.top - e->PaperRect.top;
   Buf->mPos = 0;
   LockTbl.clear();
+  PlaceTbl.clear();
+  TabTbl.clear();
   for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) {
     uint32_t pos = e->FormEdit_Get_SelPos(n);
     cFormCtrl *c = e->Form->QorForm_Get_Ctrl_At_Pos(int32_t(pos));
@@ -295,6 +299,8 @@ void cFormObjsCmd::Keep_Sel(bool aUnlockedOnly) {
     FormClip_Add(&clip, c);
     PosTbl.push_back(pos);
     LockTbl.push_back(c->Locked);
+    PlaceTbl.push_back(int32_t(pos));
+    TabTbl.push_back(e->Form->QorForm_Get_Tab_Pos(c->CtrlID));
   }
   if (FormClip_Write(&clip, Buf) != 0) Buf->mPos = 0;
 }
@@ -310,8 +316,35 @@ bool cFormObjsCmd::Recreate() {
   Disp_Obj(in);
   for (size_t n = 0; n < ids.size() && n < LockTbl.size(); ++n)
     if (cFormCtrl *c = e->Form->QorForm_Get_Ctrl(ids[n])) c->Locked = LockTbl[n];
+  Put_Back(ids);
   for (int32_t n = 1; n <= e->FormEdit_Num_Sel(); ++n) PosTbl.push_back(e->FormEdit_Get_SelPos(n));
   return true;
+}
+
+// The objects made again on top go back to the places they had in the
+// drawing order and the tab order, the lowest first so that each lands
+// where it was among the others. The handles go before the positions
+// change and come back after.
+void cFormObjsCmd::Put_Back(const std::vector<uint32_t> &aIDs) {
+  cFormEditCore *e = FormEdit_Core();
+  cQorForm *f = e->Form;
+  if (aIDs.size() != PlaceTbl.size() || aIDs.size() != TabTbl.size()) return;
+  std::vector<std::pair<int32_t, uint32_t>> places, tabs;
+  for (size_t n = 0; n < aIDs.size(); ++n) {
+    places.push_back({PlaceTbl[n], aIDs[n]});
+    if (TabTbl[n] > 0) tabs.push_back({TabTbl[n], aIDs[n]});
+  }
+  std::sort(places.begin(), places.end());
+  std::sort(tabs.begin(), tabs.end());
+  e->FormEdit_Leave();
+  for (auto [pos, id] : places) {
+    const int32_t now = f->QorForm_Get_Ctrl_Pos(id);
+    if (now && pos >= 1 && pos <= f->QorForm_Get_NumCtrls() && pos != now) f->QorForm_Move_Ctrl_Pos(now, pos);
+  }
+  for (auto [tab, id] : tabs)
+    if (f->QorForm_Get_Tab_Pos(id) && tab <= f->QorForm_Get_Tab_Pos(id)) f->QorForm_Move_Tab(id, tab);
+  e->FormEdit_Reselect_IDs(aIDs);
+  e->FormEdit_Inval_Sel();
 }
 
 // The objects are this action's own, locked since or not: all of them go.

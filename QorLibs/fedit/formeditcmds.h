@@ -113,12 +113,15 @@ class cFormFrameCmd : public cFormEditUndoCmd {
 
 // Objects kept as a form objects record, placed relative to the paper.
 // Taking them off again keeps them anew as they are then, locked or not,
-// so that bringing them back gives what was taken.
+// so that bringing them back gives what was taken, in its places in the
+// drawing and tab orders.
 class cFormObjsCmd : public cFormEditUndoCmd {
  public:
   cMemRWBf *Buf = nullptr;          // owned
   std::vector<uint32_t> PosTbl;
   std::vector<uint8_t> LockTbl;     // each kept object's lock, in the record's order
+  std::vector<int32_t> PlaceTbl;    // its position in the drawing order, in the same order
+  std::vector<int32_t> TabTbl;      // its place in the tab order, 0 when it has none
   int32_t DX = 0, DY = 0;
   void Obj_Init() override;
   void Obj_Dispose() override;
@@ -127,6 +130,7 @@ class cFormObjsCmd : public cFormEditUndoCmd {
   bool Recreate();
   bool Remove();
   void Keep_Sel(bool aUnlockedOnly);
+  void Put_Back(const std::vector<uint32_t> &aIDs);
 };
 
 class cFormDeleteCmd : public cFormObjsCmd {

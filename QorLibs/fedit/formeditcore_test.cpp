@@ -5,7 +5,8 @@
 // times over, with the view scrolled in between; so do the drags of a
 // table's, a line's and the frame's handles and objects locked between
 // their making and the undo, down to the saved form; a label, the guides
-// and locking, which undo nothing, leave Undo to the edit before them.
+// and locking, which undo nothing, leave Undo to the edit before them;
+// deleted objects come back in their places in the drawing and tab orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -645,20 +646,13 @@ std::vector<std::string> Seen(cQorForm *f) {
   return out;
 }
 
-// The same without the drawing order.
-std::vector<std::string> Seen_Objects(cQorForm *f) {
-  std::vector<std::string> s = Seen(f);
-  s.erase(std::remove_if(s.begin(), s.end(), [](const std::string &l) { return l.rfind("order", 0) == 0; }), s.end());
-  return s;
-}
-
 // What a fresh process finds in the saved form (the fields are the
 // document's, so they come along).
-std::vector<std::string> Seen_Reopened(cTestForm *f, bool aWithoutOrder) {
+std::vector<std::string> Seen_Reopened(cTestForm *f) {
   cTestForm *back = New_Test_Form();
   back->mFlds = f->mFlds;
   std::vector<std::string> out;
-  if (Read_Into(Written(f), back)) out = aWithoutOrder ? Seen_Objects(back) : Seen(back);
+  if (Read_Into(Written(f), back)) out = Seen(back);
   Disp_Obj(back);
   return out;
 }
@@ -702,7 +696,6 @@ TEST(FormEditUndo, ALabelTheGuidesAndLockingLeaveUndoToTheEditBefore) {
     const char *mName;
     std::function<void(LabelKit &)> mEdit;   // starts its undoable action
     std::function<void(LabelKit &)> mStep;   // starts none
-    bool mOnTop = false;   // the undo brings objects back on top of the others
   } cases[] = {
       {"a data object made with a tool, then labelled",
        [](LabelKit &k) {
@@ -722,8 +715,7 @@ TEST(FormEditUndo, ALabelTheGuidesAndLockingLeaveUndoToTheEditBefore) {
          k.Pick({3, 5});
          ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true));
        },
-       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.mData)); },
-       true},
+       [](LabelKit &k) { ASSERT_TRUE(k.e->FormEdit_Make_Label(k.mData)); }},
       {"sent to the back, then labelled",
        [](LabelKit &k) {
          k.Pick({k.Pos(k.mData)});
@@ -778,30 +770,85 @@ TEST(FormEditUndo, ALabelTheGuidesAndLockingLeaveUndoToTheEditBefore) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mName);
     LabelKit k;
-    auto Look = [&](cQorForm *f) { return c.mOnTop ? Seen_Objects(f) : Seen(f); };
-    const std::vector<std::string> s0 = Look(k.form);
+    const std::vector<std::string> s0 = Seen(k.form);
     c.mEdit(k);
     ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
     const cUndoCmd *edit = wUndoCmd;
-    const std::vector<std::string> s1 = Look(k.form);
+    const std::vector<std::string> s1 = Seen(k.form);
     ASSERT_NE(s1, s0);
     c.mStep(k);
     ASSERT_EQ(wUndoCmd, edit);
     ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
-    const std::vector<std::string> s2 = Look(k.form);
+    const std::vector<std::string> s2 = Seen(k.form);
     ASSERT_NE(s2, s1);
     const std::vector<std::string> undone = Laid_Over(s0, s1, s2);
     for (int round = 1; round <= 2; ++round) {
       k.e->YScroll = int16_t(-30 * round);
       k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
       Undo_Do();
-      EXPECT_EQ(Look(k.form), undone) << "undo " << round;
+      EXPECT_EQ(Seen(k.form), undone) << "undo " << round;
       Undo_Do();
-      EXPECT_EQ(Look(k.form), s2) << "redo " << round;
+      EXPECT_EQ(Seen(k.form), s2) << "redo " << round;
     }
     Undo_Do();
-    EXPECT_EQ(Look(k.form), undone) << "undone again";
-    EXPECT_EQ(Seen_Reopened(k.form, c.mOnTop), undone) << "reopened";
+    EXPECT_EQ(Seen(k.form), undone) << "undone again";
+    EXPECT_EQ(Seen_Reopened(k.form), undone) << "reopened";
+  }
+}
+
+// The objects in drawing order, without their CtrlIDs (made anew by an
+// undo), and the tab order as the drawing positions of its objects.
+std::vector<std::string> In_Order(cQorForm *f) {
+  std::vector<std::string> out;
+  std::string tabs = "tabs";
+  for (int32_t p = 1; p <= f->QorForm_Get_NumCtrls(); ++p) out.push_back(Describe(f->QorForm_Get_Ctrl_At_Pos(p)));
+  for (int32_t t = 1; f->QorForm_Get_Tab_CtrlID(t); ++t)
+    tabs += " " + std::to_string(f->QorForm_Get_Ctrl_Pos(f->QorForm_Get_Tab_CtrlID(t)));
+  out.push_back(tabs);
+  return out;
+}
+
+// Deleted objects brought back by Undo take their places again among the
+// others, in the drawing order and in the tab order; Redo takes them and
+// a second Undo brings them back the same, down to the saved form.
+TEST(FormEditUndo, ObjectsDeletedComeBackInTheirPlacesInTheDrawingAndTabOrders) {
+  struct Case {
+    const char *mName;
+    std::vector<uint32_t> mPicked;   // positions
+  } cases[] = {
+      {"the lowest table, the line and the data object", {1, 3, 6}},
+      {"one data object from among the others", {6}},
+      {"the top two", {7, 8}},
+      {"the locked rectangle with the text", {4, 5}},
+      {"everything", {1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    LabelKit k;
+    k.Data_At(Rect{420, 330, 520, 346});
+    k.Add(Ctrl_Circle, Rect{200, 250, 260, 300});
+    k.form->QorForm_Move_Tab(k.mData->CtrlID, 1);   // the first data object comes first
+    const std::vector<std::string> before = In_Order(k.form);
+    ASSERT_EQ(before.back(), "tabs 6 1 2 7");
+    k.Pick(std::initializer_list<uint32_t>{});
+    for (uint32_t p : c.mPicked) k.e->FormEdit_Select(FormSelMode_Add, p);
+    ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true));
+    const std::vector<std::string> after = In_Order(k.form);
+    for (int round = 1; round <= 2; ++round) {
+      k.e->YScroll = int16_t(-25 * round);
+      k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+      Undo_Do();
+      EXPECT_EQ(In_Order(k.form), before) << "undo " << round;
+      Undo_Do();
+      EXPECT_EQ(In_Order(k.form), after) << "redo " << round;
+    }
+    Undo_Do();
+    EXPECT_EQ(In_Order(k.form), before) << "undone again";
+    cTestForm *back = New_Test_Form();
+    back->mFlds = k.form->mFlds;
+    ASSERT_TRUE(Read_Into(Written(k.form), back));
+    EXPECT_EQ(In_Order(back), before) << "reopened";
+    Disp_Obj(back);
   }
 }
 

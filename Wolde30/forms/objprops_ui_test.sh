@@ -41,8 +41,9 @@
 #   undo    the data object cut and the cut undone; its dialog open, Ctrl+Z
 #           there redoes the cut and the dialog goes; undone again, the
 #           dialog opened again and the cut redone from the editor; undone
-#           once more: saved and read back, the object in its place with
-#           its field, nothing lost or doubled; the rectangle sent to the
+#           once more: saved and read back, the object in its place (the
+#           lowest in the drawing order, as it was) with its field, nothing
+#           lost or doubled; the rectangle sent to the
 #           back, the other data object given a field in its dialog (which
 #           makes its label), a guide dragged out: Ctrl+Z three times takes
 #           the order back, again and back, the label and the guide stay,
@@ -577,9 +578,7 @@ meanwhile)
   xdotool key --clearmodifiers ctrl+z
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
   back=$(saved)
-  objs() { grep -E '^(object|look|table) 1 ' | sed -E 's/^(object|look|table) 1 [0-9]+ /\1 /' | sort; }
-  [ "$(objs <<<"$back")" = "$(objs <<<"$kept")" ] && [ "$(grep -c . <<<"$back")" = "$(grep -c . <<<"$kept")" ] ||
-    fail "the table came back changed: $(diff <(echo "$kept") <(echo "$back"))"
+  [ "$back" = "$kept" ] || fail "the table came back changed or elsewhere in the order: $(diff <(echo "$kept") <(echo "$back"))"
   quit "$win" "$pid"
   ;;
 
@@ -624,9 +623,10 @@ undo)
   wait_new "$log" '^form editor selection 2 1$' "$n" 20
   dump=$(saved)
   grep -q '^form 1 Plan .*objects=6$' <<<"$dump" || fail "an object was lost or doubled: $dump"
-  grep -q '^object 1 6 kind=2 at 40 30 240 54 ' <<<"$dump" || fail "the data object is not back in its place: $dump"
-  grep -q '^look 1 6 border=1 fill=1 locked=0 box=1 fld=1 ' <<<"$dump" || fail "the data object lost its field: $dump"
-  grep -q '^object 1 3 kind=1 at 260 80 360 130 ' <<<"$dump" || fail "the rectangle is not third: $dump"
+  grep -q '^object 1 1 kind=2 at 40 30 240 54 ' <<<"$dump" ||
+    fail "the data object is not back in its place, the lowest in the drawing order: $dump"
+  grep -q '^look 1 1 border=1 fill=1 locked=0 box=1 fld=1 ' <<<"$dump" || fail "the data object lost its field: $dump"
+  grep -q '^object 1 4 kind=1 at 260 80 360 130 ' <<<"$dump" || fail "the rectangle is not fourth: $dump"
   # The rectangle (form 260 80 360 130) sent to the back from its objects
   # menu (Order, its sixth line); the data object without a field given
   # "n" on its Data page, so that closing the dialog makes its label; a
@@ -670,7 +670,7 @@ undo)
   grep -q '^object 1 1 kind=1 at 260 80 360 130 ' <<<"$made" || fail "the rectangle was not sent to the back: $made"
   grep -q '^form 1 Plan .*objects=7$' <<<"$made" || fail "no label made: $made"
   grep -q '^object 1 7 kind=3 .* text=n:$' <<<"$made" || fail "the label is not on top: $made"
-  grep -q '^look 1 2 .* fld=1 ' <<<"$made" || fail "the data object did not get its field: $made"
+  grep -q '^look 1 3 .* fld=1 ' <<<"$made" || fail "the data object did not get its field: $made"
   grep -q '^guides 1 1 1:' <<<"$made" || fail "no guide: $made"
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+z
@@ -680,7 +680,7 @@ undo)
     fail "Undo changed more than the order: $(diff <(echo "$made") <(echo "$undone"))"
   objs() { grep -E '^(object|look) 1 ' | sed -E 's/^(object|look) 1 [0-9]+ /\1 /' | sort; }
   [ "$(objs <<<"$undone")" = "$(objs <<<"$made")" ] || fail "Undo changed an object: $undone"
-  grep -q '^object 1 3 kind=1 at 260 80 360 130 ' <<<"$undone" || fail "Undo did not take the order back: $undone"
+  grep -q '^object 1 4 kind=1 at 260 80 360 130 ' <<<"$undone" || fail "Undo did not take the order back: $undone"
   grep -q '^object 1 7 kind=3 .* text=n:$' <<<"$undone" || fail "Undo took the label: $undone"
   ui_focus "$win"
   xdotool key --clearmodifiers ctrl+z
