@@ -267,6 +267,13 @@ bool cFormFrameCmd::Undo_Undo() {
   return true;
 }
 
+void cFormObjStateCmd::FormEdit_Pos_Removed(int32_t aPos) {
+  for (FormObjState &l : StateTbl) {
+    if (int32_t(l.mPos) == aPos) l.mPos = 0;
+    else if (int32_t(l.mPos) > aPos) --l.mPos;
+  }
+}
+
 // ---- objects kept as a record ---------------------------------------------------------------------
 
 void cFormObjsCmd::Obj_Init() {
@@ -278,6 +285,14 @@ void cFormObjsCmd::Obj_Dispose() {
   Disp_Obj(Buf);
   Buf = nullptr;
   cUndoCmd::Obj_Dispose();
+}
+
+void cFormObjsCmd::FormEdit_Pos_Removed(int32_t aPos) {
+  PosTbl.erase(std::remove(PosTbl.begin(), PosTbl.end(), uint32_t(aPos)), PosTbl.end());
+  for (uint32_t &p : PosTbl)
+    if (int32_t(p) > aPos) --p;
+  for (int32_t &p : PlaceTbl)
+    if (p > aPos) --p;
 }
 
 void cFormObjsCmd::Keep_Sel(bool aUnlockedOnly) {

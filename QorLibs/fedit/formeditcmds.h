@@ -35,6 +35,12 @@ struct FormObjState {
 };
 
 class cFormEditUndoCmd : public cUndoCmd {
+ public:
+  bool FormEdit_Targets(const cFormEditCore *e) const { return mTargetObj == e; }
+  // The object at aPos left the form without an action of its own: the
+  // places recorded above it move down one, and its own is forgotten.
+  virtual void FormEdit_Pos_Removed(int32_t aPos) { (void)aPos; }
+
  protected:
   cFormEditCore *FormEdit_Core() const { return static_cast<cFormEditCore *>(mTargetObj); }
   // The editor and its form exist and the current utility was left.
@@ -45,6 +51,7 @@ class cFormObjStateCmd : public cFormEditUndoCmd {
  public:
   std::vector<FormObjState> StateTbl;
   void Undo_Save(void *aArgs) override;
+  void FormEdit_Pos_Removed(int32_t aPos) override;
 
  protected:
   void Reselect();
@@ -125,6 +132,7 @@ class cFormObjsCmd : public cFormEditUndoCmd {
   int32_t DX = 0, DY = 0;
   void Obj_Init() override;
   void Obj_Dispose() override;
+  void FormEdit_Pos_Removed(int32_t aPos) override;
 
  protected:
   bool Recreate();

@@ -241,8 +241,12 @@ int16_t cFormEditCore::FormEdit_Commit_Text(const cStr &aText) {
   }
   if (c) {
     const Rect bounds = c->Ctrl_Get_Bounds();
-    Form->QorForm_Delete_Ctrl(c->CtrlID, false);
+    const uint32_t id = c->CtrlID;
+    Form->QorForm_Delete_Ctrl(id, false);
     FormEdit_Inval(Grown(bounds, 3));
+    // No action of its own: the current one keeps its objects by place.
+    auto *cmd = dynamic_cast<cFormEditUndoCmd *>(wUndoCmd);
+    if (cmd && cmd->FormEdit_Targets(this) && !Form->QorForm_Get_Ctrl(id)) cmd->FormEdit_Pos_Removed(int32_t(pos));
   }
   FormEdit_Leave();
   return FormText_Ended;

@@ -852,4 +852,53 @@ TEST(FormEditUndo, ObjectsDeletedComeBackInTheirPlacesInTheDrawingAndTabOrders) 
   }
 }
 
+// An object deleted by emptying its text in place, with no undoable
+// action of its own, moves the objects above it down one place; the edit
+// before it is still undone, redone and undone again on its own objects.
+TEST(FormEditUndo, AnEmptiedTextLeavesTheEditBeforeItsOwnObjects) {
+  struct Case {
+    const char *mName;
+    std::function<void(Kit &)> mEdit;
+  } cases[] = {
+      {"moved", [](Kit &k) { k.e->FormEdit_Nudge(3, 40); }},
+      {"filled", [](Kit &k) { k.e->FormEdit_Set_FillColor(7); }},
+      {"deleted", [](Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }},
+      {"duplicated",
+       [](Kit &k) {
+         ASSERT_TRUE(k.e->FormEdit_Duplicate_At(Pt{int16_t(k.e->FrameRect.left + 300), int16_t(k.e->FrameRect.top + 200)}));
+         k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    Kit k;
+    auto *t = static_cast<cStaticTextCtrl *>(k.Add(Ctrl_StaticText, Rect{10, 10, 90, 30}));
+    cStr note("Note");
+    t->StaticText_Set_Text(&note);
+    k.Add(Ctrl_Rect, Rect{10, 50, 60, 80});
+    k.Add(Ctrl_Rect, Rect{100, 50, 150, 80});
+    k.Add(Ctrl_Circle, Rect{200, 50, 250, 80});
+    k.e->FormEdit_Select(FormSelMode_Replace, 2);
+    k.e->FormEdit_Select(FormSelMode_Add, 3);
+    c.mEdit(k);
+    ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
+    k.e->FormEdit_Leave();
+    k.e->FormEdit_Set_Sel(FormSel_Text, true, false, 1);
+    ASSERT_EQ(k.e->FormEdit_Commit_Text(cStr("")), FormText_Ended);
+    const std::vector<std::string> edited = In_Order(k.form);
+    // The same edit undone on a form whose text went first.
+    Kit m;
+    m.Add(Ctrl_Rect, Rect{10, 50, 60, 80});
+    m.Add(Ctrl_Rect, Rect{100, 50, 150, 80});
+    m.Add(Ctrl_Circle, Rect{200, 50, 250, 80});
+    const std::vector<std::string> before = In_Order(m.form);
+    Undo_Do();
+    EXPECT_EQ(In_Order(k.form), before) << "undo";
+    Undo_Do();
+    EXPECT_EQ(In_Order(k.form), edited) << "redo";
+    Undo_Do();
+    EXPECT_EQ(In_Order(k.form), before) << "undone again";
+  }
+}
+
 }  // namespace
