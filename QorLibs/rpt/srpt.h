@@ -431,6 +431,7 @@ class cSRpt : public cDBRpt {
   // "u" coordinates) when the writer's byte order was the other.
   cVLT *SRpt_Read_Shorts(cRWBf *aBuf, ErrCd *aErr, const char *aLayout = "i");
   void SRpt_Image_Defaults();
+  static int16_t Hdg_Wth(const TStyle &aStl, const cStr &aTitle);
 
   // The flat image's words, kept until the image is finished.
   uint8_t mFlat[SRpt_Image_Size] = {};   // the flat image of an old report, until finished

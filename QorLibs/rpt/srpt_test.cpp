@@ -172,6 +172,25 @@ TEST(SRpt, InsertingAndRemovingColumnsMovesLocksAndTheBand) {
   Disp_Obj(r);
 }
 
+// An inserted blank column is wide enough for its one-word title, which
+// would otherwise be broken inside the word.
+TEST(SRpt, BlankColumnsKeepTheirTitleWhole) {
+  cDB *db = Sample_DB();
+  cTestRpt *r = New_Rpt(db, kTasks);
+  r->SRpt_Add_FldCol(kTasks, kHours, int32_t(MaxLong));
+  Add_Fld(db, kNotes, FldType_Text, "Untitled");
+  r->SRpt_Add_BlankCol(30, 1, false);   // leftwards onto column 1: after it
+  ASSERT_EQ(r->SRpt_Num_DisCols(), 2);
+  cStr title;
+  r->SRpt_Get_DisCol_Title(2, &title);
+  EXPECT_EQ(Text_Of(title), "Untitled1");
+  EXPECT_EQ(r->SRpt_Get_ColWth(2), 9 * 7 + 7);
+  TStyle stl = r->SRpt_Get_Col_TInfo(2);
+  EXPECT_EQ(RptMsr_Wrapped_Lines(stl, title, r->SRpt_Get_ColWth(2) + 1), 1);
+  Disp_Obj(r);
+  Disp_Obj(db);
+}
+
 TEST(SRpt, TitlesWidthsAndFieldChanges) {
   cDB *db = Sample_DB();
   cTestRpt *r = New_Rpt(db, kTasks);

@@ -314,6 +314,13 @@ void cSRpt::SRpt_Add_BlankCol(int32_t aFrom, int32_t aTo, bool aRedraw) {
   if (SRpt_Get_ColKind(aTo, &num) != 1) return;
   uint16_t id = SRpt_Add_FldCol(mBaseFileID, 0, NilLong);
   if (!id) return;
+  // The new column's title is one word; a column narrower than that word
+  // would break it in two.
+  ColRec *c = SRpt_Get_ColRec(id);
+  cStr title;
+  SRpt_Get_Col_Title(id, &title);
+  int16_t hdg = Hdg_Wth(c->HdgTInfo, title);
+  if (hdg > c->ColWth) c->ColWth = hdg;
   SRpt_Set_Changed();
   SRpt_Insert_DisCol(id, aFrom, aTo, aRedraw);
 }
@@ -510,16 +517,20 @@ int16_t cSRpt::SRpt_Get_Col_DataWth(int32_t aPos) {
 int16_t cSRpt::SRpt_Get_Col_HdgWth(int32_t aPos) {
   cStr title;
   SRpt_Get_DisCol_Title(aPos, &title);
-  TStyle stl = SRpt_Get_Col_TInfo(aPos);
+  return Hdg_Wth(SRpt_Get_Col_TInfo(aPos), title);
+}
+
+// The widest word of a heading, and room for one more character.
+int16_t cSRpt::Hdg_Wth(const TStyle &aStl, const cStr &aTitle) {
   int32_t widest = 0, start = 0;
-  for (int32_t i = 0; i <= title.mLen; ++i) {
-    UniChar ch = i < title.mLen ? title.Str_Get_Char(i) : ' ';
+  for (int32_t i = 0; i <= aTitle.mLen; ++i) {
+    UniChar ch = i < aTitle.mLen ? aTitle.Str_Get_Char(i) : ' ';
     if (ch != ' ' && ch != '\r') continue;
-    int32_t w = RptMsr_Get()->Msr_Text_Wth(stl, title, start, i);
+    int32_t w = RptMsr_Get()->Msr_Text_Wth(aStl, aTitle, start, i);
     if (w > widest) widest = w;
     start = i + 1;
   }
-  int32_t w = widest + RptMsr_CStr_Wth(stl, "8");
+  int32_t w = widest + RptMsr_CStr_Wth(aStl, "8");
   return static_cast<int16_t>(w > MaxShort ? MaxShort : w);
 }
 

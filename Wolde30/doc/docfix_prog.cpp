@@ -112,12 +112,14 @@ void Dump_Raw_Values(cDB *aDB) {
   }
 }
 
-// The titles a report shows over its columns, left to right.
+// The titles a report shows over its columns, left to right, and their
+// widths.
 void Dump_Col_Titles(cSRpt *aRpt, int32_t aPos) {
   for (int32_t col = 1; aRpt && col <= aRpt->SRpt_Num_DisCols(); ++col) {
     cStr title;
     aRpt->SRpt_Get_DisCol_Title(col, &title);
     printf("report%d col %d = %s\n", int(aPos), int(col), Text_Of(title).c_str());
+    printf("report%d col %d width = %d\n", int(aPos), int(col), int(aRpt->SRpt_Get_ColWth(col)));
   }
 }
 

@@ -958,6 +958,10 @@ gestures)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1.fld1.r2 = 222$' "$work/dump.txt" || fail "the entered value was not stored: $(grep '^f1.fld1' "$work/dump.txt")"
   grep -q '^f1.fld1.r3 = 3$' "$work/dump.txt" || fail "record 3 changed: $(grep 'r3' "$work/dump.txt")"
+  # The inserted blank column is wide enough for its title, unbroken.
+  grep -qxF 'report1 col 2 = Untitled' "$work/dump.txt" || fail "no blank column: $(grep '^report1 col' "$work/dump.txt")"
+  w=$(sed -n 's/^report1 col 2 width = //p' "$work/dump.txt")
+  [ "${w:-0}" -gt 48 ] || fail "the blank column kept the narrow default width: ${w:-none}"
   ;;
 rename_fields)
   # Where Define Fields' items lie, from flddef_prog's window, which opens
