@@ -22,6 +22,7 @@ class cIMNavPnl : public cCPan {
   bool CPan_VDate_EText(int16_t aNum) override;
   bool CPan_Get_Hint_Text(int16_t aType, int16_t aNum, cStr *aOut) override;
   bool Util_Do_KeyDown() override;
+  bool Util_Click(Pt aPt) override;
   int16_t Util_Get_NavDir() override;
   Rect *Util_Fit_Rect(Rect *aOut, intptr_t aOffer, intptr_t, intptr_t, intptr_t, intptr_t) override;
   // The palette places the panel: its items go with it.

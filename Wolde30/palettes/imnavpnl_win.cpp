@@ -202,6 +202,22 @@ bool cIMNavPnl::Util_Do_KeyDown() {
   return cCPan::Util_Do_KeyDown();
 }
 
+// A press into the number field leaves the front report its selected
+// record, which the field shows and counts from: the view only stops being
+// the current utility. A cell being typed into is left as any press
+// elsewhere leaves it, its text stored. A field still marked focused from
+// before the report took the keys back (a button's move selects there) is
+// focused afresh, so that the keys come to it.
+bool cIMNavPnl::Util_Click(Pt aPt) {
+  int16_t type = 0, num = 0, cursor = 0;
+  if (!CPan_Find_Item(aPt, &type, &num, &cursor) || type != CtlType_EText || num != kNumberItem)
+    return cCPan::Util_Click(aPt);
+  cIMSRE *view = PalTab_Front_View();
+  if (view && CurUtil == view && !view->mTE && view->SRE_Num_Sel() > 0) view->SRE_Set_Sel_Focus(false);
+  if (CurUtil != this && mFocusEText == kNumberItem) CPan_Set_Focus_EText(0, 0, 0);
+  return cCPan::Util_Click(aPt);
+}
+
 void cIMNavPnl::NavPnl_Update() {
   cIMSRE *view = PalTab_Front_View();
   cIMDocWnd *w = PalTab_Front_Wnd();

@@ -22,7 +22,8 @@
 # beside the report with Enter and Cancel on in the Navigation panel;
 # choosing it again does nothing; "Report View" closes it.
 # navfield: the Navigation panel's number field: 5 and Return selects
-# record 5, 99 and Tab changes nothing, 3 left typed is taken by a click
+# record 5, a press into the field keeps it (Next goes to 6), 99 and Tab
+# changes nothing, 3 left typed is taken by a click
 # in the Reports list, 7 left typed by Ctrl+S (saved), 9 left typed by
 # Exit, which asks to save and ends; then, with "Plan" shown beside the
 # forms document's report and 99 typed into it, the panel's Cancel closes
@@ -132,6 +133,14 @@ navfield() {
   xdotool key Return
   after "$log" "$n" '^report record selected 5 ' 20
   nav_is 40 5
+  # A press into the field leaves record 5 selected: Next goes on from it.
+  local f
+  read -r -a f <<<"$(at 'navigation field')"
+  xdotool mousemove --sync "${f[0]}" "${f[1]}" click 1
+  n=$(wc -l <"$log")
+  nav next
+  after "$log" "$n" '^report record selected 6 ' 20
+  nav_is 40 6
   n=$(wc -l <"$log")
   field_type 99
   xdotool key Tab
