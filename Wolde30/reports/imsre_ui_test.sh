@@ -1062,6 +1062,18 @@ wrap_width)
   varnel_wait_for 20 bash -c "tail -n +$((n + 1)) '$log' | grep -a '^report first cell ' | tail -n 1 |
     awk '{ exit !(\$6 < $HN) }'" || fail "line 1 stayed $HN pixels high: $(tail -n +$((n + 1)) "$log" | grep -a '^report')"
   shot "$win" "$out/imsre_wrap_wide.png"
+  # Line 2's note typed until it wraps: the line grows under the editor
+  # and keeps its height once stored, the lines below drawn anew.
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  click $((EX + 160 - 200)) $((Y + H / 2 + 6))
+  after "$log" "$n" '^report cell at 7 2 ' 20
+  xdotool type --delay 20 "Lift the steel for the east bay once the slab has cured and the crane stands on its pad, then bolt the frames and check every column for plumb before the deck goes on."
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 2 ' 20
+  shot "$win" "$out/imsre_grow_typing.png"
   quit "$win" "$main"
   ;;
 choice_key)
