@@ -169,6 +169,13 @@ int32_t Zeppelin_Bubble_Chars(int32_t aChars) {
   return w;
 }
 
+int32_t Zeppelin_Bubble_Width_Of(int32_t aChars, int32_t aTextWth) {
+  const int32_t line = Zeppelin_Bubble_Chars(aChars);
+  if (aChars <= 0 || aTextWth <= 5 * aChars) return 5 * line + 1;
+  const int64_t w = (int64_t{aTextWth} * line + aChars - 1) / aChars + 1;
+  return w > 32000 ? 32000 : int32_t(w);
+}
+
 // ---- item maps -------------------------------------------------------------------------------
 
 int16_t Zeppelin_Map_Find(const uint8_t *aMap, uint32_t aLen, int16_t aType, int16_t aNum) {

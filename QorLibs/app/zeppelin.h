@@ -95,6 +95,10 @@ int16_t Zeppelin_Place(const Rect &aRef, Pt aMouse, const Rect &aWork, int16_t a
 // 5 x length + 1 pixels wide.
 int32_t Zeppelin_Bubble_Chars(int32_t aChars);
 inline int32_t Zeppelin_Bubble_Width(int32_t aChars) { return 5 * Zeppelin_Bubble_Chars(aChars) + 1; }
+// The same line length in a font whose characters are aTextWth / aChars
+// pixels wide on average (at least 5): a wider font would otherwise get
+// far fewer characters a line than the length counts on.
+int32_t Zeppelin_Bubble_Width_Of(int32_t aChars, int32_t aTextWth);
 
 // Item maps (kinds 12 and 13): a 16-bit count, then per entry ItemType,
 // ItemNum, StrID, sorted by type, then number. The text item of a control,

@@ -147,6 +147,16 @@ TEST(Zeppelin, CornerPlacement) {
   }
 }
 
+// Measured in its font, the bubble holds its line length of the text's
+// average characters; narrow fonts keep the five-pixel width.
+TEST(Zeppelin, BubbleWidthFollowsTheFont) {
+  struct Case {
+    int32_t chars, textWth, width;
+  } cases[] = {{43, 258, 121}, {43, 215, 101}, {43, 100, 101}, {0, 0, 101}, {120, 721, 182},
+               {1000, 2000000, 32000}};
+  for (const Case &c : cases) EXPECT_EQ(Zeppelin_Bubble_Width_Of(c.chars, c.textWth), c.width) << c.chars << " " << c.textWth;
+}
+
 TEST(Zeppelin, BubbleLineLength) {
   struct Case {
     int32_t chars, lineChars, width;

@@ -203,8 +203,9 @@ void cBubbleWnd::Obj_Init() {
 }
 
 bool cBubbleWnd::Zeppelin_Measure(const cStr *aText, int16_t *aWidth, int16_t *aHeight) {
-  *aWidth = int16_t(Zeppelin_Bubble_Width(aText->mLen));
   Gr_Set_Port_Screen();
+  Gr_Set_Text_Font(kFont, kPoints, 0, true);
+  *aWidth = int16_t(Zeppelin_Bubble_Width_Of(aText->mLen, Str_Get_Width(aText)));
   const Rect box{0, 0, *aWidth, 2000};
   *aHeight = int16_t(TE_Text_Block_Height(Bubble_TInfo(), Bubble_EInfo(), box, aText) + 2);
   Gr_Release_Port();
