@@ -261,28 +261,29 @@ shot="$out/barsetup_app_reopened.png"
 varnel_wait_for 20 shows_bars "$win" "$shot" "$green" ||
   fail "the fresh process shows no green bars"
 # The Bars tab, shown from the left dock's menu where the settings hide
-# it, lists the bar; a right click on it chooses it and offers the tab's
-# menu, whose Setup Bar... opens Report Setup and Bar Setup on it.
+# it, offers the bar (its list, or its pop-up in a top dock); a right
+# click on it chooses it and offers the tab's menu, whose Setup Bar...
+# opens Report Setup and Bar Setup on it.
 log="$work/two.log"
 grep -aq '^bars list 1 ' "$log" || show_tab 2 '^bars list 1 '
 # A tab just shown goes where its dock has room, after it logged its
 # place: the bar's line is found by its sample bar, the only bar of its
-# colour left of the report.
+# colour left of the report or in the top dock.
 IFS=, read -r gr gg gb <<<"$green"
 hex=$(printf '#%02X%02X%02X' "$gr" "$gg" "$gb")
 sample_bar() {   # sets gx gy to a pixel of the tab's sample bar, if drawn
   ui_shot root "$out/barsetup_app_bartab.png"
-  read -r gx gy <<<"$(convert "$out/barsetup_app_bartab.png" -crop 420x400+0+120 +repage txt:- |
+  read -r gx gy <<<"$(convert "$out/barsetup_app_bartab.png" -crop 420x450+0+70 +repage txt:- |
     grep -m 1 -F "$hex" | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/')"
-  [ -n "$gy" ] && gy=$((gy + 120))   # below the button bars, among the palettes
+  [ -n "$gy" ] && gy=$((gy + 70))   # below the button bar, among the palettes
 }
 for try in 1 2 3; do
   varnel_wait_for 20 sample_bar || fail "the Bars tab shows no sample bar"
   xdotool mousemove --sync "$gx" "$gy" click 3
-  ui_wait_log "$log" '^bars list chosen 1$' 5 && break
+  ui_wait_log "$log" '^bars list chosen 1$\|^context menu shown 504$' 5 && break
   xdotool key Escape
 done
-ui_wait_log "$log" '^bars list chosen 1$' 1 || fail "the right click did not choose the bar"
+ui_wait_log "$log" '^bars list chosen 1$\|^bars pop-up 1 1: ' 1 || fail "the right click did not choose the bar"
 ui_wait_log "$log" '^context menu shown 504$' 20 || fail "no Bars tab menu"
 ui_shot root "$out/barsetup_app_bartab_menu.png"
 xdotool key Down Return

@@ -5,14 +5,18 @@
 // (the one whose bars can be dragged); a double click opens Report Setup's
 // Graph page with Bar Setup on it.
 //
-// Contract: the list is rebuilt on every validation from the front report
-// and changes the report only through IMSRpt_Set_CurBarDef.
+// The tab's compact pop-up (definition 982) offers the same definitions
+// as sample bars in a pop-up matrix, for a palette too short for the list.
+//
+// Contract: the list and the pop-up are rebuilt on every validation from
+// the front report and change it only through IMSRpt_Set_CurBarDef.
 #pragma once
 
 #include "ctrltab.h"
+#include "impalpoppnl.h"
 #include "tablpnl.h"
 
-enum : int16_t { BarTab_ResID = 981 };
+enum : int16_t { BarTab_ResID = 981, BarPop_ResID = 982 };
 
 class cBarPalTabl : public cTablPnl {
  public:
@@ -28,8 +32,25 @@ class cBarPalTabl : public cTablPnl {
   void BarTab_Update();
 };
 
-class cIMBarTab : public cCtrlTab {
+// The pop-up: one cell per line of the list, each a sample bar; choosing
+// one makes it the current definition, and the list follows.
+class cBarPalCPan : public cIMPalPopPnl {
  public:
+  cBarPalCPan();
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aOpen) override;
+  // On the chosen definition: the Bars tab's menu, as on a line of the list.
+  bool Util_Context_Click(Pt aPt) override;
+  void BarPop_Update();
+
+ protected:
+  void PalPop_Choose(int16_t aCell) override;
+};
+
+// The pop-up in a top or bottom dock, the list elsewhere.
+class cIMBarTab : public cIMListPopTab {
+ public:
+  cIMBarTab() : cIMListPopTab(BarTab_ResID, BarPop_ResID) {}
   void CtrlTab_Make_Pnls() override;        // BarTab_Make_Pnls
   void CtrlTab_VDate_Controls() override;   // BarTab_Update
 };

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "applog.h"
 #include "bartab.h"
@@ -75,20 +76,72 @@ void cBarPalTabl::BarTab_Update() {
   PalTab_Log_Place("bars list at ", this);
 }
 
-void cIMBarTab::CtrlTab_Make_Pnls() {
-  cUWnd *w = CtrlTab_Get_UWnd();
-  if (!w || CtrlTab_Get_Pnl(BarTab_ResID)) return;
-  auto *list = static_cast<cBarPalTabl *>(Util_New(new cBarPalTabl, Rect{0, 0, 0, 0}, UtilKind_Tabl));
-  if (!list) return;
-  list->Util_Set_ResID(BarTab_ResID);
-  if (list->Tabl_Load_Res(BarTab_ResID) || !w->UWnd_Insert_Util(list, BarTab_ResID, 0)) {
-    Disp_Obj(list);
-    return;
+cBarPalCPan::cBarPalCPan() : cIMPalPopPnl({"bars pop-up", 0}) {}
+
+void cBarPalCPan::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                          bool aOpen) {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  GrBarDraw bar;
+  if (aNum != PalPop_Matrix || aCellNum < 1 || !rpt || !BarTab_Sample(rpt, aCellNum, aCell, &bar))
+    return cIMPalPopPnl::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aOpen);
+  Gr_Set_Clip_Rect(aCell, false);
+  GrBarDraw_Draw(bar);
+}
+
+void cBarPalCPan::PalPop_Choose(int16_t aCell) {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  if (!rpt || aCell < 1 || aCell > BarTab_Num_Lines(rpt)) return;
+  IMSRpt_Set_CurBarDef(rpt, aCell);
+  PalTab_VDate(0);
+}
+
+bool cBarPalCPan::Util_Context_Click(Pt aPt) {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  const int16_t cell = CPan_Get_PUMatrix_Value(PalPop_Matrix);
+  if (!rpt || cell < 1 || cell > BarTab_Num_Lines(rpt) || !CurUtil_Can_Leave()) return true;
+  Do_BarTab_ContextMenu(aPt, cell);
+  return true;
+}
+
+void cBarPalCPan::BarPop_Update() {
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  PalPop_Set(BarTab_Num_Lines(rpt), BarTab_Selected(rpt));
+}
+
+template <class T>
+T *Make_Util(cCtrlTab *aTab, int16_t aResID, int16_t aKind) {
+  cUWnd *w = aTab->CtrlTab_Get_UWnd();
+  if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
+  auto *p = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, aKind));
+  if (!p) return nullptr;
+  p->Util_Set_ResID(aResID);
+  ErrCd err = 0;
+  if constexpr (std::is_base_of_v<cTablPnl, T>) err = p->Tabl_Load_Res(aResID);
+  else err = p->CPan_Load_Res(aResID);
+  if (err || !w->UWnd_Insert_Util(p, aResID, 0)) {
+    Disp_Obj(p);
+    return nullptr;
   }
-  if (CtrlTab_Num_Pnls() == 0) CtrlTab_Add_Pnl(list);
-  list->BarTab_Update();
+  return p;
+}
+
+// Both panels are made once per palette window and their ids go into the
+// tab the first time, the list first; until the palette's shape chooses,
+// the list is the page shown.
+void cIMBarTab::CtrlTab_Make_Pnls() {
+  auto *list = Make_Util<cBarPalTabl>(this, BarTab_ResID, UtilKind_Tabl);
+  auto *pop = Make_Util<cBarPalCPan>(this, BarPop_ResID, UtilKind_CPan);
+  if (CtrlTab_Num_Pnls() == 0) {
+    if (list) CtrlTab_Add_Pnl(list);
+    if (list && pop) CtrlTab_Add_Pnl(pop);
+  }
+  if (mPage == 0) mPage = BarTab_ResID;
+  if (mFloatPage == 0) mFloatPage = BarTab_ResID;
+  if (list) list->BarTab_Update();
+  if (pop) pop->BarPop_Update();
 }
 
 void cIMBarTab::CtrlTab_VDate_Controls() {
   if (auto *list = dynamic_cast<cBarPalTabl *>(CtrlTab_Get_Pnl(BarTab_ResID))) list->BarTab_Update();
+  if (auto *pop = dynamic_cast<cBarPalCPan *>(CtrlTab_Get_Pnl(BarPop_ResID))) pop->BarPop_Update();
 }

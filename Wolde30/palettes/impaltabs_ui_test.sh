@@ -13,14 +13,19 @@
 # right click on it offers What's This?, one beside it the Generator tab's
 # menu, whose Report Setup... opens the dialog, with no tip left beside
 # either menu. The
-# hidden Bars and Views tabs shown from the docks' menu show their lists,
-# and a fresh process shows all five again.
+# hidden Bars and Views tabs shown from the docks' menu go to the top dock
+# as their compact pop-ups, their lists (kept beside them) read from the
+# log, and a fresh process shows all five again. With Bars docked on top, over
+# a document with a time-bar definition, the Bars tab's compact pop-up
+# offers its sample bar and chooses it, and a right click on it offers the
+# tab's menu (screenshots).
 # Screenshots of the frame at each step.
 # views: with a document holding the forms "Plan" and "Sheet", the Views
-# tab (shown from the docks' menu) lists them, "Plan" with the tip "View:
-# Plan"; choosing "Plan" shows it
-# beside the report with Enter and Cancel on in the Navigation panel;
-# choosing it again does nothing; "Report View" closes it.
+# tab shown from the docks' menu goes to the top dock as its compact
+# pop-up ("View: Report View" its tip): Down then Return chooses "Plan",
+# shown beside the report with Enter and Cancel on in the Navigation
+# panel; choosing it again does nothing; Up to "Report View" closes it
+# (screenshots of the pop-up open and of the form).
 # navfield: the Navigation panel's number field: 5 and Return selects
 # record 5, a press into the field keeps it (Next goes to 6), 99 and Tab
 # changes nothing, 3 left typed is taken by a click
@@ -28,7 +33,11 @@
 # Exit, which asks to save and ends; then, with "Plan" shown beside the
 # forms document's report and 99 typed into it, the panel's Cancel closes
 # the form and a document saved after it keeps the old value (read by a
-# fresh process).
+# fresh process). Then, with Views arranged in the left dock and Bars and
+# Reports on top, the Views list offers the forms, "Plan" with the tip
+# "View: Plan", choosing it shows it and "Report View" closes it; the
+# Reports pop-up shows Schedule with the tip "Report: Schedule" and
+# chooses Costs, which is shown (screenshots).
 set -uo pipefail
 scenario=report
 if [ $# -gt 2 ]; then scenario=$1; shift; fi
@@ -78,26 +87,64 @@ tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip sho
 }
 
 views() {
-  local fdoc="$work/forms.vrn"
+  local fdoc="$work/forms.vrn" l t r b
   wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
   log="$work/views.log"
   start views "$(winpath "$fdoc")"
   win=$(frame "$log")
   ui_wait_log "$log" '^palette set 2 3$' 30 || fail "the report's set not shown"
-  show_tab 4 '^views list line\* 1:       Report View$'
+  # Shown from the left dock's menu, the tab goes to the top dock: its
+  # compact pop-up, with Report View chosen.
+  show_tab 4 '^views pop-up 6 1: Report View$'
+  ui_wait_log "$log" '^views pop-up at ' 10 || fail "no place of the Views pop-up"
+  read -r l t r b <<<"$(at 'views pop-up')"
+  tip_at $((l + 90)) $((t + 15)) 'View: Report View'
+  # Down passes the separator to Plan, which shows beside the report.
+  pick_cell 'views pop-up' Down
+  ui_wait_log "$log" '^views pop-up chosen 6 3: Plan$' 20 || fail "the pop-up did not choose Plan"
+  ui_wait_log "$log" '^form view shown$' 20 || fail "Plan not shown"
+  ui_wait_log "$log" '^views pop-up 6 3: Plan$' 20 || fail "the pop-up does not follow the form"
+  # Enter and Cancel (bits 6 and 7) on while the form is shown.
+  varnel_wait_for 20 bash -c "m=\$(grep -a '^navigation panel [0-9]' '$log' | tail -n 1 | cut -d' ' -f5); [ \$((m & 96)) = 96 ]" ||
+    fail "Enter and Cancel not on beside the form"
+  ui_shot "$win" "$out/paltabs_views_popup_form.png"
+  # The shown form again: nothing; Up back past the separator: Report View.
+  pick_cell 'views pop-up'
+  more_than "$log" '^views pop-up chosen 6 3: Plan$' 1 20 || fail "the pop-up did not take Plan again"
+  pick_cell 'views pop-up' Up
+  ui_wait_log "$log" '^views pop-up chosen 6 1: Report View$' 20 || fail "the pop-up did not choose Report View"
+  ui_wait_log "$log" '^form view closed$' 20 || fail "Report View did not close the form"
+  [ "$(grep -ac '^form view shown$' "$log")" = 1 ] || fail "choosing the shown form showed it again"
+  quit "$win" "$pid"
+  echo "OK"
+  exit 0
+}
+
+# side_lists FORMSDOC: with Views arranged in the left dock and Bars and
+# Reports on top, Views shows its list and the others their pop-ups.
+side_lists() {
+  local fdoc=$1 l t r b
+  arrange_tabs "5:2 3:0 4:0"
+  log="$work/lists.log"
+  start lists "$(winpath "$fdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^palette set 2 3$' 30 || fail "the report's set not shown"
+  ui_wait_log "$log" '^views list line\* 1:       Report View$' 20 || fail "no Views list"
   for want in '3:       Plan' '4:       Sheet' '6: Organize Forms...'; do
     ui_wait_log "$log" "^views list line $want\$" 10 || fail "the Views list lacks '$want'"
   done
-  local l t r b
+  ui_wait_log "$log" '^reports pop-up 5 1: Schedule$' 20 || fail "the Reports pop-up does not show Schedule"
+  ui_wait_log "$log" '^bars pop-up 0 0: $' 20 || fail "the Bars pop-up is not empty"
+  ui_wait_log "$log" '^reports pop-up at ' 10 || fail "no place of the Reports pop-up"
+  ui_shot "$win" "$out/paltabs_popups.png"
+  read -r l t r b <<<"$(at 'reports pop-up')"
+  tip_at $((l + 90)) $((t + 15)) 'Report: Schedule' "$out/paltabs_popups_tip.png"
   read -r l t r b <<<"$(at 'views list')"
   tip_at $((l + 60)) $((t + 2 * 18 + 9)) 'View: Plan'
   click_at $((l + 60)) $((t + 2 * 18 + 9))
   ui_wait_log "$log" '^views list chosen 3:       Plan$' 20 || fail "the click did not choose Plan"
   ui_wait_log "$log" '^form view shown$' 20 || fail "Plan not shown"
   ui_wait_log "$log" '^views list line\* 3:       Plan$' 20 || fail "the list does not follow the form"
-  # Enter and Cancel (bits 6 and 7) on while the form is shown.
-  varnel_wait_for 20 bash -c "m=\$(grep -a '^navigation panel [0-9]' '$log' | tail -n 1 | cut -d' ' -f5); [ \$((m & 96)) = 96 ]" ||
-    fail "Enter and Cancel not on beside the form"
   ui_shot "$win" "$out/paltabs_views_form.png"
   # The shown form again: nothing.
   read -r l t r b <<<"$(at 'views list')"
@@ -107,10 +154,86 @@ views() {
   ui_wait_log "$log" '^views list chosen 1:       Report View$' 20 || fail "the click did not choose Report View"
   ui_wait_log "$log" '^form view closed$' 20 || fail "Report View did not close the form"
   ui_wait_log "$log" '^views list line\* 1:       Report View$' 20 || fail "the list does not follow"
+  pick_cell 'reports pop-up' Down
+  ui_wait_log "$log" '^reports pop-up chosen 5 2: Costs$' 20 || fail "the pop-up did not choose Costs"
+  ui_wait_log "$log" '^report shown: Costs$' 20 || fail "Costs not shown"
+  ui_wait_log "$log" '^reports pop-up 5 2: Costs$' 20 || fail "the pop-up does not follow the report"
   quit "$win" "$pid"
-  echo "OK"
-  exit 0
 }
+
+# bars_popup: docked on top over a document with a time-bar definition,
+# the Bars tab's pop-up offers its sample bar and chooses it; a right click
+# on it offers the Bars tab's menu.
+bars_popup() {
+  local l t r b
+  arrange_tabs "3:0 4:2"
+  local bdoc="$work/bars.vrn"
+  wine "$fix" bars "$(winpath "$bdoc")" >/dev/null 2>&1 || fail "no bars document"
+  log="$work/barpop.log"
+  start barpop "$(winpath "$bdoc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Gantt$' 30 || fail "no report shown"
+  ui_wait_log "$log" '^bars pop-up 1 [01]: $' 20 || fail "the Bars pop-up does not offer the definition"
+  ui_wait_log "$log" '^bars pop-up at ' 20 || fail "no place of the Bars pop-up"
+  ui_shot "$win" "$out/paltabs_bars_popup.png"
+  pick_cell 'bars pop-up'
+  ui_wait_log "$log" '^bars pop-up chosen 1 1: $' 20 || fail "the Bars pop-up did not choose the definition"
+  ui_wait_log "$log" '^bars pop-up 1 1: $' 20 || fail "the definition is not the current one"
+  # A right click on it offers the Bars tab's menu, as on the list's line.
+  read -r l t r b <<<"$(at 'bars pop-up')"
+  xdotool mousemove --sync $((l + 90)) $((t + 15)) click 3
+  ui_wait_log "$log" '^context menu shown 504$' 20 || fail "no Bars tab menu over the pop-up"
+  ui_shot root "$out/paltabs_bars_popup_menu.png"
+  xdotool key Escape
+  ui_wait_log "$log" '^context menu 504 0$' 20 || fail "Escape did not close the Bars tab menu"
+  quit "$win" "$pid"
+}
+
+# arrange_tabs "TAB:SIDE ...": the report set's arrangement made anew, each
+# tab in a palette of its own on its side (0 top, 1 bottom, 2 left, 3
+# right), those of a side in one row.
+arrange_tabs() {
+  local f hex rec side n=0 tab
+  local -a lists=("" "" "" "")
+  f=$(find "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft" -name "WrkV2.ApD" | head -n 1)
+  [ -n "$f" ] || fail "no WrkV2.ApD written"
+  for rec in $1; do
+    n=$((n + 1))
+    side=${rec#*:}
+    lists[$side]+=" $(printf '%02x000000' "$n")"
+  done
+  hex="02000000 0a00 0200 $(printf '%02x000000' "$n")"
+  for side in 0 1 2 3; do
+    if [ -n "${lists[$side]}" ]; then
+      hex+=" 01000000 $(printf '%02x000000' "$(wc -w <<<"${lists[$side]}")")${lists[$side]}"
+    else
+      hex+=" 00000000"
+    fi
+  done
+  hex+=" 01"
+  for rec in $1; do
+    tab=$(printf '%02x00' "${rec%:*}")
+    side=$(printf '%02x00' "${rec#*:}")
+    hex+=" ff7f 01000000 $tab 0180 $tab $side 0000 0000 0000 0000 01 $(printf '0000 %.0s' $(seq 1 8))"
+  done
+  hex+=" 50524d49 01000000"
+  printf "$(echo "$hex" | sed 's/ //g; s/../\\x&/g')" >"$f"
+}
+# pick_cell HEAD KEYS...: a click on the pop-up's box opens its cells; the
+# keys move in them (a screenshot), Return chooses.
+pick_cell() {
+  local head=$1 l t r b m
+  shift
+  read -r l t r b <<<"$(at "$head")"
+  [ -n "$b" ] || fail "no place of the $head"
+  m=$(count "$log" '^pop-up list open$')
+  xdotool mousemove --sync $((l + 90)) $((t + 15)) click 1
+  more_than "$log" '^pop-up list open$' "$m" 15 || fail "the $head did not open"
+  [ $# -gt 0 ] && xdotool key --clearmodifiers "$@"
+  ui_shot root "$out/paltabs_${head// /_}_open.png"
+  xdotool key --clearmodifiers Return
+}
+
 # field_type TEXT: a click in the Navigation panel's number field, which
 # then holds TEXT.
 field_type() {
@@ -203,6 +326,7 @@ navfield() {
   quit "$win" "$pid"
   d=$(wine "$(dirname "$exe")/imformview_prog.exe" dump "$(winpath "$fdoc")" 2>/dev/null | tr -d '\r')
   grep -q '^rec 1 n=1$' <<<"$d" || fail "Cancel kept the typed value: $d"
+  side_lists "$fdoc"
   echo "OK"
   exit 0
 }
@@ -343,4 +467,5 @@ for want in '^generator panel 2 0 40$' '^navigation panel 40 0 159$' '^bars list
 done
 ui_shot "$win" "$out/paltabs_restarted.png"
 quit "$win" "$pid"
+bars_popup
 echo "OK"

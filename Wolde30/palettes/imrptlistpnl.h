@@ -13,6 +13,7 @@
 
 #include "ctrltab.h"
 #include "impallist.h"
+#include "impalpoppnl.h"
 #include "rptlist.h"
 
 class cIMRptList : public cIMPalList {
@@ -31,20 +32,62 @@ class cIMViewList : public cIMPalList {
   void ViewsTab_VDate();
 };
 
-// The tabs: each makes its list and rebuilds it when validated.
-class cIMRptsTab : public cCtrlTab {
+// The compact pop-ups (definitions 3553 and 3555): the same lines as the
+// lists, the front report's or the shown view's chosen; a choice acts as a
+// click on that line of the list.
+enum : int16_t { RptPop_ResID = 3553, ViewPop_ResID = 3555 };
+
+class cIMRptPopPnl : public cIMPalPopPnl {
  public:
+  cIMRptPopPnl();
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aOpen) override;
+  void RptPop_VDate();
+
+ protected:
+  bool PalPop_Cell_Enabled(int16_t aCell) override;
+  void PalPop_Choose(int16_t aCell) override;
+
+ private:
+  std::vector<uint16_t> mLines;
+};
+
+class cIMViewPopPnl : public cIMPalPopPnl {
+ public:
+  cIMViewPopPnl();
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
+  void CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                               bool aOpen) override;
+  void ViewPop_VDate();
+
+ protected:
+  bool PalPop_Cell_Enabled(int16_t aCell) override;
+  void PalPop_Choose(int16_t aCell) override;
+
+ private:
+  std::vector<int32_t> mLines;
+};
+
+// The tabs: each makes its list and its pop-up, shows the one that fits
+// (impalpoppnl.h) and rebuilds both when validated.
+class cIMRptsTab : public cIMListPopTab {
+ public:
+  cIMRptsTab() : cIMListPopTab(int16_t(RptList_ResID), RptPop_ResID) {}
   bool CtrlTab_Can_Size(int16_t aSide) override;
   void CtrlTab_Make_Pnls() override;
   void CtrlTab_VDate_Controls() override;
 };
 
-class cIMViewsTab : public cCtrlTab {
+class cIMViewsTab : public cIMListPopTab {
  public:
+  cIMViewsTab() : cIMListPopTab(int16_t(ViewList_ResID), ViewPop_ResID) {}
   bool CtrlTab_Can_Size(int16_t aSide) override;
   void CtrlTab_Make_Pnls() override;
   void CtrlTab_VDate_Controls() override;
 };
 
+// RptList_Choose: what a click on a line of the Reports list does.
+void RptList_Choose(int32_t aID);
 // ViewList_Choose: what a click on a line of the Views list does.
 void ViewList_Choose(int32_t aLine);

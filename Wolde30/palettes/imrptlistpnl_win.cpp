@@ -72,6 +72,62 @@ T *Make_List(cCtrlTab *aTab, int16_t aResID) {
   return list;
 }
 
+template <class T>
+T *Make_Pop(cCtrlTab *aTab, int16_t aResID) {
+  cUWnd *w = aTab->CtrlTab_Get_UWnd();
+  if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
+  auto *pop = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, UtilKind_CPan));
+  if (!pop) return nullptr;
+  pop->Util_Set_ResID(aResID);
+  if (pop->CPan_Load_Res(aResID) || !w->UWnd_Insert_Util(pop, aResID, 0)) {
+    Disp_Obj(pop);
+    return nullptr;
+  }
+  return pop;
+}
+
+// The tab's two panels, made once per palette window; both ids go into the
+// tab the first time, the list first. A page tab shows nothing until it
+// has a page: the list, until the palette's shape chooses.
+template <class L, class P>
+void Make_Pair(cCtrlPageTab *aTab, int16_t aListID, int16_t aPopID, L **aList, P **aPop) {
+  *aList = Make_List<L>(aTab, aListID);
+  *aPop = Make_Pop<P>(aTab, aPopID);
+  if (*aPop && aTab->CtrlTab_Num_Pnls() == 1) aTab->CtrlTab_Add_Pnl(*aPop);
+  if (aTab->mPage == 0) aTab->mPage = aListID;
+  if (aTab->mFloatPage == 0) aTab->mFloatPage = aListID;
+}
+
+// A separator line of a pop-up matrix, as the menus write it.
+void Sep_Text(cStr *aOut) {
+  aOut->Str_Get_ResStr(130, 3);
+  if (aOut->Str_Is_Empty()) aOut->Str_Set_CStr("(-");
+}
+
+// The cell text of a report line as the pop-up shows it: the name, the
+// menus' separator, or the Organize entry.
+void Rpt_Cell_Text(uint16_t aID, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aID == RptList_Sep) return Sep_Text(aOut);
+  if (aID == RptList_Organize) {
+    aOut->Str_Get_StrList_Item(6, kTextList, 2);
+    return;
+  }
+  cIMDB *db = Front_DB();
+  if (cDBRpt *rpt = db ? db->DB_Get_Rpt(aID) : nullptr) rpt->DBRpt_Get_Name(aOut);
+}
+
+void View_Cell_Text(int32_t aLine, cStr *aOut) {
+  aOut->Str_Clear();
+  if (aLine == ViewList_Sep) return Sep_Text(aOut);
+  if (aLine == ViewList_Organize || aLine == ViewList_Report) {
+    aOut->Str_Get_StrList_Item(6, kTextList, aLine == ViewList_Report ? 1 : 4);
+    return;
+  }
+  cFormMgr *forms = Front_Forms();
+  if (forms && aLine >= 1 && aLine <= forms->FormMgr_Get_NumForms()) forms->FormMgr_Get_Name_At_Pos(aLine, aOut);
+}
+
 }  // namespace
 
 // ---- the Reports list ---------------------------------------------------------------
@@ -93,18 +149,22 @@ void cIMRptList::Tabl_Get_Cell_Text(int16_t, int16_t, int16_t aLine, char *aOut,
 }
 
 void cIMRptList::Tabl_Cell_Clicked(int16_t, int16_t, int16_t aLine) {
-  cIMDocWnd *w = PalTab_Front_Wnd();
-  if (!w || aLine < 1 || size_t(aLine) > mLines.size()) return;
-  const int32_t id = PalList_Line(aLine);
+  if (!PalTab_Front_Wnd() || aLine < 1 || size_t(aLine) > mLines.size()) return;
   PalList_Log_Chosen(aLine);
-  if (id == RptList_Organize) {
+  RptList_Choose(PalList_Line(aLine));
+}
+
+void RptList_Choose(int32_t aID) {
+  cIMDocWnd *w = PalTab_Front_Wnd();
+  if (!w) return;
+  if (aID == RptList_Organize) {
     OrgRpts_Open(w->DocWnd_DB());
     return;
   }
   cIMSRpt *front = PalTab_Front_Rpt();
-  if (id == RptList_Sep || (front && front->mRptID == id) || !w->DocWnd_DB()->DB_Get_Rpt(uint16_t(id))) return;
+  if (aID == RptList_Sep || (front && front->mRptID == aID) || !w->DocWnd_DB()->DB_Get_Rpt(uint16_t(aID))) return;
   if (!CurUtil_Can_Leave()) return;
-  DocWnd_Show_Rpt(w, uint16_t(id));
+  DocWnd_Show_Rpt(w, uint16_t(aID));
   PalTab_VDate(0);
 }
 
@@ -174,24 +234,101 @@ void cIMViewList::ViewsTab_VDate() {
   PalList_Show(std::move(lines), cur);
 }
 
+// ---- the pop-ups ---------------------------------------------------------------------
+
+cIMRptPopPnl::cIMRptPopPnl() : cIMPalPopPnl({"reports pop-up", kRptTipItem}) {}
+
+void cIMRptPopPnl::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
+  if (aNum != PalPop_Matrix) return cIMPalPopPnl::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+  aOut->Str_Clear();
+  if (aCell >= 1 && size_t(aCell) <= mLines.size()) Rpt_Cell_Text(mLines[size_t(aCell - 1)], aOut);
+}
+
+void cIMRptPopPnl::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell, int16_t aCellNum,
+                                           bool aOpen) {
+  if (aOpen || aNum != PalPop_Matrix || aCellNum < 1)
+    return cIMPalPopPnl::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aOpen);
+  PalPop_Draw_Face(aRec, aCell, aCellNum, kRptIcon, 3);
+}
+
+bool cIMRptPopPnl::PalPop_Cell_Enabled(int16_t aCell) {
+  return aCell >= 1 && size_t(aCell) <= mLines.size() && RptList_Selectable(mLines[size_t(aCell - 1)]);
+}
+
+void cIMRptPopPnl::PalPop_Choose(int16_t aCell) {
+  if (aCell >= 1 && size_t(aCell) <= mLines.size()) RptList_Choose(mLines[size_t(aCell - 1)]);
+}
+
+void cIMRptPopPnl::RptPop_VDate() {
+  cIMDB *db = Front_DB();
+  if (!db) return;
+  cIMSRpt *front = PalTab_Front_Rpt();
+  const uint16_t frontID = front ? front->mRptID : 0;
+  mLines = RptList_Build(db, frontID);
+  PalPop_Set(int32_t(mLines.size()), RptList_Line_Of(mLines, frontID));
+}
+
+cIMViewPopPnl::cIMViewPopPnl() : cIMPalPopPnl({"views pop-up", kViewTipItem}) {}
+
+void cIMViewPopPnl::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
+  if (aNum != PalPop_Matrix) return cIMPalPopPnl::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+  aOut->Str_Clear();
+  if (aCell >= 1 && size_t(aCell) <= mLines.size()) View_Cell_Text(mLines[size_t(aCell - 1)], aOut);
+}
+
+void cIMViewPopPnl::CPan_Draw_PUMatrix_Cell(const uint8_t *aRec, int16_t aNum, const Rect &aCell,
+                                            int16_t aCellNum, bool aOpen) {
+  if (aOpen || aNum != PalPop_Matrix || aCellNum < 1)
+    return cIMPalPopPnl::CPan_Draw_PUMatrix_Cell(aRec, aNum, aCell, aCellNum, aOpen);
+  const bool organize = size_t(aCellNum) <= mLines.size() && mLines[size_t(aCellNum - 1)] == ViewList_Organize;
+  PalPop_Draw_Face(aRec, aCell, aCellNum, organize ? 0 : kViewIcon, 2);
+}
+
+bool cIMViewPopPnl::PalPop_Cell_Enabled(int16_t aCell) {
+  return aCell >= 1 && size_t(aCell) <= mLines.size() && ViewList_Selectable(mLines[size_t(aCell - 1)]);
+}
+
+void cIMViewPopPnl::PalPop_Choose(int16_t aCell) {
+  if (aCell >= 1 && size_t(aCell) <= mLines.size()) ViewList_Choose(mLines[size_t(aCell - 1)]);
+}
+
+void cIMViewPopPnl::ViewPop_VDate() {
+  if (!Front_DB()) return;
+  cIMSRpt *rpt = PalTab_Front_Rpt();
+  cIMDocWnd *w = PalTab_Front_Wnd();
+  const uint32_t shownID = rpt && w && w->mFormView ? uint32_t(rpt->FormID) : 0;
+  mLines = ViewList_Build(Front_Forms(), shownID);
+  PalPop_Set(int32_t(mLines.size()), ViewList_Line_Of(mLines, Shown_Form_Pos()));
+}
+
 // ---- the tabs -------------------------------------------------------------------------
 
 bool cIMRptsTab::CtrlTab_Can_Size(int16_t aSide) { return aSide == Dock_Float || Dock_Is_Vert(aSide); }
 
 void cIMRptsTab::CtrlTab_Make_Pnls() {
-  if (auto *list = Make_List<cIMRptList>(this, int16_t(RptList_ResID))) list->RptsTab_VDate();
+  cIMRptList *list = nullptr;
+  cIMRptPopPnl *pop = nullptr;
+  Make_Pair(this, int16_t(RptList_ResID), RptPop_ResID, &list, &pop);
+  if (list) list->RptsTab_VDate();
+  if (pop) pop->RptPop_VDate();
 }
 
 void cIMRptsTab::CtrlTab_VDate_Controls() {
   if (auto *list = dynamic_cast<cIMRptList *>(CtrlTab_Get_Pnl(int16_t(RptList_ResID)))) list->RptsTab_VDate();
+  if (auto *pop = dynamic_cast<cIMRptPopPnl *>(CtrlTab_Get_Pnl(RptPop_ResID))) pop->RptPop_VDate();
 }
 
 bool cIMViewsTab::CtrlTab_Can_Size(int16_t aSide) { return aSide == Dock_Float || Dock_Is_Vert(aSide); }
 
 void cIMViewsTab::CtrlTab_Make_Pnls() {
-  if (auto *list = Make_List<cIMViewList>(this, int16_t(ViewList_ResID))) list->ViewsTab_VDate();
+  cIMViewList *list = nullptr;
+  cIMViewPopPnl *pop = nullptr;
+  Make_Pair(this, int16_t(ViewList_ResID), ViewPop_ResID, &list, &pop);
+  if (list) list->ViewsTab_VDate();
+  if (pop) pop->ViewPop_VDate();
 }
 
 void cIMViewsTab::CtrlTab_VDate_Controls() {
   if (auto *list = dynamic_cast<cIMViewList *>(CtrlTab_Get_Pnl(int16_t(ViewList_ResID)))) list->ViewsTab_VDate();
+  if (auto *pop = dynamic_cast<cIMViewPopPnl *>(CtrlTab_Get_Pnl(ViewPop_ResID))) pop->ViewPop_VDate();
 }
