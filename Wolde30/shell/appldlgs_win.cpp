@@ -177,6 +177,7 @@ bool IMApp_Do_Dialog_Cmd(int16_t aCmd) {
   if (aCmd == 752) return IMSpell_Cmd(), true;   // Spelling
   if (Do_ImpExp_Cmd(aCmd)) return true;
   if (IMApp_Do_Link_Cmd(aCmd)) return true;   // Help's tutorial files and web pages
+  if (Do_Help(aCmd)) return true;
   switch (aCmd) {
     case kDefineFields: case kRptNew: case kRptSetup: case kRptDup: case kTextAttr: case kOrgRpts: case kFileDate:
     case kWorkCal:

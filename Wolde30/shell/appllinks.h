@@ -12,3 +12,9 @@
 #include <cstdint>
 
 bool IMApp_Do_Link_Cmd(int16_t aCmd);
+
+// Help's Contents (762), Keyboard Shortcuts (763) and Tutorial (778): the
+// program's help file at its finder or topic. Without the file beside the
+// program a message names the file looked for; a file the help engine
+// refuses is told the same way. False for any other command.
+bool Do_Help(int16_t aCmd);

@@ -5,13 +5,22 @@
 #include <string>
 
 #include "applog.h"
+#include "bug.h"
 #include "linklaunch.h"
+#include "msgbox.h"
 #include "os.h"
 #include "reslook.h"
 #include "str.h"
+#include "uapphelp.h"
 
 namespace {
 enum : int16_t { kPracticeCmd = 779, kExamplesCmd = 780, kWebFirst = 781, kWebLast = 785 };
+enum : int16_t { kContentsCmd = 762, kKeysCmd = 763, kTutorialCmd = 778 };
+constexpr int16_t kHelpFileItem = 2;
+// The help engine's commands: its finder, and a topic by number.
+constexpr uint32_t kHelpFinder = 11, kHelpContext = 1;
+// The messages of a help file missing or refused (list 6 137).
+constexpr int16_t kHelpMsgList = 137, kHelpMissing = 1, kHelpRefused = 2;
 constexpr uint16_t kWebList = 781;
 
 // The program's folder, up to and with its last backslash.
@@ -48,5 +57,26 @@ bool IMApp_Do_Link_Cmd(int16_t aCmd) {
   if (place.empty()) return true;
   cStr path(place.c_str());
   Link_Launch_Path(&path);
+  return true;
+}
+
+bool Do_Help(int16_t aCmd) {
+  if (aCmd != kContentsCmd && aCmd != kKeysCmd && aCmd != kTutorialCmd) return false;
+  const uint32_t cmd = aCmd == kContentsCmd ? kHelpFinder : kHelpContext;
+  const uintptr_t topic = aCmd == kKeysCmd ? 84 : aCmd == kTutorialCmd ? 2506 : 0;
+  UniChar path[1024] = {};
+  const bool there = UApp_Get_HelpPath(kHelpFileItem, path, 1024);
+  cStr name(path);
+  if (!there) {
+    AppLog_Line_W("help not installed: ", path);
+    Alert_Str_Res_Subst(6, kHelpMsgList, kHelpMissing, &name);
+    return true;
+  }
+  int32_t v[2] = {int32_t(cmd), int32_t(topic)};
+  AppLog_Line_Nums("help opened ", 2, v);
+  if (UApp_Show_Help(kHelpFileItem, cmd, topic) != 0) {
+    Bug_Str("Can't open Help");
+    Alert_Str_Res_Subst(6, kHelpMsgList, kHelpRefused, &name);
+  }
   return true;
 }

@@ -17,11 +17,12 @@ namespace {
 // Cascade and Tile (759-761), Show Tool Tips and Show Help Bubbles (764-765),
 // About (766), the Toolbar items (767-768), Find/Replace, Find Again,
 // Replace and Replace/Find Again (525-528), Import ... and Export >
-// Text, HTML and Picture (509, 769-771), and Help's tutorial practice and
+// Text, HTML and Picture (509, 769-771), Help's Contents, Keyboard
+// Shortcuts and Tutorial (762-763, 778), and Help's tutorial practice and
 // example files and web pages (779-785).
 constexpr struct {
   int16_t mFirst, mLast;
-} kWaiting[] = {{536, 639}, {645, 745}, {762, 763}, {778, 778}};
+} kWaiting[] = {{536, 639}, {645, 745}};
 
 bool Any_On(const IMMenuState *aState, int32_t aFirst, int32_t aLast) {
   for (int32_t id = aFirst; id <= aLast; ++id)

@@ -24,8 +24,11 @@
 #               Password opens its dialog, which closing the document closes
 #   idle_date   a document left without input for the idle delay has its
 #               current date brought to the clock by the frame's idle work
-#   help_links  Help > Web > Home Page hands the maker's address to the
-#               system's browser (a script that notes it)
+#   help_links  with no help file beside the program, F1 (Help > Contents)
+#               and Help > Keyboard Shortcuts each say so in a message
+#               naming the file looked for (a screenshot); Help > Web >
+#               Home Page hands the maker's address to the system's
+#               browser (a script that notes it)
 #   dialogs     File > Define Fields (on the field of the column selected
 #               at its heading), Report > New ... and Tools > Work
 #               Calendar open their windows over the front document (a
@@ -496,6 +499,25 @@ BROWSER
   start one "$(winpath "$work/empty.vrn")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^steps page 1$' 30 || fail "the document did not open"
+  # No help file is installed: F1 and Keyboard Shortcuts say which file
+  # they looked for, each in a message that Return closes.
+  help_missing() {   # help_missing SHOT: the message is up; shot, then closed
+    local msg
+    ui_wait_log "$work/one.log" '^help not installed: .*\\Help\\VrnlHelp\.hlp$' 20 || fail "no word of the missing help file"
+    msg=$(save_box "$win")
+    [ -n "$1" ] && ui_shot "$msg" "$1"
+    ui_focus "$msg"
+    xdotool key Return
+    varnel_wait_for 20 bash -c "! xdotool getwindowname $msg >/dev/null 2>&1" || fail "the message stayed"
+  }
+  ui_focus "$win"
+  key F1
+  ui_wait_log "$work/one.log" '^command 762$' 20 || fail "F1 ran no Contents"
+  help_missing "$out/docwnd_help_missing.png"
+  n=$(count "$work/one.log" '^help not installed: ')
+  menu_cmd "$win" "$work/one.log" h 763
+  more_than "$work/one.log" '^help not installed: ' "$n" 20 || fail "Keyboard Shortcuts said nothing"
+  help_missing ""
   # Help > Web (its access key) > Home Page, the pop-up's first item.
   ui_focus "$win"
   n=$(count "$work/one.log" '^menu opened ')
