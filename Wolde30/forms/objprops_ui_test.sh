@@ -452,7 +452,7 @@ form)
     fail "Form Properties outlived its editor"
   save_quit
   dump=$(dump_doc "$doc")
-  grep -q '^page 1 height=[0-9]* width=[0-9]* fill=[0-9]* border=1$' <<<"$dump" || fail "form: $dump"
+  grep -q '^page 1 height=[0-9]* width=[0-9]* fill=[0-9]* border=1 at=[0-9-]*,[0-9-]*$' <<<"$dump" || fail "form: $dump"
   height=$(echo "$dump" | grep '^page 1 ' | sed 's/.*height=\([0-9]*\).*/\1/')
   [ "$height" -gt 288 ] || fail "Apply put back the height the form had before it was fitted to the page: $dump"
   fill=$(echo "$dump" | grep '^page 1 ' | sed 's/.*fill=\([0-9]*\).*/\1/')
