@@ -894,7 +894,9 @@ TEST(UIDefShipped, BalloonMapsCoverEveryWorkingControlInOrder) {
         CtlRec x;
         ASSERT_EQ(CPanDef_Get_Ctl(c, type, num, &x), 0);
         const Rect &q = x.mHdr.mRect;
-        if (!x.mHdr.mShown && q.right <= q.left && q.bottom <= q.top) continue;   // a placeholder
+        // A placeholder: hidden, and empty or a speck (the page panels keep
+        // controls that never show at 4,4 - 6,6).
+        if (!x.mHdr.mShown && q.right - q.left <= 2 && q.bottom - q.top <= 2) continue;
         EXPECT_NE(Zeppelin_Map_Find(m.mData, m.mSize, type, num), 0) << where << " control " << type << " " << num;
       }
   }
