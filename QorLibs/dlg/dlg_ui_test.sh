@@ -193,7 +193,11 @@ mx=$(((ol + or) / 2)); my=$(((ot + ob) / 2))
 xdotool mousemove "$mx" "$my" click 3
 ui_wait_log "$log" '^bubble shown .* text=Applies the changes and closes the dialog\.$' 20 || fail "no bubble on a right click"
 read -r ul ut ur ub < <(sed -n 's/^bubble shown at=\([0-9-]*\),\([0-9-]*\),\([0-9-]*\),\([0-9-]*\) .*/\1 \2 \3 \4/p' "$log" | head -n 1)
-[ $((ur - ul)) -eq 101 ] || fail "a 43-character text gets lines of 20 characters, 101 pixels: $((ur - ul))"
+# A 43-character text gets lines of 20 characters of the font's average
+# width, never under five pixels a character: at least 101 pixels, and
+# narrower than 20 of the font's widest.
+bw=$((ur - ul))
+[ "$bw" -ge 101 ] && [ "$bw" -le 181 ] || fail "a 43-character text gets lines of 20 characters: $bw pixels"
 # Below the 21 x 21 square around the mouse, from its middle.
 [ "$ul" -eq "$mx" ] && [ "$ut" -eq $((my + 16)) ] || fail "the bubble is not at the first corner: $ul,$ut"
 read -r dl dt dr db < <(rect_of organize wnd)

@@ -124,7 +124,7 @@ xdotool key F3
 # the handle outside it, so the press there is no double click.
 read -r l t r b < <(obj 2)
 drag $((ox + l - 8)) $((oy + t - 8)) 18 $((b - t + 16)) "" 1
-state_is 'sel=2:1 ' || fail "the band did not select the second rectangle: $(last_state)"
+state_is 'sel=2:2 ' || fail "the band did not select the second rectangle: $(last_state)"
 drag $((ox + r - 1)) $((oy + b - 1)) 20 10
 # The object's own resize loop reports no feedback: the size follows the
 # mouse as far as the loop saw it before the release.

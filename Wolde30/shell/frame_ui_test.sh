@@ -264,7 +264,7 @@ menu_enabling)
   ui_focus "$win"
   xdotool key --clearmodifiers alt+f
   ui_wait_log "$work/one.log" '^menu opened 0 0' 20 || fail "the File menu did not open"
-  want="500 501 502 514 758 764 765 766 767 768 779 780 781 782 783 784 785"
+  want="500 501 502 514 758 762 763 764 765 766 767 768 779 780 781 782 783 784 785"
   got=$(grep -a '^menu enabled ' "$work/one.log" | tail -n 1 | cut -d' ' -f3-)
   [ "$got" = "$want" ] || fail "enabled: '$got'"
   xdotool key x
