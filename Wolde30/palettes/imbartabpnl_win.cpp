@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <type_traits>
 
 #include "applog.h"
 #include "bartab.h"
@@ -108,35 +107,10 @@ void cBarPalCPan::BarPop_Update() {
   PalPop_Set(BarTab_Num_Lines(rpt), BarTab_Selected(rpt));
 }
 
-template <class T>
-T *Make_Util(cCtrlTab *aTab, int16_t aResID, int16_t aKind) {
-  cUWnd *w = aTab->CtrlTab_Get_UWnd();
-  if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
-  auto *p = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, aKind));
-  if (!p) return nullptr;
-  p->Util_Set_ResID(aResID);
-  ErrCd err = 0;
-  if constexpr (std::is_base_of_v<cTablPnl, T>) err = p->Tabl_Load_Res(aResID);
-  else err = p->CPan_Load_Res(aResID);
-  if (err || !w->UWnd_Insert_Util(p, aResID, 0)) {
-    Disp_Obj(p);
-    return nullptr;
-  }
-  return p;
-}
-
-// Both panels are made once per palette window and their ids go into the
-// tab the first time, the list first; until the palette's shape chooses,
-// the list is the page shown.
 void cIMBarTab::CtrlTab_Make_Pnls() {
-  auto *list = Make_Util<cBarPalTabl>(this, BarTab_ResID, UtilKind_Tabl);
-  auto *pop = Make_Util<cBarPalCPan>(this, BarPop_ResID, UtilKind_CPan);
-  if (CtrlTab_Num_Pnls() == 0) {
-    if (list) CtrlTab_Add_Pnl(list);
-    if (list && pop) CtrlTab_Add_Pnl(pop);
-  }
-  if (mPage == 0) mPage = BarTab_ResID;
-  if (mFloatPage == 0) mFloatPage = BarTab_ResID;
+  cBarPalTabl *list = nullptr;
+  cBarPalCPan *pop = nullptr;
+  ListPop_Make_Pnls(&list, &pop);
   if (list) list->BarTab_Update();
   if (pop) pop->BarPop_Update();
 }

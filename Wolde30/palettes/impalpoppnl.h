@@ -12,9 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "cpan.h"
 #include "ctrltab.h"
+#include "tablpnl.h"
+#include "util.h"
+#include "uwnd.h"
 
 struct IMPalPopLook {
   const char *mName;   // "reports pop-up": the log's name of the panel
@@ -59,7 +63,38 @@ class cIMListPopTab : public cCtrlPageTab {
   int16_t PageTab_Get_Wide_Pnl() override;
   int16_t PageTab_Get_Tall_Pnl() override { return mList; }
 
+ protected:
+  // Makes the tab's list (class L) and pop-up (class P), once per palette
+  // window; both ids go into the tab the first time, the list first, and
+  // until the palette's shape chooses, the list is the page shown. Each is
+  // null when it was there already or could not be made.
+  template <class L, class P>
+  void ListPop_Make_Pnls(L **aList, P **aPop) {
+    *aList = ListPop_Make_Pnl<L>(mList);
+    *aPop = ListPop_Make_Pnl<P>(mPop);
+    ListPop_Add_Pnls(*aList, *aPop);
+  }
+
  private:
+  template <class T>
+  T *ListPop_Make_Pnl(int16_t aResID) {
+    cUWnd *w = CtrlTab_Get_UWnd();
+    if (!w || CtrlTab_Get_Pnl(aResID)) return nullptr;
+    constexpr bool tabl = std::is_base_of_v<cTablPnl, T>;
+    auto *p = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, tabl ? UtilKind_Tabl : UtilKind_CPan));
+    if (!p) return nullptr;
+    p->Util_Set_ResID(aResID);
+    ErrCd err = 0;
+    if constexpr (tabl) err = p->Tabl_Load_Res(aResID);
+    else err = p->CPan_Load_Res(aResID);
+    if (err || !w->UWnd_Insert_Util(p, aResID, 0)) {
+      Disp_Obj(p);
+      return nullptr;
+    }
+    return p;
+  }
+  void ListPop_Add_Pnls(cUtil *aList, cUtil *aPop);
+
   int16_t mList, mPop;
   int16_t mSide = -1;   // the side of the last layout
 };

@@ -103,3 +103,10 @@ Rect cIMListPopTab::CtrlTab_Layout(const Rect &aTarget, int16_t aSide, bool aFil
 }
 
 int16_t cIMListPopTab::PageTab_Get_Wide_Pnl() { return Dock_Is_Horz(mSide) ? mPop : mList; }
+
+void cIMListPopTab::ListPop_Add_Pnls(cUtil *aList, cUtil *aPop) {
+  if (aList && CtrlTab_Num_Pnls() == 0) CtrlTab_Add_Pnl(aList);
+  if (aPop && CtrlTab_Num_Pnls() == 1) CtrlTab_Add_Pnl(aPop);
+  if (mPage == 0) mPage = mList;
+  if (mFloatPage == 0) mFloatPage = mList;
+}

@@ -57,47 +57,6 @@ int32_t Shown_Form_Pos() {
   return w && w->mFormView && rpt && forms ? forms->FormMgr_Get_Pos(uint32_t(rpt->FormID)) : 0;
 }
 
-template <class T>
-T *Make_List(cCtrlTab *aTab, int16_t aResID) {
-  cUWnd *w = aTab->CtrlTab_Get_UWnd();
-  if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
-  auto *list = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, UtilKind_Tabl));
-  if (!list) return nullptr;
-  list->Util_Set_ResID(aResID);
-  if (list->Tabl_Load_Res(aResID) || !w->UWnd_Insert_Util(list, aResID, 0)) {
-    Disp_Obj(list);
-    return nullptr;
-  }
-  if (aTab->CtrlTab_Num_Pnls() == 0) aTab->CtrlTab_Add_Pnl(list);
-  return list;
-}
-
-template <class T>
-T *Make_Pop(cCtrlTab *aTab, int16_t aResID) {
-  cUWnd *w = aTab->CtrlTab_Get_UWnd();
-  if (!w || aTab->CtrlTab_Get_Pnl(aResID)) return nullptr;
-  auto *pop = static_cast<T *>(Util_New(new T, Rect{0, 0, 0, 0}, UtilKind_CPan));
-  if (!pop) return nullptr;
-  pop->Util_Set_ResID(aResID);
-  if (pop->CPan_Load_Res(aResID) || !w->UWnd_Insert_Util(pop, aResID, 0)) {
-    Disp_Obj(pop);
-    return nullptr;
-  }
-  return pop;
-}
-
-// The tab's two panels, made once per palette window; both ids go into the
-// tab the first time, the list first. A page tab shows nothing until it
-// has a page: the list, until the palette's shape chooses.
-template <class L, class P>
-void Make_Pair(cCtrlPageTab *aTab, int16_t aListID, int16_t aPopID, L **aList, P **aPop) {
-  *aList = Make_List<L>(aTab, aListID);
-  *aPop = Make_Pop<P>(aTab, aPopID);
-  if (*aPop && aTab->CtrlTab_Num_Pnls() == 1) aTab->CtrlTab_Add_Pnl(*aPop);
-  if (aTab->mPage == 0) aTab->mPage = aListID;
-  if (aTab->mFloatPage == 0) aTab->mFloatPage = aListID;
-}
-
 // A separator line of a pop-up matrix, as the menus write it.
 void Sep_Text(cStr *aOut) {
   aOut->Str_Get_ResStr(130, 3);
@@ -308,7 +267,7 @@ bool cIMRptsTab::CtrlTab_Can_Size(int16_t aSide) { return aSide == Dock_Float ||
 void cIMRptsTab::CtrlTab_Make_Pnls() {
   cIMRptList *list = nullptr;
   cIMRptPopPnl *pop = nullptr;
-  Make_Pair(this, int16_t(RptList_ResID), RptPop_ResID, &list, &pop);
+  ListPop_Make_Pnls(&list, &pop);
   if (list) list->RptsTab_VDate();
   if (pop) pop->RptPop_VDate();
 }
@@ -323,7 +282,7 @@ bool cIMViewsTab::CtrlTab_Can_Size(int16_t aSide) { return aSide == Dock_Float |
 void cIMViewsTab::CtrlTab_Make_Pnls() {
   cIMViewList *list = nullptr;
   cIMViewPopPnl *pop = nullptr;
-  Make_Pair(this, int16_t(ViewList_ResID), ViewPop_ResID, &list, &pop);
+  ListPop_Make_Pnls(&list, &pop);
   if (list) list->ViewsTab_VDate();
   if (pop) pop->ViewPop_VDate();
 }
