@@ -205,8 +205,11 @@ void cBubbleWnd::Obj_Init() {
 bool cBubbleWnd::Zeppelin_Measure(const cStr *aText, int16_t *aWidth, int16_t *aHeight) {
   Gr_Set_Port_Screen();
   Gr_Set_Text_Font(kFont, kPoints, 0, true);
-  *aWidth = int16_t(Zeppelin_Bubble_Width_Of(aText->mLen, Str_Get_Width(aText)));
-  const Rect box{0, 0, *aWidth, 2000};
+  // The text is laid out inside the window's one-pixel border: the window
+  // is two pixels wider and taller than the box the lines wrap in.
+  const int16_t textWth = int16_t(Zeppelin_Bubble_Width_Of(aText->mLen, Str_Get_Width(aText)));
+  const Rect box{0, 0, textWth, 2000};
+  *aWidth = int16_t(textWth + 2);
   *aHeight = int16_t(TE_Text_Block_Height(Bubble_TInfo(), Bubble_EInfo(), box, aText) + 2);
   Gr_Release_Port();
   return *aHeight > 2;
@@ -218,6 +221,11 @@ void cBubbleWnd::Zeppelin_Paint(const cStr *aText) {
   FillRect(GrPort.mDC, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   const Rect box{0, 0, int16_t(r.right), int16_t(r.bottom)};
   TE_Draw_Text(Bubble_TInfo(), Bubble_EInfo(), box, box, aText, false);
+  // What the text takes at the width drawn, beside the room it has: a
+  // last line drawn below the window's bottom is lost to the reader.
+  const int32_t nums[3] = {int32_t(r.right), int32_t(r.bottom),
+                           TE_Text_Block_Height(Bubble_TInfo(), Bubble_EInfo(), box, aText)};
+  AppLog_Line_Nums("bubble drawn: ", 3, nums);
 }
 
 bool cBubbleWnd::Zeppelin_Show() {

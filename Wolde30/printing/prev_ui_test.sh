@@ -31,7 +31,8 @@
 #             preview's 4 over a.vrn, the report's 2 over b.vrn; screenshots),
 #             and closing b.vrn leaves a.vrn's preview with its own set
 #   page_options  File > Page Options (a screenshot): with the help
-#             bubbles on, Fill Page explains itself in a balloon (a
+#             bubbles on, Fill Page explains itself in a balloon that holds
+#             every line of it (a
 #             screenshot); a word in Left is
 #             refused, 1.25 is stored as 125 hundredths by OK and the
 #             preview uses it
@@ -578,6 +579,10 @@ page_options)
   n=$(lines "$log")
   xdotool mousemove --sync $((px + 240)) $((py + 92)) mousemove --sync $((px + 242)) $((py + 90))
   after "$log" "$n" '^bubble shown: Check this box to fill the rest of each page with blank record rows\.$' 20
+  # Every line of it fits inside the window, the last one too.
+  after "$log" "$n" '^bubble drawn: ' 20
+  read -r bw bh th <<<"$(tail -n +$((n + 1)) "$log" | grep -a '^bubble drawn: ' | head -n 1 | cut -d' ' -f3-)"
+  [ "$th" -le "$bh" ] || fail "the balloon's text takes $th pixels at its width of $bw, the window has $bh"
   ui_shot root "$out/prev_page_options_balloon.png"
   ui_focus "$box"
   # The focus starts in Left with its text selected: a word is refused and
