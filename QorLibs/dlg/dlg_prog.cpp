@@ -19,7 +19,7 @@
 //   field click                      a click reached the window's utility
 //   tooltip shown ms=N at=L,T,R,B    the tool tip came up N ms after the mouse reached the box
 //   tooltip hidden
-//   NAME open wnd=L,T,R,B butt1=... check1=...   a dialog is up: its window and its
+//   NAME open wnd=L,T,R,B title="..." butt1=... check1=...   a dialog is up: its window, its title and its
 //                                    visible buttons and check boxes on the screen
 //   alert result=N                   the alert ended with button N
 //   progress cancelled at=N | progress done, then progress closed
@@ -131,6 +131,11 @@ void CALLBACK Log_Dialog(HWND, UINT, UINT_PTR aId, DWORD) {
   GetWindowRect(w->mHWnd, &wr);
   std::string line = gDlgName + " open wnd=" + Rect_Text(Rect{int16_t(wr.left), int16_t(wr.top), int16_t(wr.right),
                                                              int16_t(wr.bottom)});
+  wchar_t wide[256] = {0};
+  GetWindowTextW(w->mHWnd, wide, 256);
+  cStr title;
+  title.Str_Set_WStr(reinterpret_cast<const UniChar *>(wide));
+  line += " title=\"" + Narrow(title) + "\"";
   const struct {
     int16_t type;
     const char *name;

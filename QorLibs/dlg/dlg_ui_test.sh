@@ -101,6 +101,8 @@ dark() {   # dark L T R B: how many pixels of the screenshot's area are darker t
 [ "$(dark "$kl" "$kt" "$kr" "$kb")" -gt 20 ] || fail "the OK button is not drawn"
 [ "$(dark $((al + 10)) $((at + 10)) $((ar - 10)) $((kt - 4)))" -gt 100 ] || fail "the message is not drawn"
 rm -f "$out/dlg_screen.png"
+# Its title bar names the product, as the message boxes' do.
+grep -q '^alert open wnd=[0-9,-]* title="Varnel" ' "$log" || fail "the alert is not titled Varnel: $(grep '^alert open' "$log")"
 xdotool key Return
 ui_wait_log "$log" '^alert result=1$' 20 || fail "Return did not answer the alert with OK"
 

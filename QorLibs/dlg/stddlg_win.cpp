@@ -26,6 +26,15 @@ void Dlg_Dispose(cUWnd *aWnd) {
   if (aWnd->mHWnd) Wnd_Close(aWnd);
   aWnd->Obj_Dispose();
 }
+// A definition without a title of its own gives the dialog the product's
+// name, as the message boxes have.
+void Title_Untitled(cUWnd *aWnd) {
+  cStr title;
+  aWnd->Wnd_Get_Title(&title);
+  if (!title.Str_Is_Empty()) return;
+  Msg_Get_Res_Text(0, Msg_List_Product, 2, &title);
+  aWnd->Wnd_Set_Title(&title);
+}
 }  // namespace
 
 // ---- the base --------------------------------------------------------------------------------
@@ -67,6 +76,7 @@ cStdDlg *StdDlg_Make(cStdDlg *aDlg, int16_t aKind, int16_t aList, int16_t aItem)
     return nullptr;
   }
   w->mFlags |= UWndFlag_OwnsUtils;
+  Title_Untitled(w);
   if (!aDlg->mLoaded || aDlg->mErr || aDlg->mResID != aDlg->StdDlg_Get_PnlResID()) {
     Bug_Str_Long("StdDlg_Make: no panel ", aDlg->StdDlg_Get_PnlResID());
     w->Obj_Dispose();
