@@ -8,6 +8,10 @@
 
 #include "os.h"
 
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
+
 TEST(Mem, BlockOfZeroBytesIsUsable) {
   Hdl h = Hdl_New(0);
   ASSERT_NE(h, nullptr);
@@ -36,6 +40,73 @@ TEST(Mem, FailedResizeKeepsTheOldBlock) {
   EXPECT_EQ(count, 2);
   Disp_Hdl(h);
 }
+
+#if !defined(_WIN32)
+namespace {
+long Minor_Faults() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return use.ru_minflt;
+}
+
+bool Heap_Is_The_Systems() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;   // the sanitizer's own allocator holds its blocks its own way
+#endif
+#endif
+  return true;
+}
+}  // namespace
+
+// A document's columns are freed and made again on every close and open: the
+// second time round they must reuse the pages of the first, not fault in new
+// ones. Blocks of several sizes below and above the bound of the C library's
+// own mapping, each given back and then taken and filled twice.
+TEST(Mem, LargeBlocksGivenBackAreTakenAgainWithoutFreshPages) {
+  if (!Heap_Is_The_Systems()) GTEST_SKIP() << "a sanitizer's allocator";
+  constexpr long kPage = 4096;
+  for (int32_t size : {256 << 10, 3 << 20, 16 << 20}) {
+    SCOPED_TRACE(size);
+    Hdl first = Hdl_New(size);
+    ASSERT_NE(first, nullptr);
+    memset(first, 1, static_cast<size_t>(size));
+    Disp_Hdl(first);
+    for (int round = 0; round < 2; ++round) {
+      long before = Minor_Faults();
+      Hdl again = Hdl_New(size);
+      ASSERT_NE(again, nullptr);
+      memset(again, 2, static_cast<size_t>(size));
+      long fresh = Minor_Faults() - before;
+      Disp_Hdl(again);
+      EXPECT_LT(fresh, size / kPage / 8);
+    }
+  }
+}
+
+// A block grown step by step, as a column is while records are added, and
+// given back, grows the second time without faulting in its pages again.
+TEST(Mem, GrowingBlockReusesThePagesOfTheLastOne) {
+  if (!Heap_Is_The_Systems()) GTEST_SKIP() << "a sanitizer's allocator";
+  constexpr int32_t kEnd = 12 << 20;
+  auto grow = [] {
+    Hdl h = Hdl_New(0);
+    for (int32_t size = 64 << 10; h && size <= kEnd; size += size / 2) {
+      Hdl grown = Hdl_Resize(h, size);
+      if (!grown) break;
+      h = grown;
+      memset(h, 3, static_cast<size_t>(size));
+    }
+    bool whole = h && Hdl_Size(h) > kEnd / 2;
+    Disp_Hdl(h);
+    return whole;
+  };
+  ASSERT_TRUE(grow());
+  long before = Minor_Faults();
+  ASSERT_TRUE(grow());
+  EXPECT_LT(Minor_Faults() - before, kEnd / 4096 / 8);
+}
+#endif
 
 // Sizes at 0, 1, the largest block and beyond, and negative counts or sizes.
 // A refused size never reaches the heap; an accepted one does (the heap is

@@ -9,6 +9,7 @@
 #include <cwctype>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -109,6 +110,25 @@ const uint16_t kCp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+}  // namespace
+
+// The C library gives a freed block of 128 KB or more straight back to the
+// system and, after such a free, raises that bound so that later blocks live
+// in its heap, whose free top it trims. Either way a document's columns,
+// built, saved or read again, land on pages the system must fault in anew,
+// and on a loaded machine each fault costs far more than the copy it serves:
+// that made the time to build, save and open a large document swing by a
+// factor of three from run to run. Blocks up to 32 MB are therefore kept in
+// the heap and up to 64 MB of its free top is kept for the next document;
+// larger blocks are still mapped, and remapped rather than copied as they grow.
+namespace {
+constexpr int kHeapMapAbove = 32 << 20;
+constexpr int kHeapKeepTop = 64 << 20;
+[[maybe_unused]] const bool kHeapSet = [] {
+  mallopt(M_MMAP_THRESHOLD, kHeapMapAbove);
+  mallopt(M_TRIM_THRESHOLD, kHeapKeepTop);
+  return true;
+}();
 }  // namespace
 
 void *Os_Heap_Alloc(size_t aSize, bool aZero) {
