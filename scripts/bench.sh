@@ -21,8 +21,14 @@ command -v taskset >/dev/null && pin=(taskset -c "${VARNEL_BENCH_CPU:-0}")
 for b in $(find "$top/build/bench" -name '*_bench' -type f -perm -u+x | sort); do
   name=$(basename "$b")
   echo "== $name"
+  # The codecs' pairs run for seconds and spend nearly all of it in the
+  # same code on both sides (zlib's deflate for PNG), so a slow spell of a
+  # shared machine decides which side wins when each side's repetitions
+  # run in one block. Interleaved, both sides meet the same spells.
+  mix=()
+  [ "$name" = codec_bench ] && mix=(--benchmark_enable_random_interleaving=true)
   "${pin[@]}" "$b" --benchmark_min_time=1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=false \
-    --benchmark_out="$out/$name.json" --benchmark_out_format=json || echo "$name failed" >&2
+    "${mix[@]}" --benchmark_out="$out/$name.json" --benchmark_out_format=json || echo "$name failed" >&2
 done
 echo "== keybench_prog (under Wine)"
 if [ -f "$top/build/win/build.ninja" ]; then
