@@ -43,8 +43,10 @@ class cExportWriter {
         if (mRpt->mDB) col.mFld = mRpt->mDB->DB_Get_Fld(c->FileID, c->FldID);
       }
       col.mColID = mRpt->SRpt_Get_ColID(p);
+      if (c && c->FileID != mRpt->mBaseFileID) mOtherFiles = true;
       mCols.push_back(col);
     }
+    mSep = mPrefs->ExpSeparator == 2 ? ',' : '\t';
   }
 
   // A heading is one line of the text: its line ends go out as blanks.
@@ -64,7 +66,9 @@ class cExportWriter {
 
   void Record(int32_t aLine) {
     uint16_t rec = mRpt->SRpt_Get_RecID(aLine);
-    int32_t items = IMSRpt_Get_Rec_NumSubRows(mRpt, mRpt->SRpt_Get_RecID(aLine));
+    // Only columns of other files can hold a list: without them every
+    // record is one row, and most exports have none.
+    int32_t items = mOtherFiles ? IMSRpt_Get_Rec_NumSubRows(mRpt, rec) : 1;
     bool continuation = false;
     for (int32_t k = 1;; ++k) {
       for (int32_t p = 1; p <= Cols(); ++p) {
@@ -121,7 +125,7 @@ class cExportWriter {
 
  private:
   int32_t Cols() const { return int32_t(mCols.size()); }
-  UniChar Sep() const { return mPrefs->ExpSeparator == 2 ? ',' : '\t'; }
+  UniChar Sep() const { return mSep; }
   void Separator(int32_t aPos) {
     if (aPos < Cols()) mOut.Put(Sep());
   }
@@ -150,12 +154,11 @@ class cExportWriter {
   // The same over characters as stored (2 bytes each, at any alignment):
   // the runs between double quotes copied on at once.
   void Field_Chars(const uint8_t *aChars, int32_t aLen) {
-    int32_t i = mPrefs->ExpQuotes || (aLen > 0 && Char_At(aChars, 0) == '"') ? aLen + 1 : 0;
-    while (i < aLen && !Ends_Field(Char_At(aChars, i))) ++i;
-    if (i == aLen) return mOut.Put_Char_Bytes(aChars, aLen);
+    const bool quote = mPrefs->ExpQuotes || (aLen > 0 && Char_At(aChars, 0) == '"');
+    if (!quote && First_Field_End(aChars, aLen) == aLen) return mOut.Put_Char_Bytes(aChars, aLen);
     mOut.Put('"');
     int32_t from = 0;
-    for (i = 0; i < aLen; ++i) {
+    for (int32_t i = 0; i < aLen; ++i) {
       if (Char_At(aChars, i) != '"') continue;
       mOut.Put_Char_Bytes(aChars + size_t(from) * 2, i + 1 - from);
       mOut.Put('"');
@@ -163,6 +166,23 @@ class cExportWriter {
     }
     mOut.Put_Char_Bytes(aChars + size_t(from) * 2, aLen - from);
     mOut.Put('"');
+  }
+  // The first of aLen stored characters that would end the field, aLen
+  // when none does. Four characters are tested at once: a value is mostly
+  // short text without any, and testing each in turn cost more than the
+  // rest of writing it.
+  int32_t First_Field_End(const uint8_t *aChars, int32_t aLen) const {
+    constexpr uint64_t kOnes = 0x0001000100010001u, kHigh = 0x8000800080008000u;
+    const uint64_t sep = kOnes * mSep, cr = kOnes * 13, lf = kOnes * 10;
+    auto any_zero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    int32_t i = 0;
+    for (; i + 4 <= aLen; i += 4) {
+      uint64_t w;
+      memcpy(&w, aChars + size_t(i) * 2, 8);
+      if (any_zero(w ^ sep) | any_zero(w ^ cr) | any_zero(w ^ lf)) break;
+    }
+    while (i < aLen && !Ends_Field(Char_At(aChars, i))) ++i;
+    return i;
   }
   static UniChar Char_At(const uint8_t *aChars, int32_t i) {
     UniChar c;
@@ -228,6 +248,8 @@ class cExportWriter {
   RptTextBuf mOut;
   cStr mValue;   // every value read in turn (values of one length share its block)
   std::vector<ExportCol> mCols;   // by display position
+  bool mOtherFiles = false;       // a column of another file than the base file
+  UniChar mSep = '\t';
 };
 
 }  // namespace

@@ -124,6 +124,49 @@ TEST(ImpExpOut, PiecesMakeTheWholeText) {
   EXPECT_EQ(refusing.mPieces, 2) << "nothing is built after the sink refused";
 }
 
+// A value is quoted exactly when it holds the separator or a line end,
+// wherever that lies in it and however long it is, or when it begins with
+// a double quote; characters that merely share a byte with those are not.
+TEST(ImpExpOut, QuotedWhereverTheSeparatorOrALineEndLies) {
+  ExportDoc d(false, false);
+  std::vector<std::u16string> values;
+  for (char16_t stop : {u'\t', u',', u'\r', u'\n', u'"', u'\u0909', u'\u0D0A', u'\u2C00', u'\u2C0A'})
+    for (size_t len = 1; len <= 9; ++len)
+      for (size_t at = 0; at < len; ++at) {
+        std::u16string v(len, u'k');
+        v[at] = stop;
+        values.push_back(v);
+      }
+  values.push_back(u"");
+  cDBFile *f = d.mDB->DB_Get_File(kImpExpItems);
+  for (const std::u16string &v : values) {
+    const uint16_t rec = f->DBFile_New_RecID();
+    f->DBFile_Put_FldVal(kImpExpName, rec, FldValRef_Make(nullptr, 0, v.data(), int32_t(2 * v.size())));
+  }
+  IMSRpt_Regenerate(d.mRpt);
+  for (uint16_t sep : {1, 2}) {
+    d.mPrefs->ExpSeparator = sep;
+    const char16_t mark = sep == 1 ? u'\t' : u',';
+    std::u16string want;
+    for (const std::u16string &v : values) {
+      const bool quote = v.find_first_of(std::u16string{mark, u'\r', u'\n'}) != std::u16string::npos ||
+                         (!v.empty() && v[0] == u'"');
+      std::u16string cell = v;
+      if (quote) {
+        cell.clear();
+        for (char16_t c : v) cell += c == u'"' ? u"\"\"" : std::u16string(1, c);
+        cell = u"\"" + cell + u"\"";
+      }
+      want += cell + mark + u"\r\n";
+    }
+    cStr text;
+    ASSERT_TRUE(ImpExp_Build_Export(d.mPrefs, d.mRpt, &text));
+    std::u16string got;
+    for (int32_t i = 0; i < text.mLen; ++i) got.push_back(char16_t(text.Str_Get_Char(i)));
+    EXPECT_EQ(got, want) << (sep == 1 ? "tabs" : "commas");
+  }
+}
+
 // Values a delimited text has to take care of, each a record of its own
 // after the fixture's three: what a reader of the text must give back.
 const char16_t *const kAwkward[] = {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "db.h"
@@ -53,6 +54,16 @@ double gTimes[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
 const char *const kNames[6] = {"import (no monitor)", "SQLite split + INSERT in one transaction",
                                "token scanner alone", "text export", "SQLite SELECT joined with tabs",
                                "import with the monitor"};
+
+// Page faults of the timed runs of our text export and SQLite's, in all.
+long gExportFaults[2] = {0, 0};
+int gExportRuns[2] = {0, 0};
+
+long Minor_Faults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
@@ -204,10 +215,13 @@ void BM_Export(benchmark::State &state) {
   Doc d;
   if (!d.Import()) state.SkipWithError("import failed");
   for (auto _ : state) {
+    const long faults = Minor_Faults();
     auto start = std::chrono::steady_clock::now();
     cStr out;
     bool ok = ImpExp_Build_Export(d.mPrefs, d.mRpt, &out);
     gTimes[3] = std::min(gTimes[3], Seconds_Since(start));
+    gExportFaults[0] += Minor_Faults() - faults;
+    ++gExportRuns[0];
     if (!ok || out.mLen < int32_t(Tsv().size())) state.SkipWithError("export short");
   }
 }
@@ -216,6 +230,7 @@ void BM_SQLite_Export(benchmark::State &state) {
   sqlite3 *db = Open_Table(state);
   SQLite_Import(db, state);
   for (auto _ : state) {
+    const long faults = Minor_Faults();
     auto start = std::chrono::steady_clock::now();
     std::string out;
     sqlite3_stmt *sel = nullptr;
@@ -230,6 +245,9 @@ void BM_SQLite_Export(benchmark::State &state) {
     sqlite3_finalize(sel);
     gTimes[4] = std::min(gTimes[4], Seconds_Since(start));
     benchmark::DoNotOptimize(out.data());
+    out = std::string();
+    gExportFaults[1] += Minor_Faults() - faults;
+    ++gExportRuns[1];
   }
   sqlite3_close(db);
 }
@@ -427,6 +445,9 @@ int main(int argc, char **argv) {
   benchmark::Shutdown();
   for (int i = 0; i < 6; ++i)
     if (gTimes[i] < 1e9) std::printf("%s, %d records x %d fields: %.1f ms\n", kNames[i], gRecs, kFlds, gTimes[i] * 1000);
+  for (int i = 0; i < 2; ++i)
+    if (gExportRuns[i])
+      std::printf("%s: %ld page faults a run\n", kNames[3 + i], gExportFaults[i] / gExportRuns[i]);
   if (gTimes[0] < 1e9 && gTimes[5] < 1e9)
     std::printf("the monitor's cost per line: %.2f us\n", (gTimes[5] - gTimes[0]) * 1e6 / gRecs);
   for (int i = 0; i < 3; ++i)
