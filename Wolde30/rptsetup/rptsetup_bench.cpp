@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "db.h"
 #include "imdb.h"
 #include "imfactory.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int kRecs = 60000;
 constexpr int32_t kToday = 20015;
 double gApply = 0, gSQLite = 0, gCalOK = 0, gRegen = 0, gRecs = 0;
+// Each timed OK: its seconds and the page faults it took (what moves the time most on a loaded machine).
+std::vector<std::pair<double, long>> gRuns;
 int32_t gHits = 0, gSQLiteHits = 0, gLogRows = 0, gDurChanged = 0;
 std::vector<uint16_t> gOrder, gSQLiteOrder;
 
@@ -43,6 +47,12 @@ struct Job {
 Job Job_Of(int i) {
   std::string n = "Job " + std::to_string((i * 7919) % kRecs);
   return Job{std::u16string(n.begin(), n.end()), double((i * 37) % 250), 20000 + (i * 11) % 30};
+}
+
+long Minor_Faults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
 }
 
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
@@ -114,9 +124,11 @@ void BM_RptSetup_Apply_Search_Sort(benchmark::State &state) {
     d->mSort.SortPage_Select(2, SortSect_Fld);
     d->mSort.SortPage_Choose_Fld(1);
     state.ResumeTiming();
+    const long faults = Minor_Faults();
     auto start = std::chrono::steady_clock::now();
     if (!d->RptSetup_Apply()) state.SkipWithError("not applied");
     gApply = Seconds_Since(start);
+    gRuns.emplace_back(gApply, Minor_Faults() - faults);
     state.PauseTiming();
     gHits = rpt->RecDisTbl->mNumLines;
     gOrder.clear();
@@ -246,6 +258,9 @@ int main(int argc, char **argv) {
   std::printf("Report Setup OK with a new search and sort, %d of %d records regenerated: %.1f ms; "
               "SQLite WHERE ... ORDER BY (%d rows): %.1f ms\n",
               gHits, kRecs, gApply * 1000, gSQLiteHits, gSQLite * 1000);
+  std::printf("each OK timed, in ms (page faults):");
+  for (auto &r : gRuns) std::printf(" %.1f (%ld)", r.first * 1000, r.second);
+  std::printf("\n");
   std::printf("of which the dialog's checks and writes: %.1f ms, the Generator's regeneration: %.1f ms\n",
               (gApply - gRegen) * 1000, gRegen * 1000);
   std::printf("the Generator's record step alone (search and placement, no line heights): %.1f ms\n", gRecs * 1000);
