@@ -4,6 +4,7 @@
 #include "imsrptgen.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "bug.h"
@@ -135,10 +136,13 @@ void IMSRpt_Gen_IfNecessary(cIMSRpt *aRpt, int16_t aLayout, int16_t aRedraw, boo
 
 namespace {
 
-// The matching records of the base file in RecID order.
+// The matching records of the base file in RecID order; nothing changes
+// the search or the fields meanwhile, so one pass serves them all.
 void Collect_Matches(cIMSRpt *aRpt, cDBFile *aFile, std::vector<uint16_t> *aOut) {
+  std::optional<DBSearchPass> pass;
+  if (aRpt->DBSrch) pass.emplace(aRpt->DBSrch);
   IMGen_For_Used_RecIDs(aFile, [&](uint16_t aRecID) {
-    if (IMSRpt_Rec_Matches(aRpt, aRecID)) aOut->push_back(aRecID);
+    if (!pass || pass->DBSearchPass_Match(aRecID)) aOut->push_back(aRecID);
     IMGen_Progress_Step(aRecID);
   });
 }

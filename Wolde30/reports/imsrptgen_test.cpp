@@ -409,6 +409,57 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
   EXPECT_EQ(d.Lines(), Rule_Order(d.mRpt->mDBSort, recs));
 }
 
+// Texts of few kinds of characters (digits, letters) take few bits each:
+// names that fit whole hand their ties to the next key, in either
+// direction; one character more than fits, a name that ends inside
+// another, an empty or missing one, or names all the same do not upset
+// the order.
+TEST(IMSRptGen, TextsWholeInThePrefixHandTheirTiesToTheNextKey) {
+  GenDoc d;
+  // After "Job " and a date of a few weeks (5 bits), 59 bits hold 14
+  // digits (4 bits each) or 9 letters (6 bits each).
+  const std::vector<std::vector<std::u16string>> pools = {
+      {u"Job 1", u"Job 12", u"Job 120", u"Job 2", u"Job 99999999999999", u"Job 0", u"Job ", u"Job 99999999999998"},
+      {u"Job 1", u"Job 12", u"Job 999999999999999", u"Job 999999999999998", u"Job 99999999999999"},
+      {u"Job a", u"Job Zz", u"Job zzzzzzzzz", u"Job zzzzzzzzy", u"Job A", u""},
+      {u"Job a", u"Job zzzzzzzzzz", u"Job zzzzzzzzzy", u"Job zzzzzzzzz"},
+      {u"Same"},
+  };
+  struct Key {
+    uint16_t mFld;
+    int16_t mDir;
+  };
+  const std::vector<std::vector<Key>> sorts = {
+      {{kName, 1}, {kDue, 2}}, {{kName, 2}, {kDue, 1}},           {{kDue, 1}, {kName, 1}, {kDue, 2}},
+      {{kName, 1}, {kCost, 2}}, {{kDue, 2}, {kName, 2}, {kCost, 1}}, {{kName, 1}, {kName, 2}, {kDue, 1}},
+  };
+  std::mt19937 rng(31);
+  std::vector<uint16_t> recs;
+  for (int i = 0; i < 500; ++i) {
+    uint16_t rec = d.File()->DBFile_New_RecID();
+    int32_t due = 20000 + int32_t(rng() % 30);
+    double cost = double(rng() % 4);
+    d.File()->DBFile_Put_FldVal(kDue, rec, FldValRef_Make(nullptr, 0, &due, 4));
+    d.File()->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
+    recs.push_back(rec);
+  }
+  d.Show();
+  for (size_t p = 0; p < pools.size(); ++p) {
+    for (uint16_t rec : recs) {
+      const std::u16string &n = pools[p][rng() % pools[p].size()];
+      FldValRef v = n.empty() && rng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
+      d.File()->DBFile_Put_FldVal(kName, rec, v);
+    }
+    for (size_t k = 0; k < sorts.size(); ++k) {
+      DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+      for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+      IMSRpt_Set_DBSort(d.mRpt, s);
+      IMSRpt_Regenerate(d.mRpt);
+      EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "names " << p << " sort " << k;
+    }
+  }
+}
+
 TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
   GenDoc d;
   for (int i = 0; i < 300; ++i) d.Add("Same", 100, 10000);

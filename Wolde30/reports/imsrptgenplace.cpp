@@ -125,11 +125,14 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
 // differs: whole numbers and dates as their distance from the smallest of
 // their key, in as many bits as the largest distance needs (dates of a few
 // weeks take 5), then a text's characters after those every value of its
-// key shares, 16 bits each and zero past its end. The fewer bits the
-// numbers take, the more characters fit and the fewer ties are left to the
-// keys. A descending key's bits are inverted. The prefix ends with the
-// first text (it may be cut) or a key of another kind (not encoded); equal
-// prefixes are decided by the keys themselves, unless every key is in.
+// key shares, each as its distance from the smallest such character plus
+// one, in as many bits as the largest needs, and zero past its end (digits
+// take 4 bits, letters 6). The fewer bits a key takes, the more characters
+// fit and the fewer ties are left to the keys. A descending key's bits are
+// inverted. A text that fits whole in every record is followed by the next
+// key; the prefix ends with a text cut short or a key of another kind (not
+// encoded); equal prefixes are decided by the keys themselves, unless
+// every key is in.
 class cKeyPrefix {
  public:
   explicit cKeyPrefix(const cKeyTable &aKeys, int32_t aRecs) : mKeys(aKeys) {
@@ -139,21 +142,25 @@ class cKeyPrefix {
         int64_t low = 0;
         int32_t width = Long_Width(k, aRecs, &low);
         if (mUsedBits + width > 64) break;
-        mCols.push_back(Col{k, mUsedBits, width, false, 0, low});
+        mCols.push_back(Col{k, mUsedBits, width, false, true, 0, low, 0});
         mUsedBits += width;
         continue;
       }
-      if (t == DTyp_Text && Texts_By_Code()) mCols.push_back(Col{k, mUsedBits, 64 - mUsedBits, true, Shared_Chars(k, aRecs), 0});
-      break;
+      if (t != DTyp_Text || !Texts_By_Code()) break;
+      Col c = Text_Col(k, aRecs);
+      if (c.mWidth == 0) break;
+      mCols.push_back(c);
+      mUsedBits += c.mWidth;
+      if (!c.mWhole) break;
     }
-    mWhole = int32_t(mCols.size()) == aKeys.mNumKeys && (mCols.empty() || !mCols.back().mText);
+    mWhole = int32_t(mCols.size()) == aKeys.mNumKeys && (mCols.empty() || mCols.back().mWhole);
   }
   // True when equal prefixes mean equal keys.
   bool Whole() const { return mWhole; }
-  // The leading keys that equal prefixes show to be equal: the numbers in it.
+  // The leading keys that equal prefixes show to be equal: those in it whole.
   int32_t Equal_Keys() const {
     int32_t n = 0;
-    while (n < int32_t(mCols.size()) && !mCols[size_t(n)].mText) ++n;
+    while (n < int32_t(mCols.size()) && mCols[size_t(n)].mWhole) ++n;
     return n;
   }
   uint64_t Of(int32_t aRec) const {
@@ -167,11 +174,11 @@ class cKeyPrefix {
       if (!c.mText) {
         bits = uint64_t(int64_t{Long_Key(len ? p : nullptr, len)} - c.mLow);
       } else {
-        for (int32_t i = 0; i < c.mWidth / 16; ++i) {
+        for (int32_t i = 0; i < c.mWidth / c.mCharBits; ++i) {
           int32_t ch = c.mSkip + i;
           UniChar u = 0;
           if (2 * ch + 2 <= len) std::memcpy(&u, p + 2 * ch, 2);
-          bits = (bits << 16) | u;
+          bits = (bits << c.mCharBits) | (2 * ch + 2 <= len ? uint64_t(u - c.mLow + 1) : 0);
         }
       }
       if (mKeys.mCols[size_t(c.mKey)].SortDir == 2) bits = ~bits;
@@ -185,13 +192,39 @@ class cKeyPrefix {
   struct Col {
     int32_t mKey, mStart, mWidth;
     bool mText;
-    int32_t mSkip;   // a text's characters left out, shared by every record
-    int64_t mLow;    // a number's smallest value, from which it is counted
+    bool mWhole;       // every record's value is in the prefix whole
+    int32_t mSkip;     // a text's characters left out, shared by every record
+    int64_t mLow;      // a number's smallest value, a text's smallest character after those
+    int32_t mCharBits; // the bits of a text's character
   };
   const uint8_t *Key_At(int32_t aRec, int32_t aKey, int32_t *aLen) const {
     const int32_t *at = mKeys.mOffset.data() + 2 * (size_t(aRec) * size_t(mKeys.mNumKeys) + size_t(aKey));
     *aLen = at[1];
     return mKeys.mBytes.data() + at[0];
+  }
+  // Text key aKey in the bits left: its characters past the shared ones,
+  // as many as fit; a width of 0 when not one fits.
+  Col Text_Col(int32_t aKey, int32_t aRecs) const {
+    Col c{aKey, mUsedBits, 0, true, false, Shared_Chars(aKey, aRecs), 0, 1};
+    int32_t low = 0xFFFF, high = 0, longest = 0;
+    for (int32_t r = 0; r < aRecs; ++r) {
+      int32_t len = 0;
+      const uint8_t *p = Key_At(r, aKey, &len);
+      longest = std::max(longest, len / 2 - c.mSkip);
+      for (int32_t ch = c.mSkip; 2 * ch + 2 <= len; ++ch) {
+        UniChar u;
+        std::memcpy(&u, p + 2 * ch, 2);
+        low = std::min(low, int32_t(u));
+        high = std::max(high, int32_t(u));
+      }
+    }
+    c.mLow = low <= high ? low : 0;
+    for (uint32_t span = uint32_t(low <= high ? high - low + 1 : 1); span >> (c.mCharBits - 1) > 1; ) ++c.mCharBits;
+    const int32_t fit = (64 - mUsedBits) / c.mCharBits;
+    const int32_t chars = std::min(fit, std::max(longest, 1));
+    c.mWidth = chars * c.mCharBits;
+    c.mWhole = longest <= chars;
+    return c;
   }
   // The bits the distances of key aKey from its smallest value need (0 when
   // every record has the same); the smallest value in aLow.

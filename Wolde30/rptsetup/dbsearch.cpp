@@ -317,8 +317,15 @@ bool DBSearch::Compare(const SearchLine &aLine, const FldValRef &aValue, const v
   }
 }
 
-bool DBSearch::Match_Line(const SearchLine &aLine, uint16_t aBaseRecID, uint16_t aRecID) {
-  cFld *fld = DB ? DB->DB_Get_Fld(aLine.FileID, aLine.FldID) : nullptr;
+DBSearch::LineFld DBSearch::Line_Fld(int32_t aLine) const {
+  LineFld out{};
+  DBSearch_Get_Line(aLine, &out.mLine);
+  out.mFld = DB ? DB->DB_Get_Fld(out.mLine.FileID, out.mLine.FldID) : nullptr;
+  return out;
+}
+
+bool DBSearch::Match_Line(const SearchLine &aLine, cFld *aFld, uint16_t aBaseRecID, uint16_t aRecID) {
+  cFld *fld = aFld;
   if (!fld) return true;
   FldValRef value = fld->Fld_Get_Val(aRecID, false);
   if (aLine.KeyLen != Search_KeyLen_Ref) return Compare(aLine, value, aLine.KeyVal, aLine.KeyLen);
@@ -349,25 +356,23 @@ bool DBSearch::Match_Line(const SearchLine &aLine, uint16_t aBaseRecID, uint16_t
   return Combine(MultiVal, recs, test);
 }
 
-// A line whose child table cannot be had fails and is joined like any other.
-bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
-  if (Invalid) {
-    Bug_Str("Search in Invalid!");
-    return false;
-  }
-  int32_t n = DBSearch_Num_Lines();
-  if (n == 0) return true;
+// The record's result over aLines lines, aGet(i) giving line i with its
+// field. A line whose child table cannot be had fails and is joined like
+// any other.
+template <class GetLine> bool DBSearch::Join_Lines(int32_t aLines, uint16_t aRecID, GetLine aGet) {
+  const int32_t n = aLines;
   cPendingStack stack(n);
   uint16_t fetched = 0;
   std::vector<uint16_t> children;
   bool haveChildren = false;
   for (int32_t i = 1; i <= n; ++i) {
-    SearchLine l;
-    DBSearch_Get_Line(i, &l);
+    const LineFld &lf = aGet(i);
+    SearchLine l = lf.mLine;
+    cFld *fld = lf.mFld;
     if (l.Linker == 0) l.Linker = Search_And;
     bool result;
     if (l.FileID == BaseFileID) {
-      result = Match_Line(l, aRecID, aRecID);
+      result = Match_Line(l, fld, aRecID, aRecID);
     } else {
       if (l.FileID != fetched) {
         haveChildren = Fetch_Children(DB, l.FileID, aRecID, &children);
@@ -375,11 +380,32 @@ bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
         if (!haveChildren) Bug_Str("Couldn't get 12ManyREcTbl!");
       }
       result = haveChildren &&
-               Combine(MultiVal, children, [&](uint16_t aChild) { return Match_Line(l, aRecID, aChild); });
+               Combine(MultiVal, children, [&](uint16_t aChild) { return Match_Line(l, fld, aRecID, aChild); });
     }
     stack.Push(Pending{result, l.Linker});
     if (!l.LParen) stack.Reduce();
     if (l.RParen) stack.Reduce();
   }
   return stack.Back().mResult;
+}
+
+bool DBSearch::DBSearch_Match_Rec(uint16_t aRecID) {
+  if (Invalid) {
+    Bug_Str("Search in Invalid!");
+    return false;
+  }
+  int32_t n = DBSearch_Num_Lines();
+  if (n == 0) return true;
+  LineFld line{};
+  return Join_Lines(n, aRecID, [&](int32_t i) -> const LineFld & { return line = Line_Fld(i); });
+}
+
+DBSearchPass::DBSearchPass(DBSearch *aSearch) : mSearch(aSearch) {
+  for (int32_t i = 1; i <= aSearch->DBSearch_Num_Lines(); ++i) mLines.push_back(aSearch->Line_Fld(i));
+}
+
+bool DBSearchPass::DBSearchPass_Match(uint16_t aRecID) {
+  if (mSearch->Invalid || mLines.empty()) return mSearch->DBSearch_Match_Rec(aRecID);
+  return mSearch->Join_Lines(int32_t(mLines.size()), aRecID,
+                             [&](int32_t i) -> const DBSearch::LineFld & { return mLines[size_t(i - 1)]; });
 }

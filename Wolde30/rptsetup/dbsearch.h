@@ -134,7 +134,15 @@ class DBSearch : public cObj {
   void DBSearch_Dump(const char *aLabel);
 
  private:
-  bool Match_Line(const SearchLine &aLine, uint16_t aBaseRecID, uint16_t aRecID);
+  friend class DBSearchPass;
+  // A line and its field (null when there is none).
+  struct LineFld {
+    SearchLine mLine;
+    cFld *mFld;
+  };
+  LineFld Line_Fld(int32_t aLine) const;
+  template <class GetLine> bool Join_Lines(int32_t aLines, uint16_t aRecID, GetLine aGet);
+  bool Match_Line(const SearchLine &aLine, cFld *aFld, uint16_t aBaseRecID, uint16_t aRecID);
   bool Compare(const SearchLine &aLine, const FldValRef &aValue, const void *aKey, int32_t aKeyLen);
   void Put_Line(int32_t aLine, const SearchLine &aSrc);
   ErrCd Get_Lines(cRWBf *aBuf);
@@ -146,6 +154,20 @@ class DBSearch : public cObj {
 // zeroed key block of at least that size and the 4 bytes of a reference.
 int32_t Search_Key_Size(int16_t aDTyp);
 Hdl Search_New_Key(int32_t aLen, int16_t aDTyp);
+
+// Many records matched in one go (a generation): the search's lines read
+// and their fields looked up once, not again for every record. The answers
+// are DBSearch_Match_Rec's as long as neither the search nor the
+// document's fields change while the pass lives.
+class DBSearchPass {
+ public:
+  explicit DBSearchPass(DBSearch *aSearch);
+  bool DBSearchPass_Match(uint16_t aRecID);
+
+ private:
+  DBSearch *mSearch;
+  std::vector<DBSearch::LineFld> mLines;
+};
 
 DBSearch *DBSearch_New(DBSearch *aStorage);
 DBSearch *DBSearch_Setup(DBSearch *aStorage, const cStr *aName, cDB *aDB, uint16_t aBaseFileID);

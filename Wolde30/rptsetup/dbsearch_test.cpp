@@ -496,11 +496,13 @@ TEST(DBSearch, MatchesTheModelOverRandomRecords) {
       DBSearch *s = Search_Of(w, searches[k], mv);
       ASSERT_EQ(s->DBSearch_VDate(nullptr), SearchFault_None) << k;
       int hits = 0;
+      DBSearchPass pass(s);   // a generation's pass over the records gives the same answers
       for (size_t i = 0; i < w.mRecs.size(); ++i) {
         bool want = Model_Match(searches[k], w.mRecs[i], mv);
         bool got = s->DBSearch_Match_Rec(static_cast<uint16_t>(i + 1));
         hits += got;
         ASSERT_EQ(got, want) << "search " << k << " multival " << mv << " record " << i + 1;
+        ASSERT_EQ(pass.DBSearchPass_Match(static_cast<uint16_t>(i + 1)), want) << "pass, search " << k << " record " << i + 1;
       }
       EXPECT_GT(hits, 0) << k;
       EXPECT_LT(hits, static_cast<int>(w.mRecs.size())) << k;
@@ -625,6 +627,7 @@ TEST(DBSearch, ReferenceKeys) {
   s->DBSearch_Set_Linker(1, Search_And);
   for (int16_t mv : {Search_All, Search_Any, Search_First, Search_Last}) {
     s->MultiVal = mv;
+    DBSearchPass pass(s);
     for (size_t i = 0; i < w.mRecs.size(); ++i) {
       const Rec &r = w.mRecs[i];
       auto above = [&](double h) { return Cmp_Num(r.mCost, h) > 0; };
@@ -635,6 +638,7 @@ TEST(DBSearch, ReferenceKeys) {
                     : std::all_of(r.mHours.begin(), r.mHours.end(), above);
       bool want = r.mDue < 10015 && byKids;
       ASSERT_EQ(s->DBSearch_Match_Rec(static_cast<uint16_t>(i + 1)), want) << mv << " record " << i + 1;
+      ASSERT_EQ(pass.DBSearchPass_Match(static_cast<uint16_t>(i + 1)), want) << "pass " << mv;
     }
   }
   Disp_Obj(s);
@@ -890,6 +894,7 @@ TEST(DBSearch, FieldChangesRepairOrDropLines) {
   s->DBSearch_Get_Line(2, &l);
   EXPECT_EQ(l.KeyLen, Search_KeyLen_None) << "a reference to the field loses its value";
   EXPECT_FALSE(s->DBSearch_Match_Rec(1)) << "an invalid search matches nothing";
+  EXPECT_FALSE(DBSearchPass(s).DBSearchPass_Match(1)) << "nor does a pass of it";
   DBSearch_Install_Invalid_Tip(nullptr);
   Disp_Obj(sort);
   Disp_Obj(s);
