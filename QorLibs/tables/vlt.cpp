@@ -590,12 +590,25 @@ ErrCd cVLT::Obj_GetFrom_RWBf(cRWBf *aBuf) {
   ErrCd err = aBuf->RWBf_Get_Long(&count);
   if (err) return VLT_Fail(err);
   if (static_cast<size_t>(count) != bytes || count > aBuf->RWBf_Bytes_Left()) return VLT_Fail(ErrStream);
+  if (!VLT_Holds_Objs()) return VLT_Read_Lines(aBuf, count);
   Hdl raw = count > 0 ? Hdl_New(count) : nullptr;
   if (count > 0 && !raw) return VLT_Fail(ErrStream);
   err = aBuf->RWBf_Get_Bytes(raw, 0, nullptr, count);
   if (!err) err = VLT_Take_Stored(raw, mImgNumLines, mImgSizeLine, aBuf);
   Disp_Hdl(raw);
   return err ? VLT_Fail(err) : 0;
+}
+
+// Plain lines are kept as they were stored, so they are read straight into
+// the table's own block: a large column is copied once, not twice.
+ErrCd cVLT::VLT_Read_Lines(cRWBf *aBuf, int32_t aBytes) {
+  mData = Hdl_New_Array(mImgNumLines, mImgSizeLine);
+  if (!mData) return VLT_Fail(ErrStream);
+  ErrCd err = aBuf->RWBf_Get_Bytes(mData, 0, nullptr, aBytes);
+  if (err) return VLT_Fail(err);
+  mSizeLine = mImgSizeLine;
+  mNumLines = mImgNumLines;
+  return mErr = 0;
 }
 
 ErrCd cVLT::VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t aSize, cRWBf *) {

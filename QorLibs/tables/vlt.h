@@ -118,6 +118,7 @@ class cVLT : public cObj {
   // Takes the stored lines (aCount x aSize bytes at aRaw) as the table's own.
   virtual ErrCd VLT_Take_Stored(const uint8_t *aRaw, int32_t aCount, int16_t aSize, cRWBf *aBuf);
   ErrCd VLT_Fail(ErrCd aErr);
+  ErrCd VLT_Read_Lines(cRWBf *aBuf, int32_t aBytes);
 
   Hdl mOldLines = nullptr;   // lines of an older image, taken by the read
   int32_t mImgNumLines = 0;  // the image's counts, checked before use

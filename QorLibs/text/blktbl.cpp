@@ -1,6 +1,7 @@
 // The block table: editing blocks in one data block and the stored forms.
 #include "blktbl.h"
 
+#include <bit>
 #include <cstring>
 
 #include "bug.h"
@@ -286,7 +287,13 @@ void cBlkTbl::Obj_Get_Image(ByteRdr &aRdr) { mImgNumBlks = aRdr.Get_I32(); }
 ErrCd cBlkTbl::Obj_PutTo_RWBf(cRWBf *aBuf) {
   ErrCd err = cObj::Obj_PutTo_RWBf(aBuf);
   if (!err) err = aBuf->RWBf_Put_Long((mNumBlks + 1) * 4);
-  for (int32_t k = 0; k <= mNumBlks && !err; ++k) err = aBuf->RWBf_Put_ULong(Offs()[k]);
+  // The offsets are stored little-endian, as such a machine holds them: there
+  // they go out in one piece.
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!err) err = aBuf->RWBf_Put_Bytes(mOffsets, 0, nullptr, (mNumBlks + 1) * 4);
+  } else {
+    for (int32_t k = 0; k <= mNumBlks && !err; ++k) err = aBuf->RWBf_Put_ULong(Offs()[k]);
+  }
   if (!err) err = aBuf->RWBf_Put_Block(mData, 0, nullptr, BlkTbl_Data_Len());
   return mErr = err;
 }
