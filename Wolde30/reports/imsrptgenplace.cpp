@@ -157,6 +157,8 @@ class cKeyPrefix {
   }
   // True when equal prefixes mean equal keys.
   bool Whole() const { return mWhole; }
+  // The leading bits the prefix uses; the others are zero.
+  int32_t Used_Bits() const { return mUsedBits; }
   // The leading keys that equal prefixes show to be equal: those in it whole.
   int32_t Equal_Keys() const {
     int32_t n = 0;
@@ -270,6 +272,30 @@ class cKeyPrefix {
   bool mWhole = false;
 };
 
+struct PrefixEntry {
+  uint64_t mPrefix;
+  int32_t mRec;
+};
+
+// Entries given in record order put in the order of their prefixes, those
+// of equal prefixes staying in record order: a radix sort, 8 bits a pass
+// from the lowest of the aUsedBits leading ones, passes in which every
+// entry has the same digit skipped. Far fewer steps than comparing.
+void Sort_By_Prefix(std::vector<PrefixEntry> *aOrder, int32_t aUsedBits) {
+  const size_t n = aOrder->size();
+  const int32_t passes = (aUsedBits + 7) / 8;
+  std::vector<PrefixEntry> other(n);
+  for (int32_t p = 0; p < passes; ++p) {
+    const int32_t shift = 64 - 8 * passes + 8 * p;
+    size_t count[257] = {};
+    for (const PrefixEntry &e : *aOrder) ++count[((e.mPrefix >> shift) & 0xFF) + 1];
+    if (count[((aOrder->front().mPrefix >> shift) & 0xFF) + 1] == n) continue;
+    for (int d = 1; d <= 256; ++d) count[d] += count[d - 1];
+    for (const PrefixEntry &e : *aOrder) other[count[(e.mPrefix >> shift) & 0xFF]++] = e;
+    aOrder->swap(other);
+  }
+}
+
 // Counts of placed records by key rank, summed by prefixes.
 class cRankCounts {
  public:
@@ -308,20 +334,24 @@ bool IMGen_Place_Sorted(DBSort *aSort, const std::vector<uint16_t> &aRecs, std::
   int32_t n = int32_t(aRecs.size());
   // Ranked by the prefixes first; the keys are compared only where they tie.
   cKeyPrefix prefix(keys, n);
-  struct Entry {
-    uint64_t mPrefix;
-    int32_t mRec;
-  };
+  using Entry = PrefixEntry;
   std::vector<Entry> order(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) order[size_t(i)] = Entry{prefix.Of(i), i};
   const bool whole = prefix.Whole();
   const int32_t equal = prefix.Equal_Keys();
   auto tie = [&](const Entry &a, const Entry &b) { return whole ? 0 : keys.Compare(a.mRec, b.mRec, equal); };
-  std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
-    if (a.mPrefix != b.mPrefix) return a.mPrefix < b.mPrefix;
-    int c = tie(a, b);
-    return c < 0 || (c == 0 && a.mRec < b.mRec);
-  });
+  // By prefix, then within a run of equal prefixes by the keys and the record.
+  if (n > 1) Sort_By_Prefix(&order, prefix.Used_Bits());
+  for (int32_t i = 0; !whole && i < n;) {
+    int32_t end = i + 1;
+    while (end < n && order[size_t(end)].mPrefix == order[size_t(i)].mPrefix) ++end;
+    if (end - i > 1)
+      std::sort(order.begin() + i, order.begin() + end, [&](const Entry &a, const Entry &b) {
+        int c = tie(a, b);
+        return c < 0 || (c == 0 && a.mRec < b.mRec);
+      });
+    i = end;
+  }
   std::vector<int32_t> rank(size_t(n), 0);
   int32_t ranks = 0;
   for (int32_t i = 0; i < n; ++i) {
