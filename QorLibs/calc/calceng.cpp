@@ -96,6 +96,7 @@ bool cCalculation::Calc_Get_Token(int32_t aTokNum, CalcToken *aTok) const {
 
 bool cCalculation::Calc_Add_Token(const CalcToken &aTok, int32_t aStart, int16_t aLen) {
   if (!Ensure_Tables() || TokenTbl->mNumLines >= Calc_MaxTokens) return false;
+  mPlanHeld = 0;   // a held plan no longer matches
   uint8_t line[4];
   memcpy(line, &aTok.mType, 2);
   memcpy(line + 2, &aTok.mKind, 2);
@@ -116,6 +117,7 @@ bool cCalculation::Calc_Set_TokenVal(const void *aData, int32_t aLen) {
 }
 
 void cCalculation::Calc_Clear_Tokens() {
+  mPlanHeld = 0;
   if (TokenTbl) TokenTbl->VLT_Set_NumLines(0);
   if (mValTbl) mValTbl->BlkTbl_Clear();
   if (mPosTbl) mPosTbl->VLT_Set_NumLines(0);

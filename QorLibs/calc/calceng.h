@@ -86,6 +86,7 @@ class cCalculation : public cObj {
   int32_t mErrStart = 0, mErrEnd = 0;
   int16_t mDepth = 0;
   CalcPlan mPlan;
+  uint8_t mPlanHeld = 0;   // see Calc_Hold_Plan
 
   void Obj_Init() override;
   void Obj_Dispose() override;
@@ -134,6 +135,10 @@ class cCalculation : public cObj {
   // Calc_Eval_Expr's, and true only when no error was met. Formulas of
   // operators and operands run from their plan (calcplan.h).
   bool Calc_Eval_Formula(CalcAtom *aRes);
+  // For a run of evaluations that cannot change the token table (a column
+  // recalculated record by record), the plan is checked against the tokens
+  // once, when held, instead of on every evaluation.
+  void Calc_Hold_Plan(bool aHold);
   bool Calc_Eval_Expr(CalcAtom *aRes, CalcRange *aRng);
   bool Calc_Eval_Compare(CalcAtom *aRes, CalcRange *aRng);
   bool Calc_Eval_Add(CalcAtom *aRes, CalcRange *aRng);

@@ -283,11 +283,22 @@ bool cCalculation::Calc_Evaluate() {
 
 // ---- a formula evaluated record after record ---------------------------------
 
+static bool Tokens_Planned(const cVLT *aToks) { return aToks && aToks->mSizeLine == 4; }
+
+static void Plan_Check(CalcPlan *aPlan, const cVLT *aToks) {
+  if (!CalcPlan_Matches(aPlan, aToks->mData, aToks->mNumLines)) CalcPlan_Make(aPlan, aToks->mData, aToks->mNumLines);
+}
+
+void cCalculation::Calc_Hold_Plan(bool aHold) {
+  mPlanHeld = 0;
+  if (!aHold || !Tokens_Planned(TokenTbl)) return;
+  Plan_Check(&mPlan, TokenTbl);
+  mPlanHeld = 1;
+}
+
 bool cCalculation::Calc_Eval_Formula(CalcAtom *aRes) {
-  if (!mSyntaxOnly && !aRes->EvalSyntaxOnly && mCurTok == 0 && EvalErrCd == 0 && TokenTbl &&
-      TokenTbl->mSizeLine == 4) {
-    const int32_t n = TokenTbl->mNumLines;
-    if (!CalcPlan_Matches(&mPlan, TokenTbl->mData, n)) CalcPlan_Make(&mPlan, TokenTbl->mData, n);
+  if (!mSyntaxOnly && !aRes->EvalSyntaxOnly && mCurTok == 0 && EvalErrCd == 0 && Tokens_Planned(TokenTbl)) {
+    if (!mPlanHeld) Plan_Check(&mPlan, TokenTbl);
     if (mPlan.mState == CalcPlan_Ready && Run_Plan(aRes)) return true;
   }
   CalcRange r;

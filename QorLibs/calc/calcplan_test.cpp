@@ -137,7 +137,8 @@ TEST_F(CalcPlanTest, SameOutcomeAsTheWalker) {
 
 // The plan keeps token numbers, not values: a formula replaced by another
 // of the same tokens, by one of other operators, or by a longer one, runs
-// as the new formula on its first evaluation.
+// as the new formula on its first evaluation, also when the plan of the
+// formula before was held (checked once for a run of evaluations).
 TEST_F(CalcPlanTest, MadeAgainWhenTheTokensChange) {
   mCalc->mRec = {4, 2.5, "", 0, 0, false};
   const struct {
@@ -146,12 +147,19 @@ TEST_F(CalcPlanTest, MadeAgainWhenTheTokensChange) {
   } steps[] = {
       {"[N] + 1", 5}, {"[N] + 2", 6}, {"[M] + 2", 4.5}, {"[M] * 2", 5}, {"[M] * 2 - [N]", 1}, {"[N]", 4},
   };
-  for (const auto &s : steps) {
-    Set(s.mFormula);
-    Outcome o = Eval_One_Way(mCalc, true);
-    EXPECT_TRUE(o.mOk) << s.mFormula;
-    EXPECT_EQ(o.mRes.mVal, s.mValue) << s.mFormula;
-    EXPECT_EQ(mCalc->mPlan.mState, CalcPlan_Ready) << s.mFormula;
+  for (bool held : {false, true}) {
+    for (const auto &s : steps) {
+      SCOPED_TRACE(std::string(s.mFormula) + (held ? ", the plan before held" : ""));
+      Set(s.mFormula);
+      for (int run = 0; run < 2; ++run) {
+        Outcome o = Eval_One_Way(mCalc, true);
+        EXPECT_TRUE(o.mOk);
+        EXPECT_EQ(o.mRes.mVal, s.mValue);
+        EXPECT_EQ(mCalc->mPlan.mState, CalcPlan_Ready);
+      }
+      mCalc->Calc_Hold_Plan(held);
+    }
+    mCalc->Calc_Hold_Plan(false);
   }
 }
 

@@ -266,11 +266,13 @@ void cCalculationFld::CalcFld_Recalc_All() {
     mVals->BlkTbl_Clear(true);
     mVals->BlkTbl_Reserve(last, bytes);
   }
+  if (mFormula) mFormula->CalcFormula_Begin_Pass();
   for (int32_t id = 1; id <= last; ++id) {
     if (mFile->DBFile_Is_RecID_Free(static_cast<uint16_t>(id), nullptr)) continue;
     CalcFld_Recalc_Rec(static_cast<uint16_t>(id));
     if (gProgress) gProgress->mStep(id);
   }
+  if (mFormula) mFormula->CalcFormula_End_Pass();
   if (mVals) mVals->BlkTbl_Fit();
   cDB *db = CalcFld_Get_DB();
   if (db) db->DB_Fld_Vals_Changed(this);
@@ -438,22 +440,53 @@ int16_t cFldCalculation::Calc_Bind_Var(const cStr *aName, int32_t aStart, int16_
   return code;
 }
 
+cFldCalculation::PassVar cFldCalculation::Look_Up_Var(const CalcToken &aTok, int32_t aTokNum) {
+  PassVar v = {PassVar_NoVar, 0, 0, 0, nullptr};
+  if (aTok.mType != Tok_Var || aTok.mKind != 0 || !CalcFormula_Get_VarFld(aTokNum, &v.mFileID, &v.mFldID))
+    return v;
+  cDB *db = CalcFormula_Get_DB();
+  v.mFld = db ? db->DB_Get_Fld(v.mFileID, v.mFldID) : nullptr;
+  v.mState = v.mFld ? PassVar_Fld : PassVar_NoFld;
+  if (v.mFld) v.mDTyp = v.mFld->Fld_Get_DTyp();
+  return v;
+}
+
+// Within a pass the first look-up of a token is kept for the records after.
+const cFldCalculation::PassVar &cFldCalculation::Pass_Var(const CalcToken &aTok, int32_t aTokNum, PassVar *aScratch) {
+  const bool kept = mInPass && aTokNum >= 1 && aTokNum <= CalcPlan_MaxTokens && aTok.mType == Tok_Var && aTok.mKind == 0;
+  if (!kept) return *aScratch = Look_Up_Var(aTok, aTokNum);
+  PassVar &v = mPassVars[aTokNum - 1];
+  if (v.mState == PassVar_Unknown) v = Look_Up_Var(aTok, aTokNum);
+  return v;
+}
+
+void cFldCalculation::CalcFormula_Begin_Pass() {
+  memset(mPassVars, 0, sizeof mPassVars);
+  mInPass = true;
+  Calc_Hold_Plan(true);
+}
+
+void cFldCalculation::CalcFormula_End_Pass() {
+  mInPass = false;
+  Calc_Hold_Plan(false);
+}
+
 // Integer, Long Integer and Unit values read as numbers; a nil value is
 // the blank of the type, never the nil's bits as a number.
 bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, CalcAtom *aAtom) {
-  FldPair p = {0, 0};
-  if (aTok.mType != Tok_Var || aTok.mKind != 0 || !CalcFormula_Get_VarFld(aTokNum, &p.mFileID, &p.mFldID)) {
+  PassVar scratch;
+  const PassVar &v = Pass_Var(aTok, aTokNum, &scratch);
+  if (v.mState == PassVar_NoVar) {
     CalcAtom_Set_Type(aAtom, 0);
     return false;
   }
-  cDB *db = CalcFormula_Get_DB();
-  cFld *fld = db ? db->DB_Get_Fld(p.mFileID, p.mFldID) : nullptr;
-  if (!fld) return false;
-  int16_t dtyp = fld->Fld_Get_DTyp();
+  if (v.mState != PassVar_Fld) return false;
+  cFld *fld = v.mFld;
+  const int16_t dtyp = v.mDTyp;
   int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? int16_t(DTyp_Double) : dtyp;
   if (!CalcAtom_Set_Type(aAtom, type)) return false;
   if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
-  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(p.mFileID, p.mFldID, false) : fld->Fld_Get_Val(mRecID, false);
+  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(v.mFileID, v.mFldID, false) : fld->Fld_Get_Val(mRecID, false);
   if (fld->Fld_Is_Nil(ref)) {
     CalcAtom_Set_Blank(aAtom, type);
     return true;

@@ -64,9 +64,28 @@ class cFldCalculation : public cCalculation {
   // is no field variable.
   bool CalcFormula_Get_VarFld(int32_t aTokNum, uint16_t *aFileID, uint16_t *aFldID);
   cDB *CalcFormula_Get_DB();
+  // A pass over a column: the formula's tokens, and the fields its
+  // variables name, are looked up once for the whole pass. Nothing a pass
+  // does adds, deletes or retypes a field or changes the tokens.
+  void CalcFormula_Begin_Pass();
+  void CalcFormula_End_Pass();
 
  private:
+  // A variable as looked up in this pass: not yet, no field variable, a
+  // field that is gone, or the field and its data type.
+  enum : uint8_t { PassVar_Unknown = 0, PassVar_NoVar, PassVar_NoFld, PassVar_Fld };
+  struct PassVar {
+    uint8_t mState;
+    int16_t mDTyp;
+    uint16_t mFileID, mFldID;
+    cFld *mFld;
+  };
   bool Read_Duration_Arg(CalcAtom *aArg, int16_t aType);
+  PassVar Look_Up_Var(const CalcToken &aTok, int32_t aTokNum);
+  const PassVar &Pass_Var(const CalcToken &aTok, int32_t aTokNum, PassVar *aScratch);
+
+  bool mInPass = false;
+  PassVar mPassVars[CalcPlan_MaxTokens] = {};
 };
 
 class cCalculationFld : public cVarFld {

@@ -166,6 +166,44 @@ TEST(CalcFld, FailedEvaluationStoresTheBlankValue) {
   Disp_Obj(db);
 }
 
+// A whole-column pass looks the fields of its formula up once: the next
+// pass, after the formula was changed to other fields or types, or after
+// a field it names was deleted behind its back, looks them up again.
+TEST(CalcFld, EachColumnPassLooksItsFieldsUpAgain) {
+  cProjDB *db = Dates_DB();
+  New_Rec(db, 1);   // record 2: every field empty
+  cCalculationFld *f = Add_Calc(db, 1, "R", "[D1] + 1");
+  ASSERT_NE(f, nullptr);
+  const struct {
+    const char *mFormula;   // null: field D2 deleted, the formula unchanged
+    int16_t mType;
+    int32_t mBytes;
+    double mRec1, mRec2;
+  } steps[] = {
+      {"[D1] + 1", DTyp_Date, 4, 8, NilDouble},
+      {"[D2] + 1", DTyp_Date, 4, 9, NilDouble},     // the same tokens, another field
+      {"[T1] + 1", DTyp_Time, 2, 541, NilDouble},   // another type
+      {"[N] + 1", DTyp_Double, 8, 1, 1},            // a blank number adds as 0
+      {"[D2] + 1", DTyp_Date, 4, 9, NilDouble},
+      {nullptr, DTyp_Date, 0, NilDouble, NilDouble},
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.mFormula ? s.mFormula : "D2 deleted");
+    if (s.mFormula) {
+      cStr text(s.mFormula);
+      ASSERT_EQ(f->CalcFld_Check_Formula(&text), 0);
+    } else {
+      db->DB_Delete_Fld(1, kD2, false, 0);
+    }
+    f->CalcFld_Recalc_All();
+    EXPECT_EQ(f->Fld_Get_DTyp(), s.mType);
+    EXPECT_EQ(f->Fld_Get_Val(1, false).mLen, s.mBytes);
+    EXPECT_EQ(db->DB_Get_FldVal_Num(1, 1, f->mFldID, 1), s.mRec1);
+    EXPECT_EQ(db->DB_Get_FldVal_Num(1, 1, f->mFldID, 2), s.mRec2);
+  }
+  Disp_Obj(db);
+}
+
 TEST(CalcFld, WholeColumnRecalculationShowsProgress) {
   static std::vector<std::string> sEvents;
   static const CalcProgress kProgress = {
