@@ -62,27 +62,10 @@ static double Blank_Of(int16_t aType) {
   }
 }
 
-void CalcAtom_Init(CalcAtom *a, bool aSyntaxOnly) {
-  a->EvalSyntaxOnly = aSyntaxOnly ? 1 : 0;
-  a->DTyp = 0;
-  a->mStr = nullptr;
-  a->mVal = NilDouble;
-}
-
-void CalcAtom_Disp(CalcAtom *a) {
-  Calc_Str_Disp(a->mStr);
-  a->mStr = nullptr;
-}
-
-bool CalcAtom_Set_Type(CalcAtom *a, int16_t aType) {
-  if (aType == DTyp_Text) {
-    if (!a->mStr) a->mStr = Calc_Str_New();
-    if (!a->mStr) return false;
-  } else {
-    Calc_Str_Disp(a->mStr);
-    a->mStr = nullptr;
-  }
-  a->DTyp = aType;
+bool CalcAtom_Set_Text_Type(CalcAtom *a) {
+  if (!a->mStr) a->mStr = Calc_Str_New();
+  if (!a->mStr) return false;
+  a->DTyp = DTyp_Text;
   return true;
 }
 

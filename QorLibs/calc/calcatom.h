@@ -46,9 +46,26 @@ struct CalcAtom {
   double mVal;
 };
 
-void CalcAtom_Init(CalcAtom *a, bool aSyntaxOnly);
-void CalcAtom_Disp(CalcAtom *a);
-bool CalcAtom_Set_Type(CalcAtom *a, int16_t aType);   // false when no text could be made
+// Run for every value of every record a formula is evaluated on: made in
+// place, with the heap asked only for texts.
+inline void CalcAtom_Init(CalcAtom *a, bool aSyntaxOnly) {
+  a->EvalSyntaxOnly = aSyntaxOnly ? 1 : 0;
+  a->DTyp = 0;
+  a->mStr = nullptr;
+  a->mVal = NilDouble;
+}
+inline void CalcAtom_Disp(CalcAtom *a) {
+  if (!a->mStr) return;
+  Calc_Str_Disp(a->mStr);
+  a->mStr = nullptr;
+}
+bool CalcAtom_Set_Text_Type(CalcAtom *a);
+inline bool CalcAtom_Set_Type(CalcAtom *a, int16_t aType) {   // false when no text could be made
+  if (aType == DTyp_Text) return CalcAtom_Set_Text_Type(a);
+  CalcAtom_Disp(a);
+  a->DTyp = aType;
+  return true;
+}
 void CalcAtom_Set_Blank(CalcAtom *a, int16_t aType);  // NilShort keeps the type
 bool CalcAtom_Is_Blank(CalcAtom *a, bool aReplace);
 bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest);

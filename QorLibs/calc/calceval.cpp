@@ -306,24 +306,26 @@ bool cCalculation::Calc_Eval_Formula(CalcAtom *aRes) {
 }
 
 // Touches nothing but its own atoms until it succeeds, so that a formula it
-// gives back is walked as if it had never run.
+// gives back is walked as if it had never run. Its atoms are made in place:
+// one built aside and copied in stalls the processor on every step.
 bool cCalculation::Run_Plan(CalcAtom *aRes) {
   CalcAtom stack[CalcPlan_MaxStack];
   int32_t top = 0;
   bool ok = true;
+  const bool syntaxOnly = mSyntaxOnly != 0;
   for (int32_t i = 0; ok && i < mPlan.mNumSteps; ++i) {
     const CalcPlanStep &s = mPlan.mSteps[i];
     const CalcToken tok = {s.mType, s.mKind};
     switch (s.mStep) {
       case CalcStep_Const:
-      case CalcStep_Var:
+      case CalcStep_Var: {
         ok = top < CalcPlan_MaxStack;
         if (!ok) break;
-        stack[top] = Calc_New_Atom();
-        ++top;
-        ok = s.mStep == CalcStep_Const ? Calc_Get_TokenVal(tok, s.mTok, &stack[top - 1])
-                                       : Calc_Get_VarVal(tok, s.mTok, &stack[top - 1]);
+        CalcAtom *a = &stack[top++];
+        CalcAtom_Init(a, syntaxOnly);
+        ok = s.mStep == CalcStep_Const ? Calc_Get_TokenVal(tok, s.mTok, a) : Calc_Get_VarVal(tok, s.mTok, a);
         break;
+      }
       case CalcStep_Negate: ok = top >= 1 && CalcAtom_Negate(&stack[top - 1]); break;
       case CalcStep_Op:
         ok = top >= 2 && Apply_Op(s.mType, &stack[top - 2], &stack[top - 1]);

@@ -24,19 +24,11 @@
 
 // ---- value references ----------------------------------------------------------
 
-const uint8_t *FldValRef_Get_Ptr(const FldValRef &aRef) {
-  return aRef.mBlock ? aRef.mBlock + aRef.mOffset : static_cast<const uint8_t *>(aRef.mPtr);
-}
-
 void FldValRef_Set(FldValRef *aRef, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
   *aRef = FldValRef{aBlock, aOffset, aPtr, aLen};
 }
 
 void FldValRef_Clear(FldValRef *aRef) { *aRef = FldValRef{}; }
-
-FldValRef FldValRef_Make(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
-  return FldValRef{aBlock, aOffset, aPtr, aLen};
-}
 
 bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize) {
   const uint8_t *p = FldValRef_Get_Ptr(aRef);

@@ -38,10 +38,15 @@ struct FldValRef {
   int32_t mLen;        // bytes of the value; 0 = no value
 };
 
-const uint8_t *FldValRef_Get_Ptr(const FldValRef &aRef);
+// Asked for every value read or stored, so made in place.
+inline const uint8_t *FldValRef_Get_Ptr(const FldValRef &aRef) {
+  return aRef.mBlock ? aRef.mBlock + aRef.mOffset : static_cast<const uint8_t *>(aRef.mPtr);
+}
 void FldValRef_Set(FldValRef *aRef, Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen);
 void FldValRef_Clear(FldValRef *aRef);
-FldValRef FldValRef_Make(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen);
+inline FldValRef FldValRef_Make(Hdl aBlock, int32_t aOffset, const void *aPtr, int32_t aLen) {
+  return FldValRef{aBlock, aOffset, aPtr, aLen};
+}
 // Copies aSize bytes of the value; false (aOut zeroed) when it holds fewer.
 bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize);
 
