@@ -168,12 +168,16 @@ ErrCd cFixedFld::Fld_Put_Val(uint16_t aRecID, const FldValRef &aRef) {
     return Fld_Keep(ErrStream);   // a value shorter than the column's lines is refused
   }
   ErrCd err = 0;
-  if (aRecID > lines) {
-    if (!mVals->VLT_Set_NumLines(aRecID)) err = ErrStream;
-    for (int32_t i = lines + 1; !err && i < aRecID; ++i)
-      nil ? mVals->VLT_Set_Line(i, nil) : mVals->VLT_Clear_Line(i);
+  if (aRecID == lines + 1) {   // the usual step: records added one after another
+    if (!mVals->VLT_Append_Line(value)) err = ErrStream;
+  } else {
+    if (aRecID > lines) {
+      if (!mVals->VLT_Set_NumLines(aRecID)) err = ErrStream;
+      for (int32_t i = lines + 1; !err && i < aRecID; ++i)
+        nil ? mVals->VLT_Set_Line(i, nil) : mVals->VLT_Clear_Line(i);
+    }
+    if (!err) mVals->VLT_Set_Line(aRecID, value);
   }
-  if (!err) mVals->VLT_Set_Line(aRecID, value);
   Disp_Hdl(big);
   return Fld_Keep(err);
 }

@@ -439,17 +439,37 @@ TEST_F(FixedFlds, FailedAllocationsDuringARead) {
   }
 }
 
+// A record far past the column, and the next record once the column's block
+// is full, with the heap refusing the first or a later allocation of the
+// growth: the value is stored whole, or it is refused and nothing changes.
 TEST_F(FixedFlds, FailedGrowthStoresNothing) {
-  cLongFld *f = Fld_Make<cLongFld>("L");
-  ASSERT_TRUE(Fld_Put_Text(f, 2, "9"));
-  FldValRef v = f->Fld_Num_To_Val(5);
-  Os_Fault_Set(Os_Fault_Alloc, 1);
-  ErrCd err = f->Fld_Put_Val(60000, v);
-  Os_Fault_Clear();
-  EXPECT_NE(err, 0);
-  EXPECT_EQ(f->mVals->mNumLines, 2);
-  EXPECT_EQ(Fld_Text(f, 2), "9");
-  Disp_Obj(f);
+  for (bool next : {false, true}) {
+    bool someRefused = false;
+    for (long nth = 1; nth <= 3; ++nth) {
+      SCOPED_TRACE(std::string(next ? "next record, " : "far record, ") + std::to_string(nth));
+      cLongFld *f = Fld_Make<cLongFld>("L");
+      ASSERT_TRUE(Fld_Put_Text(f, 2, "9"));
+      while (next && int64_t{f->mVals->mNumLines + 1} * 4 <= Hdl_Size(f->mVals->mData))
+        ASSERT_TRUE(Fld_Put_Text(f, static_cast<uint16_t>(f->mVals->mNumLines + 1), "9"));
+      int32_t lines = f->mVals->mNumLines;
+      uint16_t rec = next ? static_cast<uint16_t>(lines + 1) : 60000;
+      Os_Fault_Set(Os_Fault_Alloc, nth);
+      ErrCd err = f->Fld_Put_Val(rec, f->Fld_Num_To_Val(5));
+      Os_Fault_Clear();
+      EXPECT_EQ(Fld_Text(f, static_cast<uint16_t>(lines)), "9");
+      if (err) {
+        someRefused = true;
+        EXPECT_EQ(f->mVals->mNumLines, lines);
+      } else {
+        EXPECT_EQ(f->mVals->mNumLines, rec);
+        EXPECT_EQ(Fld_Text(f, rec), "5");
+      }
+      Disp_Obj(f);
+    }
+    // The next record's growth falls back to the exact size, so one refusal
+    // never stops it; a far record's has no smaller size to fall back to.
+    if (!next) EXPECT_TRUE(someRefused);
+  }
 }
 
 TEST_F(FixedFlds, UnitTagBecomesAFixedFieldWithItsColumn) {
