@@ -3,7 +3,8 @@
 // disk), opened again and every value read; and the same rows inserted into
 // an SQLite database, in memory and in a file on the same disk (one
 // transaction, SQLite's default journal and synchronous settings), and
-// read back, in the same run.
+// read back, in the same run. Each pass also gives the pages the system
+// faulted in for it (faults).
 //
 // Recalculation: 60,000 records with a Cost, a Qty and a chain of three
 // calculated fields (A = [Cost] * [Qty], B = [A] * 1.2, C = [B] + [Cost]).
@@ -59,6 +60,13 @@ Row Row_Of(int i) {
   return r;
 }
 
+// Pages the system had to fault in: what made these figures swing with the
+// load and with the runs before them.
+int64_t Minor_Faults() {
+  rusage u{};
+  return getrusage(RUSAGE_SELF, &u) == 0 ? int64_t{u.ru_minflt} : 0;
+}
+
 double Seconds_Since(std::chrono::steady_clock::time_point aStart) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
 }
@@ -103,6 +111,7 @@ void BM_Varnel_Build_Save_Open_Read(benchmark::State &state) {
   fstest::Scratch dir("dbbench");
   std::u16string path = dir.Path("items.vrn");
   for (auto _ : state) {
+    int64_t faults = Minor_Faults();
     auto start = std::chrono::steady_clock::now();
     cDB *db = Build_DB();
     double built = Seconds_Since(start);
@@ -128,6 +137,7 @@ void BM_Varnel_Build_Save_Open_Read(benchmark::State &state) {
     state.counters["save_ms"] = (saved - built) * 1000;
     state.counters["open_ms"] = (opened - saved) * 1000;
     state.counters["read_ms"] = (gVarnelSecs - opened) * 1000;
+    state.counters["faults"] = static_cast<double>(Minor_Faults() - faults);
   }
 }
 
@@ -183,7 +193,11 @@ void BM_SQLite_File_Insert_Read(benchmark::State &state) {
   fstest::Scratch dir("dbbench");
   std::string path;
   for (char16_t ch : dir.Path("items.sqlite")) path += char(ch);
-  for (auto _ : state) gSQLiteFileSecs = SQLite_Insert_Read(path.c_str(), state);
+  for (auto _ : state) {
+    int64_t faults = Minor_Faults();
+    gSQLiteFileSecs = SQLite_Insert_Read(path.c_str(), state);
+    state.counters["faults"] = static_cast<double>(Minor_Faults() - faults);
+  }
   std::remove(path.c_str());
   std::remove((path + "-journal").c_str());
 }
