@@ -94,7 +94,7 @@ class cKeyTable {
 // key is the first child's value, which only the sort itself reads).
 bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTbl) {
   cDB *db = aSort->DB;
-  std::vector<SortLine> lines;
+  std::vector<cFld *> flds;   // each key's field, looked up once: every key is of the base file
   for (int32_t i = 1; i <= aSort->DBSort_Num_Lines(); ++i) {
     SortLine l;
     aSort->DBSort_Get_Line(i, &l);
@@ -102,15 +102,15 @@ bool Read_Keys(DBSort *aSort, const std::vector<uint16_t> &aRecs, cKeyTable *aTb
     if (type <= 0) continue;
     if (l.FileID != aSort->BaseFileID || !db) return false;
     aTbl->mCols.push_back(KeyCol{type, l.SortDir});
-    lines.push_back(l);
+    flds.push_back(db->DB_Get_Fld(l.FileID, l.FldID));
   }
   aTbl->mNumKeys = int32_t(aTbl->mCols.size());
   aTbl->mOffset.resize(2 * aRecs.size() * aTbl->mNumKeys);
   aTbl->mBytes.reserve(aRecs.size() * aTbl->mNumKeys * 16);
   size_t at = 0;
   for (uint16_t rec : aRecs) {
-    for (const SortLine &l : lines) {
-      FldValRef v = db->DB_Get_FldValRef(aSort->BaseFileID, l.FileID, l.FldID, rec, false);
+    for (cFld *fld : flds) {
+      FldValRef v = fld ? fld->Fld_Get_Val(rec, false) : FldValRef{};
       const uint8_t *p = FldValRef_Get_Ptr(v);
       int32_t len = p && v.mLen > 0 ? v.mLen : 0;
       aTbl->mOffset[at++] = int32_t(aTbl->mBytes.size());
