@@ -6,7 +6,7 @@
 // are the SSE2 building blocks compiled for the AVX2 encoding, and the
 // two-block transforms the same building blocks on both halves of the wide
 // registers (JpgV256). The PNG
-// coder's row byte swaps take 32 bytes a step; its CRC-32 uses the
+// coder's row byte swaps and Adler-32 take 32 bytes a step; its CRC-32 uses the
 // carry-less multiply that every processor with AVX2 has (the switch asks
 // for both).
 #include "jpegsimd.h"
@@ -546,6 +546,44 @@ JPG_TARGET void Png_Avx2_Swap_Row(const uint8_t *aIn, uint8_t *aOut, size_t aW, 
   if (x < aW) img_swap_rb_row(aIn + 4 * x, aOut + 4 * x, aW - x, 4);
 }
 
+JPG_TARGET inline uint32_t Png_Avx2_Total(__m256i v) {
+  __m128i h = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  h = _mm_add_epi32(h, _mm_shuffle_epi32(h, 0x4E));
+  h = _mm_add_epi32(h, _mm_shuffle_epi32(h, 0xB1));
+  return uint32_t(_mm_cvtsi128_si32(h));
+}
+
+// Adler-32 32 bytes a step, as the SSE2 kernel (jpegsse2.cpp): over a run
+// of k steps from sums (a, b), b gains 32 k a, 32 times the sum of the
+// bytes of the steps before each step, and each step's bytes weighted 32
+// down to 1 (pairs of products below 2^15, so the byte multiply-add cannot
+// saturate); a gains the bytes. The run is cut to whole steps within
+// kPngAdlerRun bytes, so the parts, whose total is b's gain, each stay
+// within 32 bits.
+JPG_TARGET uint32_t Png_Avx2_Adler(uint32_t aAdler, const uint8_t *aData, size_t aLen) {
+  const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi16(1);
+  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,   //
+                                           16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  uint32_t a = aAdler & 0xFFFF, b = aAdler >> 16;
+  while (aLen >= 32) {
+    size_t steps = aLen / 32;
+    if (steps > kPngAdlerRun / 32) steps = kPngAdlerRun / 32;
+    aLen -= steps * 32;
+    __m256i sum = zero, before = zero, weighted = zero;
+    for (size_t k = 0; k < steps; k++, aData += 32) {
+      __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(aData));
+      before = _mm256_add_epi32(before, sum);
+      sum = _mm256_add_epi32(sum, _mm256_sad_epu8(v, zero));
+      weighted = _mm256_add_epi32(weighted, _mm256_madd_epi16(_mm256_maddubs_epi16(v, weights), ones));
+    }
+    b += uint32_t(32 * steps) * a + 32 * Png_Avx2_Total(before) + Png_Avx2_Total(weighted);
+    a += Png_Avx2_Total(sum);
+    a %= 65521;
+    b %= 65521;
+  }
+  return img_png_adler(b << 16 | a, aData, aLen);
+}
+
 // CRC-32 by carry-less multiplication, 64 bytes a step in four lanes of 16
 // bytes. A lane's 128 bits, the first byte's low bit the highest power,
 // stand for A(x) at some place in the message; folding it F bits further
@@ -590,9 +628,9 @@ __attribute__((target("avx2,pclmul"))) uint32_t Png_Clmul_Crc(uint32_t aCrc, con
 }  // namespace
 
 // Paeth runs pixel after pixel: wider vectors add nothing, the SSE2 kernel
-// serves; so does it for Adler-32, whose share of the writer's time is small.
+// serves.
 const JpgKernels kJpgAvx2Kernels = {Jpg_Avx2_Idct,    Jpg_Avx2_Ycc_Row, Jpg_Avx2_Fdct,
-                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, nullptr,
+                                    Jpg_Avx2_Bgr_Row, Jpg_Avx2_Quant,   Png_Avx2_Swap_Row, nullptr, Png_Avx2_Adler,
                                     Png_Clmul_Crc,    Jpg_Avx2_Fdct2,   Jpg_Avx2_Idct2,    Jpg_Avx2_Ycc_Row2};
 
 #else
