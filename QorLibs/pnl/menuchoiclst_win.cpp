@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "applog.h"
 #include "msgloop.h"
 #include "uapp.h"
 
@@ -42,6 +43,10 @@ bool cMenuChoicLst::ChoicLst_Show() {
   if (wApp) wApp->UApp_Set_IdleFlags(Idle_Menu);
   mMenu = menu;
   mShowing = 1;
+  // Written before the menu loop starts: keys sent once it is read wait in
+  // the queue for the menu.
+  const int32_t count[1] = {ChoicLst_Count()};
+  AppLog_Line_Nums("choice menu open ", 1, count);
   const int32_t chosen = static_cast<int32_t>(TrackPopupMenuEx(menu, TPM_RETURNCMD, at.x, at.y, mFieldWnd, nullptr));
   mShowing = 0;
   mMenu = nullptr;

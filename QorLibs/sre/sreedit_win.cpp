@@ -7,6 +7,7 @@
 
 #include "bug.h"
 #include "cellte.h"
+#include "choiclst.h"
 #include "contextmenu.h"
 #include "db.h"
 #include "fld.h"
@@ -263,6 +264,8 @@ void cSRE::SRE_Click_Cell(Pt aPt, const HitRec &aRec) {
       !SRE_Edit_Cell(aRec.Num1, aRec.Num2, aRec.Num3, 0, right ? TE_Max_Len : 0))
     return;
   if (right || !mTE) return;
+  // A long press opens the cell's choice list; a short one is the editor's.
+  if (auto *l = dynamic_cast<cChoicLst *>(mTE->mChoicLst); l && l->ChoicLst_Show()) return;
   Cursor_Set(Cur_IBeam);
   auto *te = static_cast<cCellTE *>(mTE);
   te->DragLine = te->DragCol = 0;

@@ -19,8 +19,12 @@
 //             1's a text of several sentences, shown 240 pixels wide
 //             right after "n", before the schedule
 //   presets   the reports document with a Text field "Status" whose
-//             ready-made values are Open, Closed and On Hold, shown right
-//             after "n", before the schedule
+//             ready-made values are Open, Closed and On Hold, offered as a
+//             menu, shown right after "n", before the schedule
+//   droppresets the same, its values offered as a list dropping under the
+//             field
+//   notepresets the notes document whose Notes offers "Poured" and "Cured"
+//             as a menu
 //   sums      the reports document whose "Schedule" shows the Total and
 //             the Count of its column "n" under it
 //   bars      a project log's row of record 1 from Monday 8:00 to Friday
@@ -42,7 +46,7 @@
 //   guardedspelling the spelling document whose Name, misspelt as there,
 //             may not be typed into (user entry off)
 //   namepresets the spelling document whose Name offers the presets
-//             "Foundation", "Framing" and "Roofing"
+//             "Foundation", "Framing" and "Roofing" as a drop-down list
 //   fixedpresets the fixed document whose Name offers the same presets
 //   formula   the reports document with a Number field "Code" (10, 20, ...)
 //             and a calculation "Twice" of the formula "[n] * 2", both shown
@@ -59,6 +63,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "choiclmgr.h"
@@ -70,6 +75,9 @@
 #include "link.h"
 
 namespace {
+// The kinds of choice list a field offers.
+constexpr int16_t kMenuList = 1, kDropList = 3;
+
 // A Hyperlink field's addresses, which its text (the link's name when it
 // has one) may not show.
 void Dump_Link_Paths(cDBFile *aFile, cFld *aFld) {
@@ -258,11 +266,13 @@ cIMDB *Guarded_Spelling_DB() {
   return db;
 }
 
-// Three presets for the Name field ("Foundation", "Framing", "Roofing").
+// Three presets for the Name field ("Foundation", "Framing", "Roofing"),
+// offered as a list dropping under the field.
 cIMDB *With_Presets(cIMDB *aDB) {
   cFld *name = aDB->DB_Get_Fld(1, 1);
   ChoicLMgr *mgr = name ? ChoicLMgr_New(new ChoicLMgr, 0) : nullptr;
   if (!mgr) return aDB;
+  mgr->mChLstType = kDropList;
   for (const char *text : {"Foundation", "Framing", "Roofing"}) {
     cStr one(text);
     ChoicLMgr_Insert_Str(mgr, &one, ChoicLMgr_Num_Strs(mgr) + 1);
@@ -298,13 +308,28 @@ void Add_Formula_Cols(cIMDB *aDB, int32_t aRecords) {
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 4;   // the schedule after them
 }
 
+// The ready-made values of a field, offered as a list of the kind given
+// (kMenuList or kDropList).
+void Give_Choices(cFld *aFld, int16_t aKind, std::initializer_list<const char *> aItems) {
+  ChoicLMgr *mgr = aFld ? ChoicLMgr_New(new ChoicLMgr, 0) : nullptr;
+  if (!mgr) return;
+  mgr->mChLstType = aKind;
+  int32_t n = 0;
+  for (const char *item : aItems) {
+    cStr text(item);
+    ChoicLMgr_Insert_Str(mgr, &text, ++n);
+  }
+  aFld->Fld_Set_ChoicLMgr(mgr, true);
+}
+
 // A Notepad field "Notes" whose record 1 holds a text of several sentences,
 // as the current report's second column, 240 pixels wide, before the
-// schedule.
-void Add_Notes_Col(cIMDB *aDB) {
+// schedule; with aChoices, it offers "Poured" and "Cured" as a menu.
+void Add_Notes_Col(cIMDB *aDB, bool aChoices) {
   cFld *notes = Add_Fld(aDB, 1, FldType_Notepad, "Notes");
   auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
   if (!notes || !r) return;
+  if (aChoices) Give_Choices(notes, kMenuList, {"Poured", "Cured"});
   Put_Text(aDB, 1, notes->mFldID, 1,
            "Pour the slab on the north side first, then cure it for seven days before the crane moves in.");
   DocFix_Add_Col(r, 1, notes->mFldID, 240, 2);
@@ -312,18 +337,13 @@ void Add_Notes_Col(cIMDB *aDB) {
 }
 
 // A Text field "Status" with the ready-made values Open, Closed and On
-// Hold, as the current report's second column, before the schedule.
-void Add_Status_Col(cIMDB *aDB) {
+// Hold offered as a list of the kind given, as the current report's second
+// column, before the schedule.
+void Add_Status_Col(cIMDB *aDB, int16_t aKind) {
   cFld *status = Add_Fld(aDB, 1, FldType_Text, "Status");
   auto *r = dynamic_cast<cIMSRpt *>(aDB->DB_Get_Rpt(aDB->DB_Get_RptID_At_Pos(1)));
-  ChoicLMgr *mgr = status && r ? ChoicLMgr_New(new ChoicLMgr, 0) : nullptr;
-  if (!mgr) return;
-  int32_t n = 0;
-  for (const char *item : {"Open", "Closed", "On Hold"}) {
-    cStr text(item);
-    ChoicLMgr_Insert_Str(mgr, &text, ++n);
-  }
-  status->Fld_Set_ChoicLMgr(mgr, true);
+  if (!status || !r) return;
+  Give_Choices(status, aKind, {"Open", "Closed", "On Hold"});
   DocFix_Add_Col(r, 1, status->mFldID, 120, 2);
   if (r->SchdlBeforeRptCol == 2) r->SchdlBeforeRptCol = 3;   // the schedule after it
 }
@@ -351,7 +371,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|namepresets|fixedpresets|formula|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -386,12 +406,12 @@ int main(int argc, char **argv) {
   } else if (kind == "lists") {
     db = DocFix_Reports_DB(records);
     Add_List_Col(db);
-  } else if (kind == "presets") {
+  } else if (kind == "presets" || kind == "droppresets") {
     db = DocFix_Reports_DB(records);
-    Add_Status_Col(db);
-  } else if (kind == "notes") {
+    Add_Status_Col(db, kind == "presets" ? kMenuList : kDropList);
+  } else if (kind == "notes" || kind == "notepresets") {
     db = DocFix_Reports_DB(records);
-    Add_Notes_Col(db);
+    Add_Notes_Col(db, kind == "notepresets");
   } else if (kind == "formula") {
     db = DocFix_Reports_DB(records);
     Add_Formula_Cols(db, records);
@@ -415,7 +435,7 @@ int main(int argc, char **argv) {
     pw->mAccess = PwAccess_None;
   } else if (kind != "fields" && kind != "empty" && kind != "bars" && kind != "reports" && kind != "links" &&
              kind != "linkbeside" &&
-             kind != "lists" && kind != "notes" && kind != "presets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
+             kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
              kind != "fixedpresets" && kind != "formula") {
     return 2;

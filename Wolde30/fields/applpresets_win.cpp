@@ -31,15 +31,15 @@ POINT Menu_Point() {
   return p;
 }
 
-// The menu of the presets; the number of the one chosen (from 1), 0 for none.
-int32_t Track_Presets(ChoicLMgr *aMgr) {
+// The menu of n texts, text i from aText; the number of the one chosen
+// (from 1), 0 for none.
+template <class Text> int32_t Track_Presets(int32_t n, Text aText) {
   HWND wnd = CurUtil && CurUtil->mWnd ? CurUtil->mWnd->mHWnd : GetFocus();
   HMENU menu = CreatePopupMenu();
   if (!menu) return 0;
-  const int32_t n = ChoicLMgr_Num_Strs(aMgr);
   for (int32_t i = 1; i <= n; ++i) {
     cStr text;
-    ChoicLMgr_Get_Str(aMgr, &text, i);
+    aText(i, &text);
     UniChar w[256];
     text.Str_Copy_To_Wide(w, 255, true);
     AppendMenuW(menu, MF_STRING, UINT_PTR(i), reinterpret_cast<LPCWSTR>(w));
@@ -51,6 +51,20 @@ int32_t Track_Presets(ChoicLMgr *aMgr) {
                                                 p.x, p.y, 0, wnd, nullptr));
   DestroyMenu(menu);
   return chosen;
+}
+
+// A menu list opens only on a press in its field: the command shows its
+// items as a menu under the text, and the one chosen replaces the text.
+bool Show_Menu_List(cChoicLst *aList) {
+  const int32_t chosen =
+      Track_Presets(aList->ChoicLst_Count(), [aList](int32_t i, cStr *aOut) { aList->ChoicLst_Get_Item(i, aOut); });
+  int32_t v[1] = {chosen};
+  AppLog_Line_Nums("preset chosen ", 1, v);
+  if (chosen > 0 && aList->mEditor) {
+    aList->mEditor->TE_Select_All();
+    aList->ChoicLst_Enter_Item(chosen);
+  }
+  return true;
 }
 }  // namespace
 
@@ -65,10 +79,11 @@ int32_t IMApp_Presets_Count(bool *aShown) {
 }
 
 bool Do_Presets_Cmd() {
-  if (Own_List()) return ChoicLst_Menu_Toggle();
+  if (cChoicLst *own = Own_List()) return own->mKind == ChoicKind_Menu ? Show_Menu_List(own) : ChoicLst_Menu_Toggle();
   ChoicLMgr *mgr = Fld_Presets();
   if (!mgr) return false;
-  const int32_t chosen = Track_Presets(mgr);
+  const int32_t chosen =
+      Track_Presets(ChoicLMgr_Num_Strs(mgr), [mgr](int32_t i, cStr *aOut) { ChoicLMgr_Get_Str(mgr, aOut, i); });
   int32_t v[1] = {chosen};
   AppLog_Line_Nums("preset chosen ", 1, v);
   if (chosen < 1) return true;

@@ -117,12 +117,23 @@
 #                dragged from 240 to about 100 pixels makes line 1, whose
 #                note wraps, higher, as the view draws it; dragged on to
 #                about 400 pixels, lower again (screenshots of the three)
-#   choice_key   a press opens line 1's Status cell, whose field has
-#                ready-made values, without them; Down reaches line 2's,
+#   choice_key   a press opens line 1's Status cell, whose field offers
+#                ready-made values as a list dropping under it, without
+#                them; Down reaches line 2's,
 #                which shows them under the cell at once; Down and Return
 #                take "Closed", Tab stores it, and the saved document read
 #                by a fresh process holds it for record 2 (a screenshot of
 #                the list)
+#   choice_menu  the same Status offering its values as a menu: Down
+#                into line 2's cell opens nothing, a press held there
+#                brings the menu and Down, Down, Return take "Closed"; on
+#                line 3's cell Edit > Show Presets shows them as a menu
+#                under the text and "On Hold" is taken; the saved document
+#                read by a fresh process holds both (a screenshot of the
+#                menu)
+#   choice_notes a note whose field offers a menu of presets: Shift+Down
+#                from the start of its text selects its first line, which
+#                a typed "X" replaces, and the saved note reads so
 #   bar_drag     a project log's bar, Monday 8:00 to Friday 17:00 on a
 #                timeline of three hours a pixel: a press on its body
 #                moved one pixel and back before the release writes
@@ -1077,7 +1088,8 @@ wrap_width)
   quit "$win" "$main"
   ;;
 choice_key)
-  open_report presets presets.vrn 4 Schedule
+  ui_frames_by_wine
+  open_report droppresets presets.vrn 4 Schedule
   ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
   read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
   # Status stands right after "n", 90 pixels wide around X, and is 120 wide.
@@ -1103,6 +1115,81 @@ choice_key)
   dump_doc "$doc" >"$work/dump.txt"
   grep -q '^f1\.fld[0-9]*\.r2 = Closed$' "$work/dump.txt" ||
     fail "record 2's Status is not Closed: $(grep '\.r2 = ' "$work/dump.txt" | tr '\n' ' ')"
+  ;;
+choice_menu)
+  ui_frames_by_wine
+  open_report presets presets.vrn 4 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  SX=$((X + 45 + 60))   # Status, 120 wide, right after "n", 90 wide around X
+  ui_focus "$win"
+  n=$(lines "$log")
+  click "$SX" "$Y"
+  after "$log" "$n" '^report cell editor 1 [0-9]* 1 ' 20
+  # Reached from the keyboard, the cell opens no menu.
+  n=$(lines "$log")
+  key Down
+  after "$log" "$n" '^report cell at 7 2 ' 20
+  # A press held in it brings the menu at the mouse; let go beside the
+  # menu, Down twice and Return take "Closed".
+  n=$(lines "$log")
+  xdotool mousemove --sync "$SX" $((Y + H)) mousedown 1
+  after "$log" "$n" '^choice menu open 3$' 20
+  xdotool mousemove --sync $((SX - 30)) $((Y + H - 20)) mouseup 1
+  shot "$win" "$out/imsre_choice_menu.png"
+  key Down Down Return
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 2 2 ' 20
+  # Edit > Show Presets on line 3's cell (where Tab may have gone already)
+  # shows them as a menu under the text: the third, "On Hold", is taken.
+  click "$SX" $((Y + 2 * H))
+  after "$log" "$n" '^report cell editor 3 [0-9]* 1 ' 20
+  n=$(lines "$log")
+  menu_cmd "$win" "$log" e 524
+  after "$log" "$n" '^presets shown 3$' 20
+  key Down Down Down Return
+  after "$log" "$n" '^preset chosen 3$' 20
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 3 3 ' 20
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  [ "$(count "$log" '^choice list shown ')" = 0 ] || fail "a list dropped under the cell in place of the menu"
+  quit "$win" "$main"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -q '^f1\.fld[0-9]*\.r2 = Closed$' "$work/dump.txt" ||
+    fail "record 2's Status is not Closed: $(grep '\.r2 = ' "$work/dump.txt" | tr '\n' ' ')"
+  grep -q '^f1\.fld[0-9]*\.r3 = On Hold$' "$work/dump.txt" ||
+    fail "record 3's Status is not On Hold: $(grep '\.r3 = ' "$work/dump.txt" | tr '\n' ' ')"
+  ;;
+choice_notes)
+  ui_frames_by_wine
+  open_report notepresets notes.vrn 4 Schedule
+  ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  # A press at the start of line 1's note, whose field offers a menu of
+  # presets; Shift+Down selects its first text line, which "X" replaces.
+  n=$(lines "$log")
+  click $((X + 45 + 4)) "$Y"
+  after "$log" "$n" '^report cell at 7 1 2$' 20
+  key shift+Down
+  xdotool type --delay 40 "X"
+  n=$(lines "$log")
+  key Tab
+  after "$log" "$n" '^report record stored 1 1 ' 20
+  [ "$(count "$log" '^choice list shown ')" = 0 ] || fail "Shift+Down opened a list in the note"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$main"
+  note=$(dump_doc "$doc" | sed -n 's/^f1\.fld[0-9]*\.r1 = \(.*crane moves in\.\)$/\1/p')
+  case "$note" in
+    X*) case "$note" in *Pour*) fail "the note kept its first line: $note" ;; esac ;;
+    *) fail "Shift+Down did not select the note's first line: '$note'" ;;
+  esac
   ;;
 form_reload)
   open_report reports records.vrn 4 Schedule

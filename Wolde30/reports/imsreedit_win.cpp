@@ -8,9 +8,8 @@
 
 #include "applog.h"
 #include "bug.h"
-#include "choiclmgr.h"
-#include "popchoiclst.h"
 #include "db.h"
+#include "fldchoiclst.h"
 #include "imdb.h"
 #include "fld.h"
 #include "imfld.h"
@@ -49,9 +48,9 @@ cTE *cIMSRE::SRE_New_CellTE(int32_t aLine, int32_t aViewCol, int32_t aStart, int
   SRE_Get_Col_FileFldID(aViewCol, &file, &fld);
   cFld *f = editable && fld && DB ? DB->DB_Get_Fld(file, fld) : nullptr;
   if (f) te->mEInfo.EFilter = IMSRE_Cell_Entry_Kind(f->Fld_Get_DTyp());
-  // A field with ready-made values offers them under its cell.
-  if (f && f->mChoicLMgr && ChoicLMgr_Num_Strs(f->mChoicLMgr) > 0 && mWnd)
-    PopChoicLst_New(new cPopChoicLst, te, mWnd, Rect{}, f->mChoicLMgr->mStrs);
+  // A field with ready-made values offers them in the kind its setup
+  // chose: a menu at the mouse, a list under the cell, or the calendar.
+  if (f && f->mChoicLMgr && mWnd) Fld_New_ChoicLst(f, te, mWnd, Rect{});
   int32_t v[4] = {aLine, aViewCol, editable ? 1 : 0, te ? te->mEInfo.EFilter : 0};
   AppLog_Line_Nums("report cell editor ", 4, v);
   return te;
