@@ -9,12 +9,6 @@ void RptTextBuf::Put_Str(const cStr &aText) {
   Added(aText.Str_Copy_To_Wide(Tail(), n, false));
 }
 
-void RptTextBuf::Put_Char_Bytes(const uint8_t *aBytes, int32_t aCount) {
-  if (aCount <= 0 || !aBytes || !Room(aCount)) return;
-  memcpy(Tail(), aBytes, size_t(aCount) * sizeof(UniChar));
-  Added(aCount);
-}
-
 bool RptTextBuf::To_Str(cStr *aOut) const {
   if (Failed()) {
     aOut->Str_Clear();

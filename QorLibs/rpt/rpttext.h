@@ -9,7 +9,11 @@ class RptTextBuf : public RptCharBuf<UniChar> {
  public:
   void Put_Str(const cStr &aText);
   // aCount 2-byte characters as stored, at any alignment.
-  void Put_Char_Bytes(const uint8_t *aBytes, int32_t aCount);
+  void Put_Char_Bytes(const uint8_t *aBytes, int32_t aCount) {
+    if (aCount <= 0 || !aBytes || !Room(aCount)) return;
+    memcpy(Tail(), aBytes, size_t(aCount) * sizeof(UniChar));
+    Added(aCount);
+  }
   // Sets aOut to the text; false (aOut emptied) when memory ran out.
   bool To_Str(cStr *aOut) const;
   // The same, the block itself handed to aOut rather than copied (a page of
