@@ -30,16 +30,6 @@ void FldValRef_Set(FldValRef *aRef, Hdl aBlock, int32_t aOffset, const void *aPt
 
 void FldValRef_Clear(FldValRef *aRef) { *aRef = FldValRef{}; }
 
-bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize) {
-  const uint8_t *p = FldValRef_Get_Ptr(aRef);
-  if (aRef.mLen < aSize || !p) {
-    memset(aOut, 0, static_cast<size_t>(aSize));
-    return false;
-  }
-  memcpy(aOut, p, static_cast<size_t>(aSize));
-  return true;
-}
-
 const double wNilDouble = NilDouble;
 const int32_t wNilLong = NilLong;
 const int16_t wNilShort = NilShort;

@@ -19,6 +19,8 @@
 // field disposable and answers the buffer's error.
 #pragma once
 
+#include <cstring>
+
 #include "obj.h"
 #include "str.h"
 #include "vlt.h"
@@ -48,7 +50,17 @@ inline FldValRef FldValRef_Make(Hdl aBlock, int32_t aOffset, const void *aPtr, i
   return FldValRef{aBlock, aOffset, aPtr, aLen};
 }
 // Copies aSize bytes of the value; false (aOut zeroed) when it holds fewer.
-bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize);
+// Inline: every number stored or read passes here, mostly with a size the
+// compiler knows, so the copy becomes a single load.
+inline bool FldValRef_Read(const FldValRef &aRef, void *aOut, int32_t aSize) {
+  const uint8_t *p = FldValRef_Get_Ptr(aRef);
+  if (aRef.mLen < aSize || !p) {
+    memset(aOut, 0, static_cast<size_t>(aSize));
+    return false;
+  }
+  memcpy(aOut, p, static_cast<size_t>(aSize));
+  return true;
+}
 
 // The nil constants every field type answers through Fld_Get_NilPtr.
 extern const double wNilDouble;
