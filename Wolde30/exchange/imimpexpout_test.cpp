@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "colsum.h"
+#include "fs_testutil.h"
 #include "imimpexp_testkit.h"
 #include "imimpexpout.h"
 #include "htmltbl.h"
@@ -248,7 +249,7 @@ std::string Read_Back(const std::string &aKind, const std::string &aPath,
   }
   const std::string wantPath = aPath + ".want";
   std::ofstream(wantPath, std::ios::binary) << want;
-  const std::string script = testing::TempDir() + "impexp_read_back.py";
+  const std::string script = aPath + ".py";   // beside the file read: its folder is the caller's own
   std::ofstream(script, std::ios::binary) << R"PY(import sys
 kind, path, want_path = sys.argv[1:4]
 want = [r.split('\x1f') for r in open(want_path, encoding='utf-8', newline='').read().split('\x1e')]
@@ -282,6 +283,9 @@ for i in range(max(len(rows), len(want))):
 // separators, with quotes asked for and without, in the three list modes:
 // a value holding the separator, a double quote (inside or first) or a
 // line end survives, and so does a heading holding a line end.
+// The scratch folders' paths are plain ASCII.
+std::string Narrow_Path(const std::u16string &aPath) { return std::string(aPath.begin(), aPath.end()); }
+
 TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
   if (std::system("/usr/bin/python3 -c 'import csv' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   ExportDoc d;
@@ -296,7 +300,9 @@ TEST(ImpExpOut, PythonsCsvReadsTheExportCellForCell) {
       {"one record, items on the line", 0, 1, 1, 0, 1, 1, nullptr},
       {"one record, items on lines of their own", 0, 1, 1, 0, 1, 2, nullptr},
   };
-  const std::string path = testing::TempDir() + "impexp_export.txt";
+  // A folder of this run's own: test programs of other trees may run beside it.
+  fstest::Scratch dir("impexp_csv");
+  const std::string path = Narrow_Path(dir.Path("impexp_export.txt"));
   for (Case c : modes) {
     for (uint16_t sep : {1, 2}) {
       for (uint8_t quotes : {0, 1}) {
@@ -329,8 +335,9 @@ TEST(ImpExpOut, Html5libReadsThePageCellForCell) {
   cost->Title->Str_Set_CStr("Cost\r\n(USD)");
   cTablPrefs table;
   TablPrefs_Set_Dflts(&table);
-  const std::string path = testing::TempDir() + "impexp_export.html";
-  std::u16string wpath(path.begin(), path.end());
+  fstest::Scratch dir("impexp_html");
+  const std::u16string wpath = dir.Path("impexp_export.html");
+  const std::string path = Narrow_Path(wpath);
   Case c = {"multiple records", 0, 1, 0, 1, 1, 1, nullptr};
   for (uint8_t quotes : {0, 1}) {
     c.mQuotes = quotes;
