@@ -21,8 +21,8 @@
 #           (screenshots); a fresh process reads back the rectangle, the
 #           whole text bold and italic, and the guide
 #   fields  the Fields palette lists the document's fields; the field n
-#           dragged from it onto the page makes its object where it was
-#           dropped (screenshots); the status bar names the form edited
+#           dragged from it onto the page makes its object, 192 x 31, where
+#           it was dropped (screenshots); the status bar names the form edited
 #           and the arrow tool, then the form shown; the form shown, 77 typed into the new
 #           object; saved, a fresh process opens on the form, and reads
 #           back the object and the value
@@ -174,8 +174,10 @@ fields)
   first=$(echo "$dump" | grep '^object 1 1 ')
   # Dropped 150 pixels below the first object's centre: its top lies lower.
   read -r _ _ _ _ _ _ t1 _ <<<"$first"
-  read -r _ _ _ _ _ _ t2 _ <<<"$second"
+  read -r _ _ _ _ _ l2 t2 r2 b2 _ <<<"$second"
   [ $((t2 - t1)) -ge 100 ] || fail "the dropped object is not below the first: '$first' / '$second'"
+  # A field dropped makes its object the default size of a plain field.
+  [ $((r2 - l2)) = 192 ] && [ $((b2 - t2)) = 31 ] || fail "the dropped object is not 192 x 31: '$second'"
   ;;
 
 tools)
