@@ -204,6 +204,63 @@ TEST(CalcFld, EachColumnPassLooksItsFieldsUpAgain) {
   Disp_Obj(db);
 }
 
+// A column recalculated in one pass holds, record for record, the bytes
+// each record recalculated alone gets: fields of every stored kind, empty
+// and at their ends, a calculated field read by another, formulas run from
+// a plan and formulas walked token by token.
+TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
+  NumFmt_Set_Dflt_Syms();
+  DateTime_Set_Dflts();
+  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  cStr name("Costs");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  enum : uint16_t { kI = 1, kL, kNum, kDay, kTm, kS };
+  const struct { int16_t mType; const char *mName; } flds[] = {
+      {FldType_Integer, "I"}, {FldType_Long, "L"}, {FldType_Number, "N"},
+      {FldType_Date, "D"},    {FldType_Time, "T"}, {FldType_Text, "S"}};
+  for (auto &f : flds) Add_Fld(db, 1, f.mType, f.mName);
+  // record 1 ordinary values, 2 none, 3 freed, 4 at the types' ends
+  for (int r = 0; r < 4; ++r) New_Rec(db, 1);
+  db->DB_Get_File(1)->DBFile_Free_RecID(3);
+  const struct { int16_t mI; int32_t mL; double mN; int32_t mD; int16_t mT; const char *mS; } vals[] = {
+      {3, 40, 2.5, 7305, 600, "ab"}, {-32767, 2147483647, -1e300, 1, 1439, "z"}};
+  const uint16_t recs[] = {1, 4};
+  for (int k = 0; k < 2; ++k) {
+    auto &v = vals[k];
+    db->DB_Put_FldVal(1, kI, recs[k], FldValRef_Make(nullptr, 0, &v.mI, 2));
+    db->DB_Put_FldVal(1, kL, recs[k], FldValRef_Make(nullptr, 0, &v.mL, 4));
+    db->DB_Put_FldVal(1, kNum, recs[k], FldValRef_Make(nullptr, 0, &v.mN, 8));
+    db->DB_Put_FldVal(1, kDay, recs[k], FldValRef_Make(nullptr, 0, &v.mD, 4));
+    db->DB_Put_FldVal(1, kTm, recs[k], FldValRef_Make(nullptr, 0, &v.mT, 2));
+    Put_Text(db, 1, kS, recs[k], v.mS);
+  }
+  cCalculationFld *q = Add_Calc(db, 1, "Q", "[N] * 2");
+  cCalculationFld *f = Add_Calc(db, 1, "R", "1");
+  ASSERT_TRUE(q && f);
+  const char *formulas[] = {
+      "[I] + [L]", "[N] * [Q] + 1", "[D] + [I]", "[T] - 30", "-[L] / [I]", "[N] > [L] Or [I] = 3",
+      "[Q] / [L]", "[S] + \"!\"", "Abs([N]) + [I]", "([I] + 1) * ([L] - 1) - [Q]",
+  };
+  for (const char *formula : formulas) {
+    SCOPED_TRACE(formula);
+    ASSERT_EQ(Set_Formula(db, f, formula), 0);
+    f->CalcFld_Recalc_All();
+    auto bytes = [&](uint16_t aRec) {
+      FldValRef ref = f->Fld_Get_Val(aRec, false);
+      const char *p = reinterpret_cast<const char *>(FldValRef_Get_Ptr(ref));
+      return p && ref.mLen > 0 ? std::string(p, static_cast<size_t>(ref.mLen)) : std::string();
+    };
+    EXPECT_EQ(bytes(3), "") << "a freed record gets no value";
+    EXPECT_NE(bytes(1), "") << "record 1 has a value";
+    for (uint16_t rec : {1, 2, 4}) {
+      const std::string inPass = bytes(rec);
+      f->CalcFld_Recalc_Rec(rec);
+      EXPECT_EQ(inPass, bytes(rec)) << "record " << rec;
+    }
+  }
+  Disp_Obj(db);
+}
+
 TEST(CalcFld, WholeColumnRecalculationShowsProgress) {
   static std::vector<std::string> sEvents;
   static const CalcProgress kProgress = {
