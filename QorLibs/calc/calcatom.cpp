@@ -84,7 +84,7 @@ bool CalcAtom_Is_Blank(CalcAtom *a, bool aReplace) {
   return true;
 }
 
-bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest) {
+bool CalcAtom_Copy_Any(const CalcAtom *a, CalcAtom *aDest) {
   if (aDest == a) return true;
   if (!CalcAtom_Set_Type(aDest, a->DTyp)) return false;
   aDest->mVal = a->mVal;
@@ -150,7 +150,7 @@ inline uint64_t Little_Bits(const void *p, int aBytes) {
 }
 }  // namespace
 
-bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen) {
+bool CalcAtom_Set_Any_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen) {
   if (!CalcAtom_Set_Type(a, aType)) return false;
   if (aLen < 0 || (aLen > 0 && !aData)) aLen = 0;
   switch (aType) {

@@ -18,6 +18,9 @@
 // styles (numbers with 2 decimals and thousands separators).
 #pragma once
 
+#include <bit>
+#include <cstring>
+
 #include "qtypes.h"
 #include "str.h"
 
@@ -68,8 +71,25 @@ inline bool CalcAtom_Set_Type(CalcAtom *a, int16_t aType) {   // false when no t
 }
 void CalcAtom_Set_Blank(CalcAtom *a, int16_t aType);  // NilShort keeps the type
 bool CalcAtom_Is_Blank(CalcAtom *a, bool aReplace);
-bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest);
-bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen);
+bool CalcAtom_Copy_Any(const CalcAtom *a, CalcAtom *aDest);
+inline bool CalcAtom_Copy(const CalcAtom *a, CalcAtom *aDest) {
+  if (aDest == a || a->DTyp == DTyp_Text) return CalcAtom_Copy_Any(a, aDest);
+  CalcAtom_Disp(aDest);
+  aDest->DTyp = a->DTyp;
+  aDest->mVal = a->mVal;
+  return true;
+}
+bool CalcAtom_Set_Any_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen);
+// Stored bytes (little-endian) as the atom's value: a stored number, the
+// commonest, is read in place.
+inline bool CalcAtom_Set_Data(CalcAtom *a, int16_t aType, const void *aData, int32_t aLen) {
+  if (std::endian::native != std::endian::little || aType != DTyp_Double || a->mStr)
+    return CalcAtom_Set_Any_Data(a, aType, aData, aLen);
+  a->DTyp = DTyp_Double;
+  if (aLen < 8 || !aData) a->mVal = NilDouble;
+  else memcpy(&a->mVal, aData, sizeof a->mVal);
+  return true;
+}
 int32_t CalcAtom_Get_DataSize(const CalcAtom *a);
 bool CalcAtom_Get_Str(const CalcAtom *a, cStr *aOut);
 void CalcAtom_Set_Double(CalcAtom *a, double v);

@@ -36,8 +36,6 @@ const int16_t wNilShort = NilShort;
 const uint16_t wNilID = NilID;
 const uint32_t wNilObj = 0;
 
-bool Fld_Double_Is_Nil(double aValue) { return aValue > 0 && aValue < 1e-31; }
-
 FldScratch wFldScratch;
 static Hdl gTextScratch;
 

@@ -70,7 +70,7 @@ extern const uint16_t wNilID;
 extern const uint32_t wNilObj;
 
 // Nil for the fields' doubles: strictly between 0 and 1e-31.
-bool Fld_Double_Is_Nil(double aValue);
+inline bool Fld_Double_Is_Nil(double aValue) { return aValue > 0 && aValue < 1e-31; }
 
 // The conversion scratch shared by all fields.
 struct FldScratch {
