@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "numfmt.h"
 
 namespace {
@@ -107,6 +111,22 @@ template <typename C>
 int16_t Scan_Plain_As(Scan &s, UniChar aSep) {
   const uint8_t *text = s.mText;
   int32_t i = s.mPos + 1, len = s.mLen;
+#if defined(__SSE2__)
+  // Eight 2-byte characters at a time while eight remain: any at or below
+  // 13 or equal to the separator stops the run there.
+  if constexpr (sizeof(C) == 2) {
+    const __m128i sep = _mm_set1_epi16(static_cast<short>(aSep)), top = _mm_set1_epi16(13);
+    for (; i + 8 <= len; i += 8) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + static_cast<size_t>(i) * 2));
+      const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(c, top), _mm_setzero_si128());
+      const int hits = _mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi16(c, sep)));
+      if (hits) {
+        i += __builtin_ctz(static_cast<unsigned>(hits)) / 2;
+        break;
+      }
+    }
+  }
+#endif
   for (; i < len; ++i) {
     C c;
     memcpy(&c, text + static_cast<size_t>(i) * sizeof c, sizeof c);   // wide text may sit at an odd address
@@ -145,6 +165,12 @@ int16_t Scan_Run(Scan &s) {
   }
 }
 
+// The usual field of tab- or comma-separated text outside braces begins
+// with a character that neither ends it nor opens quotes: it runs to the
+// separator or the line's end as the general steps would find, and, being
+// started, is complete once its end is stepped over. False for any other.
+bool Plain_Field(Scan &s, bool aKeepFields, bool aKeepLines, int16_t *aResult, int32_t *aEnd);
+
 // Steps over the character that ended the token. True when the token is
 // complete; false when an empty field or line is skipped and the scan goes on.
 // A token whose delimiter or line end is the text's last character is the
@@ -181,6 +207,18 @@ bool Step_Over(Scan &s, int16_t &aResult, bool aKeepFields, bool aKeepLines) {
   return false;
 }
 
+bool Plain_Field(Scan &s, bool aKeepFields, bool aKeepLines, int16_t *aResult, int32_t *aEnd) {
+  if (s.mBraces || (s.mMode != 1 && s.mMode != 2) || !s.mText) return false;
+  const UniChar c = At(s, s.mPos);
+  if (c <= 13 || c == (s.mMode == 1 ? 9 : ',') || (s.mQuotes && c == '"')) return false;
+  Take(s);
+  int16_t result = Scan_Plain(s);
+  *aEnd = s.mPos < s.mLen ? s.mPos : s.mLen;
+  Step_Over(s, result, aKeepFields, aKeepLines);
+  *aResult = result;
+  return true;
+}
+
 }  // namespace
 
 // The closing quote of a quoted token is left out of its span only when it is
@@ -199,10 +237,12 @@ int16_t Str_Next_Token(const cStr *aSource, int32_t *aPos, int16_t aMode, bool a
   s.mSize = aSource->Str_Char_Size();
   int16_t result;
   int32_t end;
-  do {
-    result = Scan_Run(s);
-    end = s.mPos < s.mLen ? s.mPos : s.mLen;
-  } while (!Step_Over(s, result, aKeepEmptyFields, aKeepEmptyLines));
+  if (!Plain_Field(s, aKeepEmptyFields, aKeepEmptyLines, &result, &end)) {
+    do {
+      result = Scan_Run(s);
+      end = s.mPos < s.mLen ? s.mPos : s.mLen;
+    } while (!Step_Over(s, result, aKeepEmptyFields, aKeepEmptyLines));
+  }
   *aPos = s.mPos;
   if (s.mStarted && aToken) {
     int32_t len = end - s.mStart - (s.mCloseEnd == end ? 1 : 0);

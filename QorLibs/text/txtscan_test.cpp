@@ -159,6 +159,44 @@ TEST(TxtScan, EveryScanEnds) {
   }
 }
 
+// Delimited text without braces scans the same with braces skipped, which
+// takes every field character by character, as without, where a plain
+// field runs on eight 2-byte characters at a time: 1- and 2-byte text of
+// every length up to past several runs, quotes and empty fields kept or not.
+TEST(TxtScan, PlainFieldsScanAsCharacterByCharacter) {
+  const char16_t alphabet[] = u"a1\t,\"\r\n \u20ac\u00e9\u0001\u000e";
+  uint32_t seed = 99;
+  for (int round = 0; round < 600; ++round) {
+    std::u16string text;
+    const int n = round % 41;
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      // mostly letters, so that runs are long enough to cross eight
+      text += (seed >> 16) % 3 ? char16_t(u'b' + (seed >> 20) % 20) : alphabet[(seed >> 18) % (sizeof alphabet / 2 - 1)];
+    }
+    std::string narrow;
+    for (char16_t c : text) narrow += char(c < 256 ? c : 'x');
+    cStr wide, bytes;
+    wide.Str_Set_WChars(reinterpret_cast<const UniChar *>(text.data()), int32_t(text.size()));
+    bytes.Str_Ref_Data(0, nullptr, 0, narrow.data(), int32_t(narrow.size()));
+    for (const cStr *src : {&wide, &bytes})
+      for (int16_t mode = 1; mode <= 2; ++mode)
+        for (int flags = 0; flags < 8; ++flags) {
+          int32_t pos[2] = {0, 0};
+          for (int calls = 0; calls < 100; ++calls) {
+            cStr tok[2];
+            int16_t r[2];
+            for (int braces = 0; braces < 2; ++braces)
+              r[braces] = Str_Next_Token(src, &pos[braces], mode, braces, flags & 1, flags & 2, flags & 4, &tok[braces]);
+            ASSERT_EQ(r[0], r[1]) << round << " mode " << mode << " flags " << flags;
+            ASSERT_EQ(pos[0], pos[1]) << round << " mode " << mode << " flags " << flags;
+            ASSERT_EQ(U(tok[0]), U(tok[1])) << round << " mode " << mode << " flags " << flags;
+            if (r[0] == Tok_End || r[0] == Tok_None) break;
+          }
+        }
+  }
+}
+
 TEST(TxtScan, DecimalAndNumericText) {
   struct Dec {
     const char *text;
