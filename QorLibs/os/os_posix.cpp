@@ -449,10 +449,22 @@ void Os_Local_Time(OsTime *aTime) {
 size_t Os_Narrow_To_Wide(const char *aText, size_t aLen, UniChar *aOut, size_t aCap) {
   size_t n = aLen < aCap ? aLen : aCap;
   // Widened as they are first (a loop the compiler runs many bytes at a
-  // time), then the few code-page characters 0x80..0x9F mapped.
-  for (size_t i = 0; i < n; ++i) aOut[i] = static_cast<unsigned char>(aText[i]);
-  for (size_t i = 0; i < n; ++i)
-    if (aOut[i] >= 0x80 && aOut[i] < 0xA0) aOut[i] = kCp1252High[aOut[i] - 0x80];
+  // time), then the few code-page characters 0x80..0x9F mapped, a piece at a
+  // time while the piece is still in the cache; a piece of 7-bit text needs
+  // no second look.
+  constexpr size_t kPiece = 4096;
+  for (size_t at = 0; at < n; at += kPiece) {
+    const size_t end = n - at < kPiece ? n : at + kPiece;
+    unsigned char high = 0;
+    for (size_t i = at; i < end; ++i) {
+      const unsigned char b = static_cast<unsigned char>(aText[i]);
+      aOut[i] = b;
+      high |= b;
+    }
+    if (high < 0x80) continue;
+    for (size_t i = at; i < end; ++i)
+      if (aOut[i] >= 0x80 && aOut[i] < 0xA0) aOut[i] = kCp1252High[aOut[i] - 0x80];
+  }
   return n;
 }
 

@@ -85,6 +85,29 @@ TEST(Str, OwnedTextIsTwoByteWhateverItWasGiven) {
   EXPECT_EQ(s.mLen, 0);
 }
 
+// 8-bit text longer than the pieces it is widened in, with 7-bit pieces
+// between pieces holding the code page's 0x80..0x9F, gives each character
+// as it gives it alone; a room shorter than the text ends it there.
+TEST(Str, ALongEightBitTextIsWidenedAsItsCharactersAlone) {
+  std::string text;
+  for (int i = 0; i < 3 * 4096 + 17; ++i) text += char((i / 4096) % 2 ? 'a' + i % 26 : (i * 7) % 256);
+  text[4096 * 3 + 3] = char(0x80);
+  std::vector<UniChar> whole(text.size() + 1, 0xFFFF);
+  ASSERT_EQ(Os_Narrow_To_Wide(text.data(), text.size(), whole.data(), text.size()), text.size());
+  EXPECT_EQ(whole.back(), 0xFFFF);
+  for (size_t i = 0; i < text.size(); ++i) {
+    UniChar alone = 0;
+    ASSERT_EQ(Os_Narrow_To_Wide(&text[i], 1, &alone, 1), 1u);
+    ASSERT_EQ(whole[i], alone) << i;
+  }
+  EXPECT_EQ(whole[4096 * 3 + 3], 0x20AC);
+  EXPECT_EQ(whole[1], 7);
+  std::vector<UniChar> part(5000, 0xFFFF);
+  EXPECT_EQ(Os_Narrow_To_Wide(text.data(), text.size(), part.data(), 4097), 4097u);
+  EXPECT_EQ(part[4096], whole[4096]);
+  EXPECT_EQ(part[4097], 0xFFFF);
+}
+
 TEST(Str, SetANSIKeepsTo255Characters) {
   std::string longer(300, 'a');
   cStr s;
