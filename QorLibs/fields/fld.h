@@ -172,6 +172,11 @@ class cFld : public cObj {
   // answers true makes its Fld_Val_To_Str text of these same characters.
   virtual bool Fld_Val_Chars(const FldValRef &, const uint8_t **, int32_t *) { return false; }
   virtual bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef);
+  // The value Fld_Str_To_Val makes of a text when it is the text's own
+  // 2-byte characters (a text field's): aRef at them, without the copy, and
+  // valid while the string's text is. False when the field makes its value
+  // otherwise or the text is of 1-byte characters.
+  virtual bool Fld_Str_Ref_Val(const cStr &, FldValRef *) { return false; }
   virtual ErrCd Fld_Put_Val(uint16_t, const FldValRef &) { return 0; }
   // Room for values up to RecID aRecs of about aBytes bytes in all, asked
   // for before many values are put one after the other; a hint only.

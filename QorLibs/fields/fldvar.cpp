@@ -186,6 +186,14 @@ bool Fld_Text_To_Val(const cStr *aStr, FldValRef *aRef) {
 
 bool cTextFld::Fld_Str_To_Val(const cStr *aStr, const FldFmt *, FldValRef *aRef) { return Fld_Text_To_Val(aStr, aRef); }
 
+bool cTextFld::Fld_Str_Ref_Val(const cStr &aStr, FldValRef *aRef) {
+  if (aStr.Str_Char_Size() != 2) return false;
+  const void *chars = aStr.mLen > 0 ? aStr.Str_Text_Ptr() : nullptr;
+  if (!chars) return FldValRef_Clear(aRef), true;
+  *aRef = FldValRef_Make(nullptr, 0, chars, aStr.mLen * 2);
+  return true;
+}
+
 // The shared buffer holds 255 characters; a longer text is cut there.
 FldValRef Fld_Num_To_Text_Val(double aNum) {
   if (Fld_Double_Is_Nil(aNum)) return FldValRef{};

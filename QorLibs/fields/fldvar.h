@@ -52,6 +52,7 @@ class cTextFld : public cVarFld {
   void Fld_Val_To_Str(const FldValRef &aRef, const FldFmt *aFmt, cStr *aStr) override;
   bool Fld_Val_Chars(const FldValRef &aRef, const uint8_t **aChars, int32_t *aLen) override;
   bool Fld_Str_To_Val(const cStr *aStr, const FldFmt *aFmt, FldValRef *aRef) override;
+  bool Fld_Str_Ref_Val(const cStr &aStr, FldValRef *aRef) override;
 
   bool TextFld_Widen_Vals();
   void TextFld_Swap_Vals();

@@ -7,6 +7,7 @@
 #include "fld_testkit.h"
 #include "numfmt.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,6 +32,37 @@ TEST_F(VarFlds, TextValuesAreTwoByteCharactersWithoutTerminator) {
   f->Fld_Get_TypeDesc(&desc, true, false);
   EXPECT_EQ(desc.Str_Cmp_CStr("Type: Text, [Notes]"), 0);
   Disp_Obj(f);
+}
+
+// A text's value taken where its characters lie is the value the copy
+// makes, for a referenced text and an owned one; 1-byte text and fields
+// whose value is no text's characters are left to the copy.
+TEST_F(VarFlds, ATextsValueTakenInPlaceIsTheCopysValue) {
+  cTextFld *text = Fld_Make<cTextFld>("T");
+  cNotepadFld *notes = Fld_Make<cNotepadFld>("N");
+  cTableFld *table = Fld_Make<cTableFld>("Tb");
+  const char16_t source[] = u"a\u00e9\u20ac\"z";
+  cStr owned("Deck \"A\""), referenced, empty, narrow;
+  referenced.Str_Ref_Data(2, nullptr, 0, source + 1, 6);   // three characters from the second
+  narrow.Str_Ref_Data(0, nullptr, 0, "abc", 3);
+  for (cFld *f : {static_cast<cFld *>(text), static_cast<cFld *>(notes)}) {
+    for (const cStr *s : {&owned, &referenced, &empty}) {
+      FldValRef inPlace = {}, copied = {};
+      ASSERT_TRUE(f->Fld_Str_Ref_Val(*s, &inPlace));
+      ASSERT_TRUE(f->Fld_Str_To_Val(s, nullptr, &copied));
+      ASSERT_EQ(inPlace.mLen, copied.mLen);
+      if (copied.mLen == 0) continue;
+      EXPECT_EQ(FldValRef_Get_Ptr(inPlace), s->Str_Text_Ptr());
+      EXPECT_EQ(std::memcmp(FldValRef_Get_Ptr(inPlace), FldValRef_Get_Ptr(copied), size_t(copied.mLen)), 0);
+    }
+    FldValRef r = {};
+    EXPECT_FALSE(f->Fld_Str_Ref_Val(narrow, &r));
+  }
+  FldValRef r = {};
+  EXPECT_FALSE(table->Fld_Str_Ref_Val(owned, &r));
+  Disp_Obj(text);
+  Disp_Obj(notes);
+  Disp_Obj(table);
 }
 
 TEST_F(VarFlds, TextFromNumbersStaysInsideTheSharedBuffer) {

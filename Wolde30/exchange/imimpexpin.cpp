@@ -41,14 +41,6 @@ void Undouble_Quotes(cStr *aField) {
   aField->Str_Set_WChars(reinterpret_cast<const UniChar *>(out.data()), int32_t(out.size()));
 }
 
-// A value as a record buffer keeps it: padded to an even length with a
-// zero byte.
-void Keep_Val(std::vector<uint8_t> *aOut, const FldValRef &aRef) {
-  const uint8_t *src = aRef.mLen > 0 ? FldValRef_Get_Ptr(aRef) : nullptr;
-  aOut->assign(size_t(std::max(aRef.mLen, 0)) + (aRef.mLen & 1), 0);
-  if (src) std::copy(src, src + aRef.mLen, aOut->begin());
-}
-
 }  // namespace
 
 cImpExpRun::cImpExpRun(const cImpExpPrefs *aPrefs, cIMSRpt *aRpt, cIMRptView *aView)
@@ -195,15 +187,18 @@ void cImpExpRun::Parse_Fields(cFldValFm *aRec) {
 bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
   if (!aRec->FldValRec_Store() || !aRec->FldValFm_Store_Subs()) return false;
   ++mRecords;
-  if (!mMonitoring) return true;
-  uint16_t rec = aRec->FldValRec_RecID();
+  Show(aRec->FldValRec_RecID(), aLine);
+  return true;
+}
+
+void cImpExpRun::Show(uint16_t aRecID, int32_t aLine) {
+  if (!mMonitoring) return;
   if (!(mRpt->GenFlags & GenOff)) {
-    IMSRpt_Update_Single_Rec(mRpt, mView, rec, false);
+    IMSRpt_Update_Single_Rec(mRpt, mView, aRecID, false);
   } else {
     if (mView) mView->IMRptView_Leave(0);
-    IMSRpt_Add_New_Rec(mRpt, mView, rec, aLine, false);
+    IMSRpt_Add_New_Rec(mRpt, mView, aRecID, aLine, false);
   }
-  return true;
 }
 
 // ---- the direct store of new records ----------------------------------------------------
@@ -211,7 +206,7 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
 // Asked once per run, when the first new record comes: the run's record
 // buffer shows whether the base file's record set holds other files.
 bool cImpExpRun::Direct_Suits() {
-  if (!mDirectOn || mMonitoring) return false;
+  if (!mDirectOn) return false;
   cDB *db = mRpt->mDB;
   cDBFile *file = db ? db->DB_Get_File(mRpt->mBaseFileID) : nullptr;
   cFldValFm *rec = Record_For(0);
@@ -229,61 +224,83 @@ bool cImpExpRun::Direct_Suits() {
       return false;
   }
   int32_t last = std::min<int32_t>(file->mFldSrv->mLastID, DB_Max_ID);
-  mVals.assign(size_t(std::max(last, 0)) + 1, {});
-  mPut.assign(mVals.size(), 0);
+  mVals.assign(size_t(std::max(last, 0)) + 1, Val{});
+  for (size_t id = 1; id < mVals.size(); ++id) {
+    Val &v = mVals[id];
+    v.mFld = file->DBFile_Get_Fld(uint16_t(id));
+    v.mDflt = v.mFld && v.mFld->mDfltVal;
+  }
   return true;
+}
+
+// A value as a record buffer keeps it: padded to an even length with a
+// zero byte.
+void cImpExpRun::Keep(Val *aVal, const FldValRef &aRef) {
+  const uint8_t *src = aRef.mLen > 0 ? FldValRef_Get_Ptr(aRef) : nullptr;
+  aVal->mKept.assign(size_t(std::max(aRef.mLen, 0)) + (aRef.mLen & 1), 0);
+  if (src) std::copy(src, src + aRef.mLen, aVal->mKept.begin());
+  aVal->mAt = nullptr;
+  aVal->mPut = true;
+  mAnyPut = true;
 }
 
 // The new record's default values, as a new record buffer takes them.
 void cImpExpRun::Direct_Start() {
-  cDBFile *file = mRpt->mDB->DB_Get_File(mRpt->mBaseFileID);
   mAnyPut = false;
   for (size_t id = 1; id < mVals.size(); ++id) {
-    mPut[id] = 0;
-    cFld *fld = file->DBFile_Get_Fld(uint16_t(id));
+    Val &v = mVals[id];
+    v.mPut = false;
     FldValRef dflt = {};
-    if (!fld || !fld->Fld_Get_DfltVal(&dflt) || dflt.mLen <= 0) continue;
-    Keep_Val(&mVals[id], dflt);
-    mPut[id] = 1;
-    mAnyPut = true;
+    if (v.mDflt && v.mFld->Fld_Get_DfltVal(&dflt) && dflt.mLen > 0) Keep(&v, dflt);
   }
 }
 
+// A text field's value is the characters read, taken where they lie unless
+// doubled quotes made them a string of their own.
 void cImpExpRun::Direct_Put(const Col &aCol, const cStr &aText) {
   FldValRef ref = {};
+  const uint8_t *text = static_cast<const uint8_t *>(mText.Str_Text_Ptr());
+  if (aCol.mFldID < mVals.size() && aCol.mFld->Fld_Str_Ref_Val(aText, &ref) && !aCol.mFld->Fld_Is_Nil(ref)) {
+    const uint8_t *at = FldValRef_Get_Ptr(ref);
+    if (text && at >= text && at + ref.mLen <= text + mText.mBytes) {
+      Val &v = mVals[aCol.mFldID];
+      v.mAt = at;
+      v.mLen = ref.mLen;
+      v.mPut = mAnyPut = true;
+      return;
+    }
+  }
   if (!aCol.mFld->Fld_Str_To_Val(&aText, nullptr, &ref)) {
     ++mRefused;
     return;
   }
   if (aCol.mFld->Fld_Is_Nil(ref)) ref = FldValRef{};
-  if (aCol.mFldID >= mVals.size()) return;
-  Keep_Val(&mVals[aCol.mFldID], ref);
-  mPut[aCol.mFldID] = 1;
-  mAnyPut = true;
+  if (aCol.mFldID < mVals.size()) Keep(&mVals[aCol.mFldID], ref);
 }
 
 // A field put empty stores its nil value, as a saved buffer does.
-bool cImpExpRun::Direct_Store() {
-  cDB *db = mRpt->mDB;
-  cDBFile *file = db->DB_Get_File(mRpt->mBaseFileID);
+bool cImpExpRun::Direct_Store(int32_t aLine) {
+  cDBFile *file = mRpt->mDB->DB_Get_File(mRpt->mBaseFileID);
   uint16_t rec = file ? file->DBFile_New_RecID() : 0;
   if (rec == 0) return false;
   ErrCd first = 0;
   for (size_t id = 1; id < mVals.size(); ++id) {
-    cFld *fld = mPut[id] ? file->DBFile_Get_Fld(uint16_t(id)) : nullptr;
+    const Val &v = mVals[id];
+    cFld *fld = v.mPut ? v.mFld : nullptr;
     if (!fld) continue;
-    const std::vector<uint8_t> &v = mVals[id];
-    FldValRef ref = !v.empty() ? FldValRef_Make(nullptr, 0, v.data(), int32_t(v.size()))
+    FldValRef ref = v.mAt              ? FldValRef_Make(nullptr, 0, v.mAt, v.mLen)
+                    : !v.mKept.empty() ? FldValRef_Make(nullptr, 0, v.mKept.data(), int32_t(v.mKept.size()))
                     : fld->Fld_Get_NilPtr() ? FldValRef_Make(nullptr, 0, fld->Fld_Get_NilPtr(), fld->Fld_Get_ValSize())
                                             : FldValRef{};
     cObjectFld *obj = ObjectFld_Of(fld);   // a default of an object field is copied, as a buffer's save does
-    ErrCd err = obj ? obj->ObjectFld_Put_Copy(rec, ref) : db->DB_Put_FldVal(mRpt->mBaseFileID, uint16_t(id), rec, ref);
+    ErrCd err = obj ? obj->ObjectFld_Put_Copy(rec, ref) : fld->Fld_Put_Val(rec, ref);
     if (err && !first) first = err;
     fld->Fld_Step_DfltVal();
   }
   if (first) return false;
   ++mRecords;
   ++mDirectRecords;
+  Show(rec, aLine);
   return true;
 }
 
@@ -343,17 +360,17 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
     if (fresh && mDirect > 0) {
       Direct_Start();
       Parse_Fields(nullptr);
-      if (mStatus != Tok_None && mAnyPut && !Direct_Store()) {
+      if (mStatus != Tok_None && mAnyPut && !Direct_Store(line)) {
         ok = false;
         break;
       }
-      continue;
-    }
-    cFldValFm *rec = ImpExp_Parse_Data(line);
-    bool changed = rec && rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
-    if (!rec || (mStatus != Tok_None && changed && !Store(rec, line))) {
-      ok = false;
-      break;
+    } else {
+      cFldValFm *rec = ImpExp_Parse_Data(line);
+      bool changed = rec && rec->mLRBf && rec->mLRBf->LRBf_Is_Changed();
+      if (!rec || (mStatus != Tok_None && changed && !Store(rec, line))) {
+        ok = false;
+        break;
+      }
     }
     if (!mMonitoring || !aMonitor || !aMonitor->mAsk) continue;
     switch (aMonitor->mAsk(aMonitor->mCtx)) {

@@ -12,13 +12,13 @@
 // name and a value the field refuses are dropped. A record that cannot be
 // stored ends the import there; the records stored before it stay.
 //
-// A new record of a run without the monitor goes straight into the file's
-// fields when a record buffer would hold nothing but its values: the
-// columns are plain fields of the base file, which links to no file, is
-// no list's file and has no calculated fields to update. It stores exactly what
-// the record buffer would (the default values, then the values read; a
-// nil value stored as the field's nil; fields in ascending order, each
-// default stepped), without the buffer's per-record tables.
+// A new record goes straight into the file's fields, and is then shown as
+// a saved buffer's record is, when a record buffer would hold nothing but
+// its values: the columns are plain fields of the base file, which links to
+// no file, is no list's file and has no calculated fields to update. It
+// stores exactly what the record buffer would (the default values, then the
+// values read; a nil value stored as the field's nil; fields in ascending
+// order, each default stepped), without the buffer's per-record tables.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,7 @@ class cIMSRpt;
 class cIMRptView;
 class cFldValFm;
 class cFld;
+struct FldValRef;
 
 // How a monitored import asks after each record: 1 next line, 2 all the
 // rest without asking, 3 delete the selected records and go on, 4 stop;
@@ -98,6 +99,8 @@ class cImpExpRun {
   const std::vector<Col> &Cols();
   void Put_Value(cFldValFm *aRec, const Col &aCol, int32_t aItem, const cStr &aText);
   bool Store(cFldValFm *aRec, int32_t aLine);
+  // A record stored while monitoring is shown on the report at once.
+  void Show(uint16_t aRecID, int32_t aLine);
   cFldValFm *Record_For(uint16_t aRecID);
   void Parse_Fields(cFldValFm *aRec);
   void Size_Columns(bool aFit);
@@ -105,7 +108,7 @@ class cImpExpRun {
   bool Direct_Suits();
   void Direct_Start();
   void Direct_Put(const Col &aCol, const cStr &aText);
-  bool Direct_Store();
+  bool Direct_Store(int32_t aLine);
 
   const cImpExpPrefs *mPrefs;
   cIMSRpt *mRpt;
@@ -123,10 +126,20 @@ class cImpExpRun {
   cFldValFm *mRec = nullptr;   // owned: one record buffer for every line
   bool mDirectOn = true;
   int8_t mDirect = -1;   // whether the run stores new records directly; -1 not yet known
-  // Per field ID of the base file: the new record's value (padded to an
-  // even length as a buffer pads it) and whether it was put.
-  std::vector<std::vector<uint8_t>> mVals;
-  std::vector<uint8_t> mPut;
+  // Per field ID of the base file: the field (null for none), whether it
+  // has a default, and the new record's value when one was put: a text's
+  // characters where they lie in the run's text, which stays unchanged
+  // through the run, else a copy padded to an even length as a buffer pads it.
+  struct Val {
+    cFld *mFld = nullptr;
+    bool mDflt = false;
+    bool mPut = false;
+    const uint8_t *mAt = nullptr;
+    int32_t mLen = 0;
+    std::vector<uint8_t> mKept;
+  };
+  void Keep(Val *aVal, const FldValRef &aRef);
+  std::vector<Val> mVals;
   bool mAnyPut = false;
   int32_t mDirectRecords = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "imimpexp_testkit.h"
 #include "datestl.h"
 #include "dfltval.h"
+#include "fld_testkit.h"
 #include "imimpexpin.h"
 
 namespace {
@@ -213,20 +215,34 @@ TEST(ImpExpIn, TheMonitorsAnswers) {
       {{2}, 1, "A/1.00/|B/2.00/|C/3.00/|D/4.00/|"},  // the rest without asking
       {{0, 1, 1, 1}, 4, "A/1.00/|B/2.00/|C/3.00/|D/4.00/|"},
   };
+  // New records stored straight into the fields are shown line by line as
+  // the record buffer's are.
   for (const Case &c : cases) {
-    ExportDoc d(false);
-    d.mPrefs->MonitorRecs = 1;
-    Answers a{c.mAnswers};
-    ImpExpMonitor m;
-    m.mCtx = &a;
-    m.mAsk = [](void *ctx) -> int16_t {
-      Answers *an = static_cast<Answers *>(ctx);
-      return an->mAsked < an->mAnswers.size() ? an->mAnswers[an->mAsked++] : int16_t(1);
-    };
-    ASSERT_TRUE(Import(d, text, &m));
-    IMSRpt_Regenerate(d.mRpt);
-    EXPECT_EQ(a.mAsked, c.mAsked);
-    EXPECT_EQ(d.Rows(), c.mWant);
+    std::string lines[2];
+    for (bool direct : {false, true}) {
+      ExportDoc d(false, false);
+      d.mPrefs->MonitorRecs = 1;
+      Answers a{c.mAnswers};
+      ImpExpMonitor m;
+      m.mCtx = &a;
+      m.mAsk = [](void *ctx) -> int16_t {
+        Answers *an = static_cast<Answers *>(ctx);
+        return an->mAsked < an->mAnswers.size() ? an->mAnswers[an->mAsked++] : int16_t(1);
+      };
+      cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+      run.ImpExp_Set_Direct(direct);
+      run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text), int32_t(std::strlen(text)));
+      ASSERT_TRUE(run.ImpExp_Import(&m));
+      EXPECT_GE(run.ImpExp_Records(), 3);
+      EXPECT_EQ(run.ImpExp_Direct_Records(), direct ? run.ImpExp_Records() : 0);
+      for (int32_t l = 1; l <= d.mRpt->SRpt_Get_NumLines(); ++l)
+        lines[direct] += std::to_string(d.mRpt->SRpt_Get_RecID(l)) + " ";
+      IMSRpt_Regenerate(d.mRpt);
+      EXPECT_EQ(a.mAsked, c.mAsked);
+      EXPECT_EQ(d.Rows(), c.mWant) << direct;
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_NE(lines[0], "");
   }
 }
 
@@ -280,7 +296,8 @@ struct TypesDoc : ImpExpDoc {
     mPrefs->AddAtEnd = 0;
   }
   // "ok records refused direct"
-  std::string Import(const std::string &aText, bool aDirect) {
+  std::string Import(const std::string &aText, bool aDirect, bool aQuotes = false) {
+    mPrefs->ImpQuotes = aQuotes;
     cImpExpRun run(mPrefs, mRpt, &mView);
     run.ImpExp_Set_Direct(aDirect);
     run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(aText.data()), int32_t(aText.size()));
@@ -302,19 +319,35 @@ const char *const kTypesText =
     "\r\n"
     "Last\t-1\t0\t-70000\t0.5\t12/31/1999\t0:00\t0:01\tend";
 
+// Quoted texts, some with doubled quotes (made strings of their own while
+// the others are read where they lie), beside plain ones, in the text and
+// the notepad column.
+const char *const kQuotedText =
+    "\"say \"\"hi\"\"\"\t1\t\t\t\t\t\t\t\"a \"\"b\"\"\"\r\n"
+    "Plain\t2\t\t\t\t\t\t\tnote\r\n"
+    "\"\"\"\"\t3\t\t\t\t\t\t\t\"quoted\"\r\n"
+    "\"x\"\"\"\t4\t\t\t\t\t\t\t\"\"\"\"\r\n"
+    "\"say \"\"hi\"\"\"\t5\t\t\t\t\t\t\t\"a \"\"b\"\"\"\r\n"
+    "Plain\t6\t\t\t\t\t\t\tnote";
+
 TEST(ImpExpIn, NewRecordsStoredDirectlyAreStoredAsTheRecordBufferStoresThem) {
-  for (bool defaults : {false, true}) {
-    for (const char *before : {static_cast<const char *>(nullptr), "Old\t1\r\nOlder\t2\r\n"}) {
-      std::string name = std::string(defaults ? "defaults" : "no defaults") + (before ? ", over two records" : "");
-      TypesDoc buffered(defaults, before), direct(defaults, before);
-      std::string viaBuffer = buffered.Import(kTypesText, false), straight = direct.Import(kTypesText, true);
-      EXPECT_EQ(viaBuffer.substr(0, viaBuffer.rfind(' ')), straight.substr(0, straight.rfind(' '))) << name;
-      EXPECT_GE(std::stoi(straight.substr(straight.rfind(' ') + 1)), 4) << name << ": the new records stored directly";
-      ErrCd e1 = 0, e2 = 0;
-      EXPECT_TRUE(Doc_Of(buffered.mDB, &e1) == Doc_Of(direct.mDB, &e2)) << name;
-      EXPECT_EQ(e1, 0);
-      EXPECT_EQ(e2, 0);
-      EXPECT_EQ(buffered.mDB->DB_Get_NumRecs(1), direct.mDB->DB_Get_NumRecs(1)) << name;
+  for (bool quotes : {false, true}) {
+    for (bool defaults : {false, true}) {
+      for (const char *before : {static_cast<const char *>(nullptr), "Old\t1\r\nOlder\t2\r\n"}) {
+        std::string name = std::string(defaults ? "defaults" : "no defaults") + (before ? ", over two records" : "") +
+                           (quotes ? ", quoted" : "");
+        TypesDoc buffered(defaults, before), direct(defaults, before);
+        const char *text = quotes ? kQuotedText : kTypesText;
+        std::string viaBuffer = buffered.Import(text, false, quotes), straight = direct.Import(text, true, quotes);
+        EXPECT_EQ(viaBuffer.substr(0, viaBuffer.rfind(' ')), straight.substr(0, straight.rfind(' '))) << name;
+        EXPECT_GE(std::stoi(straight.substr(straight.rfind(' ') + 1)), 4) << name << ": the new records stored directly";
+        ErrCd e1 = 0, e2 = 0;
+        EXPECT_TRUE(Doc_Of(buffered.mDB, &e1) == Doc_Of(direct.mDB, &e2)) << name;
+        EXPECT_EQ(e1, 0);
+        EXPECT_EQ(e2, 0);
+        EXPECT_EQ(buffered.mDB->DB_Get_NumRecs(1), direct.mDB->DB_Get_NumRecs(1)) << name;
+        if (quotes) EXPECT_EQ(Fld_Text(direct.mDB->DB_Get_Fld(1, 1), before ? 5 : 1), "say \"hi\"") << name;
+      }
     }
   }
 }

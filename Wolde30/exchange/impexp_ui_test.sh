@@ -134,7 +134,8 @@ import_all() {
   shot "$mon" "$out/${scenario}_monitor.png"
   click "$mon" 296 24      # Import All Remaining Lines
   after "$log" "$n" '^import monitor answer 2$' 20
-  after "$log" "$n" "^import done $2 0 1 0\$" 30
+  # Monitored too, the new records go straight into the file's fields.
+  after "$log" "$n" "^import done $2 0 1 $2\$" 30
   answer_box
   ui_focus "$win"
 }
@@ -430,8 +431,7 @@ clipboard)
   n=$(lines "$log")
   click "$dlg" 338 324     # OK
   after "$log" "$n" '^import applied 2 0 1 0 1 0 1$' 20
-  # Unmonitored, the new records go straight into the file's fields (the
-  # last count).
+  # The new records go straight into the file's fields (the last count).
   after "$log" "$n" '^import done 5 0 1 5$' 30
   answer_box
   ui_focus "$win"
