@@ -191,10 +191,21 @@ bool cImpExpRun::Store(cFldValFm *aRec, int32_t aLine) {
   return true;
 }
 
+// Lines leave the report during a run only with their records (the
+// monitor's deletions), and IDs are given to new records only when free,
+// so a record whose ID is on no line when the first record is shown and was
+// not shown since is on none: it is placed without a search of every line.
 void cImpExpRun::Show(uint16_t aRecID, int32_t aLine) {
   if (!mMonitoring) return;
+  if (mMayBeShown.empty()) {
+    mMayBeShown.assign(size_t{DB_Max_ID} + 1, false);
+    for (int32_t l = 1; l <= mRpt->SRpt_Get_NumLines(); ++l) mMayBeShown[mRpt->SRpt_Get_RecID(l)] = true;
+  }
+  const bool seen = mMayBeShown[aRecID];
+  mMayBeShown[aRecID] = true;
   if (!(mRpt->GenFlags & GenOff)) {
-    IMSRpt_Update_Single_Rec(mRpt, mView, aRecID, false);
+    if (seen) IMSRpt_Update_Single_Rec(mRpt, mView, aRecID, false);
+    else IMSRpt_Place_New_Rec(mRpt, mView, aRecID);
   } else {
     if (mView) mView->IMRptView_Leave(0);
     IMSRpt_Add_New_Rec(mRpt, mView, aRecID, aLine, false);
@@ -343,6 +354,7 @@ bool cImpExpRun::ImpExp_Run_Import(const ImpExpMonitor *aMonitor) {
   mColNameTbl.clear();
   mColsSet = false;
   mRecords = mRefused = mDirectRecords = 0;
+  mMayBeShown.clear();
   if (!mPrefs->ImpFirstItem) {
     ImpExp_Read_Line(nullptr);
     if (mStatus == Tok_End || mStatus == Tok_None) return true;

@@ -142,5 +142,8 @@ class cImpExpRun {
   std::vector<Val> mVals;
   bool mAnyPut = false;
   int32_t mDirectRecords = 0;
+  // By record ID, while monitoring: whether the record may be on one of the
+  // report's lines (see Show); empty until the first record is shown.
+  std::vector<bool> mMayBeShown;
 };
 

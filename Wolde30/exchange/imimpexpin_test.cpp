@@ -246,6 +246,30 @@ TEST(ImpExpIn, TheMonitorsAnswers) {
   }
 }
 
+// A line left from a record whose ID was given back without it: a new
+// record taking that ID again is found on that line while monitoring, and
+// ends on one line, and a second new record goes to a line of its own.
+TEST(ImpExpIn, AMonitoredNewRecordTakingTheIDOfALeftLineEndsOnOneLine) {
+  for (bool direct : {false, true}) {
+    ExportDoc d(true, false);
+    const uint16_t pier = d.mRpt->SRpt_Get_RecID(2);
+    d.mDB->DB_Get_File(kImpExpItems)->DBFile_Free_RecID(pier);
+    d.mPrefs->MonitorRecs = 1;
+    d.mPrefs->AddAtEnd = 1;
+    cImpExpRun run(d.mPrefs, d.mRpt, &d.mView);
+    run.ImpExp_Set_Direct(direct);
+    const std::string text = "New\t5\r\nNewer\t6\r\n";
+    run.ImpExp_Set_Bytes(reinterpret_cast<const uint8_t *>(text.data()), int32_t(text.size()));
+    ASSERT_TRUE(run.ImpExp_Import(nullptr));
+    int on = 0;
+    for (int32_t l = 1; l <= d.mRpt->SRpt_Get_NumLines(); ++l) on += d.mRpt->SRpt_Get_RecID(l) == pier;
+    EXPECT_EQ(on, 1) << direct;
+    EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 4) << direct;
+    IMSRpt_Regenerate(d.mRpt);
+    EXPECT_EQ(d.mRpt->SRpt_Get_NumLines(), 4) << direct;
+  }
+}
+
 // Tab- and comma-separated text written by Python's csv module (lines
 // ended by CR LF) comes in field for field.
 TEST(ImpExpIn, TextWrittenByPythonsCsv) {

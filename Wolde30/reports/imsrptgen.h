@@ -133,6 +133,9 @@ int32_t IMSRpt_Place_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int3
 // The display line of the RecID from aFirst on, or nil long.
 int32_t IMSRpt_Get_RecDisLNum(cIMSRpt *aRpt, uint16_t aRecID, int32_t aFirst);
 int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved);
+// As IMSRpt_Update_Single_Rec for a record the caller knows is on none of
+// the report's lines, without looking for one through them all.
+int32_t IMSRpt_Place_New_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID);
 void IMSRpt_Add_New_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, int32_t aLine, bool aCancelled);
 // Delete Records: the record of each line goes from the report and the
 // database (lines without one are passed over, each line once), then the

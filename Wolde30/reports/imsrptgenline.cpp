@@ -139,18 +139,16 @@ void Show_Changed_From(cIMSRpt *aRpt, cIMRptView *aView, int32_t aFrom, int32_t 
 
 }  // namespace
 
-int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved) {
-  Bug_Str_Long("Updating Sinlge Record - RecID = ", aRecID);
-  if (!aRecID) return 0;
-  int32_t old = IMSRpt_Get_RecDisLNum(aRpt, aRecID, 1);
-  if (old == NilLong) old = 0;
-  Bug_Str_Long("* OldDisLNum = ", old);
+namespace {
+
+int32_t Update_From(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved, int32_t aOld) {
+  Bug_Str_Long("* OldDisLNum = ", aOld);
   if (aView) aView->IMRptView_Leave(0);
   int16_t h = NilShort;
-  if (old > 0) h = IMSRpt_Delete_Line(aRpt, old);
+  if (aOld > 0) h = IMSRpt_Delete_Line(aRpt, aOld);
   int32_t now = 0;
   if (!aRemoved) {
-    now = IMSRpt_Place_Rec(aRpt, aView, aRecID, old, h);
+    now = IMSRpt_Place_Rec(aRpt, aView, aRecID, aOld, h);
     if (now == NilLong) now = 0;
     Bug_Str_Long("* NewDisLNum = ", now);
     if (now > 0 && aView) {
@@ -158,10 +156,24 @@ int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRec
       aView->IMRptView_Add_Sel(IMSel_Lines, now, 0);
     }
   }
-  int32_t from = old > 0 && now > 0 ? std::min(old, now) : std::max(old, now);
-  Show_Changed_From(aRpt, aView, from, now > 0 ? now : old);
+  int32_t from = aOld > 0 && now > 0 ? std::min(aOld, now) : std::max(aOld, now);
+  Show_Changed_From(aRpt, aView, from, now > 0 ? now : aOld);
   Bug_Str_Long("Done Updating Sinlge Record - RecID = ", aRecID);
   return now;
+}
+
+}  // namespace
+
+int32_t IMSRpt_Update_Single_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID, bool aRemoved) {
+  Bug_Str_Long("Updating Sinlge Record - RecID = ", aRecID);
+  if (!aRecID) return 0;
+  int32_t old = IMSRpt_Get_RecDisLNum(aRpt, aRecID, 1);
+  return Update_From(aRpt, aView, aRecID, aRemoved, old == NilLong ? 0 : old);
+}
+
+int32_t IMSRpt_Place_New_Rec(cIMSRpt *aRpt, cIMRptView *aView, uint16_t aRecID) {
+  Bug_Str_Long("Updating Sinlge Record - RecID = ", aRecID);
+  return aRecID ? Update_From(aRpt, aView, aRecID, false, 0) : 0;
 }
 
 int32_t IMSRpt_Delete_Rec_Lines(cIMSRpt *aRpt, cIMRptView *aView, std::vector<int32_t> aLines) {
