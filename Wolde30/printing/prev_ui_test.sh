@@ -183,8 +183,8 @@ about)
     fail "the list did not reach line 60: $(first_line "$log")"
   xdotool mousemove $((lx + 20)) $((ly + 6)) keydown alt click 1 keyup alt
   ui_wait_log "$log" '^trace Not Implimented Yet, about.cpp$' 20 || fail "the registry line ran nothing"
-  wine reg query 'HKCR\.vrn' /v Stale >/dev/null 2>&1 && fail "the document type's keys were not written anew"
-  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'REG_SZ' || fail "the document type's key was not written again"
+  reg_query 'HKCR\.vrn' /v Stale >/dev/null 2>&1 && fail "the document type's keys were not written anew"
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'REG_SZ' || fail "the document type's key was not written again"
   n=$(count "$log" '^about first line ')
   xdotool mousemove $((lx + 20)) $((ly + 6)) click 1
   more_than "$log" '^about first line ' "$n" 20 || fail "the list does not answer a click after Alt"

@@ -128,7 +128,9 @@ starts_and_exits)
   order=$(grep -a '^step ' "$work/first.log" | cut -d' ' -f2 | tail -n 5 | tr '\n' ' ')
   [ "$order" = "SavePalettes SavePlacement StopTick StopMultiLaunch PostQuit " ] || fail "quit steps: $order"
   log_has "$work/first.log" '^exit 0'
-  wine reg query "$key" /v MainWindPos 2>/dev/null | grep -q REG_BINARY || fail "no MainWindPos written"
+  # Asked until it answers: one CI run read no value right after the exit.
+  placement_written() { reg_query "$key" /v MainWindPos 2>/dev/null | grep -q REG_BINARY; }
+  varnel_wait_for 20 placement_written || fail "no MainWindPos written"
   ;;
 
 placement)
@@ -281,27 +283,27 @@ registration)
   log_has "$work/one.log" '^file type registered$'
   log_has "$work/one.log" '^start action 1$'
   quit_alt_f4 "$win" "$pid"
-  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key"
-  wine reg query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | grep -q NullFile || fail "no ShellNew"
-  wine reg query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
-  wine reg query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
-  cmd=$(wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key"
+  reg_query 'HKCR\.vrn\ShellNew' /v NullFile 2>/dev/null | grep -q NullFile || fail "no ShellNew"
+  reg_query 'HKCR\Varnel.File' /ve 2>/dev/null | grep -q 'Varnel Document' || fail "no type name"
+  reg_query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
+  cmd=$(reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
   grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' <<<"$cmd" || fail "open command: $cmd"
   wine reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
   start two
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^file type kept$'
   quit_alt_f4 "$win" "$pid"
-  wine reg query 'HKCR\.vrn' /v Marker 2>/dev/null | grep -q kept || fail "the second start lost the marker"
+  reg_query 'HKCR\.vrn' /v Marker 2>/dev/null | grep -q kept || fail "the second start lost the marker"
   # A new user: no folder of the program's data yet.
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
   start three
   win=$(frame "$work/three.log")
   log_has "$work/three.log" '^file type registered$'
   quit_alt_f4 "$win" "$pid"
-  wine reg query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
-  wine reg query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key after the rewrite"
-  wine reg query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | grep -q 'Varnel\.exe" %1' ||
+  reg_query 'HKCR\.vrn' /v Marker >/dev/null 2>&1 && fail "the first start kept the marker"
+  reg_query 'HKCR\.vrn' /ve 2>/dev/null | grep -q 'Varnel\.File' || fail "no .vrn key after the rewrite"
+  reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | grep -q 'Varnel\.exe" %1' ||
     fail "no open command after the rewrite"
   ;;
 toolbar)

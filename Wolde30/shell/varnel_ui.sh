@@ -65,6 +65,20 @@ start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets 
   return 0
 }
 
+reg_query() {   # reg_query ARGS...: what `wine reg query ARGS` tells, asked again when Wine ran nothing
+  # A loaded machine has had Wine end a program before it ran (see start);
+  # reg then says neither the key nor that it is missing, which a test
+  # would take for a missing key.
+  local out tries
+  for tries in 1 2 3; do
+    out=$(wine reg query "$@" 2>&1 | tr -d '\r')
+    case "$out" in *HKEY_* | *"reg: "*) break ;; esac
+    echo "note: wine reg query $* gave no answer; asked again" >&2
+  done
+  printf '%s\n' "$out"
+  case "$out" in *HKEY_*) return 0 ;; *) return 1 ;; esac
+}
+
 finish() {   # finish PID: waits for the process, fails unless it ended with 0
   local p=$1 rc
   ui_wait_gone "$p" 60 || fail "process $p did not end"
