@@ -322,6 +322,36 @@ std::vector<uint16_t> Rule_Order(DBSort *aSort, const std::vector<uint16_t> &aRe
   return rule;
 }
 
+struct SortKey {
+  uint16_t mFld;
+  int16_t mDir;   // 1 ascending, 2 descending
+};
+
+// Sorts the report by aKeys and checks the Generator's order against the
+// rule's.
+void Check_Sort(GenDoc &d, const std::vector<SortKey> &aKeys, const std::vector<uint16_t> &aRecs,
+                const std::string &aWhat) {
+  DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
+  for (const SortKey &key : aKeys) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
+  IMSRpt_Set_DBSort(d.mRpt, s);
+  IMSRpt_Regenerate(d.mRpt);
+  EXPECT_EQ(d.Lines(), Rule_Order(s, aRecs)) << aWhat;
+}
+
+// Names each record from aNames (some records get none at all), then
+// checks the Generator's order against the rule's under each of aSorts.
+void Check_Sorts_Of_Names(GenDoc &d, std::mt19937 &aRng, const std::vector<uint16_t> &aRecs,
+                          const std::vector<std::u16string> &aNames, size_t aPool,
+                          const std::vector<std::vector<SortKey>> &aSorts) {
+  for (uint16_t rec : aRecs) {
+    const std::u16string &n = aNames[aRng() % aNames.size()];
+    FldValRef v = n.empty() && aRng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
+    d.File()->DBFile_Put_FldVal(kName, rec, v);
+  }
+  for (size_t k = 0; k < aSorts.size(); ++k)
+    Check_Sort(d, aSorts[k], aRecs, "names " + std::to_string(aPool) + " sort " + std::to_string(k));
+}
+
 // Texts that share their first characters, end inside one another, hold a
 // nul or characters above 0x7FFF, or are missing, under keys of every
 // kind, direction and order: the Generator places them as the rule does.
@@ -345,11 +375,7 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
     d.File()->DBFile_Put_FldVal(kCost, rec, FldValRef_Make(nullptr, 0, &cost, 8));
     recs.push_back(rec);
   }
-  struct Key {
-    uint16_t mFld;
-    int16_t mDir;   // 1 ascending, 2 descending
-  };
-  const std::vector<std::vector<Key>> sorts = {
+  const std::vector<std::vector<SortKey>> sorts = {
       {{kName, 1}},
       {{kName, 2}},
       {{kDue, 1}},
@@ -361,33 +387,15 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
       {{kCost, 1}, {kName, 2}},
   };
   d.Show();
-  for (size_t p = 0; p < pools.size(); ++p) {
-    for (uint16_t rec : recs) {
-      const std::u16string &n = pools[p][rng() % pools[p].size()];
-      FldValRef v = n.empty() && rng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
-      d.File()->DBFile_Put_FldVal(kName, rec, v);   // some records have no name at all
-    }
-    for (size_t k = 0; k < sorts.size(); ++k) {
-      DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-      for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
-      IMSRpt_Set_DBSort(d.mRpt, s);
-      IMSRpt_Regenerate(d.mRpt);
-      EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "names " << p << " sort " << k;
-    }
-  }
+  for (size_t p = 0; p < pools.size(); ++p) Check_Sorts_Of_Names(d, rng, recs, pools[p], p, sorts);
   // Every name different: no two records tie on any of the sorts with a name.
   for (size_t i = 0; i < recs.size(); ++i) {
     std::u16string n = u"Job ";
     for (char c : std::to_string((i * 7919) % 1000)) n.push_back(char16_t(c));
     d.File()->DBFile_Put_FldVal(kName, recs[i], FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
   }
-  for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(8)}) {
-    DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-    for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
-    IMSRpt_Set_DBSort(d.mRpt, s);
-    IMSRpt_Regenerate(d.mRpt);
-    EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "unique names, sort " << k;
-  }
+  for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(8)})
+    Check_Sort(d, sorts[k], recs, "unique names, sort " + std::to_string(k));
   // Dates of a few weeks (and costs of a few values) take a few bits each,
   // leaving the names more: short names, names ending inside one another.
   for (uint16_t rec : recs) {
@@ -396,13 +404,7 @@ TEST(IMSRptGen, TextAndDateKeysInEveryArrangementMatchTheRule) {
     const std::u16string &n = pools[1][rng() % pools[1].size()];
     d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size())));
   }
-  for (size_t k = 0; k < sorts.size(); ++k) {
-    DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-    for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
-    IMSRpt_Set_DBSort(d.mRpt, s);
-    IMSRpt_Regenerate(d.mRpt);
-    EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "dates of a few weeks, sort " << k;
-  }
+  for (size_t k = 0; k < sorts.size(); ++k) Check_Sort(d, sorts[k], recs, "dates of a few weeks, sort " + std::to_string(k));
   // Every name the same: the prefix says nothing, the keys decide.
   for (uint16_t rec : recs) d.File()->DBFile_Put_FldVal(kName, rec, FldValRef_Make(nullptr, 0, u"Same", 8));
   IMSRpt_Regenerate(d.mRpt);
@@ -425,11 +427,7 @@ TEST(IMSRptGen, TextsWholeInThePrefixHandTheirTiesToTheNextKey) {
       {u"Job a", u"Job zzzzzzzzzz", u"Job zzzzzzzzzy", u"Job zzzzzzzzz"},
       {u"Same"},
   };
-  struct Key {
-    uint16_t mFld;
-    int16_t mDir;
-  };
-  const std::vector<std::vector<Key>> sorts = {
+  const std::vector<std::vector<SortKey>> sorts = {
       {{kName, 1}, {kDue, 2}}, {{kName, 2}, {kDue, 1}},           {{kDue, 1}, {kName, 1}, {kDue, 2}},
       {{kName, 1}, {kCost, 2}}, {{kDue, 2}, {kName, 2}, {kCost, 1}}, {{kName, 1}, {kName, 2}, {kDue, 1}},
   };
@@ -444,20 +442,7 @@ TEST(IMSRptGen, TextsWholeInThePrefixHandTheirTiesToTheNextKey) {
     recs.push_back(rec);
   }
   d.Show();
-  for (size_t p = 0; p < pools.size(); ++p) {
-    for (uint16_t rec : recs) {
-      const std::u16string &n = pools[p][rng() % pools[p].size()];
-      FldValRef v = n.empty() && rng() % 2 ? FldValRef{} : FldValRef_Make(nullptr, 0, n.data(), int32_t(2 * n.size()));
-      d.File()->DBFile_Put_FldVal(kName, rec, v);
-    }
-    for (size_t k = 0; k < sorts.size(); ++k) {
-      DBSort *s = DBSort_Setup(new DBSort, "Report", d.mDB, kItems);
-      for (const Key &key : sorts[k]) s->DBSort_New_Line(0, kItems, key.mFld, key.mDir);
-      IMSRpt_Set_DBSort(d.mRpt, s);
-      IMSRpt_Regenerate(d.mRpt);
-      EXPECT_EQ(d.Lines(), Rule_Order(s, recs)) << "names " << p << " sort " << k;
-    }
-  }
+  for (size_t p = 0; p < pools.size(); ++p) Check_Sorts_Of_Names(d, rng, recs, pools[p], p, sorts);
 }
 
 TEST(IMSRptGen, AllEqualKeysKeepTheRulesOrder) {
