@@ -119,9 +119,29 @@ fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 # itself, so that the screenshots show the captions a user sees. The prefix
 # gets its setting back through ui_frames_restore.
 ui_frames_by_wine() {
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  ui_reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 }
 
 ui_frames_restore() {
-  wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
+  ui_reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
+}
+
+# ui_reg ARGS...: `wine reg ARGS`, run again when Wine ended it before it
+# ran. A loaded machine has done that to a program (see varnel_ui.sh's
+# start); reg then says nothing at all, where it always answers something
+# ("reg: ..." or the keys it read), and a setting a test counted on being
+# gone stays from the test before. Prints reg's answer; returns its status.
+ui_reg() {
+  local out rc tries
+  for tries in 1 2 3; do
+    out=$(wine reg "$@" 2>&1)
+    rc=$?
+    out=${out//$'\r'/}
+    case "$out" in *HKEY_* | *"reg: "*)
+      printf '%s\n' "$out"
+      return "$rc" ;;
+    esac
+    echo "note: wine reg $* gave no answer; asked again" >&2
+  done
+  return 1
 }

@@ -30,8 +30,8 @@ wait_nth() {   # wait_nth PATTERN N: until the log holds N lines matching PATTER
 }
 
 x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 (cd "$(dirname "$prog")" && wine "$prog" "Z:$log") &
 pid=$!

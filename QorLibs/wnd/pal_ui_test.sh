@@ -33,11 +33,11 @@ rm -f "$log"
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 
 x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+ui_reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 # A first start has no saved sets.
 find "${WINEPREFIX:-$HOME/.wine}/drive_c/users" \( -name 'WrkV*.ApD' -o -name 'AppD601.ApD' -o -name 'AppD4080.ApD' \) \
   -delete 2>/dev/null
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 pid=
 start() {   # start full|outline

@@ -16,8 +16,8 @@ mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 
 x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-restore() { wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
+ui_reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 wine "$prog" "Z:$log" &
 pid=$!

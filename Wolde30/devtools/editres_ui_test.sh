@@ -39,9 +39,9 @@ data = struct.pack("<IH", 1, len(items)) + b"".join(bytes([len(s)]) + s for s in
 open(sys.argv[1], "wb").write(data)
 PY
 reg='HKCU\Software\QorDev\Vrnl30'
-wine reg add "$reg" /v ApplPath /d "$(winpath "$dev")\\" /f >/dev/null 2>&1
-wine reg add "$reg" /v LibsPath /d "$(winpath "$work/libs")\\" /f >/dev/null 2>&1
-cleanup_reg() { wine reg delete "$reg" /f >/dev/null 2>&1; ui_frames_restore; cleanup; }
+ui_reg add "$reg" /v ApplPath /d "$(winpath "$dev")\\" /f >/dev/null 2>&1
+ui_reg add "$reg" /v LibsPath /d "$(winpath "$work/libs")\\" /f >/dev/null 2>&1
+cleanup_reg() { ui_reg delete "$reg" /f >/dev/null 2>&1; ui_frames_restore; cleanup; }
 trap cleanup_reg EXIT
 
 doc="$work/job.vrn"

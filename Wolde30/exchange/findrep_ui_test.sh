@@ -53,7 +53,7 @@ dialog() {   # dialog FIND REPLACE X
   xdotool mousemove --window "$dlg" "$1" 252 click 1
 }
 
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 # The clicks below are at places within the dialogs' client areas, as they
 # stand when the system frames the windows: an earlier test of the same
 # prefix may have left Wine drawing the frames itself.

@@ -148,7 +148,7 @@ list_click() {
   xdotool mousemove $((l + 60)) $((t + ($1 - 1) * 18 + 9)) click 1
 }
 
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 # The clicks below are at places within the dialogs' client areas, as they
 # stand when the system frames the windows: an earlier test of the same
 # prefix may have left Wine drawing the frames itself.

@@ -176,7 +176,7 @@ about)
   ui_shot "$box" "$out/prev_about_debug.png"
   # "Update Registry Settings" (line 60, after the 43 credits) writes the
   # document type's keys anew: a stale value left under them goes.
-  wine reg add 'HKCR\.vrn' /v Stale /d x /f >/dev/null 2>&1 || fail "no stale value written"
+  ui_reg add 'HKCR\.vrn' /v Stale /d x /f >/dev/null 2>&1 || fail "no stale value written"
   ui_focus "$box"
   xdotool key --delay 40 --repeat 59 Down
   varnel_wait_for 20 bash -c "grep -a '^about first line ' '$log' | tail -n 1 | grep -q ' 60\$'" ||

@@ -175,7 +175,7 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # fixture wrote (RECORDS empty: its own number); sets $doc, $log, $win and
 # $main once REPORT is shown and the document has finished opening.
 open_report() {
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   doc="$work/$2"
   log="$work/main.log"
   write_doc "$1" "$doc" $3
@@ -977,7 +977,7 @@ gestures)
 rename_fields)
   # Where Define Fields' items lie, from flddef_prog's window, which opens
   # where the settings of an earlier run would not put it.
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   fgeo="$work/flddef.log"
   read -r fx fy <<<"$(geometry flddef_prog.exe 'Define Fields' "$fgeo" "Z:$fgeo" "Z:$work/geo.vrn" edit)"
   [ -n "$fy" ] || fail "no geometry of Define Fields"

@@ -494,7 +494,7 @@ help_links)
 echo "\$1" >>"$work/browsed.txt"
 BROWSER
   chmod +x "$work/browser.sh"
-  wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser.sh" /f >/dev/null 2>&1
+  ui_reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$work/browser.sh" /f >/dev/null 2>&1
   write_doc empty "$work/empty.vrn"
   start one "$(winpath "$work/empty.vrn")"
   win=$(frame "$work/one.log")
@@ -531,7 +531,7 @@ BROWSER
   ui_wait_log "$work/one.log" '^help link 781 http://www.varnel.example/$' 10 || fail "no address for Home Page"
   varnel_wait_for 30 grep -qx 'http://www.varnel.example/' "$work/browsed.txt" ||
     fail "the browser was not given the home page: $(cat "$work/browsed.txt" 2>/dev/null)"
-  wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
+  ui_reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1
   quit "$win" "$pid"
   ;;
 

@@ -75,7 +75,7 @@ set_placement() {   # set_placement LEFT TOP RIGHT BOTTOM MAX
   local hex="" v
   for v in "$1" "$2" "$3" "$4"; do hex+=$(printf '%08x' "$v" | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/'); done
   hex+=$(printf '%02x00' "$5")
-  wine reg add "$key" /v MainWindPos /t REG_BINARY /d "$hex" /f >/dev/null 2>&1 || fail "reg add"
+  ui_reg add "$key" /v MainWindPos /t REG_BINARY /d "$hex" /f >/dev/null 2>&1 || fail "reg add"
 }
 
 # toolbar_item WINDOW LOG: runs Show/Hide Toolbar from the Tools menu's
@@ -276,8 +276,8 @@ menu_enabling)
 registration)
   reset_state
   rm -f "$data_dir/AppD100.ApD"
-  wine reg delete 'HKCR\.vrn' /f >/dev/null 2>&1
-  wine reg delete 'HKCR\Varnel.File' /f >/dev/null 2>&1
+  ui_reg delete 'HKCR\.vrn' /f >/dev/null 2>&1
+  ui_reg delete 'HKCR\Varnel.File' /f >/dev/null 2>&1
   start one
   win=$(frame "$work/one.log")
   log_has "$work/one.log" '^file type registered$'
@@ -289,7 +289,7 @@ registration)
   reg_query 'HKCR\Varnel.File\DefaultIcon' /ve 2>/dev/null | grep -q 'Varnel\.exe,1' || fail "no icon"
   cmd=$(reg_query 'HKCR\Varnel.File\shell\open\command' /ve 2>/dev/null | tr -d '\r' | grep REG_SZ)
   grep -q '"[A-Za-z]:\\.*Varnel\.exe" %1$' <<<"$cmd" || fail "open command: $cmd"
-  wine reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
+  ui_reg add 'HKCR\.vrn' /v Marker /d kept /f >/dev/null 2>&1 || fail "reg add"
   start two
   win=$(frame "$work/two.log")
   log_has "$work/two.log" '^file type kept$'

@@ -48,7 +48,7 @@ choose() { xdotool key --delay 80 --repeat "$1" Down; xdotool key Return; }
 
 case $scenario in
 cell_heading)
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  ui_reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   doc="$work/job.vrn"
   write_doc reports "$doc" 20
   start one "$(winpath "$doc")"

@@ -24,7 +24,7 @@ winpath() { echo "Z:${1//\//\\}"; }
 # that a run starts as on a new machine, with Wine drawing the frames.
 fresh_settings() {
   ui_frames_by_wine
-  wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+  ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
   rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/QorSoft"
 }
 
@@ -65,16 +65,9 @@ start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets 
   return 0
 }
 
-reg_query() {   # reg_query ARGS...: what `wine reg query ARGS` tells, asked again when Wine ran nothing
-  # A loaded machine has had Wine end a program before it ran (see start);
-  # reg then says neither the key nor that it is missing, which a test
-  # would take for a missing key.
-  local out tries
-  for tries in 1 2 3; do
-    out=$(wine reg query "$@" 2>&1 | tr -d '\r')
-    case "$out" in *HKEY_* | *"reg: "*) break ;; esac
-    echo "note: wine reg query $* gave no answer; asked again" >&2
-  done
+reg_query() {   # reg_query ARGS...: what `wine reg query ARGS` tells (ui_reg); fails unless it read a key
+  local out
+  out=$(ui_reg query "$@")
   printf '%s\n' "$out"
   case "$out" in *HKEY_*) return 0 ;; *) return 1 ;; esac
 }

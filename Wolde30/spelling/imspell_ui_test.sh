@@ -36,7 +36,7 @@ answer() {
   varnel_wait_for 20 bash -c "! xdotool getwindowname $dlg >/dev/null 2>&1" || fail "the dialog stayed after Change"
 }
 
-wine reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
+ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 doc="$work/spell.vrn"
 log="$work/main.log"
 wine "$fix" spelling "$(winpath "$doc")" >/dev/null 2>&1 || fail "no spelling document"
