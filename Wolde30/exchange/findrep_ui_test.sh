@@ -65,7 +65,7 @@ guarded_all) kind=guarded report=Entry ;;
 fixed_replace) kind=fixed report=Entry ;;
 *) kind=reports report=Schedule ;;
 esac
-wine "$fix" "$kind" "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document"
+fixture "$fix" "$kind" "$(winpath "$doc")" 12 || fail "no document"
 start main "$(winpath "$doc")"
 win=$(frame "$log")
 main=$pid

@@ -156,9 +156,9 @@ ui_frames_restore
 doc="$work/numbers.vrn"
 log="$work/main.log"
 case "$scenario" in
-awkward | quoted) wine "$fix" awkward "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document" ;;
-toolarge) wine "$fix" reports "$(winpath "$doc")" 2500 >/dev/null 2>&1 || fail "no document" ;;
-*) wine "$fix" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document" ;;
+awkward | quoted) fixture "$fix" awkward "$(winpath "$doc")" || fail "no document" ;;
+toolarge) fixture "$fix" reports "$(winpath "$doc")" 2500 || fail "no document" ;;
+*) fixture "$fix" reports "$(winpath "$doc")" 5 || fail "no document" ;;
 esac
 start main "$(winpath "$doc")"
 win=$(frame "$log")

@@ -51,7 +51,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$top/Wolde30/shell/varnel_ui.sh" formedit
 fix="$(dirname "$exe")/imformview_prog.exe"
-write_doc() { wine "$fix" forms "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+write_doc() { fixture "$fix" forms "$(winpath "$1")" 12 || fail "no document $1"; }
 . "$top/Wolde30/forms/forms_ui.sh"
 
 case $scenario in
@@ -402,7 +402,7 @@ emptytext)
 handles)
   reset_state
   doc="$work/handles.vrn"
-  wine "$fix" handles "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no document $doc"
+  fixture "$fix" handles "$(winpath "$doc")" 12 || fail "no document $doc"
   written=$(dump_doc "$doc" | grep -v '^rec ')
   grep -q '^table 1 5 list=2 cols=2 widths=100,' <<<"$written" || fail "not the two columns written: $written"
   open_doc "$doc"

@@ -79,7 +79,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$top/Wolde30/shell/varnel_ui.sh" forms
 fix="$(dirname "$exe")/imformview_prog.exe"
-write_doc() { wine "$fix" "${2:-forms}" "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+write_doc() { fixture "$fix" "${2:-forms}" "$(winpath "$1")" 12 || fail "no document $1"; }
 . "$top/Wolde30/forms/forms_ui.sh"
 
 case $scenario in

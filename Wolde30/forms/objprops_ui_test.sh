@@ -61,7 +61,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$top/Wolde30/shell/varnel_ui.sh" objprops
 fix="$(dirname "$exe")/imformview_prog.exe"
-write_doc() { wine "$fix" props "$(winpath "$1")" 12 >/dev/null 2>&1 || fail "no document $1"; }
+write_doc() { fixture "$fix" props "$(winpath "$1")" 12 || fail "no document $1"; }
 . "$top/Wolde30/forms/forms_ui.sh"
 # item PANEL TYPE NUM: the screen centre of a dialog's item, as last logged.
 item() {

@@ -16,7 +16,7 @@ fix="$(dirname "$exe")/docfix_prog.exe"
 users="$WINEPREFIX/drive_c/users/$(whoami)"
 fresh_settings
 doc="$work/job.vrn"
-wine "$fix" reports "$(winpath "$doc")" 40 >/dev/null 2>&1 || fail "no document"
+fixture "$fix" reports "$(winpath "$doc")" 40 || fail "no document"
 
 # run NAME [N [report]]: the document in a fresh process; checks the sets it
 # shows (N palettes of set 2, 3 unless given); "report" stops at the report.

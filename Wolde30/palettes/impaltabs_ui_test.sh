@@ -48,7 +48,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 fresh_settings
 doc="$work/job.vrn"
-wine "$fix" reports "$(winpath "$doc")" 40 >/dev/null 2>&1 || fail "no document"
+fixture "$fix" reports "$(winpath "$doc")" 40 || fail "no document"
 log="$work/tabs.log"
 
 # at HEAD: the last "HEAD at L T R B" of the log, as "L T R B".
@@ -168,7 +168,7 @@ bars_popup() {
   local l t r b
   arrange_tabs "3:0 4:2"
   local bdoc="$work/bars.vrn"
-  wine "$fix" bars "$(winpath "$bdoc")" >/dev/null 2>&1 || fail "no bars document"
+  fixture "$fix" bars "$(winpath "$bdoc")" || fail "no bars document"
   log="$work/barpop.log"
   start barpop "$(winpath "$bdoc")"
   win=$(frame "$log")

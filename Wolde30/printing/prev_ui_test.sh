@@ -65,7 +65,7 @@ export VARNEL_PRINT_DIR
 VARNEL_PRINT_DIR=$(winpath "$work/print")
 fix="$(dirname "$exe")/docfix_prog.exe"
 write_doc() {   # write_doc KIND PATH [RECORDS]
-  wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
+  fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"
 }
 reset_state() {
   fresh_settings

@@ -62,7 +62,7 @@ rel_cell() { grep -a "^cell $1 " "$geo" | tail -n 1 | awk -v x="$gx" -v y="$gy" 
 [ -n "$(rel_item '300 7 3')" ] || fail "no page buttons in the test program's log"
 
 doc="$work/jobs.vrn"
-wine "$fix" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+fixture "$fix" reports "$(winpath "$doc")" 20 || fail "no document"
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
@@ -238,7 +238,7 @@ grep -q '^report3 = Schedule Copy$' <<<"$dump" || fail "the copy is not third: $
 # no record is Closed, so OK leaves the report empty.
 geo=$setup_geo gx=$setup_gx gy=$setup_gy
 doc="$work/presets.vrn"
-wine "$fix" presets "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no presets document"
+fixture "$fix" presets "$(winpath "$doc")" 20 || fail "no presets document"
 start four "$(winpath "$doc")"
 log="$work/four.log"
 win=$(frame "$log")

@@ -57,7 +57,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/Wolde30/shell/varnel_ui.sh" docwnd
 fix="$(dirname "$exe")/docfix_prog.exe"
 write_doc() {   # write_doc KIND PATH [RECORDS]
-  wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"
+  fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"
 }
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 colours() {   # colours PNG X Y W H: how many colours that area of the screenshot holds

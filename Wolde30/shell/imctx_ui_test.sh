@@ -40,7 +40,7 @@ fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
 dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
-write_doc() { wine "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} >/dev/null 2>&1 || fail "no $1 document $2"; }
+write_doc() { fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"; }
 # Waits until the log holds a line matching a pattern after its first N lines.
 
 # down N: moves the open menu's highlight N items down, then chooses it.

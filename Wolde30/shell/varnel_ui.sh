@@ -65,6 +65,22 @@ start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets 
   return 0
 }
 
+# fixture PROGRAM ARGS...: a program that writes or checks a document, run
+# under Wine with its output thrown away; what it or Wine said goes to
+# $work/fixture.wine.txt, which show_logs prints. Wine has ended a program
+# before it ran on a loaded machine (see start), so a failed run is made
+# once more: a fixture that fails for its own reasons fails again.
+fixture() {
+  local rc tries
+  for tries in 1 2; do
+    wine "$@" >/dev/null 2>>"$work/fixture.wine.txt"
+    rc=$?
+    [ "$rc" = 0 ] && return 0
+    echo "note: wine ${1##*/} ${2:-} ended with $rc; run once more" >&2
+  done
+  return "$rc"
+}
+
 reg_query() {   # reg_query ARGS...: what `wine reg query ARGS` tells (ui_reg); fails unless it read a key
   local out
   out=$(ui_reg query "$@")

@@ -39,7 +39,7 @@ answer() {
 ui_reg delete 'HKCU\Software\Qor Software' /f >/dev/null 2>&1
 doc="$work/spell.vrn"
 log="$work/main.log"
-wine "$fix" spelling "$(winpath "$doc")" >/dev/null 2>&1 || fail "no spelling document"
+fixture "$fix" spelling "$(winpath "$doc")" || fail "no spelling document"
 start main "$(winpath "$doc")"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Entry$' 30 || fail "the report was not shown"
@@ -78,7 +78,7 @@ grep -aq '^f1.fld2.r1 = 10$' <<<"$d" && grep -aq '^f1.fld2.r2 = 20$' <<<"$d" || 
 # footer alone, and the saved Names are as they were.
 doc="$work/guarded.vrn"
 log="$work/guarded.log"
-wine "$fix" guardedspelling "$(winpath "$doc")" >/dev/null 2>&1 || fail "no guarded spelling document"
+fixture "$fix" guardedspelling "$(winpath "$doc")" || fail "no guarded spelling document"
 start guarded "$(winpath "$doc")"
 win=$(frame "$log")
 ui_wait_log "$log" '^report shown: Entry$' 30 || fail "the guarded report was not shown"
