@@ -249,7 +249,7 @@ xdotool key --clearmodifiers ctrl+s
 varnel_wait_for 30 bash -c "wine '$prog' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '^bars = 1$'" ||
   fail "the saved document has no bar"
 quit "$win" "$pid"
-dump=$(wine "$prog" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+dump=$(fixture_out "$prog" dump "$(winpath "$doc")")
 grep -q '^barrowhth = 30$' <<<"$dump" || fail "the bar line height was not saved: $dump"
 want="bar1 = line 1 start 1,$sfld finish 1,$ffld times 480,1020 shapes 4,3 body 5,1,$color outline 25 labels 0,0 1,1"
 grep -qx "$want" <<<"$dump" ||

@@ -72,7 +72,6 @@ main=$pid
 ui_wait_log "$log" "^report shown: $report\$" 30 || fail "the report was not shown"
 ui_wait_log "$log" '^report first cell ' 30 || fail "the report's cells were not laid out"
 
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 save_and_dump() {
   ui_focus "$win"
   n=$(lines "$log")

@@ -60,7 +60,6 @@ mkdir -p "$out"
 shot() { ui_shot_around "$1" "$2" || fail "no screenshot $2"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 # Waits for a message box over the frame and answers it with Return.
 answer_box() {
   varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||

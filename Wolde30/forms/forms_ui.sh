@@ -1,8 +1,7 @@
 # Shared by the form user tests (forms/*_ui_test.sh), sourced after
-# varnel_ui.sh with $fix naming imformview_prog beside the program: the
-# document's dump, a fresh start's settings, the menus from the keyboard
-# and waits on the log.
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
+# varnel_ui.sh with $fix naming imformview_prog beside the program (which
+# varnel_ui.sh's dump_doc runs): a fresh start's settings, the menus from
+# the keyboard and waits on the log.
 
 reset_state() {
   fresh_settings

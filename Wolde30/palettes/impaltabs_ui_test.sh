@@ -324,7 +324,7 @@ navfield() {
   xdotool key --clearmodifiers ctrl+s
   after "$log" "$n" '^saved: .*forms\.vrn$' 20
   quit "$win" "$pid"
-  d=$(wine "$(dirname "$exe")/imformview_prog.exe" dump "$(winpath "$fdoc")" 2>/dev/null | tr -d '\r')
+  d=$(fixture_out "$(dirname "$exe")/imformview_prog.exe" dump "$(winpath "$fdoc")")
   grep -q '^rec 1 n=1$' <<<"$d" || fail "Cancel kept the typed value: $d"
   side_lists "$fdoc"
   echo "OK"

@@ -227,7 +227,7 @@ key ctrl+s
 after "$log" "$n" '^saved: ' 30
 shot root imsre_road_saved.png
 quit "$win" "$pid"
-wine "$bin/docfix_prog.exe" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r' >"$work/dump.txt"
+fixture_out "$bin/docfix_prog.exe" dump "$(winpath "$doc")" >"$work/dump.txt"
 # The Number field keeps its two decimals.
 for want in 'f1.fld1 = Name type 2 pos 1' 'f1.fld2 = Cost type 10 pos 2' 'f1.fld1.r1 = Alpha' 'f1.fld2.r1 = 2200.00' \
   'f1.fld1.r2 = Beta' 'f1.fld2.r2 = 345.00'; do

@@ -168,7 +168,6 @@ fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
 write_doc() { fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"; }
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # open_report FIXTURE FILE RECORDS REPORT: a fresh start on a document the

@@ -159,7 +159,7 @@ xdotool key --clearmodifiers ctrl+s
 varnel_wait_for 30 bash -c "wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '^report4 = Schedule Copy$'" ||
   fail "the saved document has no copy"
 quit "$win" "$pid"
-dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+dump=$(dump_doc "$doc")
 grep -q '^report1 = Schedule$' <<<"$dump" || fail "the first report went: $dump"
 start two "$(winpath "$doc")"
 win=$(frame "$work/two.log")
@@ -226,7 +226,7 @@ xdotool key --clearmodifiers ctrl+s
 varnel_wait_for 30 bash -c "! wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '= Costs\$'" ||
   fail "the saved document still has Costs"
 quit "$win" "$pid"
-dump=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+dump=$(dump_doc "$doc")
 grep -q '^report1 = Schedule$' <<<"$dump" || fail "Schedule went: $dump"
 grep -q '^report2 = Log$' <<<"$dump" || fail "Log is not second: $dump"
 grep -q '^report3 = Schedule Copy$' <<<"$dump" || fail "the copy is not third: $dump"

@@ -59,7 +59,6 @@ fix="$(dirname "$exe")/docfix_prog.exe"
 write_doc() {   # write_doc KIND PATH [RECORDS]
   fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"
 }
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 colours() {   # colours PNG X Y W H: how many colours that area of the screenshot holds
   convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -unique-colors -format %w info:
 }

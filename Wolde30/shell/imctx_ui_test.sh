@@ -39,7 +39,6 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 fix="$(dirname "$exe")/docfix_prog.exe"
 mkdir -p "$out"
 
-dump_doc() { wine "$fix" dump "$(winpath "$1")" 2>/dev/null | tr -d '\r'; }
 write_doc() { fixture "$fix" "$1" "$(winpath "$2")" ${3:+"$3"} || fail "no $1 document $2"; }
 # Waits until the log holds a line matching a pattern after its first N lines.
 

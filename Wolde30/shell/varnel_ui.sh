@@ -81,6 +81,22 @@ fixture() {
   return "$rc"
 }
 
+# fixture_out PROGRAM ARGS...: what such a program printed, without the
+# carriage returns; run once more when it failed or printed nothing.
+fixture_out() {
+  local out rc tries
+  for tries in 1 2; do
+    out=$(wine "$@" 2>>"$work/fixture.wine.txt")
+    rc=$?
+    [ "$rc" = 0 ] && [ -n "$out" ] && break
+    echo "note: wine ${1##*/} ${2:-} ended with $rc, printing ${#out} bytes; run once more" >&2
+  done
+  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
+  return "$rc"
+}
+# dump_doc PATH: the document's dump by the fixture program $fix.
+dump_doc() { fixture_out "$fix" dump "$(winpath "$1")"; }
+
 reg_query() {   # reg_query ARGS...: what `wine reg query ARGS` tells (ui_reg); fails unless it read a key
   local out
   out=$(ui_reg query "$@")

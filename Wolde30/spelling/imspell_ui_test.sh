@@ -64,7 +64,7 @@ key ctrl+s
 ui_wait_log "$log" '^saved: ' 30 || fail "not saved"
 quit "$win" "$pid"
 
-d=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+d=$(dump_doc "$doc")
 echo "$d" >"$out/imspell_dump.txt"
 name1=$(grep -a '^f1.fld1.r1 = ' <<<"$d" | sed 's/^[^=]*= //')
 name2=$(grep -a '^f1.fld1.r2 = ' <<<"$d" | sed 's/^[^=]*= //')
@@ -100,7 +100,7 @@ ui_focus "$win"
 key ctrl+s
 ui_wait_log "$log" '^saved: ' 30 || fail "the guarded document was not saved"
 quit "$win" "$pid"
-d=$(wine "$fix" dump "$(winpath "$doc")" 2>/dev/null | tr -d '\r')
+d=$(dump_doc "$doc")
 grep -aq '^f1.fld1.r1 = Helo there$' <<<"$d" && grep -aq '^f1.fld1.r2 = Good wrk$' <<<"$d" ||
   fail "a Name that takes no typing changed: $(grep -a '^f1.fld1' <<<"$d")"
 foot=$(grep -a '^report1 footer 1 1 = ' <<<"$d" | sed 's/^[^=]*= //')
