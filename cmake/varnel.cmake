@@ -43,6 +43,25 @@ function(varnel_sources dir out)
   set(${out} ${keep} PARENT_SCOPE)
 endfunction()
 
+# How a test program's own sources are compiled. The code under test is
+# built once, optimised, in its library; a case's own code gains nothing
+# from the optimiser but compile time (about three times a case file's),
+# nor from the fuzzers' coverage counters. GoogleTest's headers are parsed
+# once for every test program, from one precompiled header made with the
+# same options (varnel_test_pch).
+set(VARNEL_TEST_OPTIONS -O0)
+if(VARNEL_FUZZ_ON)
+  list(APPEND VARNEL_TEST_OPTIONS -fno-sanitize=fuzzer-no-link)
+endif()
+add_library(varnel_test_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/test_pch.cpp)
+target_link_libraries(varnel_test_pch PRIVATE gtest gmock)
+target_compile_options(varnel_test_pch PRIVATE ${VARNEL_TEST_OPTIONS})
+target_precompile_headers(varnel_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+function(varnel_test_build name)
+  target_compile_options(${name} PRIVATE ${VARNEL_TEST_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM varnel_test_pch)
+endfunction()
+
 # Tests of a folder, or of the folders of a list: one program linked with
 # the given libraries. VARNEL_TEST_DATA names the (first) folder.
 function(varnel_tests name dirs)
@@ -67,6 +86,7 @@ function(varnel_tests name dirs)
   add_executable(${name} ${keep})
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
   target_include_directories(${name} PRIVATE ${dirs})
+  varnel_test_build(${name})
   # A program whose cases run long (set <name>_SHARDS first) runs as that
   # many tests, each a share of its cases, so a parallel run is not left
   # waiting on it alone.
@@ -124,6 +144,11 @@ function(varnel_benches dir)
     get_filename_component(n ${f} NAME_WE)
     add_executable(${n} ${f})
     target_link_libraries(${n} PRIVATE ${ARGN} benchmark::benchmark)
+    # The sanitizer tree builds the benchmarks only so that they keep
+    # building; their timings come from the optimised tree.
+    if(VARNEL_SANITIZE)
+      target_compile_options(${n} PRIVATE ${VARNEL_TEST_OPTIONS})
+    endif()
   endforeach()
 endfunction()
 

@@ -5,22 +5,38 @@
 # their own. CTest's summary of the win tree is the last output.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh" || exit 1
-bash "$top/scripts/build.sh" native || exit 1
-bash "$top/scripts/build.sh" win || exit 1
+# phase NAME COMMAND...: runs a step and says how long it took (the Wine
+# tests' time is CTest's own last line).
+phase() {
+  local name=$1 start=$SECONDS rc
+  shift
+  "$@"
+  rc=$?
+  echo "== $name: $((SECONDS - start)) s"
+  return $rc
+}
+phase install bash "$top/scripts/setup.sh" || exit 1
+phase "native build" bash "$top/scripts/build.sh" native || exit 1
+phase "win build" bash "$top/scripts/build.sh" win || exit 1
 
 . "$top/scripts/wine-env.sh"
-VARNEL_OWN_DISPLAY=1 varnel_wine_start || exit 1
+# Each Wine server is started to stay up once the lanes are copied from
+# the fresh prefix (VARNEL_WINE_KEEP=0: started and ended by every program).
+keep=${VARNEL_WINE_KEEP:-1}
+VARNEL_OWN_DISPLAY=1 VARNEL_WINE_KEEP=0 varnel_wine_start || exit 1
 # Window tests run side by side, each on a display and prefix of its own.
-lanes=$(( $(nproc) / 2 ))
+# A window test mostly waits on the program it drives, so two lanes share
+# a two-core machine; more than four only add load.
+lanes=${VARNEL_LANES_COUNT:-$(nproc)}
 [ "$lanes" -lt 1 ] && lanes=1
 [ "$lanes" -gt 4 ] && lanes=4
-varnel_lanes_start "$lanes" || exit 1
+VARNEL_WINE_KEEP=$keep varnel_lanes_start "$lanes" || exit 1
+[ "$keep" = 1 ] && varnel_wine_keep "$WINEPREFIX"
 
 jobs=$(nproc)
 status=0
 echo "== native tree: unit tests under the sanitizers, fuzz targets"
-(cd "$top/build/native" && ctest -j "$jobs" --output-on-failure) || status=1
+phase "native tests" bash -c "cd '$top/build/native' && ctest -j $jobs --output-on-failure" || status=1
 echo "== win tree: tests under Wine"
 (cd "$top/build/win" &&
   ctest -j "$jobs" --resource-spec-file "$VARNEL_LANES/resources.json" --output-on-failure) || status=1

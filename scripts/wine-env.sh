@@ -40,6 +40,22 @@ varnel_wine_start() {
   export WINEPREFIX="$VARNEL_WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
+  [ "${VARNEL_WINE_KEEP:-1}" = 1 ] && varnel_wine_keep "$WINEPREFIX"
+  return 0
+}
+
+# varnel_wine_keep PREFIX: the prefix's Wine server started to stay up, with
+# its services, until the run stops it. Started this way, outside any pipe
+# a test reads, the server and services hold no test's output open: a
+# `$(wine ...)` returns when its program ends instead of waiting for the
+# server to time out, and every program skips the server's start. Lanes
+# are copied from the prefix before it is kept (a running server holds the
+# registry in memory).
+varnel_wine_keep() {
+  local prefix=$1
+  WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
+  # The first program starts the services; it is run to its end here.
+  WINEPREFIX="$prefix" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # varnel_lanes_start N: N more displays, each with a Wine prefix of its own
@@ -58,6 +74,7 @@ varnel_lanes_start() {
     varnel_wait_for 30 test -e "/tmp/.X11-unix/X$n" || { echo "Xvfb :$n did not start" >&2; return 1; }
     cp -a "$WINEPREFIX" "$VARNEL_LANES/prefix$i" || return 1
     printf 'export DISPLAY=:%s\nexport WINEPREFIX=%s\n' "$n" "$VARNEL_LANES/prefix$i" >"$VARNEL_LANES/$i.env"
+    [ "${VARNEL_WINE_KEEP:-1}" = 1 ] && DISPLAY=":$n" varnel_wine_keep "$VARNEL_LANES/prefix$i"
     spec="$spec${spec:+, }{\"id\": \"$i\", \"slots\": 1}"
     n=$((n + 1))
   done
