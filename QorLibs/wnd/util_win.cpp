@@ -139,9 +139,12 @@ void cUtil::Util_Do_Char() {
 bool cUtil::Util_Do_KeyDown() {
   if (!mTE || mTE != CurTE) return false;
   // Arrows, Home and End the editor moves by (its claim kept them from
-  // moving the focus) move the caret or the selection.
+  // moving the focus) move the caret or the selection. Shift and Ctrl are
+  // those held with the key: on a busy machine Shift+Home is often let go
+  // before its message is handled, and read from the keyboard then it
+  // only moved the caret.
   if (mTE->TE_Arrow_Code(static_cast<int16_t>(wKeyCode)))
-    return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), Key_Is_Down(VK_SHIFT), Key_Is_Down(VK_CONTROL));
+    return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), Key_Is_Down_Evt(VK_SHIFT), Key_Is_Down_Evt(VK_CONTROL));
   bool changed = false;
   if (TE_Is_Delete_Key(static_cast<int16_t>(wKeyCode), true)) changed = mTE->TE_Key_Delete(static_cast<int16_t>(wKeyCode));
   if (!changed) return false;

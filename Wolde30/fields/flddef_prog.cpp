@@ -14,6 +14,7 @@
 //   popup L,T,R,B        a pop-up matrix opened there
 //   item R T N L,T,R,B / dlg window=L,T,R,B   a modal window (a tip, 4080) and its items
 //   message TEXT         a message box, answered by the user
+//   name box TEXT        the Field Name box's text, each time it is seen changed
 //   item R T N L,T,R,B / choices L,T,R,B / setup window=L,T,R,B   Field Setup's items, its first choice cell, its frame
 //   ready / done / saved B / closed open=B setup=S,B reports=S,B
 //   rptline N L,T,R,B / reports window=L,T,R,B   the reports window's lines and its opening
@@ -67,6 +68,21 @@ cWnd *gLoggedDlg = nullptr;
 cUWnd *gLoggedSetup = nullptr;
 cUWnd *gLoggedRpts = nullptr;
 cDB *gDB = nullptr;   // the open document
+cFldDefCPan *gDefPan = nullptr;   // the open window's definition panel
+std::string gNameSeen;
+
+std::string Ansi(const cStr &aText);
+
+// What the Field Name box holds now, logged when it changed since the last look.
+void Watch_Name_Box() {
+  if (!gDB || !gDefPan || !DefFlds_Is_Open(gDB)) return;
+  cStr text;
+  gDefPan->CPan_Get_EText(1, &text);
+  std::string now = Ansi(text);
+  if (now == gNameSeen) return;
+  gNameSeen = now;
+  Log_Line("name box " + now);
+}
 // What the test needs to find on the screen while a tip, a message or a
 // pop-up runs its own loop: polled by a thread timer, which those loops
 // dispatch.
@@ -102,6 +118,7 @@ void CALLBACK Watch_Screen(HWND, UINT, UINT_PTR, DWORD) {
   RECT r{};
   if (pop && pop != gLoggedPopup && IsWindowVisible(pop) && GetWindowRect(pop, &r)) Log_Line("popup " + Rect_Text(r));
   gLoggedPopup = pop && IsWindowVisible(pop) ? pop : nullptr;
+  Watch_Name_Box();
 }
 
 bool Write_Doc(const std::string &aPath) {
@@ -263,6 +280,7 @@ int main(int argc, char **argv) {
         Log_Line("no window");
       } else {
         Log_Items(w);
+        gDefPan = dynamic_cast<cFldDefCPan *>(w->UWnd_Get_Util(2));
         Log_Line("ready");
         if (mode == "close") {
           // The document closes under its open window: the window goes too.
