@@ -26,15 +26,25 @@ varnel_wait_for() {   # varnel_wait_for SECONDS COMMAND...: polls until it succe
   done
 }
 
+# varnel_xvfb: a virtual display on a number the server itself finds free
+# (two runs started at once, or a run in a chroot, which sees other
+# sockets, never pick the same); sets xvfb_pid and xvfb_num.
+varnel_xvfb() {
+  local f
+  f=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$f" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  varnel_wait_for 30 test -s "$f" || { echo "Xvfb did not start" >&2; rm -f "$f"; return 1; }
+  xvfb_num=$(tr -dc 0-9 <"$f")
+  rm -f "$f"
+}
+
 varnel_wine_start() {
   trap varnel_wine_stop EXIT
   if [ -z "${DISPLAY:-}" ] || [ "${VARNEL_OWN_DISPLAY:-0}" = 1 ]; then
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    VARNEL_XVFB_PID=$!
-    export DISPLAY=":$n"
-    varnel_wait_for 30 test -e "/tmp/.X11-unix/X$n" || { echo "Xvfb did not start" >&2; return 1; }
+    varnel_xvfb || return 1
+    VARNEL_XVFB_PID=$xvfb_pid
+    export DISPLAY=":$xvfb_num"
   fi
   VARNEL_WINEPREFIX=$(mktemp -d /tmp/varnel-wine.XXXXXX)
   export WINEPREFIX="$VARNEL_WINEPREFIX"
@@ -63,20 +73,18 @@ varnel_wine_keep() {
 # (scripts/ui-lane.sh). Writes each lane's settings and CTest's resource
 # file ($VARNEL_LANES/resources.json); stopped with the run's own.
 varnel_lanes_start() {
-  local count=$1 i n=90 spec=""
+  local count=$1 i n spec=""
   VARNEL_LANES=$(mktemp -d /tmp/varnel-lanes.XXXXXX)
   export VARNEL_LANES
   VARNEL_LANE_PIDS=""
   for ((i = 0; i < count; i++)); do
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    VARNEL_LANE_PIDS="$VARNEL_LANE_PIDS $!"
-    varnel_wait_for 30 test -e "/tmp/.X11-unix/X$n" || { echo "Xvfb :$n did not start" >&2; return 1; }
+    varnel_xvfb || return 1
+    VARNEL_LANE_PIDS="$VARNEL_LANE_PIDS $xvfb_pid"
+    n=$xvfb_num
     cp -a "$WINEPREFIX" "$VARNEL_LANES/prefix$i" || return 1
     printf 'export DISPLAY=:%s\nexport WINEPREFIX=%s\n' "$n" "$VARNEL_LANES/prefix$i" >"$VARNEL_LANES/$i.env"
     [ "${VARNEL_WINE_KEEP:-1}" = 1 ] && DISPLAY=":$n" varnel_wine_keep "$VARNEL_LANES/prefix$i"
     spec="$spec${spec:+, }{\"id\": \"$i\", \"slots\": 1}"
-    n=$((n + 1))
   done
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "$spec" >"$VARNEL_LANES/resources.json"
 }
