@@ -10,8 +10,8 @@ PACKAGES=(
   wine wine64 xvfb xauth
   python3 netpbm imagemagick libjpeg-turbo-progs libtiff-tools pngcheck
   libpng-dev libjpeg62-turbo-dev icoutils libsqlite3-dev
-  libgif-dev libtiff-dev xdotool x11-apps x11-xserver-utils ghostscript chromium python3-html5lib fonts-wine wamerican
-  hunspell hunspell-en-us
+  libgif-dev libtiff-dev xdotool x11-apps x11-utils x11-xserver-utils ghostscript chromium python3-html5lib fonts-wine wamerican
+  hunspell hunspell-en-us sqlite3
 )
 
 missing=()
