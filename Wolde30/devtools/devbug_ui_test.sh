@@ -41,13 +41,13 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 ui_frames_by_wine
 
 doc="$work/job.vrn"
-wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 || fail "no document"
 if [ "$scenario" = password ]; then
-  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/other.vrn")" 20 >/dev/null 2>&1 ||
+  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$work/other.vrn")" 20 ||
     fail "no second document"
 fi
 if [ "$scenario" = forms ]; then
-  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$doc")" 12 >/dev/null 2>&1 || fail "no form document"
+  fixture "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$doc")" 12 || fail "no form document"
 fi
 start one "$(winpath "$doc")"
 log="$work/one.log"

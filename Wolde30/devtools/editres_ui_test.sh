@@ -45,7 +45,7 @@ cleanup_reg() { ui_reg delete "$reg" /f >/dev/null 2>&1; ui_frames_restore; clea
 trap cleanup_reg EXIT
 
 doc="$work/job.vrn"
-wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 || fail "no document"
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")

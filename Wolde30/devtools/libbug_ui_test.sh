@@ -17,7 +17,7 @@ ui_reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # A document of the application's own making, so that no start-up chooser
 # stands in the way.
 doc="$work/job.vrn"
-wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 >/dev/null 2>&1 || fail "no document"
+fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 20 || fail "no document"
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")

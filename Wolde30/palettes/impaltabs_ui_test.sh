@@ -88,7 +88,7 @@ tip_at() {   # tip_at X Y TEXT [SHOT]: the pointer rests there until the tip sho
 
 views() {
   local fdoc="$work/forms.vrn" l t r b
-  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
+  fixture "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 || fail "no forms document"
   log="$work/views.log"
   start views "$(winpath "$fdoc")"
   win=$(frame "$log")
@@ -301,7 +301,7 @@ navfield() {
   after "$log" "$n" '^report record selected 9 ' 5
   # Cancel beside a form drops what was typed into it.
   local fdoc="$work/forms.vrn" x y
-  wine "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 >/dev/null 2>&1 || fail "no forms document"
+  fixture "$(dirname "$exe")/imformview_prog.exe" forms "$(winpath "$fdoc")" 12 || fail "no forms document"
   log="$work/cancel.log"
   start cancel "$(winpath "$fdoc")"
   win=$(frame "$log")

@@ -56,7 +56,7 @@ reset_state() {
 
 # make_doc PATH: a document of one file with two records, written by the
 # application's own code.
-make_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
+make_doc() { fixture "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" || fail "no document $1"; }
 
 log_has() { grep -aq -- "$2" "$1" || fail "'$2' not in $1"; }
 
@@ -316,7 +316,7 @@ file_menu)
 maximised_export)
   reset_state
   doc="$work/reports.vrn"
-  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 || fail "no document"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^open done$' 30 || fail "not opened"
@@ -336,7 +336,7 @@ maximised_export)
 delete_report)
   reset_state
   doc="$work/reports.vrn"
-  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 || fail "no document"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "Schedule not shown"
@@ -364,7 +364,7 @@ edit_tools_menus)
   reset_state
   tips_on
   doc="$work/reports.vrn"
-  wine "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 >/dev/null 2>&1 || fail "no document"
+  fixture "$(dirname "$exe")/docfix_prog.exe" reports "$(winpath "$doc")" 5 || fail "no document"
   start one "$(winpath "$doc")"
   win=$(frame "$work/one.log")
   ui_wait_log "$work/one.log" '^report shown: Schedule$' 30 || fail "Schedule not shown"

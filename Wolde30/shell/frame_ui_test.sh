@@ -40,7 +40,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 . "$top/Wolde30/shell/varnel_ui.sh" ui
 # write_doc PATH: a document of the program (one file, two records) written
 # by the application's own code.
-write_doc() { wine "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" >/dev/null 2>&1 || fail "no document $1"; }
+write_doc() { fixture "$(dirname "$exe")/docfix_prog.exe" fields "$(winpath "$1")" || fail "no document $1"; }
 
 # answer_save FRAME KEY: the save question of a closing document gets KEY
 # (y Save, n Don't Save, Escape Cancel); its box is titled with the product
