@@ -1,20 +1,20 @@
 # Sourced by the tests that drive a Windows program as a user would, on the
-# display and Wine prefix that scripts/wine-env.sh started: find its windows,
+# display and Wine prefix that scripts/wine-env.sh started: start it and its
+# fixtures (a start that Wine ended before it ran is made again), find its windows,
 # wait for what it writes to its log, and keep screenshots as PNG. Every wait
 # polls with a time limit; nothing sleeps a fixed time.
 
 . "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 ui_window() {   # ui_window TITLE SECONDS: prints the id of the first visible window of that exact title
-  local title=$1 limit=${2:-30} id=""
-  local end=$((SECONDS + limit))
-  while [ -z "$id" ]; do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && break
-    [ $SECONDS -ge $end ] && { echo "no window titled '$title' within ${limit}s" >&2; return 1; }
-    sleep 0.2
-  done
-  echo "$id"
+  local title=$1 limit=${2:-30}
+  varnel_wait_for "$limit" ui_window_now "$title" ||
+    { echo "no window titled '$title' within ${limit}s" >&2; return 1; }
+  echo "$ui_window_id"
+}
+ui_window_now() {   # ui_window_now TITLE: true when such a window shows, its id in $ui_window_id
+  ui_window_id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$ui_window_id" ]
 }
 
 ui_wait_log() {   # ui_wait_log FILE PATTERN SECONDS: waits until FILE holds a line matching PATTERN
@@ -126,22 +126,117 @@ ui_frames_restore() {
   ui_reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
 }
 
+# Starting a Windows program. A loaded machine has had Wine end a program
+# before it ran at all: no log, no output, no word from Wine. Every start
+# of a test goes through these helpers, which make such a start once more;
+# a program that fails for its own reasons fails again the same way.
+# What Wine says of a fixture goes to $ui_wine_log (the error output
+# unless a script names a file). A program's output is read from a file,
+# never through a pipe, which the Wine server started with the program may
+# hold open long after the program ended.
+
+# fixture PROGRAM ARGS...: a program that writes or checks something, run
+# under Wine with its output thrown away; run once more when it failed.
+fixture() {
+  local rc tries
+  for tries in 1 2; do
+    rc=0
+    wine "$@" >/dev/null 2>>"${ui_wine_log:-/dev/stderr}" || rc=$?
+    [ "$rc" = 0 ] && return 0
+    echo "note: wine ${1##*/} ${2:-} ended with $rc; run once more" >&2
+  done
+  return "$rc"
+}
+
+# fixture_run PROGRAM ARGS...: fixture, with the program's output and
+# Wine's where the caller sends its own.
+fixture_run() {
+  local rc tries
+  for tries in 1 2; do
+    rc=0
+    wine "$@" || rc=$?
+    [ "$rc" = 0 ] && return 0
+    echo "note: wine ${1##*/} ${2:-} ended with $rc; run once more" >&2
+  done
+  return "$rc"
+}
+
+# fixture_out PROGRAM ARGS...: what such a program printed, without the
+# carriage returns; run once more when it failed or printed nothing.
+# Returns the program's status.
+fixture_out() {
+  local out rc tries tmp
+  tmp=$(mktemp)
+  for tries in 1 2; do
+    rc=0
+    wine "$@" >"$tmp" 2>>"${ui_wine_log:-/dev/stderr}" || rc=$?
+    out=$(tr -d '\r' <"$tmp")
+    [ "$rc" = 0 ] && [ -n "$out" ] && break
+    echo "note: wine ${1##*/} ${2:-} ended with $rc, printing ${#out} bytes; run once more" >&2
+  done
+  rm -f "$tmp"
+  [ -n "$out" ] && printf '%s\n' "$out"
+  return "$rc"
+}
+
+# ui_start LOG [-C FOLDER] PROGRAM ARGS...: PROGRAM started under Wine in
+# the background (in FOLDER when given), its output where the caller sends
+# its own; sets ui_pid, a child of the calling shell that it may wait for.
+# The start counts as made once LOG appears or changes (a program opens its
+# log first); one that ended with LOG untouched is made once more. Made
+# in a subshell, the start keeps ui_pid and the child to that subshell.
+ui_start() {
+  ui_start_log=$1
+  ui_start_mark=$(ui_log_mark "$1")
+  shift
+  ui_start_by ui_log_moved "$@"
+}
+ui_log_mark() { stat -c '%i %s %.9Y' "$1" 2>/dev/null || echo none; }
+ui_log_moved() { [ "$(ui_log_mark "$ui_start_log")" != "$ui_start_mark" ]; }
+
+# ui_start_by CHECK [-C FOLDER] PROGRAM ARGS...: ui_start for a program
+# without a log, whose start the command CHECK recognises (a window it
+# shows, a file it writes). Waits for CHECK or the end of the program, at
+# most 60 seconds, then returns; sets ui_pid.
+ui_start_by() {
+  local check=$1 dir="" tries rc
+  shift
+  if [ "$1" = -C ]; then dir=$2; shift 2; fi
+  for tries in 1 2; do
+    if [ -n "$dir" ]; then
+      (cd "$dir" && exec wine "$@") &
+    else
+      wine "$@" &
+    fi
+    ui_pid=$!
+    varnel_wait_for 60 ui_started "$check" "$ui_pid" || :
+    if "$check" || kill -0 "$ui_pid" 2>/dev/null; then return 0; fi
+    rc=0
+    wait "$ui_pid" || rc=$?
+    [ "$tries" = 1 ] && echo "note: Wine ended ${1##*/} with $rc before it started; started again" >&2
+  done
+  return 0
+}
+ui_started() { "$1" || ! kill -0 "$2" 2>/dev/null; }
+
 # ui_reg ARGS...: `wine reg ARGS`, run again when Wine ended it before it
-# ran. A loaded machine has done that to a program (see varnel_ui.sh's
-# start); reg then says nothing at all, where it always answers something
+# ran: reg then says nothing at all, where it always answers something
 # ("reg: ..." or the keys it read), and a setting a test counted on being
 # gone stays from the test before. Prints reg's answer; returns its status.
 ui_reg() {
-  local out rc tries
+  local out rc tries tmp
+  tmp=$(mktemp)
   for tries in 1 2 3; do
-    out=$(wine reg "$@" 2>&1)
-    rc=$?
-    out=${out//$'\r'/}
+    rc=0
+    wine reg "$@" >"$tmp" 2>&1 || rc=$?
+    out=$(tr -d '\r' <"$tmp")
     case "$out" in *HKEY_* | *"reg: "*)
+      rm -f "$tmp"
       printf '%s\n' "$out"
       return "$rc" ;;
     esac
     echo "note: wine reg $* gave no answer; asked again" >&2
   done
+  rm -f "$tmp"
   return 1
 }

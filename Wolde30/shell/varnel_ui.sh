@@ -45,55 +45,18 @@ generator_tip_off() {
 
 start() {   # start NAME ARGS...: starts Varnel logging to $work/NAME.log; sets $pid
   local name=$1; shift
-  local log="$work/$name.log" tries=0
-  while :; do
-    VARNEL_LOG=$(winpath "$log") wine "$exe" "$@" >>"$work/$name.wine.txt" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    # The program opens its log before anything else. A loaded machine once
-    # had Wine end without running it at all (no log, no word from Wine); a
-    # start that never reached the program is made once more.
-    [ -e "$log" ] && break
-    varnel_wait_for 60 bash -c "[ -e '$log' ] || ! kill -0 $pid 2>/dev/null"
-    [ -e "$log" ] || kill -0 "$pid" 2>/dev/null && break
-    wait "$pid"
-    echo "note: Wine ended with $? before the program opened its log; started again" >&2
-    tries=$((tries + 1))
-    [ "$tries" -ge 2 ] && break
-  done
+  local log="$work/$name.log"
+  # The program opens its log before anything else (ui_start).
+  VARNEL_LOG=$(winpath "$log") ui_start "$log" "$exe" "$@" >>"$work/$name.wine.txt" 2>&1
+  pid=$ui_pid
+  pids+=("$pid")
   [ "$tips_quiet" = 1 ] && { generator_tip_off >/dev/null 2>&1 & }
   return 0
 }
 
-# fixture PROGRAM ARGS...: a program that writes or checks a document, run
-# under Wine with its output thrown away; what it or Wine said goes to
-# $work/fixture.wine.txt, which show_logs prints. Wine has ended a program
-# before it ran on a loaded machine (see start), so a failed run is made
-# once more: a fixture that fails for its own reasons fails again.
-fixture() {
-  local rc tries
-  for tries in 1 2; do
-    wine "$@" >/dev/null 2>>"$work/fixture.wine.txt"
-    rc=$?
-    [ "$rc" = 0 ] && return 0
-    echo "note: wine ${1##*/} ${2:-} ended with $rc; run once more" >&2
-  done
-  return "$rc"
-}
-
-# fixture_out PROGRAM ARGS...: what such a program printed, without the
-# carriage returns; run once more when it failed or printed nothing.
-fixture_out() {
-  local out rc tries
-  for tries in 1 2; do
-    out=$(wine "$@" 2>>"$work/fixture.wine.txt")
-    rc=$?
-    [ "$rc" = 0 ] && [ -n "$out" ] && break
-    echo "note: wine ${1##*/} ${2:-} ended with $rc, printing ${#out} bytes; run once more" >&2
-  done
-  [ -n "$out" ] && printf '%s\n' "${out//$'\r'/}"
-  return "$rc"
-}
+# The fixtures (fixture, fixture_out: scripts/ui-drive.sh) tell what they
+# or Wine said in a file that show_logs prints.
+ui_wine_log="$work/fixture.wine.txt"
 # dump_doc PATH: the document's dump by the fixture program $fix.
 dump_doc() { fixture_out "$fix" dump "$(winpath "$1")"; }
 
@@ -218,8 +181,8 @@ menu_click_cmd() {
 geometry() {
   local prog=$1 title=$2 glog=$3 gpid w X Y WIDTH HEIGHT SCREEN WINDOW
   shift 3
-  wine "$(dirname "$exe")/$prog" "$@" >/dev/null 2>&1 &
-  gpid=$!
+  ui_start "$glog" "$(dirname "$exe")/$prog" "$@" >/dev/null 2>&1
+  gpid=$ui_pid
   pids+=("$gpid")
   ui_wait_log "$glog" '^ready' 60 || fail "$prog did not start"
   w=$(ui_window "$title" 20) || fail "no $title window in $prog"
