@@ -31,8 +31,8 @@ count() { grep -c -- "$1" "$log"; }
 ui_frames_by_wine
 
 rm -f "$log"
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^ready$' 60 || fail "the dialog did not open"

@@ -24,8 +24,8 @@ mkdir -p "$out"
 
 ui_frames_by_wine
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Dlg Test" 30) || fail "no window"
@@ -252,8 +252,8 @@ ui_wait_gone "$pid" 20
 
 # After a restart the tip stays off.
 mv "$log" "$out/dlg_prog_first.log"
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start again"
 win=$(ui_window "Dlg Test" 30) || fail "no window after the restart"
 ui_focus "$win" >/dev/null 2>&1 || xdotool windowraise "$win"

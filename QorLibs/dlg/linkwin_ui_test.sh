@@ -19,8 +19,8 @@ mkdir -p "$out"
 marker=$(winepath -w "$out/marker.txt")
 printf '@echo ran> "%s"\r\n' "$marker" >"$out/mark.bat"
 
-wine "$prog" "Z:$log" "$(winepath -w "$out/mark.bat")" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "$(winepath -w "$out/mark.bat")"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Link Test" 30) || fail "no window"

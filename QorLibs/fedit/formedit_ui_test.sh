@@ -18,8 +18,8 @@ log="$out/formedit_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Form Editor Test" 30) || fail "no window"
@@ -140,14 +140,14 @@ xdotool key F6
 ui_wait_log "$log" '^paste=1' 15 || fail "Paste failed"
 state_is " n=$((n + 1)) " || fail "Paste added nothing: $(last_state)"
 ui_shot "$win" "$out/formedit_selection.png" || fail "no screenshot"
-wine "$prog" --hostile || fail "the hostile record was not placed"
+fixture_run "$prog" --hostile || fail "the hostile record was not placed"
 n=$(count)
 xdotool key F6
 ui_wait_log "$log" '^paste=0' 15 || fail "the hostile record was pasted"
 last_state | grep -q " n=$n " || fail "the hostile paste changed the form: $(last_state)"
 # Another program's picture pastes as an image object of its size; Undo
 # takes it away again.
-wine "$prog" --picture || fail "the picture was not placed"
+fixture_run "$prog" --picture || fail "the picture was not placed"
 n=$(count)
 p=$(grep -c '^paste=1' "$log")
 xdotool key F6

@@ -24,8 +24,8 @@ mkdir -p "$out"
 
 want() { ui_wait_log "$log" "^shown $1 " 20 || fail "want $1, last '$(grep '^shown' "$log" | tail -n 1)'"; }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 read -r ox oy gl gt gr gb ml mt mr mb yl yt yr yb < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')
@@ -60,8 +60,8 @@ state() { grep '^text=' "$log" | tail -n 1; }
 now() {   # now REGEX: waits until the newest state line matches
   varnel_wait_for 20 bash -c "grep '^text=' '$log' | tail -n 1 | grep -q -- '$1'" || fail "want '$1', last '$(state)'"
 }
-wine "$prog" "Z:$log" field &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" field
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the field program did not start"
 read -r fl ft fr fb xl xt xr xb al at ar ab < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')

@@ -64,8 +64,8 @@ start() {   # start KIND: runs the program with that kind of list and reads its 
   stop
   log="$out/choic_prog_$1.log"
   rm -f "$log"
-  wine "$prog" "Z:$log" "$1" &
-  pid=$!
+  ui_start "$log" "$prog" "Z:$log" "$1"
+  pid=$ui_pid
   ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
   win=$(ui_window "Password" 30) || fail "no window"
   read -r fl ft fr fb bl bt br bb dbl < <(grep '^ready' "$log" | tr -c '0-9\n-' ' ')

@@ -32,8 +32,8 @@ wait_drag() {   # wait_drag N: waits until N drags have ended
   varnel_wait_for 20 bash -c "[ \$(grep -c '^drag ' '$log') -ge $1 ]" || fail "drag $1 did not end"
 }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready ' 60 || fail "the palette with the list did not come up"
 grep -qx 'cursors 503=1 538=1 539=1' "$log" || fail "the list's cursors are missing"

@@ -27,8 +27,8 @@ focus() {
 }
 
 ui_frames_by_wine
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^field ' 60 || fail "the size dialog did not open"

@@ -16,8 +16,8 @@ mkdir -p "$out"
 
 ui_frames_by_wine
 
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$png") &
-pid=$!
+ui_start "$log" -C "$(dirname "$prog")" "$prog" "Z:$log" "Z:$png"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 centre() {   # centre TYPE NUM: the screen centre of item NUM of type TYPE of panel 715, last logged

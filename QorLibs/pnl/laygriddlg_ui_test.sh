@@ -26,8 +26,8 @@ x11key='HKCU\Software\Wine\X11 Driver'
 ui_reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
-(cd "$(dirname "$prog")" && wine "$prog" "Z:$log") &
-pid=$!
+ui_start "$log" -C "$(dirname "$prog")" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; restore' EXIT
 
 rect() {   # rect PANEL TYPE NUM: an item's screen rectangle, last logged

@@ -14,8 +14,8 @@ log="$out/notepad_prog.log"
 rm -f "$log"
 mkdir -p "$out"
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Pad Test" 30) || fail "no window"

@@ -16,8 +16,8 @@ mkdir -p "$out"
 rm -f "$log" "$log.trace"
 
 ui_frames_by_wine
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 

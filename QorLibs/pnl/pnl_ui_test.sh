@@ -40,8 +40,8 @@ type_text() { xdotool type --delay 40 "$1"; }
 
 ui_frames_by_wine
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready 1$' 60 || fail "the dialog did not open"
 grep -q '^page 1$' "$log" || fail "the first page was not chosen"

@@ -34,8 +34,8 @@ mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; echo "--- log:" >&2; cat "$log" >&2; exit 1; }
 want() { ui_wait_log "$log" "^guides $1\$" 20 || fail "want guides '$1', last '$(grep '^guides' "$log" | tail -n 1)'"; }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Ruler Test" 30) || fail "no window"

@@ -48,8 +48,8 @@ ui_frames_by_wine
 text1='Teh qick brwn fox jumps over the the lazy dog in Łódź with Varnel and Qorly, Qorly again.'
 want1='The quick brown fox jumps over the lazy dog in Łódź with Varnel and Qorly, Qorly again.'
 rm -f "$log"
-wine "$prog" "Z:$log" "$text1" fresh &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "$text1" fresh
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 ui_wait_log "$log" '^ask qick sugg=quick' 60 || fail "not asked about 'qick' with 'quick' first"
@@ -91,8 +91,8 @@ cp "$log" "$out/spell_prog_run1.log"
 
 # A restart: the learned word is known, the ignored one is asked about again.
 rm -f "$log"
-wine "$prog" "Z:$log" "Varnel and Qorly." &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Varnel and Qorly."
+pid=$ui_pid
 ui_wait_log "$log" '^ask Qorly ' 60 || fail "the second run did not ask about 'Qorly'"
 grep -q '^ask Varnel' "$log" && fail "the learned word was asked about after the restart"
 focus_dialog

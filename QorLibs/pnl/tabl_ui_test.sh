@@ -27,8 +27,8 @@ want_state() {   # want_state PANEL REGEX: waits until the panel's last state ma
     fail "$1: want '$2', last '$(last "$1")'"
 }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready pal' 60 || fail "the program did not start"
 nums() { grep "^ready $1 " "$log" | tr -c '0-9\n-' ' '; }   # the numbers of a panel's ready line, in order

@@ -3,6 +3,7 @@
 # imported and drawn; every export type is read back by a real tool.
 set -euo pipefail
 prog=${1:?pict_prog.exe}
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
 work=$(mktemp -d /tmp/pict-io.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -15,7 +16,7 @@ convert "$work/top.ppm" "$work/bot.ppm" -append "$work/sample.ppm"
 cjpeg -quality 95 "$work/sample.ppm" > "$work/sample.jpg"
 convert "$work/sample.ppm" "$work/sample.png"
 
-win() { wine "$prog" "$@" 2>/dev/null | tr -d '\r'; }
+win() { ui_wine_log=/dev/null fixture_out "$prog" "$@"; }   # a run that prints what it did
 for f in sample.jpg sample.png; do
   out=$(win import "Z:$work/$f" || true)
   echo "$out"
@@ -34,10 +35,10 @@ done
 
 # The same files chosen in the Open dialog, typed in as a user would; and
 # the dialog cancelled with Escape, which imports nothing.
-. "$(dirname "$0")/../../scripts/ui-drive.sh"
+open_shown() { xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; }
 through_dialog() {   # through_dialog [PATH]: the program's answer after PATH typed in its Open dialog, or Escape
-  wine "$prog" dialog - > "$work/dialog.txt" 2>/dev/null &
-  local pid=$! id try
+  ui_start_by open_shown "$prog" dialog - > "$work/dialog.txt" 2>/dev/null
+  local pid=$ui_pid id try
   if id=$(ui_window Open 30); then
     # The dialog may take the keys only once it has filled its lists: the
     # name field is cleared and the keys given again until it closes.
@@ -119,7 +120,7 @@ for f in out.wmf out.emf out.bmp; do
   out=$(win import "Z:$o/$f" || true)
   check "$f imported back" "grep -q 'import ok' <<< \"\$out\""
 done
-win quality "Z:$work/out" || fail=1
+fixture_run "$prog" quality "Z:$work/out" 2>/dev/null || fail=1
 check "JPEG at the quality of the application-data file (75)" "[ \"\$(identify -format '%Q' $o/out75.jpg)\" = 75 ]"
-win hostile "Z:$work" || fail=1
+fixture_run "$prog" hostile "Z:$work" 2>/dev/null || fail=1
 exit $fail

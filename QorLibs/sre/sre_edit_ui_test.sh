@@ -39,8 +39,8 @@ mkdir -p "$out"
 # manager's would: the window must be one the display manages, whatever an
 # earlier test on this prefix left set.
 ui_frames_restore
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Report Edit Test" 30) || fail "no window"

@@ -42,8 +42,8 @@ keys() {   # keys KEY...: to the field's window, focused first
   xdotool key --delay 60 "$@"
 }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "TE Field Test" 30) || fail "no window"

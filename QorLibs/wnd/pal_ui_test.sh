@@ -41,8 +41,8 @@ restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
 pid=
 start() {   # start full|outline
-  wine "$prog" "Z:$log" "$@" &
-  pid=$!
+  ui_start "$log" "$prog" "Z:$log" "$@"
+  pid=$ui_pid
   ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 }
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; restore' EXIT

@@ -19,8 +19,8 @@ x11key='HKCU\Software\Wine\X11 Driver'
 ui_reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 restore() { ui_reg delete "$x11key" /v Managed /f >/dev/null 2>&1; }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 win=$(ui_window "Print Preview" 30) || fail "no window"

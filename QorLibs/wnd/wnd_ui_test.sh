@@ -33,8 +33,8 @@ click_until() {
   fail "no '$pattern' after a click at $x,$y"
 }
 
-wine "$prog" "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^dlg util-screen=' 60 || fail "the program did not start"
 

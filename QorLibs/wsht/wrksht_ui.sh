@@ -22,8 +22,8 @@ wrksht_start() {
   rm -rf "$log" "$log.trace" "$res"
   mkdir -p "$out" "$res"
   ui_frames_by_wine
-  (cd "$(dirname "$prog")" && wine "$prog" "Z:$log" "Z:$res" "$@") &
-  pid=$!
+  ui_start "$log" -C "$(dirname "$prog")" "$prog" "Z:$log" "Z:$res" "$@"
+  pid=$ui_pid
   trap 'xdotool keyup shift ctrl alt 2>/dev/null; kill $pid 2>/dev/null; ui_frames_restore' EXIT
   ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open"
   read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")

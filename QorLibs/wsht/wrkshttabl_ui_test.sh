@@ -176,8 +176,8 @@ rm -rf "$out/wrkshttabl_saved"
 cp -r "$res" "$out/wrkshttabl_saved"
 log="$out/wrkshttabl_again.log"
 rm -f "$log" "$log.trace"
-(cd "$(dirname "$prog")" && TZ=UTC-1 wine "$prog" "Z:$log" "Z:$res") &
-pid=$!
+TZ=UTC-1 ui_start "$log" -C "$(dirname "$prog")" "$prog" "Z:$log" "Z:$res"
+pid=$ui_pid
 ui_wait_log "$log" '^ready ' 60 || fail "the worksheet did not open again"
 read -r ox oy < <(sed -n 's/^ready origin=\([0-9-]*\),\([0-9-]*\).*$/\1 \2/p' "$log")
 n=0

@@ -63,8 +63,8 @@ shows_bars() {
 # ---- the dialogs' geometry, from the test program's windows
 geo="$work/geo.log"
 ui_frames_by_wine
-wine "$prog" geo "Z:$geo" >/dev/null 2>&1 &
-gpid=$!
+ui_start "$geo" "$prog" geo "Z:$geo" >/dev/null 2>&1
+gpid=$ui_pid
 pids+=("$gpid")
 ui_wait_log "$geo" '^ready' 60 || fail "the test program did not start"
 w=$(ui_window 'Report Setup' 20) || fail "no Report Setup in the test program"
@@ -99,7 +99,7 @@ for want in 'show none=1' 'show page=5 line=2 cur=2' 'graph page=5' 'closed setu
 done
 
 doc="$work/jobs.vrn"
-wine "$prog" doc "$(winpath "$doc")" >/dev/null 2>&1 || fail "no document"
+fixture "$prog" doc "$(winpath "$doc")" || fail "no document"
 start one "$(winpath "$doc")"
 log="$work/one.log"
 win=$(frame "$log")
@@ -246,7 +246,8 @@ varnel_wait_for 20 shows_bars "$win" "$shot" "$green" ||
 # ---- saved, read back, and shown by a fresh process
 ui_focus "$win"
 xdotool key --clearmodifiers ctrl+s
-varnel_wait_for 30 bash -c "wine '$prog' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '^bars = 1$'" ||
+saved_bar() { local d; d=$(fixture_out "$prog" dump "$(winpath "$doc")"); grep -q '^bars = 1$' <<<"$d"; }
+varnel_wait_for 30 saved_bar ||
   fail "the saved document has no bar"
 quit "$win" "$pid"
 dump=$(fixture_out "$prog" dump "$(winpath "$doc")")

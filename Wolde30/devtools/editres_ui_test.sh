@@ -80,25 +80,20 @@ edit_res() {
 # focus_at X Y: the window under the point becomes the active one (a new
 # window may not have the keys yet when the program logs it); prints its id.
 focus_at() {
-  local w="" t
-  for t in $(seq 1 50); do
-    w=$(xdotool mousemove "$1" "$2" getmouselocation --shell | sed -n 's/^WINDOW=//p')
-    [ -n "$w" ] && [ "$w" != "$win" ] && break
-    sleep 0.2
-  done
-  ui_focus "$w" || fail "the window at $1,$2 did not become active"
-  echo "$w"
+  varnel_wait_for 10 window_at "$1" "$2"
+  ui_focus "$w_at" || fail "the window at $1,$2 did not become active"
+  echo "$w_at"
+}
+window_at() {   # window_at X Y: the window under the point in $w_at; true unless it is the frame
+  w_at=$(xdotool mousemove "$1" "$2" getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ -n "$w_at" ] && [ "$w_at" != "$win" ]
 }
 # shot_area L T R B OUT: the screen's area once painted (a modal window
 # over the frame is not in the frame's own picture).
-shot_area() {
-  local t
-  for t in $(seq 1 20); do
-    import -window root png:- | convert - -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage "png:$5"
-    awk "BEGIN{exit !($(convert "$5" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}" && return 0
-    sleep 0.2
-  done
-  fail "the area $* was not painted"
+shot_area() { varnel_wait_for 15 area_painted "$@" || fail "the area $* was not painted"; }
+area_painted() {   # area_painted L T R B OUT: one grab of the area; true when it is painted
+  import -window root png:- | convert - -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage "png:$5"
+  awk "BEGIN{exit !($(convert "$5" -colorspace gray -format '%[fx:mean]' info:) > 0.3)}"
 }
 # shot WINDOW OUT: a screenshot once the window has been painted (not black).
 shot() {

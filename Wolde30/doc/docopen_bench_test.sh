@@ -9,8 +9,9 @@ prog=$1 out=$2
 work=$(mktemp -d /tmp/varnel-docopen.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-wine "$prog" "Z:${work//\//\\}" 60000 2>/dev/null | tr -d '\r' >"$out/docopen_figures.txt"
-rc=${PIPESTATUS[0]}
+ui_wine_log=/dev/null
+fixture_out "$prog" "Z:${work//\//\\}" 60000 >"$out/docopen_figures.txt"
+rc=$?
 cat "$out/docopen_figures.txt"
 [ "$rc" = 0 ] || { echo "FAIL: exit $rc" >&2; exit 1; }
 ms=$(sed -n 's/^first screen ms //p' "$out/docopen_figures.txt")

@@ -83,8 +83,8 @@ wrong_prompt() {   # wrong_prompt TEXT MESSAGES_BEFORE [SCREENSHOT]
 
 ui_frames_by_wine
 
-wine "$prog" "Z:$log" "Z:$doc" >"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" >"$stdio" 2>&1
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^open 1$' 60 || fail "the program did not start"
 

@@ -23,8 +23,8 @@ figures="$out/findrep_figures.txt"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for n in 6000 60000; do
-  wine "$prog" "Z:${work//\//\\}" "$n" 2>/dev/null | tr -d '\r' >"$work/run$n.txt"
-  rc=${PIPESTATUS[0]}
+  ui_wine_log=/dev/null fixture_out "$prog" "Z:${work//\//\\}" "$n" >"$work/run$n.txt"
+  rc=$?
   sed "s/^/$n: /" "$work/run$n.txt" | tee -a "$figures"
   [ "$rc" = 0 ] || fail "exit $rc over $n records"
 done

@@ -59,8 +59,8 @@ pick_type() {   # pick_type KEY...
 
 ui_frames_by_wine
 
-wine "$prog" "Z:$log" "Z:$doc" edit >"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" edit >"$stdio" 2>&1
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready$' 60 || fail "the window did not open"
 win=$(ui_window "Define Fields" 30) || fail "no Define Fields window"
@@ -234,7 +234,7 @@ ui_wait_gone $pid 30 || fail "the program did not end"
 
 # A fresh process reads the document back.
 : >"$log"
-wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
 grep -qx 'field 1 2 Title first|second' "$log" || fail "the name typed on opening did not replace Name"
 grep -qx 'field 2 8 Due |' "$log" || fail "Due is not a Date after Title"
 grep -qx 'field 3 2 Cost 5.00|-2.25' "$log" || fail "Cost is not Text with its numbers converted"
@@ -253,8 +253,8 @@ grep -qx 'sort First 2 1' "$log" || fail "First's sort does not compare Cost as 
 # saved document keeps the other fields as they were.
 : >"$log"
 : >"$trace"
-wine "$prog" "Z:$log" "Z:$doc" again >>"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" again >>"$stdio" 2>&1
+pid=$ui_pid
 ui_wait_log "$log" '^ready' 60 || fail "the second run did not start"
 press "line 2"
 trace_count '^select 2 1$' 1 20 || fail "Due was not selected again"
@@ -278,15 +278,15 @@ ui_wait_log "$log" '^saved 1$' 20 || fail "the document was not saved after the 
 ui_wait_log "$log" '^bye$' 30 || fail "the second run did not finish"
 ui_wait_gone $pid 30 || fail "the second run did not end"
 : >"$log"
-wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
 grep -q '^field [0-9]* [0-9]* Due ' "$log" && fail "Due is still in the document"
 grep -qx 'field 2 2 Cost 5.00|-2.25' "$log" || fail "Cost did not keep its values after Due went"
 grep -qx 'choices Cost 1 Low,High' "$log" || fail "Cost lost its choices after Due went"
 
 # The document closes under its open window: the window goes too.
 : >"$log"
-wine "$prog" "Z:$log" "Z:$doc" close >>"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" close >>"$stdio" 2>&1
+pid=$ui_pid
 ui_wait_log "$log" '^bye$' 60 || fail "the close run did not finish"
 grep -qx 'closed open=0 setup=1,0 reports=1,0' "$log" || fail "a field window outlived its document"
 ui_wait_gone $pid 30 || fail "the program did not end"

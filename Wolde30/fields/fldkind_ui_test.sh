@@ -56,8 +56,8 @@ pick() {   # pick ITEM KEY...: opens a pop-up matrix and moves to a cell by the 
 run() {   # run KIND: starts the program on Field Setup of KIND
   : >"$log"
   : >"$trace"
-  wine "$prog" "Z:$log" "Z:$doc" edit "$1" >>"$stdio" 2>&1 &
-  pid=$!
+  ui_start "$log" "$prog" "Z:$log" "Z:$doc" edit "$1" >>"$stdio" 2>&1
+  pid=$ui_pid
   ui_wait_log "$log" "^ready $1\$" 60 || fail "Field Setup of $1 did not open"
   ui_wait_log "$log" '^setup window=' 30 || fail "Field Setup of $1 was not shown"
 }
@@ -121,8 +121,8 @@ finish
 # with the formula editor on "Twice"; the formula typed over, OK.
 : >"$log"
 : >"$trace"
-wine "$prog" "Z:$log" "Z:$doc" edit calc >>"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" edit calc >>"$stdio" 2>&1
+pid=$ui_pid
 ui_wait_log "$log" '^ready calc$' 60 || fail "the calc run did not start"
 ui_wait_log "$log" '^dlg window=' 30 || fail "no formula editor for Twice"
 win=$(ui_window "Calculation Setup" 20) || fail "no Calculation Setup window"
@@ -134,7 +134,7 @@ finish
 
 # A fresh process reads the document back.
 : >"$log"
-wine "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
+fixture_run "$prog" "Z:$log" "Z:$doc" check >>"$stdio" 2>&1
 grep -qx 'sublog 3 0 8' "$log" || fail "the submittal log's row is not 8 days long in Days: $(grep '^sublog' "$log")"
 grep -qx 'subfield 8 2 Remarks' "$log" || fail "Remarks is not the eighth subfield"
 grep -qx "modes $modes" "$log" || fail "the cancelled modes reached the project log"

@@ -89,8 +89,8 @@ dismiss() {   # dismiss COUNT_BEFORE
 front() { ui_window "$1" 20 || fail "no window '$1'"; }
 
 ui_frames_by_wine
-wine "$prog" "Z:$log" "Z:$doc" drive >"$stdio" 2>&1 &
-pid=$!
+ui_start "$log" "$prog" "Z:$log" "Z:$doc" drive >"$stdio" 2>&1
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 
 # ---- a new record --------------------------------------------------------------------------
@@ -489,7 +489,7 @@ grep -qx 'open before close 2' "$log" || fail "the form and its list were not op
 grep -qx 'open after close 0' "$log" || fail "form windows outlived their document"
 grep -qx 'saved 1' "$log" || fail "the document was not saved"
 ui_wait_gone $pid 30 || fail "the program did not end"
-wine "$prog" "Z:$log2" "Z:$doc" check >>"$stdio" 2>&1 || fail "the check did not run"
+fixture_run "$prog" "Z:$log2" "Z:$doc" check >>"$stdio" 2>&1 || fail "the check did not run"
 grep -qx 'read 1' "$log2" || fail "the fresh process could not read the document"
 grep -E '^(value|child|records|filedate) ' "$log" >"$out/recform_values_1.txt"
 grep -E '^(value|child|records|filedate) ' "$log2" >"$out/recform_values_2.txt"

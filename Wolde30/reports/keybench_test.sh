@@ -7,11 +7,12 @@
 # The times are not judged here: a loaded machine's say nothing of the code.
 set -uo pipefail
 prog=$1 out=$2
+. "$(dirname "$0")/../../scripts/ui-drive.sh"
 work=$(mktemp -d /tmp/varnel-keybench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-wine "$prog" "Z:${work//\//\\}" 60000 5 2>"$work/err.txt" | tr -d '\r' >"$out/key_figures.txt"
-rc=${PIPESTATUS[0]}
+ui_wine_log="$work/err.txt" fixture_out "$prog" "Z:${work//\//\\}" 60000 5 >"$out/key_figures.txt"
+rc=$?
 cat "$out/key_figures.txt"
 if [ "$rc" != 0 ]; then
   tr -d '\r' <"$work/err.txt" | grep keybench_prog >&2

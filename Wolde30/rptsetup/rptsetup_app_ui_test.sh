@@ -46,8 +46,8 @@ quit() {   # quit WINDOW PID: Exit, saving nothing more
 # ---- the dialog's geometry, from the test program's window
 geo="$work/geo.log"
 ui_frames_by_wine
-wine "$bin/rptsetup_prog.exe" make "Z:$geo" "Z:$work/geo.vrn" >/dev/null 2>&1 &
-gpid=$!
+ui_start "$geo" "$bin/rptsetup_prog.exe" make "Z:$geo" "Z:$work/geo.vrn" >/dev/null 2>&1
+gpid=$ui_pid
 pids+=("$gpid")
 ui_wait_log "$geo" '^ready' 60 || fail "the test program did not start"
 gdlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window in the test program"
@@ -156,7 +156,8 @@ xdotool key Escape Escape
 # ---- saved, read by a fresh process
 ui_focus "$win"
 xdotool key --clearmodifiers ctrl+s
-varnel_wait_for 30 bash -c "wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '^report4 = Schedule Copy$'" ||
+saved_copy() { local d; d=$(dump_doc "$doc"); grep -q '^report4 = Schedule Copy$' <<<"$d"; }
+varnel_wait_for 30 saved_copy ||
   fail "the saved document has no copy"
 quit "$win" "$pid"
 dump=$(dump_doc "$doc")
@@ -172,8 +173,8 @@ quit "$win" "$pid"
 # Delete on Costs, shown, shows Schedule, and a click in the report then
 # finds a whole report; saved, a fresh process finds no Costs.
 geo="$work/org.log"
-wine "$bin/rptsetup_prog.exe" org "Z:$geo" >/dev/null 2>&1 &
-gpid=$!
+ui_start "$geo" "$bin/rptsetup_prog.exe" org "Z:$geo" >/dev/null 2>&1
+gpid=$ui_pid
 pids+=("$gpid")
 ui_wait_log "$geo" '^org ready' 60 || fail "the test program's Organize Reports did not start"
 gdlg=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window in the test program"
@@ -223,7 +224,9 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 ui_shot "$win" "$out/rptsetup_app_org_deleted.png"
 ui_focus "$win"
 xdotool key --clearmodifiers ctrl+s
-varnel_wait_for 30 bash -c "! wine '$fix' dump '$(winpath "$doc")' 2>/dev/null | tr -d '\r' | grep -q '= Costs\$'" ||
+# A dump that failed tells nothing of Costs.
+saved_without_costs() { local d; d=$(dump_doc "$doc") && ! grep -q '= Costs$' <<<"$d"; }
+varnel_wait_for 30 saved_without_costs ||
   fail "the saved document still has Costs"
 quit "$win" "$pid"
 dump=$(dump_doc "$doc")

@@ -27,8 +27,8 @@ mkdir -p "$out"
 rm -f "$log" "$log.trace" "$doc" "$out/rptsetup_check.log"
 
 ui_frames_by_wine
-wine "$prog" make "Z:$log" "Z:$doc" &
-pid=$!
+ui_start "$log" "$prog" make "Z:$log" "Z:$doc"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
 dlg=$(ui_window 'Report Setup' 20) || fail "no Report Setup window"
@@ -261,7 +261,7 @@ last 'report2 ' | grep -q "^cols=1,2,3,g, llck=1 rlck=0 total=1 name=Report #1 s
   fail "Apply and Cancel did not leave the report as applied: $(last 'report2 ') (want lines=$want2)"
 
 # A fresh process reads the saved document: the same report.
-wine "$prog" check "Z:$out/rptsetup_check.log" "Z:$doc"
+fixture_run "$prog" check "Z:$out/rptsetup_check.log" "Z:$doc"
 grep -q "^check $(printf '%s' "$report" | sed 's/[][\.*^$]/\\&/g')\$" "$out/rptsetup_check.log" ||
   fail "the saved report differs: $(grep '^check' "$out/rptsetup_check.log")"
 
@@ -269,8 +269,8 @@ grep -q "^check $(printf '%s' "$report" | sed 's/[][\.*^$]/\\&/g')\$" "$out/rpts
 # B out of the menu, then C chosen and deleted; B stays the shown report.
 log="$out/rptsetup_org.log"
 rm -f "$log" "$log.trace"
-wine "$prog" org "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" org "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^org ready' 60 || fail "Organize Reports did not start"
 org=$(ui_window 'Organize Reports' 20) || fail "no Organize Reports window"
@@ -306,8 +306,8 @@ trap - EXIT
 # column keeping its alignment, the headings untouched.
 log="$out/rptsetup_attr.log"
 rm -f "$log" "$log.trace"
-wine "$prog" attr "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" attr "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^attr ready area=2' 60 || fail "Text Attributes did not open on Column Data"
 grep -qx 'attr before data=9,9,9 hdg=9,9,9 align=-1,1,0' "$log" || fail "not the report expected: $(last 'attr before ')"
@@ -334,8 +334,8 @@ trap - EXIT
 # calendar copied, and pasted into a second document.
 log="$out/rptsetup_cal.log"
 rm -f "$log" "$log.trace"
-wine "$prog" cal "Z:$log" &
-pid=$!
+ui_start "$log" "$prog" cal "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null; ui_frames_restore' EXIT
 ui_wait_log "$log" '^cal ready 1' 60 || fail "the Work Calendar did not start"
 cal=$(ui_window 'Work Calendar' 20) || fail "no Work Calendar window"
@@ -383,10 +383,10 @@ ui_wait_gone $pid 30 || fail "the program did not end"
 trap - EXIT
 
 # ---- Every one of the four windows goes with its document, as by Cancel.
-wine "$prog" close "Z:$out/rptsetup_close.log"
+fixture_run "$prog" close "Z:$out/rptsetup_close.log"
 grep -qx 'closed setup=1 org=1 attr=1 cal=1 report=1 day=1' "$out/rptsetup_close.log" ||
   fail "a window outlived its document or changed it: $(grep '^closed' "$out/rptsetup_close.log")"
-wine "$prog" gone "Z:$out/rptsetup_gone.log"
+fixture_run "$prog" gone "Z:$out/rptsetup_gone.log"
 grep -qx 'gone setup-report=1 attr-report=1 setup-doc=1 org-doc=1 attr-doc=1 cal-doc=1' "$out/rptsetup_gone.log" ||
   fail "a window outlived the report or document it held: $(grep '^gone' "$out/rptsetup_gone.log")"
 ui_frames_restore

@@ -13,8 +13,8 @@ out=$2
 mkdir -p "$out"
 log="$out/zoomview.log"
 rm -f "$log"
-(cd "$(dirname "$prog")" && exec wine "$(basename "$prog")" "Z:$log") &
-pid=$!
+ui_start "$log" -C "$(dirname "$prog")" "$(basename "$prog")" "Z:$log"
+pid=$ui_pid
 trap 'kill $pid 2>/dev/null || true' EXIT
 ui_wait_log "$log" '^ready' 60
 win=$(ui_window "Pixvane Zoom" 30)
