@@ -16,10 +16,10 @@ out=$2
 log="$out/linkwin_prog.log"
 rm -f "$log" "$out/marker.txt"
 mkdir -p "$out"
-marker=$(winepath -w "$out/marker.txt")
+marker=$(fixture_out winepath -w "$out/marker.txt")
 printf '@echo ran> "%s"\r\n' "$marker" >"$out/mark.bat"
 
-ui_start "$log" "$prog" "Z:$log" "$(winepath -w "$out/mark.bat")"
+ui_start "$log" "$prog" "Z:$log" "$(fixture_out winepath -w "$out/mark.bat")"
 pid=$ui_pid
 trap 'kill $pid 2>/dev/null' EXIT
 ui_wait_log "$log" '^ready' 60 || fail "the program did not start"
