@@ -34,7 +34,7 @@ bool Paste(cQorForm *aForm, const uint8_t *aData, int32_t aSize, bool aSwap, cMe
   if (!in) return false;
   FormClip clip;
   int32_t before = aForm->QorForm_Get_NumCtrls();
-  ErrCd err = FormClip_Read(&clip, in, aForm, Pt{0, 0}, aForm->Frame);
+  ErrCd err = FormClip_Read(&clip, in, aForm, nullptr, aForm->Frame);
   Disp_Obj(in);
   if (err) {
     if (aForm->QorForm_Get_NumCtrls() != before) __builtin_trap();

@@ -56,16 +56,14 @@ ErrCd FormClip_Write(const FormClip *aClip, cRWBf *aBuf) {
   return err;
 }
 
-ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, Pt aPt, const Rect &aFrame) {
+ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, const Pt *aAt, const Rect &aFrame) {
   if (!aClip || !aBuf || !aForm) return ErrStream;
   Rect origin{};
   uint32_t count = 0;
   if (aBuf->RWBf_Get_Rect(&origin) || aBuf->RWBf_Get_ULong(&count)) return ErrStream;
   if (count > 65535 || int64_t(count) * FormClip_MinObjSize > aBuf->RWBf_Bytes_Left()) return ErrStream;
-  if (aPt.x == 0 && aPt.y == 0) {
-    Rect_Center_In(&origin, aFrame);
-    aPt = Pt{origin.left, origin.top};
-  }
+  if (!aAt) Rect_Center_In(&origin, aFrame);
+  const Pt at = aAt ? *aAt : Pt{origin.left, origin.top};
   std::vector<cFormCtrl *> made;
   for (uint32_t n = 0; n < count; ++n) {
     int16_t dx = 0, dy = 0, kind = 0;
@@ -78,7 +76,7 @@ ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, Pt aPt, const
     }
     made.push_back(c);
     Rect r = c->Ctrl_Get_Rect();
-    Rect_Move_To(&r, C16(int32_t(aPt.x) + dx - aFrame.left), C16(int32_t(aPt.y) + dy - aFrame.top));
+    Rect_Move_To(&r, C16(int32_t(at.x) + dx - aFrame.left), C16(int32_t(at.y) + dy - aFrame.top));
     c->Ctrl_Set_Rect(r);
     c->Locked = 0;
     c->CtrlID = 0;

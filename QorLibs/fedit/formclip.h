@@ -46,7 +46,7 @@ void FormClip_Add(FormClip *aClip, cFormCtrl *aCtrl);
 // Writes the record; 0 or the buffer's error.
 ErrCd FormClip_Write(const FormClip *aClip, cRWBf *aBuf);
 // Reads a record and adds its objects on top of aForm with their group's
-// top-left at aPt, or centred in aFrame (the form's view frame) when aPt is
-// (0, 0); their new CtrlIDs go to aClip->NewIDs. 0, or ErrStream with the
-// form unchanged.
-ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, Pt aPt, const Rect &aFrame);
+// top-left at *aAt, or centred in aFrame (the form's view frame) when aAt is
+// null; (0, 0) is a place like any other. Their new CtrlIDs go to
+// aClip->NewIDs. 0, or ErrStream with the form unchanged.
+ErrCd FormClip_Read(FormClip *aClip, cRWBf *aBuf, cQorForm *aForm, const Pt *aAt, const Rect &aFrame);

@@ -31,9 +31,11 @@ struct Kit {
     form->QorForm_Set_Frame(Rect{-2000, -2000, 4000, 4000}, Pt{aFrame.left, aFrame.top}, true);
   }
   ~Kit() { Disp_Obj(form); }
-  ErrCd Read(const Bytes &aBytes, Pt aPt, FormClip *aClip) {
+  ErrCd Read(const Bytes &aBytes, Pt aPt, FormClip *aClip) { return Read_At(aBytes, &aPt, aClip); }
+  // aAt null: centred in the frame.
+  ErrCd Read_At(const Bytes &aBytes, const Pt *aAt, FormClip *aClip) {
     cMemRWBf *buf = Reader_Of(aBytes);
-    ErrCd err = FormClip_Read(aClip, buf, form, aPt, form->Frame);
+    ErrCd err = FormClip_Read(aClip, buf, form, aAt, form->Frame);
     Disp_Obj(buf);
     return err;
   }
@@ -98,11 +100,16 @@ TEST(FormClipRec, PlacesAtAPointOrCentredUnlockedWithFreshIDs) {
   EXPECT_TRUE(Same(first->Frame, Rect{300, 200, 392, 232}));
   EXPECT_EQ(first->Locked, 0);
   EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(4)->Ctrl_Get_Frame(), Rect{300, 292, 493, 297}));
-  // (0, 0) centres the origin (192 by 96) in the frame (the form's 768 by 1008 at 100, 50).
+  // No point centres the origin (192 by 96) in the frame (the form's 768 by 1008 at 100, 50).
   FormClip centred;
-  ASSERT_EQ(k.Read(Clip_Fixture(false), Pt{0, 0}, &centred), 0);
+  ASSERT_EQ(k.Read_At(Clip_Fixture(false), nullptr, &centred), 0);
   EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(centred.NewIDs[0])->Frame, Rect{388, 506, 480, 538}));
   EXPECT_TRUE(Same(centred.Origin, Rect{388, 506, 580, 602}));
+  // (0, 0) is a place: the group's top-left lands there, left of and above the frame.
+  FormClip corner;
+  ASSERT_EQ(k.Read(Clip_Fixture(false), Pt{0, 0}, &corner), 0);
+  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Frame, Rect{0, 0, 92, 32}));
+  EXPECT_TRUE(Same(k.form->QorForm_Get_Ctrl(corner.NewIDs[0])->Ctrl_Get_Rect(), Rect{-100, -50, -8, -18}));
 }
 
 TEST(FormClipRec, TruncationAtEveryOffsetAddsNothing) {

@@ -111,7 +111,9 @@ bool QorFormEdit::FormEdit_Paste_At(Pt aPt) {
   cMemRWBf *in = MemRWBf_Make_Reader(block, size);
   Disp_Hdl(block);
   if (mWnd) mWnd->Wnd_Set_Port();
-  bool ok = in && mCore->FormEdit_Read_Objs(in, aPt, nullptr);
+  // The menus' (0, 0) asks for the centre of the form.
+  const bool centred = aPt.x == 0 && aPt.y == 0;
+  bool ok = in && mCore->FormEdit_Read_Objs(in, centred ? nullptr : &aPt, nullptr);
   Disp_Obj(in);
   if (ok) mCore->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_Paste);
   return ok;

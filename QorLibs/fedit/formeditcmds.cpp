@@ -62,6 +62,13 @@ void cFormObjStateCmd::Undo_Save(void *) {
   }
 }
 
+// The palettes showed the selection as it was taken again, before the
+// swap: they are told the values it holds now.
+void cFormObjStateCmd::Show_Swapped() {
+  FormEdit_Core()->FormEdit_Inval_Sel();
+  FormEdit_Core()->FormEdit_Pals_VDate();
+}
+
 void cFormObjStateCmd::Reselect() {
   cFormEditCore *e = FormEdit_Core();
   for (const FormObjState &s : StateTbl)
@@ -101,7 +108,7 @@ bool cFormStyleCmd::Undo_Undo() {
     c->FillPat = s.FillPat;
     s = now;
   });
-  if (ok) FormEdit_Core()->FormEdit_Inval_Sel();
+  if (ok) Show_Swapped();
   return ok;
 }
 
@@ -112,7 +119,7 @@ bool cFormTextStyleCmd::Undo_Undo() {
     c->Ctrl_Set_TInfo(s.mTInfo, true);
     s.mTInfo = now;
   });
-  if (ok) FormEdit_Core()->FormEdit_Inval_Sel();
+  if (ok) Show_Swapped();
   return ok;
 }
 
@@ -158,10 +165,15 @@ void cFormTableCmd::Undo_Save(void *) {
   for (int32_t n = 1; n <= t->TableCtrl_Get_NumCols(); ++n) ColWidths.push_back(t->TableCtrl_Get_Col_Width(n));
 }
 
+// The selection stays as it was: leaving the editor clears it, so the
+// objects selected before are taken again.
 bool cFormTableCmd::Undo_Undo() {
   cFormEditCore *e = FormEdit_Core();
   cFormCtrl *c = e && e->Form ? e->Form->QorForm_Get_Ctrl(CtrlID) : nullptr;
   if (!c || c->Ctrl_Get_Kind() != Ctrl_Table) return false;
+  const std::vector<uint32_t> sel = e->SelType == FormSel_Objs ? e->FormEdit_Get_Sel_IDs() : std::vector<uint32_t>{};
+  if (!FormEdit_Enter()) return false;
+  if (!sel.empty()) e->FormEdit_Reselect_IDs(sel);
   auto *t = static_cast<cTableCtrl *>(c);
   int16_t title = t->TitleHeight, row = t->RowHeight;
   Rect now = Shifted(c->Ctrl_Get_Frame(), Frame_Origin(e), -1);
@@ -327,7 +339,7 @@ bool cFormObjsCmd::Recreate() {
   cMemRWBf *in = Buf->mPos > 0 ? MemRWBf_Make_Reader(Buf->mData, Buf->mPos) : nullptr;
   Pt at{static_cast<int16_t>(e->PaperRect.left + DX), static_cast<int16_t>(e->PaperRect.top + DY)};
   std::vector<uint32_t> ids;
-  if (in) e->FormEdit_Read_Objs(in, at, &ids);
+  if (in) e->FormEdit_Read_Objs(in, &at, &ids);
   Disp_Obj(in);
   for (size_t n = 0; n < ids.size() && n < LockTbl.size(); ++n)
     if (cFormCtrl *c = e->Form->QorForm_Get_Ctrl(ids[n])) c->Locked = LockTbl[n];

@@ -55,6 +55,7 @@ class cFormObjStateCmd : public cFormEditUndoCmd {
 
  protected:
   void Reselect();
+  void Show_Swapped();
   // Enters the editor, selects the saved objects again and hands each one
   // still on the form to aSwap with its saved state, which aSwap exchanges
   // with the object's own; false when the editor could not be entered.

@@ -461,10 +461,10 @@ bool cFormEditCore::FormEdit_Write_Sel(cRWBf *aBuf, Rect *aOrigin) {
   return FormClip_Write(&clip, aBuf) == 0;
 }
 
-bool cFormEditCore::FormEdit_Read_Objs(cRWBf *aBuf, Pt aPt, std::vector<uint32_t> *aNewIDs) {
+bool cFormEditCore::FormEdit_Read_Objs(cRWBf *aBuf, const Pt *aAt, std::vector<uint32_t> *aNewIDs) {
   if (!Form || !aBuf) return false;
   FormClip clip;
-  if (FormClip_Read(&clip, aBuf, Form, aPt, FrameRect) != 0 || clip.NewIDs.empty()) return false;
+  if (FormClip_Read(&clip, aBuf, Form, aAt, FrameRect) != 0 || clip.NewIDs.empty()) return false;
   for (uint32_t id : clip.NewIDs) Form->QorForm_Drop_Missing_Flds(Form->QorForm_Get_Ctrl(id));
   if (FormEdit_Can_Leave_Cur()) FormEdit_Leave_Cur();
   FormEdit_Leave();
@@ -481,7 +481,7 @@ bool cFormEditCore::FormEdit_Duplicate_At(Pt aPt) {
   cMemRWBf *buf = MemRWBf_Make(512, true);
   bool ok = buf && FormEdit_Write_Sel(buf);
   cMemRWBf *in = ok ? MemRWBf_Make_Reader(buf->mData, buf->mPos) : nullptr;
-  ok = in && FormEdit_Read_Objs(in, aPt, nullptr);
+  ok = in && FormEdit_Read_Objs(in, &aPt, nullptr);
   Disp_Obj(in);
   Disp_Obj(buf);
   return ok;

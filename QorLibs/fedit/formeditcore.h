@@ -75,6 +75,9 @@ class cFormEditCore : public cObj {
   virtual void FormEdit_Leave_Cur() { FormEdit_Leave(); }
   virtual void FormEdit_Become_Current(bool) {}
   virtual void FormEdit_Sel_Changed() {}
+  // The selected objects' settings changed under an unchanged selection
+  // (an undo): the palettes show them again.
+  virtual void FormEdit_Pals_VDate() {}
   virtual cObj *FormEdit_Undo_Wnd() { return this; }
   // In-place text editing, which the window's editor does: ends it without
   // committing (the object holds what was typed) and answers the edited
@@ -141,9 +144,10 @@ class cFormEditCore : public cObj {
   // The selected objects (locked too) as a record, measured from the bounds
   // of the unlocked ones; false with no objects selected or a write error.
   bool FormEdit_Write_Sel(cRWBf *aBuf, Rect *aOrigin = nullptr);
-  // Reads a record at a point ((0,0) centred in the form frame) and selects
-  // the new objects; false and nothing changed when the record is refused.
-  bool FormEdit_Read_Objs(cRWBf *aBuf, Pt aPt, std::vector<uint32_t> *aNewIDs);
+  // Reads a record with its top-left at *aAt (null: centred in the form
+  // frame) and selects the new objects; false and nothing changed when the
+  // record is refused.
+  bool FormEdit_Read_Objs(cRWBf *aBuf, const Pt *aAt, std::vector<uint32_t> *aNewIDs);
   bool FormEdit_Duplicate_At(Pt aPt);
   // A label for a data object; false when no corner fits.
   bool FormEdit_Make_Label(cFormCtrl *aData);

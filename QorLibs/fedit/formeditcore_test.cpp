@@ -4,9 +4,12 @@
 // Undo brings the objects back as they were and Redo as they became, ten
 // times over, with the view scrolled in between; so do the drags of a
 // table's, a line's and the frame's handles and objects locked between
-// their making and the undo, down to the saved form; a label, the guides
-// and locking, which undo nothing, leave Undo to the edit before them;
-// deleted objects come back in their places in the drawing and tab orders.
+// their making and the undo, down to the saved form, none of them while the
+// current utility may not be left; a label, the guides and locking, which
+// undo nothing, leave Undo to the edit before them; deleted objects come
+// back in their places in the drawing and tab orders, and at the window's
+// corner when they lay there; the palettes learn what an undone style
+// gave back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +42,15 @@ class cTestEditCore : public cFormEditCore {
     if (!mHandlesOn.erase(id)) mHandlesOn.insert(id);
   }
   void FormEdit_Sel_Changed() override { ++mChanged; }
+  // What the palettes were last told: the first selected object's fill
+  // colour, fill pattern, border size and text size.
+  std::vector<int> mPalsSaw;
+  void FormEdit_Pals_VDate() override {
+    cFormCtrl *c = Form && FormEdit_Num_Sel() ? Form->QorForm_Get_Ctrl_At_Pos(int32_t(FormEdit_Get_SelPos(1))) : nullptr;
+    TInfo t{};
+    if (c) c->Ctrl_Get_TInfo(&t, false);
+    mPalsSaw = c ? std::vector<int>{int(c->FillColor), c->FillPat, c->BorderSize, t.TSize} : std::vector<int>{};
+  }
   bool FormEdit_Can_Leave_Cur() override { return mMayLeave; }
   int16_t FormEdit_Text_Width(const cStr *aText, const TInfo &) override { return int16_t(6 * aText->mLen); }
   // The text being typed: its caret selection, and the window's editor's
@@ -412,7 +424,7 @@ TEST(FormEditUndo, RandomEditsUndoAndRedoExactlyTenTimesOver) {
           cMemRWBf *buf = MemRWBf_Make(512, true);
           if (k.e->FormEdit_Write_Sel(buf)) {
             cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
-            made = k.e->FormEdit_Read_Objs(in, R(0, 3) ? at : Pt{0, 0}, nullptr);
+            made = k.e->FormEdit_Read_Objs(in, R(0, 3) ? &at : nullptr, nullptr);
             Disp_Obj(in);
           }
           Disp_Obj(buf);
@@ -485,6 +497,7 @@ struct HandleKit : Kit {
     e->FormEdit_Leave();
     for (uint32_t p : aPos) e->FormEdit_Select(FormSelMode_Add, p);
   }
+  uint32_t Pos(cFormCtrl *c) { return uint32_t(form->QorForm_Get_Ctrl_Pos(c->CtrlID)); }
   template <class Cmd> Cmd *Start(cFormCtrl *c, int16_t aItem) {
     auto *cmd = new Cmd;
     cmd->CtrlID = uint16_t(c->CtrlID);
@@ -497,42 +510,49 @@ TEST(FormEditUndo, HandleDragsTheFrameAndLockingUndoRedoAndUndoAgainExactly) {
   struct Case {
     const char *mName;
     std::function<void(HandleKit &)> mEdit;
+    bool mTable = false;   // a table's handles: the selection stays
   } cases[] = {
       {"a column's edge dragged",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mTable)});
          k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
          k.mTable->TableCtrl_Drop_Col_Edge(1, k.mTable->TableCtrl_Col_Boundary(1) + 37);
-       }},
+       }, true},
       {"the last column's left edge dragged",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mTable)});
          k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
          k.mTable->TableCtrl_Drop_Col_Edge(2, k.mTable->TableCtrl_Col_Boundary(2) - 41);
-       }},
+       }, true},
       {"the title row's edge dragged",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mTable)});
          k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
          k.mTable->TableCtrl_Drop_Title_Edge(k.mTable->TableCtrl_Inner_Rect().top + 31);
-       }},
+       }, true},
       {"the first row's edge dragged",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mTable)});
          k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
          k.mTable->TableCtrl_Drop_Row_Edge(k.mTable->TableCtrl_Row_Area().top + 27);
-       }},
+       }, true},
       {"a table's corner dragged in past its columns",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mTable)});
          k.Start<cFormTableCmd>(k.mTable, FormUndo_TableResize);
          Rect r = k.mTable->Ctrl_Get_Frame();
          r.right = int16_t(r.left + 150);
          r.bottom = int16_t(r.bottom + 23);
          k.mTable->Ctrl_Finish_Resize(r, nullptr, nullptr);
-       }},
+       }, true},
       {"the bare table's corner dragged out",
        [](HandleKit &k) {
+         k.Pick({k.Pos(k.mBare)});
          k.Start<cFormTableCmd>(k.mBare, FormUndo_TableResize);
          Rect r = k.mBare->Ctrl_Get_Frame();
          r.right = int16_t(r.right + 60);
          k.mBare->Ctrl_Finish_Resize(r, nullptr, nullptr);
-       }},
+       }, true},
       {"a line's end dragged",
        [](HandleKit &k) {
          k.Start<cFormLineCmd>(k.mLine, FormUndo_LineMove);
@@ -556,7 +576,7 @@ TEST(FormEditUndo, HandleDragsTheFrameAndLockingUndoRedoAndUndoAgainExactly) {
          ASSERT_TRUE(k.e->FormEdit_Write_Sel(buf));
          cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
          const Pt at{int16_t(k.e->FrameRect.left + 300), int16_t(k.e->FrameRect.top + 320)};
-         ASSERT_TRUE(k.e->FormEdit_Read_Objs(in, at, nullptr));
+         ASSERT_TRUE(k.e->FormEdit_Read_Objs(in, &at, nullptr));
          Disp_Obj(in);
          Disp_Obj(buf);
          k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_Paste);
@@ -578,6 +598,23 @@ TEST(FormEditUndo, HandleDragsTheFrameAndLockingUndoRedoAndUndoAgainExactly) {
     ASSERT_EQ(Undo_Get_State(), UndoState_Undo);
     const Saved after = Save_Of(k.form);
     ASSERT_NE(First_Diff(after.mNow, before.mNow), "same");
+    // While the current utility may not be left, neither Undo nor Redo
+    // does anything; a table's keep its selection once they may.
+    const std::vector<uint32_t> sel = k.Sel();
+    k.e->mMayLeave = false;
+    Undo_Do();
+    EXPECT_EQ(First_Diff(Written(k.form), after.mNow), "same") << "undo refused";
+    EXPECT_EQ(Undo_Get_State(), UndoState_Undo);
+    k.e->mMayLeave = true;
+    Undo_Do();
+    if (c.mTable) EXPECT_EQ(k.Sel(), sel) << "undo";
+    k.e->mMayLeave = false;
+    Undo_Do();
+    EXPECT_EQ(First_Diff(Written(k.form), before.mNow), "same") << "redo refused";
+    k.e->mMayLeave = true;
+    Undo_Do();
+    if (c.mTable) EXPECT_EQ(k.Sel(), sel) << "redo";
+    ASSERT_EQ(First_Diff(Written(k.form), after.mNow), "same");
     for (int round = 1; round <= 2; ++round) {
       k.e->XScroll = int16_t(-40 * round);
       k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
@@ -620,6 +657,106 @@ TEST(FormEditUndo, ObjectsLockedBetweenUndoAndRedoOfADeleteAreNeitherKeptNorDoub
   }
   EXPECT_EQ(k.form->QorForm_Get_NumCtrls(), 5);
   EXPECT_EQ(First_Diff(Save_Of(k.form).mReopened, locked.mReopened), "same");
+}
+
+// Objects whose group has its top-left at the window's corner (0, 0), the
+// view scrolled so that the form frame lies left of and above it: taken
+// away and brought back by Undo or Redo, they come back there, not centred.
+TEST(FormEditUndo, ObjectsAtTheWindowsCornerComeBackThere) {
+  // Each edit starts its action with the two objects selected; the copies
+  // of a paste or a duplicate land on the objects themselves.
+  auto Paste_At_Corner = [](Kit &k, bool aDuplicate) {
+    const Pt corner{0, 0};
+    if (aDuplicate) {
+      ASSERT_TRUE(k.e->FormEdit_Duplicate_At(corner));
+    } else {
+      cMemRWBf *buf = MemRWBf_Make(512, true);
+      ASSERT_TRUE(k.e->FormEdit_Write_Sel(buf));
+      cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
+      ASSERT_TRUE(k.e->FormEdit_Read_Objs(in, &corner, nullptr));
+      Disp_Obj(in);
+      Disp_Obj(buf);
+    }
+    k.e->FormEdit_Start_Undo(new cFormNewCmd, aDuplicate ? FormUndo_New : FormUndo_Paste);
+  };
+  struct Case {
+    const char *mName;
+    std::function<void(Kit &)> mEdit;
+    int mUndos;     // Undo_Do calls that bring the objects back
+    bool mCopies;   // the edit made copies of the two
+  } cases[] = {
+      {"deleted, undone", [](Kit &k) { ASSERT_TRUE(k.e->FormEdit_Delete_Sel(true)); }, 1, false},
+      {"made with a tool, undone and redone",
+       [](Kit &k) { k.e->FormEdit_Start_Undo(new cFormNewCmd, FormUndo_New); }, 2, false},
+      {"pasted at the corner, undone and redone", [&](Kit &k) { Paste_At_Corner(k, false); }, 2, true},
+      {"duplicated at the corner, undone and redone", [&](Kit &k) { Paste_At_Corner(k, true); }, 2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    Kit k;
+    cFormCtrl *a = k.Add(Ctrl_Rect, Rect{100, 120, 160, 150});
+    k.Add(Ctrl_StaticText, Rect{130, 170, 230, 190});
+    k.e->XScroll = int16_t(k.e->XScroll - (k.e->FrameRect.left + 100));
+    k.e->YScroll = int16_t(k.e->YScroll - (k.e->FrameRect.top + 120));
+    k.e->FormEdit_Set_Page(Rect{0, 0, 900, 700});
+    ASSERT_TRUE(Same(k.View(a), Rect{0, 0, 60, 30}));
+    std::vector<std::string> want = Snapshot(k.form, true);
+    if (c.mCopies) {
+      const std::vector<std::string> objs(want.begin() + 1, want.end());
+      want.insert(want.end(), objs.begin(), objs.end());
+      std::sort(want.begin() + 1, want.end());
+    }
+    k.e->FormEdit_Select(FormSelMode_Add, 1);
+    k.e->FormEdit_Select(FormSelMode_Add, 2);
+    c.mEdit(k);
+    if (c.mCopies) EXPECT_EQ(Snapshot(k.form, true), want) << "made";
+    for (int n = 0; n < c.mUndos; ++n) Undo_Do();
+    EXPECT_EQ(Snapshot(k.form, true), want) << "brought back";
+    Undo_Do();
+    Undo_Do();
+    EXPECT_EQ(Snapshot(k.form, true), want) << "taken and brought back again";
+  }
+}
+
+// After Undo and Redo of a fill, border or text style change, the palettes
+// are told the values the selected objects hold then, so that the next
+// object takes those.
+TEST(FormEditUndo, ThePalettesAreToldTheValuesAnUndoGaveBack) {
+  struct Case {
+    const char *mName;
+    std::function<void(cFormEditCore *)> mEdit;
+    std::vector<int> mNow;   // fill colour, fill pattern, border size, text size after it
+  } cases[] = {
+      {"fill colour", [](cFormEditCore *e) { e->FormEdit_Set_FillColor(5); }, {5, 0, 1, 9}},
+      {"fill pattern", [](cFormEditCore *e) { e->FormEdit_Set_FillPat(5); }, {1, 5, 1, 9}},
+      {"border size", [](cFormEditCore *e) { e->FormEdit_Set_BorderSize(4); }, {1, 0, 4, 9}},
+      {"text size",
+       [](cFormEditCore *e) {
+         e->FormEdit_Set_TInfo(TInfo{FormEdit_NilShort, 24, FormEdit_TStyle_Keep, FormEdit_TVAlign_Keep,
+                                     FormEdit_NilShort, FormEdit_NilShort, int32_t(FormEdit_NilLong), 0});
+       },
+       {1, 0, 1, 24}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mName);
+    Kit k;
+    cFormCtrl *o = k.Add(Ctrl_StaticText, Rect{40, 40, 200, 70});
+    o->FillColor = 1;
+    o->FillPat = 0;
+    o->BorderSize = 1;
+    TInfo t{};
+    o->Ctrl_Get_TInfo(&t, false);
+    t.TSize = 9;
+    o->Ctrl_Set_TInfo(t, false);
+    k.e->FormEdit_Select(FormSelMode_Add, 1);
+    c.mEdit(k.e);
+    for (int round = 0; round < 2; ++round) {
+      Undo_Do();
+      EXPECT_EQ(k.e->mPalsSaw, (std::vector<int>{1, 0, 1, 9})) << "undo " << round;
+      Undo_Do();
+      EXPECT_EQ(k.e->mPalsSaw, c.mNow) << "redo " << round;
+    }
+  }
 }
 
 // ---- a label, the guides and locking start nothing Undo could take back ----------------------------
@@ -688,7 +825,6 @@ struct LabelKit : HandleKit {
     d->FldID = 1;
     return d;
   }
-  uint32_t Pos(cFormCtrl *c) { return uint32_t(form->QorForm_Get_Ctrl_Pos(c->CtrlID)); }
 };
 
 TEST(FormEditUndo, ALabelTheGuidesAndLockingLeaveUndoToTheEditBefore) {

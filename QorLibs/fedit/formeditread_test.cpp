@@ -43,7 +43,7 @@ TEST(FormRecord, ObjectsReadBackLoseOnlyTheFieldsTheDocumentNoLongerHolds) {
     if (c.mFld) b.db->DB_Delete_Fld(c.mFile, c.mFld, false, 0);
     cMemRWBf *in = MemRWBf_Make_Reader(buf->mData, buf->mPos);
     std::vector<uint32_t> ids;
-    ASSERT_TRUE(e->FormEdit_Read_Objs(in, Pt{0, 0}, &ids));
+    ASSERT_TRUE(e->FormEdit_Read_Objs(in, nullptr, &ids));
     Disp_Obj(in);
     Disp_Obj(buf);
     ASSERT_EQ(ids.size(), 3u);

@@ -36,6 +36,7 @@ class cFormEditHost : public cFormEditCore {
   void FormEdit_Leave_Cur() override;
   void FormEdit_Become_Current(bool aOn) override;
   void FormEdit_Sel_Changed() override;
+  void FormEdit_Pals_VDate() override;
   cObj *FormEdit_Undo_Wnd() override;
   uint32_t FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) override;
   void FormEdit_Resume_TextEdit(uint32_t aPos, int32_t aSelStart, int32_t aSelEnd) override;
@@ -73,6 +74,9 @@ class QorFormEdit : public cUtil {
 
   // ---- hooks for the application ----------------------------------------------------
   virtual void FormEdit_Sel_Changed() {}
+  // The palettes show the selection's settings again: every control
+  // palette validates its controls, the status bar with them.
+  virtual void FormEdit_Pals_VDate();
   virtual void FormEdit_Close();
   // A new object was made with a tool: back to the arrow unless the tool is kept.
   virtual void FormEdit_Ctrl_Made();
@@ -121,6 +125,8 @@ class QorFormEdit : public cUtil {
   // False on any clipboard failure, so that Cut then deletes nothing.
   bool FormEdit_Copy();
   bool FormEdit_Cut();
+  // Pastes with the group's top-left at a window point; (0, 0) centres it
+  // in the form frame.
   bool FormEdit_Paste_At(Pt aPt);
 
   // ---- context menus (formeditmenu.cpp): a choice by sub-menu and item -------------------

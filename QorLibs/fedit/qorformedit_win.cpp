@@ -7,10 +7,12 @@
 
 #include <vector>
 
+#include "ctrlpalmgr.h"
 #include "formstylepalcpan.h"
 #include "formtextpalcpan.h"
 #include "formtoolpalcpan.h"
 #include "grclip.h"
+#include "grport.h"
 #include "grshape.h"
 #include "grstate.h"
 #include "laygrid.h"
@@ -84,6 +86,10 @@ void cFormEditHost::FormEdit_Sel_Changed() {
   if (mEdit) mEdit->FormEdit_Sel_Changed();
 }
 
+void cFormEditHost::FormEdit_Pals_VDate() {
+  if (mEdit) mEdit->FormEdit_Pals_VDate();
+}
+
 cObj *cFormEditHost::FormEdit_Undo_Wnd() { return mEdit ? mEdit->mWnd : nullptr; }
 
 uint32_t cFormEditHost::FormEdit_Suspend_TextEdit(int32_t *aSelStart, int32_t *aSelEnd) {
@@ -152,6 +158,15 @@ void QorFormEdit::FormEdit_Close() {
 void QorFormEdit::FormEdit_Ctrl_Made() {
   if (mCore && !mCore->ToolKept) FormEdit_Set_Tool(FormTool_Arrow);
   FormEdit_Refresh_ToolPal();
+}
+
+// The palettes draw in their own windows: the editor's port comes back after.
+void QorFormEdit::FormEdit_Pals_VDate() {
+  if (!wCtrlPalMgr) return;
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  wCtrlPalMgr->CtrlPalMgr_VDate_Controls(0, true);
+  Gr_Restore_Port(&saved);
 }
 
 void QorFormEdit::FormEdit_Refresh_ToolPal() {
