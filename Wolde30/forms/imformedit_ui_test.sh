@@ -42,6 +42,16 @@
 #           sized by its top-left handle, then dragged by its border, each
 #           undone, redone and undone again, saved and read back at each
 #           step (a screenshot of the moved frame)
+#   corner  the form on the paper's corner, the rulers hidden from the
+#           page menu and the data object nudged by the arrow keys until its
+#           top-left lies at the window's corner (0, 0); deleted, Ctrl+Z
+#           brings it back there (a screenshot), and a fresh process reads
+#           it there
+#   undostyle a fill chosen in the appearance palette and Bold in the text
+#           palette for the data object, each undone by Ctrl+Z: the
+#           palettes show the object's own fill and style again, and a
+#           rectangle and a text drawn next take those, as a fresh process
+#           reads them back
 # The documents are written and read by imformview_prog (beside the
 # program); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -549,6 +559,165 @@ handles)
   d=$(saved)
   quit "$win" "$pid"
   [ "$d" = "$d1" ] || fail "the move undone again did not put the frame back: $(diff <(echo "$d1") <(echo "$d"))"
+  ;;
+
+corner)
+  reset_state
+  doc="$work/corner.vrn"
+  fixture "$fix" corner "$(winpath "$doc")" 12 || fail "no document $doc"
+  read -r _ _ _ _ _ l0 t0 r0 b0 _ <<<"$(dump_doc "$doc" | grep '^object 1 1 ')"
+  [ "$l0 $t0" = "5 5" ] || fail "the written object does not lie at 5 5: $l0 $t0"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form editor window at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form editor object at ')"
+  # The page's menu (a right click on the form beside the object), Rulers >
+  # Show Rulers: the rulers go and the page, on the paper's corner as the
+  # form is, starts at the window's corner.
+  n=$(wc -l <"$log")
+  m=$(count "$log" '^context menu open$')
+  xdotool mousemove --sync $((x + 250)) $((y + 100)) click 3
+  more_than "$log" '^context menu open$' "$m" 30 || fail "the page menu did not appear"
+  xdotool key Down Down Down Down Right Return
+  wait_new "$log" '^form editor object at ' "$n" 20
+  read -r x y <<<"$(place "$log" 'form editor object at ')"
+  # The menu left the form's frame selected: a press on the page beside
+  # the object ends that, one on the object chooses it.
+  n=$(wc -l <"$log")
+  click_at $((x + 250)) $((y + 100))
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  click_at "$x" "$y"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  wait_new "$log" '^form editor selected at ' "$n" 20
+  # corner: where the selection's top-left lies in the editor's window.
+  corner() {
+    local wx wy fl ft sl st
+    read -r wx wy <<<"$(place "$log" 'form editor window at ')"
+    read -r _ _ _ _ fl ft _ <<<"$(grep -a '^form editor frame at ' "$log" | tail -n 1)"
+    read -r _ _ _ _ sl st _ <<<"$(grep -a '^form editor selected at ' "$log" | tail -n 1)"
+    echo $((fl - wx + sl)) $((ft - wy + st))
+  }
+  # The arrow keys nudge the object a pixel at a time until its corner
+  # lies on the window's.
+  read -r cx cy <<<"$(corner)"
+  read -r _ _ _ _ sl st _ <<<"$(grep -a '^form editor selected at ' "$log" | tail -n 1)"
+  moves() { local i; for ((i = 0; i < $2; i++)); do printf '%s ' "$1"; done; }
+  keys="$(moves Left "$cx")$(moves Right $((-cx)))$(moves Up "$cy")$(moves Down $((-cy)))"
+  if [ -n "$keys" ]; then
+    n=$(wc -l <"$log")
+    ui_focus "$win"
+    xdotool key --delay 40 $keys
+    wait_new "$log" "^form editor selected at $((sl - cx)) $((st - cy)) " "$n" 30
+  fi
+  [ "$(corner)" = "0 0" ] || fail "the object's corner lies at $(corner), not the window's"
+  placed=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
+  # Delete takes it away; Ctrl+Z brings it back at its place.
+  n=$(wc -l <"$log")
+  ui_focus "$win"
+  xdotool key Delete
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool key --clearmodifiers ctrl+z
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  wait_new "$log" '^form editor selected at ' "$n" 20
+  back=$(grep -a '^form editor selected at ' "$log" | tail -n 1)
+  ui_shot "$win" "$out/formedit_corner_undone.png"
+  [ "$back" = "$placed" ] || fail "Undo brought the object back elsewhere: '$placed' -> '$back'"
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*corner\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  obj=$(dump_doc "$doc" | grep '^object 1 1 ') || fail "no object in the saved form"
+  read -r _ _ _ _ _ l t r b _ <<<"$obj"
+  [ "$l $t $r $b" = "$((l0 - cx)) $((t0 - cy)) $((r0 - cx)) $((b0 - cy))" ] ||
+    fail "saved, the object lies at $l $t $r $b, not where it was nudged: $obj"
+  ;;
+
+undostyle)
+  reset_state
+  doc="$work/undostyle.vrn"
+  write_doc "$doc"
+  written=$(dump_doc "$doc")
+  fill0=$(grep '^look 1 1 ' <<<"$written" | sed -n 's/.* fill=\([0-9]*\) .*/\1/p')
+  style0=$(grep '^object 1 1 ' <<<"$written" | sed -n 's/.* style=\([0-9]*\) .*/\1/p')
+  [ -n "$fill0" ] && [ -n "$style0" ] || fail "no data object written: $written"
+  open_doc "$doc"
+  show_form_editor
+  wait_new "$log" '^form palette align at ' "$n" 20
+  show_palette 1
+  wait_new "$log" '^form palette tools at .* shows 100$' "$n" 20
+  n=$(wc -l <"$log")
+  show_palette 2
+  wait_new "$log" '^form palette appearance at ' "$n" 20
+  # The palette docks beside the editor, which moves.
+  varnel_wait_for 10 bash -c "tail -n +$((n + 1)) '$log' | grep -aq '^form editor object at '"
+  ui_wait_log "$log" '^form palette text at ' 20 || fail "no text palette"
+  read -r tx ty <<<"$(grep -a '^form palette tools at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r sx sy <<<"$(grep -a '^form palette text at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r ax ay <<<"$(grep -a '^form palette appearance at ' "$log" | tail -n 1 | awk '{print $5, $6}')"
+  read -r ox oy <<<"$(place "$log" 'form editor object at ')"
+  # shows PALETTE VALUE: waits until the palette's last word is that it shows VALUE.
+  shows() {
+    varnel_wait_for 20 bash -c "grep -a '^form palette $1 at ' '$log' | tail -n 1 | grep -q ' shows $2\$'" ||
+      fail "the $1 palette does not show $2: $(grep -a "^form palette $1 at " "$log" | tail -n 1)"
+  }
+  last_shown() { grep -a "^form palette $1 at " "$log" | tail -n 1 | awk '{print $NF}'; }
+  undo() {
+    ui_focus "$win"
+    xdotool key --clearmodifiers ctrl+z
+  }
+  n=$(wc -l <"$log")
+  click_at "$ox" "$oy"
+  wait_new "$log" '^form editor selection 2 1$' "$n" 20
+  shows appearance $((fill0 + 1))
+  # A fill two cells on from the object's, chosen in the palette's first
+  # pop-up; Ctrl+Z gives the object its fill back, and the palette shows it.
+  o=$(count "$log" '^pop-up list open$')
+  xdotool mousemove --sync $((ax + 37)) $((ay + 13)) click 1
+  more_than "$log" '^pop-up list open$' "$o" 15 || fail "the palette's fill did not open"
+  xdotool key --clearmodifiers Right Right Return
+  varnel_wait_for 20 bash -c "grep -a '^form palette appearance at ' '$log' | tail -n 1 | grep -qv ' shows $((fill0 + 1))\$'" ||
+    fail "no other fill was chosen"
+  fill1=$(($(last_shown appearance) - 1))
+  undo
+  shows appearance $((fill0 + 1))
+  # Bold in the text palette, undone: the palette shows the object's style.
+  shows text "$style0"
+  xdotool mousemove --sync $((sx + 13)) $((sy + 37)) click 1
+  shows text $((style0 ^ 1))
+  undo
+  shows text "$style0"
+  ui_shot "$win" "$out/formedit_style_undone.png"
+  # A rectangle (the tools palette's sixth button) and a static text (its
+  # third), drawn below the object, take what the palettes show.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 128)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 600$' "$n" 20
+  ui_drag $((ox - 80)) $((oy + 60)) $((ox + 40)) $((oy + 110))
+  wait_new "$log" '^form editor made 6 2$' "$n" 20
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((tx + 59)) $((ty + 13)) click 1
+  wait_new "$log" '^form palette tools at .* shows 300$' "$n" 20
+  ui_drag $((ox - 80)) $((oy + 150)) $((ox + 70)) $((oy + 180))
+  wait_new "$log" '^form editor made 3 3$' "$n" 20
+  wait_new "$log" '^form editor selection 4 1$' "$n" 20
+  xdotool type --delay 60 "Hi"
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync $((ox + 200)) $((oy + 300)) click 1
+  wait_new "$log" '^form editor selection 1 0$' "$n" 20
+  ui_focus "$win"
+  xdotool key --clearmodifiers ctrl+s
+  ui_wait_log "$log" '^saved: .*undostyle\.vrn$' 20 || fail "Save did not save"
+  quit "$win" "$pid"
+  dump=$(dump_doc "$doc")
+  grep -q "^look 1 1 .* fill=$fill0 " <<<"$dump" || fail "the data object kept another fill: $dump"
+  grep -q "^object 1 1 .* style=$style0 " <<<"$dump" || fail "the data object kept another style: $dump"
+  grep -q '^object 1 2 kind=1 ' <<<"$dump" || fail "no rectangle: $dump"
+  grep -q "^look 1 2 .* fill=$fill0 " <<<"$dump" ||
+    fail "the rectangle did not take the object's fill $fill0 (the undone one was $fill1): $dump"
+  grep -q "^object 1 3 kind=3 .* style=$style0 text=Hi\$" <<<"$dump" ||
+    fail "the text did not take the object's style $style0: $dump"
   ;;
 
 *) fail "no scenario $scenario" ;;

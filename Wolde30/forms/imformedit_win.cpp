@@ -154,6 +154,11 @@ void cIMFormEdit::IMFormEdit_Log_Place() {
     POINT v{mCore->ViewRect.left, mCore->ViewRect.top};
     ClientToScreen(mWnd->mHWnd, &v);
     Log_Nums("form editor page area at ", v.x, v.y);
+    // The window's corner, so that a test finds where the objects lie in
+    // the window.
+    POINT o{0, 0};
+    ClientToScreen(mWnd->mHWnd, &o);
+    Log_Nums("form editor window at ", o.x, o.y);
   }
   mLoggedAt[0] = p.x;
   mLoggedAt[1] = p.y;

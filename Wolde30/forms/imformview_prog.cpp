@@ -11,6 +11,8 @@
 //           a picture after its data object
 //   handles the same, its table showing "Phases" in two columns 100
 //           pixels wide, and a line after the image from 40 230 to 240 270
+//   corner  the forms document with "Plan" on the paper's top-left corner
+//           and its data object at 5 5 205 29
 //   dump    prints "rec R n=V" for every record of the main file, then
 //           "form P NAME showing=S break=B objects=N" and "page P height=H
 //           width=W fill=F border=B at=X,Y" (its offsets on the page) for every
@@ -96,6 +98,15 @@ void Add_Handles_Objects(cFormMgr *aMgr, cIMOneToManyFld *aLog) {
   form->QorForm_Add_Ctrl(line, 0);
 }
 
+void Put_In_Corner(cFormMgr *aMgr) {
+  cQorForm *form = aMgr->FormMgr_Get_Form_At_Pos(1);
+  cFormCtrl *d = form ? form->QorForm_Get_Ctrl_At_Pos(1) : nullptr;
+  if (!d) return;
+  form->QorForm_Set_XOffset(0, false);
+  form->QorForm_Set_YOffset(0, false);
+  d->Ctrl_Set_Rect(Rect{5, 5, 205, 29});
+}
+
 int Box_Of(cFormCtrl *c) {
   if (auto *d = dynamic_cast<DBTextCtrl *>(c)) return d->BoxStyle;
   if (auto *s = dynamic_cast<cStaticTextCtrl *>(c)) return s->BoxStyle;
@@ -170,12 +181,12 @@ int Dump(const char *aPath) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: imformview_prog forms|fixed|props|dump PATH [RECORDS]\n");
+    fprintf(stderr, "usage: imformview_prog forms|fixed|props|handles|corner|dump PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
   if (kind == "dump") return Dump(argv[2]);
-  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles") return 2;
+  if (kind != "forms" && kind != "props" && kind != "fixed" && kind != "handles" && kind != "corner") return 2;
   const int32_t records = argc > 3 ? atoi(argv[3]) : 12;
   if (records < 2 || records > 65000) return 2;
   cIMDB *db = DocFix_Reports_DB(records);
@@ -190,6 +201,7 @@ int main(int argc, char **argv) {
     d->mEditable = 0;
     n->Fld_Set_DfltVal(d, true);
   }
+  if (kind == "corner") Put_In_Corner(mgr);
   if (kind == "props" || kind == "handles") {
     cStr phases("Phases");
     cIMOneToManyFld *log = IMDB_Add_Special_Fld(db, 1, IMFldType_ProjLog, &phases);
