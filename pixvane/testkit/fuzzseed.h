@@ -2,16 +2,28 @@
 // or, when its first byte is odd, a list of (offset, xor) patches applied to
 // a valid file that the target made with the library's own writer, which
 // lets short runs reach deep into the decoders without a stored corpus.
+// An input that begins with the format's signature (the seed's first two
+// bytes, or aOtherSig) is always a file, whatever its first byte, so that
+// real files among the committed seeds are read as the files they are.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "imgcodec.h"
 
-inline std::vector<uint8_t> Fuzz_Input(const uint8_t *aData, size_t aLen,
-                                       const std::vector<uint8_t> &aSeed) {
-  if (!aLen || !(aData[0] & 1) || aSeed.empty()) return std::vector<uint8_t>(aData, aData + aLen);
+inline bool Fuzz_Is_File(const uint8_t *aData, size_t aLen, const std::vector<uint8_t> &aSeed,
+                         const char *aOtherSig) {
+  if (aLen < 2) return false;
+  if (aSeed.size() >= 2 && memcmp(aData, aSeed.data(), 2) == 0) return true;
+  return aOtherSig && memcmp(aData, aOtherSig, 2) == 0;
+}
+
+inline std::vector<uint8_t> Fuzz_Input(const uint8_t *aData, size_t aLen, const std::vector<uint8_t> &aSeed,
+                                       const char *aOtherSig = nullptr) {
+  if (!aLen || !(aData[0] & 1) || aSeed.empty() || Fuzz_Is_File(aData, aLen, aSeed, aOtherSig))
+    return std::vector<uint8_t>(aData, aData + aLen);
   std::vector<uint8_t> f = aSeed;
   size_t cut = aLen > 1 ? aData[1] % 8 : 0;   // sometimes also truncate
   for (size_t i = 2; i + 2 < aLen; i += 3) {

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
   static pixtest::LzwPlugin plug;
   static std::vector<uint8_t> seed = Seed();
   Img_Set_Decode_Limits(1 << 20, 16 << 20);
-  std::vector<uint8_t> in = Fuzz_Input(aData, aSize, seed);
+  std::vector<uint8_t> in = Fuzz_Input(aData, aSize, seed, "MM");   // the seed is "II"
   for (int32_t page = 0; page < 3; ++page) {
     ImgHdl h = IMG_decompress_bitmap_mem(in.data(), in.size(), page);
     if (h >= 0) IMG_delete_bitmap(h);
