@@ -77,6 +77,7 @@ void IMStatBar_Get_State(IMStatBarState *aState) {
   }
   aState->mGenMode = rpt->GenMode;
   aState->mGenOff = (rpt->GenFlags & GenOff) != 0;
+  aState->mRecsWaiting = (rpt->GenFlags & MissingRecs) != 0;
   aState->mShownLines = rpt->SRpt_Get_NumLines();
   if (cDB *db = front->DocWnd_DB()) aState->mRecsInUse = db->DB_Get_NumRecs(db->DB_Get_MainFileID());
   if (view->SRE_Num_Sel() > 0) aState->mSelLine = view->SRE_Get_Sel(1).LineNum;
