@@ -18,3 +18,7 @@ bool IMApp_Do_Link_Cmd(int16_t aCmd);
 // program a message names the file looked for; a file the help engine
 // refuses is told the same way. False for any other command.
 bool Do_Help(int16_t aCmd);
+// A topic of the program's help file (What's This? and More
+// Information... of the context menus, the steps page's information
+// button): logged as "help topic N", then opened or told missing as above.
+void Help_Show_Topic(int32_t aTopic);

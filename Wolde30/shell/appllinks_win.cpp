@@ -60,23 +60,36 @@ bool IMApp_Do_Link_Cmd(int16_t aCmd) {
   return true;
 }
 
-bool Do_Help(int16_t aCmd) {
-  if (aCmd != kContentsCmd && aCmd != kKeysCmd && aCmd != kTutorialCmd) return false;
-  const uint32_t cmd = aCmd == kContentsCmd ? kHelpFinder : kHelpContext;
-  const uintptr_t topic = aCmd == kKeysCmd ? 84 : aCmd == kTutorialCmd ? 2506 : 0;
+namespace {
+// The help file at the engine's command and data; without the file, or
+// refused by the engine, a message names the file.
+void Help_Open(uint32_t aCmd, uintptr_t aData) {
   UniChar path[1024] = {};
   const bool there = UApp_Get_HelpPath(kHelpFileItem, path, 1024);
   cStr name(path);
   if (!there) {
     AppLog_Line_W("help not installed: ", path);
     Alert_Str_Res_Subst(6, kHelpMsgList, kHelpMissing, &name);
-    return true;
+    return;
   }
-  int32_t v[2] = {int32_t(cmd), int32_t(topic)};
+  int32_t v[2] = {int32_t(aCmd), int32_t(aData)};
   AppLog_Line_Nums("help opened ", 2, v);
-  if (UApp_Show_Help(kHelpFileItem, cmd, topic) != 0) {
+  if (UApp_Show_Help(kHelpFileItem, aCmd, aData) != 0) {
     Bug_Str("Can't open Help");
     Alert_Str_Res_Subst(6, kHelpMsgList, kHelpRefused, &name);
   }
+}
+}  // namespace
+
+bool Do_Help(int16_t aCmd) {
+  if (aCmd != kContentsCmd && aCmd != kKeysCmd && aCmd != kTutorialCmd) return false;
+  const uint32_t cmd = aCmd == kContentsCmd ? kHelpFinder : kHelpContext;
+  Help_Open(cmd, aCmd == kKeysCmd ? 84 : aCmd == kTutorialCmd ? 2506 : 0);
   return true;
+}
+
+void Help_Show_Topic(int32_t aTopic) {
+  int32_t t[1] = {aTopic};
+  AppLog_Line_Nums("help topic ", 1, t);
+  Help_Open(kHelpContext, uintptr_t(aTopic));
 }

@@ -11,7 +11,8 @@
 #   steps_page  a document without fields opens on the steps page with step
 #               1 next, its detail wrapped inside the page, its step button
 #               answers a click, its context menu's More Information...
-#               gives its help topic; one with fields but no report shows step 2
+#               gives its help topic, told missing in a message without the
+#               help file (a screenshot); one with fields but no report shows step 2
 #               next, whose button opens Report Setup with its Layout
 #               page's button labels inside their buttons; screenshots
 #   save_as     Save As through the system's dialog writes a new file that a
@@ -202,6 +203,13 @@ steps_page)
   xdotool key Down Return
   ui_wait_log "$work/one.log" '^context menu 517 1$' 20 || fail "More Information... was not chosen"
   more_than "$work/one.log" '^help topic 1019$' "$n" 20 || fail "More Information... gave no help topic 1019"
+  # No help file is installed: a message names the file looked for.
+  ui_wait_log "$work/one.log" '^help not installed: .*\\Help\\VrnlHelp\.hlp$' 20 || fail "More Information... said nothing"
+  msg=$(save_box "$win")
+  ui_shot "$msg" "$out/docwnd_steps_help_missing.png"
+  ui_focus "$msg"
+  xdotool key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $msg >/dev/null 2>&1" || fail "the message stayed"
   # The step button: 33 pixels into row 1, 2 above its bottom, 13 square;
   # the view starts 110 pixels into the content, 10 down.
   eval "$(xdotool getwindowgeometry --shell "$win")"

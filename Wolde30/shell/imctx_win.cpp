@@ -4,6 +4,7 @@
 #include <string>
 
 #include "applog.h"
+#include "appllinks.h"
 #include "bug.h"
 #include "calchoiclst.h"
 #include "contextmenu.h"
@@ -121,11 +122,7 @@ bool Run(int16_t aMenu, int16_t aItem, const IMCtxAt &aAt) {
       else took = false;
       break;
     case IMCtxAct_EditField: Do_Cmd(508); break;
-    case IMCtxAct_Help: {
-      int32_t t[1] = {it.mArg};
-      AppLog_Line_Nums("help topic ", 1, t);
-      break;
-    }
+    case IMCtxAct_Help: Help_Show_Topic(it.mArg); break;
     case IMCtxAct_LinkLaunch: case IMCtxAct_LinkEdit: case IMCtxAct_LinkCopy: case IMCtxAct_LinkShortcut:
       took = aAt.mLink != nullptr;
       // An edit would be refused when stored: the user hears why before typing it.

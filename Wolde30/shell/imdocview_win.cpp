@@ -2,6 +2,7 @@
 #include "imdocview.h"
 
 #include "applog.h"
+#include "appllinks.h"
 #include "imctx.h"
 #include "imctxrun.h"
 #include "rectpt.h"
@@ -262,10 +263,7 @@ bool cIMDocView::Util_Click(Pt aPt) {
   AppLog_Line_Nums("steps button ", 1, v);
   if (hit == StepsHit_Step1 && gActs.mDefine_Fields) gActs.mDefine_Fields();
   if (hit == StepsHit_Step2 && gActs.mNew_Report) gActs.mNew_Report();
-  if (hit == StepsHit_Info) {
-    int32_t t[1] = {Steps_Help_Topic(mState)};
-    AppLog_Line_Nums("help topic ", 1, t);
-  }
+  if (hit == StepsHit_Info) Help_Show_Topic(Steps_Help_Topic(mState));
   return true;
 }
 
@@ -282,8 +280,7 @@ bool cIMDocView::Util_Context_Click(Pt) {
   IMCtxAt at;
   at.mOwn = [](void *aView, int16_t aAct, int16_t) {
     if (aAct != IMCtxAct_DocHelp) return false;
-    int32_t t[1] = {Steps_Help_Topic(static_cast<cIMDocView *>(aView)->mState)};
-    AppLog_Line_Nums("help topic ", 1, t);
+    Help_Show_Topic(Steps_Help_Topic(static_cast<cIMDocView *>(aView)->mState));
     return true;
   };
   at.mOwnCtx = this;
