@@ -273,7 +273,16 @@ bool cListFormTabl::Util_Context_Click(Pt aPt) {
   TablCell hit;
   int16_t cursor = 0;
   if (!Tabl_Hit_Test(aPt, false, false, &hit, &cursor)) return false;
-  if (!mLinks) return RecForm_Context_Menu(514, ListForm_Own_Item, this), true;
+  if (!mLinks) {
+    // The menu's Cut, Copy, Paste and Delete act on the clicked cell, not
+    // on the one last typed into: it is opened with all its text first.
+    if (hit.mKind == TablHit_Text && !Tabl_Is_Cur_Cell(TablCell_Text, hit.mSector, hit.mColumn, hit.mLine)) {
+      Tabl_Will_Click_Cell(hit.mSector, hit.mColumn, hit.mLine);
+      if (!Tabl_Edit_Text_Cell(hit.mSector, hit.mColumn, hit.mLine, 0, TE_Max_Len)) return true;
+      Tabl_Cell_Clicked(hit.mSector, hit.mColumn, hit.mLine);
+    }
+    return RecForm_Context_Menu(514, ListForm_Own_Item, this), true;
+  }
   if (hit.mSector < kFirstData || !Util_Can_Leave()) return true;
   Tabl_Select_Cell(hit.mSector, hit.mColumn, hit.mLine, false);
   cLink *link = ListFormTabl_Link_At(hit.mSector, hit.mLine);

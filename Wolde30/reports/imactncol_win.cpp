@@ -2,6 +2,7 @@
 #include "imactncol.h"
 
 #include "applog.h"
+#include "contextmenu.h"
 #include "uwnd.h"
 #include "grbitmap.h"
 #include "imsre.h"
@@ -21,6 +22,12 @@ bool cIMActnCol::ActnCol_Cell_Enabled(const ActnHitRec &aHit) {
 }
 
 bool cIMActnCol::ActnCol_Cell_Action(Pt aPt, int32_t aLine, int32_t aPos, int16_t aType) {
+  // A context click on any handle selects its line, so that the record
+  // menu which follows acts on that record.
+  if (Is_Context_Click()) {
+    ActnCol_Select_Line(aPt, aLine);
+    return true;
+  }
   int32_t v[2] = {aType, aLine};
   AppLog_Line_Nums("record handle ", 2, v);
   if (aType == IMActn_Edit) return IMActnCol_Edit_Rec(aPt, aLine, aPos);

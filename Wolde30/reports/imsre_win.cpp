@@ -93,7 +93,10 @@ bool cIMSRE::IMSRE_ActnCol_Active() const { return ActnCol && ActnCol->ColTbl &&
 
 void cIMSRE::ActnHost_Track_Lines(Pt, int32_t aLine) {
   if (!SRE_Can_Leave_Cur()) return;
-  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0}, Mouse_Click_Count());
+  // A context click only selects the line for its menu: counted with the
+  // press before it, it would open the record's form as a double click.
+  const int16_t clicks = Is_Context_Click() ? 1 : Mouse_Click_Count();
+  SRE_Click_Sel(IMSel_Lines, SelClick_Replace, SelEntry{aLine, 0}, clicks);
   SRE_Set_Sel_Focus(true);
   int32_t v[3] = {IMSel_Lines, aLine, 0};
   AppLog_Line_Nums("report selected ", 3, v);

@@ -202,21 +202,32 @@ bool IMCtx_SRE_Click(cIMSRE *aView, Pt aPt) {
   spot.mInContent = Pt_In_Rect(aPt, aView->mRect);
   ActnHitRec actn{};
   int32_t cursor = 0;
-  spot.mOnActnCell = aView->IMSRE_ActnCol_Active() &&
-                     aView->ActnCol->ActnCol_Hit_Test(aPt, ActnEvent{0, false, 1}, &actn, &cursor);
+  const ActnEvent context{0, true, 1};
+  if (aView->IMSRE_ActnCol_Active() && aView->ActnCol->ActnCol_Hit_Test(aPt, context, &actn, &cursor)) {
+    spot.mOnActnCell = actn.Kind == ActnHit_Cell;
+    spot.mOnActnHdg = actn.Kind == ActnHit_THdg || actn.Kind == ActnHit_THdg_Edge;
+  }
   HitRec rec{};
-  if (!spot.mOnActnCell && aView->SRE_Hit_Test(aPt, 2, 0, true, &rec, &cursor)) spot.mHitKind = rec.Type;
+  if (!spot.mOnActnCell && !spot.mOnActnHdg && aView->SRE_Hit_Test(aPt, 2, 0, true, &rec, &cursor))
+    spot.mHitKind = rec.Type;
   IMCtxAt at;
   at.mView = aView;
   at.mPt = aPt;
+  // The handle's line is selected, as a press on its Select handle does.
+  if (spot.mOnActnCell) {
+    at.mLine = actn.Line;
+    aView->ActnCol->ActnCol_Click(aPt, context);
+  }
   const int16_t kind = spot.mHitKind;
   if (kind == Hit_Col_Title || kind == Hit_Text_Cell || kind == Hit_Hot_Cell || kind == Hit_Cell) {
     at.mLine = kind == Hit_Col_Title ? 0 : rec.Num1;
     at.mCol = rec.Num2;
     Col_Field(aView, at.mCol, &spot);
-    // The click selects what the menu then acts on; a hot cell's click
-    // would follow it, so that one is left as it is.
-    if (kind != Hit_Hot_Cell) aView->SRE_Do_Click(aPt, rec);
+    // The click selects what the menu then acts on: the record line for
+    // the record menu, else the cell or column. A hot cell's click would
+    // follow it, so that one is left as it is.
+    if (kind == Hit_Cell) aView->ActnHost_Track_Lines(aPt, at.mLine);
+    else if (kind != Hit_Hot_Cell) aView->SRE_Do_Click(aPt, rec);
   }
   const char *trace = nullptr;
   const int16_t menu = IMCtx_SRE_Menu(spot, &trace);
