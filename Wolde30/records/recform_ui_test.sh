@@ -4,7 +4,8 @@
 # its title chosen from its list of choices, a date typed as "abc" refused
 # with a message and then typed right, three list items typed (the last
 # chosen from the item's choices) and sorted (by the button, then
-# by the list's context menu both ways, whose Done closes it), a project
+# by the list's context menu both ways, whose Done closes it), its menu's
+# Copy and Paste on the cells clicked, not the one being typed into, a project
 # log line whose
 # finish follows its start at once, a contact typed (its Last Name copied
 # into Middle Name by the card's context menu), copied and closed by
@@ -131,6 +132,23 @@ wait_trace '^list cell stored ' 3
 at item 262 6 3
 wait_trace '^list sorted 1 1$' 1
 grep -q '^list lines apple / fig / pear$' "$trace" || fail "the items were not sorted"
+# The context menu's edits act on the cell clicked, not on the one being
+# typed into: with pear's cell open, Copy on fig's and Paste on pear's
+# make pear a fig; pear is typed back after.
+at cell 261 2 3
+rclick cell 261 2 2
+wait_trace '^context menu shown 514$' 1
+key Down Down Return
+wait_trace '^context menu 514 2$' 1
+rclick cell 261 2 3
+wait_trace '^context menu shown 514$' 2
+key Down Down Down Return
+wait_trace '^context menu 514 3$' 1
+key Return
+wait_trace '^list lines apple / fig / fig$' 1
+k=$(grep -c '^list lines apple / fig / pear$' "$trace")
+at cell 261 2 3 && clear_text && enter pear
+wait_trace '^list lines apple / fig / pear$' $((k + 1))
 shot "$list" "$out/recform_list.png"
 # The list's context menu: Sort Descending (its sixth item to be chosen,
 # after Cut, Copy, Paste, Delete and Sort Ascending), Sort Ascending, then

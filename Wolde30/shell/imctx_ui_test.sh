@@ -29,6 +29,18 @@
 #                 address typed and OK: the record takes it (a screenshot),
 #                 and the document saved with Ctrl+S holds it when a fresh
 #                 process reads it back
+#   row_menu      with line 1 selected, a right click on line 5's Edit handle
+#                 and the record menu's "Edit Record..." opens record 5's
+#                 form; a right click on line 3's Select handle and "Delete
+#                 Record" deletes record 3: the document saved with Ctrl+S,
+#                 read back by a fresh process, holds records 1 and 5 and
+#                 not 3
+#   waiting       line 2 hidden through the record menu's "Hide Selected":
+#                 the status bar tells "(Records Waiting)" (a screenshot)
+#                 until the menu's "Get Waiting Records" brings it back
+#   whats_this    a right click on the Generator tab's switch and "What's
+#                 This?": without a help file beside the program a message
+#                 names the file looked for (a screenshot)
 # The document is written at test time by the application's own code
 # (docfix_prog); what happened is read from the program's log (VARNEL_LOG).
 set -uo pipefail
@@ -275,6 +287,123 @@ calc_heading)
   quit "$win" "$pid"
   dump_doc "$doc" >"$work/dump.txt"
   grep -qxF 'f1.fld3.formula = [n] * 3' "$work/dump.txt" || fail "the saved formula: $(grep -a 'formula' "$work/dump.txt")"
+  ;;
+row_menu)
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^report edit handle ' 30 || fail "no Edit handle"
+  read -r _ _ _ _ _ h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ sx sy <<<"$(grep -a '^report select handle ' "$log" | tail -n 1)"
+  read -r _ _ _ ex ey <<<"$(grep -a '^report edit handle ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" "$sy" click 1
+  after "$log" "$n" '^report selected 5 1 0$' 20
+  # Line 5's Edit handle: its line is selected and the menu's Edit Record...
+  # opens its record, not line 1's.
+  n=$(lines "$log")
+  xdotool mousemove --sync "$ex" $((ey + 4 * h)) click 3
+  after "$log" "$n" '^context menu shown 508$' 20
+  choose 2
+  after "$log" "$n" '^context menu 508 2$' 20
+  after "$log" "$n" '^record form open ' 30
+  tail -n +$((n + 1)) "$log" | grep -aq '^record form open 1 5 0$' ||
+    fail "Edit Record... opened another record: $(grep -a '^record form open ' "$log" | tail -n 1)"
+  n=$(lines "$log")
+  xdotool key Escape
+  after "$log" "$n" '^record form cancelled$' 20
+  varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Edit Record' 2>/dev/null)\" ]" ||
+    fail "the record form stayed"
+  # Line 3's Select handle: Delete Record deletes record 3, after the question.
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" $((sy + 2 * h)) click 3
+  after "$log" "$n" '^context menu shown 508$' 20
+  choose 4
+  after "$log" "$n" '^context menu 508 4$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "Delete Record asked nothing"
+  box=$(other_box "$win")
+  ui_focus "$box"
+  key Return
+  after "$log" "$n" '^record deleted ' 20
+  tail -n +$((n + 1)) "$log" | grep -a '^record deleted ' | grep -vqx 'record deleted 3 3' &&
+    fail "another record was deleted: $(tail -n +$((n + 1)) "$log" | grep -a '^record deleted ')"
+  ui_focus "$win"
+  n=$(lines "$log")
+  key ctrl+s
+  after "$log" "$n" '^saved: ' 30
+  quit "$win" "$pid"
+  dump_doc "$doc" >"$work/dump.txt"
+  grep -qx 'f1\.recs = 19' "$work/dump.txt" || fail "the saved file: $(grep -a 'recs' "$work/dump.txt")"
+  grep -q '^f1\.fld1\.r3 ' "$work/dump.txt" && fail "record 3 is still in the saved file"
+  grep -qx 'f1\.fld1\.r1 = 1' "$work/dump.txt" && grep -qx 'f1\.fld1\.r5 = 5' "$work/dump.txt" ||
+    fail "records 1 and 5 not kept: $(grep -a 'fld1\.r[15] ' "$work/dump.txt")"
+  ;;
+waiting)
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 20
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report first cell ' 30 || fail "no cell placed"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^report select handle ' 30 || fail "no Select handle"
+  read -r _ _ _ _ _ h <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  read -r _ _ _ sx sy <<<"$(grep -a '^report select handle ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" $((sy + h)) click 1
+  after "$log" "$n" '^report selected 5 2 0$' 20
+  # The record menu: New, Edit, Duplicate, Delete, Insert, Get Waiting
+  # Records, then Hide Selected.
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" $((sy + h)) click 3
+  after "$log" "$n" '^context menu shown 508$' 20
+  choose 7
+  after "$log" "$n" '^context menu 508 10$' 20
+  after "$log" "$n" '^data command 772 1$' 20
+  after "$log" "$n" '^status pane: 19 of 20 Records (Records Waiting)$' 20
+  ui_shot "$win" "$out/imctx_records_waiting.png"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$sx" "$sy" click 3
+  after "$log" "$n" '^context menu shown 508$' 20
+  choose 6
+  after "$log" "$n" '^context menu 508 8$' 20
+  after "$log" "$n" '^status pane: 20 of 20 Records$' 20
+  quit "$win" "$pid"
+  ;;
+whats_this)
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 3
+  start one "$(winpath "$doc")"
+  log="$work/one.log"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  ui_wait_log "$log" '^generator plug at ' 30 || fail "no Generator switch"
+  read -r _ _ _ px py <<<"$(grep -a '^generator plug at ' "$log" | tail -n 1)"
+  ui_focus "$win"
+  n=$(lines "$log")
+  xdotool mousemove --sync "$px" "$py" click 3
+  after "$log" "$n" '^context menu shown 511$' 20
+  choose 1
+  after "$log" "$n" '^context menu 511 1$' 20
+  after "$log" "$n" '^help topic 36$' 20
+  after "$log" "$n" '^help not installed: .*\\Help\\VrnlHelp\.hlp$' 20
+  varnel_wait_for 20 bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Varnel\$' 2>/dev/null | grep -v '^$win\$')\" ]" ||
+    fail "no message of the missing help file"
+  box=$(other_box "$win")
+  ui_shot "$box" "$out/imctx_whats_this.png"
+  ui_focus "$box"
+  key Return
+  varnel_wait_for 20 bash -c "! xdotool getwindowname $box >/dev/null 2>&1" || fail "the message stayed"
+  quit "$win" "$pid"
   ;;
 *) fail "unknown scenario $scenario" ;;
 esac
