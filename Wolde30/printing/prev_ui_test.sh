@@ -48,6 +48,13 @@
 #             both separator and decimal point refused at OK, then the
 #             decimal comma and the currency EUR taken, OK; a fresh process
 #             shows all of them again
+#   options_samples  Tools > Options: leaving General for Dates traces
+#             "CurPanel = 1" before and after the page's check; the Dates
+#             page's style pop-up shows today's date in each style (Short,
+#             Mid, Long, as date(1) writes it) closed and open, the Times
+#             page's clock pop-up the time now in 12 and 24 hours
+#             (screenshots OUTDIR/prev_options_dates_samples.png and
+#             prev_options_times_samples.png)
 #   preview_speed  Print Preview to its first page of 6,000 and 60,000
 #             records: under a second, within a ratio of 12 (figures in
 #             OUTDIR/prev_preview_speed.txt)
@@ -718,6 +725,71 @@ options)
   quit "$win" "$pid"
   # The settings made here are not left to the scenarios after it.
   reset_state
+  ;;
+options_samples)
+  reset_state
+  doc="$work/job.vrn"
+  write_doc reports "$doc" 5
+  start one "$(winpath "$doc")"
+  win=$(frame "$work/one.log")
+  log="$work/one.log"
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  menu_cmd "$win" "$log" t 758
+  ui_wait_log "$log" '^options shown ' 30 || fail "Options did not open"
+  read -r ol ot _ <<<"$(grep -a '^options shown ' "$log" | tail -n 1 | cut -d' ' -f3-)"
+  box=$(ui_window 'Options' 20) || fail "no Options window"
+  # sample PANEL MATRIX CELL TEXT: the cell was drawn showing TEXT.
+  sample() {
+    ui_wait_log "$log" "^options sample $1 $2 $3 $4\$" 20 ||
+      fail "cell $3 of $1 does not show '$4': $(grep -a "^options sample $1 $2 $3 " "$log" | tail -n 1)"
+  }
+  # open_popup X Y: a click opens the pop-up list, which stays open.
+  open_popup() {
+    local m
+    m=$(count "$log" '^pop-up list open$')
+    xdotool mousemove --sync "$1" "$2" click 1
+    more_than "$log" '^pop-up list open$' "$m" 15 || fail "the pop-up at $1 $2 did not open"
+  }
+  close_popup() {
+    local n
+    n=$(count "$log" '^Key Result: ')
+    xdotool key --clearmodifiers Escape
+    more_than "$log" '^Key Result: ' "$n" 15 || fail "the pop-up did not close"
+  }
+  # Dates: leaving General is checked with the page traced before and after.
+  n=$(lines "$log")
+  xdotool mousemove --sync $((ol + 44)) $((ot + 34)) click 1
+  after "$log" "$n" '^options date style \|^CurPanel = ' 20
+  [ "$(tail -n +$((n + 1)) "$log" | grep -ac '^CurPanel = 1$')" = 2 ] ||
+    fail "leaving General: $(tail -n +$((n + 1)) "$log" | grep -a '^CurPanel')"
+  export LC_ALL=C
+  day() { date +"$1" | sed 's/  */ /g'; }
+  sample 753 2 1 "Short:  $(day '%-m/%-d/%y')"
+  read -r _ _ _ _ sx sy <<<"$(grep -a '^options styles pop-up at ' "$log" | tail -n 1)"
+  [ -n "$sy" ] || fail "no place of the styles' pop-up"
+  open_popup "$sx" "$sy"
+  sample 753 2 2 "Mid:  $(day '%B %-d, %Y')"
+  sample 753 2 3 "Long:  $(day '%A, %B %-d, %Y')"
+  ui_shot_around "$box" "$out/prev_options_dates_samples.png" 200
+  close_popup
+  # Times: the time now by the 12- and 24-hour clock (either side of a
+  # minute's turn).
+  times12="$(date +'%-I:%M %p')|" times24="$(date +'%-H:%M') hr|"
+  xdotool mousemove --sync $((ol + 44)) $((ot + 57)) click 1
+  read -r _ _ _ _ tx ty <<<"$(grep -a '^options pop-up at 755 ' "$log" | tail -n 1)"
+  ui_wait_log "$log" '^options sample 755 1 1 ' 20 || fail "the clock pop-up shows no time"
+  open_popup "$tx" "$ty"
+  ui_wait_log "$log" '^options sample 755 1 2 ' 20 || fail "the 24-hour cell shows no time"
+  times12+="$(date +'%-I:%M %p')" times24+="$(date +'%-H:%M') hr"
+  got12=$(grep -a '^options sample 755 1 1 ' "$log" | tail -n 1 | cut -d' ' -f6-)
+  got24=$(grep -a '^options sample 755 1 2 ' "$log" | tail -n 1 | cut -d' ' -f6-)
+  grep -Eq "^12 Hour:  ($times12)\$" <<<"$got12" || fail "12-hour cell: '$got12', not one of $times12"
+  grep -Eq "^24 Hour:  ($times24)\$" <<<"$got24" || fail "24-hour cell: '$got24', not one of $times24"
+  ui_shot_around "$box" "$out/prev_options_times_samples.png" 200
+  close_popup
+  ui_focus "$box"
+  xdotool key Escape
+  quit "$win" "$pid"
   ;;
 preview_speed)
   # Print Preview to its first page on the screen, 6,000 and 60,000 records.

@@ -22,6 +22,9 @@ class cIMOptPnl : public cPnlCPan {
   cIMOptDatePnl *mDate = nullptr;
   cIMOptTimePnl *mTime = nullptr;
   cIMOptNumPnl *mNum = nullptr;
+  // The help topic of a page: 85 General, 86 Dates, 87 Times, 88 Numbers.
+  int16_t PnlCPan_Get_HlpID(int16_t aPage) override;   // OptPnl_Get_HlpID
+  bool PnlCPan_VDate_Alert(int16_t aAlert) override;   // OptPnl_VDate_Alert
   bool PnlCPan_Apply() override;
 };
 
@@ -45,10 +48,15 @@ class cIMOptDatePnl : public cCPan {
   DateStl mStls[3]{};
   DStlCPan *mStlPan = nullptr;   // the window's
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  // The style cells show today's date written by their style.
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
   void OptDate_Setup();
   void OptDate_Apply();
   // The style panel's edit: the chosen copy takes it.
   void OptDate_Style_Sent(const DateStl &aStl);
+
+ private:
+  std::u16string mLoggedCells[3];   // the samples last shown, for drivers
 };
 
 // The Times page (panel 755): the clock (pop-up matrix 1, 12 or 24 hours)
@@ -58,8 +66,14 @@ class cIMOptTimePnl : public cCPan {
   uint16_t mClock = 1;
   TStlCPan *mStlPan = nullptr;   // the window's
   void CPan_Edit(int16_t aItemType, int16_t aItemNum) override;
+  // The clock cells show the time now written by the edited style with
+  // their clock.
+  void CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) override;
   void OptTime_Setup();
   void OptTime_Apply();
+
+ private:
+  std::u16string mLoggedCells[2];   // the samples last shown, for drivers
 };
 
 // The Numbers page (panel 757): the decimal point, the thousands and list

@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "appl.h"
 #include "applog.h"
 #include "applprefs.h"
 #include "datestl.h"
+#include "datetime.h"
 #include "msgbox.h"
 #include "numfmt.h"
 #include "options.h"
@@ -31,6 +34,19 @@ std::u16string U16(const cStr &aText) {
 }
 
 void Set_Str(cStr *aOut, const std::u16string &aText) { aOut->Str_Set_WChars(aText.data(), int32_t(aText.size())); }
+
+// A style cell's text: its own ("Short:  ") followed by the sample. The
+// text is logged each time it changes, for the drivers of the dialog.
+void Sample_Cell(cCPan *aPan, int16_t aNum, int16_t aCell, const cStr &aSample, std::u16string *aLogged,
+                 cStr *aOut) {
+  aOut->Str_Append(&aSample);
+  const std::u16string text = U16(*aOut);
+  if (text == *aLogged) return;
+  *aLogged = text;
+  char head[48];
+  snprintf(head, sizeof head, "options sample %d %d %d ", aPan->mResID, aNum, aCell);
+  AppLog_Line_W(head, reinterpret_cast<const UniChar *>(text.c_str()));
+}
 
 BOOL CALLBACK Inval_Wnd(HWND aWnd, LPARAM) {
   InvalidateRect(aWnd, nullptr, TRUE);
@@ -153,6 +169,14 @@ void cIMOptDatePnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   Log_Style("options date style ", mStyle, mStls[mStyle]);
 }
 
+void cIMOptDatePnl::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
+  cCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+  if (aNum != 2 || aCell < 1 || aCell > 3) return;
+  cStr sample;
+  DateStl_Format_Date(Date_Get_Today(), mStls[aCell - 1], &sample);
+  Sample_Cell(this, aNum, aCell, sample, &mLoggedCells[aCell - 1], aOut);
+}
+
 void cIMOptDatePnl::OptDate_Style_Sent(const DateStl &aStl) {
   mStls[mStyle] = aStl;
   CPan_Draw_Items(CtlType_PUMatrix, 2, 2, 0);
@@ -191,6 +215,16 @@ void cIMOptTimePnl::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (cell != Clock_12 && cell != Clock_24) return;
   mClock = uint16_t(cell);
   if (mStlPan) mStlPan->TStlCPan_Set_Clock(mClock);
+}
+
+void cIMOptTimePnl::CPan_Get_PUMatrix_Cell_Text(int16_t aNum, int16_t aCell, cStr *aOut) {
+  cCPan::CPan_Get_PUMatrix_Cell_Text(aNum, aCell, aOut);
+  if (aNum != 1 || (aCell != Clock_12 && aCell != Clock_24)) return;
+  TimeStl stl = mStlPan ? mStlPan->mTimeStl : wTimeStl;
+  stl.mClock = uint16_t(aCell);
+  cStr sample;
+  TimeStl_Format_Time(Time_Get_Now_Mins(), stl, &sample);
+  Sample_Cell(this, aNum, aCell, sample, &mLoggedCells[aCell - 1], aOut);
 }
 
 void cIMOptTimePnl::OptTime_Apply() {
@@ -288,6 +322,21 @@ void cIMOptNumPnl::OptNum_Apply() {
 
 // ---- the dialog ----
 
+int16_t cIMOptPnl::PnlCPan_Get_HlpID(int16_t aPage) {
+  static const int16_t kTopics[4] = {85, 86, 87, 88};
+  if (aPage >= 1 && aPage <= 4) return kTopics[aPage - 1];
+  return cPnlCPan::PnlCPan_Get_HlpID(aPage);
+}
+
+bool cIMOptPnl::PnlCPan_VDate_Alert(int16_t aAlert) {
+  int32_t page[1] = {mPnlNum};
+  AppLog_Line_Nums("CurPanel = ", 1, page);
+  const bool ok = cPnlCPan::PnlCPan_VDate_Alert(aAlert);
+  page[0] = mPnlNum;
+  AppLog_Line_Nums("CurPanel = ", 1, page);
+  return ok;
+}
+
 bool cIMOptPnl::PnlCPan_Apply() {
   if (!cPnlCPan::PnlCPan_Apply()) return false;
   // Nothing is written while the number symbols disagree.
@@ -342,12 +391,16 @@ void Options_Show() {
   time->OptTime_Setup();
   nums->OptNum_Setup();
   frame->PnlCPan_Select_Page(1);
-  // Where the pop-ups lie, for the tests.
+  // Where the pop-ups lie, for the tests: the first of each page, then the
+  // date styles'.
   for (cCPan *p : {static_cast<cCPan *>(date), static_cast<cCPan *>(time)}) {
     const Rect m = w->Wnd_Local_To_Screen_Rect(p->mItems.Item_Rect(CtlType_PUMatrix, 1));
     int32_t c[3] = {p->mResID, (m.left + m.right) / 2, (m.top + m.bottom) / 2};
     AppLog_Line_Nums("options pop-up at ", 3, c);
   }
+  const Rect m = w->Wnd_Local_To_Screen_Rect(date->mItems.Item_Rect(CtlType_PUMatrix, 2));
+  int32_t c[2] = {(m.left + m.right) / 2, (m.top + m.bottom) / 2};
+  AppLog_Line_Nums("options styles pop-up at ", 2, c);
   const Rect r = w->Wnd_Local_To_Screen_Rect(frame->mRect);
   int32_t n[8] = {r.left, r.top, r.right, r.bottom, wDateOrder, RecentFiles_Get_Max(), gen->mRadio, wTimeStl.mClock};
   AppLog_Line_Nums("options shown ", 8, n);
