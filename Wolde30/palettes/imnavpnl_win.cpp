@@ -101,6 +101,24 @@ void Log_Buttons(cIMNavPnl *aPnl) {
   AppLog_Line_Nums("navigation field at ", 2, fv);
 }
 
+// The cell being typed into is stored and closed as a press elsewhere
+// closes it, but its cell stays selected, as a cell of its line (found
+// again by its record, which storing may have moved), and no longer takes
+// the keys. False when the typed text is refused: the cell stays open.
+bool Keep_Cell_Sel(cIMSRE *aView) {
+  cIMSRpt *rpt = aView->IMSRE_Rpt();
+  const SelEntry e = aView->SRE_Num_Sel() > 0 ? aView->SRE_Get_Sel(1) : SelEntry{0, 0};
+  const bool cell = aView->SelType == IMSel_Cell && rpt && e.LineNum >= 1 && e.LineNum <= rpt->SRpt_Get_NumLines();
+  const uint16_t rec = cell ? rpt->SRpt_Get_RecID(e.LineNum) : 0;
+  if (!aView->Util_Can_Leave()) return false;
+  aView->Util_Leave();
+  const int32_t line = rec ? IMSRpt_Get_RecDisLNum(rpt, rec, 1) : 0;
+  if (line <= 0) return true;
+  aView->IMRptView_Add_Sel(IMSel_Lines2, line, e.ColNum);
+  aView->SRE_Set_Sel_Focus(false);
+  return true;
+}
+
 }  // namespace
 
 int32_t NavPnl_Get_Line() {
@@ -202,17 +220,18 @@ bool cIMNavPnl::Util_Do_KeyDown() {
   return cCPan::Util_Do_KeyDown();
 }
 
-// A press into the number field leaves the front report its selected
-// record, which the field shows and counts from: the view only stops being
-// the current utility. A cell being typed into is left as any press
-// elsewhere leaves it, its text stored. A field still marked focused from
-// before the report took the keys back (a button's move selects there) is
-// focused afresh, so that the keys come to it.
+// A press into the number field leaves the front report its selection,
+// which the field shows and counts from: the view only stops being the
+// current utility. A cell being typed into is stored and closed as any
+// press elsewhere closes it, and stays selected. A field still marked
+// focused from before the report took the keys back (a button's move
+// selects there) is focused afresh, so that the keys come to it.
 bool cIMNavPnl::Util_Click(Pt aPt) {
   int16_t type = 0, num = 0, cursor = 0;
   if (!CPan_Find_Item(aPt, &type, &num, &cursor) || type != CtlType_EText || num != kNumberItem)
     return cCPan::Util_Click(aPt);
   cIMSRE *view = PalTab_Front_View();
+  if (view && CurUtil == view && view->mTE && !Keep_Cell_Sel(view)) return true;
   if (view && CurUtil == view && !view->mTE && view->SRE_Num_Sel() > 0) view->SRE_Set_Sel_Focus(false);
   if (CurUtil != this && mFocusEText == kNumberItem) CPan_Set_Focus_EText(0, 0, 0);
   return cCPan::Util_Click(aPt);

@@ -26,6 +26,9 @@
 # shown beside the report with Enter and Cancel on in the Navigation
 # panel; choosing it again does nothing; Up to "Report View" closes it
 # (screenshots of the pop-up open and of the form).
+# navcell: a click on line 4's cell opens it for typing; a press into the
+# Navigation panel's number field closes it and keeps it selected, so that
+# Next selects record 5 (a screenshot).
 # navfield: the Navigation panel's number field: 5 and Return selects
 # record 5, a press into the field keeps it (Next goes to 6), 99 and Tab
 # changes nothing, 3 left typed is taken by a click
@@ -244,6 +247,36 @@ field_type() {
   xdotool type --delay 50 "$1"
 }
 
+navcell() {
+  start tabs "$(winpath "$doc")"
+  win=$(frame "$log")
+  ui_wait_log "$log" '^report shown: Schedule$' 30 || fail "no report shown"
+  ui_wait_log "$log" '^navigation panel 40 0 159$' 20 || fail "the Navigation panel's buttons"
+  ui_wait_log "$log" '^navigation field at ' 20 || fail "no place of the number field"
+  ui_wait_log "$log" '^open done$' 30 || fail "the document did not finish opening"
+  local n X Y H f
+  read -r _ _ _ X Y H <<<"$(grep -a '^report first cell ' "$log" | tail -n 1)"
+  [ -n "$H" ] || fail "no place of the report's cells"
+  # A click on line 4's cell opens it for typing.
+  n=$(wc -l <"$log")
+  xdotool mousemove --sync "$X" $((Y + 3 * H)) click 1
+  after "$log" "$n" '^report selected 7 4 ' 20
+  # A press into the number field closes the cell, which stays selected:
+  # the field still shows 4, and Next goes on from it.
+  read -r -a f <<<"$(at 'navigation field')"
+  n=$(wc -l <"$log")
+  # The press is taken before the button's, which comes after it.
+  xdotool mousemove --sync "${f[0]}" "${f[1]}" click 1
+  ui_shot "$win" "$out/paltabs_navcell.png"
+  n=$(wc -l <"$log")
+  nav next
+  after "$log" "$n" '^report record selected ' 20
+  tail -n +$((n + 1)) "$log" | grep -aq '^report record selected 5 ' ||
+    fail "Next after a press into the field: $(tail -n +$((n + 1)) "$log" | grep -a '^report record selected ')"
+  nav_is 40 5
+  quit "$win" "$pid"
+}
+
 navfield() {
   start tabs "$(winpath "$doc")"
   win=$(frame "$log")
@@ -333,6 +366,7 @@ navfield() {
 
 [ "$scenario" = views ] && views
 [ "$scenario" = navfield ] && navfield
+[ "$scenario" = navcell ] && navcell
 
 start tabs "$(winpath "$doc")"
 win=$(frame "$log")
