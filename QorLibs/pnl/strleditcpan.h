@@ -8,7 +8,8 @@
 // left (Tab, a click elsewhere, Save). A double click on a string, or
 // Delete while the list is current, deletes it; a Ctrl-click between lines
 // inserts an empty string; a press in the number column, or anywhere with
-// Shift, drags a string to another line. Save writes the list into the
+// Shift, drags a string to another line, where it becomes the current one
+// as a click there would make it. Save writes the list into the
 // edited-resource folder under the kind and ID it was opened with and
 // leaves the window open; Cancel closes without saving.
 #pragma once
@@ -42,6 +43,7 @@ class cStrLEditTabl : public cTablPnl {
   cStrLEditCPan *mPanel = nullptr;   // not owned
   cStrList *mStrs = nullptr;         // owned
   int32_t mLine = 0;                 // the current line: kept while the text box has the keys
+  int32_t mMovedTo = 0;              // where the string being dragged was dropped
 
   void Obj_Dispose() override;
   bool Tabl_Can_Edit_Cell(int16_t, int16_t, int16_t, bool) override { return false; }
@@ -51,6 +53,7 @@ class cStrLEditTabl : public cTablPnl {
   bool Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aLine) override;
   void Tabl_Cell_Clicked(int16_t aSector, int16_t aColumn, int16_t aLine) override;
   bool Util_Do_KeyDown() override;
+  bool Util_Click(Pt aPt) override;
 
   bool Tabl_Activate_Cell(int16_t aKind, int16_t aSector, int16_t aColumn, int16_t aLine) override;
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "applog.h"
 #include "editresedit.h"
 #include "editreswnd.h"
 #include "msgloop.h"
@@ -50,6 +51,7 @@ void cStrLEditCPan::StrLEdit_Show_Current() {
   if (mTE && mFocusEText == kTextBox) mTE->mChanged = 0;
   CPan_Set_EText(kTextBox, &text);
   CPan_Focus_EText(kTextBox, 0, 32767);
+  EditRes_Note("strledit current", nullptr, line, mList->mStrs ? mList->mStrs->mCount : 0);
 }
 
 void cStrLEditCPan::StrLEdit_Save() {
@@ -105,7 +107,21 @@ bool cStrLEditTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t aL
   if (!StrLEdit_Move(mStrs, aLine, aTarget)) return false;
   EditRes_Note("strledit moved", mWnd, aLine, aTarget);
   Tabl_Inval_Cells();
+  mMovedTo = aTarget;
   return true;
+}
+
+// A dropped string is made current as the keys would make it: the text
+// box then shows it, and what is typed there replaces it, not the string
+// that took its old line. The list had let its cell go to the text box,
+// so the drag itself leaves no current cell behind.
+bool cStrLEditTabl::Util_Click(Pt aPt) {
+  mMovedTo = 0;
+  const bool done = cTablPnl::Util_Click(aPt);
+  const int32_t moved = mMovedTo;
+  mMovedTo = 0;
+  if (moved) Tabl_Activate_Cell(TablCell_Selected, 2, 1, S16(moved));
+  return done;
 }
 
 void cStrLEditTabl::StrLEditTabl_Sync(int32_t aSelect) {
@@ -182,6 +198,11 @@ cUWnd *StrLEdit_Open(int16_t aKind, uint16_t aId) {
   list->mLine = 1;
   list->Tabl_Select_Cell(2, 1, 1, false);
   pan->StrLEdit_Show_Current();
+  // Where the first line's number and string lie on the screen.
+  const Rect idCell = w->Wnd_Local_To_Screen_Rect(list->Tabl_Get_Cell_Rect(1, 1, 1, false));
+  const Rect strCell = w->Wnd_Local_To_Screen_Rect(list->Tabl_Get_Cell_Rect(2, 1, 1, false));
+  int32_t c[6] = {idCell.left, idCell.top, idCell.right, idCell.bottom, strCell.left, strCell.right};
+  AppLog_Line_Nums("strledit first cells ", 6, c);
   EditRes_Note("strledit shown", w, aKind, list->mStrs ? list->mStrs->mCount : 0);
   return w;
 }

@@ -9,6 +9,9 @@
 # folder under the developer folder, shows Resource Directory, and opens the
 # string-list editor; its first string edited and saved is written into the
 # folder, and Open Res Item opened again shows the new caption at once.
+# A list built from a source: its second string, dragged onto the first
+# line, is the one the text box then edits; the saved file, read back,
+# holds every string, the edited one changed.
 # What happened is read from the program's log (VARNEL_LOG) and the file.
 set -uo pipefail
 exe=$1 out=$2
@@ -251,6 +254,54 @@ open_list 6 31000 2
 read -r _ _ _ _ sx sy _ _ <<<"$(last 'strledit shown')"
 sw=$(focus_at $((sx + 180)) $((sy + 20)))
 shot "$sw" "$out/editres_built_list.png"
+# A string dragged by its number onto another line stays the current one,
+# as a click there would make it: "Beta two", chosen by a click and
+# dragged onto line 1, is what the text box shows, and what is typed there
+# and taken by Return replaces it; "Alpha", moved to line 2, stays. The
+# file saved, read back, holds both in their new order.
+read -r _ _ _ nl nt nr nb tl tr <<<"$(last 'strledit first cells')"
+lh=$((nb - nt - 1)) nx=$(((nl + nr) / 2))   # neighbouring lines share a border
+n=$(count "$log" '^strledit current ')
+xdotool mousemove $(((tl + tr) / 2)) $((nt + lh + lh / 2)) click 1
+more_than "$log" '^strledit current ' "$n" 20 || fail "a click on line 2 made nothing current"
+last 'strledit current' | grep -q '^strledit current 2 2$' || fail "the click: $(last 'strledit current')"
+n=$(count "$log" '^strledit current ')
+m=$(count "$log" '^strledit moved ')
+ui_drag "$nx" $((nt + lh + lh / 2)) "$nx" $((nt + lh / 4)) 8
+more_than "$log" '^strledit moved ' "$m" 20 || fail "the drag moved nothing"
+last 'strledit moved' | grep -q '^strledit moved 2 1 ' || fail "the drag: $(last 'strledit moved')"
+more_than "$log" '^strledit current ' "$n" 20 || fail "the dropped string did not become the current one"
+last 'strledit current' | grep -q '^strledit current 1 2$' || fail "after the drag: $(last 'strledit current')"
+n=$(count "$log" '^strledit stored ')
+xdotool type --delay 40 "Beta 2"
+key Return
+more_than "$log" '^strledit stored ' "$n" 20 || fail "Return stored nothing"
+last 'strledit stored' | grep -q '^strledit stored 1 2' || fail "the text went to another line: $(last 'strledit stored')"
+n=$(count "$log" '^strledit saved ')
+xdotool mousemove $((sx + 230)) $((sy + 20)) click 1
+more_than "$log" '^strledit saved ' "$n" 20 || fail "Save did nothing"
+last 'strledit saved' | grep -q "^strledit saved $((6 * 65536 + 31000)) 0" || fail "save: $(last 'strledit saved')"
+shot "$sw" "$out/editres_dragged_list.png"
+python3 - "$rez/StrL31000.rz" <<'PY' || fail "the saved list is not Beta 2, Alpha"
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+# The list's fields: version 2, the count, then per string a 16-bit 1,
+# its byte count and its UTF-16 text; found where they run to the end.
+def strings_at(o):
+    if len(d) < o + 8 or struct.unpack_from("<I", d, o)[0] != 2:
+        return None
+    count, o, out = struct.unpack_from("<I", d, o + 4)[0], o + 8, []
+    for _ in range(count):
+        if len(d) < o + 6 or struct.unpack_from("<H", d, o)[0] != 1:
+            return None
+        n = struct.unpack_from("<I", d, o + 2)[0]
+        out.append(d[o + 6:o + 6 + n].decode("utf-16-le", "replace"))
+        o += 6 + n
+    return out if o == len(d) else None
+found = [s for s in (strings_at(o) for o in range(len(d))) if s is not None]
+print("saved strings:", found, file=sys.stderr)
+sys.exit(0 if found == [["Beta 2", "Alpha"]] else 1)
+PY
 xdotool mousemove $((sx + 302)) $((sy + 20)) click 1
 
 # ---- Open Res Item of kind UWnd opens the window worksheet ----
