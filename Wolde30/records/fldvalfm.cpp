@@ -116,6 +116,17 @@ bool FldValFm_Put_Cell_Text(cFldValFm *aRec, int32_t aLine, const cStr *aText) {
   return aRec->FldValFm_Put_FldVal_Str(fld->mFile->mFileID, fld->mFldID, 0, aText);
 }
 
+bool FldValFm_Pad_May_Change(cFldValFm *aRec, cFld *aFld, bool aTell) {
+  return aRec && aFld && IMDB_Can_Edit_Fld(aRec->mDB, aFld, aTell);
+}
+
+int16_t FldValFm_Put_Pad_Text(cFldValFm *aRec, cFld *aFld, const cStr *aText) {
+  if (!aRec || !aRec->mLRBf || !aFld || !aFld->mFile) return FmPad_Refused;
+  if (!FldValFm_Pad_May_Change(aRec, aFld, true)) return FmPad_Locked;
+  if (!aRec->mLRBf->LRBf_Put_FldVal_Str(aFld->mFile->mFileID, aFld->mFldID, nullptr, aText)) return FmPad_Refused;
+  return FmPad_Stored;
+}
+
 int32_t FldValFm_Focus_Line(cFldValFm *aRec, uint16_t aFocusFileID, uint16_t aFocusFldID) {
   if (!aRec || !aFocusFileID || !aFocusFldID) return 1;
   int32_t line = aRec->FldValRec_Find_Line(aFocusFileID, aFocusFldID);

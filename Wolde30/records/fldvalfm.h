@@ -50,6 +50,16 @@ void FldValFm_Get_Title(cFldValFm *aRec, cStr *aOut);
 // Typed text into an ordinary line; false when the field refuses the text
 // or may not be typed into (special, calculated, fixed default).
 bool FldValFm_Put_Cell_Text(cFldValFm *aRec, int32_t aLine, const cStr *aText);
+// Whether the notepad form may change its field's text: only when the
+// field's cells may be typed into; with aTell a refused field gives the
+// program's message for it, if it has one.
+bool FldValFm_Pad_May_Change(cFldValFm *aRec, cFld *aFld, bool aTell);
+// The notepad form's text into the record buffer by the field's own
+// conversion (nothing is stored before Enter). A field whose cells may not
+// be typed into takes nothing: FmPad_Locked, after its message.
+// FmPad_Refused: the field did not accept the text.
+enum : int16_t { FmPad_Stored = 0, FmPad_Locked, FmPad_Refused };
+int16_t FldValFm_Put_Pad_Text(cFldValFm *aRec, cFld *aFld, const cStr *aText);
 // The line made current on opening: the focus field's line, or the line of
 // the special field owning its subfile; line 1 otherwise.
 int32_t FldValFm_Focus_Line(cFldValFm *aRec, uint16_t aFocusFileID, uint16_t aFocusFldID);

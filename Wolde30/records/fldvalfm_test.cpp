@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dfltval.h"
 #include "recform_testkit.h"
 
 namespace {
@@ -106,6 +107,59 @@ TEST(FldValFm, CellsTitleAndTypedValues) {
   EXPECT_EQ(FldValFm_Focus_Line(rec, 0, 0), 1);
   EXPECT_EQ(FldValFm_Focus_Line(rec, 99, 1), 1);
   Disp_Obj(rec);
+}
+
+// The notepad form stores only into a field whose cells may be typed into;
+// the others keep their value and the user is told why, if there is a
+// reason to tell.
+TEST(FldValFm, TheNotepadFormAsksWhetherTheFieldMayBeTyped) {
+  RecFormDoc d;
+  cFld *open = d.mNotepad;
+  cFld *withDflt = Add_Fld(d.mDB, 1, FldType_Notepad, "Minutes");
+  cFld *fixed = Add_Fld(d.mDB, 1, FldType_Notepad, "Terms");
+  cStr hiddenName("Log");
+  cFld *hidden = d.mDB->DB_Add_Fld(1, d.mDB->DB_New_Fld(FldType_Notepad), &hiddenName, true, false);
+  ASSERT_TRUE(withDflt && fixed && hidden);
+  cStr dflt("as agreed");
+  for (cFld *f : {withDflt, fixed}) {
+    cDBDflVal *v = DBDflVal_New(new cDBDflVal);
+    DBDflVal_Set_Kind(v, DfltVal_Text, FldType_Notepad);
+    DBDflVal_Set_Text(v, &dflt);
+    v->mEditable = f == withDflt;
+    f->Fld_Set_DfltVal(v, true);
+  }
+  for (cFld *f : {open, withDflt, fixed, hidden}) Put_Text(d.mDB, 1, f->mFldID, 2, "kept");
+  struct Case {
+    cFld *mFld;
+    int16_t mResult;
+    std::vector<std::pair<int16_t, int16_t>> mTold;
+  } cases[] = {
+      {open, FmPad_Stored, {}},
+      {withDflt, FmPad_Stored, {}},
+      {fixed, FmPad_Locked, {{198, 2}}},
+      {hidden, FmPad_Locked, {}},
+  };
+  cStr typed("Pour on\rFriday");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(Text_Of(c.mFld->mName));
+    cFldValFm *rec = d.Form(2);
+    ASSERT_NE(rec, nullptr);
+    RecFormTold told;
+    EXPECT_EQ(FldValFm_Pad_May_Change(rec, c.mFld, false), c.mResult == FmPad_Stored);
+    EXPECT_TRUE(told.mMsgs.empty()) << "nothing said unless asked";
+    EXPECT_EQ(FldValFm_Put_Pad_Text(rec, c.mFld, &typed), c.mResult);
+    EXPECT_EQ(told.mMsgs, c.mTold);
+    cStr now;
+    rec->mLRBf->LRBf_Get_FldVal_Str(1, c.mFld->mFldID, &now, nullptr);
+    EXPECT_EQ(Text_Of(now), c.mResult == FmPad_Stored ? "Pour on\rFriday" : "kept");
+    EXPECT_EQ(rec->mLRBf->LRBf_Is_Changed(), c.mResult == FmPad_Stored);
+    FldValFm_Enter(rec);
+    Disp_Obj(rec);
+    EXPECT_EQ(Get_Text(d.mDB, 1, 1, c.mFld->mFldID, 2), c.mResult == FmPad_Stored ? "Pour on\rFriday" : "kept");
+  }
+  RecFormTold told;
+  EXPECT_EQ(FldValFm_Put_Pad_Text(nullptr, open, &typed), FmPad_Refused);
+  EXPECT_TRUE(told.mMsgs.empty());
 }
 
 // Enter on a new record with children; the document written and read back

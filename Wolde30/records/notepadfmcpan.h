@@ -1,7 +1,9 @@
 // The notepad form's window (280): the field's text in a note pad and
 // Done; Ctrl+Return presses Done. The text goes into the record form's
 // record buffer; it is stored with the record on Enter. The field's choice
-// list, when it has one, is offered in the pad as in a cell.
+// list, when it has one, is offered in the pad as in a cell. A field whose
+// cells may not be typed into is shown and not changed: typing, deleting
+// and pasting tell why, and no choices are offered.
 #pragma once
 
 #include <string>
@@ -33,6 +35,7 @@ class cNotepadFmPad : public cNotePad {
   void NotePad_Get_Data(const char **aData, int32_t *aBytes) override;
   cTE *NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) override;
   bool NotePad_Enter() override;
+  bool NotePad_May_Change() override;
   bool Util_Click(Pt aPt) override;
   void Util_Draw_Content() override;
   bool Util_Do_KeyDown() override;

@@ -67,7 +67,8 @@ void cNotepadFmPad::NotePad_Get_Data(const char **aData, int32_t *aBytes) {
 cTE *cNotepadFmPad::NotePad_Make_TE(int32_t aStart, int32_t aEnd, bool aDrawOnly) {
   cTE *te = cNotePad::NotePad_Make_TE(aStart, aEnd, aDrawOnly);
   auto *w = dynamic_cast<cUWnd *>(mWnd);
-  if (te && !aDrawOnly && mFld && w && Fld_New_ChoicLst(mFld, te, w, NotePad_Area())) {
+  if (te && !aDrawOnly && mFld && w && FldValFm_Pad_May_Change(mRec, mFld, false) &&
+      Fld_New_ChoicLst(mFld, te, w, NotePad_Area())) {
     int32_t v[2] = {mFld->mFldID, mFld->mChoicLMgr->mChLstType};
     AppLog_Line_Nums("notepad choices ", 2, v);
   }
@@ -88,15 +89,16 @@ void cNotepadFmPad::Util_Draw_Content() {
   if (cChoicLst *l = mTE ? dynamic_cast<cChoicLst *>(mTE->mChoicLst) : nullptr) l->ChoicLst_Redraw();
 }
 
+bool cNotepadFmPad::NotePad_May_Change() { return FldValFm_Pad_May_Change(mRec, mFld, true); }
+
 // A text the field refuses keeps the pad active.
 bool cNotepadFmPad::NotePad_Enter() {
   if (!mTE || !mRec || !mRec->mLRBf || !mFld || !mFld->mFile) return true;
   cStr text;
   mTE->TE_Get_Text(&text);
-  if (!mRec->mLRBf->LRBf_Put_FldVal_Str(mFld->mFile->mFileID, mFld->mFldID, nullptr, &text)) {
-    RecForm_Alert_Invalid(mTE, mFld);
-    return false;
-  }
+  const int16_t put = FldValFm_Put_Pad_Text(mRec, mFld, &text);
+  if (put == FmPad_Refused) RecForm_Alert_Invalid(mTE, mFld);
+  if (put != FmPad_Stored) return false;
   if (mPanel) mPanel->mStored = true;
   AppLog_Line("notepad text stored");
   return true;

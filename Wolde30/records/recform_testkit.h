@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datestl.h"
 #include "fldvalrec.h"
@@ -11,6 +13,21 @@
 #include "onetomanybftbl.h"
 
 enum : uint16_t { kRF_Companies = 2 };
+
+// The messages told through the documents' message path while in scope.
+struct RecFormTold {
+  std::vector<std::pair<int16_t, int16_t>> mMsgs;
+  static void Tell(void *aCtx, int16_t aList, int16_t aItem) {
+    static_cast<RecFormTold *>(aCtx)->mMsgs.push_back({aList, aItem});
+  }
+  RecFormTold() {
+    DocUIHooks hooks = {nullptr, Tell, this};
+    Doc_Install_UI(&hooks);
+  }
+  ~RecFormTold() { Doc_Install_UI(nullptr); }
+  RecFormTold(const RecFormTold &) = delete;
+  RecFormTold &operator=(const RecFormTold &) = delete;
+};
 
 struct RecFormDoc {
   cIMDB *mDB = IMDoc_Golden_DB();   // main file 1: "n" (the record name), records 1 and 2
