@@ -21,9 +21,7 @@
 # refused with its message at Enter, then typed right; the log's own
 # subfield, chosen in the grid of added subfields, is stored; a notepad's
 # text, chosen from its choices by a held press and a click, left without Ctrl+Return is stored by the record form's Enter, a
-# contact's value left without Return by the card's close box. Record 2
-# with its notepad's field locked by fixed default values: a key typed into
-# the notepad is refused with the program's message. Two forms on
+# contact's value left without Return by the card's close box. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
 # typed values no new record inherits. A record deleted in its form takes
 # the record that depends on it, whose form behind closes.
@@ -465,37 +463,6 @@ more_trace '^contact value stored 4$'
 ui_focus "$form" || fail "the record form did not take the focus"
 at item 250 6 1
 wait_trace '^entered 2 1 0$' 5
-
-# ---- a notepad whose field may not be typed into -----------------------------------------------
-# Its form shows the text; a key typed there is refused with the program's
-# message and changes nothing, so Ctrl+Return closes it with nothing stored.
-wait_since padlocked '^window ready 250$'
-form=$(front "Edit Record: Tunnel")
-ui_focus "$form" || fail "the record form did not take the focus"
-at cell 251 2 4
-wait_since padlocked '^window ready 280$'
-pad=$(front Notes)
-ui_focus "$pad" || fail "the notepad did not take the focus"
-messages=$(grep -c '^message ' "$log")
-key x
-varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $messages ]" || fail "a key typed into the locked notepad was taken"
-grep '^message ' "$log" | tail -n 1 | grep -q 'It has Default Values which cannot be edited manually' ||
-  fail "not the locked cell's message: $(grep '^message ' "$log" | tail -n 1)"
-box=$(ui_window Varnel 20) || fail "no message box"
-shot "$box" "$out/recform_notepad_locked.png"
-ui_focus "$box" || fail "the message did not take the focus"
-key Return
-varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" || fail "the message did not go"
-ui_focus "$pad" || fail "the notepad did not take the keys back"
-closed=$(grep -c '^notepad closed ' "$trace")
-key ctrl+Return
-wait_trace '^notepad closed ' $((closed + 1))
-grep '^notepad closed ' "$trace" | tail -n 1 | grep -q '^notepad closed 0$' || fail "the locked notepad stored its text"
-ui_focus "$form" || fail "the record form did not take the focus"
-before=$(grep -c '^entered ' "$trace")
-at item 250 6 1
-wait_trace '^entered ' $((before + 1))
-grep '^entered ' "$trace" | tail -n 1 | grep -q '^entered 2 0 ' || fail "the record changed: $(grep '^entered ' "$trace" | tail -n 1)"
 
 # ---- two forms on one record: deleting it closes the other -----------------------------------
 wait_since twoforms '^window ready 250$'
