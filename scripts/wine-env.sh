@@ -3,6 +3,13 @@
 # their own ids when the calling script exits, pass or fail.
 
 export WINEDEBUG=-all
+# Wine names Unix files in the locale's character set: without a UTF-8
+# locale (a minimal root or container sets none) a path or an argument
+# with letters outside ASCII cannot be passed, so C.UTF-8, which every
+# Debian system has, stands in.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 varnel_wine_stop() {
