@@ -66,6 +66,7 @@ md5sum base64 whoami comm fold fmt shuf numfmt csplit expand unexpand
 bash sh grep egrep fgrep sed find xargs cmp diff diff3 sdiff gzip gunzip zcat tar hostname
 flock kill more getopt script logger setsid mount umount ionice renice whereis
 which run-parts savelog perl tput clear
+locale getconf
 '''.split())
 # Packages that setup.sh's packages bring in with them.
 DEPENDS = {'gcc': 'g++'}

@@ -137,16 +137,7 @@ ui_frames_restore() {
 
 # fixture PROGRAM ARGS...: a program that writes or checks something, run
 # under Wine with its output thrown away; run once more when it failed.
-fixture() {
-  local rc tries
-  for tries in 1 2; do
-    rc=0
-    wine "$@" >/dev/null 2>>"${ui_wine_log:-/dev/stderr}" || rc=$?
-    [ "$rc" = 0 ] && return 0
-    echo "note: wine ${1##*/} ${2:-} ended with $rc; run once more" >&2
-  done
-  return "$rc"
-}
+fixture() { fixture_run "$@" >/dev/null 2>>"${ui_wine_log:-/dev/stderr}"; }
 
 # fixture_run PROGRAM ARGS...: fixture, with the program's output and
 # Wine's where the caller sends its own.
