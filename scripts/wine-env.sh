@@ -56,6 +56,12 @@ varnel_wine_start() {
   VARNEL_WINEPREFIX=$(mktemp -d /tmp/varnel-wine.XXXXXX)
   export WINEPREFIX="$VARNEL_WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true
+  # No window manager runs on a display started here. Wine waits up to two
+  # seconds for one to take each window it hides or moves out of the way;
+  # told that none manages its windows, it places and hides them itself.
+  if [ -n "${VARNEL_XVFB_PID:-}" ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  fi
   wineserver -w >/dev/null 2>&1 || true
   [ "${VARNEL_WINE_KEEP:-1}" = 1 ] && varnel_wine_keep "$WINEPREFIX"
   return 0
