@@ -376,6 +376,10 @@ bool Aux_Handle(HWND aWnd, void *aObj, UINT aMsg, WPARAM aW, LPARAM aL, LRESULT 
       wLastInputEvt = wCurMsg;
       Mouse_Click_Count();
       if (gAux.mOn_MouseDown) gAux.mOn_MouseDown(aObj);
+      // The press's tracking takes the pointer's messages, which report the
+      // hint's item and text again before the press changes what the text
+      // tells: the hint starts afresh from the next move.
+      Hide_Tip();
       return true;
     case WM_RBUTTONDOWN:
       if (wApp->mIdleFlags == Idle_Menu) return false;
