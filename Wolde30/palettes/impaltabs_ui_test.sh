@@ -275,6 +275,8 @@ navcell() {
     fail "Next after a press into the field: $(tail -n +$((n + 1)) "$log" | grep -a '^report record selected ')"
   nav_is 40 5
   quit "$win" "$pid"
+  echo "OK"
+  exit 0
 }
 
 navfield() {
@@ -395,25 +397,27 @@ tip_at $((l + 60)) $((t + 18 + 9)) 'Report: Costs' "$out/paltabs_report_tip.png"
 # The Generator's plug: a click turns it on, another off again. Each press
 # takes the tip away; the pointer moved a little and resting on the plug,
 # the tip names the state the click left.
-# nudge_tip TEXT: the pointer one pixel down, resting until the tip shows TEXT.
+# nudge_tip TEXT FROM: the pointer one pixel down, resting until the tip
+# shows TEXT after line FROM of the log (the press's own line: the tip may
+# come back by itself, before the nudge, when the pointer rests still).
 nudge_tip() {
-  local n X Y SCREEN WINDOW
-  n=$(wc -l <"$log")
+  local n=$2 X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
   xdotool mousemove --sync "$X" $((Y + 1))
   after "$log" "$n" "^tip shown: $1\$" 20
 }
+n=$(wc -l <"$log")
 plug
 ui_wait_log "$log" '^generator tab: on$' 20 || fail "the plug did not turn the Generator on"
 ui_wait_log "$log" '^generator panel 1 0 40$' 20 || fail "the panel does not show the Generator on"
-nudge_tip ' Report Generator:  On'
+nudge_tip ' Report Generator:  On' "$n"
 ui_shot "$win" "$out/paltabs_generator_on.png"
 n=$(wc -l <"$log")
 plug
 ui_wait_log "$log" '^generator tab: off$' 20 || fail "the plug did not turn the Generator off"
 ui_wait_log "$log" '^generator panel 2 0 40$' 20 || fail "the panel does not show the Generator off"
 after "$log" "$n" '^hint hidden$' 20
-nudge_tip ' Report Generator:  Off'
+nudge_tip ' Report Generator:  Off' "$n"
 # tip_gone: no tip is left standing (the last word of the hints is that one went).
 tip_gone() {
   local last
