@@ -82,7 +82,7 @@ bool QorFormEdit::FormEdit_Track_Ctrl(Pt aPt, const FormHit &aHit) {
   cFormEditCore *e = mCore;
   bool selected = e->FormEdit_Is_Selected(FormSel_Objs, nullptr, aHit.mPos);
   bool dbl = wClickCount >= 2;
-  bool shift = Key_Is_Down(VK_SHIFT);
+  bool shift = Key_Is_Down_Evt(VK_SHIFT);
   if (!shift && dbl) {
     // A double click on an object opens its properties.
     if (!e->FormEdit_Select(FormSelMode_Replace, aHit.mPos)) return true;

@@ -469,7 +469,7 @@ bool QorFormEdit::Util_Click(Pt aPt) {
   if (!Pt_In_Rect(aPt, mCore->ViewRect)) return false;
   if (mTE && mCore->SelType == FormSel_Text) {
     if (Pt_In_Rect(aPt, mTE->mDest)) {
-      mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
+      mTE->TE_Click(aPt, wClickCount, Key_Is_Down_Evt(VK_SHIFT));
       return true;
     }
     if (!CurUtil_Can_Leave()) return true;

@@ -404,7 +404,7 @@ bool cFormView::Util_Click(Pt aPt) {
     if (b && b->SBar_Is_Visible() && b->SBar_Point_In(aPt)) return b->SBar_Click(aPt);
   if (mTE && mFocus) {
     if (Pt_In_Rect(aPt, mTE->mView) && Pt_In_Rect(aPt, mTE->mDest)) {
-      mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
+      mTE->TE_Click(aPt, wClickCount, Key_Is_Down_Evt(VK_SHIFT));
       return true;
     }
   }

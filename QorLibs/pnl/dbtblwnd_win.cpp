@@ -302,7 +302,7 @@ void cDBCPan::CPan_Edit(int16_t aItemType, int16_t aItemNum) {
   if (aItemType != CtlType_Butt) return cCPan::CPan_Edit(aItemType, aItemNum);
   if (!CurUtil_Can_Leave()) return;
   cFld *fld = DBTblView_Fld(View());
-  const bool shift = Key_Is_Down(VK_SHIFT);
+  const bool shift = Key_Is_Down_Evt(VK_SHIFT);
   switch (aItemNum) {
     case kOK:
       if (mWnd) Wnd_Close(mWnd);

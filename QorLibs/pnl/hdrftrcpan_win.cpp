@@ -100,7 +100,7 @@ bool cHdrFtrColTabl::Tabl_Move_Line(int16_t aTarget, int16_t, int16_t, int16_t a
 
 bool cHdrFtrColTabl::Util_Do_KeyDown() {
   const bool left = wKeyCode == VK_LEFT;
-  if ((!left && wKeyCode != VK_RIGHT) || Key_Is_Down(VK_SHIFT) || !mCellPan || mCur.mLine < 1)
+  if ((!left && wKeyCode != VK_RIGHT) || Key_Is_Down_Evt(VK_SHIFT) || !mCellPan || mCur.mLine < 1)
     return cTablPnl::Util_Do_KeyDown();
   if (mCur.mKind == TablCell_Text && mTE) {
     int32_t a = 0, b = 0;

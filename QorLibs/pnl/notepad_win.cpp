@@ -211,7 +211,7 @@ void cNotePad::NotePad_Click(Pt aPt) {
   // The window counted this press when it arrived; counting it again here
   // would make a single click select a word.
   gTracking = this;
-  mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
+  mTE->TE_Click(aPt, wClickCount, Key_Is_Down_Evt(VK_SHIFT));
   gTracking = nullptr;
 }
 

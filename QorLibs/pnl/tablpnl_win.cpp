@@ -324,7 +324,7 @@ void cTablPnl::Util_Do_Char() {
 }
 
 bool cTablPnl::Util_Do_KeyDown() {
-  const bool shift = Key_Is_Down(VK_SHIFT);
+  const bool shift = Key_Is_Down_Evt(VK_SHIFT);
   switch (wKeyCode) {
     case VK_ESCAPE:
       if (mCur.mKind != TablCell_Text) return false;
@@ -345,7 +345,7 @@ bool cTablPnl::Util_Do_KeyDown() {
       return true;
     if (wKeyCode == VK_LEFT || wKeyCode == VK_RIGHT || wKeyCode == VK_HOME || wKeyCode == VK_END) {
       Tabl_Set_Port();
-      return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), shift, Key_Is_Down(VK_CONTROL));
+      return mTE->TE_Arrow_Key(static_cast<int16_t>(wKeyCode), shift, Key_Is_Down_Evt(VK_CONTROL));
     }
     return cUtil::Util_Do_KeyDown();
   }
@@ -426,7 +426,7 @@ bool cTablPnl::Util_Click(Pt aPt) {
   TablCell hit;
   int16_t cursor = 0;
   bool onBar = mSBar && mSBar->SBar_Is_Visible() && mSBar->SBar_Point_In(aPt);
-  if (!Tabl_Hit_Test(aPt, Key_Is_Down(VK_CONTROL), onBar, &hit, &cursor)) return false;
+  if (!Tabl_Hit_Test(aPt, Key_Is_Down_Evt(VK_CONTROL), onBar, &hit, &cursor)) return false;
   Tabl_Set_Port();
   switch (hit.mKind) {
     case TablHit_Click:
@@ -450,7 +450,7 @@ bool cTablPnl::Click_Text_Cell(Pt aPt, const TablCell &h) {
     Tabl_Set_Port();
     // The window counted this press when it arrived; counting it again
     // here would make a single click select a word.
-    mTE->TE_Click(aPt, wClickCount, Key_Is_Down(VK_SHIFT));
+    mTE->TE_Click(aPt, wClickCount, Key_Is_Down_Evt(VK_SHIFT));
   }
   Tabl_Cell_Clicked(h.mSector, h.mColumn, h.mLine);
   return true;

@@ -13,7 +13,7 @@
 #include "wnd.h"
 
 int16_t cSRE::Util_Get_NavDir() {
-  if (wKeyCode == VK_RETURN && Key_Is_Down(VK_CONTROL)) return NavDir_Return;
+  if (wKeyCode == VK_RETURN && Key_Is_Down_Evt(VK_CONTROL)) return NavDir_Return;
   return cUtil::Util_Get_NavDir();
 }
 

@@ -257,7 +257,7 @@ void cFldValFmTabl::Tabl_Editor_Made(int16_t aSector, int16_t aColumn, int16_t a
 }
 
 void cFldValFmTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t aLine) {
-  if (aSector == kValueSector && FldValFmTabl_Is_Special(aLine) && !Key_Is_Down(VK_CONTROL))
+  if (aSector == kValueSector && FldValFmTabl_Is_Special(aLine) && !Key_Is_Down_Evt(VK_CONTROL))
     FldValFmTabl_Open_Line(aLine);
 }
 

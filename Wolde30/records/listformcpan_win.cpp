@@ -205,7 +205,7 @@ void cListFormTabl::Tabl_Cell_Clicked(int16_t aSector, int16_t, int16_t) {
 bool cListFormTabl::Util_Click(Pt aPt) {
   TablCell hit;
   int16_t cursor = 0;
-  const bool plain = !Key_Is_Down(VK_CONTROL) && !Key_Is_Down(VK_SHIFT);
+  const bool plain = !Key_Is_Down_Evt(VK_CONTROL) && !Key_Is_Down_Evt(VK_SHIFT);
   if (!mLinks || !plain || !Tabl_Hit_Test(aPt, false, false, &hit, &cursor) || hit.mSector < kFirstData ||
       hit.mLine < 1 || hit.mLine > mNumLines)
     return cTablPnl::Util_Click(aPt);

@@ -105,7 +105,7 @@ bool cNotepadFmPad::NotePad_Enter() {
 }
 
 bool cNotepadFmPad::Util_Do_KeyDown() {
-  if (wKeyCode == VK_RETURN && Key_Is_Down(VK_CONTROL) && mPanel) {
+  if (wKeyCode == VK_RETURN && Key_Is_Down_Evt(VK_CONTROL) && mPanel) {
     mPanel->NotepadFmCPan_Done();
     return true;
   }
