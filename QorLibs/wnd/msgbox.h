@@ -14,6 +14,11 @@
 // The box: answers the system's button code (IDOK, IDCANCEL, IDYES, ...).
 typedef int (*MsgBoxProc)(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags);
 void Msg_Install_Box(MsgBoxProc aProc);   // null: the system's
+// The system's box, the one installed unless another is: it belongs to the
+// program's active window (the frame without one), which takes the keys
+// and clicks again when it closes. A box installed only to watch the
+// messages shows them through it.
+int Msg_System_Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags);
 
 // Shows and disposes the message (when asked); true when the result is OK.
 bool Msg_Show_Box(cMsg *aMsg, bool aDispose);

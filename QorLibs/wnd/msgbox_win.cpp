@@ -10,23 +10,24 @@
 namespace {
 constexpr int32_t Box_Text_Max = 255;
 
-// The box belongs to the program's active window (a dialog that refuses an
-// entry), so that closing it gives that window back the activation and
-// leaves it above the frame; without one, to the frame.
-int System_Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
-  HWND owner = GetActiveWindow();
-  if (!owner) owner = wMainWnd;
-  return MessageBoxW(owner, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
-                     aFlags);
-}
-MsgBoxProc gBox = System_Box;
+MsgBoxProc gBox = Msg_System_Box;
 
 void Get_Title(UniChar *aOut, int32_t aCap) {
   if (UApp_Load_Str(Msg_List_Product, 2, aOut, aCap) < 0) aOut[0] = 0;
 }
 }  // namespace
 
-void Msg_Install_Box(MsgBoxProc aProc) { gBox = aProc ? aProc : System_Box; }
+// The box belongs to the program's active window (a dialog that refuses an
+// entry), so that closing it gives that window back the activation and
+// leaves it above the frame; without one, to the frame.
+int Msg_System_Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
+  HWND owner = GetActiveWindow();
+  if (!owner) owner = wMainWnd;
+  return MessageBoxW(owner, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
+                     aFlags);
+}
+
+void Msg_Install_Box(MsgBoxProc aProc) { gBox = aProc ? aProc : Msg_System_Box; }
 
 bool Msg_Show_Box(cMsg *aMsg, bool aDispose) {
   if (!aMsg) return false;

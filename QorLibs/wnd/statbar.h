@@ -8,7 +8,10 @@
 // operation does nothing while there is none. Once made it takes its place
 // in the frame's layout: the frame's client window fills what it leaves.
 // The application's subclass lays out its own normal parts and words the
-// menu help.
+// menu help; it may let the parts' texts widen them (StatBar_Fit_Parts).
+// Each layout applied is logged as "status parts X Y H E1 E2 ...": the
+// bar's top left corner on the screen, its height and the parts' right
+// edges.
 #pragma once
 
 #include <windows.h>
@@ -57,6 +60,11 @@ void StatBar_Redraw();
 void StatBar_Invalidate();
 bool StatBar_Set_NumParts(int16_t aCount);
 void StatBar_Set_PartEdge(int16_t aPart, int32_t x);
+// Moves the edges set so far right where a part's text, in the bar's own
+// font, needs more room than its edge leaves it; the parts after it move
+// as far and the last keeps its edge (statparts.h). aTexts holds a text
+// for each part, null for none: aTexts[i] is part i + 1's.
+void StatBar_Fit_Parts(const UniChar *const *aTexts, int16_t aCount);
 void StatBar_Apply_Parts(bool aClear);
 void StatBar_Set_PartText(int16_t aPart, const cStr *aText, uint16_t aFlags);
 void StatBar_Set_Text(int16_t aPart, const cStr *aText);

@@ -12,8 +12,11 @@
 #include "grclip.h"
 #include "grshape.h"
 #include "grstate.h"
+#include "grtext.h"
+#include "statparts.h"
 #include "statprogress.h"
 #include "str.h"
+#include "wtext.h"
 
 namespace {
 
@@ -45,6 +48,45 @@ void Draw_Blocks() {
   Gr_Set_Color_Index(12);
   for (int32_t i = 0; i < gBar->mProg.mDrawn; ++i) Gr_Paint_Rect(Progress_Block_Rect(part, i));
   Gr_Restore_Port(&saved);
+}
+
+// A part's text stands inside its sunken frame, inset by the status window
+// on either side.
+constexpr int32_t kTextInset = 3;
+
+// What a text needs of its part, from the part's left edge: its width in
+// the bar's own font (the window's, which paints it) and the frame and
+// inset on both sides; 0 for no text.
+void Measure_Room(const UniChar *const *aTexts, int16_t aCount, int32_t *aRoom) {
+  GrPortRec saved;
+  Gr_Save_Port(&saved);
+  cGrOwner owner;
+  owner.mHWnd = gBar->mWnd;
+  owner.mCreated = 1;
+  Gr_Set_Port(&owner, nullptr);
+  // The port leaves the context's font alone until it is given one.
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(gBar->mWnd, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font && GrPort.mDC ? SelectObject(GrPort.mDC, font) : nullptr;
+  const int32_t frame = 2 * (GetSystemMetrics(SM_CXEDGE) + kTextInset);
+  for (int16_t i = 0; i < aCount; ++i) {
+    const int32_t n = aTexts[i] ? WStr_Len(aTexts[i]) : 0;
+    aRoom[i] = n > 0 ? Text_Width_W(aTexts[i], n) + frame : 0;
+  }
+  if (old) SelectObject(GrPort.mDC, old);
+  Gr_Restore_Port(&saved);
+}
+
+// Where the parts lie on the screen, so that what the status window paints
+// can be looked at in a screenshot.
+void Log_Parts(const int *aEdges, int16_t aCount) {
+  int32_t v[3 + 256];
+  RECT r{};
+  GetWindowRect(gBar->mWnd, &r);
+  v[0] = r.left;
+  v[1] = r.top;
+  v[2] = r.bottom - r.top;
+  for (int16_t i = 0; i < aCount; ++i) v[3 + i] = aEdges[i];
+  AppLog_Line_Nums("status parts ", 3 + aCount, v);
 }
 
 // The status window paints its texts itself; the blocks go on top after.
@@ -222,12 +264,23 @@ void StatBar_Set_PartEdge(int16_t aPart, int32_t x) {
   reinterpret_cast<int32_t *>(gBar->mEdges)[aPart - 1] = x;
 }
 
+void StatBar_Fit_Parts(const UniChar *const *aTexts, int16_t aCount) {
+  if (!gBar || !gBar->mWnd || !aTexts || aCount != gBar->mNumParts || aCount > 256) return;
+  int32_t room[256];
+  Measure_Room(aTexts, aCount, room);
+  // The bar's horizontal and vertical borders, then the gap between parts.
+  int borders[3] = {0, 0, 0};
+  SendMessageW(gBar->mWnd, SB_GETBORDERS, 0, LPARAM(borders));
+  StatParts_Fit(reinterpret_cast<int32_t *>(gBar->mEdges), room, aCount, borders[2]);
+}
+
 void StatBar_Apply_Parts(bool aClear) {
   if (!gBar || !gBar->mWnd) return;
   int edges[256];
   const int16_t n = gBar->mNumParts > 256 ? 256 : gBar->mNumParts;
   for (int16_t i = 0; i < n; ++i) edges[i] = reinterpret_cast<int32_t *>(gBar->mEdges)[i];
   SendMessageW(gBar->mWnd, SB_SETPARTS, WPARAM(n), LPARAM(edges));
+  Log_Parts(edges, n);
   if (aClear)
     for (int16_t i = 1; i <= n; ++i) Send_Text(i, u"", 0, 0);
 }

@@ -171,3 +171,49 @@ TEST_F(StatBar, ProgressBlocksGrowAndEndWithTheirObject) {
   StatBar_End_Progress();
   EXPECT_EQ(StatBar_Get()->mProgPart, 0);
 }
+
+// A text wider than its part in the bar's font pushes the part's edge and
+// the part after it; painted, the text ends inside its frame.
+TEST_F(StatBar, PartsWidenForTheirTexts) {
+  HWND wnd = StatBar_Get()->mWnd;
+  const int w = Width();
+  const UniChar *texts[3] = {u"Ready", u"19 of 20 Records (Records Waiting)", nullptr};
+  auto Lay_Out = [&](int16_t aTexts) {
+    ASSERT_TRUE(StatBar_Set_NumParts(3));
+    StatBar_Set_PartEdge(1, 100);
+    StatBar_Set_PartEdge(2, 160);
+    StatBar_Set_PartEdge(3, w);
+    StatBar_Fit_Parts(texts, aTexts);
+    StatBar_Apply_Parts(false);
+  };
+  Lay_Out(2);
+  EXPECT_EQ(Parts(), (std::vector<int>{100, 160, w})) << "texts for some of the parts only: nothing moves";
+  Lay_Out(3);
+  const std::vector<int> parts = Parts();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0], 100) << "a short text keeps its part";
+  EXPECT_GT(parts[1], 160);
+  EXPECT_LT(parts[1], w);
+  EXPECT_EQ(parts[2], w);
+  for (int16_t i = 1; i <= 3; ++i) {
+    cStr text(texts[i - 1] ? texts[i - 1] : u"");
+    StatBar_Set_PartText(i, &text, 0);
+  }
+  InvalidateRect(wnd, nullptr, TRUE);
+  UpdateWindow(wnd);
+  RECT part;
+  ASSERT_TRUE(SendMessageW(wnd, SB_GETRECT, 1, LPARAM(&part)));
+  auto Ink = [&](int aLeft, int aRight) {
+    HDC dc = GetDC(wnd);
+    int n = 0;
+    for (int x = aLeft; x < aRight; ++x)
+      for (int y = part.top + 3; y < part.bottom - 3; ++y) {
+        const COLORREF c = GetPixel(dc, x, y);
+        n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 90;
+      }
+    ReleaseDC(wnd, dc);
+    return n;
+  };
+  EXPECT_GT(Ink(part.left + 2, part.right - 2), 40) << "the text is drawn";
+  EXPECT_EQ(Ink(part.right - 5, part.right - 1), 0) << "and ends before the part's frame";
+}

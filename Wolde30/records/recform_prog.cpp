@@ -5,7 +5,8 @@
 // Hyperlink field "Web", and then, each until the user closes it:
 // a record form for a new record; a record form for record 2; record 3's
 // form (to duplicate it), record 4's (to delete it), record 1's (to
-// cancel); two forms on one record, then a record and one that depends on
+// cancel); record 2's with its Notes locked by fixed default values; two
+// forms on one record, then a record and one that depends on
 // it, each with its form; File Date & Time. Then it opens record 1's form with its list and closes the
 // document under them, writes the document to the path given and lists
 // every value. With "check" a fresh process reads that document and lists
@@ -35,6 +36,8 @@
 #include "cpan.h"
 #include "datestl.h"
 #include "dbmgr.h"
+#include "dfltval.h"
+#include "docroads.h"
 #include "fldvalrec.h"
 #include "imdb_testkit.h"
 #include "link.h"
@@ -74,12 +77,14 @@ class TestApp : public UApp {
 };
 TestApp gApp;
 
+// The program's own boxes, logged first: a box belongs to the window that
+// was active, which takes the keys again when it closes (one of the hidden
+// frame would leave the frame active behind the forms).
 int Box(const UniChar *aText, const UniChar *aTitle, uint32_t aFlags) {
   std::string t;
   for (const UniChar *c = aText; c && *c; ++c) t += static_cast<char>(*c);
   Log_Line("message " + t);
-  return MessageBoxW(wMainWnd, reinterpret_cast<const wchar_t *>(aText), reinterpret_cast<const wchar_t *>(aTitle),
-                     aFlags);
+  return Msg_System_Box(aText, aTitle, aFlags);
 }
 
 std::string Ansi(const cStr &aText) {
@@ -136,8 +141,22 @@ void Run_Forms() {
 struct Doc {
   cIMDB *mDB;
   cFld *mTitle = nullptr;
+  cFld *mNotes = nullptr;
   cIMOneToManyFld *mItems = nullptr;
 };
+
+// Fixed default values make a field's cells refuse typing, with the
+// program's message; without them it is typed into again.
+void Lock_Fld(cFld *aFld, bool aLock) {
+  cDBDflVal *fixed = aLock ? DBDflVal_New(new cDBDflVal) : nullptr;
+  if (fixed) {
+    cStr text("Pour on Friday");
+    DBDflVal_Set_Kind(fixed, DfltVal_Text, aFld->mFldType);
+    DBDflVal_Set_Text(fixed, &text);
+    fixed->mEditable = 0;
+  }
+  aFld->Fld_Set_DfltVal(fixed, true);
+}
 
 // A drop-down list of choices (kind 3) for a field.
 void Give_Choices(cFld *aFld, std::initializer_list<const char *> aTexts) {
@@ -156,7 +175,8 @@ Doc Make_Doc() {
   Doc d{IMDoc_Golden_DB()};
   d.mTitle = Add_Fld(d.mDB, 1, FldType_Text, "Title");
   Add_Fld(d.mDB, 1, FldType_Date, "Due");
-  Give_Choices(Add_Fld(d.mDB, 1, FldType_Notepad, "Notes"), {"Pour on Friday", "Cure for a week"});
+  d.mNotes = Add_Fld(d.mDB, 1, FldType_Notepad, "Notes");
+  Give_Choices(d.mNotes, {"Pour on Friday", "Cure for a week"});
   for (auto k : {std::make_pair(IMFldType_ListOfText, "Items"), std::make_pair(IMFldType_ProjLog, "Phases"),
                  std::make_pair(IMFldType_Contact, "Contact"), std::make_pair(IMFldType_ListOfURL, "Links"),
                  std::make_pair(IMFldType_SubLog, "Submittals")}) {
@@ -261,6 +281,14 @@ void Drive(const std::string &aPath) {
     Log_Line(phase);
     if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
   }
+  // A notepad whose field has fixed default values: its form shows the
+  // text, and typing into it is refused with the program's message.
+  Log_Line("phase padlocked");
+  DocRoads_Install_UI();
+  Lock_Fld(d.mNotes, true);
+  if (FldValFm_Show(view, nullptr, d.mDB, 1, 2, 0, 0, false)) Run_Forms();
+  Lock_Fld(d.mNotes, false);
+  Doc_Install_UI(nullptr);
   // Two forms on one record: the one behind holds a typed title and a list
   // item when the front one deletes the record; then a new record.
   Log_Line("phase twoforms");

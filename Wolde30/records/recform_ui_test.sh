@@ -21,7 +21,9 @@
 # refused with its message at Enter, then typed right; the log's own
 # subfield, chosen in the grid of added subfields, is stored; a notepad's
 # text, chosen from its choices by a held press and a click, left without Ctrl+Return is stored by the record form's Enter, a
-# contact's value left without Return by the card's close box. Two forms on
+# contact's value left without Return by the card's close box. Record 2
+# with its notepad's field locked by fixed default values: a key typed into
+# the notepad is refused with the program's message. Two forms on
 # one record: Delete Record in the front one closes the one behind, whose
 # typed values no new record inherits. A record deleted in its form takes
 # the record that depends on it, whose form behind closes.
@@ -464,6 +466,37 @@ ui_focus "$form" || fail "the record form did not take the focus"
 at item 250 6 1
 wait_trace '^entered 2 1 0$' 5
 
+# ---- a notepad whose field may not be typed into -----------------------------------------------
+# Its form shows the text; a key typed there is refused with the program's
+# message and changes nothing, so Ctrl+Return closes it with nothing stored.
+wait_since padlocked '^window ready 250$'
+form=$(front "Edit Record: Tunnel")
+ui_focus "$form" || fail "the record form did not take the focus"
+at cell 251 2 4
+wait_since padlocked '^window ready 280$'
+pad=$(front Notes)
+ui_focus "$pad" || fail "the notepad did not take the focus"
+messages=$(grep -c '^message ' "$log")
+key x
+varnel_wait_for 20 bash -c "[ \$(grep -c '^message ' '$log') -gt $messages ]" || fail "a key typed into the locked notepad was taken"
+grep '^message ' "$log" | tail -n 1 | grep -q 'It has Default Values which cannot be edited manually' ||
+  fail "not the locked cell's message: $(grep '^message ' "$log" | tail -n 1)"
+box=$(ui_window Varnel 20) || fail "no message box"
+shot "$box" "$out/recform_notepad_locked.png"
+ui_focus "$box" || fail "the message did not take the focus"
+key Return
+varnel_wait_for 20 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Varnel\$')\" ]" || fail "the message did not go"
+ui_focus "$pad" || fail "the notepad did not take the keys back"
+closed=$(grep -c '^notepad closed ' "$trace")
+key ctrl+Return
+wait_trace '^notepad closed ' $((closed + 1))
+grep '^notepad closed ' "$trace" | tail -n 1 | grep -q '^notepad closed 0$' || fail "the locked notepad stored its text"
+ui_focus "$form" || fail "the record form did not take the focus"
+before=$(grep -c '^entered ' "$trace")
+at item 250 6 1
+wait_trace '^entered ' $((before + 1))
+grep '^entered ' "$trace" | tail -n 1 | grep -q '^entered 2 0 ' || fail "the record changed: $(grep '^entered ' "$trace" | tail -n 1)"
+
 # ---- two forms on one record: deleting it closes the other -----------------------------------
 wait_since twoforms '^window ready 250$'
 at item 252 6 3
@@ -528,10 +561,14 @@ grep -q '^value 4 Title = Deck' "$out/recform_values_2.txt" && fail "the deleted
 # it, and the item held by the form on the deleted record never came.
 grep -qx 'records Items 5' "$out/recform_values_2.txt" || fail "not five items: $(grep '^records Items' "$out/recform_values_2.txt")"
 for want in 'child 2 Items 1 ListOfText: Text = apple' 'child 2 Items 2 ListOfText: Text = plum' \
-  'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night' 'value 2 Notes = Cure for a week' \
+  'child 2 Phases 1 Name = Pour' 'child 2 Phases 1 Crew = Night' \
   'child 2 Contact 1 Last Name = Mensah' 'child 2 Contact 1 Middle Name = Okafor'; do
   grep -qxF "$want" "$out/recform_values_2.txt" || fail "not read back: $want"
 done
+# Record 2's notes are those chosen before its field was locked: the key
+# typed into the locked notepad changed nothing.
+grep -qxF 'value 2 Notes = Cure for a week' "$out/recform_values_2.txt" ||
+  fail "record 2's notes read back: $(grep '^value 2 Notes ' "$out/recform_values_2.txt")"
 grep -q '^child 2 Phases 1 .* = 3/9/27$' "$out/recform_values_2.txt" || fail "the start date typed right was not stored"
 grep -q '^value [0-9]* Title = Next$' "$out/recform_values_2.txt" || fail "the new record was not stored"
 grep -Eq 'Ghost|orphan|Doomed' "$out/recform_values_2.txt" && fail "values of the deleted record came back"

@@ -36,8 +36,9 @@
 #                 read back by a fresh process, holds records 1 and 5 and
 #                 not 3
 #   waiting       line 2 hidden through the record menu's "Hide Selected":
-#                 the status bar tells "(Records Waiting)" (a screenshot)
-#                 until the menu's "Get Waiting Records" brings it back
+#                 the status bar tells "(Records Waiting)" (a screenshot),
+#                 its pane wide enough for the whole text, until the menu's
+#                 "Get Waiting Records" brings it back
 #   whats_this    a right click on the Generator tab's switch and "What's
 #                 This?": without a help file beside the program a message
 #                 names the file looked for (a screenshot)
@@ -370,6 +371,19 @@ waiting)
   after "$log" "$n" '^data command 772 1$' 20
   after "$log" "$n" '^status pane: 19 of 20 Records (Records Waiting)$' 20
   ui_shot "$win" "$out/imctx_records_waiting.png"
+  # The record count shows whole: the last columns inside its pane's frame
+  # are bare, where a cut text runs on up to the frame.
+  read -r _ _ bx by bh e1 e2 e3 <<<"$(grep -a '^status parts ' "$log" | awk 'NF == 8' | tail -n 1)"
+  [ -n "$e3" ] && [ "$e1" -ge 200 ] && [ "$e2" -ge 400 ] && [ "$e2" -lt "$e3" ] ||
+    fail "the status bar's panes: $(grep -a '^status parts ' "$log" | tail -n 1)"
+  ui_shot root "$work/screen.png"
+  ink() {   # ink LEFT WIDTH: dark pixels in those columns of the bar, within its text's rows
+    convert "$work/screen.png" -crop "${2}x$((bh - 6))+$((bx + $1))+$((by + 3))" +repage -colorspace gray \
+      -threshold 35% -format '%[fx:round(w*h*(1-mean))]' info:
+  }
+  [ "$(ink $((e1 + 4)) $((e2 - e1 - 8)))" -ge 40 ] || fail "no record count drawn in the pane ending at $e2"
+  tail=$(ink $((e2 - 5)) 4)
+  [ "$tail" = 0 ] || fail "the record count is cut at its pane's edge $e2 ($tail dark pixels at its end)"
   ui_focus "$win"
   n=$(lines "$log")
   xdotool mousemove --sync "$sx" "$sy" click 3

@@ -3,7 +3,9 @@
 // description of the front of the program, which is "no view" while no
 // document window exists; the menu help of a command is its help line,
 // and a menu entry that opens a pop-up keeps the framework's wording.
-// Each menu item explained is logged as "menu help ID".
+// A pane whose text, in the bar's font, is wider than the layout's place
+// for it pushes its edge and the panes after it right (statbar.h). Each
+// menu item explained is logged as "menu help ID".
 #pragma once
 
 #include "imstatbar.h"

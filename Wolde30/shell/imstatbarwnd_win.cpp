@@ -101,7 +101,14 @@ void cIMStatBar::StatBar_Layout_Normal(int32_t aWidth) {
   gLastKey = Key_Of(state);
   const int n = IMStatBar_Layout(&state, width, panes);
   if (!StatBar_Set_NumParts(int16_t(n))) return;
-  for (int i = 0; i < n; ++i) StatBar_Set_PartEdge(int16_t(i + 1), panes[i].mRight);
+  const UniChar *texts[IMStatBar_Max_Panes];
+  for (int i = 0; i < n; ++i) {
+    StatBar_Set_PartEdge(int16_t(i + 1), panes[i].mRight);
+    texts[i] = panes[i].mText;
+  }
+  // The layout's edges are the least: a font wider than the one they were
+  // chosen for widens a pane rather than cut its text.
+  StatBar_Fit_Parts(texts, int16_t(n));
   StatBar_Apply_Parts(false);
   for (int i = 0; i < n; ++i) {
     cStr text(panes[i].mText);
