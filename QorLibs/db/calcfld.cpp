@@ -250,19 +250,35 @@ namespace {
 // without values, however long, is evaluated once.
 class ColumnPass {
  public:
-  explicit ColumnPass(cCalculationFld *aFld) : mFld(aFld) { CalcAtom_Init(&mAtom, false); }
-  ~ColumnPass() { CalcAtom_Disp(&mAtom); }
-  ColumnPass(const ColumnPass &) = delete;
-  ColumnPass &operator=(const ColumnPass &) = delete;
+  explicit ColumnPass(cCalculationFld *aFld) : mFld(aFld) {}
   void Recalc(uint16_t aRecID);
 
  private:
+  void Evaluate(uint16_t aRecID);
+
   cCalculationFld *mFld;
-  CalcAtom mAtom;
-  bool mOk = false, mHave = false;
+  bool mHave = false;
   std::vector<uint8_t> mKeys[2];
   int mLast = 0;
+  // The value stored for the last record evaluated: its bytes, or a length
+  // without them, which the field refuses as it refused it then.
+  std::vector<uint8_t> mVal;
+  int32_t mValLen = 0;
+  bool mValBytes = false;
 };
+
+// What CalcFld_Store_Atom stores for the record, kept for the records after.
+void ColumnPass::Evaluate(uint16_t aRecID) {
+  cFldCalculation *formula = mFld->mFormula;
+  CalcAtom atom = formula->Calc_New_Atom();
+  const bool ok = formula->CalcFormula_Eval_Rec(aRecID, &atom);
+  FldValRef ref = mFld->CalcFld_Atom_Ref(ok, &atom);
+  const uint8_t *p = FldValRef_Get_Ptr(ref);
+  mValLen = ref.mLen;
+  mValBytes = p != nullptr;
+  mVal.assign(p, p && ref.mLen > 0 ? p + ref.mLen : p);
+  CalcAtom_Disp(&atom);
+}
 
 void ColumnPass::Recalc(uint16_t aRecID) {
   cFldCalculation *formula = mFld->mFormula;
@@ -270,13 +286,11 @@ void ColumnPass::Recalc(uint16_t aRecID) {
   std::vector<uint8_t> &key = mKeys[1 - mLast];
   const bool keyed = formula->CalcFormula_Pass_Key(aRecID, &key);
   if (!keyed || !mHave || key != mKeys[mLast]) {
-    CalcAtom_Disp(&mAtom);
-    mAtom = formula->Calc_New_Atom();
-    mOk = formula->CalcFormula_Eval_Rec(aRecID, &mAtom);
+    Evaluate(aRecID);
     mLast = 1 - mLast;
   }
   mHave = keyed;
-  mFld->CalcFld_Store_Atom(aRecID, mOk, &mAtom);
+  mFld->Fld_Put_Val(aRecID, FldValRef_Make(nullptr, 0, mValBytes ? mVal.data() : nullptr, mValLen));
 }
 }  // namespace
 
@@ -526,7 +540,8 @@ bool cFldCalculation::Find_Pass_Inputs() {
     if (!Calc_Get_Token(n, &tok)) return false;
     if (tok.mType == Tok_Var) {
       if (mPassNumVars == CalcPass_MaxVars) return false;
-      mPassVarToks[mPassNumVars++] = static_cast<int16_t>(n);
+      mPassVarToks[mPassNumVars] = static_cast<int16_t>(n);
+      mPassVarKinds[mPassNumVars++] = tok.mKind;
     } else if (tok.mType == Tok_Funct) {
       if (tok.mKind < 1 || tok.mKind > Calc_NumFuncts) return false;
       mPassReadsDate = mPassReadsDate || tok.mKind == 59 || tok.mKind == 60;
@@ -548,9 +563,8 @@ void Key_Add(std::vector<uint8_t> *aKey, const void *aData, size_t aLen) {
 // field, whether its value is nil, and otherwise the value's length and
 // its bytes that an atom is made from (a Text's characters; at most the 8
 // bytes of a number for every other type).
-void cFldCalculation::Key_Add_Var(int32_t aTokNum, std::vector<uint8_t> *aKey) {
-  CalcToken tok = {0, 0};
-  Calc_Get_Token(aTokNum, &tok);
+void cFldCalculation::Key_Add_Var(int32_t aTokNum, uint16_t aKind, std::vector<uint8_t> *aKey) {
+  const CalcToken tok = {Tok_Var, aKind};
   PassVar scratch;
   const PassVar &v = Pass_Var(tok, aTokNum, &scratch);
   aKey->push_back(v.mState);
@@ -570,7 +584,7 @@ bool cFldCalculation::CalcFormula_Pass_Key(uint16_t aRecID, std::vector<uint8_t>
   mRecID = aRecID;
   if (!mInPass || !mPassKeyed || mLRBf) return false;
   if (mOwner && mOwner->mStale) return true;   // "---" whatever the values
-  for (int16_t i = 0; i < mPassNumVars; ++i) Key_Add_Var(mPassVarToks[i], aKey);
+  for (int16_t i = 0; i < mPassNumVars; ++i) Key_Add_Var(mPassVarToks[i], mPassVarKinds[i], aKey);
   if (mPassReadsDate) {
     int32_t day = NilLong;
     int16_t mins = NilShort;

@@ -96,15 +96,16 @@ class cFldCalculation : public cCalculation {
   const PassVar &Pass_Var(const CalcToken &aTok, int32_t aTokNum, PassVar *aScratch);
   FldValRef Var_Ref(const PassVar &aVar, bool *aNil);
   bool Find_Pass_Inputs();
-  void Key_Add_Var(int32_t aTokNum, std::vector<uint8_t> *aKey);
+  void Key_Add_Var(int32_t aTokNum, uint16_t aKind, std::vector<uint8_t> *aKey);
 
   bool mInPass = false;
   PassVar mPassVars[CalcPlan_MaxTokens] = {};
   // The pass's inputs, found when it begins: whether keys are made, the
-  // variable tokens, whether FileDate or FileTime is called.
+  // variable tokens and their kinds, whether FileDate or FileTime is called.
   bool mPassKeyed = false, mPassReadsDate = false;
   int16_t mPassNumVars = 0;
   int16_t mPassVarToks[CalcPass_MaxVars] = {};
+  uint16_t mPassVarKinds[CalcPass_MaxVars] = {};
 };
 
 class cCalculationFld : public cVarFld {
