@@ -243,6 +243,57 @@ bool cCalculationFld::CalcFld_Recalc_Rec(uint16_t aRecID) {
   return true;
 }
 
+namespace {
+// A column recomputed record after record. A record whose pass key equals
+// that of the record before it stores the result evaluated for that
+// record, which its own evaluation would give again: a run of records
+// without values, however long, is evaluated once.
+class ColumnPass {
+ public:
+  explicit ColumnPass(cCalculationFld *aFld) : mFld(aFld) {}
+  void Recalc(uint16_t aRecID);
+
+ private:
+  void Evaluate(uint16_t aRecID);
+
+  cCalculationFld *mFld;
+  bool mHave = false;
+  std::vector<uint8_t> mKeys[2];
+  int mLast = 0;
+  // The value stored for the last record evaluated: its bytes, or a length
+  // without them, which the field refuses as it refused it then.
+  std::vector<uint8_t> mVal;
+  int32_t mValLen = 0;
+  bool mValBytes = false;
+};
+
+// What CalcFld_Store_Atom stores for the record, kept for the records after.
+void ColumnPass::Evaluate(uint16_t aRecID) {
+  cFldCalculation *formula = mFld->mFormula;
+  CalcAtom atom = formula->Calc_New_Atom();
+  const bool ok = formula->CalcFormula_Eval_Rec(aRecID, &atom);
+  FldValRef ref = mFld->CalcFld_Atom_Ref(ok, &atom);
+  const uint8_t *p = FldValRef_Get_Ptr(ref);
+  mValLen = ref.mLen;
+  mValBytes = p != nullptr;
+  mVal.assign(p, p && ref.mLen > 0 ? p + ref.mLen : p);
+  CalcAtom_Disp(&atom);
+}
+
+void ColumnPass::Recalc(uint16_t aRecID) {
+  cFldCalculation *formula = mFld->mFormula;
+  if (!formula) return;
+  std::vector<uint8_t> &key = mKeys[1 - mLast];
+  const bool keyed = formula->CalcFormula_Pass_Key(aRecID, &key);
+  if (!keyed || !mHave || key != mKeys[mLast]) {
+    Evaluate(aRecID);
+    mLast = 1 - mLast;
+  }
+  mHave = keyed;
+  mFld->Fld_Put_Val(aRecID, FldValRef_Make(nullptr, 0, mValBytes ? mVal.data() : nullptr, mValLen));
+}
+}  // namespace
+
 void cCalculationFld::CalcFld_Recalc_All() {
   cIDTbl *recs = mFile ? mFile->mRecSrv : nullptr;
   int32_t last = recs ? recs->mLastID : 0;
@@ -267,9 +318,10 @@ void cCalculationFld::CalcFld_Recalc_All() {
     mVals->BlkTbl_Reserve(last, bytes);
   }
   if (mFormula) mFormula->CalcFormula_Begin_Pass();
+  ColumnPass pass(this);
   for (int32_t id = 1; id <= last; ++id) {
     if (mFile->DBFile_Is_RecID_Free(static_cast<uint16_t>(id), nullptr)) continue;
-    CalcFld_Recalc_Rec(static_cast<uint16_t>(id));
+    pass.Recalc(static_cast<uint16_t>(id));
     if (gProgress) gProgress->mStep(id);
   }
   if (mFormula) mFormula->CalcFormula_End_Pass();
@@ -464,11 +516,91 @@ void cFldCalculation::CalcFormula_Begin_Pass() {
   memset(mPassVars, 0, sizeof mPassVars);
   mInPass = true;
   Calc_Hold_Plan(true);
+  mPassKeyed = Find_Pass_Inputs();
 }
 
 void cFldCalculation::CalcFormula_End_Pass() {
   mInPass = false;
   Calc_Hold_Plan(false);
+}
+
+// An evaluation reads, besides its tokens and constants, the values of its
+// variables for the record, and the database through its functions: the
+// first day of the week, the work calendar and the default duration unit,
+// which no pass changes, and, for FileDate and FileTime, the current date,
+// which a database may take from the clock. Every function of the library
+// computes its value from these and its arguments alone, so only the
+// variables and the date make records differ. A token of any kind the
+// evaluator does not know keeps the formula from being keyed.
+bool cFldCalculation::Find_Pass_Inputs() {
+  mPassNumVars = 0;
+  mPassReadsDate = false;
+  CalcToken tok = {0, 0};
+  for (int32_t n = 1; n <= Calc_Num_Tokens(); ++n) {
+    if (!Calc_Get_Token(n, &tok)) return false;
+    if (tok.mType == Tok_Var) {
+      if (mPassNumVars == CalcPass_MaxVars) return false;
+      mPassVarToks[mPassNumVars] = static_cast<int16_t>(n);
+      mPassVarKinds[mPassNumVars++] = tok.mKind;
+    } else if (tok.mType == Tok_Funct) {
+      if (tok.mKind < 1 || tok.mKind > Calc_NumFuncts) return false;
+      mPassReadsDate = mPassReadsDate || tok.mKind == 59 || tok.mKind == 60;
+    } else if (tok.mType < Tok_OpenParen || tok.mType > Tok_Var) {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+void Key_Add(std::vector<uint8_t> *aKey, const void *aData, size_t aLen) {
+  const uint8_t *p = static_cast<const uint8_t *>(aData);
+  aKey->insert(aKey->end(), p, p + aLen);
+}
+}  // namespace
+
+// What Calc_Get_VarVal reads: how the variable was looked up and, for a
+// field, whether its value is nil, and otherwise the value's length and
+// its bytes that an atom is made from (a Text's characters; at most the 8
+// bytes of a number for every other type).
+void cFldCalculation::Key_Add_Var(int32_t aTokNum, uint16_t aKind, std::vector<uint8_t> *aKey) {
+  const CalcToken tok = {Tok_Var, aKind};
+  PassVar scratch;
+  const PassVar &v = Pass_Var(tok, aTokNum, &scratch);
+  aKey->push_back(v.mState);
+  if (v.mState != PassVar_Fld) return;
+  bool nil = false;
+  FldValRef ref = Var_Ref(v, &nil);
+  const uint8_t *p = FldValRef_Get_Ptr(ref);
+  aKey->push_back(nil ? 1 : p ? 0 : 2);
+  if (nil || !p) return;
+  const int32_t used = v.mDTyp == DTyp_Text ? ref.mLen : ref.mLen < 8 ? ref.mLen : 8;
+  Key_Add(aKey, &ref.mLen, sizeof ref.mLen);
+  if (used > 0) Key_Add(aKey, p, static_cast<size_t>(used));
+}
+
+bool cFldCalculation::CalcFormula_Pass_Key(uint16_t aRecID, std::vector<uint8_t> *aKey) {
+  aKey->clear();
+  mRecID = aRecID;
+  if (!mInPass || !mPassKeyed || mLRBf) return false;
+  if (mOwner && mOwner->mStale) return true;   // "---" whatever the values
+  for (int16_t i = 0; i < mPassNumVars; ++i) Key_Add_Var(mPassVarToks[i], mPassVarKinds[i], aKey);
+  if (mPassReadsDate) {
+    int32_t day = NilLong;
+    int16_t mins = NilShort;
+    cDB *db = CalcFormula_Get_DB();
+    if (db) db->DB_Get_CurDate(&day, &mins);
+    Key_Add(aKey, &day, sizeof day);
+    Key_Add(aKey, &mins, sizeof mins);
+  }
+  return true;
+}
+
+FldValRef cFldCalculation::Var_Ref(const PassVar &aVar, bool *aNil) {
+  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(aVar.mFileID, aVar.mFldID, false)
+                        : aVar.mFld->Fld_Get_Val(mRecID, false);
+  *aNil = aVar.mFld->Fld_Is_Nil(ref);
+  return ref;
 }
 
 // Integer, Long Integer and Unit values read as numbers; a nil value is
@@ -481,13 +613,13 @@ bool cFldCalculation::Calc_Get_VarVal(const CalcToken &aTok, int32_t aTokNum, Ca
     return false;
   }
   if (v.mState != PassVar_Fld) return false;
-  cFld *fld = v.mFld;
   const int16_t dtyp = v.mDTyp;
   int16_t type = dtyp == DTyp_Short || dtyp == DTyp_Long || dtyp == DTyp_UShort ? int16_t(DTyp_Double) : dtyp;
   if (!CalcAtom_Set_Type(aAtom, type)) return false;
   if (mSyntaxOnly || aAtom->EvalSyntaxOnly) return true;
-  FldValRef ref = mLRBf ? mLRBf->LRBf_Get_FldValRef(v.mFileID, v.mFldID, false) : fld->Fld_Get_Val(mRecID, false);
-  if (fld->Fld_Is_Nil(ref)) {
+  bool nil = false;
+  FldValRef ref = Var_Ref(v, &nil);
+  if (nil) {
     CalcAtom_Set_Blank(aAtom, type);
     return true;
   }

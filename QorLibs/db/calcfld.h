@@ -19,6 +19,8 @@
 // library version 3 or less have no version word and no format.
 #pragma once
 
+#include <vector>
+
 #include "calceng.h"
 #include "dbfile.h"
 #include "fldvar.h"
@@ -30,6 +32,9 @@ class cCalculationFld;
 constexpr int16_t FldTag_Calculation = 121;
 constexpr int16_t CalcFld_Max_Text = 255;
 constexpr int16_t CalcFld_Flds_LibVers = 4;   // from this library version on: the version word
+// A formula with more variables than this is evaluated for every record
+// of a pass, whatever its values.
+constexpr int16_t CalcPass_MaxVars = 16;
 
 // The progress of a whole-column recalculation, shown by the application's
 // status bar; none is installed in the framework, so nothing is shown.
@@ -69,6 +74,12 @@ class cFldCalculation : public cCalculation {
   // does adds, deletes or retypes a field or changes the tokens.
   void CalcFormula_Begin_Pass();
   void CalcFormula_End_Pass();
+  // Within a pass: puts into aKey what an evaluation for aRecID reads that
+  // may differ from one record to the next, and answers true; two records
+  // of equal keys evaluate to the same result. False (aKey empty) for a
+  // formula that reads anything else per record: it is evaluated for
+  // every record.
+  bool CalcFormula_Pass_Key(uint16_t aRecID, std::vector<uint8_t> *aKey);
 
  private:
   // A variable as looked up in this pass: not yet, no field variable, a
@@ -83,9 +94,18 @@ class cFldCalculation : public cCalculation {
   bool Read_Duration_Arg(CalcAtom *aArg, int16_t aType);
   PassVar Look_Up_Var(const CalcToken &aTok, int32_t aTokNum);
   const PassVar &Pass_Var(const CalcToken &aTok, int32_t aTokNum, PassVar *aScratch);
+  FldValRef Var_Ref(const PassVar &aVar, bool *aNil);
+  bool Find_Pass_Inputs();
+  void Key_Add_Var(int32_t aTokNum, uint16_t aKind, std::vector<uint8_t> *aKey);
 
   bool mInPass = false;
   PassVar mPassVars[CalcPlan_MaxTokens] = {};
+  // The pass's inputs, found when it begins: whether keys are made, the
+  // variable tokens and their kinds, whether FileDate or FileTime is called.
+  bool mPassKeyed = false, mPassReadsDate = false;
+  int16_t mPassNumVars = 0;
+  int16_t mPassVarToks[CalcPass_MaxVars] = {};
+  uint16_t mPassVarKinds[CalcPass_MaxVars] = {};
 };
 
 class cCalculationFld : public cVarFld {

@@ -207,11 +207,16 @@ TEST(CalcFld, EachColumnPassLooksItsFieldsUpAgain) {
 // A column recalculated in one pass holds, record for record, the bytes
 // each record recalculated alone gets: fields of every stored kind, empty
 // and at their ends, a calculated field read by another, formulas run from
-// a plan and formulas walked token by token.
+// a plan and formulas walked token by token, the document's date. A pass
+// evaluates a record again only when its values differ from the record's
+// before it, so neighbours differ in one way each: the same values, a text
+// longer or changed in its last character, a number's sign bit alone, a
+// byte past the first, text beside none, a freed record between, values
+// again after a run of empty records.
 TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
   NumFmt_Set_Dflt_Syms();
   DateTime_Set_Dflts();
-  cDB *db = DB_Init_New(new cDB, nullptr, nullptr);
+  cDB *db = DB_Init_New(new cProjDB, nullptr, nullptr);
   cStr name("Costs");
   db->DB_Add_File(0, new cDBFile, &name, true, true);
   enum : uint16_t { kI = 1, kL, kNum, kDay, kTm, kS };
@@ -219,27 +224,37 @@ TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
       {FldType_Integer, "I"}, {FldType_Long, "L"}, {FldType_Number, "N"},
       {FldType_Date, "D"},    {FldType_Time, "T"}, {FldType_Text, "S"}};
   for (auto &f : flds) Add_Fld(db, 1, f.mType, f.mName);
-  // record 1 ordinary values, 2 none, 3 freed, 4 at the types' ends
-  for (int r = 0; r < 4; ++r) New_Rec(db, 1);
+  struct Vals { int16_t mI; int32_t mL; double mN; int32_t mD; int16_t mT; const char *mS; };
+  const Vals plain = {3, 40, 2.5, 7305, 600, "ab"}, ends = {-32767, 2147483647, -1e300, 1, 1439, "z"};
+  const struct { uint16_t mRec; Vals mVals; } rows[] = {
+      {1, plain}, {4, ends}, {5, ends},                 // 2 none, 3 freed; 5 as 4
+      {6, {3, 40, 2.5, 7305, 600, "abc"}},              // a longer text
+      {7, {3, 40, 2.5, 7305, 600, "abd"}},              // its last character
+      {8, {3, 40, -2.5, 7305, 600, "abd"}},             // the sign bit
+      {9, {3, 40 + 256, -2.5, 7305, 600, "abd"}},       // the second byte
+      {10, {3, 40 + 256, -2.5, 7305, 600, nullptr}},    // no text
+      {11, {3, 40 + 256, -2.5, 7305, 600, nullptr}},
+      {16, plain},                                      // after 12 to 15, empty
+  };
+  for (int r = 0; r < 16; ++r) New_Rec(db, 1);
   db->DB_Get_File(1)->DBFile_Free_RecID(3);
-  const struct { int16_t mI; int32_t mL; double mN; int32_t mD; int16_t mT; const char *mS; } vals[] = {
-      {3, 40, 2.5, 7305, 600, "ab"}, {-32767, 2147483647, -1e300, 1, 1439, "z"}};
-  const uint16_t recs[] = {1, 4};
-  for (int k = 0; k < 2; ++k) {
-    auto &v = vals[k];
-    db->DB_Put_FldVal(1, kI, recs[k], FldValRef_Make(nullptr, 0, &v.mI, 2));
-    db->DB_Put_FldVal(1, kL, recs[k], FldValRef_Make(nullptr, 0, &v.mL, 4));
-    db->DB_Put_FldVal(1, kNum, recs[k], FldValRef_Make(nullptr, 0, &v.mN, 8));
-    db->DB_Put_FldVal(1, kDay, recs[k], FldValRef_Make(nullptr, 0, &v.mD, 4));
-    db->DB_Put_FldVal(1, kTm, recs[k], FldValRef_Make(nullptr, 0, &v.mT, 2));
-    Put_Text(db, 1, kS, recs[k], v.mS);
+  for (auto &row : rows) {
+    const Vals &v = row.mVals;
+    db->DB_Put_FldVal(1, kI, row.mRec, FldValRef_Make(nullptr, 0, &v.mI, 2));
+    db->DB_Put_FldVal(1, kL, row.mRec, FldValRef_Make(nullptr, 0, &v.mL, 4));
+    db->DB_Put_FldVal(1, kNum, row.mRec, FldValRef_Make(nullptr, 0, &v.mN, 8));
+    db->DB_Put_FldVal(1, kDay, row.mRec, FldValRef_Make(nullptr, 0, &v.mD, 4));
+    db->DB_Put_FldVal(1, kTm, row.mRec, FldValRef_Make(nullptr, 0, &v.mT, 2));
+    if (v.mS) Put_Text(db, 1, kS, row.mRec, v.mS);
   }
   cCalculationFld *q = Add_Calc(db, 1, "Q", "[N] * 2");
   cCalculationFld *f = Add_Calc(db, 1, "R", "1");
   ASSERT_TRUE(q && f);
   const char *formulas[] = {
       "[I] + [L]", "[N] * [Q] + 1", "[D] + [I]", "[T] - 30", "-[L] / [I]", "[N] > [L] Or [I] = 3",
-      "[Q] / [L]", "[S] + \"!\"", "Abs([N]) + [I]", "([I] + 1) * ([L] - 1) - [Q]",
+      "[Q] / [L]", "[S] + \"!\"", "Abs([N]) + [I]", "([I] + 1) * ([L] - 1) - [Q]", "1",
+      "If(IsNull([S]), \"none\", ToUpper([S]))", "NumToText([N]) + Right([S], 1)",
+      "[L] + Duration(FileDate(), [D], 3)", "DateToText(FileDate()) + [S]", "FileTime()",
   };
   for (const char *formula : formulas) {
     SCOPED_TRACE(formula);
@@ -252,11 +267,42 @@ TEST(CalcFld, AColumnPassStoresWhatEachRecordAloneStores) {
     };
     EXPECT_EQ(bytes(3), "") << "a freed record gets no value";
     EXPECT_NE(bytes(1), "") << "record 1 has a value";
-    for (uint16_t rec : {1, 2, 4}) {
+    for (uint16_t rec = 1; rec <= 16; ++rec) {
       const std::string inPass = bytes(rec);
-      f->CalcFld_Recalc_Rec(rec);
+      if (rec != 3) f->CalcFld_Recalc_Rec(rec);
       EXPECT_EQ(inPass, bytes(rec)) << "record " << rec;
     }
+  }
+  Disp_Obj(db);
+}
+
+// A database may take its date from the clock: a pass reads it for every
+// record, so that records past a change of the date get the new one, even
+// where their values are all alike.
+TEST(CalcFld, AColumnPassFollowsTheDateRecordByRecord) {
+  class cClockDB : public cDB {
+   public:
+    int16_t mMins = 0;
+    void DB_Get_CurDate(int32_t *aDay, int16_t *aMins) override {
+      *aDay = 4000;
+      *aMins = mMins++;
+    }
+  };
+  NumFmt_Set_Dflt_Syms();
+  DateTime_Set_Dflts();
+  cDB *db = DB_Init_New(new cClockDB, nullptr, nullptr);
+  cStr name("Times");
+  db->DB_Add_File(0, new cDBFile, &name, true, true);
+  Add_Fld(db, 1, FldType_Number, "N");
+  for (int r = 0; r < 6; ++r) New_Rec(db, 1);
+  for (const char *formula : {"FileTime()", "TimeToText(FileTime()) + NumToText([N])"}) {
+    SCOPED_TRACE(formula);
+    cCalculationFld *f = Add_Calc(db, 1, "R", formula);
+    ASSERT_NE(f, nullptr);
+    f->CalcFld_Recalc_All();
+    for (uint16_t rec = 2; rec <= 6; ++rec)
+      EXPECT_NE(Get_Text(db, 1, 1, f->mFldID, rec), Get_Text(db, 1, 1, f->mFldID, rec - 1)) << "record " << rec;
+    db->DB_Delete_Fld(1, f->mFldID, false, 0);
   }
   Disp_Obj(db);
 }

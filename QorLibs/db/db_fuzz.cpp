@@ -10,14 +10,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "db.h"
 #include "calckeytbl.h"
+#include "datetime.h"
+#include "db.h"
 #include "dbcalcmgr.h"
 #include "dbfpkg.h"
 #include "lrbf.h"
 #include "onetomanybftbl.h"
 #include "numfmt.h"
 #include "rwbf.h"
+#include "watch.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ bool Is_Big_File(cDB *aDB, uint16_t aFileID) {
 }
 
 // A file may hold 65,535 records without a byte each (a record is an ID in
-// use), and recomputing so many is honest work, not a fault: the walk keeps
+// use). The walk recomputes a column once for each field it depends on,
+// many passes over a file that the program never makes at once: it keeps
 // to fields whose dependents all live in small files.
 bool Reaches_Big_File(cDB *aDB, DBCalcMgr *aMgr, uint16_t aFileID, uint16_t aFldID) {
   if (Is_Big_File(aDB, aFileID)) return true;
@@ -72,8 +75,11 @@ bool Reaches_Big_File(cDB *aDB, DBCalcMgr *aMgr, uint16_t aFileID, uint16_t aFld
 
 // The calculation manager read from the document, then rebuilt from the
 // formulas and used to recompute every column that depends on a field.
+// First what the program recomputes when it opens a document, every column
+// that reads the document's date, in files of any size.
 void Recalc_All(cDB *aDB) {
   DBCalcMgr *mgr = DB_Get_CalcMgr(aDB);
+  if (mgr) mgr->DBCalcMgr_Recalc_FileDate_Flds();
   int32_t lastFile = aDB->mFileSrv ? aDB->mFileSrv->mLastID : 0;
   for (int32_t fid = 1; mgr && fid <= lastFile && fid <= 8; ++fid) {
     cDBFile *file = aDB->DB_Get_File(static_cast<uint16_t>(fid));
@@ -83,7 +89,6 @@ void Recalc_All(cDB *aDB) {
         mgr->DBCalcMgr_Recalc_All(static_cast<uint16_t>(fid), static_cast<uint16_t>(f), true);
     mgr->_Build_DependencyTbl(static_cast<uint16_t>(fid));
   }
-  if (mgr && !Reaches_Big_File(aDB, mgr, 0, CalcPseudo_FileDate)) mgr->DBCalcMgr_Recalc_FileDate_Flds();
 }
 
 // The one-to-many lists of record 1 of a file: a child added and edited,
@@ -147,9 +152,23 @@ void Write_And_Read(cDB *aDB) {
 
 }  // namespace
 
+// What the process keeps from one input to the next is made before the
+// first: the makers, the fields' text scratch, the room of the watch list
+// and the system's time zone, read with the clock. The first input then frees all it allocates, and libFuzzer's leak
+// check, which runs an input again when it did not, runs each once.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  NumFmt_Set_Dflt_Syms();
+  VLT_Register_Makers();
+  Fld_Register_Makers();
+  DB_Register_Makers();
+  FldScratch_Text_Block(2);
+  static const int kProbe = 0;
+  Watch_Tell(&kProbe, 0, WatchEvt_Hidden);
+  DateTime_Get_Now();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aData, size_t aSize) {
-  static bool once = (NumFmt_Set_Dflt_Syms(), VLT_Register_Makers(), Fld_Register_Makers(), DB_Register_Makers(), true);
-  (void)once;
   DocHdr_Defaults();
   cMemRWBf *buf = MemRWBf_Make_Reader(aData, static_cast<int32_t>(aSize));
   if (!buf) return 0;

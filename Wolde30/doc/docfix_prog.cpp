@@ -51,6 +51,11 @@
 //   formula   the reports document with a Number field "Code" (10, 20, ...)
 //             and a calculation "Twice" of the formula "[n] * 2", both shown
 //             after "n" in "Schedule", before its periods
+//   claims    three calculations over "n", one reading the document's
+//             date, in a Main File that claims 65,532 records and holds
+//             values for two (opening it recomputes two of them); with
+//             RECORDS (at most 900), a fourth that adds that many word
+//             counts of the date written out
 //   dump      reads PATH through the document code and prints every file,
 //             field, value and report name, one "key = value" a line,
 //             each date and time also raw ("fF.fldD.rR.raw = N"), each
@@ -371,7 +376,7 @@ bool Write(const char *aPath, const Bytes &aBytes) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|password PATH [RECORDS]\n");
+    fprintf(stderr, "usage: docfix_prog fields|reports|links|lists|sums|bars|empty|typing|spelling|awkward|fixed|guarded|guardedspelling|presets|droppresets|notes|notepresets|namepresets|fixedpresets|formula|claims|password PATH [RECORDS]\n");
     return 2;
   }
   const std::string kind = argv[1];
@@ -415,6 +420,8 @@ int main(int argc, char **argv) {
   } else if (kind == "formula") {
     db = DocFix_Reports_DB(records);
     Add_Formula_Cols(db, records);
+  } else if (kind == "claims") {
+    db = DocFix_Claims_DB(argc > 3 ? records : 0);
   } else if (kind == "sums") {
     db = DocFix_Reports_DB(records);
     Show_Sums(db);
@@ -437,7 +444,7 @@ int main(int argc, char **argv) {
              kind != "linkbeside" &&
              kind != "lists" && kind != "notes" && kind != "notepresets" && kind != "presets" && kind != "droppresets" && kind != "sums" && kind != "typing" && kind != "spelling" && kind != "awkward" &&
              kind != "fixed" && kind != "guarded" && kind != "guardedspelling" && kind != "fitweeks" && kind != "namepresets" &&
-             kind != "fixedpresets" && kind != "formula") {
+             kind != "fixedpresets" && kind != "formula" && kind != "claims") {
     return 2;
   }
   ErrCd err = 0;

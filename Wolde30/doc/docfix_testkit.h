@@ -46,6 +46,30 @@ inline cIMDB *DocFix_Reports_DB(int32_t aRecords) {
   return db;
 }
 
+// The reports document of two records with three calculations in Main
+// File, one reading the document's date, so that opening it recomputes
+// two of them over every record: "A" [n] * 1, "B" [A] +
+// Duration(FileDate(), FileDate(), 3) and "C" "t" + NumToText([B]). Main
+// File then claims 65,532 records, as a file can for a few bytes; records
+// 1 and 2 hold values. Its date is day 10,000, long past, so that opening
+// it brings the date to the clock. With aTerms (at most 900: a formula
+// holds fewer than 32,768 characters), a fourth calculation "D" adds to
+// [B] aTerms times the words of the document's date written out: a few
+// bytes more make one evaluation of a record cost as much as aTerms.
+inline cIMDB *DocFix_Claims_DB(int32_t aTerms = 0) {
+  cIMDB *db = DocFix_Reports_DB(2);
+  db->DB_Build_CalcMgr();
+  Add_Calc(db, 1, "A", "[n] * 1");
+  Add_Calc(db, 1, "B", "[A] + Duration(FileDate(), FileDate(), 3)");
+  Add_Calc(db, 1, "C", "\"t\" + NumToText([B])");
+  std::string sum = "[B]";
+  for (int32_t i = 0; i < aTerms; ++i) sum += " + NumWords(DateToText(FileDate()))";
+  if (aTerms > 0) Add_Calc(db, 1, "D", sum.c_str());
+  db->DB_Get_File(1)->mRecSrv->mLastID = 65532;
+  db->mCurDay = 10000;
+  return db;
+}
+
 // A Hyperlink field "Web" whose record 1 holds a link to
 // http://example.invalid/, shown as the current report's last column, or
 // with aBeside right after its first column, before the schedule.

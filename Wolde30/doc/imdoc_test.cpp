@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <deque>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "appl.h"
 #include "bug.h"
+#include "calcfld.h"
 #include "datetime.h"
 #include "dbmgr.h"
 #include "docfix_testkit.h"
@@ -382,6 +384,39 @@ TEST_F(IMDocFiles, DateFollowsTheClockAfterOpening) {
   Disp_Obj(db);
   ASSERT_TRUE(Doc_Open_Path(Path("clock.vrn").c_str(), &db));
   EXPECT_EQ(db->mCurDay, DateTime_Get_Now().mDay);
+}
+
+// Opening a document whose date follows the clock recomputes the
+// calculations that read it over every record its files claim. A file
+// claims 65,532 records for a few bytes and holds values for two, and one
+// of its calculations adds 20 terms: the open must cost what the file
+// holds, and every record must still hold what its own evaluation gives.
+TEST_F(IMDocFiles, ClaimedRecordsOpenInTime) {
+  cIMDB *db = DocFix_Claims_DB(20);
+  ASSERT_TRUE(fstest::Write_File(Path("claims.vrn"), IMDoc_Of(db)));
+  Disp_Obj(db);
+  const std::clock_t start = std::clock();
+  ASSERT_TRUE(Doc_Open_Path(Path("claims.vrn").c_str(), &db));
+  const double secs = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_LT(secs, 1.5) << "processor seconds to open";
+  EXPECT_EQ(db->mCurDay, DateTime_Get_Now().mDay);
+  cDBFile *file = db->DB_Get_File(1);
+  ASSERT_EQ(file->DBFile_Get_NumRecs(), 65532);
+  for (uint16_t fld = 3; fld <= 5; ++fld) {   // "B", "C" and "D", which read the date
+    cCalculationFld *calc = CalcFld_Of(file->DBFile_Get_Fld(fld));
+    ASSERT_NE(calc, nullptr);
+    for (uint16_t rec : {1, 2, 3, 4, 40000, 65531, 65532}) {
+      CalcAtom atom = calc->mFormula->Calc_New_Atom();
+      const bool ok = calc->mFormula->CalcFormula_Eval_Rec(rec, &atom);
+      cStr want;
+      calc->Fld_Val_To_Str(calc->CalcFld_Atom_Ref(ok, &atom), nullptr, &want);
+      CalcAtom_Disp(&atom);
+      EXPECT_EQ(Get_Text(db, 1, 1, fld, rec), Text_Of(want)) << "field " << fld << ", record " << rec;
+    }
+  }
+  EXPECT_EQ(Get_Text(db, 1, 1, 4, 65532).substr(0, 1), "t");
+  EXPECT_NE(Get_Text(db, 1, 1, 4, 1), Get_Text(db, 1, 1, 4, 65532));
+  EXPECT_NE(Get_Text(db, 1, 1, 5, 65532), "");
 }
 
 }  // namespace

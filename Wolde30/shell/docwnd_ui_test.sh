@@ -47,6 +47,8 @@
 #   template    File > Open Template opens the document chosen in the Open
 #               dialog as an untitled one without records, the chosen file
 #               left as it was; Cancel opens nothing
+#   claims      a document that claims 65,532 records, with calculations
+#               reading its date, shows its report within seconds of its open
 # The documents are written at test time by the application's own code
 # (docfix_prog, beside the program); what happened is read from the
 # program's log (VARNEL_LOG).
@@ -553,6 +555,28 @@ idle_date)
   # the front document and moves its date.
   ui_wait_log "$work/one.log" '^idle date$' 90 || fail "the front document's date was not brought to the clock"
   quit "$win" "$pid"
+  ;;
+
+claims)
+  # A document whose Main File claims 65,532 records and holds values for
+  # two, with calculations that read its date, one of them a sum of 900
+  # terms: opening it recomputes them over every claimed record.
+  # Records without values cost next to nothing, so the report must come
+  # within seconds of the open (were each record evaluated, minutes); the
+  # program must then still answer (Exit asks nothing of a document just
+  # opened).
+  reset_state
+  doc="$work/claims.vrn"
+  write_doc claims "$doc" 900
+  start one "$(winpath "$doc")"
+  ui_wait_log "$work/one.log" '^open: .*claims\.vrn$' 90 || fail "the program did not open the document"
+  t0=$(date +%s%N)
+  ui_wait_log "$work/one.log" '^report shown: Schedule$' 20 || fail "the document was not shown within 20 s of its open"
+  echo "opened in $(( ($(date +%s%N) - t0) / 1000000 )) ms"
+  win=$(frame "$work/one.log")
+  grep -aq '^document window: claims.vrn$' "$work/one.log" || fail "no document window"
+  grep -aq '^status pane: 2 of 65532 Records$' "$work/one.log" || fail "the claimed records are not the file's"
+  quit "$win" "$pid" n
   ;;
 
 *)
