@@ -10,6 +10,8 @@
 #include "imgreduce.h"
 #include "pixtest_util.h"
 
+namespace imgset_test {
+
 using namespace pixtest;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(ImgReduce, OctreeFailuresLeaveTheHandleAlone) {
 }
 
 }  // namespace
+
+}  // namespace imgset_test
