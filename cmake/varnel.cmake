@@ -24,6 +24,27 @@ else()
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 endif()
 
+# Unity (jumbo) builds: a target's sources are compiled in batches, each
+# batch one translation unit that includes its files in turn, so that the
+# headers they share (GoogleTest's templates above all) are parsed and
+# instantiated once a batch rather than once a file. A file's own helpers
+# therefore have names of their own within its target, and a macro a file
+# defines is undefined at its end. VARNEL_UNITY=OFF compiles file by file.
+option(VARNEL_UNITY "compile each target's sources in batches" ON)
+set(VARNEL_UNITY_LIB_BATCH 12 CACHE STRING "files in one unity batch of a library")
+set(VARNEL_UNITY_TEST_BATCH 24 CACHE STRING "files in one unity batch of a test program")
+function(varnel_unity target size)
+  if(VARNEL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                          UNITY_BUILD_BATCH_SIZE ${size})
+    # GCC warns of a class whose base lies in an anonymous namespace when it
+    # is defined in an included file, as every file of a batch is.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 function(varnel_sources dir out)
   file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(keep "")
@@ -87,6 +108,7 @@ function(varnel_tests name dirs)
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
   target_include_directories(${name} PRIVATE ${dirs})
   varnel_test_build(${name})
+  varnel_unity(${name} ${VARNEL_UNITY_TEST_BATCH})
   # A program whose cases run long (set <name>_SHARDS first) runs as that
   # many tests, each a share of its cases, so a parallel run is not left
   # waiting on it alone.
