@@ -190,6 +190,9 @@ function(varnel_ui_test test)
   if(U_SOURCES)
     add_executable(${U_PROGRAM} ${U_SOURCES})
     target_link_libraries(${U_PROGRAM} PRIVATE ${U_LIBS})
+    # The program only drives the code under test, which its libraries
+    # bring optimised: its own source is compiled as a test's is.
+    target_compile_options(${U_PROGRAM} PRIVATE ${VARNEL_TEST_OPTIONS})
     if(U_DEPENDS)
       add_dependencies(${U_PROGRAM} ${U_DEPENDS})
     endif()
