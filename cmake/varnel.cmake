@@ -19,6 +19,12 @@ if(NOT WIN32)
     set(VARNEL_FUZZ_ON ON)
   endif()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+  # LLVM's linker (scripts/setup.sh installs it) links the tree's programs,
+  # with their sanitizer runtimes, in a fraction of the system linker's time.
+  find_program(VARNEL_LLD ld.lld)
+  if(VARNEL_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_link_options(-fuse-ld=lld)
+  endif()
 else()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-cast-function-type)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
