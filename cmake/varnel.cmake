@@ -51,6 +51,23 @@ function(varnel_unity target size)
   endif()
 endfunction()
 
+# The list <var> cut into runs of <size> from its start, each run's items in
+# reverse order: as a unity build batches it, last item of a batch first.
+function(varnel_batches_reversed var size)
+  set(out "")
+  set(run "")
+  foreach(item ${${var}})
+    list(PREPEND run ${item})
+    list(LENGTH run n)
+    if(n EQUAL size)
+      list(APPEND out ${run})
+      set(run "")
+    endif()
+  endforeach()
+  list(APPEND out ${run})
+  set(${var} ${out} PARENT_SCOPE)
+endfunction()
+
 function(varnel_sources dir out)
   file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(keep "")
@@ -110,6 +127,14 @@ function(varnel_tests name dirs)
     return()
   endif()
   list(GET dirs 0 first)
+  if(WIN32 AND VARNEL_UNITY)
+    # A mingw program runs its objects' static constructors, which register
+    # the GoogleTest cases, from the last object linked to the first, and a
+    # batch's in the batch's own order. Each batch's files are listed last
+    # first, so that the cases run in the order they run when each file is
+    # an object of its own (some Windows cases rely on that order).
+    varnel_batches_reversed(keep ${VARNEL_UNITY_TEST_BATCH})
+  endif()
   add_executable(${name} ${keep})
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
   target_include_directories(${name} PRIVATE ${dirs})
