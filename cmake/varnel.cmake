@@ -51,21 +51,34 @@ function(varnel_unity target size)
   endif()
 endfunction()
 
-# The list <var> cut into runs of <size> from its start, each run's items in
-# reverse order: as a unity build batches it, last item of a batch first.
-function(varnel_batches_reversed var size)
-  set(out "")
-  set(run "")
-  foreach(item ${${var}})
-    list(PREPEND run ${item})
-    list(LENGTH run n)
-    if(n EQUAL size)
+# The files of a unity target in the order that keeps their static
+# constructors, which register the GoogleTest cases, in the order they ran
+# when each file was an object of its own. CMake links a target's batches
+# last batch first; a batch runs its files' constructors in the batch's
+# order. A mingw program runs its objects' constructors from the last
+# object linked to the first, an ELF program from the first: so the win
+# tree lists the files last first, and the native tree lists them in runs
+# of <size> taken from the end, the last run first, each run in order.
+function(varnel_unity_order var size)
+  set(items ${${var}})
+  if(WIN32)
+    list(REVERSE items)
+  else()
+    set(out "")
+    list(LENGTH items n)
+    while(n GREATER 0)
+      set(from 0)
+      if(n GREATER size)
+        math(EXPR from "${n} - ${size}")
+      endif()
+      math(EXPR len "${n} - ${from}")
+      list(SUBLIST items ${from} ${len} run)
       list(APPEND out ${run})
-      set(run "")
-    endif()
-  endforeach()
-  list(APPEND out ${run})
-  set(${var} ${out} PARENT_SCOPE)
+      set(n ${from})
+    endwhile()
+    set(items ${out})
+  endif()
+  set(${var} ${items} PARENT_SCOPE)
 endfunction()
 
 function(varnel_sources dir out)
@@ -127,13 +140,10 @@ function(varnel_tests name dirs)
     return()
   endif()
   list(GET dirs 0 first)
-  if(WIN32 AND VARNEL_UNITY)
-    # A mingw program runs its objects' static constructors, which register
-    # the GoogleTest cases, from the last object linked to the first, and a
-    # batch's in the batch's own order. Each batch's files are listed last
-    # first, so that the cases run in the order they run when each file is
-    # an object of its own (some Windows cases rely on that order).
-    varnel_batches_reversed(keep ${VARNEL_UNITY_TEST_BATCH})
+  if(VARNEL_UNITY)
+    # The cases run in the order they run file by file (some Windows cases
+    # rely on that order).
+    varnel_unity_order(keep ${VARNEL_UNITY_TEST_BATCH})
   endif()
   add_executable(${name} ${keep})
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock gtest_main)
